@@ -1,0 +1,237 @@
+#include "PropertyText.h"
+
+#include "NumberText.h"
+#include "TarvolaError.h"
+
+// ---- delimited form -------------------------------------------------------
+
+namespace {
+
+// Position in `s` where the entry of `key` starts, or -1. The text is searched
+// with one terminator put in front, so a key never matches the tail of a
+// longer key.
+qsizetype FindEntry(const QString& s, const QString& key, QChar separator, QChar terminator)
+{
+    const QString searched = terminator + s;
+    const qsizetype p = searched.indexOf(terminator + key + separator);
+    return p; // index in `searched` of the terminator == index of the key in s
+}
+
+} // namespace
+
+void Parse(QString& s, const QString& key, const QString& value, QChar separator, QChar terminator)
+{
+    if (key.isEmpty())
+        return;
+    const qsizetype p = FindEntry(s, key, separator, terminator);
+    if (p >= 0) {
+        const QString head = s.left(p);
+        QString rest = s.mid(p);
+        const qsizetype t = rest.indexOf(terminator);
+        rest = t >= 0 ? rest.mid(t + 1) : QString();
+        s = head + key + separator + value + terminator + rest;
+        return;
+    }
+    if (!s.endsWith(terminator))
+        s += terminator;
+    s += key + separator + value + terminator;
+}
+
+void Parse(QString& s, const QString& key, const QString& value)
+{
+    Parse(s, key, value, kPropSeparator, kPropTerminator);
+}
+
+QString GetString(const QString& s, const QString& key, const QString& def)
+{
+    if (key.isEmpty())
+        return QString();
+    const qsizetype p = FindEntry(s, key, kPropSeparator, kPropTerminator);
+    if (p < 0)
+        return def;
+    const qsizetype sep = s.indexOf(kPropSeparator, p);
+    const qsizetype term = s.indexOf(kPropTerminator, sep + 1);
+    if (sep < 0 || term < 0)
+        return QString();
+    return s.mid(sep + 1, term - sep - 1);
+}
+
+double GetDouble(const QString& s, const QString& key, double def)
+{
+    double v = 0;
+    if (TryStrToFloat(GetString(s, key, FloatToStr(def)), v))
+        return v;
+    return def;
+}
+
+double GetDoubleRounded(const QString& s, const QString& key, int decimals, double def)
+{
+    const double v = GetDouble(s, key, def);
+    if (decimals == -1)
+        return v;
+    return RoundFixed(v, decimals);
+}
+
+bool GetBoolean(const QString& s, const QString& key, bool def)
+{
+    const qsizetype p = key.isEmpty() ? -1 : FindEntry(s, key, kPropSeparator, kPropTerminator);
+    if (p < 0)
+        return def;
+    bool v = false;
+    if (TryStrToBool(GetString(s, key, QString()), v))
+        return v;
+    return def;
+}
+
+QString GetFormatString(const QString& s, const QString& key, const QString& def, const QString& pattern, int kind)
+{
+    switch (kind) {
+    case 1:
+        return FormatText(pattern, {GetString(s, key, def)});
+    case 2: {
+        const double v = GetDouble(s, key, StrToFloat(def));
+        return FormatText(pattern, {static_cast<qlonglong>(v)});
+    }
+    case 3:
+        return FormatText(pattern, {GetDouble(s, key, StrToFloat(def))});
+    case 4:
+        return FormatText(pattern, {BoolToStr(GetBoolean(s, key, StrToBool(def)))});
+    default:
+        return QString();
+    }
+}
+
+TPointsSet GetPoints(const QString& s, const QString& name)
+{
+    TPointsSet result;
+    for (int i = 1;; ++i) {
+        const QString kx = name + QLatin1Char('.') + QString::number(i) + QStringLiteral(".X=");
+        const QString ky = name + QLatin1Char('.') + QString::number(i) + QStringLiteral(".Y=");
+        if (FindEntry(s, kx, kPropSeparator, kPropTerminator) < 0 ||
+            FindEntry(s, ky, kPropSeparator, kPropTerminator) < 0)
+            break;
+        const TUserDefPoint pt(StrToFloat(GetString(s, kx)), StrToFloat(GetString(s, ky)));
+        if (result.isEmpty())
+            result.append(TUserDefPoint());
+        result.append(pt);
+    }
+    return result;
+}
+
+void DeleteKey(QString& s, const QString& key)
+{
+    if (key.isEmpty())
+        return;
+    const qsizetype p = FindEntry(s, key, kPropSeparator, kPropTerminator);
+    if (p < 0)
+        return;
+    const qsizetype t = s.indexOf(kPropTerminator, p);
+    s.remove(p, t < 0 ? s.size() - p : t - p + 1);
+}
+
+void ParseFloat(QString& s, const QString& key, QChar separator, double value, QChar terminator, int decimals)
+{
+    Parse(s, key, FormatFixed(value, decimals), separator, terminator);
+}
+
+// ---- numeric form ---------------------------------------------------------
+
+QString NumericText(const TLine& line)
+{
+    if (line.LineGroupUseType == kTextObjectKind)
+        return line.lineStr.left(kNumericTextLimit);
+    return line.lineStr.left(kNumericTextLimit) + line.pageName;
+}
+
+namespace {
+
+enum class ScanFor { Read, Write };
+
+// Number of characters after `from` that form the number, counted with the
+// probes of the reader or of the writer.
+qsizetype CountNumber(const QString& t, qsizetype from, ScanFor mode)
+{
+    QString a;
+    qsizetype count = 0;
+    for (qsizetype i = from; i < t.size(); ++i) {
+        const QChar c = t[i];
+        a += c;
+        QString probe = a;
+        if (mode == ScanFor::Read) {
+            if (c == QLatin1Char('.') || c == QLatin1Char('-'))
+                probe += QLatin1Char('0');
+            else if (c == QLatin1Char('E'))
+                probe += QLatin1Char('1');
+        } else {
+            if (c == QLatin1Char('.') || c == QLatin1Char('E'))
+                probe += QLatin1Char('0');
+            else if (c == QLatin1Char('-'))
+                probe += QLatin1Char('2');
+        }
+        if (!IsStrictNumber(probe))
+            break;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+double GetLineValue(const TLine& line, const QString& key)
+{
+    if (key.isEmpty())
+        return 0;
+    const QString t = NumericText(line);
+    const qsizetype p = t.indexOf(key);
+    if (p < 0)
+        return 0;
+    const qsizetype from = p + key.size();
+    QString n = t.mid(from, CountNumber(t, from, ScanFor::Read));
+    if (!IsStrictNumber(n) && n.endsWith(QLatin1Char('E')) && n.indexOf(QLatin1Char('E')) == n.size() - 1)
+        n.chop(1);
+    double v = 0;
+    if (IsStrictNumber(n) && TryStrToFloat(n, v))
+        return v;
+    return 0;
+}
+
+double ReadLineValue(TLine line, const QString& key)
+{
+    return GetLineValue(line, key);
+}
+
+QString GetLineValueStr(const TLine& line, const QString& key)
+{
+    return FloatToStr(GetLineValue(line, key));
+}
+
+void SetLineValue(TLine& line, const QString& key, double value)
+{
+    if (key.isEmpty())
+        return;
+    const QString s = FloatToStr(RoundForStorage(value));
+    const bool textLine = line.LineGroupUseType == kTextObjectKind;
+    // Characters of lineStr past the 255th are not part of the numeric text;
+    // they stay at the end of lineStr so that nothing is lost.
+    const QString beyond = line.lineStr.mid(kNumericTextLimit);
+    QString t = NumericText(line);
+    const qsizetype p = t.indexOf(key);
+    if (p >= 0) {
+        const qsizetype from = p + key.size();
+        t.remove(p, key.size() + CountNumber(t, from, ScanFor::Write));
+        t.prepend(key + s);
+    } else {
+        t += key + s;
+    }
+    if (textLine) {
+        line.lineStr = t + beyond;
+        return;
+    }
+    line.lineStr = t.left(kNumericTextLimit) + beyond;
+    line.pageName = t.mid(kNumericTextLimit);
+}
+
+void SetLineValueStr(TLine& line, const QString& key, const QString& text)
+{
+    SetLineValue(line, key, StrToFloat(text));
+}

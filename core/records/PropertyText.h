@@ -1,0 +1,37 @@
+#pragma once
+// The property text of a line, in its two grammars:
+// - delimited entries  <U+0004>key<U+0003>value<U+0004>  on any text (normally lineStr);
+// - numeric entries    key1=12.5key2=-3E-6  in the first 255 characters of
+//   lineStr continued in pageName (kind 110 excepted).
+#include "PubTypes.h"
+
+inline constexpr QChar kPropSeparator = QChar(0x0003);
+inline constexpr QChar kPropTerminator = QChar(0x0004);
+inline constexpr int kNumericTextLimit = 255;
+inline constexpr int kTextObjectKind = 110;
+
+// ---- delimited form -------------------------------------------------------
+void Parse(QString& s, const QString& key, const QString& value, QChar separator, QChar terminator);
+void Parse(QString& s, const QString& key, const QString& value);
+QString GetString(const QString& s, const QString& key, const QString& def = QString());
+double GetDouble(const QString& s, const QString& key, double def = 0);
+double GetDoubleRounded(const QString& s, const QString& key, int decimals, double def = 0);
+bool GetBoolean(const QString& s, const QString& key, bool def = false);
+// Kind 1 text, 2 integer, 3 float, 4 Boolean; `def` must convert for kinds 2..4.
+QString GetFormatString(const QString& s, const QString& key, const QString& def, const QString& pattern, int kind);
+// Name.1.X=, Name.1.Y=, Name.2.X= ...; element 0 is a (0, 0) placeholder.
+TPointsSet GetPoints(const QString& s, const QString& name);
+void DeleteKey(QString& s, const QString& key);
+// key, separator, value as "%.nf", terminator (callers use "<", ">" and 15 decimals).
+void ParseFloat(QString& s, const QString& key, QChar separator, double value, QChar terminator, int decimals);
+
+// ---- numeric form ---------------------------------------------------------
+// The numeric text of a line: the first 255 characters of lineStr, followed by
+// pageName except in text lines (kind 110).
+QString NumericText(const TLine& line);
+double GetLineValue(const TLine& line, const QString& key);
+double ReadLineValue(TLine line, const QString& key);
+QString GetLineValueStr(const TLine& line, const QString& key);
+void SetLineValue(TLine& line, const QString& key, double value);
+// Throws EConvertError (line unchanged) when `text` is not a number.
+void SetLineValueStr(TLine& line, const QString& key, const QString& text);

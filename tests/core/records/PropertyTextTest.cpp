@@ -1,0 +1,249 @@
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// ␃ and ␄ of the examples.
+QString D(QString s)
+{
+    s.replace(QStringLiteral("␃"), QString(kPropSeparator));
+    s.replace(QStringLiteral("␄"), QString(kPropTerminator));
+    return s;
+}
+
+TLine LineWith(const QString& lineStr, int kind = 0, const QString& pageName = QString())
+{
+    TLine l;
+    l.lineStr = D(lineStr);
+    l.LineGroupUseType = kind;
+    l.pageName = pageName;
+    return l;
+}
+
+} // namespace
+
+TEST(DelimitedText, WorkedExamples)
+{
+    struct Case { const char* key; const char* value; const char* before; const char* after; };
+    const Case cases[] = {
+        {"org=", "1", "", "␄org=␃1␄"},
+        {"cenPtX=", "2.5", "␄org=␃1␄", "␄org=␃1␄cenPtX=␃2.5␄"},
+        {"org=", "0", "␄org=␃1␄cenPtX=␃2.5␄", "␄org=␃0␄cenPtX=␃2.5␄"},
+        {"org=", "1", "f1=3", "f1=3␄org=␃1␄"},
+        {"a=", "5", "␄org=␃1␄d=2", "␄org=␃1␄d=2␄a=␃5␄"},
+        {"k=", "", "", "␄k=␃␄"},
+        {"", "9", "␄org=␃1␄", "␄org=␃1␄"},
+    };
+    for (const Case& c : cases) {
+        QString s = D(QString::fromUtf8(c.before));
+        Parse(s, QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+        EXPECT_EQ(s, D(QString::fromUtf8(c.after))) << c.key << " on " << c.before;
+    }
+}
+
+TEST(DelimitedText, ReadersAndDelete)
+{
+    QString s = D("␄org=␃0␄cenPtX=␃2.5␄k=␃␄b=␃True␄n=␃abc␄");
+    EXPECT_EQ(GetString(s, "X=", "none"), "none"); // a key never matches the tail of a longer key
+    EXPECT_EQ(GetString(s, "", "none"), "");
+    EXPECT_EQ(GetString(s, "k=", "none"), "");
+    EXPECT_DOUBLE_EQ(GetDouble(s, "cenPtX=", 7), 2.5);
+    EXPECT_DOUBLE_EQ(GetDouble(s, "n=", 7), 7);
+    EXPECT_DOUBLE_EQ(GetDouble(s, "missing=", 7), 7);
+    EXPECT_TRUE(GetBoolean(s, "b=", false));
+    EXPECT_FALSE(GetBoolean(s, "org=", true));
+    EXPECT_TRUE(GetBoolean(s, "n=", true));
+    EXPECT_EQ(GetFormatString(s, "cenPtX=", "0", "%.3f", 3), "2.500");
+    EXPECT_EQ(GetFormatString(s, "cenPtX=", "0", "[%d]", 2), "[2]");
+    EXPECT_EQ(GetFormatString(s, "n=", "", "<%s>", 1), "<abc>");
+    EXPECT_THROW(GetFormatString(s, "missing=", "x", "%d", 2), EConvertError);
+    DeleteKey(s, "org=");
+    EXPECT_EQ(s, D("␄cenPtX=␃2.5␄k=␃␄b=␃True␄n=␃abc␄"));
+    DeleteKey(s, "nothing=");
+    EXPECT_EQ(s, D("␄cenPtX=␃2.5␄k=␃␄b=␃True␄n=␃abc␄"));
+}
+
+TEST(DelimitedText, PointsAndParseFloat)
+{
+    QString s;
+    Parse(s, "P.1.X=", "1");
+    Parse(s, "P.1.Y=", "2");
+    Parse(s, "P.2.X=", "3");
+    Parse(s, "P.2.Y=", "4");
+    Parse(s, "P.3.X=", "5");
+    const TPointsSet pts = GetPoints(s, "P");
+    ASSERT_EQ(pts.size(), 3);
+    EXPECT_EQ(pts[0], TUserDefPoint(0, 0));
+    EXPECT_EQ(pts[2], TUserDefPoint(3, 4));
+    EXPECT_TRUE(GetPoints(s, "Q").isEmpty());
+    Parse(s, "R.1.X=", "abc");
+    Parse(s, "R.1.Y=", "1");
+    EXPECT_THROW(GetPoints(s, "R"), EConvertError);
+
+    QString b;
+    ParseFloat(b, "B", '<', 2, '>', 15);
+    EXPECT_EQ(b, ">B<2.000000000000000>");
+}
+
+TEST(NumericText, WorkedExamples)
+{
+    TLine l;
+    SetLineValue(l, "f1=", 12.5);
+    EXPECT_EQ(l.lineStr, "f1=12.5");
+    SetLineValue(l, "f2=", -0.000003);
+    EXPECT_EQ(l.lineStr, "f1=12.5f2=-3E-6");
+    SetLineValue(l, "f1=", 1.0 / 3);
+    EXPECT_EQ(l.lineStr, "f1=0.33333333f2=-3E-6");
+    EXPECT_DOUBLE_EQ(GetLineValue(l, "f2="), -0.000003);
+    EXPECT_EQ(GetLineValue(l, "g="), 0);
+
+    TLine m = LineWith("␄org=␃1␄");
+    SetLineValue(m, "d=", 2);
+    EXPECT_EQ(m.lineStr, D("␄org=␃1␄d=2"));
+    Parse(m.lineStr, "a=", "5");
+    SetLineValue(m, "d=", 3);
+    EXPECT_EQ(m.lineStr, D("d=3␄org=␃1␄␄a=␃5␄"));
+    EXPECT_EQ(GetString(m.lineStr, "a=", ""), "5");
+
+    TLine x = LineWith("CenX=5Y=2");
+    SetLineValue(x, "X=", 1);
+    EXPECT_EQ(x.lineStr, "X=1CenY=2");
+}
+
+TEST(NumericText, ReaderProbes)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"X=.5", 0.5}, {"X=-", 0}, {"X=+5", 0}, {"X= 5", 0}, {"X=1E+5", 1}, {"X=1.5e3", 1.5},
+        {"X=", 0},     {"X=1.5E=2", 1.5}, {"CenX=4X=7", 4}, {"X=-2.5E-3Y=1", -0.0025}, {"X=12", 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(GetLineValue(LineWith(c.text), "X="), c.value) << c.text;
+    EXPECT_EQ(GetLineValue(LineWith("X=5"), ""), 0);
+}
+
+TEST(NumericText, WriterCutsTrailingE)
+{
+    TLine l = LineWith("X=1.5E=2");
+    SetLineValue(l, "X=", 3);
+    EXPECT_EQ(l.lineStr, "X=3=2");
+}
+
+TEST(NumericText, NumberForms)
+{
+    struct Case { double v; const char* text; };
+    const Case cases[] = {
+        {0.000000004, "4E-9"},           // small values keep 8 significant digits
+        {0.000123456789, "0.00012345679"},
+        {0.000012345678, "1.2345678E-5"},
+        {-0.000003, "-3E-6"},
+        {1e15, "1E15"},
+        {123456.123456789, "123456.12345679"},
+        {2.0, "2"},
+        {0, "0"},
+        {1e11 + 0.123456789, "100000000000.123"}, // outside the rounding range: written unrounded, 15 digits
+    };
+    for (const Case& c : cases) {
+        TLine l;
+        SetLineValue(l, "v=", c.v);
+        EXPECT_EQ(l.lineStr, QString("v=") + c.text) << c.v;
+    }
+}
+
+TEST(NumericText, ContinuesIntoPageNameBeyond255)
+{
+    TLine l;
+    for (int i = 0; i < 30; ++i)
+        SetLineValue(l, QString("key%1=").arg(i, 2, 10, QChar('0')), 1000 + i);
+    const QString all = l.lineStr + l.pageName;
+    EXPECT_EQ(l.lineStr.size(), 255);
+    EXPECT_EQ(all.size(), 30 * 10);
+    EXPECT_EQ(l.pageName.size(), 30 * 10 - 255);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(GetLineValue(l, QString("key%1=").arg(i, 2, 10, QChar('0'))), 1000 + i);
+    // Rewriting a value read across the boundary moves it to the front.
+    SetLineValue(l, "key29=", 7);
+    EXPECT_TRUE(l.lineStr.startsWith("key29=7"));
+    EXPECT_EQ(GetLineValue(l, "key29="), 7);
+    EXPECT_EQ(GetLineValue(l, "key23="), 1023);
+}
+
+TEST(NumericText, TextLinesKeepTheirText)
+{
+    TLine t = LineWith("", kTextObjectKind, "Pier 3");
+    SetLineValue(t, "Angle=", 0.5);
+    EXPECT_EQ(t.lineStr, "Angle=0.5");
+    EXPECT_EQ(t.pageName, "Pier 3");
+    TLine u = LineWith("", kTextObjectKind, "Angle=9");
+    EXPECT_EQ(GetLineValue(u, "Angle="), 0);
+    TLine v = LineWith("", 0, "Angle=9");
+    EXPECT_EQ(GetLineValue(v, "Angle="), 9);
+}
+
+TEST(NumericText, KeepsDelimitedTextBeyond255)
+{
+    TLine l;
+    Parse(l.lineStr, "long=", QString(300, 'a'));
+    Parse(l.lineStr, "tail=", "x");
+    const QString before = l.lineStr;
+    SetLineValue(l, "n=", 4);
+    EXPECT_EQ(GetLineValue(l, "n="), 4);
+    EXPECT_EQ((l.lineStr + l.pageName).size(), before.size() + 3);
+    EXPECT_EQ(GetString(l.lineStr, "tail=", ""), "x");
+}
+
+TEST(NumericText, SetLineValueStrRejectsText)
+{
+    TLine l = LineWith("a=1");
+    EXPECT_THROW(SetLineValueStr(l, "a=", "abc"), EConvertError);
+    EXPECT_EQ(l.lineStr, "a=1");
+    SetLineValueStr(l, "a=", "2.5");
+    EXPECT_EQ(l.lineStr, "a=2.5");
+}
+
+TEST(NumberText, Rounding)
+{
+    EXPECT_EQ(RoundToDigits(2.5, 0), 2);
+    EXPECT_EQ(RoundToDigits(3.5, 0), 4);
+    EXPECT_DOUBLE_EQ(RoundToDigits(0.125, 2), 0.12);
+    EXPECT_EQ(RoundToDigits(7, 3), 7);
+    EXPECT_EQ(RoundToDigits(0.123456789, 13), 0.123456789);
+    EXPECT_EQ(RoundToDigits(2e30, 8), 2e30);
+    EXPECT_DOUBLE_EQ(RoundByFormat(0.125, 2), 0.13);
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(-3.5), -4);
+}
+
+TEST(NumberText, FixedFormatHalvesAwayFromZero)
+{
+    struct Case { double v; int d; const char* text; };
+    const Case cases[] = {
+        {0.125, 2, "0.13"}, {-0.125, 2, "-0.13"}, {2.5, 0, "3"},   {0.5, 0, "1"},  {1.005, 2, "1.00"},
+        {9.995, 2, "9.99"}, {99.5, 0, "100"},     {0.0004, 3, "0.000"}, {-0.0004, 3, "0.000"},
+        {1234567.891, 1, "1234567.9"}, {2, 15, "2.000000000000000"}, {0.05, 1, "0.1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFixed(c.v, c.d), c.text) << c.v;
+}
+
+TEST(NumberText, GeneralFormAndReaders)
+{
+    EXPECT_EQ(FloatToStr(1.5e20), "1.5E20");
+    EXPECT_EQ(FloatToStr(0.0001), "0.0001");
+    EXPECT_EQ(FloatToStr(123456789012345.0), "123456789012345");
+    EXPECT_EQ(FloatToStr(-0.1), "-0.1");
+    EXPECT_EQ(FloatToStr(1.0 / 3), "0.333333333333333");
+    double v = 0;
+    EXPECT_TRUE(TryStrToFloat(" 1.5e3 ", v));
+    EXPECT_EQ(v, 1500);
+    EXPECT_FALSE(TryStrToFloat("1,5", v));
+    EXPECT_FALSE(TryStrToFloat("", v));
+    EXPECT_FALSE(TryStrToFloat("nan", v));
+    EXPECT_TRUE(IsStrictNumber("-0"));
+    EXPECT_FALSE(IsStrictNumber("1E"));
+    EXPECT_FALSE(IsStrictNumber("5 "));
+    EXPECT_EQ(FormatText("%d:%s:%.2f", {7, "a", 1.005}), "7:a:1.00");
+}
