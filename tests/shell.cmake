@@ -1,0 +1,3 @@
+if(TARGET tarvola_host)
+  tarvola_test(shell LIBS tarvola_host)
+endif()

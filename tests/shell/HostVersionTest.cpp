@@ -1,0 +1,8 @@
+#include "host/HostVersion.h"
+
+#include <gtest/gtest.h>
+
+TEST(HostVersion, ProjectFileVersion)
+{
+    EXPECT_EQ(kProjectFileVersion, 3);
+}
