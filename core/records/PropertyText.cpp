@@ -19,6 +19,8 @@ qsizetype FindEntry(const QString& s, const QString& key, QChar separator, QChar
 
 } // namespace
 
+namespace TLineStringHelper {
+
 void Parse(QString& s, const QString& key, const QString& value, QChar separator, QChar terminator)
 {
     if (key.isEmpty())
@@ -133,6 +135,8 @@ void ParseFloat(QString& s, const QString& key, QChar separator, double value, Q
 {
     Parse(s, key, FormatFixed(value, decimals), separator, terminator);
 }
+
+} // namespace TLineStringHelper
 
 // ---- numeric form ---------------------------------------------------------
 

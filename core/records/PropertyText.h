@@ -10,7 +10,8 @@ inline constexpr QChar kPropTerminator = QChar(0x0004);
 inline constexpr int kNumericTextLimit = 255;
 inline constexpr int kTextObjectKind = 110;
 
-// ---- delimited form -------------------------------------------------------
+// ---- delimited form (the string helper of every text) ---------------------
+namespace TLineStringHelper {
 void Parse(QString& s, const QString& key, const QString& value, QChar separator, QChar terminator);
 void Parse(QString& s, const QString& key, const QString& value);
 QString GetString(const QString& s, const QString& key, const QString& def = QString());
@@ -24,6 +25,18 @@ TPointsSet GetPoints(const QString& s, const QString& name);
 void DeleteKey(QString& s, const QString& key);
 // key, separator, value as "%.nf", terminator (callers use "<", ">" and 15 decimals).
 void ParseFloat(QString& s, const QString& key, QChar separator, double value, QChar terminator, int decimals);
+} // namespace TLineStringHelper
+
+// The delimited helpers are called unqualified everywhere.
+using TLineStringHelper::Parse;
+using TLineStringHelper::GetString;
+using TLineStringHelper::GetDouble;
+using TLineStringHelper::GetDoubleRounded;
+using TLineStringHelper::GetBoolean;
+using TLineStringHelper::GetFormatString;
+using TLineStringHelper::GetPoints;
+using TLineStringHelper::DeleteKey;
+using TLineStringHelper::ParseFloat;
 
 // ---- numeric form ---------------------------------------------------------
 // The numeric text of a line: the first 255 characters of lineStr, followed by
