@@ -23,18 +23,20 @@ TUserDefPoint End(const TLine& line)
     return line.ExtractPoint(1);
 }
 
-// The crossings of the straight line `seg` with the circle of `circ`. A
-// segment wholly inside the circle does not meet it: only crossing points
-// that lie on the circle line are reported.
+// The crossings of the straight line `seg` with the circle of `circ`. The
+// primitive clips the segment to the disc, so a segment with both ends
+// inside gives its ends: an end counts only when it lies on the circle line.
 void AddSegmentCircle(TPointsSet& out, const TLine& seg, const TLine& circ, const TLine* rangeA,
                       const TLine* rangeB)
 {
     int count = 0;
     TUserDefPoint p[2];
     const TUserDefPoint a = Start(seg), b = End(seg);
-    FastGEO::SegmentCircleIntersectionPoints(a.X, a.Y, b.X, b.Y, CircleOf(circ), count, p[0], p[1]);
+    const FastGEO::TCircle c = CircleOf(circ);
+    FastGEO::SegmentCircleIntersectionPoints(a.X, a.Y, b.X, b.Y, c, count, p[0], p[1]);
+    const bool clipped = FastGEO::IsPointInCircle(a.X, a.Y, c) && FastGEO::IsPointInCircle(b.X, b.Y, c);
     for (int i = 0; i < count; ++i) {
-        if (!TLineHelper::IsPointOnCircle(circ, p[i]))
+        if (clipped && !FastGEO::IsEqual(FastGEO::Distance(p[i].X, p[i].Y, c.x, c.y), c.Radius))
             continue;
         if (rangeA && !TLineHelper::IsPointBetweenArc(*rangeA, p[i]))
             continue;

@@ -233,6 +233,22 @@ TEST(LineIntersections, ByType)
     }
 }
 
+TEST(LineIntersections, AtSurveyCoordinates)
+{
+    // Gauss coordinates of 3e6 with a 1 km radius: crossings are still found.
+    const double cx = 3512345.678, cy = 498765.432;
+    const TLine circle = GetCircleLine({cx, cy}, 1000);
+    const TPointsSet pts = GetIntersectPoints(Seg(cx - 2000, cy + 600, cx + 2000, cy + 600), circle);
+    ASSERT_EQ(pts.size(), 2);
+    EXPECT_NEAR(pts[0].X, cx - 800, 1e-6);
+    EXPECT_NEAR(pts[1].X, cx + 800, 1e-6);
+    const TLine arc = Arc(cx + 1000, cy, cx, cy + 1000, cx, cy, 1000);
+    const TPointsSet onArc = GetIntersectPoints(arc, Seg(cx - 2000, cy + 600, cx + 2000, cy + 600));
+    ASSERT_EQ(onArc.size(), 1);
+    EXPECT_NEAR(onArc[0].X, cx + 800, 1e-6);
+    EXPECT_TRUE(IsPointOnLine(arc, onArc[0]));
+}
+
 TEST(LineIntersections, WithObjectAndRectangle)
 {
     TOLines o;
