@@ -7,6 +7,19 @@
 #include "TarvolaObjectTypeListP.h"
 #include "records/MessageBox.h"
 
+void InitializeHostServices()
+{
+    RegisterOptionServices();
+    RegisterObjectTypesService();
+}
+
+void FinalizeHostServices()
+{
+    StopPluginHost();
+    UnregisterObjectTypesService();
+    UnregisterOptionServices();
+}
+
 void StartPluginHost()
 {
     TQPluginsManager& manager = GetPluginsManagerServices();

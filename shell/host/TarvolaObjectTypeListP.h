@@ -88,7 +88,8 @@ struct TObjectTypeHostActions
     // Replaces in the page store the object holding FirstLine by Edited and
     // redraws.
     std::function<void(const TLine& firstLine, const TOLines& edited)> ReplaceObject;
-    // Makes Olines the object waiting to be placed at the next click.
+    // Makes Olines the object waiting to be placed at the next click (place
+    // mode on, Line25.tag2 of the active window data set to 100).
     std::function<void(const TOLines& olines, const TUserDefPoint& orgPt)> PlaceObject;
     std::function<void()> ResetDrawingModes;
 };

@@ -54,8 +54,7 @@ protected:
         ASSERT_TRUE(QFile::copy(TEST_Lazy_PLUGIN, AppFile("Lazy/TestLazy.plu")));
         ASSERT_TRUE(QFile::copy(TEST_Lazy_PLUGIN, AppFile("Lazy/Already.plu")));
         WriteFile(AppFile("SystemConfig.xml"), kSystemConfig);
-        RegisterOptionServices();
-        RegisterObjectTypesService();
+        InitializeHostServices();
         m_loading = GetPluginsManagerServices().Notifies().Subscribe(
             TQNotifyManager::NID_LOADING, [this](int, const QVariantMap& p) { m_files << p.value("File").toString(); });
         StartPluginHost();
@@ -63,10 +62,8 @@ protected:
     void TearDown() override
     {
         GetPluginsManagerServices().Notifies().Unsubscribe(m_loading);
-        StopPluginHost();
         SetObjectTypeHostActions({});
-        UnregisterObjectTypesService();
-        UnregisterOptionServices();
+        FinalizeHostServices();
         HostFolders::TearDown();
     }
     QStringList LoadedModules() const
@@ -230,4 +227,55 @@ TEST_F(PluginHost, LoadReplacesKindsRegisteredBeforeIt)
     EXPECT_EQ(listed->Name, QStringLiteral("测试图"));
     EXPECT_TRUE(listed->NeedLoad);
     EXPECT_FALSE(listed->ObjectDraw());
+}
+
+namespace {
+// An editor form that hands back an object to place; answers Result.
+class TPlaceForm : public TQService, public IQFormService, public ITarvolaFormAddDraw
+{
+public:
+    TPlaceForm() : TQService(QUuid::createUuid(), "Form") {}
+    void* QueryInterface(const QUuid& iid) override
+    {
+        if (iid == IQFormService::IID)
+            return static_cast<IQFormService*>(this);
+        if (iid == ITarvolaFormAddDraw::IID)
+            return static_cast<ITarvolaFormAddDraw*>(this);
+        return TQService::QueryInterface(iid);
+    }
+    int ShowModal() override { return result; }
+    void GetAddDraw(TOLines& olines, TUserDefPoint& orgPt) override
+    {
+        olines = placed;
+        orgPt = TUserDefPoint(3, 4);
+    }
+    int result = 1;
+    TOLines placed;
+};
+} // namespace
+
+TEST_F(PluginHost, EditorFormHandsBackAnObjectToPlace)
+{
+    auto form = std::make_shared<TPlaceForm>();
+    RegisterServiceObjects("/Services/ObjectType/9904", {form});
+    GetServiceByPathAndIID<IBaseTarvolaObjectTypes>("/Services/ObjectTypes")->RegisterObjectType(9904, "放置", {}, true);
+    QList<TUserDefPoint> placedAt;
+    int resets = 0;
+    SetObjectTypeHostActions({{}, [&](const TOLines&, const TUserDefPoint& pt) { placedAt << pt; }, [&] { ++resets; }});
+    auto kind = GetObjectTypesService()->ByFunType(9904);
+    ASSERT_TRUE(kind);
+
+    EXPECT_TRUE(kind->ActiveForm(ObjectOfKind(9904)));
+    EXPECT_TRUE(placedAt.isEmpty()) << "an empty object is not placed";
+    form->placed = ObjectOfKind(9904);
+    EXPECT_TRUE(kind->ActiveForm(ObjectOfKind(9904)));
+    ASSERT_EQ(placedAt.size(), 1);
+    EXPECT_EQ(placedAt[0].X, 3);
+    EXPECT_EQ(resets, 0);
+
+    // A kind without an editor opens nothing.
+    GetServiceByPathAndIID<IBaseTarvolaObjectTypes>("/Services/ObjectTypes")->RegisterObjectType(9904, "放置", {}, false);
+    EXPECT_FALSE(kind->ActiveForm(ObjectOfKind(9904)));
+    EXPECT_EQ(placedAt.size(), 1);
+    UnregisterServiceNames("/Services/ObjectType/9904", {"Form"});
 }

@@ -1,4 +1,5 @@
 #include "host/QPluginsEx.h"
+#include "host/Serviceinitialize.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -95,4 +96,21 @@ TEST(DateTimeText, FixedFormsWhateverTheLocale)
     EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 58))), "2024/12/31 23:59:58");
     EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2024, 12, 31), QTime(0, 0))), "2024/12/31");
     QLocale::setDefault(saved);
+}
+
+TEST(ServiceTree, LoadingNotificationCarriesItsParameters)
+{
+    TQNotifyManager& n = GetPluginsManagerServices().Notifies();
+    const int id = n.IdByName("Loading");
+    EXPECT_EQ(n.IdByName("Loading"), id);
+    EXPECT_NE(n.IdByName("Other"), id);
+    QVariantMap got;
+    const int handle = n.Subscribe(id, [&](int, const QVariantMap& p) { got = p; });
+    SendLoadingNotify(1, QStringLiteral("加载插件..."), 10);
+    EXPECT_EQ(got.value("Status").toInt(), 1);
+    EXPECT_EQ(got.value("Message").toString(), QStringLiteral("加载插件..."));
+    EXPECT_EQ(got.value("Position").toInt(), 10);
+    n.Unsubscribe(handle);
+    SendLoadingNotify(100, "完成", 100);
+    EXPECT_EQ(got.value("Status").toInt(), 1);
 }
