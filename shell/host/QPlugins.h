@@ -49,6 +49,17 @@ private:
 
 using TQServicePtr = std::shared_ptr<TQService>;
 
+// QueryInterface of an object that implements the interfaces Is...:
+//   if (void* p = QueryInterfaceOf<IMine, IOther>(this, iid)) return p;
+//   return Base::QueryInterface(iid);
+template <class... Is, class T>
+void* QueryInterfaceOf(T* self, const QUuid& iid)
+{
+    void* p = nullptr;
+    ((p == nullptr && iid == Is::IID ? (p = static_cast<Is*>(self)) : nullptr), ...);
+    return p;
+}
+
 // The interface IID of a service's instance, owned through the returned
 // pointer (which keeps the instance alive); empty when the service is
 // missing or does not offer it.

@@ -232,8 +232,8 @@ TSysOption::TSysOption(const QString& fileName) : TBaseOption(fileName, QStringL
 
 void* TSysOption::QueryInterface(const QUuid& iid)
 {
-    if (iid == ISysOption::IID)
-        return static_cast<ISysOption*>(this);
+    if (void* p = QueryInterfaceOf<ISysOption>(this, iid))
+        return p;
     return TBaseOption::QueryInterface(iid);
 }
 
@@ -263,8 +263,8 @@ TLocalOption::TLocalOption(const QString& fileName) : TBaseOption(fileName, QStr
 
 void* TLocalOption::QueryInterface(const QUuid& iid)
 {
-    if (iid == ILocalOption::IID)
-        return static_cast<ILocalOption*>(this);
+    if (void* p = QueryInterfaceOf<ILocalOption>(this, iid))
+        return p;
     return TBaseOption::QueryInterface(iid);
 }
 

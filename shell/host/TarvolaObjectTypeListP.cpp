@@ -105,10 +105,8 @@ TTarvolaObjectTypes::TTarvolaObjectTypes(const QUuid& id, const QString& name) :
 
 void* TTarvolaObjectTypes::QueryInterface(const QUuid& iid)
 {
-    if (iid == ITarvolaObjectTypes::IID)
-        return static_cast<ITarvolaObjectTypes*>(this);
-    if (iid == IBaseTarvolaObjectTypes::IID)
-        return static_cast<IBaseTarvolaObjectTypes*>(this);
+    if (void* p = QueryInterfaceOf<ITarvolaObjectTypes, IBaseTarvolaObjectTypes>(this, iid))
+        return p;
     return TQService::QueryInterface(iid);
 }
 

@@ -237,10 +237,8 @@ public:
     TPlaceForm() : TQService(QUuid::createUuid(), "Form") {}
     void* QueryInterface(const QUuid& iid) override
     {
-        if (iid == IQFormService::IID)
-            return static_cast<IQFormService*>(this);
-        if (iid == ITarvolaFormAddDraw::IID)
-            return static_cast<ITarvolaFormAddDraw*>(this);
+        if (void* p = QueryInterfaceOf<IQFormService, ITarvolaFormAddDraw>(this, iid))
+            return p;
         return TQService::QueryInterface(iid);
     }
     int ShowModal() override { return result; }

@@ -18,7 +18,9 @@ class TCounter : public TJwService, public ICounter
 public:
     void* QueryInterface(const QUuid& iid) override
     {
-        return iid == ICounter::IID ? static_cast<ICounter*>(this) : TJwService::QueryInterface(iid);
+        if (void* p = QueryInterfaceOf<ICounter>(this, iid))
+            return p;
+        return TJwService::QueryInterface(iid);
     }
     int Next() override { return ++m_value; }
 

@@ -9,8 +9,8 @@ public:
     TEchoService() : TJwService(QUuid::createUuid(), QStringLiteral("Echo")) {}
     void* QueryInterface(const QUuid& iid) override
     {
-        if (iid == ITestEcho::IID)
-            return static_cast<ITestEcho*>(this);
+        if (void* p = QueryInterfaceOf<ITestEcho>(this, iid))
+            return p;
         return TJwService::QueryInterface(iid);
     }
     QString Echo(const QString& text) override { return QStringLiteral("echo:") + text; }

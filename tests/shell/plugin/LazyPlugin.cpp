@@ -16,8 +16,8 @@ public:
     TProbeService() : TJwService(QUuid::createUuid(), QStringLiteral("Lazy")) {}
     void* QueryInterface(const QUuid& iid) override
     {
-        if (iid == ITestProbe::IID)
-            return static_cast<ITestProbe*>(this);
+        if (void* p = QueryInterfaceOf<ITestProbe>(this, iid))
+            return p;
         return TJwService::QueryInterface(iid);
     }
     QString ProbeEcho(const QString& text) override
@@ -36,12 +36,8 @@ public:
     TKindForm() : TJwService(QUuid::createUuid(), QStringLiteral("Form")) {}
     void* QueryInterface(const QUuid& iid) override
     {
-        if (iid == IQFormService::IID)
-            return static_cast<IQFormService*>(this);
-        if (iid == ITarvolaFormInit::IID)
-            return static_cast<ITarvolaFormInit*>(this);
-        if (iid == ITarvolaFormSave::IID)
-            return static_cast<ITarvolaFormSave*>(this);
+        if (void* p = QueryInterfaceOf<IQFormService, ITarvolaFormInit, ITarvolaFormSave>(this, iid))
+            return p;
         return TJwService::QueryInterface(iid);
     }
     void InitOlines(const TOLines& olines) override { m_olines = olines; }
