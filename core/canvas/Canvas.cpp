@@ -45,7 +45,26 @@ void TCanvas::applyBrush() const
 QFont TCanvas::qfont() const
 {
     QFont f(Font.Name);
-    f.setPixelSize(Font.Height < 1 ? 1 : Font.Height);
+    // A positive height is the character cell (ascent + descent), a negative
+    // one the character height (the em), as the renderers' font heights mean.
+    int pixels;
+    if (Font.Height < 0) {
+        pixels = -Font.Height;
+    } else {
+        // Em per cell of the font, measured once per font name.
+        static QString lastName;
+        static double emPerCell = 0;
+        if (emPerCell == 0 || lastName != Font.Name) {
+            QFont ref(Font.Name);
+            ref.setPixelSize(1000);
+            const QFontMetricsF fm(ref);
+            const double cell = fm.ascent() + fm.descent();
+            emPerCell = cell > 0 ? 1000.0 / cell : 1.0;
+            lastName = Font.Name;
+        }
+        pixels = int(std::lround(Font.Height * emPerCell));
+    }
+    f.setPixelSize(pixels < 1 ? 1 : pixels);
     f.setBold(Font.Style & fsBold);
     f.setItalic(Font.Style & fsItalic);
     f.setUnderline(Font.Style & fsUnderline);
