@@ -111,7 +111,7 @@ TEST(LineRelations, NearestStraightStoredLineAndItsFoot)
         TOLines(),
         TOLines{TLine(), Arc({3, 3.5}, {3, 3.5}, {3, 3}, 0.5)}, // nearer, but an arc
         TOLines{TLine(), Seg(0, 0, 10, 0), Seg(0, 6, 10, 6)},
-        TOLines{TLine(), Seg(20, 0, 20, 10)},                    // the foot falls outside
+        TOLines{TLine(), Seg(20, 0, 20, 10), Seg(3, 4.5, 3, 4.5)}, // foot outside; no length
     };
     TDrawContext ctx;
     ctx.PageLines = &page;
@@ -119,6 +119,7 @@ TEST(LineRelations, NearestStraightStoredLineAndItsFoot)
     GetMylinesNearestStraightLineFoot({3, 4}, line, q);
     EXPECT_FALSE(line.lsDeleted);
     EXPECT_ENDS(line, 0, 6, 10, 6);
+    EXPECT_EQ(line.LineGroupXh, 2);
     EXPECT_PT(q, 3, 6);
 }
 
