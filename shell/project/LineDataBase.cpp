@@ -734,7 +734,8 @@ void TLineFDBase::writeObjectRows(const QString& table, int kind, int number, co
 
 void TLineFDBase::writePage(int n, const TOLinesSet& page)
 {
-    const QString t = quoteIdent(pageTable(n));
+    // Page tables are named from numbers only, so the name needs no quoting.
+    const QString t = pageTable(n);
     exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(t, QLatin1String(kPageColumns)));
     exec(QStringLiteral("DELETE FROM %1").arg(t));
     Stmt insert(m_db, QStringLiteral("INSERT INTO %1 %2").arg(t, QLatin1String(kPageInsert)));
@@ -912,7 +913,7 @@ int TLineFDBase::AddPage()
     // table: take the next number that is free.
     while (PageExists(n))
         ++n;
-    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(pageTable(n)), QLatin1String(kPersistentLineColumns)));
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(pageTable(n), QLatin1String(kPersistentLineColumns)));
     return n;
 }
 
