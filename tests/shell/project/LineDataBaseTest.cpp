@@ -76,7 +76,7 @@ TWindowData windowData(const QString& name, double scale)
     w.Line24.Points[0].Z = scale;
     w.Line24.tag1 = 1024;
     w.Line24.tag2 = 768;
-    w.Line24.lineStr = QString(QChar(4)) + "FileVer" + QChar(3) + "3" + QChar(4);
+    w.Line24.lineStr = QString(QChar(4)) + "FileVer=" + QChar(3) + "2" + QChar(4);
     w.activeTextLine.tagD = 0.5;
     w.activeTextLine.LineStyle = psDashDot;
     w.activeTextLine.pageName = "文字";
@@ -427,4 +427,40 @@ TEST(ProjectFile, WindowDataReadingStopsAtFirstMissingEntry)
     EXPECT_EQ(w2.backColor, 0xFFFFFF);
     EXPECT_EQ(w2.Line24.tag1, 0); // row 25 is gone: an empty line
     EXPECT_EQ(w2.Line24.Points[1].X, 0);
+}
+
+TEST(ProjectFile, LoadWholeProjectAndRefuseNewerVersions)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("l.zeri");
+    {
+        TLineFDBase db(file);
+        db.SavePageOlinesSetData(sampleProject());
+    }
+    TPageOlinesSetData d;
+    // No version row: the version kept in page 1's view line.
+    EXPECT_EQ(LoadProjectFile(file, d), 2);
+    ASSERT_EQ(d.pageOlinesSet.size(), 4);
+    EXPECT_TRUE(SameSet(d.pageOlinesSet[3], sampleProject().pageOlinesSet[3]));
+
+    for (int v : {4, 17}) {
+        TLineFDBase(file).SaveFileVer(v);
+        TPageOlinesSetData kept = d;
+        try {
+            LoadProjectFile(file, kept);
+            ADD_FAILURE() << "version " << v << " was opened";
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), "当前软件版本低于工程文件要求的版本，请更新软件后打开！");
+        }
+        EXPECT_EQ(kept.pageOlinesSet.size(), 4);
+    }
+    TLineFDBase(file).SaveFileVer(3);
+    EXPECT_EQ(LoadProjectFile(file, d), 3);
+    try {
+        LoadProjectFile(dir.filePath("missing.zeri"), d);
+        ADD_FAILURE();
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QString("工程文件:\"%1\"，不存在").arg(dir.filePath("missing.zeri")));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing.zeri")));
 }
