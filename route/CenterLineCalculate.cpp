@@ -183,6 +183,8 @@ void TRouteElement::ReadBack()
     Ls = GetDouble(LineStr, kLs, 0);
     LenDis = GetDouble(LineStr, kLenDis, 0);
     IsLeft = int(RoundHalfEven(GetDouble(LineStr, kIsLeft, 0)));
+    LenDis4 = Round4(LenDis);
+    Ls4 = Round4(Ls);
 }
 
 // ---- reading ----------------------------------------------------------------
@@ -444,20 +446,20 @@ bool TCenterLineCalculate::PointAt(double lenDis, bool rounded, int& index, TUse
     index = -1;
     for (int i = 0; i < FElements.size() && index < 0; ++i) {
         const TRouteElement& el = FElements[i];
-        const double g = rounded ? Round4(el.LenDis) : el.LenDis;
-        const double d = rounded ? Round4(el.Ls) : el.Ls;
+        const double g = rounded ? el.LenDis4 : el.LenDis;
+        const double d = rounded ? el.Ls4 : el.Ls;
         if (g <= lenDis && lenDis <= g + d)
             index = i;
     }
     double l;
     if (index >= 0) {
         const TRouteElement& el = FElements[index];
-        l = lenDis - (rounded ? Round4(el.LenDis) : el.LenDis);
+        l = lenDis - (rounded ? el.LenDis4 : el.LenDis);
     } else {
         // A position just past the end (within the builders' tolerance) or in
         // the rounding gap between two elements: the end of the element before it.
         for (int i = 0; i < FElements.size(); ++i)
-            if ((rounded ? Round4(FElements[i].LenDis) : FElements[i].LenDis) <= lenDis)
+            if ((rounded ? FElements[i].LenDis4 : FElements[i].LenDis) <= lenDis)
                 index = i;
         if (index < 0)
             return false;
@@ -503,7 +505,7 @@ TLine TCenterLineCalculate::GetStakeLine(double lenDis, double stakeLineLen, dou
 {
     if (lenDis < 0 || FElements.isEmpty())
         return NotFound();
-    const double end = Round4(FElements.last().LenDis) + FElements.last().Ls;
+    const double end = FElements.last().LenDis4 + FElements.last().Ls;
     if (lenDis - end > 0.001)
         return NotFound();
     int index;
@@ -538,7 +540,7 @@ TLine TCenterLineCalculate::GetOutSideStakeLine(double lenDis, double stakeLineL
 {
     if (lenDis < 0 || FElements.isEmpty())
         return NotFound();
-    const double end = Round4(FElements.last().LenDis) + FElements.last().Ls;
+    const double end = FElements.last().LenDis4 + FElements.last().Ls;
     if (lenDis > end)
         return NotFound();
     int index;
@@ -576,7 +578,7 @@ TLine TCenterLineCalculate::GetInSideStakeLine(double lenDis, double stakeLineLe
 {
     if (lenDis < 0 || FElements.isEmpty())
         return NotFound();
-    const double end = Round4(FElements.last().LenDis) + FElements.last().Ls;
+    const double end = FElements.last().LenDis4 + FElements.last().Ls;
     if (lenDis > end)
         return NotFound();
     int index;
@@ -731,7 +733,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
     const int count = int(FElements.size());
     for (int i = 0; i < count; ++i) {
         const TRouteElement& el = FElements[i];
-        const double g = Round4(el.LenDis), d = Round4(el.Ls);
+        const double g = el.LenDis4, d = el.Ls4;
         const int s = el.IsLeft;
         const TUserDefPoint S = el.StartPoint, E = el.EndPoint;
         const double ea = GetEleTangentAngle(s, el.SA, el.R1, el.R2, d, d);
@@ -871,7 +873,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPointToEleEndPoint(const TUserDefPoint
     if (index < 0)
         return NotFound();
     const TRouteElement& el = FElements[index];
-    const double g = Round4(el.LenDis), d = Round4(el.Ls);
+    const double g = el.LenDis4, d = el.Ls4;
     const TUserDefPoint p = atEnd ? el.EndPoint : el.StartPoint;
     const double dir = atEnd ? GetEleTangentAngle(el.IsLeft, el.SA, el.R1, el.R2, d, d) : el.SA;
     TLine line = LineFromTwoPoints(pt, p);

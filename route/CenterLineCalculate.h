@@ -24,6 +24,8 @@ struct TRouteElement
     // "SA=", "R1=", "R2=", "Ls=", "LenDis=" and "IsLeft=" of LineStr.
     double SA = 0, R1 = 0, R2 = 0, Ls = 0, LenDis = 0;
     int IsLeft = 0;
+    // "LenDis=" and "Ls=" rounded by "%.4f", as the stake builders read them.
+    double LenDis4 = 0, Ls4 = 0;
 
     // Re-reads the numbers from LineStr.
     void ReadBack();
