@@ -3,7 +3,6 @@
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 void SplitChainage(double chainage, double& km, double& metres)
@@ -21,20 +20,4 @@ QString ChainageToKStr(double chainage)
     double km, m;
     SplitChainage(chainage, km, m);
     return QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FloatToStr(m);
-}
-
-double DmsStrToRadian(const QString& text)
-{
-    QString t = text.trimmed();
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        t = t.mid(1);
-    }
-    const QStringList parts = t.split(QRegularExpression(QStringLiteral("[:;,]")));
-    double dms[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < parts.size(); ++i)
-        dms[i] = StrToFloat(parts[i]);
-    const double deg = dms[0] + dms[1] / 60 + dms[2] / 3600;
-    return (negative ? -deg : deg) * M_PI / 180;
 }

@@ -1,8 +1,8 @@
 #include "TextTable.h"
 
-#include "ChainageText.h"
 #include "RouteGeometry.h"
 
+#include "kernel/AngleText.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
