@@ -281,12 +281,24 @@ bool TCenterLineCalculate::GetFromCs1605Olines(const TOLines& o)
         el.ReadBack();
         sum += el.Ls;
     }
+    FMyOlines.Clear();
+    TMyLine property;
+    Parse(property.LineStr, kSK, Fix15(sk));
+    FMyOlines.SetPropertyLine(property);
+    for (const TRouteElement& el : elements) {
+        TMyLine line;
+        line.LineType = el.LineType;
+        line.StartPoint().SetCordinate(el.StartPoint.X, el.StartPoint.Y, 0);
+        line.EndPoint().SetCordinate(el.EndPoint.X, el.EndPoint.Y, 0);
+        line.CertenPoint().SetCordinate(el.CertenPoint.X, el.CertenPoint.Y, 0);
+        line.R = el.R;
+        line.LineStr = el.LineStr;
+        FMyOlines.Add(line);
+    }
     FElements = elements;
     FBrokenLink = brokenLink;
     FBrokenLinkID = brokenLinkID;
-    FPropertyStr.clear();
-    Parse(FPropertyStr, kSK, Fix15(sk));
-    FSK = GetDouble(FPropertyStr, kSK, 0);
+    FSK = GetDouble(property.LineStr, kSK, 0);
     return true;
 }
 
@@ -298,14 +310,11 @@ bool TCenterLineCalculate::GetFromActiveCs1605Olines()
     return GetFromCs1605Olines(o);
 }
 
-TRouteElement TCenterLineCalculate::GetLine(int index) const
+void* TCenterLineCalculate::QueryInterface(const QUuid& iid)
 {
-    if (index == 0) {
-        TRouteElement p;
-        p.LineStr = FPropertyStr;
+    if (void* p = QueryInterfaceOf<ICenterLineCalculate>(this, iid))
         return p;
-    }
-    return FElements.at(index - 1);
+    return TJwService::QueryInterface(iid);
 }
 
 double TCenterLineCalculate::GetEndLenDis() const
@@ -407,14 +416,15 @@ void TCenterLineCalculate::GetKFromLenDisofOlines(TOLines& dataOlines, const QSt
         SetLineValue(dataOlines[i], newIdstr, GetLineValue(dataOlines[i], oldIdStr) + SK());
 }
 
-void TCenterLineCalculate::GetLineEleOfLenDis(double lenDis, TRouteElement& myLine1) const
+void TCenterLineCalculate::GetLineEleOfLenDis(double lenDis, TMyLine& myLine1) const
 {
     myLine1.lsDeleted = true;
     if (lenDis < 0 || lenDis > GetEndLenDis())
         return;
-    for (const TRouteElement& el : FElements) {
+    for (int i = 0; i < FElements.size(); ++i) {
+        const TRouteElement& el = FElements[i];
         if (el.LenDis <= lenDis && lenDis <= el.LenDis + el.Ls) {
-            myLine1 = el;
+            myLine1.Assign(FMyOlines.GetLine(i + 1));
             myLine1.lsDeleted = false;
             return;
         }
@@ -431,7 +441,7 @@ double TCenterLineCalculate::GetTangentLineAngle(double lenDis) const
 
 int TCenterLineCalculate::GetIsLeftRightOfLenDis(double lenDis) const
 {
-    TRouteElement el;
+    TMyLine el;
     GetLineEleOfLenDis(lenDis, el);
     if (el.lsDeleted || el.LineType == 1)
         return 0;

@@ -5,12 +5,14 @@
 #include "BrokenLinkP.h"
 #include "JwSurveyInf.h"
 
+#include "host/QPluginsEx.h"
+#include "persist/MyLines.h"
 #include "records/PubTypes.h"
 
 #include <QString>
 
-// One element of the list: the fields of the persistent element line plus the
-// numbers of its property text as read back from that text.
+// The numbers of one element as read back from its property text, kept beside
+// the element list so that queries need not parse text.
 struct TRouteElement
 {
     int LineType = 1; // 1 straight, 2 arc, 3 transition
@@ -31,17 +33,19 @@ struct TRouteElement
     void ReadBack();
 };
 
-class TCenterLineCalculate : public ICenterLineCalculate
+class TCenterLineCalculate : public TJwService, public ICenterLineCalculate
 {
 public:
     TCenterLineCalculate() = default;
+    void* QueryInterface(const QUuid& iid) override;
 
     // Element list.
     bool GetFromCs1605Olines(const TOLines& cs1605Olines) override;
     bool GetFromActiveCs1605Olines() override;
-    int GetCount() const { return int(FElements.size()); }
-    // Elements from 1; 0 gives the property line (its LineStr holds "SK=").
-    TRouteElement GetLine(int index) const;
+    // The element list: elements 1..Count, element 0 the property line ("SK=").
+    const TMyOLines& ElementList() const { return FMyOlines; }
+    int GetCount() const { return FMyOlines.Count(); }
+    const TMyLine* GetLine(int index) const { return FMyOlines.GetLine(index); }
     const TBrokenLink& BrokenLink() const { return FBrokenLink; }
     int BrokenLinkID() const { return FBrokenLinkID; }
     double GetEndLenDis() const;
@@ -61,7 +65,7 @@ public:
     void GetLenDisFromKofOlines(TOLines& dataOlines, const QString& oldIdStr, const QString& newIdstr) const override;
     void GetKFromLenDisofOlines(TOLines& dataOlines, const QString& oldIdStr, const QString& newIdstr) const override;
     // The element at a position, copied into myLine1; marked deleted when none.
-    void GetLineEleOfLenDis(double lenDis, TRouteElement& myLine1) const;
+    void GetLineEleOfLenDis(double lenDis, TMyLine& myLine1) const;
     double GetTangentLineAngle(double lenDis) const override;
     int GetIsLeftRightOfLenDis(double lenDis) const override;
 
@@ -97,7 +101,7 @@ private:
 
     TBrokenLink FBrokenLink;
     int FBrokenLinkID = 0;
-    QString FPropertyStr;
+    TMyOLines FMyOlines;
     double FSK = 0;
     QList<TRouteElement> FElements;
 };

@@ -5,12 +5,12 @@
 #include "records/PubTypes.h"
 
 #include <QString>
+#include <QUuid>
 
-// {FDB6ED2F-8240-457A-A16D-FC26A8738657}
 class ICenterLineCalculate
 {
 public:
-    static constexpr const char* IID = "{FDB6ED2F-8240-457A-A16D-FC26A8738657}";
+    static inline const QUuid IID{"{FDB6ED2F-8240-457A-A16D-FC26A8738657}"};
     virtual ~ICenterLineCalculate() = default;
 
     virtual bool GetFromCs1605Olines(const TOLines& cs1605Olines) = 0;
@@ -43,11 +43,10 @@ public:
     virtual void GetKFromLenDisofOlines(TOLines& dataOlines, const QString& oldIdStr, const QString& newIdstr) const = 0;
 };
 
-// {83C6B032-2B7F-4F1D-831E-DA19246AA2A2}
 class IVerticalSection
 {
 public:
-    static constexpr const char* IID = "{83C6B032-2B7F-4F1D-831E-DA19246AA2A2}";
+    static inline const QUuid IID{"{83C6B032-2B7F-4F1D-831E-DA19246AA2A2}"};
     virtual ~IVerticalSection() = default;
 
     virtual bool LoadFromOlines(const TOLines& value) = 0;

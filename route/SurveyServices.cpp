@@ -3,21 +3,38 @@
 #include "CenterLineCalculate.h"
 #include "VerticalSectionP.h"
 
-std::shared_ptr<ICenterLineCalculate> CreateCenterLineCalculateService()
+#include "host/QPluginsEx.h"
+
+namespace {
+
+bool& Registered()
 {
-    return std::make_shared<TCenterLineCalculate>();
+    static bool registered = false;
+    return registered;
 }
 
-std::shared_ptr<IVerticalSection> CreateVerticalSecService()
+// Registers the services when the library is loaded.
+struct SurveyServicesUnit
 {
-    return std::make_shared<TVerticalSection>();
+    SurveyServicesUnit() { InitializeSurveyServices(); }
+    ~SurveyServicesUnit() { FinalizeSurveyServices(); }
+} surveyServicesUnit;
+
+} // namespace
+
+void InitializeSurveyServices()
+{
+    if (Registered())
+        return;
+    RegisterServiceClass(kSurveyServicePath, kCenterLineServiceName, JwServiceClass<TCenterLineCalculate>());
+    RegisterServiceClass(kSurveyServicePath, kVerticalSecServiceName, JwServiceClass<TVerticalSection>());
+    Registered() = true;
 }
 
-std::shared_ptr<void> CreateSurveyService(const QString& name)
+void FinalizeSurveyServices()
 {
-    if (name == kCenterLineServiceName)
-        return CreateCenterLineCalculateService();
-    if (name == kVerticalSecServiceName)
-        return CreateVerticalSecService();
-    return {};
+    if (!Registered())
+        return;
+    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName});
+    Registered() = false;
 }

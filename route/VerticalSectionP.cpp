@@ -98,11 +98,18 @@ TVerticalSection::TVerticalSection()
     SetVersion(kVersion, 1);
 }
 
-TVerticalSection TVerticalSection::CreateFromData(const TOLines& olines)
+std::shared_ptr<TVerticalSection> TVerticalSection::CreateFromData(const TOLines& olines)
 {
-    TVerticalSection v;
-    v.LoadFromOlineAndExtractBrokenLink(olines);
+    auto v = std::make_shared<TVerticalSection>();
+    v->LoadFromOlineAndExtractBrokenLink(olines);
     return v;
+}
+
+void* TVerticalSection::QueryInterface(const QUuid& iid)
+{
+    if (void* p = QueryInterfaceOf<IVerticalSection>(this, iid))
+        return p;
+    return TJwService::QueryInterface(iid);
 }
 
 void TVerticalSection::Clear()
@@ -225,7 +232,8 @@ bool TVerticalSection::LoadFromOlines(const TOLines& value)
     if (count < 3 || count > 5)
         throw TarvolaError(QStringLiteral("纵断面载入数据错误"));
     // Everything is read into a copy first, so a failed load leaves the section as it was.
-    TVerticalSection next = *this;
+    TVerticalSection next;
+    next.State() = State();
     next.FPropertyStr = value[1].pageName;
     next.SetIsHasDMLine(kIsHasDMLine, count == 5);
     next.FFlagLine = count >= 4 ? groups[4] : TOLines();
@@ -234,7 +242,7 @@ bool TVerticalSection::LoadFromOlines(const TOLines& value)
     next.FDesignLine = groups[3];
     next.FDMLine = count == 5 ? groups[5] : TOLines();
     next.RebuildCalculateLine();
-    *this = next;
+    State() = next.State();
     return true;
 }
 
@@ -329,7 +337,8 @@ void TVerticalSection::SetTurningData(const TOLines& points)
 {
     // The new lines are built aside and replace the old ones only when every
     // check has passed: a failure leaves the section as it was.
-    TVerticalSection next = *this;
+    TVerticalSection next;
+    next.State() = State();
     double hz = next.HZRatio();
     if (hz == 0) {
         hz = 0.5;
@@ -494,7 +503,7 @@ void TVerticalSection::SetTurningData(const TOLines& points)
     for (qsizetype i = 1; i < next.FDesignLine.size(); ++i)
         next.FDesignLine[i].LineColor = kRed;
     next.RebuildCalculateLine();
-    *this = next;
+    State() = next.State();
 }
 
 void TVerticalSection::SetDMLineData(const TOLines& points)

@@ -8,6 +8,7 @@
 #include "BrokenLinkP.h"
 #include "JwSurveyInf.h"
 
+#include "host/QPluginsEx.h"
 #include "records/TarvolaError.h"
 
 #include <QList>
@@ -21,14 +22,29 @@ public:
     using TarvolaError::TarvolaError;
 };
 
-class TVerticalSection : public IVerticalSection
+// The data of a section, copied as a whole when a change is built aside.
+struct TVerticalSectionState
+{
+    QString FPropertyStr;
+    TOLines FTurningLine;
+    TOLines FDesignLine;
+    TOLines FFlagLine;
+    TOLines FDMLine;
+    TOLines FShowGrid;
+    TOLines FUseCalculateDesignLine;
+    TLine FDesignLeftLine;
+    double FDesignLenDis0 = 0;
+    TBrokenLink FBrokenLink;
+};
+
+class TVerticalSection : public TJwService, public IVerticalSection, protected TVerticalSectionState
 {
 public:
     enum Index { kVersion = 0, kHZRatio, kGridDisX, kGridDisY, kIsHasDMLine, kBrokenLinkName, kStartPt, kTextH };
 
     TVerticalSection();
-    static TVerticalSection CreateFromData(const TOLines& olines);
-    virtual ~TVerticalSection() = default;
+    static std::shared_ptr<TVerticalSection> CreateFromData(const TOLines& olines);
+    void* QueryInterface(const QUuid& iid) override;
 
     void Clear();
     // Key and default text of an indexed property (empty for other indexes).
@@ -85,17 +101,7 @@ public:
 
 private:
     void RebuildCalculateLine();
-
-    QString FPropertyStr;
-    TOLines FTurningLine;
-    TOLines FDesignLine;
-    TOLines FFlagLine;
-    TOLines FDMLine;
-    TOLines FShowGrid;
-    TOLines FUseCalculateDesignLine;
-    TLine FDesignLeftLine;
-    double FDesignLenDis0 = 0;
-    TBrokenLink FBrokenLink;
+    TVerticalSectionState& State() { return *this; }
 };
 
 // Design elevations of the project's vertical section at a chainage or position.

@@ -23,6 +23,12 @@ double Value(const TLine& l, const char* key)
     return GetLineValue(l, QString::fromLatin1(key));
 }
 
+// A number of an element's property text.
+double Key(const TMyLine* e, const char* key)
+{
+    return GetDouble(e->LineStr, QString::fromLatin1(key), -999);
+}
+
 // North straight of 100 followed by an arc of radius 100 turning right (r < 0) or left.
 TOLines StraightThenArc(bool right)
 {
@@ -53,14 +59,15 @@ TEST(CenterLine, ArcsSplitIntoElements)
         ASSERT_EQ(calc.GetCount(), c.count) << c.degrees;
         const double total = 100 * c.degrees * M_PI / 180;
         for (int i = 1; i <= c.count; ++i) {
-            const TRouteElement e = calc.GetLine(i);
-            EXPECT_EQ(e.LineType, 2);
-            EXPECT_EQ(e.IsLeft, -1);
-            EXPECT_NEAR(e.Ls, total / c.count, 1e-9) << c.degrees;
-            EXPECT_NEAR(e.LenDis, total / c.count * (i - 1), 1e-9);
+            const TMyLine* e = calc.GetLine(i);
+            EXPECT_EQ(e->LineType, 2);
+            EXPECT_EQ(Key(e, "IsLeft="), -1);
+            EXPECT_NEAR(Key(e, "Ls="), total / c.count, 1e-9) << c.degrees;
+            EXPECT_NEAR(Key(e, "LenDis="), total / c.count * (i - 1), 1e-9);
+            EXPECT_NEAR(Key(e, "R1="), 100, 1e-12);
         }
         // Every element starts heading along the arc: the first one north.
-        EXPECT_NEAR(calc.GetLine(1).SA, 0, 1e-12) << c.degrees;
+        EXPECT_NEAR(Key(calc.GetLine(1), "SA="), 0, 1e-12) << c.degrees;
         // Stake positions search the elements by their "%.4f" positions.
         const TLine end = calc.GetStakeLine(total, 0, 0);
         EXPECT_NEAR(end.Points[1].X, arc.Points[1].X, 1e-4) << c.degrees;
@@ -76,7 +83,7 @@ TEST(CenterLine, HalfCircleHeadingAndPoints)
     TCenterLineCalculate calc;
     ASSERT_TRUE(calc.GetFromCs1605Olines(Object({arc})));
     ASSERT_EQ(calc.GetCount(), 1);
-    EXPECT_NEAR(calc.GetLine(1).SA, M_PI, 1e-12);
+    EXPECT_NEAR(Key(calc.GetLine(1), "SA="), M_PI, 1e-12);
     const TLine mid = calc.GetStakeLine(50 * M_PI, 0, 0);
     EXPECT_NEAR(mid.Points[1].X, 100, 1e-9);
     EXPECT_NEAR(mid.Points[1].Y, -100, 1e-9);
@@ -106,13 +113,14 @@ TEST(CenterLine, CompleteCurveWithoutEntryTransition)
     TCenterLineCalculate calc;
     ASSERT_TRUE(calc.GetFromCs1605Olines(Object({arc, exit})));
     ASSERT_EQ(calc.GetCount(), 2);
-    EXPECT_EQ(calc.GetLine(1).LineType, 2);
-    EXPECT_NEAR(calc.GetLine(1).Ls, 50, 1e-9);
-    EXPECT_NEAR(calc.GetLine(1).R, 100, 1e-9);
-    EXPECT_EQ(calc.GetLine(2).LineType, 3);
-    EXPECT_EQ(calc.GetLine(2).IsLeft, -1);
-    EXPECT_NEAR(calc.GetLine(2).SA, 2 * M_PI - 0.5, 1e-9);
-    EXPECT_NEAR(calc.GetLine(2).LenDis, 50, 1e-9);
+    EXPECT_EQ(calc.GetLine(1)->LineType, 2);
+    EXPECT_NEAR(Key(calc.GetLine(1), "Ls="), 50, 1e-9);
+    EXPECT_NEAR(calc.GetLine(1)->R, 100, 1e-9);
+    EXPECT_EQ(calc.GetLine(2)->LineType, 3);
+    EXPECT_EQ(Key(calc.GetLine(2), "IsLeft="), -1);
+    EXPECT_NEAR(Key(calc.GetLine(2), "SA="), 2 * M_PI - 0.5, 1e-9);
+    EXPECT_NEAR(Key(calc.GetLine(2), "LenDis="), 50, 1e-9);
+    EXPECT_NEAR(Key(calc.GetLine(2), "R2="), 1e30, 1e15);
 }
 
 TEST(CenterLine, ChainageWithStartAndReuse)
@@ -170,7 +178,7 @@ TEST(CenterLine, HeadingAndSenseAlongTheRoute)
     EXPECT_EQ(right.GetIsLeftRightOfLenDis(120), 1);
     EXPECT_EQ(left.GetIsLeftRightOfLenDis(120), -1);
     EXPECT_EQ(left.GetIsLeftRightOfLenDis(1000), 0);
-    TRouteElement e;
+    TMyLine e;
     right.GetLineEleOfLenDis(100, e);
     EXPECT_FALSE(e.lsDeleted);
     EXPECT_EQ(e.LineType, 1);

@@ -164,9 +164,10 @@ TEST_F(ClothoidRoute, MainPointsAndStakesEvery20m)
         const int types[] = {1, 3, 2, 3, 1};
         const int senses[] = {-1, 1, 1, 1, -1};
         for (int i = 1; i <= 5; ++i) {
-            EXPECT_NEAR(calc.GetLine(i).LenDis, lenDis[i - 1], 1e-9) << key << i;
-            EXPECT_EQ(calc.GetLine(i).LineType, types[i - 1]);
-            EXPECT_EQ(calc.GetLine(i).IsLeft, senses[i - 1]);
+            const TMyLine* e = calc.GetLine(i);
+            EXPECT_NEAR(GetDouble(e->LineStr, QStringLiteral("LenDis=")), lenDis[i - 1], 1e-9) << key << i;
+            EXPECT_EQ(e->LineType, types[i - 1]);
+            EXPECT_EQ(GetString(e->LineStr, QStringLiteral("IsLeft=")), QString::number(senses[i - 1]));
         }
         EXPECT_NEAR(calc.GetEndLenDis(), 400, 1e-9);
         for (double d = 0; d <= 400 + 1e-9; d += 20) {

@@ -3,18 +3,34 @@
 #include "SurveyServices.h"
 #include "TextTable.h"
 
+#include "host/QPluginsEx.h"
 #include "records/PropertyText.h"
 
 #include <gtest/gtest.h>
 
 TEST(SurveyServices, EveryRequestIsANewCalculator)
 {
-    auto a = CreateCenterLineCalculateService(), b = CreateCenterLineCalculateService();
+    const QString path = QStringLiteral("/Services/Survey/CenterLineCalculate");
+    auto a = GetServiceByPathAndIID<ICenterLineCalculate>(path);
+    auto b = GetServiceByPathAndIID<ICenterLineCalculate>(QStringLiteral("Services/Survey/CenterLineCalculate"));
+    ASSERT_TRUE(a && b);
     ASSERT_NE(a, b);
     ASSERT_TRUE(a->GetFromCs1605Olines(NorthStraight(100)));
     EXPECT_FALSE(a->GetStakeLine(50, 5, 1).lsDeleted);
     EXPECT_TRUE(b->GetStakeLine(50, 5, 1).lsDeleted);
-    EXPECT_NE(std::static_pointer_cast<ICenterLineCalculate>(CreateSurveyService(kCenterLineServiceName)), nullptr);
+    EXPECT_EQ(GetServiceByPathAndIID<IVerticalSection>(path), nullptr);
+
+    // Removal and registration happen once however often they are asked for.
+    FinalizeSurveyServices();
+    FinalizeSurveyServices();
+    EXPECT_EQ(GetServiceByPath(path), nullptr);
+    InitializeSurveyServices();
+    InitializeSurveyServices();
+    EXPECT_NE(GetServiceByPathAndIID<ICenterLineCalculate>(path), nullptr);
+    // A plug-in keeps its calculator after the service is gone.
+    FinalizeSurveyServices();
+    EXPECT_DOUBLE_EQ(a->GetKFromLenDis(12), 12);
+    InitializeSurveyServices();
 }
 
 TEST(TextTable, RowsIntoLines)

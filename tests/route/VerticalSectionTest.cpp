@@ -2,6 +2,7 @@
 #include "SurveyServices.h"
 #include "VerticalSectionP.h"
 
+#include "host/QPluginsEx.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -159,7 +160,8 @@ TEST(VerticalSection, SaveLoadAndGroundLine)
 
     // The equation table named by the section comes along.
     PagesScope pages({Page({EquationTable(1, QStringLiteral("断链1"), {{50, 40}})})});
-    TVerticalSection loaded = TVerticalSection::CreateFromData(saved);
+    const auto created = TVerticalSection::CreateFromData(saved);
+    TVerticalSection& loaded = *created;
     EXPECT_TRUE(loaded.GetIsHasDMLine());
     EXPECT_NEAR(loaded.CalculateDesignHeight(100, false), 100.9500012, 5e-8);
     EXPECT_NEAR(loaded.CalculateDesignHeightAndDMHeight(150, dmh), 100.5, 1e-9);
@@ -189,7 +191,9 @@ TEST(VerticalSection, ServicesAndHeightCalculator)
     v.SetTurningData(GradePoints({{0, 100, 0}, {100, 101, 1000}, {200, 100, 0}}));
     const TOLines saved = v.SaveToOlines();
 
-    auto a = CreateVerticalSecService(), b = CreateVerticalSecService();
+    const QString path = QStringLiteral("/Services/Survey/VerticalSec");
+    auto a = GetServiceByPathAndIID<IVerticalSection>(path), b = GetServiceByPathAndIID<IVerticalSection>(path);
+    ASSERT_TRUE(a && b);
     ASSERT_NE(a, b);
     ASSERT_TRUE(a->LoadFromOlines(saved));
     EXPECT_NEAR(a->CalculateDesignHeight(50.0, false), 100.5, 1e-9);
@@ -208,5 +212,4 @@ TEST(VerticalSection, ServicesAndHeightCalculator)
     EXPECT_EQ(z.GetZdmDesignHeightOfLenDis(300, false), 1e30);
     EXPECT_EQ(ErrorOf([&] { z.GetZdmDesignHeightOfLenDis(300, true); }),
               QStringLiteral("桩号超出范围，纵断面高程计算失败"));
-    EXPECT_EQ(CreateSurveyService(QStringLiteral("Other")), nullptr);
 }
