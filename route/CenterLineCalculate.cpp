@@ -3,6 +3,8 @@
 #include "RouteGeometry.h"
 #include "RouteProject.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -451,6 +453,23 @@ int TCenterLineCalculate::GetIsLeftRightOfLenDis(double lenDis) const
 
 // ---- stake lines ------------------------------------------------------------
 
+namespace {
+TLine NotFound()
+{
+    TLine l = CreateDefaultLine();
+    l.lsDeleted = true;
+    return l;
+}
+
+TLine StakeBetween(const TUserDefPoint& out, const TUserDefPoint& pc)
+{
+    TLine l = GetLineFromTwoPoint(out, pc);
+    l.LineGroupUseType = kStakeKind;
+    l.LineColor = kBlue;
+    return l;
+}
+} // namespace
+
 bool TCenterLineCalculate::PointAt(double lenDis, bool rounded, int& index, TUserDefPoint& pc, double& theta) const
 {
     index = -1;
@@ -494,46 +513,42 @@ void TCenterLineCalculate::WriteChainageKeys(TLine& stake, double lenDis) const
     SetLineValue(stake, QStringLiteral("DuanLianM="), m);
 }
 
-namespace {
-TLine NotFound()
-{
-    TLine l = DefaultLine();
-    l.lsDeleted = true;
-    return l;
-}
 
-TLine StakeBetween(const TUserDefPoint& out, const TUserDefPoint& pc)
-{
-    TLine l = LineFromTwoPoints(out, pc);
-    l.LineGroupUseType = kStakeKind;
-    l.LineColor = kBlue;
-    return l;
-}
-} // namespace
-
-TLine TCenterLineCalculate::GetStakeLine(double lenDis, double stakeLineLen, double alfa) const
+bool TCenterLineCalculate::StakePosition(double lenDis, bool rounded, int& index, TUserDefPoint& pc,
+                                         double& theta) const
 {
     if (lenDis < 0 || FElements.isEmpty())
-        return NotFound();
+        return false;
     const double end = FElements.last().LenDis4 + FElements.last().Ls;
-    if (lenDis - end > 0.001)
-        return NotFound();
-    int index;
-    TUserDefPoint pc;
-    double theta;
-    if (!PointAt(lenDis, true, index, pc, theta))
-        return NotFound();
-    const double d = NormalizeOnce(theta + alfa);
-    TLine stake = StakeBetween({pc.X + stakeLineLen * std::sin(d), pc.Y + stakeLineLen * std::cos(d)}, pc);
-    if (std::fabs(stakeLineLen) < 1e-6)
+    if (lenDis - end > (rounded ? 0.001 : 0))
+        return false;
+    return PointAt(lenDis, rounded, index, pc, theta);
+}
+
+TLine TCenterLineCalculate::MakeStakeLine(const TUserDefPoint& pc, double theta, double d, double len, bool left,
+                                          double lenDis, const double* alfa) const
+{
+    TLine stake = StakeBetween({pc.X + len * std::sin(d), pc.Y + len * std::cos(d)}, pc);
+    if (std::fabs(len) < 1e-6)
         SetLineValue(stake, QStringLiteral("IsCenterPt="), 1);
-    SetLineValue(stake, QStringLiteral("Left="), alfa <= 0 ? 1 : 0);
+    SetLineValue(stake, QStringLiteral("Left="), left ? 1 : 0);
     SetLineValue(stake, QStringLiteral("lenDis="), lenDis);
     SetLineValue(stake, QStringLiteral("isShowStake="), 1);
     SetLineValue(stake, QStringLiteral("DirAngle="), theta);
-    SetLineValue(stake, QStringLiteral("ALFA="), alfa);
+    if (alfa)
+        SetLineValue(stake, QStringLiteral("ALFA="), *alfa);
     WriteChainageKeys(stake, lenDis);
     return stake;
+}
+
+TLine TCenterLineCalculate::GetStakeLine(double lenDis, double stakeLineLen, double alfa) const
+{
+    int index;
+    TUserDefPoint pc;
+    double theta;
+    if (!StakePosition(lenDis, true, index, pc, theta))
+        return NotFound();
+    return MakeStakeLine(pc, theta, NormalizeOnce(theta + alfa), stakeLineLen, alfa <= 0, lenDis, &alfa);
 }
 
 TLine TCenterLineCalculate::GetStakeLineEx(double lenDis, double stakeLineLen, double alfa) const
@@ -548,16 +563,12 @@ TLine TCenterLineCalculate::GetStakeLineEx(const QString& k, double stakeLineLen
 
 TLine TCenterLineCalculate::GetOutSideStakeLine(double lenDis, double stakeLineLen, double alfa) const
 {
-    if (lenDis < 0 || FElements.isEmpty())
-        return NotFound();
-    const double end = FElements.last().LenDis4 + FElements.last().Ls;
-    if (lenDis > end)
-        return NotFound();
     int index;
     TUserDefPoint pc;
     double theta;
-    if (!PointAt(lenDis, false, index, pc, theta))
+    if (!StakePosition(lenDis, false, index, pc, theta))
         return NotFound();
+    // A straight takes the turning sense of the curve after it (before it at the end).
     int s = FElements[index].IsLeft;
     if (FElements[index].LineType == 1) {
         if (index + 1 < FElements.size())
@@ -566,17 +577,7 @@ TLine TCenterLineCalculate::GetOutSideStakeLine(double lenDis, double stakeLineL
             s = FElements[index - 1].IsLeft;
     }
     const double a = s == 1 ? -std::fabs(alfa) : std::fabs(alfa);
-    const double d = NormalizeOnce(theta + a);
-    const double len = std::fabs(stakeLineLen);
-    TLine stake = StakeBetween({pc.X + len * std::sin(d), pc.Y + len * std::cos(d)}, pc);
-    if (len < 1e-6)
-        SetLineValue(stake, QStringLiteral("IsCenterPt="), 1);
-    SetLineValue(stake, QStringLiteral("Left="), a <= 0 ? 1 : 0);
-    SetLineValue(stake, QStringLiteral("lenDis="), lenDis);
-    SetLineValue(stake, QStringLiteral("isShowStake="), 1);
-    SetLineValue(stake, QStringLiteral("DirAngle="), theta);
-    WriteChainageKeys(stake, lenDis);
-    return stake;
+    return MakeStakeLine(pc, theta, NormalizeOnce(theta + a), std::fabs(stakeLineLen), a <= 0, lenDis, nullptr);
 }
 
 TLine TCenterLineCalculate::GetOutSideStakeLineEx(double lenDis, double stakeLineLen) const
@@ -586,27 +587,13 @@ TLine TCenterLineCalculate::GetOutSideStakeLineEx(double lenDis, double stakeLin
 
 TLine TCenterLineCalculate::GetInSideStakeLine(double lenDis, double stakeLineLen) const
 {
-    if (lenDis < 0 || FElements.isEmpty())
-        return NotFound();
-    const double end = FElements.last().LenDis4 + FElements.last().Ls;
-    if (lenDis > end)
-        return NotFound();
     int index;
     TUserDefPoint pc;
     double theta;
-    if (!PointAt(lenDis, false, index, pc, theta))
+    if (!StakePosition(lenDis, false, index, pc, theta))
         return NotFound();
     const double a = FElements[index].IsLeft == 1 ? -kHalfPi : kHalfPi;
-    const double d = NormalizeOnce(theta + a);
-    TLine stake = StakeBetween({pc.X + stakeLineLen * std::sin(d), pc.Y + stakeLineLen * std::cos(d)}, pc);
-    if (std::fabs(stakeLineLen) < 1e-6)
-        SetLineValue(stake, QStringLiteral("IsCenterPt="), 1);
-    SetLineValue(stake, QStringLiteral("Left="), a <= 0 ? 1 : 0);
-    SetLineValue(stake, QStringLiteral("lenDis="), lenDis);
-    SetLineValue(stake, QStringLiteral("isShowStake="), 1);
-    SetLineValue(stake, QStringLiteral("DirAngle="), theta);
-    WriteChainageKeys(stake, lenDis);
-    return stake;
+    return MakeStakeLine(pc, theta, NormalizeOnce(theta + a), stakeLineLen, a <= 0, lenDis, nullptr);
 }
 
 namespace {
@@ -617,7 +604,7 @@ void AppendStake(TOLines& out, TLine stake)
         stake.SetPoint(1, {stake.Points[0].X + 10, stake.Points[0].Y + 10});
         SetLineValue(stake, QStringLiteral("IsCenterPt="), 1);
     }
-    AppendLine(out, stake);
+    AppendLineToOlines(out, stake);
 }
 } // namespace
 
@@ -845,7 +832,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
             candidates.append({S, Sign(Dot(S, n1, pt)), el.SA, g});
     }
     if (candidates.isEmpty()) {
-        TLine l = DefaultLine();
+        TLine l = CreateDefaultLine();
         l.lsDeleted = true;
         return l;
     }
@@ -886,7 +873,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPointToEleEndPoint(const TUserDefPoint
     const double g = el.LenDis4, d = el.Ls4;
     const TUserDefPoint p = atEnd ? el.EndPoint : el.StartPoint;
     const double dir = atEnd ? GetEleTangentAngle(el.IsLeft, el.SA, el.R1, el.R2, d, d) : el.SA;
-    TLine line = LineFromTwoPoints(pt, p);
+    TLine line = GetLineFromTwoPoint(pt, p);
     SetLineValue(line, QStringLiteral("lenDis="), atEnd ? g + d : g);
     // The side of the point against the route's direction there.
     SetLineValue(line, QStringLiteral("Left="), Orientation(p, {p.X + std::sin(dir), p.Y + std::cos(dir)}, pt));

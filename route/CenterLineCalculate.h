@@ -95,6 +95,12 @@ private:
     // Point and heading at a position; false outside the line. With rounded
     // element keys ("%.4f") when `rounded`.
     bool PointAt(double lenDis, bool rounded, int& index, TUserDefPoint& pc, double& theta) const;
+    // Point and heading for a stake builder; false outside the line (up to
+    // 0.001 past its end with `rounded`).
+    bool StakePosition(double lenDis, bool rounded, int& index, TUserDefPoint& pc, double& theta) const;
+    // Stake line from the point at length len along direction d to pc; "ALFA=" only when given.
+    TLine MakeStakeLine(const TUserDefPoint& pc, double theta, double d, double len, bool left, double lenDis,
+                        const double* alfa) const;
     void WriteChainageKeys(TLine& stake, double lenDis) const;
     TLine MakeFootStakeLine(const TUserDefPoint& pt, const TUserDefPoint& foot, int side, double dirAngle,
                             double lenDis) const;

@@ -5,20 +5,6 @@
 
 namespace RouteGeo {
 
-TLine LineFromTwoPoints(const TUserDefPoint& p1, const TUserDefPoint& p2)
-{
-    TLine l;
-    l.ControlValue = 1;
-    l.SetPoint(0, p1);
-    l.SetPoint(1, p2);
-    return l;
-}
-
-TLine DefaultLine()
-{
-    return LineFromTwoPoints({0, 0}, {10, 0});
-}
-
 TUserDefPoint StartPoint(const TLine& line)
 {
     return line.ExtractPoint(0);
@@ -32,11 +18,6 @@ TUserDefPoint EndPoint(const TLine& line)
 double Distance(const TUserDefPoint& a, const TUserDefPoint& b)
 {
     return std::hypot(b.X - a.X, b.Y - a.Y);
-}
-
-bool IsSamePoint(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    return Distance(a, b) < 1e-4;
 }
 
 bool IsCurved(const TLine& line)
@@ -150,15 +131,6 @@ double NormalizeOnce(double a)
     else if (a < 0)
         a += kTwoPi;
     return a;
-}
-
-void AppendLine(TOLines& o, const TLine& line)
-{
-    if (LineLength(line) < 1e-6)
-        return;
-    if (o.isEmpty())
-        o.append(TLine());
-    o.append(line);
 }
 
 namespace {

@@ -9,16 +9,13 @@ namespace RouteGeo {
 
 inline constexpr double kTwoPi = 6.283185307179586476925286766559;
 
-TLine LineFromTwoPoints(const TUserDefPoint& p1, const TUserDefPoint& p2);
-TLine DefaultLine();
 TUserDefPoint StartPoint(const TLine& line);
 TUserDefPoint EndPoint(const TLine& line);
 double Distance(const TUserDefPoint& a, const TUserDefPoint& b);
-// Closer than 1e-4.
-bool IsSamePoint(const TUserDefPoint& a, const TUserDefPoint& b);
 
 bool IsCurved(const TLine& line);
-// Signed central angle from start to end (positive counter-clockwise).
+// Signed central angle from start to end (positive counter-clockwise); taken
+// from the end directions with atan2, so half and full circles come out exact.
 double ArcAngle(const TLine& line);
 double LineLength(const TLine& line);
 double OlinesLength(const TOLines& o);
@@ -36,8 +33,6 @@ QList<TLine> DividedLine(const TLine& line, int n);
 // Reduces an angle into 0..2 pi by one turn at most each way.
 double NormalizeOnce(double a);
 
-// Appends a line unless it is shorter than 1e-6 (placeholder kept).
-void AppendLine(TOLines& o, const TLine& line);
 TUserDefRect Limit(const TOLines& o);
 // Crossings of the vertical x = X within [y0, y1] with the lines of an object,
 // in object order.

@@ -2,6 +2,8 @@
 
 #include "RouteGeometry.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
 #include "kernel/AngleText.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -44,14 +46,14 @@ void ParseTextTableToOlines(const TLine& templ, const QStringList& rows, QChar s
             Parse(l.lineStr, names[n - 1],
                   c < cells.size() && !cells[c].isEmpty() ? cells[c] : QStringLiteral("0"));
         }
-        RouteGeo::AppendLine(olines, l);
+        AppendLineToOlines(olines, l);
     }
 }
 
 void ParseTextTableToOlinesDefault(const QStringList& rows, QChar separator, const QStringList& names, int firstCol,
                                    int angleCol, bool lastOptional, TOLines& olines)
 {
-    ParseTextTableToOlines(RouteGeo::DefaultLine(), rows, separator, names, firstCol, angleCol, lastOptional, olines);
+    ParseTextTableToOlines(CreateDefaultLine(), rows, separator, names, firstCol, angleCol, lastOptional, olines);
 }
 
 void GetLinePointAndValue(const TLine& line, double& value, const QString& keyX, const QString& keyY,

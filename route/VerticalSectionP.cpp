@@ -3,6 +3,8 @@
 #include "RouteGeometry.h"
 #include "RouteProject.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
 #include "records/DrawContext.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -274,9 +276,9 @@ TOLines TVerticalSection::SaveToOlines()
     // line 1 (which carries the property text) is never a grade segment.
     if (FShowGrid.size() < 2 && FTurningLine.size() > 1) {
         const TUserDefRect r = Limit(FTurningLine);
-        TLine base = LineFromTwoPoints({r.Left, r.Bottom}, {r.Right, r.Bottom});
+        TLine base = GetLineFromTwoPoint({r.Left, r.Bottom}, {r.Right, r.Bottom});
         FShowGrid = TOLines{TLine()};
-        AppendLine(FShowGrid, base);
+        AppendLineToOlines(FShowGrid, base);
     }
     const TOLines* groups[] = {&FShowGrid, &FTurningLine, &FDesignLine, &FFlagLine, &FDMLine};
     TOLines out;
@@ -284,7 +286,7 @@ TOLines TVerticalSection::SaveToOlines()
         for (qsizetype i = 1; i < groups[g]->size(); ++i) {
             TLine line = groups[g]->at(i);
             Parse(line.lineStr, kLineType, QString::number(g + 1));
-            AppendLine(out, line);
+            AppendLineToOlines(out, line);
         }
     }
     if (out.size() < 2)
@@ -297,38 +299,34 @@ TOLines TVerticalSection::SaveToOlines()
     return out;
 }
 
-TOLines TVerticalSection::GetTurningData() const
+namespace {
+// The points of a grade or ground line: the first point's data, then every segment's end data.
+TOLines PointsOfLine(const TOLines& line)
 {
     TOLines out;
-    if (FTurningLine.size() < 2)
+    if (line.size() < 2)
         return out;
     out.append(TLine());
-    TLine first = FTurningLine[1];
+    TLine first = line[1];
     first.lineStr = first.pageName;
     out.append(first);
-    for (qsizetype i = 1; i < FTurningLine.size(); ++i) {
-        TLine l = FTurningLine[i];
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        TLine l = line[i];
         l.pageName.clear();
         out.append(l);
     }
     return out;
 }
+} // namespace
+
+TOLines TVerticalSection::GetTurningData() const
+{
+    return PointsOfLine(FTurningLine);
+}
 
 TOLines TVerticalSection::GetDMLineData() const
 {
-    TOLines out;
-    if (FDMLine.size() < 2)
-        return out;
-    out.append(TLine());
-    TLine first = FDMLine[1];
-    first.lineStr = first.pageName;
-    out.append(first);
-    for (qsizetype i = 1; i < FDMLine.size(); ++i) {
-        TLine l = FDMLine[i];
-        l.pageName.clear();
-        out.append(l);
-    }
-    return out;
+    return PointsOfLine(FDMLine);
 }
 
 // ---- design line ------------------------------------------------------------------
@@ -361,13 +359,13 @@ void TVerticalSection::SetTurningData(const TOLines& points)
             if (IsZero8(poDuLen))
                 throw TarvolaError(
                     FormatText(QStringLiteral("纵断面创建设计线：第 %d 个变坡点 前坡长为0，计算失败"), {int(i)}));
-            TLine seg = LineFromTwoPoints(a, b);
+            TLine seg = GetLineFromTwoPoint(a, b);
             seg.LineColor = kBlue;
             seg.pageName = points[i - 1].lineStr;
             seg.lineStr = data;
             Parse(seg.lineStr, QStringLiteral("PoDuLen="), Fix15(poDuLen));
             Parse(seg.lineStr, QStringLiteral("PoDu="), Fix15((b.Y - a.Y) / poDuLen));
-            AppendLine(next.FTurningLine, seg);
+            AppendLineToOlines(next.FTurningLine, seg);
         }
     }
 
@@ -387,12 +385,20 @@ void TVerticalSection::SetTurningData(const TOLines& points)
     const int m = int(seg.size()) - 1;
     auto rel = [&](const TUserDefPoint& p) { return TUserDefPoint{p.X / hz, p.Y}; };
     auto drawLine = [&](const TUserDefPoint& a, const TUserDefPoint& b) {
-        TLine l = LineFromTwoPoints({a.X * hz, a.Y}, {b.X * hz, b.Y});
+        TLine l = GetLineFromTwoPoint({a.X * hz, a.Y}, {b.X * hz, b.Y});
         return l;
     };
     auto writePoint = [](QString& data, const QString& key, const TUserDefPoint& p) {
         Parse(data, key + QStringLiteral(".X="), Fix15(p.X));
         Parse(data, key + QStringLiteral(".Y="), Fix15(p.Y));
+    };
+    // A curve at the first or last grade point needs its tangent point q beyond the grade line.
+    auto throwPastEnd = [&](bool first, const TUserDefPoint& q) {
+        QString msg;
+        Parse(msg, QStringLiteral("IsFirst="), first ? QStringLiteral("-1") : QStringLiteral("0"));
+        Parse(msg, QStringLiteral("K="), next.FBrokenLink.GetWithBrokenLinkK(0, startPt.X + q.X));
+        Parse(msg, QStringLiteral("H="), Fix15(q.Y));
+        throw VerSecException(msg);
     };
     if (m == 1) {
         const TUserDefPoint a = rel(StartPoint(seg[1])), b = rel(EndPoint(seg[1]));
@@ -403,7 +409,7 @@ void TVerticalSection::SetTurningData(const TOLines& points)
         writePoint(data, QStringLiteral("Pt"), b);
         writePoint(data, QStringLiteral("Pt2"), b);
         Parse(data, QStringLiteral("StPoDuLen="), Fix15(b.X - a.X));
-        AppendLine(next.FDesignLine, seg[1]);
+        AppendLineToOlines(next.FDesignLine, seg[1]);
     } else if (m >= 2) {
         TUserDefPoint p3 = rel(StartPoint(seg[1]));
         for (int i = 1; i <= m - 1; ++i) {
@@ -421,9 +427,9 @@ void TVerticalSection::SetTurningData(const TOLines& points)
                 writePoint(data, QStringLiteral("Pt"), v);
                 writePoint(data, QStringLiteral("Pt2"), v);
                 Parse(data, QStringLiteral("StPoDuLen="), Fix15(v.X - p3.X));
-                AppendLine(next.FDesignLine, drawLine(p3, v));
+                AppendLineToOlines(next.FDesignLine, drawLine(p3, v));
                 if (lastPoint) {
-                    AppendLine(next.FDesignLine, drawLine(v, p2));
+                    AppendLineToOlines(next.FDesignLine, drawLine(v, p2));
                     Parse(seg[i + 1].lineStr, QStringLiteral("StPoDuLen="), Fix15(p2.X - v.X));
                 }
                 p3 = v;
@@ -437,14 +443,8 @@ void TVerticalSection::SetTurningData(const TOLines& points)
             const TUserDefPoint c{v.X + dd * std::cos(back), v.Y + dd * std::sin(back)};
             const double len1 = Distance(p0, v), len2 = Distance(v, p2);
             if (len1 < t) {
-                if (i == 1) {
-                    const TUserDefPoint q = PointAlong(p0, v, len1 - t);
-                    QString msg;
-                    Parse(msg, QStringLiteral("IsFirst="), QStringLiteral("-1"));
-                    Parse(msg, QStringLiteral("K="), next.FBrokenLink.GetWithBrokenLinkK(0, startPt.X + q.X));
-                    Parse(msg, QStringLiteral("H="), Fix15(q.Y));
-                    throw VerSecException(msg);
-                }
+                if (i == 1)
+                    throwPastEnd(true, PointAlong(p0, v, len1 - t));
                 throw TarvolaError(QStringLiteral("纵断面创建设计线数据错误，左切点超出\r") + PointInfo(i, data));
             }
             const TUserDefPoint pt1 = PointAlong(v, p0, t);
@@ -452,14 +452,8 @@ void TVerticalSection::SetTurningData(const TOLines& points)
                 throw TarvolaError(QStringLiteral("纵断面创建设计线数据错误，左切点超出上一变坡点的右切点\r") +
                                    PointInfo(i, data));
             if (len2 < t) {
-                if (lastPoint) {
-                    const TUserDefPoint q = PointAlong(v, p2, t);
-                    QString msg;
-                    Parse(msg, QStringLiteral("IsFirst="), QStringLiteral("0"));
-                    Parse(msg, QStringLiteral("K="), next.FBrokenLink.GetWithBrokenLinkK(0, startPt.X + q.X));
-                    Parse(msg, QStringLiteral("H="), Fix15(q.Y));
-                    throw VerSecException(msg);
-                }
+                if (lastPoint)
+                    throwPastEnd(false, PointAlong(v, p2, t));
                 throw TarvolaError(QStringLiteral("纵断面创建设计线数据错误，右切点超出\r") + PointInfo(i, data));
             }
             const TUserDefPoint pt2 = PointAlong(v, p2, t);
@@ -471,14 +465,14 @@ void TVerticalSection::SetTurningData(const TOLines& points)
             writePoint(data, QStringLiteral("Pt2"), pt2);
             Parse(data, QStringLiteral("StPoDuLen="), Fix15(pt1.X - p3.X));
 
-            TLine arc = LineFromTwoPoints(pt1, pt2);
+            TLine arc = GetLineFromTwoPoint(pt1, pt2);
             arc.po = c;
             arc.r = sign * r;
             arc.pageName = data;
             int n = int(std::trunc(theta * 180 / M_PI));
             if (n == 0)
                 n = 2;
-            AppendLine(next.FDesignLine, drawLine(p3, pt1));
+            AppendLineToOlines(next.FDesignLine, drawLine(p3, pt1));
             const QList<TLine> pieces = DividedLine(arc, n);
             for (int k = 0; k < pieces.size(); ++k) {
                 TLine chord = drawLine(StartPoint(pieces[k]), EndPoint(pieces[k]));
@@ -491,10 +485,10 @@ void TVerticalSection::SetTurningData(const TOLines& points)
                     Parse(chord.lineStr, QStringLiteral("IsArc="), QStringLiteral("-1"));
                     Parse(chord.lineStr, QStringLiteral("ArcCount="), QString::number(n));
                 }
-                AppendLine(next.FDesignLine, chord);
+                AppendLineToOlines(next.FDesignLine, chord);
             }
             if (lastPoint) {
-                AppendLine(next.FDesignLine, drawLine(pt2, p2));
+                AppendLineToOlines(next.FDesignLine, drawLine(pt2, p2));
                 Parse(seg[i + 1].lineStr, QStringLiteral("StPoDuLen="), Fix15(p2.X - pt2.X));
             }
             p3 = pt2;
@@ -522,11 +516,11 @@ void TVerticalSection::SetDMLineData(const TOLines& points)
             return TUserDefPoint{(GetDouble(points[k].lineStr, QStringLiteral("LenDis="), 0) - startPt.X) * hz,
                                  GetDouble(points[k].lineStr, QStringLiteral("H="), 0)};
         };
-        TLine seg = LineFromTwoPoints(at(i - 1), at(i));
+        TLine seg = GetLineFromTwoPoint(at(i - 1), at(i));
         seg.LineColor = kBlack;
         seg.pageName = points[i - 1].lineStr;
         seg.lineStr = points[i].lineStr;
-        AppendLine(FDMLine, seg);
+        AppendLineToOlines(FDMLine, seg);
     }
 }
 
@@ -545,11 +539,11 @@ void TVerticalSection::RebuildCalculateLine()
                 return TUserDefPoint{GetDouble(l.lineStr, n + QStringLiteral(".X="), 0) + sp.X,
                                      GetDouble(l.lineStr, n + QStringLiteral(".Y="), 0)};
             };
-            TLine arc = LineFromTwoPoints(pt("ArcPt1"), pt("ArcPt2"));
+            TLine arc = GetLineFromTwoPoint(pt("ArcPt1"), pt("ArcPt2"));
             arc.po = pt("ArcPo");
             arc.r = GetDouble(l.lineStr, QStringLiteral("ArcR="), 0);
             arc.pageName = l.pageName;
-            AppendLine(FUseCalculateDesignLine, arc);
+            AppendLineToOlines(FUseCalculateDesignLine, arc);
             i += std::max(0, int(GetDouble(l.lineStr, QStringLiteral("ArcCount="), 1)) - 1);
             continue;
         }
@@ -558,10 +552,10 @@ void TVerticalSection::RebuildCalculateLine()
         c.Points[1].X += sp.X;
         c.Points[0].Y += sp.Y;
         c.Points[1].Y += sp.Y;
-        AppendLine(FUseCalculateDesignLine, c);
+        AppendLineToOlines(FUseCalculateDesignLine, c);
     }
     const TUserDefRect r = Limit(FUseCalculateDesignLine);
-    FDesignLeftLine = LineFromTwoPoints({r.Left, r.Bottom}, {r.Left, r.Top});
+    FDesignLeftLine = GetLineFromTwoPoint({r.Left, r.Bottom}, {r.Left, r.Top});
     FDesignLenDis0 = sp.X;
 }
 

@@ -12,16 +12,6 @@ TBrokenLink Loaded(std::initializer_list<std::pair<double, double>> equations)
     return TBrokenLink::CreateFromDuanLianObject(EquationTable(1, QStringLiteral("断链1"), equations));
 }
 
-QString ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return QString();
-}
-
 } // namespace
 
 TEST(BrokenLink, TextToPositionAcrossChains)

@@ -5,8 +5,10 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/PubTypes.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -103,4 +105,15 @@ inline TOLinesSet Page(std::initializer_list<TOLines> objects)
     for (const TOLines& o : objects)
         s.append(o);
     return s;
+}
+
+// The message of the error a call raises; empty when it raises none.
+inline QString ErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const TarvolaError& e) {
+        return e.message();
+    }
+    return QString();
 }

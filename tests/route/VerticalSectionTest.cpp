@@ -42,16 +42,6 @@ TOLines GroundPoints(std::initializer_list<std::pair<double, double>> points)
     return o;
 }
 
-QString ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return QString();
-}
-
 } // namespace
 
 TEST(VerticalSection, CrestCurveOfTheExample)
