@@ -5,6 +5,7 @@
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -89,7 +90,7 @@ TRouteElement StraightElement(const TUserDefPoint& s, const TUserDefPoint& e, do
 
 bool IsFullCircle(const TLine& arc)
 {
-    return Distance(StartPoint(arc), EndPoint(arc)) < 1e-9;
+    return GetDistanceOfTwoPoint(GetLineStartPoint(arc), GetLineEndPoint(arc)) < 1e-9;
 }
 
 // The transition length: "ls=", else "LS=", else the "ls1="/"ls2=" that the
@@ -156,7 +157,7 @@ void ReadCompleteCurve(const TOLines& o, int first, int last, const TUserDefPoin
         return; // no arc line: the group gives no element
     const TLine& arc = o[arcIndex];
     const TLine* next = arcIndex < last ? &o[arcIndex + 1] : nullptr;
-    const TUserDefPoint p1 = StartPoint(arc), p2 = EndPoint(arc);
+    const TUserDefPoint p1 = GetLineStartPoint(arc), p2 = GetLineEndPoint(arc);
     const double nm1 = next ? GetLineValue(*next, QStringLiteral("MA1=")) / 1000000 : 0;
     const double nm2 = next ? GetLineValue(*next, QStringLiteral("MA2=")) / 1000000 : 0;
     if (!IsEqual(ls1, 0)) {
@@ -205,16 +206,16 @@ bool TCenterLineCalculate::GetFromCs1605Olines(const TOLines& o)
     if (jimu == 2 || jimu == 3) {
         for (int i = 1; i <= n; ++i) {
             const TLine& line = o[i];
-            if (IsCurved(line)) {
+            if (IsCurvedLine(line)) {
                 const double phi = std::fabs(ArcAngle(line));
                 if (phi < 0.4 * M_PI) {
-                    elements.append(ArcElement(line, StartPoint(line), EndPoint(line)));
+                    elements.append(ArcElement(line, GetLineStartPoint(line), GetLineEndPoint(line)));
                 } else {
                     for (const TLine& piece : DividedLine(line, IsFullCircle(line) ? 6 : 2))
-                        elements.append(ArcElement(piece, StartPoint(piece), EndPoint(piece)));
+                        elements.append(ArcElement(piece, GetLineStartPoint(piece), GetLineEndPoint(piece)));
                 }
             } else {
-                elements.append(StraightElement(StartPoint(line), EndPoint(line), LineStartAzimuth(line),
+                elements.append(StraightElement(GetLineStartPoint(line), GetLineEndPoint(line), LineStartAzimuth(line),
                                                 LineLength(line)));
             }
         }
@@ -229,7 +230,7 @@ bool TCenterLineCalculate::GetFromCs1605Olines(const TOLines& o)
             if (segCount <= 0)
                 return false;
             const int last = std::min(first + segCount - 1, n);
-            const TUserDefPoint s = StartPoint(f), e = EndPoint(o[last]);
+            const TUserDefPoint s = GetLineStartPoint(f), e = GetLineEndPoint(o[last]);
             switch (IntValue(f, QStringLiteral("tcType="))) {
             case 49: {
                 double len = 0;
@@ -244,7 +245,7 @@ bool TCenterLineCalculate::GetFromCs1605Olines(const TOLines& o)
                     elements.append(ArcElement(f, s, e));
                 } else {
                     for (const TLine& piece : DividedLine(f, IsFullCircle(f) ? 3 : 2))
-                        elements.append(ArcElement(piece, StartPoint(piece), EndPoint(piece)));
+                        elements.append(ArcElement(piece, GetLineStartPoint(piece), GetLineEndPoint(piece)));
                 }
                 break;
             }
@@ -809,7 +810,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
                 c.lenDis = g + l;
             }
             if (found) {
-                if (Distance(c.foot, pt) <= 1e-6)
+                if (GetDistanceOfTwoPoint(c.foot, pt) <= 1e-6)
                     return MakeFootStakeLine(pt, c.foot, c.side, c.dir, c.lenDis);
                 candidates.append(c);
             }
@@ -818,7 +819,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
             const double bx = normal.X - base.X, by = normal.Y - base.Y;
             const double t = ((pt.X - base.X) * bx + (pt.Y - base.Y) * by) / (bx * bx + by * by);
             const TUserDefPoint f0{base.X + t * bx, base.Y + t * by};
-            if (Distance(f0, pt) <= 0.001) {
+            if (GetDistanceOfTwoPoint(f0, pt) <= 0.001) {
                 candidates.append({base, -Sign(t * 10), dir, lenDis});
                 return true;
             }
@@ -838,7 +839,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
     }
     int best = 0;
     for (int i = 1; i < candidates.size(); ++i)
-        if (Distance(candidates[i].foot, pt) < Distance(candidates[best].foot, pt))
+        if (GetDistanceOfTwoPoint(candidates[i].foot, pt) < GetDistanceOfTwoPoint(candidates[best].foot, pt))
             best = i;
     const Candidate& c = candidates[best];
     return MakeFootStakeLine(pt, c.foot, c.side, c.dir, c.lenDis);
@@ -855,7 +856,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPointToEleEndPoint(const TUserDefPoint
     int index = -1;
     bool atEnd = false;
     for (int i = 0; i < FElements.size(); ++i) {
-        const double ds = Distance(pt, FElements[i].StartPoint), de = Distance(pt, FElements[i].EndPoint);
+        const double ds = GetDistanceOfTwoPoint(pt, FElements[i].StartPoint), de = GetDistanceOfTwoPoint(pt, FElements[i].EndPoint);
         if (ds < best) {
             best = ds;
             index = i;
@@ -901,13 +902,13 @@ TOLines TCenterLineCalculate::GetStakeOLinesOfPoints(const TPointsSet& pts) cons
 TUserDefPoint TCenterLineCalculate::GetIntersectionPointOfLine(const TLine& line) const
 {
     const TUserDefPoint none{1e30, 1e30};
-    TUserDefPoint a = StartPoint(line), b = EndPoint(line);
+    TUserDefPoint a = GetLineStartPoint(line), b = GetLineEndPoint(line);
     TLine sa = GetStakeLineOfPoint(a), sb = GetStakeLineOfPoint(b);
     if (sa.lsDeleted && sb.lsDeleted)
         return none;
     auto onLine = [](const TLine& s) { return !s.lsDeleted && IntValue(s, QStringLiteral("IsCenterPt=")) == 1; };
     auto side = [](const TLine& s) { return IntValue(s, QStringLiteral("Left=")); };
-    while (Distance(a, b) > 1e-5) {
+    while (GetDistanceOfTwoPoint(a, b) > 1e-5) {
         if (onLine(sa))
             return a;
         if (onLine(sb))

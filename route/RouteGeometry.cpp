@@ -1,35 +1,18 @@
 #include "RouteGeometry.h"
 
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace RouteGeo {
 
-TUserDefPoint StartPoint(const TLine& line)
-{
-    return line.ExtractPoint(0);
-}
-
-TUserDefPoint EndPoint(const TLine& line)
-{
-    return line.ExtractPoint(1);
-}
-
-double Distance(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    return std::hypot(b.X - a.X, b.Y - a.Y);
-}
-
-bool IsCurved(const TLine& line)
-{
-    return std::fabs(line.r) >= 1e-7;
-}
-
 double ArcAngle(const TLine& line)
 {
-    const TUserDefPoint s = StartPoint(line), e = EndPoint(line);
+    const TUserDefPoint s = GetLineStartPoint(line), e = GetLineEndPoint(line);
     double ccw;
-    if (Distance(s, e) < 1e-9) {
+    if (GetDistanceOfTwoPoint(s, e) < 1e-9) {
         ccw = kTwoPi;
     } else {
         ccw = std::atan2(e.Y - line.po.Y, e.X - line.po.X) - std::atan2(s.Y - line.po.Y, s.X - line.po.X);
@@ -43,17 +26,9 @@ double ArcAngle(const TLine& line)
 
 double LineLength(const TLine& line)
 {
-    if (!IsCurved(line))
-        return Distance(StartPoint(line), EndPoint(line));
+    if (!IsCurvedLine(line))
+        return GetDistanceOfTwoPoint(GetLineStartPoint(line), GetLineEndPoint(line));
     return std::fabs(line.r) * std::fabs(ArcAngle(line));
-}
-
-double OlinesLength(const TOLines& o)
-{
-    double sum = 0;
-    for (qsizetype i = 1; i < o.size(); ++i)
-        sum += LineLength(o[i]);
-    return sum;
 }
 
 double AzimuthOf(double dx, double dy)
@@ -81,23 +56,23 @@ double ArcTangentAzimuth(const TLine& arc, const TUserDefPoint& p)
 
 double LineStartAzimuth(const TLine& line)
 {
-    if (IsCurved(line))
-        return ArcTangentAzimuth(line, StartPoint(line));
-    return Azimuth(StartPoint(line), EndPoint(line));
+    if (IsCurvedLine(line))
+        return ArcTangentAzimuth(line, GetLineStartPoint(line));
+    return Azimuth(GetLineStartPoint(line), GetLineEndPoint(line));
 }
 
 double LineEndAzimuth(const TLine& line)
 {
-    if (IsCurved(line))
-        return ArcTangentAzimuth(line, EndPoint(line));
-    return Azimuth(StartPoint(line), EndPoint(line));
+    if (IsCurvedLine(line))
+        return ArcTangentAzimuth(line, GetLineEndPoint(line));
+    return Azimuth(GetLineStartPoint(line), GetLineEndPoint(line));
 }
 
 TUserDefPoint PointAtLength(const TLine& line, double s)
 {
-    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
-    if (!IsCurved(line)) {
-        const double len = Distance(a, b);
+    const TUserDefPoint a = GetLineStartPoint(line), b = GetLineEndPoint(line);
+    if (!IsCurvedLine(line)) {
+        const double len = GetDistanceOfTwoPoint(a, b);
         if (len == 0)
             return a;
         return {a.X + (b.X - a.X) * s / len, a.Y + (b.Y - a.Y) * s / len};
@@ -112,11 +87,11 @@ QList<TLine> DividedLine(const TLine& line, int n)
 {
     QList<TLine> pieces;
     const double len = LineLength(line);
-    TUserDefPoint prev = StartPoint(line);
+    TUserDefPoint prev = GetLineStartPoint(line);
     for (int k = 1; k <= n; ++k) {
         TLine piece = line;
         piece.SetPoint(0, prev);
-        const TUserDefPoint next = k == n ? EndPoint(line) : PointAtLength(line, len * k / n);
+        const TUserDefPoint next = k == n ? GetLineEndPoint(line) : PointAtLength(line, len * k / n);
         piece.SetPoint(1, next);
         prev = next;
         pieces.append(piece);
@@ -137,7 +112,7 @@ namespace {
 bool OnArcSpan(const TLine& arc, double x, double y)
 {
     const double phi = ArcAngle(arc);
-    const TUserDefPoint s = StartPoint(arc);
+    const TUserDefPoint s = GetLineStartPoint(arc);
     double t = std::atan2(y - arc.po.Y, x - arc.po.X) - std::atan2(s.Y - arc.po.Y, s.X - arc.po.X);
     if (phi < 0)
         t = -t;
@@ -169,7 +144,7 @@ TUserDefRect Limit(const TOLines& o)
         const TLine& l = o[i];
         add(l.Points[0].X, l.Points[0].Y);
         add(l.Points[1].X, l.Points[1].Y);
-        if (IsCurved(l)) {
+        if (IsCurvedLine(l)) {
             const double rr = std::fabs(l.r);
             const double px[4] = {l.po.X + rr, l.po.X, l.po.X - rr, l.po.X};
             const double py[4] = {l.po.Y, l.po.Y + rr, l.po.Y, l.po.Y - rr};
@@ -187,7 +162,7 @@ QList<double> VerticalCrossings(const TOLines& o, double x, double y0, double y1
     const double tol = 1e-9;
     for (qsizetype i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
-        if (!IsCurved(l)) {
+        if (!IsCurvedLine(l)) {
             const double xa = l.Points[0].X, xb = l.Points[1].X;
             if (std::fabs(xb - xa) < 1e-12)
                 continue; // a vertical line coincides with the probe

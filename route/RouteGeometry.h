@@ -9,16 +9,10 @@ namespace RouteGeo {
 
 inline constexpr double kTwoPi = 6.283185307179586476925286766559;
 
-TUserDefPoint StartPoint(const TLine& line);
-TUserDefPoint EndPoint(const TLine& line);
-double Distance(const TUserDefPoint& a, const TUserDefPoint& b);
-
-bool IsCurved(const TLine& line);
 // Signed central angle from start to end (positive counter-clockwise); taken
 // from the end directions with atan2, so half and full circles come out exact.
 double ArcAngle(const TLine& line);
 double LineLength(const TLine& line);
-double OlinesLength(const TOLines& o);
 // Azimuth of a direction vector, 0 to 2 pi.
 double AzimuthOf(double dx, double dy);
 double Azimuth(const TUserDefPoint& from, const TUserDefPoint& to);

@@ -5,6 +5,7 @@
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "records/DrawContext.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -55,7 +56,7 @@ double VertexAngle(const TUserDefPoint& p0, const TUserDefPoint& v, const TUserD
 
 TUserDefPoint PointAlong(const TUserDefPoint& from, const TUserDefPoint& to, double dist)
 {
-    const double len = Distance(from, to);
+    const double len = GetDistanceOfTwoPoint(from, to);
     return {from.X + (to.X - from.X) * dist / len, from.Y + (to.Y - from.Y) * dist / len};
 }
 
@@ -401,7 +402,7 @@ void TVerticalSection::SetTurningData(const TOLines& points)
         throw VerSecException(msg);
     };
     if (m == 1) {
-        const TUserDefPoint a = rel(StartPoint(seg[1])), b = rel(EndPoint(seg[1]));
+        const TUserDefPoint a = rel(GetLineStartPoint(seg[1])), b = rel(GetLineEndPoint(seg[1]));
         QString& data = seg[1].lineStr;
         for (const char* k : {"R=", "E=", "T="})
             Parse(data, QString::fromLatin1(k), QStringLiteral("0"));
@@ -411,9 +412,9 @@ void TVerticalSection::SetTurningData(const TOLines& points)
         Parse(data, QStringLiteral("StPoDuLen="), Fix15(b.X - a.X));
         AppendLineToOlines(next.FDesignLine, seg[1]);
     } else if (m >= 2) {
-        TUserDefPoint p3 = rel(StartPoint(seg[1]));
+        TUserDefPoint p3 = rel(GetLineStartPoint(seg[1]));
         for (int i = 1; i <= m - 1; ++i) {
-            const TUserDefPoint p0 = rel(StartPoint(seg[i])), v = rel(EndPoint(seg[i])), p2 = rel(EndPoint(seg[i + 1]));
+            const TUserDefPoint p0 = rel(GetLineStartPoint(seg[i])), v = rel(GetLineEndPoint(seg[i])), p2 = rel(GetLineEndPoint(seg[i + 1]));
             QString& data = seg[i].lineStr;
             const bool lastPoint = i == m - 1;
             const double r = std::fabs(GetDouble(data, QStringLiteral("R="), 0));
@@ -441,7 +442,7 @@ void TVerticalSection::SetTurningData(const TOLines& points)
             // Centre on the bisector, on the side the grade line turns to.
             const double back = std::atan2(p0.Y - v.Y, p0.X - v.X) - sign * theta / 2;
             const TUserDefPoint c{v.X + dd * std::cos(back), v.Y + dd * std::sin(back)};
-            const double len1 = Distance(p0, v), len2 = Distance(v, p2);
+            const double len1 = GetDistanceOfTwoPoint(p0, v), len2 = GetDistanceOfTwoPoint(v, p2);
             if (len1 < t) {
                 if (i == 1)
                     throwPastEnd(true, PointAlong(p0, v, len1 - t));
@@ -475,7 +476,7 @@ void TVerticalSection::SetTurningData(const TOLines& points)
             AppendLineToOlines(next.FDesignLine, drawLine(p3, pt1));
             const QList<TLine> pieces = DividedLine(arc, n);
             for (int k = 0; k < pieces.size(); ++k) {
-                TLine chord = drawLine(StartPoint(pieces[k]), EndPoint(pieces[k]));
+                TLine chord = drawLine(GetLineStartPoint(pieces[k]), GetLineEndPoint(pieces[k]));
                 chord.pageName = data;
                 if (k == 0) {
                     writePoint(chord.lineStr, QStringLiteral("ArcPt1"), pt1);
