@@ -111,7 +111,7 @@ protected:
         }
     }
 
-    TOLines Object(const char* exitLengthKey) const
+    TOLines Object(const char* exitLengthKey, bool withRot = true) const
     {
         TOLines o{TLine()};
         auto add = [&](TLine l) {
@@ -127,7 +127,7 @@ protected:
             TLine chord = Segment(a.x, a.y, b.x, b.y);
             if (k == 0)
                 SetKeys(chord, {{"tcType=", 51}, {"segCount=", 6}, {"R=", R}, {"ls=", Ls}, {"reverse=", 0},
-                                {"ROT=", 1}, {"jdx=", jd1.x}, {"jdy=", jd1.y}});
+                                {"ROT=", withRot ? 1.0 : 0.0}, {"jdx=", jd1.x}, {"jdy=", jd1.y}});
             add(chord);
         }
         TLine arc = Arc(p2.x, p2.y, p3.x, p3.y, c.x, c.y, -R);
@@ -138,8 +138,8 @@ protected:
             const Pt a = Clothoid2(k * 10), b = Clothoid2(k * 10 + 10);
             TLine chord = Segment(a.x, a.y, b.x, b.y);
             if (k == 0) {
-                SetKeys(chord, {{"tcType=", 51}, {"segCount=", 6}, {"R=", R}, {"reverse=", 1}, {"ROT=", 1},
-                                {"jdx=", jd2.x}, {"jdy=", jd2.y}});
+                SetKeys(chord, {{"tcType=", 51}, {"segCount=", 6}, {"R=", R}, {"reverse=", 1},
+                                {"ROT=", withRot ? 1.0 : 0.0}, {"jdx=", jd2.x}, {"jdy=", jd2.y}});
                 SetLineValue(chord, QString::fromLatin1(exitLengthKey), Ls);
             }
             add(chord);
@@ -155,10 +155,12 @@ protected:
 
 TEST_F(ClothoidRoute, MainPointsAndStakesEvery20m)
 {
-    // The exit transition carries its length as the element builders write it.
-    for (const char* key : {"ls=", "ls1="}) {
+    // The exit transition may carry its length as the element builders write
+    // it ("ls1="), and transitions without a turning sign ("ROT=" 0) take it
+    // from their geometry.
+    for (const auto& [key, withRot] : {std::pair{"ls=", true}, {"ls1=", false}}) {
         TCenterLineCalculate calc;
-        ASSERT_TRUE(calc.GetFromCs1605Olines(Object(key)));
+        ASSERT_TRUE(calc.GetFromCs1605Olines(Object(key, withRot)));
         ASSERT_EQ(calc.GetCount(), 5) << key;
         const double lenDis[] = {0, 100, 160, 240, 300};
         const int types[] = {1, 3, 2, 3, 1};
