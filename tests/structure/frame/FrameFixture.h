@@ -64,12 +64,12 @@ inline TOLines Force(P at, double p, double t, int kind = kJointLoadKind)
     return {TLine(), l};
 }
 
-// Moment arc on `at`, anticlockwise for m > 0 (radius sign gives the sense).
+// Moment arc starting on `at`, anticlockwise for m > 0 (the radius gives the sense).
 inline TOLines Moment(P at, double m, int kind = kJointLoadKind)
 {
-    TLine l = Line({at.X + 0.3, at.Y}, at, kind);
-    l.po = {at.X + 0.15, at.Y};
-    l.r = 0.15;
+    TLine l = Line(at, {at.X + 0.3, at.Y + 0.3}, kind);
+    l.po = {at.X + 0.3, at.Y};
+    l.r = 0.3;
     SetLineValue(l, QStringLiteral("p="), m);
     return {TLine(), l};
 }
