@@ -110,7 +110,7 @@ TEST(FrameAnalysis, SwitchesStressesAndMomentReactions)
     EXPECT_EQ(Key(out[1][1], "jdP1="), 0.6);
     EXPECT_EQ(Key(out[1][1], "pR="), 0.3);
     const TOLines arrows = GetReactionForceOlines(out, 1);
-    EXPECT_EQ(Key(out[2][1], "f3="), 0.6);
+    EXPECT_EQ(Key(out[3][1], "f3="), 0.6);
     ASSERT_EQ(arrows.size(), 3);
     EXPECT_EQ(Key(arrows[1], "p="), 0.3);
     EXPECT_TRUE(FrameGeo::EndPoint(arrows[1]) == (P{0, 0}));
