@@ -1,0 +1,167 @@
+#include "Canvas.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+
+QColor ColorFromTColor(TColor c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+TColor TColorFromColor(const QColor& c)
+{
+    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+TCanvas::TCanvas(QPainter* painter) : m_painter(painter) {}
+
+QPen TCanvas::qpen() const
+{
+    QPen pen(ColorFromTColor(Pen.Color));
+    pen.setWidth(Pen.Width < 1 ? 1 : Pen.Width);
+    pen.setCapStyle(Qt::FlatCap);
+    switch (Pen.Style) {
+    case psDash: pen.setStyle(Qt::DashLine); break;
+    case psDot: pen.setStyle(Qt::DotLine); break;
+    case psDashDot: pen.setStyle(Qt::DashDotLine); break;
+    case psDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+    case psClear: pen.setStyle(Qt::NoPen); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    return pen;
+}
+
+void TCanvas::applyBrush() const
+{
+    if (!m_painter)
+        return;
+    if (Brush.Style == bsClear)
+        m_painter->setBrush(Qt::NoBrush);
+    else
+        m_painter->setBrush(ColorFromTColor(Brush.Color));
+}
+
+QFont TCanvas::qfont() const
+{
+    QFont f(Font.Name);
+    f.setPixelSize(Font.Height < 1 ? 1 : Font.Height);
+    f.setBold(Font.Style & fsBold);
+    f.setItalic(Font.Style & fsItalic);
+    f.setUnderline(Font.Style & fsUnderline);
+    f.setStrikeOut(Font.Style & fsStrikeOut);
+    return f;
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    m_penPos = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    if (m_painter) {
+        m_painter->setPen(qpen());
+        m_painter->drawLine(m_penPos, QPoint(x, y));
+    }
+    m_penPos = {x, y};
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(qpen());
+    applyBrush();
+    m_painter->drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(qpen());
+    applyBrush();
+    m_painter->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void TCanvas::Polygon(const QVector<QPoint>& points)
+{
+    if (!m_painter || points.isEmpty())
+        return;
+    m_painter->setPen(qpen());
+    applyBrush();
+    m_painter->drawPolygon(points.constData(), int(points.size()));
+}
+
+void TCanvas::Polyline(const QVector<QPoint>& points)
+{
+    if (!m_painter || points.isEmpty())
+        return;
+    m_painter->setPen(qpen());
+    m_painter->drawPolyline(points.constData(), int(points.size()));
+    m_penPos = points.last();
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const QRectF box(QPointF(x1, y1), QPointF(x2, y2));
+    const QPointF c = box.center();
+    // Screen angles, counter-clockwise from +x (screen y points down).
+    const double a1 = std::atan2(c.y() - y3, x3 - c.x()) * 180 / M_PI;
+    const double a2 = std::atan2(c.y() - y4, x4 - c.x()) * 180 / M_PI;
+    double sweep = a2 - a1;
+    while (sweep <= 0)
+        sweep += 360;
+    AngleArc(box, a1, sweep);
+}
+
+void TCanvas::AngleArc(const QRectF& box, double startDeg, double sweepDeg)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(qpen());
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawArc(box, int(std::lround(startDeg * 16)), int(std::lround(sweepDeg * 16)));
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    if (!m_painter)
+        return;
+    const QFont f = qfont();
+    const QFontMetrics fm(f);
+    m_painter->save();
+    m_painter->setFont(f);
+    m_painter->translate(x, y);
+    if (Font.Orientation != 0)
+        m_painter->rotate(-Font.Orientation / 10.0);
+    if (Brush.Style != bsClear) {
+        m_painter->fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), ColorFromTColor(Brush.Color));
+    }
+    m_painter->setPen(ColorFromTColor(Font.Color));
+    // Anchored at the top-left corner of the text cell.
+    m_painter->drawText(QPoint(0, fm.ascent()), text);
+    m_painter->restore();
+}
+
+int TCanvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(qfont()).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString& text) const
+{
+    Q_UNUSED(text);
+    return QFontMetrics(qfont()).height();
+}
+
+void TCanvas::StretchDraw(const QRect& rect, const QImage& image, bool smooth)
+{
+    if (!m_painter || image.isNull())
+        return;
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    m_painter->drawImage(rect, image);
+    m_painter->restore();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The drawing surface of every renderer: a QPainter behind the small canvas
+// vocabulary the renderers are written in (pen, brush and font with Windows
+// colour values, MoveTo/LineTo, Arc with its bounding box and two rays,
+// Polygon, TextOut anchored at the text's top-left corner).
+#include "records/PubTypes.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QVector>
+
+// Windows colour value 0x00BBGGRR <-> QColor.
+QColor ColorFromTColor(TColor c);
+TColor TColorFromColor(const QColor& c);
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clNone = 0x1FFFFFFF;
+
+enum TBrushStyle
+{
+    bsSolid,
+    bsClear,
+};
+
+enum TFontStyleBits
+{
+    fsBold = 1,
+    fsItalic = 2,
+    fsUnderline = 4,
+    fsStrikeOut = 8,
+};
+
+struct TCanvasPen
+{
+    TColor Color = clBlack;
+    int Width = 1;
+    TLineStyle Style = psSolid;
+};
+
+struct TCanvasBrush
+{
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+struct TCanvasFont
+{
+    QString Name = QStringLiteral("Noto Sans CJK SC");
+    int Height = 12;      // character cell height in pixels
+    int Style = 0;        // TFontStyleBits
+    TColor Color = clBlack;
+    int Orientation = 0;  // tenths of a degree, counter-clockwise
+};
+
+class TCanvas
+{
+public:
+    // Paints on `painter` (not owned); a null painter measures only.
+    explicit TCanvas(QPainter* painter = nullptr);
+
+    TCanvasPen Pen;
+    TCanvasBrush Brush;
+    TCanvasFont Font;
+
+    QPainter* painter() const { return m_painter; }
+    QPoint PenPos() const { return m_penPos; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Polygon(const QVector<QPoint>& points);
+    void Polyline(const QVector<QPoint>& points);
+    // Arc of the ellipse in the box (x1,y1)-(x2,y2), counter-clockwise on the
+    // screen from the ray through (x3,y3) to the ray through (x4,y4).
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Arc in the box from `startDeg` sweeping `sweepDeg` degrees, angles
+    // counter-clockwise on the screen from the +x axis.
+    void AngleArc(const QRectF& box, double startDeg, double sweepDeg);
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+    void StretchDraw(const QRect& rect, const QImage& image, bool smooth = false);
+
+    QFont qfont() const;
+
+private:
+    QPen qpen() const;
+    void applyBrush() const;
+
+    QPainter* m_painter;
+    QPoint m_penPos;
+};

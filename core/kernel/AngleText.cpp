@@ -1,0 +1,149 @@
+#include "AngleText.h"
+
+#include "records/NumberText.h"
+#include "records/TarvolaError.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double kPiExt = 3.1415926535897932385L;
+
+QString DmsText(double x, const QString& sep1, const QString& sep2, const QString& sep3, bool keepSmallSeconds)
+{
+    double a = std::fabs(x) * 180 / M_PI;
+    if (std::fabs(a - 360) < 1e-5)
+        a = 0;
+    double d = std::trunc(a);
+    double m = std::trunc((a - d) * 60);
+    const double t = std::trunc((a - d - m / 60) * 360000 + 1e-6) / 100;
+    double s;
+    if (m == 59 && t >= 59.9) {
+        d += 1;
+        m = 0;
+        s = 0;
+    } else if (m < 59 && t >= 59.9) {
+        m += 1;
+        s = 0;
+    } else {
+        s = RoundHalfEven((a - d - m / 60) * 360000) / 100.0;
+    }
+    if (!keepSmallSeconds && std::fabs(s) <= 0.05)
+        s = 0;
+    QString text = FloatToStr(d) + sep1 + FloatToStr(m) + sep2 + FloatToStr(s) + sep3;
+    if (x < 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+// Degrees, minutes and seconds of `a` degrees with seconds cut to 1/factor,
+// computed in extended precision so that exact seconds are not cut one unit low.
+void SplitDms(long double a, long double factor, double& d, double& m, double& s)
+{
+    const long double dd = std::trunc(a);
+    const long double mm = std::trunc((a - dd) * 60);
+    // The small allowance keeps a value that is exact in decimal but a few ulps
+    // low in binary from being cut one unit low.
+    const long double ss = std::trunc((a - dd - mm / 60) * 3600 * factor + 1e-6L) / factor;
+    d = double(dd);
+    m = double(mm);
+    s = double(ss);
+    if (m == 59 && ss > 59.98L) {
+        d += 1;
+        m = 0;
+        s = 0;
+    } else if (m < 59 && ss > 59.98L) {
+        m += 1;
+        s = 0;
+    }
+}
+
+double PartValue(const QString& part)
+{
+    return part.trimmed().isEmpty() ? 0 : StrToFloat(part);
+}
+
+} // namespace
+
+QString RadianToDmsStr(double x)
+{
+    return DmsText(x, QStringLiteral("°"), QStringLiteral("′"), QStringLiteral("″"), false);
+}
+
+QString RadianToDmsColonStr(double x)
+{
+    return DmsText(x, QStringLiteral(":"), QStringLiteral(":"), QString(), false);
+}
+
+QString RadianToDmsBlankStr(double x)
+{
+    return DmsText(x, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), false);
+}
+
+QString RadianToDmsSpaceStr(double x)
+{
+    return DmsText(x, QStringLiteral(" "), QStringLiteral(" "), QString(), true);
+}
+
+QString NormalizeDmsStr(const QString& text)
+{
+    return RadianToDmsSpaceStr(DmsStrToRadian(text));
+}
+
+void RadianToDms(double& d, double& m, double& s, double x)
+{
+    SplitDms(x * 180.0L / kPiExt, 100, d, m, s);
+}
+
+void RadianToSignedDms(double& d, double& m, double& s, double x)
+{
+    if (x == 0) {
+        d = m = s = 0;
+        return;
+    }
+    SplitDms(std::fabs(x) * 180.0L / kPiExt, 100000, d, m, s);
+    const double sign = x < 0 ? -1 : 1;
+    d *= sign;
+    m *= sign;
+    s *= sign;
+}
+
+double DmsStrToRadian(const QString& text)
+{
+    QString t = text;
+    long double sign = 1;
+    if (t.startsWith(QLatin1Char('-'))) {
+        sign = -1;
+        t.remove(0, 1);
+    }
+    QStringList parts;
+    QString cur;
+    for (QChar c : t) {
+        if ((c == QLatin1Char(':') || c == QLatin1Char(';') || c == QLatin1Char(',')) && parts.size() < 2) {
+            parts.append(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    parts.append(cur);
+    const long double deg = PartValue(parts.value(0));
+    const long double min = parts.size() > 1 ? PartValue(parts[1]) : 0;
+    const long double sec = parts.size() > 2 ? PartValue(parts[2]) : 0;
+    return static_cast<double>(sign * (deg + min / 60 + sec / 3600) * kPiExt / 180);
+}
+
+QString KStrToDistanceStr(const QString& text)
+{
+    qsizetype k = text.indexOf(QLatin1Char('k'));
+    if (k < 0)
+        k = text.indexOf(QLatin1Char('K'));
+    const qsizetype p = text.indexOf(QLatin1Char('+'));
+    if (k < 0 && p < 0)
+        return text;
+    if (p < 0)
+        throw EConvertError(QStringLiteral("“%1”不是一个有效的里程.").arg(text));
+    const QString km = text.mid(k + 1, p - k - 1);
+    const QString m = text.mid(p + 1, 255);
+    return FloatToStr(StrToFloat(km) * 1000 + StrToFloat(m));
+}
