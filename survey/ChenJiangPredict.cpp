@@ -77,6 +77,22 @@ double Correlation(const QList<TX>& X, const QList<double>& Y)
     return std::fabs(r);
 }
 
+// Correlation of (t_i, -ln(1 - S_i / sEnd)) over the observations that have
+// not reached the final settlement (for sinking points: S_i > sEnd).
+double ExponentialCorrelation(const QList<double>& S, const QList<int>& t, int n, double sEnd)
+{
+    QList<int> X{0};
+    QList<double> Y{0};
+    for (int i = 1; i <= n; ++i) {
+        const double q = 1 - S[i] / sEnd;
+        if (q > 0) {
+            X.append(t[i]);
+            Y.append(-std::log(q));
+        }
+    }
+    return Correlation(X, Y);
+}
+
 } // namespace
 
 double XiangGuanXiShu(const QList<int>& X, const QList<double>& Y)
@@ -222,16 +238,7 @@ PingGuResult SanDianFa(const QList<double>& S, const QList<int>& t, QList<QPoint
     const auto St = [eta, sEnd](double u) { return sEnd * (1 - std::exp(-eta * u)); };
     PingGuResult r;
     r.SEnd = sEnd;
-    QList<int> X{0};
-    QList<double> Y{0};
-    for (int i = 1; i <= n; ++i) {
-        const double q = 1 - S[i] / sEnd; // positive while the point has not reached its final settlement
-        if (q > 0) {
-            X.append(t[i]);
-            Y.append(-std::log(q));
-        }
-    }
-    r.XiangGuan = XiangGuanXiShu(X, Y);
+    r.XiangGuan = ExponentialCorrelation(S, t, n, sEnd);
     Finish(r, St(t[n]), method);
     if (curve) {
         curve->clear();
@@ -286,16 +293,7 @@ PingGuResult ZhiShu(const QList<double>& S, const QList<int>& t, QList<QPointF>*
     const auto St = [h1, h2, h3](double v) { return h1 * (1 - h2 * std::exp(-h3 * v)); };
     PingGuResult r;
     r.SEnd = h1;
-    QList<int> X{0};
-    QList<double> Y{0};
-    for (int i = 1; i <= n; ++i) {
-        const double q = 1 - S[i] / s0End;
-        if (q > 0) {
-            X.append(t[i]);
-            Y.append(-std::log(q));
-        }
-    }
-    r.XiangGuan = XiangGuanXiShu(X, Y);
+    r.XiangGuan = ExponentialCorrelation(S, t, n, s0End);
     Finish(r, St(t[n]), method);
     FillCurve(curve, t[n], St);
     return r;

@@ -117,6 +117,15 @@ void AddEdit(QGridLayout* grid, int row, int col, const QString& caption, QLineE
     grid->addWidget(edit, row, col + 1);
 }
 
+// A row of controls across the tab.
+void AddRow(QGridLayout* layout, int row, std::initializer_list<QWidget*> widgets)
+{
+    auto* line = new QHBoxLayout;
+    for (QWidget* w : widgets)
+        line->addWidget(w);
+    layout->addLayout(line, row, 0, 1, 6);
+}
+
 int RunMode(QObject* sender)
 {
     return sender ? sender->property("Tag").toInt() : 0;
@@ -218,15 +227,7 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
     Button16 = MakeButton(TabSheet1, "Button16", QStringLiteral("平差表(&B)"), rmCompute);
     Button16->setEnabled(false);
     Button22 = MakeButton(TabSheet1, "Button22", QStringLiteral("Excell表(&X)"), rmWorkbook);
-    {
-        auto* row = new QHBoxLayout;
-        for (QWidget* w : {static_cast<QWidget*>(Button19), static_cast<QWidget*>(Button20),
-                           static_cast<QWidget*>(Button4), static_cast<QWidget*>(Button8),
-                           static_cast<QWidget*>(Button9), static_cast<QWidget*>(ComboBox2),
-                           static_cast<QWidget*>(Button16), static_cast<QWidget*>(Button22)})
-            row->addWidget(w);
-        l1->addLayout(row, 7, 0, 1, 6);
-    }
+    AddRow(l1, 7, {Button19, Button20, Button4, Button8, Button9, ComboBox2, Button16, Button22});
 
     // Closed traverse.
     QGridLayout* l2 = makeTab(TabSheet2, "TabSheet2", QStringLiteral("闭合导线"), SpinEdit2, "SpinEdit2",
@@ -249,15 +250,7 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
     ComboBox3->addItem(QStringLiteral("算例一"));
     Button17 = MakeButton(TabSheet2, "Button17", QStringLiteral("平差表(&B)"));
     Button23 = MakeButton(TabSheet2, "Button23", QStringLiteral("Exell表(&X)"), rmWorkbook);
-    {
-        auto* row = new QHBoxLayout;
-        for (QWidget* w : {static_cast<QWidget*>(Button5), static_cast<QWidget*>(Button7),
-                           static_cast<QWidget*>(Button6), static_cast<QWidget*>(Button10),
-                           static_cast<QWidget*>(ComboBox3), static_cast<QWidget*>(Button17),
-                           static_cast<QWidget*>(Button23)})
-            row->addWidget(w);
-        l2->addLayout(row, 5, 0, 1, 6);
-    }
+    AddRow(l2, 5, {Button5, Button7, Button6, Button10, ComboBox3, Button17, Button23});
 
     // Open traverse.
     QGridLayout* l3 = makeTab(TabSheet3, "TabSheet3", QStringLiteral("支导线"), SpinEdit1, "SpinEdit1",
@@ -272,12 +265,7 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
     Button12 = MakeButton(TabSheet3, "Button12", QStringLiteral("创建控制桩(&K)"));
     Button18 = MakeButton(TabSheet3, "Button18", QStringLiteral("平差表(&B)"));
     Button24 = MakeButton(TabSheet3, "Button24", QStringLiteral("Excell表(&X)"), rmWorkbook);
-    {
-        auto* row = new QHBoxLayout;
-        for (QPushButton* b : {Button11, Button12, Button18, Button24})
-            row->addWidget(b);
-        l3->addLayout(row, 5, 0, 1, 6);
-    }
+    AddRow(l3, 5, {Button11, Button12, Button18, Button24});
 
     // Non-oriented traverse.
     QGridLayout* l4 = makeTab(TabSheet4, "TabSheet4", QStringLiteral("不定向导线"), SpinEdit3, "SpinEdit3",
@@ -292,12 +280,7 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
     Button15 = MakeButton(TabSheet4, "Button15", QStringLiteral("平差数据(&P)"), rmReport);
     Button14 = MakeButton(TabSheet4, "Button14", QStringLiteral("创建控制桩(&K)"));
     Button21 = MakeButton(TabSheet4, "Button21", QStringLiteral("平差表(&B)"));
-    {
-        auto* row = new QHBoxLayout;
-        for (QPushButton* b : {Button13, Button15, Button14, Button21})
-            row->addWidget(b);
-        l4->addLayout(row, 5, 0, 1, 6);
-    }
+    AddRow(l4, 5, {Button13, Button15, Button14, Button21});
 
     // Common controls below the tabs.
     ComboBox1 = new QComboBox(this);

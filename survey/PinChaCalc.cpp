@@ -206,6 +206,50 @@ void CorrectStations(QList<TUserDefPoint>& pts, const QList<double>& L, int m, c
     pts[m] = last;
 }
 
+
+// Object of the first line, the sides through pts[0] .. pts[m], and the last line.
+TOLines Polyline(const TLine& first, const QList<TUserDefPoint>& pts, int m, const TLine& last)
+{
+    TOLines o{TLine(), first};
+    for (int i = 1; i <= m; ++i)
+        o.append(SideLine(pts[i - 1], pts[i]));
+    o.append(last);
+    return o;
+}
+
+// The stations of a pass with adjusted angles: from the known side ending at
+// pts[0], side i leaves station i by the turned angle turned[i]; sums over
+// sides 1 .. n-1 (side n leaves the last station along the known end).
+struct TPass
+{
+    QList<TUserDefPoint> pts;
+    double sumDx = 0, sumDy = 0, sumL = 0;
+    double lastDir = 0;
+};
+
+TPass RunPass(TPinChaResult& r, const TLine& knownSide, const QList<double>& L, const QList<double>& turned, int n)
+{
+    TPass p;
+    p.pts = QList<TUserDefPoint>(n + 1);
+    p.pts[0] = EndPoint(knownSide);
+    double dir = Direction(knownSide);
+    for (int i = 1; i <= n; ++i) {
+        dir = dir + M_PI + turned[i];
+        const double dx = L[i] * std::cos(dir);
+        const double dy = L[i] * std::sin(dir);
+        r.LineDxArray[i] = R(dx, 4);
+        r.LineDyArray[i] = R(dy, 4);
+        if (i < n) {
+            p.pts[i] = {p.pts[i - 1].X + dx, p.pts[i - 1].Y + dy};
+            p.sumDx += dx;
+            p.sumDy += dy;
+            p.sumL += L[i];
+        }
+        p.lastDir = dir;
+    }
+    r.copyLeaderOlines = Polyline(knownSide, p.pts, n - 1, SideLine(p.pts[n - 1], Moved(p.pts[n - 1], dir, L[n])));
+    return p;
+}
 } // namespace
 
 void GetTechnologyStandard(int ClassID, double& maxL, double& averageL, double& midWuCha, double& jiaoWuCha,
@@ -291,7 +335,10 @@ TPinChaResult AdjustConnectingTraverse(const TPinChaInput& in)
     InitArrays(r, n);
     QList<double> L = Zeros(n + 1), beta = Zeros(n + 1);
     for (int i = 1; i <= n; ++i) {
-        L[i] = i < n ? ReadLength(in, i) : std::hypot(D.X - C.X, D.Y - C.Y);
+        if (i < n)
+            L[i] = ReadLength(in, i);
+        else
+            L[i] = in.azimuthInput ? kKnownSideLength : std::hypot(D.X - C.X, D.Y - C.Y);
         beta[i] = ReadAngle(in, i);
     }
     const double sign = in.rightAngles ? 1 : -1;
@@ -308,39 +355,16 @@ TPinChaResult AdjustConnectingTraverse(const TPinChaInput& in)
     const double v = R(sign * r.fSeconds / n, 2);
 
     // Second pass with the corrected angles.
-    QList<TUserDefPoint> pts(n + 1);
-    pts[0] = A;
-    dir = Direction(startSide);
-    double sumDx = 0, sumDy = 0, sumL = 0;
-    double lastDir = 0;
+    QList<double> turned = Zeros(n + 1);
     for (int i = 1; i <= n; ++i) {
         r.pinChaAlfa[i] = v;
         r.temAlfaArray1[i] = r.temAlfaArray2[i] = r.changdeAlfaArray[i] = beta[i] + v * kSecondToRadian;
-        dir = dir + M_PI + sign * r.temAlfaArray1[i];
-        const double dx = L[i] * std::cos(dir);
-        const double dy = L[i] * std::sin(dir);
-        r.LineDxArray[i] = R(dx, 4);
-        r.LineDyArray[i] = R(dy, 4);
-        if (i < n) {
-            pts[i] = {pts[i - 1].X + dx, pts[i - 1].Y + dy};
-            sumDx += dx;
-            sumDy += dy;
-            sumL += L[i];
-        }
-        lastDir = dir;
+        turned[i] = sign * r.temAlfaArray1[i];
     }
-    r.copyLeaderOlines = {TLine(), startSide};
-    for (int i = 1; i < n; ++i)
-        r.copyLeaderOlines.append(SideLine(pts[i - 1], pts[i]));
-    r.copyLeaderOlines.append(SideLine(pts[n - 1], Moved(pts[n - 1], lastDir, L[n])));
-
-    SetClosure(r, sumDy - (C.Y - A.Y), sumDx - (C.X - A.X), sumL);
-    CorrectStations(pts, L, n - 1, r, C, r.dxArray, r.dyArray);
-
-    r.pinChaOlines = {TLine(), startSide};
-    for (int i = 1; i < n; ++i)
-        r.pinChaOlines.append(SideLine(pts[i - 1], pts[i]));
-    r.pinChaOlines.append(endSide);
+    TPass p = RunPass(r, startSide, L, turned, n);
+    SetClosure(r, p.sumDy - (C.Y - A.Y), p.sumDx - (C.X - A.X), p.sumL);
+    CorrectStations(p.pts, L, n - 1, r, C, r.dxArray, r.dyArray);
+    r.pinChaOlines = Polyline(startSide, p.pts, n - 1, endSide);
     CheckFinite(r.pinChaOlines);
     return r;
 }
@@ -376,43 +400,19 @@ TPinChaResult AdjustClosedTraverse(const TPinChaInput& in)
     r.fSeconds = MisclosureSeconds(sumBeta - (n - 3) * M_PI);
     const double v = R(-r.fSeconds / (n - 1), 2);
 
-    QList<TUserDefPoint> pts(n + 1);
-    pts[0] = A;
-    double dir = Direction(knownSide);
-    double sumDx = 0, sumDy = 0, sumL = 0;
-    double lastDir = 0;
+    QList<double> turned = Zeros(n + 1);
     for (int i = 1; i <= n; ++i) {
         r.pinChaAlfa[i] = i == 1 ? 0 : v;
         r.temAlfaArray1[i] = r.temAlfaArray2[i] = r.changdeAlfaArray[i] = beta[i] + r.pinChaAlfa[i] * kSecondToRadian;
-        double turned = in.rightAngles ? r.temAlfaArray1[i] : -r.temAlfaArray1[i];
+        turned[i] = in.rightAngles ? r.temAlfaArray1[i] : -r.temAlfaArray1[i];
         if (i == 1)
-            turned = -std::fabs(r.temAlfaArray1[i]); // the connection angle is a left angle
-        r.alfaArray[i] = turned;
-        dir = dir + M_PI + turned;
-        const double dx = L[i] * std::cos(dir);
-        const double dy = L[i] * std::sin(dir);
-        r.LineDxArray[i] = R(dx, 4);
-        r.LineDyArray[i] = R(dy, 4);
-        if (i < n) {
-            pts[i] = {pts[i - 1].X + dx, pts[i - 1].Y + dy};
-            sumDx += dx;
-            sumDy += dy;
-            sumL += L[i];
-        }
-        lastDir = dir;
+            turned[i] = -std::fabs(r.temAlfaArray1[i]); // the connection angle is a left angle
+        r.alfaArray[i] = turned[i];
     }
-    r.copyLeaderOlines = {TLine(), knownSide};
-    for (int i = 1; i < n; ++i)
-        r.copyLeaderOlines.append(SideLine(pts[i - 1], pts[i]));
-    r.copyLeaderOlines.append(SideLine(pts[n - 1], Moved(pts[n - 1], lastDir, L[n])));
-
-    SetClosure(r, sumDy, sumDx, sumL);
-    CorrectStations(pts, L, n - 1, r, A, r.dxArray, r.dyArray);
-
-    r.pinChaOlines = {TLine(), knownSide};
-    for (int i = 1; i < n; ++i)
-        r.pinChaOlines.append(SideLine(pts[i - 1], pts[i]));
-    r.pinChaOlines.append(SideLine(A, Moved(A, lastDir, L[n])));
+    TPass p = RunPass(r, knownSide, L, turned, n);
+    SetClosure(r, p.sumDy, p.sumDx, p.sumL);
+    CorrectStations(p.pts, L, n - 1, r, A, r.dxArray, r.dyArray);
+    r.pinChaOlines = Polyline(knownSide, p.pts, n - 1, SideLine(A, Moved(A, p.lastDir, L[n])));
     CheckFinite(r.pinChaOlines);
     return r;
 }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 // 1,000,000 points of a 6° zone projected forward and back on the Krassovsky ellipsoid.
@@ -13,7 +14,7 @@ static void GaussForwardInverse(benchmark::State& state)
     std::vector<double> B(count), l(count);
     for (int i = 0; i < count; ++i) {
         B[i] = (20 + 30.0 * i / count) * M_PI / 180;
-        l[i] = (-3 + 6.0 * ((i * 7919) % count) / count) * M_PI / 180;
+        l[i] = (-3 + 6.0 * ((int64_t(i) * 7919) % count) / count) * M_PI / 180;
     }
     for (auto _ : state) {
         double sum = 0;

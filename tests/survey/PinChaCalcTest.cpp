@@ -77,7 +77,7 @@ TEST(PinChaCalc, ConnectingSummaryUsesGradeAndCount)
     EXPECT_EQ(r.jsResult[9], 10000);
     EXPECT_EQ(r.name, QStringLiteral("(导线等级：二级)"));
     EXPECT_DOUBLE_EQ(r.jsResult[3], 4850.638);
-    EXPECT_EQ(r.lenArray[9], 200); // an end side given by its azimuth is 200 m long
+    EXPECT_DOUBLE_EQ(r.lenArray[9], 200); // an end side given by its azimuth is 200 m long
 }
 
 TEST(PinChaCalc, RightAnglesFlipConnectingCorrectionButGiveSameStations)

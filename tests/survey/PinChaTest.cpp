@@ -158,25 +158,29 @@ TEST_F(PinChaFixture, StoredObjectsReopenAsTyped)
         ASSERT_EQ(back.count(), in.count());
         for (int i = 0; i < in.count(); ++i) {
             EXPECT_EQ(back.rows[i].name, in.rows[i].name) << i;
-            if (!(kind == pcNonOriented && i == 0))
+            if (!(kind == pcNonOriented && i == 0)) {
                 EXPECT_DOUBLE_EQ(DmsStrToRadian(back.rows[i].angle), DmsStrToRadian(in.rows[i].angle)) << i;
-            if (!in.rows[i].length.isEmpty())
+            }
+            if (!in.rows[i].length.isEmpty()) {
                 EXPECT_DOUBLE_EQ(back.rows[i].length.toDouble(), in.rows[i].length.toDouble()) << i;
+            }
         }
         EXPECT_EQ(back.rows.last().length.isEmpty(), kind == pcConnecting || kind == pcClosed);
         EXPECT_EQ(back.azimuthInput, in.azimuthInput);
-        if (in.azimuthInput)
+        if (in.azimuthInput) {
             EXPECT_EQ(back.BX, in.BX);
-        else
+        } else {
             EXPECT_NEAR(back.BX.toDouble(), in.BX.toDouble(), 1e-6);
+        }
         EXPECT_NEAR(back.AX.toDouble(), in.AX.toDouble(), 1e-6);
         EXPECT_TRUE(back.showAngle);
         EXPECT_FALSE(back.showLength);
         EXPECT_EQ(back.gradeIndex, kind == pcOpen ? -1 : c.grade);
         EXPECT_EQ(back.decimals, kind == pcConnecting ? 6 : 3);
         EXPECT_EQ(fm.Button16->isEnabled(), true);
-        if (kind == pcConnecting)
+        if (kind == pcConnecting) {
             EXPECT_EQ(fm.windowTitle(), QStringLiteral("附合导线对象"));
+        }
         // The reopened traverse adjusts to the same result.
         if (kind != pcOpen) {
             const TPinChaResult a = AdjustTraverse(in), b = AdjustTraverse(back);
