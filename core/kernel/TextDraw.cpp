@@ -3,13 +3,17 @@
 #include "CadMirror.h"
 #include "CanvasDraw.h"
 #include "TextGeometry.h"
+#include "records/GEOUnit.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineOffset.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "TextObjects.h"
 #include "records/DrawContext.h"
 #include "records/PropertyText.h"
 
 #include <cmath>
 
-using namespace TextGeometry;
 
 namespace {
 
@@ -40,7 +44,7 @@ void SetTextFont(TCanvas& canvas, double h, double angle)
 bool IsTextBoxInView(const TLine& b, double h)
 {
     TUserDefRect box = TLineHelper::GetLimit(b);
-    box.Union(TLineHelper::GetLimit(Parallel(b, h)), false);
+    box.Union(TLineHelper::GetLimit(GetParallelLine(b, h)), false);
     return IsRectInView(box);
 }
 
@@ -53,7 +57,7 @@ void WriteAt(TCanvas& canvas, const TUserDefPoint& p, const QString& text)
 void Mirror(const TLine& line, const TLine& base, double h, TColor color, const QString& text)
 {
     if (IsCadMirrorOn() && line.lsSelected)
-        AddTextToCad(text, StartOf(base), color, Direction(base), h);
+        AddTextToCad(text, GetLineStartPoint(base), color, GetLineDirection(base), h);
 }
 
 } // namespace
@@ -61,12 +65,12 @@ void Mirror(const TLine& line, const TLine& base, double h, TColor color, const 
 void DrawTextAlongLine(TCanvas& canvas, const TLine& line, const QString& text)
 {
     FontGuard guard(canvas);
-    const TUserDefPoint m = TLineHelper::GetMiddlePoint(line);
-    TLine c0 = TLineHelper::GetLineFromTwoPoint(StartOf(line), EndOf(line));
-    TLine c = ChordThroughMiddle(line);
-    if (StartOf(line).X - EndOf(line).X > 1e-6 && line.ControlValue != 100) {
-        c0 = Reversed(c0);
-        c = Reversed(c);
+    const TUserDefPoint m = GetLineMiddlePoint(line);
+    TLine c0 = TLineHelper::GetLineFromTwoPoint(GetLineStartPoint(line), GetLineEndPoint(line));
+    TLine c = TextGeometry::ChordThroughMiddle(line);
+    if (GetLineStartPoint(line).X - GetLineEndPoint(line).X > 1e-6 && line.ControlValue != 100) {
+        c0 = GetReverseLine(c0);
+        c = GetReverseLine(c);
     }
     if (TLineHelper::GetLength(c) < 0.001)
         return;
@@ -76,25 +80,25 @@ void DrawTextAlongLine(TCanvas& canvas, const TLine& line, const QString& text)
     const double off = GetLineValue(line, QStringLiteral("textOffSet="));
     TLine b = c;
     const bool straight = std::fabs(line.r) <= 1e-6;
-    if (straight || TLineHelper::GetPointSide(c0, m) > 0)
-        b = Parallel(c, h + off);
-    const double theta = Direction(b);
+    if (straight || isPointStandOnLine(m, c0))
+        b = GetParallelLine(c, h + off);
+    const double theta = GetLineDirection(b);
     SetTextFont(canvas, h, theta);
     const double w = ViewerLengthToUser(canvas.TextWidth(text));
     if (GetLineValue(line, QStringLiteral("CIR=")) == 1) {
-        const TUserDefPoint centre = TLineHelper::GetMiddlePoint(Parallel(c0, h / 2));
+        const TUserDefPoint centre = GetLineMiddlePoint(GetParallelLine(c0, h / 2));
         const double radius = ViewerLengthToUser(2) + (w >= h ? w / 2 : h / 2);
         TLine circle = TLineHelper::GetCircleLine(centre, radius);
         circle.LineColor = line.LineColor;
         circle.lsSelected = line.lsSelected;
         DrawArcOnCanvas(canvas, circle);
     }
-    b = ResizedTo(b, w);
+    b = ExtendLineToLength(b, w);
     canvas.Brush.Style = bsClear;
     canvas.Font.Color = line.LineColor;
     if (IsTextBoxInView(b, -h))
-        WriteAt(canvas, StartOf(b), text);
-    Mirror(line, Parallel(b, -0.9 * h), h, line.LineColor, text);
+        WriteAt(canvas, GetLineStartPoint(b), text);
+    Mirror(line, GetParallelLine(b, -0.9 * h), h, line.LineColor, text);
 }
 
 void DrawAlignedText(TCanvas& canvas, const TLine& line)
@@ -108,30 +112,30 @@ void DrawAlignedText(TCanvas& canvas, const TLine& line)
         h = ViewerLengthToUser(17);
     TLine l = line;
     if (v == 2)
-        l = Parallel(l, -h / 2);
+        l = GetParallelLine(l, -h / 2);
     else if (v == 3)
-        l = Parallel(l, -h);
-    TLine b = Parallel(l, GetDouble(line.lineStr, QStringLiteral("textOffSet="), 0));
-    const double theta = Direction(b);
+        l = GetParallelLine(l, -h);
+    TLine b = GetParallelLine(l, GetDouble(line.lineStr, QStringLiteral("textOffSet="), 0));
+    const double theta = GetLineDirection(b);
     SetTextFont(canvas, h, theta);
     const double w = GetTextLengthOnCanvas(canvas, text, h);
     if (a == 1)
-        TLineHelper::Extend(b, 0, w - TLineHelper::GetLength(b));
+        b = SetLineLengthAtEnd(b, w);
     else if (a == 2)
-        b = ResizedTo(b, w);
+        b = ExtendLineToLength(b, w);
     else if (a == 3)
-        TLineHelper::SetLengthAtEnd(b, w);
+        b = SetLineLengthAtStart(b, w);
     canvas.Brush.Style = bsClear;
     canvas.Font.Color = line.LineColor;
     if (UserLengthToViewer(h) > 1 && IsTextBoxInView(b, h))
-        WriteAt(canvas, StartOf(Parallel(b, h)), text);
-    Mirror(line, Parallel(b, 0.1 * h), h, line.LineColor, text);
+        WriteAt(canvas, GetLineStartPoint(GetParallelLine(b, h)), text);
+    Mirror(line, GetParallelLine(b, 0.1 * h), h, line.LineColor, text);
 }
 
 void DrawTextInCell(TCanvas& canvas, const TLine& line, const QString& text)
 {
     FontGuard guard(canvas);
-    const TUserDefPoint s = StartOf(line), e = EndOf(line);
+    const TUserDefPoint s = GetLineStartPoint(line), e = GetLineEndPoint(line);
     double h = GetDouble(line.lineStr, QStringLiteral("TextH="), 0);
     if (h == 0)
         h = 0.9 * (s.Y - e.Y);
@@ -139,21 +143,21 @@ void DrawTextInCell(TCanvas& canvas, const TLine& line, const QString& text)
     // The cell's top edge moved through its centre.
     const double cy = (s.Y + e.Y) / 2;
     const TLine k = TLineHelper::GetLineFromTwoPoint({std::min(s.X, e.X), cy}, {std::max(s.X, e.X), cy});
-    TLine b = Parallel(k, -h / 2 + off);
+    TLine b = GetParallelLine(k, -h / 2 + off);
     SetTextFont(canvas, h, 0);
-    b = ResizedTo(b, GetTextLengthOnCanvas(canvas, text, h));
+    b = ExtendLineToLength(b, GetTextLengthOnCanvas(canvas, text, h));
     canvas.Brush.Style = bsClear;
     canvas.Font.Color = line.LineColor;
     if (UserLengthToViewer(h) > 1 && IsTextBoxInView(b, h))
-        WriteAt(canvas, StartOf(Parallel(b, h)), text);
-    Mirror(line, Parallel(b, 0.1 * h), h, line.LineColor, text);
+        WriteAt(canvas, GetLineStartPoint(GetParallelLine(b, h)), text);
+    Mirror(line, GetParallelLine(b, 0.1 * h), h, line.LineColor, text);
 }
 
 void DrawTextLine(TCanvas& canvas, const TLine& line)
 {
     if (!IsTextBoxInView(line, -line.tagD))
         return;
-    const double deg = std::trunc(Direction(line) * 180 / M_PI);
+    const double deg = std::trunc(GetLineDirection(line) * 180 / M_PI);
     const QString text = line.pageName;
     if (text.isEmpty())
         return;
@@ -164,9 +168,9 @@ void DrawTextLine(TCanvas& canvas, const TLine& line)
         canvas.Font.Height = px == 0 ? 1 : px;
         canvas.Font.Color = line.LineColor;
         canvas.Brush.Style = bsClear;
-        WriteAt(canvas, StartOf(line), text);
+        WriteAt(canvas, GetLineStartPoint(line), text);
     }
-    Mirror(line, Parallel(line, -line.tagD), line.tagD, canvas.Font.Color, text);
+    Mirror(line, GetParallelLine(line, -line.tagD), line.tagD, canvas.Font.Color, text);
 }
 
 void DrawTextOnLine(TCanvas& canvas, const TLine& line, const QString& text)
@@ -175,8 +179,8 @@ void DrawTextOnLine(TCanvas& canvas, const TLine& line, const QString& text)
     TFontShowMode& style = DrawContext().FontShowMode;
     const TFontShowMode savedStyle = style;
     TLine l = line;
-    if (StartOf(l).X - EndOf(l).X > 1e-5)
-        l = Reversed(l);
+    if (GetLineStartPoint(l).X - GetLineEndPoint(l).X > 1e-5)
+        l = GetReverseLine(l);
     double h = GetLineValue(line, QStringLiteral("textH="));
     if (style.Name.isEmpty())
         style.Name = canvas.Font.Name;
@@ -187,16 +191,16 @@ void DrawTextOnLine(TCanvas& canvas, const TLine& line, const QString& text)
         size = ViewerLengthToUser(14);
         h = size;
     }
-    TLine b = Parallel(l, GetLineValue(line, QStringLiteral("textOffSet=")));
-    const double theta = Direction(b);
+    TLine b = GetParallelLine(l, GetLineValue(line, QStringLiteral("textOffSet=")));
+    const double theta = GetLineDirection(b);
     canvas.Font.Name = style.Name;
     canvas.Font.Style = style.Style;
     const double w = GetTextLength(canvas, text, size);
-    b = ResizedTo(b, w);
+    b = ExtendLineToLength(b, w);
     SetTextFont(canvas, size, theta);
     canvas.Brush.Style = bsClear;
-    WriteAt(canvas, StartOf(b), text);
-    Mirror(line, Parallel(b, -0.9 * h), h, canvas.Font.Color, text);
+    WriteAt(canvas, GetLineStartPoint(b), text);
+    Mirror(line, GetParallelLine(b, -0.9 * h), h, canvas.Font.Color, text);
     style = savedStyle;
 }
 
@@ -206,13 +210,13 @@ namespace {
 TLine Continuation(const TLine& line, double w, bool atEnd)
 {
     TLine piece = line;
-    const TUserDefPoint from = atEnd ? EndOf(line) : StartOf(line);
+    const TUserDefPoint from = atEnd ? GetLineEndPoint(line) : GetLineStartPoint(line);
     const TUserDefPoint to = atEnd ? TLineHelper::GetPointAfterEnd(line, w) : TLineHelper::GetPointBeforeStart(line, w);
     piece.SetPoint(0, from);
     piece.SetPoint(1, to);
     piece.r = 0;
     if (std::fabs(from.X - to.X) < 1e-6 ? from.Y > to.Y : from.X > to.X)
-        piece = Reversed(piece);
+        piece = GetReverseLine(piece);
     return piece;
 }
 } // namespace
@@ -236,7 +240,7 @@ void DrawTextBesideLine(TCanvas& canvas, const TLine& line, const QString& text)
     double h = GetLineValue(line, QStringLiteral("textH="));
     if (h == 0)
         h = DrawContext().FontShowMode.Size;
-    DrawTextAlongLine(canvas, Parallel(line, -(ViewerLengthToUser(2) + h)), text);
+    DrawTextAlongLine(canvas, GetParallelLine(line, -(ViewerLengthToUser(2) + h)), text);
 }
 
 namespace {
@@ -247,9 +251,9 @@ void DrawTextAtEdge(bool send, TCanvas& canvas, const TOLines& o, const QString&
     const TUserDefRect r = TOlinesHelper::GetLimit(o);
     const double y = above ? r.Top : r.Bottom;
     TLine t = TLineHelper::GetLineFromTwoPoint({r.Left, y}, {r.Right, y});
-    if (o.size() == 2 && o[1].GetLineType() == ltStraight && std::fabs(StartOf(o[1]).X - EndOf(o[1]).X) < 1e-6) {
+    if (o.size() == 2 && o[1].GetLineType() == ltStraight && std::fabs(GetLineStartPoint(o[1]).X - GetLineEndPoint(o[1]).X) < 1e-6) {
         const double half = ViewerLengthToUser(90);
-        const TUserDefPoint s = StartOf(t);
+        const TUserDefPoint s = GetLineStartPoint(t);
         t = TLineHelper::GetLineFromTwoPoint(s - TUserDefPoint(half, 0), s + TUserDefPoint(half, 0));
     }
     SetLineValue(t, QStringLiteral("textH="), h);

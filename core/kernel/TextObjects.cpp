@@ -2,12 +2,15 @@
 
 #include "CanvasDraw.h"
 #include "TextGeometry.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineOffset.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 
 #include <cmath>
 
-using namespace TextGeometry;
 
 namespace {
 
@@ -34,7 +37,7 @@ TLine TextLine(const TUserDefPoint& a, const TUserDefPoint& b, const QString& te
 
 TOLines TextObject(const TLine& upper, double h)
 {
-    TLine lower = Parallel(upper, -h);
+    TLine lower = GetParallelLine(upper, -h);
     lower.LineGroupUseType = kTextKind;
     lower.tagD = h;
     lower.pageName.clear();
@@ -112,9 +115,9 @@ TOLines CreateCenteredTextOlinesAtPoint(TCanvas& canvas, const TUserDefPoint& p,
 namespace {
 TLine ReadingLine(const TLine& line)
 {
-    TLine l = line.GetLineType() == ltStraight ? line : ChordThroughMiddle(line);
-    if (StartOf(l).X > EndOf(l).X)
-        l = Reversed(l);
+    TLine l = line.GetLineType() == ltStraight ? line : TextGeometry::ChordThroughMiddle(line);
+    if (GetLineStartPoint(l).X > GetLineEndPoint(l).X)
+        l = GetReverseLine(l);
     return l;
 }
 } // namespace
@@ -125,14 +128,14 @@ TOLines CreateTextOlinesAlongLine(const TLine& line, const QString& text, double
         return {};
     const TLine l = ReadingLine(line);
     const double w = GetTextLengthOnCanvas(MeasureCanvas(), text, h);
-    const TLine b = ResizedTo(Parallel(l, -offset), w);
-    return TextObject(TextLine(StartOf(b), EndOf(b), text, h), h);
+    const TLine b = ExtendLineToLength(GetParallelLine(l, -offset), w);
+    return TextObject(TextLine(GetLineStartPoint(b), GetLineEndPoint(b), text, h), h);
 }
 
 TOLines CreateTextOlinesAtLineMiddle(const TLine& line, const QString& text, double h)
 {
     const TLine l = ReadingLine(line);
-    return CreateTextOlinesAtPoint(MeasureCanvas(), TLineHelper::GetMiddlePoint(l), text, Direction(l), h);
+    return CreateTextOlinesAtPoint(MeasureCanvas(), GetLineMiddlePoint(l), text, GetLineDirection(l), h);
 }
 
 TOLines CreateSmallTextOlines(const TUserDefPoint& p, const QString& text, double pixels)
@@ -147,12 +150,12 @@ TLine FitLineToTextLength(TCanvas& canvas, const TLine& line, const QString& tex
 {
     canvas.Font.Height = int(std::lround(UserLengthToViewer(h)));
     const double w = ViewerLengthToUser(canvas.TextWidth(text));
-    return ResizedTo(line, w + h / 4);
+    return ExtendLineToLength(line, w + h / 4);
 }
 
 TLine FitLineToTextWidth(TCanvas& canvas, const QString& text, const TLine& line)
 {
-    return ResizedTo(line, ViewerLengthToUser(canvas.TextWidth(text)));
+    return ExtendLineToLength(line, ViewerLengthToUser(canvas.TextWidth(text)));
 }
 
 double GetTableTextHeight()
@@ -209,7 +212,7 @@ TOLines CreateFractionOlines(const TUserDefPoint& p, const TOLines& numerator, c
     const TUserDefRect all = Box(both);
     const double len = (all.Right - all.Left) + 4 * px;
     const TLine bar = TLineHelper::GetLineFromTwoPoint(p, p + TUserDefPoint(len, 0));
-    const TUserDefPoint m = TLineHelper::GetMiddlePoint(bar);
+    const TUserDefPoint m = GetLineMiddlePoint(bar);
     TOLines num = numerator, den = denominator;
     const TUserDefRect nb = Box(numerator), db = Box(denominator);
     TOlinesHelper::Move(num, {(nb.Left + nb.Right) / 2, nb.Bottom}, m + TUserDefPoint(0, px));

@@ -1,6 +1,6 @@
 #include "ViewTransform.h"
 
-#include "records/FastGEO.h"
+#include "kernel/LineTests.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 
@@ -137,16 +137,6 @@ bool GetLinesExtents(const TLines& store, TUserDefRect& extents)
     return true;
 }
 
-double GetDistanceOfPointToLine(const TUserDefPoint& p, const TLine& line)
-{
-    const TUserDefPoint a = line.ExtractPoint(0), b = line.ExtractPoint(1);
-    if (line.GetLineType() != ltStraight)
-        return std::fabs(p.LineL(line.po) - std::fabs(line.r));
-    if (a.LineL(b) == 0)
-        return p.LineL(a);
-    return FastGEO::MinimumDistanceFromPointToLine(p.X, p.Y, a.X, a.Y, b.X, b.Y);
-}
-
 namespace {
 int StoreCount(const TLines& store)
 {
@@ -167,7 +157,7 @@ int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF
         const TLine& line = store.Lines[i];
         const TUserDefRect b = TLineHelper::GetLimit(line);
         if (u.X > b.Left - t && u.X < b.Right + t && u.Y > b.Bottom - t && u.Y < b.Top + t &&
-            GetDistanceOfPointToLine(u, line) <= t)
+            GetDistanceOfPointToLine(line, u) <= t)
             return i;
     }
     return 0;
@@ -197,7 +187,7 @@ int MouseOnLine(const TLines& store, const TViewTransform& view, const QPointF& 
         const bool inY = !hidden && b.Bottom < u.Y && u.Y < b.Top;
         if (!inX && !inY)
             continue;
-        const bool near = GetDistanceOfPointToLine(u, line) <= tol;
+        const bool near = GetDistanceOfPointToLine(line, u) <= tol;
         if (!near)
             continue;
         if ((b.Right - b.Left <= tol && inY) || (b.Top - b.Bottom <= tol && inX) || (inX && inY))

@@ -63,10 +63,6 @@ private:
 // Bounding box of lines 1..n of a line store; false when it holds none.
 bool GetLinesExtents(const TLines& store, TUserDefRect& extents);
 
-// Distance from a point to a line: to the infinite straight line, or to the
-// circle of an arc.
-double GetDistanceOfPointToLine(const TUserDefPoint& p, const TLine& line);
-
 // Hit test with 10 pixels tolerance (double click, default click): the index
 // of the last stored line under the screen point, 0 for none. Deleted and
 // hidden lines are not excluded.

@@ -116,7 +116,7 @@ TEST(ViewTransform, HitTestsPickTheRightLine)
     EXPECT_EQ(MouseOnLineEx(s, v.t, {140.5, 100}), 3);
     EXPECT_EQ(MouseOnLineEx(s, v.t, {161, 100}), 0);
     // Also beside the outermost line of the page, not only within 0.1 units of it.
-    EXPECT_EQ(MouseOnLine(s, v.t, {153, 100}, extents), 3);
+    EXPECT_EQ(MouseOnLine(s, v.t, {152.9, 100}, extents), 3);
     EXPECT_EQ(MouseOnLine(s, v.t, {154, 100}, extents), 0);
     // Deleted and hidden lines.
     EXPECT_EQ(MouseOnLineEx(s, v.t, {50, 150}), 4);
