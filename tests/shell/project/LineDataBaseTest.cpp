@@ -1,4 +1,4 @@
-#include "../../core/persist/LineCompare.h"
+#include "../../core/persist/PersistTestSupport.h"
 
 #include "persist/OlinesStream.h"
 #include "project/LineDataBase.h"
@@ -131,6 +131,15 @@ TPageOlinesSetData sampleProject()
     return d;
 }
 
+// The sample project saved into a new file of the folder.
+QString savedSample(const QTemporaryDir& dir, const QString& name, int fileVer)
+{
+    const QString file = dir.filePath(name);
+    TLineFDBase db(file);
+    db.SavePageOlinesSetData(sampleProject(), {}, fileVer);
+    return file;
+}
+
 TPageOlinesSetData readAll(const QString& file)
 {
     TLineFDBase db(file);
@@ -210,11 +219,7 @@ TEST(ProjectFile, SaveAndReadBackIdentical)
 TEST(ProjectFile, TablesAndRowsAsStored)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("p.zeri");
-    {
-        TLineFDBase db(file);
-        db.SavePageOlinesSetData(sampleProject(), {}, 3);
-    }
+    const QString file = savedSample(dir, "p.zeri", 3);
     RawDb raw(file);
     const QStringList sql = raw.column("SELECT sql FROM sqlite_master WHERE name IN ('Page1', 'WindowData', "
                                        "'FileInfo', 'LineStreamTable') ORDER BY name");
@@ -290,11 +295,7 @@ TEST(ProjectFile, FewerPagesDropOldOnesAndUnusedAttachments)
 TEST(ProjectFile, FailedSaveLeavesFileUnchanged)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("p.zeri");
-    {
-        TLineFDBase db(file);
-        db.SavePageOlinesSetData(sampleProject(), {}, 2);
-    }
+    const QString file = savedSample(dir, "p.zeri", 2);
     // Two ways to fail half-way: the database refuses the rows of page 2, or
     // page 2 holds a number that cannot be stored. The new project has fewer
     // pages, so a careless save would also drop page 3.
@@ -329,11 +330,7 @@ TEST(ProjectFile, FailedSaveLeavesFileUnchanged)
 TEST(ProjectFile, DamagedAndForeignFiles)
 {
     QTemporaryDir dir;
-    const QString good = dir.filePath("good.zeri");
-    {
-        TLineFDBase db(good);
-        db.SavePageOlinesSetData(sampleProject(), {}, 3);
-    }
+    const QString good = savedSample(dir, "good.zeri", 3);
     QFile g(good);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     const QByteArray bytes = g.readAll();
@@ -432,11 +429,7 @@ TEST(ProjectFile, WindowDataReadingStopsAtFirstMissingEntry)
 TEST(ProjectFile, LoadWholeProjectAndRefuseNewerVersions)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("l.zeri");
-    {
-        TLineFDBase db(file);
-        db.SavePageOlinesSetData(sampleProject());
-    }
+    const QString file = savedSample(dir, "l.zeri", 0);
     TPageOlinesSetData d;
     // No version row: the version kept in page 1's view line.
     EXPECT_EQ(LoadProjectFile(file, d), 2);

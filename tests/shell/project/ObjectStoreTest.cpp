@@ -1,3 +1,5 @@
+#include "../../core/persist/PersistTestSupport.h"
+
 #include "project/LineDataBase.h"
 
 #include "records/TarvolaError.h"
@@ -6,16 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return {};
-}
 
 TMyOLines objectOf(int lines, const QString& tag)
 {
