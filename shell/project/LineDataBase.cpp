@@ -1,7 +1,7 @@
 #include "LineDataBase.h"
 
-#include "persist/ColorText.h"
 #include "host/HostVersion.h"
+#include "persist/ColorText.h"
 #include "persist/OlinesStream.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"

@@ -98,6 +98,8 @@ TPageOlinesSetData sampleProject()
                 TLine l = line(i, k, i + 1.5, k * 0.1);
                 l.pageName = k == 0 ? QString() : QString("名称 %1  ").arg(k); // trailing blanks kept
                 l.lineStr = QString("L=%1").arg(k) + QChar(4) + "桥" + QChar(3) + "v" + QChar(4);
+                if (k == 2)
+                    l.lineStr += QString(300, QChar(u'长')); // beyond the 255 characters of the numeric form
                 l.LineColor = k == 1 ? 0x0000FF : 0x123456;
                 l.LineStyle = TLineStyle(k + 1);
                 l.LineWidth = 2;
