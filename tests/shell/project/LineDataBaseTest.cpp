@@ -379,8 +379,13 @@ TEST(ProjectFile, VersionsPageNamesAndObjectRebuild)
                  "('a', 'clRed', 'psDot', 1, 0, 'x[?]y[?]'), ('b', '255', 'nonsense', 1, 5, ''), "
                  "('c[?]', '$0000FF00', 'psS', 0, 2, 'p[?]'), ('d', 'clBlack', 'psSolid', 2, 0, '')");
     }
+    const QByteArray before = fileHash(file);
     TLineFDBase db(file);
     EXPECT_EQ(db.ReadFileVer(), 0);
+    TPageOlinesSetData untouched;
+    untouched.pageOlinesSet.resize(5);
+    db.ReadPageOlinesSetData(untouched); // no window data: nothing read
+    EXPECT_EQ(untouched.pageOlinesSet.size(), 5);
     const TOLinesSet set = db.ReadOLinesSet("page1");
     ASSERT_EQ(set.size(), 4);
     EXPECT_EQ(set[1].size(), 3); // index 0 first, both its rows
@@ -395,6 +400,7 @@ TEST(ProjectFile, VersionsPageNamesAndObjectRebuild)
     EXPECT_TRUE(db.ReadOlines("Page1\"; DROP TABLE Other; --").isEmpty());
     EXPECT_TRUE(db.PageExists("other"));
     EXPECT_TRUE(db.ReadOLinesSet("Page9").size() == 1);
+    EXPECT_EQ(fileHash(file), before); // reading a foreign file changed nothing
     db.SaveFileVer(4);
     EXPECT_EQ(db.ReadFileVer(), 4);
 }

@@ -107,5 +107,5 @@ TEST(LineObjectStore, RewriteClassesAndPages)
     EXPECT_FALSE(db.ObjectExists(10, page, n));
     db.DeleteAllPage();
     EXPECT_FALSE(db.PageExists(1));
-    EXPECT_TRUE(db.PageExists("WindowData"));
+    EXPECT_TRUE(db.PageExists("ObjectType"));
 }
