@@ -10,7 +10,6 @@ using namespace frametest;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 const Section kSec;
 const double EI = kSec.E * kSec.I;
 

@@ -98,7 +98,7 @@ TEST(Prestress, DrapedTendonGetsFilletsAndCurvatureLoads)
     m.s.psbOLinesSet = {TOLines(), t};
     m.s.BridgeConstructionStageCalculationByPsb(1);
     ASSERT_EQ(m.s.psbOLinesSet[1].size(), 4); // line, fillet arc, line
-    EXPECT_TRUE(FrameGeo::IsCurvedLine(m.s.psbOLinesSet[1][2]));
+    EXPECT_TRUE(IsCurvedLine(m.s.psbOLinesSet[1][2]));
     int curvature = 0;
     double up = 0;
     for (int n = 1; n <= m.s.npf; ++n)
