@@ -127,6 +127,8 @@ public:
     void AccessConcentratedAndNodeLoadOlines();
     void AcessDistributedLoadOlinesSet();
     bool isLineOneEndPointActedOnElementOlines(const TLine& line) const;
+    // The joint whose position coincides with either point; 0 when none.
+    int GetConcentratedJointNumber(const TlineData& data) const;
     void ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int stage);
     void ModifyElementSectionProperty(const TEleWorkDataSet& work);
 

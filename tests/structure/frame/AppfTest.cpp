@@ -120,6 +120,10 @@ TEST(AppfSolver, ThreeHingedPortalUnderSideLoad)
     EXPECT_TRUE(Close(hvm[2].H, -H / 2));
     EXPECT_TRUE(Close(m.f(2, 6), 0, 0, 1e-9));
     EXPECT_TRUE(Close(m.f(3, 3), 0, 0, 1e-9));
+    const Totals t = ReactionTotals(m);
+    EXPECT_TRUE(Close(t.H, -H));
+    EXPECT_TRUE(Close(t.V, 0, 0, 1e-9 * H));
+    EXPECT_TRUE(Close(t.M, H * h)); // balances the load's moment about the origin
     // Knee moment: the column top carries H/2 × h.
     EXPECT_TRUE(Close(std::abs(m.f(1, 6)), H / 2 * h));
 }
@@ -189,6 +193,7 @@ TEST(AppfSolver, TemperatureCases)
         EXPECT_TRUE(Close(m.f(1, 1), N));
         EXPECT_TRUE(Close(m.f(1, 4), -N));
         EXPECT_TRUE(Close(m.s.appfResult.hvm[1].H, N));
+        EXPECT_TRUE(Close(ReactionTotals(m).H, 0, 0, 1e-9 * N));
         EXPECT_TRUE(Close(m.dis(4), 0, 0, 1e-15));
     }
     {
