@@ -52,6 +52,9 @@ class Tappf
 {
 public:
     Tappf() = default;
+    // One solver per model: appfData points into this object's own tables.
+    Tappf(const Tappf&) = delete;
+    Tappf& operator=(const Tappf&) = delete;
 
     // ---- model tables -------------------------------------------------
     int ne = 0;
