@@ -1,5 +1,6 @@
 #include "ArrayHelpers.h"
 
+#include "kernel/TextHelpers.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
@@ -53,13 +54,9 @@ double MaxOfDoubleArray(const TDoubleArray& a)
 TDoubleArray RemoveValueFromDoubleArray(const TDoubleArray& a, double x)
 {
     TDoubleArray out;
-    for (qsizetype i = 1; i < a.size(); ++i) {
-        if (a[i] == x)
-            continue;
-        if (out.isEmpty())
-            out.append(0);
-        out.append(a[i]);
-    }
+    for (qsizetype i = 1; i < a.size(); ++i)
+        if (a[i] != x)
+            AppendFloatToArray(out, a[i]);
     return out;
 }
 

@@ -3,12 +3,14 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/TextHelpers.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -498,9 +500,7 @@ QList<double> GetLineDoubleArray(const TLine& line, const QString& name)
         const double v = GetDouble(line.lineStr, name + QString::number(i) + QLatin1Char('='), 1e30);
         if (v >= 1e30)
             break;
-        if (out.isEmpty())
-            out.append(0);
-        out.append(v);
+        AppendFloatToArray(out, v);
     }
     return out;
 }
@@ -510,11 +510,8 @@ QList<double> StrToDoubleArray(const QString& text, const QString& separator)
     QList<double> out;
     for (const QString& part : text.split(separator)) {
         double v = 0;
-        if (!TryStrToFloat(part, v))
-            continue;
-        if (out.isEmpty())
-            out.append(0);
-        out.append(v);
+        if (TryStrToFloat(part, v))
+            AppendFloatToArray(out, v);
     }
     return out;
 }
@@ -524,11 +521,8 @@ QList<int> StrToIntArray(const QString& text, const QString& separator)
     QList<int> out;
     for (const QString& part : text.split(separator)) {
         int64_t v = 0;
-        if (!TryStrToInt(part, v) || v < INT_MIN || v > INT_MAX)
-            continue;
-        if (out.isEmpty())
-            out.append(0);
-        out.append(int(v));
+        if (TryStrToInt(part, v) && v >= INT_MIN && v <= INT_MAX)
+            AppendIntegerToArray(int(v), out);
     }
     return out;
 }

@@ -104,6 +104,15 @@ TEST(AngleText, ChainageRoundTrip)
         const QString k = FormatText("K%d+%.3f", {qlonglong(km), metres - km * 1000});
         EXPECT_NEAR(StrToFloat(KStrToDistanceStr(k)), metres, 5e-4) << k.toStdString();
     }
+    // Rejected chainages say which text was wrong.
+    for (const char* bad : {"K12", "K1x+5", "K1+5m"}) {
+        try {
+            KStrToDistanceStr(bad);
+            ADD_FAILURE() << bad;
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(e.message().contains("不是一个有效的")) << e.what();
+        }
+    }
 }
 
 TEST(AngleText, DmsTextRoundTrip)
