@@ -1,3 +1,18 @@
 if(TARGET tarvola_host)
   tarvola_test(shell LIBS tarvola_host)
+
+  # Test plug-in modules: not part of the test executable; built into a
+  # folder of their own so the program never loads them.
+  get_target_property(shell_test_sources test_shell SOURCES)
+  list(FILTER shell_test_sources EXCLUDE REGEX "/shell/plugin/")
+  set_property(TARGET test_shell PROPERTY SOURCES ${shell_test_sources})
+  foreach(plugin Echo Lazy)
+    set(target tarvola_test${plugin}Plugin)
+    add_library(${target} MODULE ${CMAKE_CURRENT_SOURCE_DIR}/shell/plugin/${plugin}Plugin.cpp)
+    target_link_libraries(${target} PRIVATE tarvola_host)
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TARVOLA_OUTPUT_DIR}/testplugins)
+    add_dependencies(test_shell ${target})
+    target_compile_definitions(test_shell PRIVATE TEST_${plugin}_PLUGIN="$<TARGET_FILE:${target}>")
+  endforeach()
+  target_include_directories(test_shell PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/shell/plugin)
 endif()

@@ -116,6 +116,8 @@ TOLinesSet ExtractOlinesSetByFunctionType(const TOLinesSet& s, int kind);
 TOLinesSet ExtractOlinesSetByFunctionType(const TOLinesSet& s, int kind, const QString& key, int value);
 TOLinesSet ExtractOlinesSetByFunctionType(const TOLinesSet& s, int kind, const QString& key, bool value);
 TOLinesSet ExtractOlinesSetByFunctionType(const TOLinesSet& s, int kind, const QString& key, const QString& value);
+// A text literal is a text, not a Boolean.
+TOLinesSet ExtractOlinesSetByFunctionType(const TOLinesSet& s, int kind, const QString& key, const char* value);
 void SortByArea(TOLinesSet& s, bool isSmallToBig);
 } // namespace TOlinesSetHelper
 

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+// A merge sort: it stays inside the range whatever the comparison does
+// (tolerant comparisons are not strict orderings, which a quicksort may run
+// off the array with). Callers get no promise about the order of elements
+// that compare equal.
 template <typename T, typename Cmp>
 void SortRange(QList<T>& a, qsizetype lo, qsizetype hi, Cmp cmp)
 {
@@ -11,5 +15,5 @@ void SortRange(QList<T>& a, qsizetype lo, qsizetype hi, Cmp cmp)
         return;
     if (lo < 0 || hi >= a.size())
         throw EArgumentOutOfRange(QStringLiteral("排序范围超出数组界限"));
-    std::sort(a.begin() + lo, a.begin() + hi + 1, [&](const T& x, const T& y) { return cmp(x, y) < 0; });
+    std::stable_sort(a.begin() + lo, a.begin() + hi + 1, [&](const T& x, const T& y) { return cmp(x, y) < 0; });
 }

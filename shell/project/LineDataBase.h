@@ -1,0 +1,106 @@
+#pragma once
+// The project file (".zeri", an SQLite database) and the small object store
+// kept in files of the same layout. TLineFDBase is the only code that touches
+// such a file; it lives for one open, save or read.
+#include "PageOlinesSetData.h"
+
+#include "persist/MyLines.h"
+
+#include <QStringList>
+#include <functional>
+
+struct sqlite3;
+
+// Kind and serial number of the window-data objects in table WindowData.
+inline constexpr int kWindowDataKind = 717;
+inline constexpr int kWindowDataLines = 32;
+
+class TLineFDBase
+{
+public:
+    // Opens (or creates) the file and ensures the tables WindowData and
+    // FileInfo. A file that is not a project file raises
+    // "工程文件格式错误，请重新选择文件".
+    explicit TLineFDBase(const QString& fileName);
+    virtual ~TLineFDBase();
+    TLineFDBase(const TLineFDBase&) = delete;
+    TLineFDBase& operator=(const TLineFDBase&) = delete;
+
+    QString FileName() const { return m_fileName; }
+    // Reopens on another file and ensures ObjectType.
+    void SetFileName(const QString& value);
+    // Reopens on another file and ensures WindowData and FileInfo.
+    void OpenDataBase(const QString& fileName);
+    void CloseDataBase();
+
+    // Names of all tables and views.
+    QStringList PageNames();
+    bool PageExists(int pageID);
+    bool PageExists(const QString& pageName);
+
+    // ---- project store ----
+    int ReadFileVer();
+    void SaveFileVer(int fileVer);
+    // The lines of a table in row order (element 0 empty); empty when missing.
+    TOLines ReadOlines(const QString& pageName);
+    // The page's objects, grouped by their stored object index.
+    TOLinesSet ReadOLinesSet(const QString& pageName);
+    // Window data of every page, the objects of page 1 and the attachment list.
+    void ReadPageOlinesSetData(TPageOlinesSetData& result);
+
+    using TProgress = std::function<void(int position, int maximum)>;
+    // Writes the whole project in one transaction: window data, page tables,
+    // dropping of surplus pages and attachment clean-up; with fileVer > 0 the
+    // file version too. On any failure nothing in the file changes and
+    // TarvolaError is raised. The file is compacted afterwards.
+    void SavePageOlinesSetData(const TPageOlinesSetData& data, const TProgress& progress = {}, int fileVer = 0);
+
+    TLineStreamList ReadLineStreamList();
+    bool GetSream(int id, TLineStreamItem& item);
+    int PutStream(const TLineStreamItem& item);
+    bool StreamExists(int id);
+
+    // ---- object store ----
+    virtual int AddPage();
+    int GetPageID();
+    QList<TMyLine> SelectObject(int objType, int pageID, int objNumber);
+    bool ObjectExists(int objType, int pageID, int objNumber);
+    bool ObjectExists(int objType, int objNumber);
+    int GetObjectNumber(int objType, int pageID);
+    bool CheckObjectType(const TMyLine& obj, int objType);
+    bool CheckObjectType(const TMyOLines& obj, int objType);
+    bool CheckObjectType(const TMyOLinesSet& obj, int objType);
+    virtual int PutObject(TMyLine& obj, int objType, int objNumber, int pageID);
+    virtual int PutObject(TMyOLines& obj, int objType, int objNumber, int pageID);
+    virtual int PutObject(TMyOLinesSet& obj, int objType, int objNumber, int pageID);
+    // False (object unchanged) when the object has no rows.
+    virtual bool GetObject(TMyLine& obj, int objType, int objNumber, int pageID);
+    virtual bool GetObject(TMyOLines& obj, int objType, int objNumber, int pageID);
+    virtual bool GetObject(TMyOLinesSet& obj, int objType, int objNumber, int pageID);
+    virtual void DeleteObject(int objType, int pageID, int objNumber);
+    virtual void DeleteObject(int objType, const QString& pageName, int objNumber);
+    virtual void DeleteAllObject(int pageID);
+    virtual void DeletePage(int pageID);
+    virtual void DeleteAllPage();
+
+private:
+    void open(const QString& fileName);
+    void exec(const QString& sql);
+    void ensureWindowTables();
+    void ensureObjectType();
+    void checkPage(int pageID);
+    bool checkClass(int objType, int classCode, const char* className);
+    int putRows(TMyOLines& flat, int objType, int objNumber, int pageID);
+    void writeObjectRows(const QString& table, int kind, int number, const TMyOLines& o);
+    void writePage(int n, const TOLinesSet& page);
+
+    sqlite3* m_db = nullptr;
+    QString m_fileName;
+};
+
+// Window data and its 32 persistent lines (row 1 the property line).
+TMyOLines WindowDataToOLines(const TWindowData& w);
+TWindowData OLinesToWindowData(const TMyOLines& o);
+// Line-style names of the page tables.
+QString LineStyleToName(TLineStyle style);
+TLineStyle LineStyleFromName(const QString& name);
