@@ -1,13 +1,16 @@
 #include "objects/GeoEquality.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
 #include <cmath>
-
-using namespace InterimKernel;
 
 namespace {
 template <typename Eq>

@@ -1,13 +1,15 @@
 #include "objects/GeoObjects.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoPrimitives.h"
-#include "objects/InterimKernel.h"
 #include "records/PropertyText.h"
 
 #include <algorithm>
 #include <cmath>
-
-using namespace InterimKernel;
 
 void TOlinesLimit::Include(const TOlinesLimit& o)
 {
@@ -31,19 +33,6 @@ TLine Edge(const TUserDefPoint& a, const TUserDefPoint& b)
     return GetLineFromTwoPoint(a, b);
 }
 } // namespace
-
-void AppendLineToOlines(TOLines& o, const TLine& line)
-{
-    if (GetLineLength(line) < 1e-6)
-        return;
-    AppendLineToOlinesKeepZero(o, line);
-}
-
-void AppendLineToOlinesKeepZero(TOLines& o, const TLine& line)
-{
-    EnsureHeader(o);
-    o.append(line);
-}
 
 void AppendLine3DToOlines(TOLines& o, const TLine& line)
 {

@@ -3,6 +3,7 @@
 // corners and edges of objects, and moving objects and sets.
 // An empty object has no elements; its lines are elements 1..High. Sets hold
 // their objects from element 1 on.
+#include "kernel/LineBasics.h"
 #include "records/PubTypes.h"
 
 // Bounding box of lines. With no contributing line: MinX = MinY = 1e30,
@@ -19,9 +20,9 @@ struct TOlinesLimit
 };
 
 // ---- appending and copying lines ------------------------------------------
-void AppendLineToOlines(TOLines& o, const TLine& line);         // drops lines shorter than 1e-6
-void AppendLineToOlinesKeepZero(TOLines& o, const TLine& line); // no length test
-void AppendLine3DToOlines(TOLines& o, const TLine& line);       // drops lines whose ends agree in X, Y, Z (1e-4)
+// AppendLineToOlines (drops lines shorter than 1e-6) and AppendLineToOlinesKeepZero
+// come with the kernel (kernel/LineBasics.h).
+void AppendLine3DToOlines(TOLines& o, const TLine& line); // drops lines whose ends agree in X, Y, Z (1e-4)
 TOLines CreateOlinesFromLine(const TLine& line);
 inline TOLines MakeOlinesFromLine(const TLine& line) { return CreateOlinesFromLine(line); }
 inline TOLines LineToOlines(const TLine& line) { return CreateOlinesFromLine(line); }

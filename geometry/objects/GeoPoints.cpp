@@ -1,12 +1,15 @@
 #include "objects/GeoPoints.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 
 #include <algorithm>
 #include <cmath>
-
-using namespace InterimKernel;
 
 void AppendPoint(const TUserDefPoint& p, TPointsSet& a)
 {

@@ -1,5 +1,10 @@
 #include "objects/GeoPrimitives.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -8,26 +13,9 @@
 
 #include <cmath>
 
-using namespace InterimKernel;
-
 TUserDefPoint MakeUserDefPoint(double x, double y)
 {
     return {x, y};
-}
-
-TUserDefPoint GetMidPoint(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    return GetHalfwayPoint(a, b);
-}
-
-bool IsSamePoint(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    return GetDistanceOfTwoPoint(a, b) < 1e-4;
-}
-
-bool IsSamePoint3D(const TUserDefPoint3D& a, const TUserDefPoint3D& b)
-{
-    return std::abs(a.X - b.X) <= 1e-4 && std::abs(a.Y - b.Y) <= 1e-4 && std::abs(a.Z - b.Z) <= 1e-4;
 }
 
 TOLines ConcatOlines(const TOLines& a, const TOLines& b)
@@ -67,66 +55,20 @@ TOLines ExtractUnflaggedLines(const TOLines& o, const QList<int>& flags)
     return out;
 }
 
-TlineData LineToLineData(const TLine& line)
-{
-    return {GetLineStartPoint(line), GetLineEndPoint(line)};
-}
-
-TarcData LineToArcData(const TLine& line)
-{
-    return {GetLineStartPoint(line), GetLineEndPoint(line), line.po, line.r};
-}
-
-namespace {
-void ResetToPlainLine(TLine& line)
-{
-    line.lineStr.clear();
-    line.LineColor = 0;
-    line.LineStyle = psSolid;
-    line.LineWidth = 0;
-    line.ControlValue = 1;
-    line.LineGroupUseType = 0;
-    line.LineGroupTag = 0;
-    line.tag1 = 0;
-    line.tag2 = 0;
-    line.tagD = 0;
-    line.lsSelected = false;
-    line.lsDeleted = false;
-    line.lsCopied = false;
-}
-} // namespace
-
-void LineDataToLine(const TlineData& data, TLine& line)
-{
-    ResetToPlainLine(line);
-    line.pageName.clear();
-    line.Points[0] = TUserDefPoint3D(data.pt1.X, data.pt1.Y, 0);
-    line.Points[1] = TUserDefPoint3D(data.pt2.X, data.pt2.Y, 0);
-    line.po = {};
-    line.r = 0;
-}
-
-void ArcDataToLine(const TarcData& data, TLine& line)
-{
-    ResetToPlainLine(line);
-    line.lsSelected = true;
-    line.Points[0] = TUserDefPoint3D(data.pt1.X, data.pt1.Y, 0);
-    line.Points[1] = TUserDefPoint3D(data.pt2.X, data.pt2.Y, 0);
-    line.po = data.po;
-    line.r = data.r;
-}
-
 TLine GetArcOfThreePoints(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3)
 {
     TLine line = GetLineFromTwoPoint(p1, p3);
     if (IsPointOnLineOrArc(p2, line))
         return line;
+    // Collinear points (P2 beyond an end) have no circle either: a straight line.
+    const double cross = (p2.X - p1.X) * (p3.Y - p1.Y) - (p2.Y - p1.Y) * (p3.X - p1.X);
+    if (std::abs(cross) <= 1e-12 * GetDistanceOfTwoPoint(p1, p2) * GetDistanceOfTwoPoint(p1, p3))
+        return line;
     TUserDefPoint centre;
     double r = 0;
-    if (!GetCircleOfThreePoints(p1, p2, p3, centre, r))
-        return line;
+    GetCircleOfThreePoints(p1, p2, p3, centre, r);
     line.po = centre;
-    line.r = r * GetArcSignOfThreePoints(p1, p2, p3);
+    line.r = r * GetThreePointArcDirection(p1, p2, p3);
     return line;
 }
 
@@ -135,19 +77,6 @@ TUserDefPoint GetMidOrTangentCrossPoint(const TLine& line)
     if (std::abs(line.r) < 1e-6)
         return GetLineMiddlePoint(line);
     return GetArcTangentsCrossPoint(GetLineStartPoint(line), GetLineEndPoint(line), line.po, line.r);
-}
-
-TUserDefPoint GetArcTangentsCrossPoint(const TUserDefPoint& start, const TUserDefPoint& end,
-                                       const TUserDefPoint& centre, double r)
-{
-    const double d = GetDistanceOfTwoPoint(start, end);
-    const TUserDefPoint m = GetPointAtDistanceTowards(start, end, d / 2);
-    const double b = GetDistanceOfTwoPoint(m, centre);
-    if (b < 1e-4) {
-        ShowMessageBox(QStringLiteral("计算有问题，请与开发人员联系"), MB_OK | MB_ICONINFORMATION);
-        return centre;
-    }
-    return GetPointAtDistanceTowards(centre, m, r * r / b);
 }
 
 TLine GetStartToMidLine(const TLine& line)
@@ -183,19 +112,13 @@ bool GetCommonEndPointOfLines(const TLine& a, const TLine& b, TUserDefPoint& com
 
 TUserDefPoint GetExtendedLinesCrossPoint(const TLine& a, const TLine& b)
 {
-    // The crossing of the two infinite lines; inside the lines lengthened by
-    // their own length at both ends this is the point found along the first
-    // line from its distances to the second, beyond them it is still exact.
-    const TUserDefPoint p = GetLineStartPoint(a);
-    const TUserDefPoint q = GetLineStartPoint(b);
-    const TUserDefPoint d1 = GetLineEndPoint(a) - p;
-    const TUserDefPoint d2 = GetLineEndPoint(b) - q;
-    const double den = d1.X * d2.Y - d1.Y * d2.X;
-    const double scale = std::hypot(d1.X, d1.Y) * std::hypot(d2.X, d2.Y);
-    if (scale == 0 || std::abs(den) <= 1e-12 * scale)
+    // The crossing of the two infinite lines: within the lines lengthened by
+    // their own length at both ends the same point as measuring along the first
+    // line by its ends' distances from the second, and still the crossing beyond.
+    const TPointsSet crossing = GetExtendedLinesIntersection(a, b);
+    if (crossing.size() < 2)
         throw TarvolaError(QStringLiteral("两直线平行或重合，没有交点！"));
-    const double t = ((q.X - p.X) * d2.Y - (q.Y - p.Y) * d2.X) / den;
-    return {p.X + t * d1.X, p.Y + t * d1.Y};
+    return crossing[1];
 }
 
 TOLines MoveOlines(const TOLines& o, const TUserDefPoint& base, const TUserDefPoint& target)
@@ -222,13 +145,6 @@ void MoveOlinesInPlace(TOLines& o, double dx, double dy)
         if (std::abs(o[i].r) > 1e-4)
             o[i].po.Offset(dx, dy);
     }
-}
-
-TUserDefPoint RotatePoint(const TUserDefPoint& p, const TUserDefPoint& c, double angle)
-{
-    const double dx = p.X - c.X;
-    const double dy = p.Y - c.Y;
-    return {c.X + dx * std::cos(angle) - dy * std::sin(angle), c.Y + dx * std::sin(angle) + dy * std::cos(angle)};
 }
 
 TOLines RotateOlines(const TUserDefPoint& c, TOLines& o, double angle)

@@ -2,30 +2,22 @@
 // Small routines with which objects are built, joined, moved and rotated;
 // line <-> point-record conversions; special points of lines and arcs; flags,
 // colours and kinds on whole objects; the two free text slots of a line.
-#include "objects/InterimKernel.h"
+#include "kernel/LineBasics.h"
 #include "records/PubTypes.h"
 
 // ---- points and objects -----------------------------------------------------
 TUserDefPoint MakeUserDefPoint(double x, double y);
-TUserDefPoint GetMidPoint(const TUserDefPoint& a, const TUserDefPoint& b);
-bool IsSamePoint(const TUserDefPoint& a, const TUserDefPoint& b); // closer than 1e-4
-bool IsSamePoint3D(const TUserDefPoint3D& a, const TUserDefPoint3D& b);
 TOLines ConcatOlines(const TOLines& a, const TOLines& b);
 void AddOlinesToOlines(const TOLines& source, TOLines& target); // no length test
 void AppendOlinesToOlines(TOLines& target, const TOLines& source); // drops lines shorter than 1e-6
 TOLines ExtractUnflaggedLines(const TOLines& o, const QList<int>& flags);
 
-// ---- conversions --------------------------------------------------------------
-TlineData LineToLineData(const TLine& line);
-TarcData LineToArcData(const TLine& line);
-void LineDataToLine(const TlineData& data, TLine& line);
-void ArcDataToLine(const TarcData& data, TLine& line);
+// Points, the conversions between lines and the point records, RotatePoint and
+// GetArcTangentsCrossPoint come with the kernel (kernel/LineBasics.h).
 
 // ---- geometry -------------------------------------------------------------------
 TLine GetArcOfThreePoints(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3);
 TUserDefPoint GetMidOrTangentCrossPoint(const TLine& line);
-TUserDefPoint GetArcTangentsCrossPoint(const TUserDefPoint& start, const TUserDefPoint& end,
-                                       const TUserDefPoint& centre, double r);
 TLine GetStartToMidLine(const TLine& line);
 TLine GetMidToEndLine(const TLine& line);
 bool GetCommonEndPoint(const TUserDefPoint& a1, const TUserDefPoint& a2, const TUserDefPoint& b1,
@@ -38,7 +30,6 @@ TUserDefPoint GetExtendedLinesCrossPoint(const TLine& a, const TLine& b);
 // ---- moving and rotating -----------------------------------------------------
 TOLines MoveOlines(const TOLines& o, const TUserDefPoint& base, const TUserDefPoint& target);
 void MoveOlinesInPlace(TOLines& o, double dx, double dy);
-TUserDefPoint RotatePoint(const TUserDefPoint& p, const TUserDefPoint& c, double angle);
 // Rotates the caller's object in place and returns a copy of it.
 TOLines RotateOlines(const TUserDefPoint& c, TOLines& o, double angle);
 TOLines RotateOlinesAboutPoint(TUserDefPoint c, TOLines& o, double angle);

@@ -1,13 +1,16 @@
 #include "pagestore/PageLineStore.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageShell.h"
 #include "records/DrawContext.h"
 
 #include <algorithm>
 #include <cmath>
-
-using namespace InterimKernel;
 
 TLines& Mylines()
 {

@@ -7,7 +7,6 @@
 // not depend on the size of the page. A group that has no lines (all of its
 // lines were too short to enter the store) has first and last index 0.
 #include "objects/GeoObjects.h"
-#include "objects/InterimKernel.h"
 #include "records/PubTypes.h"
 
 // The store itself: Lines[0] unused, Lines[1..LineNumber] the page.

@@ -1,15 +1,17 @@
 #include "pagestore/PageStoreUpdates.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
-#include "objects/InterimKernel.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageShell.h"
 
 #include <cmath>
 #include <functional>
-
-using namespace InterimKernel;
 
 namespace {
 bool IsReadableLine(const TLine& line)

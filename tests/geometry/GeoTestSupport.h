@@ -1,7 +1,11 @@
 #pragma once
 // Small builders shared by the geometry tests.
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
-#include "objects/InterimKernel.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageShell.h"
 
@@ -9,7 +13,7 @@
 
 inline TLine Seg(double x1, double y1, double x2, double y2)
 {
-    return InterimKernel::GetLineFromTwoPoint({x1, y1}, {x2, y2});
+    return GetLineFromTwoPoint({x1, y1}, {x2, y2});
 }
 
 inline TLine Arc(double x1, double y1, double x2, double y2, double cx, double cy, double r)

@@ -91,13 +91,13 @@ TEST(GeoObjects, BoundsOfLinesArcsAndCircles)
     ExpectLimit(GetOlinesVisibleLimit(Obj({Seg(0, 0, 2, 1), far})), 0, 0, 2, 1);
 
     const TLine v = GetOlinesVerMiddleLine(Obj({Seg(0, 3, 8, 3)}));
-    ExpectPoint(InterimKernel::GetLineStartPoint(v), 4, -2);
-    ExpectPoint(InterimKernel::GetLineEndPoint(v), 4, 8);
+    ExpectPoint(GetLineStartPoint(v), 4, -2);
+    ExpectPoint(GetLineEndPoint(v), 4, 8);
 
     // Edges run left to right and bottom to top.
     const TOLines box = Obj({Seg(0, 0, 4, 2)});
-    ExpectPoint(InterimKernel::GetLineStartPoint(GetOlinesTopLine(box)), 0, 2);
-    ExpectPoint(InterimKernel::GetLineEndPoint(GetOlinesRightLine(box)), 4, 2);
+    ExpectPoint(GetLineStartPoint(GetOlinesTopLine(box)), 0, 2);
+    ExpectPoint(GetLineEndPoint(GetOlinesRightLine(box)), 4, 2);
 }
 
 TEST(GeoObjects, NearestEndPointPrefersTheFirstVisited)
@@ -111,7 +111,7 @@ TEST(GeoObjects, InsertDeleteAndMoveSets)
 {
     const TOLines o = Obj({Seg(0, 0, 1, 0), Seg(1, 0, 2, 0)});
     const TLine x = Seg(9, 9, 10, 9);
-    EXPECT_TRUE(InterimKernel::IsGeometricSameLine(GetOlinesWithLineInserted(o, x, 1)[1], x));
+    EXPECT_TRUE(IsGeometricSameLine(GetOlinesWithLineInserted(o, x, 1)[1], x));
     EXPECT_EQ(High(GetOlinesWithLineInserted(o, x, 3)), 2);
     TOLines d = o;
     DeleteOlinesLine(d, 1);

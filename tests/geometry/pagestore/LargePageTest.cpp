@@ -8,8 +8,6 @@
 
 #include <random>
 
-using namespace InterimKernel;
-
 namespace ref {
 
 void Append(TLines& s, const TOLines& o)

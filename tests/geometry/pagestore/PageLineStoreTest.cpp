@@ -62,7 +62,7 @@ TEST_F(PageLineStore, PointAndArcRecordsHaveLowerLimits)
     EXPECT_EQ(Mylines().Lines[1].ControlValue, 0); // every other field zero
 
     EXPECT_EQ(AddArcDataToMylines({{0.0009, 0}, {0, 0.0009}, {0, 0}, 0.0009}), 0);
-    const TUserDefPoint end = InterimKernel::RotatePointAroundPoint({10, 0}, {0, 0}, 0.0005);
+    const TUserDefPoint end = RotatePointAroundPoint({10, 0}, {0, 0}, 0.0005);
     EXPECT_EQ(AddArcDataToMylines({{10, 0}, end, {0, 0}, 10}), 0);
     EXPECT_EQ(AddArcDataToMylines({{10, 0}, {0, 10}, {0, 0}, 10}), 2);
     EXPECT_NEAR(GetMylinesArcAngle(2), M_PI / 2, 1e-9);

@@ -72,7 +72,7 @@ TEST_F(PageStoreUpdates, EditingOrDeletingOneOfTwoIdenticalObjectsTouchesThatOne
     AppendOlinesToMylines(Colored(5));
     AppendOlinesToMylines(Colored(2));
     AppendOlinesToMylines(Colored(5)); // the same as the first object
-    ASSERT_TRUE(InterimKernel::IsSameLineWithProperty(Mylines().Lines[1], Mylines().Lines[3]));
+    ASSERT_TRUE(IsSameLineWithProperty(Mylines().Lines[1], Mylines().Lines[3]));
 
     // The editor hands back the second copy, taken out of the store.
     SelectMylinesGroup(3);
