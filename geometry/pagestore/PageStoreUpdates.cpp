@@ -39,9 +39,9 @@ TStoreScan ScanStore(const TLines& s)
             scan.elementLines += last - first + 1;
         for (int i = first; i <= last && scan.clean; ++i) {
             const TLine& l = s.Lines[i];
-            const double len = l.r == 0 ? std::hypot(l.Points[0].X - l.Points[1].X, l.Points[0].Y - l.Points[1].Y)
-                                        : GetLineLength(l);
-            if (!IsReadableLine(l) || !(len >= 1e-6))
+            const double dx = l.Points[0].X - l.Points[1].X, dy = l.Points[0].Y - l.Points[1].Y;
+            const bool longEnough = l.r == 0 ? dx * dx + dy * dy >= 1e-12 : GetLineLength(l) >= 1e-6;
+            if (!IsReadableLine(l) || !longEnough)
                 scan.clean = false;
         }
     });
