@@ -23,6 +23,16 @@ void AddDroppedLine()
     AppendOlinesToMylines(tiny);
 }
 
+// With argument 1, puts the dropped line back outside the timing.
+void KeepDroppedLine(benchmark::State& state)
+{
+    if (state.range(0) == 0)
+        return;
+    state.PauseTiming();
+    AddDroppedLine();
+    state.ResumeTiming();
+}
+
 void LoadPage()
 {
     ClearMylinesStore();
@@ -65,11 +75,7 @@ void BM_Replace(benchmark::State& state)
     LoadPage();
     std::mt19937 rnd(2);
     for (auto _ : state) {
-        if (state.range(0) != 0) {
-            state.PauseTiming();
-            AddDroppedLine();
-            state.ResumeTiming();
-        }
+        KeepDroppedLine(state);
         TOLines o;
         GetOlinesOfGroupFromLines(Mylines(), 1 + int(rnd() % 19000), o);
         TOLines edited = o;
@@ -84,11 +90,7 @@ void BM_Delete(benchmark::State& state)
     LoadPage();
     std::mt19937 rnd(3);
     for (auto _ : state) {
-        if (state.range(0) != 0) {
-            state.PauseTiming();
-            AddDroppedLine();
-            state.ResumeTiming();
-        }
+        KeepDroppedLine(state);
         TOLines o;
         GetOlinesOfGroupFromLines(Mylines(), 1 + int(rnd() % 19000), o);
         DeleteMylinesOlinesOfLine(o[1]);

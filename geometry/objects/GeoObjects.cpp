@@ -1,6 +1,5 @@
 #include "objects/GeoObjects.h"
 
-#include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"

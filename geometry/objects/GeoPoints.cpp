@@ -1,10 +1,6 @@
 #include "objects/GeoPoints.h"
 
-#include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
-#include "kernel/LineMeasure.h"
-#include "kernel/LineTests.h"
-#include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 

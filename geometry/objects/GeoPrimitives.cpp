@@ -1,11 +1,10 @@
 #include "objects/GeoPrimitives.h"
 
-#include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
-#include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
+#include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -237,21 +236,10 @@ namespace {
 TOLines ClearOlinesProperty(TOLines& o, bool keepStakes)
 {
     for (qsizetype i = 1; i < o.size(); ++i) {
-        TLine& line = o[i];
-        line.lineStr.clear();
-        line.pageName.clear();
-        line.tag1 = 0;
-        line.tag2 = 0;
-        line.tagD = 0;
-        line.lsSelected = false;
-        line.lsDeleted = false;
-        line.lsCopied = false;
-        if (!(keepStakes && line.LineGroupUseType == 55))
-            line.LineGroupUseType = 0;
-        if (std::abs(line.r) < 1e-6) {
-            line.r = 0;
-            line.po = {};
-        }
+        const int kind = o[i].LineGroupUseType;
+        ResetLineProperty(o[i]);
+        if (keepStakes && kind == 55)
+            o[i].LineGroupUseType = kind;
     }
     return o;
 }
@@ -269,8 +257,7 @@ TOLines InitializeOlinesPropertyKeepStake(TOLines& o)
 
 void SetOlinesLineColor(TColor color, TOLines& o)
 {
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineColor = color;
+    TOlinesHelper::SetLineColor(o, color);
 }
 
 void SetOlinesSetLineColor(TOLinesSet& s, TColor color)

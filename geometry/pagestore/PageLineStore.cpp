@@ -1,10 +1,7 @@
 #include "pagestore/PageLineStore.h"
 
-#include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
-#include "kernel/LineTests.h"
-#include "kernel/LineTransform.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageShell.h"
 #include "records/DrawContext.h"

@@ -1,15 +1,12 @@
 #include "pagestore/PageStoreHelpers.h"
 
-#include "kernel/LineBasics.h"
-#include "kernel/LineConstruct.h"
-#include "kernel/LineMeasure.h"
-#include "kernel/LineTests.h"
-#include "kernel/LineTransform.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -108,20 +105,17 @@ void ExtractOlinesSetExceptUseTypeFromActivePage(int kind, TOLinesSet& s)
 
 void SetOlinesUseType(TOLines& o, int kind)
 {
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kind;
+    TOlinesHelper::SetOlinesFunction(o, kind);
 }
 
 void SetOlinesColor(TOLines& o, TColor color)
 {
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineColor = color;
+    TOlinesHelper::SetLineColor(o, color);
 }
 
 void SelectOlines(TOLines& o)
 {
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].lsSelected = true;
+    SetOlinesSelected(true, o);
 }
 
 void GetShownLinesOfOlines(const TOLines& o, TOLines& shown)

@@ -1,10 +1,7 @@
 #include "pagestore/PageStoreUpdates.h"
 
-#include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
-#include "kernel/LineTests.h"
-#include "kernel/LineTransform.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
