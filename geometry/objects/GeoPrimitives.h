@@ -1,7 +1,9 @@
 #pragma once
 // Small routines with which objects are built, joined, moved and rotated;
-// line <-> point-record conversions; special points of lines and arcs; flags,
-// colours and kinds on whole objects; the two free text slots of a line.
+// special points of lines and arcs; flags, colours and kinds on whole objects;
+// the two free text slots of a line. The point tests, the conversions between
+// lines and the point records, RotatePoint and GetArcTangentsCrossPoint come
+// with the kernel (kernel/LineBasics.h).
 #include "kernel/LineBasics.h"
 #include "records/PubTypes.h"
 
@@ -11,9 +13,6 @@ TOLines ConcatOlines(const TOLines& a, const TOLines& b);
 void AddOlinesToOlines(const TOLines& source, TOLines& target); // no length test
 void AppendOlinesToOlines(TOLines& target, const TOLines& source); // drops lines shorter than 1e-6
 TOLines ExtractUnflaggedLines(const TOLines& o, const QList<int>& flags);
-
-// Points, the conversions between lines and the point records, RotatePoint and
-// GetArcTangentsCrossPoint come with the kernel (kernel/LineBasics.h).
 
 // ---- geometry -------------------------------------------------------------------
 TLine GetArcOfThreePoints(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3);
