@@ -431,8 +431,10 @@ bool IsSegmentInBox(const TUserDefPoint& a, const TUserDefPoint& b, const TUserD
 
 bool IsLineInRect(const TLine& line, const TOLines& frame)
 {
-    const TUserDefPoint c1 = GetOlinesTopLeftPoint(frame);
-    const TUserDefPoint c2 = GetOlinesBottomRightPoint(frame);
+    // The frame's box: the corners where its top edge starts and its bottom edge ends.
+    const TOlinesLimit box = GetOlinesLimit(frame);
+    const TUserDefPoint c1{box.MinX, box.MaxY};
+    const TUserDefPoint c2{box.MaxX, box.MinY};
     if (!IsCurvedLine(line))
         return IsSegmentInBox(GetLineStartPoint(line), GetLineEndPoint(line), c1, c2);
     const double step = GetLineLength(line) / 100;

@@ -279,3 +279,26 @@ TEST(GeoPrimitives, BracketSlotKeepsTextBeyondTheNumericPart)
     EXPECT_EQ(m.pageName, "p<new>");
     EXPECT_EQ(GetLineAngleBracketText(m), "new");
 }
+
+TEST(GeoObjects, SmallBuilders)
+{
+    const TOLines brk = GetLineBreakSymbolOlines(Seg(0, 0, 6, 0), 1.5);
+    ASSERT_EQ(High(brk), 5);
+    ExpectPoint(GetLineEndPoint(brk[1]), 3, -0.5);
+    ExpectPoint(GetLineEndPoint(brk[2]), 1.5, 0);
+    ExpectPoint(GetLineEndPoint(brk[3]), 4.5, 0);
+    ExpectPoint(GetLineEndPoint(brk[4]), 3, 0.5);
+    ExpectPoint(GetLineEndPoint(brk[5]), 6, 0);
+
+    const TLine p = GetLineFromPropertyText("x1=1y1=2x2=3y2=4pox=5poy=6r=7");
+    ExpectPoint(GetLineStartPoint(p), 1, 2);
+    ExpectPoint(GetLineEndPoint(p), 3, 4);
+    ExpectPoint(p.po, 5, 6);
+    EXPECT_EQ(p.r, 7);
+    EXPECT_TRUE(p.lineStr.isEmpty());
+
+    EXPECT_EQ(GetOlinesStartXSteps(Obj({Seg(1, 0, 2, 0), Seg(4, 0, 5, 0), Seg(3, 0, 2, 0)})),
+              (QList<double>{0, 3, -1}));
+    const TLine under = MoveLineToOlinesBottomMid(Seg(0, 0, 2, 0), Obj({Seg(10, 5, 20, 8)}));
+    ExpectPoint(GetLineStartPoint(under), 14, 5);
+}
