@@ -6,6 +6,7 @@
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q)
@@ -140,18 +141,12 @@ TLines GetMylines()
 {
     TLines store;
     store.Lines.append(TLine());
-    const TOLinesSet* page = DrawContext().PageLines;
-    if (!page)
-        return store;
-    for (qsizetype g = 1; g < page->size(); ++g) {
-        const TOLines& o = page->at(g);
-        for (qsizetype i = 1; i < o.size(); ++i) {
-            TLine line = o.at(i);
-            line.LineGroupXh = int32_t(g);
-            store.Lines.append(line);
-        }
-        ++store.LineGroupNumber;
-    }
+    if (const TOLinesSet* page = DrawContext().PageLines)
+        store.LineGroupNumber = int32_t(std::max<qsizetype>(page->size() - 1, 0));
+    ForEachMylinesLine([&](const TLine& line, int32_t group) {
+        store.Lines.append(line);
+        store.Lines.last().LineGroupXh = group;
+    });
     store.LineNumber = int32_t(store.Lines.size() - 1);
     return store;
 }

@@ -3,6 +3,7 @@
 // object-lines library. They live here, below that library, so that the
 // kernel can call them; the library above uses the same ones.
 #include "kernel/KernelTypes.h"
+#include "records/DrawContext.h"
 
 // Points closer than 1e-4 are one point.
 bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q);
@@ -46,3 +47,17 @@ TUserDefPoint GetArcTangentsCrossPoint(const TUserDefPoint& start, const TUserDe
 // see them: lines 1..LineNumber in object order, each carrying its object's
 // number in LineGroupXh. Empty without a page.
 TLines GetMylines();
+// Calls f(line, object number) for the same lines in the same order, without
+// copying the page.
+template <typename F>
+void ForEachMylinesLine(F&& f)
+{
+    const TOLinesSet* page = DrawContext().PageLines;
+    if (!page)
+        return;
+    for (qsizetype g = 1; g < page->size(); ++g) {
+        const TOLines& o = page->at(g);
+        for (qsizetype i = 1; i < o.size(); ++i)
+            f(o.at(i), int32_t(g));
+    }
+}

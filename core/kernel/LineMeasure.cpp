@@ -121,9 +121,9 @@ TUserDefPoint GetPointAtDistanceTowards(const TUserDefPoint& p, const TUserDefPo
     return {p.X + (q.X - p.X) * d / len, p.Y + (q.Y - p.Y) * d / len};
 }
 
-TUserDefPoint GetPointAtDistanceOnSegment(const TUserDefPoint& p, const TUserDefPoint& q, double d)
+void GetPointAtDistanceOnSegment(const TUserDefPoint& p, const TUserDefPoint& q, TUserDefPoint& result, double d)
 {
-    return GetPointAtDistanceTowards(p, q, d);
+    result = GetPointAtDistanceTowards(p, q, d);
 }
 
 TUserDefPoint GetPointOfLineDataAtLength(const TlineData& data, double d)

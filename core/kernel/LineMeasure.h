@@ -29,7 +29,8 @@ double GetNormalAngleOfTwoPoints(const TUserDefPoint& p, const TUserDefPoint& q)
 
 // The point at distance d from p toward q (any d); p when p and q are closer than 1e-6.
 TUserDefPoint GetPointAtDistanceTowards(const TUserDefPoint& p, const TUserDefPoint& q, double d);
-TUserDefPoint GetPointAtDistanceOnSegment(const TUserDefPoint& p, const TUserDefPoint& q, double d);
+// The same with the result before the distance.
+void GetPointAtDistanceOnSegment(const TUserDefPoint& p, const TUserDefPoint& q, TUserDefPoint& result, double d);
 TUserDefPoint GetPointOfLineDataAtLength(const TlineData& data, double d);
 // The point at length x from the start; x may be negative or beyond the end,
 // the point then runs on along the same line or circle.

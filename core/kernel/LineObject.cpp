@@ -96,8 +96,10 @@ void THlLine::GetRectangleLeftLine(TlineData& leftLine, TlineData& rightLine, Tl
 TlineData THlLine::ChangeLineAccordingLength(double length) const
 {
     const TUserDefPoint m = GetLineMiddlePoint();
-    return {GetPointAtDistanceOnSegment(m, lineData.pt1, length / 2),
-            GetPointAtDistanceOnSegment(m, lineData.pt2, length / 2)};
+    TlineData res;
+    GetPointAtDistanceOnSegment(m, lineData.pt1, res.pt1, length / 2);
+    GetPointAtDistanceOnSegment(m, lineData.pt2, res.pt2, length / 2);
+    return res;
 }
 
 double THlLine::GetLineAngle() const

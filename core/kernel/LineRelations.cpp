@@ -19,7 +19,8 @@ namespace {
 TLine perpendicularToStraight(const TUserDefPoint& p, const TLine& line)
 {
     TLine res;
-    if (GetDistanceOfPointToLine(line, p) < 1e-8) {
+    // A line of no length has no direction, hence no foot.
+    if (GetLineLength(line) == 0 || GetDistanceOfPointToLine(line, p) < 1e-8) {
         res.lsDeleted = true;
         return res;
     }
@@ -244,22 +245,21 @@ void GetMylinesNearestStraightLineFoot(const TUserDefPoint& p, TLine& line, TUse
     line.lsDeleted = true;
     q = from;
     double best = 1e30;
-    const TLines store = GetMylines();
-    for (int i = 1; i <= store.LineNumber; ++i) {
-        const TLine& cand = store.Lines.at(i);
+    ForEachMylinesLine([&](const TLine& cand, int32_t group) {
         if (cand.r != 0)
-            continue;
+            return;
         const TLine k = perpendicularToStraight(from, cand);
         if (k.lsDeleted)
-            continue;
+            return;
         const double len = GetLineLength(k);
         if (len < best) {
             line = cand;
+            line.LineGroupXh = group;
             line.lsDeleted = false;
             q = GetLineEndPoint(k);
             best = len;
         }
-    }
+    });
 }
 
 TLine GetLineProjectionOnX(const TLine& line)

@@ -144,8 +144,8 @@ void GetCircleOfThreePoints(const TUserDefPoint& a, const TUserDefPoint& b, cons
     const TUserDefPoint res{a.X + x, a.Y + y};
     if (!std::isfinite(res.X) || !std::isfinite(res.Y))
         throw TarvolaError(kEquationError);
+    radius = GetDistanceOfTwoPoint(res, a); // before centre, which may alias a
     centre = res;
-    radius = GetDistanceOfTwoPoint(res, a);
 }
 
 void SolveLinearEquations2(double a1, double b1, double a2, double b2, double c1, double c2, double& x, double& y)
@@ -164,19 +164,18 @@ bool IsSnapSkippedKind(int kind)
 
 TUserDefPoint GetNearestMylinesEndPoint(const TUserDefPoint& p)
 {
-    const TLines store = GetMylines();
-    TUserDefPoint res = p;
+    const TUserDefPoint from = p;
+    TUserDefPoint res = from;
     double best = 1e10;
-    for (int i = 1; i <= store.LineNumber; ++i) {
-        const TLine& line = store.Lines.at(i);
+    ForEachMylinesLine([&](const TLine& line, int32_t) {
         if (IsSnapSkippedKind(line.LineGroupUseType))
-            continue;
+            return;
         const TUserDefPoint s = GetLineStartPoint(line);
         const TUserDefPoint e = GetLineEndPoint(line);
-        const double ds = GetDistanceOfTwoPoint(p, s);
-        const double de = GetDistanceOfTwoPoint(p, e);
+        const double ds = GetDistanceOfTwoPoint(from, s);
+        const double de = GetDistanceOfTwoPoint(from, e);
         if (ds * de == 0 || line.LineGroupUseType >= 10000)
-            continue;
+            return;
         if (ds < best) {
             res = s;
             best = ds;
@@ -185,7 +184,7 @@ TUserDefPoint GetNearestMylinesEndPoint(const TUserDefPoint& p)
             res = e;
             best = de;
         }
-    }
+    });
     return res;
 }
 

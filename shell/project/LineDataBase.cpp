@@ -1,9 +1,12 @@
 #include "LineDataBase.h"
 
 #include "persist/ColorText.h"
+#include "host/HostVersion.h"
 #include "persist/OlinesStream.h"
+#include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -734,7 +737,8 @@ void TLineFDBase::writeObjectRows(const QString& table, int kind, int number, co
 
 void TLineFDBase::writePage(int n, const TOLinesSet& page)
 {
-    const QString t = quoteIdent(pageTable(n));
+    // Page tables are named from numbers only, so the name needs no quoting.
+    const QString t = pageTable(n);
     exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(t, QLatin1String(kPageColumns)));
     exec(QStringLiteral("DELETE FROM %1").arg(t));
     Stmt insert(m_db, QStringLiteral("INSERT INTO %1 %2").arg(t, QLatin1String(kPageInsert)));
@@ -912,7 +916,7 @@ int TLineFDBase::AddPage()
     // table: take the next number that is free.
     while (PageExists(n))
         ++n;
-    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(pageTable(n)), QLatin1String(kPersistentLineColumns)));
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(pageTable(n), QLatin1String(kPersistentLineColumns)));
     return n;
 }
 
@@ -974,7 +978,7 @@ int TLineFDBase::GetObjectNumber(int objType, int pageID)
     return n;
 }
 
-bool TLineFDBase::checkClass(int objType, int classCode, const char*)
+bool TLineFDBase::checkClass(int objType, int classCode)
 {
     ensureObjectType();
     Stmt st(m_db, QStringLiteral("SELECT ObjClass FROM ObjectType WHERE ObjType = ? ORDER BY ID LIMIT 1"));
@@ -988,9 +992,9 @@ bool TLineFDBase::checkClass(int objType, int classCode, const char*)
     return true;
 }
 
-bool TLineFDBase::CheckObjectType(const TMyLine&, int objType) { return checkClass(objType, 1, "TMyLine"); }
-bool TLineFDBase::CheckObjectType(const TMyOLines&, int objType) { return checkClass(objType, 2, "TMyOLines"); }
-bool TLineFDBase::CheckObjectType(const TMyOLinesSet&, int objType) { return checkClass(objType, 3, "TMyOLinesSet"); }
+bool TLineFDBase::CheckObjectType(const TMyLine&, int objType) { return checkClass(objType, 1); }
+bool TLineFDBase::CheckObjectType(const TMyOLines&, int objType) { return checkClass(objType, 2); }
+bool TLineFDBase::CheckObjectType(const TMyOLinesSet&, int objType) { return checkClass(objType, 3); }
 
 namespace {
 [[noreturn]] void raiseClass(int objType, const char* className)
@@ -1159,4 +1163,24 @@ void TLineFDBase::DeleteAllPage()
     for (const QString& name : PageNames())
         if (name.contains(QStringLiteral("Page"), Qt::CaseSensitive))
             exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdent(name)));
+}
+
+int LoadProjectFile(const QString& fileName, TPageOlinesSetData& result)
+{
+    if (!QFileInfo::exists(fileName))
+        throw TarvolaError(QStringLiteral("工程文件:\"%1\"，不存在").arg(fileName));
+    TLineFDBase db(fileName);
+    int version = db.ReadFileVer();
+    if (version > kProjectFileVersion)
+        throw TarvolaError(QStringLiteral("当前软件版本低于工程文件要求的版本，请更新软件后打开！"));
+    TPageOlinesSetData data;
+    db.ReadPageOlinesSetData(data);
+    for (int n = 2; n < data.pageOlinesSet.size(); ++n)
+        data.pageOlinesSet[n] = db.ReadOLinesSet(QStringLiteral("Page%1").arg(n));
+    if (version == 0 && data.WindowDataSet.size() > 1) {
+        const double v = std::trunc(GetDouble(data.WindowDataSet[1].Line24.lineStr, QStringLiteral("FileVer=")));
+        version = v > 0 && v <= INT32_MAX ? int(v) : 0;
+    }
+    result = data;
+    return version;
 }

@@ -89,7 +89,7 @@ private:
     void ensureWindowTables();
     void ensureObjectType();
     void checkPage(int pageID);
-    bool checkClass(int objType, int classCode, const char* className);
+    bool checkClass(int objType, int classCode);
     int putRows(TMyOLines& flat, int objType, int objNumber, int pageID);
     void writeObjectRows(const QString& table, int kind, int number, const TMyOLines& o);
     void writePage(int n, const TOLinesSet& page);
@@ -97,6 +97,13 @@ private:
     sqlite3* m_db = nullptr;
     QString m_fileName;
 };
+
+// Reads a whole project file (window data, every page, the attachment list)
+// and returns its version; a version of 0 is taken from page 1's view line
+// ("FileVer="). A missing file raises "工程文件:"…"，不存在", a file of a newer
+// version (4 or more) "当前软件版本低于工程文件要求的版本，请更新软件后打开！";
+// on any error `result` is left as it was.
+int LoadProjectFile(const QString& fileName, TPageOlinesSetData& result);
 
 // Window data and its 32 persistent lines (row 1 the property line).
 TMyOLines WindowDataToOLines(const TWindowData& w);

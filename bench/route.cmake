@@ -1,0 +1,5 @@
+if(TARGET tarvola_route)
+  file(GLOB_RECURSE bench_route_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/route/*.cpp)
+  add_executable(bench_route ${bench_route_srcs})
+  target_link_libraries(bench_route PRIVATE tarvola_route benchmark::benchmark_main)
+endif()

@@ -1,0 +1,5 @@
+if(TARGET tarvola_survey)
+  file(GLOB_RECURSE bench_survey_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/survey/*.cpp)
+  add_executable(bench_survey ${bench_survey_srcs})
+  target_link_libraries(bench_survey PRIVATE tarvola_survey benchmark::benchmark_main)
+endif()

@@ -1,0 +1,15 @@
+#pragma once
+// The survey services of the route model under "/Services/Survey":
+// "CenterLineCalculate" (ICenterLineCalculate) and "VerticalSec"
+// (IVerticalSection). Every request creates a new, empty calculator owned by
+// the requester's reference.
+#include <QString>
+
+inline const QString kSurveyServicePath = QStringLiteral("/Services/Survey");
+inline const QString kCenterLineServiceName = QStringLiteral("CenterLineCalculate");
+inline const QString kVerticalSecServiceName = QStringLiteral("VerticalSec");
+
+// Registration and removal, each done once however often called; the library
+// registers the services when it is loaded.
+void InitializeSurveyServices();
+void FinalizeSurveyServices();

@@ -1,0 +1,23 @@
+#pragma once
+// The analysis driver: one call that solves a drawn plane-frame model (element,
+// load and support objects) for its self weight and its loads and returns it
+// with end forces, end displacements, fibre stresses and support loads written
+// under their keys; and the companions that split a model and turn a solved
+// model into reaction arrows.
+#include "records/PubTypes.h"
+
+// Solves a copy of the model; the caller's set is not changed. Errors of the
+// solver (a singular system, a faulty load) pass through as TarvolaError.
+TOLinesSet CalculateFrameModel(const TOLinesSet& model);
+
+void ExtractModelOlinesByUseType(const TOLinesSet& model, TOLines& eleOlines, TOLinesSet& loadSet,
+                                 TOLinesSet& supportSet);
+// Support objects of the active page lying on the element lines, inside the
+// box around the element object.
+TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines);
+TOLines GetReactionForceOlines(const TOLinesSet& solved, double x);
+TOLines GetVerticalReactionOlines(const TOLinesSet& solved, double x);
+TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b);
+// Writes "ciX=", "ciS=", "cjX=", "cjS=" (MPa); throws TarvolaError when a
+// section value the stress needs is 0.
+TOLines CalculateEleEndStressOlines(const TOLines& eleOlines);

@@ -1,0 +1,33 @@
+#pragma once
+// Gauss-Krüger (transverse Mercator) projection on an ellipsoid given by its
+// semi-major axis and flattening, and the packed sexagesimal notation ddd.mmss
+// of geodetic coordinates. No zone logic: the caller supplies the central
+// meridian and adds the false easting and the X constant.
+
+// Ellipsoid constants shared by every routine below; the last initialisation wins.
+struct TGaussEllipsoid
+{
+    double ep2 = 0; // second eccentricity squared
+    double c = 0;   // polar radius of curvature a^2/b
+    double A0 = 0;  // metres of meridian arc per degree of latitude
+    double B0 = 0;
+    double C0 = 0;
+    double D0 = 0;
+    double E0 = 0;
+};
+const TGaussEllipsoid& GaussEllipsoid();
+
+// f as a fraction (1/298.3), a in metres.
+void GaussInitEllipsoid(double f, double a);
+// Meridian arc from the equator to latitude B (radians), metres.
+double GaussMeridianArc(double B);
+// B latitude and l longitude difference in radians -> x north, y east from the central meridian (m).
+void GaussForward(double B, double l, double& x, double& y);
+// x north, y east from the central meridian (m) -> B latitude and l longitude difference in degrees.
+void GaussInverse(double x, double y, double& B, double& l);
+
+// 112.302512345 (112°30'25.12345") -> decimal degrees, digit-exact on the written decimals.
+double PackedDmsToDegree(double v);
+double PackedDmsToRadian(double v);
+// Decimal degrees -> packed ddd.mmss.
+double DegreeToPackedDms(double v);

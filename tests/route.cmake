@@ -1,0 +1,3 @@
+if(TARGET tarvola_route)
+  tarvola_test(route LIBS tarvola_route)
+endif()

@@ -1,0 +1,3 @@
+if(TARGET tarvola_structure)
+  tarvola_test(structure LIBS tarvola_structure)
+endif()

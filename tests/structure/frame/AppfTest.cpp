@@ -1,0 +1,449 @@
+// Closed-form checks of the plane-frame solver: every case is compared with
+// its hand solution and with global equilibrium.
+#include "FrameFixture.h"
+
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+
+using namespace frametest;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const Section kSec;
+const double EI = kSec.E * kSec.I;
+
+// Relative closeness with a floor for values near zero.
+::testing::AssertionResult Close(double actual, double expected, double rel = 1e-9, double floor = 1e-9)
+{
+    const double tol = std::max(floor, rel * std::abs(expected));
+    if (std::abs(actual - expected) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " != " << expected << " (tol " << tol << ")";
+}
+
+// Sum of the reactions (H, V) and of their moments about the origin.
+struct Totals
+{
+    double H = 0, V = 0, M = 0;
+};
+Totals ReactionTotals(const Model& m)
+{
+    Totals t;
+    for (qsizetype n = 1; n < m.s.appfResult.hvm.size(); ++n)
+    {
+        const TReactorForce& r = m.s.appfResult.hvm[n];
+        const P at = GetSupportJointPoint(m.sup[n]);
+        t.H += r.H;
+        t.V += r.V;
+        t.M += r.M + at.X * r.V - at.Y * r.H;
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(AppfSolver, CantileverUnderEndLoadAndUniformLoad)
+{
+    const double L = 4, Pz = 10, q = 5;
+    Model m;
+    m.ele = Obj({Ele(1, 1, {0, 0}, 2, {2, 0}), Ele(2, 2, {2, 0}, 3, {4, 0})});
+    m.sup = Obj({Support({0, 0}, 3)});
+    m.loads << Force({4, 0}, Pz, -kPi / 2) << Uniform({0, 0}, {2, 0}, q) << Uniform({2, 0}, {4, 0}, q);
+    m.solveLoads();
+    EXPECT_EQ(m.s.npj, 1);
+    EXPECT_EQ(m.s.npf, 2);
+    EXPECT_TRUE(Close(m.dis(8), -(Pz * L * L * L / (3 * EI) + q * L * L * L * L / (8 * EI))));
+    EXPECT_TRUE(Close(m.dis(9), -(Pz * L * L / (2 * EI) + q * L * L * L / (6 * EI))));
+    EXPECT_TRUE(Close(m.f(1, 2), Pz + q * L));
+    EXPECT_TRUE(Close(m.f(1, 3), Pz * L + q * L * L / 2));
+    EXPECT_TRUE(Close(m.f(2, 6), 0, 0, 1e-9));
+    const TReactorForce r = m.s.appfResult.hvm[1];
+    EXPECT_EQ(r.jdh, 1);
+    EXPECT_TRUE(Close(r.V, Pz + q * L));
+    EXPECT_TRUE(Close(r.M, Pz * L + q * L * L / 2));
+    EXPECT_TRUE(Close(r.H, 0));
+}
+
+TEST(AppfSolver, ProppedCantileverAndTwoSpanBeamUnderTrapezoid)
+{
+    {
+        const double L = 5, q = 12;
+        Model m;
+        m.ele = Obj({Ele(1, 1, {0, 0}, 2, {L, 0})});
+        m.sup = Obj({Support({0, 0}, 3), Support({L, 0}, 1)});
+        m.loads << Uniform({0, 0}, {L, 0}, q);
+        m.solveLoads();
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[2].V, 3 * q * L / 8));
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[1].V, 5 * q * L / 8));
+        EXPECT_TRUE(Close(m.f(1, 3), q * L * L / 8));
+        EXPECT_TRUE(Close(m.dis(6), q * L * L * L / (48 * EI)));
+    }
+    // q1 at the left support, q2 at the middle one, drawn both ways: the
+    // intensities follow the drawn ends.
+    const double L = 6, q1 = 10, q2 = 20;
+    const double MB = q1 * L * L / 16 + (q2 - q1) * L * L / 30;
+    const double RA = (q1 * L * L / 2 + (q2 - q1) * L * L / 6 - MB) / L;
+    for (bool reversed : {false, true})
+    {
+        SCOPED_TRACE(reversed);
+        Model m;
+        m.ele = Obj({Ele(1, 1, {0, 0}, 2, {L, 0}), Ele(2, 2, {L, 0}, 3, {2 * L, 0})});
+        m.sup = Obj({Support({0, 0}, 2), Support({L, 0}, 1), Support({2 * L, 0}, 1)});
+        m.loads << (reversed ? Trapezoid({L, 0}, {0, 0}, q2, q1) : Trapezoid({0, 0}, {L, 0}, q1, q2));
+        m.solveLoads();
+        EXPECT_TRUE(Close(m.f(1, 6), -MB));
+        EXPECT_TRUE(Close(m.f(2, 3), MB));
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[1].V, RA));
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[3].V, -MB / L));
+        const Totals t = ReactionTotals(m);
+        EXPECT_TRUE(Close(t.V, (q1 + q2) / 2 * L));
+        // Load resultant at the centroid of the trapezoid.
+        const double xc = L * (q1 + 2 * q2) / (3 * (q1 + q2));
+        EXPECT_TRUE(Close(t.M, (q1 + q2) / 2 * L * xc));
+    }
+}
+
+TEST(AppfSolver, ThreeHingedPortalUnderSideLoad)
+{
+    const double h = 4, L = 6, H = 10;
+    Model m;
+    TLine left = Ele(2, 2, {0, h}, 3, {L / 2, h}, kSec, 5); // hinge at the crown
+    m.ele = Obj({Ele(1, 1, {0, 0}, 2, {0, h}), left, Ele(3, 3, {L / 2, h}, 4, {L, h}), Ele(4, 4, {L, h}, 5, {L, 0})});
+    m.sup = Obj({Support({0, 0}, 2), Support({L, 0}, 2)});
+    m.loads << Force({0, h}, H, 0);
+    m.solveLoads();
+    const auto& hvm = m.s.appfResult.hvm;
+    EXPECT_TRUE(Close(hvm[1].V, -H * h / L));
+    EXPECT_TRUE(Close(hvm[2].V, H * h / L));
+    EXPECT_TRUE(Close(hvm[1].H, -H / 2));
+    EXPECT_TRUE(Close(hvm[2].H, -H / 2));
+    EXPECT_TRUE(Close(m.f(2, 6), 0, 0, 1e-9));
+    EXPECT_TRUE(Close(m.f(3, 3), 0, 0, 1e-9));
+    // Knee moment: the column top carries H/2 × h.
+    EXPECT_TRUE(Close(std::abs(m.f(1, 6)), H / 2 * h));
+}
+
+TEST(AppfSolver, SpringSupportSettlementAndHinge)
+{
+    {
+        const double L = 3, Pz = 10, k = 1000;
+        Model m;
+        m.ele = Obj({Ele(1, 1, {0, 0}, 2, {L, 0})});
+        TLine spring = Support({L, 0}, 1);
+        SetLineValue(spring, QStringLiteral("k2="), k);
+        m.sup = Obj({Support({0, 0}, 3), spring});
+        m.loads << Force({L, 0}, Pz, -kPi / 2);
+        m.solveLoads();
+        const double d = Pz / (k + 3 * EI / (L * L * L));
+        EXPECT_TRUE(Close(m.dis(5), -d));
+        // The spring takes k·d of the load; the reaction balances the tip load
+        // applied on the spring's own joint.
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[2].V, k * d));
+        EXPECT_TRUE(Close(ReactionTotals(m).V, Pz));
+
+        // In the settlement stage a spring acts as a rigid restraint.
+        SetLineValue(m.sup[2], QStringLiteral("d2="), -0.01);
+        Model s2;
+        s2.ele = m.ele;
+        s2.sup = m.sup;
+        s2.setUp();
+        s2.s.BridgeConstructionStageCalculationByDisplacement(1);
+        EXPECT_TRUE(Close(s2.dis(5), -0.01, 1e-12));
+        EXPECT_TRUE(Close(s2.s.appfResult.hvm[2].V, -3 * EI * 0.01 / (L * L * L)));
+        EXPECT_TRUE(Close(s2.f(1, 3), 3 * EI * 0.01 / (L * L)));
+        EXPECT_TRUE(Close(ReactionTotals(s2).V, 0, 0, 1e-9));
+    }
+    // Two cantilevers joined by a hinge at midspan share the load equally.
+    const double L = 4, Pz = 12;
+    Model m;
+    m.ele = Obj({Ele(1, 1, {0, 0}, 2, {L, 0}), Ele(2, 2, {L, 0}, 3, {2 * L, 0}, kSec, 3)});
+    m.sup = Obj({Support({0, 0}, 3), Support({2 * L, 0}, 3)});
+    m.loads << Force({L, 0}, Pz, -kPi / 2);
+    m.solveLoads();
+    EXPECT_TRUE(Close(m.dis(5), -(Pz / 2) * L * L * L / (3 * EI)));
+    EXPECT_TRUE(Close(m.f(2, 3), 0, 0, 1e-9));
+    // End displacements are stored in mrad with 3 decimals.
+    EXPECT_NEAR(m.s.fmDis[1][6], -1000 * (Pz / 2) * L * L / (2 * EI), 5e-4);
+    EXPECT_NEAR(m.s.fmDis[2][3], 1000 * (Pz / 2) * L * L / (2 * EI), 5e-4);
+}
+
+TEST(AppfSolver, TemperatureCases)
+{
+    const double L = 4, alpha = 1.2e-5;
+    auto run = [&](double t1, double t2, int farSupport) {
+        Model m;
+        TLine e = Ele(1, 1, {0, 0}, 2, {L, 0});
+        SetLineValue(e, QStringLiteral("@="), 1.2);
+        SetLineValue(e, QStringLiteral("t1="), t1);
+        SetLineValue(e, QStringLiteral("t2="), t2);
+        m.ele = Obj({e});
+        m.sup = Obj({Support({0, 0}, farSupport == 3 ? 3 : 2), Support({L, 0}, farSupport)});
+        m.setUp();
+        m.s.BridgeConstructionStageCalculationByTemperature(1);
+        return m;
+    };
+    {
+        const Model m = run(20, 20, 3);
+        const double N = kSec.E * kSec.A * alpha * 20;
+        EXPECT_TRUE(Close(m.f(1, 1), N));
+        EXPECT_TRUE(Close(m.f(1, 4), -N));
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[1].H, N));
+        EXPECT_TRUE(Close(m.dis(4), 0, 0, 1e-15));
+    }
+    {
+        const Model m = run(0, 20, 3);
+        const double h = kSec.ys + kSec.yx;
+        EXPECT_TRUE(Close(m.f(1, 3), EI * alpha * 20 / h));
+        EXPECT_TRUE(Close(m.f(1, 6), -EI * alpha * 20 / h));
+        EXPECT_TRUE(Close(m.f(1, 1), kSec.E * kSec.A * alpha * kSec.ys * 20 / h));
+    }
+    {
+        // Free to expand on a roller: no force, elongation αΔT·L.
+        const Model m = run(20, 20, 1);
+        EXPECT_NEAR(m.s.fmDis[1][4], 1000 * alpha * 20 * L, 5e-4);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_TRUE(Close(m.f(1, i), 0, 0, 1e-9)) << i;
+    }
+    // Without temperatures the case clears and does not solve.
+    Model none = run(0, 0, 3);
+    EXPECT_FALSE(none.s.hasTemperature);
+    EXPECT_EQ(none.f(1, 1), 0);
+}
+
+TEST(AppfSolver, PrattTruss)
+{
+    // Bottom joints B0..B4 (odd numbers), top joints T0..T4 (even), panels 3 m, height 4 m.
+    auto B = [](int k) { return P{3.0 * k, 0}; };
+    auto T = [](int k) { return P{3.0 * k, 4}; };
+    auto nb = [](int k) { return 2 * k + 1; };
+    auto nt = [](int k) { return 2 * k + 2; };
+    Model m;
+    int e = 0;
+    Section truss;
+    truss.A = 0.005;
+    auto bar = [&](int i, P a, int j, P b) { m.ele.append(Ele(++e, i, a, j, b, truss, 1)); };
+    for (int k = 0; k < 4; ++k)
+        bar(nb(k), B(k), nb(k + 1), B(k + 1));
+    for (int k = 0; k < 4; ++k)
+        bar(nt(k), T(k), nt(k + 1), T(k + 1));
+    for (int k = 0; k <= 4; ++k)
+        bar(nb(k), B(k), nt(k), T(k));
+    bar(nt(0), T(0), nb(1), B(1)); // 15
+    bar(nt(1), T(1), nb(2), B(2)); // 16
+    bar(nb(2), B(2), nt(3), T(3)); // 17
+    bar(nb(3), B(3), nt(4), T(4)); // 18
+    m.sup = Obj({Support(B(0), 2), Support(B(4), 1)});
+    const double Pz = 10;
+    for (int k = 1; k <= 3; ++k)
+        m.loads << Force(B(k), Pz, -kPi / 2);
+    m.solveLoads();
+    EXPECT_EQ(m.s.GetStructureType(), QStringLiteral("平面桁架结构"));
+    // Forces on the bar at its i end: + compression, - tension.
+    EXPECT_TRUE(Close(m.f(6, 1), 1.5 * Pz));   // top chord T1-T2
+    EXPECT_TRUE(Close(m.f(2, 1), -1.125 * Pz)); // bottom chord B1-B2
+    EXPECT_TRUE(Close(m.f(16, 1), -0.625 * Pz)); // diagonal T1-B2
+    EXPECT_TRUE(Close(m.f(1, 1), 0, 0, 1e-9));  // end panel bottom chord
+    EXPECT_TRUE(Close(m.s.appfResult.hvm[1].V, 1.5 * Pz));
+    const Totals t = ReactionTotals(m);
+    EXPECT_TRUE(Close(t.V, 3 * Pz));
+    EXPECT_TRUE(Close(t.M, Pz * (3 + 6 + 9)));
+    // Bars carry no shear or moment keys, and the lines lost their inertia.
+    EXPECT_EQ(m.key(16, "f2="), 0);
+    EXPECT_EQ(m.key(16, "f3="), 0);
+    EXPECT_EQ(m.key(16, "iy="), 0);
+}
+
+TEST(AppfSolver, RigidArmsCarryTheirMoment)
+{
+    // Element axis 0.5 below the joints, joined to them by vertical arms.
+    const double L = 6, e = 0.5;
+    TLine beam = Ele(1, 1, {0, -e}, 2, {L, -e});
+    SetLineValue(beam, QStringLiteral("GB1="), 1);
+    SetLineValue(beam, QStringLiteral("gP1="), 0);
+    SetLineValue(beam, QStringLiteral("gP2="), 0);
+    SetLineValue(beam, QStringLiteral("GB2="), 1);
+    SetLineValue(beam, QStringLiteral("gP3="), L);
+    SetLineValue(beam, QStringLiteral("gP4="), 0);
+    const TOLines ele = Obj({beam});
+    const TOLines sup = Obj({Support({0, -e}, 2), Support({L, -e}, 1)});
+    {
+        // A pull at the level of the joints bends the eccentric axis uniformly.
+        Model m;
+        m.ele = ele;
+        m.sup = sup;
+        m.loads << Force({L, -e}, 10, 0);
+        m.solveLoads();
+        EXPECT_TRUE(Close(m.f(1, 4), 10));
+        EXPECT_TRUE(Close(m.f(1, 3), 10 * e));
+        EXPECT_TRUE(Close(m.f(1, 6), -10 * e));
+        EXPECT_NEAR(m.s.fmDis[1][3], 1000 * 10 * e * L / (2 * EI), 5e-4);
+    }
+    {
+        // An axial load on the axis reaches the pinned joint through the arm:
+        // the supports take the couple q·L·e.
+        const double q = 2;
+        Model m;
+        m.ele = ele;
+        m.sup = sup;
+        m.loads << WholeElement(beam, q, 0);
+        m.solveLoads();
+        ASSERT_EQ(m.s.npf, 1);
+        EXPECT_EQ(m.s.Loadxx[1][2], 4);
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[1].V, q * e));
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[2].V, -q * e));
+        EXPECT_TRUE(Close(m.s.appfResult.hvm[1].H, -q * L));
+    }
+    // Arm matrix and its transpose agree for short arms too.
+    Tappf s;
+    TLine shortArm = beam;
+    SetLineValue(shortArm, QStringLiteral("gP2="), -e + 0.005);
+    const TMat6 g = s.GetGangBiTransformatinMatrix(shortArm);
+    const TMat6 gt = s.GetInverseGangBiTransformatinMatrix(shortArm);
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_EQ(g(r, c), gt(c, r));
+    EXPECT_NEAR(g(1, 3), 0.005, 1e-12);
+}
+
+TEST(AppfSolver, SameDisplacementLinkAndSelfWeightStages)
+{
+    const double L = 3, Pz = 6;
+    Model m;
+    m.ele = Obj({Ele(1, 1, {0, 0}, 2, {L, 0}), Ele(2, 3, {0, 2}, 4, {L, 2})});
+    m.sup = Obj({Support({0, 0}, 3), Support({0, 2}, 3)});
+    TOLinesSet page{TOLines(), m.ele, Obj({Line({L, 0}, {L, 2}, kSameDisplacementLinkKind)})};
+    m.links = SetSameDisplacementDofNumbers(m.ele, page);
+    ASSERT_EQ(m.links.size(), 2);
+    EXPECT_EQ(GetLineValue(page[2][1], QStringLiteral("Jdh1=")), 5);
+    EXPECT_EQ(GetSameDisplacementDofNumbers(m.links)[1], (TSameDisplacementRow{0, 11, 5}));
+    m.loads << Force({L, 2}, Pz, -kPi / 2);
+    m.solveLoads();
+    EXPECT_EQ(m.s.bandWidth, 7);
+    const double d = -Pz / 2 * L * L * L / (3 * EI);
+    EXPECT_TRUE(Close(m.dis(5), d));
+    EXPECT_TRUE(Close(m.dis(11), d));
+    EXPECT_TRUE(Close(ReactionTotals(m).V, Pz));
+
+    // Self weight of stage 2 loads only the elements erected in stage 2.
+    Model sw;
+    TLine first = Ele(1, 1, {0, 0}, 2, {2, 0});
+    TLine second = Ele(2, 2, {2, 0}, 3, {5, 0});
+    SetLineValue(first, QStringLiteral("r="), 25);
+    SetLineValue(second, QStringLiteral("r="), 25);
+    SetLineValue(second, QStringLiteral("asmNum="), 2);
+    sw.ele = Obj({first, second});
+    sw.sup = Obj({Support({0, 0}, 3)});
+    sw.setUp();
+    for (int stage : {1, 2})
+    {
+        sw.s.BridgeConstructionStageCalculationBySelfWeight(stage);
+        const double len = stage == 1 ? 2 : 3, x = stage == 1 ? 1 : 3.5;
+        const double w = 25 * kSec.A * len;
+        EXPECT_TRUE(Close(sw.s.appfResult.hvm[1].V, w)) << stage;
+        EXPECT_TRUE(Close(sw.s.appfResult.hvm[1].M, w * x)) << stage;
+    }
+}
+
+TEST(AppfSolver, ConcentratedMomentsBalance)
+{
+    // Fixed-end forces of a moment at any position balance it.
+    Tappf s;
+    const double L = 4, M0 = 7;
+    for (int type : {5, 6, 7})
+        for (double a : {0.0, 1.0, 2.5, 4.0})
+        {
+            const TVec6 f = s.EleLocalFixedEndForce(type, M0, 0, a, 0, L);
+            EXPECT_NEAR(f[2] + f[5], 0, 1e-12) << type << " " << a;
+            EXPECT_NEAR(f[5] * L + f[3] + f[6] + M0, 0, 1e-12) << type << " " << a;
+        }
+    // A moment arc inside a simply supported span: reactions are a couple.
+    Model m;
+    m.ele = Obj({Ele(1, 1, {0, 0}, 2, {6, 0})});
+    m.sup = Obj({Support({0, 0}, 2), Support({6, 0}, 1)});
+    TOLines arc = Moment({2, 0}, 9, kEleLoadKind);
+    m.loads << arc;
+    m.solveLoads();
+    ASSERT_EQ(m.s.npf, 1);
+    EXPECT_EQ(m.s.Loadxx[1][2], 7);
+    EXPECT_TRUE(Close(m.s.appfResult.hvm[1].V, 9.0 / 6));
+    EXPECT_TRUE(Close(m.s.appfResult.hvm[2].V, -9.0 / 6));
+    EXPECT_TRUE(Close(ReactionTotals(m).M, -9));
+}
+
+TEST(AppfSolver, SingularSystemsStopWithMessage)
+{
+    const QString keys[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "d1=", "d2=", "d3=", "d4=", "d5=", "d6="};
+    struct Case
+    {
+        const char* name;
+        TOLines sup;
+    };
+    const Case cases[] = {{"no support", Obj({})}, {"rollers only", Obj({Support({0, 0}, 1), Support({4, 0}, 1)})}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Model m;
+        m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0})});
+        m.sup = c.sup;
+        m.loads << Force({4, 0}, 5, -kPi / 2);
+        try
+        {
+            m.solveLoads(false);
+            ADD_FAILURE() << "no error";
+        }
+        catch (const TarvolaError& e)
+        {
+            EXPECT_EQ(e.message(), kSingularSystemText);
+        }
+        for (const QString& k : keys)
+            EXPECT_TRUE(std::isfinite(GetLineValue(m.s.eleOlines[1], k)));
+    }
+    // A square truss panel without a diagonal is a mechanism.
+    Model sq;
+    Section bar;
+    sq.ele = Obj({Ele(1, 1, {0, 0}, 2, {0, 3}, bar, 1), Ele(2, 1, {0, 0}, 3, {3, 0}, bar, 1),
+                  Ele(3, 2, {0, 3}, 4, {3, 3}, bar, 1), Ele(4, 3, {3, 0}, 4, {3, 3}, bar, 1)});
+    sq.sup = Obj({Support({0, 0}, 2), Support({3, 0}, 1)});
+    sq.loads << Force({0, 3}, 5, 0);
+    EXPECT_THROW(sq.solveLoads(), TarvolaError);
+}
+
+TEST(AppfSolver, LoadSortingConflictAndEmptyCases)
+{
+    // A ribbon whose two candidate lines lie on two elements stops the stage.
+    Model m;
+    m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0}), Ele(2, 3, {0, 3}, 4, {4, 3})});
+    m.sup = Obj({Support({0, 0}, 3), Support({0, 3}, 3)});
+    TLine top = Line({0, 5}, {4, 5}, kDistributedLoadKind);
+    SetLineValue(top, QStringLiteral("q="), 4);
+    m.loads << Obj({top, Line({0, 3}, {0, 0}, kDistributedLoadKind), Line({4, 3}, {4, 0}, kDistributedLoadKind)});
+    try
+    {
+        m.solveLoads();
+        ADD_FAILURE() << "no error";
+    }
+    catch (const TarvolaError& e)
+    {
+        EXPECT_EQ(e.message(), kTwoElementUniformLoadText);
+    }
+
+    // A case without loads clears the results of the previous case.
+    Model c;
+    c.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0})});
+    c.sup = Obj({Support({0, 0}, 3)});
+    c.loads << Force({4, 0}, 5, -kPi / 2);
+    c.solveLoads(false);
+    EXPECT_EQ(c.key(1, "f2="), 5);
+    EXPECT_EQ(c.s.appfResult.hvm[1].V, 5);
+    c.s.LoadOlinesSet = {TOLines()};
+    c.s.BridgeConstructionStageCalculationByLoad(1);
+    EXPECT_EQ(c.key(1, "f2="), 0);
+    EXPECT_EQ(c.key(1, "d5="), 0);
+    EXPECT_EQ(c.s.appfResult.hvm[1].V, 0);
+    EXPECT_EQ(c.s.allFef[1][2], 0);
+    c.solveLoads(false);
+    c.s.BridgeConstructionStageCalculationByDisplacement(1);
+    EXPECT_EQ(c.key(1, "f2="), 0);
+}

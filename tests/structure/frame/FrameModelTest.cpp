@@ -1,0 +1,158 @@
+// Reading model objects into the solver's records and tables.
+#include "FrameFixture.h"
+
+#include "records/DrawContext.h"
+#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+
+using namespace frametest;
+
+TEST(FrameModel, ElementAndSupportRecords)
+{
+    TLine e = Ele(1, 1, {0, 0}, 2, {3, 0});
+    e.lineStr += QStringLiteral("<I36a>{C50}");
+    TEleData d = GetEleDataOfLine(e);
+    EXPECT_EQ(d.Areaj, d.Areai);
+    EXPECT_EQ(d.Iyj, d.Iyi);
+    EXPECT_EQ(d.secName1, QStringLiteral("I36a"));
+    EXPECT_EQ(d.secName2, QStringLiteral("C50"));
+    SetLineValue(e, QStringLiteral("iy1="), 5e-4);
+    SetLineValue(e, QStringLiteral("iy="), 0);
+    d = GetEleDataOfLine(e);
+    EXPECT_EQ(d.Iyj, 0);
+    EXPECT_EQ(d.Iy, 0);
+
+    // Joint point: middle of a type-3 line, start otherwise; restraints by type and drawing.
+    const TOLines ele = Obj({Ele(1, 1, {0, 0}, 2, {3, 0})});
+    EXPECT_EQ(GetSupportJointNumber(Support({3, 0}, 3), ele), 2);
+    EXPECT_EQ(GetSupportJointNumber(Support({0, 0}, 2), ele), 1);
+    EXPECT_EQ(GetSupportJointNumber(Support({1.5, 0}, 2), ele), -1);
+    struct Row
+    {
+        int type;
+        P end;
+        std::array<bool, 3> restrained;
+    };
+    const Row rows[] = {{1, {0, -1}, {false, true, false}}, {1, {-1, 0}, {true, false, false}},
+                        {1, {-1, -1}, {false, false, false}}, {9, {0, -1}, {false, true, true}},
+                        {10, {0, -1}, {false, false, true}}, {2, {-1, -1}, {true, true, false}},
+                        {5, {0, -1}, {false, false, false}}};
+    for (const Row& r : rows)
+    {
+        TLine s = Line({0, 0}, r.end, kSupportKind);
+        SetLineValue(s, QStringLiteral("supportType="), r.type);
+        EXPECT_EQ(GetSupportRestraints(s), r.restrained) << r.type;
+    }
+
+    TSupportData sd;
+    sd.supportType = 2;
+    sd.e2 = 500;
+    sd.d2 = -0.01;
+    TLine s = Line({3, 0}, {3, -0.2}, kSupportKind);
+    SetSupportData(s, sd);
+    TOLinesSet page{TOLines(), ele};
+    TDrawContext ctx;
+    ctx.PageLines = &page;
+    DrawContextScope scope(ctx);
+    const TSupportData back = GetSupportData(s);
+    EXPECT_EQ(back.supportType, 2);
+    EXPECT_EQ(back.e2, 500);
+    EXPECT_EQ(back.d2, -0.01);
+    EXPECT_EQ(back.jdh, 2);
+
+    TLine m = e;
+    SetEleMaterialByType(m, 4);
+    EXPECT_EQ(m.lineStr, e.lineStr);
+    SetEleMaterialByType(m, 0);
+    EXPECT_EQ(GetLineValue(m, QStringLiteral("em=")), 2.06e8);
+    EXPECT_EQ(GetLineValue(m, QStringLiteral("r=")), 78.5);
+}
+
+TEST(FrameModel, JointAndLinkTables)
+{
+    const TOLines ele = Obj({Ele(1, 1, {0, 0}, 2, {3, 0}), Ele(2, 2, {3, 0}, 3, {6, 0})});
+    EXPECT_EQ(GetJointCount(ele), 3);
+    EXPECT_EQ(GetJointCount(TOLines()), 0);
+    // A tail on a joint and a head on a joint both count; arcs give moments.
+    TLine tail = Line({3, 0}, {3, -2}, kJointLoadKind);
+    SetLineValue(tail, QStringLiteral("p="), 10);
+    TLine arc = Moment({6, 0}, 4)[1];
+    arc.r = -arc.r;
+    TOLines loads = Obj({Force({0, 0}, 2, 0)[1], tail, arc, Force({1.5, 0}, 7, -std::numbers::pi / 2)[1]});
+    const TJointLoadTable t = GetJointLoadData(loads, 1, ele);
+    ASSERT_EQ(t.count(), 3);
+    EXPECT_EQ(t.jpj[1], 1);
+    EXPECT_EQ(t.df[1], (TJointLoadRow{0, 2, 0, 0}));
+    EXPECT_EQ(t.jpj[2], 2);
+    EXPECT_EQ(t.df[2][2], -10);
+    EXPECT_EQ(t.df[2][1], 0); // rounded to 3 decimals: cos(-π/2)·10
+    EXPECT_EQ(t.df[3], (TJointLoadRow{0, 0, 0, -4}));
+
+    // Link freedoms: larger first; a link without numbers warns and stops.
+    TLine l1 = Line({3, 0}, {3, 2}, kSameDisplacementLinkKind);
+    SetLineValue(l1, QStringLiteral("Jdh1="), 5);
+    SetLineValue(l1, QStringLiteral("Jdh2="), 11);
+    TLine bad = l1;
+    SetLineValue(bad, QStringLiteral("Jdh2="), 0);
+    MessageRecorder rec;
+    const auto rows = GetSameDisplacementDofNumbers(Obj({l1, bad, l1}));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1], (TSameDisplacementRow{0, 11, 5}));
+    ASSERT_EQ(rec.entries().size(), 1);
+    EXPECT_EQ(rec.entries()[0].caption, kAppCaption);
+
+    // The band holds the longest element and every link.
+    Tappf s;
+    s.ne = 1;
+    s.je = {{0, 0, 0}, {0, 1, 2}};
+    s.SDBNumber = {TSameDisplacementRow{}, {0, 59, 5}};
+    s.SDBNum = 1;
+    EXPECT_EQ(s.GetbandWidth(), 55);
+
+    // Joint position of rigid arms: the first point met twice, else the mean.
+    TOLines at = Obj({Ele(1, 1, {0, 0}, 2, {3, 0}), Ele(2, 2, {3.2, 0}, 3, {6, 0}), Ele(3, 2, {3, 0}, 4, {3, 3})});
+    EXPECT_TRUE(GetJointPointOfLines(2, at) == (P{3, 0}));
+    at.removeLast();
+    EXPECT_TRUE(GetJointPointOfLines(2, at) == (P{3.1, 0}));
+}
+
+TEST(FrameModel, LoadSorting)
+{
+    Tappf s;
+    s.eleOlines = Obj({Ele(1, 1, {0, 0}, 2, {4, 0})});
+    // A line from end to end of one element counts two coincidences there:
+    // an element load at distance 0.
+    TLine along = Line({0, 0}, {4, 0}, kEleLoadKind);
+    SetLineValue(along, QStringLiteral("p="), 3);
+    TOLines second = Force({4, 0}, 2, 0);
+    second.append(Force({2, 0}, 9, std::numbers::pi / 2)[1]); // only line 1 of an object is a load
+    s.LoadOlinesSet = {TOLines(), Obj({along}), second};
+    s.InitiallizeAppfData();
+    s.ExtractLoadCalculationInformation();
+    EXPECT_EQ(s.npj, 1);
+    EXPECT_EQ(s.jpj[1], 2);
+    // Its normal part (type 1, 0 here) and its axial part (type 3).
+    ASSERT_EQ(s.npf, 2);
+    EXPECT_EQ(s.Loadxx[2], (TEleLoadIndex{0, 1, 3}));
+    EXPECT_EQ(s.dff[2][1], 3);
+    EXPECT_EQ(s.dff[2][3], 0);
+    EXPECT_FALSE(s.isLineOneEndPointActedOnElementOlines(Force({3, 0}, 1, 0)[1]));
+    EXPECT_TRUE(s.isLineOneEndPointActedOnElementOlines(Force({3, 0}, 1, std::numbers::pi / 2)[1]));
+
+    // A ribbon with exactly one tested point on its acting line is faulty.
+    TOLines faulty = Trapezoid({0, 0}, {4, 0}, 1, 2);
+    faulty[2].SetPoint(0, {1, 0});
+    EXPECT_THROW(
+        try { GetDistributedLoadBaseLine(faulty); } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), kFaultyDistributedLoadText);
+            throw;
+        },
+        TarvolaError);
+
+    // Models that break the numbering invariants are refused.
+    Tappf bad;
+    bad.eleOlines = Obj({Ele(1, 2, {0, 0}, 1, {4, 0})});
+    EXPECT_THROW(bad.InitiallizeAppfData(), TarvolaError);
+}

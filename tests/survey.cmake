@@ -1,0 +1,3 @@
+if(TARGET tarvola_survey)
+  tarvola_test(survey LIBS tarvola_survey)
+endif()
