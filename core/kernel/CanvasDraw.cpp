@@ -1,6 +1,7 @@
 #include "CanvasDraw.h"
 
 #include "CadMirror.h"
+#include "kernel/ArcShapes.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
@@ -215,18 +216,15 @@ void DrawArcAndAddToCad(TCanvas& canvas, bool force, double x1, double y1, doubl
 
 // ---- filled shapes and arrow heads ---------------------------------------------------------
 
-TOLines GetArrowHeadOutline(const TUserDefPoint& tip, double angle, double length, double width)
+namespace {
+TArrowData HeadSize(double length, double width)
 {
-    const TUserDefPoint back{-std::cos(angle), -std::sin(angle)};
-    const TUserDefPoint side{-back.Y, back.X};
-    const TUserDefPoint base = tip + back * length;
-    const TUserDefPoint c1 = base + side * (width / 2);
-    const TUserDefPoint c2 = base - side * (width / 2);
-    TOLines o{TLine()};
-    o << TLineHelper::GetLineFromTwoPoint(tip, c1) << TLineHelper::GetLineFromTwoPoint(c1, c2)
-      << TLineHelper::GetLineFromTwoPoint(c2, tip);
-    return o;
+    TArrowData d;
+    d.length = length;
+    d.width = width;
+    return d;
 }
+} // namespace
 
 void DrawFilledPolygon(TCanvas& canvas, const TPointsSet& points, bool send)
 {
@@ -259,7 +257,8 @@ void FillHead(TCanvas& canvas, const TOLines& head, bool send)
 {
     if (head.size() < 3)
         return;
-    const TPointsSet pts{TUserDefPoint(), Start(head[1]), Start(head[2]), End(head[2])};
+    // Tip and the two base corners.
+    const TPointsSet pts{TUserDefPoint(), Start(head[1]), End(head[1]), End(head[2])};
     DrawFilledPolygon(canvas, pts, send);
 }
 
@@ -306,7 +305,7 @@ void DrawArrowHeadOnCanvas(TCanvas& canvas, const TLine& line)
     } else {
         w = a / 2;
     }
-    const TOLines head = GetArrowHeadOutline(End(l), TLineHelper::GetAngle(l), a, w);
+    const TOLines head = GetArrowHeadOlinesAtEnd(l, HeadSize(a, w));
     if (IsOlinesBoxInView(head))
         FillHead(canvas, head, line.lsSelected);
     canvas.Brush.Color = brush;
@@ -322,11 +321,10 @@ void DrawArrowLineOnCanvas(TCanvas& canvas, const TLine& line)
     canvas.LineTo(b.x(), b.y());
     const double len = ViewerLengthToUser(10), width = len / 3;
     const int ty = int(GetLineValue(line, QStringLiteral("TY=")));
-    const double angle = TLineHelper::GetAngle(line);
     if (ty == 0 || ty == 2)
-        FillHead(canvas, GetArrowHeadOutline(End(line), angle, len, width), line.lsSelected);
+        FillHead(canvas, GetArrowHeadOlinesAtEnd(line, HeadSize(len, width)), line.lsSelected);
     if (ty == 1 || ty == 2)
-        FillHead(canvas, GetArrowHeadOutline(Start(line), angle + M_PI, len, width), line.lsSelected);
+        FillHead(canvas, GetArrowHeadOlinesAtStart(line, HeadSize(len, width)), line.lsSelected);
     canvas.Brush.Color = brush;
 }
 
@@ -338,8 +336,7 @@ void DrawLineWithEndArrow(TCanvas& canvas, const TLine& line, double headLength,
     const QPoint b = Rounded(UserToViewer(End(line)));
     canvas.MoveTo(a.x(), a.y());
     canvas.LineTo(b.x(), b.y());
-    FillHead(canvas, GetArrowHeadOutline(End(line), TLineHelper::GetAngle(line), headLength, headWidth),
-             line.lsSelected);
+    FillHead(canvas, GetArrowHeadOlinesAtEnd(line, HeadSize(headLength, headWidth)), line.lsSelected);
     canvas.Pen.Color = pen;
 }
 
@@ -353,9 +350,8 @@ void DrawArrowHeadsAtBothEnds(TCanvas& canvas, const TLine& line)
         len = Start(line).LineL(End(line));
         width = 0.5;
     }
-    const double angle = TLineHelper::GetAngle(line);
-    FillHead(canvas, GetArrowHeadOutline(End(line), angle, len, width), line.lsSelected);
-    FillHead(canvas, GetArrowHeadOutline(Start(line), angle + M_PI, len, width), line.lsSelected);
+    FillHead(canvas, GetArrowHeadOlinesAtEnd(line, HeadSize(len, width)), line.lsSelected);
+    FillHead(canvas, GetArrowHeadOlinesAtStart(line, HeadSize(len, width)), line.lsSelected);
     canvas.Brush.Color = brush;
 }
 

@@ -54,9 +54,6 @@ void DrawArcAndAddToCad(TCanvas& canvas, bool force, double x1, double y1, doubl
                         double x4, double y4);
 
 // ---- filled shapes and arrow heads -------------------------------------------------------
-// Outline of an arrow head with its tip at `tip`, pointing along `angle`:
-// line 1 tip -> first base corner, line 2 first -> second base corner.
-TOLines GetArrowHeadOutline(const TUserDefPoint& tip, double angle, double length, double width);
 void DrawFilledPolygon(TCanvas& canvas, const TPointsSet& points, bool send);
 void DrawFilledOlines(TCanvas& canvas, const TOLines& o);
 void DrawArrowHeadOnCanvas(TCanvas& canvas, const TLine& line);
