@@ -6,6 +6,9 @@
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageShell.h"
+#include "pagestore/PageStoreUpdates.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -24,8 +27,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kElementKind = 20;
-constexpr int kWheelTimerLines = 301;
 
 // Lines of the page with the kind-aware extras the window itself knows:
 // texts, aligned texts and arrows; everything else plain.
@@ -127,7 +128,6 @@ bool TPaintBox::event(QEvent* e)
 TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent), m_manager(manager)
 {
     setObjectName(QStringLiteral("MainForm"));
-    m_store.Lines = {TLine(), TLine()};
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
@@ -201,78 +201,43 @@ TMainForm::~TMainForm()
 
 void TMainForm::FillPageStore(const TOLinesSet& set)
 {
-    m_store = TLines();
-    m_store.Lines.append(TLine());
-    int elementLines = 0;
-    for (qsizetype i = 1; i < set.size(); ++i) {
-        if (set[i].size() < 2)
-            continue;
-        ++m_store.LineGroupNumber;
-        for (qsizetype j = 1; j < set[i].size(); ++j) {
-            TLine l = set[i][j];
-            l.LineGroupXh = m_store.LineGroupNumber;
-            m_store.Lines.append(l);
-            if (set[i][1].LineGroupUseType == kElementKind)
-                ++elementLines;
-        }
-    }
-    m_store.LineNumber = int(m_store.Lines.size()) - 1;
-    AllocateMylines();
-    m_isNeedWheelTimer = elementLines >= kWheelTimerLines;
+    SetMylinesOlinesSet(set);
+    PageShell().FPageIndex = m_manager.PageIndex();
     PageExtents = {1e30, 1e30, 1e30, 1e30};
 }
 
 TOLinesSet TMainForm::GetPageStoreSet() const
 {
-    TOLinesSet set;
-    const int n = std::min<int>(m_store.LineNumber, int(m_store.Lines.size()) - 1);
-    for (int i = 1; i <= n;) {
-        TOLines o{TLine()};
-        const int group = m_store.Lines[i].LineGroupXh;
-        while (i <= n && m_store.Lines[i].LineGroupXh == group)
-            o << m_store.Lines[i++];
-        TOlinesSetHelper::AppendOlines(set, o);
-    }
-    return set;
+    return GetMylinesOlinesSet();
 }
 
 void TMainForm::AllocateMylines()
 {
-    if (m_store.LineNumber < 0)
-        m_store.LineNumber = 0;
-    m_store.Lines.resize(m_store.LineNumber + 2);
+    if (Mylines().LineNumber < 0)
+        Mylines().LineNumber = 0;
+    Mylines().Lines.resize(Mylines().LineNumber + 2);
 }
 
 int TMainForm::CalcuEndLineXh(int lineXh)
 {
-    const int n = m_store.LineNumber;
+    const int n = Mylines().LineNumber;
     if (n <= 0)
         return 0;
     if (lineXh < 0 || lineXh > n) {
         ShowMessageBox(QStringLiteral("计算有误%1--%2").arg(lineXh).arg(n), MB_OK | MB_ICONWARNING, kAppCaption);
         return 0;
     }
-    const int group = m_store.Lines[lineXh].LineGroupXh;
-    for (int i = n; i >= 1; --i)
-        if (m_store.Lines[i].LineGroupXh == group)
-            return i;
-    return lineXh;
+    return ::CalcuEndLineXh(lineXh);
 }
 
 int TMainForm::CalcuBeginLineXH_LineGroupXh(int n) const
 {
-    for (int i = 1; i <= m_store.LineNumber; ++i)
-        if (m_store.Lines[i].LineGroupXh == n)
-            return i;
-    return 0;
+    return GetMylinesGroupFirstIndex(n);
 }
 
 int TMainForm::CalcuEndLineXH_LineGroupXh(int n) const
 {
-    for (int i = m_store.LineNumber; i >= 1; --i)
-        if (m_store.Lines[i].LineGroupXh == n)
-            return i;
-    return 0;
+    return GetMylinesGroupLastIndex(n);
 }
 
 // ---- view ---------------------------------------------------------------------------------------
@@ -315,14 +280,14 @@ QPoint TMainForm::UserToViewerInteger(const TUserDefPoint& p)
 
 int TMainForm::MouseOnLineEx(const QPointF& screen)
 {
-    const int hit = ::MouseOnLineEx(m_store, View(), screen);
-    GetLinesExtents(m_store, PageExtents);
+    const int hit = ::MouseOnLineEx(Mylines(), View(), screen);
+    GetLinesExtents(Mylines(), PageExtents);
     return hit;
 }
 
 int TMainForm::MouseOnLine(const QPointF& screen)
 {
-    return ::MouseOnLine(m_store, View(), screen, PageExtents);
+    return ::MouseOnLine(Mylines(), View(), screen, PageExtents);
 }
 
 void TMainForm::UpdateSizesAfterZoom()
@@ -342,7 +307,7 @@ void TMainForm::GetActiveWindowZoomAll()
     if (!w)
         return;
     TUserDefRect e;
-    const bool any = GetLinesExtents(m_store, e);
+    const bool any = GetLinesExtents(Mylines(), e);
     if (any)
         PageExtents = e;
     TViewTransform(w->Line24).ZoomAll(any ? &e : nullptr, m_paintBox->width(), m_paintBox->height());
@@ -353,7 +318,7 @@ void TMainForm::ZoomAll()
 {
     isPanMode = isDynamicZoomMode = false;
     AnchorPoints = {QPointF()};
-    if (m_store.LineNumber > 0) {
+    if (Mylines().LineNumber > 0) {
         GetActiveWindowZoomAll();
         RedrawActivePage();
     }
@@ -361,7 +326,7 @@ void TMainForm::ZoomAll()
 
 void TMainForm::RedrawOrDefer()
 {
-    if (m_isNeedWheelTimer) {
+    if (IsNeedWheelTimer()) {
         m_wheelTimer->stop();
         m_wheelTimer->start();
     } else {
@@ -560,6 +525,8 @@ void TMainForm::RedrawActivePage()
         const TCanvasSettings savedSettings = CanvasSettings();
         CanvasSettings().ShowLineWeight = w->isShowLineWeight;
         CanvasSettings().DrawAll = w->Line24.lsDeleted;
+        const bool savedDrawAll = PageShell().IsDrawAll;
+        PageShell().IsDrawAll = w->Line24.lsDeleted;
         {
             QPainter painter(&image);
             TCanvas canvas(&painter);
@@ -567,13 +534,25 @@ void TMainForm::RedrawActivePage()
                 PlotPage(canvas);
             } catch (...) {
                 CanvasSettings() = savedSettings;
+                PageShell().IsDrawAll = savedDrawAll;
                 throw;
             }
         }
         CanvasSettings() = savedSettings;
+        PageShell().IsDrawAll = savedDrawAll;
     }
     m_image = image;
     m_paintBox->update();
     // A mirror pass draws exactly one page.
     DrawContext().CadMirrorMode = false;
+}
+
+TLines& TMainForm::PageStore()
+{
+    return Mylines();
+}
+
+bool TMainForm::IsNeedWheelTimer() const
+{
+    return PageShell().IsNeedWheelTimer;
 }

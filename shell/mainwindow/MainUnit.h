@@ -63,11 +63,11 @@ public:
     QTimer* WheelTimer() const { return m_wheelTimer; }
 
     // ---- page store of the active page ----
-    TLines& PageStore() { return m_store; }
+    TLines& PageStore();
     void FillPageStore(const TOLinesSet& set);
     TOLinesSet GetPageStoreSet() const;
     // True while the page's plane elements (kind 20) hold 301 lines or more.
-    bool IsNeedWheelTimer() const { return m_isNeedWheelTimer; }
+    bool IsNeedWheelTimer() const;
 
     // ---- view transform of the active window data ----
     TViewTransform View();
@@ -139,8 +139,6 @@ private:
     bool PaintBoxGesture(QEvent* e);
 
     TProjectManager& m_manager;
-    TLines m_store;
-    bool m_isNeedWheelTimer = false;
     QString m_docmentFile;
     QTreeWidget* m_tree;
     QWidget* m_panel4;
