@@ -7,6 +7,7 @@
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "pagestore/PageLineStore.h"
+#include "plot/PlotLine.h"
 #include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
 
@@ -28,31 +29,14 @@
 
 namespace {
 
-// Lines of the page with the kind-aware extras the window itself knows:
-// texts, aligned texts and arrows; everything else plain.
-void PlotPageLine(TCanvas& canvas, const TLine& line)
-{
-    if (line.tag1 == 999 || line.lsDeleted)
-        return;
-    SetCanvasPenStyleOfLine(canvas, line);
-    switch (line.LineGroupUseType) {
-    case 110: DrawTextLine(canvas, line); return;
-    case 7998: DrawAlignedText(canvas, line); return;
-    case 59: DrawArrowLineOnCanvas(canvas, line); return;
-    case 14: DrawArrowHeadOnCanvas(canvas, line); break;
-    default: break;
-    }
-    if (std::fabs(line.r) < 1e-5)
-        DrawLineOnCanvas(canvas, line);
-    else
-        DrawArcOnCanvas(canvas, line);
-}
-
 void DrawSetPlainly(TCanvas& canvas, const TOLinesSet& set, bool)
 {
-    for (qsizetype i = 1; i < set.size(); ++i)
-        for (qsizetype j = 1; j < set[i].size(); ++j)
-            PlotPageLine(canvas, set[i][j]);
+    for (qsizetype i = 1; i < set.size(); ++i) {
+        if (set[i].size() < 2)
+            break;
+        SetCanvasPenStyleOfLine(canvas, set[i][1]);
+        PlotOlines(canvas, set[i]);
+    }
 }
 } // namespace
 
@@ -190,11 +174,17 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
     h.RedrawMainWindow = [this] { RedrawActivePage(); };
     h.SetDocumentFile = [this](const QString& f) { SetDocmentFile(f); };
     h.DrawingAreaSize = [this] { return m_paintBox->size(); };
+    DrawingWindowHooks().RedrawActivePage = [this] { RedrawActivePage(); };
+    DrawingWindowHooks().ClearDrawingModes = [this](bool) {
+        isPanMode = isDynamicZoomMode = false;
+        AnchorPoints = {QPointF()};
+    };
 }
 
 TMainForm::~TMainForm()
 {
     m_manager.Hooks() = TProjectShellHooks();
+    DrawingWindowHooks() = TDrawingWindowHooks();
 }
 
 // ---- page store --------------------------------------------------------------------------------
