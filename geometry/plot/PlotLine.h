@@ -51,6 +51,8 @@ struct TDrawingWindowHooks
     // placement flags (and the pending object in window modes 10003, 10005, 11111).
     std::function<void(bool keepSelection)> ClearDrawingModes;
     std::function<void()> RedrawActivePage;
+    // The object drawer of the window (isBmp: drawing into a picture).
+    std::function<void(TCanvas& canvas, const TOLinesSet& set, bool isBmp)> DrawOlinesSet;
 };
 TDrawingWindowHooks& DrawingWindowHooks();
 void ResetDrawingModes();

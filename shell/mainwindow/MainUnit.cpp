@@ -175,6 +175,12 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
     h.SetDocumentFile = [this](const QString& f) { SetDocmentFile(f); };
     h.DrawingAreaSize = [this] { return m_paintBox->size(); };
     DrawingWindowHooks().RedrawActivePage = [this] { RedrawActivePage(); };
+    DrawingWindowHooks().DrawOlinesSet = [this](TCanvas& c, const TOLinesSet& set, bool isBmp) {
+        if (m_drawOlinesSet)
+            m_drawOlinesSet(c, set, isBmp);
+        else
+            DrawSetPlainly(c, set, isBmp);
+    };
     DrawingWindowHooks().ClearDrawingModes = [this](bool) {
         isPanMode = isDynamicZoomMode = false;
         AnchorPoints = {QPointF()};
