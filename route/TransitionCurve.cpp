@@ -49,7 +49,8 @@ Real SeriesY(Real l, Real A, int terms)
 Real Shift(Real Ls, Real R)
 {
     R = std::fabs(R);
-    return Ls * Ls / (24 * R) - Power(Ls, 4) / (2688 * R * R * R);
+    const Real ls2 = Ls * Ls;
+    return ls2 / (24 * R) - ls2 * ls2 / (2688 * R * R * R);
 }
 
 Real TangentOffset(Real Ls, Real R)
@@ -201,15 +202,18 @@ double SolveRadiusByTangentLength(double T, double Ls, double alfa)
     const Real t = std::tan(Real(alfa) / 2);
     auto g = [&](Real R) { return Real(T) - ((R + Shift(Ls, R)) * t + TangentOffset(Ls, R)); };
     Real R = 2;
+    Real gR = g(R);
     for (;; R += 1) {
         // The scan has an upper bound: a tangent length that no radius of
         // the range gives ends here instead of scanning for ever.
-        if (R + 1 > kMaxScanRadius || !std::isfinite(double(g(R)))) {
+        const Real gNext = g(R + 1);
+        if (R + 1 > kMaxScanRadius || !std::isfinite(double(gR))) {
             Warn(kMsgTangentLengthUnreachable);
             return 0;
         }
-        if (g(R) * g(R + 1) <= 0)
+        if (gR * gNext <= 0)
             break;
+        gR = gNext;
     }
     return double(Bisect(g, R, R + 1, 1e-7L, 1e-7L));
 }
@@ -217,7 +221,7 @@ double SolveRadiusByTangentLength(double T, double Ls, double alfa)
 double SolveTransitionLengthByShift(double p, double R)
 {
     const Real r = R;
-    auto h = [&](Real x) { return Real(p) - (x * x / (24 * r) - Power(x, 4) / (2688 * r * r * r)); };
+    auto h = [&](Real x) { return Real(p) - (x * x / (24 * r) - x * x * x * x / (2688 * r * r * r)); };
     Real x = 0;
     for (int round = 1;; ++round) {
         if (round > 4000) {
@@ -240,6 +244,7 @@ double SolveRadiusByExternalDistance(double Ls, double E, double beta, double R0
         Warn(kMsgExternalDistanceUnreachable);
         return 0;
     }
+    Real eR = e(R - 0.2L);
     for (;;) {
         R -= 0.2L;
         // The scan stops before the radius reaches 0: an external distance
@@ -248,8 +253,10 @@ double SolveRadiusByExternalDistance(double Ls, double E, double beta, double R0
             Warn(kMsgExternalDistanceUnreachable);
             return 0;
         }
-        if (e(R) * e(R - 0.2L) <= 0)
+        const Real eNext = e(R - 0.2L);
+        if (eR * eNext <= 0)
             break;
+        eR = eNext;
     }
     return double(Bisect(e, R - 0.2L, R, 1e-7L, 1e-5L));
 }
