@@ -1,7 +1,6 @@
 #include "CurveSupport.h"
 
-#include "RouteGeometry.h"
-
+#include "kernel/AngleText.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -11,49 +10,6 @@
 #include <cmath>
 
 namespace CurveSupport {
-
-TOLines Concat(const TOLines& a, const TOLines& b)
-{
-    TOLines res = a;
-    if (b.size() < 2)
-        return res;
-    if (res.isEmpty())
-        res.append(TLine());
-    for (qsizetype i = 1; i < b.size(); ++i)
-        res.append(b.at(i));
-    return res;
-}
-
-void MoveBy(TOLines& o, double dx, double dy)
-{
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        TLine& l = o[i];
-        for (auto& p : l.Points) {
-            p.X += dx;
-            p.Y += dy;
-        }
-        if (l.r != 0) {
-            l.po.X += dx;
-            l.po.Y += dy;
-        }
-    }
-}
-
-TLine RotatedLine(const TLine& line, const TUserDefPoint& c, double angle)
-{
-    TLine l = line;
-    l.SetPoint(0, RotatePointAroundPoint(line.ExtractPoint(0), c, angle));
-    l.SetPoint(1, RotatePointAroundPoint(line.ExtractPoint(1), c, angle));
-    if (l.r != 0)
-        l.po = RotatePointAroundPoint(line.po, c, angle);
-    return l;
-}
-
-void RotateAbout(TOLines& o, const TUserDefPoint& c, double angle)
-{
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i] = RotatedLine(o.at(i), c, angle);
-}
 
 TOLines Reversed(const TOLines& o)
 {
@@ -86,11 +42,6 @@ TOLines ReversedTransition(const TOLines& o)
     return res;
 }
 
-TUserDefPoint EndPoint(const TOLines& o)
-{
-    return o.size() < 2 ? TUserDefPoint() : GetLineEndPoint(o.last());
-}
-
 TOLines LinesAtPoint(const TUserDefPoint& p, const TOLines& o)
 {
     TOLines res;
@@ -115,13 +66,8 @@ bool CrossPoint(const TLine& a, const TLine& b, TUserDefPoint& p)
 
 double Azimuth(const TLine& line)
 {
-    return RouteGeo::LineStartAzimuth(line);
-}
-
-double InteriorAngle(const TLine& line1, const TLine& line2)
-{
-    const TUserDefPoint j = GetLineEndPoint(line1);
-    return GetIncludedAngleAtCenter(GetLineStartPoint(line1), GetLineEndPoint(line2), j);
+    QString text;
+    return GetLineAzimuth(line, text);
 }
 
 bool HasKey(const TLine& line, const QString& key)
@@ -163,7 +109,7 @@ void MovePointKeys(TOLines& o, double dx, double dy)
 
 void RotatePointKeys(TOLines& o, const TUserDefPoint& c, double angle)
 {
-    ForEachPointKey(o, [&](const TUserDefPoint& p) { return RotatePointAroundPoint(p, c, angle); });
+    ForEachPointKey(o, [&](const TUserDefPoint& p) { return RotatePoint(p, c, angle); });
 }
 
 } // namespace CurveSupport

@@ -2,6 +2,8 @@
 
 #include "CurveSupport.h"
 
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -39,7 +41,7 @@ TUserDefPoint GetPointOfOlinesAtLength(const TOLines& olines, double x)
 {
     const double total = GetOlinesLength(olines);
     if (x > total)
-        return CurveSupport::EndPoint(olines);
+        return GetOlinesEndPoint(olines);
     if (x < -0.1)
         return {kPointBeforeStart, kPointBeforeStart};
     double s = 0;
@@ -52,7 +54,7 @@ TUserDefPoint GetPointOfOlinesAtLength(const TOLines& olines, double x)
         if (std::fabs(s - x) < 0.001)
             return GetLineEndPoint(l);
     }
-    return CurveSupport::EndPoint(olines);
+    return GetOlinesEndPoint(olines);
 }
 
 TUserDefPoint GetMiddlePointOfOlines(const TOLines& olines)

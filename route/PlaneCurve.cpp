@@ -4,6 +4,9 @@
 #include "TransitionChords.h"
 #include "TransitionCurve.h"
 
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "kernel/CornerConstruct.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -73,7 +76,7 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
 {
     CurveParts c;
     c.J = GetLineEndPoint(line1);
-    const double beta = InteriorAngle(line1, line2);
+    const double beta = GetAngleOfTwoLinesReversed(line1, line2);
     if (!(beta > 1e-7) || !(M_PI - beta > 1e-7)) {
         ShowMessageBox(kMsgParallelTangents, MB_OK | MB_ICONWARNING);
         return c;
@@ -108,19 +111,19 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
     }
     // The transitions move onto the common centre with their point keys.
     if (c.t1.size() > 1) {
-        MoveBy(c.t1, c.O.X - c1.X, c.O.Y - c1.Y);
+        MoveOlinesInPlace(c.t1, c.O.X - c1.X, c.O.Y - c1.Y);
         MovePointKeys(c.t1, c.O.X - c1.X, c.O.Y - c1.Y);
     }
     if (c.t2.size() > 1) {
-        MoveBy(c.t2, c.O.X - c2.X, c.O.Y - c2.Y);
+        MoveOlinesInPlace(c.t2, c.O.X - c2.X, c.O.Y - c2.Y);
         MovePointKeys(c.t2, c.O.X - c2.X, c.O.Y - c2.Y);
     }
     c.ext1 = ExtendLine(line1, 2000, 2000);
     c.ext2 = ExtendLine(line2, 2000, 2000);
     c.F1 = Foot(c.O, c.ext1);
     c.F2 = Foot(c.O, c.ext2);
-    const TUserDefPoint pStart = c.t1.size() > 1 ? EndPoint(c.t1) : c.F1;
-    const TUserDefPoint pEnd = c.t2.size() > 1 ? EndPoint(c.t2) : c.F2;
+    const TUserDefPoint pStart = c.t1.size() > 1 ? GetOlinesEndPoint(c.t1) : c.F1;
+    const TUserDefPoint pEnd = c.t2.size() > 1 ? GetOlinesEndPoint(c.t2) : c.F2;
     if (c.t2.size() > 1 && reverseExit) {
         c.t2 = ReversedTransition(c.t2);
         Key(c.t2[1], "tcType=", 0);
@@ -142,7 +145,7 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
         c.QZ = GetLineMiddlePoint(arc);
         c.arc = {TLine(), arc};
     } else {
-        c.QZ = c.t1.size() > 1 ? EndPoint(c.t1) : pStart;
+        c.QZ = c.t1.size() > 1 ? GetOlinesEndPoint(c.t1) : pStart;
     }
     const bool oneTransition = (c.t1.size() > 1) != (c.t2.size() > 1);
     if (c.arc.size() > 1 && GetLineLength(arc) <= 0.01 && oneTransition) {
@@ -186,11 +189,11 @@ TOLines CreatePlaneCurveOlines(const TLine& line1, const TLine& line2, double Ls
     SetKeyOnAll(c.t1, "%Z=", 0);
     SetKeyOnAll(c.arc, "%Z=", 1);
     SetKeyOnAll(c.t2, "%Z=", 2);
-    TOLines res = Concat(Concat(Concat(TOLines(), c.t1), c.arc), c.t2);
+    TOLines res = ConcatOlines(ConcatOlines(ConcatOlines(TOLines(), c.t1), c.arc), c.t2);
     TLine& head = res[1];
     Key(head, "AG1=", Azimuth(line1));
     const TUserDefPoint S = GetLineStartPoint(head);
-    const TUserDefPoint E = c.t2.size() > 1 ? EndPoint(c.t2) : (c.arc.size() > 1 ? EndPoint(c.arc) : EndPoint(c.t1));
+    const TUserDefPoint E = c.t2.size() > 1 ? GetOlinesEndPoint(c.t2) : (c.arc.size() > 1 ? GetOlinesEndPoint(c.arc) : GetOlinesEndPoint(c.t1));
     const double T1 = GetDistanceOfTwoPoint(S, c.J), T2 = GetDistanceOfTwoPoint(E, c.J);
     double P1 = RoundToDigits(GetDistanceOfTwoPoint(c.O, c.F1) - R, 4);
     double P2 = RoundToDigits(GetDistanceOfTwoPoint(c.O, c.F2) - R, 4);
@@ -327,7 +330,7 @@ TOLines CreatePlaneCurveOlinesByTangentLength(const TLine& line1, const TLine& l
 {
     TLine l1 = line1, l2 = line2;
     OrientTwoConnectedLines(l1, l2);
-    const double alfa = M_PI - InteriorAngle(l1, l2);
+    const double alfa = M_PI - GetAngleOfTwoLinesReversed(l1, l2);
     const double R = SolveRadiusByTangentLength(T, Ls, alfa);
     if (!(R > 0))
         return {};
@@ -354,7 +357,7 @@ Corner MakeCorner(const TLine& line1, const TLine& line2)
     c.l2 = line2;
     OrientTwoConnectedLines(c.l1, c.l2);
     c.J = GetLineEndPoint(c.l1);
-    c.beta = InteriorAngle(c.l1, c.l2);
+    c.beta = GetAngleOfTwoLinesReversed(c.l1, c.l2);
     c.ok = c.beta > 1e-7 && M_PI - c.beta > 1e-7;
     if (!c.ok)
         ShowMessageBox(kMsgParallelTangents, MB_OK | MB_ICONWARNING);

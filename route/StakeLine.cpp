@@ -7,6 +7,8 @@
 #include "TransitionChords.h"
 
 #include "canvas/Canvas.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -50,18 +52,6 @@ double RouteStartChainage(const TOLines& route)
 double DelimitedNumber(const TLine& l, const char* key, double def = 0)
 {
     return GetDouble(l.lineStr, QString::fromLatin1(key), def);
-}
-
-// The text between the first `open` and the following `close` of the
-// line's property text followed by its page name.
-QString BracketText(const TLine& l, QChar open, QChar close)
-{
-    const QString t = l.lineStr + l.pageName;
-    const qsizetype a = t.indexOf(open);
-    if (a < 0)
-        return {};
-    const qsizetype b = t.indexOf(close, a + 1);
-    return b < 0 ? QString() : t.mid(a + 1, b - a - 1);
 }
 
 bool HasChainBreakValues(const TLine& l)
@@ -135,7 +125,7 @@ void CreateSkewStakeLineAtPoint(const TUserDefPoint& p, const TOLines& route, do
         Key(r, "Left=", 0);
     } else {
         const TLine q = GetParallelLine(tExt, theta > 0 ? -width : width);
-        r = ExtendLineAtEnd(CurveSupport::RotatedLine(b, p, -theta), 1000);
+        r = ExtendLineAtEnd(RotateLine(p, b, -theta), 1000);
         TUserDefPoint x;
         if (CurveSupport::CrossPoint(r, q, x))
             SetLineEndPoint(x, r);
@@ -350,8 +340,8 @@ StakeDisplay ReadDisplay(const TLine& l)
     d.duanLian = Val(l, "DuanLian=");
     d.wxh = Val(l, "WXH=");
     d.qiaoDun = Val(l, "QiaoDun=");
-    d.name = BracketText(l, QLatin1Char('{'), QLatin1Char('}'));
-    d.chainage = LabelChainage(l, BracketText(l, QLatin1Char('<'), QLatin1Char('>')));
+    d.name = GetLineBraceText(l);
+    d.chainage = LabelChainage(l, GetLineAngleBracketText(l));
     return d;
 }
 

@@ -3,6 +3,8 @@
 #include "CurveSupport.h"
 #include "TransitionCurve.h"
 
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -153,12 +155,12 @@ TUserDefPoint CentreBeside(const TUserDefPoint& p, double forwardAngle, double r
 void Place(TOLines& o, QList<TLine*> helpers, const TUserDefPoint& from, const TUserDefPoint& to, double angle)
 {
     const double dx = to.X - from.X, dy = to.Y - from.Y;
-    MoveBy(o, dx, dy);
+    MoveOlinesInPlace(o, dx, dy);
     MovePointKeys(o, dx, dy);
-    RotateAbout(o, to, angle);
+    RotateOlines(to, o, angle);
     RotatePointKeys(o, to, angle);
     for (TLine* h : helpers)
-        *h = RotatedLine(MoveLineByOffset(*h, dx, dy), to, angle);
+        *h = RotateLine(to, MoveLineByOffset(*h, dx, dy), angle);
 }
 
 void SetMrev(TOLines& o)

@@ -10,6 +10,7 @@
 #include "TransitionChords.h"
 #include "TransitionCurve.h"
 #include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -229,7 +230,7 @@ TEST(PlaneCurve, RouteRoundTripThroughTheCentreLineReader)
     const TOLines curve = CreatePlaneCurveOlines(l1, l2, 100, 60, 400, arc);
     ASSERT_FALSE(curve.isEmpty());
     TOLines route{TLine(), StraightElement({0, -1000}, curve[1].ExtractPoint(0))};
-    route = CurveSupport::Concat(route, curve);
+    route = ConcatOlines(route, curve);
     route.append(StraightElement(curve.last().ExtractPoint(1), l2.ExtractPoint(1)));
 
     // Transition into R 400, down to R 200, back up to 400, and out to a straight.
@@ -238,7 +239,7 @@ TEST(PlaneCurve, RouteRoundTripThroughTheCentreLineReader)
     const TOLines t2 = GetUncompleteTransitionCurveOlines(endT, 50, 400, 200, endT);
     const TOLines t3 = GetInverseUncompleteTransitionCurveOlines(endT, 50, 200, 400, endT);
     const TOLines t4 = CreateInverseTransitionOlines(endT, 100, 400, endT);
-    TOLines chain = CurveSupport::Concat(CurveSupport::Concat(CurveSupport::Concat(t1, t2), t3), t4);
+    TOLines chain = ConcatOlines(ConcatOlines(ConcatOlines(t1, t2), t3), t4);
 
     struct Case
     {
