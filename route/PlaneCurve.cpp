@@ -72,6 +72,27 @@ bool ValidArguments(double Ls1, double Ls2, double R)
     return false;
 }
 
+// One side of the curve: the transition of length ls and signed radius r
+// laid from the point `from` of the tangent (given the backward line there),
+// and the tangent moved to pass through the transition's centre; without a
+// transition the tangent's parallel at the distance `parallel`. False when
+// the transition cannot be built.
+bool LaySide(const TLine& tangent, const TLine& backward, const TUserDefPoint& from, double ls, double r,
+             double parallel, TOLines& t, TUserDefPoint& centre, TLine& off)
+{
+    if (ls == 0) {
+        off = GetParallelLine(tangent, parallel);
+        return true;
+    }
+    TLine endT;
+    t = CreateTransitionOlinesFromTangent(backward, ls, r, endT);
+    if (t.size() < 2)
+        return false;
+    centre = CentreOf(t);
+    off = MoveLineByOffset(tangent, centre.X - from.X, centre.Y - from.Y);
+    return true;
+}
+
 CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double Ls2, double R, bool reverseExit)
 {
     CurveParts c;
@@ -83,28 +104,12 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
     }
     c.s = isPointStandOnLine(GetLineEndPoint(line2), line1) ? 1 : -1;
     c.alfa = c.s * (M_PI - beta);
-    TLine off1, off2, endT;
+    TLine off1, off2;
     TUserDefPoint c1, c2;
-    if (Ls1 != 0) {
-        c.t1 = CreateTransitionOlinesFromTangent(FlipLineAtStart(line1), Ls1, c.s * R, endT);
-        if (c.t1.size() < 2)
-            return c;
-        c1 = CentreOf(c.t1);
-        const TUserDefPoint st = GetLineStartPoint(line1);
-        off1 = MoveLineByOffset(line1, c1.X - st.X, c1.Y - st.Y);
-    } else {
-        off1 = GetParallelLine(line1, c.s * R);
-    }
-    if (Ls2 != 0) {
-        c.t2 = CreateTransitionOlinesFromTangent(FlipLineAtStart(BuildReverseLine(line2)), Ls2, -c.s * R, endT);
-        if (c.t2.size() < 2)
-            return c;
-        c2 = CentreOf(c.t2);
-        const TUserDefPoint en = GetLineEndPoint(line2);
-        off2 = MoveLineByOffset(line2, c2.X - en.X, c2.Y - en.Y);
-    } else {
-        off2 = GetParallelLine(line2, c.s * R);
-    }
+    if (!LaySide(line1, FlipLineAtStart(line1), GetLineStartPoint(line1), Ls1, c.s * R, c.s * R, c.t1, c1, off1) ||
+        !LaySide(line2, FlipLineAtStart(BuildReverseLine(line2)), GetLineEndPoint(line2), Ls2, -c.s * R, c.s * R,
+                 c.t2, c2, off2))
+        return c;
     if (!CrossPoint(off1, off2, c.O)) {
         ShowMessageBox(kMsgParallelTangents, MB_OK | MB_ICONWARNING);
         return c;
@@ -166,6 +171,20 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
     return c;
 }
 
+// "T1=", "ls1=", "P1=", "Q1=" (or the keys of side 2) rounded to 4
+// decimals; without a transition on that side the last three are 0. Returns
+// the shift written.
+double WriteSideKeys(TLine& head, const char* side, double ls, double t, double p, double q)
+{
+    auto key = [&](const char* name) { return QString::fromLatin1(name) + QLatin1String(side) + QLatin1Char('='); };
+    SetLineValue(head, key("T"), RoundToDigits(t, 4));
+    const double shift = ls != 0 ? RoundToDigits(p, 4) : 0;
+    SetLineValue(head, key("ls"), ls);
+    SetLineValue(head, key("P"), shift);
+    SetLineValue(head, key("Q"), ls != 0 ? RoundToDigits(q, 4) : 0);
+    return shift;
+}
+
 } // namespace
 
 void SetPxKeysOfLine(TLine& target, const TLine& line)
@@ -195,35 +214,11 @@ TOLines CreatePlaneCurveOlines(const TLine& line1, const TLine& line2, double Ls
     const TUserDefPoint S = GetLineStartPoint(head);
     const TUserDefPoint E = c.t2.size() > 1 ? GetOlinesEndPoint(c.t2) : (c.arc.size() > 1 ? GetOlinesEndPoint(c.arc) : GetOlinesEndPoint(c.t1));
     const double T1 = GetDistanceOfTwoPoint(S, c.J), T2 = GetDistanceOfTwoPoint(E, c.J);
-    double P1 = RoundToDigits(GetDistanceOfTwoPoint(c.O, c.F1) - R, 4);
-    double P2 = RoundToDigits(GetDistanceOfTwoPoint(c.O, c.F2) - R, 4);
-    double Q1 = RoundToDigits(GetDistanceOfTwoPoint(S, c.F1), 4);
-    double Q2 = RoundToDigits(GetDistanceOfTwoPoint(E, c.F2), 4);
     for (TLine& l : res)
         l.LineGroupUseType = kRouteKind;
     res[0].LineGroupUseType = 0;
-    Key(head, "T1=", RoundToDigits(T1, 4));
-    if (Ls1 != 0) {
-        Key(head, "ls1=", Ls1);
-        Key(head, "P1=", P1);
-        Key(head, "Q1=", Q1);
-    } else {
-        P1 = Q1 = 0;
-        Key(head, "ls1=", 0);
-        Key(head, "P1=", 0);
-        Key(head, "Q1=", 0);
-    }
-    Key(head, "T2=", RoundToDigits(T2, 4));
-    if (Ls2 != 0) {
-        Key(head, "ls2=", Ls2);
-        Key(head, "P2=", P2);
-        Key(head, "Q2=", Q2);
-    } else {
-        P2 = Q2 = 0;
-        Key(head, "ls2=", 0);
-        Key(head, "P2=", 0);
-        Key(head, "Q2=", 0);
-    }
+    const double P1 = WriteSideKeys(head, "1", Ls1, T1, GetDistanceOfTwoPoint(c.O, c.F1) - R, GetDistanceOfTwoPoint(S, c.F1));
+    const double P2 = WriteSideKeys(head, "2", Ls2, T2, GetDistanceOfTwoPoint(c.O, c.F2) - R, GetDistanceOfTwoPoint(E, c.F2));
     Key(head, "AA=", AA);
     Key(head, "AA1=", AA1);
     Key(head, "AA2=", AA2);
@@ -384,6 +379,18 @@ TLine FailedCurve()
     return l;
 }
 
+// "W=", "L=", "T=", the centre, the intersection point, "ALFA=" and "R=".
+void WriteCircleKeys(TLine& arc, const Corner& c, double E, double T, const TUserDefPoint& O, double alfa, double r)
+{
+    Key(arc, "W=", E);
+    Key(arc, "L=", GetLineLength(arc));
+    Key(arc, "T=", T);
+    SetPointKeys(arc, QStringLiteral("pox="), QStringLiteral("poy="), O);
+    SetPointKeys(arc, QStringLiteral("jdx="), QStringLiteral("jdy="), c.J);
+    Key(arc, "ALFA=", alfa);
+    Key(arc, "R=", r);
+}
+
 void ElementHead(TLine& arc)
 {
     arc.LineGroupUseType = kRouteKind;
@@ -405,13 +412,7 @@ TLine CreateCircularCurveByTangent(const TLine& line1, const TLine& line2, doubl
     const TUserDefPoint qz = OnBisector(c, E), O = OnBisector(c, E + R);
     TLine arc = TLineHelper::GetArcFromThreePoint(zy, qz, yz);
     arc.ControlValue = 1;
-    Key(arc, "W=", E);
-    Key(arc, "L=", GetLineLength(arc));
-    Key(arc, "T=", T);
-    SetPointKeys(arc, QStringLiteral("pox="), QStringLiteral("poy="), O);
-    SetPointKeys(arc, QStringLiteral("jdx="), QStringLiteral("jdy="), c.J);
-    Key(arc, "ALFA=", M_PI - c.beta);
-    Key(arc, "R=", std::fabs(arc.r));
+    WriteCircleKeys(arc, c, E, T, O, M_PI - c.beta, std::fabs(arc.r));
     SetPtKeysOfLine(arc, c.l1);
     SetPxKeysOfLine(arc, c.l2);
     ElementHead(arc);
@@ -431,14 +432,8 @@ TLine CreateCircularCurveByExternalDistance(const TLine& line1, const TLine& lin
     arc.ControlValue = 1;
     SetPtKeysOfLine(arc, c.l1);
     SetPxKeysOfLine(arc, c.l2);
-    Key(arc, "W=", E);
-    Key(arc, "L=", GetLineLength(arc));
-    Key(arc, "T=", T);
-    SetPointKeys(arc, QStringLiteral("pox="), QStringLiteral("poy="), arc.po);
-    SetPointKeys(arc, QStringLiteral("jdx="), QStringLiteral("jdy="), c.J);
     const double side = isPointStandOnLine(GetLineEndPoint(c.l2), c.l1) ? 1 : -1;
-    Key(arc, "ALFA=", (M_PI - c.beta) * side);
-    Key(arc, "R=", arc.r);
+    WriteCircleKeys(arc, c, E, T, arc.po, (M_PI - c.beta) * side, arc.r);
     ElementHead(arc);
     return arc;
 }
@@ -458,13 +453,7 @@ TLine CreateCircularCurveByRadius(const TLine& line1, const TLine& line2, double
     arc.r = GetDistanceOfTwoPoint(O, left) < GetDistanceOfTwoPoint(O, right) ? R : -R;
     SetPtKeysOfLine(arc, c.l1);
     SetPxKeysOfLine(arc, c.l2);
-    Key(arc, "W=", E);
-    Key(arc, "L=", GetLineLength(arc));
-    Key(arc, "T=", T);
-    SetPointKeys(arc, QStringLiteral("pox="), QStringLiteral("poy="), O);
-    SetPointKeys(arc, QStringLiteral("jdx="), QStringLiteral("jdy="), c.J);
-    Key(arc, "ALFA=", M_PI - c.beta);
-    Key(arc, "R=", std::fabs(R));
+    WriteCircleKeys(arc, c, E, T, O, M_PI - c.beta, std::fabs(R));
     ElementHead(arc);
     return arc;
 }

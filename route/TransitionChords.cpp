@@ -1,6 +1,7 @@
 #include "TransitionChords.h"
 
 #include "CurveSupport.h"
+#include "OlinesLength.h"
 #include "TransitionCurve.h"
 
 #include "objects/GeoObjects.h"
@@ -131,14 +132,6 @@ void SetKind(TOLines& o)
         o[i].LineGroupUseType = kRouteKind;
 }
 
-double ChordSum(const TOLines& o)
-{
-    double sum = 0;
-    for (qsizetype i = 1; i < o.size(); ++i)
-        sum += GetLineLength(o.at(i));
-    return sum;
-}
-
 // Forward direction at the start of a backward tangent line.
 double ForwardAngle(const TLine& backward)
 {
@@ -198,7 +191,7 @@ TOLines CreateTransitionChordOlines(const TLine& line, bool turnsRight, double L
             o.append(MakeChord(c, f, (i - 1) * s, i == n ? Ls : i * s, i == 1, true));
         if (n > 1000)
             break;
-        lastSum = ChordSum(o);
+        lastSum = GetOlinesLength(o);
         if (std::fabs(lastSum - Ls) <= 0.0002)
             break;
     }

@@ -5,6 +5,7 @@
 
 #include "CurveSupport.h"
 #include "OlinesLength.h"
+#include "ClothoidFixture.h"
 #include "RouteFixture.h"
 #include "TransitionCurve.h"
 #include "kernel/LineConstruct.h"
@@ -21,21 +22,6 @@ namespace {
 double V(const TLine& l, const char* key)
 {
     return GetLineValue(l, QString::fromLatin1(key));
-}
-
-void ExactClothoid(double l, double A, double& x, double& y)
-{
-    const int n = 2000;
-    const double h = l / n;
-    double sx = 0, sy = 0;
-    for (int i = 0; i <= n; ++i) {
-        const double s = i * h, tau = s * s / (2 * A * A);
-        const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
-        sx += w * std::cos(tau);
-        sy += w * std::sin(tau);
-    }
-    x = sx * h / 3;
-    y = sy * h / 3;
 }
 
 double AzimuthGap(double a, double b)
