@@ -26,6 +26,7 @@
 const QString kMsgPlaneCurveArguments =
     QStringLiteral("圆曲线半径必须大于0，缓和曲线长度不能为负数，无法生成平曲线！");
 const QString kMsgParallelTangents = QStringLiteral("两切线平行或在同一直线上，无法生成平曲线！");
+const QString kMsgCircleArguments = QStringLiteral("切线长、外距和半径必须是大于0的数，无法生成圆曲线！");
 const QString kMsgTransitionsTooLong = QStringLiteral("缓和曲线所需的转角大于两切线的转角，无法生成平曲线！");
 
 using namespace CurveSupport;
@@ -372,8 +373,11 @@ TUserDefPoint OnBisector(const Corner& c, double d)
     return PointFromJ(c, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, d);
 }
 
-TLine FailedCurve()
+// A line flagged deleted; a size that is not a positive number is reported.
+TLine FailedCurve(bool badSize = false)
 {
+    if (badSize)
+        ShowMessageBox(kMsgCircleArguments, MB_OK | MB_ICONWARNING);
     TLine l;
     l.lsDeleted = true;
     return l;
@@ -403,8 +407,8 @@ void ElementHead(TLine& arc)
 TLine CreateCircularCurveByTangent(const TLine& line1, const TLine& line2, double T)
 {
     const Corner c = MakeCorner(line1, line2);
-    if (!c.ok || !(T > 0))
-        return FailedCurve();
+    if (!c.ok || !(T > 0) || !std::isfinite(T))
+        return FailedCurve(c.ok);
     const double R = T * std::tan(c.beta / 2);
     const double E = R / std::sin(c.beta / 2) - R;
     const TUserDefPoint zy = PointFromJ(c, GetLineStartPoint(c.l1), T);
@@ -422,8 +426,8 @@ TLine CreateCircularCurveByTangent(const TLine& line1, const TLine& line2, doubl
 TLine CreateCircularCurveByExternalDistance(const TLine& line1, const TLine& line2, double E)
 {
     const Corner c = MakeCorner(line1, line2);
-    if (!c.ok || !(E > 0))
-        return FailedCurve();
+    if (!c.ok || !(E > 0) || !std::isfinite(E))
+        return FailedCurve(c.ok);
     const double R = E / (1 / std::sin(c.beta / 2) - 1);
     const double T = R / std::tan(c.beta / 2);
     const TUserDefPoint zy = PointFromJ(c, GetLineStartPoint(c.l1), T);
@@ -442,7 +446,7 @@ TLine CreateCircularCurveByRadius(const TLine& line1, const TLine& line2, double
 {
     const Corner c = MakeCorner(line1, line2);
     if (!c.ok || !(R > 0) || !std::isfinite(R))
-        return FailedCurve();
+        return FailedCurve(c.ok);
     const double T = R / std::tan(c.beta / 2);
     const double E = R / std::sin(c.beta / 2) - R;
     const TUserDefPoint O = OnBisector(c, E + R);

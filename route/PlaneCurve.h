@@ -28,3 +28,4 @@ void SetPxKeysOfLine(TLine& target, const TLine& line);
 extern const QString kMsgPlaneCurveArguments;
 extern const QString kMsgParallelTangents;
 extern const QString kMsgTransitionsTooLong;
+extern const QString kMsgCircleArguments;

@@ -6,6 +6,13 @@
 // route element line). Every line is of kind 1605; the head line carries the
 // element keys, every chord "ROT=", "Mr1=", "Mr2=", "MA1=", "MA2=", "ACA=",
 // "HHQX=".
+//
+// Transition lengths are written as the centre-line reader reads them back
+// ("ls=" first, then "ls1="): a complete transition (51) and a combined
+// curve (100) keep their transition lengths in "ls1=" and "ls2=" and write
+// no "ls="; an incomplete transition (52) keeps its length in "ls=" (also
+// on the head of a reversed one) and its clothoid end lengths in "ls1=",
+// "ls2=".
 #include "records/PubTypes.h"
 
 inline constexpr int kRouteKind = 1605;

@@ -218,6 +218,10 @@ TEST(PlaneCurve, CircularCurves)
     MessageRecorder rec;
     EXPECT_TRUE(CreateCircularCurveByRadius(l1, Segment(0, 0, 0, 100), 400).lsDeleted);
     EXPECT_EQ(rec.lastText(), kMsgParallelTangents);
+    EXPECT_TRUE(CreateCircularCurveByTangent(l1, l2, 0).lsDeleted);
+    EXPECT_EQ(rec.lastText(), kMsgCircleArguments);
+    EXPECT_TRUE(CreateCircularCurveByExternalDistance(l1, l2, NAN).lsDeleted);
+    EXPECT_EQ(rec.entries().size(), 3);
 }
 
 // A route built from these elements keeps its transition lengths through a

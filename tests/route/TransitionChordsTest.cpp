@@ -213,6 +213,15 @@ TEST(TransitionChords, HalfStakeLinesStandSquareOnTheLeft)
     EXPECT_TRUE(IsSamePoint(h.ExtractPoint(1), c.ExtractPoint(1)));
     EXPECT_NEAR(AzimuthGap(CurveSupport::Azimuth(h), tangent + M_PI / 2), 0, 1e-9);
 
+    // At the straight end of a transition that leaves a circle (chords run
+    // reversed): still on the left of travel, pointing along it.
+    const TOLines inv = CreateInverseTransitionOlines(Segment(0, 0, -10, 0), 100, 400, endT);
+    const TUserDefPoint end = inv.last().ExtractPoint(1);
+    const TLine hr = CreateStakeHalfLineOnElementLine(inv.last(), end, 5);
+    EXPECT_TRUE(IsSamePoint(hr.ExtractPoint(1), end));
+    EXPECT_NEAR(AzimuthGap(V(hr, "DirAngle="), V(inv.last(), "dirAngle=")), 0, 1e-6);
+    EXPECT_NEAR(AzimuthGap(CurveSupport::Azimuth(hr), V(inv.last(), "dirAngle=") + M_PI / 2), 0, 1e-6);
+
     const TLine hs = CreateStakeHalfLineOnElementLine(Segment(0, 0, 100, 0), {40, 0}, 5);
     EXPECT_TRUE(IsSamePoint(hs.ExtractPoint(0), {40, 5}));
     EXPECT_NEAR(V(hs, "DirAngle="), M_PI / 2, 1e-8);
