@@ -2,6 +2,7 @@
 
 #include "ObjectTypeName.h"
 #include "host/TarvolaObjectTypeListP.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
@@ -354,8 +355,12 @@ void ActiveOlinesForm(TOLines& olines)
             if (row->After & kClearReset)
                 reset = false;
             if ((row->After & kWriteBack) && ok) {
-                if (!res.Olines.isEmpty() && host.ReplaceObject)
-                    host.ReplaceObject(first, res.Olines);
+                if (!res.Olines.isEmpty()) {
+                    if (host.ReplaceObject)
+                        host.ReplaceObject(first, res.Olines);
+                    else
+                        ReplaceMylinesOlinesOfLine(first, res.Olines);
+                }
                 Call(host.RedrawMainWindow);
             }
             const bool place = ((row->After & kPlaceOnOk) && ok) || (row->After & kPlaceAlways);

@@ -74,7 +74,7 @@ struct TObjectDispatchHost
     // Turns wheel zoom off until the mouse enters the drawing area again.
     std::function<void()> ClearMouseOnPaintBox;
     // Removes the page object whose first line equals firstLine and appends
-    // edited at the end of the page store.
+    // edited at the end of the page store (unset: the page line store does).
     std::function<void(const TLine& firstLine, const TOLines& edited)> ReplaceObject;
     std::function<void()> RedrawMainWindow;
     std::function<void()> ResetDrawingModes;
