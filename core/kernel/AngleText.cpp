@@ -1,5 +1,10 @@
 #include "AngleText.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineRelations.h"
+#include "kernel/LineTransform.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
@@ -146,4 +151,55 @@ QString KStrToDistanceStr(const QString& text)
     const QString km = text.mid(k + 1, p - k - 1);
     const QString m = text.mid(p + 1, 255);
     return FloatToStr(StrToFloat(km) * 1000 + StrToFloat(m));
+}
+
+double GetLineAzimuth(const TLine& line, QString& text)
+{
+    const double a = GetLineAngle(line);
+    double az = a <= kPi / 2 ? kPi / 2 - a : 5 * kPi / 2 - a;
+    // North computed a rounding error past π/2 is 0, not a full turn.
+    if (2 * kPi - az < 1e-12)
+        az = 0;
+    text = QStringLiteral("α=") + RadianToDmsStr(az);
+    return az;
+}
+
+QString GetLineAzimuthDmsStr(const TLine& line)
+{
+    QString text;
+    return RadianToDmsStr(GetLineAzimuth(line, text));
+}
+
+QString GetLineAzimuthStr(const TLine& line)
+{
+    QString text;
+    return RadianToDmsColonStr(GetLineAzimuth(line, text));
+}
+
+void GetLineAzimuthDms(double& d, double& m, double& s, const TLine& line, QString& text)
+{
+    const double az = GetLineAzimuth(line, text);
+    RadianToDms(d, m, s, az);
+    text = RadianToDmsStr(az);
+}
+
+QString GetDeflectionAngleStr(const TLine& line1, const TLine& line2)
+{
+    const TLine continuation = MoveLineFromPointToPoint(line1, GetLineStartPoint(line1), GetLineEndPoint(line1));
+    const double alpha = GetMinAngleOfTwoLines(continuation, line2);
+    const TUserDefPoint p1 = GetPointOfLineAtLength(continuation, 10);
+    const TUserDefPoint p2 = GetPointOfLineAtLength(line2, 10);
+    const TUserDefPoint turned = RotateAroundCenterPoint(GetLineStartPoint(continuation), p1, alpha);
+    return RadianToDmsColonStr(IsSamePoint(turned, p2) ? -alpha : alpha);
+}
+
+TOLines TabTextToOlines(const QString& text)
+{
+    TOLines o;
+    for (const QString& field : text.split(QLatin1Char('\t'))) {
+        TLine line = CreateDefaultLine();
+        line.lineStr = KStrToDistanceStr(field);
+        AppendLineToOlines(o, line);
+    }
+    return o;
 }

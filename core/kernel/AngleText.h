@@ -15,6 +15,22 @@ void RadianToSignedDms(double& d, double& m, double& s, double x);
 // minus; empty parts count 0. Throws EConvertError on a part that is not a number.
 double DmsStrToRadian(const QString& text);
 
+// Azimuth of a line, clockwise from north (+Y), in [0, 2π) for directions
+// in [0, 2π): π/2 − a for a ≤ π/2, else 5π/2 − a, a the direction at the start.
+// text = "α=" + RadianToDmsStr(azimuth).
+double GetLineAzimuth(const TLine& line, QString& text);
+QString GetLineAzimuthDmsStr(const TLine& line); // D°M′S″
+QString GetLineAzimuthStr(const TLine& line);    // D:M:S
+void GetLineAzimuthDms(double& d, double& m, double& s, const TLine& line, QString& text);
+// Signed deflection from line1 to line2 (line2 starting where line1 ends) as
+// D:M:S: a turn to the left is negative, to the right positive.
+QString GetDeflectionAngleStr(const TLine& line1, const TLine& line2);
+
 // "K12+345.6" -> "12345.6"; a text with neither K nor "+" comes back unchanged.
 // Throws EConvertError when a part is not a number.
 QString KStrToDistanceStr(const QString& text);
+
+// One line per tab-separated field (a chainage field becomes its metres),
+// the field in lineStr, at lines 1..n in order. Throws EConvertError from
+// KStrToDistanceStr.
+TOLines TabTextToOlines(const QString& text);

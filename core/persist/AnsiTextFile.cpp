@@ -20,6 +20,46 @@ QStringConverter::Encoding encodingOfBom(const QByteArray& bom)
     return QStringConverter::Utf8;
 }
 
+QByteArray encodeText(const QString& text, const QByteArray& bom)
+{
+    if (bom.isEmpty())
+        return ToAnsi(text);
+    QStringEncoder enc(encodingOfBom(bom));
+    return enc.encode(text);
+}
+
+// Every line followed by CR LF.
+QByteArray encodeLines(const QStringList& lines, const QByteArray& bom)
+{
+    QString text;
+    for (const QString& l : lines)
+        text += l + QStringLiteral("\r\n");
+    return encodeText(text, bom);
+}
+
+QByteArray readAllBytes(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw TarvolaError(QStringLiteral("无法打开文件“%1”：%2").arg(fileName, f.errorString()));
+    return f.readAll();
+}
+
+void writeWhole(const QString& fileName, const QByteArray& data)
+{
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        throw TarvolaError(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, f.errorString()));
+}
+
+QByteArray bomOf(const QByteArray& data)
+{
+    for (const QByteArray& bom : {kUtf8Bom, kUtf16LeBom, kUtf16BeBom})
+        if (data.startsWith(bom))
+            return bom;
+    return {};
+}
+
 } // namespace
 
 QByteArray ToAnsi(const QString& text)
@@ -40,17 +80,9 @@ QString FromAnsi(const QByteArray& bytes)
 
 QStringList ReadTextFileLines(const QString& fileName, TTextFileEncoding* encoding)
 {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw TarvolaError(QStringLiteral("无法打开文件“%1”：%2").arg(fileName, f.errorString()));
-    QByteArray data = f.readAll();
+    const QByteArray data = readAllBytes(fileName);
     TTextFileEncoding enc;
-    for (const QByteArray& bom : {kUtf8Bom, kUtf16LeBom, kUtf16BeBom}) {
-        if (data.startsWith(bom)) {
-            enc.bom = bom;
-            break;
-        }
-    }
+    enc.bom = bomOf(data);
     QString text;
     if (enc.bom.isEmpty()) {
         text = FromAnsi(data);
@@ -72,17 +104,22 @@ QStringList ReadTextFileLines(const QString& fileName, TTextFileEncoding* encodi
 
 void WriteTextFileLines(const QString& fileName, const QStringList& lines, const TTextFileEncoding& encoding)
 {
-    QString text;
-    for (const QString& l : lines)
-        text += l + QStringLiteral("\r\n");
-    QByteArray data;
-    if (encoding.bom.isEmpty()) {
-        data = ToAnsi(text);
-    } else {
-        QStringEncoder enc(encodingOfBom(encoding.bom));
-        data = encoding.bom + QByteArray(enc.encode(text));
+    writeWhole(fileName, encoding.bom + encodeLines(lines, encoding.bom));
+}
+
+void AppendTextFileLines(const QString& fileName, const QStringList& lines)
+{
+    if (!QFile::exists(fileName)) {
+        WriteTextFileLines(fileName, lines);
+        return;
     }
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        throw TarvolaError(QStringLiteral("无法写入文件“%1”：%2").arg(fileName, f.errorString()));
+    const QByteArray data = readAllBytes(fileName);
+    const QByteArray bom = bomOf(data);
+    QByteArray out = data;
+    // A last line without its line break gets one first.
+    const QByteArray body = data.mid(bom.size());
+    if (!body.isEmpty() && !body.endsWith(encodeText(QStringLiteral("\n"), bom))
+        && !body.endsWith(encodeText(QStringLiteral("\r"), bom)))
+        out += encodeText(QStringLiteral("\r\n"), bom);
+    writeWhole(fileName, out + encodeLines(lines, bom));
 }

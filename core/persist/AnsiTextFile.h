@@ -18,6 +18,10 @@ QStringList ReadTextFileLines(const QString& fileName, TTextFileEncoding* encodi
 void WriteTextFileLines(const QString& fileName, const QStringList& lines,
                         const TTextFileEncoding& encoding = TTextFileEncoding());
 
+// Adds lines to the end of a file in the file's own encoding; the bytes
+// already in the file stay exactly as they are. A missing file is created.
+void AppendTextFileLines(const QString& fileName, const QStringList& lines);
+
 // Conversion to and from the ANSI code page.
 QByteArray ToAnsi(const QString& text);
 QString FromAnsi(const QByteArray& bytes);

@@ -256,14 +256,10 @@ QStringList textLinesOf(const TMyOLines& o, int cv, int xh, int useType)
 
 void appendTextLines(const QString& fileName, const QStringList& lines, bool overwrite)
 {
-    if (overwrite || !QFileInfo::exists(fileName)) {
+    if (overwrite)
         WriteTextFileLines(fileName, lines);
-        return;
-    }
-    TTextFileEncoding enc;
-    QStringList all = ReadTextFileLines(fileName, &enc);
-    all += lines;
-    WriteTextFileLines(fileName, all, enc);
+    else
+        AppendTextFileLines(fileName, lines);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "LineDataBase.h"
 
-#include "persist/ColorText.h"
 #include "host/HostVersion.h"
+#include "persist/ColorText.h"
 #include "persist/OlinesStream.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -505,10 +505,11 @@ TWindowData OLinesToWindowData(const TMyOLines& o)
 
 // ---- TLineFDBase -----------------------------------------------------------------
 
+// Opening changes nothing in the file: the tables a project needs are made
+// by the operations that write them, so a foreign database stays untouched.
 TLineFDBase::TLineFDBase(const QString& fileName)
 {
     open(fileName);
-    ensureWindowTables();
 }
 
 TLineFDBase::~TLineFDBase() { CloseDataBase(); }
@@ -540,17 +541,9 @@ void TLineFDBase::CloseDataBase()
     }
 }
 
-void TLineFDBase::OpenDataBase(const QString& fileName)
-{
-    open(fileName);
-    ensureWindowTables();
-}
+void TLineFDBase::OpenDataBase(const QString& fileName) { open(fileName); }
 
-void TLineFDBase::SetFileName(const QString& value)
-{
-    open(value);
-    ensureObjectType();
-}
+void TLineFDBase::SetFileName(const QString& value) { open(value); }
 
 void TLineFDBase::exec(const QString& sql)
 {
@@ -781,6 +774,7 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
         progress(0, pageCount);
     try {
         Transaction tr(m_db);
+        ensureWindowTables();
         if (fileVer > 0)
             SaveFileVer(fileVer);
         const TOLinesSet emptyPage;

@@ -18,18 +18,17 @@ inline constexpr int kWindowDataLines = 32;
 class TLineFDBase
 {
 public:
-    // Opens (or creates) the file and ensures the tables WindowData and
-    // FileInfo. A file that is not a project file raises
-    // "工程文件格式错误，请重新选择文件".
+    // Opens (or creates) the file. A file that is not a database raises
+    // "工程文件格式错误，请重新选择文件". The tables WindowData, FileInfo,
+    // LineStreamTable and ObjectType are made when first written.
     explicit TLineFDBase(const QString& fileName);
     virtual ~TLineFDBase();
     TLineFDBase(const TLineFDBase&) = delete;
     TLineFDBase& operator=(const TLineFDBase&) = delete;
 
     QString FileName() const { return m_fileName; }
-    // Reopens on another file and ensures ObjectType.
+    // Both reopen on another file.
     void SetFileName(const QString& value);
-    // Reopens on another file and ensures WindowData and FileInfo.
     void OpenDataBase(const QString& fileName);
     void CloseDataBase();
 

@@ -345,6 +345,19 @@ bool Tappf::isLineOneEndPointActedOnElementOlines(const TLine& line) const
     return a != b;
 }
 
+int Tappf::GetConcentratedJointNumber(const TlineData& data) const
+{
+    for (qsizetype k = 1; k < eleOlines.size(); ++k)
+        for (const TUserDefPoint& p : {data.pt1, data.pt2})
+        {
+            if (IsSamePoint(p, StartPoint(eleOlines[k])))
+                return eleOlines[k].tag1;
+            if (IsSamePoint(p, EndPoint(eleOlines[k])))
+                return eleOlines[k].tag2;
+        }
+    return 0;
+}
+
 void Tappf::ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int stage)
 {
     TEleLoadTable t;

@@ -52,6 +52,9 @@ class Tappf
 {
 public:
     Tappf() = default;
+    // One solver per model: appfData points into this object's own tables.
+    Tappf(const Tappf&) = delete;
+    Tappf& operator=(const Tappf&) = delete;
 
     // ---- model tables -------------------------------------------------
     int ne = 0;
@@ -127,6 +130,8 @@ public:
     void AccessConcentratedAndNodeLoadOlines();
     void AcessDistributedLoadOlinesSet();
     bool isLineOneEndPointActedOnElementOlines(const TLine& line) const;
+    // The joint whose position coincides with either point; 0 when none.
+    int GetConcentratedJointNumber(const TlineData& data) const;
     void ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int stage);
     void ModifyElementSectionProperty(const TEleWorkDataSet& work);
 

@@ -1,6 +1,7 @@
 // Tendon loads of the prestress case and the stage tendon stress store.
 #include "frame/Appf.h"
 #include "frame/PrestressTendon.h"
+#include "kernel/LineConstruct.h"
 
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -83,20 +84,6 @@ TOLines ExtendOlinesEnds(const TOLines& o, double d)
     else
         r.append(tangentLine(EndPoint(last), tb, d));
     return r;
-}
-
-TUserDefPoint LineMiddle(const TLine& l)
-{
-    if (!IsCurvedLine(l))
-        return MiddlePoint(l);
-    // Middle of the arc: halfway along its sweep.
-    const TUserDefPoint a = StartPoint(l), b = EndPoint(l);
-    const double ta = std::atan2(a.Y - l.po.Y, a.X - l.po.X), tb = std::atan2(b.Y - l.po.Y, b.X - l.po.X);
-    double sweep = l.r > 0 ? tb - ta : ta - tb;
-    while (sweep <= 0)
-        sweep += 2 * std::numbers::pi;
-    const double t = ta + (l.r > 0 ? 1 : -1) * sweep / 2;
-    return {l.po.X + std::abs(l.r) * std::cos(t), l.po.Y + std::abs(l.r) * std::sin(t)};
 }
 
 double DirectionAngle(const TUserDefPoint& from, const TUserDefPoint& to) { return std::atan2(to.Y - from.Y, to.X - from.X); }
@@ -197,8 +184,8 @@ void Tappf::GetLoadCalculationInformationOfPrestressBundleOlinesSet()
                 if (c1.size() != 1 || c2.size() != 1 || piece.size() < 2)
                     throw TarvolaError(QStringLiteral("单元5分段后，分段的两端点上没有钢束通过!"));
                 const TUserDefPoint A = c1[0], B = c2[0];
-                const double alpha = DirectionAngle(LineMiddle(piece[1]), StartPoint(piece[1]));
-                const double beta = DirectionAngle(LineMiddle(piece.last()), EndPoint(piece.last()));
+                const double alpha = DirectionAngle(GetLineMiddlePoint(piece[1]), StartPoint(piece[1]));
+                const double beta = DirectionAngle(GetLineMiddlePoint(piece.last()), EndPoint(piece.last()));
                 const double F1 = T.gN * T.pArea * StressAt(sigma, P1.X - X0) / 1000;
                 const double F2 = T.gN * T.pArea * StressAt(sigma, P2.X - X0) / 1000;
                 if (IsCurvedLine(piece.last()))

@@ -3,6 +3,8 @@
 #include "frame/Appf.h"
 #include "frame/FrameModel.h"
 #include "records/DrawContext.h"
+#include "records/GEOUnit.h"
+#include "kernel/LineBasics.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -38,30 +40,6 @@ TLine ReactionArrow(const TUserDefPoint& from, const TUserDefPoint& to, double p
     SetLineValue(l, QStringLiteral("arrowSize="), 0.1);
     SetLineValue(l, QStringLiteral("isUnknownP="), 0);
     return l;
-}
-
-// Straight line from the first to the third point, or the arc through the
-// three points (radius signed by the turning direction).
-TLine ArcOfThreePoints(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c)
-{
-    TLine l = MakeLine(a, c);
-    const double d = 2 * (a.X * (b.Y - c.Y) + b.X * (c.Y - a.Y) + c.X * (a.Y - b.Y));
-    if (std::abs(d) < 1e-12)
-        return l;
-    const double a2 = a.X * a.X + a.Y * a.Y, b2 = b.X * b.X + b.Y * b.Y, c2 = c.X * c.X + c.Y * c.Y;
-    l.po = {(a2 * (b.Y - c.Y) + b2 * (c.Y - a.Y) + c2 * (a.Y - b.Y)) / d,
-            (a2 * (c.X - b.X) + b2 * (a.X - c.X) + c2 * (b.X - a.X)) / d};
-    const double r = std::hypot(a.X - l.po.X, a.Y - l.po.Y);
-    // Positive (counter-clockwise) when a → b → c turns left.
-    const double turn = (b.X - a.X) * (c.Y - b.Y) - (b.Y - a.Y) * (c.X - b.X);
-    l.r = turn > 0 ? r : -r;
-    return l;
-}
-
-TUserDefPoint Rotated(const TUserDefPoint& p, const TUserDefPoint& c, double t)
-{
-    const double dx = p.X - c.X, dy = p.Y - c.Y;
-    return {c.X + std::cos(t) * dx - std::sin(t) * dy, c.Y + std::sin(t) * dx + std::cos(t) * dy};
 }
 
 TOLines ReactionOlines(const TOLinesSet& solved, double x, bool verticalOnly)
@@ -127,8 +105,8 @@ TOLines ReactionOlines(const TOLinesSet& solved, double x, bool verticalOnly)
         if (!verticalOnly && std::abs(M) > 0.1)
         {
             const TUserDefPoint mid{(left.X + P.X) / 2, (left.Y + P.Y) / 2};
-            TLine arc = ArcOfThreePoints(P, Rotated(mid, P, -std::numbers::pi / 4),
-                                         Rotated(left, P, -0.15 * std::numbers::pi));
+            TLine arc = TLineHelper::GetArcFromThreePoint(P, RotatePoint(mid, P, -std::numbers::pi / 4),
+                                         RotatePoint(left, P, -0.15 * std::numbers::pi));
             TLine arrow = ReactionArrow(StartPoint(arc), EndPoint(arc), M);
             arrow.po = arc.po;
             arrow.r = arc.r;

@@ -1,11 +1,13 @@
 #include "frame/FrameModel.h"
 
+
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,44 +18,9 @@ namespace FrameGeo {
 
 TUserDefPoint StartPoint(const TLine& line) { return line.ExtractPoint(0); }
 TUserDefPoint EndPoint(const TLine& line) { return line.ExtractPoint(1); }
-
-bool IsSamePoint(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    return std::hypot(a.X - b.X, a.Y - b.Y) < kJointTolerance;
-}
-
-bool IsCurvedLine(const TLine& line) { return std::abs(line.r) >= 1e-7; }
-
-double Length(const TLine& line)
-{
-    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
-    const double chord = std::hypot(b.X - a.X, b.Y - a.Y);
-    if (!IsCurvedLine(line))
-        return chord;
-    const double r = std::abs(line.r);
-    // Sweep from the start to the end, counter-clockwise for r > 0.
-    double a1 = std::atan2(a.Y - line.po.Y, a.X - line.po.X);
-    double a2 = std::atan2(b.Y - line.po.Y, b.X - line.po.X);
-    double sweep = line.r > 0 ? a2 - a1 : a1 - a2;
-    while (sweep <= 0)
-        sweep += 2 * std::numbers::pi;
-    return r * sweep;
-}
-
-double Angle(const TLine& line)
-{
-    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
-    double t = std::atan2(b.Y - a.Y, b.X - a.X);
-    if (t < 0)
-        t += 2 * std::numbers::pi;
-    return t;
-}
-
-TUserDefPoint MiddlePoint(const TLine& line)
-{
-    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
-    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-}
+double Length(const TLine& line) { return GetLineLength(line); }
+double Angle(const TLine& line) { return GetAngleOfTwoPoint(StartPoint(line), EndPoint(line)); }
+TUserDefPoint MiddlePoint(const TLine& line) { return GetMidPoint(StartPoint(line), EndPoint(line)); }
 
 bool IsPointOnSegment(const TUserDefPoint& p, const TLine& line, double tol)
 {
@@ -61,9 +28,8 @@ bool IsPointOnSegment(const TUserDefPoint& p, const TLine& line, double tol)
     const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double len2 = dx * dx + dy * dy;
     if (len2 == 0)
-        return IsSamePoint(p, a);
-    double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2;
-    t = std::clamp(t, 0.0, 1.0);
+        return std::hypot(p.X - a.X, p.Y - a.Y) < tol;
+    const double t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2, 0.0, 1.0);
     return std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y) < tol;
 }
 

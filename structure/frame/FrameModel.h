@@ -5,6 +5,8 @@
 //
 // Units: m, kN, kN·m, kN/m, kPa, kN/m³, m², m⁴, °C; angles in radians from the
 // X axis, anticlockwise positive; joint j owns freedoms 3j-2 (X), 3j-1 (Y), 3j.
+#include "kernel/LineBasics.h"
+#include "kernel/LineMeasure.h"
 #include "records/PubTypes.h"
 
 #include <QList>
@@ -153,12 +155,11 @@ struct TEleLoadTable
     }
 };
 
-// Small geometry of the model objects (straight lines and arcs of TLine).
+// Small geometry of the model objects; IsSamePoint and IsCurvedLine come
+// from the kernel.
 namespace FrameGeo {
 TUserDefPoint StartPoint(const TLine& line);
 TUserDefPoint EndPoint(const TLine& line);
-bool IsSamePoint(const TUserDefPoint& a, const TUserDefPoint& b);
-bool IsCurvedLine(const TLine& line);
 double Length(const TLine& line);
 // Direction of the chord from start to end, in [0, 2π).
 double Angle(const TLine& line);

@@ -1,4 +1,6 @@
 #include "kernel/AngleText.h"
+#include "kernel/LineConstruct.h"
+#include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
@@ -68,4 +70,75 @@ TEST(AngleText, Chainage)
     EXPECT_EQ(KStrToDistanceStr("abc"), "abc");
     EXPECT_THROW(KStrToDistanceStr("K12"), EConvertError);
     EXPECT_THROW(KStrToDistanceStr("Kx+1"), EConvertError);
+}
+
+TEST(AngleText, Azimuths)
+{
+    QString text;
+    EXPECT_NEAR(GetLineAzimuth(GetLineFromTwoPoint({0, 0}, {0, 10}), text), 0, 1e-12);
+    EXPECT_EQ(text, QStringLiteral("α=0°0′0″"));
+    EXPECT_NEAR(GetLineAzimuth(GetLineFromTwoPoint({0, 0}, {10, 0}), text), M_PI / 2, 1e-12);
+    EXPECT_EQ(GetLineAzimuthDmsStr(GetLineFromTwoPoint({0, 0}, {10, 0})), QStringLiteral("90°0′0″"));
+    EXPECT_NEAR(GetLineAzimuth(GetLineFromTwoPoint({0, 0}, {-10, 0}), text), 3 * M_PI / 2, 1e-12);
+    EXPECT_EQ(GetLineAzimuthStr(GetLineFromTwoPoint({0, 0}, {0, -10})), "180:0:0");
+    double d, m, s;
+    GetLineAzimuthDms(d, m, s, GetLineFromTwoPoint({0, 0}, {-10, -10}), text);
+    EXPECT_EQ(d, 225);
+    EXPECT_EQ(m, 0);
+    EXPECT_EQ(text, QStringLiteral("225°0′0″"));
+}
+
+TEST(AngleText, Deflection)
+{
+    const TLine first = GetLineFromTwoPoint({0, 0}, {10, 0});
+    EXPECT_EQ(GetDeflectionAngleStr(first, GetLineFromTwoPoint({10, 0}, {20, 10})), "-45:0:0");
+    EXPECT_EQ(GetDeflectionAngleStr(first, GetLineFromTwoPoint({10, 0}, {20, -10})), "45:0:0");
+    EXPECT_EQ(GetDeflectionAngleStr(first, GetLineFromTwoPoint({10, 0}, {0, 10})), "-135:0:0");
+}
+
+TEST(AngleText, ChainageRoundTrip)
+{
+    // "K%d+%.3f" text read back gives the metres it was made from.
+    for (double metres : {0.0, 50.0, 12345.6, 999.9995, 1000.0, 250731.125}) {
+        const double km = std::trunc(metres / 1000);
+        const QString k = FormatText("K%d+%.3f", {qlonglong(km), metres - km * 1000});
+        EXPECT_NEAR(StrToFloat(KStrToDistanceStr(k)), metres, 5e-4) << k.toStdString();
+    }
+    // Rejected chainages say which text was wrong.
+    for (const char* bad : {"K12", "K1x+5", "K1+5m"}) {
+        try {
+            KStrToDistanceStr(bad);
+            ADD_FAILURE() << bad;
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(e.message().contains("不是一个有效的")) << e.what();
+        }
+    }
+}
+
+TEST(AngleText, DmsTextRoundTrip)
+{
+    // Colon text read back agrees with the angle within the 0.1″ that the carry
+    // into the next minute may add; negative angles and a full turn included.
+    for (double deg : {0.0, 12.5, -33.251, 89.99999, 359.999997, -270.125}) {
+        const double x = deg * M_PI / 180;
+        const double back = DmsStrToRadian(RadianToDmsColonStr(x));
+        EXPECT_NEAR(back, std::fabs(deg - 360) < 1e-5 ? 0 : x, 0.1 / 3600 * M_PI / 180) << deg;
+    }
+    // Within 1e-5° of a full turn the angle is 0; just outside, the carry gives 360°.
+    EXPECT_EQ(RadianToDmsStr((359 + 59.0 / 60 + 59.99 / 3600) * M_PI / 180), QStringLiteral("0°0′0″"));
+    EXPECT_EQ(RadianToDmsStr(-(359 + 59.0 / 60 + 59.95 / 3600) * M_PI / 180), QStringLiteral("-360°0′0″"));
+}
+
+TEST(AngleText, TabTextToOlines)
+{
+    const TOLines o = TabTextToOlines("a\tK1+200\tc");
+    ASSERT_EQ(o.size(), 4);
+    EXPECT_EQ(o[1].lineStr, "a");
+    EXPECT_EQ(o[2].lineStr, "1200");
+    EXPECT_EQ(o[3].lineStr, "c");
+    EXPECT_EQ(o[1].ControlValue, 1);
+    const TOLines empty = TabTextToOlines("");
+    ASSERT_EQ(empty.size(), 2);
+    EXPECT_TRUE(empty[1].lineStr.isEmpty());
+    EXPECT_THROW(TabTextToOlines("a\tK1"), EConvertError);
 }

@@ -250,14 +250,15 @@ TEST(MyLineTextFile, FileWithByteOrderMarkKeepsItsEncoding)
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("\xEF\xBB\xBF");
-    f.write(MyLineToTextLine(TMyLine("首"), 0, 1, 2).toUtf8() + "\r\n");
+    const QByteArray first = MyLineToTextLine(TMyLine("首"), 0, 1, 2).toUtf8();
+    f.write(first); // no final line break
     f.close();
     TMyOLines o;
     o.Add(TMyLine("次"));
     o.SaveToFile(file, 1, 1, 2, false);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray raw = f.readAll();
-    EXPECT_TRUE(raw.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(raw.startsWith("\xEF\xBB\xBF" + first + "\r\n")); // the old bytes stay as they were
     EXPECT_TRUE(raw.contains(QString("次").toUtf8()));
     TMyOLines back;
     EXPECT_EQ(back.LoadFormFile(file, 0, 1, 2), 1);

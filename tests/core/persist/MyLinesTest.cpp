@@ -1,3 +1,5 @@
+#include "PersistTestSupport.h"
+
 #include "persist/MyLines.h"
 
 #include "records/TarvolaError.h"
@@ -6,16 +8,6 @@
 #include <cmath>
 
 namespace {
-
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return {};
-}
 
 TMyLine straight(double x1, double y1, double x2, double y2)
 {

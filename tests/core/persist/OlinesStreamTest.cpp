@@ -1,4 +1,4 @@
-#include "LineCompare.h"
+#include "PersistTestSupport.h"
 
 #include "persist/BinaryStream.h"
 #include "persist/OlinesStream.h"

@@ -1,4 +1,4 @@
-#include "../../core/persist/LineCompare.h"
+#include "../../core/persist/PersistTestSupport.h"
 
 #include "persist/OlinesStream.h"
 #include "project/LineDataBase.h"
@@ -98,6 +98,8 @@ TPageOlinesSetData sampleProject()
                 TLine l = line(i, k, i + 1.5, k * 0.1);
                 l.pageName = k == 0 ? QString() : QString("名称 %1  ").arg(k); // trailing blanks kept
                 l.lineStr = QString("L=%1").arg(k) + QChar(4) + "桥" + QChar(3) + "v" + QChar(4);
+                if (k == 2)
+                    l.lineStr += QString(300, QChar(u'长')); // beyond the 255 characters of the numeric form
                 l.LineColor = k == 1 ? 0x0000FF : 0x123456;
                 l.LineStyle = TLineStyle(k + 1);
                 l.LineWidth = 2;
@@ -129,6 +131,15 @@ TPageOlinesSetData sampleProject()
     d.LineStreamList = {TLineStreamItem(), {1, true, true, QByteArray("\x89PNG\0\1\2", 7)},
                         {2, false, true, QByteArray(5000, 'd')}};
     return d;
+}
+
+// The sample project saved into a new file of the folder.
+QString savedSample(const QTemporaryDir& dir, const QString& name, int fileVer)
+{
+    const QString file = dir.filePath(name);
+    TLineFDBase db(file);
+    db.SavePageOlinesSetData(sampleProject(), {}, fileVer);
+    return file;
 }
 
 TPageOlinesSetData readAll(const QString& file)
@@ -210,11 +221,7 @@ TEST(ProjectFile, SaveAndReadBackIdentical)
 TEST(ProjectFile, TablesAndRowsAsStored)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("p.zeri");
-    {
-        TLineFDBase db(file);
-        db.SavePageOlinesSetData(sampleProject(), {}, 3);
-    }
+    const QString file = savedSample(dir, "p.zeri", 3);
     RawDb raw(file);
     const QStringList sql = raw.column("SELECT sql FROM sqlite_master WHERE name IN ('Page1', 'WindowData', "
                                        "'FileInfo', 'LineStreamTable') ORDER BY name");
@@ -290,11 +297,7 @@ TEST(ProjectFile, FewerPagesDropOldOnesAndUnusedAttachments)
 TEST(ProjectFile, FailedSaveLeavesFileUnchanged)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("p.zeri");
-    {
-        TLineFDBase db(file);
-        db.SavePageOlinesSetData(sampleProject(), {}, 2);
-    }
+    const QString file = savedSample(dir, "p.zeri", 2);
     // Two ways to fail half-way: the database refuses the rows of page 2, or
     // page 2 holds a number that cannot be stored. The new project has fewer
     // pages, so a careless save would also drop page 3.
@@ -329,11 +332,7 @@ TEST(ProjectFile, FailedSaveLeavesFileUnchanged)
 TEST(ProjectFile, DamagedAndForeignFiles)
 {
     QTemporaryDir dir;
-    const QString good = dir.filePath("good.zeri");
-    {
-        TLineFDBase db(good);
-        db.SavePageOlinesSetData(sampleProject(), {}, 3);
-    }
+    const QString good = savedSample(dir, "good.zeri", 3);
     QFile g(good);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     const QByteArray bytes = g.readAll();
@@ -380,8 +379,13 @@ TEST(ProjectFile, VersionsPageNamesAndObjectRebuild)
                  "('a', 'clRed', 'psDot', 1, 0, 'x[?]y[?]'), ('b', '255', 'nonsense', 1, 5, ''), "
                  "('c[?]', '$0000FF00', 'psS', 0, 2, 'p[?]'), ('d', 'clBlack', 'psSolid', 2, 0, '')");
     }
+    const QByteArray before = fileHash(file);
     TLineFDBase db(file);
     EXPECT_EQ(db.ReadFileVer(), 0);
+    TPageOlinesSetData untouched;
+    untouched.pageOlinesSet.resize(5);
+    db.ReadPageOlinesSetData(untouched); // no window data: nothing read
+    EXPECT_EQ(untouched.pageOlinesSet.size(), 5);
     const TOLinesSet set = db.ReadOLinesSet("page1");
     ASSERT_EQ(set.size(), 4);
     EXPECT_EQ(set[1].size(), 3); // index 0 first, both its rows
@@ -396,6 +400,7 @@ TEST(ProjectFile, VersionsPageNamesAndObjectRebuild)
     EXPECT_TRUE(db.ReadOlines("Page1\"; DROP TABLE Other; --").isEmpty());
     EXPECT_TRUE(db.PageExists("other"));
     EXPECT_TRUE(db.ReadOLinesSet("Page9").size() == 1);
+    EXPECT_EQ(fileHash(file), before); // reading a foreign file changed nothing
     db.SaveFileVer(4);
     EXPECT_EQ(db.ReadFileVer(), 4);
 }
@@ -432,11 +437,7 @@ TEST(ProjectFile, WindowDataReadingStopsAtFirstMissingEntry)
 TEST(ProjectFile, LoadWholeProjectAndRefuseNewerVersions)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("l.zeri");
-    {
-        TLineFDBase db(file);
-        db.SavePageOlinesSetData(sampleProject());
-    }
+    const QString file = savedSample(dir, "l.zeri", 0);
     TPageOlinesSetData d;
     // No version row: the version kept in page 1's view line.
     EXPECT_EQ(LoadProjectFile(file, d), 2);

@@ -1,3 +1,5 @@
+#include "../../core/persist/PersistTestSupport.h"
+
 #include "project/LineDataBase.h"
 
 #include "records/TarvolaError.h"
@@ -6,16 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return {};
-}
 
 TMyOLines objectOf(int lines, const QString& tag)
 {
@@ -115,5 +107,5 @@ TEST(LineObjectStore, RewriteClassesAndPages)
     EXPECT_FALSE(db.ObjectExists(10, page, n));
     db.DeleteAllPage();
     EXPECT_FALSE(db.PageExists(1));
-    EXPECT_TRUE(db.PageExists("WindowData"));
+    EXPECT_TRUE(db.PageExists("ObjectType"));
 }

@@ -10,7 +10,6 @@ using namespace frametest;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 const Section kSec;
 const double EI = kSec.E * kSec.I;
 
@@ -121,6 +120,10 @@ TEST(AppfSolver, ThreeHingedPortalUnderSideLoad)
     EXPECT_TRUE(Close(hvm[2].H, -H / 2));
     EXPECT_TRUE(Close(m.f(2, 6), 0, 0, 1e-9));
     EXPECT_TRUE(Close(m.f(3, 3), 0, 0, 1e-9));
+    const Totals t = ReactionTotals(m);
+    EXPECT_TRUE(Close(t.H, -H));
+    EXPECT_TRUE(Close(t.V, 0, 0, 1e-9 * H));
+    EXPECT_TRUE(Close(t.M, H * h)); // balances the load's moment about the origin
     // Knee moment: the column top carries H/2 × h.
     EXPECT_TRUE(Close(std::abs(m.f(1, 6)), H / 2 * h));
 }
@@ -172,8 +175,7 @@ TEST(AppfSolver, SpringSupportSettlementAndHinge)
 TEST(AppfSolver, TemperatureCases)
 {
     const double L = 4, alpha = 1.2e-5;
-    auto run = [&](double t1, double t2, int farSupport) {
-        Model m;
+    auto run = [&](Model& m, double t1, double t2, int farSupport) {
         TLine e = Ele(1, 1, {0, 0}, 2, {L, 0});
         SetLineValue(e, QStringLiteral("@="), 1.2);
         SetLineValue(e, QStringLiteral("t1="), t1);
@@ -182,18 +184,20 @@ TEST(AppfSolver, TemperatureCases)
         m.sup = Obj({Support({0, 0}, farSupport == 3 ? 3 : 2), Support({L, 0}, farSupport)});
         m.setUp();
         m.s.BridgeConstructionStageCalculationByTemperature(1);
-        return m;
     };
     {
-        const Model m = run(20, 20, 3);
+        Model m;
+        run(m, 20, 20, 3);
         const double N = kSec.E * kSec.A * alpha * 20;
         EXPECT_TRUE(Close(m.f(1, 1), N));
         EXPECT_TRUE(Close(m.f(1, 4), -N));
         EXPECT_TRUE(Close(m.s.appfResult.hvm[1].H, N));
+        EXPECT_TRUE(Close(ReactionTotals(m).H, 0, 0, 1e-9 * N));
         EXPECT_TRUE(Close(m.dis(4), 0, 0, 1e-15));
     }
     {
-        const Model m = run(0, 20, 3);
+        Model m;
+        run(m, 0, 20, 3);
         const double h = kSec.ys + kSec.yx;
         EXPECT_TRUE(Close(m.f(1, 3), EI * alpha * 20 / h));
         EXPECT_TRUE(Close(m.f(1, 6), -EI * alpha * 20 / h));
@@ -201,13 +205,15 @@ TEST(AppfSolver, TemperatureCases)
     }
     {
         // Free to expand on a roller: no force, elongation αΔT·L.
-        const Model m = run(20, 20, 1);
+        Model m;
+        run(m, 20, 20, 1);
         EXPECT_NEAR(m.s.fmDis[1][4], 1000 * alpha * 20 * L, 5e-4);
         for (int i = 1; i <= 6; ++i)
             EXPECT_TRUE(Close(m.f(1, i), 0, 0, 1e-9)) << i;
     }
     // Without temperatures the case clears and does not solve.
-    Model none = run(0, 0, 3);
+    Model none;
+    run(none, 0, 0, 3);
     EXPECT_FALSE(none.s.hasTemperature);
     EXPECT_EQ(none.f(1, 1), 0);
 }

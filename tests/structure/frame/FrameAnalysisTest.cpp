@@ -11,7 +11,6 @@ using namespace frametest;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 

@@ -156,3 +156,35 @@ TEST(FrameModel, LoadSorting)
     bad.eleOlines = Obj({Ele(1, 2, {0, 0}, 1, {4, 0})});
     EXPECT_THROW(bad.InitiallizeAppfData(), TarvolaError);
 }
+
+TEST(FrameModel, CentroidAxesRigidArmsAndWorkSections)
+{
+    // An element drawn on its top edge ("top=" 1) moves down to its centroid
+    // axis; every end is tied to its joint by a rigid arm.
+    Tappf s;
+    TLine top = Ele(1, 1, {0, 0}, 2, {4, 0});
+    SetLineValue(top, QStringLiteral("top="), 1);
+    SetLineValue(top, QStringLiteral("ys="), 0.4);
+    s.eleOlines = Obj({top, Ele(2, 2, {4, 0}, 3, {4, -3})});
+    s.GetModifiedElementOLines();
+    const TLine& m = s.modifiedEleOlines[1];
+    EXPECT_TRUE(FrameGeo::StartPoint(m) == (P{0, -0.4}));
+    EXPECT_TRUE(FrameGeo::EndPoint(m) == (P{4, -0.4}));
+    EXPECT_EQ(GetLineValue(m, QStringLiteral("GB2=")), 1);
+    // Joint 2 is where the column and the moved beam do not meet: their mean.
+    EXPECT_EQ(GetLineValue(m, QStringLiteral("gP3=")), 4);
+    EXPECT_EQ(GetLineValue(m, QStringLiteral("gP4=")), -0.2);
+    EXPECT_EQ(s.GetConcentratedJointNumber({{9, 9}, {4, -3}}), 3);
+    EXPECT_EQ(s.GetConcentratedJointNumber({{9, 9}, {8, 8}}), 0);
+
+    // Work sections replace the section keys of the element lines.
+    TEleWorkData w;
+    w.A0i = 0.3;
+    w.A0j = 0.5;
+    w.I0i = 0.01;
+    w.I0j = 0.03;
+    s.ModifyElementSectionProperty({TEleWorkData(), w});
+    const TEleData d = GetEleDataOfLine(s.eleOlines[1]);
+    EXPECT_EQ(d.area, 0.4);
+    EXPECT_EQ(d.Iy, 0.02);
+}

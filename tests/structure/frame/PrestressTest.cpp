@@ -32,24 +32,23 @@ TOLines Tendon(QList<TLine> lines, double secYs)
     return o;
 }
 
-Model Girder()
+void Girder(Model& m)
 {
     Section s;
     s.E = 3.45e7;
     s.A = 0.5;
     s.I = 0.04;
     s.ys = s.yx = 0.5;
-    Model m;
     m.ele = Obj({Ele(1, 1, {0, 0}, 2, {5, 0}, s), Ele(2, 2, {5, 0}, 3, {10, 0}, s)});
     m.sup = Obj({Support({0, 0}, 2), Support({10, 0}, 1)});
-    return m;
 }
 
 } // namespace
 
 TEST(Prestress, StraightEccentricTendonOnSimpleBeam)
 {
-    Model m = Girder();
+    Model m;
+    Girder(m);
     // Drawn away from the beam; 0.8 below the top fibre = 0.3 below the axis.
     m.setUp();
     m.s.psbOLinesSet = {TOLines(), Tendon({TendonLine({100, 50}, {110, 50})}, 0.8)};
@@ -90,7 +89,8 @@ TEST(Prestress, StraightEccentricTendonOnSimpleBeam)
 
 TEST(Prestress, DrapedTendonGetsFilletsAndCurvatureLoads)
 {
-    Model m = Girder();
+    Model m;
+    Girder(m);
     m.setUp();
     TOLines t = Tendon({TendonLine({0, 0}, {5, -0.3}), TendonLine({5, -0.3}, {10, 0})}, 0.5);
     SetLineValue(t[1], QStringLiteral("LineCount="), 2);
@@ -98,7 +98,7 @@ TEST(Prestress, DrapedTendonGetsFilletsAndCurvatureLoads)
     m.s.psbOLinesSet = {TOLines(), t};
     m.s.BridgeConstructionStageCalculationByPsb(1);
     ASSERT_EQ(m.s.psbOLinesSet[1].size(), 4); // line, fillet arc, line
-    EXPECT_TRUE(FrameGeo::IsCurvedLine(m.s.psbOLinesSet[1][2]));
+    EXPECT_TRUE(IsCurvedLine(m.s.psbOLinesSet[1][2]));
     int curvature = 0;
     double up = 0;
     for (int n = 1; n <= m.s.npf; ++n)
@@ -111,7 +111,8 @@ TEST(Prestress, DrapedTendonGetsFilletsAndCurvatureLoads)
     EXPECT_GT(up, 0); // a sagging tendon lifts the girder
 
     // A tendon that does not reach over an element end stops the case.
-    Model short_ = Girder();
+    Model short_;
+    Girder(short_);
     short_.setUp();
     TOLines bent = Tendon({TendonLine({0, 0}, {6, -0.3}), TendonLine({6, -0.3}, {4, -0.2}),
                            TendonLine({4, -0.2}, {10, 0})},

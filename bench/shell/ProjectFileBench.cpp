@@ -3,7 +3,6 @@
 #include "persist/ColorText.h"
 #include "project/LineDataBase.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -49,6 +48,7 @@ const TPageOlinesSetData& project()
     return d;
 }
 
+// The data are built before the timed loop.
 void BM_SaveAndOpenProject(benchmark::State& state)
 {
     const TPageOlinesSetData& d = project();
@@ -179,13 +179,3 @@ void BM_PlainSqliteSameRows(benchmark::State& state)
 
 BENCHMARK(BM_PlainSqliteSameRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SaveAndOpenProject)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    project(); // build the data outside the timings
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

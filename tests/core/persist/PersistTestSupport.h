@@ -1,8 +1,21 @@
 #pragma once
-// Field-by-field comparison of line records in tests (all 18 fields, exact).
+// Helpers of the persistence tests: field-by-field comparison of line
+// records (all 18 fields, exact) and the message of a raised error.
 #include "records/PubTypes.h"
+#include "records/TarvolaError.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+
+inline QString errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const TarvolaError& e) {
+        return e.message();
+    }
+    return {};
+}
 
 inline ::testing::AssertionResult SameLine(const TLine& a, const TLine& b)
 {

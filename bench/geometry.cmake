@@ -1,0 +1,5 @@
+if(TARGET tarvola_geometry)
+  file(GLOB_RECURSE bench_geometry_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/geometry/*.cpp)
+  add_executable(bench_geometry ${bench_geometry_srcs})
+  target_link_libraries(bench_geometry PRIVATE tarvola_geometry benchmark::benchmark_main)
+endif()

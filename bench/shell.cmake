@@ -1,0 +1,5 @@
+if(TARGET tarvola_host)
+  file(GLOB_RECURSE bench_shell_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell/*.cpp)
+  add_executable(bench_shell ${bench_shell_srcs})
+  target_link_libraries(bench_shell PRIVATE tarvola_host SQLite::SQLite3 benchmark::benchmark_main)
+endif()

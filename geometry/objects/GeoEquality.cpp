@@ -1,0 +1,235 @@
+#include "objects/GeoEquality.h"
+
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+
+#include <cmath>
+
+namespace {
+template <typename Eq>
+bool SameOlines(const TOLines& a, const TOLines& b, Eq eq)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 1; i < a.size(); ++i)
+        if (!eq(a[i], b[i]))
+            return false;
+    return true;
+}
+
+template <typename Keep>
+TOLines RebuildLines(const TOLines& o, Keep keep)
+{
+    TOLines out;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (keep(o[i]))
+            AppendLineToOlinesKeepZero(out, o[i]);
+    return out;
+}
+
+bool IsStraight(const TLine& line)
+{
+    return line.r == 0;
+}
+
+// The lines of the object on which both ends of the line lie.
+int CountCoveringLines(const TLine& line, const TOLines& o, TLine* found)
+{
+    int n = 0;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsPointOnLineOrArc(GetLineStartPoint(line), o[i]) && IsPointOnLineOrArc(GetLineEndPoint(line), o[i])) {
+            if (n == 0 && found)
+                *found = o[i];
+            ++n;
+        }
+    if (n > 1)
+        ShowMessageBox(QStringLiteral("警告：有重合的单元线段，计算有误"), MB_OK | MB_ICONWARNING);
+    return n;
+}
+} // namespace
+
+bool IsGeometricSameOlines(const TOLines& a, const TOLines& b)
+{
+    return SameOlines(a, b, IsGeometricSameLine);
+}
+
+bool IsSameOlinesWithProperty(const TOLines& a, const TOLines& b)
+{
+    return SameOlines(a, b, IsSameLineWithProperty);
+}
+
+bool IsOlinesInSet(const TOLines& o, const TOLinesSet& s)
+{
+    for (qsizetype i = 1; i < s.size(); ++i)
+        if (IsSameOlinesWithProperty(s[i], o))
+            return true;
+    return false;
+}
+
+bool HasRepeatedOlinesInSet(const TOLinesSet& s)
+{
+    for (qsizetype i = 1; i < s.size(); ++i)
+        for (qsizetype j = i + 1; j < s.size(); ++j)
+            if (IsSameOlinesWithProperty(s[i], s[j]))
+                return true;
+    return false;
+}
+
+void DeleteOlinesFromSet(TOLinesSet& s, const TOLines& o)
+{
+    TOLinesSet out;
+    for (qsizetype i = 1; i < s.size(); ++i)
+        if (!IsSameOlinesWithProperty(s[i], o))
+            AppendOlinesToSetKeepEmpty(s[i], out);
+    s = out;
+}
+
+void DeleteOlinesSetItem(TOLinesSet& s, int k)
+{
+    TOLinesSet out;
+    for (qsizetype i = 1; i < s.size(); ++i)
+        if (i != k)
+            AppendOlinesToSet(s[i], out);
+    s = out;
+}
+
+bool IsLineInOlines(const TLine& line, const TOLines& o)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsGeometricSameLine(o[i], line))
+            return true;
+    return false;
+}
+
+void DeleteLineFromOlines(TOLines& o, const TLine& line)
+{
+    o = RebuildLines(o, [&](const TLine& l) { return !IsSameLineWithProperty(l, line); });
+}
+
+void DeleteGeometricSameLineFromOlines(TOLines& o, const TLine& line)
+{
+    o = RebuildLines(o, [&](const TLine& l) { return !IsGeometricSameLine(l, line); });
+}
+
+void AppendNoSameLineToOlines(const TLine& line, TOLines& o)
+{
+    if (!IsLineInOlines(line, o))
+        AppendLineToOlines(o, line);
+}
+
+void AppendNoSamePropertyLineToOlines(const TLine& line, TOLines& o)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsSameLineWithProperty(o[i], line))
+            return;
+    AppendLineToOlines(o, line);
+}
+
+TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
+{
+    TOLines out;
+    for (qsizetype i = 1; i < s.size(); ++i)
+        for (qsizetype j = 1; j < s[i].size(); ++j)
+            AppendNoSameLineToOlines(s[i][j], out);
+    SetOlinesUseTypeExceptTextAndArrow(0, out);
+    return out;
+}
+
+TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
+{
+    QList<bool> repeated(o.size(), false);
+    TOLines out;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        if (repeated[i])
+            continue;
+        for (qsizetype j = i + 1; j < o.size(); ++j)
+            if (!repeated[j] && IsGeometricSameLine(o[i], o[j]))
+                repeated[j] = true;
+        AppendLineToOlinesKeepZero(out, o[i]);
+    }
+    return out;
+}
+
+TOLines DeleteOlinesCoveredLines(TOLines& o)
+{
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        if (!IsStraight(o[i]))
+            continue;
+        for (qsizetype j = 1; j < o.size(); ++j) {
+            if (j == i || !IsStraight(o[j]) || o[j].lsDeleted)
+                continue;
+            if (IsPointOnLineOrArc(GetLineStartPoint(o[i]), o[j]) && IsPointOnLineOrArc(GetLineEndPoint(o[i]), o[j])) {
+                o[i].lsDeleted = true;
+                break;
+            }
+        }
+    }
+    TOLines out;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (!o[i].lsDeleted)
+            AppendLineToOlines(out, o[i]);
+    return out;
+}
+
+void ReplaceOlinesLineByControlValue(TOLines& o, const TLine& line)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (o[i].ControlValue == line.ControlValue)
+            o[i] = line;
+}
+
+void DeleteOlinesCircles(TOLines& o)
+{
+    TOLines out;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (!IsCircleLine(o[i]))
+            AppendLineToOlines(out, o[i]);
+    o = out;
+}
+
+void MarkOlinesCirclesUnused(TOLines& o)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsCircleLine(o[i]))
+            SetLineValue(o[i], QStringLiteral("unUSE="), 1);
+}
+
+bool IsPointOnOlines(const TUserDefPoint& p, const TOLines& o)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsPointOnLineOrArc(p, o[i]))
+            return true;
+    return false;
+}
+
+bool IsPointOnOlinesSet(const TUserDefPoint& p, const TOLinesSet& s)
+{
+    for (qsizetype i = 1; i < s.size(); ++i)
+        if (IsPointOnOlines(p, s[i]))
+            return true;
+    return false;
+}
+
+bool IsOlinesEndPoint(const TUserDefPoint& p, const TOLines& o)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsSamePoint(p, GetLineStartPoint(o[i])) || IsSamePoint(p, GetLineEndPoint(o[i])))
+            return true;
+    return false;
+}
+
+TOLines GetOlinesLineCoveringLine(const TLine& line, const TOLines& o)
+{
+    TLine found;
+    return CountCoveringLines(line, o, &found) == 1 ? CreateOlinesFromLine(found) : TOLines{};
+}
+
+bool IsLineCoveredByOlines(const TLine& line, const TOLines& o)
+{
+    return CountCoveringLines(line, o, nullptr) == 1;
+}

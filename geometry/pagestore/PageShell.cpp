@@ -1,0 +1,7 @@
+#include "pagestore/PageShell.h"
+
+TPageShell& PageShell()
+{
+    static TPageShell shell;
+    return shell;
+}

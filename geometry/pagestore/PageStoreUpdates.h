@@ -1,0 +1,46 @@
+#pragma once
+// Reading the page store as a set of objects and writing objects back:
+// replacing or deleting the object that holds a line, deleting the last or the
+// selected objects, rebuilding the store from a set, dropping repeated or
+// invalid objects, and looking objects up by kind or line.
+//
+// Removing objects gives the store that reading it as a set, emptying it and
+// appending the other objects again would give (groups renumbered 1..n, each
+// line's ControlValue its index before the change). When the page holds no
+// line that such a rebuild would drop and no group without lines, the objects
+// are removed in place instead, with the same result.
+#include "records/PubTypes.h"
+
+#include <functional>
+
+TOLinesSet GetOlinesSetFromMylines();
+TOLinesSet GetMylinesOlinesSet();
+TOLinesSet GetMylinesOlinesSetOfUseType(int kind);
+// The objects whose first line passes the test, in store order, as reading
+// the store as a set gives them.
+TOLinesSet GetMylinesOlinesSetWhere(const std::function<bool(const TLine& first)>& take);
+TOLines GetMylinesOlinesOfLine(const TLine& line);
+int GetMylinesGroupNumberOfLine(const TLine& line);
+bool IsActivePageStagePage();
+bool IsActivePageStageOrUsePage();
+
+void WriteOlinesSetBackToMylines(const TOLinesSet& s);
+// Removes the one object that holds the line: the store line that the line's
+// ControlValue names when it equals the line, else the first equal store line.
+void DeleteMylinesOlinesOfLine(const TLine& line);
+void ReplaceMylinesOlinesOfLine(const TLine& oldLine, const TOLines& newObject);
+void ReplaceMylinesOlinesSet(const TOLinesSet& oldSet, const TOLinesSet& newSet);
+void DeleteOlinesSetFromMylines(const TOLinesSet& s);
+inline void RemoveOlinesSetFromMylines(const TOLinesSet& s) { DeleteOlinesSetFromMylines(s); }
+void RemoveOlinesFromMylines(const TOLines& o);
+void RemoveOlinesSetFromMylinesByProperty(const TOLinesSet& s);
+void RemoveSameOlinesFromMylines(const TLines& store, const TOLines& o, bool& changed, TLines& result);
+void SetMylinesOlinesSet(const TOLinesSet& s);
+void AppendOlinesToMylinesIfNew(const TOLines& o);
+void RebuildMylinesWithoutGroup(int group);
+void DeleteLastOlinesFromMylines();
+void DeleteSelectedOlinesFromMylines();
+void AddOlinesSetToMylines(const TOLinesSet& s);
+void RemoveInvalidOlinesFromMylines();
+TLines GetLinesWithoutSelectedOlines(const TLines& lines);
+TOLines SetSingleCurveOlinesKind(TOLines& o);

@@ -1,0 +1,143 @@
+#include "../GeoTestSupport.h"
+#include "objects/GeoEquality.h"
+#include "objects/GeoPoints.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+
+#include <gtest/gtest.h>
+
+
+TEST(GeoEquality, ObjectsCompareLineByLineInOrder)
+{
+    const TLine a = Seg(0, 0, 1, 0), b = Seg(1, 0, 1, 1);
+    EXPECT_FALSE(IsGeometricSameOlines(Obj({a, b}), Obj({b, a})));
+    EXPECT_TRUE(IsGeometricSameOlines(Obj({a, b}), Obj({Seg(1, 0, 0, 0), b})));
+    EXPECT_TRUE(IsSameOlinesWithProperty(TOLines{}, TOLines{}));
+    TLine c = a;
+    c.LineColor = 255;
+    EXPECT_FALSE(IsSameOlinesWithProperty(Obj({a}), Obj({c})));
+    TLine d = a;
+    d.ControlValue = 42; // neither index nor group number take part
+    d.LineGroupXh = 3;
+    EXPECT_TRUE(IsSameOlinesWithProperty(Obj({a}), Obj({d})));
+
+    const TLine arc = Arc(5, 0, 0, 5, 0, 0, 5);
+    EXPECT_TRUE(IsGeometricSameOlines(Obj({arc}), Obj({Arc(0, 5, 5, 0, 0, 0, -5)})));
+
+    TOLinesSet s;
+    AppendOlinesToSet(Obj({a}), s);
+    AppendOlinesToSet(Obj({b}), s);
+    EXPECT_FALSE(HasRepeatedOlinesInSet(s));
+    AppendOlinesToSet(Obj({d}), s);
+    EXPECT_TRUE(HasRepeatedOlinesInSet(s));
+    DeleteOlinesFromSet(s, Obj({a}));
+    ASSERT_EQ(High(s), 1);
+    EXPECT_TRUE(IsOlinesInSet(Obj({b}), s));
+}
+
+TEST(GeoEquality, CoveredAndRepeatedLines)
+{
+    TOLines o = Obj({Seg(0, 0, 10, 0), Seg(2, 0, 5, 0)});
+    TOLines kept = DeleteOlinesCoveredLines(o);
+    ASSERT_EQ(High(kept), 1);
+    EXPECT_EQ(kept[1].Points[1].X, 10);
+    EXPECT_TRUE(o[2].lsDeleted); // the flag is written into the caller's object
+
+    TOLines twins = Obj({Seg(0, 0, 10, 0), Seg(0, 0, 10, 0)});
+    twins[2].LineColor = 255;
+    kept = DeleteOlinesCoveredLines(twins);
+    ASSERT_EQ(High(kept), 1);
+    EXPECT_EQ(kept[1].LineColor, 255); // the second of two equal lines stays
+
+    TOLines arcs = Obj({Seg(-10, 0, 10, 0), Arc(5, 0, -5, 0, 0, 0, 5)});
+    EXPECT_EQ(High(DeleteOlinesCoveredLines(arcs)), 2);
+
+    const TOLines rep = RemoveRepeatedLinesOfOlines(Obj({Seg(0, 0, 1, 0), Seg(1, 0, 0, 0), Seg(0, 0, 0, 1)}));
+    EXPECT_EQ(High(rep), 2);
+
+    TOLines n = Obj({Seg(0, 0, 10, 0)});
+    AppendNoSameLineToOlines(Seg(10, 0, 0, 0), n);
+    EXPECT_EQ(High(n), 1);
+}
+
+TEST(GeoEquality, OverlappingCoveringLinesWarnAndAnswerNo)
+{
+    MessageRecorder::current()->clear();
+    const TOLines doubled = Obj({Seg(0, 0, 10, 0), Seg(0, 0, 10, 0)});
+    EXPECT_FALSE(IsLineCoveredByOlines(Seg(2, 0, 5, 0), doubled));
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：有重合的单元线段，计算有误"));
+    EXPECT_TRUE(GetOlinesLineCoveringLine(Seg(2, 0, 5, 0), doubled).isEmpty());
+
+    const TOLines single = Obj({Seg(0, 0, 10, 0), Seg(0, 1, 10, 1)});
+    EXPECT_TRUE(IsLineCoveredByOlines(Seg(2, 0, 5, 0), single));
+    EXPECT_EQ(High(GetOlinesLineCoveringLine(Seg(2, 0, 5, 0), single)), 1);
+}
+
+TEST(GeoEquality, MergeKeepsTextKindsAndCirclesAreHandled)
+{
+    TLine text = Seg(0, 5, 3, 5);
+    text.LineGroupUseType = 110;
+    TLine plain = Seg(0, 0, 1, 0);
+    plain.LineGroupUseType = 20;
+    const TOLines m = MergeOlinesSetNoSameLines({TOLines{}, Obj({plain, text}), Obj({Seg(1, 0, 0, 0)})});
+    ASSERT_EQ(High(m), 2);
+    EXPECT_EQ(m[1].LineGroupUseType, 0);
+    EXPECT_EQ(m[2].LineGroupUseType, 110);
+
+    TOLines c = Obj({Arc(2, 0, 2, 0, 0, 0, 2), Seg(0, 0, 1, 0)});
+    MarkOlinesCirclesUnused(c);
+    EXPECT_EQ(GetLineValue(c[1], "unUSE="), 1);
+    DeleteOlinesCircles(c);
+    EXPECT_EQ(High(c), 1);
+}
+
+TEST(GeoPoints, DistinctPointsAndIndexes)
+{
+    TPointsSet a;
+    AppendPoint({1.00005, 1}, a);
+    AppendNoSamePoint({1, 1}, a);
+    EXPECT_EQ(High(a), 1);
+    AppendNoSamePoint({1.0002, 1}, a);
+    EXPECT_EQ(High(a), 2);
+
+    const TPointsSet b{{}, {0, 0}, {5, 5}, {9, 9}, {5, 5}};
+    EXPECT_EQ(GetPointIndex({5, 5}, b), 2);
+    EXPECT_EQ(GetPointIndex({7, 7}, b), 0);
+
+    const TOLines triangle = Obj({Seg(0, 0, 4, 0), Seg(4, 0, 0, 3), Seg(0, 3, 0, 0)});
+    const TPointsSet corners = GetOlinesNoSameEndPoints(triangle);
+    ASSERT_EQ(High(corners), 3);
+    EXPECT_EQ(corners[1].X, 0);
+    EXPECT_EQ(corners[2].X, 4);
+    EXPECT_EQ(High(GetOlinesEndPoints(triangle)), 6);
+}
+
+TEST(GeoPoints, ChainedPointsRunBottomToTop)
+{
+    TPointsSet sorted;
+    GetChainedPointsSet({{}, {5, 3}, {1, 1}, {2, 3}, {1, 1}}, sorted);
+    ASSERT_EQ(High(sorted), 3);
+    EXPECT_EQ(sorted[1].X, 1);
+    EXPECT_EQ(sorted[2].X, 5);
+    EXPECT_EQ(sorted[3].X, 2);
+
+    GetChainedPointsSetReversed({{}, {5, 3}, {1, 1}, {2, 3}}, sorted);
+    ASSERT_EQ(High(sorted), 3);
+    EXPECT_EQ(sorted[1].X, 2); // reversed: (2, 3), (5, 3), (1, 1)
+    EXPECT_EQ(sorted[3].X, 1);
+
+    // Points that all coincide have no chain lines; they come back once.
+    GetChainedPointsSet({{}, {1, 1}, {1, 1}, {1, 1}}, sorted);
+    EXPECT_EQ(High(sorted), 1);
+}
+
+TEST(GeoPoints, LineXRangeIgnoresTheLineDirection)
+{
+    const TPointsSet pts{{}, {0, 0}, {2, 9}, {5, 1}, {5 + 5e-7, 3}, {7, 0}};
+    const TPointsSet lr = GetPointsWithinLineXRange(pts, Seg(1, 0, 5, 0));
+    const TPointsSet rl = GetPointsWithinLineXRange(pts, Seg(5, 0, 1, 0));
+    ASSERT_EQ(High(lr), 3);
+    ASSERT_EQ(High(rl), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(lr[i].X, rl[i].X);
+}
