@@ -431,10 +431,9 @@ void TDrawingModes::CreateMeasureAngleMouseDown(const TUserDefPoint& u)
     TLine l1, l3;
     TUserDefPoint q1, q3;
     {
-        // The kernel's searches read the page through the draw context.
-        const TOLinesSet page = GetMylinesOlinesSet();
+        // The kernel's searches read the page store through the draw context.
         TDrawContext ctx = DrawContext();
-        ctx.PageLines = &page;
+        ctx.PageStore = &Mylines();
         const DrawContextScope scope(ctx);
         GetMylinesNearestStraightLineFoot(p1, l1, q1);
         GetMylinesNearestStraightLineFoot(p3, l3, q3);
