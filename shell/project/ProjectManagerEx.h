@@ -45,7 +45,7 @@ struct TProjectShellHooks
     // Asks for a file name to save a new project as; empty when cancelled.
     std::function<QString(const QString& proposed)> AskSaveFileName;
     std::function<void(int position, int maximum)> Progress;
-    // Recent files, from the oldest to the newest, that still exist.
+    // Recent files that still exist, the newest first.
     std::function<void(const QStringList& files)> UpdateRecentMenu;
 };
 
