@@ -2,6 +2,7 @@
 
 #include "LineDataBase.h"
 #include "host/SystemOptionP.h"
+#include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/ViewTransform.h"
 #include "persist/OlinesStream.h"
@@ -80,7 +81,25 @@ struct TProjectManager::AutoSaveState
 
 TProjectManager& ProjectManager()
 {
-    static TProjectManager* pm = new TProjectManager(QCoreApplication::instance());
+    static TProjectManager* pm = [] {
+        auto* m = new TProjectManager(QCoreApplication::instance());
+        // The kernel's dimension routines work on the active page's settings.
+        TActivePageDimensionLink link;
+        link.ActiveDimLine = [m]() -> TLine* {
+            TWindowData* w = m->GetActiveWindowData();
+            return w ? &w->ActiveDimLine : nullptr;
+        };
+        link.ArrowSize = [m]() -> double* {
+            TWindowData* w = m->GetActiveWindowData();
+            return w ? &w->arrowSize : nullptr;
+        };
+        link.FontSize = [m]() -> double* {
+            TWindowData* w = m->GetActiveWindowData();
+            return w ? &w->fontSize : nullptr;
+        };
+        SetActivePageDimensionLink(link);
+        return m;
+    }();
     return *pm;
 }
 
