@@ -749,6 +749,32 @@ void TProjectManager::ExtractOlinesSetFromOnePage(int pageId, int funType, TOLin
     ExtractOne(m_data, m_pageIndex, pageId, funType, result, filterValue, filterId);
 }
 
+void TProjectManager::ExtractActiveOlinesFromAllPage(int funType, TOLines& result)
+{
+    result.clear();
+    SaveActivePageData();
+    TOLinesSet all;
+    ExtractOlinesSetFromAllPage(funType, all);
+    if (all.size() > 2) {
+        TOLinesSet framed{TOLines()};
+        for (qsizetype i = 1; i < all.size(); ++i) {
+            const TUserDefRect box = TOlinesHelper::GetLimit(all[i]);
+            const TOLinesSet frames =
+                TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[all[i][0].ControlValue], 3);
+            for (qsizetype f = 1; f < frames.size(); ++f) {
+                const TUserDefRect r = TOlinesHelper::GetLimit(frames[f]);
+                if (box.Left >= r.Left && box.Right <= r.Right && box.Bottom >= r.Bottom && box.Top <= r.Top) {
+                    framed << all[i];
+                    break;
+                }
+            }
+        }
+        all = framed;
+    }
+    if (all.size() == 2)
+        result = all[1];
+}
+
 void TProjectManager::ExtractSelectedOlinesSetFromOnePage(int pageId, TOLinesSet& result) const
 {
     CheckPage(pageId);

@@ -130,6 +130,9 @@ public:
                                      const QString& filterId) const;
     void ExtractOlinesSetFromOnePage(int pageId, int funType, TOLinesSet& result, const QString& filterValue,
                                      const QString& filterId) const;
+    // The one object of the kind on all pages; with several, only those inside a
+    // rectangle object (kind 3) of their own page count. Empty unless exactly one remains.
+    void ExtractActiveOlinesFromAllPage(int funType, TOLines& result);
     void ExtractSelectedOlinesSetFromActivePage(TOLinesSet& result) const;
     void ExtractSelectedOlinesSetFromOnePage(int pageId, TOLinesSet& result) const;
 
