@@ -233,6 +233,7 @@ void TProjectManager::CreateNewProject(const QString& zeriFile)
     Clear();
     TWindowData w = DefaultWindowData();
     w.pageName = QStringLiteral("页面1");
+    DrawContext().FontShowMode.Size = 0.8;
     DrawContext().FontShowMode.Height = 0.8;
     m_data.WindowDataSet = {TWindowData(), w};
     m_data.pageOlinesSet = {TOLinesSet(), TOLinesSet()};
