@@ -22,9 +22,8 @@ void PrepareOrvixApplication()
         qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
 }
 
-TOrvixRun StartOrvix(const QStringList& args)
+void StartOrvix(const QStringList& args, TOrvixRun& run)
 {
-    TOrvixRun run;
     InitializeHostServices();
     RegisterUIRibbonCommandManger();
 
@@ -51,7 +50,6 @@ TOrvixRun StartOrvix(const QStringList& args)
     SendLoadingNotify(100, QStringLiteral("完成"), 100);
 
     run.Ribbon->showMaximized();
-    return run;
 }
 
 void FinishOrvix(TOrvixRun& run)

@@ -24,6 +24,7 @@ void PrepareOrvixApplication();
 // Services, splash, ribbon window with the docked drawing window, plug-in
 // host, command registration and the project named by Args (the program's
 // arguments without the program name) or a new one.
-TOrvixRun StartOrvix(const QStringList& args);
+// Run holds what was made so far also when a step raises.
+void StartOrvix(const QStringList& args, TOrvixRun& run);
 // Frees the windows and finalises the services (writes the configuration).
 void FinishOrvix(TOrvixRun& run);

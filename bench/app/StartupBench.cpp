@@ -12,7 +12,8 @@ static void BM_StartAndFinish(benchmark::State& state)
     SetUserConfigPath(config.path());
     PrepareOrvixApplication();
     for (auto _ : state) {
-        TOrvixRun run = StartOrvix({});
+        TOrvixRun run;
+        StartOrvix({}, run);
         benchmark::DoNotOptimize(run.Ribbon);
         FinishOrvix(run);
     }

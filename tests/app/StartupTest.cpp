@@ -45,7 +45,8 @@ TEST(Startup, BringsUpTheRibbonWindowWithItsCommands)
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "TARVOLA 2017");
     EXPECT_EQ(QCoreApplication::applicationName(), "Orvix");
 
-    TOrvixRun run = StartOrvix({});
+    TOrvixRun run;
+    StartOrvix({}, run);
     ASSERT_NE(run.Ribbon, nullptr);
     EXPECT_EQ(RibbonWindow(), run.Ribbon);
     EXPECT_EQ(UICommandsHelper(), run.Ribbon);
