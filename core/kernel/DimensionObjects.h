@@ -1,0 +1,51 @@
+#pragma once
+// Dimension objects (kind 8): the dimension line carrying the settings in
+// its numeric property text (tag1 100), then the two extension lines. The
+// constructors size default dimensions in screen pixels at the active scale,
+// so they look alike at any zoom, and remember the last settings in the
+// active page's window data.
+#include "kernel/KernelTypes.h"
+
+#include <functional>
+
+inline constexpr int kDimensionKind = 8;
+inline constexpr int kDimensionLineTag = 100;
+
+struct TDimData
+{
+    double dimH = 0;
+    double dimOffset = 0;
+    double textH = 0;
+    double textHoffset = 0;
+    double textVoffSet = 0;
+    double arrowSize = 0;
+    double precision = 0;
+    double scale = 0;
+    double arrowType = 0;
+    double ColorItemIndex = 0;
+    TLine baseLine;
+    TLine dimLine;
+    TLine leftBoundLine;
+    TLine RightBundLine;
+};
+
+// Where the dimension settings of the active page live; the project manager
+// points these at the active page's window data. Unset, a store of the
+// kernel's own serves (headless use).
+struct TActivePageDimensionLink
+{
+    std::function<TLine*()> ActiveDimLine;
+    std::function<double*()> ArrowSize;
+    std::function<double*()> FontSize;
+};
+void SetActivePageDimensionLink(TActivePageDimensionLink link);
+TLine& ActiveDimLine();
+double& ActivePageArrowSize();
+double& ActivePageFontSize();
+
+// A dimension of the measured line at the signed offset x (positive: on its left).
+void CreateDimensionOlines(const TLine& measured, TOLines& olines, double x);
+// A dimension whose dimension line is given; the measured line is read from
+// its keys "pt1x=", "pt1y=", "pt2x=", "pt2y=".
+void CreateDimensionBetweenTwoLines(const TLine& dimLine, TOLines& olines);
+TDimData ParseDimensionOlines(const TOLines& olines);

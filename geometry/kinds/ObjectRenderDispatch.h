@@ -1,0 +1,38 @@
+#pragma once
+// Drawing a set of objects: the one place that decides how an object looks.
+// Structure and compound objects, kinds with a renderer of their own, kinds
+// that plug-ins registered, and plain lines for all others. The renderers of
+// the kinds belong to the subsystems that own them; each registers its
+// renderer under the renderer's name when its library starts. Drawing reads
+// the objects only.
+#include "canvas/Canvas.h"
+#include "records/PubTypes.h"
+
+#include <QString>
+#include <functional>
+
+using TObjectRenderer = std::function<void(TCanvas& canvas, const TOLines& olines)>;
+
+void RegisterObjectRenderer(const QString& renderer, TObjectRenderer draw);
+void UnregisterObjectRenderer(const QString& renderer);
+// Name of the renderer the dispatch uses for a kind name (empty: none).
+QString RendererOfKindName(const QString& name);
+
+// What the dispatch reads of the drawing window; the main window installs it.
+struct TObjectRenderHost
+{
+    // The object overlaps the visible area (unset: every object does).
+    std::function<bool(const TOLines& olines)> IsObjectInView;
+    // Draws every line with its own colour, width and style.
+    std::function<void(TCanvas& canvas, const TOLines& olines)> PlotOlines;
+    // Marks the centre snap points of the page, when they are shown.
+    std::function<void(TCanvas& canvas)> DrawCenterPoints;
+    // One of the move, copy, mirror, rotate, trim or extend modes is on.
+    std::function<bool()> IsEditModeOn;
+};
+void SetObjectRenderHost(TObjectRenderHost host);
+
+// Draws objects 1.. of the set; stops at the first empty object.
+void DrawOlinesSet(TCanvas& canvas, const TOLinesSet& set, bool isBmp);
+// Draws a compound object part by part (parts by the "GP=" of each line).
+void ShowCompoundOlinesset(TCanvas& canvas, const TOLines& olines);
