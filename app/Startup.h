@@ -6,14 +6,18 @@
 #include <QStringList>
 
 class TfrmRibbonDev;
+class TMainForm;
+class TMainFormDrawing;
+class TProjectManager;
 class TSplashForm;
-class QWidget;
 
 struct TOrvixRun
 {
     QPointer<TSplashForm> Splash;
     TfrmRibbonDev* Ribbon = nullptr;
-    QWidget* MainForm = nullptr;
+    TProjectManager* Manager = nullptr;
+    TMainForm* MainForm = nullptr; // owned by the ribbon window once docked
+    TMainFormDrawing* Drawing = nullptr;
 };
 
 // Application title, organisation and application names (so the user's

@@ -87,6 +87,8 @@ public:
     virtual void SetFontSize(double size) {}
     virtual void SetArrowSize(double size) {}
     virtual void PanObjectProcessing(const QPointF& p) {}
+    // The mode flags changed (a reset or the pan mode).
+    virtual void ModesChanged() {}
     virtual void DynamicZoomObjectProcessing(const QPointF& p) {}
 };
 
@@ -173,6 +175,8 @@ public:
     // Mode switches of the commands.
     void ResetDrawingModes();
     void ResetDrawingModesAndSelection();
+    // Ends the modes without redrawing; keepSelection as ResetDrawingModes.
+    void ClearDrawingModes(bool keepSelection);
     void ClearMouseDownData();
     // Selection mode (30), pan (31) and the drawing modes.
     void StartSelectMode();
