@@ -10,6 +10,7 @@ static void BM_StartAndFinish(benchmark::State& state)
 {
     QTemporaryDir config;
     SetUserConfigPath(config.path());
+    qputenv("HOME", config.path().toLocal8Bit()); // the new project's Documents folder
     PrepareOrvixApplication();
     for (auto _ : state) {
         TOrvixRun run;

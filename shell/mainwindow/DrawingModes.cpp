@@ -298,7 +298,7 @@ void TDrawingModes::DefaultMouseDown(TShiftState shift)
 {
     const int hit = W.MouseOnLineEx(LastMousePos);
     TLines& s = Mylines();
-    if (hit >= 1 && hit <= GetLinesLastIndex(s) && UnClear == 0) {
+    if (hit >= 1 && hit <= GetLinesLastIndex(s) && W.GetUnClear() == 0) {
         const int group = s.Lines[hit].LineGroupXh;
         const bool add = shift == (ssLeft | ssShift);
         for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
@@ -310,7 +310,8 @@ void TDrawingModes::DefaultMouseDown(TShiftState shift)
         SelectedOlinesSet = ExtractSelectedOlinesSetFromMylines();
         ResetDrawingModes();
     }
-    UnClear = 0;
+    if (W.GetUnClear() != 0)
+        W.SetUnClear(0);
 }
 
 void TDrawingModes::RectObjectSnapMouseDown(const TUserDefPoint& u, const QPointF& screen, TShiftState)

@@ -83,7 +83,10 @@ public:
     virtual void SetDrawCursor(int cursor) {}
     virtual void SetStatusText(const QString& text) {}
     virtual void ExecuteCommand(quint32 commandId) {}
-    // Window data of the active page.
+    // Window data of the active page. "UnClear=": a non-zero value protects
+    // the selection from one click.
+    virtual int GetUnClear() { return 0; }
+    virtual void SetUnClear(int value) {}
     virtual void SetFontSize(double size) {}
     virtual void SetArrowSize(double size) {}
     virtual void PanObjectProcessing(const QPointF& p) {}
@@ -160,9 +163,6 @@ public:
     bool isSkipPlaceClick = false;
     TOLines TempDrawOlines;
     TUserDefPoint TemOrgPt;
-    // "UnClear=" of the active window data: a non-zero value protects the
-    // selection from one click.
-    int UnClear = 0;
     bool FIsCanPopup = true;
     TDrawingForms Forms;
 

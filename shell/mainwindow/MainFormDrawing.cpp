@@ -5,6 +5,7 @@
 #include "commands/UIRibbonCommandManger.h"
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
+#include "records/PropertyText.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -191,6 +192,18 @@ void TMainFormDrawing::SetStatusText(const QString& text)
 void TMainFormDrawing::ExecuteCommand(quint32 commandId)
 {
     ExecuteRibbonCommand(commandId);
+}
+
+int TMainFormDrawing::GetUnClear()
+{
+    TWindowData* w = F.Manager().GetActiveWindowData();
+    return w ? int(GetLineValue(w->Line22, QStringLiteral("UnClear="))) : 0;
+}
+
+void TMainFormDrawing::SetUnClear(int value)
+{
+    if (TWindowData* w = F.Manager().GetActiveWindowData())
+        SetLineValue(w->Line22, QStringLiteral("UnClear="), value);
 }
 
 void TMainFormDrawing::SetFontSize(double size)

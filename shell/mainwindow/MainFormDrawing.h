@@ -33,6 +33,8 @@ public:
     void SetDrawCursor(int cursor) override;
     void SetStatusText(const QString& text) override;
     void ExecuteCommand(quint32 commandId) override;
+    int GetUnClear() override;
+    void SetUnClear(int value) override;
     void SetFontSize(double size) override;
     void SetArrowSize(double size) override;
     void ModesChanged() override;
