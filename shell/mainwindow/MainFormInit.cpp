@@ -5,7 +5,6 @@
 #include "MainUnit.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "host/Serviceinitialize.h"
-#include "plot/PlotLine.h"
 #include "records/TarvolaError.h"
 
 #include <QDir>
@@ -66,12 +65,14 @@ QCursor DrawCursor(int id)
 }
 
 namespace {
-void RegisterMainFormCommands(TMainForm& form)
+void RegisterMainFormCommands(TMainFormDrawing& drawing)
 {
-    TMainForm* f = &form;
+    TMainForm* f = &drawing.Form();
+    TDrawingModes* modes = &drawing.Modes;
     RegisterTableCommand(5, [f](quint32) { f->Manager().SaveProject(); });
-    RegisterTableCommand(33, [f](quint32) {
-        ResetDrawingModes();
+    RegisterTableCommand(33, [f, modes](quint32) {
+        modes->Modes.isPanMode = modes->Modes.isDynamicZoomMode = false;
+        modes->AnchorPoints.clear();
         f->ZoomAll();
         if (TWindowData* w = f->Manager().GetActiveWindowData())
             w->fontSize = 13 * (f->View().Scale() == 0 ? 1 : f->View().Scale());
@@ -113,7 +114,7 @@ void FormInitialize(TMainFormDrawing& drawing, const QStringList& args)
 
     ReigisterUICommand();
     RegisterDrawingModeCommands(drawing.Modes);
-    RegisterMainFormCommands(form);
+    RegisterMainFormCommands(drawing);
     if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger()) {
         m->SetShortCutOfActions();
         m->CreateCommandCollections();

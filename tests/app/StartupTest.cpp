@@ -101,6 +101,14 @@ TEST_F(StartupTest, NewProjectWithTheRibbonAndTheDrawingWindow)
     EXPECT_FALSE(run.Ribbon->GetItemEnabled(14)); // clipboard commands are not in this program yet
     EXPECT_FALSE(run.Ribbon->GetItemEnabled(133));
 
+    // 全显 ends pan mode and sets the text size to 13 pixels.
+    ExecuteRibbonCommand(31);
+    EXPECT_TRUE(run.MainForm->isPanMode);
+    QTest::keyClick(run.Ribbon, Qt::Key_F3);
+    EXPECT_FALSE(run.MainForm->isPanMode);
+    EXPECT_FALSE(run.Drawing->Modes.Modes.isPanMode);
+    EXPECT_DOUBLE_EQ(w->fontSize, 13 * run.MainForm->View().Scale());
+
     const QImage shot = run.Ribbon->grab().toImage();
     const QString dir = QDir::current().absoluteFilePath("screenshots");
     QDir().mkpath(dir);
