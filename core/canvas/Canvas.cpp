@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ TCanvas::TCanvas(QPainter* painter) : m_painter(painter) {}
 
 QPen TCanvas::qpen() const
 {
-    QPen pen(ColorFromTColor(Pen.Color));
+    QPen pen(ColorFromTColor(Pen.Mode == pmBlack ? clBlack : Pen.Color));
     pen.setWidth(Pen.Width < 1 ? 1 : Pen.Width);
     pen.setCapStyle(Qt::FlatCap);
     switch (Pen.Style) {
@@ -30,6 +31,14 @@ QPen TCanvas::qpen() const
     default: pen.setStyle(Qt::SolidLine); break;
     }
     return pen;
+}
+
+void TCanvas::applyMode() const
+{
+    const bool xorMode = Pen.Mode == pmNotXor && m_painter->paintEngine() &&
+                         m_painter->paintEngine()->type() == QPaintEngine::Raster;
+    m_painter->setCompositionMode(xorMode ? QPainter::RasterOp_NotSourceXorDestination
+                                          : QPainter::CompositionMode_SourceOver);
 }
 
 void TCanvas::applyBrush() const
@@ -45,7 +54,26 @@ void TCanvas::applyBrush() const
 QFont TCanvas::qfont() const
 {
     QFont f(Font.Name);
-    f.setPixelSize(Font.Height < 1 ? 1 : Font.Height);
+    // A positive height is the character cell (ascent + descent), a negative
+    // one the character height (the em), as the renderers' font heights mean.
+    int pixels;
+    if (Font.Height < 0) {
+        pixels = -Font.Height;
+    } else {
+        // Em per cell of the font, measured once per font name.
+        static QString lastName;
+        static double emPerCell = 0;
+        if (emPerCell == 0 || lastName != Font.Name) {
+            QFont ref(Font.Name);
+            ref.setPixelSize(1000);
+            const QFontMetricsF fm(ref);
+            const double cell = fm.ascent() + fm.descent();
+            emPerCell = cell > 0 ? 1000.0 / cell : 1.0;
+            lastName = Font.Name;
+        }
+        pixels = int(std::lround(Font.Height * emPerCell));
+    }
+    f.setPixelSize(pixels < 1 ? 1 : pixels);
     f.setBold(Font.Style & fsBold);
     f.setItalic(Font.Style & fsItalic);
     f.setUnderline(Font.Style & fsUnderline);
@@ -61,6 +89,7 @@ void TCanvas::MoveTo(int x, int y)
 void TCanvas::LineTo(int x, int y)
 {
     if (m_painter) {
+        applyMode();
         m_painter->setPen(qpen());
         m_painter->drawLine(m_penPos, QPoint(x, y));
     }
@@ -71,6 +100,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (!m_painter)
         return;
+    applyMode();
     m_painter->setPen(qpen());
     applyBrush();
     m_painter->drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
@@ -80,6 +110,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!m_painter)
         return;
+    applyMode();
     m_painter->setPen(qpen());
     applyBrush();
     m_painter->drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
@@ -89,6 +120,7 @@ void TCanvas::Polygon(const QVector<QPoint>& points)
 {
     if (!m_painter || points.isEmpty())
         return;
+    applyMode();
     m_painter->setPen(qpen());
     applyBrush();
     m_painter->drawPolygon(points.constData(), int(points.size()));
@@ -98,6 +130,7 @@ void TCanvas::Polyline(const QVector<QPoint>& points)
 {
     if (!m_painter || points.isEmpty())
         return;
+    applyMode();
     m_painter->setPen(qpen());
     m_painter->drawPolyline(points.constData(), int(points.size()));
     m_penPos = points.last();
@@ -120,6 +153,7 @@ void TCanvas::AngleArc(const QRectF& box, double startDeg, double sweepDeg)
 {
     if (!m_painter)
         return;
+    applyMode();
     m_painter->setPen(qpen());
     m_painter->setBrush(Qt::NoBrush);
     m_painter->drawArc(box, int(std::lround(startDeg * 16)), int(std::lround(sweepDeg * 16)));

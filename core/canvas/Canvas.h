@@ -37,11 +37,21 @@ enum TFontStyleBits
     fsStrikeOut = 8,
 };
 
+// Raster mode of the pen: copy, not-xor (drawing twice restores the picture;
+// raster images only) and black.
+enum TPenMode
+{
+    pmCopy,
+    pmNotXor,
+    pmBlack,
+};
+
 struct TCanvasPen
 {
     TColor Color = clBlack;
     int Width = 1;
     TLineStyle Style = psSolid;
+    TPenMode Mode = pmCopy;
 };
 
 struct TCanvasBrush
@@ -53,7 +63,7 @@ struct TCanvasBrush
 struct TCanvasFont
 {
     QString Name = QStringLiteral("Noto Sans CJK SC");
-    int Height = 12;      // character cell height in pixels
+    int Height = 12;      // pixels: > 0 character cell height, < 0 character height
     int Style = 0;        // TFontStyleBits
     TColor Color = clBlack;
     int Orientation = 0;  // tenths of a degree, counter-clockwise
@@ -94,6 +104,7 @@ public:
 private:
     QPen qpen() const;
     void applyBrush() const;
+    void applyMode() const;
 
     QPainter* m_painter;
     QPoint m_penPos;

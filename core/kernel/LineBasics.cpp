@@ -141,7 +141,9 @@ TLines GetMylines()
 {
     TLines store;
     store.Lines.append(TLine());
-    if (const TOLinesSet* page = DrawContext().PageLines)
+    if (const TLines* pageStore = DrawContext().PageStore)
+        store.LineGroupNumber = pageStore->LineGroupNumber;
+    else if (const TOLinesSet* page = DrawContext().PageLines)
         store.LineGroupNumber = int32_t(std::max<qsizetype>(page->size() - 1, 0));
     ForEachMylinesLine([&](const TLine& line, int32_t group) {
         store.Lines.append(line);

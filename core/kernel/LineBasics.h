@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // Small point, line and object helpers that the geometry kernel needs of the
 // object-lines library. They live here, below that library, so that the
 // kernel can call them; the library above uses the same ones.
@@ -52,6 +53,12 @@ TLines GetMylines();
 template <typename F>
 void ForEachMylinesLine(F&& f)
 {
+    if (const TLines* store = DrawContext().PageStore) {
+        const qsizetype n = std::min<qsizetype>(store->LineNumber, store->Lines.size() - 1);
+        for (qsizetype i = 1; i <= n; ++i)
+            f(store->Lines.at(i), store->Lines.at(i).LineGroupXh);
+        return;
+    }
     const TOLinesSet* page = DrawContext().PageLines;
     if (!page)
         return;

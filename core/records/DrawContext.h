@@ -30,6 +30,10 @@ struct TDrawContext
     // Lines of the active page as the snapping and picking routines see them
     // (not owned; null without a page).
     const TOLinesSet* PageLines = nullptr;
+    // The flat line store of the shown page (lines 1..LineNumber, each with its
+    // object's number in LineGroupXh); when set, the snapping searches read it
+    // in place of PageLines. Not owned.
+    const TLines* PageStore = nullptr;
     TFontShowMode FontShowMode;
     bool CadMirrorMode = false;
 

@@ -16,6 +16,15 @@ TLines& Mylines()
 }
 
 namespace {
+// The kernel's snapping searches read the shown page through the drawing
+// context; point it at this store as soon as the library is loaded.
+const bool kStoreInstalled = [] {
+    DrawContext().PageStore = &Mylines();
+    return true;
+}();
+} // namespace
+
+namespace {
 
 TUserDefRect ToRect(const TOlinesLimit& l)
 {

@@ -1,0 +1,25 @@
+// Orvix: the desktop program.
+#include "Startup.h"
+
+#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    PrepareOrvixApplication();
+    TOrvixRun run;
+    try {
+        run = StartOrvix(app.arguments().mid(1));
+    } catch (const TarvolaError& e) {
+        // A failed start-up step ends the program with its message.
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
+        FinishOrvix(run);
+        return 1;
+    }
+    const int rc = app.exec();
+    FinishOrvix(run);
+    return rc;
+}

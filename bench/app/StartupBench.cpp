@@ -1,0 +1,31 @@
+// Start-up of Orvix with an empty project, windows offscreen, no event loop.
+#include "Startup.h"
+#include "host/HostPaths.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+static void BM_StartAndFinish(benchmark::State& state)
+{
+    QTemporaryDir config;
+    SetUserConfigPath(config.path());
+    PrepareOrvixApplication();
+    for (auto _ : state) {
+        TOrvixRun run = StartOrvix({});
+        benchmark::DoNotOptimize(run.Ribbon);
+        FinishOrvix(run);
+    }
+}
+BENCHMARK(BM_StartAndFinish)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Clothoid (transition curve) numerics: the Fresnel series of its
+// coordinates, the shift p and tangent offset q, the tangent length of a
+// symmetric curve, and the scan-and-bisect solvers that find a clothoid
+// parameter, a radius or a transition length from one geometric condition.
+// Angles are radians, lengths metres; the work is done in long double.
+// Every solver ends: when no solution is reachable it shows a warning and
+// returns 0, which callers read as "no curve".
+#include "records/PubTypes.h"
+
+#include <QString>
+
+// The address named in the messages that ask the user to report a fault.
+extern const QString kSupportAddress;
+
+// Clothoid coordinates in its local frame at length l for the parameter A:
+// x with 7 terms, y with 6 terms, and the 4-term variants.
+double GetClothoidXBySeries(double l, double A);
+double GetClothoidYBySeries(double l, double A);
+double GetClothoidXBySeries4(double l, double A);
+double GetClothoidYBySeries4(double l, double A);
+
+// Tangent offset q and R + p of the clothoid point whose radius is R
+// (4-term series): the osculating circle's centre lies at (q, R + p).
+double GetTransitionQBySeries(double A, double R);
+double GetTransitionRPlusPBySeries(double A, double R);
+
+// Two-term shift p = Ls²/(24|R|) − Ls⁴/(2688|R|³) and tangent offset
+// q = Ls/2 − Ls³/(240R²).
+double GetTransitionShift(double Ls, double R);
+double GetTransitionTangentOffset(double Ls, double R);
+
+// Tangent length (R + p)/tan(h) + q of the symmetric transition curve between
+// two tangent lines, h half their interior angle; 0 with a warning for
+// parallel lines.
+double GetTangentLengthOfPlaneCurve(const TLine& line1, const TLine& line2, double Ls, double R);
+
+// Parameter A of the clothoid joining two nested circles (arc or circle lines).
+double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2);
+// Radius of the symmetric transition curve with tangent length T for the
+// deflection alfa; radii from 2 to kMaxScanRadius are searched.
+double SolveRadiusByTangentLength(double T, double Ls, double alfa);
+// Transition length whose shift on a circle of radius R is p.
+double SolveTransitionLengthByShift(double p, double R);
+// Radius of the symmetric transition curve with external distance E for the
+// interior angle beta, searched downwards from |R0| to 0.
+double SolveRadiusByExternalDistance(double Ls, double E, double beta, double R0);
+
+inline constexpr double kMaxScanRadius = 100000;
+
+// Messages of the solvers.
+extern const QString kMsgCirclePlacement;
+extern const QString kMsgTangentLengthUnreachable;
+extern const QString kMsgExternalDistanceUnreachable;

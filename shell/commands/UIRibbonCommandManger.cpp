@@ -1,0 +1,236 @@
+#include "UIRibbonCommandManger.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace {
+IUICommamdsHelper* g_helper = nullptr;
+const QString kGalleryPadding = QStringLiteral("       ");
+} // namespace
+
+IUICommamdsHelper* UICommandsHelper()
+{
+    return g_helper;
+}
+
+void SetUICommandsHelper(IUICommamdsHelper* helper)
+{
+    g_helper = helper;
+}
+
+QKeySequence TextToShortCut(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    // "Enter" is the main Enter key (Return), not the keypad's.
+    const QStringList parts = t.split(QLatin1Char('+'));
+    if (parts.last().compare(QStringLiteral("Enter"), Qt::CaseInsensitive) == 0)
+        t = QStringList(parts.mid(0, parts.size() - 1) << QStringLiteral("Return")).join(QLatin1Char('+'));
+    const QKeySequence seq = QKeySequence::fromString(t, QKeySequence::PortableText);
+    if (seq.count() != 1)
+        return {};
+    const Qt::Key key = seq[0].key();
+    if (key == Qt::Key_unknown || key == 0 || key == Qt::Key_Control || key == Qt::Key_Shift ||
+        key == Qt::Key_Alt || key == Qt::Key_Meta)
+        return {};
+    return seq;
+}
+
+TUIRibbonCommandManger::TUIRibbonCommandManger()
+    : TQService(QUuid::createUuid(), QStringLiteral("UIRibbonCommandManger"))
+{
+}
+
+TUIRibbonCommandManger::~TUIRibbonCommandManger()
+{
+    Clear();
+}
+
+void* TUIRibbonCommandManger::QueryInterface(const QUuid& iid)
+{
+    if (void* p = QueryInterfaceOf<IUIRibbonCommandManger, IBaseUIRibbonCommandManger>(this, iid))
+        return p;
+    return TQService::QueryInterface(iid);
+}
+
+void TUIRibbonCommandManger::RegisterCommandExecute(quint32 commandId, TUIRibbonCommandExecuteEvent onExecute)
+{
+    std::lock_guard lock(FLocker);
+    if (!FItems.contains(commandId) && onExecute)
+        FItems.insert(commandId, std::move(onExecute));
+}
+
+void TUIRibbonCommandManger::RegisterCommandShortCut(quint32 commandId, const QString& shortCut)
+{
+    std::lock_guard lock(FLocker);
+    for (const TUIRibbonCommandShortCutItem& item : std::as_const(FShortCutList))
+        if (item.CommandId == commandId)
+            return;
+    const QKeySequence seq = TextToShortCut(shortCut);
+    if (seq.isEmpty())
+        return;
+    FShortCutList.append({commandId, seq});
+}
+
+void TUIRibbonCommandManger::RegisterCommandCollectionItem(quint32 commandId, const QString& caption, int tag,
+                                                           TUIRibbonCommandCollectionSelectEvent onExecute,
+                                                           const QString& imageFile, const QString& tagStr)
+{
+    std::lock_guard lock(FLocker);
+    if (!FCommandCollectionList.contains(commandId))
+        FCollectionOrder.append(commandId);
+    TUIRibbonCommandCollectionItems& list = FCommandCollectionList[commandId];
+    const QString description = caption + kGalleryPadding;
+    for (const TUIRibbonCommandCollectionItem& item : std::as_const(list))
+        if (item.Description == description)
+            return;
+    list.append({description, tagStr, imageFile, tag, std::move(onExecute)});
+}
+
+void TUIRibbonCommandManger::OnCommandExecute(quint32 commandId)
+{
+    // The handler runs inside the lock; the lock is re-entrant, so a handler
+    // may execute or register other commands.
+    std::lock_guard lock(FLocker);
+    const auto it = FItems.constFind(commandId);
+    if (it == FItems.constEnd())
+        return;
+    const TUIRibbonCommandExecuteEvent handler = it.value();
+    handler(commandId);
+}
+
+void TUIRibbonCommandManger::Clear()
+{
+    std::lock_guard lock(FLocker);
+    FItems.clear();
+    FShortCutList.clear();
+    FCommandCollectionList.clear();
+    FCollectionOrder.clear();
+}
+
+void TUIRibbonCommandManger::CreateActionsOfShortCut(QWidget* parent)
+{
+    if (!parent)
+        return;
+    std::lock_guard lock(FLocker);
+    for (const TUIRibbonCommandShortCutItem& item : std::as_const(FShortCutList)) {
+        auto* action = new QAction(parent);
+        action->setData(item.CommandId);
+        action->setShortcut(item.ShortCut);
+        const quint32 id = item.CommandId;
+        QObject::connect(action, &QAction::triggered, action, [this, id] { OnCommandExecute(id); });
+        parent->addAction(action);
+    }
+}
+
+void TUIRibbonCommandManger::SetShortCutOfActions()
+{
+    std::lock_guard lock(FLocker);
+    IUICommamdsHelper* helper = UICommandsHelper();
+    if (!helper)
+        return;
+    for (const TUIRibbonCommandShortCutItem& item : std::as_const(FShortCutList))
+        helper->SetItemShortCut(item.CommandId, item.ShortCut);
+}
+
+void TUIRibbonCommandManger::CreateCommandCollections()
+{
+    IUICommamdsHelper* helper = UICommandsHelper();
+    if (!helper)
+        return;
+    QList<QPair<quint32, TUIRibbonCommandCollectionItems>> galleries;
+    {
+        std::lock_guard lock(FLocker);
+        for (quint32 id : std::as_const(FCollectionOrder))
+            galleries.append({id, FCommandCollectionList.value(id)});
+    }
+    for (const auto& [id, items] : galleries)
+        helper->FillGallery(id, items);
+}
+
+void TUIRibbonCommandManger::OnCommandCollectionSelect(quint32 commandId, int index)
+{
+    TUIRibbonCommandCollectionItem item;
+    {
+        std::lock_guard lock(FLocker);
+        const auto it = FCommandCollectionList.constFind(commandId);
+        if (it == FCommandCollectionList.constEnd() || index < 0 || index >= it->size())
+            return;
+        item = it->at(index);
+    }
+    if (item.OnExecute)
+        item.OnExecute(commandId, item.Description, item.Tag, item.TagStr);
+}
+
+bool TUIRibbonCommandManger::IsCommandAvailable(quint32 commandId)
+{
+    std::lock_guard lock(FLocker);
+    return FItems.contains(commandId) || !FCommandCollectionList.value(commandId).isEmpty();
+}
+
+QKeySequence TUIRibbonCommandManger::ShortCutOf(quint32 commandId)
+{
+    std::lock_guard lock(FLocker);
+    for (const TUIRibbonCommandShortCutItem& item : std::as_const(FShortCutList))
+        if (item.CommandId == commandId)
+            return item.ShortCut;
+    return {};
+}
+
+TUIRibbonCommandCollectionItems TUIRibbonCommandManger::CollectionItems(quint32 commandId)
+{
+    std::lock_guard lock(FLocker);
+    return FCommandCollectionList.value(commandId);
+}
+
+void RegisterUIRibbonCommandManger()
+{
+    if (GetServiceByPath(QString::fromLatin1(kUIRibbonCommandMangerPath)))
+        return;
+    RegisterServiceObjects(QStringLiteral("/Services/UIRibbon"), {std::make_shared<TUIRibbonCommandManger>()});
+}
+
+void UnregisterUIRibbonCommandManger()
+{
+    UnregisterServiceNames(QStringLiteral("/Services"), {QStringLiteral("UIRibbon")});
+    SetUICommandsHelper(nullptr);
+}
+
+std::shared_ptr<IUIRibbonCommandManger> GetUIRibbonCommandManger()
+{
+    return GetServiceByPathAndIID<IUIRibbonCommandManger>(QString::fromLatin1(kUIRibbonCommandMangerPath));
+}
+
+std::shared_ptr<IBaseUIRibbonCommandManger> GetBaseUIRibbonCommandManger()
+{
+    return GetServiceByPathAndIID<IBaseUIRibbonCommandManger>(QString::fromLatin1(kUIRibbonCommandMangerPath));
+}
+
+void RegisterRibbonCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExecute)
+{
+    if (std::shared_ptr<IBaseUIRibbonCommandManger> m = GetBaseUIRibbonCommandManger())
+        m->RegisterCommandExecute(commandId, std::move(onExecute));
+}
+
+void RegisterRibbonCommandWithShortCut(quint32 commandId, const QString& shortCut,
+                                       TUIRibbonCommandExecuteEvent onExecute)
+{
+    if (std::shared_ptr<IBaseUIRibbonCommandManger> m = GetBaseUIRibbonCommandManger()) {
+        m->RegisterCommandExecute(commandId, std::move(onExecute));
+        m->RegisterCommandShortCut(commandId, shortCut);
+    }
+}
+
+void RegisterRibbonCollectionItem(quint32 commandId, const QString& caption, const QString& tagStr, int tag,
+                                  TUIRibbonCommandCollectionSelectEvent onExecute)
+{
+    if (std::shared_ptr<IBaseUIRibbonCommandManger> m = GetBaseUIRibbonCommandManger())
+        m->RegisterCommandCollectionItem(commandId, caption, tag, std::move(onExecute), tagStr);
+}
+
+void ExecuteRibbonCommand(quint32 commandId)
+{
+    if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger())
+        m->OnCommandExecute(commandId);
+}

@@ -1,0 +1,33 @@
+#include "DrawingModeCommands.h"
+
+#include "DrawingModes.h"
+#include "commands/RibbonRegisterCommand.h"
+
+void RegisterDrawingModeCommands(TDrawingModes& modes)
+{
+    TDrawingModes* m = &modes;
+    RegisterTableCommand(21, [m](quint32) { m->SelectAll(); });
+    RegisterTableCommand(25, [m](quint32) { m->ResetDrawingModesAndSelection(); });
+    RegisterTableCommand(30, [m](quint32) { m->StartSelectMode(); });
+    RegisterTableCommand(31, [m](quint32) { m->StartPanMode(); });
+    RegisterTableCommand(37, [m](quint32) { m->StartPolyLineMode(0); });
+    RegisterTableCommand(38, [m](quint32) { m->StartRectangleMode(0); });
+    RegisterTableCommand(39, [m](quint32) { m->StartCircleMode(); });
+    RegisterTableCommand(40, [m](quint32) { m->StartArcMode(); });
+    RegisterTableCommand(43, [m](quint32) { m->StartArrowMode(); });
+    RegisterTableCommand(70, [m](quint32) { m->StartCrossingPickOutlineMode(); });
+    RegisterTableCommand(71, [m](quint32) { m->StartWindowPickOutlineMode(); });
+    RegisterTableCommand(113, [m](quint32) { m->StartAngleDimensionMode(); });
+    // Modes whose finishing step opens a form of another part: on only when
+    // that part has installed its form.
+    if (modes.Forms.TextForm)
+        RegisterTableCommand(42, [m](quint32) { m->StartTextMode(); });
+    if (modes.Forms.DimensionForm && modes.Forms.PlaceDimensionAtPoint)
+        RegisterTableCommand(41, [m](quint32) { m->StartDimensionMode(); });
+    if (modes.Forms.TypicalSectionForm)
+        RegisterTableCommand(67, [m](quint32) { m->StartTypicalSectionMode(); });
+    if (modes.Forms.LeaderLineForm)
+        RegisterTableCommand(69, [m](quint32) { m->StartDirectionLineMode(); });
+    if (modes.Forms.CreateStakeLineOlines && modes.Forms.SetStakeLineProperties)
+        RegisterTableCommand(88, [m](quint32) { m->StartStakeLineMode(); });
+}

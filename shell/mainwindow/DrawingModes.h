@@ -1,0 +1,225 @@
+#pragma once
+// The drawing modes of the drawing window and its mouse input: the mode
+// flags that commands switch on, the points a mode collects, the dispatch of
+// mouse down, move, up and double click in their fixed order, and the objects
+// the geometric modes put into the page store. Free of widgets: the drawing
+// window hands in its mouse events and supplies the view transform, the hit
+// tests and the forms through IDrawingWindow, so the modes run headless.
+#include "records/PubTypes.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+
+// Mouse buttons and modifier keys of one event (the double-click flag marks
+// the press of a double click).
+enum TShiftFlag : unsigned
+{
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64,
+};
+using TShiftState = unsigned;
+
+enum class TMouseButton
+{
+    mbLeft,
+    mbRight,
+    mbMiddle
+};
+
+// Cursor numbers of the drawing window.
+enum TDrawCursor
+{
+    crDefaultCursor = 0,
+    crDrawCross = -3,
+    crRectangleCursor = 3,
+    crPanObject = 4,
+    crSelectObject = 5,
+    crSnapedObject = 7,
+    crControlStake = 13,
+    crTableCursor = 18,
+    crDynamicZoom = 20,
+    crTextInsert = 300,
+};
+
+// A rubber band to show over the page (screen points).
+struct TRubberBand
+{
+    enum Shape
+    {
+        None,
+        Line,
+        Rectangle,
+        Ellipse,
+        ThreePointArc,
+    } shape = None;
+    QPointF p1, p2, p3;
+};
+
+// What the modes need of the drawing window.
+class IDrawingWindow
+{
+public:
+    virtual ~IDrawingWindow() = default;
+    virtual TUserDefPoint ScreenToUser(const QPointF& p) = 0;
+    virtual QPointF UserToScreen(const TUserDefPoint& p) = 0;
+    // The point snapped to the page's characteristic points (a NaN X when
+    // the snap search failed); flag 1.0 for a mouse down, 0.0 for a move.
+    virtual TUserDefPoint SnapPoint(const QPointF& screen, double mouseDownFlag) { return ScreenToUser(screen); }
+    virtual void ClearCharacteristicPoints() {}
+    // Store index of the line under the point within 10 pixels / 3 pixels;
+    // 0 when none.
+    virtual int MouseOnLineEx(const QPointF& p) = 0;
+    virtual int MouseOnLine(const QPointF& p) = 0;
+    virtual double PixelsToUserLength(double pixels) = 0;
+    virtual void Redraw() = 0;
+    virtual void ShowRubberBand(const TRubberBand& band) {}
+    virtual void SetDrawCursor(int cursor) {}
+    virtual void SetStatusText(const QString& text) {}
+    virtual void ExecuteCommand(quint32 commandId) {}
+    // Window data of the active page.
+    virtual void SetFontSize(double size) {}
+    virtual void SetArrowSize(double size) {}
+    virtual void PanObjectProcessing(const QPointF& p) {}
+    virtual void DynamicZoomObjectProcessing(const QPointF& p) {}
+};
+
+// Forms and services of other parts of the program that the modes open.
+// An empty hook means the part is not built into the program: the mode ends
+// without that step.
+struct TDrawingForms
+{
+    std::function<void(const TLine& directionLine)> TextForm;
+    // The dimension dialog on a new line; false when it came back deleted.
+    std::function<bool(TLine& line)> DimensionForm;
+    std::function<void(const TLine& lastLine, const TUserDefPoint& p3)> PlaceDimensionAtPoint;
+    std::function<void(const TLine& dirLine)> TypicalSectionForm;
+    std::function<void(const TLine& line)> LeaderLineForm;
+    // The stake-line object of a leader line (empty when it fails).
+    std::function<TOLines(const TLine& leader)> CreateStakeLineOlines;
+    std::function<void(TLine& line)> SetStakeLineProperties;
+    // The editor of an object (the object dispatcher).
+    std::function<void(const TOLines& o)> ActiveOlinesForm;
+};
+
+struct TDrawingModeFlags
+{
+    bool isSelectObjectMode = false;
+    bool isPanMode = false;
+    bool isZoomWindowMode = false;
+    bool isDynamicZoomMode = false;
+    bool isPolyLineMode = false;
+    bool isIndicatorLineMode = false;
+    bool isRectangleMode = false;
+    bool isCrossingPickOutlineMode = false;
+    bool isWindowPickOutlineMode = false;
+    bool isCircleMode = false;
+    bool isArcMode = false;
+    bool isDimensionMode = false;
+    bool isTextMode = false;
+    bool isArrowMode = false;
+    bool isDirectionLineMode = false;
+    bool isTypicalSectionMode = false;
+    bool isStakeLineMode = false;
+    bool isAngleDimensionMode = false;
+    bool isBoundaryLineMode = false;
+    bool isCoordinateTableMode = false;
+    bool isMoveObjectMode = false;
+    bool isCopyObjectMode = false;
+    bool isRotateObjectMode = false;
+    bool isMirrorObjectMode = false;
+    bool isTrimObjectMode = false;
+    bool isExtendObjectMode = false;
+    bool isPolyLineEditMode = false;
+    bool isControlStakeMode = false;
+};
+
+class TDrawingModes
+{
+public:
+    explicit TDrawingModes(IDrawingWindow& window);
+
+    TDrawingModeFlags Modes;
+    int ModeParameter = 0;
+    int ElementTableKind = 0;
+    TPointsSet MouseDownPoints; // 1-based
+    int MouseDownCount = 0;
+    QList<QPointF> AnchorPoints;
+    QPointF RubberEndPt;
+    QPointF LastMousePos;
+    TOLinesSet SelectedOlinesSet;
+    bool isPlaceObjectMode = false;
+    bool isSkipPlaceClick = false;
+    TOLines TempDrawOlines;
+    TUserDefPoint TemOrgPt;
+    // "UnClear=" of the active window data: a non-zero value protects the
+    // selection from one click.
+    int UnClear = 0;
+    bool FIsCanPopup = true;
+    TDrawingForms Forms;
+
+    // Paint-box events.
+    void MPaintBoxMouseDown(TMouseButton button, TShiftState shift, const QPointF& pos);
+    void MPaintBoxMouseMove(TShiftState shift, const QPointF& pos);
+    void MPaintBoxMouseUp(TMouseButton button, TShiftState shift, const QPointF& pos);
+    void MPaintBoxDblClick();
+
+    // Mode switches of the commands.
+    void ResetDrawingModes();
+    void ResetDrawingModesAndSelection();
+    void ClearMouseDownData();
+    // Selection mode (30), pan (31) and the drawing modes.
+    void StartSelectMode();
+    void StartPanMode();
+    void StartPolyLineMode(int parameter);
+    void StartRectangleMode(int parameter);
+    void StartCircleMode();
+    void StartArcMode();
+    void StartDimensionMode();
+    void StartTextMode();
+    void StartArrowMode();
+    void StartDirectionLineMode();
+    void StartTypicalSectionMode();
+    void StartStakeLineMode();
+    void StartAngleDimensionMode();
+    void StartCrossingPickOutlineMode();
+    void StartWindowPickOutlineMode();
+    // Every line of the page selected, no mode active.
+    void SelectAll();
+    // Makes Olines the object dropped at the next left click.
+    void PlaceObject(const TOLines& olines, const TUserDefPoint& orgPt);
+
+    // Lines of the collected points as one new object of kind 31.
+    bool CreatePolyLineOlines();
+    bool CreatePolyLineOlinesEx();
+
+    bool AnyDrawingMode() const;
+
+private:
+    void CollectPoint(const TUserDefPoint& u);
+    void AppendNewObject(TOLines o);
+    void SelectLastObject();
+    bool CreatePolyLineOlinesOf(bool everyPair);
+    void RectObjectSnapMouseDown(const TUserDefPoint& u, const QPointF& screen, TShiftState shift);
+    void ArcLineMouseDown(const TUserDefPoint& u);
+    void CircleDrawMouseDown(const TUserDefPoint& u);
+    void DrawRectangleMouseDown(const TUserDefPoint& u);
+    void PolyLineDrawingMouseDown(const TUserDefPoint& u, TShiftState shift);
+    void CreateMeasureAngleMouseDown(const TUserDefPoint& u);
+    void DrawDimensionLineMouseDown(const TUserDefPoint& u);
+    void TwoPointModeMouseDown(const TUserDefPoint& u);
+    void DefaultMouseDown(TShiftState shift);
+    void ShowRubber(const TUserDefPoint& mouse);
+
+    IDrawingWindow& W;
+};
+
+// A one-line object of kind 0..2 gets kind 1 (arc or straight) or 2 (circle)
+// by its geometry.
+void NormalizeSingleLineKind(TOLines& o);

@@ -1,0 +1,30 @@
+#pragma once
+// Pieces of the drawing window's start-up step: the project named on the
+// command line, the file of a new project, the clipboard format and the
+// window's custom cursors.
+#include <QCursor>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The clipboard format of copied objects, and its name.
+inline constexpr const char* kTarvolaClipboardFormatName = "TARVOLA Format";
+inline constexpr const char* kTarvolaClipboardMime = "application/x-tarvola-olinesset";
+
+// Design speed offered first by the curve tool.
+extern int CurveDesignSpeed;
+
+// The project file named by the program's arguments (without the program
+// name): when the first is not empty, all of them joined, each preceded by one
+// blank, and trimmed, so a path with blanks may arrive in pieces. Empty when
+// no file of that name exists.
+QString CommandLineProjectFile(const QStringList& args);
+
+// "工程1.zeri" in the user's documents folder, which is created when missing;
+// raises TarvolaError "Cannot create <folder>" when that fails.
+QString NewProjectFileName(const QString& documentsFolder = QString());
+
+// The custom cursors of the drawing window by number, with their names.
+const QList<QPair<int, QString>>& CustomCursorNames();
+QCursor DrawCursor(int id);

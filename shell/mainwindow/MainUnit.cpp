@@ -1,0 +1,554 @@
+#include "MainUnit.h"
+
+#include "canvas/Canvas.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/TextDraw.h"
+#include "records/DrawContext.h"
+#include "records/GEOUnit.h"
+#include "records/MessageBox.h"
+#include "pagestore/PageLineStore.h"
+#include "plot/PlotLine.h"
+#include "pagestore/PageShell.h"
+#include "pagestore/PageStoreUpdates.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QGestureEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+void DrawSetPlainly(TCanvas& canvas, const TOLinesSet& set, bool)
+{
+    for (qsizetype i = 1; i < set.size(); ++i) {
+        if (set[i].size() < 2)
+            break;
+        SetCanvasPenStyleOfLine(canvas, set[i][1]);
+        PlotOlines(canvas, set[i]);
+    }
+}
+} // namespace
+
+// ---- drawing surface ------------------------------------------------------------------------
+
+TPaintBox::TPaintBox(TMainForm* form) : QWidget(form), m_form(form)
+{
+    setObjectName(QStringLiteral("MPaintBox"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    grabGesture(Qt::PinchGesture);
+    grabGesture(Qt::PanGesture);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, m_form->m_image);
+}
+
+void TPaintBox::resizeEvent(QResizeEvent*)
+{
+    m_form->RedrawActivePage();
+}
+
+void TPaintBox::wheelEvent(QWheelEvent* e)
+{
+    m_form->PaintBoxWheel(e);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* e)
+{
+    m_form->PaintBoxPress(e->position());
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* e)
+{
+    m_form->PaintBoxMove(e->position());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    m_form->PaintBoxRelease(e->position());
+}
+
+void TPaintBox::enterEvent(QEnterEvent*)
+{
+    m_form->isMouseInPaintBox = true;
+}
+
+void TPaintBox::leaveEvent(QEvent*)
+{
+    m_form->isMouseInPaintBox = false;
+}
+
+void TPaintBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    bool handled = false;
+    m_form->MPaintBoxContextPopup(e->pos(), handled);
+    e->setAccepted(handled);
+}
+
+bool TPaintBox::event(QEvent* e)
+{
+    if (e->type() == QEvent::Gesture && m_form->PaintBoxGesture(e))
+        return true;
+    return QWidget::event(e);
+}
+
+// ---- the window -------------------------------------------------------------------------------
+
+TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent), m_manager(manager)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    m_snapButton = new QToolButton(bar);
+    m_snapButton->setObjectName(QStringLiteral("ToolButton27"));
+    m_snapButton->setCheckable(true);
+    m_snapButton->setToolTip(QStringLiteral("按鼠标右键，可以设置特征点捕捉选项"));
+    m_orthoButton = new QToolButton(bar);
+    m_orthoButton->setObjectName(QStringLiteral("ToolButton44"));
+    m_orthoButton->setCheckable(true);
+    bar->addWidget(m_snapButton);
+    bar->addWidget(m_orthoButton);
+    root->addWidget(bar);
+    auto* middle = new QHBoxLayout;
+    m_tree = new QTreeWidget(this);
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setToolTip(
+        QStringLiteral("按鼠标右键，可以打开新的图形页面，当图形窗口中对象太多时，可以打开新的页面处理。"));
+    m_tree->setMaximumWidth(180);
+    m_panel4 = new QWidget(this);
+    m_panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* panelLayout = new QVBoxLayout(m_panel4);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    m_paintBox = new TPaintBox(this);
+    panelLayout->addWidget(m_paintBox);
+    middle->addWidget(m_tree);
+    middle->addWidget(m_panel4, 1);
+    root->addLayout(middle, 1);
+    m_status = new QStatusBar(this);
+    m_status->setObjectName(QStringLiteral("StatusBar1"));
+    root->addWidget(m_status);
+    m_wheelTimer = new QTimer(this);
+    m_wheelTimer->setObjectName(QStringLiteral("WheelTimer"));
+    m_wheelTimer->setInterval(35);
+    m_wheelTimer->setSingleShot(true);
+    connect(m_wheelTimer, &QTimer::timeout, this, &TMainForm::RedrawActivePage);
+    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        const int page = m_tree->indexOfTopLevelItem(item) + 1;
+        if (page >= 1)
+            m_manager.SetPageIndex(page);
+    });
+
+    TProjectShellHooks& h = m_manager.Hooks();
+    h.FillPageStore = [this](const TOLinesSet& set) { FillPageStore(set); };
+    h.GetPageStoreSet = [this] { return GetPageStoreSet(); };
+    h.RebuildPageTree = [this](const QStringList& names, int selected) {
+        m_tree->clear();
+        for (const QString& n : names)
+            m_tree->addTopLevelItem(new QTreeWidgetItem(QStringList{n}));
+        if (selected >= 1 && selected <= m_tree->topLevelItemCount())
+            m_tree->setCurrentItem(m_tree->topLevelItem(selected - 1));
+        else
+            m_tree->setCurrentItem(nullptr);
+    };
+    h.PageNodeName = [this](int page) {
+        QTreeWidgetItem* item = m_tree->topLevelItem(page - 1);
+        return item ? item->text(0) : QString();
+    };
+    h.RedrawMainWindow = [this] { RedrawActivePage(); };
+    h.SetDocumentFile = [this](const QString& f) { SetDocmentFile(f); };
+    h.DrawingAreaSize = [this] { return m_paintBox->size(); };
+    DrawingWindowHooks().RedrawActivePage = [this] { RedrawActivePage(); };
+    DrawingWindowHooks().DrawOlinesSet = [this](TCanvas& c, const TOLinesSet& set, bool isBmp) {
+        if (m_drawOlinesSet)
+            m_drawOlinesSet(c, set, isBmp);
+        else
+            DrawSetPlainly(c, set, isBmp);
+    };
+    DrawingWindowHooks().ClearDrawingModes = [this](bool) {
+        isPanMode = isDynamicZoomMode = false;
+        AnchorPoints = {QPointF()};
+    };
+}
+
+TMainForm::~TMainForm()
+{
+    m_manager.Hooks() = TProjectShellHooks();
+    DrawingWindowHooks() = TDrawingWindowHooks();
+}
+
+// ---- page store --------------------------------------------------------------------------------
+
+void TMainForm::FillPageStore(const TOLinesSet& set)
+{
+    SetMylinesOlinesSet(set);
+    PageShell().FPageIndex = m_manager.PageIndex();
+    PageExtents = {1e30, 1e30, 1e30, 1e30};
+}
+
+TOLinesSet TMainForm::GetPageStoreSet() const
+{
+    return GetMylinesOlinesSet();
+}
+
+void TMainForm::AllocateMylines()
+{
+    if (Mylines().LineNumber < 0)
+        Mylines().LineNumber = 0;
+    Mylines().Lines.resize(Mylines().LineNumber + 2);
+}
+
+int TMainForm::CalcuEndLineXh(int lineXh)
+{
+    const int n = Mylines().LineNumber;
+    if (n <= 0)
+        return 0;
+    if (lineXh < 0 || lineXh > n) {
+        ShowMessageBox(QStringLiteral("计算有误%1--%2").arg(lineXh).arg(n), MB_OK | MB_ICONWARNING, kAppCaption);
+        return 0;
+    }
+    return ::CalcuEndLineXh(lineXh);
+}
+
+int TMainForm::CalcuBeginLineXH_LineGroupXh(int n) const
+{
+    return GetMylinesGroupFirstIndex(n);
+}
+
+int TMainForm::CalcuEndLineXH_LineGroupXh(int n) const
+{
+    return GetMylinesGroupLastIndex(n);
+}
+
+// ---- view ---------------------------------------------------------------------------------------
+
+TViewTransform TMainForm::View()
+{
+    static TLine none;
+    TWindowData* w = m_manager.GetActiveWindowData();
+    return TViewTransform(w ? w->Line24 : none);
+}
+
+double TMainForm::CalcuXPosition(double x)
+{
+    return View().CalcuXPosition(x);
+}
+double TMainForm::CalcuYPosition(double y)
+{
+    return View().CalcuYPosition(y);
+}
+double TMainForm::ReCalcuXPosition(double x)
+{
+    return View().ReCalcuXPosition(x);
+}
+double TMainForm::ReCalcuYPosition(double y)
+{
+    return View().ReCalcuYPosition(y);
+}
+TUserDefPoint TMainForm::userToViewer(const TUserDefPoint& p)
+{
+    return View().userToViewer(p);
+}
+TUserDefPoint TMainForm::GetUserPoint(const TUserDefPoint& p)
+{
+    return View().GetUserPoint(p);
+}
+QPoint TMainForm::UserToViewerInteger(const TUserDefPoint& p)
+{
+    return View().UserToViewerInteger(p);
+}
+
+int TMainForm::MouseOnLineEx(const QPointF& screen)
+{
+    const int hit = ::MouseOnLineEx(Mylines(), View(), screen);
+    GetLinesExtents(Mylines(), PageExtents);
+    return hit;
+}
+
+int TMainForm::MouseOnLine(const QPointF& screen)
+{
+    return ::MouseOnLine(Mylines(), View(), screen, PageExtents);
+}
+
+void TMainForm::UpdateSizesAfterZoom()
+{
+    TWindowData* w = m_manager.GetActiveWindowData();
+    if (!w)
+        return;
+    TViewTransform v(w->Line24);
+    w->fontSize = v.PixelsToUser(17);
+    w->arrowSize = v.PixelsToUser(6);
+    w->jrSize = v.PixelsToUser(5);
+}
+
+void TMainForm::GetActiveWindowZoomAll()
+{
+    TWindowData* w = m_manager.GetActiveWindowData();
+    if (!w)
+        return;
+    TUserDefRect e;
+    const bool any = GetLinesExtents(Mylines(), e);
+    if (any)
+        PageExtents = e;
+    TViewTransform(w->Line24).ZoomAll(any ? &e : nullptr, m_paintBox->width(), m_paintBox->height());
+    UpdateSizesAfterZoom();
+}
+
+void TMainForm::ZoomAll()
+{
+    isPanMode = isDynamicZoomMode = false;
+    AnchorPoints = {QPointF()};
+    if (Mylines().LineNumber > 0) {
+        GetActiveWindowZoomAll();
+        RedrawActivePage();
+    }
+}
+
+void TMainForm::RedrawOrDefer()
+{
+    if (IsNeedWheelTimer()) {
+        m_wheelTimer->stop();
+        m_wheelTimer->start();
+    } else {
+        RedrawActivePage();
+    }
+}
+
+void TMainForm::MagnifyOnMouseWheel(const QPointF& screen, bool isMagnify)
+{
+    if (!m_manager.GetActiveWindowData())
+        return;
+    if (!View().MagnifyOnMouseWheel(screen, isMagnify)) {
+        m_status->showMessage(QStringLiteral("尺寸太小，限制放大，可选“全显”或“窗口”放大"));
+        return;
+    }
+    UpdateSizesAfterZoom();
+    RedrawOrDefer();
+}
+
+void TMainForm::ZoomIn()
+{
+    if (!m_manager.GetActiveWindowData())
+        return;
+    View().ZoomAboutCentre(0.9);
+    UpdateSizesAfterZoom();
+    RedrawActivePage();
+}
+
+void TMainForm::ZoomOut()
+{
+    if (!m_manager.GetActiveWindowData())
+        return;
+    View().ZoomAboutCentre(1.1);
+    UpdateSizesAfterZoom();
+    RedrawActivePage();
+}
+
+void TMainForm::PanObjectProcessing(const QPointF& screen)
+{
+    setCursor(Qt::ClosedHandCursor);
+    if (AnchorCount() == 0 || !m_manager.GetActiveWindowData())
+        return;
+    View().PanTo(AnchorPoints[1], screen);
+    RedrawActivePage();
+}
+
+void TMainForm::DynamicZoomObjectProcessing(const QPointF& screen)
+{
+    if (AnchorCount() >= 1) {
+        const int d = int(std::trunc(screen.y() - AnchorPoints[1].y()));
+        if (d < 0)
+            ZoomIn();
+        else if (d > 0)
+            ZoomOut();
+    }
+    AnchorPoints = {QPointF()};
+}
+
+void TMainForm::PaintBoxWheel(QWheelEvent* e)
+{
+    if (!isMouseInPaintBox)
+        return;
+    e->accept();
+    MagnifyOnMouseWheel(e->position(), e->angleDelta().y() > 0);
+}
+
+void TMainForm::PaintBoxPress(const QPointF& p)
+{
+    isMouseInPaintBox = true;
+    if (!isPanMode && !isDynamicZoomMode)
+        return;
+    AnchorPoints << p;
+    if (isPanMode && m_manager.GetActiveWindowData())
+        View().BeginPan();
+}
+
+void TMainForm::PaintBoxMove(const QPointF& p)
+{
+    isMouseInPaintBox = true;
+    LastMousePos = p;
+    if (isPanMode)
+        PanObjectProcessing(p);
+    if (m_manager.GetActiveWindowData()) {
+        const TUserDefPoint u = GetUserPoint(p);
+        m_status->showMessage(QStringLiteral("X=%1  Y=%2").arg(u.X, 0, 'f', 3).arg(u.Y, 0, 'f', 3));
+    }
+}
+
+void TMainForm::PaintBoxRelease(const QPointF& p)
+{
+    if (isPanMode && AnchorCount() == 1)
+        AnchorPoints = {QPointF()};
+    else if (isDynamicZoomMode && AnchorCount() == 1)
+        DynamicZoomObjectProcessing(p);
+}
+
+bool TMainForm::PaintBoxGesture(QEvent* e)
+{
+    auto* ge = static_cast<QGestureEvent*>(e);
+    TWindowData* w = m_manager.GetActiveWindowData();
+    if (!w)
+        return false;
+    if (auto* pinch = static_cast<QPinchGesture*>(ge->gesture(Qt::PinchGesture))) {
+        const QPointF c = m_paintBox->mapFromGlobal(pinch->centerPoint());
+        if (pinch->state() == Qt::GestureStarted) {
+            FLastDis = 1;
+            FLastPt = c.toPoint();
+        } else if (pinch->totalScaleFactor() > 0) {
+            const QPointF m = (QPointF(FLastPt) + c) / 2;
+            TViewTransform v = View();
+            const TUserDefPoint u = v.GetUserPoint(m);
+            const double scale = v.Scale() * FLastDis / pinch->totalScaleFactor();
+            v.SetView(u.X - m.x() * scale, u.Y - scale * (v.Height() - m.y()), scale);
+            FLastPt = c.toPoint();
+            FLastDis = pinch->totalScaleFactor();
+            RedrawActivePage();
+        }
+        ge->accept(pinch);
+        return true;
+    }
+    if (auto* pan = static_cast<QPanGesture*>(ge->gesture(Qt::PanGesture))) {
+        if (pan->state() == Qt::GestureStarted) {
+            FLastPt = QPoint();
+            View().BeginPan();
+        } else {
+            View().PanTo(QPointF(0, 0), pan->offset());
+            RedrawActivePage();
+        }
+        ge->accept(pan);
+        return true;
+    }
+    return false;
+}
+
+// ---- shell ----------------------------------------------------------------------------------
+
+void TMainForm::SetDocmentFile(const QString& value)
+{
+    m_docmentFile = value;
+    setWindowTitle(QStringLiteral("%1 - %2").arg(kAppCaption, value));
+    QApplication::setApplicationDisplayName(QStringLiteral("%1 - %2").arg(kAppCaption, QFileInfo(value).fileName()));
+    if (OnSetDocmentFile)
+        OnSetDocmentFile(value);
+}
+
+void TMainForm::ShowViewerWindow()
+{
+    if (const TWindowData* w = m_manager.GetActiveWindowData()) {
+        m_snapButton->setChecked(w->CharacteristicPointSnaped);
+        m_orthoButton->setChecked(w->isOrthoMode);
+    }
+}
+
+void TMainForm::MPaintBoxContextPopup(const QPoint& mousePos, bool& handled)
+{
+    if (!FIsCanPopup) {
+        FIsCanPopup = true;
+        handled = true;
+        return;
+    }
+    if (OnPaintBoxContextPopup)
+        OnPaintBoxContextPopup(m_paintBox, mousePos, handled);
+}
+
+// ---- painting ----------------------------------------------------------------------------------
+
+void TMainForm::PlotPage(TCanvas& canvas)
+{
+    const TOLinesSet set = GetPageStoreSet();
+    if (m_drawOlinesSet)
+        m_drawOlinesSet(canvas, set, false);
+    else
+        DrawSetPlainly(canvas, set, false);
+}
+
+void TMainForm::RedrawActivePage()
+{
+    if (m_manager.IsLoading())
+        return;
+    const QSize size = m_paintBox->size();
+    QImage image(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TWindowData* w = m_manager.GetActiveWindowData();
+    if (w) {
+        TViewTransform view(w->Line24);
+        view.SetSurface(size.width(), size.height());
+        if (view.Scale() == 0)
+            GetActiveWindowZoomAll();
+        ShowViewerWindow();
+        view.UpdateVisibleCorner();
+        // The page is painted with usable sizes; the stored ones stay as they are.
+        TDrawContext ctx = DrawContext();
+        view.ApplyTo(ctx);
+        ctx.PageLines = nullptr;
+        DrawContextScope scope(ctx);
+        const TCanvasSettings savedSettings = CanvasSettings();
+        CanvasSettings().ShowLineWeight = w->isShowLineWeight;
+        CanvasSettings().DrawAll = w->Line24.lsDeleted;
+        const bool savedDrawAll = PageShell().IsDrawAll;
+        PageShell().IsDrawAll = w->Line24.lsDeleted;
+        {
+            QPainter painter(&image);
+            TCanvas canvas(&painter);
+            try {
+                PlotPage(canvas);
+            } catch (...) {
+                CanvasSettings() = savedSettings;
+                PageShell().IsDrawAll = savedDrawAll;
+                throw;
+            }
+        }
+        CanvasSettings() = savedSettings;
+        PageShell().IsDrawAll = savedDrawAll;
+    }
+    m_image = image;
+    m_paintBox->update();
+    // A mirror pass draws exactly one page.
+    DrawContext().CadMirrorMode = false;
+}
+
+TLines& TMainForm::PageStore()
+{
+    return Mylines();
+}
+
+bool TMainForm::IsNeedWheelTimer() const
+{
+    return PageShell().IsNeedWheelTimer;
+}

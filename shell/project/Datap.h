@@ -1,0 +1,26 @@
+#pragma once
+// Program-wide state shared by the drawing window, the tools and the
+// calculation forms: the snap points of the current page and the two path
+// helpers. The text style and the view live in the drawing context
+// (records/DrawContext.h), the page store with the drawing window.
+#include "records/PubTypes.h"
+
+#include <QString>
+
+// Snap points of the current page, rebuilt by the project manager's snap job.
+struct TCharateristicPointsSet
+{
+    TPointsSet intersecionPoints;
+    TPointsSet centerPoints;
+    TPointsSet endPoints;
+    TPointsSet middlePoints;
+    TPointsSet perpendicularPoints;
+    TPointsSet tangentPoints;
+    TPointsSet huanheArcPoints;
+};
+TCharateristicPointsSet& CharateristicPointsSet();
+
+// The project manager's current file name.
+void GetCurFileName(QString& result);
+// The help file of the calculation forms beside the executable.
+void GetHelpFileName(QString& result);

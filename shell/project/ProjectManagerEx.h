@@ -1,0 +1,194 @@
+#pragma once
+// The open project while the program runs: its pages (one object set each),
+// one window data per page, the attachment streams of lines, the active
+// page, the file name and the recent-file list. It creates, opens and saves
+// projects through the project file and moves the active page in and out of
+// the drawing window's page store. GUI-free: the page store, the page tree,
+// the main window and the file dialog are reached through hooks the shell
+// installs (without them the manager keeps a page store of its own).
+#include "PageOlinesSetData.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include <pugixml.hpp>
+
+enum TProjectDataAction
+{
+    pdaAdd,
+    pdaRemove,
+    pdaReplace,
+};
+using TProjectDataChangeNotify = std::function<void(int pageId, TProjectDataAction action, const TOLinesSet& data)>;
+
+// What the manager needs of the shell.
+struct TProjectShellHooks
+{
+    // The drawing window's page store: fill it with a page, read it back.
+    std::function<void(const TOLinesSet&)> FillPageStore;
+    std::function<TOLinesSet()> GetPageStoreSet;
+    // Page tree: rebuilt with these names and the given page selected (0: none);
+    // the caption the user gave a page's node (empty: unchanged).
+    std::function<void(const QStringList& names, int selected)> RebuildPageTree;
+    std::function<QString(int page)> PageNodeName;
+    std::function<void()> RedrawMainWindow;
+    std::function<void(const QString&)> SetDocumentFile;
+    // Size of the drawing area in pixels.
+    std::function<QSize()> DrawingAreaSize;
+    // Rebuilds the snap points of the current page.
+    std::function<void()> RebuildSnapPoints;
+    // Asks for a file name to save a new project as; empty when cancelled.
+    std::function<QString(const QString& proposed)> AskSaveFileName;
+    std::function<void(int position, int maximum)> Progress;
+    // Recent files, from the oldest to the newest, that still exist.
+    std::function<void(const QStringList& files)> UpdateRecentMenu;
+};
+
+class TProjectManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TProjectManager(QObject* parent = nullptr);
+    ~TProjectManager() override;
+
+    TProjectShellHooks& Hooks() { return m_hooks; }
+
+    // ---- project ----
+    void Clear();
+    void CreateNewProject(const QString& zeriFile);
+    // Raises "工程文件:"…"，不存在" for a missing file; other failures are
+    // shown in a warning box and leave the open project as it was.
+    void OpenProject(const QString& zeriFile);
+    // True when the file was written. A failed write is shown and returns false.
+    bool SaveProject();
+    bool IsNeedSaveProject() const;
+    // Page pageItemIndex of any project file, without touching the open project.
+    void OpenOnePageDataToOlinesSet(const QString& zeriFile, int pageItemIndex, TOLinesSet& result) const;
+    void SaveActivePageData();
+
+    bool IsLoading() const { return m_isLoading; }
+    bool IsNewProject() const { return m_isNewProject; }
+    QString CurFileName() const { return m_curFileName; }
+    void SetCurFileName(const QString& v) { m_curFileName = v; }
+    int ZeriFileVer() const { return m_zeriFileVer; }
+    TPageOlinesSetData& PageSetData() { return m_data; }
+    const TLineStreamList& LineStreamList() const { return m_data.LineStreamList; }
+    void SetDataChange(TProjectDataChangeNotify f) { m_dataChange = std::move(f); }
+
+    // ---- pages (numbers from 1; a bad number raises "无效的页面号") ----
+    int PageCount() const { return int(std::max<qsizetype>(m_data.pageOlinesSet.size() - 1, 0)); }
+    int PageIndex() const { return m_pageIndex; }
+    void SetPageIndex(int value);
+    TOLinesSet GetPageData(int index) const;
+    void SetPageData(int index, const TOLinesSet& value);
+    QString GetPageName(int index) const;
+    void SetPageName(int index, const QString& value);
+    TOLinesSet GetActivePageData() const;
+    void SetActivePageData(const TOLinesSet& value);
+    TOLinesSet* GetPActivePageData();
+    QString GetActivePageName() const;
+    void SetActivePageName(const QString& value);
+    // The active page's window data, changed in place by the callers; null without a page.
+    TWindowData* GetActiveWindowData();
+    QString NextDefaultPageName() const;
+
+    int AppendOlinesSetToPageOlinesSet(const TOLinesSet& set, const TWindowData& windowData, bool zoomAll,
+                                       bool isOpenPage);
+    int AppendOlinesSetToPageOlinesSet(const TOLinesSet& set, const QString& pageName, bool isOpenPage);
+    int AppendOlinesSetToPageOlinesSet(const TOLinesSet& set, bool isOpenPage);
+    int AppendOlinesToPageOlinesSet(const TOLines& o, bool isOpenPage);
+    int InsertOlinesSetToPageOlinesSet(const TOLinesSet& set, const TWindowData& windowData, bool zoomAll,
+                                       bool isOpenPage, int pageIndex);
+    int InsertOlinesSetToPageOlinesSet(const TOLinesSet& set, const QString& pageName, bool isOpenPage, int pageIndex);
+    int InsertOlinesSetToPageOlinesSet(const TOLinesSet& set, bool isOpenPage, int pageIndex);
+    void AppendOlinesSetToPageOlinesSetAtGivenPage(const TOLinesSet& set, int pageIndex);
+    void AppendOlinesToPageOlinesSetAtGivenPage(const TOLines& o, int pageIndex);
+    void AppendOlinesToPageOlinesSetAtGivenPageByLine(const TOLines& o, int pageIndex);
+    void AppendOlinesToActivePage(const TOLines& o);
+    void DeleteOlinesInActivePageByLine(const TLine& baseLine);
+    void ReplaceOlinesInActivePageByLine(const TOLines& o, const TLine& baseLine);
+    void BeginUpdate() { ++m_updateCount; }
+    void EndUpdate();
+    void ResetUpdate() { m_updateCount = 0; }
+    void DeletePage(int index);
+    void DeletePages(QList<int> indexes);
+    void ExchagePage(int pageIndex1, int pageIndex2);
+    void ZoomAllActiveWindowData();
+
+    // ---- extraction (stored pages; objects carry their page in line 0's ControlValue) ----
+    void ExtractOlinesSetFromAllPage(int funType, TOLinesSet& result) const;
+    void ExtractOlinesSetFromAllPage(int funType, const QString& filterId, TOLinesSet& result, int filterValue) const;
+    void ExtractOlinesSetFromAllPage(int funType, const QString& filterId, TOLinesSet& result, bool filterValue) const;
+    void ExtractOlinesSetFromOnePage(int pageId, int funType, TOLinesSet& result, int filterValue,
+                                     const QString& filterId) const;
+    void ExtractOlinesSetFromOnePage(int pageId, int funType, TOLinesSet& result, bool filterValue,
+                                     const QString& filterId) const;
+    void ExtractOlinesSetFromOnePage(int pageId, int funType, TOLinesSet& result, const QString& filterValue,
+                                     const QString& filterId) const;
+    void ExtractSelectedOlinesSetFromActivePage(TOLinesSet& result) const;
+    void ExtractSelectedOlinesSetFromOnePage(int pageId, TOLinesSet& result) const;
+
+    // ---- attachments ----
+    void AppendStreamToLine(TLine& line, const QByteArray* stream, bool isPicture);
+    bool GetStreamOfLine(const TLine& line, QByteArray& stream, bool& isPicture);
+
+    // ---- recent files and jobs ----
+    void AddRecentFile(const QString& path);
+    QStringList RecentFiles() const;
+    void UpdateReopenSubMenu();
+    qint64 AutoSaveTime() const { return m_autoSaveTime; }
+    void SetAutoSaveTime(qint64 minutes);
+    bool IsSnapJobScheduled() const { return m_snapTimer.isActive(); }
+    // File that the auto-save job writes a complete copy of the project to.
+    QString AutoSaveFileName() const;
+    // One auto-save run: a snapshot taken here, written on a worker thread to
+    // a temporary file that replaces the copy only when complete.
+    void RunAutoSave();
+    // Waits for a running auto-save write to end (false: it failed).
+    bool WaitForAutoSave();
+
+protected:
+    virtual void DoDataChange(int pageId, TProjectDataAction action, const TOLinesSet& data);
+    virtual void BeginLoad();
+    virtual void EndLoad();
+
+private:
+    void CheckPage(int index) const;
+    void RefreshActivePage();
+    void RebuildPageTree(int selected);
+    void Redraw();
+    void FillPageStore(const TOLinesSet& set);
+    TOLinesSet PageStoreSet() const;
+    QSize DrawingArea() const;
+    void ScheduleSnapJob();
+    void CancelSnapJob();
+    pugi::xml_node RecentNode() const;
+    void FitView(TWindowData& w, const TOLinesSet& set);
+    TWindowData DefaultWindowData() const;
+    int InsertPage(const TOLinesSet& set, const TWindowData& windowData, bool zoomAll, bool isOpenPage, int at);
+
+    TProjectShellHooks m_hooks;
+    QString m_curFileName;
+    int m_zeriFileVer = 0;
+    bool m_isNewProject = false;
+    TPageOlinesSetData m_data;
+    int m_pageIndex = 0;
+    TProjectDataChangeNotify m_dataChange;
+    qint64 m_autoSaveTime = 0;
+    int m_updateCount = 0;
+    bool m_isLoading = false;
+    TOLinesSet m_ownPageStore;
+    QTimer m_snapTimer;
+    QTimer m_autoSaveTimer;
+    struct AutoSaveState;
+    std::shared_ptr<AutoSaveState> m_autoSave;
+    mutable pugi::xml_document m_ownRecent;
+};
+
+// The program's one project manager.
+TProjectManager& ProjectManager();

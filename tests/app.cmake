@@ -1,0 +1,3 @@
+if(TARGET orvix_app)
+  tarvola_test(app LIBS orvix_app)
+endif()
