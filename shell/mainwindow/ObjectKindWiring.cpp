@@ -1,0 +1,11 @@
+#include "ObjectKindWiring.h"
+
+#include "MainUnit.h"
+#include "kinds/KindRenderers.h"
+#include "kinds/ObjectRenderDispatch.h"
+
+void InstallObjectKinds(TMainForm& form)
+{
+    InstallKindRenderers();
+    form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
+}
