@@ -1,6 +1,7 @@
 #include "DimensionObjects.h"
 
 #include "canvas/Canvas.h"
+#include "kernel/CadMirror.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LinePlotHook.h"
@@ -284,6 +285,10 @@ void DrawArcDimensionObject(TCanvas& canvas, const TLine& line)
 
 void DrawDimensionObject(TCanvas& canvas, const TOLines& olines)
 {
+    if (olines.size() > 1 && IsCadMirrorOn() && olines[1].lsSelected) {
+        ExportDimensionToCad(olines);
+        return;
+    }
     for (qsizetype i = 1; i < olines.size(); ++i)
         PlotLineWithKindPlotter(canvas, olines[i]);
 }

@@ -55,7 +55,8 @@ class TCanvas;
 // draw nothing). The line is read only: an arrow size above 15 pixels is
 // drawn at 6 pixels without being written back.
 void DrawArcDimensionObject(TCanvas& canvas, const TLine& line);
-// Every line of the dimension through the kind-aware line plotter.
+// Every line of the dimension through the kind-aware line plotter; a
+// selected dimension goes to the AutoCAD mirror instead while it is on.
 void DrawDimensionObject(TCanvas& canvas, const TOLines& olines);
 // The text a dimension line shows and where: the segment it is written along.
 QString GetDimensionValueText(const TLine& line);

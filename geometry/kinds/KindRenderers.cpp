@@ -3,13 +3,11 @@
 #include "ObjectRenderDispatch.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/DimensionObjects.h"
-#include "kernel/LinePlotHook.h"
 #include "kernel/SupportSymbols.h"
 #include "plot/PlotLine.h"
 
 void InstallKindRenderers()
 {
-    KindLinePlotter() = [](TCanvas& c, const TLine& l) { PlotLine(c, l); };
     // The dimension line shows its value and marks, and is drawn itself.
     RegisterPlotLineSymbol(kDimensionKind, [](TCanvas& c, const TLine& l) {
         DrawArcDimensionObject(c, l);

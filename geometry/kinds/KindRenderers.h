@@ -1,5 +1,5 @@
 #pragma once
 // Installs the renderers of the kinds the kernel draws itself (dimensions,
 // supports, filled polygons) into the line plotter and the rendering
-// dispatch, and the line plotter into the kernel. Called once at start-up.
+// dispatch. Called once at start-up.
 void InstallKindRenderers();

@@ -30,7 +30,6 @@ protected:
     void TearDown() override
     {
         ClearMylinesStore();
-        KindLinePlotter() = nullptr;
         PluginKinds::TearDown();
     }
     static TDrawContext View()
