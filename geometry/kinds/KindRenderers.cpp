@@ -1,6 +1,7 @@
 #include "KindRenderers.h"
 
 #include "ObjectRenderDispatch.h"
+#include "ObjectTypeName.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/SupportSymbols.h"
@@ -20,4 +21,5 @@ void InstallKindRenderers()
         });
     RegisterObjectRenderer(QStringLiteral("DrawDimensionObject"), DrawDimensionObject);
     RegisterObjectRenderer(QStringLiteral("DrawFilledOlines"), DrawFilledOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawCompoundOlinesName"), DrawCompoundOlinesName);
 }

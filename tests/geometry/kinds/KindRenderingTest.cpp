@@ -5,6 +5,7 @@
 #include "kernel/LinePlotHook.h"
 #include "kernel/PointMarks.h"
 #include "kinds/KindRenderers.h"
+#include "kinds/ObjectTypeName.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -189,4 +190,34 @@ TEST_F(KindRenderingTest, LabelTexts)
     SetLineValue(d, "precision=", 2);
     SetLineValue(d, "scale=", 1000);
     EXPECT_EQ(GetDimensionValueText(d), "12345.6");
+}
+
+TEST_F(KindRenderingTest, SectionNamesOnlyWhereShown)
+{
+    auto section = [](double typeSec) {
+        TOLines o = KindObjectWithValues(153, {{"typeSec=", typeSec}});
+        o[1].Points[0] = {5, 5, 0};
+        o[1].Points[1] = {15, 5, 0};
+        o[2].Points[0] = {15, 5, 0};
+        o[2].Points[1] = {15, 8, 0};
+        o[1].pageName = "<截面A>";
+        return o;
+    };
+    auto paint = [&](const TOLines& o) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        DrawCompoundOlinesName(canvas, o);
+    };
+    ActivePageFontSize() = 1.5;
+    // No page shows names here: only "typeSec=" 110 exactly draws one,
+    // above the object's top (pixel row 120).
+    paint(section(3));
+    EXPECT_EQ(Ink(image.rect()), 0);
+    paint(section(110.5));
+    EXPECT_EQ(Ink(image.rect()), 0);
+    paint(section(110));
+    image.save("review/section-name.png");
+    EXPECT_GT(Ink(QRect(0, 80, 200, 35)), 10);
+    EXPECT_EQ(Ink(QRect(0, 121, 200, 79)), 0);
 }
