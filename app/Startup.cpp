@@ -6,9 +6,15 @@
 #include "commands/UIRibbonCommandManger.h"
 #include "host/HostPaths.h"
 #include "host/Serviceinitialize.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "mainwindow/MainFormDrawing.h"
+#include "mainwindow/MainFormInit.h"
+#include "mainwindow/MainUnit.h"
+#include "plot/PlotLine.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 
 void PrepareOrvixApplication()
 {
@@ -22,9 +28,8 @@ void PrepareOrvixApplication()
         qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
 }
 
-TOrvixRun StartOrvix(const QStringList& args)
+void StartOrvix(const QStringList& args, TOrvixRun& run)
 {
-    TOrvixRun run;
     InitializeHostServices();
     RegisterUIRibbonCommandManger();
 
@@ -35,32 +40,56 @@ TOrvixRun StartOrvix(const QStringList& args)
 
     run.Ribbon = new TfrmRibbonDev;
     SetUICommandsHelper(run.Ribbon);
+    run.Manager = new TProjectManager;
+    run.MainForm = new TMainForm(*run.Manager);
+    run.Drawing = new TMainFormDrawing(*run.MainForm);
+    TfrmRibbonDev* ribbon = run.Ribbon;
+    TMainFormDrawing* drawing = run.Drawing;
+    run.MainForm->OnSetDocmentFile = [ribbon](const QString& f) { ribbon->SetDocumentName(f); };
+    run.MainForm->OnPaintBoxContextPopup = [ribbon](QWidget*, const QPoint&, bool& handled) {
+        ribbon->PopupPaintBoxMenu();
+        handled = true;
+    };
+    // Objects are drawn by the renderer of their kind.
+    TObjectRenderHost render;
+    render.PlotOlines = [](TCanvas& canvas, const TOLines& o) { PlotOlines(canvas, o); };
+    render.IsEditModeOn = [drawing] {
+        const TDrawingModeFlags& m = drawing->Modes.Modes;
+        return m.isMoveObjectMode || m.isCopyObjectMode || m.isMirrorObjectMode || m.isRotateObjectMode ||
+               m.isTrimObjectMode || m.isExtendObjectMode;
+    };
+    SetObjectRenderHost(render);
+    run.MainForm->SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
+    run.Manager->Hooks().AskSaveFileName = [ribbon](const QString& proposed) {
+        return QFileDialog::getSaveFileName(ribbon, QStringLiteral("保存工程"), proposed,
+                                            QStringLiteral("工程文件 (*.zeri)"));
+    };
     run.Ribbon->DockMainForm(run.MainForm);
 
     SendLoadingNotify(1, QStringLiteral("加载插件..."), 10);
     StartPluginHost();
 
-    SendLoadingNotify(0, QStringLiteral("主窗体初始化..."), 30);
-    ReigisterUICommand();
-    if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger()) {
-        m->SetShortCutOfActions();
-        m->CreateCommandCollections();
-    }
+    FormInitialize(*run.Drawing, args);
     run.Ribbon->UpdateCommandStates();
-    Q_UNUSED(args);
-    SendLoadingNotify(100, QStringLiteral("完成"), 100);
-
     run.Ribbon->showMaximized();
-    return run;
+    run.MainForm->RedrawActivePage();
 }
 
 void FinishOrvix(TOrvixRun& run)
 {
     if (run.Splash)
         delete run.Splash.data();
-    delete run.Ribbon;
+    delete run.Drawing;
+    run.Drawing = nullptr;
+    SetObjectRenderHost({});
+    const bool docked = run.MainForm && run.Ribbon && run.MainForm->parent();
+    delete run.Ribbon; // frees the docked drawing window
     run.Ribbon = nullptr;
+    if (!docked)
+        delete run.MainForm;
     run.MainForm = nullptr;
+    delete run.Manager;
+    run.Manager = nullptr;
     UnregisterUIRibbonCommandManger();
     FinalizeHostServices();
 }

@@ -6,14 +6,18 @@
 #include <QStringList>
 
 class TfrmRibbonDev;
+class TMainForm;
+class TMainFormDrawing;
+class TProjectManager;
 class TSplashForm;
-class QWidget;
 
 struct TOrvixRun
 {
     QPointer<TSplashForm> Splash;
     TfrmRibbonDev* Ribbon = nullptr;
-    QWidget* MainForm = nullptr;
+    TProjectManager* Manager = nullptr;
+    TMainForm* MainForm = nullptr; // owned by the ribbon window once docked
+    TMainFormDrawing* Drawing = nullptr;
 };
 
 // Application title, organisation and application names (so the user's
@@ -24,6 +28,7 @@ void PrepareOrvixApplication();
 // Services, splash, ribbon window with the docked drawing window, plug-in
 // host, command registration and the project named by Args (the program's
 // arguments without the program name) or a new one.
-TOrvixRun StartOrvix(const QStringList& args);
+// Run holds what was made so far also when a step raises.
+void StartOrvix(const QStringList& args, TOrvixRun& run);
 // Frees the windows and finalises the services (writes the configuration).
 void FinishOrvix(TOrvixRun& run);

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     PrepareOrvixApplication();
     TOrvixRun run;
     try {
-        run = StartOrvix(app.arguments().mid(1));
+        StartOrvix(app.arguments().mid(1), run);
     } catch (const TarvolaError& e) {
         // A failed start-up step ends the program with its message.
         ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);

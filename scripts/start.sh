@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Sets up, builds and starts the program (arguments: an optional project file).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 BUILD_DIR=${TARVOLA_BUILD_DIR:-build}
-if [ -x "$BUILD_DIR/bin/orvix" ]; then
-  exec "$BUILD_DIR/bin/orvix" "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: starting Orvix on a virtual X display (xvfb-run)."
+  exec xvfb-run -a "$BUILD_DIR/bin/orvix" "$@"
 fi
-echo "Built the libraries and tests. The desktop program (orvix) is not part of this build yet."
+exec "$BUILD_DIR/bin/orvix" "$@"

@@ -10,9 +10,11 @@ static void BM_StartAndFinish(benchmark::State& state)
 {
     QTemporaryDir config;
     SetUserConfigPath(config.path());
+    qputenv("HOME", config.path().toLocal8Bit()); // the new project's Documents folder
     PrepareOrvixApplication();
     for (auto _ : state) {
-        TOrvixRun run = StartOrvix({});
+        TOrvixRun run;
+        StartOrvix({}, run);
         benchmark::DoNotOptimize(run.Ribbon);
         FinishOrvix(run);
     }

@@ -1,5 +1,6 @@
 #include "CadMirror.h"
 
+#include "kernel/DimensionObjects.h"
 #include "records/DrawContext.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -168,6 +169,40 @@ void AddArrowSolidToCad(const TOLines& outline)
     doc->AddSolid(p1, Start(outline[2]), End(outline[2]), p1, kAciByLayer);
 }
 
+void ExportDimensionToCad(const TOLines& dimension)
+{
+    ICadMirrorDocument* doc = CadMirrorDocument();
+    if (!doc || dimension.size() < 2 || !dimension[1].lsSelected)
+        return;
+    const TDimData d = ParseDimensionOlines(dimension);
+    const QString style = QStringLiteral("尺寸100");
+    doc->SetVariable(QStringLiteral("dimscale"), 100);
+    doc->SetVariable(QStringLiteral("dimlunit"), 2);
+    doc->SetVariable(QStringLiteral("dimdle"), d.dimH);
+    doc->SetVariable(QStringLiteral("dimclrt"), 256);
+    doc->SetVariable(QStringLiteral("dimasz"), d.arrowSize);
+    doc->SetVariable(QStringLiteral("dimaltd"), 2);
+    doc->SetVariable(QStringLiteral("dimblk"), QStringLiteral("_OBLIQUE"));
+    doc->AddDimStyle(style, QStringLiteral("ISO-25"));
+    QVariantMap props;
+    props[QStringLiteral("ArrowheadSize")] = d.arrowSize;
+    props[QStringLiteral("color")] = GetAciColorIndex(0xFF0000);
+    if (d.arrowType == 2) {
+        props[QStringLiteral("Arrowhead1Type")] = 5;
+        props[QStringLiteral("Arrowhead2Type")] = 5;
+    } else if (d.arrowType == 1) {
+        props[QStringLiteral("Arrowhead1Type")] = 3;
+        props[QStringLiteral("Arrowhead2Type")] = 3;
+    }
+    props[QStringLiteral("textHeight")] = d.textH;
+    props[QStringLiteral("ExtensionLineExtend")] = d.dimH;
+    props[QStringLiteral("ExtensionLineOffset")] = d.dimOffset;
+    props[QStringLiteral("PrimaryUnitsPrecision")] = d.precision;
+    props[QStringLiteral("LinearScaleFactor")] = d.scale;
+    props[QStringLiteral("TextGap")] = d.textVoffSet;
+    doc->AddDimAligned(Start(d.baseLine), End(d.baseLine), Start(d.dimLine), props);
+}
+
 // ---- DXF and script writer ----------------------------------------------------------------
 
 TDxfCadMirror::TDxfCadMirror(QString folder, QString baseName)
@@ -264,6 +299,28 @@ void TDxfCadMirror::AddSolid(const TUserDefPoint& p1, const TUserDefPoint& p2, c
         group(20 + i, pts[i].Y);
         group(30 + i, 0.0);
     }
+}
+
+void TDxfCadMirror::AddDimStyle(const QString& name, const QString& copyFrom)
+{
+    m_script << QStringLiteral("-DIMSTYLE R %1").arg(copyFrom) << QStringLiteral("-DIMSTYLE S %1").arg(name);
+}
+
+void TDxfCadMirror::AddDimAligned(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3,
+                                  const QVariantMap& properties)
+{
+    // The dimension's properties as the dimension variables that carry them.
+    static const std::pair<const char*, const char*> vars[] = {
+        {"ArrowheadSize", "DIMASZ"},       {"color", "DIMCLRD"},          {"textHeight", "DIMTXT"},
+        {"ExtensionLineExtend", "DIMEXE"}, {"ExtensionLineOffset", "DIMEXO"}, {"PrimaryUnitsPrecision", "DIMDEC"},
+        {"LinearScaleFactor", "DIMLFAC"},  {"TextGap", "DIMGAP"}};
+    for (const auto& [prop, var] : vars) {
+        const auto it = properties.constFind(QString::fromLatin1(prop));
+        if (it != properties.constEnd())
+            SetVariable(QString::fromLatin1(var), *it);
+    }
+    auto pt = [](const TUserDefPoint& p) { return FloatToStr(p.X) + QLatin1Char(',') + FloatToStr(p.Y); };
+    m_script << QStringLiteral("DIMALIGNED %1 %2 %3").arg(pt(p1), pt(p2), pt(p3));
 }
 
 namespace {

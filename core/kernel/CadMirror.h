@@ -24,6 +24,12 @@ public:
     virtual void AddText(const QString& text, const TUserDefPoint& p, double height, double rotation, int aci) = 0;
     virtual void AddSolid(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3,
                           const TUserDefPoint& p4, int aci) = 0;
+    // A dimension style copied from another one (the last style when that is missing).
+    virtual void AddDimStyle(const QString& name, const QString& copyFrom) = 0;
+    // An aligned dimension measuring p1-p2 with its line through p3, and its
+    // properties ("ArrowheadSize", "textHeight", ...).
+    virtual void AddDimAligned(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3,
+                               const QVariantMap& properties) = 0;
 };
 
 // Colour index of the entity when the caller sets none (by layer).
@@ -63,6 +69,9 @@ TColor AciPaletteColor(int index);
 void ExportLineToCad(const TLine& line);
 // Adds a text (trailing blanks removed) at 0.75 of the height.
 void AddTextToCad(const QString& text, const TUserDefPoint& p, TColor color, double rotation, double height);
+// Adds a selected dimension object (kind 8) as an aligned dimension in the
+// style "尺寸100" copied from "ISO-25".
+void ExportDimensionToCad(const TOLines& dimension);
 // Adds the filled triangle of an outline object: start of line 1, start and
 // end of line 2, the first point repeated.
 void AddArrowSolidToCad(const TOLines& outline);
@@ -82,6 +91,10 @@ public:
     void AddText(const QString& text, const TUserDefPoint& p, double height, double rotation, int aci) override;
     void AddSolid(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3, const TUserDefPoint& p4,
                   int aci) override;
+    // Dimensions go to the script: style, settings, then the DIMALIGNED command.
+    void AddDimStyle(const QString& name, const QString& copyFrom) override;
+    void AddDimAligned(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3,
+                       const QVariantMap& properties) override;
 
     int EntityCount() const { return m_entityCount; }
     QString DxfFileName() const;

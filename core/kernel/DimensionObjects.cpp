@@ -1,12 +1,22 @@
 #include "DimensionObjects.h"
 
+#include "canvas/Canvas.h"
+#include "kernel/CadMirror.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LinePlotHook.h"
+#include "kernel/PointMarks.h"
+#include "kernel/TextDraw.h"
+#include "kernel/TextObjects.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineObject.h"
 #include "kernel/LineOffset.h"
 #include "kernel/LineTransform.h"
 #include "records/DrawContext.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
+
+#include <cmath>
 
 namespace {
 TActivePageDimensionLink& Link()
@@ -178,4 +188,107 @@ TDimData ParseDimensionOlines(const TOLines& olines)
     const TLine b = ExtendLineAtStart(olines[3], r.dimOffset);
     r.baseLine = GetLineFromTwoPoint(GetLineStartPoint(a), GetLineStartPoint(b));
     return r;
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+namespace {
+QString BracketText(const TLine& line)
+{
+    const QString s = line.lineStr.left(255) + line.pageName;
+    const qsizetype a = s.indexOf(QLatin1Char('<'));
+    const qsizetype b = a < 0 ? -1 : s.indexOf(QLatin1Char('>'), a + 1);
+    return b < 0 ? QString() : s.mid(a + 1, b - a - 1);
+}
+
+// A vertical dimension line runs bottom to top.
+TLine Upward(const TLine& line)
+{
+    if (std::fabs(line.Points[0].X - line.Points[1].X) <= 1e-6 && line.Points[1].Y < line.Points[0].Y)
+        return GetReverseLine(line);
+    return line;
+}
+} // namespace
+
+QString GetDimensionValueText(const TLine& line)
+{
+    if (GetLineValue(line, QStringLiteral("selfDefinition=")) == 1)
+        return BracketText(line);
+    const TLine l = Upward(line);
+    double v = GetLineLength(l) * GetLineValue(l, QStringLiteral("scale="));
+    if (l.tag2 == 1000)
+        v = GetLineValue(l, QStringLiteral("Len=")) * GetLineValue(l, QStringLiteral("scale="));
+    return FloatToStr(RoundToDigits(v, int(RoundHalfEven(GetLineValue(l, QStringLiteral("precision="))))));
+}
+
+void DrawArcDimensionObject(TCanvas& canvas, const TLine& line)
+{
+    if (line.tag1 != kDimensionLineTag)
+        return;
+    const TColor pen = canvas.Pen.Color;
+    // A working copy: drawing changes nothing in the page's line.
+    TLine l = Upward(line);
+    const double scale = GetLineValue(l, QStringLiteral("scale="));
+    double h = GetLineValue(l, QStringLiteral("textH="));
+    if (h == 0)
+        h = ViewerLengthToUser(12);
+    const double wb = GetLineValue(l, QStringLiteral("WB="));
+    double a = GetLineValue(l, QStringLiteral("arrowSize="));
+    if (a > ViewerLengthToUser(15))
+        a = ViewerLengthToUser(6);
+    const QString text = GetDimensionValueText(line);
+    canvas.Pen.Color = l.LineColor;
+    const double type = GetLineValue(l, QStringLiteral("arrowType="));
+    if (type == 0) {
+        TLine heads = l;
+        SetLineValue(heads, QStringLiteral("arrowSize="), a);
+        DrawArrowHeadsAtBothEnds(canvas, heads);
+    } else if (type == 1) {
+        DrawLineEndDots(canvas, l, l.LineColor, a / 2);
+    } else if (type == 2) {
+        const double g = std::sin(kPi / 4) * a / 2;
+        const double dir = GetLineDirection(l);
+        const TLine fwd = MoveLineByOffset(GetParallelLine(l, g), g * std::cos(dir), g * std::sin(dir));
+        const TLine back = MoveLineByOffset(GetParallelLine(l, -g), -g * std::cos(dir), -g * std::sin(dir));
+        for (int end = 0; end < 2; ++end) {
+            TLine tick = GetLineFromTwoPoint(fwd.Points[end].GetPoint2D(), back.Points[end].GetPoint2D());
+            tick.LineColor = l.LineColor;
+            tick.lsSelected = l.lsSelected;
+            PlotLineWithKindPlotter(canvas, tick);
+        }
+    }
+    TLine along = l;
+    SetLineValue(along, QStringLiteral("textH="), h);
+    if (l.tag2 == 1000) {
+        const double alpha = RoundToDigits(GetLineArcAngle(l) * 180 / kPi, 3);
+        const double r = GetLineValue(l, QStringLiteral("R=")) * scale;
+        TLine chord = GetLineFromTwoPoint(GetLineStartPoint(l), GetLineEndPoint(l));
+        chord = MoveLineFromPointToPoint(chord, GetLineMiddlePoint(chord), GetLineMiddlePoint(l));
+        chord.LineColor = l.LineColor;
+        chord.lsSelected = l.lsSelected;
+        SetLineValue(chord, QStringLiteral("textH="), h);
+        DrawTextAlongLine(canvas, chord, text);
+        DrawTextAlongLine(canvas, GetParallelLine(chord, 1.3 * ActivePageFontSize()),
+                          QStringLiteral("R=") + FloatToStr(r) + QStringLiteral(" α=") + FloatToStr(alpha));
+    } else {
+        const double w = GetTextLength(canvas, text, h);
+        const double len = GetLineLength(l);
+        TLine seg = along;
+        if (wb == 1)
+            seg = SetLineEnds(along, GetPointOfLineAtLength(l, -(h / 2 + w)), GetLineStartPoint(l));
+        else if (wb == 2)
+            seg = SetLineEnds(along, GetLineEndPoint(l), GetPointOfLineAtLength(l, len + h / 2 + w));
+        DrawTextAlongLine(canvas, seg, text);
+    }
+    canvas.Pen.Color = pen;
+}
+
+void DrawDimensionObject(TCanvas& canvas, const TOLines& olines)
+{
+    if (olines.size() > 1 && IsCadMirrorOn() && olines[1].lsSelected) {
+        ExportDimensionToCad(olines);
+        return;
+    }
+    for (qsizetype i = 1; i < olines.size(); ++i)
+        PlotLineWithKindPlotter(canvas, olines[i]);
 }

@@ -49,3 +49,14 @@ void CreateDimensionOlines(const TLine& measured, TOLines& olines, double x);
 // its keys "pt1x=", "pt1y=", "pt2x=", "pt2y=".
 void CreateDimensionBetweenTwoLines(const TLine& dimLine, TOLines& olines);
 TDimData ParseDimensionOlines(const TOLines& olines);
+
+class TCanvas;
+// Draws the value and the marks of a dimension line (tag1 100; other lines
+// draw nothing). The line is read only: an arrow size above 15 pixels is
+// drawn at 6 pixels without being written back.
+void DrawArcDimensionObject(TCanvas& canvas, const TLine& line);
+// Every line of the dimension through the kind-aware line plotter; a
+// selected dimension goes to the AutoCAD mirror instead while it is on.
+void DrawDimensionObject(TCanvas& canvas, const TOLines& olines);
+// The text a dimension line shows and where: the segment it is written along.
+QString GetDimensionValueText(const TLine& line);

@@ -1,5 +1,6 @@
 #include "ScreenDrawHelpers.h"
 
+#include "kernel/CadMirror.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
@@ -130,6 +131,10 @@ void DrawSingleLineText(TCanvas& canvas, const TLine& line)
     canvas.Brush.Style = bsClear;
     canvas.TextOut(at.x(), at.y(), text);
     canvas.Font = savedFont;
+    if (IsCadMirrorOn() && line.lsSelected) {
+        const TLine base = GetParallelLine(w, -h + 0.1 * h);
+        AddTextToCad(text, GetLineStartPoint(base), line.LineColor, GetLineDirection(base), h);
+    }
 }
 
 void DrawMultiLineText(TCanvas& canvas, const TLine& line)
@@ -185,8 +190,11 @@ void DrawArrowObjectLine(TCanvas& canvas, const TLine& line)
     canvas.Pen.Color = line.LineColor;
     canvas.Brush.Color = line.LineColor;
     canvas.Brush.Style = fill ? bsSolid : bsClear;
-    for (const QList<TUserDefPoint>& h : GetArrowObjectHeads(line))
+    for (const QList<TUserDefPoint>& h : GetArrowObjectHeads(line)) {
         canvas.Polygon(ScreenPolygon(h));
+        if (IsCadMirrorOn() && line.lsSelected)
+            AddArrowSolidToCad({TLine(), GetLineFromTwoPoint(h[0], h[1]), GetLineFromTwoPoint(h[1], h[2])});
+    }
 }
 
 void DrawFilledCircleLine(TCanvas& canvas, const TLine& line)
@@ -211,6 +219,11 @@ void DrawWideLine(TCanvas& canvas, const TLine& line)
     canvas.Brush.Style = bsSolid;
     canvas.Polygon(ScreenPolygon(
         {GetLineStartPoint(a), GetLineEndPoint(a), GetLineEndPoint(b), GetLineStartPoint(b)}));
+    // The mirror's solid takes three corners: the end of the first side and
+    // the second side.
+    if (IsCadMirrorOn() && line.lsSelected)
+        AddArrowSolidToCad({TLine(), GetLineFromTwoPoint(GetLineEndPoint(a), GetLineStartPoint(b)),
+                            GetLineFromTwoPoint(GetLineStartPoint(b), GetLineEndPoint(b))});
 }
 
 TMovePreviewState& MovePreviewState()

@@ -1,6 +1,9 @@
 #include "SupportSymbols.h"
 
+#include "canvas/Canvas.h"
 #include "kernel/ArcShapes.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/LinePlotHook.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
@@ -171,4 +174,25 @@ TUserDefPoint GetSupportJointPoint(const TLine& line)
     if (GetLineValue(line, QStringLiteral("supportType=")) == 3)
         return GetLineMiddlePoint(line);
     return GetLineStartPoint(line);
+}
+
+void DrawSupportObject(TCanvas& canvas, const TLine& line)
+{
+    canvas.Pen.Mode = pmCopy;
+    if (GetLineValue(line, QStringLiteral("KJ=")) == 1) {
+        const TUserDefPoint j = GetSupportJointPoint(line);
+        for (const double px : {11.0, 8.0}) {
+            TLine ring = CreateCircleLine(j, ViewerLengthToUser(px));
+            ring.LineColor = clRed;
+            ring.lsSelected = line.lsSelected;
+            PlotLineWithKindPlotter(canvas, ring);
+        }
+    }
+    const TOLines symbol = GetSupportSymbolOlines(line);
+    for (qsizetype i = 1; i < symbol.size(); ++i) {
+        if (symbol[i].r != 0)
+            DrawArcOnCanvas(canvas, symbol[i]);
+        else
+            DrawLineOnCanvas(canvas, symbol[i]);
+    }
 }

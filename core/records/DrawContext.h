@@ -10,7 +10,7 @@
 // The program-wide text style read by the text renderers.
 struct TFontShowMode
 {
-    int Size = 9;
+    double Size = 9; // drawing units
     double Height = 3.5;
     QString Name = QStringLiteral("Noto Sans CJK SC");
     int Style = 0; // bit 0 bold, bit 1 italic, bit 2 underline, bit 3 strike-out

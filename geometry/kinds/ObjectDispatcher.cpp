@@ -3,6 +3,7 @@
 #include "ObjectTypeName.h"
 #include "host/TarvolaObjectTypeListP.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
@@ -361,7 +362,10 @@ void ActiveOlinesForm(TOLines& olines)
                     else
                         ReplaceMylinesOlinesOfLine(first, res.Olines);
                 }
-                Call(host.RedrawMainWindow);
+                if (host.RedrawMainWindow)
+                    host.RedrawMainWindow();
+                else
+                    RedrawMainWindow();
             }
             const bool place = ((row->After & kPlaceOnOk) && ok) || (row->After & kPlaceAlways);
             if (place && res.IsAddGrid) {
@@ -374,8 +378,12 @@ void ActiveOlinesForm(TOLines& olines)
             return;
     }
 
-    if (reset)
-        Call(host.ResetDrawingModes);
+    if (reset) {
+        if (host.ResetDrawingModes)
+            host.ResetDrawingModes();
+        else
+            ResetDrawingModes();
+    }
     if (std::shared_ptr<ITarvolaObjectTypes> types = GetObjectTypesService())
         if (std::shared_ptr<ITarvolaObjectType> t = types->ByFunType(olines[1].LineGroupUseType))
             t->ActiveForm(olines);

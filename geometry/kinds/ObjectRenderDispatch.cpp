@@ -2,6 +2,8 @@
 
 #include "ObjectTypeName.h"
 #include "host/TarvolaObjectTypeListP.h"
+#include "kernel/CanvasDraw.h"
+#include "plot/PlotLine.h"
 #include "records/DrawContext.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -155,6 +157,8 @@ void PlotPlain(TCanvas& canvas, const TOLines& o)
 {
     if (Host().PlotOlines)
         Host().PlotOlines(canvas, o);
+    else
+        PlotOlines(canvas, o);
 }
 
 // Runs the renderer registered under the name; false when none is.
@@ -174,13 +178,21 @@ bool Render(const char* renderer, TCanvas& canvas, const TOLines& o)
 
 bool InView(const TOLines& o)
 {
-    return DrawContext().CadMirrorMode || !Host().IsObjectInView || Host().IsObjectInView(o);
+    if (DrawContext().CadMirrorMode)
+        return true;
+    if (Host().IsObjectInView)
+        return Host().IsObjectInView(o);
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsLineInViewArea(o[i]))
+            return true;
+    return false;
 }
 
 void SetObjectPenStyle(TCanvas& canvas, const TLine& first)
 {
     canvas.Pen.Style = first.LineStyle;
-    if (first.lsSelected && Host().IsEditModeOn && Host().IsEditModeOn())
+    const bool editMode = Host().IsEditModeOn ? Host().IsEditModeOn() : CanvasSettings().EditModeOn;
+    if (first.lsSelected && editMode)
         canvas.Pen.Style = psDot;
 }
 

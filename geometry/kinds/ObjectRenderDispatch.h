@@ -18,10 +18,11 @@ void UnregisterObjectRenderer(const QString& renderer);
 // Name of the renderer the dispatch uses for a kind name (empty: none).
 QString RendererOfKindName(const QString& name);
 
-// What the dispatch reads of the drawing window; the main window installs it.
+// What the dispatch reads of the drawing window; unset members fall back to
+// the line plotter, the view of the active window and its edit modes.
 struct TObjectRenderHost
 {
-    // The object overlaps the visible area (unset: every object does).
+    // The object overlaps the visible area.
     std::function<bool(const TOLines& olines)> IsObjectInView;
     // Draws every line with its own colour, width and style.
     std::function<void(TCanvas& canvas, const TOLines& olines)> PlotOlines;

@@ -1,10 +1,21 @@
 #include "ObjectTypeName.h"
 
 #include "host/TarvolaObjectTypeListP.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/DimensionObjects.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineOffset.h"
+#include "kernel/TextDraw.h"
+#include "kernel/TextObjects.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "plot/PlotLine.h"
+#include "project/ProjectManagerEx.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 struct TKindEntry
@@ -309,4 +320,24 @@ QString GetOlinesTypeName(const TOLines& olines)
     QString name;
     GetOlinesTypeName(olines, name);
     return name;
+}
+
+void DrawCompoundOlinesName(TCanvas& canvas, const TOLines& olines)
+{
+    if (olines.size() < 2)
+        return;
+    const double d = ViewerLengthToUser(6);
+    const TLine base = GetParallelLine(GetOlinesTopLine(olines), d);
+    const double t = GetLineValue(olines[1], QStringLiteral("typeSec="));
+    const QString text = GetLineAngleBracketText(olines[1]);
+    const TWindowData* w = ProjectManager().GetActiveWindowData();
+    int show = w ? int(std::trunc(GetLineValue(w->workLine, QStringLiteral("shName=")))) : 0;
+    if (t == 110)
+        show = 1;
+    if (show != 1)
+        return;
+    const double l = GetTextLength(canvas, text, ActivePageFontSize());
+    const TLine line = ExtendLineToLength(base, l);
+    PlotLine(canvas, line);
+    DrawTextAlongLine(canvas, line, text);
 }

@@ -16,3 +16,8 @@ QList<int> BuiltInKindCodes();
 // An object without lines has an empty name.
 void GetOlinesTypeName(const TOLines& olines, QString& name);
 QString GetOlinesTypeName(const TOLines& olines);
+
+class TCanvas;
+// Writes the object's bracketed name centred above it, with the line under
+// it, when the active page shows names ("shName=" 1) or its "typeSec=" is 110.
+void DrawCompoundOlinesName(TCanvas& canvas, const TOLines& olines);

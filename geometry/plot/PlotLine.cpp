@@ -2,6 +2,7 @@
 
 #include "kernel/CadMirror.h"
 #include "kernel/CanvasDraw.h"
+#include "kernel/LinePlotHook.h"
 #include "kernel/TextDraw.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
@@ -19,6 +20,12 @@ QHash<int, TPlotSymbolFunc>& SymbolTable()
     static QHash<int, TPlotSymbolFunc> table;
     return table;
 }
+
+// The kernel's renderers reach this plotter once the library is loaded.
+const bool kPlotterInstalled = [] {
+    KindLinePlotter() = [](TCanvas& canvas, const TLine& line) { PlotLine(canvas, line); };
+    return true;
+}();
 
 QPoint Rounded(const QPointF& p)
 {

@@ -74,26 +74,36 @@ void TDrawingModes::ClearMouseDownData()
     AnchorPoints.clear();
 }
 
-void TDrawingModes::ResetDrawingModes()
+void TDrawingModes::ClearDrawingModes(bool keepSelection)
 {
     Modes = TDrawingModeFlags();
     ModeParameter = 0;
     ClearMouseDownData();
+    if (!keepSelection) {
+        TLines& s = Mylines();
+        for (int i = 1; i <= GetLinesLastIndex(s); ++i)
+            s.Lines[i].lsSelected = false;
+        SelectedOlinesSet.clear();
+        isPlaceObjectMode = false;
+        isSkipPlaceClick = false;
+        TempDrawOlines.clear();
+    }
     W.ShowRubberBand({});
+    W.ModesChanged();
+}
+
+void TDrawingModes::ResetDrawingModes()
+{
+    ClearDrawingModes(true);
     RefreshMylinesExtent();
     W.Redraw();
 }
 
 void TDrawingModes::ResetDrawingModesAndSelection()
 {
-    TLines& s = Mylines();
-    for (int i = 1; i <= GetLinesLastIndex(s); ++i)
-        s.Lines[i].lsSelected = false;
-    SelectedOlinesSet.clear();
-    isPlaceObjectMode = false;
-    isSkipPlaceClick = false;
-    TempDrawOlines.clear();
-    ResetDrawingModes();
+    ClearDrawingModes(false);
+    RefreshMylinesExtent();
+    W.Redraw();
 }
 
 void TDrawingModes::StartSelectMode()
@@ -108,6 +118,7 @@ void TDrawingModes::StartPanMode()
     Modes.isDynamicZoomMode = false;
     AnchorPoints.clear();
     W.SetDrawCursor(crPanObject);
+    W.ModesChanged();
 }
 
 #define TARVOLA_START_MODE(name, flag)                                                                                 \
@@ -287,7 +298,7 @@ void TDrawingModes::DefaultMouseDown(TShiftState shift)
 {
     const int hit = W.MouseOnLineEx(LastMousePos);
     TLines& s = Mylines();
-    if (hit >= 1 && hit <= GetLinesLastIndex(s) && UnClear == 0) {
+    if (hit >= 1 && hit <= GetLinesLastIndex(s) && W.GetUnClear() == 0) {
         const int group = s.Lines[hit].LineGroupXh;
         const bool add = shift == (ssLeft | ssShift);
         for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
@@ -299,7 +310,8 @@ void TDrawingModes::DefaultMouseDown(TShiftState shift)
         SelectedOlinesSet = ExtractSelectedOlinesSetFromMylines();
         ResetDrawingModes();
     }
-    UnClear = 0;
+    if (W.GetUnClear() != 0)
+        W.SetUnClear(0);
 }
 
 void TDrawingModes::RectObjectSnapMouseDown(const TUserDefPoint& u, const QPointF& screen, TShiftState)

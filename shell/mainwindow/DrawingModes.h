@@ -83,10 +83,15 @@ public:
     virtual void SetDrawCursor(int cursor) {}
     virtual void SetStatusText(const QString& text) {}
     virtual void ExecuteCommand(quint32 commandId) {}
-    // Window data of the active page.
+    // Window data of the active page. "UnClear=": a non-zero value protects
+    // the selection from one click.
+    virtual int GetUnClear() { return 0; }
+    virtual void SetUnClear(int value) {}
     virtual void SetFontSize(double size) {}
     virtual void SetArrowSize(double size) {}
     virtual void PanObjectProcessing(const QPointF& p) {}
+    // The mode flags changed (a reset or the pan mode).
+    virtual void ModesChanged() {}
     virtual void DynamicZoomObjectProcessing(const QPointF& p) {}
 };
 
@@ -158,9 +163,6 @@ public:
     bool isSkipPlaceClick = false;
     TOLines TempDrawOlines;
     TUserDefPoint TemOrgPt;
-    // "UnClear=" of the active window data: a non-zero value protects the
-    // selection from one click.
-    int UnClear = 0;
     bool FIsCanPopup = true;
     TDrawingForms Forms;
 
@@ -173,6 +175,8 @@ public:
     // Mode switches of the commands.
     void ResetDrawingModes();
     void ResetDrawingModesAndSelection();
+    // Ends the modes without redrawing; keepSelection as ResetDrawingModes.
+    void ClearDrawingModes(bool keepSelection);
     void ClearMouseDownData();
     // Selection mode (30), pan (31) and the drawing modes.
     void StartSelectMode();

@@ -1,5 +1,10 @@
 #include "MainFormInit.h"
 
+#include "DrawingModeCommands.h"
+#include "MainFormDrawing.h"
+#include "MainUnit.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "host/Serviceinitialize.h"
 #include "records/TarvolaError.h"
 
 #include <QDir>
@@ -57,4 +62,76 @@ QCursor DrawCursor(int id)
         {20, Qt::SizeVerCursor},     {300, Qt::IBeamCursor},
     };
     return QCursor(shapes.value(id, Qt::ArrowCursor));
+}
+
+namespace {
+void RegisterMainFormCommands(TMainFormDrawing& drawing)
+{
+    TMainForm* f = &drawing.Form();
+    TDrawingModes* modes = &drawing.Modes;
+    RegisterTableCommand(5, [f](quint32) { f->Manager().SaveProject(); });
+    RegisterTableCommand(33, [f, modes](quint32) {
+        modes->Modes.isPanMode = modes->Modes.isDynamicZoomMode = false;
+        modes->AnchorPoints.clear();
+        f->ZoomAll();
+        if (TWindowData* w = f->Manager().GetActiveWindowData())
+            w->fontSize = 13 * (f->View().Scale() == 0 ? 1 : f->View().Scale());
+    });
+    RegisterTableCommand(34, [f](quint32) { f->ZoomIn(); });
+    RegisterTableCommand(35, [f](quint32) { f->ZoomOut(); });
+}
+} // namespace
+
+void InitialMainForm(TMainForm& form)
+{
+    if (TWindowData* w = form.Manager().GetActiveWindowData()) {
+        w->surpportSize = 3.0;
+        w->jrSize = 5.0;
+        w->fontSize = 2.0;
+        w->arrowSize = 1.0;
+        w->steelBundleCrossSize = 0.08;
+    }
+}
+
+void FormInitialize(TMainFormDrawing& drawing, const QStringList& args)
+{
+    TMainForm& form = drawing.Form();
+    TProjectManager& manager = form.Manager();
+    SendLoadingNotify(0, QStringLiteral("主窗体初始化..."), 30);
+    CurveDesignSpeed = 30;
+
+    manager.Hooks().UpdateRecentMenu = [](const QStringList& files) {
+        IUICommamdsHelper* helper = UICommandsHelper();
+        if (!helper)
+            return;
+        helper->BeginRecentUpdate();
+        helper->ClearRecent();
+        for (const QString& f : files)
+            helper->AddRecent(QFileInfo(f).fileName(), f);
+        helper->EndRecentUpdate();
+    };
+    manager.UpdateReopenSubMenu();
+
+    ReigisterUICommand();
+    RegisterDrawingModeCommands(drawing.Modes);
+    RegisterMainFormCommands(drawing);
+    if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger()) {
+        m->SetShortCutOfActions();
+        m->CreateCommandCollections();
+    }
+    form.FIsCanPopup = true;
+
+    const QString file = CommandLineProjectFile(args);
+    bool opened = false;
+    if (!file.isEmpty()) {
+        SendLoadingNotify(1, QStringLiteral("打开工程 ") + QFileInfo(file).fileName() + QStringLiteral("..."), 40);
+        manager.OpenProject(file);
+        opened = QFileInfo(manager.CurFileName()) == QFileInfo(file);
+    }
+    if (!opened) {
+        SendLoadingNotify(1, QStringLiteral("新建工程..."), 40);
+        manager.CreateNewProject(NewProjectFileName());
+    }
+    InitialMainForm(form);
+    SendLoadingNotify(100, QStringLiteral("完成"), 100);
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+class TMainForm;
+class TMainFormDrawing;
+
 // The clipboard format of copied objects, and its name.
 inline constexpr const char* kTarvolaClipboardFormatName = "TARVOLA Format";
 inline constexpr const char* kTarvolaClipboardMime = "application/x-tarvola-olinesset";
@@ -28,3 +31,11 @@ QString NewProjectFileName(const QString& documentsFolder = QString());
 // The custom cursors of the drawing window by number, with their names.
 const QList<QPair<int, QString>>& CustomCursorNames();
 QCursor DrawCursor(int id);
+
+// The drawing window's start-up step: progress on the splash, the recent
+// projects in the ribbon's menu, every command registered with its shortcut
+// and gallery, then the project named on the command line or a new one, and
+// the window defaults. Called once, after the plug-ins are loaded.
+void FormInitialize(TMainFormDrawing& drawing, const QStringList& args);
+// Window defaults of the active page and the text size.
+void InitialMainForm(TMainForm& form);

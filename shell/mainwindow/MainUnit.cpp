@@ -1,5 +1,7 @@
 #include "MainUnit.h"
 
+#include "ObjectKindWiring.h"
+
 #include "canvas/Canvas.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/TextDraw.h"
@@ -185,6 +187,8 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
         isPanMode = isDynamicZoomMode = false;
         AnchorPoints = {QPointF()};
     };
+    // Objects are drawn by the renderers of their kinds.
+    InstallObjectKinds(*this);
 }
 
 TMainForm::~TMainForm()

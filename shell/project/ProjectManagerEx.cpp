@@ -2,6 +2,7 @@
 
 #include "LineDataBase.h"
 #include "host/SystemOptionP.h"
+#include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/ViewTransform.h"
 #include "persist/OlinesStream.h"
@@ -80,7 +81,25 @@ struct TProjectManager::AutoSaveState
 
 TProjectManager& ProjectManager()
 {
-    static TProjectManager* pm = new TProjectManager(QCoreApplication::instance());
+    static TProjectManager* pm = [] {
+        auto* m = new TProjectManager(QCoreApplication::instance());
+        // The kernel's dimension routines work on the active page's settings.
+        TActivePageDimensionLink link;
+        link.ActiveDimLine = [m]() -> TLine* {
+            TWindowData* w = m->GetActiveWindowData();
+            return w ? &w->ActiveDimLine : nullptr;
+        };
+        link.ArrowSize = [m]() -> double* {
+            TWindowData* w = m->GetActiveWindowData();
+            return w ? &w->arrowSize : nullptr;
+        };
+        link.FontSize = [m]() -> double* {
+            TWindowData* w = m->GetActiveWindowData();
+            return w ? &w->fontSize : nullptr;
+        };
+        SetActivePageDimensionLink(link);
+        return m;
+    }();
     return *pm;
 }
 
@@ -214,6 +233,7 @@ void TProjectManager::CreateNewProject(const QString& zeriFile)
     Clear();
     TWindowData w = DefaultWindowData();
     w.pageName = QStringLiteral("页面1");
+    DrawContext().FontShowMode.Size = 0.8;
     DrawContext().FontShowMode.Height = 0.8;
     m_data.WindowDataSet = {TWindowData(), w};
     m_data.pageOlinesSet = {TOLinesSet(), TOLinesSet()};
@@ -662,41 +682,43 @@ void TProjectManager::ZoomAllActiveWindowData()
 
 // ---- extraction ---------------------------------------------------------------------------------
 
-void TProjectManager::ExtractOlinesSetFromAllPage(int funType, TOLinesSet& result) const
+namespace {
+// The objects that `extract` picks from each page, marked with their page, one
+// page after the other.
+template <typename Extract>
+void CollectFromAllPages(int pageCount, const TPageOlinesSetData& data, TOLinesSet& result, Extract extract)
 {
     result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part = TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType);
+    for (int p = 1; p <= pageCount; ++p) {
+        TOLinesSet part = extract(data.pageOlinesSet[p]);
         MarkPage(part, p);
         for (qsizetype i = 1; i < part.size(); ++i)
             TOlinesSetHelper::AppendOlines(result, part[i]);
     }
+}
+} // namespace
+
+void TProjectManager::ExtractOlinesSetFromAllPage(int funType, TOLinesSet& result) const
+{
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType);
+    });
 }
 
 void TProjectManager::ExtractOlinesSetFromAllPage(int funType, const QString& filterId, TOLinesSet& result,
                                                   int filterValue) const
 {
-    result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part =
-            TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType, filterId, filterValue);
-        MarkPage(part, p);
-        for (qsizetype i = 1; i < part.size(); ++i)
-            TOlinesSetHelper::AppendOlines(result, part[i]);
-    }
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType, filterId, filterValue);
+    });
 }
 
 void TProjectManager::ExtractOlinesSetFromAllPage(int funType, const QString& filterId, TOLinesSet& result,
                                                   bool filterValue) const
 {
-    result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part =
-            TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType, filterId, filterValue);
-        MarkPage(part, p);
-        for (qsizetype i = 1; i < part.size(); ++i)
-            TOlinesSetHelper::AppendOlines(result, part[i]);
-    }
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType, filterId, filterValue);
+    });
 }
 
 namespace {
@@ -728,6 +750,32 @@ void TProjectManager::ExtractOlinesSetFromOnePage(int pageId, int funType, TOLin
                                                   const QString& filterValue, const QString& filterId) const
 {
     ExtractOne(m_data, m_pageIndex, pageId, funType, result, filterValue, filterId);
+}
+
+void TProjectManager::ExtractActiveOlinesFromAllPage(int funType, TOLines& result)
+{
+    result.clear();
+    SaveActivePageData();
+    TOLinesSet all;
+    ExtractOlinesSetFromAllPage(funType, all);
+    if (all.size() > 2) {
+        TOLinesSet framed{TOLines()};
+        for (qsizetype i = 1; i < all.size(); ++i) {
+            const TUserDefRect box = TOlinesHelper::GetLimit(all[i]);
+            const TOLinesSet frames =
+                TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[all[i][0].ControlValue], 3);
+            for (qsizetype f = 1; f < frames.size(); ++f) {
+                const TUserDefRect r = TOlinesHelper::GetLimit(frames[f]);
+                if (box.Left >= r.Left && box.Right <= r.Right && box.Bottom >= r.Bottom && box.Top <= r.Top) {
+                    framed << all[i];
+                    break;
+                }
+            }
+        }
+        all = framed;
+    }
+    if (all.size() == 2)
+        result = all[1];
 }
 
 void TProjectManager::ExtractSelectedOlinesSetFromOnePage(int pageId, TOLinesSet& result) const

@@ -45,7 +45,7 @@ struct TProjectShellHooks
     // Asks for a file name to save a new project as; empty when cancelled.
     std::function<QString(const QString& proposed)> AskSaveFileName;
     std::function<void(int position, int maximum)> Progress;
-    // Recent files, from the oldest to the newest, that still exist.
+    // Recent files that still exist, the newest first.
     std::function<void(const QStringList& files)> UpdateRecentMenu;
 };
 
@@ -130,6 +130,9 @@ public:
                                      const QString& filterId) const;
     void ExtractOlinesSetFromOnePage(int pageId, int funType, TOLinesSet& result, const QString& filterValue,
                                      const QString& filterId) const;
+    // The one object of the kind on all pages; with several, only those inside a
+    // rectangle object (kind 3) of their own page count. Empty unless exactly one remains.
+    void ExtractActiveOlinesFromAllPage(int funType, TOLines& result);
     void ExtractSelectedOlinesSetFromActivePage(TOLinesSet& result) const;
     void ExtractSelectedOlinesSetFromOnePage(int pageId, TOLinesSet& result) const;
 

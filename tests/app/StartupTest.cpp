@@ -4,11 +4,18 @@
 #include "host/HostPaths.h"
 #include "host/QPluginsEx.h"
 #include "host/Serviceinitialize.h"
+#include "mainwindow/MainFormDrawing.h"
+#include "mainwindow/MainUnit.h"
+#include "pagestore/PageStoreUpdates.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 TEST(Splash, ModuleNotificationsStepTheBarAndItStaysOpenUntil100)
@@ -37,26 +44,123 @@ TEST(Splash, ModuleNotificationsStepTheBarAndItStaysOpenUntil100)
     SendLoadingNotify(1, "after", 5);
 }
 
-TEST(Startup, BringsUpTheRibbonWindowWithItsCommands)
+namespace {
+class StartupTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        // New projects go to the documents folder of a home of our own.
+        m_home = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        QStandardPaths::setTestModeEnabled(true);
+        SetUserConfigPath(config.path());
+        PrepareOrvixApplication();
+    }
+    void TearDown() override
+    {
+        FinishOrvix(run);
+        SetUserConfigPath({});
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("HOME", m_home);
+    }
+    void Start(const QStringList& args)
+    {
+        StartOrvix(args, run);
+        QApplication::setActiveWindow(run.Ribbon);
+    }
+    void Click(const QPoint& p) { QTest::mouseClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, p); }
+    void Move(const QPoint& p) { QTest::mouseMove(run.MainForm->MPaintBox(), p); }
+
     QTemporaryDir config;
-    SetUserConfigPath(config.path());
-    PrepareOrvixApplication();
+    QTemporaryDir home;
+    QByteArray m_home;
+    TOrvixRun run;
+};
+} // namespace
+
+TEST_F(StartupTest, NewProjectWithTheRibbonAndTheDrawingWindow)
+{
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "TARVOLA 2017");
     EXPECT_EQ(QCoreApplication::applicationName(), "Orvix");
-
-    TOrvixRun run = StartOrvix({});
+    Start({QDir(config.path()).filePath("missing.zeri")});
     ASSERT_NE(run.Ribbon, nullptr);
     EXPECT_EQ(RibbonWindow(), run.Ribbon);
     EXPECT_EQ(UICommandsHelper(), run.Ribbon);
-    EXPECT_EQ(run.Ribbon->windowTitle(), "TARVOLA 2017");
+    EXPECT_EQ(run.Ribbon->MainForm(), run.MainForm);
+    EXPECT_EQ(run.Ribbon->windowTitle(), "工程1.zeri - TARVOLA 2017");
+    EXPECT_EQ(run.Manager->CurFileName(), QDir(home.path()).filePath("Documents/工程1.zeri"));
     EXPECT_TRUE(run.Ribbon->isVisible());
     EXPECT_TRUE(run.Splash.isNull() || !run.Splash->isVisible());
-    EXPECT_TRUE(run.Ribbon->GetItemEnabled(10));
+    TWindowData* w = run.Manager->GetActiveWindowData();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->fontSize, 2.0);
+    EXPECT_EQ(w->arrowSize, 1.0);
+    EXPECT_TRUE(run.Ribbon->GetItemEnabled(37));
+    EXPECT_TRUE(run.Ribbon->GetItemEnabled(33));
+    EXPECT_FALSE(run.Ribbon->GetItemEnabled(14)); // clipboard commands are not in this program yet
     EXPECT_FALSE(run.Ribbon->GetItemEnabled(133));
 
+    // 全显 ends pan mode and sets the text size to 13 pixels.
+    ExecuteRibbonCommand(31);
+    EXPECT_TRUE(run.MainForm->isPanMode);
+    QTest::keyClick(run.Ribbon, Qt::Key_F3);
+    EXPECT_FALSE(run.MainForm->isPanMode);
+    EXPECT_FALSE(run.Drawing->Modes.Modes.isPanMode);
+    EXPECT_DOUBLE_EQ(w->fontSize, 13 * run.MainForm->View().Scale());
+
+    const QImage shot = run.Ribbon->grab().toImage();
+    const QString dir = QDir::current().absoluteFilePath("screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + "/orvix-start.png"));
+}
+
+TEST_F(StartupTest, DrawSaveAndReopenFromACommandLineSplitAtABlank)
+{
+    Start({});
+    // Polyline from the ribbon, three clicks and a double click on the page.
+    QTest::mouseClick(run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(37)), Qt::LeftButton);
+    EXPECT_TRUE(run.Drawing->Modes.Modes.isPolyLineMode);
+    for (QPoint p : {QPoint(100, 100), QPoint(200, 100)}) {
+        Move(p);
+        Click(p);
+    }
+    Move({150, 150}); // the rubber band follows the mouse from the last point
+    EXPECT_EQ(run.Drawing->RubberBand().shape, TRubberBand::Line);
+    EXPECT_EQ(run.Drawing->RubberBand().p2, QPointF(150, 150));
+    // A double click: its first press collects the point, the second does not.
+    Move({200, 200});
+    Click({200, 200});
+    QTest::mouseDClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, QPoint(200, 200));
+    // A circle through the command's shortcut-free item and two clicks.
+    run.Ribbon->dxBarManager1ClickItem(run.Ribbon->ItemOfCommand(39));
+    Move({300, 300});
+    Click({300, 300});
+    Move({320, 300});
+    Click({320, 300});
+
+    TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 3);
+    ASSERT_EQ(page[1].size(), 3);
+    EXPECT_EQ(page[1][1].LineGroupUseType, 31);
+    EXPECT_EQ(page[2][1].LineGroupUseType, 2);
+    const TUserDefPoint start = run.MainForm->GetUserPoint({100, 100});
+    EXPECT_NEAR(page[1][1].Points[0].X, start.X, 1e-9);
+
+    // Save through command 5 (Ctrl+S) under a name with a blank.
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("road plan.zeri");
+    run.Manager->Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    QTest::keyClick(run.Ribbon, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(file));
     FinishOrvix(run);
-    EXPECT_EQ(RibbonWindow(), nullptr);
-    EXPECT_EQ(UICommandsHelper(), nullptr);
-    SetUserConfigPath({});
+
+    Start({QDir(dir.path()).filePath("road"), "plan.zeri"});
+    EXPECT_EQ(QFileInfo(run.Manager->CurFileName()), QFileInfo(file));
+    page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 3);
+    EXPECT_EQ(page[1][1].LineGroupUseType, 31);
+    EXPECT_EQ(run.Manager->GetActiveWindowData()->fontSize, 2.0);
+    ASSERT_FALSE(run.Ribbon->RecentItems().isEmpty());
+    EXPECT_EQ(run.Ribbon->RecentItems().last()->text(), "road plan.zeri");
 }

@@ -1,6 +1,7 @@
 #include "KernelDrawSupport.h"
 #include "canvas/Canvas.h"
 #include "kernel/CanvasDraw.h"
+#include "kernel/DimensionObjects.h"
 #include "records/GEOUnit.h"
 #include "records/TarvolaError.h"
 
@@ -90,4 +91,38 @@ TEST(CadMirror, DrawingPassWritesDxfAndScript)
     const QString script = QString::fromLatin1(s.readAll());
     EXPECT_TRUE(script.startsWith("SETVAR cecolor red\r\n"));
     EXPECT_TRUE(script.contains("ZOOM E"));
+}
+
+TEST(CadMirror, SelectedDimensionsBecomeAlignedDimensions)
+{
+    TOLines dim;
+    CreateDimensionOlines(TLineHelper::GetLineFromTwoPoint({0, 0}, {10, 0}), dim, 2);
+    ASSERT_GE(dim.size(), 2);
+    RecordingCad cad;
+    TCadMirrorPass pass(&cad);
+    ExportDimensionToCad(dim); // not selected: nothing
+    EXPECT_TRUE(cad.calls.isEmpty());
+    dim[1].lsSelected = true;
+    ExportDimensionToCad(dim);
+    ASSERT_GE(cad.calls.size(), 9);
+    EXPECT_EQ(cad.calls[0], "var dimscale=100");
+    EXPECT_TRUE(cad.calls.contains("var dimblk=_OBLIQUE"));
+    EXPECT_TRUE(cad.calls.contains(QStringLiteral("dimstyle 尺寸100 from ISO-25")));
+    // Measured from (0, 0) to (10, 0), the dimension line 2 above, oblique ticks.
+    const QStringList sent = cad.calls.last().split(' ');
+    ASSERT_EQ(sent.size(), 6);
+    EXPECT_EQ(sent[2], "10,0");
+    EXPECT_NEAR(sent[3].section(',', 1).toDouble(), 2, 1e-9);
+    EXPECT_EQ(sent[5], "arrow5");
+
+    QTemporaryDir dir;
+    TDxfCadMirror dxf(dir.path(), QStringLiteral("dim"));
+    dxf.AddDimStyle(QStringLiteral("尺寸100"), QStringLiteral("ISO-25"));
+    dxf.AddDimAligned({0, 0}, {10, 0}, {0, 2}, {{"ArrowheadSize", 0.5}, {"Arrowhead1Type", 5}});
+    dxf.Finish();
+    QFile s(dxf.ScriptFileName());
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    const QString script = QStringDecoder("GB18030").decode(s.readAll());
+    EXPECT_TRUE(script.contains(QStringLiteral("-DIMSTYLE S 尺寸100\r\nSETVAR DIMASZ 0.5\r\nDIMALIGNED 0,0 10,0 0,2\r\n")))
+        << script.toStdString();
 }

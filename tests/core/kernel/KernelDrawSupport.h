@@ -72,4 +72,16 @@ public:
         calls << QStringLiteral("solid %1,%2 %3,%4 %5,%6 %7,%8")
                      .arg(N(p1.X), N(p1.Y), N(p2.X), N(p2.Y), N(p3.X), N(p3.Y), N(p4.X), N(p4.Y));
     }
+    void AddDimStyle(const QString& name, const QString& copyFrom) override
+    {
+        calls << QStringLiteral("dimstyle %1 from %2").arg(name, copyFrom);
+    }
+    void AddDimAligned(const TUserDefPoint& p1, const TUserDefPoint& p2, const TUserDefPoint& p3,
+                       const QVariantMap& props) override
+    {
+        calls << QStringLiteral("dim %1,%2 %3,%4 %5,%6 asz%7 arrow%8")
+                     .arg(N(p1.X), N(p1.Y), N(p2.X), N(p2.Y), N(p3.X), N(p3.Y))
+                     .arg(props.value("ArrowheadSize").toDouble())
+                     .arg(props.value("Arrowhead1Type").toInt());
+    }
 };

@@ -99,11 +99,12 @@ TEST_F(ScreenDrawHelpersTest, ArrowHeadsByTypeAndPlacement)
 TEST_F(ScreenDrawHelpersTest, ArrowLineIsPlottedThenFilledHeads)
 {
     int plotted = 0;
+    const TLinePlotter installed = KindLinePlotter();
     KindLinePlotter() = [&](TCanvas&, const TLine&) { ++plotted; };
     TLine l = SetArrowProperty(Line(20, 50, 80, 50), 1, false, 20);
     l.LineColor = clRed;
     Paint([&](TCanvas& c) { DrawArrowObjectLine(c, l); });
-    KindLinePlotter() = nullptr;
+    KindLinePlotter() = installed;
     EXPECT_EQ(plotted, 1);
     EXPECT_EQ(image.pixel(70, 50), qRgb(255, 0, 0));
     EXPECT_FALSE(IsInk(50, 50));
@@ -169,6 +170,7 @@ TEST_F(ScreenDrawHelpersTest, TextsKeepTheirPixelHeightAndSkipTinyOnes)
 TEST_F(ScreenDrawHelpersTest, FirstPreviewDrawsWithoutErasing)
 {
     QList<TLine> plotted;
+    const TLinePlotter installed = KindLinePlotter();
     KindLinePlotter() = [&](TCanvas&, const TLine& l) { plotted << l; };
     TLine hidden = Line(0, 0, 1, 1);
     hidden.tag1 = 999;
@@ -180,7 +182,7 @@ TEST_F(ScreenDrawHelpersTest, FirstPreviewDrawsWithoutErasing)
         EXPECT_NEAR(plotted[0].Points[0].X, 5, 1e-9);
         DrawMovingOlinesPreview(c, {0, 0}, {7, 5}, o);
     });
-    KindLinePlotter() = nullptr;
+    KindLinePlotter() = installed;
     ASSERT_EQ(plotted.size(), 3);
     EXPECT_NEAR(plotted[1].Points[0].X, 5, 1e-9);
     EXPECT_NEAR(plotted[2].Points[0].X, 7, 1e-9);

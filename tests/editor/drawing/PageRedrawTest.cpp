@@ -1,5 +1,6 @@
 #include "drawing/ClipboardStream.h"
 #include "drawing/PageRedraw.h"
+#include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/ViewTransform.h"
 #include "pagestore/PageLineStore.h"
@@ -135,4 +136,12 @@ TEST(ClipboardStream, BytesTravelUnderTheirFormat)
     b.open(QIODevice::ReadWrite);
     CopyStreamFromClipboard(format, b);
     EXPECT_TRUE(back.isEmpty());
+}
+
+TEST(PageRedraw, DimensionSettingsAreThoseOfTheActivePage)
+{
+    TWindowData& w = ActivePage();
+    w.arrowSize = 0.75;
+    EXPECT_EQ(&ActivePageArrowSize(), &w.arrowSize);
+    EXPECT_EQ(&ActiveDimLine(), &w.ActiveDimLine);
 }

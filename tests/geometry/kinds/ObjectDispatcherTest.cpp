@@ -1,5 +1,7 @@
 #include "KindFixture.h"
 #include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
 
 #include <QHash>
@@ -273,4 +275,29 @@ TEST_F(ObjectDispatcherTest, MissingEditorSaysSoAndUnknownKindsGoToTheRegistry)
     TOLines none{TLine()};
     ActiveOlinesForm(none);
     EXPECT_EQ(resets, 2);
+}
+
+TEST_F(ObjectDispatcherTest, WithoutAWindowThePageStoreKeepsTheEdit)
+{
+    ClearMylinesStore();
+    TOLines a = KindObject(7670);
+    TOLines b = KindObject(4);
+    b[1].Points[0].X = 3;
+    AppendOlinesToMylines(a);
+    AppendOlinesToMylines(b);
+    TObjectDispatchHost host = ObjectDispatchHost();
+    host.ReplaceObject = nullptr;
+    SetObjectDispatchHost(host);
+    TObjectEditorResult ok;
+    ok.ModalResult = mrOk;
+    ok.Olines = Edited();
+    Editor("TDuanLian_Frm", ok);
+    TOLines picked = GetMylinesOlinesOfLine(GetMylinesLine(1));
+    ActiveOlinesForm(picked);
+    // The edited object once, at the end; the other object kept.
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 3);
+    EXPECT_EQ(page[1][1].Points[0].X, 3);
+    EXPECT_EQ(page[2][1].Points[1].X, 99);
+    ClearMylinesStore();
 }

@@ -18,6 +18,7 @@ protected:
         TObjectRenderHost host;
         host.PlotOlines = [this](TCanvas& c, const TOLines& o) { Log("plain", c, o); };
         host.IsEditModeOn = [this] { return editMode; };
+        host.IsObjectInView = [](const TOLines&) { return true; };
         SetObjectRenderHost(host);
         for (const char* r : {"DrawDimensionObject", "Show7690Olines", "DrawBoundaryLineLabels",
                               "DrawStructureOlines"}) {

@@ -1,6 +1,7 @@
 #include "../GeoTestSupport.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "objects/GeoPrimitives.h"
+#include "kernel/LinePlotHook.h"
 #include "plot/PlotLine.h"
 #include "records/DrawContext.h"
 #include "records/PropertyText.h"
@@ -48,6 +49,7 @@ TLine Kind(TLine l, int kind)
 
 TEST(PlotLine, PlainDrawnKinds)
 {
+    EXPECT_TRUE(bool(KindLinePlotter())); // installed for the kernel's renderers
     const std::pair<int, bool> cases[] = {{31, true}, {20, false}, {25, false}, {26, true}, {110, false},
                                           {405, false}, {7998, false}, {9999, true}, {10000, false},
                                           {10028, false}, {19010, false}, {19011, true}};

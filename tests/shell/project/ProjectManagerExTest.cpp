@@ -140,6 +140,22 @@ TEST(ProjectManager, ExtractionMarksEachObjectWithItsPage)
     EXPECT_EQ(found[2][0].ControlValue, 2);
     m.pm.ExtractOlinesSetFromOnePage(7, 110, found, 0, QString());
     EXPECT_TRUE(found.isEmpty());
+    TOLines active;
+    m.pm.ExtractActiveOlinesFromAllPage(110, active);
+    EXPECT_TRUE(active.isEmpty()); // two texts, neither in a frame
+    TOLinesSet page2 = m.pm.GetPageData(2);
+    TOLines frame{TLine()};
+    for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}},
+                               {{10, 10}, {0, 10}}, {{0, 10}, {0, 0}}}) {
+        TLine l = TLineHelper::GetLineFromTwoPoint(a, b);
+        l.LineGroupUseType = 3;
+        frame << l;
+    }
+    page2 << frame;
+    m.pm.SetPageData(2, page2);
+    m.pm.ExtractActiveOlinesFromAllPage(110, active);
+    ASSERT_EQ(active.size(), 2);
+    EXPECT_EQ(active[1].Points[0].X, 5); // the text inside the frame on page 2
     m.pm.ExtractSelectedOlinesSetFromOnePage(2, found);
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found[1][1].LineGroupUseType, 31);

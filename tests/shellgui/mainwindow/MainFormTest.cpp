@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -222,4 +223,30 @@ TEST(MainForm, ContextMenuAfterTrimIsSwallowedOnce)
     EXPECT_EQ(shown, 0);
     w.form.MPaintBoxContextPopup(QPoint(5, 5), handled);
     EXPECT_EQ(shown, 1);
+}
+
+TEST(MainForm, WheelStepsOnLargeElementPagesShareOneRedraw)
+{
+    Window w;
+    w.pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+    TOLines elements{TLine()};
+    for (int i = 0; i < 301; ++i) {
+        TLine l = Line(i, 0, i, 100);
+        l.LineGroupUseType = 20;
+        elements << l;
+    }
+    w.pm.SetPageData(1, Set({elements, One(Line(0, 0, 300, 100))}));
+    w.form.ZoomAll();
+    ASSERT_TRUE(w.form.IsNeedWheelTimer());
+    const QImage before = w.form.PageImage();
+    w.form.MagnifyOnMouseWheel(QPointF(100, 100), true);
+    w.form.MagnifyOnMouseWheel(QPointF(100, 100), true);
+    EXPECT_TRUE(w.form.WheelTimer()->isActive());
+    EXPECT_EQ(w.form.WheelTimer()->interval(), 35);
+    EXPECT_EQ(w.form.PageImage(), before); // the redraw waits for the timer
+    w.form.RedrawActivePage();
+    EXPECT_NE(w.form.PageImage(), before);
+
+    w.pm.SetPageData(1, Set({One(Line(0, 0, 10, 10))}));
+    EXPECT_FALSE(w.form.IsNeedWheelTimer());
 }

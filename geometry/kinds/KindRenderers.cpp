@@ -1,0 +1,25 @@
+#include "KindRenderers.h"
+
+#include "ObjectRenderDispatch.h"
+#include "ObjectTypeName.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/DimensionObjects.h"
+#include "kernel/SupportSymbols.h"
+#include "plot/PlotLine.h"
+
+void InstallKindRenderers()
+{
+    // The dimension line shows its value and marks, and is drawn itself.
+    RegisterPlotLineSymbol(kDimensionKind, [](TCanvas& c, const TLine& l) {
+        DrawArcDimensionObject(c, l);
+        return false;
+    });
+    for (int kind = 10001; kind <= 10013; ++kind)
+        RegisterPlotLineSymbol(kind, [](TCanvas& c, const TLine& l) {
+            DrawSupportObject(c, l);
+            return true;
+        });
+    RegisterObjectRenderer(QStringLiteral("DrawDimensionObject"), DrawDimensionObject);
+    RegisterObjectRenderer(QStringLiteral("DrawFilledOlines"), DrawFilledOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawCompoundOlinesName"), DrawCompoundOlinesName);
+}

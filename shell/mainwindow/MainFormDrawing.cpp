@@ -1,0 +1,260 @@
+#include "MainFormDrawing.h"
+
+#include "MainFormInit.h"
+#include "MainUnit.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "kinds/ObjectDispatcher.h"
+#include "plot/PlotLine.h"
+#include "records/PropertyText.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace {
+// Draws the current rubber band over the drawing surface.
+class TRubberOverlay : public QWidget
+{
+public:
+    TRubberOverlay(QWidget* surface, const TRubberBand& band)
+        : QWidget(surface)
+        , m_band(band)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(surface->rect());
+        surface->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize)
+            setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_band.shape == TRubberBand::None)
+            return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        switch (m_band.shape) {
+        case TRubberBand::Line:
+            p.drawLine(m_band.p1, m_band.p2);
+            break;
+        case TRubberBand::Rectangle:
+            p.drawRect(QRectF(m_band.p1, m_band.p2).normalized());
+            break;
+        case TRubberBand::Ellipse:
+            p.drawEllipse(QRectF(m_band.p1, m_band.p2).normalized());
+            break;
+        case TRubberBand::ThreePointArc: {
+            QPainterPath path(m_band.p1);
+            path.quadTo(2 * m_band.p2 - (m_band.p1 + m_band.p3) / 2, m_band.p3);
+            p.drawPath(path);
+            break;
+        }
+        case TRubberBand::None:
+            break;
+        }
+    }
+
+private:
+    const TRubberBand& m_band;
+};
+
+TShiftState ShiftOf(const QMouseEvent* e, bool isDouble)
+{
+    TShiftState s = 0;
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (m & Qt::ShiftModifier)
+        s |= ssShift;
+    if (m & Qt::ControlModifier)
+        s |= ssCtrl;
+    if (m & Qt::AltModifier)
+        s |= ssAlt;
+    const Qt::MouseButtons b = e->buttons() | e->button();
+    if (b & Qt::LeftButton)
+        s |= ssLeft;
+    if (b & Qt::RightButton)
+        s |= ssRight;
+    if (b & Qt::MiddleButton)
+        s |= ssMiddle;
+    if (isDouble)
+        s |= ssDouble;
+    return s;
+}
+
+TMouseButton ButtonOf(const QMouseEvent* e)
+{
+    switch (e->button()) {
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
+    }
+}
+} // namespace
+
+TMainFormDrawing::TMainFormDrawing(TMainForm& form)
+    : F(form)
+{
+    QWidget* surface = F.MPaintBox();
+    surface->setMouseTracking(true);
+    surface->installEventFilter(this);
+    m_overlay = new TRubberOverlay(surface, m_band);
+
+    // The page store's reset routines end the modes as well.
+    TDrawingWindowHooks& hooks = DrawingWindowHooks();
+    m_previousClear = hooks.ClearDrawingModes;
+    hooks.ClearDrawingModes = [this](bool keepSelection) {
+        if (m_previousClear)
+            m_previousClear(keepSelection);
+        Modes.ClearDrawingModes(keepSelection);
+    };
+
+    TObjectDispatchHost host;
+    host.ActivePageIndex = [this] { return F.Manager().PageIndex(); };
+    host.RedrawMainWindow = [this] { F.RedrawActivePage(); };
+    host.ResetDrawingModes = [] { ::ResetDrawingModes(); };
+    host.BeginPlacement = [this](const TOLines& olines, const TUserDefPoint& orgPt) {
+        Modes.PlaceObject(olines, orgPt);
+        Modes.isSkipPlaceClick = true;
+    };
+    SetObjectDispatchHost(host);
+    Modes.Forms.ActiveOlinesForm = [](const TOLines& o) {
+        TOLines copy = o;
+        ActiveOlinesForm(copy);
+    };
+}
+
+TMainFormDrawing::~TMainFormDrawing()
+{
+    DrawingWindowHooks().ClearDrawingModes = m_previousClear;
+    SetObjectDispatchHost({});
+}
+
+TUserDefPoint TMainFormDrawing::ScreenToUser(const QPointF& p)
+{
+    return F.GetUserPoint({p.x(), p.y()});
+}
+
+QPointF TMainFormDrawing::UserToScreen(const TUserDefPoint& p)
+{
+    const TUserDefPoint v = F.userToViewer(p);
+    return {v.X, v.Y};
+}
+
+int TMainFormDrawing::MouseOnLineEx(const QPointF& p)
+{
+    return F.MouseOnLineEx(p);
+}
+
+int TMainFormDrawing::MouseOnLine(const QPointF& p)
+{
+    return F.MouseOnLine(p);
+}
+
+double TMainFormDrawing::PixelsToUserLength(double pixels)
+{
+    const double scale = F.View().Scale();
+    return pixels * (scale == 0 ? 1 : scale);
+}
+
+void TMainFormDrawing::Redraw()
+{
+    F.RedrawActivePage();
+}
+
+void TMainFormDrawing::ShowRubberBand(const TRubberBand& band)
+{
+    m_band = band;
+    if (m_overlay)
+        m_overlay->update();
+}
+
+void TMainFormDrawing::SetDrawCursor(int cursor)
+{
+    F.MPaintBox()->setCursor(DrawCursor(cursor));
+}
+
+void TMainFormDrawing::SetStatusText(const QString& text)
+{
+    F.StatusBar1()->showMessage(text);
+}
+
+void TMainFormDrawing::ExecuteCommand(quint32 commandId)
+{
+    ExecuteRibbonCommand(commandId);
+}
+
+int TMainFormDrawing::GetUnClear()
+{
+    TWindowData* w = F.Manager().GetActiveWindowData();
+    return w ? int(GetLineValue(w->Line22, QStringLiteral("UnClear="))) : 0;
+}
+
+void TMainFormDrawing::SetUnClear(int value)
+{
+    if (TWindowData* w = F.Manager().GetActiveWindowData())
+        SetLineValue(w->Line22, QStringLiteral("UnClear="), value);
+}
+
+void TMainFormDrawing::SetFontSize(double size)
+{
+    if (TWindowData* w = F.Manager().GetActiveWindowData())
+        w->fontSize = size;
+}
+
+void TMainFormDrawing::SetArrowSize(double size)
+{
+    if (TWindowData* w = F.Manager().GetActiveWindowData())
+        w->arrowSize = size;
+}
+
+void TMainFormDrawing::ModesChanged()
+{
+    // Pan and dynamic zoom are carried out by the window itself.
+    F.isPanMode = Modes.Modes.isPanMode;
+    F.isDynamicZoomMode = Modes.Modes.isDynamicZoomMode;
+}
+
+bool TMainFormDrawing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != F.MPaintBox())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const bool isDouble = event->type() == QEvent::MouseButtonDblClick;
+        if (!F.Manager().GetActiveWindowData())
+            break;
+        Modes.MPaintBoxMouseDown(ButtonOf(e), ShiftOf(e, isDouble), e->position());
+        if (isDouble && e->button() == Qt::LeftButton)
+            Modes.MPaintBoxDblClick();
+        F.FIsCanPopup = Modes.FIsCanPopup;
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (F.Manager().GetActiveWindowData())
+            Modes.MPaintBoxMouseMove(ShiftOf(e, false), e->position());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        Modes.MPaintBoxMouseUp(ButtonOf(e), ShiftOf(e, false), e->position());
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

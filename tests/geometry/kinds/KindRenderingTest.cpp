@@ -1,0 +1,223 @@
+#include "KindFixture.h"
+#include "canvas/Canvas.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/DimensionObjects.h"
+#include "kernel/LinePlotHook.h"
+#include "kernel/PointMarks.h"
+#include "kinds/KindRenderers.h"
+#include "kinds/ObjectTypeName.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/DrawContext.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+// A 200 x 200 pixel window on the drawing square (0,0)-(20,20): 0.1 units a pixel.
+class KindRenderingTest : public PluginKinds
+{
+protected:
+    KindRenderingTest() : m_scope(View()), image(200, 200, QImage::Format_RGB32) { image.fill(Qt::white); }
+    void SetUp() override
+    {
+        PluginKinds::SetUp();
+        InstallKindRenderers();
+        ClearMylinesStore();
+        ActiveDimLine() = TLine();
+    }
+    void TearDown() override
+    {
+        ClearMylinesStore();
+        PluginKinds::TearDown();
+    }
+    static TDrawContext View()
+    {
+        TDrawContext c;
+        c.Scale = 0.1;
+        c.Width = 200;
+        c.Height = 200;
+        return c;
+    }
+    void Draw(const TOLinesSet& set, const QString& review)
+    {
+        {
+            QPainter p(&image);
+            TCanvas canvas(&p);
+            DrawOlinesSet(canvas, set, false);
+        }
+        // Reference pictures for review beside the test program.
+        QDir().mkpath("review");
+        image.save(QStringLiteral("review/%1.png").arg(review));
+    }
+    // Ink of the colour within one pixel of (x, y).
+    bool InkNear(int x, int y, QRgb colour) const
+    {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.pixel(x + dx, y + dy) == colour)
+                    return true;
+        return false;
+    }
+    int Ink(const QRect& r) const
+    {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += image.pixel(x, y) != qRgb(255, 255, 255);
+        return n;
+    }
+    DrawContextScope m_scope;
+    QImage image;
+};
+
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlack = qRgb(0, 0, 0);
+
+TOLines Dimension()
+{
+    TOLines o;
+    CreateDimensionOlines(GetLineFromTwoPoint({5, 5}, {15, 5}), o, 5);
+    return o;
+}
+
+TOLines Support(double type, TUserDefPoint s, TUserDefPoint e, double kj = 0)
+{
+    TOLines o = KindObjectWithValues(10003, {{"supportType=", type}, {"KJ=", kj}});
+    o[1].Points[0] = {s.X, s.Y, 0};
+    o[1].Points[1] = {e.X, e.Y, 0};
+    o.resize(2);
+    return o;
+}
+} // namespace
+
+TEST_F(KindRenderingTest, DimensionShowsLinesTicksAndValue)
+{
+    Draw({TOLines(), Dimension()}, "dimension");
+    // Dimension line at y = 10 (pixel row 100), extension lines at x = 5 and 15.
+    EXPECT_TRUE(InkNear(100, 100, kBlue));
+    EXPECT_TRUE(InkNear(50, 120, kBlue));
+    EXPECT_TRUE(InkNear(150, 120, kBlue));
+    // Nothing between the measured line and the extension lines' start.
+    EXPECT_EQ(Ink(QRect(48, 147, 5, 3)), 0);
+    // The value "10" stands above the dimension line, not below it.
+    EXPECT_GT(Ink(QRect(80, 80, 40, 18)), 10);
+    EXPECT_EQ(Ink(QRect(80, 103, 40, 15)), 0);
+}
+
+TEST_F(KindRenderingTest, DrawingADimensionChangesNoStoredLine)
+{
+    TOLines o = Dimension();
+    SetLineValue(o[1], "arrowType=", 0);
+    SetLineValue(o[1], "arrowSize=", 2.0); // 20 pixels: drawn at 6
+    AppendOlinesToMylines(o);
+    const TLines before = Mylines();
+    Draw(GetMylinesOlinesSet(), "dimension-arrows");
+    ASSERT_EQ(Mylines().Lines.size(), before.Lines.size());
+    for (qsizetype i = 1; i < before.Lines.size(); ++i)
+        EXPECT_TRUE(IsSameLineWithProperty(Mylines().Lines[i], before.Lines[i])) << i;
+    EXPECT_EQ(GetLineValue(GetMylinesLine(1), "arrowSize="), 2.0);
+    // Heads 6 pixels long at the ends: ink just inside, none 10 pixels in
+    // above and below the line.
+    EXPECT_TRUE(InkNear(53, 100, kBlue));
+    EXPECT_EQ(Ink(QRect(58, 103, 6, 4)), 0);
+}
+
+TEST_F(KindRenderingTest, SupportSymbolsAndJointRings)
+{
+    // Clamped base from (5,5) to (15,5): strokes to the lower left.
+    Draw({TOLines(), Support(3, {5, 5}, {15, 5}), Support(0, {10, 15}, {10, 17}, 1)}, "supports");
+    EXPECT_TRUE(InkNear(100, 150, kBlack));
+    EXPECT_TRUE(InkNear(41, 159, kBlack));
+    EXPECT_TRUE(InkNear(91, 159, kBlack));
+    EXPECT_EQ(Ink(QRect(40, 135, 100, 10)), 0);
+    // Rings of 11 and 8 pixels about the joint (pixel 100, 50); type 0 has no symbol.
+    EXPECT_TRUE(InkNear(111, 50, kRed));
+    EXPECT_TRUE(InkNear(108, 50, kRed));
+    EXPECT_EQ(Ink(QRect(99, 30, 3, 6)), 0);
+}
+
+TEST_F(KindRenderingTest, PointMarkersFollowTheZoom)
+{
+    {
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        DrawPointMarker(canvas, {5, 5}, clRed, 2, 7);
+        EXPECT_EQ(Ink(image.rect()), 0);
+        DrawPointMarker(canvas, {5, 5}, clRed, 2, 1);
+        DrawPointMarker(canvas, {15, 15}, clBlue, 2, 2);
+    }
+    image.save("review/markers.png");
+    // A plus 2 units (20 pixels) wide about pixel (50, 150).
+    EXPECT_TRUE(InkNear(41, 150, kRed));
+    EXPECT_TRUE(InkNear(50, 141, kRed));
+    EXPECT_EQ(Ink(QRect(35, 135, 4, 4)), 0);
+    EXPECT_EQ(image.pixel(145, 45), kBlue);
+}
+
+TEST_F(KindRenderingTest, LabelTexts)
+{
+    TLine l = GetLineFromTwoPoint({0, 0}, {3, 4});
+    EXPECT_EQ(GetElevationMarkText(l), QString());
+    SetLineValue(l, "flag=", 1);
+    SetLineValue(l, "GaoCheng=", 12.34567);
+    EXPECT_EQ(GetElevationMarkText(l), "H=12.346");
+    SetLineValue(l, "pt1y=", 2.5);
+    EXPECT_EQ(GetElevationMarkText(l), "H=12.346");
+    SetLineValue(l, "pt1x=", 1.25);
+    EXPECT_EQ(GetElevationMarkText(l), "H=12.346(x=1.25,y=2.5)");
+
+    SetLineValue(l, "ShDir=", 2);
+    SetLineValue(l, "ShLen=", 1);
+    EXPECT_EQ(GetLineInfoLabelText(l), "  5");
+    SetLineValue(l, "ShDir=", 0);
+    EXPECT_EQ(GetLineInfoLabelText(l), "5");
+    TLine arc = CreateCircleLine({0, 0}, 3);
+    SetLineValue(arc, "ShLen=", 1);
+    EXPECT_EQ(GetLineInfoLabelText(arc), QString());
+
+    TLine v = GetLineFromTwoPoint({0, 10}, {5, 0});
+    v.tag2 = 2;
+    const TLine up = GetVerticalMeasureLine(v);
+    EXPECT_EQ(up.Points[0].Y, 0);
+    EXPECT_EQ(up.Points[1].Y, 10);
+    EXPECT_EQ(up.Points[1].X, 0);
+
+    TLine d = GetLineFromTwoPoint({0, 0}, {12.3456, 0});
+    SetLineValue(d, "precision=", 2);
+    SetLineValue(d, "scale=", 1000);
+    EXPECT_EQ(GetDimensionValueText(d), "12345.6");
+}
+
+TEST_F(KindRenderingTest, SectionNamesOnlyWhereShown)
+{
+    auto section = [](double typeSec) {
+        TOLines o = KindObjectWithValues(153, {{"typeSec=", typeSec}});
+        o[1].Points[0] = {5, 5, 0};
+        o[1].Points[1] = {15, 5, 0};
+        o[2].Points[0] = {15, 5, 0};
+        o[2].Points[1] = {15, 8, 0};
+        o[1].pageName = "<截面A>";
+        return o;
+    };
+    auto paint = [&](const TOLines& o) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        DrawCompoundOlinesName(canvas, o);
+    };
+    ActivePageFontSize() = 1.5;
+    // No page shows names here: only "typeSec=" 110 exactly draws one,
+    // above the object's top (pixel row 120).
+    paint(section(3));
+    EXPECT_EQ(Ink(image.rect()), 0);
+    paint(section(110.5));
+    EXPECT_EQ(Ink(image.rect()), 0);
+    paint(section(110));
+    image.save("review/section-name.png");
+    EXPECT_GT(Ink(QRect(0, 80, 200, 35)), 10);
+    EXPECT_EQ(Ink(QRect(0, 121, 200, 79)), 0);
+}
