@@ -7,6 +7,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
+#include "records/PropertyText.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
