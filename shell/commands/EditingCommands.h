@@ -4,6 +4,7 @@
 // actions, Enter, and the page actions.
 #include "ClipboardCommands.h"
 #include "EditActions.h"
+#include "ObjRotateFm.h"
 #include "PageActions.h"
 #include "ProjectCommands.h"
 
@@ -25,6 +26,14 @@ public:
         Clipboard.Register();
         Edit.Register();
         Project.Register();
+    }
+
+    // The program's modal dialogs of the edit actions (tests leave them out).
+    void InstallDialogs(QWidget* owner)
+    {
+        Edit.RotateDialog = [owner](const TLine& line, TUserDefPoint& base, double& angle) {
+            TobjRotateFm::Run(line, base, angle, owner);
+        };
     }
 
     TEditingSession Session;

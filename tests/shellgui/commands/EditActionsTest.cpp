@@ -1,6 +1,8 @@
 #include "EditingFixture.h"
 
 #include "kernel/ViewTransform.h"
+#include "commands/ObjRotateFm.h"
+#include <QLineEdit>
 #include "records/PropertyText.h"
 
 #include <numbers>
@@ -239,5 +241,29 @@ TEST_F(EditActionsTest, EnterEndsThePickPhaseOfMirror)
     EXPECT_EQ(modes.MouseDownCount, 0);
     cmds.Edit.EnterCommand(); // a mode that does nothing more with Enter
     EXPECT_TRUE(modes.Modes.isMirrorObjectMode);
+}
+} // namespace
+
+namespace {
+TEST(ObjRotateFmTest, InitialisesFromTheLineAndRefusesBadInput)
+{
+    TobjRotateFm form;
+    form.FormInitialize(GetLineFromTwoPoint({1, 2}, {1, 5}));
+    EXPECT_EQ(form.EditX()->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.EditAngle()->text(), QStringLiteral("90"));
+    form.EditAngle()->setText(QStringLiteral("400"));
+    EXPECT_EQ(form.EditAngle()->text(), QStringLiteral("90"));
+    form.EditX()->setText(QStringLiteral("abc"));
+    EXPECT_EQ(form.EditX()->text(), QStringLiteral("1"));
+    form.EditAngle()->setText(QStringLiteral("-45"));
+    form.OkClick();
+    EXPECT_EQ(form.RoatateAngle, -45);
+    ExpectPoint(form.basePoint, 1, 2);
+
+    TobjRotateFm closed;
+    closed.FormInitialize(GetLineFromTwoPoint({1, 2}, {1, 5}));
+    closed.CloseClick();
+    EXPECT_EQ(closed.RoatateAngle, 0);
+    ExpectPoint(closed.basePoint, 0, 0);
 }
 } // namespace
