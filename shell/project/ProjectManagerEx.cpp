@@ -106,10 +106,7 @@ TProjectManager& ProjectManager()
 TProjectManager::TProjectManager(QObject* parent) : QObject(parent), m_autoSave(std::make_shared<AutoSaveState>())
 {
     m_snapTimer.setInterval(1000);
-    connect(&m_snapTimer, &QTimer::timeout, this, [this] {
-        if (m_hooks.RebuildSnapPoints)
-            m_hooks.RebuildSnapPoints();
-    });
+    connect(&m_snapTimer, &QTimer::timeout, this, &TProjectManager::RunSnapJob);
     connect(&m_autoSaveTimer, &QTimer::timeout, this, &TProjectManager::RunAutoSave);
     Clear();
     // Recent entries whose file is gone are dropped.
@@ -184,6 +181,12 @@ void TProjectManager::EndLoad()
     m_isLoading = false;
     ScheduleSnapJob();
     Redraw();
+}
+
+void TProjectManager::RunSnapJob()
+{
+    if (m_hooks.RebuildSnapPoints)
+        m_hooks.RebuildSnapPoints();
 }
 
 void TProjectManager::ScheduleSnapJob()
