@@ -2,6 +2,7 @@
 
 #include "RibbonDev.h"
 #include "RibbonRegisterCommand.h"
+#include "mainwindow/MainFormInit.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 
@@ -67,8 +68,11 @@ bool TProjectCommands::AskSaveCurrentProject()
 
 void TProjectCommands::NewProjectCommand()
 {
-    if (AskSaveCurrentProject())
-        m_manager.CreateNewProject(NewProjectFile);
+    if (!AskSaveCurrentProject())
+        return;
+    if (NewProjectFile.isEmpty())
+        NewProjectFile = NewProjectFileName();
+    m_manager.CreateNewProject(NewProjectFile);
 }
 
 void TProjectCommands::OpenProjectCommand()

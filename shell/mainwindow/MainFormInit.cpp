@@ -1,5 +1,7 @@
 #include "MainFormInit.h"
 
+#include "commands/EditingWiring.h"
+
 #include "DrawingModeCommands.h"
 #include "MainFormDrawing.h"
 #include "MainUnit.h"
@@ -115,6 +117,7 @@ void FormInitialize(TMainFormDrawing& drawing, const QStringList& args)
     ReigisterUICommand();
     RegisterDrawingModeCommands(drawing.Modes);
     RegisterMainFormCommands(drawing);
+    RegisterEditingCommands(drawing);
     if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger()) {
         m->SetShortCutOfActions();
         m->CreateCommandCollections();

@@ -98,7 +98,7 @@ TEST_F(StartupTest, NewProjectWithTheRibbonAndTheDrawingWindow)
     EXPECT_EQ(w->arrowSize, 1.0);
     EXPECT_TRUE(run.Ribbon->GetItemEnabled(37));
     EXPECT_TRUE(run.Ribbon->GetItemEnabled(33));
-    EXPECT_FALSE(run.Ribbon->GetItemEnabled(14)); // clipboard commands are not in this program yet
+    EXPECT_TRUE(run.Ribbon->GetItemEnabled(14)); // the clipboard commands are registered
     EXPECT_FALSE(run.Ribbon->GetItemEnabled(133));
 
     // 全显 ends pan mode and sets the text size to 13 pixels.

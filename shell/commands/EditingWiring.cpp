@@ -1,0 +1,115 @@
+#include "EditingWiring.h"
+
+#include "EditingCommands.h"
+#include "RibbonDev.h"
+#include "mainwindow/EngineeringModes.h"
+#include "mainwindow/MainFormDrawing.h"
+#include "mainwindow/MainFormInit.h"
+#include "mainwindow/MainUnit.h"
+
+#include "records/TarvolaError.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace {
+// Owns the commands for the life of the drawing window and filters the mouse
+// events of its drawing surface.
+class TEditingWiring : public QObject
+{
+public:
+    TEditingWiring(TMainFormDrawing& drawing)
+        : QObject(&drawing.Form())
+        , D(drawing)
+        , Commands(TEditingSession{drawing.Modes, drawing, drawing.Form().Manager(),
+                                   [f = &drawing.Form()] { f->ZoomAll(); }},
+                   std::make_shared<TDialogFileChooser>(&drawing.Form()))
+    {
+        Commands.InstallDialogs(&drawing.Form());
+        try {
+            Commands.Project.NewProjectFile = NewProjectFileName();
+        } catch (const TarvolaError&) {
+            // The command shows the folder problem when it is used.
+        }
+        // Installed after the drawing modes' filter, so it sees events first.
+        drawing.Form().MPaintBox()->installEventFilter(this);
+        QTreeWidget* tree = drawing.Form().TreeView1();
+        connect(tree, &QTreeWidget::itemClicked, this,
+                [this, tree](QTreeWidgetItem* item) { Commands.Pages.TreeView1Click(tree->indexOfTopLevelItem(item)); });
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
+            QMenu menu;
+            menu.addAction(QStringLiteral("追加页面"), [this] { Commands.Pages.actAppendPage(); });
+            menu.addAction(QStringLiteral("删除页面"), [this, tree] {
+                Commands.Pages.actDeletePage(tree->indexOfTopLevelItem(tree->currentItem()));
+            });
+            menu.addAction(QStringLiteral("插入页面"), [this] { Commands.Pages.actInsertPage(); });
+            menu.addAction(QStringLiteral("重命名"), [tree] {
+                if (QTreeWidgetItem* item = tree->currentItem()) {
+                    item->setFlags(item->flags() | Qt::ItemIsEditable);
+                    tree->editItem(item);
+                }
+            });
+            menu.addAction(QStringLiteral("页面整理"), [this, tree] {
+                QStringList names;
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    names << tree->topLevelItem(i)->text(0);
+                Commands.Pages.actPageManger(names);
+            });
+            menu.exec(tree->viewport()->mapToGlobal(at));
+        });
+    }
+
+    TMainFormDrawing& D;
+    TEditingCommands Commands;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!D.Form().Manager().GetActiveWindowData())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const TMouseButton b = e->button() == Qt::RightButton  ? TMouseButton::mbRight
+                                   : e->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
+                                                                     : TMouseButton::mbLeft;
+            TShiftState s = b == TMouseButton::mbLeft ? ssLeft : b == TMouseButton::mbRight ? ssRight : ssMiddle;
+            if (e->modifiers() & Qt::ShiftModifier)
+                s |= ssShift;
+            if (e->modifiers() & Qt::ControlModifier)
+                s |= ssCtrl;
+            if (e->modifiers() & Qt::AltModifier)
+                s |= ssAlt;
+            return Commands.Edit.MouseDown(b, s, e->position());
+        }
+        case QEvent::MouseButtonDblClick: {
+            TDrawingModes& m = D.Modes;
+            if (m.Modes.isBoundaryLineMode) {
+                FinishBoundaryLineByDoubleClick(m);
+                return true;
+            }
+            if (m.Modes.isPolyLineMode || m.Modes.isIndicatorLineMode) {
+                FinishPolyLineByDoubleClick(m, D.Form().Manager());
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseMove:
+            Commands.Edit.MouseMove(static_cast<QMouseEvent*>(event)->position());
+            return false;
+        default:
+            return false;
+        }
+    }
+};
+} // namespace
+
+TEditingCommands& RegisterEditingCommands(TMainFormDrawing& drawing)
+{
+    auto* wiring = new TEditingWiring(drawing);
+    wiring->Commands.Register();
+    return wiring->Commands;
+}
