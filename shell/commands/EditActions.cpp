@@ -2,6 +2,7 @@
 
 #include "ClipboardCommands.h"
 #include "RibbonRegisterCommand.h"
+#include "UIRibbonCommandManger.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
@@ -229,11 +230,16 @@ bool TEditActions::MouseDown(TMouseButton button, TShiftState shift, const QPoin
     TDrawingModeFlags& m = S.Modes.Modes;
     const bool selectionMode = m.isMoveObjectMode || m.isCopyObjectMode || m.isRotateObjectMode ||
                                m.isMirrorObjectMode || m.isTrimObjectMode || m.isExtendObjectMode;
-    if (!selectionMode && !m.isZoomWindowMode)
+    if (!selectionMode && !m.isZoomWindowMode && !m.isPolyLineEditMode)
         return false;
     const TUserDefPoint u = S.Window.SnapPoint(pos, 1.0);
     if (std::isnan(u.X) || std::isnan(u.Y))
         return true;
+    if (m.isPolyLineEditMode) {
+        if (button == TMouseButton::mbLeft)
+            PolyLineEditMouseDown(u, pos);
+        return true;
+    }
     if (m.isZoomWindowMode) {
         if (button != TMouseButton::mbLeft)
             return true;
@@ -297,6 +303,90 @@ bool TEditActions::MouseDown(TMouseButton button, TShiftState shift, const QPoin
     S.Modes.ResetDrawingModesAndSelection();
     S.Window.Redraw();
     return true;
+}
+
+bool TEditActions::TogglePolyLineEdit(bool down)
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    bool fits = selected.size() == 2 && selected[1].size() > 1;
+    if (fits) {
+        const TLine& first = selected[1][1];
+        const int kind = first.LineGroupUseType;
+        fits = kind == 31 || ((kind == 1900 || kind == 1901) && GetLineValue(first, QStringLiteral("csCount=")) == 0);
+    }
+    const bool on = fits && down;
+    if (fits)
+        S.Modes.ResetDrawingModes();
+    S.Modes.Modes.isPolyLineEditMode = on;
+    m_vertexGroup = 0;
+    if (IUICommamdsHelper* h = UICommandsHelper())
+        h->SetItemDown(55, on);
+    return on;
+}
+
+void TEditActions::PolyLineEditMouseDown(const TUserDefPoint& u, const QPointF& pos)
+{
+    TPointsSet& pts = Points();
+    if (m_vertexGroup == 0) {
+        const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+        if (selected.size() != 2 || selected[1].size() < 2)
+            return;
+        const TOLines& o = selected[1];
+        const int kind = o[1].LineGroupUseType;
+        if (GetLineValue(o[1], QStringLiteral("csCount=")) >= 1 || (kind != 31 && kind != 1900 && kind != 1901))
+            return;
+        const int n = int(o.size()) - 1;
+        const auto near = [&](const TUserDefPoint& p) {
+            const QPointF s = S.Window.UserToScreen(p);
+            return std::hypot(s.x() - pos.x(), s.y() - pos.y()) <= 3;
+        };
+        for (int i = 1; i <= n; ++i) {
+            const bool atStart = near(o[i].ExtractPoint(0));
+            if (!atStart && !near(o[i].ExtractPoint(1)))
+                continue;
+            m_vertexGroup = o[1].LineGroupXh;
+            m_vertexLine = i;
+            m_vertexAtStart = atStart;
+            pts = {TUserDefPoint()};
+            if (atStart && i == 1)
+                pts << o[1].ExtractPoint(1) << o[1].ExtractPoint(0);
+            else if (atStart)
+                pts << o[i - 1].ExtractPoint(0) << o[i].ExtractPoint(0) << o[i].ExtractPoint(1);
+            else if (i == n)
+                pts << o[i].ExtractPoint(0) << o[i].ExtractPoint(1);
+            else
+                pts << o[i].ExtractPoint(0) << o[i].ExtractPoint(1) << o[i + 1].ExtractPoint(1);
+            S.Modes.MouseDownCount = int(pts.size()) - 1;
+            if (TWindowData* w = S.Manager.GetActiveWindowData())
+                w->selectedOlinesUseType = kind;
+            S.Window.SetDrawCursor(crDrawCross);
+            return;
+        }
+        return;
+    }
+    const int first = GetMylinesGroupFirstIndex(m_vertexGroup), last = GetMylinesGroupLastIndex(m_vertexGroup);
+    if (first >= 1) {
+        TOLines o{TLine{}};
+        for (int i = first; i <= last; ++i)
+            o.append(GetMylinesLine(i));
+        const int i = m_vertexLine, n = int(o.size()) - 1;
+        if (i <= n) {
+            if (m_vertexAtStart) {
+                o[i] = SetLineEnds(o[i], u, o[i].ExtractPoint(1));
+                if (i > 1)
+                    o[i - 1] = SetLineEnds(o[i - 1], o[i - 1].ExtractPoint(0), u);
+            } else {
+                o[i] = SetLineEnds(o[i], o[i].ExtractPoint(0), u);
+                if (i < n)
+                    o[i + 1] = SetLineEnds(o[i + 1], u, o[i + 1].ExtractPoint(1));
+            }
+            ReplaceMylinesOlinesOfLine(GetMylinesLine(first), o);
+        }
+    }
+    pts.clear();
+    S.Modes.MouseDownCount = 0;
+    m_vertexGroup = 0;
+    S.Window.Redraw();
 }
 
 bool TEditActions::MouseMove(const QPointF& pos)
@@ -464,6 +554,10 @@ void TEditActions::Register()
     RegisterTableCommand(48, [this](quint32) { StartMoveMode(); });
     RegisterTableCommand(49, [this](quint32) { StartRotateMode(); });
     RegisterTableCommand(50, [this](quint32) { StartMirrorMode(); });
+    RegisterTableCommand(55, [this](quint32) {
+        IUICommamdsHelper* h = UICommandsHelper();
+        TogglePolyLineEdit(h ? h->GetItemDown(55) : !S.Modes.Modes.isPolyLineEditMode);
+    });
     RegisterTableCommand(53, [this](quint32) { StartExtendMode(); });
     RegisterTableCommand(54, [this](quint32) { StartTrimMode(); });
 }

@@ -21,6 +21,10 @@ public:
     void StartExtendMode();
     void ZoomInCommand();
     void ZoomOutCommand();
+    // Command 55 (a check button): vertex editing of the one selected
+    // polyline (kind 31, or 1900/1901 with "csCount=" 0); any other
+    // selection releases the button. Returns the mode's new state.
+    bool TogglePolyLineEdit(bool down);
 
     // True when the event belonged to an edit mode. `pos` in screen pixels.
     bool MouseDown(TMouseButton button, TShiftState shift, const QPointF& pos);
@@ -52,6 +56,10 @@ public:
 
 private:
     bool PickPhaseClick(const QPointF& pos);
+    void PolyLineEditMouseDown(const TUserDefPoint& u, const QPointF& pos);
+    int m_vertexGroup = 0;  // object whose vertex is dragged (0: none)
+    int m_vertexLine = 0;   // line number within the object
+    bool m_vertexAtStart = false;
     void StartSelectionMode(bool& flag, bool alwaysPick);
     TPointsSet& Points() { return S.Modes.MouseDownPoints; }
     void Collect(const TUserDefPoint& u);

@@ -267,3 +267,37 @@ TEST(ObjRotateFmTest, InitialisesFromTheLineAndRefusesBadInput)
     ExpectPoint(closed.basePoint, 0, 0);
 }
 } // namespace
+
+namespace {
+TEST_F(EditActionsTest, VertexEditMovesOnlyTheVerticesOfThePickedEnd)
+{
+    TLine a = GetLineFromTwoPoint({0, 0}, {10, 0});
+    TLine b = GetLineFromTwoPoint({10, 0}, {10, 10});
+    a.LineGroupUseType = b.LineGroupUseType = 31;
+    AppendOlinesToMylines({TLine{}, a, b});
+    AddLine(50, 50, 60, 50);
+    SelectAllLines();
+    EXPECT_FALSE(cmds.Edit.TogglePolyLineEdit(true)); // two objects selected
+    modes.ResetDrawingModesAndSelection();
+    SelectGroup(1);
+    ASSERT_TRUE(cmds.Edit.TogglePolyLineEdit(true));
+
+    Click(0.5, 0.5); // the first vertex
+    EXPECT_EQ(modes.MouseDownCount, 2);
+    Click(-5, -5);
+    const TOLines first = GetMylinesOlinesSet()[2];
+    ExpectPoint(first[1].ExtractPoint(0), -5, -5);
+    ExpectPoint(first[1].ExtractPoint(1), 10, 0);
+    ExpectPoint(first[2].ExtractPoint(0), 10, 0);
+
+    SelectGroup(2);
+    Click(10, 0); // the shared vertex: end of line 1, start of line 2
+    Click(12, 2);
+    const TOLines moved = GetMylinesOlinesSet()[2];
+    ExpectPoint(moved[1].ExtractPoint(1), 12, 2);
+    ExpectPoint(moved[2].ExtractPoint(0), 12, 2);
+    ExpectPoint(moved[2].ExtractPoint(1), 10, 10);
+    cmds.Edit.EnterCommand();
+    EXPECT_FALSE(modes.Modes.isPolyLineEditMode);
+}
+} // namespace
