@@ -1,8 +1,14 @@
 #include "../GeoTestSupport.h"
+#include "kinds/ObjectRenderDispatch.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/DrawContext.h"
 #include "records/PropertyText.h"
 #include "snap/CharateristicPoints.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,4 +161,33 @@ TEST_F(SnapPointsTest, PerpendicularAndTangentPointsFromTheLastPick)
         EXPECT_NEAR(std::hypot(tangents[i].X - 30, tangents[i].Y - 40), expected, 1e-9);
     // A pick inside the circle has no tangent point.
     EXPECT_TRUE(GetTangentPointsOnArc({101, 50}, Mylines().Lines[2]).isEmpty());
+}
+
+// The page marks its centre snap points with red plus signs while the centre
+// snap is on.
+TEST_F(SnapPointsTest, CentreSnapPointsAreMarkedWhenThePageShowsThem)
+{
+    QTemporaryDir dir;
+    ProjectManager().CreateNewProject(dir.filePath("snap.zeri"));
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    ASSERT_NE(w, nullptr);
+    TDrawContext view;
+    view.Width = view.Height = 60;
+    DrawContextScope scope(view);
+    CharateristicPointsSet().centerPoints = {{}, {20, 20}};
+    const TOLinesSet page{{}, Obj({Seg(50, 50, 55, 50)})};
+    auto render = [&] {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        DrawOlinesSet(canvas, page, false);
+        p.end();
+        return image.pixelColor(20, 40);
+    };
+    w->isCenterPointSnaped = false;
+    EXPECT_EQ(render(), QColor(Qt::white));
+    w->isCenterPointSnaped = true;
+    EXPECT_EQ(render(), QColor(Qt::red));
+    ProjectManager().Clear();
 }
