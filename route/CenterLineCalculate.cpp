@@ -1,5 +1,6 @@
 #include "CenterLineCalculate.h"
 
+#include "CurveSupport.h"
 #include "RouteGeometry.h"
 #include "RouteProject.h"
 
@@ -139,6 +140,81 @@ TRouteElement TransitionElement(const TLine& f, const TUserDefPoint& s, const TU
     return MakeElement(3, s, e, {0, 0}, 0, sa, r1, r2, ls, isLeft);
 }
 
+// Elements of a complete curve that has no arc line: its arc vanished into
+// its one transition (0.01 or less), or its transitions take the whole
+// deflection. The transitions keep their lengths "ls1=" and "ls2=" (a curve
+// that carries neither is symmetric with "ls=", or "LS="); what they leave of
+// "L=" is the vanished arc, laid on the circle beside them. The elements
+// follow one another from S by the heading law and end at the drawn points
+// where the lines give them (the curve's end, the joint of two transitions).
+void ReadCurveWithoutArc(const TOLines& o, int first, int last, const TUserDefPoint& s, const TUserDefPoint& e,
+                         double r, double ls1, double ls2, double lc, int g, QList<TRouteElement>& out)
+{
+    const TLine& f = o[first];
+    if (IsEqual(ls1, 0) && IsEqual(ls2, 0)) {
+        ls1 = ls2 = TransitionLength(f);
+        lc -= 2 * ls1;
+    }
+    lc = std::max(lc, 0.0); // "L=" short of the transitions leaves no arc
+    const bool entry = !IsEqual(ls1, 0), exit = !IsEqual(ls2, 0), arc = !IsEqual(lc, 0);
+    if (!(r > 0) || (!entry && !exit))
+        return; // nothing to lay: the group gives no element
+    // The exit transition's first line, "%Z=" 2.
+    int exitIndex = -1;
+    for (int i = first; i <= last && exitIndex < 0; ++i)
+        if (IntValue(o[i], QStringLiteral("%Z=")) == 2)
+            exitIndex = i;
+    const TLine* n = exitIndex >= 0 ? &o[exitIndex] : nullptr;
+    const double nm1 = n ? GetLineValue(*n, QStringLiteral("MA1=")) / 1000000 : 0;
+    const double nm2 = n ? GetLineValue(*n, QStringLiteral("MA2=")) / 1000000 : 0;
+    const int isLeft = -g;
+    // Start heading: the entry transition's angle keys, else the tangent from
+    // S to the intersection point. Without an entry transition the tangent
+    // comes first: the exit transition's first chord was drawn out over the
+    // vanished arc, so its angle keys no longer hold at S.
+    const bool hasJ =
+        CurveSupport::HasKey(f, QStringLiteral("jdx=")) || CurveSupport::HasKey(f, QStringLiteral("jdy="));
+    const TUserDefPoint j{GetLineValue(f, QStringLiteral("jdx=")), GetLineValue(f, QStringLiteral("jdy="))};
+    double sa;
+    if (entry) {
+        if (!AngleKeyAzimuth(f, GetLineValue(f, QStringLiteral("MA1=")) / 1000000, nm2, sa))
+            sa = Azimuth(s, j);
+    } else if (!hasJ && n && AngleKeyAzimuth(*n, nm1, nm2, sa)) {
+        sa += g * lc / r; // back over the arc before the exit transition
+    } else {
+        sa = Azimuth(s, j);
+    }
+    TUserDefPoint p = s;
+    // Lays one element from p along sa, ending at `end` when given.
+    auto lay = [&](int type, double r1, double r2, double len, const TUserDefPoint* end) {
+        TUserDefPoint q;
+        if (end)
+            q = *end;
+        else
+            TCenterLineCalculate::GetEleLenDisPoint(p, isLeft, kPanels, sa, r1, r2, len, len, q);
+        const double t = isLeft * kHalfPi;
+        const TUserDefPoint centre =
+            type == 2 ? TUserDefPoint{p.X + r * std::sin(sa + t), p.Y + r * std::cos(sa + t)} : TUserDefPoint{0, 0};
+        out.append(MakeElement(type, p, q, centre, type == 2 ? g * r : 0, sa, r1, r2, len, isLeft));
+        sa = TCenterLineCalculate::GetEleTangentAngle(isLeft, sa, r1, r2, len, len);
+        p = q;
+    };
+    if (entry) {
+        // Two transitions meet at the exit transition's first line.
+        const TUserDefPoint joint = exitIndex > first ? GetLineStartPoint(o[exitIndex]) : e;
+        const TUserDefPoint* end = nullptr;
+        if (!arc && !exit)
+            end = &e;
+        else if (!arc && exitIndex > first)
+            end = &joint;
+        lay(3, kInfinite, r, ls1, end);
+    }
+    if (arc)
+        lay(2, r, r, lc, exit ? nullptr : &e);
+    if (exit)
+        lay(3, r, kInfinite, ls2, &e);
+}
+
 // Elements of a complete curve (entry transition, arc, exit transition).
 void ReadCompleteCurve(const TOLines& o, int first, int last, const TUserDefPoint& s, const TUserDefPoint& e,
                        QList<TRouteElement>& out)
@@ -153,8 +229,10 @@ void ReadCompleteCurve(const TOLines& o, int first, int last, const TUserDefPoin
     for (int i = first; i <= last && arcIndex < 0; ++i)
         if (IntValue(o[i], QStringLiteral("%Z=")) == 1)
             arcIndex = i;
-    if (arcIndex < 0)
-        return; // no arc line: the group gives no element
+    if (arcIndex < 0) {
+        ReadCurveWithoutArc(o, first, last, s, e, r, ls1, ls2, lc, g, out);
+        return;
+    }
     const TLine& arc = o[arcIndex];
     const TLine* next = arcIndex < last ? &o[arcIndex + 1] : nullptr;
     const TUserDefPoint p1 = GetLineStartPoint(arc), p2 = GetLineEndPoint(arc);

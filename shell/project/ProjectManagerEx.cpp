@@ -685,41 +685,43 @@ void TProjectManager::ZoomAllActiveWindowData()
 
 // ---- extraction ---------------------------------------------------------------------------------
 
-void TProjectManager::ExtractOlinesSetFromAllPage(int funType, TOLinesSet& result) const
+namespace {
+// The objects that `extract` picks from each page, marked with their page, one
+// page after the other.
+template <typename Extract>
+void CollectFromAllPages(int pageCount, const TPageOlinesSetData& data, TOLinesSet& result, Extract extract)
 {
     result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part = TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType);
+    for (int p = 1; p <= pageCount; ++p) {
+        TOLinesSet part = extract(data.pageOlinesSet[p]);
         MarkPage(part, p);
         for (qsizetype i = 1; i < part.size(); ++i)
             TOlinesSetHelper::AppendOlines(result, part[i]);
     }
+}
+} // namespace
+
+void TProjectManager::ExtractOlinesSetFromAllPage(int funType, TOLinesSet& result) const
+{
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType);
+    });
 }
 
 void TProjectManager::ExtractOlinesSetFromAllPage(int funType, const QString& filterId, TOLinesSet& result,
                                                   int filterValue) const
 {
-    result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part =
-            TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType, filterId, filterValue);
-        MarkPage(part, p);
-        for (qsizetype i = 1; i < part.size(); ++i)
-            TOlinesSetHelper::AppendOlines(result, part[i]);
-    }
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType, filterId, filterValue);
+    });
 }
 
 void TProjectManager::ExtractOlinesSetFromAllPage(int funType, const QString& filterId, TOLinesSet& result,
                                                   bool filterValue) const
 {
-    result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part =
-            TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType, filterId, filterValue);
-        MarkPage(part, p);
-        for (qsizetype i = 1; i < part.size(); ++i)
-            TOlinesSetHelper::AppendOlines(result, part[i]);
-    }
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType, filterId, filterValue);
+    });
 }
 
 namespace {

@@ -274,3 +274,73 @@ TEST(PlaneCurve, RouteRoundTripThroughTheCentreLineReader)
             << c.name;
     }
 }
+
+// Combined curves without an arc line (an arc of 0.01 or less taken into the
+// one transition, or transitions that take the whole deflection) read back
+// with their true transition lengths, the curve's whole length, and elements
+// whose computed ends meet the drawn lines.
+TEST(PlaneCurve, CurvesWithoutArcLineRoundTrip)
+{
+    struct Case
+    {
+        const char* name;
+        double alfa, ls1, ls2;
+        QList<int> types;          // of the curve's elements
+        const char* key = nullptr; // symmetric length written under this key in place of "ls1="/"ls2="
+    };
+    const double R = 400, gap = 0.005 / R;
+    const QList<Case> cases = {
+        {"entry transition, arc 0.005, left", 100 / (2 * R) + gap, 100, 0, {3, 2}},
+        {"entry transition, arc 0.005, right", -(100 / (2 * R) + gap), 100, 0, {3, 2}},
+        {"exit transition, arc 0.005, left", 80 / (2 * R) + gap, 0, 80, {2, 3}},
+        {"exit transition, arc 0.005, right", -(80 / (2 * R) + gap), 0, 80, {2, 3}},
+        {"transitions take the deflection, left", 200 / (2 * R), 100, 100, {3, 3}},
+        {"transitions take the deflection, right", -160 / (2 * R), 100, 60, {3, 3}},
+        {"symmetric, length in ls=", 200 / (2 * R), 100, 100, {3, 3}, "ls="},
+        {"symmetric, length in LS=", -200 / (2 * R), 100, 100, {3, 3}, "LS="},
+    };
+    for (const Case& c : cases) {
+        TLine l1, l2, arc;
+        Tangents(c.alfa, l1, l2);
+        MessageRecorder rec;
+        TOLines curve = CreatePlaneCurveOlines(l1, l2, c.ls1, c.ls2, R, arc);
+        ASSERT_FALSE(curve.isEmpty()) << c.name << " " << rec.lastText().toStdString();
+        if (c.key)
+            SetKeys(curve[1], {{"ls1=", 0}, {"ls2=", 0}, {c.key, c.ls1}});
+        for (qsizetype i = 1; i < curve.size(); ++i)
+            ASSERT_NE(V(curve[i], "%Z="), 1) << c.name;
+        TOLines route{TLine(), StraightElement({0, -1000}, curve[1].ExtractPoint(0))};
+        route = ConcatOlines(route, curve);
+        route.append(StraightElement(curve.last().ExtractPoint(1), l2.ExtractPoint(1)));
+
+        TCenterLineCalculate calc;
+        ASSERT_TRUE(calc.GetFromCs1605Olines(SaveAndReload(route))) << c.name;
+        ASSERT_EQ(calc.GetCount(), c.types.size() + 2) << c.name;
+        const double L = V(curve[1], "L=");
+        const QList<double> lengths = c.ls1 == 0 ? QList<double>{L - c.ls2, c.ls2}
+                                      : c.ls2 == 0 ? QList<double>{c.ls1, L - c.ls1}
+                                                   : QList<double>{c.ls1, c.ls2};
+        for (int i = 2; i <= calc.GetCount() - 1; ++i) {
+            const TMyLine* el = calc.GetLine(i);
+            EXPECT_EQ(el->LineType, c.types[i - 2]) << c.name << i;
+            EXPECT_NEAR(ElementValue(calc, i, "Ls="), lengths[i - 2], 1e-6) << c.name << i;
+            EXPECT_EQ(ElementValue(calc, i, "IsLeft="), c.alfa > 0 ? -1 : 1) << c.name << i;
+            // The element's own law carries its start to its end.
+            TUserDefPoint end;
+            const double ls = ElementValue(calc, i, "Ls=");
+            TCenterLineCalculate::GetEleLenDisPoint({el->StartPoint().X, el->StartPoint().Y},
+                                                    int(ElementValue(calc, i, "IsLeft=")), 40,
+                                                    ElementValue(calc, i, "SA="), ElementValue(calc, i, "R1="),
+                                                    ElementValue(calc, i, "R2="), ls, ls, end);
+            EXPECT_NEAR(GetDistanceOfTwoPoint(end, {el->EndPoint().X, el->EndPoint().Y}), 0, 1e-4) << c.name << i;
+        }
+        const TUserDefPoint curveEnd = curve.last().ExtractPoint(1);
+        EXPECT_NEAR(calc.GetLine(calc.GetCount())->StartPoint().X, curveEnd.X, 1e-9) << c.name;
+        EXPECT_NEAR(calc.GetLine(calc.GetCount())->StartPoint().Y, curveEnd.Y, 1e-9) << c.name;
+        const double T1 = V(curve[1], "T1="), T2 = V(curve[1], "T2=");
+        EXPECT_NEAR(calc.GetEndLenDis(), 2000 - T1 - T2 + L, 1e-3) << c.name;
+        const TLine endStake = calc.GetStakeLine(calc.GetEndLenDis(), 0, 0);
+        EXPECT_NEAR(GetDistanceOfTwoPoint(endStake.ExtractPoint(1), l2.ExtractPoint(1)), 0, 1e-3) << c.name;
+        EXPECT_TRUE(rec.entries().isEmpty()) << c.name;
+    }
+}
