@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 // One drawing unit per pixel, screen y down on a 1000-pixel surface.
@@ -190,4 +191,31 @@ TEST_F(SnapPointsTest, CentreSnapPointsAreMarkedWhenThePageShowsThem)
     w->isCenterPointSnaped = true;
     EXPECT_EQ(render(), QColor(Qt::red));
     ProjectManager().Clear();
+}
+
+TEST_F(SnapPointsTest, ParallelAndSkewSnapsFromTheLastPick)
+{
+    AppendOlinesToMylines(Obj({Seg(-100, 10, 100, 10)}));
+    TWindowData w;
+    w.isParallelLineSnaped = true;
+    w.CharacteristicPointSnaped = true;
+    const TSnapRequest rq = Request({{0, 0}});
+    int cursor = 0;
+    // Nearly parallel to the page line: along it, at the mouse's distance.
+    TUserDefPoint u = GetSnapedMsUserPoint(Screen(-50, -0.3), 0, &w, rq, &cursor);
+    EXPECT_NEAR(u.X, -std::hypot(50, 0.3), 1e-9);
+    EXPECT_NEAR(u.Y, 0, 1e-12);
+    EXPECT_EQ(cursor, crSnapParallel);
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(50, 0.3), 0, &w, Request(), &cursor), (TUserDefPoint{50, 0.3}));
+
+    // A ray from the pick meeting the line at 30 degrees.
+    w.isParallelLineSnaped = false;
+    w.isSkewIntersectionPointSnaped = true;
+    w.du = 30;
+    u = GetSnapedMsUserPoint(Screen(15, 12), 0, &w, rq, &cursor);
+    EXPECT_NEAR(u.X, 10 / std::tan(std::numbers::pi / 6), 1e-9);
+    EXPECT_NEAR(u.Y, 10, 1e-9);
+    EXPECT_EQ(cursor, crSnapSkew);
+    w.du = 0; // no angle: no skew snap
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(15, 12), 0, &w, rq), (TUserDefPoint{15, 12}));
 }
