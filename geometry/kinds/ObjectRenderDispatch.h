@@ -26,7 +26,8 @@ struct TObjectRenderHost
     std::function<bool(const TOLines& olines)> IsObjectInView;
     // Draws every line with its own colour, width and style.
     std::function<void(TCanvas& canvas, const TOLines& olines)> PlotOlines;
-    // Marks the centre snap points of the page, when they are shown.
+    // Marks the centre snap points of the page, when they are shown (unset:
+    // the snap points of the active page while its centre snap is on).
     std::function<void(TCanvas& canvas)> DrawCenterPoints;
     // One of the move, copy, mirror, rotate, trim or extend modes is on.
     std::function<bool()> IsEditModeOn;

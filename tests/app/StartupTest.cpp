@@ -6,7 +6,12 @@
 #include "host/Serviceinitialize.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
+#include "kernel/LineConstruct.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "snap/CharateristicPoints.h"
+#include "records/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -163,4 +168,77 @@ TEST_F(StartupTest, DrawSaveAndReopenFromACommandLineSplitAtABlank)
     EXPECT_EQ(run.Manager->GetActiveWindowData()->fontSize, 2.0);
     ASSERT_FALSE(run.Ribbon->RecentItems().isEmpty());
     EXPECT_EQ(run.Ribbon->RecentItems().last()->text(), "road plan.zeri");
+}
+
+TEST_F(StartupTest, ClicksSnapToTheRebuiltEndPoints)
+{
+    Start({});
+    EXPECT_TRUE(run.Manager->IsSnapJobScheduled());
+    const TUserDefPoint a = run.MainForm->GetUserPoint({100, 100});
+    const TUserDefPoint b = run.MainForm->GetUserPoint({300, 100});
+    AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint(a, b)});
+    ClearCharateristicPoints();
+    run.Manager->RunSnapJob(); // what the job does every second
+    ASSERT_EQ(CharateristicPointsSet().endPoints, (TPointsSet{{}, a, b}));
+
+    // Three pixels beside the end the click lands exactly on it; far from
+    // every snap point it stays where it is.
+    ExecuteRibbonCommand(37);
+    Move({303, 98});
+    Click({303, 98});
+    Move({200, 250});
+    Click({200, 250});
+    const TDrawingModes& m = run.Drawing->Modes;
+    ASSERT_EQ(m.MouseDownCount, 2);
+    EXPECT_EQ(m.MouseDownPoints[1], b);
+    EXPECT_EQ(m.MouseDownPoints[2], run.MainForm->GetUserPoint({200, 250}));
+
+    // With the end-point switch off the set empties at the next run.
+    run.Manager->GetActiveWindowData()->isEndPointSnaped = false;
+    run.Manager->RunSnapJob();
+    EXPECT_TRUE(CharateristicPointsSet().endPoints.isEmpty());
+    ExecuteRibbonCommand(25);
+}
+
+TEST_F(StartupTest, DoubleClickAndCommand60OpenTheObjectEditor)
+{
+    Start({});
+    QList<TOLines> seen;
+    RegisterObjectEditor(EditorFormOfKindName("矩形"), [&](const TObjectEditorRequest& r, const TOLines& o) {
+        EXPECT_EQ(r.graphicType, 2);
+        seen.append(o);
+        return TObjectEditorResult();
+    });
+    ExecuteRibbonCommand(38);
+    for (QPoint p : {QPoint(100, 100), QPoint(200, 200)}) {
+        Move(p);
+        Click(p);
+    }
+    ASSERT_EQ(GetMylinesOlinesSet().size(), 2);
+
+    // A double click on an edge reaches the dispatcher with the rectangle.
+    ExecuteRibbonCommand(25);
+    Move({150, 100});
+    QTest::mouseDClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, QPoint(150, 100));
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].size(), 5);
+    EXPECT_EQ(seen[0][1].LineGroupUseType, 3);
+    EXPECT_EQ(seen[0][0].ControlValue, run.Manager->PageIndex());
+
+    // Command 60 opens the editor of the one selected object only.
+    MessageRecorder::current()->clear();
+    ExecuteRibbonCommand(25);
+    ExecuteRibbonCommand(60);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              "只能针对一个对象!选择了多个对象,或者没有选择对象，操作失败!");
+    EXPECT_EQ(seen.size(), 1);
+    SelectMylinesGroup(GetMylinesOlinesSet()[1][1].LineGroupXh);
+    ExecuteRibbonCommand(60);
+    EXPECT_EQ(seen.size(), 2);
+    UnregisterObjectEditor(EditorFormOfKindName("矩形"));
+
+    // A kind whose editor is not installed says so.
+    ExecuteRibbonCommand(25);
+    QTest::mouseDClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, QPoint(150, 100));
+    EXPECT_EQ(MessageRecorder::current()->lastText(), "“矩形”的编辑窗口尚未安装，不能编辑此对象。");
 }

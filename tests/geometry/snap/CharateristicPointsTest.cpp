@@ -1,11 +1,18 @@
 #include "../GeoTestSupport.h"
+#include "kinds/ObjectRenderDispatch.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/DrawContext.h"
 #include "records/PropertyText.h"
 #include "snap/CharateristicPoints.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 // One drawing unit per pixel, screen y down on a 1000-pixel surface.
@@ -155,4 +162,60 @@ TEST_F(SnapPointsTest, PerpendicularAndTangentPointsFromTheLastPick)
         EXPECT_NEAR(std::hypot(tangents[i].X - 30, tangents[i].Y - 40), expected, 1e-9);
     // A pick inside the circle has no tangent point.
     EXPECT_TRUE(GetTangentPointsOnArc({101, 50}, Mylines().Lines[2]).isEmpty());
+}
+
+// The page marks its centre snap points with red plus signs while the centre
+// snap is on.
+TEST_F(SnapPointsTest, CentreSnapPointsAreMarkedWhenThePageShowsThem)
+{
+    QTemporaryDir dir;
+    ProjectManager().CreateNewProject(dir.filePath("snap.zeri"));
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    ASSERT_NE(w, nullptr);
+    TDrawContext view;
+    view.Width = view.Height = 60;
+    DrawContextScope scope(view);
+    CharateristicPointsSet().centerPoints = {{}, {20, 20}};
+    const TOLinesSet page{{}, Obj({Seg(50, 50, 55, 50)})};
+    auto render = [&] {
+        QImage image(60, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        DrawOlinesSet(canvas, page, false);
+        p.end();
+        return image.pixelColor(20, 40);
+    };
+    w->isCenterPointSnaped = false;
+    EXPECT_EQ(render(), QColor(Qt::white));
+    w->isCenterPointSnaped = true;
+    EXPECT_EQ(render(), QColor(Qt::red));
+    ProjectManager().Clear();
+}
+
+TEST_F(SnapPointsTest, ParallelAndSkewSnapsFromTheLastPick)
+{
+    AppendOlinesToMylines(Obj({Seg(-100, 10, 100, 10)}));
+    TWindowData w;
+    w.isParallelLineSnaped = true;
+    w.CharacteristicPointSnaped = true;
+    const TSnapRequest rq = Request({{0, 0}});
+    int cursor = 0;
+    // Nearly parallel to the page line: along it, at the mouse's distance.
+    TUserDefPoint u = GetSnapedMsUserPoint(Screen(-50, -0.3), 0, &w, rq, &cursor);
+    EXPECT_NEAR(u.X, -std::hypot(50, 0.3), 1e-9);
+    EXPECT_NEAR(u.Y, 0, 1e-12);
+    EXPECT_EQ(cursor, crSnapParallel);
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(50, 0.3), 0, &w, Request(), &cursor), (TUserDefPoint{50, 0.3}));
+
+    // A ray from the pick meeting the line at 30 degrees.
+    w.isParallelLineSnaped = false;
+    w.isSkewIntersectionPointSnaped = true;
+    w.du = 30;
+    u = GetSnapedMsUserPoint(Screen(15, 12), 0, &w, rq, &cursor);
+    EXPECT_NEAR(u.X, 10 / std::tan(std::numbers::pi / 6), 1e-9);
+    EXPECT_NEAR(u.Y, 10, 1e-9);
+    EXPECT_EQ(cursor, crSnapSkew);
+    w.du = 0; // no angle: no skew snap
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(15, 12), 0, &w, rq), (TUserDefPoint{15, 12}));
 }
