@@ -36,8 +36,13 @@ public:
         // Installed after the drawing modes' filter, so it sees events first.
         drawing.Form().MPaintBox()->installEventFilter(this);
         QTreeWidget* tree = drawing.Form().TreeView1();
-        connect(tree, &QTreeWidget::itemClicked, this,
-                [this, tree](QTreeWidgetItem* item) { Commands.Pages.TreeView1Click(tree->indexOfTopLevelItem(item)); });
+        // The window's own handler may rebuild the tree before this one runs,
+        // which frees the clicked item: the current item names the page.
+        connect(tree, &QTreeWidget::itemClicked, this, [this, tree](QTreeWidgetItem*) {
+            const int index = tree->indexOfTopLevelItem(tree->currentItem());
+            if (index >= 0)
+                Commands.Pages.TreeView1Click(index);
+        });
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
             QMenu menu;
