@@ -128,23 +128,8 @@ void DrawLineOnCanvas(TCanvas& canvas, const TLine& line)
 
 double GetScreenDirectionAngle(const QPoint& a, const QPoint& b)
 {
-    const double dx = b.x() - a.x();
-    const double dy = a.y() - b.y();
-    if (dx > 0 && dy > 0)
-        return std::atan(dy / dx);
-    if (dx < 0 && dy > 0)
-        return std::atan(-dx / dy) + M_PI / 2;
-    if (dx < 0 && dy < 0)
-        return std::atan(dy / dx) + M_PI;
-    if (dx > 0 && dy < 0)
-        return std::atan(-dx / dy) + 3 * M_PI / 2;
-    if (dx == 0 && dy > 0)
-        return M_PI / 2;
-    if (dx < 0 && dy == 0)
-        return M_PI;
-    if (dx == 0 && dy < 0)
-        return 3 * M_PI / 2;
-    return 0;
+    // The screen's y axis points down: flip it and measure as in the drawing.
+    return TUserDefPoint(a.x(), -a.y()).CartesianAngle(TUserDefPoint(b.x(), -b.y()));
 }
 
 void DrawArcOnCanvas(TCanvas& canvas, const TLine& line)

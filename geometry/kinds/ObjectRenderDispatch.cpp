@@ -3,6 +3,9 @@
 #include "ObjectTypeName.h"
 #include "host/TarvolaObjectTypeListP.h"
 #include "kernel/CanvasDraw.h"
+#include "kernel/PointMarks.h"
+#include "project/ProjectManagerEx.h"
+#include "snap/CharateristicPoints.h"
 #include "plot/PlotLine.h"
 #include "records/DrawContext.h"
 #include "records/NumberText.h"
@@ -233,8 +236,13 @@ void DrawOlinesSet(TCanvas& canvas, const TOLinesSet& set, bool isBmp)
     if (set.size() < 2)
         return;
     const TCanvasPen saved = canvas.Pen;
-    if (Host().DrawCenterPoints)
+    if (Host().DrawCenterPoints) {
         Host().DrawCenterPoints(canvas);
+    } else {
+        const TWindowData* w = ProjectManager().GetActiveWindowData();
+        if (w && w->isCenterPointSnaped)
+            DrawCharateristicCenterPoints(canvas, CharateristicPointsSet().centerPoints);
+    }
     for (qsizetype i = 1; i < set.size(); ++i) {
         const TOLines& o = set[i];
         if (o.size() < 2)

@@ -18,6 +18,7 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     RegisterTableCommand(70, [m](quint32) { m->StartCrossingPickOutlineMode(); });
     RegisterTableCommand(71, [m](quint32) { m->StartWindowPickOutlineMode(); });
     RegisterTableCommand(113, [m](quint32) { m->StartAngleDimensionMode(); });
+    RegisterTableCommand(60, [m](quint32) { m->OpenSelectedObjectEditor(); });
     // Modes whose finishing step opens a form of another part: on only when
     // that part has installed its form.
     if (modes.Forms.TextForm)

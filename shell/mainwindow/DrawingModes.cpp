@@ -11,6 +11,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/GEOUnit.h"
+#include "records/MessageBox.h"
 #include "records/DrawContext.h"
 #include "records/PropertyText.h"
 
@@ -657,6 +658,20 @@ void TDrawingModes::MPaintBoxDblClick()
     if (picked.size() < 2)
         return;
     ResetDrawingModes();
+    NormalizeSingleLineKind(picked);
+    if (Forms.ActiveOlinesForm)
+        Forms.ActiveOlinesForm(picked);
+}
+
+void TDrawingModes::OpenSelectedObjectEditor()
+{
+    TOLines picked = GetSelectedOlinesCount() == 1 ? GetPickedOlinesOfMylines() : TOLines{};
+    if (picked.size() < 2) {
+        ShowMessageBox(QStringLiteral("只能针对一个对象!选择了多个对象,或者没有选择对象，操作失败!"),
+                       MB_OK | MB_ICONWARNING);
+        ResetDrawingModesAndSelection();
+        return;
+    }
     NormalizeSingleLineKind(picked);
     if (Forms.ActiveOlinesForm)
         Forms.ActiveOlinesForm(picked);

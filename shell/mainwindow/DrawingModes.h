@@ -196,6 +196,9 @@ public:
     void StartWindowPickOutlineMode();
     // Every line of the page selected, no mode active.
     void SelectAll();
+    // Opens the editor of the one selected object (command 60); warns and
+    // resets everything when not exactly one object is selected.
+    void OpenSelectedObjectEditor();
     // Makes Olines the object dropped at the next left click.
     void PlaceObject(const TOLines& olines, const TUserDefPoint& orgPt);
 

@@ -6,6 +6,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
 #include "records/PropertyText.h"
+#include "snap/CharateristicPoints.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,11 +133,13 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form)
         TOLines copy = o;
         ActiveOlinesForm(copy);
     };
+    F.Manager().Hooks().RebuildSnapPoints = [this] { RebuildSnapPoints(); };
 }
 
 TMainFormDrawing::~TMainFormDrawing()
 {
     DrawingWindowHooks().ClearDrawingModes = m_previousClear;
+    F.Manager().Hooks().RebuildSnapPoints = nullptr;
     SetObjectDispatchHost({});
 }
 
@@ -149,6 +152,36 @@ QPointF TMainFormDrawing::UserToScreen(const TUserDefPoint& p)
 {
     const TUserDefPoint v = F.userToViewer(p);
     return {v.X, v.Y};
+}
+
+TUserDefPoint TMainFormDrawing::SnapPoint(const QPointF& screen, double mouseDownFlag)
+{
+    const TDrawingModeFlags& m = Modes.Modes;
+    TSnapRequest rq;
+    rq.Picked = Modes.MouseDownPoints;
+    rq.PickedCount = Modes.MouseDownCount;
+    rq.OrthoApplies = !(m.isSelectObjectMode || m.isRectangleMode || m.isCircleMode || m.isArcMode ||
+                        m.isTrimObjectMode || m.isExtendObjectMode || m.isAngleDimensionMode ||
+                        m.isCrossingPickOutlineMode || m.isWindowPickOutlineMode) &&
+                      !(m.isDimensionMode && Modes.MouseDownCount >= 2);
+    rq.ToScreen = [this](const TUserDefPoint& p) { return UserToScreen(p); };
+    rq.ToUser = [this](const QPointF& p) { return ScreenToUser(p); };
+    int cursor = 0;
+    const TUserDefPoint u =
+        GetSnapedMsUserPoint(screen, mouseDownFlag, F.Manager().GetActiveWindowData(), rq, &cursor);
+    if (cursor != 0)
+        SetDrawCursor(cursor);
+    return u;
+}
+
+void TMainFormDrawing::ClearCharacteristicPoints()
+{
+    ClearCharateristicPoints();
+}
+
+void TMainFormDrawing::RebuildSnapPoints()
+{
+    CalculateCharateristicPoints(F.Manager().GetActiveWindowData(), Modes.MouseDownPoints, Modes.MouseDownCount);
 }
 
 int TMainFormDrawing::MouseOnLineEx(const QPointF& p)

@@ -25,6 +25,10 @@ public:
     // IDrawingWindow
     TUserDefPoint ScreenToUser(const QPointF& p) override;
     QPointF UserToScreen(const TUserDefPoint& p) override;
+    TUserDefPoint SnapPoint(const QPointF& screen, double mouseDownFlag) override;
+    void ClearCharacteristicPoints() override;
+    // Rebuilds the snap points of the shown page (the project manager's job).
+    void RebuildSnapPoints();
     int MouseOnLineEx(const QPointF& p) override;
     int MouseOnLine(const QPointF& p) override;
     double PixelsToUserLength(double pixels) override;

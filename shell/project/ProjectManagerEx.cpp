@@ -106,10 +106,7 @@ TProjectManager& ProjectManager()
 TProjectManager::TProjectManager(QObject* parent) : QObject(parent), m_autoSave(std::make_shared<AutoSaveState>())
 {
     m_snapTimer.setInterval(1000);
-    connect(&m_snapTimer, &QTimer::timeout, this, [this] {
-        if (m_hooks.RebuildSnapPoints)
-            m_hooks.RebuildSnapPoints();
-    });
+    connect(&m_snapTimer, &QTimer::timeout, this, &TProjectManager::RunSnapJob);
     connect(&m_autoSaveTimer, &QTimer::timeout, this, &TProjectManager::RunAutoSave);
     Clear();
     // Recent entries whose file is gone are dropped.
@@ -184,6 +181,12 @@ void TProjectManager::EndLoad()
     m_isLoading = false;
     ScheduleSnapJob();
     Redraw();
+}
+
+void TProjectManager::RunSnapJob()
+{
+    if (m_hooks.RebuildSnapPoints)
+        m_hooks.RebuildSnapPoints();
 }
 
 void TProjectManager::ScheduleSnapJob()
@@ -682,41 +685,43 @@ void TProjectManager::ZoomAllActiveWindowData()
 
 // ---- extraction ---------------------------------------------------------------------------------
 
-void TProjectManager::ExtractOlinesSetFromAllPage(int funType, TOLinesSet& result) const
+namespace {
+// The objects that `extract` picks from each page, marked with their page, one
+// page after the other.
+template <typename Extract>
+void CollectFromAllPages(int pageCount, const TPageOlinesSetData& data, TOLinesSet& result, Extract extract)
 {
     result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part = TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType);
+    for (int p = 1; p <= pageCount; ++p) {
+        TOLinesSet part = extract(data.pageOlinesSet[p]);
         MarkPage(part, p);
         for (qsizetype i = 1; i < part.size(); ++i)
             TOlinesSetHelper::AppendOlines(result, part[i]);
     }
+}
+} // namespace
+
+void TProjectManager::ExtractOlinesSetFromAllPage(int funType, TOLinesSet& result) const
+{
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType);
+    });
 }
 
 void TProjectManager::ExtractOlinesSetFromAllPage(int funType, const QString& filterId, TOLinesSet& result,
                                                   int filterValue) const
 {
-    result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part =
-            TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType, filterId, filterValue);
-        MarkPage(part, p);
-        for (qsizetype i = 1; i < part.size(); ++i)
-            TOlinesSetHelper::AppendOlines(result, part[i]);
-    }
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType, filterId, filterValue);
+    });
 }
 
 void TProjectManager::ExtractOlinesSetFromAllPage(int funType, const QString& filterId, TOLinesSet& result,
                                                   bool filterValue) const
 {
-    result.clear();
-    for (int p = 1; p <= PageCount(); ++p) {
-        TOLinesSet part =
-            TOlinesSetHelper::ExtractOlinesSetByFunctionType(m_data.pageOlinesSet[p], funType, filterId, filterValue);
-        MarkPage(part, p);
-        for (qsizetype i = 1; i < part.size(); ++i)
-            TOlinesSetHelper::AppendOlines(result, part[i]);
-    }
+    CollectFromAllPages(PageCount(), m_data, result, [&](const TOLinesSet& page) {
+        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, funType, filterId, filterValue);
+    });
 }
 
 namespace {

@@ -147,6 +147,8 @@ public:
     qint64 AutoSaveTime() const { return m_autoSaveTime; }
     void SetAutoSaveTime(qint64 minutes);
     bool IsSnapJobScheduled() const { return m_snapTimer.isActive(); }
+    // One run of the snap-point job (the timer calls it every second).
+    void RunSnapJob();
     // File that the auto-save job writes a complete copy of the project to.
     QString AutoSaveFileName() const;
     // One auto-save run: a snapshot taken here, written on a worker thread to

@@ -1,0 +1,382 @@
+#include "ClipboardCommands.h"
+
+#include "RibbonRegisterCommand.h"
+#include "UIRibbonCommandManger.h"
+#include "mainwindow/MainFormInit.h"
+#include "objects/GeoEquality.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "persist/BinaryStream.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+#include "kernel/LineTests.h"
+#include "records/GEOUnit.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <cmath>
+
+namespace {
+const QString kMime = QString::fromLatin1(kTarvolaClipboardMime);
+
+TOLinesSet& copied()
+{
+    static TOLinesSet s;
+    return s;
+}
+
+TOlinesSetSet& undoStack()
+{
+    static TOlinesSetSet s;
+    return s;
+}
+
+TOlinesSetSet& redoStack()
+{
+    static TOlinesSetSet s;
+    return s;
+}
+
+bool isEmptyStep(const TOLinesSet& s)
+{
+    return s.size() < 2;
+}
+
+void push(TOlinesSetSet& stack, const TOLinesSet& step)
+{
+    if (stack.isEmpty())
+        stack.append(TOLinesSet{});
+    stack.append(step);
+}
+
+// Pops the top; an emptied stack becomes an empty array.
+void pop(TOlinesSetSet& stack)
+{
+    if (stack.size() <= 2)
+        stack.clear();
+    else
+        stack.removeLast();
+}
+
+TOLinesSet withoutSelection(TOLinesSet s)
+{
+    for (TOLines& o : s)
+        for (TLine& l : o)
+            l.lsSelected = false;
+    return s;
+}
+
+QByteArray setToBytes(const TOLinesSet& set)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    SaveOlinesSetToStream(set, &buffer);
+    return buffer.data();
+}
+
+// Objects of the page whose first line is selected and of the kind.
+TOLinesSet selectedOfKind(int kind)
+{
+    return GetMylinesOlinesSetWhere([kind](const TLine& l) { return l.lsSelected && l.LineGroupUseType == kind; });
+}
+
+void makeUnique(const TOLinesSet& existing, int kind, TLine& first, const QString& key, bool emptyToo)
+{
+    QString name = GetString(first.lineStr, key);
+    if (name.isEmpty() && !emptyToo)
+        return;
+    const auto used = [&](const QString& n) {
+        for (qsizetype i = 1; i < existing.size(); ++i)
+            if (existing[i].size() > 1 && existing[i][1].LineGroupUseType == kind &&
+                GetString(existing[i][1].lineStr, key) == n)
+                return true;
+        return false;
+    };
+    if (name.isEmpty())
+        name = QStringLiteral("-副本");
+    while (used(name))
+        name += QStringLiteral("-副本");
+    Parse(first.lineStr, key, name);
+}
+} // namespace
+
+TOLinesSet& CopiedOlinesSet()
+{
+    return copied();
+}
+
+TOlinesSetSet& UndoOlinesSetSet()
+{
+    return undoStack();
+}
+
+TOlinesSetSet& RedoOlinesSetSet()
+{
+    return redoStack();
+}
+
+void SetUndoCommandEnabled(bool value)
+{
+    if (IUICommamdsHelper* h = UICommandsHelper())
+        h->SetItemEnabled(18, value);
+}
+
+void SetRedoCommandEnabled(bool value)
+{
+    if (IUICommamdsHelper* h = UICommandsHelper())
+        h->SetItemEnabled(19, value);
+}
+
+void ClearUndoRedoStacks()
+{
+    undoStack().clear();
+    redoStack().clear();
+    SetUndoCommandEnabled(false);
+    SetRedoCommandEnabled(false);
+}
+
+void PushUndoStep(const TOLinesSet& step)
+{
+    if (isEmptyStep(step))
+        return;
+    push(undoStack(), withoutSelection(step));
+    SetUndoCommandEnabled(true);
+}
+
+void PutOlinesStreamOnClipboard(const QByteArray& bytes)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    auto* data = new QMimeData;
+    data->setData(kMime, bytes);
+    clipboard->setMimeData(data);
+}
+
+bool GetOlinesStreamFromClipboard(QByteArray& bytes)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasFormat(kMime))
+        return false;
+    bytes = data->data(kMime);
+    return true;
+}
+
+void MakePastedNamesUnique(TProjectManager& manager, TOLinesSet& set)
+{
+    for (qsizetype i = 1; i < set.size(); ++i) {
+        if (set[i].size() < 2)
+            continue;
+        TLine& first = set[i][1];
+        const int kind = first.LineGroupUseType;
+        if (kind >= 7653 && kind <= 7656) {
+            makeUnique(ProjectObjectsOfKind(manager, kind), kind, first, QStringLiteral("MBName="), false);
+        } else if (kind == 7670) {
+            const TOLinesSet existing = ProjectObjectsOfKind(manager, kind);
+            makeUnique(existing, kind, first, QStringLiteral("Name="), true);
+            int id = 1;
+            for (bool used = true; used; ) {
+                used = false;
+                for (qsizetype k = 1; k < existing.size() && !used; ++k)
+                    if (existing[k].size() > 1 &&
+                        GetString(existing[k][1].lineStr, QStringLiteral("ID=")).toInt() == id)
+                        used = true;
+                if (used)
+                    ++id;
+            }
+            Parse(first.lineStr, QStringLiteral("ID="), QString::number(id));
+        }
+    }
+}
+
+void AppendOlinesSetToMylinesNoSame(const TOLinesSet& set)
+{
+    for (qsizetype i = 1; i < set.size(); ++i) {
+        const TOLines& o = set[i];
+        if (o.size() < 2)
+            continue;
+        const TUserDefPoint start = o[1].ExtractPoint(0);
+        const TOLinesSet page = GetMylinesOlinesSet();
+        bool same = false;
+        for (qsizetype k = 1; k < page.size() && !same; ++k) {
+            bool through = false;
+            for (qsizetype j = 1; j < page[k].size() && !through; ++j)
+                through = IsPointOnLineOrArc(start, page[k][j]);
+            same = through && IsSameOlinesWithProperty(page[k], o);
+        }
+        if (!same)
+            AppendOlinesToMylines(o);
+    }
+}
+
+// ---- commands ------------------------------------------------------------------------
+
+TOLinesSet TClipboardCommands::CopySelection(bool toClipboard)
+{
+    copied() = ExtractSelectedOlinesSetFromMylines();
+    if (toClipboard) {
+        const TLineStreamStoreScope store(S.Manager);
+        PutOlinesStreamOnClipboard(setToBytes(copied()));
+    }
+    return copied();
+}
+
+void TClipboardCommands::RemoveSelection(const TOLinesSet& removed)
+{
+    PushUndoStep(removed);
+    DeleteSelectedOlinesFromMylines();
+    S.Modes.ResetDrawingModesAndSelection();
+}
+
+void TClipboardCommands::CopyCommand()
+{
+    CopySelection(true);
+    S.Modes.ResetDrawingModesAndSelection();
+}
+
+void TClipboardCommands::CutCommand()
+{
+    RemoveSelection(CopySelection(true));
+}
+
+void TClipboardCommands::DeleteCommand()
+{
+    RemoveSelection(CopySelection(false));
+}
+
+void TClipboardCommands::ClearCommand()
+{
+    if (ShowMessageBox(QStringLiteral("是否要清除窗口显示所有对象?"), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    copied() = GetMylinesOlinesSet();
+    ClearMylinesStore();
+    PushUndoStep(copied());
+    S.Window.Redraw();
+}
+
+void TClipboardCommands::PasteCommand()
+{
+    const bool pageWasEmpty = GetMylinesLineCount() == 0;
+    QByteArray bytes;
+    if (GetOlinesStreamFromClipboard(bytes)) {
+        // Read completely before anything changes: damaged data leaves the
+        // page, the attachments and the last copy as they were.
+        TOLinesSet read;
+        try {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            const TLineStreamStoreScope store(S.Manager);
+            LoadOlinesSetFromStream(&buffer, read);
+        } catch (const TarvolaError&) {
+            ShowMessageBox(QStringLiteral("剪贴板中的数据不是有效的对象数据，粘贴失败！"), MB_OK | MB_ICONWARNING);
+            return;
+        }
+        copied() = read;
+    }
+    TOLinesSet set = copied();
+
+    TOLinesSet anchors = selectedOfKind(1919);
+    if (anchors.size() < 2) {
+        anchors = selectedOfKind(59);
+        for (qsizetype i = 1; i < anchors.size(); ++i)
+            if (anchors[i].size() > 1)
+                TLineHelper::ExchangeTwoEndPoint(anchors[i][1]);
+    }
+    if (anchors.size() == 2 && anchors[1].size() > 1 &&
+        ShowMessageBox(QStringLiteral("是否粘贴到指示线的基点处？"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        TOlinesLimit box;
+        for (qsizetype i = 1; i < set.size(); ++i)
+            box.Include(GetOlinesLimit(set[i]));
+        if (!box.IsEmpty())
+            MoveOlinesSet(set, {box.MinX, box.MaxY}, anchors[1][1].ExtractPoint(0));
+    }
+    MakePastedNamesUnique(S.Manager, set);
+    AppendOlinesSetToMylinesNoSame(set);
+
+    if (pageWasEmpty) {
+        if (S.ZoomAll)
+            S.ZoomAll();
+        if (TWindowData* w = S.Manager.GetActiveWindowData()) {
+            SetLineValue(w->measureLine, QStringLiteral("ShDir="), 0);
+            SetLineValue(w->measureLine, QStringLiteral("ShLen="), 0);
+            w->fontSize = S.Window.PixelsToUserLength(13);
+            w->arrowSize = w->surpportSize = w->jrSize = S.Window.PixelsToUserLength(6);
+        }
+    }
+    S.Window.Redraw();
+}
+
+void TClipboardCommands::UndoCommand()
+{
+    if (undoStack().size() < 2)
+        return;
+    const TOLinesSet step = undoStack().last();
+    for (qsizetype i = 1; i < step.size(); ++i)
+        AppendOlinesToMylines(step[i]);
+    pop(undoStack());
+    SetUndoCommandEnabled(!undoStack().isEmpty());
+    if (!isEmptyStep(step)) {
+        push(redoStack(), step);
+        SetRedoCommandEnabled(true);
+    }
+    S.Window.Redraw();
+}
+
+void TClipboardCommands::RedoCommand()
+{
+    if (redoStack().size() < 2)
+        return;
+    const TOLinesSet step = redoStack().last();
+    for (qsizetype i = 1; i < step.size(); ++i)
+        if (step[i].size() > 1)
+            DeleteMylinesOlinesOfLine(step[i][1]);
+    push(undoStack(), step);
+    SetUndoCommandEnabled(true);
+    pop(redoStack());
+    SetRedoCommandEnabled(!redoStack().isEmpty());
+    S.Window.Redraw();
+}
+
+void TClipboardCommands::CopyAsPictureCommand()
+{
+    if (S.Modes.Modes.isRectangleMode)
+        return;
+    if (GetSelectedLinesCount() == 0) {
+        ShowMessageBox(QStringLiteral("只能拷贝被选择矩形框中的位图，拷贝失败！"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TOLinesSet frames =
+        GetMylinesOlinesSetWhere([](const TLine& l) { return l.lsSelected && (l.LineGroupUseType == 3 || l.LineGroupUseType == 28); });
+    if (frames.size() != 2 || frames[1].size() < 2) {
+        ShowMessageBox(QStringLiteral("只能选择一个矩形框中的位图，拷贝失败！"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TOlinesLimit box = GetOlinesLimit(frames[1]);
+    const int w = int(std::lround(S.Window.PixelsToUserLength(1) > 0 ? (box.MaxX - box.MinX) / S.Window.PixelsToUserLength(1) : 0));
+    const int h = int(std::lround(S.Window.PixelsToUserLength(1) > 0 ? (box.MaxY - box.MinY) / S.Window.PixelsToUserLength(1) : 0));
+    if (w < 1 || h < 1)
+        return;
+    QImage picture(w, h, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    if (PaintFramePicture)
+        PaintFramePicture(picture, frames[1]);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(picture);
+}
+
+void TClipboardCommands::Register()
+{
+    RegisterTableCommand(14, [this](quint32) { CutCommand(); });
+    RegisterTableCommand(15, [this](quint32) { CopyCommand(); });
+    RegisterTableCommand(16, [this](quint32) { PasteCommand(); });
+    RegisterTableCommand(17, [this](quint32) { DeleteCommand(); });
+    RegisterTableCommand(18, [this](quint32) { UndoCommand(); });
+    RegisterTableCommand(19, [this](quint32) { RedoCommand(); });
+    RegisterTableCommand(20, [this](quint32) { ClearCommand(); });
+    RegisterTableCommand(22, [this](quint32) { CopyAsPictureCommand(); });
+}

@@ -1,0 +1,469 @@
+#include "EditActions.h"
+
+#include "ClipboardCommands.h"
+#include "RibbonRegisterCommand.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
+#include "kernel/ViewTransform.h"
+#include "mainwindow/SelectionDisplay.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/GEOUnit.h"
+#include "records/PropertyText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kSame = 1e-4;
+
+bool samePoint(const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    return GetDistanceOfTwoPoint(a, b) < kSame;
+}
+
+void appendUnique(TPointsSet& points, const TUserDefPoint& p)
+{
+    for (qsizetype i = 1; i < points.size(); ++i)
+        if (samePoint(points[i], p))
+            return;
+    points.append(p);
+}
+
+bool isFullCircle(const TLine& l)
+{
+    return std::abs(l.r) >= 1e-6 && samePoint(l.ExtractPoint(0), l.ExtractPoint(1));
+}
+
+// The object holding store line `index` with that line replaced by `pieces`.
+void ReplaceLineInItsObject(int index, const TOLines& pieces)
+{
+    const TLine old = GetMylinesLine(index);
+    const int group = old.LineGroupXh;
+    const int first = GetMylinesGroupFirstIndex(group), last = GetMylinesGroupLastIndex(group);
+    TOLines o{TLine{}};
+    for (int i = first; i <= last; ++i) {
+        if (i == index)
+            for (qsizetype k = 1; k < pieces.size(); ++k)
+                o.append(pieces[k]);
+        else
+            o.append(GetMylinesLine(i));
+    }
+    ReplaceMylinesOlinesOfLine(GetMylinesLine(first), o);
+}
+} // namespace
+
+// ---- selection helpers ------------------------------------------------------------------
+
+bool TEditActions::isThereAreObjectSelected()
+{
+    return GetSelectedLinesCount() > 0;
+}
+
+int TEditActions::GetSelectedOlinesNumber()
+{
+    return GetSelectedOlinesCount();
+}
+
+void MoveSelectedOlinesInMylines(double dx, double dy)
+{
+    TLines& s = Mylines();
+    for (int i = 1; i <= GetLinesLastIndex(s); ++i)
+        if (s.Lines[i].lsSelected)
+            s.Lines[i] = MoveLineByOffset(s.Lines[i], dx, dy);
+    RefreshMylinesExtent();
+}
+
+void CopySelectedOlinesInMylines(TProjectManager& manager, double dx, double dy)
+{
+    TOLinesSet set = ExtractSelectedOlinesSetFromMylines();
+    for (qsizetype k = 1; k < set.size(); ++k)
+        for (qsizetype i = 1; i < set[k].size(); ++i) {
+            set[k][i] = MoveLineByOffset(set[k][i], dx, dy);
+            set[k][i].lsSelected = false;
+        }
+    MakePastedNamesUnique(manager, set);
+    AppendOlinesSetToMylines(set);
+}
+
+TPointsSet GetSelectedLinesCrossPoints(const TLine& line)
+{
+    TPointsSet result{TUserDefPoint()};
+    const TLines& s = Mylines();
+    for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
+        const TLine& other = s.Lines[i];
+        if (!other.lsSelected || other.lsDeleted || IsGeometricSameLine(other, line))
+            continue;
+        const TPointsSet points = TLineHelper::GetIntersectPoints(line, other);
+        for (const TUserDefPoint& p : points)
+            appendUnique(result, p);
+    }
+    return result;
+}
+
+// ---- modes ----------------------------------------------------------------------------------
+
+void TEditActions::StartSelectionMode(bool& flag, bool alwaysPick)
+{
+    S.Modes.ResetDrawingModes();
+    flag = true;
+    S.Modes.MouseDownPoints.clear();
+    S.Modes.MouseDownCount = alwaysPick || !isThereAreObjectSelected() ? -100 : 0;
+}
+
+void TEditActions::StartZoomWindowMode()
+{
+    S.Modes.ResetDrawingModes();
+    S.Modes.Modes.isZoomWindowMode = true;
+}
+void TEditActions::StartMoveMode() { StartSelectionMode(S.Modes.Modes.isMoveObjectMode, false); }
+void TEditActions::StartCopyMode() { StartSelectionMode(S.Modes.Modes.isCopyObjectMode, false); }
+void TEditActions::StartRotateMode() { StartSelectionMode(S.Modes.Modes.isRotateObjectMode, false); }
+void TEditActions::StartMirrorMode() { StartSelectionMode(S.Modes.Modes.isMirrorObjectMode, false); }
+void TEditActions::StartTrimMode() { StartSelectionMode(S.Modes.Modes.isTrimObjectMode, true); }
+void TEditActions::StartExtendMode() { StartSelectionMode(S.Modes.Modes.isExtendObjectMode, true); }
+
+void TEditActions::AfterZoom(double fontPixels, double arrowPixels, double jrPixels)
+{
+    if (TWindowData* w = S.Manager.GetActiveWindowData()) {
+        w->fontSize = S.Window.PixelsToUserLength(fontPixels);
+        w->arrowSize = S.Window.PixelsToUserLength(arrowPixels);
+        w->jrSize = S.Window.PixelsToUserLength(jrPixels);
+    }
+    S.Window.Redraw();
+}
+
+void TEditActions::ZoomInCommand()
+{
+    S.Modes.Modes.isPanMode = false;
+    TWindowData* w = S.Manager.GetActiveWindowData();
+    if (!w)
+        return;
+    TViewTransform v(w->Line24);
+    if (v.Scale() < 1e-4) {
+        S.Window.SetStatusText(QStringLiteral("图形已经无法缩放"));
+        return;
+    }
+    const TUserDefPoint p = v.GetUserPoint({v.Width() / 2.0, v.Height() / 2.0});
+    const double s = v.Scale() * 0.9;
+    v.SetView(p.X - v.Width() / 2.0 * s, p.Y - v.Height() / 2.0 * s, s);
+    v.UpdateVisibleCorner();
+    S.Window.Redraw();
+}
+
+void TEditActions::ZoomOutCommand()
+{
+    S.Modes.Modes.isPanMode = false;
+    S.Modes.Modes.isDynamicZoomMode = false;
+    TWindowData* w = S.Manager.GetActiveWindowData();
+    if (!w)
+        return;
+    TViewTransform v(w->Line24);
+    const TUserDefPoint p = v.GetUserPoint({v.Width() / 2.0, v.Height() / 2.0});
+    const double s = v.Scale() * 1.1;
+    v.SetView(p.X - v.Width() / 2.0 * s, p.Y - v.Height() / 2.0 * s, s);
+    v.UpdateVisibleCorner();
+    S.Window.Redraw();
+}
+
+void TEditActions::ZoomWindowProcessing(const QPointF& second)
+{
+    TWindowData* w = S.Manager.GetActiveWindowData();
+    if (!w || S.Modes.AnchorPoints.isEmpty())
+        return;
+    TViewTransform v(w->Line24);
+    const QPointF a = S.Modes.AnchorPoints.first();
+    const double x1 = std::min(a.x(), second.x()), x2 = std::max(a.x(), second.x());
+    const double y1 = std::min(a.y(), second.y()), y2 = std::max(a.y(), second.y());
+    const double W = v.Width(), H = v.Height();
+    if (x1 != x2 && y1 != y2) {
+        const double rx = W / (x2 - x1), ry = std::abs(H / (y1 - y2));
+        const bool heightBound = rx > ry;
+        const QPointF anchor = heightBound ? QPointF((x1 + x2) / 2, y2) : QPointF(x1, (y1 + y2) / 2);
+        const TUserDefPoint u = v.GetUserPoint(anchor);
+        double s = v.Scale() / std::min(rx, ry);
+        double x0 = u.X, y0 = u.Y;
+        if (heightBound)
+            x0 -= s * W / 2;
+        else
+            y0 -= s * H / 2;
+        v.SetView(x0, y0, s);
+        v.UpdateVisibleCorner();
+    }
+    AfterZoom(17, 6, 5);
+    S.Modes.AnchorPoints.clear();
+}
+
+// ---- mouse ------------------------------------------------------------------------------------
+
+void TEditActions::Collect(const TUserDefPoint& u)
+{
+    TPointsSet& p = Points();
+    if (p.isEmpty())
+        p.append(TUserDefPoint());
+    S.Modes.MouseDownCount = std::max(S.Modes.MouseDownCount, 0) + 1;
+    while (p.size() <= S.Modes.MouseDownCount)
+        p.append(TUserDefPoint());
+    p[S.Modes.MouseDownCount] = u;
+}
+
+bool TEditActions::PickPhaseClick(const QPointF& pos)
+{
+    const int hit = S.Window.MouseOnLine(pos);
+    TLines& s = Mylines();
+    if (hit < 1 || hit > GetLinesLastIndex(s))
+        return true;
+    const int group = s.Lines[hit].LineGroupXh;
+    for (int i = GetMylinesGroupFirstIndex(group); i >= 1 && i <= GetMylinesGroupLastIndex(group); ++i)
+        s.Lines[i].lsSelected = s.Lines[i].ControlValue != -1;
+    S.Modes.SelectedOlinesSet = ExtractSelectedOlinesSetFromMylines();
+    S.Window.Redraw();
+    return true;
+}
+
+bool TEditActions::MouseDown(TMouseButton button, TShiftState shift, const QPointF& pos)
+{
+    TDrawingModeFlags& m = S.Modes.Modes;
+    const bool selectionMode = m.isMoveObjectMode || m.isCopyObjectMode || m.isRotateObjectMode ||
+                               m.isMirrorObjectMode || m.isTrimObjectMode || m.isExtendObjectMode;
+    if (!selectionMode && !m.isZoomWindowMode)
+        return false;
+    const TUserDefPoint u = S.Window.SnapPoint(pos, 1.0);
+    if (std::isnan(u.X) || std::isnan(u.Y))
+        return true;
+    if (m.isZoomWindowMode) {
+        if (button != TMouseButton::mbLeft)
+            return true;
+        S.Modes.AnchorPoints.append(pos);
+        if (S.Modes.AnchorPoints.size() >= 2)
+            ZoomWindowProcessing(S.Modes.AnchorPoints[1]);
+        return true;
+    }
+    if (S.Modes.MouseDownCount == -100) {
+        if ((m.isTrimObjectMode || m.isExtendObjectMode) && button == TMouseButton::mbRight) {
+            S.Modes.MouseDownCount = 0;
+            S.Modes.FIsCanPopup = false;
+            return true;
+        }
+        return button == TMouseButton::mbLeft ? PickPhaseClick(pos) : true;
+    }
+    if (button != TMouseButton::mbLeft)
+        return true;
+    if (m.isTrimObjectMode || m.isExtendObjectMode) {
+        const int hit = S.Window.MouseOnLine(pos);
+        if (hit >= 1 && hit <= GetMylinesLineCount() && GetMylinesLine(hit).lsSelected) {
+            if (m.isTrimObjectMode)
+                TrimSelectedLine(hit, u);
+            else
+                ExtendSelectedLine(hit, u);
+        }
+        S.Modes.MouseDownPoints.clear();
+        S.Window.Redraw();
+        return true;
+    }
+    if (m.isCopyObjectMode) {
+        if (S.Modes.MouseDownCount >= 1 && shift != ssLeft)
+            return true;
+        Collect(u);
+        if (S.Modes.MouseDownCount >= 2) {
+            const TUserDefPoint base = Points()[1];
+            CopySelectedOlinesInMylines(S.Manager, u.X - base.X, u.Y - base.Y);
+            S.Window.Redraw();
+        }
+        return true;
+    }
+    Collect(u);
+    if (S.Modes.MouseDownCount < 2)
+        return true;
+    const TUserDefPoint p1 = Points()[1], p2 = Points()[2];
+    if (m.isMoveObjectMode) {
+        MoveSelectedOlinesInMylines(p2.X - p1.X, p2.Y - p1.Y);
+    } else if (m.isMirrorObjectMode) {
+        TLine axis = GetLineFromTwoPoint(p1, p2);
+        axis.lsDeleted = false;
+        if (!MirrorDialog || MirrorDialog(axis))
+            CalculateMirrorSelectedObjects(S.Manager, axis, axis.lsDeleted);
+    } else if (m.isRotateObjectMode) {
+        TUserDefPoint base = p1;
+        double angle = samePoint(p1, p2) ? 0 : GetAngleOfTwoPoint(p1, p2);
+        if (RotateDialog)
+            RotateDialog(GetLineFromTwoPoint(p1, p2), base, angle);
+        Mylines() = GetRotatedSelectedObjects(Mylines(), base, angle);
+        RefreshMylinesExtent();
+    }
+    S.Modes.ResetDrawingModesAndSelection();
+    S.Window.Redraw();
+    return true;
+}
+
+bool TEditActions::MouseMove(const QPointF& pos)
+{
+    const TDrawingModeFlags& m = S.Modes.Modes;
+    if (!(m.isMoveObjectMode || m.isCopyObjectMode || m.isRotateObjectMode || m.isMirrorObjectMode))
+        return false;
+    if (S.Modes.MouseDownCount >= 1)
+        S.Window.ShowRubberBand({TRubberBand::Line, S.Window.UserToScreen(Points()[1]), pos, {}});
+    return true;
+}
+
+// ---- trim and extend --------------------------------------------------------------------
+
+void TEditActions::TrimSelectedLine(int index, const TUserDefPoint& clicked)
+{
+    const TLine line = GetMylinesLine(index);
+    TPointsSet found = GetSelectedLinesCrossPoints(line);
+    TPointsSet points{TUserDefPoint()};
+    const bool circle = isFullCircle(line);
+    for (qsizetype i = 1; i < found.size(); ++i)
+        if (circle || (!samePoint(found[i], line.ExtractPoint(0)) && !samePoint(found[i], line.ExtractPoint(1))))
+            points.append(found[i]);
+    if (points.size() < 2)
+        return;
+    const double L = GetLineLength(line);
+    const double q = GetLengthFromStartToPoint(line, clicked);
+    QList<double> cuts;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        cuts.append(GetLengthFromStartToPoint(line, points[i]));
+    std::sort(cuts.begin(), cuts.end());
+    // Pieces [0, c1], [c1, c2], ..., [cn, L]; the one holding the click goes.
+    QList<double> bounds{0};
+    bounds += cuts;
+    bounds.append(L);
+    TOLines pieces{TLine{}};
+    for (qsizetype k = 0; k + 1 < bounds.size(); ++k) {
+        const double a = bounds[k], b = bounds[k + 1];
+        if (b - a < 1e-9 || (q >= a && q <= b))
+            continue;
+        TLine piece = SetLineEnds(line, GetPointOfLineAtLength(line, a), GetPointOfLineAtLength(line, b));
+        piece.lsSelected = true;
+        pieces.append(piece);
+    }
+    if (pieces.size() < 2)
+        return;
+    ReplaceLineInItsObject(index, pieces);
+}
+
+void TEditActions::ExtendSelectedLine(int index, const TUserDefPoint& clicked)
+{
+    const TLine line = GetMylinesLine(index);
+    const double L = GetLineLength(line);
+    const double q = GetLengthFromStartToPoint(line, clicked);
+    const TUserDefRect box = RefreshMylinesExtent();
+    const double D = std::hypot(box.Right - box.Left, box.Top - box.Bottom);
+    TLine trial;
+    if (std::abs(line.r) < 1e-6)
+        trial = L / 2 >= q ? ExtendLineAtStart(line, D) : ExtendLineAtEnd(line, D);
+    else {
+        trial = line;
+        trial.Points[1] = trial.Points[0];
+        trial.r = std::abs(trial.r);
+    }
+    const TPointsSet found = GetSelectedLinesCrossPoints(trial);
+    TPointsSet points{TUserDefPoint()};
+    for (qsizetype i = 1; i < found.size(); ++i) {
+        const TUserDefPoint& p = found[i];
+        if (samePoint(p, line.ExtractPoint(0)) || samePoint(p, line.ExtractPoint(1)) || IsPointOnLineOrArc(p, line))
+            continue;
+        appendUnique(points, p);
+    }
+    if (points.size() < 2)
+        return;
+    const bool moveEnd = q >= L - q;
+    TLine best;
+    double bestLength = 1e30;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const TLine candidate = moveEnd ? SetLineEnds(line, line.ExtractPoint(0), points[i])
+                                        : SetLineEnds(line, points[i], line.ExtractPoint(1));
+        const double len = GetLineLength(candidate);
+        if (len < bestLength) {
+            bestLength = len;
+            best = candidate;
+        }
+    }
+    SetMylinesLine(best, index);
+    RefreshMylinesExtent();
+}
+
+// ---- Enter ------------------------------------------------------------------------------------
+
+void TEditActions::EnterCommand()
+{
+    TDrawingModes& md = S.Modes;
+    TDrawingModeFlags& m = md.Modes;
+    if (m.isPolyLineEditMode) {
+        md.ResetDrawingModesAndSelection();
+    } else if (m.isPanMode) {
+        md.AnchorPoints.clear();
+        m.isPanMode = false;
+    } else if (m.isDynamicZoomMode) {
+        md.AnchorPoints.clear();
+        m.isDynamicZoomMode = false;
+    } else if (m.isZoomWindowMode) {
+        md.AnchorPoints.clear();
+        m.isZoomWindowMode = false;
+    } else if (m.isMoveObjectMode) {
+        md.MouseDownCount = 0;
+    } else if (m.isTrimObjectMode || m.isControlStakeMode || m.isExtendObjectMode) {
+        md.ResetDrawingModesAndSelection();
+    } else if (m.isRotateObjectMode || m.isMirrorObjectMode) {
+        md.MouseDownCount = 0;
+    } else if (m.isCopyObjectMode) {
+        if (md.MouseDownCount == -100)
+            md.MouseDownCount = 0;
+        else if (md.MouseDownCount > 1) {
+            md.ResetDrawingModes();
+            S.Window.Redraw();
+        }
+    } else if (m.isBoundaryLineMode) {
+        const bool made = md.CreatePolyLineOlines();
+        const TOLines guide = GetLastOlinesOfMylines();
+        if (made)
+            DeleteLastOlinesFromMylines();
+        if (BoundaryLineForm)
+            BoundaryLineForm(guide);
+        md.ResetDrawingModesAndSelection();
+    } else if (m.isPolyLineMode || m.isIndicatorLineMode) {
+        const bool made = md.CreatePolyLineOlines();
+        TWindowData* w = S.Manager.GetActiveWindowData();
+        if (made && w && w->enviromentStyleType == 2) {
+            TOLines last = GetLastOlinesOfMylines();
+            if (last.size() > 1) {
+                const TLine old = last[1];
+                SetLineValue(last[1], QStringLiteral("LineCount="), double(last.size() - 1));
+                SetLineValue(last[1], QStringLiteral("isRoad="), 1);
+                ReplaceMylinesOlinesOfLine(old, last);
+            }
+        }
+        if (made && md.ModeParameter == 123456789) {
+            TOLines last = GetLastOlinesOfMylines();
+            if (last.size() > 1) {
+                DeleteMylinesOlinesOfLine(last[1]);
+                ClearLineTextAndTags(last[1]);
+                SetOlinesUseTypeExceptTextAndArrow(1919, last);
+                SetOlinesLineColor(TColor(0xFF0000), last);
+                SetLineValue(last[1], QStringLiteral("IsNotShow="),
+                             w ? GetLineValue(w->measureLine, QStringLiteral("IsNotShow=")) : 0);
+                AppendOlinesToMylines(last);
+            }
+        }
+        md.ResetDrawingModes();
+    }
+}
+
+void TEditActions::Register()
+{
+    RegisterTableCommand(23, [this](quint32) { EnterCommand(); });
+    RegisterTableCommand(24, [this](quint32) { EnterCommand(); });
+    RegisterTableCommand(32, [this](quint32) { StartZoomWindowMode(); });
+    RegisterTableCommand(34, [this](quint32) { ZoomInCommand(); });
+    RegisterTableCommand(35, [this](quint32) { ZoomOutCommand(); });
+    RegisterTableCommand(47, [this](quint32) { StartCopyMode(); });
+    RegisterTableCommand(48, [this](quint32) { StartMoveMode(); });
+    RegisterTableCommand(49, [this](quint32) { StartRotateMode(); });
+    RegisterTableCommand(50, [this](quint32) { StartMirrorMode(); });
+    RegisterTableCommand(53, [this](quint32) { StartExtendMode(); });
+    RegisterTableCommand(54, [this](quint32) { StartTrimMode(); });
+}

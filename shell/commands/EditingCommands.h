@@ -1,0 +1,35 @@
+#pragma once
+// The editing commands of one drawing window, registered together in the
+// command table: clipboard, undo and redo, project commands, zoom and edit
+// actions, Enter, and the page actions.
+#include "ClipboardCommands.h"
+#include "EditActions.h"
+#include "PageActions.h"
+#include "ProjectCommands.h"
+
+class TEditingCommands
+{
+public:
+    TEditingCommands(TEditingSession session, std::shared_ptr<IProjectFileChooser> chooser)
+        : Session(session)
+        , Clipboard(Session)
+        , Edit(Session)
+        , Project(session.Manager, std::move(chooser))
+        , Pages(Session)
+    {
+    }
+    // Registers every command id these routines own (replacing earlier
+    // registrations of the same ids).
+    void Register()
+    {
+        Clipboard.Register();
+        Edit.Register();
+        Project.Register();
+    }
+
+    TEditingSession Session;
+    TClipboardCommands Clipboard;
+    TEditActions Edit;
+    TProjectCommands Project;
+    TPageActions Pages;
+};

@@ -1,0 +1,158 @@
+#include "../GeoTestSupport.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/PropertyText.h"
+#include "snap/CharateristicPoints.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+// One drawing unit per pixel, screen y down on a 1000-pixel surface.
+TSnapRequest Request(const TPointsSet& picked = {})
+{
+    TSnapRequest rq;
+    rq.Picked = TPointsSet{TUserDefPoint{}} + picked;
+    rq.PickedCount = int(picked.size());
+    rq.ToScreen = [](const TUserDefPoint& p) { return QPointF(p.X, 1000 - p.Y); };
+    rq.ToUser = [](const QPointF& p) { return TUserDefPoint{p.x(), 1000 - p.y()}; };
+    return rq;
+}
+
+QPointF Screen(double x, double y)
+{
+    return {x, 1000 - y};
+}
+
+TWindowData Switches()
+{
+    TWindowData w;
+    w.CharacteristicPointSnaped = true;
+    w.isEndPointSnaped = true;
+    return w;
+}
+
+class SnapPointsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetPage();
+        ClearCharateristicPoints();
+    }
+    void TearDown() override
+    {
+        ResetPage();
+        ClearCharateristicPoints();
+    }
+};
+} // namespace
+
+TEST_F(SnapPointsTest, SetsFollowTheSwitchesAndTheirFilters)
+{
+    AppendOlinesToMylines(Obj({Seg(0, 0, 100, 0), Seg(100, 0, 100, 50)}));
+    AppendOlinesToMylines(Obj({Seg(50, -10, 50, 10)})); // crosses the first line at (50, 0)
+    TLine hidden = Seg(300, 300, 310, 300);
+    hidden.tag1 = 999;
+    TLine route = Seg(400, 0, 410, 0);
+    route.LineGroupUseType = 1605;
+    TLine routeArc = Arc(500, 0, 520, 0, 510, 0, 10);
+    routeArc.LineGroupUseType = 1605;
+    AppendOlinesToMylines(Obj({hidden}));
+    AppendOlinesToMylines(Obj({route}));
+    AppendOlinesToMylines(Obj({routeArc}));
+    AppendOlinesToMylines(Obj({Arc(200, 10, 200, 10, 200, 0, 10)})); // a full circle
+
+    TWindowData w = Switches();
+    w.isMidPointSnaped = w.isCenterPointSnaped = w.isIntersectionPointSnaped = true;
+    CalculateCharateristicPoints(&w);
+    const TCharateristicPointsSet& s = CharateristicPointsSet();
+    // Ends of the three plain lines only, repeats kept.
+    EXPECT_EQ(s.endPoints, (TPointsSet{{}, {0, 0}, {100, 0}, {100, 0}, {100, 50}, {50, -10}, {50, 10}}));
+    // Middles: the route arc's, not the straight route line's nor the circle's.
+    ASSERT_EQ(s.middlePoints.size(), 5);
+    EXPECT_NEAR(s.middlePoints[4].X, 510, 1e-9);
+    EXPECT_NEAR(std::abs(s.middlePoints[4].Y), 10, 1e-9);
+    EXPECT_EQ(s.centerPoints, (TPointsSet{{}, {510, 0}, {200, 0}}));
+    // The crossing inside both lines is found once from each side; the shared
+    // end of the first object's two lines is not a crossing.
+    EXPECT_EQ(s.intersecionPoints, (TPointsSet{{}, {50, 0}, {50, 0}}));
+
+    // The master switch off empties every set.
+    w.CharacteristicPointSnaped = false;
+    CalculateCharateristicPoints(&w);
+    EXPECT_TRUE(s.endPoints.isEmpty());
+    EXPECT_TRUE(s.intersecionPoints.isEmpty());
+    CalculateCharateristicPoints(nullptr);
+    EXPECT_TRUE(s.centerPoints.isEmpty());
+}
+
+TEST_F(SnapPointsTest, FirstPointOfTheStoreWithinTheRadiusWins)
+{
+    AppendOlinesToMylines(Obj({Seg(0, 0, 10, 0)}));
+    AppendOlinesToMylines(Obj({Seg(14, 0, 30, 0)}));
+    const TWindowData w = Switches();
+    CalculateCharateristicPoints(&w);
+    int cursor = -1;
+    // (13, 0) is 1 pixel from (14, 0) but (10, 0) comes first and lies within 5.
+    TUserDefPoint u = GetSnapedMsUserPoint(Screen(13, 0), 0, &w, Request(), &cursor);
+    EXPECT_EQ(u, (TUserDefPoint{10, 0}));
+    EXPECT_EQ(cursor, crSnapEndPoint);
+    // Six pixels away only a press (radius 6) snaps.
+    u = GetSnapedMsUserPoint(Screen(0, 6), 0, &w, Request(), &cursor);
+    EXPECT_EQ(u, (TUserDefPoint{0, 6}));
+    EXPECT_EQ(cursor, 0);
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(0, 6), 1, &w, Request(), &cursor), (TUserDefPoint{0, 0}));
+    // With every switch off the mouse point stands.
+    TWindowData off;
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(13, 0), 1, &off, Request()), (TUserDefPoint{13, 0}));
+}
+
+TEST_F(SnapPointsTest, OrthoStepsAndPickedPoints)
+{
+    TWindowData w;
+    w.isOrthoMode = true; // works without the master switch
+    w.orthSnapedSpace = 2;
+    const TSnapRequest rq = Request({{0, 0}});
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(3, 5.2), 0, &w, rq), (TUserDefPoint{0, 6}));
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(5.2, 5.2), 0, &w, rq), (TUserDefPoint{0, 6})); // a tie goes vertical
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(7, -1), 0, &w, rq), (TUserDefPoint{8, 0}));
+    TSnapRequest noOrtho = rq;
+    noOrtho.OrthoApplies = false;
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(3, 5.2), 0, &w, noOrtho), (TUserDefPoint{3, 5.2}));
+
+    // The picked points themselves and the middles between them.
+    TWindowData p;
+    p.isEndPointSnaped = p.isMidPointSnaped = true;
+    p.CharacteristicPointSnaped = true;
+    const TSnapRequest two = Request({{0, 0}, {100, 0}});
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(98, 2), 0, &p, two), (TUserDefPoint{100, 0}));
+    EXPECT_EQ(GetSnapedMsUserPoint(Screen(51, 1), 0, &p, two), (TUserDefPoint{50, 0}));
+}
+
+TEST_F(SnapPointsTest, PerpendicularAndTangentPointsFromTheLastPick)
+{
+    AppendOlinesToMylines(Obj({Seg(0, 0, 100, 0)}));
+    AppendOlinesToMylines(Obj({Arc(110, 50, 110, 50, 100, 50, 10)})); // circle about (100, 50)
+    TWindowData w = Switches();
+    w.isEndPointSnaped = false;
+    w.isPerticularPointSnaped = w.isTangentPointSnaped = true;
+    CalculateCharateristicPoints(&w); // nothing picked: no feet, no tangents
+    EXPECT_TRUE(CharateristicPointsSet().perpendicularPoints.isEmpty());
+    EXPECT_TRUE(CharateristicPointsSet().tangentPoints.isEmpty());
+
+    const TPointsSet picked{{}, {30, 40}};
+    CalculateCharateristicPoints(&w, picked, 1);
+    const TPointsSet& feet = CharateristicPointsSet().perpendicularPoints;
+    ASSERT_GE(feet.size(), 2);
+    EXPECT_NEAR(feet[1].X, 30, 1e-9);
+    EXPECT_NEAR(feet[1].Y, 0, 1e-9);
+    // Tangents from (30, 40) to the circle: both at distance sqrt(d² - r²) from the pick.
+    const TPointsSet& tangents = CharateristicPointsSet().tangentPoints;
+    ASSERT_EQ(tangents.size(), 3);
+    const double expected = std::sqrt(70.0 * 70 + 10 * 10 - 100);
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_NEAR(std::hypot(tangents[i].X - 30, tangents[i].Y - 40), expected, 1e-9);
+    // A pick inside the circle has no tangent point.
+    EXPECT_TRUE(GetTangentPointsOnArc({101, 50}, Mylines().Lines[2]).isEmpty());
+}

@@ -1,0 +1,123 @@
+#include "EditingFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+class ProjectCommandsTest : public EditingFixture
+{
+protected:
+    TProjectCommands& Cmd() { return cmds.Project; }
+    // A project file with one object, opened.
+    void OpenSavedProject(const QString& name)
+    {
+        pm.CreateNewProject(Path(name));
+        AddLine(0, 0, 10, 0);
+        chooser->answers = {Path(name)};
+        ASSERT_TRUE(pm.SaveProject());
+        pm.OpenProject(Path(name));
+        MessageRecorder::current()->clear();
+    }
+};
+
+TEST_F(ProjectCommandsTest, AnEmptyNewProjectAsksNothing)
+{
+    Cmd().NewProjectFile = Path("new.zeri");
+    Cmd().NewProjectCommand();
+    EXPECT_TRUE(Cmd().FormCloseQuery());
+    Cmd().OpenProjectCommand(); // dialog cancelled
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    EXPECT_EQ(chooser->folders, QStringList{dir.path()});
+}
+
+// Every answer to the save question, on a never-saved project with objects.
+TEST_F(ProjectCommandsTest, SaveQuestionBranches)
+{
+    struct Case
+    {
+        int answer;
+        QString saveAs; // file dialog answer ("" = cancelled)
+        bool goesOn;
+        bool saved;
+    };
+    const Case cases[] = {
+        {IDCANCEL, {}, false, false},
+        {IDNO, {}, true, false},
+        {IDYES, {}, false, false}, // cancelled dialog stops the command
+        {IDYES, QStringLiteral("saved.zeri"), true, true},
+    };
+    for (const Case& c : cases) {
+        pm.CreateNewProject(Path("a.zeri"));
+        AddLine(0, 0, 10, 0);
+        QFile::remove(Path("saved.zeri"));
+        chooser->answers = {c.saveAs.isEmpty() ? QString() : Path(c.saveAs)};
+        MessageRecorder::current()->clear();
+        MessageRecorder::current()->queueAnswer(c.answer);
+        Cmd().NewProjectFile = Path("new.zeri");
+        Cmd().NewProjectCommand();
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1) << c.answer;
+        EXPECT_EQ(MessageRecorder::current()->entries()[0].text, QStringLiteral("是否保存当前工程？"));
+        EXPECT_EQ(MessageRecorder::current()->entries()[0].flags, MB_YESNOCANCEL | MB_ICONQUESTION);
+        EXPECT_EQ(QFileInfo::exists(Path("saved.zeri")), c.saved);
+        if (c.goesOn) {
+            EXPECT_EQ(pm.CurFileName(), Path("new.zeri"));
+            EXPECT_EQ(GetMylinesLineCount(), 0);
+        } else {
+            // Still the old project with its unsaved object.
+            EXPECT_EQ(pm.CurFileName(), Path("a.zeri"));
+            EXPECT_TRUE(pm.IsNewProject());
+            EXPECT_EQ(GetMylinesLineCount(), 1);
+        }
+    }
+}
+
+TEST_F(ProjectCommandsTest, OpenedProjectAlwaysAsksAndOpenStartsInItsFolder)
+{
+    OpenSavedProject("p.zeri");
+    chooser->folders.clear();
+    MessageRecorder::current()->queueAnswer(IDNO);
+    Cmd().OpenProjectCommand();
+    EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(chooser->folders, QStringList{dir.path()});
+    MessageRecorder::current()->queueAnswer(IDCANCEL);
+    EXPECT_FALSE(Cmd().FormCloseQuery());
+}
+
+TEST_F(ProjectCommandsTest, SaveAsCopiesTheFileFirstAndKeepsAttachmentsReadable)
+{
+    pm.CreateNewProject(Path("p.zeri"));
+    TLine line = GetLineFromTwoPoint({0, 0}, {10, 0});
+    const QByteArray doc("document");
+    pm.AppendStreamToLine(line, &doc, false);
+    AppendOlinesToMylines({TLine{}, line});
+    chooser->answers = {Path("p.zeri")};
+    ASSERT_TRUE(pm.SaveProject());
+    pm.OpenProject(Path("p.zeri")); // the attachment is read on demand
+
+    chooser->answers = {Path("q.zeri")};
+    Cmd().SaveProjectAsCommand();
+    EXPECT_EQ(chooser->titles.last(), QStringLiteral("另存工程"));
+    EXPECT_EQ(pm.CurFileName(), Path("q.zeri"));
+    pm.OpenProject(Path("q.zeri"));
+    QByteArray bytes;
+    bool isPicture = true;
+    ASSERT_TRUE(pm.GetStreamOfLine(GetMylinesLine(1), bytes, isPicture));
+    EXPECT_EQ(bytes, doc);
+
+    // A target that cannot be written: the project keeps its name.
+    chooser->answers = {Path("missing/dir/r.zeri")};
+    Cmd().SaveProjectAsCommand();
+    EXPECT_EQ(pm.CurFileName(), Path("q.zeri"));
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("工程文件复制失败")));
+}
+
+TEST_F(ProjectCommandsTest, SaveAsOnANewProjectIsSave)
+{
+    AddLine(0, 0, 10, 0);
+    chooser->answers = {Path("n.zeri")};
+    Cmd().SaveProjectAsCommand();
+    EXPECT_EQ(chooser->titles, QStringList{QStringLiteral("保存")});
+    EXPECT_TRUE(QFileInfo::exists(Path("n.zeri")));
+    EXPECT_FALSE(pm.IsNewProject());
+}
+} // namespace
