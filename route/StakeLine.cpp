@@ -9,12 +9,16 @@
 #include "canvas/Canvas.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
+#include "kernel/TextObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -452,4 +456,23 @@ void DrawStakeLine(TCanvas& canvas, const TLine& line)
         }
     }
     canvas.Pen.Color = savedPen;
+}
+
+void MarkOlinesWithSerialNumbers(const TOLinesSet& s)
+{
+    TCanvas canvas;
+    const double h = ViewerLengthToUser(17);
+    const double r = ViewerLengthToUser(10);
+    for (qsizetype i = 1; i < s.size(); ++i) {
+        TOLines shown;
+        GetShownLinesOfOlines(s[i], shown);
+        if (High(shown) < 1)
+            continue;
+        const TUserDefPoint p = GetLineEndPoint(shown.last());
+        DeleteTextOlinesAtPoint(p);
+        TOLines mark = CreateTextOlinesAtPoint(canvas, p, QString::number(i), 0, h);
+        mark.append(CreateCircleLine(GetOlinesCenterPoint(mark), r));
+        mark = MoveOlines(mark, GetOlinesLeftMidPoint(mark), p);
+        AppendOlinesToMylinesIfNew(mark);
+    }
 }

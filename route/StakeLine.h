@@ -53,4 +53,9 @@ QString GetStakeLineLabelText(const TLine& line);
 // Paints the label of one line of kind 41 or 7648.
 void DrawStakeLine(TCanvas& canvas, const TLine& line);
 
+// Puts a circled serial number 1, 2, ... at the end of each object of the set
+// (its shown lines only) on the current page; marks of an earlier numbering
+// at those points are replaced.
+void MarkOlinesWithSerialNumbers(const TOLinesSet& s);
+
 extern const QString kMsgStakeInterval;

@@ -272,6 +272,11 @@ TLine GetOlinesRightLine(const TOLines& o)
     return Edge({l.MaxX, l.MinY}, {l.MaxX, l.MaxY});
 }
 
+TUserDefPoint GetOlinesLeftMidPoint(const TOLines& o)
+{
+    return GetLineMiddlePoint(GetOlinesLeftLine(o));
+}
+
 TUserDefPoint GetOlinesBottomMidPoint(const TOLines& o)
 {
     return GetLineMiddlePoint(GetOlinesBottomLine(o));

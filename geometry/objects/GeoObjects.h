@@ -64,6 +64,7 @@ TLine GetOlinesLeftLine(const TOLines& o);
 TLine GetOlinesRightLine(const TOLines& o);
 TUserDefPoint GetOlinesBottomMidPoint(const TOLines& o);
 TUserDefPoint GetOlinesTopMidPoint(const TOLines& o);
+TUserDefPoint GetOlinesLeftMidPoint(const TOLines& o);
 TUserDefPoint GetOlinesCenterPoint(const TOLines& o);
 TUserDefPoint GetOlinesSetCenterPoint(const TOLinesSet& s);
 TLine GetOlinesSetBottomLine(const TOLinesSet& s);

@@ -6,6 +6,8 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "kernel/LineBasics.h"
+#include "kernel/TextObjects.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -101,6 +103,15 @@ void ExtractOlinesSetByUseTypeFromActivePage(int kind, const QString& key, TOLin
 void ExtractOlinesSetExceptUseTypeFromActivePage(int kind, TOLinesSet& s)
 {
     s = GetMylinesOlinesSetWhere([kind](const TLine& first) { return first.LineGroupUseType != kind; });
+}
+
+void DeleteTextOlinesAtPoint(const TUserDefPoint& p)
+{
+    const TOLinesSet texts =
+        GetMylinesOlinesSetWhere([](const TLine& first) { return first.LineGroupUseType == kTextKind; });
+    for (qsizetype i = 1; i < texts.size(); ++i)
+        if (IsSamePoint(GetOlinesLeftMidPoint(texts[i]), p))
+            DeleteMylinesOlinesOfLine(texts[i][1]);
 }
 
 void SetOlinesUseType(TOLines& o, int kind)

@@ -20,6 +20,9 @@ bool IsLineUseTypeInRange(const TLine& line, int low, int high);
 // ---- objects of the current page ------------------------------------------------------
 void ExtractOlinesSetByUseTypeFromActivePage(int kind, const QString& key, TOLinesSet& s);
 void ExtractOlinesSetExceptUseTypeFromActivePage(int kind, TOLinesSet& s);
+// Deletes the text objects (kind 110) of the page whose left-edge midpoint is
+// the point (within 1e-4).
+void DeleteTextOlinesAtPoint(const TUserDefPoint& p);
 
 // ---- lines of one object -----------------------------------------------------------
 void SetOlinesUseType(TOLines& o, int kind);

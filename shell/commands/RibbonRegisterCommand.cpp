@@ -1,6 +1,7 @@
 #include "RibbonRegisterCommand.h"
 
 #include "RibbonCommandRoutines.h"
+#include "SurveyCommands.h"
 
 namespace {
 QList<TUICommandInfo> BuildTable()
@@ -149,4 +150,5 @@ void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExec
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
+    RegisterCommonToolsList();
 }

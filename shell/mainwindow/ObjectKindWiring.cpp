@@ -2,6 +2,7 @@
 
 #include "MainUnit.h"
 #include "SteelTubeBrigeSectionFm.h"
+#include "SurveyFormsWiring.h"
 #include "kinds/KindRenderers.h"
 #include "kinds/ObjectRenderDispatch.h"
 
@@ -9,5 +10,6 @@ void InstallObjectKinds(TMainForm& form)
 {
     InstallKindRenderers();
     RegisterSteelTubeBrigeSectionEditor();
+    InstallSurveyForms(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
 }

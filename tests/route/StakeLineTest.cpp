@@ -10,6 +10,10 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/TextObjects.h"
+#include "objects/GeoObjects.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
 
@@ -253,4 +257,58 @@ TEST(StakeLine, LabelIsPaintedBeyondTheOuterEnd)
                 ++(x < 285 ? left : right);
     EXPECT_GT(left, 20);
     EXPECT_EQ(right, 0);
+}
+
+TEST(StakeLine, SerialNumbersCircledAtObjectEndsAndRenumberedInPlace)
+{
+    ClearMylinesStore();
+    DrawContext().Scale = 0.5; // 0.5 drawing units a pixel
+    TLine hidden = GetLineFromTwoPoint({30, 0}, {40, 0});
+    hidden.lsDeleted = true;
+    TLine store = GetLineFromTwoPoint({30, 10}, {50, 10});
+    store.tag1 = 999;
+    const TOLines first{TLine(), GetLineFromTwoPoint({0, 0}, {10, 0}), GetLineFromTwoPoint({10, 0}, {10, 20})};
+    const TOLines second{TLine(), GetLineFromTwoPoint({20, 0}, {30, 0}), hidden, store};
+    const TOLines empty{TLine(), hidden};
+    AppendOlinesToMylines(first);
+    AppendOlinesToMylines(second);
+    // Texts of others: one elsewhere and one line object at an end point stay.
+    TCanvas canvas;
+    AppendOlinesToMylines(CreateTextOlinesAtPoint(canvas, {100, 100}, QStringLiteral("说明"), 0, 2));
+    AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({10, 20}, {15, 25})});
+    const TOLinesSet set{TOLines(), first, empty, second};
+
+    const auto marks = [] {
+        return GetMylinesOlinesSetWhere([](const TLine& l) { return l.LineGroupUseType == kTextKind && l.pageName.size() == 1; });
+    };
+    for (int round = 0; round < 2; ++round) {
+        MarkOlinesWithSerialNumbers(set);
+        const TOLinesSet m = marks();
+        ASSERT_EQ(m.size(), 3) << round; // the object without shown lines gets no mark
+        const QList<QPair<QString, TUserDefPoint>> expected{{"1", {10, 20}}, {"3", {30, 0}}};
+        for (int i = 0; i < 2; ++i) {
+            const TOLines& mark = m[i + 1];
+            EXPECT_EQ(mark[1].pageName, expected[i].first);
+            EXPECT_NEAR(mark[1].tagD, 17 * 0.5, 1e-12);
+            const TLine& circle = mark.last();
+            EXPECT_NEAR(std::fabs(circle.r), 10 * 0.5, 1e-12);
+            // The left edge of the mark (the circle's leftmost point) sits on the end point.
+            const TUserDefPoint p = GetOlinesLeftMidPoint(mark);
+            EXPECT_NEAR(p.X, expected[i].second.X, 1e-9);
+            EXPECT_NEAR(p.Y, expected[i].second.Y, 1e-9);
+            EXPECT_NEAR(circle.po.X - 5, expected[i].second.X, 1e-9);
+        }
+        EXPECT_EQ(GetMylinesGroupCount(), 6) << round;
+    }
+    // Numbering another set replaces the mark at a shared end point.
+    MarkOlinesWithSerialNumbers({TOLines(), second});
+    const TOLinesSet m = marks();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[1][1].pageName, QStringLiteral("1"));
+    EXPECT_EQ(m[2][1].pageName, QStringLiteral("1"));
+    EXPECT_NEAR(GetOlinesLeftMidPoint(m[2]).X, 30, 1e-9);
+    EXPECT_EQ(GetMylinesOlinesSetWhere([](const TLine& l) { return l.pageName == QStringLiteral("说明"); }).size(), 2);
+    EXPECT_EQ(GetMylinesGroupCount(), 6);
+    DrawContext().Scale = 1;
+    ClearMylinesStore();
 }

@@ -1,0 +1,80 @@
+#include "SurveyCommands.h"
+
+#include "RibbonDev.h"
+#include "UIRibbonCommandManger.h"
+
+#include "PinCha.h"
+#include "pagestore/PageLineStore.h"
+#include "plot/PlotLine.h"
+#include "records/MessageBox.h"
+
+namespace {
+TSurveyFormRunner& Runner()
+{
+    static TSurveyFormRunner runner;
+    return runner;
+}
+
+constexpr quint32 kCommonToolsGallery = 118;
+constexpr int kPinChaToolTag = 2;
+} // namespace
+
+TSurveyFormRunner SetSurveyFormRunner(TSurveyFormRunner runner)
+{
+    TSurveyFormRunner previous = Runner();
+    Runner() = std::move(runner);
+    return previous;
+}
+
+int ShowSurveyFormModal(QDialog& form)
+{
+    return Runner() ? Runner()(form) : form.exec();
+}
+
+void RunPinChaTool()
+{
+    // The page is emptied only when the form stores its traverse: closing the
+    // form without a result leaves the page as it was.
+    bool clearPage = false;
+    if (GetMylinesGroupCount() > 0) {
+        const int answer = ShowMessageBox(
+            QStringLiteral("建议：在操作此命令前，先删除当前页面中所有图形对象，是否刪除所有对象？"),
+            MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL)
+            return;
+        clearPage = answer == IDYES;
+    }
+    TPinChaStoreHandler store = SetPinChaStoreHandler({});
+    SetPinChaStoreHandler([store, clearPage](const TOLines& object, const TOLines& replaced) {
+        if (!store)
+            return false;
+        if (!clearPage)
+            return store(object, replaced);
+        const TLines before = Mylines();
+        ClearMylinesStore();
+        if (store(object, TOLines()))
+            return true;
+        Mylines() = before;
+        return false;
+    });
+    {
+        TPinChaFm form(RibbonWindow());
+        form.MyTag = 100;
+        form.FormInitialize();
+        ShowSurveyFormModal(form);
+    }
+    SetPinChaStoreHandler(store);
+    ResetDrawingModesAndSelection();
+}
+
+void CommonToolsItemClick(int tag)
+{
+    if (tag == kPinChaToolTag)
+        RunPinChaTool();
+}
+
+void RegisterCommonToolsList()
+{
+    RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("导线近似平差"), QString(), kPinChaToolTag,
+                                 [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
+}
