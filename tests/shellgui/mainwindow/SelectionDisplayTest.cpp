@@ -3,10 +3,17 @@
 #include "mainwindow/SelectionDisplay.h"
 #include "records/PropertyText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 
 namespace {
+// Pictures kept for review: "screenshots" beside the test program.
+QString ScreenshotFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+}
+
 class SelectionDisplayTest : public EditingFixture
 {
 protected:
@@ -22,7 +29,7 @@ protected:
                 DrawLineOnScreen(p, window, GetMylinesLine(i));
             ShowSelectedObjectsFlag(p, window, flags);
         }
-        const QString folder = QDir::current().filePath(QStringLiteral("screenshots"));
+        const QString folder = ScreenshotFolder();
         QDir().mkpath(folder);
         img.copy(0, 700, 300, 300).save(QDir(folder).filePath(name + QStringLiteral(".png")));
         return img;
@@ -87,7 +94,8 @@ TEST_F(SelectionDisplayTest, MovePreviewDrawsTheSelectionDisplaced)
         p.setPen(QPen(Qt::red, 1, Qt::DotLine));
         ShowAllSelectedObjects(&p, window, false, 30, 10);
     }
-    img.copy(0, 700, 300, 300).save(QDir::current().filePath(QStringLiteral("screenshots/move-preview.png")));
+    QDir().mkpath(ScreenshotFolder());
+    img.copy(0, 700, 300, 300).save(QDir(ScreenshotFolder()).filePath(QStringLiteral("move-preview.png")));
     EXPECT_EQ(img.pixelColor(30, 1000 - 50), QColor(Qt::red));
     EXPECT_EQ(img.pixelColor(30, 1000 - 90), QColor(Qt::white));
     ExpectPoint(P(1, 0), 20, 20); // preview only
