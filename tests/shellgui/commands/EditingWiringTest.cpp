@@ -17,16 +17,29 @@
 
 namespace {
 // The editing commands inside a real drawing window, driven by mouse events.
-TEST(EditingWiringTest, MoveModeTakesTheSurfaceClicksBeforeTheDrawingModes)
+// A shown 800 x 600 drawing window with the editing commands on a new project.
+struct WiredWindow
 {
+    WiredWindow()
+    {
+        form.resize(800, 600);
+        form.show();
+        pm.CreateNewProject(dir.filePath(QStringLiteral("w.zeri")));
+    }
     QTemporaryDir dir;
     TProjectManager pm;
-    TMainForm form(pm);
-    form.resize(800, 600);
-    form.show();
-    TMainFormDrawing drawing(form);
+    TMainForm form{pm};
+    TMainFormDrawing drawing{form};
     TEditingCommands& cmds = RegisterEditingCommands(drawing);
-    pm.CreateNewProject(dir.filePath(QStringLiteral("w.zeri")));
+};
+
+TEST(EditingWiringTest, MoveModeTakesTheSurfaceClicksBeforeTheDrawingModes)
+{
+    WiredWindow w;
+    TProjectManager& pm = w.pm;
+    TMainForm& form = w.form;
+    TMainFormDrawing& drawing = w.drawing;
+    TEditingCommands& cmds = w.cmds;
     AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({0, 0}, {10, 0})});
     form.ZoomAll();
     SelectMylinesGroup(1);
@@ -61,19 +74,26 @@ bool IsBlack(const QImage& img, const QPoint& p)
     return img.pixelColor(p) == QColor(Qt::black);
 }
 
+// Any pixel of the colour within 2 pixels of p (dotted lines leave gaps).
+bool HasColourNear(const QImage& img, const QPoint& p, const QColor& colour)
+{
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (img.pixelColor(p + QPoint(dx, dy)) == colour)
+                return true;
+    return false;
+}
+
 TEST(EditingWiringTest, RepaintShowsGripsOfTheSelectionAndThePreviewsOfMove)
 {
-    QTemporaryDir dir;
-    TProjectManager pm;
-    TMainForm form(pm);
-    form.resize(800, 600);
-    form.show();
-    TMainFormDrawing drawing(form);
-    TEditingCommands& cmds = RegisterEditingCommands(drawing);
-    pm.CreateNewProject(dir.filePath(QStringLiteral("g.zeri")));
+    WiredWindow w;
+    TMainForm& form = w.form;
     TLine a = GetLineFromTwoPoint({0, 0}, {10, 0}), b = GetLineFromTwoPoint({10, 0}, {10, 6});
     a.LineGroupUseType = b.LineGroupUseType = 31;
     AppendOlinesToMylines({TLine{}, a, b});
+    // Two far lines keep the polyline's ends away from the window's edges.
+    AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({-20, -20}, {30, -20})});
+    AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({-20, 30}, {30, 30})});
     form.ZoomAll();
     const QPoint s = form.UserToViewerInteger({0, 0}), e = form.UserToViewerInteger({10, 6});
     const QPoint off(2, 2); // inside a 5 x 5 grip, off the drawn lines
@@ -91,7 +111,7 @@ TEST(EditingWiringTest, RepaintShowsGripsOfTheSelectionAndThePreviewsOfMove)
         EXPECT_EQ(Mylines().Lines[i].lineStr, stored.Lines[i].lineStr);
 
     // Move mode: no grips; after the base click the selection follows the mouse.
-    cmds.Edit.StartMoveMode();
+    w.cmds.Edit.StartMoveMode();
     img = form.MPaintBox()->grab().toImage();
     EXPECT_FALSE(IsBlack(img, s + off));
     const QPoint shift(0, 40);
@@ -99,11 +119,12 @@ TEST(EditingWiringTest, RepaintShowsGripsOfTheSelectionAndThePreviewsOfMove)
     QTest::mouseMove(form.MPaintBox(), s + shift);
     img = form.MPaintBox()->grab().toImage();
     const QPoint movedMid = (s + form.UserToViewerInteger({10, 0})) / 2 + shift;
-    EXPECT_EQ(img.pixelColor(movedMid), QColor(Qt::red));
+    EXPECT_TRUE(HasColourNear(img, movedMid, Qt::red));
+    EXPECT_FALSE(HasColourNear(img, movedMid + shift, Qt::red));
     EXPECT_EQ(Mylines().Lines[1].Points[0].X, stored.Lines[1].Points[0].X);
     EXPECT_EQ(Mylines().Lines[1].Points[0].Y, stored.Lines[1].Points[0].Y);
 
-    drawing.Modes.ClearDrawingModes(false);
+    w.drawing.Modes.ClearDrawingModes(false);
     img = form.MPaintBox()->grab().toImage();
     EXPECT_FALSE(IsBlack(img, s + off));
     EXPECT_FALSE(IsBlack(img, e + off));
