@@ -6,12 +6,19 @@
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainFormInit.h"
 #include "mainwindow/MainUnit.h"
+#include "mainwindow/SelectionDisplay.h"
+
+#include "drawing/PageRedraw.h"
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 
 #include "records/TarvolaError.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTreeWidget>
 
 namespace {
@@ -35,6 +42,12 @@ public:
         }
         // Installed after the drawing modes' filter, so it sees events first.
         drawing.Form().MPaintBox()->installEventFilter(this);
+        drawing.Form().SetPaintOverPage([this](QPainter& painter) { PaintSelection(painter); });
+        Commands.Clipboard.PaintFramePicture = [](QImage& picture, const TOLines& frame) {
+            QPainter painter(&picture);
+            TCanvas canvas(&painter);
+            PrepareCopyToBmp(canvas, frame);
+        };
         QTreeWidget* tree = drawing.Form().TreeView1();
         // The window's own handler may rebuild the tree before this one runs,
         // which frees the clicked item: the current item names the page.
@@ -70,6 +83,32 @@ public:
     TMainFormDrawing& D;
     TEditingCommands Commands;
 
+private:
+    QPointF m_mouse; // last mouse position on the surface
+
+    // Grips of the selection, and between the clicks of move, copy, rotate
+    // and mirror the selection as it would end up at the mouse.
+    void PaintSelection(QPainter& painter)
+    {
+        const TDrawingModes& m = D.Modes;
+        ShowSelectedObjectsFlag(painter, D, m.Modes);
+        if (m.MouseDownCount < 1 || m.MouseDownPoints.size() < 2)
+            return;
+        const TUserDefPoint base = m.MouseDownPoints[1];
+        const TUserDefPoint mouse = D.ScreenToUser(m_mouse);
+        const bool onBase = IsSamePoint(base, mouse);
+        painter.save();
+        painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        if (m.Modes.isMoveObjectMode || m.Modes.isCopyObjectMode)
+            ShowAllSelectedObjects(&painter, D, false, mouse.Y - base.Y, mouse.X - base.X);
+        else if (m.Modes.isRotateObjectMode)
+            ShowRotatedSelectedObjects(painter, D, onBase ? 0 : GetAngleOfTwoPoint(base, mouse), base);
+        else if (m.Modes.isMirrorObjectMode && !onBase)
+            ShowMirroredObjects(painter, D, GetLineFromTwoPoint(base, mouse));
+        painter.restore();
+    }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -88,6 +127,7 @@ protected:
                 s |= ssCtrl;
             if (e->modifiers() & Qt::AltModifier)
                 s |= ssAlt;
+            m_mouse = e->position();
             return Commands.Edit.MouseDown(b, s, e->position());
         }
         case QEvent::MouseButtonDblClick: {
@@ -103,7 +143,9 @@ protected:
             return false;
         }
         case QEvent::MouseMove:
-            Commands.Edit.MouseMove(static_cast<QMouseEvent*>(event)->position());
+            m_mouse = static_cast<QMouseEvent*>(event)->position();
+            if (Commands.Edit.MouseMove(m_mouse))
+                D.Form().MPaintBox()->update(); // the previews follow the mouse
             return false;
         default:
             return false;

@@ -58,6 +58,8 @@ void TPaintBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, m_form->m_image);
+    if (m_form->m_paintOverPage && !m_form->m_manager.IsLoading() && m_form->m_manager.GetActiveWindowData())
+        m_form->m_paintOverPage(p);
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*)

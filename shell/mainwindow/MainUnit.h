@@ -17,6 +17,7 @@ class QTreeWidget;
 class QStatusBar;
 class QToolButton;
 class QTimer;
+class QPainter;
 class TCanvas;
 
 class TMainForm;
@@ -118,6 +119,11 @@ public:
     void RedrawActivePage();
     // The page as the last redraw painted it.
     const QImage& PageImage() const { return m_image; }
+    // Painted over the page on every repaint of the surface, below the
+    // drawing modes' rubber bands (grips and previews of the selection). It
+    // only draws; it runs while a page is shown.
+    using TPaintOverPageFunc = std::function<void(QPainter&)>;
+    void SetPaintOverPage(TPaintOverPageFunc f) { m_paintOverPage = std::move(f); }
 
     // Mouse state of the drawing surface.
     bool isMouseInPaintBox = false;
@@ -149,4 +155,5 @@ private:
     QTimer* m_wheelTimer;
     QImage m_image;
     TDrawOlinesSetFunc m_drawOlinesSet;
+    TPaintOverPageFunc m_paintOverPage;
 };
