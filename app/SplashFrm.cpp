@@ -1,6 +1,6 @@
 #include "SplashFrm.h"
 
-#include "host/QPluginsEx.h"
+#include "services/QPluginsEx.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,8 +38,7 @@ QPixmap SplashPicture()
 }
 } // namespace
 
-TSplashForm::TSplashForm(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+TSplashForm::TSplashForm(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,13 +4,15 @@
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
-#include "host/HostPaths.h"
-#include "host/Serviceinitialize.h"
+#include "services/HostPaths.h"
+#include "services/Serviceinitialize.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainFormInit.h"
 #include "mainwindow/MainUnit.h"
+#include "mainwindow/MessageBoxWindow.h"
 #include "plot/PlotLine.h"
+#include "records/MessageBox.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,6 +32,7 @@ void PrepareOrvixApplication()
 
 void StartOrvix(const QStringList& args, TOrvixRun& run)
 {
+    InstallMessageBoxWindow();
     InitializeHostServices();
     RegisterUIRibbonCommandManger();
 
@@ -92,4 +95,5 @@ void FinishOrvix(TOrvixRun& run)
     run.Manager = nullptr;
     UnregisterUIRibbonCommandManger();
     FinalizeHostServices();
+    SetMessageBoxWindow({});
 }

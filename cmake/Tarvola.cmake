@@ -1,3 +1,12 @@
+# Headers parsed by nearly every unit: precompiled once per target.
+set(TARVOLA_PCH_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <functional> <limits> <memory> <numbers> <utility>
+    <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QString> <QStringList>
+    <QPointF> <QColor> <QImage> <QPainter>)
+set(TARVOLA_PCH_WIDGETS
+    <QApplication> <QWidget> <QDialog> <QLabel> <QPushButton> <QLineEdit> <QComboBox>
+    <QCheckBox> <QTableWidget> <QTabWidget> <QBoxLayout>)
+
 # tarvola_library(<target> [LIBS <libs...>])
 # A shared library made of every .cpp/.h below the calling folder (or the
 # folders named in DIRS, relative to it). The folder itself is the include
@@ -16,6 +25,13 @@ function(tarvola_library target)
   add_library(${target} SHARED ${srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  # Widget headers join the precompiled set only where the library links
+  # widgets: calculation libraries never see them.
+  set(pch ${TARVOLA_PCH_HEADERS})
+  if("Qt6::Widgets" IN_LIST ARG_LIBS)
+    list(APPEND pch ${TARVOLA_PCH_WIDGETS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${pch})
 endfunction()
 
 # tarvola_test(<folder> LIBS <libs...>)
@@ -27,8 +43,9 @@ function(tarvola_test folder)
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
   string(REPLACE "/" "_" name "test_${folder}")
   add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarvola_testsupport GTest::gtest GTest::gmock Qt6::Test)
+  target_precompile_headers(${name} PRIVATE ${TARVOLA_PCH_HEADERS} ${TARVOLA_PCH_WIDGETS} <gtest/gtest.h> <QTest>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${TARVOLA_OUTPUT_DIR}

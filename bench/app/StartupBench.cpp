@@ -1,6 +1,6 @@
 // Start-up of Orvix with an empty project, windows offscreen, no event loop.
 #include "Startup.h"
-#include "host/HostPaths.h"
+#include "services/HostPaths.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Chainage-to-coordinate queries and point inversions on a route of 50
 // elements (straights, clothoids and arcs, turning left and right in turn).
-#include "CenterLineCalculate.h"
+#include "alignment/CenterLineCalculate.h"
 
 #include "records/PropertyText.h"
 

@@ -1,7 +1,7 @@
 // The transition solvers over 10,000 curves: the radius from a tangent
 // length (radii 200 to 3,200, Ls 40 to 200, deflections 20° to 100°), and
 // the transition length from the shift that such a curve has.
-#include "TransitionCurve.h"
+#include "roaddesign/TransitionCurve.h"
 
 #include <benchmark/benchmark.h>
 

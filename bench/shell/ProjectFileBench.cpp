@@ -91,10 +91,11 @@ void BM_PlainSqliteSameRows(benchmark::State& state)
                                           .arg(n)
                                           .toUtf8();
             sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr);
-            const QByteArray ins = QString("INSERT INTO Page%1 VALUES (NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
-                                           "?,?)")
-                                       .arg(n)
-                                       .toUtf8();
+            const QByteArray ins =
+                QString("INSERT INTO Page%1 VALUES (NULL,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+                        "?,?)")
+                    .arg(n)
+                    .toUtf8();
             sqlite3_stmt* st = nullptr;
             sqlite3_prepare_v2(db, ins.constData(), -1, &st, nullptr);
             const TOLinesSet& page = d.pageOlinesSet[n];
@@ -149,7 +150,8 @@ void BM_PlainSqliteSameRows(benchmark::State& state)
                 l.LineStyle = LineStyleFromName(text(3));
                 l.ControlValue = sqlite3_column_int(st, 4);
                 l.LineWidth = sqlite3_column_int(st, 5);
-                l.Points[0] = {sqlite3_column_double(st, 6), sqlite3_column_double(st, 7), sqlite3_column_double(st, 8)};
+                l.Points[0] = {sqlite3_column_double(st, 6), sqlite3_column_double(st, 7),
+                               sqlite3_column_double(st, 8)};
                 l.Points[1] = {sqlite3_column_double(st, 9), sqlite3_column_double(st, 10),
                                sqlite3_column_double(st, 11)};
                 l.po = {sqlite3_column_double(st, 12), sqlite3_column_double(st, 13)};

@@ -20,7 +20,8 @@ struct Page
         TOLinesSet set{TOLines()};
         for (int i = 0; i < 100000; ++i) {
             const double x = rng.bounded(10000.0), y = rng.bounded(6000.0);
-            TLine l = TLineHelper::GetLineFromTwoPoint({x, y}, {x + rng.bounded(200.0) - 100, y + rng.bounded(200.0) - 100});
+            TLine l =
+                TLineHelper::GetLineFromTwoPoint({x, y}, {x + rng.bounded(200.0) - 100, y + rng.bounded(200.0) - 100});
             l.LineColor = TColor(rng.bounded(0xFFFFFF));
             l.LineStyle = i % 7 == 0 ? psDash : psSolid;
             set << TOLines{TLine(), l};

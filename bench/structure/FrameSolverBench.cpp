@@ -40,16 +40,14 @@ Tappf& Frame()
     auto at = [](int r, int c) { return TUserDefPoint{6.0 * c, 3.5 * r}; };
     TOLines ele{TLine()};
     int k = 0;
-    for (int r = 0; r < kStoreys; ++r)
-    {
+    for (int r = 0; r < kStoreys; ++r) {
         for (int c = 0; c <= kBays; ++c)
             ele.append(Element(++k, joint(r, c), joint(r + 1, c), at(r, c), at(r + 1, c)));
         for (int c = 0; c < kBays; ++c)
             ele.append(Element(++k, joint(r + 1, c), joint(r + 1, c + 1), at(r + 1, c), at(r + 1, c + 1)));
     }
     TOLines sup{TLine()};
-    for (int c = 0; c <= kBays; ++c)
-    {
+    for (int c = 0; c <= kBays; ++c) {
         TLine l;
         const TUserDefPoint p = at(0, c);
         l.SetPoint(0, {p.X - 0.1, p.Y});
@@ -61,8 +59,7 @@ Tappf& Frame()
     s.eleOlines = ele;
     s.supOlines = sup;
     s.InitiallizeAppfData();
-    for (int r = 1; r <= kStoreys; ++r)
-    {
+    for (int r = 1; r <= kStoreys; ++r) {
         s.jpj.append(joint(r, 0));
         s.df.append({0, 10, -50, 0});
     }
@@ -74,8 +71,7 @@ Tappf& Frame()
 void BM_BandedAssemblyAndSolution(benchmark::State& state)
 {
     Tappf& s = Frame();
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         s.FormCompoundNodeLoad();
         s.AssemTotalStiffMatrix();
         s.bound();
@@ -95,8 +91,7 @@ void BM_BandedSolutionOnly(benchmark::State& state)
     s.bound();
     const auto ak = s.ak;
     const auto p = s.p;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         state.PauseTiming();
         s.ak = ak;
         s.p = p;
@@ -125,8 +120,7 @@ void BM_EigenSparseLDLT(benchmark::State& state)
     Eigen::VectorXd b(n);
     for (int r = 1; r <= n; ++r)
         b[r - 1] = s.p[r];
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper> ldlt(K);
         Eigen::VectorXd x = ldlt.solve(b);
         benchmark::DoNotOptimize(x.data());

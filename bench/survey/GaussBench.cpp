@@ -1,4 +1,4 @@
-#include "GaoSiHuanDaP.h"
+#include "projection/GaoSiHuanDaP.h"
 
 #include <benchmark/benchmark.h>
 

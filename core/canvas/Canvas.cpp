@@ -5,15 +5,9 @@
 
 #include <cmath>
 
-QColor ColorFromTColor(TColor c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QColor ColorFromTColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-TColor TColorFromColor(const QColor& c)
-{
-    return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
+TColor TColorFromColor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
 TCanvas::TCanvas(QPainter* painter) : m_painter(painter) {}
 
@@ -35,8 +29,8 @@ QPen TCanvas::qpen() const
 
 void TCanvas::applyMode() const
 {
-    const bool xorMode = Pen.Mode == pmNotXor && m_painter->paintEngine() &&
-                         m_painter->paintEngine()->type() == QPaintEngine::Raster;
+    const bool xorMode =
+        Pen.Mode == pmNotXor && m_painter->paintEngine() && m_painter->paintEngine()->type() == QPaintEngine::Raster;
     m_painter->setCompositionMode(xorMode ? QPainter::RasterOp_NotSourceXorDestination
                                           : QPainter::CompositionMode_SourceOver);
 }
@@ -81,10 +75,7 @@ QFont TCanvas::qfont() const
     return f;
 }
 
-void TCanvas::MoveTo(int x, int y)
-{
-    m_penPos = {x, y};
-}
+void TCanvas::MoveTo(int x, int y) { m_penPos = {x, y}; }
 
 void TCanvas::LineTo(int x, int y)
 {
@@ -179,10 +170,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     m_painter->restore();
 }
 
-int TCanvas::TextWidth(const QString& text) const
-{
-    return QFontMetrics(qfont()).horizontalAdvance(text);
-}
+int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(qfont()).horizontalAdvance(text); }
 
 int TCanvas::TextHeight(const QString& text) const
 {

@@ -63,10 +63,10 @@ struct TCanvasBrush
 struct TCanvasFont
 {
     QString Name = QStringLiteral("Noto Sans CJK SC");
-    int Height = 12;      // pixels: > 0 character cell height, < 0 character height
-    int Style = 0;        // TFontStyleBits
+    int Height = 12; // pixels: > 0 character cell height, < 0 character height
+    int Style = 0;   // TFontStyleBits
     TColor Color = clBlack;
-    int Orientation = 0;  // tenths of a degree, counter-clockwise
+    int Orientation = 0; // tenths of a degree, counter-clockwise
 };
 
 class TCanvas

@@ -63,10 +63,7 @@ void SplitDms(long double a, long double factor, double& d, double& m, double& s
     }
 }
 
-double PartValue(const QString& part)
-{
-    return part.trimmed().isEmpty() ? 0 : StrToFloat(part);
-}
+double PartValue(const QString& part) { return part.trimmed().isEmpty() ? 0 : StrToFloat(part); }
 
 } // namespace
 
@@ -75,30 +72,18 @@ QString RadianToDmsStr(double x)
     return DmsText(x, QStringLiteral("°"), QStringLiteral("′"), QStringLiteral("″"), false);
 }
 
-QString RadianToDmsColonStr(double x)
-{
-    return DmsText(x, QStringLiteral(":"), QStringLiteral(":"), QString(), false);
-}
+QString RadianToDmsColonStr(double x) { return DmsText(x, QStringLiteral(":"), QStringLiteral(":"), QString(), false); }
 
 QString RadianToDmsBlankStr(double x)
 {
     return DmsText(x, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), false);
 }
 
-QString RadianToDmsSpaceStr(double x)
-{
-    return DmsText(x, QStringLiteral(" "), QStringLiteral(" "), QString(), true);
-}
+QString RadianToDmsSpaceStr(double x) { return DmsText(x, QStringLiteral(" "), QStringLiteral(" "), QString(), true); }
 
-QString NormalizeDmsStr(const QString& text)
-{
-    return RadianToDmsSpaceStr(DmsStrToRadian(text));
-}
+QString NormalizeDmsStr(const QString& text) { return RadianToDmsSpaceStr(DmsStrToRadian(text)); }
 
-void RadianToDms(double& d, double& m, double& s, double x)
-{
-    SplitDms(x * 180.0L / kPiExt, 100, d, m, s);
-}
+void RadianToDms(double& d, double& m, double& s, double x) { SplitDms(x * 180.0L / kPiExt, 100, d, m, s); }
 
 void RadianToSignedDms(double& d, double& m, double& s, double x)
 {

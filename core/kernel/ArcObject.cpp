@@ -9,10 +9,7 @@
 
 namespace {
 
-double signOf(double r)
-{
-    return r < 0 ? -1 : 1;
-}
+double signOf(double r) { return r < 0 ? -1 : 1; }
 
 } // namespace
 
@@ -32,15 +29,9 @@ TUserDefPoint THlArc::inwardPoint(bool atStart) const
     return {p.X - s * ry / len, p.Y + s * rx / len};
 }
 
-TlineData THlArc::GetHorizontalLine() const
-{
-    return {arcData.pt1, {arcData.pt2.X, arcData.pt1.Y}};
-}
+TlineData THlArc::GetHorizontalLine() const { return {arcData.pt1, {arcData.pt2.X, arcData.pt1.Y}}; }
 
-TlineData THlArc::GetVerticalLine() const
-{
-    return {arcData.pt1, {arcData.pt1.X, arcData.pt2.Y}};
-}
+TlineData THlArc::GetVerticalLine() const { return {arcData.pt1, {arcData.pt1.X, arcData.pt2.Y}}; }
 
 TarcData THlArc::GetParalellArc(bool clockWise, double dis) const
 {
@@ -75,15 +66,9 @@ TarcData THlArc::GetMoveArc(double dx, double dy) const
     return res;
 }
 
-TlineData THlArc::GetLeftArcRadiusLine() const
-{
-    return {arcData.po, arcData.pt1};
-}
+TlineData THlArc::GetLeftArcRadiusLine() const { return {arcData.po, arcData.pt1}; }
 
-TlineData THlArc::GetRightArcRadiusLine() const
-{
-    return {arcData.po, arcData.pt2};
-}
+TlineData THlArc::GetRightArcRadiusLine() const { return {arcData.po, arcData.pt2}; }
 
 TlineData THlArc::GetHalfRadiusLineAtLeftEnd(bool clockWise, double length) const
 {
@@ -125,15 +110,9 @@ TarcData THlArc::GetSegmentLine(int segment, int segmentCount) const
     return res;
 }
 
-TarcData THlArc::GetParalellCutedLineAtLeftEnd(double dis) const
-{
-    return GetExtendedLineAtLeftEnd(-dis);
-}
+TarcData THlArc::GetParalellCutedLineAtLeftEnd(double dis) const { return GetExtendedLineAtLeftEnd(-dis); }
 
-TarcData THlArc::GetParalellCutedLineAtRightEnd(double dis) const
-{
-    return GetExtendedLineAtRightEnd(-dis);
-}
+TarcData THlArc::GetParalellCutedLineAtRightEnd(double dis) const { return GetExtendedLineAtRightEnd(-dis); }
 
 TarcData THlArc::GetParalellCutedLineAtTwoEnd(double leftDis, double rightDis) const
 {
@@ -148,40 +127,19 @@ TlineData THlArc::GetStraightenLine() const
     return {arcData.pt1, {arcData.pt1.X + GetArcLineLength(), arcData.pt1.Y}};
 }
 
-double THlArc::GetArcLineLength() const
-{
-    return GetArcDataLength(arcData);
-}
+double THlArc::GetArcLineLength() const { return GetArcDataLength(arcData); }
 
-double THlArc::GetArcLineAlfa() const
-{
-    return GetArcDataAngle(arcData);
-}
+double THlArc::GetArcLineAlfa() const { return GetArcDataAngle(arcData); }
 
-TlineData THlArc::GetArcLeftTangentLine() const
-{
-    return {arcData.pt1, GetArcTangentPt()};
-}
+TlineData THlArc::GetArcLeftTangentLine() const { return {arcData.pt1, GetArcTangentPt()}; }
 
-TlineData THlArc::GetArcRightTangentLine() const
-{
-    return {GetArcTangentPt(), arcData.pt2};
-}
+TlineData THlArc::GetArcRightTangentLine() const { return {GetArcTangentPt(), arcData.pt2}; }
 
-TlineData THlArc::GetArcChordLine() const
-{
-    return {arcData.pt1, arcData.pt2};
-}
+TlineData THlArc::GetArcChordLine() const { return {arcData.pt1, arcData.pt2}; }
 
-TUserDefPoint THlArc::GetArcTangentPt() const
-{
-    return GetArcDataVertexPoint(arcData);
-}
+TUserDefPoint THlArc::GetArcTangentPt() const { return GetArcDataVertexPoint(arcData); }
 
-TUserDefPoint THlArc::GetArcChordPt() const
-{
-    return GetCenterOfTwoPoints(arcData.pt1, arcData.pt2);
-}
+TUserDefPoint THlArc::GetArcChordPt() const { return GetCenterOfTwoPoints(arcData.pt1, arcData.pt2); }
 
 TUserDefPoint THlArc::GetArcMiddlePt() const
 {

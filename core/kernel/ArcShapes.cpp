@@ -22,10 +22,7 @@ TLine ArcLine(const TUserDefPoint& start, const TUserDefPoint& end, const TUserD
     return line;
 }
 
-bool IsFinitePoint(const TUserDefPoint& p)
-{
-    return std::isfinite(p.X) && std::isfinite(p.Y);
-}
+bool IsFinitePoint(const TUserDefPoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
 } // namespace
 
@@ -87,7 +84,8 @@ TUserDefPoint GetArcVertexPoint(const TLine& arc)
 TOLines GetDiagonalCrossOlines(const TUserDefPoint& p, double x)
 {
     TOLines o;
-    for (const TUserDefPoint& d : {TUserDefPoint{-x, -x}, TUserDefPoint{x, x}, TUserDefPoint{-x, x}, TUserDefPoint{x, -x}})
+    for (const TUserDefPoint& d :
+         {TUserDefPoint{-x, -x}, TUserDefPoint{x, x}, TUserDefPoint{-x, x}, TUserDefPoint{x, -x}})
         AppendLineToOlinesKeepZero(o, GetLineFromTwoPoint(p, p + d));
     return o;
 }

@@ -6,7 +6,11 @@
 // made from points carry the default attributes of GetLineFromTwoPoint.
 #include "kernel/KernelTypes.h"
 
-enum TArrowStyle { asArrow, asDot };
+enum TArrowStyle
+{
+    asArrow,
+    asDot
+};
 
 // Drawing settings of an arrow; the head builders read length, width, angle and Pt.
 struct TArrowData

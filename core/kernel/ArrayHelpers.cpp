@@ -155,9 +155,7 @@ void InsertRowIntoStringTable(const QStringList& row, TStringTable& table, int& 
 {
     if (k < 1 || k > m + 1 || c < 0)
         throw EArgumentOutOfRange(QStringLiteral("插入行号超出表格范围"));
-    const auto cell = [](const TStringTable& t, int i, int j) {
-        return i < t.size() ? t[i].value(j) : QString();
-    };
+    const auto cell = [](const TStringTable& t, int i, int j) { return i < t.size() ? t[i].value(j) : QString(); };
     TStringTable out(m + 2, QStringList(c + 1));
     for (int i = 1; i <= m + 1; ++i) {
         for (int j = 1; j <= c; ++j) {

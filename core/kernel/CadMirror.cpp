@@ -18,10 +18,7 @@ ICadMirrorDocument*& CadMirrorDocument()
     return doc;
 }
 
-bool IsCadMirrorOn()
-{
-    return DrawContext().CadMirrorMode && CadMirrorDocument() != nullptr;
-}
+bool IsCadMirrorOn() { return DrawContext().CadMirrorMode && CadMirrorDocument() != nullptr; }
 
 TCadMirrorPass::TCadMirrorPass(ICadMirrorDocument* doc)
     : m_savedDoc(CadMirrorDocument()), m_savedMode(DrawContext().CadMirrorMode)
@@ -42,8 +39,8 @@ namespace {
 std::array<std::array<int, 3>, 256> BuildAciPalette()
 {
     std::array<std::array<int, 3>, 256> pal{};
-    const int basic[10][3] = {{0, 0, 0},     {255, 0, 0},   {255, 255, 0}, {0, 255, 0},     {0, 255, 255},
-                              {0, 0, 255},   {255, 0, 255}, {255, 255, 255}, {128, 128, 128}, {192, 192, 192}};
+    const int basic[10][3] = {{0, 0, 0},   {255, 0, 0},   {255, 255, 0},   {0, 255, 0},     {0, 255, 255},
+                              {0, 0, 255}, {255, 0, 255}, {255, 255, 255}, {128, 128, 128}, {192, 192, 192}};
     for (int i = 0; i < 10; ++i)
         pal[i] = {basic[i][0], basic[i][1], basic[i][2]};
     // 10..249: 24 hues 15 degrees apart, each in five values, full and pale.
@@ -85,14 +82,8 @@ const std::array<std::array<int, 3>, 256>& AciPalette()
     return pal;
 }
 
-TUserDefPoint Start(const TLine& l)
-{
-    return l.ExtractPoint(0);
-}
-TUserDefPoint End(const TLine& l)
-{
-    return l.ExtractPoint(1);
-}
+TUserDefPoint Start(const TLine& l) { return l.ExtractPoint(0); }
+TUserDefPoint End(const TLine& l) { return l.ExtractPoint(1); }
 
 } // namespace
 
@@ -207,29 +198,19 @@ void ExportDimensionToCad(const TOLines& dimension)
 
 TDxfCadMirror::TDxfCadMirror(QString folder, QString baseName)
     : m_folder(std::move(folder)), m_baseName(std::move(baseName))
-{
-}
+{}
 
-QString TDxfCadMirror::DxfFileName() const
-{
-    return QDir(m_folder).filePath(m_baseName + QStringLiteral(".dxf"));
-}
+QString TDxfCadMirror::DxfFileName() const { return QDir(m_folder).filePath(m_baseName + QStringLiteral(".dxf")); }
 
-QString TDxfCadMirror::ScriptFileName() const
-{
-    return QDir(m_folder).filePath(m_baseName + QStringLiteral(".scr"));
-}
+QString TDxfCadMirror::ScriptFileName() const { return QDir(m_folder).filePath(m_baseName + QStringLiteral(".scr")); }
 
 void TDxfCadMirror::group(int code, const QString& value)
 {
-    m_entities += QString::number(code).rightJustified(3, QLatin1Char(' ')) + QLatin1Char('\n') + value +
-                  QLatin1Char('\n');
+    m_entities +=
+        QString::number(code).rightJustified(3, QLatin1Char(' ')) + QLatin1Char('\n') + value + QLatin1Char('\n');
 }
 
-void TDxfCadMirror::group(int code, double value)
-{
-    group(code, FloatToStr(value));
-}
+void TDxfCadMirror::group(int code, double value) { group(code, FloatToStr(value)); }
 
 void TDxfCadMirror::entity(const char* type, int aci)
 {
@@ -311,8 +292,9 @@ void TDxfCadMirror::AddDimAligned(const TUserDefPoint& p1, const TUserDefPoint& 
 {
     // The dimension's properties as the dimension variables that carry them.
     static const std::pair<const char*, const char*> vars[] = {
-        {"ArrowheadSize", "DIMASZ"},       {"color", "DIMCLRD"},          {"textHeight", "DIMTXT"},
-        {"ExtensionLineExtend", "DIMEXE"}, {"ExtensionLineOffset", "DIMEXO"}, {"PrimaryUnitsPrecision", "DIMDEC"},
+        {"ArrowheadSize", "DIMASZ"},       {"color", "DIMCLRD"},
+        {"textHeight", "DIMTXT"},          {"ExtensionLineExtend", "DIMEXE"},
+        {"ExtensionLineOffset", "DIMEXO"}, {"PrimaryUnitsPrecision", "DIMDEC"},
         {"LinearScaleFactor", "DIMLFAC"},  {"TextGap", "DIMGAP"}};
     for (const auto& [prop, var] : vars) {
         const auto it = properties.constFind(QString::fromLatin1(prop));

@@ -29,26 +29,14 @@ double ActiveScale()
     return s == 0 ? 1 : s;
 }
 
-QPoint Rounded(const QPointF& p)
-{
-    return {int(std::lround(p.x())), int(std::lround(p.y()))};
-}
+QPoint Rounded(const QPointF& p) { return {int(std::lround(p.x())), int(std::lround(p.y()))}; }
 
-TUserDefPoint Start(const TLine& l)
-{
-    return l.ExtractPoint(0);
-}
-TUserDefPoint End(const TLine& l)
-{
-    return l.ExtractPoint(1);
-}
+TUserDefPoint Start(const TLine& l) { return l.ExtractPoint(0); }
+TUserDefPoint End(const TLine& l) { return l.ExtractPoint(1); }
 
 } // namespace
 
-QPointF UserToViewer(const TUserDefPoint& p)
-{
-    return DrawContext().ToScreen(p);
-}
+QPointF UserToViewer(const TUserDefPoint& p) { return DrawContext().ToScreen(p); }
 
 QPoint UserToViewerInteger(const TUserDefPoint& p)
 {
@@ -56,20 +44,11 @@ QPoint UserToViewerInteger(const TUserDefPoint& p)
     return {int(RoundHalfEven(s.x())), int(RoundHalfEven(s.y()))};
 }
 
-TUserDefPoint ViewerToUser(const QPointF& p)
-{
-    return DrawContext().ToDrawing(p);
-}
+TUserDefPoint ViewerToUser(const QPointF& p) { return DrawContext().ToDrawing(p); }
 
-double ViewerLengthToUser(double pixels)
-{
-    return pixels * ActiveScale();
-}
+double ViewerLengthToUser(double pixels) { return pixels * ActiveScale(); }
 
-double UserLengthToViewer(double length)
-{
-    return length / ActiveScale();
-}
+double UserLengthToViewer(double length) { return length / ActiveScale(); }
 
 double ViewerLengthToUserAtAngle(double angle, double b)
 {
@@ -95,10 +74,7 @@ bool IsRectInView(const TUserDefRect& box)
     return r >= c.X0 && l <= right && t >= c.Y0 && b <= top;
 }
 
-bool IsLineInViewArea(const TLine& line)
-{
-    return IsRectInView(TLineHelper::GetLimit(line));
-}
+bool IsLineInViewArea(const TLine& line) { return IsRectInView(TLineHelper::GetLimit(line)); }
 
 // ---- lines and arcs -------------------------------------------------------------------------
 
@@ -188,8 +164,8 @@ void DrawArcAndAddToCad(TCanvas& canvas, bool force, double x1, double y1, doubl
     const QPoint r4(int(std::lround(x4)), int(std::lround(y4)));
     if (!force && r3 == r4)
         return;
-    canvas.Arc(int(std::lround(x1)), int(std::lround(y1)), int(std::lround(x2)), int(std::lround(y2)), r3.x(),
-               r3.y(), r4.x(), r4.y());
+    canvas.Arc(int(std::lround(x1)), int(std::lround(y1)), int(std::lround(x2)), int(std::lround(y2)), r3.x(), r3.y(),
+               r4.x(), r4.y());
     if (IsCadMirrorOn()) {
         const TUserDefPoint c1 = ViewerToUser({x1, y1}), c2 = ViewerToUser({x2, y2});
         const TUserDefPoint centre = TUserDefPointHelper::GetMiddlePoint(c1, c2);

@@ -91,7 +91,8 @@ TLine GetParallelLineOfGivenLeftDis(const TLine& line1, const TLine& line2, doub
     const TPointsSet crossing =
         GetExtendedLinesIntersection(moved, GetLineFromTwoPoint(GetLineStartPoint(line1), GetLineStartPoint(line2)));
     if (crossing.size() < 2) {
-        ShowMessageBox(QStringLiteral("GetParallelLineOfGivenLeftDis(...)计算有问题，操作失败！"), MB_OK | MB_ICONWARNING);
+        ShowMessageBox(QStringLiteral("GetParallelLineOfGivenLeftDis(...)计算有问题，操作失败！"),
+                       MB_OK | MB_ICONWARNING);
         return TLine();
     }
     return GetLineFromTwoPoint(t, crossing[1]);

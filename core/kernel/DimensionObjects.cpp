@@ -37,10 +37,7 @@ TOwnStore& Own()
     return s;
 }
 
-double Px(double n)
-{
-    return DrawContext().PixelsToUnits(n);
-}
+double Px(double n) { return DrawContext().PixelsToUnits(n); }
 
 const char* const kKeys[] = {"dimH=",      "dimOffset=", "textH=", "textHoffset=", "textVoffSet=",
                              "arrowSize=", "precision=", "scale=", "arrowType="};
@@ -65,10 +62,7 @@ void WriteSettings(TLine& l, const TSettings& s, int from, int to)
 }
 } // namespace
 
-void SetActivePageDimensionLink(TActivePageDimensionLink link)
-{
-    Link() = std::move(link);
-}
+void SetActivePageDimensionLink(TActivePageDimensionLink link) { Link() = std::move(link); }
 
 TLine& ActiveDimLine()
 {

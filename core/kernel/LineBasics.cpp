@@ -9,20 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
-bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q)
-{
-    return GetDistanceOfTwoPoint(p, q) < 1e-4;
-}
+bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q) { return GetDistanceOfTwoPoint(p, q) < 1e-4; }
 
 bool IsSamePoint3D(const TUserDefPoint3D& p, const TUserDefPoint3D& q)
 {
     return std::fabs(p.X - q.X) <= 1e-4 && std::fabs(p.Y - q.Y) <= 1e-4 && std::fabs(p.Z - q.Z) <= 1e-4;
 }
 
-TUserDefPoint GetMidPoint(const TUserDefPoint& p, const TUserDefPoint& q)
-{
-    return GetCenterOfTwoPoints(p, q);
-}
+TUserDefPoint GetMidPoint(const TUserDefPoint& p, const TUserDefPoint& q) { return GetCenterOfTwoPoints(p, q); }
 
 TUserDefPoint RotatePoint(const TUserDefPoint& p, const TUserDefPoint& c, double angle)
 {
@@ -75,10 +69,7 @@ TLine ArcDataToLine(const TarcData& data)
     return line;
 }
 
-TlineData LineToLineData(const TLine& line)
-{
-    return {line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D()};
-}
+TlineData LineToLineData(const TLine& line) { return {line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D()}; }
 
 TarcData LineToArcData(const TLine& line)
 {

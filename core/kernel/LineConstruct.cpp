@@ -11,15 +11,9 @@
 #include <cmath>
 #include <utility>
 
-TUserDefPoint GetLineStartPoint(const TLine& line)
-{
-    return line.Points[0].GetPoint2D();
-}
+TUserDefPoint GetLineStartPoint(const TLine& line) { return line.Points[0].GetPoint2D(); }
 
-TUserDefPoint GetLineEndPoint(const TLine& line)
-{
-    return line.Points[1].GetPoint2D();
-}
+TUserDefPoint GetLineEndPoint(const TLine& line) { return line.Points[1].GetPoint2D(); }
 
 void GetLineEndPoints(const TLine& line, TUserDefPoint& start, TUserDefPoint& end)
 {
@@ -52,25 +46,16 @@ TUserDefPoint3D GetLineMiddlePoint3D(const TLine& line)
     return {(s.X + e.X) / 2, (s.Y + e.Y) / 2, (s.Z + e.Z) / 2};
 }
 
-TUserDefPoint GetLineMiddlePoint(const TLine& line)
-{
-    return GetPointOfLineAtLength(line, GetLineLength(line) / 2);
-}
+TUserDefPoint GetLineMiddlePoint(const TLine& line) { return GetPointOfLineAtLength(line, GetLineLength(line) / 2); }
 
 TUserDefPoint GetPointOfLineAtRatio(const TLine& line, double k)
 {
     return GetPointOfLineAtLength(line, k * GetLineLength(line));
 }
 
-TlineData GetLineData(const TLine& line)
-{
-    return {GetLineStartPoint(line), GetLineEndPoint(line)};
-}
+TlineData GetLineData(const TLine& line) { return {GetLineStartPoint(line), GetLineEndPoint(line)}; }
 
-TlineData PointsToLineData(const TUserDefPoint& p, const TUserDefPoint& q)
-{
-    return {p, q};
-}
+TlineData PointsToLineData(const TUserDefPoint& p, const TUserDefPoint& q) { return {p, q}; }
 
 TlineData LineDataToViewer(const TlineData& data)
 {
@@ -78,40 +63,22 @@ TlineData LineDataToViewer(const TlineData& data)
     return {ctx.ToScreen(data.pt1), ctx.ToScreen(data.pt2)};
 }
 
-TUserDefPoint GetMovedPoint(const TUserDefPoint& p, double dx, double dy)
-{
-    return {p.X + dx, p.Y + dy};
-}
+TUserDefPoint GetMovedPoint(const TUserDefPoint& p, double dx, double dy) { return {p.X + dx, p.Y + dy}; }
 
-void SwapPoints(TUserDefPoint& a, TUserDefPoint& b)
-{
-    std::swap(a, b);
-}
+void SwapPoints(TUserDefPoint& a, TUserDefPoint& b) { std::swap(a, b); }
 
-void ClearPoint(TUserDefPoint& p)
-{
-    p = {};
-}
+void ClearPoint(TUserDefPoint& p) { p = {}; }
 
-TUserDefPoint RoundPoint(const TUserDefPoint& p, int n)
-{
-    return {RoundToDigits(p.X, n), RoundToDigits(p.Y, n)};
-}
+TUserDefPoint RoundPoint(const TUserDefPoint& p, int n) { return {RoundToDigits(p.X, n), RoundToDigits(p.Y, n)}; }
 
 TUserDefPoint3D RoundPoint3D(const TUserDefPoint3D& p, int n)
 {
     return {RoundToDigits(p.X, n), RoundToDigits(p.Y, n), RoundToDigits(p.Z, n)};
 }
 
-TLine GetLineFromTwoPoint(const TUserDefPoint& p, const TUserDefPoint& q)
-{
-    return LineDataToLine({p, q});
-}
+TLine GetLineFromTwoPoint(const TUserDefPoint& p, const TUserDefPoint& q) { return LineDataToLine({p, q}); }
 
-TLine CreateDefaultLine()
-{
-    return GetLineFromTwoPoint({0, 0}, {10, 0});
-}
+TLine CreateDefaultLine() { return GetLineFromTwoPoint({0, 0}, {10, 0}); }
 
 TLine GetLineFromPointAndOffset(const TUserDefPoint& p, double dx, double dy)
 {
@@ -128,10 +95,7 @@ TLine GetVerticalLineOfPoint(const TUserDefPoint& p, double d)
     return GetLineFromTwoPoint({p.X, p.Y - d}, {p.X, p.Y + d});
 }
 
-TLine CreateCircleLine(const TUserDefPoint& centre, double r)
-{
-    return CreateCircleLineAtPoint(centre, r);
-}
+TLine CreateCircleLine(const TUserDefPoint& centre, double r) { return CreateCircleLineAtPoint(centre, r); }
 
 TLine GetLineBetweenMiddlePoints(const TLine& line1, const TLine& line2)
 {
@@ -217,10 +181,7 @@ TLine BuildReverseLine(const TLine& line)
     return res;
 }
 
-TLine GetReverseLine(const TLine& line)
-{
-    return BuildReverseLine(line);
-}
+TLine GetReverseLine(const TLine& line) { return BuildReverseLine(line); }
 
 TLine FlipLineAtStart(const TLine& line)
 {
@@ -254,10 +215,7 @@ double GetLineDirection(const TLine& line)
     return GetAngleOfTwoPoint(GetLineStartPoint(k), GetLineEndPoint(k)) - kPi / 2;
 }
 
-double GetLineAngle(const TLine& line)
-{
-    return GetLineDirection(line);
-}
+double GetLineAngle(const TLine& line) { return GetLineDirection(line); }
 
 TLine ExtendLineToLength(const TLine& line, double l)
 {
@@ -265,60 +223,39 @@ TLine ExtendLineToLength(const TLine& line, double l)
     return ExtendLine(line, d, d);
 }
 
-TLine SetLineLengthAtEnd(const TLine& line, double l)
-{
-    return ExtendLineAtEnd(line, l - GetLineLength(line));
-}
+TLine SetLineLengthAtEnd(const TLine& line, double l) { return ExtendLineAtEnd(line, l - GetLineLength(line)); }
 
-TLine SetLineLengthAtStart(const TLine& line, double l)
-{
-    return ExtendLineAtStart(line, l - GetLineLength(line));
-}
+TLine SetLineLengthAtStart(const TLine& line, double l) { return ExtendLineAtStart(line, l - GetLineLength(line)); }
 
-bool IsVerticalLine(const TLine& line)
-{
-    return std::fabs(line.Points[0].X - line.Points[1].X) <= 1e-6;
-}
+bool IsVerticalLine(const TLine& line) { return std::fabs(line.Points[0].X - line.Points[1].X) <= 1e-6; }
 
-bool IsHorizontalLine(const TLine& line)
-{
-    return std::fabs(line.Points[0].Y - line.Points[1].Y) <= 1e-6;
-}
+bool IsHorizontalLine(const TLine& line) { return std::fabs(line.Points[0].Y - line.Points[1].Y) <= 1e-6; }
 
-bool IsInclinedLine(const TLine& line)
-{
-    return !IsVerticalLine(line) && !IsHorizontalLine(line);
-}
+bool IsInclinedLine(const TLine& line) { return !IsVerticalLine(line) && !IsHorizontalLine(line); }
 
-bool IsZeroLengthLine(const TLine& line)
-{
-    return GetLineLength(line) < 1e-10;
-}
+bool IsZeroLengthLine(const TLine& line) { return GetLineLength(line) < 1e-10; }
 
-bool IsLineLengthNotZero(const TLine& line)
-{
-    return GetLineLength(line) != 0;
-}
+bool IsLineLengthNotZero(const TLine& line) { return GetLineLength(line) != 0; }
 
 bool IsGeometricSameLine(const TLine& line1, const TLine& line2)
 {
     if (IsCurvedLine(line1) && IsCurvedLine(line2))
-        return std::fabs(std::fabs(line1.r) - std::fabs(line2.r)) < 1e-6
-            && IsSamePoint(GetLineMiddlePoint(line1), GetLineMiddlePoint(line2));
+        return std::fabs(std::fabs(line1.r) - std::fabs(line2.r)) < 1e-6 &&
+               IsSamePoint(GetLineMiddlePoint(line1), GetLineMiddlePoint(line2));
     const TUserDefPoint s1 = GetLineStartPoint(line1), e1 = GetLineEndPoint(line1);
     const TUserDefPoint s2 = GetLineStartPoint(line2), e2 = GetLineEndPoint(line2);
-    const int pairs = int(IsSamePoint(s1, s2)) + int(IsSamePoint(s1, e2)) + int(IsSamePoint(e1, s2))
-                    + int(IsSamePoint(e1, e2));
+    const int pairs =
+        int(IsSamePoint(s1, s2)) + int(IsSamePoint(s1, e2)) + int(IsSamePoint(e1, s2)) + int(IsSamePoint(e1, e2));
     return pairs == 2 && GetDistanceOfTwoPoint(line1.po, line2.po) < 1e-5;
 }
 
 bool IsSameLineWithProperty(const TLine& line1, const TLine& line2)
 {
-    return IsGeometricSameLine(line1, line2) && line1.pageName == line2.pageName
-        && line1.LineColor == line2.LineColor && line1.LineStyle == line2.LineStyle
-        && line1.LineWidth == line2.LineWidth && line1.LineGroupUseType == line2.LineGroupUseType
-        && line1.LineGroupTag == line2.LineGroupTag && line1.tag1 == line2.tag1 && line1.tag2 == line2.tag2
-        && line1.tagD == line2.tagD && line1.lineStr == line2.lineStr;
+    return IsGeometricSameLine(line1, line2) && line1.pageName == line2.pageName &&
+           line1.LineColor == line2.LineColor && line1.LineStyle == line2.LineStyle &&
+           line1.LineWidth == line2.LineWidth && line1.LineGroupUseType == line2.LineGroupUseType &&
+           line1.LineGroupTag == line2.LineGroupTag && line1.tag1 == line2.tag1 && line1.tag2 == line2.tag2 &&
+           line1.tagD == line2.tagD && line1.lineStr == line2.lineStr;
 }
 
 bool IsPointOnArcOfLine(const TUserDefPoint& p, const TLine& line)
@@ -335,8 +272,8 @@ bool IsPointOnArcOfLine(const TUserDefPoint& p, const TLine& line)
     return IsPointOnArcBetween(s, e, line.po, p, line.r < 0 ? -1 : 1);
 }
 
-bool IsPointOnArcBetween(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c,
-                         const TUserDefPoint& p, int s)
+bool IsPointOnArcBetween(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c, const TUserDefPoint& p,
+                         int s)
 {
     const TUserDefPoint from = s == 1 ? a : b;
     const TUserDefPoint to = s == 1 ? b : a;

@@ -78,5 +78,5 @@ bool IsSameLineWithProperty(const TLine& line1, const TLine& line2);
 bool IsPointOnArcOfLine(const TUserDefPoint& p, const TLine& line);
 // P on the arc from a to b about c (s = 1 counter-clockwise, else clockwise):
 // within 4 screen pixels of the circle and inside the sweep.
-bool IsPointOnArcBetween(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c,
-                         const TUserDefPoint& p, int s);
+bool IsPointOnArcBetween(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c, const TUserDefPoint& p,
+                         int s);

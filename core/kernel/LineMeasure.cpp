@@ -5,21 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-bool IsCurvedLine(const TLine& line)
-{
-    return std::fabs(line.r) >= 1e-7;
-}
+bool IsCurvedLine(const TLine& line) { return std::fabs(line.r) >= 1e-7; }
 
 bool IsCircleLine(const TLine& line)
 {
-    return IsCurvedLine(line)
-        && GetDistanceOfTwoPoint(line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D()) <= 1e-7;
+    return IsCurvedLine(line) &&
+           GetDistanceOfTwoPoint(line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D()) <= 1e-7;
 }
 
-bool IsArcLine(const TLine& line)
-{
-    return IsCurvedLine(line) && !IsCircleLine(line);
-}
+bool IsArcLine(const TLine& line) { return IsCurvedLine(line) && !IsCircleLine(line); }
 
 double GetDistanceOfTwoPoint(const TUserDefPoint& p, const TUserDefPoint& q)
 {
@@ -39,20 +33,11 @@ double GetLineLength(const TLine& line)
     return GetArcDataLength(LineToArcData(line));
 }
 
-double CalcLineLength(const TLine& line)
-{
-    return GetLineLength(line);
-}
+double CalcLineLength(const TLine& line) { return GetLineLength(line); }
 
-double GetArcDataLength(const TarcData& arc)
-{
-    return std::fabs(arc.r * GetArcDataAngle(arc));
-}
+double GetArcDataLength(const TarcData& arc) { return std::fabs(arc.r * GetArcDataAngle(arc)); }
 
-double GetArcDataAngle(const TarcData& arc)
-{
-    return GetArcAngleOfPoints(arc.pt1, arc.pt2, arc.po, arc.r);
-}
+double GetArcDataAngle(const TarcData& arc) { return GetArcAngleOfPoints(arc.pt1, arc.pt2, arc.po, arc.r); }
 
 double GetLineArcAngle(const TLine& line)
 {
@@ -154,20 +139,14 @@ double GetLengthFromStartToPoint(const TLine& line, const TUserDefPoint& p)
     return GetLineLength(part);
 }
 
-TUserDefPoint GetPointAtHalfLength(const TLine& line)
-{
-    return GetPointOfLineAtLength(line, GetLineLength(line) / 2);
-}
+TUserDefPoint GetPointAtHalfLength(const TLine& line) { return GetPointOfLineAtLength(line, GetLineLength(line) / 2); }
 
 TUserDefPoint GetCenterOfTwoPoints(const TUserDefPoint& p, const TUserDefPoint& q)
 {
     return {(p.X + q.X) / 2, (p.Y + q.Y) / 2};
 }
 
-TUserDefPoint GetPointsMiddle(const TUserDefPoint& p, const TUserDefPoint& q)
-{
-    return GetCenterOfTwoPoints(p, q);
-}
+TUserDefPoint GetPointsMiddle(const TUserDefPoint& p, const TUserDefPoint& q) { return GetCenterOfTwoPoints(p, q); }
 
 TUserDefPoint GetHalfwayPoint(const TUserDefPoint& p, const TUserDefPoint& q)
 {
@@ -203,7 +182,4 @@ TUserDefPoint GetArcDataVertexPoint(const TarcData& arc)
     return GetArcTangentsCrossPoint(arc.pt1, arc.pt2, arc.po, arc.r);
 }
 
-TUserDefPoint GetArcVertexPointOfData(TarcData arc)
-{
-    return GetArcDataVertexPoint(arc);
-}
+TUserDefPoint GetArcVertexPointOfData(TarcData arc) { return GetArcDataVertexPoint(arc); }

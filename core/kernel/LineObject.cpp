@@ -8,25 +8,16 @@
 
 #include <cmath>
 
-void THlLine::ForceGeneralLineDataToLineData(const TLine& line)
-{
-    lineData = LineToLineData(line);
-}
+void THlLine::ForceGeneralLineDataToLineData(const TLine& line) { lineData = LineToLineData(line); }
 
-TlineData THlLine::GetHorizontalLine() const
-{
-    return {lineData.pt1, {lineData.pt2.X, lineData.pt1.Y}};
-}
+TlineData THlLine::GetHorizontalLine() const { return {lineData.pt1, {lineData.pt2.X, lineData.pt1.Y}}; }
 
 TlineData THlLine::GetStraightenLine() const
 {
     return {lineData.pt1, {lineData.pt1.X + GetLineLength(), lineData.pt1.Y}};
 }
 
-TlineData THlLine::GetVerticalLine() const
-{
-    return {lineData.pt2, {lineData.pt2.X, lineData.pt1.Y}};
-}
+TlineData THlLine::GetVerticalLine() const { return {lineData.pt2, {lineData.pt2.X, lineData.pt1.Y}}; }
 
 TlineData THlLine::GetParalellLine(bool clockWise, double dis) const
 {
@@ -47,10 +38,7 @@ TlineData THlLine::GetRadiusLineAtRightEnd(double length) const
             GetPointByAngleAndDistance(lineData.pt2, lineData.pt1, length / 2, kPi / 2)};
 }
 
-TUserDefPoint THlLine::GetLineMiddlePoint() const
-{
-    return GetCenterOfTwoPoints(lineData.pt1, lineData.pt2);
-}
+TUserDefPoint THlLine::GetLineMiddlePoint() const { return GetCenterOfTwoPoints(lineData.pt1, lineData.pt2); }
 
 TlineData THlLine::GetHalfRadiusLineAtLeftEnd(bool clockWise, double length) const
 {
@@ -85,8 +73,7 @@ TlineData THlLine::GetSegmentLine(int segment, int segmentCount) const
     return GetLineDivisionSegment(lineData, segmentCount, segment);
 }
 
-void THlLine::GetRectangleLeftLine(TlineData& leftLine, TlineData& rightLine, TlineData& paraLine,
-                                   double rectH) const
+void THlLine::GetRectangleLeftLine(TlineData& leftLine, TlineData& rightLine, TlineData& paraLine, double rectH) const
 {
     leftLine = GetHalfRadiusLineAtLeftEnd(false, rectH);
     rightLine = GetHalfRadiusLineAtRightEnd(false, -rectH);
@@ -102,25 +89,13 @@ TlineData THlLine::ChangeLineAccordingLength(double length) const
     return res;
 }
 
-double THlLine::GetLineAngle() const
-{
-    return GetAngleOfTwoPoint(lineData.pt1, lineData.pt2);
-}
+double THlLine::GetLineAngle() const { return GetAngleOfTwoPoint(lineData.pt1, lineData.pt2); }
 
-double THlLine::GetLineLx() const
-{
-    return std::fabs(lineData.pt2.X - lineData.pt1.X);
-}
+double THlLine::GetLineLx() const { return std::fabs(lineData.pt2.X - lineData.pt1.X); }
 
-double THlLine::GetLineLy() const
-{
-    return std::fabs(lineData.pt2.Y - lineData.pt1.Y);
-}
+double THlLine::GetLineLy() const { return std::fabs(lineData.pt2.Y - lineData.pt1.Y); }
 
-double THlLine::GetLineLength() const
-{
-    return GetDistanceOfTwoPoint(lineData.pt1, lineData.pt2);
-}
+double THlLine::GetLineLength() const { return GetDistanceOfTwoPoint(lineData.pt1, lineData.pt2); }
 
 TlineData THlLine::GetShringeLineData(double ratio)
 {
@@ -135,10 +110,7 @@ THlLine TLineObject::geometry() const
     return g;
 }
 
-void TLineObject::ForceGeneralLineDataToLineData(const TLine& line)
-{
-    lineData = LineToLineData(line);
-}
+void TLineObject::ForceGeneralLineDataToLineData(const TLine& line) { lineData = LineToLineData(line); }
 
 TLine TLineObject::GetHorizontalLine() const { return LineDataToLine(geometry().GetHorizontalLine()); }
 TLine TLineObject::GetStraightenLine() const { return LineDataToLine(geometry().GetStraightenLine()); }
@@ -243,6 +215,7 @@ void SetPtKeysOfLine(TLine& target, const TLine& line)
 
 TLine GetLineFromPtKeys(const TLine& line)
 {
-    return GetLineFromTwoPoint({GetLineValue(line, QStringLiteral("pt1x=")), GetLineValue(line, QStringLiteral("pt1y="))},
-                               {GetLineValue(line, QStringLiteral("pt2x=")), GetLineValue(line, QStringLiteral("pt2y="))});
+    return GetLineFromTwoPoint(
+        {GetLineValue(line, QStringLiteral("pt1x=")), GetLineValue(line, QStringLiteral("pt1y="))},
+        {GetLineValue(line, QStringLiteral("pt2x=")), GetLineValue(line, QStringLiteral("pt2y="))});
 }

@@ -75,7 +75,8 @@ TOLines GetParallelOlines(const TOLines& o, double d)
 
 TLine GetPerpendicularLineAtStart(const TLine& line, double a, double b)
 {
-    return GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(line, a)), GetLineStartPoint(GetParallelLine(line, b)));
+    return GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(line, a)),
+                               GetLineStartPoint(GetParallelLine(line, b)));
 }
 
 TLine GetPerpendicularLineAtEnd(const TLine& line, double a, double b)

@@ -81,7 +81,8 @@ double closedChainArea(const TOLines& chain)
         const double len = GetLineLength(line);
         TUserDefPoint a = GetLineStartPoint(line);
         for (int k = 1; k <= pieces; ++k) {
-            const TUserDefPoint b = k == pieces ? GetLineEndPoint(line) : GetPointOfLineAtLength(line, len * k / pieces);
+            const TUserDefPoint b =
+                k == pieces ? GetLineEndPoint(line) : GetPointOfLineAtLength(line, len * k / pieces);
             sum += a.X * b.Y - b.X * a.Y;
             a = b;
         }

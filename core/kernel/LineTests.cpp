@@ -39,7 +39,8 @@ bool isPointStandOnLine(const TUserDefPoint& p, const TLine& line)
             return true;
         return line.r > 0 ? d < radius : d > radius;
     }
-    const double b = (GetDistanceOfTwoPoint(GetLineStartPoint(line), p) + GetDistanceOfTwoPoint(GetLineEndPoint(line), p)) / 2;
+    const double b =
+        (GetDistanceOfTwoPoint(GetLineStartPoint(line), p) + GetDistanceOfTwoPoint(GetLineEndPoint(line), p)) / 2;
     const TLine left = GetParallelLine(line, b);
     const TLine right = GetParallelLine(line, -b);
     return GetDistanceOfTwoPoint(p, GetLineStartPoint(left)) < GetDistanceOfTwoPoint(p, GetLineStartPoint(right));
@@ -85,11 +86,10 @@ bool IsPointOnLineByDistance(const TUserDefPoint& p, const TLine& line)
     return GetDistanceOfPointToLine(line, p) < 1e-8;
 }
 
-bool IsPointOnArcSweep(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c,
-                       const TUserDefPoint& p)
+bool IsPointOnArcSweep(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c, const TUserDefPoint& p)
 {
-    return GetCcwAngleAtCenter(a, p, c) - GetCcwAngleAtCenter(a, b, c) <= 1e-6
-        && std::fabs(GetDistanceOfTwoPoint(c, p) - GetDistanceOfTwoPoint(c, a)) <= 0.001;
+    return GetCcwAngleAtCenter(a, p, c) - GetCcwAngleAtCenter(a, b, c) <= 1e-6 &&
+           std::fabs(GetDistanceOfTwoPoint(c, p) - GetDistanceOfTwoPoint(c, a)) <= 0.001;
 }
 
 bool IsPointOnArcOfPoints(const TUserDefPoint& start, const TUserDefPoint& end, const TUserDefPoint& centre,
@@ -157,10 +157,7 @@ void SolveLinearEquations2(double a1, double b1, double a2, double b2, double c1
     y = (a1 * c2 - a2 * c1) / d;
 }
 
-bool IsSnapSkippedKind(int kind)
-{
-    return kind == 8 || (kind >= 10001 && kind <= 10006) || (kind >= 60 && kind <= 63);
-}
+bool IsSnapSkippedKind(int kind) { return kind == 8 || (kind >= 10001 && kind <= 10006) || (kind >= 60 && kind <= 63); }
 
 TUserDefPoint GetNearestMylinesEndPoint(const TUserDefPoint& p)
 {
@@ -188,10 +185,7 @@ TUserDefPoint GetNearestMylinesEndPoint(const TUserDefPoint& p)
     return res;
 }
 
-TUserDefPoint SnapPointToMylinesEnd(TUserDefPoint p)
-{
-    return GetNearestMylinesEndPoint(p);
-}
+TUserDefPoint SnapPointToMylinesEnd(TUserDefPoint p) { return GetNearestMylinesEndPoint(p); }
 
 TLine GetNearestMylinesLine(const TLine& line, const TLines& store)
 {
@@ -225,8 +219,8 @@ bool IsTouchingAtOneEnd(const TLine& line1, const TLine& line2)
 {
     const TUserDefPoint s1 = GetLineStartPoint(line1), e1 = GetLineEndPoint(line1);
     const TUserDefPoint s2 = GetLineStartPoint(line2), e2 = GetLineEndPoint(line2);
-    const int pairs = int(IsSamePoint(s1, s2)) + int(IsSamePoint(s1, e2)) + int(IsSamePoint(e1, s2))
-                    + int(IsSamePoint(e1, e2));
+    const int pairs =
+        int(IsSamePoint(s1, s2)) + int(IsSamePoint(s1, e2)) + int(IsSamePoint(e1, s2)) + int(IsSamePoint(e1, e2));
     return pairs == 1;
 }
 
@@ -235,7 +229,4 @@ bool IsCollinearJoint(const TLine& line1, const TLine& line2)
     return IsTouchingAtOneEnd(line1, line2) && IsSameOrOppositeDirection(line1, line2);
 }
 
-bool IsLineUpward(const TLine& line)
-{
-    return line.Points[1].Y > line.Points[0].Y;
-}
+bool IsLineUpward(const TLine& line) { return line.Points[1].Y > line.Points[0].Y; }

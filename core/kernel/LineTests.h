@@ -15,8 +15,7 @@ bool IsLineStandOnLine(const TLine& line1, const TLine& line2);
 // arc on the radial line through p, 1e20 when that misses the arc's sweep.
 double GetDistanceOfPointToLine(const TLine& line, const TUserDefPoint& p);
 bool IsPointOnLineByDistance(const TUserDefPoint& p, const TLine& line);
-bool IsPointOnArcSweep(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c,
-                       const TUserDefPoint& p);
+bool IsPointOnArcSweep(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c, const TUserDefPoint& p);
 // direction 1: counter-clockwise from start to end, −1 clockwise, else false.
 bool IsPointOnArcOfPoints(const TUserDefPoint& start, const TUserDefPoint& end, const TUserDefPoint& centre,
                           const TUserDefPoint& p, int direction);

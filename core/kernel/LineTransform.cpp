@@ -134,10 +134,7 @@ TLine ToFullCircleLine(const TLine& line)
     return res;
 }
 
-TLine MakeLineOfTwoPoints(const TUserDefPoint& p, const TUserDefPoint& q)
-{
-    return GetLineFromTwoPoint(p, q);
-}
+TLine MakeLineOfTwoPoints(const TUserDefPoint& p, const TUserDefPoint& q) { return GetLineFromTwoPoint(p, q); }
 
 TLine GetLineBetweenStartPoints(const TLine& line1, const TLine& line2)
 {

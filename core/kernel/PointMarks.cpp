@@ -15,15 +15,9 @@
 #include <cmath>
 
 namespace {
-QPoint Screen(const TUserDefPoint& p)
-{
-    return UserToViewerInteger(p);
-}
+QPoint Screen(const TUserDefPoint& p) { return UserToViewerInteger(p); }
 
-double Key(const TLine& l, const char* key)
-{
-    return GetLineValue(l, QString::fromLatin1(key));
-}
+double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 } // namespace
 
 void DrawPointMarker(TCanvas& canvas, const TUserDefPoint& p, TColor colour, double x, int shape)

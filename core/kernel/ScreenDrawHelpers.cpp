@@ -12,10 +12,7 @@
 #include <cmath>
 
 namespace {
-double ViewScale(const TDrawContext& view)
-{
-    return view.Scale == 0 ? 1 : view.Scale;
-}
+double ViewScale(const TDrawContext& view) { return view.Scale == 0 ? 1 : view.Scale; }
 
 // Puts back the brush colour and style and the pen colour.
 class TCanvasGuard
@@ -60,20 +57,11 @@ QPoint UserPointToViewerPoint(const TDrawContext& view, const TUserDefPoint& p)
     return {int(std::trunc(f.x())), int(std::trunc(f.y()))};
 }
 
-double UserLengthToViewerLen(const TDrawContext& view, double l)
-{
-    return l / ViewScale(view);
-}
+double UserLengthToViewerLen(const TDrawContext& view, double l) { return l / ViewScale(view); }
 
-int UserLengthToViewerInt(const TDrawContext& view, double l)
-{
-    return int(std::trunc(l / ViewScale(view)));
-}
+int UserLengthToViewerInt(const TDrawContext& view, double l) { return int(std::trunc(l / ViewScale(view))); }
 
-double ApplyWindowScale(const TDrawContext& view, double l)
-{
-    return l * ViewScale(view);
-}
+double ApplyWindowScale(const TDrawContext& view, double l) { return l * ViewScale(view); }
 
 TLine SetArrowProperty(const TLine& line, int arrowType, bool isExt, double arrowSize)
 {
@@ -217,8 +205,7 @@ void DrawWideLine(TCanvas& canvas, const TLine& line)
     canvas.Pen.Color = line.LineColor;
     canvas.Brush.Color = line.LineColor;
     canvas.Brush.Style = bsSolid;
-    canvas.Polygon(ScreenPolygon(
-        {GetLineStartPoint(a), GetLineEndPoint(a), GetLineEndPoint(b), GetLineStartPoint(b)}));
+    canvas.Polygon(ScreenPolygon({GetLineStartPoint(a), GetLineEndPoint(a), GetLineEndPoint(b), GetLineStartPoint(b)}));
     // The mirror's solid takes three corners: the end of the first side and
     // the second side.
     if (IsCadMirrorOn() && line.lsSelected)

@@ -69,8 +69,8 @@ TOLines GetSpringOlines(double length)
 {
     const double c = length / 5;
     // Axis positions (downwards) and sideways swings of the spring's points.
-    const double along[] = {0, c, c + c / 4, c + 3 * c / 4, c + 5 * c / 4, c + 7 * c / 4, c + 9 * c / 4,
-                            c + 11 * c / 4, 4 * c, 5 * c};
+    const double along[] = {
+        0, c, c + c / 4, c + 3 * c / 4, c + 5 * c / 4, c + 7 * c / 4, c + 9 * c / 4, c + 11 * c / 4, 4 * c, 5 * c};
     const double side[] = {0, 0, c / 2, -c / 2, c / 2, -c / 2, c / 2, -c / 2, 0, 0};
     TOLines o{TLine()};
     for (int i = 0; i + 1 < 10; ++i)
@@ -110,9 +110,7 @@ TOLines GetSpringSymbolOlines(const TUserDefPoint& s, const TUserDefPoint& e, do
     const TLine roller = GetCircleOnDiameter(At(s, e, 0.7 * l), e);
     const TLine r1 = MoveLineByOffset(roller, q1.X - e.X, q1.Y - e.Y);
     const TLine r2 = MoveLineByOffset(roller, q3.X - e.X, q3.Y - e.Y);
-    auto leg = [&](const TLine& r) {
-        return ExtendLine(GetLineFromTwoPoint(hinge.po, r.po), -0.15 * l, -0.15 * l);
-    };
+    auto leg = [&](const TLine& r) { return ExtendLine(GetLineFromTwoPoint(hinge.po, r.po), -0.15 * l, -0.15 * l); };
     TOLines o{TLine(), hinge, r1, r2, leg(r1), leg(r2)};
     Append(o, base);
     if (springSum != 0) {

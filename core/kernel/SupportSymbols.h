@@ -30,7 +30,6 @@ TOLines GetSupportSymbolOlines(const TLine& line);
 // support, else its start.
 TUserDefPoint GetSupportJointPoint(const TLine& line);
 
-
 class TCanvas;
 // Draws the support's symbol and, for a hinged joint ("KJ=" 1), two red
 // rings of 11 and 8 pixels about the joint point.

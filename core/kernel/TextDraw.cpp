@@ -14,7 +14,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 class FontGuard
@@ -251,7 +250,8 @@ void DrawTextAtEdge(bool send, TCanvas& canvas, const TOLines& o, const QString&
     const TUserDefRect r = TOlinesHelper::GetLimit(o);
     const double y = above ? r.Top : r.Bottom;
     TLine t = TLineHelper::GetLineFromTwoPoint({r.Left, y}, {r.Right, y});
-    if (o.size() == 2 && o[1].GetLineType() == ltStraight && std::fabs(GetLineStartPoint(o[1]).X - GetLineEndPoint(o[1]).X) < 1e-6) {
+    if (o.size() == 2 && o[1].GetLineType() == ltStraight &&
+        std::fabs(GetLineStartPoint(o[1]).X - GetLineEndPoint(o[1]).X) < 1e-6) {
         const double half = ViewerLengthToUser(90);
         const TUserDefPoint s = GetLineStartPoint(t);
         t = TLineHelper::GetLineFromTwoPoint(s - TUserDefPoint(half, 0), s + TUserDefPoint(half, 0));

@@ -18,25 +18,13 @@ bool IsStrValueInRange(const QString& text, double low, double high)
     return low <= v && v <= high;
 }
 
-double MaxDouble(double a, double b)
-{
-    return a > b ? a : b;
-}
+double MaxDouble(double a, double b) { return a > b ? a : b; }
 
-double MinDouble(double a, double b)
-{
-    return a < b ? a : b;
-}
+double MinDouble(double a, double b) { return a < b ? a : b; }
 
-bool IsOddNumber(int n)
-{
-    return n % 2 != 0;
-}
+bool IsOddNumber(int n) { return n % 2 != 0; }
 
-bool IsEvenNumber(int n)
-{
-    return n % 2 == 0;
-}
+bool IsEvenNumber(int n) { return n % 2 == 0; }
 
 int GetIntValueInText(const QString& text, const QString& key)
 {
@@ -100,10 +88,7 @@ void DeleteTextBetweenMarks(QString& text, const QString& startMark, const QStri
         text.remove(i, j - i + 1);
 }
 
-void RemoveCharFromText(QString& text, QChar c)
-{
-    text.remove(c);
-}
+void RemoveCharFromText(QString& text, QChar c) { text.remove(c); }
 
 void AddNoSameStr(const QString& text, QStringList& strings)
 {
@@ -153,8 +138,8 @@ namespace {
 
 // Pen style names by value; value 5 has none.
 constexpr std::array<const char*, 13> kPenStyleNames = {
-    "psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", nullptr, "psClear",
-    "psInsideFrame", "psXing", "psPlus", "psS", "psCircle", "psCircle1",
+    "psSolid",       "psDash", "psDot",  "psDashDot", "psDashDotDot", nullptr,     "psClear",
+    "psInsideFrame", "psXing", "psPlus", "psS",       "psCircle",     "psCircle1",
 };
 
 } // namespace
@@ -174,12 +159,6 @@ QString PenStyleValueToName(int value)
     return QLatin1String(kPenStyleNames[value]);
 }
 
-TColor StrToColorValue(const QString& text)
-{
-    return StringToColor(text);
-}
+TColor StrToColorValue(const QString& text) { return StringToColor(text); }
 
-QString ColorValueToStr(TColor color)
-{
-    return ColorToString(color);
-}
+QString ColorValueToStr(TColor color) { return ColorToString(color); }

@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 // The canvas font set for a text and restored when the guard ends.
@@ -55,10 +54,7 @@ TCanvas& MeasureCanvas()
     return canvas;
 }
 
-TUserDefRect Box(const TOLines& o)
-{
-    return TOlinesHelper::GetLimit(o);
-}
+TUserDefRect Box(const TOLines& o) { return TOlinesHelper::GetLimit(o); }
 
 } // namespace
 
@@ -72,10 +68,7 @@ double GetTextLength(TCanvas& canvas, const QString& text, double h)
     return canvas.TextWidth(text) * h / 17;
 }
 
-double GetTextLengthOnCanvas(TCanvas& canvas, const QString& text, double h)
-{
-    return GetTextLength(canvas, text, h);
-}
+double GetTextLengthOnCanvas(TCanvas& canvas, const QString& text, double h) { return GetTextLength(canvas, text, h); }
 
 TOLines CreateTextOlinesAtPoint(TCanvas& canvas, const TUserDefPoint& p, const QString& text, double angle, double h)
 {

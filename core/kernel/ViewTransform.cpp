@@ -13,25 +13,13 @@ void TViewTransform::SetView(double x0, double y0, double scale)
     m_v.Points[0].Z = scale;
 }
 
-double TViewTransform::CalcuXPosition(double x) const
-{
-    return Scale() == 0 ? 0 : (x - X0()) / Scale();
-}
+double TViewTransform::CalcuXPosition(double x) const { return Scale() == 0 ? 0 : (x - X0()) / Scale(); }
 
-double TViewTransform::CalcuYPosition(double y) const
-{
-    return Scale() == 0 ? 0 : Height() - (y - Y0()) / Scale();
-}
+double TViewTransform::CalcuYPosition(double y) const { return Scale() == 0 ? 0 : Height() - (y - Y0()) / Scale(); }
 
-double TViewTransform::ReCalcuXPosition(double x) const
-{
-    return x * Scale() + X0();
-}
+double TViewTransform::ReCalcuXPosition(double x) const { return x * Scale() + X0(); }
 
-double TViewTransform::ReCalcuYPosition(double y) const
-{
-    return (Height() - y) * Scale() + Y0();
-}
+double TViewTransform::ReCalcuYPosition(double y) const { return (Height() - y) * Scale() + Y0(); }
 
 TUserDefPoint TViewTransform::userToViewer(const TUserDefPoint& p) const
 {
@@ -49,15 +37,9 @@ QPoint TViewTransform::UserToViewerInteger(const TUserDefPoint& p) const
     return {int(RoundHalfEven(s.X)), int(RoundHalfEven(s.Y))};
 }
 
-double TViewTransform::PixelsToUser(double n) const
-{
-    return n * (Scale() == 0 ? 1 : Scale());
-}
+double TViewTransform::PixelsToUser(double n) const { return n * (Scale() == 0 ? 1 : Scale()); }
 
-double TViewTransform::UserToPixels(double length) const
-{
-    return length / (Scale() == 0 ? 1 : Scale());
-}
+double TViewTransform::UserToPixels(double length) const { return length / (Scale() == 0 ? 1 : Scale()); }
 
 void TViewTransform::ZoomAll(const TUserDefRect* e, int w, int h)
 {
@@ -95,10 +77,7 @@ void TViewTransform::ZoomAboutCentre(double factor)
     SetView(u.X - c.x() * scale, u.Y - scale * (Height() - c.y()), scale);
 }
 
-void TViewTransform::BeginPan()
-{
-    m_v.po = {X0(), Y0()};
-}
+void TViewTransform::BeginPan() { m_v.po = {X0(), Y0()}; }
 
 void TViewTransform::PanTo(const QPointF& anchor, const QPointF& mouse)
 {
@@ -138,10 +117,7 @@ bool GetLinesExtents(const TLines& store, TUserDefRect& extents)
 }
 
 namespace {
-int StoreCount(const TLines& store)
-{
-    return std::min<int>(store.LineNumber, int(store.Lines.size()) - 1);
-}
+int StoreCount(const TLines& store) { return std::min<int>(store.LineNumber, int(store.Lines.size()) - 1); }
 } // namespace
 
 int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF& screen)

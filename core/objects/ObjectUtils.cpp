@@ -28,10 +28,7 @@ int IntValue(const TLine& line, const QString& key)
     return int(v);
 }
 
-QString TextValue(const TLine& line, const QString& key)
-{
-    return GetString(line.lineStr, key);
-}
+QString TextValue(const TLine& line, const QString& key) { return GetString(line.lineStr, key); }
 
 const TLine& FirstLine(const TOLines& o)
 {
@@ -190,8 +187,9 @@ TOLines EnclosingFrame(const TOLines& o)
             if (!ObjectInFrame(o, frames[i]))
                 continue;
             const Box fb = BoxOf(frames[i]);
-            const double sum = GetDistanceOfTwoPoint({(fb.minX + fb.maxX) / 2, fb.maxY}, {(ob.minX + ob.maxX) / 2, ob.maxY})
-                               + GetDistanceOfTwoPoint({(fb.minX + fb.maxX) / 2, fb.minY}, {(ob.minX + ob.maxX) / 2, ob.minY});
+            const double sum =
+                GetDistanceOfTwoPoint({(fb.minX + fb.maxX) / 2, fb.maxY}, {(ob.minX + ob.maxX) / 2, ob.maxY}) +
+                GetDistanceOfTwoPoint({(fb.minX + fb.maxX) / 2, fb.minY}, {(ob.minX + ob.maxX) / 2, ob.minY});
             if (sum < bestSum) {
                 bestSum = sum;
                 best = frames[i];
@@ -260,10 +258,7 @@ void DeleteOlinesByUseType(TOLines& o, int kind)
 
 // ---- property writers
 
-void SetLineStrOfOlines(TOLines& o, const QString& key, int value)
-{
-    TOlinesHelper::SetOlinesLineStr(o, key, value);
-}
+void SetLineStrOfOlines(TOLines& o, const QString& key, int value) { TOlinesHelper::SetOlinesLineStr(o, key, value); }
 
 void SetOlinesLineStrFloat(TOLines& o, const QString& key, double value)
 {
@@ -332,10 +327,7 @@ bool IsNoSameLineStrInOlines(const TOLines& o, const QString& key, const QString
     return true;
 }
 
-void SetAllPagesObjectsSource(TAllPagesObjectsSource source)
-{
-    AllPagesSource() = std::move(source);
-}
+void SetAllPagesObjectsSource(TAllPagesObjectsSource source) { AllPagesSource() = std::move(source); }
 
 TOLinesSet GetObjectsOfKindOnAllPages(int kind)
 {
@@ -367,7 +359,8 @@ QString GetNoSameValue(int kind, const QString& key, const QString& prefix)
 TOLinesSet SplitOlinesByIndexKey(const TOLines& o, const QString& key)
 {
     TOLinesSet out;
-    const auto groups = GroupByIndex(o, [&](const TLine& l) { return IntValue(l, key); }, 1, INT_MAX, false);
+    const auto groups = GroupByIndex(
+        o, [&](const TLine& l) { return IntValue(l, key); }, 1, INT_MAX, false);
     for (const auto& [value, lines] : groups)
         AppendOlinesToSet(lines, out);
     return out;
@@ -376,7 +369,8 @@ TOLinesSet SplitOlinesByIndexKey(const TOLines& o, const QString& key)
 TOLinesSet SplitOlinesByTag1(const TOLines& o)
 {
     TOLinesSet out;
-    const auto groups = GroupByIndex(o, [](const TLine& l) { return l.tag1; }, 1, INT_MAX, false);
+    const auto groups = GroupByIndex(
+        o, [](const TLine& l) { return l.tag1; }, 1, INT_MAX, false);
     for (const auto& [value, lines] : groups)
         AppendOlinesToSet(lines, out);
     return out;
@@ -387,7 +381,8 @@ TOLinesSet ExtractOlinesSetByIntValue(const TOLines& o, const QString& key, int 
     if (stop == 0)
         stop = int(std::max<qsizetype>(High(o), 0));
     TOLinesSet out;
-    const auto groups = GroupByIndex(o, [&](const TLine& l) { return IntValue(l, key); }, start, stop, true);
+    const auto groups = GroupByIndex(
+        o, [&](const TLine& l) { return IntValue(l, key); }, start, stop, true);
     if (groups.empty())
         return out;
     const int last = groups.rbegin()->first;

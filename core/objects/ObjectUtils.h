@@ -66,8 +66,16 @@ TOLines MergeOlinesSetByTag1(const TOLinesSet& s);
 void SortOlinesSetByLineStr(TOLinesSet& s, const QString& key, int valueKind, int order);
 void SortOlinesByLineStr(TOLines& o, const QString& key, int valueKind, int order);
 
-enum TSortLineUpDown { sluMinToMax, sluMaxToMin };
-enum TSortLineValueType { slFloat, slString };
+enum TSortLineUpDown
+{
+    sluMinToMax,
+    sluMaxToMin
+};
+enum TSortLineValueType
+{
+    slFloat,
+    slString
+};
 
 // Compares two lines by the property value of Name.
 class TMyComparer

@@ -83,7 +83,7 @@ TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
 TOLines GetBreakLineOlines(const TLine& line, double dx, double dy)
 {
     const TUserDefPoint m = GetLineMiddlePoint(line);
-    const TUserDefPoint corners[] = {GetLineStartPoint(line), m - TUserDefPoint{dx, 0}, m + TUserDefPoint{0, dy},
+    const TUserDefPoint corners[] = {GetLineStartPoint(line),  m - TUserDefPoint{dx, 0}, m + TUserDefPoint{0, dy},
                                      m - TUserDefPoint{0, dy}, m + TUserDefPoint{dx, 0}, GetLineEndPoint(line)};
     TOLines o;
     for (int i = 0; i < 5; ++i)

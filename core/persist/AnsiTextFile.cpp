@@ -118,8 +118,8 @@ void AppendTextFileLines(const QString& fileName, const QStringList& lines)
     QByteArray out = data;
     // A last line without its line break gets one first.
     const QByteArray body = data.mid(bom.size());
-    if (!body.isEmpty() && !body.endsWith(encodeText(QStringLiteral("\n"), bom))
-        && !body.endsWith(encodeText(QStringLiteral("\r"), bom)))
+    if (!body.isEmpty() && !body.endsWith(encodeText(QStringLiteral("\n"), bom)) &&
+        !body.endsWith(encodeText(QStringLiteral("\r"), bom)))
         out += encodeText(QStringLiteral("\r\n"), bom);
     writeWhole(fileName, out + encodeLines(lines, bom));
 }

@@ -11,10 +11,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kStraightR = 1e30;
 
-[[noreturn]] void raiseBadIndex(int index)
-{
-    throw EArgumentOutOfRange(QStringLiteral("非法的 Index:%1").arg(index));
-}
+[[noreturn]] void raiseBadIndex(int index) { throw EArgumentOutOfRange(QStringLiteral("非法的 Index:%1").arg(index)); }
 
 [[noreturn]] void raiseListIndex(int index)
 {
@@ -29,15 +26,9 @@ double normalizeAngle(double a)
     return a;
 }
 
-double planeDistance(const TMyUserDefPoint& a, const TMyUserDefPoint& b)
-{
-    return std::hypot(b.X - a.X, b.Y - a.Y);
-}
+double planeDistance(const TMyUserDefPoint& a, const TMyUserDefPoint& b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
 
-TMyLine lineBetween(const TMyUserDefPoint& a, const TMyUserDefPoint& b)
-{
-    return TMyLine(QString(), &a, &b);
-}
+TMyLine lineBetween(const TMyUserDefPoint& a, const TMyUserDefPoint& b) { return TMyLine(QString(), &a, &b); }
 
 // Position of the entry `name` in `text`: chr2 + name + chr1 searched in
 // chr2 + text, then (for reading) '>' + name + chr1. Returns the index of the
@@ -279,15 +270,9 @@ QDateTime TMyLine::GetLineDateTime(const QString& name, QChar chr1, QChar chr2) 
 
 // R 0 is taken as straight, like R 1e30: a line made from two points carries
 // R 0 and must keep its length and direction.
-bool TMyLine::IsCircle() const
-{
-    return R != kStraightR && R != 0 && StartPoint().TwoPointIsOne(EndPoint());
-}
+bool TMyLine::IsCircle() const { return R != kStraightR && R != 0 && StartPoint().TwoPointIsOne(EndPoint()); }
 
-bool TMyLine::IsArc() const
-{
-    return R < kStraightR && R != 0 && !StartPoint().TwoPointIsOne(EndPoint());
-}
+bool TMyLine::IsArc() const { return R < kStraightR && R != 0 && !StartPoint().TwoPointIsOne(EndPoint()); }
 
 double TMyLine::GetAngle() const
 {
@@ -352,8 +337,7 @@ void TMyLine::GetLineRect(double& minX, double& minY, double& maxX, double& maxY
         minY = CertenPoint().Y - R;
         maxY = CertenPoint().Y + R;
         break;
-    default:
-        minX = minY = maxX = maxY = 0;
+    default: minX = minY = maxX = maxY = 0;
     }
 }
 
@@ -394,8 +378,7 @@ bool TMyLine::PointInLine(const TMyUserDefPoint& p) const
 {
     const auto& s = StartPoint();
     const auto& e = EndPoint();
-    return PointOnLine(p)
-           && std::fabs(p.GetTwoPointLength(s) + p.GetTwoPointLength(e) - s.GetTwoPointLength(e)) <= 1e8;
+    return PointOnLine(p) && std::fabs(p.GetTwoPointLength(s) + p.GetTwoPointLength(e) - s.GetTwoPointLength(e)) <= 1e8;
 }
 
 bool TMyLine::IsVerticalPointInLine(const TMyUserDefPoint& p) const
@@ -527,10 +510,7 @@ std::unique_ptr<TMyLine> TMyLine::Offset(double distance) const
     return l;
 }
 
-std::unique_ptr<TMyLine> TMyLine::Mirror(const TMyUserDefPoint&, const TMyUserDefPoint&) const
-{
-    return nullptr;
-}
+std::unique_ptr<TMyLine> TMyLine::Mirror(const TMyUserDefPoint&, const TMyUserDefPoint&) const { return nullptr; }
 
 // ---- TMyOLines --------------------------------------------------------------
 
@@ -556,10 +536,7 @@ void TMyOLines::checkSlot(int index) const
         raiseListIndex(index);
 }
 
-void TMyOLines::SetCount(int value)
-{
-    m_lines.resize(size_t(std::max(value + 1, 0)));
-}
+void TMyOLines::SetCount(int value) { m_lines.resize(size_t(std::max(value + 1, 0))); }
 
 void TMyOLines::SetCapacity(int value)
 {
@@ -580,7 +557,7 @@ void TMyOLines::SetControlValue(int v) { TMY_SET_ALL(m_lines, ControlValue, v) }
 void TMyOLines::SetPageID(int v) { TMY_SET_ALL(m_lines, PageID, v) }
 void TMyOLines::SetlsSelected(bool v) { TMY_SET_ALL(m_lines, lsSelected, v) }
 void TMyOLines::SetlsDeleted(bool v) { TMY_SET_ALL(m_lines, lsDeleted, v) }
-void TMyOLines::SetlsCopied(bool v) { TMY_SET_ALL(m_lines, lsCopied, v) }
+void TMyOLines::SetlsCopied(bool v){TMY_SET_ALL(m_lines, lsCopied, v)}
 
 TMyLine* TMyOLines::GetLine(int index)
 {
@@ -833,7 +810,7 @@ void TMyOLinesSet::SetCount(int value) { m_olines.resize(size_t(std::max(value +
 void TMyOLinesSet::SetLineGroupXh(int v) { TMY_SET_ALL_OBJ(SetLineGroupXh, v) }
 void TMyOLinesSet::SetLineGroupUseType(int v) { TMY_SET_ALL_OBJ(SetLineGroupUseType, v) }
 void TMyOLinesSet::SetLineGroupTag(int v) { TMY_SET_ALL_OBJ(SetLineGroupTag, v) }
-void TMyOLinesSet::SetPageID(int v) { TMY_SET_ALL_OBJ(SetPageID, v) }
+void TMyOLinesSet::SetPageID(int v){TMY_SET_ALL_OBJ(SetPageID, v)}
 
 TMyOLines* TMyOLinesSet::GetOLines(int index)
 {

@@ -21,7 +21,12 @@ public:
     TMyUserDefPoint() = default;
     TMyUserDefPoint(double x, double y, double z) : X(x), Y(y), Z(z) {}
 
-    void SetCordinate(double x, double y, double z) { X = x; Y = y; Z = z; }
+    void SetCordinate(double x, double y, double z)
+    {
+        X = x;
+        Y = y;
+        Z = z;
+    }
     void Assign(const TMyUserDefPoint* source);
 
     // Distance in space.

@@ -33,10 +33,7 @@ TMyUserDefPoint readPoint(TBinaryReader& r)
     return p;
 }
 
-TLineStyle styleOf(int ordinal)
-{
-    return ordinal >= 0 && ordinal <= psCircle1 ? TLineStyle(ordinal) : psSolid;
-}
+TLineStyle styleOf(int ordinal) { return ordinal >= 0 && ordinal <= psCircle1 ? TLineStyle(ordinal) : psSolid; }
 
 void writeLine(TBinaryWriter& w, const TMyLine& l)
 {

@@ -276,8 +276,9 @@ void LoadLineFromStream(QIODevice* stream, TLine& line)
 {
     if (!stream)
         return;
-    readAll(stream, line, [](Reader& rd, TLine& l) { rd.line(l, -1, -1, -1); },
-            [](TLine& l, const Pending&) -> TLine& { return l; });
+    readAll(
+        stream, line, [](Reader& rd, TLine& l) { rd.line(l, -1, -1, -1); },
+        [](TLine& l, const Pending&) -> TLine& { return l; });
 }
 
 void SaveOlinesToStream(const TOLines& olines, QIODevice* stream)
@@ -289,8 +290,9 @@ void LoadOlinesFromStream(QIODevice* stream, TOLines& olines)
 {
     if (!stream)
         return;
-    readAll(stream, olines, [](Reader& rd, TOLines& o) { rd.olines(o, -1, -1); },
-            [](TOLines& o, const Pending& p) -> TLine& { return o[p.j]; });
+    readAll(
+        stream, olines, [](Reader& rd, TOLines& o) { rd.olines(o, -1, -1); },
+        [](TOLines& o, const Pending& p) -> TLine& { return o[p.j]; });
 }
 
 void SaveOlinesSetToStream(const TOLinesSet& set, QIODevice* stream)
@@ -302,8 +304,9 @@ void LoadOlinesSetFromStream(QIODevice* stream, TOLinesSet& set)
 {
     if (!stream)
         return;
-    readAll(stream, set, [](Reader& rd, TOLinesSet& s) { rd.set(s, -1); },
-            [](TOLinesSet& s, const Pending& p) -> TLine& { return s[p.i][p.j]; });
+    readAll(
+        stream, set, [](Reader& rd, TOLinesSet& s) { rd.set(s, -1); },
+        [](TOLinesSet& s, const Pending& p) -> TLine& { return s[p.i][p.j]; });
 }
 
 void SaveOlinesSetSetToStream(const TOlinesSetSet& sets, QIODevice* stream)
@@ -320,8 +323,9 @@ TOlinesSetSet LoadOlinesSetSetFromStream(QIODevice* stream)
     TOlinesSetSet result;
     if (!stream)
         return result;
-    readAll(stream, result, [](Reader& rd, TOlinesSetSet& ss) { rd.setSet(ss); },
-            [](TOlinesSetSet& ss, const Pending& p) -> TLine& { return ss[p.k][p.i][p.j]; });
+    readAll(
+        stream, result, [](Reader& rd, TOlinesSetSet& ss) { rd.setSet(ss); },
+        [](TOlinesSetSet& ss, const Pending& p) -> TLine& { return ss[p.k][p.i][p.j]; });
     return result;
 }
 

@@ -6,12 +6,6 @@ TDrawContext& DrawContext()
     return ctx;
 }
 
-DrawContextScope::DrawContextScope(const TDrawContext& ctx) : m_saved(DrawContext())
-{
-    DrawContext() = ctx;
-}
+DrawContextScope::DrawContextScope(const TDrawContext& ctx) : m_saved(DrawContext()) { DrawContext() = ctx; }
 
-DrawContextScope::~DrawContextScope()
-{
-    DrawContext() = m_saved;
-}
+DrawContextScope::~DrawContextScope() { DrawContext() = m_saved; }

@@ -14,8 +14,8 @@ namespace {
 // is not rejected for rounding noise that the cross-product test accepts.
 bool InSegmentBox(double x1, double y1, double x2, double y2, double px, double py)
 {
-    return std::min(x1, x2) - Epsilon <= px && px <= std::max(x1, x2) + Epsilon
-           && std::min(y1, y2) - Epsilon <= py && py <= std::max(y1, y2) + Epsilon;
+    return std::min(x1, x2) - Epsilon <= px && px <= std::max(x1, x2) + Epsilon && std::min(y1, y2) - Epsilon <= py &&
+           py <= std::max(y1, y2) + Epsilon;
 }
 
 double CrossToPoint(double x1, double y1, double x2, double y2, double px, double py)
@@ -35,10 +35,7 @@ bool IsEqual(double val1, double val2, double epsilon)
     return byBounds;
 }
 
-bool IsEqual(double val1, double val2)
-{
-    return IsEqual(val1, val2, Epsilon);
-}
+bool IsEqual(double val1, double val2) { return IsEqual(val1, val2, Epsilon); }
 
 bool NotEqual(double val1, double val2, double epsilon)
 {
@@ -50,30 +47,15 @@ bool NotEqual(double val1, double val2, double epsilon)
     return byBounds;
 }
 
-bool NotEqual(double val1, double val2)
-{
-    return NotEqual(val1, val2, Epsilon);
-}
+bool NotEqual(double val1, double val2) { return NotEqual(val1, val2, Epsilon); }
 
-bool LessThanOrEqual(double val1, double val2)
-{
-    return val1 < val2 || IsEqual(val1, val2);
-}
+bool LessThanOrEqual(double val1, double val2) { return val1 < val2 || IsEqual(val1, val2); }
 
-bool GreaterThanOrEqual(double val1, double val2)
-{
-    return val1 > val2 || IsEqual(val1, val2);
-}
+bool GreaterThanOrEqual(double val1, double val2) { return val1 > val2 || IsEqual(val1, val2); }
 
-bool IsEqualZero(double value, double epsilon)
-{
-    return std::fabs(value) <= epsilon;
-}
+bool IsEqualZero(double value, double epsilon) { return std::fabs(value) <= epsilon; }
 
-bool IsEqualZero(double value)
-{
-    return IsEqualZero(value, Epsilon);
-}
+bool IsEqualZero(double value) { return IsEqualZero(value, Epsilon); }
 
 bool IsSameCircle(const TCircle& c1, const TCircle& c2)
 {
@@ -139,10 +121,7 @@ bool IsPointCollinear(double x1, double y1, double x2, double y2, double px, dou
     return Collinear(x1, y1, x2, y2, px, py);
 }
 
-double Distance(double x1, double y1, double x2, double y2)
-{
-    return std::sqrt(LayDistance(x1, y1, x2, y2));
-}
+double Distance(double x1, double y1, double x2, double y2) { return std::sqrt(LayDistance(x1, y1, x2, y2)); }
 
 double LayDistance(double x1, double y1, double x2, double y2)
 {

@@ -34,10 +34,7 @@ QString FormatAngleText(const QString& sep1, const QString& sep2, const QString&
     return text;
 }
 
-QString FormatAngleTextBySep(const QString& sep, double angle)
-{
-    return FormatAngleText(sep, sep, QString(), angle);
-}
+QString FormatAngleTextBySep(const QString& sep, double angle) { return FormatAngleText(sep, sep, QString(), angle); }
 
 double ParseAngleText(const QString& text, const QString& sep)
 {
@@ -46,17 +43,21 @@ double ParseAngleText(const QString& text, const QString& sep)
     if (!text.isEmpty())
         parts = sep.isEmpty() ? QStringList{text} : text.split(sep);
     if (parts.size() < 1 || parts.size() > 3)
-        throw TarvolaError(quoted(text) + QStringLiteral("不是一个以") + quoted(sep) + QStringLiteral("为分割符的角度."));
+        throw TarvolaError(quoted(text) + QStringLiteral("不是一个以") + quoted(sep) +
+                           QStringLiteral("为分割符的角度."));
 
     int64_t deg = 0;
     if (!TryStrToInt(parts[0], deg))
-        throw TarvolaError(quoted(text) + QStringLiteral("中的度") + quoted(parts[0]) + QStringLiteral("不是一个可用整数."));
+        throw TarvolaError(quoted(text) + QStringLiteral("中的度") + quoted(parts[0]) +
+                           QStringLiteral("不是一个可用整数."));
     int64_t minutes = 0;
     if (parts.size() > 1 && (!TryStrToInt(parts[1], minutes) || minutes < 0 || minutes >= 60))
-        throw TarvolaError(quoted(text) + QStringLiteral("中的分") + quoted(parts[1]) + QStringLiteral("不是一个可用数值."));
+        throw TarvolaError(quoted(text) + QStringLiteral("中的分") + quoted(parts[1]) +
+                           QStringLiteral("不是一个可用数值."));
     double seconds = 0;
     if (parts.size() > 2 && (!TryStrToFloat(parts[2], seconds) || seconds < 0 || seconds > 60))
-        throw TarvolaError(quoted(text) + QStringLiteral("中的秒") + quoted(parts[2]) + QStringLiteral("不是一个可用数值."));
+        throw TarvolaError(quoted(text) + QStringLiteral("中的秒") + quoted(parts[2]) +
+                           QStringLiteral("不是一个可用数值."));
 
     const double degrees = std::fabs(double(deg)) + double(minutes) / 60 + seconds / 3600;
     const double rad = degrees * M_PI / 180;

@@ -8,26 +8,16 @@
 
 namespace {
 
-FastGEO::TCircle CircleOf(const TLine& line)
-{
-    return {line.po.X, line.po.Y, std::fabs(line.r)};
-}
+FastGEO::TCircle CircleOf(const TLine& line) { return {line.po.X, line.po.Y, std::fabs(line.r)}; }
 
-TUserDefPoint Start(const TLine& line)
-{
-    return line.ExtractPoint(0);
-}
+TUserDefPoint Start(const TLine& line) { return line.ExtractPoint(0); }
 
-TUserDefPoint End(const TLine& line)
-{
-    return line.ExtractPoint(1);
-}
+TUserDefPoint End(const TLine& line) { return line.ExtractPoint(1); }
 
 // The crossings of the straight line `seg` with the circle of `circ`. The
 // primitive clips the segment to the disc, so a segment with both ends
 // inside gives its ends: an end counts only when it lies on the circle line.
-void AddSegmentCircle(TPointsSet& out, const TLine& seg, const TLine& circ, const TLine* rangeA,
-                      const TLine* rangeB)
+void AddSegmentCircle(TPointsSet& out, const TLine& seg, const TLine& circ, const TLine* rangeA, const TLine* rangeB)
 {
     int count = 0;
     TUserDefPoint p[2];
@@ -48,8 +38,8 @@ void AddSegmentCircle(TPointsSet& out, const TLine& seg, const TLine& circ, cons
 
 // The crossings of two circles: none when they are apart or one holds the
 // other (also when they touch from inside), else one or two points.
-void AddCircleCircle(TPointsSet& out, const TLine& l1, const TLine& l2, bool touchingInsideCounts,
-                     const TLine* rangeA, const TLine* rangeB)
+void AddCircleCircle(TPointsSet& out, const TLine& l1, const TLine& l2, bool touchingInsideCounts, const TLine* rangeA,
+                     const TLine* rangeB)
 {
     const FastGEO::TCircle c1 = CircleOf(l1), c2 = CircleOf(l2);
     if (!FastGEO::CirclesIntersect(c1, c2))
@@ -67,8 +57,8 @@ void AddCircleCircle(TPointsSet& out, const TLine& l1, const TLine& l2, bool tou
     if (!FastGEO::CircleIntersectionPoints(c1, c2, p1, p2))
         return;
     const auto accept = [&](const TUserDefPoint& p) {
-        return (!rangeA || TLineHelper::IsPointBetweenArc(*rangeA, p))
-               && (!rangeB || TLineHelper::IsPointBetweenArc(*rangeB, p));
+        return (!rangeA || TLineHelper::IsPointBetweenArc(*rangeA, p)) &&
+               (!rangeB || TLineHelper::IsPointBetweenArc(*rangeB, p));
     };
     if (accept(p1))
         out.append(p1);
@@ -94,10 +84,7 @@ TLine GetLineFromTwoPoint(const TUserDefPoint& p1, const TUserDefPoint& p2)
     return line;
 }
 
-TLine GetDefaultLine()
-{
-    return GetLineFromTwoPoint({0, 0}, {10, 10});
-}
+TLine GetDefaultLine() { return GetLineFromTwoPoint({0, 0}, {10, 10}); }
 
 TLine GetCircleLine(const TUserDefPoint& centre, double r)
 {
@@ -173,12 +160,9 @@ TLine GetInverseLine(const TLine& line)
 double GetLength(const TLine& line)
 {
     switch (line.GetLineType()) {
-    case ltStraight:
-        return Start(line).LineL(End(line));
-    case ltCircle:
-        return 2 * M_PI * std::fabs(line.r);
-    case ltArc:
-        break;
+    case ltStraight: return Start(line).LineL(End(line));
+    case ltCircle: return 2 * M_PI * std::fabs(line.r);
+    case ltArc: break;
     }
     return GetArcAngle(line) * std::fabs(line.r);
 }
@@ -186,12 +170,9 @@ double GetLength(const TLine& line)
 double GetArcAngle(const TLine& line)
 {
     switch (line.GetLineType()) {
-    case ltStraight:
-        return 0;
-    case ltCircle:
-        return 2 * M_PI;
-    case ltArc:
-        break;
+    case ltStraight: return 0;
+    case ltCircle: return 2 * M_PI;
+    case ltArc: break;
     }
     const double a = line.po.CartesianAngle(Start(line));
     const double b = line.po.CartesianAngle(End(line));
@@ -201,10 +182,7 @@ double GetArcAngle(const TLine& line)
     return sweep;
 }
 
-double GetAngle(const TLine& line)
-{
-    return Start(line).CartesianAngle(End(line));
-}
+double GetAngle(const TLine& line) { return Start(line).CartesianAngle(End(line)); }
 
 TUserDefPoint GetPointOnLine(const TLine& line, double s)
 {
@@ -220,15 +198,9 @@ TUserDefPoint GetPointOnLine(const TLine& line, double s)
     return a + (b - a) * (s / len);
 }
 
-TUserDefPoint GetPointBeforeStart(const TLine& line, double d)
-{
-    return GetPointOnLine(line, -d);
-}
+TUserDefPoint GetPointBeforeStart(const TLine& line, double d) { return GetPointOnLine(line, -d); }
 
-TUserDefPoint GetPointAfterEnd(const TLine& line, double d)
-{
-    return GetPointOnLine(line, GetLength(line) + d);
-}
+TUserDefPoint GetPointAfterEnd(const TLine& line, double d) { return GetPointOnLine(line, GetLength(line) + d); }
 
 TUserDefPoint GetMiddlePoint(const TLine& line)
 {
@@ -241,12 +213,9 @@ TUserDefRect GetLimit(const TLine& line)
 {
     const double rr = std::fabs(line.r);
     switch (line.GetLineType()) {
-    case ltStraight:
-        return TUserDefRect::Create(Start(line), End(line), true);
-    case ltCircle:
-        return {line.po.X - rr, line.po.Y - rr, line.po.X + rr, line.po.Y + rr};
-    case ltArc:
-        break;
+    case ltStraight: return TUserDefRect::Create(Start(line), End(line), true);
+    case ltCircle: return {line.po.X - rr, line.po.Y - rr, line.po.X + rr, line.po.Y + rr};
+    case ltArc: break;
     }
     TUserDefRect box = TUserDefRect::Create(Start(line), End(line), true);
     const TUserDefPoint quadrants[] = {{line.po.X - rr, line.po.Y},
@@ -307,12 +276,9 @@ bool IsPointOnArc(const TLine& line, const TUserDefPoint& p)
 bool IsPointOnLine(const TLine& line, const TUserDefPoint& p)
 {
     switch (line.GetLineType()) {
-    case ltStraight:
-        return IsPointOnStraight(line, p);
-    case ltCircle:
-        return IsPointOnCircle(line, p);
-    case ltArc:
-        break;
+    case ltStraight: return IsPointOnStraight(line, p);
+    case ltCircle: return IsPointOnCircle(line, p);
+    case ltArc: break;
     }
     return IsPointOnArc(line, p);
 }
@@ -343,8 +309,8 @@ TPointsSet GetIntersectPoints(const TLine& line, const TLine& other)
         if (t == ltStraight) {
             double ix = 0, iy = 0;
             if (FastGEO::IntersectSegments(line.Points[0].X, line.Points[0].Y, line.Points[1].X, line.Points[1].Y,
-                                           other.Points[0].X, other.Points[0].Y, other.Points[1].X,
-                                           other.Points[1].Y, ix, iy))
+                                           other.Points[0].X, other.Points[0].Y, other.Points[1].X, other.Points[1].Y,
+                                           ix, iy))
                 out.append({ix, iy});
         } else {
             AddSegmentCircle(out, other, line, thisArc, nullptr);
@@ -447,10 +413,7 @@ void ExtendToLength(TLine& line, double l)
     Extend(line, d, d);
 }
 
-void SetLengthAtEnd(TLine& line, double l)
-{
-    Extend(line, l - GetLength(line), 0);
-}
+void SetLengthAtEnd(TLine& line, double l) { Extend(line, l - GetLength(line), 0); }
 
 void OffsetParallel(TLine& line, double d)
 {
@@ -490,10 +453,7 @@ TUserDefPoint GetMiddlePoint(const TUserDefPoint& p1, const TUserDefPoint& p2)
     return {(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
 }
 
-TUserDefPoint GetMovedPoint(const TUserDefPoint& p, double dx, double dy)
-{
-    return {p.X + dx, p.Y + dy};
-}
+TUserDefPoint GetMovedPoint(const TUserDefPoint& p, double dx, double dy) { return {p.X + dx, p.Y + dy}; }
 
 void Move(TUserDefPoint& p, double dx, double dy)
 {
@@ -546,30 +506,15 @@ TLine GetRightLine(const TUserDefRect& r)
     return TLineHelper::GetLineFromTwoPoint({r.Right, r.Bottom}, {r.Right, r.Top});
 }
 
-TLine GetTopLine(const TUserDefRect& r)
-{
-    return TLineHelper::GetLineFromTwoPoint({r.Left, r.Top}, {r.Right, r.Top});
-}
+TLine GetTopLine(const TUserDefRect& r) { return TLineHelper::GetLineFromTwoPoint({r.Left, r.Top}, {r.Right, r.Top}); }
 
-TUserDefPoint GetBottomMiddlePoint(const TUserDefRect& r)
-{
-    return {(r.Left + r.Right) / 2, r.Bottom};
-}
+TUserDefPoint GetBottomMiddlePoint(const TUserDefRect& r) { return {(r.Left + r.Right) / 2, r.Bottom}; }
 
-TUserDefPoint GetLeftMiddlePoint(const TUserDefRect& r)
-{
-    return {r.Left, (r.Bottom + r.Top) / 2};
-}
+TUserDefPoint GetLeftMiddlePoint(const TUserDefRect& r) { return {r.Left, (r.Bottom + r.Top) / 2}; }
 
-TUserDefPoint GetRightMiddlePoint(const TUserDefRect& r)
-{
-    return {r.Right, (r.Bottom + r.Top) / 2};
-}
+TUserDefPoint GetRightMiddlePoint(const TUserDefRect& r) { return {r.Right, (r.Bottom + r.Top) / 2}; }
 
-TUserDefPoint GetTopMiddlePoint(const TUserDefRect& r)
-{
-    return {(r.Left + r.Right) / 2, r.Top};
-}
+TUserDefPoint GetTopMiddlePoint(const TUserDefRect& r) { return {(r.Left + r.Right) / 2, r.Top}; }
 
 TUserDefPoint GetCenterPoint(const TUserDefRect& r)
 {

@@ -99,10 +99,7 @@ QList<qsizetype> WalkBack(const WorkingLines& work, const QList<int>& pred, int 
     return used;
 }
 
-bool Reachable(const QList<int>& pred, int node)
-{
-    return node >= 0 && node < pred.size() && pred[node] > 0;
-}
+bool Reachable(const QList<int>& pred, int node) { return node >= 0 && node < pred.size() && pred[node] > 0; }
 
 } // namespace
 
@@ -144,10 +141,7 @@ TUserDefPoint GetTopLeftPoint(const TOLines& o)
     return {r.Left, r.Top};
 }
 
-TUserDefPoint GetCenterPoint(const TOLines& o)
-{
-    return GetLimit(o).CenterPoint();
-}
+TUserDefPoint GetCenterPoint(const TOLines& o) { return GetLimit(o).CenterPoint(); }
 
 TLine GetBottomLine(const TOLines& o, bool leftToRight)
 {
@@ -232,8 +226,8 @@ void GetCenPointByOrg(const TOLines& o, TUserDefPoint& cenPt, TOLines& orgLines)
         return;
     }
     const QString& props = o.size() > 1 ? o[1].lineStr : QString();
-    cenPt = GetTopLeftPoint(orgLines)
-            + TUserDefPoint{GetDouble(props, QStringLiteral("cenPtX="), 0), GetDouble(props, QStringLiteral("cenPtY="), 0)};
+    cenPt = GetTopLeftPoint(orgLines) + TUserDefPoint{GetDouble(props, QStringLiteral("cenPtX="), 0),
+                                                      GetDouble(props, QStringLiteral("cenPtY="), 0)};
 }
 
 TOLines ExtractOlinesByLineString(const TOLines& o, const QString& key, int value)

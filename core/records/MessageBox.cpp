@@ -1,9 +1,7 @@
 #include "MessageBox.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMessageBox>
 
 const QString kAppCaption = QStringLiteral("TARVOLA 2017");
 
@@ -21,43 +19,20 @@ MessageRecorder*& CurrentRecorder()
     return r;
 }
 
+MessageBoxHandler& BoxHandler()
+{
+    static MessageBoxHandler h;
+    return h;
+}
+
+// Without an installed box (a headless program or a library test) the
+// message goes to the log and the safe default answer is given.
 int ShowRealBox(const QString& text, unsigned short flags, const QString& caption)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return (flags & 0x0F) == MB_YESNO || (flags & 0x0F) == MB_YESNOCANCEL ? IDYES : IDOK;
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(caption);
-    box.setText(text);
-    switch (flags & 0xF0) {
-    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
-    }
-    struct B { QMessageBox::StandardButton b; int id; };
-    QList<B> buttons;
-    switch (flags & 0x0F) {
-    case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_ABORTRETRYIGNORE:
-        buttons = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-        break;
-    case MB_YESNOCANCEL:
-        buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-    case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-    case MB_RETRYCANCEL: buttons = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    default: buttons = {{QMessageBox::Ok, IDOK}}; break;
-    }
-    QMessageBox::StandardButtons set;
-    for (const B& b : buttons)
-        set |= b.b;
-    box.setStandardButtons(set);
-    const int pressed = box.exec();
-    for (const B& b : buttons)
-        if (pressed == b.b)
-            return b.id;
-    return IDCANCEL;
+    if (BoxHandler())
+        return BoxHandler()(text, flags, caption);
+    qWarning("%s: %s", qUtf8Printable(caption), qUtf8Printable(text));
+    return (flags & 0x0F) == MB_YESNO || (flags & 0x0F) == MB_YESNOCANCEL ? IDYES : IDOK;
 }
 
 } // namespace
@@ -67,6 +42,13 @@ int ShowMessageBox(const QString& text, unsigned short flags, const QString& cap
     if (Handler())
         return Handler()(text, flags, caption);
     return ShowRealBox(text, flags, caption);
+}
+
+MessageBoxHandler SetMessageBoxWindow(MessageBoxHandler handler)
+{
+    MessageBoxHandler old = BoxHandler();
+    BoxHandler() = std::move(handler);
+    return old;
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
@@ -94,10 +76,7 @@ MessageRecorder::~MessageRecorder()
     CurrentRecorder() = m_outer;
 }
 
-MessageRecorder* MessageRecorder::current()
-{
-    return CurrentRecorder();
-}
+MessageRecorder* MessageRecorder::current() { return CurrentRecorder(); }
 
 QString GetExePath()
 {

@@ -39,6 +39,11 @@ int ShowMessageBox(const QString& text, unsigned short flags = MB_OK | MB_ICONWA
                    const QString& caption = kAppCaption);
 
 using MessageBoxHandler = std::function<int(const QString& text, unsigned short flags, const QString& caption)>;
+// Installs the window that shows messages (the GUI shell installs a modal
+// box at start-up); returns the previous one. Without one, messages are
+// logged and answered with OK or Yes.
+MessageBoxHandler SetMessageBoxWindow(MessageBoxHandler handler);
+
 // Replaces the message box (tests); returns the previous handler. An empty
 // handler restores the real box.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
@@ -63,7 +68,11 @@ public:
     void queueAnswer(int answer) { m_answers.append(answer); }
     const QList<Entry>& entries() const { return m_entries; }
     QString lastText() const { return m_entries.isEmpty() ? QString() : m_entries.last().text; }
-    void clear() { m_entries.clear(); m_answers.clear(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_answers.clear();
+    }
     static MessageRecorder* current();
 
 private:

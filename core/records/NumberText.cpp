@@ -6,15 +6,9 @@
 #include <cstdio>
 #include <limits>
 
-int64_t RoundHalfEven(double value)
-{
-    return static_cast<int64_t>(std::nearbyint(value));
-}
+int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
 
-int64_t RoundHalfAway(double value)
-{
-    return static_cast<int64_t>(std::round(value));
-}
+int64_t RoundHalfAway(double value) { return static_cast<int64_t>(std::round(value)); }
 
 namespace {
 
@@ -135,10 +129,7 @@ QString FormatFixed(double value, int decimals)
     return out;
 }
 
-double RoundFixed(double value, int decimals)
-{
-    return FormatFixed(value, decimals).toDouble();
-}
+double RoundFixed(double value, int decimals) { return FormatFixed(value, decimals).toDouble(); }
 
 double RoundToDigits(double value, int digits)
 {
@@ -316,10 +307,7 @@ bool StrToBool(const QString& text)
     return v;
 }
 
-QString BoolToStr(bool value)
-{
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
+QString BoolToStr(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 QString FormatText(const QString& pattern, const QVariantList& args)
 {
@@ -369,22 +357,16 @@ QString FormatText(const QString& pattern, const QVariantList& args)
                 piece = QString(prec - piece.size(), QLatin1Char('0')) + piece;
             break;
         }
-        case 'x':
-            piece = QString::number(arg.toLongLong(), 16).toUpper();
-            break;
+        case 'x': piece = QString::number(arg.toLongLong(), 16).toUpper(); break;
         case 'f':
-        case 'n':
-            piece = FormatFixed(arg.toDouble(), prec < 0 ? 2 : prec);
-            break;
+        case 'n': piece = FormatFixed(arg.toDouble(), prec < 0 ? 2 : prec); break;
         case 'e': {
             char buf[64];
             std::snprintf(buf, sizeof buf, "%.*E", prec < 0 ? 15 : prec, arg.toDouble());
             piece = QString::fromLatin1(buf);
             break;
         }
-        case 'g':
-            piece = FloatToStr(arg.toDouble());
-            break;
+        case 'g': piece = FloatToStr(arg.toDouble()); break;
         case 's':
         default:
             piece = arg.toString();

@@ -88,18 +88,14 @@ bool GetBoolean(const QString& s, const QString& key, bool def)
 QString GetFormatString(const QString& s, const QString& key, const QString& def, const QString& pattern, int kind)
 {
     switch (kind) {
-    case 1:
-        return FormatText(pattern, {GetString(s, key, def)});
+    case 1: return FormatText(pattern, {GetString(s, key, def)});
     case 2: {
         const double v = GetDouble(s, key, StrToFloat(def));
         return FormatText(pattern, {static_cast<qlonglong>(v)});
     }
-    case 3:
-        return FormatText(pattern, {GetDouble(s, key, StrToFloat(def))});
-    case 4:
-        return FormatText(pattern, {BoolToStr(GetBoolean(s, key, StrToBool(def)))});
-    default:
-        return QString();
+    case 3: return FormatText(pattern, {GetDouble(s, key, StrToFloat(def))});
+    case 4: return FormatText(pattern, {BoolToStr(GetBoolean(s, key, StrToBool(def)))});
+    default: return QString();
     }
 }
 
@@ -149,7 +145,11 @@ QString NumericText(const TLine& line)
 
 namespace {
 
-enum class ScanFor { Read, Write };
+enum class ScanFor
+{
+    Read,
+    Write
+};
 
 // Number of characters after `from` that form the number, counted with the
 // probes of the reader or of the writer.
@@ -199,15 +199,9 @@ double GetLineValue(const TLine& line, const QString& key)
     return 0;
 }
 
-double ReadLineValue(TLine line, const QString& key)
-{
-    return GetLineValue(line, key);
-}
+double ReadLineValue(TLine line, const QString& key) { return GetLineValue(line, key); }
 
-QString GetLineValueStr(const TLine& line, const QString& key)
-{
-    return FloatToStr(GetLineValue(line, key));
-}
+QString GetLineValueStr(const TLine& line, const QString& key) { return FloatToStr(GetLineValue(line, key)); }
 
 void SetLineValue(TLine& line, const QString& key, double value)
 {

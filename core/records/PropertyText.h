@@ -28,14 +28,14 @@ void ParseFloat(QString& s, const QString& key, QChar separator, double value, Q
 } // namespace TLineStringHelper
 
 // The delimited helpers are called unqualified everywhere.
-using TLineStringHelper::Parse;
-using TLineStringHelper::GetString;
+using TLineStringHelper::DeleteKey;
+using TLineStringHelper::GetBoolean;
 using TLineStringHelper::GetDouble;
 using TLineStringHelper::GetDoubleRounded;
-using TLineStringHelper::GetBoolean;
 using TLineStringHelper::GetFormatString;
 using TLineStringHelper::GetPoints;
-using TLineStringHelper::DeleteKey;
+using TLineStringHelper::GetString;
+using TLineStringHelper::Parse;
 using TLineStringHelper::ParseFloat;
 
 // ---- numeric form ---------------------------------------------------------

@@ -9,20 +9,14 @@ bool IsEqual(double val1, double val2, double epsilon)
     return -epsilon <= d && d <= epsilon;
 }
 
-bool IsEqualZero(double value, double epsilon)
-{
-    return std::fabs(value) <= epsilon;
-}
+bool IsEqualZero(double value, double epsilon) { return std::fabs(value) <= epsilon; }
 
 bool TUserDefPoint::EqualsTo(const TUserDefPoint& pt, double epsilon) const
 {
     return IsEqual(X, pt.X, epsilon) && IsEqual(Y, pt.Y, epsilon);
 }
 
-double TUserDefPoint::LineL(const TUserDefPoint& pt) const
-{
-    return std::hypot(pt.X - X, pt.Y - Y);
-}
+double TUserDefPoint::LineL(const TUserDefPoint& pt) const { return std::hypot(pt.X - X, pt.Y - Y); }
 
 double TUserDefPoint::CartesianAngle(const TUserDefPoint& pt) const
 {
@@ -131,15 +125,9 @@ void TUserDefRect::Offset(double dx, double dy)
     Top += dy;
 }
 
-void TUserDefRect::SetLocation(double x, double y)
-{
-    Offset(x - Left, y - Bottom);
-}
+void TUserDefRect::SetLocation(double x, double y) { Offset(x - Left, y - Bottom); }
 
-void TUserDefRect::Inflate(double dx, double dy)
-{
-    Inflate(dx, dy, dx, dy);
-}
+void TUserDefRect::Inflate(double dx, double dy) { Inflate(dx, dy, dx, dy); }
 
 void TUserDefRect::Inflate(double dl, double dt, double dr, double db)
 {

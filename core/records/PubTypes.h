@@ -39,8 +39,16 @@ struct TUserDefPoint
     bool operator!=(const TUserDefPoint& b) const { return !(*this == b); }
 
     bool EqualsTo(const TUserDefPoint& pt, double epsilon) const;
-    void Offset(double dx, double dy) { X += dx; Y += dy; }
-    void Offset(const TUserDefPoint& pt) { X += pt.X; Y += pt.Y; }
+    void Offset(double dx, double dy)
+    {
+        X += dx;
+        Y += dy;
+    }
+    void Offset(const TUserDefPoint& pt)
+    {
+        X += pt.X;
+        Y += pt.Y;
+    }
     double LineL(const TUserDefPoint& pt) const;
     double CartesianAngle(const TUserDefPoint& pt) const;
     QPointF toQPointF() const { return {X, Y}; }
@@ -57,9 +65,24 @@ struct TUserDefPoint3D
     // A plane point becomes a space point with Z = 0.
     TUserDefPoint3D(const TUserDefPoint& p) : X(p.X), Y(p.Y), Z(0) {}
 
-    void SetCoordinate(double ax, double ay, double az) { X = ax; Y = ay; Z = az; }
-    void Offset(double dx, double dy, double dz) { X += dx; Y += dy; Z += dz; }
-    void Offset(const TUserDefPoint3D& p) { X += p.X; Y += p.Y; Z += p.Z; }
+    void SetCoordinate(double ax, double ay, double az)
+    {
+        X = ax;
+        Y = ay;
+        Z = az;
+    }
+    void Offset(double dx, double dy, double dz)
+    {
+        X += dx;
+        Y += dy;
+        Z += dz;
+    }
+    void Offset(const TUserDefPoint3D& p)
+    {
+        X += p.X;
+        Y += p.Y;
+        Z += p.Z;
+    }
     TUserDefPoint GetPoint2D() const { return {X, Y}; }
 };
 
@@ -91,8 +114,16 @@ struct TUserDefRect
 
     TUserDefPoint BottomLeft() const { return {Left, Bottom}; }
     TUserDefPoint TopRight() const { return {Right, Top}; }
-    void SetBottomLeft(const TUserDefPoint& p) { Left = p.X; Bottom = p.Y; }
-    void SetTopRight(const TUserDefPoint& p) { Right = p.X; Top = p.Y; }
+    void SetBottomLeft(const TUserDefPoint& p)
+    {
+        Left = p.X;
+        Bottom = p.Y;
+    }
+    void SetTopRight(const TUserDefPoint& p)
+    {
+        Right = p.X;
+        Top = p.Y;
+    }
     double Width() const { return Right - Left; }
     double Height() const { return Top - Bottom; }
 

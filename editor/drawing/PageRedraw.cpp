@@ -48,35 +48,17 @@ TUserDefPoint WindowPixelsToUserPoint(const TWindowData& w, const QPointF& p)
     return {p.x() * ScaleOf(w) + v.Points[0].X, (v.tag2 - p.y()) * ScaleOf(w) + v.Points[0].Y};
 }
 
-double WindowPixelsToUserLength(const TWindowData& w, double pixels)
-{
-    return pixels * ScaleOf(w);
-}
+double WindowPixelsToUserLength(const TWindowData& w, double pixels) { return pixels * ScaleOf(w); }
 
-double WindowUserLengthToPixels(const TWindowData& w, double length)
-{
-    return length / ScaleOf(w);
-}
+double WindowUserLengthToPixels(const TWindowData& w, double length) { return length / ScaleOf(w); }
 
-TUserDefPoint PixelsToUserPoint(const QPointF& p)
-{
-    return WindowPixelsToUserPoint(Active(), p);
-}
+TUserDefPoint PixelsToUserPoint(const QPointF& p) { return WindowPixelsToUserPoint(Active(), p); }
 
-double PixelsToUserLength(double pixels)
-{
-    return WindowPixelsToUserLength(Active(), pixels);
-}
+double PixelsToUserLength(double pixels) { return WindowPixelsToUserLength(Active(), pixels); }
 
-double UserLengthToPixels(double length)
-{
-    return WindowUserLengthToPixels(Active(), length);
-}
+double UserLengthToPixels(double length) { return WindowUserLengthToPixels(Active(), length); }
 
-void RedrawActivePage()
-{
-    RedrawMainWindow();
-}
+void RedrawActivePage() { RedrawMainWindow(); }
 
 void PrepareCopyToBmp(TCanvas& canvas, const TOLines& frame)
 {

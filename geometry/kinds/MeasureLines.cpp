@@ -62,19 +62,14 @@ void PlaceDimensionAtPoint(const TLine& measured, const TUserDefPoint& p)
     const TUserDefPoint e = GetLineEndPoint(measured);
     TLine d;
     switch (measured.LineGroupUseType) {
-    case 8:
-        d = GetLineFromTwoPoint({s.X, p.Y}, {e.X, p.Y});
-        break;
-    case 9:
-        d = GetLineFromTwoPoint({p.X, s.Y}, {p.X, e.Y});
-        break;
+    case 8: d = GetLineFromTwoPoint({s.X, p.Y}, {e.X, p.Y}); break;
+    case 9: d = GetLineFromTwoPoint({p.X, s.Y}, {p.X, e.Y}); break;
     case 10: {
         const double dist = GetDistanceOfPointToLine(measured, p);
         d = GetParallelLine(measured, isPointStandOnLine(p, measured) ? dist : -dist);
         break;
     }
-    default:
-        return;
+    default: return;
     }
     SetPtKeysOfLine(d, measured);
     if (GetLineLength(d) < 1e-8)
@@ -85,7 +80,4 @@ void PlaceDimensionAtPoint(const TLine& measured, const TUserDefPoint& p)
     AppendOlinesToMylines(o);
 }
 
-void RemoveLastMylinesLine()
-{
-    DeleteLastLineOfLines(Mylines());
-}
+void RemoveLastMylinesLine() { DeleteLastLineOfLines(Mylines()); }

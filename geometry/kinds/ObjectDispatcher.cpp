@@ -1,7 +1,7 @@
 #include "ObjectDispatcher.h"
 
 #include "ObjectTypeName.h"
-#include "host/TarvolaObjectTypeListP.h"
+#include "services/TarvolaObjectTypeListP.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
@@ -25,7 +25,8 @@ TObjectDispatchHost& Host()
 }
 
 // After closing.
-enum : unsigned {
+enum : unsigned
+{
     kWriteBack = 1,     // replace the object with the form's lines on OK, redraw
     kPlaceOnOk = 2,     // placement, only after OK
     kPlaceAlways = 4,   // placement whatever the modal result
@@ -51,23 +52,11 @@ struct TRow
     TPrepare Prepare;
 };
 
-double Num(const TLine& l, const char* key)
-{
-    return GetLineValue(l, QString::fromLatin1(key));
-}
+double Num(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
-bool TypIs100(const TLine& first)
-{
-    return std::trunc(GetDouble(first.lineStr, QStringLiteral("TYP="), 0)) == 100;
-}
-bool IsModelFalse(const TLine& first)
-{
-    return !GetBoolean(first.lineStr, QStringLiteral("IsModel="), true);
-}
-bool IsNotCanEdit(const TLine& first)
-{
-    return GetBoolean(first.lineStr, QStringLiteral("IsNotCanEdit="), false);
-}
+bool TypIs100(const TLine& first) { return std::trunc(GetDouble(first.lineStr, QStringLiteral("TYP="), 0)) == 100; }
+bool IsModelFalse(const TLine& first) { return !GetBoolean(first.lineStr, QStringLiteral("IsModel="), true); }
+bool IsNotCanEdit(const TLine& first) { return GetBoolean(first.lineStr, QStringLiteral("IsNotCanEdit="), false); }
 
 QList<TRow> BuildRows()
 {
@@ -115,15 +104,14 @@ QList<TRow> BuildRows()
     add(S({u"桥涵结构物"}), "TQHJGWFrm", "Olines", "FormInitialize").Guard = TypIs100;
     add(S({u"平分中矢布置"}), "TTLPFZSFrm", "Olines", "FormInitialize");
     add(S({u"铁路桥梁布置"}), "TTLQLBuZhiFm", "Olines", "FormInitialize");
-    add(S({u"铁路桥梁基础模板", u"铁路桥梁墩身模板", u"铁路桥梁顶帽模板"}), "TTLQLJCPMFrm", "Olines",
-        "FormInitialize")
+    add(S({u"铁路桥梁基础模板", u"铁路桥梁墩身模板", u"铁路桥梁顶帽模板"}), "TTLQLJCPMFrm", "Olines", "FormInitialize")
         .Guard = TypIs100;
     add(S({u"铁路桥梁梁体模板"}), "TTLLTMBFrm", "Olines", "FormInitialize", kWriteBack).Guard = TypIs100;
     add(S({u"铁路桥梁计算成果"}), "TTLQHJiSuanFrm", "Olines", "FormInitialize");
     add(S({u"断链对象"}), "TDuanLian_Frm", "Olines", "FormIntitialLize", kWriteBack);
     add(S({u"路基横断面"}), "TCrossSection_Frm", "Olines", "FormInitialize", kWriteBack);
-    add(S({u"一般路基横断面1"}), "TYiBanCrossSection_Frm", "Olines", "FormInitialize", kWriteBack | kPlaceOnOk)
-        .Guard = IsModelFalse;
+    add(S({u"一般路基横断面1"}), "TYiBanCrossSection_Frm", "Olines", "FormInitialize", kWriteBack | kPlaceOnOk).Guard =
+        IsModelFalse;
     {
         TRow& r = add(S({u"隧道断面1", u"隧道中桩点偏移表", u"参数化隧道轮廓线"}), "TTunelSecFrm", "Olines",
                       "FormInitialize", kWriteBack | kPlaceOnOk);
@@ -288,25 +276,13 @@ void RegisterObjectEditor(const QString& formClass, TObjectEditor editor)
     Editors().insert(formClass, std::move(editor));
 }
 
-void UnregisterObjectEditor(const QString& formClass)
-{
-    Editors().remove(formClass);
-}
+void UnregisterObjectEditor(const QString& formClass) { Editors().remove(formClass); }
 
-bool HasObjectEditor(const QString& formClass)
-{
-    return Editors().contains(formClass);
-}
+bool HasObjectEditor(const QString& formClass) { return Editors().contains(formClass); }
 
-void SetObjectDispatchHost(TObjectDispatchHost host)
-{
-    Host() = std::move(host);
-}
+void SetObjectDispatchHost(TObjectDispatchHost host) { Host() = std::move(host); }
 
-const TObjectDispatchHost& ObjectDispatchHost()
-{
-    return Host();
-}
+const TObjectDispatchHost& ObjectDispatchHost() { return Host(); }
 
 QString EditorFormOfKindName(const QString& name)
 {

@@ -1,7 +1,7 @@
 #include "ObjectRenderDispatch.h"
 
 #include "ObjectTypeName.h"
-#include "host/TarvolaObjectTypeListP.h"
+#include "services/TarvolaObjectTypeListP.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/PointMarks.h"
 #include "project/ProjectManagerEx.h"
@@ -199,10 +199,7 @@ void SetObjectPenStyle(TCanvas& canvas, const TLine& first)
         canvas.Pen.Style = psDot;
 }
 
-double Key(const TLine& l, const char* key)
-{
-    return GetLineValue(l, QString::fromLatin1(key));
-}
+double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 } // namespace
 
 void RegisterObjectRenderer(const QString& renderer, TObjectRenderer draw)
@@ -210,10 +207,7 @@ void RegisterObjectRenderer(const QString& renderer, TObjectRenderer draw)
     Renderers().insert(renderer, std::move(draw));
 }
 
-void UnregisterObjectRenderer(const QString& renderer)
-{
-    Renderers().remove(renderer);
-}
+void UnregisterObjectRenderer(const QString& renderer) { Renderers().remove(renderer); }
 
 QString RendererOfKindName(const QString& name)
 {
@@ -223,10 +217,7 @@ QString RendererOfKindName(const QString& name)
     return QString();
 }
 
-void SetObjectRenderHost(TObjectRenderHost host)
-{
-    Host() = std::move(host);
-}
+void SetObjectRenderHost(TObjectRenderHost host) { Host() = std::move(host); }
 
 void DrawOlinesSet(TCanvas& canvas, const TOLinesSet& set, bool isBmp)
 {

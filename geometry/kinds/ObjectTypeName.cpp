@@ -1,6 +1,6 @@
 #include "ObjectTypeName.h"
 
-#include "host/TarvolaObjectTypeListP.h"
+#include "services/TarvolaObjectTypeListP.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
@@ -266,8 +266,8 @@ constexpr TKindEntry kKinds[] = {
 const TKindEntry* FindKind(int kind)
 {
     const auto* end = std::end(kKinds);
-    const auto* it = std::lower_bound(std::begin(kKinds), end, kind,
-                                      [](const TKindEntry& e, int k) { return e.Code < k; });
+    const auto* it =
+        std::lower_bound(std::begin(kKinds), end, kind, [](const TKindEntry& e, int k) { return e.Code < k; });
     return it != end && it->Code == kind ? it : nullptr;
 }
 } // namespace

@@ -32,10 +32,7 @@ TOLines RebuildLines(const TOLines& o, Keep keep)
     return out;
 }
 
-bool IsStraight(const TLine& line)
-{
-    return line.r == 0;
-}
+bool IsStraight(const TLine& line) { return line.r == 0; }
 
 // The lines of the object on which both ends of the line lie.
 int CountCoveringLines(const TLine& line, const TOLines& o, TLine* found)
@@ -53,15 +50,9 @@ int CountCoveringLines(const TLine& line, const TOLines& o, TLine* found)
 }
 } // namespace
 
-bool IsGeometricSameOlines(const TOLines& a, const TOLines& b)
-{
-    return SameOlines(a, b, IsGeometricSameLine);
-}
+bool IsGeometricSameOlines(const TOLines& a, const TOLines& b) { return SameOlines(a, b, IsGeometricSameLine); }
 
-bool IsSameOlinesWithProperty(const TOLines& a, const TOLines& b)
-{
-    return SameOlines(a, b, IsSameLineWithProperty);
-}
+bool IsSameOlinesWithProperty(const TOLines& a, const TOLines& b) { return SameOlines(a, b, IsSameLineWithProperty); }
 
 bool IsOlinesInSet(const TOLines& o, const TOLinesSet& s)
 {
@@ -229,7 +220,4 @@ TOLines GetOlinesLineCoveringLine(const TLine& line, const TOLines& o)
     return CountCoveringLines(line, o, &found) == 1 ? CreateOlinesFromLine(found) : TOLines{};
 }
 
-bool IsLineCoveredByOlines(const TLine& line, const TOLines& o)
-{
-    return CountCoveringLines(line, o, nullptr) == 1;
-}
+bool IsLineCoveredByOlines(const TLine& line, const TOLines& o) { return CountCoveringLines(line, o, nullptr) == 1; }

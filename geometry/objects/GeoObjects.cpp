@@ -27,10 +27,7 @@ void EnsureHeader(A& a)
         a.append(typename A::value_type{});
 }
 
-TLine Edge(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    return GetLineFromTwoPoint(a, b);
-}
+TLine Edge(const TUserDefPoint& a, const TUserDefPoint& b) { return GetLineFromTwoPoint(a, b); }
 } // namespace
 
 void AppendLine3DToOlines(TOLines& o, const TLine& line)
@@ -42,15 +39,9 @@ void AppendLine3DToOlines(TOLines& o, const TLine& line)
     AppendLineToOlines(o, line);
 }
 
-TOLines CreateOlinesFromLine(const TLine& line)
-{
-    return TOLines{TLine{}, line};
-}
+TOLines CreateOlinesFromLine(const TLine& line) { return TOLines{TLine{}, line}; }
 
-void AppendOlinesLinesToOlines(const TOLines& o, TOLines& target)
-{
-    AppendOlinesToOlines(target, o);
-}
+void AppendOlinesLinesToOlines(const TOLines& o, TOLines& target) { AppendOlinesToOlines(target, o); }
 
 void AppendOlinesSetToOlines(const TOLinesSet& s, TOLines& o)
 {
@@ -103,20 +94,11 @@ void DeleteOlinesLine(TOLines& o, int k)
     o = out;
 }
 
-TLine GetOlinesLastLine(const TOLines& o)
-{
-    return o.isEmpty() ? TLine{} : o.last();
-}
+TLine GetOlinesLastLine(const TOLines& o) { return o.isEmpty() ? TLine{} : o.last(); }
 
-TUserDefPoint GetOlinesStartPoint(const TOLines& o)
-{
-    return o.size() > 1 ? GetLineStartPoint(o[1]) : TUserDefPoint{};
-}
+TUserDefPoint GetOlinesStartPoint(const TOLines& o) { return o.size() > 1 ? GetLineStartPoint(o[1]) : TUserDefPoint{}; }
 
-TUserDefPoint GetOlinesEndPoint(const TOLines& o)
-{
-    return o.size() > 1 ? GetLineEndPoint(o.last()) : TUserDefPoint{};
-}
+TUserDefPoint GetOlinesEndPoint(const TOLines& o) { return o.size() > 1 ? GetLineEndPoint(o.last()) : TUserDefPoint{}; }
 
 TOLines SetOlinesTag1(int value, TOLines& o)
 {
@@ -176,9 +158,7 @@ void AppendOlinesSetToSet(const TOLinesSet& source, TOLinesSet& target)
 TOlinesLimit GetLineLimit(const TLine& line)
 {
     TOlinesLimit lim;
-    auto take = [&lim](const TUserDefPoint& p) {
-        lim.Include({p.X, p.Y, p.X, p.Y});
-    };
+    auto take = [&lim](const TUserDefPoint& p) { lim.Include({p.X, p.Y, p.X, p.Y}); };
     const TUserDefPoint s = GetLineStartPoint(line);
     const TUserDefPoint e = GetLineEndPoint(line);
     if (!IsCurvedLine(line)) {
@@ -272,20 +252,11 @@ TLine GetOlinesRightLine(const TOLines& o)
     return Edge({l.MaxX, l.MinY}, {l.MaxX, l.MaxY});
 }
 
-TUserDefPoint GetOlinesLeftMidPoint(const TOLines& o)
-{
-    return GetLineMiddlePoint(GetOlinesLeftLine(o));
-}
+TUserDefPoint GetOlinesLeftMidPoint(const TOLines& o) { return GetLineMiddlePoint(GetOlinesLeftLine(o)); }
 
-TUserDefPoint GetOlinesBottomMidPoint(const TOLines& o)
-{
-    return GetLineMiddlePoint(GetOlinesBottomLine(o));
-}
+TUserDefPoint GetOlinesBottomMidPoint(const TOLines& o) { return GetLineMiddlePoint(GetOlinesBottomLine(o)); }
 
-TUserDefPoint GetOlinesTopMidPoint(const TOLines& o)
-{
-    return GetLineMiddlePoint(GetOlinesTopLine(o));
-}
+TUserDefPoint GetOlinesTopMidPoint(const TOLines& o) { return GetLineMiddlePoint(GetOlinesTopLine(o)); }
 
 TUserDefPoint GetOlinesCenterPoint(const TOLines& o)
 {
@@ -301,15 +272,9 @@ TUserDefPoint GetOlinesSetCenterPoint(const TOLinesSet& s)
     return {(l.MinX + l.MaxX) / 2, (l.MinY + l.MaxY) / 2};
 }
 
-TLine GetOlinesSetBottomLine(const TOLinesSet& s)
-{
-    return GetOlinesBottomLine(MergeOlinesSetLines(s));
-}
+TLine GetOlinesSetBottomLine(const TOLinesSet& s) { return GetOlinesBottomLine(MergeOlinesSetLines(s)); }
 
-TLine GetOlinesSetTopLine(const TOLinesSet& s)
-{
-    return GetOlinesTopLine(MergeOlinesSetLines(s));
-}
+TLine GetOlinesSetTopLine(const TOLinesSet& s) { return GetOlinesTopLine(MergeOlinesSetLines(s)); }
 
 TUserDefPoint GetOlinesSetBottomLeftPoint(const TOLinesSet& s)
 {
@@ -385,8 +350,8 @@ TOLines GetLineBreakSymbolOlines(const TLine& line, double s)
     const TUserDefPoint b = GetLineEndPoint(line);
     const TUserDefPoint q1{m.X, m.Y - s / 3}, q2{m.X - s, m.Y}, q3{m.X + s, m.Y}, q4{m.X, m.Y + s / 3};
     TOLines out;
-    for (const auto& [p, q] : {std::pair{a, q1}, std::pair{q1, q2}, std::pair{q2, q3}, std::pair{q3, q4},
-                               std::pair{q4, b}})
+    for (const auto& [p, q] :
+         {std::pair{a, q1}, std::pair{q1, q2}, std::pair{q2, q3}, std::pair{q3, q4}, std::pair{q4, b}})
         AppendLineToOlinesKeepZero(out, GetLineFromTwoPoint(p, q));
     return out;
 }

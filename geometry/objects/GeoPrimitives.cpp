@@ -12,10 +12,7 @@
 
 #include <cmath>
 
-TUserDefPoint MakeUserDefPoint(double x, double y)
-{
-    return {x, y};
-}
+TUserDefPoint MakeUserDefPoint(double x, double y) { return {x, y}; }
 
 TOLines ConcatOlines(const TOLines& a, const TOLines& b)
 {
@@ -158,10 +155,7 @@ TOLines RotateOlines(const TUserDefPoint& c, TOLines& o, double angle)
     return o;
 }
 
-TOLines RotateOlinesAboutPoint(TUserDefPoint c, TOLines& o, double angle)
-{
-    return RotateOlines(c, o, angle);
-}
+TOLines RotateOlinesAboutPoint(TUserDefPoint c, TOLines& o, double angle) { return RotateOlines(c, o, angle); }
 
 TLine RotateLine(const TUserDefPoint& c, const TLine& line, double angle)
 {
@@ -190,10 +184,7 @@ void SetOlinesDeleted(bool flag, TOLines& o)
 static const QString kDeletedStateKey = QStringLiteral("LineLsDeleted=");
 
 namespace {
-QString FlagText(bool flag)
-{
-    return flag ? QStringLiteral("-1") : QStringLiteral("0");
-}
+QString FlagText(bool flag) { return flag ? QStringLiteral("-1") : QStringLiteral("0"); }
 } // namespace
 
 void SetOlinesDeletedKeepingState(bool flag, TOLines& o)
@@ -245,20 +236,11 @@ TOLines ClearOlinesProperty(TOLines& o, bool keepStakes)
 }
 } // namespace
 
-TOLines InitializeOlinesProperty(TOLines& o)
-{
-    return ClearOlinesProperty(o, false);
-}
+TOLines InitializeOlinesProperty(TOLines& o) { return ClearOlinesProperty(o, false); }
 
-TOLines InitializeOlinesPropertyKeepStake(TOLines& o)
-{
-    return ClearOlinesProperty(o, true);
-}
+TOLines InitializeOlinesPropertyKeepStake(TOLines& o) { return ClearOlinesProperty(o, true); }
 
-void SetOlinesLineColor(TColor color, TOLines& o)
-{
-    TOlinesHelper::SetLineColor(o, color);
-}
+void SetOlinesLineColor(TColor color, TOLines& o) { TOlinesHelper::SetLineColor(o, color); }
 
 void SetOlinesSetLineColor(TOLinesSet& s, TColor color)
 {
@@ -268,10 +250,7 @@ void SetOlinesSetLineColor(TOLinesSet& s, TColor color)
 
 namespace {
 // The combined text of the slots: the first 255 characters of lineStr, then pageName.
-QString SlotText(const TLine& line)
-{
-    return line.lineStr.left(kNumericTextLimit) + line.pageName;
-}
+QString SlotText(const TLine& line) { return line.lineStr.left(kNumericTextLimit) + line.pageName; }
 
 QString GetSlot(const TLine& line, QChar open, QChar close)
 {
@@ -302,22 +281,10 @@ void SetSlot(TLine& line, QChar open, QChar close, const QString& value)
 }
 } // namespace
 
-QString GetLineAngleBracketText(const TLine& line)
-{
-    return GetSlot(line, '<', '>');
-}
+QString GetLineAngleBracketText(const TLine& line) { return GetSlot(line, '<', '>'); }
 
-QString GetLineBraceText(const TLine& line)
-{
-    return GetSlot(line, '{', '}');
-}
+QString GetLineBraceText(const TLine& line) { return GetSlot(line, '{', '}'); }
 
-void SetLineAngleBracketText(TLine& line, const QString& value)
-{
-    SetSlot(line, '<', '>', value);
-}
+void SetLineAngleBracketText(TLine& line, const QString& value) { SetSlot(line, '<', '>', value); }
 
-void SetLineBraceText(TLine& line, const QString& value)
-{
-    SetSlot(line, '{', '}', value);
-}
+void SetLineBraceText(TLine& line, const QString& value) { SetSlot(line, '{', '}', value); }

@@ -10,7 +10,7 @@
 // ---- points and objects -----------------------------------------------------
 TUserDefPoint MakeUserDefPoint(double x, double y);
 TOLines ConcatOlines(const TOLines& a, const TOLines& b);
-void AddOlinesToOlines(const TOLines& source, TOLines& target); // no length test
+void AddOlinesToOlines(const TOLines& source, TOLines& target);    // no length test
 void AppendOlinesToOlines(TOLines& target, const TOLines& source); // drops lines shorter than 1e-6
 TOLines ExtractUnflaggedLines(const TOLines& o, const QList<int>& flags);
 

@@ -26,10 +26,7 @@ const bool kStoreInstalled = [] {
 
 namespace {
 
-TUserDefRect ToRect(const TOlinesLimit& l)
-{
-    return {l.MinX, l.MinY, l.MaxX, l.MaxY};
-}
+TUserDefRect ToRect(const TOlinesLimit& l) { return {l.MinX, l.MinY, l.MaxX, l.MaxY}; }
 } // namespace
 
 int GetLinesLastIndex(const TLines& lines)
@@ -66,40 +63,19 @@ int GetLinesGroupLastIndex(const TLines& lines, int group)
     return last >= 1 && lines.Lines[last].LineGroupXh == group ? last : 0;
 }
 
-int CalcuEndLineXh(int index)
-{
-    return GetLinesGroupLastIndex(Mylines(), Mylines().Lines[index].LineGroupXh);
-}
+int CalcuEndLineXh(int index) { return GetLinesGroupLastIndex(Mylines(), Mylines().Lines[index].LineGroupXh); }
 
-int GetMylinesLineCount()
-{
-    return Mylines().LineNumber;
-}
+int GetMylinesLineCount() { return Mylines().LineNumber; }
 
-int GetMylinesGroupCount()
-{
-    return Mylines().LineGroupNumber;
-}
+int GetMylinesGroupCount() { return Mylines().LineGroupNumber; }
 
-int NewMylinesGroupNumber()
-{
-    return ++Mylines().LineGroupNumber;
-}
+int NewMylinesGroupNumber() { return ++Mylines().LineGroupNumber; }
 
-void IncMylinesLineCount()
-{
-    ++Mylines().LineNumber;
-}
+void IncMylinesLineCount() { ++Mylines().LineNumber; }
 
-int GetMylinesGroupFirstIndex(int group)
-{
-    return GetLinesGroupFirstIndex(Mylines(), group);
-}
+int GetMylinesGroupFirstIndex(int group) { return GetLinesGroupFirstIndex(Mylines(), group); }
 
-int GetMylinesGroupLastIndex(int group)
-{
-    return GetLinesGroupLastIndex(Mylines(), group);
-}
+int GetMylinesGroupLastIndex(int group) { return GetLinesGroupLastIndex(Mylines(), group); }
 
 void AddLineToMylines(const TLine& line)
 {
@@ -172,10 +148,7 @@ void AppendOlinesSetToMylines(const TOLinesSet& s)
         AppendOlinesToMylines(s[i]);
 }
 
-void ClearMylinesStore()
-{
-    Mylines() = TLines{};
-}
+void ClearMylinesStore() { Mylines() = TLines{}; }
 
 void DeleteLastLineOfLines(TLines& lines)
 {
@@ -187,70 +160,31 @@ void DeleteLastLineOfLines(TLines& lines)
     lines.Lines.resize(std::min<qsizetype>(old, lines.Lines.size()));
 }
 
-TLine GetMylinesLine(int index)
-{
-    return Mylines().Lines[index];
-}
+TLine GetMylinesLine(int index) { return Mylines().Lines[index]; }
 
-void SetMylinesLine(const TLine& line, int index)
-{
-    Mylines().Lines[index] = line;
-}
+void SetMylinesLine(const TLine& line, int index) { Mylines().Lines[index] = line; }
 
-TUserDefPoint GetMylinesLineStartPoint(int index)
-{
-    return GetLineStartPoint(Mylines().Lines[index]);
-}
+TUserDefPoint GetMylinesLineStartPoint(int index) { return GetLineStartPoint(Mylines().Lines[index]); }
 
-TUserDefPoint GetMylinesLineEndPoint(int index)
-{
-    return GetLineEndPoint(Mylines().Lines[index]);
-}
+TUserDefPoint GetMylinesLineEndPoint(int index) { return GetLineEndPoint(Mylines().Lines[index]); }
 
-TUserDefPoint GetMylinesLineCentre(int index)
-{
-    return Mylines().Lines[index].po;
-}
+TUserDefPoint GetMylinesLineCentre(int index) { return Mylines().Lines[index].po; }
 
-double GetMylinesLineRadius(int index)
-{
-    return Mylines().Lines[index].r;
-}
+double GetMylinesLineRadius(int index) { return Mylines().Lines[index].r; }
 
-int GetMylinesLineGroupTag(int index)
-{
-    return Mylines().Lines[index].LineGroupTag;
-}
+int GetMylinesLineGroupTag(int index) { return Mylines().Lines[index].LineGroupTag; }
 
-void SetMylinesLineColor(int index, TColor color)
-{
-    Mylines().Lines[index].LineColor = color;
-}
+void SetMylinesLineColor(int index, TColor color) { Mylines().Lines[index].LineColor = color; }
 
-void SetMylinesLineUseType(int index, int kind)
-{
-    Mylines().Lines[index].LineGroupUseType = kind;
-}
+void SetMylinesLineUseType(int index, int kind) { Mylines().Lines[index].LineGroupUseType = kind; }
 
-void SetMylinesLineGroupTag(int index, int tag)
-{
-    Mylines().Lines[index].LineGroupTag = tag;
-}
+void SetMylinesLineGroupTag(int index, int tag) { Mylines().Lines[index].LineGroupTag = tag; }
 
-void SetMylinesLineTagD(int index, double tagD)
-{
-    Mylines().Lines[index].tagD = tagD;
-}
+void SetMylinesLineTagD(int index, double tagD) { Mylines().Lines[index].tagD = tagD; }
 
-void SetMylinesLineStr(int index, const QString& text)
-{
-    Mylines().Lines[index].lineStr = text;
-}
+void SetMylinesLineStr(int index, const QString& text) { Mylines().Lines[index].lineStr = text; }
 
-bool IsMylinesLineStraight(int index)
-{
-    return std::abs(Mylines().Lines[index].r) <= 0.001;
-}
+bool IsMylinesLineStraight(int index) { return std::abs(Mylines().Lines[index].r) <= 0.001; }
 
 double GetMylinesArcAngle(int index)
 {
@@ -386,16 +320,10 @@ TOlinesLimit GetMylinesLimit()
     return lim;
 }
 
-TUserDefRect RefreshMylinesExtent()
-{
-    return ToRect(GetMylinesLimit());
-}
+TUserDefRect RefreshMylinesExtent() { return ToRect(GetMylinesLimit()); }
 
 namespace {
-bool IsEverythingInView()
-{
-    return DrawContext().CadMirrorMode || PageShell().IsDrawAll;
-}
+bool IsEverythingInView() { return DrawContext().CadMirrorMode || PageShell().IsDrawAll; }
 
 bool IsLimitInView(const TOlinesLimit& l)
 {
@@ -406,15 +334,9 @@ bool IsLimitInView(const TOlinesLimit& l)
 }
 } // namespace
 
-bool IsLineInView(const TOLines& o)
-{
-    return IsEverythingInView() || IsLimitInView(GetOlinesVisibleLimit(o));
-}
+bool IsLineInView(const TOLines& o) { return IsEverythingInView() || IsLimitInView(GetOlinesVisibleLimit(o)); }
 
-bool IsLineVisible(const TLine& line)
-{
-    return IsEverythingInView() || IsLimitInView(GetLineLimit(line));
-}
+bool IsLineVisible(const TLine& line) { return IsEverythingInView() || IsLimitInView(GetLineLimit(line)); }
 
 void GetPointsRange(const TUserDefPoint& a, const TUserDefPoint& b, double& minX, double& maxX, double& minY,
                     double& maxY)

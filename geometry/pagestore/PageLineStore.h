@@ -89,7 +89,7 @@ TOLinesSet ExtractSelectedOlinesSetFromMylines();
 TOLines GetLastOlinesOfMylines();
 
 // ---- extents and visibility ------------------------------------------------------------
-TOlinesLimit GetMylinesLimit(); // also stored as the page extent
+TOlinesLimit GetMylinesLimit();      // also stored as the page extent
 TUserDefRect RefreshMylinesExtent(); // also stored as the page extent
 bool IsLineInView(const TOLines& o);
 bool IsLineVisible(const TLine& line);

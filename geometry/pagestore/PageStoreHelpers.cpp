@@ -114,20 +114,11 @@ void DeleteTextOlinesAtPoint(const TUserDefPoint& p)
             DeleteMylinesOlinesOfLine(texts[i][1]);
 }
 
-void SetOlinesUseType(TOLines& o, int kind)
-{
-    TOlinesHelper::SetOlinesFunction(o, kind);
-}
+void SetOlinesUseType(TOLines& o, int kind) { TOlinesHelper::SetOlinesFunction(o, kind); }
 
-void SetOlinesColor(TOLines& o, TColor color)
-{
-    TOlinesHelper::SetLineColor(o, color);
-}
+void SetOlinesColor(TOLines& o, TColor color) { TOlinesHelper::SetLineColor(o, color); }
 
-void SelectOlines(TOLines& o)
-{
-    SetOlinesSelected(true, o);
-}
+void SelectOlines(TOLines& o) { SetOlinesSelected(true, o); }
 
 void GetShownLinesOfOlines(const TOLines& o, TOLines& shown)
 {
@@ -170,10 +161,7 @@ void ClearSameStakeLines(TOLines& o)
     o = out;
 }
 
-void DeleteRepeatedLinesOfOlines(const TOLines& o, TOLines& result)
-{
-    result = RemoveRepeatedLinesOfOlines(o);
-}
+void DeleteRepeatedLinesOfOlines(const TOLines& o, TOLines& result) { result = RemoveRepeatedLinesOfOlines(o); }
 
 int GetRandomId()
 {

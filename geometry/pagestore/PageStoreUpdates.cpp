@@ -47,10 +47,7 @@ TStoreScan ScanStore(const TLines& s)
     return scan;
 }
 
-void SetWheelTimer(int elementLines)
-{
-    PageShell().IsNeedWheelTimer = elementLines > 300;
-}
+void SetWheelTimer(int elementLines) { PageShell().IsNeedWheelTimer = elementLines > 300; }
 
 // The store's lines first..last equal, line by line, to the object's lines.
 bool IsRangeSameWithProperty(const TLines& s, int first, int last, const TOLines& o)
@@ -238,10 +235,7 @@ bool IsActivePageStagePage()
     return page.contains(QStringLiteral("使用阶段")) || page.contains(QStringLiteral("施工阶段"));
 }
 
-bool IsActivePageStageOrUsePage()
-{
-    return true;
-}
+bool IsActivePageStageOrUsePage() { return true; }
 
 void WriteOlinesSetBackToMylines(const TOLinesSet& s)
 {
@@ -323,7 +317,8 @@ void AppendOlinesToMylinesIfNew(const TOLines& o)
     const TStoreScan scan = ScanStore(s);
     if (scan.clean) {
         SetWheelTimer(scan.elementLines);
-        ForEachLinesRun(s, [&](int first, int last) { present = present || IsRangeSameWithProperty(s, first, last, o); });
+        ForEachLinesRun(s,
+                        [&](int first, int last) { present = present || IsRangeSameWithProperty(s, first, last, o); });
     } else {
         present = IsOlinesInSet(o, GetMylinesOlinesSet());
     }
@@ -331,15 +326,9 @@ void AppendOlinesToMylinesIfNew(const TOLines& o)
         AppendOlinesToMylines(o);
 }
 
-void RebuildMylinesWithoutGroup(int group)
-{
-    RemoveGroup(group);
-}
+void RebuildMylinesWithoutGroup(int group) { RemoveGroup(group); }
 
-void DeleteLastOlinesFromMylines()
-{
-    RebuildMylinesWithoutGroup(Mylines().LineGroupNumber);
-}
+void DeleteLastOlinesFromMylines() { RebuildMylinesWithoutGroup(Mylines().LineGroupNumber); }
 
 void DeleteSelectedOlinesFromMylines()
 {
@@ -348,10 +337,7 @@ void DeleteSelectedOlinesFromMylines()
                   [](int, const TOLines& o) { return o[1].lsSelected; });
 }
 
-void AddOlinesSetToMylines(const TOLinesSet& s)
-{
-    AppendOlinesSetToMylines(s);
-}
+void AddOlinesSetToMylines(const TOLinesSet& s) { AppendOlinesSetToMylines(s); }
 
 void RemoveInvalidOlinesFromMylines()
 {

@@ -27,10 +27,7 @@ const bool kPlotterInstalled = [] {
     return true;
 }();
 
-QPoint Rounded(const QPointF& p)
-{
-    return {int(std::lround(p.x())), int(std::lround(p.y()))};
-}
+QPoint Rounded(const QPointF& p) { return {int(std::lround(p.x())), int(std::lround(p.y()))}; }
 
 // A filled dot of radius r (drawing units) about p.
 void DrawDot(TCanvas& canvas, const TUserDefPoint& p, double r, TColor colour)
@@ -48,15 +45,9 @@ void DrawDot(TCanvas& canvas, const TUserDefPoint& p, double r, TColor colour)
 }
 } // namespace
 
-void RegisterPlotLineSymbol(int kind, TPlotSymbolFunc f)
-{
-    SymbolTable().insert(kind, std::move(f));
-}
+void RegisterPlotLineSymbol(int kind, TPlotSymbolFunc f) { SymbolTable().insert(kind, std::move(f)); }
 
-void UnregisterPlotLineSymbol(int kind)
-{
-    SymbolTable().remove(kind);
-}
+void UnregisterPlotLineSymbol(int kind) { SymbolTable().remove(kind); }
 
 bool IsPlainDrawnKind(int kind)
 {

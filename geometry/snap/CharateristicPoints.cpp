@@ -16,31 +16,16 @@
 namespace {
 constexpr int kHiddenTag = 999;
 
-bool IsHidden(const TLine& l)
-{
-    return l.tag1 == kHiddenTag;
-}
+bool IsHidden(const TLine& l) { return l.tag1 == kHiddenTag; }
 
 // Element 0 unused, points from index 1.
-TPointsSet NewPointArray()
-{
-    return TPointsSet{TUserDefPoint{}};
-}
+TPointsSet NewPointArray() { return TPointsSet{TUserDefPoint{}}; }
 
-TUserDefPoint Start(const TLine& l)
-{
-    return GetLineStartPoint(l);
-}
+TUserDefPoint Start(const TLine& l) { return GetLineStartPoint(l); }
 
-TUserDefPoint End(const TLine& l)
-{
-    return GetLineEndPoint(l);
-}
+TUserDefPoint End(const TLine& l) { return GetLineEndPoint(l); }
 
-double Dist(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    return std::hypot(a.X - b.X, a.Y - b.Y);
-}
+double Dist(const TUserDefPoint& a, const TUserDefPoint& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
 // Distance of p from the infinite line through a straight line.
 double DistanceToStraight(const TUserDefPoint& p, const TLine& l)
@@ -103,21 +88,12 @@ bool IsCrossingSkippedKind(int kind)
     return kind == 20 || kind == 8 || kind == 1605 || kind == 1606 || kind == 110 || kind == 111;
 }
 
-TUserDefPoint LastPicked(const TPointsSet& picked, int count)
-{
-    return picked[count];
-}
+TUserDefPoint LastPicked(const TPointsSet& picked, int count) { return picked[count]; }
 
-bool HasPicked(const TPointsSet& picked, int count)
-{
-    return count >= 1 && count < picked.size();
-}
+bool HasPicked(const TPointsSet& picked, int count) { return count >= 1 && count < picked.size(); }
 } // namespace
 
-void ClearCharateristicPoints()
-{
-    CharateristicPointsSet() = TCharateristicPointsSet();
-}
+void ClearCharateristicPoints() { CharateristicPointsSet() = TCharateristicPointsSet(); }
 
 TPointsSet GetMylinesEndPoints()
 {
@@ -138,8 +114,8 @@ TPointsSet GetMylinesMiddlePoints()
     TPointsSet out = NewPointArray();
     for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
         const TLine& l = s.Lines[i];
-        if (IsCircleLine(l) || l.LineGroupUseType == 110 || (l.r == 0 && l.LineGroupUseType == 1605) ||
-            IsHidden(l) || l.lsDeleted)
+        if (IsCircleLine(l) || l.LineGroupUseType == 110 || (l.r == 0 && l.LineGroupUseType == 1605) || IsHidden(l) ||
+            l.lsDeleted)
             continue;
         out << GetLineMiddlePoint(l);
     }

@@ -41,10 +41,7 @@ TOlinesSetSet& redoStack()
     return s;
 }
 
-bool isEmptyStep(const TOLinesSet& s)
-{
-    return s.size() < 2;
-}
+bool isEmptyStep(const TOLinesSet& s) { return s.size() < 2; }
 
 void push(TOlinesSetSet& stack, const TOLinesSet& step)
 {
@@ -104,20 +101,11 @@ void makeUnique(const TOLinesSet& existing, int kind, TLine& first, const QStrin
 }
 } // namespace
 
-TOLinesSet& CopiedOlinesSet()
-{
-    return copied();
-}
+TOLinesSet& CopiedOlinesSet() { return copied(); }
 
-TOlinesSetSet& UndoOlinesSetSet()
-{
-    return undoStack();
-}
+TOlinesSetSet& UndoOlinesSetSet() { return undoStack(); }
 
-TOlinesSetSet& RedoOlinesSetSet()
-{
-    return redoStack();
-}
+TOlinesSetSet& RedoOlinesSetSet() { return redoStack(); }
 
 void SetUndoCommandEnabled(bool value)
 {
@@ -180,7 +168,7 @@ void MakePastedNamesUnique(TProjectManager& manager, TOLinesSet& set)
             const TOLinesSet existing = ProjectObjectsOfKind(manager, kind);
             makeUnique(existing, kind, first, QStringLiteral("Name="), true);
             int id = 1;
-            for (bool used = true; used; ) {
+            for (bool used = true; used;) {
                 used = false;
                 for (qsizetype k = 1; k < existing.size() && !used; ++k)
                     if (existing[k].size() > 1 &&
@@ -239,15 +227,9 @@ void TClipboardCommands::CopyCommand()
     S.Modes.ResetDrawingModesAndSelection();
 }
 
-void TClipboardCommands::CutCommand()
-{
-    RemoveSelection(CopySelection(true));
-}
+void TClipboardCommands::CutCommand() { RemoveSelection(CopySelection(true)); }
 
-void TClipboardCommands::DeleteCommand()
-{
-    RemoveSelection(CopySelection(false));
-}
+void TClipboardCommands::DeleteCommand() { RemoveSelection(CopySelection(false)); }
 
 void TClipboardCommands::ClearCommand()
 {
@@ -350,15 +332,17 @@ void TClipboardCommands::CopyAsPictureCommand()
         ShowMessageBox(QStringLiteral("只能拷贝被选择矩形框中的位图，拷贝失败！"), MB_OK | MB_ICONWARNING);
         return;
     }
-    const TOLinesSet frames =
-        GetMylinesOlinesSetWhere([](const TLine& l) { return l.lsSelected && (l.LineGroupUseType == 3 || l.LineGroupUseType == 28); });
+    const TOLinesSet frames = GetMylinesOlinesSetWhere(
+        [](const TLine& l) { return l.lsSelected && (l.LineGroupUseType == 3 || l.LineGroupUseType == 28); });
     if (frames.size() != 2 || frames[1].size() < 2) {
         ShowMessageBox(QStringLiteral("只能选择一个矩形框中的位图，拷贝失败！"), MB_OK | MB_ICONWARNING);
         return;
     }
     const TOlinesLimit box = GetOlinesLimit(frames[1]);
-    const int w = int(std::lround(S.Window.PixelsToUserLength(1) > 0 ? (box.MaxX - box.MinX) / S.Window.PixelsToUserLength(1) : 0));
-    const int h = int(std::lround(S.Window.PixelsToUserLength(1) > 0 ? (box.MaxY - box.MinY) / S.Window.PixelsToUserLength(1) : 0));
+    const int w = int(
+        std::lround(S.Window.PixelsToUserLength(1) > 0 ? (box.MaxX - box.MinX) / S.Window.PixelsToUserLength(1) : 0));
+    const int h = int(
+        std::lround(S.Window.PixelsToUserLength(1) > 0 ? (box.MaxY - box.MinY) / S.Window.PixelsToUserLength(1) : 0));
     if (w < 1 || h < 1)
         return;
     QImage picture(w, h, QImage::Format_RGB32);

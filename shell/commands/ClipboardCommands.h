@@ -31,13 +31,13 @@ class TClipboardCommands
 public:
     explicit TClipboardCommands(TEditingSession& session) : S(session) {}
 
-    void CutCommand();          // 14
-    void CopyCommand();         // 15
-    void PasteCommand();        // 16
-    void DeleteCommand();       // 17
-    void UndoCommand();         // 18
-    void RedoCommand();         // 19
-    void ClearCommand();        // 20
+    void CutCommand();           // 14
+    void CopyCommand();          // 15
+    void PasteCommand();         // 16
+    void DeleteCommand();        // 17
+    void UndoCommand();          // 18
+    void RedoCommand();          // 19
+    void ClearCommand();         // 20
     void CopyAsPictureCommand(); // 22
 
     // The picture of the page inside a frame object (frame top-left corner at

@@ -21,10 +21,7 @@
 namespace {
 constexpr double kSame = 1e-4;
 
-bool samePoint(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    return GetDistanceOfTwoPoint(a, b) < kSame;
-}
+bool samePoint(const TUserDefPoint& a, const TUserDefPoint& b) { return GetDistanceOfTwoPoint(a, b) < kSame; }
 
 void appendUnique(TPointsSet& points, const TUserDefPoint& p)
 {
@@ -34,10 +31,7 @@ void appendUnique(TPointsSet& points, const TUserDefPoint& p)
     points.append(p);
 }
 
-bool isFullCircle(const TLine& l)
-{
-    return std::abs(l.r) >= 1e-6 && samePoint(l.ExtractPoint(0), l.ExtractPoint(1));
-}
+bool isFullCircle(const TLine& l) { return std::abs(l.r) >= 1e-6 && samePoint(l.ExtractPoint(0), l.ExtractPoint(1)); }
 
 // The object holding store line `index` with that line replaced by `pieces`.
 void ReplaceLineInItsObject(int index, const TOLines& pieces)
@@ -59,15 +53,9 @@ void ReplaceLineInItsObject(int index, const TOLines& pieces)
 
 // ---- selection helpers ------------------------------------------------------------------
 
-bool TEditActions::isThereAreObjectSelected()
-{
-    return GetSelectedLinesCount() > 0;
-}
+bool TEditActions::isThereAreObjectSelected() { return GetSelectedLinesCount() > 0; }
 
-int TEditActions::GetSelectedOlinesNumber()
-{
-    return GetSelectedOlinesCount();
-}
+int TEditActions::GetSelectedOlinesNumber() { return GetSelectedOlinesCount(); }
 
 void MoveSelectedOlinesInMylines(double dx, double dy)
 {

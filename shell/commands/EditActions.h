@@ -57,8 +57,8 @@ public:
 private:
     bool PickPhaseClick(const QPointF& pos);
     void PolyLineEditMouseDown(const TUserDefPoint& u, const QPointF& pos);
-    int m_vertexGroup = 0;  // object whose vertex is dragged (0: none)
-    int m_vertexLine = 0;   // line number within the object
+    int m_vertexGroup = 0; // object whose vertex is dragged (0: none)
+    int m_vertexLine = 0;  // line number within the object
     bool m_vertexAtStart = false;
     void StartSelectionMode(bool& flag, bool alwaysPick);
     TPointsSet& Points() { return S.Modes.MouseDownPoints; }

@@ -12,13 +12,9 @@ class TEditingCommands
 {
 public:
     TEditingCommands(TEditingSession session, std::shared_ptr<IProjectFileChooser> chooser)
-        : Session(session)
-        , Clipboard(Session)
-        , Edit(Session)
-        , Project(session.Manager, std::move(chooser))
-        , Pages(Session)
-    {
-    }
+        : Session(session), Clipboard(Session), Edit(Session), Project(session.Manager, std::move(chooser)),
+          Pages(Session)
+    {}
     // Registers every command id these routines own (replacing earlier
     // registrations of the same ids).
     void Register()

@@ -14,16 +14,12 @@ void TProjectLineStreamStore::AppendLineStream(TLine& line, const QByteArray& by
 }
 
 TLineStreamStoreScope::TLineStreamStoreScope(TProjectManager& manager)
-    : m_store(manager)
-    , m_previous(GetLineStreamStore())
+    : m_store(manager), m_previous(GetLineStreamStore())
 {
     SetLineStreamStore(&m_store);
 }
 
-TLineStreamStoreScope::~TLineStreamStoreScope()
-{
-    SetLineStreamStore(m_previous);
-}
+TLineStreamStoreScope::~TLineStreamStoreScope() { SetLineStreamStore(m_previous); }
 
 TOLinesSet ProjectObjectsOfKind(TProjectManager& manager, int kind)
 {

@@ -28,9 +28,8 @@ class TEditingWiring : public QObject
 {
 public:
     TEditingWiring(TMainFormDrawing& drawing)
-        : QObject(&drawing.Form())
-        , D(drawing)
-        , Commands(TEditingSession{drawing.Modes, drawing, drawing.Form().Manager(),
+        : QObject(&drawing.Form()), D(drawing),
+          Commands(TEditingSession{drawing.Modes, drawing, drawing.Form().Manager(),
                                    [f = &drawing.Form()] { f->ZoomAll(); }},
                    std::make_shared<TDialogFileChooser>(&drawing.Form()))
     {
@@ -117,7 +116,7 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
-            const TMouseButton b = e->button() == Qt::RightButton  ? TMouseButton::mbRight
+            const TMouseButton b = e->button() == Qt::RightButton    ? TMouseButton::mbRight
                                    : e->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
                                                                      : TMouseButton::mbLeft;
             TShiftState s = b == TMouseButton::mbLeft ? ssLeft : b == TMouseButton::mbRight ? ssRight : ssMiddle;
@@ -147,8 +146,7 @@ protected:
             if (Commands.Edit.MouseMove(m_mouse))
                 D.Form().MPaintBox()->update(); // the previews follow the mouse
             return false;
-        default:
-            return false;
+        default: return false;
         }
     }
 };

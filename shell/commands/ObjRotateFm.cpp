@@ -19,10 +19,7 @@ class TNumberEditGuard : public QObject
 {
 public:
     TNumberEditGuard(QLineEdit* edit, bool isAngle)
-        : QObject(edit)
-        , m_edit(edit)
-        , m_isAngle(isAngle)
-        , m_last(edit->text())
+        : QObject(edit), m_edit(edit), m_isAngle(isAngle), m_last(edit->text())
     {
         edit->installEventFilter(this);
         QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { Check(t); });
@@ -57,8 +54,7 @@ private:
 };
 } // namespace
 
-TobjRotateFm::TobjRotateFm(QWidget* parent)
-    : QDialog(parent)
+TobjRotateFm::TobjRotateFm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("objRotateFm"));
     setWindowTitle(QStringLiteral("对象旋转"));
@@ -113,10 +109,7 @@ void TobjRotateFm::OkClick()
     done(1);
 }
 
-void TobjRotateFm::CloseClick()
-{
-    done(2);
-}
+void TobjRotateFm::CloseClick() { done(2); }
 
 void TobjRotateFm::Run(const TLine& line, TUserDefPoint& base, double& angle, QWidget* parent)
 {

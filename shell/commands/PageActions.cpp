@@ -22,9 +22,7 @@ namespace {
 const QString kDeleteQuestion = QStringLiteral("注意：删除页面将不能恢复，是否继续删除？");
 }
 
-TyemiamGuanLiFm::TyemiamGuanLiFm(TProjectManager& manager, QWidget* parent)
-    : QDialog(parent)
-    , m_manager(manager)
+TyemiamGuanLiFm::TyemiamGuanLiFm(TProjectManager& manager, QWidget* parent) : QDialog(parent), m_manager(manager)
 {
     setObjectName(QStringLiteral("yemiamGuanLiFm"));
     setWindowTitle(QStringLiteral("图形页面分析与管理"));
@@ -175,10 +173,7 @@ void TPageActions::TreeView1Click(int nodeIndex)
     S.Window.Redraw();
 }
 
-void TPageActions::actAppendPage()
-{
-    S.Manager.AppendOlinesSetToPageOlinesSet(TOLinesSet{}, true);
-}
+void TPageActions::actAppendPage() { S.Manager.AppendOlinesSetToPageOlinesSet(TOLinesSet{}, true); }
 
 void TPageActions::actInsertPage()
 {

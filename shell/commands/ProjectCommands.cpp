@@ -39,8 +39,7 @@ QString TDialogFileChooser::ChooseSaveFile(const QString& title, const QString& 
 }
 
 TProjectCommands::TProjectCommands(TProjectManager& manager, std::shared_ptr<IProjectFileChooser> chooser)
-    : m_manager(manager)
-    , m_chooser(std::move(chooser))
+    : m_manager(manager), m_chooser(std::move(chooser))
 {
     if (!m_manager.Hooks().AskSaveFileName) {
         std::weak_ptr<IProjectFileChooser> weak = m_chooser;
@@ -57,12 +56,9 @@ bool TProjectCommands::AskSaveCurrentProject()
     if (!m_manager.IsNeedSaveProject())
         return true;
     switch (ShowMessageBox(QStringLiteral("是否保存当前工程？"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        return m_manager.SaveProject();
-    case IDNO:
-        return true;
-    default:
-        return false;
+    case IDYES: return m_manager.SaveProject();
+    case IDNO: return true;
+    default: return false;
     }
 }
 
@@ -84,10 +80,7 @@ void TProjectCommands::OpenProjectCommand()
         m_manager.OpenProject(file);
 }
 
-void TProjectCommands::SaveProjectCommand()
-{
-    m_manager.SaveProject();
-}
+void TProjectCommands::SaveProjectCommand() { m_manager.SaveProject(); }
 
 void TProjectCommands::SaveProjectAsCommand()
 {

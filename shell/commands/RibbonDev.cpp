@@ -39,16 +39,10 @@ enum Category
 const char* const kTagProperty = "Tag";
 const char* const kCategoryProperty = "Category";
 
-int TagOf(const QAction* a)
-{
-    return a ? a->property(kTagProperty).toInt() : 0;
-}
+int TagOf(const QAction* a) { return a ? a->property(kTagProperty).toInt() : 0; }
 } // namespace
 
-TfrmRibbonDev* RibbonWindow()
-{
-    return g_ribbonWindow;
-}
+TfrmRibbonDev* RibbonWindow() { return g_ribbonWindow; }
 
 // Lays out the buttons of one ribbon group: small buttons in columns of
 // three, large buttons over the full height, separators between segments.
@@ -59,8 +53,7 @@ struct TfrmRibbonDev::GroupBuilder
     int col = 0;
     int row = 0;
 
-    GroupBuilder(TfrmRibbonDev* window, QHBoxLayout* tabRow, const QString& title)
-        : w(window)
+    GroupBuilder(TfrmRibbonDev* window, QHBoxLayout* tabRow, const QString& title) : w(window)
     {
         auto* frame = new QFrame;
         frame->setObjectName(title);
@@ -132,8 +125,7 @@ struct TfrmRibbonDev::GroupBuilder
     }
 };
 
-TfrmRibbonDev::TfrmRibbonDev(QWidget* parent)
-    : QMainWindow(parent)
+TfrmRibbonDev::TfrmRibbonDev(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmRibbonDev"));
     setWindowTitle(QStringLiteral("TARVOLA 2016"));
@@ -480,10 +472,7 @@ void TfrmRibbonDev::DockMainForm(QWidget* mainForm)
     setWindowTitle(QStringLiteral("TARVOLA 2017"));
 }
 
-void TfrmRibbonDev::PopupPaintBoxMenu()
-{
-    m_paintBoxMenu->popup(QCursor::pos());
-}
+void TfrmRibbonDev::PopupPaintBoxMenu() { m_paintBoxMenu->popup(QCursor::pos()); }
 
 void TfrmRibbonDev::SetDocumentName(const QString& value)
 {
@@ -582,15 +571,9 @@ void TfrmRibbonDev::SetItemDown(quint32 commandId, bool value)
     }
 }
 
-void TfrmRibbonDev::BeginRecentUpdate()
-{
-    m_appMenu->setUpdatesEnabled(false);
-}
+void TfrmRibbonDev::BeginRecentUpdate() { m_appMenu->setUpdatesEnabled(false); }
 
-void TfrmRibbonDev::EndRecentUpdate()
-{
-    m_appMenu->setUpdatesEnabled(true);
-}
+void TfrmRibbonDev::EndRecentUpdate() { m_appMenu->setUpdatesEnabled(true); }
 
 void TfrmRibbonDev::ClearRecent()
 {

@@ -133,10 +133,7 @@ TUICommandInfo UICommandInfo(quint32 commandId)
     return {0, {}, {}, false};
 }
 
-QString UICommandCaption(quint32 commandId)
-{
-    return UICommandInfo(commandId).Caption;
-}
+QString UICommandCaption(quint32 commandId) { return UICommandInfo(commandId).Caption; }
 
 void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExecute)
 {

@@ -3,7 +3,7 @@
 #include "RibbonDev.h"
 #include "UIRibbonCommandManger.h"
 
-#include "PinCha.h"
+#include "traverse/PinCha.h"
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
@@ -26,10 +26,7 @@ TSurveyFormRunner SetSurveyFormRunner(TSurveyFormRunner runner)
     return previous;
 }
 
-int ShowSurveyFormModal(QDialog& form)
-{
-    return Runner() ? Runner()(form) : form.exec();
-}
+int ShowSurveyFormModal(QDialog& form) { return Runner() ? Runner()(form) : form.exec(); }
 
 void RunPinChaTool()
 {
@@ -37,9 +34,9 @@ void RunPinChaTool()
     // form without a result leaves the page as it was.
     bool clearPage = false;
     if (GetMylinesGroupCount() > 0) {
-        const int answer = ShowMessageBox(
-            QStringLiteral("建议：在操作此命令前，先删除当前页面中所有图形对象，是否刪除所有对象？"),
-            MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int answer =
+            ShowMessageBox(QStringLiteral("建议：在操作此命令前，先删除当前页面中所有图形对象，是否刪除所有对象？"),
+                           MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL)
             return;
         clearPage = answer == IDYES;

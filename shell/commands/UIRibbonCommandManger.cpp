@@ -8,15 +8,9 @@ IUICommamdsHelper* g_helper = nullptr;
 const QString kGalleryPadding = QStringLiteral("       ");
 } // namespace
 
-IUICommamdsHelper* UICommandsHelper()
-{
-    return g_helper;
-}
+IUICommamdsHelper* UICommandsHelper() { return g_helper; }
 
-void SetUICommandsHelper(IUICommamdsHelper* helper)
-{
-    g_helper = helper;
-}
+void SetUICommandsHelper(IUICommamdsHelper* helper) { g_helper = helper; }
 
 QKeySequence TextToShortCut(const QString& text)
 {
@@ -31,21 +25,17 @@ QKeySequence TextToShortCut(const QString& text)
     if (seq.count() != 1)
         return {};
     const Qt::Key key = seq[0].key();
-    if (key == Qt::Key_unknown || key == 0 || key == Qt::Key_Control || key == Qt::Key_Shift ||
-        key == Qt::Key_Alt || key == Qt::Key_Meta)
+    if (key == Qt::Key_unknown || key == 0 || key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+        key == Qt::Key_Meta)
         return {};
     return seq;
 }
 
 TUIRibbonCommandManger::TUIRibbonCommandManger()
     : TQService(QUuid::createUuid(), QStringLiteral("UIRibbonCommandManger"))
-{
-}
+{}
 
-TUIRibbonCommandManger::~TUIRibbonCommandManger()
-{
-    Clear();
-}
+TUIRibbonCommandManger::~TUIRibbonCommandManger() { Clear(); }
 
 void* TUIRibbonCommandManger::QueryInterface(const QUuid& iid)
 {

@@ -4,7 +4,7 @@
 // keyboard shortcuts and gallery items under ids; the ribbon window hands
 // clicks, shortcuts and gallery picks to it by id. It knows nothing of what a
 // command does.
-#include "host/QPluginsEx.h"
+#include "services/QPluginsEx.h"
 
 #include <QHash>
 #include <QKeySequence>

@@ -21,15 +21,9 @@
 namespace {
 constexpr double kSamePoint = 1e-4;
 
-bool IsNan(const TUserDefPoint& p)
-{
-    return std::isnan(p.X) || std::isnan(p.Y);
-}
+bool IsNan(const TUserDefPoint& p) { return std::isnan(p.X) || std::isnan(p.Y); }
 
-TOLines OneLineObject(const TLine& line)
-{
-    return TOLines{TLine{}, line};
-}
+TOLines OneLineObject(const TLine& line) { return TOLines{TLine{}, line}; }
 
 // Four lines P1 -> (P3.X, P1.Y) -> P3 -> (P1.X, P3.Y) -> P1.
 TOLines RectangleOlines(const TUserDefPoint& p1, const TUserDefPoint& p3)
@@ -49,10 +43,7 @@ void NormalizeSingleLineKind(TOLines& o)
     o[1].LineGroupUseType = o[1].IsCircle() ? 2 : 1;
 }
 
-TDrawingModes::TDrawingModes(IDrawingWindow& window)
-    : W(window)
-{
-}
+TDrawingModes::TDrawingModes(IDrawingWindow& window) : W(window) {}
 
 bool TDrawingModes::AnyDrawingMode() const
 {
@@ -186,10 +177,7 @@ void TDrawingModes::CollectPoint(const TUserDefPoint& u)
     RubberEndPt = W.UserToScreen(u);
 }
 
-void TDrawingModes::AppendNewObject(TOLines o)
-{
-    AppendOlinesToMylines(o);
-}
+void TDrawingModes::AppendNewObject(TOLines o) { AppendOlinesToMylines(o); }
 
 void TDrawingModes::SelectLastObject()
 {
@@ -228,15 +216,9 @@ bool TDrawingModes::CreatePolyLineOlinesOf(bool everyPair)
     return true;
 }
 
-bool TDrawingModes::CreatePolyLineOlines()
-{
-    return CreatePolyLineOlinesOf(false);
-}
+bool TDrawingModes::CreatePolyLineOlines() { return CreatePolyLineOlinesOf(false); }
 
-bool TDrawingModes::CreatePolyLineOlinesEx()
-{
-    return CreatePolyLineOlinesOf(true);
-}
+bool TDrawingModes::CreatePolyLineOlinesEx() { return CreatePolyLineOlinesOf(true); }
 
 // ---- mouse down -------------------------------------------------------------------------------
 
@@ -372,8 +354,8 @@ void TDrawingModes::ArcLineMouseDown(const TUserDefPoint& u)
     TLine line = GetLineFromTwoPoint(p1, p3);
     bool made = true;
     const double cross = (p2.X - p1.X) * (p3.Y - p1.Y) - (p2.Y - p1.Y) * (p3.X - p1.X);
-    const bool collinear = std::abs(cross) <= 1e-12 * std::max(1.0, GetDistanceOfTwoPoint(p1, p2) *
-                                                                         GetDistanceOfTwoPoint(p1, p3));
+    const bool collinear =
+        std::abs(cross) <= 1e-12 * std::max(1.0, GetDistanceOfTwoPoint(p1, p2) * GetDistanceOfTwoPoint(p1, p3));
     if (GetDistanceOfTwoPoint(p1, p3) > kSamePoint && IsPointOnLineOrArc(p2, line)) {
         line.LineGroupUseType = 1; // P2 on the chord: the straight line P1-P3
     } else if (collinear || IsSamePoint(p1, p2) || IsSamePoint(p2, p3) || IsSamePoint(p1, p3)) {

@@ -27,15 +27,9 @@ TOLines ObjectAtPoint(const TUserDefPoint& p)
     return {};
 }
 
-QString Num(double v)
-{
-    return FloatToStr(v);
-}
+QString Num(double v) { return FloatToStr(v); }
 
-double Round(double v, int digits)
-{
-    return RoundToDigits(v, digits);
-}
+double Round(double v, int digits) { return RoundToDigits(v, digits); }
 } // namespace
 
 void FinishPolyLineByDoubleClick(TDrawingModes& modes, TProjectManager& manager)
@@ -65,7 +59,8 @@ void FinishPolyLineByDoubleClick(TDrawingModes& modes, TProjectManager& manager)
                 }
             }
             SetLineValue(o[1], QStringLiteral("IsNotShow="), 1);
-            SetLineValue(o[1], QStringLiteral("ShowH="), w ? GetLineValue(w->measureLine, QStringLiteral("ShowH=")) : 0);
+            SetLineValue(o[1], QStringLiteral("ShowH="),
+                         w ? GetLineValue(w->measureLine, QStringLiteral("ShowH=")) : 0);
             SetOlinesLineColor(kBlue, o);
             AppendOlinesToMylines(o);
         } else if (o.size() > 1) {
@@ -111,11 +106,17 @@ QList<QStringList> BuildElementInternalForceTable(int kind, const TOLines& eleme
     QStringList titles{QStringLiteral("单元号")};
     switch (kind) {
     case 1:
-        titles << " Ni(kN)" << " Qi(kN)" << " Mi(kN.m)" << " Nj(kN)" << " Qj(kN)" << " Mj(kN.m)";
+        titles << " Ni(kN)"
+               << " Qi(kN)"
+               << " Mi(kN.m)"
+               << " Nj(kN)"
+               << " Qj(kN)"
+               << " Mj(kN.m)";
         break;
     case 2:
-        titles << " Ui(*1000)" << " Vi(*1000)" << QStringLiteral(" θi(*1000)") << " Uj(*1000)" << " Vj(*1000)"
-               << QStringLiteral(" θj(*1000)");
+        titles << " Ui(*1000)"
+               << " Vi(*1000)" << QStringLiteral(" θi(*1000)") << " Uj(*1000)"
+               << " Vj(*1000)" << QStringLiteral(" θj(*1000)");
         break;
     case 3:
         titles << QStringLiteral("节点i") << QStringLiteral("节点j") << QStringLiteral("弹模(kN/m2)")
@@ -126,10 +127,12 @@ QList<QStringList> BuildElementInternalForceTable(int kind, const TOLines& eleme
         titles << " Ni(kN)" << QStringLiteral(" σ(Mpa)") << QStringLiteral(" σmax(Mpa)") << QStringLiteral("安全系数");
         break;
     case 7:
-        titles << " Cigma_is(MPa)" << " Cigma_ix(MPa)" << " Cigma_js(MPa)" << " Cigma_jx(MPa)";
+        titles << " Cigma_is(MPa)"
+               << " Cigma_ix(MPa)"
+               << " Cigma_js(MPa)"
+               << " Cigma_jx(MPa)";
         break;
-    default:
-        return {};
+    default: return {};
     }
     QList<QStringList> table{titles};
     for (qsizetype i = 1; i < elements.size(); ++i) {
@@ -142,8 +145,9 @@ QList<QStringList> BuildElementInternalForceTable(int kind, const TOLines& eleme
                 row << Num(v(l, kind == 1 ? keys1[k] : keys2[k]));
         } else if (kind == 3) {
             const auto small = [](double x) { return x > 0.1 ? RoundToDigits(x, 3) : x; };
-            row << QString::number(l.tag1) << QString::number(l.tag2) << Num(v(l, "em=")) << Num(Round(GetLineLength(l), 3))
-                << Num(small(v(l, "a="))) << Num(small(v(l, "iy="))) << Num(v(l, "r="));
+            row << QString::number(l.tag1) << QString::number(l.tag2) << Num(v(l, "em="))
+                << Num(Round(GetLineLength(l), 3)) << Num(small(v(l, "a="))) << Num(small(v(l, "iy=")))
+                << Num(v(l, "r="));
         } else if (kind == 6) {
             const double flag = v(l, "!=");
             if (flag != 0 && flag != 1)
@@ -156,7 +160,10 @@ QList<QStringList> BuildElementInternalForceTable(int kind, const TOLines& eleme
             const double ni = v(l, "f1="), mi = v(l, "f3="), nj = v(l, "f4="), mj = v(l, "f6=");
             const double a = v(l, "a="), in = v(l, "iy="), yc = v(l, "yc="), yb = v(l, "h=") - yc;
             if (a == 0 || in == 0) {
-                row << "0" << "0" << "0" << "0";
+                row << "0"
+                    << "0"
+                    << "0"
+                    << "0";
             } else {
                 row << Num(Round((-ni / a + mi * yc / in) / 1000, 2)) << Num(Round((-ni / a - mi * yb / in) / 1000, 2))
                     << Num(Round((nj / a - mj * yc / in) / 1000, 2)) << Num(Round((nj / a + mj * yb / in) / 1000, 2));

@@ -20,9 +20,7 @@ namespace {
 class TRubberOverlay : public QWidget
 {
 public:
-    TRubberOverlay(QWidget* surface, const TRubberBand& band)
-        : QWidget(surface)
-        , m_band(band)
+    TRubberOverlay(QWidget* surface, const TRubberBand& band) : QWidget(surface), m_band(band)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -44,23 +42,16 @@ protected:
         QPainter p(this);
         p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
         switch (m_band.shape) {
-        case TRubberBand::Line:
-            p.drawLine(m_band.p1, m_band.p2);
-            break;
-        case TRubberBand::Rectangle:
-            p.drawRect(QRectF(m_band.p1, m_band.p2).normalized());
-            break;
-        case TRubberBand::Ellipse:
-            p.drawEllipse(QRectF(m_band.p1, m_band.p2).normalized());
-            break;
+        case TRubberBand::Line: p.drawLine(m_band.p1, m_band.p2); break;
+        case TRubberBand::Rectangle: p.drawRect(QRectF(m_band.p1, m_band.p2).normalized()); break;
+        case TRubberBand::Ellipse: p.drawEllipse(QRectF(m_band.p1, m_band.p2).normalized()); break;
         case TRubberBand::ThreePointArc: {
             QPainterPath path(m_band.p1);
             path.quadTo(2 * m_band.p2 - (m_band.p1 + m_band.p3) / 2, m_band.p3);
             p.drawPath(path);
             break;
         }
-        case TRubberBand::None:
-            break;
+        case TRubberBand::None: break;
         }
     }
 
@@ -93,18 +84,14 @@ TShiftState ShiftOf(const QMouseEvent* e, bool isDouble)
 TMouseButton ButtonOf(const QMouseEvent* e)
 {
     switch (e->button()) {
-    case Qt::RightButton:
-        return TMouseButton::mbRight;
-    case Qt::MiddleButton:
-        return TMouseButton::mbMiddle;
-    default:
-        return TMouseButton::mbLeft;
+    case Qt::RightButton: return TMouseButton::mbRight;
+    case Qt::MiddleButton: return TMouseButton::mbMiddle;
+    default: return TMouseButton::mbLeft;
     }
 }
 } // namespace
 
-TMainFormDrawing::TMainFormDrawing(TMainForm& form)
-    : F(form)
+TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
 {
     QWidget* surface = F.MPaintBox();
     surface->setMouseTracking(true);
@@ -143,10 +130,7 @@ TMainFormDrawing::~TMainFormDrawing()
     SetObjectDispatchHost({});
 }
 
-TUserDefPoint TMainFormDrawing::ScreenToUser(const QPointF& p)
-{
-    return F.GetUserPoint({p.x(), p.y()});
-}
+TUserDefPoint TMainFormDrawing::ScreenToUser(const QPointF& p) { return F.GetUserPoint({p.x(), p.y()}); }
 
 QPointF TMainFormDrawing::UserToScreen(const TUserDefPoint& p)
 {
@@ -160,39 +144,29 @@ TUserDefPoint TMainFormDrawing::SnapPoint(const QPointF& screen, double mouseDow
     TSnapRequest rq;
     rq.Picked = Modes.MouseDownPoints;
     rq.PickedCount = Modes.MouseDownCount;
-    rq.OrthoApplies = !(m.isSelectObjectMode || m.isRectangleMode || m.isCircleMode || m.isArcMode ||
-                        m.isTrimObjectMode || m.isExtendObjectMode || m.isAngleDimensionMode ||
-                        m.isCrossingPickOutlineMode || m.isWindowPickOutlineMode) &&
-                      !(m.isDimensionMode && Modes.MouseDownCount >= 2);
+    rq.OrthoApplies =
+        !(m.isSelectObjectMode || m.isRectangleMode || m.isCircleMode || m.isArcMode || m.isTrimObjectMode ||
+          m.isExtendObjectMode || m.isAngleDimensionMode || m.isCrossingPickOutlineMode || m.isWindowPickOutlineMode) &&
+        !(m.isDimensionMode && Modes.MouseDownCount >= 2);
     rq.ToScreen = [this](const TUserDefPoint& p) { return UserToScreen(p); };
     rq.ToUser = [this](const QPointF& p) { return ScreenToUser(p); };
     int cursor = 0;
-    const TUserDefPoint u =
-        GetSnapedMsUserPoint(screen, mouseDownFlag, F.Manager().GetActiveWindowData(), rq, &cursor);
+    const TUserDefPoint u = GetSnapedMsUserPoint(screen, mouseDownFlag, F.Manager().GetActiveWindowData(), rq, &cursor);
     if (cursor != 0)
         SetDrawCursor(cursor);
     return u;
 }
 
-void TMainFormDrawing::ClearCharacteristicPoints()
-{
-    ClearCharateristicPoints();
-}
+void TMainFormDrawing::ClearCharacteristicPoints() { ClearCharateristicPoints(); }
 
 void TMainFormDrawing::RebuildSnapPoints()
 {
     CalculateCharateristicPoints(F.Manager().GetActiveWindowData(), Modes.MouseDownPoints, Modes.MouseDownCount);
 }
 
-int TMainFormDrawing::MouseOnLineEx(const QPointF& p)
-{
-    return F.MouseOnLineEx(p);
-}
+int TMainFormDrawing::MouseOnLineEx(const QPointF& p) { return F.MouseOnLineEx(p); }
 
-int TMainFormDrawing::MouseOnLine(const QPointF& p)
-{
-    return F.MouseOnLine(p);
-}
+int TMainFormDrawing::MouseOnLine(const QPointF& p) { return F.MouseOnLine(p); }
 
 double TMainFormDrawing::PixelsToUserLength(double pixels)
 {
@@ -200,10 +174,7 @@ double TMainFormDrawing::PixelsToUserLength(double pixels)
     return pixels * (scale == 0 ? 1 : scale);
 }
 
-void TMainFormDrawing::Redraw()
-{
-    F.RedrawActivePage();
-}
+void TMainFormDrawing::Redraw() { F.RedrawActivePage(); }
 
 void TMainFormDrawing::ShowRubberBand(const TRubberBand& band)
 {
@@ -212,20 +183,11 @@ void TMainFormDrawing::ShowRubberBand(const TRubberBand& band)
         m_overlay->update();
 }
 
-void TMainFormDrawing::SetDrawCursor(int cursor)
-{
-    F.MPaintBox()->setCursor(DrawCursor(cursor));
-}
+void TMainFormDrawing::SetDrawCursor(int cursor) { F.MPaintBox()->setCursor(DrawCursor(cursor)); }
 
-void TMainFormDrawing::SetStatusText(const QString& text)
-{
-    F.StatusBar1()->showMessage(text);
-}
+void TMainFormDrawing::SetStatusText(const QString& text) { F.StatusBar1()->showMessage(text); }
 
-void TMainFormDrawing::ExecuteCommand(quint32 commandId)
-{
-    ExecuteRibbonCommand(commandId);
-}
+void TMainFormDrawing::ExecuteCommand(quint32 commandId) { ExecuteRibbonCommand(commandId); }
 
 int TMainFormDrawing::GetUnClear()
 {
@@ -286,8 +248,7 @@ bool TMainFormDrawing::eventFilter(QObject* watched, QEvent* event)
         Modes.MPaintBoxMouseUp(ButtonOf(e), ShiftOf(e, false), e->position());
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

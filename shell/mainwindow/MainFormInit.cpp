@@ -6,7 +6,7 @@
 #include "MainFormDrawing.h"
 #include "MainUnit.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "host/Serviceinitialize.h"
+#include "services/Serviceinitialize.h"
 #include "records/TarvolaError.h"
 
 #include <QDir>
@@ -40,12 +40,27 @@ QString NewProjectFileName(const QString& documentsFolder)
 const QList<QPair<int, QString>>& CustomCursorNames()
 {
     static const QList<QPair<int, QString>> names = {
-        {1, "FANGDASUOXIAO"},     {2, "MOVEOBJECT"},   {3, "RECTANGLE"},           {4, "PANOBJECT"},
-        {5, "SELECTOBJECT"},      {6, "SOLIDRECTANGLE"}, {7, "SNAPEDOBJECT"},       {8, "ENDPOINT"},
-        {9, "MIDPOINT"},          {10, "PERPENDICULAR"}, {11, "CENTER"},            {12, "TANGENT"},
-        {13, "CONTROLSTAKE"},     {14, "HUANHEQUXIAN"}, {15, "INTERSECTION"},       {16, "PARALLELSNAPED"},
-        {17, "SKEWINTERSECTION"}, {18, "ZHUZHUANGZUOBIAOBIAO"}, {19, "GANGSHUCROSSSECTION"},
-        {20, "DYNAMICZOOM"},      {300, "TEXTINSER"},
+        {1, "FANGDASUOXIAO"},
+        {2, "MOVEOBJECT"},
+        {3, "RECTANGLE"},
+        {4, "PANOBJECT"},
+        {5, "SELECTOBJECT"},
+        {6, "SOLIDRECTANGLE"},
+        {7, "SNAPEDOBJECT"},
+        {8, "ENDPOINT"},
+        {9, "MIDPOINT"},
+        {10, "PERPENDICULAR"},
+        {11, "CENTER"},
+        {12, "TANGENT"},
+        {13, "CONTROLSTAKE"},
+        {14, "HUANHEQUXIAN"},
+        {15, "INTERSECTION"},
+        {16, "PARALLELSNAPED"},
+        {17, "SKEWINTERSECTION"},
+        {18, "ZHUZHUANGZUOBIAOBIAO"},
+        {19, "GANGSHUCROSSSECTION"},
+        {20, "DYNAMICZOOM"},
+        {300, "TEXTINSER"},
     };
     return names;
 }
@@ -54,14 +69,12 @@ QCursor DrawCursor(int id)
 {
     // The system's cursor shapes closest to each custom cursor.
     static const QHash<int, Qt::CursorShape> shapes = {
-        {0, Qt::ArrowCursor},        {-3, Qt::CrossCursor},        {1, Qt::SizeVerCursor},
-        {2, Qt::SizeAllCursor},      {3, Qt::CrossCursor},         {4, Qt::OpenHandCursor},
-        {5, Qt::ArrowCursor},        {6, Qt::CrossCursor},         {7, Qt::PointingHandCursor},
-        {8, Qt::CrossCursor},        {9, Qt::CrossCursor},         {10, Qt::CrossCursor},
-        {11, Qt::CrossCursor},       {12, Qt::CrossCursor},        {13, Qt::CrossCursor},
-        {14, Qt::CrossCursor},       {15, Qt::CrossCursor},        {16, Qt::CrossCursor},
-        {17, Qt::CrossCursor},       {18, Qt::CrossCursor},        {19, Qt::CrossCursor},
-        {20, Qt::SizeVerCursor},     {300, Qt::IBeamCursor},
+        {0, Qt::ArrowCursor},        {-3, Qt::CrossCursor},   {1, Qt::SizeVerCursor}, {2, Qt::SizeAllCursor},
+        {3, Qt::CrossCursor},        {4, Qt::OpenHandCursor}, {5, Qt::ArrowCursor},   {6, Qt::CrossCursor},
+        {7, Qt::PointingHandCursor}, {8, Qt::CrossCursor},    {9, Qt::CrossCursor},   {10, Qt::CrossCursor},
+        {11, Qt::CrossCursor},       {12, Qt::CrossCursor},   {13, Qt::CrossCursor},  {14, Qt::CrossCursor},
+        {15, Qt::CrossCursor},       {16, Qt::CrossCursor},   {17, Qt::CrossCursor},  {18, Qt::CrossCursor},
+        {19, Qt::CrossCursor},       {20, Qt::SizeVerCursor}, {300, Qt::IBeamCursor},
     };
     return QCursor(shapes.value(id, Qt::ArrowCursor));
 }

@@ -62,40 +62,19 @@ void TPaintBox::paintEvent(QPaintEvent*)
         m_form->m_paintOverPage(p);
 }
 
-void TPaintBox::resizeEvent(QResizeEvent*)
-{
-    m_form->RedrawActivePage();
-}
+void TPaintBox::resizeEvent(QResizeEvent*) { m_form->RedrawActivePage(); }
 
-void TPaintBox::wheelEvent(QWheelEvent* e)
-{
-    m_form->PaintBoxWheel(e);
-}
+void TPaintBox::wheelEvent(QWheelEvent* e) { m_form->PaintBoxWheel(e); }
 
-void TPaintBox::mousePressEvent(QMouseEvent* e)
-{
-    m_form->PaintBoxPress(e->position());
-}
+void TPaintBox::mousePressEvent(QMouseEvent* e) { m_form->PaintBoxPress(e->position()); }
 
-void TPaintBox::mouseMoveEvent(QMouseEvent* e)
-{
-    m_form->PaintBoxMove(e->position());
-}
+void TPaintBox::mouseMoveEvent(QMouseEvent* e) { m_form->PaintBoxMove(e->position()); }
 
-void TPaintBox::mouseReleaseEvent(QMouseEvent* e)
-{
-    m_form->PaintBoxRelease(e->position());
-}
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e) { m_form->PaintBoxRelease(e->position()); }
 
-void TPaintBox::enterEvent(QEnterEvent*)
-{
-    m_form->isMouseInPaintBox = true;
-}
+void TPaintBox::enterEvent(QEnterEvent*) { m_form->isMouseInPaintBox = true; }
 
-void TPaintBox::leaveEvent(QEvent*)
-{
-    m_form->isMouseInPaintBox = false;
-}
+void TPaintBox::leaveEvent(QEvent*) { m_form->isMouseInPaintBox = false; }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent* e)
 {
@@ -208,10 +187,7 @@ void TMainForm::FillPageStore(const TOLinesSet& set)
     PageExtents = {1e30, 1e30, 1e30, 1e30};
 }
 
-TOLinesSet TMainForm::GetPageStoreSet() const
-{
-    return GetMylinesOlinesSet();
-}
+TOLinesSet TMainForm::GetPageStoreSet() const { return GetMylinesOlinesSet(); }
 
 void TMainForm::AllocateMylines()
 {
@@ -232,15 +208,9 @@ int TMainForm::CalcuEndLineXh(int lineXh)
     return ::CalcuEndLineXh(lineXh);
 }
 
-int TMainForm::CalcuBeginLineXH_LineGroupXh(int n) const
-{
-    return GetMylinesGroupFirstIndex(n);
-}
+int TMainForm::CalcuBeginLineXH_LineGroupXh(int n) const { return GetMylinesGroupFirstIndex(n); }
 
-int TMainForm::CalcuEndLineXH_LineGroupXh(int n) const
-{
-    return GetMylinesGroupLastIndex(n);
-}
+int TMainForm::CalcuEndLineXH_LineGroupXh(int n) const { return GetMylinesGroupLastIndex(n); }
 
 // ---- view ---------------------------------------------------------------------------------------
 
@@ -251,34 +221,13 @@ TViewTransform TMainForm::View()
     return TViewTransform(w ? w->Line24 : none);
 }
 
-double TMainForm::CalcuXPosition(double x)
-{
-    return View().CalcuXPosition(x);
-}
-double TMainForm::CalcuYPosition(double y)
-{
-    return View().CalcuYPosition(y);
-}
-double TMainForm::ReCalcuXPosition(double x)
-{
-    return View().ReCalcuXPosition(x);
-}
-double TMainForm::ReCalcuYPosition(double y)
-{
-    return View().ReCalcuYPosition(y);
-}
-TUserDefPoint TMainForm::userToViewer(const TUserDefPoint& p)
-{
-    return View().userToViewer(p);
-}
-TUserDefPoint TMainForm::GetUserPoint(const TUserDefPoint& p)
-{
-    return View().GetUserPoint(p);
-}
-QPoint TMainForm::UserToViewerInteger(const TUserDefPoint& p)
-{
-    return View().UserToViewerInteger(p);
-}
+double TMainForm::CalcuXPosition(double x) { return View().CalcuXPosition(x); }
+double TMainForm::CalcuYPosition(double y) { return View().CalcuYPosition(y); }
+double TMainForm::ReCalcuXPosition(double x) { return View().ReCalcuXPosition(x); }
+double TMainForm::ReCalcuYPosition(double y) { return View().ReCalcuYPosition(y); }
+TUserDefPoint TMainForm::userToViewer(const TUserDefPoint& p) { return View().userToViewer(p); }
+TUserDefPoint TMainForm::GetUserPoint(const TUserDefPoint& p) { return View().GetUserPoint(p); }
+QPoint TMainForm::UserToViewerInteger(const TUserDefPoint& p) { return View().UserToViewerInteger(p); }
 
 int TMainForm::MouseOnLineEx(const QPointF& screen)
 {
@@ -287,10 +236,7 @@ int TMainForm::MouseOnLineEx(const QPointF& screen)
     return hit;
 }
 
-int TMainForm::MouseOnLine(const QPointF& screen)
-{
-    return ::MouseOnLine(Mylines(), View(), screen, PageExtents);
-}
+int TMainForm::MouseOnLine(const QPointF& screen) { return ::MouseOnLine(Mylines(), View(), screen, PageExtents); }
 
 void TMainForm::UpdateSizesAfterZoom()
 {
@@ -549,12 +495,6 @@ void TMainForm::RedrawActivePage()
     DrawContext().CadMirrorMode = false;
 }
 
-TLines& TMainForm::PageStore()
-{
-    return Mylines();
-}
+TLines& TMainForm::PageStore() { return Mylines(); }
 
-bool TMainForm::IsNeedWheelTimer() const
-{
-    return PageShell().IsNeedWheelTimer;
-}
+bool TMainForm::IsNeedWheelTimer() const { return PageShell().IsNeedWheelTimer; }

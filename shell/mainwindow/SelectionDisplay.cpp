@@ -16,10 +16,7 @@
 #include <cmath>
 
 namespace {
-bool isShown(const TLine& l)
-{
-    return l.tag1 != 999 && !l.lsDeleted;
-}
+bool isShown(const TLine& l) { return l.tag1 != 999 && !l.lsDeleted; }
 
 void grip(QPainter& painter, const QPointF& p)
 {
@@ -30,10 +27,14 @@ void grip(QPainter& painter, const QPointF& p)
 bool notDrawnKind(int kind)
 {
     switch (kind) {
-    case 41: case 55: case 311: case 411: case 412: case 413: case 1605:
-        return true;
-    default:
-        return false;
+    case 41:
+    case 55:
+    case 311:
+    case 411:
+    case 412:
+    case 413:
+    case 1605: return true;
+    default: return false;
     }
 }
 
@@ -60,8 +61,8 @@ void DrawLineOnScreen(QPainter& painter, IDrawingWindow& window, const TLine& li
     painter.drawPolyline(poly);
 }
 
-void ShowOlinesSelectedFlag(QPainter& painter, IDrawingWindow& window, const TDrawingModeFlags& modes,
-                            const TOLines& o, bool compound)
+void ShowOlinesSelectedFlag(QPainter& painter, IDrawingWindow& window, const TDrawingModeFlags& modes, const TOLines& o,
+                            bool compound)
 {
     if (modes.isMoveObjectMode || modes.isCopyObjectMode || modes.isTrimObjectMode || modes.isExtendObjectMode)
         return;
@@ -176,8 +177,10 @@ bool CalculateMirrorSelectedObjects(TProjectManager& manager, const TLine& mirro
             m.append(GetMirrorLine(src[i], mirrorLine));
         const int kind = m[1].LineGroupUseType;
         if (kind == 95) {
-            ShowMessageBox(QStringLiteral("节段对象不能镜像，请用节段对象对话框中的\"功能1\"页面中的镜像\"相对节段右节线对称\"功能"),
-                           MB_OK | MB_ICONWARNING);
+            ShowMessageBox(
+                QStringLiteral(
+                    "节段对象不能镜像，请用节段对象对话框中的\"功能1\"页面中的镜像\"相对节段右节线对称\"功能"),
+                MB_OK | MB_ICONWARNING);
             return false;
         }
         if (kind == 7649 || (kind >= 7653 && kind <= 7656) || kind == 7670) {

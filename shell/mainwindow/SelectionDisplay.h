@@ -14,8 +14,8 @@
 // else 8 squares at the corners and edge midpoints of the object's visible
 // extent. A compound object ("GP=" not 0) always gets the extent grips.
 void ShowSelectedObjectsFlag(QPainter& painter, IDrawingWindow& window, const TDrawingModeFlags& modes);
-void ShowOlinesSelectedFlag(QPainter& painter, IDrawingWindow& window, const TDrawingModeFlags& modes,
-                            const TOLines& o, bool compound);
+void ShowOlinesSelectedFlag(QPainter& painter, IDrawingWindow& window, const TDrawingModeFlags& modes, const TOLines& o,
+                            bool compound);
 // Rubber segments between consecutive clicked points (1-based).
 void showMouseDownPoints(QPainter& painter, IDrawingWindow& window, const TPointsSet& points, int count);
 
@@ -26,8 +26,7 @@ void ShowAllSelectedObjects(QPainter* painter, IDrawingWindow& window, bool add,
 // Copy of the line array with the selected lines rotated about po (their
 // attributes kept).
 TLines GetRotatedSelectedObjects(const TLines& lines, const TUserDefPoint& po, double rotateAngle);
-void ShowRotatedSelectedObjects(QPainter& painter, IDrawingWindow& window, double rotateAngle,
-                                const TUserDefPoint& po);
+void ShowRotatedSelectedObjects(QPainter& painter, IDrawingWindow& window, double rotateAngle, const TUserDefPoint& po);
 void ShowMirroredObjects(QPainter& painter, IDrawingWindow& window, const TLine& mirrorLine);
 
 // Adds the mirrored copies of the selected objects (and with

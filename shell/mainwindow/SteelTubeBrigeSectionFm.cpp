@@ -16,8 +16,8 @@ QGroupBox* EllipseBox(const QString& title, const QString& name)
     auto* box = new QGroupBox(title);
     box->setObjectName(name);
     auto* form = new QFormLayout(box);
-    for (const QString& label : {QStringLiteral("长轴："), QStringLiteral("短轴："), QStringLiteral("面积："),
-                                 QStringLiteral("周长：")})
+    for (const QString& label :
+         {QStringLiteral("长轴："), QStringLiteral("短轴："), QStringLiteral("面积："), QStringLiteral("周长：")})
         form->addRow(label, new QLineEdit);
     return box;
 }

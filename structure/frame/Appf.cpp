@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numbers>
 
-const QString kSingularSystemText =
-    QStringLiteral("结构计算失败：总刚度矩阵奇异，结构为几何可变体系或约束不足（缺少支座），请检查支座、铰接和单元连接！");
+const QString kSingularSystemText = QStringLiteral(
+    "结构计算失败：总刚度矩阵奇异，结构为几何可变体系或约束不足（缺少支座），请检查支座、铰接和单元连接！");
 
 using namespace FrameGeo;
 
@@ -67,8 +67,7 @@ void Tappf::InitiallizeAppfData()
     elementType.assign(ne + 1, 0);
     modifiedEleOlines = eleOlines;
     std::vector<bool> used(nj + 1, false);
-    for (int k = 1; k <= ne; ++k)
-    {
+    for (int k = 1; k <= ne; ++k) {
         const TLine& line = modifiedEleOlines[k];
         // The tables, the band and the assembly index elements by line number
         // and rely on i < j; a model that breaks this is refused.
@@ -131,11 +130,9 @@ QString Tappf::GetStructureType() const
 void Tappf::GetModifiedElementOLines()
 {
     TOLines moved{TLine()};
-    for (qsizetype k = 1; k < eleOlines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
         TLine line = eleOlines[k];
-        if (Value(line, "top=") == 1)
-        {
+        if (Value(line, "top=") == 1) {
             const double ys = Value(line, "ys=");
             double ys1 = Value(line, "ys1=");
             if (ys1 < 1e-4)
@@ -149,23 +146,19 @@ void Tappf::GetModifiedElementOLines()
         }
         moved.append(line);
     }
-    for (int j = 1; j <= GetJointCount(moved); ++j)
-    {
+    for (int j = 1; j <= GetJointCount(moved); ++j) {
         const TOLines at = GetJointLinesOfOlines(j, moved);
         if (at.isEmpty())
             continue;
         TUserDefPoint P = GetJointPointOfLines(j, at);
         P = {RoundToDigits(P.X, 4), RoundToDigits(P.Y, 4)};
-        for (qsizetype k = 1; k < moved.size(); ++k)
-        {
-            if (moved[k].tag1 == j)
-            {
+        for (qsizetype k = 1; k < moved.size(); ++k) {
+            if (moved[k].tag1 == j) {
                 SetLineValue(moved[k], QStringLiteral("gP1="), P.X);
                 SetLineValue(moved[k], QStringLiteral("gP2="), P.Y);
                 SetLineValue(moved[k], QStringLiteral("GB1="), 1);
             }
-            if (moved[k].tag2 == j)
-            {
+            if (moved[k].tag2 == j) {
                 SetLineValue(moved[k], QStringLiteral("gP3="), P.X);
                 SetLineValue(moved[k], QStringLiteral("gP4="), P.Y);
                 SetLineValue(moved[k], QStringLiteral("GB2="), 1);
@@ -181,8 +174,7 @@ void Tappf::GetElementSupportInformation()
     restrainDis = {0};
     restrainEModulus = {0};
     restrainType = {0};
-    for (qsizetype n = 1; n < supOlines.size(); ++n)
-    {
+    for (qsizetype n = 1; n < supOlines.size(); ++n) {
         const TLine& s = supOlines[n];
         const int c = GetSupportJointNumber(s, eleOlines);
         if (c <= 0)
@@ -191,8 +183,7 @@ void Tappf::GetElementSupportInformation()
         static const char* dKeys[] = {"d1=", "d2=", "d3="};
         static const char* kKeys[] = {"k1=", "k2=", "k3="};
         static const char* fKeys[] = {"fx1=", "fx2=", "fx3="};
-        for (int i = 0; i < 3; ++i)
-        {
+        for (int i = 0; i < 3; ++i) {
             if (!r[i])
                 continue;
             jz.push_back(3 * c - 2 + i);
@@ -207,8 +198,7 @@ void Tappf::GetElementSupportInformation()
 void Tappf::GetEleFreedomInformation()
 {
     eleFreedom.assign(ne + 1, {0, 0, 0});
-    for (qsizetype k = 1; k < eleOlines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
         const int e = eleOlines[k].LineGroupTag;
         if (e < 1 || e > ne)
             continue;
@@ -222,8 +212,7 @@ void Tappf::ModifyRestraintCondition()
 {
     if (GetStructureType() != QStringLiteral("平面桁架结构"))
         return;
-    for (int j = 1; j <= nj; ++j)
-    {
+    for (int j = 1; j <= nj; ++j) {
         jz.push_back(3 * j);
         restrainDis.push_back(0);
         restrainEModulus.push_back(0);
@@ -233,8 +222,7 @@ void Tappf::ModifyRestraintCondition()
     // their bending stiffness would add frame action and change the forces.
     for (int k = 1; k <= ne; ++k)
         el[k][4] = 0;
-    for (qsizetype k = 1; k < eleOlines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
         SetLineValue(eleOlines[k], QStringLiteral("iy="), 0);
         SetLineValue(eleOlines[k], QStringLiteral("iy1="), 0);
         SetLineValue(modifiedEleOlines[k], QStringLiteral("iy="), 0);
@@ -260,8 +248,7 @@ void Tappf::ExtractLoadCalculationInformation()
     DistributedLoadOlinesSet.clear();
     TJointLoadTable joints;
     TEleLoadTable loads;
-    if (LoadOlinesSet.size() > 1)
-    {
+    if (LoadOlinesSet.size() > 1) {
         AccessConcentratedAndNodeLoadOlines();
         AcessDistributedLoadOlinesSet();
         joints = GetJointLoadData(nodeLoadOlines, 1, eleOlines);
@@ -279,8 +266,7 @@ void Tappf::AccessConcentratedAndNodeLoadOlines()
 {
     nodeLoadOlines = {TLine()};
     ConcentratedLoadOlines = {TLine()};
-    for (qsizetype n = 1; n < LoadOlinesSet.size(); ++n)
-    {
+    for (qsizetype n = 1; n < LoadOlinesSet.size(); ++n) {
         const TOLines& o = LoadOlinesSet[n];
         if (o.size() < 2)
             continue;
@@ -289,8 +275,7 @@ void Tappf::AccessConcentratedAndNodeLoadOlines()
             continue;
         const TLine& l = o[1];
         bool atJoint = false;
-        for (qsizetype k = 1; k < eleOlines.size() && !atJoint; ++k)
-        {
+        for (qsizetype k = 1; k < eleOlines.size() && !atJoint; ++k) {
             int count = 0;
             for (const TUserDefPoint& a : {StartPoint(l), EndPoint(l)})
                 for (const TUserDefPoint& b : {StartPoint(eleOlines[k]), EndPoint(eleOlines[k])})
@@ -305,26 +290,20 @@ void Tappf::AccessConcentratedAndNodeLoadOlines()
 void Tappf::AcessDistributedLoadOlinesSet()
 {
     TOLinesSet kept{TOLines()};
-    for (qsizetype n = 1; n < LoadOlinesSet.size(); ++n)
-    {
+    for (qsizetype n = 1; n < LoadOlinesSet.size(); ++n) {
         const TOLines& o = LoadOlinesSet[n];
         if (o.size() < 2 || o[1].LineGroupUseType != kDistributedLoadKind)
             continue;
         const int form = int(std::trunc(Value(o[1], "isDistributedLoad=")));
-        if (form == 1)
-        {
+        if (form == 1) {
             if (IsLineCoveredByOlines(GetDistributedLoadBaseLine(o), eleOlines))
                 kept.append(o);
-        }
-        else if (form == 2)
-        {
+        } else if (form == 2) {
             const TUserDefPoint s = StartPoint(o.last());
             const TOLines through = LinesAtPoint(s, eleOlines);
             if (through.size() == 2 && IsSamePoint(MiddlePoint(through[1]), s))
                 kept.append(o);
-        }
-        else if (form == 0 && o.size() > 2)
-        {
+        } else if (form == 0 && o.size() > 2) {
             const bool b1 = IsLineCoveredByOlines(MakeLine(StartPoint(o[2]), StartPoint(o.last())), eleOlines);
             const bool b2 = IsLineCoveredByOlines(MakeLine(EndPoint(o[2]), EndPoint(o.last())), eleOlines);
             // A load that cannot be placed stops the stage: solving on without
@@ -348,8 +327,7 @@ bool Tappf::isLineOneEndPointActedOnElementOlines(const TLine& line) const
 int Tappf::GetConcentratedJointNumber(const TlineData& data) const
 {
     for (qsizetype k = 1; k < eleOlines.size(); ++k)
-        for (const TUserDefPoint& p : {data.pt1, data.pt2})
-        {
+        for (const TUserDefPoint& p : {data.pt1, data.pt2}) {
             if (IsSamePoint(p, StartPoint(eleOlines[k])))
                 return eleOlines[k].tag1;
             if (IsSamePoint(p, EndPoint(eleOlines[k])))
@@ -362,8 +340,7 @@ void Tappf::ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int
 {
     TEleLoadTable t;
     const double gravity = 1.5 * std::numbers::pi;
-    for (qsizetype k = 1; k < eleOlines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
         const TLine& line = eleOlines[k];
         if (RoundHalfEven(Value(line, "asmNum=")) != stage)
             continue;
@@ -387,8 +364,7 @@ void Tappf::ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int
 
 void Tappf::ModifyElementSectionProperty(const TEleWorkDataSet& work)
 {
-    for (qsizetype k = 1; k < eleOlines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
         const int e = eleOlines[k].LineGroupTag;
         if (e < 1 || e >= work.size())
             continue;
@@ -457,8 +433,7 @@ TMat6 Tappf::trans(int k) const
 {
     const double c = std::cos(ang[k]), s = std::sin(ang[k]);
     TMat6 t;
-    for (int o = 0; o <= 3; o += 3)
-    {
+    for (int o = 0; o <= 3; o += 3) {
         t(o + 1, o + 1) = c;
         t(o + 1, o + 2) = s;
         t(o + 2, o + 1) = -s;
@@ -507,8 +482,7 @@ TMat6 Tappf::CalEleGlobalStiffMatrix(int k) const
 {
     const TMat6 t = trans(k);
     TMat6 kg = mult1(mult1(Transpose(t), CalEleLocalStiffMatrix(k)), t);
-    if (hasArms(k))
-    {
+    if (hasArms(k)) {
         const TLine& l = workLine(k);
         kg = mult1(mult1(GetInverseGangBiTransformatinMatrix(l), kg), GetGangBiTransformatinMatrix(l));
     }
@@ -518,10 +492,8 @@ TMat6 Tappf::CalEleGlobalStiffMatrix(int k) const
 void Tappf::assem(int k, const TMat6& K)
 {
     const int i = je[k][1], j = je[k][2];
-    for (int a = 1; a <= 3; ++a)
-    {
-        for (int b = a; b <= 3; ++b)
-        {
+    for (int a = 1; a <= 3; ++a) {
+        for (int b = a; b <= 3; ++b) {
             band(3 * i - 3 + a, 3 * i - 3 + b) += K(a, b);
             band(3 * j - 3 + a, 3 * j - 3 + b) += K(3 + a, 3 + b);
         }
@@ -533,8 +505,7 @@ void Tappf::assem(int k, const TMat6& K)
 void Tappf::AssemTotalStiffMatrix()
 {
     ak.assign(nj3 + 1, std::vector<double>(bandWidth + 1, 0.0));
-    for (int k = 1; k <= ne; ++k)
-    {
+    for (int k = 1; k <= ne; ++k) {
         if (!IsEleActive(eleOlines[k]))
             continue;
         TMat6 K = CalEleGlobalStiffMatrix(k);
@@ -550,8 +521,7 @@ TMat6 Tappf::mult1(const TMat6& A, const TMat6& B)
 {
     TMat6 c;
     for (int r = 1; r <= 6; ++r)
-        for (int m = 1; m <= 6; ++m)
-        {
+        for (int m = 1; m <= 6; ++m) {
             const double a = A(r, m);
             if (a == 0)
                 continue;
@@ -601,8 +571,7 @@ TMat5 Tappf::GetMatrixOfAB5(const TVec5& a, const TVec5& b)
 void Tappf::formpd()
 {
     pd.assign(nj3 + 1, 0);
-    for (int n = 1; n <= npj; ++n)
-    {
+    for (int n = 1; n <= npj; ++n) {
         const int j = jpj[n];
         if (j < 1 || j > nj)
             continue;
@@ -617,8 +586,7 @@ void Tappf::formpe()
     pe.assign(nj3 + 1, 0);
     if (npf <= 0 && !hasTemperature)
         return;
-    for (int k = 1; k <= ne; ++k)
-    {
+    for (int k = 1; k <= ne; ++k) {
         if (!IsEleActive(eleOlines[k]))
             continue;
         TVec6 P = CalculateEleFixedEndForceUnderGlobalCoord(k);
@@ -627,8 +595,7 @@ void Tappf::formpe()
         if (released(k, 6))
             P = GetModifiedElementEndForceAfterFreedomRealease(k, 6, P);
         const int i = je[k][1], j = je[k][2];
-        for (int a = 1; a <= 3; ++a)
-        {
+        for (int a = 1; a <= 3; ++a) {
             pe[3 * i - 3 + a] -= P[a];
             pe[3 * j - 3 + a] -= P[3 + a];
         }
@@ -648,8 +615,7 @@ void Tappf::FormCompoundNodeLoad()
 
 void Tappf::SameDeflectionProcess()
 {
-    for (int n = 1; n <= SDBNum; ++n)
-    {
+    for (int n = 1; n <= SDBNum; ++n) {
         const int M = SDBNumber[n][1], S = SDBNumber[n][2];
         if (M == S || M < 1 || S < 1 || M > nj3 || S > nj3)
             continue;
@@ -681,8 +647,7 @@ void Tappf::SameDeflectionProcess()
 
 void Tappf::subDeflectionRestore()
 {
-    for (int n = 1; n <= SDBNum; ++n)
-    {
+    for (int n = 1; n <= SDBNum; ++n) {
         const int M = SDBNumber[n][1], S = SDBNumber[n][2];
         if (M >= 1 && S >= 1 && M <= nj3 && S <= nj3)
             p[S] = p[M];
@@ -691,22 +656,19 @@ void Tappf::subDeflectionRestore()
 
 void Tappf::bound()
 {
-    for (int i = 1; i <= nz; ++i)
-    {
+    for (int i = 1; i <= nz; ++i) {
         const int f = jz[i];
         if (f < 1 || f > nj3)
             continue;
         if (restrainEModulus[i] != 0)
             band(f, f) += restrainEModulus[i];
-        else
-        {
+        else {
             band(f, f) = kPenalty;
             p[f] = 0;
         }
     }
     if (uDeflection != 0)
-        for (int i = 1; i <= nz; ++i)
-        {
+        for (int i = 1; i <= nz; ++i) {
             const int f = jz[i];
             if (f < 1 || f > nj3)
                 continue;
@@ -714,8 +676,7 @@ void Tappf::bound()
             p[f] = uDeflection * restrainDis[i] * kPenalty;
         }
     for (int f = 1; f <= nj3; ++f)
-        if (band(f, f) < 1e-25)
-        {
+        if (band(f, f) < 1e-25) {
             band(f, f) = 1e30;
             p[f] = 0;
         }
@@ -734,14 +695,12 @@ void Tappf::solve()
         if (!std::isfinite(piv) || !(piv > 1e-12 * diag0[i]))
             throw TarvolaError(kSingularSystemText);
     };
-    for (int i = 1; i <= n - 1; ++i)
-    {
+    for (int i = 1; i <= n - 1; ++i) {
         checkPivot(i);
         const int last = min0(n, i + bandWidth - 1);
         std::vector<double>& rowI = ak[i];
         const double pivot = rowI[1];
-        for (int j = i + 1; j <= last; ++j)
-        {
+        for (int j = i + 1; j <= last; ++j) {
             const double x = rowI[j - i + 1] / pivot;
             if (x == 0)
                 continue;
@@ -755,8 +714,7 @@ void Tappf::solve()
         checkPivot(n);
     if (n >= 1)
         p[n] /= band(n, n);
-    for (int i = n - 1; i >= 1; --i)
-    {
+    for (int i = n - 1; i >= 1; --i) {
         const int last = min0(n, i + bandWidth - 1);
         double s = p[i];
         for (int k = i + 1; k <= last; ++k)
@@ -777,10 +735,8 @@ TVec6 Tappf::EleLocalFixedEndForce(int type, double q1, double q2, double qDis, 
     TVec6 f;
     const double L = eLen, a = qDis, b = qDis + qLen, bp = L - a;
     const double L2 = L * L, L3 = L2 * L;
-    switch (type)
-    {
-    case 1:
-    {
+    switch (type) {
+    case 1: {
         const double P = q1;
         f[2] = -P * bp * bp * (L + 2 * a) / L3;
         f[5] = -P * a * a * (L + 2 * bp) / L3;
@@ -788,8 +744,7 @@ TVec6 Tappf::EleLocalFixedEndForce(int type, double q1, double q2, double qDis, 
         f[6] = P * a * a * bp / L2;
         break;
     }
-    case 2:
-    {
+    case 2: {
         const double g = b - a;
         if (g <= 0)
             break;
@@ -802,7 +757,8 @@ TVec6 Tappf::EleLocalFixedEndForce(int type, double q1, double q2, double qDis, 
         // Triangular part rising from 0 at a to q2 - q1 at b.
         const double qt = q2 - q1, w = (a + 2 * b) / 3, ep = L - w, E = -g * qt;
         const double g2 = g * g, g3 = g2 * g;
-        const double Vi2 = E * (18 * L * ep * ep - 12 * ep * ep * ep + L * g2 - 2 * ep * g2 - (4.0 / 45) * g3) / (12 * L3);
+        const double Vi2 =
+            E * (18 * L * ep * ep - 12 * ep * ep * ep + L * g2 - 2 * ep * g2 - (4.0 / 45) * g3) / (12 * L3);
         const double Vj2 = E / 2 - Vi2;
         const double Mi2 = g * qt * (18 * w * ep * ep - 3 * ep * g2 + L * g2 - 2 * g3 / 15) / (36 * L2);
         const double Mj2 = E * (18 * w * w * ep + 3 * ep * g2 - 2 * L * g2 + 2 * g3 / 15) / (36 * L2);
@@ -816,8 +772,7 @@ TVec6 Tappf::EleLocalFixedEndForce(int type, double q1, double q2, double qDis, 
         f[1] = -q1 * (1 - a / L);
         f[4] = -q1 * a / L;
         break;
-    case 4:
-    {
+    case 4: {
         const double q = (q1 + q2) / 2;
         f[1] = -q * (b - a) * (1 - (a + b) / (2 * L));
         f[4] = -q * (b * b - a * a) / (2 * L);
@@ -825,8 +780,7 @@ TVec6 Tappf::EleLocalFixedEndForce(int type, double q1, double q2, double qDis, 
     }
     case 5:
     case 6:
-    case 7:
-    {
+    case 7: {
         // Anticlockwise moment M0 = q1 at a, the sense of the joint moments;
         // the end forces balance it (Q(j)·L + M(i) + M(j) + M0 = 0).
         const double M0 = q1;
@@ -836,19 +790,16 @@ TVec6 Tappf::EleLocalFixedEndForce(int type, double q1, double q2, double qDis, 
         f[6] = M0 * a * (2 * bp - a) / L2;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return f;
 }
 
-TVec6 Tappf::EleLocalFixedEndForceByTemperature(int k, double alfa, double t2, double t1, double yc,
-                                                double secH) const
+TVec6 Tappf::EleLocalFixedEndForceByTemperature(int k, double alfa, double t2, double t1, double yc, double secH) const
 {
     TVec6 f;
     const double E = el[k][1], A = el[k][3], I = el[k][4], u = uTemperature;
-    if (secH <= 0)
-    {
+    if (secH <= 0) {
         if (t1 != t2)
             throw TarvolaError(
                 QStringLiteral("单元%1的截面高度（ys=与yx=之和）为0，无法计算温度梯度荷载！").arg(EleText(k)));
@@ -866,8 +817,7 @@ TVec6 Tappf::EleLocalFixedEndForceByTemperature(int k, double alfa, double t2, d
 TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
 {
     TVec6 f;
-    for (int n = 1; n <= npf && n < Loadxx.size(); ++n)
-    {
+    for (int n = 1; n <= npf && n < Loadxx.size(); ++n) {
         if (Loadxx[n][1] != k)
             continue;
         const TEleLoadRow& r = dff[n];
@@ -875,12 +825,10 @@ TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
         for (int i = 1; i <= 6; ++i)
             f[i] += one[i];
     }
-    if (hasTemperature && k < eleOlines.size())
-    {
+    if (hasTemperature && k < eleOlines.size()) {
         const TLine& line = eleOlines[k];
         const double t1 = Value(line, "t1="), t2 = Value(line, "t2=");
-        if (t1 != 0 || t2 != 0)
-        {
+        if (t1 != 0 || t2 != 0) {
             const double ys = Value(line, "ys="), yx = Value(line, "yx=");
             const TVec6 t = EleLocalFixedEndForceByTemperature(k, Value(line, "@=") * 1e-5, t2, t1, ys, yx + ys);
             for (int i = 1; i <= 6; ++i)
@@ -903,8 +851,7 @@ TVec6 Tappf::elementDe(int k) const
 {
     const int i = je[k][1], j = je[k][2];
     TVec6 de;
-    for (int a = 1; a <= 3; ++a)
-    {
+    for (int a = 1; a <= 3; ++a) {
         de[a] = p[3 * i - 3 + a];
         de[3 + a] = p[3 * j - 3 + a];
     }
@@ -935,13 +882,11 @@ void Tappf::CalculateAllEleEndForceUnderLoacalCoord()
     if (SDBNum > 0)
         subDeflectionRestore();
     if (EleWorkDataSet.size() > 1)
-        for (int k = 1; k <= ne && k < EleWorkDataSet.size(); ++k)
-        {
+        for (int k = 1; k <= ne && k < EleWorkDataSet.size(); ++k) {
             el[k][3] = (EleWorkDataSet[k].A0i + EleWorkDataSet[k].A0j) / 2;
             el[k][4] = (EleWorkDataSet[k].I0i + EleWorkDataSet[k].I0j) / 2;
         }
-    for (int k = 1; k <= ne; ++k)
-    {
+    for (int k = 1; k <= ne; ++k) {
         if (!IsEleActive(eleOlines[k]))
             continue;
         TVec6 de;
@@ -952,8 +897,7 @@ void Tappf::CalculateAllEleEndForceUnderLoacalCoord()
             f[i] = byDe[i] + fef[i];
         if (!AllFinite(f) || !AllFinite(de))
             throw TarvolaError(kSingularSystemText);
-        for (int i = 1; i <= 6; ++i)
-        {
+        for (int i = 1; i <= 6; ++i) {
             allFef[k][i] = isInfluenceLineCalculation ? f[i] : RoundToDigits(f[i], 2);
             fmDis[k][i] = RoundToDigits(de[i] * 1000, 3);
         }
@@ -962,16 +906,14 @@ void Tappf::CalculateAllEleEndForceUnderLoacalCoord()
     appfData.fmDis = &fmDis;
     appfResult.mnqForce.clear();
     appfResult.mnqForce.resize(ne + 1);
-    for (int k = 1; k <= ne; ++k)
-    {
+    for (int k = 1; k <= ne; ++k) {
         const auto& f = allFef[k];
         const auto& d = fmDis[k];
         appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
         TLine& line = eleOlines[k];
         const int code = int(std::trunc(Value(line, "!=")));
         const bool truss = code == 0 || code == 1;
-        for (int i = 1; i <= 6; ++i)
-        {
+        for (int i = 1; i <= 6; ++i) {
             const bool zero = truss && i != 1 && i != 4;
             SetLineValue(line, QStringLiteral("f%1=").arg(i), zero ? 0.0 : f[i]);
             SetLineValue(line, QStringLiteral("d%1=").arg(i), d[i]);
@@ -983,14 +925,12 @@ void Tappf::CalculateAllEleEndForceUnderLoacalCoord()
 void Tappf::CalculateReactionForce()
 {
     appfResult.hvm = {TReactorForce{}};
-    for (qsizetype n = 1; n < supOlines.size(); ++n)
-    {
+    for (qsizetype n = 1; n < supOlines.size(); ++n) {
         const TLine& s = supOlines[n];
         const TUserDefPoint P = GetSupportJointPoint(s);
         const int jdh = GetSupportJointNumber(s, eleOlines);
         double H = 0, V = 0, M = 0;
-        for (qsizetype k = 1; k < eleOlines.size(); ++k)
-        {
+        for (qsizetype k = 1; k < eleOlines.size(); ++k) {
             const TLine& l = eleOlines[k];
             const int e = l.LineGroupTag;
             if (e < 1 || e > ne || !IsEleActive(l))
@@ -1012,8 +952,7 @@ void Tappf::CalculateReactionForce()
         // support: the reaction balances it as well.
         if (jdh > 0)
             for (int m = 1; m <= npj && m < jpj.size(); ++m)
-                if (jpj[m] == jdh)
-                {
+                if (jpj[m] == jdh) {
                     H -= df[m][1];
                     V -= df[m][2];
                     M -= df[m][3];

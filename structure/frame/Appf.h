@@ -65,7 +65,7 @@ public:
     int nz = 0;
     int bandWidth = 0;
     std::vector<std::array<double, 5>> el; // [-, E, length, area, Iy]
-    std::vector<std::array<int, 3>> je; // [-, i joint, j joint]
+    std::vector<std::array<int, 3>> je;    // [-, i joint, j joint]
     std::vector<int> jz;
     std::vector<double> ang;
     std::vector<int> elementType;

@@ -30,8 +30,7 @@ TOLines GetElementLinesUnderTendon(const TOLines& eleLines, const TOLines& tendo
         if (eleLines[k].LineGroupTag == T.beginElement)
             x0 = std::min(StartPoint(eleLines[k]).X, EndPoint(eleLines[k]).X);
     QList<TLine> found;
-    for (qsizetype k = 1; k < eleLines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < eleLines.size(); ++k) {
         const TLine& l = eleLines[k];
         if (!IsEleActive(l))
             continue;
@@ -65,28 +64,26 @@ TOLines ExtendOlinesEnds(const TOLines& o, double d)
         return radial + (l.r > 0 ? 1 : -1) * std::numbers::pi / 2;
     };
     const double ta = endDirection(first, true), tb = endDirection(last, false);
-    if (!IsCurvedLine(first))
-    {
+    if (!IsCurvedLine(first)) {
         const TUserDefPoint s = StartPoint(first);
         r[1].SetPoint(0, {s.X - d * std::cos(ta), s.Y - d * std::sin(ta)});
-    }
-    else
-    {
+    } else {
         TLine pre = tangentLine(StartPoint(first), ta + std::numbers::pi, d);
         std::swap(pre.Points[0], pre.Points[1]);
         r.insert(1, pre);
     }
-    if (!IsCurvedLine(last))
-    {
+    if (!IsCurvedLine(last)) {
         const TUserDefPoint e = EndPoint(last);
         r.last().SetPoint(1, {e.X + d * std::cos(tb), e.Y + d * std::sin(tb)});
-    }
-    else
+    } else
         r.append(tangentLine(EndPoint(last), tb, d));
     return r;
 }
 
-double DirectionAngle(const TUserDefPoint& from, const TUserDefPoint& to) { return std::atan2(to.Y - from.Y, to.X - from.X); }
+double DirectionAngle(const TUserDefPoint& from, const TUserDefPoint& to)
+{
+    return std::atan2(to.Y - from.Y, to.X - from.X);
+}
 
 // Stress at a horizontal distance from the tendon's start: the mean of the
 // two neighbouring entries of the 0.4 m table (indices kept inside it).
@@ -114,14 +111,12 @@ void Tappf::BridgeConstructionStageCalculationByPsb(int)
     Loadxx = {TEleLoadIndex{}};
     dff = {TEleLoadRow{}};
     npj = npf = 0;
-    if (psbOLinesSet.size() < 2)
-    {
+    if (psbOLinesSet.size() < 2) {
         psbOLinesSet.clear();
         ClearResults();
         return;
     }
-    for (qsizetype n = 1; n < psbOLinesSet.size(); ++n)
-    {
+    for (qsizetype n = 1; n < psbOLinesSet.size(); ++n) {
         TOLines& t = psbOLinesSet[n];
         if (t.size() > 1 && std::trunc(GetLineValue(t[1], QStringLiteral("LineCount="))) > 0)
             t = GetOlinesWithFillets(t);
@@ -136,8 +131,7 @@ void Tappf::GetLoadCalculationInformationOfPrestressBundleOlinesSet()
     TEleLoadTable loads;
     TJointLoadTable joints;
     npj = npf = 0;
-    for (qsizetype n = 1; n < psbOLinesSet.size(); ++n)
-    {
+    for (qsizetype n = 1; n < psbOLinesSet.size(); ++n) {
         const TOLines& tendon = psbOLinesSet[n];
         if (tendon.size() < 2)
             continue;
@@ -152,8 +146,7 @@ void Tappf::GetLoadCalculationInformationOfPrestressBundleOlinesSet()
         TOLines moved = tendon;
         const TUserDefPoint from = StartPoint(tendon[1]);
         const double dx = s0.X - from.X, dy = s0.Y + ysi - T.secYs - from.Y;
-        for (qsizetype i = 1; i < moved.size(); ++i)
-        {
+        for (qsizetype i = 1; i < moved.size(); ++i) {
             moved[i].SetPoint(0, StartPoint(moved[i]) + TUserDefPoint{dx, dy});
             moved[i].SetPoint(1, EndPoint(moved[i]) + TUserDefPoint{dx, dy});
             moved[i].po = moved[i].po + TUserDefPoint{dx, dy};
@@ -161,8 +154,7 @@ void Tappf::GetLoadCalculationInformationOfPrestressBundleOlinesSet()
         moved = ExtendOlinesEnds(moved, 0.01);
         const double X0 = StartPoint(moved[1]).X;
         const int m = int(unfolded.size()) - 1;
-        for (int t = 1; t <= m; ++t)
-        {
+        for (int t = 1; t <= m; ++t) {
             const TLine& ul = unfolded[t];
             const int E = ul.LineGroupTag;
             const double Le = Length(ul);
@@ -175,8 +167,7 @@ void Tappf::GetLoadCalculationInformationOfPrestressBundleOlinesSet()
                 throw TarvolaError(QStringLiteral("钢束没有作用在单元的左端点，预应力钢束计算失败！"));
             if (GetVerticalCrossPoints(moved, ue.X).size() != 1)
                 throw TarvolaError(QStringLiteral("钢束没有作用在单元的右端点，预应力钢束计算失败！"));
-            for (int k = 1; k <= 5; ++k)
-            {
+            for (int k = 1; k <= 5; ++k) {
                 const double x1 = (k - 1) * Le / 5, x2 = k * Le / 5;
                 const TUserDefPoint P1{us.X + x1, us.Y}, P2{us.X + x2, us.Y};
                 const TPointsSet c1 = GetVerticalCrossPoints(moved, P1.X), c2 = GetVerticalCrossPoints(moved, P2.X);
@@ -190,8 +181,7 @@ void Tappf::GetLoadCalculationInformationOfPrestressBundleOlinesSet()
                 const double F2 = T.gN * T.pArea * StressAt(sigma, P2.X - X0) / 1000;
                 if (IsCurvedLine(piece.last()))
                     loads.append(E, 1, F1 * std::sin(alpha) + F2 * std::sin(beta), 0, (x1 + x2) / 2, 0, Le);
-                if (k == 1)
-                {
+                if (k == 1) {
                     // The tendon force at the start of every element, once.
                     const double N = F1 * std::cos(alpha);
                     loads.append(E, 3, N, 0, 0, 0, Le);
@@ -199,8 +189,7 @@ void Tappf::GetLoadCalculationInformationOfPrestressBundleOlinesSet()
                     if (t == 1)
                         joints.append(ul.tag1, -N, -F1 * std::sin(alpha), -N * (P1.Y - A.Y));
                 }
-                if (k == 5)
-                {
+                if (k == 5) {
                     const double N = F2 * std::cos(beta);
                     loads.append(E, 3, N, 0, Le, 0, Le);
                     loads.append(E, 5, N * (P2.Y - B.Y), 0, Le, 0, Le);
@@ -271,8 +260,7 @@ void SetPsbStressOlinesToStagePsbStressOlinesSet(const TOLines& stress)
     const QString page = Between(stress[1], QLatin1Char('{'), QLatin1Char('}'));
     for (TOLinesSet& set : StagePsbStressOlinesSets())
         for (qsizetype i = 1; i < set.size(); ++i)
-            if (Matches(set[i], page, psb))
-            {
+            if (Matches(set[i], page, psb)) {
                 set[i] = stress;
                 return;
             }

@@ -69,9 +69,8 @@ void Tappf::BridgeConstructionStageCalculationByTemperature(int)
     ClearLoadTables(*this);
     bool any = false;
     for (int k = 1; k <= ne; ++k)
-        if (IsEleActive(eleOlines[k]) &&
-            (GetLineValue(eleOlines[k], QStringLiteral("t1=")) != 0 ||
-             GetLineValue(eleOlines[k], QStringLiteral("t2=")) != 0))
+        if (IsEleActive(eleOlines[k]) && (GetLineValue(eleOlines[k], QStringLiteral("t1=")) != 0 ||
+                                          GetLineValue(eleOlines[k], QStringLiteral("t2=")) != 0))
             any = true;
     SetCaseFactors(*this, any ? 1 : 0, 0, 0, false, any);
     if (any)

@@ -27,8 +27,7 @@ void AppendLines(TOLines& to, const TOLines& from)
         to.append(from[i]);
 }
 
-const char* const kResultKeys[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=",
-                                   "d1=", "d2=", "d3=", "d4=", "d5=", "d6="};
+const char* const kResultKeys[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "d1=", "d2=", "d3=", "d4=", "d5=", "d6="};
 
 // Arrow line of a reaction, red, kind 60.
 TLine ReactionArrow(const TUserDefPoint& from, const TUserDefPoint& to, double p)
@@ -46,8 +45,7 @@ TOLines ReactionOlines(const TOLinesSet& solved, double x, bool verticalOnly)
 {
     TOLines ele;
     TOLines supports{TLine()};
-    for (qsizetype i = 1; i < solved.size(); ++i)
-    {
+    for (qsizetype i = 1; i < solved.size(); ++i) {
         if (KindOf(solved[i]) == kEleObjectKind && ele.isEmpty())
             ele = solved[i];
         if (KindOf(solved[i]) == kSupportKind)
@@ -55,8 +53,7 @@ TOLines ReactionOlines(const TOLinesSet& solved, double x, bool verticalOnly)
     }
     TOLines result;
     const int digits = verticalOnly ? 3 : 1;
-    for (qsizetype n = 1; n < supports.size(); ++n)
-    {
+    for (qsizetype n = 1; n < supports.size(); ++n) {
         const TLine& s = supports[n];
         const TUserDefPoint P = GetSupportJointPoint(s);
         double H = 0, V = 0, M = 0;
@@ -74,8 +71,7 @@ TOLines ReactionOlines(const TOLinesSet& solved, double x, bool verticalOnly)
         H -= px;
         M -= m;
         const TOLines through = LinesAtPoint(P, ele);
-        for (qsizetype k = 1; k < through.size(); ++k)
-        {
+        for (qsizetype k = 1; k < through.size(); ++k) {
             const TLine& l = through[k];
             int o;
             if (IsSamePoint(P, StartPoint(l)))
@@ -102,11 +98,10 @@ TOLines ReactionOlines(const TOLinesSet& solved, double x, bool verticalOnly)
             result.append(H > 0 ? ReactionArrow(left, P, std::abs(H)) : ReactionArrow(P, left, std::abs(H)));
         if (std::abs(V) > 0.1)
             result.append(V > 0 ? ReactionArrow(below, P, std::abs(V)) : ReactionArrow(P, below, std::abs(V)));
-        if (!verticalOnly && std::abs(M) > 0.1)
-        {
+        if (!verticalOnly && std::abs(M) > 0.1) {
             const TUserDefPoint mid{(left.X + P.X) / 2, (left.Y + P.Y) / 2};
             TLine arc = TLineHelper::GetArcFromThreePoint(P, RotatePoint(mid, P, -std::numbers::pi / 4),
-                                         RotatePoint(left, P, -0.15 * std::numbers::pi));
+                                                          RotatePoint(left, P, -0.15 * std::numbers::pi));
             TLine arrow = ReactionArrow(StartPoint(arc), EndPoint(arc), M);
             arrow.po = arc.po;
             arrow.r = arc.r;
@@ -124,19 +119,15 @@ void ExtractModelOlinesByUseType(const TOLinesSet& model, TOLines& eleOlines, TO
     eleOlines.clear();
     loadSet.clear();
     supportSet.clear();
-    for (qsizetype i = 1; i < model.size(); ++i)
-    {
+    for (qsizetype i = 1; i < model.size(); ++i) {
         const int kind = KindOf(model[i]);
         if (kind == kEleObjectKind)
             eleOlines = model[i];
-        else if (kind == kJointLoadKind || kind == kEleLoadKind || kind == kDistributedLoadKind)
-        {
+        else if (kind == kJointLoadKind || kind == kEleLoadKind || kind == kDistributedLoadKind) {
             if (loadSet.isEmpty())
                 loadSet.append(TOLines());
             loadSet.append(model[i]);
-        }
-        else if (kind == kSupportKind)
-        {
+        } else if (kind == kSupportKind) {
             if (supportSet.isEmpty())
                 supportSet.append(TOLines());
             supportSet.append(model[i]);
@@ -152,15 +143,13 @@ TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines)
         return result;
     double l = 1e300, b = 1e300, r = -1e300, t = -1e300;
     for (qsizetype k = 1; k < eleOlines.size(); ++k)
-        for (const TUserDefPoint& p : {StartPoint(eleOlines[k]), EndPoint(eleOlines[k])})
-        {
+        for (const TUserDefPoint& p : {StartPoint(eleOlines[k]), EndPoint(eleOlines[k])}) {
             l = std::min(l, p.X);
             r = std::max(r, p.X);
             b = std::min(b, p.Y);
             t = std::max(t, p.Y);
         }
-    for (qsizetype i = 1; i < page->size(); ++i)
-    {
+    for (qsizetype i = 1; i < page->size(); ++i) {
         const TOLines& o = (*page)[i];
         if (KindOf(o) != kSupportKind)
             continue;
@@ -181,8 +170,7 @@ TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b)
 {
     TOLines r = a;
     for (qsizetype k = 1; k < r.size() && k < b.size(); ++k)
-        for (const char* key : kResultKeys)
-        {
+        for (const char* key : kResultKeys) {
             const QString kk = QString::fromLatin1(key);
             SetLineValue(r[k], kk, GetLineValue(r[k], kk) + GetLineValue(b[k], kk));
         }
@@ -192,8 +180,7 @@ TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b)
 TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
 {
     TOLines r = eleOlines;
-    for (qsizetype k = 1; k < r.size(); ++k)
-    {
+    for (qsizetype k = 1; k < r.size(); ++k) {
         TLine& l = r[k];
         auto v = [&](const char* key) { return GetLineValue(l, QString::fromLatin1(key)); };
         auto orI = [&](const char* key, double iv) { return v(key) == 0 ? iv : v(key); };
@@ -204,11 +191,9 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
         const double f1 = v("f1="), f3 = v("f3="), f4 = v("f4="), f6 = v("f6=");
         const bool bending = f3 != 0 || f6 != 0;
         if (a == 0 || a1 == 0 || (bending && (iy == 0 || iy1 == 0)))
-            throw TarvolaError(
-                QStringLiteral("单元%1的截面面积或惯性矩为0，无法计算截面应力！").arg(l.LineGroupTag));
+            throw TarvolaError(QStringLiteral("单元%1的截面面积或惯性矩为0，无法计算截面应力！").arg(l.LineGroupTag));
         double ciX = f1 / a, ciS = f1 / a, cjX = f4 / a1, cjS = f4 / a1;
-        if (bending)
-        {
+        if (bending) {
             ciX += f3 * yx / iy;
             ciS -= f3 * ys / iy;
             cjX += f6 * yx1 / iy1;
@@ -226,28 +211,15 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
 {
     TOLines ele;
     TOLinesSet joint{TOLines()}, element{TOLines()}, distributed{TOLines()}, supportSet{TOLines()};
-    for (qsizetype i = 1; i < model.size(); ++i)
-    {
+    for (qsizetype i = 1; i < model.size(); ++i) {
         const TOLines& o = model[i];
-        switch (KindOf(o))
-        {
-        case kEleObjectKind:
-            ele = o;
-            break;
-        case kJointLoadKind:
-            joint.append(o);
-            break;
-        case kEleLoadKind:
-            element.append(o);
-            break;
-        case kDistributedLoadKind:
-            distributed.append(o);
-            break;
-        case kSupportKind:
-            supportSet.append(o);
-            break;
-        default:
-            break;
+        switch (KindOf(o)) {
+        case kEleObjectKind: ele = o; break;
+        case kJointLoadKind: joint.append(o); break;
+        case kEleLoadKind: element.append(o); break;
+        case kDistributedLoadKind: distributed.append(o); break;
+        case kSupportKind: supportSet.append(o); break;
+        default: break;
         }
     }
     if (ele.size() < 2)
@@ -274,14 +246,12 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
         solver->supOlines = supports;
         solver->uSelfW = sw == -1 ? 0 : 1;
         solver->InitiallizeAppfData();
-        if (solver->uSelfW == 1)
-        {
+        if (solver->uSelfW == 1) {
             solver->BridgeConstructionStageCalculationBySelfWeight(1);
             ele = AccumulateEleResultOlines(ele, solver->eleOlines);
         }
         solver->uLoad = 1;
-        if (loads.size() > 1)
-        {
+        if (loads.size() > 1) {
             solver->intialAppfEleOlines();
             solver->LoadOlinesSet = loads;
             solver->BridgeConstructionStageCalculationByLoad(1);
@@ -290,37 +260,28 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
         }
     }
 
-    for (qsizetype n = 1; n < supports.size(); ++n)
-    {
+    for (qsizetype n = 1; n < supports.size(); ++n) {
         TLine& s = supports[n];
         SetLineValue(s, QStringLiteral("jdP="), 0);
         SetLineValue(s, QStringLiteral("ang="), 0);
         SetLineValue(s, QStringLiteral("pR="), 0);
     }
-    for (qsizetype i = 1; i < jointLines.size(); ++i)
-    {
+    for (qsizetype i = 1; i < jointLines.size(); ++i) {
         const TLine& l = jointLines[i];
         const double p = GetLineValue(l, QStringLiteral("p="));
         const bool curved = IsCurvedLine(l);
-        for (qsizetype n = 1; n < supports.size(); ++n)
-        {
+        for (qsizetype n = 1; n < supports.size(); ++n) {
             TLine& s = supports[n];
             const TUserDefPoint P = GetSupportJointPoint(s);
-            if (IsSamePoint(P, StartPoint(l)))
-            {
-                if (!curved)
-                {
+            if (IsSamePoint(P, StartPoint(l))) {
+                if (!curved) {
                     SetLineValue(s, QStringLiteral("jdP="), p);
                     SetLineValue(s, QStringLiteral("ang="), Angle(l));
-                }
-                else
-                {
+                } else {
                     SetLineValue(s, QStringLiteral("pR="), l.r);
                     SetLineValue(s, QStringLiteral("jdP1="), p);
                 }
-            }
-            else if (IsSamePoint(P, EndPoint(l)))
-            {
+            } else if (IsSamePoint(P, EndPoint(l))) {
                 SetLineValue(s, QStringLiteral("jdP="), p);
                 SetLineValue(s, QStringLiteral("ang="), Angle(l));
                 if (curved)
@@ -329,8 +290,7 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
         }
     }
 
-    for (qsizetype k = 1; k < ele.size(); ++k)
-    {
+    for (qsizetype k = 1; k < ele.size(); ++k) {
         SetLineValue(ele[k], QStringLiteral("fdIndex="), 3);
         SetLineValue(ele[k], QStringLiteral("elementMark="), 5);
     }

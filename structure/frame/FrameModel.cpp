@@ -1,6 +1,5 @@
 #include "frame/FrameModel.h"
 
-
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -45,8 +44,7 @@ TOLines LinesAtPoint(const TUserDefPoint& p, const TOLines& o)
 {
     TOLines r;
     for (qsizetype i = 1; i < o.size(); ++i)
-        if (IsPointOnSegment(p, o[i]))
-        {
+        if (IsPointOnSegment(p, o[i])) {
             if (r.isEmpty())
                 r.append(TLine());
             r.append(o[i]);
@@ -140,8 +138,7 @@ TUserDefPoint GetSupportJointPoint(const TLine& line)
 int GetSupportJointNumber(const TLine& supportLine, const TOLines& eleLines)
 {
     const TUserDefPoint p = GetSupportJointPoint(supportLine);
-    for (qsizetype k = 1; k < eleLines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < eleLines.size(); ++k) {
         if (IsSamePoint(p, StartPoint(eleLines[k])))
             return eleLines[k].tag1;
         if (IsSamePoint(p, EndPoint(eleLines[k])))
@@ -170,8 +167,7 @@ TSupportData GetSupportData(const TLine& line)
     d.supPt = GetSupportJointPoint(line);
     d.jdh = 0;
     if (const TOLinesSet* page = DrawContext().PageLines)
-        for (qsizetype i = 1; i < page->size(); ++i)
-        {
+        for (qsizetype i = 1; i < page->size(); ++i) {
             const TOLines& o = (*page)[i];
             if (o.size() < 2 || o[1].LineGroupUseType != kEleObjectKind)
                 continue;
@@ -205,22 +201,15 @@ std::array<bool, 3> GetSupportRestraints(const TLine& supportLine)
     const TUserDefPoint a = StartPoint(supportLine), b = EndPoint(supportLine);
     const bool vertical = std::abs(a.X - b.X) <= 1e-6;
     const bool horizontal = std::abs(a.Y - b.Y) <= 1e-6;
-    switch (Trunc(GetLineValue(supportLine, QStringLiteral("supportType="))))
-    {
+    switch (Trunc(GetLineValue(supportLine, QStringLiteral("supportType=")))) {
     case 1:
-    case 8:
-        return {horizontal && !vertical, vertical, false};
-    case 9:
-        return {horizontal && !vertical, vertical, true};
-    case 2:
-        return {true, true, false};
-    case 3:
-        return {true, true, true};
+    case 8: return {horizontal && !vertical, vertical, false};
+    case 9: return {horizontal && !vertical, vertical, true};
+    case 2: return {true, true, false};
+    case 3: return {true, true, true};
     case 10:
-    case 11:
-        return {false, false, true};
-    default:
-        return {false, false, false};
+    case 11: return {false, false, true};
+    default: return {false, false, false};
     }
 }
 
@@ -235,8 +224,7 @@ int GetJointCount(const TOLines& eleLines)
 TOLines GetJointLinesOfOlines(int joint, const TOLines& eleLines)
 {
     TOLines r{TLine()};
-    for (qsizetype k = 1; k < eleLines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < eleLines.size(); ++k) {
         if (eleLines[k].tag1 == joint)
             r.append(eleLines[k]);
         if (eleLines[k].tag2 == joint)
@@ -255,8 +243,7 @@ TUserDefPoint GetJointPointOfLines(int joint, const TOLines& lines)
         distinct.append(p);
         return false;
     };
-    for (qsizetype k = 1; k < lines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < lines.size(); ++k) {
         if (lines[k].tag1 == joint && meet(StartPoint(lines[k])))
             return StartPoint(lines[k]);
         if (lines[k].tag2 == joint && meet(EndPoint(lines[k])))
@@ -271,8 +258,7 @@ TUserDefPoint GetJointPointOfLines(int joint, const TOLines& lines)
 int GetLoadJointNumber(const TLine& loadLine, const TOLines& eleLines)
 {
     for (qsizetype k = 1; k < eleLines.size(); ++k)
-        for (const TUserDefPoint& p : {StartPoint(loadLine), EndPoint(loadLine)})
-        {
+        for (const TUserDefPoint& p : {StartPoint(loadLine), EndPoint(loadLine)}) {
             if (IsSamePoint(p, StartPoint(eleLines[k])))
                 return eleLines[k].tag1;
             if (IsSamePoint(p, EndPoint(eleLines[k])))
@@ -284,14 +270,13 @@ int GetLoadJointNumber(const TLine& loadLine, const TOLines& eleLines)
 QList<TSameDisplacementRow> GetSameDisplacementDofNumbers(const TOLines& links)
 {
     QList<TSameDisplacementRow> r{TSameDisplacementRow{}};
-    for (qsizetype k = 1; k < links.size(); ++k)
-    {
+    for (qsizetype k = 1; k < links.size(); ++k) {
         const int a = Trunc(GetLineValue(links[k], QStringLiteral("Jdh1=")));
         const int b = Trunc(GetLineValue(links[k], QStringLiteral("Jdh2=")));
-        if (a * b == 0)
-        {
-            ShowMessageBox(QStringLiteral("警告：提取同位移约束自由度编号出错，请检查同位移连接线两端是否都连接在单元节点上！"),
-                           MB_OK | MB_ICONWARNING);
+        if (a * b == 0) {
+            ShowMessageBox(
+                QStringLiteral("警告：提取同位移约束自由度编号出错，请检查同位移连接线两端是否都连接在单元节点上！"),
+                MB_OK | MB_ICONWARNING);
             break;
         }
         r.append({0, std::max(a, b), std::min(a, b)});
@@ -302,8 +287,7 @@ QList<TSameDisplacementRow> GetSameDisplacementDofNumbers(const TOLines& links)
 TJointLoadTable GetJointLoadData(const TOLines& loadLines, double factor, const TOLines& eleLines)
 {
     TJointLoadTable t;
-    for (qsizetype k = 1; k < loadLines.size(); ++k)
-    {
+    for (qsizetype k = 1; k < loadLines.size(); ++k) {
         const TLine& l = loadLines[k];
         const int joint = GetLoadJointNumber(l, eleLines);
         if (joint <= 0)
@@ -311,8 +295,7 @@ TJointLoadTable GetJointLoadData(const TOLines& loadLines, double factor, const 
         const double p = GetLineValue(l, QStringLiteral("p="));
         if (IsCurvedLine(l))
             t.append(joint, 0, 0, factor * (l.r < 0 ? -p : p));
-        else
-        {
+        else {
             const double a = Angle(l);
             t.append(joint, RoundToDigits(factor * p * std::cos(a), 3), RoundToDigits(factor * p * std::sin(a), 3),
                      GetLineValue(l, QStringLiteral("m=")));
@@ -328,18 +311,13 @@ TLine GetDistributedLoadBaseLine(const TOLines& load)
     const TLine& last = load.last();
     const int typ = Trunc(GetLineValue(first, QStringLiteral("TYP=")));
     TLine base;
-    if (typ == 1)
-    {
+    if (typ == 1) {
         base = MakeLine(StartPoint(first), EndPoint(last));
         base.tag1 = IsPointOnSegment(StartPoint(last), base) ? 0 : 100;
-    }
-    else if (typ == 2)
-    {
+    } else if (typ == 2) {
         base = MakeLine(EndPoint(second), EndPoint(first));
         base.tag1 = IsPointOnSegment(StartPoint(second), base) ? 0 : 100;
-    }
-    else
-    {
+    } else {
         base = MakeLine(EndPoint(second), EndPoint(last));
         const bool a = IsPointOnSegment(StartPoint(second), base);
         const bool b = IsPointOnSegment(StartPoint(last), base);
@@ -357,13 +335,11 @@ TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
     if (load.size() < 2)
         return none;
     const int form = Trunc(GetLineValue(load[1], QStringLiteral("isDistributedLoad=")));
-    if (form == 1)
-    {
+    if (form == 1) {
         const TLine base = GetDistributedLoadBaseLine(load);
         return IsLineCoveredByOlines(base, eleLines) ? base : none;
     }
-    if (form == 2)
-    {
+    if (form == 2) {
         const TUserDefPoint s = StartPoint(load.last());
         for (qsizetype k = 1; k < eleLines.size(); ++k)
             if (IsSamePoint(MiddlePoint(eleLines[k]), s))
@@ -376,8 +352,7 @@ TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
     const TLine c2 = MakeLine(EndPoint(load[2]), EndPoint(load.last()));
     const bool b1 = IsLineCoveredByOlines(c1, eleLines);
     const bool b2 = IsLineCoveredByOlines(c2, eleLines);
-    if (b1 && b2)
-    {
+    if (b1 && b2) {
         ShowMessageBox(kTwoElementUniformLoadText, MB_OK | MB_ICONWARNING);
         return none;
     }
@@ -392,8 +367,7 @@ TLine GetLoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, doubl
 {
     for (const TUserDefPoint& p : {StartPoint(loadLine), EndPoint(loadLine)})
         for (qsizetype k = 1; k < eleLines.size(); ++k)
-            if (IsPointOnSegment(p, eleLines[k]))
-            {
+            if (IsPointOnSegment(p, eleLines[k])) {
                 const TUserDefPoint s = StartPoint(eleLines[k]);
                 distance = std::hypot(p.X - s.X, p.Y - s.Y);
                 return eleLines[k];
@@ -408,8 +382,7 @@ TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSe
                                         const TOLines& concentratedLoads)
 {
     TEleLoadTable t;
-    for (qsizetype k = 1; k < concentratedLoads.size(); ++k)
-    {
+    for (qsizetype k = 1; k < concentratedLoads.size(); ++k) {
         const TLine& l = concentratedLoads[k];
         double a = 0;
         const TLine e = GetLoadActingEleLine(l, eleLines, a);
@@ -417,8 +390,7 @@ TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSe
             continue;
         const double L = Length(e);
         const double p = GetLineValue(l, QStringLiteral("p="));
-        if (IsCurvedLine(l))
-        {
+        if (IsCurvedLine(l)) {
             t.append(e.LineGroupTag, 7, l.r < 0 ? -p : p, 0, a, 0, L);
             continue;
         }
@@ -427,8 +399,7 @@ TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSe
         if (std::abs(p * std::cos(g)) > 1e-8)
             t.append(e.LineGroupTag, 3, p * std::cos(g), 0, a, 0, L);
     }
-    for (qsizetype n = 1; n < distributedLoads.size(); ++n)
-    {
+    for (qsizetype n = 1; n < distributedLoads.size(); ++n) {
         const TOLines& load = distributedLoads[n];
         if (load.size() < 2)
             continue;
@@ -438,30 +409,25 @@ TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSe
         const int form = Trunc(GetLineValue(load[1], QStringLiteral("isDistributedLoad=")));
         double q1, q2;
         TLine direction;
-        if (form == 1)
-        {
+        if (form == 1) {
             q1 = GetLineValue(load[1], QStringLiteral("q1="));
             q2 = GetLineValue(load[1], QStringLiteral("q2="));
             direction = q1 != 0 && load.size() > 2 ? load[2] : load.last();
-        }
-        else
-        {
+        } else {
             q1 = q2 = GetLineValue(load[1], QStringLiteral("q="));
             direction = form == 2 || load.size() < 3 ? load[1] : load[2];
         }
         int found = 0;
         TLine e;
         for (qsizetype k = 1; k < eleLines.size(); ++k)
-            if (IsPointOnSegment(StartPoint(acting), eleLines[k]) && IsPointOnSegment(EndPoint(acting), eleLines[k]))
-            {
+            if (IsPointOnSegment(StartPoint(acting), eleLines[k]) && IsPointOnSegment(EndPoint(acting), eleLines[k])) {
                 ++found;
                 e = eleLines[k];
             }
         if (found != 1)
             continue;
         TUserDefPoint start = StartPoint(acting);
-        if (std::abs(AngleDifference(Angle(acting), Angle(e))) > 1e-5)
-        {
+        if (std::abs(AngleDifference(Angle(acting), Angle(e))) > 1e-5) {
             // The acting line runs against the element: q1 belongs to its far
             // end, so the intensities swap with the start point.
             start = EndPoint(acting);
@@ -487,8 +453,7 @@ TOLines SetSameDisplacementDofNumbers(const TOLines& eleLines, TOLinesSet& page)
     TOLines result;
     auto freedomAt = [&](const TUserDefPoint& p) {
         for (qsizetype k = 1; k < eleLines.size(); ++k)
-            if (IsPointOnSegment(p, eleLines[k]))
-            {
+            if (IsPointOnSegment(p, eleLines[k])) {
                 if (IsSamePoint(p, StartPoint(eleLines[k])))
                     return 3 * eleLines[k].tag1 - 1;
                 if (IsSamePoint(p, EndPoint(eleLines[k])))
@@ -497,13 +462,11 @@ TOLines SetSameDisplacementDofNumbers(const TOLines& eleLines, TOLinesSet& page)
             }
         return 0;
     };
-    for (qsizetype i = 1; i < page.size(); ++i)
-    {
+    for (qsizetype i = 1; i < page.size(); ++i) {
         TOLines& o = page[i];
         if (o.size() < 2 || o[1].LineGroupUseType != kSameDisplacementLinkKind)
             continue;
-        for (qsizetype k = 1; k < o.size(); ++k)
-        {
+        for (qsizetype k = 1; k < o.size(); ++k) {
             TLine& link = o[k];
             const TUserDefPoint a = StartPoint(link), b = EndPoint(link);
             if (std::abs(a.X - b.X) > 1e-6)

@@ -126,9 +126,9 @@ struct TEleWorkData
 using TEleWorkDataSet = QList<TEleWorkData>;
 
 // Solver load tables; every list is 1-based with an empty slot 0.
-using TJointLoadRow = std::array<double, 4>; // [-, FX, FY, M]
-using TEleLoadIndex = std::array<int32_t, 3>; // [-, element, load type]
-using TEleLoadRow = std::array<double, 6>; // [-, q1, q2, a, c, L]
+using TJointLoadRow = std::array<double, 4>;         // [-, FX, FY, M]
+using TEleLoadIndex = std::array<int32_t, 3>;        // [-, element, load type]
+using TEleLoadRow = std::array<double, 6>;           // [-, q1, q2, a, c, L]
 using TSameDisplacementRow = std::array<int32_t, 3>; // [-, larger freedom, smaller freedom]
 
 struct TJointLoadTable

@@ -41,8 +41,7 @@ QList<TUserDefPoint> CrossLine(const TLine& l, double X)
 {
     QList<TUserDefPoint> r;
     const TUserDefPoint a = StartPoint(l), b = EndPoint(l);
-    if (!IsCurvedLine(l))
-    {
+    if (!IsCurvedLine(l)) {
         const double lo = std::min(a.X, b.X), hi = std::max(a.X, b.X);
         if (X < lo - 1e-9 || X > hi + 1e-9 || hi - lo < 1e-12)
             return r;
@@ -55,8 +54,7 @@ QList<TUserDefPoint> CrossLine(const TLine& l, double X)
         return r;
     const double h = std::sqrt(std::max(0.0, R * R - dx * dx));
     const double sweep = ArcSweep(l);
-    for (double s : {h, -h})
-    {
+    for (double s : {h, -h}) {
         const TUserDefPoint p{X, l.po.Y + s};
         const double d = SweepTo(l, p);
         if (d <= sweep + 1e-9 || d >= kTwoPi - 1e-9)
@@ -118,8 +116,7 @@ double GetPsbTurnAngleToDistance(const TOLines& tendon, double x)
         return 0;
     const double X = StartPoint(tendon[1]).X + x;
     double theta = 0;
-    for (qsizetype i = 1; i < tendon.size(); ++i)
-    {
+    for (qsizetype i = 1; i < tendon.size(); ++i) {
         const TLine& l = tendon[i];
         if (!IsCurvedLine(l))
             continue;
@@ -127,8 +124,7 @@ double GetPsbTurnAngleToDistance(const TOLines& tendon, double x)
         const double lo = std::min(StartPoint(l).X, EndPoint(l).X), hi = std::max(StartPoint(l).X, EndPoint(l).X);
         if (hi <= X + 1e-12)
             theta += full;
-        else if (lo < X)
-        {
+        else if (lo < X) {
             const QList<TUserDefPoint> c = CrossLine(l, X);
             if (!c.isEmpty())
                 theta += std::min(full, SweepTo(l, c.first()));
@@ -163,8 +159,7 @@ QList<double> GetPsbEffectiveStressArray(const TOLines& tendon, double step)
         const double sa = sig(limit);
         double sum = 0;
         const int n = int(std::trunc(limit / 0.3));
-        for (int i = 0; i < n; ++i)
-        {
+        for (int i = 0; i < n; ++i) {
             const double x1 = 0.3 * i, x2 = 0.3 * (i + 1);
             sum += ((sig(x1) - sa) + (sig(x2) - sa)) / 2 / d.ep * 0.3 * 2;
             if (sum - d.HuiSuo > 0)
@@ -180,19 +175,15 @@ QList<double> GetPsbEffectiveStressArray(const TOLines& tendon, double step)
     else if (type == 2)
         rightL = influence(false, L);
     const int n = std::max(1, int(std::trunc(L / step)));
-    for (int i = 0; i <= n; ++i)
-    {
+    for (int i = 0; i <= n; ++i) {
         const double x = i * (L / n);
         double friction, anchorage = 0;
-        if (fromRight(x))
-        {
+        if (fromRight(x)) {
             const double xr = L - x;
             friction = s0 - sigmaRight(xr);
             if (xr <= rightL && rightL > 0)
                 anchorage = 2 * (sigmaRight(xr) - sigmaRight(rightL));
-        }
-        else
-        {
+        } else {
             friction = s0 - sigmaLeft(x);
             if (x <= leftL && leftL > 0)
                 anchorage = 2 * (sigmaLeft(x) - sigmaLeft(leftL));
@@ -208,12 +199,10 @@ TOLines GetOlinesWithFillets(const TOLines& o)
         return o;
     TOLines out{TLine()};
     TLine current = o[1];
-    for (qsizetype i = 2; i < o.size(); ++i)
-    {
+    for (qsizetype i = 2; i < o.size(); ++i) {
         const TLine next = o[i];
         const double r = Value(o[i - 1], "r2=");
-        if (r <= 0 || IsCurvedLine(current) || IsCurvedLine(next))
-        {
+        if (r <= 0 || IsCurvedLine(current) || IsCurvedLine(next)) {
             out.append(current);
             current = next;
             continue;
@@ -221,15 +210,13 @@ TOLines GetOlinesWithFillets(const TOLines& o)
         const TUserDefPoint v = EndPoint(current);
         const double t1 = Angle(current), t2 = Angle(next);
         const double turn = AngleDifference(t2, t1);
-        if (std::abs(turn) < 1e-9)
-        {
+        if (std::abs(turn) < 1e-9) {
             out.append(current);
             current = next;
             continue;
         }
         const double d = r * std::tan(std::abs(turn) / 2);
-        if (d >= Length(current) || d >= Length(next))
-        {
+        if (d >= Length(current) || d >= Length(next)) {
             out.append(current);
             current = next;
             continue;
@@ -259,8 +246,7 @@ TOLines UnfoldOlinesToStraight(const TOLines& o)
     if (o.size() < 2)
         return TOLines();
     TUserDefPoint at = StartPoint(o[1]);
-    for (qsizetype i = 1; i < o.size(); ++i)
-    {
+    for (qsizetype i = 1; i < o.size(); ++i) {
         TLine l = o[i];
         const double len = Length(l);
         l.SetPoint(0, at);
@@ -277,8 +263,7 @@ TPointsSet GetVerticalCrossPoints(const TOLines& o, double X)
 {
     TPointsSet r;
     for (qsizetype i = 1; i < o.size(); ++i)
-        for (const TUserDefPoint& p : CrossLine(o[i], X))
-        {
+        for (const TUserDefPoint& p : CrossLine(o[i], X)) {
             bool known = false;
             for (const TUserDefPoint& q : r)
                 known = known || IsSamePoint(p, q);
@@ -291,21 +276,18 @@ TPointsSet GetVerticalCrossPoints(const TOLines& o, double X)
 TOLines GetOlinesPartBetweenVerticals(const TOLines& o, double x1, double x2)
 {
     TOLines out;
-    for (qsizetype i = 1; i < o.size(); ++i)
-    {
+    for (qsizetype i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
         const TUserDefPoint a = StartPoint(l), b = EndPoint(l);
         if (std::max(a.X, b.X) <= x1 + 1e-12 || std::min(a.X, b.X) >= x2 - 1e-12)
             continue;
         TUserDefPoint p = a, q = b;
-        if (a.X < x1)
-        {
+        if (a.X < x1) {
             const QList<TUserDefPoint> c = CrossLine(l, x1);
             if (!c.isEmpty())
                 p = c.first();
         }
-        if (b.X > x2)
-        {
+        if (b.X > x2) {
             const QList<TUserDefPoint> c = CrossLine(l, x2);
             if (!c.isEmpty())
                 q = c.first();

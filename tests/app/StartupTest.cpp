@@ -1,9 +1,9 @@
 #include "SplashFrm.h"
 #include "Startup.h"
 #include "commands/RibbonDev.h"
-#include "host/HostPaths.h"
-#include "host/QPluginsEx.h"
-#include "host/Serviceinitialize.h"
+#include "services/HostPaths.h"
+#include "services/QPluginsEx.h"
+#include "services/Serviceinitialize.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 #include "kernel/LineConstruct.h"
@@ -229,8 +229,7 @@ TEST_F(StartupTest, DoubleClickAndCommand60OpenTheObjectEditor)
     MessageRecorder::current()->clear();
     ExecuteRibbonCommand(25);
     ExecuteRibbonCommand(60);
-    EXPECT_EQ(MessageRecorder::current()->lastText(),
-              "只能针对一个对象!选择了多个对象,或者没有选择对象，操作失败!");
+    EXPECT_EQ(MessageRecorder::current()->lastText(), "只能针对一个对象!选择了多个对象,或者没有选择对象，操作失败!");
     EXPECT_EQ(seen.size(), 1);
     SelectMylinesGroup(GetMylinesOlinesSet()[1][1].LineGroupXh);
     ExecuteRibbonCommand(60);

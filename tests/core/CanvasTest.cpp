@@ -25,7 +25,7 @@ TEST(Canvas, LinesArcsAndTextLandWhereExpected)
         c.Arc(20, 20, 80, 80, 80, 50, 20, 50);
     }
     EXPECT_EQ(img.pixelColor(50, 10), QColor(255, 0, 0));
-    EXPECT_EQ(img.pixelColor(50, 20), QColor(0, 0, 255)); // top of the arc
+    EXPECT_EQ(img.pixelColor(50, 20), QColor(0, 0, 255));     // top of the arc
     EXPECT_EQ(img.pixelColor(50, 79), QColor(255, 255, 255)); // bottom untouched
 }
 

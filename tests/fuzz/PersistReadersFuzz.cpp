@@ -22,13 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     try {
         LoadOlinesSetSetFromStream(buffer().get());
-    } catch (const TarvolaError&) {
-    }
+    } catch (const TarvolaError&) {}
     try {
         TMyOLinesSet set;
         set.LoadFromStream(buffer().get());
-    } catch (const TarvolaError&) {
-    }
+    } catch (const TarvolaError&) {}
     static const QString file = QDir::temp().filePath(QStringLiteral("tarvola-fuzz-%1.txt").arg(getpid()));
     QFile f(file);
     if (f.open(QIODevice::WriteOnly)) {
@@ -37,13 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         try {
             TMyOLinesSet set;
             set.LoadFromFile(file, 10001, 0);
-        } catch (const TarvolaError&) {
-        }
+        } catch (const TarvolaError&) {}
         try {
             TMyOLines o;
             o.LoadFormFile(file, 0, 0, 10001);
-        } catch (const TarvolaError&) {
-        }
+        } catch (const TarvolaError&) {}
     }
     return 0;
 }

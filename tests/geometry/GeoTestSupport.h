@@ -11,10 +11,7 @@
 
 #include <initializer_list>
 
-inline TLine Seg(double x1, double y1, double x2, double y2)
-{
-    return GetLineFromTwoPoint({x1, y1}, {x2, y2});
-}
+inline TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
 
 inline TLine Arc(double x1, double y1, double x2, double y2, double cx, double cy, double r)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Route objects built in the tests, and the pages the route model reads.
-#include "RouteProject.h"
+#include "alignment/RouteProject.h"
 
 #include "records/NumberText.h"
 #include "records/PropertyText.h"

@@ -54,7 +54,8 @@ TEST(UIRibbonCommandManger, GalleryKeepsOneItemPerCaptionAndPicksByIndex)
         tags.append(tag);
     };
     for (int i = 1; i <= 6; ++i)
-        m.RegisterCommandCollectionItem(77, QStringLiteral("表格%1").arg(i), i * 10, pick, QStringLiteral("t%1").arg(i));
+        m.RegisterCommandCollectionItem(77, QStringLiteral("表格%1").arg(i), i * 10, pick,
+                                        QStringLiteral("t%1").arg(i));
     m.RegisterCommandCollectionItem(77, QStringLiteral("表格1"), 999, pick, QStringLiteral("again"));
     ASSERT_EQ(m.CollectionItems(77).size(), 6);
 

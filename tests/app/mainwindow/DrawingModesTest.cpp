@@ -157,16 +157,16 @@ TEST_F(DrawingModesTest, ArcAndItsFallbacks)
     const struct
     {
         TUserDefPoint p1, p2, p3;
-        int objects;  // 0 or 1 made
+        int objects; // 0 or 1 made
         int kind;
         bool arc;
         TUserDefPoint end; // end point of the line made
     } cases[] = {
         {{0, 0}, {50, 50}, {100, 0}, 1, 1, true, {100, 0}},
-        {{0, 0}, {30, 40}, {0, 0}, 1, 31, false, {30, 40}},    // first and third coincide
-        {{0, 0}, {50, 0}, {100, 0}, 1, 1, false, {100, 0}},    // second between the others
-        {{0, 0}, {150, 0}, {100, 0}, 0, 0, false, {}},         // one line, second outside
-        {{5, 5}, {5, 5}, {5, 5}, 0, 0, false, {}},             // all coincide
+        {{0, 0}, {30, 40}, {0, 0}, 1, 31, false, {30, 40}}, // first and third coincide
+        {{0, 0}, {50, 0}, {100, 0}, 1, 1, false, {100, 0}}, // second between the others
+        {{0, 0}, {150, 0}, {100, 0}, 0, 0, false, {}},      // one line, second outside
+        {{5, 5}, {5, 5}, {5, 5}, 0, 0, false, {}},          // all coincide
     };
     for (const auto& c : cases) {
         ClearMylinesStore();

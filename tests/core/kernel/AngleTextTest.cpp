@@ -8,15 +8,17 @@
 #include <cmath>
 
 namespace {
-double Deg(double d, double m = 0, double s = 0)
-{
-    return (d + m / 60 + s / 3600) * M_PI / 180;
-}
+double Deg(double d, double m = 0, double s = 0) { return (d + m / 60 + s / 3600) * M_PI / 180; }
 } // namespace
 
 TEST(AngleText, DmsTextForms)
 {
-    struct Case { double x; QString (*f)(double); const char* text; };
+    struct Case
+    {
+        double x;
+        QString (*f)(double);
+        const char* text;
+    };
     const Case cases[] = {
         {M_PI / 4, RadianToDmsStr, "45°0′0″"},
         {-M_PI / 4, RadianToDmsStr, "-45°0′0″"},

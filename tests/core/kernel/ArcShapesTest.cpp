@@ -12,10 +12,7 @@
 
 namespace {
 
-TLine L(double x1, double y1, double x2, double y2)
-{
-    return GetLineFromTwoPoint({x1, y1}, {x2, y2});
-}
+TLine L(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
 
 void ExpectPoint(const TUserDefPoint& p, double x, double y, const char* what = "")
 {
@@ -201,5 +198,6 @@ TEST(CornerConstruct, CornerOffsetsAndParallels)
     const TLine none = GetParallelLineOfGivenLeftDis(L(0, 0, 0, 10), L(0, 20, 0, 25), 4);
     EXPECT_EQ(none.ControlValue, 0);
     EXPECT_EQ(GetLineLength(none), 0);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("GetParallelLineOfGivenLeftDis(...)计算有问题，操作失败！"));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("GetParallelLineOfGivenLeftDis(...)计算有问题，操作失败！"));
 }

@@ -15,8 +15,8 @@
 
 TEST(CadMirror, AciIndexOfColours)
 {
-    const std::pair<TColor, int> cases[] = {
-        {0x0000FF, 1}, {0xFF0000, 5}, {0x808080, 8}, {0x000000, 0}, {0xFFFFFF, 7}, {0x00FFFF, 2}, {0x008000, 96}};
+    const std::pair<TColor, int> cases[] = {{0x0000FF, 1}, {0xFF0000, 5}, {0x808080, 8}, {0x000000, 0},
+                                            {0xFFFFFF, 7}, {0x00FFFF, 2}, {0x008000, 96}};
     for (const auto& [colour, aci] : cases)
         EXPECT_EQ(GetAciColorIndex(colour), aci) << std::hex << colour;
     // Greys at the end of the palette.
@@ -54,8 +54,7 @@ TEST(CadMirror, PassEndsTheModeAlsoWhenDrawingFails)
         TCadMirrorPass pass(&cad);
         EXPECT_TRUE(IsCadMirrorOn());
         throw TarvolaError(QStringLiteral("绘图失败"));
-    } catch (const TarvolaError&) {
-    }
+    } catch (const TarvolaError&) {}
     EXPECT_FALSE(IsCadMirrorOn());
     EXPECT_FALSE(DrawContext().CadMirrorMode);
 }
@@ -123,6 +122,7 @@ TEST(CadMirror, SelectedDimensionsBecomeAlignedDimensions)
     QFile s(dxf.ScriptFileName());
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));
     const QString script = QStringDecoder("GB18030").decode(s.readAll());
-    EXPECT_TRUE(script.contains(QStringLiteral("-DIMSTYLE S 尺寸100\r\nSETVAR DIMASZ 0.5\r\nDIMALIGNED 0,0 10,0 0,2\r\n")))
+    EXPECT_TRUE(
+        script.contains(QStringLiteral("-DIMSTYLE S 尺寸100\r\nSETVAR DIMASZ 0.5\r\nDIMALIGNED 0,0 10,0 0,2\r\n")))
         << script.toStdString();
 }

@@ -28,11 +28,13 @@ int ColumnInk(const DrawFixture& f, int x, int y0, int y1)
 
 TEST(CanvasDraw, ScreenDirectionAngles)
 {
-    const struct {
+    const struct
+    {
         QPoint b;
         double angle;
-    } cases[] = {{{0, -10}, M_PI / 2}, {{10, 0}, 0}, {{-10, 0}, M_PI}, {{0, 10}, 3 * M_PI / 2},
-                 {{10, -10}, M_PI / 4}, {{-10, 10}, 5 * M_PI / 4}, {{0, 0}, 0}};
+    } cases[] = {
+        {{0, -10}, M_PI / 2},      {{10, 0}, 0}, {{-10, 0}, M_PI}, {{0, 10}, 3 * M_PI / 2}, {{10, -10}, M_PI / 4},
+        {{-10, 10}, 5 * M_PI / 4}, {{0, 0}, 0}};
     for (const auto& c : cases)
         EXPECT_NEAR(GetScreenDirectionAngle({0, 0}, c.b), c.angle, 1e-12) << c.b.x() << "," << c.b.y();
 }
@@ -91,7 +93,8 @@ TEST(CanvasDraw, TinyArcsAreSkippedOrDrawnStraight)
 
 TEST(CanvasDraw, ArrowLineHeadsFollowTY)
 {
-    const struct {
+    const struct
+    {
         int ty;
         bool atEnd, atStart;
     } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {3, false, false}};

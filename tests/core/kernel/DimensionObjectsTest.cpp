@@ -28,10 +28,7 @@ protected:
     double m_arrow = 0;
 };
 
-double Key(const TLine& l, const char* key)
-{
-    return GetLineValue(l, QString::fromLatin1(key));
-}
+double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 } // namespace
 
 TEST_F(DimensionObjectsTest, DefaultDimensionAtAnOffset)

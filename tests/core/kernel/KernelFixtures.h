@@ -7,10 +7,7 @@
 
 #include <cmath>
 
-inline TLine Seg(double x1, double y1, double x2, double y2)
-{
-    return GetLineFromTwoPoint({x1, y1}, {x2, y2});
-}
+inline TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
 
 // An arc from s to e about c with signed radius r.
 inline TLine Arc(TUserDefPoint s, TUserDefPoint e, TUserDefPoint c, double r)

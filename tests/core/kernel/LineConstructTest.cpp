@@ -163,11 +163,15 @@ TEST(LineConstruct, GeometricSameness)
 TEST(LineConstruct, PointOnArcOfLine)
 {
     const TLine a = Arc({5, 0}, {0, 5}, {0, 0}, 5);
-    struct Case { TUserDefPoint p; bool on; };
+    struct Case
+    {
+        TUserDefPoint p;
+        bool on;
+    };
     const Case cases[] = {
-        {{5, 0}, true},                 // the start itself
-        {{5 * kR2, 5 * kR2}, true},     // inside the sweep
-        {{-5, 0}, false},               // on the circle, outside the sweep
+        {{5, 0}, true},             // the start itself
+        {{5 * kR2, 5 * kR2}, true}, // inside the sweep
+        {{-5, 0}, false},           // on the circle, outside the sweep
         {{0, -5}, false},
         {{5 * kR2 + 2e-4, 5 * kR2}, false}, // off the circle
     };
@@ -181,7 +185,11 @@ TEST(LineConstruct, ArcRadialToleranceIsFourScreenPixels)
 {
     // 0.05 units off the circle of radius 5, inside the sweep.
     const TUserDefPoint p{5.05 * kR2, 5.05 * kR2};
-    struct Case { double unitsPerPixel; bool on; };
+    struct Case
+    {
+        double unitsPerPixel;
+        bool on;
+    };
     const Case cases[] = {{1, true}, {0.01, false}, {0.012, false}, {0.0126, true}};
     for (const Case& c : cases) {
         TDrawContext ctx;

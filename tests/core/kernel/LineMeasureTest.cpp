@@ -13,7 +13,12 @@ TEST(LineMeasure, StraightLengthAndPointsBeyondTheEnds)
 
 TEST(LineMeasure, ArcAnglesLengthsAndPointsFollowTheSignOfR)
 {
-    struct Case { double r; double sweep; double length; };
+    struct Case
+    {
+        double r;
+        double sweep;
+        double length;
+    };
     const Case cases[] = {{2, kPi / 2, kPi}, {-2, -3 * kPi / 2, 3 * kPi}};
     for (const Case& c : cases) {
         const TLine a = Arc({2, 0}, {0, 2}, {0, 0}, c.r);

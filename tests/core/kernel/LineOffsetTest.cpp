@@ -9,7 +9,12 @@ TEST(LineOffset, SidesOfParallelAndOffsetLines)
     TLine l = Seg(0, 0, 10, 0);
     l.LineColor = 255;
     l.LineGroupUseType = 20;
-    struct Case { double d; double parallelY; double offsetY; };
+    struct Case
+    {
+        double d;
+        double parallelY;
+        double offsetY;
+    };
     const Case cases[] = {{2, 2, -2}, {-2, -2, 2}};
     for (const Case& c : cases) {
         const TLine par = GetParallelLine(l, c.d);
@@ -28,7 +33,13 @@ TEST(LineOffset, SidesOfParallelAndOffsetLines)
 
 TEST(LineOffset, ArcOffsetsDependOnTheSense)
 {
-    struct Case { double r; double d; double parallelR; double offsetR; };
+    struct Case
+    {
+        double r;
+        double d;
+        double parallelR;
+        double offsetR;
+    };
     const Case cases[] = {
         {5, 1, 4, 6},    // counter-clockwise: left is toward the centre
         {-5, 1, -6, -4}, // clockwise: left is away from the centre

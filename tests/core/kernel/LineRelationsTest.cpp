@@ -76,7 +76,10 @@ TEST(LineRelations, CommonPointsAndConnectedOrientation)
     EXPECT_FALSE(GetCommonPointOfTwoLines(Seg(0, 0, 1, 0), Seg(5, 5, 6, 6), p));
     EXPECT_PT(p, 9, 9);
 
-    struct Case { TLine a, b; };
+    struct Case
+    {
+        TLine a, b;
+    };
     const Case cases[] = {
         {Seg(1, 0, 0, 0), Seg(1, 0, 2, 0)},
         {Seg(0, 0, 1, 0), Seg(2, 0, 1, 0)},
@@ -93,7 +96,11 @@ TEST(LineRelations, CommonPointsAndConnectedOrientation)
 TEST(LineRelations, PointInTriangleObject)
 {
     const TOLines tri{TLine(), Seg(0, 0, 4, 0), Seg(0, 4, 0, 0), Seg(4, 0, 0, 4)}; // out of order, mixed directions
-    struct Case { TUserDefPoint p; bool inside; };
+    struct Case
+    {
+        TUserDefPoint p;
+        bool inside;
+    };
     const Case cases[] = {{{1, 1}, true}, {{2, 0}, true}, {{0, 0}, true}, {{3, 3}, false}, {{-1, 1}, false}};
     for (const Case& c : cases)
         EXPECT_EQ(IsPointInTriangleOlines(c.p, tri), c.inside) << c.p.X << "," << c.p.Y;
@@ -108,8 +115,7 @@ TEST(LineRelations, NearestStraightStoredLineAndItsFoot)
     EXPECT_PT(q, 3, 4);
 
     const TOLinesSet page{
-        TOLines(),
-        TOLines{TLine(), Arc({3, 3.5}, {3, 3.5}, {3, 3}, 0.5)}, // nearer, but an arc
+        TOLines(), TOLines{TLine(), Arc({3, 3.5}, {3, 3.5}, {3, 3}, 0.5)}, // nearer, but an arc
         TOLines{TLine(), Seg(0, 0, 10, 0), Seg(0, 6, 10, 6)},
         TOLines{TLine(), Seg(20, 0, 20, 10), Seg(3, 4.5, 3, 4.5)}, // foot outside; no length
     };

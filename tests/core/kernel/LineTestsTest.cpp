@@ -28,7 +28,12 @@ TLine OfKind(TLine l, int kind)
 
 TEST(LineTests, SideOfStraightLinesAndArcs)
 {
-    struct Case { TLine line; TUserDefPoint p; bool left; };
+    struct Case
+    {
+        TLine line;
+        TUserDefPoint p;
+        bool left;
+    };
     const TLine ccw = Arc({5, 0}, {0, 5}, {0, 0}, 5);
     const TLine cw = Arc({5, 0}, {0, 5}, {0, 0}, -5);
     const Case cases[] = {
@@ -76,13 +81,13 @@ TEST(LineTests, DistanceOfAPointToALine)
 TEST(LineTests, PointOnLineOrArcTolerances)
 {
     const TLine l = Seg(0, 0, 10, 0);
-    struct Case { TUserDefPoint p; bool on; };
+    struct Case
+    {
+        TUserDefPoint p;
+        bool on;
+    };
     const Case cases[] = {
-        {{10 + 5e-5, 0}, true},
-        {{10 + 2e-4, 0}, false},
-        {{5, 5e-5}, true},
-        {{5, 2e-4}, false},
-        {{-1, 0}, false},
+        {{10 + 5e-5, 0}, true}, {{10 + 2e-4, 0}, false}, {{5, 5e-5}, true}, {{5, 2e-4}, false}, {{-1, 0}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsPointOnLineOrArc(c.p, l), c.on) << c.p.X << "," << c.p.Y;
@@ -104,12 +109,16 @@ TEST(LineTests, SweepTests)
 
 TEST(LineTests, CircleThroughThreePoints)
 {
-    struct Case { TUserDefPoint a, b, c; double cx, cy; };
+    struct Case
+    {
+        TUserDefPoint a, b, c;
+        double cx, cy;
+    };
     const Case cases[] = {
-        {{0, 0}, {2, 0}, {0, 2}, 1, 1},   // dy1 = 0
-        {{0, 0}, {0, 2}, {2, 0}, 1, 1},   // dx1 = 0
-        {{1, 1}, {3, 5}, {1, 5}, 2, 3},   // dx2 = 0
-        {{1, 1}, {3, 5}, {3, 1}, 2, 3},   // dy2 = 0
+        {{0, 0}, {2, 0}, {0, 2}, 1, 1},     // dy1 = 0
+        {{0, 0}, {0, 2}, {2, 0}, 1, 1},     // dx1 = 0
+        {{1, 1}, {3, 5}, {1, 5}, 2, 3},     // dx2 = 0
+        {{1, 1}, {3, 5}, {3, 1}, 2, 3},     // dy2 = 0
         {{0, 1}, {1, 0}, {2, 3}, 1.5, 1.5}, // general case
     };
     for (const Case& c : cases) {
@@ -123,7 +132,10 @@ TEST(LineTests, CircleThroughThreePoints)
 
 TEST(LineTests, CollinearPointsRaiseInEveryCase)
 {
-    struct Case { TUserDefPoint a, b, c; };
+    struct Case
+    {
+        TUserDefPoint a, b, c;
+    };
     const Case cases[] = {
         {{0, 0}, {0, 1}, {0, 3}}, // vertical
         {{0, 0}, {1, 0}, {3, 0}}, // horizontal
@@ -164,16 +176,13 @@ TEST(LineTests, NearestStoredEndPoint)
     TDrawContext ctx;
     ctx.PageLines = &page;
     DrawContextScope scope(ctx);
-    EXPECT_PT(GetNearestMylinesEndPoint({1, 0}), 1, 0.4);   // skipped kinds ignored
+    EXPECT_PT(GetNearestMylinesEndPoint({1, 0}), 1, 0.4); // skipped kinds ignored
     EXPECT_PT(GetNearestMylinesEndPoint({9, 1}), 10, 0);
-    EXPECT_PT(GetNearestMylinesEndPoint({0, 0}), 1, 0.4);   // a line starting at P is ignored entirely
+    EXPECT_PT(GetNearestMylinesEndPoint({0, 0}), 1, 0.4); // a line starting at P is ignored entirely
     EXPECT_PT(SnapPointToMylinesEnd({9.5, 9}), 9, 9);
 }
 
-TEST(LineTests, NearestStoredEndPointWithoutAPage)
-{
-    EXPECT_PT(GetNearestMylinesEndPoint({3, 4}), 3, 4);
-}
+TEST(LineTests, NearestStoredEndPointWithoutAPage) { EXPECT_PT(GetNearestMylinesEndPoint({3, 4}), 3, 4); }
 
 TEST(LineTests, NearestStoredLineIsTheNearestCandidate)
 {

@@ -157,7 +157,8 @@ TEST(LineTransform, WholeObjects)
     ASSERT_EQ(g.size(), 2);
     EXPECT_ENDS(g[1], 0, 0, 1, 0);
 
-    const TOLinesSet set{TOLines(), TOLines{TLine(), Seg(0, 0, 1, 0)}, TOLines{TLine(), Seg(1, 0, 2, 0), Seg(2, 0, 3, 0)}};
+    const TOLinesSet set{TOLines(), TOLines{TLine(), Seg(0, 0, 1, 0)},
+                         TOLines{TLine(), Seg(1, 0, 2, 0), Seg(2, 0, 3, 0)}};
     const TOLines flat = FlattenOlinesSet(set);
     ASSERT_EQ(flat.size(), 4);
     EXPECT_EQ(flat[1].LineGroupXh, 1);

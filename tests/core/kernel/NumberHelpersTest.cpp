@@ -108,12 +108,17 @@ TEST(TextHelpers, ValuesTypedAndInTexts)
 
 TEST(TextHelpers, MarksAndCharacters)
 {
-    struct Case { const char* text; const char* start; const char* end; const char* result; };
+    struct Case
+    {
+        const char* text;
+        const char* start;
+        const char* end;
+        const char* result;
+    };
     const Case cases[] = {
-        {"ab[cd]ef", "[", "]", "abef"},
-        {"ab[cd]]ef", "[", "]]", "ab]ef"},   // the rest of a longer end mark stays
-        {"ab[cdef", "[", "", "ab"},         // empty end mark: to the end
-        {"ab]cd[ef", "[", "]", "ab]cd[ef"}, // end mark before the start mark
+        {"ab[cd]ef", "[", "]", "abef"},     {"ab[cd]]ef", "[", "]]", "ab]ef"}, // the rest of a longer end mark stays
+        {"ab[cdef", "[", "", "ab"},                                            // empty end mark: to the end
+        {"ab]cd[ef", "[", "]", "ab]cd[ef"},                                    // end mark before the start mark
         {"abcdef", "[", "]", "abcdef"},
     };
     for (const Case& c : cases) {

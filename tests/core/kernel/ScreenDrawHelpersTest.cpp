@@ -77,8 +77,8 @@ TEST_F(ScreenDrawHelpersTest, ArrowHeadsByTypeAndPlacement)
         QList<double> TipX;
         double BaseX;
     };
-    const QList<Case> cases = {{0, true, {-10}, 0}, {0, false, {0}, 10}, {1, true, {60}, 50},
-                               {1, false, {50}, 40},  {2, true, {-10, 60}, 0}, {5, true, {}, 0}};
+    const QList<Case> cases = {{0, true, {-10}, 0},  {0, false, {0}, 10},     {1, true, {60}, 50},
+                               {1, false, {50}, 40}, {2, true, {-10, 60}, 0}, {5, true, {}, 0}};
     for (const Case& c : cases) {
         const auto heads = GetArrowObjectHeads(SetArrowProperty(base, c.Type, c.Ext, 10));
         ASSERT_EQ(heads.size(), c.TipX.size()) << c.Type;

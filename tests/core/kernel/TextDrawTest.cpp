@@ -80,7 +80,7 @@ TEST(TextDraw, TextEntityAlignment)
         return DrawnBox([l](TCanvas& c) { DrawAlignedText(c, l); });
     };
     const QRect left = entity(1), centre = entity(0), right = entity(3);
-    EXPECT_NEAR(left.left(), 50, 2);   // starts at the line's start
+    EXPECT_NEAR(left.left(), 50, 2);    // starts at the line's start
     EXPECT_NEAR(right.right(), 150, 2); // ends at the line's end
     EXPECT_NEAR(centre.center().x(), 100, 3);
     EXPECT_LE(centre.bottom(), 151); // without TextVAlign the lower edge is on the line

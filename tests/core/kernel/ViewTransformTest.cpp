@@ -22,10 +22,7 @@ TLines Store(const QList<TLine>& lines)
     s.LineNumber = int(lines.size());
     return s;
 }
-TLine L(double x1, double y1, double x2, double y2)
-{
-    return TLineHelper::GetLineFromTwoPoint({x1, y1}, {x2, y2});
-}
+TLine L(double x1, double y1, double x2, double y2) { return TLineHelper::GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
 } // namespace
 
 TEST(ViewTransform, ForwardAndBack)

@@ -10,17 +10,14 @@
 
 namespace {
 
-TLine L(double x1, double y1, double x2, double y2)
-{
-    return GetLineFromTwoPoint({x1, y1}, {x2, y2});
-}
+TLine L(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
 
 } // namespace
 
 TEST(SmallGeometry, ClosedPolygons)
 {
     // Two unit squares sharing the edge x = 1, one line given twice.
-    const TOLines squares{TLine(),      L(0, 0, 1, 0), L(1, 0, 2, 0), L(2, 0, 2, 1), L(2, 1, 1, 1),
+    const TOLines squares{TLine(),       L(0, 0, 1, 0), L(1, 0, 2, 0), L(2, 0, 2, 1), L(2, 1, 1, 1),
                           L(1, 1, 0, 1), L(0, 1, 0, 0), L(1, 0, 1, 1), L(0, 1, 0, 0)};
     const TOLinesSet polys = GetClosedPolygonsOfOlines(squares);
     ASSERT_EQ(polys.size(), 3);

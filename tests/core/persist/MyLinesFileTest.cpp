@@ -272,8 +272,13 @@ TEST(ColorText, IdentifiersAndHex)
         TColor value;
         const char* text;
     };
-    const Case cases[] = {{0, "clBlack"}, {0x0000FF, "clRed"}, {0x808080, "clGray"}, {0xF0CAA6, "clSkyBlue"},
-                          {TColor(0xFF000005), "clWindow"}, {0x123456, "$00123456"}, {TColor(0xFF0000AB), "$FF0000AB"}};
+    const Case cases[] = {{0, "clBlack"},
+                          {0x0000FF, "clRed"},
+                          {0x808080, "clGray"},
+                          {0xF0CAA6, "clSkyBlue"},
+                          {TColor(0xFF000005), "clWindow"},
+                          {0x123456, "$00123456"},
+                          {TColor(0xFF0000AB), "$FF0000AB"}};
     for (const Case& c : cases) {
         EXPECT_EQ(ColorToString(c.value), c.text);
         EXPECT_EQ(StringToColor(c.text), c.value);

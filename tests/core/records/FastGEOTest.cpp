@@ -63,16 +63,18 @@ TEST(FastGEOSides, OrientationAndCollinearity)
     EXPECT_FALSE(RobustCollinear(0, 0, 2, 0, 1, 1e-9, 1e-16));
     EXPECT_TRUE(RobustCollinear(3, 3, 3, 3, 3, 3, 1e-16));
 
-    struct Case { double x1, y1, x2, y2, px, py; bool robust, expected; };
+    struct Case
+    {
+        double x1, y1, x2, y2, px, py;
+        bool robust, expected;
+    };
     const Case cases[] = {
-        {0, 0, 2, 0, 3, 0, false, false},        // outside the box
-        {0, 0, 2, 0, 1, 0, false, true},
-        {0, 0, 2, 2, 1, 1.0000001, false, true},
+        {0, 0, 2, 0, 3, 0, false, false}, // outside the box
+        {0, 0, 2, 0, 1, 0, false, true},         {0, 0, 2, 2, 1, 1.0000001, false, true},
         {0, 0, 2, 2, 1, 1.0000001, true, false}, // the robust test has no slack
         {0, 0, 2, 0, 1, 0.0000001, false, true}, // rounding noise off a horizontal segment
         {0, 0, 0, 2, -1e-9, 1, false, true},     // ... and off a vertical one
-        {0, 0, 2, 0, 1, 0.001, false, false},
-        {0, 0, 2, 0, 2.0000005, 0, false, true},
+        {0, 0, 2, 0, 1, 0.001, false, false},    {0, 0, 2, 0, 2.0000005, 0, false, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsPointCollinear(c.x1, c.y1, c.x2, c.y2, c.px, c.py, c.robust), c.expected)
@@ -140,7 +142,14 @@ TEST(FastGEOCircles, CircleCircleCrossings)
 
 TEST(FastGEOCircles, SegmentCircleCrossings)
 {
-    struct Case { double x1, y1, x2, y2; TCircle c; int count; TUserDefPoint p1, p2; const char* what; };
+    struct Case
+    {
+        double x1, y1, x2, y2;
+        TCircle c;
+        int count;
+        TUserDefPoint p1, p2;
+        const char* what;
+    };
     const Case cases[] = {
         {-2, 0, 2, 0, {0, 0, 1}, 2, {-1, 0}, {1, 0}, "through the centre"},
         {0, 0, 2, 0, {0, 0, 1}, 1, {1, 0}, {}, "one end inside"},
@@ -167,7 +176,13 @@ TEST(FastGEOCircles, SegmentCircleCrossings)
 
 TEST(FastGEOSegments, IntersectSegments)
 {
-    struct Case { double x1, y1, x2, y2, x3, y3, x4, y4; bool meets; double ix, iy; const char* what; };
+    struct Case
+    {
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+        bool meets;
+        double ix, iy;
+        const char* what;
+    };
     const Case cases[] = {
         {0, 0, 2, 0, 1, -1, 1, 1, true, 1, 0, "crossing"},
         {0, 0, 1, 0, 1, 0, 2, 5, true, 1, 0, "touching ends"},

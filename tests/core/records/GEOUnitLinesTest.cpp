@@ -9,10 +9,7 @@ using namespace TLineHelper;
 
 namespace {
 
-TLine Seg(double x1, double y1, double x2, double y2)
-{
-    return GetLineFromTwoPoint({x1, y1}, {x2, y2});
-}
+TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
 
 TLine Arc(double x1, double y1, double x2, double y2, double cx, double cy, double r)
 {
@@ -23,10 +20,7 @@ TLine Arc(double x1, double y1, double x2, double y2, double cx, double cy, doub
 }
 
 // Quarter arc (1, 0) to (0, 1) about the origin; r = -1 makes it the three-quarter arc.
-TLine Quarter(double r = 1)
-{
-    return Arc(1, 0, 0, 1, 0, 0, r);
-}
+TLine Quarter(double r = 1) { return Arc(1, 0, 0, 1, 0, 0, r); }
 
 void ExpectPoint(const TUserDefPoint& p, double x, double y, const QString& what = {})
 {
@@ -69,7 +63,7 @@ TEST(LineConstruction, ConstructorsClearAttributes)
     InitializeProperty(a);
     EXPECT_EQ(a.LineColor, 0);
     EXPECT_TRUE(a.lineStr.isEmpty());
-    EXPECT_EQ(a.r, 1);            // geometry kept
+    EXPECT_EQ(a.r, 1);           // geometry kept
     EXPECT_EQ(a.Points[0].Z, 7); // Z untouched
 }
 
@@ -83,10 +77,13 @@ TEST(LineConstruction, ArcFromThreePoints)
     EXPECT_NEAR(a.r, -1, 1e-12);
 
     // Collinear points give the straight line, never a centre at infinity.
-    struct Case { TUserDefPoint p1, p2, p3; };
+    struct Case
+    {
+        TUserDefPoint p1, p2, p3;
+    };
     const Case collinear[] = {
         {{0, 0}, {1, 0}, {2, 0}},
-        {{0, 0}, {5, 0}, {2, 0}},           // middle point beyond the end
+        {{0, 0}, {5, 0}, {2, 0}}, // middle point beyond the end
         {{1, 1}, {1, 1}, {1, 1}},
         {{3e6, 5e5}, {3e6 + 1, 5e5 + 1e-9}, {3e6 + 2, 5e5}},
     };
@@ -145,7 +142,12 @@ TEST(LineMeasures, LengthsAnglesAndPoints)
 
 TEST(LineMeasures, Limits)
 {
-    struct Case { TLine line; TUserDefRect box; const char* what; };
+    struct Case
+    {
+        TLine line;
+        TUserDefRect box;
+        const char* what;
+    };
     const Case cases[] = {
         {Seg(5, 1, 2, 4), {2, 1, 5, 4}, "straight, normalised"},
         {Quarter(1), {0, 0, 1, 1}, "quarter arc"},
@@ -163,7 +165,13 @@ TEST(LineMeasures, Limits)
 
 TEST(LineTests, PointOnLine)
 {
-    struct Case { TLine line; TUserDefPoint p; bool on; const char* what; };
+    struct Case
+    {
+        TLine line;
+        TUserDefPoint p;
+        bool on;
+        const char* what;
+    };
     const Case cases[] = {
         {Seg(0, 0, 10, 0), {5, 0}, true, "inside"},
         {Seg(0, 0, 10, 0), {5, 1e-9}, true, "rounding noise off a horizontal segment"},
@@ -203,7 +211,12 @@ TEST(LineTests, GeometricSameness)
 TEST(LineIntersections, ByType)
 {
     const TLine circle = GetCircleLine({0, 0}, 1);
-    struct Case { TLine a, b; TPointsSet expected; const char* what; };
+    struct Case
+    {
+        TLine a, b;
+        TPointsSet expected;
+        const char* what;
+    };
     const Case cases[] = {
         {Seg(0, 0, 2, 0), Seg(1, -1, 1, 1), {{1, 0}}, "segments crossing"},
         {Seg(0, 0, 2, 0), Seg(1, 0, 3, 0), {{1, 0}}, "collinear overlap: start of the other"},
@@ -366,11 +379,16 @@ TEST(PointAndRectHelpers, RotateAndEdges)
 TEST(AngleText, Format)
 {
     const double deg = M_PI / 180;
-    struct Case { double angle; const char* sep; const char* text; };
+    struct Case
+    {
+        double angle;
+        const char* sep;
+        const char* text;
+    };
     const Case cases[] = {
         {0.5236, ":", "30:0:0.25"},
         {-M_PI / 2, ":", "-90:0:0.00"},
-        {29.9999999 * deg, ":", "30:0:0.00"},        // 60 seconds carried into the degrees
+        {29.9999999 * deg, ":", "30:0:0.00"},                        // 60 seconds carried into the degrees
         {(10 + 20.0 / 60 + 59.999 / 3600) * deg, ":", "10:21:0.00"}, // carried into the minutes
         {0, ":", "0:0:0.00"},
         {(30 + 15.0 / 60 + 30.0 / 3600) * deg, "%d", "30%d15%d30.00"}, // separators are plain text
@@ -392,7 +410,11 @@ TEST(AngleText, ParseAndErrors)
     for (double a : {0.5236, -1.25, 3.0})
         EXPECT_NEAR(ParseAngleText(FormatAngleTextBySep(":", a), ":"), a, 0.005 / 3600 * deg);
 
-    struct Case { const char* text; const char* message; };
+    struct Case
+    {
+        const char* text;
+        const char* message;
+    };
     const Case errors[] = {
         {"", "“”不是一个以“:”为分割符的角度."},
         {"1:2:3:4", "“1:2:3:4”不是一个以“:”为分割符的角度."},
@@ -415,13 +437,16 @@ TEST(AngleText, ParseAndErrors)
 
 TEST(AngleText, FloatWithPrefix)
 {
-    struct Case { const char* text; bool ok, hasPrefix; double value; };
+    struct Case
+    {
+        const char* text;
+        bool ok, hasPrefix;
+        double value;
+    };
     const Case cases[] = {
-        {" #12.5", true, true, 12.5},
-        {"12.5", true, false, 12.5},
+        {" #12.5", true, true, 12.5},   {"12.5", true, false, 12.5},
         {"x12", false, false, 0}, // a text without the prefix is not a number
-        {"#", false, true, 0},
-        {"#abc", false, true, 0},
+        {"#", false, true, 0},          {"#abc", false, true, 0},
         {"  -3E2 ", true, false, -300},
     };
     for (const Case& c : cases) {

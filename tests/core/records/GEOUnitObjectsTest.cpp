@@ -41,10 +41,7 @@ QString Prop(const QString& key, const QString& value)
     return s;
 }
 
-TOLines UnitSquare()
-{
-    return Object({Seg(0, 0, 1, 0), Seg(1, 0, 1, 1), Seg(1, 1, 0, 1), Seg(0, 1, 0, 0)});
-}
+TOLines UnitSquare() { return Object({Seg(0, 0, 1, 0), Seg(1, 0, 1, 1), Seg(1, 1, 0, 1), Seg(0, 1, 0, 0)}); }
 
 void ExpectPoint(const TUserDefPoint& p, double x, double y, const char* what = "")
 {
@@ -165,8 +162,8 @@ TEST(ObjectLines, CentrePointByOutline)
 
 TEST(ObjectLines, FilterByPropertyValue)
 {
-    const TOLines o = Object({Seg(0, 0, 1, 0, Prop("k=", "2")), Seg(0, 0, 2, 0, Prop("k=", "x")),
-                              Seg(0, 0, 3, 0), Seg(0, 0, 1e-6, 0), Seg(0, 0, 4, 0, Prop("k=", "2"))});
+    const TOLines o = Object({Seg(0, 0, 1, 0, Prop("k=", "2")), Seg(0, 0, 2, 0, Prop("k=", "x")), Seg(0, 0, 3, 0),
+                              Seg(0, 0, 1e-6, 0), Seg(0, 0, 4, 0, Prop("k=", "2"))});
     EXPECT_EQ(TOlinesHelper::ExtractOlinesByLineString(o, "none=", 0).size(), 5); // the tiny line is left out
     const TOLines twos = TOlinesHelper::ExtractOlinesByLineString(o, "k=", 2);
     ASSERT_EQ(twos.size(), 3);
@@ -181,9 +178,19 @@ TEST(ObjectLines, FilterByPropertyValue)
 TEST(ObjectLines, GroupsByPropertyValue)
 {
     const auto valued = [](double x, const char* v) { return Seg(x, 0, x + 1, 0, Prop("g=", v)); };
-    struct Case { TOLines o; int start, end; QList<QList<double>> groups; const char* what; };
+    struct Case
+    {
+        TOLines o;
+        int start, end;
+        QList<QList<double>> groups;
+        const char* what;
+    };
     const Case cases[] = {
-        {Object({valued(0, "1"), valued(1, "1"), valued(2, "2"), valued(3, "3")}), 1, 0, {{0, 1}, {2}, {3}}, "consecutive"},
+        {Object({valued(0, "1"), valued(1, "1"), valued(2, "2"), valued(3, "3")}),
+         1,
+         0,
+         {{0, 1}, {2}, {3}},
+         "consecutive"},
         {Object({valued(0, "1"), valued(1, "3.7")}), 1, 5, {{0}, {}, {1}}, "a gap gives an empty group"},
         {Object({valued(0, "2"), valued(1, "1"), valued(2, "2")}), 1, 5, {{1}, {0, 2}}, "out of order: nothing lost"},
         {Object({valued(0, "1"), valued(1, "9"), valued(2, "1")}), 1, 2, {{0, 2}}, "beyond the end: left out"},
@@ -321,7 +328,8 @@ TEST(ClosedPolygons, AllPolygonsAndAreas)
         EXPECT_NEAR(TOlinesHelper::GetClosedPolyOlinesArea(tris[k]), 0.5, 1e-12);
     }
 
-    const TOLinesSet circle = TOlinesHelper::GetClosedPolyOlinesSet(Object({TLineHelper::GetCircleLine({0, 0}, 1)}), false, false);
+    const TOLinesSet circle =
+        TOlinesHelper::GetClosedPolyOlinesSet(Object({TLineHelper::GetCircleLine({0, 0}, 1)}), false, false);
     ASSERT_EQ(circle.size(), 2);
     ASSERT_EQ(circle[1].size(), 2);
     EXPECT_TRUE(circle[1][1].IsCircle());
@@ -342,8 +350,8 @@ TEST(ObjectSets, ExtractByKindAndSortByArea)
 {
     TOLinesSet s;
     const auto obj = [](int kind, const QString& props, double size) {
-        TOLines o = Object({Seg(0, 0, size, 0, props), Seg(size, 0, size, size), Seg(size, size, 0, size),
-                            Seg(0, size, 0, 0)});
+        TOLines o =
+            Object({Seg(0, 0, size, 0, props), Seg(size, 0, size, size), Seg(size, size, 0, size), Seg(0, size, 0, 0)});
         TOlinesHelper::SetOlinesFunction(o, kind);
         return o;
     };

@@ -27,7 +27,13 @@ TLine LineWith(const QString& lineStr, int kind = 0, const QString& pageName = Q
 
 TEST(DelimitedText, WorkedExamples)
 {
-    struct Case { const char* key; const char* value; const char* before; const char* after; };
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        const char* before;
+        const char* after;
+    };
     const Case cases[] = {
         {"org=", "1", "", "␄org=␃1␄"},
         {"cenPtX=", "2.5", "␄org=␃1␄", "␄org=␃1␄cenPtX=␃2.5␄"},
@@ -115,10 +121,15 @@ TEST(NumericText, WorkedExamples)
 
 TEST(NumericText, ReaderProbes)
 {
-    struct Case { const char* text; double value; };
+    struct Case
+    {
+        const char* text;
+        double value;
+    };
     const Case cases[] = {
-        {"X=.5", 0.5}, {"X=-", 0}, {"X=+5", 0}, {"X= 5", 0}, {"X=1E+5", 1}, {"X=1.5e3", 1.5},
-        {"X=", 0},     {"X=1.5E=2", 1.5}, {"CenX=4X=7", 4}, {"X=-2.5E-3Y=1", -0.0025}, {"X=12", 12},
+        {"X=.5", 0.5},    {"X=-", 0}, {"X=+5", 0},       {"X= 5", 0},      {"X=1E+5", 1},
+        {"X=1.5e3", 1.5}, {"X=", 0},  {"X=1.5E=2", 1.5}, {"CenX=4X=7", 4}, {"X=-2.5E-3Y=1", -0.0025},
+        {"X=12", 12},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(GetLineValue(LineWith(c.text), "X="), c.value) << c.text;
@@ -134,9 +145,13 @@ TEST(NumericText, WriterCutsTrailingE)
 
 TEST(NumericText, NumberForms)
 {
-    struct Case { double v; const char* text; };
+    struct Case
+    {
+        double v;
+        const char* text;
+    };
     const Case cases[] = {
-        {0.000000004, "4E-9"},           // small values keep 8 significant digits
+        {0.000000004, "4E-9"}, // small values keep 8 significant digits
         {0.000123456789, "0.00012345679"},
         {0.000012345678, "1.2345678E-5"},
         {-0.000003, "-3E-6"},
@@ -219,11 +234,25 @@ TEST(NumberText, Rounding)
 
 TEST(NumberText, FixedFormatHalvesAwayFromZero)
 {
-    struct Case { double v; int d; const char* text; };
+    struct Case
+    {
+        double v;
+        int d;
+        const char* text;
+    };
     const Case cases[] = {
-        {0.125, 2, "0.13"}, {-0.125, 2, "-0.13"}, {2.5, 0, "3"},   {0.5, 0, "1"},  {1.005, 2, "1.00"},
-        {9.995, 2, "9.99"}, {99.5, 0, "100"},     {0.0004, 3, "0.000"}, {-0.0004, 3, "0.000"},
-        {1234567.891, 1, "1234567.9"}, {2, 15, "2.000000000000000"}, {0.05, 1, "0.1"},
+        {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"},
+        {2.5, 0, "3"},
+        {0.5, 0, "1"},
+        {1.005, 2, "1.00"},
+        {9.995, 2, "9.99"},
+        {99.5, 0, "100"},
+        {0.0004, 3, "0.000"},
+        {-0.0004, 3, "0.000"},
+        {1234567.891, 1, "1234567.9"},
+        {2, 15, "2.000000000000000"},
+        {0.05, 1, "0.1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatFixed(c.v, c.d), c.text) << c.v;

@@ -19,7 +19,11 @@ TLine Line(double x1, double y1, double x2, double y2, double r = 0)
 
 TEST(PubTypes, LineTypeBounds)
 {
-    struct Case { TLine line; TLineType type; };
+    struct Case
+    {
+        TLine line;
+        TLineType type;
+    };
     const Case cases[] = {
         {Line(0, 0, 1, 0, 5e-7), ltStraight},
         {Line(0, 0, 5e-7, 0, 2e-6), ltCircle},

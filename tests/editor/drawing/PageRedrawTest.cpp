@@ -58,7 +58,9 @@ TEST(PageRedraw, PictureCopyDrawsTheFramedAreaAndKeepsThePage)
     ActivePage();
     TOLines frame{TLine()};
     for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{40, 30}, {80, 30}},
-                               {{80, 30}, {80, 60}}, {{80, 60}, {40, 60}}, {{40, 60}, {40, 30}}}) {
+                               {{80, 30}, {80, 60}},
+                               {{80, 60}, {40, 60}},
+                               {{40, 60}, {40, 30}}}) {
         TLine l = GetLineFromTwoPoint(a, b);
         l.LineGroupUseType = 3;
         frame << l;

@@ -1,7 +1,7 @@
 #pragma once
 // Objects of a given kind and a registry of plug-in kinds for the tests.
-#include "host/QPluginsEx.h"
-#include "host/TarvolaObjectTypeListP.h"
+#include "services/QPluginsEx.h"
+#include "services/TarvolaObjectTypeListP.h"
 #include "kernel/LineConstruct.h"
 #include "records/PropertyText.h"
 

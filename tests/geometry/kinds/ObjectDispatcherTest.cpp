@@ -17,7 +17,9 @@ protected:
         MessageRecorder::current()->clear();
         TObjectDispatchHost host;
         host.ActivePageIndex = [] { return 4; };
-        host.ReplaceObject = [this](const TLine& first, const TOLines& edited) { replaced << qMakePair(first, edited); };
+        host.ReplaceObject = [this](const TLine& first, const TOLines& edited) {
+            replaced << qMakePair(first, edited);
+        };
         host.RedrawMainWindow = [this] { ++redraws; };
         host.ResetDrawingModes = [this] { ++resets; };
         host.BeginPlacement = [this](const TOLines& o, const TUserDefPoint& pt) {
@@ -124,8 +126,8 @@ TEST_F(ObjectDispatcherTest, CancelOrEmptyLinesLeaveThePage)
 
 TEST_F(ObjectDispatcherTest, GuardsOpenNothingAndKeepTheModes)
 {
-    for (const char* form : {"TManTangGrid_Frm", "TYiBanCrossSection_Frm", "TQHJGWFrm", "TStakeDistanceFm",
-                             "TTieLuPierFm", "TLoadFm"})
+    for (const char* form :
+         {"TManTangGrid_Frm", "TYiBanCrossSection_Frm", "TQHJGWFrm", "TStakeDistanceFm", "TTieLuPierFm", "TLoadFm"})
         Editor(form, {});
     struct Case
     {
@@ -167,7 +169,7 @@ TEST_F(ObjectDispatcherTest, SectionFormsChooseTheirPage)
     Editor("TTypeSecFm", {});
     Editor("TBoxSecFm", {});
     const QList<std::tuple<double, QString, int, bool>> cases = {
-        {3, "TTypeSecFm", 2, false}, {0, "TBoxSecFm", -2, true},   {-1, "TBoxSecFm", -2, true},
+        {3, "TTypeSecFm", 2, false},    {0, "TBoxSecFm", -2, true},    {-1, "TBoxSecFm", -2, true},
         {110, "TTypeSecFm", -1, false}, {15, "TTypeSecFm", -1, false}, {0.5, "TTypeSecFm", -1, false}};
     for (const auto& [t, form, page, resetsModes] : cases) {
         requests.clear();

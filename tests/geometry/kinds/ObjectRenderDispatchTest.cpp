@@ -20,16 +20,15 @@ protected:
         host.IsEditModeOn = [this] { return editMode; };
         host.IsObjectInView = [](const TOLines&) { return true; };
         SetObjectRenderHost(host);
-        for (const char* r : {"DrawDimensionObject", "Show7690Olines", "DrawBoundaryLineLabels",
-                              "DrawStructureOlines"}) {
+        for (const char* r :
+             {"DrawDimensionObject", "Show7690Olines", "DrawBoundaryLineLabels", "DrawStructureOlines"}) {
             const QString name = r;
             RegisterObjectRenderer(name, [this, name](TCanvas& c, const TOLines& o) { Log(name, c, o); });
         }
     }
     void TearDown() override
     {
-        for (const char* r : {"DrawDimensionObject", "Show7690Olines", "DrawBoundaryLineLabels",
-                              "DrawStructureOlines"})
+        for (const char* r : {"DrawDimensionObject", "Show7690Olines", "DrawBoundaryLineLabels", "DrawStructureOlines"})
             UnregisterObjectRenderer(r);
         SetObjectRenderHost({});
         PluginKinds::TearDown();
@@ -121,7 +120,8 @@ TEST_F(ObjectRenderDispatchTest, PluginKindsDrawThemselvesAndDrawingLeavesThePag
 {
     int drawn = 0;
     GetServiceByPathAndIID<IBaseTarvolaObjectTypes>("/Services/ObjectTypes")
-        ->RegisterObjectType(7691, "图表对象", [&](QPainter*, const TOLines&) { ++drawn; }, false);
+        ->RegisterObjectType(
+            7691, "图表对象", [&](QPainter*, const TOLines&) { ++drawn; }, false);
     RegisterKind(7692, "无绘制");
     ClearMylinesStore();
     AppendOlinesToMylines(At(4, 7));

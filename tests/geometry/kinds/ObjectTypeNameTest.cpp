@@ -2,8 +2,7 @@
 #include "kinds/ObjectTypeName.h"
 
 class ObjectTypeNameTest : public PluginKinds
-{
-};
+{};
 
 TEST_F(ObjectTypeNameTest, EveryBuiltInCodeHasItsName)
 {
@@ -13,12 +12,29 @@ TEST_F(ObjectTypeNameTest, EveryBuiltInCodeHasItsName)
     for (int code : codes)
         EXPECT_FALSE(GetOlinesTypeName(KindObject(code)).isEmpty()) << code;
 
-    const QList<QPair<int, QString>> cases = {
-        {1, "圆弧"}, {8, "尺寸线"}, {16, "组合对象"}, {21, "平面桁架及刚架单元对象"}, {22, "平面桁架及刚架单元对象"},
-        {30, "组合线"}, {31, "组合线"}, {102, " "}, {110, "文本对象"}, {404, "图标线"}, {492, "图标线"},
-        {700, "纵断面对象"}, {1930, "纵断面对象"}, {955, "连续梁单元节段"}, {1213, "型钢对象"},
-        {1921, "铁路布板对象"}, {7690, "表格对象"}, {7999, "填充多边形"}, {10001, "支座对象"}, {10013, "支座对象"},
-        {92, "钢管吊装连续段计算模型，支点铰支"}, {1920, "铁路桥梁平面"}, {7800, "资源管理器"}};
+    const QList<QPair<int, QString>> cases = {{1, "圆弧"},
+                                              {8, "尺寸线"},
+                                              {16, "组合对象"},
+                                              {21, "平面桁架及刚架单元对象"},
+                                              {22, "平面桁架及刚架单元对象"},
+                                              {30, "组合线"},
+                                              {31, "组合线"},
+                                              {102, " "},
+                                              {110, "文本对象"},
+                                              {404, "图标线"},
+                                              {492, "图标线"},
+                                              {700, "纵断面对象"},
+                                              {1930, "纵断面对象"},
+                                              {955, "连续梁单元节段"},
+                                              {1213, "型钢对象"},
+                                              {1921, "铁路布板对象"},
+                                              {7690, "表格对象"},
+                                              {7999, "填充多边形"},
+                                              {10001, "支座对象"},
+                                              {10013, "支座对象"},
+                                              {92, "钢管吊装连续段计算模型，支点铰支"},
+                                              {1920, "铁路桥梁平面"},
+                                              {7800, "资源管理器"}};
     for (const auto& [code, name] : cases)
         EXPECT_EQ(GetOlinesTypeName(KindObject(code)), name) << code;
 }

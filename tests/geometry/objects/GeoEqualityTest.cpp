@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(GeoEquality, ObjectsCompareLineByLineInOrder)
 {
     const TLine a = Seg(0, 0, 1, 0), b = Seg(1, 0, 1, 1);

@@ -139,13 +139,13 @@ TOLinesSet OfKind(const TLines& s, int kind)
 namespace {
 bool SameLine(const TLine& a, const TLine& b)
 {
-    return a.pageName == b.pageName && a.LineColor == b.LineColor && a.LineStyle == b.LineStyle
-        && a.LineWidth == b.LineWidth && a.ControlValue == b.ControlValue && a.Points[0].X == b.Points[0].X
-        && a.Points[0].Y == b.Points[0].Y && a.Points[1].X == b.Points[1].X && a.Points[1].Y == b.Points[1].Y
-        && a.po.X == b.po.X && a.po.Y == b.po.Y && a.r == b.r && a.LineGroupXh == b.LineGroupXh
-        && a.LineGroupUseType == b.LineGroupUseType && a.LineGroupTag == b.LineGroupTag && a.tag1 == b.tag1
-        && a.tag2 == b.tag2 && a.tagD == b.tagD && a.lineStr == b.lineStr && a.lsSelected == b.lsSelected
-        && a.lsDeleted == b.lsDeleted && a.lsCopied == b.lsCopied;
+    return a.pageName == b.pageName && a.LineColor == b.LineColor && a.LineStyle == b.LineStyle &&
+           a.LineWidth == b.LineWidth && a.ControlValue == b.ControlValue && a.Points[0].X == b.Points[0].X &&
+           a.Points[0].Y == b.Points[0].Y && a.Points[1].X == b.Points[1].X && a.Points[1].Y == b.Points[1].Y &&
+           a.po.X == b.po.X && a.po.Y == b.po.Y && a.r == b.r && a.LineGroupXh == b.LineGroupXh &&
+           a.LineGroupUseType == b.LineGroupUseType && a.LineGroupTag == b.LineGroupTag && a.tag1 == b.tag1 &&
+           a.tag2 == b.tag2 && a.tagD == b.tagD && a.lineStr == b.lineStr && a.lsSelected == b.lsSelected &&
+           a.lsDeleted == b.lsDeleted && a.lsCopied == b.lsCopied;
 }
 
 ::testing::AssertionResult SameObjects(const TOLines& a, const TOLines& b)

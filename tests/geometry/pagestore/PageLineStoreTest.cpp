@@ -127,7 +127,7 @@ TEST_F(PageLineStore, VisibilityCountsTouchingEdges)
     view.X0 = 0;
     view.Y0 = 0;
     view.Scale = 0.5;
-    view.Width = 200; // visible up to X = 100
+    view.Width = 200;  // visible up to X = 100
     view.Height = 100; // and Y = 50
     DrawContextScope scope(view);
     EXPECT_TRUE(IsLineVisible(Seg(100, 10, 120, 10)));

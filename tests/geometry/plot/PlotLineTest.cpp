@@ -50,9 +50,9 @@ TLine Kind(TLine l, int kind)
 TEST(PlotLine, PlainDrawnKinds)
 {
     EXPECT_TRUE(bool(KindLinePlotter())); // installed for the kernel's renderers
-    const std::pair<int, bool> cases[] = {{31, true}, {20, false}, {25, false}, {26, true}, {110, false},
-                                          {405, false}, {7998, false}, {9999, true}, {10000, false},
-                                          {10028, false}, {19010, false}, {19011, true}};
+    const std::pair<int, bool> cases[] = {{31, true},     {20, false},    {25, false},    {26, true},
+                                          {110, false},   {405, false},   {7998, false},  {9999, true},
+                                          {10000, false}, {10028, false}, {19010, false}, {19011, true}};
     for (const auto& [kind, plain] : cases)
         EXPECT_EQ(IsPlainDrawnKind(kind), plain) << kind;
 }

@@ -26,10 +26,7 @@ TSnapRequest Request(const TPointsSet& picked = {})
     return rq;
 }
 
-QPointF Screen(double x, double y)
-{
-    return {x, 1000 - y};
-}
+QPointF Screen(double x, double y) { return {x, 1000 - y}; }
 
 TWindowData Switches()
 {

@@ -79,7 +79,8 @@ TEST_F(ClipboardTest, InvalidClipboardDataChangesNothing)
         QGuiApplication::clipboard()->setMimeData(data);
         MessageRecorder::current()->clear();
         cmds.Clipboard.PasteCommand();
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("剪贴板中的数据不是有效的对象数据，粘贴失败！"))
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("剪贴板中的数据不是有效的对象数据，粘贴失败！"))
             << junk.toHex().constData();
         EXPECT_EQ(PageSignature(), before);
         EXPECT_EQ(CopiedOlinesSet().size(), copied.size());

@@ -41,8 +41,7 @@ private:
             } else {
                 const TUserDefPoint a = l.ExtractPoint(0), b = l.ExtractPoint(1);
                 const double len2 = (b.X - a.X) * (b.X - a.X) + (b.Y - a.Y) * (b.Y - a.Y);
-                const double t =
-                    std::clamp(((u.X - a.X) * (b.X - a.X) + (u.Y - a.Y) * (b.Y - a.Y)) / len2, 0.0, 1.0);
+                const double t = std::clamp(((u.X - a.X) * (b.X - a.X) + (u.Y - a.Y) * (b.Y - a.Y)) / len2, 0.0, 1.0);
                 d = std::hypot(u.X - a.X - t * (b.X - a.X), u.Y - a.Y - t * (b.Y - a.Y));
             }
             if (d <= tolerance)
@@ -75,8 +74,8 @@ class EditingFixture : public ::testing::Test
 {
 protected:
     EditingFixture()
-        : chooser(std::make_shared<RecordingChooser>())
-        , cmds(TEditingSession{modes, window, pm, [this] { ++zoomAlls; }}, chooser)
+        : chooser(std::make_shared<RecordingChooser>()),
+          cmds(TEditingSession{modes, window, pm, [this] { ++zoomAlls; }}, chooser)
     {
         pm.Hooks().FillPageStore = [](const TOLinesSet& s) { SetMylinesOlinesSet(s); };
         pm.Hooks().GetPageStoreSet = [] { return GetMylinesOlinesSet(); };

@@ -51,8 +51,9 @@ TEST(EditingWiringTest, MoveModeTakesTheSurfaceClicksBeforeTheDrawingModes)
     QTest::mouseClick(form.MPaintBox(), Qt::LeftButton, {}, base);
     QTest::mouseClick(form.MPaintBox(), Qt::LeftButton, {}, target);
     const TUserDefPoint moved = GetMylinesLine(1).ExtractPoint(0);
-    EXPECT_NEAR(moved.X, form.GetUserPoint({double(target.x()), double(target.y())}).X -
-                             form.GetUserPoint({double(base.x()), double(base.y())}).X,
+    EXPECT_NEAR(moved.X,
+                form.GetUserPoint({double(target.x()), double(target.y())}).X -
+                    form.GetUserPoint({double(base.x()), double(base.y())}).X,
                 1e-6);
     EXPECT_FALSE(drawing.Modes.Modes.isMoveObjectMode);
     EXPECT_EQ(GetSelectedLinesCount(), 0); // no selection click reached the drawing modes
@@ -69,10 +70,7 @@ TEST(EditingWiringTest, MoveModeTakesTheSurfaceClicksBeforeTheDrawingModes)
     ClearMylinesStore();
 }
 
-bool IsBlack(const QImage& img, const QPoint& p)
-{
-    return img.pixelColor(p) == QColor(Qt::black);
-}
+bool IsBlack(const QImage& img, const QPoint& p) { return img.pixelColor(p) == QColor(Qt::black); }
 
 // Any pixel of the colour within 2 pixels of p (dotted lines leave gaps).
 bool HasColourNear(const QImage& img, const QPoint& p, const QColor& colour)
@@ -107,7 +105,7 @@ TEST(EditingWiringTest, RepaintShowsGripsOfTheSelectionAndThePreviewsOfMove)
     EXPECT_TRUE(IsBlack(img, s - off));
     EXPECT_TRUE(IsBlack(img, e + off));
     EXPECT_FALSE(IsBlack(img, (s + e) / 2 + off)); // no grip between the ends
-    for (int i = 1; i <= stored.LineNumber; ++i) // painting changes nothing stored
+    for (int i = 1; i <= stored.LineNumber; ++i)   // painting changes nothing stored
         EXPECT_EQ(Mylines().Lines[i].lineStr, stored.Lines[i].lineStr);
 
     // Move mode: no grips; after the base click the selection follows the mouse.

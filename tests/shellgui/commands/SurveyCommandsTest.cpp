@@ -2,7 +2,7 @@
 #include "commands/SurveyCommands.h"
 #include "mainwindow/MainUnit.h"
 
-#include "PinCha.h"
+#include "traverse/PinCha.h"
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"

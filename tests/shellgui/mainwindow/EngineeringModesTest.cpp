@@ -76,7 +76,8 @@ TEST_F(EngineeringModesTest, ResultTextLinesBecomeTextObjects)
     QImage img(100, 100, QImage::Format_RGB32);
     QPainter painter(&img);
     TCanvas canvas(&painter);
-    CreateTextOlinesInMyRichEdit(canvas, pm, {0, 100}, 17, {QStringLiteral("第一行  "), QString(), QStringLiteral("第三行")});
+    CreateTextOlinesInMyRichEdit(canvas, pm, {0, 100}, 17,
+                                 {QStringLiteral("第一行  "), QString(), QStringLiteral("第三行")});
     const TOLinesSet page = GetMylinesOlinesSet();
     ASSERT_EQ(page.size(), 3);
     EXPECT_EQ(page[1][1].pageName, QStringLiteral("第一行"));

@@ -36,10 +36,7 @@ TOLinesSet Set(const QList<TOLines>& objects)
     s << objects;
     return s;
 }
-TOLines One(const TLine& l)
-{
-    return TOLines{TLine(), l};
-}
+TOLines One(const TLine& l) { return TOLines{TLine(), l}; }
 
 // The drawing window on a 400 x 300 surface, headless.
 struct Window
@@ -100,7 +97,7 @@ TEST(MainForm, PagesOpenSwitchAndRenderWhereTheViewPutsThem)
     EXPECT_EQ(w.form.windowTitle(), QStringLiteral("TARVOLA 2017 - ") + file);
     w.IdentityView();
     w.Save(QStringLiteral("page1"));
-    EXPECT_EQ(w.Pixel(200, 50), QColor(255, 0, 0)); // red line at y 250
+    EXPECT_EQ(w.Pixel(200, 50), QColor(255, 0, 0));  // red line at y 250
     EXPECT_TRUE(w.Ink(200, 100));                    // top of the circle
     EXPECT_TRUE(w.Ink(200, 200));                    // bottom of the circle
     EXPECT_EQ(w.Pixel(300, 100), QColor(0, 128, 0)); // counter-clockwise arc over the top

@@ -124,10 +124,10 @@ TEST_F(SelectionDisplayTest, MirroredTendonOfType3SwapsSidesAndRunsBackwards)
     TLine a = GetLineFromTwoPoint({1, 0}, {5, 0});
     TLine b = GetLineFromTwoPoint({5, 0}, {9, 2});
     a.LineGroupUseType = b.LineGroupUseType = 1901;
-    const QList<std::pair<QString, double>> values = {
-        {"TYP=", 3}, {"LH1=", 1}, {"RH1=", 2}, {"LH2=", 3}, {"RH2=", 4}, {"LD1=", 5}, {"RD1=", 6}, {"LD2=", 7},
-        {"RD2=", 8}, {"DH=", 9},  {"V1=", 11}, {"V5=", 15}, {"V4=", 14}, {"V6=", 16}, {"V3=", 13}, {"V2=", 12},
-        {"V8=", 18}};
+    const QList<std::pair<QString, double>> values = {{"TYP=", 3}, {"LH1=", 1}, {"RH1=", 2}, {"LH2=", 3}, {"RH2=", 4},
+                                                      {"LD1=", 5}, {"RD1=", 6}, {"LD2=", 7}, {"RD2=", 8}, {"DH=", 9},
+                                                      {"V1=", 11}, {"V5=", 15}, {"V4=", 14}, {"V6=", 16}, {"V3=", 13},
+                                                      {"V2=", 12}, {"V8=", 18}};
     for (const auto& [k, v] : values)
         SetLineValue(a, k, v);
     AppendOlinesToMylines({TLine{}, a, b});

@@ -30,8 +30,7 @@ struct Totals
 Totals ReactionTotals(const Model& m)
 {
     Totals t;
-    for (qsizetype n = 1; n < m.s.appfResult.hvm.size(); ++n)
-    {
+    for (qsizetype n = 1; n < m.s.appfResult.hvm.size(); ++n) {
         const TReactorForce& r = m.s.appfResult.hvm[n];
         const P at = GetSupportJointPoint(m.sup[n]);
         t.H += r.H;
@@ -84,8 +83,7 @@ TEST(AppfSolver, ProppedCantileverAndTwoSpanBeamUnderTrapezoid)
     const double L = 6, q1 = 10, q2 = 20;
     const double MB = q1 * L * L / 16 + (q2 - q1) * L * L / 30;
     const double RA = (q1 * L * L / 2 + (q2 - q1) * L * L / 6 - MB) / L;
-    for (bool reversed : {false, true})
-    {
+    for (bool reversed : {false, true}) {
         SCOPED_TRACE(reversed);
         Model m;
         m.ele = Obj({Ele(1, 1, {0, 0}, 2, {L, 0}), Ele(2, 2, {L, 0}, 3, {2 * L, 0})});
@@ -247,10 +245,10 @@ TEST(AppfSolver, PrattTruss)
     m.solveLoads();
     EXPECT_EQ(m.s.GetStructureType(), QStringLiteral("平面桁架结构"));
     // Forces on the bar at its i end: + compression, - tension.
-    EXPECT_TRUE(Close(m.f(6, 1), 1.5 * Pz));   // top chord T1-T2
-    EXPECT_TRUE(Close(m.f(2, 1), -1.125 * Pz)); // bottom chord B1-B2
+    EXPECT_TRUE(Close(m.f(6, 1), 1.5 * Pz));     // top chord T1-T2
+    EXPECT_TRUE(Close(m.f(2, 1), -1.125 * Pz));  // bottom chord B1-B2
     EXPECT_TRUE(Close(m.f(16, 1), -0.625 * Pz)); // diagonal T1-B2
-    EXPECT_TRUE(Close(m.f(1, 1), 0, 0, 1e-9));  // end panel bottom chord
+    EXPECT_TRUE(Close(m.f(1, 1), 0, 0, 1e-9));   // end panel bottom chord
     EXPECT_TRUE(Close(m.s.appfResult.hvm[1].V, 1.5 * Pz));
     const Totals t = ReactionTotals(m);
     EXPECT_TRUE(Close(t.V, 3 * Pz));
@@ -342,8 +340,7 @@ TEST(AppfSolver, SameDisplacementLinkAndSelfWeightStages)
     sw.ele = Obj({first, second});
     sw.sup = Obj({Support({0, 0}, 3)});
     sw.setUp();
-    for (int stage : {1, 2})
-    {
+    for (int stage : {1, 2}) {
         sw.s.BridgeConstructionStageCalculationBySelfWeight(stage);
         const double len = stage == 1 ? 2 : 3, x = stage == 1 ? 1 : 3.5;
         const double w = 25 * kSec.A * len;
@@ -358,8 +355,7 @@ TEST(AppfSolver, ConcentratedMomentsBalance)
     Tappf s;
     const double L = 4, M0 = 7;
     for (int type : {5, 6, 7})
-        for (double a : {0.0, 1.0, 2.5, 4.0})
-        {
+        for (double a : {0.0, 1.0, 2.5, 4.0}) {
             const TVec6 f = s.EleLocalFixedEndForce(type, M0, 0, a, 0, L);
             EXPECT_NEAR(f[2] + f[5], 0, 1e-12) << type << " " << a;
             EXPECT_NEAR(f[5] * L + f[3] + f[6] + M0, 0, 1e-12) << type << " " << a;
@@ -387,20 +383,16 @@ TEST(AppfSolver, SingularSystemsStopWithMessage)
         TOLines sup;
     };
     const Case cases[] = {{"no support", Obj({})}, {"rollers only", Obj({Support({0, 0}, 1), Support({4, 0}, 1)})}};
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Model m;
         m.ele = Obj({Ele(1, 1, {0, 0}, 2, {4, 0})});
         m.sup = c.sup;
         m.loads << Force({4, 0}, 5, -kPi / 2);
-        try
-        {
+        try {
             m.solveLoads(false);
             ADD_FAILURE() << "no error";
-        }
-        catch (const TarvolaError& e)
-        {
+        } catch (const TarvolaError& e) {
             EXPECT_EQ(e.message(), kSingularSystemText);
         }
         for (const QString& k : keys)
@@ -425,13 +417,10 @@ TEST(AppfSolver, LoadSortingConflictAndEmptyCases)
     TLine top = Line({0, 5}, {4, 5}, kDistributedLoadKind);
     SetLineValue(top, QStringLiteral("q="), 4);
     m.loads << Obj({top, Line({0, 3}, {0, 0}, kDistributedLoadKind), Line({4, 3}, {4, 0}, kDistributedLoadKind)});
-    try
-    {
+    try {
         m.solveLoads();
         ADD_FAILURE() << "no error";
-    }
-    catch (const TarvolaError& e)
-    {
+    } catch (const TarvolaError& e) {
         EXPECT_EQ(e.message(), kTwoElementUniformLoadText);
     }
 

@@ -11,7 +11,6 @@ using namespace frametest;
 
 namespace {
 
-
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
 TOLinesSet ModelSet(const TOLines& ele, const TOLines& sup, const QList<TOLines>& loads)
@@ -34,8 +33,8 @@ TEST(FrameAnalysis, SimplySupportedBeamWithSelfWeightAndLoads)
     TLine beam = Ele(1, 1, {0, 0}, 2, {L, 0});
     SetLineValue(beam, QStringLiteral("r="), 100); // 1 kN/m with a = 0.01
     const TOLines sup = Obj({Support({0, 0}, 2), Support({L, 0}, 1)});
-    const TOLinesSet model = ModelSet(Obj({beam}), sup,
-                                      {Uniform({0, 0}, {L, 0}, 9), Force({0, 0}, 5, -kPi / 2), Force({L, 0}, 20, kPi)});
+    const TOLinesSet model =
+        ModelSet(Obj({beam}), sup, {Uniform({0, 0}, {L, 0}, 9), Force({0, 0}, 5, -kPi / 2), Force({L, 0}, 20, kPi)});
     const TOLinesSet out = CalculateFrameModel(model);
     EXPECT_FALSE(NumericText(model[4][1]).contains(QStringLiteral("f1="))); // the caller's set is not changed
 
@@ -122,13 +121,10 @@ TEST(FrameAnalysis, FailuresPassThrough)
 {
     TLine beam = Ele(1, 1, {0, 0}, 2, {4, 0});
     SetLineValue(beam, QStringLiteral("r="), 78.5);
-    try
-    {
+    try {
         CalculateFrameModel(ModelSet(Obj({beam}), Obj({Support({0, 0}, 1)}), {}));
         ADD_FAILURE() << "no error";
-    }
-    catch (const TarvolaError& e)
-    {
+    } catch (const TarvolaError& e) {
         EXPECT_EQ(e.message(), kSingularSystemText);
     }
     EXPECT_THROW(CalculateFrameModel(TOLinesSet{TOLines()}), TarvolaError);

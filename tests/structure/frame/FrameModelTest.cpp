@@ -35,12 +35,11 @@ TEST(FrameModel, ElementAndSupportRecords)
         P end;
         std::array<bool, 3> restrained;
     };
-    const Row rows[] = {{1, {0, -1}, {false, true, false}}, {1, {-1, 0}, {true, false, false}},
+    const Row rows[] = {{1, {0, -1}, {false, true, false}},   {1, {-1, 0}, {true, false, false}},
                         {1, {-1, -1}, {false, false, false}}, {9, {0, -1}, {false, true, true}},
-                        {10, {0, -1}, {false, false, true}}, {2, {-1, -1}, {true, true, false}},
+                        {10, {0, -1}, {false, false, true}},  {2, {-1, -1}, {true, true, false}},
                         {5, {0, -1}, {false, false, false}}};
-    for (const Row& r : rows)
-    {
+    for (const Row& r : rows) {
         TLine s = Line({0, 0}, r.end, kSupportKind);
         SetLineValue(s, QStringLiteral("supportType="), r.type);
         EXPECT_EQ(GetSupportRestraints(s), r.restrained) << r.type;

@@ -55,8 +55,7 @@ TEST(Prestress, StraightEccentricTendonOnSimpleBeam)
     m.s.BridgeConstructionStageCalculationByPsb(1);
     EXPECT_EQ(m.s.uPresstressed, 1);
     const double F = 280, e = 0.3;
-    for (int k : {1, 2})
-    {
+    for (int k : {1, 2}) {
         EXPECT_NEAR(m.f(k, 1), F, 1e-9) << k;
         EXPECT_NEAR(m.f(k, 4), -F, 1e-9) << k;
         EXPECT_NEAR(m.f(k, 3), F * e, 1e-9) << k;
@@ -64,14 +63,12 @@ TEST(Prestress, StraightEccentricTendonOnSimpleBeam)
     }
     // Self-equilibrated: no reactions; no curvature loads; the force enters
     // each element once at its start and once at its end.
-    for (int n : {1, 2})
-    {
+    for (int n : {1, 2}) {
         EXPECT_NEAR(m.s.appfResult.hvm[n].H, 0, 1e-9);
         EXPECT_NEAR(m.s.appfResult.hvm[n].V, 0, 1e-9);
     }
     int starts = 0, ends = 0;
-    for (int n = 1; n <= m.s.npf; ++n)
-    {
+    for (int n = 1; n <= m.s.npf; ++n) {
         EXPECT_NE(m.s.Loadxx[n][2], 1);
         if (m.s.Loadxx[n][2] == 3)
             (m.s.dff[n][3] == 0 ? starts : ends)++;
@@ -102,8 +99,7 @@ TEST(Prestress, DrapedTendonGetsFilletsAndCurvatureLoads)
     int curvature = 0;
     double up = 0;
     for (int n = 1; n <= m.s.npf; ++n)
-        if (m.s.Loadxx[n][2] == 1)
-        {
+        if (m.s.Loadxx[n][2] == 1) {
             ++curvature;
             up += m.s.dff[n][1];
         }
@@ -114,9 +110,8 @@ TEST(Prestress, DrapedTendonGetsFilletsAndCurvatureLoads)
     Model short_;
     Girder(short_);
     short_.setUp();
-    TOLines bent = Tendon({TendonLine({0, 0}, {6, -0.3}), TendonLine({6, -0.3}, {4, -0.2}),
-                           TendonLine({4, -0.2}, {10, 0})},
-                          0.5);
+    TOLines bent =
+        Tendon({TendonLine({0, 0}, {6, -0.3}), TendonLine({6, -0.3}, {4, -0.2}), TendonLine({4, -0.2}, {10, 0})}, 0.5);
     short_.s.psbOLinesSet = {TOLines(), bent};
     EXPECT_THROW(short_.s.BridgeConstructionStageCalculationByPsb(1), TarvolaError);
 }
@@ -144,8 +139,10 @@ TEST(Prestress, EffectiveStressAndStageStore)
     TOLines stress{TLine(), TLine()};
     stress[1].lineStr = QStringLiteral("<N1>{施工阶段=2}");
     StagePsbStressOlinesSets() = {TOLinesSet{TOLines(), stress}};
-    EXPECT_EQ(GetPsbStressOlinesFromStagePsbStressOlinesSet(QStringLiteral("施工阶段=2"), QStringLiteral("N1")).size(), 2);
-    EXPECT_TRUE(GetPsbStressOlinesFromStagePsbStressOlinesSet(QStringLiteral("施工阶段=3"), QStringLiteral("N1")).isEmpty());
+    EXPECT_EQ(GetPsbStressOlinesFromStagePsbStressOlinesSet(QStringLiteral("施工阶段=2"), QStringLiteral("N1")).size(),
+              2);
+    EXPECT_TRUE(
+        GetPsbStressOlinesFromStagePsbStressOlinesSet(QStringLiteral("施工阶段=3"), QStringLiteral("N1")).isEmpty());
     stress[1].tag1 = 7;
     SetPsbStressOlinesToStagePsbStressOlinesSet(stress);
     EXPECT_EQ(StagePsbStressOlinesSets()[0][1][1].tag1, 7);

@@ -1,0 +1,318 @@
+#include "alignment/BrokenLinkP.h"
+
+#include "stakes/ChainageText.h"
+#include "alignment/RouteProject.h"
+
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kK1 = QStringLiteral("K1=");
+const QString kK2 = QStringLiteral("K2=");
+const QString kDK = QStringLiteral("dK=");
+const QString kSumdK = QStringLiteral("SumdK=");
+const QString kSumdK1 = QStringLiteral("SumdK1=");
+
+struct Equation
+{
+    double K1, K2, dK, SumdK;
+};
+
+Equation EquationOf(const TLine& line)
+{
+    return {GetDouble(line.lineStr, kK1, 0), GetDouble(line.lineStr, kK2, 0), GetDouble(line.lineStr, kDK, 0),
+            GetDouble(line.lineStr, kSumdK, 0)};
+}
+
+// A number text, else "#" or any first character followed by a number.
+double ReadKText(const QString& text, bool& marked)
+{
+    double v = 0;
+    marked = false;
+    if (TryStrToFloat(text, v))
+        return v;
+    marked = text.startsWith(QLatin1Char('#'));
+    if (!TryStrToFloat(text.mid(1), v))
+        throw TarvolaError(QStringLiteral("不是可用桩号"));
+    return v;
+}
+
+TOLines EquationLines(const TOLines& table)
+{
+    TOLines out{TLine()};
+    for (qsizetype i = 1; i < table.size(); ++i)
+        if (int(std::trunc(GetDouble(table[i].lineStr, QStringLiteral("LineType="), 0))) == 2)
+            out.append(table[i]);
+    return out;
+}
+
+int TableId(const TOLines& table)
+{
+    return table.size() > 1 ? int(std::trunc(GetDouble(table[1].lineStr, QStringLiteral("ID="), 0))) : 0;
+}
+
+TOLines TableWithId(int id)
+{
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(7670);
+    for (qsizetype i = 1; i < tables.size(); ++i)
+        if (TableId(tables[i]) == id)
+            return tables[i];
+    return {};
+}
+
+} // namespace
+
+TBrokenLink TBrokenLink::CreateFromCs1605Olines(const TOLines& cs1605Olines)
+{
+    TBrokenLink b;
+    b.GetDataFromCs160C5Olines(cs1605Olines);
+    return b;
+}
+
+TBrokenLink TBrokenLink::CreateFromDuanLianObject(const TOLines& duanLianObject)
+{
+    TBrokenLink b;
+    b.GetDataFromDuanLianObject(duanLianObject);
+    return b;
+}
+
+void TBrokenLink::GetDataFromCs160C5Olines(const TOLines& cs1605Olines)
+{
+    if (cs1605Olines.size() < 2)
+        return;
+    const int id = int(std::trunc(GetLineValue(cs1605Olines[1], QStringLiteral("DuanLianID="))));
+    if (id <= 0)
+        return;
+    Fdata = EquationLines(TableWithId(id));
+}
+
+void TBrokenLink::GetDataByName(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(7670);
+    for (qsizetype i = 1; i < tables.size(); ++i) {
+        if (GetString(tables[i][1].lineStr, QStringLiteral("Name="), QString()) == name) {
+            Fdata = EquationLines(tables[i]);
+            return;
+        }
+    }
+    Fdata = TOLines{TLine()};
+}
+
+void TBrokenLink::GetDataFromDuanLianObject(const TOLines& duanLianObject) { Fdata = EquationLines(duanLianObject); }
+
+double TBrokenLink::GetNotBrokenLinkK(const QString& k, double startK) const
+{
+    bool marked;
+    const double v = ReadKText(k.trimmed(), marked);
+    if (Fdata.isEmpty())
+        return v - startK;
+    double d = 0;
+    bool done = false;
+    for (qsizetype i = 1; i < Fdata.size() && !done; ++i) {
+        const Equation e = EquationOf(Fdata[i]);
+        if (e.K1 < v && v < e.K2)
+            throw TarvolaError(QStringLiteral("桩号\"") + k + QStringLiteral("\"位于短链区间内，无意义"));
+        if (v <= e.K1) {
+            d = v + e.SumdK;
+            if (marked && v >= e.K2)
+                d += e.dK;
+            done = true;
+        }
+    }
+    if (!done)
+        d = v + (Fdata.size() > 1 ? GetDouble(Fdata[1].lineStr, kSumdK1, 0) : 0);
+    return d - startK;
+}
+
+double TBrokenLink::GetNotBrokenLinkK(const QString& lich, const QString& m, double startK) const
+{
+    bool marked;
+    const double km = ReadKText(lich, marked);
+    const double v = StrToFloat(m) + km * 1000;
+    return GetNotBrokenLinkK((marked ? QStringLiteral("#") : QString()) + FloatToStr(v), startK);
+}
+
+bool TBrokenLink::GetWithBrokenLinkK(double& lich, double& m0, double startK, double k) const
+{
+    const double d = k + startK;
+    if (Fdata.isEmpty()) {
+        SplitChainage(d, lich, m0);
+        return false;
+    }
+    for (qsizetype i = 1; i < Fdata.size(); ++i) {
+        const Equation e = EquationOf(Fdata[i]);
+        const double w = d - e.SumdK;
+        if (w <= e.K1) {
+            SplitChainage(w, lich, m0);
+            return false;
+        }
+        const double w2 = w - e.dK;
+        if (e.K2 <= w2 && w2 <= e.K1) {
+            SplitChainage(w2, lich, m0);
+            return true;
+        }
+    }
+    SplitChainage(d - (Fdata.size() > 1 ? GetDouble(Fdata[1].lineStr, kSumdK1, 0) : 0), lich, m0);
+    return false;
+}
+
+QString TBrokenLink::GetWithBrokenLinkK(double startK, double k) const
+{
+    double km, m;
+    const bool flag = GetWithBrokenLinkK(km, m, startK, k);
+    return (flag ? QStringLiteral("#") : QString()) + FloatToStr(km * 1000 + m);
+}
+
+QString TBrokenLink::GetWithBrokenLinkK(const QString& dlhs, const QString& fmt, double startK, double k) const
+{
+    double km, m;
+    const bool flag = GetWithBrokenLinkK(km, m, startK, k);
+    QString text;
+    if (fmt.isEmpty())
+        text = QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FloatToStr(m);
+    else
+        text = FormatText(fmt, {QVariant::fromValue<qint64>(qint64(km)), m});
+    return flag ? dlhs + text : text;
+}
+
+void TBrokenLink::GetWithBrokenLinkK(QString& lichStr, QString& miStr, double startK, double k) const
+{
+    double km, m;
+    const bool flag = GetWithBrokenLinkK(km, m, startK, k);
+    lichStr = (flag ? QStringLiteral("#") : QString()) + FloatToStr(km);
+    miStr = FloatToStr(m);
+}
+
+bool TBrokenLink::SplitKString(const QString& k, double& kValue)
+{
+    bool marked;
+    kValue = ReadKText(k, marked);
+    return marked;
+}
+
+bool TBrokenLink::SplitKString(const QString& k, double& lich, double& mi)
+{
+    double v;
+    const bool marked = SplitKString(k, v);
+    SplitChainage(v, lich, mi);
+    return marked;
+}
+
+QString TBrokenLink::GetKStringFromK(const QString& k)
+{
+    double km, m;
+    const bool marked = SplitKString(k, km, m);
+    return (marked ? QStringLiteral("长链后") : QString()) + QStringLiteral("K") + FloatToStr(km) +
+           QStringLiteral("+") + FloatToStr(m);
+}
+
+bool TBrokenLink::ComparedTwoK(const QString& k1, const QString& k2) const
+{
+    return GetNotBrokenLinkK(k1, 0) > GetNotBrokenLinkK(k2, 0);
+}
+
+TOLines TBrokenLink::GetArrangedOlinesByKFromMinToMax(const TOLines& olines, const QString& kName) const
+{
+    TOLines copy = olines;
+    QList<QPair<double, qsizetype>> order;
+    for (qsizetype i = 1; i < copy.size(); ++i) {
+        const double p = GetNotBrokenLinkK(GetString(copy[i].lineStr, kName, QStringLiteral("0")), 0);
+        Parse(copy[i].lineStr, QStringLiteral("LenDis="), FormatFixed(p, 15));
+        order.append({GetDouble(copy[i].lineStr, QStringLiteral("LenDis="), 0), i});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    TOLines sorted{copy.isEmpty() ? TLine() : copy[0]};
+    for (const auto& e : order)
+        sorted.append(copy[e.second]);
+    return sorted;
+}
+
+double TBrokenLink::StakeLineStartK(const TLine& stakeLine) const
+{
+    const double lich0 = GetLineValue(stakeLine, QStringLiteral("lich0="));
+    const double m0 = GetLineValue(stakeLine, QStringLiteral("m0="));
+    const bool marked = std::trunc(GetLineValue(stakeLine, QStringLiteral("lich0H="))) == 1;
+    return GetNotBrokenLinkK((marked ? QStringLiteral("#") : QString()) + FloatToStr(lich0), FloatToStr(m0), 0);
+}
+
+void TBrokenLink::ModifyStakeLine(TLine& stakeLine) const
+{
+    const double startK = StakeLineStartK(stakeLine);
+    double km, m;
+    const bool flag = GetWithBrokenLinkK(km, m, startK, GetLineValue(stakeLine, QStringLiteral("lenDis=")));
+    SetLineValue(stakeLine, QStringLiteral("DuanLianH="), flag ? 1 : 0);
+    SetLineValue(stakeLine, QStringLiteral("DuanLianLich="), km);
+    SetLineValue(stakeLine, QStringLiteral("DuanLianM="), m);
+}
+
+void TBrokenLink::ModifyStakeLineToGetWithBrokenLinkK(TLine& stakeLine)
+{
+    const int id = int(std::trunc(GetLineValue(stakeLine, QStringLiteral("DuanLianID="))));
+    if (id > 0) {
+        TBrokenLink b;
+        b.Fdata = EquationLines(TableWithId(id));
+        b.ModifyStakeLine(stakeLine);
+        return;
+    }
+    double km, m;
+    SplitChainage(GetLineValue(stakeLine, QStringLiteral("lenDis=")) +
+                      GetLineValue(stakeLine, QStringLiteral("lich0=")) * 1000 +
+                      GetLineValue(stakeLine, QStringLiteral("m0=")),
+                  km, m);
+    SetLineValue(stakeLine, QStringLiteral("DuanLianH="), 0);
+    SetLineValue(stakeLine, QStringLiteral("DuanLianLich="), km);
+    SetLineValue(stakeLine, QStringLiteral("DuanLianM="), m);
+}
+
+QString TBrokenLink::GetWithBrokenLinkKFromStakeLine(const TLine& stakeLine, const QString& nameS)
+{
+    const int id = int(std::trunc(GetLineValue(stakeLine, QStringLiteral("DuanLianID="))));
+    const double lenDis = GetLineValue(stakeLine, QStringLiteral("lenDis="));
+    QString prefix;
+    double value;
+    if (id > 0) {
+        TBrokenLink b;
+        b.Fdata = EquationLines(TableWithId(id));
+        QString text = b.GetWithBrokenLinkK(b.StakeLineStartK(stakeLine), lenDis);
+        if (text.startsWith(QLatin1Char('#'))) {
+            prefix = QStringLiteral("断链后");
+            text = text.mid(1);
+        }
+        value = StrToFloat(text);
+    } else {
+        value = lenDis + GetLineValue(stakeLine, QStringLiteral("lich0=")) * 1000 +
+                GetLineValue(stakeLine, QStringLiteral("m0="));
+    }
+    return prefix + nameS + ChainageToKStr(value);
+}
+
+int TBrokenLink::GetBrokenLinkList(TOLinesSet& list, TOLines& activeObject, int duanLianID)
+{
+    list = RouteProject::GetAllPagesOlinesSetOfUseType(7670);
+    activeObject.clear();
+    if (duanLianID == -1)
+        return 0;
+    if (duanLianID != 0) {
+        for (qsizetype i = 1; i < list.size(); ++i) {
+            if (TableId(list[i]) == duanLianID) {
+                activeObject = list[i];
+                return int(i);
+            }
+        }
+        return 0;
+    }
+    activeObject = RouteProject::GetUniqueOlinesOfUseType(7670);
+    if (activeObject.isEmpty())
+        return 0;
+    for (qsizetype i = 1; i < list.size(); ++i)
+        if (TableId(list[i]) == TableId(activeObject))
+            return int(i);
+    return 0;
+}

@@ -1,0 +1,40 @@
+#include "alignment/SurveyServices.h"
+
+#include "alignment/CenterLineCalculate.h"
+#include "alignment/VerticalSectionP.h"
+
+#include "services/QPluginsEx.h"
+
+namespace {
+
+bool& Registered()
+{
+    static bool registered = false;
+    return registered;
+}
+
+// Registers the services when the library is loaded.
+struct SurveyServicesUnit
+{
+    SurveyServicesUnit() { InitializeSurveyServices(); }
+    ~SurveyServicesUnit() { FinalizeSurveyServices(); }
+} surveyServicesUnit;
+
+} // namespace
+
+void InitializeSurveyServices()
+{
+    if (Registered())
+        return;
+    RegisterServiceClass(kSurveyServicePath, kCenterLineServiceName, JwServiceClass<TCenterLineCalculate>());
+    RegisterServiceClass(kSurveyServicePath, kVerticalSecServiceName, JwServiceClass<TVerticalSection>());
+    Registered() = true;
+}
+
+void FinalizeSurveyServices()
+{
+    if (!Registered())
+        return;
+    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName});
+    Registered() = false;
+}

@@ -1,0 +1,462 @@
+#include "settlement/ChenJiangPredict.h"
+
+#include "records/TarvolaError.h"
+
+#include <Eigen/Dense>
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& text) { throw TarvolaError(text); }
+
+void CheckFinite(const PingGuResult& r, const QString& method)
+{
+    if (!std::isfinite(r.SEnd) || !std::isfinite(r.GongHou) || !std::isfinite(r.WanCheng) ||
+        !std::isfinite(r.XiangGuan) || r.SEnd == 0)
+        Fail(method + QStringLiteral("：该测点的沉降数据不能得出有效的最终沉降量，无法预测！"));
+}
+
+void Finish(PingGuResult& r, double sAtLast, const QString& method)
+{
+    r.GongHou = r.SEnd - sAtLast;
+    r.WanCheng = (r.SEnd - r.GongHou) / r.SEnd * 100;
+    CheckFinite(r, method);
+}
+
+int Count(const QList<double>& S, const QList<int>& t)
+{
+    const int n = int(std::min(S.size(), t.size())) - 1;
+    return n < 0 ? 0 : n;
+}
+
+void RequireObservations(int n, int least, const QString& method)
+{
+    if (n < least)
+        Fail(method + QStringLiteral("：观测次数不足%1次，无法预测！").arg(least));
+}
+
+template <typename F>
+void FillCurve(QList<QPointF>* curve, int tn, F S)
+{
+    if (!curve)
+        return;
+    curve->clear();
+    for (int u = 0; u <= tn; ++u)
+        curve->append(QPointF(u, S(double(u))));
+}
+
+template <typename TX>
+double Correlation(const QList<TX>& X, const QList<double>& Y)
+{
+    const qsizetype m = X.size() - 1;
+    if (m < 2 || Y.size() - 1 < m)
+        Fail(QStringLiteral("参与计算的数据少于2组，相关系数无法计算！"));
+    double mx = 0, my = 0;
+    for (qsizetype i = 1; i <= m; ++i) {
+        mx += X[i];
+        my += Y[i];
+    }
+    mx /= m;
+    my /= m;
+    double sxy = 0, sxx = 0, syy = 0;
+    for (qsizetype i = 1; i <= m; ++i) {
+        sxy += (X[i] - mx) * (Y[i] - my);
+        sxx += (X[i] - mx) * (X[i] - mx);
+        syy += (Y[i] - my) * (Y[i] - my);
+    }
+    const double r = sxy / (std::sqrt(sxx) * std::sqrt(syy));
+    if (!std::isfinite(r))
+        Fail(QStringLiteral("参与计算的数据不变化或无效，相关系数无法计算！"));
+    return std::fabs(r);
+}
+
+// Correlation of (t_i, -ln(1 - S_i / sEnd)) over the observations that have
+// not reached the final settlement (for sinking points: S_i > sEnd).
+double ExponentialCorrelation(const QList<double>& S, const QList<int>& t, int n, double sEnd)
+{
+    QList<int> X{0};
+    QList<double> Y{0};
+    for (int i = 1; i <= n; ++i) {
+        const double q = 1 - S[i] / sEnd;
+        if (q > 0) {
+            X.append(t[i]);
+            Y.append(-std::log(q));
+        }
+    }
+    return Correlation(X, Y);
+}
+
+} // namespace
+
+double XiangGuanXiShu(const QList<int>& X, const QList<double>& Y) { return Correlation(X, Y); }
+
+double XiangGuanXiShuDouble(const QList<double>& X, const QList<double>& Y) { return Correlation(X, Y); }
+
+double MaxOfArray(const QList<double>& Array1)
+{
+    double m = 0;
+    for (qsizetype i = 1; i < Array1.size(); ++i)
+        m = std::max(m, std::fabs(Array1[i]));
+    return m;
+}
+
+QList<double> SolveLeastSquares(const QList<QList<double>>& B, const QList<double>& L)
+{
+    const int m = int(B.size());
+    const int k = m > 0 ? int(B[0].size()) : 0;
+    if (m == 0 || k == 0 || L.size() != m)
+        Fail(QStringLiteral("方程组数据为空，无法求解！"));
+    Eigen::MatrixXd b(m, k);
+    Eigen::VectorXd l(m);
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < k; ++j)
+            b(i, j) = B[i][j];
+        l(i) = L[i];
+    }
+    const auto qr = b.colPivHouseholderQr();
+    if (qr.rank() < k)
+        Fail(QStringLiteral("方程组系数矩阵秩亏，无法求解！"));
+    const Eigen::VectorXd x = qr.solve(l);
+    QList<double> out;
+    for (int j = 0; j < k; ++j) {
+        if (!std::isfinite(x(j)))
+            Fail(QStringLiteral("方程组求解结果无效！"));
+        out.append(x(j));
+    }
+    return out;
+}
+
+QList<double> PolyFit(const QList<double>& x, const QList<double>& y, int degree)
+{
+    // Columns are scaled by the largest |x|^p so that days of a few years do
+    // not make the Vandermonde matrix lose the low powers.
+    double scale = 0;
+    for (double v : x)
+        scale = std::max(scale, std::fabs(v));
+    if (scale == 0)
+        scale = 1;
+    QList<QList<double>> B;
+    for (double v : x) {
+        QList<double> row;
+        for (int p = degree; p >= 0; --p)
+            row.append(std::pow(v / scale, p));
+        B.append(row);
+    }
+    QList<double> c = SolveLeastSquares(B, y);
+    for (int i = 0; i <= degree; ++i)
+        c[i] /= std::pow(scale, degree - i);
+    return c;
+}
+
+PingGuResult GuiFanShuangQuXian(const QList<double>& S, const QList<int>& t, QList<QPointF>* curve)
+{
+    const QString method = QStringLiteral("规范双曲线");
+    const int n = Count(S, t);
+    RequireObservations(n, 9, method); // the correlation takes observations 8 .. n
+    QList<QList<double>> B;
+    QList<double> L;
+    for (int i = 1; i <= n; ++i) {
+        B.append({S[i], t[i] * S[i]});
+        L.append(t[i]);
+    }
+    const QList<double> x = SolveLeastSquares(B, L);
+    const double a = x[0], b = x[1];
+    const auto St = [a, b](double u) { return u / (a + b * u); };
+    PingGuResult r;
+    r.SEnd = 1 / b;
+    QList<double> X{0}, Y{0};
+    for (int i = 8; i <= n; ++i) {
+        if (S[i] == 0)
+            Fail(method + QStringLiteral("：第%1次观测的沉降量为0，无法计算相关系数！").arg(i));
+        X.append(t[i]);
+        Y.append(t[i] / S[i]);
+    }
+    r.XiangGuan = XiangGuanXiShuDouble(X, Y);
+    Finish(r, St(t[n]), method);
+    FillCurve(curve, t[n], St);
+    return r;
+}
+
+PingGuResult SanDianFa(const QList<double>& S, const QList<int>& t, QList<QPointF>* curve)
+{
+    const QString method = QStringLiteral("三点法");
+    const int n = Count(S, t);
+    RequireObservations(n, 3, method);
+    struct Triple
+    {
+        int p, q, k, delta;
+    };
+    QList<Triple> triples;
+    for (int p = 1; p <= n; ++p)
+        for (int q = p + 1; q <= n; ++q)
+            for (int k = q + 1; k <= n; ++k)
+                if (t[q] - t[p] == t[k] - t[q])
+                    triples.append({p, q, k, t[q] - t[p]});
+    for (qsizetype i = 0; i + 1 < triples.size(); ++i)
+        for (qsizetype j = i + 1; j < triples.size(); ++j)
+            if (triples[j].delta > triples[i].delta)
+                std::swap(triples[i], triples[j]);
+    const auto lastAtDay = [&](int day) {
+        double v = 0;
+        for (int i = 1; i <= n; ++i)
+            if (t[i] == day)
+                v = S[i];
+        return v;
+    };
+    double eta = 0, sEnd = 0;
+    bool found = false;
+    for (const Triple& tr : triples) {
+        if (tr.delta <= 0)
+            continue;
+        const double S1 = lastAtDay(t[tr.p]), S2 = lastAtDay(t[tr.q]), S3 = lastAtDay(t[tr.k]);
+        const double ratio = (S2 - S1) / (S3 - S2);
+        // Only a ratio above 1 describes settlement that slows down; 0, 1 and
+        // below 1 would give an infinite rate, a division by zero or a curve
+        // that grows without end.
+        if (!(ratio > 1) || !std::isfinite(ratio))
+            continue;
+        eta = std::log(ratio) / tr.delta;
+        sEnd = ((S2 - S1) * S3 - (S3 - S2) * S2) / ((S2 - S1) - (S3 - S2));
+        found = true;
+        break;
+    }
+    if (!found)
+        Fail(method + QStringLiteral("：没有时间间隔相等且沉降速率递减的三次观测，无法预测！"));
+    const auto St = [eta, sEnd](double u) { return sEnd * (1 - std::exp(-eta * u)); };
+    PingGuResult r;
+    r.SEnd = sEnd;
+    r.XiangGuan = ExponentialCorrelation(S, t, n, sEnd);
+    Finish(r, St(t[n]), method);
+    if (curve) {
+        curve->clear();
+        for (int i = 1; i <= n; ++i)
+            curve->append(QPointF(t[i], St(t[i])));
+    }
+    return r;
+}
+
+PingGuResult ZhiShu(const QList<double>& S, const QList<int>& t, QList<QPointF>* curve)
+{
+    const QString method = QStringLiteral("指数曲线法");
+    const int n = Count(S, t);
+    RequireObservations(n, 3, method);
+    QList<QList<double>> B;
+    QList<double> L;
+    for (int m = 2; m <= n; ++m) {
+        if (t[m] == t[m - 1])
+            Fail(method + QStringLiteral("：第%1次与第%2次观测日期相同，无法计算沉降速率！").arg(m - 1).arg(m));
+        B.append({(S[m] + S[m - 1]) / 2, 1});
+        L.append((S[m] - S[m - 1]) / (t[m] - t[m - 1]));
+    }
+    const QList<double> c = SolveLeastSquares(B, L);
+    const double u = -1 / c[0];
+    const double s0End = u * c[1];
+    if (!std::isfinite(u) || !std::isfinite(s0End) || s0End == 0)
+        Fail(method + QStringLiteral("：沉降速率与沉降量无线性关系，无法预测！"));
+    double h1 = s0End, h2 = std::exp(t[1] / u) * (s0End - S[1]) / s0End, h3 = 1 / u;
+    // Gauss-Newton refinement; a series that does not settle within the cap
+    // is reported instead of looping for ever.
+    const int maxIterations = 200;
+    int it = 0;
+    for (;; ++it) {
+        if (it == maxIterations)
+            Fail(method + QStringLiteral("：迭代%1次仍不收敛，无法预测！").arg(maxIterations));
+        B.clear();
+        L.clear();
+        for (int i = 1; i <= n; ++i) {
+            const double E = std::exp(-h3 * t[i]);
+            B.append({1 - h2 * E, -h1 * E, t[i] * h1 * h2 * E});
+            L.append(S[i] - h1 * (1 - h2 * E));
+        }
+        const QList<double> d = SolveLeastSquares(B, L);
+        h1 += d[0];
+        h2 += d[1];
+        h3 += d[2];
+        if (!std::isfinite(h1) || !std::isfinite(h2) || !std::isfinite(h3))
+            Fail(method + QStringLiteral("：迭代发散，无法预测！"));
+        if (MaxOfArray({0, d[0], d[1], d[2]}) <= 0.005)
+            break;
+    }
+    const auto St = [h1, h2, h3](double v) { return h1 * (1 - h2 * std::exp(-h3 * v)); };
+    PingGuResult r;
+    r.SEnd = h1;
+    r.XiangGuan = ExponentialCorrelation(S, t, n, s0End);
+    Finish(r, St(t[n]), method);
+    FillCurve(curve, t[n], St);
+    return r;
+}
+
+PingGuResult Asaoka(const QList<double>& S, const QList<int>& t, QList<QPointF>* curve)
+{
+    const QString method = QStringLiteral("Asaoka算法");
+    const int n = Count(S, t);
+    RequireObservations(n, 4, method);
+    QList<double> days, values;
+    for (int i = 1; i <= n; ++i) {
+        days.append(t[i]);
+        values.append(S[i]);
+    }
+    const QList<double> p = PolyFit(days, values, 3);
+    const auto f = [&p](double v) { return ((p[0] * v + p[1]) * v + p[2]) * v + p[3]; };
+    const int tn = t[n];
+    const auto sample = [&](int step) {
+        QList<double> F{0};
+        for (int j = 1; j <= tn / step; ++j)
+            F.append(f(double(j - 1) * step));
+        return F;
+    };
+    double best = -1;
+    int bestStep = 0;
+    for (int step = 10; step <= 100; ++step) {
+        if (tn / step < 5)
+            break;
+        const QList<double> F = sample(step);
+        QList<double> X{0}, Y{0};
+        for (qsizetype j = 1; j + 1 < F.size(); ++j) {
+            X.append(F[j]);
+            Y.append(F[j + 1]);
+        }
+        const double rr = XiangGuanXiShuDouble(X, Y);
+        if (rr > best) {
+            best = rr;
+            bestStep = step;
+        }
+    }
+    if (bestStep == 0)
+        Fail(method + QStringLiteral("：观测时间跨度不足50天，无法预测！"));
+    const QList<double> F = sample(bestStep);
+    const int m = int(F.size()) - 1;
+    QList<QList<double>> B;
+    QList<double> L;
+    for (int j = 2; j <= m; ++j) {
+        B.append({1, F[j - 1]});
+        L.append(F[j]);
+    }
+    const QList<double> beta = SolveLeastSquares(B, L);
+    const double sEnd = beta[0] / (1 - beta[1]);
+    if (!std::isfinite(sEnd) || sEnd == 0)
+        Fail(method + QStringLiteral("：沉降曲线不收敛，无法预测！"));
+    B.clear();
+    L.clear();
+    for (int k = 2; k <= m; ++k) {
+        const double q = (sEnd - F[k]) / (sEnd - F[1]);
+        if (F[k] > sEnd && q > 0) {
+            B.append(QList<double>{1.0});
+            L.append(-std::log(q) / ((k - 1) * double(bestStep)));
+        }
+    }
+    if (B.isEmpty())
+        Fail(method + QStringLiteral("：沉降曲线不收敛，无法预测！"));
+    const double x = SolveLeastSquares(B, L)[0];
+    if (!(x > 0))
+        Fail(method + QStringLiteral("：沉降曲线不收敛，无法预测！"));
+    const double tau = 1 / x;
+    const auto St = [sEnd, tau](double v) { return sEnd * (1 - std::exp(-v / tau)); };
+    PingGuResult r;
+    r.SEnd = sEnd;
+    r.XiangGuan = best;
+    Finish(r, St(tn), method);
+    FillCurve(curve, tn, St);
+    return r;
+}
+
+PingGuResult XingYeFa(const QList<double>& S, const QList<int>& t, QList<QPointF>* curve)
+{
+    const QString method = QStringLiteral("星野法");
+    const int n = Count(S, t);
+    RequireObservations(n, 3, method);
+    const double t0 = 0, S0 = 0;
+    QList<double> X, Y;
+    double rho = 0;
+    bool ok = false;
+    const int tn = t[n];
+    for (int th = 1; th < tn; ++th) {
+        X = {0};
+        Y = {0};
+        for (int i = 1; i <= n; ++i)
+            if (t[i] > th) {
+                if (S[i] == S0)
+                    Fail(method + QStringLiteral("：第%1次观测的沉降量为0，无法预测！").arg(i));
+                X.append(t[i]);
+                Y.append((t[i] - t0) / ((S[i] - S0) * (S[i] - S0)));
+            }
+        if (X.size() < 3)
+            break;
+        try {
+            rho = XiangGuanXiShuDouble(X, Y);
+        } catch (const TarvolaError&) {
+            break;
+        }
+        if (rho >= 0.98) {
+            ok = true;
+            break;
+        }
+    }
+    if (!ok)
+        Fail(method + QStringLiteral("：沉降数据的相关系数达不到0.98，无法预测！"));
+    QList<QList<double>> B;
+    QList<double> L;
+    for (qsizetype i = 1; i < X.size(); ++i) {
+        B.append({1, X[i]});
+        L.append(Y[i]);
+    }
+    const QList<double> c = SolveLeastSquares(B, L);
+    const double A = -std::sqrt(std::fabs(1 / c[1]));
+    const double K = -std::sqrt(std::fabs(1 / (c[0] * A * A)));
+    const auto St = [=](double v) {
+        return S0 - A * K * std::sqrt(std::fabs(v - t0)) / std::sqrt(std::fabs(K * K * (v - t0) + 1));
+    };
+    PingGuResult r;
+    r.SEnd = S0 + A;
+    r.XiangGuan = rho;
+    Finish(r, St(tn), method);
+    FillCurve(curve, tn, St);
+    return r;
+}
+
+QStringList PredictionMethodNames()
+{
+    return {QStringLiteral("规范双曲线"), QStringLiteral("三点法"), QStringLiteral("指数曲线法"),
+            QStringLiteral("Asaoka算法"), QStringLiteral("星野法")};
+}
+
+QColor PredictionMethodColor(int method)
+{
+    switch (method) {
+    case 0: return QColor(255, 0, 0);
+    case 1: return QColor(0, 128, 0);
+    case 2: return QColor(128, 0, 128);
+    case 3: return QColor(0, 255, 0);
+    default: return QColor(0, 102, 204); // the system's hot-light colour
+    }
+}
+
+PingGuResult PredictSettlement(int method, const QList<double>& S, const QList<int>& t, QList<QPointF>* curve)
+{
+    switch (method) {
+    case 0: return GuiFanShuangQuXian(S, t, curve);
+    case 1: return SanDianFa(S, t, curve);
+    case 2: return ZhiShu(S, t, curve);
+    case 3: return Asaoka(S, t, curve);
+    case 4: return XingYeFa(S, t, curve);
+    default: throw TarvolaError(QStringLiteral("未知的沉降预测方法！"));
+    }
+}
+
+QLineSeries* AddPredictionSeries(QChart* chart, int method, const QList<QPointF>& curve, const QDate& D0)
+{
+    auto* series = new QLineSeries(chart);
+    series->setName(PredictionMethodNames().value(method));
+    QPen pen(PredictionMethodColor(method));
+    pen.setWidth(2);
+    series->setPen(pen);
+    const QDateTime start = D0.startOfDay();
+    for (const QPointF& p : curve)
+        series->append(double(start.addDays(qint64(p.x())).toMSecsSinceEpoch()), p.y());
+    chart->addSeries(series);
+    return series;
+}

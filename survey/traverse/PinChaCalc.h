@@ -1,0 +1,139 @@
+#pragma once
+// Approximate (sequential) adjustment of connecting, closed, open and
+// non-oriented traverses: the angular misclosure is spread equally over the
+// angles, the coordinate misclosure over the sides in proportion to their
+// lengths. Also the traverse grades of GB 50026-2007, the adjustment reports
+// and the traverse adjustment object (kind 311).
+//
+// Points are drawing coordinates: x = east (survey Y), y = north (survey X).
+#include "records/PubTypes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+inline constexpr int kPinChaObjectKind = 311;
+
+enum TPinChaKind
+{
+    pcConnecting = 1, // 附合导线
+    pcClosed = 2,     // 闭合导线
+    pcOpen = 3,       // 支导线
+    pcNonOriented = 4 // 不定向导线
+};
+
+// Run modes of the computation buttons (their Tag).
+enum TPinChaRunMode
+{
+    rmStore = 0,
+    rmReport = 100,
+    rmCompute = 666,
+    rmWorkbook = 777
+};
+
+// One grid row as typed: station name, angle "d:m:s", side length in metres.
+struct TPinChaRow
+{
+    QString name;
+    QString angle;
+    QString length;
+};
+
+// What a tab of the dialog holds. Survey coordinates as typed (X north,
+// Y east). In azimuth mode BX holds the azimuth of B->A (closed: beta0) and
+// DX the azimuth of C->D, as angle text.
+struct TPinChaInput
+{
+    int kind = pcConnecting;
+    int gradeIndex = 0; // item index of the grade box, -1 when nothing is selected
+    bool rightAngles = false;
+    bool azimuthInput = false;
+    int decimals = 4; // decimals of the adjusted coordinates in the connecting report
+    QString AX, AY, BX, BY, CX, CY, DX, DY;
+    bool showLength = false, showAngle = false, showAzimuth = false;
+    QList<TPinChaRow> rows; // rows 1..n of the grid, stored from index 0
+
+    int count() const { return int(rows.size()); }
+};
+
+// Results of the last computation; the arrays keep element 0 unused.
+struct TPinChaResult
+{
+    int kind = 0;
+    QList<double> alfaArray, lenArray, oldLenArray, oldAlfaArray, pinChaAlfa, temAlfaArray1, temAlfaArray2, dxArray,
+        dyArray, changdeAlfaArray, LineDxArray, LineDyArray;
+    // 1 f", 2 allowed f", 3 sum L, 4 maxL, 5 1/K, 6 fy (east), 7 fx (north), 8 fD, 9 T.
+    QList<double> jsResult = QList<double>(10, 0.0);
+    TOLines copyLeaderOlines;
+    TOLines pinChaOlines;
+    QString name;
+    // Corrections of the non-oriented traverse (north, east), sides 1..n.
+    QList<double> northCorrection, eastCorrection;
+    // Angles turned in the non-oriented traverse, rows 1..n (row 1 unused).
+    QList<double> turnedAngles;
+    // Unrounded figures of the reports.
+    double fSeconds = 0, allowedSeconds = 0, sumL = 0, fx = 0, fy = 0, fD = 0, K = 0;
+    double maxL = 0, T = 0;
+    int grade = 0;
+};
+
+// Grade standard of grade number ClassID (item index + 1); any other number
+// leaves the values untouched.
+void GetTechnologyStandard(int ClassID, double& maxL, double& averageL, double& midWuCha, double& jiaoWuCha,
+                           double& quanchangWucha, double& angleBiheCha);
+QString GetDengjiName(int ClassID);
+// Lines of the grade standard query for the grade item index (-1: none).
+QStringList GradeStandardQueryLines(int itemIndex);
+
+// Misclosure angle (radians) as seconds: reduced to (-180°, 180°], split
+// into degrees, minutes and seconds cut to 0.01" (above 59.98" carried),
+// then rounded to 2 decimals.
+double MisclosureSeconds(double f);
+
+// The four computations. They throw TarvolaError with a Chinese message when
+// the input cannot be adjusted and EConvertError on text that is not a number.
+TPinChaResult AdjustConnectingTraverse(const TPinChaInput& in);
+TPinChaResult AdjustClosedTraverse(const TPinChaInput& in);
+TPinChaResult AdjustOpenTraverse(const TPinChaInput& in);
+TPinChaResult AdjustNonOrientedTraverse(const TPinChaInput& in);
+TPinChaResult AdjustTraverse(const TPinChaInput& in);
+
+// Adjustment reports (the connecting, closed and non-oriented kinds).
+QStringList ConnectingTraverseReport(const TPinChaInput& in, const TPinChaResult& r);
+QStringList ClosedTraverseReport(const TPinChaInput& in, const TPinChaResult& r);
+QStringList NonOrientedTraverseReport(const TPinChaInput& in, const TPinChaResult& r);
+QStringList TraverseReport(const TPinChaInput& in, const TPinChaResult& r);
+
+// The traverse adjustment object (kind 311) of an adjusted traverse: the
+// traverse lines with the station data and, in line 1, the parameters.
+TOLines BuildPinChaObject(const TPinChaInput& in, const TPinChaResult& r);
+
+// Small plane helpers of the traverse (drawing coordinates).
+namespace PinChaGeo {
+TLine SideLine(const TUserDefPoint& p, const TUserDefPoint& q);
+TUserDefPoint StartPoint(const TLine& line);
+TUserDefPoint EndPoint(const TLine& line);
+// Counter-clockwise from +x.
+double Direction(const TLine& line);
+// Surveying azimuth, clockwise from north, 0 .. 2π.
+double Azimuth(const TLine& line);
+double AzimuthFromDirection(double dir);
+// Text between "<" and ">" of the line's text.
+QString AngleBracketText(const TLine& line);
+void SetAngleBracketText(TLine& line, const QString& text);
+} // namespace PinChaGeo
+
+// The worked examples of the dialog. `setsInputMode` and `setsAngleSide` tell
+// whether the example chooses the coordinate/azimuth input and the angle side;
+// otherwise the dialog keeps its current choice.
+struct TPinChaExample
+{
+    TPinChaInput input;
+    bool setsInputMode = false;
+    bool setsAngleSide = false;
+};
+// Connecting examples 0..4 ("算例一", "算例2" … "算例5").
+TPinChaExample ConnectingTraverseExample(int index);
+TPinChaExample ClosedTraverseExample();
+TPinChaExample OpenTraverseExample();
+TPinChaExample NonOrientedTraverseExample();

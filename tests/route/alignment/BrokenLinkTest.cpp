@@ -1,0 +1,143 @@
+#include "alignment/BrokenLinkP.h"
+#include "RouteFixture.h"
+
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TBrokenLink Loaded(std::initializer_list<std::pair<double, double>> equations)
+{
+    return TBrokenLink::CreateFromDuanLianObject(EquationTable(1, QStringLiteral("断链1"), equations));
+}
+
+} // namespace
+
+TEST(BrokenLink, TextToPositionAcrossChains)
+{
+    const TBrokenLink none;
+    const TBrokenLink longChain = Loaded({{1200, 1150}});
+    const TBrokenLink shortChain = Loaded({{1200, 1250}});
+    struct Case
+    {
+        const TBrokenLink* table;
+        const char* text;
+        double startK, position;
+    } cases[] = {
+        {&none, "1500", 300, 1200},     {&none, "K1500", 0, 1500},      {&longChain, "1180", 0, 1180},
+        {&longChain, "#1180", 0, 1230}, {&longChain, "#1100", 0, 1100}, {&longChain, "1200", 0, 1200},
+        {&longChain, "1300", 0, 1350},  {&shortChain, "1250", 0, 1200}, {&shortChain, " 1300 ", 100, 1150},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(c.table->GetNotBrokenLinkK(QString::fromUtf8(c.text), c.startK), c.position) << c.text;
+
+    EXPECT_DOUBLE_EQ(longChain.GetNotBrokenLinkK(QStringLiteral("#1"), QStringLiteral("180"), 0), 1230);
+}
+
+TEST(BrokenLink, TextErrors)
+{
+    const TBrokenLink shortChain = Loaded({{1200, 1250}});
+    EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QStringLiteral("1220"), 0); }),
+              QStringLiteral("桩号\"1220\"位于短链区间内，无意义"));
+    EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QStringLiteral("#"), 0); }), QStringLiteral("不是可用桩号"));
+    EXPECT_EQ(ErrorOf([&] { shortChain.GetNotBrokenLinkK(QStringLiteral("Kx12"), 0); }),
+              QStringLiteral("不是可用桩号"));
+    EXPECT_THROW(shortChain.GetNotBrokenLinkK(QStringLiteral("1"), QStringLiteral("abc"), 0), TarvolaError);
+}
+
+TEST(BrokenLink, PositionToChainageAndTexts)
+{
+    const TBrokenLink none;
+    double km, m;
+    EXPECT_FALSE(none.GetWithBrokenLinkK(km, m, 0, 1234.5678));
+    EXPECT_EQ(km, 1);
+    EXPECT_DOUBLE_EQ(m, 234.568);
+    none.GetWithBrokenLinkK(km, m, 0, 1999.9996);
+    EXPECT_EQ(km, 2);
+    EXPECT_EQ(m, 0);
+    none.GetWithBrokenLinkK(km, m, 0, -500);
+    EXPECT_EQ(km, 0);
+    EXPECT_EQ(m, -500);
+    EXPECT_EQ(none.GetWithBrokenLinkK(QString(), QString(), 0, 1005), QStringLiteral("K1+5"));
+    EXPECT_EQ(none.GetWithBrokenLinkK(QString(), QStringLiteral("K%d+%.3f"), 0, 1005), QStringLiteral("K1+5.000"));
+
+    const TBrokenLink longChain = Loaded({{1200, 1150}});
+    EXPECT_TRUE(longChain.GetWithBrokenLinkK(km, m, 0, 1230));
+    EXPECT_EQ(km, 1);
+    EXPECT_DOUBLE_EQ(m, 180);
+    EXPECT_EQ(longChain.GetWithBrokenLinkK(0, 1230), QStringLiteral("#1180"));
+    EXPECT_EQ(longChain.GetWithBrokenLinkK(QStringLiteral("长链后"), QStringLiteral("K%d+%.3f"), 0, 1230),
+              QStringLiteral("长链后K1+180.000"));
+    EXPECT_EQ(longChain.GetWithBrokenLinkK(0, 1180), QStringLiteral("1180"));
+    QString lich, mi;
+    longChain.GetWithBrokenLinkK(lich, mi, 0, 1230);
+    EXPECT_EQ(lich, QStringLiteral("#1"));
+    EXPECT_EQ(mi, QStringLiteral("180"));
+    EXPECT_EQ(TBrokenLink::GetKStringFromK(QStringLiteral("#1180")), QStringLiteral("长链后K1+180"));
+
+    const TBrokenLink shortChain = Loaded({{1200, 1250}});
+    EXPECT_EQ(shortChain.GetWithBrokenLinkK(0, 1200), QStringLiteral("1200"));
+    EXPECT_EQ(shortChain.GetWithBrokenLinkK(0, 1200.5), QStringLiteral("1250.5"));
+
+    // Every position converts back to itself through its text.
+    const TBrokenLink both = Loaded({{1200, 1150}, {2000, 2100}});
+    for (double p = 0; p <= 3000; p += 12.5)
+        EXPECT_NEAR(both.GetNotBrokenLinkK(both.GetWithBrokenLinkK(700, p), 700), p, 1e-9) << p;
+}
+
+TEST(BrokenLink, TablesFromThePages)
+{
+    const TOLines t1 = EquationTable(3, QStringLiteral("断链1"), {{1200, 1150}});
+    const TOLines t2 = EquationTable(7, QStringLiteral("断链2"), {{1200, 1250}});
+    PagesScope pages({Page({NorthStraight(10), t1}), Page({t2})});
+
+    TOLines route = NorthStraight(10);
+    SetKeys(route[1], {{"DuanLianID=", 7}});
+    TBrokenLink b = TBrokenLink::CreateFromCs1605Olines(route);
+    EXPECT_EQ(b.GetWithBrokenLinkK(0, 1201), QStringLiteral("1251"));
+    // A centre line without a table id leaves the loaded table in place.
+    b.GetDataFromCs160C5Olines(NorthStraight(10));
+    EXPECT_EQ(b.GetWithBrokenLinkK(0, 1201), QStringLiteral("1251"));
+    b.GetDataByName(QStringLiteral("断链1"));
+    EXPECT_EQ(b.GetWithBrokenLinkK(0, 1230), QStringLiteral("#1180"));
+    b.GetDataByName(QStringLiteral("无此表"));
+    EXPECT_EQ(b.GetWithBrokenLinkK(0, 1230), QStringLiteral("1230"));
+
+    TOLinesSet list;
+    TOLines active;
+    EXPECT_EQ(TBrokenLink::GetBrokenLinkList(list, active, 7), 2);
+    EXPECT_EQ(active.size(), t2.size());
+    EXPECT_EQ(TBrokenLink::GetBrokenLinkList(list, active, -1), 0);
+    EXPECT_TRUE(active.isEmpty());
+    EXPECT_EQ(list.size(), 3);
+    // Two tables: none is the project's only one.
+    EXPECT_EQ(TBrokenLink::GetBrokenLinkList(list, active, 0), 0);
+
+    TLine stake = Segment(0, 0, 1, 1);
+    SetKeys(stake, {{"DuanLianID=", 3}, {"lich0=", 1}, {"m0=", 0}, {"lenDis=", 230}});
+    TBrokenLink::ModifyStakeLineToGetWithBrokenLinkK(stake);
+    EXPECT_EQ(GetLineValue(stake, QStringLiteral("DuanLianH=")), 1);
+    EXPECT_EQ(GetLineValue(stake, QStringLiteral("DuanLianLich=")), 1);
+    EXPECT_EQ(GetLineValue(stake, QStringLiteral("DuanLianM=")), 180);
+    EXPECT_EQ(TBrokenLink::GetWithBrokenLinkKFromStakeLine(stake, QStringLiteral("ZK")),
+              QStringLiteral("断链后ZKK1+180"));
+}
+
+TEST(BrokenLink, ArrangedByChainage)
+{
+    const TBrokenLink longChain = Loaded({{1200, 1150}});
+    TOLines o{TLine()};
+    for (const char* k : {"#1180", "1190", "1100"}) {
+        TLine l = Segment(0, 0, 1, 0);
+        SetDelimited(l, {{"K=", QString::fromLatin1(k)}});
+        o.append(l);
+    }
+    const TOLines sorted = longChain.GetArrangedOlinesByKFromMinToMax(o, QStringLiteral("K="));
+    ASSERT_EQ(sorted.size(), 4);
+    EXPECT_EQ(GetString(sorted[1].lineStr, QStringLiteral("K=")), QStringLiteral("1100"));
+    EXPECT_EQ(GetString(sorted[2].lineStr, QStringLiteral("K=")), QStringLiteral("1190"));
+    EXPECT_EQ(GetString(sorted[3].lineStr, QStringLiteral("K=")), QStringLiteral("#1180"));
+    EXPECT_FALSE(GetString(o[1].lineStr, QStringLiteral("LenDis=")).size());
+    EXPECT_TRUE(longChain.ComparedTwoK(QStringLiteral("#1180"), QStringLiteral("1190")));
+}

@@ -1,0 +1,327 @@
+#include "alignment/CenterLineCalculate.h"
+#include "RouteFixture.h"
+
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Counter-clockwise arc about (0, 0) with radius 100 from angle 0 to `degrees`.
+TLine CcwArc(double degrees)
+{
+    const double a = degrees * M_PI / 180;
+    const bool full = degrees >= 360;
+    return Arc(100, 0, full ? 100 : 100 * std::cos(a), full ? 0 : 100 * std::sin(a), 0, 0, 100);
+}
+
+double Value(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
+
+// A number of an element's property text.
+double Key(const TMyLine* e, const char* key) { return GetDouble(e->LineStr, QString::fromLatin1(key), -999); }
+
+// North straight of 100 followed by an arc of radius 100 turning right (r < 0) or left.
+TOLines StraightThenArc(bool right)
+{
+    TLine s = Segment(0, 0, 0, 100);
+    SetKeys(s, {{"tcType=", 49}, {"segCount=", 1}});
+    TLine a = right ? Arc(0, 100, 100, 200, 100, 100, -100) : Arc(0, 100, -100, 200, -100, 100, 100);
+    SetKeys(a, {{"tcType=", 50}, {"segCount=", 1}});
+    return Object({s, a});
+}
+
+} // namespace
+
+TEST(CenterLine, ArcsSplitIntoElements)
+{
+    struct Case
+    {
+        int jimu;
+        double degrees;
+        int count;
+    } cases[] = {{0, 180, 1}, {0, 180.5, 2}, {0, 360, 3}, {3, 71, 1}, {3, 72, 2}, {2, 360, 6}};
+    for (const Case& c : cases) {
+        TLine arc = CcwArc(c.degrees);
+        SetKeys(arc, {{"tcType=", 50}, {"segCount=", 1}});
+        if (c.jimu)
+            SetKeys(arc, {{"jimu=", double(c.jimu)}});
+        TCenterLineCalculate calc;
+        ASSERT_TRUE(calc.GetFromCs1605Olines(Object({arc})));
+        ASSERT_EQ(calc.GetCount(), c.count) << c.degrees;
+        const double total = 100 * c.degrees * M_PI / 180;
+        for (int i = 1; i <= c.count; ++i) {
+            const TMyLine* e = calc.GetLine(i);
+            EXPECT_EQ(e->LineType, 2);
+            EXPECT_EQ(Key(e, "IsLeft="), -1);
+            EXPECT_NEAR(Key(e, "Ls="), total / c.count, 1e-9) << c.degrees;
+            EXPECT_NEAR(Key(e, "LenDis="), total / c.count * (i - 1), 1e-9);
+            EXPECT_NEAR(Key(e, "R1="), 100, 1e-12);
+        }
+        // Every element starts heading along the arc: the first one north.
+        EXPECT_NEAR(Key(calc.GetLine(1), "SA="), 0, 1e-12) << c.degrees;
+        // Stake positions search the elements by their "%.4f" positions.
+        const TLine end = calc.GetStakeLine(total, 0, 0);
+        EXPECT_NEAR(end.Points[1].X, arc.Points[1].X, 1e-4) << c.degrees;
+        EXPECT_NEAR(end.Points[1].Y, arc.Points[1].Y, 1e-4) << c.degrees;
+    }
+}
+
+TEST(CenterLine, HalfCircleHeadingAndPoints)
+{
+    // From (0, 0) about (100, 0) counter-clockwise: it leaves southwards.
+    TLine arc = Arc(0, 0, 200, 0, 100, 0, 100);
+    SetKeys(arc, {{"tcType=", 50}, {"segCount=", 1}});
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(Object({arc})));
+    ASSERT_EQ(calc.GetCount(), 1);
+    EXPECT_NEAR(Key(calc.GetLine(1), "SA="), M_PI, 1e-12);
+    const TLine mid = calc.GetStakeLine(50 * M_PI, 0, 0);
+    EXPECT_NEAR(mid.Points[1].X, 100, 1e-9);
+    EXPECT_NEAR(mid.Points[1].Y, -100, 1e-9);
+    EXPECT_NEAR(calc.GetTangentLineAngle(100 * M_PI), 0, 1e-9);
+}
+
+TEST(CenterLine, ZeroSegCountIsAFailure)
+{
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(NorthStraight(100)));
+    TOLines broken = NorthStraight(50);
+    SetKeys(broken[1], {{"segCount=", 0}});
+    EXPECT_FALSE(calc.GetFromCs1605Olines(broken));
+    EXPECT_FALSE(calc.GetFromCs1605Olines(TOLines{TLine()}));
+    // The route read before stays.
+    ASSERT_EQ(calc.GetCount(), 1);
+    EXPECT_DOUBLE_EQ(calc.GetEndLenDis(), 100);
+}
+
+TEST(CenterLine, CompleteCurveWithoutEntryTransition)
+{
+    // Arc of R 100 turning left from (0, 0) north, then an exit line.
+    TLine arc = Arc(0, 0, -100 + 100 * std::cos(0.5), 100 * std::sin(0.5), -100, 0, 100);
+    SetKeys(arc, {{"tcType=", 100},
+                  {"segCount=", 2},
+                  {"R=", 100},
+                  {"ls1=", 0},
+                  {"ls2=", 20},
+                  {"L=", 70},
+                  {"ALFA=", 0.6},
+                  {"%Z=", 1}});
+    TLine exit = Segment(arc.Points[1].X, arc.Points[1].Y, arc.Points[1].X - 10, arc.Points[1].Y + 17);
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(Object({arc, exit})));
+    ASSERT_EQ(calc.GetCount(), 2);
+    EXPECT_EQ(calc.GetLine(1)->LineType, 2);
+    EXPECT_NEAR(Key(calc.GetLine(1), "Ls="), 50, 1e-9);
+    EXPECT_NEAR(calc.GetLine(1)->R, 100, 1e-9);
+    EXPECT_EQ(calc.GetLine(2)->LineType, 3);
+    EXPECT_EQ(Key(calc.GetLine(2), "IsLeft="), -1);
+    EXPECT_NEAR(Key(calc.GetLine(2), "SA="), 2 * M_PI - 0.5, 1e-9);
+    EXPECT_NEAR(Key(calc.GetLine(2), "LenDis="), 50, 1e-9);
+    EXPECT_NEAR(Key(calc.GetLine(2), "R2="), 1e30, 1e15);
+}
+
+TEST(CenterLine, ChainageWithStartAndReuse)
+{
+    const TOLines table = EquationTable(5, QStringLiteral("断链1"), {{1200, 1150}});
+    PagesScope pages({Page({table})});
+    TOLines withTable = NorthStraight(400);
+    SetKeys(withTable[1], {{"lich0=", 1}, {"m0=", 0}, {"DuanLianID=", 5}});
+    TOLines plain = NorthStraight(400);
+    SetKeys(plain[1], {{"lich0=", 1}, {"m0=", 0}});
+
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(withTable));
+    EXPECT_EQ(calc.BrokenLinkID(), 5);
+    EXPECT_EQ(calc.GetSoftKFromLendis(230), QStringLiteral("#1180"));
+    EXPECT_DOUBLE_EQ(calc.GetLenDisFromK(QStringLiteral("#1180")), 230);
+    EXPECT_DOUBLE_EQ(calc.GetLenDisFromK(1180), 180);
+    const TLine stake = calc.GetStakeLine(230, 5, M_PI / 2);
+    EXPECT_EQ(Value(stake, "DuanLianH="), 1);
+    EXPECT_EQ(Value(stake, "DuanLianM="), 180);
+
+    // The same calculator reading a route without a table has no equations left.
+    ASSERT_TRUE(calc.GetFromCs1605Olines(plain));
+    EXPECT_EQ(calc.BrokenLinkID(), 0);
+    EXPECT_DOUBLE_EQ(calc.GetKFromLenDis(250.5), 1250.5);
+    EXPECT_EQ(calc.GetSoftKFromLendis(250.5), QStringLiteral("1250.5"));
+    EXPECT_DOUBLE_EQ(calc.GetLenDisFromK(QStringLiteral("1250.5")), 250.5);
+    EXPECT_EQ(calc.GetKFromLenDis(250.5, QStringLiteral("#"), QStringLiteral("K%d+%.3f")),
+              QStringLiteral("K1+250.500"));
+
+    TOLines data{TLine(), Segment(0, 0, 1, 0)};
+    SetKeys(data[1], {{"lenDis=", 12.345}});
+    calc.GetKFromLenDisofOlines(data, QStringLiteral("lenDis="), QStringLiteral("K="));
+    EXPECT_DOUBLE_EQ(Value(data[1], "K="), 1012.345);
+    calc.GetLenDisFromKofOlines(data, QStringLiteral("K="), QStringLiteral("back="));
+    EXPECT_NEAR(Value(data[1], "back="), 12.345, 1e-8);
+}
+
+TEST(CenterLine, HeadingAndSenseAlongTheRoute)
+{
+    TLine north = Segment(0, 0, 0, 100), east = Segment(0, 100, 100, 100);
+    SetKeys(north, {{"tcType=", 49}, {"segCount=", 1}});
+    SetKeys(east, {{"tcType=", 49}, {"segCount=", 1}});
+    TCenterLineCalculate kinked;
+    ASSERT_TRUE(kinked.GetFromCs1605Olines(Object({north, east})));
+    // The shared end belongs to the first straight (north; its heading may read 2 pi).
+    EXPECT_NEAR(std::remainder(kinked.GetTangentLineAngle(100), 2 * M_PI), 0, 1e-12);
+    EXPECT_NEAR(kinked.GetTangentLineAngle(100.5), M_PI / 2, 1e-12);
+    EXPECT_EQ(kinked.GetTangentLineAngle(200.5), -1);
+    EXPECT_EQ(kinked.GetTangentLineAngle(-0.5), -1);
+
+    TCenterLineCalculate right, left;
+    ASSERT_TRUE(right.GetFromCs1605Olines(StraightThenArc(true)));
+    ASSERT_TRUE(left.GetFromCs1605Olines(StraightThenArc(false)));
+    EXPECT_EQ(right.GetIsLeftRightOfLenDis(50), 0);
+    EXPECT_EQ(right.GetIsLeftRightOfLenDis(120), 1);
+    EXPECT_EQ(left.GetIsLeftRightOfLenDis(120), -1);
+    EXPECT_EQ(left.GetIsLeftRightOfLenDis(1000), 0);
+    TMyLine e;
+    right.GetLineEleOfLenDis(100, e);
+    EXPECT_FALSE(e.lsDeleted);
+    EXPECT_EQ(e.LineType, 1);
+    right.GetLineEleOfLenDis(-1, e);
+    EXPECT_TRUE(e.lsDeleted);
+}
+
+TEST(CenterLine, StakeLinesAtPositions)
+{
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(NorthStraight(200)));
+    struct Case
+    {
+        double alfa, x, y;
+        int left;
+    } cases[] = {{M_PI / 2, 10, 100, 0}, {-M_PI / 2, -10, 100, 1}, {0, 0, 110, 1}};
+    for (const Case& c : cases) {
+        const TLine s = calc.GetStakeLine(100, 10, c.alfa);
+        EXPECT_NEAR(s.Points[0].X, c.x, 1e-9);
+        EXPECT_NEAR(s.Points[0].Y, c.y, 1e-9);
+        EXPECT_EQ(s.Points[1].Y, 100);
+        EXPECT_EQ(Value(s, "Left="), c.left);
+        EXPECT_NEAR(Value(s, "ALFA="), c.alfa, 1e-8);
+        EXPECT_EQ(s.LineGroupUseType, 41);
+        EXPECT_EQ(s.LineColor, 0xFF0000);
+    }
+    // Up to 0.001 past the end the stake stands at the end, facing along the route.
+    const TLine past = calc.GetStakeLine(200.0008, 10, M_PI / 2);
+    ASSERT_FALSE(past.lsDeleted);
+    EXPECT_NEAR(past.Points[1].Y, 200, 1e-9);
+    EXPECT_NEAR(past.Points[0].X, 10, 1e-9);
+    EXPECT_TRUE(calc.GetStakeLine(200.002, 10, M_PI / 2).lsDeleted);
+    EXPECT_TRUE(calc.GetStakeLine(-0.0001, 10, M_PI / 2).lsDeleted);
+    EXPECT_TRUE(calc.GetOutSideStakeLine(-0.0001, 10, M_PI / 2).lsDeleted);
+    EXPECT_TRUE(calc.GetInSideStakeLine(-0.0001, 10).lsDeleted);
+
+    const TLine inside = calc.GetInSideStakeLine(50, 10);
+    EXPECT_NEAR(inside.Points[0].X, 10, 1e-9);
+    const TLine zero = calc.GetStakeLine(50, 0, M_PI / 2);
+    EXPECT_EQ(Value(zero, "IsCenterPt="), 1);
+
+    const TLine ex = calc.GetStakeLineExFormOneStakeLine(calc.GetOutSideStakeLine(50, 10, M_PI / 2));
+    EXPECT_EQ(ex.LineGroupUseType, 7648);
+    EXPECT_EQ(ex.LineColor, 0xFF00FF);
+    EXPECT_EQ(GetString(ex.lineStr, QStringLiteral("ALFA=")), QStringLiteral("0.000000000000000"));
+    EXPECT_EQ(GetString(ex.lineStr, QStringLiteral("IsStakeLineEx=")), QStringLiteral("-1"));
+    EXPECT_EQ(GetString(ex.lineStr, QStringLiteral("lenDis=")), QStringLiteral("50.000000000000000"));
+}
+
+TEST(CenterLine, OutsideStakeFollowsTheTurn)
+{
+    TCenterLineCalculate right, left;
+    ASSERT_TRUE(right.GetFromCs1605Olines(StraightThenArc(true)));
+    ASSERT_TRUE(left.GetFromCs1605Olines(StraightThenArc(false)));
+    // Outside of a right turn is the left: west of the north straight.
+    EXPECT_LT(right.GetOutSideStakeLine(50, 10, M_PI / 2).Points[0].X, 0);
+    EXPECT_EQ(Value(right.GetOutSideStakeLine(50, 10, M_PI / 2), "Left="), 1);
+    EXPECT_GT(left.GetOutSideStakeLine(50, 10, M_PI / 2).Points[0].X, 0);
+    const TLine onArc = right.GetOutSideStakeLine(100 + 50 * M_PI / 2, 10, M_PI / 2);
+    EXPECT_GT(std::hypot(onArc.Points[0].X - 100, onArc.Points[0].Y - 100), 100);
+}
+
+TEST(CenterLine, BatchStakeLines)
+{
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(NorthStraight(100)));
+    TOLines data{TLine()};
+    for (auto [lenDis, len] : {std::pair{10.0, 5.0}, {20.0, -5.0}, {30.0, 0.0}, {500.0, 5.0}}) {
+        TLine l = Segment(0, 0, 1, 0);
+        SetKeys(l, {{"lenDis=", lenDis}, {"Len=", len}});
+        data.append(l);
+    }
+    const TOLines out = calc.GetStakeOlines1(data);
+    ASSERT_EQ(out.size(), 4); // the position beyond the route is left out
+    EXPECT_NEAR(out[1].Points[0].X, 5, 1e-9);
+    EXPECT_NEAR(out[2].Points[0].X, -5, 1e-9);
+    EXPECT_NEAR(out[3].Points[1].X, 10, 1e-9);
+    EXPECT_NEAR(out[3].Points[1].Y, 40, 1e-9);
+    EXPECT_EQ(Value(out[3], "IsCenterPt="), 1);
+    try {
+        calc.GetOutSideStakeOlines1(data);
+        ADD_FAILURE() << "no error";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("里程超出线路范围，不能计算！"));
+    }
+    SetKeys(data[1], {{"ALFA=", M_PI / 4}});
+    const TOLines two = calc.GetStakeOlines2(data);
+    EXPECT_NEAR(two[1].Points[0].X, 5 * std::sqrt(0.5), 1e-7);
+}
+
+TEST(CenterLine, PointInversionCases)
+{
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(NorthStraight(100)));
+    const TLine left = calc.GetStakeLineOfPoint({-5, 30});
+    EXPECT_EQ(Value(left, "Left="), 1);
+    EXPECT_NEAR(Value(left, "lenDis="), 30, 1e-9);
+    EXPECT_NEAR(left.Points[1].X, 0, 1e-12);
+    EXPECT_EQ(Value(calc.GetStakeLineOfPoint({5, 30}), "Left="), -1);
+    const TLine at = calc.GetStakeLineOfPoint({0, 0});
+    EXPECT_EQ(Value(at, "IsCenterPt="), 1);
+    EXPECT_EQ(Value(at, "Left="), 0);
+    // Beside the start: 0.5 mm behind its normal is still found, 2 mm is not.
+    const TLine near = calc.GetStakeLineOfPoint({3, -0.0005});
+    ASSERT_FALSE(near.lsDeleted);
+    EXPECT_EQ(near.Points[1].Y, 0);
+    EXPECT_EQ(Value(near, "Left="), -1);
+    EXPECT_TRUE(calc.GetStakeLineOfPoint({3, -0.002}).lsDeleted);
+
+    const TOLines many = calc.GetStakeOLinesOfPoints({{0, 0}, {-5, 30}, {500, 900}, {0, 50}});
+    ASSERT_EQ(many.size(), 4);
+    EXPECT_TRUE(many[2].lsDeleted);
+    EXPECT_EQ(Value(many[3], "IsCenterPt="), 1);
+    EXPECT_NEAR(many[3].Points[1].X, 10, 1e-12);
+    EXPECT_EQ(calc.GetStakeLineOfPointOnAngle({1, 1}, 1).lineStr, QString());
+
+    TCenterLineCalculate right, ccw;
+    ASSERT_TRUE(right.GetFromCs1605Olines(StraightThenArc(true)));
+    ASSERT_TRUE(ccw.GetFromCs1605Olines(StraightThenArc(false)));
+    EXPECT_EQ(Value(right.GetStakeLineOfPoint({-20, 220}), "Left="), 1);
+    EXPECT_EQ(Value(right.GetStakeLineOfPoint({40, 160}), "Left="), -1);
+    EXPECT_EQ(Value(ccw.GetStakeLineOfPoint({20, 220}), "Left="), -1);
+    const TLine end = right.GetStakeLineOfPointToEleEndPoint({1, 99});
+    EXPECT_EQ(end.Points[1].Y, 100);
+    EXPECT_NEAR(Value(end, "lenDis="), 100, 1e-9);
+}
+
+TEST(CenterLine, ActiveCentreLineOfTheProject)
+{
+    TCenterLineCalculate calc;
+    {
+        PagesScope pages({Page({NorthStraight(10)}), Page({NorthStraight(20)})});
+        try {
+            calc.GetFromActiveCs1605Olines();
+            ADD_FAILURE() << "no error";
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("没有线路中线对象,或者有多个线路中线对象而没有用矩形对象框选"));
+        }
+    }
+    TOLines cone = NorthStraight(20);
+    SetKeys(cone[1], {{"ZhuiPo=", 1}});
+    PagesScope pages({Page({NorthStraight(10)}), Page({cone})});
+    EXPECT_TRUE(calc.GetFromActiveCs1605Olines());
+    EXPECT_DOUBLE_EQ(calc.GetEndLenDis(), 10);
+}

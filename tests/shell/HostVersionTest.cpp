@@ -1,8 +1,0 @@
-#include "host/HostVersion.h"
-
-#include <gtest/gtest.h>
-
-TEST(HostVersion, ProjectFileVersion)
-{
-    EXPECT_EQ(kProjectFileVersion, 3);
-}

@@ -1,0 +1,193 @@
+#include "settlement/ChenJiangPredict.h"
+#include "PrintQString.h"
+
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QLineSeries>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// A series sampled from a settlement law at the given days (element 0 unused).
+struct Series
+{
+    QList<double> S{0};
+    QList<int> t{0};
+};
+
+Series Sample(const QList<int>& days, const std::function<double(double)>& law)
+{
+    Series s;
+    for (int d : days) {
+        s.t.append(d);
+        s.S.append(law(d));
+    }
+    return s;
+}
+
+QList<int> Days(int from, int to, int step)
+{
+    QList<int> d;
+    for (int v = from; v <= to; v += step)
+        d.append(v);
+    return d;
+}
+
+double Exponential(double t) { return -50 * (1 - std::exp(-0.02 * t)); }
+
+void ExpectResult(const PingGuResult& r, double sEnd, double gongHou, double tol)
+{
+    EXPECT_NEAR(r.SEnd, sEnd, tol);
+    EXPECT_NEAR(r.GongHou, gongHou, tol);
+    EXPECT_NEAR(r.WanCheng, (sEnd - gongHou) / sEnd * 100, tol);
+}
+
+} // namespace
+
+// Each method recovers the law its series was sampled from: hyperbola
+// t/(a + b t) with a = -2, b = -0.01; exponential -50 (1 - e^(-0.02 t));
+// Hoshino with final settlement -60 and K = -0.5.
+TEST(SettlementPrediction, MethodsRecoverTheirOwnLaw)
+{
+    const Series hyp = Sample(Days(0, 100, 10), [](double t) { return t / (-2 - 0.01 * t); });
+    PingGuResult r = GuiFanShuangQuXian(hyp.S, hyp.t);
+    ExpectResult(r, -100, -100 + 100.0 / 3, 1e-9);
+    EXPECT_NEAR(r.XiangGuan, 1, 1e-12);
+
+    const Series ex = Sample(Days(0, 100, 10), Exponential);
+    const double remaining = -50 * std::exp(-2.0);
+    r = SanDianFa(ex.S, ex.t);
+    ExpectResult(r, -50, remaining, 1e-9);
+    EXPECT_NEAR(r.XiangGuan, 1, 1e-12);
+
+    r = ZhiShu(ex.S, ex.t); // refined until the steps fall below 0.005
+    ExpectResult(r, -50, remaining, 1e-3);
+    EXPECT_GT(r.XiangGuan, 0.99);
+
+    const auto hoshino = [](double t) { return 60 * -0.5 * std::sqrt(t) / std::sqrt(0.25 * t + 1); };
+    const Series hs = Sample(Days(0, 200, 20), hoshino);
+    r = XingYeFa(hs.S, hs.t);
+    ExpectResult(r, -60, -60 - hoshino(200), 1e-9);
+    EXPECT_NEAR(r.XiangGuan, 1, 1e-12);
+}
+
+// Reference figures from an independent computation with an exact cubic fit.
+TEST(SettlementPrediction, AsaokaOnAnExponentialSeries)
+{
+    const Series ex = Sample(Days(0, 150, 10), Exponential);
+    QList<QPointF> curve;
+    const PingGuResult r = Asaoka(ex.S, ex.t, &curve);
+    EXPECT_NEAR(r.SEnd, -50.384042738, 1e-6);
+    EXPECT_NEAR(r.GongHou, -2.796612957, 1e-6);
+    EXPECT_NEAR(r.WanCheng, 94.449407381, 1e-6);
+    EXPECT_NEAR(r.XiangGuan, 0.999896718959, 1e-9);
+    EXPECT_EQ(curve.size(), 151); // every day 0 .. t_n
+    EXPECT_EQ(curve.first(), QPointF(0, 0));
+}
+
+TEST(SettlementPrediction, ThreePointTakesTheWidestTripleThatSlowsDown)
+{
+    // Days 0, 10, 20, 30, 40: the widest triple is (0, 20, 40); a settlement
+    // that speeds up between its points is skipped for the next widest.
+    Series s = Sample({0, 10, 20, 30, 40}, Exponential);
+    s.S[5] = s.S[3] - 30; // (0, 20, 40) now speeds up
+    QList<QPointF> curve;
+    const PingGuResult r = SanDianFa(s.S, s.t, &curve);
+    // Next in order: (0, 10, 20) with the exact law.
+    EXPECT_NEAR(r.SEnd, -50, 1e-9);
+    EXPECT_EQ(curve.size(), 5); // only the observation days
+    EXPECT_EQ(curve[4].x(), 40);
+}
+
+TEST(SettlementPrediction, SeriesThatDoNotAllowAMethodAreRefused)
+{
+    const Series ex = Sample(Days(0, 100, 10), Exponential);
+    const struct
+    {
+        const char* what;
+        std::function<PingGuResult()> run;
+        const char* message;
+    } cases[] = {
+        {"hyperbola with 8 observations",
+         [] {
+             const Series s = Sample(Days(0, 70, 10), Exponential);
+             return GuiFanShuangQuXian(s.S, s.t);
+         },
+         "观测次数不足9次"},
+        {"three points without equal spacing",
+         [] {
+             const Series s = Sample({0, 3, 10, 24, 50}, Exponential);
+             return SanDianFa(s.S, s.t);
+         },
+         "没有时间间隔相等"},
+        {"three points on a straight line",
+         [] {
+             const Series s = Sample(Days(0, 40, 10), [](double t) { return -0.5 * t; });
+             return SanDianFa(s.S, s.t);
+         },
+         "没有时间间隔相等"},
+        {"asaoka under 50 days",
+         [] {
+             const Series s = Sample(Days(0, 45, 5), Exponential);
+             return Asaoka(s.S, s.t);
+         },
+         "不足50天"},
+        {"exponential with two observations on one day",
+         [] {
+             const Series s = Sample({0, 10, 10, 20}, Exponential);
+             return ZhiShu(s.S, s.t);
+         },
+         "日期相同"},
+        {"hoshino with a settlement of 0 after day 1",
+         [] {
+             Series s = Sample(Days(0, 100, 10), Exponential);
+             s.S[4] = 0;
+             return XingYeFa(s.S, s.t);
+         },
+         "沉降量为0"},
+        {"unknown method", [ex] { return PredictSettlement(5, ex.S, ex.t); }, "未知的沉降预测方法"},
+    };
+    for (const auto& c : cases) {
+        try {
+            const PingGuResult r = c.run();
+            ADD_FAILURE() << c.what << " gave " << r.SEnd;
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(SettlementPrediction, CorrelationAndLeastSquaresHelpers)
+{
+    EXPECT_DOUBLE_EQ(XiangGuanXiShu({0, 1, 2, 3}, {0, 6, 4, 2}), 1);
+    // Element 0 is not used: the pairs are (1,1), (2,3), (3,2), (4,5).
+    EXPECT_NEAR(XiangGuanXiShuDouble({0, 1, 2, 3, 4}, {0, 1, 3, 2, 5}), 5.5 / std::sqrt(43.75), 1e-12);
+    EXPECT_THROW(XiangGuanXiShuDouble({0, 1}, {0, 2}), TarvolaError);
+    EXPECT_THROW(XiangGuanXiShuDouble({0, 1, 2}, {0, 2, 2}), TarvolaError);
+    EXPECT_EQ(MaxOfArray({100, -3, 2}), 3);
+    // A column of ones gives the mean.
+    EXPECT_DOUBLE_EQ(SolveLeastSquares({{1}, {1}, {1}}, {1, 2, 6})[0], 3);
+    const QList<double> p = PolyFit({0, 100, 200, 300, 400, 500}, {1, 7, 49, 163, 385, 751}, 3);
+    EXPECT_NEAR(p[0], 6e-6, 1e-15);
+    EXPECT_NEAR(p[1], 0, 1e-12);
+    EXPECT_NEAR(p[2], 0, 1e-9);
+    EXPECT_NEAR(p[3], 1, 1e-9);
+}
+
+TEST(SettlementPrediction, CurveBecomesADatedSeries)
+{
+    QChart chart;
+    const QList<QPointF> curve{{0, 0}, {1, -2}, {2, -3}};
+    QLineSeries* s = AddPredictionSeries(&chart, 2, curve, QDate(2024, 3, 1));
+    ASSERT_EQ(chart.series().size(), 1);
+    EXPECT_EQ(s->name(), QStringLiteral("指数曲线法"));
+    EXPECT_EQ(s->pen().width(), 2);
+    EXPECT_EQ(s->pen().color(), QColor(128, 0, 128));
+    ASSERT_EQ(s->count(), 3);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(s->at(2).x())).date(), QDate(2024, 3, 3));
+    EXPECT_EQ(s->at(2).y(), -3);
+}
