@@ -1,9 +1,17 @@
 #include "Startup.h"
 
+#include "EditorInstall.h"
+#include "GeometryInstall.h"
+#include "HostInstall.h"
+#include "RouteInstall.h"
+#include "ShellInstall.h"
 #include "SplashFrm.h"
+#include "StructureInstall.h"
+#include "SurveyInstall.h"
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "project/ProjectManagerEx.h"
 #include "services/HostPaths.h"
 #include "services/Serviceinitialize.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -30,11 +38,32 @@ void PrepareOrvixApplication()
         qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
 }
 
+void InstallOrvixLibraries()
+{
+    // The box first, so that every later step can show its messages; then
+    // every area library in library order.
+    InstallMessageBoxWindow();
+    InstallHost();
+    InstallGeometry();
+    InstallEditor();
+    InstallRoute();
+    InstallStructure();
+    InstallSurvey();
+    InstallShell();
+}
+
+void UninstallOrvixLibraries()
+{
+    UninstallShell();
+    UninstallRoute();
+    UninstallGeometry();
+    UninstallHost();
+    SetMessageBoxWindow({});
+}
+
 void StartOrvix(const QStringList& args, TOrvixRun& run)
 {
-    InstallMessageBoxWindow();
-    InitializeHostServices();
-    RegisterUIRibbonCommandManger();
+    InstallOrvixLibraries();
 
     run.Splash = new TSplashForm;
     run.Splash->show();
@@ -43,7 +72,9 @@ void StartOrvix(const QStringList& args, TOrvixRun& run)
 
     run.Ribbon = new TfrmRibbonDev;
     SetUICommandsHelper(run.Ribbon);
-    run.Manager = new TProjectManager;
+    // The window works on the program's one project manager, the one the
+    // geometry, editor and kernel routines read.
+    run.Manager = &ProjectManager();
     run.MainForm = new TMainForm(*run.Manager);
     run.Drawing = new TMainFormDrawing(*run.MainForm);
     TfrmRibbonDev* ribbon = run.Ribbon;
@@ -82,18 +113,23 @@ void FinishOrvix(TOrvixRun& run)
 {
     if (run.Splash)
         delete run.Splash.data();
+    // The drawing modes and the editing wiring go before the windows they
+    // read, so no event of the windows' teardown reaches them.
+    SetObjectRenderHost({});
     delete run.Drawing;
     run.Drawing = nullptr;
-    SetObjectRenderHost({});
     const bool docked = run.MainForm && run.Ribbon && run.MainForm->parent();
     delete run.Ribbon; // frees the docked drawing window
     run.Ribbon = nullptr;
     if (!docked)
         delete run.MainForm;
     run.MainForm = nullptr;
-    delete run.Manager;
-    run.Manager = nullptr;
-    UnregisterUIRibbonCommandManger();
-    FinalizeHostServices();
-    SetMessageBoxWindow({});
+    if (run.Manager) {
+        // The manager outlives the windows: it forgets their hooks (the
+        // window did) and the project, after a running auto-save ends.
+        run.Manager->WaitForAutoSave();
+        run.Manager->Clear();
+        run.Manager = nullptr;
+    }
+    UninstallOrvixLibraries();
 }

@@ -15,7 +15,7 @@ struct TOrvixRun
 {
     QPointer<TSplashForm> Splash;
     TfrmRibbonDev* Ribbon = nullptr;
-    TProjectManager* Manager = nullptr;
+    TProjectManager* Manager = nullptr; // the program's ProjectManager(), not owned
     TMainForm* MainForm = nullptr; // owned by the ribbon window once docked
     TMainFormDrawing* Drawing = nullptr;
 };
@@ -25,7 +25,12 @@ struct TOrvixRun
 // sheet "Luna.vsf" beside the executable.
 void PrepareOrvixApplication();
 
-// Services, splash, ribbon window with the docked drawing window, plug-in
+// The install function of every area library, in library order (core has
+// nothing to install), after the message box window; and their reverse.
+void InstallOrvixLibraries();
+void UninstallOrvixLibraries();
+
+// Libraries, splash, ribbon window with the docked drawing window, plug-in
 // host, command registration and the project named by Args (the program's
 // arguments without the program name) or a new one.
 // Run holds what was made so far also when a step raises.

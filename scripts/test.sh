@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless.
+# Sets up, checks the library order, builds with warnings as errors and
+# runs the whole test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/check-layering.sh
+# Warnings are errors here (and so in CI).
+export TARVOLA_CMAKE_ARGS="-DTARVOLA_WERROR=ON ${TARVOLA_CMAKE_ARGS:-}"
 bash scripts/build.sh
 BUILD_DIR=${TARVOLA_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen

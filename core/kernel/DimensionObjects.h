@@ -5,10 +5,10 @@
 // so they look alike at any zoom, and remember the last settings in the
 // active page's window data.
 #include "kernel/KernelTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <functional>
 
-inline constexpr int kDimensionKind = 8;
 inline constexpr int kDimensionLineTag = 100;
 
 struct TDimData

@@ -3,9 +3,9 @@
 // in pageName and the height in tagD, line 2 the lower edge) and the
 // measuring of texts in drawing units.
 #include "canvas/Canvas.h"
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
 
-inline constexpr int kTextKind = 110;
 
 // Width of the text in drawing units for height h: measured at 17 pixels and
 // scaled, so it does not depend on the zoom.

@@ -1,4 +1,5 @@
 #include "ObjectUtils.h"
+#include "records/ObjectKinds.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr int kRectangleKind = 3;
-constexpr int kObjectSelectorKind = 28;
-constexpr int kRouteCentreLineKind = 1605;
 
 int IntValue(const TLine& line, const QString& key)
 {

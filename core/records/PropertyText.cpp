@@ -138,7 +138,7 @@ void ParseFloat(QString& s, const QString& key, QChar separator, double value, Q
 
 QString NumericText(const TLine& line)
 {
-    if (line.LineGroupUseType == kTextObjectKind)
+    if (line.LineGroupUseType == kTextKind)
         return line.lineStr.left(kNumericTextLimit);
     return line.lineStr.left(kNumericTextLimit) + line.pageName;
 }
@@ -208,7 +208,7 @@ void SetLineValue(TLine& line, const QString& key, double value)
     if (key.isEmpty())
         return;
     const QString s = FloatToStr(RoundForStorage(value));
-    const bool textLine = line.LineGroupUseType == kTextObjectKind;
+    const bool textLine = line.LineGroupUseType == kTextKind;
     // Characters of lineStr past the 255th are not part of the numeric text;
     // they stay at the end of lineStr so that nothing is lost.
     const QString beyond = line.lineStr.mid(kNumericTextLimit);

@@ -4,11 +4,11 @@
 // - numeric entries    key1=12.5key2=-3E-6  in the first 255 characters of
 //   lineStr continued in pageName (kind 110 excepted).
 #include "PubTypes.h"
+#include "records/ObjectKinds.h"
 
 inline constexpr QChar kPropSeparator = QChar(0x0003);
 inline constexpr QChar kPropTerminator = QChar(0x0004);
 inline constexpr int kNumericTextLimit = 255;
-inline constexpr int kTextObjectKind = 110;
 
 // ---- delimited form (the string helper of every text) ---------------------
 namespace TLineStringHelper {

@@ -1,4 +1,5 @@
 #include "ObjectRenderDispatch.h"
+#include "records/ObjectKinds.h"
 
 #include "ObjectTypeName.h"
 #include "services/TarvolaObjectTypeListP.h"
@@ -209,6 +210,8 @@ void RegisterObjectRenderer(const QString& renderer, TObjectRenderer draw)
 
 void UnregisterObjectRenderer(const QString& renderer) { Renderers().remove(renderer); }
 
+bool HasObjectRenderer(const QString& renderer) { return Renderers().contains(renderer); }
+
 QString RendererOfKindName(const QString& name)
 {
     for (const TRenderRow& r : kRows)
@@ -239,7 +242,7 @@ void DrawOlinesSet(TCanvas& canvas, const TOLinesSet& set, bool isBmp)
         if (o.size() < 2)
             break;
         const TLine& first = o[1];
-        if (first.LineGroupUseType != 20 && !InView(o))
+        if (first.LineGroupUseType != kEleObjectKind && !InView(o))
             continue;
         const double gp = Key(first, "GP=");
         SetObjectPenStyle(canvas, first);

@@ -15,6 +15,7 @@ using TObjectRenderer = std::function<void(TCanvas& canvas, const TOLines& oline
 
 void RegisterObjectRenderer(const QString& renderer, TObjectRenderer draw);
 void UnregisterObjectRenderer(const QString& renderer);
+bool HasObjectRenderer(const QString& renderer);
 // Name of the renderer the dispatch uses for a kind name (empty: none).
 QString RendererOfKindName(const QString& name);
 

@@ -1,4 +1,5 @@
 #include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -219,7 +220,7 @@ void RestoreOlinesSetDeleted(TOLinesSet& s)
 void SetOlinesUseTypeExceptTextAndArrow(int kind, TOLines& o)
 {
     for (qsizetype i = 1; i < o.size(); ++i)
-        if (o[i].LineGroupUseType != 110 && o[i].LineGroupUseType != 59)
+        if (o[i].LineGroupUseType != kTextKind && o[i].LineGroupUseType != kArrowKind)
             o[i].LineGroupUseType = kind;
 }
 
@@ -229,7 +230,7 @@ TOLines ClearOlinesProperty(TOLines& o, bool keepStakes)
     for (qsizetype i = 1; i < o.size(); ++i) {
         const int kind = o[i].LineGroupUseType;
         ResetLineProperty(o[i]);
-        if (keepStakes && kind == 55)
+        if (keepStakes && kind == kControlStakeKind)
             o[i].LineGroupUseType = kind;
     }
     return o;

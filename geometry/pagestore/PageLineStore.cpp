@@ -16,15 +16,6 @@ TLines& Mylines()
 }
 
 namespace {
-// The kernel's snapping searches read the shown page through the drawing
-// context; point it at this store as soon as the library is loaded.
-const bool kStoreInstalled = [] {
-    DrawContext().PageStore = &Mylines();
-    return true;
-}();
-} // namespace
-
-namespace {
 
 TUserDefRect ToRect(const TOlinesLimit& l) { return {l.MinX, l.MinY, l.MaxX, l.MaxY}; }
 } // namespace

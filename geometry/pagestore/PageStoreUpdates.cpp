@@ -1,4 +1,5 @@
 #include "pagestore/PageStoreUpdates.h"
+#include "records/ObjectKinds.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -32,7 +33,7 @@ TStoreScan ScanStore(const TLines& s)
     ForEachLinesRun(s, [&](int first, int last) {
         if (s.Lines[first].LineGroupXh != expected++)
             scan.clean = false;
-        if (s.Lines[first].LineGroupUseType == 20)
+        if (s.Lines[first].LineGroupUseType == kEleObjectKind)
             scan.elementLines += last - first + 1;
         for (int i = first; i <= last && scan.clean; ++i) {
             const TLine& l = s.Lines[i];
@@ -191,7 +192,7 @@ TOLinesSet GetOlinesSetFromMylines()
             continue;
         set[g][0].tag1 = set[g][1].ControlValue;
         set[g][0].tag2 = int(High(set[g]));
-        if (set[g][1].LineGroupUseType == 20)
+        if (set[g][1].LineGroupUseType == kEleObjectKind)
             elementLines += int(High(set[g]));
     }
     SetWheelTimer(elementLines);
@@ -386,7 +387,7 @@ TOLines SetSingleCurveOlinesKind(TOLines& o)
     if (High(o) != 1 || o[1].LineGroupUseType > 2)
         return o;
     if (IsCircleLine(o[1]))
-        o[1].LineGroupUseType = 2;
+        o[1].LineGroupUseType = kCircleKind;
     else if (std::abs(o[1].r) >= 1e-7)
         o[1].LineGroupUseType = 1;
     return o;

@@ -1,4 +1,5 @@
 #include "PlotLine.h"
+#include "records/ObjectKinds.h"
 
 #include "kernel/CadMirror.h"
 #include "kernel/CanvasDraw.h"
@@ -21,12 +22,6 @@ QHash<int, TPlotSymbolFunc>& SymbolTable()
     return table;
 }
 
-// The kernel's renderers reach this plotter once the library is loaded.
-const bool kPlotterInstalled = [] {
-    KindLinePlotter() = [](TCanvas& canvas, const TLine& line) { PlotLine(canvas, line); };
-    return true;
-}();
-
 QPoint Rounded(const QPointF& p) { return {int(std::lround(p.x())), int(std::lround(p.y()))}; }
 
 // A filled dot of radius r (drawing units) about p.
@@ -47,6 +42,8 @@ void DrawDot(TCanvas& canvas, const TUserDefPoint& p, double r, TColor colour)
 
 void RegisterPlotLineSymbol(int kind, TPlotSymbolFunc f) { SymbolTable().insert(kind, std::move(f)); }
 
+bool HasPlotLineSymbol(int kind) { return SymbolTable().contains(kind); }
+
 void UnregisterPlotLineSymbol(int kind) { SymbolTable().remove(kind); }
 
 bool IsPlainDrawnKind(int kind)
@@ -55,7 +52,7 @@ bool IsPlainDrawnKind(int kind)
         return true;
     if (kind >= 10000)
         return false;
-    return !((kind >= 20 && kind <= 25) || kind == 110 || kind == 405 || kind == 7998);
+    return !((kind >= 20 && kind <= 25) || kind == kTextKind || kind == kSameDisplacementLinkKind || kind == kTextLineKind);
 }
 
 void PlotLine(TCanvas& canvas, const TLine& line)
@@ -95,11 +92,11 @@ void PlotLine(TCanvas& canvas, const TLine& line)
         return;
     // The line itself.
     if (std::fabs(line.r) < 1e-5) {
-        if (kind == 110)
+        if (kind == kTextKind)
             DrawTextLine(canvas, line);
-        else if (kind == 7998)
+        else if (kind == kTextLineKind)
             DrawAlignedText(canvas, line);
-        else if (kind == 700)
+        else if (kind == kLongitudinalSectionKind)
             DrawElementNumberLabel(canvas, line.ControlValue);
         else if (IsPlainDrawnKind(kind))
             DrawLineOnCanvas(canvas, line);
@@ -107,7 +104,7 @@ void PlotLine(TCanvas& canvas, const TLine& line)
         DrawArcOnCanvas(canvas, line);
         if (kind == 9)
             DrawMylinesLineLengthText(canvas, Mylines(), line.ControlValue);
-        else if (kind == 10)
+        else if (kind == kArcAngleLineKind)
             DrawMylinesLineAngleText(canvas, Mylines(), line.ControlValue);
     }
 }

@@ -1,4 +1,5 @@
 #include "CharateristicPoints.h"
+#include "records/ObjectKinds.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -80,12 +81,12 @@ void DropPointsAtEnds(TPointsSet& points, const TLine& l)
 
 bool IsTransitionLeaderLine(const TLine& l)
 {
-    return l.LineGroupUseType == 30 && GetLineValue(l, QStringLiteral("ls=")) > 0;
+    return l.LineGroupUseType == kCompoundLineKind && GetLineValue(l, QStringLiteral("ls=")) > 0;
 }
 
 bool IsCrossingSkippedKind(int kind)
 {
-    return kind == 20 || kind == 8 || kind == 1605 || kind == 1606 || kind == 110 || kind == 111;
+    return kind == kEleObjectKind || kind == kDimensionKind || kind == kRouteCentreLineKind || kind == kDataPackageKind || kind == kTextKind || kind == kTableKind;
 }
 
 TUserDefPoint LastPicked(const TPointsSet& picked, int count) { return picked[count]; }
@@ -101,7 +102,7 @@ TPointsSet GetMylinesEndPoints()
     TPointsSet out = NewPointArray();
     for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
         const TLine& l = s.Lines[i];
-        if (l.lsDeleted || IsCircleLine(l) || l.LineGroupUseType == 110 || l.LineGroupUseType == 1605 || IsHidden(l))
+        if (l.lsDeleted || IsCircleLine(l) || l.LineGroupUseType == kTextKind || l.LineGroupUseType == kRouteCentreLineKind || IsHidden(l))
             continue;
         out << Start(l) << End(l);
     }
@@ -114,7 +115,7 @@ TPointsSet GetMylinesMiddlePoints()
     TPointsSet out = NewPointArray();
     for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
         const TLine& l = s.Lines[i];
-        if (IsCircleLine(l) || l.LineGroupUseType == 110 || (l.r == 0 && l.LineGroupUseType == 1605) || IsHidden(l) ||
+        if (IsCircleLine(l) || l.LineGroupUseType == kTextKind || (l.r == 0 && l.LineGroupUseType == kRouteCentreLineKind) || IsHidden(l) ||
             l.lsDeleted)
             continue;
         out << GetLineMiddlePoint(l);
@@ -240,7 +241,7 @@ TPointsSet GetMylinesPerpendicularPoints(const TUserDefPoint& b)
     TPointsSet out = NewPointArray();
     for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
         const TLine& l = s.Lines[i];
-        if (l.LineGroupUseType != 110 && !IsHidden(l) && !l.lsDeleted)
+        if (l.LineGroupUseType != kTextKind && !IsHidden(l) && !l.lsDeleted)
             out << GetPerpendicularPointsOnLine(b, l);
     }
     return out;
@@ -252,7 +253,7 @@ TPointsSet GetMylinesTangentPoints(const TUserDefPoint& b)
     TPointsSet out = NewPointArray();
     for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
         const TLine& l = s.Lines[i];
-        if (std::fabs(l.r) >= 1e-7 && l.LineGroupUseType != 110)
+        if (std::fabs(l.r) >= 1e-7 && l.LineGroupUseType != kTextKind)
             out << GetTangentPointsOnArc(b, l);
     }
     return out;
@@ -375,7 +376,7 @@ TUserDefPoint GetSnapedMsUserPoint(const QPointF& mouse, double x, const TWindow
     if (w->isOrthoMode && picked && rq.OrthoApplies) {
         TUserDefPoint b = LastPicked(rq.Picked, rq.PickedCount);
         const int kind = w->selectedOlinesUseType;
-        if ((kind == 1900 || kind == 1901 || kind == 31) && rq.PickedCount == 3)
+        if ((kind == kTendonShapeKind || kind == kTendonKind || kind == kPolyLineKind) && rq.PickedCount == 3)
             b = rq.Picked[2];
         const double dx = std::fabs(p.X - b.X), dy = std::fabs(p.Y - b.Y);
         if (dy >= dx)

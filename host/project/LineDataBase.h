@@ -3,6 +3,7 @@
 // kept in files of the same layout. TLineFDBase is the only code that touches
 // such a file; it lives for one open, save or read.
 #include "PageOlinesSetData.h"
+#include "records/ObjectKinds.h"
 
 #include "persist/MyLines.h"
 
@@ -12,7 +13,6 @@
 struct sqlite3;
 
 // Kind and serial number of the window-data objects in table WindowData.
-inline constexpr int kWindowDataKind = 717;
 inline constexpr int kWindowDataLines = 32;
 
 class TLineFDBase

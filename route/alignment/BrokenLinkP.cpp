@@ -1,4 +1,5 @@
 #include "alignment/BrokenLinkP.h"
+#include "records/ObjectKinds.h"
 
 #include "stakes/ChainageText.h"
 #include "alignment/RouteProject.h"
@@ -58,7 +59,7 @@ int TableId(const TOLines& table)
 
 TOLines TableWithId(int id)
 {
-    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(7670);
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kChainBreakKind);
     for (qsizetype i = 1; i < tables.size(); ++i)
         if (TableId(tables[i]) == id)
             return tables[i];
@@ -95,7 +96,7 @@ void TBrokenLink::GetDataByName(const QString& name)
 {
     if (name.isEmpty())
         return;
-    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(7670);
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kChainBreakKind);
     for (qsizetype i = 1; i < tables.size(); ++i) {
         if (GetString(tables[i][1].lineStr, QStringLiteral("Name="), QString()) == name) {
             Fdata = EquationLines(tables[i]);
@@ -295,7 +296,7 @@ QString TBrokenLink::GetWithBrokenLinkKFromStakeLine(const TLine& stakeLine, con
 
 int TBrokenLink::GetBrokenLinkList(TOLinesSet& list, TOLines& activeObject, int duanLianID)
 {
-    list = RouteProject::GetAllPagesOlinesSetOfUseType(7670);
+    list = RouteProject::GetAllPagesOlinesSetOfUseType(kChainBreakKind);
     activeObject.clear();
     if (duanLianID == -1)
         return 0;
@@ -308,7 +309,7 @@ int TBrokenLink::GetBrokenLinkList(TOLinesSet& list, TOLines& activeObject, int 
         }
         return 0;
     }
-    activeObject = RouteProject::GetUniqueOlinesOfUseType(7670);
+    activeObject = RouteProject::GetUniqueOlinesOfUseType(kChainBreakKind);
     if (activeObject.isEmpty())
         return 0;
     for (qsizetype i = 1; i < list.size(); ++i)

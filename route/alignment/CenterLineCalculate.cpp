@@ -1,4 +1,5 @@
 #include "alignment/CenterLineCalculate.h"
+#include "records/ObjectKinds.h"
 
 #include "roaddesign/CurveSupport.h"
 #include "alignment/RouteGeometry.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr double kInfinite = 1e30;
 constexpr double kHalfPi = M_PI / 2;
 constexpr int kPanels = 40;
-constexpr int kStakeKind = 41;
 constexpr TColor kBlue = 0xFF0000;
 
 const QString kSA = QStringLiteral("SA=");
@@ -522,7 +522,7 @@ TLine NotFound()
 TLine StakeBetween(const TUserDefPoint& out, const TUserDefPoint& pc)
 {
     TLine l = GetLineFromTwoPoint(out, pc);
-    l.LineGroupUseType = kStakeKind;
+    l.LineGroupUseType = kStakeLineKind;
     l.LineColor = kBlue;
     return l;
 }
@@ -710,7 +710,7 @@ TOLines TCenterLineCalculate::GetStakeOlines2(const TOLines& dataOlines) const
 TLine TCenterLineCalculate::GetStakeLineExFormOneStakeLine(const TLine& stakeLine) const
 {
     TLine ex = stakeLine;
-    ex.LineGroupUseType = 7648;
+    ex.LineGroupUseType = kStakeLineExKind;
     ex.LineColor = 0xFF00FF;
     Parse(ex.lineStr, QStringLiteral("IsStakeLineEx="), QStringLiteral("-1"));
     static const char* const keys[] = {

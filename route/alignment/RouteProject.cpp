@@ -1,4 +1,5 @@
 #include "alignment/RouteProject.h"
+#include "records/ObjectKinds.h"
 
 #include "records/PropertyText.h"
 
@@ -42,7 +43,7 @@ TOLines GetUniqueOlinesOfUseType(int kind)
 
 TOLines GetActiveCenterLineOlines()
 {
-    const TOLinesSet all = GetAllPagesOlinesSetOfUseType(1605);
+    const TOLinesSet all = GetAllPagesOlinesSetOfUseType(kRouteCentreLineKind);
     TOLines found;
     int count = 0;
     for (qsizetype i = 1; i < all.size(); ++i) {

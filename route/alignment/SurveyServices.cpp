@@ -13,13 +13,6 @@ bool& Registered()
     return registered;
 }
 
-// Registers the services when the library is loaded.
-struct SurveyServicesUnit
-{
-    SurveyServicesUnit() { InitializeSurveyServices(); }
-    ~SurveyServicesUnit() { FinalizeSurveyServices(); }
-} surveyServicesUnit;
-
 } // namespace
 
 void InitializeSurveyServices()

@@ -9,7 +9,7 @@ inline const QString kSurveyServicePath = QStringLiteral("/Services/Survey");
 inline const QString kCenterLineServiceName = QStringLiteral("CenterLineCalculate");
 inline const QString kVerticalSecServiceName = QStringLiteral("VerticalSec");
 
-// Registration and removal, each done once however often called; the library
-// registers the services when it is loaded.
+// Registration and removal, each done once however often called; InstallRoute
+// registers the services at start-up.
 void InitializeSurveyServices();
 void FinalizeSurveyServices();

@@ -1,4 +1,5 @@
 #include "alignment/VerticalSectionP.h"
+#include "records/ObjectKinds.h"
 
 #include "alignment/RouteGeometry.h"
 #include "alignment/RouteProject.h"
@@ -246,7 +247,7 @@ bool TVerticalSection::LoadFromOlineAndExtractBrokenLink(const TOLines& value)
 
 void TVerticalSection::GetDataFromActiveZdmOlines()
 {
-    const TOLines o = RouteProject::GetUniqueOlinesOfUseType(7647);
+    const TOLines o = RouteProject::GetUniqueOlinesOfUseType(kVerticalSectionKind);
     if (o.isEmpty())
         throw TarvolaError(QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选"));
     LoadFromOlineAndExtractBrokenLink(o);
@@ -283,8 +284,8 @@ TOLines TVerticalSection::SaveToOlines()
     SetVersion(kVersion, 1);
     out[1].pageName = FPropertyStr;
     for (qsizetype i = 1; i < out.size(); ++i)
-        if (out[i].LineGroupUseType != 110 && out[i].LineGroupUseType != 59)
-            out[i].LineGroupUseType = 7647;
+        if (out[i].LineGroupUseType != kTextKind && out[i].LineGroupUseType != kArrowKind)
+            out[i].LineGroupUseType = kVerticalSectionKind;
     return out;
 }
 

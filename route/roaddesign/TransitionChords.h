@@ -14,8 +14,9 @@
 // on the head of a reversed one) and its clothoid end lengths in "ls1=",
 // "ls2=".
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
-inline constexpr int kRouteKind = 1605;
+inline constexpr int kRouteKind = kRouteCentreLineKind; // the road-design units' name
 // Element type codes ("tcType=").
 inline constexpr int kElementStraight = 49;
 inline constexpr int kElementCircle = 50;

@@ -5,13 +5,12 @@
 // skewed and at an interval; side ticks and flips; chainage numbers and
 // texts with chain breaks; the label renderer of kinds 41 and 7648.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QString>
 
 class TCanvas;
 
-inline constexpr int kStakeLineKind = 41;
-inline constexpr int kStakeLineExKind = 7648;
 
 // Stake line of the given length at p; lsDeleted set when p is not on the route.
 void CreateStakeLineAtPoint(const TUserDefPoint& p, const TOLines& route, double& dirAngle, double length,

@@ -1,4 +1,5 @@
 #include "ClipboardCommands.h"
+#include "records/ObjectKinds.h"
 
 #include "RibbonRegisterCommand.h"
 #include "UIRibbonCommandManger.h"
@@ -164,7 +165,7 @@ void MakePastedNamesUnique(TProjectManager& manager, TOLinesSet& set)
         const int kind = first.LineGroupUseType;
         if (kind >= 7653 && kind <= 7656) {
             makeUnique(ProjectObjectsOfKind(manager, kind), kind, first, QStringLiteral("MBName="), false);
-        } else if (kind == 7670) {
+        } else if (kind == kChainBreakKind) {
             const TOLinesSet existing = ProjectObjectsOfKind(manager, kind);
             makeUnique(existing, kind, first, QStringLiteral("Name="), true);
             int id = 1;
@@ -333,7 +334,7 @@ void TClipboardCommands::CopyAsPictureCommand()
         return;
     }
     const TOLinesSet frames = GetMylinesOlinesSetWhere(
-        [](const TLine& l) { return l.lsSelected && (l.LineGroupUseType == 3 || l.LineGroupUseType == 28); });
+        [](const TLine& l) { return l.lsSelected && (l.LineGroupUseType == kRectangleKind || l.LineGroupUseType == kObjectSelectorKind); });
     if (frames.size() != 2 || frames[1].size() < 2) {
         ShowMessageBox(QStringLiteral("只能选择一个矩形框中的位图，拷贝失败！"), MB_OK | MB_ICONWARNING);
         return;

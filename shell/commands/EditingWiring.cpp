@@ -19,16 +19,19 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace {
-// Owns the commands for the life of the drawing window and filters the mouse
-// events of its drawing surface.
+// Owns the commands for the life of the drawing window's modes and filters
+// the mouse events of its drawing surface. It belongs to the TMainFormDrawing
+// it reads, so it goes with it: the surface's later events (while the window
+// itself is taken down) never reach a freed or half-destroyed window.
 class TEditingWiring : public QObject
 {
 public:
     TEditingWiring(TMainFormDrawing& drawing)
-        : QObject(&drawing.Form()), D(drawing),
+        : QObject(&drawing), D(drawing), m_form(&drawing.Form()),
           Commands(TEditingSession{drawing.Modes, drawing, drawing.Form().Manager(),
                                    [f = &drawing.Form()] { f->ZoomAll(); }},
                    std::make_shared<TDialogFileChooser>(&drawing.Form()))
@@ -79,7 +82,16 @@ public:
         });
     }
 
+    ~TEditingWiring() override
+    {
+        if (m_form) {
+            m_form->MPaintBox()->removeEventFilter(this);
+            m_form->SetPaintOverPage({});
+        }
+    }
+
     TMainFormDrawing& D;
+    QPointer<TMainForm> m_form;
     TEditingCommands Commands;
 
 private:

@@ -3,7 +3,7 @@
 #include "RibbonDev.h"
 #include "UIRibbonCommandManger.h"
 
-#include "traverse/PinCha.h"
+#include "traverse/PinChaFm.h"
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"

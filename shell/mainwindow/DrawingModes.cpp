@@ -1,4 +1,5 @@
 #include "DrawingModes.h"
+#include "records/ObjectKinds.h"
 
 #include "canvas/Canvas.h"
 #include "kernel/LineBasics.h"
@@ -203,7 +204,7 @@ bool TDrawingModes::CreatePolyLineOlinesOf(bool everyPair)
             line = GetLineFromTwoPoint(p, GetMovedPoint(p, 10, 0));
         else
             continue;
-        line.LineGroupUseType = 31;
+        line.LineGroupUseType = kPolyLineKind;
         o.append(line);
     }
     if (o.size() < 2)
@@ -364,7 +365,7 @@ void TDrawingModes::ArcLineMouseDown(const TUserDefPoint& u)
         const bool c12 = IsSamePoint(p1, p2), c13 = IsSamePoint(p1, p3), c23 = IsSamePoint(p2, p3);
         if ((c12 || c13 || c23) && !(c12 && c13)) {
             line = GetLineFromTwoPoint(p1, p2);
-            line.LineGroupUseType = 31;
+            line.LineGroupUseType = kPolyLineKind;
         } else {
             made = false;
         }
@@ -389,7 +390,7 @@ void TDrawingModes::CircleDrawMouseDown(const TUserDefPoint& u)
         TLine line = GetLineFromTwoPoint(rim, rim);
         line.po = c;
         line.r = GetDistanceOfTwoPoint(c, rim);
-        line.LineGroupUseType = 2;
+        line.LineGroupUseType = kCircleKind;
         AppendNewObject(OneLineObject(line));
         SelectLastObject();
     }
@@ -509,11 +510,11 @@ void TDrawingModes::TwoPointModeMouseDown(const TUserDefPoint& u)
             ResetDrawingModesAndSelection();
             const int index = GetMylinesLineCount();
             TLine d = GetMylinesLine(index);
-            d.LineGroupUseType = 41;
-            SetMylinesLineUseType(index, 41);
+            d.LineGroupUseType = kStakeLineKind;
+            SetMylinesLineUseType(index, kStakeLineKind);
             TOLines stake = Forms.CreateStakeLineOlines ? Forms.CreateStakeLineOlines(d) : TOLines();
             if (stake.size() >= 2) {
-                stake[1].LineGroupUseType = 41;
+                stake[1].LineGroupUseType = kStakeLineKind;
                 if (Forms.SetStakeLineProperties)
                     Forms.SetStakeLineProperties(stake[1]);
                 ReplaceMylinesOlinesOfLine(GetMylinesLine(index), stake);

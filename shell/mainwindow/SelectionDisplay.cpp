@@ -1,4 +1,5 @@
 #include "SelectionDisplay.h"
+#include "records/ObjectKinds.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -27,13 +28,13 @@ void grip(QPainter& painter, const QPointF& p)
 bool notDrawnKind(int kind)
 {
     switch (kind) {
-    case 41:
-    case 55:
-    case 311:
+    case kStakeLineKind:
+    case kControlStakeKind:
+    case kPinChaObjectKind:
     case 411:
     case 412:
     case 413:
-    case 1605: return true;
+    case kRouteCentreLineKind: return true;
     default: return false;
     }
 }
@@ -71,7 +72,7 @@ void ShowOlinesSelectedFlag(QPainter& painter, IDrawingWindow& window, const TDr
     const TLine& first = o[1];
     const int kind = compound ? 0 : first.LineGroupUseType;
     const bool open = std::abs(first.r) < 1e-6 || !IsSamePoint(first.ExtractPoint(0), first.ExtractPoint(1));
-    if (open && (kind == 31 || kind == 152 || kind == 1900 || kind == 1901)) {
+    if (open && (kind == kPolyLineKind || kind == kMultiIndicatorLineKind || kind == kTendonShapeKind || kind == kTendonKind)) {
         for (qsizetype i = 1; i < o.size(); ++i) {
             if (!isShown(o[i]))
                 continue;
@@ -183,11 +184,11 @@ bool CalculateMirrorSelectedObjects(TProjectManager& manager, const TLine& mirro
                 MB_OK | MB_ICONWARNING);
             return false;
         }
-        if (kind == 7649 || (kind >= 7653 && kind <= 7656) || kind == 7670) {
+        if (kind == 7649 || (kind >= 7653 && kind <= 7656) || kind == kChainBreakKind) {
             ShowMessageBox(QStringLiteral("选中的对象不能镜像，操作失败"), MB_OK | MB_ICONWARNING);
             return false;
         }
-        if (kind == 1901) {
+        if (kind == kTendonKind) {
             const TLine& s1 = src[1];
             const int typ = int(RoundHalfEven(GetLineValue(s1, QStringLiteral("TYP="))));
             if (typ >= 0 && typ <= 2) {

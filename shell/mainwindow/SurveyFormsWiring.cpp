@@ -3,7 +3,7 @@
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
-#include "traverse/PinCha.h"
+#include "traverse/PinChaFm.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"

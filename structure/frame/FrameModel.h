@@ -6,6 +6,7 @@
 // Units: m, kN, kN·m, kN/m, kPa, kN/m³, m², m⁴, °C; angles in radians from the
 // X axis, anticlockwise positive; joint j owns freedoms 3j-2 (X), 3j-1 (Y), 3j.
 #include "kernel/LineBasics.h"
+#include "records/ObjectKinds.h"
 #include "kernel/LineMeasure.h"
 #include "records/PubTypes.h"
 
@@ -14,12 +15,6 @@
 #include <array>
 
 // Object kinds of a plane-frame model (kind of line 1 of the object).
-inline constexpr int kEleObjectKind = 20;
-inline constexpr int kJointLoadKind = 60;
-inline constexpr int kEleLoadKind = 61;
-inline constexpr int kDistributedLoadKind = 62;
-inline constexpr int kSupportKind = 10001;
-inline constexpr int kSameDisplacementLinkKind = 405;
 
 // Points closer than this are one point (joints, loads, supports).
 inline constexpr double kJointTolerance = 1e-4;

@@ -3,9 +3,6 @@
 #include "records/TarvolaError.h"
 
 #include <Eigen/Dense>
-#include <QChart>
-#include <QLineSeries>
-#include <QPen>
 #include <QStringList>
 #include <cmath>
 
@@ -445,18 +442,4 @@ PingGuResult PredictSettlement(int method, const QList<double>& S, const QList<i
     case 4: return XingYeFa(S, t, curve);
     default: throw TarvolaError(QStringLiteral("未知的沉降预测方法！"));
     }
-}
-
-QLineSeries* AddPredictionSeries(QChart* chart, int method, const QList<QPointF>& curve, const QDate& D0)
-{
-    auto* series = new QLineSeries(chart);
-    series->setName(PredictionMethodNames().value(method));
-    QPen pen(PredictionMethodColor(method));
-    pen.setWidth(2);
-    series->setPen(pen);
-    const QDateTime start = D0.startOfDay();
-    for (const QPointF& p : curve)
-        series->append(double(start.addDays(qint64(p.x())).toMSecsSinceEpoch()), p.y());
-    chart->addSeries(series);
-    return series;
 }

@@ -10,9 +10,6 @@
 #include <QPointF>
 #include <QString>
 
-class QChart;
-class QLineSeries;
-
 struct PingGuResult
 {
     double SEnd = 0;      // final settlement (mm)
@@ -52,7 +49,3 @@ QColor PredictionMethodColor(int method);
 // Method 0..4 by index.
 PingGuResult PredictSettlement(int method, const QList<double>& ChenJiangArray, const QList<int>& DateArray,
                                QList<QPointF>* curve = nullptr);
-
-// A line series owned by the chart, titled with the method's name, with
-// date-time X values D0 + u, pen width 2 and the method's colour.
-QLineSeries* AddPredictionSeries(QChart* chart, int method, const QList<QPointF>& curve, const QDate& D0);

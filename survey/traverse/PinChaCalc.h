@@ -7,12 +7,12 @@
 //
 // Points are drawing coordinates: x = east (survey Y), y = north (survey X).
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-inline constexpr int kPinChaObjectKind = 311;
 
 enum TPinChaKind
 {

@@ -12,6 +12,17 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "snap/CharateristicPoints.h"
 #include "records/MessageBox.h"
+#include "alignment/RouteProject.h"
+#include "alignment/SurveyServices.h"
+#include "drawing/PageRedraw.h"
+#include "kernel/DimensionObjects.h"
+#include "kernel/LinePlotHook.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "objects/ObjectUtils.h"
+#include "plot/PlotLine.h"
+#include "project/ProjectManagerEx.h"
+#include "records/DrawContext.h"
+#include "traverse/PinChaFm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -240,4 +251,91 @@ TEST_F(StartupTest, DoubleClickAndCommand60OpenTheObjectEditor)
     ExecuteRibbonCommand(25);
     QTest::mouseDClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, QPoint(150, 100));
     EXPECT_EQ(MessageRecorder::current()->lastText(), "“矩形”的编辑窗口尚未安装，不能编辑此对象。");
+}
+
+TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
+{
+    // Undo what this test program wired for its other tests, so that only
+    // the start-up can put it back.
+    FinalizeSurveyServices();
+    const QStringList renderers{"DrawDimensionObject", "DrawFilledOlines", "DrawCompoundOlinesName"};
+    for (const QString& r : renderers)
+        UnregisterObjectRenderer(r);
+    UnregisterPlotLineSymbol(kDimensionKind);
+    UnregisterPlotLineSymbol(10001);
+    KindLinePlotter() = {};
+    DrawContext().PageStore = nullptr;
+    const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm"};
+    for (const QString& e : editors)
+        UnregisterObjectEditor(e);
+    const QStringList services{"/Services/Option/SysOption", "/Services/Option/LocalOption", "/Services/ObjectTypes",
+                               "/Services/Survey/CenterLineCalculate", "/Services/Survey/VerticalSec",
+                               "/Services/UIRibbon/UIRibbonCommandManger"};
+    for (const QString& path : services)
+        ASSERT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
+
+    Start({});
+    for (const QString& path : services)
+        EXPECT_NE(GetServiceByPath(path), nullptr) << path.toStdString();
+    for (const QString& r : renderers)
+        EXPECT_TRUE(HasObjectRenderer(r)) << r.toStdString();
+    EXPECT_TRUE(HasPlotLineSymbol(kDimensionKind));
+    for (int kind = 10001; kind <= 10013; ++kind)
+        EXPECT_TRUE(HasPlotLineSymbol(kind)) << kind;
+    for (const QString& e : editors)
+        EXPECT_TRUE(HasObjectEditor(e)) << e.toStdString();
+    EXPECT_TRUE(KindLinePlotter());
+    EXPECT_EQ(DrawContext().PageStore, &Mylines());
+    EXPECT_EQ(UICommandsHelper(), run.Ribbon);
+    const TProjectShellHooks& h = run.Manager->Hooks();
+    EXPECT_TRUE(h.FillPageStore && h.GetPageStoreSet && h.RebuildPageTree && h.PageNodeName && h.RedrawMainWindow &&
+                h.SetDocumentFile && h.DrawingAreaSize && h.AskSaveFileName && h.UpdateRecentMenu);
+    EXPECT_TRUE(DrawingWindowHooks().RedrawActivePage && DrawingWindowHooks().DrawOlinesSet &&
+                DrawingWindowHooks().ClearDrawingModes);
+    // The message routine reaches a box of the shell.
+    MessageBoxHandler box = SetMessageBoxWindow({});
+    EXPECT_TRUE(box);
+    SetMessageBoxWindow(box);
+    TPinChaStoreHandler store = SetPinChaStoreHandler({});
+    EXPECT_TRUE(store);
+    SetPinChaStoreHandler(store);
+
+    // The route model and the object utilities search the project's pages,
+    // the shown page as the drawing window holds it.
+    const TUserDefPoint a = run.MainForm->GetUserPoint({100, 100});
+    const TUserDefPoint b = run.MainForm->GetUserPoint({300, 100});
+    TOLines centre{TLine{}, GetLineFromTwoPoint(a, b)};
+    centre[1].LineGroupUseType = 1605;
+    AppendOlinesToMylines(centre);
+    EXPECT_EQ(RouteProject::GetUniqueOlinesOfUseType(1605).size(), 2);
+    EXPECT_EQ(GetObjectsOfKindOnAllPages(1605).size(), 2);
+
+    FinishOrvix(run);
+    for (const QString& path : services)
+        EXPECT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
+    EXPECT_TRUE(RouteProject::GetUniqueOlinesOfUseType(1605).isEmpty());
+}
+
+TEST_F(StartupTest, GeometryEditorAndKernelSeeTheWindowsProjectManager)
+{
+    Start({});
+    EXPECT_EQ(run.Manager, &ProjectManager());
+    TWindowData* w = run.Manager->GetActiveWindowData();
+    ASSERT_NE(w, nullptr);
+    w->fontSize = 42;
+    w->arrowSize = 7;
+    EXPECT_EQ(ActivePageFontSize(), 42);
+    EXPECT_EQ(ActivePageArrowSize(), 7);
+    EXPECT_EQ(&ActiveDimLine(), &w->ActiveDimLine);
+
+    // The editor converts pixels in the window's view, at the window's scale.
+    run.MainForm->ZoomIn();
+    run.MainForm->ZoomIn();
+    const double scale = run.MainForm->View().Scale();
+    ASSERT_NE(scale, 1.0);
+    EXPECT_DOUBLE_EQ(PixelsToUserLength(10), 10 * scale);
+    const TUserDefPoint p = PixelsToUserPoint({120, 80});
+    const TUserDefPoint q = run.MainForm->GetUserPoint({120, 80});
+    EXPECT_NEAR(p.X, q.X, 1e-9);
+    EXPECT_NEAR(p.Y, q.Y, 1e-9);
 }

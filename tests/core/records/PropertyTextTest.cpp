@@ -188,11 +188,11 @@ TEST(NumericText, ContinuesIntoPageNameBeyond255)
 
 TEST(NumericText, TextLinesKeepTheirText)
 {
-    TLine t = LineWith("", kTextObjectKind, "Pier 3");
+    TLine t = LineWith("", kTextKind, "Pier 3");
     SetLineValue(t, "Angle=", 0.5);
     EXPECT_EQ(t.lineStr, "Angle=0.5");
     EXPECT_EQ(t.pageName, "Pier 3");
-    TLine u = LineWith("", kTextObjectKind, "Angle=9");
+    TLine u = LineWith("", kTextKind, "Angle=9");
     EXPECT_EQ(GetLineValue(u, "Angle="), 0);
     TLine v = LineWith("", 0, "Angle=9");
     EXPECT_EQ(GetLineValue(v, "Angle="), 9);

@@ -6,7 +6,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
-#include "project/ProjectManagerEx.h"
+#include "ProjectFixture.h"
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -26,10 +26,9 @@ TOLines Obj(double x1, double y1, double x2, double y2, int kind)
 
 // The program's manager with one page whose view shows drawing (10, 20) at the
 // bottom-left pixel of a 200 x 100 surface, 0.5 units a pixel.
-TWindowData& ActivePage()
+TWindowData& ActivePage(ProgramProjectScope& project)
 {
-    ProjectManager().CreateNewProject(QStringLiteral("工程1.zeri"));
-    TWindowData& w = *ProjectManager().GetActiveWindowData();
+    TWindowData& w = project.Page();
     TViewTransform v(w.Line24);
     v.SetSurface(200, 100);
     v.SetView(10, 20, 0.5);
@@ -39,7 +38,8 @@ TWindowData& ActivePage()
 
 TEST(PageRedraw, PixelsAndDrawingUnits)
 {
-    TWindowData& w = ActivePage();
+    ProgramProjectScope project;
+    TWindowData& w = ActivePage(project);
     const TUserDefPoint origin = PixelsToUserPoint(QPointF(0, 100));
     EXPECT_DOUBLE_EQ(origin.X, 10);
     EXPECT_DOUBLE_EQ(origin.Y, 20);
@@ -55,7 +55,8 @@ TEST(PageRedraw, PixelsAndDrawingUnits)
 
 TEST(PageRedraw, PictureCopyDrawsTheFramedAreaAndKeepsThePage)
 {
-    ActivePage();
+    ProgramProjectScope project;
+    ActivePage(project);
     TOLines frame{TLine()};
     for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{40, 30}, {80, 30}},
                                {{80, 30}, {80, 60}},
@@ -142,7 +143,8 @@ TEST(ClipboardStream, BytesTravelUnderTheirFormat)
 
 TEST(PageRedraw, DimensionSettingsAreThoseOfTheActivePage)
 {
-    TWindowData& w = ActivePage();
+    ProgramProjectScope project;
+    TWindowData& w = ActivePage(project);
     w.arrowSize = 0.75;
     EXPECT_EQ(&ActivePageArrowSize(), &w.arrowSize);
     EXPECT_EQ(&ActiveDimLine(), &w.ActiveDimLine);

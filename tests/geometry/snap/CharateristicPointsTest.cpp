@@ -1,4 +1,5 @@
 #include "../GeoTestSupport.h"
+#include "ProjectFixture.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
@@ -165,10 +166,8 @@ TEST_F(SnapPointsTest, PerpendicularAndTangentPointsFromTheLastPick)
 // snap is on.
 TEST_F(SnapPointsTest, CentreSnapPointsAreMarkedWhenThePageShowsThem)
 {
-    QTemporaryDir dir;
-    ProjectManager().CreateNewProject(dir.filePath("snap.zeri"));
-    TWindowData* w = ProjectManager().GetActiveWindowData();
-    ASSERT_NE(w, nullptr);
+    ProgramProjectScope project(QStringLiteral("snap.zeri"));
+    TWindowData* w = &project.Page();
     TDrawContext view;
     view.Width = view.Height = 60;
     DrawContextScope scope(view);
@@ -187,7 +186,6 @@ TEST_F(SnapPointsTest, CentreSnapPointsAreMarkedWhenThePageShowsThem)
     EXPECT_EQ(render(), QColor(Qt::white));
     w->isCenterPointSnaped = true;
     EXPECT_EQ(render(), QColor(Qt::red));
-    ProjectManager().Clear();
 }
 
 TEST_F(SnapPointsTest, ParallelAndSkewSnapsFromTheLastPick)

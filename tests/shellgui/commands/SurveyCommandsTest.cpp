@@ -2,7 +2,7 @@
 #include "commands/SurveyCommands.h"
 #include "mainwindow/MainUnit.h"
 
-#include "traverse/PinCha.h"
+#include "traverse/PinChaFm.h"
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"

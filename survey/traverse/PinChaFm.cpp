@@ -1,4 +1,4 @@
-#include "traverse/PinCha.h"
+#include "traverse/PinChaFm.h"
 
 #include "traverse/SurveyReport.h"
 

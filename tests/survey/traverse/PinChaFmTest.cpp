@@ -1,4 +1,4 @@
-#include "traverse/PinCha.h"
+#include "traverse/PinChaFm.h"
 #include "PrintQString.h"
 #include "traverse/SurveyReport.h"
 #include "TestSupport.h"

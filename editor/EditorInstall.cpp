@@ -1,0 +1,3 @@
+#include "EditorInstall.h"
+
+void InstallEditor() {}

@@ -1,0 +1,6 @@
+#pragma once
+// Start-up of the route library: the survey services "CenterLineCalculate"
+// and "VerticalSec" under "/Services/Survey", and the program's project as
+// the pages the route model searches.
+void InstallRoute();
+void UninstallRoute();

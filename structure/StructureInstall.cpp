@@ -1,0 +1,3 @@
+#include "StructureInstall.h"
+
+void InstallStructure() {}

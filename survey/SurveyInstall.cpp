@@ -1,0 +1,3 @@
+#include "SurveyInstall.h"
+
+void InstallSurvey() {}
