@@ -16,7 +16,7 @@ struct TOrvixRun
     QPointer<TSplashForm> Splash;
     TfrmRibbonDev* Ribbon = nullptr;
     TProjectManager* Manager = nullptr; // the program's ProjectManager(), not owned
-    TMainForm* MainForm = nullptr; // owned by the ribbon window once docked
+    TMainForm* MainForm = nullptr;      // owned by the ribbon window once docked
     TMainFormDrawing* Drawing = nullptr;
 };
 

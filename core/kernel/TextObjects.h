@@ -6,7 +6,6 @@
 #include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
 
-
 // Width of the text in drawing units for height h: measured at 17 pixels and
 // scaled, so it does not depend on the zoom.
 double GetTextLength(TCanvas& canvas, const QString& text, double h);

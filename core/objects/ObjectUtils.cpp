@@ -17,7 +17,6 @@
 
 namespace {
 
-
 int IntValue(const TLine& line, const QString& key)
 {
     const double v = std::trunc(GetDouble(line.lineStr, key, 0));

@@ -52,7 +52,8 @@ bool IsPlainDrawnKind(int kind)
         return true;
     if (kind >= 10000)
         return false;
-    return !((kind >= 20 && kind <= 25) || kind == kTextKind || kind == kSameDisplacementLinkKind || kind == kTextLineKind);
+    return !((kind >= 20 && kind <= 25) || kind == kTextKind || kind == kSameDisplacementLinkKind ||
+             kind == kTextLineKind);
 }
 
 void PlotLine(TCanvas& canvas, const TLine& line)

@@ -86,7 +86,8 @@ bool IsTransitionLeaderLine(const TLine& l)
 
 bool IsCrossingSkippedKind(int kind)
 {
-    return kind == kEleObjectKind || kind == kDimensionKind || kind == kRouteCentreLineKind || kind == kDataPackageKind || kind == kTextKind || kind == kTableKind;
+    return kind == kEleObjectKind || kind == kDimensionKind || kind == kRouteCentreLineKind ||
+           kind == kDataPackageKind || kind == kTextKind || kind == kTableKind;
 }
 
 TUserDefPoint LastPicked(const TPointsSet& picked, int count) { return picked[count]; }
@@ -102,7 +103,8 @@ TPointsSet GetMylinesEndPoints()
     TPointsSet out = NewPointArray();
     for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
         const TLine& l = s.Lines[i];
-        if (l.lsDeleted || IsCircleLine(l) || l.LineGroupUseType == kTextKind || l.LineGroupUseType == kRouteCentreLineKind || IsHidden(l))
+        if (l.lsDeleted || IsCircleLine(l) || l.LineGroupUseType == kTextKind ||
+            l.LineGroupUseType == kRouteCentreLineKind || IsHidden(l))
             continue;
         out << Start(l) << End(l);
     }
@@ -115,8 +117,8 @@ TPointsSet GetMylinesMiddlePoints()
     TPointsSet out = NewPointArray();
     for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
         const TLine& l = s.Lines[i];
-        if (IsCircleLine(l) || l.LineGroupUseType == kTextKind || (l.r == 0 && l.LineGroupUseType == kRouteCentreLineKind) || IsHidden(l) ||
-            l.lsDeleted)
+        if (IsCircleLine(l) || l.LineGroupUseType == kTextKind ||
+            (l.r == 0 && l.LineGroupUseType == kRouteCentreLineKind) || IsHidden(l) || l.lsDeleted)
             continue;
         out << GetLineMiddlePoint(l);
     }

@@ -11,7 +11,6 @@
 
 class TCanvas;
 
-
 // Stake line of the given length at p; lsDeleted set when p is not on the route.
 void CreateStakeLineAtPoint(const TUserDefPoint& p, const TOLines& route, double& dirAngle, double length,
                             TLine& stakeLine);

@@ -333,8 +333,9 @@ void TClipboardCommands::CopyAsPictureCommand()
         ShowMessageBox(QStringLiteral("只能拷贝被选择矩形框中的位图，拷贝失败！"), MB_OK | MB_ICONWARNING);
         return;
     }
-    const TOLinesSet frames = GetMylinesOlinesSetWhere(
-        [](const TLine& l) { return l.lsSelected && (l.LineGroupUseType == kRectangleKind || l.LineGroupUseType == kObjectSelectorKind); });
+    const TOLinesSet frames = GetMylinesOlinesSetWhere([](const TLine& l) {
+        return l.lsSelected && (l.LineGroupUseType == kRectangleKind || l.LineGroupUseType == kObjectSelectorKind);
+    });
     if (frames.size() != 2 || frames[1].size() < 2) {
         ShowMessageBox(QStringLiteral("只能选择一个矩形框中的位图，拷贝失败！"), MB_OK | MB_ICONWARNING);
         return;

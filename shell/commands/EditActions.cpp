@@ -301,7 +301,8 @@ bool TEditActions::TogglePolyLineEdit(bool down)
     if (fits) {
         const TLine& first = selected[1][1];
         const int kind = first.LineGroupUseType;
-        fits = kind == kPolyLineKind || ((kind == kTendonShapeKind || kind == kTendonKind) && GetLineValue(first, QStringLiteral("csCount=")) == 0);
+        fits = kind == kPolyLineKind || ((kind == kTendonShapeKind || kind == kTendonKind) &&
+                                         GetLineValue(first, QStringLiteral("csCount=")) == 0);
     }
     const bool on = fits && down;
     if (fits)
@@ -322,7 +323,8 @@ void TEditActions::PolyLineEditMouseDown(const TUserDefPoint& u, const QPointF& 
             return;
         const TOLines& o = selected[1];
         const int kind = o[1].LineGroupUseType;
-        if (GetLineValue(o[1], QStringLiteral("csCount=")) >= 1 || (kind != kPolyLineKind && kind != kTendonShapeKind && kind != kTendonKind))
+        if (GetLineValue(o[1], QStringLiteral("csCount=")) >= 1 ||
+            (kind != kPolyLineKind && kind != kTendonShapeKind && kind != kTendonKind))
             return;
         const int n = int(o.size()) - 1;
         const auto near = [&](const TUserDefPoint& p) {

@@ -72,7 +72,8 @@ void ShowOlinesSelectedFlag(QPainter& painter, IDrawingWindow& window, const TDr
     const TLine& first = o[1];
     const int kind = compound ? 0 : first.LineGroupUseType;
     const bool open = std::abs(first.r) < 1e-6 || !IsSamePoint(first.ExtractPoint(0), first.ExtractPoint(1));
-    if (open && (kind == kPolyLineKind || kind == kMultiIndicatorLineKind || kind == kTendonShapeKind || kind == kTendonKind)) {
+    if (open &&
+        (kind == kPolyLineKind || kind == kMultiIndicatorLineKind || kind == kTendonShapeKind || kind == kTendonKind)) {
         for (qsizetype i = 1; i < o.size(); ++i) {
             if (!isShown(o[i]))
                 continue;

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-
 enum TPinChaKind
 {
     pcConnecting = 1, // 附合导线

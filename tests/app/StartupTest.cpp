@@ -268,9 +268,9 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm"};
     for (const QString& e : editors)
         UnregisterObjectEditor(e);
-    const QStringList services{"/Services/Option/SysOption", "/Services/Option/LocalOption", "/Services/ObjectTypes",
-                               "/Services/Survey/CenterLineCalculate", "/Services/Survey/VerticalSec",
-                               "/Services/UIRibbon/UIRibbonCommandManger"};
+    const QStringList services{"/Services/Option/SysOption",   "/Services/Option/LocalOption",
+                               "/Services/ObjectTypes",        "/Services/Survey/CenterLineCalculate",
+                               "/Services/Survey/VerticalSec", "/Services/UIRibbon/UIRibbonCommandManger"};
     for (const QString& path : services)
         ASSERT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
 
