@@ -20,6 +20,7 @@
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/MessageBoxWindow.h"
 #include "plot/PlotLine.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
 #include <QApplication>
@@ -58,11 +59,13 @@ void UninstallOrvixLibraries()
     UninstallRoute();
     UninstallGeometry();
     UninstallHost();
-    SetMessageBoxWindow({});
 }
 
 void StartOrvix(const QStringList& args, TOrvixRun& run)
 {
+    // Warnings of the start-up steps (configuration files, plug-ins) are
+    // shown once the windows are up.
+    TCalcWarnings warnings;
     InstallOrvixLibraries();
 
     run.Splash = new TSplashForm;
@@ -107,6 +110,7 @@ void StartOrvix(const QStringList& args, TOrvixRun& run)
     run.Ribbon->UpdateCommandStates();
     run.Ribbon->showMaximized();
     run.MainForm->RedrawActivePage();
+    warnings.Show();
 }
 
 void FinishOrvix(TOrvixRun& run)
@@ -131,5 +135,8 @@ void FinishOrvix(TOrvixRun& run)
         run.Manager->Clear();
         run.Manager = nullptr;
     }
+    TCalcWarnings warnings; // a configuration file that could not be written
     UninstallOrvixLibraries();
+    warnings.Show();
+    SetMessageBoxWindow({});
 }

@@ -26,7 +26,8 @@ struct TOrvixRun
 void PrepareOrvixApplication();
 
 // The install function of every area library, in library order (core has
-// nothing to install), after the message box window; and their reverse.
+// nothing to install), after the message box window; and their reverse
+// (the box stays until FinishOrvix has shown the last warnings).
 void InstallOrvixLibraries();
 void UninstallOrvixLibraries();
 

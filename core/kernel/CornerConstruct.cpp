@@ -8,7 +8,6 @@
 #include "kernel/LineRelations.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
-#include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 
 #include <algorithm>
@@ -90,11 +89,8 @@ TLine GetParallelLineOfGivenLeftDis(const TLine& line1, const TLine& line2, doub
     const TLine moved = MoveLineEndToPoint(longer, false, t);
     const TPointsSet crossing =
         GetExtendedLinesIntersection(moved, GetLineFromTwoPoint(GetLineStartPoint(line1), GetLineStartPoint(line2)));
-    if (crossing.size() < 2) {
-        ShowMessageBox(QStringLiteral("GetParallelLineOfGivenLeftDis(...)计算有问题，操作失败！"),
-                       MB_OK | MB_ICONWARNING);
-        return TLine();
-    }
+    if (crossing.size() < 2)
+        throw TarvolaError(QStringLiteral("GetParallelLineOfGivenLeftDis(...)计算有问题，操作失败！"));
     return GetLineFromTwoPoint(t, crossing[1]);
 }
 

@@ -21,8 +21,8 @@ TLine GetFilletArcOfConnectedLines(const TLine& line1, const TLine& line2, doubl
 // parallels at distance x (positive: left). Raises TarvolaError when the
 // parallels do not meet.
 TLine GetCornerOffsetLine(const TLine& line1, const TLine& line2, double x);
-// The line between the two lines at distance x from the end of line1; shows a
-// warning and gives an empty line (all fields zero) when they are parallel.
+// The line between the two lines at distance x from the end of line1; throws
+// TarvolaError when they are parallel.
 TLine GetParallelLineOfGivenLeftDis(const TLine& line1, const TLine& line2, double x);
 // The point of segment 1 that splits it in the ratio of its ends' distances
 // to line 2; the start of line 1 when both ends lie on line 2.

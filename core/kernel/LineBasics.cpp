@@ -4,7 +4,7 @@
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
 #include "records/DrawContext.h"
-#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,9 +122,10 @@ TUserDefPoint GetArcTangentsCrossPoint(const TUserDefPoint& start, const TUserDe
 {
     const TUserDefPoint m = GetPointAtDistanceTowards(start, end, GetDistanceOfTwoPoint(start, end) / 2);
     const double b = GetDistanceOfTwoPoint(m, centre);
+    // A half circle (or more) has parallel or no crossing tangents.
     if (b < 1e-4)
-        ShowMessageBox(QStringLiteral("计算有问题，请与开发人员联系"), MB_OK | MB_ICONINFORMATION);
-    // Toward the chord middle; the centre itself when the two coincide.
+        throw TarvolaError(QStringLiteral("计算有问题，请与开发人员联系"));
+    // Toward the chord middle.
     return GetPointAtDistanceTowards(centre, m, r * r / b);
 }
 

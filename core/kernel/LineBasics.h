@@ -39,8 +39,7 @@ bool IsParallelStraightLines(const TLine& line1, const TLine& line2);
 // (element 0 unused, the crossing at 1); empty when they are parallel within 1e-7.
 TPointsSet GetExtendedLinesIntersection(const TLine& line1, const TLine& line2);
 // Crossing of the tangents at the two ends of an arc. A half circle (chord
-// middle within 1e-4 of the centre) has none: the message box says so and the
-// centre comes back when the chord middle is the centre.
+// middle within 1e-4 of the centre) has none: TarvolaError is thrown.
 TUserDefPoint GetArcTangentsCrossPoint(const TUserDefPoint& start, const TUserDefPoint& end,
                                        const TUserDefPoint& centre, double r);
 

@@ -5,7 +5,6 @@
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
-#include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
@@ -114,11 +113,8 @@ double GetAngleOfTriangleFromThreePoint(const TUserDefPoint& a, const TUserDefPo
 {
     const double ab = GetDistanceOfTwoPoint(a, b);
     const double ac = GetDistanceOfTwoPoint(a, c);
-    if (ab < 1e-6 || ac < 1e-6) {
-        ShowMessageBox(QStringLiteral("计算有误(GetAngleOfTriangleFromThreePoint)，操作失败!"),
-                       MB_OKCANCEL | MB_ICONWARNING);
-        return 0;
-    }
+    if (ab < 1e-6 || ac < 1e-6)
+        throw TarvolaError(QStringLiteral("计算有误(GetAngleOfTriangleFromThreePoint)，操作失败!"));
     return GetTriangleAngleBySides(ab, ac, GetDistanceOfTwoPoint(b, c));
 }
 

@@ -9,7 +9,7 @@
 double GetIncludedAngleOfThreePoints(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c);
 // The angle between sides b and c, opposite side a.
 double GetTriangleAngleBySides(double b, double c, double a);
-// The angle at a; a side from a shorter than 1e-6 shows a warning and gives 0.
+// The angle at a; a side from a shorter than 1e-6 throws TarvolaError.
 double GetAngleOfTriangleFromThreePoint(const TUserDefPoint& a, const TUserDefPoint& b, const TUserDefPoint& c);
 // The smallest angle the two lines make where they cross; 0 when parallel.
 double GetMinAngleOfTwoLines(const TLine& line1, const TLine& line2);

@@ -4,7 +4,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/TarvolaError.h"
 
 #include <cmath>
@@ -29,7 +29,7 @@ bool IsPointOnLineOrArc(const TUserDefPoint& p, const TLine& line)
 bool isPointStandOnLine(const TUserDefPoint& p, const TLine& line)
 {
     if (IsCircleLine(line)) {
-        ShowMessageBox(QStringLiteral("isPointStandOnLine有误，程序设计存在问题！"), MB_OK | MB_ICONWARNING);
+        CalcWarning(QStringLiteral("isPointStandOnLine有误，程序设计存在问题！"));
         return false;
     }
     if (IsCurvedLine(line)) {

@@ -8,7 +8,7 @@
 bool IsPointOnLineOrArc(const TUserDefPoint& p, const TLine& line);
 // True when p stands on the left of the line (the side GetParallelLine moves
 // to for a positive distance); an arc's circle itself counts as inside. A
-// full circle has no side: the message box says so and the answer is false.
+// full circle has no side: the answer is false with a warning (CalcWarning).
 bool isPointStandOnLine(const TUserDefPoint& p, const TLine& line);
 bool IsLineStandOnLine(const TLine& line1, const TLine& line2);
 // Straight: distance to the infinite line; curved: to the nearer point of the

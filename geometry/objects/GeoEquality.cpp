@@ -5,7 +5,7 @@
 #include "kernel/LineTests.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/PropertyText.h"
 
 #include <cmath>
@@ -45,7 +45,7 @@ int CountCoveringLines(const TLine& line, const TOLines& o, TLine* found)
             ++n;
         }
     if (n > 1)
-        ShowMessageBox(QStringLiteral("警告：有重合的单元线段，计算有误"), MB_OK | MB_ICONWARNING);
+        CalcWarning(QStringLiteral("警告：有重合的单元线段，计算有误"));
     return n;
 }
 } // namespace

@@ -5,7 +5,7 @@
 #include "QPluginsEx.h"
 #include "SystemOptionP.h"
 #include "TarvolaObjectTypeListP.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 
 void InitializeHostServices()
 {
@@ -36,9 +36,8 @@ void StartPluginHost()
 
     const QStringList errors = manager.Start();
     if (!errors.isEmpty())
-        ShowMessageBox(QStringLiteral("以下插件未能载入，程序将在没有它们的情况下继续运行：\n") +
-                           errors.join(QLatin1Char('\n')),
-                       MB_OK | MB_ICONWARNING);
+        CalcWarning(QStringLiteral("以下插件未能载入，程序将在没有它们的情况下继续运行：\n") +
+                    errors.join(QLatin1Char('\n')));
 }
 
 void StopPluginHost() { GetPluginsManagerServices().Stop(); }

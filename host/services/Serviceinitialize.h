@@ -12,7 +12,7 @@ void FinalizeHostServices();
 // Puts the loader of the "Plugins" folder beside the executable and the lazy
 // router over the configured plug-in list in place, reads the object kinds
 // and loads the modules of the folder. Modules that fail are reported in one
-// message; the program goes on without them.
+// warning (CalcWarning) for the caller to show; the program goes on without them.
 void StartPluginHost();
 // Unloads every module (each unregisters its services), last loaded first.
 void StopPluginHost();

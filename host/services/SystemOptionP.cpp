@@ -2,7 +2,7 @@
 
 #include "HostPaths.h"
 #include "QPluginsEx.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 
 #include <QDir>
@@ -117,9 +117,8 @@ void TBaseOption::Load()
         if (error.isEmpty())
             m_loadedFile = file;
         else
-            ShowMessageBox(
-                QStringLiteral("配置文件“%1”无法读取，将使用默认设置：%2").arg(QDir::toNativeSeparators(file), error),
-                MB_OK | MB_ICONWARNING);
+            CalcWarning(
+                QStringLiteral("配置文件“%1”无法读取，将使用默认设置：%2").arg(QDir::toNativeSeparators(file), error));
     }
     m_root = m_xml.child(Utf8(Name()).c_str());
     if (!m_root)
@@ -146,8 +145,7 @@ bool TBaseOption::Save()
         !out.commit())
         error = out.errorString();
     if (!error.isEmpty()) {
-        ShowMessageBox(QStringLiteral("配置文件“%1”保存失败：%2").arg(QDir::toNativeSeparators(file), error),
-                       MB_OK | MB_ICONWARNING);
+        CalcWarning(QStringLiteral("配置文件“%1”保存失败：%2").arg(QDir::toNativeSeparators(file), error));
         return false;
     }
     return true;

@@ -38,7 +38,8 @@ public:
 // installation folder, names matched without regard to case, and written
 // to the user's configuration folder as UTF-8; an absolute one is read and
 // written where it is. A missing file starts as an empty root; a file that
-// is not well-formed is reported and read as empty, and kept as ".bak"
+// is not well-formed is reported (CalcWarning, as is a failed save) and read
+// as empty, and kept as ".bak"
 // before it is overwritten.
 class TBaseOption : public TQService
 {

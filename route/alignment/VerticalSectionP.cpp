@@ -7,7 +7,6 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
-#include "records/DrawContext.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -356,11 +355,10 @@ void TVerticalSection::SetTurningData(const TOLines& points)
     next.FDesignLine.clear();
     next.FFlagLine.clear();
     if (IsZero8(next.TextH())) {
-        const TDrawContext& ctx = DrawContext();
         const TUserDefRect ext = Limit(next.FTurningLine);
         double scale = 1;
-        if (ctx.Width > 0 && ctx.Height > 0)
-            scale = std::max(ext.Width() / ctx.Width, ext.Height() / ctx.Height);
+        if (FViewWidth > 0 && FViewHeight > 0)
+            scale = std::max(ext.Width() / FViewWidth, ext.Height() / FViewHeight);
         if (scale <= 0)
             scale = 1;
         next.SetByIndex(kTextH, 17 * scale);

@@ -83,6 +83,13 @@ public:
     // Grade points ("K=", "LenDis=", "H=", "R=") and ground points ("LenDis=", "H=").
     TOLines GetTurningData() const;
     void SetTurningData(const TOLines& points);
+    // Size in pixels of the view the section is drawn in; a text height of 0
+    // becomes 17 pixels of it (without a view: 17 drawing units).
+    void SetViewSize(int width, int height)
+    {
+        FViewWidth = width;
+        FViewHeight = height;
+    }
     TOLines GetDMLineData() const;
     void SetDMLineData(const TOLines& points);
 
@@ -112,6 +119,8 @@ public:
 private:
     void RebuildCalculateLine();
     TVerticalSectionState& State() { return *this; }
+    int FViewWidth = 0;
+    int FViewHeight = 0;
 };
 
 // Design elevations of the project's vertical section at a chainage or position.

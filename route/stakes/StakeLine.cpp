@@ -20,7 +20,7 @@
 #include "pagestore/PageStoreHelpers.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/DrawContext.h"
-#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -148,8 +148,7 @@ bool CreateStakeLinesByInterval(const TOLines& route, bool exact, TOLines& stake
     // A step of 0 or less never reaches the end chainage; a step so small
     // that it gives more than a million stakes would not either in practice.
     if (!(interval > 0) || !std::isfinite(ks) || !std::isfinite(ke) || std::fabs(ke - ks) / interval > kMaxStakes) {
-        ShowMessageBox(kMsgStakeInterval, MB_OK | MB_ICONWARNING);
-        return false;
+        throw TarvolaError(kMsgStakeInterval);
     }
     const double k0 = RouteStartChainage(route);
     const double lr = GetOlinesLength(route);

@@ -23,8 +23,8 @@ void CreateSkewStakeLineAtPoint(const TUserDefPoint& p, const TOLines& route, do
                                 double theta, TLine& stakeLine);
 // Stake lines of length 10 from chainage ks to ke every `interval` metres
 // (exact: "整桩距"; otherwise the second stake falls on a multiple of 10,
-// "整桩号"). An interval of 0 or less is refused with a message; the result
-// is then empty and false is returned.
+// "整桩号"). An interval of 0 or less (or one giving more stakes than can be
+// made) throws TarvolaError; the result is then empty.
 bool CreateStakeLinesByInterval(const TOLines& route, bool exact, TOLines& stakeLines, double ks, double ke,
                                 double interval);
 

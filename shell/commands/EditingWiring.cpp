@@ -2,6 +2,7 @@
 
 #include "EditingCommands.h"
 #include "RibbonDev.h"
+#include "UIRibbonCommandManger.h"
 #include "mainwindow/EngineeringModes.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainFormInit.h"
@@ -139,16 +140,18 @@ protected:
             if (e->modifiers() & Qt::AltModifier)
                 s |= ssAlt;
             m_mouse = e->position();
-            return Commands.Edit.MouseDown(b, s, e->position());
+            bool handled = false;
+            RunCommandHandler([&] { handled = Commands.Edit.MouseDown(b, s, e->position()); });
+            return handled;
         }
         case QEvent::MouseButtonDblClick: {
             TDrawingModes& m = D.Modes;
             if (m.Modes.isBoundaryLineMode) {
-                FinishBoundaryLineByDoubleClick(m);
+                RunCommandHandler([&] { FinishBoundaryLineByDoubleClick(m); });
                 return true;
             }
             if (m.Modes.isPolyLineMode || m.Modes.isIndicatorLineMode) {
-                FinishPolyLineByDoubleClick(m, D.Form().Manager());
+                RunCommandHandler([&] { FinishPolyLineByDoubleClick(m, D.Form().Manager()); });
                 return true;
             }
             return false;

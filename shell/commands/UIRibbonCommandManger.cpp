@@ -1,5 +1,9 @@
 #include "UIRibbonCommandManger.h"
 
+#include "records/CalcWarnings.h"
+#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
+
 #include <QAction>
 #include <QWidget>
 
@@ -78,6 +82,19 @@ void TUIRibbonCommandManger::RegisterCommandCollectionItem(quint32 commandId, co
     list.append({description, tagStr, imageFile, tag, std::move(onExecute)});
 }
 
+void RunCommandHandler(const std::function<void()>& handler)
+{
+    TCalcWarnings warnings;
+    try {
+        handler();
+    } catch (const TarvolaError& e) {
+        warnings.Show();
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    warnings.Show();
+}
+
 void TUIRibbonCommandManger::OnCommandExecute(quint32 commandId)
 {
     // The handler runs inside the lock; the lock is re-entrant, so a handler
@@ -87,7 +104,7 @@ void TUIRibbonCommandManger::OnCommandExecute(quint32 commandId)
     if (it == FItems.constEnd())
         return;
     const TUIRibbonCommandExecuteEvent handler = it.value();
-    handler(commandId);
+    RunCommandHandler([&] { handler(commandId); });
 }
 
 void TUIRibbonCommandManger::Clear()
@@ -150,7 +167,7 @@ void TUIRibbonCommandManger::OnCommandCollectionSelect(quint32 commandId, int in
         item = it->at(index);
     }
     if (item.OnExecute)
-        item.OnExecute(commandId, item.Description, item.Tag, item.TagStr);
+        RunCommandHandler([&] { item.OnExecute(commandId, item.Description, item.Tag, item.TagStr); });
 }
 
 bool TUIRibbonCommandManger::IsCommandAvailable(quint32 commandId)

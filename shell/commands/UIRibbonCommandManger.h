@@ -142,6 +142,11 @@ inline constexpr const char* kUIRibbonCommandMangerPath = "/Services/UIRibbon/UI
 
 // Registers the manager under "/Services/UIRibbon"; the finalisation removes
 // it and drops the ribbon window's helper.
+// Runs a command's handler (or a drawing mode's step) as the user's action:
+// a failure of the calculations it calls (TarvolaError) and their warnings
+// are shown here, so none escapes into the event loop.
+void RunCommandHandler(const std::function<void()>& handler);
+
 void RegisterUIRibbonCommandManger();
 void UnregisterUIRibbonCommandManger();
 

@@ -15,6 +15,7 @@
 #include "records/MessageBox.h"
 #include "records/DrawContext.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
 #include <numbers>
@@ -445,7 +446,14 @@ void TDrawingModes::CreateMeasureAngleMouseDown(const TUserDefPoint& u)
     const TPointsSet v = GetExtendedLinesIntersection(l1, l3);
     if (v.size() >= 2) {
         const TUserDefPoint vertex = v[1];
-        angle = GetAngleOfTriangleFromThreePoint(vertex, p1, p3);
+        try {
+            angle = GetAngleOfTriangleFromThreePoint(vertex, p1, p3);
+        } catch (const TarvolaError& e) {
+            // A leg picked at the vertex itself has no angle.
+            ShowMessageBox(e.message(), MB_OKCANCEL | MB_ICONWARNING);
+            ResetDrawingModesAndSelection();
+            return;
+        }
         // The arc crosses the backward extension of the first leg: the
         // reflex angle is meant.
         const TLine back = ExtendLine(FlipLineAtStart(GetLineFromTwoPoint(vertex, p1)), 100000, 0);

@@ -231,9 +231,11 @@ bool TMainFormDrawing::eventFilter(QObject* watched, QEvent* event)
         const bool isDouble = event->type() == QEvent::MouseButtonDblClick;
         if (!F.Manager().GetActiveWindowData())
             break;
-        Modes.MPaintBoxMouseDown(ButtonOf(e), ShiftOf(e, isDouble), e->position());
-        if (isDouble && e->button() == Qt::LeftButton)
-            Modes.MPaintBoxDblClick();
+        RunCommandHandler([&] {
+            Modes.MPaintBoxMouseDown(ButtonOf(e), ShiftOf(e, isDouble), e->position());
+            if (isDouble && e->button() == Qt::LeftButton)
+                Modes.MPaintBoxDblClick();
+        });
         F.FIsCanPopup = Modes.FIsCanPopup;
         break;
     }
@@ -245,7 +247,7 @@ bool TMainFormDrawing::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
-        Modes.MPaintBoxMouseUp(ButtonOf(e), ShiftOf(e, false), e->position());
+        RunCommandHandler([&] { Modes.MPaintBoxMouseUp(ButtonOf(e), ShiftOf(e, false), e->position()); });
         break;
     }
     default: break;

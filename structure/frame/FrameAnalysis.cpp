@@ -2,7 +2,6 @@
 
 #include "frame/Appf.h"
 #include "frame/FrameModel.h"
-#include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 #include "kernel/LineBasics.h"
 #include "records/NumberText.h"
@@ -135,11 +134,11 @@ void ExtractModelOlinesByUseType(const TOLinesSet& model, TOLines& eleOlines, TO
     }
 }
 
-TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines)
+TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines, const TOLinesSet& pageLines)
 {
     TOLinesSet result;
-    const TOLinesSet* page = DrawContext().PageLines;
-    if (!page || eleOlines.size() < 2)
+    const TOLinesSet* page = &pageLines;
+    if (eleOlines.size() < 2)
         return result;
     double l = 1e300, b = 1e300, r = -1e300, t = -1e300;
     for (qsizetype k = 1; k < eleOlines.size(); ++k)

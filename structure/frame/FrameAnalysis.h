@@ -12,9 +12,9 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model);
 
 void ExtractModelOlinesByUseType(const TOLinesSet& model, TOLines& eleOlines, TOLinesSet& loadSet,
                                  TOLinesSet& supportSet);
-// Support objects of the active page lying on the element lines, inside the
-// box around the element object.
-TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines);
+// Support objects of the page lying on the element lines, inside the box
+// around the element object.
+TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines, const TOLinesSet& page);
 TOLines GetReactionForceOlines(const TOLinesSet& solved, double x);
 TOLines GetVerticalReactionOlines(const TOLinesSet& solved, double x);
 TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b);

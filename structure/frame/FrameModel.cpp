@@ -1,7 +1,6 @@
 #include "frame/FrameModel.h"
 
-#include "records/DrawContext.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -147,7 +146,7 @@ int GetSupportJointNumber(const TLine& supportLine, const TOLines& eleLines)
     return -1;
 }
 
-TSupportData GetSupportData(const TLine& line)
+TSupportData GetSupportData(const TLine& line, const TOLinesSet* page)
 {
     auto v = [&](const char* key) { return GetLineValue(line, QString::fromLatin1(key)); };
     TSupportData d;
@@ -166,7 +165,7 @@ TSupportData GetSupportData(const TLine& line)
     d.supportType = Trunc(v("supportType="));
     d.supPt = GetSupportJointPoint(line);
     d.jdh = 0;
-    if (const TOLinesSet* page = DrawContext().PageLines)
+    if (page)
         for (qsizetype i = 1; i < page->size(); ++i) {
             const TOLines& o = (*page)[i];
             if (o.size() < 2 || o[1].LineGroupUseType != kEleObjectKind)
@@ -274,9 +273,8 @@ QList<TSameDisplacementRow> GetSameDisplacementDofNumbers(const TOLines& links)
         const int a = Trunc(GetLineValue(links[k], QStringLiteral("Jdh1=")));
         const int b = Trunc(GetLineValue(links[k], QStringLiteral("Jdh2=")));
         if (a * b == 0) {
-            ShowMessageBox(
-                QStringLiteral("警告：提取同位移约束自由度编号出错，请检查同位移连接线两端是否都连接在单元节点上！"),
-                MB_OK | MB_ICONWARNING);
+            CalcWarning(
+                QStringLiteral("警告：提取同位移约束自由度编号出错，请检查同位移连接线两端是否都连接在单元节点上！"));
             break;
         }
         r.append({0, std::max(a, b), std::min(a, b)});
@@ -353,7 +351,7 @@ TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
     const bool b1 = IsLineCoveredByOlines(c1, eleLines);
     const bool b2 = IsLineCoveredByOlines(c2, eleLines);
     if (b1 && b2) {
-        ShowMessageBox(kTwoElementUniformLoadText, MB_OK | MB_ICONWARNING);
+        CalcWarning(kTwoElementUniformLoadText);
         return none;
     }
     if (b1)

@@ -170,8 +170,9 @@ double AngleDifference(double a, double b);
 } // namespace FrameGeo
 
 TEleData GetEleDataOfLine(const TLine& line);
-// Joint number looked up in the element object of the current page (0 when none).
-TSupportData GetSupportData(const TLine& line);
+// Joint number looked up in the element object of the given page (0 when
+// none, or without a page).
+TSupportData GetSupportData(const TLine& line, const TOLinesSet* page = nullptr);
 void SetSupportData(TLine& line, const TSupportData& data);
 TUserDefPoint GetSupportJointPoint(const TLine& line);
 int GetSupportJointNumber(const TLine& supportLine, const TOLines& eleLines);

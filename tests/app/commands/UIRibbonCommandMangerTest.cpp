@@ -1,4 +1,7 @@
 #include "commands/UIRibbonCommandManger.h"
+#include "records/CalcWarnings.h"
+#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +136,34 @@ TEST(UIRibbonCommandManger, ClientRoutinesGoThroughTheServiceAndAreSilentWithout
     EXPECT_EQ(GetUIRibbonCommandManger(), nullptr);
     ExecuteRibbonCommand(41);
     EXPECT_EQ(runs, 1);
+}
+
+TEST(UIRibbonCommandManger, TheCommandShowsWhatItsCalculationsReport)
+{
+    TUIRibbonCommandManger m;
+    bool after = false;
+    m.RegisterCommandExecute(7, [&](quint32) {
+        CalcWarning(QStringLiteral("w1"));
+        CalcWarning(QStringLiteral("w1"));
+        throw TarvolaError(QStringLiteral("失败"));
+    });
+    m.RegisterCommandExecute(8, [&](quint32) {
+        CalcWarning(QStringLiteral("w2"));
+        after = true;
+    });
+    m.RegisterCommandCollectionItem(9, QStringLiteral("item"), 1,
+                                    [](quint32, const QString&, int, const QString&) {
+                                        throw TarvolaError(QStringLiteral("集合失败"));
+                                    },
+                                    QString(), QString());
+    MessageRecorder rec;
+    EXPECT_NO_THROW(m.OnCommandExecute(7)); // nothing escapes into the event loop
+    ASSERT_EQ(rec.entries().size(), 2);
+    EXPECT_EQ(rec.entries()[0].text, "w1");
+    EXPECT_EQ(rec.entries()[1].text, "失败");
+    m.OnCommandExecute(8);
+    EXPECT_TRUE(after);
+    EXPECT_EQ(rec.lastText(), "w2");
+    EXPECT_NO_THROW(m.OnCommandCollectionSelect(9, 0));
+    EXPECT_EQ(rec.lastText(), "集合失败");
 }

@@ -195,9 +195,11 @@ TEST(CornerConstruct, CornerOffsetsAndParallels)
     const TLine p = GetParallelLineOfGivenLeftDis(L(0, 0, 0, 10), L(10, 0, 10, 10), 4);
     ExpectLine(p, 4, 10, 4, 0);
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
-    const TLine none = GetParallelLineOfGivenLeftDis(L(0, 0, 0, 10), L(0, 20, 0, 25), 4);
-    EXPECT_EQ(none.ControlValue, 0);
-    EXPECT_EQ(GetLineLength(none), 0);
-    EXPECT_EQ(MessageRecorder::current()->lastText(),
-              QStringLiteral("GetParallelLineOfGivenLeftDis(...)计算有问题，操作失败！"));
+    try {
+        GetParallelLineOfGivenLeftDis(L(0, 0, 0, 10), L(0, 20, 0, 25), 4);
+        ADD_FAILURE() << "no error";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("GetParallelLineOfGivenLeftDis(...)计算有问题，操作失败！"));
+    }
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
 }

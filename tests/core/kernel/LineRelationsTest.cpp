@@ -18,15 +18,19 @@ TEST(LineRelations, AnglesAtAVertexAndInATriangle)
     EXPECT_THROW(GetTriangleAngleBySides(1, 1, 5), TarvolaError);
 }
 
-TEST(LineRelations, TriangleAngleWarnsOnAZeroSide)
+TEST(LineRelations, TriangleAngleFailsOnAZeroSide)
 {
     MessageRecorder* rec = MessageRecorder::current();
     rec->clear();
-    EXPECT_DOUBLE_EQ(GetAngleOfTriangleFromThreePoint({0, 0}, {0, 0}, {1, 1}), 0);
-    ASSERT_EQ(rec->entries().size(), 1);
-    EXPECT_EQ(rec->lastText(), "计算有误(GetAngleOfTriangleFromThreePoint)，操作失败!");
-    EXPECT_EQ(rec->entries().last().flags, MB_OKCANCEL | MB_ICONWARNING);
-    rec->clear();
+    for (TUserDefPoint c : {TUserDefPoint{0, 0}, TUserDefPoint{1e-7, 0}})
+        try {
+            GetAngleOfTriangleFromThreePoint({0, 0}, c, {1, 1});
+            ADD_FAILURE() << "no error";
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), "计算有误(GetAngleOfTriangleFromThreePoint)，操作失败!");
+        }
+    EXPECT_THROW(GetAngleOfTriangleFromThreePoint({0, 0}, {1, 1}, {0, 0}), TarvolaError);
+    EXPECT_TRUE(rec->entries().isEmpty()); // the caller shows it
     EXPECT_DOUBLE_EQ(GetAngleOfTriangleFromThreePoint({0, 0}, {1, 1}, {1, 1}), 0);
     EXPECT_TRUE(rec->entries().isEmpty());
     EXPECT_NEAR(GetAngleOfTriangleFromThreePoint({0, 0}, {1, 0}, {0, 2}), kPi / 2, 1e-12);

@@ -4,6 +4,7 @@
 #include "kernel/LineTests.h"
 #include "records/DrawContext.h"
 #include "records/TarvolaError.h"
+#include "records/CalcWarnings.h"
 
 namespace {
 
@@ -59,10 +60,17 @@ TEST(LineTests, SideOfStraightLinesAndArcs)
 TEST(LineTests, FullCircleHasNoSide)
 {
     MessageRecorder::current()->clear();
+    TCalcWarnings warnings;
     EXPECT_FALSE(isPointStandOnLine({0, 0}, Arc({5, 0}, {5, 0}, {0, 0}, 5)));
+    EXPECT_EQ(warnings.Texts(), QStringList{"isPointStandOnLine有误，程序设计存在问题！"});
+    // The caller shows the warning, once however often it was given.
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    EXPECT_FALSE(isPointStandOnLine({1, 0}, Arc({5, 0}, {5, 0}, {0, 0}, 5)));
+    warnings.Show();
     ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
     EXPECT_EQ(MessageRecorder::current()->lastText(), "isPointStandOnLine有误，程序设计存在问题！");
     EXPECT_EQ(MessageRecorder::current()->entries().last().caption, kAppCaption);
+    EXPECT_TRUE(warnings.IsEmpty());
 }
 
 TEST(LineTests, DistanceOfAPointToALine)

@@ -3,6 +3,7 @@
 #include "objects/GeoPoints.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "records/CalcWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +62,10 @@ TEST(GeoEquality, CoveredAndRepeatedLines)
 
 TEST(GeoEquality, OverlappingCoveringLinesWarnAndAnswerNo)
 {
-    MessageRecorder::current()->clear();
+    TCalcWarnings warnings;
     const TOLines doubled = Obj({Seg(0, 0, 10, 0), Seg(0, 0, 10, 0)});
     EXPECT_FALSE(IsLineCoveredByOlines(Seg(2, 0, 5, 0), doubled));
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：有重合的单元线段，计算有误"));
+    EXPECT_EQ(warnings.Texts(), QStringList{QStringLiteral("警告：有重合的单元线段，计算有误")});
     EXPECT_TRUE(GetOlinesLineCoveringLine(Seg(2, 0, 5, 0), doubled).isEmpty());
 
     const TOLines single = Obj({Seg(0, 0, 10, 0), Seg(0, 1, 10, 1)});

@@ -156,9 +156,14 @@ TEST(GeoPrimitives, ArcsThroughThreePointsAndTangentCrossings)
     ExpectPoint(GetMidOrTangentCrossPoint(Arc(1, 0, 0, 1, 0, 0, 1)), 1, 1);
     ExpectPoint(GetMidOrTangentCrossPoint(Seg(0, 0, 2, 0)), 1, 0);
 
-    MessageRecorder::current()->clear();
-    ExpectPoint(GetArcTangentsCrossPoint({1, 0}, {-1, 0}, {0, 0}, 1), 0, 0);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("计算有问题，请与开发人员联系"));
+    // A half circle's end tangents are parallel: no crossing.
+    try {
+        GetArcTangentsCrossPoint({1, 0}, {-1, 0}, {0, 0}, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("计算有问题，请与开发人员联系"));
+    }
+    EXPECT_THROW(GetMidOrTangentCrossPoint(Arc(1, 0, -1, 0, 0, 0, 1)), TarvolaError);
 }
 
 TEST(GeoPrimitives, CommonEndPointOrder)

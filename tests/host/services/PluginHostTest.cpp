@@ -5,6 +5,8 @@
 #include "services/Serviceinitialize.h"
 #include "services/SystemOptionP.h"
 #include "services/TarvolaObjectTypeListP.h"
+#include "records/CalcWarnings.h"
+#include "records/MessageBox.h"
 
 #include <QImage>
 #include <QPainter>
@@ -55,9 +57,11 @@ protected:
         ASSERT_TRUE(QFile::copy(TEST_Lazy_PLUGIN, AppFile("Lazy/Already.plu")));
         WriteFile(AppFile("SystemConfig.xml"), kSystemConfig);
         InitializeHostServices();
+        TCalcWarnings warnings;
         m_loading = GetPluginsManagerServices().Notifies().Subscribe(
             TQNotifyManager::NID_LOADING, [this](int, const QVariantMap& p) { m_files << p.value("File").toString(); });
         StartPluginHost();
+        m_warnings = warnings.Texts();
     }
     void TearDown() override
     {
@@ -75,6 +79,7 @@ protected:
 
     int m_loading = 0;
     QStringList m_files;
+    QStringList m_warnings; // what the start gave its caller to show
 };
 
 TEST_F(PluginHost, StartLoadsThePluginsFolderAndReportsTheBrokenModule)
@@ -83,8 +88,9 @@ TEST_F(PluginHost, StartLoadsThePluginsFolderAndReportsTheBrokenModule)
     ASSERT_TRUE(echo);
     EXPECT_EQ(echo->Echo("a"), "echo:a");
     EXPECT_EQ(m_files, QStringList({"", "broken.so", "libecho.so"}));
-    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
-    EXPECT_TRUE(MessageRecorder::current()->lastText().contains("broken.so"));
+    ASSERT_EQ(m_warnings.size(), 1);
+    EXPECT_TRUE(m_warnings[0].contains("broken.so"));
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
     EXPECT_EQ(LoadedModules().size(), 1) << "nothing listed is loaded before it is asked for";
 
     echo.reset();

@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 #include "services/QPluginsEx.h"
 #include "services/SystemOptionP.h"
+#include "records/CalcWarnings.h"
 
 #include <QStringEncoder>
 
@@ -77,10 +78,11 @@ TEST_F(OptionFiles, MalformedFileIsReportedReadAsEmptyAndKeptAsBackup)
     const QByteArray broken = "<LocalOption><Midas Version=\"7.0\"></LocalOption";
     WriteFile(UserFile("LocalConfig.xml"), broken);
     {
+        TCalcWarnings warnings;
         TLocalOption local;
-        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
-        EXPECT_TRUE(MessageRecorder::current()->lastText().contains("LocalConfig.xml"));
-        EXPECT_TRUE(MessageRecorder::current()->lastText().contains("将使用默认设置"));
+        ASSERT_EQ(warnings.Texts().size(), 1);
+        EXPECT_TRUE(warnings.Texts()[0].contains("LocalConfig.xml"));
+        EXPECT_TRUE(warnings.Texts()[0].contains("将使用默认设置"));
         EXPECT_EQ(local.GetMidasVer(), "8.2.1");
     }
     EXPECT_EQ(ReadFile(UserFile("LocalConfig.xml.bak")), broken);
@@ -93,10 +95,11 @@ TEST_F(OptionFiles, UnwritableFolderIsReportedAndSaveFails)
     SetUserConfigPath(UserFile("blocked"));
     TLocalOption local;
     local.SetMidasVer("1");
+    TCalcWarnings warnings;
     EXPECT_FALSE(local.Save());
-    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith("配置文件"))
-        << MessageRecorder::current()->lastText().toStdString();
-    EXPECT_TRUE(MessageRecorder::current()->lastText().contains("保存失败"));
+    ASSERT_EQ(warnings.Texts().size(), 1);
+    EXPECT_TRUE(warnings.Texts()[0].startsWith("配置文件")) << warnings.Texts()[0].toStdString();
+    EXPECT_TRUE(warnings.Texts()[0].contains("保存失败"));
     SetUserConfigPath(m_user.path()); // the destructor's save then succeeds
 }
 

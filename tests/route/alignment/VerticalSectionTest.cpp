@@ -205,3 +205,17 @@ TEST(VerticalSection, ServicesAndHeightCalculator)
     EXPECT_EQ(ErrorOf([&] { z.GetZdmDesignHeightOfLenDis(300, true); }),
               QStringLiteral("桩号超出范围，纵断面高程计算失败"));
 }
+
+TEST(VerticalSection, UnsetTextHeightIs17PixelsOfTheGivenView)
+{
+    const TOLines points = GradePoints({{0, 100, 0}, {100, 101, 1000}, {200, 100, 0}});
+    TVerticalSection headless;
+    headless.SetTurningData(points);
+    EXPECT_EQ(headless.TextH(), 17);
+    // The grade line spans 20 x 1 drawing units (horizontal ratio 0.1): in a
+    // 200 x 100 pixel view a pixel is 0.1 units.
+    TVerticalSection shown;
+    shown.SetViewSize(200, 100);
+    shown.SetTurningData(points);
+    EXPECT_NEAR(shown.TextH(), 1.7, 1e-9);
+}

@@ -16,6 +16,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -135,11 +136,14 @@ TEST(StakeLine, ByIntervalInBothModes)
         EXPECT_EQ(Chainages(stakes), c.expected) << c.name;
     }
     for (double bad : {0.0, -20.0, double(NAN), 1e-12}) {
-        MessageRecorder rec;
         TOLines stakes{TLine(), Segment(0, 0, 1, 1)};
-        EXPECT_FALSE(CreateStakeLinesByInterval(route, true, stakes, 1200, 1300, bad));
+        try {
+            CreateStakeLinesByInterval(route, true, stakes, 1200, 1300, bad);
+            ADD_FAILURE() << "no error for " << bad;
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), kMsgStakeInterval);
+        }
         EXPECT_TRUE(stakes.isEmpty());
-        EXPECT_EQ(rec.lastText(), kMsgStakeInterval);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
+#include "records/CalcWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,9 @@ TEST(FrameModel, ElementAndSupportRecords)
     sd.d2 = -0.01;
     TLine s = Line({3, 0}, {3, -0.2}, kSupportKind);
     SetSupportData(s, sd);
-    TOLinesSet page{TOLines(), ele};
-    TDrawContext ctx;
-    ctx.PageLines = &page;
-    DrawContextScope scope(ctx);
-    const TSupportData back = GetSupportData(s);
+    const TOLinesSet page{TOLines(), ele};
+    EXPECT_EQ(GetSupportData(s).jdh, 0); // no page, no joint
+    const TSupportData back = GetSupportData(s, &page);
     EXPECT_EQ(back.supportType, 2);
     EXPECT_EQ(back.e2, 500);
     EXPECT_EQ(back.d2, -0.01);
@@ -95,12 +94,12 @@ TEST(FrameModel, JointAndLinkTables)
     SetLineValue(l1, QStringLiteral("Jdh2="), 11);
     TLine bad = l1;
     SetLineValue(bad, QStringLiteral("Jdh2="), 0);
-    MessageRecorder rec;
+    TCalcWarnings warnings;
     const auto rows = GetSameDisplacementDofNumbers(Obj({l1, bad, l1}));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], (TSameDisplacementRow{0, 11, 5}));
-    ASSERT_EQ(rec.entries().size(), 1);
-    EXPECT_EQ(rec.entries()[0].caption, kAppCaption);
+    ASSERT_EQ(warnings.Texts().size(), 1);
+    EXPECT_TRUE(warnings.Texts()[0].startsWith(QStringLiteral("警告：提取同位移约束自由度编号出错")));
 
     // The band holds the longest element and every link.
     Tappf s;
