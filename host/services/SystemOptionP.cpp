@@ -3,6 +3,7 @@
 #include "HostPaths.h"
 #include "QPluginsEx.h"
 #include "records/CalcWarnings.h"
+#include "records/MessageBox.h"
 #include "records/NumberText.h"
 
 #include <QDir>

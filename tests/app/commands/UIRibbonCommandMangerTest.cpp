@@ -151,11 +151,10 @@ TEST(UIRibbonCommandManger, TheCommandShowsWhatItsCalculationsReport)
         CalcWarning(QStringLiteral("w2"));
         after = true;
     });
-    m.RegisterCommandCollectionItem(9, QStringLiteral("item"), 1,
-                                    [](quint32, const QString&, int, const QString&) {
-                                        throw TarvolaError(QStringLiteral("集合失败"));
-                                    },
-                                    QString(), QString());
+    m.RegisterCommandCollectionItem(
+        9, QStringLiteral("item"), 1,
+        [](quint32, const QString&, int, const QString&) { throw TarvolaError(QStringLiteral("集合失败")); }, QString(),
+        QString());
     MessageRecorder rec;
     EXPECT_NO_THROW(m.OnCommandExecute(7)); // nothing escapes into the event loop
     ASSERT_EQ(rec.entries().size(), 2);

@@ -163,8 +163,9 @@ TEST(TextHelpers, PenStylesAndColours)
     EXPECT_EQ(PenStyleValueToName(12), "psCircle1");
     EXPECT_EQ(PenStyleValueToName(99), "psSolid");
     for (int v = 0; v <= 12; ++v) {
-        if (v != 5)
+        if (v != 5) {
             EXPECT_EQ(PenStyleNameToValue(PenStyleValueToName(v)), v);
+        }
     }
     EXPECT_EQ(StrToColorValue("clRed"), 0x0000FF);
     EXPECT_EQ(ColorValueToStr(0x0000FF), "clRed");

@@ -139,7 +139,8 @@ TEST_F(PluginHost, RouterLeavesUnlistedLoadedAndFailingModulesAlone)
     EXPECT_FALSE(GetServiceByPath("/Services/Test/OtherLoader")) << "no loader of that name";
     EXPECT_FALSE(GetPluginsManagerServices().ById(QUuid::createUuid()));
     EXPECT_EQ(LoadedModules().size(), 1);
-    EXPECT_EQ(MessageRecorder::current()->entries().size(), 1) << "lazy loads report nothing themselves";
+    EXPECT_EQ(m_warnings.size(), 1) << "the start's one report of the broken module";
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty()) << "lazy loads report nothing themselves";
 }
 
 TEST_F(PluginHost, RouterWorksOnItsOwnCopyOfTheList)
