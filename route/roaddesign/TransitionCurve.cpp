@@ -242,17 +242,18 @@ double SolveRadiusByTangentLength(double T, double Ls, double alfa)
 
 double SolveTransitionLengthByShift(double p, double R)
 {
-    const Real r = R;
+    const Real r = std::fabs(Real(R));
     auto h = [&](Real x) { return Real(p) - (x * x / (24 * r) - x * x * x * x / (2688 * r * r * r)); };
-    Real x = 0;
-    for (int round = 1;; ++round) {
-        if (round > 4000)
-            Fail(kMsgCirclePlacement);
-        x += 2;
-        if (h(x) * h(x + 2) <= 0)
-            break;
-    }
-    return double(Bisect(h, x, x + 2, 1e-7L, 1e-5L));
+    // The shift grows with the length from 0 up to √56·R, where the
+    // two-term formula turns back: on that branch the typed shift has one
+    // length (a root past the turn is no transition), found to the last digit.
+    const Real top = std::sqrt(Real(56)) * r;
+    if (!(p >= 0) || !(r > 0) || !std::isfinite(double(top)))
+        Fail(kMsgCirclePlacement);
+    auto g = [&](Real x) { return -h(x); };
+    if (g(top) < 0)
+        Fail(kMsgCirclePlacement);
+    return double(SolveIncreasing(g, 0, top));
 }
 
 double SolveRadiusByExternalDistance(double Ls, double E, double beta, double R0)
