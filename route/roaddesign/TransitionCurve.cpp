@@ -2,7 +2,7 @@
 
 #include "kernel/LineMeasure.h"
 #include "kernel/LineRelations.h"
-#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
 
@@ -52,7 +52,7 @@ Real Shift(Real Ls, Real R)
 
 Real TangentOffset(Real Ls, Real R) { return Ls / 2 - Ls * Ls * Ls / (240 * R * R); }
 
-void Warn(const QString& text) { ShowMessageBox(text, MB_OK | MB_ICONWARNING); }
+[[noreturn]] void Fail(const QString& text) { throw TarvolaError(text); }
 
 // Bisection on [lo, hi] holding a sign change of f: ends at a point whose
 // residual is within ftol, or when the bracket is narrower than wtol. A
@@ -112,6 +112,65 @@ Real RPlusPBySeries(Real A, Real R)
 }
 } // namespace
 
+namespace {
+// Shift p and tangent offset q of the complete transition the builders lay:
+// the clothoid A² = R·Ls evaluated by the same series at Ls, τ = Ls/(2R).
+// R(1 − cos τ) is taken as 2R·sin²(τ/2), which keeps its digits for large R.
+void BuiltShiftAndOffset(Real Ls, Real R, Real& p, Real& q)
+{
+    R = std::fabs(R);
+    if (Ls == 0) {
+        p = q = 0;
+        return;
+    }
+    const Real A = std::sqrt(Ls * R), tau = Ls / (2 * R), h = std::sin(tau / 2);
+    p = SeriesY(Ls, A, 6) - 2 * R * h * h;
+    q = SeriesX(Ls, A, 7) - R * std::sin(tau);
+}
+
+// The root of f, which grows over [lo, hi] with f(lo) <= 0 <= f(hi), to the
+// last digit: bisection until the bracket cannot shrink any more. Returns
+// the end with the smaller residual.
+template <typename F>
+Real SolveIncreasing(F f, Real lo, Real hi)
+{
+    Real flo = f(lo), fhi = f(hi);
+    for (int round = 0; round < 200; ++round) {
+        const Real mid = lo + (hi - lo) / 2;
+        if (!(mid > lo && mid < hi))
+            break;
+        const Real fmid = f(mid);
+        if (fmid == 0)
+            return mid;
+        if (fmid < 0) {
+            lo = mid;
+            flo = fmid;
+        } else {
+            hi = mid;
+            fhi = fmid;
+        }
+    }
+    return std::fabs(flo) <= std::fabs(fhi) ? lo : hi;
+}
+
+// How closely a solved radius must give back the typed length (m).
+constexpr Real kReproduceTolerance = 1e-7L;
+} // namespace
+
+double GetTransitionShiftOfClothoid(double Ls, double R)
+{
+    Real p, q;
+    BuiltShiftAndOffset(Ls, R, p, q);
+    return double(p);
+}
+
+double GetTransitionTangentOffsetOfClothoid(double Ls, double R)
+{
+    Real p, q;
+    BuiltShiftAndOffset(Ls, R, p, q);
+    return double(q);
+}
+
 double GetTransitionQBySeries(double A, double R) { return double(QBySeries(A, R)); }
 
 double GetTransitionRPlusPBySeries(double A, double R) { return double(RPlusPBySeries(A, R)); }
@@ -125,11 +184,8 @@ double GetTangentLengthOfPlaneCurve(const TLine& line1, const TLine& line2, doub
     const Real r = std::fabs(Real(R));
     const Real p = Shift(Ls, r), q = TangentOffset(Ls, r);
     const Real h = Real(GetMinAngleOfTwoLines(line1, line2)) / 2;
-    if (h < 1e-5L) {
-        ShowMessageBox(QStringLiteral(" 两线段夹角度为0，请与") + kSupportAddress + QStringLiteral("联系！"),
-                       MB_OKCANCEL | MB_ICONWARNING);
-        return 0;
-    }
+    if (h < 1e-5L)
+        Fail(QStringLiteral(" 两线段夹角度为0，请与") + kSupportAddress + QStringLiteral("联系！"));
     return double((r + p) / std::tan(h) + q);
 }
 
@@ -148,15 +204,11 @@ double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2)
         return D - std::sqrt(dx * dx + dy * dy);
     };
     // Circles that touch or cross have no clothoid between them.
-    if (!(g > 0) || !std::isfinite(double(A))) {
-        Warn(kMsgCirclePlacement);
-        return 0;
-    }
+    if (!(g > 0) || !std::isfinite(double(A)))
+        Fail(kMsgCirclePlacement);
     for (int round = 1;; ++round) {
-        if (round > 10000) {
-            Warn(kMsgCirclePlacement);
-            return 0;
-        }
+        if (round > 10000)
+            Fail(kMsgCirclePlacement);
         A += 0.01L;
         if (f(A) * f(A + 1) <= 0)
             break;
@@ -164,25 +216,28 @@ double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2)
     return double(Bisect(f, A, A + 1, 1e-7L, 1e-5L));
 }
 
+// Over the radii that leave an arc (R >= Ls/α, the two transitions turning
+// no more than the deflection) the tangent length and the external distance
+// of the symmetric curve both grow with R: the shift changes far less than
+// the circle does. So each typed value has one radius, bracketed by the
+// smallest such radius and the largest one searched, and bisection finds it.
 double SolveRadiusByTangentLength(double T, double Ls, double alfa)
 {
-    const Real t = std::tan(Real(alfa) / 2);
-    auto g = [&](Real R) { return Real(T) - ((R + Shift(Ls, R)) * t + TangentOffset(Ls, R)); };
-    Real R = 2;
-    Real gR = g(R);
-    for (;; R += 1) {
-        // The scan has an upper bound: a tangent length that no radius of
-        // the range gives ends here instead of scanning for ever.
-        const Real gNext = g(R + 1);
-        if (R + 1 > kMaxScanRadius || !std::isfinite(double(gR))) {
-            Warn(kMsgTangentLengthUnreachable);
-            return 0;
-        }
-        if (gR * gNext <= 0)
-            break;
-        gR = gNext;
-    }
-    return double(Bisect(g, R, R + 1, 1e-7L, 1e-7L));
+    const Real a = std::fabs(Real(alfa)), t = std::tan(a / 2);
+    if (!std::isfinite(T) || !std::isfinite(Ls) || Ls < 0 || !(a > 0) || !(a < Real(M_PI)))
+        Fail(kMsgTangentLengthUnreachable);
+    auto g = [&](Real R) {
+        Real p, q;
+        BuiltShiftAndOffset(Ls, R, p, q);
+        return (R + p) * t + q - Real(T);
+    };
+    const Real lo = std::max<Real>(2, Real(Ls) / a), hi = kMaxScanRadius;
+    if (!(lo < hi) || g(lo) > kReproduceTolerance || g(hi) < -kReproduceTolerance)
+        Fail(kMsgTangentLengthUnreachable);
+    const Real R = SolveIncreasing(g, lo, hi);
+    if (!(std::fabs(g(R)) <= kReproduceTolerance))
+        Fail(kMsgTangentLengthUnreachable);
+    return double(R);
 }
 
 double SolveTransitionLengthByShift(double p, double R)
@@ -191,10 +246,8 @@ double SolveTransitionLengthByShift(double p, double R)
     auto h = [&](Real x) { return Real(p) - (x * x / (24 * r) - x * x * x * x / (2688 * r * r * r)); };
     Real x = 0;
     for (int round = 1;; ++round) {
-        if (round > 4000) {
-            Warn(kMsgCirclePlacement);
-            return 0;
-        }
+        if (round > 4000)
+            Fail(kMsgCirclePlacement);
         x += 2;
         if (h(x) * h(x + 2) <= 0)
             break;
@@ -204,26 +257,27 @@ double SolveTransitionLengthByShift(double p, double R)
 
 double SolveRadiusByExternalDistance(double Ls, double E, double beta, double R0)
 {
-    const Real s = std::sin(Real(beta) / 2);
-    auto e = [&](Real R) { return (R + Shift(Ls, R)) / s - R - Real(E); };
-    Real R = std::fabs(Real(R0));
-    if (!std::isfinite(double(R)) || !std::isfinite(double(e(R)))) {
-        Warn(kMsgExternalDistanceUnreachable);
-        return 0;
-    }
-    Real eR = e(R - 0.2L);
-    for (;;) {
-        R -= 0.2L;
-        // The scan stops before the radius reaches 0: an external distance
-        // that no smaller radius gives is reported, not scanned for ever.
-        if (R - 0.2L <= 0) {
-            Warn(kMsgExternalDistanceUnreachable);
-            return 0;
-        }
-        const Real eNext = e(R - 0.2L);
-        if (eR * eNext <= 0)
-            break;
-        eR = eNext;
-    }
-    return double(Bisect(e, R - 0.2L, R, 1e-7L, 1e-5L));
+    // The plain circle with the same E is the largest radius: the shift of a
+    // transition only adds to E. The search starts at R0 itself, so a root
+    // just below it (a short transition) is found too.
+    const Real s = std::sin(Real(beta) / 2), a = Real(M_PI) - std::fabs(Real(beta));
+    const Real hi = std::fabs(Real(R0));
+    if (!std::isfinite(double(hi)) || !std::isfinite(E) || !std::isfinite(Ls) || Ls < 0 || !(s > 0) || !(s < 1) ||
+        !(a > 0))
+        Fail(kMsgExternalDistanceUnreachable);
+    auto e = [&](Real R) {
+        Real p, q;
+        BuiltShiftAndOffset(Ls, R, p, q);
+        return (R + p) / s - R - Real(E);
+    };
+    const Real eHi = e(hi);
+    if (std::fabs(eHi) <= kReproduceTolerance)
+        return double(hi);
+    const Real lo = Ls > 0 ? Real(Ls) / a : hi * 1e-9L;
+    if (!(lo < hi) || !(eHi > 0) || e(lo) > kReproduceTolerance)
+        Fail(kMsgExternalDistanceUnreachable);
+    const Real R = SolveIncreasing(e, lo, hi);
+    if (!(std::fabs(e(R)) <= kReproduceTolerance))
+        Fail(kMsgExternalDistanceUnreachable);
+    return double(R);
 }
