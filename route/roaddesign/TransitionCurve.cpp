@@ -123,34 +123,82 @@ void BuiltShiftAndOffset(Real Ls, Real R, Real& p, Real& q)
         p = q = 0;
         return;
     }
-    const Real A = std::sqrt(Ls * R), tau = Ls / (2 * R), h = std::sin(tau / 2);
-    p = SeriesY(Ls, A, 6) - 2 * R * h * h;
-    q = SeriesX(Ls, A, 7) - R * std::sin(tau);
+    // The series of GetClothoidXBySeries (7 terms) and GetClothoidYBySeries
+    // (6 terms) at l = Ls written in τ: term n of x is
+    // (−1)ⁿ·Ls·τ²ⁿ/((4n+1)(2n)!), of y (−1)ⁿ·Ls·τ²ⁿ⁺¹/((4n+3)(2n+1)!).
+    const Real tau = Ls / (2 * R), h = std::sin(tau / 2);
+    Real x = 0, y = 0, pw = 1, fact = 1; // pw = τ^k, fact = k!
+    for (int k = 0; k <= 12; ++k) {
+        if (k > 0) {
+            pw *= tau;
+            fact *= k;
+        }
+        const Real sign = (k / 2) % 2 == 0 ? 1 : -1;
+        if (k % 2 == 0)
+            x += sign * pw / ((2 * k + 1) * fact);
+        else if (k <= 11)
+            y += sign * pw / ((2 * k + 1) * fact);
+    }
+    p = Ls * y - 2 * R * h * h;
+    q = Ls * x - R * std::sin(tau);
 }
 
-// The root of f, which grows over [lo, hi] with f(lo) <= 0 <= f(hi), to the
-// last digit: bisection until the bracket cannot shrink any more. Returns
-// the end with the smaller residual.
+// The root of f, which grows over [lo, hi] with f(lo) <= 0 <= f(hi), to
+// about 1e-12 of the residual's unit: false position with the Illinois
+// halving (superlinear), every step kept inside the bracket, and plain
+// bisection when a step would not shrink it. Returns the point with the
+// smallest residual seen.
 template <typename F>
 Real SolveIncreasing(F f, Real lo, Real hi)
 {
     Real flo = f(lo), fhi = f(hi);
-    for (int round = 0; round < 200; ++round) {
-        const Real mid = lo + (hi - lo) / 2;
-        if (!(mid > lo && mid < hi))
+    Real best = std::fabs(flo) <= std::fabs(fhi) ? lo : hi, fbest = std::min(std::fabs(flo), std::fabs(fhi));
+    int side = 0;
+    for (int round = 0; round < 400 && fbest > 1e-12L; ++round) {
+        Real x = fhi != flo ? lo - flo * (hi - lo) / (fhi - flo) : lo + (hi - lo) / 2;
+        const Real width = hi - lo;
+        if (!(x > lo && x < hi))
+            x = lo + width / 2;
+        if (!(x > lo && x < hi))
             break;
-        const Real fmid = f(mid);
-        if (fmid == 0)
-            return mid;
-        if (fmid < 0) {
-            lo = mid;
-            flo = fmid;
+        const Real fx = f(x);
+        if (std::fabs(fx) < fbest) {
+            best = x;
+            fbest = std::fabs(fx);
+        }
+        if (fx < 0) {
+            lo = x;
+            flo = fx;
+            if (side == -1)
+                fhi /= 2;
+            side = -1;
         } else {
-            hi = mid;
-            fhi = fmid;
+            hi = x;
+            fhi = fx;
+            if (side == 1)
+                flo /= 2;
+            side = 1;
+        }
+        // A step that leaves most of the bracket standing is followed by a
+        // halving, so the bracket always shrinks geometrically.
+        if (hi - lo > width / 2) {
+            const Real mid = lo + (hi - lo) / 2;
+            const Real fm = f(mid);
+            if (std::fabs(fm) < fbest) {
+                best = mid;
+                fbest = std::fabs(fm);
+            }
+            if (fm < 0) {
+                lo = mid;
+                flo = fm;
+            } else {
+                hi = mid;
+                fhi = fm;
+            }
+            side = 0;
         }
     }
-    return std::fabs(flo) <= std::fabs(fhi) ? lo : hi;
+    return best;
 }
 
 // How closely a solved radius must give back the typed length (m).
@@ -242,17 +290,18 @@ double SolveRadiusByTangentLength(double T, double Ls, double alfa)
 
 double SolveTransitionLengthByShift(double p, double R)
 {
-    const Real r = R;
+    const Real r = std::fabs(Real(R));
     auto h = [&](Real x) { return Real(p) - (x * x / (24 * r) - x * x * x * x / (2688 * r * r * r)); };
-    Real x = 0;
-    for (int round = 1;; ++round) {
-        if (round > 4000)
-            Fail(kMsgCirclePlacement);
-        x += 2;
-        if (h(x) * h(x + 2) <= 0)
-            break;
-    }
-    return double(Bisect(h, x, x + 2, 1e-7L, 1e-5L));
+    // The shift grows with the length from 0 up to √56·R, where the
+    // two-term formula turns back: on that branch the typed shift has one
+    // length (a root past the turn is no transition), found to the last digit.
+    const Real top = std::sqrt(Real(56)) * r;
+    if (!(p >= 0) || !(r > 0) || !std::isfinite(double(top)))
+        Fail(kMsgCirclePlacement);
+    auto g = [&](Real x) { return -h(x); };
+    if (g(top) < 0)
+        Fail(kMsgCirclePlacement);
+    return double(SolveIncreasing(g, 0, top));
 }
 
 double SolveRadiusByExternalDistance(double Ls, double E, double beta, double R0)

@@ -64,7 +64,8 @@ TEST(TransitionSolvers, FindTheKnownCurve)
     ExactShiftAndOffset(100, 400, p, q);
     const double T = double((400 + p) * std::tan(M_PIl / 6) + q);
     EXPECT_NEAR(SolveRadiusByTangentLength(T, 100, M_PI / 3), 400, 1e-7);
-    EXPECT_NEAR(SolveTransitionLengthByShift(1.0410854, 400), 100, 1e-9);
+    // The shift of Ls 100 rounded to 7 decimals: 100 to within 1e-6.
+    EXPECT_NEAR(SolveTransitionLengthByShift(1.0410854, 400), 100, 1e-6);
 
     // External distance E of the curve R 400, Ls 100, interior angle 120°,
     // searched below the plain circle of the same E.
@@ -96,6 +97,19 @@ TEST(TransitionSolvers, ShiftAndOffsetOfTheBuiltClothoid)
     }
     EXPECT_EQ(GetTransitionShiftOfClothoid(0, 400), 0);
     EXPECT_EQ(GetTransitionTangentOffsetOfClothoid(0, 400), 0);
+}
+
+// The transition length for a shift, against the exact inversion of the
+// two-term shift Ls² = 56R²(1 − √(1 − 6p/(7R))): also a shift below that of
+// a 2 m transition, which a scan starting at 2 m misses (it found a root
+// past the formula's turn, 4233 m for 0.1 mm on R 400).
+TEST(TransitionSolvers, TransitionLengthForSmallAndLargeShifts)
+{
+    for (auto [p, R] : {std::pair{1e-4, 400.0}, {0.01, 400.0}, {1.0410854, 400.0}, {300.0, 400.0}, {0.0, 400.0}}) {
+        const long double exact = std::sqrt(56 * R * R * (1 - std::sqrt(1 - 6 * (long double)(p) / (7 * R))));
+        EXPECT_NEAR(SolveTransitionLengthByShift(p, R), double(exact), 1e-9) << p;
+    }
+    EXPECT_EQ(ThrownMessage([] { SolveTransitionLengthByShift(-1, 400); }), kMsgCirclePlacement);
 }
 
 // A typed external distance just below the plain circle's radius (a short
