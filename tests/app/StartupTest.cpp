@@ -342,6 +342,7 @@ TEST_F(StartupTest, GeometryEditorAndKernelSeeTheWindowsProjectManager)
     const TUserDefPoint q = run.MainForm->GetUserPoint({120, 80});
     EXPECT_NEAR(p.X, q.X, 1e-9);
     EXPECT_NEAR(p.Y, q.Y, 1e-9);
+}
 
 namespace {
 // A circle through its ribbon command and two clicks on the page.
