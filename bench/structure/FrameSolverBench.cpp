@@ -3,9 +3,11 @@
 // 10,000 and 100,000 freedoms, beside Eigen's sparse LDLT (AMD ordering) of
 // the same bounded stiffness matrix and load vector.
 //
-// Counters: "freedoms"; "relDiff", the largest difference between the two
-// solutions over the largest displacement; "residual", the largest
-// unbalanced force of the frame's solution over the largest load.
+// Counters: "freedoms"; "factor", the entries of the factor; "relDiff", the
+// largest difference between the two solutions over the largest
+// displacement, and "relDiffRefined" the same with Eigen's answer refined by
+// residuals in long double; "residual", the largest unbalanced force of the
+// frame's solution over the largest load.
 #include "frame/Appf.h"
 #include "records/PropertyText.h"
 
@@ -157,13 +159,31 @@ void BM_EigenSparseLDLT(benchmark::State& state)
     // Agreement with the frame's solution.
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper> ldlt(K);
     const Eigen::VectorXd x = ldlt.solve(b);
+    // Eigen's answer refined by residuals summed in long double (penalty rows
+    // included), to tell rounding from a wrong answer.
+    Eigen::VectorXd xr = x;
+    for (int step = 0; step < 3; ++step) {
+        std::vector<long double> r(b.data(), b.data() + n);
+        for (int c = 0; c < n; ++c)
+            for (Eigen::SparseMatrix<double>::InnerIterator it(K, c); it; ++it) {
+                const int i = int(it.row());
+                r[i] -= (long double)it.value() * xr[c];
+                if (i != c)
+                    r[c] -= (long double)it.value() * xr[i];
+            }
+        Eigen::VectorXd d(n);
+        for (int i = 0; i < n; ++i)
+            d[i] = double(r[i]);
+        xr += ldlt.solve(d);
+    }
     state.counters["factor"] = double(ldlt.matrixL().nestedExpression().nonZeros());
     f.s.ak = f.K;
     f.s.p = f.p;
     f.s.solve();
-    double diff = 0, size = 0;
+    double diff = 0, diffRefined = 0, size = 0;
     for (int r = 1; r <= n; ++r) {
         diff = std::max(diff, std::abs(x[r - 1] - f.s.p[r]));
+        diffRefined = std::max(diffRefined, std::abs(xr[r - 1] - f.s.p[r]));
         size = std::max(size, std::abs(x[r - 1]));
     }
     // Unbalanced forces K u - p over the free freedoms.
@@ -184,6 +204,7 @@ void BM_EigenSparseLDLT(benchmark::State& state)
     state.counters["freedoms"] = n;
     state.counters["maxDisp"] = size;
     state.counters["relDiff"] = size > 0 ? diff / size : diff;
+    state.counters["relDiffRefined"] = size > 0 ? diffRefined / size : diffRefined;
     state.counters["residual"] = load > 0 ? worst / load : worst;
 }
 BENCHMARK(BM_EigenSparseLDLT)->Apply(Frames)->Unit(benchmark::kMillisecond);

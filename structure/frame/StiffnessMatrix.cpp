@@ -30,7 +30,8 @@ struct TStiffnessMatrix::Factor
     // Kept from one solution to the next, so that their memory is reused.
     SparseMatrix A; // the free part in its order, upper triangle by columns
     std::vector<int> next;
-    Eigen::VectorXd b, diag;
+    Eigen::VectorXd b, diag, x, d;
+    std::vector<long double> residual;
     Ldlt ldlt;
 };
 
@@ -242,6 +243,7 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
     Eigen::VectorXd& diag = F.diag;
     b.resize(count);
     diag.resize(count);
+    F.d.resize(count);
     for (int r = 1; r <= n; ++r) {
         const int pr = F.position[r];
         if (pr >= 0)
@@ -275,8 +277,38 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
     for (int i = 0; i < count; ++i)
         if (!std::isfinite(D[i]) || !(D[i] > pivotRatio * std::abs(diag[i])))
             return Result::Singular;
-    b = F.ldlt.solve(b);
-    const Eigen::VectorXd& x = b;
+    Eigen::VectorXd& x = F.x;
+    x = F.ldlt.solve(b);
+    // Tall frames sway far more than their members deform, which leaves the
+    // matrix ill-conditioned (rounding of order 1e-7 of the sway at 100,000
+    // freedoms). Residuals summed in extended precision correct for it: a
+    // step or two bring the displacements to the accuracy of their digits.
+    Eigen::VectorXd& d = F.d;
+    std::vector<long double>& r = F.residual;
+    for (int step = 0; step < 3; ++step) {
+        r.assign(b.data(), b.data() + count);
+        const int* outer = A.outerIndexPtr();
+        const int* inner = A.innerIndexPtr();
+        const double* values = A.valuePtr();
+        for (int j = 0; j < count; ++j) {
+            const long double xj = x[j];
+            long double rj = 0;
+            for (int k = outer[j]; k < outer[j + 1]; ++k) {
+                const int i = inner[k];
+                const long double a = values[k];
+                r[i] -= a * xj;
+                if (i != j)
+                    rj -= a * x[i];
+            }
+            r[j] += rj;
+        }
+        for (int i = 0; i < count; ++i)
+            d[i] = double(r[i]);
+        d = F.ldlt.solve(d);
+        x += d;
+        if (!(d.lpNorm<Eigen::Infinity>() > 1e-13 * x.lpNorm<Eigen::Infinity>()))
+            break;
+    }
     u.resize(n + 1);
     for (int f = 1; f <= n; ++f)
         u[f] = F.position[f] >= 0 ? x[F.position[f]] : value[f];
