@@ -68,10 +68,13 @@ bool IsRectInView(const TUserDefRect& box)
     if (c.CadMirrorMode || CanvasSettings().DrawAll)
         return true;
     const double s = ActiveScale();
+    // Two pixels around the view: a line just outside it still rounds onto
+    // the border pixels or reaches them with its pen.
+    const double m = 2 * std::fabs(s);
     const double right = c.X0 + c.Width * s, top = c.Y0 + c.Height * s;
     const double l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
     const double b = std::min(box.Bottom, box.Top), t = std::max(box.Bottom, box.Top);
-    return r >= c.X0 && l <= right && t >= c.Y0 && b <= top;
+    return r >= c.X0 - m && l <= right + m && t >= c.Y0 - m && b <= top + m;
 }
 
 bool IsLineInViewArea(const TLine& line) { return IsRectInView(TLineHelper::GetLimit(line)); }
