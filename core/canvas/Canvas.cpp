@@ -42,23 +42,26 @@ const QPen& MakePen(const TCanvasPen& Pen, QPen& pen)
     pen.setStyle(QtPenStyle(Pen.Style));
     return pen;
 }
-// Gives the painter the canvas pen. The painter keeps its pen when it already
-// is that pen: a line drawn after another of the same pen builds no pen.
+// Gives the painter the canvas pen. The painter keeps its pen when it
+// already is the pen last made for these canvas values (painters share the
+// pen's data then, which makes the comparison cheap): a line drawn after
+// another of the same pen builds no pen.
 void ApplyPen(QPainter* painter, const TCanvasPen& Pen)
 {
-    const QPen& cur = painter->pen();
-    const QColor colour = ColorFromTColor(Pen.Mode == pmBlack ? clBlack : Pen.Color);
-    const int width = Pen.Width < 1 ? 1 : Pen.Width;
-    const Qt::PenStyle style = QtPenStyle(Pen.Style);
-    if (cur.style() == style && cur.widthF() == width && cur.capStyle() == Qt::FlatCap &&
-        cur.joinStyle() == Qt::BevelJoin && !cur.isCosmetic() && cur.dashOffset() == 0 && cur.miterLimit() == 2 &&
-        cur.brush().style() == Qt::SolidPattern && cur.brush().color() == colour &&
-        cur.brush().transform().isIdentity())
+    thread_local QPen last;
+    thread_local TCanvasPen lastValues;
+    thread_local bool made = false;
+    const bool sameValues = made && lastValues.Color == Pen.Color && lastValues.Width == Pen.Width &&
+                            lastValues.Style == Pen.Style && (lastValues.Mode == pmBlack) == (Pen.Mode == pmBlack);
+    if (sameValues && painter->pen() == last)
         return;
-    QPen pen;
-    painter->setPen(MakePen(Pen, pen));
+    if (!sameValues) {
+        MakePen(Pen, last);
+        lastValues = Pen;
+        made = true;
+    }
+    painter->setPen(last);
 }
-
 } // namespace
 
 QPen TCanvas::qpen() const

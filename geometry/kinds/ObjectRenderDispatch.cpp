@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <unordered_map>
 
 namespace {
 QHash<QString, TObjectRenderer>& Renderers()
@@ -268,6 +269,27 @@ double Value(const TLine& l, const QString& key)
     return GetLineValue(l, key);
 }
 
+// Kinds whose drawing may read a line's ControlValue: the symbols and texts
+// of the line plotter and the symbols subsystems registered.
+bool ReadsControlValueOfKind(int kind)
+{
+    switch (kind) {
+    case 9:
+    case 10:
+    case 14:
+    case 32:
+    case 59:
+    case 68:
+    case 110:
+    case 700:
+    case 1902:
+    case 1903:
+    case 1907:
+    case 7998: return true;
+    default: return DrawContext().CadMirrorMode || HasPlotLineSymbol(kind);
+    }
+}
+
 // What one drawing pass resolves once: the registered renderers of the table
 // rows, and the kinds that plug-ins name or draw. Plug-ins and renderers may
 // come and go between passes, not during one.
@@ -347,6 +369,35 @@ public:
         return *it;
     }
 
+    // What the pass knows of a kind, looked up once per pass.
+    struct TKind
+    {
+        const TRowList* Rows = nullptr;
+        // A plug-in registered the kind, or a row of it has a renderer: the
+        // object is not only drawn line by line.
+        bool Special = false;
+        // Its lines' drawing may read ControlValue.
+        bool ReadsControlValue = false;
+    };
+    const TKind& Kind(int kind)
+    {
+        if (m_lastKind && m_lastCode == kind)
+            return *m_lastKind;
+        auto it = m_kinds.find(kind);
+        if (it == m_kinds.end()) {
+            TKind k;
+            k.Rows = &RowsOfKind(kind);
+            k.Special = Type(kind) != nullptr;
+            for (const quint8 r : *k.Rows)
+                k.Special = k.Special || m_rows[r] != nullptr;
+            k.ReadsControlValue = ReadsControlValueOfKind(kind);
+            it = m_kinds.emplace(kind, k).first;
+        }
+        m_lastCode = kind;
+        m_lastKind = &it->second;
+        return it->second;
+    }
+
     // Draws the object by the kind a plug-in registered; false when none draws it.
     bool DrawRegistered(TCanvas& canvas, const TOLines& o)
     {
@@ -377,6 +428,9 @@ private:
     QHash<int, std::shared_ptr<ITarvolaObjectType>> m_typeOf;
     QHash<int, TRowList> m_pluginRows;
     const TRowList m_none;
+    std::unordered_map<int, TKind> m_kinds;
+    int m_lastCode = 0;
+    const TKind* m_lastKind = nullptr;
 };
 
 void SetObjectPenStyle(TCanvas& canvas, const TLine& first, bool editMode)
@@ -396,11 +450,16 @@ struct TObjectPlan
     const TRowList* rows = nullptr; // rows of the object's kind name
 };
 
-TObjectPlan PlanOf(const TLine& first, TDispatchPass& pass)
+const TRowList& NoRows()
 {
     static const TRowList none;
+    return none;
+}
+
+TObjectPlan PlanOf(const TLine& first, TDispatchPass& pass)
+{
     TObjectPlan plan;
-    plan.rows = &none;
+    plan.rows = &NoRows();
     const double gp = Value(first, KeyGP());
     const double s = Value(first, KeyStructure());
     plan.compound = gp != 0 && s == 0;
@@ -408,7 +467,7 @@ TObjectPlan PlanOf(const TLine& first, TDispatchPass& pass)
     // A structure or compound mark names the object by itself; no row has
     // those names.
     if (RoundHalfEven(s) != 1 && RoundHalfEven(gp) < 1)
-        plan.rows = &pass.RowsOfKind(first.LineGroupUseType);
+        plan.rows = pass.Kind(first.LineGroupUseType).Rows;
     return plan;
 }
 
@@ -538,32 +597,11 @@ bool IsStoreInGroupOrder(const TLines& s)
     return true;
 }
 
-// Kinds whose drawing may read a line's ControlValue: the symbols and texts
-// of the line plotter and the symbols subsystems registered.
-bool ReadsControlValue(int kind)
-{
-    switch (kind) {
-    case 9:
-    case 10:
-    case 14:
-    case 32:
-    case 59:
-    case 68:
-    case 110:
-    case 700:
-    case 1902:
-    case 1903:
-    case 1907:
-    case 7998: return true;
-    default: return DrawContext().CadMirrorMode || HasPlotLineSymbol(kind);
-    }
-}
-
 // Draws one line of the store with its index as ControlValue, which some
 // kinds' symbols read; other lines are drawn as they are stored.
-void PlotStoreLine(TCanvas& canvas, const TLine& line, int index)
+void PlotStoreLine(TCanvas& canvas, const TLine& line, int index, bool readsControlValue)
 {
-    if (line.ControlValue == index || !ReadsControlValue(line.LineGroupUseType)) {
+    if (line.ControlValue == index || !readsControlValue) {
         PlotLine(canvas, line);
         return;
     }
@@ -623,10 +661,11 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                         elements += IsKeptLine(store.Lines[i]) ? 1 : 0;
                 if (plainHost) {
                     const TObjectPlan plan = PlanOf(lead, pass);
-                    bool special = plan.compound || (plan.structure && pass.Structure()) ||
-                                   pass.Type(lead.LineGroupUseType) != nullptr;
-                    for (const quint8 r : *plan.rows)
-                        special = special || pass.Row(r) != nullptr;
+                    // Structure and compound marks name the object by
+                    // themselves; otherwise its kind decides.
+                    const bool special = plan.compound || (plan.structure && pass.Structure()) ||
+                                         (plan.rows != &NoRows() && pass.Kind(lead.LineGroupUseType).Special) ||
+                                         (plan.rows == &NoRows() && pass.Type(lead.LineGroupUseType) != nullptr);
                     if (!special) {
                         // A plain object: its lines are drawn straight from the store.
                         if (lead.LineGroupUseType != 20) {
@@ -639,9 +678,11 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                         if (mirror && !lead.lsSelected)
                             return;
                         SetObjectPenStyle(canvas, lead, pass.EditMode());
-                        for (int i = head; i <= last; ++i)
-                            if (IsKeptLine(store.Lines[i]))
-                                PlotStoreLine(canvas, store.Lines[i], i);
+                        for (int i = head; i <= last; ++i) {
+                            const TLine& l = store.Lines[i];
+                            if (IsKeptLine(l))
+                                PlotStoreLine(canvas, l, i, pass.Kind(l.LineGroupUseType).ReadsControlValue);
+                        }
                         canvas.Pen = saved;
                         return;
                     }
