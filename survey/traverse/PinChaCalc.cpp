@@ -378,9 +378,9 @@ TPinChaResult AdjustClosedTraverse(const TPinChaInput& in)
     for (int i = 1; i <= n; ++i) {
         r.pinChaAlfa[i] = i == 1 ? 0 : v;
         r.temAlfaArray1[i] = r.temAlfaArray2[i] = r.changdeAlfaArray[i] = beta[i] + r.pinChaAlfa[i] * kSecondToRadian;
+        // Every row, the connection angle of row 1 included, is turned on the
+        // side the dialog's angle mode names.
         turned[i] = in.rightAngles ? r.temAlfaArray1[i] : -r.temAlfaArray1[i];
-        if (i == 1)
-            turned[i] = -std::fabs(r.temAlfaArray1[i]); // the connection angle is a left angle
         r.alfaArray[i] = turned[i];
     }
     TPass p = RunPass(r, knownSide, L, turned, n);

@@ -126,6 +126,49 @@ TEST(PinChaCalc, ClosedExampleCorrectsPolygonAnglesOnly)
     EXPECT_DOUBLE_EQ(AdjustClosedTraverse(in).pinChaAlfa[2], -0.89);
 }
 
+// A closed traverse typed in right angles reads every row, the connection
+// angle of row 1 included, as a right angle. Textbook square: B->A bears
+// 45°, the square A(1000, 1000) -> (1000, 1100) -> (900, 1100) -> (900, 1000)
+// -> A runs clockwise, so its right angles are the interior 90°; the
+// connection angle at A from B to the first station is 45° + 180° − 90° =
+// 135° to the right. The polygon angles carry +2″ each (f = 8″), which the
+// adjustment takes out, so the stations are exact.
+TEST(PinChaCalc, ClosedTraverseInRightAnglesReadsEveryRowAsRight)
+{
+    TPinChaInput in;
+    in.kind = pcClosed;
+    in.rightAngles = true;
+    in.AX = QStringLiteral("1000"), in.AY = QStringLiteral("1000");
+    const double b = 100 / std::sqrt(2.0);
+    in.BX = QString::number(1000 - b, 'f', 10), in.BY = QString::number(1000 - b, 'f', 10);
+    const QStringList angles{"135:00:00", "90:00:02", "90:00:02", "90:00:02", "90:00:02"};
+    const QStringList lengths{"100", "100", "100", "100", ""};
+    const QStringList names{"A", "1", "2", "3", "A"};
+    for (int i = 0; i < 5; ++i)
+        in.rows.append({names[i], angles[i], lengths[i]});
+    const TPinChaResult r = AdjustClosedTraverse(in);
+    EXPECT_DOUBLE_EQ(r.jsResult[1], 8.00);
+    const QPointF expected[] = {{1000, 1000}, {1000, 1100}, {900, 1100}, {900, 1000}, {1000, 1000}};
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_NEAR(Station(r, j).x(), expected[j - 1].x(), 1e-4) << j;
+        EXPECT_NEAR(Station(r, j).y(), expected[j - 1].y(), 1e-4) << j;
+    }
+    EXPECT_NEAR(r.fD, 0, 1e-4);
+
+    // The worked example in left angles, mirrored east to west, has the same
+    // angles as right angles (row 1 too) and mirrored stations.
+    const TPinChaInput left = ClosedTraverseExample().input;
+    TPinChaInput mirrored = left;
+    mirrored.rightAngles = true;
+    mirrored.AY = QString::number(-left.AY.toDouble(), 'f', 3);
+    mirrored.BY = QString::number(-left.BY.toDouble(), 'f', 3);
+    const TPinChaResult a = AdjustClosedTraverse(left), m = AdjustClosedTraverse(mirrored);
+    for (int j = 1; j <= 10; ++j) {
+        EXPECT_NEAR(Station(m, j).x(), Station(a, j).x(), 1e-4) << j;
+        EXPECT_NEAR(Station(m, j).y(), -Station(a, j).y(), 1e-4) << j;
+    }
+}
+
 TEST(PinChaCalc, OpenAndNonOrientedExamples)
 {
     const TPinChaResult open = AdjustOpenTraverse(OpenTraverseExample().input);
