@@ -397,7 +397,10 @@ bool TProjectManager::IsNeedSaveProject() const
 
 bool TProjectManager::SaveProject()
 {
-    if (!IsNeedSaveProject())
+    // An opened project is written whenever it is saved, changed or not; a
+    // new one when it holds objects.
+    const bool opened = !m_isNewProject && PageCount() > 0;
+    if (!opened && !IsNeedSaveProject())
         return false;
     QString file = m_curFileName;
     if (m_isNewProject) {

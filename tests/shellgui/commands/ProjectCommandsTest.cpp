@@ -126,6 +126,10 @@ TEST_F(ProjectCommandsTest, OpenedProjectAsksOnlyWhenChangedAndOpenStartsInItsFo
     ASSERT_TRUE(pm.SaveProject());
     EXPECT_TRUE(Cmd().FormCloseQuery());
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    // Saving it unchanged still writes the file.
+    QFile::remove(Path("p.zeri"));
+    EXPECT_TRUE(pm.SaveProject());
+    EXPECT_TRUE(QFileInfo::exists(Path("p.zeri")));
 }
 
 TEST_F(ProjectCommandsTest, SaveAsCopiesTheFileFirstAndKeepsAttachmentsReadable)
