@@ -579,7 +579,7 @@ public:
     void Add(const char* key, double value) { m_keys.append({key, value}); }
     void WriteTo(TLine& line) const
     {
-        if (!line.lineStr.isEmpty() || !line.pageName.isEmpty() || line.LineGroupUseType == kTextObjectKind) {
+        if (!line.lineStr.isEmpty() || !line.pageName.isEmpty() || line.LineGroupUseType == kTextKind) {
             for (const auto& [key, value] : m_keys)
                 SetLineValue(line, QString::fromLatin1(key), value);
             return;

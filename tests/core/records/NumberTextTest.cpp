@@ -154,10 +154,12 @@ TEST(NumberText, FormatFixedAsTheCLibraryDigitsGiveIt)
 {
     const std::vector<double> samples = Samples();
     for (int decimals : {0, 1, 2, 4, 8, 15})
-        for (size_t i = 0; i < samples.size(); i += 3)
-            if (std::fabs(samples[i]) < 1e20)
+        for (size_t i = 0; i < samples.size(); i += 3) {
+            if (std::fabs(samples[i]) < 1e20) {
                 ASSERT_EQ(FormatFixed(samples[i], decimals).toStdString(), ReferenceFormatFixed(samples[i], decimals))
                     << samples[i] << " " << decimals;
+            }
+        }
     EXPECT_EQ(FormatFixed(-0.00004, 4), "0.0000");
     EXPECT_EQ(FormatFixed(0.99995, 4), "1.0000");
 }
