@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 
+class QMenu;
 class QTreeWidget;
 class QStatusBar;
 class QToolButton;
@@ -61,6 +62,8 @@ public:
     QStatusBar* StatusBar1() const { return m_status; }
     QToolButton* ToolButton27() const { return m_snapButton; }
     QToolButton* ToolButton44() const { return m_orthoButton; }
+    // The snap button's right-click menu of characteristic point kinds.
+    QMenu* SnapMenu() const { return m_snapMenu; }
     QTimer* WheelTimer() const { return m_wheelTimer; }
 
     // ---- page store of the active page ----
@@ -152,6 +155,7 @@ private:
     QStatusBar* m_status;
     QToolButton* m_snapButton;
     QToolButton* m_orthoButton;
+    QMenu* m_snapMenu;
     QTimer* m_wheelTimer;
     QImage m_image;
     TDrawOlinesSetFunc m_drawOlinesSet;
