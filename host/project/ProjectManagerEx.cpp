@@ -201,6 +201,7 @@ void TProjectManager::CancelSnapJob() { m_snapTimer.stop(); }
 
 void TProjectManager::Clear()
 {
+    ++m_projectSerial;
     m_data = TPageOlinesSetData();
     m_curFileName.clear();
     m_isNewProject = false;

@@ -55,8 +55,7 @@ bool TPageHistory::Commit()
         return false;
     }
     m_undo.append(m_committed);
-    if (m_undo.size() > kMaxSteps)
-        m_undo.removeFirst();
+    DropOldSteps();
     m_redo.clear();
     m_committed = page;
     Changed();
@@ -83,6 +82,17 @@ bool TPageHistory::Redo()
     Restore(m_redo.takeLast());
     Changed();
     return true;
+}
+
+void TPageHistory::DropOldSteps()
+{
+    qsizetype lines = 0;
+    for (const TLines& step : std::as_const(m_undo))
+        lines += step.Lines.size();
+    while (m_undo.size() > 1 && (m_undo.size() > kMaxSteps || lines > kMaxLines)) {
+        lines -= m_undo.first().Lines.size();
+        m_undo.removeFirst();
+    }
 }
 
 void TPageHistory::Restore(const TLines& state)

@@ -33,13 +33,16 @@ public:
     int UndoCount() const { return int(m_undo.size()); }
     int RedoCount() const { return int(m_redo.size()); }
 
-    // At most this many undo steps are kept (the oldest go first).
+    // At most this many undo steps, holding at most this many lines
+    // together, are kept (the oldest go first; the last step always stays).
     static constexpr int kMaxSteps = 100;
+    static constexpr qsizetype kMaxLines = 1000000;
     // Called whenever CanUndo or CanRedo may have changed.
     std::function<void()> OnChanged;
 
 private:
     void Restore(const TLines& state);
+    void DropOldSteps();
     void Changed();
     QList<TLines> m_undo;
     QList<TLines> m_redo;

@@ -290,6 +290,7 @@ void TfrmRibbonDev::BuildQuickAccessBar()
         // Touch mode: larger buttons for fingers.
         m_ribbonArea->setStyleSheet(down ? QStringLiteral("QToolButton { min-height: 30px; padding: 4px; }")
                                          : QString());
+        FitRibbonHeight();
     });
     m_quickBar->addAction(m_touch);
 }
@@ -453,7 +454,11 @@ void TfrmRibbonDev::BuildRibbon()
         g.Small(CreateItem(130, catProject));
     }
     tab->addStretch(1);
+    FitRibbonHeight();
+}
 
+void TfrmRibbonDev::FitRibbonHeight()
+{
     // The ribbon is as high as its highest tab plus a scroll bar.
     int height = 0;
     for (int i = 0; i < m_tabs->count(); ++i)

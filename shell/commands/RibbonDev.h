@@ -89,6 +89,7 @@ private:
     void BuildApplicationMenu();
     void BuildQuickAccessBar();
     void BuildPaintBoxMenu();
+    void FitRibbonHeight();
     QMenu* GalleryMenu(QToolButton* button, quint32 commandId);
 
     QList<QAction*> m_items;

@@ -121,7 +121,7 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
     // The buttons write the active page's snap and ortho switches.
     connect(m_snapButton, &QToolButton::toggled, this, [this](bool on) {
         if (TWindowData* w = m_manager.GetActiveWindowData())
-            w->CharacteristicPointSnaped = on;
+            w->GridSnapOn = w->CharacteristicPointSnaped = on;
         if (m_manager.Hooks().RebuildSnapPoints)
             m_manager.Hooks().RebuildSnapPoints();
     });
@@ -164,8 +164,7 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
         }
     });
     m_snapButton->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_snapButton, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_snapMenu->popup(m_snapButton->mapToGlobal(at)); });
+    connect(m_snapButton, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowSnapMenu(at); });
     root->addWidget(bar);
     auto* middle = new QHBoxLayout;
     m_tree = new QTreeWidget(this);
@@ -242,7 +241,17 @@ TMainForm::~TMainForm()
 void TMainForm::FillPageStore(const TOLinesSet& set)
 {
     SetMylinesOlinesSet(set);
-    PageHistory().Reset(); // another page or project: a history of its own
+    // Another page or project has a history of its own; the same page
+    // refilled (an editor or a service changed it) keeps its history, and
+    // the change becomes a step at the next commit.
+    const int pages = m_manager.PageCount();
+    if (m_manager.PageIndex() != m_historyPage || m_manager.ProjectSerial() != m_historyProject ||
+        pages != m_historyPageCount) {
+        m_historyPage = m_manager.PageIndex();
+        m_historyProject = m_manager.ProjectSerial();
+        m_historyPageCount = pages;
+        PageHistory().Reset();
+    }
     PageShell().FPageIndex = m_manager.PageIndex();
     PageExtents = {1e30, 1e30, 1e30, 1e30};
 }
@@ -491,6 +500,11 @@ void TMainForm::SetDocmentFile(const QString& value)
     QApplication::setApplicationDisplayName(kAppCaption);
     if (OnSetDocmentFile)
         OnSetDocmentFile(value);
+}
+
+void TMainForm::ShowSnapMenu(const QPoint& at)
+{
+    m_snapMenu->popup(m_snapButton->mapToGlobal(at.isNull() ? QPoint(0, m_snapButton->height()) : at));
 }
 
 void TMainForm::ShowViewerWindow()

@@ -6,6 +6,7 @@
 
 #include "commands/PageHistory.h"
 #include "commands/RibbonIcons.h"
+#include "kernel/LineConstruct.h"
 #include "mainwindow/MessageBoxWindow.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
@@ -136,6 +137,13 @@ TEST_F(OrvixWindowTest, EveryChangeToThePageIsUndoneAndRedone)
              Click({100, 300});
              Click({130, 340});
              Exec(23);
+         }},
+        // An editor or a plug-in service writing into the shown page.
+        {"editor result", [] {},
+         [this] {
+             TLine l = GetLineFromTwoPoint({10, 10}, {90, 40});
+             l.LineGroupUseType = 31;
+             run.Manager->AppendOlinesToActivePage({TLine{}, l});
          }},
         {"delete", rectangle,
          [this] {
@@ -394,6 +402,9 @@ TEST_F(OrvixWindowTest, SettingsSnapButtonAndIcons)
     midPoints->trigger();
     EXPECT_EQ(w->isMidPointSnaped, !was);
     menu->close();
+    ExecuteRibbonCommand(26); // the snap settings command shows the same menu
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
 
     // Every command item of the ribbon shows an icon beside or under its text.
     for (QAction* item : run.Ribbon->Items()) {
@@ -440,5 +451,7 @@ TEST_F(OrvixWindowTest, RibbonFoldsIntoANarrowWindow)
     QApplication::processEvents();
     const QString dir = QDir::current().absoluteFilePath(QStringLiteral("screenshots"));
     QDir().mkpath(dir);
-    EXPECT_TRUE(run.Ribbon->grab().toImage().save(dir + QStringLiteral("/main-window.png")));
+    // Compressed as far as PNG goes: the picture is kept in the documentation.
+    const QImage shot = run.Ribbon->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    EXPECT_TRUE(shot.save(dir + QStringLiteral("/main-window.png"), "PNG", 0));
 }
