@@ -386,7 +386,7 @@ bool TEditActions::MouseMove(const QPointF& pos)
     if (!(m.isMoveObjectMode || m.isCopyObjectMode || m.isRotateObjectMode || m.isMirrorObjectMode))
         return false;
     if (S.Modes.MouseDownCount >= 1)
-        S.Window.ShowRubberBand({TRubberBand::Line, S.Window.UserToScreen(Points()[1]), pos, {}});
+        S.Window.ShowRubberBand({TRubberBand::Line, S.Window.UserToScreen(Points()[1]), pos, {}, {}});
     return true;
 }
 

@@ -32,7 +32,6 @@ namespace {
 class TEditingWiring : public QObject
 {
 public:
-    ~TEditingWiring() override { SetCommandStepHook({}); }
     TEditingWiring(TMainFormDrawing& drawing)
         : QObject(&drawing), D(drawing), m_form(&drawing.Form()),
           Commands(TEditingSession{drawing.Modes, drawing, drawing.Form().Manager(),
@@ -103,6 +102,7 @@ public:
 
     ~TEditingWiring() override
     {
+        SetCommandStepHook({});
         if (m_form) {
             m_form->MPaintBox()->removeEventFilter(this);
             m_form->SetPaintOverPage({});

@@ -583,21 +583,21 @@ void TDrawingModes::ShowRubber(const TUserDefPoint& mouse)
     } else if (MouseDownCount >= 1 && (f.isDirectionLineMode || f.isArrowMode || f.isTextMode || f.isStakeLineMode ||
                                        f.isTypicalSectionMode || f.isPolyLineMode || f.isIndicatorLineMode ||
                                        f.isBoundaryLineMode || (f.isDimensionMode && MouseDownCount <= 1))) {
-        band = {TRubberBand::Line, W.UserToScreen(MouseDownPoints[MouseDownCount]), m, {}};
+        band = {TRubberBand::Line, W.UserToScreen(MouseDownPoints[MouseDownCount]), m, {}, {}};
     } else if (f.isArcMode || f.isAngleDimensionMode) {
         if (MouseDownCount == 1)
-            band = {TRubberBand::Line, W.UserToScreen(MouseDownPoints[1]), m, {}};
+            band = {TRubberBand::Line, W.UserToScreen(MouseDownPoints[1]), m, {}, {}};
         else if (MouseDownCount == 2)
             band = {TRubberBand::ThreePointArc, W.UserToScreen(MouseDownPoints[1]), m,
-                    W.UserToScreen(MouseDownPoints[2])};
+                    W.UserToScreen(MouseDownPoints[2]), {}};
     } else if (f.isCircleMode && MouseDownCount == 1) {
         const QPointF c = W.UserToScreen(MouseDownPoints[1]);
         const double r = std::hypot(m.x() - c.x(), m.y() - c.y());
-        band = {TRubberBand::Ellipse, c - QPointF(r, r), c + QPointF(r, r), {}};
+        band = {TRubberBand::Ellipse, c - QPointF(r, r), c + QPointF(r, r), {}, {}};
     } else if ((f.isRectangleMode || f.isCrossingPickOutlineMode || f.isWindowPickOutlineMode ||
                 f.isSelectObjectMode) &&
                MouseDownCount == 1) {
-        band = {TRubberBand::Rectangle, W.UserToScreen(MouseDownPoints[1]), m, {}};
+        band = {TRubberBand::Rectangle, W.UserToScreen(MouseDownPoints[1]), m, {}, {}};
     }
     if (band.shape != TRubberBand::None)
         RubberEndPt = m;

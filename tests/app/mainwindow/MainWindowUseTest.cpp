@@ -391,7 +391,7 @@ TEST_F(OrvixWindowTest, SettingsSnapButtonAndIcons)
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(snap, Qt::LeftButton);
     EXPECT_EQ(w->CharacteristicPointSnaped, snap->isChecked());
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), snap->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(snap, &rightClick);
     QMenu* menu = run.MainForm->SnapMenu();
     ASSERT_TRUE(menu->isVisible());
@@ -412,8 +412,9 @@ TEST_F(OrvixWindowTest, SettingsSnapButtonAndIcons)
         if (id <= 0 || item->text().isEmpty())
             continue;
         EXPECT_FALSE(item->icon().isNull()) << id << " " << item->text().toStdString();
-        if (QToolButton* b = run.Ribbon->ButtonOf(item))
+        if (QToolButton* b = run.Ribbon->ButtonOf(item)) {
             EXPECT_NE(b->toolButtonStyle(), Qt::ToolButtonTextOnly) << id;
+        }
     }
     // The common commands take the themed icons.
     EXPECT_EQ(CommandIcon(15).name(), QStringLiteral("edit-copy"));
