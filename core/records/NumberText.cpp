@@ -2,13 +2,38 @@
 
 #include "TarvolaError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
-int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
+namespace {
 
-int64_t RoundHalfAway(double value) { return static_cast<int64_t>(std::round(value)); }
+// A rounded value the 64-bit integer range holds; NaN and infinities fail.
+int64_t ToInt64(double rounded)
+{
+    constexpr double lim = 9223372036854775808.0; // 2^63
+    if (!(rounded >= -lim && rounded < lim))
+        throw EConvertError(QStringLiteral("数值%1超出整数范围").arg(rounded));
+    return static_cast<int64_t>(rounded);
+}
+
+} // namespace
+
+int64_t RoundHalfEven(double value) { return ToInt64(std::nearbyint(value)); }
+
+int64_t RoundHalfAway(double value) { return ToInt64(std::round(value)); }
+
+bool TryTruncToInt(double value, int& result)
+{
+    const double t = std::trunc(value);
+    // NaN fails both comparisons.
+    if (!(t >= double(std::numeric_limits<int>::min()) && t <= double(std::numeric_limits<int>::max())))
+        return false;
+    result = int(t);
+    return true;
+}
 
 namespace {
 
@@ -19,21 +44,36 @@ struct Decimal
     int exponent = 0;  // value = 0.d1d2d3... x 10^(exponent + 1)
 };
 
-// Decimal digits of a finite value, rounded to `significant` digits (the C
-// library rounds the exact binary value correctly).
-Decimal ToDecimal(double value, int significant)
+Decimal ScanDecimal(const char* buf, bool negative)
 {
     Decimal d;
-    d.negative = std::signbit(value) && value != 0;
-    if (value == 0)
-        return d;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    d.negative = negative;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             d.digits.append(*p);
     d.exponent = std::atoi(p + 1);
+    return d;
+}
+
+// Decimal digits of a finite value, rounded to `significant` digits (the C
+// library rounds the exact binary value correctly). Where rounding up would
+// give a number beyond the largest double, which no reader accepts, the
+// digits are cut instead, so that every written value reads back.
+Decimal ToDecimal(double value, int significant)
+{
+    if (value == 0)
+        return Decimal{};
+    const bool negative = std::signbit(value);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    if (std::isfinite(std::strtod(buf, nullptr)))
+        return ScanDecimal(buf, negative);
+    // The exact expansion to far more digits, cut to the digits asked for.
+    char exact[128];
+    std::snprintf(exact, sizeof exact, "%.*e", significant + 24, std::fabs(value));
+    Decimal d = ScanDecimal(exact, negative);
+    d.digits.truncate(significant);
     return d;
 }
 
@@ -164,9 +204,9 @@ double RoundToSignificant(double value, int digits)
 {
     if (!std::isfinite(value) || value == 0 || digits < 1)
         return value;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-    return std::strtod(buf, nullptr);
+    const Decimal d = ToDecimal(value, std::min(digits, 40));
+    const QByteArray text = (d.negative ? "-0." : "0.") + d.digits + 'e' + QByteArray::number(d.exponent + 1);
+    return std::strtod(text.constData(), nullptr);
 }
 
 double RoundForStorage(double value)
@@ -309,6 +349,47 @@ bool StrToBool(const QString& text)
 
 QString BoolToStr(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
+namespace {
+
+// The argument of an integer format: a number with a fraction is taken as
+// the integer conversion takes it; one beyond the 64-bit range cannot be
+// written as an integer.
+qlonglong IntegerArgument(const QVariant& arg)
+{
+    const int type = arg.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::Float) {
+        const double v = arg.toDouble();
+        constexpr double lim = 9223372036854775808.0; // 2^63
+        if (!(v > -lim && v < lim))
+            throw EConvertError(QStringLiteral("数值%1超出整数格式的范围").arg(FloatToStr(v)));
+    }
+    return arg.toLongLong();
+}
+
+// "%.nE": one digit, n decimals, "E", the exponent's sign and at least two digits.
+QString ScientificText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return FloatToStr(value);
+    decimals = std::clamp(decimals, 0, 40);
+    if (value == 0) {
+        QString zero = std::signbit(value) ? QStringLiteral("-0") : QStringLiteral("0");
+        if (decimals > 0)
+            zero += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+        return zero + QStringLiteral("E+00");
+    }
+    const Decimal d = ToDecimal(value, decimals + 1);
+    QString out = d.negative ? QStringLiteral("-") : QString();
+    out += QLatin1Char(d.digits[0]);
+    if (decimals > 0)
+        out += QLatin1Char('.') + QString::fromLatin1(d.digits.mid(1)).leftJustified(decimals, QLatin1Char('0'));
+    out += QLatin1Char('E') + QLatin1Char(d.exponent < 0 ? '-' : '+');
+    out += QString::number(std::abs(d.exponent)).rightJustified(2, QLatin1Char('0'));
+    return out;
+}
+
+} // namespace
+
 QString FormatText(const QString& pattern, const QVariantList& args)
 {
     QString out;
@@ -332,14 +413,16 @@ QString FormatText(const QString& pattern, const QVariantList& args)
             ++j;
         }
         int width = -1;
-        while (j < n && pattern[j].isDigit())
-            width = (width < 0 ? 0 : width * 10) + pattern[j++].digitValue();
+        // Widths and precisions beyond kMaxWidth are taken as kMaxWidth.
+        constexpr int kMaxWidth = 4096;
+        while (j < n && pattern[j].isDigit() && pattern[j].unicode() < 128)
+            width = std::min((width < 0 ? 0 : width * 10) + pattern[j++].digitValue(), kMaxWidth);
         int prec = -1;
         if (j < n && pattern[j] == QLatin1Char('.')) {
             ++j;
             prec = 0;
-            while (j < n && pattern[j].isDigit())
-                prec = prec * 10 + pattern[j++].digitValue();
+            while (j < n && pattern[j].isDigit() && pattern[j].unicode() < 128)
+                prec = std::min(prec * 10 + pattern[j++].digitValue(), kMaxWidth);
         }
         if (j >= n) {
             out += pattern.mid(i);
@@ -352,20 +435,15 @@ QString FormatText(const QString& pattern, const QVariantList& args)
         switch (conv.unicode()) {
         case 'd':
         case 'u': {
-            piece = QString::number(arg.toLongLong());
+            piece = QString::number(IntegerArgument(arg));
             if (prec > 0 && piece.size() < prec)
                 piece = QString(prec - piece.size(), QLatin1Char('0')) + piece;
             break;
         }
-        case 'x': piece = QString::number(arg.toLongLong(), 16).toUpper(); break;
+        case 'x': piece = QString::number(IntegerArgument(arg), 16).toUpper(); break;
         case 'f':
         case 'n': piece = FormatFixed(arg.toDouble(), prec < 0 ? 2 : prec); break;
-        case 'e': {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.*E", prec < 0 ? 15 : prec, arg.toDouble());
-            piece = QString::fromLatin1(buf);
-            break;
-        }
+        case 'e': piece = ScientificText(arg.toDouble(), prec < 0 ? 15 : prec); break;
         case 'g': piece = FloatToStr(arg.toDouble()); break;
         case 's':
         default:

@@ -1,6 +1,7 @@
 #include "EditingWiring.h"
 
 #include "EditingCommands.h"
+#include "PageActions.h"
 #include "RibbonDev.h"
 #include "mainwindow/EngineeringModes.h"
 #include "mainwindow/MainFormDrawing.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -55,6 +57,16 @@ public:
             if (index >= 0)
                 Commands.Pages.TreeView1Click(index);
         });
+        // A name typed into the tree that cannot be stored goes back to the
+        // page's name.
+        connect(tree, &QTreeWidget::itemChanged, this,
+                [manager = &drawing.Form().Manager(), tree](QTreeWidgetItem* item, int column) {
+                    const int page = tree->indexOfTopLevelItem(item) + 1;
+                    if (column != 0 || page < 1 || page > manager->PageCount() || AcceptablePageName(item->text(0)))
+                        return;
+                    const QSignalBlocker block(tree);
+                    item->setText(0, manager->GetPageName(page));
+                });
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
             QMenu menu;
