@@ -383,7 +383,8 @@ QString ScientificText(double value, int decimals)
     out += QLatin1Char(d.digits[0]);
     if (decimals > 0)
         out += QLatin1Char('.') + QString::fromLatin1(d.digits.mid(1)).leftJustified(decimals, QLatin1Char('0'));
-    out += QLatin1Char('E') + QLatin1Char(d.exponent < 0 ? '-' : '+');
+    out += QLatin1Char('E');
+    out += QLatin1Char(d.exponent < 0 ? '-' : '+');
     out += QString::number(std::abs(d.exponent)).rightJustified(2, QLatin1Char('0'));
     return out;
 }

@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)budget;
     static const QString file = FuzzScratchFile(".zeri");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // Nothing of the previous input may be taken for part of this one.
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        QFile::remove(file + QLatin1String(side));
     if (!FuzzWriteFile(file, bytes))
         return 0;
     try {
@@ -23,9 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             TLineStreamItem copy;
             db.GetSream(item.ID, copy);
         }
-        TMyOLinesSet set;
         if (db.PageExists(1))
-            db.GetObject(set, 7, 1, 1);
+            db.SelectObject(7, 1, 1);
     } catch (const TarvolaError&) {}
     QFile f(file);
     FUZZ_CHECK(f.open(QIODevice::ReadOnly) && f.readAll() == bytes);
