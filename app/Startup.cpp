@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 
 void PrepareOrvixApplication()
 {
@@ -63,10 +62,8 @@ void StartOrvix(const QStringList& args, TOrvixRun& run)
     };
     SetObjectRenderHost(render);
     run.MainForm->SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
-    run.Manager->Hooks().AskSaveFileName = [ribbon](const QString& proposed) {
-        return QFileDialog::getSaveFileName(ribbon, QStringLiteral("保存工程"), proposed,
-                                            QStringLiteral("工程文件 (*.zeri)"));
-    };
+    // The project commands install the save dialog of a new project (filter,
+    // default extension "zeri", overwrite question).
     run.Ribbon->DockMainForm(run.MainForm);
 
     SendLoadingNotify(1, QStringLiteral("加载插件..."), 10);
@@ -82,6 +79,9 @@ void FinishOrvix(TOrvixRun& run)
 {
     if (run.Splash)
         delete run.Splash.data();
+    // A clean exit: the auto-saved copy of the project is not needed again.
+    if (run.Manager)
+        run.Manager->DiscardAutoSave();
     delete run.Drawing;
     run.Drawing = nullptr;
     SetObjectRenderHost({});

@@ -1,10 +1,12 @@
 // The transition solvers over 10,000 curves: the radius from a tangent
-// length (radii 200 to 3,200, Ls 40 to 200, deflections 20° to 100°), and
+// length (radii 200 to 3,200, Ls 40 to 200 but at most 0.9 αR, deflections
+// 20° to 100°), and
 // the transition length from the shift that such a curve has.
 #include "roaddesign/TransitionCurve.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,8 +26,11 @@ const std::vector<Curve>& Curves()
             c.R = 200 + (i * 37 % 3000);
             c.Ls = 40 + (i * 13 % 161);
             c.alfa = (20 + (i * 7 % 81)) * M_PI / 180;
+            // Two transitions turn no more than the deflection.
+            c.Ls = std::min(c.Ls, 0.9 * c.alfa * c.R);
             c.p = GetTransitionShift(c.Ls, c.R);
-            c.T = (c.R + c.p) * std::tan(c.alfa / 2) + GetTransitionTangentOffset(c.Ls, c.R);
+            c.T = (c.R + GetTransitionShiftOfClothoid(c.Ls, c.R)) * std::tan(c.alfa / 2) +
+                  GetTransitionTangentOffsetOfClothoid(c.Ls, c.R);
             v.push_back(c);
         }
         return v;

@@ -14,10 +14,12 @@
 #include "records/TarvolaError.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -30,6 +32,8 @@ namespace {
 constexpr int kProjectVersion = 3;
 constexpr int kZoomAllMark = 1000;
 const char* const kRecentItem = "RecentItem";
+// Beside each auto-saved copy: the full name of the project file it copies.
+const QString kAutoSaveSourceSuffix = QStringLiteral(".source");
 
 bool SameFileName(const QString& a, const QString& b)
 {
@@ -231,6 +235,8 @@ TWindowData TProjectManager::DefaultWindowData() const
 
 void TProjectManager::CreateNewProject(const QString& zeriFile)
 {
+    // The project left behind (after the save question) needs no copy.
+    DiscardAutoSave();
     Clear();
     TWindowData w = DefaultWindowData();
     w.pageName = QStringLiteral("页面1");
@@ -257,12 +263,13 @@ void TProjectManager::OpenProject(const QString& zeriFile)
     TPageOlinesSetData data;
     int version = 0;
     try {
-        version = LoadProjectFile(zeriFile, data);
+        version = ReadProjectData(zeriFile, data);
     } catch (const TarvolaError& e) {
         EndLoad();
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
         return;
     }
+    DiscardAutoSave();
     Clear();
     m_data = data;
     if (m_data.LineStreamList.isEmpty())
@@ -279,6 +286,22 @@ void TProjectManager::OpenProject(const QString& zeriFile)
     if (PageCount() >= 1)
         SetPageIndex(1);
     EndLoad();
+}
+
+int TProjectManager::ReadProjectData(const QString& zeriFile, TPageOlinesSetData& data)
+{
+    const QFileInfo info(zeriFile);
+    if (!info.isFile())
+        throw TarvolaError(
+            QStringLiteral("\"%1\"不是工程文件，请重新选择文件").arg(QDir::toNativeSeparators(zeriFile)));
+    if (info.size() == 0)
+        throw TarvolaError(
+            QStringLiteral("工程文件:\"%1\"是空文件（0字节），请重新选择文件").arg(QDir::toNativeSeparators(zeriFile)));
+    const int version = LoadProjectFile(zeriFile, data);
+    // A database without the project's tables holds no page: not a project.
+    if (data.pageOlinesSet.size() < 2 || data.WindowDataSet.size() != data.pageOlinesSet.size())
+        throw TarvolaError(QStringLiteral("工程文件格式错误，请重新选择文件"));
+    return version;
 }
 
 bool TProjectManager::IsNeedSaveProject() const
@@ -317,7 +340,14 @@ bool TProjectManager::SaveProject()
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
         return false;
     }
+    // A copy kept under the name the project had before is not needed again.
+    const QString oldCopy = AutoSaveFileName();
     m_curFileName = file;
+    if (AutoSaveFileName() != oldCopy) {
+        WaitForAutoSave();
+        QFile::remove(oldCopy);
+        QFile::remove(oldCopy + kAutoSaveSourceSuffix);
+    }
     m_isNewProject = false;
     if (m_hooks.SetDocumentFile)
         m_hooks.SetDocumentFile(file);
@@ -924,13 +954,84 @@ void TProjectManager::SetAutoSaveTime(qint64 minutes)
     }
 }
 
+QString TProjectManager::AutoSaveFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/autosave");
+}
+
 QString TProjectManager::AutoSaveFileName() const
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/autosave");
-    QString name = QFileInfo(m_curFileName).fileName();
-    if (name.isEmpty())
-        name = QStringLiteral("工程1.zeri");
-    return dir + QLatin1Char('/') + name;
+    // One copy per project file: projects of the same name in different
+    // folders do not share a copy.
+    const QString original = m_curFileName.isEmpty() ? QStringLiteral("工程1.zeri") : m_curFileName;
+    const QFileInfo info(original);
+    const QByteArray key =
+        QCryptographicHash::hash(info.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(10);
+    return AutoSaveFolder() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + QString::fromLatin1(key) +
+           QStringLiteral(".zeri");
+}
+
+QList<TAutoSaveCopy> TProjectManager::RecoverableAutoSaves()
+{
+    QList<TAutoSaveCopy> copies;
+    const QDir dir(AutoSaveFolder());
+    for (const QFileInfo& copy : dir.entryInfoList({QStringLiteral("*.zeri")}, QDir::Files)) {
+        QFile source(copy.absoluteFilePath() + kAutoSaveSourceSuffix);
+        if (!source.open(QIODevice::ReadOnly))
+            continue; // a copy without its origin is not offered
+        const QString original = QString::fromUtf8(source.readAll()).trimmed();
+        if (original.isEmpty())
+            continue;
+        const QFileInfo info(original);
+        if (info.exists() && info.lastModified() >= copy.lastModified())
+            continue; // the project was saved after the copy was written
+        copies.append({copy.absoluteFilePath(), original, copy.lastModified()});
+    }
+    std::sort(copies.begin(), copies.end(),
+              [](const TAutoSaveCopy& a, const TAutoSaveCopy& b) { return a.saved > b.saved; });
+    return copies;
+}
+
+bool TProjectManager::RecoverAutoSave(const TAutoSaveCopy& copy)
+{
+    BeginLoad();
+    TPageOlinesSetData data;
+    int version = 0;
+    try {
+        version = ReadProjectData(copy.copy, data);
+        // The project file may hold other attachments: every one is taken from the copy now.
+        TLineFDBase src(copy.copy);
+        for (qsizetype k = 1; k < data.LineStreamList.size(); ++k)
+            if (!data.LineStreamList[k].IsHas)
+                src.GetSream(data.LineStreamList[k].ID, data.LineStreamList[k]);
+    } catch (const TarvolaError& e) {
+        EndLoad();
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
+        return false;
+    }
+    Clear();
+    m_data = data;
+    if (m_data.LineStreamList.isEmpty())
+        m_data.LineStreamList.append(TLineStreamItem());
+    m_zeriFileVer = version;
+    // Under the original name and not yet saved there: a project file that
+    // never existed is a new project, which asks for its name when saved.
+    m_curFileName = copy.original;
+    m_isNewProject = !QFileInfo::exists(copy.original);
+    if (m_hooks.SetDocumentFile)
+        m_hooks.SetDocumentFile(copy.original);
+    RebuildPageTree(0);
+    SetPageIndex(1);
+    EndLoad();
+    return true;
+}
+
+void TProjectManager::DiscardAutoSave()
+{
+    WaitForAutoSave();
+    const QString copy = AutoSaveFileName();
+    QFile::remove(copy);
+    QFile::remove(copy + kAutoSaveSourceSuffix);
 }
 
 void TProjectManager::RunAutoSave()
@@ -952,7 +1053,8 @@ void TProjectManager::RunAutoSave()
         } catch (const TarvolaError&) {}
     }
     const QString target = AutoSaveFileName();
-    auto task = std::make_shared<std::packaged_task<bool()>>([snapshot, target] {
+    const QString original = QFileInfo(m_curFileName).absoluteFilePath();
+    auto task = std::make_shared<std::packaged_task<bool()>>([snapshot, target, original] {
         QDir().mkpath(QFileInfo(target).absolutePath());
         const QString temp = target + QStringLiteral(".part");
         QFile::remove(temp);
@@ -965,7 +1067,11 @@ void TProjectManager::RunAutoSave()
             std::error_code ec;
             std::filesystem::rename(std::filesystem::path(temp.toStdString()),
                                     std::filesystem::path(target.toStdString()), ec);
-            return !ec;
+            if (ec)
+                return false;
+            // Which project the copy belongs to, for the offer after a crash.
+            QSaveFile source(target + kAutoSaveSourceSuffix);
+            return source.open(QIODevice::WriteOnly) && source.write(original.toUtf8()) >= 0 && source.commit();
         } catch (const TarvolaError&) {
             QFile::remove(temp);
             return false;

@@ -8,6 +8,8 @@
 // installs (without them the manager keeps a page store of its own).
 #include "PageOlinesSetData.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -24,6 +26,15 @@ enum TProjectDataAction
     pdaRemove,
     pdaReplace,
 };
+// An auto-saved copy that is newer than its project file (or whose project
+// file was never written): what a crash or kill left behind.
+struct TAutoSaveCopy
+{
+    QString copy;     // the copy in the auto-save folder
+    QString original; // the project file it copies
+    QDateTime saved;  // when the copy was written
+};
+
 using TProjectDataChangeNotify = std::function<void(int pageId, TProjectDataAction action, const TOLinesSet& data)>;
 
 // What the manager needs of the shell.
@@ -61,8 +72,10 @@ public:
     // ---- project ----
     void Clear();
     void CreateNewProject(const QString& zeriFile);
-    // Raises "工程文件:"…"，不存在" for a missing file; other failures are
-    // shown in a warning box and leave the open project as it was.
+    // Raises "工程文件:"…"，不存在" for a missing file; other failures (an
+    // empty file, a file without the project's tables, a damaged one) are
+    // shown in a warning box and leave the open project and the recent list
+    // as they were.
     void OpenProject(const QString& zeriFile);
     // True when the file was written. A failed write is shown and returns false.
     bool SaveProject();
@@ -149,8 +162,18 @@ public:
     bool IsSnapJobScheduled() const { return m_snapTimer.isActive(); }
     // One run of the snap-point job (the timer calls it every second).
     void RunSnapJob();
-    // File that the auto-save job writes a complete copy of the project to.
+    // Folder of the auto-saved copies (the user's data folder).
+    static QString AutoSaveFolder();
+    // File that the auto-save job writes a complete copy of the project to;
+    // beside it, "<copy>.source" names the project file.
     QString AutoSaveFileName() const;
+    // The copies worth offering back, the newest first.
+    static QList<TAutoSaveCopy> RecoverableAutoSaves();
+    // Opens a copy as the unsaved project of its original name (the user
+    // saves it deliberately); false, with a message, when it cannot be read.
+    bool RecoverAutoSave(const TAutoSaveCopy& copy);
+    // Removes the current project's copy (a clean exit).
+    void DiscardAutoSave();
     // One auto-save run: a snapshot taken here, written on a worker thread to
     // a temporary file that replaces the copy only when complete.
     void RunAutoSave();
@@ -164,6 +187,9 @@ protected:
 
 private:
     void CheckPage(int index) const;
+    // The pages of a project file; raises a Chinese message for a file that
+    // is not a project.
+    static int ReadProjectData(const QString& zeriFile, TPageOlinesSetData& data);
     void RefreshActivePage();
     void RebuildPageTree(int selected);
     void Redraw();

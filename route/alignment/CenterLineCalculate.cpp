@@ -496,6 +496,15 @@ double TCenterLineCalculate::GetTangentLineAngle(double lenDis) const
     for (const TRouteElement& el : FElements)
         if (el.LenDis <= lenDis && lenDis <= el.LenDis + el.Ls)
             return GetEleTangentAngle(el.IsLeft, el.SA, el.R1, el.R2, lenDis - el.LenDis, el.Ls);
+    // The summed element lengths may end a hair short of a chainage the user
+    // reads as the end (of the route or of an element): within the stake
+    // lines' allowance of 0.001 it is the end of the element before it.
+    const TRouteElement* before = nullptr;
+    for (const TRouteElement& el : FElements)
+        if (el.LenDis <= lenDis)
+            before = &el;
+    if (before && lenDis - (before->LenDis + before->Ls) <= 0.001)
+        return GetEleTangentAngle(before->IsLeft, before->SA, before->R1, before->R2, before->Ls, before->Ls);
     return -1;
 }
 

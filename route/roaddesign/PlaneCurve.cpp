@@ -17,7 +17,7 @@
 #include "kernel/LineTransform.h"
 #include "records/FastGEO.h"
 #include "records/GEOUnit.h"
-#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -62,8 +62,7 @@ bool ValidArguments(double Ls1, double Ls2, double R)
 {
     if (R > 0 && Ls1 >= 0 && Ls2 >= 0 && std::isfinite(R) && std::isfinite(Ls1) && std::isfinite(Ls2))
         return true;
-    ShowMessageBox(kMsgPlaneCurveArguments, MB_OK | MB_ICONWARNING);
-    return false;
+    throw TarvolaError(kMsgPlaneCurveArguments);
 }
 
 // One side of the curve: the transition of length ls and signed radius r
@@ -92,10 +91,8 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
     CurveParts c;
     c.J = GetLineEndPoint(line1);
     const double beta = GetAngleOfTwoLinesReversed(line1, line2);
-    if (!(beta > 1e-7) || !(M_PI - beta > 1e-7)) {
-        ShowMessageBox(kMsgParallelTangents, MB_OK | MB_ICONWARNING);
-        return c;
-    }
+    if (!(beta > 1e-7) || !(M_PI - beta > 1e-7))
+        throw TarvolaError(kMsgParallelTangents);
     c.s = isPointStandOnLine(GetLineEndPoint(line2), line1) ? 1 : -1;
     c.alfa = c.s * (M_PI - beta);
     TLine off1, off2;
@@ -104,10 +101,8 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
         !LaySide(line2, FlipLineAtStart(BuildReverseLine(line2)), GetLineEndPoint(line2), Ls2, -c.s * R, c.s * R, c.t2,
                  c2, off2))
         return c;
-    if (!CrossPoint(off1, off2, c.O)) {
-        ShowMessageBox(kMsgParallelTangents, MB_OK | MB_ICONWARNING);
-        return c;
-    }
+    if (!CrossPoint(off1, off2, c.O))
+        throw TarvolaError(kMsgParallelTangents);
     // The transitions move onto the common centre with their point keys.
     if (c.t1.size() > 1) {
         MoveOlinesInPlace(c.t1, c.O.X - c1.X, c.O.Y - c1.Y);
@@ -136,10 +131,8 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
     if (GetDistanceOfTwoPoint(pStart, pEnd) >= 1e-7) {
         // Transitions that need more turning than the tangents give leave no
         // arc between them: the arc would run the wrong way round the circle.
-        if (GetLineArcAngle(arc) > std::fabs(c.alfa) + 1e-6) {
-            ShowMessageBox(kMsgTransitionsTooLong, MB_OK | MB_ICONWARNING);
-            return c;
-        }
+        if (GetLineArcAngle(arc) > std::fabs(c.alfa) + 1e-6)
+            throw TarvolaError(kMsgTransitionsTooLong);
         c.L += GetLineLength(arc);
         c.QZ = GetLineMiddlePoint(arc);
         c.arc = {TLine(), arc};
@@ -326,7 +319,9 @@ TOLines CreatePlaneCurveOlinesByTangentLength(const TLine& line1, const TLine& l
     const double R = SolveRadiusByTangentLength(T, Ls, alfa);
     if (!(R > 0))
         return {};
-    const double check = (R + GetTransitionShift(Ls, R)) * std::tan(alfa / 2) + GetTransitionTangentOffset(Ls, R);
+    // The tangent length of the curve as it is built, clothoid and all.
+    const double check =
+        (R + GetTransitionShiftOfClothoid(Ls, R)) * std::tan(alfa / 2) + GetTransitionTangentOffsetOfClothoid(Ls, R);
     if (std::fabs(check - T) > 0.001)
         return {};
     return CreateSymmetricPlaneCurveOlines(l1, l2, Ls, R, arcOut);
@@ -352,7 +347,7 @@ Corner MakeCorner(const TLine& line1, const TLine& line2)
     c.beta = GetAngleOfTwoLinesReversed(c.l1, c.l2);
     c.ok = c.beta > 1e-7 && M_PI - c.beta > 1e-7;
     if (!c.ok)
-        ShowMessageBox(kMsgParallelTangents, MB_OK | MB_ICONWARNING);
+        throw TarvolaError(kMsgParallelTangents);
     return c;
 }
 
@@ -369,15 +364,8 @@ TUserDefPoint OnBisector(const Corner& c, double d)
     return PointFromJ(c, {(a.X + b.X) / 2, (a.Y + b.Y) / 2}, d);
 }
 
-// A line flagged deleted; a size that is not a positive number is reported.
-TLine FailedCurve(bool badSize = false)
-{
-    if (badSize)
-        ShowMessageBox(kMsgCircleArguments, MB_OK | MB_ICONWARNING);
-    TLine l;
-    l.lsDeleted = true;
-    return l;
-}
+// A size that is not a positive number ends the construction.
+[[noreturn]] void BadSize() { throw TarvolaError(kMsgCircleArguments); }
 
 // "W=", "L=", "T=", the centre, the intersection point, "ALFA=" and "R=".
 void WriteCircleKeys(TLine& arc, const Corner& c, double E, double T, const TUserDefPoint& O, double alfa, double r)
@@ -403,8 +391,8 @@ void ElementHead(TLine& arc)
 TLine CreateCircularCurveByTangent(const TLine& line1, const TLine& line2, double T)
 {
     const Corner c = MakeCorner(line1, line2);
-    if (!c.ok || !(T > 0) || !std::isfinite(T))
-        return FailedCurve(c.ok);
+    if (!(T > 0) || !std::isfinite(T))
+        BadSize();
     const double R = T * std::tan(c.beta / 2);
     const double E = R / std::sin(c.beta / 2) - R;
     const TUserDefPoint zy = PointFromJ(c, GetLineStartPoint(c.l1), T);
@@ -422,8 +410,8 @@ TLine CreateCircularCurveByTangent(const TLine& line1, const TLine& line2, doubl
 TLine CreateCircularCurveByExternalDistance(const TLine& line1, const TLine& line2, double E)
 {
     const Corner c = MakeCorner(line1, line2);
-    if (!c.ok || !(E > 0) || !std::isfinite(E))
-        return FailedCurve(c.ok);
+    if (!(E > 0) || !std::isfinite(E))
+        BadSize();
     const double R = E / (1 / std::sin(c.beta / 2) - 1);
     const double T = R / std::tan(c.beta / 2);
     const TUserDefPoint zy = PointFromJ(c, GetLineStartPoint(c.l1), T);
@@ -441,8 +429,8 @@ TLine CreateCircularCurveByExternalDistance(const TLine& line1, const TLine& lin
 TLine CreateCircularCurveByRadius(const TLine& line1, const TLine& line2, double R)
 {
     const Corner c = MakeCorner(line1, line2);
-    if (!c.ok || !(R > 0) || !std::isfinite(R))
-        return FailedCurve(c.ok);
+    if (!(R > 0) || !std::isfinite(R))
+        BadSize();
     const double T = R / std::tan(c.beta / 2);
     const double E = R / std::sin(c.beta / 2) - R;
     const TUserDefPoint O = OnBisector(c, E + R);

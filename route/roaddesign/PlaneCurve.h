@@ -7,17 +7,19 @@
 // a radius. Line1 runs into the intersection point, Line2 leaves it.
 #include "records/PubTypes.h"
 
-// Combined curve ("tcType=" 100, or 50 when both transitions are 0). Empty
-// when the curve cannot be fitted; arcOut receives the circular arc.
+// Combined curve ("tcType=" 100, or 50 when both transitions are 0). Throws
+// TarvolaError with the user's message when the curve cannot be fitted;
+// arcOut receives the circular arc.
 TOLines CreatePlaneCurveOlines(const TLine& line1, const TLine& line2, double Ls1, double Ls2, double R, TLine& arcOut);
 TOLines CreateSymmetricPlaneCurveOlines(const TLine& line1, const TLine& line2, double Ls, double R, TLine& arcOut);
 // Entry transition, arc and exit transition as three objects (Ls1, Ls2 > 0).
 TOLinesSet CreatePlaneCurveOlinesSet(const TLine& line1, const TLine& line2, double Ls1, double Ls2, double R);
-// Symmetric curve whose tangent length is T; empty when T cannot be met.
+// Symmetric curve whose tangent length is T (the built curve's, to 1e-7 m);
+// throws when no radius gives T.
 TOLines CreatePlaneCurveOlinesByTangentLength(const TLine& line1, const TLine& line2, double T, double Ls,
                                               TLine& arcOut);
-// One arc line carrying the element keys; flagged deleted when the lines
-// give no curve (parallel or in one straight line).
+// One arc line carrying the element keys; throws when the lines give no
+// curve (parallel or in one straight line) or the size is not positive.
 TLine CreateCircularCurveByTangent(const TLine& line1, const TLine& line2, double T);
 TLine CreateCircularCurveByExternalDistance(const TLine& line1, const TLine& line2, double E);
 TLine CreateCircularCurveByRadius(const TLine& line1, const TLine& line2, double R);

@@ -15,6 +15,7 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
 
@@ -159,8 +160,7 @@ TOLines CreateTransitionChordOlines(const TLine& line, bool turnsRight, double L
 {
     TOLines o;
     if (!(Ls > 0) || !(R > 0) || !std::isfinite(Ls) || !std::isfinite(R)) {
-        ShowMessageBox(kMsgTransitionArguments, MB_OK | MB_ICONWARNING);
-        return o;
+        throw TarvolaError(kMsgTransitionArguments);
     }
     const Frame f(line, turnsRight);
     const Clothoid c{std::sqrt(Ls * R)};
@@ -249,8 +249,7 @@ TOLines CreateUncompleteTransitionChordOlines(const TLine& line, double Ls, doub
     TOLines o;
     const double a1 = std::fabs(R1), a2 = std::fabs(R2);
     if (!(Ls > 0) || !(a1 > 0) || !(a2 > 0) || a1 == a2 || !std::isfinite(Ls * a1 * a2)) {
-        ShowMessageBox(kMsgTransitionArguments, MB_OK | MB_ICONWARNING);
-        return o;
+        throw TarvolaError(kMsgTransitionArguments);
     }
     const Clothoid c{std::sqrt(Ls * a1 * a2 / std::fabs(a1 - a2))};
     const double l1 = c.A * c.A / a1, l2 = c.A * c.A / a2;
@@ -305,8 +304,7 @@ TOLines CreateUncompleteTransitionChordOlines(const TLine& line, double Ls, doub
 TOLines GetUncompleteTransitionCurveOlines(const TLine& line, double Ls, double R1, double R2, TLine& endTangentOut)
 {
     if (!(std::fabs(R1) > std::fabs(R2))) {
-        ShowMessageBox(kMsgIncompleteTransition, MB_OKCANCEL | MB_ICONWARNING);
-        return {};
+        throw TarvolaError(kMsgIncompleteTransition);
     }
     TLine startT, endT;
     TOLines o = CreateUncompleteTransitionChordOlines(GetLineFromTwoPoint({0, 0}, {50, 0}), Ls, R1, R2, startT, endT);
@@ -326,8 +324,7 @@ TOLines GetInverseUncompleteTransitionCurveOlines(const TLine& line, double Ls, 
                                                   TLine& endTangentOut)
 {
     if (std::fabs(R2) < std::fabs(R1)) {
-        ShowMessageBox(kMsgInverseIncompleteTransition, MB_OKCANCEL | MB_ICONWARNING);
-        return {};
+        throw TarvolaError(kMsgInverseIncompleteTransition);
     }
     TLine construction = GetLineFromTwoPoint({0, 0}, {50, 0});
     Key(construction, "INV=", 1);

@@ -5,7 +5,8 @@
 // curve tangent at a point of a chord, the half stake line at a point of a
 // route element line). Every line is of kind 1605; the head line carries the
 // element keys, every chord "ROT=", "Mr1=", "Mr2=", "MA1=", "MA2=", "ACA=",
-// "HHQX=".
+// "HHQX=". Arguments that give no curve throw TarvolaError with the message
+// for the user; the calling form or command shows it.
 //
 // Transition lengths are written as the centre-line reader reads them back
 // ("ls=" first, then "ls1="): a complete transition (51) and a combined

@@ -2,7 +2,7 @@
 
 #include "kernel/LineMeasure.h"
 #include "kernel/LineRelations.h"
-#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
 
@@ -52,7 +52,7 @@ Real Shift(Real Ls, Real R)
 
 Real TangentOffset(Real Ls, Real R) { return Ls / 2 - Ls * Ls * Ls / (240 * R * R); }
 
-void Warn(const QString& text) { ShowMessageBox(text, MB_OK | MB_ICONWARNING); }
+[[noreturn]] void Fail(const QString& text) { throw TarvolaError(text); }
 
 // Bisection on [lo, hi] holding a sign change of f: ends at a point whose
 // residual is within ftol, or when the bracket is narrower than wtol. A
@@ -112,6 +112,113 @@ Real RPlusPBySeries(Real A, Real R)
 }
 } // namespace
 
+namespace {
+// Shift p and tangent offset q of the complete transition the builders lay:
+// the clothoid A² = R·Ls evaluated by the same series at Ls, τ = Ls/(2R).
+// R(1 − cos τ) is taken as 2R·sin²(τ/2), which keeps its digits for large R.
+void BuiltShiftAndOffset(Real Ls, Real R, Real& p, Real& q)
+{
+    R = std::fabs(R);
+    if (Ls == 0) {
+        p = q = 0;
+        return;
+    }
+    // The series of GetClothoidXBySeries (7 terms) and GetClothoidYBySeries
+    // (6 terms) at l = Ls written in τ: term n of x is
+    // (−1)ⁿ·Ls·τ²ⁿ/((4n+1)(2n)!), of y (−1)ⁿ·Ls·τ²ⁿ⁺¹/((4n+3)(2n+1)!).
+    const Real tau = Ls / (2 * R), h = std::sin(tau / 2);
+    Real x = 0, y = 0, pw = 1, fact = 1; // pw = τ^k, fact = k!
+    for (int k = 0; k <= 12; ++k) {
+        if (k > 0) {
+            pw *= tau;
+            fact *= k;
+        }
+        const Real sign = (k / 2) % 2 == 0 ? 1 : -1;
+        if (k % 2 == 0)
+            x += sign * pw / ((2 * k + 1) * fact);
+        else if (k <= 11)
+            y += sign * pw / ((2 * k + 1) * fact);
+    }
+    p = Ls * y - 2 * R * h * h;
+    q = Ls * x - R * std::sin(tau);
+}
+
+// The root of f, which grows over [lo, hi] with f(lo) <= 0 <= f(hi), to
+// about 1e-12 of the residual's unit: false position with the Illinois
+// halving (superlinear), every step kept inside the bracket, and plain
+// bisection when a step would not shrink it. Returns the point with the
+// smallest residual seen.
+template <typename F>
+Real SolveIncreasing(F f, Real lo, Real hi)
+{
+    Real flo = f(lo), fhi = f(hi);
+    Real best = std::fabs(flo) <= std::fabs(fhi) ? lo : hi, fbest = std::min(std::fabs(flo), std::fabs(fhi));
+    int side = 0;
+    for (int round = 0; round < 400 && fbest > 1e-12L; ++round) {
+        Real x = fhi != flo ? lo - flo * (hi - lo) / (fhi - flo) : lo + (hi - lo) / 2;
+        const Real width = hi - lo;
+        if (!(x > lo && x < hi))
+            x = lo + width / 2;
+        if (!(x > lo && x < hi))
+            break;
+        const Real fx = f(x);
+        if (std::fabs(fx) < fbest) {
+            best = x;
+            fbest = std::fabs(fx);
+        }
+        if (fx < 0) {
+            lo = x;
+            flo = fx;
+            if (side == -1)
+                fhi /= 2;
+            side = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            if (side == 1)
+                flo /= 2;
+            side = 1;
+        }
+        // A step that leaves most of the bracket standing is followed by a
+        // halving, so the bracket always shrinks geometrically.
+        if (hi - lo > width / 2) {
+            const Real mid = lo + (hi - lo) / 2;
+            const Real fm = f(mid);
+            if (std::fabs(fm) < fbest) {
+                best = mid;
+                fbest = std::fabs(fm);
+            }
+            if (fm < 0) {
+                lo = mid;
+                flo = fm;
+            } else {
+                hi = mid;
+                fhi = fm;
+            }
+            side = 0;
+        }
+    }
+    return best;
+}
+
+// How closely a solved radius must give back the typed length (m).
+constexpr Real kReproduceTolerance = 1e-7L;
+} // namespace
+
+double GetTransitionShiftOfClothoid(double Ls, double R)
+{
+    Real p, q;
+    BuiltShiftAndOffset(Ls, R, p, q);
+    return double(p);
+}
+
+double GetTransitionTangentOffsetOfClothoid(double Ls, double R)
+{
+    Real p, q;
+    BuiltShiftAndOffset(Ls, R, p, q);
+    return double(q);
+}
+
 double GetTransitionQBySeries(double A, double R) { return double(QBySeries(A, R)); }
 
 double GetTransitionRPlusPBySeries(double A, double R) { return double(RPlusPBySeries(A, R)); }
@@ -125,11 +232,8 @@ double GetTangentLengthOfPlaneCurve(const TLine& line1, const TLine& line2, doub
     const Real r = std::fabs(Real(R));
     const Real p = Shift(Ls, r), q = TangentOffset(Ls, r);
     const Real h = Real(GetMinAngleOfTwoLines(line1, line2)) / 2;
-    if (h < 1e-5L) {
-        ShowMessageBox(QStringLiteral(" 两线段夹角度为0，请与") + kSupportAddress + QStringLiteral("联系！"),
-                       MB_OKCANCEL | MB_ICONWARNING);
-        return 0;
-    }
+    if (h < 1e-5L)
+        Fail(QStringLiteral(" 两线段夹角度为0，请与") + kSupportAddress + QStringLiteral("联系！"));
     return double((r + p) / std::tan(h) + q);
 }
 
@@ -148,15 +252,11 @@ double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2)
         return D - std::sqrt(dx * dx + dy * dy);
     };
     // Circles that touch or cross have no clothoid between them.
-    if (!(g > 0) || !std::isfinite(double(A))) {
-        Warn(kMsgCirclePlacement);
-        return 0;
-    }
+    if (!(g > 0) || !std::isfinite(double(A)))
+        Fail(kMsgCirclePlacement);
     for (int round = 1;; ++round) {
-        if (round > 10000) {
-            Warn(kMsgCirclePlacement);
-            return 0;
-        }
+        if (round > 10000)
+            Fail(kMsgCirclePlacement);
         A += 0.01L;
         if (f(A) * f(A + 1) <= 0)
             break;
@@ -164,66 +264,69 @@ double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2)
     return double(Bisect(f, A, A + 1, 1e-7L, 1e-5L));
 }
 
+// Over the radii that leave an arc (R >= Ls/α, the two transitions turning
+// no more than the deflection) the tangent length and the external distance
+// of the symmetric curve both grow with R: the shift changes far less than
+// the circle does. So each typed value has one radius, bracketed by the
+// smallest such radius and the largest one searched, and bisection finds it.
 double SolveRadiusByTangentLength(double T, double Ls, double alfa)
 {
-    const Real t = std::tan(Real(alfa) / 2);
-    auto g = [&](Real R) { return Real(T) - ((R + Shift(Ls, R)) * t + TangentOffset(Ls, R)); };
-    Real R = 2;
-    Real gR = g(R);
-    for (;; R += 1) {
-        // The scan has an upper bound: a tangent length that no radius of
-        // the range gives ends here instead of scanning for ever.
-        const Real gNext = g(R + 1);
-        if (R + 1 > kMaxScanRadius || !std::isfinite(double(gR))) {
-            Warn(kMsgTangentLengthUnreachable);
-            return 0;
-        }
-        if (gR * gNext <= 0)
-            break;
-        gR = gNext;
-    }
-    return double(Bisect(g, R, R + 1, 1e-7L, 1e-7L));
+    const Real a = std::fabs(Real(alfa)), t = std::tan(a / 2);
+    if (!std::isfinite(T) || !std::isfinite(Ls) || Ls < 0 || !(a > 0) || !(a < Real(M_PI)))
+        Fail(kMsgTangentLengthUnreachable);
+    auto g = [&](Real R) {
+        Real p, q;
+        BuiltShiftAndOffset(Ls, R, p, q);
+        return (R + p) * t + q - Real(T);
+    };
+    const Real lo = std::max<Real>(2, Real(Ls) / a), hi = kMaxScanRadius;
+    if (!(lo < hi) || g(lo) > kReproduceTolerance || g(hi) < -kReproduceTolerance)
+        Fail(kMsgTangentLengthUnreachable);
+    const Real R = SolveIncreasing(g, lo, hi);
+    if (!(std::fabs(g(R)) <= kReproduceTolerance))
+        Fail(kMsgTangentLengthUnreachable);
+    return double(R);
 }
 
 double SolveTransitionLengthByShift(double p, double R)
 {
-    const Real r = R;
+    const Real r = std::fabs(Real(R));
     auto h = [&](Real x) { return Real(p) - (x * x / (24 * r) - x * x * x * x / (2688 * r * r * r)); };
-    Real x = 0;
-    for (int round = 1;; ++round) {
-        if (round > 4000) {
-            Warn(kMsgCirclePlacement);
-            return 0;
-        }
-        x += 2;
-        if (h(x) * h(x + 2) <= 0)
-            break;
-    }
-    return double(Bisect(h, x, x + 2, 1e-7L, 1e-5L));
+    // The shift grows with the length from 0 up to √56·R, where the
+    // two-term formula turns back: on that branch the typed shift has one
+    // length (a root past the turn is no transition), found to the last digit.
+    const Real top = std::sqrt(Real(56)) * r;
+    if (!(p >= 0) || !(r > 0) || !std::isfinite(double(top)))
+        Fail(kMsgCirclePlacement);
+    auto g = [&](Real x) { return -h(x); };
+    if (g(top) < 0)
+        Fail(kMsgCirclePlacement);
+    return double(SolveIncreasing(g, 0, top));
 }
 
 double SolveRadiusByExternalDistance(double Ls, double E, double beta, double R0)
 {
-    const Real s = std::sin(Real(beta) / 2);
-    auto e = [&](Real R) { return (R + Shift(Ls, R)) / s - R - Real(E); };
-    Real R = std::fabs(Real(R0));
-    if (!std::isfinite(double(R)) || !std::isfinite(double(e(R)))) {
-        Warn(kMsgExternalDistanceUnreachable);
-        return 0;
-    }
-    Real eR = e(R - 0.2L);
-    for (;;) {
-        R -= 0.2L;
-        // The scan stops before the radius reaches 0: an external distance
-        // that no smaller radius gives is reported, not scanned for ever.
-        if (R - 0.2L <= 0) {
-            Warn(kMsgExternalDistanceUnreachable);
-            return 0;
-        }
-        const Real eNext = e(R - 0.2L);
-        if (eR * eNext <= 0)
-            break;
-        eR = eNext;
-    }
-    return double(Bisect(e, R - 0.2L, R, 1e-7L, 1e-5L));
+    // The plain circle with the same E is the largest radius: the shift of a
+    // transition only adds to E. The search starts at R0 itself, so a root
+    // just below it (a short transition) is found too.
+    const Real s = std::sin(Real(beta) / 2), a = Real(M_PI) - std::fabs(Real(beta));
+    const Real hi = std::fabs(Real(R0));
+    if (!std::isfinite(double(hi)) || !std::isfinite(E) || !std::isfinite(Ls) || Ls < 0 || !(s > 0) || !(s < 1) ||
+        !(a > 0))
+        Fail(kMsgExternalDistanceUnreachable);
+    auto e = [&](Real R) {
+        Real p, q;
+        BuiltShiftAndOffset(Ls, R, p, q);
+        return (R + p) / s - R - Real(E);
+    };
+    const Real eHi = e(hi);
+    if (std::fabs(eHi) <= kReproduceTolerance)
+        return double(hi);
+    const Real lo = Ls > 0 ? Real(Ls) / a : hi * 1e-9L;
+    if (!(lo < hi) || !(eHi > 0) || e(lo) > kReproduceTolerance)
+        Fail(kMsgExternalDistanceUnreachable);
+    const Real R = SolveIncreasing(e, lo, hi);
+    if (!(std::fabs(e(R)) <= kReproduceTolerance))
+        Fail(kMsgExternalDistanceUnreachable);
+    return double(R);
 }

@@ -4,8 +4,8 @@
 // symmetric curve, and the scan-and-bisect solvers that find a clothoid
 // parameter, a radius or a transition length from one geometric condition.
 // Angles are radians, lengths metres; the work is done in long double.
-// Every solver ends: when no solution is reachable it shows a warning and
-// returns 0, which callers read as "no curve".
+// Every solver ends: when no solution is reachable it throws TarvolaError
+// with the message for the user, which the calling form or command shows.
 #include "records/PubTypes.h"
 
 #include <QString>
@@ -30,20 +30,27 @@ double GetTransitionRPlusPBySeries(double A, double R);
 double GetTransitionShift(double Ls, double R);
 double GetTransitionTangentOffset(double Ls, double R);
 
+// Shift p and tangent offset q of the complete transition Ls into the radius
+// R as the builders lay it (the clothoid by its series, not the two-term
+// formulas): the circle's centre lies at (q, R + p) in the clothoid's frame.
+double GetTransitionShiftOfClothoid(double Ls, double R);
+double GetTransitionTangentOffsetOfClothoid(double Ls, double R);
+
 // Tangent length (R + p)/tan(h) + q of the symmetric transition curve between
-// two tangent lines, h half their interior angle; 0 with a warning for
-// parallel lines.
+// two tangent lines, h half their interior angle; throws for parallel lines.
 double GetTangentLengthOfPlaneCurve(const TLine& line1, const TLine& line2, double Ls, double R);
 
 // Parameter A of the clothoid joining two nested circles (arc or circle lines).
 double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2);
 // Radius of the symmetric transition curve with tangent length T for the
-// deflection alfa; radii from 2 to kMaxScanRadius are searched.
+// deflection alfa, radii from 2 to kMaxScanRadius searched: the curve built
+// with it gives back T to 1e-7 m.
 double SolveRadiusByTangentLength(double T, double Ls, double alfa);
 // Transition length whose shift on a circle of radius R is p.
 double SolveTransitionLengthByShift(double p, double R);
 // Radius of the symmetric transition curve with external distance E for the
-// interior angle beta, searched downwards from |R0| to 0.
+// interior angle beta, searched below |R0| (the plain circle with the same
+// E); the curve built with it gives back E to 1e-7 m.
 double SolveRadiusByExternalDistance(double Ls, double E, double beta, double R0);
 
 inline constexpr double kMaxScanRadius = 100000;

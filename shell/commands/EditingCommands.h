@@ -14,7 +14,9 @@ public:
     TEditingCommands(TEditingSession session, std::shared_ptr<IProjectFileChooser> chooser)
         : Session(session), Clipboard(Session), Edit(Session), Project(session.Manager, std::move(chooser)),
           Pages(Session)
-    {}
+    {
+        Project.StatusText = [w = &Session.Window](const QString& text) { w->SetStatusText(text); };
+    }
     // Registers every command id these routines own (replacing earlier
     // registrations of the same ids).
     void Register()

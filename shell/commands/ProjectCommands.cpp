@@ -11,12 +11,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+const QString kProjectFileFilter = QStringLiteral("Tarvola 2017工程文件 (*.zeri)");
+
 QString TDialogFileChooser::ChooseOpenFile(const QString& folder)
 {
     QFileDialog dialog(m_owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Tarvola 2015工程文件 (*.zeri)"), QStringLiteral("所有文件 (*)")});
+    dialog.setNameFilters({kProjectFileFilter, QStringLiteral("所有文件 (*)")});
     dialog.setDefaultSuffix(QStringLiteral("zeri"));
     dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -28,7 +30,7 @@ QString TDialogFileChooser::ChooseSaveFile(const QString& title, const QString& 
 {
     QFileDialog dialog(m_owner, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Tarvola 2015 工程文件 (*.zeri)"));
+    dialog.setNameFilter(kProjectFileFilter);
     dialog.setDefaultSuffix(QStringLiteral("zeri"));
     dialog.setDirectory(folder);
     dialog.selectFile(fileName);
@@ -51,12 +53,21 @@ TProjectCommands::TProjectCommands(TProjectManager& manager, std::shared_ptr<IPr
     }
 }
 
+bool TProjectCommands::Save()
+{
+    const bool saved = m_manager.SaveProject();
+    if (StatusText)
+        StatusText(saved ? QStringLiteral("已保存 ") + QDir::toNativeSeparators(m_manager.CurFileName())
+                         : QStringLiteral("工程未保存"));
+    return saved;
+}
+
 bool TProjectCommands::AskSaveCurrentProject()
 {
     if (!m_manager.IsNeedSaveProject())
         return true;
     switch (ShowMessageBox(QStringLiteral("是否保存当前工程？"), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: return m_manager.SaveProject();
+    case IDYES: return Save();
     case IDNO: return true;
     default: return false;
     }
@@ -77,15 +88,28 @@ void TProjectCommands::OpenProjectCommand()
         return;
     const QString file = m_chooser->ChooseOpenFile(QFileInfo(m_manager.CurFileName()).absolutePath());
     if (!file.isEmpty())
-        m_manager.OpenProject(file);
+        Open(file);
 }
 
-void TProjectCommands::SaveProjectCommand() { m_manager.SaveProject(); }
+void TProjectCommands::Open(const QString& file)
+{
+    // A file that cannot be opened is said in a box (the manager shows the
+    // reading failures); the open project stays as it was.
+    try {
+        m_manager.OpenProject(file);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+    }
+    if (StatusText && QFileInfo(m_manager.CurFileName()) == QFileInfo(file))
+        StatusText(QStringLiteral("已打开 ") + QDir::toNativeSeparators(file));
+}
+
+void TProjectCommands::SaveProjectCommand() { Save(); }
 
 void TProjectCommands::SaveProjectAsCommand()
 {
     if (m_manager.IsNewProject()) {
-        m_manager.SaveProject();
+        Save();
         return;
     }
     const QString current = m_manager.CurFileName();
@@ -107,13 +131,13 @@ void TProjectCommands::SaveProjectAsCommand()
         }
     }
     m_manager.SetCurFileName(target);
-    m_manager.SaveProject();
+    Save();
 }
 
 void TProjectCommands::OpenRecentProject(const QString& fileName)
 {
     if (AskSaveCurrentProject())
-        m_manager.OpenProject(fileName);
+        Open(fileName);
 }
 
 void TProjectCommands::Register()
@@ -133,12 +157,7 @@ void TProjectCommands::Register()
     RegisterTableCommand(6, guarded([this] { SaveProjectAsCommand(); }));
     if (TfrmRibbonDev* w = RibbonWindow()) {
         w->OnCloseQuery = [this] { return AskSaveCurrentProject(); };
-        w->OnOpenRecentProject = [this](const QString& f) {
-            try {
-                m_manager.OpenProject(f);
-            } catch (const TarvolaError& e) {
-                ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
-            }
-        };
+        // The window asks its close query (the save question) before this.
+        w->OnOpenRecentProject = [this](const QString& f) { Open(f); };
     }
 }

@@ -5,17 +5,21 @@
 // chooser that tests replace.
 #include "project/ProjectManagerEx.h"
 
+#include <functional>
 #include <memory>
+
+// The project files' filter of the file dialogs.
+extern const QString kProjectFileFilter;
 
 // The file dialogs of the project commands.
 class IProjectFileChooser
 {
 public:
     virtual ~IProjectFileChooser() = default;
-    // The file to open (filter "Tarvola 2015工程文件 |*.zeri|所有文件|*.*");
-    // empty when cancelled.
+    // The file to open (filters kProjectFileFilter and all files); empty
+    // when cancelled.
     virtual QString ChooseOpenFile(const QString& folder) = 0;
-    // The file to save to (filter "Tarvola 2015 工程文件|*.zeri", asks before
+    // The file to save to (filter kProjectFileFilter, asks before
     // overwriting); empty when cancelled.
     virtual QString ChooseSaveFile(const QString& title, const QString& folder, const QString& fileName) = 0;
 };
@@ -46,16 +50,21 @@ public:
     void OpenProjectCommand();   // 4
     void SaveProjectCommand();   // 5
     void SaveProjectAsCommand(); // 6
+    // A click on a recent project: the save question, then the open.
     void OpenRecentProject(const QString& fileName);
     // The close query of the main window.
     bool FormCloseQuery() { return AskSaveCurrentProject(); }
 
     // The file name of a new project ("工程1.zeri" in the documents folder).
     QString NewProjectFile;
+    // Shows the outcome of a save or open in the main window's status bar.
+    std::function<void(const QString&)> StatusText;
 
     void Register();
 
 private:
+    bool Save();
+    void Open(const QString& file);
     TProjectManager& m_manager;
     std::shared_ptr<IProjectFileChooser> m_chooser;
 };

@@ -7,6 +7,8 @@
 #include "MainUnit.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "services/Serviceinitialize.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 
 #include <QDir>
@@ -84,7 +86,8 @@ void RegisterMainFormCommands(TMainFormDrawing& drawing)
 {
     TMainForm* f = &drawing.Form();
     TDrawingModes* modes = &drawing.Modes;
-    RegisterTableCommand(5, [f](quint32) { f->Manager().SaveProject(); });
+    // Save (5) belongs to the project commands (EditingWiring), which report
+    // the outcome in the status bar.
     RegisterTableCommand(33, [f, modes](quint32) {
         modes->Modes.isPanMode = modes->Modes.isDynamicZoomMode = false;
         modes->AnchorPoints.clear();
@@ -141,13 +144,37 @@ void FormInitialize(TMainFormDrawing& drawing, const QStringList& args)
     bool opened = false;
     if (!file.isEmpty()) {
         SendLoadingNotify(1, QStringLiteral("打开工程 ") + QFileInfo(file).fileName() + QStringLiteral("..."), 40);
-        manager.OpenProject(file);
+        try {
+            manager.OpenProject(file);
+        } catch (const TarvolaError& e) {
+            ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        }
         opened = QFileInfo(manager.CurFileName()) == QFileInfo(file);
+    } else if (!args.isEmpty() && !args.first().isEmpty()) {
+        // A named file that is not there: said, then a new project.
+        ShowMessageBox(QStringLiteral("工程文件:\"%1\"，不存在").arg(args.join(QLatin1Char(' ')).trimmed()),
+                       MB_OK | MB_ICONWARNING);
     }
     if (!opened) {
         SendLoadingNotify(1, QStringLiteral("新建工程..."), 40);
         manager.CreateNewProject(NewProjectFileName());
     }
+    OfferAutoSaveRecovery(manager);
     InitialMainForm(form);
     SendLoadingNotify(100, QStringLiteral("完成"), 100);
+}
+
+bool OfferAutoSaveRecovery(TProjectManager& manager)
+{
+    const QList<TAutoSaveCopy> copies = TProjectManager::RecoverableAutoSaves();
+    if (copies.isEmpty())
+        return false;
+    const TAutoSaveCopy& c = copies.first();
+    const QString question =
+        QStringLiteral("程序上次没有正常退出。发现工程“%1”的自动保存副本（保存于%2），比工程文件更新。\n"
+                       "是否恢复该副本？恢复后请检查并保存工程。")
+            .arg(QDir::toNativeSeparators(c.original), c.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    return manager.RecoverAutoSave(c);
 }

@@ -10,6 +10,7 @@
 
 class TMainForm;
 class TMainFormDrawing;
+class TProjectManager;
 
 // The clipboard format of copied objects, and its name.
 inline constexpr const char* kTarvolaClipboardFormatName = "TARVOLA Format";
@@ -37,5 +38,9 @@ QCursor DrawCursor(int id);
 // and gallery, then the project named on the command line or a new one, and
 // the window defaults. Called once, after the plug-ins are loaded.
 void FormInitialize(TMainFormDrawing& drawing, const QStringList& args);
+// After a crash or kill: offers the newest auto-saved copy that is newer than
+// its project file (yes/no). Yes opens it as the unsaved project of its
+// original name; No leaves the copy. True when a copy was opened.
+bool OfferAutoSaveRecovery(TProjectManager& manager);
 // Window defaults of the active page and the text size.
 void InitialMainForm(TMainForm& form);

@@ -412,9 +412,19 @@ void Tappf::StructureInflunceLineCalculation()
     CalculateAllEleEndForceUnderLoacalCoord();
 }
 
+bool Tappf::pinEnded(int k) const
+{
+    if (k < 1 || k >= eleOlines.size())
+        return false;
+    const int code = int(std::trunc(Value(eleOlines[k], "!=")));
+    return code == 0 || code == 1;
+}
+
 TMat6 Tappf::CalEleLocalStiffMatrix(int k) const
 {
-    const double E = el[k][1], L = el[k][2], A = el[k][3], I = el[k][4];
+    // A bar with end-release code 0 or 1 is pinned at both ends: it carries no
+    // bending, whatever its section's inertia.
+    const double E = el[k][1], L = el[k][2], A = el[k][3], I = pinEnded(k) ? 0 : el[k][4];
     TMat6 m;
     const double ea = E * A / L, b12 = 12 * E * I / (L * L * L), b6 = 6 * E * I / (L * L), b4 = 4 * E * I / L,
                  b2 = 2 * E * I / L;
@@ -672,6 +682,12 @@ void Tappf::bound()
             const int f = jz[i];
             if (f < 1 || f > nj3)
                 continue;
+            // A spring keeps its stiffness (added above); its base moving by d
+            // loads the joint with k·d.
+            if (restrainEModulus[i] != 0) {
+                p[f] += uDeflection * restrainDis[i] * restrainEModulus[i];
+                continue;
+            }
             band(f, f) = kPenalty;
             p[f] = uDeflection * restrainDis[i] * kPenalty;
         }
@@ -798,7 +814,7 @@ TVec6 Tappf::EleLocalFixedEndForce(int type, double q1, double q2, double qDis, 
 TVec6 Tappf::EleLocalFixedEndForceByTemperature(int k, double alfa, double t2, double t1, double yc, double secH) const
 {
     TVec6 f;
-    const double E = el[k][1], A = el[k][3], I = el[k][4], u = uTemperature;
+    const double E = el[k][1], A = el[k][3], I = pinEnded(k) ? 0 : el[k][4], u = uTemperature;
     if (secH <= 0) {
         if (t1 != t2)
             throw TarvolaError(
@@ -834,6 +850,14 @@ TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
             for (int i = 1; i <= 6; ++i)
                 f[i] += t[i];
         }
+    }
+    if (pinEnded(k)) {
+        // Pinned ends hold no moment: the end moments of the fixed bar go
+        // over into the simple beam's end shears.
+        const double m = (f[3] + f[6]) / el[k][2];
+        f[2] -= m;
+        f[5] += m;
+        f[3] = f[6] = 0;
     }
     return f;
 }

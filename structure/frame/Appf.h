@@ -199,6 +199,8 @@ public:
 
 private:
     bool hasArms(int k) const;
+    // Element k has end-release code 0 or 1: a bar pinned at both ends.
+    bool pinEnded(int k) const;
     const TLine& workLine(int k) const { return modifiedEleOlines[k]; }
     bool released(int k, int r) const { return eleFreedom[k][r == 3 ? 1 : 2] == 1; }
     double& band(int r, int c) { return ak[r][c - r + 1]; }

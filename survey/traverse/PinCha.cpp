@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -80,6 +81,9 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(objectName));
     b->setProperty("Tag", tag);
+    // Return finishes the edit of a cell or count; it never presses a
+    // button that stores the traverse and closes the dialog.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -96,6 +100,9 @@ QSpinBox* MakeSpin(QWidget* parent, const char* objectName, int lo, int hi, int 
     s->setObjectName(QString::fromLatin1(objectName));
     s->setRange(lo, hi);
     s->setValue(value);
+    // The value is taken when the edit is finished (Return, focus out, arrows),
+    // not at every key: typing "10" never passes through 1.
+    s->setKeyboardTracking(false);
     return s;
 }
 
@@ -124,6 +131,13 @@ void AddRow(QGridLayout* layout, int row, std::initializer_list<QWidget*> widget
     for (QWidget* w : widgets)
         line->addWidget(w);
     layout->addLayout(line, row, 0, 1, 6);
+}
+
+void MarkNotProvided(QPushButton* b, const QString& tip)
+{
+    b->setEnabled(false);
+    b->setToolTip(tip);
+    b->setProperty("NotProvided", true);
 }
 
 int RunMode(QObject* sender) { return sender ? sender->property("Tag").toInt() : 0; }
@@ -325,7 +339,15 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
     connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(Button11); });
     for (QPushButton* b : {Button13, Button15})
         connect(b, &QPushButton::clicked, this, [this, b] { Button13Click(b); });
+    // Functions not provided yet: their buttons are disabled and say so.
+    for (QPushButton* b : {Button16, Button17, Button18, Button21})
+        MarkNotProvided(b, QStringLiteral("尚未提供：平差表将在以后的版本中提供"));
+    for (QPushButton* b : {Button22, Button23, Button24})
+        MarkNotProvided(b, QStringLiteral("尚未提供：Excel计算表将在以后的版本中提供"));
+    for (QPushButton* b : {Button4, Button6, Button12, Button14})
+        MarkNotProvided(b, QStringLiteral("尚未提供：创建控制桩将在以后的版本中提供"));
     PageControl1->setCurrentIndex(0);
+    m_examplesShown.insert(TabSheet1);
 }
 
 // ---- grids and tabs -------------------------------------------------------------
@@ -369,28 +391,91 @@ void TPinChaFm::WriteHeadings(QTableWidget* grid)
     }
 }
 
-void TPinChaFm::ResizeGrid(QTableWidget* grid, int n, bool clearLastLength)
+void TPinChaFm::ResizeGrid(QTableWidget* grid, int n)
 {
+    const int old = grid->rowCount() - 1;
     grid->setRowCount(n + 1);
     WriteHeadings(grid);
+    // Rows kept keep their text; only the automatic names move: the end
+    // station is called "C", the others by their number.
+    const auto automatic = [grid](int row) {
+        const QString name = GridCell(grid, row, 1).trimmed();
+        return name.isEmpty() || name == QLatin1String("C") || name == QString::number(row);
+    };
     for (int i = 1; i <= n; ++i) {
         SetGridCell(grid, i, 0, QString::number(i));
-        SetGridCell(grid, i, 1, QString::number(i));
+        if (i > old || (i < n && i == old && automatic(i)))
+            SetGridCell(grid, i, 1, QString::number(i));
     }
-    SetGridCell(grid, n, 1, QStringLiteral("C"));
-    if (clearLastLength)
-        SetGridCell(grid, n, 3, QString());
+    if (n > old || automatic(n))
+        SetGridCell(grid, n, 1, QStringLiteral("C"));
 }
 
-void TPinChaFm::SpinEdit6Change() { ResizeGrid(StringGrid5, SpinEdit6->value(), true); }
+void TPinChaFm::ClearGrid(QTableWidget* grid, int n)
+{
+    grid->setRowCount(1);
+    ResizeGrid(grid, n);
+}
 
-void TPinChaFm::SpinEdit2Change() { ResizeGrid(StringGrid1, SpinEdit2->value(), false); }
+void TPinChaFm::SetCount(QSpinBox* count, int n)
+{
+    const QSignalBlocker block(count);
+    count->setValue(n);
+}
 
-void TPinChaFm::SpinEdit1Change() { ResizeGrid(StringGrid2, SpinEdit1->value(), false); }
+bool TPinChaFm::ConfirmCount(int kind)
+{
+    const TabControls t = Tab(kind);
+    const int old = t.grid->rowCount() - 1;
+    const int n = t.count->value();
+    // Angles, lengths and names other than the automatic ones are typed data.
+    bool typed = false;
+    for (int i = n + 1; i <= old && !typed; ++i) {
+        const QString name = GridCell(t.grid, i, 1).trimmed();
+        typed = !GridCell(t.grid, i, 2).trimmed().isEmpty() || !GridCell(t.grid, i, 3).trimmed().isEmpty() ||
+                !(name.isEmpty() || name == QLatin1String("C") || name == QString::number(i));
+    }
+    if (!typed)
+        return true;
+    const QString rows =
+        n + 1 == old ? QStringLiteral("第%1行").arg(old) : QStringLiteral("第%1行至第%2行").arg(n + 1).arg(old);
+    if (ShowMessageBox(QStringLiteral("减少") +
+                           (kind == pcNonOriented ? QStringLiteral("观测边数") : QStringLiteral("观测角数")) +
+                           QStringLiteral("将删除") + rows + QStringLiteral("已输入的数据，是否继续？"),
+                       MB_YESNO | MB_ICONQUESTION) == IDYES)
+        return true;
+    SetCount(t.count, old);
+    return false;
+}
+
+void TPinChaFm::SpinEdit6Change()
+{
+    if (ConfirmCount(pcConnecting))
+        ResizeGrid(StringGrid5, SpinEdit6->value());
+}
+
+void TPinChaFm::SpinEdit2Change()
+{
+    if (ConfirmCount(pcClosed))
+        ResizeGrid(StringGrid1, SpinEdit2->value());
+}
+
+void TPinChaFm::SpinEdit1Change()
+{
+    if (ConfirmCount(pcOpen))
+        ResizeGrid(StringGrid2, SpinEdit1->value());
+}
 
 void TPinChaFm::SpinEdit3Change()
 {
-    ResizeGrid(StringGrid3, SpinEdit3->value(), false);
+    if (!ConfirmCount(pcNonOriented))
+        return;
+    ResizeGrid(StringGrid3, SpinEdit3->value());
+    LockFirstAngle();
+}
+
+void TPinChaFm::LockFirstAngle()
+{
     // The first side has no angle: its angle cell cannot be selected.
     SetGridCell(StringGrid3, 1, 2, GridCell(StringGrid3, 1, 2));
     StringGrid3->item(1, 2)->setFlags(Qt::NoItemFlags);
@@ -452,10 +537,10 @@ void TPinChaFm::FillTab(const TPinChaExample& e)
 {
     const TPinChaInput& in = e.input;
     const TabControls t = Tab(in.kind);
-    t.count->setValue(in.count());
-    ResizeGrid(t.grid, in.count(), in.kind == pcConnecting);
+    SetCount(t.count, in.count());
+    ClearGrid(t.grid, in.count());
     if (in.kind == pcNonOriented)
-        SpinEdit3Change();
+        LockFirstAngle();
     for (int i = 1; i <= in.count(); ++i) {
         SetGridCell(t.grid, i, 1, in.rows[i - 1].name);
         if (!(in.kind == pcNonOriented && i == 1))
@@ -495,7 +580,12 @@ void TPinChaFm::PageControl1Change()
         return;
     for (QPushButton* b : {Button4, Button6, Button12, Button14})
         b->setEnabled(false);
+    // A tab gets its example the first time it is entered; coming back to it
+    // keeps what the user typed there.
     QWidget* page = PageControl1->currentWidget();
+    if (m_examplesShown.contains(page))
+        return;
+    m_examplesShown.insert(page);
     if (page == TabSheet2) {
         ComboBox3->setCurrentIndex(0);
         Button10Click();
@@ -519,6 +609,7 @@ bool TPinChaFm::FormInitialize()
     if (MyTag == 100)
         for (QPushButton* b : {Button21, Button22, Button23, Button24})
             b->setEnabled(false);
+    m_examplesShown = {TabSheet1};
     bool ok = true;
     if (n > 0) {
         const int kind = int(GetLineValue(Olines[1], QStringLiteral("PinCha=")));
@@ -547,15 +638,16 @@ void TPinChaFm::LoadObject(int n)
     const int kind = int(GetLineValue(first, QStringLiteral("PinCha=")));
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, false);
-    Button16->setEnabled(true);
+    if (!Button16->property("NotProvided").toBool())
+        Button16->setEnabled(true);
     ComboBox1->setCurrentIndex(int(GetLineValue(first, QStringLiteral("DG="))));
     SpinEdit4->setValue(int(GetLineValue(first, QStringLiteral("SE4="))));
 
     const TabControls t = Tab(kind);
-    t.count->setValue(n);
-    ResizeGrid(t.grid, n, kind == pcConnecting);
+    SetCount(t.count, n);
+    ClearGrid(t.grid, n);
     if (kind == pcNonOriented)
-        SpinEdit3Change();
+        LockFirstAngle();
 
     const auto setPoint = [](QLineEdit* x, QLineEdit* y, const TUserDefPoint& p) {
         x->setText(FloatToStr(p.Y));
@@ -635,8 +727,8 @@ void TPinChaFm::LoadPolyline()
     const int lines = int(High(Olines));
     const int n = lines - 1;
     WriteHeadings(StringGrid5);
-    SpinEdit6->setValue(n);
-    ResizeGrid(StringGrid5, n, true);
+    SetCount(SpinEdit6, n);
+    ClearGrid(StringGrid5, n);
     const auto setPoint = [](QLineEdit* x, QLineEdit* y, const TUserDefPoint& p) {
         x->setText(FloatToStr(p.Y));
         y->setText(FloatToStr(p.X));

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QSet>
 #include <functional>
 
 class QCheckBox;
@@ -103,7 +104,17 @@ private:
     };
     TabControls Tab(int kind) const;
     QLabel* LabelOf(QLineEdit* edit) const;
-    void ResizeGrid(QTableWidget* grid, int n, bool clearLastLength);
+    // n data rows; rows kept keep their text, new rows are numbered.
+    void ResizeGrid(QTableWidget* grid, int n);
+    // n fresh data rows (the loaders fill them).
+    void ClearGrid(QTableWidget* grid, int n);
+    // Sets a count without running its change handler.
+    static void SetCount(QSpinBox* count, int n);
+    // Before a count drops rows holding angles or lengths: asks; No puts the
+    // old count back. True to go on.
+    bool ConfirmCount(int kind);
+    void LockFirstAngle();
+    QSet<QWidget*> m_examplesShown;
     void WriteHeadings(QTableWidget* grid);
     void FillTab(const TPinChaExample& e);
     void LoadObject(int n);

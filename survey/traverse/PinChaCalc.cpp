@@ -121,6 +121,103 @@ double ReadLength(const TPinChaInput& in, int i)
 
 double ReadAngle(const TPinChaInput& in, int i) { return DmsStrToRadian(in.rows[i - 1].angle); }
 
+// Number text as a field needs it: present, a number, finite.
+void CheckNumberText(const QString& field, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        throw EConvertError(field + QStringLiteral("为空"));
+    double v = 0;
+    if (!TryStrToFloat(text, v) || !std::isfinite(v))
+        throw EConvertError(field + QStringLiteral("“%1”不是有效的数字").arg(text));
+}
+
+// Angle text "d:m:s" (also "d:m" or "d"; separators ":", ";" or ","): every
+// part a number, minutes and seconds from 0 to below 60.
+void CheckAngleText(const QString& field, const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        throw EConvertError(field + QStringLiteral("为空"));
+    if (t.startsWith(QLatin1Char('-')))
+        t.remove(0, 1);
+    for (QChar& c : t)
+        if (c == QLatin1Char(';') || c == QLatin1Char(','))
+            c = QLatin1Char(':');
+    const QStringList parts = t.split(QLatin1Char(':'));
+    const auto bad = [&] { return EConvertError(field + QStringLiteral("“%1”不是有效的角度（度:分:秒）").arg(text)); };
+    if (parts.size() > 3)
+        throw bad();
+    for (int k = 0; k < parts.size(); ++k) {
+        double v = 0;
+        const QString part = parts[k].trimmed();
+        if (part.isEmpty() && k > 0)
+            continue; // "236:24:" — a missing part counts as 0
+        if (part.isEmpty() || part.startsWith(QLatin1Char('-')) || part.startsWith(QLatin1Char('+')) ||
+            !TryStrToFloat(part, v) || !std::isfinite(v))
+            throw bad();
+        if (k > 0 && v >= 60)
+            throw EConvertError(field + QStringLiteral("“%1”的分、秒应小于60").arg(text));
+    }
+}
+
+QString RowField(int row, const char* column) { return QStringLiteral("第%1行").arg(row) + QString::fromUtf8(column); }
+
+} // namespace
+
+void CheckPinChaInput(const TPinChaInput& in)
+{
+    const int n = in.count();
+    // Known data first, in the order of the edit boxes.
+    CheckNumberText(QStringLiteral("AX"), in.AX);
+    CheckNumberText(QStringLiteral("AY"), in.AY);
+    switch (in.kind) {
+    case pcConnecting:
+        if (in.azimuthInput) {
+            CheckAngleText(QStringLiteral("BA方位角"), in.BX);
+        } else {
+            CheckNumberText(QStringLiteral("BX"), in.BX);
+            CheckNumberText(QStringLiteral("BY"), in.BY);
+        }
+        CheckNumberText(QStringLiteral("CX"), in.CX);
+        CheckNumberText(QStringLiteral("CY"), in.CY);
+        if (in.azimuthInput) {
+            CheckAngleText(QStringLiteral("CD方位角"), in.DX);
+        } else {
+            CheckNumberText(QStringLiteral("DX"), in.DX);
+            CheckNumberText(QStringLiteral("DY"), in.DY);
+        }
+        break;
+    case pcClosed:
+        if (in.azimuthInput) {
+            CheckAngleText(QStringLiteral("β0"), in.BX);
+        } else {
+            CheckNumberText(QStringLiteral("BX"), in.BX);
+            CheckNumberText(QStringLiteral("BY"), in.BY);
+        }
+        break;
+    case pcOpen:
+        CheckNumberText(QStringLiteral("BX"), in.BX);
+        CheckNumberText(QStringLiteral("BY"), in.BY);
+        break;
+    default:
+        CheckNumberText(QStringLiteral("CX"), in.CX);
+        CheckNumberText(QStringLiteral("CY"), in.CY);
+        break;
+    }
+    // Rows: the non-oriented traverse has no angle at row 1; the connecting and
+    // closed traverses no length at row n.
+    const int firstAngle = in.kind == pcNonOriented ? 2 : 1;
+    const int lastLength = in.kind == pcConnecting || in.kind == pcClosed ? n - 1 : n;
+    for (int i = 1; i <= n; ++i) {
+        if (i >= firstAngle)
+            CheckAngleText(RowField(i, "测角"), in.rows[i - 1].angle);
+        if (i <= lastLength)
+            CheckNumberText(RowField(i, "边长"), in.rows[i - 1].length);
+    }
+}
+
+namespace {
+
 void SetupGrade(const TPinChaInput& in, TPinChaResult& r)
 {
     r.grade = in.gradeIndex + 1;
@@ -284,6 +381,7 @@ TPinChaResult AdjustConnectingTraverse(const TPinChaInput& in)
     const int n = in.count();
     if (n < 2)
         throw TarvolaError(QStringLiteral("附合导线至少需要2个观测角（起点A和终点C），无法平差！"));
+    CheckPinChaInput(in);
     TPinChaResult r;
     r.kind = pcConnecting;
     SetupGrade(in, r);
@@ -348,6 +446,7 @@ TPinChaResult AdjustClosedTraverse(const TPinChaInput& in)
     const int n = in.count();
     if (n < 4)
         throw TarvolaError(QStringLiteral("闭合导线至少需要4个观测角（连接角和3个多边形内角），无法平差！"));
+    CheckPinChaInput(in);
     TPinChaResult r;
     r.kind = pcClosed;
     SetupGrade(in, r);
@@ -378,9 +477,9 @@ TPinChaResult AdjustClosedTraverse(const TPinChaInput& in)
     for (int i = 1; i <= n; ++i) {
         r.pinChaAlfa[i] = i == 1 ? 0 : v;
         r.temAlfaArray1[i] = r.temAlfaArray2[i] = r.changdeAlfaArray[i] = beta[i] + r.pinChaAlfa[i] * kSecondToRadian;
+        // Every row, the connection angle of row 1 included, is turned on the
+        // side the dialog's angle mode names.
         turned[i] = in.rightAngles ? r.temAlfaArray1[i] : -r.temAlfaArray1[i];
-        if (i == 1)
-            turned[i] = -std::fabs(r.temAlfaArray1[i]); // the connection angle is a left angle
         r.alfaArray[i] = turned[i];
     }
     TPass p = RunPass(r, knownSide, L, turned, n);
@@ -396,6 +495,7 @@ TPinChaResult AdjustOpenTraverse(const TPinChaInput& in)
     const int n = in.count();
     if (n < 1)
         throw TarvolaError(QStringLiteral("支导线至少需要1个观测角，无法计算！"));
+    CheckPinChaInput(in);
     TPinChaResult r;
     r.kind = pcOpen;
     SetupGrade(in, r);
@@ -433,6 +533,7 @@ TPinChaResult AdjustNonOrientedTraverse(const TPinChaInput& in)
     const int n = in.count();
     if (n < 1)
         throw TarvolaError(QStringLiteral("不定向导线至少需要1条观测边，无法平差！"));
+    CheckPinChaInput(in);
     TPinChaResult r;
     r.kind = pcNonOriented;
     SetupGrade(in, r);
@@ -494,6 +595,19 @@ TPinChaResult AdjustTraverse(const TPinChaInput& in)
 }
 
 // ---- reports ----------------------------------------------------------------
+
+QString ReportDmsText(double radians)
+{
+    const QString text = RadianToDmsColonStr(radians);
+    QStringList parts = text.split(QLatin1Char(':'));
+    for (qsizetype k = 1; k < parts.size(); ++k) {
+        const qsizetype dot = parts[k].indexOf(QLatin1Char('.'));
+        const qsizetype whole = dot < 0 ? parts[k].size() : dot;
+        if (whole < 2)
+            parts[k].prepend(QString(2 - whole, QLatin1Char('0')));
+    }
+    return parts.join(QLatin1Char(':'));
+}
 
 namespace {
 
@@ -566,7 +680,7 @@ void AddAngleBlock(QStringList& out, const TPinChaInput& in, const TPinChaResult
 {
     out << QStringLiteral("-------实测角度及调整值（左转为负，右转为正）--------") << QString();
     for (int i = 1; i <= in.count(); ++i)
-        out << QStringLiteral("B") + QString::number(i) + QLatin1Char('=') + RadianToDmsColonStr(r.oldAlfaArray[i]) +
+        out << QStringLiteral("B") + QString::number(i) + QLatin1Char('=') + ReportDmsText(r.oldAlfaArray[i]) +
                    QStringLiteral("                 调整角=") + N(r.pinChaAlfa[i]) + QLatin1Char('"');
     out << QString();
 }
@@ -586,8 +700,7 @@ void AddAzimuthBlock(QStringList& out, const TOLines& o)
 {
     out << QStringLiteral("-------平差后导线方位--------") << QString();
     for (int i = 1; i <= High(o); ++i)
-        out << QStringLiteral("第") + QString::number(i) + QStringLiteral("边：   ") +
-                   RadianToDmsColonStr(Azimuth(o[i]));
+        out << QStringLiteral("第") + QString::number(i) + QStringLiteral("边：   ") + ReportDmsText(Azimuth(o[i]));
 }
 
 QString PointLine(int j, const TUserDefPoint& p)
@@ -649,7 +762,7 @@ QStringList NonOrientedTraverseReport(const TPinChaInput& in, const TPinChaResul
     out << VerdictLine(r, false) << QString();
     out << QStringLiteral("-------观测角度（左转为负，右转为正）--------") << QString();
     for (int j = 2; j <= n; ++j)
-        out << QStringLiteral("B") + QString::number(j - 1) + QLatin1Char('=') + RadianToDmsColonStr(r.turnedAngles[j]);
+        out << QStringLiteral("B") + QString::number(j - 1) + QLatin1Char('=') + ReportDmsText(r.turnedAngles[j]);
     out << QString();
     AddSideBlock(out, r.lenArray, r.northCorrection, r.eastCorrection, n);
     out << QStringLiteral("-------平差后导线点坐标--------") << QString();

@@ -90,6 +90,11 @@ QStringList GradeStandardQueryLines(int itemIndex);
 // then rounded to 2 decimals.
 double MisclosureSeconds(double f);
 
+// The cells and known data a computation reads, checked before computing:
+// throws EConvertError naming the field and row ("第3行测角为空") of the
+// first one that is empty or not a number or angle.
+void CheckPinChaInput(const TPinChaInput& in);
+
 // The four computations. They throw TarvolaError with a Chinese message when
 // the input cannot be adjusted and EConvertError on text that is not a number.
 TPinChaResult AdjustConnectingTraverse(const TPinChaInput& in);
@@ -97,6 +102,10 @@ TPinChaResult AdjustClosedTraverse(const TPinChaInput& in);
 TPinChaResult AdjustOpenTraverse(const TPinChaInput& in);
 TPinChaResult AdjustNonOrientedTraverse(const TPinChaInput& in);
 TPinChaResult AdjustTraverse(const TPinChaInput& in);
+
+// An angle as the reports print it: degrees, then minutes and seconds of two
+// digits ("236:08:07", "5:00:00.5").
+QString ReportDmsText(double radians);
 
 // Adjustment reports (the connecting, closed and non-oriented kinds).
 QStringList ConnectingTraverseReport(const TPinChaInput& in, const TPinChaResult& r);

@@ -3,6 +3,7 @@
 #include "records/MessageBox.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,14 @@ TReportHandler& Handler()
     static TReportHandler handler;
     return handler;
 }
+
+TReportFileChooser& FileChooser()
+{
+    static TReportFileChooser chooser;
+    return chooser;
+}
+
+const QString kReportFilters = QStringLiteral("文本文件 (*.txt);;网页文件 (*.html)");
 
 } // namespace
 
@@ -51,13 +60,33 @@ QStringList TReportWindow::Lines() const { return wordEditor->toPlainText().spli
 void TReportWindow::SaveAs()
 {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存计算结果"), dir,
-                                                      QStringLiteral("文本文件 (*.txt);;网页文件 (*.html)"));
-    if (path.isEmpty())
+    QString filter;
+    const QString chosen = FileChooser() ? FileChooser()(this, dir, &filter)
+                                         : QFileDialog::getSaveFileName(this, QStringLiteral("保存计算结果"), dir,
+                                                                        kReportFilters, &filter);
+    if (chosen.isEmpty())
         return;
+    const QString path = ReportFileName(chosen, filter);
     QString error;
-    if (!SaveReportFile(path, Lines(), &error))
+    if (SaveReportFile(path, Lines(), &error))
+        LastSavedFile = path;
+    else
         ShowMessageBox(error, MB_OK | MB_ICONWARNING);
+}
+
+QString ReportFileName(const QString& path, const QString& filter)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("txt") || suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return path;
+    return path + (filter.contains(QLatin1String("*.html")) ? QStringLiteral(".html") : QStringLiteral(".txt"));
+}
+
+TReportFileChooser SetReportFileChooser(TReportFileChooser chooser)
+{
+    TReportFileChooser previous = FileChooser();
+    FileChooser() = std::move(chooser);
+    return previous;
 }
 
 TReportHandler SetReportHandler(TReportHandler handler)

@@ -14,8 +14,12 @@ public:
     explicit TReportWindow(QWidget* parent = nullptr);
     void SetLines(const QStringList& lines);
     QStringList Lines() const;
-    // Asks for a file name and saves; a failure is reported to the user.
+    // Asks for a file name and saves; a name without ".txt", ".html" or
+    // ".htm" gets the extension of the chosen filter. A failure is reported
+    // to the user.
     void SaveAs();
+    // The file the last SaveAs wrote.
+    QString LastSavedFile;
 
     QPlainTextEdit* wordEditor;
 };
@@ -26,6 +30,13 @@ using TReportHandler = std::function<void(const QStringList& lines)>;
 TReportHandler SetReportHandler(TReportHandler handler);
 // Shows the lines modally in the result window.
 void ShowTextReport(const QStringList& lines, QWidget* parent = nullptr);
+
+// The file dialog of SaveAs (tests): returns the chosen name and sets the
+// chosen filter ("文本文件 (*.txt)" or "网页文件 (*.html)"); empty when cancelled.
+using TReportFileChooser = std::function<QString(QWidget* owner, const QString& folder, QString* filter)>;
+TReportFileChooser SetReportFileChooser(TReportFileChooser chooser);
+// The name SaveAs writes to for the name and filter chosen.
+QString ReportFileName(const QString& path, const QString& filter);
 
 // Writes the lines as UTF-8 text, or as a simple HTML page when the file name
 // ends in ".html" or ".htm"; the file is replaced only when writing succeeded.

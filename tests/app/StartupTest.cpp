@@ -1,6 +1,7 @@
 #include "SplashFrm.h"
 #include "Startup.h"
 #include "commands/RibbonDev.h"
+#include "commands/UIRibbonCommandManger.h"
 #include "services/HostPaths.h"
 #include "services/QPluginsEx.h"
 #include "services/Serviceinitialize.h"
@@ -16,7 +17,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,4 +244,122 @@ TEST_F(StartupTest, DoubleClickAndCommand60OpenTheObjectEditor)
     ExecuteRibbonCommand(25);
     QTest::mouseDClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, QPoint(150, 100));
     EXPECT_EQ(MessageRecorder::current()->lastText(), "“矩形”的编辑窗口尚未安装，不能编辑此对象。");
+}
+
+namespace {
+// A circle through its ribbon command and two clicks on the page.
+void DrawCircle(TOrvixRun& run, const QPoint& centre)
+{
+    ExecuteRibbonCommand(39);
+    for (QPoint p : {centre, centre + QPoint(20, 0)}) {
+        QTest::mouseMove(run.MainForm->MPaintBox(), p);
+        QTest::mouseClick(run.MainForm->MPaintBox(), Qt::LeftButton, {}, p);
+    }
+    ExecuteRibbonCommand(25);
+}
+} // namespace
+
+// A project file that cannot be read, named on the command line or clicked in
+// 最近工程: said in Chinese; the program keeps a page that clicks draw on.
+TEST_F(StartupTest, ProjectFilesThatCannotBeReadKeepAWorkingPage)
+{
+    QTemporaryDir dir;
+    const QString empty = QDir(dir.path()).filePath("empty.zeri");
+    QFile(empty).open(QIODevice::WriteOnly);
+    Start({empty});
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("工程文件:\"%1\"是空文件（0字节），请重新选择文件").arg(empty));
+    EXPECT_EQ(run.Manager->CurFileName(), QDir(home.path()).filePath("Documents/工程1.zeri"));
+    EXPECT_FALSE(run.Manager->RecentFiles().contains(empty));
+    DrawCircle(run, {300, 300});
+    ASSERT_EQ(GetMylinesOlinesSet().size(), 2);
+
+    // Saved with Ctrl+S: the status bar says where.
+    const QString file = QDir(dir.path()).filePath("plan.zeri");
+    run.Manager->Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    QTest::keyClick(run.Ribbon, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(run.MainForm->StatusBar1()->currentMessage(), QStringLiteral("已保存 ") + QDir::toNativeSeparators(file));
+    ASSERT_EQ(run.Ribbon->RecentItems().size(), 1);
+
+    // The file is damaged outside the program; its recent entry is clicked.
+    DrawCircle(run, {400, 300});
+    QFile(file).resize(0);
+    MessageRecorder::current()->clear();
+    MessageRecorder::current()->queueAnswer(IDNO); // do not save the open project
+    run.Ribbon->dxBarApplicationMenu1ExtraPaneItemClick(0);
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 2);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("工程文件:\"%1\"是空文件（0字节），请重新选择文件").arg(file));
+    EXPECT_EQ(run.Manager->CurFileName(), file);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 3);
+    DrawCircle(run, {500, 300});
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 4);
+
+    // A file named on the command line that does not exist is said too.
+    FinishOrvix(run);
+    MessageRecorder::current()->clear();
+    const QString missing = QDir(dir.path()).filePath("gone.zeri");
+    Start({missing});
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("工程文件:\"%1\"，不存在").arg(missing));
+    DrawCircle(run, {300, 300});
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 2);
+}
+
+// After a kill the next start offers the auto-saved copy: No leaves it, Yes
+// opens it as the unsaved project of its own name; a clean exit removes it.
+TEST_F(StartupTest, AutoSavedCopyIsOfferedBackAfterACrash)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("bridge.zeri");
+    Start({});
+    DrawCircle(run, {300, 300});
+    run.Manager->Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    QTest::keyClick(run.Ribbon, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    DrawCircle(run, {400, 300}); // work not saved yet
+    run.Manager->RunAutoSave();  // what the job does every 10 minutes
+    ASSERT_TRUE(run.Manager->WaitForAutoSave());
+    const QString copy = run.Manager->AutoSaveFileName();
+    ASSERT_TRUE(QFileInfo::exists(copy));
+
+    // Killed: nothing removes the copy (it is put aside while the windows go).
+    QFile::rename(copy, copy + ".kept");
+    QFile::rename(copy + ".source", copy + ".source.kept");
+    FinishOrvix(run);
+    QFile::rename(copy + ".kept", copy);
+    QFile::rename(copy + ".source.kept", copy + ".source");
+
+    MessageRecorder::current()->clear();
+    MessageRecorder::current()->queueAnswer(IDNO);
+    Start({});
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    const MessageRecorder::Entry asked = MessageRecorder::current()->entries()[0];
+    EXPECT_EQ(asked.flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_TRUE(asked.text.contains(QDir::toNativeSeparators(file))) << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("是否恢复"))) << asked.text.toStdString();
+    EXPECT_EQ(run.Manager->CurFileName(), QDir(home.path()).filePath("Documents/工程1.zeri"));
+    EXPECT_LE(GetMylinesOlinesSet().size(), 1); // an empty page
+    FinishOrvix(run);
+    EXPECT_TRUE(QFileInfo::exists(copy)); // No leaves it
+
+    MessageRecorder::current()->clear();
+    MessageRecorder::current()->queueAnswer(IDYES);
+    Start({});
+    EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(run.Manager->CurFileName(), file);
+    EXPECT_EQ(run.Ribbon->windowTitle().contains("bridge.zeri"), true);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 3); // both circles
+    TOLinesSet onDisk;
+    run.Manager->OpenOnePageDataToOlinesSet(file, 1, onDisk);
+    EXPECT_EQ(onDisk.size(), 2); // the file itself is untouched until saved
+    EXPECT_TRUE(run.Manager->IsNeedSaveProject());
+    QTest::keyClick(run.Ribbon, Qt::Key_S, Qt::ControlModifier);
+    run.Manager->OpenOnePageDataToOlinesSet(file, 1, onDisk);
+    EXPECT_EQ(onDisk.size(), 3);
+    FinishOrvix(run); // a clean exit
+    EXPECT_FALSE(QFileInfo::exists(copy));
+
+    MessageRecorder::current()->clear();
+    Start({});
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -294,4 +295,61 @@ TEST(ProjectManager, AutoSaveWritesACompleteCopy)
     EXPECT_FALSE(QFile::exists(m.pm.AutoSaveFileName() + ".part"));
     EXPECT_TRUE(m.pm.IsNewProject()); // the project itself is not saved
     QFile::remove(m.pm.AutoSaveFileName());
+}
+
+// Which copies are offered after a crash, and what a recovered copy becomes.
+TEST(ProjectManager, AutoSavedCopiesOfferedBackAndRecovered)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(TProjectManager::AutoSaveFolder()).removeRecursively();
+    QTemporaryDir dir;
+    const QString never = dir.filePath(QStringLiteral("never.zeri"));
+    const QString saved = dir.filePath(QStringLiteral("saved.zeri"));
+    QString neverCopy;
+    {
+        // A project never saved, with an attachment, copied by the job.
+        Manager m;
+        m.pm.CreateNewProject(never);
+        TOLines pic = Obj(1, 1, 2, 2);
+        const QByteArray bytes("attached");
+        m.pm.AppendStreamToLine(pic[1], &bytes, false);
+        m.pm.AppendOlinesToActivePage(pic);
+        m.pm.RunAutoSave();
+        ASSERT_TRUE(m.pm.WaitForAutoSave());
+        neverCopy = m.pm.AutoSaveFileName();
+    } // the program ends without a clean exit
+    {
+        // A project saved after its copy was written: not offered.
+        Manager m;
+        m.pm.CreateNewProject(saved);
+        m.pm.AppendOlinesToActivePage(Obj(0, 0, 3, 4));
+        m.saveAs = saved;
+        ASSERT_TRUE(m.pm.SaveProject());
+        m.pm.RunAutoSave();
+        ASSERT_TRUE(m.pm.WaitForAutoSave());
+        ASSERT_TRUE(m.pm.SaveProject());
+        // A stray file in the folder without its origin: not offered.
+        QFile stray(TProjectManager::AutoSaveFolder() + QStringLiteral("/stray.zeri"));
+        ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(QFile::exists(neverCopy));
+
+    const QList<TAutoSaveCopy> copies = TProjectManager::RecoverableAutoSaves();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0].copy, neverCopy);
+    EXPECT_EQ(copies[0].original, never);
+
+    Manager m;
+    m.pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
+    ASSERT_TRUE(m.pm.RecoverAutoSave(copies[0]));
+    EXPECT_EQ(m.pm.CurFileName(), never);
+    EXPECT_TRUE(m.pm.IsNewProject()); // never written: saving asks for the name
+    EXPECT_EQ(m.pm.GetActivePageData().size(), 2);
+    QByteArray stream;
+    bool isPicture = true;
+    ASSERT_TRUE(m.pm.GetStreamOfLine(m.pm.GetActivePageData()[1][1], stream, isPicture));
+    EXPECT_EQ(stream, QByteArray("attached"));
+    m.pm.DiscardAutoSave(); // a clean exit
+    EXPECT_FALSE(QFile::exists(neverCopy));
+    EXPECT_TRUE(TProjectManager::RecoverableAutoSaves().isEmpty());
 }

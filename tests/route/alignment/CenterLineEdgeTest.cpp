@@ -325,3 +325,22 @@ TEST(CenterLine, ActiveCentreLineOfTheProject)
     EXPECT_TRUE(calc.GetFromActiveCs1605Olines());
     EXPECT_DOUBLE_EQ(calc.GetEndLenDis(), 10);
 }
+
+// The summed element lengths of a route may end a hair short of its typed
+// length; the heading there is the end's, within the stake lines' 0.001
+// allowance, and beyond it there is none.
+TEST(CenterLine, HeadingAtTheRouteEndWithinTheAllowance)
+{
+    const double L = 120.123456789, R = 100, phi = L / R;
+    TLine s = Segment(0, 0, 0, 100);
+    SetKeys(s, {{"tcType=", 49}, {"segCount=", 1}});
+    // Left (counter-clockwise) arc about (−R, 100) from (0, 100) through phi.
+    TLine a = Arc(0, 100, -R + R * std::cos(phi), 100 + R * std::sin(phi), -R, 100, R);
+    SetKeys(a, {{"tcType=", 50}, {"segCount=", 1}});
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(Object({s, a})));
+    const double heading = 2 * M_PI - phi; // azimuth: north turned left by phi
+    for (double d : {100 + L, calc.GetEndLenDis(), calc.GetEndLenDis() + 1.4e-10, calc.GetEndLenDis() + 0.0009})
+        EXPECT_NEAR(calc.GetTangentLineAngle(d), heading, 1e-9) << d - calc.GetEndLenDis();
+    EXPECT_EQ(calc.GetTangentLineAngle(calc.GetEndLenDis() + 0.0011), -1);
+}

@@ -16,6 +16,7 @@
 #include "kernel/LineMeasure.h"
 #include "persist/OlinesStream.h"
 #include "records/MessageBox.h"
+#include "ThrownMessage.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -153,26 +154,24 @@ TEST(PlaneCurve, CurvesThatCannotBeFittedAreEmpty)
         {"straight on", l1, Segment(0, 0, 0, 1000), 100, 100, 400, kMsgParallelTangents},
         {"transitions longer than the turn", l1, l2, 500, 500, 400, kMsgTransitionsTooLong},
     };
-    for (const Case& c : cases) {
-        MessageRecorder rec;
-        EXPECT_TRUE(CreatePlaneCurveOlines(c.a, c.b, c.ls1, c.ls2, c.r, arc).isEmpty()) << c.name;
-        EXPECT_EQ(rec.lastText(), c.message) << c.name;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(ThrownMessage([&] { CreatePlaneCurveOlines(c.a, c.b, c.ls1, c.ls2, c.r, arc); }), c.message)
+            << c.name;
 }
 
 TEST(PlaneCurve, ByTangentLengthAndThreeObjects)
 {
     TLine l1, l2, arc;
     Tangents(M_PI / 3, l1, l2);
-    const double T = (400 + GetTransitionShift(100, 400)) * std::tan(M_PI / 6) + GetTransitionTangentOffset(100, 400);
+    const double T = (400 + GetTransitionShiftOfClothoid(100, 400)) * std::tan(M_PI / 6) +
+                     GetTransitionTangentOffsetOfClothoid(100, 400);
     // Lines given the other way round are oriented first.
     const TOLines o = CreatePlaneCurveOlinesByTangentLength(BuildReverseLine(l1), l2, T, 100, arc);
     ASSERT_FALSE(o.isEmpty());
     EXPECT_NEAR(V(o[1], "R="), 400, 1e-6);
 
-    MessageRecorder rec;
-    EXPECT_TRUE(CreatePlaneCurveOlinesByTangentLength(l1, l2, 1e9, 100, arc).isEmpty());
-    EXPECT_EQ(rec.lastText(), kMsgTangentLengthUnreachable);
+    EXPECT_EQ(ThrownMessage([&] { CreatePlaneCurveOlinesByTangentLength(l1, l2, 1e9, 100, arc); }),
+              kMsgTangentLengthUnreachable);
 
     const TOLinesSet set = CreatePlaneCurveOlinesSet(l1, l2, 100, 60, 400);
     ASSERT_EQ(set.size(), 4);
@@ -212,13 +211,10 @@ TEST(PlaneCurve, CircularCurves)
     EXPECT_NEAR(V(e, "ALFA="), -M_PI / 3, 1e-8);
     EXPECT_NEAR(V(e, "T="), 230.940108, 1e-4);
 
-    MessageRecorder rec;
-    EXPECT_TRUE(CreateCircularCurveByRadius(l1, Segment(0, 0, 0, 100), 400).lsDeleted);
-    EXPECT_EQ(rec.lastText(), kMsgParallelTangents);
-    EXPECT_TRUE(CreateCircularCurveByTangent(l1, l2, 0).lsDeleted);
-    EXPECT_EQ(rec.lastText(), kMsgCircleArguments);
-    EXPECT_TRUE(CreateCircularCurveByExternalDistance(l1, l2, NAN).lsDeleted);
-    EXPECT_EQ(rec.entries().size(), 3);
+    EXPECT_EQ(ThrownMessage([&] { CreateCircularCurveByRadius(l1, Segment(0, 0, 0, 100), 400); }),
+              kMsgParallelTangents);
+    EXPECT_EQ(ThrownMessage([&] { CreateCircularCurveByTangent(l1, l2, 0); }), kMsgCircleArguments);
+    EXPECT_EQ(ThrownMessage([&] { CreateCircularCurveByExternalDistance(l1, l2, NAN); }), kMsgCircleArguments);
 }
 
 // A route built from these elements keeps its transition lengths through a

@@ -13,6 +13,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/MessageBox.h"
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -88,15 +89,13 @@ TEST(TransitionChords, RightTurnAndChordCounts)
 TEST(TransitionChords, DegenerateArgumentsGiveNoCurve)
 {
     for (auto [ls, r] : {std::pair{0.0, 400.0}, {100.0, 0.0}, {-5.0, 400.0}, {100.0, NAN}}) {
-        MessageRecorder rec;
         TLine endT;
-        EXPECT_TRUE(CreateTransitionChordOlines(Segment(0, 0, 10, 0), false, ls, r, endT).isEmpty());
-        EXPECT_EQ(rec.lastText(), kMsgTransitionArguments);
+        EXPECT_EQ(ThrownMessage([&] { CreateTransitionChordOlines(Segment(0, 0, 10, 0), false, ls, r, endT); }),
+                  kMsgTransitionArguments);
     }
-    MessageRecorder rec;
     TLine s, e;
-    EXPECT_TRUE(CreateUncompleteTransitionChordOlines(Segment(0, 0, 10, 0), 100, 500, -500, s, e).isEmpty());
-    EXPECT_EQ(rec.lastText(), kMsgTransitionArguments);
+    EXPECT_EQ(ThrownMessage([&] { CreateUncompleteTransitionChordOlines(Segment(0, 0, 10, 0), 100, 500, -500, s, e); }),
+              kMsgTransitionArguments);
 }
 
 TEST(TransitionChords, InverseTransitionLeavesTheCircleIntoTheStraight)
@@ -169,9 +168,9 @@ TEST(TransitionChords, IncompleteTransitionsBetweenTwoRadii)
     EXPECT_NEAR(q1.Y, 0, 1e-6);
     EXPECT_NEAR(GetOlinesLength(inc), 100, 1e-3);
 
-    MessageRecorder rec;
-    EXPECT_TRUE(GetInverseUncompleteTransitionCurveOlines(Segment(0, 0, 0, -10), 100, 1000, 500, endT).isEmpty());
-    EXPECT_EQ(rec.lastText(), kMsgInverseIncompleteTransition);
+    EXPECT_EQ(
+        ThrownMessage([&] { GetInverseUncompleteTransitionCurveOlines(Segment(0, 0, 0, -10), 100, 1000, 500, endT); }),
+        kMsgInverseIncompleteTransition);
 }
 
 TEST(TransitionChords, TangentAzimuthOnAChord)

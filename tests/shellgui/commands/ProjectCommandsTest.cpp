@@ -1,7 +1,11 @@
 #include "EditingFixture.h"
 
+#include "commands/UIRibbonCommandManger.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sqlite3.h>
 
 namespace {
 class ProjectCommandsTest : public EditingFixture
@@ -119,5 +123,89 @@ TEST_F(ProjectCommandsTest, SaveAsOnANewProjectIsSave)
     EXPECT_EQ(chooser->titles, QStringList{QStringLiteral("保存")});
     EXPECT_TRUE(QFileInfo::exists(Path("n.zeri")));
     EXPECT_FALSE(pm.IsNewProject());
+}
+
+// Files that are not projects, opened with 打开 (command 4) and from the
+// recent list: each is said in Chinese, the open project stays as it was and
+// the file never enters the recent list.
+TEST_F(ProjectCommandsTest, FilesThatAreNotProjectsLeaveTheOpenProject)
+{
+    RegisterUIRibbonCommandManger();
+    cmds.Register();
+    OpenSavedProject("p.zeri");
+    AddLine(0, 5, 10, 5); // unsaved work on the open project
+    const QStringList recentBefore = pm.RecentFiles();
+
+    QFile(Path("empty.zeri")).open(QIODevice::WriteOnly);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Path("other.zeri").toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE Notes(ID INTEGER, Text TEXT); INSERT INTO Notes VALUES(1, 'x');", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    QFile text(Path("text.zeri"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a project at all, but long enough to be read as a database header....");
+    text.close();
+    QDir(dir.path()).mkdir("folder.zeri");
+    struct Case
+    {
+        QString file;
+        QString message;
+    };
+    const Case cases[] = {
+        {Path("empty.zeri"),
+         QStringLiteral("工程文件:\"%1\"是空文件（0字节），请重新选择文件").arg(Path("empty.zeri"))},
+        {Path("other.zeri"), QStringLiteral("工程文件格式错误，请重新选择文件")},
+        {Path("text.zeri"), QStringLiteral("工程文件格式错误，请重新选择文件")},
+        {Path("missing.zeri"), QStringLiteral("工程文件:\"%1\"，不存在").arg(Path("missing.zeri"))},
+        {Path("folder.zeri"), QStringLiteral("\"%1\"不是工程文件，请重新选择文件").arg(Path("folder.zeri"))},
+    };
+    for (const Case& c : cases) {
+        for (bool recent : {false, true}) {
+            SCOPED_TRACE(c.file.toStdString() + (recent ? " (recent)" : " (open)"));
+            MessageRecorder::current()->clear();
+            MessageRecorder::current()->queueAnswer(IDNO); // the save question
+            if (recent) {
+                Cmd().OpenRecentProject(c.file);
+            } else {
+                chooser->answers = {c.file};
+                ExecuteRibbonCommand(4);
+            }
+            ASSERT_EQ(MessageRecorder::current()->entries().size(), 2);
+            EXPECT_EQ(MessageRecorder::current()->entries()[0].text, QStringLiteral("是否保存当前工程？"));
+            EXPECT_EQ(MessageRecorder::current()->lastText(), c.message);
+            EXPECT_EQ(pm.CurFileName(), Path("p.zeri"));
+            EXPECT_EQ(pm.PageCount(), 1);
+            EXPECT_EQ(pm.PageIndex(), 1);
+            EXPECT_EQ(GetMylinesLineCount(), 2);
+            EXPECT_EQ(pm.RecentFiles(), recentBefore);
+        }
+    }
+    EXPECT_EQ(QFileInfo(Path("empty.zeri")).size(), 0); // nothing was written into it
+    // A project still opens afterwards and enters the recent list.
+    MessageRecorder::current()->queueAnswer(IDNO);
+    chooser->answers = {Path("p.zeri")};
+    ExecuteRibbonCommand(4);
+    EXPECT_EQ(GetMylinesLineCount(), 1);
+    EXPECT_EQ(window.status, QStringLiteral("已打开 ") + QDir::toNativeSeparators(Path("p.zeri")));
+    UnregisterUIRibbonCommandManger();
+}
+
+// A save through the command table says its outcome in the status bar.
+TEST_F(ProjectCommandsTest, SaveShowsItsResultInTheStatusBar)
+{
+    RegisterUIRibbonCommandManger();
+    cmds.Register();
+    AddLine(0, 0, 10, 0);
+    chooser->answers = {QString()}; // the file dialog of a new project cancelled
+    ExecuteRibbonCommand(5);
+    EXPECT_EQ(window.status, QStringLiteral("工程未保存"));
+    chooser->answers = {Path("s.zeri")};
+    ExecuteRibbonCommand(5);
+    EXPECT_EQ(window.status, QStringLiteral("已保存 ") + QDir::toNativeSeparators(Path("s.zeri")));
+    EXPECT_TRUE(QFileInfo::exists(Path("s.zeri")));
+    UnregisterUIRibbonCommandManger();
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "mainwindow/MainUnit.h"
 
 #include "traverse/PinCha.h"
+#include "traverse/SurveyReport.h"
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
@@ -14,6 +15,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -182,4 +187,147 @@ TEST_F(SurveyCommands, ClearQuestionLosesNothingWhenTheToolEndsWithoutATraverse)
     EXPECT_EQ(shownForms, 3);
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty() ||
                 MessageRecorder::current()->entries().first().text != kClearQuestion);
+}
+
+namespace {
+// Types a count into a spin box as a user does: select all, the digits, Return.
+void TypeCount(QSpinBox* spin, const QString& digits)
+{
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, digits);
+    QTest::keyClick(spin, Qt::Key_Return);
+}
+
+QStringList GridRow(const QTableWidget* g, int row)
+{
+    return {GridCell(g, row, 1), GridCell(g, row, 2), GridCell(g, row, 3)};
+}
+} // namespace
+
+// 常用工具 › 导线近似平差 › 闭合导线 with the example: the count is taken when the
+// edit is finished, rows kept keep their data, dropping typed rows is asked.
+TEST_F(SurveyCommands, TraverseCountChangeKeepsTypedRows)
+{
+    QList<QStringList> before, grown, afterNo;
+    int countAfterNo = 0, rowsAfterYes = 0;
+    QStringList lastRowAfterYes;
+    bool stillOpen = false;
+    drive = [&](TPinChaFm& fm) {
+        fm.show();
+        QTabBar* tabs = fm.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QTableWidget* g = fm.StringGrid1;
+        for (int r = 1; r < g->rowCount(); ++r)
+            before << GridRow(g, r);
+        // "10" typed over the example's 10 passes through no smaller count.
+        TypeCount(fm.SpinEdit2, QStringLiteral("10"));
+        // Growing to 11 adds one numbered row at the end; every row is kept.
+        TypeCount(fm.SpinEdit2, QStringLiteral("11"));
+        for (int r = 1; r < g->rowCount(); ++r)
+            grown << GridRow(g, r);
+        stillOpen = fm.isVisible() && fm.result() == 0; // Return pressed no button
+        // Dropping rows 9 to 11, which hold angles: No puts the count back.
+        MessageRecorder::current()->queueAnswer(IDNO);
+        TypeCount(fm.SpinEdit2, QStringLiteral("8"));
+        countAfterNo = fm.SpinEdit2->value();
+        for (int r = 1; r < g->rowCount(); ++r)
+            afterNo << GridRow(g, r);
+        MessageRecorder::current()->queueAnswer(IDYES);
+        TypeCount(fm.SpinEdit2, QStringLiteral("8"));
+        rowsAfterYes = g->rowCount() - 1;
+        lastRowAfterYes = GridRow(g, 8);
+        fm.hide();
+        return fm.result();
+    };
+    PickTraverseTool();
+    ASSERT_EQ(shownForms, 1);
+    ASSERT_EQ(before.size(), 10);
+    EXPECT_EQ(before[0], QStringList({"A", "228:57:21", "307.103"}));
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(grown.size(), 11);
+    EXPECT_EQ(grown.mid(0, 10), before);
+    EXPECT_EQ(grown[10], QStringList({"C", "", ""}));
+
+    const QList<MessageRecorder::Entry>& asked = MessageRecorder::current()->entries();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].text, QStringLiteral("减少观测角数将删除第9行至第11行已输入的数据，是否继续？"));
+    EXPECT_EQ(asked[0].flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(countAfterNo, 11);
+    EXPECT_EQ(afterNo, grown);
+    EXPECT_EQ(rowsAfterYes, 8);
+    EXPECT_EQ(lastRowAfterYes, before[7]); // a typed name stays as typed
+}
+
+// A cell the computation needs is refused before computing, named by field
+// and row; nothing is reported or stored.
+TEST_F(SurveyCommands, TraverseRefusesEmptyAndMalformedCells)
+{
+    struct Case
+    {
+        int row, col;
+        QString text;
+        QString message;
+    };
+    const Case cases[] = {
+        {3, 2, "", "第3行测角为空"},
+        {3, 2, "236:o8:07", "第3行测角“236:o8:07”不是有效的角度（度:分:秒）"},
+        {5, 3, " ", "第5行边长为空"},
+        {5, 3, "461.9m", "第5行边长“461.9m”不是有效的数字"},
+    };
+    int reports = 0;
+    const TReportHandler oldReport = SetReportHandler([&](const QStringList&) { ++reports; });
+    for (const Case& c : cases) {
+        MessageRecorder::current()->clear();
+        int result = -1;
+        drive = [&](TPinChaFm& fm) {
+            fm.show();
+            SetGridCell(fm.StringGrid5, c.row, c.col, c.text);
+            QTest::mouseClick(fm.Button20, Qt::LeftButton); // 平差数据
+            QTest::mouseClick(fm.Button19, Qt::LeftButton); // 平差后图形
+            result = fm.result();
+            fm.hide();
+            return result;
+        };
+        PickTraverseTool();
+        EXPECT_EQ(result, 0) << c.message.toStdString();
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 2);
+        EXPECT_EQ(MessageRecorder::current()->entries()[0].text, c.message);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), c.message);
+    }
+    SetReportHandler(oldReport);
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(Traverses().size() <= 1);
+}
+
+// In the gallery dialog and in the editor of a stored traverse, the buttons of
+// functions not provided yet are disabled and say so.
+TEST_F(SurveyCommands, TraverseButtonsNotProvidedSaySo)
+{
+    const auto check = [](TPinChaFm& fm) {
+        for (QPushButton* b : {fm.Button16, fm.Button17, fm.Button18, fm.Button21, fm.Button22, fm.Button23,
+                               fm.Button24, fm.Button4, fm.Button6, fm.Button12, fm.Button14}) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("尚未提供"))) << b->objectName().toStdString();
+        }
+        EXPECT_TRUE(fm.Button16->toolTip().contains(QStringLiteral("平差表")));
+        EXPECT_TRUE(fm.Button22->toolTip().contains(QStringLiteral("Excel")));
+        EXPECT_TRUE(fm.Button4->toolTip().contains(QStringLiteral("创建控制桩")));
+        // The working buttons stay enabled.
+        EXPECT_TRUE(fm.Button19->isEnabled());
+        EXPECT_TRUE(fm.Button20->isEnabled());
+    };
+    drive = [&](TPinChaFm& fm) {
+        check(fm);
+        return StoreExample3(fm, nullptr);
+    };
+    PickTraverseTool();
+    ASSERT_EQ(Traverses().size(), 2);
+    drive = [&](TPinChaFm& fm) {
+        check(fm);
+        return fm.result();
+    };
+    TOLines object = Traverses()[1];
+    ActiveOlinesForm(object);
+    EXPECT_EQ(shownForms, 2);
 }

@@ -144,16 +144,18 @@ TEST(AppfSolver, SpringSupportSettlementAndHinge)
         EXPECT_TRUE(Close(m.s.appfResult.hvm[2].V, k * d));
         EXPECT_TRUE(Close(ReactionTotals(m).V, Pz));
 
-        // In the settlement stage a spring acts as a rigid restraint.
+        // In the settlement stage a spring keeps its stiffness: its base
+        // settles by d and the joint follows by k·d/(k + 3EI/L³).
         SetLineValue(m.sup[2], QStringLiteral("d2="), -0.01);
         Model s2;
         s2.ele = m.ele;
         s2.sup = m.sup;
         s2.setUp();
         s2.s.BridgeConstructionStageCalculationByDisplacement(1);
-        EXPECT_TRUE(Close(s2.dis(5), -0.01, 1e-12));
-        EXPECT_TRUE(Close(s2.s.appfResult.hvm[2].V, -3 * EI * 0.01 / (L * L * L)));
-        EXPECT_TRUE(Close(s2.f(1, 3), 3 * EI * 0.01 / (L * L)));
+        const double c = 3 * EI / (L * L * L), u = k * -0.01 / (k + c);
+        EXPECT_TRUE(Close(s2.dis(5), u));
+        EXPECT_TRUE(Close(s2.s.appfResult.hvm[2].V, c * u));
+        EXPECT_TRUE(Close(s2.f(1, 3), -c * u * L));
         EXPECT_TRUE(Close(ReactionTotals(s2).V, 0, 0, 1e-9));
     }
     // Two cantilevers joined by a hinge at midspan share the load equally.
@@ -168,6 +170,98 @@ TEST(AppfSolver, SpringSupportSettlementAndHinge)
     // End displacements are stored in mrad with 3 decimals.
     EXPECT_NEAR(m.s.fmDis[1][6], -1000 * (Pz / 2) * L * L / (2 * EI), 5e-4);
     EXPECT_NEAR(m.s.fmDis[2][3], 1000 * (Pz / 2) * L * L / (2 * EI), 5e-4);
+}
+
+// Beam on supports at 0, 6 and 13 m: the fixed end settles 10 mm, the middle
+// support is a spring of 20000 kN/m, the far end a roller. The spring joint
+// moves as the hand stiffness solution of the two-span beam says (unknowns:
+// deflection and rotation at 6 m, rotation at 13 m).
+TEST(AppfSolver, SpringKeepsItsStiffnessWhenASupportSettles)
+{
+    const double k = 20000, d = -0.01, L1 = 6, L2 = 7;
+    Model m;
+    m.ele = Obj({Ele(1, 1, {0, 0}, 2, {L1, 0}), Ele(2, 2, {L1, 0}, 3, {L1 + L2, 0})});
+    TLine fixed = Support({0, 0}, 3), spring = Support({L1, 0}, 1);
+    SetLineValue(fixed, QStringLiteral("d2="), d);
+    SetLineValue(spring, QStringLiteral("k2="), k);
+    m.sup = Obj({fixed, spring, Support({L1 + L2, 0}, 1)});
+    m.setUp();
+    m.s.BridgeConstructionStageCalculationByDisplacement(1);
+
+    // Bending stiffness terms of a span: 12EI/L³, 6EI/L², 4EI/L, 2EI/L.
+    auto a = [](double L) { return 12 * EI / (L * L * L); };
+    auto b = [](double L) { return 6 * EI / (L * L); };
+    auto c = [](double L) { return 4 * EI / L; };
+    auto e = [](double L) { return 2 * EI / L; };
+    // Rows: vertical force and moment at 6 m, moment at 13 m; the settled
+    // end (v1 = d, θ1 = 0) moves to the right-hand side.
+    double K[3][4] = {
+        {a(L1) + a(L2) + k, -b(L1) + b(L2), b(L2), a(L1) * d},
+        {-b(L1) + b(L2), c(L1) + c(L2), e(L2), -b(L1) * d},
+        {b(L2), e(L2), c(L2), 0},
+    };
+    for (int i = 0; i < 3; ++i)
+        for (int r = i + 1; r < 3; ++r) {
+            const double f = K[r][i] / K[i][i];
+            for (int col = i; col < 4; ++col)
+                K[r][col] -= f * K[i][col];
+        }
+    double x[3];
+    for (int i = 2; i >= 0; --i) {
+        double sum = K[i][3];
+        for (int col = i + 1; col < 3; ++col)
+            sum -= K[i][col] * x[col];
+        x[i] = sum / K[i][i];
+    }
+    EXPECT_TRUE(Close(m.dis(2), d, 1e-12));
+    EXPECT_TRUE(Close(m.dis(5), x[0], 1e-8));
+    EXPECT_LT(m.dis(5), -3e-4); // a rigid support would hold it at 0
+    EXPECT_TRUE(Close(m.dis(6), x[1], 1e-8));
+    EXPECT_TRUE(Close(m.dis(9), x[2], 1e-8));
+    EXPECT_TRUE(Close(m.s.appfResult.hvm[2].V, -k * x[0], 1e-8));
+    EXPECT_TRUE(Close(ReactionTotals(m).V, 0, 0, 1e-6));
+}
+
+// A bar with release code 1 is pinned at both ends in every model. A pinned
+// portal (0,0)–(0,4)–(6,4)–(6,0) with the brace 1→3 under 30 kN lateral and
+// 12 kN/m on the beam matches the same portal whose brace is two halves
+// hinged at their outer ends, and the brace holds no moment.
+TEST(AppfSolver, CodeOneBarIsPinEnded)
+{
+    const Section s{2.06e8, 0.003, 2e-5, 0.15, 0.15};
+    const double h = 4, L = 6, H = 30, q = 12;
+    auto portal = [&](Model& m, std::initializer_list<TLine> brace) {
+        m.ele =
+            Obj({Ele(1, 1, {0, 0}, 2, {0, h}, s), Ele(2, 2, {0, h}, 3, {L, h}, s), Ele(3, 3, {L, h}, 4, {L, 0}, s)});
+        for (const TLine& l : brace)
+            m.ele.append(l);
+        m.sup = Obj({Support({0, 0}, 2), Support({L, 0}, 2)});
+        m.loads << Force({0, h}, H, 0) << Uniform({0, h}, {L, h}, q);
+        m.solveLoads();
+    };
+    Model pinned, hinged;
+    portal(pinned, {Ele(4, 1, {0, 0}, 3, {L, h}, s, 1)});
+    portal(hinged, {Ele(4, 1, {0, 0}, 5, {L / 2, h / 2}, s, 3), Ele(5, 3, {L, h}, 5, {L / 2, h / 2}, s, 3)});
+    for (int f = 1; f <= 12; ++f)
+        EXPECT_TRUE(Close(pinned.dis(f), hinged.dis(f), 1e-9, 1e-12)) << f;
+    EXPECT_TRUE(Close(pinned.f(4, 3), 0, 0, 1e-9));
+    EXPECT_TRUE(Close(pinned.f(4, 6), 0, 0, 1e-9));
+    EXPECT_TRUE(Close(pinned.f(4, 1), hinged.f(4, 1), 1e-9));
+    for (int k = 1; k <= 3; ++k)
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_TRUE(Close(pinned.f(k, i), hinged.f(k, i), 1e-9, 1e-9)) << k << " " << i;
+
+    // A load on a pin-ended bar reaches its ends as on a simple beam: P at a
+    // quarter of the span gives 3P/4 and P/4.
+    const double P = 8, S = 4;
+    Model beam;
+    beam.ele = Obj({Ele(1, 1, {0, 0}, 2, {S, 0}, s, 1)});
+    beam.sup = Obj({Support({0, 0}, 2), Support({S, 0}, 1)});
+    beam.loads << Force({S / 4, 0}, P, -kPi / 2, kEleLoadKind);
+    beam.solveLoads();
+    EXPECT_TRUE(Close(beam.s.appfResult.hvm[1].V, 3 * P / 4));
+    EXPECT_TRUE(Close(beam.s.appfResult.hvm[2].V, P / 4));
+    EXPECT_TRUE(Close(beam.f(1, 3), 0, 0, 1e-9));
 }
 
 TEST(AppfSolver, TemperatureCases)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -124,6 +125,49 @@ TEST(PinChaCalc, ClosedExampleCorrectsPolygonAnglesOnly)
     // Right angles do not flip the closed traverse's correction.
     in.rightAngles = true;
     EXPECT_DOUBLE_EQ(AdjustClosedTraverse(in).pinChaAlfa[2], -0.89);
+}
+
+// A closed traverse typed in right angles reads every row, the connection
+// angle of row 1 included, as a right angle. Textbook square: B->A bears
+// 45°, the square A(1000, 1000) -> (1000, 1100) -> (900, 1100) -> (900, 1000)
+// -> A runs clockwise, so its right angles are the interior 90°; the
+// connection angle at A from B to the first station is 45° + 180° − 90° =
+// 135° to the right. The polygon angles carry +2″ each (f = 8″), which the
+// adjustment takes out, so the stations are exact.
+TEST(PinChaCalc, ClosedTraverseInRightAnglesReadsEveryRowAsRight)
+{
+    TPinChaInput in;
+    in.kind = pcClosed;
+    in.rightAngles = true;
+    in.AX = QStringLiteral("1000"), in.AY = QStringLiteral("1000");
+    const double b = 100 / std::sqrt(2.0);
+    in.BX = QString::number(1000 - b, 'f', 10), in.BY = QString::number(1000 - b, 'f', 10);
+    const QStringList angles{"135:00:00", "90:00:02", "90:00:02", "90:00:02", "90:00:02"};
+    const QStringList lengths{"100", "100", "100", "100", ""};
+    const QStringList names{"A", "1", "2", "3", "A"};
+    for (int i = 0; i < 5; ++i)
+        in.rows.append({names[i], angles[i], lengths[i]});
+    const TPinChaResult r = AdjustClosedTraverse(in);
+    EXPECT_DOUBLE_EQ(r.jsResult[1], 8.00);
+    const QPointF expected[] = {{1000, 1000}, {1000, 1100}, {900, 1100}, {900, 1000}, {1000, 1000}};
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_NEAR(Station(r, j).x(), expected[j - 1].x(), 1e-4) << j;
+        EXPECT_NEAR(Station(r, j).y(), expected[j - 1].y(), 1e-4) << j;
+    }
+    EXPECT_NEAR(r.fD, 0, 1e-4);
+
+    // The worked example in left angles, mirrored east to west, has the same
+    // angles as right angles (row 1 too) and mirrored stations.
+    const TPinChaInput left = ClosedTraverseExample().input;
+    TPinChaInput mirrored = left;
+    mirrored.rightAngles = true;
+    mirrored.AY = QString::number(-left.AY.toDouble(), 'f', 3);
+    mirrored.BY = QString::number(-left.BY.toDouble(), 'f', 3);
+    const TPinChaResult a = AdjustClosedTraverse(left), m = AdjustClosedTraverse(mirrored);
+    for (int j = 1; j <= 10; ++j) {
+        EXPECT_NEAR(Station(m, j).x(), Station(a, j).x(), 1e-4) << j;
+        EXPECT_NEAR(Station(m, j).y(), -Station(a, j).y(), 1e-4) << j;
+    }
 }
 
 TEST(PinChaCalc, OpenAndNonOrientedExamples)
@@ -300,4 +344,88 @@ TEST(PinChaCalc, ClosedAndNonOrientedReports)
     EXPECT_TRUE(rep[15].startsWith(QStringLiteral("精度评定：不满足")));
     EXPECT_TRUE(rep.contains(QStringLiteral("B1=-167:45:36")));
     EXPECT_TRUE(rep.contains(QStringLiteral("第6点    X=2166.74m    Y=1757.27m")));
+}
+
+// Every cell a computation reads is checked first, and the message names the
+// field and the row; cells the kind does not read are not required.
+TEST(PinChaCalc, EmptyOrMalformedCellsAreRefusedByFieldAndRow)
+{
+    struct Case
+    {
+        const char* what;
+        TPinChaInput in;
+        QString message; // empty: accepted
+    };
+    const auto with = [](TPinChaInput in, const std::function<void(TPinChaInput&)>& change) {
+        change(in);
+        return in;
+    };
+    const TPinChaInput connecting = ConnectingTraverseExample(3).input; // coordinates
+    const TPinChaInput azimuths = ConnectingTraverseExample(0).input;
+    const TPinChaInput closed = ClosedTraverseExample().input;
+    const TPinChaInput open = OpenTraverseExample().input;
+    const TPinChaInput nonOriented = NonOrientedTraverseExample().input;
+    const Case cases[] = {
+        {"empty angle", with(connecting, [](auto& in) { in.rows[2].angle.clear(); }), "第3行测角为空"},
+        {"blank angle", with(closed, [](auto& in) { in.rows[9].angle = "  "; }), "第10行测角为空"},
+        {"letters in angle", with(connecting, [](auto& in) { in.rows[1].angle = "146:5x:40"; }),
+         "第2行测角“146:5x:40”不是有效的角度（度:分:秒）"},
+        {"four parts", with(open, [](auto& in) { in.rows[0].angle = "99:1:2:3"; }),
+         "第1行测角“99:1:2:3”不是有效的角度（度:分:秒）"},
+        {"minutes of 60", with(connecting, [](auto& in) { in.rows[4].angle = "158:60:30"; }),
+         "第5行测角“158:60:30”的分、秒应小于60"},
+        {"empty length", with(open, [](auto& in) { in.rows[4].length.clear(); }), "第5行边长为空"},
+        {"bad length", with(connecting, [](auto& in) { in.rows[1].length = "154,65"; }),
+         "第2行边长“154,65”不是有效的数字"},
+        {"empty AX", with(connecting, [](auto& in) { in.AX.clear(); }), "AX为空"},
+        {"bad DY", with(connecting, [](auto& in) { in.DY = "3588.2.3"; }), "DY“3588.2.3”不是有效的数字"},
+        {"empty azimuth", with(azimuths, [](auto& in) { in.DX.clear(); }), "CD方位角为空"},
+        {"empty beta0", with(closed, [](auto& in) { in.azimuthInput = true, in.BX.clear(); }), "β0为空"},
+        {"empty CY", with(nonOriented, [](auto& in) { in.CY.clear(); }), "CY为空"},
+        // Accepted: the cells the kind does not read, and the short angle forms.
+        {"connecting row n length", with(connecting, [](auto& in) { in.rows.last().length.clear(); }), ""},
+        {"non-oriented row 1 angle", with(nonOriented, [](auto& in) { in.rows[0].angle.clear(); }), ""},
+        {"azimuth mode BY", with(azimuths, [](auto& in) { in.BY = "x"; }), ""},
+        {"short angles",
+         with(open,
+              [](auto& in) {
+                  in.rows[0].angle = "99";
+                  in.rows[1].angle = "-167;45";
+              }),
+         ""},
+    };
+    for (const Case& c : cases) {
+        try {
+            CheckPinChaInput(c.in);
+            EXPECT_TRUE(c.message.isEmpty()) << c.what;
+            AdjustTraverse(c.in); // what passes the check computes
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.message(), c.message) << c.what;
+        }
+    }
+    // The computation refuses before computing: no empty angle counts as 0.
+    EXPECT_THROW(AdjustTraverse(with(connecting, [](auto& in) { in.rows[2].angle.clear(); })), EConvertError);
+}
+
+TEST(PinChaCalc, ReportAnglesHaveTwoDigitMinutesAndSeconds)
+{
+    const double deg = M_PI / 180;
+    struct Case
+    {
+        double radians;
+        const char* text;
+    };
+    const Case cases[] = {
+        {(236 + 8 / 60.0 + 7 / 3600.0) * deg, "236:08:07"},
+        {5 * deg, "5:00:00"},
+        {(5 + 0.5 / 3600) * deg, "5:00:00.5"},
+        {-(167 + 45 / 60.0 + 36 / 3600.0) * deg, "-167:45:36"},
+        {(12 + 34 / 60.0 + 56.78 / 3600) * deg, "12:34:56.78"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportDmsText(c.radians), QString::fromUtf8(c.text)) << c.text;
+
+    const TPinChaInput in = ConnectingTraverseExample(0).input;
+    const QStringList rep = ConnectingTraverseReport(in, AdjustConnectingTraverse(in));
+    EXPECT_TRUE(rep.contains(QStringLiteral("B3=236:08:07                 调整角=1.11\""))) << rep.join('\n').toStdString();
 }

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -177,7 +178,9 @@ TEST_F(PinChaFixture, StoredObjectsReopenAsTyped)
         EXPECT_FALSE(back.showLength);
         EXPECT_EQ(back.gradeIndex, kind == pcOpen ? -1 : c.grade);
         EXPECT_EQ(back.decimals, kind == pcConnecting ? 6 : 3);
-        EXPECT_EQ(fm.Button16->isEnabled(), true);
+        // Not provided yet: disabled, and the tooltip says so.
+        EXPECT_FALSE(fm.Button16->isEnabled());
+        EXPECT_TRUE(fm.Button16->toolTip().startsWith(QStringLiteral("尚未提供")));
         if (kind == pcConnecting) {
             EXPECT_EQ(fm.windowTitle(), QStringLiteral("附合导线对象"));
         }
@@ -297,4 +300,40 @@ TEST(SurveyReport, SavedAsTextOrHtml)
     w.SetLines(lines);
     EXPECT_EQ(w.Lines(), lines);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("文档"));
+}
+
+// The save button of the report window: a name without an extension gets the
+// one of the chosen filter; a name with one keeps it.
+TEST(SurveyReport, SaveButtonAddsTheExtensionOfTheChosenFilter)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char* typed;
+        const char* filter;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"plain", "文本文件 (*.txt)", "plain.txt"},
+        {"page", "网页文件 (*.html)", "page.html"},
+        {"kept.htm", "文本文件 (*.txt)", "kept.htm"},
+        {"v1.2", "文本文件 (*.txt)", "v1.2.txt"},
+    };
+    for (const Case& c : cases) {
+        const TReportFileChooser old = SetReportFileChooser([&](QWidget*, const QString&, QString* filter) {
+            *filter = QString::fromUtf8(c.filter);
+            return dir.filePath(QString::fromUtf8(c.typed));
+        });
+        TReportWindow w;
+        w.SetLines({QStringLiteral("第1边：   24:25:22")});
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("SaveButton")), Qt::LeftButton);
+        SetReportFileChooser(old);
+        const QString written = dir.filePath(QString::fromUtf8(c.written));
+        EXPECT_EQ(w.LastSavedFile, written) << c.typed;
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.written;
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("24:25:22"))) << c.written;
+        EXPECT_EQ(text.contains(QStringLiteral("<html>")), QString::fromUtf8(c.written).contains(".htm"));
+    }
 }
