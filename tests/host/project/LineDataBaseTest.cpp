@@ -599,8 +599,9 @@ TEST(HostileProjectFile, ColumnsAreReadByName)
     // Saved into the same tables (written by name) and read back whole.
     TPageOlinesSetData more = sample;
     more.pageOlinesSet[2].append(more.pageOlinesSet[2][1]);
-    for (TLine& l : more.pageOlinesSet[2].last())
-        l.LineGroupXh = int(more.pageOlinesSet[2].size() - 1); // the store numbers objects by position
+    TOLines& added = more.pageOlinesSet[2].last();
+    for (qsizetype j = 1; j < added.size(); ++j)
+        added[j].LineGroupXh = int(more.pageOlinesSet[2].size() - 1); // the store numbers objects by position
     TLineFDBase(file).SavePageOlinesSetData(more, {}, 3);
     EXPECT_EQ(LoadProjectFile(file, d), 3);
     EXPECT_EQ(d.pageOlinesSet[2].size(), more.pageOlinesSet[2].size());
