@@ -52,9 +52,9 @@ void StartOrvix(const QStringList& args, TOrvixRun& run)
         ribbon->PopupPaintBoxMenu();
         handled = true;
     };
-    // Objects are drawn by the renderer of their kind.
+    // Objects are drawn by the renderer of their kind; plain ones by the line
+    // plotter, which the dispatch calls itself.
     TObjectRenderHost render;
-    render.PlotOlines = [](TCanvas& canvas, const TOLines& o) { PlotOlines(canvas, o); };
     render.IsEditModeOn = [drawing] {
         const TDrawingModeFlags& m = drawing->Modes.Modes;
         return m.isMoveObjectMode || m.isCopyObjectMode || m.isMirrorObjectMode || m.isRotateObjectMode ||

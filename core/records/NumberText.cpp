@@ -3,10 +3,12 @@
 #include "TarvolaError.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -40,49 +42,61 @@ namespace {
 struct Decimal
 {
     bool negative = false;
-    QByteArray digits; // significant digits, no leading zero (empty for 0)
-    int exponent = 0;  // value = 0.d1d2d3... x 10^(exponent + 1)
+    char digits[24] = {}; // significant digits, no leading zero (none for 0)
+    int count = 0;
+    int exponent = 0; // value = 0.d1d2d3... x 10^(exponent + 1)
 };
 
-Decimal ScanDecimal(const char* buf, bool negative)
-{
-    Decimal d;
-    d.negative = negative;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits.append(*p);
-    d.exponent = std::atoi(p + 1);
-    return d;
-}
-
-// Decimal digits of a finite value, rounded to `significant` digits (the C
-// library rounds the exact binary value correctly). Where rounding up would
-// give a number beyond the largest double, which no reader accepts, the
-// digits are cut instead, so that every written value reads back.
+// Decimal digits of a finite value, rounded to `significant` (at most 20)
+// digits: the exact binary value correctly rounded, as "%.*e" gives them.
 Decimal ToDecimal(double value, int significant)
 {
+    Decimal d;
+    d.negative = std::signbit(value) && value != 0;
     if (value == 0)
-        return Decimal{};
-    const bool negative = std::signbit(value);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
-    if (std::isfinite(std::strtod(buf, nullptr)))
-        return ScanDecimal(buf, negative);
-    // The exact expansion to far more digits, cut to the digits asked for.
-    char exact[128];
-    std::snprintf(exact, sizeof exact, "%.*e", significant + 24, std::fabs(value));
-    Decimal d = ScanDecimal(exact, negative);
-    d.digits.truncate(significant);
+        return d;
+    char buf[80];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+    // Where rounding up passes the largest double, which no reader accepts,
+    // the digits are cut instead (taken from a far longer expansion), so that
+    // every written value reads back.
+    bool cut = false;
+    if (r.ptr[-3] == '3' && r.ptr[-4] == '+') {
+        double back = 0;
+        if (std::from_chars(buf, r.ptr, back).ec != std::errc()) {
+            r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant + 24);
+            cut = true;
+        }
+    }
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            if (!cut || d.count < significant)
+                d.digits[d.count++] = *p;
+    int e = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), r.ptr, e);
+    d.exponent = e;
     return d;
 }
 
-QString Strip(QByteArray digits)
+// Text of at most 48 Latin-1 characters built in place.
+struct ShortText
 {
-    while (digits.size() > 1 && digits.endsWith('0'))
-        digits.chop(1);
-    return QString::fromLatin1(digits);
-}
+    char c[64];
+    int n = 0;
+    void Add(char ch) { c[n++] = ch; }
+    void Add(const char* s, int count)
+    {
+        std::memcpy(c + n, s, size_t(count));
+        n += count;
+    }
+    void Zeros(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            c[n++] = '0';
+    }
+    QString ToString() const { return QString::fromLatin1(c, n); }
+};
 
 } // namespace
 
@@ -95,26 +109,40 @@ QString FloatToStr(double value)
     if (value == 0)
         return QStringLiteral("0");
     const Decimal d = ToDecimal(value, 15);
-    QString out = d.negative ? QStringLiteral("-") : QString();
-    const QString digits = Strip(d.digits);
+    int count = d.count;
+    while (count > 1 && d.digits[count - 1] == '0')
+        --count;
+    ShortText out;
+    if (d.negative)
+        out.Add('-');
     if (d.exponent >= -4 && d.exponent <= 14) {
         if (d.exponent < 0) {
-            out += QStringLiteral("0.") + QString(-d.exponent - 1, QLatin1Char('0')) + digits;
+            out.Add("0.", 2);
+            out.Zeros(-d.exponent - 1);
+            out.Add(d.digits, count);
         } else {
             const int intCount = d.exponent + 1;
-            if (digits.size() <= intCount) {
-                out += digits + QString(intCount - digits.size(), QLatin1Char('0'));
+            if (count <= intCount) {
+                out.Add(d.digits, count);
+                out.Zeros(intCount - count);
             } else {
-                out += digits.left(intCount) + QLatin1Char('.') + digits.mid(intCount);
+                out.Add(d.digits, intCount);
+                out.Add('.');
+                out.Add(d.digits + intCount, count - intCount);
             }
         }
-        return out;
+        return out.ToString();
     }
-    out += digits.left(1);
-    if (digits.size() > 1)
-        out += QLatin1Char('.') + digits.mid(1);
-    out += QLatin1Char('E') + QString::number(d.exponent);
-    return out;
+    out.Add(d.digits[0]);
+    if (count > 1) {
+        out.Add('.');
+        out.Add(d.digits + 1, count - 1);
+    }
+    out.Add('E');
+    char e[8];
+    const auto r = std::to_chars(e, e + sizeof e, d.exponent);
+    out.Add(e, int(r.ptr - e));
+    return out.ToString();
 }
 
 QString FormatFixed(double value, int decimals)
@@ -125,7 +153,7 @@ QString FormatFixed(double value, int decimals)
         decimals = 0;
     // 18 significant digits, then decimal rounding with halves away from zero.
     const Decimal d = ToDecimal(value, 18);
-    QByteArray digits = d.digits;
+    QByteArray digits(d.digits, d.count);
     int intCount = d.exponent + 1; // digits before the point
     const int keep = intCount + decimals;
     if (digits.isEmpty() || keep < 0) {
@@ -148,25 +176,29 @@ QString FormatFixed(double value, int decimals)
         }
     }
     // Lay the digits out as integral part and decimals.
-    QString intPart, fracPart;
-    for (int i = 0; i < intCount; ++i)
-        intPart += i < digits.size() ? QChar(digits[i]) : QChar('0');
-    for (int i = 0; i < decimals; ++i) {
-        const int idx = intCount + i;
-        fracPart += (idx >= 0 && idx < digits.size()) ? QChar(digits[idx]) : QChar('0');
-    }
-    if (intPart.isEmpty())
-        intPart = QStringLiteral("0");
-    QString out = intPart;
-    if (decimals > 0)
-        out += QLatin1Char('.') + fracPart;
+    QByteArray out;
+    out.reserve(std::max(intCount, 1) + decimals + 2);
     bool allZero = true;
-    for (QChar c : out)
-        if (c != QLatin1Char('0') && c != QLatin1Char('.'))
+    auto digitAt = [&](int idx) {
+        const char c = (idx >= 0 && idx < digits.size()) ? digits[idx] : '0';
+        if (c != '0')
             allZero = false;
-    if (d.negative && !allZero)
-        out.prepend(QLatin1Char('-'));
-    return out;
+        return c;
+    };
+    if (d.negative)
+        out += '-';
+    if (intCount <= 0)
+        out += '0';
+    for (int i = 0; i < intCount; ++i)
+        out += digitAt(i);
+    if (decimals > 0) {
+        out += '.';
+        for (int i = 0; i < decimals; ++i)
+            out += digitAt(intCount + i);
+    }
+    if (allZero && d.negative)
+        out.remove(0, 1);
+    return QString::fromLatin1(out);
 }
 
 double RoundFixed(double value, int decimals) { return FormatFixed(value, decimals).toDouble(); }
@@ -204,9 +236,12 @@ double RoundToSignificant(double value, int digits)
 {
     if (!std::isfinite(value) || value == 0 || digits < 1)
         return value;
-    const Decimal d = ToDecimal(value, std::min(digits, 40));
-    const QByteArray text = (d.negative ? "-0." : "0.") + d.digits + 'e' + QByteArray::number(d.exponent + 1);
-    return std::strtod(text.constData(), nullptr);
+    char buf[48];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, std::min(digits, 40) - 1);
+    double v = value;
+    if (std::from_chars(buf, r.ptr, v).ec != std::errc())
+        return std::strtod(std::string(buf, r.ptr).c_str(), nullptr); // overflow to infinity, as the C library reads it
+    return v;
 }
 
 double RoundForStorage(double value)
@@ -366,23 +401,24 @@ qlonglong IntegerArgument(const QVariant& arg)
     return arg.toLongLong();
 }
 
-// "%.nE": one digit, n decimals, "E", the exponent's sign and at least two digits.
+// "%.nE": one digit, n decimals, "E", the exponent's sign and at least two
+// digits, as the C library writes it, but never beyond the largest double.
 QString ScientificText(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return FloatToStr(value);
-    decimals = std::clamp(decimals, 0, 40);
-    if (value == 0) {
-        QString zero = std::signbit(value) ? QStringLiteral("-0") : QStringLiteral("0");
-        if (decimals > 0)
-            zero += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
-        return zero + QStringLiteral("E+00");
+    if (!std::isfinite(value) || value == 0 || decimals > 19) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.*E", std::clamp(decimals, 0, 60), value);
+        return QString::fromLatin1(buf);
     }
+    decimals = std::max(decimals, 0);
     const Decimal d = ToDecimal(value, decimals + 1);
     QString out = d.negative ? QStringLiteral("-") : QString();
     out += QLatin1Char(d.digits[0]);
-    if (decimals > 0)
-        out += QLatin1Char('.') + QString::fromLatin1(d.digits.mid(1)).leftJustified(decimals, QLatin1Char('0'));
+    if (decimals > 0) {
+        out += QLatin1Char('.');
+        for (int i = 1; i <= decimals; ++i)
+            out += QLatin1Char(i < d.count ? d.digits[i] : '0');
+    }
     out += QLatin1Char('E');
     out += QLatin1Char(d.exponent < 0 ? '-' : '+');
     out += QString::number(std::abs(d.exponent)).rightJustified(2, QLatin1Char('0'));
@@ -413,16 +449,16 @@ QString FormatText(const QString& pattern, const QVariantList& args)
             left = true;
             ++j;
         }
-        int width = -1;
         // Widths and precisions beyond kMaxWidth are taken as kMaxWidth.
         constexpr int kMaxWidth = 4096;
-        while (j < n && pattern[j].isDigit() && pattern[j].unicode() < 128)
+        int width = -1;
+        while (j < n && pattern[j].isDigit())
             width = std::min((width < 0 ? 0 : width * 10) + pattern[j++].digitValue(), kMaxWidth);
         int prec = -1;
         if (j < n && pattern[j] == QLatin1Char('.')) {
             ++j;
             prec = 0;
-            while (j < n && pattern[j].isDigit() && pattern[j].unicode() < 128)
+            while (j < n && pattern[j].isDigit())
                 prec = std::min(prec * 10 + pattern[j++].digitValue(), kMaxWidth);
         }
         if (j >= n) {

@@ -49,6 +49,8 @@ void RegisterPlotLineSymbol(int kind, TPlotSymbolFunc f) { SymbolTable().insert(
 
 void UnregisterPlotLineSymbol(int kind) { SymbolTable().remove(kind); }
 
+bool HasPlotLineSymbol(int kind) { return SymbolTable().contains(kind); }
+
 bool IsPlainDrawnKind(int kind)
 {
     if (kind >= 19011)

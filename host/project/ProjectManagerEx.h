@@ -79,6 +79,9 @@ public:
     void OpenProject(const QString& zeriFile);
     // True when the file was written. A failed write is shown and returns false.
     bool SaveProject();
+    // A new project holding objects, or an opened or saved one whose pages,
+    // page settings or attachments differ from the file (the view and the
+    // selection are not changes).
     bool IsNeedSaveProject() const;
     // Page pageItemIndex of any project file, without touching the open project.
     void OpenOnePageDataToOlinesSet(const QString& zeriFile, int pageItemIndex, TOLinesSet& result) const;
@@ -208,6 +211,11 @@ private:
     int m_zeriFileVer = 0;
     bool m_isNewProject = false;
     TPageOlinesSetData m_data;
+    // The project as the file holds it after opening or saving (shares its
+    // pages with m_data until they change).
+    TPageOlinesSetData m_savedData;
+    bool m_hasSavedData = false;
+    bool IsChangedSinceSaved() const;
     int m_pageIndex = 0;
     TProjectDataChangeNotify m_dataChange;
     qint64 m_autoSaveTime = 0;

@@ -443,6 +443,13 @@ void TMainForm::MPaintBoxContextPopup(const QPoint& mousePos, bool& handled)
 
 void TMainForm::PlotPage(TCanvas& canvas)
 {
+    if (m_drawLinesStore) {
+        // Drawn straight from the store: a repaint copies no page.
+        int elementLines = 0;
+        m_drawLinesStore(canvas, Mylines(), &elementLines);
+        PageShell().IsNeedWheelTimer = elementLines > 300;
+        return;
+    }
     const TOLinesSet set = GetPageStoreSet();
     if (m_drawOlinesSet)
         m_drawOlinesSet(canvas, set, false);
@@ -455,7 +462,13 @@ void TMainForm::RedrawActivePage()
     if (m_manager.IsLoading())
         return;
     const QSize size = m_paintBox->size();
-    QImage image(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
+    // The last image is painted over when it has the size (and nobody else
+    // holds it); a new one is made otherwise.
+    const QSize imageSize(std::max(1, size.width()), std::max(1, size.height()));
+    QImage image;
+    std::swap(image, m_image);
+    if (image.size() != imageSize || image.format() != QImage::Format_RGB32)
+        image = QImage(imageSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     TWindowData* w = m_manager.GetActiveWindowData();
     if (w) {
@@ -483,13 +496,14 @@ void TMainForm::RedrawActivePage()
             } catch (...) {
                 CanvasSettings() = savedSettings;
                 PageShell().IsDrawAll = savedDrawAll;
+                m_image = image;
                 throw;
             }
         }
         CanvasSettings() = savedSettings;
         PageShell().IsDrawAll = savedDrawAll;
     }
-    m_image = image;
+    m_image = std::move(image);
     m_paintBox->update();
     // A mirror pass draws exactly one page.
     DrawContext().CadMirrorMode = false;

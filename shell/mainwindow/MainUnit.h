@@ -115,6 +115,10 @@ public:
 
     // ---- painting ----
     void SetDrawOlinesSet(TDrawOlinesSetFunc f) { m_drawOlinesSet = std::move(f); }
+    // Draws the page store itself (no set is built); gives the number of
+    // lines in element objects. When set, the page is painted with it.
+    using TDrawLinesStoreFunc = std::function<void(TCanvas&, const TLines&, int* elementLines)>;
+    void SetDrawLinesStore(TDrawLinesStoreFunc f) { m_drawLinesStore = std::move(f); }
     // Draws the active page off screen and shows it (nothing while a project loads).
     void RedrawActivePage();
     // The page as the last redraw painted it.
@@ -155,5 +159,6 @@ private:
     QTimer* m_wheelTimer;
     QImage m_image;
     TDrawOlinesSetFunc m_drawOlinesSet;
+    TDrawLinesStoreFunc m_drawLinesStore;
     TPaintOverPageFunc m_paintOverPage;
 };
