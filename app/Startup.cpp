@@ -11,6 +11,8 @@
 #include "mainwindow/MainFormInit.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/MessageBoxWindow.h"
+#include "mainwindow/QtTranslations.h"
+#include "commands/RibbonIcons.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 
@@ -22,6 +24,8 @@ void PrepareOrvixApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("TARVOLA"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvix"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TARVOLA 2017"));
+    InstallQtTranslations();
+    InstallIconTheme();
     // The program's look: a style sheet "Luna.vsf" beside the executable,
     // when there is one; without it the default look stays.
     QFile style(FindFileNoCase(HostAppPath(), QStringLiteral("Luna.vsf")));

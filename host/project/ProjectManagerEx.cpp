@@ -207,6 +207,7 @@ void TProjectManager::CancelSnapJob() { m_snapTimer.stop(); }
 
 void TProjectManager::Clear()
 {
+    ++m_projectSerial;
     m_data = TPageOlinesSetData();
     m_savedData = TPageOlinesSetData();
     m_hasSavedData = false;

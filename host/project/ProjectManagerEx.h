@@ -71,6 +71,9 @@ public:
 
     // ---- project ----
     void Clear();
+    // Counts the projects this manager has held (each Clear starts a new
+    // one), so the shell tells a refilled page from another project's.
+    int ProjectSerial() const { return m_projectSerial; }
     void CreateNewProject(const QString& zeriFile);
     // Raises "工程文件:"…"，不存在" for a missing file; other failures (an
     // empty file, a file without the project's tables, a damaged one) are
@@ -221,6 +224,7 @@ private:
     qint64 m_autoSaveTime = 0;
     int m_updateCount = 0;
     bool m_isLoading = false;
+    int m_projectSerial = 0;
     TOLinesSet m_ownPageStore;
     QTimer m_snapTimer;
     QTimer m_autoSaveTimer;
