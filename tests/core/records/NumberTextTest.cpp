@@ -144,9 +144,11 @@ std::vector<double> Samples()
 
 TEST(NumberText, FloatToStrAsTheCLibraryDigitsGiveIt)
 {
-    for (double v : Samples())
-        if (std::fabs(v) < 1.797693134862315e308) // above, rounding would pass the largest double: cut instead
+    for (double v : Samples()) {
+        if (std::fabs(v) < 1.797693134862315e308) { // above, rounding would pass the largest double: cut instead
             ASSERT_EQ(FloatToStr(v).toStdString(), ReferenceFloatToStr(v)) << v;
+        }
+    }
     EXPECT_EQ(FloatToStr(std::nan("")), "NAN");
     EXPECT_EQ(FloatToStr(-INFINITY), "-INF");
 }
