@@ -49,8 +49,12 @@ double GetPositionOfPointOnPolyline(const TUserDefPoint& p, const TOLines& o)
 {
     double acc = 0;
     for (int i = 1; i < o.size(); ++i) {
-        if (IsPointOnLineOrArc(p, o[i]))
-            return acc + (IsCircleLine(o[i]) ? 0.0 : GetLengthFromStartToPoint(o[i], p));
+        if (IsPointOnLineOrArc(p, o[i])) {
+            // At an arc's start the part up to p would close the circle: measure 0.
+            if (IsCircleLine(o[i]) || IsSamePoint(p, GetLineStartPoint(o[i])))
+                return acc;
+            return acc + GetLengthFromStartToPoint(o[i], p);
+        }
         acc += PieceLength(o[i]);
     }
     return kNotOnPolyline;
@@ -249,7 +253,9 @@ TOLines RemoveOlinesFilletArcs(const TOLines& o)
     for (int i = 1; i < work.size(); ++i) {
         if (!IsArcLine(work[i]))
             continue;
-        const TUserDefPoint m = GetMidOrTangentCrossPoint(work[i]);
+        // A half circle or more has no tangent crossing ahead of it: its midpoint serves.
+        const bool halfOrMore = GetLineLength(work[i]) >= kPi * std::fabs(work[i].r) - 1e-6;
+        const TUserDefPoint m = halfOrMore ? GetPointAtHalfLength(work[i]) : GetMidOrTangentCrossPoint(work[i]);
         const double r = std::fabs(work[i].r);
         if (i > 1) {
             SetLineEndPoint(m, work[i - 1]);

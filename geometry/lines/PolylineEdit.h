@@ -24,8 +24,9 @@ TOLines ExtendOlinesEnds(TOLines& o, double d);
 bool IsPointBesideExtendedOlines(const TUserDefPoint& p, TOLines& o);
 TOLines GetReversedOlines(const TOLines& o);
 TOLines GetReversedTransitionOlines(const TOLines& o);
-// Every arc replaced by a corner at its midpoint; the radius kept as "r2=" on
-// the line before and "r1=" on the line after.
+// Every arc replaced by the corner where the tangents at its ends cross (a
+// half circle or more: by its midpoint); the radius kept as "r2=" on the line
+// before and "r1=" on the line after.
 TOLines RemoveOlinesFilletArcs(const TOLines& o);
 // Runs of consecutive straight lines in one direction merged into one line.
 TOLines MergeOlinesCollinearLines(const TOLines& o);

@@ -42,8 +42,8 @@ TEST(PolylineEdit, PartBetweenTwoPoints)
     // Pieces: 0.003 long becomes straight, 5e-8 long vanishes.
     const TOLines arcs = Obj({Arc(10, 0, 20, 0, 15, 0, -5), Seg(20, 0, 30, 0)});
     const double a = 0.003 / 5;
-    const TOLines shortPiece = GetOlinesPartBetweenTwoPoints(arcs, {15 - 5 * std::cos(a), 5 * std::sin(a)}, {25, 0});
-    ASSERT_EQ(shortPiece.size(), 3);
+    const TOLines shortPiece = GetOlinesPartBetweenTwoPoints(arcs, {10, 0}, {15 - 5 * std::cos(a), 5 * std::sin(a)});
+    ASSERT_EQ(shortPiece.size(), 2);
     EXPECT_EQ(shortPiece[1].r, 0);
     EXPECT_EQ(GetOlinesPartBetweenTwoPoints(arcs, {10, 0}, {5e-8 + 10, 0}).size(), 0);
 
@@ -141,15 +141,20 @@ TEST(PolylineEdit, ExtendReverseAndSide)
 
 TEST(PolylineEdit, FilletsMergesAndOffsets)
 {
-    // Line, quarter arc of radius 2, line.
+    // Line, quarter arc of radius 2, line: the corner comes back where the
+    // tangents at the arc's ends cross.
     const TOLines fillet = Obj({Seg(0, 0, 8, 0), Arc(8, 0, 10, 2, 8, 2, 2), Seg(10, 2, 10, 10)});
     const TOLines corner = RemoveOlinesFilletArcs(fillet);
     ASSERT_EQ(corner.size(), 3);
-    const double m = 2 - std::sqrt(2.0);
-    ExpectSeg(corner[1], 0, 0, 8 + std::sqrt(2.0), m);
-    ExpectSeg(corner[2], 8 + std::sqrt(2.0), m, 10, 10);
+    ExpectSeg(corner[1], 0, 0, 10, 0);
+    ExpectSeg(corner[2], 10, 0, 10, 10);
     EXPECT_EQ(GetLineValue(corner[1], QStringLiteral("r2=")), 2);
     EXPECT_EQ(GetLineValue(corner[2], QStringLiteral("r1=")), 2);
+    MessageRecorder rec;
+    const TOLines half = RemoveOlinesFilletArcs(LineArcLine());
+    ASSERT_EQ(half.size(), 3);
+    ExpectSeg(half[1], 0, 0, 15, 5);
+    EXPECT_TRUE(rec.entries().isEmpty());
 
     const TOLines merged = MergeOlinesCollinearLines(Obj({Seg(0, 0, 1, 0), Seg(1, 0, 2, 0), Seg(2, 0, 2, 1)}));
     ASSERT_EQ(merged.size(), 3);
