@@ -11,6 +11,8 @@
 #include "mainwindow/MainFormInit.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/MessageBoxWindow.h"
+#include "mainwindow/QtTranslations.h"
+#include "commands/RibbonIcons.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 
@@ -22,6 +24,8 @@ void PrepareOrvixApplication()
     QCoreApplication::setOrganizationName(QStringLiteral("TARVOLA"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvix"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TARVOLA 2017"));
+    InstallQtTranslations();
+    InstallIconTheme();
     // The program's look: a style sheet "Luna.vsf" beside the executable,
     // when there is one; without it the default look stays.
     QFile style(FindFileNoCase(HostAppPath(), QStringLiteral("Luna.vsf")));
@@ -52,9 +56,9 @@ void StartOrvix(const QStringList& args, TOrvixRun& run)
         ribbon->PopupPaintBoxMenu();
         handled = true;
     };
-    // Objects are drawn by the renderer of their kind.
+    // Objects are drawn by the renderer of their kind; plain ones by the line
+    // plotter, which the dispatch calls itself.
     TObjectRenderHost render;
-    render.PlotOlines = [](TCanvas& canvas, const TOLines& o) { PlotOlines(canvas, o); };
     render.IsEditModeOn = [drawing] {
         const TDrawingModeFlags& m = drawing->Modes.Modes;
         return m.isMoveObjectMode || m.isCopyObjectMode || m.isMirrorObjectMode || m.isRotateObjectMode ||

@@ -1,8 +1,10 @@
-// The page store on a page of 200,000 lines in 20,000 objects: looking up an
-// object by group and the objects of a kind, and replacing and deleting one
-// object. Argument 1 adds one line that reading the page as a set drops, so
-// that replace and delete take the rebuilding path; argument 0 is a page
-// without such lines, where they work in place.
+// The page store on pages of 10 lines per object (20,000 to 1,000,000
+// lines): looking up an object by group and the objects of a kind, and
+// replacing and deleting one object, beside a plain reference that finds the
+// object by bisection, erases its lines and renumbers the groups after it.
+// The first argument 1 adds one line that reading the page as a set drops
+// (such lines once made every edit rebuild the page); the second is the
+// number of objects.
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageLineStore.h"
@@ -33,10 +35,10 @@ void KeepDroppedLine(benchmark::State& state)
     state.ResumeTiming();
 }
 
-void LoadPage()
+void LoadPage(int objects = 20000)
 {
     ClearMylinesStore();
-    for (int k = 1; k <= 20000; ++k) {
+    for (int k = 1; k <= objects; ++k) {
         TOLines o;
         const double x = (k % 200) * 50.0, y = (k / 200) * 50.0;
         for (int i = 0; i < 10; ++i) {
@@ -63,42 +65,72 @@ BENCHMARK(BM_GroupLookup);
 
 void BM_KindLookup(benchmark::State& state)
 {
-    LoadPage();
+    LoadPage(int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(GetMylinesOlinesSetOfUseType(22));
-    state.SetLabel("4,000 objects of 20,000");
+    state.SetLabel("a fifth of the objects");
+    state.SetComplexityN(state.range(0) * 10);
 }
-BENCHMARK(BM_KindLookup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KindLookup)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_Replace(benchmark::State& state)
 {
-    LoadPage();
+    const int objects = int(state.range(1));
+    LoadPage(objects);
     std::mt19937 rnd(2);
     for (auto _ : state) {
         KeepDroppedLine(state);
         TOLines o;
-        GetOlinesOfGroupFromLines(Mylines(), 1 + int(rnd() % 19000), o);
+        GetOlinesOfGroupFromLines(Mylines(), 1 + int(rnd() % (objects - 1000)), o);
         TOLines edited = o;
         edited[1].LineColor = -1;
         ReplaceMylinesOlinesOfLine(o[1], edited);
     }
 }
-BENCHMARK(BM_Replace)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Replace)->ArgsProduct({{0, 1}, {20000, 100000}})->Unit(benchmark::kMillisecond);
 
 void BM_Delete(benchmark::State& state)
 {
-    LoadPage();
+    const int objects = int(state.range(1));
+    LoadPage(objects);
     std::mt19937 rnd(3);
     for (auto _ : state) {
         KeepDroppedLine(state);
         TOLines o;
-        GetOlinesOfGroupFromLines(Mylines(), 1 + int(rnd() % 19000), o);
+        GetOlinesOfGroupFromLines(Mylines(), 1 + int(rnd() % (objects - 1000)), o);
         DeleteMylinesOlinesOfLine(o[1]);
         state.PauseTiming();
         AppendOlinesToMylines(o); // keep the page at its size
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Delete)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Delete)->ArgsProduct({{0, 1}, {20000, 100000}})->Unit(benchmark::kMillisecond);
+
+// The reference: the group found by bisection, its lines erased, the groups
+// after it renumbered; the object appended again outside the timing.
+void BM_ReferenceEraseRenumber(benchmark::State& state)
+{
+    const int objects = int(state.range(0));
+    LoadPage(objects);
+    TLines& s = Mylines();
+    std::mt19937 rnd(3);
+    for (auto _ : state) {
+        const int g = 1 + int(rnd() % (objects - 1000));
+        state.PauseTiming();
+        TOLines o;
+        GetOlinesOfGroupFromLines(s, g, o);
+        state.ResumeTiming();
+        const int f = GetLinesGroupFirstIndex(s, g), l = GetLinesGroupLastIndex(s, g);
+        s.Lines.remove(f, l - f + 1);
+        s.LineNumber -= l - f + 1;
+        for (int i = f; i <= s.LineNumber; ++i)
+            --s.Lines[i].LineGroupXh;
+        --s.LineGroupNumber;
+        state.PauseTiming();
+        AppendOlinesToMylines(o); // keep the page at its size
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReferenceEraseRenumber)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
-// Chainage-to-coordinate queries and point inversions on a route of 50
-// elements (straights, clothoids and arcs, turning left and right in turn).
+// Chainage-to-coordinate queries and point inversions on routes of 50 and 500
+// elements (straights, clothoids and arcs, turning left and right in turn):
+// as stake lines, and as the numeric queries that build none.
 #include "alignment/CenterLineCalculate.h"
 
 #include "records/PropertyText.h"
@@ -28,7 +29,8 @@ TUserDefPoint Meet(const TUserDefPoint& p, double a, const TUserDefPoint& q, dou
     return {p.X + t * ux, p.Y + t * uy};
 }
 
-TOLines FiftyElementRoute(double& length)
+// 4 × groups + tail elements.
+TOLines MakeRoute(int groups, int tail, double& length)
 {
     TOLines o{TLine()};
     TUserDefPoint p{500000, 3000000};
@@ -78,15 +80,16 @@ TOLines FiftyElementRoute(double& length)
         p = e;
         length += Lc;
     };
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < groups; ++k) {
         const int side = k % 2 ? -1 : 1;
         straight(120);
         clothoid(side, false);
         arc(side);
         clothoid(side, true);
     }
-    straight(120);
-    straight(80);
+    const double tails[] = {120, 80, 100, 60};
+    for (int k = 0; k < tail; ++k)
+        straight(tails[k % 4]);
     return o;
 }
 
@@ -97,9 +100,9 @@ struct Route
     std::vector<double> positions;
     std::vector<TUserDefPoint> points;
 
-    Route()
+    explicit Route(int elements)
     {
-        calc.GetFromCs1605Olines(FiftyElementRoute(length));
+        calc.GetFromCs1605Olines(elements == 50 ? MakeRoute(12, 2, length) : MakeRoute(124, 4, length));
         for (int i = 0; i < 100000; ++i) {
             const double d = length * (i + 0.5) / 100000;
             positions.push_back(d);
@@ -109,15 +112,16 @@ struct Route
     }
 };
 
-const Route& TheRoute()
+const Route& TheRoute(int elements)
 {
-    static const Route route;
-    return route;
+    static const Route fifty(50), fiveHundred(500);
+    return elements == 50 ? fifty : fiveHundred;
 }
 
+// 100,000 positions along the route, each a stake line.
 void BM_ChainageToCoordinate(benchmark::State& state)
 {
-    const Route& r = TheRoute();
+    const Route& r = TheRoute(int(state.range(0)));
     for (auto _ : state) {
         for (double d : r.positions)
             benchmark::DoNotOptimize(r.calc.GetStakeLine(d, 0, 0));
@@ -125,9 +129,25 @@ void BM_ChainageToCoordinate(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * int64_t(r.positions.size()));
 }
 
+// The same positions as point and heading.
+void BM_PointAtLenDis(benchmark::State& state)
+{
+    const Route& r = TheRoute(int(state.range(0)));
+    for (auto _ : state) {
+        for (double d : r.positions) {
+            TUserDefPoint p;
+            double heading;
+            benchmark::DoNotOptimize(r.calc.GetPointAtLenDis(d, p, heading));
+            benchmark::DoNotOptimize(p);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(r.positions.size()));
+}
+
+// 100,000 points 7.5 m off the route, each a stake line.
 void BM_PointInversion(benchmark::State& state)
 {
-    const Route& r = TheRoute();
+    const Route& r = TheRoute(int(state.range(0)));
     for (auto _ : state) {
         for (const TUserDefPoint& p : r.points)
             benchmark::DoNotOptimize(r.calc.GetStakeLineOfPoint(p));
@@ -135,7 +155,23 @@ void BM_PointInversion(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * int64_t(r.points.size()));
 }
 
+// The same points as position and offset.
+void BM_StationOfPoint(benchmark::State& state)
+{
+    const Route& r = TheRoute(int(state.range(0)));
+    for (auto _ : state) {
+        for (const TUserDefPoint& p : r.points) {
+            TRouteStation st;
+            benchmark::DoNotOptimize(r.calc.GetStationOfPoint(p, st));
+            benchmark::DoNotOptimize(st);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(r.points.size()));
+}
+
 } // namespace
 
-BENCHMARK(BM_ChainageToCoordinate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PointInversion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainageToCoordinate)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointAtLenDis)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointInversion)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StationOfPoint)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,19 @@
-// Full repaint of a page of 100,000 lines into a 1920 x 1080 surface, and
-// the two hit tests on that page.
+// Full repaint of a page of 100,000 lines into a 1920 x 1080 surface beside
+// a bare QPainter loop drawing the identical pixels from the same store, view
+// and pens, and the two hit tests on that page.
+#include "canvas/Canvas.h"
+#include "kernel/ViewTransform.h"
 #include "mainwindow/MainUnit.h"
+#include "pagestore/PageLineStore.h"
+#include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace {
 struct Page
@@ -51,6 +58,50 @@ static void BM_RepaintPage100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepaintPage100k)->Unit(benchmark::kMillisecond);
+
+// The baseline: every line of the store through the window's view with a pen
+// of its colour and style, into an image of the surface's size.
+static void BareLoop(Page& p, QImage& image)
+{
+    const QSize size = p.form.MPaintBox()->size();
+    TViewTransform view(p.pm.GetActiveWindowData()->Line24);
+    view.SetSurface(size.width(), size.height());
+    view.UpdateVisibleCorner();
+    TDrawContext ctx = DrawContext();
+    view.ApplyTo(ctx);
+    if (image.size() != size)
+        image = QImage(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const TLines& s = Mylines();
+    for (int i = 1; i <= s.LineNumber; ++i) {
+        const TLine& l = s.Lines[i];
+        QPen pen(ColorFromTColor(l.LineColor));
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setStyle(l.LineStyle == psDash ? Qt::DashLine : Qt::SolidLine);
+        painter.setPen(pen);
+        const QPointF a = ctx.ToScreen(l.ExtractPoint(0)), b = ctx.ToScreen(l.ExtractPoint(1));
+        painter.drawLine(QPoint(int(std::lround(a.x())), int(std::lround(a.y()))),
+                         QPoint(int(std::lround(b.x())), int(std::lround(b.y()))));
+    }
+}
+
+static void BM_BareQPainterLoop100k(benchmark::State& state)
+{
+    Page& p = ThePage();
+    QImage image;
+    p.form.RedrawActivePage();
+    BareLoop(p, image);
+    if (image != p.form.PageImage()) {
+        state.SkipWithError("the bare loop and the repaint differ");
+        return;
+    }
+    for (auto _ : state) {
+        BareLoop(p, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_BareQPainterLoop100k)->Unit(benchmark::kMillisecond);
 
 static void BM_HitTest10Pixels100k(benchmark::State& state)
 {

@@ -11,28 +11,63 @@ TColor TColorFromColor(const QColor& c) { return TColor(c.red() | (c.green() << 
 
 TCanvas::TCanvas(QPainter* painter) : m_painter(painter) {}
 
-QPen TCanvas::qpen() const
-{
-    QPen pen(ColorFromTColor(Pen.Mode == pmBlack ? clBlack : Pen.Color));
-    pen.setWidth(Pen.Width < 1 ? 1 : Pen.Width);
-    pen.setCapStyle(Qt::FlatCap);
-    switch (Pen.Style) {
-    case psDash: pen.setStyle(Qt::DashLine); break;
-    case psDot: pen.setStyle(Qt::DotLine); break;
-    case psDashDot: pen.setStyle(Qt::DashDotLine); break;
-    case psDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
-    case psClear: pen.setStyle(Qt::NoPen); break;
-    default: pen.setStyle(Qt::SolidLine); break;
-    }
-    return pen;
-}
-
 void TCanvas::applyMode() const
 {
     const bool xorMode =
         Pen.Mode == pmNotXor && m_painter->paintEngine() && m_painter->paintEngine()->type() == QPaintEngine::Raster;
-    m_painter->setCompositionMode(xorMode ? QPainter::RasterOp_NotSourceXorDestination
-                                          : QPainter::CompositionMode_SourceOver);
+    const QPainter::CompositionMode mode =
+        xorMode ? QPainter::RasterOp_NotSourceXorDestination : QPainter::CompositionMode_SourceOver;
+    if (m_painter->compositionMode() != mode)
+        m_painter->setCompositionMode(mode);
+}
+
+namespace {
+Qt::PenStyle QtPenStyle(TLineStyle style)
+{
+    switch (style) {
+    case psDash: return Qt::DashLine;
+    case psDot: return Qt::DotLine;
+    case psDashDot: return Qt::DashDotLine;
+    case psDashDotDot: return Qt::DashDotDotLine;
+    case psClear: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+const QPen& MakePen(const TCanvasPen& Pen, QPen& pen)
+{
+    pen = QPen(ColorFromTColor(Pen.Mode == pmBlack ? clBlack : Pen.Color));
+    pen.setWidth(Pen.Width < 1 ? 1 : Pen.Width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setStyle(QtPenStyle(Pen.Style));
+    return pen;
+}
+// Gives the painter the canvas pen. The painter keeps its pen when it
+// already is the pen last made for these canvas values (painters share the
+// pen's data then, which makes the comparison cheap): a line drawn after
+// another of the same pen builds no pen.
+void ApplyPen(QPainter* painter, const TCanvasPen& Pen)
+{
+    thread_local QPen last;
+    thread_local TCanvasPen lastValues;
+    thread_local bool made = false;
+    const bool sameValues = made && lastValues.Color == Pen.Color && lastValues.Width == Pen.Width &&
+                            lastValues.Style == Pen.Style && (lastValues.Mode == pmBlack) == (Pen.Mode == pmBlack);
+    if (sameValues && painter->pen() == last)
+        return;
+    if (!sameValues) {
+        MakePen(Pen, last);
+        lastValues = Pen;
+        made = true;
+    }
+    painter->setPen(last);
+}
+} // namespace
+
+QPen TCanvas::qpen() const
+{
+    QPen pen;
+    return MakePen(Pen, pen);
 }
 
 void TCanvas::applyBrush() const
@@ -81,8 +116,18 @@ void TCanvas::LineTo(int x, int y)
 {
     if (m_painter) {
         applyMode();
-        m_painter->setPen(qpen());
-        m_painter->drawLine(m_penPos, QPoint(x, y));
+        ApplyPen(m_painter, Pen);
+        const QPoint to(x, y);
+        if (to != m_penPos) {
+            m_painter->drawLine(m_penPos, to);
+        } else if (m_painter->paintEngine() && m_painter->paintEngine()->type() == QPaintEngine::Raster) {
+            // Smaller than a pixel: a thin pen covers that one pixel, a wider
+            // flat-capped one nothing, as the raster engine draws such a line.
+            if (m_painter->pen().widthF() < 2)
+                m_painter->drawPoint(to);
+        } else {
+            m_painter->drawLine(m_penPos, to);
+        }
     }
     m_penPos = {x, y};
 }

@@ -62,19 +62,35 @@ double UserLengthToViewerAtAngle(double angle, double b)
     return std::hypot(std::cos(angle) * b / s, std::sin(angle) * b / s);
 }
 
-bool IsRectInView(const TUserDefRect& box)
+namespace {
+// The box (left <= right, bottom <= top) meets the view or the two pixels
+// around it: a line just outside the view still rounds onto the border pixels
+// or reaches them with its pen.
+bool IsBoxInView(double l, double r, double b, double t)
 {
     const TDrawContext& c = DrawContext();
     if (c.CadMirrorMode || CanvasSettings().DrawAll)
         return true;
     const double s = ActiveScale();
+    const double m = 2 * std::fabs(s);
     const double right = c.X0 + c.Width * s, top = c.Y0 + c.Height * s;
-    const double l = std::min(box.Left, box.Right), r = std::max(box.Left, box.Right);
-    const double b = std::min(box.Bottom, box.Top), t = std::max(box.Bottom, box.Top);
-    return r >= c.X0 && l <= right && t >= c.Y0 && b <= top;
+    return r >= c.X0 - m && l <= right + m && t >= c.Y0 - m && b <= top + m;
+}
+} // namespace
+
+bool IsRectInView(const TUserDefRect& box)
+{
+    return IsBoxInView(std::min(box.Left, box.Right), std::max(box.Left, box.Right), std::min(box.Bottom, box.Top),
+                       std::max(box.Bottom, box.Top));
 }
 
-bool IsLineInViewArea(const TLine& line) { return IsRectInView(TLineHelper::GetLimit(line)); }
+bool IsLineInViewArea(const TLine& line)
+{
+    if (std::fabs(line.r) > 1e-6)
+        return IsRectInView(TLineHelper::GetLimit(line));
+    const TUserDefPoint3D &a = line.Points[0], &b = line.Points[1];
+    return IsBoxInView(std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y));
+}
 
 // ---- lines and arcs -------------------------------------------------------------------------
 

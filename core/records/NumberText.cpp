@@ -2,9 +2,13 @@
 
 #include "TarvolaError.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
 
@@ -15,34 +19,50 @@ namespace {
 struct Decimal
 {
     bool negative = false;
-    QByteArray digits; // significant digits, no leading zero (empty for 0)
-    int exponent = 0;  // value = 0.d1d2d3... x 10^(exponent + 1)
+    char digits[24] = {}; // significant digits, no leading zero (none for 0)
+    int count = 0;
+    int exponent = 0; // value = 0.d1d2d3... x 10^(exponent + 1)
 };
 
-// Decimal digits of a finite value, rounded to `significant` digits (the C
-// library rounds the exact binary value correctly).
+// Decimal digits of a finite value, rounded to `significant` (at most 20)
+// digits: the exact binary value correctly rounded, as "%.*e" gives them.
 Decimal ToDecimal(double value, int significant)
 {
     Decimal d;
     d.negative = std::signbit(value) && value != 0;
     if (value == 0)
         return d;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    char buf[48];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
+    for (; p < r.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            d.digits.append(*p);
-    d.exponent = std::atoi(p + 1);
+            d.digits[d.count++] = *p;
+    int e = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), r.ptr, e);
+    d.exponent = e;
     return d;
 }
 
-QString Strip(QByteArray digits)
+// Text of at most 48 Latin-1 characters built in place.
+struct ShortText
 {
-    while (digits.size() > 1 && digits.endsWith('0'))
-        digits.chop(1);
-    return QString::fromLatin1(digits);
-}
+    char c[64];
+    int n = 0;
+    void Add(char ch) { c[n++] = ch; }
+    void Add(const char* s, int count)
+    {
+        std::memcpy(c + n, s, size_t(count));
+        n += count;
+    }
+    void Zeros(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            c[n++] = '0';
+    }
+    QString ToString() const { return QString::fromLatin1(c, n); }
+};
 
 } // namespace
 
@@ -55,26 +75,40 @@ QString FloatToStr(double value)
     if (value == 0)
         return QStringLiteral("0");
     const Decimal d = ToDecimal(value, 15);
-    QString out = d.negative ? QStringLiteral("-") : QString();
-    const QString digits = Strip(d.digits);
+    int count = d.count;
+    while (count > 1 && d.digits[count - 1] == '0')
+        --count;
+    ShortText out;
+    if (d.negative)
+        out.Add('-');
     if (d.exponent >= -4 && d.exponent <= 14) {
         if (d.exponent < 0) {
-            out += QStringLiteral("0.") + QString(-d.exponent - 1, QLatin1Char('0')) + digits;
+            out.Add("0.", 2);
+            out.Zeros(-d.exponent - 1);
+            out.Add(d.digits, count);
         } else {
             const int intCount = d.exponent + 1;
-            if (digits.size() <= intCount) {
-                out += digits + QString(intCount - digits.size(), QLatin1Char('0'));
+            if (count <= intCount) {
+                out.Add(d.digits, count);
+                out.Zeros(intCount - count);
             } else {
-                out += digits.left(intCount) + QLatin1Char('.') + digits.mid(intCount);
+                out.Add(d.digits, intCount);
+                out.Add('.');
+                out.Add(d.digits + intCount, count - intCount);
             }
         }
-        return out;
+        return out.ToString();
     }
-    out += digits.left(1);
-    if (digits.size() > 1)
-        out += QLatin1Char('.') + digits.mid(1);
-    out += QLatin1Char('E') + QString::number(d.exponent);
-    return out;
+    out.Add(d.digits[0]);
+    if (count > 1) {
+        out.Add('.');
+        out.Add(d.digits + 1, count - 1);
+    }
+    out.Add('E');
+    char e[8];
+    const auto r = std::to_chars(e, e + sizeof e, d.exponent);
+    out.Add(e, int(r.ptr - e));
+    return out.ToString();
 }
 
 QString FormatFixed(double value, int decimals)
@@ -85,7 +119,7 @@ QString FormatFixed(double value, int decimals)
         decimals = 0;
     // 18 significant digits, then decimal rounding with halves away from zero.
     const Decimal d = ToDecimal(value, 18);
-    QByteArray digits = d.digits;
+    QByteArray digits(d.digits, d.count);
     int intCount = d.exponent + 1; // digits before the point
     const int keep = intCount + decimals;
     if (digits.isEmpty() || keep < 0) {
@@ -108,25 +142,29 @@ QString FormatFixed(double value, int decimals)
         }
     }
     // Lay the digits out as integral part and decimals.
-    QString intPart, fracPart;
-    for (int i = 0; i < intCount; ++i)
-        intPart += i < digits.size() ? QChar(digits[i]) : QChar('0');
-    for (int i = 0; i < decimals; ++i) {
-        const int idx = intCount + i;
-        fracPart += (idx >= 0 && idx < digits.size()) ? QChar(digits[idx]) : QChar('0');
-    }
-    if (intPart.isEmpty())
-        intPart = QStringLiteral("0");
-    QString out = intPart;
-    if (decimals > 0)
-        out += QLatin1Char('.') + fracPart;
+    QByteArray out;
+    out.reserve(std::max(intCount, 1) + decimals + 2);
     bool allZero = true;
-    for (QChar c : out)
-        if (c != QLatin1Char('0') && c != QLatin1Char('.'))
+    auto digitAt = [&](int idx) {
+        const char c = (idx >= 0 && idx < digits.size()) ? digits[idx] : '0';
+        if (c != '0')
             allZero = false;
-    if (d.negative && !allZero)
-        out.prepend(QLatin1Char('-'));
-    return out;
+        return c;
+    };
+    if (d.negative)
+        out += '-';
+    if (intCount <= 0)
+        out += '0';
+    for (int i = 0; i < intCount; ++i)
+        out += digitAt(i);
+    if (decimals > 0) {
+        out += '.';
+        for (int i = 0; i < decimals; ++i)
+            out += digitAt(intCount + i);
+    }
+    if (allZero && d.negative)
+        out.remove(0, 1);
+    return QString::fromLatin1(out);
 }
 
 double RoundFixed(double value, int decimals) { return FormatFixed(value, decimals).toDouble(); }
@@ -164,9 +202,12 @@ double RoundToSignificant(double value, int digits)
 {
     if (!std::isfinite(value) || value == 0 || digits < 1)
         return value;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-    return std::strtod(buf, nullptr);
+    char buf[48];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, std::min(digits, 40) - 1);
+    double v = value;
+    if (std::from_chars(buf, r.ptr, v).ec != std::errc())
+        return std::strtod(std::string(buf, r.ptr).c_str(), nullptr); // overflow to infinity, as the C library reads it
+    return v;
 }
 
 double RoundForStorage(double value)

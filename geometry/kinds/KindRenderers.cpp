@@ -2,6 +2,7 @@
 
 #include "ObjectRenderDispatch.h"
 #include "ObjectTypeName.h"
+#include "TraverseRenderer.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/SupportSymbols.h"
@@ -22,4 +23,5 @@ void InstallKindRenderers()
     RegisterObjectRenderer(QStringLiteral("DrawDimensionObject"), DrawDimensionObject);
     RegisterObjectRenderer(QStringLiteral("DrawFilledOlines"), DrawFilledOlines);
     RegisterObjectRenderer(QStringLiteral("DrawCompoundOlinesName"), DrawCompoundOlinesName);
+    RegisterObjectRenderer(QStringLiteral("DrawTraverseAdjustmentOlines"), DrawTraverseAdjustmentOlines);
 }

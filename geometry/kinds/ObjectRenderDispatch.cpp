@@ -10,8 +10,15 @@
 #include "records/DrawContext.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "kernel/LineMeasure.h"
+#include "pagestore/PageLineStore.h"
 
 #include <QHash>
+#include <QVarLengthArray>
+
+#include <cmath>
+#include <iterator>
+#include <unordered_map>
 
 namespace {
 QHash<QString, TObjectRenderer>& Renderers()
@@ -164,21 +171,6 @@ void PlotPlain(TCanvas& canvas, const TOLines& o)
         PlotOlines(canvas, o);
 }
 
-// Runs the renderer registered under the name; false when none is.
-bool Render(const char* renderer, TCanvas& canvas, const TOLines& o)
-{
-    const QString key = QString::fromLatin1(renderer);
-    if (key == QStringLiteral("PlotOlines")) {
-        PlotPlain(canvas, o);
-        return true;
-    }
-    const auto it = Renderers().constFind(key);
-    if (it == Renderers().constEnd() || !*it)
-        return false;
-    (*it)(canvas, o);
-    return true;
-}
-
 bool InView(const TOLines& o)
 {
     if (DrawContext().CadMirrorMode)
@@ -191,15 +183,6 @@ bool InView(const TOLines& o)
     return false;
 }
 
-void SetObjectPenStyle(TCanvas& canvas, const TLine& first)
-{
-    canvas.Pen.Style = first.LineStyle;
-    const bool editMode = Host().IsEditModeOn ? Host().IsEditModeOn() : CanvasSettings().EditModeOn;
-    if (first.lsSelected && editMode)
-        canvas.Pen.Style = psDot;
-}
-
-double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 } // namespace
 
 void RegisterObjectRenderer(const QString& renderer, TObjectRenderer draw)
@@ -219,14 +202,304 @@ QString RendererOfKindName(const QString& name)
 
 void SetObjectRenderHost(TObjectRenderHost host) { Host() = std::move(host); }
 
-void DrawOlinesSet(TCanvas& canvas, const TOLinesSet& set, bool isBmp)
+// ---- dispatch by kind -------------------------------------------------------------------------
+
+namespace {
+// Rows of a table whose kind name a built-in kind code carries, by code; built
+// once, since codes and names are fixed.
+using TRowList = QVarLengthArray<quint8, 2>;
+
+template <std::size_t N>
+QHash<int, TRowList> RowsByKind(const TRenderRow (&rows)[N])
 {
-    Q_UNUSED(isBmp);
-    // The set is drawn as given: drawing never replaces what the active page
-    // holds.
-    if (set.size() < 2)
+    QHash<int, TRowList> table;
+    for (const int code : BuiltInKindCodes()) {
+        const QString name = BuiltInKindName(code);
+        TRowList list;
+        for (std::size_t r = 0; r < N; ++r)
+            if (name == QString::fromUtf16(rows[r].Name))
+                list.append(quint8(r));
+        if (!list.isEmpty())
+            table.insert(code, list);
+    }
+    return table;
+}
+
+template <std::size_t N>
+TRowList RowsOfName(const TRenderRow (&rows)[N], const QString& name)
+{
+    TRowList list;
+    if (name.isEmpty())
+        return list;
+    for (std::size_t r = 0; r < N; ++r)
+        if (name == QString::fromUtf16(rows[r].Name))
+            list.append(quint8(r));
+    return list;
+}
+
+const QHash<int, TRowList>& KindRows()
+{
+    static const QHash<int, TRowList> t = RowsByKind(kRows);
+    return t;
+}
+
+const QHash<int, TRowList>& KindPartRows()
+{
+    static const QHash<int, TRowList> t = RowsByKind(kPartRows);
+    return t;
+}
+
+const QString& KeyGP()
+{
+    static const QString k = QStringLiteral("GP=");
+    return k;
+}
+
+const QString& KeyStructure()
+{
+    static const QString k = QStringLiteral("STRUCTURE=");
+    return k;
+}
+
+// A property value of a line; a line without any text has none.
+double Value(const TLine& l, const QString& key)
+{
+    if (l.lineStr.isEmpty() && l.pageName.isEmpty())
+        return 0;
+    return GetLineValue(l, key);
+}
+
+// Kinds whose drawing may read a line's ControlValue: the symbols and texts
+// of the line plotter and the symbols subsystems registered.
+bool ReadsControlValueOfKind(int kind)
+{
+    switch (kind) {
+    case 9:
+    case 10:
+    case 14:
+    case 32:
+    case 59:
+    case 68:
+    case 110:
+    case 700:
+    case 1902:
+    case 1903:
+    case 1907:
+    case 7998: return true;
+    default: return DrawContext().CadMirrorMode || HasPlotLineSymbol(kind);
+    }
+}
+
+// What one drawing pass resolves once: the registered renderers of the table
+// rows, and the kinds that plug-ins name or draw. Plug-ins and renderers may
+// come and go between passes, not during one.
+class TDispatchPass
+{
+public:
+    TDispatchPass()
+    {
+        for (std::size_t r = 0; r < std::size(kRows); ++r)
+            m_rows[r] = Resolve(kRows[r].Renderer);
+        for (std::size_t r = 0; r < std::size(kPartRows); ++r)
+            m_partRows[r] = Resolve(kPartRows[r].Renderer);
+        m_structure = Resolve(kStructureRenderer);
+        m_editMode = Host().IsEditModeOn ? Host().IsEditModeOn() : CanvasSettings().EditModeOn;
+    }
+
+    // Runs the renderer of a row; false when none is registered.
+    bool Render(const TObjectRenderer* r, TCanvas& canvas, const TOLines& o) const
+    {
+        if (r == PlainMark()) {
+            PlotPlain(canvas, o);
+            return true;
+        }
+        if (!r)
+            return false;
+        (*r)(canvas, o);
+        return true;
+    }
+
+    bool EditMode() const { return m_editMode; }
+    const TObjectRenderer* Structure() const { return m_structure; }
+    const TObjectRenderer* Row(int r) const { return m_rows[r]; }
+    const TObjectRenderer* PartRow(int r) const { return m_partRows[r]; }
+
+    // Rows of the kind of an object whose name its kind gives.
+    const TRowList& RowsOfKind(int kind)
+    {
+        const auto it = KindRows().constFind(kind);
+        if (it != KindRows().constEnd())
+            return *it;
+        if (!BuiltInKindName(kind).isNull())
+            return m_none;
+        auto m = m_pluginRows.find(kind);
+        if (m == m_pluginRows.end()) {
+            QString name;
+            if (const auto t = Type(kind))
+                name = t->GetName();
+            m = m_pluginRows.insert(kind, RowsOfName(kRows, name));
+        }
+        return *m;
+    }
+
+    // Rows of the parts' table for a part whose name its kind gives.
+    TRowList PartRowsOfKind(int kind)
+    {
+        const auto it = KindPartRows().constFind(kind);
+        if (it != KindPartRows().constEnd())
+            return *it;
+        if (!BuiltInKindName(kind).isNull())
+            return {};
+        const auto t = Type(kind);
+        return t ? RowsOfName(kPartRows, t->GetName()) : TRowList();
+    }
+
+    // The kind a plug-in registered for the code, if any.
+    std::shared_ptr<ITarvolaObjectType> Type(int kind)
+    {
+        if (!m_typesLooked) {
+            m_types = GetObjectTypesService();
+            m_typesLooked = true;
+        }
+        if (!m_types)
+            return nullptr;
+        auto it = m_typeOf.find(kind);
+        if (it == m_typeOf.end())
+            it = m_typeOf.insert(kind, m_types->ByFunType(kind));
+        return *it;
+    }
+
+    // What the pass knows of a kind, looked up once per pass.
+    struct TKind
+    {
+        const TRowList* Rows = nullptr;
+        // A plug-in registered the kind, or a row of it has a renderer: the
+        // object is not only drawn line by line.
+        bool Special = false;
+        // Its lines' drawing may read ControlValue.
+        bool ReadsControlValue = false;
+    };
+    const TKind& Kind(int kind)
+    {
+        if (m_lastKind && m_lastCode == kind)
+            return *m_lastKind;
+        auto it = m_kinds.find(kind);
+        if (it == m_kinds.end()) {
+            TKind k;
+            k.Rows = &RowsOfKind(kind);
+            k.Special = Type(kind) != nullptr;
+            for (const quint8 r : *k.Rows)
+                k.Special = k.Special || m_rows[r] != nullptr;
+            k.ReadsControlValue = ReadsControlValueOfKind(kind);
+            it = m_kinds.emplace(kind, k).first;
+        }
+        m_lastCode = kind;
+        m_lastKind = &it->second;
+        return it->second;
+    }
+
+    // Draws the object by the kind a plug-in registered; false when none draws it.
+    bool DrawRegistered(TCanvas& canvas, const TOLines& o)
+    {
+        const auto t = o.size() >= 2 ? Type(o[1].LineGroupUseType) : nullptr;
+        return t && t->Draw(canvas.painter(), o);
+    }
+
+private:
+    static const TObjectRenderer* PlainMark()
+    {
+        static const TObjectRenderer mark;
+        return &mark;
+    }
+    static const TObjectRenderer* Resolve(const char* renderer)
+    {
+        if (qstrcmp(renderer, "PlotOlines") == 0)
+            return PlainMark();
+        const auto it = Renderers().constFind(QString::fromLatin1(renderer));
+        return it == Renderers().constEnd() || !*it ? nullptr : &*it;
+    }
+
+    const TObjectRenderer* m_rows[std::size(kRows)];
+    const TObjectRenderer* m_partRows[std::size(kPartRows)];
+    const TObjectRenderer* m_structure = nullptr;
+    bool m_editMode = false;
+    bool m_typesLooked = false;
+    std::shared_ptr<ITarvolaObjectTypes> m_types;
+    QHash<int, std::shared_ptr<ITarvolaObjectType>> m_typeOf;
+    QHash<int, TRowList> m_pluginRows;
+    const TRowList m_none;
+    std::unordered_map<int, TKind> m_kinds;
+    int m_lastCode = 0;
+    const TKind* m_lastKind = nullptr;
+};
+
+void SetObjectPenStyle(TCanvas& canvas, const TLine& first, bool editMode)
+{
+    canvas.Pen.Style = first.LineStyle;
+    if (first.lsSelected && editMode)
+        canvas.Pen.Style = psDot;
+}
+
+void ShowCompound(TCanvas& canvas, const TOLines& olines, TDispatchPass& pass);
+
+// How an object is drawn, decided from its first line.
+struct TObjectPlan
+{
+    bool compound = false;
+    bool structure = false;         // "STRUCTURE=" exactly 1
+    const TRowList* rows = nullptr; // rows of the object's kind name
+};
+
+const TRowList& NoRows()
+{
+    static const TRowList none;
+    return none;
+}
+
+TObjectPlan PlanOf(const TLine& first, TDispatchPass& pass)
+{
+    TObjectPlan plan;
+    plan.rows = &NoRows();
+    const double gp = Value(first, KeyGP());
+    const double s = Value(first, KeyStructure());
+    plan.compound = gp != 0 && s == 0;
+    plan.structure = s == 1;
+    // A structure or compound mark names the object by itself; no row has
+    // those names.
+    if (RoundHalfEven(s) != 1 && RoundHalfEven(gp) < 1)
+        plan.rows = pass.Kind(first.LineGroupUseType).Rows;
+    return plan;
+}
+
+// Draws one object of a set (objects of two lines or more).
+void DrawObject(TCanvas& canvas, const TOLines& o, TDispatchPass& pass, const TCanvasPen& saved)
+{
+    const TLine& first = o[1];
+    if (first.LineGroupUseType != 20 && !InView(o))
         return;
-    const TCanvasPen saved = canvas.Pen;
+    SetObjectPenStyle(canvas, first, pass.EditMode());
+    const TObjectPlan plan = PlanOf(first, pass);
+    bool drawn = false;
+    if (plan.compound) {
+        ShowCompound(canvas, o, pass);
+        drawn = true;
+    }
+    if (plan.structure && pass.Render(pass.Structure(), canvas, o))
+        drawn = true;
+    for (const quint8 r : *plan.rows)
+        if (pass.Render(pass.Row(r), canvas, o) && !kRows[r].AlsoPlain)
+            drawn = true;
+    if (!drawn)
+        drawn = pass.DrawRegistered(canvas, o);
+    if (DrawContext().CadMirrorMode && !first.lsSelected)
+        drawn = true;
+    if (!drawn)
+        PlotPlain(canvas, o);
+    canvas.Pen = saved;
+}
+
+void DrawCenterPointsOfPage(TCanvas& canvas)
+{
     if (Host().DrawCenterPoints) {
         Host().DrawCenterPoints(canvas);
     } else {
@@ -234,47 +507,18 @@ void DrawOlinesSet(TCanvas& canvas, const TOLinesSet& set, bool isBmp)
         if (w && w->isCenterPointSnaped)
             DrawCharateristicCenterPoints(canvas, CharateristicPointsSet().centerPoints);
     }
-    for (qsizetype i = 1; i < set.size(); ++i) {
-        const TOLines& o = set[i];
-        if (o.size() < 2)
-            break;
-        const TLine& first = o[1];
-        if (first.LineGroupUseType != 20 && !InView(o))
-            continue;
-        const double gp = Key(first, "GP=");
-        SetObjectPenStyle(canvas, first);
-        const QString name = GetOlinesTypeName(o);
-        const double s = Key(first, "STRUCTURE=");
-        bool drawn = false;
-        if (gp != 0 && s == 0) {
-            ShowCompoundOlinesset(canvas, o);
-            drawn = true;
-        }
-        if (s == 1 && Render(kStructureRenderer, canvas, o))
-            drawn = true;
-        for (const TRenderRow& r : kRows)
-            if (name == QString::fromUtf16(r.Name) && Render(r.Renderer, canvas, o) && !r.AlsoPlain)
-                drawn = true;
-        if (!drawn)
-            drawn = DrawObjectOfRegisteredKind(canvas.painter(), o);
-        if (DrawContext().CadMirrorMode && !first.lsSelected)
-            drawn = true;
-        if (!drawn)
-            PlotPlain(canvas, o);
-        canvas.Pen = saved;
-    }
 }
 
-void ShowCompoundOlinesset(TCanvas& canvas, const TOLines& olines)
+void ShowCompound(TCanvas& canvas, const TOLines& olines, TDispatchPass& pass)
 {
     if (olines.size() < 2)
         return;
-    const int64_t n = RoundHalfEven(Key(olines.last(), "GP="));
+    const int64_t n = RoundHalfEven(Value(olines.last(), KeyGP()));
     if (n < 1)
         return;
     QList<TOLines> parts(n + 1, TOLines{TLine()});
     for (qsizetype i = 1; i < olines.size(); ++i) {
-        const int64_t k = RoundHalfEven(Key(olines[i], "GP="));
+        const int64_t k = RoundHalfEven(Value(olines[i], KeyGP()));
         // Lines of a part beyond the last line's part have no part to go to.
         if (k >= 0 && k <= n)
             parts[k].append(olines[i]);
@@ -284,22 +528,193 @@ void ShowCompoundOlinesset(TCanvas& canvas, const TOLines& olines)
         const TOLines& part = parts[k];
         if (part.size() < 2)
             continue;
-        SetObjectPenStyle(canvas, part[1]);
+        SetObjectPenStyle(canvas, part[1], pass.EditMode());
         if (!InView(part))
             continue;
         // A part's first line carries its part number in "GP=", which would
-        // name every part a compound object: the part is named by its kind.
-        TOLines named{TLine(), part[1]};
-        SetLineValue(named[1], QStringLiteral("GP="), 0);
-        const QString name = GetOlinesTypeName(named);
+        // name every part a compound object: the part is named by its kind,
+        // unless its structure mark names it.
+        const TLine& head = part[1];
+        const TRowList rows =
+            RoundHalfEven(Value(head, KeyStructure())) == 1 ? TRowList() : pass.PartRowsOfKind(head.LineGroupUseType);
         bool drawn = false;
-        for (const TRenderRow& r : kPartRows)
-            if (name == QString::fromUtf16(r.Name) && Render(r.Renderer, canvas, part) && !r.AlsoPlain)
+        for (const quint8 r : rows)
+            if (pass.Render(pass.PartRow(r), canvas, part) && !kPartRows[r].AlsoPlain)
                 drawn = true;
-        if (DrawContext().CadMirrorMode && !part[1].lsSelected)
+        if (DrawContext().CadMirrorMode && !head.lsSelected)
             drawn = true;
         if (!drawn)
             PlotPlain(canvas, part);
         canvas.Pen = saved;
     }
+}
+
+} // namespace
+
+// ---- drawing the page store -------------------------------------------------------------------
+
+namespace {
+// A line that reading the store as a set keeps: finite-sized coordinates and
+// a length of 1e-6 at least.
+bool IsKeptLine(const TLine& l)
+{
+    if (std::abs(l.Points[0].X) > 1e12 || std::abs(l.Points[0].Y) > 1e12)
+        return false;
+    if (l.r == 0) {
+        const double dx = l.Points[0].X - l.Points[1].X, dy = l.Points[0].Y - l.Points[1].Y;
+        return dx * dx + dy * dy >= 1e-12;
+    }
+    return GetLineLength(l) >= 1e-6;
+}
+
+// The object of lines first..last as reading the store as a set gives it:
+// kept lines only, each with its store index in ControlValue, the header
+// holding the first index and the count.
+TOLines ObjectOfRun(const TLines& s, int first, int last)
+{
+    TOLines o;
+    o.reserve(last - first + 2);
+    o.append(TLine());
+    for (int i = first; i <= last; ++i)
+        if (IsKeptLine(s.Lines[i])) {
+            o.append(s.Lines[i]);
+            o.last().ControlValue = i;
+        }
+    if (o.size() >= 2) {
+        o[0].tag1 = o[1].ControlValue;
+        o[0].tag2 = int(High(o));
+    }
+    return o;
+}
+
+// Store runs in strictly ascending group order: every group is one run.
+bool IsStoreInGroupOrder(const TLines& s)
+{
+    const int n = GetLinesLastIndex(s);
+    for (int i = 2; i <= n; ++i)
+        if (s.Lines[i].LineGroupXh < s.Lines[i - 1].LineGroupXh)
+            return false;
+    return true;
+}
+
+// Draws one line of the store with its index as ControlValue, which some
+// kinds' symbols read; other lines are drawn as they are stored.
+void PlotStoreLine(TCanvas& canvas, const TLine& line, int index, bool readsControlValue)
+{
+    if (line.ControlValue == index || !readsControlValue) {
+        PlotLine(canvas, line);
+        return;
+    }
+    TLine copy = line;
+    copy.ControlValue = index;
+    PlotLine(canvas, copy);
+}
+} // namespace
+
+void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
+{
+    int elements = 0;
+    const int n = GetLinesLastIndex(store);
+    const int groups = store.LineGroupNumber;
+    if (groups >= 1) {
+        TDispatchPass pass;
+        const TCanvasPen saved = canvas.Pen;
+        DrawCenterPointsOfPage(canvas);
+        if (!IsStoreInGroupOrder(store)) {
+            // A store out of order is read group by group, as a set would be.
+            TOLinesSet set(groups + 1);
+            for (int i = 1; i <= n; ++i) {
+                const int g = store.Lines[i].LineGroupXh;
+                if (g >= 1 && g <= groups && IsKeptLine(store.Lines[i])) {
+                    if (set[g].isEmpty())
+                        set[g].append(TLine());
+                    set[g].append(store.Lines[i]);
+                    set[g].last().ControlValue = i;
+                }
+            }
+            for (qsizetype g = 1; g < set.size(); ++g) {
+                if (set[g].size() < 2)
+                    continue;
+                set[g][0].tag1 = set[g][1].ControlValue;
+                set[g][0].tag2 = int(High(set[g]));
+                if (set[g][1].LineGroupUseType == 20)
+                    elements += int(High(set[g]));
+                DrawObject(canvas, set[g], pass, saved);
+            }
+        } else {
+            const bool plainHost = !Host().PlotOlines && !Host().IsObjectInView;
+            const bool mirror = DrawContext().CadMirrorMode;
+            ForEachLinesRun(store, [&](int first, int last) {
+                const int g = store.Lines[first].LineGroupXh;
+                if (g < 1 || g > groups)
+                    return;
+                int head = first;
+                while (head <= last && !IsKeptLine(store.Lines[head]))
+                    ++head;
+                // An object without a line to draw is passed over; the
+                // objects after it are drawn.
+                if (head > last)
+                    return;
+                const TLine& lead = store.Lines[head];
+                if (lead.LineGroupUseType == 20)
+                    for (int i = head; i <= last; ++i)
+                        elements += IsKeptLine(store.Lines[i]) ? 1 : 0;
+                if (plainHost) {
+                    const TObjectPlan plan = PlanOf(lead, pass);
+                    // Structure and compound marks name the object by
+                    // themselves; otherwise its kind decides.
+                    const bool special = plan.compound || (plan.structure && pass.Structure()) ||
+                                         (plan.rows != &NoRows() && pass.Kind(lead.LineGroupUseType).Special) ||
+                                         (plan.rows == &NoRows() && pass.Type(lead.LineGroupUseType) != nullptr);
+                    if (!special) {
+                        // A plain object: its lines are drawn straight from the store.
+                        if (lead.LineGroupUseType != 20) {
+                            bool inView = mirror;
+                            for (int i = head; i <= last && !inView; ++i)
+                                inView = IsKeptLine(store.Lines[i]) && IsLineInViewArea(store.Lines[i]);
+                            if (!inView)
+                                return;
+                        }
+                        if (mirror && !lead.lsSelected)
+                            return;
+                        SetObjectPenStyle(canvas, lead, pass.EditMode());
+                        for (int i = head; i <= last; ++i) {
+                            const TLine& l = store.Lines[i];
+                            if (IsKeptLine(l))
+                                PlotStoreLine(canvas, l, i, pass.Kind(l.LineGroupUseType).ReadsControlValue);
+                        }
+                        canvas.Pen = saved;
+                        return;
+                    }
+                }
+                DrawObject(canvas, ObjectOfRun(store, head, last), pass, saved);
+            });
+        }
+        canvas.Pen = saved;
+    }
+    if (elementLines)
+        *elementLines = elements;
+}
+
+void DrawOlinesSet(TCanvas& canvas, const TOLinesSet& set, bool isBmp)
+{
+    Q_UNUSED(isBmp);
+    // The set is drawn as given: drawing never replaces what the active page
+    // holds.
+    if (set.size() < 2)
+        return;
+    TDispatchPass pass;
+    const TCanvasPen saved = canvas.Pen;
+    DrawCenterPointsOfPage(canvas);
+    for (qsizetype i = 1; i < set.size(); ++i) {
+        if (set[i].size() < 2)
+            break;
+        DrawObject(canvas, set[i], pass, saved);
+    }
+}
+
+void ShowCompoundOlinesset(TCanvas& canvas, const TOLines& olines)
+{
+    TDispatchPass pass;
+    ShowCompound(canvas, olines, pass);
 }

@@ -36,5 +36,11 @@ void SetObjectRenderHost(TObjectRenderHost host);
 
 // Draws objects 1.. of the set; stops at the first empty object.
 void DrawOlinesSet(TCanvas& canvas, const TOLinesSet& set, bool isBmp);
+// Draws the objects of a line store (the page store) in store order as
+// DrawOlinesSet draws the set that reading the store gives, without building
+// that set: plain objects are drawn straight from the store. An object none of
+// whose lines is kept is passed over. The store is only read. `elementLines`
+// receives the number of lines in element objects (kind 20).
+void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines = nullptr);
 // Draws a compound object part by part (parts by the "GP=" of each line).
 void ShowCompoundOlinesset(TCanvas& canvas, const TOLines& olines);

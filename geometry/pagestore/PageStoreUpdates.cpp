@@ -16,35 +16,71 @@ bool IsReadableLine(const TLine& line)
     return std::abs(line.Points[0].X) <= 1e12 && std::abs(line.Points[0].Y) <= 1e12;
 }
 
-// What reading the store as a set needs to know: whether the set would hold
-// exactly the store's lines (no line dropped, every group 1..n with lines in
-// order), and how many lines lie in element objects (kind 20).
-struct TStoreScan
+// A line that reading the store as a set keeps: readable coordinates and a
+// length of 1e-6 at least. An arc is at least as long as its chord, so only
+// an arc with a very short chord (or a circle) is measured.
+bool IsKeptLine(const TLine& l)
 {
-    bool clean = true;
-    int elementLines = 0;
-};
+    if (!IsReadableLine(l))
+        return false;
+    const double dx = l.Points[0].X - l.Points[1].X, dy = l.Points[0].Y - l.Points[1].Y;
+    const double chord2 = dx * dx + dy * dy;
+    if (l.r == 0 || chord2 >= 1e-12)
+        return chord2 >= 1e-12;
+    return GetLineLength(l) >= 1e-6;
+}
 
-TStoreScan ScanStore(const TLines& s)
+// Objects in ascending group order, each group one run: reading the store as
+// a set then gives its runs in store order, so it can be worked on run by run.
+bool IsStoreInGroupOrder(const TLines& s)
 {
-    TStoreScan scan;
-    int expected = 1;
-    ForEachLinesRun(s, [&](int first, int last) {
-        if (s.Lines[first].LineGroupXh != expected++)
-            scan.clean = false;
-        if (s.Lines[first].LineGroupUseType == 20)
-            scan.elementLines += last - first + 1;
-        for (int i = first; i <= last && scan.clean; ++i) {
-            const TLine& l = s.Lines[i];
-            const double dx = l.Points[0].X - l.Points[1].X, dy = l.Points[0].Y - l.Points[1].Y;
-            const bool longEnough = l.r == 0 ? dx * dx + dy * dy >= 1e-12 : GetLineLength(l) >= 1e-6;
-            if (!IsReadableLine(l) || !longEnough)
-                scan.clean = false;
+    const int n = GetLinesLastIndex(s);
+    for (int i = 2; i <= n; ++i)
+        if (s.Lines[i].LineGroupXh < s.Lines[i - 1].LineGroupXh)
+            return false;
+    return true;
+}
+
+// The run's first kept line (last + 1 when none): reading the store as a set
+// names the object by it.
+int FirstKeptLine(const TLines& s, int first, int last)
+{
+    while (first <= last && !IsKeptLine(s.Lines[first]))
+        ++first;
+    return first;
+}
+
+// The object of the run as reading the store as a set gives it: kept lines,
+// each with its store index in ControlValue; the header holds the first index
+// and the count.
+TOLines ObjectOfRun(const TLines& s, int first, int last)
+{
+    TOLines o;
+    o.reserve(last - first + 2);
+    o.append(TLine{});
+    for (int i = first; i <= last; ++i)
+        if (IsKeptLine(s.Lines[i])) {
+            o.append(s.Lines[i]);
+            o.last().ControlValue = i;
         }
+    if (o.size() > 1) {
+        o[0].tag1 = o[1].ControlValue;
+        o[0].tag2 = int(High(o));
+    }
+    return o;
+}
+
+// Calls f(group, first, last) for each run that reading the store as a set
+// turns into an object (group in 1..LineGroupNumber, a kept line at least).
+template <typename F>
+void ForEachReadRun(const TLines& s, F f)
+{
+    const int groups = s.LineGroupNumber;
+    ForEachLinesRun(s, [&](int first, int last) {
+        const int g = s.Lines[first].LineGroupXh;
+        if (g >= 1 && g <= groups && FirstKeptLine(s, first, last) <= last)
+            f(g, first, last);
     });
-    if (expected - 1 != s.LineGroupNumber)
-        scan.clean = false;
-    return scan;
 }
 
 void SetWheelTimer(int elementLines) { PageShell().IsNeedWheelTimer = elementLines > 300; }
@@ -63,28 +99,44 @@ bool IsRangeSameWithProperty(const TLines& s, int first, int last, const TOLines
 using TDropRange = std::function<bool(int group, int first, int last)>;
 using TDropObject = std::function<bool(int group, const TOLines& o)>;
 
-// Removes the objects that the predicates name: `dropRange` on a clean store
-// (group number and line range), `dropObject` on the object as read into the set.
-void RemoveObjects(const TDropRange& dropRange, const TDropObject& dropObject)
+// Removes the objects that the predicates name: `dropRange` on a run whose
+// lines are all kept (group number and line range), `dropObject` on the
+// object as read into the set. The result is the store that reading it as a
+// set, emptying it and appending the other objects again gives; it is made
+// in one pass over the store, moving the lines that stay down in place.
+// `extent` also sets the page extent from the lines that stay.
+void RemoveObjects(const TDropRange& dropRange, const TDropObject& dropObject, bool extent)
 {
     TLines& s = Mylines();
     const bool hadContent = s.LineNumber > 0 || s.LineGroupNumber > 0;
-    const TStoreScan scan = ScanStore(s);
-    if (scan.clean) {
-        SetWheelTimer(scan.elementLines);
+    if (IsStoreInGroupOrder(s)) {
         int write = 1;
         int group = 0;
-        ForEachLinesRun(s, [&](int first, int last) {
-            if (dropRange(s.Lines[first].LineGroupXh, first, last))
+        int elementLines = 0;
+        TOlinesLimit lim;
+        ForEachReadRun(s, [&](int g, int first, int last) {
+            const int head = FirstKeptLine(s, first, last);
+            bool whole = head == first;
+            for (int i = head + 1; i <= last && whole; ++i)
+                whole = IsKeptLine(s.Lines[i]);
+            if (whole ? dropRange(g, first, last) : dropObject(g, ObjectOfRun(s, first, last)))
                 return;
             ++group;
-            for (int i = first; i <= last; ++i, ++write) {
+            const bool element = s.Lines[head].LineGroupUseType == 20;
+            for (int i = head; i <= last; ++i) {
+                if (i != head && !whole && !IsKeptLine(s.Lines[i]))
+                    continue;
                 if (write != i)
                     s.Lines[write] = std::move(s.Lines[i]);
-                s.Lines[write].LineGroupXh = group;
-                s.Lines[write].ControlValue = i;
+                TLine& l = s.Lines[write++];
+                l.LineGroupXh = group;
+                l.ControlValue = i;
+                elementLines += element ? 1 : 0;
+                if (extent && l.tag1 != 999 && !l.lsDeleted)
+                    lim.Include(GetLineLimit(l));
             }
         });
+        SetWheelTimer(elementLines);
         if (group == 0) {
             ClearMylinesStore();
         } else {
@@ -92,28 +144,33 @@ void RemoveObjects(const TDropRange& dropRange, const TDropObject& dropObject)
             s.LineNumber = write - 1;
             s.LineGroupNumber = group;
         }
+        if (extent)
+            PageShell().PageExtent = {lim.MinX, lim.MinY, lim.MaxX, lim.MaxY};
     } else {
+        // A store out of group order is read as a set and appended again.
         const TOLinesSet set = GetMylinesOlinesSet();
         ClearMylinesStore();
         for (qsizetype g = 1; g < set.size(); ++g)
             if (!set[g].isEmpty() && !dropObject(int(g), set[g]))
                 AppendOlinesToMylines(set[g]);
+        if (extent)
+            RefreshMylinesExtent();
     }
     if (hadContent)
         PageShell().IsPageModified = true;
 }
 
-void RemoveGroup(int group)
+void RemoveGroup(int group, bool extent = false)
 {
     RemoveObjects([group](int g, int, int) { return g == group; },
-                  [group](int g, const TOLines&) { return g == group; });
+                  [group](int g, const TOLines&) { return g == group; }, extent);
 }
 
-void RemoveObjectsEqualTo(const TOLines& o)
+void RemoveObjectsEqualTo(const TOLines& o, bool extent = false)
 {
     const TLines& s = Mylines();
     RemoveObjects([&](int, int first, int last) { return IsRangeSameWithProperty(s, first, last, o); },
-                  [&](int, const TOLines& x) { return IsSameOlinesWithProperty(x, o); });
+                  [&](int, const TOLines& x) { return IsSameOlinesWithProperty(x, o); }, extent);
 }
 
 // Group of the store line that the line names by its ControlValue when that
@@ -133,22 +190,28 @@ TOLinesSet GetMylinesOlinesSetWhere(const std::function<bool(const TLine& first)
 {
     TOLinesSet out;
     const TLines& s = Mylines();
-    const TStoreScan scan = ScanStore(s);
-    if (scan.clean) {
-        SetWheelTimer(scan.elementLines);
-        ForEachLinesRun(s, [&](int first, int) {
-            if (!take(s.Lines[first]))
-                return;
-            TOLines o;
-            GetOlinesOfGroupFromLines(s, s.Lines[first].LineGroupXh, o);
-            AppendOlinesToSet(o, out);
-        });
+    if (!IsStoreInGroupOrder(s)) {
+        const TOLinesSet set = GetMylinesOlinesSet();
+        for (qsizetype i = 1; i < set.size(); ++i)
+            if (set[i].size() > 1 && take(set[i][1]))
+                AppendOlinesToSet(set[i], out);
         return out;
     }
-    const TOLinesSet set = GetMylinesOlinesSet();
-    for (qsizetype i = 1; i < set.size(); ++i)
-        if (set[i].size() > 1 && take(set[i][1]))
-            AppendOlinesToSet(set[i], out);
+    // One pass over the runs: only the objects taken are copied out.
+    int elementLines = 0;
+    ForEachReadRun(s, [&](int, int first, int last) {
+        const int head = FirstKeptLine(s, first, last);
+        const bool element = s.Lines[head].LineGroupUseType == 20;
+        if (take(s.Lines[head])) {
+            const TOLines o = ObjectOfRun(s, head, last);
+            elementLines += element ? int(High(o)) : 0;
+            AppendOlinesToSet(o, out);
+        } else if (element) {
+            for (int i = head; i <= last; ++i)
+                elementLines += IsKeptLine(s.Lines[i]) ? 1 : 0;
+        }
+    });
+    SetWheelTimer(elementLines);
     return out;
 }
 
@@ -256,8 +319,7 @@ void DeleteMylinesOlinesOfLine(const TLine& line)
     const int g = FindGroupOfLine(line);
     if (g == 0 || GetMylinesGroupFirstIndex(g) == 0)
         return;
-    RemoveGroup(g);
-    RefreshMylinesExtent();
+    RemoveGroup(g, true);
 }
 
 void ReplaceMylinesOlinesOfLine(const TLine& oldLine, const TOLines& newObject)
@@ -284,11 +346,7 @@ void DeleteOlinesSetFromMylines(const TOLinesSet& s)
             DeleteMylinesOlinesOfLine(s[i][1]);
 }
 
-void RemoveOlinesFromMylines(const TOLines& o)
-{
-    RemoveObjectsEqualTo(o);
-    RefreshMylinesExtent();
-}
+void RemoveOlinesFromMylines(const TOLines& o) { RemoveObjectsEqualTo(o, true); }
 
 void RemoveOlinesSetFromMylinesByProperty(const TOLinesSet& s)
 {
@@ -314,11 +372,21 @@ void AppendOlinesToMylinesIfNew(const TOLines& o)
 {
     const TLines& s = Mylines();
     bool present = false;
-    const TStoreScan scan = ScanStore(s);
-    if (scan.clean) {
-        SetWheelTimer(scan.elementLines);
-        ForEachLinesRun(s,
-                        [&](int first, int last) { present = present || IsRangeSameWithProperty(s, first, last, o); });
+    if (IsStoreInGroupOrder(s)) {
+        int elementLines = 0;
+        ForEachReadRun(s, [&](int, int first, int last) {
+            const int head = FirstKeptLine(s, first, last);
+            bool whole = head == first;
+            for (int i = head + 1; i <= last && whole; ++i)
+                whole = IsKeptLine(s.Lines[i]);
+            if (s.Lines[head].LineGroupUseType == 20)
+                for (int i = head; i <= last; ++i)
+                    elementLines += IsKeptLine(s.Lines[i]) ? 1 : 0;
+            if (!present)
+                present = whole ? IsRangeSameWithProperty(s, first, last, o)
+                                : IsSameOlinesWithProperty(ObjectOfRun(s, first, last), o);
+        });
+        SetWheelTimer(elementLines);
     } else {
         present = IsOlinesInSet(o, GetMylinesOlinesSet());
     }
@@ -334,7 +402,7 @@ void DeleteSelectedOlinesFromMylines()
 {
     const TLines& s = Mylines();
     RemoveObjects([&](int, int first, int) { return s.Lines[first].lsSelected; },
-                  [](int, const TOLines& o) { return o[1].lsSelected; });
+                  [](int, const TOLines& o) { return o[1].lsSelected; }, false);
 }
 
 void AddOlinesSetToMylines(const TOLinesSet& s) { AppendOlinesSetToMylines(s); }

@@ -6,9 +6,10 @@
 //
 // Removing objects gives the store that reading it as a set, emptying it and
 // appending the other objects again would give (groups renumbered 1..n, each
-// line's ControlValue its index before the change). When the page holds no
-// line that such a rebuild would drop and no group without lines, the objects
-// are removed in place instead, with the same result.
+// line's ControlValue its index before the change, lines that reading drops
+// gone). It is done in place in one pass over the store; only a store whose
+// groups are out of order is read as a set and appended again. Look-ups by
+// kind copy out the objects they return and nothing else.
 #include "records/PubTypes.h"
 
 #include <functional>

@@ -3,6 +3,7 @@
 #include "kernel/CadMirror.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LinePlotHook.h"
+#include "kernel/PointMarks.h"
 #include "kernel/TextDraw.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
@@ -49,6 +50,8 @@ void RegisterPlotLineSymbol(int kind, TPlotSymbolFunc f) { SymbolTable().insert(
 
 void UnregisterPlotLineSymbol(int kind) { SymbolTable().remove(kind); }
 
+bool HasPlotLineSymbol(int kind) { return SymbolTable().contains(kind); }
+
 bool IsPlainDrawnKind(int kind)
 {
     if (kind >= 19011)
@@ -75,6 +78,7 @@ void PlotLine(TCanvas& canvas, const TLine& line)
         drawn = true;
         break;
     case 1907: DrawMarkTextLine(canvas, line); break;
+    case 18: DrawAngleDimension(canvas, line); break; // the value beside the arc
     case 32:
     case 68: {
         TLine h = line;

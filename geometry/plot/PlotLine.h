@@ -16,6 +16,8 @@
 using TPlotSymbolFunc = std::function<bool(TCanvas& canvas, const TLine& line)>;
 void RegisterPlotLineSymbol(int kind, TPlotSymbolFunc f);
 void UnregisterPlotLineSymbol(int kind);
+// A subsystem registered a symbol for the kind.
+bool HasPlotLineSymbol(int kind);
 
 // True when PlotLine draws the plain line of a straight line of this kind.
 bool IsPlainDrawnKind(int kind);

@@ -12,6 +12,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -205,7 +206,10 @@ void TProjectManager::CancelSnapJob() { m_snapTimer.stop(); }
 
 void TProjectManager::Clear()
 {
+    ++m_projectSerial;
     m_data = TPageOlinesSetData();
+    m_savedData = TPageOlinesSetData();
+    m_hasSavedData = false;
     m_curFileName.clear();
     m_isNewProject = false;
     CancelSnapJob();
@@ -284,6 +288,8 @@ void TProjectManager::OpenProject(const QString& zeriFile)
     RebuildPageTree(0);
     if (PageCount() >= 1)
         SetPageIndex(1);
+    m_savedData = m_data;
+    m_hasSavedData = true;
     EndLoad();
 }
 
@@ -303,10 +309,86 @@ int TProjectManager::ReadProjectData(const QString& zeriFile, TPageOlinesSetData
     return version;
 }
 
+namespace {
+// Two lines as the project file stores them, leaving out what reading a page
+// into the drawing window renumbers (ControlValue, LineGroupXh) and the
+// selection.
+bool SameStoredLine(const TLine& a, const TLine& b)
+{
+    return a.pageName == b.pageName && a.LineColor == b.LineColor && a.LineStyle == b.LineStyle &&
+           a.LineWidth == b.LineWidth && a.Points[0].X == b.Points[0].X && a.Points[0].Y == b.Points[0].Y &&
+           a.Points[0].Z == b.Points[0].Z && a.Points[1].X == b.Points[1].X && a.Points[1].Y == b.Points[1].Y &&
+           a.Points[1].Z == b.Points[1].Z && a.po.X == b.po.X && a.po.Y == b.po.Y && a.r == b.r &&
+           a.LineGroupUseType == b.LineGroupUseType && a.LineGroupTag == b.LineGroupTag && a.tag1 == b.tag1 &&
+           a.tag2 == b.tag2 && a.tagD == b.tagD && a.lineStr == b.lineStr && a.lsDeleted == b.lsDeleted &&
+           a.lsCopied == b.lsCopied;
+}
+
+// Two pages with the same objects; objects without lines count for nothing.
+bool SamePage(const TOLinesSet& a, const TOLinesSet& b)
+{
+    if (a.size() == b.size() && a.constData() == b.constData())
+        return true;
+    qsizetype i = 1, j = 1;
+    for (;;) {
+        while (i < a.size() && a[i].size() < 2)
+            ++i;
+        while (j < b.size() && b[j].size() < 2)
+            ++j;
+        if (i >= a.size() || j >= b.size())
+            return i >= a.size() && j >= b.size();
+        const TOLines &x = a[i++], &y = b[j++];
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype k = 1; k < x.size(); ++k)
+            if (!SameStoredLine(x[k], y[k]))
+                return false;
+    }
+}
+
+// The page settings as the file stores them, without the view and the sizes
+// that follow it.
+QByteArray StoredSettings(TWindowData w)
+{
+    w.Line24 = TLine();
+    w.fontSize = w.arrowSize = w.jrSize = 0;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WindowDataToOLines(w).SaveToStream(&buffer);
+    return bytes;
+}
+} // namespace
+
+bool TProjectManager::IsChangedSinceSaved() const
+{
+    const TPageOlinesSetData& a = m_data;
+    const TPageOlinesSetData& b = m_savedData;
+    if (a.pageOlinesSet.size() != b.pageOlinesSet.size() || a.WindowDataSet.size() != b.WindowDataSet.size() ||
+        a.LineStreamList.size() != b.LineStreamList.size())
+        return true;
+    for (qsizetype k = 1; k < a.LineStreamList.size(); ++k) {
+        const TLineStreamItem &x = a.LineStreamList[k], &y = b.LineStreamList[k];
+        // An attachment read from the file since is not a change.
+        if (x.ID != y.ID || x.IsPicture != y.IsPicture || (x.IsHas && y.IsHas && x.LineStream != y.LineStream))
+            return true;
+    }
+    for (int i = 1; i < a.WindowDataSet.size(); ++i)
+        if (StoredSettings(a.WindowDataSet[i]) != StoredSettings(b.WindowDataSet[i]))
+            return true;
+    for (int i = 1; i < a.pageOlinesSet.size(); ++i) {
+        // The active page lives in the drawing window's page store.
+        if (i == m_pageIndex ? !SamePage(PageStoreSet(), b.pageOlinesSet[i])
+                             : !SamePage(a.pageOlinesSet[i], b.pageOlinesSet[i]))
+            return true;
+    }
+    return false;
+}
+
 bool TProjectManager::IsNeedSaveProject() const
 {
     if (!m_isNewProject && PageCount() > 0)
-        return true;
+        return !m_hasSavedData || IsChangedSinceSaved();
     for (int i = 1; i <= PageCount(); ++i)
         if (m_data.pageOlinesSet[i].size() > 1)
             return true;
@@ -316,7 +398,10 @@ bool TProjectManager::IsNeedSaveProject() const
 
 bool TProjectManager::SaveProject()
 {
-    if (!IsNeedSaveProject())
+    // An opened project is written whenever it is saved, changed or not; a
+    // new one when it holds objects.
+    const bool opened = !m_isNewProject && PageCount() > 0;
+    if (!opened && !IsNeedSaveProject())
         return false;
     QString file = m_curFileName;
     if (m_isNewProject) {
@@ -348,6 +433,8 @@ bool TProjectManager::SaveProject()
         QFile::remove(oldCopy + kAutoSaveSourceSuffix);
     }
     m_isNewProject = false;
+    m_savedData = m_data;
+    m_hasSavedData = true;
     if (m_hooks.SetDocumentFile)
         m_hooks.SetDocumentFile(file);
     AddRecentFile(file);

@@ -71,6 +71,9 @@ public:
 
     // ---- project ----
     void Clear();
+    // Counts the projects this manager has held (each Clear starts a new
+    // one), so the shell tells a refilled page from another project's.
+    int ProjectSerial() const { return m_projectSerial; }
     void CreateNewProject(const QString& zeriFile);
     // Raises "工程文件:"…"，不存在" for a missing file; other failures (an
     // empty file, a file without the project's tables, a damaged one) are
@@ -79,6 +82,9 @@ public:
     void OpenProject(const QString& zeriFile);
     // True when the file was written. A failed write is shown and returns false.
     bool SaveProject();
+    // A new project holding objects, or an opened or saved one whose pages,
+    // page settings or attachments differ from the file (the view and the
+    // selection are not changes).
     bool IsNeedSaveProject() const;
     // Page pageItemIndex of any project file, without touching the open project.
     void OpenOnePageDataToOlinesSet(const QString& zeriFile, int pageItemIndex, TOLinesSet& result) const;
@@ -208,11 +214,17 @@ private:
     int m_zeriFileVer = 0;
     bool m_isNewProject = false;
     TPageOlinesSetData m_data;
+    // The project as the file holds it after opening or saving (shares its
+    // pages with m_data until they change).
+    TPageOlinesSetData m_savedData;
+    bool m_hasSavedData = false;
+    bool IsChangedSinceSaved() const;
     int m_pageIndex = 0;
     TProjectDataChangeNotify m_dataChange;
     qint64 m_autoSaveTime = 0;
     int m_updateCount = 0;
     bool m_isLoading = false;
+    int m_projectSerial = 0;
     TOLinesSet m_ownPageStore;
     QTimer m_snapTimer;
     QTimer m_autoSaveTimer;

@@ -11,6 +11,9 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <cmath>
 
 using namespace RouteGeo;
@@ -365,6 +368,13 @@ bool TCenterLineCalculate::GetFromCs1605Olines(const TOLines& o)
     FBrokenLink = brokenLink;
     FBrokenLinkID = brokenLinkID;
     FSK = GetDouble(property.LineStr, kSK, 0);
+    FStarts.clear();
+    FStarts4.clear();
+    for (const TRouteElement& el : FElements) {
+        FStarts.push_back(el.LenDis);
+        FStarts4.push_back(el.LenDis4);
+    }
+    FStartFlag = FBrokenLink.GetWithBrokenLinkK(FStartKm, FStartM, 0, SK());
     return true;
 }
 
@@ -422,21 +432,46 @@ void TCenterLineCalculate::GetEleLenDisPoint(const TUserDefPoint& startPt, int i
     }
     if (n < 1)
         n = 1;
-    const double h = l / n;
-    auto theta = [&](double s) { return GetEleTangentAngle(isLeft, sa, r1, r2, s, ls); };
-    const double t0 = theta(0), tl = theta(l);
-    double sx = std::sin(t0) + std::sin(tl), sy = std::cos(t0) + std::cos(tl);
-    for (int k = 1; k < n; ++k) {
-        const double t = theta(k * h);
-        sx += 2 * std::sin(t);
-        sy += 2 * std::cos(t);
+    // Simpson's rule over n panels of the unit tangent (sin θ, cos θ); θ is
+    // quadratic in the distance, so at the 2n + 1 equally spaced nodes
+    // e^{iθ} follows by rotations: node k+1 is node k turned by δk, and δ
+    // grows by a constant turn. Both are taken afresh from sin and cos every
+    // 16 nodes, which keeps the rounding of the rotations below 1e-14.
+    const double q = l / (2 * n); // node spacing
+    const double a1 = ls == 0 ? 0 : isLeft / r1, a2 = ls == 0 ? 0 : isLeft * (1 / r2 - 1 / r1) / (2 * ls);
+    auto theta = [&](double s) { return sa + s * (a1 + s * a2); };
+    const int nodes = 2 * n;
+    double sx = 0, sy = 0;
+    double zs = 0, zc = 0, ws = 0, wc = 0, rs = 0, rc = 0;
+    {
+        const double turn = 2 * a2 * q * q; // growth of δ per node
+        rs = std::sin(turn);
+        rc = std::cos(turn);
     }
-    for (int k = 0; k < n; ++k) {
-        const double t = theta((k + 0.5) * h);
-        sx += 4 * std::sin(t);
-        sy += 4 * std::cos(t);
+    for (int k = 0; k <= nodes; ++k) {
+        if (k % 16 == 0) {
+            const double s = k == nodes ? l : k * q;
+            const double t = theta(s);
+            zs = std::sin(t);
+            zc = std::cos(t);
+            if (k < nodes) {
+                const double d = theta((k + 1) * q) - t; // δk
+                ws = std::sin(d);
+                wc = std::cos(d);
+            }
+        }
+        const double weight = k == 0 || k == nodes ? 1 : (k % 2 ? 4 : 2);
+        sx += weight * zs;
+        sy += weight * zc;
+        // Node k+1 and the next turn.
+        const double ns = zs * wc + zc * ws, nc = zc * wc - zs * ws;
+        zs = ns;
+        zc = nc;
+        const double vs = ws * rc + wc * rs, vc = wc * rc - ws * rs;
+        ws = vs;
+        wc = vc;
     }
-    pt = {startPt.X + h / 6 * sx, startPt.Y + h / 6 * sy};
+    pt = {startPt.X + q / 3 * sx, startPt.Y + q / 3 * sy};
 }
 
 // ---- chainage and position --------------------------------------------------
@@ -481,13 +516,9 @@ void TCenterLineCalculate::GetLineEleOfLenDis(double lenDis, TMyLine& myLine1) c
     myLine1.lsDeleted = true;
     if (lenDis < 0 || lenDis > GetEndLenDis())
         return;
-    for (int i = 0; i < FElements.size(); ++i) {
-        const TRouteElement& el = FElements[i];
-        if (el.LenDis <= lenDis && lenDis <= el.LenDis + el.Ls) {
-            myLine1.Assign(FMyOlines.GetLine(i + 1));
-            myLine1.lsDeleted = false;
-            return;
-        }
+    if (const int i = ElementAt(lenDis, false); i >= 0) {
+        myLine1.Assign(FMyOlines.GetLine(i + 1));
+        myLine1.lsDeleted = false;
     }
 }
 
@@ -510,11 +541,12 @@ double TCenterLineCalculate::GetTangentLineAngle(double lenDis) const
 
 int TCenterLineCalculate::GetIsLeftRightOfLenDis(double lenDis) const
 {
-    TMyLine el;
-    GetLineEleOfLenDis(lenDis, el);
-    if (el.lsDeleted || el.LineType == 1)
+    if (lenDis < 0 || lenDis > GetEndLenDis())
         return 0;
-    const int v = int(RoundHalfEven(GetDouble(el.LineStr, kIsLeft, -1)));
+    const int i = ElementAt(lenDis, false);
+    if (i < 0 || FElements[i].LineType == 1)
+        return 0;
+    const int v = FElements[i].IsLeft;
     return v == 0 ? 2 : v;
 }
 
@@ -537,16 +569,65 @@ TLine StakeBetween(const TUserDefPoint& out, const TUserDefPoint& pc)
 }
 } // namespace
 
+// The numeric keys of a new stake line, written at once. On a line without
+// text this is the text that SetLineValue gives key by key, since no key of
+// a stake line occurs inside the text before it; any other line takes them
+// key by key.
+class TCenterLineCalculate::TStakeKeys
+{
+public:
+    void Add(const char* key, double value) { m_keys.append({key, value}); }
+    void WriteTo(TLine& line) const
+    {
+        if (!line.lineStr.isEmpty() || !line.pageName.isEmpty() || line.LineGroupUseType == kTextObjectKind) {
+            for (const auto& [key, value] : m_keys)
+                SetLineValue(line, QString::fromLatin1(key), value);
+            return;
+        }
+        QString text;
+        text.reserve(24 * m_keys.size());
+        for (const auto& [key, value] : m_keys) {
+            text += QLatin1String(key);
+            text += FloatToStr(RoundForStorage(value));
+        }
+        if (text.size() <= kNumericTextLimit) {
+            line.lineStr = text;
+        } else {
+            line.lineStr = text.left(kNumericTextLimit);
+            line.pageName = text.mid(kNumericTextLimit);
+        }
+    }
+
+private:
+    QVarLengthArray<std::pair<const char*, double>, 16> m_keys;
+};
+
+int TCenterLineCalculate::LastElementFrom(double lenDis, bool rounded) const
+{
+    const std::vector<double>& starts = rounded ? FStarts4 : FStarts;
+    return int(std::upper_bound(starts.begin(), starts.end(), lenDis) - starts.begin()) - 1;
+}
+
+int TCenterLineCalculate::ElementAt(double lenDis, bool rounded) const
+{
+    // Element ends lie within a rounding step of the next start, so no
+    // element starting more than 0.01 before lenDis can reach it but the
+    // last one; the first of those that reach it wins.
+    const std::vector<double>& starts = rounded ? FStarts4 : FStarts;
+    int found = -1;
+    for (int i = LastElementFrom(lenDis, rounded); i >= 0; --i) {
+        const TRouteElement& el = FElements[i];
+        if (lenDis <= starts[i] + (rounded ? el.Ls4 : el.Ls))
+            found = i;
+        else if (starts[i] < lenDis - 0.01)
+            break;
+    }
+    return found;
+}
+
 bool TCenterLineCalculate::PointAt(double lenDis, bool rounded, int& index, TUserDefPoint& pc, double& theta) const
 {
-    index = -1;
-    for (int i = 0; i < FElements.size() && index < 0; ++i) {
-        const TRouteElement& el = FElements[i];
-        const double g = rounded ? el.LenDis4 : el.LenDis;
-        const double d = rounded ? el.Ls4 : el.Ls;
-        if (g <= lenDis && lenDis <= g + d)
-            index = i;
-    }
+    index = ElementAt(lenDis, rounded);
     double l;
     if (index >= 0) {
         const TRouteElement& el = FElements[index];
@@ -554,9 +635,7 @@ bool TCenterLineCalculate::PointAt(double lenDis, bool rounded, int& index, TUse
     } else {
         // A position just past the end (within the builders' tolerance) or in
         // the rounding gap between two elements: the end of the element before it.
-        for (int i = 0; i < FElements.size(); ++i)
-            if ((rounded ? FElements[i].LenDis4 : FElements[i].LenDis) <= lenDis)
-                index = i;
+        index = LastElementFrom(lenDis, rounded);
         if (index < 0)
             return false;
         l = FElements[index].Ls;
@@ -567,17 +646,16 @@ bool TCenterLineCalculate::PointAt(double lenDis, bool rounded, int& index, TUse
     return true;
 }
 
-void TCenterLineCalculate::WriteChainageKeys(TLine& stake, double lenDis) const
+void TCenterLineCalculate::WriteChainageKeys(TStakeKeys& keys, double lenDis) const
 {
-    double km0, m0, km, m;
-    const bool startFlag = FBrokenLink.GetWithBrokenLinkK(km0, m0, 0, SK());
-    SetLineValue(stake, QStringLiteral("lich0H="), startFlag ? 1 : 0);
-    SetLineValue(stake, QStringLiteral("lich0="), km0);
-    SetLineValue(stake, QStringLiteral("m0="), m0);
+    keys.Add("lich0H=", FStartFlag ? 1 : 0);
+    keys.Add("lich0=", FStartKm);
+    keys.Add("m0=", FStartM);
+    double km, m;
     const bool flag = FBrokenLink.GetWithBrokenLinkK(km, m, SK(), lenDis);
-    SetLineValue(stake, QStringLiteral("DuanLianH="), flag ? 1 : 0);
-    SetLineValue(stake, QStringLiteral("DuanLianLich="), km);
-    SetLineValue(stake, QStringLiteral("DuanLianM="), m);
+    keys.Add("DuanLianH=", flag ? 1 : 0);
+    keys.Add("DuanLianLich=", km);
+    keys.Add("DuanLianM=", m);
 }
 
 bool TCenterLineCalculate::StakePosition(double lenDis, bool rounded, int& index, TUserDefPoint& pc,
@@ -595,16 +673,24 @@ TLine TCenterLineCalculate::MakeStakeLine(const TUserDefPoint& pc, double theta,
                                           double lenDis, const double* alfa) const
 {
     TLine stake = StakeBetween({pc.X + len * std::sin(d), pc.Y + len * std::cos(d)}, pc);
+    TStakeKeys keys;
     if (std::fabs(len) < 1e-6)
-        SetLineValue(stake, QStringLiteral("IsCenterPt="), 1);
-    SetLineValue(stake, QStringLiteral("Left="), left ? 1 : 0);
-    SetLineValue(stake, QStringLiteral("lenDis="), lenDis);
-    SetLineValue(stake, QStringLiteral("isShowStake="), 1);
-    SetLineValue(stake, QStringLiteral("DirAngle="), theta);
+        keys.Add("IsCenterPt=", 1);
+    keys.Add("Left=", left ? 1 : 0);
+    keys.Add("lenDis=", lenDis);
+    keys.Add("isShowStake=", 1);
+    keys.Add("DirAngle=", theta);
     if (alfa)
-        SetLineValue(stake, QStringLiteral("ALFA="), *alfa);
-    WriteChainageKeys(stake, lenDis);
+        keys.Add("ALFA=", *alfa);
+    WriteChainageKeys(keys, lenDis);
+    keys.WriteTo(stake);
     return stake;
+}
+
+bool TCenterLineCalculate::GetPointAtLenDis(double lenDis, TUserDefPoint& pt, double& heading) const
+{
+    int index;
+    return StakePosition(lenDis, true, index, pt, heading);
 }
 
 TLine TCenterLineCalculate::GetStakeLine(double lenDis, double stakeLineLen, double alfa) const
@@ -767,26 +853,36 @@ TLine TCenterLineCalculate::MakeFootStakeLine(const TUserDefPoint& pt, const TUs
                                               double dirAngle, double lenDis) const
 {
     TLine stake = StakeBetween(pt, foot);
-    SetLineValue(stake, QStringLiteral("ALFA="), -kHalfPi);
-    SetLineValue(stake, QStringLiteral("IsCenterPt="), IsSamePoint(foot, pt) ? 1 : 0);
-    SetLineValue(stake, QStringLiteral("Left="), side);
-    SetLineValue(stake, QStringLiteral("lenDis="), lenDis);
-    SetLineValue(stake, QStringLiteral("isShowStake="), 1);
-    SetLineValue(stake, QStringLiteral("DirAngle="), dirAngle);
-    double km0, m0, km, m;
-    const bool startFlag = FBrokenLink.GetWithBrokenLinkK(km0, m0, 0, SK());
-    SetLineValue(stake, QStringLiteral("lich0="), km0);
-    SetLineValue(stake, QStringLiteral("m0="), m0);
-    SetLineValue(stake, QStringLiteral("lich0H="), startFlag ? 1 : 0);
+    TStakeKeys keys;
+    keys.Add("ALFA=", -kHalfPi);
+    keys.Add("IsCenterPt=", IsSamePoint(foot, pt) ? 1 : 0);
+    keys.Add("Left=", side);
+    keys.Add("lenDis=", lenDis);
+    keys.Add("isShowStake=", 1);
+    keys.Add("DirAngle=", dirAngle);
+    keys.Add("lich0=", FStartKm);
+    keys.Add("m0=", FStartM);
+    keys.Add("lich0H=", FStartFlag ? 1 : 0);
+    double km, m;
     const bool flag = FBrokenLink.GetWithBrokenLinkK(km, m, SK(), lenDis);
-    SetLineValue(stake, QStringLiteral("DuanLianH="), flag ? 1 : 0);
-    SetLineValue(stake, QStringLiteral("DuanLianLich="), km);
-    SetLineValue(stake, QStringLiteral("DuanLianM="), m);
+    keys.Add("DuanLianH=", flag ? 1 : 0);
+    keys.Add("DuanLianLich=", km);
+    keys.Add("DuanLianM=", m);
+    keys.WriteTo(stake);
     return stake;
 }
 
-TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
+bool TCenterLineCalculate::FootOfPoint(const TUserDefPoint& pt, TRouteStation& station) const
 {
+    auto result = [&](const TUserDefPoint& foot, int side, double dir, double lenDis) {
+        station.LenDis = lenDis;
+        station.Side = side;
+        station.Foot = foot;
+        station.Heading = dir;
+        const double dist = GetDistanceOfTwoPoint(foot, pt);
+        station.Offset = side == 1 ? -dist : (side == -1 ? dist : 0);
+        return true;
+    };
     struct Candidate
     {
         TUserDefPoint foot;
@@ -803,9 +899,9 @@ TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
         const double ea = GetEleTangentAngle(s, el.SA, el.R1, el.R2, d, d);
         const TUserDefPoint n1 = RightNormalPoint(S, el.SA), n2 = RightNormalPoint(E, ea);
         if (IsSamePoint(pt, S))
-            return MakeFootStakeLine(pt, S, 0, el.SA, g);
+            return result(S, 0, el.SA, g);
         if (IsSamePoint(pt, E))
-            return MakeFootStakeLine(pt, E, 0, ea, g + d);
+            return result(E, 0, ea, g + d);
         const double c1 = Cross(S, n1, pt), c2 = Cross(E, n2, pt);
         bool found = false;
         if (c1 >= -1e-6 && c2 <= 1e-6) {
@@ -877,7 +973,7 @@ TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
             }
             if (found) {
                 if (GetDistanceOfTwoPoint(c.foot, pt) <= 1e-6)
-                    return MakeFootStakeLine(pt, c.foot, c.side, c.dir, c.lenDis);
+                    return result(c.foot, c.side, c.dir, c.lenDis);
                 candidates.append(c);
             }
         }
@@ -898,17 +994,30 @@ TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
         if (!found && i > 0 && c1 <= 1e-6 && c2 >= -1e-6)
             candidates.append({S, Sign(Dot(S, n1, pt)), el.SA, g});
     }
-    if (candidates.isEmpty()) {
-        TLine l = CreateDefaultLine();
-        l.lsDeleted = true;
-        return l;
-    }
+    if (candidates.isEmpty())
+        return false;
     int best = 0;
     for (int i = 1; i < candidates.size(); ++i)
         if (GetDistanceOfTwoPoint(candidates[i].foot, pt) < GetDistanceOfTwoPoint(candidates[best].foot, pt))
             best = i;
     const Candidate& c = candidates[best];
-    return MakeFootStakeLine(pt, c.foot, c.side, c.dir, c.lenDis);
+    return result(c.foot, c.side, c.dir, c.lenDis);
+}
+
+TLine TCenterLineCalculate::GetStakeLineOfPoint(const TUserDefPoint& pt) const
+{
+    TRouteStation st;
+    if (!FootOfPoint(pt, st)) {
+        TLine l = CreateDefaultLine();
+        l.lsDeleted = true;
+        return l;
+    }
+    return MakeFootStakeLine(pt, st.Foot, st.Side, st.Heading, st.LenDis);
+}
+
+bool TCenterLineCalculate::GetStationOfPoint(const TUserDefPoint& pt, TRouteStation& station) const
+{
+    return FootOfPoint(pt, station);
 }
 
 TLine TCenterLineCalculate::GetStakeLineOfPointEx(const TUserDefPoint& pt) const
@@ -966,35 +1075,48 @@ TOLines TCenterLineCalculate::GetStakeOLinesOfPoints(const TPointsSet& pts) cons
 TUserDefPoint TCenterLineCalculate::GetIntersectionPointOfLine(const TLine& line) const
 {
     const TUserDefPoint none{1e30, 1e30};
+    // A point's station: whether it has one, and its side of the route.
+    struct Probe
+    {
+        bool found = false;
+        bool onLine = false;
+        int side = 0;
+    };
+    auto probe = [this](const TUserDefPoint& q) {
+        TRouteStation st;
+        Probe r;
+        r.found = FootOfPoint(q, st);
+        r.onLine = r.found && IsSamePoint(st.Foot, q);
+        r.side = st.Side;
+        return r;
+    };
     TUserDefPoint a = GetLineStartPoint(line), b = GetLineEndPoint(line);
-    TLine sa = GetStakeLineOfPoint(a), sb = GetStakeLineOfPoint(b);
-    if (sa.lsDeleted && sb.lsDeleted)
+    Probe sa = probe(a), sb = probe(b);
+    if (!sa.found && !sb.found)
         return none;
-    auto onLine = [](const TLine& s) { return !s.lsDeleted && IntValue(s, QStringLiteral("IsCenterPt=")) == 1; };
-    auto side = [](const TLine& s) { return IntValue(s, QStringLiteral("Left=")); };
     while (GetDistanceOfTwoPoint(a, b) > 1e-5) {
-        if (onLine(sa))
+        if (sa.onLine)
             return a;
-        if (onLine(sb))
+        if (sb.onLine)
             return b;
         const TUserDefPoint m{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-        if (sa.lsDeleted) {
+        if (!sa.found) {
             a = m;
-            sa = GetStakeLineOfPoint(a);
+            sa = probe(a);
             continue;
         }
-        if (sb.lsDeleted) {
+        if (!sb.found) {
             b = m;
-            sb = GetStakeLineOfPoint(b);
+            sb = probe(b);
             continue;
         }
-        const TLine sm = GetStakeLineOfPoint(m);
-        if (onLine(sm))
+        const Probe sm = probe(m);
+        if (sm.onLine)
             return m;
-        if (side(sm) != side(sa)) {
+        if (sm.side != sa.side) {
             b = m;
             sb = sm;
-        } else if (side(sm) != side(sb)) {
+        } else if (sm.side != sb.side) {
             a = m;
             sa = sm;
         } else {

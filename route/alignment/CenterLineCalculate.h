@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The numbers of one element as read back from its property text, kept beside
 // the element list so that queries need not parse text.
 struct TRouteElement
@@ -31,6 +33,18 @@ struct TRouteElement
 
     // Re-reads the numbers from LineStr.
     void ReadBack();
+};
+
+// Where a point lies against the route: its position along the route, its
+// offset (negative on the left, positive on the right, as the "Len=" of stake
+// data), and the foot point and heading there.
+struct TRouteStation
+{
+    double LenDis = 0;
+    double Offset = 0;
+    int Side = 0; // 1 left, -1 right, 0 on the route
+    TUserDefPoint Foot;
+    double Heading = 0;
 };
 
 class TCenterLineCalculate : public TJwService, public ICenterLineCalculate
@@ -69,6 +83,14 @@ public:
     double GetTangentLineAngle(double lenDis) const override;
     int GetIsLeftRightOfLenDis(double lenDis) const override;
 
+    // Numeric queries, for callers that need numbers: no stake line is built.
+    // Point and heading of the route at a position, the same as the stake line
+    // there has; false outside the route (up to 0.001 past its end counts).
+    bool GetPointAtLenDis(double lenDis, TUserDefPoint& pt, double& heading) const;
+    // The route's position and offset of a point, as the stake line of the
+    // point has them; false when no element lies abeam of it.
+    bool GetStationOfPoint(const TUserDefPoint& pt, TRouteStation& station) const;
+
     // Stake lines at a position.
     TLine GetStakeLine(double lenDis, double stakeLineLen, double alfa) const override;
     TLine GetStakeLineEx(double lenDis, double stakeLineLen, double alfa) const override;
@@ -95,19 +117,32 @@ private:
     // Point and heading at a position; false outside the line. With rounded
     // element keys ("%.4f") when `rounded`.
     bool PointAt(double lenDis, bool rounded, int& index, TUserDefPoint& pc, double& theta) const;
+    // The first element whose span holds lenDis (rounded spans with
+    // `rounded`), or -1; found by bisection over the element starts.
+    int ElementAt(double lenDis, bool rounded) const;
+    // The last element starting at or before lenDis, or -1.
+    int LastElementFrom(double lenDis, bool rounded) const;
     // Point and heading for a stake builder; false outside the line (up to
     // 0.001 past its end with `rounded`).
     bool StakePosition(double lenDis, bool rounded, int& index, TUserDefPoint& pc, double& theta) const;
     // Stake line from the point at length len along direction d to pc; "ALFA=" only when given.
     TLine MakeStakeLine(const TUserDefPoint& pc, double theta, double d, double len, bool left, double lenDis,
                         const double* alfa) const;
-    void WriteChainageKeys(TLine& stake, double lenDis) const;
+    class TStakeKeys;
+    void WriteChainageKeys(TStakeKeys& keys, double lenDis) const;
     TLine MakeFootStakeLine(const TUserDefPoint& pt, const TUserDefPoint& foot, int side, double dirAngle,
                             double lenDis) const;
+    // Foot of a point on the route; false when none.
+    bool FootOfPoint(const TUserDefPoint& pt, TRouteStation& station) const;
 
     TBrokenLink FBrokenLink;
     int FBrokenLinkID = 0;
     TMyOLines FMyOlines;
     double FSK = 0;
     QList<TRouteElement> FElements;
+    // Element starts ("LenDis=" and its "%.4f" rounding), ascending.
+    std::vector<double> FStarts, FStarts4;
+    // Chainage keys of the route's start, the same for every stake line.
+    double FStartKm = 0, FStartM = 0;
+    bool FStartFlag = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Clothoid (transition curve) numerics: the Fresnel series of its
 // coordinates, the shift p and tangent offset q, the tangent length of a
-// symmetric curve, and the scan-and-bisect solvers that find a clothoid
+// symmetric curve, and the solvers that find a clothoid
 // parameter, a radius or a transition length from one geometric condition.
 // Angles are radians, lengths metres; the work is done in long double.
 // Every solver ends: when no solution is reachable it throws TarvolaError
@@ -46,7 +46,8 @@ double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2)
 // deflection alfa, radii from 2 to kMaxScanRadius searched: the curve built
 // with it gives back T to 1e-7 m.
 double SolveRadiusByTangentLength(double T, double Ls, double alfa);
-// Transition length whose shift on a circle of radius R is p.
+// Transition length whose two-term shift on a circle of radius R is p (on
+// the rising branch of the formula, lengths up to √56·R).
 double SolveTransitionLengthByShift(double p, double R);
 // Radius of the symmetric transition curve with external distance E for the
 // interior angle beta, searched below |R0| (the plain circle with the same

@@ -1,5 +1,6 @@
 #include "ClipboardCommands.h"
 
+#include "PageHistory.h"
 #include "RibbonRegisterCommand.h"
 #include "UIRibbonCommandManger.h"
 #include "mainwindow/MainFormInit.h"
@@ -26,44 +27,6 @@ const QString kMime = QString::fromLatin1(kTarvolaClipboardMime);
 TOLinesSet& copied()
 {
     static TOLinesSet s;
-    return s;
-}
-
-TOlinesSetSet& undoStack()
-{
-    static TOlinesSetSet s;
-    return s;
-}
-
-TOlinesSetSet& redoStack()
-{
-    static TOlinesSetSet s;
-    return s;
-}
-
-bool isEmptyStep(const TOLinesSet& s) { return s.size() < 2; }
-
-void push(TOlinesSetSet& stack, const TOLinesSet& step)
-{
-    if (stack.isEmpty())
-        stack.append(TOLinesSet{});
-    stack.append(step);
-}
-
-// Pops the top; an emptied stack becomes an empty array.
-void pop(TOlinesSetSet& stack)
-{
-    if (stack.size() <= 2)
-        stack.clear();
-    else
-        stack.removeLast();
-}
-
-TOLinesSet withoutSelection(TOLinesSet s)
-{
-    for (TOLines& o : s)
-        for (TLine& l : o)
-            l.lsSelected = false;
     return s;
 }
 
@@ -103,37 +66,7 @@ void makeUnique(const TOLinesSet& existing, int kind, TLine& first, const QStrin
 
 TOLinesSet& CopiedOlinesSet() { return copied(); }
 
-TOlinesSetSet& UndoOlinesSetSet() { return undoStack(); }
-
-TOlinesSetSet& RedoOlinesSetSet() { return redoStack(); }
-
-void SetUndoCommandEnabled(bool value)
-{
-    if (IUICommamdsHelper* h = UICommandsHelper())
-        h->SetItemEnabled(18, value);
-}
-
-void SetRedoCommandEnabled(bool value)
-{
-    if (IUICommamdsHelper* h = UICommandsHelper())
-        h->SetItemEnabled(19, value);
-}
-
-void ClearUndoRedoStacks()
-{
-    undoStack().clear();
-    redoStack().clear();
-    SetUndoCommandEnabled(false);
-    SetRedoCommandEnabled(false);
-}
-
-void PushUndoStep(const TOLinesSet& step)
-{
-    if (isEmptyStep(step))
-        return;
-    push(undoStack(), withoutSelection(step));
-    SetUndoCommandEnabled(true);
-}
+void ClearUndoRedoStacks() { PageHistory().Reset(); }
 
 void PutOlinesStreamOnClipboard(const QByteArray& bytes)
 {
@@ -214,11 +147,12 @@ TOLinesSet TClipboardCommands::CopySelection(bool toClipboard)
     return copied();
 }
 
-void TClipboardCommands::RemoveSelection(const TOLinesSet& removed)
+void TClipboardCommands::RemoveSelection()
 {
-    PushUndoStep(removed);
+    PageHistory().Commit();
     DeleteSelectedOlinesFromMylines();
     S.Modes.ResetDrawingModesAndSelection();
+    PageHistory().Commit();
 }
 
 void TClipboardCommands::CopyCommand()
@@ -227,17 +161,26 @@ void TClipboardCommands::CopyCommand()
     S.Modes.ResetDrawingModesAndSelection();
 }
 
-void TClipboardCommands::CutCommand() { RemoveSelection(CopySelection(true)); }
+void TClipboardCommands::CutCommand()
+{
+    CopySelection(true);
+    RemoveSelection();
+}
 
-void TClipboardCommands::DeleteCommand() { RemoveSelection(CopySelection(false)); }
+void TClipboardCommands::DeleteCommand()
+{
+    CopySelection(false);
+    RemoveSelection();
+}
 
 void TClipboardCommands::ClearCommand()
 {
     if (ShowMessageBox(QStringLiteral("是否要清除窗口显示所有对象?"), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
+    PageHistory().Commit();
     copied() = GetMylinesOlinesSet();
     ClearMylinesStore();
-    PushUndoStep(copied());
+    PageHistory().Commit();
     S.Window.Redraw();
 }
 
@@ -278,7 +221,9 @@ void TClipboardCommands::PasteCommand()
             MoveOlinesSet(set, {box.MinX, box.MaxY}, anchors[1][1].ExtractPoint(0));
     }
     MakePastedNamesUnique(S.Manager, set);
+    PageHistory().Commit();
     AppendOlinesSetToMylinesNoSame(set);
+    PageHistory().Commit();
 
     if (pageWasEmpty) {
         if (S.ZoomAll)
@@ -295,32 +240,17 @@ void TClipboardCommands::PasteCommand()
 
 void TClipboardCommands::UndoCommand()
 {
-    if (undoStack().size() < 2)
+    if (!PageHistory().Undo())
         return;
-    const TOLinesSet step = undoStack().last();
-    for (qsizetype i = 1; i < step.size(); ++i)
-        AppendOlinesToMylines(step[i]);
-    pop(undoStack());
-    SetUndoCommandEnabled(!undoStack().isEmpty());
-    if (!isEmptyStep(step)) {
-        push(redoStack(), step);
-        SetRedoCommandEnabled(true);
-    }
+    S.Modes.ClearDrawingModes(false);
     S.Window.Redraw();
 }
 
 void TClipboardCommands::RedoCommand()
 {
-    if (redoStack().size() < 2)
+    if (!PageHistory().Redo())
         return;
-    const TOLinesSet step = redoStack().last();
-    for (qsizetype i = 1; i < step.size(); ++i)
-        if (step[i].size() > 1)
-            DeleteMylinesOlinesOfLine(step[i][1]);
-    push(undoStack(), step);
-    SetUndoCommandEnabled(true);
-    pop(redoStack());
-    SetRedoCommandEnabled(!redoStack().isEmpty());
+    S.Modes.ClearDrawingModes(false);
     S.Window.Redraw();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Cut, copy and paste of the selected objects through the system clipboard
 // (the object-set stream with its attachments under the program's own MIME
-// type), the process-wide copy of the last copied or removed objects, and
-// undo and redo of removals (cut, delete, clear), with copy as picture.
+// type), the process-wide copy of the last copied or removed objects, undo
+// and redo through the page history, and copy as picture.
 #include "EditingSession.h"
 
 #include <QByteArray>
@@ -10,16 +10,9 @@
 // The objects of the last copy, cut, delete or clear, or of the last paste
 // that found the clipboard format.
 TOLinesSet& CopiedOlinesSet();
-// Stacks of removal steps: element 0 an empty placeholder, the top the last
-// element, an empty stack an empty array.
-TOlinesSetSet& UndoOlinesSetSet();
-TOlinesSetSet& RedoOlinesSetSet();
-// Empties both stacks and disables undo and redo (a switch of page).
+// Forgets every undo and redo step and disables undo and redo (a switch of
+// page).
 void ClearUndoRedoStacks();
-void SetUndoCommandEnabled(bool value);
-void SetRedoCommandEnabled(bool value);
-// Pushes a non-empty step onto the undo stack and enables undo.
-void PushUndoStep(const TOLinesSet& step);
 
 // The clipboard under the program's format.
 void PutOlinesStreamOnClipboard(const QByteArray& bytes);
@@ -48,7 +41,7 @@ public:
 
 private:
     TOLinesSet CopySelection(bool toClipboard);
-    void RemoveSelection(const TOLinesSet& removed);
+    void RemoveSelection();
     TEditingSession& S;
 };
 

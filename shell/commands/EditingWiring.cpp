@@ -1,6 +1,7 @@
 #include "EditingWiring.h"
 
 #include "EditingCommands.h"
+#include "PageHistory.h"
 #include "RibbonDev.h"
 #include "mainwindow/EngineeringModes.h"
 #include "mainwindow/MainFormDrawing.h"
@@ -27,6 +28,7 @@ namespace {
 class TEditingWiring : public QObject
 {
 public:
+    ~TEditingWiring() override { SetCommandStepHook({}); }
     TEditingWiring(TMainFormDrawing& drawing)
         : QObject(&drawing.Form()), D(drawing),
           Commands(TEditingSession{drawing.Modes, drawing, drawing.Form().Manager(),
@@ -34,6 +36,8 @@ public:
                    std::make_shared<TDialogFileChooser>(&drawing.Form()))
     {
         Commands.InstallDialogs(&drawing.Form());
+        // What a command changed on the page becomes one undo step.
+        SetCommandStepHook(CommitPageChanges);
         try {
             Commands.Project.NewProjectFile = NewProjectFileName();
         } catch (const TarvolaError&) {
@@ -54,6 +58,20 @@ public:
             const int index = tree->indexOfTopLevelItem(tree->currentItem());
             if (index >= 0)
                 Commands.Pages.TreeView1Click(index);
+        });
+        // A name typed into the tree (ended with Return) renames the page.
+        // Queued: renaming rebuilds the tree, which frees the edited item.
+        connect(tree, &QTreeWidget::itemChanged, this, [this, tree](QTreeWidgetItem* item, int) {
+            const int index = tree->indexOfTopLevelItem(item);
+            const QString name = item->text(0);
+            QMetaObject::invokeMethod(
+                this,
+                [this, index, name] {
+                    TProjectManager& m = D.Form().Manager();
+                    if (index >= 0 && index < m.PageCount() && !name.isEmpty())
+                        m.SetPageName(index + 1, name);
+                },
+                Qt::QueuedConnection);
         });
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint& at) {
@@ -113,6 +131,18 @@ protected:
     {
         if (!D.Form().Manager().GetActiveWindowData())
             return false;
+        // Every button event first records what the previous ones changed
+        // (a click, a drag or an editor opened by a double click), unless a
+        // mode is collecting points and may hold lines of its own on the page.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (D.Modes.MouseDownCount <= 0)
+                PageHistory().Commit();
+            break;
+        default: break;
+        }
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);

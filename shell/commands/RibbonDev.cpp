@@ -1,5 +1,7 @@
 #include "RibbonDev.h"
 
+#include "PageHistory.h"
+#include "RibbonIcons.h"
 #include "RibbonRegisterCommand.h"
 #include "records/MessageBox.h"
 
@@ -17,6 +19,16 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 TfrmRibbonDev* g_ribbonWindow = nullptr;
@@ -75,7 +87,10 @@ struct TfrmRibbonDev::GroupBuilder
         b->setDefaultAction(item);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setToolButtonStyle(item->icon().isNull() ? Qt::ToolButtonTextOnly
+                              : large               ? Qt::ToolButtonTextUnderIcon
+                                                    : Qt::ToolButtonTextBesideIcon);
+        b->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
         b->setSizePolicy(QSizePolicy::Preferred, large ? QSizePolicy::Expanding : QSizePolicy::Preferred);
         if (!w->m_buttons.contains(item))
             w->m_buttons.insert(item, b);
@@ -185,8 +200,28 @@ TfrmRibbonDev::TfrmRibbonDev(QWidget* parent) : QMainWindow(parent)
     for (QAction* item : std::as_const(m_items))
         addAction(item);
 
+    // Return and Space finish the drawing modes, but not while the user
+    // types into an edit field (renaming a page, a spin box in a form).
+    qApp->installEventFilter(this);
+
     m_tabs->setCurrentIndex(0);
     resize(1280, 800);
+}
+
+bool TfrmRibbonDev::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool modeKey =
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) &&
+            !(key->modifiers() & ~Qt::KeypadModifier);
+        if (modeKey && (qobject_cast<QLineEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched) ||
+                        qobject_cast<QTextEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched))) {
+            event->accept(); // the key goes to the edit field
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TfrmRibbonDev::~TfrmRibbonDev()
@@ -209,6 +244,7 @@ QAction* TfrmRibbonDev::CreateItem(quint32 id, const QString& caption, int categ
 {
     auto* item = new QAction(caption, this);
     item->setToolTip(caption);
+    item->setIcon(CommandIcon(id));
     item->setProperty(kTagProperty, int(id));
     item->setProperty(kCategoryProperty, category);
     item->setCheckable(checkable);
@@ -235,6 +271,9 @@ void TfrmRibbonDev::BuildApplicationMenu()
     m_recentEnd = m_appMenu->addSeparator();
     QAction* settings = CreateItem(0, QStringLiteral("设置"), catFile);
     settings->setObjectName(QStringLiteral("dxbrbtnSettings"));
+    // No settings dialog belongs to this item yet: shown, but not offered.
+    settings->setEnabled(false);
+    settings->setToolTip(QStringLiteral("设置：尚未提供"));
     m_appMenu->addAction(settings);
     m_appMenu->addAction(CreateItem(10, catFile));
     m_appButton->setMenu(m_appMenu);
@@ -251,19 +290,29 @@ void TfrmRibbonDev::BuildQuickAccessBar()
         // Touch mode: larger buttons for fingers.
         m_ribbonArea->setStyleSheet(down ? QStringLiteral("QToolButton { min-height: 30px; padding: 4px; }")
                                          : QString());
+        FitRibbonHeight();
     });
     m_quickBar->addAction(m_touch);
 }
 
 void TfrmRibbonDev::BuildRibbon()
 {
+    // Each tab's groups sit in a scroll area: a window narrower than the
+    // groups keeps them all reachable by scrolling the ribbon sideways.
     const auto newTab = [this](const QString& caption) {
         auto* page = new QWidget;
         page->setObjectName(caption);
         auto* row = new QHBoxLayout(page);
         row->setContentsMargins(2, 2, 2, 2);
         row->setSpacing(3);
-        m_tabs->addTab(page, caption);
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(caption + QStringLiteral("Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(page);
+        m_tabs->addTab(scroll, caption);
         return row;
     };
 
@@ -405,6 +454,19 @@ void TfrmRibbonDev::BuildRibbon()
         g.Small(CreateItem(130, catProject));
     }
     tab->addStretch(1);
+    FitRibbonHeight();
+}
+
+void TfrmRibbonDev::FitRibbonHeight()
+{
+    // The ribbon is as high as its highest tab plus a scroll bar.
+    int height = 0;
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (auto* scroll = qobject_cast<QScrollArea*>(m_tabs->widget(i)))
+            height = std::max(height, scroll->widget()->sizeHint().height());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->setFixedHeight(height + bar + 2);
 }
 
 void TfrmRibbonDev::BuildPaintBoxMenu()
@@ -491,7 +553,13 @@ void TfrmRibbonDev::UpdateCommandStates()
             continue;
         QToolButton* button = m_buttons.value(item);
         const bool hasMenu = button && button->menu() && !button->menu()->isEmpty();
-        item->setEnabled(hasMenu || (manager && manager->IsCommandAvailable(quint32(tag))));
+        bool enabled = hasMenu || (manager && manager->IsCommandAvailable(quint32(tag)));
+        // Undo and redo only when there is a step to take.
+        if (tag == 18)
+            enabled = enabled && PageHistory().CanUndo();
+        else if (tag == 19)
+            enabled = enabled && PageHistory().CanRedo();
+        item->setEnabled(enabled);
     }
 }
 

@@ -79,6 +79,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct GroupBuilder;
@@ -88,6 +89,7 @@ private:
     void BuildApplicationMenu();
     void BuildQuickAccessBar();
     void BuildPaintBoxMenu();
+    void FitRibbonHeight();
     QMenu* GalleryMenu(QToolButton* button, quint32 commandId);
 
     QList<QAction*> m_items;

@@ -5,12 +5,27 @@
 
 namespace {
 IUICommamdsHelper* g_helper = nullptr;
+std::function<void()> g_stepHook;
+
+// Calls the step hook when it is created and when it goes out of scope.
+struct TCommandStep
+{
+    TCommandStep() { Call(); }
+    ~TCommandStep() { Call(); }
+    static void Call()
+    {
+        if (g_stepHook)
+            g_stepHook();
+    }
+};
 const QString kGalleryPadding = QStringLiteral("       ");
 } // namespace
 
 IUICommamdsHelper* UICommandsHelper() { return g_helper; }
 
 void SetUICommandsHelper(IUICommamdsHelper* helper) { g_helper = helper; }
+
+void SetCommandStepHook(std::function<void()> hook) { g_stepHook = std::move(hook); }
 
 QKeySequence TextToShortCut(const QString& text)
 {
@@ -87,6 +102,7 @@ void TUIRibbonCommandManger::OnCommandExecute(quint32 commandId)
     if (it == FItems.constEnd())
         return;
     const TUIRibbonCommandExecuteEvent handler = it.value();
+    const TCommandStep step;
     handler(commandId);
 }
 
@@ -149,8 +165,10 @@ void TUIRibbonCommandManger::OnCommandCollectionSelect(quint32 commandId, int in
             return;
         item = it->at(index);
     }
-    if (item.OnExecute)
+    if (item.OnExecute) {
+        const TCommandStep step;
         item.OnExecute(commandId, item.Description, item.Tag, item.TagStr);
+    }
 }
 
 bool TUIRibbonCommandManger::IsCommandAvailable(quint32 commandId)

@@ -66,6 +66,11 @@ public:
 IUICommamdsHelper* UICommandsHelper();
 void SetUICommandsHelper(IUICommamdsHelper* helper);
 
+// Called before and after every command and gallery pick that the manager
+// runs, so that what a command changed is recorded as one step (the page
+// history commits here). Empty: nothing is called.
+void SetCommandStepHook(std::function<void()> hook);
+
 // Registration side, also open to plug-ins.
 class IBaseUIRibbonCommandManger
 {

@@ -2,6 +2,7 @@
 
 #include "DrawingModes.h"
 #include "commands/RibbonRegisterCommand.h"
+#include "services/TarvolaObjectTypeListP.h"
 
 void RegisterDrawingModeCommands(TDrawingModes& modes)
 {
@@ -18,6 +19,20 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     RegisterTableCommand(70, [m](quint32) { m->StartCrossingPickOutlineMode(); });
     RegisterTableCommand(71, [m](quint32) { m->StartWindowPickOutlineMode(); });
     RegisterTableCommand(113, [m](quint32) { m->StartAngleDimensionMode(); });
+    RegisterTableCommand(73, [m](quint32) { m->StartBoundaryLineMode(); });
+    RegisterTableCommand(85, [m](quint32) { m->StartLeadLineMode(); });
+    RegisterTableCommand(119, [m](quint32) { m->StartIndicatorLineMode(); });
+    // A new chart: the editor of the plug-in kind 7691, when a plug-in has
+    // registered that kind.
+    RegisterTableCommand(45, [m](quint32) {
+        m->ResetDrawingModesAndSelection();
+        const std::shared_ptr<ITarvolaObjectTypes> types = GetObjectTypesService();
+        const std::shared_ptr<ITarvolaObjectType> chart = types ? types->ByFunType(7691) : nullptr;
+        if (chart)
+            chart->ActiveForm(TOLines{});
+        else
+            m->Window().SetStatusText(QStringLiteral("图表对象没有安装"));
+    });
     RegisterTableCommand(60, [m](quint32) { m->OpenSelectedObjectEditor(); });
     // Modes whose finishing step opens a form of another part: on only when
     // that part has installed its form.

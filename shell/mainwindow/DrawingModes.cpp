@@ -130,6 +130,7 @@ TARVOLA_START_MODE(StartStakeLineMode, isStakeLineMode)
 TARVOLA_START_MODE(StartAngleDimensionMode, isAngleDimensionMode)
 TARVOLA_START_MODE(StartCrossingPickOutlineMode, isCrossingPickOutlineMode)
 TARVOLA_START_MODE(StartWindowPickOutlineMode, isWindowPickOutlineMode)
+TARVOLA_START_MODE(StartBoundaryLineMode, isBoundaryLineMode)
 #undef TARVOLA_START_MODE
 
 void TDrawingModes::StartPolyLineMode(int parameter)
@@ -137,6 +138,20 @@ void TDrawingModes::StartPolyLineMode(int parameter)
     ResetDrawingModesAndSelection();
     Modes.isPolyLineMode = true;
     ModeParameter = parameter;
+    W.SetLeadLineVariant(false);
+}
+
+void TDrawingModes::StartLeadLineMode()
+{
+    StartPolyLineMode(0);
+    W.SetLeadLineVariant(true);
+}
+
+void TDrawingModes::StartIndicatorLineMode()
+{
+    StartPolyLineMode(123456789);
+    Modes.isPolyLineMode = false;
+    Modes.isIndicatorLineMode = true;
 }
 
 void TDrawingModes::StartRectangleMode(int parameter)
@@ -263,7 +278,7 @@ void TDrawingModes::MPaintBoxMouseDown(TMouseButton button, TShiftState shift, c
         DrawRectangleMouseDown(u);
     else if (Modes.isCircleMode)
         CircleDrawMouseDown(u);
-    else if (Modes.isPolyLineMode || Modes.isIndicatorLineMode)
+    else if (Modes.isPolyLineMode || Modes.isIndicatorLineMode || Modes.isBoundaryLineMode)
         PolyLineDrawingMouseDown(u, shift);
     else if (Modes.isTextMode || Modes.isDirectionLineMode || Modes.isArrowMode || Modes.isStakeLineMode ||
              Modes.isTypicalSectionMode)
@@ -446,8 +461,9 @@ void TDrawingModes::CreateMeasureAngleMouseDown(const TUserDefPoint& u)
         const TUserDefPoint vertex = v[1];
         angle = GetAngleOfTriangleFromThreePoint(vertex, p1, p3);
         // The arc crosses the backward extension of the first leg: the
-        // reflex angle is meant.
-        const TLine back = ExtendLine(FlipLineAtStart(GetLineFromTwoPoint(vertex, p1)), 100000, 0);
+        // reflex angle is meant. The ray runs from the vertex away from P1
+        // (lengthened at its far end), so it never meets the arc at P1.
+        const TLine back = ExtendLine(FlipLineAtStart(GetLineFromTwoPoint(vertex, p1)), 0, 100000);
         if (TLineHelper::GetIntersectPoints(back, arc).size() == 1)
             angle = 2 * std::numbers::pi - angle;
     }
@@ -549,9 +565,15 @@ void TDrawingModes::ShowRubber(const TUserDefPoint& mouse)
     const QPointF m = W.UserToScreen(mouse);
     TRubberBand band;
     const TDrawingModeFlags& f = Modes;
-    if (MouseDownCount >= 1 && (f.isDirectionLineMode || f.isArrowMode || f.isTextMode || f.isStakeLineMode ||
-                                f.isTypicalSectionMode || f.isPolyLineMode || f.isIndicatorLineMode ||
-                                f.isBoundaryLineMode || (f.isDimensionMode && MouseDownCount <= 1))) {
+    if (MouseDownCount >= 2 && (f.isPolyLineMode || f.isIndicatorLineMode || f.isBoundaryLineMode)) {
+        // Every segment clicked so far stays visible, with the one to the mouse.
+        band.shape = TRubberBand::Polyline;
+        for (int i = 1; i <= MouseDownCount; ++i)
+            band.points.append(W.UserToScreen(MouseDownPoints[i]));
+        band.points.append(m);
+    } else if (MouseDownCount >= 1 && (f.isDirectionLineMode || f.isArrowMode || f.isTextMode || f.isStakeLineMode ||
+                                       f.isTypicalSectionMode || f.isPolyLineMode || f.isIndicatorLineMode ||
+                                       f.isBoundaryLineMode || (f.isDimensionMode && MouseDownCount <= 1))) {
         band = {TRubberBand::Line, W.UserToScreen(MouseDownPoints[MouseDownCount]), m, {}};
     } else if (f.isArcMode || f.isAngleDimensionMode) {
         if (MouseDownCount == 1)

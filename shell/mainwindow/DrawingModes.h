@@ -7,6 +7,7 @@
 // tests and the forms through IDrawingWindow, so the modes run headless.
 #include "records/PubTypes.h"
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -58,8 +59,10 @@ struct TRubberBand
         Rectangle,
         Ellipse,
         ThreePointArc,
+        Polyline, // through every point of `points`
     } shape = None;
     QPointF p1, p2, p3;
+    QList<QPointF> points;
 };
 
 // What the modes need of the drawing window.
@@ -93,6 +96,9 @@ public:
     // The mode flags changed (a reset or the pan mode).
     virtual void ModesChanged() {}
     virtual void DynamicZoomObjectProcessing(const QPointF& p) {}
+    // The polyline mode's variant on the active page: on, a finished line
+    // becomes a road line (enviromentStyleType 2); off, a plain polyline.
+    virtual void SetLeadLineVariant(bool on) {}
 };
 
 // Forms and services of other parts of the program that the modes open.
@@ -182,6 +188,14 @@ public:
     void StartSelectMode();
     void StartPanMode();
     void StartPolyLineMode(int parameter);
+    // Polyline mode, lead-line variant (85): the finished line becomes a
+    // road line (the active window's enviromentStyleType 2).
+    void StartLeadLineMode();
+    // Indicator lines (119): polylines that become kind-1919 objects, one
+    // after the other.
+    void StartIndicatorLineMode();
+    // Boundary (guide) line mode (73).
+    void StartBoundaryLineMode();
     void StartRectangleMode(int parameter);
     void StartCircleMode();
     void StartArcMode();
@@ -207,6 +221,7 @@ public:
     bool CreatePolyLineOlinesEx();
 
     bool AnyDrawingMode() const;
+    IDrawingWindow& Window() { return W; }
 
 private:
     void CollectPoint(const TUserDefPoint& u);

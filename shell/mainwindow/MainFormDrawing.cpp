@@ -51,6 +51,7 @@ protected:
             p.drawPath(path);
             break;
         }
+        case TRubberBand::Polyline: p.drawPolyline(m_band.points.constData(), int(m_band.points.size())); break;
         case TRubberBand::None: break;
         }
     }
@@ -218,6 +219,17 @@ void TMainFormDrawing::ModesChanged()
     // Pan and dynamic zoom are carried out by the window itself.
     F.isPanMode = Modes.Modes.isPanMode;
     F.isDynamicZoomMode = Modes.Modes.isDynamicZoomMode;
+}
+
+void TMainFormDrawing::SetLeadLineVariant(bool on)
+{
+    TWindowData* w = F.Manager().GetActiveWindowData();
+    if (!w)
+        return;
+    if (on)
+        w->enviromentStyleType = 2;
+    else if (w->enviromentStyleType == 2)
+        w->enviromentStyleType = 0;
 }
 
 bool TMainFormDrawing::eventFilter(QObject* watched, QEvent* event)

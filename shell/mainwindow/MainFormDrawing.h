@@ -42,6 +42,7 @@ public:
     void SetFontSize(double size) override;
     void SetArrowSize(double size) override;
     void ModesChanged() override;
+    void SetLeadLineVariant(bool on) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

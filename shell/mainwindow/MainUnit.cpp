@@ -1,6 +1,8 @@
 #include "MainUnit.h"
 
 #include "ObjectKindWiring.h"
+#include "commands/PageHistory.h"
+#include "commands/RibbonIcons.h"
 
 #include "canvas/Canvas.h"
 #include "kernel/CanvasDraw.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QGestureEvent>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
@@ -30,6 +33,7 @@
 #include <cmath>
 
 namespace {
+constexpr double kZoomAllMargin = 0.05;
 
 void DrawSetPlainly(TCanvas& canvas, const TOLinesSet& set, bool)
 {
@@ -102,11 +106,65 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
     m_snapButton->setObjectName(QStringLiteral("ToolButton27"));
     m_snapButton->setCheckable(true);
     m_snapButton->setToolTip(QStringLiteral("按鼠标右键，可以设置特征点捕捉选项"));
+    m_snapButton->setText(QStringLiteral("捕捉"));
+    m_snapButton->setIcon(ShellIcon(QStringLiteral("snap")));
+    m_snapButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_orthoButton = new QToolButton(bar);
     m_orthoButton->setObjectName(QStringLiteral("ToolButton44"));
     m_orthoButton->setCheckable(true);
+    m_orthoButton->setText(QStringLiteral("正交"));
+    m_orthoButton->setIcon(ShellIcon(QStringLiteral("ortho")));
+    m_orthoButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_orthoButton->setToolTip(QStringLiteral("正交：绘图时只画水平线和竖直线"));
     bar->addWidget(m_snapButton);
     bar->addWidget(m_orthoButton);
+    // The buttons write the active page's snap and ortho switches.
+    connect(m_snapButton, &QToolButton::toggled, this, [this](bool on) {
+        if (TWindowData* w = m_manager.GetActiveWindowData())
+            w->GridSnapOn = w->CharacteristicPointSnaped = on;
+        if (m_manager.Hooks().RebuildSnapPoints)
+            m_manager.Hooks().RebuildSnapPoints();
+    });
+    connect(m_orthoButton, &QToolButton::toggled, this, [this](bool on) {
+        if (TWindowData* w = m_manager.GetActiveWindowData())
+            w->isOrthoMode = on;
+    });
+    // A right click on the snap button: which characteristic points snap.
+    m_snapMenu = new QMenu(m_snapButton);
+    m_snapMenu->setObjectName(QStringLiteral("SnapMenu"));
+    const QList<QPair<QString, bool TWindowData::*>> options = {
+        {QStringLiteral("端点"), &TWindowData::isEndPointSnaped},
+        {QStringLiteral("中点"), &TWindowData::isMidPointSnaped},
+        {QStringLiteral("特征点"), &TWindowData::isPerticularPointSnaped},
+        {QStringLiteral("切点"), &TWindowData::isTangentPointSnaped},
+        {QStringLiteral("圆心"), &TWindowData::isCenterPointSnaped},
+        {QStringLiteral("交点"), &TWindowData::isIntersectionPointSnaped},
+        {QStringLiteral("虚交点"), &TWindowData::isVirtulIntersectionPointSnaped},
+        {QStringLiteral("缓和曲线特征点"), &TWindowData::isHuanHeArclineChraterriticPointSnaped},
+        {QStringLiteral("平行线"), &TWindowData::isParallelLineSnaped},
+        {QStringLiteral("斜交点"), &TWindowData::isSkewIntersectionPointSnaped},
+    };
+    for (const auto& [caption, member] : options) {
+        QAction* a = m_snapMenu->addAction(caption);
+        a->setCheckable(true);
+        connect(a, &QAction::toggled, this, [this, member = member](bool on) {
+            if (TWindowData* w = m_manager.GetActiveWindowData())
+                w->*member = on;
+            if (m_manager.Hooks().RebuildSnapPoints)
+                m_manager.Hooks().RebuildSnapPoints();
+        });
+    }
+    connect(m_snapMenu, &QMenu::aboutToShow, this, [this, options] {
+        const TWindowData* w = m_manager.GetActiveWindowData();
+        const QList<QAction*> actions = m_snapMenu->actions();
+        for (int i = 0; i < actions.size() && i < options.size(); ++i) {
+            const QSignalBlocker block(actions[i]);
+            actions[i]->setEnabled(w != nullptr);
+            actions[i]->setChecked(w && w->*(options[i].second));
+        }
+    });
+    m_snapButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_snapButton, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowSnapMenu(at); });
     root->addWidget(bar);
     auto* middle = new QHBoxLayout;
     m_tree = new QTreeWidget(this);
@@ -183,6 +241,17 @@ TMainForm::~TMainForm()
 void TMainForm::FillPageStore(const TOLinesSet& set)
 {
     SetMylinesOlinesSet(set);
+    // Another page or project has a history of its own; the same page
+    // refilled (an editor or a service changed it) keeps its history, and
+    // the change becomes a step at the next commit.
+    const int pages = m_manager.PageCount();
+    if (m_manager.PageIndex() != m_historyPage || m_manager.ProjectSerial() != m_historyProject ||
+        pages != m_historyPageCount) {
+        m_historyPage = m_manager.PageIndex();
+        m_historyProject = m_manager.ProjectSerial();
+        m_historyPageCount = pages;
+        PageHistory().Reset();
+    }
     PageShell().FPageIndex = m_manager.PageIndex();
     PageExtents = {1e30, 1e30, 1e30, 1e30};
 }
@@ -256,8 +325,18 @@ void TMainForm::GetActiveWindowZoomAll()
         return;
     TUserDefRect e;
     const bool any = GetLinesExtents(Mylines(), e);
-    if (any)
+    if (any) {
         PageExtents = e;
+        // A margin of 5 % on every side, so no object touches the window's
+        // edge and the lowest line is not lost on the last pixel row.
+        double mx = (e.Right - e.Left) * kZoomAllMargin;
+        double my = (e.Top - e.Bottom) * kZoomAllMargin;
+        if (!(mx > 0))
+            mx = my;
+        if (!(my > 0))
+            my = mx;
+        e = TUserDefRect(e.Left - mx, e.Bottom - my, e.Right + mx, e.Top + my);
+    }
     TViewTransform(w->Line24).ZoomAll(any ? &e : nullptr, m_paintBox->width(), m_paintBox->height());
     UpdateSizesAfterZoom();
 }
@@ -415,14 +494,23 @@ void TMainForm::SetDocmentFile(const QString& value)
 {
     m_docmentFile = value;
     setWindowTitle(QStringLiteral("%1 - %2").arg(kAppCaption, value));
-    QApplication::setApplicationDisplayName(QStringLiteral("%1 - %2").arg(kAppCaption, QFileInfo(value).fileName()));
+    // The platform appends the display name to every window title that does
+    // not already end with it: the product alone, so the ribbon window's
+    // "<file> - <product>" shows each once.
+    QApplication::setApplicationDisplayName(kAppCaption);
     if (OnSetDocmentFile)
         OnSetDocmentFile(value);
+}
+
+void TMainForm::ShowSnapMenu(const QPoint& at)
+{
+    m_snapMenu->popup(m_snapButton->mapToGlobal(at.isNull() ? QPoint(0, m_snapButton->height()) : at));
 }
 
 void TMainForm::ShowViewerWindow()
 {
     if (const TWindowData* w = m_manager.GetActiveWindowData()) {
+        const QSignalBlocker snap(m_snapButton), ortho(m_orthoButton);
         m_snapButton->setChecked(w->CharacteristicPointSnaped);
         m_orthoButton->setChecked(w->isOrthoMode);
     }
@@ -443,6 +531,13 @@ void TMainForm::MPaintBoxContextPopup(const QPoint& mousePos, bool& handled)
 
 void TMainForm::PlotPage(TCanvas& canvas)
 {
+    if (m_drawLinesStore) {
+        // Drawn straight from the store: a repaint copies no page.
+        int elementLines = 0;
+        m_drawLinesStore(canvas, Mylines(), &elementLines);
+        PageShell().IsNeedWheelTimer = elementLines > 300;
+        return;
+    }
     const TOLinesSet set = GetPageStoreSet();
     if (m_drawOlinesSet)
         m_drawOlinesSet(canvas, set, false);
@@ -455,7 +550,13 @@ void TMainForm::RedrawActivePage()
     if (m_manager.IsLoading())
         return;
     const QSize size = m_paintBox->size();
-    QImage image(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
+    // The last image is painted over when it has the size (and nobody else
+    // holds it); a new one is made otherwise.
+    const QSize imageSize(std::max(1, size.width()), std::max(1, size.height()));
+    QImage image;
+    std::swap(image, m_image);
+    if (image.size() != imageSize || image.format() != QImage::Format_RGB32)
+        image = QImage(imageSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     TWindowData* w = m_manager.GetActiveWindowData();
     if (w) {
@@ -483,13 +584,14 @@ void TMainForm::RedrawActivePage()
             } catch (...) {
                 CanvasSettings() = savedSettings;
                 PageShell().IsDrawAll = savedDrawAll;
+                m_image = image;
                 throw;
             }
         }
         CanvasSettings() = savedSettings;
         PageShell().IsDrawAll = savedDrawAll;
     }
-    m_image = image;
+    m_image = std::move(image);
     m_paintBox->update();
     // A mirror pass draws exactly one page.
     DrawContext().CadMirrorMode = false;

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 
+class QMenu;
 class QTreeWidget;
 class QStatusBar;
 class QToolButton;
@@ -61,6 +62,10 @@ public:
     QStatusBar* StatusBar1() const { return m_status; }
     QToolButton* ToolButton27() const { return m_snapButton; }
     QToolButton* ToolButton44() const { return m_orthoButton; }
+    // The snap button's right-click menu of characteristic point kinds.
+    QMenu* SnapMenu() const { return m_snapMenu; }
+    // Pops the snap menu up at a point of the snap button (null: below it).
+    void ShowSnapMenu(const QPoint& at = QPoint());
     QTimer* WheelTimer() const { return m_wheelTimer; }
 
     // ---- page store of the active page ----
@@ -115,6 +120,10 @@ public:
 
     // ---- painting ----
     void SetDrawOlinesSet(TDrawOlinesSetFunc f) { m_drawOlinesSet = std::move(f); }
+    // Draws the page store itself (no set is built); gives the number of
+    // lines in element objects. When set, the page is painted with it.
+    using TDrawLinesStoreFunc = std::function<void(TCanvas&, const TLines&, int* elementLines)>;
+    void SetDrawLinesStore(TDrawLinesStoreFunc f) { m_drawLinesStore = std::move(f); }
     // Draws the active page off screen and shows it (nothing while a project loads).
     void RedrawActivePage();
     // The page as the last redraw painted it.
@@ -152,8 +161,13 @@ private:
     QStatusBar* m_status;
     QToolButton* m_snapButton;
     QToolButton* m_orthoButton;
+    QMenu* m_snapMenu;
+    int m_historyPage = -1; // page and project of the undo history
+    int m_historyProject = -1;
+    int m_historyPageCount = -1;
     QTimer* m_wheelTimer;
     QImage m_image;
     TDrawOlinesSetFunc m_drawOlinesSet;
+    TDrawLinesStoreFunc m_drawLinesStore;
     TPaintOverPageFunc m_paintOverPage;
 };

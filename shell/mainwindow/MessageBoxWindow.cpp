@@ -3,15 +3,18 @@
 #include "records/MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
+// Room for the title bar's icon and buttons beside the caption.
+constexpr int kTitleBarReserve = 140;
+} // namespace
 
-int ShowModalBox(const QString& text, unsigned short flags, const QString& caption)
+QList<QPair<int, int>> SetupMessageBox(QMessageBox& box, const QString& text, unsigned short flags,
+                                       const QString& caption)
 {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return (flags & 0x0F) == MB_YESNO || (flags & 0x0F) == MB_YESNOCANCEL ? IDYES : IDOK;
-    QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);
     switch (flags & 0xF0) {
@@ -21,8 +24,7 @@ int ShowModalBox(const QString& text, unsigned short flags, const QString& capti
     case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    struct B { QMessageBox::StandardButton b; int id; };
-    QList<B> buttons;
+    QList<QPair<int, int>> buttons; // standard button, result id
     switch (flags & 0x0F) {
     case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
     case MB_ABORTRETRYIGNORE:
@@ -36,19 +38,34 @@ int ShowModalBox(const QString& text, unsigned short flags, const QString& capti
     default: buttons = {{QMessageBox::Ok, IDOK}}; break;
     }
     QMessageBox::StandardButtons set;
-    for (const B& b : buttons)
-        set |= b.b;
+    for (const auto& b : buttons)
+        set |= QMessageBox::StandardButton(b.first);
     box.setStandardButtons(set);
+    // A message box sizes itself to its text, so a short text cuts the
+    // caption off in the title bar. A spacer as wide as the caption and the
+    // title bar's buttons keeps the box wide enough (added last: setting the
+    // icon rebuilds the layout).
+    const int width =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption) + kTitleBarReserve;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return buttons;
+}
+
+namespace {
+int ShowModalBox(const QString& text, unsigned short flags, const QString& caption)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return (flags & 0x0F) == MB_YESNO || (flags & 0x0F) == MB_YESNOCANCEL ? IDYES : IDOK;
+    QMessageBox box(QApplication::activeWindow());
+    const QList<QPair<int, int>> buttons = SetupMessageBox(box, text, flags, caption);
     const int pressed = box.exec();
-    for (const B& b : buttons)
-        if (pressed == b.b)
-            return b.id;
+    for (const auto& b : buttons)
+        if (pressed == b.first)
+            return b.second;
     return IDCANCEL;
 }
-
 } // namespace
 
-void InstallMessageBoxWindow()
-{
-    SetMessageBoxWindow(ShowModalBox);
-}
+void InstallMessageBoxWindow() { SetMessageBoxWindow(ShowModalBox); }

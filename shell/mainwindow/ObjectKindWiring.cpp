@@ -12,4 +12,6 @@ void InstallObjectKinds(TMainForm& form)
     RegisterSteelTubeBrigeSectionEditor();
     InstallSurveyForms(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
+    form.SetDrawLinesStore(
+        [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
 }

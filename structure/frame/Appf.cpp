@@ -514,7 +514,7 @@ void Tappf::assem(int k, const TMat6& K)
 
 void Tappf::AssemTotalStiffMatrix()
 {
-    ak.assign(nj3 + 1, std::vector<double>(bandWidth + 1, 0.0));
+    ak.Reset(nj3);
     for (int k = 1; k <= ne; ++k) {
         if (!IsEleActive(eleOlines[k]))
             continue;
@@ -625,31 +625,27 @@ void Tappf::FormCompoundNodeLoad()
 
 void Tappf::SameDeflectionProcess()
 {
+    // Freedom S moves with freedom M: S's row and column are added into M's
+    // (K' = TᵀKT), and S keeps a unit diagonal of its own.
     for (int n = 1; n <= SDBNum; ++n) {
         const int M = SDBNumber[n][1], S = SDBNumber[n][2];
         if (M == S || M < 1 || S < 1 || M > nj3 || S > nj3)
             continue;
-        const int bw = bandWidth;
-        // Symmetric access to the band (zero outside it).
-        auto K = [&](int r, int c) -> double {
-            if (r > c)
-                std::swap(r, c);
-            return c - r < bw ? bandAt(r, c) : 0.0;
-        };
-        const double kSM = K(S, M), kSS = K(S, S);
-        // Column S into column M (rows above M).
-        for (int r = std::max(1, M - bw + 1); r < M; ++r)
-            if (r != S)
-                band(r, M) += K(r, S);
+        const double kSM = ak.Get(S, M), kSS = ak.Get(S, S);
+        // Column S: rows above S hold it in their rows, rows below in S's row.
+        std::vector<std::pair<int, double>> column;
+        for (int r = 1; r < S; ++r)
+            if (const double v = ak.Get(r, S); v != 0)
+                column.emplace_back(r, v);
+        for (const auto& e : ak.Row(S))
+            if (e.col != S && e.value != 0)
+                column.emplace_back(e.col, e.value);
+        for (const auto& [r, v] : column)
+            if (r != M)
+                band(r, M) += v;
         band(M, M) += 2 * kSM + kSS;
-        // Row S into row M (columns right of M).
-        for (int c = M + 1; c <= min0(nj3, S + bw - 1); ++c)
-            band(M, c) += K(S, c);
         p[M] += p[S];
-        for (int r = std::max(1, S - bw + 1); r <= S; ++r)
-            band(r, S) = 0;
-        for (int c = S; c <= min0(nj3, S + bw - 1); ++c)
-            band(S, c) = 0;
+        ak.ClearRowAndColumn(S);
         band(S, S) = 1;
         p[S] = 0;
     }
@@ -666,6 +662,11 @@ void Tappf::subDeflectionRestore()
 
 void Tappf::bound()
 {
+    // Held freedoms get a penalty diagonal, so that the matrix reads as the
+    // held system; the solution eliminates them instead, since a penalty
+    // spoils the conditioning of the factorisation.
+    fixedFreedom.assign(nj3 + 1, 0);
+    fixedDisplacement.assign(nj3 + 1, 0);
     for (int i = 1; i <= nz; ++i) {
         const int f = jz[i];
         if (f < 1 || f > nj3)
@@ -675,6 +676,8 @@ void Tappf::bound()
         else {
             band(f, f) = kPenalty;
             p[f] = 0;
+            fixedFreedom[f] = 1;
+            fixedDisplacement[f] = 0;
         }
     }
     if (uDeflection != 0)
@@ -690,53 +693,33 @@ void Tappf::bound()
             }
             band(f, f) = kPenalty;
             p[f] = uDeflection * restrainDis[i] * kPenalty;
+            fixedFreedom[f] = 1;
+            fixedDisplacement[f] = uDeflection * restrainDis[i];
         }
+    // A freedom without stiffness (a truss joint's rotation, a joint of no
+    // active element) stays at rest.
     for (int f = 1; f <= nj3; ++f)
-        if (band(f, f) < 1e-25) {
+        if (!fixedFreedom[f] && ak.Get(f, f) < 1e-25) {
             band(f, f) = 1e30;
             p[f] = 0;
+            fixedFreedom[f] = 1;
+            fixedDisplacement[f] = 0;
         }
 }
 
 void Tappf::solve()
 {
     const int n = nj3;
-    std::vector<double> diag0(n + 1, 0);
-    for (int i = 1; i <= n; ++i)
-        diag0[i] = std::abs(band(i, i));
+    if (int(fixedFreedom.size()) != n + 1 || int(fixedDisplacement.size()) != n + 1) {
+        fixedFreedom.assign(n + 1, 0);
+        fixedDisplacement.assign(n + 1, 0);
+    }
+    if (ak.Size() != n)
+        throw TarvolaError(kSingularSystemText);
     // A pivot that has lost (almost) all of its diagonal is a mechanism or a
     // missing support; stop before non-finite displacements can appear.
-    auto checkPivot = [&](int i) {
-        const double piv = band(i, i);
-        if (!std::isfinite(piv) || !(piv > 1e-12 * diag0[i]))
-            throw TarvolaError(kSingularSystemText);
-    };
-    for (int i = 1; i <= n - 1; ++i) {
-        checkPivot(i);
-        const int last = min0(n, i + bandWidth - 1);
-        std::vector<double>& rowI = ak[i];
-        const double pivot = rowI[1];
-        for (int j = i + 1; j <= last; ++j) {
-            const double x = rowI[j - i + 1] / pivot;
-            if (x == 0)
-                continue;
-            std::vector<double>& rowJ = ak[j];
-            for (int k = j; k <= last; ++k)
-                rowJ[k - j + 1] -= x * rowI[k - i + 1];
-            p[j] -= x * p[i];
-        }
-    }
-    if (n >= 1)
-        checkPivot(n);
-    if (n >= 1)
-        p[n] /= band(n, n);
-    for (int i = n - 1; i >= 1; --i) {
-        const int last = min0(n, i + bandWidth - 1);
-        double s = p[i];
-        for (int k = i + 1; k <= last; ++k)
-            s -= bandAt(i, k) * p[k];
-        p[i] = s / bandAt(i, i);
-    }
+    if (ak.Solve(p, fixedFreedom, fixedDisplacement, 3, 1e-12, p) != TStiffnessMatrix::Result::Solved)
+        throw TarvolaError(kSingularSystemText);
     for (int i = 1; i <= n; ++i)
         if (!std::isfinite(p[i]))
             throw TarvolaError(kSingularSystemText);

@@ -1,11 +1,12 @@
 #pragma once
 // Tappf: the plane-frame and plane-truss solver (displacement method). It
 // reads element, support, link, load and tendon objects into its tables,
-// assembles the banded stiffness matrix (upper half band), applies springs,
+// assembles the sparse stiffness matrix (upper triangle), applies springs,
 // rigid arms, hinges, same-displacement links and prescribed displacements,
 // solves, and writes end forces, end displacements and reactions back.
 #include "frame/AppfResult.h"
 #include "frame/FrameModel.h"
+#include "frame/StiffnessMatrix.h"
 
 #include <array>
 #include <vector>
@@ -84,7 +85,11 @@ public:
     std::vector<double> pe;
     // Displacements of all freedoms after the solution (they replace p).
     const std::vector<double>& dis() const { return p; }
-    std::vector<std::vector<double>> ak;
+    // Total stiffness matrix (upper triangle, sparse).
+    TStiffnessMatrix ak;
+    // Freedoms that bound() holds and the displacements it holds them at.
+    std::vector<char> fixedFreedom;
+    std::vector<double> fixedDisplacement;
     TFloatRows allFef;
     TFloatRows fm;
     TFloatRows fmDis;
@@ -203,8 +208,8 @@ private:
     bool pinEnded(int k) const;
     const TLine& workLine(int k) const { return modifiedEleOlines[k]; }
     bool released(int k, int r) const { return eleFreedom[k][r == 3 ? 1 : 2] == 1; }
-    double& band(int r, int c) { return ak[r][c - r + 1]; }
-    double bandAt(int r, int c) const { return ak[r][c - r + 1]; }
+    double& band(int r, int c) { return ak.At(r, c); }
+    double bandAt(int r, int c) const { return ak.Get(r, c); }
 };
 
 // Process-wide store of stage tendon stresses: one object set per stage page.

@@ -134,9 +134,9 @@ TEST_F(StartupTest, DrawSaveAndReopenFromACommandLineSplitAtABlank)
         Move(p);
         Click(p);
     }
-    Move({150, 150}); // the rubber band follows the mouse from the last point
-    EXPECT_EQ(run.Drawing->RubberBand().shape, TRubberBand::Line);
-    EXPECT_EQ(run.Drawing->RubberBand().p2, QPointF(150, 150));
+    Move({150, 150}); // the rubber band shows the segments so far and follows the mouse
+    EXPECT_EQ(run.Drawing->RubberBand().shape, TRubberBand::Polyline);
+    EXPECT_EQ(run.Drawing->RubberBand().points.value(2), QPointF(150, 150));
     // A double click: its first press collects the point, the second does not.
     Move({200, 200});
     Click({200, 200});

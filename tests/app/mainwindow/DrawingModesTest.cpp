@@ -197,6 +197,8 @@ TEST_F(DrawingModesTest, AngleDimensionInsideAndReflex)
     } cases[] = {
         {{60 * std::cos(a / 2), 60 * std::sin(a / 2)}, a},
         {{-45, -20}, 2 * std::numbers::pi - a},
+        // An arc about the vertex: the line of the first leg meets its circle at P1 too.
+        {{50 * std::cos(a / 2), 50 * std::sin(a / 2)}, a},
     };
     for (const auto& c : cases) {
         ClearMylinesStore();

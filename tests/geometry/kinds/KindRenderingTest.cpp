@@ -221,3 +221,50 @@ TEST_F(KindRenderingTest, SectionNamesOnlyWhereShown)
     EXPECT_GT(Ink(QRect(0, 80, 200, 35)), 10);
     EXPECT_EQ(Ink(QRect(0, 121, 200, 79)), 0);
 }
+
+TEST_F(KindRenderingTest, TraverseShowsAzimuthLengthAndTurningAngleAsItsKeysAsk)
+{
+    // Two legs: east 15 units, then north 15 units; a station circle at the end.
+    auto traverse = [](bool b1, bool b2, bool b3) {
+        TOLines o{TLine{}};
+        for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{2, 2}, {17, 2}}, {{17, 2}, {17, 17}}}) {
+            TLine l = GetLineFromTwoPoint(a, b);
+            l.LineGroupUseType = 311;
+            o.append(l);
+        }
+        TLine station = GetLineFromTwoPoint({18, 17}, {18, 17});
+        station.po = {17, 17};
+        station.r = 1;
+        station.LineGroupUseType = 311;
+        o.append(station);
+        SetLineValue(o[1], QStringLiteral("MeasureAngN="), 2);
+        if (b1)
+            SetLineValue(o[1], QStringLiteral("B1="), 1);
+        if (b2)
+            SetLineValue(o[1], QStringLiteral("B2="), 1);
+        if (b3)
+            SetLineValue(o[1], QStringLiteral("B3="), 1);
+        return TOLinesSet{TOLines{}, o};
+    };
+    ActivePageFontSize() = 1.2;
+    Draw(traverse(false, false, false), QStringLiteral("traverse-plain"));
+    const int legsOnly = Ink(image.rect());
+    const QRect corner(130, 140, 60, 45); // around the station between the legs, pixel (170, 180)
+    const int cornerPlain = Ink(corner);
+    ASSERT_GT(legsOnly, 250); // the legs and the station are drawn
+
+    image.fill(Qt::white);
+    Draw(traverse(true, false, true), QStringLiteral("traverse-labels"));
+    const int labelled = Ink(image.rect());
+    EXPECT_GT(labelled, legsOnly + 100);
+    image.fill(Qt::white);
+    Draw(traverse(true, false, false), QStringLiteral("traverse-lengths"));
+    const int lengthsOnly = Ink(image.rect());
+    EXPECT_GT(lengthsOnly, legsOnly + 40);
+    EXPECT_LT(lengthsOnly, labelled); // "α=" and the azimuth add to the length
+
+    // The turning angle at the station between the legs: an arc and its value.
+    image.fill(Qt::white);
+    Draw(traverse(false, true, false), QStringLiteral("traverse-angle"));
+    EXPECT_GT(Ink(corner), cornerPlain + 30);
+}

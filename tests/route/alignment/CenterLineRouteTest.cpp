@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -239,4 +240,127 @@ TEST_F(ClothoidRoute, CrossingOfALine)
     const TUserDefPoint start = calc.GetIntersectionPointOfLine(Segment(p.x, p.y, c.x, c.y));
     EXPECT_NEAR(start.X, p.x, 1e-9);
     EXPECT_NEAR(start.Y, p.y, 1e-9);
+}
+
+TEST_F(ClothoidRoute, NumericQueriesAgreeWithStakeLinesAndGeometry)
+{
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(Object("ls=")));
+    // Every element, its joints, and both ends with the 0.001 allowance past the end.
+    std::vector<double> positions{-1e-9, 400.0005, 400.002};
+    for (double d = 0; d <= 400 + 1e-9; d += 2.5)
+        positions.push_back(d);
+    for (double d : positions) {
+        TUserDefPoint pt;
+        double heading = 0;
+        const bool ok = calc.GetPointAtLenDis(d, pt, heading);
+        const TLine stake = calc.GetStakeLine(d, 0, 0);
+        ASSERT_EQ(ok, !stake.lsDeleted) << d;
+        if (!ok)
+            continue;
+        EXPECT_EQ(pt.X, stake.Points[1].X) << d;
+        EXPECT_EQ(pt.Y, stake.Points[1].Y) << d;
+        EXPECT_NEAR(heading, GetLineValue(stake, QStringLiteral("DirAngle=")), 1e-8) << d;
+        Pt p;
+        double h;
+        At(std::min(d, 400.0), p, h);
+        EXPECT_NEAR(pt.X, p.x, 1e-6) << d;
+        EXPECT_NEAR(pt.Y, p.y, 1e-6) << d;
+        EXPECT_NEAR(heading, h, 1e-9) << d;
+    }
+    // Position and offset of points beside every element, on it, and far off
+    // either end (no element abeam).
+    for (double d : {30.0, 100.0, 115.0, 150.0, 200.0, 255.0, 290.0, 350.0}) {
+        Pt p;
+        double heading;
+        At(d, p, heading);
+        for (double offset : {-7.5, 0.0, 4.0}) {
+            // Right of the direction of travel is heading + 90 degrees.
+            const Pt q = Add(p, Dir(heading + M_PI / 2), offset);
+            TRouteStation st;
+            ASSERT_TRUE(calc.GetStationOfPoint({q.x, q.y}, st)) << d;
+            EXPECT_NEAR(st.LenDis, d, 1e-4) << d << " offset " << offset;
+            EXPECT_NEAR(st.Offset, offset, 1e-5) << d;
+            EXPECT_EQ(st.Side, offset < 0 ? 1 : (offset > 0 ? -1 : 0)) << d;
+            EXPECT_NEAR(st.Foot.X, p.x, 1e-4) << d;
+            EXPECT_NEAR(st.Heading, heading, 1e-6) << d;
+            const TLine stake = calc.GetStakeLineOfPoint({q.x, q.y});
+            EXPECT_NEAR(GetLineValue(stake, QStringLiteral("lenDis=")), st.LenDis, 1e-8) << d;
+            EXPECT_EQ(GetLineValue(stake, QStringLiteral("Left=")), st.Side) << d;
+        }
+    }
+    TRouteStation st;
+    EXPECT_FALSE(
+        calc.GetStationOfPoint({p0.x - 300 * std::sin(a0) + 50 * std::cos(a0), p0.y - 300 * std::cos(a0)}, st));
+    EXPECT_TRUE(
+        calc.GetStakeLineOfPoint({p0.x - 300 * std::sin(a0) + 50 * std::cos(a0), p0.y - 300 * std::cos(a0)}).lsDeleted);
+}
+
+// A stake line's keys are written at once; the text is the one the keys give
+// when set one by one, in the same order, on a line without text.
+TEST_F(ClothoidRoute, StakeLineTextAsSetKeyByKey)
+{
+    TCenterLineCalculate calc;
+    ASSERT_TRUE(calc.GetFromCs1605Olines(Object("ls=")));
+    const char* const alongKeys[] = {"Left=",  "lenDis=", "isShowStake=", "DirAngle=",     "ALFA=",     "lich0H=",
+                                     "lich0=", "m0=",     "DuanLianH=",   "DuanLianLich=", "DuanLianM="};
+    const char* const footKeys[] = {"ALFA=",  "IsCenterPt=", "Left=",   "lenDis=",    "isShowStake=",  "DirAngle=",
+                                    "lich0=", "m0=",         "lich0H=", "DuanLianH=", "DuanLianLich=", "DuanLianM="};
+    auto expected = [](const TLine& stake, const char* const* keys, int count) {
+        TLine l;
+        l.LineGroupUseType = stake.LineGroupUseType;
+        for (int i = 0; i < count; ++i)
+            SetLineValue(l, QString::fromLatin1(keys[i]), GetLineValue(stake, QString::fromLatin1(keys[i])));
+        return l;
+    };
+    for (double d : {0.0, 37.123456789, 160.5, 333.3333333}) {
+        const TLine along = calc.GetStakeLine(d, 7.5, M_PI / 2);
+        const TLine e = expected(along, alongKeys, 11);
+        EXPECT_EQ(along.lineStr, e.lineStr) << d;
+        EXPECT_EQ(along.pageName, e.pageName) << d;
+        Pt p;
+        double heading;
+        At(d, p, heading);
+        const Pt q = Add(p, Dir(heading + M_PI / 2), 3.21);
+        const TLine foot = calc.GetStakeLineOfPoint({q.x, q.y});
+        const TLine f = expected(foot, footKeys, 12);
+        EXPECT_EQ(foot.lineStr, f.lineStr) << d;
+        EXPECT_EQ(foot.pageName, f.pageName) << d;
+    }
+}
+
+// The transition law: Simpson's rule over n panels of the unit tangent, the
+// nodes taken by rotation; against sin and cos at every node.
+TEST(CenterLineLaws, TransitionPointFollowsSimpsonsRule)
+{
+    struct Case
+    {
+        int isLeft, n;
+        double sa, r1, r2, l, ls;
+    };
+    const Case cases[] = {
+        {1, 40, 0.3, 1e30, 400, 70, 70}, {-1, 40, 5.9, 400, 1e30, 35.5, 70}, {1, 40, 2.0, 800, 300, 120, 120},
+        {-1, 1, 1.0, 1e30, 250, 60, 60}, {1, 7, 3.1, 1e30, 60, 900, 900},    {-1, 100, 0.0, 1e30, 1000, 0.25, 300},
+        {1, 40, 4.0, 1e30, 500, 80, 0},  {1, 17, 6.2, 0, 200, 150, 150},
+    };
+    for (const Case& c : cases) {
+        const double r1 = c.r1 == 0 ? 1e30 : c.r1, r2 = c.r2 == 0 ? 1e30 : c.r2;
+        auto theta = [&](double s) {
+            return c.ls == 0 ? c.sa : c.sa + c.isLeft * (s / r1 + s * s / (2 * c.ls) * (1 / r2 - 1 / r1));
+        };
+        const double h = c.l / c.n;
+        double sx = std::sin(theta(0)) + std::sin(theta(c.l)), sy = std::cos(theta(0)) + std::cos(theta(c.l));
+        for (int k = 1; k < c.n; ++k) {
+            sx += 2 * std::sin(theta(k * h));
+            sy += 2 * std::cos(theta(k * h));
+        }
+        for (int k = 0; k < c.n; ++k) {
+            sx += 4 * std::sin(theta((k + 0.5) * h));
+            sy += 4 * std::cos(theta((k + 0.5) * h));
+        }
+        TUserDefPoint pt;
+        TCenterLineCalculate::GetEleLenDisPoint({100, 200}, c.isLeft, c.n, c.sa, c.r1, c.r2, c.l, c.ls, pt);
+        EXPECT_NEAR(pt.X, 100 + h / 6 * sx, 1e-12 * c.l) << c.l << " " << c.n;
+        EXPECT_NEAR(pt.Y, 200 + h / 6 * sy, 1e-12 * c.l) << c.l << " " << c.n;
+    }
 }

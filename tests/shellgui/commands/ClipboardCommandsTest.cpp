@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "commands/PageHistory.h"
 
 #include "mainwindow/MainFormInit.h"
 #include "records/PropertyText.h"
@@ -121,6 +122,7 @@ TEST_F(ClipboardTest, UndoAndRedoAcrossSeveralRemovalsRestoreThePage)
         AddLine(0, i * 10, 20, i * 10 + (i == 3 ? 5 : 0));
     Mylines().Lines[1].lineStr = QStringLiteral("A=1;");
     const QList<QString> full = PageSignature();
+    PageHistory().Reset(); // the page as opened
 
     SelectGroup(1);
     cmds.Clipboard.DeleteCommand();
@@ -131,7 +133,7 @@ TEST_F(ClipboardTest, UndoAndRedoAcrossSeveralRemovalsRestoreThePage)
     MessageRecorder::current()->queueAnswer(IDYES);
     cmds.Clipboard.ClearCommand();
     EXPECT_EQ(GetMylinesLineCount(), 0);
-    EXPECT_EQ(UndoOlinesSetSet().size(), 4); // placeholder + 3 steps
+    EXPECT_EQ(PageHistory().UndoCount(), 3);
 
     cmds.Clipboard.UndoCommand();
     EXPECT_EQ(PageSignature(), afterCut);
@@ -139,7 +141,7 @@ TEST_F(ClipboardTest, UndoAndRedoAcrossSeveralRemovalsRestoreThePage)
     EXPECT_EQ(PageSignature(), afterDelete);
     cmds.Clipboard.UndoCommand();
     EXPECT_EQ(PageSignature(), full);
-    EXPECT_TRUE(UndoOlinesSetSet().isEmpty());
+    EXPECT_FALSE(PageHistory().CanUndo());
     cmds.Clipboard.UndoCommand(); // nothing left
     EXPECT_EQ(PageSignature(), full);
 
@@ -159,7 +161,7 @@ TEST_F(ClipboardTest, ClearOnAnEmptyPageAsksAndPushesNothing)
     MessageRecorder::current()->queueAnswer(IDYES);
     cmds.Clipboard.ClearCommand();
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("是否要清除窗口显示所有对象?"));
-    EXPECT_TRUE(UndoOlinesSetSet().isEmpty());
+    EXPECT_FALSE(PageHistory().CanUndo());
     AddLine(0, 0, 1, 1);
     MessageRecorder::current()->queueAnswer(IDNO);
     cmds.Clipboard.ClearCommand();

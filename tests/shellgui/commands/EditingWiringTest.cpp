@@ -1,4 +1,5 @@
 #include "commands/EditingWiring.h"
+#include "commands/PageHistory.h"
 
 #include "commands/EditingCommands.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -59,14 +60,16 @@ TEST(EditingWiringTest, MoveModeTakesTheSurfaceClicksBeforeTheDrawingModes)
     EXPECT_EQ(GetSelectedLinesCount(), 0); // no selection click reached the drawing modes
 
     // The page tree's click switches the page and loses undo.
-    PushUndoStep({TOLines{}, {TLine{}, GetLineFromTwoPoint({0, 0}, {1, 0})}});
+    AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({0, 0}, {1, 0})});
+    PageHistory().Commit();
+    ASSERT_TRUE(PageHistory().CanUndo());
     cmds.Pages.actAppendPage();
     ASSERT_EQ(form.TreeView1()->topLevelItemCount(), 2);
     QTreeWidgetItem* first = form.TreeView1()->topLevelItem(0);
     form.TreeView1()->setCurrentItem(first);
     emit form.TreeView1()->itemClicked(first, 0);
     EXPECT_EQ(pm.PageIndex(), 1);
-    EXPECT_TRUE(UndoOlinesSetSet().isEmpty());
+    EXPECT_FALSE(PageHistory().CanUndo());
     ClearMylinesStore();
 }
 

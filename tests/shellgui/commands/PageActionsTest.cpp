@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "commands/PageHistory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,11 +31,11 @@ TEST_F(PageActionsTest, SwitchingPagesLosesUndoAndRedo)
     AddLine(0, 0, 1, 1);
     SelectGroup(1);
     cmds.Clipboard.DeleteCommand();
-    ASSERT_FALSE(UndoOlinesSetSet().isEmpty());
+    ASSERT_TRUE(PageHistory().CanUndo());
     cmds.Pages.TreeView1Click(0);
     EXPECT_EQ(pm.PageIndex(), 1);
-    EXPECT_TRUE(UndoOlinesSetSet().isEmpty());
-    EXPECT_TRUE(RedoOlinesSetSet().isEmpty());
+    EXPECT_FALSE(PageHistory().CanUndo());
+    EXPECT_FALSE(PageHistory().CanRedo());
 }
 
 TEST_F(PageActionsTest, MarkedPageIsFittedOnceWhenOpened)

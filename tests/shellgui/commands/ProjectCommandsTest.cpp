@@ -75,16 +75,61 @@ TEST_F(ProjectCommandsTest, SaveQuestionBranches)
     }
 }
 
-TEST_F(ProjectCommandsTest, OpenedProjectAlwaysAsksAndOpenStartsInItsFolder)
+TEST_F(ProjectCommandsTest, OpenedProjectAsksOnlyWhenChangedAndOpenStartsInItsFolder)
 {
-    OpenSavedProject("p.zeri");
-    chooser->folders.clear();
-    MessageRecorder::current()->queueAnswer(IDNO);
-    Cmd().OpenProjectCommand();
-    EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
-    EXPECT_EQ(chooser->folders, QStringList{dir.path()});
-    MessageRecorder::current()->queueAnswer(IDCANCEL);
-    EXPECT_FALSE(Cmd().FormCloseQuery());
+    struct Case
+    {
+        const char* change;
+        std::function<void(TProjectManager&)> make;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing", [](TProjectManager&) {}, false},
+        {"selection and view",
+         [](TProjectManager& m) {
+             SelectAllLines();
+             m.GetActiveWindowData()->Line24.Points[0].Z = 2.5;
+             m.GetActiveWindowData()->fontSize = 7;
+         },
+         false},
+        {"an object added", [](TProjectManager&) { AddLine(0, 5, 10, 5); }, true},
+        {"an object moved", [](TProjectManager&) { Mylines().Lines[1].Points[1].X = 11; }, true},
+        {"a page renamed", [](TProjectManager& m) { m.SetPageName(1, QStringLiteral("立面")); }, true},
+        {"a page added",
+         [](TProjectManager& m) {
+             const TOLinesSet page{TOLines(), TOLines{TLine(), GetLineFromTwoPoint({0, 0}, {3, 4})}};
+             m.AppendOlinesSetToPageOlinesSet(page, false);
+         },
+         true},
+        {"a snap setting", [](TProjectManager& m) { m.GetActiveWindowData()->isOrthoMode ^= true; }, true},
+    };
+    for (const Case& c : cases) {
+        OpenSavedProject("p.zeri");
+        // Opened again through the open command.
+        chooser->folders.clear();
+        chooser->answers = {Path("p.zeri")};
+        Cmd().OpenProjectCommand();
+        EXPECT_EQ(chooser->folders, QStringList{dir.path()});
+        c.make(pm);
+        MessageRecorder::current()->queueAnswer(IDCANCEL);
+        EXPECT_EQ(Cmd().FormCloseQuery(), !c.asks) << c.change;
+        const auto& entries = MessageRecorder::current()->entries();
+        const auto questions = std::count_if(entries.begin(), entries.end(), [](const auto& e) {
+            return e.text == QStringLiteral("是否保存当前工程？");
+        });
+        EXPECT_EQ(questions, c.asks ? 1 : 0) << c.change;
+        MessageRecorder::current()->clear();
+    }
+
+    // Saved after a change, the project is unmodified again.
+    AddLine(0, 5, 10, 5);
+    ASSERT_TRUE(pm.SaveProject());
+    EXPECT_TRUE(Cmd().FormCloseQuery());
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    // Saving it unchanged still writes the file.
+    QFile::remove(Path("p.zeri"));
+    EXPECT_TRUE(pm.SaveProject());
+    EXPECT_TRUE(QFileInfo::exists(Path("p.zeri")));
 }
 
 TEST_F(ProjectCommandsTest, SaveAsCopiesTheFileFirstAndKeepsAttachmentsReadable)

@@ -131,8 +131,9 @@ TEST(MainForm, ZoomAllWheelAndPanKeepThePointUnderTheCursor)
     w.pm.CreateNewProject(QStringLiteral("工程1.zeri"));
     w.pm.SetPageData(1, Set({One(Line(0, 0, 800, 100))}));
     w.form.ZoomAll();
-    EXPECT_DOUBLE_EQ(w.form.View().Scale(), 2);
-    EXPECT_DOUBLE_EQ(w.form.View().X0(), 0);
+    // 5 % margin on each side: 880 units across 400 pixels.
+    EXPECT_DOUBLE_EQ(w.form.View().Scale(), 2.2);
+    EXPECT_DOUBLE_EQ(w.form.View().X0(), -40);
     EXPECT_TRUE(w.Ink(200, 150)); // the line's middle at the surface's centre
 
     const QPointF mouse(123, 77);
@@ -141,11 +142,11 @@ TEST(MainForm, ZoomAllWheelAndPanKeepThePointUnderTheCursor)
     QWheelEvent up(mouse, w.form.MPaintBox()->mapToGlobal(mouse), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.form.MPaintBox(), &up);
-    EXPECT_DOUBLE_EQ(w.form.View().Scale(), 1.8);
+    EXPECT_DOUBLE_EQ(w.form.View().Scale(), 2.2 * 0.9);
     TUserDefPoint after = w.form.GetUserPoint(mouse);
     EXPECT_NEAR(after.X, before.X, 1e-9);
     EXPECT_NEAR(after.Y, before.Y, 1e-9);
-    EXPECT_NEAR(w.pm.GetActiveWindowData()->arrowSize, 6 * 1.8, 1e-12);
+    EXPECT_NEAR(w.pm.GetActiveWindowData()->arrowSize, 6 * 2.2 * 0.9, 1e-12);
 
     w.form.isPanMode = true;
     const TUserDefPoint grabbed = w.form.GetUserPoint(QPointF(100, 100));

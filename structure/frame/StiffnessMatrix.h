@@ -1,0 +1,62 @@
+#pragma once
+// The frame's total stiffness matrix: the upper triangle of a symmetric
+// matrix stored row by row (1-based, columns ascending), so that a wide frame
+// costs memory in proportion to its elements, not to its band. Solved by a
+// sparse LDLᵀ factorisation in a fill-reducing order of the joints, with the
+// prescribed freedoms eliminated instead of held by a penalty.
+#include <memory>
+#include <vector>
+
+class TStiffnessMatrix
+{
+public:
+    struct Entry
+    {
+        int col;
+        double value;
+    };
+
+    TStiffnessMatrix();
+    TStiffnessMatrix(const TStiffnessMatrix& other);
+    TStiffnessMatrix& operator=(const TStiffnessMatrix& other);
+    ~TStiffnessMatrix();
+
+    // An n×n zero matrix.
+    void Reset(int n);
+    int Size() const { return int(m_rows.size()) - 1; }
+    // Entry (r, c) of the symmetric matrix, created when absent.
+    double& At(int r, int c);
+    // Entry (r, c) of the symmetric matrix; 0 when not stored.
+    double Get(int r, int c) const;
+    // Stored entries of row r: columns r and right of it.
+    const std::vector<Entry>& Row(int r) const { return m_rows[r]; }
+    // Stored entries of the matrix (upper triangle).
+    long long NonZeros() const;
+    // Drops the kept ordering and factor: the next solution starts afresh.
+    void ForgetFactor();
+    // Entries of the last factor (its fill shows the ordering's quality).
+    long long FactorNonZeros() const;
+    // Row and column f set to zero.
+    void ClearRowAndColumn(int f);
+
+    // Failure of a solution.
+    enum class Result
+    {
+        Solved,
+        Singular, // a zero, negative or non-finite pivot
+    };
+    // Solves K u = p. Freedoms with fixed[f] set are prescribed: u[f] =
+    // value[f], and their rows and columns leave the system. Freedoms come in
+    // groups of `groupSize` (the freedoms of one joint), ordered together. A
+    // pivot not above `pivotRatio` times its freedom's diagonal counts as
+    // singular. All vectors are 1-based; `u` may be `p`.
+    Result Solve(const std::vector<double>& p, const std::vector<char>& fixed, const std::vector<double>& value,
+                 int groupSize, double pivotRatio, std::vector<double>& u);
+
+private:
+    std::vector<std::vector<Entry>> m_rows; // slot 0 unused
+    struct Factor;
+    // Ordering and factorisation kept for the next solution of a matrix with
+    // the same pattern (stages and influence lines solve one frame often).
+    std::unique_ptr<Factor> m_factor;
+};

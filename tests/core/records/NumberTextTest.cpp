@@ -1,0 +1,174 @@
+// Number text against a reference built on the C library's "%.*e": the
+// stored text of a number never changes with the way it is produced.
+#include "records/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Significant digits and exponent of |v| rounded to `significant` digits.
+void Digits(double v, int significant, std::string& digits, int& exponent)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
+    digits.clear();
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    exponent = std::atoi(p + 1);
+}
+
+std::string ReferenceFloatToStr(double v)
+{
+    if (v == 0)
+        return "0";
+    std::string d;
+    int e;
+    Digits(v, 15, d, e);
+    while (d.size() > 1 && d.back() == '0')
+        d.pop_back();
+    std::string out = v < 0 ? "-" : "";
+    if (e >= -4 && e <= 14) {
+        if (e < 0)
+            return out + "0." + std::string(size_t(-e - 1), '0') + d;
+        const size_t ints = size_t(e + 1);
+        if (d.size() <= ints)
+            return out + d + std::string(ints - d.size(), '0');
+        return out + d.substr(0, ints) + "." + d.substr(ints);
+    }
+    out += d.substr(0, 1);
+    if (d.size() > 1)
+        out += "." + d.substr(1);
+    return out + "E" + std::to_string(e);
+}
+
+// "%.nf" with halves away from zero, from 18 significant digits.
+std::string ReferenceFormatFixed(double v, int decimals)
+{
+    std::string d;
+    int e = 0;
+    if (v != 0)
+        Digits(v, 18, d, e);
+    int ints = e + 1;
+    const int keep = ints + decimals;
+    if (d.empty() || keep < 0) {
+        d.clear();
+    } else {
+        const bool up = keep < int(d.size()) && d[size_t(keep)] >= '5';
+        if (keep < int(d.size()))
+            d.resize(size_t(keep));
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && d[size_t(i)] == '9')
+                d[size_t(i--)] = '0';
+            if (i >= 0)
+                ++d[size_t(i)];
+            else {
+                d.insert(d.begin(), '1');
+                ++ints;
+            }
+        }
+    }
+    auto at = [&](int i) { return i >= 0 && i < int(d.size()) ? d[size_t(i)] : '0'; };
+    std::string out;
+    for (int i = 0; i < ints; ++i)
+        out += at(i);
+    if (out.empty())
+        out = "0";
+    if (decimals > 0) {
+        out += '.';
+        for (int i = 0; i < decimals; ++i)
+            out += at(ints + i);
+    }
+    if (v < 0 && out.find_first_not_of("0.") != std::string::npos)
+        out = "-" + out;
+    return out;
+}
+
+std::vector<double> Samples()
+{
+    std::vector<double> v{0.0,
+                          -0.0,
+                          1,
+                          -1,
+                          0.1,
+                          0.5,
+                          2.5,
+                          1e-4,
+                          9.99999e-5,
+                          1e-5,
+                          1e14,
+                          1e15,
+                          999999999999999.5,
+                          123456789012345.0,
+                          0.333333333333333,
+                          1.00000000000005,
+                          0.15,
+                          1.5e20,
+                          -3e-6,
+                          5e-324,
+                          std::numeric_limits<double>::max(),
+                          2.675,
+                          1.005,
+                          99.9999999999999949,
+                          0.00012345678912345678,
+                          1e300,
+                          -7.25e-300};
+    for (int e = -12; e <= 20; ++e) {
+        const double p = std::pow(10.0, e);
+        v.push_back(p);
+        v.push_back(std::nextafter(p, 0.0));
+        v.push_back(std::nextafter(p, 1e308));
+        v.push_back(-0.5 * p);
+    }
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> mant(-10, 10);
+    std::uniform_int_distribution<int> exp(-30, 30), thousandths(-5000000, 5000000);
+    for (int i = 0; i < 20000; ++i) {
+        v.push_back(mant(rng) * std::pow(10.0, exp(rng)));
+        v.push_back(thousandths(rng) / 1000.0);
+        v.push_back(thousandths(rng) / 1e8);
+    }
+    return v;
+}
+
+} // namespace
+
+TEST(NumberText, FloatToStrAsTheCLibraryDigitsGiveIt)
+{
+    for (double v : Samples())
+        ASSERT_EQ(FloatToStr(v).toStdString(), ReferenceFloatToStr(v)) << v;
+    EXPECT_EQ(FloatToStr(std::nan("")), "NAN");
+    EXPECT_EQ(FloatToStr(-INFINITY), "-INF");
+}
+
+TEST(NumberText, FormatFixedAsTheCLibraryDigitsGiveIt)
+{
+    const std::vector<double> samples = Samples();
+    for (int decimals : {0, 1, 2, 4, 8, 15})
+        for (size_t i = 0; i < samples.size(); i += 3)
+            if (std::fabs(samples[i]) < 1e20)
+                ASSERT_EQ(FormatFixed(samples[i], decimals).toStdString(), ReferenceFormatFixed(samples[i], decimals))
+                    << samples[i] << " " << decimals;
+    EXPECT_EQ(FormatFixed(-0.00004, 4), "0.0000");
+    EXPECT_EQ(FormatFixed(0.99995, 4), "1.0000");
+}
+
+TEST(NumberText, RoundToSignificantAsTheCLibraryReadsItBack)
+{
+    for (double v : Samples())
+        for (int digits : {1, 8, 15, 17, 60}) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+            const double expected = v == 0 ? v : std::strtod(buf, nullptr);
+            ASSERT_EQ(RoundToSignificant(v, digits), expected) << v << " " << digits;
+        }
+}
