@@ -1,6 +1,7 @@
 // Orvix: the desktop program.
 #include "Startup.h"
 
+#include "records/MemoryTuning.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    KeepFreedMemoryForLargePages();
     QApplication app(argc, argv);
     PrepareOrvixApplication();
     TOrvixRun run;

@@ -8,6 +8,7 @@ PACKAGES=(
   libsqlite3-dev zlib1g-dev libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev libeigen3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb adwaita-icon-theme
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

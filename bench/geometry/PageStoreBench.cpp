@@ -9,12 +9,19 @@
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/MemoryTuning.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 namespace {
+
+// The program's allocator setting.
+const bool kTuned = [] {
+    KeepFreedMemoryForLargePages();
+    return true;
+}();
 
 // An object whose only line is too short to be read back into a set; a
 // rebuild drops it, so the benchmarks put it back before every change.

@@ -7,6 +7,7 @@
 #include "pagestore/PageLineStore.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
+#include "records/MemoryTuning.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -123,6 +124,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepFreedMemoryForLargePages(); // as the program does
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

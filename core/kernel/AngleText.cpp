@@ -14,8 +14,19 @@ namespace {
 
 constexpr long double kPiExt = 3.1415926535897932385L;
 
+// Largest angle, in degrees, that the degree-minute-second texts take: the
+// seconds are written to 1/100, which larger values no longer hold.
+constexpr long double kMaxDegrees = 1e10L;
+
+[[noreturn]] void RaiseAngleRange(const QString& text)
+{
+    throw EConvertError(QStringLiteral("角度“%1”超出范围.").arg(text));
+}
+
 QString DmsText(double x, const QString& sep1, const QString& sep2, const QString& sep3, bool keepSmallSeconds)
 {
+    if (!(std::fabs(x) * 180.0L / kPiExt < kMaxDegrees))
+        RaiseAngleRange(FloatToStr(x));
     double a = std::fabs(x) * 180 / M_PI;
     if (std::fabs(a - 360) < 1e-5)
         a = 0;
@@ -120,7 +131,10 @@ double DmsStrToRadian(const QString& text)
     const long double deg = PartValue(parts.value(0));
     const long double min = parts.size() > 1 ? PartValue(parts[1]) : 0;
     const long double sec = parts.size() > 2 ? PartValue(parts[2]) : 0;
-    return static_cast<double>(sign * (deg + min / 60 + sec / 3600) * kPiExt / 180);
+    const long double degrees = deg + min / 60 + sec / 3600;
+    if (!(std::fabs(degrees) < kMaxDegrees))
+        RaiseAngleRange(text);
+    return static_cast<double>(sign * degrees * kPiExt / 180);
 }
 
 QString KStrToDistanceStr(const QString& text)
@@ -135,7 +149,10 @@ QString KStrToDistanceStr(const QString& text)
         throw EConvertError(QStringLiteral("“%1”不是一个有效的里程.").arg(text));
     const QString km = text.mid(k + 1, p - k - 1);
     const QString m = text.mid(p + 1, 255);
-    return FloatToStr(StrToFloat(km) * 1000 + StrToFloat(m));
+    const double metres = StrToFloat(km) * 1000 + StrToFloat(m);
+    if (!std::isfinite(metres))
+        throw EConvertError(QStringLiteral("“%1”不是一个有效的里程.").arg(text));
+    return FloatToStr(metres);
 }
 
 double GetLineAzimuth(const TLine& line, QString& text)

@@ -12,7 +12,9 @@ void RadianToDms(double& d, double& m, double& s, double x);
 void RadianToSignedDms(double& d, double& m, double& s, double x);
 
 // Degrees, minutes and seconds separated by ":", ";" or ",", optional leading
-// minus; empty parts count 0. Throws EConvertError on a part that is not a number.
+// minus; empty parts count 0. Throws EConvertError on a part that is not a
+// number and on an angle of 1e10 degrees or more, which the texts above
+// cannot write (they throw EConvertError for such angles too).
 double DmsStrToRadian(const QString& text);
 
 // Azimuth of a line, clockwise from north (+Y), in [0, 2π) for directions

@@ -10,9 +10,32 @@
 #include <limits>
 #include <string>
 
-int64_t RoundHalfEven(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
+namespace {
 
-int64_t RoundHalfAway(double value) { return static_cast<int64_t>(std::round(value)); }
+// A rounded value the 64-bit integer range holds; NaN and infinities fail.
+int64_t ToInt64(double rounded)
+{
+    constexpr double lim = 9223372036854775808.0; // 2^63
+    if (!(rounded >= -lim && rounded < lim))
+        throw EConvertError(QStringLiteral("数值%1超出整数范围").arg(rounded));
+    return static_cast<int64_t>(rounded);
+}
+
+} // namespace
+
+int64_t RoundHalfEven(double value) { return ToInt64(std::nearbyint(value)); }
+
+int64_t RoundHalfAway(double value) { return ToInt64(std::round(value)); }
+
+bool TryTruncToInt(double value, int& result)
+{
+    const double t = std::trunc(value);
+    // NaN fails both comparisons.
+    if (!(t >= double(std::numeric_limits<int>::min()) && t <= double(std::numeric_limits<int>::max())))
+        return false;
+    result = int(t);
+    return true;
+}
 
 namespace {
 
@@ -32,13 +55,24 @@ Decimal ToDecimal(double value, int significant)
     d.negative = std::signbit(value) && value != 0;
     if (value == 0)
         return d;
-    char buf[48];
-    const auto r =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+    char buf[80];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+    // Where rounding up passes the largest double, which no reader accepts,
+    // the digits are cut instead (taken from a far longer expansion), so that
+    // every written value reads back.
+    bool cut = false;
+    if (r.ptr[-3] == '3' && r.ptr[-4] == '+') {
+        double back = 0;
+        if (std::from_chars(buf, r.ptr, back).ec != std::errc()) {
+            r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant + 24);
+            cut = true;
+        }
+    }
     const char* p = buf;
     for (; p < r.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            d.digits[d.count++] = *p;
+            if (!cut || d.count < significant)
+                d.digits[d.count++] = *p;
     int e = 0;
     std::from_chars(p + 1 + (p[1] == '+'), r.ptr, e);
     d.exponent = e;
@@ -350,6 +384,49 @@ bool StrToBool(const QString& text)
 
 QString BoolToStr(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
+namespace {
+
+// The argument of an integer format: a number with a fraction is taken as
+// the integer conversion takes it; one beyond the 64-bit range cannot be
+// written as an integer.
+qlonglong IntegerArgument(const QVariant& arg)
+{
+    const int type = arg.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::Float) {
+        const double v = arg.toDouble();
+        constexpr double lim = 9223372036854775808.0; // 2^63
+        if (!(v > -lim && v < lim))
+            throw EConvertError(QStringLiteral("数值%1超出整数格式的范围").arg(FloatToStr(v)));
+    }
+    return arg.toLongLong();
+}
+
+// "%.nE": one digit, n decimals, "E", the exponent's sign and at least two
+// digits, as the C library writes it, but never beyond the largest double.
+QString ScientificText(double value, int decimals)
+{
+    if (!std::isfinite(value) || value == 0 || decimals > 19) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.*E", std::clamp(decimals, 0, 60), value);
+        return QString::fromLatin1(buf);
+    }
+    decimals = std::max(decimals, 0);
+    const Decimal d = ToDecimal(value, decimals + 1);
+    QString out = d.negative ? QStringLiteral("-") : QString();
+    out += QLatin1Char(d.digits[0]);
+    if (decimals > 0) {
+        out += QLatin1Char('.');
+        for (int i = 1; i <= decimals; ++i)
+            out += QLatin1Char(i < d.count ? d.digits[i] : '0');
+    }
+    out += QLatin1Char('E');
+    out += QLatin1Char(d.exponent < 0 ? '-' : '+');
+    out += QString::number(std::abs(d.exponent)).rightJustified(2, QLatin1Char('0'));
+    return out;
+}
+
+} // namespace
+
 QString FormatText(const QString& pattern, const QVariantList& args)
 {
     QString out;
@@ -372,15 +449,17 @@ QString FormatText(const QString& pattern, const QVariantList& args)
             left = true;
             ++j;
         }
+        // Widths and precisions beyond kMaxWidth are taken as kMaxWidth.
+        constexpr int kMaxWidth = 4096;
         int width = -1;
         while (j < n && pattern[j].isDigit())
-            width = (width < 0 ? 0 : width * 10) + pattern[j++].digitValue();
+            width = std::min((width < 0 ? 0 : width * 10) + pattern[j++].digitValue(), kMaxWidth);
         int prec = -1;
         if (j < n && pattern[j] == QLatin1Char('.')) {
             ++j;
             prec = 0;
             while (j < n && pattern[j].isDigit())
-                prec = prec * 10 + pattern[j++].digitValue();
+                prec = std::min(prec * 10 + pattern[j++].digitValue(), kMaxWidth);
         }
         if (j >= n) {
             out += pattern.mid(i);
@@ -393,20 +472,15 @@ QString FormatText(const QString& pattern, const QVariantList& args)
         switch (conv.unicode()) {
         case 'd':
         case 'u': {
-            piece = QString::number(arg.toLongLong());
+            piece = QString::number(IntegerArgument(arg));
             if (prec > 0 && piece.size() < prec)
                 piece = QString(prec - piece.size(), QLatin1Char('0')) + piece;
             break;
         }
-        case 'x': piece = QString::number(arg.toLongLong(), 16).toUpper(); break;
+        case 'x': piece = QString::number(IntegerArgument(arg), 16).toUpper(); break;
         case 'f':
         case 'n': piece = FormatFixed(arg.toDouble(), prec < 0 ? 2 : prec); break;
-        case 'e': {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.*E", prec < 0 ? 15 : prec, arg.toDouble());
-            piece = QString::fromLatin1(buf);
-            break;
-        }
+        case 'e': piece = ScientificText(arg.toDouble(), prec < 0 ? 15 : prec); break;
         case 'g': piece = FloatToStr(arg.toDouble()); break;
         case 's':
         default:

@@ -10,6 +10,9 @@
 int64_t RoundHalfEven(double value);
 // Nearest integer, halves away from zero.
 int64_t RoundHalfAway(double value);
+// The integral part of a value that an int can hold; false (result unchanged)
+// for other values, NaN and infinities included.
+bool TryTruncToInt(double value, int& result);
 
 // General text form: 15 significant digits, no trailing zeros, fixed notation
 // for 0 and for magnitudes >= 1e-4 with at most 15 integral digits, otherwise

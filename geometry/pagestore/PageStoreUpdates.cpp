@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 bool IsReadableLine(const TLine& line)
@@ -190,17 +191,20 @@ TOLinesSet GetMylinesOlinesSetWhere(const std::function<bool(const TLine& first)
 {
     TOLinesSet out;
     const TLines& s = Mylines();
-    if (!IsStoreInGroupOrder(s)) {
-        const TOLinesSet set = GetMylinesOlinesSet();
-        for (qsizetype i = 1; i < set.size(); ++i)
-            if (set[i].size() > 1 && take(set[i][1]))
-                AppendOlinesToSet(set[i], out);
-        return out;
-    }
-    // One pass over the runs: only the objects taken are copied out.
+    // One pass over the runs: only the objects taken are copied out. The
+    // group order is checked on the way; a store out of order is read as a set.
     int elementLines = 0;
-    ForEachReadRun(s, [&](int, int first, int last) {
+    int previous = std::numeric_limits<int>::min();
+    bool inOrder = true;
+    ForEachLinesRun(s, [&](int first, int last) {
+        const int g = s.Lines[first].LineGroupXh;
+        inOrder = inOrder && g > previous;
+        previous = g;
+        if (!inOrder || g < 1 || g > s.LineGroupNumber)
+            return;
         const int head = FirstKeptLine(s, first, last);
+        if (head > last)
+            return;
         const bool element = s.Lines[head].LineGroupUseType == 20;
         if (take(s.Lines[head])) {
             const TOLines o = ObjectOfRun(s, head, last);
@@ -211,7 +215,15 @@ TOLinesSet GetMylinesOlinesSetWhere(const std::function<bool(const TLine& first)
                 elementLines += IsKeptLine(s.Lines[i]) ? 1 : 0;
         }
     });
-    SetWheelTimer(elementLines);
+    if (inOrder) {
+        SetWheelTimer(elementLines);
+        return out;
+    }
+    out.clear();
+    const TOLinesSet set = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < set.size(); ++i)
+        if (set[i].size() > 1 && take(set[i][1]))
+            AppendOlinesToSet(set[i], out);
     return out;
 }
 

@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
+#include <atomic>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -44,7 +46,36 @@ const char* const kPageInsert =
     ":linegroupusetype, :linegrouptag, :linetag1, :linetag2, :linetagd, :linestring, :lsselected, :lsdeleted, "
     ":lscopied)";
 
+// Columns read back, in the order the readers take them: the statement names
+// them, so a table whose columns are stored in another order reads the same.
+const char* const kPersistentLineSelect =
+    "ID, LineColor, LineStyle, LineWidth, ControlValue, StartPointX, StartPointY, StartPointZ, EndPointX, EndPointY, "
+    "EndPointZ, CertenPointX, CertenPointY, CertenPointZ, R, LineGroupXh, LineType, LineGroupUseType, LineGroupTag, "
+    "tag1, tag2, tagD, lsSelected, lsDeleted, lsCopied, LineStr";
+
+const char* const kPageSelect =
+    "LineNumber, Pagename, Color, LineStyle, LineWidth, Dotsize, Point1X, Point1Y, Point1Pr, Point2X, Point2Y, "
+    "Point2Pr, PointOX, PointOY, ArcR, LineGroupXh, LineGroupUseType, LineGroupTag, LineTag1, LineTag2, LineTagD, "
+    "LineString, lsSelected, lsDeleted, lsCopied";
+
 const QString kSuffix = QStringLiteral("[?]");
+
+// Virtual-machine steps one statement may take before it is given up: far
+// more than reading or writing any real project needs.
+constexpr int64_t kDefaultOperationBudget = 2'000'000'000;
+constexpr int kProgressInterval = 1000;
+std::atomic<int64_t> g_operationBudget{kDefaultOperationBudget};
+// Steps of the statement running on this thread (a connection is used by
+// one thread at a time).
+thread_local int64_t t_operations = 0;
+
+int progressHandler(void*)
+{
+    t_operations += kProgressInterval;
+    return t_operations > g_operationBudget.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+void startBudget() { t_operations = 0; }
 
 QString quoteIdent(const QString& name)
 {
@@ -58,7 +89,9 @@ QString pageTable(int n) { return QStringLiteral("Page%1").arg(n); }
 [[noreturn]] void raiseDb(sqlite3* db, int rc)
 {
     const int code = rc & 0xFF;
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+    // An interrupted statement ran out of its budget: only a hostile or
+    // damaged file makes a statement run that long.
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_INTERRUPT)
         throw TarvolaError(kFormatError);
     throw TarvolaError(
         QStringLiteral("数据库错误：%1").arg(QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))));
@@ -81,6 +114,7 @@ public:
         const int rc = sqlite3_prepare_v2(db, s.constData(), int(s.size()), &m_st, nullptr);
         if (rc != SQLITE_OK)
             raiseDb(db, rc);
+        startBudget();
     }
     ~Stmt() { sqlite3_finalize(m_st); }
     Stmt(const Stmt&) = delete;
@@ -119,6 +153,7 @@ public:
     {
         sqlite3_reset(m_st);
         sqlite3_clear_bindings(m_st);
+        startBudget();
     }
     int64_t i64(int c) const { return sqlite3_column_int64(m_st, c); }
     int i32(int c) const { return int(sqlite3_column_int64(m_st, c)); }
@@ -543,14 +578,97 @@ void TLineFDBase::open(const QString& fileName)
         CloseDataBase();
         throw TarvolaError(kFormatError);
     }
+    // A project file comes from outside: nothing stored in it may run code
+    // (triggers, views, functions in the schema) or change the schema behind
+    // the program's back, and no statement may run without end.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, static_cast<int*>(nullptr));
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, static_cast<int*>(nullptr));
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, static_cast<int*>(nullptr));
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, static_cast<int*>(nullptr));
+    sqlite3_progress_handler(m_db, kProgressInterval, progressHandler, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
-    // A file that is not a database shows itself at the first read.
-    const int rc2 = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc2 != SQLITE_OK) {
+    try {
+        startBudget();
+        // A file that is not a database shows itself at the first read.
+        if (sqlite3_exec(m_db, "PRAGMA trusted_schema = OFF; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                         nullptr) != SQLITE_OK)
+            throw TarvolaError(kFormatError);
+        checkSchema();
+    } catch (...) {
         CloseDataBase();
-        throw TarvolaError(kFormatError);
+        throw;
     }
 }
+
+namespace {
+
+QSet<QString> columnSet(const char* columns)
+{
+    QSet<QString> set;
+    for (const QString& c : QString::fromLatin1(columns).split(QLatin1Char(',')))
+        set.insert(c.trimmed().section(QLatin1Char(' '), 0, 0).toLower());
+    return set;
+}
+
+} // namespace
+
+// Only what this program writes is accepted: tables, and indexes on them.
+// A table the program reads (window data, file information, attachments,
+// object kinds, pages) must have exactly its columns, all of them stored;
+// other tables are never read and may stay.
+void TLineFDBase::checkSchema()
+{
+    static const QSet<QString> persistent = columnSet(kPersistentLineColumns);
+    static const QSet<QString> page = columnSet(kPageColumns);
+    static const QHash<QString, QSet<QString>> fixed = {
+        {QStringLiteral("windowdata"), persistent},
+        {QStringLiteral("fileinfo"), columnSet("ID, Name, PropertyStr, PropertyData")},
+        {QStringLiteral("linestreamtable"), columnSet("ID, IsPicture, LineStream")},
+        {QStringLiteral("objecttype"), columnSet("ID, ObjType, ObjClass")},
+    };
+    static const QRegularExpression pageName(QStringLiteral("^page[0-9]+$"));
+    struct Entry
+    {
+        QString type, name, sql;
+    };
+    QList<Entry> entries;
+    {
+        Stmt st(m_db, QStringLiteral("SELECT type, name, sql FROM sqlite_master"));
+        while (st.step())
+            entries.append({st.text(0), st.text(1), st.text(2)});
+    }
+    for (const Entry& e : entries) {
+        if (e.type == QLatin1String("index"))
+            continue;
+        if (e.type != QLatin1String("table") ||
+            e.sql.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            throw TarvolaError(kFormatError);
+        const QString name = e.name.toLower();
+        const bool isPage = pageName.match(name).hasMatch();
+        if (!isPage && !fixed.contains(name))
+            continue;
+        QSet<QString> columns;
+        Stmt info(m_db, QStringLiteral("PRAGMA table_xinfo(%1)").arg(quoteIdent(e.name)));
+        while (info.step()) {
+            if (info.i64(6) != 0) // generated or hidden column
+                throw TarvolaError(kFormatError);
+            columns.insert(info.text(1).toLower());
+        }
+        const bool ok = isPage ? columns == page || columns == persistent : columns == fixed.value(name);
+        if (!ok)
+            throw TarvolaError(kFormatError);
+    }
+}
+
+void TLineFDBase::CheckFile()
+{
+    Stmt st(m_db, QStringLiteral("PRAGMA quick_check"));
+    while (st.step())
+        if (st.text(0) != QLatin1String("ok"))
+            throw TarvolaError(kFormatError);
+}
+
+int64_t TLineFDBase::SetOperationBudget(int64_t steps) { return g_operationBudget.exchange(steps); }
 
 void TLineFDBase::CloseDataBase()
 {
@@ -569,6 +687,7 @@ void TLineFDBase::exec(const QString& sql)
     if (!m_db)
         throw TarvolaError(QStringLiteral("数据库未打开"));
     const QByteArray s = sql.toUtf8();
+    startBudget();
     const int rc = sqlite3_exec(m_db, s.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         raiseDb(m_db, rc);
@@ -632,7 +751,9 @@ TOLines TLineFDBase::ReadOlines(const QString& pageName)
     if (!PageExists(pageName))
         return lines;
     // The whole result is fetched before the rows are used.
-    Stmt st(m_db, QStringLiteral("SELECT * FROM %1 ORDER BY LineNumber").arg(quoteIdent(pageName)));
+    Stmt st(
+        m_db,
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY LineNumber").arg(QLatin1String(kPageSelect), quoteIdent(pageName)));
     ColorCache colors;
     lines.append(TLine());
     while (st.step())
@@ -672,9 +793,9 @@ void TLineFDBase::ReadPageOlinesSetData(TPageOlinesSetData& result)
         return;
     QMap<int, TMyOLines> objects;
     {
-        Stmt st(
-            m_db,
-            QStringLiteral("SELECT * FROM WindowData WHERE LineGroupUseType = %1 ORDER BY ID").arg(kWindowDataKind));
+        Stmt st(m_db, QStringLiteral("SELECT %1 FROM WindowData WHERE LineGroupUseType = %2 ORDER BY ID")
+                          .arg(QLatin1String(kPersistentLineSelect))
+                          .arg(kWindowDataKind));
         while (st.step()) {
             const TMyLine l = readPersistentLine(st);
             auto it = objects.find(l.LineGroupXh);
@@ -785,18 +906,43 @@ void TLineFDBase::writePage(int n, const TOLinesSet& page)
     }
 }
 
+namespace {
+
+// Attachment numbers of lines of pages 1..pageCount.
+QSet<int> attachmentsInUse(const TPageOlinesSetData& data, int pageCount)
+{
+    QSet<int> inUse;
+    for (int n = 1; n <= pageCount && n < data.pageOlinesSet.size(); ++n)
+        for (const TOLines& o : data.pageOlinesSet[n])
+            for (qsizetype j = 1; j < o.size(); ++j) {
+                const TLine& l = o[j];
+                const double id = std::trunc(l.tagD);
+                if (l.LineGroupTag == kAttachmentLineTag && id >= 1 && id <= INT32_MAX)
+                    inUse.insert(int(id));
+            }
+    return inUse;
+}
+
+} // namespace
+
 void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TProgress& progress, int fileVer)
 {
     const int pageCount = int(std::max<qsizetype>(data.WindowDataSet.size() - 1, 0));
     if (progress)
         progress(0, pageCount);
     try {
+        // Writing into a damaged file could make it unreadable as a whole.
+        try {
+            CheckFile();
+        } catch (const TarvolaError&) {
+            throw TarvolaError(QStringLiteral("工程文件已损坏，不能在原文件上保存，请另存为新的文件"));
+        }
         Transaction tr(m_db);
         ensureWindowTables();
         if (fileVer > 0)
             SaveFileVer(fileVer);
         const TOLinesSet emptyPage;
-        QSet<int> inUse;
+        const QSet<int> inUse = attachmentsInUse(data, pageCount);
         for (int n = 1; n <= pageCount; ++n) {
             TMyOLines window = WindowDataToOLines(data.WindowDataSet[n]);
             window.SetLineGroupUseType(kWindowDataKind);
@@ -804,13 +950,6 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
             writeObjectRows(QStringLiteral("WindowData"), kWindowDataKind, n, window);
             const TOLinesSet& page = n < data.pageOlinesSet.size() ? data.pageOlinesSet[n] : emptyPage;
             writePage(n, page);
-            for (qsizetype i = 1; i < page.size(); ++i)
-                for (qsizetype j = 1; j < page[i].size(); ++j) {
-                    const TLine& l = page[i][j];
-                    const double id = std::trunc(l.tagD);
-                    if (l.LineGroupTag == kAttachmentLineTag && id >= 1 && id <= INT32_MAX)
-                        inUse.insert(int(id));
-                }
             if (progress)
                 progress(n, pageCount);
         }
@@ -831,6 +970,10 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
                 exec(QStringLiteral("DELETE FROM LineStreamTable WHERE ID = %1").arg(item.ID));
             }
         }
+        // What the database took must be what was written (a constraint of
+        // the file could have dropped rows silently).
+        if (!holdsProject(data, pageCount))
+            throw TarvolaError(QStringLiteral("工程文件中的数据与保存的数据不符"));
         tr.commit();
     } catch (const TarvolaError& e) {
         if (progress)
@@ -845,10 +988,59 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
         if (st.step())
             freePages = st.i64(0);
     }
-    if (freePages > 0 && sqlite3_exec(m_db, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK)
+    startBudget();
+    if (freePages > 0 && sqlite3_exec(m_db, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        startBudget();
         sqlite3_exec(m_db, "VACUUM", nullptr, nullptr, nullptr);
+    }
     if (progress)
         progress(0, pageCount);
+    verifySaved(data, pageCount, fileVer);
+}
+
+// The saved file, read through a connection of its own, must be whole and
+// hold what was saved.
+void TLineFDBase::verifySaved(const TPageOlinesSetData& data, int pageCount, int fileVer)
+{
+    const QString failed = QStringLiteral("保存工程文件失败：保存后的文件不能完整读回");
+    try {
+        TLineFDBase back(m_fileName);
+        back.CheckFile();
+        if ((fileVer > 0 && back.ReadFileVer() != fileVer) || !back.holdsProject(data, pageCount))
+            throw TarvolaError(failed);
+    } catch (const TarvolaError& e) {
+        throw TarvolaError(e.message() == failed ? failed : failed + QStringLiteral("：") + e.message());
+    }
+}
+
+// Every page with all its lines and its window data, no page beyond the
+// last, and the attachments in use.
+bool TLineFDBase::holdsProject(const TPageOlinesSetData& data, int pageCount)
+{
+    if (PageExists(pageCount + 1))
+        return false;
+    const TOLinesSet emptyPage;
+    Stmt window(m_db, QStringLiteral("SELECT count(*) FROM WindowData WHERE LineGroupUseType = ? AND LineGroupXh = ?"));
+    for (int n = 1; n <= pageCount; ++n) {
+        const TOLinesSet& page = n < data.pageOlinesSet.size() ? data.pageOlinesSet[n] : emptyPage;
+        int64_t lines = 0;
+        for (qsizetype i = 1; i < page.size(); ++i)
+            lines += std::max<qsizetype>(page[i].size() - 1, 0);
+        Stmt rows(m_db, QStringLiteral("SELECT count(*) FROM %1").arg(pageTable(n)));
+        window.bind(1, kWindowDataKind);
+        window.bind(2, n);
+        const bool same = rows.step() && rows.i64(0) == lines && window.step() && window.i64(0) == kWindowDataLines;
+        window.reset();
+        if (!same)
+            return false;
+    }
+    const QSet<int> inUse = attachmentsInUse(data, pageCount);
+    for (qsizetype k = 1; k < data.LineStreamList.size(); ++k) {
+        const TLineStreamItem& item = data.LineStreamList[k];
+        if (item.IsHas && inUse.contains(item.ID) && !StreamExists(item.ID))
+            return false;
+    }
+    return true;
 }
 
 TLineStreamList TLineFDBase::ReadLineStreamList()
@@ -951,8 +1143,8 @@ QList<TMyLine> TLineFDBase::SelectObject(int objType, int pageID, int objNumber)
 {
     checkPage(pageID);
     QList<TMyLine> rows;
-    Stmt st(m_db, QStringLiteral("SELECT * FROM %1 WHERE LineGroupUseType = ? AND LineGroupXh = ? ORDER BY ID")
-                      .arg(quoteIdent(pageTable(pageID))));
+    Stmt st(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE LineGroupUseType = ? AND LineGroupXh = ? ORDER BY ID")
+                      .arg(QLatin1String(kPersistentLineSelect), quoteIdent(pageTable(pageID))));
     st.bind(1, objType);
     st.bind(2, objNumber);
     while (st.step())
@@ -1183,6 +1375,7 @@ int LoadProjectFile(const QString& fileName, TPageOlinesSetData& result)
     if (!QFileInfo::exists(fileName))
         throw TarvolaError(QStringLiteral("工程文件:\"%1\"，不存在").arg(fileName));
     TLineFDBase db(fileName);
+    db.CheckFile();
     int version = db.ReadFileVer();
     if (version > kProjectFileVersion)
         throw TarvolaError(QStringLiteral("当前软件版本低于工程文件要求的版本，请更新软件后打开！"));

@@ -7,6 +7,7 @@
 #include "persist/MyLines.h"
 
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 struct sqlite3;
@@ -18,15 +19,25 @@ inline constexpr int kWindowDataLines = 32;
 class TLineFDBase
 {
 public:
-    // Opens (or creates) the file. A file that is not a database raises
-    // "工程文件格式错误，请重新选择文件". The tables WindowData, FileInfo,
-    // LineStreamTable and ObjectType are made when first written.
+    // Opens (or creates) the file. A file that is not a database, or holds
+    // views, triggers or tables the program reads whose columns are not the
+    // project's, raises "工程文件格式错误，请重新选择文件". Nothing stored in the
+    // file runs: triggers and views are off and the schema is not trusted.
+    // A statement that runs longer than the operation budget is given up with
+    // the same message. The tables WindowData, FileInfo, LineStreamTable and
+    // ObjectType are made when first written.
     explicit TLineFDBase(const QString& fileName);
     virtual ~TLineFDBase();
     TLineFDBase(const TLineFDBase&) = delete;
     TLineFDBase& operator=(const TLineFDBase&) = delete;
 
     QString FileName() const { return m_fileName; }
+    // Checks the whole file (PRAGMA quick_check); a damaged file raises
+    // "工程文件格式错误，请重新选择文件".
+    void CheckFile();
+    // Virtual-machine steps one statement may take (tests lower it); returns
+    // the previous budget.
+    static int64_t SetOperationBudget(int64_t steps);
     // Both reopen on another file.
     void SetFileName(const QString& value);
     void OpenDataBase(const QString& fileName);
@@ -50,8 +61,10 @@ public:
     using TProgress = std::function<void(int position, int maximum)>;
     // Writes the whole project in one transaction: window data, page tables,
     // dropping of surplus pages and attachment clean-up; with fileVer > 0 the
-    // file version too. On any failure nothing in the file changes and
-    // TarvolaError is raised. The file is compacted afterwards.
+    // file version too. A damaged file is not written to. On any failure
+    // nothing in the file changes and TarvolaError is raised. The file is
+    // compacted afterwards and read back through a new connection: a file
+    // that does not hold what was saved raises TarvolaError.
     void SavePageOlinesSetData(const TPageOlinesSetData& data, const TProgress& progress = {}, int fileVer = 0);
 
     TLineStreamList ReadLineStreamList();
@@ -84,6 +97,9 @@ public:
 
 private:
     void open(const QString& fileName);
+    void checkSchema();
+    void verifySaved(const TPageOlinesSetData& data, int pageCount, int fileVer);
+    bool holdsProject(const TPageOlinesSetData& data, int pageCount);
     void exec(const QString& sql);
     void ensureWindowTables();
     void ensureObjectType();

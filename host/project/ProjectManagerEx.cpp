@@ -9,6 +9,7 @@
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -919,7 +920,11 @@ void TProjectManager::AppendStreamToLine(TLine& line, const QByteArray* stream, 
         return;
     if (m_data.LineStreamList.isEmpty())
         m_data.LineStreamList.append(TLineStreamItem());
-    int id = line.LineGroupTag == kAttachmentLineTag ? int(std::trunc(line.tagD)) : 0;
+    // A number that is no attachment number (beyond the int range, not a
+    // number) gets a new one.
+    int id = 0;
+    if (line.LineGroupTag != kAttachmentLineTag || !TryTruncToInt(line.tagD, id))
+        id = 0;
     TLineStreamItem* item = nullptr;
     for (qsizetype k = 1; k < m_data.LineStreamList.size(); ++k)
         if (id > 0 && m_data.LineStreamList[k].ID == id)
@@ -953,9 +958,9 @@ void TProjectManager::AppendStreamToLine(TLine& line, const QByteArray* stream, 
 
 bool TProjectManager::GetStreamOfLine(const TLine& line, QByteArray& stream, bool& isPicture)
 {
-    if (line.LineGroupTag != kAttachmentLineTag || std::trunc(line.tagD) < 1)
+    int id = 0;
+    if (line.LineGroupTag != kAttachmentLineTag || !TryTruncToInt(line.tagD, id) || id < 1)
         return false;
-    const int id = int(std::trunc(line.tagD));
     for (qsizetype k = 1; k < m_data.LineStreamList.size(); ++k) {
         TLineStreamItem& item = m_data.LineStreamList[k];
         if (item.ID != id)

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QMimeData>
 
@@ -90,27 +91,38 @@ bool GetOlinesStreamFromClipboard(QByteArray& bytes)
 
 void MakePastedNamesUnique(TProjectManager& manager, TOLinesSet& set)
 {
+    // Each pasted object is made unique against the project and against the
+    // objects pasted before it, which join the objects of their kind.
+    QHash<int, TOLinesSet> existing;
+    const auto objectsOf = [&](int kind) -> TOLinesSet& {
+        auto it = existing.find(kind);
+        if (it == existing.end())
+            it = existing.insert(kind, ProjectObjectsOfKind(manager, kind));
+        return *it;
+    };
     for (qsizetype i = 1; i < set.size(); ++i) {
         if (set[i].size() < 2)
             continue;
         TLine& first = set[i][1];
         const int kind = first.LineGroupUseType;
         if (kind >= 7653 && kind <= 7656) {
-            makeUnique(ProjectObjectsOfKind(manager, kind), kind, first, QStringLiteral("MBName="), false);
+            TOLinesSet& known = objectsOf(kind);
+            makeUnique(known, kind, first, QStringLiteral("MBName="), false);
+            known.append(set[i]);
         } else if (kind == 7670) {
-            const TOLinesSet existing = ProjectObjectsOfKind(manager, kind);
-            makeUnique(existing, kind, first, QStringLiteral("Name="), true);
+            TOLinesSet& known = objectsOf(kind);
+            makeUnique(known, kind, first, QStringLiteral("Name="), true);
             int id = 1;
             for (bool used = true; used;) {
                 used = false;
-                for (qsizetype k = 1; k < existing.size() && !used; ++k)
-                    if (existing[k].size() > 1 &&
-                        GetString(existing[k][1].lineStr, QStringLiteral("ID=")).toInt() == id)
+                for (qsizetype k = 1; k < known.size() && !used; ++k)
+                    if (known[k].size() > 1 && GetString(known[k][1].lineStr, QStringLiteral("ID=")).toInt() == id)
                         used = true;
                 if (used)
                     ++id;
             }
             Parse(first.lineStr, QStringLiteral("ID="), QString::number(id));
+            known.append(set[i]);
         }
     }
 }

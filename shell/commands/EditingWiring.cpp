@@ -1,6 +1,7 @@
 #include "EditingWiring.h"
 
 #include "EditingCommands.h"
+#include "PageActions.h"
 #include "PageHistory.h"
 #include "RibbonDev.h"
 #include "mainwindow/EngineeringModes.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -59,11 +61,18 @@ public:
             if (index >= 0)
                 Commands.Pages.TreeView1Click(index);
         });
-        // A name typed into the tree (ended with Return) renames the page.
+        // A name typed into the tree (ended with Return) renames the page; one
+        // that cannot be stored goes back to the page's name.
         // Queued: renaming rebuilds the tree, which frees the edited item.
         connect(tree, &QTreeWidget::itemChanged, this, [this, tree](QTreeWidgetItem* item, int) {
             const int index = tree->indexOfTopLevelItem(item);
             const QString name = item->text(0);
+            TProjectManager& manager = D.Form().Manager();
+            if (index >= 0 && index < manager.PageCount() && !AcceptablePageName(name)) {
+                const QSignalBlocker block(tree);
+                item->setText(0, manager.GetPageName(index + 1));
+                return;
+            }
             QMetaObject::invokeMethod(
                 this,
                 [this, index, name] {

@@ -145,8 +145,22 @@ void TyemiamGuanLiFm::DeletePagesClick()
     done(1);
 }
 
+bool AcceptablePageName(const QString& name)
+{
+    // The window data keep the page name in a key<value> entry, which ends at
+    // the first ">": such a name would come back cut.
+    if (!name.contains(QLatin1Char('>')))
+        return true;
+    ShowMessageBox(QStringLiteral("页面名称“%1”中不能含有字符“>”，请重新输入！").arg(name), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 void TyemiamGuanLiFm::RenamePagesClick()
 {
+    // Nothing is renamed while one of the names cannot be stored.
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        if (const QTableWidgetItem* cell = m_grid->item(r, 1); cell && !AcceptablePageName(cell->text()))
+            return;
     for (int r = 1; r <= std::min(m_grid->rowCount(), m_manager.PageCount()); ++r) {
         const QTableWidgetItem* cell = m_grid->item(r - 1, 1);
         m_manager.SetPageName(r, cell ? cell->text() : QString());

@@ -13,6 +13,10 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 
+// True when a page name can be stored; otherwise tells the user why not
+// (a ">" in the name) and returns false.
+bool AcceptablePageName(const QString& name);
+
 class TyemiamGuanLiFm : public QDialog
 {
 public:

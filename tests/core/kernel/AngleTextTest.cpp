@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 double Deg(double d, double m = 0, double s = 0) { return (d + m / 60 + s / 3600) * M_PI / 180; }
@@ -143,4 +144,25 @@ TEST(AngleText, TabTextToOlines)
     ASSERT_EQ(empty.size(), 2);
     EXPECT_TRUE(empty[1].lineStr.isEmpty());
     EXPECT_THROW(TabTextToOlines("a\tK1"), EConvertError);
+}
+
+TEST(AngleText, AnglesBeyondTheTextsAreRefused)
+{
+    // Too large to be written back as degrees, minutes and 1/100 seconds.
+    for (const char* text : {"1e308", "-1e308", "0:1e308", "0:0:1e308", "1e10", "9999999999:59:60"}) {
+        SCOPED_TRACE(text);
+        try {
+            DmsStrToRadian(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(e.message().contains("超出范围")) << e.message().toStdString();
+        }
+        EXPECT_THROW(NormalizeDmsStr(text), EConvertError);
+    }
+    EXPECT_EQ(NormalizeDmsStr("9999999999"), "9999999999 0 0");
+    for (double x : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        EXPECT_THROW(RadianToDmsStr(x), EConvertError) << x;
+        EXPECT_THROW(RadianToDmsColonStr(x), EConvertError) << x;
+    }
+    EXPECT_THROW(KStrToDistanceStr("K1e306+1"), EConvertError);
 }

@@ -183,6 +183,54 @@ void expectSameWindow(const TWindowData& a, const TWindowData& b)
     }
 }
 
+const char* const kPageColumnList[] = {"LineNumber Integer PRIMARY KEY",
+                                       "Pagename string",
+                                       "Color string",
+                                       "LineStyle string",
+                                       "LineWidth Integer",
+                                       "Dotsize Integer",
+                                       "Point1X float",
+                                       "Point1Y float",
+                                       "Point1Pr float",
+                                       "Point2X float",
+                                       "Point2Y float",
+                                       "Point2Pr float",
+                                       "PointOX float",
+                                       "PointOY float",
+                                       "ArcR float",
+                                       "LineGroupXh Integer",
+                                       "LineGroupUseType Integer",
+                                       "LineGroupTag Integer",
+                                       "LineTag1 Integer",
+                                       "LineTag2 Integer",
+                                       "LineTagD Float",
+                                       "LineString string",
+                                       "lsSelected Boolean",
+                                       "lsDeleted Boolean",
+                                       "lsCopied Boolean"};
+
+// Page n made again with the project's columns, one of them replaced by
+// `replacement` (same name first), in reverse order when asked; rows kept.
+void rebuildPage(const QString& file, int n, const QString& replacement, bool reversed = false)
+{
+    QStringList columns;
+    for (const char* c : kPageColumnList) {
+        const QString col = QString::fromLatin1(c);
+        columns << (!replacement.isEmpty() && replacement.section(' ', 0, 0) == col.section(' ', 0, 0) ? replacement
+                                                                                                       : col);
+    }
+    if (reversed)
+        std::reverse(columns.begin(), columns.end());
+    QStringList names;
+    for (const QString& c : columns)
+        names << c.section(' ', 0, 0);
+    RawDb raw(file);
+    raw.exec(QString("CREATE TABLE tmp (%1)").arg(columns.join(", ")));
+    raw.exec(QString("INSERT INTO tmp (%1) SELECT %1 FROM Page%2").arg(names.join(", ")).arg(n));
+    raw.exec(QString("DROP TABLE Page%1").arg(n));
+    raw.exec(QString("ALTER TABLE tmp RENAME TO Page%1").arg(n));
+}
+
 } // namespace
 
 TEST(ProjectFile, SaveAndReadBackIdentical)
@@ -305,8 +353,7 @@ TEST(ProjectFile, FailedSaveLeavesFileUnchanged)
     // Two ways to fail half-way: the database refuses the rows of page 2, or
     // page 2 holds a number that cannot be stored. The new project has fewer
     // pages, so a careless save would also drop page 3.
-    RawDb(file).exec("CREATE TRIGGER refuse BEFORE INSERT ON Page2 WHEN NEW.LineTag2 = -99 "
-                     "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    rebuildPage(file, 2, "LineTag2 Integer CHECK (LineTag2 <> -99)");
     const QByteArray before = fileHash(file);
     for (int variant = 0; variant < 2; ++variant) {
         TPageOlinesSetData d = sampleProject();
@@ -468,4 +515,171 @@ TEST(ProjectFile, LoadWholeProjectAndRefuseNewerVersions)
         EXPECT_EQ(e.message(), QString("工程文件:\"%1\"，不存在").arg(dir.filePath("missing.zeri")));
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("missing.zeri")));
+}
+
+// ---- project files from outside --------------------------------------------
+
+TEST(HostileProjectFile, StoredCodeAndForeignTablesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString good = savedSample(dir, "good.zeri", 3);
+    const struct
+    {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"trigger deleting the page just saved", "CREATE TRIGGER t AFTER INSERT ON Page1 BEGIN DELETE FROM Page1; END"},
+        {"trigger on the window data", "CREATE TRIGGER t BEFORE DELETE ON WindowData BEGIN SELECT 1; END"},
+        {"view named like a page", "CREATE VIEW Page4 AS SELECT * FROM Page1"},
+        {"endless recursive view",
+         "CREATE VIEW Page4 AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x AS "
+         "LineNumber FROM c"},
+        {"page without a column", "ALTER TABLE Page2 DROP COLUMN lsCopied"},
+        {"page with a column more", "ALTER TABLE Page2 ADD COLUMN Extra Integer"},
+        {"page with a computed column",
+         "ALTER TABLE Page3 ADD COLUMN Extra Integer GENERATED ALWAYS AS (LineGroupXh + 1) VIRTUAL"},
+        {"window data with another column", "ALTER TABLE WindowData RENAME COLUMN LineStr TO Other"},
+        {"attachments of another layout", "DROP TABLE LineStreamTable; CREATE TABLE LineStreamTable (ID, Bytes)"},
+        {"virtual table", "CREATE VIRTUAL TABLE Page5 USING fts5(LineString)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.filePath(QString::fromUtf8(c.what) + ".zeri");
+        ASSERT_TRUE(QFile::copy(good, file));
+        RawDb(file).exec(QString::fromUtf8(c.sql));
+        const QByteArray before = fileHash(file);
+        TPageOlinesSetData d;
+        d.pageOlinesSet.resize(2);
+        try {
+            LoadProjectFile(file, d);
+            ADD_FAILURE() << "opened";
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), kFormatError);
+        }
+        EXPECT_EQ(d.pageOlinesSet.size(), 2); // the caller's project untouched
+        // Nor can a save into the file be made to run what it holds.
+        EXPECT_THROW(TLineFDBase(file).SavePageOlinesSetData(sampleProject()), TarvolaError);
+        EXPECT_EQ(fileHash(file), before);
+    }
+    // Tables the program does not read, and indexes, are left alone.
+    RawDb(good).exec("CREATE TABLE Notes (a, b); CREATE INDEX ix ON Page1 (LineGroupXh)");
+    TPageOlinesSetData d;
+    EXPECT_EQ(LoadProjectFile(good, d), 3);
+    EXPECT_TRUE(SameSet(d.pageOlinesSet[2], sampleProject().pageOlinesSet[2]));
+}
+
+TEST(HostileProjectFile, ColumnsAreReadByName)
+{
+    QTemporaryDir dir;
+    const QString file = savedSample(dir, "r.zeri", 3);
+    // Pages and window data whose columns are stored in another order.
+    rebuildPage(file, 2, {}, true);
+    {
+        RawDb raw(file);
+        raw.exec("CREATE TABLE w2 (MaxY float, MaxX float, MinY float, MinX float, LineStr Text, lsCopied Boolean, "
+                 "lsDeleted Boolean, lsSelected Boolean, tagD float, tag2 Integer, tag1 Integer, LineGroupTag "
+                 "Integer, LineGroupUseType Integer, LineType Integer, LineGroupXh Integer, R float, CertenPointZ "
+                 "float, CertenPointY float, CertenPointX float, EndPointZ float, EndPointY float, EndPointX float, "
+                 "StartPointZ float, StartPointY float, StartPointX float, ControlValue Integer, LineWidth Integer, "
+                 "LineStyle Integer, LineColor Integer, ID Integer PRIMARY KEY)");
+        raw.exec("INSERT INTO w2 SELECT MaxY, MaxX, MinY, MinX, LineStr, lsCopied, lsDeleted, lsSelected, tagD, "
+                 "tag2, tag1, LineGroupTag, LineGroupUseType, LineType, LineGroupXh, R, CertenPointZ, CertenPointY, "
+                 "CertenPointX, EndPointZ, EndPointY, EndPointX, StartPointZ, StartPointY, StartPointX, "
+                 "ControlValue, LineWidth, LineStyle, LineColor, ID FROM WindowData");
+        raw.exec("DROP TABLE WindowData; ALTER TABLE w2 RENAME TO WindowData");
+    }
+    TPageOlinesSetData d;
+    EXPECT_EQ(LoadProjectFile(file, d), 3);
+    const TPageOlinesSetData sample = sampleProject();
+    ASSERT_EQ(d.pageOlinesSet.size(), 4);
+    for (int p = 1; p <= 3; ++p) {
+        expectSameWindow(sample.WindowDataSet[p], d.WindowDataSet[p]);
+        EXPECT_TRUE(SameSet(sample.pageOlinesSet[p], d.pageOlinesSet[p])) << p;
+    }
+    // Saved into the same tables (written by name) and read back whole.
+    TPageOlinesSetData more = sample;
+    more.pageOlinesSet[2].append(more.pageOlinesSet[2][1]);
+    TOLines& added = more.pageOlinesSet[2].last();
+    for (qsizetype j = 1; j < added.size(); ++j)
+        added[j].LineGroupXh = int(more.pageOlinesSet[2].size() - 1); // the store numbers objects by position
+    TLineFDBase(file).SavePageOlinesSetData(more, {}, 3);
+    EXPECT_EQ(LoadProjectFile(file, d), 3);
+    EXPECT_EQ(d.pageOlinesSet[2].size(), more.pageOlinesSet[2].size());
+    EXPECT_TRUE(SameSet(more.pageOlinesSet[2], d.pageOlinesSet[2]));
+}
+
+TEST(HostileProjectFile, SaveThatTheFileDoesNotHoldIsAFailure)
+{
+    QTemporaryDir dir;
+    const QString file = savedSample(dir, "u.zeri", 3);
+    // A constraint of the file quietly drops every line but one per object.
+    rebuildPage(file, 1, "LineGroupXh Integer UNIQUE ON CONFLICT IGNORE");
+    const QByteArray before = fileHash(file);
+    TPageOlinesSetData d = sampleProject();
+    d.pageOlinesSet[1][1][1].tag2 = 7;
+    try {
+        TLineFDBase(file).SavePageOlinesSetData(d, {}, 3);
+        ADD_FAILURE() << "save reported success";
+    } catch (const TarvolaError& e) {
+        EXPECT_TRUE(e.message().startsWith("保存工程文件失败，文件未作改动")) << e.message().toStdString();
+    }
+    EXPECT_EQ(fileHash(file), before);
+}
+
+TEST(HostileProjectFile, DamagedFileIsNeitherOpenedNorSavedInPlace)
+{
+    QTemporaryDir dir;
+    const QString file = savedSample(dir, "d.zeri", 3);
+    int64_t pageSize = 0, root = 0;
+    {
+        RawDb raw(file);
+        pageSize = raw.column("PRAGMA page_size")[0].toLongLong();
+        root = raw.column("SELECT rootpage FROM sqlite_master WHERE name = 'Page3'")[0].toLongLong();
+    }
+    {
+        // Page 3's table: its page header no longer names a page kind.
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((root - 1) * pageSize));
+        f.write(QByteArray(8, '\x7f'));
+    }
+    const QByteArray before = fileHash(file);
+    {
+        TLineFDBase opens(file); // the file still opens
+    }
+    TPageOlinesSetData d;
+    try {
+        LoadProjectFile(file, d);
+        ADD_FAILURE() << "damaged file opened";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), kFormatError);
+    }
+    try {
+        TLineFDBase(file).SavePageOlinesSetData(sampleProject(), {}, 3);
+        ADD_FAILURE() << "saved into a damaged file";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), "保存工程文件失败，文件未作改动：工程文件已损坏，不能在原文件上保存，请另存为新的文件");
+    }
+    EXPECT_EQ(fileHash(file), before);
+}
+
+TEST(HostileProjectFile, ReadingIsBounded)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("b.zeri");
+    TPageOlinesSetData big = sampleProject();
+    for (int k = 0; k < 500; ++k)
+        big.pageOlinesSet[1][1].append(line(k, 0, k, 1));
+    TLineFDBase(file).SavePageOlinesSetData(big, {}, 3);
+    TPageOlinesSetData d;
+    const int64_t old = TLineFDBase::SetOperationBudget(2000);
+    try {
+        LoadProjectFile(file, d);
+        ADD_FAILURE() << "read beyond the budget";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), kFormatError);
+    }
+    TLineFDBase::SetOperationBudget(old);
+    EXPECT_EQ(LoadProjectFile(file, d), 3);
+    EXPECT_EQ(d.pageOlinesSet[1][1].size(), big.pageOlinesSet[1][1].size());
 }

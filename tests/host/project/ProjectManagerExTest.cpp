@@ -1,5 +1,6 @@
 #include "project/LineDataBase.h"
 #include "project/ProjectManagerEx.h"
+#include "persist/OlinesStream.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 TOLines Obj(double x1, double y1, double x2, double y2, int kind = 31)
@@ -185,6 +187,21 @@ TEST(ProjectManager, AttachmentsGetFreeNumbersAndReplaceTheirBytes)
     EXPECT_EQ(untouched, "keep");
     m.pm.AppendStreamToLine(b, nullptr, false);
     EXPECT_EQ(b.tagD, 2);
+
+    // Attachment numbers an int cannot hold (from a pasted or opened file)
+    // name no attachment and get a new number when bytes are attached.
+    for (double id : {1e30, -1e30, 4294967297.0, std::numeric_limits<double>::quiet_NaN(),
+                      std::numeric_limits<double>::infinity()}) {
+        TLine c;
+        c.LineGroupTag = kAttachmentLineTag;
+        c.tagD = id;
+        EXPECT_FALSE(m.pm.GetStreamOfLine(c, got, isPicture)) << id;
+        m.pm.AppendStreamToLine(c, &one, false);
+        EXPECT_EQ(c.tagD, 3) << id;
+        ASSERT_TRUE(m.pm.GetStreamOfLine(c, got, isPicture));
+        EXPECT_EQ(got, one);
+        m.pm.PageSetData().LineStreamList.removeLast();
+    }
 }
 
 TEST(ProjectManager, SaveAndOpenAProjectOfSeveralPages)

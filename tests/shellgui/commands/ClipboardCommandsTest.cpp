@@ -2,8 +2,11 @@
 #include "commands/PageHistory.h"
 
 #include "mainwindow/MainFormInit.h"
+#include "persist/OlinesStream.h"
 #include "records/PropertyText.h"
 
+#include <QBuffer>
+#include <QMap>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -188,6 +191,48 @@ TEST_F(ClipboardTest, PastedTemplateNamesGetTheCopySuffixUntilUnique)
     EXPECT_EQ(GetString(set[1][1].lineStr, QStringLiteral("MBName=")), QStringLiteral("T-副本-副本"));
     EXPECT_EQ(GetString(set[2][1].lineStr, QStringLiteral("Name=")), QStringLiteral("-副本"));
     EXPECT_EQ(GetString(set[2][1].lineStr, QStringLiteral("ID=")), QStringLiteral("2"));
+}
+
+TEST_F(ClipboardTest, PastedObjectsAreUniqueAmongThemselves)
+{
+    const auto named = [](int kind, const QString& key, const QString& name, const QString& id = {}) {
+        TLine l = GetLineFromTwoPoint({0, 0}, {1, 0});
+        l.LineGroupUseType = kind;
+        Parse(l.lineStr, key, name);
+        if (!id.isEmpty())
+            Parse(l.lineStr, QStringLiteral("ID="), id);
+        return TOLines{TLine{}, l};
+    };
+    const QString mb = QStringLiteral("MBName="), name = QStringLiteral("Name=");
+    AppendOlinesToMylines(named(7653, mb, QStringLiteral("A")));
+    AppendOlinesToMylines(named(7670, name, QStringLiteral("断链"), QStringLiteral("1")));
+    // Copied from another project: two templates that clash once renamed,
+    // two chain-break tables of one number.
+    TOLinesSet set{TOLines{}, named(7653, mb, QStringLiteral("A")), named(7653, mb, QStringLiteral("A-副本")),
+                   named(7670, name, QStringLiteral("断链"), QStringLiteral("1")),
+                   named(7670, name, QStringLiteral("断链"), QStringLiteral("1"))};
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        SaveOlinesSetToStream(set, &buffer);
+    }
+    PutOlinesStreamOnClipboard(bytes);
+    cmds.Clipboard.PasteCommand();
+
+    QMap<int, QStringList> names, ids;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i) {
+        const TLine& first = page[i][1];
+        names[first.LineGroupUseType] << GetString(first.lineStr, first.LineGroupUseType == 7670 ? name : mb);
+        ids[first.LineGroupUseType] << GetString(first.lineStr, QStringLiteral("ID="));
+    }
+    names[7653].sort();
+    EXPECT_EQ(names[7653], (QStringList{"A", "A-副本", "A-副本-副本"}));
+    names[7670].sort();
+    EXPECT_EQ(names[7670], (QStringList{"断链", "断链-副本", "断链-副本-副本"}));
+    ids[7670].sort();
+    EXPECT_EQ(ids[7670], (QStringList{"1", "2", "3"}));
 }
 
 TEST_F(ClipboardTest, CopyAsPictureNeedsExactlyOneSelectedFrame)

@@ -7,6 +7,7 @@
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 #include "pagestore/PageLineStore.h"
+#include "records/MessageBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -71,6 +72,21 @@ TEST(EditingWiringTest, MoveModeTakesTheSurfaceClicksBeforeTheDrawingModes)
     EXPECT_EQ(pm.PageIndex(), 1);
     EXPECT_FALSE(PageHistory().CanUndo());
     ClearMylinesStore();
+}
+
+TEST(EditingWiringTest, PageNameTypedIntoTheTreeMustBeStorable)
+{
+    WiredWindow w;
+    QTreeWidget* tree = w.form.TreeView1();
+    const QString name = w.pm.GetPageName(1);
+    QTreeWidgetItem* item = tree->topLevelItem(0);
+    MessageRecorder::current()->clear();
+    item->setText(0, QStringLiteral("a>b")); // as the tree's editor commits it
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("页面名称“a>b”中不能含有字符“>”，请重新输入！"));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), name);
+    item->setText(0, QStringLiteral("平面"));
+    w.pm.SaveActivePageData();
+    EXPECT_EQ(w.pm.GetPageName(1), QStringLiteral("平面"));
 }
 
 bool IsBlack(const QImage& img, const QPoint& p) { return img.pixelColor(p) == QColor(Qt::black); }

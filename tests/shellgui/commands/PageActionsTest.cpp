@@ -108,4 +108,17 @@ TEST_F(PageActionsTest, PageManagerRenamesAndExchanges)
     cmds.Pages.actPageManger(before);
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("立面"), before[0], before[2]}));
 }
+TEST_F(PageActionsTest, PageNamesWithTheEntryEndAreRefused)
+{
+    ThreePages();
+    const QStringList before = Names();
+    cmds.Pages.ShowPageManager = [&](TyemiamGuanLiFm& dlg) {
+        dlg.StringGrid1()->item(0, 1)->setText(QStringLiteral("立面"));
+        dlg.StringGrid1()->item(2, 1)->setText(QStringLiteral("a>b"));
+        dlg.RenamePagesClick();
+    };
+    cmds.Pages.actPageManger(before);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("页面名称“a>b”中不能含有字符“>”，请重新输入！"));
+    EXPECT_EQ(Names(), before); // nothing renamed, the valid name neither
+}
 } // namespace

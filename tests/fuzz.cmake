@@ -1,0 +1,29 @@
+# Fuzz targets of the readers of outside input: tests/fuzz/<Name>Fuzz.cpp,
+# each with a seed corpus in tests/fuzz/corpus/<name> (the snake-case name).
+#
+# Ordinary build: each target is linked with a small replay driver and the
+# corpus is replayed as a CTest test (fuzz_replay_<name>).
+# Fuzzing build (clang, -DTARVOLA_FUZZ=ON, every library instrumented by the
+# top-level CMakeLists): fuzz_<name> are libFuzzer executables; scripts/fuzz.sh
+# builds and runs them.
+if(NOT TARGET tarvola_host)
+  return()
+endif()
+file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*Fuzz.cpp)
+foreach(src ${fuzz_sources})
+  get_filename_component(base ${src} NAME_WE)
+  string(REGEX REPLACE "Fuzz$" "" base ${base})
+  string(REGEX REPLACE "([a-z0-9])([A-Z])" "\\1_\\2" name ${base})
+  string(TOLOWER ${name} name)
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  if(TARVOLA_FUZZ)
+    add_executable(fuzz_${name} ${src})
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz_${name} PRIVATE tarvola_host Qt6::Core)
+  endif()
+  add_executable(fuzz_replay_${name} ${src} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/FuzzReplayMain.cpp)
+  target_link_libraries(fuzz_replay_${name} PRIVATE tarvola_host Qt6::Core)
+  add_test(NAME fuzz_replay_${name} COMMAND fuzz_replay_${name} ${corpus})
+  set_tests_properties(fuzz_replay_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endforeach()

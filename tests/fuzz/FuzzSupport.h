@@ -1,0 +1,55 @@
+#pragma once
+// Shared pieces of the fuzz targets: a quiet message routine, a Qt core
+// application for code that needs one, and a scratch file per process.
+#include "records/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+// Messages are answered with OK/Yes and not shown.
+inline void FuzzSetUp()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    SetMessageBoxHandler([](const QString&, unsigned short flags, const QString&) {
+        return (flags & 0x000F) == MB_YESNO || (flags & 0x000F) == MB_YESNOCANCEL ? IDYES : IDOK;
+    });
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "tarvola-fuzz";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+    }
+}
+
+// A file in the temporary folder named for this process.
+inline QString FuzzScratchFile(const char* suffix)
+{
+    return QDir::temp().filePath(QStringLiteral("tarvola-fuzz-%1%2").arg(getpid()).arg(QLatin1String(suffix)));
+}
+
+inline bool FuzzWriteFile(const QString& file, const QByteArray& bytes)
+{
+    QFile::remove(file);
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+// A broken promise of a reader: reported and fatal, so both the fuzzer and
+// the corpus replay stop on it.
+#define FUZZ_CHECK(cond)                                                                                               \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);                              \
+            std::abort();                                                                                              \
+        }                                                                                                              \
+    } while (0)

@@ -1,0 +1,59 @@
+// Property text in both grammars and the key<value> entries of persistent
+// lines: any text is read without crashing, and an entry written is read
+// back as written.
+#include "FuzzSupport.h"
+
+#include "persist/MyLines.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+namespace {
+const char* const kKeys[] = {"ID=", "Name=", "MBName=", "LineStreamID=", "TextH=", "X=", "FileVer=", "a"};
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSetUp();
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const char* k : kKeys) {
+        const QString key = QString::fromLatin1(k);
+        try {
+            GetString(text, key);
+            GetDouble(text, key, 1);
+            GetDoubleRounded(text, key, 3, 1);
+            GetBoolean(text, key, true);
+            for (int kind = 1; kind <= 4; ++kind)
+                GetFormatString(text, key, QStringLiteral("1"), QStringLiteral("%.2f"), kind);
+        } catch (const TarvolaError&) {}
+        GetPoints(text.left(4000), key);
+        QString copy = text;
+        Parse(copy, key, QStringLiteral("值"));
+        DeleteKey(copy, key);
+
+        TLine line;
+        line.lineStr = text;
+        line.pageName = text.mid(text.size() / 2);
+        try {
+            GetLineValue(line, key);
+            GetLineValueStr(line, key);
+            SetLineValue(line, key, 2.5);
+            FUZZ_CHECK(GetLineValue(line, key) == 2.5);
+        } catch (const TarvolaError&) {}
+
+        TMyLine my;
+        my.LineStr = text;
+        try {
+            my.GetLineString(key);
+            my.GetLineInteger(key);
+            my.GetLineDouble(key);
+            my.GetLineBoolean(key);
+            my.GetLineDateTime(key);
+        } catch (const TarvolaError&) {}
+        // In a text of whole entries an entry set is read back as set.
+        const bool whole = my.LineStr.isEmpty() || my.LineStr.endsWith(QLatin1Char('>'));
+        my.SetLineValue(key, QStringLiteral("v"));
+        if (whole)
+            FUZZ_CHECK(my.GetLineString(key) == QStringLiteral("v"));
+    }
+    return 0;
+}
