@@ -1,0 +1,24 @@
+#pragma once
+// Where drawn lines meet: segment with segment, segment with arc, arc with
+// arc, a line with every line of an object or with the selected lines of the
+// shown page; and cleaning of the resulting point arrays. Point arrays are
+// used from index 1; an empty result has no elements.
+// The infinite-line crossing is GetExtendedLinesIntersection (kernel).
+#include "records/PubTypes.h"
+
+// The crossing of the two lines, kept only when it lies on both segments.
+TPointsSet GetSegmentsIntersection(const TLine& a, const TLine& b);
+// Where segment s meets arc or circle c: 0, 1 (tangent) or 2 points.
+TPointsSet GetLineArcIntersectionPoints(const TLine& s, const TLine& c);
+// Where two arcs or circles meet: 0, 1 (touching) or 2 points. Arcs of one
+// circle meet at the ends of each that lie on the other.
+TPointsSet GetArcsIntersectionPoints(const TLine& c1, const TLine& c2);
+TPointsSet GetLinesIntersectionPoints(const TLine& a, const TLine& b);
+// Over the lines of the object not geometrically equal to line; repeats once.
+TPointsSet GetLineOlinesIntersectionPoints(const TLine& line, const TOLines& o);
+// Over the selected lines of the shown page.
+TPointsSet GetSelectedLinesIntersectionPoints(const TLine& line);
+
+TPointsSet RemoveSamePoints(const TPointsSet& p);
+TPointsSet GetNoSamePointsSet(const TPointsSet& p);
+TPointsSet RemovePointFromPoints(const TPointsSet& p, const TUserDefPoint& q);

@@ -1,0 +1,266 @@
+#include "lines/OlinesIntersections.h"
+
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
+#include "lines/LineIntersections.h"
+#include "lines/OlinesOrdering.h"
+#include "objects/GeoEquality.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPoints.h"
+#include "objects/GeoPrimitives.h"
+#include "records/MessageBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+void GetLineOlinesCrossPoints(const TLine& line, const TOLines& o, TPointsSet& points)
+{
+    points = GetLineOlinesIntersectionPoints(line, o);
+}
+
+void GetLineOlinesSetIntersectionPoints(const TLine& line, const TOLinesSet& s, TPointsSet& points)
+{
+    GetLineOlinesCrossPoints(line, MergeOlinesSetToOlines(s), points);
+}
+
+void GetTwoOlinesIntersectionPoints(const TOLines& a, const TOLines& b, TPointsSet& points)
+{
+    TPointsSet all;
+    for (int i = 1; i < a.size(); ++i) {
+        TPointsSet p;
+        GetLineOlinesCrossPoints(a[i], b, p);
+        for (int k = 1; k < p.size(); ++k)
+            AppendPoint(p[k], all);
+    }
+    points = RemoveSamePoints(all);
+}
+
+void GetVerticalCenterLineOfClosedPolyOLines(const TOLines& o, TLine& line)
+{
+    TLine axis =
+        GetLineFromTwoPoint(GetLineMiddlePoint(GetOlinesBottomLine(o)), GetLineMiddlePoint(GetOlinesTopLine(o)));
+    axis = ExtendLine(axis, 0.1, 0.1);
+    TPointsSet crossings;
+    GetLineOlinesCrossPoints(axis, o, crossings);
+    TPointsSet up;
+    GetChainedPointsSet(crossings, up);
+    if (up.size() < 3) {
+        ShowMessageBox(QStringLiteral("计算封闭域竖向中心线时，竖向中心线与封闭域的交点数小于2（GetVerticalCenterLineOf"
+                                      "ClosedPolyOLines），设计失败！"),
+                       MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
+        return;
+    }
+    line = up[1].Y > up[2].Y ? GetLineFromTwoPoint(up[2], up[1]) : GetLineFromTwoPoint(up[1], up[up.size() - 1]);
+}
+
+void ExtractOlinesBetweenTwoVerLines(const TLine& left, const TLine& right, const TOLines& o, TOLines& result)
+{
+    const double a = left.Points[0].X;
+    const double b = right.Points[0].X;
+    TOLines out;
+    for (int i = 1; i < o.size(); ++i) {
+        const double x1 = std::min(o[i].Points[0].X, o[i].Points[1].X);
+        const double x2 = std::max(o[i].Points[0].X, o[i].Points[1].X);
+        if (x1 - a >= -1e-5 && x2 - b <= 1e-5)
+            AppendLineToOlinesKeepZero(out, o[i]);
+    }
+    result = out;
+}
+
+void ExtractOlinesSetBetweenTwoVerLines(const TLine& left, const TLine& right, const TOLinesSet& s, TOLinesSet& result)
+{
+    const double a = left.Points[0].X;
+    const double b = right.Points[0].X;
+    for (int k = 1; k < s.size(); ++k) {
+        const TLine top = GetOlinesTopLine(s[k]);
+        if (top.Points[0].X - a >= -1e-5 && top.Points[1].X - b <= 1e-5)
+            AppendOlinesToSet(s[k], result);
+    }
+}
+
+TOLines GetOlinesTopLineAboveCenter(const TOLines& o)
+{
+    TOLines result;
+    if (o.size() < 2)
+        return result;
+    TLine ray = GetLineFromTwoPoint(GetOlinesCenterPoint(o), GetLineMiddlePoint(GetOlinesTopLine(o)));
+    ray = ExtendLine(ray, 0, 100);
+    TPointsSet crossings;
+    GetLineOlinesCrossPoints(ray, o, crossings);
+    if (crossings.size() < 2)
+        return result;
+    const TOLines at = GetOlinesLinesAtPoint(crossings[1], o);
+    if (at.size() > 1)
+        AppendLineToOlinesKeepZero(result, at[1]);
+    return result;
+}
+
+namespace {
+
+// Feet of the perpendiculars from p on the line that lie on it: the foot on a
+// straight line; on an arc the nearer, then the farther point of its circle on
+// the line through the centre and p.
+TPointsSet FeetOnLine(const TLine& l, const TUserDefPoint& p)
+{
+    TPointsSet feet;
+    if (IsCurvedLine(l)) {
+        const double d = GetDistanceOfTwoPoint(l.po, p);
+        if (d < 1e-12)
+            return feet;
+        const double r = std::fabs(l.r);
+        for (double s : {r, -r}) {
+            const TUserDefPoint f{l.po.X + (p.X - l.po.X) * s / d, l.po.Y + (p.Y - l.po.Y) * s / d};
+            if (IsPointOnLineOrArc(f, l))
+                AppendPoint(f, feet);
+        }
+        return feet;
+    }
+    const TUserDefPoint a = GetLineStartPoint(l);
+    const TUserDefPoint b = GetLineEndPoint(l);
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 < 1e-24)
+        return feet;
+    const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2;
+    const TUserDefPoint f{a.X + dx * t, a.Y + dy * t};
+    if (IsPointOnLineOrArc(f, l))
+        AppendPoint(f, feet);
+    return feet;
+}
+
+} // namespace
+
+void GetNearestFootPointOnOlines(const TOLines& o, const TUserDefPoint& p, TPointsSet& feet, TOLines& nearest)
+{
+    double best = 1e30;
+    int bestIndex = 0;
+    feet.clear();
+    for (int i = 1; i < o.size(); ++i) {
+        const TPointsSet f = FeetOnLine(o[i], p);
+        if (f.size() < 2)
+            continue;
+        const double d = GetDistanceOfTwoPoint(p, f[1]);
+        if (d < best) {
+            best = d;
+            feet = f;
+            bestIndex = i;
+        }
+    }
+    nearest.clear();
+    if (bestIndex > 0)
+        AppendLineToOlinesKeepZero(nearest, o[bestIndex]);
+}
+
+void SortPointsByDistance(const TUserDefPoint& reference, const TPointsSet& points, TPointsSet& sorted)
+{
+    if (points.size() < 2) {
+        sorted = points;
+        return;
+    }
+    QList<TUserDefPoint> p(points.begin() + 1, points.end());
+    std::stable_sort(p.begin(), p.end(), [&](const TUserDefPoint& a, const TUserDefPoint& b) {
+        return GetDistanceOfTwoPoint(reference, a) < GetDistanceOfTwoPoint(reference, b);
+    });
+    sorted = TPointsSet{points[0]};
+    sorted.append(p);
+}
+
+void SplitLineAtPoints(const TLine& line, const TPointsSet& points, TOLines& pieces)
+{
+    pieces.clear();
+    if (points.size() < 2) {
+        AppendLineToOlines(pieces, line);
+        return;
+    }
+    QList<TUserDefPoint> rest(points.begin() + 1, points.end());
+    const bool circle = IsCircleLine(line);
+    TUserDefPoint current;
+    if (circle) {
+        current = rest.first();
+    } else {
+        const TUserDefPoint end = GetLineEndPoint(line);
+        if (std::none_of(rest.begin(), rest.end(), [&](const TUserDefPoint& q) { return IsSamePoint(q, end); }))
+            rest.append(end);
+        current = GetLineStartPoint(line);
+    }
+    while (!rest.isEmpty()) {
+        double best = 1e20;
+        int bestIndex = -1;
+        TLine bestPiece;
+        for (int k = 0; k < rest.size(); ++k) {
+            TLine piece = line;
+            piece.SetPoint(0, current);
+            piece.SetPoint(1, rest[k]);
+            if (circle && IsSamePoint(current, rest[k]))
+                continue;
+            const double len = GetLineLength(piece);
+            if (len < best) {
+                best = len;
+                bestIndex = k;
+                bestPiece = piece;
+            }
+        }
+        // A circle cut at one point only: nothing to walk to.
+        if (bestIndex < 0)
+            break;
+        AppendLineToOlines(pieces, bestPiece);
+        current = rest.takeAt(bestIndex);
+    }
+    if (pieces.isEmpty())
+        AppendLineToOlines(pieces, line);
+}
+
+void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)
+{
+    if (o.size() < 2 || o[1].LineGroupUseType == 1605)
+        return;
+    TOLines straight;
+    TOLines curved;
+    for (int i = 1; i < o.size(); ++i) {
+        const TLine& l = o[i];
+        TPointsSet p;
+        GetLineOlinesCrossPoints(l, o, p);
+        if (!IsCircleLine(l)) {
+            p = RemovePointFromPoints(p, GetLineStartPoint(l));
+            p = RemovePointFromPoints(p, GetLineEndPoint(l));
+        }
+        p = RemoveSamePoints(p);
+        TOLines pieces;
+        if (!IsCurvedLine(l)) {
+            TPointsSet sorted;
+            SortPointsByDistance(GetLineStartPoint(l), p, sorted);
+            TUserDefPoint from = GetLineStartPoint(l);
+            for (int k = 1; k < sorted.size(); ++k) {
+                TLine piece = l;
+                piece.SetPoint(0, from);
+                piece.SetPoint(1, sorted[k]);
+                AppendLineToOlinesKeepZero(pieces, piece);
+                from = sorted[k];
+            }
+            TLine last = l;
+            last.SetPoint(0, from);
+            AppendLineToOlinesKeepZero(pieces, last);
+            AppendOlinesToOlines(straight, pieces);
+        } else if (IsCircleLine(l) && p.size() == 2) {
+            AppendLineToOlines(curved, l);
+        } else {
+            SplitLineAtPoints(l, p, pieces);
+            AppendOlinesToOlines(curved, pieces);
+        }
+    }
+    TOLines all;
+    AppendOlinesToOlines(all, straight);
+    AppendOlinesToOlines(all, curved);
+    result = InitializeOlinesProperty(all);
+}
+
+void DeleteOlinesLinesAtPoint(TOLines& o, const TUserDefPoint& p)
+{
+    const TOLines at = GetOlinesLinesAtPoint(p, o);
+    for (int i = 1; i < at.size(); ++i)
+        DeleteLineFromOlines(o, at[i]);
+}

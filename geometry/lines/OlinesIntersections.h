@@ -1,0 +1,26 @@
+#pragma once
+// Where a line meets an object or a set, the vertical centre line of a closed
+// outline, lines and objects between two vertical lines, the nearest line of an
+// object to a point, and cutting an object into pieces at all its crossings.
+#include "records/PubTypes.h"
+
+void GetLineOlinesCrossPoints(const TLine& line, const TOLines& o, TPointsSet& points);
+void GetLineOlinesSetIntersectionPoints(const TLine& line, const TOLinesSet& s, TPointsSet& points);
+void GetTwoOlinesIntersectionPoints(const TOLines& a, const TOLines& b, TPointsSet& points);
+// Warns and leaves line unchanged when the outline is crossed fewer than twice.
+void GetVerticalCenterLineOfClosedPolyOLines(const TOLines& o, TLine& line);
+void ExtractOlinesBetweenTwoVerLines(const TLine& left, const TLine& right, const TOLines& o, TOLines& result);
+void ExtractOlinesSetBetweenTwoVerLines(const TLine& left, const TLine& right, const TOLinesSet& s, TOLinesSet& result);
+// Empty when the ray meets no line.
+TOLines GetOlinesTopLineAboveCenter(const TOLines& o);
+// Feet of the perpendiculars from p on the nearest line (ties: the earlier),
+// and that line as a one-line object; both empty when no line has a foot.
+void GetNearestFootPointOnOlines(const TOLines& o, const TUserDefPoint& p, TPointsSet& feet, TOLines& nearest);
+// Cut at every crossing of its lines, as plain lines: straight pieces first,
+// then curved ones. An empty object or a route centre line (kind 1605) leaves
+// result as it was.
+void SplitOlinesAtIntersections(const TOLines& o, TOLines& result);
+void SplitLineAtPoints(const TLine& line, const TPointsSet& points, TOLines& pieces);
+// By growing distance; equal distances in given order, every point kept.
+void SortPointsByDistance(const TUserDefPoint& reference, const TPointsSet& points, TPointsSet& sorted);
+void DeleteOlinesLinesAtPoint(TOLines& o, const TUserDefPoint& p);

@@ -1,0 +1,131 @@
+#include "../GeoTestSupport.h"
+#include "lines/LineIntersections.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+QList<TUserDefPoint> PointsOf(const TPointsSet& a)
+{
+    return a.isEmpty() ? QList<TUserDefPoint>{} : QList<TUserDefPoint>(a.begin() + 1, a.end());
+}
+
+void ExpectPoints(const TPointsSet& got, const QList<TUserDefPoint>& want)
+{
+    const QList<TUserDefPoint> g = PointsOf(got);
+    ASSERT_EQ(g.size(), want.size());
+    for (int i = 0; i < g.size(); ++i) {
+        EXPECT_NEAR(g[i].X, want[i].X, 1e-7) << "point " << i;
+        EXPECT_NEAR(g[i].Y, want[i].Y, 1e-7) << "point " << i;
+    }
+}
+
+TPointsSet Pts(std::initializer_list<TUserDefPoint> ps)
+{
+    TPointsSet a{TUserDefPoint{}};
+    for (const TUserDefPoint& p : ps)
+        a.append(p);
+    return a;
+}
+} // namespace
+
+TEST(LineIntersections, Segments)
+{
+    struct Case
+    {
+        const char* name;
+        TLine a, b;
+        QList<TUserDefPoint> want;
+    };
+    const QList<Case> cases = {
+        {"crossing", Seg(0, 0, 2, 2), Seg(0, 2, 2, 0), {{1, 1}}},
+        {"touching ends", Seg(0, 0, 0, 5), Seg(0, 5, 3, 5), {{0, 5}}},
+        {"only on extensions", Seg(0, 0, 1, 0), Seg(3, 1, 3, 2), {}},
+        {"parallel", Seg(0, 0, 1, 0), Seg(0, 1, 1, 1), {}},
+        {"collinear", Seg(0, 0, 2, 0), Seg(1, 0, 3, 0), {}},
+        {"both vertical", Seg(0, 0, 0, 1), Seg(1, 0, 1, 1), {}},
+        {"zero length", Seg(1, 1, 1, 1), Seg(0, 0, 2, 2), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPoints(GetSegmentsIntersection(c.a, c.b), c.want);
+        ExpectPoints(GetLinesIntersectionPoints(c.a, c.b), c.want);
+    }
+    ExpectPoints(GetExtendedLinesIntersection(Seg(0, 0, 1, 0), Seg(3, 1, 3, 2)), {{3, 0}});
+}
+
+TEST(LineIntersections, SegmentWithArc)
+{
+    const TLine circle = CreateCircleLine({0, 0}, 5);
+    const TLine upper = Arc(5, 0, -5, 0, 0, 0, 5);  // counter-clockwise over the top
+    const TLine bigArc = Arc(5, 0, 0, -5, 0, 0, 5); // 270 degrees, missing the lower right quarter
+    struct Case
+    {
+        const char* name;
+        TLine s, c;
+        QList<TUserDefPoint> want;
+    };
+    const QList<Case> cases = {
+        {"through a circle", Seg(-10, 3, 10, 3), circle, {{-4, 3}, {4, 3}}},
+        {"tangent", Seg(-10, 5, 10, 5), upper, {{0, 5}}},
+        {"misses", Seg(-10, 6, 10, 6), circle, {}},
+        {"through the centre", Seg(0, -10, 0, 10), upper, {{0, 5}}},
+        {"start inside, foot behind the start", Seg(3, 0, 10, 0), circle, {{5, 0}}},
+        {"ends on the arc", Seg(0, 0, 3, 4), upper, {{3, 4}}},
+        {"arc over 180 degrees", Seg(-10, -3, 10, -3), bigArc, {{-4, -3}}},
+        {"zero length", Seg(5, 0, 5, 0), circle, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPoints(GetLineArcIntersectionPoints(c.s, c.c), c.want);
+        ExpectPoints(GetLinesIntersectionPoints(c.c, c.s), c.want);
+    }
+}
+
+TEST(LineIntersections, ArcWithArc)
+{
+    struct Case
+    {
+        const char* name;
+        TLine a, b;
+        QList<TUserDefPoint> want;
+    };
+    const QList<Case> cases = {
+        {"two points", CreateCircleLine({0, 0}, 5), CreateCircleLine({8, 0}, 5), {{4, 3}, {4, -3}}},
+        {"centres on one vertical", CreateCircleLine({0, 0}, 5), CreateCircleLine({0, 8}, 5), {{-3, 4}, {3, 4}}},
+        {"touching outside", CreateCircleLine({0, 0}, 2), CreateCircleLine({5, 0}, 3), {{2, 0}}},
+        {"touching inside", CreateCircleLine({0, 0}, 5), CreateCircleLine({2, 0}, 3), {{5, 0}}},
+        {"apart", CreateCircleLine({0, 0}, 1), CreateCircleLine({5, 0}, 1), {}},
+        {"one inside the other", CreateCircleLine({0, 0}, 5), CreateCircleLine({1, 0}, 1), {}},
+        {"concentric", CreateCircleLine({0, 0}, 5), CreateCircleLine({0, 0}, 3), {}},
+        {"arcs of the circles not overlapping", Arc(5, 0, -5, 0, 0, 0, 5), Arc(8, -5, 8, 5, 8, 0, 5), {}},
+        {"arcs of one circle touching at an end", Arc(5, 0, 0, 5, 0, 0, 5), Arc(0, 5, -5, 0, 0, 0, 5), {{0, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectPoints(GetArcsIntersectionPoints(c.a, c.b), c.want);
+    }
+}
+
+TEST(LineIntersections, OverObjectsAndTheSelection)
+{
+    const TLine l = Seg(0, 0, 10, 0);
+    // The equal line is skipped; both lines through (5,0) give the point once.
+    const TOLines o = Obj({Seg(10, 0, 0, 0), Seg(5, -1, 5, 1), Seg(4, -1, 6, 1), Seg(8, -1, 8, 1)});
+    ExpectPoints(GetLineOlinesIntersectionPoints(l, o), {{5, 0}, {8, 0}});
+
+    ResetPage();
+    TOLines page = Obj({Seg(2, -1, 2, 1), Seg(3, -1, 3, 1), l});
+    page[1].lsSelected = true;
+    page[3].lsSelected = true;
+    AppendOlinesToMylines(page);
+    ExpectPoints(GetSelectedLinesIntersectionPoints(l), {{2, 0}});
+    ResetPage();
+
+    const TPointsSet p = Pts({{1, 1}, {1.00008, 1}, {1.00015, 1}, {2, 2}});
+    ExpectPoints(RemoveSamePoints(p), {{1, 1}, {2, 2}});
+    ExpectPoints(GetNoSamePointsSet(p), {{1, 1}, {1.00015, 1}, {2, 2}});
+    ExpectPoints(RemovePointFromPoints(p, {1, 1}), {{1.00015, 1}, {2, 2}});
+    EXPECT_TRUE(RemoveSamePoints({}).isEmpty());
+}

@@ -1,0 +1,130 @@
+#include "../GeoTestSupport.h"
+#include "lines/OlinesIntersections.h"
+#include "records/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+void ExpectSeg(const TLine& l, double x1, double y1, double x2, double y2)
+{
+    EXPECT_NEAR(l.Points[0].X, x1, 1e-9);
+    EXPECT_NEAR(l.Points[0].Y, y1, 1e-9);
+    EXPECT_NEAR(l.Points[1].X, x2, 1e-9);
+    EXPECT_NEAR(l.Points[1].Y, y2, 1e-9);
+}
+
+TOLines Box(double x, double y, double w, double h)
+{
+    return Obj({Seg(x, y, x + w, y), Seg(x + w, y, x + w, y + h), Seg(x + w, y + h, x, y + h), Seg(x, y + h, x, y)});
+}
+} // namespace
+
+TEST(OlinesIntersections, CrossingsAndCentreLine)
+{
+    TPointsSet p;
+    GetLineOlinesCrossPoints(Seg(-1, 2, 11, 2), Box(0, 0, 10, 4), p);
+    ASSERT_EQ(p.size(), 3);
+    TOLinesSet s;
+    AppendOlinesToSet(Box(0, 0, 10, 4), s);
+    AppendOlinesToSet(Box(20, 0, 10, 4), s);
+    GetLineOlinesSetIntersectionPoints(Seg(-1, 2, 31, 2), s, p);
+    EXPECT_EQ(p.size(), 5);
+    GetTwoOlinesIntersectionPoints(Box(0, 0, 10, 4), Box(5, 2, 10, 4), p);
+    EXPECT_EQ(p.size(), 3); // (10,2) and (5,4)
+
+    TLine centre = Seg(9, 9, 9, 9);
+    GetVerticalCenterLineOfClosedPolyOLines(Box(0, 0, 10, 4), centre);
+    ExpectSeg(centre, 5, 0, 5, 4);
+    MessageRecorder rec;
+    // An open U does not close at the top: one crossing only.
+    GetVerticalCenterLineOfClosedPolyOLines(Obj({Seg(0, 4, 0, 0), Seg(0, 0, 10, 0), Seg(10, 0, 10, 4)}), centre);
+    ExpectSeg(centre, 5, 0, 5, 4);
+    ASSERT_EQ(rec.entries().size(), 1);
+    EXPECT_EQ(rec.entries()[0].caption, QStringLiteral("Tarvola 2017"));
+
+    const TOLines top = GetOlinesTopLineAboveCenter(Obj({Seg(0, 0, 10, 0), Seg(10, 0, 5, 6), Seg(5, 6, 0, 0)}));
+    ASSERT_EQ(top.size(), 2);
+    ExpectSeg(top[1], 10, 0, 5, 6);
+}
+
+TEST(OlinesIntersections, BetweenVerticalLinesAndNearestFoot)
+{
+    TOLines r;
+    ExtractOlinesBetweenTwoVerLines(Seg(3, 0, 3, 9), Seg(7, 0, 7, 9),
+                                    Obj({Seg(7, 1, 3, 1), Seg(2.9999, 2, 5, 2), Seg(3.000001, 3, 7.000001, 3)}), r);
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[1].Points[0].X, 7);
+
+    TOLinesSet sets;
+    TOLinesSet s;
+    AppendOlinesToSet(Box(3, 0, 4, 1), s);
+    AppendOlinesToSet(Box(2, 0, 4, 1), s);
+    ExtractOlinesSetBetweenTwoVerLines(Seg(3, 0, 3, 9), Seg(7, 0, 7, 9), s, sets);
+    EXPECT_EQ(sets.size(), 2);
+
+    TPointsSet feet;
+    TOLines nearest;
+    const TOLines o = Obj({Seg(0, 0, 10, 0), Arc(10, 0, 10, 10, 10, 5, 5), Seg(0, 3, 0, 9)});
+    GetNearestFootPointOnOlines(o, {12, 5}, feet, nearest);
+    ASSERT_EQ(nearest.size(), 2);
+    EXPECT_NEAR(nearest[1].r, 5, 0);
+    ASSERT_EQ(feet.size(), 2); // the far point of the circle is not on the half arc
+    EXPECT_NEAR(feet[1].X, 15, 1e-9);
+    GetNearestFootPointOnOlines(o, {1, 1}, feet, nearest);
+    ExpectSeg(nearest[1], 0, 0, 10, 0); // the foot on the vertical line misses it
+    GetNearestFootPointOnOlines(Obj({Seg(0, 0, 1, 0)}), {5, 5}, feet, nearest);
+    EXPECT_TRUE(nearest.isEmpty());
+}
+
+TEST(OlinesIntersections, SplittingAtCrossings)
+{
+    TOLines r;
+    SplitOlinesAtIntersections(Obj({Seg(-1, 0, 1, 0), Seg(0, -1, 0, 1)}), r);
+    ASSERT_EQ(r.size(), 5);
+    ExpectSeg(r[1], -1, 0, 0, 0);
+    ExpectSeg(r[4], 0, 0, 0, 1);
+
+    TOLines route = Obj({Seg(-1, 0, 1, 0), Seg(0, -1, 0, 1)});
+    route[1].LineGroupUseType = 1605;
+    TOLines kept = Obj({Seg(5, 5, 6, 6)});
+    SplitOlinesAtIntersections(route, kept);
+    EXPECT_EQ(kept.size(), 2);
+
+    // A line crossing a circle at two points: three straight, two curved pieces.
+    TOLines cut;
+    SplitOlinesAtIntersections(Obj({CreateCircleLine({0, 0}, 5), Seg(-10, 3, 10, 3)}), cut);
+    ASSERT_EQ(cut.size(), 6);
+    EXPECT_EQ(cut[4].r, 5);
+    EXPECT_NEAR(GetLineLength(cut[4]) + GetLineLength(cut[5]), 10 * M_PI, 1e-9);
+    // Touching at one point only: the circle stays whole.
+    SplitOlinesAtIntersections(Obj({CreateCircleLine({0, 0}, 5), Seg(-10, 5, 10, 5)}), cut);
+    ASSERT_EQ(cut.size(), 4);
+    EXPECT_TRUE(IsCircleLine(cut[3]));
+    // Three lines through one point: every crossing once, pieces in order along each line.
+    SplitOlinesAtIntersections(Obj({Seg(-2, 0, 2, 0), Seg(0, -2, 0, 2), Seg(-2, -2, 2, 2)}), cut);
+    EXPECT_EQ(cut.size(), 7);
+
+    TOLines pieces;
+    TPointsSet at{TUserDefPoint{}, {5, 0}, {0, 5}, {-5, 0}};
+    SplitLineAtPoints(CreateCircleLine({0, 0}, 5), at, pieces);
+    ASSERT_EQ(pieces.size(), 4);
+    ExpectSeg(pieces[1], 5, 0, 0, 5);
+    ExpectSeg(pieces[3], -5, 0, 5, 0);
+    // An arc over 180 degrees cut at two points, given out of order.
+    SplitLineAtPoints(Arc(5, 0, 0, -5, 0, 0, 5), TPointsSet{TUserDefPoint{}, {-5, 0}, {0, 5}}, pieces);
+    ASSERT_EQ(pieces.size(), 4);
+    ExpectSeg(pieces[1], 5, 0, 0, 5);
+    ExpectSeg(pieces[3], -5, 0, 0, -5);
+
+    TPointsSet sorted;
+    SortPointsByDistance({0, 0}, TPointsSet{TUserDefPoint{}, {3, 0}, {0, 1}, {-3, 0}}, sorted);
+    ASSERT_EQ(sorted.size(), 4); // equal distances: both kept, in given order
+    EXPECT_EQ(sorted[2].X, 3);
+    EXPECT_EQ(sorted[3].X, -3);
+
+    TOLines o = Obj({Seg(0, 0, 2, 0), Seg(1, -1, 1, 1), Seg(5, 5, 6, 6)});
+    DeleteOlinesLinesAtPoint(o, {1, 0});
+    ASSERT_EQ(o.size(), 2);
+}
