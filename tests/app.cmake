@@ -1,3 +1,5 @@
 if(TARGET orvix_app)
   tarvola_test(app LIBS orvix_app)
+  # The library wiring the program does at start-up, shared with other test programs.
+  target_sources(test_app PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/ShellInstallEnvironment.cpp)
 endif()
