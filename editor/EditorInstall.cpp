@@ -5,22 +5,12 @@
 #include "kinds/ObjectRenderDispatch.h"
 #include "table/DrawGridP.h"
 
-#include <QApplication>
-
 void InstallEditor()
 {
     // Drawn tables and the calculation tables of their format.
     RegisterObjectRenderer(QStringLiteral("Show7690Olines"), &TMyDrawGrid::Show7690Olines);
     // The table designer edits a copy; the dispatcher stores what it renders.
-    RegisterObjectEditor(QStringLiteral("TGrid_Frm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TGrid_Frm fm(QApplication::activeWindow());
-        fm.Olines = olines;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = fm.exec() == QDialog::Accepted ? mrOk : mrCancel;
-        r.Olines = fm.Olines;
-        return r;
-    });
+    RegisterObjectEditor(QStringLiteral("TGrid_Frm"), &OpenGridFrmEditor);
 }
 
 void UninstallEditor()

@@ -7,6 +7,7 @@
 #include "records/TarvolaError.h"
 #include "table/GridWorkbook.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -436,4 +437,15 @@ TOLines EditDrawGridOlines(const TOLines& olines, QWidget* parent)
     if (fm.exec() != QDialog::Accepted)
         return {};
     return fm.Olines;
+}
+
+TObjectEditorResult OpenGridFrmEditor(const TObjectEditorRequest&, const TOLines& olines)
+{
+    TGrid_Frm fm(QApplication::activeWindow());
+    fm.Olines = olines;
+    fm.FormInitialize();
+    TObjectEditorResult r;
+    r.ModalResult = fm.exec() == QDialog::Accepted ? mrOk : mrCancel;
+    r.Olines = fm.Olines;
+    return r;
 }

@@ -3,6 +3,7 @@
 // texts and merged blocks in a grid, sets sizes, colours and the seven
 // titles, and "确定" renders the table into Olines. The grid is exchanged
 // with spreadsheets through the workbook layer (editor/table/GridWorkbook).
+#include "kinds/ObjectDispatcher.h"
 #include "records/PubTypes.h"
 #include "table/DrawGridP.h"
 
@@ -81,3 +82,6 @@ TColor ColorBoxValue(const QComboBox* box);
 // Opens the designer on a copy of the object; returns the rendered table, or
 // an empty object when the user closed the form without "确定".
 TOLines EditDrawGridOlines(const TOLines& olines, QWidget* parent);
+
+// The designer as the object dispatcher opens it, over the active window.
+TObjectEditorResult OpenGridFrmEditor(const TObjectEditorRequest& request, const TOLines& olines);
