@@ -459,7 +459,9 @@ bool TwordForm::FileSaveAs()
                        : QFileDialog::getSaveFileName(this, QStringLiteral("另存为"), start, kSaveFilter, &filter);
     if (name.isEmpty())
         return false;
-    if (QFileInfo(name).suffix().isEmpty())
+    // A name without ".txt", ".html" or ".htm" gets the extension of the chosen filter.
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix != QLatin1String("txt") && !IsHtmlName(name))
         name += filter.contains(QLatin1String("*.html")) ? QStringLiteral(".html") : QStringLiteral(".txt");
     if (QFileInfo::exists(name) &&
         ShowMessageBox(QStringLiteral("覆盖"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)

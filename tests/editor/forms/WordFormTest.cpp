@@ -102,6 +102,41 @@ TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
     EXPECT_EQ(form->Lines(), QStringList({"结果", "面积Area=12.5", "more"}));
 }
 
+// A typed name without ".txt", ".html" or ".htm" gets the extension of the
+// chosen filter; HTML keeps the text escaped.
+TEST_F(WordFormTest, SavedNamesGetTheExtensionOfTheChosenFilter)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* filter;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"plain", "Text Files (*.txt)", "plain.txt"},
+        {"page", "HTML Files (*.html *.htm)", "page.html"},
+        {"kept.htm", "Text Files (*.txt)", "kept.htm"},
+        {"v1.2", "Text Files (*.txt)", "v1.2.txt"},
+    };
+    Report({QStringLiteral("导线等级：一级"), "a<b & c"});
+    for (const Case& c : cases) {
+        chosen = dir.filePath(QString::fromUtf8(c.typed));
+        chosenFilter = QString::fromUtf8(c.filter);
+        ASSERT_TRUE(form->FileSaveAs()) << c.typed;
+        EXPECT_EQ(form->FFileName, dir.filePath(QString::fromUtf8(c.written))) << c.typed;
+    }
+    const QString page = QString::fromUtf8(Read(dir.filePath("page.html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("a&lt;b &amp; c")));
+    EXPECT_TRUE(page.contains(QStringLiteral("导线等级：一级")));
+    // A folder that does not exist: the user is told, nothing is assigned.
+    chosen = dir.filePath("missing/r.txt");
+    chosenFilter.clear();
+    MessageRecorder recorder;
+    EXPECT_FALSE(form->FileSaveAs());
+    EXPECT_TRUE(recorder.lastText().startsWith(QStringLiteral("无法保存文件")));
+    EXPECT_EQ(form->FFileName, dir.filePath("v1.2.txt"));
+}
+
 TEST_F(WordFormTest, AnsweringNoToOverwriteKeepsTheFileAndTheDocumentModified)
 {
     const QString path = dir.filePath("old.txt");
