@@ -62,8 +62,13 @@ TEST_F(WordFormTest, OneWindowForTheWholeProgram)
     EXPECT_EQ(ExistingWordForm(), form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("文档"));
     EXPECT_EQ(form->wordEditor->objectName(), "wordEditor");
-    Report({"第一行", "", "  第三行"});
-    EXPECT_EQ(form->Lines(), QStringList({"第一行", "", "  第三行"}));
+    for (const QStringList& lines : {QStringList{"第一行", "", "  第三行"}, QStringList{"", "=====", "面积Area=1"},
+                                     QStringList{""}, QStringList{"", ""}}) {
+        Report(lines);
+        EXPECT_EQ(form->Lines(), lines);
+    }
+    form->wordEditor->clear();
+    EXPECT_TRUE(form->Lines().isEmpty());
 }
 
 TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
