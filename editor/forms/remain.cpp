@@ -266,7 +266,10 @@ TwordForm::TwordForm(QWidget* parent) : QDialog(parent), wordEditor(new QTextEdi
     language->addAction(QStringLiteral("&English"));
     language->addAction(QStringLiteral("&French"));
     language->addAction(QStringLiteral("&German"));
-    menus->addMenu(QStringLiteral("&Help"))->addAction(AboutAction);
+    QMenu* help = menus->addMenu(QStringLiteral("&Help"));
+    help->addAction(AboutAction);
+    // The about box is the symbol help box, offered only where it is installed.
+    connect(help, &QMenu::aboutToShow, this, [this] { AboutAction->setEnabled(bool(Dialogs().About)); });
 
     StandardToolBar = new QToolBar(this);
     StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
