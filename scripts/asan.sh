@@ -11,7 +11,7 @@ if [ -z "${CXX:-}" ] && command -v clang++ >/dev/null; then
   export CXX=clang++
 fi
 # -O1 with line tables only: the sanitizers need no more for exact reports,
-# and the tree builds in about half the time of -O2 with full debug
+# and it compiles in three quarters of the time of -O2 with full debug
 # information. No benchmarks: their figures mean nothing here.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
