@@ -5,14 +5,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QToolBar>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTest>
+#include <QMouseEvent>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +69,13 @@ TEST_F(WordFormTest, OneWindowForTheWholeProgram)
     EXPECT_EQ(ExistingWordForm(), form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("文档"));
     EXPECT_EQ(form->wordEditor->objectName(), "wordEditor");
-    Report({"第一行", "", "  第三行"});
-    EXPECT_EQ(form->Lines(), QStringList({"第一行", "", "  第三行"}));
+    for (const QStringList& lines : {QStringList{"第一行", "", "  第三行"}, QStringList{"", "=====", "面积Area=1"},
+                                     QStringList{""}, QStringList{"", ""}}) {
+        Report(lines);
+        EXPECT_EQ(form->Lines(), lines);
+    }
+    form->wordEditor->clear();
+    EXPECT_TRUE(form->Lines().isEmpty());
 }
 
 TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
@@ -241,4 +253,30 @@ TEST_F(WordFormTest, CopyToPageArmsThePlacingOfTheTextAndCloses)
     EXPECT_EQ(project.Page().activeTextLine.tag1, 10001);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->Lines(), QStringList({"放到页面"}));
+}
+
+TEST_F(WordFormTest, RulerMarkersSetTheParagraphIndents)
+{
+    Report({"缩进的段落", "下一段"});
+    form->resize(800, 600);
+    form->show();
+    QTextCursor c(form->wordEditor->document());
+    form->wordEditor->setTextCursor(c);
+    QWidget* left = form->findChild<QWidget*>("LeftInd");
+    ASSERT_NE(left, nullptr);
+    const int x0 = left->x();
+    // Dragged 40 pixels to the right: 30 points more left indent.
+    QTest::mousePress(left, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 5), left->mapToGlobal(QPointF(45, 5)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(left, &move);
+    QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(45, 5));
+    const QTextBlockFormat f = form->wordEditor->textCursor().blockFormat();
+    EXPECT_NEAR(f.leftMargin(), std::trunc((x0 + 40 + 5 - 6) * 0.75) * 4 / 3, 2);
+    EXPECT_LT(f.textIndent(), 0); // the first line keeps its place
+    EXPECT_NEAR(left->x(), x0 + 40, 2);
+    QTextCursor next(form->wordEditor->document()->findBlockByNumber(1));
+    EXPECT_EQ(next.blockFormat().leftMargin(), 0); // only the current paragraph
+    QDir().mkpath("review");
+    form->grab().save(QStringLiteral("review/result-window.png"));
 }
