@@ -67,11 +67,3 @@ private:
     TEditingSession& S;
 };
 
-// Every selected line of the page moved by (dx, dy).
-void MoveSelectedOlinesInMylines(double dx, double dy);
-// Copies of the selected objects displaced by (dx, dy), unselected, with
-// unique names, appended to the page.
-void CopySelectedOlinesInMylines(TProjectManager& manager, double dx, double dy);
-// Intersections of the line with every other selected line of the page
-// (lines geometrically equal to it excluded), without repeats (1e-4).
-TPointsSet GetSelectedLinesCrossPoints(const TLine& line);

@@ -4,6 +4,8 @@
 #include "commands/ObjRotateFm.h"
 #include <QLineEdit>
 #include "records/PropertyText.h"
+#include "ProjectFixture.h"
+#include "streams/LineStreams.h"
 
 #include <numbers>
 
@@ -51,6 +53,29 @@ TEST_F(EditActionsTest, PickPhaseThenCopyPlacesOneCopyPerClickAndEnterEnds)
     cmds.Edit.EnterCommand(); // copies placed: the mode ends, the selection stays
     EXPECT_FALSE(modes.Modes.isCopyObjectMode);
     EXPECT_EQ(GetSelectedLinesCount(), 1);
+}
+
+TEST_F(EditActionsTest, CopyModeGivesCopiedPicturesTheirOwnAttachment)
+{
+    ProgramProjectScope project; // the program's project holds the attachments
+    TLine frame = GetLineFromTwoPoint({0, 0}, {10, 0});
+    const QByteArray picture("picture bytes");
+    AppendLineStream(frame, &picture, true);
+    AppendOlinesToMylines({TLine{}, frame});
+    SelectGroup(1);
+    cmds.Edit.StartCopyMode();
+    Click(0, 0);
+    Click(0, 10);
+    ASSERT_EQ(GetMylinesGroupCount(), 2);
+    const TLine copy = GetMylinesLine(2);
+    EXPECT_NE(int(copy.tagD), int(frame.tagD));
+    TLine source = GetMylinesLine(1);
+    const QByteArray replaced("replaced");
+    AppendLineStream(source, &replaced, true);
+    QByteArray bytes;
+    bool isPicture = false;
+    ASSERT_TRUE(GetLineStream(copy, bytes, isPicture));
+    EXPECT_EQ(bytes, picture);
 }
 
 TEST_F(EditActionsTest, RotateTurnsByTheDirectionOrByTheDialog)
