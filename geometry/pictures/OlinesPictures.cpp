@@ -71,8 +71,12 @@ void ZoomBox(TOlinesLimit& b, double zoom)
     b.MinY -= (zoom * h - h) / 2;
 }
 
-TOlinesLimit DrawnBox(const TOLinesSet& set)
+// The extent of the lines drawn for a picture (stored texts and deleted
+// lines left out), for a picture size that is positive.
+TOlinesLimit DrawnBox(const TOLinesSet& set, int width, int height)
 {
+    if (width <= 0 || height <= 0)
+        throw TarvolaError(kBadSize);
     const TOlinesLimit b = GetOlinesSetVisibleLimit(set);
     if (b.IsEmpty())
         throw TarvolaError(kZeroExtent);
@@ -131,9 +135,7 @@ QImage GetOlinesSetBitmap(const TOLinesSet& set, int width, int height, double l
 {
     if (set.size() < 2)
         return {};
-    if (width <= 0 || height <= 0)
-        throw TarvolaError(kBadSize);
-    TOlinesLimit b = DrawnBox(set);
+    TOlinesLimit b = DrawnBox(set, width, height);
     b.MaxX += rightMargin;
     b.MinX -= leftMargin;
     b.MaxY += topMargin;
@@ -160,12 +162,10 @@ QImage DrawOlinesSetBitmap(const TOLinesSet& set, int width, int height, int lef
 {
     if (set.size() < 2)
         return {};
-    if (width <= 0 || height <= 0)
-        throw TarvolaError(kBadSize);
+    TOlinesLimit b = DrawnBox(set, width, height);
     const int roomX = width - leftMargin - rightMargin, roomY = height - topMargin - bottomMargin;
     if (roomX <= 0 || roomY <= 0)
         throw TarvolaError(kFullMargins);
-    TOlinesLimit b = DrawnBox(set);
     ZoomBox(b, zoom);
     const double dX = std::fabs(b.MaxX - b.MinX), dY = std::fabs(b.MaxY - b.MinY);
     const double scale = std::max(dX / roomX, dY / roomY);

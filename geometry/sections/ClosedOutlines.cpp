@@ -158,30 +158,35 @@ double WidthAt(const TLine& edge, const TOLines& o, double def)
 
 TAiyixycxc GetLineAiyixycxc(const TLine& line, double X0, double Y0)
 {
+    // The strips between a line and one base line: a rectangle of height h
+    // on the run `along` plus a triangle of the rise `across`; all 0 for no area.
+    struct TStrip
+    {
+        double area = 0, c = 0, I0 = 0, Ic = 0;
+    };
+    const auto strip = [](double h, double along, double across) {
+        TStrip s;
+        const double Ar = h * along, At = along * across / 2;
+        s.area = Ar + At;
+        if (s.area == 0)
+            return s;
+        s.c = (Ar * h / 2 + At * (h + across / 3)) / s.area;
+        s.I0 = along * h * h * h / 12 + Ar * (h / 2) * (h / 2) + along * across * across * across / 36 +
+               At * (h + across / 3) * (h + across / 3);
+        s.Ic = s.I0 - s.area * s.c * s.c;
+        return s;
+    };
+    const double dx = line.Points[1].X - line.Points[0].X, dy = line.Points[1].Y - line.Points[0].Y;
+    const TStrip hor = strip(line.Points[0].Y - Y0, dx, dy), ver = strip(line.Points[0].X - X0, dy, dx);
     TAiyixycxc p;
-    const double xs = line.Points[0].X, ys = line.Points[0].Y;
-    const double dx = line.Points[1].X - xs, dy = line.Points[1].Y - ys;
-    const double h = ys - Y0, w = xs - X0;
-    {
-        const double Ar = h * dx, At = dx * dy / 2;
-        p.area = Ar + At;
-        if (p.area != 0) {
-            p.yc = (Ar * h / 2 + At * (h + dy / 3)) / p.area;
-            p.Iy0 = dx * h * h * h / 12 + Ar * (h / 2) * (h / 2) + dx * dy * dy * dy / 36 +
-                    At * (h + dy / 3) * (h + dy / 3);
-            p.Iyc = p.Iy0 - p.area * p.yc * p.yc;
-        }
-    }
-    {
-        const double Ar = w * dy, At = dy * dx / 2;
-        p.areax0 = Ar + At;
-        if (p.areax0 != 0) {
-            p.xc = (Ar * w / 2 + At * (w + dx / 3)) / p.areax0;
-            p.Ix0 = dy * w * w * w / 12 + Ar * (w / 2) * (w / 2) + dy * dx * dx * dx / 36 +
-                    At * (w + dx / 3) * (w + dx / 3);
-            p.Ixc = p.Ix0 - p.areax0 * p.xc * p.xc;
-        }
-    }
+    p.area = hor.area;
+    p.yc = hor.c;
+    p.Iy0 = hor.I0;
+    p.Iyc = hor.Ic;
+    p.areax0 = ver.area;
+    p.xc = ver.c;
+    p.Ix0 = ver.I0;
+    p.Ixc = ver.Ic;
     return p;
 }
 

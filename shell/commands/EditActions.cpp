@@ -483,6 +483,19 @@ void TEditActions::EnterCommand()
     }
 }
 
+void TEditActions::ArrayCommand()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() != 2 || selected[1].size() < 2)
+        return;
+    const int kind = selected[1][1].LineGroupUseType;
+    const bool noArray = kind == 7649 || (kind >= 7653 && kind <= 7656) || kind == kChainBreakKind;
+    if (!noArray && ArrayDialog)
+        ArrayDialog(selected[1]);
+    S.Modes.ResetDrawingModesAndSelection();
+    S.Window.Redraw();
+}
+
 void TEditActions::Register()
 {
     RegisterTableCommand(23, [this](quint32) { EnterCommand(); });
@@ -498,6 +511,7 @@ void TEditActions::Register()
         IUICommamdsHelper* h = UICommandsHelper();
         TogglePolyLineEdit(h ? h->GetItemDown(55) : !S.Modes.Modes.isPolyLineEditMode);
     });
+    RegisterTableCommand(51, [this](quint32) { ArrayCommand(); });
     RegisterTableCommand(53, [this](quint32) { StartExtendMode(); });
     RegisterTableCommand(54, [this](quint32) { StartTrimMode(); });
 }
