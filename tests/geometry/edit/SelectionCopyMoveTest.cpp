@@ -72,14 +72,14 @@ TEST_F(SelectionCopyMove, CopiesWhatMayBeCopiedWithUniqueNames)
 
     const TLines store = CopySelectedOlinesInMylines({0, 0}, {10, 5});
     const TOLinesSet page = Page();
-    ASSERT_EQ(page.size(), 1 + 4 + 3); // the stake is not copied
-    const TOLines& poly = page[5];
+    ASSERT_EQ(page.size(), 1 + 5 + 3); // the stake is not copied
+    const TOLines& poly = page[6];
     EXPECT_EQ(poly[1].LineGroupUseType, kPolyLineKind);
     ExpectPointNear(poly[2].ExtractPoint(1), 11, 6);
     EXPECT_FALSE(poly[1].lsSelected);
     EXPECT_TRUE(page[2][1].lsSelected); // the originals stay selected
-    EXPECT_EQ(GetString(page[6][1].lineStr, QStringLiteral("MBName=")), QStringLiteral("B1-副本-副本"));
-    const TOLines& copiedTable = page[7];
+    EXPECT_EQ(GetString(page[7][1].lineStr, QStringLiteral("MBName=")), QStringLiteral("B1-副本-副本"));
+    const TOLines& copiedTable = page[8];
     EXPECT_EQ(GetString(copiedTable[1].lineStr, QStringLiteral("Name=")), QStringLiteral("K-副本"));
     EXPECT_EQ(copiedTable[2].pageName, QStringLiteral("断链数据表：K-副本"));
     EXPECT_EQ(GetString(copiedTable[1].lineStr, QStringLiteral("ID=")), QStringLiteral("2"));

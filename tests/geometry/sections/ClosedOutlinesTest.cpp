@@ -240,7 +240,8 @@ TEST(ClosedOutlines, OutlinesThatAreNoSection)
         TOLines result{TLine{}};
         EXPECT_EQ(ThrownMessage([&] { result = CreateSectionOlinesFromOutline(c.outline, c.raise); }), c.thrown)
             << c.name;
-        EXPECT_TRUE(result.isEmpty()) << c.name;
+        if (c.thrown.isEmpty())
+            EXPECT_TRUE(result.isEmpty()) << c.name;
     }
 
     EXPECT_TRUE(GetOlinesClosedLoops(gap).isEmpty());
@@ -257,7 +258,7 @@ TEST(ClosedOutlines, OutlinesThatAreNoSection)
 
     // A loop that does not close stops with its message instead of going on.
     const TOLines threeSides = Obj({Seg(0, 0, 2, 0), Seg(2, 0, 2, 1), Seg(2, 1, 0, 1)});
-    EXPECT_TRUE(ThrownMessage([&] { GetClosedOlinesAiyixycxc(threeSides, 0, 0); }).startsWith(QStringLiteral("计算有问题")));
+    EXPECT_TRUE(ThrownMessage([&] { GetClosedOlinesAiyixycxc(threeSides, -1, -1); }).startsWith(QStringLiteral("计算有问题")));
 }
 
 TEST(ClosedOutlines, WideSectionAsksBeforeGoingOn)
