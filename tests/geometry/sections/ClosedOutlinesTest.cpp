@@ -240,8 +240,9 @@ TEST(ClosedOutlines, OutlinesThatAreNoSection)
         TOLines result{TLine{}};
         EXPECT_EQ(ThrownMessage([&] { result = CreateSectionOlinesFromOutline(c.outline, c.raise); }), c.thrown)
             << c.name;
-        if (c.thrown.isEmpty())
+        if (c.thrown.isEmpty()) {
             EXPECT_TRUE(result.isEmpty()) << c.name;
+        }
     }
 
     EXPECT_TRUE(GetOlinesClosedLoops(gap).isEmpty());
