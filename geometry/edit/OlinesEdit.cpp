@@ -24,6 +24,7 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "tables/OlinesTables.h"
 
 #include <QSet>
 
@@ -334,16 +335,6 @@ void SetOlinesLinesAngleBracketText(TOLines& o, const QString& text)
 {
     for (qsizetype i = 1; i < o.size(); ++i)
         SetLineAngleBracketText(o[i], text);
-}
-
-TOLines DeleteOlinesHiddenLines(TOLines& o)
-{
-    TOLines kept;
-    for (qsizetype i = 1; i < o.size(); ++i)
-        if (o[i].tag1 != 999 && !o[i].lsDeleted)
-            AppendLineToOlinesKeepZero(kept, o[i]);
-    o = kept;
-    return o;
 }
 
 // ---- element and structure helpers -----------------------------------------------------------

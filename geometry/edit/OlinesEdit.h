@@ -55,9 +55,6 @@ void SetOlinesSetLinesValueOfUseType(TOLinesSet& s, int kind, const QString& key
 void SetOlinesSetUseType(int kind, TOLinesSet& s);
 void SetOlinesLinesBraceText(TOLines& o, const QString& text);
 void SetOlinesLinesAngleBracketText(TOLines& o, const QString& text);
-// In place: without the hidden lines (stored texts and cells, tag1 999) and
-// the lines flagged deleted; the object is also returned.
-TOLines DeleteOlinesHiddenLines(TOLines& o);
 
 // ---- element and structure helpers -----------------------------------------------------------
 // The target with each not yet copied line ("JY=" 0) that a source line

@@ -156,11 +156,6 @@ TEST_F(ObjectEditing, ValuesKindsAndNodes)
     EXPECT_EQ(GetNodeNumberAtPoint({5, 5}, e), 0);
     EXPECT_EQ(GetOlinesMaxNodeNumber(e), 7);
     EXPECT_EQ(GetOlinesMaxNodeNumber(TOLines()), 0);
-
-    TOLines hidden = Obj({Seg(0, 0, 1, 0), Seg(0, 1, 1, 1), Seg(0, 2, 1, 2)});
-    hidden[2].tag1 = 999;
-    hidden[3].lsDeleted = true;
-    EXPECT_EQ(DeleteOlinesHiddenLines(hidden).size(), 2);
 }
 
 TEST_F(ObjectEditing, ElementPropertiesAndTendons)
