@@ -232,6 +232,35 @@ TEST_F(EditActionsTest, EnterFinishesIndicatorAndLeadLines)
     EXPECT_EQ(GetLineValue(GetMylinesLine(1), QStringLiteral("isRoad=")), 1);
 }
 
+// In selection mode a rectangle dragged to the right selects the objects
+// wholly inside it; dragged to the left also those crossing its edges.
+TEST_F(EditActionsTest, SelectionRectangleIsAWindowToTheRightAndCrossingToTheLeft)
+{
+    AddLine(2, 2, 4, 4);         // inside
+    AddLine(8, 5, 30, 5);        // across the right edge
+    AddLine(100, 100, 110, 100); // outside
+    auto selected = [] {
+        QList<int> groups;
+        for (int i = 1; i <= GetMylinesLineCount(); ++i)
+            if (GetMylinesLine(i).lsSelected)
+                groups.append(GetMylinesLine(i).LineGroupXh);
+        return groups;
+    };
+    modes.StartSelectMode();
+    Click(0, 0);
+    Click(10, 10);
+    EXPECT_EQ(selected(), (QList<int>{1}));
+    EXPECT_EQ(modes.SelectedOlinesSet.size(), 2);
+    EXPECT_TRUE(modes.Modes.isSelectObjectMode);
+
+    for (int i = 1; i <= GetMylinesLineCount(); ++i)
+        Mylines().Lines[i].lsSelected = false;
+    Click(10, 10);
+    Click(0, 0);
+    EXPECT_EQ(selected(), (QList<int>{1, 2}));
+    EXPECT_EQ(modes.SelectedOlinesSet.size(), 3);
+}
+
 TEST_F(EditActionsTest, EnterEndsThePickPhaseOfMirror)
 {
     AddLine(1, 0, 5, 0);
