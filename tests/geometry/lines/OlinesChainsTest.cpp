@@ -221,8 +221,9 @@ TEST(OlinesChains, FilletsWithCircularCurves)
     ExpectSeg(route[5], 13, 10, 20, 10);
     for (int i = 1; i < route.size(); ++i) {
         EXPECT_EQ(route[i].LineGroupUseType, kRouteLineKind);
-        if (i > 1)
+        if (i > 1) {
             EXPECT_TRUE(IsSamePoint(GetLineEndPoint(route[i - 1]), GetLineStartPoint(route[i])));
+        }
     }
 
     // A vertex without a radius: the message, and no route.

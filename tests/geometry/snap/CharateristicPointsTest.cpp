@@ -276,7 +276,9 @@ TEST_F(SnapPointsTest, LargePageSetsAndSnapsMatchAFullPass)
     EXPECT_EQ(crossings.size(), 1 + 2 * expected);
 
     // The first end point in store order within the radius wins, through the
-    // grid as through a pass over the array.
+    // grid as through a pass over the array (crossings, tried before end
+    // points, switched off).
+    w.isIntersectionPointSnaped = false;
     const TPointsSet& ends = CharateristicPointsSet().endPoints;
     ASSERT_GT(ends.size(), 64);
     for (int k = 1; k < ends.size(); k += 41) {
@@ -291,6 +293,7 @@ TEST_F(SnapPointsTest, LargePageSetsAndSnapsMatchAFullPass)
     }
 
     // A line moved in place: the next run of the job sees it.
+    w.isIntersectionPointSnaped = true;
     Mylines().Lines[1] = Seg(1000, 1000, 1010, 1000);
     Mylines().Lines[1].LineGroupXh = 1;
     CalculateCharateristicPoints(&w);
