@@ -355,3 +355,4 @@ TEST_F(PickTest, StakeLineOfARouteAtAPoint)
     GetStakeLineOfRouteAtPoint({40, 7}, TOLines(), stake);
     EXPECT_TRUE(stake.lsDeleted);
 }
+

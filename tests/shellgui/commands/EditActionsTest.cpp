@@ -246,17 +246,20 @@ TEST_F(EditActionsTest, SelectionRectangleIsAWindowToTheRightAndCrossingToTheLef
                 groups.append(GetMylinesLine(i).LineGroupXh);
         return groups;
     };
+    auto press = [&](double x, double y) {
+        modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen({x, y}));
+    };
     modes.StartSelectMode();
-    Click(0, 0);
-    Click(10, 10);
+    press(-5, -5);
+    press(10, 10);
     EXPECT_EQ(selected(), (QList<int>{1}));
     EXPECT_EQ(modes.SelectedOlinesSet.size(), 2);
     EXPECT_TRUE(modes.Modes.isSelectObjectMode);
 
     for (int i = 1; i <= GetMylinesLineCount(); ++i)
         Mylines().Lines[i].lsSelected = false;
-    Click(10, 10);
-    Click(0, 0);
+    press(10, 10);
+    press(-5, -5);
     EXPECT_EQ(selected(), (QList<int>{1, 2}));
     EXPECT_EQ(modes.SelectedOlinesSet.size(), 3);
 }
