@@ -102,6 +102,25 @@ bool IsRangeSameWithProperty(const TLines& s, int first, int last, const TOLines
 
 using TBlock = TLineBlock<TLine>;
 
+// Calls f(line, index) for the store's lines 1..last in order, reading
+// block by block.
+template <typename F>
+void ForEachStoreLine(const TLines& s, F f)
+{
+    const qsizetype last = GetLinesLastIndex(s);
+    for (qsizetype b = 0; b < s.Lines.BlockCount(); ++b) {
+        const qsizetype start = s.Lines.BlockStart(b);
+        if (start > last)
+            break;
+        s.Lines.Settle(b);
+        const QList<TLine>& lines = s.Lines.BlockAt(b).Lines;
+        const TLine* p = lines.constData();
+        const qsizetype n = std::min(lines.size(), last - start + 1);
+        for (qsizetype k = start == 0 ? 1 : 0; k < n; ++k)
+            f(p[k], start + k);
+    }
+}
+
 // Works out the facts of block b that removing objects relies on.
 void MeasureBlock(TLines& s, qsizetype b)
 {
@@ -357,30 +376,66 @@ TOLinesSet GetMylinesOlinesSetWhere(const std::function<bool(const TLine& first)
 {
     TOLinesSet out;
     const TLines& s = Mylines();
-    // One pass over the runs: only the objects taken are copied out. The
-    // group order is checked on the way; a store out of order is read as a set.
+    const int groups = s.LineGroupNumber;
+    // One pass over the lines, run by run: only the objects taken are copied
+    // out. The group order is checked on the way; a store out of order is
+    // read as a set.
     int elementLines = 0;
     int previous = std::numeric_limits<int>::min();
     bool inOrder = true;
-    ForEachLinesRun(s, [&](int first, int last) {
-        const int g = s.Lines[first].LineGroupXh;
-        inOrder = inOrder && g > previous;
-        previous = g;
-        if (!inOrder || g < 1 || g > s.LineGroupNumber)
+    // The run being read: its group, whether its first kept line (the head)
+    // was met, whether it is taken or of an element kind, its kept lines
+    // (and where they are, when it is taken).
+    int group = 0;
+    bool inRun = false, hasHead = false, taken = false, element = false;
+    int kept = 0;
+    std::vector<std::pair<const TLine*, qsizetype>> picked;
+    const auto endRun = [&] {
+        if (!inRun || !hasHead)
             return;
-        const int head = FirstKeptLine(s, first, last);
-        if (head > last)
-            return;
-        const bool element = s.Lines[head].LineGroupUseType == kEleObjectKind;
-        if (take(s.Lines[head])) {
-            const TOLines o = ObjectOfRun(s, head, last);
-            elementLines += element ? int(High(o)) : 0;
+        if (taken) {
+            TOLines o;
+            o.reserve(qsizetype(picked.size()) + 1);
+            o.append(TLine{});
+            for (const auto& [line, index] : picked) {
+                o.append(*line);
+                o.last().ControlValue = int(index);
+            }
+            o[0].tag1 = o[1].ControlValue;
+            o[0].tag2 = int(High(o));
             AppendOlinesToSet(o, out);
-        } else if (element) {
-            for (int i = head; i <= last; ++i)
-                elementLines += IsKeptLine(s.Lines[i]) ? 1 : 0;
         }
+        elementLines += element ? kept : 0;
+    };
+    ForEachStoreLine(s, [&](const TLine& l, qsizetype index) {
+        if (!inOrder)
+            return;
+        if (!inRun || l.LineGroupXh != group) {
+            endRun();
+            group = l.LineGroupXh;
+            inOrder = group > previous;
+            previous = group;
+            inRun = true;
+            hasHead = taken = element = false;
+            kept = 0;
+        }
+        if (!inOrder || group < 1 || group > groups)
+            return;
+        if (!hasHead) {
+            if (!IsKeptLine(l))
+                return;
+            hasHead = true;
+            element = l.LineGroupUseType == kEleObjectKind;
+            taken = take(l);
+            picked.clear();
+        } else if ((!taken && !element) || !IsKeptLine(l)) {
+            return;
+        }
+        ++kept;
+        if (taken)
+            picked.emplace_back(&l, index);
     });
+    endRun();
     if (inOrder) {
         SetWheelTimer(elementLines);
         return out;
@@ -399,17 +454,18 @@ TOLinesSet GetOlinesSetFromMylines()
     const int groups = std::max(s.LineGroupNumber, 0);
     TOLinesSet set(groups + 1);
     bool invalid = false;
-    for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
-        TLine line = s.Lines[i];
-        line.ControlValue = i;
-        if (!IsReadableLine(line)) {
+    ForEachStoreLine(s, [&](const TLine& stored, qsizetype i) {
+        if (!IsReadableLine(stored)) {
             invalid = true;
-            continue;
+            return;
         }
-        const int g = line.LineGroupXh;
-        if (g >= 1 && g <= groups)
-            AppendLineToOlines(set[g], line);
-    }
+        const int g = stored.LineGroupXh;
+        if (g < 1 || g > groups)
+            return;
+        TLine line = stored;
+        line.ControlValue = int(i);
+        AppendLineToOlines(set[g], line);
+    });
     if (invalid) {
         ClearMylinesStore();
         AddOlinesSetToMylines(set);
