@@ -16,6 +16,7 @@
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
 #include "drawing/PageRedraw.h"
+#include "edit/OlinesEdit.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/LinePlotHook.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -290,6 +291,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     for (const QString& e : editors)
         EXPECT_TRUE(HasObjectEditor(e)) << e.toStdString();
     EXPECT_TRUE(KindLinePlotter());
+    EXPECT_TRUE(HasTendonFirstElementReader());
     EXPECT_EQ(DrawContext().PageStore, &Mylines());
     EXPECT_EQ(UICommandsHelper(), run.Ribbon);
     const TProjectShellHooks& h = run.Manager->Hooks();
