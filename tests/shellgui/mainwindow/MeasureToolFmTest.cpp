@@ -2,6 +2,7 @@
 // page's compute lists its defaults, create places one route, one leader-line
 // object and its stakes, and the dispatcher re-opens a stored curve with
 // every field restored; re-creating it leaves exactly one of each.
+#include "../commands/GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -50,18 +51,7 @@ protected:
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
-    void PickTool()
-    {
-        auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
-        ASSERT_NE(m, nullptr);
-        const TUIRibbonCommandCollectionItems items = m->CollectionItems(118);
-        for (int i = 0; i < items.size(); ++i)
-            if (items[i].Description.trimmed() == QStringLiteral("平曲线计算") && items[i].Tag == 1) {
-                m->OnCommandCollectionSelect(118, i);
-                return;
-            }
-        FAIL() << "no gallery item";
-    }
+    void PickTool() { PickGalleryItem(118, QStringLiteral("平曲线计算"), 1); }
     static int Count(int kind) { return int(GetMylinesOlinesSetOfUseType(kind).size()) - 1; }
 
     TProjectManager pm;
