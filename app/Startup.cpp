@@ -60,6 +60,7 @@ void UninstallOrvixLibraries()
 {
     UninstallShell();
     UninstallRoute();
+    UninstallEditor();
     UninstallGeometry();
     UninstallHost();
 }

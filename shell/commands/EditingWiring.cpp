@@ -179,6 +179,17 @@ protected:
             if (e->modifiers() & Qt::AltModifier)
                 s |= ssAlt;
             m_mouse = e->position();
+            if (b == TMouseButton::mbLeft) {
+                bool placed = false;
+                RunCommandHandler([&] {
+                    placed = PlaceResultTextAtPoint(D.Form().Manager(), D.Form().GetUserPoint(
+                                                                            {e->position().x(), e->position().y()}));
+                });
+                if (placed) {
+                    D.Form().RedrawActivePage();
+                    return true;
+                }
+            }
             bool handled = false;
             RunCommandHandler([&] { handled = Commands.Edit.MouseDown(b, s, e->position()); });
             return handled;

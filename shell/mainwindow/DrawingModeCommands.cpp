@@ -4,6 +4,10 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "services/TarvolaObjectTypeListP.h"
 
+#include "forms/GridFrm.h"
+
+#include <QApplication>
+
 void RegisterDrawingModeCommands(TDrawingModes& modes)
 {
     TDrawingModes* m = &modes;
@@ -32,6 +36,14 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
             chart->ActiveForm(TOLines{});
         else
             m->Window().SetStatusText(QStringLiteral("图表对象没有安装"));
+    });
+    // A new table: the designer on an empty object; the table it renders
+    // follows the mouse until a click places it.
+    RegisterTableCommand(44, [m](quint32) {
+        m->ResetDrawingModesAndSelection();
+        const TOLines o = EditDrawGridOlines(TOLines(), QApplication::activeWindow());
+        if (High(o) > 0)
+            m->PlaceObject(o, o[1].ExtractPoint(0));
     });
     RegisterTableCommand(60, [m](quint32) { m->OpenSelectedObjectEditor(); });
     // Modes whose finishing step opens a form of another part: on only when

@@ -1,5 +1,7 @@
 #include "EngineeringModes.h"
 
+#include "forms/remain.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
@@ -10,6 +12,8 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -191,4 +195,16 @@ void CreateTextOlinesInMyRichEdit(TCanvas& canvas, TProjectManager& manager, con
             w->activeTextLine = o[1];
         AppendOlinesToMylines(o);
     }
+}
+
+bool PlaceResultTextAtPoint(TProjectManager& manager, const TUserDefPoint& p)
+{
+    TWindowData* w = manager.GetActiveWindowData();
+    if (!w || w->activeTextLine.tag1 != 10001)
+        return false;
+    w->activeTextLine.tag1 = 0;
+    TCanvas measure;
+    CreateTextOlinesInMyRichEdit(measure, manager, p, ViewerLengthToUser(17), GetWordForm()->Lines());
+    GetWordForm()->wordEditor->clear();
+    return true;
 }

@@ -31,3 +31,8 @@ QList<QStringList> BuildElementInternalForceTable(int kind, const TOLines& eleme
 // line becomes the last one made.
 void CreateTextOlinesInMyRichEdit(TCanvas& canvas, TProjectManager& manager, const TUserDefPoint& p, double h,
                                   const QStringList& lines);
+
+// Window mode 10001, armed by the result window's "拷贝到图形页面": the
+// result window's lines become text objects from P, 17 pixels high, and the
+// result window is emptied. False (nothing done) when the mode is not armed.
+bool PlaceResultTextAtPoint(TProjectManager& manager, const TUserDefPoint& p);

@@ -5,6 +5,7 @@
 #include "commands/RibbonIcons.h"
 
 #include "canvas/Canvas.h"
+#include "forms/remain.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/TextDraw.h"
 #include "records/DrawContext.h"
@@ -99,6 +100,8 @@ bool TPaintBox::event(QEvent* e)
 TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent), m_manager(manager)
 {
     setObjectName(QStringLiteral("MainForm"));
+    // The result window lives as long as the main window.
+    SetWordFormOwner(this);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);

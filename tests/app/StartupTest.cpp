@@ -262,14 +262,15 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     // Undo what this test program wired for its other tests, so that only
     // the start-up can put it back.
     FinalizeSurveyServices();
-    const QStringList renderers{"DrawDimensionObject", "DrawFilledOlines", "DrawCompoundOlinesName"};
+    const QStringList renderers{"DrawDimensionObject", "DrawFilledOlines", "DrawCompoundOlinesName",
+                                "Show7690Olines"};
     for (const QString& r : renderers)
         UnregisterObjectRenderer(r);
     UnregisterPlotLineSymbol(kDimensionKind);
     UnregisterPlotLineSymbol(10001);
     KindLinePlotter() = {};
     DrawContext().PageStore = nullptr;
-    const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm"};
+    const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm", "TGrid_Frm"};
     for (const QString& e : editors)
         UnregisterObjectEditor(e);
     const QStringList services{"/Services/Option/SysOption",   "/Services/Option/LocalOption",

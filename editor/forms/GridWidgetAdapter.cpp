@@ -1,0 +1,65 @@
+#include "forms/GridWidgetAdapter.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTextEdit>
+
+TStringGridData GridFromTableWidget(const QTableWidget& widget)
+{
+    TStringGridData g(widget.columnCount() + 1, widget.rowCount() + 1);
+    for (int c = 0; c < widget.columnCount(); ++c)
+        if (const QTableWidgetItem* h = widget.horizontalHeaderItem(c))
+            g.SetCells(c + 1, 0, h->text());
+    for (int r = 0; r < widget.rowCount(); ++r) {
+        if (const QTableWidgetItem* h = widget.verticalHeaderItem(r))
+            g.SetCells(0, r + 1, h->text());
+        for (int c = 0; c < widget.columnCount(); ++c) {
+            if (const QTableWidgetItem* item = widget.item(r, c))
+                g.SetCells(c + 1, r + 1, item->text());
+            const int rs = widget.rowSpan(r, c), cs = widget.columnSpan(r, c);
+            if (rs > 1 || cs > 1)
+                g.SetSpan(r + 1, c + 1, rs, cs);
+        }
+    }
+    return g;
+}
+
+void NumberTableWidgetHeaders(QTableWidget& widget)
+{
+    for (int c = 0; c < widget.columnCount(); ++c)
+        widget.setHorizontalHeaderItem(c, new QTableWidgetItem(QString::number(c + 1)));
+    for (int r = 0; r < widget.rowCount(); ++r)
+        widget.setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
+}
+
+void GridToTableWidget(const TStringGridData& grid, QTableWidget& widget)
+{
+    widget.clearSpans();
+    widget.clearContents();
+    widget.setRowCount(std::max(grid.RowCount() - 1, 0));
+    widget.setColumnCount(std::max(grid.ColCount() - 1, 0));
+    NumberTableWidgetHeaders(widget);
+    for (int c = 1; c < grid.ColCount(); ++c)
+        if (!grid.Cells(c, 0).isEmpty())
+            widget.horizontalHeaderItem(c - 1)->setText(grid.Cells(c, 0));
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        if (!grid.Cells(0, r).isEmpty())
+            widget.verticalHeaderItem(r - 1)->setText(grid.Cells(0, r));
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            auto* item = new QTableWidgetItem(grid.Cells(c, r));
+            item->setTextAlignment(Qt::AlignCenter);
+            widget.setItem(r - 1, c - 1, item);
+        }
+    }
+    for (const TGridSpan& s : grid.Spans())
+        if (s.Row >= 1 && s.Col >= 1)
+            widget.setSpan(s.Row - 1, s.Col - 1, s.RowSpan, s.ColSpan);
+}
+
+QStringList RichEditLines(const QTextEdit& editor)
+{
+    const QString text = editor.toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void SetRichEditLines(QTextEdit& editor, const QStringList& lines) { editor.setPlainText(lines.join(QLatin1Char('\n'))); }

@@ -1,0 +1,22 @@
+#pragma once
+// A QTableWidget shown as a string grid with a fixed header row and
+// row-number column: widget cell (r, c) is grid cell (c + 1, r + 1); the
+// grid's row 0 and column 0 are the widget's header labels. Merged blocks
+// become the widget's spans. Also the lines of a rich-text editor.
+#include "tables/StringGridData.h"
+
+#include <QStringList>
+
+class QTableWidget;
+class QTextEdit;
+
+TStringGridData GridFromTableWidget(const QTableWidget& widget);
+// Resizes the widget to the grid (RowCount-1 by ColCount-1), replaces its
+// texts and spans, and numbers the headers 1, 2, ... where row 0 or column 0
+// of the grid is empty.
+void GridToTableWidget(const TStringGridData& grid, QTableWidget& widget);
+// Headers numbered 1, 2, ...
+void NumberTableWidgetHeaders(QTableWidget& widget);
+
+QStringList RichEditLines(const QTextEdit& editor);
+void SetRichEditLines(QTextEdit& editor, const QStringList& lines);

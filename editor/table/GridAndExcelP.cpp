@@ -1,0 +1,73 @@
+#include "table/GridAndExcelP.h"
+
+#include "kernel/AngleText.h"
+#include "table/GridWorkbook.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+QString ClipboardText()
+{
+    const QClipboard* c = QGuiApplication::clipboard();
+    return c ? c->text() : QString();
+}
+} // namespace
+
+QStringList PastedTableLines(const QString& clipboardText)
+{
+    QString text = clipboardText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!QString(line).remove(QLatin1Char('\t')).trimmed().isEmpty())
+            lines.append(line);
+    return lines;
+}
+
+int ImportExcelDataToGrid(TStringGridData& grid, const QString& clipboardText)
+{
+    const QStringList lines = PastedTableLines(clipboardText);
+    // Convert every line first, so a bad field leaves the grid as it was.
+    QList<TOLines> fields;
+    for (const QString& line : lines)
+        fields.append(TabTextToOlines(line));
+    grid.SetRowCount(int(lines.size()) + 1);
+    for (int k = 1; k <= lines.size(); ++k) {
+        grid.SetCells(0, k, QString::number(k));
+        const TOLines& f = fields[k - 1];
+        for (int j = 1; j < grid.ColCount(); ++j)
+            grid.SetCells(j, k, j < f.size() ? f[j].lineStr : QString());
+    }
+    return int(lines.size());
+}
+
+int ImportExcelDataToGrid(TStringGridData& grid) { return ImportExcelDataToGrid(grid, ClipboardText()); }
+
+void InsertExcelColumnToGrid(TStringGridData& grid, int column, const QString& clipboardText)
+{
+    const QStringList lines = PastedTableLines(clipboardText);
+    for (int k = 1; k < grid.RowCount(); ++k) {
+        QString first;
+        if (k <= lines.size())
+            first = lines[k - 1].section(QLatin1Char('\t'), 0, 0).trimmed();
+        grid.SetCells(column, k, first.isEmpty() ? QStringLiteral("0") : first);
+    }
+}
+
+void InsertExcelColumnToGrid(TStringGridData& grid, int column)
+{
+    InsertExcelColumnToGrid(grid, column, ClipboardText());
+}
+
+void ExportGridToExcel(const TStringGridData& grid)
+{
+    TStringGridData out(std::max(grid.ColCount() - 1, 0), grid.RowCount());
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 1; c < grid.ColCount(); ++c)
+            out.SetCells(c - 1, r, grid.Cells(c, r));
+    const QString path = GridOutputWorkbookPath(QStringLiteral("TarvolaXls.xlsx"));
+    WriteGridToWorkbook(path, QStringLiteral("TARVOLA输出表"), out);
+    OpenWorkbookFile(path);
+}

@@ -1,0 +1,68 @@
+#include "tables/StringGridData.h"
+
+#include <algorithm>
+
+TStringGridData::TStringGridData(int colCount, int rowCount)
+{
+    SetColCount(colCount);
+    SetRowCount(rowCount);
+}
+
+void TStringGridData::SetRowCount(int rows)
+{
+    rows = std::max(rows, 0);
+    m_rows = rows;
+    m_cells.resize(rows);
+    for (QStringList& r : m_cells)
+        r.resize(m_cols);
+    m_spans.removeIf([rows](const TGridSpan& s) { return s.Row >= rows; });
+}
+
+void TStringGridData::SetColCount(int cols)
+{
+    cols = std::max(cols, 0);
+    m_cols = cols;
+    for (QStringList& r : m_cells)
+        r.resize(cols);
+    m_spans.removeIf([cols](const TGridSpan& s) { return s.Col >= cols; });
+}
+
+QString TStringGridData::Cells(int col, int row) const
+{
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        return {};
+    return m_cells[row][col];
+}
+
+void TStringGridData::SetCells(int col, int row, const QString& text)
+{
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        return;
+    m_cells[row][col] = text;
+}
+
+void TStringGridData::SetSpan(int row, int col, int rowSpan, int colSpan)
+{
+    m_spans.removeIf([&](const TGridSpan& s) { return s.Row == row && s.Col == col; });
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        return;
+    rowSpan = std::clamp(rowSpan, 1, m_rows - row);
+    colSpan = std::clamp(colSpan, 1, m_cols - col);
+    if (rowSpan > 1 || colSpan > 1)
+        m_spans.append({row, col, rowSpan, colSpan});
+}
+
+TGridSpan TStringGridData::SpanAt(int row, int col) const
+{
+    for (const TGridSpan& s : m_spans)
+        if (s.Row == row && s.Col == col)
+            return s;
+    return {row, col, 1, 1};
+}
+
+QStringList TStringGridData::Row(int row) const
+{
+    if (row < 0 || row >= m_rows)
+        return {};
+    return m_cells[row];
+}
