@@ -135,17 +135,14 @@ void showOutput()
         throw TarvolaError(QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
 }
 
-// Grid cells as a writer's table: table[r + 1][c + shift] = cells[r][c]
-// for the grid columns c >= firstCol.
-TStrTable gridTable(const TStrTable& cells, int firstCol, int shift, int& colCount)
+// A grid as a writer's table: table[r + 1][c + shift] = Cells(c, r) for the
+// grid columns c >= firstCol.
+TStrTable gridTable(const TStringGridData& grid, int firstCol, int shift)
 {
-    colCount = 0;
-    for (const QStringList& row : cells)
-        colCount = std::max(colCount, int(row.size()));
-    TStrTable t(cells.size() + 2, QStringList(colCount + 1));
-    for (int r = 0; r < cells.size(); ++r)
-        for (int c = firstCol; c < cells[r].size(); ++c)
-            t[r + 1][c + shift] = cells[r][c];
+    TStrTable t(grid.RowCount() + 2, QStringList(grid.ColCount() + 1));
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = firstCol; c < grid.ColCount(); ++c)
+            t[r + 1][c + shift] = grid.Cells(c, r);
     return t;
 }
 
@@ -269,19 +266,17 @@ void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols)
 
 void OpenOutputWorkbookInExcel() { showOutput(); }
 
-void ShowStringGridInExcel(const TStrTable& cells)
+void ShowStringGridInExcel(const TStringGridData& grid)
 {
-    int colCount = 0;
-    const TStrTable t = gridTable(cells, 0, 1, colCount);
-    WriteStrArrayToOutputWorkbook(t, std::max(RoundUpTo50(int(cells.size())) - 1, 0), colCount);
+    const int rows = std::max(RoundUpTo50(grid.RowCount()) - 1, 0);
+    WriteStrArrayToOutputWorkbook(gridTable(grid, 0, 1), rows, grid.ColCount());
     showOutput();
 }
 
-void ShowStringGridInExcelFromCol1(const TStrTable& cells)
+void ShowStringGridInExcelFromCol1(const TStringGridData& grid)
 {
-    int colCount = 0;
-    const TStrTable t = gridTable(cells, 1, 0, colCount);
-    WriteStrArrayToOutputWorkbook(t, std::max(RoundUpTo50(int(cells.size())) - 1, 0), std::max(colCount - 1, 0));
+    const int rows = std::max(RoundUpTo50(grid.RowCount()) - 1, 0);
+    WriteStrArrayToOutputWorkbook(gridTable(grid, 1, 0), rows, std::max(grid.ColCount() - 1, 0));
     showOutput();
 }
 

@@ -5,6 +5,7 @@
 // and page setup, and opened with the desktop's default program. Also the
 // cell helpers of forms that fill workbooks of their own, and the parser of
 // stake texts ("K12+345.678左").
+#include "tables/StringGridData.h"
 #include "workbook/Workbook.h"
 
 #include <QDate>
@@ -47,11 +48,11 @@ void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols);
 // Opens the existing output workbook; raises when it was never written or
 // the desktop has no program for it.
 void OpenOutputWorkbookInExcel();
-// A string grid's cells (cells[r][c] is the grid's row r, column c, row 0
-// its title row): the serial column followed by every grid column, or by
-// grid columns 1.. (FromCol1, the serial column taking column 0's place).
-void ShowStringGridInExcel(const TStrTable& cells);
-void ShowStringGridInExcelFromCol1(const TStrTable& cells);
+// A string grid (row 0 its title row): the serial column followed by every
+// grid column, or by grid columns 1.. (FromCol1, the serial column taking
+// column 0's place).
+void ShowStringGridInExcel(const TStringGridData& grid);
+void ShowStringGridInExcelFromCol1(const TStringGridData& grid);
 
 // Cell helpers for forms that fill their own sheet. Row/Col 1-based where
 // the name says so, as the forms count.

@@ -10,8 +10,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
+
+// No more columns than a sheet holds, whatever a stored count says.
+constexpr int kMaxGridCols = 16384;
 
 QString handOverPath(const QString& name) { return QFileInfo(OutputWorkbookPath()).dir().filePath(name); }
 
@@ -23,51 +27,41 @@ void openWorkbook(const QString& path)
 
 QString cellKey(int col) { return QString::number(col) + QLatin1Char('='); }
 
+const TWorkSheet& sheetOf(const TWorkbook& book, const QString& name)
+{
+    const TWorkSheet* sheet = book.FindSheet(name);
+    return sheet ? *sheet : book.Sheets.first();
+}
+
 } // namespace
-
-QString TGridData::Cell(int row, int col) const
-{
-    return row >= 0 && row < Cells.size() && col >= 0 && col < Cells[row].size() ? Cells[row][col] : QString();
-}
-
-void TGridData::SetCell(int row, int col, const QString& text)
-{
-    if (row < 0 || col < 0)
-        return;
-    if (Cells.size() <= row)
-        Cells.resize(row + 1);
-    if (Cells[row].size() <= col)
-        Cells[row].resize(col + 1);
-    Cells[row][col] = text;
-}
-
-void TGridData::Resize(int rows, int cols)
-{
-    RowCount = std::max(rows, 0);
-    ColCount = std::max(cols, 0);
-    Cells.resize(RowCount);
-    for (QStringList& row : Cells)
-        if (row.size() > ColCount)
-            row.resize(ColCount);
-}
 
 QString GridExportWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXls.xlsx")); }
 
 QString GridEditWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXlsTLBZ.xlsx")); }
 
-TWorkSheet BuildGridSheet(const TGridData& grid, int startRow, int startCol, const QDate& today)
+TWorkSheet BuildGridSheet(const TStringGridData& grid, int startRow, int startCol, const QDate& today,
+                          const QString& sheetName)
 {
-    TWorkSheet sheet(QString::fromUtf16(kGridSheetName));
-    const int rows = grid.RowCount - std::max(startRow, 0);
-    const int cols = grid.ColCount - std::max(startCol, 0);
+    startRow = std::max(startRow, 0);
+    startCol = std::max(startCol, 0);
+    TWorkSheet sheet(sheetName);
+    const int rows = grid.RowCount() - startRow;
+    const int cols = grid.ColCount() - startCol;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            sheet.SetText(r, c, grid.Cell(r + startRow, c + startCol));
+            sheet.SetText(r, c, grid.Cells(c + startCol, r + startRow));
     if (rows > 0 && cols > 0) {
         sheet.ForEachStyle({0, 0, rows - 1, cols - 1}, [](TCellStyle& s) { s.WordWrap = true; });
         sheet.SetRangeBorders({0, 0, rows - 1, cols - 1}, true, true);
-        sheet.AutoFitColumns(0, cols - 1);
     }
+    for (const TGridSpan& s : grid.Spans()) {
+        if (s.Row < startRow || s.Col < startCol)
+            continue;
+        sheet.MergeRange({s.Row - startRow, s.Col - startCol, s.Row - startRow + s.RowSpan - 1,
+                          s.Col - startCol + s.ColSpan - 1});
+    }
+    if (cols > 0)
+        sheet.AutoFitColumns(0, cols - 1);
     sheet.Page.CenterHeader = OutputPageHeader(today);
     sheet.Page.CenterFooter = OutputPageFooter();
     sheet.Page.TitleFirstRow = 0;
@@ -75,43 +69,61 @@ TWorkSheet BuildGridSheet(const TGridData& grid, int startRow, int startCol, con
     return sheet;
 }
 
-void ExportGridToWorkbook(const TGridData& grid, int startRow, int startCol, const QString& fileName)
+void WriteGridWorkbook(const QString& fileName, const QString& sheetName, const TStringGridData& grid)
 {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     TWorkbook book;
-    book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
+    book.Sheets.append(BuildGridSheet(grid, 0, 0, QDate::currentDate(), sheetName));
     SaveWorkbookXlsx(book, fileName);
 }
 
-void ShowGridInExcel(const TGridData& grid, int startRow, int startCol)
+TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetName)
+{
+    const TWorkbook book = ReadWorkbookFile(fileName);
+    const TWorkSheet& sheet = sheetOf(book, sheetName);
+    TStringGridData grid(std::min(sheet.ColCount(), kMaxGridCols), sheet.RowCount());
+    for (const auto& [key, cell] : sheet.Cells())
+        grid.SetCells(key.second, key.first, cell.Text);
+    for (const TCellRange& m : sheet.Merges)
+        grid.SetSpan(m.FirstRow, m.FirstCol, m.LastRow - m.FirstRow + 1, m.LastCol - m.FirstCol + 1);
+    return grid;
+}
+
+void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol)
 {
     const QString path = GridExportWorkbookPath();
-    ExportGridToWorkbook(grid, startRow, startCol, path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TWorkbook book;
+    book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
+    SaveWorkbookXlsx(book, path);
     openWorkbook(path);
 }
 
-void ImportGridFromXls(TGridData& grid, const QString& fileName, int startRow, int startCol, int colCount)
+void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int startRow, int startCol, int colCount)
 {
-    const TWorkbook book = ReadWorkbookFile(fileName);
-    const TWorkSheet* sheet = book.FindSheet(QString::fromUtf16(kGridSheetName));
-    if (!sheet)
-        sheet = &book.Sheets.first();
+    const TStringGridData sheet = ReadGridWorkbook(fileName, QString::fromUtf16(kGridSheetName));
     startRow = std::max(startRow, 0);
     startCol = std::max(startCol, 0);
-    TGridData result = grid;
-    result.Resize(std::max(grid.RowCount, startRow + sheet->RowCount()),
-                  std::max(grid.ColCount, startCol + sheet->ColCount()));
-    for (const auto& [key, cell] : sheet->Cells())
-        result.SetCell(key.first + startRow, key.second + startCol, cell.Text);
+    TStringGridData result = grid;
+    result.ClearSpans();
+    result.SetRowCount(std::max(grid.RowCount(), startRow + sheet.RowCount()));
+    result.SetColCount(std::max(grid.ColCount(), startCol + sheet.ColCount()));
+    for (int r = 0; r < sheet.RowCount(); ++r)
+        for (int c = 0; c < sheet.ColCount(); ++c)
+            if (!sheet.Cells(c, r).isEmpty())
+                result.SetCells(c + startCol, r + startRow, sheet.Cells(c, r));
     if (colCount != 0)
-        result.Resize(result.RowCount, colCount);
+        result.SetColCount(std::min(colCount, kMaxGridCols));
     grid = result;
 }
 
-bool EditGridInExcel(TGridData& grid, int startRow, int startCol, int colCount)
+bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount)
 {
     const QString path = GridEditWorkbookPath();
-    ExportGridToWorkbook(grid, startRow, startCol, path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TWorkbook book;
+    book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
+    SaveWorkbookXlsx(book, path);
     openWorkbook(path);
     const int answer = ShowMessageBox(
         QStringLiteral("表格已在表格程序中打开：\n%1\n编辑并保存后按“确定”读回表格，按“取消”放弃编辑。")
@@ -121,42 +133,45 @@ bool EditGridInExcel(TGridData& grid, int startRow, int startCol, int colCount)
         return false;
     // The workbook holds the whole exported part of the grid: a cell the user
     // emptied there is empty here too.
-    TGridData edited = grid;
-    for (int r = std::max(startRow, 0); r < edited.Cells.size(); ++r)
-        for (int c = std::max(startCol, 0); c < edited.Cells[r].size(); ++c)
-            edited.Cells[r][c].clear();
+    TStringGridData edited = grid;
+    for (int r = std::max(startRow, 0); r < edited.RowCount(); ++r)
+        for (int c = std::max(startCol, 0); c < edited.ColCount(); ++c)
+            edited.SetCells(c, r, QString());
     ImportGridFromXls(edited, path, startRow, startCol, colCount);
     grid = edited;
     return true;
 }
 
-void ReadGridToOlines(const TGridData& grid, const TLine& templ, int tableNo, TOLines& olines, bool noTitle)
+void ReadGridToOlines(const TStringGridData& grid, const TLine& templ, int tableNo, TOLines& olines, bool noTitle)
 {
-    for (int r = noTitle ? 0 : 1; r < grid.RowCount; ++r) {
+    for (int r = noTitle ? 0 : 1; r < grid.RowCount(); ++r) {
         TLine line = templ;
         line.lsDeleted = true;
         line.tag1 = tableNo;
-        line.tag2 = grid.ColCount;
+        line.tag2 = grid.ColCount();
         line.lineStr.clear();
-        for (int c = 0; c < grid.ColCount; ++c)
-            Parse(line.lineStr, cellKey(c), grid.Cell(r, c));
+        for (int c = 0; c < grid.ColCount(); ++c)
+            Parse(line.lineStr, cellKey(c), grid.Cells(c, r));
         AppendLineToOlines(olines, line);
     }
 }
 
-void WriteOlinesToGrid(TGridData& grid, const TOLines& olines, int tableNo, bool noTitle)
+void WriteOlinesToGrid(TStringGridData& grid, const TOLines& olines, int tableNo, bool noTitle)
 {
     QList<const TLine*> data;
     for (qsizetype i = 1; i < olines.size(); ++i)
         if (olines[i].lsDeleted && olines[i].tag1 == tableNo)
             data.append(&olines[i]);
     const int n = int(data.size());
-    grid.Resize(n + 1, noTitle ? 2 : grid.ColCount);
+    grid.SetRowCount(n + 1);
+    if (noTitle)
+        grid.SetColCount(2);
     if (n == 0)
         return;
-    // No more columns than a sheet holds, whatever the stored count says.
-    grid.Resize(noTitle ? n : n + 1, std::min(data.first()->tag2, 16384));
+    grid.SetColCount(std::min(data.first()->tag2, kMaxGridCols));
+    if (noTitle)
+        grid.SetRowCount(n);
     for (int k = 1; k <= n; ++k)
-        for (int c = 0; c < grid.ColCount; ++c)
-            grid.SetCell(noTitle ? k - 1 : k, c, GetString(data[k - 1]->lineStr, cellKey(c)));
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.SetCells(c, noTitle ? k - 1 : k, GetString(data[k - 1]->lineStr, cellKey(c)));
 }

@@ -20,6 +20,9 @@ constexpr int kMaxRows = 1048576;
 constexpr int kMaxCols = 16384;
 // No part of a workbook is larger than this once inflated.
 constexpr qint64 kMaxPartSize = 64 * 1024 * 1024;
+// More merged ranges than this in one sheet are refused (the program's own
+// tables have a few dozen).
+constexpr qsizetype kMaxMerges = 10000;
 // Files larger than this are not read.
 constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
 
@@ -229,6 +232,16 @@ void readSheet(const TZipReader& zip, const QString& part, const QStringList& sh
     pugi::xml_document doc;
     if (!zip.Parse(part, doc))
         return;
+    forChildren(child(doc.document_element(), "mergeCells"), "mergeCell", [&sheet](const pugi::xml_node& m) {
+        const QStringList ends = attribute(m, "ref").split(QLatin1Char(':'));
+        TCellRange r;
+        if (ends.size() != 2 || !parseCellRef(ends[0], r.FirstRow, r.FirstCol) ||
+            !parseCellRef(ends[1], r.LastRow, r.LastCol) || r.LastRow < r.FirstRow || r.LastCol < r.FirstCol)
+            throw TBadWorkbook();
+        if (sheet.Merges.size() >= kMaxMerges)
+            throw TBadWorkbook();
+        sheet.Merges.append(r);
+    });
     const pugi::xml_node data = child(doc.document_element(), "sheetData");
     int row = -1;
     forChildren(data, "row", [&](const pugi::xml_node& r) {

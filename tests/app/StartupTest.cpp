@@ -12,6 +12,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "snap/CharateristicPoints.h"
+#include "table/GridWorkbook.h"
 #include "records/MessageBox.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
@@ -278,6 +279,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
                                "/Services/Survey/VerticalSec", "/Services/UIRibbon/UIRibbonCommandManger"};
     for (const QString& path : services)
         ASSERT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
+    SetGridWorkbookExchange({});
 
     Start({});
     for (const QString& path : services)
@@ -290,6 +292,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     for (const QString& e : editors)
         EXPECT_TRUE(HasObjectEditor(e)) << e.toStdString();
     EXPECT_TRUE(KindLinePlotter());
+    EXPECT_TRUE(GridWorkbookExchange().WriteGrid && GridWorkbookExchange().ReadGrid && GridWorkbookExchange().OpenFile);
     EXPECT_EQ(DrawContext().PageStore, &Mylines());
     EXPECT_EQ(UICommandsHelper(), run.Ribbon);
     const TProjectShellHooks& h = run.Manager->Hooks();

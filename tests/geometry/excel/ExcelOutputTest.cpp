@@ -157,7 +157,11 @@ TEST_F(ExcelOutputTest, ShowCutsOrPadsToWholeBlocksOfFiftyRows)
 
 TEST_F(ExcelOutputTest, GridsKeepTheirTitleRowAndColumns)
 {
-    const TStrTable grid{{"点号", "X", "Y"}, {"1", "10", "20"}, {"2", "11", "21"}};
+    TStringGridData grid(3, 3);
+    const TStrTable cells{{"点号", "X", "Y"}, {"1", "10", "20"}, {"2", "11", "21"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.SetCells(c, r, cells[r][c]);
     ShowStringGridInExcel(grid);
     TWorkSheet s = writtenSheet();
     EXPECT_EQ(s.Text(0, 0), "序号");

@@ -11,14 +11,14 @@
 
 namespace {
 
-TGridData sampleGrid()
+// Cells(col, row) as the forms address them.
+TStringGridData sampleGrid()
 {
-    TGridData g;
-    g.Resize(3, 3);
+    TStringGridData g(3, 3);
     const TStrTable cells{{"点号", "X", "Y"}, {"1", "10.5", ""}, {"2", "K1+200", "说明"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            g.SetCell(r, c, cells[r][c]);
+            g.SetCells(c, r, cells[r][c]);
     return g;
 }
 
@@ -35,7 +35,7 @@ TLine templateLine()
 TEST(GridExchange, TableLinesRoundTrip)
 {
     for (const bool noTitle : {false, true}) {
-        const TGridData grid = sampleGrid();
+        const TStringGridData grid = sampleGrid();
         TOLines o{TLine(), templateLine()};
         ReadGridToOlines(grid, templateLine(), 4, o, noTitle);
         ASSERT_EQ(o.size(), noTitle ? 5 : 4);
@@ -44,21 +44,20 @@ TEST(GridExchange, TableLinesRoundTrip)
         EXPECT_EQ(o.last().tag2, 3);
         EXPECT_EQ(GetString(o.last().lineStr, "2="), "说明");
 
-        TGridData back;
-        back.Resize(1, 3);
+        TStringGridData back(3, 1);
         for (int c = 0; c < 3; ++c)
-            back.SetCell(0, c, grid.Cell(0, c)); // the title row is the form's own
+            back.SetCells(c, 0, grid.Cells(c, 0)); // the title row is the form's own
         WriteOlinesToGrid(back, o, 4, noTitle);
-        EXPECT_EQ(back.RowCount, 3);
-        EXPECT_EQ(back.ColCount, 3);
+        EXPECT_EQ(back.RowCount(), 3);
+        EXPECT_EQ(back.ColCount(), 3);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
-                EXPECT_EQ(back.Cell(r, c), grid.Cell(r, c)) << r << "," << c << " noTitle " << noTitle;
+                EXPECT_EQ(back.Cells(c, r), grid.Cells(c, r)) << r << "," << c << " noTitle " << noTitle;
     }
-    TGridData empty = sampleGrid();
+    TStringGridData empty = sampleGrid();
     WriteOlinesToGrid(empty, {TLine(), templateLine()}, 9, true);
-    EXPECT_EQ(empty.RowCount, 1);
-    EXPECT_EQ(empty.ColCount, 2);
+    EXPECT_EQ(empty.RowCount(), 1);
+    EXPECT_EQ(empty.ColCount(), 2);
 }
 
 class GridWorkbookTest : public ::testing::Test
@@ -87,36 +86,44 @@ protected:
 
 TEST_F(GridWorkbookTest, ExportAndImportKeepTheCells)
 {
-    const TGridData grid = sampleGrid();
+    TStringGridData grid = sampleGrid();
+    grid.SetSpan(1, 1, 1, 2);
     ShowGridInExcel(grid, 0, 0);
     ASSERT_EQ(m_opened, QStringList{GridExportWorkbookPath()});
     const TWorkbook book = ReadWorkbookFile(GridExportWorkbookPath());
     ASSERT_TRUE(book.FindSheet("Tarvola输出报表"));
 
-    TGridData into;
-    into.Resize(1, 1);
-    into.SetCell(0, 0, "保留");
+    const TStringGridData read = ReadGridWorkbook(GridExportWorkbookPath(), "Tarvola输出报表");
+    ASSERT_EQ(read.Spans().size(), 1);
+    EXPECT_EQ(read.SpanAt(1, 1).ColSpan, 2);
+
+    TStringGridData into(1, 1);
+    into.SetCells(0, 0, "保留");
+    into.SetSpan(0, 0, 1, 1);
     ImportGridFromXls(into, GridExportWorkbookPath(), 1, 1, 0);
-    EXPECT_EQ(into.RowCount, 4);
-    EXPECT_EQ(into.ColCount, 4);
-    EXPECT_EQ(into.Cell(0, 0), "保留");
-    EXPECT_EQ(into.Cell(1, 1), "点号");
-    EXPECT_EQ(into.Cell(3, 2), "K1+200");
-    EXPECT_EQ(into.Cell(2, 2), "10.5");
+    EXPECT_EQ(into.RowCount(), 4);
+    EXPECT_EQ(into.ColCount(), 4);
+    EXPECT_EQ(into.Cells(0, 0), "保留");
+    EXPECT_EQ(into.Cells(1, 1), "点号");
+    EXPECT_EQ(into.Cells(2, 3), "K1+200");
+    EXPECT_EQ(into.Cells(2, 2), "10.5");
+    EXPECT_TRUE(into.Spans().isEmpty()); // the grid's merges are split before an import
     ImportGridFromXls(into, GridExportWorkbookPath(), 0, 0, 2);
-    EXPECT_EQ(into.ColCount, 2);
+    EXPECT_EQ(into.ColCount(), 2);
 
     // From a start cell on: the rows and columns before it stay out of the sheet.
     const TWorkSheet part = BuildGridSheet(grid, 1, 1, QDate(2026, 1, 1));
     EXPECT_EQ(part.Text(0, 0), "10.5");
     EXPECT_EQ(part.RowCount(), 2);
+    ASSERT_EQ(part.Merges.size(), 1);
+    EXPECT_EQ(part.Merges[0], (TCellRange{0, 0, 0, 1}));
     EXPECT_EQ(part.Page.TitleFirstRow, 0);
     EXPECT_TRUE(part.Find(0, 0)->Style.WordWrap);
 }
 
 TEST_F(GridWorkbookTest, EditingReadsBackWhatTheUserSaved)
 {
-    TGridData grid = sampleGrid();
+    TStringGridData grid = sampleGrid();
     m_edit = [](const QString& file) {
         TWorkbook book = ReadWorkbookFile(file);
         book.Sheets[0].SetText(2, 2, "改过");
@@ -130,14 +137,14 @@ TEST_F(GridWorkbookTest, EditingReadsBackWhatTheUserSaved)
     EXPECT_EQ(m_opened, QStringList{GridEditWorkbookPath()});
     EXPECT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries()[0].caption, "Excel表格编辑器");
-    EXPECT_EQ(grid.Cell(2, 2), "改过");
-    EXPECT_EQ(grid.Cell(1, 1), "");
-    EXPECT_EQ(grid.Cell(0, 1), "X");
-    EXPECT_EQ(grid.RowCount, 4);
+    EXPECT_EQ(grid.Cells(2, 2), "改过");
+    EXPECT_EQ(grid.Cells(1, 1), "");
+    EXPECT_EQ(grid.Cells(1, 0), "X");
+    EXPECT_EQ(grid.RowCount(), 4);
 
-    TGridData kept = sampleGrid();
+    TStringGridData kept = sampleGrid();
     messages.queueAnswer(IDCANCEL);
     EXPECT_FALSE(EditGridInExcel(kept, 0, 0, 0));
-    EXPECT_EQ(kept.Cell(2, 2), "说明");
-    EXPECT_EQ(kept.RowCount, 3);
+    EXPECT_EQ(kept.Cells(2, 2), "说明");
+    EXPECT_EQ(kept.RowCount(), 3);
 }
