@@ -3,6 +3,7 @@
 #include "desktop/DefaultProgram.h"
 #include "kernel/ArrayHelpers.h"
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/TarvolaError.h"
 #include "workbook/WorkbookWriter.h"
 
@@ -24,30 +25,6 @@ QString& outputFolder()
 {
     static QString folder;
     return folder;
-}
-
-// Characters after `from` that form the number as written there (digits with
-// an optional sign, decimal point and exponent).
-qsizetype writtenNumberLength(const QString& t, qsizetype from)
-{
-    QString a;
-    qsizetype count = 0;
-    for (qsizetype i = from; i < t.size(); ++i) {
-        const QChar c = t[i];
-        a += c;
-        QString probe = a;
-        if (c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+'))
-            probe += QLatin1Char('0');
-        else if (c == QLatin1Char('E') || c == QLatin1Char('e'))
-            probe += QLatin1Char('1');
-        if (!IsStrictNumber(probe))
-            break;
-        ++count;
-    }
-    // A trailing exponent letter or sign without digits belongs to the suffix.
-    while (count > 0 && !IsStrictNumber(t.mid(from, count)))
-        --count;
-    return count;
 }
 
 // A literal text inside a number format.
@@ -160,7 +137,7 @@ bool ParseStakeText(const QString& text, QString& prefix, QString& km, QString& 
     km = text.mid(k + 1, p - k - 1);
     // The metres as written after the "+": the suffix starts where they end,
     // so K1+200.500M keeps "M" whatever text the value is written back as.
-    const qsizetype written = writtenNumberLength(text, p + 1);
+    const qsizetype written = ReadNumberLength(text, p + 1);
     double m = 0;
     if (written > 0)
         TryStrToFloat(text.mid(p + 1, written), m);
