@@ -20,6 +20,7 @@ TEST(ColorBoxLink, EditsAColourCellByName)
     EXPECT_EQ(box->count(), 19);
     EXPECT_EQ(TColorBoxLink::GetEditorValue(box), QStringLiteral("clSkyBlue"));
     TColorBoxLink::SetEditorValue(box, QStringLiteral("clRed"));
+    grid.itemDelegateForColumn(0)->setModelData(box, grid.model(), grid.model()->index(0, 0));
     grid.closePersistentEditor(grid.item(0, 0));
     EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("clRed"));
 
