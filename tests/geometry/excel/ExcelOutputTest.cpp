@@ -249,6 +249,7 @@ TEST_F(ExcelOutputTest, LibreOfficeShowsTheFormattedTable)
     EXPECT_EQ(rows[1], (QStringList{"1", "K12+345.678", "12.500", "桥墩"}));
     EXPECT_EQ(rows[2], (QStringList{"2", "DK3+456.789右", "-0.250", "K1+200.500中"}));
     EXPECT_EQ(rows[3], (QStringList{"3", "K0+005.000", "3.000", "说明 文字"}));
-    if (rows.size() > 49)
+    if (rows.size() > 49) {
         EXPECT_EQ(rows[49].value(0), "49");
+    }
 }
