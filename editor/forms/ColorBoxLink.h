@@ -6,7 +6,6 @@
 
 class TColorBoxLink : public QStyledItemDelegate
 {
-    Q_OBJECT
 public:
     explicit TColorBoxLink(QObject* owner = nullptr);
 
