@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,6 +63,20 @@ QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text)
     e->setObjectName(name);
     return e;
 }
+
+// Every cell of the grid centred, also the ones the user types into.
+class TCentredDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
 
 QString Fixed4(double v) { return FormatFixed(v, 4); }
 
@@ -105,6 +120,7 @@ TGrid_Frm::TGrid_Frm(QWidget* parent) : QDialog(parent)
     AdvStringGrid1 = new QTableWidget(4, 4, design);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
     AdvStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    AdvStringGrid1->setItemDelegate(new TCentredDelegate(AdvStringGrid1));
     NumberTableWidgetHeaders(*AdvStringGrid1);
     connect(AdvStringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu menu(this);
@@ -114,11 +130,11 @@ TGrid_Frm::TGrid_Frm(QWidget* parent) : QDialog(parent)
     });
     SpinEdit1 = new QSpinBox(design);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(1, 100000);
+    SpinEdit1->setRange(1, 9999);
     SpinEdit1->setValue(AdvStringGrid1->rowCount());
     SpinEdit2 = new QSpinBox(design);
     SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
-    SpinEdit2->setRange(1, 10000);
+    SpinEdit2->setRange(1, 999);
     SpinEdit2->setValue(AdvStringGrid1->columnCount());
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] { SpinEdit2Change(); });

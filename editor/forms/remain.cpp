@@ -266,7 +266,10 @@ TwordForm::TwordForm(QWidget* parent) : QDialog(parent), wordEditor(new QTextEdi
     language->addAction(QStringLiteral("&English"));
     language->addAction(QStringLiteral("&French"));
     language->addAction(QStringLiteral("&German"));
-    menus->addMenu(QStringLiteral("&Help"))->addAction(AboutAction);
+    QMenu* help = menus->addMenu(QStringLiteral("&Help"));
+    help->addAction(AboutAction);
+    // The about box is the symbol help box, offered only where it is installed.
+    connect(help, &QMenu::aboutToShow, this, [this] { AboutAction->setEnabled(bool(Dialogs().About)); });
 
     StandardToolBar = new QToolBar(this);
     StandardToolBar->setObjectName(QStringLiteral("StandardToolBar"));
@@ -324,6 +327,7 @@ TwordForm::TwordForm(QWidget* parent) : QDialog(parent), wordEditor(new QTextEdi
     connect(wordEditor, &QTextEdit::selectionChanged, this, [this] { ActionList2Update(); });
     connect(wordEditor, &QTextEdit::undoAvailable, this, [this] { ActionList2Update(); });
     connect(wordEditor->document(), &QTextDocument::modificationChanged, this, [this] { ShowModifiedState(); });
+    connect(wordEditor->document(), &QTextDocument::contentsChanged, this, [this] { FEmptyLineAdded = false; });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ActionList2Update(); });
 
     SelectionChange();
@@ -336,17 +340,22 @@ QStringList TwordForm::Lines() const
 {
     const QString text = wordEditor->toPlainText();
     if (text.isEmpty())
-        return {};
+        return FEmptyLineAdded ? QStringList{QString()} : QStringList();
     return text.split(QLatin1Char('\n'));
 }
 
 void TwordForm::AddLine(const QString& text)
 {
+    // An empty document takes the first line into its one paragraph; a first
+    // line that is empty leaves no trace in the text, so it is remembered.
     QTextCursor c(wordEditor->document());
     c.movePosition(QTextCursor::End);
-    if (!wordEditor->document()->isEmpty())
+    if (!wordEditor->document()->isEmpty() || FEmptyLineAdded)
         c.insertBlock();
     c.insertText(text);
+    FEmptyLineAdded = wordEditor->document()->isEmpty();
+    if (FEmptyLineAdded)
+        wordEditor->document()->setModified(true);
 }
 
 void TwordForm::StartReport()
@@ -459,7 +468,9 @@ bool TwordForm::FileSaveAs()
                        : QFileDialog::getSaveFileName(this, QStringLiteral("另存为"), start, kSaveFilter, &filter);
     if (name.isEmpty())
         return false;
-    if (QFileInfo(name).suffix().isEmpty())
+    // A name without ".txt", ".html" or ".htm" gets the extension of the chosen filter.
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix != QLatin1String("txt") && !IsHtmlName(name))
         name += filter.contains(QLatin1String("*.html")) ? QStringLiteral(".html") : QStringLiteral(".txt");
     if (QFileInfo::exists(name) &&
         ShowMessageBox(QStringLiteral("覆盖"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)

@@ -122,6 +122,7 @@ protected:
 private:
     void MergeFormat(const std::function<void(QTextCharFormat&)>& change);
     bool FUpdating = false;
+    bool FEmptyLineAdded = false;
 };
 
 // The single result window, created on first use (owned by the window set

@@ -208,8 +208,8 @@ void TMyDrawGrid::MergeCell(int ARow, int ACol, int SpinX, int SpinY)
     SpinY = std::max(SpinY, 1);
     TLine& base = FGridData[ARow][ACol];
     Parse(base.lineStr, kMerged, QStringLiteral("-1"));
-    const int endX = std::min(ACol + SpinX, FColCount + 1);
-    const int endY = std::min(ARow + SpinY, FRowCount + 1);
+    const int endX = int(std::min<qint64>(qint64(ACol) + SpinX, FColCount + 1));
+    const int endY = int(std::min<qint64>(qint64(ARow) + SpinY, FRowCount + 1));
     for (int i = ARow; i < endY; ++i)
         for (int j = ACol; j < endX; ++j)
             if (i != ARow || j != ACol)

@@ -48,6 +48,18 @@ void LoadCells(const TOLines& o, TStringGridData& grid, const std::function<bool
         grid.SetCells(0, row, QString::number(row));
 }
 
+// The object without the lines `replaced` picks, followed by the new lines.
+void ReplaceLines(TOLines& o, const TOLines& newLines, const std::function<bool(const TLine&)>& replaced)
+{
+    TOLines kept{TLine()};
+    for (qsizetype k = 1; k < o.size(); ++k)
+        if (!replaced(o[k]))
+            kept.append(o[k]);
+    for (qsizetype k = 1; k < newLines.size(); ++k)
+        kept.append(newLines[k]);
+    o = kept.size() > 1 ? kept : TOLines();
+}
+
 } // namespace
 
 TOLines SaveStringGridToOlines(const TLine& templ, const TStringGridData& grid, int table)
@@ -103,13 +115,7 @@ TOLines GetOlinesTableColumn(const TOLines& o, int col)
 
 void ReplaceOlinesTableLines(TOLines& o, const TOLines& newLines, int table)
 {
-    TOLines kept{TLine()};
-    for (qsizetype k = 1; k < o.size(); ++k)
-        if (o[k].tagD != table)
-            kept.append(o[k]);
-    for (qsizetype k = 1; k < newLines.size(); ++k)
-        kept.append(newLines[k]);
-    o = kept.size() > 1 ? kept : TOLines();
+    ReplaceLines(o, newLines, [table](const TLine& l) { return l.tagD == table; });
 }
 
 TOLines DeleteOlinesHiddenLines(TOLines& o)
@@ -151,11 +157,5 @@ QStringList LoadOlinesTextToRichEdit(const TOLines& o, int textNo)
 
 void ReplaceOlinesTextLines(TOLines& o, const TOLines& newLines, int textNo)
 {
-    TOLines kept{TLine()};
-    for (qsizetype k = 1; k < o.size(); ++k)
-        if (o[k].tag2 != textNo)
-            kept.append(o[k]);
-    for (qsizetype k = 1; k < newLines.size(); ++k)
-        kept.append(newLines[k]);
-    o = kept.size() > 1 ? kept : TOLines();
+    ReplaceLines(o, newLines, [textNo](const TLine& l) { return l.tag2 == textNo; });
 }

@@ -10,6 +10,9 @@
 #include "kernel/LineTransform.h"
 #include "kernel/ViewTransform.h"
 #include "mainwindow/SelectionDisplay.h"
+#include "edit/SelectionCopyMove.h"
+#include "edit/TrimArray.h"
+#include "lines/LineIntersections.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -31,8 +34,6 @@ void appendUnique(TPointsSet& points, const TUserDefPoint& p)
             return;
     points.append(p);
 }
-
-bool isFullCircle(const TLine& l) { return std::abs(l.r) >= 1e-6 && samePoint(l.ExtractPoint(0), l.ExtractPoint(1)); }
 
 // The object holding store line `index` with that line replaced by `pieces`.
 void ReplaceLineInItsObject(int index, const TOLines& pieces)
@@ -57,42 +58,6 @@ void ReplaceLineInItsObject(int index, const TOLines& pieces)
 bool TEditActions::isThereAreObjectSelected() { return GetSelectedLinesCount() > 0; }
 
 int TEditActions::GetSelectedOlinesNumber() { return GetSelectedOlinesCount(); }
-
-void MoveSelectedOlinesInMylines(double dx, double dy)
-{
-    TLines& s = Mylines();
-    for (int i = 1; i <= GetLinesLastIndex(s); ++i)
-        if (s.Lines[i].lsSelected)
-            s.Lines[i] = MoveLineByOffset(s.Lines[i], dx, dy);
-    RefreshMylinesExtent();
-}
-
-void CopySelectedOlinesInMylines(TProjectManager& manager, double dx, double dy)
-{
-    TOLinesSet set = ExtractSelectedOlinesSetFromMylines();
-    for (qsizetype k = 1; k < set.size(); ++k)
-        for (qsizetype i = 1; i < set[k].size(); ++i) {
-            set[k][i] = MoveLineByOffset(set[k][i], dx, dy);
-            set[k][i].lsSelected = false;
-        }
-    MakePastedNamesUnique(manager, set);
-    AppendOlinesSetToMylines(set);
-}
-
-TPointsSet GetSelectedLinesCrossPoints(const TLine& line)
-{
-    TPointsSet result{TUserDefPoint()};
-    const TLines& s = Mylines();
-    for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
-        const TLine& other = s.Lines[i];
-        if (!other.lsSelected || other.lsDeleted || IsGeometricSameLine(other, line))
-            continue;
-        const TPointsSet points = TLineHelper::GetIntersectPoints(line, other);
-        for (const TUserDefPoint& p : points)
-            appendUnique(result, p);
-    }
-    return result;
-}
 
 // ---- modes ----------------------------------------------------------------------------------
 
@@ -265,7 +230,7 @@ bool TEditActions::MouseDown(TMouseButton button, TShiftState shift, const QPoin
         Collect(u);
         if (S.Modes.MouseDownCount >= 2) {
             const TUserDefPoint base = Points()[1];
-            CopySelectedOlinesInMylines(S.Manager, u.X - base.X, u.Y - base.Y);
+            CopySelectedOlinesInMylines(base, u);
             S.Window.Redraw();
         }
         return true;
@@ -275,7 +240,8 @@ bool TEditActions::MouseDown(TMouseButton button, TShiftState shift, const QPoin
         return true;
     const TUserDefPoint p1 = Points()[1], p2 = Points()[2];
     if (m.isMoveObjectMode) {
-        MoveSelectedOlinesInMylines(p2.X - p1.X, p2.Y - p1.Y);
+        MoveSelectedLinesOfLines(p1, p2, Mylines());
+        RefreshMylinesExtent();
     } else if (m.isMirrorObjectMode) {
         TLine axis = GetLineFromTwoPoint(p1, p2);
         axis.lsDeleted = false;
@@ -395,36 +361,19 @@ bool TEditActions::MouseMove(const QPointF& pos)
 void TEditActions::TrimSelectedLine(int index, const TUserDefPoint& clicked)
 {
     const TLine line = GetMylinesLine(index);
-    TPointsSet found = GetSelectedLinesCrossPoints(line);
-    TPointsSet points{TUserDefPoint()};
-    const bool circle = isFullCircle(line);
-    for (qsizetype i = 1; i < found.size(); ++i)
-        if (circle || (!samePoint(found[i], line.ExtractPoint(0)) && !samePoint(found[i], line.ExtractPoint(1))))
-            points.append(found[i]);
+    TPointsSet points = GetSelectedLinesIntersectionPoints(line);
+    if (!IsCircleLine(line)) {
+        points = RemovePointFromPoints(points, line.ExtractPoint(0));
+        points = RemovePointFromPoints(points, line.ExtractPoint(1));
+    }
     if (points.size() < 2)
         return;
-    const double L = GetLineLength(line);
-    const double q = GetLengthFromStartToPoint(line, clicked);
-    QList<double> cuts;
-    for (qsizetype i = 1; i < points.size(); ++i)
-        cuts.append(GetLengthFromStartToPoint(line, points[i]));
-    std::sort(cuts.begin(), cuts.end());
-    // Pieces [0, c1], [c1, c2], ..., [cn, L]; the one holding the click goes.
-    QList<double> bounds{0};
-    bounds += cuts;
-    bounds.append(L);
-    TOLines pieces{TLine{}};
-    for (qsizetype k = 0; k + 1 < bounds.size(); ++k) {
-        const double a = bounds[k], b = bounds[k + 1];
-        if (b - a < 1e-9 || (q >= a && q <= b))
-            continue;
-        TLine piece = SetLineEnds(line, GetPointOfLineAtLength(line, a), GetPointOfLineAtLength(line, b));
-        piece.lsSelected = true;
-        pieces.append(piece);
-    }
-    if (pieces.size() < 2)
+    if (points.size() == 2) {
+        ReplaceLineInItsObject(index, TOLines{TLine{}, TrimLineAtPoint(points[1], clicked, line)});
         return;
-    ReplaceLineInItsObject(index, pieces);
+    }
+    const TOLines trimmed = TrimLineBetweenCutPoints(line, points, clicked);
+    ReplaceMylinesOlinesOfLine(GetMylinesLine(GetMylinesGroupFirstIndex(line.LineGroupXh)), trimmed);
 }
 
 void TEditActions::ExtendSelectedLine(int index, const TUserDefPoint& clicked)
@@ -442,7 +391,7 @@ void TEditActions::ExtendSelectedLine(int index, const TUserDefPoint& clicked)
         trial.Points[1] = trial.Points[0];
         trial.r = std::abs(trial.r);
     }
-    const TPointsSet found = GetSelectedLinesCrossPoints(trial);
+    const TPointsSet found = GetSelectedLinesIntersectionPoints(trial);
     TPointsSet points{TUserDefPoint()};
     for (qsizetype i = 1; i < found.size(); ++i) {
         const TUserDefPoint& p = found[i];
@@ -534,6 +483,19 @@ void TEditActions::EnterCommand()
     }
 }
 
+void TEditActions::ArrayCommand()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() != 2 || selected[1].size() < 2)
+        return;
+    const int kind = selected[1][1].LineGroupUseType;
+    const bool noArray = kind == 7649 || (kind >= 7653 && kind <= 7656) || kind == kChainBreakKind;
+    if (!noArray && ArrayDialog)
+        ArrayDialog(selected[1]);
+    S.Modes.ResetDrawingModesAndSelection();
+    S.Window.Redraw();
+}
+
 void TEditActions::Register()
 {
     RegisterTableCommand(23, [this](quint32) { EnterCommand(); });
@@ -549,6 +511,7 @@ void TEditActions::Register()
         IUICommamdsHelper* h = UICommandsHelper();
         TogglePolyLineEdit(h ? h->GetItemDown(55) : !S.Modes.Modes.isPolyLineEditMode);
     });
+    RegisterTableCommand(51, [this](quint32) { ArrayCommand(); });
     RegisterTableCommand(53, [this](quint32) { StartExtendMode(); });
     RegisterTableCommand(54, [this](quint32) { StartTrimMode(); });
 }

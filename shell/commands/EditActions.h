@@ -19,6 +19,9 @@ public:
     void StartMirrorMode();
     void StartTrimMode();
     void StartExtendMode();
+    // Command 51: the array dialog on the one selected object (none for
+    // templates and chain-break tables), then every mode and the selection reset.
+    void ArrayCommand();
     void ZoomInCommand();
     void ZoomOutCommand();
     // Command 55 (a check button): vertex editing of the one selected
@@ -49,6 +52,8 @@ public:
     // The rotation dialog on the line from base to direction point: base
     // point and angle in radians (both 0 when closed).
     std::function<void(const TLine& line, TUserDefPoint& basePoint, double& angle)> RotateDialog;
+    // The array dialog on the one selected object (command 51).
+    std::function<void(const TOLines& o)> ArrayDialog;
     // The boundary-line form on its guide line.
     std::function<void(const TOLines& directionOlines)> BoundaryLineForm;
 
@@ -67,11 +72,3 @@ private:
     TEditingSession& S;
 };
 
-// Every selected line of the page moved by (dx, dy).
-void MoveSelectedOlinesInMylines(double dx, double dy);
-// Copies of the selected objects displaced by (dx, dy), unselected, with
-// unique names, appended to the page.
-void CopySelectedOlinesInMylines(TProjectManager& manager, double dx, double dy);
-// Intersections of the line with every other selected line of the page
-// (lines geometrically equal to it excluded), without repeats (1e-4).
-TPointsSet GetSelectedLinesCrossPoints(const TLine& line);

@@ -2,6 +2,7 @@
 // The editing commands of one drawing window, registered together in the
 // command table: clipboard, undo and redo, project commands, zoom and edit
 // actions, Enter, and the page actions.
+#include "ArrayObjectFm.h"
 #include "ClipboardCommands.h"
 #include "EditActions.h"
 #include "ObjRotateFm.h"
@@ -31,6 +32,9 @@ public:
     {
         Edit.RotateDialog = [owner](const TLine& line, TUserDefPoint& base, double& angle) {
             TobjRotateFm::Run(line, base, angle, owner);
+        };
+        Edit.ArrayDialog = [owner, &manager = Session.Manager](const TOLines& o) {
+            TArrayObjectFm::Run(o, manager.GetActiveWindowData(), owner);
         };
     }
 

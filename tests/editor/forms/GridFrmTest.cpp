@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +148,11 @@ TEST_F(GridFrmTest, OpeningATableShowsItAndOkWithoutChangesKeepsIt)
     EXPECT_EQ(fm.Edit11->text(), QStringLiteral("单位"));
     EXPECT_EQ(ColorBoxValue(fm.ColorBox3), clBlue);
 
+    fm.show();
+    QDir().mkpath("review");
+    fm.grab().save(QStringLiteral("review/table-designer.png"));
+    fm.PageControl1->setCurrentIndex(1);
+    fm.grab().save(QStringLiteral("review/table-designer-format.png"));
     fm.Button1->click();
     EXPECT_EQ(fm.result(), QDialog::Accepted);
     const TMyDrawGrid out = Loaded(fm.Olines);

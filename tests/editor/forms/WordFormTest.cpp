@@ -5,14 +5,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QToolBar>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTest>
+#include <QMouseEvent>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +69,13 @@ TEST_F(WordFormTest, OneWindowForTheWholeProgram)
     EXPECT_EQ(ExistingWordForm(), form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("文档"));
     EXPECT_EQ(form->wordEditor->objectName(), "wordEditor");
-    Report({"第一行", "", "  第三行"});
-    EXPECT_EQ(form->Lines(), QStringList({"第一行", "", "  第三行"}));
+    for (const QStringList& lines : {QStringList{"第一行", "", "  第三行"}, QStringList{"", "=====", "面积Area=1"},
+                                     QStringList{""}, QStringList{"", ""}}) {
+        Report(lines);
+        EXPECT_EQ(form->Lines(), lines);
+    }
+    form->wordEditor->clear();
+    EXPECT_TRUE(form->Lines().isEmpty());
 }
 
 TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
@@ -100,6 +112,41 @@ TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
     // Reading it back.
     ASSERT_TRUE(form->LoadDocumentFile(dir.filePath("report.txt")));
     EXPECT_EQ(form->Lines(), QStringList({"结果", "面积Area=12.5", "more"}));
+}
+
+// A typed name without ".txt", ".html" or ".htm" gets the extension of the
+// chosen filter; HTML keeps the text escaped.
+TEST_F(WordFormTest, SavedNamesGetTheExtensionOfTheChosenFilter)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* filter;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"plain", "Text Files (*.txt)", "plain.txt"},
+        {"page", "HTML Files (*.html *.htm)", "page.html"},
+        {"kept.htm", "Text Files (*.txt)", "kept.htm"},
+        {"v1.2", "Text Files (*.txt)", "v1.2.txt"},
+    };
+    Report({QStringLiteral("导线等级：一级"), "a<b & c"});
+    for (const Case& c : cases) {
+        chosen = dir.filePath(QString::fromUtf8(c.typed));
+        chosenFilter = QString::fromUtf8(c.filter);
+        ASSERT_TRUE(form->FileSaveAs()) << c.typed;
+        EXPECT_EQ(form->FFileName, dir.filePath(QString::fromUtf8(c.written))) << c.typed;
+    }
+    const QString page = QString::fromUtf8(Read(dir.filePath("page.html")));
+    EXPECT_TRUE(page.contains(QStringLiteral("a&lt;b &amp; c")));
+    EXPECT_TRUE(page.contains(QStringLiteral("导线等级：一级")));
+    // A folder that does not exist: the user is told, nothing is assigned.
+    chosen = dir.filePath("missing/r.txt");
+    chosenFilter.clear();
+    MessageRecorder recorder;
+    EXPECT_FALSE(form->FileSaveAs());
+    EXPECT_TRUE(recorder.lastText().startsWith(QStringLiteral("无法保存文件")));
+    EXPECT_EQ(form->FFileName, dir.filePath("v1.2.txt"));
 }
 
 TEST_F(WordFormTest, AnsweringNoToOverwriteKeepsTheFileAndTheDocumentModified)
@@ -206,4 +253,30 @@ TEST_F(WordFormTest, CopyToPageArmsThePlacingOfTheTextAndCloses)
     EXPECT_EQ(project.Page().activeTextLine.tag1, 10001);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->Lines(), QStringList({"放到页面"}));
+}
+
+TEST_F(WordFormTest, RulerMarkersSetTheParagraphIndents)
+{
+    Report({"缩进的段落", "下一段"});
+    form->resize(800, 600);
+    form->show();
+    QTextCursor c(form->wordEditor->document());
+    form->wordEditor->setTextCursor(c);
+    QWidget* left = form->findChild<QWidget*>("LeftInd");
+    ASSERT_NE(left, nullptr);
+    const int x0 = left->x();
+    // Dragged 40 pixels to the right: 30 points more left indent.
+    QTest::mousePress(left, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 5), left->mapToGlobal(QPointF(45, 5)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(left, &move);
+    QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(45, 5));
+    const QTextBlockFormat f = form->wordEditor->textCursor().blockFormat();
+    EXPECT_NEAR(f.leftMargin(), std::trunc((x0 + 40 + 5 - 6) * 0.75) * 4 / 3, 2);
+    EXPECT_LT(f.textIndent(), 0); // the first line keeps its place
+    EXPECT_NEAR(left->x(), x0 + 40, 2);
+    QTextCursor next(form->wordEditor->document()->findBlockByNumber(1));
+    EXPECT_EQ(next.blockFormat().leftMargin(), 0); // only the current paragraph
+    QDir().mkpath("review");
+    form->grab().save(QStringLiteral("review/result-window.png"));
 }

@@ -4,6 +4,11 @@
 #include "commands/ObjRotateFm.h"
 #include <QLineEdit>
 #include "records/PropertyText.h"
+#include "ProjectFixture.h"
+#include "commands/ArrayObjectFm.h"
+#include "commands/UIRibbonCommandManger.h"
+#include <QSpinBox>
+#include "streams/LineStreams.h"
 
 #include <numbers>
 
@@ -51,6 +56,87 @@ TEST_F(EditActionsTest, PickPhaseThenCopyPlacesOneCopyPerClickAndEnterEnds)
     cmds.Edit.EnterCommand(); // copies placed: the mode ends, the selection stays
     EXPECT_FALSE(modes.Modes.isCopyObjectMode);
     EXPECT_EQ(GetSelectedLinesCount(), 1);
+}
+
+TEST_F(EditActionsTest, CopyModeGivesCopiedPicturesTheirOwnAttachment)
+{
+    ProgramProjectScope project; // the program's project holds the attachments
+    TLine frame = GetLineFromTwoPoint({0, 0}, {10, 0});
+    const QByteArray picture("picture bytes");
+    AppendLineStream(frame, &picture, true);
+    AppendOlinesToMylines({TLine{}, frame});
+    SelectGroup(1);
+    cmds.Edit.StartCopyMode();
+    Click(0, 0);
+    Click(0, 10);
+    ASSERT_EQ(GetMylinesGroupCount(), 2);
+    const TLine copy = GetMylinesLine(2);
+    EXPECT_NE(int(copy.tagD), int(frame.tagD));
+    TLine source = GetMylinesLine(1);
+    const QByteArray replaced("replaced");
+    AppendLineStream(source, &replaced, true);
+    QByteArray bytes;
+    bool isPicture = false;
+    ASSERT_TRUE(GetLineStream(copy, bytes, isPicture));
+    EXPECT_EQ(bytes, picture);
+}
+
+TEST_F(EditActionsTest, ArrayCommandLaysOutCopiesThroughItsDialog)
+{
+    RegisterUIRibbonCommandManger();
+    cmds.Register();
+    // The dialog as the user fills it: 2 rows 5 apart, 3 columns 10 apart, 90 degrees.
+    QList<TOLines> shown;
+    cmds.Edit.ArrayDialog = [&](const TOLines& o) {
+        shown.append(o);
+        TArrayObjectFm form;
+        form.Olines = o;
+        form.FormInitialize(pm.GetActiveWindowData());
+        EXPECT_EQ(form.SpinEdit1()->value(), 1); // a page without stored settings
+        EXPECT_EQ(form.Edit1()->text(), QStringLiteral("5"));
+        EXPECT_EQ(form.Edit3()->text(), QStringLiteral("0"));
+        form.SpinEdit1()->setValue(2);
+        form.SpinEdit2()->setValue(3);
+        form.Edit2()->setText(QStringLiteral("10"));
+        form.Edit3()->setText(QStringLiteral("90"));
+        form.Button1Click();
+    };
+    AddLine(1, 1, 2, 1);
+    AddLine(50, 50, 60, 50);
+    SelectAllLines();
+    GetUIRibbonCommandManger()->OnCommandExecute(51); // two objects: nothing
+    EXPECT_TRUE(shown.isEmpty());
+    ClearMylinesStore();
+    AddLine(1, 1, 2, 1);
+    SelectGroup(1);
+    GetUIRibbonCommandManger()->OnCommandExecute(51);
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(GetMylinesGroupCount(), 6);
+    ExpectPoint(P(2, 0), -4, 1);   // row 1 of column 0, turned onto -X
+    ExpectPoint(P(3, 0), 1, 11);   // column 1 along Y
+    ExpectPoint(P(6, 0), -4, 21);
+    EXPECT_EQ(GetSelectedLinesCount(), 0);
+    const TLine& kept = pm.GetActiveWindowData()->Line12;
+    EXPECT_EQ(GetLineValue(kept, QStringLiteral("colCount=")), 3);
+    EXPECT_EQ(GetLineValue(kept, QStringLiteral("angle=")), 90);
+
+    // The next opening shows the last settings; a row spacing of "1a" empties.
+    TArrayObjectFm again;
+    again.FormInitialize(pm.GetActiveWindowData());
+    EXPECT_EQ(again.SpinEdit2()->value(), 3);
+    EXPECT_EQ(again.Edit2()->text(), QStringLiteral("10"));
+    again.Edit1()->setText(QStringLiteral("1"));
+    again.Edit1()->setText(QStringLiteral("1a"));
+    EXPECT_TRUE(again.Edit1()->text().isEmpty());
+
+    // Templates get no dialog.
+    ClearMylinesStore();
+    AddLine(0, 0, 1, 0, 7655);
+    SelectGroup(1);
+    GetUIRibbonCommandManger()->OnCommandExecute(51);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(GetSelectedLinesCount(), 0);
+    UnregisterUIRibbonCommandManger();
 }
 
 TEST_F(EditActionsTest, RotateTurnsByTheDirectionOrByTheDialog)

@@ -1,0 +1,15 @@
+#pragma once
+// Stretching of prestressing tendons (kind 1901) and point-rebar marks
+// (kind 1907) with the girder drawing they lie in: every point at or beyond
+// a cut moves by the stretch. Tendons with "gjType=" 1 keep the shape of
+// their sloped bends and the length of short straight end pieces; marks
+// record in "modified=" whether their base line changed length.
+#include "records/PubTypes.h"
+
+inline constexpr int kRebarMarkKind = 1907;
+
+// The line from the start of a mark's line 2 to the start of its last line.
+TLine GetSecGjMarkBaseLine(const TOLines& mark);
+// Both change the caller's object and return it.
+TOLines StretchGjOlinesInX(TOLines& o, const TUserDefPoint& P, double dx);
+TOLines StretchGjOlinesInY(TOLines& o, const TUserDefPoint& P, double dy);
