@@ -143,8 +143,8 @@ TEST(DataXlsReader, ExportedObjectsReadBack)
         EXPECT_EQ(got.LineGroupUseType, want.LineGroupUseType);
     }
     int emptyRows = 0;
-    SaveWorkbookXlsx({{BuildTextOutputSheet(DataXlsTableFromOlinesSet({}, emptyRows), emptyRows, kDataXlsColumns)}},
-                     dir.filePath("empty.xlsx"));
+    const TStrTable emptyTable = DataXlsTableFromOlinesSet({}, emptyRows);
+    SaveWorkbookXlsx({{BuildTextOutputSheet(emptyTable, emptyRows, kDataXlsColumns)}}, dir.filePath("empty.xlsx"));
     EXPECT_EQ(ReadOlinesSetFromWorkbookFile(dir.filePath("empty.xlsx")).size(), 0);
 }
 
