@@ -1,3 +1,10 @@
 #include "StructureInstall.h"
 
-void InstallStructure() {}
+#include "edit/OlinesEdit.h"
+#include "frame/PrestressTendon.h"
+
+void InstallStructure()
+{
+    // The geometry library finds the elements under a tendon by its first element.
+    SetTendonFirstElementReader([](const TOLines& tendon) { return GetPsbDataOfOlines(tendon).beginElement; });
+}

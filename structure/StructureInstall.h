@@ -1,4 +1,4 @@
 #pragma once
-// Start-up of the structure library, called after InstallRoute. The frame
-// solver registers nothing process-wide yet; the area's services join here.
+// Start-up of the structure library, called after InstallRoute: it gives the
+// geometry library the reader of a tendon's first element.
 void InstallStructure();

@@ -17,6 +17,7 @@
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
 #include "drawing/PageRedraw.h"
+#include "edit/OlinesEdit.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/LinePlotHook.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -293,6 +294,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
         EXPECT_TRUE(HasObjectEditor(e)) << e.toStdString();
     EXPECT_TRUE(KindLinePlotter());
     EXPECT_TRUE(GridWorkbookExchange().WriteGrid && GridWorkbookExchange().ReadGrid && GridWorkbookExchange().OpenFile);
+    EXPECT_TRUE(HasTendonFirstElementReader());
     EXPECT_EQ(DrawContext().PageStore, &Mylines());
     EXPECT_EQ(UICommandsHelper(), run.Ribbon);
     const TProjectShellHooks& h = run.Manager->Hooks();
