@@ -3,6 +3,7 @@
 #include "RibbonDev.h"
 #include "UIRibbonCommandManger.h"
 
+#include "mainwindow/MeasureToolFm.h"
 #include "traverse/PinChaFm.h"
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
@@ -16,6 +17,7 @@ TSurveyFormRunner& Runner()
 }
 
 constexpr quint32 kCommonToolsGallery = 118;
+constexpr int kPlaneCurveToolTag = 1;
 constexpr int kPinChaToolTag = 2;
 } // namespace
 
@@ -66,12 +68,16 @@ void RunPinChaTool()
 
 void CommonToolsItemClick(int tag)
 {
+    if (tag == kPlaneCurveToolTag)
+        RunPlaneCurveTool();
     if (tag == kPinChaToolTag)
         RunPinChaTool();
 }
 
 void RegisterCommonToolsList()
 {
+    RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("平曲线计算"), QString(), kPlaneCurveToolTag,
+                                 [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("导线近似平差"), QString(), kPinChaToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
 }

@@ -1,12 +1,14 @@
 #include "ObjectKindWiring.h"
 
 #include "MainUnit.h"
+#include "MeasureToolFm.h"
 #include "SurveyFormsWiring.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
 {
     InstallSurveyForms(form);
+    InstallPlaneCurveTool(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

@@ -1,3 +1,4 @@
+#include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
 #include "mainwindow/MainUnit.h"
@@ -70,18 +71,7 @@ protected:
         ClearMylinesStore();
     }
     // Runs the gallery item "导线近似平差" as the ribbon does.
-    void PickTraverseTool()
-    {
-        auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
-        ASSERT_NE(m, nullptr);
-        const TUIRibbonCommandCollectionItems items = m->CollectionItems(118);
-        for (int i = 0; i < items.size(); ++i)
-            if (items[i].Description.trimmed() == QStringLiteral("导线近似平差") && items[i].Tag == 2) {
-                m->OnCommandCollectionSelect(118, i);
-                return;
-            }
-        FAIL() << "no gallery item";
-    }
+    void PickTraverseTool() { PickGalleryItem(118, QStringLiteral("导线近似平差"), 2); }
     static TOLinesSet Traverses() { return GetMylinesOlinesSetOfUseType(kPinChaObjectKind); }
 
     TProjectManager pm;

@@ -1,0 +1,69 @@
+#pragma once
+// The plane-curve tool "平曲线转折线": one page per curve kind with its
+// fields and control methods; "计算(&S)" lists the designed curve in the
+// result window, "创建(&J)" places it on the active page (route, leader-line
+// object, main-point stakes) and closes. Opened from the common-tools
+// gallery and, for a stored curve, by the object dispatcher.
+#include "records/PubTypes.h"
+#include "roaddesign/PlaneCurveTool.h"
+
+#include <QDialog>
+#include <QMap>
+#include <functional>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class TMeasureToolFm : public QDialog
+{
+public:
+    explicit TMeasureToolFm(QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button1 = nullptr; // 关闭
+    QPushButton* Button2 = nullptr; // 帮助
+
+    TOLines Olines;            // stored leader-line object being re-opened
+    TOLinesSet deletedOlinesSet; // objects a re-created curve replaces
+    TOLines DirectionOlines;   // guide polyline (not read)
+
+    // Page of a code (1..9), its field of a stored key, its radio group of
+    // "ControlId1="/"ControlId2=" (and "QDXY=" on page 5), its buttons.
+    QWidget* Page(int code) const;
+    QLineEdit* Field(int code, const QString& key) const;
+    QButtonGroup* RadioGroup(int code, const QString& key) const;
+    QPushButton* ComputeButton(int code) const;
+    QPushButton* CreateButton(int code) const;
+    QPushButton* Button20 = nullptr; // 交点转折线
+
+    void visualize(int code);
+    void Intiallize();
+    bool FormInitialize(int menuItem) const { return menuItem == 910 || menuItem == 911; }
+
+    // The page's values read from its fields (throws on bad text).
+    TPlaneCurveInput ReadPage(int code) const;
+    // Runs compute (tag 0) or create (tag 100) of a page.
+    void RunPage(int code, int tag);
+    void Button20Click();
+
+private:
+    void ControlMethodChanged(int code);
+    void SetFieldUsed(int code, const QString& key, bool used);
+    QMap<int, QWidget*> m_pages;
+    QMap<int, QMap<QString, QLineEdit*>> m_fields;
+    QMap<int, QMap<QString, QLabel*>> m_labels;
+    QMap<int, QMap<QString, QButtonGroup*>> m_groups;
+    QMap<int, QPushButton*> m_compute, m_create;
+};
+
+// Opens the tool from the common-tools gallery ("平曲线计算").
+void RunPlaneCurveTool();
+// The window the tool places its objects in, and the re-opening of stored
+// curves by the object dispatcher.
+class TMainForm;
+void InstallPlaneCurveTool(TMainForm& form);
