@@ -3,15 +3,32 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
+#include "lines/OlinesChains.h"
+#include "pick/PickOlines.h"
+#include "roaddesign/PlaneCurve.h"
+#include "stakes/StakeLine.h"
 
 void InstallRoute()
 {
     InitializeSurveyServices();
     RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+    RouteStakeHooks().CreateStakeLineAtPoint = [](const TUserDefPoint& p, const TOLines& route, double length,
+                                                  TLine& stake) {
+        double dirAngle = 0;
+        CreateStakeLineAtPoint(p, route, dirAngle, length, stake);
+    };
+    RouteStakeHooks().FlipLineToOtherSide = [](const TLine& line, TLine& mirrored) {
+        FlipLineToOtherSide(line, mirrored);
+    };
+    CircularCurveBuilder() = [](const TLine& line1, const TLine& line2, double r) {
+        return CreateCircularCurveByRadius(line1, line2, r);
+    };
 }
 
 void UninstallRoute()
 {
     RouteProject::SetPagesProvider({});
+    RouteStakeHooks() = {};
+    CircularCurveBuilder() = {};
     FinalizeSurveyServices();
 }

@@ -13,27 +13,6 @@
 
 namespace {
 
-// The line from p to its foot on a straight line, flagged lsDeleted when p
-// lies on the infinite line or the foot falls outside the segment.
-TLine perpendicularToStraight(const TUserDefPoint& p, const TLine& line)
-{
-    TLine res;
-    // A line of no length has no direction, hence no foot.
-    if (GetLineLength(line) == 0 || GetDistanceOfPointToLine(line, p) < 1e-8) {
-        res.lsDeleted = true;
-        return res;
-    }
-    const TLine longer = ExtendLine(line, 10000, 10000);
-    const double d = GetDistanceOfPointToLine(longer, p);
-    const double e = GetDistanceOfTwoPoint(p, GetLineEndPoint(longer));
-    const double t2 = e * e - d * d;
-    const double t = t2 < 1e-8 ? 0 : std::sqrt(t2);
-    const TUserDefPoint foot = GetLineEndPoint(CutLineToLength(BuildReverseLine(longer), t));
-    res = GetLineFromTwoPoint(p, foot);
-    res.lsDeleted = !IsPointOnLineOrArc(foot, line);
-    return res;
-}
-
 // The lines of an object joined end to end into one chain (reversed where
 // needed), starting from line 1; empty when they do not form one.
 TOLines chainOf(const TOLines& o)
@@ -245,7 +224,7 @@ void GetMylinesNearestStraightLineFoot(const TUserDefPoint& p, TLine& line, TUse
     ForEachMylinesLine([&](const TLine& cand, int32_t group) {
         if (cand.r != 0)
             return;
-        const TLine k = perpendicularToStraight(from, cand);
+        const TLine k = GetPerpendicularLineFromPoint(from, cand);
         if (k.lsDeleted)
             return;
         const double len = GetLineLength(k);
@@ -281,4 +260,72 @@ TLine GetLineProjectionOnY(const TLine& line)
     }
     const TUserDefPoint s = GetLineStartPoint(line);
     return SetLineEndPoint({s.X, s.Y + c}, res);
+}
+
+namespace {
+TUserDefPoint Offset(const TUserDefPoint& p, double dx, double dy) { return {p.X + dx, p.Y + dy}; }
+} // namespace
+
+TPointsSet GetPerpendicularCandidatePoints(const TUserDefPoint& p, const TLine& line)
+{
+    if (IsPointOnLineOrArc(p, line))
+        return {p};
+    if (IsCurvedLine(line)) {
+        const double d = GetDistanceOfTwoPoint(p, line.po);
+        if (d < 1e-12)
+            return {};
+        const double k = std::fabs(line.r) / d;
+        const double ux = (p.X - line.po.X) * k, uy = (p.Y - line.po.Y) * k;
+        return {Offset(line.po, ux, uy), Offset(line.po, -ux, -uy)};
+    }
+    // The projection on the infinite line: exact where the difference of two
+    // squared distances would lose the digits of a far or long line.
+    const TUserDefPoint a = GetLineStartPoint(line), b = GetLineEndPoint(line);
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 == 0)
+        return {};
+    const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2;
+    return {Offset(a, dx * t, dy * t)};
+}
+
+TPointsSet GetPerpendicularPointsOnLine(const TUserDefPoint& p, const TLine& line)
+{
+    TPointsSet feet{TUserDefPoint{}};
+    for (const TUserDefPoint& f : GetPerpendicularCandidatePoints(p, line))
+        if (IsPointOnLineOrArc(f, line))
+            feet.append(f);
+    return feet;
+}
+
+TUserDefPoint GetFootPointOnLine(const TUserDefPoint& p, const TLine& line)
+{
+    const TPointsSet c = GetPerpendicularCandidatePoints(p, line);
+    return c.isEmpty() ? p : c.first();
+}
+
+TLine GetPerpendicularLineFromPoint(const TUserDefPoint& p, const TLine& line)
+{
+    TLine res;
+    res.lsDeleted = true;
+    if (std::fabs(line.r) >= 1e-8) {
+        // Arc: the foot on the ray from the centre through p, when the arc
+        // holds it.
+        const double d = GetDistanceOfTwoPoint(p, line.po);
+        if (d < 1e-12)
+            return res;
+        const double k = std::fabs(line.r) / d;
+        const TUserDefPoint foot = Offset(line.po, (p.X - line.po.X) * k, (p.Y - line.po.Y) * k);
+        if (IsPointOnLineOrArc(foot, line))
+            res = GetLineFromTwoPoint(p, foot);
+        return res;
+    }
+    // A line of no length has no direction, hence no foot; a point on the
+    // infinite line has none either.
+    if (GetLineLength(line) == 0 || GetDistanceOfPointToLine(line, p) < 1e-8)
+        return res;
+    const TUserDefPoint foot = GetPerpendicularCandidatePoints(p, line).constFirst();
+    res = GetLineFromTwoPoint(p, foot);
+    res.lsDeleted = !IsPointOnLineOrArc(foot, line);
+    return res;
 }

@@ -28,5 +28,20 @@ bool IsPointInTriangleOlines(const TUserDefPoint& p, const TOLines& o);
 // The straight line of the drawing window's page nearest to p with its foot
 // q; the line is flagged lsDeleted (q = p) when none qualifies.
 void GetMylinesNearestStraightLineFoot(const TUserDefPoint& p, TLine& line, TUserDefPoint& q);
+// Perpendicular feet, the one implementation every pick and snap uses.
+// Candidates (from index 0): p itself when it lies on the line; on a curved
+// line the two points of its circle on the line through the centre and p,
+// nearer first (none when p is the centre); on a straight line the foot on
+// the infinite line (none for a line of no length).
+TPointsSet GetPerpendicularCandidatePoints(const TUserDefPoint& p, const TLine& line);
+// The candidates that lie on the line itself, from index 1 (element 0 unused).
+TPointsSet GetPerpendicularPointsOnLine(const TUserDefPoint& p, const TLine& line);
+// The foot on the infinite straight line, or the nearest point of an arc's
+// circle; p itself when it lies on the line or has no foot.
+TUserDefPoint GetFootPointOnLine(const TUserDefPoint& p, const TLine& line);
+// The line from p to its foot. Straight: flagged lsDeleted when p lies on the
+// infinite line or the foot falls outside the segment. Curved: the foot on the
+// ray from the centre through p, flagged lsDeleted when the arc misses it.
+TLine GetPerpendicularLineFromPoint(const TUserDefPoint& p, const TLine& line);
 TLine GetLineProjectionOnX(const TLine& line);
 TLine GetLineProjectionOnY(const TLine& line);

@@ -118,9 +118,29 @@ bool GetLinesExtents(const TLines& store, TUserDefRect& extents)
 
 namespace {
 int StoreCount(const TLines& store) { return std::min<int>(store.LineNumber, int(store.Lines.size()) - 1); }
+
+// The last stored line that passes `hit`, among the candidates of `box`
+// when an index gives them; 0 for none.
+template <typename F>
+int LastHitLine(const TLines& store, const TUserDefRect& box, const TLineCandidates& candidates, F hit)
+{
+    const int n = StoreCount(store);
+    if (!candidates) {
+        for (int i = n; i >= 1; --i)
+            if (hit(store.Lines[i]))
+                return i;
+        return 0;
+    }
+    const QList<int> near = candidates(box);
+    for (auto it = near.crbegin(); it != near.crend(); ++it)
+        if (*it >= 1 && *it <= n && hit(store.Lines[*it]))
+            return *it;
+    return 0;
+}
 } // namespace
 
-int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF& screen)
+int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF& screen,
+                  const TLineCandidates& candidates)
 {
     const TUserDefPoint u = view.GetUserPoint(screen);
     const double t = view.PixelsToUser(10);
@@ -129,17 +149,15 @@ int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF
         return 0;
     if (u.X < e.Left - t || u.X > e.Right + t || u.Y < e.Bottom - t || u.Y > e.Top + t)
         return 0;
-    for (int i = StoreCount(store); i >= 1; --i) {
-        const TLine& line = store.Lines[i];
+    return LastHitLine(store, TUserDefRect(u.X - t, u.Y - t, u.X + t, u.Y + t), candidates, [&](const TLine& line) {
         const TUserDefRect b = TLineHelper::GetLimit(line);
-        if (u.X > b.Left - t && u.X < b.Right + t && u.Y > b.Bottom - t && u.Y < b.Top + t &&
-            GetDistanceOfPointToLine(line, u) <= t)
-            return i;
-    }
-    return 0;
+        return u.X > b.Left - t && u.X < b.Right + t && u.Y > b.Bottom - t && u.Y < b.Top + t &&
+               GetDistanceOfPointToLine(line, u) <= t;
+    });
 }
 
-int MouseOnLine(const TLines& store, const TViewTransform& view, const QPointF& screen, TUserDefRect& pageExtents)
+int MouseOnLine(const TLines& store, const TViewTransform& view, const QPointF& screen, TUserDefRect& pageExtents,
+                const TLineCandidates& candidates)
 {
     const TUserDefPoint u = view.GetUserPoint(screen);
     if (pageExtents.Left > 1e20 || pageExtents.Bottom > 1e20 || pageExtents.Right > 1e20 || pageExtents.Top > 1e20) {
@@ -153,21 +171,18 @@ int MouseOnLine(const TLines& store, const TViewTransform& view, const QPointF& 
     const TUserDefRect& e = pageExtents;
     if (u.X < e.Left - g || u.X > e.Right + g || u.Y < e.Bottom - g || u.Y > e.Top + g)
         return 0;
-    for (int i = StoreCount(store); i >= 1; --i) {
-        const TLine& line = store.Lines[i];
+    const TUserDefRect box(u.X - tol, u.Y - tol, u.X + tol, u.Y + tol);
+    return LastHitLine(store, box, candidates, [&](const TLine& line) {
         if (line.lsDeleted)
-            continue;
+            return false;
         const TUserDefRect b = TLineHelper::GetLimit(line);
         const bool hidden = line.tag1 == 999;
         const bool inX = !hidden && b.Left < u.X && u.X < b.Right;
         const bool inY = !hidden && b.Bottom < u.Y && u.Y < b.Top;
         if (!inX && !inY)
-            continue;
-        const bool near = GetDistanceOfPointToLine(line, u) <= tol;
-        if (!near)
-            continue;
-        if ((b.Right - b.Left <= tol && inY) || (b.Top - b.Bottom <= tol && inX) || (inX && inY))
-            return i;
-    }
-    return 0;
+            return false;
+        if (GetDistanceOfPointToLine(line, u) > tol)
+            return false;
+        return (b.Right - b.Left <= tol && inY) || (b.Top - b.Bottom <= tol && inX) || (inX && inY);
+    });
 }

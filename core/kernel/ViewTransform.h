@@ -8,6 +8,8 @@
 #include "records/DrawContext.h"
 #include "records/PubTypes.h"
 
+#include <functional>
+
 class TViewTransform
 {
 public:
@@ -63,11 +65,17 @@ private:
 // Bounding box of lines 1..n of a line store; false when it holds none.
 bool GetLinesExtents(const TLines& store, TUserDefRect& extents);
 
+// The store indices (ascending) of the lines whose box may meet a drawing
+// box: a spatial index of the store lets the hit tests below look only at
+// those; without one every line is tested.
+using TLineCandidates = std::function<QList<int>(const TUserDefRect& box)>;
 // Hit test with 10 pixels tolerance (double click, default click): the index
 // of the last stored line under the screen point, 0 for none. Deleted and
 // hidden lines are not excluded.
-int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF& screen);
+int MouseOnLineEx(const TLines& store, const TViewTransform& view, const QPointF& screen,
+                  const TLineCandidates& candidates = {});
 // Hit test with 3 pixels tolerance (selection and edit picks); skips deleted
 // and hidden (tag1 999) lines. `pageExtents` is the cached box of the store,
 // recomputed when a component is above 1e20.
-int MouseOnLine(const TLines& store, const TViewTransform& view, const QPointF& screen, TUserDefRect& pageExtents);
+int MouseOnLine(const TLines& store, const TViewTransform& view, const QPointF& screen, TUserDefRect& pageExtents,
+                const TLineCandidates& candidates = {});

@@ -1,5 +1,6 @@
 #include "lines/OlinesChains.h"
 
+#include "kernel/CornerConstruct.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -11,6 +12,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
+#include "records/MessageBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,4 +293,38 @@ void GetReversedPointsSet(const TPointsSet& points, TPointsSet& reversed)
     for (int i = points.size() - 1; i >= 1; --i)
         out.append(points[i]);
     reversed = out;
+}
+
+TCircularCurveBuilder& CircularCurveBuilder()
+{
+    static TCircularCurveBuilder builder;
+    return builder;
+}
+
+void FilletOlinesWithCircularCurves(const TOLines& polyline, const QList<double>& radii, TOLines& route)
+{
+    route.clear();
+    const int n = int(polyline.size()) - 1;
+    if (n < 1)
+        return;
+    QList<TLine> curves;
+    for (int k = 2; k <= n; ++k) {
+        const double r = radii.value(k, 0);
+        if (r > 1e-5)
+            curves.append(CircularCurveBuilder() ? CircularCurveBuilder()(polyline[k - 1], polyline[k], r)
+                                                 : GetFilletArcOfConnectedLines(polyline[k - 1], polyline[k], r));
+    }
+    if (curves.size() != n - 1) {
+        ShowMessageBox(QStringLiteral(" 在转折点处的半径为0，计算失败！"), MB_OKCANCEL | MB_ICONWARNING, QString());
+        return;
+    }
+    TOLines joined;
+    TUserDefPoint from = GetLineStartPoint(polyline[1]);
+    for (const TLine& c : curves) {
+        AppendLineToOlines(joined, GetLineFromTwoPoint(from, GetLineStartPoint(c)));
+        AppendLineToOlines(joined, c);
+        from = GetLineEndPoint(c);
+    }
+    AppendLineToOlines(joined, GetLineFromTwoPoint(from, GetLineEndPoint(polyline[n])));
+    GetArrangedRouteOlines(joined, route);
 }

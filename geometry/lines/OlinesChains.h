@@ -5,6 +5,8 @@
 // arrays ordered from left to right.
 #include "records/PubTypes.h"
 
+#include <functional>
+
 // Kinds given to chained lines: a route element and a plain chain line.
 inline constexpr int kRouteLineKind = 1605;
 inline constexpr int kChainLineKind = 31;
@@ -26,6 +28,15 @@ bool IsOlinesStraightChain(TOLines& o);
 // walk ends at a branch, a free end, or a line already in the chain.
 void GetChainedOlinesFromLeft(const TOLines& o, TOLines& chain);
 bool IsRouteLikeOlines(const TOLines& o);
+// The circular curve of radius R between two lines meeting at a vertex, as
+// one route element. The route library puts its curve builder here when it
+// starts; without it the plain fillet arc is used.
+using TCircularCurveBuilder = std::function<TLine(const TLine& line1, const TLine& line2, double R)>;
+TCircularCurveBuilder& CircularCurveBuilder();
+// Every inner vertex k (2..n, joining lines k - 1 and k) rounded with a
+// circular curve of radius radii[k], joined by straight lines into a route.
+// A vertex without a radius (1e-5 or less): the message, and route empty.
+void FilletOlinesWithCircularCurves(const TOLines& polyline, const QList<double>& radii, TOLines& route);
 void UnfoldOlinesToStraight(const TOLines& o, TOLines& unfolded);
 void DivideLineEqually(const TLine& line, int n, TOLines& pieces);
 void GetEqualPartOfLine(const TLine& line, int i, int n, TLine& piece);

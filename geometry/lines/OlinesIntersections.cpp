@@ -3,6 +3,7 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineRelations.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
 #include "lines/LineIntersections.h"
@@ -98,41 +99,6 @@ TOLines GetOlinesTopLineAboveCenter(const TOLines& o)
     return result;
 }
 
-namespace {
-
-// Feet of the perpendiculars from p on the line that lie on it: the foot on a
-// straight line; on an arc the nearer, then the farther point of its circle on
-// the line through the centre and p.
-TPointsSet FeetOnLine(const TLine& l, const TUserDefPoint& p)
-{
-    TPointsSet feet;
-    if (IsCurvedLine(l)) {
-        const double d = GetDistanceOfTwoPoint(l.po, p);
-        if (d < 1e-12)
-            return feet;
-        const double r = std::fabs(l.r);
-        for (double s : {r, -r}) {
-            const TUserDefPoint f{l.po.X + (p.X - l.po.X) * s / d, l.po.Y + (p.Y - l.po.Y) * s / d};
-            if (IsPointOnLineOrArc(f, l))
-                AppendPoint(f, feet);
-        }
-        return feet;
-    }
-    const TUserDefPoint a = GetLineStartPoint(l);
-    const TUserDefPoint b = GetLineEndPoint(l);
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    const double len2 = dx * dx + dy * dy;
-    if (len2 < 1e-24)
-        return feet;
-    const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2;
-    const TUserDefPoint f{a.X + dx * t, a.Y + dy * t};
-    if (IsPointOnLineOrArc(f, l))
-        AppendPoint(f, feet);
-    return feet;
-}
-
-} // namespace
 
 void GetNearestFootPointOnOlines(const TOLines& o, const TUserDefPoint& p, TPointsSet& feet, TOLines& nearest)
 {
@@ -140,7 +106,7 @@ void GetNearestFootPointOnOlines(const TOLines& o, const TUserDefPoint& p, TPoin
     int bestIndex = 0;
     feet.clear();
     for (int i = 1; i < o.size(); ++i) {
-        const TPointsSet f = FeetOnLine(o[i], p);
+        const TPointsSet f = GetPerpendicularPointsOnLine(p, o[i]);
         if (f.size() < 2)
             continue;
         const double d = GetDistanceOfTwoPoint(p, f[1]);

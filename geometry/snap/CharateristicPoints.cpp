@@ -4,8 +4,10 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineRelations.h"
 #include "kernel/LineTests.h"
 #include "pagestore/PageLineStore.h"
+#include "pick/PageLineIndex.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -13,6 +15,7 @@
 #include <QHash>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 constexpr int kHiddenTag = 999;
@@ -27,16 +30,6 @@ TUserDefPoint Start(const TLine& l) { return GetLineStartPoint(l); }
 TUserDefPoint End(const TLine& l) { return GetLineEndPoint(l); }
 
 double Dist(const TUserDefPoint& a, const TUserDefPoint& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
-
-// Distance of p from the infinite line through a straight line.
-double DistanceToStraight(const TUserDefPoint& p, const TLine& l)
-{
-    const TUserDefPoint s = Start(l), e = End(l);
-    const double len = Dist(s, e);
-    if (len == 0)
-        return Dist(p, s);
-    return std::fabs((e.X - s.X) * (p.Y - s.Y) - (e.Y - s.Y) * (p.X - s.X)) / len;
-}
 
 // Unit direction of a straight line from its start to its end.
 TUserDefPoint Direction(const TLine& l)
@@ -93,6 +86,35 @@ bool IsCrossingSkippedKind(int kind)
 TUserDefPoint LastPicked(const TPointsSet& picked, int count) { return picked[count]; }
 
 bool HasPicked(const TPointsSet& picked, int count) { return count >= 1 && count < picked.size(); }
+
+// Crossings lie on both lines: lines whose boxes are farther apart than the
+// point tolerance cannot give one.
+constexpr double kCrossingMargin = 1e-3;
+
+// The sets of the page as last computed, kept until the page changes: the
+// one-second job then only compares the page with its fingerprint.
+struct TPageSetCache
+{
+    uint64_t fingerprint = 0;
+    int count = -1;
+    std::optional<TPointsSet> sets[5];
+    TUserDefPoint from;
+    int fromCount = 0;
+    std::optional<TPointsSet> fromSets[2];
+};
+
+TPageSetCache& PageSetCache()
+{
+    static TPageSetCache cache;
+    return cache;
+}
+
+const TPointsSet& Cached(std::optional<TPointsSet>& slot, TPointsSet (*compute)())
+{
+    if (!slot)
+        slot = compute();
+    return *slot;
+}
 } // namespace
 
 void ClearCharateristicPoints() { CharateristicPointsSet() = TCharateristicPointsSet(); }
@@ -144,6 +166,10 @@ TPointsSet GetMylinesIntersectionPoints()
     QHash<int, QList<int>> groups;
     for (int i = 1; i <= n; ++i)
         groups[s.Lines[i].LineGroupXh].append(i);
+    // Only lines whose boxes meet can cross: the page index gives them in
+    // store order, so the set is the one a pass over every pair gives, at a
+    // cost that grows with the crossings instead of the square of the page.
+    const TPageLineIndex& index = MylinesIndex();
     for (int g = 1; g <= s.LineGroupNumber; ++g) {
         const QList<int> lines = groups.value(g);
         if (lines.isEmpty() || IsCrossingSkippedKind(s.Lines[lines.first()].LineGroupUseType))
@@ -152,7 +178,7 @@ TPointsSet GetMylinesIntersectionPoints()
             const TLine& a = s.Lines[ia];
             if (IsHidden(a) || a.lsDeleted)
                 continue;
-            for (int ib = 1; ib <= n; ++ib) {
+            for (int ib : index.LinesNear(GrowBox(GetLineSearchBox(a), kCrossingMargin))) {
                 const TLine& b = s.Lines[ib];
                 if (ib == ia || IsHidden(b) || b.lsDeleted)
                     continue;
@@ -187,39 +213,6 @@ TPointsSet GetMylinesTransitionCurvePoints()
     return out;
 }
 
-TPointsSet GetPerpendicularCandidatePoints(const TUserDefPoint& b, const TLine& l)
-{
-    if (IsPointOnLineOrArc(b, l))
-        return {b};
-    if (IsCurvedLine(l)) {
-        const TUserDefPoint c{l.po.X, l.po.Y};
-        const double d = Dist(b, c);
-        if (d < 1e-4)
-            return {};
-        const TUserDefPoint u{(b.X - c.X) / d, (b.Y - c.Y) / d};
-        const double r = std::fabs(l.r);
-        return {Along(c, u, r), Along(c, u, -r)};
-    }
-    const double d = DistanceToStraight(b, l);
-    const double s = Dist(b, Start(l));
-    double c = s * s - d * d;
-    if (c < 0)
-        c = RoundToDigits(c, 6);
-    const double t = std::sqrt(std::max(c, 0.0));
-    const TUserDefPoint dir = Direction(l);
-    const TUserDefPoint plus = Along(Start(l), dir, t), minus = Along(Start(l), dir, -t);
-    return {Dist(minus, b) < Dist(plus, b) ? minus : plus};
-}
-
-TPointsSet GetPerpendicularPointsOnLine(const TUserDefPoint& b, const TLine& l)
-{
-    TPointsSet out;
-    for (const TUserDefPoint& p : GetPerpendicularCandidatePoints(b, l))
-        if (IsPointOnLineOrArc(p, l))
-            out << p;
-    return out;
-}
-
 TPointsSet GetTangentPointsOnArc(const TUserDefPoint& b, const TLine& c)
 {
     const TUserDefPoint centre{c.po.X, c.po.Y};
@@ -244,7 +237,7 @@ TPointsSet GetMylinesPerpendicularPoints(const TUserDefPoint& b)
     for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
         const TLine& l = s.Lines[i];
         if (l.LineGroupUseType != kTextKind && !IsHidden(l) && !l.lsDeleted)
-            out << GetPerpendicularPointsOnLine(b, l);
+            out << GetPerpendicularPointsOnLine(b, l).mid(1);
     }
     return out;
 }
@@ -264,31 +257,111 @@ TPointsSet GetMylinesTangentPoints(const TUserDefPoint& b)
 void CalculateCharateristicPoints(const TWindowData* w, const TPointsSet& picked, int pickedCount)
 {
     ClearCharateristicPoints();
+    const TPageLineIndex& index = MylinesIndex();
+    TPageSetCache& cache = PageSetCache();
+    if (cache.fingerprint != index.Fingerprint() || cache.count != index.LineCount()) {
+        cache = TPageSetCache();
+        cache.fingerprint = index.Fingerprint();
+        cache.count = index.LineCount();
+    }
     if (!w || !w->CharacteristicPointSnaped)
         return;
     TCharateristicPointsSet& set = CharateristicPointsSet();
     if (w->isIntersectionPointSnaped)
-        set.intersecionPoints = GetMylinesIntersectionPoints();
+        set.intersecionPoints = Cached(cache.sets[0], GetMylinesIntersectionPoints);
     if (w->isCenterPointSnaped)
-        set.centerPoints = GetMylinesCenterPoints();
+        set.centerPoints = Cached(cache.sets[1], GetMylinesCenterPoints);
     if (w->isEndPointSnaped)
-        set.endPoints = GetMylinesEndPoints();
+        set.endPoints = Cached(cache.sets[2], GetMylinesEndPoints);
     if (w->isMidPointSnaped)
-        set.middlePoints = GetMylinesMiddlePoints();
+        set.middlePoints = Cached(cache.sets[3], GetMylinesMiddlePoints);
     if (HasPicked(picked, pickedCount)) {
         const TUserDefPoint b = LastPicked(picked, pickedCount);
-        if (w->isTangentPointSnaped)
-            set.tangentPoints = GetMylinesTangentPoints(b);
-        if (w->isPerticularPointSnaped)
-            set.perpendicularPoints = GetMylinesPerpendicularPoints(b);
+        if (cache.fromCount != pickedCount || cache.from.X != b.X || cache.from.Y != b.Y) {
+            cache.from = b;
+            cache.fromCount = pickedCount;
+            cache.fromSets[0].reset();
+            cache.fromSets[1].reset();
+        }
+        if (w->isTangentPointSnaped) {
+            if (!cache.fromSets[0])
+                cache.fromSets[0] = GetMylinesTangentPoints(b);
+            set.tangentPoints = *cache.fromSets[0];
+        }
+        if (w->isPerticularPointSnaped) {
+            if (!cache.fromSets[1])
+                cache.fromSets[1] = GetMylinesPerpendicularPoints(b);
+            set.perpendicularPoints = *cache.fromSets[1];
+        }
     }
     if (w->isHuanHeArclineChraterriticPointSnaped)
-        set.huanheArcPoints = GetMylinesTransitionCurvePoints();
+        set.huanheArcPoints = Cached(cache.sets[4], GetMylinesTransitionCurvePoints);
 }
 
 namespace {
-// A line of the page parallel to the way from the last picked point to p
-// gives the point at |BP| from B along it.
+// The page index for the mouse-move path: as the snap job last refreshed it,
+// or refreshed now when lines were added or removed since.
+const TPageLineIndex& MouseIndex()
+{
+    const TPageLineIndex& index = MylinesIndexAsBuilt();
+    return index.LineCount() == GetLinesLastIndex(Mylines()) ? index : MylinesIndex();
+}
+
+// Straight lines of the page by direction, for the parallel snap: the
+// undirected angle (0..π) in buckets, each bucket's lines in store order,
+// and the first vertical line of the page.
+struct TDirectionIndex
+{
+    static constexpr int kBuckets = 3142; // about 0.001 rad each
+    uint64_t fingerprint = 0;
+    int count = -1;
+    QList<QList<int>> buckets;
+    int firstVertical = 0;
+};
+
+double UndirectedAngle(const TLine& l)
+{
+    double a = AngleOf(Start(l), End(l));
+    while (a >= std::numbers::pi)
+        a -= std::numbers::pi;
+    return a;
+}
+
+int AngleBucket(double a)
+{
+    return std::clamp(int(a / std::numbers::pi * TDirectionIndex::kBuckets), 0, TDirectionIndex::kBuckets - 1);
+}
+
+const TDirectionIndex& DirectionIndex(const TPageLineIndex& index)
+{
+    static TDirectionIndex d;
+    if (d.fingerprint == index.Fingerprint() && d.count == index.LineCount())
+        return d;
+    d = TDirectionIndex();
+    d.fingerprint = index.Fingerprint();
+    d.count = index.LineCount();
+    d.buckets.resize(TDirectionIndex::kBuckets);
+    const TLines& s = Mylines();
+    const int n = std::min(GetLinesLastIndex(s), index.LineCount());
+    for (int i = 1; i <= n; ++i) {
+        const TLine& l = s.Lines[i];
+        if (d.firstVertical == 0 && IsVerticalLine(l))
+            d.firstVertical = i;
+        if (!IsCurvedLine(l) && Dist(Start(l), End(l)) > 0)
+            d.buckets[AngleBucket(UndirectedAngle(l))].append(i);
+    }
+    return d;
+}
+
+// Difference of two direction angles, taken round the circle (0..π).
+double AngleDifference(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 2 * std::numbers::pi);
+    return std::min(d, 2 * std::numbers::pi - d);
+}
+
+} // namespace
+
 bool GetParallelSnapPoint(const TUserDefPoint& p, double t, const TSnapRequest& rq, TUserDefPoint& result)
 {
     if (!HasPicked(rq.Picked, rq.PickedCount))
@@ -298,52 +371,80 @@ bool GetParallelSnapPoint(const TUserDefPoint& p, double t, const TSnapRequest& 
     if (len < 1e-5)
         return false;
     const double a = AngleOf(b, p);
+    const double tol = t + 0.01;
     const bool gVertical = std::fabs(p.X - b.X) <= 1e-6;
     const TLines& s = Mylines();
-    for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
-        const TLine& l = s.Lines[i];
-        if (gVertical && IsVerticalLine(l)) {
-            result = {b.X, p.Y};
-            return true;
-        }
-        if (IsCurvedLine(l))
-            continue;
-        const TUserDefPoint dir = Direction(l);
-        if (std::fabs(a - AngleOf(Start(l), End(l))) < t + 0.01) {
-            result = Along(b, dir, len);
-            return true;
-        }
-        if (std::fabs(a - AngleOf(End(l), Start(l))) < t + 0.01) {
-            result = Along(b, dir, -len);
-            return true;
+    const TDirectionIndex& d = DirectionIndex(MouseIndex());
+    // The first line in store order whose direction matches either way.
+    int first = 0;
+    double ua = a;
+    while (ua >= std::numbers::pi)
+        ua -= std::numbers::pi;
+    const int span = int(tol / std::numbers::pi * TDirectionIndex::kBuckets) + 2;
+    const int centre = AngleBucket(ua);
+    for (int k = -span; k <= span; ++k) {
+        const int bucket = ((centre + k) % TDirectionIndex::kBuckets + TDirectionIndex::kBuckets) % TDirectionIndex::kBuckets;
+        for (int i : d.buckets[bucket]) {
+            if (first != 0 && i >= first)
+                break;
+            if (i > GetLinesLastIndex(s))
+                break;
+            const TLine& l = s.Lines[i];
+            if (AngleDifference(a, AngleOf(Start(l), End(l))) < tol ||
+                AngleDifference(a, AngleOf(End(l), Start(l))) < tol) {
+                first = i;
+                break;
+            }
         }
     }
-    return false;
+    if (gVertical && d.firstVertical != 0 && d.firstVertical <= GetLinesLastIndex(s) &&
+        (first == 0 || d.firstVertical <= first)) {
+        result = {b.X, p.Y};
+        return true;
+    }
+    if (first == 0)
+        return false;
+    const TLine& l = s.Lines[first];
+    const TUserDefPoint dir = Direction(l);
+    result = AngleDifference(a, AngleOf(Start(l), End(l))) < tol ? Along(b, dir, len) : Along(b, dir, -len);
+    return true;
 }
 
-// Where a ray from the last picked point meets a page line at the skew angle.
-bool GetSkewIntersectionSnapPoint(const TUserDefPoint& p, const QPointF& mouse, const TWindowData& w,
-                                  const TSnapRequest& rq, TUserDefPoint& result)
+namespace {
+// The drawing box of the screen square of half-side `pixels` round the mouse.
+TUserDefRect UserBoxAround(const QPointF& mouse, double pixels, const TSnapRequest& rq)
+{
+    const TUserDefPoint a = rq.ToUser(mouse - QPointF(pixels, pixels));
+    const TUserDefPoint c = rq.ToUser(mouse + QPointF(pixels, pixels));
+    return {std::min(a.X, c.X), std::min(a.Y, c.Y), std::max(a.X, c.X), std::max(a.Y, c.Y)};
+}
+
+} // namespace
+
+// The point lies on the line within 6 pixels of the mouse, so only the lines
+// near the mouse are tried, in store order.
+bool GetSkewIntersectionSnapPoint(const QPointF& mouse, const TWindowData& w, const TSnapRequest& rq,
+                                  TUserDefPoint& result)
 {
     if (!HasPicked(rq.Picked, rq.PickedCount))
         return false;
     const double theta = (w.du + w.fen / 60 + w.miao / 3600) * std::numbers::pi / 180;
     if (theta == 0)
         return false;
-    Q_UNUSED(p);
     const TUserDefPoint b = LastPicked(rq.Picked, rq.PickedCount);
     const TLines& s = Mylines();
-    for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
+    const int n = GetLinesLastIndex(s);
+    for (int i : MouseIndex().LinesNear(GrowBox(UserBoxAround(mouse, 6, rq), kCrossingMargin))) {
+        if (i > n)
+            break;
         const TLine& l = s.Lines[i];
         if (IsCurvedLine(l))
             continue;
-        const double c = DistanceToStraight(b, l);
+        const double c = GetDistanceOfPointToLine(l, b);
         if (c <= 0.001)
             continue;
         const TUserDefPoint dir = Direction(l);
-        const TUserDefPoint s0 = Start(l);
-        const double along = (b.X - s0.X) * dir.X + (b.Y - s0.Y) * dir.Y;
-        const TUserDefPoint foot = Along(s0, dir, along);
+        const TUserDefPoint foot = GetFootPointOnLine(b, l);
         for (double d : {c / std::tan(theta), -c / std::tan(theta)}) {
             const TUserDefPoint x = Along(foot, dir, d);
             const QPointF xs = rq.ToScreen(x);
@@ -354,6 +455,45 @@ bool GetSkewIntersectionSnapPoint(const TUserDefPoint& p, const QPointF& mouse, 
         }
     }
     return false;
+}
+
+namespace {
+// A grid over a snap point array, kept while the array is the same one.
+struct TPointLookup
+{
+    const TUserDefPoint* data = nullptr;
+    qsizetype size = -1;
+    TBoxGrid grid;
+};
+
+// The first point of the array (in array order) within `radius` pixels of
+// the mouse; 0 when none. Large arrays are searched through a grid.
+qsizetype FirstPointNear(const TPointsSet& points, const QPointF& mouse, double radius, const TSnapRequest& rq,
+                         TPointLookup& lookup)
+{
+    auto near = [&](const TUserDefPoint& q) {
+        const QPointF sp = rq.ToScreen(q);
+        return std::hypot(sp.x() - mouse.x(), sp.y() - mouse.y()) <= radius;
+    };
+    if (points.size() < 64) {
+        for (qsizetype i = 1; i < points.size(); ++i)
+            if (near(points[i]))
+                return i;
+        return 0;
+    }
+    if (lookup.data != points.constData() || lookup.size != points.size()) {
+        QList<TUserDefRect> boxes(points.size());
+        for (qsizetype i = 0; i < points.size(); ++i)
+            boxes[i] = TUserDefRect(points[i].X, points[i].Y, points[i].X, points[i].Y);
+        boxes[0] = TUserDefRect(std::nan(""), 0, 0, 0); // element 0 holds no point
+        lookup.grid.Build(boxes);
+        lookup.data = points.constData();
+        lookup.size = points.size();
+    }
+    for (int i : lookup.grid.Near(GrowBox(UserBoxAround(mouse, radius, rq), 1e-9)))
+        if (i >= 1 && near(points[i]))
+            return i;
+    return 0;
 }
 
 double StepTo(double from, double to, double step)
@@ -395,13 +535,14 @@ TUserDefPoint GetSnapedMsUserPoint(const QPointF& mouse, double x, const TWindow
     TUserDefPoint hit;
     if (w->isParallelLineSnaped && GetParallelSnapPoint(p, x == 0 ? 0 : 0.01, rq, hit))
         return take(hit, crSnapParallel);
-    if (w->isSkewIntersectionPointSnaped && GetSkewIntersectionSnapPoint(p, mouse, *w, rq, hit))
+    if (w->isSkewIntersectionPointSnaped && GetSkewIntersectionSnapPoint(mouse, *w, rq, hit))
         return take(hit, crSnapSkew);
     auto near = [&](const TUserDefPoint& q) {
         const QPointF s = rq.ToScreen(q);
         return std::hypot(s.x() - mouse.x(), s.y() - mouse.y()) <= radius;
     };
     const TCharateristicPointsSet& set = CharateristicPointsSet();
+    static TPointLookup lookups[7];
     const struct
     {
         bool on;
@@ -416,12 +557,11 @@ TUserDefPoint GetSnapedMsUserPoint(const QPointF& mouse, double x, const TWindow
         {w->isMidPointSnaped, set.middlePoints, crSnapMiddlePoint},
         {w->isEndPointSnaped, set.endPoints, crSnapEndPoint},
     };
-    for (const auto& s : sets) {
-        if (!s.on)
+    for (int k = 0; k < 7; ++k) {
+        if (!sets[k].on)
             continue;
-        for (qsizetype i = 1; i < s.points.size(); ++i)
-            if (near(s.points[i]))
-                return take(s.points[i], s.cursor);
+        if (const qsizetype i = FirstPointNear(sets[k].points, mouse, radius, rq, lookups[k]))
+            return take(sets[k].points[i], sets[k].cursor);
     }
     const int n = picked ? rq.PickedCount : 0;
     for (int i = 1; i <= n; ++i) {

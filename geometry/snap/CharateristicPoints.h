@@ -5,6 +5,7 @@
 // GetSnapedMsUserPoint, following the snap switches of the page's window data.
 #include "project/Datap.h"
 #include "project/PageOlinesSetData.h"
+#include "kernel/LineRelations.h" // the perpendicular feet
 #include "records/PubTypes.h"
 
 #include <QPointF>
@@ -54,9 +55,19 @@ TPointsSet GetMylinesIntersectionPoints();
 TPointsSet GetMylinesTransitionCurvePoints();
 TPointsSet GetMylinesPerpendicularPoints(const TUserDefPoint& b);
 TPointsSet GetMylinesTangentPoints(const TUserDefPoint& b);
-TPointsSet GetPerpendicularCandidatePoints(const TUserDefPoint& b, const TLine& l);
-TPointsSet GetPerpendicularPointsOnLine(const TUserDefPoint& b, const TLine& l);
 TPointsSet GetTangentPointsOnArc(const TUserDefPoint& b, const TLine& c);
+
+// A page line parallel to the way from the last picked point B to p (within
+// the angle t + 0.01, either way round, directions compared round the circle;
+// or both vertical) gives the point at |BP| from B along it; false when
+// nothing is picked, B is p, or no line is parallel. The first line in store
+// order wins.
+bool GetParallelSnapPoint(const TUserDefPoint& p, double t, const TSnapRequest& request, TUserDefPoint& result);
+// Where a ray from the last picked point meets a straight page line at the
+// window's skew angle, within 6 pixels of the mouse; false when nothing is
+// picked, the angle is 0 or no line gives one.
+bool GetSkewIntersectionSnapPoint(const QPointF& mouse, const TWindowData& w, const TSnapRequest& request,
+                                  TUserDefPoint& result);
 
 // The drawing point of the mouse (screen pixels), snapped by the switches of
 // `w` to the point set, the ortho direction and the picked points. x is 1 on

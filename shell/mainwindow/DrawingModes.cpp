@@ -11,6 +11,7 @@
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "pick/PickOlines.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/DrawContext.h"
@@ -338,19 +339,9 @@ void TDrawingModes::RectObjectSnapMouseDown(const TUserDefPoint& u, const QPoint
     CollectPoint(u);
     if (MouseDownCount < 2)
         return;
-    // Window selection: every object lying wholly inside the rectangle.
-    const TUserDefPoint p1 = MouseDownPoints[1];
-    const TUserDefPoint p2 = MouseDownPoints[2];
-    const TOLines frame = RectangleOlines(p1, p2);
-    ForEachLinesRun(s, [&](int first, int last) {
-        bool inside = true;
-        for (int i = first; i <= last && inside; ++i)
-            if (!s.Lines[i].lsDeleted)
-                inside = IsLineInRect(s.Lines[i], frame);
-        if (inside)
-            for (int i = first; i <= last; ++i)
-                s.Lines[i].lsSelected = true;
-    });
+    // Dragged to the right: window selection (objects wholly inside); to the
+    // left: crossing selection (objects inside or crossing an edge).
+    SelectMylinesGroupsInWindow(MouseDownPoints[1], MouseDownPoints[2]);
     SelectedOlinesSet = ExtractSelectedOlinesSetFromMylines();
     ResetDrawingModes();
     Modes.isSelectObjectMode = true;

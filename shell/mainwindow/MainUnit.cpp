@@ -15,6 +15,7 @@
 #include "plot/PlotLine.h"
 #include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "pick/PageLineIndex.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -303,12 +304,15 @@ QPoint TMainForm::UserToViewerInteger(const TUserDefPoint& p) { return View().Us
 
 int TMainForm::MouseOnLineEx(const QPointF& screen)
 {
-    const int hit = ::MouseOnLineEx(Mylines(), View(), screen);
+    const int hit = ::MouseOnLineEx(Mylines(), View(), screen, MylinesLineCandidates());
     GetLinesExtents(Mylines(), PageExtents);
     return hit;
 }
 
-int TMainForm::MouseOnLine(const QPointF& screen) { return ::MouseOnLine(Mylines(), View(), screen, PageExtents); }
+int TMainForm::MouseOnLine(const QPointF& screen)
+{
+    return ::MouseOnLine(Mylines(), View(), screen, PageExtents, MylinesLineCandidates());
+}
 
 void TMainForm::UpdateSizesAfterZoom()
 {

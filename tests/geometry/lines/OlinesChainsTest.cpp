@@ -1,8 +1,11 @@
 #include "../GeoTestSupport.h"
 #include "lines/OlinesChains.h"
 #include "lines/OlinesSorting.h"
+#include "records/MessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 void ExpectSeg(const TLine& l, double x1, double y1, double x2, double y2)
@@ -202,4 +205,31 @@ TEST(OlinesSorting, SortsReturnEverything)
     ASSERT_EQ(down.size(), 4);
     EXPECT_EQ(GetOlinesBottomLeftPoint(down[1]).Y, 20);
     EXPECT_TRUE(GetArrangedOlinesSetFromLeft(TOLinesSet{}).isEmpty());
+}
+
+TEST(OlinesChains, FilletsWithCircularCurves)
+{
+    const TOLines polyline = Obj({Seg(0, 0, 10, 0), Seg(10, 0, 10, 10), Seg(10, 10, 20, 10)});
+    TOLines route;
+    GetArrangedRouteOlines(Obj({Seg(0, 0, 1, 0)}), route); // a route left over from before
+    FilletOlinesWithCircularCurves(polyline, {0, 0, 2, 3}, route);
+    ASSERT_EQ(route.size(), 6); // line, arc, line, arc, line
+    ExpectSeg(route[1], 0, 0, 8, 0);
+    EXPECT_NEAR(std::fabs(route[2].r), 2, 1e-9);
+    ExpectSeg(route[3], 10, 2, 10, 7);
+    EXPECT_NEAR(std::fabs(route[4].r), 3, 1e-9);
+    ExpectSeg(route[5], 13, 10, 20, 10);
+    for (int i = 1; i < route.size(); ++i) {
+        EXPECT_EQ(route[i].LineGroupUseType, kRouteLineKind);
+        if (i > 1) {
+            EXPECT_TRUE(IsSamePoint(GetLineEndPoint(route[i - 1]), GetLineStartPoint(route[i])));
+        }
+    }
+
+    // A vertex without a radius: the message, and no route.
+    MessageRecorder messages;
+    FilletOlinesWithCircularCurves(polyline, {0, 0, 0, 50}, route);
+    EXPECT_TRUE(route.isEmpty());
+    ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries()[0].text, QStringLiteral(" 在转折点处的半径为0，计算失败！"));
 }

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace {
 // One drawing unit per pixel, screen y down on a 1000-pixel surface.
@@ -213,4 +214,88 @@ TEST_F(SnapPointsTest, ParallelAndSkewSnapsFromTheLastPick)
     EXPECT_EQ(cursor, crSnapSkew);
     w.du = 0; // no angle: no skew snap
     EXPECT_EQ(GetSnapedMsUserPoint(Screen(15, 12), 0, &w, rq), (TUserDefPoint{15, 12}));
+}
+
+// A way from the pick at 0.1° is parallel to a line drawn at 359.95°: the
+// directions are compared round the circle.
+TEST_F(SnapPointsTest, ParallelSnapComparesDirectionsRoundTheCircle)
+{
+    const double a = -0.05 * std::numbers::pi / 180;
+    AppendOlinesToMylines(Obj({Seg(0, 50, 100 * std::cos(a), 50 + 100 * std::sin(a))}));
+    TWindowData w;
+    w.isParallelLineSnaped = true;
+    w.CharacteristicPointSnaped = true;
+    int cursor = 0;
+    const double b = 0.1 * std::numbers::pi / 180;
+    const TUserDefPoint u = GetSnapedMsUserPoint(Screen(400 * std::cos(b), 400 * std::sin(b)), 0, &w,
+                                                 Request({{0, 0}}), &cursor);
+    EXPECT_EQ(cursor, crSnapParallel);
+    EXPECT_NEAR(u.X, 400 * std::cos(a), 1e-9);
+    EXPECT_NEAR(u.Y, 400 * std::sin(a), 1e-9);
+}
+
+// On a page of many lines the sets and the snapping look only near the
+// mouse and at lines whose boxes meet; they give what a pass over every pair
+// and every point gives.
+TEST_F(SnapPointsTest, LargePageSetsAndSnapsMatchAFullPass)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> pos(0, 500), len(1, 60), ang(0, 2 * std::numbers::pi);
+    QList<TLine> lines;
+    for (int i = 0; i < 400; ++i) {
+        const double x = pos(rng), y = pos(rng), t = ang(rng), l = len(rng);
+        lines.append(Seg(x, y, x + l * std::cos(t), y + l * std::sin(t)));
+        AppendOlinesToMylines(Obj({lines.last()}));
+    }
+    TWindowData w = Switches();
+    w.isIntersectionPointSnaped = true;
+    CalculateCharateristicPoints(&w);
+    const TPointsSet crossings = CharateristicPointsSet().intersecionPoints;
+    // Proper crossings of every pair, by orientation tests: each is in the
+    // set twice (once from either line).
+    auto side = [](const TLine& l, const TUserDefPoint& p) {
+        const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+        return (b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X);
+    };
+    int expected = 0;
+    for (int i = 0; i < lines.size(); ++i)
+        for (int j = i + 1; j < lines.size(); ++j) {
+            const TLine &a = lines[i], &b = lines[j];
+            if (side(a, GetLineStartPoint(b)) * side(a, GetLineEndPoint(b)) >= 0 ||
+                side(b, GetLineStartPoint(a)) * side(b, GetLineEndPoint(a)) >= 0)
+                continue;
+            ++expected;
+            const double s1 = side(b, GetLineStartPoint(a)), s2 = side(b, GetLineEndPoint(a));
+            const TUserDefPoint p = GetLineStartPoint(a) + (GetLineEndPoint(a) - GetLineStartPoint(a)) * (s1 / (s1 - s2));
+            int found = 0;
+            for (qsizetype k = 1; k < crossings.size(); ++k)
+                found += std::hypot(crossings[k].X - p.X, crossings[k].Y - p.Y) < 1e-6;
+            EXPECT_EQ(found, 2) << p.X << ", " << p.Y;
+        }
+    EXPECT_GT(expected, 50);
+    EXPECT_EQ(crossings.size(), 1 + 2 * expected);
+
+    // The first end point in store order within the radius wins, through the
+    // grid as through a pass over the array (crossings, tried before end
+    // points, switched off).
+    w.isIntersectionPointSnaped = false;
+    const TPointsSet& ends = CharateristicPointsSet().endPoints;
+    ASSERT_GT(ends.size(), 64);
+    for (int k = 1; k < ends.size(); k += 41) {
+        const QPointF m = Screen(ends[k].X + 2, ends[k].Y - 1);
+        qsizetype first = 0;
+        for (qsizetype i = 1; i < ends.size() && first == 0; ++i)
+            if (std::hypot(ends[i].X - (ends[k].X + 2), ends[i].Y - (ends[k].Y - 1)) <= 5)
+                first = i;
+        int cursor = 0;
+        EXPECT_EQ(GetSnapedMsUserPoint(m, 0, &w, Request(), &cursor), ends[first]);
+        EXPECT_EQ(cursor, crSnapEndPoint);
+    }
+
+    // A line moved in place: the next run of the job sees it.
+    w.isIntersectionPointSnaped = true;
+    Mylines().Lines[1] = Seg(1000, 1000, 1010, 1000);
+    Mylines().Lines[1].LineGroupXh = 1;
+    CalculateCharateristicPoints(&w);
+    EXPECT_EQ(CharateristicPointsSet().endPoints[1], (TUserDefPoint{1000, 1000}));
 }

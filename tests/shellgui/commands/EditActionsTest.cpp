@@ -318,6 +318,38 @@ TEST_F(EditActionsTest, EnterFinishesIndicatorAndLeadLines)
     EXPECT_EQ(GetLineValue(GetMylinesLine(1), QStringLiteral("isRoad=")), 1);
 }
 
+// In selection mode a rectangle dragged to the right selects the objects
+// wholly inside it; dragged to the left also those crossing its edges.
+TEST_F(EditActionsTest, SelectionRectangleIsAWindowToTheRightAndCrossingToTheLeft)
+{
+    AddLine(2, 2, 4, 4);         // inside
+    AddLine(8, 5, 30, 5);        // across the right edge
+    AddLine(100, 100, 110, 100); // outside
+    auto selected = [] {
+        QList<int> groups;
+        for (int i = 1; i <= GetMylinesLineCount(); ++i)
+            if (GetMylinesLine(i).lsSelected)
+                groups.append(GetMylinesLine(i).LineGroupXh);
+        return groups;
+    };
+    auto press = [&](double x, double y) {
+        modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen({x, y}));
+    };
+    modes.StartSelectMode();
+    press(-5, -5);
+    press(10, 10);
+    EXPECT_EQ(selected(), (QList<int>{1}));
+    EXPECT_EQ(modes.SelectedOlinesSet.size(), 2);
+    EXPECT_TRUE(modes.Modes.isSelectObjectMode);
+
+    for (int i = 1; i <= GetMylinesLineCount(); ++i)
+        Mylines().Lines[i].lsSelected = false;
+    press(10, 10);
+    press(-5, -5);
+    EXPECT_EQ(selected(), (QList<int>{1, 2}));
+    EXPECT_EQ(modes.SelectedOlinesSet.size(), 3);
+}
+
 TEST_F(EditActionsTest, EnterEndsThePickPhaseOfMirror)
 {
     AddLine(1, 0, 5, 0);
