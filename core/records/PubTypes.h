@@ -1,6 +1,8 @@
 #pragma once
 // The value records that every part of the system exchanges: points,
 // rectangles, the drawn-entity record TLine and the arrays built on them.
+#include "records/LineBlocks.h"
+
 #include <QList>
 #include <QPoint>
 #include <QPointF>
@@ -225,11 +227,13 @@ using TOLinesSet = QList<TOLines>;
 // The pages of a project.
 using TOlinesSetSet = QList<TOLinesSet>;
 
+extern template class TBlockList<TLine>;
+
 struct TLines
 {
     int32_t LineGroupNumber = 0;
     int32_t LineNumber = 0;
-    QList<TLine> Lines;
+    TBlockList<TLine> Lines;
 };
 
 // Highest valid index of a dynamic array (-1 when empty), as the arrays'

@@ -31,12 +31,12 @@ int GetLinesGroupFirstIndex(const TLines& lines, int group)
     int lo = 1, hi = n + 1;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (lines.Lines[mid].LineGroupXh < group)
+        if (lines.Lines.GroupAt(mid) < group)
             lo = mid + 1;
         else
             hi = mid;
     }
-    return lo <= n && lines.Lines[lo].LineGroupXh == group ? lo : 0;
+    return lo <= n && lines.Lines.GroupAt(lo) == group ? lo : 0;
 }
 
 int GetLinesGroupLastIndex(const TLines& lines, int group)
@@ -45,13 +45,13 @@ int GetLinesGroupLastIndex(const TLines& lines, int group)
     int lo = 1, hi = n + 1;
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (lines.Lines[mid].LineGroupXh <= group)
+        if (lines.Lines.GroupAt(mid) <= group)
             lo = mid + 1;
         else
             hi = mid;
     }
     const int last = lo - 1;
-    return last >= 1 && lines.Lines[last].LineGroupXh == group ? last : 0;
+    return last >= 1 && lines.Lines.GroupAt(last) == group ? last : 0;
 }
 
 int CalcuEndLineXh(int index) { return GetLinesGroupLastIndex(Mylines(), Mylines().Lines[index].LineGroupXh); }

@@ -1,7 +1,8 @@
 #pragma once
-// The line store of the page shown in the drawing window: one flat array in
-// which every object is a contiguous run of lines carrying its group number,
-// objects in ascending group number (main thread only).
+// The line store of the page shown in the drawing window: one array (kept in
+// blocks, see records/LineBlocks.h) in which every object is a contiguous run
+// of lines carrying its group number, objects in ascending group number (main
+// thread only).
 //
 // Group look-ups search the ascending group numbers by bisection, so they do
 // not depend on the size of the page. A group that has no lines (all of its

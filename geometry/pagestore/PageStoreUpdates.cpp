@@ -11,6 +11,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 bool IsReadableLine(const TLine& line)
@@ -98,81 +100,263 @@ bool IsRangeSameWithProperty(const TLines& s, int first, int last, const TOLines
     return true;
 }
 
-using TDropRange = std::function<bool(int group, int first, int last)>;
-using TDropObject = std::function<bool(int group, const TOLines& o)>;
+using TBlock = TLineBlock<TLine>;
 
-// Removes the objects that the predicates name: `dropRange` on a run whose
-// lines are all kept (group number and line range), `dropObject` on the
-// object as read into the set. The result is the store that reading it as a
-// set, emptying it and appending the other objects again gives; it is made
-// in one pass over the store, moving the lines that stay down in place.
-// `extent` also sets the page extent from the lines that stay.
-void RemoveObjects(const TDropRange& dropRange, const TDropObject& dropObject, bool extent)
+// Calls f(line, index) for the store's lines 1..last in order, reading
+// block by block.
+template <typename F>
+void ForEachStoreLine(const TLines& s, F f)
+{
+    const qsizetype last = GetLinesLastIndex(s);
+    for (qsizetype b = 0; b < s.Lines.BlockCount(); ++b) {
+        const qsizetype start = s.Lines.BlockStart(b);
+        if (start > last)
+            break;
+        s.Lines.Settle(b);
+        const QList<TLine>& lines = s.Lines.BlockAt(b).Lines;
+        const TLine* p = lines.constData();
+        const qsizetype n = std::min(lines.size(), last - start + 1);
+        for (qsizetype k = start == 0 ? 1 : 0; k < n; ++k)
+            f(p[k], start + k);
+    }
+}
+
+// Works out the facts of block b that removing objects relies on.
+void MeasureBlock(TLines& s, qsizetype b)
+{
+    TBlock& blk = s.Lines.BlockAt(b);
+    TLineBlockStats st;
+    st.Valid = st.Ordered = st.Dense = st.AllKept = true;
+    const TLine* lines = blk.Lines.constData();
+    bool elementRun = false;
+    TOlinesLimit lim;
+    for (qsizetype k = s.Lines.BlockStart(b) == 0 ? 1 : 0; k < blk.Lines.size(); ++k) {
+        const TLine& l = lines[k];
+        const int g = l.LineGroupXh;
+        if (!st.HasLines || g != st.LastGroup) {
+            if (st.HasLines) {
+                st.Ordered = st.Ordered && g > st.LastGroup;
+                st.Dense = st.Dense && g == st.LastGroup + 1;
+            } else {
+                st.FirstGroup = g;
+            }
+            st.HasLines = true;
+            elementRun = l.LineGroupUseType == kEleObjectKind;
+        }
+        st.LastGroup = g;
+        st.AllKept = st.AllKept && IsKeptLine(l);
+        st.ElementLines += elementRun ? 1 : 0;
+        if (l.tag1 != 999 && !l.lsDeleted)
+            lim.Include(GetLineLimit(l));
+    }
+    st.MinX = lim.MinX;
+    st.MinY = lim.MinY;
+    st.MaxX = lim.MaxX;
+    st.MaxY = lim.MaxY;
+    blk.Stats = st;
+}
+
+// The store in ascending group order, told from the blocks' facts.
+bool AreBlocksInGroupOrder(const TLines& s)
+{
+    int previous = std::numeric_limits<int>::min();
+    for (qsizetype b = 0; b < s.Lines.BlockCount(); ++b) {
+        const TBlock& blk = s.Lines.BlockAt(b);
+        if (!blk.Stats.HasLines)
+            continue;
+        if (!blk.Stats.Ordered || blk.Stats.FirstGroup + blk.GroupShift < previous)
+            return false;
+        previous = blk.Stats.LastGroup + blk.GroupShift;
+    }
+    return true;
+}
+
+// Decides whether a run of lines goes: its group number and its lines as
+// reading the store as a set gives them (elements 1..; only kept lines).
+using TDropRun = std::function<bool(int group, const TOLines& o)>;
+
+// Removes the objects that `drop` names. The result is the store that
+// reading it as a set, emptying it and appending the other objects again
+// gives (groups renumbered 1..n, each line's ControlValue its index before
+// the change, lines that reading drops gone). `extent` also sets the page
+// extent from the lines that stay.
+//
+// The store is worked on block by block. When only the group `target` can
+// go, a block of whole runs of kept lines, numbered without gaps, that does
+// not hold it stays as it is: its new group numbers and its lines' indexes
+// are left waiting in the block. Every other block is read run by run and
+// its remaining lines are written into new blocks. So taking one object out
+// of a clean page costs a few blocks, whatever the size of the page.
+void RemoveObjects(const TDropRun& drop, bool extent, std::optional<int> target = std::nullopt)
 {
     TLines& s = Mylines();
     const bool hadContent = s.LineNumber > 0 || s.LineGroupNumber > 0;
-    if (IsStoreInGroupOrder(s)) {
-        int write = 1;
-        int group = 0;
-        int elementLines = 0;
-        TOlinesLimit lim;
-        ForEachReadRun(s, [&](int g, int first, int last) {
-            const int head = FirstKeptLine(s, first, last);
-            bool whole = head == first;
-            for (int i = head + 1; i <= last && whole; ++i)
-                whole = IsKeptLine(s.Lines[i]);
-            if (whole ? dropRange(g, first, last) : dropObject(g, ObjectOfRun(s, first, last)))
-                return;
-            ++group;
-            const bool element = s.Lines[head].LineGroupUseType == kEleObjectKind;
-            for (int i = head; i <= last; ++i) {
-                if (i != head && !whole && !IsKeptLine(s.Lines[i]))
-                    continue;
-                if (write != i)
-                    s.Lines[write] = std::move(s.Lines[i]);
-                TLine& l = s.Lines[write++];
-                l.LineGroupXh = group;
-                l.ControlValue = i;
-                elementLines += element ? 1 : 0;
-                if (extent && l.tag1 != 999 && !l.lsDeleted)
-                    lim.Include(GetLineLimit(l));
-            }
-        });
-        SetWheelTimer(elementLines);
-        if (group == 0) {
-            ClearMylinesStore();
-        } else {
-            s.Lines.resize(write);
-            s.LineNumber = write - 1;
-            s.LineGroupNumber = group;
-        }
-        if (extent)
-            PageShell().PageExtent = {lim.MinX, lim.MinY, lim.MaxX, lim.MaxY};
-    } else {
+    const int lastIndex = GetLinesLastIndex(s);
+    if (s.Lines.size() > lastIndex + 1)
+        s.Lines.resize(lastIndex + 1);
+    for (qsizetype b = 0; b < s.Lines.BlockCount(); ++b)
+        if (!s.Lines.BlockAt(b).Stats.Valid)
+            MeasureBlock(s, b);
+    if (!AreBlocksInGroupOrder(s)) {
         // A store out of group order is read as a set and appended again.
         const TOLinesSet set = GetMylinesOlinesSet();
         ClearMylinesStore();
         for (qsizetype g = 1; g < set.size(); ++g)
-            if (!set[g].isEmpty() && !dropObject(int(g), set[g]))
+            if (!set[g].isEmpty() && !drop(int(g), set[g]))
                 AppendOlinesToMylines(set[g]);
         if (extent)
             RefreshMylinesExtent();
+        if (hadContent)
+            PageShell().IsPageModified = true;
+        return;
     }
+
+    const int groups = s.LineGroupNumber;
+    const qsizetype blockCount = s.Lines.BlockCount();
+    std::vector<qsizetype> starts(static_cast<size_t>(blockCount));
+    std::vector<char> keep(size_t(blockCount), 0);
+    for (qsizetype b = 0; b < blockCount; ++b)
+        starts[size_t(b)] = s.Lines.BlockStart(b);
+    if (target) {
+        // Block 0 holds the placeholder and is always rewritten.
+        int previousLast = std::numeric_limits<int>::min();
+        for (qsizetype b = 1; b < blockCount; ++b) {
+            const TBlock& blk = s.Lines.BlockAt(b);
+            const TLineBlockStats& st = blk.Stats;
+            const int first = st.FirstGroup + blk.GroupShift, last = st.LastGroup + blk.GroupShift;
+            const TBlock* next = b + 1 < blockCount ? &s.Lines.BlockAt(b + 1) : nullptr;
+            const bool runEndsHere = !next || next->Stats.FirstGroup + next->GroupShift > last;
+            const TBlock& prev = s.Lines.BlockAt(b - 1);
+            if (prev.Stats.HasLines)
+                previousLast = prev.Stats.LastGroup + prev.GroupShift;
+            keep[size_t(b)] = st.HasLines && st.Dense && st.AllKept && first >= 1 && last <= groups &&
+                              (*target < first || *target > last) && previousLast < first && runEndsHere;
+        }
+    }
+    for (qsizetype b = 0; b < blockCount; ++b)
+        if (!keep[size_t(b)])
+            s.Lines.Settle(b);
+    std::vector<TBlock> old = s.Lines.TakeBlocks();
+
+    std::vector<TBlock> out;
+    out.reserve(old.size() + 2);
+    TOLines pending; // lines of the next new block
+    TOLines run{TLine{}};
+    qsizetype runStart = 0;
+    int runGroup = 0;
+    int group = 0, written = 0, elementLines = 0;
+    TOlinesLimit lim;
+    const auto flush = [&] {
+        if (pending.isEmpty())
+            return;
+        out.push_back(TBlock{});
+        out.back().Lines = std::move(pending);
+        pending = TOLines();
+    };
+    const auto finishRun = [&] {
+        const qsizetype count = High(run);
+        if (count < 1)
+            return;
+        qsizetype head = 1;
+        while (head <= count && !IsKeptLine(run[head]))
+            ++head;
+        bool whole = head == 1;
+        for (qsizetype i = head + 1; i <= count && whole; ++i)
+            whole = IsKeptLine(run[i]);
+        bool dropped = runGroup < 1 || runGroup > groups || head > count;
+        if (!dropped) {
+            if (whole) {
+                dropped = drop(runGroup, run);
+            } else {
+                TOLines o{TLine{}};
+                for (qsizetype i = head; i <= count; ++i)
+                    if (IsKeptLine(run[i])) {
+                        o.append(run[i]);
+                        o.last().ControlValue = int(runStart + i - 1);
+                    }
+                o[0].tag1 = o[1].ControlValue;
+                o[0].tag2 = int(High(o));
+                dropped = drop(runGroup, o);
+            }
+        }
+        if (!dropped) {
+            ++group;
+            const bool element = run[head].LineGroupUseType == kEleObjectKind;
+            for (qsizetype i = head; i <= count; ++i) {
+                if (i != head && !whole && !IsKeptLine(run[i]))
+                    continue;
+                TLine& l = run[i];
+                l.LineGroupXh = group;
+                l.ControlValue = int(runStart + i - 1);
+                elementLines += element ? 1 : 0;
+                if (extent && l.tag1 != 999 && !l.lsDeleted)
+                    lim.Include(GetLineLimit(l));
+                pending.append(std::move(l));
+                ++written;
+            }
+            if (pending.size() >= TBlockList<TLine>::kBlockLines)
+                flush();
+        }
+        run.resize(1);
+    };
+    for (size_t b = 0; b < old.size(); ++b) {
+        TBlock& blk = old[b];
+        if (keep[b]) {
+            finishRun();
+            flush();
+            const TLineBlockStats& st = blk.Stats;
+            blk.GroupShift = group + 1 - st.FirstGroup;
+            blk.IndexPending = true;
+            blk.IndexBase = int(starts[b]);
+            group += st.LastGroup - st.FirstGroup + 1;
+            written += int(blk.Lines.size());
+            elementLines += st.ElementLines;
+            if (extent)
+                lim.Include({st.MinX, st.MinY, st.MaxX, st.MaxY});
+            out.push_back(std::move(blk));
+            continue;
+        }
+        QList<TLine> lines = std::move(blk.Lines);
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const qsizetype index = starts[b] + k;
+            if (index == 0) {
+                pending.append(lines[k]); // the placeholder
+                continue;
+            }
+            const int g = lines[k].LineGroupXh;
+            if (High(run) > 0 && g != runGroup)
+                finishRun();
+            if (High(run) == 0) {
+                runStart = index;
+                runGroup = g;
+            }
+            run.append(std::move(lines[k]));
+        }
+    }
+    finishRun();
+    flush();
+    s.Lines.SetBlocks(std::move(out));
+    SetWheelTimer(elementLines);
+    if (group == 0) {
+        ClearMylinesStore();
+    } else {
+        s.LineNumber = written;
+        s.LineGroupNumber = group;
+    }
+    if (extent)
+        PageShell().PageExtent = {lim.MinX, lim.MinY, lim.MaxX, lim.MaxY};
     if (hadContent)
         PageShell().IsPageModified = true;
 }
 
 void RemoveGroup(int group, bool extent = false)
 {
-    RemoveObjects([group](int g, int, int) { return g == group; },
-                  [group](int g, const TOLines&) { return g == group; }, extent);
+    RemoveObjects([group](int g, const TOLines&) { return g == group; }, extent, group);
 }
 
 void RemoveObjectsEqualTo(const TOLines& o, bool extent = false)
 {
-    const TLines& s = Mylines();
-    RemoveObjects([&](int, int first, int last) { return IsRangeSameWithProperty(s, first, last, o); },
-                  [&](int, const TOLines& x) { return IsSameOlinesWithProperty(x, o); }, extent);
+    RemoveObjects([&](int, const TOLines& x) { return IsSameOlinesWithProperty(x, o); }, extent);
 }
 
 // Group of the store line that the line names by its ControlValue when that
@@ -192,30 +376,66 @@ TOLinesSet GetMylinesOlinesSetWhere(const std::function<bool(const TLine& first)
 {
     TOLinesSet out;
     const TLines& s = Mylines();
-    // One pass over the runs: only the objects taken are copied out. The
-    // group order is checked on the way; a store out of order is read as a set.
+    const int groups = s.LineGroupNumber;
+    // One pass over the lines, run by run: only the objects taken are copied
+    // out. The group order is checked on the way; a store out of order is
+    // read as a set.
     int elementLines = 0;
     int previous = std::numeric_limits<int>::min();
     bool inOrder = true;
-    ForEachLinesRun(s, [&](int first, int last) {
-        const int g = s.Lines[first].LineGroupXh;
-        inOrder = inOrder && g > previous;
-        previous = g;
-        if (!inOrder || g < 1 || g > s.LineGroupNumber)
+    // The run being read: its group, whether its first kept line (the head)
+    // was met, whether it is taken or of an element kind, its kept lines
+    // (and where they are, when it is taken).
+    int group = 0;
+    bool inRun = false, hasHead = false, taken = false, element = false;
+    int kept = 0;
+    std::vector<std::pair<const TLine*, qsizetype>> picked;
+    const auto endRun = [&] {
+        if (!inRun || !hasHead)
             return;
-        const int head = FirstKeptLine(s, first, last);
-        if (head > last)
-            return;
-        const bool element = s.Lines[head].LineGroupUseType == kEleObjectKind;
-        if (take(s.Lines[head])) {
-            const TOLines o = ObjectOfRun(s, head, last);
-            elementLines += element ? int(High(o)) : 0;
+        if (taken) {
+            TOLines o;
+            o.reserve(qsizetype(picked.size()) + 1);
+            o.append(TLine{});
+            for (const auto& [line, index] : picked) {
+                o.append(*line);
+                o.last().ControlValue = int(index);
+            }
+            o[0].tag1 = o[1].ControlValue;
+            o[0].tag2 = int(High(o));
             AppendOlinesToSet(o, out);
-        } else if (element) {
-            for (int i = head; i <= last; ++i)
-                elementLines += IsKeptLine(s.Lines[i]) ? 1 : 0;
         }
+        elementLines += element ? kept : 0;
+    };
+    ForEachStoreLine(s, [&](const TLine& l, qsizetype index) {
+        if (!inOrder)
+            return;
+        if (!inRun || l.LineGroupXh != group) {
+            endRun();
+            group = l.LineGroupXh;
+            inOrder = group > previous;
+            previous = group;
+            inRun = true;
+            hasHead = taken = element = false;
+            kept = 0;
+        }
+        if (!inOrder || group < 1 || group > groups)
+            return;
+        if (!hasHead) {
+            if (!IsKeptLine(l))
+                return;
+            hasHead = true;
+            element = l.LineGroupUseType == kEleObjectKind;
+            taken = take(l);
+            picked.clear();
+        } else if ((!taken && !element) || !IsKeptLine(l)) {
+            return;
+        }
+        ++kept;
+        if (taken)
+            picked.emplace_back(&l, index);
     });
+    endRun();
     if (inOrder) {
         SetWheelTimer(elementLines);
         return out;
@@ -234,17 +454,18 @@ TOLinesSet GetOlinesSetFromMylines()
     const int groups = std::max(s.LineGroupNumber, 0);
     TOLinesSet set(groups + 1);
     bool invalid = false;
-    for (int i = 1; i <= GetLinesLastIndex(s); ++i) {
-        TLine line = s.Lines[i];
-        line.ControlValue = i;
-        if (!IsReadableLine(line)) {
+    ForEachStoreLine(s, [&](const TLine& stored, qsizetype i) {
+        if (!IsReadableLine(stored)) {
             invalid = true;
-            continue;
+            return;
         }
-        const int g = line.LineGroupXh;
-        if (g >= 1 && g <= groups)
-            AppendLineToOlines(set[g], line);
-    }
+        const int g = stored.LineGroupXh;
+        if (g < 1 || g > groups)
+            return;
+        TLine line = stored;
+        line.ControlValue = int(i);
+        AppendLineToOlines(set[g], line);
+    });
     if (invalid) {
         ClearMylinesStore();
         AddOlinesSetToMylines(set);
@@ -413,9 +634,7 @@ void DeleteLastOlinesFromMylines() { RebuildMylinesWithoutGroup(Mylines().LineGr
 
 void DeleteSelectedOlinesFromMylines()
 {
-    const TLines& s = Mylines();
-    RemoveObjects([&](int, int first, int) { return s.Lines[first].lsSelected; },
-                  [](int, const TOLines& o) { return o[1].lsSelected; }, false);
+    RemoveObjects([](int, const TOLines& o) { return o[1].lsSelected; }, false);
 }
 
 void AddOlinesSetToMylines(const TOLinesSet& s) { AppendOlinesSetToMylines(s); }

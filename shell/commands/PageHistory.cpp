@@ -31,11 +31,19 @@ bool IsSamePageContent(const TLines& a, const TLines& b)
     const int n = GetLinesLastIndex(a);
     if (n != GetLinesLastIndex(b))
         return false;
-    if (a.Lines.constData() == b.Lines.constData())
+    if (a.Lines.IsSharedWith(b.Lines))
         return true;
-    for (int i = 1; i <= n; ++i)
+    // Blocks that the two copies share are equal without a look at them.
+    for (int i = 1; i <= n;) {
+        const qsizetype end = a.Lines.SharedBlockEnd(b.Lines, i);
+        if (end > i) {
+            i = int(end);
+            continue;
+        }
         if (!SameLine(a.Lines[i], b.Lines[i]))
             return false;
+        ++i;
+    }
     return true;
 }
 

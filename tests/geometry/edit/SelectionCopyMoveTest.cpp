@@ -147,11 +147,11 @@ TEST_F(SelectionCopyMove, MoveKeepsCurvePointsInStep)
     for (TLine* l : {&plain, &curve, &flat, &stake})
         l->lsSelected = true;
     TLines lines;
-    lines.Lines = {TLine{}, plain, curve, flat, stake, unselected};
+    lines.Lines << TLine{} << plain << curve << flat << stake << unselected;
     lines.LineNumber = 5;
 
     const TLines result = MoveSelectedLinesOfLines({1, 1}, {3, 2}, lines);
-    const QList<TLine>& m = lines.Lines; // moved in place
+    const auto& m = lines.Lines; // moved in place
     ExpectPointNear(m[1].ExtractPoint(1), 3, 1);
     EXPECT_EQ(GetLineValue(m[1], QStringLiteral("jdx=")), 5);
     EXPECT_EQ(GetLineValue(m[2], QStringLiteral("qzx=")), 3);

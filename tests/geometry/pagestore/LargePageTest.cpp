@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <random>
 
 namespace ref {
@@ -290,4 +291,31 @@ TEST_F(LargePage, PagesWithLinesThatReadingDropsGiveTheSameResult)
     ASSERT_TRUE(SameStore(expected));
     EditAndDelete();
     EXPECT_EQ(Mylines().LineGroupNumber, expected.LineGroupNumber);
+}
+
+TEST_F(LargePage, TakingOneObjectOutRewritesOnlyTheBlocksThatHoldIt)
+{
+    TOLines o;
+    GetOlinesOfGroupFromLines(Mylines(), 10000, o);
+    const TLines before = Mylines();
+    DeleteMylinesOlinesOfLine(o[1]);
+    QSet<const TLine*> old;
+    for (qsizetype b = 0; b < before.Lines.BlockCount(); ++b)
+        old.insert(before.Lines.BlockAt(b).Lines.constData());
+    const TLines& page = Mylines();
+    qsizetype rewritten = 0;
+    for (qsizetype b = 0; b < page.Lines.BlockCount(); ++b)
+        rewritten += old.contains(page.Lines.BlockAt(b).Lines.constData()) ? 0 : 1;
+    EXPECT_LE(rewritten, 2); // the first block and the one that held the object
+    EXPECT_GT(page.Lines.BlockCount(), 100);
+
+    ref::Delete(expected, o[1]);
+    EXPECT_TRUE(SameStore(expected));
+    EXPECT_TRUE(PageShell().IsNeedWheelTimer);
+    const TUserDefRect e = PageShell().PageExtent;
+    RefreshMylinesExtent();
+    EXPECT_EQ(PageShell().PageExtent.Left, e.Left);
+    EXPECT_EQ(PageShell().PageExtent.Top, e.Top);
+    EXPECT_EQ(PageShell().PageExtent.Right, e.Right);
+    EXPECT_EQ(PageShell().PageExtent.Bottom, e.Bottom);
 }

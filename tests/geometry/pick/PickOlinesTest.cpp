@@ -56,8 +56,9 @@ QList<int> SelectedGroups()
 
 void Unselect()
 {
-    for (TLine& l : Mylines().Lines)
-        l.lsSelected = false;
+    TLines& s = Mylines();
+    for (qsizetype i = 0; i < s.Lines.size(); ++i)
+        s.Lines[i].lsSelected = false;
 }
 } // namespace
 
