@@ -1,9 +1,12 @@
 #include "EditorInstall.h"
 
+#include "desktop/DefaultProgram.h"
+#include "excel/GridExchange.h"
 #include "forms/GridFrm.h"
 #include "kinds/ObjectDispatcher.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "table/DrawGridP.h"
+#include "table/GridWorkbook.h"
 
 void InstallEditor()
 {
@@ -11,10 +14,13 @@ void InstallEditor()
     RegisterObjectRenderer(QStringLiteral("Show7690Olines"), &TMyDrawGrid::Show7690Olines);
     // The table designer edits a copy; the dispatcher stores what it renders.
     RegisterObjectEditor(QStringLiteral("TGrid_Frm"), &OpenGridFrmEditor);
+    // The grid forms' spreadsheet exchange: the workbook layer.
+    SetGridWorkbookExchange({&WriteGridWorkbook, &ReadGridWorkbook, &OpenWithDefaultProgram});
 }
 
 void UninstallEditor()
 {
+    SetGridWorkbookExchange({});
     UnregisterObjectEditor(QStringLiteral("TGrid_Frm"));
     UnregisterObjectRenderer(QStringLiteral("Show7690Olines"));
 }

@@ -1,4 +1,5 @@
 #include "PropertyText.h"
+#include "PropertyNumberScan.h"
 
 #include "NumberText.h"
 #include "TarvolaError.h"
@@ -190,13 +191,18 @@ double GetLineValue(const TLine& line, const QString& key)
     if (p < 0)
         return 0;
     const qsizetype from = p + key.size();
+    double v = 0;
+    if (const qsizetype n = ReadNumberLength(t, from); n > 0 && TryStrToFloat(t.mid(from, n), v))
+        return v;
+    return 0;
+}
+
+qsizetype ReadNumberLength(const QString& t, qsizetype from)
+{
     QString n = t.mid(from, CountNumber(t, from, ScanFor::Read));
     if (!IsStrictNumber(n) && n.endsWith(QLatin1Char('E')) && n.indexOf(QLatin1Char('E')) == n.size() - 1)
         n.chop(1);
-    double v = 0;
-    if (IsStrictNumber(n) && TryStrToFloat(n, v))
-        return v;
-    return 0;
+    return IsStrictNumber(n) ? n.size() : 0;
 }
 
 double ReadLineValue(TLine line, const QString& key) { return GetLineValue(line, key); }

@@ -1,5 +1,6 @@
 #include "table/GridAndExcelP.h"
 
+#include "excel/ExcelOutput.h"
 #include "kernel/AngleText.h"
 #include "table/GridWorkbook.h"
 
@@ -61,13 +62,4 @@ void InsertExcelColumnToGrid(TStringGridData& grid, int column)
     InsertExcelColumnToGrid(grid, column, ClipboardText());
 }
 
-void ExportGridToExcel(const TStringGridData& grid)
-{
-    TStringGridData out(std::max(grid.ColCount() - 1, 0), grid.RowCount());
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 1; c < grid.ColCount(); ++c)
-            out.SetCells(c - 1, r, grid.Cells(c, r));
-    const QString path = GridOutputWorkbookPath(QStringLiteral("TarvolaXls.xlsx"));
-    WriteGridToWorkbook(path, QStringLiteral("TARVOLA输出表"), out);
-    OpenWorkbookFile(path);
-}
+void ExportGridToExcel(const TStringGridData& grid) { ShowStringGridInExcelFromCol1(grid); }

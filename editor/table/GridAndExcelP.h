@@ -24,5 +24,6 @@ void InsertExcelColumnToGrid(TStringGridData& grid, int column, const QString& c
 void InsertExcelColumnToGrid(TStringGridData& grid, int column);
 
 // The grid without its column 0 into the output workbook "TarvolaXls.xlsx"
-// (sheet "TARVOLA输出表"), which is then opened. Throws TarvolaError.
+// (sheet "TARVOLA输出表", a serial column first, stake and number cells
+// formatted), which is then opened. Throws TarvolaError.
 void ExportGridToExcel(const TStringGridData& grid);

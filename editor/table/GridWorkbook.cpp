@@ -1,11 +1,10 @@
 #include "table/GridWorkbook.h"
 
+#include "desktop/DefaultProgram.h"
 #include "records/TarvolaError.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
 TGridWorkbookExchange& Exchange()
@@ -13,8 +12,6 @@ TGridWorkbookExchange& Exchange()
     static TGridWorkbookExchange e;
     return e;
 }
-
-bool OpenWithDesktop(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 } // namespace
 
 TGridWorkbookExchange SetGridWorkbookExchange(TGridWorkbookExchange exchange)
@@ -49,7 +46,7 @@ TStringGridData ReadGridFromWorkbook(const QString& path, const QString& sheet)
 
 void OpenWorkbookFile(const QString& path)
 {
-    const bool opened = Exchange().OpenFile ? Exchange().OpenFile(path) : OpenWithDesktop(path);
+    const bool opened = Exchange().OpenFile ? Exchange().OpenFile(path) : OpenWithDefaultProgram(path);
     if (!opened)
         throw TarvolaError(QStringLiteral("无法打开文件%1").arg(path));
 }

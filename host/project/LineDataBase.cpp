@@ -564,7 +564,7 @@ TWindowData OLinesToWindowData(const TMyOLines& o)
 
 // Opening changes nothing in the file: the tables a project needs are made
 // by the operations that write them, so a foreign database stays untouched.
-TLineFDBase::TLineFDBase(const QString& fileName) { open(fileName); }
+TLineFDBase::TLineFDBase(const QString& fileName, bool readOnly) : m_readOnly(readOnly) { open(fileName); }
 
 TLineFDBase::~TLineFDBase() { CloseDataBase(); }
 
@@ -573,7 +573,8 @@ void TLineFDBase::open(const QString& fileName)
     CloseDataBase();
     m_fileName = fileName;
     const QByteArray path = fileName.toUtf8();
-    const int rc = sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.constData(), &m_db,
+                                   m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         CloseDataBase();
         throw TarvolaError(kFormatError);

@@ -25,8 +25,9 @@ public:
     // file runs: triggers and views are off and the schema is not trusted.
     // A statement that runs longer than the operation budget is given up with
     // the same message. The tables WindowData, FileInfo, LineStreamTable and
-    // ObjectType are made when first written.
-    explicit TLineFDBase(const QString& fileName);
+    // ObjectType are made when first written. A read-only store opens an
+    // existing file only and never writes to it.
+    explicit TLineFDBase(const QString& fileName, bool readOnly = false);
     virtual ~TLineFDBase();
     TLineFDBase(const TLineFDBase&) = delete;
     TLineFDBase& operator=(const TLineFDBase&) = delete;
@@ -111,6 +112,7 @@ private:
 
     sqlite3* m_db = nullptr;
     QString m_fileName;
+    bool m_readOnly = false;
 };
 
 // Reads a whole project file (window data, every page, the attachment list)

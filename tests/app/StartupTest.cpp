@@ -12,6 +12,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "snap/CharateristicPoints.h"
+#include "table/GridWorkbook.h"
 #include "records/MessageBox.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
@@ -279,6 +280,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
                                "/Services/Survey/VerticalSec", "/Services/UIRibbon/UIRibbonCommandManger"};
     for (const QString& path : services)
         ASSERT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
+    SetGridWorkbookExchange({});
 
     Start({});
     for (const QString& path : services)
@@ -291,6 +293,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     for (const QString& e : editors)
         EXPECT_TRUE(HasObjectEditor(e)) << e.toStdString();
     EXPECT_TRUE(KindLinePlotter());
+    EXPECT_TRUE(GridWorkbookExchange().WriteGrid && GridWorkbookExchange().ReadGrid && GridWorkbookExchange().OpenFile);
     EXPECT_TRUE(HasTendonFirstElementReader());
     EXPECT_EQ(DrawContext().PageStore, &Mylines());
     EXPECT_EQ(UICommandsHelper(), run.Ribbon);

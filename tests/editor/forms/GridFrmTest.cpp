@@ -1,3 +1,5 @@
+#include "desktop/DefaultProgram.h"
+#include "excel/GridExchange.h"
 #include "forms/GridFrm.h"
 #include "forms/GridWidgetAdapter.h"
 #include "forms/remain.h"
@@ -7,6 +9,8 @@
 #include "records/TarvolaError.h"
 #include "table/GridAndExcelP.h"
 #include "table/GridWorkbook.h"
+#include "workbook/WorkbookReader.h"
+#include "workbook/WorkbookWriter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -330,10 +334,59 @@ TEST_F(GridFrmTest, PastingATableLeavesTheResultWindowAlone)
     EXPECT_EQ(g.Cells(2, 3), "0");
     EXPECT_EQ(g.Cells(2, 4), "0");
 
-    // The grid without its row-number column into the output workbook.
+    // The grid without its row-number column into the output workbook, after
+    // the serial column.
+    QStringList opened;
+    const TDefaultProgramOpener previous = SetDefaultProgramOpener([&opened](const QString& f) {
+        opened << f;
+        return true;
+    });
     ExportGridToExcel(grid);
-    const auto out = books.sheets.find({GridOutputWorkbookPath("TarvolaXls.xlsx"), QStringLiteral("TARVOLA输出表")});
-    ASSERT_NE(out, books.sheets.end());
-    EXPECT_EQ(out->second.ColCount(), 2);
-    EXPECT_EQ(out->second.Cells(0, 2), "b");
+    SetDefaultProgramOpener(previous);
+    ASSERT_EQ(opened, QStringList{GridOutputWorkbookPath("TarvolaXls.xlsx")});
+    const TWorkSheet out = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(out.Name, QStringLiteral("TARVOLA输出表"));
+    EXPECT_EQ(out.Text(0, 0), QStringLiteral("序号"));
+    EXPECT_EQ(out.ColCount(), 3);
+    EXPECT_EQ(out.Text(2, 1), "b");
+}
+
+// The designer on the program's workbook layer: the export is a real .xlsx,
+// and what the user saves in the spreadsheet program comes back.
+TEST_F(GridFrmTest, TheWorkbookLayerServesTheDesigner)
+{
+    SetGridWorkbookExchange({&WriteGridWorkbook, &ReadGridWorkbook, &OpenWithDefaultProgram}); // as InstallEditor
+    QStringList opened;
+    std::function<void(const QString&)> userEdits;
+    const TDefaultProgramOpener previous = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        if (userEdits)
+            userEdits(f);
+        return true;
+    });
+    TGrid_Frm fm;
+    fm.Olines = Table();
+    fm.FormInitialize();
+    fm.Button5Click();
+    ASSERT_EQ(opened, QStringList{TGrid_Frm::OutputWorkbookPath()});
+    TWorkbook book = ReadWorkbookFile(opened[0]);
+    const TWorkSheet* sheet = book.FindSheet(TGrid_Frm::kSheetName);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Text(0, 0), QStringLiteral("名称"));
+    EXPECT_EQ(sheet->Text(1, 2), "3");
+    EXPECT_EQ(sheet->Merges.size(), 1);
+
+    userEdits = [](const QString& path) {
+        TWorkbook edited = ReadWorkbookFile(path);
+        edited.Sheets[0].SetText(1, 0, QStringLiteral("改"));
+        SaveWorkbookXlsx(edited, path);
+        QFile f(path);
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    };
+    MessageRecorder recorder;
+    fm.Button4Click();
+    EXPECT_EQ(opened.last(), TGrid_Frm::EditWorkbookPath());
+    EXPECT_EQ(fm.AdvStringGrid1->item(1, 0)->text(), QStringLiteral("改"));
+    SetDefaultProgramOpener(previous);
 }

@@ -1,0 +1,308 @@
+#include "excel/ExcelOutput.h"
+
+#include "desktop/DefaultProgram.h"
+#include "kernel/ArrayHelpers.h"
+#include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
+#include "records/TarvolaError.h"
+#include "workbook/WorkbookWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kSerialTitle = QStringLiteral("序号");
+const QString kTableFont = QStringLiteral("宋体");
+// Added to each column of the text layout: 500 of 1/256 character widths.
+constexpr double kTextLayoutExtraWidth = 500.0 / 256.0;
+
+QString& outputFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// A literal text inside a number format.
+QString formatLiteral(const QString& s)
+{
+    if (s.isEmpty())
+        return s;
+    QString q = s;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\\\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+// The stake as a number and its number format; false when the text is no
+// stake or its kilometres are not a number.
+bool stakeCell(const QString& text, double& value, QString& format)
+{
+    QString prefix, km, metres, suffix;
+    if (!ParseStakeText(text, prefix, km, metres, suffix))
+        return false;
+    double k = 0, m = 0;
+    if (!TryStrToFloat(km, k) || !TryStrToFloat(metres, m))
+        return false;
+    value = k * 1000 + m;
+    if (!std::isfinite(value))
+        return false;
+    format = formatLiteral(prefix) + QStringLiteral("0+000.000") + formatLiteral(suffix);
+    return true;
+}
+
+// The table cut or padded to `rows` rows and `cols` columns.
+TStrTable fitTable(const TStrTable& table, int rows, int cols)
+{
+    TStrTable t = table.mid(0, std::max(rows, 0));
+    t.resize(std::max(rows, 0));
+    for (QStringList& row : t) {
+        row = row.mid(0, std::max(cols, 0));
+        row.resize(std::max(cols, 0));
+    }
+    return t;
+}
+
+QString cellOf(const TStrTable& t, int row, int col)
+{
+    return row < t.size() && col < t[row].size() ? t[row][col] : QString();
+}
+
+// Centred 宋体 11 with thin blue borders inside and around.
+void styleTable(TWorkSheet& sheet, int n, int cols)
+{
+    if (n <= 0)
+        return;
+    const TCellRange all{0, 0, n - 1, cols};
+    sheet.ForEachStyle(all, [](TCellStyle& s) {
+        s.HorzAlign = THorzAlign::Center;
+        s.FontName = kTableFont;
+        s.FontSize = 11;
+    });
+    sheet.SetRangeBorders(all, true, true, kPaletteBlue);
+}
+
+void addPrintSetup(TWorkSheet& sheet, bool a4, const QDate& today)
+{
+    sheet.Page.PaperA4 = a4;
+    sheet.Page.CenterHeader = OutputPageHeader(today);
+    sheet.Page.CenterFooter = OutputPageFooter();
+    sheet.Page.TitleFirstRow = 0;
+    sheet.Page.TitleLastRow = 0;
+}
+
+void saveOutput(const TWorkSheet& sheet)
+{
+    const QString path = OutputWorkbookPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TWorkbook book;
+    book.Sheets.append(sheet);
+    SaveWorkbookXlsx(book, path);
+}
+
+void showOutput()
+{
+    const QString path = OutputWorkbookPath();
+    if (!QFileInfo::exists(path))
+        throw TarvolaError(QStringLiteral("表格文件不存在：") + QDir::toNativeSeparators(path));
+    if (!OpenWithDefaultProgram(path))
+        throw TarvolaError(QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
+}
+
+// A grid as a writer's table: table[r + 1][c + shift] = Cells(c, r) for the
+// grid columns c >= firstCol.
+TStrTable gridTable(const TStringGridData& grid, int firstCol, int shift)
+{
+    TStrTable t(grid.RowCount() + 2, QStringList(grid.ColCount() + 1));
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = firstCol; c < grid.ColCount(); ++c)
+            t[r + 1][c + shift] = grid.Cells(c, r);
+    return t;
+}
+
+} // namespace
+
+bool ParseStakeText(const QString& text, QString& prefix, QString& km, QString& metres, QString& suffix)
+{
+    qsizetype k = text.indexOf(QLatin1Char('K'));
+    if (k < 0)
+        k = text.indexOf(QLatin1Char('k'));
+    const qsizetype p = text.indexOf(QLatin1Char('+'));
+    if (k < 0 || p < 0)
+        return false;
+    prefix = text.left(k + 1);
+    km = text.mid(k + 1, p - k - 1);
+    // The metres as written after the "+": the suffix starts where they end,
+    // so K1+200.500M keeps "M" whatever text the value is written back as.
+    const qsizetype written = ReadNumberLength(text, p + 1);
+    double m = 0;
+    if (written > 0)
+        TryStrToFloat(text.mid(p + 1, written), m);
+    metres = FloatToStr(m);
+    suffix = text.mid(p + 1 + written);
+    double dummy = 0;
+    if (TryStrToFloat(suffix, dummy))
+        suffix.clear();
+    else if (suffix == QLatin1String("M"))
+        suffix = QStringLiteral("中");
+    return true;
+}
+
+QString OutputWorkbookPath()
+{
+    QString folder = outputFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(folder).filePath(QStringLiteral("TarvolaXls.xlsx"));
+}
+
+void SetOutputWorkbookFolder(const QString& folder) { outputFolder() = folder; }
+
+QString OutputPageHeader(const QDate& today)
+{
+    return QStringLiteral("工程名称：     日期： ") + QLocale::system().toString(today, QLocale::ShortFormat);
+}
+
+QString OutputPageFooter() { return QStringLiteral("计算：        复核：     监理：     第&P页，共 &N 页"); }
+
+TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols, const QDate& today)
+{
+    const int n = RoundUpTo50(std::max(rows, 0));
+    cols = std::max(cols, 0);
+    const TStrTable t = fitTable(table, n + 1, cols + 1);
+    TWorkSheet sheet(QString::fromUtf16(kOutputSheetName));
+    for (int r = 0; r < n; ++r) {
+        sheet.SetNumber(r, 0, r, QString(), QString::number(r));
+        for (int c = 1; c <= cols; ++c) {
+            const QString text = cellOf(t, r + 1, c);
+            double value = 0;
+            QString format;
+            if (stakeCell(text, value, format))
+                sheet.SetNumber(r, c, value, format, text);
+            else if (TryStrToFloat(text, value) && std::isfinite(value))
+                sheet.SetNumber(r, c, value, QStringLiteral("0.000"), FormatFixed(value, 3));
+            else if (!text.isEmpty())
+                sheet.SetText(r, c, text);
+        }
+    }
+    sheet.SetText(0, 0, kSerialTitle);
+    styleTable(sheet, n, cols);
+    sheet.AutoFitColumns(0, cols);
+    addPrintSetup(sheet, true, today);
+    return sheet;
+}
+
+TWorkSheet BuildTextOutputSheet(const TStrTable& table, int rows, int cols)
+{
+    const int n = RoundUpTo50(std::max(rows, 0));
+    cols = std::max(cols, 0);
+    const TStrTable t = fitTable(table, n + 1, cols + 1);
+    TWorkSheet sheet(QString::fromUtf16(kOutputSheetName));
+    for (int r = 0; r < n; ++r) {
+        sheet.SetText(r, 0, QStringLiteral("0"));
+        for (int c = 1; c <= cols; ++c)
+            sheet.SetText(r, c, cellOf(t, r + 1, c));
+    }
+    sheet.SetText(0, 0, kSerialTitle);
+    styleTable(sheet, n, cols);
+    for (int c = 1; c <= cols; ++c)
+        sheet.ColumnWidths[c] = std::max(sheet.FitColumnWidth(c), 8.43) + kTextLayoutExtraWidth;
+    return sheet;
+}
+
+void WriteStrArrayToOutputWorkbook(const TStrTable& table, int rows, int cols)
+{
+    saveOutput(BuildFormattedOutputSheet(table, rows, cols, QDate::currentDate()));
+}
+
+void WriteStrArrayToOutputWorkbookAsText(const TStrTable& table, int rows, int cols)
+{
+    saveOutput(BuildTextOutputSheet(table, rows, cols));
+}
+
+void ShowStrArrayInExcel(const TStrTable& table, int rows, int cols)
+{
+    const int n = RoundUpTo50(std::max(rows, 0));
+    WriteStrArrayToOutputWorkbook(fitTable(table, n, cols), n, cols - 1);
+    showOutput();
+}
+
+void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols)
+{
+    const int n = RoundUpTo50(std::max(rows, 0));
+    // The printed form of the table: header, footer and the title row on
+    // every page, the text cells as written.
+    TWorkSheet sheet = BuildTextOutputSheet(fitTable(table, n, cols), n, cols - 1);
+    addPrintSetup(sheet, false, QDate::currentDate());
+    saveOutput(sheet);
+    showOutput();
+}
+
+void OpenOutputWorkbookInExcel() { showOutput(); }
+
+void ShowStringGridInExcel(const TStringGridData& grid)
+{
+    const int rows = std::max(RoundUpTo50(grid.RowCount()) - 1, 0);
+    WriteStrArrayToOutputWorkbook(gridTable(grid, 0, 1), rows, grid.ColCount());
+    showOutput();
+}
+
+void ShowStringGridInExcelFromCol1(const TStringGridData& grid)
+{
+    const int rows = std::max(RoundUpTo50(grid.RowCount()) - 1, 0);
+    WriteStrArrayToOutputWorkbook(gridTable(grid, 1, 0), rows, std::max(grid.ColCount() - 1, 0));
+    showOutput();
+}
+
+void SetXlsCellText(TWorkSheet& sheet, int row, int col, const QString& text) { sheet.SetText(row - 1, col - 1, text); }
+
+void SetXlsCellNumber(TWorkSheet& sheet, int row, int col, double value)
+{
+    sheet.SetNumber(row - 1, col - 1, value, QStringLiteral(".000"), FormatFixed(value, 3));
+}
+
+void SetXlsCellStake(TWorkSheet& sheet, const QString& text, int row, int col)
+{
+    double value = 0;
+    QString format;
+    if (stakeCell(text, value, format))
+        sheet.SetNumber(row - 1, col - 1, value, format, text);
+}
+
+void SetXlsColumnBlocksCentred(TWorkSheet& sheet, int firstRow, int col, int blockRows, int count)
+{
+    for (int k = 1; k <= count - 1; ++k) {
+        const TCellRange block{firstRow + blockRows * (k - 1), col, firstRow + blockRows * k - 1, col};
+        if (block.LastRow < block.FirstRow)
+            continue;
+        sheet.ForEachStyle(block, [](TCellStyle& s) {
+            s.HorzAlign = THorzAlign::Center;
+            s.VertAlign = TVertAlign::Center;
+        });
+        sheet.SetRangeBorders(block, false, true);
+    }
+}
+
+void SetXlsColumnCellBorders(TWorkSheet& sheet, int firstRow, int col, int count)
+{
+    for (int k = 1; k <= count - 1; ++k)
+        sheet.SetRangeBorders({firstRow + k - 1, col, firstRow + k, col}, true, true, kPaletteBlue);
+}
+
+void MergeXlsCellBlocks(TWorkSheet& sheet, int firstRow, int firstCol, int blockRows, int blockCols,
+                        int rowsOfBlocks, int colsOfBlocks)
+{
+    if (blockRows < 1 || blockCols < 1)
+        return;
+    for (int i = 1; i <= rowsOfBlocks; ++i) {
+        for (int j = 1; j <= colsOfBlocks; ++j) {
+            const TCellRange block{(firstRow - 1) + (i - 1) * blockRows, (firstCol - 1) + (j - 1) * blockCols,
+                                   (firstRow - 1) + i * blockRows - 1, (firstCol - 1) + j * blockCols - 1};
+            sheet.MergeRange(block);
+            sheet.SetRangeBorders(block, true, true, kPaletteBlue);
+        }
+    }
+}

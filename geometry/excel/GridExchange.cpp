@@ -1,0 +1,177 @@
+#include "excel/GridExchange.h"
+
+#include "desktop/DefaultProgram.h"
+#include "kernel/LineBasics.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "workbook/WorkbookReader.h"
+#include "workbook/WorkbookWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// No more columns than a sheet holds, whatever a stored count says.
+constexpr int kMaxGridCols = 16384;
+
+QString handOverPath(const QString& name) { return QFileInfo(OutputWorkbookPath()).dir().filePath(name); }
+
+void openWorkbook(const QString& path)
+{
+    if (!OpenWithDefaultProgram(path))
+        throw TarvolaError(QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
+}
+
+QString cellKey(int col) { return QString::number(col) + QLatin1Char('='); }
+
+const TWorkSheet& sheetOf(const TWorkbook& book, const QString& name)
+{
+    const TWorkSheet* sheet = book.FindSheet(name);
+    return sheet ? *sheet : book.Sheets.first();
+}
+
+} // namespace
+
+QString GridExportWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXls.xlsx")); }
+
+QString GridEditWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXlsTLBZ.xlsx")); }
+
+TWorkSheet BuildGridSheet(const TStringGridData& grid, int startRow, int startCol, const QDate& today,
+                          const QString& sheetName)
+{
+    startRow = std::max(startRow, 0);
+    startCol = std::max(startCol, 0);
+    TWorkSheet sheet(sheetName);
+    const int rows = grid.RowCount() - startRow;
+    const int cols = grid.ColCount() - startCol;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            sheet.SetText(r, c, grid.Cells(c + startCol, r + startRow));
+    if (rows > 0 && cols > 0) {
+        sheet.ForEachStyle({0, 0, rows - 1, cols - 1}, [](TCellStyle& s) { s.WordWrap = true; });
+        sheet.SetRangeBorders({0, 0, rows - 1, cols - 1}, true, true);
+    }
+    for (const TGridSpan& s : grid.Spans()) {
+        if (s.Row < startRow || s.Col < startCol)
+            continue;
+        sheet.MergeRange({s.Row - startRow, s.Col - startCol, s.Row - startRow + s.RowSpan - 1,
+                          s.Col - startCol + s.ColSpan - 1});
+    }
+    if (cols > 0)
+        sheet.AutoFitColumns(0, cols - 1);
+    sheet.Page.CenterHeader = OutputPageHeader(today);
+    sheet.Page.CenterFooter = OutputPageFooter();
+    sheet.Page.TitleFirstRow = 0;
+    sheet.Page.TitleLastRow = 0;
+    return sheet;
+}
+
+void WriteGridWorkbook(const QString& fileName, const QString& sheetName, const TStringGridData& grid)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    TWorkbook book;
+    book.Sheets.append(BuildGridSheet(grid, 0, 0, QDate::currentDate(), sheetName));
+    SaveWorkbookXlsx(book, fileName);
+}
+
+TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetName)
+{
+    const TWorkbook book = ReadWorkbookFile(fileName);
+    const TWorkSheet& sheet = sheetOf(book, sheetName);
+    TStringGridData grid(std::min(sheet.ColCount(), kMaxGridCols), sheet.RowCount());
+    for (const auto& [key, cell] : sheet.Cells())
+        grid.SetCells(key.second, key.first, cell.Text);
+    for (const TCellRange& m : sheet.Merges)
+        grid.SetSpan(m.FirstRow, m.FirstCol, m.LastRow - m.FirstRow + 1, m.LastCol - m.FirstCol + 1);
+    return grid;
+}
+
+void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol)
+{
+    const QString path = GridExportWorkbookPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TWorkbook book;
+    book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
+    SaveWorkbookXlsx(book, path);
+    openWorkbook(path);
+}
+
+void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int startRow, int startCol, int colCount)
+{
+    const TStringGridData sheet = ReadGridWorkbook(fileName, QString::fromUtf16(kGridSheetName));
+    startRow = std::max(startRow, 0);
+    startCol = std::max(startCol, 0);
+    TStringGridData result = grid;
+    result.ClearSpans();
+    result.SetRowCount(std::max(grid.RowCount(), startRow + sheet.RowCount()));
+    result.SetColCount(std::max(grid.ColCount(), startCol + sheet.ColCount()));
+    for (int r = 0; r < sheet.RowCount(); ++r)
+        for (int c = 0; c < sheet.ColCount(); ++c)
+            if (!sheet.Cells(c, r).isEmpty())
+                result.SetCells(c + startCol, r + startRow, sheet.Cells(c, r));
+    if (colCount != 0)
+        result.SetColCount(std::min(colCount, kMaxGridCols));
+    grid = result;
+}
+
+bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount)
+{
+    const QString path = GridEditWorkbookPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TWorkbook book;
+    book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
+    SaveWorkbookXlsx(book, path);
+    openWorkbook(path);
+    const int answer = ShowMessageBox(
+        QStringLiteral("表格已在表格程序中打开：\n%1\n编辑并保存后按“确定”读回表格，按“取消”放弃编辑。")
+            .arg(QDir::toNativeSeparators(path)),
+        MB_OKCANCEL | MB_ICONINFORMATION, QStringLiteral("Excel表格编辑器"));
+    if (answer != IDOK)
+        return false;
+    // The workbook holds the whole exported part of the grid: a cell the user
+    // emptied there is empty here too.
+    TStringGridData edited = grid;
+    for (int r = std::max(startRow, 0); r < edited.RowCount(); ++r)
+        for (int c = std::max(startCol, 0); c < edited.ColCount(); ++c)
+            edited.SetCells(c, r, QString());
+    ImportGridFromXls(edited, path, startRow, startCol, colCount);
+    grid = edited;
+    return true;
+}
+
+void ReadGridToOlines(const TStringGridData& grid, const TLine& templ, int tableNo, TOLines& olines, bool noTitle)
+{
+    for (int r = noTitle ? 0 : 1; r < grid.RowCount(); ++r) {
+        TLine line = templ;
+        line.lsDeleted = true;
+        line.tag1 = tableNo;
+        line.tag2 = grid.ColCount();
+        line.lineStr.clear();
+        for (int c = 0; c < grid.ColCount(); ++c)
+            Parse(line.lineStr, cellKey(c), grid.Cells(c, r));
+        AppendLineToOlines(olines, line);
+    }
+}
+
+void WriteOlinesToGrid(TStringGridData& grid, const TOLines& olines, int tableNo, bool noTitle)
+{
+    QList<const TLine*> data;
+    for (qsizetype i = 1; i < olines.size(); ++i)
+        if (olines[i].lsDeleted && olines[i].tag1 == tableNo)
+            data.append(&olines[i]);
+    const int n = int(data.size());
+    grid.SetRowCount(n + 1);
+    if (noTitle)
+        grid.SetColCount(2);
+    if (n == 0)
+        return;
+    grid.SetColCount(std::min(data.first()->tag2, kMaxGridCols));
+    if (noTitle)
+        grid.SetRowCount(n);
+    for (int k = 1; k <= n; ++k)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.SetCells(c, noTitle ? k - 1 : k, GetString(data[k - 1]->lineStr, cellKey(c)));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Tables of the forms' string grids taken to a workbook and back: export to
+// a workbook opened with the desktop's default program, editing a grid as a
+// workbook and reading it back when the user says so, importing a workbook's
+// sheet into a grid, and keeping a grid's cells as the data lines of a table
+// object. The grid forms show a TStringGridData; these routines work on it.
+#include "excel/ExcelOutput.h"
+#include "records/PubTypes.h"
+#include "tables/StringGridData.h"
+
+inline constexpr char16_t kGridSheetName[] = u"Tarvola输出报表";
+
+// The two hand-over workbooks in the user's data folder (the output
+// workbook's folder): "TarvolaXls.xlsx" for exports, "TarvolaXlsTLBZ.xlsx"
+// for grids being edited.
+QString GridExportWorkbookPath();
+QString GridEditWorkbookPath();
+
+// The grid's cells from (startRow, startCol) on as a sheet from A1 on, merged
+// blocks merged, bordered and wrapped, with the printed page's header, footer
+// and title row.
+TWorkSheet BuildGridSheet(const TStringGridData& grid, int startRow, int startCol, const QDate& today,
+                          const QString& sheetName = QString::fromUtf16(kGridSheetName));
+// The whole grid into the named sheet of a new workbook file.
+void WriteGridWorkbook(const QString& fileName, const QString& sheetName, const TStringGridData& grid);
+// The named sheet (the first sheet when the workbook has none of that name)
+// as a grid, cell A1 at row 0, column 0, merged blocks included.
+TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetName);
+
+// Writes the grid from (startRow, startCol) on to the export workbook and
+// opens it; raises "未安装Excel 或 WPS无法打开表格！" when the desktop has no
+// program for it.
+void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol);
+// Reads the sheet "Tarvola输出报表" into the grid from (startRow, startCol) on;
+// merges of the grid are split first, the grid grows to hold the sheet, and
+// its column count becomes colCount when that is not 0.
+void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int startRow, int startCol, int colCount);
+// Writes the grid to the edit workbook, opens it and asks the user to say
+// when the edits are saved; then reads it back as ImportGridFromXls does (a
+// cell emptied in the workbook is emptied in the grid). False (grid
+// unchanged) when the user cancels.
+bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount);
+
+// Grid rows (from row 0 with noTitle, else from row 1) as table data lines: copies
+// of templ flagged deleted, tag1 = tableNo, tag2 = column count, one entry "i=" per cell.
+void ReadGridToOlines(const TStringGridData& grid, const TLine& templ, int tableNo, TOLines& olines, bool noTitle);
+// The data lines of table tableNo back into the grid.
+void WriteOlinesToGrid(TStringGridData& grid, const TOLines& olines, int tableNo, bool noTitle);

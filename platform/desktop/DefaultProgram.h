@@ -1,0 +1,13 @@
+#pragma once
+// Opens a file with the desktop's default program (what the user's desktop
+// runs for that kind of file). Tests replace the opener with a recorder.
+#include <QString>
+#include <functional>
+
+using TDefaultProgramOpener = std::function<bool(const QString& fileName)>;
+
+// False when the desktop could not open the file.
+bool OpenWithDefaultProgram(const QString& fileName);
+// Installs another opener and returns the previous one; an empty opener
+// restores the desktop's.
+TDefaultProgramOpener SetDefaultProgramOpener(TDefaultProgramOpener opener);

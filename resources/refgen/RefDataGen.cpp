@@ -1,0 +1,206 @@
+// Makes the reference files the program reads beside itself from the data
+// kept in the repository (resources/refdata): the reference project
+// "<name>.zeri.txt" → "<name>.zeri" and the reference workbooks
+// "<name>.xlsx.txt" → "<name>.xlsx".
+//
+//   tarvola_refgen <data file> <output file>
+//
+// Data file, one statement a line ("#" starts a comment):
+//   page <number> <name>                      following objects go to this page
+//   object kind=<k> goujian=<n> [color=<clName>] [style=<psName>] [width=<w>]
+//   line <x1> <y1> <x2> <y2>
+//   arc <x1> <y1> <xm> <ym> <x2> <y2>         through three points
+//   circle <cx> <cy> <r>
+//   key <name>=<value>                        a delimited entry on the object's first line
+// Page 1 carries the member number in the numeric property text, every other
+// page in the delimited form; workbooks have no pages.
+#include "excel/DataXlsReader.h"
+#include "excel/ExcelOutput.h"
+#include "objects/LineStyleNames.h"
+#include "project/LineDataBase.h"
+#include "records/GEOUnit.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "workbook/WorkbookWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+struct TObjectData
+{
+    TOLines Lines{TLine()};
+    int Kind = 0;
+    double GouJian = 0;
+    TColor Color = 0;
+    TLineStyle Style = psSolid;
+    int Width = 0;
+    QStringList Keys;
+};
+
+[[noreturn]] void fail(const QString& where, const QString& what)
+{
+    throw TarvolaError(where + QStringLiteral(": ") + what);
+}
+
+double number(const QString& where, const QString& text)
+{
+    double v = 0;
+    if (!TryStrToFloat(text, v))
+        fail(where, QStringLiteral("not a number: ") + text);
+    return v;
+}
+
+QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& pageNames)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(file, QStringLiteral("cannot be read"));
+    QMap<int, QList<TObjectData>> pages;
+    int page = 1;
+    int lineNo = 0;
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        ++lineNo;
+        const QString text = in.readLine().section(QLatin1Char('#'), 0, 0).trimmed();
+        if (text.isEmpty())
+            continue;
+        const QString where = QStringLiteral("%1:%2").arg(file).arg(lineNo);
+        const QStringList w = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        auto current = [&]() -> TObjectData& {
+            if (pages[page].isEmpty())
+                fail(where, QStringLiteral("a shape before the first object"));
+            return pages[page].last();
+        };
+        auto at = [&](int i) { return i < w.size() ? number(where, w[i]) : (fail(where, QStringLiteral("too few numbers")), 0.0); };
+        if (w[0] == QLatin1String("page")) {
+            page = int(at(1));
+            pageNames[page] = w.mid(2).join(QLatin1Char(' '));
+        } else if (w[0] == QLatin1String("object")) {
+            TObjectData o;
+            for (const QString& a : w.mid(1)) {
+                const QString key = a.section(QLatin1Char('='), 0, 0);
+                const QString value = a.section(QLatin1Char('='), 1);
+                if (key == QLatin1String("kind"))
+                    o.Kind = int(number(where, value));
+                else if (key == QLatin1String("goujian"))
+                    o.GouJian = number(where, value);
+                else if (key == QLatin1String("color"))
+                    o.Color = StrToLineColor(value);
+                else if (key == QLatin1String("style"))
+                    o.Style = StrToLineStyle(value);
+                else if (key == QLatin1String("width"))
+                    o.Width = int(number(where, value));
+                else
+                    fail(where, QStringLiteral("unknown attribute ") + key);
+            }
+            pages[page].append(o);
+        } else if (w[0] == QLatin1String("line")) {
+            current().Lines.append(TLineHelper::GetLineFromTwoPoint({at(1), at(2)}, {at(3), at(4)}));
+        } else if (w[0] == QLatin1String("arc")) {
+            current().Lines.append(TLineHelper::GetArcFromThreePoint({at(1), at(2)}, {at(3), at(4)}, {at(5), at(6)}));
+        } else if (w[0] == QLatin1String("circle")) {
+            current().Lines.append(TLineHelper::GetCircleLine({at(1), at(2)}, at(3)));
+        } else if (w[0] == QLatin1String("key")) {
+            current().Keys.append(w.mid(1).join(QLatin1Char(' ')));
+        } else {
+            fail(where, QStringLiteral("unknown statement ") + w[0]);
+        }
+    }
+    return pages;
+}
+
+// The objects of a page with their attributes; page 1 uses the numeric key.
+TOLinesSet buildPage(const QList<TObjectData>& objects, int page)
+{
+    TOLinesSet set{TOLines()};
+    for (int k = 0; k < objects.size(); ++k) {
+        const TObjectData& d = objects[k];
+        TOLines o = d.Lines;
+        if (o.size() < 2)
+            throw TarvolaError(QStringLiteral("object without lines on page %1").arg(page));
+        for (qsizetype i = 1; i < o.size(); ++i) {
+            o[i].LineGroupXh = k + 1;
+            o[i].LineGroupUseType = d.Kind;
+            o[i].LineColor = d.Color;
+            o[i].LineStyle = d.Style;
+            o[i].LineWidth = d.Width;
+        }
+        if (page == 1)
+            SetLineValue(o[1], QStringLiteral("GOUJIAN="), d.GouJian);
+        else
+            Parse(o[1].lineStr, QStringLiteral("GOUJIAN="), FloatToStr(d.GouJian));
+        for (const QString& entry : d.Keys)
+            Parse(o[1].lineStr, entry.section(QLatin1Char('='), 0, 0) + QLatin1Char('='),
+                  entry.section(QLatin1Char('='), 1));
+        set.append(o);
+    }
+    return set;
+}
+
+void writeProject(const QString& data, const QString& out)
+{
+    QMap<int, QString> names;
+    const QMap<int, QList<TObjectData>> pages = readData(data, names);
+    const int count = pages.isEmpty() ? 1 : pages.lastKey();
+    TPageOlinesSetData d;
+    d.WindowDataSet.resize(count + 1);
+    d.pageOlinesSet.resize(count + 1);
+    for (int p = 1; p <= count; ++p) {
+        d.WindowDataSet[p].pageName = names.value(p, QStringLiteral("页面%1").arg(p));
+        d.pageOlinesSet[p] = buildPage(pages.value(p), p);
+    }
+    const QString part = out + QStringLiteral(".part");
+    QFile::remove(part);
+    {
+        TLineFDBase db(part);
+        db.SavePageOlinesSetData(d, {}, 1);
+    }
+    QFile::remove(out);
+    if (!QFile::rename(part, out))
+        throw TarvolaError(QStringLiteral("cannot write ") + out);
+}
+
+void writeWorkbook(const QString& data, const QString& out)
+{
+    QMap<int, QString> names;
+    const QMap<int, QList<TObjectData>> pages = readData(data, names);
+    TOLinesSet set{TOLines()};
+    for (const QList<TObjectData>& objects : pages) {
+        const TOLinesSet page = buildPage(objects, 0);
+        set.append(page.mid(1));
+    }
+    int rows = 0;
+    const TStrTable table = DataXlsTableFromOlinesSet(set, rows);
+    TWorkbook book;
+    book.Sheets.append(BuildTextOutputSheet(table, rows, kDataXlsColumns));
+    SaveWorkbookXlsx(book, out);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: tarvola_refgen <data file> <output file>\n");
+        return 2;
+    }
+    try {
+        if (args[2].endsWith(QLatin1String(".zeri")))
+            writeProject(args[1], args[2]);
+        else
+            writeWorkbook(args[1], args[2]);
+    } catch (const TarvolaError& e) {
+        std::fprintf(stderr, "tarvola_refgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
