@@ -4,6 +4,7 @@
 #include "roaddesign/CurveSupport.h"
 #include "roaddesign/OlinesLength.h"
 #include "roaddesign/PlaneCurve.h"
+#include "roaddesign/PlaneCurveTwoCircles.h"
 #include "roaddesign/RouteElements.h"
 #include "roaddesign/TransitionChords.h"
 #include "stakes/ChainageText.h"
@@ -17,6 +18,7 @@
 #include "kernel/LineObject.h"
 #include "kernel/LineRelations.h"
 #include "kernel/LineTests.h"
+#include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
@@ -51,21 +53,6 @@ double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fr
 
 QString Num(double v) { return FloatToStr(RoundToDigits(v, 3)); }
 
-// Leader lines in the local frame: the first from (0, 0) along +X; each
-// next one turned clockwise by the deflection at its start.
-TOLines Leaders(std::initializer_list<std::pair<double, double>> legs)
-{
-    TOLines o;
-    TUserDefPoint p{0, 0};
-    double theta = 0;
-    for (const auto& [length, deflection] : legs) {
-        theta -= deflection;
-        const TUserDefPoint q{p.X + length * std::cos(theta), p.Y + length * std::sin(theta)};
-        AppendLineToOlines(o, GetLineFromTwoPoint(p, q));
-        p = q;
-    }
-    return o;
-}
 
 TOLines OneLine(const TLine& line)
 {
@@ -100,7 +87,7 @@ TPlaneCurveResult SingleIntersection(const TPlaneCurveInput& in)
     if (typedLs && Ls < 0)
         Refuse(kMsgLsNegative);
     TPlaneCurveResult r;
-    r.leader = Leaders({{200, 0}, {200, JA}});
+    r.leader = BuildPlaneCurveLeaders({{200, 0}, {200, JA}});
     const TLine& l1 = r.leader[1];
     const TLine& l2 = r.leader[2];
     TLine arc;
@@ -157,7 +144,7 @@ TPlaneCurveResult UnequalTransitions(const TPlaneCurveInput& in)
     if (Ls1 < 0 || Ls2 < 0)
         Refuse(kMsgLsNegative);
     TPlaneCurveResult r;
-    r.leader = Leaders({{200, 0}, {200, in.Value(QStringLiteral("JA="))}});
+    r.leader = BuildPlaneCurveLeaders({{200, 0}, {200, in.Value(QStringLiteral("JA="))}});
     TLine arc;
     r.curve = CreatePlaneCurveOlines(r.leader[1], r.leader[2], Ls1, Ls2, R, arc);
     MarkOneElement(r.curve);
@@ -167,7 +154,7 @@ TPlaneCurveResult UnequalTransitions(const TPlaneCurveInput& in)
 TPlaneCurveResult ConvexCurve(const TPlaneCurveInput& in)
 {
     TPlaneCurveResult r;
-    r.leader = Leaders({{200, 0}, {200, in.Value(QStringLiteral("JA="))}});
+    r.leader = BuildPlaneCurveLeaders({{200, 0}, {200, in.Value(QStringLiteral("JA="))}});
     const double E = in.Value(QStringLiteral("EE=")), T = in.Value(QStringLiteral("TT="));
     const double Ls = in.Value(QStringLiteral("Ls=")), R = in.Value(QStringLiteral("RR="));
     const TLine& l1 = r.leader[1];
@@ -217,7 +204,7 @@ TPlaneCurveResult DoubleIntersection(const TPlaneCurveInput& in)
     if (JA * JB < 0)
         Refuse(kMsgSameTurn);
     TPlaneCurveResult r;
-    r.leader = Leaders({{200, 0}, {AB, JA}, {200, JB}});
+    r.leader = BuildPlaneCurveLeaders({{200, 0}, {AB, JA}, {200, JB}});
     TLine l1 = r.leader[1], l3 = r.leader[3];
     TLine arc;
     if (virtualJD) {
@@ -248,7 +235,7 @@ TPlaneCurveResult ThreePoint(const TPlaneCurveInput& in)
     if (typedLs && Ls < 0)
         Refuse(kMsgLsNegative);
     TPlaneCurveResult r;
-    r.leader = Leaders({{400, 0},
+    r.leader = BuildPlaneCurveLeaders({{400, 0},
                         {AB, in.Value(QStringLiteral("JA="))},
                         {BC, in.Value(QStringLiteral("JB="))},
                         {400, in.Value(QStringLiteral("JC="))}});
@@ -276,7 +263,7 @@ TPlaneCurveResult Hairpin(const TPlaneCurveInput& in)
         Refuse(kMsgTransitionsTooLong);
     const double r0 = JA > 0 ? -R : R;
     TPlaneCurveResult res;
-    res.leader = Leaders({{200, 0}, {AB, JA}, {1000, JB}});
+    res.leader = BuildPlaneCurveLeaders({{200, 0}, {AB, JA}, {1000, JB}});
     const TLine& l1 = res.leader[1];
     const TLine& l3 = res.leader[3];
     const TUserDefPoint J = GetLineEndPoint(l1);
@@ -330,7 +317,7 @@ TPlaneCurveResult SOrCPair(const TPlaneCurveInput& in)
     if (Ls2 < 0)
         Refuse(QStringLiteral("缓和曲线长度ls2<0，操作失败！"));
     TPlaneCurveResult r;
-    r.leader = Leaders({{400, 0}, {AB, in.Value(QStringLiteral("JA="))}, {400, in.Value(QStringLiteral("JB="))}});
+    r.leader = BuildPlaneCurveLeaders({{400, 0}, {AB, in.Value(QStringLiteral("JA="))}, {400, in.Value(QStringLiteral("JB="))}});
     const TLine& l1 = r.leader[1];
     const TLine& l2 = r.leader[2];
     const TLine& l3 = r.leader[3];
@@ -398,9 +385,14 @@ TPlaneCurveResult ComputePlaneCurve(const TPlaneCurveInput& in)
     case PlaneCurvePage::ThreePoint:
         return ThreePoint(in);
     case PlaneCurvePage::UnequalTransitions:
+        PlaneCurveStartAzimuth(in); // a start point on JA is refused first
         return UnequalTransitions(in);
+    case PlaneCurvePage::Compound:
+        return CalculateCompoundCurve(in);
     case PlaneCurvePage::STypeOrCType:
         return SOrCPair(in);
+    case PlaneCurvePage::Egg:
+        return CalculateEggCurve(in);
     case PlaneCurvePage::Hairpin:
         return Hairpin(in);
     default:
@@ -602,6 +594,31 @@ QStringList PlaneCurveComputeReport(const TPlaneCurveInput& in, TPlaneCurveResul
             << QStringLiteral("基线AB=") + typed("AB=") << QStringLiteral("基线BC=") + typed("BC=");
         circleLines();
         break;
+    case 6: {
+        const TLine& s = r.curve[2];
+        out << QStringLiteral("    计算结果") << signs31 << QStringLiteral("前切线长: TA=") + Num(TA)
+            << QStringLiteral("基线长: AB=") + typed("AB=") << QStringLiteral("后切线长: TB=") + Num(TB)
+            << QStringLiteral("路线转角: JA=") + angle("JA=") << QStringLiteral("路线转角: JB=") + angle("JB=")
+            << QStringLiteral("前缓和曲线长: Ls1=") + Num(Val(s, "Ls1=")) << QStringLiteral("前圆曲线半径: R1=") + Num(Val(s, "R1="))
+            << QStringLiteral("前圆曲线长: Ly1=") + Num(Val(s, "Ly1=")) << QStringLiteral("后缓和曲线长: Ls2=") + Num(Val(s, "Ls2="))
+            << QStringLiteral("后圆曲线半径: R2=") + Num(Val(s, "R2=")) << QStringLiteral("后圆曲线长: Ly2=") + Num(Val(s, "Ly2="))
+            << QStringLiteral("曲线总长: L=") + Num(Val(s, "TotalL="))
+            << QStringLiteral("公切点GQ到A点的距离: T1=") + Num(Val(s, "GQ="));
+        break;
+    }
+    case 8: {
+        const TLine& s = r.curve[2];
+        out << QStringLiteral("  计算结果") << QString(29, QLatin1Char('='))
+            << QStringLiteral("前缓和曲线长Ls1=") + Num(Val(s, "Ls1=")) << QStringLiteral("前圆曲线半径R1=") + Num(Val(s, "R1="))
+            << QStringLiteral("前切线长TA=") + Num(TA) << QStringLiteral("前园曲线长Ly1=") + Num(Val(s, "Ly1="))
+            << QStringLiteral("基线长AB=") + typed("AB=") << QStringLiteral("后缓和曲线长Ls2=") + Num(Val(s, "Ls2="))
+            << QStringLiteral("后园曲线长Ly2=") + Num(Val(s, "Ly2=")) << QStringLiteral("后圆曲线半径R2=") + Num(Val(s, "R2="))
+            << QStringLiteral("后切线长TB=") + Num(TB) << QStringLiteral("转角JA=") + angle("JA=")
+            << QStringLiteral("转角JB=") + angle("JB=") << QStringLiteral("曲线总长L=") + Num(GetOlinesLength(r.curve))
+            << QStringLiteral("中间缓和曲线长Lf=") + Num(Val(s, "Lf="))
+            << QStringLiteral("公切点GQ到A点的距离T1=") + Num(Val(s, "GQ="));
+        break;
+    }
     case 7:
         out << signs31 << QStringLiteral("TA=") + Num(TA) << QStringLiteral("AB=") + typed("AB=")
             << QStringLiteral("TB=") + Num(TB) << QStringLiteral("JA=") + angle("JA=") << QStringLiteral("JB=") + angle("JB=");
@@ -662,8 +679,70 @@ bool IsPlaneCurveAngleKey(const QString& key)
 namespace {
 
 const QStringList kCommonKeys{"JAX=", "JAY=", "DirAng=", "JdLich=", "JdMi="};
+const QStringList kStartPointKeys{"QDXY=", "qdX=", "qdY="};
+
+bool IsStartPointMode(const TPlaneCurveInput& in)
+{
+    return in.code == int(PlaneCurvePage::UnequalTransitions) && in.Index(QStringLiteral("QDXY=")) == 1;
+}
+
+TUserDefPoint StartPoint(const TPlaneCurveInput& in)
+{
+    return {in.Value(QStringLiteral("qdY=")), in.Value(QStringLiteral("qdX="))};
+}
+
+// Page 5 from a start point: when the typed start lies on the backward
+// continuation of the first tangent before the curve, the route begins
+// there with a straight up to the curve, and so does the leader polygon.
+void ExtendToStartPoint(const TPlaneCurveInput& in, TPlacedPlaneCurve& out, int linkTag)
+{
+    const TUserDefPoint S = StartPoint(in);
+    if (IsPointOnOlines(S, out.curve))
+        return;
+    const TUserDefPoint curveStart = GetOlinesStartPoint(out.curve);
+    // The first tangent beyond the curve's start, away from JA.
+    const TLine& first = out.leader[1];
+    const TUserDefPoint JA = GetLineEndPoint(first);
+    const double len = GetDistanceOfTwoPoint(JA, curveStart);
+    if (!(len > 0))
+        return;
+    const double ux = (curveStart.X - JA.X) / len, uy = (curveStart.Y - JA.Y) / len;
+    const TLine test = GetLineFromTwoPoint({curveStart.X + 0.01 * ux, curveStart.Y + 0.01 * uy},
+                                           {curveStart.X + 100000 * ux, curveStart.Y + 100000 * uy});
+    if (!IsPointOnLineOrArc(S, test))
+        return;
+    TLine straight = GetLineFromTwoPoint(S, curveStart);
+    const TLine& head = out.curve[1];
+    const double s0 = Val(head, "lich0=") * 1000 + Val(head, "m0=") - GetLineLength(straight);
+    double km = 0, m = 0;
+    SplitChainage(s0, km, m);
+    Key(straight, "lich0=", km);
+    Key(straight, "m0=", m);
+    Key(straight, "tcType=", 49);
+    Key(straight, "segCount=", 1);
+    // The route's head keeps telling how the route is read and what it is
+    // linked with; the former head keeps its keys too.
+    Key(straight, "jimu=", 3);
+    Key(straight, "LinkedTag=", linkTag);
+    straight.LineGroupUseType = kRouteCentreLineKind;
+    straight.LineColor = kRed;
+    out.curve.insert(1, straight);
+    SetLineStartPoint(S, out.leader[1]);
+}
 
 } // namespace
+
+double PlaneCurveStartAzimuth(const TPlaneCurveInput& in)
+{
+    if (!IsStartPointMode(in))
+        return in.Value(QStringLiteral("DirAng="));
+    const TUserDefPoint S = StartPoint(in);
+    const TUserDefPoint PJA{in.Value(QStringLiteral("JAY=")), in.Value(QStringLiteral("JAX="))};
+    if (IsSamePoint(S, PJA))
+        Refuse(QStringLiteral("警告：起点和路线交点的坐标为一点，操作失败"));
+    const double a = std::atan2(PJA.X - S.X, PJA.Y - S.Y);
+    return a < 0 ? a + 2 * M_PI : a;
+}
 
 TPlacedPlaneCurve PlacePlaneCurve(const TPlaneCurveInput& in, const TPlaneCurveResult& r, int linkTag,
                                   double stakeLength)
@@ -687,7 +766,7 @@ TPlacedPlaneCurve PlacePlaneCurve(const TPlaneCurveInput& in, const TPlaneCurveR
         MoveOlinesInPlace(*o, PJA.X - B.X, PJA.Y - B.Y);
         CurveSupport::MovePointKeys(*o, PJA.X - B.X, PJA.Y - B.Y);
     }
-    const double azimuth = in.Value(QStringLiteral("DirAng="));
+    const double azimuth = PlaneCurveStartAzimuth(in);
     const double theta = M_PI / 2 - azimuth;
     if (theta != 0) {
         for (TOLines* o : {&out.curve, &out.leader}) {
@@ -702,17 +781,18 @@ TPlacedPlaneCurve PlacePlaneCurve(const TPlaneCurveInput& in, const TPlaneCurveR
         Key(head, key, in.Value(key));
     for (const QString& key : kCommonKeys)
         Key(head, key, in.Value(key));
+    Key(head, "DirAng=", azimuth);
+    if (IsStartPointMode(in)) {
+        Key(head, "qdX=", in.Value(QStringLiteral("qdX=")));
+        Key(head, "qdY=", in.Value(QStringLiteral("qdY=")));
+        Key(head, "QDXY=", 1);
+    }
     Key(head, "LinkedTag=", linkTag);
     Key(out.curve[1], "LinkedTag=", linkTag);
     Key(out.curve[1], "AG1=", azimuth);
     TPlaneCurveResult placed{out.leader, out.curve};
     SetPlaneCurveStartChainage(in, placed);
     out.curve = placed.curve;
-    TOLines stakes = PlaneCurveMainPointStakes(out.curve, stakeLength);
-    for (qsizetype i = 1; i < stakes.size(); ++i) {
-        Key(stakes[i], "LinkedTag=", linkTag);
-        out.stakes.append(TOLines{TLine(), stakes[i]});
-    }
     // The leader polygon runs from the curve's start to its end.
     TLine& first = out.leader[1];
     const TUserDefPoint end = GetOlinesEndPoint(out.curve);
@@ -727,6 +807,13 @@ TPlacedPlaneCurve PlacePlaneCurve(const TPlaneCurveInput& in, const TPlaneCurveR
         SetLineStartPoint(GetOlinesStartPoint(out.curve), first);
         SetLineEndPoint(end, out.leader.last());
     }
+    if (IsStartPointMode(in))
+        ExtendToStartPoint(in, out, linkTag);
+    TOLines stakes = PlaneCurveMainPointStakes(out.curve, stakeLength);
+    for (qsizetype i = 1; i < stakes.size(); ++i) {
+        Key(stakes[i], "LinkedTag=", linkTag);
+        out.stakes.append(TOLines{TLine(), stakes[i]});
+    }
     return out;
 }
 
@@ -739,6 +826,9 @@ TPlaneCurveInput ReadPlaneCurveInput(const TOLines& leader)
     in.code = int(std::lround(GetLineValue(head, QStringLiteral("isPlaneLine="))));
     for (const QString& key : PlaneCurvePageKeys(in.code) + kCommonKeys)
         in.Set(key, GetLineValue(head, key));
+    if (in.code == int(PlaneCurvePage::UnequalTransitions))
+        for (const QString& key : kStartPointKeys)
+            in.Set(key, GetLineValue(head, key));
     return in;
 }
 
@@ -763,7 +853,8 @@ QMap<QString, QString> DefaultPlaneCurveTexts(int code)
                   {"BC=", "87"},  {"RR=", "300"}, {"Ls=", "0"},     {"DirAng=", "45:34:21"}};
         break;
     case 5:
-        t = Texts{{"JA=", "31:10"}, {"RR=", "300"}, {"Ls1=", "60"}, {"Ls2=", "75"}, {"DirAng=", "70:34:21"}};
+        t = Texts{{"JA=", "31:10"}, {"RR=", "300"}, {"Ls1=", "60"}, {"Ls2=", "75"}, {"DirAng=", "70:34:21"},
+                  {"qdX=", "90"}};
         break;
     case 6:
         t = Texts{{"JA=", "47:34"}, {"JB=", "35:46"}, {"R1=", "80"},     {"Ls1=", "30"},
@@ -870,4 +961,18 @@ TOLinesSet PlaneCurveObjectsToReplace(const TOLines& leader, const TOLinesSet& p
             }
     }
     return out;
+}
+
+TOLines BuildPlaneCurveLeaders(std::initializer_list<std::pair<double, double>> legs)
+{
+    TOLines o;
+    TUserDefPoint p{0, 0};
+    double theta = 0;
+    for (const auto& [length, deflection] : legs) {
+        theta -= deflection;
+        const TUserDefPoint q{p.X + length * std::cos(theta), p.Y + length * std::sin(theta)};
+        AppendLineToOlines(o, GetLineFromTwoPoint(p, q));
+        p = q;
+    }
+    return o;
 }

@@ -17,6 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 // Page codes ("isPlaneLine=").
 enum class PlaneCurvePage {
     SingleIntersection = 1,
@@ -50,6 +53,11 @@ struct TPlaneCurveResult
     TOLines leader; // straight leader lines in order
     TOLines curve;  // chain of route elements
 };
+
+// Leader lines in the local frame: the first from (0, 0) along +X, each
+// next one turned clockwise by the deflection at its start; one
+// (length, deflection) pair per line.
+TOLines BuildPlaneCurveLeaders(std::initializer_list<std::pair<double, double>> legs);
 
 // Runs the page's construction in the local frame.
 TPlaneCurveResult ComputePlaneCurve(const TPlaneCurveInput& in);
@@ -85,6 +93,11 @@ struct TPlacedPlaneCurve
 // azimuth and stores the page keys; linkTag is shared by all the objects.
 TPlacedPlaneCurve PlacePlaneCurve(const TPlaneCurveInput& in, const TPlaneCurveResult& r, int linkTag,
                                   double stakeLength);
+
+// The azimuth of the first tangent: the typed one, or on page 5 with a
+// start point ("QDXY=" 1, "qdX=", "qdY=" typed X/Y) that of the line from the
+// start point to JA; throws when the two points coincide.
+double PlaneCurveStartAzimuth(const TPlaneCurveInput& in);
 
 // The page values stored on a leader-line object (its code from "isPlaneLine=").
 TPlaneCurveInput ReadPlaneCurveInput(const TOLines& leader);

@@ -158,8 +158,9 @@ const QList<PageDef>& Pages()
           {"Ls2=", "Edit20", "后缓和曲线长Ls2:"},
           {"JAX=", "Edit35", "交点JA坐标X："},
           {"JAY=", "Edit36", "交点JA坐标Y："},
-          {"DirAng=", "Edit37", "起点方位："}},
-         {},
+          {"DirAng=", "Edit37", "起点方位："},
+          {"qdX=", "Edit92", "起点X："}},
+         {{"QDXY=", "RadioGroup1010", "", {"起点方位", "起点坐标"}}},
          "Button21",
          "Button7"},
         {7,
@@ -306,6 +307,10 @@ TMeasureToolFm::TMeasureToolFm(QWidget* parent)
         int row = 0;
         for (const FieldDef& f : def.fields) {
             auto* label = new QLabel(QString::fromUtf8(f.label), page);
+            if (def.code == 5 && QLatin1String(f.key) == QLatin1String("DirAng="))
+                label->setObjectName(QStringLiteral("StaticText31"));
+            if (def.code == 5 && QLatin1String(f.key) == QLatin1String("qdX="))
+                label->setObjectName(QStringLiteral("Label32"));
             auto* edit = new QLineEdit(defaults.value(QString::fromLatin1(f.key), QStringLiteral("0")), page);
             edit->setObjectName(QString::fromLatin1(f.name));
             grid->addWidget(label, row / 2, (row % 2) * 2);
@@ -405,8 +410,32 @@ void TMeasureToolFm::SetFieldUsed(int code, const QString& key, bool used)
         l->setVisible(used);
 }
 
+// Page 5: the start azimuth, or the start point whose Y takes the
+// azimuth's field and whose X shows beside it.
+void TMeasureToolFm::StartModeChanged()
+{
+    QButtonGroup* g = RadioGroup(5, QStringLiteral("QDXY="));
+    QLineEdit* y = Field(5, QStringLiteral("DirAng="));
+    QLineEdit* x = Field(5, QStringLiteral("qdX="));
+    QLabel* yLabel = m_labels.value(5).value(QStringLiteral("DirAng="));
+    QLabel* xLabel = m_labels.value(5).value(QStringLiteral("qdX="));
+    if (!g || !y || !x || !yLabel || !xLabel)
+        return;
+    const bool point = g->checkedId() == 1;
+    x->setVisible(point);
+    xLabel->setVisible(point);
+    yLabel->setText(point ? QStringLiteral("起点Y:") : QStringLiteral("起点方位:"));
+    // An azimuth text is not taken as a Y coordinate.
+    if (point && y->text().indexOf(QLatin1Char(':')) > 0)
+        y->setText(QStringLiteral("90"));
+}
+
 void TMeasureToolFm::ControlMethodChanged(int code)
 {
+    if (code == 5) {
+        StartModeChanged();
+        return;
+    }
     const auto id = [&](const char* key) {
         QButtonGroup* g = RadioGroup(code, QString::fromLatin1(key));
         return g ? g->checkedId() : 0;
@@ -443,6 +472,10 @@ void TMeasureToolFm::Intiallize()
         const double v = in.Value(it.key());
         it.value()->setText(IsPlaneCurveAngleKey(it.key()) ? RadianToDmsColonStr(v) : NumberText(v));
     }
+    if (in.code == 5 && in.Index(QStringLiteral("QDXY=")) == 1) {
+        Field(5, QStringLiteral("DirAng="))->setText(NumberText(in.Value(QStringLiteral("qdY="))));
+        m_labels.value(5).value(QStringLiteral("DirAng="))->setText(QStringLiteral("起点Y："));
+    }
 }
 
 TPlaneCurveInput TMeasureToolFm::ReadPage(int code) const
@@ -450,6 +483,17 @@ TPlaneCurveInput TMeasureToolFm::ReadPage(int code) const
     QMap<QString, QString> texts;
     for (auto it = m_fields.value(code).cbegin(); it != m_fields.value(code).cend(); ++it)
         texts.insert(it.key(), it.value()->text());
+    if (code == 5) {
+        // In start-point mode the azimuth's field holds the start Y.
+        const QString y = texts.take(QStringLiteral("DirAng="));
+        const QString x = texts.take(QStringLiteral("qdX="));
+        if (RadioGroup(5, QStringLiteral("QDXY="))->checkedId() == 1) {
+            texts.insert(QStringLiteral("qdY="), y);
+            texts.insert(QStringLiteral("qdX="), x);
+        } else {
+            texts.insert(QStringLiteral("DirAng="), y);
+        }
+    }
     TPlaneCurveInput in = ParsePlaneCurveTexts(code, texts);
     for (auto it = m_groups.value(code).cbegin(); it != m_groups.value(code).cend(); ++it)
         in.Set(it.key(), it.value()->checkedId());

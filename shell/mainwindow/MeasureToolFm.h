@@ -53,6 +53,7 @@ public:
 
 private:
     void ControlMethodChanged(int code);
+    void StartModeChanged();
     void SetFieldUsed(int code, const QString& key, bool used);
     QMap<int, QWidget*> m_pages;
     QMap<int, QMap<QString, QLineEdit*>> m_fields;

@@ -3,10 +3,12 @@
 // integrated from the clothoid), placing at the typed point and azimuth, the
 // stored keys read back, the listing's end on bad element counts.
 #include "roaddesign/PlaneCurveTool.h"
+#include "roaddesign/PlaneCurveTwoCircles.h"
 
 #include "roaddesign/CurveDesign.h"
 #include "roaddesign/OlinesLength.h"
 #include "roaddesign/TransitionChords.h"
+#include "roaddesign/TransitionCurve.h"
 #include "ClothoidFixture.h"
 #include "RouteFixture.h"
 #include "ThrownMessage.h"
@@ -20,6 +22,7 @@
 #include "records/NumberText.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -89,11 +92,54 @@ TUserDefPoint IntegratedEnd(TUserDefPoint s, long double phi0, long double R, lo
     return {double(x), double(y)};
 }
 
+// Heading and point after pieces of linearly changing curvature (left
+// positive), integrated from the start point and heading.
+struct Pose
+{
+    long double x, y, phi;
+};
+
+Pose Integrated(Pose p, std::initializer_list<std::array<long double, 3>> pieces)
+{
+    for (const auto& [L, k0, k1] : pieces) {
+        if (!(L > 0))
+            continue;
+        const long double a = p.phi;
+        auto heading = [&](long double t) { return a + k0 * t + (k1 - k0) * t * t / (2 * L); };
+        p.x += clothoid_detail::Integrate([&](long double t) { return std::cos(heading(t)); }, 0, L);
+        p.y += clothoid_detail::Integrate([&](long double t) { return std::sin(heading(t)); }, 0, L);
+        p.phi = heading(L);
+    }
+    return p;
+}
+
+double Heading(const TLine& l)
+{
+    const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+    return std::atan2(b.Y - a.Y, b.X - a.X);
+}
+
+// Distance of a point from the straight line through l, positive to its left.
+double LeftOf(const TLine& l, long double x, long double y)
+{
+    const TUserDefPoint a = GetLineStartPoint(l);
+    const double h = Heading(l);
+    return double(-(x - a.X) * std::sin(h) + (y - a.Y) * std::cos(h));
+}
+
+// Distance along l from its start to the foot of a point.
+double Along(const TLine& l, long double x, long double y)
+{
+    const TUserDefPoint a = GetLineStartPoint(l);
+    const double h = Heading(l);
+    return double((x - a.X) * std::cos(h) + (y - a.Y) * std::sin(h));
+}
+
 } // namespace
 
 TEST(PlaneCurveTool, EveryPageComputesItsDefaultsAndReportsMainPoints)
 {
-    for (int code : {1, 2, 3, 4, 5, 7, 9}) {
+    for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
         TPlaneCurveInput in = Defaults(code);
         TPlaneCurveResult r = ComputePlaneCurve(in);
         ASSERT_GT(r.curve.size(), 1) << code;
@@ -265,4 +311,230 @@ TEST(PlaneCurveTool, ListingEndsOnBadElementCounts)
     const QStringList list = ListPlaneCurveElements(o);
     EXPECT_EQ(list.size(), 2);
     EXPECT_TRUE(ListPlaneCurveElements(TOLines()).isEmpty());
+}
+
+// Compound and egg curves: the element chain integrated from the curve's
+// start by its curvature law must end on the last leader line in its
+// direction, and meet the base line (or keep the shift from it) at GQ.
+TEST(PlaneCurveTool, CompoundAndEggCurvesAgreeWithTheirIntegratedCurvature)
+{
+    struct Case
+    {
+        int code;
+        int type;   // page 6: 0 tangent to the base line, 1 not
+        int method; // 0 front circle given, 1 back one
+        double R1, R2, Ls1, Ls2;
+    };
+    const Case cases[] = {
+        {6, 0, 0, 80, 0, 30, 30}, {6, 0, 0, 80, 0, 0, 0}, {6, 1, 0, 80, 0, 30, 0},
+        {6, 0, 1, 0, 150, 30, 40}, {6, 1, 1, 0, 150, 0, 35}, {8, 0, 0, 60, 0, 40, 30},
+        {8, 0, 1, 0, 60, 30, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << "/" << c.type << "/" << c.method);
+        TPlaneCurveInput in = Defaults(c.code);
+        in.Set(QStringLiteral("ControlId1="), c.method);
+        if (c.code == 6)
+            in.Set(QStringLiteral("ControlId2="), c.type);
+        in.Set(QStringLiteral("R1="), c.R1);
+        in.Set(QStringLiteral("R2="), c.R2);
+        in.Set(QStringLiteral("Ls1="), c.Ls1);
+        in.Set(QStringLiteral("Ls2="), c.Ls2);
+        if (c.code == 8 && c.method == 1) {
+            in.Set(QStringLiteral("JA="), 42 * M_PI / 180);
+            in.Set(QStringLiteral("JB="), 50 * M_PI / 180);
+        }
+        TPlaneCurveResult r;
+        ASSERT_NO_THROW(r = ComputePlaneCurve(in));
+        const TLine& sum = r.curve[2];
+        const double R1 = V(sum, "R1="), R2 = V(sum, "R2="), Ls1 = V(sum, "Ls1="), Ls2 = V(sum, "Ls2=");
+        const double Ly1 = V(sum, "Ly1="), Ly2 = V(sum, "Ly2="), Lf = V(sum, "Lf="), GQ = V(sum, "GQ=");
+        if (c.method == 0)
+            EXPECT_NEAR(R1, c.R1, 1e-9);
+        else
+            EXPECT_NEAR(R2, c.R2, 1e-6);
+        const double s = in.Value(QStringLiteral("JA=")) > 0 ? -1 : 1; // right turns bend clockwise
+        const long double k1 = s / R1, k2 = s / R2;
+        const TUserDefPoint start = GetOlinesStartPoint(r.curve);
+        const Pose p0{start.X, start.Y, Heading(r.leader[1])};
+        EXPECT_NEAR(LeftOf(r.leader[1], p0.x, p0.y), 0, 1e-9);
+        // The end of the first arc: GQ of a compound curve, where it runs along
+        // the base line, on it (tangent) or the first transition's shift away.
+        const Pose g = Integrated(p0, {{Ls1, 0, k1}, {Ly1, k1, k1}});
+        if (c.code == 6) {
+            EXPECT_NEAR(std::remainder(double(g.phi) - Heading(r.leader[2]), 2 * M_PI), 0, 1e-9);
+            const double shift = c.type == 0 ? 0 : s * (Ls1 * Ls1 / (24 * R1) - std::pow(Ls1, 4) / (2688 * std::pow(R1, 3)));
+            EXPECT_NEAR(LeftOf(r.leader[2], g.x, g.y), shift, 2e-6);
+            EXPECT_NEAR(Along(r.leader[2], g.x, g.y), GQ, 1e-6);
+            const Pose e = Integrated(g, {{Ly2, k2, k2}, {Ls2, k2, 0}});
+            EXPECT_NEAR(LeftOf(r.leader[3], e.x, e.y), 0, 1e-6);
+            EXPECT_NEAR(std::remainder(double(e.phi) - Heading(r.leader[3]), 2 * M_PI), 0, 1e-9);
+            EXPECT_NEAR(V(sum, "TotalL="), Ls1 + Ly1 + Ly2 + Ls2, 1e-7); // stored to 8 decimals
+            EXPECT_NEAR(V(r.curve[1], "LineEleCount="), c.Ls1 == 0 && c.type == 0 ? 2 : 4, 0);
+        } else {
+            const Pose e = Integrated(g, {{Lf, k1, k2}, {Ly2, k2, k2}, {Ls2, k2, 0}});
+            EXPECT_NEAR(LeftOf(r.leader[3], e.x, e.y), 0, 1e-6);
+            EXPECT_NEAR(std::remainder(double(e.phi) - Heading(r.leader[3]), 2 * M_PI), 0, 1e-9);
+            EXPECT_EQ(V(r.curve[1], "LineEleCount="), 5);
+            EXPECT_EQ(V(r.curve[1], "jimu="), 3);
+            // Both centres stand on the normal of the base line at GQ.
+            const TLine& base = r.leader[2];
+            const double h = Heading(base);
+            auto footOfCentre = [&](const Pose& q, long double k) {
+                const long double cx = q.x - std::sin(q.phi) / k, cy = q.y + std::cos(q.phi) / k;
+                const TUserDefPoint A = GetLineStartPoint(base);
+                return double((cx - A.X) * std::cos(h) + (cy - A.Y) * std::sin(h));
+            };
+            EXPECT_NEAR(footOfCentre(g, k1), GQ, 1e-6);
+            EXPECT_NEAR(footOfCentre(Integrated(g, {{Lf, k1, k2}}), k2), GQ, 1e-6);
+        }
+        // The chain's own end point agrees with the integration to 1e-6 m.
+        const Pose whole = c.code == 6 ? Integrated(p0, {{Ls1, 0, k1}, {Ly1, k1, k1}, {Ly2, k2, k2}, {Ls2, k2, 0}})
+                                       : Integrated(p0, {{Ls1, 0, k1}, {Ly1, k1, k1}, {Lf, k1, k2}, {Ly2, k2, k2}, {Ls2, k2, 0}});
+        EXPECT_NEAR(GetOlinesEndPoint(r.curve).X, double(whole.x), 1e-6);
+        EXPECT_NEAR(GetOlinesEndPoint(r.curve).Y, double(whole.y), 1e-6);
+        // The report lists the page's lines and the main points.
+        const QStringList rep = PlaneCurveComputeReport(in, r, 2);
+        EXPECT_TRUE(rep.contains(QStringLiteral("  主点桩号")));
+        if (c.code == 6)
+            EXPECT_NEAR(Listed(rep, QStringLiteral("后圆曲线半径: R2=")), R2, 5e-4);
+        else
+            EXPECT_NEAR(Listed(rep, QStringLiteral("中间缓和曲线长Lf=")), Lf, 5e-4);
+    }
+}
+
+TEST(PlaneCurveTool, CompoundAndEggCurvesRunFromEitherEndAlike)
+{
+    // The radius solved from the front circle, given as the back one, gives
+    // the front circle back.
+    for (int code : {6, 8}) {
+        TPlaneCurveInput front = Defaults(code);
+        const TPlaneCurveResult a = ComputePlaneCurve(front);
+        TPlaneCurveInput back = front;
+        back.Set(QStringLiteral("ControlId1="), 1);
+        back.Set(QStringLiteral("R1="), 0);
+        back.Set(QStringLiteral("R2="), V(a.curve[2], "R2="));
+        const TPlaneCurveResult b = ComputePlaneCurve(back);
+        EXPECT_NEAR(V(b.curve[2], "R1="), front.Value(QStringLiteral("R1=")), 1e-6) << code;
+        EXPECT_NEAR(V(b.curve[2], "GQ="), V(a.curve[2], "GQ="), 1e-6) << code;
+        EXPECT_TRUE(IsSamePoint(GetOlinesStartPoint(a.curve), GetOlinesStartPoint(b.curve))) << code;
+    }
+    // Without transitions the back arc is the plain circle with tangent
+    // length |GQ B|: R2 = (AB − GQ) / tan(JB/2).
+    TPlaneCurveInput in = Defaults(6);
+    in.Set(QStringLiteral("Ls1="), 0);
+    in.Set(QStringLiteral("Ls2="), 0);
+    const TPlaneCurveResult r = ComputePlaneCurve(in);
+    ASSERT_EQ(r.curve.size(), 3);
+    const double JA = in.Value(QStringLiteral("JA=")), JB = in.Value(QStringLiteral("JB="));
+    const double GQ = 80 * std::tan(JA / 2);
+    EXPECT_NEAR(V(r.curve[2], "GQ="), GQ, 1e-7);
+    EXPECT_NEAR(V(r.curve[2], "R2="), (67.92 - GQ) / std::tan(JB / 2), 1e-7);
+}
+
+TEST(PlaneCurveTool, CompoundAndEggRefusals)
+{
+    auto message = [](int code, std::initializer_list<std::pair<const char*, double>> values) {
+        TPlaneCurveInput in = Defaults(code);
+        for (const auto& [k, v] : values)
+            in.Set(QString::fromLatin1(k), v);
+        return ThrownMessage([&] { ComputePlaneCurve(in); });
+    };
+    EXPECT_EQ(message(6, {{"Ls2=", 0}}), QStringLiteral("有缓和曲线长度为ls1或ls2为0，操作失败！"));
+    EXPECT_EQ(message(6, {{"Ls1=", 0}}), QStringLiteral("有缓和曲线长度为0，操作失败！"));
+    EXPECT_EQ(message(6, {{"AB=", 0}}), QStringLiteral("基线长度ab<=0，操作失败！"));
+    EXPECT_EQ(message(6, {{"ControlId2=", 1}, {"AB=", 0}}), QStringLiteral("基线长度<=0，操作失败！"));
+    EXPECT_EQ(message(6, {{"ControlId2=", 1}, {"ControlId1=", 1}, {"R2=", 0}, {"Ls2=", 30}}),
+              QStringLiteral("后圆曲线半径R2<0，操作失败！"));
+    EXPECT_EQ(message(6, {{"JB=", -0.5}}), QStringLiteral("两个转向角必须同时向左或向右，操作失败！"));
+    // A back transition too long for any circle on the rest of the base line.
+    EXPECT_EQ(message(6, {{"Ls2=", 400}}), kMsgNoIterationValue);
+    EXPECT_EQ(message(8, {{"Ls1=", 0}}), QStringLiteral("前缓和曲线长度ls1<0，操作失败！"));
+    EXPECT_EQ(message(8, {{"R1=", 0}}), QStringLiteral("前曲线半径R1<0，操作失败！"));
+    EXPECT_EQ(message(8, {{"ControlId1=", 1}, {"R2=", -3}}), QStringLiteral("后曲线半径R2<0，操作失败！"));
+    EXPECT_EQ(message(8, {{"Ls2=", 2000}}), kMsgEggNoRoot);
+}
+
+TEST(PlaneCurveTool, EggWithEqualRadiiIsRefused)
+{
+    // A symmetric polygon puts the back circle on the front one's radius.
+    TPlaneCurveInput eq = Defaults(8);
+    eq.Set(QStringLiteral("JA="), 40 * M_PI / 180);
+    eq.Set(QStringLiteral("JB="), 40 * M_PI / 180);
+    eq.Set(QStringLiteral("Ls1="), 30);
+    eq.Set(QStringLiteral("Ls2="), 30);
+    eq.Set(QStringLiteral("R1="), 100);
+    eq.Set(QStringLiteral("AB="), 2 * (100 + GetTransitionShiftOfClothoid(30, 100)) * std::tan(20 * M_PI / 180));
+    EXPECT_EQ(ThrownMessage([&] { ComputePlaneCurve(eq); }), kMsgEggEqualRadii);
+}
+
+TEST(PlaneCurveTool, IterationWithoutSignChangeFails)
+{
+    // Base line along +X to B (100, 0), line 3 turning 45° right; GQ at 50.
+    const TLine base = Segment(50, 0, 100, 0), line3 = Segment(100, 0, 200, -100);
+    const double R0 = 50 / std::tan(M_PI / 8);
+    // Without a transition: the plain circle with tangent length 50.
+    EXPECT_NEAR(GetIterationValue({50, 0}, base, R0, 0, line3), R0, 1e-9);
+    // With one: the centre (50, −R) stands R + p from line 3.
+    const double R = GetIterationValue({50, 0}, base, R0, 20, line3);
+    long double p = 0, q = 0;
+    ExactShiftAndOffset(20, R, p, q);
+    EXPECT_NEAR((R + 50) / std::sqrt(2.0), R + double(p), 1e-7);
+    EXPECT_LT(R, R0);
+    // A transition whose shift fits no circle here: no sign change, no value.
+    EXPECT_EQ(ThrownMessage([&] { GetIterationValue({50, 0}, base, R0, 150, line3); }), kMsgNoIterationValue);
+}
+
+// Page 5 from a typed start point: the azimuth is that of the line from the
+// start point to JA; a start point on the first tangent before the curve
+// adds a straight from it, one between the curve and JA adds nothing.
+TEST(PlaneCurveTool, StartPointModeOfPageFive)
+{
+    const double az = 30 * M_PI / 180;
+    auto input = [&](double before) {
+        TPlaneCurveInput in = Defaults(5);
+        in.Set(QStringLiteral("JAX="), 1000);
+        in.Set(QStringLiteral("JAY="), 2000);
+        in.Set(QStringLiteral("QDXY="), 1);
+        // Drawing point = (typed Y, typed X).
+        in.Set(QStringLiteral("qdY="), 2000 - before * std::sin(az));
+        in.Set(QStringLiteral("qdX="), 1000 - before * std::cos(az));
+        return in;
+    };
+    TPlaneCurveInput in = input(10);
+    EXPECT_NEAR(PlaneCurveStartAzimuth(in), az, 1e-12);
+    const TPlaneCurveResult r = ComputePlaneCurve(in);
+    const double TA = PlaneCurveTA(r);
+
+    // 50 m before the curve's start: a 50 m straight from S.
+    in = input(TA + 50);
+    const TPlacedPlaneCurve p = PlacePlaneCurve(in, ComputePlaneCurve(in), 777, 2);
+    const TUserDefPoint S{in.Value(QStringLiteral("qdY=")), in.Value(QStringLiteral("qdX="))};
+    EXPECT_EQ(V(p.curve[1], "tcType="), 49);
+    EXPECT_NEAR(GetLineLength(p.curve[1]), 50, 1e-6);
+    EXPECT_TRUE(IsSamePoint(GetLineStartPoint(p.curve[1]), S));
+    EXPECT_TRUE(IsSamePoint(GetLineStartPoint(p.leader[1]), S));
+    EXPECT_NEAR(V(p.curve[1], "lich0=") * 1000 + V(p.curve[1], "m0="), 1200 - TA - 50, 1e-3);
+    EXPECT_EQ(V(p.curve[2], "jimu="), 3);
+    EXPECT_EQ(V(p.leader[1], "QDXY="), 1);
+    EXPECT_NEAR(V(p.leader[1], "DirAng="), az, 1e-8);
+    // The stakes include the straight's start.
+    bool atS = false;
+    for (const TOLines& st : p.stakes)
+        atS = atS || IsSamePoint(GetLineEndPoint(st[1]), S);
+    EXPECT_TRUE(atS);
+    // Read back: the start point mode and its values.
+    const TPlaneCurveInput back = ReadPlaneCurveInput(p.leader);
+    EXPECT_EQ(back.Index(QStringLiteral("QDXY=")), 1);
+    EXPECT_NEAR(back.Value(QStringLiteral("qdY=")), S.X, 1e-8);
+
+    // Between the curve's start and JA: no straight.
+    in = input(TA / 2);
+    const TPlacedPlaneCurve q = PlacePlaneCurve(in, ComputePlaneCurve(in), 778, 2);
+    EXPECT_NE(V(q.curve[1], "tcType="), 49);
+    EXPECT_TRUE(IsSamePoint(GetLineStartPoint(q.leader[1]), GetOlinesStartPoint(q.curve)));
+
+    // On JA: refused.
+    in = input(0);
+    EXPECT_EQ(ThrownMessage([&] { ComputePlaneCurve(in); }), QStringLiteral("警告：起点和路线交点的坐标为一点，操作失败"));
 }

@@ -19,6 +19,7 @@
 #include "kernel/LineConstruct.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -72,7 +73,7 @@ TEST_F(MeasureTool, EveryPageComputesItsDefaults)
     drive = [&](TMeasureToolFm& fm) {
         EXPECT_EQ(fm.windowTitle(), QStringLiteral("平曲线转折线"));
         EXPECT_EQ(fm.PageControl1->currentWidget(), fm.Page(6));
-        for (int code : {1, 2, 3, 4, 5, 7, 9}) {
+        for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
             report.clear();
             fm.ComputeButton(code)->click();
             EXPECT_FALSE(report.isEmpty()) << code;
@@ -148,4 +149,46 @@ TEST_F(MeasureTool, CreatePlacesOneCurveAndReopeningRestoresAndReplacesIt)
     EXPECT_EQ(Count(kRouteCentreLineKind), 1);
     EXPECT_EQ(Count(31), 1);
     EXPECT_EQ(Count(kStakeLineKind), stakes);
+}
+
+TEST_F(MeasureTool, StartPointModeOfPageFiveIsStoredAndRestored)
+{
+    drive = [&](TMeasureToolFm& fm) {
+        QLineEdit* y = fm.Field(5, QStringLiteral("DirAng="));
+        QLineEdit* x = fm.Field(5, QStringLiteral("qdX="));
+        auto* yLabel = fm.findChild<QLabel*>(QStringLiteral("StaticText31"));
+        EXPECT_TRUE(x->isHidden());
+        fm.RadioGroup(5, QStringLiteral("QDXY="))->button(1)->click();
+        EXPECT_FALSE(x->isHidden());
+        EXPECT_EQ(y->text(), QStringLiteral("90")); // the azimuth text is not a Y
+        EXPECT_EQ(yLabel->text(), QStringLiteral("起点Y:"));
+        y->setText(QStringLiteral("-300"));
+        x->setText(QStringLiteral("0"));
+        fm.RadioGroup(5, QStringLiteral("QDXY="))->button(0)->click();
+        EXPECT_EQ(yLabel->text(), QStringLiteral("起点方位:"));
+        EXPECT_EQ(y->text(), QStringLiteral("-300"));
+        fm.RadioGroup(5, QStringLiteral("QDXY="))->button(1)->click();
+        // Start 300 m west of JA (0, 0): the route starts there, heading east.
+        fm.CreateButton(5)->click();
+        return fm.result();
+    };
+    PickTool();
+    ASSERT_EQ(Count(kRouteCentreLineKind), 1);
+    const TOLines route = GetMylinesOlinesSetOfUseType(kRouteCentreLineKind)[1];
+    const TOLines leader = GetMylinesOlinesSetOfUseType(31)[1];
+    EXPECT_EQ(V(route[1], "tcType="), 49);
+    EXPECT_NEAR(route[1].Points[0].X, -300, 1e-6);
+    EXPECT_NEAR(route[1].Points[0].Y, 0, 1e-6);
+    EXPECT_NEAR(V(leader[1], "QDXY="), 1, 0);
+
+    drive = [&](TMeasureToolFm& fm) {
+        EXPECT_EQ(fm.RadioGroup(5, QStringLiteral("QDXY="))->checkedId(), 1);
+        EXPECT_EQ(fm.Field(5, QStringLiteral("DirAng="))->text(), QStringLiteral("-300"));
+        EXPECT_EQ(fm.Field(5, QStringLiteral("qdX="))->text(), QStringLiteral("0"));
+        EXPECT_EQ(fm.findChild<QLabel*>(QStringLiteral("StaticText31"))->text(), QStringLiteral("起点Y："));
+        return int(QDialog::Rejected);
+    };
+    TOLines reopened = leader;
+    ActiveOlinesForm(reopened);
+    EXPECT_EQ(shown, 2);
 }
