@@ -1,6 +1,7 @@
 #include "roaddesign/RouteElements.h"
 
 #include "roaddesign/CurveSupport.h"
+#include "roaddesign/PlaneCurve.h"
 #include "roaddesign/TransitionChords.h"
 
 #include "kernel/LineBasics.h"
@@ -8,11 +9,17 @@
 #include "kernel/LineMeasure.h"
 #include "kernel/LineObject.h"
 #include "kernel/LineTests.h"
+#include "edit/OlinesEdit.h"
+#include "lines/LineIntersections.h"
 #include "objects/GeoPrimitives.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "stakes/StakeLine.h"
 
 #include <cmath>
+
+const QString kMsgProfileDesignData = QStringLiteral("设计数据错误，请检查数据（注意起点和终点不能在圆弧段）");
 
 namespace {
 
@@ -151,4 +158,58 @@ TOLines CreateMainPointStakeLinesOfRoute(TOLines& route, double stakeLength)
             AppendLineToOlines(stakes, stake);
     }
     return stakes;
+}
+
+TOLines CreateVerticalCurveMainPointMarkers(const TOLines& designLine, double length)
+{
+    TOLines out;
+    const qsizetype n = designLine.size() - 1;
+    if (n < 2)
+        return out;
+    const TLine& head = designLine[1];
+    const TUserDefPoint O = GetLineStartPoint(head);
+    const double k0 = Val(head, "lich1=") * 1000 + Val(head, "mi1=");
+    auto marker = [&](const TUserDefPoint& p) {
+        TLine m = GetLineFromTwoPoint(p, {p.X, p.Y - length});
+        Key(m, "StakeDis=", k0 + (p.X - O.X));
+        AppendLineToOlines(out, m);
+    };
+    for (qsizetype i = 1; i < n; ++i) {
+        if (i == 1)
+            marker(GetLineStartPoint(designLine[1]));
+        if (i == n - 1)
+            marker(GetLineEndPoint(designLine[i]));
+        const double r = Val(designLine[i], "r2=");
+        if (r > 1e-5) {
+            const TLine arc = CreateCircularCurveByRadius(designLine[i], designLine[i + 1], r);
+            marker(GetLineStartPoint(arc));
+            marker(GetLineEndPoint(arc));
+        }
+    }
+    return out;
+}
+
+TLine GetProfileDesignPointAtPoint(const TOLines& designLine, const TUserDefPoint& p)
+{
+    if (designLine.size() < 2)
+        throw TarvolaError(kMsgProfileDesignData);
+    const TOLines grade = GetOlinesWithFillets(designLine);
+    const TLine& head = designLine[1];
+    const TUserDefPoint O = GetLineStartPoint(grade.size() > 1 ? grade[1] : head);
+    const TLine vertical = GetLineFromTwoPoint({p.X, p.Y + 100000}, {p.X, p.Y - 100000});
+    for (qsizetype i = 1; i < grade.size(); ++i) {
+        const TPointsSet x = GetLinesIntersectionPoints(vertical, grade[i]);
+        if (x.size() < 2)
+            continue;
+        TLine out = head;
+        out.lineStr.clear();
+        out.pageName.clear();
+        out.LineGroupTag = out.tag1 = out.tag2 = 0;
+        out.tagD = 0;
+        out.lsDeleted = false;
+        Key(out, "StakeDis=", Val(head, "lich1=") * 1000 + Val(head, "mi1=") + RoundToDigits(x[1].X - O.X, 3));
+        Key(out, "DesignH=", RoundToDigits(x[1].Y - O.Y + Val(head, "IntialH0="), 3));
+        return out;
+    }
+    throw TarvolaError(kMsgProfileDesignData);
 }

@@ -18,3 +18,16 @@ TOLines CreateRouteElementByRadiiAndLength(const TLine& tangent, double L, doubl
 // straights and transitions, start, middle and end of arcs), in route
 // order; the route's lines get "ZZHH=", "Begin=" and "End=".
 TOLines CreateMainPointStakeLinesOfRoute(TOLines& route, double stakeLength);
+
+// Vertical marker lines of the given length hanging from the start of a
+// profile's grade line, its last grade point and the tangent points of its
+// vertical curves ("r2=" of a grade line: the circle at its end), each with
+// "StakeDis=" from the profile's "lich1=", "mi1=" and start point.
+TOLines CreateVerticalCurveMainPointMarkers(const TOLines& designLine, double length);
+// Chainage ("StakeDis=") and design elevation ("DesignH=", from
+// "IntialH0=") of the grade line with its vertical curves straight below or
+// above p, on a copy of line 1 cleared of its text and tags. Throws when the
+// vertical through p misses the grade line.
+TLine GetProfileDesignPointAtPoint(const TOLines& designLine, const TUserDefPoint& p);
+
+extern const QString kMsgProfileDesignData;
