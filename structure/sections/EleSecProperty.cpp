@@ -107,14 +107,7 @@ void ApplySecDefinitionToEleOlines(TOLines& eleOlines, const TLine& definition)
         Set(l, "em=", em);
         Set(l, "r=", r);
         WriteSectionValues(l, d, B);
-        Set(l, "nSec=", nSec);
-        Set(l, "JianJu=", jianJu);
-        Set(l, "xgLx=", code);
-        Set(l, "xgGg=", index);
-        Set(l, "W1=", w1);
-        Set(l, "H1=", h1);
-        Set(l, "W2=", w2);
-        Set(l, "H2=", h2);
+        SetSecDefinitionKeys(l, nSec, jianJu, code, index, w1, h1, w2, h2);
         Set(l, "uQ=", uQ);
     }
 }

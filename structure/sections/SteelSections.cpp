@@ -257,6 +257,19 @@ TOLines CreateSteelShapeSecOlines(int type, int index, int count, const TUserDef
     return res;
 }
 
+void SetSecDefinitionKeys(TLine& line, double nSec, double jianJu, double code, double index, double w1, double h1,
+                          double w2, double h2)
+{
+    SetValue(line, "nSec=", nSec);
+    SetValue(line, "JianJu=", jianJu);
+    SetValue(line, "xgLx=", code);
+    SetValue(line, "xgGg=", index);
+    SetValue(line, "W1=", w1);
+    SetValue(line, "H1=", h1);
+    SetValue(line, "W2=", w2);
+    SetValue(line, "H2=", h2);
+}
+
 namespace {
 
 // The section values of a part. A plain outline's are taken from the outline
@@ -388,14 +401,7 @@ TOLines Combined(int kind, int index, int count, double spacing, double h2, doub
     if (res.size() < 2)
         return {};
     TLine& h = res[1];
-    SetValue(h, "nSec=", count);
-    SetValue(h, "JianJu=", spacing);
-    SetValue(h, "xgLx=", kind);
-    SetValue(h, "xgGg=", index);
-    SetValue(h, "W1=", w1);
-    SetValue(h, "H1=", h1);
-    SetValue(h, "W2=", w2);
-    SetValue(h, "H2=", h2);
+    SetSecDefinitionKeys(h, count, spacing, kind, index, w1, h1, w2, h2);
     SetValue(h, "DuiQ=", duiQ);
     return res;
 }

@@ -26,6 +26,10 @@ void CreateUnequalAngleSecOlines(const TUserDefPoint& base, int index, int count
 // The builder of the type code (1..6) with "xgLx=", "xgGg=", "nSec=" on line 1;
 // empty for another code or an index outside the catalogue.
 TOLines CreateSteelShapeSecOlines(int type, int index, int count, const TUserDefPoint& base, double spacing);
+// The section definition keys, in their stored order: "nSec=", "JianJu=",
+// "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=".
+void SetSecDefinitionKeys(TLine& line, double nSec, double jianJu, double code, double index, double w1, double h1,
+                          double w2, double h2);
 // One object of the set's objects with the combined properties ("U=" 1e8, "COM=" 1).
 TOLines CreateCompositeSecOlines(const TOLinesSet& set);
 

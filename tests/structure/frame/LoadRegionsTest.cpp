@@ -162,3 +162,39 @@ TEST(LoadRegions, CombinedPressureDiagrams)
     EXPECT_EQ(Key(out[2], "P="), -4);
     EXPECT_NEAR(GetLineLength(out[2]), 2, 1e-9);
 }
+
+TEST(LoadRegions, ElementLoadsFromARegionOverABeam)
+{
+    // A stepped diagram over y = 2: 10 kN/m up to x = 1.1, then 5 kN/m.
+    const TOLines region = Obj({Strip({0, 2}, {0, 3}, 10), Seg({0, 3}, {1.1, 3}), Seg({1.1, 3}, {1.1, 2.5}),
+                                Seg({1.1, 2.5}, {1.4, 2.5}), Seg({1.4, 2.5}, {1.4, 2}), Seg({1.4, 2}, {0, 2})});
+    TOLines beam = Obj({Line({0, 0}, {1.4, 0}, kEleObjectKind)});
+    TOLinesSet loads;
+    CreateEleEvenLoadsOfLoadRegion(region, beam, loads);
+    // The beam is split at the step and renumbered.
+    ASSERT_EQ(beam.size(), 3);
+    EXPECT_NEAR(GetLineEndPoint(beam[1]).X, 1.1, 1e-9);
+    EXPECT_EQ(beam[2].LineGroupTag, 2);
+    ASSERT_EQ(loads.size(), 3);
+    // 1.1 m: arrows at most 0.2 apart, 6 of them; 0.3 m: at least 3.
+    EXPECT_EQ(loads[1].size() - 2, 6);
+    EXPECT_EQ(loads[2].size() - 2, 3);
+    EXPECT_EQ(Key(loads[1][1], "q="), 10);
+    EXPECT_EQ(Key(loads[2][1], "q="), 5);
+    // Heights in proportion to the largest value (0.6 for it).
+    EXPECT_NEAR(GetLineLength(loads[1][2]), 0.6, 1e-9);
+    EXPECT_NEAR(GetLineLength(loads[2][2]), 0.3, 1e-9);
+    // The arrows stand on the beam, pointing at it.
+    EXPECT_NEAR(GetLineEndPoint(loads[1][2]).Y, 0, 1e-9);
+    EXPECT_NEAR(GetLineStartPoint(loads[1][2]).Y, 0.6, 1e-9);
+    // The smallest and the largest load show their values.
+    EXPECT_EQ(Key(loads[1][1], "qSh="), 1);
+    EXPECT_EQ(Key(loads[2][1], "qSh="), 1);
+    EXPECT_EQ(Key(loads[2][1], "D3="), 1);
+
+    // A beam of 0.6 m gets 4 arrows (0.6 / 0.2 is 3 within rounding).
+    TOLines shortBeam = Obj({Line({0, 0}, {0.6, 0}, kEleObjectKind)});
+    CreateEleEvenLoadsOfLoadRegion(Trapezoid(0, 0.6, 1, 1, 10), shortBeam, loads);
+    ASSERT_EQ(loads.size(), 2);
+    EXPECT_EQ(loads[1].size() - 2, 4);
+}
