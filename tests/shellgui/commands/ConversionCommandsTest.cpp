@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "../../geometry/GeoTestSupport.h"
 
 #include "commands/UIRibbonCommandManger.h"
 #include "objects/GeoPrimitives.h"
@@ -22,14 +23,6 @@ protected:
         for (qsizetype i = 1; i < o.size(); ++i)
             o[i].LineGroupUseType = kind;
         AppendOlinesToMylines(o);
-    }
-    static TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
-    static TLine Arc(TUserDefPoint s, TUserDefPoint e, TUserDefPoint c, double r)
-    {
-        TLine l = GetLineFromTwoPoint(s, e);
-        l.po = c;
-        l.r = r;
-        return l;
     }
 };
 
@@ -83,7 +76,7 @@ TEST_F(ConversionCommandsTest, CombineChainsLinesIntoOneObject)
     // With an arc in the chain the object is of kind 0.
     ClearMylinesStore();
     AddLine(0, 0, 10, 0);
-    AddObject({TLine{}, Arc({10, 0}, {20, 0}, {15, 0}, 5)}, 1);
+    AddObject({TLine{}, Arc(10, 0, 20, 0, 15, 0, 5)}, 1);
     SelectAllLines();
     Exec(58);
     page = Page();
@@ -130,7 +123,7 @@ TEST_F(ConversionCommandsTest, OutlineBecomesTheNextNumberedSection)
 
 TEST_F(ConversionCommandsTest, ArcBecomesARouteCentreLine)
 {
-    AddObject({TLine{}, Arc({10, 0}, {0, 10}, {0, 0}, -10)}, 1);
+    AddObject({TLine{}, Arc(10, 0, 0, 10, 0, 0, -10)}, 1);
     SelectGroup(1);
     Exec(87);
     const TOLinesSet page = Page();
