@@ -304,6 +304,21 @@ double ArcLength(double R, double alfa, double Ls) { return R * (alfa - Ls / (2 
 
 QString N3(double v) { return FloatToStr(RoundToDigits(v, 3)); }
 
+// The summary keys of a two-circle curve on its line 2 (front values first,
+// GQ measured from A along the base line); returns that line.
+TLine& WriteSummary(TOLines& curve, const Polygon& g, const Circles& c, double Ly1, double Ly2)
+{
+    TLine& sum = curve[2];
+    Key(sum, "R1=", c.R1);
+    Key(sum, "R2=", c.R2);
+    Key(sum, "Ls1=", c.Ls1);
+    Key(sum, "Ls2=", c.Ls2);
+    Key(sum, "Ly1=", Ly1);
+    Key(sum, "Ly2=", Ly2);
+    Key(sum, "GQ=", Dot(Diff(c.GQ, g.A), g.u2));
+    return sum;
+}
+
 } // namespace
 
 double GetIterationValue(const TUserDefPoint& GQ, const TLine& baseLine, double R0, double Ls, const TLine& line3)
@@ -397,14 +412,7 @@ TPlaneCurveResult CalculateCompoundCurve(const TPlaneCurveInput& in)
     Key(r.curve[1], "LineEleCount=", arcsOnly ? 2 : 4);
     if (tangent && !arcsOnly)
         Key(r.curve[1], "isArranged=", 1);
-    TLine& sum = r.curve[2];
-    Key(sum, "R1=", c.R1);
-    Key(sum, "R2=", c.R2);
-    Key(sum, "Ls1=", c.Ls1);
-    Key(sum, "Ls2=", c.Ls2);
-    Key(sum, "Ly1=", Ly1);
-    Key(sum, "Ly2=", Ly2);
-    Key(sum, "GQ=", Dot(Diff(c.GQ, g.A), g.u2));
+    TLine& sum = WriteSummary(r.curve, g, c, Ly1, Ly2);
     Key(sum, "TotalL=", Ly1 + Ly2 + c.Ls1 + c.Ls2);
     return r;
 }
@@ -476,14 +484,6 @@ TPlaneCurveResult CalculateEggCurve(const TPlaneCurveInput& in)
                     {{c.Ls1, 1e30, a}, {Ly1, a, a}, {Lf, a, b}, {Ly2, b, b}, {c.Ls2, b, 1e30}});
     Key(r.curve[1], "LineEleCount=", 5);
     Key(r.curve[1], "jimu=", 3);
-    TLine& sum = r.curve[2];
-    Key(sum, "R1=", c.R1);
-    Key(sum, "R2=", c.R2);
-    Key(sum, "Ls1=", c.Ls1);
-    Key(sum, "Ls2=", c.Ls2);
-    Key(sum, "Ly1=", Ly1);
-    Key(sum, "Ly2=", Ly2);
-    Key(sum, "GQ=", Dot(Diff(c.GQ, g.A), g.u2));
-    Key(sum, "Lf=", Lf);
+    Key(WriteSummary(r.curve, g, c, Ly1, Ly2), "Lf=", Lf);
     return r;
 }
