@@ -3,6 +3,8 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "sections/ArgumentCrossSectionP.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
@@ -23,6 +25,7 @@ void InstallRoute()
     CircularCurveBuilder() = [](const TLine& line1, const TLine& line2, double r) {
         return CreateCircularCurveByRadius(line1, line2, r);
     };
+    RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
 }
 
 void UninstallRoute()
@@ -30,5 +33,6 @@ void UninstallRoute()
     RouteProject::SetPagesProvider({});
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};
+    UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
     FinalizeSurveyServices();
 }

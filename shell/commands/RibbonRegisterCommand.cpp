@@ -1,6 +1,7 @@
 #include "RibbonRegisterCommand.h"
 
 #include "RibbonCommandRoutines.h"
+#include "SectionCommands.h"
 #include "SurveyCommands.h"
 
 namespace {
@@ -148,4 +149,5 @@ void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
     RegisterCommonToolsList();
+    RegisterSectionCommands();
 }
