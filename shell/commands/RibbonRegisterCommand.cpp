@@ -1,5 +1,6 @@
 #include "RibbonRegisterCommand.h"
 
+#include "FrameCommands.h"
 #include "RibbonCommandRoutines.h"
 #include "SectionCommands.h"
 #include "SurveyCommands.h"
@@ -148,6 +149,7 @@ void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExec
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
+    RegisterFrameCommandRoutines();
     RegisterCommonToolsList();
     RegisterSectionCommands();
 }
