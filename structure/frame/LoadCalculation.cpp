@@ -306,6 +306,10 @@ void TLoadCalculation::CalulateTwoUnKnowenConcentratedLoadLineWithKnowenConcentr
 {
     const double t1 = GetLineAngle(xLine1);
     double t2 = GetLineAngle(xLine2);
+    // Parallel lines cannot balance a force across them: left unsolved (the
+    // equilibrium test then reports), never divided by zero.
+    if (std::abs(std::sin(t2 - t1)) < 1e-9)
+        return;
     double p2 = 0;
     for (qsizetype i = 1; i < knowenOlines.size(); ++i)
         if (!IsCurvedLine(knowenOlines[i]))

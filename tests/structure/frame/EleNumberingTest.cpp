@@ -7,6 +7,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "pagestore/PageLineStore.h"
+#include "records/DrawContext.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "sections/SectionData.h"
 #include "sections/SteelSections.h"
@@ -16,6 +17,13 @@
 using namespace frametest;
 
 namespace {
+
+// The page store empty for the test and after it.
+struct ClearedPageStore
+{
+    ClearedPageStore() { ClearMylinesStore(); }
+    ~ClearedPageStore() { ClearMylinesStore(); }
+};
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 TLine Seg(P a, P b) { return Line(a, b, 0); }
@@ -170,6 +178,7 @@ TEST(EleNumbering, SecondNumberingKeepsEveryLine)
 TEST(EleNumbering, Supports)
 {
     ProgramProjectScope project;
+    const ClearedPageStore store;
     TOLines r = CreateSupportOlines(1, Seg({0, 0}, {0, -1}));
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[1].LineGroupUseType, kSupportKind);
@@ -189,6 +198,18 @@ TEST(EleNumbering, Supports)
     // A page with supports gives their length, "SupL=" or not.
     AppendOlinesToMylines(CreateSupportOlines(2, Seg({0, 0}, {0, -1})));
     EXPECT_NEAR(GetLineLength(CreateSupportOlines(2, sized)[1]), 0.28, 1e-12);
+
+    // Drawn on the page: moved onto the nearest model point.
+    AppendOlinesToMylines(Obj({Line({0, 0}, {6, 0}, kEleObjectKind)}));
+    TDrawContext ctx;
+    ctx.PageStore = &Mylines();
+    DrawContextScope window(ctx);
+    AddSupportOlinesToPage(2, Seg({6.05, 0.03}, {6.05, -1}));
+    const TOLinesSet onPage = GetMylinesOlinesSetOfUseType(kSupportKind);
+    ASSERT_EQ(onPage.size(), 3);
+    EXPECT_NEAR(GetLineStartPoint(onPage[2][1]).X, 6, 1e-9);
+    EXPECT_NEAR(GetLineStartPoint(onPage[2][1]).Y, 0, 1e-9);
+    EXPECT_NEAR(GetLineLength(onPage[2][1]), 0.28, 1e-12); // the first support's length
 
     const TOLinesSet at = CreateSupportsAtPoints({{0, 0}, {4, 0}, {8, 0}});
     ASSERT_EQ(at.size(), 4);

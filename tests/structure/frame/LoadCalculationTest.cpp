@@ -249,6 +249,15 @@ TEST(LoadCalculation, RefusalsAndMessages)
     EXPECT_FALSE(co.StaticLoadCalculate());
     EXPECT_TRUE(rec.entries().first().text.contains(QStringLiteral("EC=1000")));
 
+    // An unknown moment with two parallel unknown forces: refused, no value
+    // made of a division by zero.
+    TLoadCalculation pm(Set({Arrow({2, 1}, {2, 0}, 5), Arrow({0, -1}, {0, 0}, 1, 1), Arrow({4, -1}, {4, 0}, 1, 1),
+                             Arc({0, 0}, 1, 0.3, 1)}));
+    EXPECT_FALSE(pm.StaticLoadCalculate());
+    for (qsizetype i = 1; i < pm.UnKnownConcentratedLoadOlinesSet.size(); ++i)
+        EXPECT_TRUE(std::isfinite(Key(pm.UnKnownConcentratedLoadOlinesSet[i][1], "p=")));
+    EXPECT_TRUE(std::isfinite(Key(pm.UnKnownLoadMomentOlinesSet[1][1], "p=")));
+
     // A value of isUnknownP= other than 0 and 1 leaves the arrow out.
     TLoadCalculation ign(Set({Arrow({0, 1}, {0, 0}, 5), Arrow({3, 1}, {3, 0}, 5, 2)}));
     ASSERT_TRUE(ign.StaticLoadCalculate());

@@ -18,6 +18,13 @@
 
 namespace {
 
+// The page store empty for the test and after it.
+struct ClearedPageStore
+{
+    ClearedPageStore() { ClearMylinesStore(); }
+    ~ClearedPageStore() { ClearMylinesStore(); }
+};
+
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
 TLine Def(std::initializer_list<std::pair<const char*, double>> keys)
@@ -132,6 +139,7 @@ TEST(EleSecProperty, SectionObjectsAndCopies)
 TEST(EleSecProperty, LeaderTransfer)
 {
     ProgramProjectScope project;
+    const ClearedPageStore store;
     MessageRecorder rec;
     TOLines sec = CreateRectangleSecOlines(0.4, 0.2); // at (0, 0) .. (0.2, 0.4)
     AppendOlinesToMylines(sec);

@@ -170,6 +170,8 @@ TEST(SteelSections, CompositeValues)
     const TSectionData d = GetSectionDataOfSecOlines(c);
     EXPECT_NEAR(d.Iyc, 2 * 0.1 * 0.008 / 12, 1e-15);
     EXPECT_NEAR(d.Ixc, 2 * 0.2 * 0.001 / 12 + 2 * 0.02 * 0.01, 1e-15);
+    // Two separate parts: both cut widths count, k = 1.5 / A as for one rectangle.
+    EXPECT_NEAR(GetQieYingLiKOfCenterLine(c), 1.5 / 0.04, 1e-5);
     EXPECT_TRUE(CreateCompositeSecOlines(TOLinesSet{TOLines()}).isEmpty());
 }
 
