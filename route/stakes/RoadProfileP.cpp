@@ -362,14 +362,17 @@ TOLines TRoadProfileModel::GetDesignPolyOlinesAndCurveOlines(const TUserDefPoint
 {
     QList<double> sd, hh, rr;
     GetDesignPolyOlinesData(sd, hh, rr);
-    double sumD = 0, sumH = 0;
-    for (qsizetype i = 1; i < sd.size(); ++i) {
+    double sumD = 0;
+    for (qsizetype i = 1; i < sd.size(); ++i)
         sumD += sd[i];
-        sumH += hh[i];
-    }
     if (sumD < 5)
         throw TarvolaError(QStringLiteral(" 没有纵断面设计线数据，操作失败！"));
-    if (Group1 == 1 && sumH < 5)
+    // A profile near or below sea level is a profile: in slope mode only a
+    // table that gives no elevation at all is refused.
+    bool anyHeight = false;
+    for (qsizetype i = 1; i < hh.size(); ++i)
+        anyHeight = anyHeight || hh[i] != 0;
+    if (Group1 == 1 && !anyHeight)
         throw TarvolaError(QStringLiteral(" 没有纵断面设计线数据或数据有误，操作失败！"));
     TOLines segments = GetDesignPolyOlines(basePt, sd, rr, hh);
     if (segments.size() < 2)

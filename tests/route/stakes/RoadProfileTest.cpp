@@ -167,3 +167,53 @@ TEST(RoadProfile, GroundPointsAndBadTables)
     EXPECT_NEAR(TRoadProfileModel::GetGochengOfEathOlines(earth, 3505, 4), (93.567 + 97.434) / 2, 1e-4);
     EXPECT_EQ(TRoadProfileModel::GetGochengOfEathOlines(earth, 3600.5, 4), 0);
 }
+
+TEST(RoadProfile, SlopeModeLastPointAndOverlappingCurves)
+{
+    // Slope mode: elevations summed from the start elevation, plain
+    // kilometres and metres; a profile near sea level is built.
+    TRoadProfileModel s;
+    s.Ratio = 1;
+    s.Group1 = 1;
+    s.IntialH0 = 1.5;
+    const QStringList slopes{"2", "-1", "0.5", "0"};
+    for (int r = 1; r <= 4; ++r)
+        s.Grid[1].SetCells(3, r, slopes[r - 1]);
+    s.Grid[2].SetRowCount(2); // one ground point: no ground line
+    const TOLines o = s.BuildObject();
+    TLine last;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (std::lround(V(o[i], "LineType=")) == 1)
+            last = o[i];
+    const double h2 = 1.5 + 0.02 * (3330 - 3215.46), h3 = h2 - 0.01 * 170, h4 = h3 + 0.005 * (3661.54 - 3500);
+    EXPECT_NEAR(V(last, "GaoCheng2="), h4, 1e-6);
+    // The last segment names the last grade point it reaches.
+    EXPECT_EQ(last.tagD, 1111);
+    EXPECT_NEAR(V(last, "DesignH2="), h4, 1e-6);
+    EXPECT_NEAR(V(last, "StakeDis2="), 3661.54, 1e-9);
+
+    // After a dropped coincident pair the marks still name the real last point.
+    TRoadProfileModel d;
+    d.Grid[1].SetRowCount(6);
+    for (int c = 1; c <= 4; ++c)
+        d.Grid[1].SetCells(c, 5, d.Grid[1].Cells(c, 4));
+    d.Grid[1].SetCells(1, 5, QStringLiteral("3"));
+    d.Grid[1].SetCells(2, 5, QStringLiteral("661.54"));
+    d.Grid[1].SetCells(2, 4, QStringLiteral("600"));
+    d.Grid[1].SetCells(3, 4, QStringLiteral("95"));
+    d.Grid[1].SetCells(2, 3, QStringLiteral("330"));
+    d.Grid[1].SetCells(3, 3, QStringLiteral("102.936"));
+    const TOLines od = d.BuildObject();
+    TLine lastD;
+    for (qsizetype i = 1; i < od.size(); ++i)
+        if (std::lround(V(od[i], "LineType=")) == 1)
+            lastD = od[i];
+    EXPECT_NEAR(V(lastD, "StakeDis2="), 3661.54, 1e-9);
+    EXPECT_NEAR(V(lastD, "DesignH2="), 95.754, 1e-9);
+
+    // Curves whose tangents overlap are both built, as entered.
+    TRoadProfileModel w;
+    w.Grid[1].SetCells(4, 2, QStringLiteral("2800"));
+    w.Grid[1].SetCells(4, 3, QStringLiteral("2800"));
+    EXPECT_EQ(Count(w.BuildObject(), 100), 2);
+}
