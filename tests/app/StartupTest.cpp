@@ -279,7 +279,9 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     const QStringList services{"/Services/Option/SysOption",   "/Services/Option/LocalOption",
                                "/Services/ObjectTypes",        "/Services/Survey/CenterLineCalculate",
                                "/Services/Survey/VerticalSec", "/Services/Survey/CrossSection",
-                               "/Services/UIRibbon/UIRibbonCommandManger"};
+                               "/Services/UIRibbon/UIRibbonCommandManger",
+                               "/Services/CommonService",      "/Services/GraphicsService",
+                               "/Services/DrawFuncService",    "/Services/PageDataManagerService"};
     for (const QString& path : services)
         ASSERT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
     SetGridWorkbookExchange({});
