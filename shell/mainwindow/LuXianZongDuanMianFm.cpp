@@ -1,5 +1,6 @@
 #include "LuXianZongDuanMianFm.h"
 
+#include "FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
@@ -246,13 +247,5 @@ void TLuXianZongDuanMianFm::Button40Click()
 void InstallRoadProfileEditor(TMainForm& form)
 {
     Window() = &form;
-    RegisterObjectEditor(QStringLiteral("TLuXianZongDuanMianFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TLuXianZongDuanMianFm fm(Window() ? Window()->window() : nullptr);
-        fm.Olines = olines;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        return r;
-    });
+    RegisterModalFormEditor<TLuXianZongDuanMianFm>(form, QStringLiteral("TLuXianZongDuanMianFm"));
 }

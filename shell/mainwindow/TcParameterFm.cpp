@@ -1,5 +1,6 @@
 #include "TcParameterFm.h"
 
+#include "FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
@@ -429,15 +430,6 @@ void TtcParameterFm::Button10Click(int tag)
 
 void InstallRouteEditor(TMainForm& form)
 {
-    QPointer<TMainForm> window(&form);
-    RegisterObjectEditor(QStringLiteral("TtcParameterFm"), [window](const TObjectEditorRequest&, const TOLines& olines) {
-        TtcParameterFm fm(window ? window->window() : nullptr);
-        fm.Olines = olines;
-        fm.backupOlines = olines;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        return r;
-    });
+    RegisterModalFormEditor<TtcParameterFm>(form, QStringLiteral("TtcParameterFm"),
+                                            [](TtcParameterFm& fm, const TOLines& olines) { fm.backupOlines = olines; });
 }

@@ -1,3 +1,4 @@
+#include "PageKindCount.h"
 #include "commands/SurveyCommands.h"
 #include "mainwindow/LuXianZongDuanMianFm.h"
 #include "mainwindow/MainUnit.h"
@@ -18,14 +19,6 @@
 
 namespace {
 
-int CountOfKind(int kind)
-{
-    int n = 0;
-    const TOLinesSet page = GetMylinesOlinesSet();
-    for (qsizetype i = 1; i < page.size(); ++i)
-        n += page[i].size() > 1 && page[i][1].LineGroupUseType == kind;
-    return n;
-}
 
 int LinesOfType(const TOLines& o, int type)
 {

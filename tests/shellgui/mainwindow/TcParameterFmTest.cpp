@@ -1,3 +1,4 @@
+#include "PageKindCount.h"
 #include "commands/SurveyCommands.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/TcParameterFm.h"
@@ -44,14 +45,6 @@ TOLines FixtureRoute(const QString& name)
     return route;
 }
 
-int CountOfKind(int kind)
-{
-    int n = 0;
-    const TOLinesSet page = GetMylinesOlinesSet();
-    for (qsizetype i = 1; i < page.size(); ++i)
-        n += page[i].size() > 1 && page[i][1].LineGroupUseType == kind;
-    return n;
-}
 
 class RouteEditor : public ::testing::Test
 {
