@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "../../geometry/GeoTestSupport.h"
 
 #include "commands/UIRibbonCommandManger.h"
 #include "objects/GeoPrimitives.h"
@@ -22,14 +23,6 @@ protected:
         for (qsizetype i = 1; i < o.size(); ++i)
             o[i].LineGroupUseType = kind;
         AppendOlinesToMylines(o);
-    }
-    static TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
-    static TLine Arc(TUserDefPoint s, TUserDefPoint e, TUserDefPoint c, double r)
-    {
-        TLine l = GetLineFromTwoPoint(s, e);
-        l.po = c;
-        l.r = r;
-        return l;
     }
 };
 
@@ -83,7 +76,7 @@ TEST_F(ConversionCommandsTest, CombineChainsLinesIntoOneObject)
     // With an arc in the chain the object is of kind 0.
     ClearMylinesStore();
     AddLine(0, 0, 10, 0);
-    AddObject({TLine{}, Arc({10, 0}, {20, 0}, {15, 0}, 5)}, 1);
+    AddObject({TLine{}, Arc(10, 0, 20, 0, 15, 0, 5)}, 1);
     SelectAllLines();
     Exec(58);
     page = Page();
@@ -126,11 +119,30 @@ TEST_F(ConversionCommandsTest, OutlineBecomesTheNextNumberedSection)
     SelectAllLines();
     Exec(109);
     EXPECT_EQ(LastMessage(), QStringLiteral("只能选择一个对象，操作失败!"));
+
+    // A circle is a section of its own; a lone line is not.
+    ClearMylinesStore();
+    TLine circle = GetLineFromTwoPoint({12, 2}, {12, 2});
+    circle.po = {10, 0};
+    circle.r = 2;
+    AddObject({TLine{}, circle}, 2);
+    SelectGroup(1);
+    Exec(109);
+    const TOLinesSet round = GetMylinesOlinesSetOfUseType(153);
+    ASSERT_EQ(round.size(), 2);
+    EXPECT_EQ(GetLineAngleBracketText(round[1][1]), QStringLiteral("sec1"));
+    EXPECT_NEAR(GetLineValue(round[1][1], QStringLiteral("area=")), 4 * M_PI, 1e-6);
+    ClearMylinesStore();
+    AddLine(0, 0, 10, 0);
+    SelectGroup(1);
+    Exec(68);
+    EXPECT_EQ(LastMessage(), QStringLiteral("不符合截面条件，操作失败!"));
+    EXPECT_EQ(Page().size(), 2);
 }
 
 TEST_F(ConversionCommandsTest, ArcBecomesARouteCentreLine)
 {
-    AddObject({TLine{}, Arc({10, 0}, {0, 10}, {0, 0}, -10)}, 1);
+    AddObject({TLine{}, Arc(10, 0, 0, 10, 0, 0, -10)}, 1);
     SelectGroup(1);
     Exec(87);
     const TOLinesSet page = Page();

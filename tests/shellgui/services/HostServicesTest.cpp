@@ -1,5 +1,6 @@
 #include "PageDrawPluginInf.h"
 #include "ProjectFixture.h"
+#include "kernel/LineConstruct.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
@@ -9,8 +10,11 @@
 #include "services/JwExportFuncP.h"
 
 #include <QLibrary>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 class HostServicesTest : public ::testing::Test
@@ -69,6 +73,8 @@ TEST_F(HostServicesTest, CommonHelpers)
     EXPECT_TRUE(common->GetFloatArrayBySplitStr(QString(), QStringLiteral(",")).isEmpty());
     EXPECT_EQ(common->GetValueOfPrecision(2.345, 2), 2.35); // the text "2.35" read back
     EXPECT_EQ(common->GetValueOfPrecision(-7.5, 0), -8);
+    EXPECT_THROW(common->GetValueOfPrecision(std::numeric_limits<double>::quiet_NaN(), 2), TarvolaError);
+    EXPECT_THROW(common->GetValueOfPrecision(std::numeric_limits<double>::infinity(), 2), TarvolaError);
     EXPECT_EQ(common->GetAbsolutePathEx(QStringLiteral("/base"), QStringLiteral("/abs/file.txt")),
               QStringLiteral("/abs/file.txt"));
     EXPECT_EQ(common->GetAbsolutePathEx(QStringLiteral("/base/"), QStringLiteral("sub\\file.txt")),
@@ -165,6 +171,47 @@ TEST_F(HostServicesTest, PageExtractionsFiltersAndUpdates)
 
     pages->DeleteOlinesInActivePageByLine(flagged[1]);
     EXPECT_EQ(GetMylinesGroupCount(), 3);
+}
+
+TEST_F(HostServicesTest, ActiveCentreLineIsTheOnlyOneOrTheFramedOne)
+{
+    const auto pages = Service<IPageDataManagerService>("PageDataManagerService");
+    TLine route = GetLineFromTwoPoint({0, 0}, {10, 0});
+    route.LineGroupUseType = kRouteCentreLineKind;
+    AppendOlinesToMylines({TLine{}, route});
+    EXPECT_EQ(pages->ExtractActiveCenterLine().size(), 2);
+    route.SetPoint(0, {0, 50});
+    route.SetPoint(1, {10, 50});
+    AppendOlinesToMylines({TLine{}, route});
+    EXPECT_LT(pages->ExtractActiveCenterLine().size(), 2); // two, none framed
+    AppendOlinesToMylines(Square(-5, -5, 20, kRectangleKind));
+    const TOLines active = pages->ExtractActiveCenterLine();
+    ASSERT_EQ(active.size(), 2);
+    EXPECT_EQ(active[1].Points[0].Y, 0);
+}
+
+// The draw functions draw in the view of the active page (one unit a pixel,
+// 200 pixels high).
+TEST_F(HostServicesTest, DrawFunctionsDrawInTheActivePagesView)
+{
+    const auto draw = Service<IDrawFuncService>("DrawFuncService");
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        TLine line = GetLineFromTwoPoint({20, 100}, {180, 100});
+        line.LineColor = 0x0000FF;
+        draw->DrawPlotLine(canvas, line);
+        TLine disc = GetLineFromTwoPoint({60, 50}, {60, 50});
+        disc.po = {50, 50};
+        disc.r = 10;
+        disc.LineColor = 0xFF0000;
+        draw->DrawFillCircle(canvas, disc);
+    }
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50, 150), QColor(Qt::blue)); // the disc's centre is filled
+    EXPECT_EQ(image.pixelColor(100, 50), QColor(Qt::white));
 }
 
 // A plug-in draws into the active page through the page service; the object
