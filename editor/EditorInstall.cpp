@@ -5,6 +5,7 @@
 #include "forms/BoxFm.h"
 #include "forms/FuJian_Frm.h"
 #include "forms/GridFrm.h"
+#include "forms/MeasuePtFm.h"
 #include "forms/TableFm.h"
 #include "forms/TextFm.h"
 #include "forms/TimeFm.h"
@@ -23,6 +24,7 @@ QList<std::pair<QString, TObjectEditor>> AnnotationEditors()
         {QStringLiteral("TTableFm"), &OpenTableFmEditor},
         {QStringLiteral("TTimeFm"), &OpenTimeFmEditor},
         {QStringLiteral("TFuJian_Frm"), &OpenFuJianEditor},
+        {QStringLiteral("TMeasuePtFm"), &OpenMeasuePtFmEditor},
     };
 }
 } // namespace
