@@ -46,12 +46,6 @@ QButtonGroup* Radios(QWidget* parent, QLayout* into, const QString& title, const
     return group;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 TUserDefRect Box(const TOLines& o) { return TOlinesHelper::GetLimit(o); }
 
@@ -81,9 +75,9 @@ TBoxFm::TBoxFm(QWidget* parent) : TEditorDialog(parent)
                          {u"无箭头", u"箭头向下", u"箭头向上", u"两端箭头"});
     layout->addLayout(radios);
     auto* buttons = new QHBoxLayout;
-    Button1 = Button(this, "Button1", QStringLiteral("确定(&O)"));
-    Button2 = Button(this, "Button2", QStringLiteral("取消(C)"));
-    Button3 = Button(this, "Button3", QStringLiteral("帮助(&H)"));
+    Button1 = NewButton(this, "Button1", QStringLiteral("确定(&O)"));
+    Button2 = NewButton(this, "Button2", QStringLiteral("取消(C)"));
+    Button3 = NewButton(this, "Button3", QStringLiteral("帮助(&H)"));
     for (QPushButton* b : {Button1, Button2, Button3})
         buttons->addWidget(b);
     layout->addLayout(buttons);
@@ -280,7 +274,7 @@ TArrowFm::TArrowFm(QWidget* parent) : TEditorDialog(parent)
     Edit5->setObjectName(QStringLiteral("Edit5"));
     Edit6 = new QLineEdit(group);
     Edit6->setObjectName(QStringLiteral("Edit6"));
-    Button25 = Button(group, "Button25", QStringLiteral("移动(&M)"));
+    Button25 = NewButton(group, "Button25", QStringLiteral("移动(&M)"));
     gl->addWidget(new QLabel(QStringLiteral("X:"), group), 0, 0);
     gl->addWidget(Edit5, 0, 1);
     gl->addWidget(new QLabel(QStringLiteral("Y:"), group), 1, 0);
@@ -289,9 +283,9 @@ TArrowFm::TArrowFm(QWidget* parent) : TEditorDialog(parent)
     ml->addWidget(group, 0, 0);
     pages->addTab(move, QStringLiteral("平移"));
     auto* buttons = new QHBoxLayout;
-    Button1 = Button(this, "Button1", QStringLiteral("确定(&O)"));
-    Button2 = Button(this, "Button2", QStringLiteral("关闭(&C)"));
-    Button3 = Button(this, "Button3", QStringLiteral("帮助(&H)"));
+    Button1 = NewButton(this, "Button1", QStringLiteral("确定(&O)"));
+    Button2 = NewButton(this, "Button2", QStringLiteral("关闭(&C)"));
+    Button3 = NewButton(this, "Button3", QStringLiteral("帮助(&H)"));
     for (QPushButton* b : {Button1, Button2, Button3})
         buttons->addWidget(b);
     layout->addLayout(buttons);
@@ -364,20 +358,16 @@ void TArrowFm::Button25Click()
 
 TObjectEditorResult OpenBoxFmEditor(const TObjectEditorRequest&, const TOLines& o)
 {
-    TBoxFm fm(EditorParentWindow());
-    fm.OlINES = o;
-    fm.FormInitialize();
-    TObjectEditorResult r;
-    r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
-    return r;
+    return RunObjectEditorForm<TBoxFm>([&](TBoxFm& fm) {
+        fm.OlINES = o;
+        fm.FormInitialize();
+    });
 }
 
 TObjectEditorResult OpenArrowFmEditor(const TObjectEditorRequest&, const TOLines& o)
 {
-    TArrowFm fm(EditorParentWindow());
-    fm.OLines = o;
-    fm.FormInitialLize();
-    TObjectEditorResult r;
-    r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
-    return r;
+    return RunObjectEditorForm<TArrowFm>([&](TArrowFm& fm) {
+        fm.OLines = o;
+        fm.FormInitialLize();
+    });
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 TEditorFormRunner& Runner()
@@ -63,4 +64,18 @@ void MovePageObjects(const TUserDefPoint& from, const TUserDefPoint& to)
     ResetDrawingModes();
     ProjectManager().ZoomAllActiveWindowData();
     RedrawMainWindow();
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
 }

@@ -3,12 +3,14 @@
 // it stops wheel zoom of the drawing behind it; help says there is no help
 // file), the modal run that tests replace so nothing blocks, and the
 // conversions of their numeric fields.
+#include "kinds/ObjectDispatcher.h"
 #include "records/PubTypes.h"
 
 #include <QDialog>
 #include <functional>
 
 class QLineEdit;
+class QPushButton;
 
 class TEditorDialog : public QDialog
 {
@@ -37,3 +39,19 @@ QWidget* EditorParentWindow();
 // Moves every object of the shown page by the vector from -> to, then fits
 // the view to the page and repaints.
 void MovePageObjects(const TUserDefPoint& from, const TUserDefPoint& to);
+
+// Named controls of the editors.
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption);
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text = QString());
+
+// The dispatcher's way of opening an editor: the form over the active
+// window, prepared (its object and initialisation), run, and freed.
+template <typename Form, typename Prepare>
+TObjectEditorResult RunObjectEditorForm(Prepare prepare)
+{
+    Form fm(EditorParentWindow());
+    prepare(fm);
+    TObjectEditorResult r;
+    r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
+    return r;
+}

@@ -67,12 +67,6 @@ bool IsEditedDocument(const QString& name)
     return kinds.contains(QFileInfo(name).suffix().toLower());
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 } // namespace
 
 QRect PictureRectInBox(const QSize& picture, const QSize& box)
@@ -163,10 +157,10 @@ TFuJian_Frm::TFuJian_Frm(QWidget* parent) : TEditorDialog(parent)
     Label6 = new QLabel(page1);
     Label6->setObjectName(QStringLiteral("Label6"));
     g->addWidget(Label6, 1, 1);
-    Button8 = Button(page1, "Button8", QStringLiteral("左转90"));
-    Button10 = Button(page1, "Button10", QStringLiteral("右转90"));
-    Button11 = Button(page1, "Button11", QStringLiteral("旋转180"));
-    Button12 = Button(page1, "Button12", QStringLiteral("调整分辨率"));
+    Button8 = NewButton(page1, "Button8", QStringLiteral("左转90"));
+    Button10 = NewButton(page1, "Button10", QStringLiteral("右转90"));
+    Button11 = NewButton(page1, "Button11", QStringLiteral("旋转180"));
+    Button12 = NewButton(page1, "Button12", QStringLiteral("调整分辨率"));
     g->addWidget(Button8, 2, 0);
     g->addWidget(Button10, 2, 1);
     g->addWidget(Button11, 2, 2);
@@ -176,8 +170,8 @@ TFuJian_Frm::TFuJian_Frm(QWidget* parent) : TEditorDialog(parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     g->addWidget(Edit1, 3, 1);
     g->addWidget(new QLabel(QStringLiteral("%"), page1), 3, 2);
-    Button4 = Button(page1, "Button4", QStringLiteral("加载图片"));
-    Button13 = Button(page1, "Button13", QStringLiteral("保存图片"));
+    Button4 = NewButton(page1, "Button4", QStringLiteral("加载图片"));
+    Button13 = NewButton(page1, "Button13", QStringLiteral("保存图片"));
     CheckBox2 = new QCheckBox(QStringLiteral("显示图片"), page1);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setChecked(true);
@@ -194,9 +188,9 @@ TFuJian_Frm::TFuJian_Frm(QWidget* parent) : TEditorDialog(parent)
     for (int c = 0; c < 5; ++c)
         AdvStringGrid1->SetCell(c, 0, QString::fromUtf16(heads[c]));
     fl->addWidget(AdvStringGrid1, 0, 0, 1, 3);
-    Button5 = Button(files, "Button5", QStringLiteral("添加"));
-    Button6 = Button(files, "Button6", QStringLiteral("删除"));
-    Button9 = Button(files, "Button9", QStringLiteral("导出"));
+    Button5 = NewButton(files, "Button5", QStringLiteral("添加"));
+    Button6 = NewButton(files, "Button6", QStringLiteral("删除"));
+    Button9 = NewButton(files, "Button9", QStringLiteral("导出"));
     fl->addWidget(Button5, 1, 0);
     fl->addWidget(Button6, 1, 1);
     fl->addWidget(Button9, 1, 2);
@@ -225,7 +219,7 @@ TFuJian_Frm::TFuJian_Frm(QWidget* parent) : TEditorDialog(parent)
     g2->addWidget(SpinEdit1, 1, 1);
     g2->addWidget(new QLabel(QStringLiteral("列数："), page2), 1, 2);
     g2->addWidget(SpinEdit2, 1, 3);
-    Button7 = Button(page2, "Button7", QStringLiteral("在Excel中编辑"));
+    Button7 = NewButton(page2, "Button7", QStringLiteral("在Excel中编辑"));
     g2->addWidget(Button7, 1, 4);
     PageControl1->addTab(page2, QStringLiteral("表格属性"));
     Memo1 = new QPlainTextEdit;
@@ -233,8 +227,8 @@ TFuJian_Frm::TFuJian_Frm(QWidget* parent) : TEditorDialog(parent)
     PageControl1->addTab(Memo1, QStringLiteral("文本属性"));
 
     auto* buttons = new QHBoxLayout;
-    Button1 = Button(this, "Button1", QStringLiteral("确定"));
-    Button2 = Button(this, "Button2", QStringLiteral("关闭"));
+    Button1 = NewButton(this, "Button1", QStringLiteral("确定"));
+    Button2 = NewButton(this, "Button2", QStringLiteral("关闭"));
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     layout->addLayout(buttons);
@@ -590,10 +584,8 @@ void TFuJian_Frm::Button7Click()
 
 TObjectEditorResult OpenFuJianEditor(const TObjectEditorRequest&, const TOLines& o)
 {
-    TFuJian_Frm fm(EditorParentWindow());
-    fm.Olines = o;
-    fm.FormInitialize();
-    TObjectEditorResult r;
-    r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
-    return r;
+    return RunObjectEditorForm<TFuJian_Frm>([&](TFuJian_Frm& fm) {
+        fm.Olines = o;
+        fm.FormInitialize();
+    });
 }

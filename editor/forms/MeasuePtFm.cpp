@@ -31,19 +31,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit* Field(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 void Warn(const QString& text, const QString& caption = kAppCaption)
 {
@@ -62,10 +50,10 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
 
     auto* page1 = new QWidget;
     auto* g = new QGridLayout(page1);
-    Edit1 = Field(page1, "Edit1");
-    Edit2 = Field(page1, "Edit2");
-    Edit3 = Field(page1, "Edit3");
-    Edit4 = Field(page1, "Edit4");
+    Edit1 = NewEdit(page1, "Edit1");
+    Edit2 = NewEdit(page1, "Edit2");
+    Edit3 = NewEdit(page1, "Edit3");
+    Edit4 = NewEdit(page1, "Edit4");
     const std::pair<const char16_t*, QLineEdit*> fields[] = {{u"X：", Edit1}, {u"Y：", Edit2}, {u"H：", Edit3}, {u"点名：", Edit4}};
     int row = 0;
     for (const auto& [label, edit] : fields) {
@@ -77,7 +65,7 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     CheckBox5 = new QCheckBox(QStringLiteral("显示点名称"), page1);
     for (QCheckBox* c : {CheckBox1, CheckBox3, CheckBox5})
         g->addWidget(c, row++, 0, 1, 2);
-    Button1 = Button(page1, "Button1", QStringLiteral("修改(&X)"));
+    Button1 = NewButton(page1, "Button1", QStringLiteral("修改(&X)"));
     g->addWidget(Button1, row, 1);
     PageControl1->addTab(page1, QStringLiteral("坐标、高程"));
 
@@ -85,9 +73,9 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     auto* t = new QGridLayout(page2);
     auto* move = new QGroupBox(QStringLiteral("图形移动"), page2);
     auto* ml = new QGridLayout(move);
-    Edit5 = Field(move, "Edit5");
-    Edit6 = Field(move, "Edit6");
-    Button25 = Button(move, "Button25", QStringLiteral("移动(&M)"));
+    Edit5 = NewEdit(move, "Edit5");
+    Edit6 = NewEdit(move, "Edit6");
+    Button25 = NewButton(move, "Button25", QStringLiteral("移动(&M)"));
     Button25->setToolTip(QStringLiteral("页面上的所有对象一起移动，使指示点到达输入的坐标"));
     ml->addWidget(new QLabel(QStringLiteral("X:"), move), 0, 0);
     ml->addWidget(Edit5, 0, 1);
@@ -95,18 +83,18 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     ml->addWidget(Edit6, 1, 1);
     ml->addWidget(Button25, 2, 1);
     t->addWidget(move, 0, 0, 1, 2);
-    Button28 = Button(page2, "Button28", QStringLiteral("基线转平(&R)"));
-    Button22 = Button(page2, "Button22", QStringLiteral("图形居中(&J)"));
-    Button18 = Button(page2, "Button18", QStringLiteral("面积计算(A)"));
+    Button28 = NewButton(page2, "Button28", QStringLiteral("基线转平(&R)"));
+    Button22 = NewButton(page2, "Button22", QStringLiteral("图形居中(&J)"));
+    Button18 = NewButton(page2, "Button18", QStringLiteral("面积计算(A)"));
     t->addWidget(Button28, 1, 0);
     t->addWidget(Button22, 1, 1);
     t->addWidget(Button18, 2, 0);
     auto* cut = new QGroupBox(QStringLiteral("路段提取"), page2);
     auto* cl = new QGridLayout(cut);
-    Edit35 = Field(cut, "Edit35", QStringLiteral("0"));
-    Edit36 = Field(cut, "Edit36", QStringLiteral("0"));
-    Edit37 = Field(cut, "Edit37", QStringLiteral("0"));
-    Edit38 = Field(cut, "Edit38", QStringLiteral("100"));
+    Edit35 = NewEdit(cut, "Edit35", QStringLiteral("0"));
+    Edit36 = NewEdit(cut, "Edit36", QStringLiteral("0"));
+    Edit37 = NewEdit(cut, "Edit37", QStringLiteral("0"));
+    Edit38 = NewEdit(cut, "Edit38", QStringLiteral("100"));
     cl->addWidget(new QLabel(QStringLiteral("起始桩号:"), cut), 0, 0);
     cl->addWidget(Edit35, 0, 1);
     cl->addWidget(new QLabel(QStringLiteral("+"), cut), 0, 2);
@@ -115,16 +103,16 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     cl->addWidget(Edit37, 1, 1);
     cl->addWidget(new QLabel(QStringLiteral("+"), cut), 1, 2);
     cl->addWidget(Edit38, 1, 3);
-    Button31 = Button(cut, "Button31", QStringLiteral("路段提取(&T)"));
-    Button32 = Button(cut, "Button32", QStringLiteral("关联路段范围(&G)"));
+    Button31 = NewButton(cut, "Button31", QStringLiteral("路段提取(&T)"));
+    Button32 = NewButton(cut, "Button32", QStringLiteral("关联路段范围(&G)"));
     cl->addWidget(Button31, 2, 1);
     cl->addWidget(Button32, 2, 3);
     t->addWidget(cut, 3, 0, 1, 2);
     PageControl1->addTab(page2, QStringLiteral("工具"));
 
     auto* buttons = new QHBoxLayout;
-    Button2 = Button(this, "Button2", QStringLiteral("关闭(&C)"));
-    Button3 = Button(this, "Button3", QStringLiteral("帮助(&H)"));
+    Button2 = NewButton(this, "Button2", QStringLiteral("关闭(&C)"));
+    Button3 = NewButton(this, "Button3", QStringLiteral("帮助(&H)"));
     buttons->addWidget(Button2);
     buttons->addWidget(Button3);
     layout->addLayout(buttons);
@@ -302,10 +290,8 @@ void TMeasuePtFm::Button18Click()
 
 TObjectEditorResult OpenMeasuePtFmEditor(const TObjectEditorRequest&, const TOLines& o)
 {
-    TMeasuePtFm fm(EditorParentWindow());
-    fm.OLines = o;
-    fm.FormInitialize();
-    TObjectEditorResult r;
-    r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
-    return r;
+    return RunObjectEditorForm<TMeasuePtFm>([&](TMeasuePtFm& fm) {
+        fm.OLines = o;
+        fm.FormInitialize();
+    });
 }

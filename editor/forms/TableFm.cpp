@@ -197,10 +197,8 @@ void TTableFm::EXCELL1Paste(const QString& text)
 
 TObjectEditorResult OpenTableFmEditor(const TObjectEditorRequest&, const TOLines& o)
 {
-    TTableFm fm(EditorParentWindow());
-    fm.Olines = o;
-    fm.FormInitialize();
-    TObjectEditorResult r;
-    r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
-    return r;
+    return RunObjectEditorForm<TTableFm>([&](TTableFm& fm) {
+        fm.Olines = o;
+        fm.FormInitialize();
+    });
 }

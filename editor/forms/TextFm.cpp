@@ -58,18 +58,11 @@ TUserDefPoint RowStart(const TLine& base, double distance)
 
 QLineEdit* Field(QWidget* parent, const char* name, const QString& text, int tag)
 {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
+    QLineEdit* e = NewEdit(parent, name, text);
     e->setProperty("Tag", tag);
     return e;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 } // namespace
 
 TTextFm::TTextFm(QWidget* parent) : TEditorDialog(parent)
@@ -117,21 +110,21 @@ TTextFm::TTextFm(QWidget* parent) : TEditorDialog(parent)
 
     auto* page2 = new QWidget;
     auto* g2 = new QGridLayout(page2);
-    Button5 = Button(page2, "Button5", QStringLiteral(" 删除所有文本(&D)"));
+    Button5 = NewButton(page2, "Button5", QStringLiteral(" 删除所有文本(&D)"));
     g2->addWidget(Button5, 0, 0, 1, 3);
     g2->addWidget(new QLabel(QStringLiteral("修改所有文本大小  大小："), page2), 1, 0);
     Edit3 = Field(page2, "Edit3", QStringLiteral("10"), 0);
     g2->addWidget(Edit3, 1, 1);
-    Button6 = Button(page2, "Button6", QStringLiteral("修改(&X)"));
+    Button6 = NewButton(page2, "Button6", QStringLiteral("修改(&X)"));
     g2->addWidget(Button6, 1, 2);
     g2->setRowStretch(2, 1);
     PageControl1->addTab(page2, QStringLiteral("其它功能"));
 
     auto* buttons = new QHBoxLayout;
-    Button1 = Button(this, "Button1", QStringLiteral("确定(&O)"));
-    Button4 = Button(this, "Button4", QStringLiteral("文本框图(&K)"));
-    Button2 = Button(this, "Button2", QStringLiteral("关闭(&C)"));
-    Button3 = Button(this, "Button3", QStringLiteral("帮助(&H)"));
+    Button1 = NewButton(this, "Button1", QStringLiteral("确定(&O)"));
+    Button4 = NewButton(this, "Button4", QStringLiteral("文本框图(&K)"));
+    Button2 = NewButton(this, "Button2", QStringLiteral("关闭(&C)"));
+    Button3 = NewButton(this, "Button3", QStringLiteral("帮助(&H)"));
     for (QPushButton* b : {Button1, Button4, Button2, Button3})
         buttons->addWidget(b);
     layout->addLayout(buttons);
@@ -408,12 +401,10 @@ void TTextFm::Button6Click()
 
 TObjectEditorResult OpenTextFmEditor(const TObjectEditorRequest&, const TOLines& o)
 {
-    TTextFm fm(EditorParentWindow());
-    fm.olines = o;
-    fm.FormIntiallize();
-    TObjectEditorResult r;
-    r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
-    return r;
+    return RunObjectEditorForm<TTextFm>([&](TTextFm& fm) {
+        fm.olines = o;
+        fm.FormIntiallize();
+    });
 }
 
 void OpenTextFormForDirection(const TLine& directionLine)

@@ -82,16 +82,11 @@ TTimeFm::TTimeFm(QWidget* parent) : TEditorDialog(parent)
     g1->addWidget(SpinEdit1, 1, 1);
     g1->addWidget(new QLabel(QStringLiteral("行数："), page1), 1, 2);
     g1->addWidget(SpinEdit2, 1, 3);
-    auto button = [](QWidget* parent, const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    Button11 = button(page1, "Button11", QStringLiteral("插入(&I)"));
-    Button10 = button(page1, "Button10", QStringLiteral("删除(&D)"));
-    Button12 = button(page1, "Button12", QStringLiteral("表格(&B)"));
-    Button13 = button(page1, "Button13", QStringLiteral("EXCELL表(&X)"));
-    Button14 = button(page1, "Button14", QStringLiteral("Button14"));
+    Button11 = NewButton(page1, "Button11", QStringLiteral("插入(&I)"));
+    Button10 = NewButton(page1, "Button10", QStringLiteral("删除(&D)"));
+    Button12 = NewButton(page1, "Button12", QStringLiteral("表格(&B)"));
+    Button13 = NewButton(page1, "Button13", QStringLiteral("EXCELL表(&X)"));
+    Button14 = NewButton(page1, "Button14", QStringLiteral("Button14"));
     int col = 0;
     for (QPushButton* b : {Button11, Button10, Button12, Button13, Button14})
         g1->addWidget(b, 2, col++);
@@ -105,8 +100,8 @@ TTimeFm::TTimeFm(QWidget* parent) : TEditorDialog(parent)
     PageControl1->addTab(RichEdit1, QStringLiteral("信息记录"));
 
     auto* buttons = new QHBoxLayout;
-    Button3 = button(this, "Button3", QStringLiteral("修改(&X)"));
-    Button1 = button(this, "Button1", QStringLiteral("关闭(&C)"));
+    Button3 = NewButton(this, "Button3", QStringLiteral("修改(&X)"));
+    Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     buttons->addWidget(Button3);
     buttons->addWidget(Button1);
     layout->addLayout(buttons);
@@ -321,10 +316,8 @@ void TTimeFm::Button14Paste(const QString& text)
 
 TObjectEditorResult OpenTimeFmEditor(const TObjectEditorRequest&, const TOLines& o)
 {
-    TTimeFm fm(EditorParentWindow());
-    fm.O910lines = o;
-    fm.FormInitialize();
-    TObjectEditorResult r;
-    r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
-    return r;
+    return RunObjectEditorForm<TTimeFm>([&](TTimeFm& fm) {
+        fm.O910lines = o;
+        fm.FormInitialize();
+    });
 }

@@ -205,7 +205,17 @@ void TJwDrawTool::DrawFillPolygon(TJwCanvas* theCan, const TOLines& olines)
 }
 
 namespace {
-void Grip(TJwCanvas* can, const QPoint& p) { can->Rectangle(p.x() - 2, p.y() - 2, p.x() + 2, p.y() + 2); }
+// Black grips of 5 x 5 pixels about the points; the brush colour is kept.
+void Grips(TJwCanvas* can, const QList<QPoint>& points)
+{
+    const TColor keep = can->Brush.Color;
+    can->Brush.Color = clBlack;
+    can->Brush.Style = bsSolid;
+    can->Pen.Color = clBlack;
+    for (const QPoint& p : points)
+        can->Rectangle(p.x() - 2, p.y() - 2, p.x() + 2, p.y() + 2);
+    can->Brush.Color = keep;
+}
 } // namespace
 
 void TJwDrawTool::DrawSelectFlag(TJwCanvas* theCan, int flag, const TUserDefRect& rect)
@@ -214,19 +224,16 @@ void TJwDrawTool::DrawSelectFlag(TJwCanvas* theCan, int flag, const TUserDefRect
     if (flag != 1 || !can)
         return;
     RequireAxis();
-    const TColor keep = can->Brush.Color;
-    can->Brush.Color = clBlack;
-    can->Brush.Style = bsSolid;
-    can->Pen.Color = clBlack;
     const TUserDefPoint pts[] = {
         {rect.Left, rect.Top},    TUserDefRectHelper::GetTopMiddlePoint(rect),
         {rect.Right, rect.Top},   TUserDefRectHelper::GetLeftMiddlePoint(rect),
         TUserDefRectHelper::GetRightMiddlePoint(rect), {rect.Left, rect.Bottom},
         TUserDefRectHelper::GetBottomMiddlePoint(rect), {rect.Right, rect.Bottom},
     };
+    QList<QPoint> pixels;
     for (const TUserDefPoint& p : pts)
-        Grip(can, m_axis->GetViewerIntPoint(p));
-    can->Brush.Color = keep;
+        pixels.append(m_axis->GetViewerIntPoint(p));
+    Grips(can, pixels);
 }
 
 void TJwDrawTool::DrawSelectFlag(TJwCanvas* theCan, int flag, const TLine& line)
@@ -239,13 +246,7 @@ void TJwDrawTool::DrawSelectFlag(TJwCanvas* theCan, int flag, const TLine& line)
         return;
     }
     RequireAxis();
-    const TColor keep = can->Brush.Color;
-    can->Brush.Color = clBlack;
-    can->Brush.Style = bsSolid;
-    can->Pen.Color = clBlack;
-    Grip(can, m_axis->GetViewerIntPoint(line.ExtractPoint(0)));
-    Grip(can, m_axis->GetViewerIntPoint(line.ExtractPoint(1)));
-    can->Brush.Color = keep;
+    Grips(can, {m_axis->GetViewerIntPoint(line.ExtractPoint(0)), m_axis->GetViewerIntPoint(line.ExtractPoint(1))});
 }
 
 void TJwDrawTool::DrawMarkFlag(TJwCanvas* theCan, int flag, TColor flagColor, const TUserDefPoint& flagBasePt,

@@ -1,4 +1,6 @@
 #include "EditorInstall.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/GridExchange.h"
 #include "forms/AnnotationKinds.h"
 #include "forms/BoxFm.h"
 #include "forms/JwGridP.h"
@@ -12,6 +14,7 @@
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "table/GridWorkbook.h"
 #include "tables/TableProcess.h"
 
 #include <QApplication>
@@ -412,4 +415,45 @@ TEST_F(Editors, TableClipboardImportLeavesTheReportAlone)
     fm.EXCELL1->trigger();
     EXPECT_EQ(fm.StringGrid1->rowCount(), 3);
     EXPECT_EQ(fm.StringGrid1->Cell(1, 0), QStringLiteral("a"));
+}
+
+// Wide tables open whole, and editing in the spreadsheet covers the header row too.
+TEST_F(Editors, TableEditorKeepsWideTablesAndItsFirstRowsInTheSpreadsheet)
+{
+    TOLines wide{TLine()};
+    for (int c = 1; c <= 450; ++c) {
+        TLine text = TLineHelper::GetLineFromTwoPoint({double(c), 0}, {c + 0.5, 0});
+        text.LineGroupUseType = kTextKind;
+        text.pageName = QString::number(c);
+        TLine marker = TLineHelper::GetLineFromTwoPoint({double(c), 0}, {c + 0.5, -1});
+        marker.lsDeleted = true;
+        marker.tag1 = 1 + c % 2;
+        marker.tag2 = c;
+        wide << text << marker;
+    }
+    wide[1].LineGroupUseType = kTableKind;
+    TTableFm fm;
+    fm.Olines = wide;
+    fm.FormInitialize();
+    EXPECT_EQ(fm.StringGrid1->columnCount(), 450);
+    EXPECT_EQ(fm.StringGrid1->Cell(449, 0), QStringLiteral("450"));
+    EXPECT_EQ(fm.StringGrid1->Cell(448, 1), QStringLiteral("449"));
+
+    fm.StringGrid1->setColumnCount(2);
+    fm.StringGrid1->setRowCount(3);
+    auto previous = SetGridWorkbookExchange({&WriteGridWorkbook, &ReadGridWorkbook, {}});
+    auto opener = SetDefaultProgramOpener([](const QString& path) {
+        TStringGridData d = ReadGridWorkbook(path, QString::fromUtf16(kGridSheetName));
+        d.SetRowCount(3);
+        d.SetCells(0, 0, QStringLiteral("表头"));
+        d.SetCells(1, 2, QStringLiteral("末行"));
+        WriteGridWorkbook(path, QString::fromUtf16(kGridSheetName), d);
+        return true;
+    });
+    fm.Excle1Click();
+    SetDefaultProgramOpener(opener);
+    SetGridWorkbookExchange(previous);
+    EXPECT_EQ(fm.StringGrid1->Cell(0, 0), QStringLiteral("表头"));
+    EXPECT_EQ(fm.StringGrid1->Cell(1, 2), QStringLiteral("末行"));
+    EXPECT_EQ(fm.SpinEdit1->value(), 2);
 }

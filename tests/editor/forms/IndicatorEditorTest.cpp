@@ -4,6 +4,7 @@
 #include "forms/remain.h"
 #include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "ProjectFixture.h"
