@@ -119,6 +119,25 @@ TEST_F(ConversionCommandsTest, OutlineBecomesTheNextNumberedSection)
     SelectAllLines();
     Exec(109);
     EXPECT_EQ(LastMessage(), QStringLiteral("只能选择一个对象，操作失败!"));
+
+    // A circle is a section of its own; a lone line is not.
+    ClearMylinesStore();
+    TLine circle = GetLineFromTwoPoint({12, 2}, {12, 2});
+    circle.po = {10, 0};
+    circle.r = 2;
+    AddObject({TLine{}, circle}, 2);
+    SelectGroup(1);
+    Exec(109);
+    const TOLinesSet round = GetMylinesOlinesSetOfUseType(153);
+    ASSERT_EQ(round.size(), 2);
+    EXPECT_EQ(GetLineAngleBracketText(round[1][1]), QStringLiteral("sec1"));
+    EXPECT_NEAR(GetLineValue(round[1][1], QStringLiteral("area=")), 4 * M_PI, 1e-6);
+    ClearMylinesStore();
+    AddLine(0, 0, 10, 0);
+    SelectGroup(1);
+    Exec(68);
+    EXPECT_EQ(LastMessage(), QStringLiteral("不符合截面条件，操作失败!"));
+    EXPECT_EQ(Page().size(), 2);
 }
 
 TEST_F(ConversionCommandsTest, ArcBecomesARouteCentreLine)

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 class HostServicesTest : public ::testing::Test
 {
@@ -71,6 +73,8 @@ TEST_F(HostServicesTest, CommonHelpers)
     EXPECT_TRUE(common->GetFloatArrayBySplitStr(QString(), QStringLiteral(",")).isEmpty());
     EXPECT_EQ(common->GetValueOfPrecision(2.345, 2), 2.35); // the text "2.35" read back
     EXPECT_EQ(common->GetValueOfPrecision(-7.5, 0), -8);
+    EXPECT_THROW(common->GetValueOfPrecision(std::numeric_limits<double>::quiet_NaN(), 2), TarvolaError);
+    EXPECT_THROW(common->GetValueOfPrecision(std::numeric_limits<double>::infinity(), 2), TarvolaError);
     EXPECT_EQ(common->GetAbsolutePathEx(QStringLiteral("/base"), QStringLiteral("/abs/file.txt")),
               QStringLiteral("/abs/file.txt"));
     EXPECT_EQ(common->GetAbsolutePathEx(QStringLiteral("/base/"), QStringLiteral("sub\\file.txt")),
