@@ -3,11 +3,13 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
+#include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "sections/ArgumentCrossSectionP.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
+#include "stakes/RouteStretch.h"
 #include "stakes/StakeLine.h"
 
 void InstallRoute()
@@ -26,6 +28,8 @@ void InstallRoute()
         return CreateCircularCurveByRadius(line1, line2, r);
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
+    IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
+    IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
 
 void UninstallRoute()
@@ -34,5 +38,6 @@ void UninstallRoute()
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
+    IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }
