@@ -2,11 +2,32 @@
 
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
+#include "forms/BoxFm.h"
+#include "forms/FuJian_Frm.h"
 #include "forms/GridFrm.h"
+#include "forms/MeasuePtFm.h"
+#include "forms/TableFm.h"
+#include "forms/TextFm.h"
+#include "forms/TimeFm.h"
 #include "kinds/ObjectDispatcher.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "table/DrawGridP.h"
 #include "table/GridWorkbook.h"
+
+namespace {
+QList<std::pair<QString, TObjectEditor>> AnnotationEditors()
+{
+    return {
+        {QStringLiteral("TTextFm"), &OpenTextFmEditor},
+        {QStringLiteral("TBoxFm"), &OpenBoxFmEditor},
+        {QStringLiteral("TArrowFm"), &OpenArrowFmEditor},
+        {QStringLiteral("TTableFm"), &OpenTableFmEditor},
+        {QStringLiteral("TTimeFm"), &OpenTimeFmEditor},
+        {QStringLiteral("TFuJian_Frm"), &OpenFuJianEditor},
+        {QStringLiteral("TMeasuePtFm"), &OpenMeasuePtFmEditor},
+    };
+}
+} // namespace
 
 void InstallEditor()
 {
@@ -14,6 +35,9 @@ void InstallEditor()
     RegisterObjectRenderer(QStringLiteral("Show7690Olines"), &TMyDrawGrid::Show7690Olines);
     // The table designer edits a copy; the dispatcher stores what it renders.
     RegisterObjectEditor(QStringLiteral("TGrid_Frm"), &OpenGridFrmEditor);
+    // The annotation editors change the page themselves.
+    for (const auto& [form, editor] : AnnotationEditors())
+        RegisterObjectEditor(form, editor);
     // The grid forms' spreadsheet exchange: the workbook layer.
     SetGridWorkbookExchange({&WriteGridWorkbook, &ReadGridWorkbook, &OpenWithDefaultProgram});
 }
@@ -22,5 +46,7 @@ void UninstallEditor()
 {
     SetGridWorkbookExchange({});
     UnregisterObjectEditor(QStringLiteral("TGrid_Frm"));
+    for (const auto& entry : AnnotationEditors())
+        UnregisterObjectEditor(entry.first);
     UnregisterObjectRenderer(QStringLiteral("Show7690Olines"));
 }

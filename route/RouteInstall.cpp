@@ -3,9 +3,13 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
+#include "kinds/IndicatorRoute.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "sections/ArgumentCrossSectionP.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
+#include "stakes/RouteStretch.h"
 #include "stakes/StakeLine.h"
 
 void InstallRoute()
@@ -23,6 +27,9 @@ void InstallRoute()
     CircularCurveBuilder() = [](const TLine& line1, const TLine& line2, double r) {
         return CreateCircularCurveByRadius(line1, line2, r);
     };
+    RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
+    IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
+    IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
 
 void UninstallRoute()
@@ -30,5 +37,7 @@ void UninstallRoute()
     RouteProject::SetPagesProvider({});
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};
+    UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
+    IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }

@@ -2,6 +2,7 @@
 
 #include "alignment/CenterLineCalculate.h"
 #include "alignment/VerticalSectionP.h"
+#include "sections/CrossSectionP.h"
 
 #include "services/QPluginsEx.h"
 
@@ -21,6 +22,7 @@ void InitializeSurveyServices()
         return;
     RegisterServiceClass(kSurveyServicePath, kCenterLineServiceName, JwServiceClass<TCenterLineCalculate>());
     RegisterServiceClass(kSurveyServicePath, kVerticalSecServiceName, JwServiceClass<TVerticalSection>());
+    RegisterServiceClass(kSurveyServicePath, kCrossSectionServiceName, JwServiceClass<TCrossSection>());
     Registered() = true;
 }
 
@@ -28,6 +30,6 @@ void FinalizeSurveyServices()
 {
     if (!Registered())
         return;
-    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName});
+    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName, kCrossSectionServiceName});
     Registered() = false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The survey services of the route model under "/Services/Survey":
-// "CenterLineCalculate" (ICenterLineCalculate) and "VerticalSec"
-// (IVerticalSection). Every request creates a new, empty calculator owned by
-// the requester's reference.
+// "CenterLineCalculate" (ICenterLineCalculate), "VerticalSec"
+// (IVerticalSection) and "CrossSection" (ICrossSection, route/sections).
+// Every request creates a new, empty calculator owned by the requester's
+// reference.
 #include <QString>
 
 inline const QString kSurveyServicePath = QStringLiteral("/Services/Survey");

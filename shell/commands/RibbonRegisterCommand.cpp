@@ -2,6 +2,7 @@
 
 #include "FrameCommands.h"
 #include "RibbonCommandRoutines.h"
+#include "SectionCommands.h"
 #include "SurveyCommands.h"
 
 namespace {
@@ -150,4 +151,5 @@ void ReigisterUICommand()
     RegisterShellCommandRoutines();
     RegisterFrameCommandRoutines();
     RegisterCommonToolsList();
+    RegisterSectionCommands();
 }

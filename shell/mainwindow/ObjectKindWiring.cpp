@@ -3,12 +3,16 @@
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "SurveyFormsWiring.h"
+#include "LuXianZongDuanMianFm.h"
+#include "TcParameterFm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
 {
     InstallSurveyForms(form);
     InstallPlaneCurveTool(form);
+    InstallRouteEditor(form);
+    InstallRoadProfileEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

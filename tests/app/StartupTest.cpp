@@ -265,19 +265,21 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     // the start-up can put it back.
     FinalizeSurveyServices();
     const QStringList renderers{"DrawDimensionObject", "DrawFilledOlines", "DrawCompoundOlinesName",
-                                "Show7690Olines"};
+                                "Show7690Olines", "Show7680Olines"};
     for (const QString& r : renderers)
         UnregisterObjectRenderer(r);
     UnregisterPlotLineSymbol(kDimensionKind);
     UnregisterPlotLineSymbol(10001);
     KindLinePlotter() = {};
     DrawContext().PageStore = nullptr;
-    const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm", "TGrid_Frm"};
+    const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm", "TGrid_Frm", "TtcParameterFm",
+                              "TLuXianZongDuanMianFm"};
     for (const QString& e : editors)
         UnregisterObjectEditor(e);
     const QStringList services{"/Services/Option/SysOption",   "/Services/Option/LocalOption",
                                "/Services/ObjectTypes",        "/Services/Survey/CenterLineCalculate",
-                               "/Services/Survey/VerticalSec", "/Services/UIRibbon/UIRibbonCommandManger",
+                               "/Services/Survey/VerticalSec", "/Services/Survey/CrossSection",
+                               "/Services/UIRibbon/UIRibbonCommandManger",
                                "/Services/CommonService",      "/Services/GraphicsService",
                                "/Services/DrawFuncService",    "/Services/PageDataManagerService"};
     for (const QString& path : services)

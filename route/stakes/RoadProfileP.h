@@ -1,0 +1,91 @@
+#pragma once
+// The road vertical profile object (kind 1607, "线路纵断面计算对象") without
+// its form: the tables of the editor (grade points, ground points and the
+// carried width, slope and extra-stake tables), the header keys, and the
+// build of the profile drawing: grade-line segments ("LineType=" 1), vertical
+// curve chords (3) and their mark lines (100), the ground line (5) and the
+// profile table lines (101), followed by the hidden table cells. Other
+// commands build profiles headless through it; the form only fills it.
+#include "alignment/BrokenLinkP.h"
+
+#include "records/PubTypes.h"
+#include "tables/StringGridData.h"
+
+#include <QList>
+#include <QStringList>
+
+inline constexpr int kRoadProfileKind = 1607;
+
+// A point of the grade line with its vertical curves: elevation and
+// continuous distance, both rounded to 3 decimals.
+struct TProfileDesignPoint
+{
+    double DesignH = 0;
+    double StakeDis = 0;
+};
+
+class TRoadProfileModel
+{
+public:
+    TRoadProfileModel();
+
+    // Tables 1 to 7 (column 0 the row numbers, row 0 the headers) and the
+    // carried text lines.
+    TStringGridData Grid[8];
+    QStringList RichEdit1;
+
+    // Header keys of line 1 and counts and modes of line 2.
+    QString RouteName = QStringLiteral("路线");
+    double Font = 0;
+    double Ratio = 0.5;
+    bool Hptu = true;
+    bool GD = true;
+    double gdx = 25, gdy = 25, segLL = 100;
+    double MidW = 1, RoW = 0;
+    int Group1 = 0;     // 0 elevations, 1 segment slopes
+    double IntialH0 = 99.5; // first elevation in slope mode ("起点设计高程(m):")
+    QString StartKm = QStringLiteral("0"), StartM = QStringLiteral("0");
+    QString EndKm = QStringLiteral("0"), EndM = QStringLiteral("0");
+    double DL = 25, DH = 0, JGC = 0;
+    int CG = -1;
+    int Ct[14] = {};    // Ct1, Ct4, Ct11, Ct12, Ct13 of the carried tables
+    int HeightDecimals = 4; // "高程精度："
+
+    // The chosen chainage-break table (empty: none) and its converter.
+    TOLines DuanlianObject;
+    TBrokenLink Br;
+    int DuanLianID() const;
+    void SetDuanlianObject(const TOLines& table);
+
+    // Drawing position of the first grade point; (0, 0) for a new object.
+    TUserDefPoint basePt00;
+
+    // The defaults of a new object.
+    void InitialLizeAllGrid();
+    // Reads an object's tables and keys (its chainage-break table from the pages).
+    void LoadFromOlines(const TOLines& olines);
+
+    // Grade points from table 1 (arrays from 1).
+    void GetDesignPolyOlinesData(QList<double>& stakeDisA, QList<double>& heightA, QList<double>& rrA) const;
+    static TOLines GetDesignPolyOlines(const TUserDefPoint& basePt, const QList<double>& stakeDisA,
+                                       const QList<double>& rrA, const QList<double>& heightA);
+    // Curve chords (60 per curve) followed by the curve mark lines.
+    TOLines CreateZdmDesignCurveOlines(const TOLines& segments, const TLine& topEdge, TOLines& marks) const;
+    TOLines GetEarthOlines(const TUserDefPoint& basePt, double h1) const;
+    TOLines GetVerTableOlines(const TOLines& segments, const TOLines& earth) const;
+    // The profile drawing in group order; throws with the build's messages.
+    TOLines GetDesignPolyOlinesAndCurveOlines(const TUserDefPoint& basePt) const;
+    // The whole object as the build writes it (kind 1607 on every line).
+    TOLines BuildObject() const;
+
+    // Elevation and distance of the grade line (with its curves) at the X
+    // of a drawing point; throws when the vertical line there misses it.
+    static TProfileDesignPoint GetProfileDesignPointAtX(const TOLines& segments, const TUserDefPoint& p);
+    // Ground elevation at a continuous distance (0 outside the ground line).
+    static double GetGochengOfEathOlines(const TOLines& earth, double s, int decimals);
+
+private:
+    double Cell(int grid, int col, int row) const;
+    double Continuous(const QString& km, const QString& m) const;
+    void ChainageKeys(TLine& l, const QString& suffix, double dist, bool markRepeatedOnly) const;
+};

@@ -1,0 +1,25 @@
+#include "SectionCommands.h"
+
+#include "RibbonRegisterCommand.h"
+
+#include "sections/CrossSectionP.h"
+#include "pagestore/PageLineStore.h"
+#include "records/MessageBox.h"
+
+void RunForceSelectedToCrossSection(bool isMode)
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() < 2) {
+        ShowMessageBox(QStringLiteral("没有选中的对象，转换操作失败，请选择对象！"));
+        return;
+    }
+    TCrossSection::ForceSelectedObjectToCrossSection(selected, isMode, [](const QString& question) {
+        return ShowMessageBox(question, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+    });
+}
+
+void RegisterSectionCommands()
+{
+    RegisterTableCommand(96, [](quint32) { RunForceSelectedToCrossSection(false); });
+    RegisterTableCommand(97, [](quint32) { RunForceSelectedToCrossSection(true); });
+}

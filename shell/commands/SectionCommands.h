@@ -1,0 +1,7 @@
+#pragma once
+// Ribbon commands of the cross sections and the route object editors.
+
+// "单一横断面" (96) and "连续横断面" (97): the selected drawn objects become
+// single or continuous cross sections.
+void RunForceSelectedToCrossSection(bool isMode);
+void RegisterSectionCommands();
