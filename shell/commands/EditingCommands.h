@@ -1,9 +1,13 @@
 #pragma once
 // The editing commands of one drawing window, registered together in the
 // command table: clipboard, undo and redo, project commands, zoom and edit
-// actions, Enter, and the page actions.
+// actions, Enter, the page actions, the conversions of the selection, the
+// exchange with CAD, the example galleries, help and plug-in forms.
 #include "ArrayObjectFm.h"
+#include "CadCommands.h"
 #include "ClipboardCommands.h"
+#include "ConversionCommands.h"
+#include "GalleryCommands.h"
 #include "EditActions.h"
 #include "ObjRotateFm.h"
 #include "PageActions.h"
@@ -14,7 +18,8 @@ class TEditingCommands
 public:
     TEditingCommands(TEditingSession session, std::shared_ptr<IProjectFileChooser> chooser)
         : Session(session), Clipboard(Session), Edit(Session), Project(session.Manager, std::move(chooser)),
-          Pages(Session)
+          Pages(Session), Conversions(Session), Cad(Session),
+          Galleries(Session, Project)
     {
         Project.StatusText = [w = &Session.Window](const QString& text) { w->SetStatusText(text); };
     }
@@ -25,6 +30,9 @@ public:
         Clipboard.Register();
         Edit.Register();
         Project.Register();
+        Conversions.Register();
+        Cad.Register();
+        Galleries.Register();
     }
 
     // The program's modal dialogs of the edit actions (tests leave them out).
@@ -43,4 +51,7 @@ public:
     TEditActions Edit;
     TProjectCommands Project;
     TPageActions Pages;
+    TConversionCommands Conversions;
+    TCadCommands Cad;
+    TGalleryCommands Galleries;
 };
