@@ -39,6 +39,15 @@ struct TVec5
 
 using TFloatRows = std::vector<std::array<double, 7>>;
 
+// Ordinates of one element: [loaded position][slot 1..6].
+using TInfluenceSeries = std::vector<std::array<double, 7>>;
+// [element][loaded position][slot]; f end forces, d end displacements.
+struct TInfluenceTables
+{
+    std::vector<TInfluenceSeries> f;
+    std::vector<TInfluenceSeries> d;
+};
+
 // The shared result tables of a solution; only allFef and fmDis are filled.
 struct TappfData
 {
@@ -202,7 +211,31 @@ public:
     void GetLoadCalculationInformationOfPrestressBundleOlinesSet();
     double CalculateStagePsbStressOlinesSet(const TVec6& de, int k) const;
 
+    // ---- influence lines and highway live load --------------------------------
+    // Unrounded end forces (kN, kN·m) and end displacements (mm, mrad) of
+    // every element under a downward 1000 kN at each loaded joint in turn
+    // (same-displacement links act as in the full solution).
+    TInfluenceTables GetInfluenceOrdinates(const QList<int>& loadedJoints);
+    // Kind-1500 object of one element: one segment per pair of consecutive
+    // loaded joints (slot 0 of loadedJoints unused) with the ordinates of a
+    // downward load of 1000 kN at its two ends.
+    TOLines GetInflunceLineOfPlaneFrame(int element, const QList<int>& loadedJoints);
+    // Slots 1..ne: the kind-1500 object of each element with its extreme
+    // ordinates and their positions on line 1.
+    TOLinesSet GetInflunceLineOlinesOfAllElements(const QList<int>& loadedJoints);
+    // Lane-load envelope of every element over the deck elements ("qm=" 1).
+    // Empty (and a warning when the model has no deck element) when nothing
+    // is computed, so that no earlier stage's result stands for this one.
+    TComAppfResult BridgeHighWayLiveLoadCalculation(int level);
+    // Envelope of one element's influence object; span decides the lane's
+    // concentrated load.
+    TEleCompositForceData GetElementLiveLoadCalculationData(int loadType, int level, const TOLines& inflOlines,
+                                                            double span) const;
+
 private:
+    // The right-hand side of the same-displacement links (SameDeflectionProcess
+    // without its matrix part).
+    void SameDeflectionLoad();
     bool hasArms(int k) const;
     // Element k has end-release code 0 or 1: a bar pinned at both ends.
     bool pinEnded(int k) const;

@@ -281,6 +281,7 @@ struct TStiffnessMatrix::Factor
     std::vector<int> outer;    // pattern the factor was analysed for
     std::vector<int> inner;
     bool analysed = false;
+    bool factorised = false; // the factor belongs to the matrix as it stands
     // Kept from one solution to the next, so that their memory is reused.
     SparseMatrix A; // the free part in its order, upper triangle by columns
     std::vector<int> next;
@@ -304,10 +305,17 @@ TStiffnessMatrix& TStiffnessMatrix::operator=(const TStiffnessMatrix& other)
 
 TStiffnessMatrix::~TStiffnessMatrix() = default;
 
-void TStiffnessMatrix::Reset(int n) { m_rows.assign(std::max(n, 0) + 1, {}); }
+void TStiffnessMatrix::Reset(int n)
+{
+    m_rows.assign(std::max(n, 0) + 1, {});
+    if (m_factor)
+        m_factor->factorised = false;
+}
 
 double& TStiffnessMatrix::At(int r, int c)
 {
+    if (m_factor)
+        m_factor->factorised = false;
     if (r > c)
         std::swap(r, c);
     std::vector<Entry>& row = m_rows[r];
@@ -339,7 +347,7 @@ long long TStiffnessMatrix::NonZeros() const
 void TStiffnessMatrix::ForgetFactor()
 {
     if (m_factor)
-        m_factor->analysed = false;
+        m_factor->analysed = m_factor->factorised = false;
 }
 
 long long TStiffnessMatrix::FactorNonZeros() const
@@ -349,6 +357,8 @@ long long TStiffnessMatrix::FactorNonZeros() const
 
 void TStiffnessMatrix::ClearRowAndColumn(int f)
 {
+    if (m_factor)
+        m_factor->factorised = false;
     m_rows[f].clear();
     for (int r = 1; r < f; ++r) {
         std::vector<Entry>& row = m_rows[r];
@@ -492,11 +502,40 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
         F.position = JointOrder(m_rows, fixed, groupSize, count);
         build();
     }
+    // Diagonal of the free part, for the pivot test.
+    Eigen::VectorXd& diag = F.diag;
+    diag.resize(count);
+    for (int r = 1; r <= n; ++r)
+        if (const int pr = F.position[r]; pr >= 0)
+            diag[pr] = Get(r, r);
+    const SparseMatrix& K = A;
+    if (!samePattern) {
+        F.analysed = false;
+        F.factor.Analyse(K);
+        F.fixed = fixed;
+        F.outer.assign(A.outerIndexPtr(), A.outerIndexPtr() + count + 1);
+        F.inner.assign(A.innerIndexPtr(), A.innerIndexPtr() + A.nonZeros());
+        F.analysed = true;
+    }
+    F.factorised = false;
+    if (!F.factor.Factorise(K, diag, pivotRatio))
+        return Result::Singular;
+    F.factorised = true;
+    return SolveFactored(p, value, u);
+}
+
+TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(const std::vector<double>& p, const std::vector<double>& value,
+                                                         std::vector<double>& u)
+{
+    if (!m_factor || !m_factor->factorised)
+        return Result::Singular;
+    Factor& F = *m_factor;
+    const int n = Size();
+    const int count = int(F.A.rows());
+    const SparseMatrix& A = F.A;
     // Right-hand side less the prescribed displacements' forces.
     Eigen::VectorXd& b = F.b;
-    Eigen::VectorXd& diag = F.diag;
     b.resize(count);
-    diag.resize(count);
     F.d.resize(count);
     for (int r = 1; r <= n; ++r) {
         const int pr = F.position[r];
@@ -511,21 +550,8 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
                 b[pr] -= e.value * value[e.col];
             else if (pr < 0 && pc >= 0)
                 b[pc] -= e.value * value[r];
-            else if (pr >= 0 && e.col == r)
-                diag[pr] = e.value;
         }
     }
-    const SparseMatrix& K = A;
-    if (!samePattern) {
-        F.analysed = false;
-        F.factor.Analyse(K);
-        F.fixed = fixed;
-        F.outer.assign(A.outerIndexPtr(), A.outerIndexPtr() + count + 1);
-        F.inner.assign(A.innerIndexPtr(), A.innerIndexPtr() + A.nonZeros());
-        F.analysed = true;
-    }
-    if (!F.factor.Factorise(K, diag, pivotRatio))
-        return Result::Singular;
     Eigen::VectorXd& x = F.x;
     x = b;
     F.factor.Solve(x);

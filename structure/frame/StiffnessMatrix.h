@@ -52,6 +52,10 @@ public:
     // singular. All vectors are 1-based; `u` may be `p`.
     Result Solve(const std::vector<double>& p, const std::vector<char>& fixed, const std::vector<double>& value,
                  int groupSize, double pivotRatio, std::vector<double>& u);
+    // Solves K u = p again with the factor of the last Solve, for another
+    // right-hand side and the same prescribed freedoms (one factorisation
+    // serves many load cases). Singular when the matrix changed since.
+    Result SolveFactored(const std::vector<double>& p, const std::vector<double>& value, std::vector<double>& u);
 
 private:
     std::vector<std::vector<Entry>> m_rows; // slot 0 unused
