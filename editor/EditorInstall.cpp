@@ -2,7 +2,11 @@
 
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
+#include "forms/BaseGraphicFm.h"
+#include "forms/DimPasFm.h"
 #include "forms/GridFrm.h"
+#include "forms/reaboutForm.h"
+#include "forms/remain.h"
 #include "kinds/ObjectDispatcher.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "table/DrawGridP.h"
@@ -14,6 +18,11 @@ void InstallEditor()
     RegisterObjectRenderer(QStringLiteral("Show7690Olines"), &TMyDrawGrid::Show7690Olines);
     // The table designer edits a copy; the dispatcher stores what it renders.
     RegisterObjectEditor(QStringLiteral("TGrid_Frm"), &OpenGridFrmEditor);
+    // The dialogs of basic shapes and dimensions replace the object themselves.
+    RegisterBaseGraphicEditor();
+    RegisterDimPasEditor();
+    // The result window's "&About..." shows the symbol help box.
+    TwordForm::Dialogs().About = [](QWidget* owner) { TAboutBox::Show(owner, {}); };
     // The grid forms' spreadsheet exchange: the workbook layer.
     SetGridWorkbookExchange({&WriteGridWorkbook, &ReadGridWorkbook, &OpenWithDefaultProgram});
 }
@@ -21,6 +30,9 @@ void InstallEditor()
 void UninstallEditor()
 {
     SetGridWorkbookExchange({});
+    TwordForm::Dialogs().About = {};
+    UnregisterObjectEditor(QStringLiteral("TdimPasFm"));
+    UnregisterObjectEditor(QStringLiteral("TBaseGraphicFm"));
     UnregisterObjectEditor(QStringLiteral("TGrid_Frm"));
     UnregisterObjectRenderer(QStringLiteral("Show7690Olines"));
 }

@@ -4,6 +4,8 @@
 // actions, Enter, and the page actions.
 #include "ArrayObjectFm.h"
 #include "ClipboardCommands.h"
+#include "forms/BaseGraphicFm.h"
+#include "DialogCommands.h"
 #include "EditActions.h"
 #include "ObjRotateFm.h"
 #include "PageActions.h"
@@ -14,7 +16,7 @@ class TEditingCommands
 public:
     TEditingCommands(TEditingSession session, std::shared_ptr<IProjectFileChooser> chooser)
         : Session(session), Clipboard(Session), Edit(Session), Project(session.Manager, std::move(chooser)),
-          Pages(Session)
+          Pages(Session), Dialogs(Session)
     {
         Project.StatusText = [w = &Session.Window](const QString& text) { w->SetStatusText(text); };
     }
@@ -25,14 +27,17 @@ public:
         Clipboard.Register();
         Edit.Register();
         Project.Register();
+        Dialogs.Register();
     }
 
     // The program's modal dialogs of the edit actions (tests leave them out).
     void InstallDialogs(QWidget* owner)
     {
+        Dialogs.Owner = owner;
         Edit.RotateDialog = [owner](const TLine& line, TUserDefPoint& base, double& angle) {
             TobjRotateFm::Run(line, base, angle, owner);
         };
+        Edit.MirrorDialog = [owner](TLine& axis) { return RunMirrorLineDialog(axis, owner); };
         Edit.ArrayDialog = [owner, &manager = Session.Manager](const TOLines& o) {
             TArrayObjectFm::Run(o, manager.GetActiveWindowData(), owner);
         };
@@ -43,4 +48,5 @@ public:
     TEditActions Edit;
     TProjectCommands Project;
     TPageActions Pages;
+    TDialogCommands Dialogs;
 };

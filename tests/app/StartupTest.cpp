@@ -272,7 +272,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     UnregisterPlotLineSymbol(10001);
     KindLinePlotter() = {};
     DrawContext().PageStore = nullptr;
-    const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm", "TGrid_Frm"};
+    const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm", "TGrid_Frm", "TBaseGraphicFm", "TdimPasFm"};
     for (const QString& e : editors)
         UnregisterObjectEditor(e);
     const QStringList services{"/Services/Option/SysOption",   "/Services/Option/LocalOption",

@@ -1,0 +1,31 @@
+#pragma once
+// What the editor dialogs share: the help button, the number edits that
+// keep their last valid text, and switching the drawing window's wheel zoom
+// off while the mouse is over a dialog.
+#include <QDialog>
+
+class QLineEdit;
+
+// Opens the help file with the desktop's program; "无帮助文件!" when there is
+// none (an empty name or a missing file).
+void ShowDialogHelp(const QString& fileName);
+
+// A number edit: every change that is not a number inside [min, max] puts the
+// last valid text back. An empty text and "+" (and "-" when min < 0) are let
+// through while typing; NumberEditValue refuses them.
+void GuardNumberEdit(QLineEdit* edit, double min, double max);
+// The edit's number; false for a text that is not a complete number.
+bool NumberEditValue(const QLineEdit* edit, double& value);
+
+// A modal editor dialog of the drawing window.
+class TEditorDialog : public QDialog
+{
+public:
+    explicit TEditorDialog(QWidget* parent = nullptr);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // True when every edit holds a number; otherwise says which label's edit
+    // does not, focuses it and answers false (the dialog stays open).
+    bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits);
+};
