@@ -54,14 +54,14 @@ def page(title, body):
 
 def raked_pile():
     # Elevation: pile top P0 on the cap, axis at 1:n, tip after length L.
-    b = [line(60, 120, 300, 120, G, 1, "6 4"), text(70, 112, "承台底", 14, G, "start"),
+    b = [line(60, 120, 300, 120, G, 1, "6 4"), text(300, 112, "承台底", 14, G, "end"),
          path("M150,120 L250,360", S, 10), dot(150, 120), text(140, 110, "P0(X0,Y0,H0)", 14, A, "end"),
          line(150, 120, 150, 360, G, 1, "6 4"), arrow(150, 375, 250, 375, A), text(200, 395, "e = L·sinθ", 14, A),
          text(215, 240, "L", 18), path("M150,180 A60,60 0 0 0 175,175", S, 1.5), text(168, 205, "θ", 16),
          text(245, 300, "1 : n", 16, S, "start"), dot(250, 360), text(262, 366, "桩底", 14, A, "start"),
          # plan: azimuth of the rake
          line(420, 340, 420, 120, G, 1.5), text(420, 112, "N", 16), dot(420, 260, S),
-         path("M420,260 L560,190", S, 3), dot(560, 190), text(570, 186, "桩底平面位置", 14, A, "start"),
+         path("M420,260 L560,190", S, 3), dot(560, 190), text(560, 214, "桩底平面位置", 14, A),
          path("M420,200 A60,60 0 0 1 474,233", S, 1.5), text(460, 215, "α", 16),
          text(480, 400, "α：斜桩方位角  θ：斜角  n：斜率", 14)]
     return page("斜桩计算符号说明", b)
@@ -115,14 +115,14 @@ def cone_slope(title, pipe):
     b = [line(x0, y0, x0 + a + 60, y0, S, 2), line(x0, y0, x0, y0 - bb - 60, S, 2),
          path(f"M{x0 + a},{y0} A{a},{bb} 0 0 0 {x0},{y0 - bb}", A, 3),
          path(f"M{x0 + a * 0.45},{y0} A{a * 0.45},{bb * 0.45} 0 0 0 {x0},{y0 - bb * 0.45}", S, 2, F),
-         arrow(x0, y0 + 30, x0 + a, y0 + 30, S), text(x0 + a / 2, y0 + 56, "a = H·m", 16),
-         arrow(x0 - 30, y0, x0 - 30, y0 - bb, S), text(x0 - 40, y0 - bb / 2, "b = H·n", 16, S, "end"),
+         arrow(x0, y0 + 24, x0 + a, y0 + 24, S), text(x0 + a / 2, y0 + 46, "a = H·m", 16),
+         arrow(x0 - 30, y0, x0 - 30, y0 - bb, S), text(x0 - 40, y0 - bb * 0.8, "b = H·n", 16, S, "end"),
          text(x0 + a * 0.7, y0 - bb * 0.75, "锥坡坡脚线（椭圆）", 14, A, "start"),
          text(x0 + 40, y0 - 30, "坡顶", 14), text(x0 + a + 60, y0 - 10, "路线方向", 14, S, "end"),
-         text(W / 2, 400, "H：锥坡高度  m：顺路线方向坡率  n：垂直路线方向坡率", 14)]
+         text(W / 2, 410, "H：锥坡高度  m：顺路线方向坡率  n：垂直路线方向坡率", 14)]
     if pipe:
-        b += [path(f"M{x0 - 100},{y0 - 40} L{x0 + 10},{y0 - 40} M{x0 - 100},{y0 - 100} L{x0 + 10},{y0 - 100}", S, 3),
-              text(x0 - 95, y0 - 110, "管涵", 14, S, "start")]
+        b += [path(f"M{x0 - 100},{y0 - 40} L{x0 + 10},{y0 - 40} M{x0 - 100},{y0 - 90} L{x0 + 10},{y0 - 90}", S, 3),
+              text(x0 - 70, y0 - 60, "管涵", 14, S)]
     return page(title, b)
 
 

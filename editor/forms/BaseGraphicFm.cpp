@@ -121,14 +121,9 @@ TBaseGraphicFm::TBaseGraphicFm(QWidget* parent) : TEditorDialog(parent)
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowDialogHelp({}); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
-    main->addLayout(buttons);
+    main->addLayout(ButtonRow({ok, cancel, help}));
 }
 
 void TBaseGraphicFm::FormInitialize()

@@ -1,6 +1,5 @@
 #include "forms/BasicPropertyForm.h"
 
-#include "objects/LineStyleNames.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -39,12 +38,7 @@ TBasicPropertyForm::TBasicPropertyForm(QWidget* parent) : TEditorDialog(parent)
                          QStringLiteral("psInsideFrame")});
     ColorBox1 = new QComboBox;
     ColorBox1->setObjectName(QStringLiteral("ColorBox1"));
-    for (const QString& name : LineColorNames()) {
-        const TColor c = StrToLineColor(name);
-        QPixmap swatch(16, 12);
-        swatch.fill(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        ColorBox1->addItem(QIcon(swatch), name, QVariant::fromValue(quint32(c)));
-    }
+    FillColorBox(ColorBox1);
     CheckBox1 = new QCheckBox(QStringLiteral("对象颜色不修改"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setChecked(true);
@@ -69,14 +63,9 @@ TBasicPropertyForm::TBasicPropertyForm(QWidget* parent) : TEditorDialog(parent)
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     // The dialog has no help file of its own.
     connect(help, &QPushButton::clicked, this, [] { ShowDialogHelp({}); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(close);
-    buttons->addWidget(help);
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
-    main->addLayout(buttons);
+    main->addLayout(ButtonRow({ok, close, help}));
 }
 
 void TBasicPropertyForm::FormInitialLize()

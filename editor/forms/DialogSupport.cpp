@@ -5,7 +5,11 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 
+#include "objects/LineStyleNames.h"
+
+#include <QComboBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -29,6 +33,25 @@ void GuardNumberEdit(QLineEdit* edit, double min, double max)
         const QSignalBlocker block(edit);
         edit->setText(edit->property("validText").toString());
     });
+}
+
+void FillColorBox(QComboBox* box)
+{
+    for (const QString& name : LineColorNames()) {
+        const TColor c = StrToLineColor(name);
+        QPixmap swatch(16, 12);
+        swatch.fill(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        box->addItem(QIcon(swatch), name, QVariant::fromValue(quint32(c)));
+    }
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* b : buttons)
+        row->addWidget(b);
+    return row;
 }
 
 bool NumberEditValue(const QLineEdit* edit, double& value) { return TryStrToFloat(edit->text(), value); }

@@ -4,6 +4,8 @@
 // off while the mouse is over a dialog.
 #include <QDialog>
 
+class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 
 // Opens the help file with the desktop's program; "无帮助文件!" when there is
@@ -16,6 +18,13 @@ void ShowDialogHelp(const QString& fileName);
 void GuardNumberEdit(QLineEdit* edit, double min, double max);
 // The edit's number; false for a text that is not a complete number.
 bool NumberEditValue(const QLineEdit* edit, double& value);
+
+// Fills a colour list with the named colours and their swatches; each item's
+// data is its colour value.
+void FillColorBox(QComboBox* box);
+
+// A row of buttons aligned to the right.
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 
 // A modal editor dialog of the drawing window.
 class TEditorDialog : public QDialog

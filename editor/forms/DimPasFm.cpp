@@ -4,7 +4,6 @@
 #include "kernel/DimensionObjects.h"
 #include "kernel/LineMeasure.h"
 #include "kinds/ObjectDispatcher.h"
-#include "objects/LineStyleNames.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "records/NumberText.h"
@@ -54,12 +53,7 @@ TdimPasFm::TdimPasFm(QWidget* parent) : TEditorDialog(parent)
     ArrowTypeBox->addItems({QStringLiteral("三角形实心"), QStringLiteral("实心圆点"), QStringLiteral("斜杠")});
     af->addRow(QStringLiteral("样式:"), ArrowTypeBox);
     ColorBox = new QComboBox;
-    for (const QString& name : LineColorNames()) {
-        const TColor c = StrToLineColor(name);
-        QPixmap swatch(16, 12);
-        swatch.fill(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        ColorBox->addItem(QIcon(swatch), name, QVariant::fromValue(quint32(c)));
-    }
+    FillColorBox(ColorBox);
     auto* colourRow = new QFormLayout;
     colourRow->addRow(QStringLiteral("尺寸颜色:"), ColorBox);
     RememberStyle = new QCheckBox(QStringLiteral("尺寸样式记忆"));
@@ -210,9 +204,7 @@ bool TdimPasFm::ReadEdits()
 void TdimPasFm::Apply()
 {
     if (ApplyToAll->isChecked()) {
-        const double arrow = ActivePageArrowSize();
         ChangeAllDimensionOlines(Style);
-        ActivePageArrowSize() = arrow;
     } else if (Olines.size() > 1) {
         Olines = RebuildDimensionOlines(Olines, Style);
         ActivePageArrowSize() = Style.arrowSize;

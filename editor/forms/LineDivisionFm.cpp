@@ -27,13 +27,9 @@ TLineDivisionFm::TLineDivisionFm(QWidget* parent) : TEditorDialog(parent)
     auto* cancel = new QPushButton(QStringLiteral("取消(&C)"));
     connect(ok, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* main = new QVBoxLayout(this);
     main->addLayout(form);
-    main->addLayout(buttons);
+    main->addLayout(ButtonRow({ok, cancel}));
 }
 
 void TLineDivisionFm::Button1Click()

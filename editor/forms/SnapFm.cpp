@@ -101,14 +101,9 @@ TsnapFm::TsnapFm(QWidget* parent, TWindowData* windowData)
         GetHelpFileName(file);
         ShowDialogHelp(file);
     });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
-    main->addLayout(buttons);
+    main->addLayout(ButtonRow({ok, cancel, help}));
 
     // Checking the intersection snap, by the user or from the settings, warns.
     connect(IntersectionPoint, &QCheckBox::toggled, this, [](bool on) {

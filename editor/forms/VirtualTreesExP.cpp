@@ -172,15 +172,23 @@ void TCheckVirtualTreeEx::AssignVirtualTree(QTreeWidget* value)
     });
 }
 
-QTreeWidgetItem* TCheckVirtualTreeEx::AddNodeToTreeView(QTreeWidgetItem* parent, const QString& caption, int tag,
-                                                        TCheckType checkType, TCheckState checkState)
+namespace {
+TVirtualTreeNodeDataWithCheckAndEditors NodeDataOf(const QString& caption, int tag, TCheckType checkType,
+                                                   TCheckState checkState)
 {
     TVirtualTreeNodeDataWithCheckAndEditors d;
     d.Caption = caption;
     d.Tag = tag;
     d.CheckType = checkType;
     d.CheckState = checkState;
-    return AddNode(parent, d);
+    return d;
+}
+} // namespace
+
+QTreeWidgetItem* TCheckVirtualTreeEx::AddNodeToTreeView(QTreeWidgetItem* parent, const QString& caption, int tag,
+                                                        TCheckType checkType, TCheckState checkState)
+{
+    return AddNode(parent, NodeDataOf(caption, tag, checkType, checkState));
 }
 
 // ---- TCheckAndEditorsVirtualTreeEx ----------------------------------------------------------
@@ -213,11 +221,7 @@ QTreeWidgetItem* TCheckAndEditorsVirtualTreeEx::AddNodeToTreeView(QTreeWidgetIte
                                                                   const QString& value, int tag,
                                                                   TCheckType checkType, TCheckState checkState)
 {
-    TVirtualTreeNodeDataWithCheckAndEditors d;
-    d.Caption = caption;
-    d.Tag = tag;
-    d.CheckType = checkType;
-    d.CheckState = checkState;
+    TVirtualTreeNodeDataWithCheckAndEditors d = NodeDataOf(caption, tag, checkType, checkState);
     d.ValueType = valueType;
     d.Value = value;
     return AddNode(parent, d);

@@ -15,19 +15,19 @@ constexpr int kNumericLimit = 255;
 struct TKey
 {
     const char* key;
-    double TDimensionStyle::*field;
+    double TDimData::*field;
 };
 constexpr TKey kKeys[] = {
-    {"dimH=", &TDimensionStyle::dimH},
-    {"dimOffset=", &TDimensionStyle::dimOffset},
-    {"textH=", &TDimensionStyle::textH},
-    {"textHoffset=", &TDimensionStyle::textHoffset},
-    {"textVoffSet=", &TDimensionStyle::textVoffSet},
-    {"arrowSize=", &TDimensionStyle::arrowSize},
-    {"precision=", &TDimensionStyle::precision},
-    {"scale=", &TDimensionStyle::scale},
-    {"arrowType=", &TDimensionStyle::arrowType},
-    {"ColorItemIndex=", &TDimensionStyle::ColorItemIndex},
+    {"dimH=", &TDimData::dimH},
+    {"dimOffset=", &TDimData::dimOffset},
+    {"textH=", &TDimData::textH},
+    {"textHoffset=", &TDimData::textHoffset},
+    {"textVoffSet=", &TDimData::textVoffSet},
+    {"arrowSize=", &TDimData::arrowSize},
+    {"precision=", &TDimData::precision},
+    {"scale=", &TDimData::scale},
+    {"arrowType=", &TDimData::arrowType},
+    {"ColorItemIndex=", &TDimData::ColorItemIndex},
 };
 
 // From the point dimOffset along `ext` (from its start) to `to`.

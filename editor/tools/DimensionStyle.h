@@ -1,20 +1,13 @@
 #pragma once
 // The style of linear dimension objects (kind 8): the keys on the dimension
 // line and the extension lines rebuilt from them.
+#include "kernel/DimensionObjects.h"
 #include "records/PubTypes.h"
 
-struct TDimensionStyle
+// The ten style keys of the dimension line (the kernel's dimension data;
+// its lines are not used here) and the colour of the object.
+struct TDimensionStyle : TDimData
 {
-    double dimH = 0;
-    double dimOffset = 0;
-    double textH = 0;
-    double textHoffset = 0;
-    double textVoffSet = 0;
-    double arrowSize = 0;
-    double precision = 0;
-    double scale = 0;
-    double arrowType = 0;
-    double ColorItemIndex = 0;
     TColor clor = 0;
 };
 

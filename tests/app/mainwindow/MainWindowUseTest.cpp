@@ -4,6 +4,7 @@
 // a ribbon that folds into a narrow window.
 #include "OrvixWindow.h"
 #include "ModalDialog.h"
+#include "forms/BaseGraphicFm.h"
 #include "forms/SnapFm.h"
 
 #include "commands/PageHistory.h"
@@ -103,7 +104,11 @@ TEST_F(OrvixWindowTest, EveryChangeToThePageIsUndoneAndRedone)
              Exec(21);
              Exec(50);
              Click({400, 100});
+             // The axis dialog shows the clicked axis; OK mirrors about it.
+             WhenModal<TBaseGraphicFm>([](TBaseGraphicFm& f) { f.Button1Click(); });
              Click({400, 300});
+             // The headless platform gives the activation back to no window.
+             QApplication::setActiveWindow(run.Ribbon);
          }},
         {"trim",
          [&] {
