@@ -6,7 +6,6 @@
 #include "records/MessageBox.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +15,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -105,7 +103,7 @@ bool TAboutBoxFm::eventFilter(QObject* watched, QEvent* event)
             WebAddressLabel->setPalette(p);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             // The site opens in the desktop's browser; nothing is sent from here.
-            QDesktopServices::openUrl(QUrl(MakerWebAddress()));
+            OpenWebPage(MakerWebAddress());
             return true;
         }
     }

@@ -23,6 +23,15 @@ public:
     virtual int ShowModal() = 0;
 };
 
+// Optional interface of a form service: prepares the form before it is shown.
+class IFormInit
+{
+public:
+    static inline const QUuid IID{"{B3E5C2A7-1F4D-4A8B-9E60-5C7D2A9F1B34}"};
+    virtual ~IFormInit() = default;
+    virtual void FormInit() = 0;
+};
+
 // Optional interfaces of a kind's editor form.
 class ITarvolaFormInit
 {

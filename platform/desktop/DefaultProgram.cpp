@@ -20,6 +20,16 @@ bool OpenWithDefaultProgram(const QString& fileName)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
+bool OpenWebPage(const QString& url)
+{
+    const QUrl u(url, QUrl::StrictMode);
+    if (!u.isValid() || (u.scheme() != QLatin1String("http") && u.scheme() != QLatin1String("https")))
+        return false;
+    if (opener())
+        return opener()(url);
+    return QDesktopServices::openUrl(u);
+}
+
 TDefaultProgramOpener SetDefaultProgramOpener(TDefaultProgramOpener o)
 {
     TDefaultProgramOpener previous = std::move(opener());

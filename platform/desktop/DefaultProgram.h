@@ -8,6 +8,9 @@ using TDefaultProgramOpener = std::function<bool(const QString& fileName)>;
 
 // False when the desktop could not open the file.
 bool OpenWithDefaultProgram(const QString& fileName);
+// Opens a web page ("http" or "https" only) with the desktop's browser, through
+// the same opener; false for any other address.
+bool OpenWebPage(const QString& url);
 // Installs another opener and returns the previous one; an empty opener
 // restores the desktop's.
 TDefaultProgramOpener SetDefaultProgramOpener(TDefaultProgramOpener opener);

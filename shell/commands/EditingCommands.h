@@ -1,11 +1,15 @@
 #pragma once
 // The editing commands of one drawing window, registered together in the
 // command table: clipboard, undo and redo, project commands, zoom and edit
-// actions, Enter, and the page actions.
+// actions, Enter, the page actions, the conversions of the selection, the
+// exchange with CAD, the example galleries, help and plug-in forms.
 #include "ArrayObjectFm.h"
+#include "CadCommands.h"
 #include "ClipboardCommands.h"
-#include "forms/BaseGraphicFm.h"
+#include "ConversionCommands.h"
 #include "DialogCommands.h"
+#include "GalleryCommands.h"
+#include "forms/BaseGraphicFm.h"
 #include "EditActions.h"
 #include "ObjRotateFm.h"
 #include "PageActions.h"
@@ -16,7 +20,8 @@ class TEditingCommands
 public:
     TEditingCommands(TEditingSession session, std::shared_ptr<IProjectFileChooser> chooser)
         : Session(session), Clipboard(Session), Edit(Session), Project(session.Manager, std::move(chooser)),
-          Pages(Session), Dialogs(Session)
+          Pages(Session), Conversions(Session), Cad(Session),
+          Galleries(Session, Project), Dialogs(Session)
     {
         Project.StatusText = [w = &Session.Window](const QString& text) { w->SetStatusText(text); };
     }
@@ -27,6 +32,9 @@ public:
         Clipboard.Register();
         Edit.Register();
         Project.Register();
+        Conversions.Register();
+        Cad.Register();
+        Galleries.Register();
         Dialogs.Register();
     }
 
@@ -48,5 +56,8 @@ public:
     TEditActions Edit;
     TProjectCommands Project;
     TPageActions Pages;
+    TConversionCommands Conversions;
+    TCadCommands Cad;
+    TGalleryCommands Galleries;
     TDialogCommands Dialogs;
 };

@@ -10,6 +10,7 @@
 #include "mainwindow/MainFormInit.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/SelectionDisplay.h"
+#include "services/JwExportFuncP.h"
 
 #include "drawing/PageRedraw.h"
 #include "kernel/LineBasics.h"
@@ -43,6 +44,11 @@ public:
         Commands.InstallDialogs(&drawing.Form());
         // What a command changed on the page becomes one undo step.
         SetCommandStepHook(CommitPageChanges);
+        // Plug-ins hand the user objects to place with the mouse.
+        SetPagePlacementHandler([modes = &drawing.Modes](const TOLines& o, const TUserDefPoint& basePt) {
+            modes->ResetDrawingModesAndSelection();
+            modes->PlaceObject(o, basePt);
+        });
         try {
             Commands.Project.NewProjectFile = NewProjectFileName();
         } catch (const TarvolaError&) {
@@ -112,6 +118,7 @@ public:
     ~TEditingWiring() override
     {
         SetCommandStepHook({});
+        SetPagePlacementHandler({});
         if (m_form) {
             m_form->MPaintBox()->removeEventFilter(this);
             m_form->SetPaintOverPage({});

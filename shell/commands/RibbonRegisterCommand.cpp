@@ -1,5 +1,6 @@
 #include "RibbonRegisterCommand.h"
 
+#include "FrameCommands.h"
 #include "RibbonCommandRoutines.h"
 #include "SurveyCommands.h"
 
@@ -147,5 +148,6 @@ void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExec
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
+    RegisterFrameCommandRoutines();
     RegisterCommonToolsList();
 }

@@ -8,6 +8,8 @@
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
+#include "services/QPluginsEx.h"
+#include "services/TarvolaObjectTypeListP.h"
 
 namespace {
 TSurveyFormRunner& Runner()
@@ -19,6 +21,7 @@ TSurveyFormRunner& Runner()
 constexpr quint32 kCommonToolsGallery = 118;
 constexpr int kPlaneCurveToolTag = 1;
 constexpr int kPinChaToolTag = 2;
+constexpr int kRailAdjustToolTag = 6;
 } // namespace
 
 TSurveyFormRunner SetSurveyFormRunner(TSurveyFormRunner runner)
@@ -72,6 +75,10 @@ void CommonToolsItemClick(int tag)
         RunPlaneCurveTool();
     if (tag == kPinChaToolTag)
         RunPinChaTool();
+    // The rail adjustment form of its plug-in; nothing when no module offers it.
+    if (tag == kRailAdjustToolTag)
+        if (const auto form = GetServiceByPathAndIID<IQFormService>(QStringLiteral("/Services/Survey/VeldmarForm")))
+            form->ShowModal();
 }
 
 void RegisterCommonToolsList()
@@ -79,5 +86,7 @@ void RegisterCommonToolsList()
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("平曲线计算"), QString(), kPlaneCurveToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("导线近似平差"), QString(), kPinChaToolTag,
+                                 [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
+    RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("轨道模拟调整"), QString(), kRailAdjustToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
 }

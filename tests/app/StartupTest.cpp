@@ -277,7 +277,9 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
         UnregisterObjectEditor(e);
     const QStringList services{"/Services/Option/SysOption",   "/Services/Option/LocalOption",
                                "/Services/ObjectTypes",        "/Services/Survey/CenterLineCalculate",
-                               "/Services/Survey/VerticalSec", "/Services/UIRibbon/UIRibbonCommandManger"};
+                               "/Services/Survey/VerticalSec", "/Services/UIRibbon/UIRibbonCommandManger",
+                               "/Services/CommonService",      "/Services/GraphicsService",
+                               "/Services/DrawFuncService",    "/Services/PageDataManagerService"};
     for (const QString& path : services)
         ASSERT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
     SetGridWorkbookExchange({});

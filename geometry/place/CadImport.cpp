@@ -1,0 +1,144 @@
+#include "CadImport.h"
+
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/TextObjects.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kIndicatorLineKind = 1919;
+constexpr int kSectionKind = 153;
+// Height given to a text whose drawing leaves it to the text style.
+constexpr double kDefaultTextHeight = 2.5;
+
+TOLines StraightLines(const QList<double>& xy, bool closed)
+{
+    TOLines o;
+    const qsizetype n = xy.size() / 2;
+    auto pt = [&](qsizetype k) { return TUserDefPoint{xy[2 * k], xy[2 * k + 1]}; };
+    for (qsizetype k = 0; k + 1 < n; ++k)
+        AppendLineToOlines(o, GetLineFromTwoPoint(pt(k), pt(k + 1)));
+    if (closed && n > 2)
+        AppendLineToOlines(o, GetLineFromTwoPoint(pt(n - 1), pt(0)));
+    return o;
+}
+
+bool IsAxisParallel(const TLine& l) { return !l.IsArc() && (IsHorizontalLine(l) || IsVerticalLine(l)); }
+
+TOLines TextOlines(const TCadEntity& e, const TUserDefPoint& p)
+{
+    QString text = e.TextString;
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const double h = e.Height > 0 ? e.Height : kDefaultTextHeight;
+    TCanvas canvas;
+    return CreateTextOlinesAtPoint(canvas, p, text, e.Rotation, h);
+}
+
+bool AskYes(const QString& question)
+{
+    return ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+} // namespace
+
+TOLines CadEntityToOlines(const TCadEntity& e)
+{
+    const QString& name = e.EntityName;
+    if (name == QLatin1String("AcDbLine")) {
+        TOLines o;
+        AppendLineToOlines(o, GetLineFromTwoPoint(e.StartPoint, e.EndPoint));
+        if (o.size() < 2)
+            return {};
+        o[1].LineGroupUseType = kPolyLineKind;
+        SetLineValue(o[1], QStringLiteral("isRoad="), 1);
+        return o;
+    }
+    if (name == QLatin1String("AcDbArc")) {
+        if (e.ArcLength == 0 || e.Radius <= 0)
+            return {};
+        TLine l = GetLineFromTwoPoint(e.StartPoint, e.EndPoint);
+        l.po = e.Center;
+        // The turning sense comes from the arc itself: comparing lengths
+        // cannot tell the two halves of a circle apart.
+        l.r = e.Clockwise ? -e.Radius : e.Radius;
+        l.LineGroupUseType = kImportedArcKind;
+        return {TLine{}, l};
+    }
+    if (name == QLatin1String("AcDbCircle")) {
+        if (e.Radius <= 0)
+            return {};
+        const TUserDefPoint p{e.Center.X + e.Radius, e.Center.Y + e.Radius};
+        TLine l = GetLineFromTwoPoint(p, p);
+        l.po = e.Center;
+        l.r = e.Radius;
+        l.LineGroupUseType = kCircleKind;
+        return {TLine{}, l};
+    }
+    if (name == QLatin1String("AcDbText"))
+        return TextOlines(e, e.InsertionPoint);
+    if (name == QLatin1String("AcDbMText")) {
+        const double h = e.Height > 0 ? e.Height : kDefaultTextHeight;
+        return TextOlines(e, {e.InsertionPoint.X, e.InsertionPoint.Y + h});
+    }
+    if (name == QLatin1String("AcDbPolyline")) {
+        TOLines o = StraightLines(e.Coordinates, e.Closed);
+        if (o.size() < 2)
+            return {};
+        SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, o);
+        const bool rectangle =
+            e.Closed && o.size() == 5 && IsAxisParallel(o[1]) && IsAxisParallel(o[2]) && IsAxisParallel(o[3]) &&
+            IsAxisParallel(o[4]);
+        if (rectangle) {
+            SetOlinesUseTypeExceptTextAndArrow(kRectangleKind, o);
+            SetLineValue(o[1], QStringLiteral("isRoad="), 0);
+        } else {
+            SetLineValue(o[1], QStringLiteral("isRoad="), 1);
+        }
+        return o;
+    }
+    return {};
+}
+
+TOLinesSet CadEntitiesToOlinesSet(const QList<TCadEntity>& entities)
+{
+    TOLinesSet s{TOLines{}};
+    for (const TCadEntity& e : entities) {
+        TOLines o = CadEntityToOlines(e);
+        if (o.size() > 1)
+            s.append(std::move(o));
+    }
+    return s;
+}
+
+TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced)
+{
+    replaced = false;
+    if (target.size() < 2 || imported.size() < 2)
+        return imported;
+    const int kind = target[1].LineGroupUseType;
+    if (kind == kArrowKind || kind == kIndicatorLineKind) {
+        const QString name = kind == kArrowKind ? QStringLiteral("箭头") : QStringLiteral("指示线");
+        if (!AskYes(QStringLiteral("是否导入到%1指定位置？").arg(name)))
+            return imported;
+        TOLinesSet moved = imported;
+        MoveOlinesSet(moved, GetLineStartPoint(GetOlinesSetTopLine(imported)), GetLineEndPoint(target[1]));
+        return moved;
+    }
+    if (kind == kSectionKind) {
+        if (!AskYes(QStringLiteral("是否将导入几何图形强制转化为截面对象，并替换当前选中对象？")))
+            return imported;
+        const TOLines section = CreateSectionOlinesFromOutline(MergeOlinesSetToOlines(imported), true);
+        // Without a section the import is added as drawn and the target stays.
+        if (section.size() < 2)
+            return imported;
+        replaced = true;
+        return {TOLines{}, MoveOlines(section, GetOlinesTopMidPoint(section), GetOlinesTopMidPoint(target))};
+    }
+    return imported;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Geometry imported from a CAD drawing: each picked entity becomes one object
+// of the page, and the selected object of the page decides where the import
+// goes (moved onto an arrow or indicator line, or turned into a section
+// object that replaces the selected one).
+#include "cad/DxfReader.h"
+#include "records/PubTypes.h"
+
+// Kind of an object made from an arc entity.
+inline constexpr int kImportedArcKind = 1;
+
+// The object of one entity; empty for an entity of another type or one
+// without extent (an arc of length 0, a circle of radius 0, an empty text).
+TOLines CadEntityToOlines(const TCadEntity& entity);
+// The objects of the entities in order, those without an object left out.
+TOLinesSet CadEntitiesToOlinesSet(const QList<TCadEntity>& entities);
+
+// The set to add to the page for the import and the selected object (empty
+// when none or several are selected); `replaced` says whether the target is
+// to be removed. Asks the user where the target's kind allows a choice;
+// raises TarvolaError when the section cannot be built.
+TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced);

@@ -1,0 +1,113 @@
+#include "CadCommands.h"
+
+#include "RibbonRegisterCommand.h"
+#include "kernel/CadMirror.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "place/CadImport.h"
+#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace {
+TDxfFileChooser& Chooser()
+{
+    static TDxfFileChooser chooser;
+    return chooser;
+}
+
+QString ChooseDxfFile()
+{
+    if (Chooser())
+        return Chooser()();
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("从CAD导入"), QString(),
+                                        QStringLiteral("DXF文件 (*.dxf);;所有文件 (*)"));
+}
+} // namespace
+
+TDxfFileChooser SetDxfFileChooser(TDxfFileChooser chooser)
+{
+    TDxfFileChooser previous = Chooser();
+    Chooser() = std::move(chooser);
+    return previous;
+}
+
+void TCadCommands::ImportFromCad()
+{
+    const QString file = ChooseDxfFile();
+    if (file.isEmpty())
+        return;
+    TOLinesSet imported;
+    try {
+        imported = CadEntitiesToOlinesSet(ReadDxfFile(file));
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+        return;
+    }
+    if (imported.size() < 2) {
+        ShowMessageBox(QStringLiteral("文件中没有可导入的直线、圆弧、圆、文字或多段线"),
+                       MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    const TOLines target = selected.size() == 2 ? selected[1] : TOLines();
+    bool replaced = false;
+    TOLinesSet placed;
+    try {
+        placed = PlaceImportedOlinesSet(imported, target, replaced);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+        return;
+    }
+    if (placed.size() < 2)
+        return;
+    if (replaced)
+        DeleteMylinesOlinesOfLine(target[1]);
+    for (qsizetype i = 1; i < placed.size(); ++i)
+        AppendOlinesToMylines(placed[i]);
+    if (S.ZoomAll)
+        S.ZoomAll();
+    S.Window.Redraw();
+}
+
+void TCadCommands::ExportToCad()
+{
+    if (GetSelectedLinesCount() == 0) {
+        ShowMessageBox(QStringLiteral("没有选择对象，操作失败！"));
+        return;
+    }
+    QString folder = ExportFolder;
+    if (folder.isEmpty())
+        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .filePath(QStringLiteral("Tarvola导出"));
+    TDxfCadMirror doc(folder, QStringLiteral("导出到CAD_") +
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    {
+        // Every renderer sends the selected lines it draws to the document.
+        TCadMirrorPass pass(&doc);
+        S.Window.Redraw();
+    }
+    S.Window.Redraw();
+    try {
+        doc.Finish();
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+        return;
+    }
+    ShowMessageBox(QStringLiteral("已导出%1个图元:\n%2\n设置与缩放命令:\n%3")
+                       .arg(doc.EntityCount())
+                       .arg(QDir::toNativeSeparators(doc.DxfFileName()),
+                            QDir::toNativeSeparators(doc.ScriptFileName())),
+                   MB_OK | MB_ICONINFORMATION);
+}
+
+void TCadCommands::Register()
+{
+    RegisterTableCommand(62, [this](quint32) { ImportFromCad(); });
+    RegisterTableCommand(63, [this](quint32) { ExportToCad(); });
+}

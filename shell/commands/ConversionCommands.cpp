@@ -1,0 +1,360 @@
+#include "ConversionCommands.h"
+
+#include "RibbonRegisterCommand.h"
+#include "edit/OlinesEdit.h"
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "lines/LineIntersections.h"
+#include "lines/OlinesChains.h"
+#include "lines/OlinesIntersections.h"
+#include "objects/GeoEquality.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
+#include "stakes/StakeLine.h"
+#include "tables/OlinesTables.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString kOneObjectOnly = QStringLiteral("只能针对一个对象!选择了多个对象，操作失败!");
+const QString kNoStakeLines = QStringLiteral("没有选中桩线对象，操作失败！");
+constexpr int kSectionKind = 153;
+constexpr int kBridgePlanKind = 105;
+constexpr TColor kRouteColor = 255;
+constexpr TColor kBridgePlanColor = 12639424;
+
+bool IsTextOrArrow(const TLine& l) { return l.LineGroupUseType == kTextKind || l.LineGroupUseType == kArrowKind; }
+
+// Every property cleared and the kind set, texts and arrows left as they are
+// (their texts and settings are what they are made of).
+void ClearToKind(TOLines& o, int kind)
+{
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        if (IsTextOrArrow(o[i]))
+            continue;
+        ResetLineProperty(o[i]);
+        o[i].LineGroupUseType = kind;
+    }
+}
+
+bool IsOneLineStake(const TOLines& o) { return o.size() == 2 && o[1].LineGroupUseType == kStakeLineKind; }
+
+TOLines FlippedStake(const TOLines& o)
+{
+    TLine flipped;
+    FlipLineToOtherSide(o[1], flipped);
+    return {TLine{}, flipped};
+}
+
+// The highest n of the section names "<secn>" on the page, 0 without one.
+int HighestSectionNumber()
+{
+    static const QRegularExpression secNumber(QStringLiteral("^sec(\\d+)"));
+    int n = 0;
+    const TOLinesSet sections = GetMylinesOlinesSetOfUseType(kSectionKind);
+    for (qsizetype i = 1; i < sections.size(); ++i) {
+        if (sections[i].size() < 2)
+            continue;
+        const auto m = secNumber.match(GetLineAngleBracketText(sections[i][1]));
+        if (m.hasMatch())
+            n = std::max(n, m.captured(1).toInt());
+    }
+    return n;
+}
+
+TPointsSet SortedBottomUp(TPointsSet points)
+{
+    if (points.size() > 1)
+        std::stable_sort(points.begin() + 1, points.end(),
+                         [](const TUserDefPoint& a, const TUserDefPoint& b) { return a.Y < b.Y; });
+    return points;
+}
+} // namespace
+
+// ---- calculations -------------------------------------------------------------------------
+
+TOLines BreakOlinesSetAtCrossings(const TOLinesSet& s)
+{
+    const TOLines joined = MergeOlinesSetNoSameLines(s);
+    TOLines split;
+    SplitOlinesAtIntersections(joined, split);
+    TOLines o = RemoveRepeatedLinesOfOlines(split);
+    ClearToKind(o, kPolyLineKind);
+    if (o.size() > 1)
+        SetLineValue(o[1], QStringLiteral("isRoad="), 1);
+    return o;
+}
+
+TOLines CombineOlinesSet(const TOLinesSet& s)
+{
+    TOLinesSet parts{TOLines{}};
+    for (qsizetype i = 1; i < s.size(); ++i) {
+        if (s[i].size() < 2)
+            continue;
+        if (GetLineValue(s[i].last(), QStringLiteral("GP=")) > 0) {
+            const TOLinesSet members = SplitCompoundOlines(s[i]);
+            for (qsizetype k = 1; k < members.size(); ++k)
+                parts.append(members[k]);
+        } else {
+            parts.append(s[i]);
+        }
+    }
+    TOLines joined = MergeOlinesSetToOlines(parts);
+    TOLines uncovered = DeleteOlinesCoveredLines(joined);
+    TOLines chain;
+    GetArrangedConnectedOlines(uncovered, chain);
+    const bool isChain = chain.size() > 1 && chain.size() == uncovered.size();
+    TOLines result;
+    if (!isChain) {
+        // Text objects stay in their pairs because the objects are joined in order.
+        result = MergeOlinesSetToOlines(parts);
+    } else {
+        result = RemoveRepeatedLinesOfOlines(chain);
+        ClearToKind(result, kPolyLineKind);
+        const bool hasArc =
+            std::any_of(result.begin() + 1, result.end(), [](const TLine& l) { return l.IsArc(); });
+        if (hasArc)
+            ClearToKind(result, 0);
+        SetLineValue(result[1], QStringLiteral("isRoad="), hasArc ? 0 : 1);
+    }
+    if (result.size() > 1)
+        SetLineValue(result[1], QStringLiteral("STRUCTURE="), 0);
+    return result;
+}
+
+bool BuildBridgePlanLines(const TOLines& o, TOLines& built)
+{
+    built.clear();
+    const TLine middle = GetOlinesCenterHorLine(o);
+    const double midY = GetLineStartPoint(middle).Y;
+    TPointsSet starts{TUserDefPoint{}};
+    TOLines webs;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        if (!o[i].IsArc() && IsHorizontalLine(o[i]))
+            starts.append({GetLineStartPoint(o[i]).X, midY});
+        else
+            AppendLineToOlinesKeepZero(webs, o[i]);
+    }
+    TPointsSet points;
+    GetArrangedNoSamePointsSet(starts, points);
+    constexpr double shift = 0.001, half = 10;
+    auto probe = [&](double x) {
+        const TLine v = GetLineFromTwoPoint({x, midY - half}, {x, midY + half});
+        return SortedBottomUp(GetLineOlinesIntersectionPoints(v, webs));
+    };
+    for (qsizetype k = 1; k + 1 < points.size(); ++k) {
+        const TPointsSet a = probe(points[k].X + shift);
+        const TPointsSet b = probe(points[k + 1].X - shift);
+        if (a.size() != b.size())
+            return false;
+        if (a.size() < 2)
+            continue;
+        auto back = [](TUserDefPoint p, double dx) { return TUserDefPoint{p.X + dx, p.Y}; };
+        for (qsizetype j = 1; j < a.size(); ++j)
+            AppendLineToOlines(built, GetLineFromTwoPoint(back(a[j], -shift), back(b[j], shift)));
+        AppendLineToOlines(built, GetLineFromTwoPoint(back(a[1], -shift), back(a.last(), -shift)));
+        AppendLineToOlines(built, GetLineFromTwoPoint(back(b[1], shift), back(b.last(), shift)));
+    }
+    return true;
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void TConversionCommands::BreakSelectedOlines()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() < 2) {
+        ShowMessageBox(kOneObjectOnly);
+        return;
+    }
+    for (qsizetype i = 1; i < selected.size(); ++i)
+        if (selected[i].size() > 1 && selected[i][1].LineGroupUseType >= 1603 &&
+            selected[i][1].LineGroupUseType <= 1619) {
+            ShowMessageBox(QStringLiteral("选择了不能打断的功能图形对象，操作失败!"));
+            return;
+        }
+    // Built before anything leaves the page, so a failure changes nothing.
+    const TOLines pieces = BreakOlinesSetAtCrossings(selected);
+    DeleteSelectedOlinesFromMylines();
+    AppendOlinesLinesAsOlinesToMylines(pieces);
+    S.Window.Redraw();
+}
+
+void TConversionCommands::CombineSelectedOlines()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() < 3)
+        return;
+    const TOLines combined = CombineOlinesSet(selected);
+    if (combined.size() < 2)
+        return;
+    DeleteSelectedOlinesFromMylines();
+    AppendOlinesToMylines(combined);
+    S.Modes.ResetDrawingModes();
+}
+
+void TConversionCommands::ConvertOutlineToSection()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() != 2) {
+        ShowMessageBox(QStringLiteral("只能选择一个对象，操作失败!"));
+        return;
+    }
+    int n = HighestSectionNumber();
+    const TOLines& object = selected[1];
+    if (GetLineValue(object[1], QStringLiteral("isCombinedSection=")) == 1 ||
+        GetLineValue(object[1], QStringLiteral("isSymbol=")) == 1)
+        return;
+    TOLines circles, others;
+    for (qsizetype i = 1; i < object.size(); ++i)
+        AppendLineToOlinesKeepZero(object[i].IsCircle() ? circles : others, object[i]);
+    TOLines outline;
+    if (High(others) > 0)
+        outline = RemoveOlinesDanglingLines(others);
+    for (qsizetype i = 1; i < circles.size(); ++i)
+        AppendLineToOlinesKeepZero(outline, circles[i]);
+    if (outline.size() < 2) {
+        ShowMessageBox(QStringLiteral("不符合截面条件，操作失败!"));
+        return;
+    }
+    RemoveOlinesHiddenLines(outline);
+    TOLines section = CreateSectionOlinesFromOutline(outline, false);
+    if (section.size() < 2)
+        return;
+    const double area = GetLineValue(section[1], QStringLiteral("area="));
+    SetLineValue(section[1], QStringLiteral("xgLx="),
+                 area + std::fabs(GetLineStartPoint(GetOlinesTopLine(section)).X) + 600);
+    ++n;
+    SetLineValue(section[1], QStringLiteral("shName="), 1);
+    SetLineAngleBracketText(section[1], QStringLiteral("sec") + QString::number(n));
+    ReplaceMylinesOlinesOfLine(object[1], section);
+    S.Modes.ResetDrawingModes();
+    S.Modes.Modes.isSelectObjectMode = true;
+    S.Window.Redraw();
+}
+
+void TConversionCommands::ConvertToRouteCentreLine()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() != 2) {
+        ShowMessageBox(QStringLiteral("只能选择一个对象，转换操作失败!"));
+        return;
+    }
+    TOLines chain;
+    GetArrangedConnectedOlines(selected[1], chain);
+    if (chain.size() < 2) {
+        ShowMessageBox(QStringLiteral("所选择对象不能够转化成路线中线，转换操作失败!"));
+        return;
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        if (IsTextOrArrow(chain[i]))
+            continue;
+        chain[i].LineGroupUseType = kRouteCentreLineKind;
+        chain[i].LineColor = kRouteColor;
+    }
+    if (chain.size() == 2 && chain[1].IsArc()) {
+        SetLineValue(chain[1], QStringLiteral("tcType="), 50);
+        SetLineValue(chain[1], QStringLiteral("segCount="), 1);
+        SetLineValue(chain[1], QStringLiteral("R="), std::fabs(chain[1].r));
+        SetLineValue(chain[1], QStringLiteral("LineEleCount="), 1);
+    }
+    SetLineValue(chain[1], QStringLiteral("jimu="), 2);
+    ReplaceMylinesOlinesOfLine(selected[1][1], chain);
+    S.Window.Redraw();
+}
+
+void TConversionCommands::FlipSelectedStakeLines()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    bool found = false;
+    for (qsizetype i = 1; i < selected.size(); ++i) {
+        if (!IsOneLineStake(selected[i]))
+            continue;
+        found = true;
+        DeleteMylinesOlinesOfLine(selected[i][1]);
+        AppendOlinesToMylines(FlippedStake(selected[i]));
+    }
+    if (!found) {
+        ShowMessageBox(kNoStakeLines);
+        return;
+    }
+    S.Window.Redraw();
+}
+
+void TConversionCommands::MirrorSelectedStakeLines()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    for (qsizetype i = 1; i < selected.size(); ++i)
+        if (IsOneLineStake(selected[i]))
+            AppendOlinesToMylines(FlippedStake(selected[i]));
+    const TOLinesSet stakes = GetMylinesOlinesSetOfUseType(kStakeLineKind);
+    const TOLines joined = MergeOlinesSetToOlines(stakes);
+    if (joined.size() < 2) {
+        ShowMessageBox(kNoStakeLines);
+        return;
+    }
+    // One stake per chainage and side.
+    TOLines kept{TLine{}};
+    for (qsizetype i = 1; i < joined.size(); ++i) {
+        const TLine& l = joined[i];
+        const double dis = RoundToDigits(GetLineValue(l, QStringLiteral("lenDis=")), 3);
+        const double left = GetLineValue(l, QStringLiteral("Left="));
+        const bool repeated = std::any_of(kept.begin() + 1, kept.end(), [&](const TLine& k) {
+            return std::fabs(RoundToDigits(GetLineValue(k, QStringLiteral("lenDis=")), 3) - dis) < 0.001 &&
+                   GetLineValue(k, QStringLiteral("Left=")) == left;
+        });
+        if (!repeated)
+            kept.append(l);
+    }
+    DeleteOlinesSetFromMylines(stakes);
+    AppendOlinesLinesAsOlinesToMylines(kept);
+    S.Window.Redraw();
+}
+
+void TConversionCommands::ConvertToBridgePlan()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() != 2) {
+        ShowMessageBox(QStringLiteral("只能选择一个对象，操作失败！"));
+        return;
+    }
+    TOLines built;
+    if (!BuildBridgePlanLines(selected[1], built)) {
+        ShowMessageBox(QStringLiteral("不符合桥梁平面对象条件，转换操作失败！"));
+        if (built.size() > 1)
+            AppendOlinesToMylines(MoveOlinesByOffset(built, 5, 0));
+        S.Window.Redraw();
+        return;
+    }
+    if (built.size() < 2)
+        return;
+    for (qsizetype i = 1; i < built.size(); ++i) {
+        built[i].LineGroupUseType = kBridgePlanKind;
+        built[i].LineColor = kBridgePlanColor;
+    }
+    DeleteMylinesOlinesOfLine(selected[1][1]);
+    AppendOlinesToMylines(built);
+    S.Window.Redraw();
+}
+
+void TConversionCommands::Register()
+{
+    RegisterTableCommand(56, [this](quint32) { BreakSelectedOlines(); });
+    RegisterTableCommand(58, [this](quint32) { CombineSelectedOlines(); });
+    RegisterTableCommand(68, [this](quint32) { ConvertOutlineToSection(); });
+    RegisterTableCommand(109, [this](quint32) { ConvertOutlineToSection(); });
+    RegisterTableCommand(87, [this](quint32) { ConvertToRouteCentreLine(); });
+    RegisterTableCommand(89, [this](quint32) { FlipSelectedStakeLines(); });
+    RegisterTableCommand(90, [this](quint32) { MirrorSelectedStakeLines(); });
+    RegisterTableCommand(110, [this](quint32) { ConvertToBridgePlan(); });
+}

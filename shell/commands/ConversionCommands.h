@@ -1,0 +1,38 @@
+#pragma once
+// The commands that turn the selected drawn geometry into other objects:
+// break at crossings (56), combine into one object (58), a section object
+// from an outline (68, 109), a route centre line (87), flipping and
+// mirroring stake lines (89, 90) and the bridge plan (110). Each works on
+// the selected objects of the shown page, warns when the selection does not
+// fit and then leaves the page as it was.
+#include "EditingSession.h"
+
+class TConversionCommands
+{
+public:
+    explicit TConversionCommands(TEditingSession& session) : S(session) {}
+
+    void BreakSelectedOlines();          // 56
+    void CombineSelectedOlines();        // 58
+    void ConvertOutlineToSection();      // 68, 109
+    void ConvertToRouteCentreLine();     // 87
+    void FlipSelectedStakeLines();       // 89
+    void MirrorSelectedStakeLines();     // 90
+    void ConvertToBridgePlan();          // 110
+
+    void Register();
+
+private:
+    TEditingSession& S;
+};
+
+// The lines of the objects joined, cut at every crossing, as plain lines of
+// kind 31 (texts and arrows keep their kinds), "isRoad=" 1 on the first.
+TOLines BreakOlinesSetAtCrossings(const TOLinesSet& s);
+// The objects joined into one: one end-to-end chain of kind 31 (kind 0 when
+// it holds an arc), else the lines as they are.
+TOLines CombineOlinesSet(const TOLinesSet& s);
+// The plan of a bridge from its outline: the lines between the vertical
+// probes at the ends of the horizontal lines. False when the webs do not pair
+// up; `built` then holds the lines made so far.
+bool BuildBridgePlanLines(const TOLines& o, TOLines& built);

@@ -1,0 +1,12 @@
+#pragma once
+// Ribbon commands of the plane-frame toolkit that work on the selected
+// objects of the page: element numbering (66) and the static calculation of
+// load objects (72).
+
+// Equivalent loads of the selected loads, or the values of their unknown
+// loads; the results go onto the page.
+void RunStaticLoadCalculation();
+// The one selected object's lines become numbered elements with the default
+// element keys and section, split where they cross.
+void RunElementNumbering();
+void RegisterFrameCommandRoutines();

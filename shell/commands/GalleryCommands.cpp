@@ -1,0 +1,126 @@
+#include "GalleryCommands.h"
+
+#include "ProjectCommands.h"
+#include "RibbonRegisterCommand.h"
+#include "UIRibbonCommandManger.h"
+#include "desktop/DefaultProgram.h"
+#include "pagestore/PageLineStore.h"
+#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
+#include "services/HostPaths.h"
+#include "services/QPluginsEx.h"
+#include "services/SystemOptionP.h"
+#include "services/TarvolaObjectTypeListP.h"
+
+#include <QFileInfo>
+
+namespace {
+constexpr quint32 kElementExampleGallery = 79;
+constexpr quint32 kSurveyExampleGallery = 122;
+
+std::shared_ptr<TBaseOption> SystemOption()
+{
+    return std::dynamic_pointer_cast<TBaseOption>(GetServiceByPath(QStringLiteral("/Services/Option/SysOption")));
+}
+
+// Shows a plug-in's form service; false when no module offers it.
+bool ShowFormService(const QString& path, const std::function<void(const TQServicePtr&)>& prepare = {})
+{
+    const TQServicePtr service = GetServiceByPath(path);
+    const std::shared_ptr<IQFormService> form = Supports<IQFormService>(service);
+    if (!form)
+        return false;
+    if (prepare)
+        prepare(service);
+    form->ShowModal();
+    return true;
+}
+} // namespace
+
+void TGalleryCommands::OpenHelpFile(const QString& name)
+{
+    const QString file = FindFileNoCase(HostAppPath(), name);
+    if (!QFileInfo(file).isFile()) {
+        ShowMessageBox(QStringLiteral("无帮助文件!"));
+        return;
+    }
+    OpenWithDefaultProgram(file);
+}
+
+void TGalleryCommands::OpenVideoPage()
+{
+    QString page;
+    if (const std::shared_ptr<TBaseOption> sys = SystemOption())
+        page = sys->GetStrAttr(QStringLiteral("WebPage"), "Video", QString()).trimmed();
+    if (page.isEmpty()) {
+        OpenHelpFile(kVideoHelpFile);
+        return;
+    }
+    if (!OpenWebPage(page))
+        ShowMessageBox(QStringLiteral("无法打开网页:%1").arg(page));
+}
+
+void TGalleryCommands::OpenExampleProject(const QString& file)
+{
+    Project.OpenRecentProject(FindFileNoCase(HostAppPath(), file));
+    S.Window.Redraw();
+}
+
+void TGalleryCommands::ShowReportForm()
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() > 2) {
+        ShowMessageBox(QStringLiteral("只能选择一个对象，选择多个对象时无法操作！"), MB_OK | MB_ICONWARNING,
+                       QStringLiteral("程序提示"));
+        return;
+    }
+    const TOLines object = selected.size() == 2 ? selected[1] : TOLines();
+    const bool shown = ShowFormService(QStringLiteral("/Services/Sondrel/SondrelForm"), [&](const TQServicePtr& s) {
+        if (const auto init = Supports<ITarvolaFormInit>(s))
+            init->InitOlines(object);
+    });
+    if (!shown)
+        throw TarvolaError(QStringLiteral("插件载入失败，未找到接口"));
+}
+
+void TGalleryCommands::ShowOutsideProcForm() { ShowFormService(QStringLiteral("/Services/OutSideProc/OutSideProcForm")); }
+
+void TGalleryCommands::ShowProjectQueryForm()
+{
+    ShowFormService(QStringLiteral("/Services/DudOzalore/Brenlow/ProjectQuery"), [](const TQServicePtr& s) {
+        if (const auto init = Supports<IFormInit>(s))
+            init->FormInit();
+    });
+}
+
+void TGalleryCommands::RegisterExamples(quint32 gallery, bool survey)
+{
+    const std::shared_ptr<ISysOption> sys =
+        GetServiceByPathAndIID<ISysOption>(QStringLiteral("/Services/Option/SysOption"));
+    if (!sys)
+        return;
+    const pugi::xml_node node = survey ? sys->GetSurveyExample() : sys->GetElementExample();
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const QString caption = QString::fromUtf8(child.attribute("Caption").value());
+        const QString file = QString::fromUtf8(child.attribute("File").value());
+        RegisterRibbonCollectionItem(gallery, caption, file, 0,
+                                     [this](quint32, const QString&, int, const QString& tagText) {
+                                         OpenExampleProject(tagText);
+                                     });
+    }
+}
+
+void TGalleryCommands::Register()
+{
+    RegisterTableCommand(81, [this](quint32) { OpenHelpFile(kFrameHelpFile); });
+    RegisterTableCommand(124, [this](quint32) { OpenHelpFile(kSystemHelpFile); });
+    RegisterTableCommand(80, [this](quint32) { OpenVideoPage(); });
+    RegisterTableCommand(123, [this](quint32) { OpenVideoPage(); });
+    RegisterTableCommand(76, [this](quint32) { ShowReportForm(); });
+    RegisterTableCommand(120, [this](quint32) { ShowOutsideProcForm(); });
+    RegisterTableCommand(130, [this](quint32) { ShowProjectQueryForm(); });
+    RegisterExamples(kElementExampleGallery, false);
+    RegisterExamples(kSurveyExampleGallery, true);
+}

@@ -1,0 +1,107 @@
+#include "../OrvixWindow.h"
+#include "desktop/DefaultProgram.h"
+#include "kernel/LineConstruct.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/MessageBox.h"
+#include "services/HostPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+class GalleryCommandsTest : public OrvixWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        OrvixWindowTest::SetUp();
+        m_previous = SetDefaultProgramOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetDefaultProgramOpener(m_previous);
+        OrvixWindowTest::TearDown();
+    }
+    // Picks the item of a gallery by its caption, as the user does in its menu.
+    void Pick(quint32 gallery, const QString& caption)
+    {
+        QMenu* menu = run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(gallery))->menu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text().trimmed() == caption) {
+                a->trigger();
+                return;
+            }
+        FAIL() << "no item " << caption.toStdString();
+    }
+    QStringList opened;
+    TDefaultProgramOpener m_previous;
+};
+
+TEST_F(GalleryCommandsTest, ExampleProjectOpensAfterTheSaveQuestion)
+{
+    MessageRecorder& rec = *MessageRecorder::current();
+    AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({0, 0}, {10, 0})});
+    const QString before = run.Manager->CurFileName();
+    rec.queueAnswer(IDCANCEL);
+    Pick(79, QStringLiteral("连续梁算例"));
+    EXPECT_EQ(rec.lastText(), QStringLiteral("是否保存当前工程？"));
+    EXPECT_EQ(run.Manager->CurFileName(), before);
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
+
+    rec.queueAnswer(IDNO);
+    Pick(79, QStringLiteral("连续梁算例"));
+    EXPECT_EQ(QFileInfo(run.Manager->CurFileName()).fileName(), QStringLiteral("连续梁算例.zeri"));
+    EXPECT_EQ(GetMylinesGroupCount(), 5);
+
+    Pick(122, QStringLiteral("导线测量算例")); // nothing drawn since: no question
+    EXPECT_EQ(QFileInfo(run.Manager->CurFileName()).fileName(), QStringLiteral("导线测量算例.zeri"));
+    EXPECT_EQ(GetMylinesGroupCount(), 2);
+}
+
+TEST_F(GalleryCommandsTest, HelpPagesOpenWithTheBrowserOrSayThereIsNone)
+{
+    MessageRecorder& rec = *MessageRecorder::current();
+    Exec(81);
+    Exec(124);
+    Exec(80); // no video address configured: the page that says how to set one
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("平面杆件结构计算.html")));
+    EXPECT_TRUE(opened[1].endsWith(QStringLiteral("Tarvola.html")));
+    EXPECT_TRUE(opened[2].endsWith(QStringLiteral("教学视频.html")));
+    for (const QString& f : opened)
+        EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();
+
+    QTemporaryDir empty;
+    SetHostAppPath(empty.path());
+    Exec(124);
+    SetHostAppPath({});
+    EXPECT_EQ(rec.lastText(), QStringLiteral("无帮助文件!"));
+    EXPECT_EQ(opened.size(), 3);
+}
+
+TEST_F(GalleryCommandsTest, PluginFormCommandsWithoutTheirPlugins)
+{
+    MessageRecorder& rec = *MessageRecorder::current();
+    AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({0, 0}, {10, 0})});
+    AppendOlinesToMylines({TLine{}, GetLineFromTwoPoint({0, 5}, {10, 5})});
+    Exec(21);
+    Exec(76); // two objects: said, and the service is not looked for
+    ASSERT_FALSE(rec.entries().isEmpty());
+    EXPECT_EQ(rec.entries().last().text, QStringLiteral("只能选择一个对象，选择多个对象时无法操作！"));
+    EXPECT_EQ(rec.entries().last().caption, QStringLiteral("程序提示"));
+
+    Exec(25);
+    Exec(76); // no report module: the failure is shown, the program goes on
+    EXPECT_EQ(rec.lastText(), QStringLiteral("插件载入失败，未找到接口"));
+    rec.clear();
+    Exec(120);
+    Exec(130);
+    EXPECT_TRUE(rec.entries().isEmpty());
+}
+} // namespace

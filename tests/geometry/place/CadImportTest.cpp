@@ -1,0 +1,153 @@
+#include "../GeoTestSupport.h"
+#include "objects/GeoEquality.h"
+#include "place/CadImport.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+TCadEntity Polyline(QList<double> xy, bool closed)
+{
+    TCadEntity e;
+    e.EntityName = QStringLiteral("AcDbPolyline");
+    e.Coordinates = std::move(xy);
+    e.Closed = closed;
+    return e;
+}
+
+TCadEntity ArcEntity(TUserDefPoint s, TUserDefPoint e, TUserDefPoint c, double r, double length, bool clockwise)
+{
+    TCadEntity a;
+    a.EntityName = QStringLiteral("AcDbArc");
+    a.StartPoint = s;
+    a.EndPoint = e;
+    a.Center = c;
+    a.Radius = r;
+    a.ArcLength = length;
+    a.Clockwise = clockwise;
+    return a;
+}
+
+TCadEntity Text(const char* name, TUserDefPoint p, double h)
+{
+    TCadEntity t;
+    t.EntityName = QString::fromLatin1(name);
+    t.InsertionPoint = p;
+    t.Height = h;
+    t.TextString = QStringLiteral("说明");
+    return t;
+}
+
+int Kind(const TOLines& o) { return o.size() > 1 ? o[1].LineGroupUseType : -1; }
+
+bool SameSet(const TOLinesSet& a, const TOLinesSet& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 1; i < a.size(); ++i)
+        if (!IsGeometricSameOlines(a[i], b[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+TEST(CadImport, EachEntityBecomesAnObjectOfItsKind)
+{
+    const double pi = std::numbers::pi;
+    // The rectangle and the rhombus as closed polylines, an open polyline.
+    const TOLines rect = CadEntityToOlines(Polyline({0, 0, 40, 0, 40, 20, 0, 20}, true));
+    ASSERT_EQ(rect.size(), 5);
+    EXPECT_EQ(Kind(rect), kRectangleKind);
+    EXPECT_EQ(GetLineValue(rect[1], QStringLiteral("isRoad=")), 0);
+    const TOLines rhombus = CadEntityToOlines(Polyline({0, -10, 10, 0, 0, 10, -10, 0}, true));
+    ASSERT_EQ(rhombus.size(), 5);
+    for (qsizetype i = 1; i < rhombus.size(); ++i)
+        EXPECT_EQ(rhombus[i].LineGroupUseType, kPolyLineKind);
+    EXPECT_EQ(GetLineValue(rhombus[1], QStringLiteral("isRoad=")), 1);
+    EXPECT_EQ(CadEntityToOlines(Polyline({0, 0, 40, 0, 40, 20, 0, 20}, false)).size(), 4);
+
+    // Arcs: the turning sense decides the sign of the radius, for a clockwise
+    // half circle as well (whose length equals that of the other half).
+    const TOLines ccw = CadEntityToOlines(ArcEntity({5, 0}, {0, 5}, {0, 0}, 5, 2.5 * pi, false));
+    ASSERT_EQ(ccw.size(), 2);
+    EXPECT_EQ(Kind(ccw), kImportedArcKind);
+    EXPECT_DOUBLE_EQ(ccw[1].r, 5);
+    const TOLines cw = CadEntityToOlines(ArcEntity({-5, 0}, {0, 5}, {0, 0}, 5, 2.5 * pi, true));
+    EXPECT_DOUBLE_EQ(cw[1].r, -5);
+    const TOLines half = CadEntityToOlines(ArcEntity({5, 0}, {-5, 0}, {0, 0}, 5, 5 * pi, true));
+    EXPECT_DOUBLE_EQ(half[1].r, -5);
+    EXPECT_TRUE(CadEntityToOlines(ArcEntity({5, 0}, {5, 0}, {0, 0}, 5, 0, false)).isEmpty());
+
+    TCadEntity circle;
+    circle.EntityName = QStringLiteral("AcDbCircle");
+    circle.Center = {3, 4};
+    circle.Radius = 2;
+    const TOLines c = CadEntityToOlines(circle);
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_EQ(Kind(c), kCircleKind);
+    EXPECT_TRUE(c[1].IsCircle());
+    EXPECT_DOUBLE_EQ(c[1].Points[0].X, 5);
+    EXPECT_DOUBLE_EQ(c[1].Points[1].Y, 6);
+
+    // Texts: a multi-line text's insertion point is its top, so it moves up by the height.
+    const TOLines text = CadEntityToOlines(Text("AcDbText", {10, 20}, 3));
+    const TOLines mtext = CadEntityToOlines(Text("AcDbMText", {10, 20}, 3));
+    ASSERT_EQ(text.size(), 3);
+    ASSERT_EQ(mtext.size(), 3);
+    EXPECT_EQ(Kind(text), kTextKind);
+    EXPECT_EQ(Kind(mtext), kTextKind);
+    EXPECT_EQ(text[1].pageName, QStringLiteral("说明"));
+    EXPECT_DOUBLE_EQ(text[1].Points[0].Y, 20);
+    EXPECT_DOUBLE_EQ(mtext[1].Points[0].Y, 23);
+
+    TCadEntity other;
+    other.EntityName = QStringLiteral("AcDbSpline");
+    EXPECT_EQ(CadEntitiesToOlinesSet({other, circle}).size(), 2);
+}
+
+TEST(CadImport, TheSelectedObjectDecidesWhereTheImportGoes)
+{
+    MessageRecorder rec;
+    TOLinesSet imported{TOLines{}, Obj({Seg(100, 100, 140, 100), Seg(140, 100, 140, 80), Seg(140, 80, 100, 80),
+                                        Seg(100, 80, 100, 100)})};
+    bool replaced = true;
+    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(imported, TOLines(), replaced), imported));
+    EXPECT_FALSE(replaced);
+
+    TOLines arrow = Obj({Seg(0, 0, 7, 9)});
+    arrow[1].LineGroupUseType = kArrowKind;
+    rec.queueAnswer(IDNO);
+    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(imported, arrow, replaced), imported));
+    EXPECT_EQ(rec.lastText(), QStringLiteral("是否导入到箭头指定位置？"));
+    rec.queueAnswer(IDYES);
+    const TOLinesSet moved = PlaceImportedOlinesSet(imported, arrow, replaced);
+    ASSERT_EQ(moved.size(), 2);
+    EXPECT_FALSE(replaced);
+    EXPECT_DOUBLE_EQ(moved[1][1].Points[0].X, 7); // the top-left corner on the arrow's end
+    EXPECT_DOUBLE_EQ(moved[1][1].Points[0].Y, 9);
+
+    // A section object as target: the outline becomes a section in its place.
+    TOLines section = Obj({Seg(0, 0, 10, 0), Seg(10, 0, 10, -5), Seg(10, -5, 0, -5), Seg(0, -5, 0, 0)});
+    for (qsizetype i = 1; i < section.size(); ++i)
+        section[i].LineGroupUseType = 153;
+    rec.queueAnswer(IDYES);
+    const TOLinesSet converted = PlaceImportedOlinesSet(imported, section, replaced);
+    EXPECT_TRUE(replaced);
+    ASSERT_EQ(converted.size(), 2);
+    EXPECT_EQ(Kind(converted[1]), 153);
+    const TUserDefPoint top = GetOlinesTopMidPoint(converted[1]);
+    EXPECT_NEAR(top.X, 5, 1e-9);
+    EXPECT_NEAR(top.Y, 0, 1e-9);
+
+    // An open outline makes no section: the import is added as drawn and the
+    // target stays.
+    const TOLinesSet open{TOLines{}, Obj({Seg(0, 0, 10, 0), Seg(10, 0, 10, 10)})};
+    rec.queueAnswer(IDYES);
+    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(open, section, replaced), open));
+    EXPECT_FALSE(replaced);
+}

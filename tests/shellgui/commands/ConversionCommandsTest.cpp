@@ -1,0 +1,219 @@
+#include "EditingFixture.h"
+#include "../../geometry/GeoTestSupport.h"
+
+#include "commands/UIRibbonCommandManger.h"
+#include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
+
+namespace {
+class ConversionCommandsTest : public EditingFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditingFixture::SetUp();
+        RegisterUIRibbonCommandManger();
+        cmds.Register();
+    }
+    static void Exec(quint32 id) { ExecuteRibbonCommand(id); }
+    static TOLinesSet Page() { return GetMylinesOlinesSet(); }
+    static QString LastMessage() { return MessageRecorder::current()->lastText(); }
+    static void AddObject(TOLines o, int kind = 0)
+    {
+        for (qsizetype i = 1; i < o.size(); ++i)
+            o[i].LineGroupUseType = kind;
+        AppendOlinesToMylines(o);
+    }
+};
+
+TEST_F(ConversionCommandsTest, BreakCutsCrossingLinesIntoFourObjects)
+{
+    Exec(56); // nothing selected
+    EXPECT_EQ(LastMessage(), QStringLiteral("只能针对一个对象!选择了多个对象，操作失败!"));
+
+    AddLine(0, 5, 10, 5);
+    AddLine(5, 0, 5, 10);
+    AddLine(50, 50, 60, 50); // not selected
+    SelectGroup(1);
+    SelectGroup(2);
+    Exec(56);
+    const TOLinesSet page = Page();
+    ASSERT_EQ(page.size(), 6);
+    EXPECT_EQ(page[1][1].Points[0].X, 50); // the unselected line stays first
+    int withRoad = 0;
+    for (qsizetype i = 2; i < page.size(); ++i) {
+        ASSERT_EQ(page[i].size(), 2);
+        EXPECT_EQ(page[i][1].LineGroupUseType, kPolyLineKind);
+        EXPECT_NEAR(GetLineLength(page[i][1]), 5, 1e-9);
+        withRoad += GetLineValue(page[i][1], QStringLiteral("isRoad=")) == 1;
+    }
+    EXPECT_EQ(withRoad, 1);
+
+    // A route element refuses the break and the page stays.
+    ClearMylinesStore();
+    AddObject({TLine{}, Seg(0, 0, 10, 0)}, kRouteCentreLineKind);
+    SelectGroup(1);
+    Exec(56);
+    EXPECT_EQ(LastMessage(), QStringLiteral("选择了不能打断的功能图形对象，操作失败!"));
+    EXPECT_EQ(Page().size(), 2);
+}
+
+TEST_F(ConversionCommandsTest, CombineChainsLinesIntoOneObject)
+{
+    // Two lines sharing an end and a line lying on one of them.
+    AddLine(0, 0, 10, 0);
+    AddLine(10, 0, 10, 10);
+    AddLine(2, 0, 4, 0);
+    SelectAllLines();
+    Exec(58);
+    TOLinesSet page = Page();
+    ASSERT_EQ(page.size(), 2);
+    ASSERT_EQ(page[1].size(), 3);
+    for (qsizetype i = 1; i < page[1].size(); ++i)
+        EXPECT_EQ(page[1][i].LineGroupUseType, kPolyLineKind);
+    EXPECT_EQ(GetLineValue(page[1][1], QStringLiteral("isRoad=")), 1);
+
+    // With an arc in the chain the object is of kind 0.
+    ClearMylinesStore();
+    AddLine(0, 0, 10, 0);
+    AddObject({TLine{}, Arc(10, 0, 20, 0, 15, 0, 5)}, 1);
+    SelectAllLines();
+    Exec(58);
+    page = Page();
+    ASSERT_EQ(page.size(), 2);
+    ASSERT_EQ(page[1].size(), 3);
+    EXPECT_EQ(page[1][1].LineGroupUseType, 0);
+    EXPECT_EQ(page[1][2].LineGroupUseType, 0);
+    EXPECT_EQ(GetLineValue(page[1][1], QStringLiteral("isRoad=")), 0);
+
+    // Lines that do not chain are joined as they are.
+    ClearMylinesStore();
+    AddLine(0, 0, 10, 0, kPolyLineKind);
+    AddLine(0, 20, 10, 20, kPolyLineKind);
+    SelectAllLines();
+    Exec(58);
+    page = Page();
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(page[1].size(), 3);
+}
+
+TEST_F(ConversionCommandsTest, OutlineBecomesTheNextNumberedSection)
+{
+    // A section "sec3" already on the page.
+    TLine named = Seg(100, 0, 110, 0);
+    SetLineAngleBracketText(named, QStringLiteral("sec3"));
+    AddObject({TLine{}, named}, 153);
+    AddObject({TLine{}, Seg(0, 0, 10, 0), Seg(10, 0, 10, -5), Seg(10, -5, 0, -5), Seg(0, -5, 0, 0),
+               Seg(0, 0, -3, 3)}); // and a dangling line
+    SelectGroup(2);
+    Exec(68);
+    const TOLinesSet sections = GetMylinesOlinesSetOfUseType(153);
+    ASSERT_EQ(sections.size(), 3);
+    const TLine& first = sections[2][1];
+    EXPECT_EQ(GetLineAngleBracketText(first), QStringLiteral("sec4"));
+    EXPECT_EQ(GetLineValue(first, QStringLiteral("shName=")), 1);
+    EXPECT_NEAR(GetLineValue(first, QStringLiteral("area=")), 50, 1e-6);
+    EXPECT_TRUE(modes.Modes.isSelectObjectMode);
+    EXPECT_EQ(Page().size(), 3);
+
+    SelectAllLines();
+    Exec(109);
+    EXPECT_EQ(LastMessage(), QStringLiteral("只能选择一个对象，操作失败!"));
+
+    // A circle is a section of its own; a lone line is not.
+    ClearMylinesStore();
+    TLine circle = GetLineFromTwoPoint({12, 2}, {12, 2});
+    circle.po = {10, 0};
+    circle.r = 2;
+    AddObject({TLine{}, circle}, 2);
+    SelectGroup(1);
+    Exec(109);
+    const TOLinesSet round = GetMylinesOlinesSetOfUseType(153);
+    ASSERT_EQ(round.size(), 2);
+    EXPECT_EQ(GetLineAngleBracketText(round[1][1]), QStringLiteral("sec1"));
+    EXPECT_NEAR(GetLineValue(round[1][1], QStringLiteral("area=")), 4 * M_PI, 1e-6);
+    ClearMylinesStore();
+    AddLine(0, 0, 10, 0);
+    SelectGroup(1);
+    Exec(68);
+    EXPECT_EQ(LastMessage(), QStringLiteral("不符合截面条件，操作失败!"));
+    EXPECT_EQ(Page().size(), 2);
+}
+
+TEST_F(ConversionCommandsTest, ArcBecomesARouteCentreLine)
+{
+    AddObject({TLine{}, Arc(10, 0, 0, 10, 0, 0, -10)}, 1);
+    SelectGroup(1);
+    Exec(87);
+    const TOLinesSet page = Page();
+    ASSERT_EQ(page.size(), 2);
+    const TLine& l = page[1][1];
+    EXPECT_EQ(l.LineGroupUseType, kRouteCentreLineKind);
+    EXPECT_EQ(l.LineColor, 255);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("tcType=")), 50);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("R=")), 10);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("jimu=")), 2);
+
+    ClearMylinesStore();
+    AddObject({TLine{}, Seg(0, 0, 10, 0), Seg(5, -5, 5, 5)}); // a cross is no chain
+    SelectGroup(1);
+    Exec(87);
+    EXPECT_EQ(LastMessage(), QStringLiteral("所选择对象不能够转化成路线中线，转换操作失败!"));
+    EXPECT_EQ(Page()[1][1].LineGroupUseType, 0);
+}
+
+TEST_F(ConversionCommandsTest, StakeLinesFlipAndMirrorWithoutDuplicates)
+{
+    Exec(89);
+    EXPECT_EQ(LastMessage(), QStringLiteral("没有选中桩线对象，操作失败！"));
+    TLine stake = Seg(10, 0, 10, 5);
+    SetLineValue(stake, QStringLiteral("lenDis="), 10);
+    SetLineValue(stake, QStringLiteral("Left="), 1);
+    AddObject({TLine{}, stake}, kStakeLineKind);
+    SelectGroup(1);
+    Exec(89);
+    TOLinesSet page = Page();
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(GetLineValue(page[1][1], QStringLiteral("Left=")), 0);
+
+    for (int run = 0; run < 2; ++run) {
+        SelectAllLines();
+        Exec(90);
+    }
+    page = Page();
+    ASSERT_EQ(page.size(), 3); // one stake on each side
+    EXPECT_NE(GetLineValue(page[1][1], QStringLiteral("Left=")), GetLineValue(page[2][1], QStringLiteral("Left=")));
+}
+
+TEST_F(ConversionCommandsTest, BridgePlanConnectsTheWebsBetweenSpans)
+{
+    // Two spans: deck edges drawn as horizontal lines starting at x = 0 and
+    // 20, the two girder webs as slanted lines across the whole length.
+    AddObject({TLine{}, Seg(0, 10, 20, 10), Seg(20, 10, 40, 10), Seg(40, 10, 40, 10.5), Seg(0, 4, 40, 6),
+               Seg(0, 0, 40, 2)});
+    SelectGroup(1);
+    Exec(110);
+    const TOLinesSet page = Page();
+    ASSERT_EQ(page.size(), 2);
+    const TOLines& plan = page[1];
+    // The webs joined across the span from x = 0 to 20, and the two end verticals.
+    ASSERT_EQ(plan.size(), 5);
+    for (qsizetype i = 1; i < plan.size(); ++i) {
+        EXPECT_EQ(plan[i].LineGroupUseType, 105);
+        EXPECT_EQ(plan[i].LineColor, 12639424);
+    }
+
+    AddLine(100, 100, 110, 100);
+    SelectAllLines();
+    Exec(110);
+    EXPECT_EQ(LastMessage(), QStringLiteral("只能选择一个对象，操作失败！"));
+
+    // An object without a span between two deck lines makes no plan and stays.
+    ClearMylinesStore();
+    AddLine(0, 10, 20, 10);
+    SelectGroup(1);
+    Exec(110);
+    ASSERT_EQ(Page().size(), 2);
+    EXPECT_EQ(Page()[1][1].LineGroupUseType, 0);
+}
+} // namespace
