@@ -3,14 +3,35 @@
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
 #include "forms/BaseGraphicFm.h"
+#include "forms/BoxFm.h"
 #include "forms/DimPasFm.h"
+#include "forms/FuJian_Frm.h"
 #include "forms/GridFrm.h"
+#include "forms/MeasuePtFm.h"
+#include "forms/TableFm.h"
+#include "forms/TextFm.h"
+#include "forms/TimeFm.h"
 #include "forms/reaboutForm.h"
 #include "forms/remain.h"
 #include "kinds/ObjectDispatcher.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "table/DrawGridP.h"
 #include "table/GridWorkbook.h"
+
+namespace {
+QList<std::pair<QString, TObjectEditor>> AnnotationEditors()
+{
+    return {
+        {QStringLiteral("TTextFm"), &OpenTextFmEditor},
+        {QStringLiteral("TBoxFm"), &OpenBoxFmEditor},
+        {QStringLiteral("TArrowFm"), &OpenArrowFmEditor},
+        {QStringLiteral("TTableFm"), &OpenTableFmEditor},
+        {QStringLiteral("TTimeFm"), &OpenTimeFmEditor},
+        {QStringLiteral("TFuJian_Frm"), &OpenFuJianEditor},
+        {QStringLiteral("TMeasuePtFm"), &OpenMeasuePtFmEditor},
+    };
+}
+} // namespace
 
 void InstallEditor()
 {
@@ -23,6 +44,9 @@ void InstallEditor()
     RegisterDimPasEditor();
     // The result window's "&About..." shows the symbol help box.
     TwordForm::Dialogs().About = [](QWidget* owner) { TAboutBox::Show(owner, {}); };
+    // The annotation editors change the page themselves.
+    for (const auto& [form, editor] : AnnotationEditors())
+        RegisterObjectEditor(form, editor);
     // The grid forms' spreadsheet exchange: the workbook layer.
     SetGridWorkbookExchange({&WriteGridWorkbook, &ReadGridWorkbook, &OpenWithDefaultProgram});
 }
@@ -34,5 +58,7 @@ void UninstallEditor()
     UnregisterObjectEditor(QStringLiteral("TdimPasFm"));
     UnregisterObjectEditor(QStringLiteral("TBaseGraphicFm"));
     UnregisterObjectEditor(QStringLiteral("TGrid_Frm"));
+    for (const auto& entry : AnnotationEditors())
+        UnregisterObjectEditor(entry.first);
     UnregisterObjectRenderer(QStringLiteral("Show7690Olines"));
 }

@@ -3,9 +3,11 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
+#include "kinds/IndicatorRoute.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
+#include "stakes/RouteStretch.h"
 #include "stakes/StakeLine.h"
 
 void InstallRoute()
@@ -23,6 +25,8 @@ void InstallRoute()
     CircularCurveBuilder() = [](const TLine& line1, const TLine& line2, double r) {
         return CreateCircularCurveByRadius(line1, line2, r);
     };
+    IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
+    IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
 
 void UninstallRoute()
@@ -30,5 +34,6 @@ void UninstallRoute()
     RouteProject::SetPagesProvider({});
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};
+    IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }

@@ -113,6 +113,38 @@ void BM_Delete(benchmark::State& state)
 }
 BENCHMARK(BM_Delete)->ArgsProduct({{0, 1}, {20000, 100000}})->Unit(benchmark::kMillisecond);
 
+// Deleting the selected objects (one selected object) and deleting the
+// objects equal to a given one (one such object), as the editor's delete and
+// undo of an insertion do.
+void BM_DeleteSelectedOrEqual(benchmark::State& state)
+{
+    const bool selected = state.range(0) == 0;
+    const int objects = int(state.range(1));
+    LoadPage(objects);
+    std::mt19937 rnd(4);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int g = 1 + int(rnd() % (objects - 1000));
+        TOLines o;
+        GetOlinesOfGroupFromLines(Mylines(), g, o);
+        if (selected)
+            for (int i = GetMylinesGroupFirstIndex(g); i <= GetMylinesGroupLastIndex(g); ++i)
+                Mylines().Lines[i].lsSelected = true;
+        state.ResumeTiming();
+        if (selected)
+            DeleteSelectedOlinesFromMylines();
+        else
+            RemoveOlinesFromMylines(o);
+        state.PauseTiming();
+        for (qsizetype i = 1; i < o.size(); ++i)
+            o[i].lsSelected = false;
+        AppendOlinesToMylines(o); // keep the page at its size
+        state.ResumeTiming();
+    }
+    state.SetLabel(selected ? "selected" : "equal");
+}
+BENCHMARK(BM_DeleteSelectedOrEqual)->ArgsProduct({{0, 1}, {20000, 100000}})->Unit(benchmark::kMillisecond);
+
 // The reference: the group found by bisection, its lines erased, the groups
 // after it renumbered; the object appended again outside the timing.
 void BM_ReferenceEraseRenumber(benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "forms/GridFrm.h"
 
+#include "forms/EditorDialog.h"
 #include "forms/GridWidgetAdapter.h"
 #include "kernel/LineOffset.h"
 #include "records/MessageBox.h"
@@ -45,17 +46,6 @@ const NamedColor kColors[] = {
     {u"白色", 0xFFFFFF},
 };
 
-QComboBox* ColorBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    for (const NamedColor& c : kColors) {
-        QPixmap swatch(12, 12);
-        swatch.fill(QColor(int(c.color & 0xFF), int((c.color >> 8) & 0xFF), int((c.color >> 16) & 0xFF)));
-        box->addItem(QIcon(swatch), QString::fromUtf16(c.name), QVariant::fromValue<qint64>(c.color));
-    }
-    return box;
-}
 
 QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text)
 {
@@ -80,9 +70,19 @@ protected:
 
 QString Fixed4(double v) { return FormatFixed(v, 4); }
 
-double FieldValue(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
-
 } // namespace
+
+QComboBox* NewColorBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    for (const NamedColor& c : kColors) {
+        QPixmap swatch(12, 12);
+        swatch.fill(QColor(int(c.color & 0xFF), int((c.color >> 8) & 0xFF), int((c.color >> 16) & 0xFF)));
+        box->addItem(QIcon(swatch), QString::fromUtf16(c.name), QVariant::fromValue<qint64>(c.color));
+    }
+    return box;
+}
 
 void SetColorBoxValue(QComboBox* box, TColor color)
 {
@@ -168,8 +168,8 @@ TGrid_Frm::TGrid_Frm(QWidget* parent) : QDialog(parent)
     Edit2 = Edit(sizeGroup, QStringLiteral("Edit2"), QStringLiteral("1.2"));
     Edit3 = Edit(sizeGroup, QStringLiteral("Edit3"), QStringLiteral("5"));
     Edit4 = Edit(sizeGroup, QStringLiteral("Edit4"), QStringLiteral("1"));
-    ColorBox1 = ColorBox(sizeGroup, QStringLiteral("ColorBox1"));
-    ColorBox2 = ColorBox(sizeGroup, QStringLiteral("ColorBox2"));
+    ColorBox1 = NewColorBox(sizeGroup, QStringLiteral("ColorBox1"));
+    ColorBox2 = NewColorBox(sizeGroup, QStringLiteral("ColorBox2"));
     CheckBox1 = new QCheckBox(QStringLiteral("自动调整列宽"), sizeGroup);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox3 = new QCheckBox(QStringLiteral("修改字体颜色"), sizeGroup);
@@ -192,23 +192,23 @@ TGrid_Frm::TGrid_Frm(QWidget* parent) : QDialog(parent)
 
     auto* titleGroup = new QGroupBox(QStringLiteral("表头及表尾设计"), format);
     Edit5 = Edit(titleGroup, QStringLiteral("Edit5"), QString());
-    ColorBox3 = ColorBox(titleGroup, QStringLiteral("ColorBox3"));
+    ColorBox3 = NewColorBox(titleGroup, QStringLiteral("ColorBox3"));
     Edit8 = Edit(titleGroup, QStringLiteral("Edit8"), QStringLiteral("1"));
     auto* head = new QGroupBox(QStringLiteral("表头设计"), titleGroup);
     Edit7 = Edit(head, QStringLiteral("Edit7"), QString());
-    ColorBox4 = ColorBox(head, QStringLiteral("ColorBox4"));
+    ColorBox4 = NewColorBox(head, QStringLiteral("ColorBox4"));
     Edit9 = Edit(head, QStringLiteral("Edit9"), QString());
-    ColorBox5 = ColorBox(head, QStringLiteral("ColorBox5"));
+    ColorBox5 = NewColorBox(head, QStringLiteral("ColorBox5"));
     Edit11 = Edit(head, QStringLiteral("Edit11"), QString());
-    ColorBox6 = ColorBox(head, QStringLiteral("ColorBox6"));
+    ColorBox6 = NewColorBox(head, QStringLiteral("ColorBox6"));
     Edit14 = Edit(head, QStringLiteral("Edit14"), QStringLiteral("1"));
     auto* foot = new QGroupBox(QStringLiteral("表尾设计"), titleGroup);
     Edit13 = Edit(foot, QStringLiteral("Edit13"), QString());
-    ColorBox7 = ColorBox(foot, QStringLiteral("ColorBox7"));
+    ColorBox7 = NewColorBox(foot, QStringLiteral("ColorBox7"));
     Edit15 = Edit(foot, QStringLiteral("Edit15"), QString());
-    ColorBox8 = ColorBox(foot, QStringLiteral("ColorBox8"));
+    ColorBox8 = NewColorBox(foot, QStringLiteral("ColorBox8"));
     Edit17 = Edit(foot, QStringLiteral("Edit17"), QString());
-    ColorBox9 = ColorBox(foot, QStringLiteral("ColorBox9"));
+    ColorBox9 = NewColorBox(foot, QStringLiteral("ColorBox9"));
     Edit6 = Edit(foot, QStringLiteral("Edit6"), QStringLiteral("1"));
     auto row3 = [](QGroupBox* g, QLineEdit* a, QComboBox* ca, QLineEdit* b, QComboBox* cb, QLineEdit* c,
                    QComboBox* cc, const QString& sizeLabel, QLineEdit* size) {

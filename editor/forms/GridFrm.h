@@ -76,6 +76,7 @@ private:
 
 // Colour boxes: the standard colours by name, plus the value shown when it
 // is none of them.
+QComboBox* NewColorBox(QWidget* parent, const QString& name);
 void SetColorBoxValue(QComboBox* box, TColor color);
 TColor ColorBoxValue(const QComboBox* box);
 

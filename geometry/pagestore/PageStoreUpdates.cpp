@@ -11,7 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <optional>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -181,13 +181,15 @@ using TDropRun = std::function<bool(int group, const TOLines& o)>;
 // the change, lines that reading drops gone). `extent` also sets the page
 // extent from the lines that stay.
 //
-// The store is worked on block by block. When only the group `target` can
-// go, a block of whole runs of kept lines, numbered without gaps, that does
-// not hold it stays as it is: its new group numbers and its lines' indexes
-// are left waiting in the block. Every other block is read run by run and
-// its remaining lines are written into new blocks. So taking one object out
+// The store is worked on block by block. A block of whole runs of kept
+// lines, numbered without gaps, for which `mayHold` (given the block and its
+// first and last group as numbered now) says that none of its objects goes,
+// stays as it is: its new group numbers and its lines' indexes are left
+// waiting in the block. Every other block is read run by run and its
+// remaining lines are written into new blocks. So taking a few objects out
 // of a clean page costs a few blocks, whatever the size of the page.
-void RemoveObjects(const TDropRun& drop, bool extent, std::optional<int> target = std::nullopt)
+using TMayHold = std::function<bool(const TBlock& blk, int first, int last)>;
+void RemoveObjects(const TDropRun& drop, bool extent, const TMayHold& mayHold)
 {
     TLines& s = Mylines();
     const bool hadContent = s.LineNumber > 0 || s.LineGroupNumber > 0;
@@ -217,7 +219,7 @@ void RemoveObjects(const TDropRun& drop, bool extent, std::optional<int> target 
     std::vector<char> keep(size_t(blockCount), 0);
     for (qsizetype b = 0; b < blockCount; ++b)
         starts[size_t(b)] = s.Lines.BlockStart(b);
-    if (target) {
+    {
         // Block 0 holds the placeholder and is always rewritten.
         int previousLast = std::numeric_limits<int>::min();
         for (qsizetype b = 1; b < blockCount; ++b) {
@@ -230,7 +232,7 @@ void RemoveObjects(const TDropRun& drop, bool extent, std::optional<int> target 
             if (prev.Stats.HasLines)
                 previousLast = prev.Stats.LastGroup + prev.GroupShift;
             keep[size_t(b)] = st.HasLines && st.Dense && st.AllKept && first >= 1 && last <= groups &&
-                              (*target < first || *target > last) && previousLast < first && runEndsHere;
+                              previousLast < first && runEndsHere && !mayHold(blk, first, last);
         }
     }
     for (qsizetype b = 0; b < blockCount; ++b)
@@ -349,14 +351,34 @@ void RemoveObjects(const TDropRun& drop, bool extent, std::optional<int> target 
         PageShell().IsPageModified = true;
 }
 
+// Whether a line of the block passes the test.
+template <typename F>
+bool AnyLineOfBlock(const TBlock& blk, F test)
+{
+    return std::any_of(blk.Lines.cbegin(), blk.Lines.cend(), test);
+}
+
 void RemoveGroup(int group, bool extent = false)
 {
-    RemoveObjects([group](int g, const TOLines&) { return g == group; }, extent, group);
+    RemoveObjects([group](int g, const TOLines&) { return g == group; }, extent,
+                  [group](const TBlock&, int first, int last) { return group >= first && group <= last; });
 }
 
 void RemoveObjectsEqualTo(const TOLines& o, bool extent = false)
 {
-    RemoveObjects([&](int, const TOLines& x) { return IsSameOlinesWithProperty(x, o); }, extent);
+    // An equal object starts with a line equal to o[1]: a block without a
+    // line that agrees with it in the exactly compared fields holds none.
+    const auto mayHold = [&](const TBlock& blk, int, int) {
+        if (o.size() < 2)
+            return false;
+        const TLine& h = o[1];
+        return AnyLineOfBlock(blk, [&](const TLine& l) {
+            return l.LineGroupUseType == h.LineGroupUseType && l.LineGroupTag == h.LineGroupTag && l.tag1 == h.tag1 &&
+                   l.tag2 == h.tag2 && l.LineColor == h.LineColor && l.LineStyle == h.LineStyle &&
+                   l.LineWidth == h.LineWidth;
+        });
+    };
+    RemoveObjects([&](int, const TOLines& x) { return IsSameOlinesWithProperty(x, o); }, extent, mayHold);
 }
 
 // Group of the store line that the line names by its ControlValue when that
@@ -634,7 +656,9 @@ void DeleteLastOlinesFromMylines() { RebuildMylinesWithoutGroup(Mylines().LineGr
 
 void DeleteSelectedOlinesFromMylines()
 {
-    RemoveObjects([](int, const TOLines& o) { return o[1].lsSelected; }, false);
+    RemoveObjects([](int, const TOLines& o) { return o[1].lsSelected; }, false, [](const TBlock& blk, int, int) {
+        return AnyLineOfBlock(blk, [](const TLine& l) { return l.lsSelected; });
+    });
 }
 
 void AddOlinesSetToMylines(const TOLinesSet& s) { AppendOlinesSetToMylines(s); }

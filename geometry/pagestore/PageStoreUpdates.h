@@ -7,10 +7,10 @@
 // Removing objects gives the store that reading it as a set, emptying it and
 // appending the other objects again would give (groups renumbered 1..n, each
 // line's ControlValue its index before the change, lines that reading drops
-// gone). It is done block by block: taking out one object rewrites the
-// blocks that hold it and leaves the renumbering of the others waiting in
-// them; only a store whose groups are out of order is read as a set and
-// appended again. Look-ups by
+// gone). It is done block by block: taking out one object, the selected
+// objects or the objects equal to a given one rewrites the blocks that may
+// hold them and leaves the renumbering of the others waiting in them; only a
+// store whose groups are out of order is read as a set and appended again. Look-ups by
 // kind copy out the objects they return and nothing else.
 #include "records/PubTypes.h"
 

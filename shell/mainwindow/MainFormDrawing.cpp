@@ -3,6 +3,7 @@
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "forms/TextFm.h"
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
 #include "records/PropertyText.h"
@@ -117,6 +118,8 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
         Modes.isSkipPlaceClick = true;
     };
     SetObjectDispatchHost(host);
+    // The text mode's two points give the direction of a new text.
+    Modes.Forms.TextForm = [](const TLine& directionLine) { OpenTextFormForDirection(directionLine); };
     Modes.Forms.ActiveOlinesForm = [](const TOLines& o) {
         TOLines copy = o;
         ActiveOlinesForm(copy);

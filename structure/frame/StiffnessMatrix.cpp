@@ -1,7 +1,7 @@
 #include "frame/StiffnessMatrix.h"
 
+#include <Eigen/Dense>
 #include <Eigen/OrderingMethods>
-#include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 
 #include <algorithm>
@@ -10,13 +10,267 @@
 namespace {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
-// The system arrives already in its fill-reducing order: its analysis and
-// factorisation take it as it is, without a copy.
-class Ldlt : public Eigen::SimplicialLDLT<SparseMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>>
+using Panel = Eigen::Map<Eigen::MatrixXd>;
+using ConstPanel = Eigen::Map<const Eigen::MatrixXd>;
+
+// Supernodal Cholesky factor L Lᵀ of a symmetric matrix given by its lower
+// triangle by columns, in the order it arrives (already fill-reducing).
+// Columns whose factor columns share their structure are kept together as
+// dense panels, so that most of the work is done by dense block products.
+class SupernodalCholesky
 {
 public:
-    void Analyse(const SparseMatrix& a) { analyzePattern_preordered(a, true); }
+    // Elimination tree, column counts, supernodes and their rows.
+    void Analyse(const SparseMatrix& lower);
+    // Numeric factor of a matrix with the analysed pattern. False when a
+    // pivot is not finite or not above `ratio` times its column's diagonal
+    // entry `diag` (the pivot of column j is L(j,j)², the D of LDLᵀ).
+    bool Factorise(const SparseMatrix& lower, const Eigen::VectorXd& diag, double ratio);
+    // Solves L Lᵀ x = b in place.
+    void Solve(Eigen::VectorXd& x) const;
+    // Entries of L below its diagonal.
+    long long NonZeros() const { return m_nonZeros; }
+
+private:
+    int Width(int s) const { return m_first[s + 1] - m_first[s]; }
+    int Height(int s) const { return int(m_rowStart[s + 1] - m_rowStart[s]); }
+    const int* Rows(int s) const { return m_rows.data() + m_rowStart[s]; }
+
+    int m_n = 0;
+    std::vector<int> m_first;         // first column of each supernode, then n
+    std::vector<int> m_superOf;       // supernode of each column
+    std::vector<long long> m_rowStart; // rows of each supernode in m_rows
+    std::vector<int> m_rows;          // ascending; a supernode's own columns first
+    std::vector<long long> m_valueStart;
+    std::vector<double> m_values;     // panels, column-major, Height × Width
+    long long m_nonZeros = 0;
+    // Work space of the factorisation.
+    std::vector<int> m_position, m_head, m_next, m_pointer;
+    Eigen::MatrixXd m_update;
 };
+
+void SupernodalCholesky::Analyse(const SparseMatrix& lower)
+{
+    const int n = int(lower.cols());
+    m_n = n;
+    // The upper triangle by columns: column k holds the rows i <= k.
+    std::vector<int> upStart(n + 1, 0);
+    const int* outer = lower.outerIndexPtr();
+    const int* inner = lower.innerIndexPtr();
+    for (int j = 0; j < n; ++j)
+        for (int p = outer[j]; p < outer[j + 1]; ++p)
+            ++upStart[inner[p] + 1];
+    for (int k = 0; k < n; ++k)
+        upStart[k + 1] += upStart[k];
+    std::vector<int> up(static_cast<size_t>(upStart[n]));
+    std::vector<int> fill(upStart.begin(), upStart.end() - 1);
+    for (int j = 0; j < n; ++j)
+        for (int p = outer[j]; p < outer[j + 1]; ++p)
+            up[size_t(fill[inner[p]]++)] = j;
+
+    // Elimination tree, with path compression through ancestors.
+    std::vector<int> parent(n, -1), ancestor(n, -1);
+    for (int k = 0; k < n; ++k)
+        for (int p = upStart[k]; p < upStart[k + 1]; ++p)
+            for (int i = up[size_t(p)], next; i != -1 && i < k; i = next) {
+                next = ancestor[i];
+                ancestor[i] = k;
+                if (next == -1)
+                    parent[i] = k;
+            }
+    // Column counts: row k of L is the subtree of the tree that the entries
+    // of row k of the matrix reach.
+    std::vector<int> count(n, 1), mark(n, -1);
+    for (int k = 0; k < n; ++k) {
+        mark[k] = k;
+        for (int p = upStart[k]; p < upStart[k + 1]; ++p)
+            for (int j = up[size_t(p)]; mark[j] != k; j = parent[j]) {
+                ++count[j];
+                mark[j] = k;
+            }
+    }
+    // Column j joins column j-1's supernode when it is its parent and its
+    // structure is the same but for j-1 itself.
+    m_first.clear();
+    m_superOf.assign(n, 0);
+    for (int j = 0; j < n; ++j) {
+        if (!(j > 0 && parent[j - 1] == j && count[j - 1] == count[j] + 1))
+            m_first.push_back(j);
+        m_superOf[j] = int(m_first.size()) - 1;
+    }
+    const int supers = int(m_first.size());
+    m_first.push_back(n);
+    m_rowStart.assign(supers + 1, 0);
+    m_valueStart.assign(supers + 1, 0);
+    m_nonZeros = 0;
+    for (int s = 0; s < supers; ++s) {
+        const long long h = count[m_first[s]], w = m_first[s + 1] - m_first[s];
+        m_rowStart[s + 1] = m_rowStart[s] + h;
+        m_valueStart[s + 1] = m_valueStart[s] + h * w;
+        m_nonZeros += h * w - w * (w + 1) / 2;
+    }
+    // Rows of a supernode: its columns, the matrix's rows below them and
+    // the rows of its children below their own columns.
+    m_rows.resize(size_t(m_rowStart[supers]));
+    std::vector<int> childStart(supers + 1, 0), children(supers);
+    for (int s = 0; s < supers; ++s) {
+        const int p = parent[m_first[s + 1] - 1];
+        if (p >= 0)
+            ++childStart[m_superOf[p] + 1];
+    }
+    for (int s = 0; s < supers; ++s)
+        childStart[s + 1] += childStart[s];
+    std::vector<int> place(childStart.begin(), childStart.end() - 1);
+    for (int s = 0; s < supers; ++s) {
+        const int p = parent[m_first[s + 1] - 1];
+        if (p >= 0)
+            children[size_t(place[m_superOf[p]]++)] = s;
+    }
+    std::fill(mark.begin(), mark.end(), -1);
+    for (int s = 0; s < supers; ++s) {
+        const int f = m_first[s], l = m_first[s + 1];
+        int* rows = m_rows.data() + m_rowStart[s];
+        int h = 0;
+        for (int j = f; j < l; ++j) {
+            mark[j] = s;
+            rows[h++] = j;
+        }
+        const auto take = [&](int i) {
+            if (mark[i] != s) {
+                mark[i] = s;
+                rows[h++] = i;
+            }
+        };
+        for (int j = f; j < l; ++j)
+            for (int p = outer[j]; p < outer[j + 1]; ++p)
+                take(inner[p]);
+        for (int c = childStart[s]; c < childStart[s + 1]; ++c) {
+            const int t = children[size_t(c)];
+            for (long long q = m_rowStart[t] + (m_first[t + 1] - m_first[t]); q < m_rowStart[t + 1]; ++q)
+                take(m_rows[size_t(q)]);
+        }
+        std::sort(rows + (l - f), rows + h);
+    }
+    m_values.resize(size_t(m_valueStart[supers]));
+    m_position.assign(n, 0);
+}
+
+bool SupernodalCholesky::Factorise(const SparseMatrix& lower, const Eigen::VectorXd& diag, double ratio)
+{
+    const int supers = int(m_first.size()) - 1;
+    std::fill(m_values.begin(), m_values.end(), 0.0);
+    m_head.assign(supers, -1);
+    m_next.assign(supers, -1);
+    m_pointer.assign(supers, 0);
+    const int* outer = lower.outerIndexPtr();
+    const int* inner = lower.innerIndexPtr();
+    const double* values = lower.valuePtr();
+    for (int s = 0; s < supers; ++s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const int* rows = Rows(s);
+        for (int t = 0; t < h; ++t)
+            m_position[rows[t]] = t;
+        Panel P(m_values.data() + m_valueStart[s], h, w);
+        for (int j = f; j < f + w; ++j)
+            for (int p = outer[j]; p < outer[j + 1]; ++p)
+                P(m_position[inner[p]], j - f) += values[p];
+        // Updates from the supernodes with rows among this one's columns.
+        for (int d = m_head[s], next; d != -1; d = next) {
+            next = m_next[d];
+            const int hd = Height(d), wd = Width(d);
+            const int* rd = Rows(d);
+            const int p1 = m_pointer[d];
+            int p2 = p1;
+            while (p2 < hd && rd[p2] < f + w)
+                ++p2;
+            const ConstPanel Ld(m_values.data() + m_valueStart[d], hd, wd);
+            const int k1 = p2 - p1, m2 = hd - p1;
+            if (wd * k1 <= 32) {
+                // Narrow panels: the products straight into this panel.
+                for (int c = 0; c < k1; ++c) {
+                    double* target = &P(0, rd[p1 + c] - f);
+                    const double* lc = Ld.data() + p1 + c;
+                    for (int r = c; r < m2; ++r) {
+                        const double* lr = Ld.data() + p1 + r;
+                        double sum = 0;
+                        for (int k = 0; k < wd; ++k)
+                            sum += lr[k * hd] * lc[k * hd];
+                        target[m_position[rd[p1 + r]]] -= sum;
+                    }
+                }
+            } else {
+                m_update.resize(m2, k1);
+                m_update.noalias() = Ld.middleRows(p1, m2) * Ld.middleRows(p1, k1).transpose();
+                for (int c = 0; c < k1; ++c) {
+                    double* target = &P(0, rd[p1 + c] - f);
+                    for (int r = c; r < m2; ++r)
+                        target[m_position[rd[p1 + r]]] -= m_update(r, c);
+                }
+            }
+            m_pointer[d] = p2;
+            if (p2 < hd) {
+                const int t = m_superOf[rd[p2]];
+                m_next[d] = m_head[t];
+                m_head[t] = d;
+            }
+        }
+        // The diagonal block and the rows below it.
+        for (int c = 0; c < w; ++c) {
+            const double pivot = P(c, c);
+            if (!std::isfinite(pivot) || !(pivot > ratio * std::abs(diag[f + c])))
+                return false;
+            const double l = std::sqrt(pivot);
+            P(c, c) = l;
+            P.col(c).tail(h - c - 1) /= l;
+            if (c + 1 < w)
+                P.block(c + 1, c + 1, h - c - 1, w - c - 1).noalias() -=
+                    P.col(c).tail(h - c - 1) * P.col(c).segment(c + 1, w - c - 1).transpose();
+        }
+        if (h > w) {
+            m_pointer[s] = w;
+            const int t = m_superOf[rows[w]];
+            m_next[s] = m_head[t];
+            m_head[t] = s;
+        }
+    }
+    return true;
+}
+
+void SupernodalCholesky::Solve(Eigen::VectorXd& x) const
+{
+    // Plain loops over the panels: most are a joint's few columns, where
+    // the set-up of a dense kernel costs more than the arithmetic.
+    const int supers = int(m_first.size()) - 1;
+    double* v = x.data();
+    for (int s = 0; s < supers; ++s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const double* P = m_values.data() + m_valueStart[s];
+        const int* rows = Rows(s);
+        for (int c = 0; c < w; ++c) {
+            const double* col = P + (long long)c * h;
+            const double xc = v[f + c] / col[c];
+            v[f + c] = xc;
+            for (int r = c + 1; r < w; ++r)
+                v[f + r] -= col[r] * xc;
+            for (int r = w; r < h; ++r)
+                v[rows[r]] -= col[r] * xc;
+        }
+    }
+    for (int s = supers - 1; s >= 0; --s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const double* P = m_values.data() + m_valueStart[s];
+        const int* rows = Rows(s);
+        for (int c = w - 1; c >= 0; --c) {
+            const double* col = P + (long long)c * h;
+            double sum = v[f + c];
+            for (int r = c + 1; r < w; ++r)
+                sum -= col[r] * v[f + r];
+            for (int r = w; r < h; ++r)
+                sum -= col[r] * v[rows[r]];
+            v[f + c] = sum / col[c];
+        }
+    }
+}
 
 } // namespace
 
@@ -32,7 +286,7 @@ struct TStiffnessMatrix::Factor
     std::vector<int> next;
     Eigen::VectorXd b, diag, x, d;
     std::vector<long double> residual;
-    Ldlt ldlt;
+    SupernodalCholesky factor;
 };
 
 TStiffnessMatrix::TStiffnessMatrix() = default;
@@ -90,7 +344,7 @@ void TStiffnessMatrix::ForgetFactor()
 
 long long TStiffnessMatrix::FactorNonZeros() const
 {
-    return m_factor && m_factor->analysed ? (long long)m_factor->ldlt.matrixL().nestedExpression().nonZeros() : 0;
+    return m_factor && m_factor->analysed ? m_factor->factor.NonZeros() : 0;
 }
 
 void TStiffnessMatrix::ClearRowAndColumn(int f)
@@ -191,7 +445,7 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
         F.position = JointOrder(m_rows, fixed, groupSize, count);
     }
 
-    // The free part in its order, upper triangle by columns (the
+    // The free part in its order, lower triangle by columns (the
     // factorisation takes the rows of a column in any order).
     SparseMatrix& A = F.A;
     auto build = [&] {
@@ -204,7 +458,7 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
                 continue;
             for (const auto& e : m_rows[r])
                 if (pos[e.col] >= 0)
-                    ++outer[std::max(pos[r], pos[e.col]) + 1];
+                    ++outer[std::min(pos[r], pos[e.col]) + 1];
         }
         for (int i = 0; i < count; ++i)
             outer[i + 1] += outer[i];
@@ -220,8 +474,8 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
                 const int pc = pos[e.col];
                 if (pc < 0)
                     continue;
-                const int k = F.next[std::max(pr, pc)]++;
-                inner[k] = std::min(pr, pc);
+                const int k = F.next[std::min(pr, pc)]++;
+                inner[k] = std::max(pr, pc);
                 values[k] = e.value;
             }
         }
@@ -264,25 +518,23 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
     const SparseMatrix& K = A;
     if (!samePattern) {
         F.analysed = false;
-        F.ldlt.Analyse(K);
+        F.factor.Analyse(K);
         F.fixed = fixed;
         F.outer.assign(A.outerIndexPtr(), A.outerIndexPtr() + count + 1);
         F.inner.assign(A.innerIndexPtr(), A.innerIndexPtr() + A.nonZeros());
         F.analysed = true;
     }
-    F.ldlt.factorize(K);
-    if (F.ldlt.info() != Eigen::Success)
+    if (!F.factor.Factorise(K, diag, pivotRatio))
         return Result::Singular;
-    const Eigen::VectorXd& D = F.ldlt.vectorD();
-    for (int i = 0; i < count; ++i)
-        if (!std::isfinite(D[i]) || !(D[i] > pivotRatio * std::abs(diag[i])))
-            return Result::Singular;
     Eigen::VectorXd& x = F.x;
-    x = F.ldlt.solve(b);
+    x = b;
+    F.factor.Solve(x);
     // Tall frames sway far more than their members deform, which leaves the
     // matrix ill-conditioned (rounding of order 1e-7 of the sway at 100,000
     // freedoms). Residuals summed in extended precision correct for it: a
     // step or two bring the displacements to the accuracy of their digits.
+    // A step leaves an error of about the square of its relative
+    // correction, so a correction below 1e-8 ends the refinement.
     Eigen::VectorXd& d = F.d;
     std::vector<long double>& r = F.residual;
     for (int step = 0; step < 3; ++step) {
@@ -304,9 +556,9 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
         }
         for (int i = 0; i < count; ++i)
             d[i] = double(r[i]);
-        d = F.ldlt.solve(d);
+        F.factor.Solve(d);
         x += d;
-        if (!(d.lpNorm<Eigen::Infinity>() > 1e-13 * x.lpNorm<Eigen::Infinity>()))
+        if (!(d.lpNorm<Eigen::Infinity>() > 1e-8 * x.lpNorm<Eigen::Infinity>()))
             break;
     }
     u.resize(n + 1);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
 #include <random>
 
 namespace ref {
@@ -94,15 +95,18 @@ TOLines Group(const TLines& s, int g)
     return o;
 }
 
-void RemoveGroup(TLines& s, int g)
+// Removes the groups in one change.
+void RemoveGroups(TLines& s, std::initializer_list<int> groups)
 {
     const TOLinesSet set = ReadSet(s);
     TLines t;
     for (qsizetype i = 1; i < set.size(); ++i)
-        if (!set[i].isEmpty() && i != g)
+        if (!set[i].isEmpty() && std::find(groups.begin(), groups.end(), int(i)) == groups.end())
             Append(t, set[i]);
     s = t;
 }
+
+void RemoveGroup(TLines& s, int g) { RemoveGroups(s, {g}); }
 
 void Delete(TLines& s, const TLine& line)
 {
@@ -316,6 +320,46 @@ TEST_F(LargePage, TakingOneObjectOutRewritesOnlyTheBlocksThatHoldIt)
     RefreshMylinesExtent();
     EXPECT_EQ(PageShell().PageExtent.Left, e.Left);
     EXPECT_EQ(PageShell().PageExtent.Top, e.Top);
+    EXPECT_EQ(PageShell().PageExtent.Right, e.Right);
+    EXPECT_EQ(PageShell().PageExtent.Bottom, e.Bottom);
+}
+
+// Blocks of the page that are not the blocks of `before`.
+qsizetype RewrittenBlocks(const TLines& before)
+{
+    QSet<const TLine*> old;
+    for (qsizetype b = 0; b < before.Lines.BlockCount(); ++b)
+        old.insert(before.Lines.BlockAt(b).Lines.constData());
+    const TLines& page = Mylines();
+    qsizetype rewritten = 0;
+    for (qsizetype b = 0; b < page.Lines.BlockCount(); ++b)
+        rewritten += old.contains(page.Lines.BlockAt(b).Lines.constData()) ? 0 : 1;
+    return rewritten;
+}
+
+TEST_F(LargePage, DeletingSelectedOrEqualObjectsRewritesOnlyTheBlocksThatHoldThem)
+{
+    // Two selected objects far apart: the first block and their two blocks.
+    for (const int g : {5000, 15000})
+        for (int i = GetMylinesGroupFirstIndex(g); i <= GetMylinesGroupLastIndex(g); ++i)
+            Mylines().Lines[i].lsSelected = true;
+    TLines before = Mylines();
+    DeleteSelectedOlinesFromMylines();
+    EXPECT_LE(RewrittenBlocks(before), 3);
+    ref::RemoveGroups(expected, {5000, 15000});
+    ASSERT_TRUE(SameStore(expected));
+
+    // Objects 12000 and 12001 (12001 and 12002 before) are twins: both go.
+    TOLines twin;
+    GetOlinesOfGroupFromLines(Mylines(), 12000, twin);
+    before = Mylines();
+    RemoveOlinesFromMylines(twin);
+    EXPECT_LE(RewrittenBlocks(before), 3);
+    ref::RemoveGroups(expected, {12000, 12001});
+    ASSERT_TRUE(SameStore(expected));
+    const TUserDefRect e = PageShell().PageExtent;
+    RefreshMylinesExtent();
+    EXPECT_EQ(PageShell().PageExtent.Left, e.Left);
     EXPECT_EQ(PageShell().PageExtent.Right, e.Right);
     EXPECT_EQ(PageShell().PageExtent.Bottom, e.Bottom);
 }

@@ -125,6 +125,24 @@ TEST(StiffnessMatrix, SolutionsAgainstDenseLdltAsValuesPatternAndHeldFreedomsCha
     ExpectClose(u, q);
 }
 
+TEST(StiffnessMatrix, LargerGridsWithWidePanelsAgainstDenseLdlt)
+{
+    // Separators of many joints give factor panels of dozens of columns.
+    for (const int side : {12, 20}) {
+        TStiffnessMatrix K = Grid(side, 0.5);
+        const int n = K.Size();
+        std::vector<double> p(n + 1), value(n + 1, 0), u;
+        std::vector<char> fixed(n + 1, 0);
+        for (int i = 1; i <= n; ++i)
+            p[i] = std::cos(0.11 * i);
+        fixed[n / 2] = 1;
+        value[n / 2] = 0.1;
+        ASSERT_EQ(K.Solve(p, fixed, value, 3, 1e-12, u), TStiffnessMatrix::Result::Solved) << side;
+        ExpectClose(u, DenseSolution(K, p, fixed, value));
+        EXPECT_GT(K.FactorNonZeros(), K.NonZeros());
+    }
+}
+
 TEST(StiffnessMatrix, SingularSystems)
 {
     // A free freedom without stiffness, and a pair that only moves together.

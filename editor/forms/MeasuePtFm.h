@@ -1,0 +1,37 @@
+#pragma once
+// "指示线对象": edits an indicator line (kind 1919): the annotated point's
+// coordinates (X north, Y east), elevation, name and label options; and the
+// tools that act on the page from the indicator's ends: moving the page,
+// turning an object level, centring one object on another, cutting a stretch
+// of the route centre line, and the area of a closed object.
+#include "forms/EditorDialog.h"
+#include "kinds/ObjectDispatcher.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class TMeasuePtFm : public TEditorDialog
+{
+public:
+    explicit TMeasuePtFm(QWidget* parent = nullptr);
+
+    TOLines OLines;
+
+    void FormInitialize();
+    void Button1Click();
+    void Button25Click();
+    void Button28Click();
+    void Button22Click();
+    void Button31Click();
+    void Button32Click();
+    void Button18Click();
+
+    QTabWidget* PageControl1;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit35, *Edit36, *Edit37, *Edit38;
+    QCheckBox *CheckBox1, *CheckBox3, *CheckBox5;
+    QPushButton *Button1, *Button2, *Button3, *Button18, *Button22, *Button25, *Button28, *Button31, *Button32;
+};
+
+TObjectEditorResult OpenMeasuePtFmEditor(const TObjectEditorRequest& request, const TOLines& olines);

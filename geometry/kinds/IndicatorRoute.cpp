@@ -1,0 +1,7 @@
+#include "IndicatorRoute.h"
+
+TIndicatorRouteHooks& IndicatorRouteHooks()
+{
+    static TIndicatorRouteHooks hooks;
+    return hooks;
+}
