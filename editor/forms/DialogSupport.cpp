@@ -56,16 +56,7 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons)
 
 bool NumberEditValue(const QLineEdit* edit, double& value) { return TryStrToFloat(edit->text(), value); }
 
-TEditorDialog::TEditorDialog(QWidget* parent) : QDialog(parent) { setMouseTracking(true); }
-
-void TEditorDialog::mouseMoveEvent(QMouseEvent* event)
-{
-    if (const auto& clear = ObjectDispatchHost().ClearMouseOnPaintBox)
-        clear();
-    QDialog::mouseMoveEvent(event);
-}
-
-bool TEditorDialog::CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits)
+bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits)
 {
     for (const auto& [edit, label] : edits) {
         double v = 0;

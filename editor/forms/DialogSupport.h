@@ -1,8 +1,11 @@
 #pragma once
-// What the editor dialogs share: the help button, the number edits that
-// keep their last valid text, and switching the drawing window's wheel zoom
-// off while the mouse is over a dialog.
-#include <QDialog>
+// What the editor dialogs share beside their base (forms/EditorDialog): the
+// help button, the number edits that keep their last valid text, colour
+// lists and button rows.
+#include "forms/EditorDialog.h"
+
+#include <QList>
+#include <QPair>
 
 class QComboBox;
 class QHBoxLayout;
@@ -26,15 +29,6 @@ void FillColorBox(QComboBox* box);
 // A row of buttons aligned to the right.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 
-// A modal editor dialog of the drawing window.
-class TEditorDialog : public QDialog
-{
-public:
-    explicit TEditorDialog(QWidget* parent = nullptr);
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    // True when every edit holds a number; otherwise says which label's edit
-    // does not, focuses it and answers false (the dialog stays open).
-    bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits);
-};
+// True when every edit holds a number; otherwise says which label's edit
+// does not, focuses it and answers false (the dialog stays open).
+bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits);
