@@ -2,13 +2,17 @@
 
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
+#include "forms/BaseGraphicFm.h"
 #include "forms/BoxFm.h"
+#include "forms/DimPasFm.h"
 #include "forms/FuJian_Frm.h"
 #include "forms/GridFrm.h"
 #include "forms/MeasuePtFm.h"
 #include "forms/TableFm.h"
 #include "forms/TextFm.h"
 #include "forms/TimeFm.h"
+#include "forms/reaboutForm.h"
+#include "forms/remain.h"
 #include "kinds/ObjectDispatcher.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "table/DrawGridP.h"
@@ -35,6 +39,11 @@ void InstallEditor()
     RegisterObjectRenderer(QStringLiteral("Show7690Olines"), &TMyDrawGrid::Show7690Olines);
     // The table designer edits a copy; the dispatcher stores what it renders.
     RegisterObjectEditor(QStringLiteral("TGrid_Frm"), &OpenGridFrmEditor);
+    // The dialogs of basic shapes and dimensions replace the object themselves.
+    RegisterBaseGraphicEditor();
+    RegisterDimPasEditor();
+    // The result window's "&About..." shows the symbol help box.
+    TwordForm::Dialogs().About = [](QWidget* owner) { TAboutBox::Show(owner, {}); };
     // The annotation editors change the page themselves.
     for (const auto& [form, editor] : AnnotationEditors())
         RegisterObjectEditor(form, editor);
@@ -45,6 +54,9 @@ void InstallEditor()
 void UninstallEditor()
 {
     SetGridWorkbookExchange({});
+    TwordForm::Dialogs().About = {};
+    UnregisterObjectEditor(QStringLiteral("TdimPasFm"));
+    UnregisterObjectEditor(QStringLiteral("TBaseGraphicFm"));
     UnregisterObjectEditor(QStringLiteral("TGrid_Frm"));
     for (const auto& entry : AnnotationEditors())
         UnregisterObjectEditor(entry.first);

@@ -9,6 +9,12 @@ TCharateristicPointsSet& CharateristicPointsSet()
     return set;
 }
 
+bool& IsCompletionNotice()
+{
+    static bool notice = false;
+    return notice;
+}
+
 void GetCurFileName(QString& result) { result = ProjectManager().CurFileName(); }
 
 void GetHelpFileName(QString& result)

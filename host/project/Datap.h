@@ -20,6 +20,10 @@ struct TCharateristicPointsSet
 };
 TCharateristicPointsSet& CharateristicPointsSet();
 
+// The completion-notice switch: when set, the leader-line property transfer
+// commands say when they are done (the snap settings dialog edits it).
+bool& IsCompletionNotice();
+
 // The project manager's current file name.
 void GetCurFileName(QString& result);
 // The help file of the calculation forms beside the executable.

@@ -49,13 +49,11 @@ TArrayObjectFm::TArrayObjectFm(QWidget* parent) : QDialog(parent)
     group->setObjectName(QStringLiteral("RadioGroup1"));
     auto* groupLayout = new QVBoxLayout(group);
     m_kind = new QButtonGroup(this);
-    int id = 0;
-    for (const QString& t : {QStringLiteral("矩形阵列"), QStringLiteral("圆形阵列")}) {
-        auto* b = new QRadioButton(t, group);
-        groupLayout->addWidget(b);
-        m_kind->addButton(b, id++);
-    }
-    m_kind->button(0)->setChecked(true);
+    // The array is always rectangular: a polar choice would do the same.
+    auto* rectangular = new QRadioButton(QStringLiteral("矩形阵列"), group);
+    groupLayout->addWidget(rectangular);
+    m_kind->addButton(rectangular, 0);
+    rectangular->setChecked(true);
     grid->addWidget(group, 0, 2, 5, 1);
     auto* ok = new QPushButton(QStringLiteral("确定(&O)"), this);
     ok->setObjectName(QStringLiteral("Button1"));
@@ -74,7 +72,7 @@ TArrayObjectFm::TArrayObjectFm(QWidget* parent) : QDialog(parent)
             ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
         }
     });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(1); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_rowH, &QLineEdit::textChanged, this, [this] { Edit1Change(m_rowH); });
     connect(m_angle, &QLineEdit::textChanged, this, [this] { Edit1Change(m_angle); });
 }

@@ -7,7 +7,9 @@
 #include "CadCommands.h"
 #include "ClipboardCommands.h"
 #include "ConversionCommands.h"
+#include "DialogCommands.h"
 #include "GalleryCommands.h"
+#include "forms/BaseGraphicFm.h"
 #include "EditActions.h"
 #include "ObjRotateFm.h"
 #include "PageActions.h"
@@ -19,7 +21,7 @@ public:
     TEditingCommands(TEditingSession session, std::shared_ptr<IProjectFileChooser> chooser)
         : Session(session), Clipboard(Session), Edit(Session), Project(session.Manager, std::move(chooser)),
           Pages(Session), Conversions(Session), Cad(Session),
-          Galleries(Session, Project)
+          Galleries(Session, Project), Dialogs(Session)
     {
         Project.StatusText = [w = &Session.Window](const QString& text) { w->SetStatusText(text); };
     }
@@ -33,14 +35,17 @@ public:
         Conversions.Register();
         Cad.Register();
         Galleries.Register();
+        Dialogs.Register();
     }
 
     // The program's modal dialogs of the edit actions (tests leave them out).
     void InstallDialogs(QWidget* owner)
     {
+        Dialogs.Owner = owner;
         Edit.RotateDialog = [owner](const TLine& line, TUserDefPoint& base, double& angle) {
             TobjRotateFm::Run(line, base, angle, owner);
         };
+        Edit.MirrorDialog = [owner](TLine& axis) { return RunMirrorLineDialog(axis, owner); };
         Edit.ArrayDialog = [owner, &manager = Session.Manager](const TOLines& o) {
             TArrayObjectFm::Run(o, manager.GetActiveWindowData(), owner);
         };
@@ -54,4 +59,5 @@ public:
     TConversionCommands Conversions;
     TCadCommands Cad;
     TGalleryCommands Galleries;
+    TDialogCommands Dialogs;
 };

@@ -95,8 +95,6 @@ void RegisterMainFormCommands(TMainFormDrawing& drawing)
         if (TWindowData* w = f->Manager().GetActiveWindowData())
             w->fontSize = 13 * (f->View().Scale() == 0 ? 1 : f->View().Scale());
     });
-    // The snap settings: which characteristic points snap.
-    RegisterTableCommand(26, [f](quint32) { f->ShowSnapMenu(); });
     RegisterTableCommand(34, [f](quint32) { f->ZoomIn(); });
     RegisterTableCommand(35, [f](quint32) { f->ZoomOut(); });
 }

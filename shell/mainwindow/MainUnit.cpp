@@ -3,6 +3,7 @@
 #include "ObjectKindWiring.h"
 #include "commands/PageHistory.h"
 #include "commands/RibbonIcons.h"
+#include "commands/UIRibbonCommandManger.h"
 
 #include "canvas/Canvas.h"
 #include "forms/remain.h"
@@ -133,42 +134,12 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
         if (TWindowData* w = m_manager.GetActiveWindowData())
             w->isOrthoMode = on;
     });
-    // A right click on the snap button: which characteristic points snap.
-    m_snapMenu = new QMenu(m_snapButton);
-    m_snapMenu->setObjectName(QStringLiteral("SnapMenu"));
-    const QList<QPair<QString, bool TWindowData::*>> options = {
-        {QStringLiteral("端点"), &TWindowData::isEndPointSnaped},
-        {QStringLiteral("中点"), &TWindowData::isMidPointSnaped},
-        {QStringLiteral("特征点"), &TWindowData::isPerticularPointSnaped},
-        {QStringLiteral("切点"), &TWindowData::isTangentPointSnaped},
-        {QStringLiteral("圆心"), &TWindowData::isCenterPointSnaped},
-        {QStringLiteral("交点"), &TWindowData::isIntersectionPointSnaped},
-        {QStringLiteral("虚交点"), &TWindowData::isVirtulIntersectionPointSnaped},
-        {QStringLiteral("缓和曲线特征点"), &TWindowData::isHuanHeArclineChraterriticPointSnaped},
-        {QStringLiteral("平行线"), &TWindowData::isParallelLineSnaped},
-        {QStringLiteral("斜交点"), &TWindowData::isSkewIntersectionPointSnaped},
-    };
-    for (const auto& [caption, member] : options) {
-        QAction* a = m_snapMenu->addAction(caption);
-        a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [this, member = member](bool on) {
-            if (TWindowData* w = m_manager.GetActiveWindowData())
-                w->*member = on;
-            if (m_manager.Hooks().RebuildSnapPoints)
-                m_manager.Hooks().RebuildSnapPoints();
-        });
-    }
-    connect(m_snapMenu, &QMenu::aboutToShow, this, [this, options] {
-        const TWindowData* w = m_manager.GetActiveWindowData();
-        const QList<QAction*> actions = m_snapMenu->actions();
-        for (int i = 0; i < actions.size() && i < options.size(); ++i) {
-            const QSignalBlocker block(actions[i]);
-            actions[i]->setEnabled(w != nullptr);
-            actions[i]->setChecked(w && w->*(options[i].second));
-        }
-    });
+    // A right click on the snap button opens the snap settings (command 26).
     m_snapButton->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_snapButton, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowSnapMenu(at); });
+    connect(m_snapButton, &QWidget::customContextMenuRequested, this, [] {
+        if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger())
+            m->OnCommandExecute(26);
+    });
     root->addWidget(bar);
     auto* middle = new QHBoxLayout;
     m_tree = new QTreeWidget(this);
@@ -507,11 +478,6 @@ void TMainForm::SetDocmentFile(const QString& value)
     QApplication::setApplicationDisplayName(kAppCaption);
     if (OnSetDocmentFile)
         OnSetDocmentFile(value);
-}
-
-void TMainForm::ShowSnapMenu(const QPoint& at)
-{
-    m_snapMenu->popup(m_snapButton->mapToGlobal(at.isNull() ? QPoint(0, m_snapButton->height()) : at));
 }
 
 void TMainForm::ShowViewerWindow()

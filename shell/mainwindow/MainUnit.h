@@ -62,10 +62,6 @@ public:
     QStatusBar* StatusBar1() const { return m_status; }
     QToolButton* ToolButton27() const { return m_snapButton; }
     QToolButton* ToolButton44() const { return m_orthoButton; }
-    // The snap button's right-click menu of characteristic point kinds.
-    QMenu* SnapMenu() const { return m_snapMenu; }
-    // Pops the snap menu up at a point of the snap button (null: below it).
-    void ShowSnapMenu(const QPoint& at = QPoint());
     QTimer* WheelTimer() const { return m_wheelTimer; }
 
     // ---- page store of the active page ----
@@ -161,7 +157,6 @@ private:
     QStatusBar* m_status;
     QToolButton* m_snapButton;
     QToolButton* m_orthoButton;
-    QMenu* m_snapMenu;
     int m_historyPage = -1; // page and project of the undo history
     int m_historyProject = -1;
     int m_historyPageCount = -1;

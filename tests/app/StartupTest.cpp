@@ -272,8 +272,8 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     UnregisterPlotLineSymbol(10001);
     KindLinePlotter() = {};
     DrawContext().PageStore = nullptr;
-    const QStringList editors{"TPinChaFm", "TSteelTubeBrigeSectionFm", "TGrid_Frm", "TtcParameterFm",
-                              "TLuXianZongDuanMianFm"};
+    const QStringList editors{"TPinChaFm",      "TSteelTubeBrigeSectionFm", "TGrid_Frm", "TtcParameterFm",
+                              "TLuXianZongDuanMianFm", "TBaseGraphicFm", "TdimPasFm"};
     for (const QString& e : editors)
         UnregisterObjectEditor(e);
     const QStringList services{"/Services/Option/SysOption",   "/Services/Option/LocalOption",

@@ -3,6 +3,9 @@
 // zoom to all with a margin, Chinese dialog texts, icons on the ribbon and
 // a ribbon that folds into a narrow window.
 #include "OrvixWindow.h"
+#include "ModalDialog.h"
+#include "forms/BaseGraphicFm.h"
+#include "forms/SnapFm.h"
 
 #include "commands/PageHistory.h"
 #include "commands/RibbonIcons.h"
@@ -101,7 +104,11 @@ TEST_F(OrvixWindowTest, EveryChangeToThePageIsUndoneAndRedone)
              Exec(21);
              Exec(50);
              Click({400, 100});
+             // The axis dialog shows the clicked axis; OK mirrors about it.
+             WhenModal<TBaseGraphicFm>([](TBaseGraphicFm& f) { f.Button1Click(); });
              Click({400, 300});
+             // The headless platform gives the activation back to no window.
+             QApplication::setActiveWindow(run.Ribbon);
          }},
         {"trim",
          [&] {
@@ -383,7 +390,7 @@ TEST_F(OrvixWindowTest, SettingsSnapButtonAndIcons)
     EXPECT_FALSE(settings->isEnabled());
     EXPECT_FALSE(settings->toolTip().isEmpty());
 
-    // The snap button: caption, icon, and its right-click menu sets the kinds.
+    // The snap button: caption, icon, and its right click opens the snap settings.
     QToolButton* snap = run.MainForm->ToolButton27();
     EXPECT_EQ(snap->text(), QStringLiteral("捕捉"));
     EXPECT_FALSE(snap->icon().isNull());
@@ -391,20 +398,14 @@ TEST_F(OrvixWindowTest, SettingsSnapButtonAndIcons)
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(snap, Qt::LeftButton);
     EXPECT_EQ(w->CharacteristicPointSnaped, snap->isChecked());
+    const bool was = w->isMidPointSnaped;
+    WhenModal<TsnapFm>([](TsnapFm& f) {
+        f.MidPoint->setChecked(!f.MidPoint->isChecked());
+        f.Button1Click();
+    });
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), snap->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(snap, &rightClick);
-    QMenu* menu = run.MainForm->SnapMenu();
-    ASSERT_TRUE(menu->isVisible());
-    QAction* midPoints = menu->actions().value(1);
-    ASSERT_NE(midPoints, nullptr);
-    EXPECT_EQ(midPoints->text(), QStringLiteral("中点"));
-    const bool was = w->isMidPointSnaped;
-    midPoints->trigger();
     EXPECT_EQ(w->isMidPointSnaped, !was);
-    menu->close();
-    ExecuteRibbonCommand(26); // the snap settings command shows the same menu
-    EXPECT_TRUE(menu->isVisible());
-    menu->close();
 
     // Every command item of the ribbon shows an icon beside or under its text.
     for (QAction* item : run.Ribbon->Items()) {

@@ -1,0 +1,70 @@
+#include "forms/DialogSupport.h"
+
+#include "desktop/DefaultProgram.h"
+#include "kinds/ObjectDispatcher.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+
+#include "objects/LineStyleNames.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+void ShowDialogHelp(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile() || !OpenWithDefaultProgram(fileName))
+        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
+}
+
+void GuardNumberEdit(QLineEdit* edit, double min, double max)
+{
+    edit->setProperty("validText", edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, min, max](const QString& t) {
+        double v = 0;
+        if (t.isEmpty() || t == QStringLiteral("+") || (min < 0 && t == QStringLiteral("-")))
+            return;
+        if (TryStrToFloat(t, v) && v >= min && v <= max) {
+            edit->setProperty("validText", t);
+            return;
+        }
+        const QSignalBlocker block(edit);
+        edit->setText(edit->property("validText").toString());
+    });
+}
+
+void FillColorBox(QComboBox* box)
+{
+    for (const QString& name : LineColorNames()) {
+        const TColor c = StrToLineColor(name);
+        QPixmap swatch(16, 12);
+        swatch.fill(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        box->addItem(QIcon(swatch), name, QVariant::fromValue(quint32(c)));
+    }
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+bool NumberEditValue(const QLineEdit* edit, double& value) { return TryStrToFloat(edit->text(), value); }
+
+bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits)
+{
+    for (const auto& [edit, label] : edits) {
+        double v = 0;
+        if (!NumberEditValue(edit, v)) {
+            ShowMessageBox(QStringLiteral("“%1”请输入数值！").arg(label), MB_OK | MB_ICONWARNING);
+            edit->setFocus();
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the editor dialogs share beside their base (forms/EditorDialog): the
+// help button, the number edits that keep their last valid text, colour
+// lists and button rows.
+#include "forms/EditorDialog.h"
+
+#include <QList>
+#include <QPair>
+
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+
+// Opens the help file with the desktop's program; "无帮助文件!" when there is
+// none (an empty name or a missing file).
+void ShowDialogHelp(const QString& fileName);
+
+// A number edit: every change that is not a number inside [min, max] puts the
+// last valid text back. An empty text and "+" (and "-" when min < 0) are let
+// through while typing; NumberEditValue refuses them.
+void GuardNumberEdit(QLineEdit* edit, double min, double max);
+// The edit's number; false for a text that is not a complete number.
+bool NumberEditValue(const QLineEdit* edit, double& value);
+
+// Fills a colour list with the named colours and their swatches; each item's
+// data is its colour value.
+void FillColorBox(QComboBox* box);
+
+// A row of buttons aligned to the right.
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+// True when every edit holds a number; otherwise says which label's edit
+// does not, focuses it and answers false (the dialog stays open).
+bool CheckNumberEdits(const QList<QPair<QLineEdit*, QString>>& edits);

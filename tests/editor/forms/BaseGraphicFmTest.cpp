@@ -1,0 +1,210 @@
+#include "ModalDialog.h"
+
+#include "forms/BaseGraphicFm.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+class BaseGraphicFmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearMylinesStore();
+        MessageRecorder::current()->clear();
+        RegisterBaseGraphicEditor();
+    }
+    void TearDown() override
+    {
+        UnregisterObjectEditor(QStringLiteral("TBaseGraphicFm"));
+        ClearMylinesStore();
+    }
+    // Opens the page's object through the dispatcher with the dialog driven by `act`.
+    static void Open(int group, std::function<void(TBaseGraphicFm&)> act)
+    {
+        WhenModal<TBaseGraphicFm>(std::move(act));
+        TOLines o = GetMylinesOlinesSet()[group];
+        ActiveOlinesForm(o);
+    }
+    static void AddRectangle()
+    {
+        TOLines o{TLine{}};
+        const TUserDefPoint p[] = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
+        for (int i = 0; i < 4; ++i) {
+            o.append(GetLineFromTwoPoint(p[i], p[(i + 1) % 4]));
+            o.last().LineGroupUseType = 3;
+        }
+        AppendOlinesToMylines(o);
+    }
+    static void Expect(const TUserDefPoint& p, double x, double y)
+    {
+        EXPECT_NEAR(p.X, x, 1e-9);
+        EXPECT_NEAR(p.Y, y, 1e-9);
+    }
+    static QString LastMessage() { return MessageRecorder::current()->lastText(); }
+};
+} // namespace
+
+TEST_F(BaseGraphicFmTest, RectangleBecomesAParallelogramAndRefusesFlatAngles)
+{
+    AddRectangle();
+    // A rectangle without "width=" opens with its limit rectangle and 90°;
+    // 0 and 180 are refused and the dialog stays open, 60 is built.
+    QStringList refused;
+    Open(1, [&](TBaseGraphicFm& f) {
+        EXPECT_EQ(f.PageControl1->currentIndex(), 3);
+        EXPECT_FALSE(f.PageControl1->isTabVisible(2));
+        EXPECT_EQ(f.RectWidth->text(), QStringLiteral("4"));
+        EXPECT_EQ(f.RectHeight->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.RectAngle->text(), QStringLiteral("90"));
+        for (const char* a : {"0", "180", "-360"}) {
+            f.RectAngle->setText(QString::fromLatin1(a));
+            f.Button1Click();
+            if (f.isVisible())
+                refused << LastMessage();
+        }
+        f.RectBaseX->setText(QStringLiteral("10"));
+        f.RectHeight->setText(QString::number(std::sqrt(3.0), 'g', 17));
+        f.RectAngle->setText(QStringLiteral("60"));
+        f.Button1Click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    ASSERT_EQ(refused.size(), 3);
+    EXPECT_EQ(refused[0], QStringLiteral("角度不能为0，操作失败"));
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    const TOLines& o = page[1];
+    ASSERT_EQ(o.size(), 5);
+    Expect(o[1].ExtractPoint(0), 10, 0);
+    Expect(o[2].ExtractPoint(1), 15, std::sqrt(3.0)); // the top shifted by 1
+    Expect(o[3].ExtractPoint(1), 11, std::sqrt(3.0));
+    EXPECT_EQ(o[1].LineGroupUseType, 3);
+    EXPECT_EQ(GetLineValue(o[1], QStringLiteral("alfa=")), 60);
+    EXPECT_EQ(GetLineValue(o[1], QStringLiteral("width=")), 4);
+
+    // Opened again it shows the stored numbers; 90 gives vertical sides.
+    Open(1, [](TBaseGraphicFm& f) {
+        EXPECT_EQ(f.RectAngle->text(), QStringLiteral("60"));
+        EXPECT_EQ(f.RectBaseX->text(), QStringLiteral("10"));
+        f.RectAngle->setText(QStringLiteral("90"));
+        f.Button1Click();
+    });
+    const TOLines r = GetMylinesOlinesSet()[1];
+    EXPECT_NEAR(r[2].Points[0].X, r[2].Points[1].X, 1e-9);
+}
+
+TEST_F(BaseGraphicFmTest, CircleRadiusIsCheckedAndTheCircleReplacesTheObject)
+{
+    TLine c = GetLineFromTwoPoint({1, 0}, {1, 0});
+    c.po = {0, 0};
+    c.r = 1;
+    c.LineGroupUseType = 2;
+    AppendOlinesToMylines({TLine{}, c});
+    AddRectangle(); // a second object stays
+    Open(1, [](TBaseGraphicFm& f) {
+        EXPECT_EQ(f.CircleRadius->text(), QStringLiteral("1"));
+        f.CircleRadius->setText(QStringLiteral("0"));
+        f.Button1Click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(LastMessage(), QStringLiteral("圆半径太小,操作失败！"));
+        f.CircleRadius->setText(QStringLiteral("3"));
+        f.CircleCenterX->setText(QStringLiteral("5"));
+        f.Button1Click();
+    });
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 3);
+    const TLine& n = page[2][1]; // replaced objects come last
+    EXPECT_EQ(n.LineGroupUseType, 2);
+    EXPECT_EQ(n.r, 3);
+    Expect(n.po, 5, 0);
+    Expect(n.ExtractPoint(0), 8, 0);
+    Expect(n.ExtractPoint(1), 8, 0);
+    EXPECT_EQ(page[1].size(), 5);
+}
+
+TEST_F(BaseGraphicFmTest, ArcEntriesPullOntoTheCircleTurnByAngleAndPassThreePoints)
+{
+    // A quarter arc of radius 2 about the origin, from (2,0) to (0,2).
+    TLine arc = GetLineFromTwoPoint({2, 0}, {0, 2});
+    arc.po = {0, 0};
+    arc.r = 2;
+    arc.LineGroupUseType = 1;
+    AppendOlinesToMylines({TLine{}, arc});
+    Open(1, [](TBaseGraphicFm& f) {
+        EXPECT_EQ(f.ArcRadius->text(), QStringLiteral("2"));
+        f.SetArcMode(1);
+        EXPECT_NEAR(f.ArcRadius->text().toDouble(), 90, 1e-9);
+        EXPECT_FALSE(f.ArcEndX->isEnabled());
+        f.SetArcMode(2);
+        EXPECT_NEAR(f.ArcCenterX->text().toDouble(), std::sqrt(2.0), 1e-9);
+        f.SetArcMode(0);
+        f.ArcStartX->setText(QStringLiteral("5")); // off the circle: pulled onto it
+        f.ArcEndX->setText(QStringLiteral("-2"));
+        f.ArcEndY->setText(QStringLiteral("0"));
+        f.Button1Click();
+    });
+    TLine n = GetMylinesLine(1);
+    Expect(n.ExtractPoint(0), 2, 0);
+    Expect(n.ExtractPoint(1), -2, 0);
+    EXPECT_EQ(n.r, 2);
+    EXPECT_EQ(n.LineGroupUseType, 1);
+
+    // A negative angle turns clockwise and gives a negative radius.
+    Open(1, [](TBaseGraphicFm& f) {
+        f.SetArcMode(1);
+        f.ArcRadius->setText(QStringLiteral("-90"));
+        f.Button1Click();
+    });
+    n = GetMylinesLine(1);
+    Expect(n.ExtractPoint(1), 0, -2);
+    EXPECT_EQ(n.r, -2);
+
+    // Three points, made a full circle.
+    Open(1, [](TBaseGraphicFm& f) {
+        f.SetArcMode(2);
+        f.ArcStartX->setText(QStringLiteral("1"));
+        f.ArcStartY->setText(QStringLiteral("0"));
+        f.ArcCenterX->setText(QStringLiteral("0"));
+        f.ArcCenterY->setText(QStringLiteral("1"));
+        f.ArcEndX->setText(QStringLiteral("-1"));
+        f.ArcEndY->setText(QStringLiteral("0"));
+        f.ToCircle->setChecked(true);
+        f.Button1Click();
+    });
+    ASSERT_EQ(GetMylinesGroupCount(), 1);
+    n = GetMylinesLine(1);
+    EXPECT_EQ(n.LineGroupUseType, 2);
+    EXPECT_NEAR(n.r, 1, 1e-9);
+    Expect(n.po, 0, 0);
+    Expect(n.ExtractPoint(1), 1, 0);
+}
+
+TEST_F(BaseGraphicFmTest, MirrorLineDialogReturnsTheTypedAxis)
+{
+    WhenModal<TBaseGraphicFm>([](TBaseGraphicFm& f) {
+        EXPECT_EQ(f.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(f.LineEndY->text(), QStringLiteral("10"));
+        f.LineEndX->setText(QStringLiteral("3"));
+        f.DeleteSource->setChecked(true);
+        f.Button1Click();
+    });
+    TLine axis = GetLineFromTwoPoint({0, 0}, {0, 10});
+    ASSERT_TRUE(RunMirrorLineDialog(axis, nullptr));
+    Expect(axis.ExtractPoint(1), 3, 10);
+    EXPECT_TRUE(axis.lsDeleted);
+    WhenModal<TBaseGraphicFm>([](TBaseGraphicFm& f) { f.reject(); });
+    EXPECT_FALSE(RunMirrorLineDialog(axis, nullptr));
+}
