@@ -60,7 +60,8 @@ void Frame(TOLines& ele, TOLines& sup)
     }
 }
 
-void BM_InfluenceLinesOfAllElements(benchmark::State& state)
+// Runs `work` on a fresh solver of the frame per iteration.
+template <class Work> void RunOnFrame(benchmark::State& state, Work work)
 {
     TOLines ele, sup;
     Frame(ele, sup);
@@ -70,28 +71,28 @@ void BM_InfluenceLinesOfAllElements(benchmark::State& state)
         s.eleOlines = ele;
         s.supOlines = sup;
         s.isInfluenceLineCalculation = true;
-        benchmark::DoNotOptimize(s.GetInflunceLineOlinesOfAllElements(joints));
+        work(s, joints);
     }
     state.counters["elements"] = double(ele.size() - 1);
     state.counters["positions"] = double(joints.size() - 1);
+    state.counters["perPosition"] = benchmark::Counter(
+        double(joints.size() - 1), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_InfluenceLinesOfAllElements(benchmark::State& state)
+{
+    RunOnFrame(state, [](Tappf& s, const QList<int>& joints) {
+        benchmark::DoNotOptimize(s.GetInflunceLineOlinesOfAllElements(joints));
+    });
 }
 BENCHMARK(BM_InfluenceLinesOfAllElements)->Unit(benchmark::kMillisecond);
 
 // The unit-load solutions alone, without building the objects.
 void BM_InfluenceOrdinates(benchmark::State& state)
 {
-    TOLines ele, sup;
-    Frame(ele, sup);
-    const QList<int> joints = GetDeckLoadedJoints(ele);
-    for (auto _ : state) {
-        Tappf s;
-        s.eleOlines = ele;
-        s.supOlines = sup;
+    RunOnFrame(state, [](Tappf& s, const QList<int>& joints) {
         benchmark::DoNotOptimize(s.GetInfluenceOrdinates(joints));
-    }
-    state.counters["perPosition"] =
-        benchmark::Counter(double(joints.size() - 1), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    });
 }
 BENCHMARK(BM_InfluenceOrdinates)->Unit(benchmark::kMillisecond);
 
