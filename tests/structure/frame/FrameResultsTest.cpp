@@ -2,6 +2,7 @@
 // stage numbers of page names.
 #include "FrameFixture.h"
 
+#include "frame/FrameDisplayState.h"
 #include "frame/FrameResults.h"
 #include "frame/StagePages.h"
 #include "objects/GeoPrimitives.h"
@@ -83,4 +84,39 @@ TEST(StagePages, StageNumberOfText)
     for (const Case c : {Case{"施工阶段：3 浇筑", 3}, Case{"施工阶段:3", 3}, Case{"施工阶段=3", 3},
                          Case{"施工阶段3", 3}, Case{"施工阶段=2.7", 2}, Case{"施工阶段=0", 0}, Case{"使用阶段", 0}})
         EXPECT_EQ(GetConstructionStageNumberOfText(QString::fromUtf8(c.text)), c.stage) << c.text;
+}
+
+TEST(FrameDisplayState, MaximaWithoutPainting)
+{
+    // Column 3 over one row (Mi 10, Mj -4): diagram values -10 and -4.
+    TForceRows one(2);
+    one[1] = {0, 0, 0, 10, 0, 0, -4};
+    EXPECT_EQ(GetInternalForceColumnExtremes(3, one), 10);
+    EXPECT_EQ(FrameDisplayState().DiagramMax, -4);
+    EXPECT_EQ(FrameDisplayState().DiagramMin, -10);
+    EXPECT_EQ(FrameDisplayState().ExtremeElement, 1);
+
+    TLine a = Results({1, 2, -30, -1, 2, 5}, {0, -7, 0, 0, 1, 0});
+    TLine b = Results({0, 9, 0, 0, 0, 0});
+    b.LineGroupTag = 2;
+    SetLineValue(b, QStringLiteral("XY="), 1); // counts for the maxima, zero in the tables
+    SetLineValue(a, QStringLiteral("fdIndex="), 2);
+    const TOLines o = Obj({a, b});
+    PrepareInternalForceDiagramData(o);
+    const TFrameDisplayState& s = FrameDisplayState();
+    EXPECT_EQ(s.MaxM, 30);
+    EXPECT_EQ(s.MaxQ, 9);
+    EXPECT_EQ(s.MaxV, 7);
+    EXPECT_EQ(s.FdIndex, 2);
+    EXPECT_EQ(s.ForceTable[2][2], 0);
+    EXPECT_EQ(s.DiagramExtreme, 2); // shear column without the hidden line
+    EXPECT_EQ(s.DiagramMax, 2);
+    EXPECT_EQ(s.DiagramMin, -2);
+    EXPECT_EQ(s.DisplacementTableCopy[1][2], -7);
+    // An element number beyond the line count gets its own row.
+    TLine far = Results({0, 0, 4, 0, 0, 0});
+    far.LineGroupTag = 5;
+    PrepareInternalForceDiagramData(Obj({far}));
+    ASSERT_EQ(FrameDisplayState().ForceTable.size(), 6u);
+    EXPECT_EQ(FrameDisplayState().ForceTable[5][3], 4);
 }
