@@ -101,7 +101,8 @@ struct Pose
 
 Pose Integrated(Pose p, std::initializer_list<std::array<long double, 3>> pieces)
 {
-    for (const auto& [L, k0, k1] : pieces) {
+    for (const auto& piece : pieces) {
+        const long double L = piece[0], k0 = piece[1], k1 = piece[2];
         if (!(L > 0))
             continue;
         const long double a = p.phi;
