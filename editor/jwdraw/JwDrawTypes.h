@@ -6,6 +6,7 @@
 // lives as long as someone refers to it, and `ObjFree` never frees one that
 // is still referred to.
 #include "canvas/Canvas.h"
+#include "canvas/ShiftState.h"
 #include "records/PubTypes.h"
 
 #include <QPoint>
@@ -40,20 +41,7 @@ enum TJwMouseButton
     mbMiddle,
 };
 
-// Shift state bits of a mouse event; ssTouch marks input from a finger or pen.
-enum TJwShiftBits : unsigned
-{
-    ssShift = 1,
-    ssAlt = 2,
-    ssCtrl = 4,
-    ssLeft = 8,
-    ssRight = 16,
-    ssMiddle = 32,
-    ssDouble = 64,
-    ssTouch = 128,
-    ssPen = 256,
-};
-using TJwShiftState = unsigned;
+using TJwShiftState = TShiftState;
 
 // A step of a touch gesture, in client pixels.
 enum TJwGestureId

@@ -5,6 +5,7 @@
 // the geometric modes put into the page store. Free of widgets: the drawing
 // window hands in its mouse events and supplies the view transform, the hit
 // tests and the forms through IDrawingWindow, so the modes run headless.
+#include "canvas/ShiftState.h"
 #include "records/PubTypes.h"
 
 #include <QList>
@@ -13,19 +14,6 @@
 
 #include <functional>
 
-// Mouse buttons and modifier keys of one event (the double-click flag marks
-// the press of a double click).
-enum TShiftFlag : unsigned
-{
-    ssShift = 1,
-    ssAlt = 2,
-    ssCtrl = 4,
-    ssLeft = 8,
-    ssRight = 16,
-    ssMiddle = 32,
-    ssDouble = 64,
-};
-using TShiftState = unsigned;
 
 enum class TMouseButton
 {
