@@ -7,6 +7,7 @@
 #include "alignment/VerticalSectionP.h"
 #include "tunnel/ImpTunelSec.h"
 
+#include "forms/EditorDialog.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -51,16 +52,6 @@ const QString kGroundDefault = QStringLiteral("地面线");
 
 QString Fixed(double v) { return FormatFixed(v, 15); }
 QString BoolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
-
-// The number in an edit; the standard conversion error otherwise.
-double EditValue(const QLineEdit* e)
-{
-    bool ok = false;
-    const double v = e->text().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        throw EConvertError(QStringLiteral("“%1”不是有效的数值").arg(e->text()));
-    return v;
-}
 
 bool IsCirclePoint(const TLine& l)
 {
@@ -446,9 +437,9 @@ bool TYiBanCrossSection_Frm::SaveDesignOlines(TOLines& out)
 {
     out.clear();
     TFormCrossSection& cs = *CrossSection;
-    const double midH = EditValue(Edit2);
-    const double textH = EditValue(Edit8);
-    const double baoLiu = EditValue(Edit21);
+    const double midH = FieldValue(Edit2);
+    const double textH = FieldValue(Edit8);
+    const double baoLiu = FieldValue(Edit21);
     if (IsMode) {
         TCenterLineCalculate route;
         if (!route.GetFromActiveCs1605Olines())
@@ -582,7 +573,7 @@ void TYiBanCrossSection_Frm::Button19Click() { Edit8->setText(FormatFixed(Viewer
 bool TYiBanCrossSection_Frm::Button7Click()
 {
     return Guarded([this] {
-        CrossSection->MovedBasePt(EditValue(Edit6), EditValue(Edit7));
+        CrossSection->MovedBasePt(FieldValue(Edit6), FieldValue(Edit7));
         return RunOk();
     });
 }

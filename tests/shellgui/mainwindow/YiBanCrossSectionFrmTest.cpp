@@ -249,8 +249,12 @@ TEST_F(SectionForm, TemplateCreatesASingleSectionForPlacement)
     host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint&) { placed = o; };
     SetObjectDispatchHost(host);
     drive = [&](TYiBanCrossSection_Frm& fm) {
-        fm.Edit1->setText(QStringLiteral("100"));
+        // A template that cannot be stored makes no section.
+        fm.Edit1->setText(QStringLiteral("600"));
         fm.Edit4->setText(QStringLiteral("500"));
+        EXPECT_FALSE(fm.btnCreateSecClick());
+        EXPECT_FALSE(fm.IsAddGrid);
+        fm.Edit1->setText(QStringLiteral("100"));
         fm.edtCreateSecK->setText(QStringLiteral("400"));
         EXPECT_TRUE(fm.btnCreateSecClick());
         EXPECT_TRUE(fm.IsAddGrid);
@@ -278,6 +282,14 @@ TEST_F(SectionForm, PointsAndGroundLinesChangeThePageOnlyOnOk)
             fm.Button11Click(102); // the design line's three end points
             EXPECT_EQ(fm.AdvStringGrid1->rowCount(), 1 + 4);
             EXPECT_EQ(fm.AdvStringGrid1->item(2, 1)->text(), QStringLiteral("S2"));
+            // Sorted by name the rows read P1, S2, S3, S4 already; rename and sort again.
+            fm.AdvStringGrid1->item(1, 1)->setText(QStringLiteral("Z1"));
+            fm.SortPoints(1);
+            EXPECT_EQ(fm.AdvStringGrid1->item(4, 0)->text(), QStringLiteral("1"));
+            fm.N6Click(); // default names follow each row's own index
+            EXPECT_EQ(fm.AdvStringGrid1->item(4, 1)->text(), QStringLiteral("P1"));
+            fm.SortPoints(0);
+            EXPECT_EQ(fm.AdvStringGrid1->item(1, 1)->text(), QStringLiteral("P1"));
             fm.Button4Click();
             ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 2);
             EXPECT_EQ(fm.AdvStringGrid2->item(1, 1)->checkState(), Qt::Checked);
