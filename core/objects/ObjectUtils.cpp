@@ -52,19 +52,8 @@ TOLines ExtractWhere(const TOLines& o, Pred keep)
 
 TOLinesSet PageObjectsOfKind(int kind)
 {
-    if (const TOLinesSet* page = DrawContext().PageLines)
-        return TOlinesSetHelper::ExtractOlinesSetByFunctionType(*page, kind);
-    // The running program keeps the shown page in the flat line store only.
-    TOLinesSet page{TOLines()};
-    int current = -1;
-    ForEachMylinesLine([&](const TLine& line, int group) {
-        if (group != current || page.size() == 1) {
-            page.append(TOLines{TLine()});
-            current = group;
-        }
-        page.last().append(line);
-    });
-    return page.size() > 1 ? TOlinesSetHelper::ExtractOlinesSetByFunctionType(page, kind) : TOLinesSet();
+    const TOLinesSet* page = DrawContext().PageLines;
+    return page ? TOlinesSetHelper::ExtractOlinesSetByFunctionType(*page, kind) : TOLinesSet();
 }
 
 TAllPagesObjectsSource& AllPagesSource()

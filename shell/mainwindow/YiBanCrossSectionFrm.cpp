@@ -53,6 +53,18 @@ const QString kGroundDefault = QStringLiteral("地面线");
 QString Fixed(double v) { return FormatFixed(v, 15); }
 QString BoolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
 
+// The usable ("CanUse=" true) objects of a kind on the shown page that lie
+// in the frame around the boundary or cross one of its lines.
+TOLinesSet UsableObjectsInRange(int kind, const TOLines& boundary)
+{
+    const TOLinesSet all = GetMylinesOlinesSetOfUseType(kind);
+    TOLinesSet usable{TOLines{}};
+    for (qsizetype i = 1; i < all.size(); ++i)
+        if (all[i].size() > 1 && GetBoolean(all[i][1].lineStr, QStringLiteral("CanUse="), true))
+            usable.append(all[i]);
+    return ExtractOlinesSetInRange(usable, boundary);
+}
+
 bool IsCirclePoint(const TLine& l)
 {
     return l.IsArc() && l.ExtractPoint(0).EqualsTo(l.ExtractPoint(1), 1e-7);
@@ -121,17 +133,10 @@ QString ReadRichText(const QByteArray& rtf)
     return out;
 }
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text)
+// Buttons of the form do not take the default role from the OK button.
+QPushButton* FormButton(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = NewButton(parent, name, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -195,7 +200,7 @@ void TYiBanCrossSection_Frm::BuildLayout()
     pf->addRow(QStringLiteral("距纵断面高差："), Edit2);
     auto* textRow = new QHBoxLayout;
     Edit8 = NewEdit(props, "Edit8", QStringLiteral("0"));
-    Button19 = NewButton(props, "Button19", QStringLiteral("缺省"));
+    Button19 = FormButton(props, "Button19", QStringLiteral("缺省"));
     textRow->addWidget(Edit8);
     textRow->addWidget(Button19);
     pf->addRow(QStringLiteral("字体大小："), textRow);
@@ -224,9 +229,9 @@ void TYiBanCrossSection_Frm::BuildLayout()
     Edit7 = NewEdit(baseBox, "Edit7", QStringLiteral("0"));
     bf->addRow(QStringLiteral("水平:"), Edit6);
     bf->addRow(QStringLiteral("竖向:"), Edit7);
-    Button7 = NewButton(baseBox, "Button7", QStringLiteral("基准点平移(&P)"));
-    Button2 = NewButton(baseBox, "Button2", QStringLiteral("基准点居中(&J)"));
-    Button3 = NewButton(baseBox, "Button3", QStringLiteral("基准点定义(&D)"));
+    Button7 = FormButton(baseBox, "Button7", QStringLiteral("基准点平移(&P)"));
+    Button2 = FormButton(baseBox, "Button2", QStringLiteral("基准点居中(&J)"));
+    Button3 = FormButton(baseBox, "Button3", QStringLiteral("基准点定义(&D)"));
     bf->addRow(Button7);
     bf->addRow(Button2);
     bf->addRow(Button3);
@@ -251,12 +256,12 @@ void TYiBanCrossSection_Frm::BuildLayout()
     pl->addWidget(AdvStringGrid1);
     p5->addWidget(ptBox, 1);
     auto* ptButtons = new QVBoxLayout;
-    Button10 = NewButton(TabSheet5, "Button10", QStringLiteral("指示线点定义"));
-    Button11 = NewButton(TabSheet5, "Button11", QStringLiteral("指示线点追加"));
-    Button17 = NewButton(TabSheet5, "Button17", QStringLiteral("设计线点追加"));
-    Button14 = NewButton(TabSheet5, "Button14", QStringLiteral("地面线点追加"));
-    Button12 = NewButton(TabSheet5, "Button12", QStringLiteral("计算点清空"));
-    Button13 = NewButton(TabSheet5, "Button13", QStringLiteral("按点名排序"));
+    Button10 = FormButton(TabSheet5, "Button10", QStringLiteral("指示线点定义"));
+    Button11 = FormButton(TabSheet5, "Button11", QStringLiteral("指示线点追加"));
+    Button17 = FormButton(TabSheet5, "Button17", QStringLiteral("设计线点追加"));
+    Button14 = FormButton(TabSheet5, "Button14", QStringLiteral("地面线点追加"));
+    Button12 = FormButton(TabSheet5, "Button12", QStringLiteral("计算点清空"));
+    Button13 = FormButton(TabSheet5, "Button13", QStringLiteral("按点名排序"));
     for (QPushButton* b : {Button10, Button11, Button17, Button14, Button12, Button13})
         ptButtons->addWidget(b);
     Label9 = new QLabel(QStringLiteral("桩间距："), TabSheet5);
@@ -268,7 +273,7 @@ void TYiBanCrossSection_Frm::BuildLayout()
     GroupCreateSec = new QGroupBox(QStringLiteral("创建横断面"), TabSheet5);
     auto* cs = new QVBoxLayout(GroupCreateSec);
     edtCreateSecK = NewEdit(GroupCreateSec, "edtCreateSecK", QStringLiteral("0"));
-    btnCreateSec = NewButton(GroupCreateSec, "btnCreateSec", QStringLiteral("按指定桩号创建单一横断面"));
+    btnCreateSec = FormButton(GroupCreateSec, "btnCreateSec", QStringLiteral("按指定桩号创建单一横断面"));
     cs->addWidget(edtCreateSecK);
     cs->addWidget(btnCreateSec);
     ptButtons->addWidget(GroupCreateSec);
@@ -293,11 +298,11 @@ void TYiBanCrossSection_Frm::BuildLayout()
     }
     p2->addWidget(AdvStringGrid2, 1);
     auto* gl = new QVBoxLayout;
-    Button4 = NewButton(TabSheet2, "Button4", QStringLiteral("<<地面线定义(&D)"));
+    Button4 = FormButton(TabSheet2, "Button4", QStringLiteral("<<地面线定义(&D)"));
     Button4->setToolTip(QStringLiteral("将与横断面相交的折线定义为地面线"));
-    Button33 = NewButton(TabSheet2, "Button33", QStringLiteral(">>地面线释放(&S)"));
-    Button35 = NewButton(TabSheet2, "Button35", QStringLiteral("地面线删除(&S)"));
-    Button36 = NewButton(TabSheet2, "Button36", QStringLiteral("地面线清空(&Q)"));
+    Button33 = FormButton(TabSheet2, "Button33", QStringLiteral(">>地面线释放(&S)"));
+    Button35 = FormButton(TabSheet2, "Button35", QStringLiteral("地面线删除(&S)"));
+    Button36 = FormButton(TabSheet2, "Button36", QStringLiteral("地面线清空(&Q)"));
     for (QPushButton* b : {Button4, Button33, Button35, Button36})
         gl->addWidget(b);
     gl->addStretch();
@@ -306,10 +311,10 @@ void TYiBanCrossSection_Frm::BuildLayout()
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    Button1 = NewButton(this, "Button1", QStringLiteral("确定(&O)"));
+    Button1 = FormButton(this, "Button1", QStringLiteral("确定(&O)"));
     Button1->setDefault(true);
-    Button15 = NewButton(this, "Button15", QStringLiteral("关闭(&C)"));
-    Button16 = NewButton(this, "Button16", QStringLiteral("帮助(&H)"));
+    Button15 = FormButton(this, "Button15", QStringLiteral("关闭(&C)"));
+    Button16 = FormButton(this, "Button16", QStringLiteral("帮助(&H)"));
     bottom->addWidget(Button1);
     bottom->addWidget(Button15);
     bottom->addWidget(Button16);
@@ -589,7 +594,7 @@ bool TYiBanCrossSection_Frm::Button2Click()
 bool TYiBanCrossSection_Frm::Button3Click()
 {
     return Guarded([this] {
-        TOLinesSet found = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, Olines);
+        TOLinesSet found = UsableObjectsInRange(kPointAnnotationKind, Olines);
         if (found.size() < 2) {
             ShowMessageBox(QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
             return false;
@@ -653,7 +658,7 @@ void TYiBanCrossSection_Frm::CommitPageChanges()
 TOLines TYiBanCrossSection_Frm::IndicatorPoints(const TOLines& existing, bool& found)
 {
     TOLines out;
-    const TOLinesSet indicators = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, CrossSection->FDesignOLines);
+    const TOLinesSet indicators = UsableObjectsInRange(kPointAnnotationKind, CrossSection->FDesignOLines);
     found = indicators.size() > 1;
     if (!found) {
         ShowMessageBox(QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
@@ -769,7 +774,7 @@ void TYiBanCrossSection_Frm::Button4Click()
                 out.append(s[k]);
         return out;
     };
-    TOLinesSet found = untaken(ExtractCanUseOlinesSetInRange(kPolylineKind, cs.FDesignOLines));
+    TOLinesSet found = untaken(UsableObjectsInRange(kPolylineKind, cs.FDesignOLines));
     if (found.size() < 2)
         found = untaken(GetOlinesSetOfUseTypeInFrame(cs.FDesignOLines, kPolylineKind));
     if (found.size() < 2) {
