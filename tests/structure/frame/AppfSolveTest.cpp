@@ -13,10 +13,11 @@ using namespace frametest;
 
 namespace {
 
-TOLines Tendon(const QString& name, double zlStage, double delStage, double gjType = 0)
+// Tendon number n (in tag2).
+TOLines Tendon(int n, double zlStage, double delStage, double gjType = 0)
 {
     TLine l = Line({0, 0}, {10, 0}, kTendonKind);
-    l.pageName = name;
+    l.tag2 = n;
     SetLineValue(l, QStringLiteral("zlStage="), zlStage);
     SetLineValue(l, QStringLiteral("delStage="), delStage);
     SetLineValue(l, QStringLiteral("gjType="), gjType);
@@ -45,9 +46,9 @@ TEST(AppfSolve, StagesTendonsModelAndSupportsOfTheProjectsPages)
     pm.AppendOlinesSetToPageOlinesSet({TOLines(), model}, QStringLiteral("施工阶段=7"), false);
     pm.AppendOlinesSetToPageOlinesSet({TOLines(), model}, QStringLiteral("使用阶段一"), false);
     pm.AppendOlinesSetToPageOlinesSet({TOLines(), model}, QStringLiteral("二期使用阶段"), false);
-    pm.AppendOlinesSetToPageOlinesSet({TOLines(), Tendon("N1", 3, 5), Tendon("N2", 4, 4), Tendon("N3", 3, 0, 1)},
+    pm.AppendOlinesSetToPageOlinesSet({TOLines(), Tendon(1, 3, 5), Tendon(2, 4, 4), Tendon(3, 3, 0, 1)},
                                       QStringLiteral("预应力钢束布置"), false);
-    pm.AppendOlinesSetToPageOlinesSet({TOLines(), Tendon("N9", 3, 0)}, QStringLiteral("预应力钢束布置2"), false);
+    pm.AppendOlinesSetToPageOlinesSet({TOLines(), Tendon(9, 3, 0)}, QStringLiteral("预应力钢束布置2"), false);
 
     EXPECT_EQ(s.GetBridgeConstrunctionStageNumber(), 7);
     EXPECT_EQ(s.GetBridgeUseStagePageNumber(), 2);
@@ -60,18 +61,18 @@ TEST(AppfSolve, StagesTendonsModelAndSupportsOfTheProjectsPages)
     // Only the page named exactly, only tendons of "gjType=" 0.
     const TOLinesSet all = s.ExtractBridgePsbOlinesSet();
     ASSERT_EQ(all.size(), 3);
-    EXPECT_EQ(all[1][1].pageName, "N1");
-    EXPECT_EQ(all[2][1].pageName, "N2");
+    EXPECT_EQ(all[1][1].tag2, 1);
+    EXPECT_EQ(all[2][1].tag2, 2);
     const auto names = [&](int stage) {
-        QStringList n;
+        QList<int> n;
         const TOLinesSet set = s.ExtractBridgePsbOlinesSetOfConstructionStage(stage);
         for (qsizetype i = 1; i < set.size(); ++i)
-            n << set[i][1].pageName;
+            n << set[i][1].tag2;
         return n;
     };
-    EXPECT_EQ(names(3), QStringList({"N1"}));
-    EXPECT_EQ(names(5), QStringList({"N1"}));
-    EXPECT_EQ(names(4), QStringList({"N2", "N2"}));
+    EXPECT_EQ(names(3), QList<int>({1}));
+    EXPECT_EQ(names(5), QList<int>({1}));
+    EXPECT_EQ(names(4), QList<int>({2, 2}));
     EXPECT_TRUE(names(6).isEmpty());
 
     const TOLines ele = s.ExtractBridgeCalculationModalOfConstructionStage(QStringLiteral("施工阶段：3 浇筑"));

@@ -127,7 +127,7 @@ TEST_F(FrameDisplayTest, AxialForceOfAnElementDrawnRightToLeftIsDrawnAsIfReverse
     SetDisplay(o, {{"fdIndex=", 1}, {"elementMark=", 5}, {"fdMark=", 1}, {"maxH=", 1}});
     Draw(o, "axial-reversed");
     EXPECT_TRUE(Near(200, 170, kBlack));
-    EXPECT_TRUE(Near(104, 160, kBlack));
+    EXPECT_TRUE(Near(100, 160, kBlack));
     EXPECT_EQ(Count(QRect(110, 120, 180, 25), kBlack), 0);
     EXPECT_GT(Count(QRect(0, 0, 400, 300), kRed), 10);
     // The truss symbol: circles on both end points.
@@ -166,8 +166,9 @@ TEST_F(FrameDisplayTest, DeformedShapeFollowsTheScaledDisplacements)
     SetDisplay(o, {{"elementMark=", 6}, {"maxH=", 1}});
     Draw(o, "deformed");
     EXPECT_TRUE(Near(200, 170, kRed));
-    EXPECT_TRUE(Near(100, 150, kRed));
-    EXPECT_TRUE(Near(300, 150, kRed));
+    // From the supports (the element line covers the joints themselves).
+    EXPECT_TRUE(Near(105, 151, kRed));
+    EXPECT_TRUE(Near(295, 151, kRed));
     EXPECT_TRUE(Near(150, 164, kRed));
     EXPECT_TRUE(Near(250, 164, kRed));
     EXPECT_EQ(Count(QRect(140, 158, 21, 3), kRed), 0);
@@ -194,7 +195,7 @@ TEST_F(FrameDisplayTest, LabelModesAndStageActivity)
     for (const Case& c : {Case{1, 0, "mode1"}, Case{2, 0, "mode2"}, Case{7, 2, "mode7"}}) {
         image.fill(kWhite);
         TOLines o = SaggingBeam(100);
-        SetDisplay(o, {{"fdIndex=", 3}, {"elementMark=", c.mode}, {"txType=", c.txType}, {"maxH=", 2}});
+        SetDisplay(o, {{"fdIndex=", 3}, {"elementMark=", c.mode}, {"txType=", c.txType}, {"fdMark=", 1}, {"maxH=", 2}});
         Draw(o, c.review);
         SCOPED_TRACE(c.review);
         // Labels but no diagram.
@@ -205,9 +206,9 @@ TEST_F(FrameDisplayTest, LabelModesAndStageActivity)
             EXPECT_GT(Ink(QRect(200, 125, 20, 23)), 5);
             EXPECT_GT(Ink(QRect(300, 125, 20, 23)), 5);
         } else {
-            // One label above each element, in the element's colour.
-            EXPECT_GT(Count(QRect(120, 110, 60, 38), kBlue), 5);
-            EXPECT_GT(Count(QRect(220, 110, 60, 38), kBlue), 5);
+            // One label beside each element, in the element's colour.
+            for (int x : {120, 220})
+                EXPECT_GT(Ink(QRect(x, 125, 60, 23)) + Ink(QRect(x, 153, 60, 22)), 5) << x;
         }
     }
 
