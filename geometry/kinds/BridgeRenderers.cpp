@@ -80,6 +80,22 @@ TLine Axis(const TUserDefPoint& a, const TUserDefPoint& b)
     return l;
 }
 
+// The horizontal axis through the origin and the vertical one (upward, or
+// downward), as long as the object's box plus the margins, appended to it.
+std::pair<TLine, TLine> AppendAxes(TOLines& o, const TUserDefPoint& origin, double marginX, double marginY,
+                                   bool down)
+{
+    const TUserDefRect box = TOlinesHelper::GetLimit(o);
+    const double w = box.Right - box.Left + marginX, ht = box.Top - box.Bottom + marginY;
+    const TLine horizontal = Axis({origin.X - w / 2, origin.Y}, {origin.X + w / 2, origin.Y});
+    TLine vertical = Axis({origin.X, origin.Y - ht / 2}, {origin.X, origin.Y + ht / 2});
+    if (down)
+        vertical = GetReverseLine(vertical);
+    o.append(horizontal);
+    o.append(vertical);
+    return {horizontal, vertical};
+}
+
 void WriteAxisLabel(TCanvas& canvas, const TUserDefPoint& p, const QString& text, double h)
 {
     canvas.Font.Height = int(std::lround(UserLengthToViewer(h)));
@@ -87,11 +103,10 @@ void WriteAxisLabel(TCanvas& canvas, const TUserDefPoint& p, const QString& text
     DrawTextAndAddToCad(true, canvas, p, text);
 }
 
-// The label of a circle: along a 20-unit line through its centre moved down.
-void WriteCircleLabel(TCanvas& canvas, const TLine& circle, const QString& text, double h, double down,
-                      TColor colour)
+// A label under a point: along a 20-unit line through it moved down.
+void WriteLabelBelow(TCanvas& canvas, const TUserDefPoint& c, const QString& text, double h, double down,
+                     TColor colour)
 {
-    const TUserDefPoint c = circle.po;
     WriteAlong(canvas, GetLineFromTwoPoint({c.X - 10, c.Y - down}, {c.X + 10, c.Y - down}), text, h, colour);
 }
 
@@ -122,7 +137,7 @@ void LabelCircles(TCanvas& canvas, const TOLines& o, const QStringList& labels, 
         if (IsCircleLine(o[i])) {
             const QString& label = labels.value(k++);
             if (!label.isEmpty())
-                WriteCircleLabel(canvas, o[i], label, h, down, clBlue);
+                WriteLabelBelow(canvas, o[i].po, label, h, down, clBlue);
         }
 }
 
@@ -190,10 +205,7 @@ void DrawBridgeStructureOlines(TCanvas& canvas, const TOLines& olines)
     if (!typ100 && Key(first, "ShT=") == 0)
         WriteAlong(canvas, TitleLine(o, mod), BridgeStructureTitle(o), h, first.LineColor);
     if (Key(first, "ShZ1=") == 1 && !typ100) {
-        const TUserDefRect box = TOlinesHelper::GetLimit(o);
         const TUserDefPoint origin = GetLineMiddlePoint(o.last());
-        const double w = box.Right - box.Left + 2, ht = box.Top - box.Bottom + 2;
-        const TLine horizontal = Axis({origin.X - w / 2, origin.Y}, {origin.X + w / 2, origin.Y});
         // The vertical axis turned by the skew (degrees:minutes:seconds, 90 when empty).
         QString skewText = GetLineAngleBracketText(first);
         if (skewText.isEmpty())
@@ -204,32 +216,28 @@ void DrawBridgeStructureOlines(TCanvas& canvas, const TOLines& olines)
         } catch (const EConvertError&) {
             // An unreadable skew draws the axis upright.
         }
-        TLine vertical = Axis({origin.X, origin.Y - ht / 2}, {origin.X, origin.Y + ht / 2});
+        auto [horizontal, vertical] = AppendAxes(o, origin, 2, 2, false);
         vertical = RotateLineAroundPoint(origin, vertical, skew - kPi / 2);
         vertical.LineGroupUseType = kArrowKind;
         vertical.LineColor = 255;
         vertical.lsSelected = true;
         if (mod)
             vertical = GetReverseLine(vertical);
-        o.append(horizontal);
-        o.append(vertical);
-        {
-            if (!mod) {
-                WriteAxisLabel(canvas, GetLineEndPoint(horizontal), QStringLiteral("横轴"), h);
-                WriteAxisLabel(canvas, GetMovedPoint(GetLineEndPoint(vertical), 0, h), QStringLiteral("纵轴"), h);
-            } else {
-                WriteAxisLabel(canvas, GetLineEndPoint(vertical), QStringLiteral("横轴"), h);
-                WriteAxisLabel(canvas, GetLineEndPoint(horizontal), QStringLiteral("纵轴"), h);
-            }
+        o.last() = vertical;
+        if (!mod) {
+            WriteAxisLabel(canvas, GetLineEndPoint(horizontal), QStringLiteral("横轴"), h);
+            WriteAxisLabel(canvas, GetMovedPoint(GetLineEndPoint(vertical), 0, h), QStringLiteral("纵轴"), h);
+        } else {
+            WriteAxisLabel(canvas, GetLineEndPoint(vertical), QStringLiteral("横轴"), h);
+            WriteAxisLabel(canvas, GetLineEndPoint(horizontal), QStringLiteral("纵轴"), h);
         }
     }
     if (Key(first, "ShB1=") == 1)
         for (qsizetype i = 1; i < olines.size(); ++i)
             if (Key(olines[i], "XG=") == 1) {
                 const TUserDefPoint c = IsCircleLine(olines[i]) ? olines[i].po : GetLineMiddlePoint(olines[i]);
-                const double d = PileLabelDrop(h);
-                WriteAlong(canvas, GetLineFromTwoPoint({c.X - 10, c.Y - d}, {c.X + 10, c.Y - d}),
-                           GetLineAngleBracketText(olines[i]), h, olines[i].LineColor);
+                WriteLabelBelow(canvas, c, GetLineAngleBracketText(olines[i]), h, PileLabelDrop(h),
+                                olines[i].LineColor);
             }
     DrawOwnLines(canvas, o);
 }
@@ -254,12 +262,7 @@ void DrawDoubleEccentricStructureOlines(TCanvas& canvas, const TOLines& olines)
                 org.append(o[i]);
         const TUserDefRect r = TOlinesHelper::GetLimit(org.size() > 1 ? org : o);
         const TUserDefPoint origin(r.Left + Key(first, "cenPtX="), r.Top + Key(first, "cenPtY="));
-        const TUserDefRect box = TOlinesHelper::GetLimit(o);
-        const double w = box.Right - box.Left + 2, ht = box.Top - box.Bottom + 2;
-        const TLine horizontal = Axis({origin.X - w / 2, origin.Y}, {origin.X + w / 2, origin.Y});
-        const TLine vertical = Axis({origin.X, origin.Y + ht / 2}, {origin.X, origin.Y - ht / 2});
-        o.append(horizontal);
-        o.append(vertical);
+        const auto [horizontal, vertical] = AppendAxes(o, origin, 2, 2, true);
         if (!mod) {
             WriteAxisLabel(canvas, GetLineEndPoint(horizontal), QStringLiteral("纵轴"), h);
             WriteAxisLabel(canvas, GetLineEndPoint(vertical), QStringLiteral("横轴"), h);
@@ -389,11 +392,7 @@ void DrawRailwayPierOlines(TCanvas& canvas, const TOLines& olines)
     if (Key(first, "SHAXIS=") == 0) {
         const TUserDefRect box = TOlinesHelper::GetLimit(o);
         const TUserDefPoint origin((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
-        const double w = box.Right - box.Left + 3, ht = box.Top - box.Bottom + ViewerLengthToUser(10);
-        const TLine horizontal = Axis({origin.X - w / 2, origin.Y}, {origin.X + w / 2, origin.Y});
-        const TLine vertical = Axis({origin.X, origin.Y + ht / 2}, {origin.X, origin.Y - ht / 2});
-        o.append(horizontal);
-        o.append(vertical);
+        const auto [horizontal, vertical] = AppendAxes(o, origin, 3, ViewerLengthToUser(10), true);
         WriteAxisLabel(canvas, GetLineEndPoint(vertical), QStringLiteral("横轴"), h);
         WriteAxisLabel(canvas, GetLineEndPoint(horizontal), QStringLiteral("纵轴"), h);
     }
