@@ -54,6 +54,70 @@ std::array<double, 4> ElementFibreStresses(const TLine& l)
             (nj / d.area - mj * d.secYsj / iyj) / 1000, (nj / d.area + mj * d.secYxj / iyj) / 1000};
 }
 
+namespace {
+// Element by element sum of two results (a missing element counts 0).
+TAppfResult AddResults(const TAppfResult& a, const TAppfResult& b)
+{
+    TAppfResult r = a.mnqForce.size() >= b.mnqForce.size() ? a : b;
+    const TAppfResult& o = a.mnqForce.size() >= b.mnqForce.size() ? b : a;
+    for (qsizetype k = 1; k < o.mnqForce.size(); ++k) {
+        TEleSingleForceData& e = r.mnqForce[k];
+        const TEleSingleForceData& f = o.mnqForce[k];
+        e.NNi += f.NNi, e.QQi += f.QQi, e.MMi += f.MMi, e.NNj += f.NNj, e.QQj += f.QQj, e.MMj += f.MMj;
+        e.uui += f.uui, e.VVi += f.VVi, e.ooi += f.ooi, e.uuj += f.uuj, e.VVj += f.VVj, e.ooj += f.ooj;
+    }
+    return r;
+}
+} // namespace
+
+void ShowElementInternalForceAndStress(QStringList& out, const TTotalInternalForceData& data)
+{
+    out << QString()
+        << QStringLiteral("==================================================结构内力与位移计算结果=======================================================")
+        << QString() << QString() << QStringLiteral("************************施工阶段计算结果******************************");
+    for (qsizetype i = 1; i < data.size(); ++i) {
+        const TStructureInternalForceData& d = data[i];
+        if (!d.pageName.contains(QStringLiteral("施工阶段")))
+            continue;
+        out << QString()
+            << QStringLiteral("  $$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$") + d.pageName +
+                   QStringLiteral("计算结果$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$$")
+            << QString() << QString();
+        const std::pair<QString, TAppfResult> sections[] = {
+            {QStringLiteral("  -------------------自重荷载效应--------------"), d.selfwResult},
+            {QStringLiteral("  -------------------外荷载效应--------------"), d.loadResult},
+            {QStringLiteral("  -------------------预应力效应--------------"), d.psbResult},
+            {QStringLiteral("  -------------------强迫位移效应--------------"), d.disResult},
+            {QStringLiteral("  -------------------温度荷载效应--------------"), d.tempResult},
+            {QStringLiteral("  -------------------收缩徐变效应--------------"), AddResults(d.shringeResult, d.creepResulte)},
+            {QStringLiteral("  ------------------阶段组合效应--------------"), d.IncrementResult},
+            {QStringLiteral("  ------------------阶段累加效应--------------"), d.SumResult}};
+        bool first = true;
+        for (const auto& [banner, result] : sections) {
+            if (!first)
+                out << QString();
+            first = false;
+            out << banner << QString();
+            ShowElementCalculationresult(out, result);
+        }
+    }
+    out << QString() << QStringLiteral("************************使用阶段计算结果******************************");
+    for (qsizetype i = 1; i < data.size(); ++i) {
+        const TStructureInternalForceData& d = data[i];
+        const std::pair<const char16_t*, const TAppfResult*> service[] = {
+            {u"使用阶段:外载效应", &d.loadResult},
+            {u"使用阶段:温度效应", &d.tempResult},
+            {u"使用阶段:强迫位移效应", &d.disResult},
+            {u"使用阶段:公路", &d.loadResult}};
+        for (const auto& [name, result] : service)
+            if (d.pageName.contains(QString::fromUtf16(name))) {
+                out << QString() << QStringLiteral("  -------------------") + d.pageName + QStringLiteral("--------------")
+                    << QString();
+                ShowElementCalculationresult(out, *result);
+            }
+    }
+}
+
 void ShowElementCalculationresult(QStringList& out, const TAppfResult& result)
 {
     QString head = F(QStringLiteral("单元号"), 6);

@@ -10,6 +10,10 @@
 
 #include <QStringList>
 
+// Every construction stage of the stage results (names with "施工阶段") in
+// eight sections, then the service-stage results by their names. The
+// shrinkage and creep section shows the two effects added.
+void ShowElementInternalForceAndStress(QStringList& out, const TTotalInternalForceData& data);
 // End forces and displacements of every element of a result.
 void ShowElementCalculationresult(QStringList& out, const TAppfResult& result);
 // Displacements ("d1=".."d6="), forces ("f1=".."f6=") and fibre stresses

@@ -96,3 +96,27 @@ TEST(ResultPrinters, SupportsAndLoads)
     EXPECT_EQ(out[joint], QStringLiteral("       2         0       -50         0"));
     EXPECT_EQ(out.last(), QStringLiteral("       2       -10       -10         0         4         4              垂直于杆件的分布荷载"));
 }
+
+TEST(ResultPrinters, StageAndServiceResults)
+{
+    TStructureInternalForceData stage;
+    stage.pageName = QStringLiteral("施工阶段：1");
+    stage.selfwResult.mnqForce = {TEleSingleForceData{}, TEleSingleForceData{1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}};
+    stage.shringeResult.mnqForce = {TEleSingleForceData{}, TEleSingleForceData{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    stage.creepResulte.mnqForce = {TEleSingleForceData{}, TEleSingleForceData{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    TStructureInternalForceData service;
+    service.pageName = QStringLiteral("使用阶段:公路-I级");
+    service.loadResult.mnqForce = {TEleSingleForceData{}, TEleSingleForceData{}, TEleSingleForceData{}};
+    QStringList out;
+    ShowElementInternalForceAndStress(out, {TStructureInternalForceData{}, stage, service});
+    // Eight sections for the stage, each with its table; empty results show the header only.
+    int headers = 0;
+    for (const QString& l : out)
+        headers += l.startsWith(QStringLiteral("   单元号"));
+    EXPECT_EQ(headers, 8 + 1);
+    const qsizetype creep = out.indexOf(QStringLiteral("  -------------------收缩徐变效应--------------"));
+    ASSERT_GT(creep, 0);
+    EXPECT_TRUE(out[creep + 3].startsWith(QStringLiteral("    1         3         0"))) << out[creep + 3].toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("  -------------------使用阶段:公路-I级--------------")));
+    EXPECT_EQ(out.last(), QStringLiteral("    2         0         0         0         0         0         0         0         0         0         0         0         0"));
+}
