@@ -137,6 +137,23 @@ double DmsStrToRadian(const QString& text)
     return static_cast<double>(sign * degrees * kPiExt / 180);
 }
 
+void SplitChainage(double chainage, double& km, double& metres)
+{
+    km = std::trunc(chainage / 1000);
+    metres = RoundToDigits(chainage - km * 1000, 3);
+    if (metres == 1000) {
+        km += 1;
+        metres = 0;
+    }
+}
+
+QString ChainageToKStr(double chainage)
+{
+    double km, m;
+    SplitChainage(chainage, km, m);
+    return QStringLiteral("K") + FloatToStr(km) + QStringLiteral("+") + FloatToStr(m);
+}
+
 void SplitKStr(const QString& text, double& km, double& metres)
 {
     const qsizetype p = text.indexOf(QLatin1Char('+'));

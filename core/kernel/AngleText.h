@@ -28,6 +28,12 @@ void GetLineAzimuthDms(double& d, double& m, double& s, const TLine& line, QStri
 // D:M:S: a turn to the left is negative, to the right positive.
 QString GetDeflectionAngleStr(const TLine& line1, const TLine& line2);
 
+// km = chainage / 1000 truncated toward zero, metres = the rest rounded to 3
+// decimals; metres of 1000 carry into the kilometres.
+void SplitChainage(double chainage, double& km, double& metres);
+// "K" + kilometres + "+" + metres, both in the general number form.
+QString ChainageToKStr(double chainage);
+
 // "K12+345.6" -> "12345.6"; a text with neither K nor "+" comes back unchanged.
 // Throws EConvertError when a part is not a number.
 QString KStrToDistanceStr(const QString& text);

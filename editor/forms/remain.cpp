@@ -3,6 +3,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "records/PropertyText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -371,6 +372,47 @@ void TwordForm::StartReport()
     c.setCharFormat(f);
     wordEditor->setTextCursor(c);
     wordEditor->setCurrentCharFormat(f);
+}
+
+QStringList TwordForm::PointCoordinateLines(const QList<QStringList>& strArray, int rowCount, int beginRow,
+                                            const TLine& options)
+{
+    const auto option = [&](const char* key) {
+        return int(std::lround(GetLineValue(options, QString::fromLatin1(key))));
+    };
+    const int mode = option("MeasureData=");
+    QStringList lines;
+    if (mode != 0 && mode != 1)
+        return lines;
+    const QString s = option("DouHao=") == 1 ? QStringLiteral(",") : QStringLiteral(" ");
+    int n = 0;
+    for (int r = std::max(beginRow, 0); r <= rowCount && r < strArray.size(); ++r) {
+        const QStringList& row = strArray[r];
+        const QString name = row.value(1), x = row.value(2), y = row.value(3);
+        const QString number = QString::number(++n);
+        if (mode == 0) {
+            lines << number + "," + name + "," + x + "," + y + ",";
+            continue;
+        }
+        const QString a = option("BianMa1=") != 0 ? name + s : QString();
+        const QString b = (option("X=") == 1 ? x : y) + s;
+        const QString c = (option("Y=") == 1 ? y : x) + s;
+        const QString d = option("BianMa2=") == 1 ? QString() : name + s;
+        lines << number + s + a + b + c + d;
+    }
+    return lines;
+}
+
+void TwordForm::ShowPointCoordinate(const QList<QStringList>& strArray, int /*colCount*/, int rowCount, int beginRow)
+{
+    StartReport();
+    TLine options;
+    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+        options = w->measureLine;
+    for (const QString& line : PointCoordinateLines(strArray, rowCount, beginRow, options))
+        AddLine(line);
+    setEnabled(true);
+    exec();
 }
 
 void TwordForm::AssignFileName(const QString& name)

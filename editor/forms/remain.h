@@ -4,6 +4,8 @@
 // into its editor line by line and show it; the user edits, formats, saves
 // (plain text or HTML), prints (also to PDF), copies it to the clipboard or
 // places its text on the drawing page.
+#include "records/PubTypes.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
@@ -38,6 +40,13 @@ public:
     // Clears the document for a new report: no numbering, left-aligned,
     // 10 point "宋体", black.
     void StartReport();
+    // A point list from rows beginRow .. rowCount of the table (texts 1, 2,
+    // 3: name, X, Y), formatted by the options on the active page's measure
+    // line ("MeasureData=", "DouHao=", "BianMa1=", "BianMa2=", "X=", "Y="),
+    // into a cleared document; then the window is shown modally.
+    void ShowPointCoordinate(const QList<QStringList>& strArray, int colCount, int rowCount, int beginRow);
+    static QStringList PointCoordinateLines(const QList<QStringList>& strArray, int rowCount, int beginRow,
+                                            const TLine& options);
 
     // File commands. The Boolean ones return false when the user cancelled
     // or the file could not be read or written (the user has been told).

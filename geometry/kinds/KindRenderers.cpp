@@ -1,7 +1,9 @@
 #include "KindRenderers.h"
 
 #include "ObjectRenderDispatch.h"
+#include "BridgeRenderers.h"
 #include "ObjectTypeName.h"
+#include "RouteAndPictureRenderers.h"
 #include "TraverseRenderer.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/DimensionObjects.h"
@@ -24,4 +26,6 @@ void InstallKindRenderers()
     RegisterObjectRenderer(QStringLiteral("DrawFilledOlines"), DrawFilledOlines);
     RegisterObjectRenderer(QStringLiteral("DrawCompoundOlinesName"), DrawCompoundOlinesName);
     RegisterObjectRenderer(QStringLiteral("DrawTraverseAdjustmentOlines"), DrawTraverseAdjustmentOlines);
+    InstallRouteAndPictureRenderers();
+    InstallBridgeRenderers();
 }

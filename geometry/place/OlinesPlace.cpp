@@ -10,6 +10,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "pick/PickOlines.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -36,33 +37,8 @@ TUserDefPoint AtOffset(const TLine& edge, double offset) { return GetPointOfLine
 TUserDefPoint Shifted(const TUserDefPoint& p, double dx, double dy) { return {p.X + dx, p.Y + dy}; }
 
 // The rectangle of the shown page with the perpendicular foot nearest to the
-// point over all its straight lines (feet on the lines only; of equal
-// distances the earlier); empty when none has a foot.
-TOLines NearestRectangleOfPage(const TUserDefPoint& p)
-{
-    const TOLinesSet rects = GetMylinesOlinesSetOfUseType(kRectangleKind);
-    TOLines best;
-    double bestDistance = 1e20;
-    for (qsizetype i = 1; i < rects.size(); ++i)
-        for (qsizetype k = 1; k < rects[i].size(); ++k) {
-            const TLine& l = rects[i][k];
-            if (IsCurvedLine(l))
-                continue;
-            const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
-            const double dx = b.X - a.X, dy = b.Y - a.Y, len2 = dx * dx + dy * dy;
-            if (len2 <= 0)
-                continue;
-            const double t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2;
-            if (t < 0 || t > 1)
-                continue;
-            const double d = GetDistanceOfTwoPoint(p, {a.X + t * dx, a.Y + t * dy});
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = rects[i];
-            }
-        }
-    return best;
-}
+// point; empty when none has a foot.
+TOLines NearestRectangleOfPage(const TUserDefPoint& p) { return GetMylinesNearestOlinesOfUseType(p, kRectangleKind); }
 
 } // namespace
 

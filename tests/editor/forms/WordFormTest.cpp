@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 #include "forms/remain.h"
 #include "records/MessageBox.h"
+#include "records/PropertyText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -279,4 +280,24 @@ TEST_F(WordFormTest, RulerMarkersSetTheParagraphIndents)
     EXPECT_EQ(next.blockFormat().leftMargin(), 0); // only the current paragraph
     QDir().mkpath("review");
     form->grab().save(QStringLiteral("review/result-window.png"));
+}
+
+TEST_F(WordFormTest, PointListsFollowTheMeasureLineOptions)
+{
+    const QList<QStringList> table{{}, {"", "P1", "10", "20"}, {"", "P2", "11", "21"}};
+    TLine options;
+    auto set = [&](std::initializer_list<std::pair<const char*, double>> keys) {
+        options = TLine();
+        for (const auto& [k, v] : keys)
+            SetLineValue(options, QString::fromLatin1(k), v);
+    };
+    set({{"MeasureData=", 1}, {"DouHao=", 0}, {"BianMa1=", 1}, {"BianMa2=", 0}, {"X=", 2}, {"Y=", 2}});
+    EXPECT_EQ(TwordForm::PointCoordinateLines(table, 2, 1, options),
+              (QStringList{"1 P1 20 10 P1 ", "2 P2 21 11 P2 "}));
+    set({{"MeasureData=", 1}, {"DouHao=", 1}, {"BianMa1=", 0}, {"BianMa2=", 1}, {"X=", 1}, {"Y=", 1}});
+    EXPECT_EQ(TwordForm::PointCoordinateLines(table, 2, 2, options), QStringList{"1,11,21,"});
+    set({{"MeasureData=", 0}});
+    EXPECT_EQ(TwordForm::PointCoordinateLines(table, 2, 1, options).first(), QStringLiteral("1,P1,10,20,"));
+    set({{"MeasureData=", 2}});
+    EXPECT_TRUE(TwordForm::PointCoordinateLines(table, 2, 1, options).isEmpty());
 }

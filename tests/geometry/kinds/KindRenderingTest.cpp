@@ -4,16 +4,24 @@
 #include "kernel/DimensionObjects.h"
 #include "kernel/LinePlotHook.h"
 #include "kernel/PointMarks.h"
+#include "kinds/BridgeRenderers.h"
+#include "objects/GeoPrimitives.h"
 #include "kinds/KindRenderers.h"
+#include "kinds/RouteAndPictureRenderers.h"
 #include "kinds/ObjectTypeName.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/DrawContext.h"
+#include "records/ObjectKinds.h"
+#include "kernel/LineConstruct.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 // A 200 x 200 pixel window on the drawing square (0,0)-(20,20): 0.1 units a pixel.
@@ -267,4 +275,187 @@ TEST_F(KindRenderingTest, TraverseShowsAzimuthLengthAndTurningAngleAsItsKeysAsk)
     image.fill(Qt::white);
     Draw(traverse(false, true, false), QStringLiteral("traverse-angle"));
     EXPECT_GT(Ink(corner), cornerPlain + 30);
+}
+
+TEST_F(KindRenderingTest, RouteCurvesAsChordsOnlyWhereVisible)
+{
+    // 0.1 units a pixel: an arc of 30 units is 300 px, one of 80 units 800 px.
+    auto arc = [](double r, double sweep, TUserDefPoint c = {10, 10}) {
+        TLine l;
+        l.SetPoint(0, {c.X + r, c.Y});
+        l.SetPoint(1, {c.X + r * std::cos(sweep), c.Y + r * std::sin(sweep)});
+        l.po = c;
+        l.r = r;
+        l.LineColor = clBlue;
+        l.LineGroupUseType = kRouteCentreLineKind;
+        return l;
+    };
+    EXPECT_EQ(RouteChordCount(arc(100, 0.3)), 60);
+    EXPECT_EQ(RouteChordCount(arc(20000, 0.004)), 160);
+    EXPECT_EQ(RouteChordCount(arc(1000, 1.2)), 1200); // cut into pieces of 0.2 rad first
+    EXPECT_EQ(SplitCurvedLine(arc(1000, 1.2), 6).size(), 7);
+    EXPECT_EQ(RouteChordCount(arc(1, 0.001)), 2);
+    // The pieces of a clockwise arc run from its start to its end on the circle.
+    TLine cw = arc(5, 1.0);
+    cw = GetReverseLine(cw);
+    const TOLines pieces = SplitCurvedLine(cw, 4);
+    ASSERT_EQ(pieces.size(), 5);
+    EXPECT_NEAR(pieces[4].Points[1].X, cw.Points[1].X, 1e-12);
+    for (qsizetype i = 1; i < pieces.size(); ++i)
+        EXPECT_NEAR(std::hypot(pieces[i].Points[1].X - 10, pieces[i].Points[1].Y - 10), 5, 1e-12);
+
+    // A quarter circle of radius 8 about the window's middle is drawn; one far away is not.
+    Draw({TOLines{}, {TLine(), arc(8, std::numbers::pi / 2)}}, QStringLiteral("route-arc"));
+    EXPECT_GT(Ink(image.rect()), 100);
+    image.fill(Qt::white);
+    Draw({TOLines{}, {TLine(), arc(8, std::numbers::pi / 2, {5000, 5000})}}, QStringLiteral("route-arc-away"));
+    EXPECT_EQ(Ink(image.rect()), 0);
+}
+
+TEST_F(KindRenderingTest, PictureAttachmentShowsItsPictureUnlessHidden)
+{
+    const TLinePictureLoader previous = LinePictureLoader();
+    LinePictureLoader() = [](const TLine&, QImage& image) {
+        image = QImage(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return true;
+    };
+    TLine picture;
+    picture.SetPoint(0, {2, 18});
+    picture.SetPoint(1, {8, 12});
+    picture.LineGroupUseType = 888;
+    TLine frame;
+    frame.SetPoint(0, {12, 2});
+    frame.SetPoint(1, {18, 2});
+    frame.LineColor = clBlue;
+    frame.ControlValue = 1;
+    const TOLinesSet set{TOLines{}, {TLine(), picture, frame}};
+    Draw(set, QStringLiteral("picture-shown"));
+    int red = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            red += image.pixel(x, y) == kRed;
+    EXPECT_GT(red, 2000); // about 60 x 60 px of picture
+    EXPECT_GT(Ink(QRect(115, 170, 70, 20)), 20); // the frame line below, as its own object
+
+    image.fill(Qt::white);
+    Parse(picture.lineStr, QStringLiteral("IsShowPic="), QStringLiteral("0"));
+    Draw({TOLines{}, {TLine(), picture, frame}}, QStringLiteral("picture-hidden"));
+    red = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            red += image.pixel(x, y) == kRed;
+    EXPECT_EQ(red, 0);
+    LinePictureLoader() = previous;
+}
+
+namespace {
+TLine Circle(double x, double y, double r, const QString& name = {}, bool unused = false)
+{
+    TLine c;
+    c.SetPoint(0, {x + r, y});
+    c.SetPoint(1, {x + r, y});
+    c.po = {x, y};
+    c.r = r;
+    c.ControlValue = 1;
+    if (!name.isEmpty())
+        SetLineAngleBracketText(c, name);
+    if (unused)
+        SetLineValue(c, QStringLiteral("unUSE="), 1);
+    return c;
+}
+
+TLine Edge(double x1, double y1, double x2, double y2, int kind)
+{
+    TLine l;
+    l.SetPoint(0, {x1, y1});
+    l.SetPoint(1, {x2, y2});
+    l.ControlValue = 1;
+    l.LineGroupUseType = kind;
+    return l;
+}
+
+TOLines Box(int kind, double x1, double y1, double x2, double y2)
+{
+    return {TLine(), Edge(x1, y1, x2, y1, kind), Edge(x2, y1, x2, y2, kind), Edge(x2, y2, x1, y2, kind),
+            Edge(x1, y2, x1, y1, kind)};
+}
+} // namespace
+
+TEST_F(KindRenderingTest, BridgeTitlesAndCircleLabels)
+{
+    TOLines s = Box(0, 0, 0, 10, 5);
+    SetLineBraceText(s[1], QStringLiteral("1号桥"));
+    SetLineValue(s[1], QStringLiteral("Lich="), 12);
+    SetLineValue(s[1], QStringLiteral("Mi="), 345.5);
+    EXPECT_EQ(BridgeStructureTitle(s), QStringLiteral("1号桥K12+345.5"));
+    SetLineValue(s[1], QStringLiteral("PianXin="), 0.25);
+    EXPECT_EQ(BridgeStructureTitle(s), QStringLiteral("1号桥K12+345.5 (偏心E=0.25)"));
+    SetLineValue(s[1], QStringLiteral("QQZZ="), 1);
+    for (const auto& [k, v] : {std::pair{"lich1=", 1.0}, {"m1=", 20.0}, {"lich2=", 1.0}, {"m2=", 80.0}})
+        SetLineValue(s[1], QString::fromLatin1(k), v);
+    EXPECT_EQ(BridgeStructureTitle(s), QStringLiteral("曲桥直做 K1+20~K1+80"));
+
+    // Every circle numbered; railway piers skip unused circles and stay consecutive;
+    // a pier elevation shows a circle's own name.
+    const TOLines piles{TLine(), Circle(1, 1, 0.5), Edge(0, 0, 1, 0, 0), Circle(3, 1, 0.5, {}, true),
+                        Circle(5, 1, 0.5, QStringLiteral("Z3")), Circle(7, 1, 0.5)};
+    EXPECT_EQ(CircleLabels(piles, false, false), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(CircleLabels(piles, true, false), (QStringList{"1", "", "2", "3"}));
+    EXPECT_EQ(CircleLabels(piles, true, true), (QStringList{"1", "", "Z3", "3"}));
+}
+
+TEST_F(KindRenderingTest, BridgeAndPierRenderersDrawTheirAnnotations)
+{
+    ActivePageFontSize() = 1.2;
+    // A bridge structure 10 x 5 with the axes shown and a skew left empty (upright).
+    TOLines s = Box(0, 5, 8, 15, 13);
+    SetLineValue(s[1], QStringLiteral("STRUCTURE="), 1);
+    SetLineValue(s[1], QStringLiteral("ShZ1="), 1);
+    s.append(Edge(5, 10.5, 15, 10.5, 0)); // last line: its middle (10, 10.5) is the axes' origin
+    Draw({TOLinesSet{TOLines{}, s}}, QStringLiteral("bridge-structure"));
+    // The upright axis through x = 10 above the box (y 13 .. 14 → rows 60 .. 70).
+    EXPECT_GT(Ink(QRect(99, 61, 3, 8)), 5);
+    const int withTitle = Ink(QRect(0, 122, 200, 28)); // the title below the box
+    EXPECT_GT(withTitle, 10);
+
+    // "TYP=" 100: neither title nor axes.
+    image.fill(Qt::white);
+    SetLineValue(s[1], QStringLiteral("TYP="), 100);
+    Draw({TOLinesSet{TOLines{}, s}}, QStringLiteral("bridge-structure-typ100"));
+    EXPECT_EQ(Ink(QRect(99, 61, 3, 8)), 0);
+    EXPECT_EQ(Ink(QRect(0, 122, 200, 28)), 0);
+
+    // The seven renderers on small fixtures, each drawing its lines and labels in blue or red.
+    struct Case
+    {
+        int kind;
+        const char* review;
+    };
+    for (const Case c : {Case{1221, "double-eccentric"}, Case{1639, "beam-joint"}, Case{1640, "bearing-line"},
+                         Case{1220, "simple-beam-pier"}, Case{1619, "pier-elevation"}, Case{1218, "railway-pier"},
+                         Case{1638, "railway-curve-plan"}}) {
+        image.fill(Qt::white);
+        TOLines o = Box(c.kind, 6, 6, 14, 12);
+        for (double x : {8.0, 10.0, 12.0})
+            o.append([&] {
+                TLine k = Circle(x, 9, 0.4);
+                k.LineGroupUseType = c.kind;
+                return k;
+            }());
+        if (c.kind == 1619)
+            SetLineValue(o[1], QStringLiteral("SHAXIS="), 1);
+        if (c.kind == 1221)
+            SetLineValue(o[1], QStringLiteral("ShZ1="), 1); // red axes
+        if (c.kind == 1639)
+            for (qsizetype i = 1; i < o.size(); ++i)
+                o[i].LineColor = clBlue; // joint labels take their line's colour
+        Draw({TOLinesSet{TOLines{}, o}}, QString::fromLatin1(c.review));
+        int coloured = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                coloured += image.pixel(x, y) == kBlue || image.pixel(x, y) == kRed;
+        EXPECT_GT(coloured, 10) << c.review;
+        EXPECT_GT(Ink(QRect(55, 75, 90, 70)), 100) << c.review; // the object's own lines
+    }
 }

@@ -1,0 +1,123 @@
+#include "RouteFixture.h"
+#include "excel/ExcelOutput.h"
+#include "desktop/DefaultProgram.h"
+#include "kernel/LineConstruct.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/ObjectKinds.h"
+#include "stakes/RouteLineHelpers.h"
+#include "stakes/StakeLine.h"
+#include "kernel/LineMeasure.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "workbook/WorkbookReader.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+TOLines StakeAt(const TOLines& route, double chainage)
+{
+    double dir = 0;
+    TLine s;
+    GetStakeLineOfOlinesAtChainage(route, dir, s, chainage, 10);
+    return {TLine(), s};
+}
+} // namespace
+
+TEST(RouteLineHelpers, LinesByAzimuth)
+{
+    struct Case
+    {
+        double azimuth, x, y;
+    };
+    for (const Case c : {Case{0, 0, 10}, Case{kPi / 2, 10, 0}, Case{kPi, 0, -10}, Case{3 * kPi / 2, -10, 0}}) {
+        TLine l;
+        CreateLineByAzimuth({1, 2}, l, 10, c.azimuth);
+        EXPECT_NEAR(GetLineEndPoint(l).X, 1 + c.x, 1e-12);
+        EXPECT_NEAR(GetLineEndPoint(l).Y, 2 + c.y, 1e-12);
+        CreateLineByAzimuthToPoint({1, 2}, l, 10, c.azimuth);
+        EXPECT_NEAR(GetLineStartPoint(l).X, 1, 1e-12);
+        EXPECT_NEAR(GetLineEndPoint(l).X, 1 - c.x, 1e-12);
+        EXPECT_NEAR(GetLineEndPoint(l).Y, 2 - c.y, 1e-12);
+    }
+}
+
+TEST(RouteLineHelpers, CentreLineOfALineAndStakesOffTheRoutes)
+{
+    ClearMylinesStore();
+    TOLines north = NorthStraight(200);
+    SetKeys(north[1], {{"lich0=", 0}, {"m0=", 0}});
+    TOLines east = Object({Segment(100, 500, 300, 500)});
+    SetKeys(east[1], {{"tcType=", 49}, {"segCount=", 1}, {"lich0=", 0}, {"m0=", 0}});
+    AppendOlinesToMylines(north);
+    AppendOlinesToMylines(east);
+
+    int status = -1;
+    TUserDefPoint foot;
+    TLine onStart = GetLineFromTwoPoint({0, 50}, {30, 50});
+    EXPECT_EQ(FindCenterLineOfLine(onStart, status, foot).size(), north.size());
+    EXPECT_EQ(status, 1);
+    TLine onEnd = GetLineFromTwoPoint({150, 450}, {150, 500});
+    EXPECT_EQ(GetLineStartPoint(FindCenterLineOfLine(onEnd, status, foot)[1]).Y, 500);
+    EXPECT_EQ(status, 2);
+    // Beside the north route: its stake line (8 m) is shorter than the east one's.
+    TLine beside = GetLineFromTwoPoint({8, 120}, {20, 120});
+    const TOLines found = FindCenterLineOfLine(beside, status, foot);
+    ASSERT_EQ(found.size(), north.size());
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(foot.Y, 120, 1e-6);
+    EXPECT_NEAR(GetLineLength(beside), 8, 1e-6);
+    // Reaching neither route: nothing, even with two routes on the page.
+    TLine away = GetLineFromTwoPoint({-50, 800}, {-60, 900});
+    EXPECT_TRUE(FindCenterLineOfLine(away, status, foot).isEmpty());
+    EXPECT_EQ(status, 0);
+
+    // Stake lines: one on the route (an object of two lines), one moved off it.
+    TOLines on = StakeAt(north, 60);
+    on.append(GetLineFromTwoPoint({-10, 60}, {-12, 62}));
+    TOLines off = MoveOlinesByOffset(StakeAt(north, 80), 40, 0);
+    for (TOLines* o : {&on, &off})
+        for (qsizetype i = 1; i < o->size(); ++i)
+            (*o)[i].LineGroupUseType = kStakeLineKind;
+    AppendOlinesToMylines(on);
+    AppendOlinesToMylines(off);
+    EXPECT_EQ(ClearStakeLinesOffRoutes(), 1);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 4);
+    EXPECT_EQ(page[3].size(), 3); // the stake object on the route comes back whole
+    ClearMylinesStore();
+}
+
+TEST(RouteLineHelpers, PointTableShowsEveryPointBelowTheHeader)
+{
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener previous = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    TOLines points{TLine()};
+    for (int i = 1; i <= 50; ++i) {
+        TLine l = CreateCircleLine({1000.0 + i, 2000.123456}, 0.5);
+        l.tag1 = i;
+        SetLineBraceText(l, QStringLiteral("J"));
+        points.append(l);
+    }
+    ShowPointCoordinateTableInExcel(points);
+    SetDefaultProgramOpener(previous);
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0);
+    SetOutputWorkbookFolder(QString());
+    EXPECT_EQ(s.Text(0, 1), QStringLiteral("点编号"));
+    EXPECT_EQ(s.Text(0, 2), QStringLiteral("坐标X"));
+    EXPECT_EQ(s.Text(1, 1), QStringLiteral("J-1"));
+    EXPECT_EQ(s.Text(50, 1), QStringLiteral("J-50"));
+    EXPECT_TRUE(s.Text(50, 2).startsWith(QStringLiteral("2000.12"))); // north first
+    EXPECT_TRUE(s.Text(50, 3).startsWith(QStringLiteral("1050")));
+    EXPECT_EQ(s.RowCount(), 100);
+}
