@@ -217,13 +217,11 @@ TStrTable CalculateSelectedZdmGaochengTable(const TOLines& profile, const TBroke
     return t;
 }
 
-namespace {
-
-void WriteCurveSheetHeadings(TWorkSheet& sheet)
+void WriteCurveSheetHeadings(TWorkSheet& sheet, int top)
 {
-    // Title in row 1, headings in rows 3 and 4 (one cell or two merged).
-    sheet.SetText(0, 0, QStringLiteral("纵断面竖曲线要素表"));
-    sheet.MergeRange({0, 0, 0, 13});
+    // Title in the first row, headings in the third and fourth (one cell or two merged).
+    sheet.SetText(top, 0, QStringLiteral("纵断面竖曲线要素表"));
+    sheet.MergeRange({top, 0, top, 13});
     const struct
     {
         int Col;
@@ -235,18 +233,16 @@ void WriteCurveSheetHeadings(TWorkSheet& sheet)
                  {9, u"纵坡(%)", u"+"},        {10, u"纵坡(%)", u"-"},         {11, u"坡长(m)", nullptr},
                  {12, u"直坡段长(m)", nullptr},  {13, u"备注", nullptr}};
     for (const auto& h : heads) {
-        sheet.SetText(2, h.Col, QString::fromUtf16(h.Top));
+        sheet.SetText(top + 2, h.Col, QString::fromUtf16(h.Top));
         if (h.Sub)
-            sheet.SetText(3, h.Col, QString::fromUtf16(h.Sub));
+            sheet.SetText(top + 3, h.Col, QString::fromUtf16(h.Sub));
         else
-            sheet.MergeRange({2, h.Col, 3, h.Col});
+            sheet.MergeRange({top + 2, h.Col, top + 3, h.Col});
     }
-    sheet.MergeRange({2, 3, 2, 8});
-    sheet.MergeRange({2, 9, 2, 10});
-    sheet.SetRangeBorders({2, 0, 3, 13}, true, true, kPaletteBlue);
+    sheet.MergeRange({top + 2, 3, top + 2, 8});
+    sheet.MergeRange({top + 2, 9, top + 2, 10});
+    sheet.SetRangeBorders({top + 2, 0, top + 3, 13}, true, true, kPaletteBlue);
 }
-
-} // namespace
 
 TWorkSheet CreateVerticalCurveElementSheet(const TOLines& profile, const TBrokenLink& br)
 {
@@ -254,7 +250,7 @@ TWorkSheet CreateVerticalCurveElementSheet(const TOLines& profile, const TBroken
     const TOLines seg = ProfileLinesOfType(o, 1);
     TWorkSheet sheet(QStringLiteral("竖曲线要素表"));
     sheet.Page.PaperA4 = false;
-    WriteCurveSheetHeadings(sheet);
+    WriteCurveSheetHeadings(sheet, 0);
     const int S = int(seg.size()) - 1;
     const int g = 20 * (S / 20 + 1);
     MergeXlsCellBlocks(sheet, 5, 1, 2, 1, g, 9);

@@ -55,6 +55,9 @@ TStrTable CalculateSelectedZdmGaochengTable(const TOLines& profile, const TBroke
 // counted from 1), with the merged blocks of g = 20 x (S / 20 + 1) rows.
 // Each inner grade point lists its own curve (none when it has no curve).
 TWorkSheet CreateVerticalCurveElementSheet(const TOLines& profile, const TBrokenLink& br);
+// The title and heading rows of a curve element sheet (columns A to N),
+// from row top (counted from 0) on.
+void WriteCurveSheetHeadings(TWorkSheet& sheet, int top);
 
 // Crossfall diagrams of the cross-slope lines ("LineType=" 7): the
 // carriageway (pavement slopes) and the shoulder (earth-shoulder slopes,

@@ -29,32 +29,6 @@ TLine Stake(double lenDis, const QString& remark)
     return l;
 }
 
-void WriteCurvePageHeadings(TWorkSheet& sheet, int top)
-{
-    sheet.SetText(top, 0, QStringLiteral("纵断面竖曲线要素表"));
-    sheet.MergeRange({top, 0, top, 13});
-    const struct
-    {
-        int Col;
-        const char16_t* Top;
-        const char16_t* Sub;
-    } heads[] = {{0, u"序号", nullptr},        {1, u"桩号", nullptr},            {2, u"高程(m)", nullptr},
-                 {3, u"竖曲线", u"凸曲线半径R(m)"}, {4, u"竖曲线", u"凹曲线半径R(m)"}, {5, u"竖曲线", u"切线长T(m)"},
-                 {6, u"竖曲线", u"外距E(m)"},   {7, u"竖曲线", u"起点桩号"},       {8, u"竖曲线", u"终点桩号"},
-                 {9, u"纵坡(%)", u"+"},        {10, u"纵坡(%)", u"-"},          {11, u"坡长(m)", nullptr},
-                 {12, u"直坡段长(m)", nullptr},  {13, u"备注", nullptr}};
-    for (const auto& h : heads) {
-        sheet.SetText(top + 2, h.Col, QString::fromUtf16(h.Top));
-        if (h.Sub)
-            sheet.SetText(top + 3, h.Col, QString::fromUtf16(h.Sub));
-        else
-            sheet.MergeRange({top + 2, h.Col, top + 3, h.Col});
-    }
-    sheet.MergeRange({top + 2, 3, top + 2, 8});
-    sheet.MergeRange({top + 2, 9, top + 2, 10});
-    sheet.SetRangeBorders({top + 2, 0, top + 3, 13}, true, true, kPaletteBlue);
-}
-
 void Number(TWorkSheet& sheet, int row, int col, double v)
 {
     sheet.SetNumber(row, col, v, QString(), FloatToStr(v));
@@ -96,10 +70,11 @@ TOLines CreateVerticalSectionStakes(const TVerticalSection& sec, const TVertical
     // Of stakes at one position the remarked ones stay; plain ones stay only
     // when none is remarked, and then once.
     for (qsizetype i = 0; i < stakes.size();) {
-        qsizetype j = i;
-        bool remarked = false;
-        while (j < stakes.size() && stakes[j].Points[0].X == stakes[i].Points[0].X)
-            remarked = remarked || !GetString(stakes[j++].lineStr, QStringLiteral("Remark=")).isEmpty();
+        qsizetype j = i + 1;
+        bool remarked = !GetString(stakes[i].lineStr, QStringLiteral("Remark=")).isEmpty();
+        for (; j < stakes.size() && stakes[j].Points[0].X == stakes[i].Points[0].X; ++j)
+            if (!GetString(stakes[j].lineStr, QStringLiteral("Remark=")).isEmpty())
+                remarked = true;
         bool keptPlain = false;
         for (qsizetype k = i; k < j; ++k) {
             if (!GetString(stakes[k].lineStr, QStringLiteral("Remark=")).isEmpty())
@@ -157,7 +132,7 @@ TWorkSheet CreateVerticalSectionCurveSheet(const TVerticalSection& sec)
     const int pages = std::max(1, (n + 19) / 20);
     for (int p = 1; p <= pages; ++p) {
         const int top = (p - 1) * kPageRows;
-        WriteCurvePageHeadings(sheet, top);
+        WriteCurveSheetHeadings(sheet, top);
         sheet.SetText(top + 1, 11, FormatText(QStringLiteral("第 %d 页 共 %d 页"), {p, pages}));
     }
     if (n < 1)

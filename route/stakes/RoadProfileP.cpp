@@ -512,10 +512,12 @@ TOLines TRoadProfileModel::GetDesignPolyOlinesAndCurveOlines(const TUserDefPoint
 TOLines TRoadProfileModel::BuildObject() const
 {
     TOLines o = GetDesignPolyOlinesAndCurveOlines(basePt00);
+    // The cross-section data lines: cross slopes, left and right side
+    // slopes, widths, each a copy of the first grade-line segment. Their
+    // tables are stored as the data lines wrote them back (empty cells
+    // filled in).
+    TRoadProfileModel work(*this);
     {
-        // The cross-section data lines: cross slopes, left and right side
-        // slopes, widths, each a copy of the first grade-line segment.
-        TRoadProfileModel work(*this);
         const TLine first = o[1];
         TOLines right;
         const TOLines slopes = work.CreateHengPoData(first);
@@ -555,7 +557,7 @@ TOLines TRoadProfileModel::BuildObject() const
     if (o.size() == 2)
         o.append(templ);
     for (int t = 1; t <= 7; ++t) {
-        const TOLines cells = SaveStringGridToOlines(templ, Grid[t], t);
+        const TOLines cells = SaveStringGridToOlines(templ, work.Grid[t], t);
         for (qsizetype i = 1; i < cells.size(); ++i)
             o.append(cells[i]);
     }

@@ -206,7 +206,7 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     follow(SpinEdit1, GridFrame1);
     follow(SpinEdit2, GridFrame2);
     follow(SpinEdit3, GridFrame3);
-    connect(Button1, &QPushButton::clicked, this, [this] { Guarded([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { reject(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Guarded([this] { Button4Click(); }); });
     connect(Button5, &QPushButton::clicked, this, [this] { Guarded([this] { Button5Click(); }); });
@@ -429,7 +429,13 @@ TOLines TfrmVerticalSection::GetSectionOlines()
 
 bool TfrmVerticalSection::Button1Click()
 {
-    const TOLines o = GetSectionOlines();
+    TOLines o;
+    try {
+        o = GetSectionOlines();
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+        return false;
+    }
     if (o.size() < 2)
         return false;
     Olines = o;

@@ -54,9 +54,11 @@ TEST(DuanLianTable, EquationsAreStoredForTheChainageConverter)
     EXPECT_TRUE(data[0].lsDeleted);
     EXPECT_EQ(GetString(o[1].lineStr, QStringLiteral("Name=")), QStringLiteral("断链1"));
     EXPECT_EQ(GetString(o[1].lineStr, QStringLiteral("ID=")), QStringLiteral("1"));
-    for (qsizetype i = 1; i < o.size(); ++i)
-        if (o[i].LineGroupUseType != kTextKind && o[i].LineGroupUseType != kArrowKind)
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        if (o[i].LineGroupUseType != kTextKind && o[i].LineGroupUseType != kArrowKind) {
             EXPECT_EQ(o[i].LineGroupUseType, kDuanLianKind);
+        }
+    }
 
     // The converter reads the table: 1000 before the long chain is 1000 m,
     // the repeated 1000 after it 1050 m.

@@ -1,7 +1,11 @@
 #include "LibreOfficeSupport.h"
 #include "RouteFixture.h"
 
+#include "kernel/LineConstruct.h"
+#include "records/GEOUnit.h"
+#include "objects/GeoPrimitives.h"
 #include "profile/ProfileTablesP.h"
+#include "stakes/ChainageText.h"
 #include "stakes/RoadProfileP.h"
 #include "workbook/WorkbookWriter.h"
 

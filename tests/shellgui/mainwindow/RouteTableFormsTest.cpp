@@ -261,15 +261,19 @@ TEST_F(RouteTableForms, RoadProfileTablesFromTheEditor)
 
     fm.Button21->click();
     ASSERT_EQ(CountOfKind(kRoadProfileKind), 1);
+    // The table writer keeps stakes as numbers shown in the K form.
     TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
-    EXPECT_EQ(s.Text(1, 1), QStringLiteral("K3+215.46"));
-    EXPECT_EQ(s.Text(18, 1), QStringLiteral("K3+640.46"));
-    EXPECT_EQ(s.Text(19, 1), QStringLiteral("K3+661.54"));
+    EXPECT_EQ(s.Text(0, 3), QStringLiteral(" 设计高程(m)"));
+    EXPECT_EQ(s.Text(1, 1), QStringLiteral("3215.46"));
+    EXPECT_EQ(s.Text(18, 1), QStringLiteral("3640.46"));
+    EXPECT_EQ(s.Text(19, 1), QStringLiteral("3661.54"));
+    EXPECT_TRUE(s.Text(20, 1).isEmpty());
 
     fm.Button3->click();
     s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
-    EXPECT_EQ(s.Text(1, 1), QStringLiteral("K3+220"));
-    EXPECT_EQ(s.Text(4, 1), QStringLiteral("K3+600"));
+    EXPECT_EQ(s.Text(1, 1), QStringLiteral("3220"));
+    EXPECT_EQ(s.Text(4, 1), QStringLiteral("3600"));
+    EXPECT_TRUE(s.Text(5, 1).isEmpty());
     EXPECT_EQ(CountOfKind(kRoadProfileKind), 1);
 
     fm.Button38->click();
@@ -292,11 +296,13 @@ TEST_F(RouteTableForms, ProfileRowCommandsAndCarriedCrossSectionData)
     EXPECT_EQ(fm.StringGrid1->verticalHeaderItem(4)->text(), QStringLiteral("5"));
     fm.Button8->click();
     EXPECT_EQ(fm.StringGrid1->item(1, 1)->text(), QStringLiteral("330"));
+    fm.SpinEdit3->setValue(2);
     fm.StringGrid2->setCurrentCell(0, 0);
-    for (int i = 0; i < 5; ++i)
-        fm.Button10->click();
+    fm.Button10->click();
+    fm.Button10->click();
     EXPECT_EQ(fm.StringGrid2->rowCount(), 1); // the ground table keeps one row
-    EXPECT_EQ(fm.StringGrid2->item(0, 1)->text(), QStringLiteral("91.45"));
+    EXPECT_EQ(fm.StringGrid2->item(0, 1)->text(), QStringLiteral("450"));
+    EXPECT_EQ(fm.StringGrid2->item(0, 2)->text(), QStringLiteral("93.567"));
 
     // A stored profile with width and slope lines keeps them through the dialog.
     TRoadProfileModel m;
