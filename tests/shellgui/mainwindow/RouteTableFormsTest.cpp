@@ -202,6 +202,7 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
         const double first = g->Cell(1, 1).toDouble();
         EXPECT_LT(first, 3215.46);
         EXPECT_GT(first, 3190);
+        g->SetCell(3, 2, QStringLiteral("1200"));
 
         // The design elevation table from the grids as they stand.
         fm.Edit6->setText(QStringLiteral("100"));
@@ -222,7 +223,7 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
     EXPECT_EQ(CountOfKind(7647), 1);
     TVerticalSection stored;
     stored.LoadFromOlines(PageObjectOfKind(7647));
-    EXPECT_LT(stored.GetLenDisFromK(stored.StartK()), 3215.46);
+    EXPECT_LT(stored.GetLenDisFromK(stored.StartK()), 3215.46); // the moved first point
 
     // Curve sheets for 21 and 22 grade points.
     for (int n : {21, 22}) {
