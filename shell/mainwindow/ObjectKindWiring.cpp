@@ -7,6 +7,7 @@
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
 #include "VerticalSectionFrmP.h"
+#include "YiBanCrossSectionFrm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
@@ -17,6 +18,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallRoadProfileEditor(form);
     InstallDuanLianEditor(form);
     InstallVerticalSectionEditor(form);
+    InstallYiBanCrossSectionEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
