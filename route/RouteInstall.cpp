@@ -6,6 +6,7 @@
 #include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "sections/ArgumentCrossSectionP.h"
+#include "profile/DuanLianTable.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
@@ -28,6 +29,7 @@ void InstallRoute()
         return CreateCircularCurveByRadius(line1, line2, r);
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
+    RegisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"), &DrawDuanLianOlines);
     IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
     IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
@@ -38,6 +40,7 @@ void UninstallRoute()
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
+    UnregisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"));
     IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }

@@ -141,14 +141,116 @@ void TRoadProfileModel::InitialLizeAllGrid()
              {"3", "661.54", "95.754", "0"}});
     SetGrid(Grid[2], {QStringLiteral(" 序号"), QStringLiteral(" 里程"), QStringLiteral(" 米"), QStringLiteral(" 高程")},
             {{"3", "220", "104.4"}, {"3", "450", "93.567"}, {"3", "560", "97.434"}, {"3", "600", "91.45"}});
-    SetGrid(Grid[3], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral(" 米")}, {{}});
-    SetGrid(Grid[4], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral(" 米")}, {{}});
     SetGrid(Grid[5], {QStringLiteral("序号"), QStringLiteral("里 程"), QStringLiteral("    米")}, {{}});
-    SetGrid(Grid[6], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral(" 米")}, {{}});
-    SetGrid(Grid[7], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral(" 米")}, {{}});
+    PoduAndLuFukuanDuInitialize();
     Group1 = 0;
     IntialH0 = 99.5;
     basePt00 = {};
+}
+
+void TRoadProfileModel::PoduAndLuFukuanDuInitialize()
+{
+    SetGrid(Grid[3], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("  米"), QStringLiteral("左土路肩"),
+                      QStringLiteral("左硬路肩"), QStringLiteral("左行车道"), QStringLiteral("右行车道"),
+                      QStringLiteral("右硬路肩"), QStringLiteral("右土路肩")},
+            {{}});
+    SetGrid(Grid[4], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("  米"), QStringLiteral("左土路肩(%)"),
+                      QStringLiteral("左路面(%)"), QStringLiteral("右路面(%)"), QStringLiteral("右土路肩(%)")},
+            {{}});
+    const QStringList side{QStringLiteral("平距"), QStringLiteral("高差"), QStringLiteral("坡度"), QStringLiteral("备注")};
+    SetGrid(Grid[6], QStringList{QStringLiteral("区段")} + side, {{}});
+    SetGrid(Grid[7], QStringList{QStringLiteral("区段 ")} + side, {{}});
+}
+
+namespace {
+
+// A table whose only data row is blank is the "no data" state of a new
+// profile; any row with a value is data, even when it is the only one.
+bool IsPlaceholderTable(const TStringGridData& g)
+{
+    if (g.RowCount() > 2)
+        return false;
+    for (int c = 1; c < g.ColCount(); ++c) {
+        const QString t = g.Cells(c, 1).trimmed();
+        if (!t.isEmpty() && t != QLatin1String("0") && t != QLatin1String("-100"))
+            return false;
+    }
+    return true;
+}
+
+// Cell texts of columns 1..cols, trimmed; empty cells become blank.
+QString CellOr(TStringGridData& g, int c, int r, const QString& blank)
+{
+    QString t = g.Cells(c, r).trimmed();
+    if (t.isEmpty())
+        t = blank;
+    g.SetCells(c, r, t);
+    return t;
+}
+
+} // namespace
+
+TOLines TRoadProfileModel::CreateLuFuKuanDuData(const TLine& line)
+{
+    TOLines out{TLine()};
+    TStringGridData& g = Grid[3];
+    if (IsPlaceholderTable(g))
+        return out;
+    static const char* keys[] = {"Lich=", "Mi=", "LeftW3=", "LeftW2=", "LeftW1=", "RightW1=", "RightW2=", "RightW3="};
+    for (int r = 1; r < g.RowCount(); ++r) {
+        TLine l = line;
+        for (int c = 1; c <= 8; ++c)
+            SetV(l, keys[c - 1], StrToFloat(CellOr(g, c, r, QStringLiteral("0"))));
+        SetV(l, kLineType, 6);
+        out.append(l);
+    }
+    return out;
+}
+
+TOLines TRoadProfileModel::CreateHengPoData(const TLine& line)
+{
+    TOLines out{TLine()};
+    TStringGridData& g = Grid[4];
+    if (IsPlaceholderTable(g))
+        return out;
+    static const char* keys[] = {"Lich=", "Mi=", "LeftPoDu2=", "LeftPoDu1=", "RightPoDu1=", "RightPoDu2="};
+    for (int r = 1; r < g.RowCount(); ++r) {
+        TLine l = line;
+        l.lineStr.clear();
+        for (int c = 1; c <= 6; ++c)
+            SetV(l, keys[c - 1], StrToFloat(CellOr(g, c, r, QStringLiteral("0"))));
+        SetV(l, kLineType, 7);
+        out.append(l);
+    }
+    return out;
+}
+
+TOLines TRoadProfileModel::CreateLeftBianPoData(const TLine& line, TOLines& RightBianPoOlines)
+{
+    // Each side stands on its own: a blank table on one side never drops
+    // the rows of the other.
+    auto side = [&](int grid, bool right) {
+        TOLines out{TLine()};
+        TStringGridData& g = Grid[grid];
+        if (IsPlaceholderTable(g))
+            return out;
+        const QString none = QStringLiteral("-100");
+        for (int r = 1; r < g.RowCount(); ++r) {
+            TLine l = line;
+            l.lineStr.clear();
+            SetV(l, "d1=", StrToFloat(CellOr(g, 1, r, none)));
+            SetV(l, "d2=", StrToFloat(CellOr(g, 2, r, none)));
+            SetV(l, "d3=", StrToFloat(CellOr(g, 3, r, none)));
+            SetLineAngleBracketText(l, CellOr(g, 4, r, none));
+            if (right)
+                SetV(l, "Left=", 1);
+            SetV(l, kLineType, right ? 10 : 9);
+            out.append(l);
+        }
+        return out;
+    };
+    RightBianPoOlines = side(7, true);
+    return side(6, false);
 }
 
 double TRoadProfileModel::Cell(int grid, int col, int row) const
@@ -410,6 +512,21 @@ TOLines TRoadProfileModel::GetDesignPolyOlinesAndCurveOlines(const TUserDefPoint
 TOLines TRoadProfileModel::BuildObject() const
 {
     TOLines o = GetDesignPolyOlinesAndCurveOlines(basePt00);
+    // The cross-section data lines: cross slopes, left and right side
+    // slopes, widths, each a copy of the first grade-line segment. Their
+    // tables are stored as the data lines wrote them back (empty cells
+    // filled in).
+    TRoadProfileModel work(*this);
+    {
+        const TLine first = o[1];
+        TOLines right;
+        const TOLines slopes = work.CreateHengPoData(first);
+        const TOLines left = work.CreateLeftBianPoData(first, right);
+        const TOLines widths = work.CreateLuFuKuanDuData(first);
+        for (const TOLines* part : {&slopes, &left, static_cast<const TOLines*>(&right), &widths})
+            for (qsizetype i = 1; i < part->size(); ++i)
+                o.append((*part)[i]);
+    }
     TLine& head = o[1];
     SetV(head, "Font=", RoundToDigits(Font, 1));
     SetLineAngleBracketText(head, RouteName);
@@ -440,7 +557,7 @@ TOLines TRoadProfileModel::BuildObject() const
     if (o.size() == 2)
         o.append(templ);
     for (int t = 1; t <= 7; ++t) {
-        const TOLines cells = SaveStringGridToOlines(templ, Grid[t], t);
+        const TOLines cells = SaveStringGridToOlines(templ, work.Grid[t], t);
         for (qsizetype i = 1; i < cells.size(); ++i)
             o.append(cells[i]);
     }
@@ -521,9 +638,61 @@ void TRoadProfileModel::LoadFromOlines(const TOLines& olines)
         CG = int(std::lround(V(l2, "CG=")));
         JGC = V(l2, "JGC=");
     }
+    PoduAndLuFukuanDuInitialize();
     for (int t = 1; t <= 7; ++t)
         LoadStringGridFromOlines(olines, Grid[t], t);
+    // Side-slope values stored as "-100" were not given.
+    for (int t : {6, 7})
+        for (int r = 1; r < Grid[t].RowCount(); ++r)
+            for (int c = 1; c < Grid[t].ColCount(); ++c)
+                if (Grid[t].Cells(c, r).trimmed() == QLatin1String("-100"))
+                    Grid[t].SetCells(c, r, QString());
     RichEdit1 = LoadOlinesTextToRichEdit(olines, 1);
+}
+
+QList<TVerticalCurveInfo> TRoadProfileModel::VerticalCurvesOfSegments(const TOLines& segments)
+{
+    QList<TVerticalCurveInfo> out;
+    if (segments.size() < 2)
+        return out;
+    const QList<Curve> curves = Curves(segments);
+    const double x0 = GetLineStartPoint(segments[1]).X;
+    const double d0 = V(segments[1], "lich1=") * 1000 + V(segments[1], "mi1=");
+    for (qsizetype i = 0; i < curves.size(); ++i) {
+        const Curve& c = curves[i];
+        TVerticalCurveInfo info;
+        if (c.made) {
+            info.R = c.R;
+            info.T = c.T;
+            info.E = c.E;
+            info.StartDis = d0 + (c.A.X - x0);
+            info.EndDis = d0 + (c.B.X - x0);
+            info.Turn = c.turn;
+        } else if (i >= 1 && i < segments.size()) {
+            info.StartDis = info.EndDis = d0 + (GetLineEndPoint(segments[i]).X - x0);
+        }
+        out.append(info);
+    }
+    return out;
+}
+
+bool TRoadProfileModel::DesignHeightAtDistance(const TOLines& segments, double s, double& h)
+{
+    if (segments.size() < 2)
+        return false;
+    const TUserDefPoint s0 = GetLineStartPoint(segments[1]);
+    const double d0 = V(segments[1], "lich1=") * 1000 + V(segments[1], "mi1=");
+    const double xEnd = GetLineEndPoint(segments.last()).X;
+    double x = s0.X + (s - d0);
+    const double lo = std::min(s0.X, xEnd), hi = std::max(s0.X, xEnd);
+    if (x < lo - 0.001 || x > hi + 0.001)
+        return false;
+    x = std::clamp(x, lo, hi);
+    double y = 0;
+    if (!GradeYAt(segments, Curves(segments), x, y))
+        return false;
+    h = y - s0.Y + V(segments[1], "IntialH0=");
+    return true;
 }
 
 double TRoadProfileModel::GetGochengOfEathOlines(const TOLines& earth, double s, int decimals)

@@ -24,6 +24,17 @@ struct TProfileDesignPoint
     double StakeDis = 0;
 };
 
+// The vertical curve at an inner grade point of a grade line at true
+// horizontal scale: radius, tangent length, external distance, the
+// continuous distances of its start and end, and its turn (+1 sag, -1 crest;
+// 0 when the point has no curve: radius 0.01 or less, or no change of grade).
+struct TVerticalCurveInfo
+{
+    double R = 0, T = 0, E = 0;
+    double StartDis = 0, EndDis = 0;
+    int Turn = 0;
+};
+
 class TRoadProfileModel
 {
 public:
@@ -62,6 +73,16 @@ public:
 
     // The defaults of a new object.
     void InitialLizeAllGrid();
+    // Header rows and one blank row of the width (3), cross-slope (4) and
+    // side-slope (6, 7) tables.
+    void PoduAndLuFukuanDuInitialize();
+    // The cross-section data lines of those tables, copies of Line:
+    // widths ("LineType=" 6), cross slopes (7), left (9) and right (10) side
+    // slopes. A table holding only its blank row gives none; empty cells
+    // are written back as "0" (side slopes "-100": not given).
+    TOLines CreateLuFuKuanDuData(const TLine& line);
+    TOLines CreateHengPoData(const TLine& line);
+    TOLines CreateLeftBianPoData(const TLine& line, TOLines& RightBianPoOlines);
     // Reads an object's tables and keys (its chainage-break table from the pages).
     void LoadFromOlines(const TOLines& olines);
 
@@ -81,6 +102,13 @@ public:
     // Elevation and distance of the grade line (with its curves) at the X
     // of a drawing point; throws when the vertical line there misses it.
     static TProfileDesignPoint GetProfileDesignPointAtX(const TOLines& segments, const TUserDefPoint& p);
+    // Design elevation of the grade line (segments at true horizontal
+    // scale, with their vertical curves) at a continuous distance; false
+    // more than 0.001 m outside the first and last grade point.
+    // The curve at the end of every segment (index i: between segments i and
+    // i + 1; entries 0 and the last stand for the two ends and have none).
+    static QList<TVerticalCurveInfo> VerticalCurvesOfSegments(const TOLines& segments);
+    static bool DesignHeightAtDistance(const TOLines& segments, double s, double& h);
     // Ground elevation at a continuous distance (0 outside the ground line).
     static double GetGochengOfEathOlines(const TOLines& earth, double s, int decimals);
 

@@ -2,6 +2,9 @@
 
 #include "RibbonRegisterCommand.h"
 
+#include "mainwindow/DuanLianFrm.h"
+#include "mainwindow/VerticalSectionFrmP.h"
+
 #include "sections/CrossSectionP.h"
 #include "pagestore/PageLineStore.h"
 #include "records/MessageBox.h"
@@ -22,4 +25,6 @@ void RegisterSectionCommands()
 {
     RegisterTableCommand(96, [](quint32) { RunForceSelectedToCrossSection(false); });
     RegisterTableCommand(97, [](quint32) { RunForceSelectedToCrossSection(true); });
+    RegisterTableCommand(84, [](quint32) { RunNewDuanLianTable(); });
+    RegisterTableCommand(93, [](quint32) { RunNewVerticalSection(); });
 }

@@ -4,4 +4,6 @@
 // "单一横断面" (96) and "连续横断面" (97): the selected drawn objects become
 // single or continuous cross sections.
 void RunForceSelectedToCrossSection(bool isMode);
+// Also "创建断链表" (84) and "创建纵断面" (93): the chainage-break table and
+// the route vertical section dialogs on a new object.
 void RegisterSectionCommands();

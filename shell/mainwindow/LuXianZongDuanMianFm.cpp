@@ -11,6 +11,9 @@
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
+#include "profile/ProfileTablesP.h"
+#include "kernel/ArrayHelpers.h"
+#include "workbook/WorkbookWriter.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
@@ -23,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +38,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,7 +62,8 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("线路纵断面对象"));
     setObjectName(QStringLiteral("TLuXianZongDuanMianFm"));
     auto* root = new QVBoxLayout(this);
-    auto* pages = new QTabWidget(this);
+    PageControl1 = new QTabWidget(this);
+    auto* pages = PageControl1;
     root->addWidget(pages);
     auto* page = new QWidget;
     pages->addTab(page, QStringLiteral("纵断面创建或修改 "));
@@ -72,11 +78,19 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     auto* gradeRow = new QHBoxLayout;
     gradeRow->addWidget(new QLabel(QStringLiteral("设计线变坡点数：")));
     gradeRow->addWidget(SpinEdit2);
+    Button5 = new QPushButton(QStringLiteral("增加"), page);
+    Button8 = new QPushButton(QStringLiteral("删除"), page);
+    gradeRow->addWidget(Button5);
+    gradeRow->addWidget(Button8);
     layout->addLayout(gradeRow);
     layout->addWidget(StringGrid1);
     auto* groundRow = new QHBoxLayout;
     groundRow->addWidget(new QLabel(QStringLiteral("地面线点数：")));
     groundRow->addWidget(SpinEdit3);
+    Button9 = new QPushButton(QStringLiteral("增加"), page);
+    Button10 = new QPushButton(QStringLiteral("删除"), page);
+    groundRow->addWidget(Button9);
+    groundRow->addWidget(Button10);
     layout->addLayout(groundRow);
     layout->addWidget(StringGrid2);
 
@@ -105,15 +119,91 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     Button7 = new QPushButton(QStringLiteral("创建或修改(&J)"), page);
     layout->addWidget(Button7);
 
+    TabSheet5 = new QWidget;
+    pages->addTab(TabSheet5, QStringLiteral("中桩高程计算"));
+    auto* stakePage = new QVBoxLayout(TabSheet5);
+    auto* options = new QGroupBox(QStringLiteral("表创建桩号选项"), TabSheet5);
+    auto* optionForm = new QFormLayout(options);
+    Edit7 = new QLineEdit(QStringLiteral("25"));
+    optionForm->addRow(QStringLiteral("桩间距："), Edit7);
+    Edit4 = new QLineEdit(QStringLiteral("0"));
+    Edit5 = new QLineEdit(QStringLiteral("0"));
+    Edit6 = new QLineEdit(QStringLiteral("0"));
+    Edit17 = new QLineEdit(QStringLiteral("0"));
+    auto pair = [](QLineEdit* km, QLineEdit* m) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("K")));
+        row->addWidget(km);
+        row->addWidget(new QLabel(QStringLiteral("+")));
+        row->addWidget(m);
+        return row;
+    };
+    optionForm->addRow(QStringLiteral("起始桩号:"), pair(Edit4, Edit5));
+    optionForm->addRow(QStringLiteral("终点桩号:"), pair(Edit6, Edit17));
+    CheckBox1 = new QCheckBox(QStringLiteral("逐桩点"));
+    CheckBox1->setChecked(true);
+    CheckBox3 = new QCheckBox(QStringLiteral("竖曲线主点"));
+    CheckBox4 = new QCheckBox(QStringLiteral("路宽变化点"));
+    CheckBox5 = new QCheckBox(QStringLiteral("横坡变化点"));
+    CheckBox4->setVisible(false);
+    CheckBox5->setVisible(false);
+    optionForm->addRow(CheckBox1);
+    optionForm->addRow(CheckBox3);
+    stakePage->addWidget(options);
+    auto* extraRow = new QHBoxLayout;
+    extraRow->addWidget(new QLabel(QStringLiteral("加桩数：")));
+    SpinEdit11 = new QSpinBox;
+    SpinEdit11->setRange(1, 10000);
+    extraRow->addWidget(SpinEdit11);
+    Button31 = new QPushButton(QStringLiteral("增加"));
+    Button32 = new QPushButton(QStringLiteral("删除"));
+    extraRow->addWidget(Button31);
+    extraRow->addWidget(Button32);
+    stakePage->addLayout(extraRow);
+    StringGrid5 = new QTableWidget(TabSheet5);
+    stakePage->addWidget(StringGrid5);
+    Button3 = new QPushButton(QStringLiteral("地面点处设计高程表(&G)"));
+    Button21 = new QPushButton(QStringLiteral("中桩逐桩高程表(&M)"));
+    Button38 = new QPushButton(QStringLiteral("创建纵断面曲线要素表(&B)"));
+    for (QPushButton* b : {Button3, Button21, Button38})
+        stakePage->addWidget(b);
+
     auto* bottom = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     Button40 = new QPushButton(QStringLiteral("关联设置(&G)"), this);
     bottom->addWidget(Button1);
     bottom->addWidget(Button40);
+    bottom->addWidget(new QLabel(QStringLiteral("高程精度：")));
+    SpinEdit14 = new QSpinBox(this);
+    SpinEdit14->setRange(1, 10);
+    SpinEdit14->setValue(4);
+    bottom->addWidget(SpinEdit14);
     root->addLayout(bottom);
 
     connect(SpinEdit2, &QSpinBox::valueChanged, this, [this](int n) { SetRows(StringGrid1, n); });
     connect(SpinEdit3, &QSpinBox::valueChanged, this, [this](int n) { SetRows(StringGrid2, n); });
+    connect(SpinEdit11, &QSpinBox::valueChanged, this, [this](int n) {
+        const int before = StringGrid5->rowCount();
+        SetRows(StringGrid5, n);
+        // A new last row starts in the kilometre of the row above.
+        if (n > before && before > 0)
+            for (int r = before; r < n; ++r)
+                if (const QTableWidgetItem* above = StringGrid5->item(r - 1, 0))
+                    StringGrid5->setItem(r, 0, new QTableWidgetItem(above->text()));
+    });
+    for (QTableWidget* g : {StringGrid1, StringGrid2, StringGrid5})
+        connect(g, &QTableWidget::currentCellChanged, this,
+                [this](int row, int, int, int) { selectedRowNumber = row + 1; });
+    connect(Button5, &QPushButton::clicked, this, [this] { InsertGridRow(StringGrid1, SpinEdit2); });
+    connect(Button8, &QPushButton::clicked, this, [this] { DeleteGridRow(StringGrid1, SpinEdit2, 2); });
+    connect(Button9, &QPushButton::clicked, this, [this] { InsertGridRow(StringGrid2, SpinEdit3); });
+    connect(Button10, &QPushButton::clicked, this, [this] { DeleteGridRow(StringGrid2, SpinEdit3, 1); });
+    connect(Button31, &QPushButton::clicked, this, [this] { InsertGridRow(StringGrid5, SpinEdit11); });
+    connect(Button32, &QPushButton::clicked, this, [this] { DeleteGridRow(StringGrid5, SpinEdit11, 2); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(); });
+    connect(Button38, &QPushButton::clicked, this, [this] { Button38Click(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { accept(); });
     connect(Button40, &QPushButton::clicked, this, [this] { Button40Click(); });
@@ -146,6 +236,16 @@ void TLuXianZongDuanMianFm::ModelToControls()
     const QSignalBlocker b2(SpinEdit2), b3(SpinEdit3);
     SpinEdit2->setValue(Model.Grid[1].RowCount() - 1);
     SpinEdit3->setValue(Model.Grid[2].RowCount() - 1);
+    GridToTableWidget(Model.Grid[5], *StringGrid5);
+    {
+        const QSignalBlocker b11(SpinEdit11);
+        SpinEdit11->setValue(std::max(1, Model.Grid[5].RowCount() - 1));
+    }
+    Edit4->setText(Model.StartKm);
+    Edit5->setText(Model.StartM);
+    Edit6->setText(Model.EndKm);
+    Edit17->setText(Model.EndM);
+    Edit7->setText(FloatToStr(Model.DL == 0 ? 25 : Model.DL));
     Edit2->setText(Model.RouteName);
     Edit8->setText(FloatToStr(Model.Ratio));
     Edit9->setText(FloatToStr(Model.IntialH0));
@@ -173,6 +273,13 @@ void TLuXianZongDuanMianFm::ControlsToModel()
 {
     Model.Grid[1] = GridFromTableWidget(*StringGrid1);
     Model.Grid[2] = GridFromTableWidget(*StringGrid2);
+    Model.Grid[5] = GridFromTableWidget(*StringGrid5);
+    Model.StartKm = Edit4->text().trimmed();
+    Model.StartM = Edit5->text().trimmed();
+    Model.EndKm = Edit6->text().trimmed();
+    Model.EndM = Edit17->text().trimmed();
+    Model.DL = StrToFloat(Edit7->text().trimmed());
+    Model.HeightDecimals = SpinEdit14->value();
     Model.RouteName = Edit2->text();
     Model.Ratio = StrToFloat(Edit8->text().trimmed());
     if (Model.Group1 == 1)
@@ -242,6 +349,134 @@ void TLuXianZongDuanMianFm::Button40Click()
     }
     accept();
     RedrawMainWindow();
+}
+
+void TLuXianZongDuanMianFm::PageControl1Change()
+{
+    const QTableWidgetItem* km = StringGrid1->item(0, 0);
+    const QTableWidgetItem* m = StringGrid1->item(0, 1);
+    if (!km || !m || km->text().trimmed().isEmpty() || m->text().trimmed().isEmpty())
+        return;
+    auto distance = [this](const QLineEdit* k, const QLineEdit* mm) {
+        double d = 0;
+        try {
+            d = Model.Br.GetNotBrokenLinkK(k->text().trimmed().isEmpty() ? QStringLiteral("0") : k->text().trimmed(),
+                                           mm->text().trimmed().isEmpty() ? QStringLiteral("0") : mm->text().trimmed(),
+                                           0);
+        } catch (const TarvolaError&) {
+            d = -1; // a range the user typed, even a wrong one, is kept
+        }
+        return d;
+    };
+    if (distance(Edit4, Edit5) == 0) {
+        Edit4->setText(km->text());
+        Edit5->setText(m->text());
+    }
+    const int last = StringGrid1->rowCount() - 1;
+    const QTableWidgetItem* lkm = StringGrid1->item(last, 0);
+    const QTableWidgetItem* lm = StringGrid1->item(last, 1);
+    if (distance(Edit6, Edit17) == 0 && lkm && lm) {
+        Edit6->setText(lkm->text());
+        Edit17->setText(lm->text());
+    }
+}
+
+void TLuXianZongDuanMianFm::InsertGridRow(QTableWidget* grid, QSpinBox* spin)
+{
+    const int at = std::clamp(selectedRowNumber, 1, std::max(1, grid->rowCount())) - 1;
+    grid->insertRow(at);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setItem(at, c, new QTableWidgetItem(QStringLiteral("0")));
+    NumberTableWidgetHeaders(*grid);
+    const QSignalBlocker block(spin);
+    spin->setValue(grid->rowCount());
+}
+
+void TLuXianZongDuanMianFm::DeleteGridRow(QTableWidget* grid, QSpinBox* spin, int minimum)
+{
+    if (spin->value() <= minimum || grid->rowCount() <= minimum)
+        return;
+    const int at = std::clamp(selectedRowNumber, 1, grid->rowCount()) - 1;
+    grid->removeRow(at);
+    NumberTableWidgetHeaders(*grid);
+    if (at >= grid->rowCount())
+        selectedRowNumber = grid->rowCount();
+    const QSignalBlocker block(spin);
+    spin->setValue(grid->rowCount());
+}
+
+void TLuXianZongDuanMianFm::Button3Click()
+{
+    UnClose = true;
+    if (!Button7Click())
+        return;
+    try {
+        int rows = 0;
+        const TStrTable t = CalculateZdmGaochengTable(Olines, SpinEdit14->value(), rows);
+        ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+    }
+}
+
+void TLuXianZongDuanMianFm::Button21Click()
+{
+    UnClose = true;
+    if (!Button7Click())
+        return;
+    try {
+        TProfileStakeOptions o;
+        auto dist = [this](const QString& km, const QString& m) {
+            return Model.Br.GetNotBrokenLinkK(km.trimmed().isEmpty() ? QStringLiteral("0") : km.trimmed(),
+                                              m.trimmed().isEmpty() ? QStringLiteral("0") : m.trimmed(), 0);
+        };
+        o.Start = dist(Edit4->text(), Edit5->text());
+        o.End = dist(Edit6->text(), Edit17->text());
+        o.Interval = StrToFloat(Edit7->text().trimmed());
+        o.Regular = CheckBox1->isChecked();
+        o.WholeNumber = WholeStakeNumber;
+        o.MainPoints = CheckBox3->isChecked();
+        o.WidthPoints = CheckBox4->isChecked();
+        o.SlopePoints = CheckBox5->isChecked();
+        o.Decimals = SpinEdit14->value();
+        for (int r = 0; r < StringGrid5->rowCount(); ++r) {
+            auto cell = [&](int c) {
+                const QTableWidgetItem* it = StringGrid5->item(r, c);
+                const QString t = it ? it->text().trimmed() : QString();
+                return t.isEmpty() ? QStringLiteral("0") : t;
+            };
+            o.ExtraStakes.append(dist(cell(0), cell(1)));
+        }
+        int rows = 0;
+        const TStrTable t = CalculateSelectedZdmGaochengTable(Olines, Model.Br, o, rows);
+        if (rows < 3) {
+            ShowMessageBox(QStringLiteral("原始数据不正确或没有原始数据"));
+            return;
+        }
+        ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+    }
+}
+
+void TLuXianZongDuanMianFm::Button38Click()
+{
+    UnClose = true;
+    if (!Button7Click())
+        return;
+    try {
+        TWorkbook book;
+        TWorkSheet sheet = CreateVerticalCurveElementSheet(Olines, Model.Br);
+        sheet.Page.CenterHeader = OutputPageHeader(QDate::currentDate());
+        sheet.Page.CenterFooter = OutputPageFooter();
+        book.Sheets.append(sheet);
+        SaveWorkbookXlsx(book, OutputWorkbookPath());
+        OpenOutputWorkbookInExcel();
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+        return;
+    }
+    accept();
 }
 
 void InstallRoadProfileEditor(TMainForm& form)

@@ -13,6 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
 class TMainForm;
 
@@ -43,12 +44,47 @@ public:
     QPushButton* Button7 = nullptr;      // 创建或修改(&J)
     QPushButton* Button1 = nullptr;      // 关闭(&C)
     QPushButton* Button40 = nullptr;     // 关联设置(&G)
+    QPushButton* Button5 = nullptr;      // 增加 (grade points)
+    QPushButton* Button8 = nullptr;      // 删除 (grade points)
+    QPushButton* Button9 = nullptr;      // 增加 (ground points)
+    QPushButton* Button10 = nullptr;     // 删除 (ground points)
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet5 = nullptr;        // 中桩高程计算
+    QLineEdit* Edit7 = nullptr;          // 桩间距：
+    QLineEdit* Edit4 = nullptr;          // 起始桩号: km
+    QLineEdit* Edit5 = nullptr;          // 起始桩号: m
+    QLineEdit* Edit6 = nullptr;          // 终点桩号: km
+    QLineEdit* Edit17 = nullptr;         // 终点桩号: m
+    QCheckBox* CheckBox1 = nullptr;      // 逐桩点
+    QCheckBox* CheckBox3 = nullptr;      // 竖曲线主点
+    QCheckBox* CheckBox4 = nullptr;      // 路宽变化点 (hidden)
+    QCheckBox* CheckBox5 = nullptr;      // 横坡变化点 (hidden)
+    bool WholeStakeNumber = false;       // 整桩号 / 整桩距 (hidden: 整桩距)
+    QTableWidget* StringGrid5 = nullptr; // extra stakes
+    QSpinBox* SpinEdit11 = nullptr;      // 加桩数：
+    QPushButton* Button31 = nullptr;     // 增加 (extra stakes)
+    QPushButton* Button32 = nullptr;     // 删除 (extra stakes)
+    QPushButton* Button3 = nullptr;      // 地面点处设计高程表(&G)
+    QPushButton* Button21 = nullptr;     // 中桩逐桩高程表(&M)
+    QPushButton* Button38 = nullptr;     // 创建纵断面曲线要素表(&B)
+    QSpinBox* SpinEdit14 = nullptr;      // 高程精度：
+    int selectedRowNumber = 1;
 
     void FormInitialize();
     void InitialLizeAllGrid();
     // Builds the profile and writes it to the page; false when nothing was written.
     bool Button7Click();
     void Button40Click();
+    // The elevation tables and the curve element workbook of the profile,
+    // each after a build that keeps the form open.
+    void Button3Click();
+    void Button21Click();
+    void Button38Click();
+    // Row commands of the grade (1), ground (2) and extra-stake (5) tables.
+    void InsertGridRow(QTableWidget* grid, QSpinBox* spin);
+    void DeleteGridRow(QTableWidget* grid, QSpinBox* spin, int minimum);
+    // An empty table range takes the first and last grade point.
+    void PageControl1Change();
 
 private:
     void ModelToControls();

@@ -1,10 +1,12 @@
 #include "ObjectKindWiring.h"
 
+#include "DuanLianFrm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
+#include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
@@ -14,6 +16,8 @@ void InstallObjectKinds(TMainForm& form)
     InstallPlaneCurveTool(form);
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);
+    InstallDuanLianEditor(form);
+    InstallVerticalSectionEditor(form);
     InstallYiBanCrossSectionEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(

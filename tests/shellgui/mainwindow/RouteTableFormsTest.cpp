@@ -1,0 +1,325 @@
+#include "PageKindCount.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/SurveyCommands.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/DuanLianFrm.h"
+#include "mainwindow/LuXianZongDuanMianFm.h"
+#include "mainwindow/MainUnit.h"
+#include "mainwindow/VerticalSectionFrmP.h"
+
+#include "GeometryInstall.h"
+#include "alignment/RouteProject.h"
+#include "canvas/Canvas.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
+#include "forms/GridFrameP.h"
+#include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "pagestore/PageLineStore.h"
+#include "profile/DuanLianTable.h"
+#include "profile/VerticalSectionTables.h"
+#include "project/ProjectManagerEx.h"
+#include "records/DrawContext.h"
+#include "records/GEOUnit.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+#include "workbook/WorkbookReader.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The main window on a new project with the ribbon commands registered; the
+// modal forms are driven by `drive`, workbooks go to a temporary folder and
+// are not opened.
+class RouteTableForms : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
+        m_opener = SetDefaultProgramOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
+        SetOutputWorkbookFolder(dir.path());
+    }
+    void TearDown() override
+    {
+        SetOutputWorkbookFolder(QString());
+        SetDefaultProgramOpener(m_opener);
+        SetSurveyFormRunner(m_runner);
+        RouteProject::SetPagesProvider({});
+        UnregisterUIRibbonCommandManger();
+        ClearMylinesStore();
+    }
+    static TOLines PageObjectOfKind(int kind)
+    {
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kind)
+                return o;
+        return {};
+    }
+
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    QTemporaryDir dir;
+    std::function<int(QDialog&)> drive;
+    QStringList opened;
+
+private:
+    TSurveyFormRunner m_runner;
+    TDefaultProgramOpener m_opener;
+};
+
+void SetCell(QTableWidget* g, int row, int col, const QString& t) { g->setItem(row, col, new QTableWidgetItem(t)); }
+
+} // namespace
+
+TEST_F(RouteTableForms, ChainageBreakTableFromTheRibbonIsPlacedDrawnAndReopened)
+{
+    TOLines placed;
+    TObjectDispatchHost host = ObjectDispatchHost();
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint&) { placed = o; };
+    SetObjectDispatchHost(host);
+    drive = [](QDialog& d) {
+        auto& fm = dynamic_cast<TDuanLian_Frm&>(d);
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("断链1"));
+        EXPECT_EQ(fm.ID, QStringLiteral("1"));
+        fm.SpinEdit1->setValue(2);
+        SetCell(fm.StringGrid1, 0, 0, QStringLiteral("1000"));
+        SetCell(fm.StringGrid1, 0, 1, QStringLiteral("950"));
+        SetCell(fm.StringGrid1, 1, 0, QStringLiteral("2000"));
+        SetCell(fm.StringGrid1, 1, 1, QStringLiteral("2010"));
+        EXPECT_TRUE(fm.Button1Click());
+        return fm.result();
+    };
+    ExecuteRibbonCommand(84);
+    ASSERT_GT(placed.size(), 1);
+    AppendOlinesToMylines(placed);
+    ASSERT_EQ(CountOfKind(7670), 1);
+
+    // The drawn table shows in blue (the renderer as the route library installs it).
+    if (!HasObjectRenderer(QStringLiteral("TBrokenLink.Draw")))
+        RegisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"), &DrawDuanLianOlines);
+    const TUserDefRect box = TOlinesHelper::GetLimit(placed);
+    TDrawContext view;
+    view.Scale = std::max(box.Right - box.Left, box.Top - box.Bottom) / 180;
+    view.X0 = box.Left - 10 * view.Scale;
+    view.Y0 = box.Bottom - 10 * view.Scale;
+    view.Width = view.Height = 200;
+    DrawContextScope scope(view);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        DrawOlinesSet(canvas, TOLinesSet{TOLines(), placed}, false);
+    }
+    int blue = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            blue += image.pixel(x, y) == qRgb(0, 0, 255);
+    EXPECT_GT(blue, 100);
+
+    // Reopened by a double click: the same grid, name and id; OK replaces it.
+    drive = [](QDialog& d) {
+        auto& fm = dynamic_cast<TDuanLian_Frm&>(d);
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("断链1"));
+        EXPECT_EQ(fm.ID, QStringLiteral("1"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+        EXPECT_EQ(fm.StringGrid1->item(1, 1)->text(), QStringLiteral("2010"));
+        EXPECT_TRUE(fm.Button1Click()); // its own name is no duplicate
+        return fm.result();
+    };
+    TOLines o = PageObjectOfKind(7670);
+    ActiveOlinesForm(o);
+    EXPECT_EQ(CountOfKind(7670), 1);
+
+    // A new table under the same name is refused and the dialog stays open.
+    drive = [](QDialog& d) {
+        auto& fm = dynamic_cast<TDuanLian_Frm&>(d);
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("断链2"));
+        EXPECT_EQ(fm.ID, QStringLiteral("2"));
+        fm.Edit1->setText(QStringLiteral("断链1"));
+        EXPECT_FALSE(fm.Button1Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("断链名称：断链1\r在该工程中已经存在，请选择其他名称！"));
+        fm.Button2->click();
+        return fm.result();
+    };
+    placed.clear();
+    ExecuteRibbonCommand(84);
+    EXPECT_TRUE(placed.isEmpty());
+}
+
+TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
+{
+    drive = [](QDialog& d) {
+        auto& fm = dynamic_cast<TfrmVerticalSection&>(d);
+        EXPECT_EQ(fm.SpinEdit1->value(), 4);
+        EXPECT_EQ(fm.GridFrame1->Grid()->Cell(1, 2), QStringLiteral("3330"));
+        EXPECT_TRUE(fm.CheckBox1->isChecked());
+        EXPECT_TRUE(fm.Button1Click());
+        return fm.result();
+    };
+    ExecuteRibbonCommand(93);
+    ASSERT_EQ(CountOfKind(7647), 1);
+
+    // Reopened: a radius whose curve runs past the first grade point; the
+    // tangent-point question moves the first point, the next OK stores it.
+    drive = [this](QDialog& d) {
+        auto& fm = dynamic_cast<TfrmVerticalSection&>(d);
+        TJwAdvGrid* g = fm.GridFrame1->Grid();
+        EXPECT_EQ(g->Cell(1, 4), QStringLiteral("3661.54"));
+        EXPECT_EQ(g->Cell(2, 2), QStringLiteral("102.936"));
+        EXPECT_EQ(fm.SpinEdit2->value(), 4);
+        g->SetCell(3, 2, QStringLiteral("3400"));
+        g->SetCell(1, 3, QStringLiteral("K3+500"));
+        EXPECT_FALSE(fm.Button1Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第3行:“K3+500”，不是一个可用桩号"));
+        g->SetCell(1, 3, QStringLiteral("3500"));
+        MessageRecorder::current()->queueAnswer(IDYES);
+        EXPECT_FALSE(fm.Button1Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("第一变坡点的左切点超出，是否延伸到切点位置？"));
+        const double first = g->Cell(1, 1).toDouble();
+        EXPECT_LT(first, 3215.46);
+        EXPECT_GT(first, 3190);
+        g->SetCell(3, 2, QStringLiteral("1200"));
+
+        // The design elevation table from the grids as they stand.
+        fm.Edit6->setText(QStringLiteral("100"));
+        fm.CheckBox4->setChecked(true);
+        fm.Button9->click();
+        const TWorkbook book = ReadWorkbookFile(OutputWorkbookPath());
+        const TWorkSheet& s = book.Sheets.first();
+        EXPECT_EQ(s.Text(0, 1), QStringLiteral(" 中桩号"));
+        int sjd = 0;
+        for (int r = 1; r < 60; ++r)
+            sjd += s.Text(r, 5) == QStringLiteral("SJD");
+        EXPECT_EQ(sjd, 2);
+        EXPECT_TRUE(fm.Button1Click());
+        return fm.result();
+    };
+    TOLines o = PageObjectOfKind(7647);
+    ActiveOlinesForm(o);
+    EXPECT_EQ(CountOfKind(7647), 1);
+    TVerticalSection stored;
+    stored.LoadFromOlines(PageObjectOfKind(7647));
+    EXPECT_LT(stored.GetLenDisFromK(stored.StartK()), 3215.46); // the moved first point
+
+    // Curve sheets for 21 and 22 grade points.
+    for (int n : {21, 22}) {
+        drive = [n](QDialog& d) {
+            auto& fm = dynamic_cast<TfrmVerticalSection&>(d);
+            fm.SpinEdit1->setValue(n);
+            TJwAdvGrid* g = fm.GridFrame1->Grid();
+            for (int i = 1; i <= n; ++i) {
+                g->SetCell(1, i, QString::number(100 * (i - 1)));
+                g->SetCell(2, i, i % 2 ? QStringLiteral("100") : QStringLiteral("101.25"));
+                g->SetCell(3, i, i == 1 || i == n ? QStringLiteral("0") : QStringLiteral("2000"));
+            }
+            fm.Button7->click();
+            fm.Button2->click();
+            return fm.result();
+        };
+        opened.clear();
+        TOLines again = PageObjectOfKind(7647);
+        ActiveOlinesForm(again);
+        ASSERT_EQ(opened, QStringList{VerticalSectionCurveWorkbookPath()});
+        const TWorkSheet s = ReadWorkbookFile(opened.first()).Sheets.first();
+        EXPECT_EQ(s.Text(50, 0), QStringLiteral("21"));
+        EXPECT_EQ(s.Text(47, 11), QStringLiteral("第 2 页 共 2 页"));
+        EXPECT_EQ(s.Text(52, 0), n == 22 ? QStringLiteral("22") : QString());
+    }
+}
+
+TEST_F(RouteTableForms, RoadProfileTablesFromTheEditor)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    // Changing the page fills the empty range from the grade points.
+    fm.PageControl1->setCurrentWidget(fm.TabSheet5);
+    EXPECT_EQ(fm.Edit5->text(), QStringLiteral("215.46"));
+    EXPECT_EQ(fm.Edit17->text(), QStringLiteral("661.54"));
+
+    fm.Button21->click();
+    ASSERT_EQ(CountOfKind(kRoadProfileKind), 1);
+    // The table writer keeps stakes as numbers shown in the K form.
+    TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    EXPECT_EQ(s.Text(0, 3), QStringLiteral(" 设计高程(m)"));
+    EXPECT_EQ(s.Text(1, 1), QStringLiteral("3215.46"));
+    EXPECT_EQ(s.Text(18, 1), QStringLiteral("3640.46"));
+    EXPECT_EQ(s.Text(19, 1), QStringLiteral("3661.54"));
+    EXPECT_TRUE(s.Text(20, 1).isEmpty());
+
+    fm.Button3->click();
+    s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    EXPECT_EQ(s.Text(1, 1), QStringLiteral("3220"));
+    EXPECT_EQ(s.Text(4, 1), QStringLiteral("3600"));
+    EXPECT_TRUE(s.Text(5, 1).isEmpty());
+    EXPECT_EQ(CountOfKind(kRoadProfileKind), 1);
+
+    fm.Button38->click();
+    s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    EXPECT_EQ(s.Name, QStringLiteral("竖曲线要素表"));
+    EXPECT_EQ(s.Text(6, 1), QStringLiteral("K3+330"));
+    EXPECT_EQ(CountOfKind(kRoadProfileKind), 1);
+}
+
+TEST_F(RouteTableForms, ProfileRowCommandsAndCarriedCrossSectionData)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    fm.StringGrid1->setCurrentCell(1, 0);
+    fm.Button5->click();
+    EXPECT_EQ(fm.StringGrid1->rowCount(), 5);
+    EXPECT_EQ(fm.SpinEdit2->value(), 5);
+    EXPECT_EQ(fm.StringGrid1->item(1, 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(fm.StringGrid1->item(2, 1)->text(), QStringLiteral("330"));
+    EXPECT_EQ(fm.StringGrid1->verticalHeaderItem(4)->text(), QStringLiteral("5"));
+    fm.Button8->click();
+    EXPECT_EQ(fm.StringGrid1->item(1, 1)->text(), QStringLiteral("330"));
+    fm.SpinEdit3->setValue(2);
+    fm.StringGrid2->setCurrentCell(0, 0);
+    fm.Button10->click();
+    fm.Button10->click();
+    EXPECT_EQ(fm.StringGrid2->rowCount(), 1); // the ground table keeps one row
+    EXPECT_EQ(fm.StringGrid2->item(0, 1)->text(), QStringLiteral("450"));
+    EXPECT_EQ(fm.StringGrid2->item(0, 2)->text(), QStringLiteral("93.567"));
+
+    // A stored profile with width and slope lines keeps them through the dialog.
+    TRoadProfileModel m;
+    m.Grid[3].SetRowCount(4);
+    for (int r = 1; r <= 3; ++r)
+        m.Grid[3].SetCells(1, r, QString::number(r));
+    AppendOlinesToMylines(m.BuildObject());
+    drive = [](QDialog& d) {
+        auto& p = dynamic_cast<TLuXianZongDuanMianFm&>(d);
+        EXPECT_TRUE(p.Button7Click());
+        return p.result();
+    };
+    TOLines o = PageObjectOfKind(kRoadProfileKind);
+    ActiveOlinesForm(o);
+    int widths = 0;
+    for (const TLine& l : PageObjectOfKind(kRoadProfileKind))
+        widths += std::lround(GetLineValue(l, QStringLiteral("LineType="))) == 6;
+    EXPECT_EQ(widths, 3);
+}
