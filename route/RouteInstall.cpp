@@ -6,6 +6,8 @@
 #include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "sections/ArgumentCrossSectionP.h"
+#include "sections/CrossSectionP.h"
+#include "sections/DiMianDataP.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
@@ -28,6 +30,9 @@ void InstallRoute()
         return CreateCircularCurveByRadius(line1, line2, r);
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
+    RegisterObjectRenderer(QStringLiteral("Show7681Olines"), &TCrossSection::Show7681Olines);
+    RegisterObjectRenderer(QStringLiteral("Show7684Olines"), &TArgumentCrossSections::Show7684Olines);
+    RegisterObjectRenderer(QStringLiteral("Show7682Olines"), &TDiMianData::Show7682Olines);
     IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
     IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
@@ -38,6 +43,9 @@ void UninstallRoute()
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7682Olines"));
     IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }

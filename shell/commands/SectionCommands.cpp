@@ -1,6 +1,9 @@
 #include "SectionCommands.h"
 
+#include "RibbonDev.h"
 #include "RibbonRegisterCommand.h"
+
+#include "mainwindow/CrossSectionFrm.h"
 
 #include "sections/CrossSectionP.h"
 #include "pagestore/PageLineStore.h"
@@ -20,6 +23,7 @@ void RunForceSelectedToCrossSection(bool isMode)
 
 void RegisterSectionCommands()
 {
+    RegisterTableCommand(95, [](quint32) { RunNewCrossSectionDefinition(RibbonWindow()); });
     RegisterTableCommand(96, [](quint32) { RunForceSelectedToCrossSection(false); });
     RegisterTableCommand(97, [](quint32) { RunForceSelectedToCrossSection(true); });
 }

@@ -1,5 +1,6 @@
 #include "ObjectKindWiring.h"
 
+#include "CrossSectionFrm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "SurveyFormsWiring.h"
@@ -13,6 +14,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallPlaneCurveTool(form);
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);
+    InstallCrossSectionEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
