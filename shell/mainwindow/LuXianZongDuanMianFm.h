@@ -43,12 +43,20 @@ public:
     QPushButton* Button7 = nullptr;      // 创建或修改(&J)
     QPushButton* Button1 = nullptr;      // 关闭(&C)
     QPushButton* Button40 = nullptr;     // 关联设置(&G)
+    QComboBox* RadioGroup1 = nullptr;    // 变坡点数据模式 (not shown)
+    QLineEdit* Edit20 = nullptr;         // 高程增量：
+    QPushButton* Button36 = nullptr;     // 修改(&X)
 
     void FormInitialize();
     void InitialLizeAllGrid();
     // Builds the profile and writes it to the page; false when nothing was written.
     bool Button7Click();
     void Button40Click();
+    // Grade-point mode 0 (elevations) or 1 (segment slopes): table 1 is
+    // converted; a table that cannot be converted is shown and kept.
+    void RadioGroup1Click(int item);
+    // Adds "高程增量：" to column 3 of every row of table 1.
+    void Button36Click();
 
 private:
     void ModelToControls();
