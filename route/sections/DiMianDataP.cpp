@@ -333,6 +333,15 @@ TOLines TDiMianData::GroundLineOfMeasured(const TOLines& measured, const TCrossS
     return g;
 }
 
+void TDiMianData::AppendMeasuredGround(TCrossSection& section, const TOLines& measured) const
+{
+    TOLinesSet grounds = section.DiMianOLinesSet();
+    if (grounds.isEmpty())
+        grounds.append(TOLines{});
+    grounds.append(GroundLineOfMeasured(measured, section));
+    section.SetDiMianOLinesSet(grounds);
+}
+
 TOLinesSet TDiMianData::DaiMaoForCrossSection(TOLinesSet& dmOlinesSet, const TOLines& crossSection, double limite,
                                               const TOnDaiMaoSec& notify)
 {
@@ -362,22 +371,14 @@ TOLinesSet TDiMianData::DaiMaoForCrossSection(TOLinesSet& dmOlinesSet, const TOL
             single->SetDiMianOLinesSet({});
             if (notify)
                 notify(*single);
-            TOLinesSet grounds = single->DiMianOLinesSet();
-            if (grounds.isEmpty())
-                grounds.append(TOLines{});
-            grounds.append(GroundLineOfMeasured(dmOlinesSet[m], *single));
-            single->SetDiMianOLinesSet(grounds);
+            AppendMeasuredGround(*single, dmOlinesSet[m]);
             single->SetIsMode(false);
             AppendOlinesToSet(single->GetDataOlines(), out);
             AddLog(FormatText(QStringLiteral("断面模板戴帽 当前里程 %s "), {single->GetK()}));
             dmOlinesSet.removeAt(m);
         } else if (!mode && std::fabs(avg0 - c) <= limite) {
             section->CalculateSectionDesignH(&zdm);
-            TOLinesSet grounds = section->DiMianOLinesSet();
-            if (grounds.isEmpty())
-                grounds.append(TOLines{});
-            grounds.append(GroundLineOfMeasured(dmOlinesSet[m], *section));
-            section->SetDiMianOLinesSet(grounds);
+            AppendMeasuredGround(*section, dmOlinesSet[m]);
             AppendOlinesToSet(section->GetDataOlines(), out);
             AddLog(FormatText(QStringLiteral("单断面戴帽 断面里程 %s 地面线平均里程 %s "),
                               {section->GetK(), centerLine.GetSoftKFromLendis(avg0)}));
@@ -424,11 +425,7 @@ TOLinesSet TDiMianData::DaiMaoForDesignGrid(TOLinesSet& dmOlinesSet, const TOLin
         auto section = TCrossSection::CreateFromOLines(def.CreateCrossSectionOfK(p, {0, 0}));
         if (notify)
             notify(*section);
-        TOLinesSet grounds = section->DiMianOLinesSet();
-        if (grounds.isEmpty())
-            grounds.append(TOLines{});
-        grounds.append(GroundLineOfMeasured(dmOlinesSet[m], *section));
-        section->SetDiMianOLinesSet(grounds);
+        AppendMeasuredGround(*section, dmOlinesSet[m]);
         AppendOlinesToSet(section->GetDataOlines(), out);
         AddLog(FormatText(QStringLiteral("  当前里程 %s "), {k}));
         dmOlinesSet.removeAt(m);

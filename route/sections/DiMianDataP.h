@@ -75,6 +75,7 @@ public:
     static QString FormatName(int format);
 
 private:
+    void AppendMeasuredGround(TCrossSection& section, const TOLines& measured) const;
     void CalculateDMXData();
     void RebuildTable();
 
