@@ -201,6 +201,19 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
         lon += GetString(d[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
     EXPECT_EQ(lon, 4);
 
+    // A later station with fewer break points: the longitudinal lines join
+    // only the points both have.
+    auto narrow = Section({{-5, 0}, {5, 0}, {8, -2}}, {{"K=", "60"}, {"LenDis=", "60"}});
+    narrow->SetPtOLines(TCrossSection::GetPtOlinesFormOlines(narrow->DesignOLines()));
+    set.append(narrow->GetDataOlines());
+    TCrossSectionArray three;
+    three.SetDataOlinesSet(set);
+    const TOLines d3 = three.CreateDisAndHeightOlines();
+    int lon3 = 0;
+    for (qsizetype i = 1; i < d3.size(); ++i)
+        lon3 += GetString(d3[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
+    EXPECT_EQ(lon3, 4 + 3);
+
     TCrossSectionArray single;
     single.SetDataOlinesSet({TOLines{}, set[1]});
     EXPECT_TRUE(single.CreateDisAndHeightOlines().isEmpty());
