@@ -7,6 +7,8 @@
 #include "kinds/ObjectRenderDispatch.h"
 #include "sections/ArgumentCrossSectionP.h"
 #include "profile/DuanLianTable.h"
+#include "sections/CrossSectionP.h"
+#include "sections/DiMianDataP.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
@@ -30,6 +32,9 @@ void InstallRoute()
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
     RegisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"), &DrawDuanLianOlines);
+    RegisterObjectRenderer(QStringLiteral("Show7681Olines"), &TCrossSection::Show7681Olines);
+    RegisterObjectRenderer(QStringLiteral("Show7684Olines"), &TArgumentCrossSections::Show7684Olines);
+    RegisterObjectRenderer(QStringLiteral("Show7682Olines"), &TDiMianData::Show7682Olines);
     IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
     IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
@@ -41,6 +46,9 @@ void UninstallRoute()
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
     UnregisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"));
+    UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7682Olines"));
     IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }

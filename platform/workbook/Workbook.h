@@ -79,6 +79,8 @@ struct TCellRange
 struct TPageSetup
 {
     bool PaperA4 = false;
+    bool PaperA3 = false;
+    bool Landscape = false;
     QString CenterHeader;
     QString CenterFooter;
     int TitleFirstRow = -1; // rows repeated on every printed page; -1: none
@@ -95,6 +97,8 @@ public:
     QList<TCellRange> Merges;
     // Width of a column in characters of the default font.
     QMap<int, double> ColumnWidths;
+    // Height of a row in points (rows from 0).
+    QMap<int, double> RowHeights;
 
     // The cell, made empty when it does not exist yet.
     TCell& At(int row, int col);

@@ -101,6 +101,8 @@ void writeSheet(lxw_workbook* book, TFormatCache& formats, const TWorkSheet& she
         throw TarvolaError(QStringLiteral("表格名称无效：") + name);
     for (auto it = sheet.ColumnWidths.begin(); it != sheet.ColumnWidths.end(); ++it)
         worksheet_set_column(ws, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr);
+    for (auto it = sheet.RowHeights.begin(); it != sheet.RowHeights.end(); ++it)
+        worksheet_set_row(ws, lxw_row_t(it.key()), it.value(), nullptr);
     for (const TCellRange& m : sheet.Merges) {
         const TCell* first = sheet.Find(m.FirstRow, m.FirstCol);
         lxw_format* f = first ? formats.Get(first->Style) : nullptr;
@@ -114,6 +116,10 @@ void writeSheet(lxw_workbook* book, TFormatCache& formats, const TWorkSheet& she
     const TPageSetup& p = sheet.Page;
     if (p.PaperA4)
         worksheet_set_paper(ws, 9);
+    if (p.PaperA3)
+        worksheet_set_paper(ws, 8);
+    if (p.Landscape)
+        worksheet_set_landscape(ws);
     if (!p.CenterHeader.isEmpty())
         worksheet_set_header(ws, (QStringLiteral("&C") + p.CenterHeader).toUtf8().constData());
     if (!p.CenterFooter.isEmpty())

@@ -5,7 +5,11 @@
 #include "alignment/VerticalSectionP.h"
 #include "sections/CrossSectionP.h"
 
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineOffset.h"
+#include "kernel/TextDraw.h"
+#include "plot/PlotLine.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
@@ -333,4 +337,46 @@ void TArgumentCrossSections::Show7680Olines(TCanvas& theCan, const TOLines& olin
 {
     TMyDrawGrid::Show7690Olines(theCan, ExtractOlinesByIntValue(olines, QStringLiteral("LineType="), 1));
     TMyDrawGrid::Show7690Olines(theCan, ExtractOlinesByIntValue(olines, QStringLiteral("LineType="), 2));
+}
+
+// The label of a diagram segment: width and slope in percent, or as 1:n
+// from 10 % on.
+QString ElevationDiagramLabel(double dis, double poDu)
+{
+    QString label = FloatToStr(RoundFixed(dis, 3));
+    if (std::fabs(poDu) >= 10)
+        return label + QStringLiteral(",1:") + FloatToStr(RoundFixed(1 / (poDu / 100), 3));
+    return label + QStringLiteral(",") + FloatToStr(RoundFixed(poDu, 3)) + QStringLiteral("%");
+}
+
+void TArgumentCrossSections::Show7684Olines(TCanvas& theCan, const TOLines& olines)
+{
+    const TCanvasPen pen = theCan.Pen;
+    const double h = ViewerLengthToUser(16);
+    for (qsizetype i = 1; i < olines.size(); ++i) {
+        const TLine& l = olines[i];
+        if (int(std::trunc(GetDouble(l.lineStr, QStringLiteral("ZongLine="), 0))) == 0) {
+            auto styled = [&](int vAlign, const QString& text) {
+                TLine t = l;
+                t.lineStr.clear();
+                Parse(t.lineStr, QStringLiteral("TextAlign="), QStringLiteral("2"));
+                Parse(t.lineStr, QStringLiteral("TextVAlign="), QString::number(vAlign));
+                Parse(t.lineStr, QStringLiteral("TextH="), Fixed(h));
+                t.pageName = text;
+                return t;
+            };
+            DrawAlignedText(theCan, styled(1, ElevationDiagramLabel(GetDouble(l.lineStr, QStringLiteral("Dis="), 0),
+                                                                    GetDouble(l.lineStr, QStringLiteral("PoDu="), 0))));
+            DrawAlignedText(theCan, styled(3, GetString(l.lineStr, QStringLiteral("K="), QString())));
+            const TLine par = GetParallelLine(l, -h);
+            TLine startTick = GetLineFromTwoPoint(GetLineStartPoint(l), GetLineStartPoint(par));
+            TLine endTick = GetLineFromTwoPoint(GetLineEndPoint(l), GetLineEndPoint(par));
+            startTick.lsSelected = endTick.lsSelected = l.lsSelected;
+            startTick.LineColor = endTick.LineColor = l.LineColor;
+            DrawTextAlongLine(theCan, startTick, FloatToStr(RoundFixed(GetDouble(l.lineStr, QStringLiteral("H1="), 0), 3)));
+            DrawTextAlongLine(theCan, endTick, FloatToStr(RoundFixed(GetDouble(l.lineStr, QStringLiteral("H2="), 0), 3)));
+        }
+        PlotLine(theCan, l);
+    }
+    theCan.Pen = pen;
 }

@@ -67,6 +67,9 @@ public:
     TOLinesSet CreateCrossSectionArray(const QString& startK, const QString& endK, double dis);
 
     static void Show7680Olines(TCanvas& theCan, const TOLines& olines);
+    // Draws an elevation data diagram (kind 7684): segment labels (width and
+    // slope above, chainage below), the elevations along end ticks, every line.
+    static void Show7684Olines(TCanvas& theCan, const TOLines& olines);
     // Height over a width w from a grade text: "-2%" a percentage, "n" a
     // ratio 1:n; with w = 0 the text is the height itself.
     static double GetHeightOfPoDu(const QString& t, double w);
@@ -79,3 +82,6 @@ private:
     void SetKey(const QString& key, const QString& value);
     void LayoutTables();
 };
+
+// "3,-2%" or "3,1:1.5": the label of an elevation diagram segment.
+QString ElevationDiagramLabel(double dis, double poDu);

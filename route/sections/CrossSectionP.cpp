@@ -133,31 +133,28 @@ void TCrossSection::SetDataOLines(const TOLines& olines)
             take(FOtherOLines, i);
 }
 
-TOLines TCrossSection::GetDataOlines() const
+TOLines TCrossSection::DesignPart() const
 {
-    TOLines out{TLine()};
+    TOLines out;
     auto isGroupLine = [](const TLine& l) {
         return IntKey(l, QStringLiteral("PtOlines=")) == 1 || IntKey(l, QStringLiteral("DMX=")) == 1;
     };
     for (qsizetype k = 1; k < FDesignOLines.size(); ++k)
         if (k == 1 || !isGroupLine(FDesignOLines[k]))
-            out.append(FDesignOLines[k]);
-    for (qsizetype g = 1; g < FDiMianOLinesSet.size(); ++g)
-        for (qsizetype k = 1; k < FDiMianOLinesSet[g].size(); ++k) {
-            TLine l = FDiMianOLinesSet[g][k];
-            Parse(l.lineStr, QStringLiteral("DMX="), QStringLiteral("1"));
-            Parse(l.lineStr, QStringLiteral("DiMianXianXH="), QString::number(g));
-            out.append(l);
-        }
-    for (qsizetype k = 1; k < FPtOLines.size(); ++k) {
-        TLine l = FPtOLines[k];
-        Parse(l.lineStr, QStringLiteral("PtOlines="), QStringLiteral("1"));
-        out.append(l);
-    }
-    for (qsizetype k = 1; k < FOtherOLines.size(); ++k)
-        out.append(FOtherOLines[k]);
+            AppendLineToOlinesKeepZero(out, FDesignOLines[k]);
+    return out;
+}
+
+TOLines TCrossSection::GetDataOlines() const
+{
+    TOLines out = GetDataOlinesOfDesignAndDiMianAndPtOLines(FDiMianOLinesSet, FPtOLines);
     if (out.size() < 2)
         return {};
+    // Lines in none of the groups come back unchanged; the summary table is
+    // rebuilt by the assembly.
+    for (qsizetype k = 1; k < FOtherOLines.size(); ++k)
+        if (IntKey(FOtherOLines[k], QStringLiteral("ShowGrid=")) != 1)
+            out.append(FOtherOLines[k]);
     SetSectionKind(out);
     return out;
 }

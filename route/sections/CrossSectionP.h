@@ -8,6 +8,7 @@
 #include "alignment/JwSurveyInf.h"
 
 #include "services/QPluginsEx.h"
+#include "canvas/Canvas.h"
 #include "records/PubTypes.h"
 
 #include <QString>
@@ -59,6 +60,8 @@ public:
     const TOLines& PtOLines() const { return FPtOLines; }
     void SetPtOLines(const TOLines& o) { FPtOLines = o; }
     const TOLinesSet& DiMianOLinesSet() const { return FDiMianOLinesSet; }
+    // Replaces the ground lines (element 0 unused).
+    void SetDiMianOLinesSet(const TOLinesSet& s) { FDiMianOLinesSet = s; }
 
     // Keys of the section (line 1 of the design line). Without a loaded
     // section the getters give their defaults and the setters do nothing.
@@ -135,7 +138,29 @@ public:
     static int ForceSelectedObjectToCrossSection(const TOLinesSet& olinesSet, bool isMode,
                                                  const std::function<bool(const QString&)>& confirm = {});
 
+    // Capping: the design line fitted onto one ground line. Returns the
+    // summary line (a line from (0, 0) to (10, 0) whose property text holds
+    // "Hsd=", "Hdm=", the slope ends and the fill/cut regions "Area"i, "L"i,
+    // "At=", "Aw=", "Lt=", "Lw="); both outputs are cleared first and stay
+    // empty when no capping was possible.
+    TLine DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& trimedOrgOLines,
+                              TOLines& trimedDiMianOLines) const;
+    // The complete section object built from the design line, the given
+    // ground lines (each capped when capping is on) and point marks, with a
+    // summary table of the shown ground lines; empty without a design line.
+    TOLines GetDataOlinesOfDesignAndDiMianAndPtOLines(const TOLinesSet& diMianXianOlinesSet,
+                                                      const TOLines& ptOlines) const;
+    // The section object scaled about its base point, marked "IsModel=" 0.
+    TOLines GetDataOlinesOfScale(double scale) const;
+    // Point marks (circles of radius 0.04, tag1 100) at the distinct end
+    // points of the lines, in line order.
+    static TOLines GetPtOlinesFormOlines(const TOLines& orgOLines);
+    // Draws a section object (kind 7681) from its stored lines.
+    static void Show7681Olines(TCanvas& theCan, const TOLines& olines);
+
 protected:
+    // The design line without point marks and ground lines (line 1 kept).
+    TOLines DesignPart() const;
     QString Key(const QString& key, const QString& def) const;
     void SetKey(const QString& key, const QString& value);
     double Float(const QString& key, double def) const;
@@ -155,3 +180,7 @@ protected:
 // The design elevation of the vertical section at a chainage text; throws
 // the vertical section's message when the chainage lies outside it.
 double SectionDesignHeightOfK(const TZDMCalculate& zdm, const QString& k);
+
+// The slope label of a section line, s = |dy/dx| > 0: "2.5%" up to 6 %,
+// else "1:1.5".
+QString CrossSlopeLabel(double s);

@@ -266,6 +266,76 @@ double TRoadProfileModel::Continuous(const QString& km, const QString& m) const
     return Br.GetNotBrokenLinkK(k, mm, 0);
 }
 
+void TRoadProfileModel::ChangeGrid1Mode(int mode)
+{
+    if (mode == Group1 || (mode != 0 && mode != 1))
+        return;
+    TStringGridData& g = Grid[1];
+    struct TRow
+    {
+        QString km, m, r;
+        double l = 0, v = 0;
+    };
+    QList<TRow> rows;
+    for (int r = 1; r < g.RowCount(); ++r) {
+        for (int c = 1; c <= 4; ++c)
+            if (g.Cells(c, r).trimmed().isEmpty())
+                g.SetCells(c, r, QStringLiteral("0"));
+        TRow row{g.Cells(1, r).trimmed(), g.Cells(2, r).trimmed(), g.Cells(4, r).trimmed(), 0, Cell(1, 3, r)};
+        // The plain kilometres × 1000 + metres of the table, as slope mode reads it.
+        QString km = row.km;
+        km.remove(QLatin1Char('#'));
+        row.l = StrToFloat(km) * 1000 + StrToFloat(row.m);
+        rows.append(row);
+    }
+    // Slopes become elevations walking from the first elevation; elevations
+    // become the slope of the segment to the next row.
+    QList<TRow> kept;
+    for (const TRow& row : rows) {
+        if (!kept.isEmpty()) {
+            const TRow& prev = kept.last();
+            const bool samePlace = std::fabs(row.l - prev.l) <= 1e-4;
+            if (samePlace && (mode == 0 || std::fabs(row.v - prev.v) <= 1e-4))
+                continue;
+            if (samePlace)
+                throw TarvolaError(FormatText(QStringLiteral("里程%s+%s有两个不同的高程，无法换算为坡度"), {row.km, row.m}));
+        }
+        kept.append(row);
+    }
+    if (mode == 1) {
+        if (!kept.isEmpty())
+            IntialH0 = kept.first().v;
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            kept[i].v = i + 1 < kept.size() ? (kept[i + 1].v - kept[i].v) / (kept[i + 1].l - kept[i].l) * 100 : 0;
+    } else {
+        double e = IntialH0;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            const double slope = kept[i].v;
+            kept[i].v = RoundFixed(e, 4);
+            if (i + 1 < kept.size())
+                e = RoundFixed(kept[i].v + (kept[i + 1].l - kept[i].l) * slope / 100, 4);
+        }
+    }
+    g.SetRowCount(int(kept.size()) + 1);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const int r = int(i) + 1;
+        g.SetCells(0, r, QString::number(r));
+        g.SetCells(1, r, kept[i].km);
+        g.SetCells(2, r, kept[i].m);
+        g.SetCells(3, r, FloatToStr(kept[i].v));
+        g.SetCells(4, r, kept[i].r);
+    }
+    g.SetCells(3, 0, mode == 1 ? QStringLiteral("坡度(%)") : QStringLiteral("高程"));
+    Group1 = mode;
+}
+
+void TRoadProfileModel::AddGrid1Increment(double dh)
+{
+    TStringGridData& g = Grid[1];
+    for (int r = 1; r < g.RowCount(); ++r)
+        g.SetCells(3, r, FloatToStr(Cell(1, 3, r) + dh));
+}
+
 void TRoadProfileModel::GetDesignPolyOlinesData(QList<double>& stakeDisA, QList<double>& heightA,
                                                 QList<double>& rrA) const
 {

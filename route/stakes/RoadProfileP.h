@@ -86,6 +86,14 @@ public:
     // Reads an object's tables and keys (its chainage-break table from the pages).
     void LoadFromOlines(const TOLines& olines);
 
+    // Table 1 rewritten for grade-point mode `mode` (0 elevations, 1 segment
+    // slopes in percent); the first elevation of slope mode is IntialH0.
+    // Pairs of rows at the same point give no row. Raises when two rows at
+    // one chainage differ in elevation (no slope between them).
+    void ChangeGrid1Mode(int mode);
+    // "修改(&X)": the increment added to column 3 of every row of table 1.
+    void AddGrid1Increment(double dh);
+
     // Grade points from table 1 (arrays from 1).
     void GetDesignPolyOlinesData(QList<double>& stakeDisA, QList<double>& heightA, QList<double>& rrA) const;
     static TOLines GetDesignPolyOlines(const TUserDefPoint& basePt, const QList<double>& stakeDisA,

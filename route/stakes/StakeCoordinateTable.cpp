@@ -195,6 +195,10 @@ TWorkbook CreatePointXYTable(const TOLines& stakes, int tableKind)
         }
     }
     sheet.AutoFitColumns(0, 11);
+    sheet.Page.PaperA3 = true;
+    // 460 twentieths of a point on every data row.
+    for (int row = 5; row <= 26 * pages + 4; ++row)
+        sheet.RowHeights[row - 1] = 460 / 20.0;
     return book;
 }
 

@@ -1,9 +1,11 @@
 #include "SectionCommands.h"
 
+#include "RibbonDev.h"
 #include "RibbonRegisterCommand.h"
 
 #include "mainwindow/DuanLianFrm.h"
 #include "mainwindow/VerticalSectionFrmP.h"
+#include "mainwindow/CrossSectionFrm.h"
 
 #include "sections/CrossSectionP.h"
 #include "pagestore/PageLineStore.h"
@@ -23,6 +25,7 @@ void RunForceSelectedToCrossSection(bool isMode)
 
 void RegisterSectionCommands()
 {
+    RegisterTableCommand(95, [](quint32) { RunNewCrossSectionDefinition(RibbonWindow()); });
     RegisterTableCommand(96, [](quint32) { RunForceSelectedToCrossSection(false); });
     RegisterTableCommand(97, [](quint32) { RunForceSelectedToCrossSection(true); });
     RegisterTableCommand(84, [](quint32) { RunNewDuanLianTable(); });

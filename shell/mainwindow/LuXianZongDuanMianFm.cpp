@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -116,6 +117,17 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     form->addRow(CheckBox12);
     form->addRow(QStringLiteral("断链"), ComboBox5);
     layout->addLayout(form);
+    RadioGroup1 = new QComboBox(page);
+    RadioGroup1->addItems({QStringLiteral("变坡点高程"), QStringLiteral("路段坡度")});
+    RadioGroup1->setVisible(false);
+    auto* raise = new QGroupBox(QStringLiteral("设计高程修改"), page);
+    auto* raiseRow = new QHBoxLayout(raise);
+    Edit20 = new QLineEdit(QStringLiteral("0"), raise);
+    Button36 = new QPushButton(QStringLiteral("修改(&X)"), raise);
+    raiseRow->addWidget(new QLabel(QStringLiteral("高程增量："), raise));
+    raiseRow->addWidget(Edit20);
+    raiseRow->addWidget(Button36);
+    layout->addWidget(raise);
     Button7 = new QPushButton(QStringLiteral("创建或修改(&J)"), page);
     layout->addWidget(Button7);
 
@@ -207,6 +219,8 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { accept(); });
     connect(Button40, &QPushButton::clicked, this, [this] { Button40Click(); });
+    connect(Button36, &QPushButton::clicked, this, [this] { Button36Click(); });
+    connect(RadioGroup1, &QComboBox::activated, this, [this](int item) { RadioGroup1Click(item); });
 }
 
 void TLuXianZongDuanMianFm::InitialLizeAllGrid()
@@ -250,6 +264,7 @@ void TLuXianZongDuanMianFm::ModelToControls()
     Edit8->setText(FloatToStr(Model.Ratio));
     Edit9->setText(FloatToStr(Model.IntialH0));
     Edit9->setVisible(Model.Group1 == 1);
+    RadioGroup1->setCurrentIndex(Model.Group1);
     Edit16->setText(FloatToStr(Model.Font));
     Edit21->setText(FloatToStr(Model.gdx));
     Edit22->setText(FloatToStr(Model.gdy));
@@ -483,4 +498,28 @@ void InstallRoadProfileEditor(TMainForm& form)
 {
     Window() = &form;
     RegisterModalFormEditor<TLuXianZongDuanMianFm>(form, QStringLiteral("TLuXianZongDuanMianFm"));
+}
+
+void TLuXianZongDuanMianFm::RadioGroup1Click(int item)
+{
+    try {
+        ControlsToModel();
+        Model.ChangeGrid1Mode(item);
+    } catch (const std::exception& e) {
+        const auto* t = dynamic_cast<const TarvolaError*>(&e);
+        ShowMessageBox(t ? t->message() : QString::fromUtf8(e.what()));
+    }
+    ModelToControls();
+}
+
+void TLuXianZongDuanMianFm::Button36Click()
+{
+    double dh = 0;
+    if (!TryStrToFloat(Edit20->text().trimmed(), dh)) {
+        ShowMessageBox(QStringLiteral("高程增量不是一个数值，请修改"));
+        return;
+    }
+    Model.Grid[1] = GridFromTableWidget(*StringGrid1);
+    Model.AddGrid1Increment(dh);
+    GridToTableWidget(Model.Grid[1], *StringGrid1);
 }

@@ -69,6 +69,9 @@ public:
     QPushButton* Button38 = nullptr;     // 创建纵断面曲线要素表(&B)
     QSpinBox* SpinEdit14 = nullptr;      // 高程精度：
     int selectedRowNumber = 1;
+    QComboBox* RadioGroup1 = nullptr;    // 变坡点数据模式 (not shown)
+    QLineEdit* Edit20 = nullptr;         // 高程增量：
+    QPushButton* Button36 = nullptr;     // 修改(&X)
 
     void FormInitialize();
     void InitialLizeAllGrid();
@@ -85,6 +88,11 @@ public:
     void DeleteGridRow(QTableWidget* grid, QSpinBox* spin, int minimum);
     // An empty table range takes the first and last grade point.
     void PageControl1Change();
+    // Grade-point mode 0 (elevations) or 1 (segment slopes): table 1 is
+    // converted; a table that cannot be converted is shown and kept.
+    void RadioGroup1Click(int item);
+    // Adds "高程增量：" to column 3 of every row of table 1.
+    void Button36Click();
 
 private:
     void ModelToControls();

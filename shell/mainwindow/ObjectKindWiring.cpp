@@ -1,6 +1,7 @@
 #include "ObjectKindWiring.h"
 
 #include "DuanLianFrm.h"
+#include "CrossSectionFrm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "SurveyFormsWiring.h"
@@ -19,6 +20,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallDuanLianEditor(form);
     InstallVerticalSectionEditor(form);
     InstallYiBanCrossSectionEditor(form);
+    InstallCrossSectionEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

@@ -217,3 +217,43 @@ TEST(RoadProfile, SlopeModeLastPointAndOverlappingCurves)
     w.Grid[1].SetCells(4, 3, QStringLiteral("2800"));
     EXPECT_EQ(Count(w.BuildObject(), 100), 2);
 }
+
+TEST(RoadProfile, GradePointModesConvertBothWaysAndRaise)
+{
+    // The default table as segment slopes and back to elevations.
+    TRoadProfileModel m;
+    const double l[] = {3215.46, 3330, 3500, 3661.54};
+    const double h[] = {99.5, 102.936, 94.946, 95.754};
+    m.ChangeGrid1Mode(1);
+    EXPECT_EQ(m.Group1, 1);
+    EXPECT_EQ(m.IntialH0, 99.5);
+    EXPECT_EQ(m.Grid[1].Cells(3, 0), QStringLiteral("坡度(%)"));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_NEAR(m.Grid[1].Cells(3, r).toDouble(), (h[r] - h[r - 1]) / (l[r] - l[r - 1]) * 100, 1e-9) << r;
+    EXPECT_EQ(m.Grid[1].Cells(3, 4), QStringLiteral("0"));
+    EXPECT_EQ(m.Grid[1].Cells(4, 2), QStringLiteral("1200"));
+    m.ChangeGrid1Mode(0);
+    EXPECT_EQ(m.Grid[1].Cells(3, 0), QStringLiteral("高程"));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_NEAR(m.Grid[1].Cells(3, r).toDouble(), h[r - 1], 1e-4) << r;
+
+    // "修改(&X)" raises column 3 whatever the mode.
+    m.AddGrid1Increment(0.5);
+    EXPECT_NEAR(m.Grid[1].Cells(3, 1).toDouble(), 100, 1e-12);
+
+    // A repeated row drops out; two elevations at one chainage have no slope.
+    TRoadProfileModel d;
+    d.Grid[1].SetRowCount(6);
+    for (int c = 1; c <= 4; ++c)
+        d.Grid[1].SetCells(c, 5, d.Grid[1].Cells(c, 4));
+    d.ChangeGrid1Mode(1);
+    EXPECT_EQ(d.Grid[1].RowCount(), 5);
+    d.ChangeGrid1Mode(0);
+    d.Grid[1].SetCells(3, 2, QStringLiteral("101"));
+    d.Grid[1].SetRowCount(6);
+    for (int c = 1; c <= 4; ++c)
+        d.Grid[1].SetCells(c, 5, d.Grid[1].Cells(c, 4));
+    d.Grid[1].SetCells(3, 5, QStringLiteral("90"));
+    EXPECT_THROW(d.ChangeGrid1Mode(1), TarvolaError);
+    EXPECT_EQ(d.Group1, 0);
+}

@@ -10,9 +10,12 @@
 #include "records/PropertyText.h"
 #include "workbook/WorkbookWriter.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,6 +39,21 @@ TStakeTableInput Range(double start, double end, double interval)
     in.EndM = FloatToStr(end);
     in.Interval = interval;
     return in;
+}
+
+// Lengths of one attribute in a flat document (values in cm, mm, in or pt),
+// in points.
+QList<double> LengthsInPoints(const QString& xml, const QString& attribute)
+{
+    QList<double> out;
+    const QRegularExpression re(attribute + QStringLiteral("=\"([0-9.]+)(cm|mm|in|pt)\""));
+    for (auto it = re.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        const double v = m.captured(1).toDouble();
+        const QString u = m.captured(2);
+        out.append(u == QLatin1String("pt") ? v : u == QLatin1String("in") ? v * 72 : u == QLatin1String("cm") ? v * 72 / 2.54 : v * 72 / 25.4);
+    }
+    return out;
 }
 
 QList<QStringList> ReadBack(const QString& file, const QString& dir)
@@ -142,6 +160,17 @@ TEST(StakeCoordinateTable, WorkbooksReadBackBySpreadsheetProgram)
     EXPECT_EQ(rows[16].value(0), QStringLiteral("K0+100.000"));
     EXPECT_EQ(rows[19].value(0), QStringLiteral("K0+110.000"));
     EXPECT_DOUBLE_EQ(rows[19].value(1).toDouble(), 110);
+    // Printed on A3 (420 mm high), data rows 460 twentieths of a point (23 pt)
+    // high (the spreadsheet keeps row heights to its own grid of about 0.5 pt).
+    const QString flat = ConvertWithLibreOffice(multi, QStringLiteral("fods"), dir.path());
+    ASSERT_FALSE(flat.isEmpty());
+    QFile f(flat);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    const QList<double> heights = LengthsInPoints(xml, QStringLiteral("fo:page-height"));
+    EXPECT_TRUE(std::any_of(heights.begin(), heights.end(), [](double h) { return std::fabs(h - 420 * 72 / 25.4) < 3; }));
+    const QList<double> rowsPt = LengthsInPoints(xml, QStringLiteral("style:row-height"));
+    EXPECT_TRUE(std::any_of(rowsPt.begin(), rowsPt.end(), [](double h) { return std::fabs(h - 23) < 1; }));
 
     // Centre entries only: 105 of them run into a second page (row 31, column A).
     TOLines many{TLine()};

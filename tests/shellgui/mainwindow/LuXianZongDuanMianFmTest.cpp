@@ -114,3 +114,18 @@ TEST_F(ProfileEditor, OpenedOnAProfileRebuildsItInPlace)
     EXPECT_EQ(CountOfKind(kRoadProfileKind), 1);
     EXPECT_EQ(CountOfKind(3), 1);
 }
+
+TEST_F(ProfileEditor, GradeModeAndElevationIncrement)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    fm.Edit20->setText(QStringLiteral("0.5"));
+    fm.Button36->click();
+    EXPECT_EQ(fm.StringGrid1->item(0, 2)->text(), QStringLiteral("100"));
+    fm.RadioGroup1Click(1);
+    EXPECT_FALSE(fm.Edit9->isHidden());
+    EXPECT_EQ(fm.Edit9->text(), QStringLiteral("100"));
+    fm.RadioGroup1Click(0);
+    EXPECT_TRUE(fm.Edit9->isHidden());
+    EXPECT_EQ(fm.StringGrid1->item(1, 2)->text(), QStringLiteral("103.436"));
+}

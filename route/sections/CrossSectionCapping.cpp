@@ -1,0 +1,482 @@
+// Capping of a section's design line onto its ground lines and the assembly
+// of the section object with its summary table.
+#include "sections/CrossSectionP.h"
+
+#include "edit/TrimArray.h"
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
+#include "lines/OlinesChains.h"
+#include "lines/OlinesIntersections.h"
+#include "lines/OlinesOrdering.h"
+#include "lines/PolylineEdit.h"
+#include "objects/GeoEquality.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPoints.h"
+#include "objects/GeoPrimitives.h"
+#include "objects/ObjectUtils.h"
+#include "objects/SmallGeometry.h"
+#include "records/GEOUnit.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "table/DrawGridP.h"
+#include "tools/BasicProperty.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Slopes are lengthened on both sides alike, far enough to meet any ground
+// within reach of the section (at most this far).
+constexpr double kSlopeReach = 10000;
+constexpr double kVerticalReach = 100000;
+constexpr double kMarkRadius = 0.04;
+
+QString Fixed(double v) { return FormatFixed(v, 15); }
+
+int IntKey(const TLine& line, const QString& key) { return int(std::trunc(GetDouble(line.lineStr, key, 0))); }
+
+double Width(const TOLines& o)
+{
+    const TOlinesLimit l = GetOlinesLimit(o);
+    return l.IsEmpty() ? 0 : l.MaxX - l.MinX;
+}
+
+TPointsSet LeftToRight(const TPointsSet& p)
+{
+    TPointsSet sorted;
+    GetArrangedNoSamePointsSet(p, sorted);
+    return sorted;
+}
+
+// The crossings of a vertical line through p (reaching far up and down) with o.
+TPointsSet VerticalCrossings(const TUserDefPoint& p, const TOLines& o)
+{
+    TPointsSet c;
+    GetLineOlinesCrossPoints(GetVerticalLineOfPoint(p, kVerticalReach), o, c);
+    return c;
+}
+
+int IndexOfLine(const TOLines& o, const TLine& line)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsSameLineWithProperty(o[i], line))
+            return int(i);
+    return -1;
+}
+
+// One side of the design line prepared for capping: its outer line turned
+// outwards and lengthened, in place.
+struct TPreparedSide
+{
+    bool Prepared = false;
+    int Index = -1;
+    TLine Original;
+    TLine Lengthened;
+};
+
+// edge: the left or right edge of the original design line's extent.
+TPreparedSide PrepareSide(TOLines& d, const TOLines& original, const TLine& edge, bool left, double reach)
+{
+    TPreparedSide side;
+    TPointsSet cross;
+    GetLineOlinesCrossPoints(ExtendLine(edge, 0.001, 0.001), original, cross);
+    if (cross.size() != 2)
+        return side;
+    const TUserDefPoint p = cross[1];
+    const TOLines through = GetOlinesLinesAtPoint(p, d);
+    if (through.size() != 2)
+        return side;
+    side.Index = IndexOfLine(d, through[1]);
+    if (side.Index < 0)
+        return side;
+    side.Original = through[1];
+    TLine l = through[1];
+    if (left) {
+        if (IsSamePoint(GetLineEndPoint(l), p))
+            l = GetReverseLine(l);
+        l = ExtendLineAtStart(l, reach);
+    } else {
+        if (IsSamePoint(GetLineStartPoint(l), p))
+            l = GetReverseLine(l);
+        l = ExtendLineAtEnd(l, reach);
+    }
+    side.Lengthened = l;
+    d[side.Index] = l;
+    side.Prepared = true;
+    return side;
+}
+
+// The lengthened line cut back at the slope end p, or the original line when
+// p does not lie on it.
+void FinishSide(TOLines& d, const TPreparedSide& side, const TUserDefPoint& p, bool left)
+{
+    if (!side.Prepared)
+        return;
+    const TLine& l = side.Lengthened;
+    if (IsPointOnLineOrArc(p, l)) {
+        const TUserDefPoint outer = left ? GetLineStartPoint(l) : GetLineEndPoint(l);
+        d[side.Index] = IsSamePoint(p, outer) ? l : TrimLineAtPoint(p, outer, l);
+    } else {
+        d[side.Index] = side.Original;
+    }
+}
+
+// The ground line as one chain from left to right, lengthened by mode.
+TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode)
+{
+    TOLines chain;
+    GetArrangedConnectedOlines(dmx, chain);
+    if (chain.size() > 1 && GetOlinesStartPoint(chain).X > GetOlinesEndPoint(chain).X)
+        chain = GetReversedOlines(chain);
+    if (!trimmed)
+        return chain;
+    int mode = sectionMode;
+    if (dmx.size() > 1 && !GetString(dmx[1].lineStr, QStringLiteral("DMXYanShenMode="), QString()).isEmpty())
+        mode = IntKey(dmx[1], QStringLiteral("DMXYanShenMode="));
+    if (chain.size() < 2)
+        return dmx;
+    TOLines g = chain;
+    const qsizetype n = g.size() - 1;
+    if (mode == 1) {
+        g[1] = ExtendLineAtStart(g[1], 100);
+        g[n] = ExtendLineAtEnd(g[n], 100);
+    } else if (mode == 2) {
+        const TUserDefPoint a = GetOlinesStartPoint(g);
+        const TUserDefPoint b = GetOlinesEndPoint(g);
+        TOLines ext;
+        AppendLineToOlinesKeepZero(ext, GetLineWithPropertyOf(GetLineFromTwoPoint(a - TUserDefPoint{100, 0}, a), g[1]));
+        for (qsizetype i = 1; i <= n; ++i)
+            ext.append(g[i]);
+        ext.append(GetLineWithPropertyOf(GetLineFromTwoPoint(b, b + TUserDefPoint{100, 0}), g[n]));
+        g = ext;
+    }
+    return g;
+}
+
+TLine SlopeEndMark(const TUserDefPoint& p) { return CreateCircleLine(p, kMarkRadius); }
+
+QString DateText(double day)
+{
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(day))).toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+} // namespace
+
+TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& trimedOrgOLines,
+                                         TOLines& trimedDiMianOLines) const
+{
+    trimedOrgOLines.clear();
+    trimedDiMianOLines.clear();
+    TLine summary = GetLineFromTwoPoint({0, 0}, {10, 0});
+    const TOLines design = DesignPart();
+    if (diMianXian.size() < 2 || design.size() < 2)
+        return summary;
+    const bool trimmed = GetIsTrimedDiMianXian();
+    const TUserDefPoint base = GetBasePt();
+
+    // A. The design line with its outer slopes lengthened.
+    TOLines d = design;
+    // The ground lengthened by its modes stays within 100 of its extent; a
+    // shorter lengthening keeps the crossings exact to the last digits.
+    TOlinesLimit all = GetOlinesLimit(design);
+    all.Include(GetOlinesLimit(diMianXian));
+    const double reach = std::min(kSlopeReach, std::hypot(all.MaxX - all.MinX, all.MaxY - all.MinY) + 200);
+    const TPreparedSide leftSide = PrepareSide(d, design, GetOlinesLeftLine(design), true, reach);
+    const TPreparedSide rightSide = PrepareSide(d, design, GetOlinesRightLine(design), false, reach);
+
+    // B. The ground line, lengthened and cut out inside closed design figures.
+    TOLines g = PrepareGround(diMianXian, trimmed, GetDMXYanShenMode());
+    TOLinesSet polygons;
+    if (trimmed) {
+        TOLines split;
+        SplitOlinesAtIntersections(d, split);
+        polygons = GetClosedPolygonsOfOlines(split);
+        for (qsizetype k = 1; k < polygons.size(); ++k) {
+            TPointsSet c;
+            GetTwoOlinesIntersectionPoints(polygons[k], g, c);
+            c = LeftToRight(c);
+            if (c.size() >= 3)
+                g = CutOlinesBetweenTwoPoints(g, c[1], c[c.size() - 1]);
+        }
+    }
+
+    // C. Slope ends and trimming.
+    TUserDefPoint p1, pn;
+    if (g.size() > 1) {
+        TPointsSet c;
+        GetTwoOlinesIntersectionPoints(d, g, c);
+        c = LeftToRight(c);
+        if (c.size() >= 3) {
+            p1 = c[1];
+            pn = c[c.size() - 1];
+            const double keep = GetDMXBaoLiu();
+            const TPointsSet q1 = VerticalCrossings(p1 - TUserDefPoint{keep, 0}, g);
+            const TPointsSet q2 = VerticalCrossings(pn + TUserDefPoint{keep, 0}, g);
+            if (q1.size() > 1 && q2.size() > 1) {
+                trimedDiMianOLines = GetOlinesPartBetweenTwoPoints(g, q1[1], q2[1]);
+                FinishSide(d, leftSide, p1, true);
+                FinishSide(d, rightSide, pn, false);
+                trimedOrgOLines = d;
+            }
+        }
+    }
+
+    // D. Heights and regions.
+    const TPointsSet centre = VerticalCrossings(base, g);
+    if (centre.size() < 2)
+        return summary;
+    QString& s = summary.lineStr;
+    const double hsd = base.Y - centre[1].Y;
+    Parse(s, QStringLiteral("Hsd="), Fixed(hsd));
+    Parse(s, QStringLiteral("Hdm="), Fixed(GetDesignH() - hsd));
+
+    TOLinesSet both{TOLines{}, d, g};
+    TOLines m;
+    SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
+    m = RemoveRepeatedLinesOfOlines(m);
+    for (qsizetype k = 1; k < polygons.size(); ++k) {
+        const TOLines& poly = polygons[k];
+        const TLine mid = ExtendLine(GetOlinesVerMiddleLine(poly), 1000, 1000);
+        TPointsSet gm, pc, chained;
+        GetLineOlinesCrossPoints(mid, g, gm);
+        if (gm.size() < 2)
+            continue;
+        GetLineOlinesCrossPoints(mid, poly, pc);
+        GetChainedPointsSetReversed(pc, chained);
+        if (chained.size() < 2)
+            continue;
+        const TUserDefPoint top = chained[1];
+        const TUserDefPoint bottom = chained[chained.size() - 1];
+        const TUserDefPoint* drop = nullptr;
+        if (gm[1].Y >= top.Y)
+            drop = &bottom;
+        else if (gm[1].Y <= bottom.Y)
+            drop = &top;
+        if (!drop)
+            continue;
+        const TOLines at = GetOlinesLinesAtPoint(*drop, poly);
+        for (qsizetype i = 1; i < at.size(); ++i)
+            DeleteGeometricSameLineFromOlines(m, at[i]);
+    }
+    const TOLinesSet regions = GetClosedPolygonsOfOlines(m);
+
+    if (trimedDiMianOLines.size() > 1) {
+        TOLines marks{TLine(), SlopeEndMark(p1), SlopeEndMark(pn)};
+        bool placed = false;
+        try {
+            TCrossSection work;
+            work.SetDataOLines(design);
+            work.CalculateSectionCoordinateForActive1605And1602(marks);
+            placed = true;
+        } catch (const std::exception&) {
+            if (GetIsCaculatePoint())
+                throw TarvolaError(QStringLiteral("坡口坡脚坐标计算失败!"));
+        }
+        Parse(s, QStringLiteral("LeftPtL="), Fixed(std::fabs(p1.X - base.X)));
+        Parse(s, QStringLiteral("RightPtL="), Fixed(std::fabs(pn.X - base.X)));
+        // Without a place on the route no plan coordinates are written: the
+        // keys stay absent rather than holding made-up values.
+        if (placed) {
+            Parse(s, QStringLiteral("K="), GetString(marks[1].lineStr, QStringLiteral("K="), QString()));
+            Parse(s, QStringLiteral("LenDis="), GetString(marks[1].lineStr, QStringLiteral("LenDis="), QString()));
+            const char* sides[] = {"Left", "Right"};
+            for (int i = 0; i < 2; ++i) {
+                const QString& ms = marks[i + 1].lineStr;
+                const QString side = QString::fromLatin1(sides[i]);
+                Parse(s, side + QStringLiteral("PtL="), Fixed(std::fabs(GetDouble(ms, QStringLiteral("DisX="), 0))));
+                Parse(s, side + QStringLiteral("PtX="), GetString(ms, QStringLiteral("PtX="), QString()));
+                Parse(s, side + QStringLiteral("PtY="), GetString(ms, QStringLiteral("PtY="), QString()));
+                Parse(s, side + QStringLiteral("PtH="), GetString(ms, QStringLiteral("PtH="), QString()));
+            }
+        }
+    }
+
+    double at = 0, aw = 0, lt = 0, lw = 0;
+    for (qsizetype i = 1; i < regions.size(); ++i) {
+        const TOLines& region = regions[i];
+        bool touching = false;
+        for (qsizetype k = 1; k < region.size() && !touching; ++k)
+            touching = IsLineCoveredByOlines(region[k], g);
+        const double area = TOlinesHelper::GetClosedPolyOlinesArea(region);
+        if (std::fabs(area) <= 1e-6)
+            continue;
+        const double width = Width(region);
+        TPointsSet pc, chained;
+        GetLineOlinesCrossPoints(ExtendLine(GetOlinesVerMiddleLine(region), 1, 1), region, pc);
+        GetChainedPointsSetReversed(pc, chained);
+        if (chained.size() < 2)
+            throw TarvolaError(QStringLiteral("横断面戴帽发生错误，交点为空"));
+        const QString n = QString::number(i);
+        const bool fill = IsPointOnOlines(chained[1], d);
+        Parse(s, QStringLiteral("Area") + n + QLatin1Char('='), Fixed(fill ? area : -area));
+        Parse(s, QStringLiteral("L") + n + QLatin1Char('='), Fixed(fill ? width : -width));
+        if (touching) {
+            (fill ? at : aw) += area;
+            (fill ? lt : lw) += width;
+        }
+    }
+    Parse(s, QStringLiteral("At="), Fixed(at));
+    Parse(s, QStringLiteral("Aw="), Fixed(aw));
+    Parse(s, QStringLiteral("Lt="), Fixed(lt));
+    Parse(s, QStringLiteral("Lw="), Fixed(lw));
+    return summary;
+}
+
+TOLines TCrossSection::GetDataOlinesOfDesignAndDiMianAndPtOLines(const TOLinesSet& diMianXianOlinesSet,
+                                                                 const TOLines& ptOlines) const
+{
+    const TOLines design = DesignPart();
+    if (design.size() < 2)
+        return {};
+    const bool calcPoint = GetIsCaculatePoint();
+    const bool alwaysTrimmed = GetIsAlwaysTrimedOrg();
+    const double textH = GetTextH();
+    const bool capping = GetIsTrimedDiMianXian() && !GetIsShowSanDian();
+
+    static const char* const kHeaders[] = {"名称",      "日期",      "Hdm(m)",   "Ht/Hw(m)", "At(㎡)",   "Aw(㎡)",
+                                           "LeftPtX", "LeftPtY", "LeftPtH", "RightPtX", "RightPtY", "RightPtH"};
+    const int cols = calcPoint ? 12 : 6;
+    QList<QStringList> rows;
+    {
+        QStringList h;
+        for (int c = 0; c < cols; ++c)
+            h << QString::fromUtf8(kHeaders[c]);
+        rows << h;
+    }
+
+    TOLines candidate;
+    TOLines groundPart;
+    for (qsizetype i = 1; i < diMianXianOlinesSet.size(); ++i) {
+        TOLines g = diMianXianOlinesSet[i];
+        if (g.size() < 2)
+            continue;
+        const QString t = g[1].lineStr;
+        const bool shown = GetBoolean(t, QStringLiteral("IsEnable="), false);
+        TOLines trimOrg, trimGround;
+        TLine summary;
+        bool hasSummary = false;
+        if (capping) {
+            summary = DaiMaoForDiMianXian(g, trimOrg, trimGround);
+            hasSummary = !summary.lineStr.isEmpty();
+        }
+        if (shown && capping) {
+            if (trimOrg.size() > 1 && (candidate.size() < 2 || Width(trimOrg) > Width(candidate)))
+                candidate = trimOrg;
+            if (trimGround.size() > 1) {
+                const TColor color = g[1].LineColor;
+                g = trimGround;
+                SetOlinesLineColor(color, g);
+                g[1].lineStr = t;
+            }
+            const QString& ss = summary.lineStr;
+            auto num = [&](const char* key, int decimals) {
+                return FormatFixed(GetDouble(ss, QString::fromLatin1(key), 0), decimals);
+            };
+            QStringList r;
+            r << GetString(t, QStringLiteral("Name="), QString()) << DateText(GetDouble(t, QStringLiteral("Date="), 0))
+              << num("Hdm=", 3) << num("Hsd=", 3) << num("At=", 3) << num("Aw=", 3);
+            if (calcPoint)
+                r << num("LeftPtY=", 4) << num("LeftPtX=", 4) << num("LeftPtH=", 4) << num("RightPtY=", 4)
+                  << num("RightPtX=", 4) << num("RightPtH=", 4);
+            rows << r;
+        }
+        SetOlinesDeleted(!shown, g);
+        g[1].pageName = hasSummary ? summary.lineStr : QString();
+        for (qsizetype k = 1; k < g.size(); ++k) {
+            Parse(g[k].lineStr, QStringLiteral("DMX="), QStringLiteral("1"));
+            Parse(g[k].lineStr, QStringLiteral("DiMianXianXH="), QString::number(i));
+            groundPart.append(g[k]);
+        }
+    }
+
+    TOLines designPart = design;
+    if (candidate.size() > 1 && (alwaysTrimmed || Width(design) < Width(candidate))) {
+        const TUserDefPoint base = GetBasePt();
+        designPart = candidate;
+        designPart[1].lineStr = design[1].lineStr;
+        SetOlinesOrgPoint(designPart, base, QStringLiteral("cenPtX="), QStringLiteral("cenPtY="));
+    }
+    SetLineStrOfOlines(designPart, QStringLiteral("org="), 1);
+    SetOlinesLineColor(255, designPart);
+
+    TOLines out = designPart;
+    for (const TLine& l : groundPart)
+        out.append(l);
+
+    if (rows.size() > 1) {
+        TMyDrawGrid grid;
+        grid.SetTextH(textH);
+        grid.SetDefaultRowHeight(1.1 * textH);
+        grid.SetRowCount(int(rows.size()));
+        grid.SetColCount(cols);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < cols; ++c)
+                grid.SetCells(r + 1, c + 1, rows[r][c]);
+        grid.AutoColSize();
+        grid.LeftTopPoint = GetBasePt();
+        TOLines table = grid.GetGridOlines();
+        TOLines visible;
+        for (qsizetype k = 1; k < out.size(); ++k)
+            if (!out[k].lsDeleted && out[k].tag1 != 999)
+                AppendLineToOlinesKeepZero(visible, out[k]);
+        const TOlinesLimit v = GetOlinesLimit(visible);
+        const double vh = v.IsEmpty() ? 0 : v.MaxY - v.MinY;
+        const double cy = v.IsEmpty() ? GetBasePt().Y : (v.MinY + v.MaxY) / 2;
+        const TUserDefPoint target{GetBasePt().X, cy - 0.7 * vh - 2.1 * textH};
+        const TUserDefPoint top = GetOlinesTopMidPoint(table);
+        table = MoveOlinesByOffset(table, target.X - top.X, target.Y - top.Y);
+        SetLineStrOfOlines(table, QStringLiteral("ShowGrid="), 1);
+        for (qsizetype k = 1; k < table.size(); ++k)
+            out.append(table[k]);
+    }
+
+    for (qsizetype k = 1; k < ptOlines.size(); ++k) {
+        TLine l = ptOlines[k];
+        Parse(l.lineStr, QStringLiteral("PtOlines="), QStringLiteral("1"));
+        out.append(l);
+    }
+    SetOlinesUseTypeExceptTextAndArrow(kCrossSectionKind, out);
+    return out;
+}
+
+TOLines TCrossSection::GetDataOlinesOfScale(double scale) const
+{
+    TOLines o = GetDataOlines();
+    if (o.size() < 2)
+        return o;
+    const TUserDefPoint base = GetBasePt();
+    TBasicPropertySettings settings;
+    settings.Scale = scale;
+    o = ScaleOlinesAbout(o, base, settings);
+    // The base point keeps its place: its offsets are stored against the
+    // extent of the design lines, which scaling changed.
+    TOLines org = ExtractOlinesByIntValue(o, QStringLiteral("org="), 1);
+    if (org.size() > 1) {
+        SetOlinesOrgPoint(org, base, QStringLiteral("cenPtX="), QStringLiteral("cenPtY="));
+        o[1].lineStr = org[1].lineStr;
+    }
+    Parse(o[1].lineStr, QStringLiteral("IsModel="), QStringLiteral("0"));
+    return o;
+}
+
+TOLines TCrossSection::GetPtOlinesFormOlines(const TOLines& orgOLines)
+{
+    TPointsSet points;
+    for (qsizetype i = 1; i < orgOLines.size(); ++i) {
+        AppendNoSamePoint(GetLineStartPoint(orgOLines[i]), points);
+        AppendNoSamePoint(GetLineEndPoint(orgOLines[i]), points);
+    }
+    TOLines marks;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        TLine c = CreateCircleLine(points[i], kMarkRadius);
+        c.tag1 = 100;
+        AppendLineToOlinesKeepZero(marks, c);
+    }
+    return marks;
+}

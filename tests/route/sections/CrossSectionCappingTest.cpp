@@ -1,0 +1,302 @@
+#include "CappingFixture.h"
+#include "sections/CrossSectionP.h"
+
+#include "objects/GeoEquality.h"
+#include "objects/GeoObjects.h"
+#include "table/DrawGridP.h"
+#include "records/DrawContext.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <QImage>
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Shoelace area of a simple polygon given by its corners.
+double Shoelace(const std::vector<Pt>& p)
+{
+    double s = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Pt& a = p[i];
+        const Pt& b = p[(i + 1) % p.size()];
+        s += a.first * b.second - b.first * a.second;
+    }
+    return std::fabs(s) / 2;
+}
+
+double Key(const TLine& l, const char* k) { return GetDouble(l.lineStr, QString::fromLatin1(k), -999); }
+bool Has(const TLine& l, const char* k) { return !GetString(l.lineStr, QString::fromLatin1(k), QString()).isEmpty(); }
+
+TUserDefPoint Start(const TOLines& o) { return o[1].ExtractPoint(0); }
+TUserDefPoint End(const TOLines& o) { return o[o.size() - 1].ExtractPoint(1); }
+
+struct CappingCase
+{
+    const char* name;
+    std::vector<Pt> design;
+    std::vector<Pt> ground;
+    int mode;
+    bool capped;
+    double at, aw, lt, lw;
+    double leftX, rightX; // slope ends
+};
+
+} // namespace
+
+TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
+{
+    // Mixed: ground y = 0.2x − 0.5 meets the left slope y = (x + 5) / 1.5 at
+    // x = −5.75 / 0.7, the road at 2.5 and the right slope y = x − 5 at 5.625.
+    const double xl = -5.75 / 0.7, yl = 0.2 * xl - 0.5;
+    const double mixedFill = Shoelace({{xl, yl}, {-5, 0}, {2.5, 0}});
+    const double mixedCut = Shoelace({{2.5, 0}, {5, 0}, {5.625, 0.625}});
+    // Mode 2 on a ground whose ends fall 1 short of the slopes: the level
+    // extension at y −5 is met at x ±12.5.
+    const std::vector<Pt> shortGround{{-10, -5}, {-9, -4}, {9, -4}, {10, -5}};
+    const double mode2 =
+        Shoelace({{-12.5, -5}, {-5, 0}, {5, 0}, {12.5, -5}, {10, -5}, {9, -4}, {-9, -4}, {-10, -5}});
+    const CappingCase cases[] = {
+        {"fill", kFill, {{-30, -4}, {30, -4}}, 0, true, Shoelace({{-11, -4}, {-5, 0}, {5, 0}, {11, -4}}), 0, 22, 0, -11, 11},
+        {"cut", kCut, {{-30, 3}, {30, 3}}, 0, true, 0, Shoelace({{-8, 3}, {-5, 0}, {5, 0}, {8, 3}}), 0, 16, -8, 8},
+        {"mixed", kMixed, {{-30, -6.5}, {30, 5.5}}, 0, true, mixedFill, mixedCut, 2.5 - xl, 3.125, xl, 5.625},
+        {"mode 0 short ground", kFill, shortGround, 0, false, 0, 0, 0, 0, 0, 0},
+        {"mode 1 short ground", kFill, shortGround, 1, false, 0, 0, 0, 0, 0, 0},
+        {"mode 2 short ground", kFill, shortGround, 2, true, mode2, 0, 25, 0, -12.5, 12.5},
+        // A left slope meets the ground far beyond 100 of lengthening, as the
+        // right one does.
+        {"far ground", kFill, {{-300, -100}, {300, -100}}, 0, true,
+         Shoelace({{-155, -100}, {-5, 0}, {5, 0}, {155, -100}}), 0, 310, 0, -155, 155},
+    };
+    for (const CappingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Section(c.design, {{"DMXYanShenMode=", QString::number(c.mode)}});
+        TOLines org, ground;
+        const TLine sum = s->DaiMaoForDiMianXian(Polyline(c.ground), org, ground);
+        EXPECT_EQ(org.size() > 1, c.capped);
+        EXPECT_EQ(ground.size() > 1, c.capped);
+        EXPECT_NEAR(Key(sum, "At="), c.at, 1e-6);
+        EXPECT_NEAR(Key(sum, "Aw="), c.aw, 1e-6);
+        EXPECT_NEAR(Key(sum, "Lt="), c.lt, 1e-6);
+        EXPECT_NEAR(Key(sum, "Lw="), c.lw, 1e-6);
+        if (!c.capped) {
+            EXPECT_FALSE(Has(sum, "LeftPtL="));
+            continue;
+        }
+        EXPECT_NEAR(Key(sum, "LeftPtL="), std::fabs(c.leftX), 1e-6);
+        EXPECT_NEAR(Key(sum, "RightPtL="), std::fabs(c.rightX), 1e-6);
+        // The kept ground line reaches 3 beyond the slope ends.
+        EXPECT_NEAR(Start(ground).X, c.leftX - 3, 1e-6);
+        EXPECT_NEAR(End(ground).X, c.rightX + 3, 1e-6);
+        // The capped design line ends at the slope ends.
+        const TOlinesLimit l = GetOlinesLimit(org);
+        EXPECT_NEAR(l.MinX, std::min(c.leftX, -5.0), 1e-6);
+        EXPECT_NEAR(l.MaxX, std::max(c.rightX, 5.0), 1e-6);
+    }
+}
+
+TEST(CrossSectionCapping, HeightsWithoutCappingAndUnusualGroundLines)
+{
+    // The ground lies wholly below the design and never meets it (its ends
+    // stop short and mode 0 does not lengthen it): no capping, but heights.
+    auto s = Section(kFill, {{"DMXYanShenMode=", "0"}});
+    TOLines org, ground;
+    TLine sum = s->DaiMaoForDiMianXian(Polyline({{-6, -4}, {6, -4}}), org, ground);
+    EXPECT_TRUE(org.isEmpty());
+    EXPECT_TRUE(ground.isEmpty());
+    EXPECT_NEAR(Key(sum, "Hsd="), 4, 1e-9);
+    EXPECT_NEAR(Key(sum, "Hdm="), 96, 1e-9);
+
+    // Two lines meeting in a V at the leftmost point: that side is not
+    // lengthened, so only the right slope reaches the ground.
+    auto v = Section({{-5, -3}, {-8, -2}, {-5, 0}, {5, 0}, {8, -2}});
+    sum = v->DaiMaoForDiMianXian(Polyline({{-30, -4}, {30, -4}}), org, ground);
+    EXPECT_TRUE(org.isEmpty());
+    EXPECT_NEAR(Key(sum, "Hsd="), 4, 1e-9);
+
+    // A branched ground line: with capping off it counts as empty (no keys at all).
+    TOLines branched = Polyline({{-30, -4}, {30, -4}});
+    branched.append(Segment(0, -4, 0, -10));
+    auto off = Section(kFill, {{"IsTrimedDiMianXian=", "0"}});
+    sum = off->DaiMaoForDiMianXian(branched, org, ground);
+    EXPECT_TRUE(sum.lineStr.isEmpty());
+    // With capping on it is used as it is, unextended.
+    sum = Section(kFill)->DaiMaoForDiMianXian(branched, org, ground);
+    EXPECT_NEAR(Key(sum, "Hsd="), 4, 1e-9);
+
+    // Nothing to cap: empty ground line.
+    sum = Section(kFill)->DaiMaoForDiMianXian(TOLines{}, org, ground);
+    EXPECT_TRUE(sum.lineStr.isEmpty());
+}
+
+TEST(CrossSectionCapping, SlopeEndsMustBePlacedWhenAsked)
+{
+    // No route on any page: with "IsCaculatePoint=" the capping stops; without
+    // it the plan coordinates are left out rather than written as zeros.
+    TOLines org, ground;
+    auto strict = Section(kFill, {{"IsCaculatePoint=", "-1"}});
+    try {
+        strict->DaiMaoForDiMianXian(Polyline({{-30, -4}, {30, -4}}), org, ground);
+        FAIL() << "no error";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("坡口坡脚坐标计算失败!"));
+    }
+    const TLine sum = Section(kFill)->DaiMaoForDiMianXian(Polyline({{-30, -4}, {30, -4}}), org, ground);
+    EXPECT_FALSE(Has(sum, "LeftPtX="));
+    EXPECT_NEAR(Key(sum, "LeftPtL="), 11, 1e-9);
+
+    // On a route running north with a vertical section the slope ends get
+    // their plan coordinates: the left end lies 11 west of the centre line.
+    SectionPages pages(200, 200);
+    const TLine placed = Section(kFill, {{"IsCaculatePoint=", "-1"}})
+                             ->DaiMaoForDiMianXian(Polyline({{-30, -4}, {30, -4}}), org, ground);
+    EXPECT_NEAR(Key(placed, "LeftPtX="), -11, 1e-6);
+    EXPECT_NEAR(Key(placed, "LeftPtY="), 100, 1e-6);
+    EXPECT_NEAR(Key(placed, "RightPtX="), 11, 1e-6);
+    EXPECT_NEAR(Key(placed, "LeftPtH="), SectionPages::Grade(100) - 4, 1e-6);
+}
+
+TEST(CrossSectionAssembly, TableRowsCappedGroundAndRoundTrip)
+{
+    auto s = Section(kFill, {{"TextH=", "1"}});
+    TOLines shown = Polyline({{-30, -4}, {30, -4}}, {{"IsEnable=", "-1"}, {"Name=", "首测"}, {"Date=", "43525"}});
+    TOLines hidden = Polyline({{-30, -3}, {30, -3}});
+    shown[1].LineColor = 0x8000;
+    TOLines object = s->GetDataOlinesOfDesignAndDiMianAndPtOLines({TOLines{}, shown, hidden},
+                                                                TCrossSection::GetPtOlinesFormOlines(s->DesignOLines()));
+    ASSERT_GT(object.size(), 1);
+    TCrossSection loaded;
+    loaded.SetDataOLines(object);
+    ASSERT_EQ(loaded.DiMianOLinesSet().size(), 3);
+    // The shown ground line is stored trimmed, in its own colour, keys kept.
+    const TOLines& g1 = loaded.DiMianOLinesSet()[1];
+    EXPECT_NEAR(Start(g1).X, -14, 1e-6);
+    EXPECT_NEAR(End(g1).X, 14, 1e-6);
+    EXPECT_EQ(g1[g1.size() - 1].LineColor, 0x8000);
+    EXPECT_EQ(GetString(g1[1].lineStr, QStringLiteral("Name=")), QStringLiteral("首测"));
+    EXPECT_FALSE(g1[1].lsDeleted);
+    EXPECT_NEAR(GetDouble(g1[1].pageName, QStringLiteral("At="), 0), 64, 1e-6);
+    // The hidden one is capped too, stored whole and flagged deleted.
+    const TOLines& g2 = loaded.DiMianOLinesSet()[2];
+    EXPECT_TRUE(g2[1].lsDeleted);
+    EXPECT_NEAR(Start(g2).X, -30, 1e-9);
+    EXPECT_NEAR(GetDouble(g2[1].pageName, QStringLiteral("Hsd="), 0), 3, 1e-6);
+    // The design line was capped onto the shown ground.
+    const TOlinesLimit d = GetOlinesLimit(loaded.DesignOLines());
+    EXPECT_NEAR(d.MinX, -11, 1e-6);
+    EXPECT_NEAR(d.MaxX, 11, 1e-6);
+    EXPECT_NEAR(loaded.GetBasePt().X, 0, 1e-9);
+    EXPECT_NEAR(loaded.GetBasePt().Y, 0, 1e-9);
+    // Four distinct end points give four marks.
+    EXPECT_EQ(loaded.PtOLines().size() - 1, 4);
+
+    // One table row (header and the shown line), 6 columns, below the section.
+    TOLines table;
+    for (qsizetype i = 1; i < object.size(); ++i)
+        if (GetString(object[i].lineStr, QStringLiteral("ShowGrid=")) == QStringLiteral("1"))
+            table.append(object[i]);
+    ASSERT_FALSE(table.isEmpty());
+    table.prepend(TLine());
+    TMyDrawGrid grid;
+    grid.SetGridOlines(table);
+    ASSERT_EQ(grid.GetRowCount(), 2);
+    ASSERT_EQ(grid.GetColCount(), 6);
+    EXPECT_EQ(grid.GetCells(1, 5), QStringLiteral("At(㎡)"));
+    EXPECT_EQ(grid.GetCells(2, 1), QStringLiteral("首测"));
+    EXPECT_EQ(grid.GetCells(2, 2), QStringLiteral("2019/03/01"));
+    EXPECT_EQ(grid.GetCells(2, 3), QStringLiteral("96.000"));
+    EXPECT_EQ(grid.GetCells(2, 5), QStringLiteral("64.000"));
+    EXPECT_LT(GetOlinesLimit(table).MaxY, -4);
+
+    // Loading and storing again changes nothing (the capping results agree
+    // to far below their written precision).
+    auto same = [](TOLines a, TOLines b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 1; i < a.size(); ++i) {
+            for (const QString& key : {QStringLiteral("LeftPtL="), QStringLiteral("Area1="), QStringLiteral("L1="),
+                                       QStringLiteral("At="), QStringLiteral("Lt="), QStringLiteral("RightPtL=")})
+                if (std::fabs(GetDouble(a[i].pageName, key, 0) - GetDouble(b[i].pageName, key, 0)) > 1e-9)
+                    return false;
+            a[i].pageName.clear();
+            b[i].pageName.clear();
+        }
+        return IsSameOlinesWithProperty(a, b);
+    };
+    const TOLines again = loaded.GetDataOlines();
+    EXPECT_TRUE(same(again, object));
+    TCrossSection third;
+    third.SetDataOLines(again);
+    EXPECT_TRUE(same(third.GetDataOlines(), object));
+}
+
+TEST(CrossSectionAssembly, ScaledCopyAndPointMarks)
+{
+    auto s = Section(kFill);
+    const TOLines scaled = s->GetDataOlinesOfScale(2);
+    ASSERT_GT(scaled.size(), 1);
+    EXPECT_EQ(GetString(scaled[1].lineStr, QStringLiteral("IsModel=")), QStringLiteral("0"));
+    EXPECT_NEAR(GetOlinesLimit(scaled).MinX, -16, 1e-9);
+    TCrossSection back;
+    back.SetDataOLines(scaled);
+    EXPECT_NEAR(back.GetBasePt().X, 0, 1e-9);
+    EXPECT_NEAR(back.GetBasePt().Y, 0, 1e-9);
+
+    // Two lines sharing an end point give three marks.
+    const TOLines marks = TCrossSection::GetPtOlinesFormOlines(Polyline({{0, 0}, {1, 0}, {2, 1}}));
+    ASSERT_EQ(marks.size() - 1, 3);
+    EXPECT_TRUE(marks[2].IsCircle());
+    EXPECT_EQ(marks[2].tag1, 100);
+    EXPECT_NEAR(marks[2].r, 0.04, 1e-12);
+}
+
+TEST(CrossSectionRender, SlopeLabelsAndDrawing)
+{
+    EXPECT_EQ(CrossSlopeLabel(0.025), QStringLiteral("2.5%"));
+    EXPECT_EQ(CrossSlopeLabel(0.06), QStringLiteral("6%"));
+    EXPECT_EQ(CrossSlopeLabel(1 / 1.5), QStringLiteral("1:1.5"));
+
+    auto s = Section(kFill, {{"TextH=", "0.5"}, {"IsShowPoDu=", "-1"}, {"IsShowPt=", "-1"}});
+    TOLines shown = Polyline({{-30, -4}, {30, -4}}, {{"IsEnable=", "-1"}, {"Name=", "A"}});
+    shown[1].LineColor = 0x8000;
+    const TOLines object = s->GetDataOlinesOfDesignAndDiMianAndPtOLines(
+        {TOLines{}, shown}, TCrossSection::GetPtOlinesFormOlines(s->DesignOLines()));
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TDrawContext ctx;
+    ctx.X0 = -20;
+    ctx.Y0 = -20;
+    ctx.Scale = 40.0 / 600;
+    ctx.Width = 600;
+    ctx.Height = 400;
+    DrawContextScope scope(ctx);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        TCrossSection::Show7681Olines(canvas, object);
+    }
+    if (const char* dir = std::getenv("TARVOLA_TEST_IMAGES"))
+        image.save(QString::fromLocal8Bit(dir) + QStringLiteral("/section7681.png"));
+    // Red design line along the road (y 0), green ground at y −4, and the
+    // summary table below.
+    auto near = [&](double x, double y, QRgb colour) {
+        const QPoint c = ctx.ToScreen({x, y}).toPoint();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.pixel(c + QPoint(dx, dy)) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(near(2, 0, qRgb(255, 0, 0)));
+    EXPECT_TRUE(near(-12.5, -4, qRgb(0, 128, 0)));
+    int below = 0;
+    for (int y = int(ctx.ToScreen({0, -5.9}).y()); y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            below += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(below, 100);
+}

@@ -1,0 +1,220 @@
+#include "CappingFixture.h"
+#include "sections/CrossSectionArrayP.h"
+
+#include "objects/GeoObjects.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Fill area of the fill template over level ground d below the road:
+// a trapezoid 10 wide on top, 10 + 3d at the bottom.
+double FillArea(double d) { return d * (20 + 3 * d) / 2; }
+
+// A flat ground line at y (above the road: no fill, no cut), shown, dated.
+TOLines Ground(double y, double date)
+{
+    return Polyline({{-30, y}, {30, y}}, {{"IsEnable=", "-1"}, {"Date=", FloatToStr(date)}});
+}
+
+// Five sections at 0, 20, 40, 60 and 100, given out of order; ground line
+// 1 at depths 2, 4, (above the road), 2, 2, surveyed 2019-03-01 on the first
+// three and 2019-03-03 on the others; ground line 2 one below the road
+// everywhere, surveyed 2019-04-10.
+TOLinesSet FiveSections()
+{
+    const struct
+    {
+        double lenDis, y1, date1;
+    } rows[] = {{40, 1, 43525}, {0, -2, 43525}, {20, -4, 43525}, {100, -2, 43527}, {60, -2, 43527}};
+    TOLinesSet set{TOLines{}};
+    for (const auto& r : rows) {
+        auto s = Section(kFill, {{"LenDis=", FloatToStr(r.lenDis)}, {"K=", FloatToStr(r.lenDis)}});
+        s->SetDiMianOLinesSet({TOLines{}, Ground(r.y1, r.date1), Ground(-1, 43565)});
+        set.append(s->GetDataOlines());
+    }
+    return set;
+}
+
+double Val(const QString& text, const char* key) { return GetDouble(text, QString::fromLatin1(key), -999); }
+
+} // namespace
+
+TEST(CrossSectionSeries, VolumesByAverageEndAreasEqualTheHandTable)
+{
+    TCrossSectionArray a;
+    a.SetDataOlinesSet(FiveSections());
+    const TOLines t = a.GetVolume(1, 1, false, false, 0);
+    ASSERT_EQ(t.size() - 1, 5);
+    // Hand table: areas 26, 64, 0, 26, 26 at 0, 20, 40, 60, 100. Between a
+    // fill section and one without fill the fill volume is A·L/2.
+    const double at[] = {26, 64, 0, 26, 26};
+    const double vt[] = {0, 900, 640, 260, 1040};
+    const double k[] = {0, 20, 40, 60, 100};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(Val(t[i + 1].pageName, "At="), at[i], 1e-6);
+        EXPECT_NEAR(Val(t[i + 1].pageName, "LenDis="), k[i], 1e-9);
+        if (i > 0) {
+            EXPECT_NEAR(Val(t[i + 1].pageName, "Vt="), vt[i], 1e-6);
+        }
+        EXPECT_NEAR(Val(t[i + 1].pageName, "Vw="), i == 0 ? -999 : 0, 1e-6);
+    }
+    EXPECT_NEAR(Val(t[1].lineStr, "SumVt="), 2840, 1e-6);
+    EXPECT_EQ(GetString(t[1].lineStr, QStringLiteral("SumCount=")), QStringLiteral("1"));
+
+    // Prismoidal between two fills, average end areas where one side has none.
+    const TOLines p = a.GetVolume(1, 2, false, false, 0);
+    EXPECT_NEAR(Val(p[2].pageName, "Vt="), 20 * (26 + 64 + std::sqrt(26.0 * 64)) / 3, 1e-6);
+    EXPECT_NEAR(Val(p[3].pageName, "Vt="), 640, 1e-6);
+
+    // A gap over 30 ends the segment: 60 → 100 gets no volume.
+    const TOLines f = a.GetVolume(1, 1, false, true, 30);
+    EXPECT_EQ(GetString(f[1].lineStr, QStringLiteral("SumCount=")), QStringLiteral("2"));
+    EXPECT_NEAR(Val(f[1].lineStr, "SumVt1="), 1800, 1e-6);
+    EXPECT_NEAR(Val(f[1].lineStr, "SumVt2="), 0, 1e-6);
+    EXPECT_NEAR(Val(f[1].lineStr, "SumVt="), 1800, 1e-6);
+    EXPECT_NEAR(Val(f[5].pageName, "Vt="), -999, 0);
+}
+
+TEST(CrossSectionSeries, VolumeFormulasAndSingleRow)
+{
+    EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(1, 20, 10, 30), 400);
+    EXPECT_NEAR(TCrossSectionArray::GetVolumeBetweenAreas(2, 20, 10, 30), 20 * (40 + std::sqrt(300.0)) / 3, 1e-9);
+    EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(1, 20, 10, 0), 100);
+    EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(2, 20, 0, 10), 100);
+    EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(3, 20, 10, 30), 0);
+
+    TLine row = Segment(0, 0, 10, 0);
+    Parse(row.pageName, QStringLiteral("At="), QStringLiteral("5"));
+    const TOLines one = TCrossSectionArray::CalculateVolumeRows({TLine(), row}, 1, 0, false);
+    EXPECT_EQ(GetString(one[1].lineStr, QStringLiteral("SumVt1=")).toDouble(), 0);
+    EXPECT_EQ(GetString(one[1].lineStr, QStringLiteral("SumCount=")), QStringLiteral("1"));
+    EXPECT_EQ(GetString(one[1].lineStr, QStringLiteral("SumVw=")).toDouble(), 0);
+}
+
+TEST(CrossSectionSeries, ClearingAndStagedTables)
+{
+    TCrossSectionArray a;
+    a.SetDataOlinesSet(FiveSections());
+    // Fill widths 16, 22, 0, 16, 16; clearing depth 0.3.
+    const TOLines c = a.GetClearSurfaceVolume(1, 0.3, 1, 1, false, false, 0);
+    ASSERT_EQ(c.size() - 1, 5);
+    EXPECT_NEAR(Val(c[2].pageName, "ClearW="), 22, 1e-6);
+    EXPECT_NEAR(Val(c[2].pageName, "ClearA="), 6.6, 1e-6);
+    EXPECT_NEAR(Val(c[1].lineStr, "SumClearSA="), 380 + 220 + 160 + 640, 1e-6);
+    EXPECT_NEAR(Val(c[1].lineStr, "SumClearV="), 114 + 66 + 48 + 192, 1e-6);
+    EXPECT_THROW(a.GetClearSurfaceVolume(1, 0.3, 4, 1, false, false, 0), TarvolaError);
+
+    // By ground-line number: two tables; the second has area 11.5 everywhere.
+    const TOLinesSet byId = a.GetFenQiShuLiangGrid(1, false, 0, false, 0);
+    ASSERT_EQ(byId.size() - 1, 2);
+    EXPECT_NEAR(Val(byId[1][1].lineStr, "SumVt="), 2840, 1e-6);
+    EXPECT_NEAR(Val(byId[2][1].lineStr, "SumVt="), 1150, 1e-6);
+
+    // By date with 3 days: 03-01 and 03-03 form one stage, 04-10 another.
+    const TOLinesSet byDate = a.GetFenQiShuLiangGrid(1, true, 3, false, 0);
+    ASSERT_EQ(byDate.size() - 1, 2);
+    EXPECT_NEAR(Val(byDate[1][1].lineStr, "Date1="), 43525, 1e-9);
+    EXPECT_NEAR(Val(byDate[1][1].lineStr, "SumVt="), 2840, 1e-6);
+    EXPECT_NEAR(Val(byDate[2][1].lineStr, "SumVt="), 1150, 1e-6);
+    // With 1 day the sections surveyed on 03-03 fall out of the first stage.
+    const TOLinesSet narrow = a.GetFenQiShuLiangGrid(1, true, 1, false, 0);
+    ASSERT_EQ(narrow.size() - 1, 3);
+    EXPECT_EQ(narrow[1].size() - 1, 3);
+
+    // Slope foot rows carry the slope ends.
+    const TOLines feet = a.GetSlopeFootCoordinate(2, false);
+    EXPECT_NEAR(Val(feet[1].pageName, "LeftPtL="), 6.5, 1e-6);
+}
+
+TEST(CrossSectionSeries, SortingArrangingAndShifting)
+{
+    TCrossSectionArray a;
+    a.SetDataOlinesSet(FiveSections());
+    auto early = a.Section(1);
+    a.SortByLenDis();
+    // A section taken before sorting stays usable.
+    EXPECT_EQ(early->GetK(), QStringLiteral("40"));
+    EXPECT_EQ(a.Section(1)->GetK(), QStringLiteral("0"));
+
+    // Five drawings in 4 columns: four on the bottom row, the fifth above
+    // the first; the result runs column by column from the bottom up.
+    const TOLinesSet grid = a.GetArrangedByCol(4, 10, 10);
+    ASSERT_EQ(grid.size() - 1, 5);
+    auto centre = [](const TOLines& o) {
+        const TOlinesLimit l = GetOlinesVisibleLimit(o);
+        return TUserDefPoint{(l.MinX + l.MaxX) / 2, (l.MinY + l.MaxY) / 2};
+    };
+    EXPECT_NEAR(centre(grid[1]).X, centre(grid[2]).X, 1e-9);
+    EXPECT_GT(centre(grid[2]).Y, centre(grid[1]).Y);
+    EXPECT_NEAR(centre(grid[1]).Y, centre(grid[3]).Y, 1e-9);
+    EXPECT_GT(centre(grid[3]).X, centre(grid[1]).X);
+    EXPECT_EQ(GetString(grid[2][1].lineStr, QStringLiteral("K=")), QStringLiteral("100"));
+
+    const TOLinesSet rows = a.GetArrangedByRow(2, 10, 10);
+    ASSERT_EQ(rows.size() - 1, 5);
+    // Row by row: the first row holds 0, 40, 100; the second 20, 60.
+    EXPECT_NEAR(centre(rows[1]).Y, centre(rows[3]).Y, 1e-9);
+    EXPECT_GT(centre(rows[4]).Y, centre(rows[1]).Y);
+    EXPECT_THROW(a.GetArrangedByRow(0, 10, 10), TarvolaError);
+
+    // Ground line 2 moved down by 1 on every section: its fill grows.
+    a.GetOlinesSetOfAdjustH(2, -1, false);
+    const TOLines t = a.GetVolume(2, 1, false, false, 0);
+    EXPECT_NEAR(Val(t[1].pageName, "At="), FillArea(2), 1e-6);
+}
+
+TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
+{
+    SectionPages pages(200, 200);
+    TOLinesSet set{TOLines{}};
+    for (const char* k : {"40", "20"}) {
+        auto s = Section(kFill, {{"K=", QString::fromLatin1(k)}, {"LenDis=", QString::fromLatin1(k)}});
+        s->SetPtOLines(TCrossSection::GetPtOlinesFormOlines(s->DesignOLines()));
+        set.append(s->GetDataOlines());
+    }
+    TCrossSectionArray a;
+    a.SetDataOlinesSet(set);
+    const TOLines d = a.CreateDisAndHeightOlines();
+    // 3 segments per station and 4 longitudinal lines.
+    ASSERT_EQ(d.size() - 1, 10);
+    const TLine& first = d[1];
+    EXPECT_EQ(GetString(first.lineStr, QStringLiteral("K=")), QStringLiteral("20"));
+    EXPECT_NEAR(Val(first.lineStr, "Dis="), 3, 1e-9);
+    EXPECT_NEAR(Val(first.lineStr, "DH="), -2, 1e-9);
+    EXPECT_NEAR(Val(first.lineStr, "PoDu="), -200.0 / 3, 1e-9);
+    EXPECT_NEAR(Val(first.lineStr, "H1="), 98, 1e-9);
+    EXPECT_NEAR(Val(first.lineStr, "H2="), 100, 1e-9);
+    // The route runs north: the left edge lies 8 west of the centre line.
+    EXPECT_NEAR(first.ExtractPoint(0).X, -8, 1e-6);
+    EXPECT_NEAR(first.ExtractPoint(0).Y, 20, 1e-6);
+    EXPECT_NEAR(Val(d[3].lineStr, "DH="), -2, 1e-9);
+    EXPECT_EQ(d[1].LineGroupUseType, kElevationDiagramKind);
+    EXPECT_EQ(d[1].LineColor, 0xFF0000);
+    int lon = 0;
+    for (qsizetype i = 1; i < d.size(); ++i)
+        lon += GetString(d[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
+    EXPECT_EQ(lon, 4);
+
+    // A later station with fewer break points: the longitudinal lines join
+    // only the points both have.
+    auto narrow = Section({{-5, 0}, {5, 0}, {8, -2}}, {{"K=", "60"}, {"LenDis=", "60"}});
+    narrow->SetPtOLines(TCrossSection::GetPtOlinesFormOlines(narrow->DesignOLines()));
+    set.append(narrow->GetDataOlines());
+    TCrossSectionArray three;
+    three.SetDataOlinesSet(set);
+    const TOLines d3 = three.CreateDisAndHeightOlines();
+    int lon3 = 0;
+    for (qsizetype i = 1; i < d3.size(); ++i)
+        lon3 += GetString(d3[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
+    EXPECT_EQ(lon3, 4 + 3);
+
+    TCrossSectionArray single;
+    single.SetDataOlinesSet({TOLines{}, set[1]});
+    EXPECT_TRUE(single.CreateDisAndHeightOlines().isEmpty());
+}

@@ -1,0 +1,117 @@
+#include "CappingFixture.h"
+#include "sections/DiMianDataP.h"
+
+#include "records/PropertyText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+double Val(const TLine& l, const char* key) { return GetDouble(l.lineStr, QString::fromLatin1(key), -999); }
+
+// A survey of the given rows in a format, placed on the route of the pages.
+TDiMianData Survey(int format, const QStringList& rows)
+{
+    TDiMianData d;
+    d.SetDataFormat(format);
+    d.SetDiMianXianName(QStringLiteral("复测"));
+    d.SetDate(43525);
+    d.SetDMXData(rows);
+    return d;
+}
+
+} // namespace
+
+TEST(DiMianData, ThreeFormatsPlaceReadAndWrite)
+{
+    // Route north from (0, 0), grade 100 + 0.01 × position.
+    SectionPages pages(200, 200);
+    QStringList log;
+
+    // Format 3 (chainage, offset, height difference): elevations follow the grade.
+    TDiMianData d3 = Survey(3, {QStringLiteral("20,-5,0.5"), QStringLiteral("10,5")});
+    ASSERT_EQ(d3.PtCount(), 2);
+    const TLine& p = d3.DataOlines()[2]; // sorted by position: 10 then 20
+    EXPECT_NEAR(Val(p, "LenDis="), 20, 1e-9);
+    EXPECT_NEAR(Val(p, "X="), 20, 1e-6);
+    EXPECT_NEAR(Val(p, "Y="), -5, 1e-6);
+    EXPECT_NEAR(Val(p, "H="), 100.7, 1e-9);
+    EXPECT_EQ(GetString(d3.DataOlines()[1].lineStr, QStringLiteral("DH=")), QStringLiteral("0"));
+    QStringList rows;
+    d3.GetFormatData(2, rows);
+    EXPECT_EQ(rows, QStringList({QStringLiteral("10,5.0000,100.1000"), QStringLiteral("20,-5.0000,100.7000")}));
+    EXPECT_EQ(d3.DataFormat(), 2);
+
+    // Format 1 (northing, easting, elevation): a point off the route is
+    // dropped and the log says so; offsets are signed to the right.
+    TDiMianData d1;
+    d1.SetLog(&log);
+    d1.SetDMXData({QStringLiteral("20,5,101"), QStringLiteral("500,0,100"), QStringLiteral("30,-2")});
+    ASSERT_EQ(d1.PtCount(), 2);
+    EXPECT_NEAR(Val(d1.DataOlines()[1], "L="), 5, 1e-6);
+    EXPECT_NEAR(Val(d1.DataOlines()[1], "DH="), 0.8, 1e-9);
+    EXPECT_NEAR(Val(d1.DataOlines()[2], "L="), -2, 1e-6);
+    EXPECT_EQ(GetString(d1.DataOlines()[2].lineStr, QStringLiteral("H=")), QStringLiteral("0"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().contains(QStringLiteral("已舍弃")));
+
+    // Stored and loaded again: the same object; the first and last chainage
+    // come back.
+    const TOLines stored = d3.GetData();
+    EXPECT_EQ(stored[1].LineGroupUseType, kDiMianDataKind);
+    TDiMianData again;
+    again.SetData(stored);
+    EXPECT_EQ(again.DiMianXianName(), QStringLiteral("复测"));
+    EXPECT_EQ(again.Date(), 43525);
+    EXPECT_EQ(again.DataFormat(), 2);
+    EXPECT_EQ(again.StartK(), QStringLiteral("10"));
+    EXPECT_EQ(again.EndK(), QStringLiteral("20"));
+    EXPECT_EQ(again.GetData().size(), stored.size());
+}
+
+TEST(DiMianData, GroupingAndChainageRounding)
+{
+    SectionPages pages(200, 200);
+    TDiMianData d = Survey(2, {QStringLiteral("10,0,100"), QStringLiteral("10.04,1,100"), QStringLiteral("10.09,2,100")});
+    const TOLinesSet g = d.GetOlinesSetFormDataByLenDis(0.05, false, 0);
+    ASSERT_EQ(g.size() - 1, 2);
+    EXPECT_EQ(g[1].size() - 1, 2);
+    EXPECT_NEAR(Val(g[1][1], "AvgLenDis0="), 10.02, 1e-9);
+    EXPECT_EQ(g[2].size() - 1, 1);
+
+    TDiMianData r = Survey(2, {QStringLiteral("129.99,0,100"), QStringLiteral("130,0,100")});
+    const TOLinesSet rounded = r.GetOlinesSetFormDataByLenDis(0.001, true, 20);
+    ASSERT_EQ(rounded.size() - 1, 2);
+    EXPECT_NEAR(Val(rounded[1][1], "AvgLenDis="), 120, 1e-9);
+    EXPECT_NEAR(Val(rounded[2][1], "AvgLenDis="), 140, 1e-9);
+}
+
+TEST(DiMianData, MeasuredSectionsCappedOntoAContinuousSection)
+{
+    SectionPages pages(300, 300);
+    QStringList rows;
+    for (double k : {90.0, 150.0, 200.0})
+        for (double l : {-20.0, 0.0, 20.0})
+            rows << QStringLiteral("%1,%2,-4").arg(k).arg(l);
+    TDiMianData d = Survey(3, rows);
+    QStringList log;
+    d.SetLog(&log);
+    auto range = Section(kFill, {{"K=", "150"}, {"StartK=", "100"}, {"EndK=", "200"}, {"IsMode=", "-1"}});
+    int notified = 0;
+    const TOLinesSet out = d.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, false, 0,
+                                    [&](TCrossSection&) { ++notified; });
+    ASSERT_EQ(out.size() - 1, 2);
+    EXPECT_EQ(notified, 2);
+    auto first = TCrossSection::CreateFromOLines(out[1]);
+    EXPECT_EQ(first->GetK(), QStringLiteral("150"));
+    EXPECT_FALSE(first->GetIsMode());
+    EXPECT_NEAR(first->GetDesignH(), SectionPages::Grade(150), 1e-9);
+    ASSERT_EQ(first->DiMianOLinesSet().size(), 2);
+    const TOLines& g = first->DiMianOLinesSet()[1];
+    EXPECT_EQ(GetString(g[1].lineStr, QStringLiteral("Name=")), QStringLiteral("复测"));
+    // 4 below the road: fill 64 as by hand.
+    EXPECT_NEAR(GetDouble(g[1].pageName, QStringLiteral("At="), 0), 64, 1e-6);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().contains(QStringLiteral("剩余采集的断面")));
+    EXPECT_TRUE(log[log.size() - 2].contains(QStringLiteral("共1个")));
+}
