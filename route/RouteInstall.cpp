@@ -9,8 +9,23 @@
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
+#include "setout/StakeBatch.h"
+#include "setout/StakeObjectRender.h"
 #include "stakes/RouteStretch.h"
 #include "stakes/StakeLine.h"
+
+namespace {
+// Renderers of the control stakes, point marks and stake objects, by the
+// names the kind table gives them.
+QList<std::pair<QString, TObjectRenderer>> StakeRenderers()
+{
+    return {{QStringLiteral("DrawControlStakeOlines"), &DrawControlStakeOlines},
+            {QStringLiteral("DrawControlStakeOlinesInGroup"), &DrawCompoundControlStakeOlines},
+            {QStringLiteral("DrawPointCoordinateMarkOlines"), &DrawPointCoordinateMarkOlines},
+            {QStringLiteral("DrawAbutmentOlines"), &DrawAbutmentOlines},
+            {QStringLiteral("DrawPileAndCulvertOlines"), &DrawStakeObjectOlines}};
+}
+} // namespace
 
 void InstallRoute()
 {
@@ -28,6 +43,8 @@ void InstallRoute()
         return CreateCircularCurveByRadius(line1, line2, r);
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
+    for (const auto& [name, draw] : StakeRenderers())
+        RegisterObjectRenderer(name, draw);
     IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
     IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
@@ -38,6 +55,8 @@ void UninstallRoute()
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
+    for (const auto& [name, draw] : StakeRenderers())
+        UnregisterObjectRenderer(name);
     IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }
