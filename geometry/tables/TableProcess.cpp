@@ -37,8 +37,9 @@ void AppendCellText(TOLines& o, const TUserDefRect& cell, const QString& text, d
     }
 }
 
-// The cell's text and the hidden marker line (row and column from 1 in
-// tag1, tag2) by which the table editor reads the cells back.
+// Every cell of a drawn table gets its text and the hidden marker line (row
+// and column from 1 in tag1, tag2) by which ReadTableObjectCells and the
+// table editor read the cells back.
 void AppendCellWithMarker(TOLines& o, const TUserDefRect& box, const QString& text, double h, int r, int c)
 {
     AppendCellText(o, box, text, h);

@@ -40,8 +40,7 @@ bool ReadTableObjectCells(const TOLines& table, TTableObjectCells& cells);
 // with the given column widths and row heights (a negative height runs
 // downwards as a positive one does); texts at the canvas's text height
 // (0.6 of the smallest row height when the canvas has none). Grid lines in
-// colour 255; each cell carries its marker line, so ReadTableObjectCells
-// and the table editor read the cells back.
+// colour 255.
 void CreateStringTableOlines(TCanvas& canvas, const TUserDefPoint& point, const QList<double>& rowHeights,
                              TOLines& olines, const QList<QStringList>& cells, const QList<double>& colWidths,
                              double textHeight);
