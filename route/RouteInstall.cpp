@@ -12,8 +12,23 @@
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
 #include "roaddesign/PlaneCurve.h"
+#include "setout/StakeBatch.h"
+#include "setout/StakeObjectRender.h"
 #include "stakes/RouteStretch.h"
 #include "stakes/StakeLine.h"
+
+namespace {
+// Renderers of the control stakes, point marks and stake objects, by the
+// names the kind table gives them.
+QList<std::pair<QString, TObjectRenderer>> StakeRenderers()
+{
+    return {{QStringLiteral("DrawControlStakeOlines"), &DrawControlStakeOlines},
+            {QStringLiteral("DrawControlStakeOlinesInGroup"), &DrawCompoundControlStakeOlines},
+            {QStringLiteral("DrawPointCoordinateMarkOlines"), &DrawPointCoordinateMarkOlines},
+            {QStringLiteral("DrawAbutmentOlines"), &DrawAbutmentOlines},
+            {QStringLiteral("DrawPileAndCulvertOlines"), &DrawStakeObjectOlines}};
+}
+} // namespace
 
 void InstallRoute()
 {
@@ -35,6 +50,8 @@ void InstallRoute()
     RegisterObjectRenderer(QStringLiteral("Show7681Olines"), &TCrossSection::Show7681Olines);
     RegisterObjectRenderer(QStringLiteral("Show7684Olines"), &TArgumentCrossSections::Show7684Olines);
     RegisterObjectRenderer(QStringLiteral("Show7682Olines"), &TDiMianData::Show7682Olines);
+    for (const auto& [name, draw] : StakeRenderers())
+        RegisterObjectRenderer(name, draw);
     IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
     IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
@@ -49,6 +66,8 @@ void UninstallRoute()
     UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7682Olines"));
+    for (const auto& [name, draw] : StakeRenderers())
+        UnregisterObjectRenderer(name);
     IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }

@@ -37,6 +37,19 @@ void AppendCellText(TOLines& o, const TUserDefRect& cell, const QString& text, d
     }
 }
 
+// Every cell of a drawn table gets its text and the hidden marker line (row
+// and column from 1 in tag1, tag2) by which ReadTableObjectCells and the
+// table editor read the cells back.
+void AppendCellWithMarker(TOLines& o, const TUserDefRect& box, const QString& text, double h, int r, int c)
+{
+    AppendCellText(o, box, text, h);
+    TLine marker = Segment({box.Left, box.Top}, {box.Right, box.Bottom});
+    marker.lsDeleted = true;
+    marker.tag1 = r + 1;
+    marker.tag2 = c + 1;
+    o.append(marker);
+}
+
 double TextWidth(const QString& text, double h) { return GetTextLength(MeasureCanvas(), text, h); }
 } // namespace
 
@@ -77,13 +90,7 @@ void TTableProcess::CreateTableOlines(const TUserDefPoint& basePt, const TOLines
         o.append(Segment({xi, y.first()}, {xi, y.last()}));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const TUserDefRect box{x[c], y[r + 1], x[c + 1], y[r]};
-            AppendCellText(o, box, cells[r][c], h);
-            TLine marker = Segment({box.Left, box.Top}, {box.Right, box.Bottom});
-            marker.lsDeleted = true;
-            marker.tag1 = r + 1;
-            marker.tag2 = c + 1;
-            o.append(marker);
+            AppendCellWithMarker(o, TUserDefRect{x[c], y[r + 1], x[c + 1], y[r]}, cells[r][c], h, r, c);
         }
     // Title above, footer below.
     const QString title = orgDataLine.lineStr;
@@ -158,12 +165,7 @@ void CreateStringTableOlines(TCanvas& canvas, const TUserDefPoint& point, const 
         olines.append(l);
     }
     for (int r = 0; r < rowHeights.size() && r < cells.size(); ++r)
-        for (int c = 0; c < colWidths.size() && c < cells[r].size(); ++c) {
-            if (cells[r][c].isEmpty())
-                continue;
-            const TOLines t = CreateCenteredTextOlinesAtPoint(canvas, {(x[c] + x[c + 1]) / 2, (y[r] + y[r + 1]) / 2},
-                                                              cells[r][c], 0, h);
-            olines.append(t.mid(1));
-        }
+        for (int c = 0; c < colWidths.size() && c < cells[r].size(); ++c)
+            AppendCellWithMarker(olines, TUserDefRect{x[c], y[r + 1], x[c + 1], y[r]}, cells[r][c], h, r, c);
     SetOlinesUseTypeExceptTextAndArrow(kTableKind, olines);
 }

@@ -2,6 +2,7 @@
 #include "records/ObjectKinds.h"
 
 #include "records/PropertyText.h"
+#include "frames/OlinesFrames.h"
 
 #include <cmath>
 
@@ -35,24 +36,40 @@ TOLinesSet GetAllPagesOlinesSetOfUseType(int kind)
     return result;
 }
 
-TOLines GetUniqueOlinesOfUseType(int kind)
+TOLinesSet GetOlinesSetInPageRectangles(const TOLinesSet& s)
 {
-    const TOLinesSet all = GetAllPagesOlinesSetOfUseType(kind);
-    return all.size() == 2 ? all[1] : TOLines();
+    const TOLinesSet rects = GetAllPagesOlinesSetOfUseType(kRectangleKind);
+    TOLinesSet out{TOLines()};
+    for (qsizetype r = 1; r < rects.size(); ++r)
+        for (qsizetype i = 1; i < s.size(); ++i)
+            if (s[i].size() > 1 && s[i][1].ControlValue == rects[r][1].ControlValue &&
+                IsOlinesInFrame(s[i], rects[r], false))
+                out.append(s[i]);
+    return out;
 }
 
-TOLines GetActiveCenterLineOlines()
+TOLines PickOneOlinesByRectangles(const TOLinesSet& s)
+{
+    if (s.size() == 2)
+        return s[1];
+    if (s.size() < 2)
+        return TOLines();
+    const TOLinesSet marked = RouteProject::GetOlinesSetInPageRectangles(s);
+    return marked.size() == 2 ? marked[1] : TOLines();
+}
+
+TOLinesSet GetAllPagesCenterLines()
 {
     const TOLinesSet all = GetAllPagesOlinesSetOfUseType(kRouteCentreLineKind);
-    TOLines found;
-    int count = 0;
-    for (qsizetype i = 1; i < all.size(); ++i) {
-        if (std::lround(GetLineValue(all[i][1], QStringLiteral("ZhuiPo="))) == 1)
-            continue;
-        found = all[i];
-        ++count;
-    }
-    return count == 1 ? found : TOLines();
+    TOLinesSet out{TOLines()};
+    for (qsizetype i = 1; i < all.size(); ++i)
+        if (std::lround(GetLineValue(all[i][1], QStringLiteral("ZhuiPo="))) != 1)
+            out.append(all[i]);
+    return out;
 }
+
+TOLines GetUniqueOlinesOfUseType(int kind) { return PickOneOlinesByRectangles(GetAllPagesOlinesSetOfUseType(kind)); }
+
+TOLines GetActiveCenterLineOlines() { return PickOneOlinesByRectangles(GetAllPagesCenterLines()); }
 
 } // namespace RouteProject

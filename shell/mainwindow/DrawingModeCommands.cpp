@@ -1,5 +1,6 @@
 #include "DrawingModeCommands.h"
 
+#include "CoordinateTableMode.h"
 #include "DrawingModes.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "services/TarvolaObjectTypeListP.h"
@@ -26,6 +27,9 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     RegisterTableCommand(73, [m](quint32) { m->StartBoundaryLineMode(); });
     RegisterTableCommand(85, [m](quint32) { m->StartLeadLineMode(); });
     RegisterTableCommand(119, [m](quint32) { m->StartIndicatorLineMode(); });
+    // Coordinate tables of the selected stakes (centre; centre and side) and points.
+    for (const auto& [id, parameter] : {std::pair{115, 20}, std::pair{116, 21}, std::pair{117, 22}})
+        RegisterTableCommand(quint32(id), [m, parameter](quint32) { StartCoordinateTableMode(*m, parameter); });
     // A new chart: the editor of the plug-in kind 7691, when a plug-in has
     // registered that kind.
     RegisterTableCommand(45, [m](quint32) {

@@ -1,4 +1,5 @@
 #include "DrawingModes.h"
+#include "CoordinateTableMode.h"
 #include "records/ObjectKinds.h"
 
 #include "canvas/Canvas.h"
@@ -288,6 +289,8 @@ void TDrawingModes::MPaintBoxMouseDown(TMouseButton button, TShiftState shift, c
         TwoPointModeMouseDown(u);
     else if (Modes.isDimensionMode)
         DrawDimensionLineMouseDown(u);
+    else if (Modes.isCoordinateTableMode)
+        CoordinateTableMouseDown(*this, u);
     else if (!AnyDrawingMode() && !isPlaceObjectMode) {
         DefaultMouseDown(shift);
         if (shift == ssMiddle)

@@ -265,7 +265,9 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     // the start-up can put it back.
     FinalizeSurveyServices();
     const QStringList renderers{"DrawDimensionObject", "DrawFilledOlines", "DrawCompoundOlinesName",
-                                "Show7690Olines", "Show7680Olines", "DrawCalculationModelTitle"};
+                                "Show7690Olines", "Show7680Olines", "DrawCalculationModelTitle",
+                                "DrawControlStakeOlines", "DrawControlStakeOlinesInGroup",
+                                "DrawPointCoordinateMarkOlines", "DrawAbutmentOlines", "DrawPileAndCulvertOlines"};
     for (const QString& r : renderers)
         UnregisterObjectRenderer(r);
     UnregisterPlotLineSymbol(kDimensionKind);

@@ -178,6 +178,8 @@ TEST_F(DataSheets, InformationRowsTableAndClipboard)
     QStringList texts;
     for (qsizetype k = 1; k < tables[1].size(); ++k) {
         const TLine& l = tables[1][k];
+        if (l.lsDeleted) // the hidden cell markers
+            continue;
         if (!l.pageName.isEmpty())
             texts << l.pageName;
         else if (l.LineGroupUseType == kTableKind && IsEqual(l.Points[0].X, l.Points[1].X))

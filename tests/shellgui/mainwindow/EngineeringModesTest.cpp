@@ -2,7 +2,12 @@
 
 #include "canvas/Canvas.h"
 #include "mainwindow/EngineeringModes.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/DrawingModeCommands.h"
 #include "objects/GeoPrimitives.h"
+#include "stakes/StakeLine.h"
+#include "tables/TableProcess.h"
 
 #include <QImage>
 
@@ -84,3 +89,50 @@ TEST_F(EngineeringModesTest, ResultTextLinesBecomeTextObjects)
     EXPECT_NEAR(page[2][1].ExtractPoint(0).Y - page[1][1].ExtractPoint(0).Y, -34, 1e-9);
 }
 } // namespace
+
+TEST_F(EngineeringModesTest, CoordinateTableCommandsPlaceTables)
+{
+    RegisterUIRibbonCommandManger();
+    RegisterDrawingModeCommands(modes);
+    auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
+    ASSERT_NE(m, nullptr);
+    TLine route = GetLineFromTwoPoint({0, 0}, {0, 200});
+    route.LineGroupUseType = kRouteCentreLineKind;
+    SetLineValue(route, QStringLiteral("tcType="), 49);
+    SetLineValue(route, QStringLiteral("segCount="), 1);
+    AppendOlinesToMylines({TLine{}, route});
+    const TOLines routeObject{TLine{}, route};
+    double dir = 0;
+    TLine stake;
+    CreateStakeLineAtPoint({0, 40}, routeObject, dir, 5, stake);
+    AppendOlinesToMylines({TLine{}, stake});
+
+    // Points: nothing selected is refused with the selection kept.
+    m->OnCommandExecute(117);
+    EXPECT_TRUE(modes.Modes.isCoordinateTableMode);
+    modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen({300, 300}));
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有选中点位标注对象、桩线对象或控制桩对象，操作失败!"));
+    EXPECT_EQ(GetMylinesGroupCount(), 2);
+
+    // Centre stakes of the selected stake line, five columns.
+    SelectGroup(2);
+    m->OnCommandExecute(115);
+    modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen({300, 300}));
+    ASSERT_EQ(GetMylinesGroupCount(), 3);
+    TTableObjectCells cells;
+    ASSERT_TRUE(ReadTableObjectCells(GetMylinesOlinesSet()[3], cells));
+    EXPECT_EQ(cells.Cols, 5);
+    EXPECT_EQ(cells.Cells[1][1], QStringLiteral("K0+40 中"));
+    EXPECT_FALSE(modes.Modes.isCoordinateTableMode);
+
+    // Points of the selected stake line: its centre and side rows.
+    SelectGroup(2);
+    m->OnCommandExecute(117);
+    modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen({500, 300}));
+    ASSERT_EQ(GetMylinesGroupCount(), 4);
+    ASSERT_TRUE(ReadTableObjectCells(GetMylinesOlinesSet()[4], cells));
+    EXPECT_EQ(cells.Rows, 3);
+    EXPECT_EQ(cells.Cells[1][1], QStringLiteral("K0+40(中桩)"));
+    UnregisterUIRibbonCommandManger();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Heights of a road vertical profile object (kind 1607) at a chainage: the
+// grade-line lines ("LineType=" 1) are brought to true horizontal scale
+// (1 / "Ratio=" about "basePt1x=") and cut with a vertical line.
+#include "records/PubTypes.h"
+
+// X of every line end (and of arc centres not at 0) scaled by factor about
+// "basePt1x=" of line 1; text lines keep their width. Factor 1 changes nothing.
+TOLines ScaleOlinesHorizontally(const TOLines& o, double factor);
+// Ten objects, object k holding the lines whose "LineType=" is k (1 to 10);
+// element 0 and empty groups kept.
+TOLinesSet SplitOlinesByLineType(const TOLines& o);
+// The profile copy at true horizontal scale with "Ratio=" 1. A "Ratio=" that
+// is missing, 0 or negative cannot be undone and is taken as 1.
+TOLines NormaliseProfileRatio(const TOLines& profile);
+// Elevation of grade-line segments at the chainage: "lich1="/"mi1=" of the
+// first line to "lich2="/"mi2=" of the last (0.001 tolerance), fillets at
+// the vertices unless "CalM=" is 1, the height "IntialH0=" at the start.
+// Status 0, or -1 with result 0 outside the range or when no crossing is found.
+double GetProfileHeightAtChainage(const TOLines& segments, int& status, double chainage);

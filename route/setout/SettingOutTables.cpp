@@ -1,0 +1,351 @@
+#include "setout/SettingOutTables.h"
+
+#include "setout/StakeBatch.h"
+#include "stakes/StakeLine.h"
+
+#include "lines/OlinesIntersections.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "project/ProjectManagerEx.h"
+#include "services/QPluginsEx.h"
+#include "tables/TableProcess.h"
+#include "canvas/Canvas.h"
+#include "kernel/AngleText.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/TextObjects.h"
+#include "records/GEOUnit.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
+
+TCanvas& MeasureCanvas()
+{
+    static TCanvas canvas;
+    return canvas;
+}
+
+double Width(const QString& text, double h) { return GetTextLength(MeasureCanvas(), text, h); }
+
+QString Rounded(double v, int digits) { return FloatToStr(RoundToDigits(v, digits)); }
+
+double Distance(const TUserDefPoint& a, const TUserDefPoint& b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
+
+QString Today() { return QDate::currentDate().toString(QString::fromLatin1(kShortDateFormat)); }
+
+void AppendText(TOLines& out, const TUserDefPoint& p, const QString& text, double h)
+{
+    const TOLines t = CreateTextOlinesAtPoint(MeasureCanvas(), p, text, 0, h);
+    out.append(t.mid(1));
+}
+
+// Title and foot texts around the table's bounding box.
+struct TBlockLayout
+{
+    double Raise = 0, Lower = 0, TextH = 0;
+    double DateWidthFactor = 1; // the date's start moved left by its width × this
+    bool DateAtMiddle = false;
+};
+
+TOLines TitleBlock(const TOLines& table, const QString& title, const TBlockLayout& k)
+{
+    TOLines out{TLine()};
+    if (table.size() < 2)
+        return out;
+    const TUserDefRect box = TOlinesHelper::GetLimit(table);
+    const double mid = (box.Left + box.Right) / 2;
+    const double titleY = box.Top + k.Raise, footY = box.Bottom - k.Lower;
+    const QString date = QStringLiteral("日期：") + Today();
+    AppendText(out, {box.Left, titleY}, title, k.TextH);
+    const double dateX =
+        k.DateAtMiddle ? mid : box.Right - k.DateWidthFactor * Width(date + QStringLiteral("ssss"), k.TextH);
+    AppendText(out, {dateX, titleY}, date, k.TextH);
+    AppendText(out, {box.Left, footY}, QStringLiteral("计算："), k.TextH);
+    AppendText(out, {mid, footY}, QStringLiteral("复核："), k.TextH);
+    return out;
+}
+
+} // namespace
+
+TOLines DrawTextRowsAsTable(const TUserDefPoint& topLeft, const TTextRows& rows, const QList<double>& widths,
+                            double rowHeight, double h)
+{
+    QList<QStringList> cells;
+    QList<double> heights;
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        cells.append(rows[r].mid(1));
+        heights.append(rowHeight);
+    }
+    TOLines table;
+    CreateStringTableOlines(MeasureCanvas(), topLeft, heights, table, cells, widths, h);
+    return table;
+}
+
+namespace {
+
+// Column widths: the widest (cell + pad) at height h over all rows; column 1
+// the width of the pad alone when padFirst is set.
+QList<double> WidestCells(const TTextRows& rows, const QString& pad, double h, bool padFirst)
+{
+    const qsizetype cols = rows.size() > 1 ? rows[1].size() - 1 : 0;
+    QList<double> w(cols, 0);
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        for (qsizetype c = 1; c < rows[r].size() && c <= cols; ++c)
+            w[c - 1] = std::max(w[c - 1], Width(rows[r][c] + pad, h));
+    if (padFirst && cols > 0)
+        w[0] = Width(pad, h);
+    return w;
+}
+
+TOLines Joined(const TOLines& a, const TOLines& b)
+{
+    TOLines o = a;
+    o.append(b.mid(1));
+    return o;
+}
+
+TOLines PointTableOlines(const TUserDefPoint& insert, const TTextRows& rows, const QString& title)
+{
+    const double h = TableTextHeight();
+    const TOLines table = DrawTextRowsAsTable(insert, rows, WidestCells(rows, QStringLiteral("ssssss"), h, true), -1.8 * h, h);
+    return Joined(table, TitleBlock(table, title, {1.1 * h, 0.3 * h, h, 1, false}));
+}
+
+TTextRows Header(std::initializer_list<const char16_t*> names)
+{
+    QStringList head{QString()};
+    for (const char16_t* n : names)
+        head << QString::fromUtf16(n);
+    return {QStringList(), head};
+}
+
+bool HasBackSight(const TUserDefPoint& b) { return b.X != kNoBackSight; }
+
+} // namespace
+
+double& TableTextHeight()
+{
+    static double h = GetTableTextHeight();
+    return h;
+}
+
+double GetAzimuthOfTwoPoints(const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    QString text;
+    return GetLineAzimuth(GetLineFromTwoPoint(a, b), text);
+}
+
+double GetSettingOutAngle(const TUserDefPoint& s, const TUserDefPoint& b, const TUserDefPoint& p)
+{
+    double a = std::atan2(b.Y - s.Y, b.X - s.X) - std::atan2(p.Y - s.Y, p.X - s.X);
+    if (a < 0)
+        a += 2 * kPi;
+    if (a >= 2 * kPi)
+        a -= 2 * kPi;
+    return a;
+}
+
+TOLines CreatePointElevationTableOlines(const TUserDefPoint& insert, const TPointsSet& points,
+                                        const TPointsSet& elevations)
+{
+    TTextRows rows = Header({u" 点号", u" 坐标X  ", u" 坐标Y  ", u" 高程H  "});
+    for (qsizetype i = 1; i < points.size(); ++i)
+        rows.append({QString(), QString::number(i), Rounded(points[i].Y, 4), Rounded(points[i].X, 4),
+                     i < elevations.size() ? FloatToStr(elevations[i].X) : QString()});
+    TOLines o = PointTableOlines(insert, rows, QStringLiteral("项目名称："));
+    // The header cell above the centre goes to the insertion point.
+    const TOLines top = GetOlinesTopLineAboveCenter(o);
+    if (top.size() > 1) {
+        const TLine& l = top[1];
+        const TUserDefPoint mid{(l.Points[0].X + l.Points[1].X) / 2, (l.Points[0].Y + l.Points[1].Y) / 2};
+        o = MoveOlines(o, mid, insert);
+    }
+    AppendOlinesToMylines(o);
+    return o;
+}
+
+TOLines CreateSelectedPointTableOlines(const TUserDefPoint& insert, const TOLinesSet& set)
+{
+    TTextRows rows = Header({u" 点号", u" 点名", u" 坐标X  ", u" 坐标Y  "});
+    auto add = [&](const QString& name, const TUserDefPoint& p) {
+        rows.append({QString(), QString::number(rows.size() - 1), name, Rounded(p.Y, 4), Rounded(p.X, 4)});
+    };
+    for (qsizetype i = 1; i < set.size(); ++i) {
+        if (set[i].size() < 2)
+            continue;
+        const TLine& l = set[i][1];
+        const QString bracket = GetLineAngleBracketText(l);
+        switch (l.LineGroupUseType) {
+        case kStakeLineKind: {
+            QString k;
+            GetStakeStrOfStakeLine(l, k);
+            add(k + QStringLiteral("(中桩)"), GetLineEndPoint(l));
+            add((IsLeftStakeLine(l) ? QStringLiteral("      边左:") : QStringLiteral("      边右:")) +
+                    Rounded(GetLineLength(l), 4),
+                GetLineStartPoint(l));
+            break;
+        }
+        case kControlStakeKind:
+            add(bracket.isEmpty() ? QStringLiteral("控制桩") : bracket, l.po);
+            break;
+        case kPointCoordinateMarkKind:
+            add(bracket.isEmpty() ? QStringLiteral("点位标注") : bracket, GetLineStartPoint(l));
+            break;
+        default:
+            break;
+        }
+    }
+    const TOLines o = PointTableOlines(insert, rows, QStringLiteral("项目名称："));
+    AppendOlinesToMylines(o);
+    return o;
+}
+
+TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStringList& names,
+                                          const TUserDefPoint& s, const TUserDefPoint& b, const QString& projectName,
+                                          TTextRows& rows)
+{
+    rows = Header({u" 点号", u" 点名", u" 坐标X  ", u" 坐标Y  ", u" 站点_测点方位角", u" 放线角度", u" 放线距离"});
+    for (qsizetype i = 1; i < targets.size(); ++i) {
+        const TUserDefPoint& p = targets[i];
+        rows.append({QString(), QString::number(i), names.value(i), Rounded(p.Y, 3), Rounded(p.X, 3),
+                     RadianToDmsStr(GetAzimuthOfTwoPoints(s, p)), RadianToDmsStr(GetSettingOutAngle(s, b, p)),
+                     Rounded(Distance(s, p), 3)});
+    }
+    const double h = TableTextHeight();
+    const TOLines table = DrawTextRowsAsTable(s, rows, WidestCells(rows, QStringLiteral("ssss"), h, false), -1.8 * h, h);
+    return Joined(table, TitleBlock(table, QStringLiteral("项目名称：") + projectName, {1.1 * h, 0.3 * h, h, 1, false}));
+}
+
+int StakeTablePrecision()
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    if (!w)
+        return 4;
+    const int p = int(RoundHalfEven(GetLineValue(w->workLine, QStringLiteral("JinDu="))));
+    if (p != 0)
+        return p;
+    SetLineValue(w->workLine, QStringLiteral("JinDu="), 4);
+    return 4;
+}
+
+TOLines CreateStakeTableTitleBlock(const TOLines& table, double h)
+{
+    return TitleBlock(table, QStringLiteral("项目名称："), {1.3 * h, 0.35 * h, h, 1.2, false});
+}
+
+namespace {
+
+TStakeTableResult StakeTable(const TOLines& stakes, const TUserDefPoint& s, const TUserDefPoint& b, int type,
+                             bool numbered)
+{
+    if (type < 0 || type > 3)
+        type = 0;
+    const int p = StakeTablePrecision();
+    if (numbered)
+        TableTextHeight() = GetTableTextHeight();
+    else if (const TWindowData* w = ProjectManager().GetActiveWindowData(); w && w->fontSize > 0)
+        TableTextHeight() = w->fontSize;
+    const double h = TableTextHeight();
+    const bool sides = type == 0 || type == 1;
+    const bool backSight = HasBackSight(b);
+
+    // Right-hand lines first, then grouped by chainage (stable).
+    TOLines ordered{TLine()};
+    for (int left : {0, 1})
+        for (qsizetype i = 1; i < stakes.size(); ++i)
+            if ((IsLeftStakeLine(stakes[i]) ? 1 : 0) == left)
+                ordered.append(stakes[i]);
+    ordered = SortStakeLinesByLenDis(ordered);
+
+    TStakeTableResult r;
+    r.Rows = numbered ? Header({u" 序号", u" 桩号", u" 坐标X  ", u" 坐标Y  ", u" 切线方位", u" 放线角度", u" 放线距离"})
+                      : Header({u" 桩号", u" 坐标X  ", u" 坐标Y  ", u" 切线方位", u" 放线角度", u" 放线距离"});
+    auto add = [&](QStringList cells) {
+        if (numbered)
+            cells.prepend(QString::number(r.Rows.size() - 1));
+        cells.prepend(QString());
+        r.Rows.append(cells);
+    };
+    auto angle = [&](const TUserDefPoint& q) {
+        return backSight ? RadianToDmsStr(GetSettingOutAngle(s, b, q)) : QString();
+    };
+    auto dist = [&](const TUserDefPoint& q, int digits) {
+        return backSight ? Rounded(Distance(s, q), digits) : QString();
+    };
+    for (qsizetype i = 1; i < ordered.size(); ++i) {
+        const TLine& l = ordered[i];
+        const TUserDefPoint c = GetLineEndPoint(l), a = GetLineStartPoint(l);
+        QString k;
+        GetStakeStrOfStakeLine(l, k);
+        const bool left = IsLeftStakeLine(l);
+        if (i == 1 || Val(l, "lenDis=") != Val(ordered[i - 1], "lenDis="))
+            add({k + QStringLiteral(" 中"), Rounded(c.Y, p), Rounded(c.X, p), RadianToDmsStr(Val(l, "DirAngle=")),
+                 angle(c), dist(c, 3)});
+        if (!sides)
+            continue;
+        if (numbered) {
+            add({(left ? QStringLiteral("      边左:") : QStringLiteral("      边右:")) + Rounded(GetLineLength(l), 3),
+                 Rounded(a.Y, p), Rounded(a.X, p), QString(), angle(a), dist(a, 3)});
+        } else if (std::lround(Val(l, "ZHONG=")) == 0) {
+            add({k + (left ? QStringLiteral("边左") : QStringLiteral("边右")) + Rounded(GetLineLength(l), p),
+                 Rounded(a.Y, p), Rounded(a.X, p), QString(), angle(a), dist(a, left ? 3 : p)});
+        }
+    }
+    r.RowCount = int(r.Rows.size()) - 1;
+    r.ColCount = numbered ? 7 : 6;
+
+    QList<double> widths;
+    if (numbered) {
+        widths = QList<double>(r.ColCount, 0);
+        for (qsizetype row = 1; row < r.Rows.size(); ++row)
+            for (int c = 1; c <= r.ColCount; ++c)
+                widths[c - 1] = std::max(widths[c - 1], r.Rows[row][c].size() * h * 0.62);
+    } else {
+        const QStringList& last = r.Rows.last();
+        const double w13 = 2 * Width(last[2] + QStringLiteral("s"), h);
+        double w46 = 0;
+        for (qsizetype row = std::max<qsizetype>(1, r.Rows.size() - 4); row < r.Rows.size(); ++row)
+            w46 = std::max(w46, 2 * Width(r.Rows[row][4] + QStringLiteral("ss"), h));
+        widths = {w13, w13, w13, w46, w46, w46};
+    }
+    if (type == 1 || type == 2) {
+        const int kept = numbered ? 5 : 4;
+        for (QStringList& row : r.Rows)
+            if (row.size() > kept + 1)
+                row = row.mid(0, kept + 1);
+        widths = widths.mid(0, kept);
+        r.ColCount = kept;
+        const TOLines table = DrawTextRowsAsTable(s, r.Rows, widths, (numbered ? -1.3 : -1.8) * h, h);
+        r.Drawn = Joined(table, CreateStakeTableTitleBlock(table, TableTextHeight()));
+        AppendOlinesToMylines(r.Drawn);
+    }
+    return r;
+}
+
+} // namespace
+
+TStakeTableResult CreateStakeSettingOutTableOlines(const TOLines& stakes, const TUserDefPoint& s,
+                                                   const TUserDefPoint& b, int type)
+{
+    return StakeTable(stakes, s, b, type, false);
+}
+
+TStakeTableResult CreateNumberedStakeTableOlines(const TOLines& stakes, const TUserDefPoint& s,
+                                                 const TUserDefPoint& b, int type)
+{
+    return StakeTable(stakes, s, b, type, true);
+}
+
+TOLines AddTableTitleAndSignatures(const QString& title, const TOLines& table)
+{
+    return TitleBlock(table, title, {ViewerLengthToUser(16), ViewerLengthToUser(6), ViewerLengthToUser(13), 1, true});
+}

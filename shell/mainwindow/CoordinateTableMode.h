@@ -1,0 +1,9 @@
+#pragma once
+// The coordinate-table pick (commands 115 centre stakes, 116 centre and side
+// stakes, 117 points): the mode waits for one click, which places the table
+// of the selected objects there.
+#include "DrawingModes.h"
+
+// Keeps the selection; parameter 20, 21 or 22.
+void StartCoordinateTableMode(TDrawingModes& modes, int parameter);
+void CoordinateTableMouseDown(TDrawingModes& modes, const TUserDefPoint& u);
