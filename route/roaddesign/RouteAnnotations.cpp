@@ -274,14 +274,15 @@ TOLines CreateStakeLineOfDrawnLine(const TLine& drawnLine)
         double dirAngle = 0;
         TLine stake;
         CreateStakeLineAtPoint(GetLineStartPoint(drawnLine), route, dirAngle, length, stake);
-        // On the side the line was drawn to.
+        // On the side the line was drawn to: the side whose outer end is nearer
+        // the drawn line's end (a drawn line shorter than the stake line lies
+        // nearer the route point on either side).
         const TUserDefPoint drawnEnd = GetLineEndPoint(drawnLine);
-        if (GetDistanceOfTwoPoint(drawnEnd, GetLineEndPoint(stake)) <
-            GetDistanceOfTwoPoint(drawnEnd, GetLineStartPoint(stake))) {
-            TLine flipped;
-            FlipLineToOtherSide(stake, flipped);
+        TLine flipped;
+        FlipLineToOtherSide(stake, flipped);
+        if (GetDistanceOfTwoPoint(drawnEnd, GetLineStartPoint(flipped)) <
+            GetDistanceOfTwoPoint(drawnEnd, GetLineStartPoint(stake)))
             stake = flipped;
-        }
         Key(stake, "isShowCoord=", 0);
         Key(stake, "isShowStake=", 1);
         return {TLine(), stake};

@@ -105,6 +105,7 @@ TEST_F(PlaneCurveGuideLine, FinishedGuidePolylineOpensTheToolOnTheItemsPage)
     // A plain polyline afterwards stays a polyline and opens nothing.
     Exec(37);
     Click({100, 100});
+    Click({200, 100});
     DoubleClick({200, 100});
     EXPECT_EQ(shown, 1); // still the last opening only
     EXPECT_EQ(GetMylinesGroupCount(), 1);

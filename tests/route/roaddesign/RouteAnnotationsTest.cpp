@@ -180,7 +180,8 @@ TEST(RouteAnnotations, StakeLinesDrawnAgainstARouteOfThePage)
     };
     const double l = std::max(5.0, minimum);
     const Case cases[] = {
-        // Started on the route: a stake line there, on the side drawn to.
+        // Started on the route: a stake line there, on the side drawn to, also
+        // when the drawn line is shorter than the stake line.
         {"from the route, left", Segment(100, 0, 100, 5), {100, l}, {100, 0}},
         {"from the route, right", Segment(100, 0, 100, -5), {100, -l}, {100, 0}},
         // Ended on the route: the line itself.
@@ -218,6 +219,7 @@ TEST(RouteAnnotations, MainPointMarksOfALeaderArcWithTransitions)
 {
     QImage image(200, 200, QImage::Format_RGB32);
     TDrawContext ctx;
+    ctx.Width = 200;
     ctx.Height = 200;
     const DrawContextScope scope(ctx);
     TLine arc = Segment(20, 100, 180, 100);
@@ -239,7 +241,8 @@ TEST(RouteAnnotations, MainPointMarksOfALeaderArcWithTransitions)
             TCanvas canvas(&painter);
             DrawTransitionMainPointMarks(canvas, arc);
         }
-        for (const TUserDefPoint& p : {TUserDefPoint{50, 150}, {100, 160}, {150, 150}, {20, 100}, {180, 100}}) {
+        const TUserDefPoint marks[] = {{50, 150}, {100, 160}, {150, 150}, {20, 100}, {180, 100}};
+        for (const TUserDefPoint& p : marks) {
             if (tag == 100)
                 EXPECT_GT(redAround(p), 4) << p.X;
             else
