@@ -11,9 +11,11 @@
 #include "sections/DiMianDataP.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
+#include "plot/PlotLine.h"
 #include "roaddesign/PlaneCurve.h"
 #include "setout/StakeBatch.h"
 #include "setout/StakeObjectRender.h"
+#include "roaddesign/RouteAnnotations.h"
 #include "stakes/RouteStretch.h"
 #include "stakes/StakeLine.h"
 
@@ -52,6 +54,11 @@ void InstallRoute()
     RegisterObjectRenderer(QStringLiteral("Show7682Olines"), &TDiMianData::Show7682Olines);
     for (const auto& [name, draw] : StakeRenderers())
         RegisterObjectRenderer(name, draw);
+    // Leader lines with transitions show their main points.
+    RegisterPlotLineSymbol(30, [](TCanvas& c, const TLine& l) {
+        DrawTransitionMainPointMarks(c, l);
+        return false;
+    });
     IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
     IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
@@ -68,6 +75,7 @@ void UninstallRoute()
     UnregisterObjectRenderer(QStringLiteral("Show7682Olines"));
     for (const auto& [name, draw] : StakeRenderers())
         UnregisterObjectRenderer(name);
+    UnregisterPlotLineSymbol(30);
     IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }
