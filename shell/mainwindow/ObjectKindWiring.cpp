@@ -1,5 +1,7 @@
 #include "ObjectKindWiring.h"
 
+#include "AppfForm.h"
+
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "SurveyFormsWiring.h"
@@ -10,6 +12,7 @@
 void InstallObjectKinds(TMainForm& form)
 {
     InstallSurveyForms(form);
+    InstallBarWorkbenchForms(form);
     InstallPlaneCurveTool(form);
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);

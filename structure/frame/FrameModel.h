@@ -170,6 +170,11 @@ double AngleDifference(double a, double b);
 } // namespace FrameGeo
 
 TEleData GetEleDataOfLine(const TLine& line);
+// The one set of end-release codes that make a bar pinned at both ends (no
+// bending): 0 and 1. The solver, the model check, the section writers and the
+// command streams all ask here; every other code keeps the bar's bending
+// stiffness.
+inline bool IsTrussEleCode(int code) { return code == 0 || code == 1; }
 // Joint number looked up in the element object of the given page (0 when
 // none, or without a page).
 TSupportData GetSupportData(const TLine& line, const TOLinesSet* page = nullptr);
