@@ -137,22 +137,29 @@ double DmsStrToRadian(const QString& text)
     return static_cast<double>(sign * degrees * kPiExt / 180);
 }
 
-QString KStrToDistanceStr(const QString& text)
+void SplitKStr(const QString& text, double& km, double& metres)
 {
-    qsizetype k = text.indexOf(QLatin1Char('k'));
-    if (k < 0)
-        k = text.indexOf(QLatin1Char('K'));
     const qsizetype p = text.indexOf(QLatin1Char('+'));
-    if (k < 0 && p < 0)
-        return text;
     if (p < 0)
         throw EConvertError(QStringLiteral("“%1”不是一个有效的里程.").arg(text));
-    const QString km = text.mid(k + 1, p - k - 1);
-    const QString m = text.mid(p + 1, 255);
-    const double metres = StrToFloat(km) * 1000 + StrToFloat(m);
-    if (!std::isfinite(metres))
+    // The prefix ends at the last K before the "+", else after the leading letters.
+    qsizetype start = text.left(p).lastIndexOf(QLatin1Char('K'), -1, Qt::CaseInsensitive) + 1;
+    if (start == 0)
+        while (start < p && text[start].isLetter())
+            ++start;
+    km = StrToFloat(text.mid(start, p - start));
+    metres = StrToFloat(text.mid(p + 1, 255));
+    if (!std::isfinite(km * 1000 + metres))
         throw EConvertError(QStringLiteral("“%1”不是一个有效的里程.").arg(text));
-    return FloatToStr(metres);
+}
+
+QString KStrToDistanceStr(const QString& text)
+{
+    if (!text.contains(QLatin1Char('+')) && !text.contains(QLatin1Char('K'), Qt::CaseInsensitive))
+        return text;
+    double km = 0, metres = 0;
+    SplitKStr(text, km, metres);
+    return FloatToStr(km * 1000 + metres);
 }
 
 double GetLineAzimuth(const TLine& line, QString& text)

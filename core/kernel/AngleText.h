@@ -31,6 +31,10 @@ QString GetDeflectionAngleStr(const TLine& line1, const TLine& line2);
 // "K12+345.6" -> "12345.6"; a text with neither K nor "+" comes back unchanged.
 // Throws EConvertError when a part is not a number.
 QString KStrToDistanceStr(const QString& text);
+// Kilometres and metres of a chainage text: the kilometres run from after the
+// letters before the "+" ("K", "DK", "AK" ...) to the "+". Throws
+// EConvertError when there is no "+" or a part is not a number.
+void SplitKStr(const QString& text, double& km, double& metres);
 
 // One line per tab-separated field (a chainage field becomes its metres),
 // the field in lineStr, at lines 1..n in order. Throws EConvertError from

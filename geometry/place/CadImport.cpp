@@ -8,6 +8,7 @@
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "sections/ClosedOutlines.h"
 
 #include <cmath>
@@ -15,6 +16,7 @@
 namespace {
 constexpr int kIndicatorLineKind = 1919;
 constexpr int kSectionKind = 153;
+constexpr int kGirderProfileKind = 156;
 // Height given to a text whose drawing leaves it to the text style.
 constexpr double kDefaultTextHeight = 2.5;
 
@@ -39,6 +41,12 @@ TOLines TextOlines(const TCadEntity& e, const TUserDefPoint& p)
     const double h = e.Height > 0 ? e.Height : kDefaultTextHeight;
     TCanvas canvas;
     return CreateTextOlinesAtPoint(canvas, p, text, e.Rotation, h);
+}
+
+TCadImportChooser& Chooser()
+{
+    static TCadImportChooser chooser;
+    return chooser;
 }
 
 bool AskYes(const QString& question)
@@ -116,6 +124,18 @@ TOLinesSet CadEntitiesToOlinesSet(const QList<TCadEntity>& entities)
     return s;
 }
 
+TCadImportChooser SetCadImportChooser(TCadImportChooser chooser)
+{
+    TCadImportChooser previous = std::move(Chooser());
+    Chooser() = std::move(chooser);
+    return previous;
+}
+
+int ShowCadImportChoice(const QStringList& captions)
+{
+    return Chooser() ? Chooser()(captions) : -1;
+}
+
 TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced)
 {
     replaced = false;
@@ -139,6 +159,16 @@ TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& tar
             return imported;
         replaced = true;
         return {TOLines{}, MoveOlines(section, GetOlinesTopMidPoint(section), GetOlinesTopMidPoint(target))};
+    }
+    if (kind == kGirderProfileKind) {
+        const int choice = ShowCadImportChoice({QStringLiteral("主梁纵断面"), QStringLiteral("主梁平面")});
+        if (choice < 0)
+            return imported;
+        // Both conversions need the girder longitudinal-section calculator,
+        // which this program does not carry: say so instead of adding the
+        // import as if it had been converted.
+        throw TarvolaError(QStringLiteral("本程序未安装主梁纵断面计算功能，无法转换为%1！")
+                               .arg(choice == 0 ? QStringLiteral("主梁纵断面") : QStringLiteral("主梁平面")));
     }
     return imported;
 }

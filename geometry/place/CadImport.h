@@ -6,6 +6,10 @@
 #include "cad/DxfReader.h"
 #include "records/PubTypes.h"
 
+#include <QStringList>
+
+#include <functional>
+
 // Kind of an object made from an arc entity.
 inline constexpr int kImportedArcKind = 1;
 
@@ -14,6 +18,13 @@ inline constexpr int kImportedArcKind = 1;
 TOLines CadEntityToOlines(const TCadEntity& entity);
 // The objects of the entities in order, those without an object left out.
 TOLinesSet CadEntitiesToOlinesSet(const QList<TCadEntity>& entities);
+
+// The choice dialog "AutoCAD导入替换": the index of the caption chosen, −1
+// when it was closed otherwise. Without a dialog installed the answer is −1.
+using TCadImportChooser = std::function<int(const QStringList& captions)>;
+// Installs the dialog; returns the one installed before.
+TCadImportChooser SetCadImportChooser(TCadImportChooser chooser);
+int ShowCadImportChoice(const QStringList& captions);
 
 // The set to add to the page for the import and the selected object (empty
 // when none or several are selected); `replaced` says whether the target is

@@ -2,6 +2,7 @@
 
 #include "alignment/CenterLineCalculate.h"
 #include "alignment/RouteProject.h"
+#include "lines/LineIntersections.h"
 #include "lines/PolylineEdit.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
@@ -78,4 +79,35 @@ QString ActiveRouteRange(double& startKm, double& startM, double& endKm, double&
     const double length = RoundToDigits(GetOlinesLength(c), 4);
     SplitChainage(startKm * 1000 + startM + length, endKm, endM);
     return QString();
+}
+
+void GetRouteSegmentBetweenChainages(const TOLines& route, TLine& stake1, TLine& stake2, double chainage1,
+                                     double chainage2, TOLines& segment)
+{
+    TOLines a, b;
+    if (!CutRouteStretch(route, chainage1, chainage2, segment, a, b).isEmpty()) {
+        segment.clear();
+        stake1 = stake2 = TLine();
+        return;
+    }
+    stake1 = a[1];
+    stake2 = b[1];
+}
+
+double GetCrossLengthOfOlinesAtChainage(const TOLines& route, const TOLines& obj, int& status, double chainage)
+{
+    status = -100;
+    if (High(route) < 1 || High(obj) < 1)
+        return 0;
+    double dir = 0;
+    TLine stake, across;
+    GetStakeLineOfOlinesAtChainage(route, dir, stake, chainage, 30);
+    if (stake.lsDeleted)
+        return 0;
+    FlipLineToOtherSide(stake, across);
+    const TPointsSet p = GetNoSamePointsSet(GetLineOlinesIntersectionPoints(across, obj));
+    if (p.size() != 2)
+        return 0;
+    status = 0;
+    return GetLengthOfPointOnOlines(p[1], obj);
 }

@@ -16,3 +16,13 @@ QString CutActiveRouteStretch(double startChainage, double endChainage, TOLines&
                               TOLines& endStake);
 // Start and end chainage of the project's one centre line in km and metres.
 QString ActiveRouteRange(double& startKm, double& startM, double& endKm, double& endM);
+
+// The part of the route between two chainages with stake lines 5 long at
+// both ends, as CutRouteStretch builds it; an empty segment and no stake
+// lines when it refuses (equal chainages, a chainage off the route).
+void GetRouteSegmentBetweenChainages(const TOLines& route, TLine& stake1, TLine& stake2, double chainage1,
+                                     double chainage2, TOLines& segment);
+// Length along obj from its start to where the route's stake line at the
+// chainage, flipped to the other side of the route, crosses it; status 0,
+// or −100 and 0 when it does not cross obj in exactly one point.
+double GetCrossLengthOfOlinesAtChainage(const TOLines& route, const TOLines& obj, int& status, double chainage);

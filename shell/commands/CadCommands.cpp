@@ -1,6 +1,7 @@
 #include "CadCommands.h"
 
 #include "RibbonRegisterCommand.h"
+#include "forms/ShellDialogsForm.h"
 #include "kernel/CadMirror.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -110,4 +111,9 @@ void TCadCommands::Register()
 {
     RegisterTableCommand(62, [this](quint32) { ImportFromCad(); });
     RegisterTableCommand(63, [this](quint32) { ExportToCad(); });
+    SetCadImportChooser([](const QStringList& captions) {
+        TCadImportFrm choice(QApplication::activeWindow(), captions);
+        choice.exec();
+        return choice.FResult;
+    });
 }

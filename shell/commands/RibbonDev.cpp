@@ -3,6 +3,8 @@
 #include "PageHistory.h"
 #include "RibbonIcons.h"
 #include "RibbonRegisterCommand.h"
+#include "desktop/DefaultProgram.h"
+#include "forms/ShellDialogsForm.h"
 #include "records/MessageBox.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
 
@@ -178,6 +181,10 @@ TfrmRibbonDev::TfrmRibbonDev(QWidget* parent) : QMainWindow(parent)
     m_clientLayout->addWidget(m_ribbonArea);
     m_clientLayout->addStretch(1);
     setCentralWidget(client);
+    m_webLink = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebAddress()));
+    m_webLink->setObjectName(QStringLiteral("LinkLabel1"));
+    connect(m_webLink, &QLabel::linkActivated, this, [](const QString& url) { OpenWebPage(url); });
+    statusBar()->addPermanentWidget(m_webLink);
 
     BuildApplicationMenu();
     BuildQuickAccessBar();

@@ -69,6 +69,8 @@ public:
     QMenu* PaintBoxMenu() const { return m_paintBoxMenu; }
     QToolBar* QuickAccessBar() const { return m_quickBar; }
     QList<QAction*> RecentItems() const { return m_recentItems; }
+    // The link to the maker's web site in the status bar.
+    QLabel* WebLinkLabel() const { return m_webLink; }
 
     // The click of an item: executes its tag through the command manager.
     void dxBarManager1ClickItem(QAction* clickedItem);
@@ -107,6 +109,7 @@ private:
     QAction* actEnter = nullptr;
     QAction* actSpace = nullptr;
     QLabel* m_documentLabel = nullptr;
+    QLabel* m_webLink = nullptr;
     QVBoxLayout* m_clientLayout = nullptr;
     QWidget* m_mainForm = nullptr;
     QString m_documentName;

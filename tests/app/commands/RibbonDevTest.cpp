@@ -1,8 +1,10 @@
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
+#include "desktop/DefaultProgram.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -159,4 +161,20 @@ TEST_F(RibbonDevTest, GalleryIsRebuiltInItsMenu)
     EXPECT_EQ(menu->actions().size(), 1);
     window->FillGallery(9, items); // not a button of the ribbon: nothing
     EXPECT_EQ(window->ButtonOf(window->ItemOfCommand(9)), nullptr);
+}
+
+TEST_F(RibbonDevTest, StatusBarLinkOpensTheMakersSite)
+{
+    QStringList opened;
+    const TDefaultProgramOpener previous = SetDefaultProgramOpener([&](const QString& url) {
+        opened << url;
+        return true;
+    });
+    window->resize(1280, 720);
+    Activate();
+    QLabel* link = window->WebLinkLabel();
+    ASSERT_TRUE(link->isVisible());
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    SetDefaultProgramOpener(previous);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://www.tarvola.com")});
 }

@@ -1,10 +1,13 @@
 #include "EditingFixture.h"
+#include "ModalDialog.h"
 
 #include "commands/CadCommands.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "forms/ShellDialogsForm.h"
 #include "records/ObjectKinds.h"
 
 #include <QFile>
+#include <QPushButton>
 
 namespace {
 class CadCommandsTest : public EditingFixture
@@ -79,5 +82,28 @@ TEST_F(CadCommandsTest, BrokenFileIsReportedAndAddsNothing)
     EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("DXF文件不完整")));
     EXPECT_EQ(GetMylinesGroupCount(), 0);
     EXPECT_EQ(zoomAlls, 0);
+}
+TEST_F(CadCommandsTest, ImportOntoAGirderProfileAsksWhichConversion)
+{
+    Write(kTwoPolylines);
+    AddLine(0, 0, 30, 0, 156);
+    SelectGroup(1);
+    QStringList offered;
+    // Closing the choice adds the import where it was drawn; the target stays.
+    WhenModal<TCadImportFrm>([&](TCadImportFrm& f) {
+        for (QPushButton* b : f.findChildren<QPushButton*>())
+            offered << b->text();
+        f.close();
+    });
+    ExecuteRibbonCommand(62);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("主梁纵断面"), QStringLiteral("主梁平面")}));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 4);
+
+    // A conversion this program cannot make is reported and adds nothing.
+    SelectGroup(1);
+    WhenModal<TCadImportFrm>([](TCadImportFrm& f) { f.findChildren<QPushButton*>()[0]->click(); });
+    ExecuteRibbonCommand(62);
+    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("主梁纵断面")));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 4);
 }
 } // namespace
