@@ -202,6 +202,17 @@ double TAppfForm::displayHeight() const
     return h;
 }
 
+TAppfDisplay TAppfForm::currentDisplay() const
+{
+    TAppfDisplay d;
+    d.labelling = RadioGroup2->checkedId();
+    d.content = RadioGroup1->checkedId();
+    d.property = ComboBox2->currentIndex();
+    d.look = ComboBox1->currentIndex();
+    d.height = displayHeight();
+    return d;
+}
+
 void TAppfForm::StoreEleOlines(const TOLines& o)
 {
     if (o.size() < 2)
@@ -212,13 +223,7 @@ void TAppfForm::StoreEleOlines(const TOLines& o)
 
 void TAppfForm::SetElementOlinesShowProperty()
 {
-    TAppfDisplay d;
-    d.labelling = RadioGroup2->checkedId();
-    d.content = RadioGroup1->checkedId();
-    d.property = ComboBox2->currentIndex();
-    d.look = ComboBox1->currentIndex();
-    d.height = displayHeight();
-    eleOlines = ApplyAppfDisplay(eleOlines, d);
+    eleOlines = ApplyAppfDisplay(eleOlines, currentDisplay());
     StoreEleOlines(eleOlines);
     PageShell().IsPageModified = true;
     if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
@@ -265,13 +270,7 @@ void TAppfForm::Button5Click()
         c.momentCopy = CheckBox5->isChecked();
         c.shearCopy = CheckBox6->isChecked();
         c.axialCopy = CheckBox7->isChecked();
-        TAppfDisplay d;
-        d.labelling = RadioGroup2->checkedId();
-        d.content = RadioGroup1->checkedId();
-        d.property = ComboBox2->currentIndex();
-        d.look = ComboBox1->currentIndex();
-        d.height = displayHeight();
-        const TAppfCalcResult r = CalculateAppfModel(eleOlines, supportOlines, SDBOlines, page, c, d);
+        const TAppfCalcResult r = CalculateAppfModel(eleOlines, supportOlines, SDBOlines, page, c, currentDisplay());
         eleOlines = r.eleOlines;
         StoreEleOlines(eleOlines);
         for (qsizetype i = 1; i < r.appended.size(); ++i)

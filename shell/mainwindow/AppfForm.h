@@ -4,6 +4,7 @@
 // (bars/AppfCalc), sets how the elements are displayed and writes the Midas
 // command stream of the model (bars/MidasCmdP). The ANSYS streams are not
 // built: their button is disabled.
+#include "bars/AppfCalc.h"
 #include "forms/EditorDialog.h"
 #include "records/PubTypes.h"
 
@@ -60,6 +61,7 @@ private:
     // Writes the element object into the page in place of the object opened.
     void StoreEleOlines(const TOLines& o);
     double displayHeight() const;
+    TAppfDisplay currentDisplay() const;
 };
 
 // The form as the editor of the element objects, and the result window as

@@ -188,16 +188,7 @@ TOLines ApplyAppfDisplay(const TOLines& eleOlines, const TAppfDisplay& display)
     return CalculateEleEndStressOlines(r);
 }
 
-TOLines AddTwoResult(const TOLines& a, const TOLines& b)
-{
-    TOLines r = a;
-    for (qsizetype k = 1; k < r.size() && k < b.size(); ++k)
-        for (const char* key : kResultKeys) {
-            const QString q = QString::fromLatin1(key);
-            SetLineValue(r[k], q, GetLineValue(r[k], q) + GetLineValue(b[k], q));
-        }
-    return r;
-}
+TOLines AddTwoResult(const TOLines& a, const TOLines& b) { return AccumulateEleResultOlines(a, b); }
 
 TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supportOlines, const TOLines& sdbOlines,
                                    const TOLinesSet& page, const TAppfCases& cases, const TAppfDisplay& display)

@@ -201,42 +201,14 @@ void TMidasCommandFlow::ExtractLoads()
                 FBeamLoadLines << BeamLoadLine(e.LineGroupTag, "CONLOAD", "GZ", d, fz, 0, 0);
         }
     for (qsizetype i = 1; i < FDistributedLoadOlinesSet.size(); ++i) {
-        const TOLines& load = FDistributedLoadOlinesSet[i];
-        if (load.size() < 2)
+        const TDistributedLoadOnEle on = GetDistributedLoadOnEle(FDistributedLoadOlinesSet[i], FEleOlines);
+        if (!on.found || Length(on.element) <= 0)
             continue;
-        const TLine acting = GetEleDistributedLoadData(load, FEleOlines);
-        if (acting.lsDeleted)
-            continue;
-        const int form = int(std::trunc(Key(load[1], "isDistributedLoad=")));
-        double q1, q2;
-        TLine direction;
-        if (form == 1) {
-            q1 = Key(load[1], "q1=");
-            q2 = Key(load[1], "q2=");
-            direction = q1 != 0 && load.size() > 2 ? load[2] : load.last();
-        } else {
-            q1 = q2 = Key(load[1], "q=");
-            direction = form == 2 || load.size() < 3 ? load[1] : load[2];
-        }
-        int found = 0;
-        TLine e;
-        for (qsizetype k = 1; k < FEleOlines.size(); ++k)
-            if (IsPointOnSegment(StartPoint(acting), FEleOlines[k]) &&
-                IsPointOnSegment(EndPoint(acting), FEleOlines[k])) {
-                ++found;
-                e = FEleOlines[k];
-            }
-        if (found != 1 || Length(e) <= 0)
-            continue;
-        TUserDefPoint start = StartPoint(acting);
-        if (std::abs(AngleDifference(Angle(acting), Angle(e))) > 1e-5) {
-            start = EndPoint(acting);
-            std::swap(q1, q2);
-        }
+        const TLine& e = on.element;
+        const TLine& direction = on.direction;
+        const double q1 = on.q1, q2 = on.q2;
         const double L = Length(e);
-        const TUserDefPoint s = StartPoint(e);
-        const double d1 = R7(std::hypot(start.X - s.X, start.Y - s.Y) / L);
-        const double d2 = R7(d1 + Length(acting) / L);
+        const double d1 = R7(on.a / L), d2 = R7((on.a + on.c) / L);
         const int ie = e.LineGroupTag;
         const double normal = Angle(e) + std::numbers::pi / 2, phi = Angle(direction);
         const double diff = std::abs(AngleDifference(normal, phi)) * 180 / std::numbers::pi;

@@ -194,6 +194,19 @@ TLine GetDistributedLoadBaseLine(const TOLines& load);
 // a load that acts on no element.
 TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines);
 TLine GetLoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, double& distance);
+// A distributed load as the solver reads it: the one element it acts on,
+// its intensities at the start and the end of the loaded part (in the
+// element's direction), the part's distance from the element's start and its
+// length, and the line that gives its direction; found is false when it acts
+// on no single element.
+struct TDistributedLoadOnEle
+{
+    bool found = false;
+    TLine element;
+    double q1 = 0, q2 = 0, a = 0, c = 0;
+    TLine direction;
+};
+TDistributedLoadOnEle GetDistributedLoadOnEle(const TOLines& load, const TOLines& eleLines);
 TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSet& distributedLoads,
                                         const TOLines& concentratedLoads);
 // Writes "Jdh1="/"Jdh2=" into the link objects of the page; returns the links

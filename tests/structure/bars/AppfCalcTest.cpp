@@ -5,23 +5,14 @@
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
+#include "BarsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace frametest;
+using namespace barstest;
 
 namespace {
-
-double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
-
-QString ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return {};
-}
 
 TOLinesSet Page(std::initializer_list<TOLines> objects)
 {

@@ -8,13 +8,14 @@
 #include "sections/SectionData.h"
 #include "sections/SteelSections.h"
 
+#include "BarsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace frametest;
+using namespace barstest;
 
 namespace {
-
-double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
 TLine Member(const QString& name, const QString& secType, const QString& args, const QString& r = QStringLiteral("78.5"))
 {
@@ -28,16 +29,6 @@ TLine Member(const QString& name, const QString& secType, const QString& args, c
     Parse(p.lineStr, QStringLiteral("SecLX="), secType);
     Parse(p.lineStr, QStringLiteral("SecArg="), args);
     return p;
-}
-
-QString ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return {};
 }
 
 TLine ArgLine(std::initializer_list<double> args, P at = {0, 0})

@@ -10,9 +10,12 @@
 #include "sections/SteelSections.h"
 
 #include <QHash>
+#include "BarsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace frametest;
+using namespace barstest;
 
 namespace {
 

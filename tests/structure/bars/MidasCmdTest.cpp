@@ -3,13 +3,14 @@
 
 #include "frame/FrameFixture.h"
 
+#include "BarsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace frametest;
+using namespace barstest;
 
 namespace {
-
-double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
 TLine RectEle(int k, int i, P a, int j, P b, int code = 2)
 {
