@@ -2,8 +2,12 @@
 
 #include "bars/GouJianGridP.h"
 #include "edit/OlinesEdit.h"
-#include "kinds/ObjectRenderDispatch.h"
+#include "frame/FrameDisplay.h"
+#include "frame/ModelMarks.h"
 #include "frame/PrestressTendon.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "plot/PlotLine.h"
+#include "records/ObjectKinds.h"
 
 void InstallStructure()
 {
@@ -11,4 +15,40 @@ void InstallStructure()
     SetTendonFirstElementReader([](const TOLines& tendon) { return GetPsbDataOfOlines(tendon).beginElement; });
     // The member table draws as its drawn table.
     RegisterObjectRenderer(QStringLiteral("Show7714Olines"), &TGouJianGrid::Show7714Olines);
+    // Element objects are drawn by the model renderer; their lines draw their
+    // diagrams and labels in place of the plain line.
+    RegisterObjectRenderer(QStringLiteral("DrawCalculationModelTitle"), DrawEleModelOlines);
+    for (int kind = 20; kind <= 25; ++kind)
+        RegisterPlotLineSymbol(kind, [](TCanvas& canvas, const TLine& line) {
+            DrawEleDiagram(canvas, line);
+            DrawEleInformation(canvas, line);
+            return true;
+        });
+    RegisterPlotLineSymbol(kSameDisplacementLinkKind, [](TCanvas& canvas, const TLine& line) {
+        DrawSameDisplacementLink(canvas, line);
+        return true;
+    });
+    for (int kind : {32, 68})
+        RegisterPlotLineSymbol(kind, [](TCanvas& canvas, const TLine& line) {
+            DrawHighlightLine(canvas, line);
+            return false;
+        });
+    // Marker lines: labels first, then the line itself.
+    RegisterPlotLineSymbol(1905, [](TCanvas& canvas, const TLine& line) {
+        DrawAxisMark(canvas, line);
+        return false;
+    });
+    RegisterPlotLineSymbol(91, [](TCanvas& canvas, const TLine& line) {
+        DrawDistanceMark(canvas, line);
+        return false;
+    });
+    RegisterPlotLineSymbol(92, [](TCanvas& canvas, const TLine& line) {
+        DrawSpringValueLabels(canvas, line);
+        return false;
+    });
+    RegisterPlotLineSymbol(94, [](TCanvas& canvas, const TLine& line) {
+        if (line.tag1 == 100)
+            DrawSpringValueLabels(canvas, line);
+        return false;
+    });
 }

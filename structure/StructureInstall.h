@@ -1,4 +1,5 @@
 #pragma once
 // Start-up of the structure library, called after InstallRoute: it gives the
-// geometry library the reader of a tendon's first element.
+// geometry library the reader of a tendon's first element, and registers the
+// renderers of element objects and the symbols of the model's line kinds.
 void InstallStructure();

@@ -2,6 +2,7 @@
 // Result records of one solved load case: element end forces and end
 // displacements, and support reactions.
 #include <QList>
+#include <QString>
 #include <cstdint>
 
 struct TEleSingleForceData
@@ -55,3 +56,23 @@ struct TComAppfResult
     QList<TEleCompositForceData> comForce;
     QList<TReactorForce> hvm;
 };
+
+// Results of one construction stage or case of a staged calculation.
+struct TStructureInternalForceData
+{
+    QString pageName;
+    bool isSingleValueType = false;
+    TAppfResult tempResult;
+    TAppfResult loadResult;
+    TAppfResult selfwResult;
+    TAppfResult shringeResult;
+    TAppfResult creepResulte;
+    TAppfResult disResult;
+    TAppfResult psbResult;
+    TAppfResult SumResult;
+    TAppfResult IncrementResult;
+    TComAppfResult CompositeResult;
+};
+
+// Stage results of the last staged calculation, slot 0 empty.
+using TTotalInternalForceData = QList<TStructureInternalForceData>;

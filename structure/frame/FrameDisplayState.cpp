@@ -42,6 +42,14 @@ double GetInternalForceColumnExtremes(int column, const TForceRows& rows)
     return largest;
 }
 
+double GetMaxResultantDisplacement(const TForceRows& rows)
+{
+    double largest = 0;
+    for (size_t r = 1; r < rows.size(); ++r)
+        largest = std::max({largest, std::hypot(rows[r][1], rows[r][2]), std::hypot(rows[r][4], rows[r][5])});
+    return largest;
+}
+
 void PrepareInternalForceDiagramData(const TOLines& o)
 {
     TFrameDisplayState& s = FrameDisplayState();

@@ -36,3 +36,6 @@ void PrepareInternalForceDiagramData(const TOLines& eleOlines);
 // DiagramMin, the row of the largest magnitude into ExtremeElement; returns
 // that magnitude. Column 0 or out of range: 0, the state unchanged.
 double GetInternalForceColumnExtremes(int column, const TForceRows& rows);
+// The largest resultant joint translation sqrt(u^2 + v^2) at either end over
+// the rows (columns 1, 2 and 4, 5); 0 for no rows.
+double GetMaxResultantDisplacement(const TForceRows& rows);

@@ -265,7 +265,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     // the start-up can put it back.
     FinalizeSurveyServices();
     const QStringList renderers{"DrawDimensionObject", "DrawFilledOlines", "DrawCompoundOlinesName",
-                                "Show7690Olines", "Show7680Olines"};
+                                "Show7690Olines", "Show7680Olines", "DrawCalculationModelTitle"};
     for (const QString& r : renderers)
         UnregisterObjectRenderer(r);
     UnregisterPlotLineSymbol(kDimensionKind);

@@ -47,14 +47,14 @@ TLine Ele(int k, TUserDefPoint a, TUserDefPoint b, int code = 2)
     return l;
 }
 
-TOLines Support(TUserDefPoint at, int type)
+TOLines SupportAt(TUserDefPoint at, int type)
 {
     TLine l = Seg(at, {at.X, at.Y - 0.2}, kSupportKind);
     SetLineValue(l, QStringLiteral("supportType="), type);
     return {TLine(), l};
 }
 
-TOLines Load(TUserDefPoint at, double p)
+TOLines NodeLoad(TUserDefPoint at, double p)
 {
     TLine l = Seg({at.X, at.Y + 1}, at, kJointLoadKind);
     SetLineValue(l, QStringLiteral("p="), p);
@@ -92,9 +92,9 @@ protected:
     TOLines Model()
     {
         AppendOlinesToMylines({TLine(), Ele(1, {0, 0}, {2, 0}), Ele(2, {2, 0}, {4, 0})});
-        AppendOlinesToMylines(Support({0, 0}, 2));
-        AppendOlinesToMylines(Support({4, 0}, 1));
-        AppendOlinesToMylines(Load({2, 0}, 10));
+        AppendOlinesToMylines(SupportAt({0, 0}, 2));
+        AppendOlinesToMylines(SupportAt({4, 0}, 1));
+        AppendOlinesToMylines(NodeLoad({2, 0}, 10));
         return GetMylinesOlinesSet()[1];
     }
     void Open(const TOLines& o)
@@ -150,7 +150,7 @@ TEST_F(AppfFormTest, CalculationWritesResultsAndAppendsTheMomentCopy)
 TEST_F(AppfFormTest, FailedCheckShowsTheReportAndCalculatesNothing)
 {
     TOLines model = Model();
-    AppendOlinesToMylines(Load({1, 0}, 3)); // a node load between joints
+    AppendOlinesToMylines(NodeLoad({1, 0}, 3)); // a node load between joints
     drive = [&](TAppfForm& fm) { fm.Button5->click(); };
     Open(model);
     ASSERT_EQ(shown.size(), 2);
@@ -171,7 +171,13 @@ TEST_F(AppfFormTest, DisplayChoicesGoIntoThePageAndTheMidasStreamIsShown)
         EXPECT_FALSE(fm.Button6->isEnabled());
     };
     Open(model);
-    const TOLines stored = GetMylinesOlinesSet()[1];
+    // The edited object replaces the one opened (at the end of the page).
+    TOLines stored;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i][1].LineGroupUseType == kEleObjectKind)
+            stored = page[i];
+    ASSERT_EQ(stored.size(), 3);
     EXPECT_EQ(Key(stored[1], "elementMark="), 5);
     EXPECT_EQ(Key(stored[2], "fdIndex="), 3);
     EXPECT_EQ(Key(stored[2], "maxH="), 10);
@@ -186,7 +192,7 @@ TEST_F(AppfFormTest, DisplayChoicesGoIntoThePageAndTheMidasStreamIsShown)
 TEST_F(AppfFormTest, SpaceSupportsLeaveOnlyTheDisplayPage)
 {
     AppendOlinesToMylines({TLine(), Ele(1, {0, 0}, {2, 0})});
-    TOLines s = Support({0, 0}, 3);
+    TOLines s = SupportAt({0, 0}, 2);
     SetLineValue(s[1], QStringLiteral("type="), 1);
     AppendOlinesToMylines(s);
     const TOLines before = GetMylinesOlinesSet()[1];

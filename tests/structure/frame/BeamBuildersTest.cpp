@@ -3,6 +3,7 @@
 #include "FrameFixture.h"
 
 #include "frame/BeamBuilders.h"
+#include "frame/EleNumbering.h"
 #include "frame/FrameAnalysis.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
@@ -208,4 +209,53 @@ TEST(BeamBuilders, HorizontalLineWithFreeEndAndMemberSection)
         if (std::abs(FrameGeo::StartPoint(ele[k]).X - L) < 1e-9) { // -Mi is the sagging moment
             EXPECT_NEAR(-Key(ele[k], "f3="), -w * a * a / 2, 0.02);
         }
+}
+
+TEST(BeamBuilders, FixedSupportsGiveTheClosedFormsOfFixedAndProppedBeams)
+{
+    // One span built by the uniform-load builder, its supports replaced by
+    // support objects of the given types (3 fixed, 1 roller) at both ends.
+    const double L = 6, q = 12;
+    struct Case
+    {
+        int left, right;
+        double mLeft, mRight, mMid, rRight; // in units of wL², wL², wL², wL
+    };
+    for (const Case& c : {Case{3, 3, 1.0 / 12, -1.0 / 12, 1.0 / 24, 0.5}, Case{3, 1, 1.0 / 8, 0, 1.0 / 16, 3.0 / 8}}) {
+        SCOPED_TRACE(c.right);
+        const TOLinesSet built = CreateBeamModelOfEvenLoad(Obj({Line({0, 0}, {L, 0}, 0)}), q);
+        TOLinesSet model{TOLines()};
+        for (qsizetype i = 1; i < built.size(); ++i) {
+            const int kind = built[i].size() > 1 ? built[i][1].LineGroupUseType : 0;
+            if (kind < kSupportKind || kind > kLastSupportKind)
+                model.append(built[i]);
+        }
+        for (const auto& [x, type] : {std::pair{0.0, c.left}, std::pair{L, c.right}}) {
+            TLine under = Line({x, 0}, {x, -1}, 0);
+            SetLineValue(under, QStringLiteral("SupL="), 0.3);
+            model.append(CreateSupportOlines(type, under));
+        }
+        const TOLinesSet solved = CalculateFrameModel(model);
+        const double w = q + SelfWeight(built);
+        const TOLines& ele = ObjectOfKind(solved, kEleObjectKind);
+        ASSERT_GT(ele.size(), 2);
+        int seen = 0;
+        for (qsizetype k = 1; k < ele.size(); ++k) {
+            const double xi = FrameGeo::StartPoint(ele[k]).X, xj = FrameGeo::EndPoint(ele[k]).X;
+            if (std::abs(xi) < 1e-6) {
+                ++seen;
+                EXPECT_NEAR(Key(ele[k], "f3="), c.mLeft * w * L * L, 0.02);
+            }
+            if (std::abs(xj - L) < 1e-6) {
+                ++seen;
+                EXPECT_NEAR(Key(ele[k], "f6="), c.mRight * w * L * L, 0.02);
+            }
+            if (std::abs(xj - L / 2) < 1e-6) { // sagging: +Mj
+                ++seen;
+                EXPECT_NEAR(Key(ele[k], "f6="), c.mMid * w * L * L, 0.02);
+            }
+        }
+        EXPECT_EQ(seen, 3);
+        EXPECT_NEAR(ReactionAt(solved, L), c.rRight * w * L, 0.02);
+    }
 }
