@@ -7,6 +7,7 @@
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
+#include "YiBanCrossSectionFrm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
@@ -16,6 +17,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallPlaneCurveTool(form);
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);
+    InstallYiBanCrossSectionEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

@@ -1,0 +1,849 @@
+#include "YiBanCrossSectionFrm.h"
+
+#include "MainUnit.h"
+#include "commands/SurveyCommands.h"
+
+#include "alignment/CenterLineCalculate.h"
+#include "alignment/VerticalSectionP.h"
+#include "tunnel/ImpTunelSec.h"
+
+#include "forms/EditorDialog.h"
+#include "frames/OlinesFrames.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineConstruct.h"
+#include "kinds/ObjectDispatcher.h"
+#include "objects/GeoPrimitives.h"
+#include "objects/ObjectUtils.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "persist/ColorText.h"
+#include "records/GEOUnit.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "services/HostPaths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+constexpr int kPolylineKind = 31;
+const QString kGroundDefault = QStringLiteral("地面线");
+
+QString Fixed(double v) { return FormatFixed(v, 15); }
+QString BoolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
+
+// The usable ("CanUse=" true) objects of a kind on the shown page that lie
+// in the frame around the boundary or cross one of its lines.
+TOLinesSet UsableObjectsInRange(int kind, const TOLines& boundary)
+{
+    const TOLinesSet all = GetMylinesOlinesSetOfUseType(kind);
+    TOLinesSet usable{TOLines{}};
+    for (qsizetype i = 1; i < all.size(); ++i)
+        if (all[i].size() > 1 && GetBoolean(all[i][1].lineStr, QStringLiteral("CanUse="), true))
+            usable.append(all[i]);
+    return ExtractOlinesSetInRange(usable, boundary);
+}
+
+bool IsCirclePoint(const TLine& l)
+{
+    return l.IsArc() && l.ExtractPoint(0).EqualsTo(l.ExtractPoint(1), 1e-7);
+}
+
+// Plain text of a help file in the rich-text format: control words and
+// groups of the header are dropped, \par breaks lines, \uN? is a character.
+QString ReadRichText(const QByteArray& rtf)
+{
+    QString out;
+    int depth = 0, skipDepth = -1;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            ++depth;
+            continue;
+        }
+        if (c == '}') {
+            if (depth == skipDepth)
+                skipDepth = -1;
+            --depth;
+            continue;
+        }
+        if (c == '\\') {
+            qsizetype j = i + 1;
+            if (j < rtf.size() && !std::isalpha(uchar(rtf[j]))) {
+                if (skipDepth < 0 && (rtf[j] == '\\' || rtf[j] == '{' || rtf[j] == '}'))
+                    out += QChar(rtf[j]);
+                if (rtf[j] == '*')
+                    skipDepth = depth;
+                i = j;
+                continue;
+            }
+            QByteArray word;
+            while (j < rtf.size() && std::isalpha(uchar(rtf[j])))
+                word += rtf[j++];
+            QByteArray num;
+            if (j < rtf.size() && (rtf[j] == '-' || std::isdigit(uchar(rtf[j]))))
+                while (j < rtf.size() && (rtf[j] == '-' || std::isdigit(uchar(rtf[j]))))
+                    num += rtf[j++];
+            if (j < rtf.size() && rtf[j] == ' ')
+                ++j;
+            i = j - 1;
+            if (skipDepth >= 0)
+                continue;
+            if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info")
+                skipDepth = depth;
+            else if (word == "par" || word == "line")
+                out += QLatin1Char('\n');
+            else if (word == "tab")
+                out += QLatin1Char('\t');
+            else if (word == "u") {
+                int code = num.toInt();
+                if (code < 0)
+                    code += 65536;
+                out += QChar(char16_t(code));
+                if (i + 1 < rtf.size() && rtf[i + 1] == '?')
+                    ++i;
+            }
+            continue;
+        }
+        if (skipDepth >= 0 || c == '\r' || c == '\n')
+            continue;
+        out += QChar(c);
+    }
+    return out;
+}
+
+// Buttons of the form do not take the default role from the OK button.
+QPushButton* FormButton(QWidget* parent, const char* name, const QString& caption)
+{
+    QPushButton* b = NewButton(parent, name, caption);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QTableWidgetItem* Cell(const QString& text)
+{
+    auto* it = new QTableWidgetItem(text);
+    return it;
+}
+
+} // namespace
+
+double DateToSerial(const QDate& date) { return double(QDate(1899, 12, 30).daysTo(date)); }
+QDate SerialToDate(double serial) { return QDate(1899, 12, 30).addDays(qint64(std::floor(serial))); }
+
+TYiBanCrossSection_Frm::TYiBanCrossSection_Frm(QWidget* parent)
+    : QDialog(parent), CrossSection(std::make_unique<TFormCrossSection>())
+{
+    setObjectName(QStringLiteral("YiBanCrossSection_Frm"));
+    setWindowTitle(QStringLiteral("一般横断面"));
+    resize(591, 412);
+    BuildLayout();
+}
+
+TYiBanCrossSection_Frm::~TYiBanCrossSection_Frm() = default;
+
+void TYiBanCrossSection_Frm::BuildLayout()
+{
+    auto* root = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    root->addWidget(PageControl1);
+
+    // Page "横断面设计线".
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* p1 = new QHBoxLayout(TabSheet1);
+    RichEdit1 = new QTextBrowser(TabSheet1);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    p1->addWidget(RichEdit1, 1);
+    auto* right = new QVBoxLayout;
+    p1->addLayout(right, 1);
+    auto* props = new QGroupBox(QStringLiteral("属性"), TabSheet1);
+    auto* pf = new QFormLayout(props);
+    Label1 = new QLabel(QStringLiteral("当前断面桩号："), props);
+    Edit1 = NewEdit(props, "Edit1", QStringLiteral("0"));
+    pf->addRow(Label1, Edit1);
+    Label6 = new QLabel(QStringLiteral("终止桩号："), props);
+    Edit4 = NewEdit(props, "Edit4", QStringLiteral("0"));
+    pf->addRow(Label6, Edit4);
+    Label6->hide();
+    Edit4->hide();
+    Edit2 = NewEdit(props, "Edit2", QStringLiteral("0"));
+    pf->addRow(QStringLiteral("距纵断面高差："), Edit2);
+    auto* textRow = new QHBoxLayout;
+    Edit8 = NewEdit(props, "Edit8", QStringLiteral("0"));
+    Button19 = FormButton(props, "Button19", QStringLiteral("缺省"));
+    textRow->addWidget(Edit8);
+    textRow->addWidget(Button19);
+    pf->addRow(QStringLiteral("字体大小："), textRow);
+    Edit21 = NewEdit(props, "Edit21", QStringLiteral("1"));
+    pf->addRow(QStringLiteral("坡口脚外保留："), Edit21);
+    ComboBox2 = new QComboBox(props);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems({QStringLiteral("不延伸"), QStringLiteral("坡度延伸"), QStringLiteral("水平延伸")});
+    ComboBox2->setCurrentIndex(1);
+    pf->addRow(QStringLiteral("地面线延伸不足："), ComboBox2);
+    CheckBox1 = NewCheck(props, "CheckBox1", QStringLiteral("显示计算点标记"));
+    CheckBox2 = NewCheck(props, "CheckBox2", QStringLiteral("显示计算点名称"));
+    CheckBox4 = NewCheck(props, "CheckBox4", QStringLiteral("显示计算点高程平距"));
+    CheckBox3 = NewCheck(props, "CheckBox3", QStringLiteral("显示坡口/坡脚点"));
+    CheckBox5 = NewCheck(props, "CheckBox5", QStringLiteral("显示设计线坡度坡率"));
+    CheckBox6 = NewCheck(props, "CheckBox6", QStringLiteral("总是修剪设计线"));
+    CheckBox6->setChecked(true);
+    CheckBox9 = NewCheck(props, "CheckBox9", QStringLiteral("散点显示"));
+    CheckBox13 = NewCheck(props, "CheckBox13", QStringLiteral("修剪并计算地面线"));
+    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox4, CheckBox3, CheckBox5, CheckBox6, CheckBox9, CheckBox13})
+        pf->addRow(b);
+    right->addWidget(props);
+    auto* baseBox = new QGroupBox(QStringLiteral("基准点定义修改"), TabSheet1);
+    auto* bf = new QFormLayout(baseBox);
+    Edit6 = NewEdit(baseBox, "Edit6", QStringLiteral("0"));
+    Edit7 = NewEdit(baseBox, "Edit7", QStringLiteral("0"));
+    bf->addRow(QStringLiteral("水平:"), Edit6);
+    bf->addRow(QStringLiteral("竖向:"), Edit7);
+    Button7 = FormButton(baseBox, "Button7", QStringLiteral("基准点平移(&P)"));
+    Button2 = FormButton(baseBox, "Button2", QStringLiteral("基准点居中(&J)"));
+    Button3 = FormButton(baseBox, "Button3", QStringLiteral("基准点定义(&D)"));
+    bf->addRow(Button7);
+    bf->addRow(Button2);
+    bf->addRow(Button3);
+    right->addWidget(baseBox);
+    PageControl1->addTab(TabSheet1, QStringLiteral("横断面设计线"));
+
+    // Page "三维坐标计算".
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    auto* p5 = new QHBoxLayout(TabSheet5);
+    auto* ptBox = new QGroupBox(QStringLiteral("计算点定义"), TabSheet5);
+    auto* pl = new QVBoxLayout(ptBox);
+    AdvStringGrid1 = new QTableWidget(1, 2, ptBox);
+    AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
+    AdvStringGrid1->horizontalHeader()->hide();
+    AdvStringGrid1->verticalHeader()->hide();
+    AdvStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AdvStringGrid1->setColumnWidth(0, 45);
+    AdvStringGrid1->setColumnWidth(1, 100);
+    AdvStringGrid1->setItem(0, 0, Cell(QStringLiteral("序号")));
+    AdvStringGrid1->setItem(0, 1, Cell(QStringLiteral("点名称")));
+    pl->addWidget(AdvStringGrid1);
+    p5->addWidget(ptBox, 1);
+    auto* ptButtons = new QVBoxLayout;
+    Button10 = FormButton(TabSheet5, "Button10", QStringLiteral("指示线点定义"));
+    Button11 = FormButton(TabSheet5, "Button11", QStringLiteral("指示线点追加"));
+    Button17 = FormButton(TabSheet5, "Button17", QStringLiteral("设计线点追加"));
+    Button14 = FormButton(TabSheet5, "Button14", QStringLiteral("地面线点追加"));
+    Button12 = FormButton(TabSheet5, "Button12", QStringLiteral("计算点清空"));
+    Button13 = FormButton(TabSheet5, "Button13", QStringLiteral("按点名排序"));
+    for (QPushButton* b : {Button10, Button11, Button17, Button14, Button12, Button13})
+        ptButtons->addWidget(b);
+    Label9 = new QLabel(QStringLiteral("桩间距："), TabSheet5);
+    Edit9 = NewEdit(TabSheet5, "Edit9", QStringLiteral("20"));
+    ptButtons->addWidget(Label9);
+    ptButtons->addWidget(Edit9);
+    Label9->hide();
+    Edit9->hide();
+    GroupCreateSec = new QGroupBox(QStringLiteral("创建横断面"), TabSheet5);
+    auto* cs = new QVBoxLayout(GroupCreateSec);
+    edtCreateSecK = NewEdit(GroupCreateSec, "edtCreateSecK", QStringLiteral("0"));
+    btnCreateSec = FormButton(GroupCreateSec, "btnCreateSec", QStringLiteral("按指定桩号创建单一横断面"));
+    cs->addWidget(edtCreateSecK);
+    cs->addWidget(btnCreateSec);
+    ptButtons->addWidget(GroupCreateSec);
+    ptButtons->addStretch();
+    p5->addLayout(ptButtons);
+    PageControl1->addTab(TabSheet5, QStringLiteral("三维坐标计算"));
+
+    // Page "地面线及施工线".
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* p2 = new QHBoxLayout(TabSheet2);
+    AdvStringGrid2 = new QTableWidget(1, 6, TabSheet2);
+    AdvStringGrid2->setObjectName(QStringLiteral("AdvStringGrid2"));
+    AdvStringGrid2->horizontalHeader()->hide();
+    AdvStringGrid2->verticalHeader()->hide();
+    const QStringList heads{QStringLiteral("序号"), QString(),          QStringLiteral("名称"),
+                            QStringLiteral("日期"), QStringLiteral("颜色"), QStringLiteral("数据")};
+    const int widths[] = {35, 23, 93, 87, 80, 73};
+    for (int c = 0; c < 6; ++c) {
+        AdvStringGrid2->setItem(0, c, Cell(heads[c]));
+        AdvStringGrid2->setColumnWidth(c, widths[c]);
+    }
+    p2->addWidget(AdvStringGrid2, 1);
+    auto* gl = new QVBoxLayout;
+    Button4 = FormButton(TabSheet2, "Button4", QStringLiteral("<<地面线定义(&D)"));
+    Button4->setToolTip(QStringLiteral("将与横断面相交的折线定义为地面线"));
+    Button33 = FormButton(TabSheet2, "Button33", QStringLiteral(">>地面线释放(&S)"));
+    Button35 = FormButton(TabSheet2, "Button35", QStringLiteral("地面线删除(&S)"));
+    Button36 = FormButton(TabSheet2, "Button36", QStringLiteral("地面线清空(&Q)"));
+    for (QPushButton* b : {Button4, Button33, Button35, Button36})
+        gl->addWidget(b);
+    gl->addStretch();
+    p2->addLayout(gl);
+    PageControl1->addTab(TabSheet2, QStringLiteral("地面线及施工线"));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    Button1 = FormButton(this, "Button1", QStringLiteral("确定(&O)"));
+    Button1->setDefault(true);
+    Button15 = FormButton(this, "Button15", QStringLiteral("关闭(&C)"));
+    Button16 = FormButton(this, "Button16", QStringLiteral("帮助(&H)"));
+    bottom->addWidget(Button1);
+    bottom->addWidget(Button15);
+    bottom->addWidget(Button16);
+    root->addLayout(bottom);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
+    connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(btnCreateSec, &QPushButton::clicked, this, [this] { btnCreateSecClick(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(CheckBox9, &QCheckBox::toggled, this, [this] { CheckBox9Click(); });
+    connect(Button10, &QPushButton::clicked, this, [this] { Button11Click(100); });
+    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(101); });
+    connect(Button17, &QPushButton::clicked, this, [this] { Button11Click(102); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Button11Click(103); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button13, &QPushButton::clicked, this, [this] { SortPoints(1); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button33, &QPushButton::clicked, this, [this] { N12Click(); });
+    connect(Button35, &QPushButton::clicked, this, [this] { N5Click(); });
+    connect(Button36, &QPushButton::clicked, this, [this] { N7Click(); });
+}
+
+template <class F>
+bool TYiBanCrossSection_Frm::Guarded(F&& f)
+{
+    try {
+        return f();
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
+    } catch (const std::exception& e) {
+        ShowMessageBox(QString::fromUtf8(e.what()), MB_OK | MB_ICONERROR);
+    }
+    return false;
+}
+
+void TYiBanCrossSection_Frm::FormInitialize()
+{
+    if (Olines.size() < 2)
+        return;
+    IsMode = GetBoolean(Olines[1].lineStr, QStringLiteral("IsMode="), false);
+    PageControl1->setCurrentIndex(0);
+    CrossSection->SetDataOLines(Olines);
+    TFormCrossSection& cs = *CrossSection;
+    QString help;
+    if (IsMode) {
+        setWindowTitle(QStringLiteral("连续横断面"));
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), false);
+        Label1->setText(QStringLiteral("起始桩号："));
+        Label6->show();
+        Edit4->show();
+        Edit1->setText(cs.GetStartK());
+        Edit4->setText(cs.GetEndK());
+        CheckBox4->hide();
+        Label9->show();
+        Edit9->show();
+        GroupCreateSec->show();
+        help = QStringLiteral("Rtf/连续横断面.rtf");
+    } else {
+        setWindowTitle(QStringLiteral("单一横断面"));
+        Edit1->setText(cs.GetK());
+        GroupCreateSec->hide();
+        help = QStringLiteral("Rtf/单一横断面.rtf");
+    }
+    // A missing help file leaves the help empty; the form stays usable.
+    QFile file(FindFileNoCase(GetExePath(), help));
+    RichEdit1->setPlainText(file.open(QIODevice::ReadOnly) ? ReadRichText(file.readAll()) : QString());
+    RichEdit1->setReadOnly(true);
+
+    Edit2->setText(FloatToStr(cs.GetMidH()));
+    Edit8->setText(FormatFixed(cs.GetTextH(), 2));
+    Edit21->setText(FloatToStr(cs.StoredDMXBaoLiu()));
+    CheckBox1->setChecked(cs.GetIsShowPt());
+    CheckBox2->setEnabled(CheckBox1->isChecked());
+    CheckBox2->setChecked(cs.GetIsShowPtName());
+    CheckBox4->setChecked(cs.GetIsShowPtHAndL());
+    ComboBox2->setCurrentIndex(std::clamp(cs.GetDMXYanShenMode(), 0, 2));
+    CheckBox3->setChecked(cs.GetIsCaculatePoint());
+    CheckBox5->setChecked(cs.GetIsShowPoDu());
+    CheckBox6->setChecked(cs.GetIsAlwaysTrimedOrg());
+    CheckBox9->setChecked(cs.GetIsShowSanDian());
+    CheckBox13->setChecked(cs.GetIsTrimedDiMianXian());
+    CheckBox13->setEnabled(!CheckBox9->isChecked());
+
+    AdvStringGrid1->setRowCount(1);
+    for (qsizetype i = 1; i < cs.FPtOLines.size(); ++i)
+        AddPointRow(int(i), GetString(cs.FPtOLines[i].lineStr, QStringLiteral("PtName="), QStringLiteral("P%1").arg(i)));
+    AdvStringGrid2->setRowCount(1);
+    for (qsizetype i = 1; i < cs.FDiMianOLinesSet.size(); ++i)
+        AddGroundLineRow(int(i), cs.FDiMianOLinesSet[i]);
+}
+
+void TYiBanCrossSection_Frm::AddPointRow(int index, const QString& name)
+{
+    const int row = AdvStringGrid1->rowCount();
+    AdvStringGrid1->setRowCount(row + 1);
+    AdvStringGrid1->setItem(row, 0, Cell(QString::number(index)));
+    AdvStringGrid1->setItem(row, 1, Cell(name));
+}
+
+void TYiBanCrossSection_Frm::AddGroundLineRow(int index, const TOLines& g)
+{
+    const int row = AdvStringGrid2->rowCount();
+    AdvStringGrid2->setRowCount(row + 1);
+    const QString s = g.size() > 1 ? g[1].lineStr : QString();
+    AdvStringGrid2->setItem(row, 0, Cell(QString::number(index)));
+    auto* check = Cell(QString());
+    check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    check->setCheckState(GetBoolean(s, QStringLiteral("IsEnable="), false) ? Qt::Checked : Qt::Unchecked);
+    AdvStringGrid2->setItem(row, 1, check);
+    AdvStringGrid2->setItem(row, 2, Cell(GetString(s, QStringLiteral("Name="), kGroundDefault + QString::number(index))));
+    const double today = DateToSerial(QDate::currentDate());
+    AdvStringGrid2->setItem(row, 3,
+                            Cell(SerialToDate(GetDouble(s, QStringLiteral("Date="), today)).toString(QStringLiteral("yyyy/MM/dd"))));
+    AdvStringGrid2->setItem(row, 4, Cell(ColorToString(g.size() > 1 ? g[1].LineColor : 0)));
+    auto* query = Cell(QStringLiteral("查询..."));
+    query->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    AdvStringGrid2->setItem(row, 5, query);
+}
+
+bool TYiBanCrossSection_Frm::SaveDesignOlines(TOLines& out)
+{
+    out.clear();
+    TFormCrossSection& cs = *CrossSection;
+    const double midH = FieldValue(Edit2);
+    const double textH = FieldValue(Edit8);
+    const double baoLiu = FieldValue(Edit21);
+    if (IsMode) {
+        TCenterLineCalculate route;
+        if (!route.GetFromActiveCs1605Olines())
+            throw TarvolaError(QStringLiteral("线路中线对象有误，无法计算桩号"));
+        if (route.GetLenDisFromK(Edit1->text()) > route.GetLenDisFromK(Edit4->text()))
+            throw TarvolaError(QStringLiteral("终止桩号小于起始桩号，请修改"));
+    }
+    TOLines o = cs.FDesignOLines;
+    if (o.size() < 2)
+        return false;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        Parse(o[i].lineStr, QStringLiteral("org="), QStringLiteral("1"));
+    QString& s = o[1].lineStr;
+    Parse(s, QStringLiteral("IsMode="), BoolText(IsMode));
+    if (!IsMode) {
+        Parse(s, QStringLiteral("K="), Edit1->text());
+        double designH = midH;
+        try {
+            TZDMCalculate zdm;
+            zdm.GetDataFromActiveZdmOlines();
+            designH = midH + SectionDesignHeightOfK(zdm, Edit1->text());
+        } catch (const std::exception& e) {
+            const QString msg = dynamic_cast<const TarvolaError*>(&e) ? static_cast<const TarvolaError&>(e).message()
+                                                                     : QString::fromUtf8(e.what());
+            const QString q = QStringLiteral("设计高程计算失败，是否采用假定高程 0 m ？\r错误信息:“") + msg + QStringLiteral("”");
+            if (ShowMessageBox(q, MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return false;
+            designH = midH;
+        }
+        Parse(s, QStringLiteral("DesignH="), Fixed(designH));
+    } else {
+        Parse(s, QStringLiteral("StartK="), Edit1->text());
+        Parse(s, QStringLiteral("EndK="), Edit4->text());
+    }
+    Parse(s, QStringLiteral("MidH="), Fixed(midH));
+    Parse(s, QStringLiteral("IsShowPt="), BoolText(CheckBox1->isChecked()));
+    Parse(s, QStringLiteral("IsShowPtName="), BoolText(CheckBox2->isChecked()));
+    Parse(s, QStringLiteral("IsShowPtHAndL="), BoolText(CheckBox4->isChecked()));
+    Parse(s, QStringLiteral("TextH="), Fixed(textH));
+    Parse(s, QStringLiteral("DMXYanShenMode="), QString::number(ComboBox2->currentIndex()));
+    Parse(s, QStringLiteral("IsCaculatePoint="), BoolText(CheckBox3->isChecked()));
+    Parse(s, QStringLiteral("IsShowPoDu="), BoolText(CheckBox5->isChecked()));
+    Parse(s, QStringLiteral("IsAlwaysTrimedOrg="), BoolText(CheckBox6->isChecked()));
+    Parse(s, QStringLiteral("IsShowSanDian="), BoolText(CheckBox9->isChecked()));
+    Parse(s, QStringLiteral("IsTrimedDiMianXian="), BoolText(CheckBox13->isChecked()));
+    Parse(s, QStringLiteral("DMXBaoLiu="), Fixed(baoLiu));
+    out = o;
+    return true;
+}
+
+TOLinesSet TYiBanCrossSection_Frm::SaveDiMianOlinesSet() const
+{
+    const TOLinesSet& set = CrossSection->FDiMianOLinesSet;
+    TOLinesSet out{TOLines{}};
+    for (int r = 1; r < AdvStringGrid2->rowCount(); ++r) {
+        const int index = AdvStringGrid2->item(r, 0)->text().toInt();
+        if (index < 1 || index >= set.size())
+            continue;
+        TOLines g = set[index];
+        if (g.size() < 2)
+            continue;
+        const QString dateText = AdvStringGrid2->item(r, 3)->text();
+        const QDate date = QDate::fromString(dateText, QStringLiteral("yyyy/MM/dd"));
+        if (!date.isValid())
+            throw EConvertError(QStringLiteral("“%1”不是有效的日期").arg(dateText));
+        const TColor color = StringToColor(AdvStringGrid2->item(r, 4)->text());
+        Parse(g[1].lineStr, QStringLiteral("IsEnable="), BoolText(AdvStringGrid2->item(r, 1)->checkState() == Qt::Checked));
+        Parse(g[1].lineStr, QStringLiteral("Name="), AdvStringGrid2->item(r, 2)->text());
+        Parse(g[1].lineStr, QStringLiteral("Date="), Fixed(DateToSerial(date)));
+        for (qsizetype i = 1; i < g.size(); ++i)
+            g[i].LineColor = color;
+        out.append(g);
+    }
+    return out;
+}
+
+TOLines TYiBanCrossSection_Frm::SavePtOlines() const
+{
+    const TOLines& pts = CrossSection->FPtOLines;
+    TOLines out;
+    for (int r = 1; r < AdvStringGrid1->rowCount(); ++r) {
+        const int index = AdvStringGrid1->item(r, 0)->text().toInt();
+        if (index < 1 || index >= pts.size())
+            continue;
+        TLine l = pts[index];
+        Parse(l.lineStr, QStringLiteral("PtName="), AdvStringGrid1->item(r, 1)->text());
+        l.lsDeleted = true;
+        TOlinesHelper::AddLine(out, l);
+    }
+    return out;
+}
+
+bool TYiBanCrossSection_Frm::FormSave()
+{
+    TOLines design;
+    if (!SaveDesignOlines(design))
+        return false;
+    const TOLinesSet ground = SaveDiMianOlinesSet();
+    const TOLines pts = SavePtOlines();
+    CrossSection->FDesignOLines = design;
+    CrossSection->FDiMianOLinesSet = ground;
+    CrossSection->FPtOLines = pts;
+    Olines = CrossSection->GetDataOlines();
+    return true;
+}
+
+bool TYiBanCrossSection_Frm::RunOk()
+{
+    for (QLineEdit* e : {Edit4, Edit1}) {
+        if (!IsFloatStr(e->text())) {
+            ShowMessageBox(QStringLiteral("桩号\"") + e->text() + QStringLiteral("\"不可用，请修改"));
+            return false;
+        }
+    }
+    if (!FormSave())
+        return false;
+    CommitPageChanges();
+    accept();
+    return true;
+}
+
+bool TYiBanCrossSection_Frm::Button1Click()
+{
+    return Guarded([this] { return RunOk(); });
+}
+
+void TYiBanCrossSection_Frm::Button15Click() { reject(); }
+
+void TYiBanCrossSection_Frm::Button19Click() { Edit8->setText(FormatFixed(ViewerLengthToUser(20), 2)); }
+
+bool TYiBanCrossSection_Frm::Button7Click()
+{
+    return Guarded([this] {
+        CrossSection->MovedBasePt(FieldValue(Edit6), FieldValue(Edit7));
+        return RunOk();
+    });
+}
+
+bool TYiBanCrossSection_Frm::Button2Click()
+{
+    return Guarded([this] {
+        CrossSection->SetBasetPtToCenter();
+        return RunOk();
+    });
+}
+
+bool TYiBanCrossSection_Frm::Button3Click()
+{
+    return Guarded([this] {
+        TOLinesSet found = UsableObjectsInRange(kPointAnnotationKind, Olines);
+        if (found.size() < 2) {
+            ShowMessageBox(QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
+            return false;
+        }
+        if (found.size() > 2) {
+            ShowMessageBox(QStringLiteral("只能有一条指示线与该对象相交，定义失败！"));
+            return false;
+        }
+        CrossSection->SetBasePt(GetLineStartPoint(found[1][1]));
+        // The indicator leaves the page only when the section is stored.
+        if (!IsPendingDeletion(found[1]))
+            FPendingDelete.append(found[1]);
+        return RunOk();
+    });
+}
+
+bool TYiBanCrossSection_Frm::btnCreateSecClick()
+{
+    return Guarded([this] {
+        // The section is made from the stored template only.
+        if (!FormSave())
+            return false;
+        TCrossSection section;
+        section.SetDataOLines(Olines);
+        section.SetK(edtCreateSecK->text());
+        section.SetIsMode(false);
+        section.CalculateSectionDesignHActive1602();
+        TempDrawOlines = section.GetDataOlines();
+        TemOrgPt = TOlinesHelper::GetCenterPoint(TempDrawOlines);
+        IsAddGrid = true;
+        CommitPageChanges();
+        accept();
+        return true;
+    });
+}
+
+void TYiBanCrossSection_Frm::CheckBox1Click() { CheckBox2->setEnabled(CheckBox1->isChecked()); }
+void TYiBanCrossSection_Frm::CheckBox9Click() { CheckBox13->setEnabled(!CheckBox9->isChecked()); }
+
+bool TYiBanCrossSection_Frm::IsPendingDeletion(const TOLines& o) const
+{
+    for (qsizetype i = 1; i < FPendingDelete.size(); ++i)
+        if (FPendingDelete[i].size() > 1 && o.size() > 1 && IsSameLineWithProperty(FPendingDelete[i][1], o[1]))
+            return true;
+    return false;
+}
+
+void TYiBanCrossSection_Frm::CommitPageChanges()
+{
+    for (qsizetype i = 1; i < FPendingDelete.size(); ++i)
+        if (FPendingDelete[i].size() > 1)
+            DeleteMylinesOlinesOfLine(FPendingDelete[i][1]);
+    for (qsizetype i = 1; i < FPendingAppend.size(); ++i)
+        AppendOlinesToMylines(FPendingAppend[i]);
+    FPendingDelete = TOLinesSet{TOLines{}};
+    FPendingAppend = TOLinesSet{TOLines{}};
+}
+
+// ---- calculation points -------------------------------------------------------
+
+TOLines TYiBanCrossSection_Frm::IndicatorPoints(const TOLines& existing, bool& found)
+{
+    TOLines out;
+    const TOLinesSet indicators = UsableObjectsInRange(kPointAnnotationKind, CrossSection->FDesignOLines);
+    found = indicators.size() > 1;
+    if (!found) {
+        ShowMessageBox(QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
+        return out;
+    }
+    for (qsizetype k = 1; k < indicators.size(); ++k) {
+        if (indicators[k].size() < 2)
+            continue;
+        const TUserDefPoint p = GetLineStartPoint(indicators[k][1]);
+        bool known = false;
+        for (qsizetype i = 1; i < existing.size() && !known; ++i)
+            known = IsCirclePoint(existing[i]) && IsSamePoint(existing[i].po, p);
+        if (!known)
+            TOlinesHelper::AddLine(out, CreateCircleLine(p, 0.04));
+        if (!IsPendingDeletion(indicators[k]))
+            FPendingDelete.append(indicators[k]);
+    }
+    return out;
+}
+
+void TYiBanCrossSection_Frm::Button11Click(int tag)
+{
+    TFormCrossSection& cs = *CrossSection;
+    QString prefix = QStringLiteral("P");
+    TOLines added;
+    bool found = true;
+    switch (tag) {
+    case 100:
+        added = IndicatorPoints(TOLines{}, found);
+        // A failed pick keeps the points there are.
+        if (!found)
+            return;
+        cs.FPtOLines.clear();
+        break;
+    case 101: added = IndicatorPoints(cs.FPtOLines, found); break;
+    case 102:
+        prefix = QStringLiteral("S");
+        added = GetVertexMarkOlines(cs.FDesignOLines);
+        break;
+    case 103: {
+        prefix = QStringLiteral("D");
+        TOLines joined;
+        for (qsizetype g = 1; g < cs.FDiMianOLinesSet.size(); ++g) {
+            const TOLines& line = cs.FDiMianOLinesSet[g];
+            if (line.size() > 1 && GetBoolean(line[1].lineStr, QStringLiteral("IsEnable="), false))
+                for (qsizetype i = 1; i < line.size(); ++i)
+                    TOlinesHelper::AddLine(joined, line[i]);
+        }
+        added = GetVertexMarkOlines(joined);
+        break;
+    }
+    default: return;
+    }
+    int count = int(cs.FPtOLines.size()) - 1;
+    if (count <= 0) {
+        count = 0;
+        AdvStringGrid1->setRowCount(1);
+    }
+    for (qsizetype c = 1; c < added.size(); ++c) {
+        TOlinesHelper::AddLine(cs.FPtOLines, added[c]);
+        const int index = count + int(c);
+        AddPointRow(index, GetString(added[c].lineStr, QStringLiteral("PtName="), prefix + QString::number(index)));
+    }
+    if (const auto& host = ObjectDispatchHost(); host.RedrawMainWindow)
+        host.RedrawMainWindow();
+}
+
+void TYiBanCrossSection_Frm::Button12Click() { AdvStringGrid1->setRowCount(1); }
+
+void TYiBanCrossSection_Frm::SortPoints(int column)
+{
+    const int rows = AdvStringGrid1->rowCount();
+    QList<std::pair<QString, QString>> data;
+    for (int r = 1; r < rows; ++r)
+        data.append({AdvStringGrid1->item(r, 0)->text(), AdvStringGrid1->item(r, 1)->text()});
+    std::stable_sort(data.begin(), data.end(), [column](const auto& a, const auto& b) {
+        const QString& x = column == 0 ? a.first : a.second;
+        const QString& y = column == 0 ? b.first : b.second;
+        bool okX = false, okY = false;
+        const double nx = x.toDouble(&okX), ny = y.toDouble(&okY);
+        if (okX && okY)
+            return nx < ny;
+        return x < y;
+    });
+    for (int r = 1; r < rows; ++r) {
+        AdvStringGrid1->item(r, 0)->setText(data[r - 1].first);
+        AdvStringGrid1->item(r, 1)->setText(data[r - 1].second);
+    }
+}
+
+void TYiBanCrossSection_Frm::N1Click()
+{
+    const int r = AdvStringGrid1->currentRow();
+    if (r > 0)
+        AdvStringGrid1->removeRow(r);
+}
+
+void TYiBanCrossSection_Frm::N6Click()
+{
+    for (int r = 1; r < AdvStringGrid1->rowCount(); ++r)
+        AdvStringGrid1->item(r, 1)->setText(QStringLiteral("P") + AdvStringGrid1->item(r, 0)->text());
+}
+
+// ---- ground lines -------------------------------------------------------------
+
+void TYiBanCrossSection_Frm::Button4Click()
+{
+    TFormCrossSection& cs = *CrossSection;
+    auto untaken = [this](const TOLinesSet& s) {
+        TOLinesSet out{TOLines{}};
+        for (qsizetype k = 1; k < s.size(); ++k)
+            if (!IsPendingDeletion(s[k]))
+                out.append(s[k]);
+        return out;
+    };
+    TOLinesSet found = untaken(UsableObjectsInRange(kPolylineKind, cs.FDesignOLines));
+    if (found.size() < 2)
+        found = untaken(GetOlinesSetOfUseTypeInFrame(cs.FDesignOLines, kPolylineKind));
+    if (found.size() < 2) {
+        ShowMessageBox(QStringLiteral("没有发现与该对象相交或框选的折线，定义失败！"));
+        return;
+    }
+    if (found.size() > 2) {
+        ShowMessageBox(QStringLiteral("只能有一条折线与该对象相交，定义失败！"));
+        return;
+    }
+    if (cs.FDiMianOLinesSet.isEmpty()) {
+        cs.FDiMianOLinesSet.append(TOLines{});
+        AdvStringGrid2->setRowCount(1);
+    }
+    cs.FDiMianOLinesSet.append(found[1]);
+    const int n = int(cs.FDiMianOLinesSet.size()) - 1;
+    AddGroundLineRow(n, found[1]);
+    AdvStringGrid2->item(AdvStringGrid2->rowCount() - 1, 1)->setCheckState(Qt::Checked);
+    // The polyline leaves the page when the section is stored.
+    FPendingDelete.append(found[1]);
+}
+
+void TYiBanCrossSection_Frm::N12Click()
+{
+    const int r = AdvStringGrid2->currentRow();
+    if (r < 1)
+        return;
+    const int index = AdvStringGrid2->item(r, 0)->text().toInt();
+    const TOLinesSet& set = CrossSection->FDiMianOLinesSet;
+    if (index >= 1 && index < set.size()) {
+        TOLines plain = set[index];
+        InitializeOlinesProperty(plain);
+        for (qsizetype i = 1; i < plain.size(); ++i) {
+            plain[i].LineGroupUseType = kPolylineKind;
+            plain[i].LineColor = 0;
+        }
+        FPendingAppend.append(plain);
+    }
+    N5Click();
+}
+
+void TYiBanCrossSection_Frm::N5Click()
+{
+    const int r = AdvStringGrid2->currentRow();
+    if (r > 0)
+        AdvStringGrid2->removeRow(r);
+}
+
+void TYiBanCrossSection_Frm::N7Click() { AdvStringGrid2->setRowCount(1); }
+
+void TYiBanCrossSection_Frm::SetAllGroundLinesEnabled(bool on)
+{
+    for (int r = 1; r < AdvStringGrid2->rowCount(); ++r)
+        AdvStringGrid2->item(r, 1)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+void InstallYiBanCrossSectionEditor(TMainForm& window)
+{
+    QPointer<TMainForm> owner(&window);
+    RegisterObjectEditor(QStringLiteral("TYiBanCrossSection_Frm"), [owner](const TObjectEditorRequest&, const TOLines& olines) {
+        TYiBanCrossSection_Frm fm(owner ? owner->window() : nullptr);
+        fm.Olines = olines;
+        fm.FormInitialize();
+        TObjectEditorResult r;
+        r.ModalResult = ShowSurveyFormModal(fm);
+        r.Olines = fm.Olines;
+        r.IsAddGrid = fm.IsAddGrid;
+        r.TempDrawOlines = fm.TempDrawOlines;
+        r.TemOrgPt = fm.TemOrgPt;
+        return r;
+    });
+}

@@ -1,0 +1,349 @@
+#include "PageKindCount.h"
+#include "commands/SurveyCommands.h"
+#include "mainwindow/MainUnit.h"
+#include "mainwindow/YiBanCrossSectionFrm.h"
+
+#include "GeometryInstall.h"
+#include "alignment/RouteProject.h"
+#include "alignment/VerticalSectionP.h"
+#include "sections/CrossSectionP.h"
+
+#include "kernel/LineConstruct.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
+
+TOLines Of(std::initializer_list<TLine> lines, int kind)
+{
+    TOLines o{TLine()};
+    for (TLine l : lines) {
+        l.LineGroupUseType = kind;
+        o.append(l);
+    }
+    return o;
+}
+
+// A roadbed drawn from (-10, 0) to (10, 0) with a crown at (0, 0.5).
+TOLines Section(bool isMode, const QString& extra = {})
+{
+    TOLines drawn = Of({Seg(-10, 0, 0, 0.5), Seg(0, 0.5, 10, 0)}, 0);
+    TOLines o = TCrossSection::ForceOlinesToCrossSectionOlines(drawn, {}, isMode);
+    o[1].lineStr += extra;
+    return o;
+}
+
+QString Delim(const char* key, const QString& value)
+{
+    QString s;
+    Parse(s, QString::fromLatin1(key), value);
+    return s;
+}
+
+// A route running north over 1000 m and a grade from (0, 100) to (1000, 110).
+void RouteAndProfileOnPage()
+{
+    TLine l = Seg(0, 0, 0, 1000);
+    SetLineValue(l, QStringLiteral("tcType="), 49);
+    SetLineValue(l, QStringLiteral("segCount="), 1);
+    AppendOlinesToMylines(Of({l}, 1605));
+    TOLines pts{TLine()};
+    for (const auto& [k, h] : {std::pair{0.0, 100.0}, std::pair{1000.0, 110.0}}) {
+        TLine g = Seg(0, 0, 10, 0);
+        for (const auto& [key, v] : {std::pair{"K=", k}, std::pair{"LenDis=", k}, std::pair{"H=", h}, std::pair{"R=", 0.0}})
+            Parse(g.lineStr, QString::fromLatin1(key), FloatToStr(v));
+        pts.append(g);
+    }
+    TVerticalSection v;
+    v.SetTurningData(pts);
+    AppendOlinesToMylines(v.SaveToOlines());
+}
+
+TOLines Indicator(double x, double y) { return Of({Seg(x, y, x, y + 2)}, kPointAnnotationKind); }
+
+TOLines PageObjectOfKind(int kind)
+{
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kind)
+            return o;
+    return {};
+}
+
+class SectionForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        // The route and profile pickers read the project's pages, as in the program.
+        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        m_old = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TYiBanCrossSection_Frm*>(&d);
+            EXPECT_NE(fm, nullptr);
+            if (fm && drive)
+                drive(*fm);
+            return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_old);
+        RouteProject::SetPagesProvider({});
+        ClearMylinesStore();
+    }
+    // Puts the section on the page and opens it as a double click does.
+    TOLines Open(const TOLines& section)
+    {
+        AppendOlinesToMylines(section);
+        TOLines o = PageObjectOfKind(kCrossSectionKind);
+        ActiveOlinesForm(o);
+        return PageObjectOfKind(kCrossSectionKind);
+    }
+    QString Key(const TOLines& o, const char* key) { return GetString(o[1].lineStr, QString::fromLatin1(key)); }
+    MessageRecorder& messages() { return *MessageRecorder::current(); }
+
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<void(TYiBanCrossSection_Frm&)> drive;
+
+private:
+    TSurveyFormRunner m_old;
+};
+
+} // namespace
+
+TEST_F(SectionForm, SingleSectionOpensAndSavesWithItsDesignHeight)
+{
+    RouteAndProfileOnPage();
+    drive = [](TYiBanCrossSection_Frm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("单一横断面"));
+        EXPECT_TRUE(fm.GroupCreateSec->isHidden());
+        EXPECT_TRUE(fm.RichEdit1->toPlainText().contains(QStringLiteral("单一横断面")));
+        EXPECT_EQ(fm.Edit21->text(), QStringLiteral("2.7")); // kept as stored, not cut to whole metres
+        fm.Edit1->setText(QStringLiteral("250"));
+        fm.Edit2->setText(QStringLiteral("1.5"));
+        fm.CheckBox1->setChecked(true);
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    const TOLines saved = Open(Section(false, Delim("DMXBaoLiu=", QStringLiteral("2.7"))));
+    ASSERT_GT(saved.size(), 1);
+    EXPECT_TRUE(messages().entries().isEmpty()) << messages().lastText().toStdString();
+    EXPECT_EQ(Key(saved, "K="), QStringLiteral("250"));
+    EXPECT_NEAR(GetDouble(saved[1].lineStr, QStringLiteral("DesignH="), 0), 102.5 + 1.5, 1e-9);
+    EXPECT_EQ(Key(saved, "MidH="), FormatFixed(1.5, 15));
+    EXPECT_EQ(Key(saved, "IsShowPt="), QStringLiteral("-1"));
+    EXPECT_EQ(Key(saved, "IsMode="), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(GetDouble(saved[1].lineStr, QStringLiteral("DMXBaoLiu="), 0), 2.7);
+    EXPECT_EQ(CountOfKind(kCrossSectionKind), 1);
+}
+
+TEST_F(SectionForm, DesignHeightQuestionAndChainageChecks)
+{
+    // No vertical section: Yes takes the height difference alone, No keeps the form open.
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        messages().clear();
+        messages().queueAnswer(answer);
+        bool closed = false;
+        drive = [&](TYiBanCrossSection_Frm& fm) {
+            fm.Edit2->setText(QStringLiteral("0.8"));
+            closed = fm.Button1Click();
+        };
+        const TOLines before = Section(false);
+        const TOLines saved = Open(before);
+        EXPECT_EQ(closed, answer == IDYES);
+        ASSERT_FALSE(messages().entries().isEmpty());
+        EXPECT_TRUE(messages().entries().first().text.startsWith(
+            QStringLiteral("设计高程计算失败，是否采用假定高程 0 m ？\r错误信息:“")));
+        if (answer == IDYES) {
+            EXPECT_NEAR(GetDouble(saved[1].lineStr, QStringLiteral("DesignH="), -1), 0.8, 1e-12);
+        } else {
+            EXPECT_EQ(saved[1].lineStr, before[1].lineStr);
+        }
+        ClearMylinesStore();
+    }
+
+    // A template: chainage texts, a reversed range, then an equal one.
+    RouteAndProfileOnPage();
+    messages().clear();
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("连续横断面"));
+        EXPECT_FALSE(fm.GroupCreateSec->isHidden());
+        fm.Edit1->setText(QStringLiteral("K1+250"));
+        EXPECT_FALSE(fm.Button1Click());
+        EXPECT_EQ(messages().lastText(), QStringLiteral("桩号\"K1+250\"不可用，请修改"));
+        fm.Edit1->setText(QStringLiteral("300"));
+        fm.Edit4->setText(QStringLiteral("200"));
+        EXPECT_FALSE(fm.Button1Click());
+        EXPECT_EQ(messages().lastText(), QStringLiteral("终止桩号小于起始桩号，请修改"));
+        fm.Edit4->setText(QStringLiteral("300"));
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    const TOLines saved = Open(Section(true));
+    EXPECT_EQ(Key(saved, "StartK="), QStringLiteral("300"));
+    EXPECT_EQ(Key(saved, "EndK="), QStringLiteral("300"));
+    EXPECT_EQ(Key(saved, "DesignH="), QString());
+}
+
+TEST_F(SectionForm, BasePointCommandsKeepTheIndicatorUntilTheSectionIsStored)
+{
+    // Two indicators: refused, both stay.
+    AppendOlinesToMylines(Indicator(-5, -1));
+    AppendOlinesToMylines(Indicator(5, -1));
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        EXPECT_FALSE(fm.Button3Click());
+        EXPECT_EQ(messages().lastText(), QStringLiteral("只能有一条指示线与该对象相交，定义失败！"));
+    };
+    Open(Section(false));
+    EXPECT_EQ(CountOfKind(kPointAnnotationKind), 2);
+    ClearMylinesStore();
+
+    // One indicator: declining the design height keeps it, Cancel keeps it, OK takes it.
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        AppendOlinesToMylines(Indicator(-5, -1));
+        messages().clear();
+        messages().queueAnswer(answer);
+        drive = [&](TYiBanCrossSection_Frm& fm) { EXPECT_EQ(fm.Button3Click(), answer == IDYES); };
+        const TOLines saved = Open(Section(false));
+        EXPECT_EQ(CountOfKind(kPointAnnotationKind), answer == IDYES ? 0 : 1);
+        TCrossSection s;
+        s.SetDataOLines(saved);
+        const TUserDefPoint expected = answer == IDYES ? TUserDefPoint(-5, -1) : TUserDefPoint(0, 0.5);
+        EXPECT_TRUE(s.GetBasePt().EqualsTo(expected, 1e-9));
+        ClearMylinesStore();
+    }
+
+    // Shift and centre act as OK after moving the base point.
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.Edit6->setText(QStringLiteral("2"));
+        fm.Edit7->setText(QStringLiteral("-1"));
+        EXPECT_TRUE(fm.Button7Click());
+    };
+    TCrossSection shifted;
+    shifted.SetDataOLines(Open(Section(false)));
+    EXPECT_TRUE(shifted.GetBasePt().EqualsTo({2, -0.5}, 1e-9));
+}
+
+TEST_F(SectionForm, TemplateCreatesASingleSectionForPlacement)
+{
+    RouteAndProfileOnPage();
+    TOLines placed;
+    TObjectDispatchHost host = ObjectDispatchHost();
+    const auto previous = host.BeginPlacement;
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint&) { placed = o; };
+    SetObjectDispatchHost(host);
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        // A template that cannot be stored makes no section.
+        fm.Edit1->setText(QStringLiteral("600"));
+        fm.Edit4->setText(QStringLiteral("500"));
+        EXPECT_FALSE(fm.btnCreateSecClick());
+        EXPECT_FALSE(fm.IsAddGrid);
+        fm.Edit1->setText(QStringLiteral("100"));
+        fm.edtCreateSecK->setText(QStringLiteral("400"));
+        EXPECT_TRUE(fm.btnCreateSecClick());
+        EXPECT_TRUE(fm.IsAddGrid);
+    };
+    const TOLines templ = Open(Section(true));
+    host.BeginPlacement = previous;
+    SetObjectDispatchHost(host);
+    EXPECT_EQ(Key(templ, "StartK="), QStringLiteral("100"));
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(Key(placed, "IsMode="), QStringLiteral("0"));
+    EXPECT_EQ(Key(placed, "K="), QStringLiteral("400"));
+    EXPECT_NEAR(GetDouble(placed[1].lineStr, QStringLiteral("DesignH="), 0), 104, 1e-9);
+}
+
+TEST_F(SectionForm, PointsAndGroundLinesChangeThePageOnlyOnOk)
+{
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        AppendOlinesToMylines(Indicator(-5, -1));
+        AppendOlinesToMylines(Of({Seg(-12, -1, 0, 1), Seg(0, 1, 12, -1)}, 31));
+        messages().queueAnswer(IDYES);
+        drive = [&](TYiBanCrossSection_Frm& fm) {
+            fm.Button11Click(101);
+            fm.Button11Click(101); // the same indicator again adds nothing
+            fm.Button11Click(102); // the design line's three end points
+            EXPECT_EQ(fm.AdvStringGrid1->rowCount(), 1 + 4);
+            EXPECT_EQ(fm.AdvStringGrid1->item(2, 1)->text(), QStringLiteral("S2"));
+            // Sorted by name the rows read P1, S2, S3, S4 already; rename and sort again.
+            fm.AdvStringGrid1->item(1, 1)->setText(QStringLiteral("Z1"));
+            fm.SortPoints(1);
+            EXPECT_EQ(fm.AdvStringGrid1->item(4, 0)->text(), QStringLiteral("1"));
+            fm.N6Click(); // default names follow each row's own index
+            EXPECT_EQ(fm.AdvStringGrid1->item(4, 1)->text(), QStringLiteral("P1"));
+            fm.SortPoints(0);
+            EXPECT_EQ(fm.AdvStringGrid1->item(1, 1)->text(), QStringLiteral("P1"));
+            fm.Button4Click();
+            ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 2);
+            EXPECT_EQ(fm.AdvStringGrid2->item(1, 1)->checkState(), Qt::Checked);
+            fm.AdvStringGrid2->item(1, 2)->setText(QStringLiteral("原地面"));
+            if (ok)
+                EXPECT_TRUE(fm.Button1Click());
+            else
+                fm.Button15Click();
+        };
+        const TOLines saved = Open(Section(false));
+        EXPECT_EQ(CountOfKind(kPointAnnotationKind), ok ? 0 : 1);
+        EXPECT_EQ(CountOfKind(31), ok ? 0 : 1);
+        TCrossSection s;
+        s.SetDataOLines(saved);
+        EXPECT_EQ(std::max<qsizetype>(s.PtOLines().size() - 1, 0), ok ? 4 : 0);
+        ASSERT_EQ(std::max<qsizetype>(s.DiMianOLinesSet().size() - 1, 0), ok ? 1 : 0);
+        if (ok) {
+            EXPECT_EQ(GetString(s.DiMianOLinesSet()[1][1].lineStr, QStringLiteral("Name=")), QStringLiteral("原地面"));
+            EXPECT_EQ(GetString(s.PtOLines()[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("P1"));
+        }
+        ClearMylinesStore();
+    }
+
+    // A failed replacing pick keeps the points; releasing a ground line gives a black polyline back on OK.
+    TOLines withGround = Section(false);
+    TLine g = Seg(-12, -1, 12, -1);
+    Parse(g.lineStr, QStringLiteral("DMX="), QStringLiteral("1"));
+    Parse(g.lineStr, QStringLiteral("DiMianXianXH="), QStringLiteral("1"));
+    g.LineColor = 0xFF0000;
+    withGround.append(g);
+    TLine p = CreateCircleLine({1, 1}, 0.04);
+    Parse(p.lineStr, QStringLiteral("PtOlines="), QStringLiteral("1"));
+    withGround.append(p);
+    messages().clear();
+    messages().queueAnswer(IDYES);
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        ASSERT_EQ(fm.AdvStringGrid1->rowCount(), 2);
+        fm.Button11Click(100);
+        EXPECT_EQ(messages().entries().first().text, QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
+        EXPECT_EQ(fm.AdvStringGrid1->rowCount(), 2);
+        ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 2);
+        fm.AdvStringGrid2->setCurrentCell(1, 2);
+        fm.N12Click();
+        EXPECT_EQ(fm.AdvStringGrid2->rowCount(), 1);
+        EXPECT_EQ(CountOfKind(31), 0);
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    const TOLines saved = Open(withGround);
+    const TOLines released = PageObjectOfKind(31);
+    ASSERT_EQ(released.size(), 2);
+    EXPECT_EQ(released[1].LineColor, 0);
+    EXPECT_TRUE(released[1].lineStr.isEmpty());
+    TCrossSection s;
+    s.SetDataOLines(saved);
+    EXPECT_EQ(s.PtOLines().size(), 2);
+    EXPECT_TRUE(s.DiMianOLinesSet().size() <= 1);
+}
