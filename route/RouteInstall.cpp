@@ -8,7 +8,9 @@
 #include "sections/ArgumentCrossSectionP.h"
 #include "lines/OlinesChains.h"
 #include "pick/PickOlines.h"
+#include "plot/PlotLine.h"
 #include "roaddesign/PlaneCurve.h"
+#include "roaddesign/RouteAnnotations.h"
 #include "stakes/RouteStretch.h"
 #include "stakes/StakeLine.h"
 
@@ -28,6 +30,11 @@ void InstallRoute()
         return CreateCircularCurveByRadius(line1, line2, r);
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
+    // Leader lines with transitions show their main points.
+    RegisterPlotLineSymbol(30, [](TCanvas& c, const TLine& l) {
+        DrawTransitionMainPointMarks(c, l);
+        return false;
+    });
     IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
     IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
@@ -38,6 +45,7 @@ void UninstallRoute()
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
+    UnregisterPlotLineSymbol(30);
     IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }

@@ -6,6 +6,7 @@
 #include "kernel/LineTests.h"
 #include "lines/LineIntersections.h"
 #include "lines/OlinesOrdering.h"
+#include "objects/GeoEquality.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreHelpers.h"
@@ -389,6 +390,37 @@ double GetPerpendicularDistanceToOlines(const TUserDefPoint& p, const TOLines& o
     for (qsizetype i = 1; i < o.size(); ++i)
         best = std::min(best, PerpendicularDistance(p, o[i]));
     return best;
+}
+
+TOLines FindRouteOfDrawnLine(TLine& line, int& mode, TUserDefPoint& point)
+{
+    TOLinesSet routes;
+    ExtractOlinesSetByUseTypeFromActivePage(kRouteCentreLineKind, QString(), routes);
+    const TUserDefPoint start = GetLineStartPoint(line), end = GetLineEndPoint(line);
+    for (mode = 1; mode <= 2; ++mode)
+        for (qsizetype k = 1; k < routes.size(); ++k)
+            if (IsPointOnOlines(mode == 1 ? start : end, routes[k])) {
+                point = mode == 1 ? start : end;
+                return routes[k];
+            }
+    mode = 0;
+    qsizetype best = 0;
+    TLine shortest;
+    for (qsizetype k = 1; k < routes.size(); ++k) {
+        const TLine perpendicular = GetPerpendicularLineToOlines(start, routes[k]);
+        if (perpendicular.lsDeleted || GetLineLength(perpendicular) <= 0)
+            continue;
+        if (best == 0 || GetLineLength(perpendicular) < GetLineLength(shortest)) {
+            best = k;
+            shortest = perpendicular;
+        }
+    }
+    if (best > 0) {
+        line = shortest;
+        point = GetLineEndPoint(shortest);
+        return routes[best];
+    }
+    return routes.size() > 2 ? routes[1] : TOLines();
 }
 
 TRouteStakeHooks& RouteStakeHooks()

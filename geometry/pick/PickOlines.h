@@ -53,6 +53,13 @@ TLine GetPerpendicularLineToOlines(const TUserDefPoint& p, const TOLines& o);
 // 0 on a line of the object, else the shortest valid perpendicular; 1e30
 // when there is none.
 double GetPerpendicularDistanceToOlines(const TUserDefPoint& p, const TOLines& o);
+// The route (kind 1605 object of the active page) of a drawn line: the one
+// its start lies on (mode 1), else the one its end lies on (mode 2), else
+// (mode 0) the one with the shortest valid perpendicular from its start, the
+// line then replaced by that perpendicular and point set to its foot; with
+// no perpendicular but two routes or more, the first route. Empty without a
+// route.
+TOLines FindRouteOfDrawnLine(TLine& line, int& mode, TUserDefPoint& point);
 
 // What the stake line of a route needs of the route library (filled when the
 // route library starts).

@@ -298,6 +298,9 @@ TOLinesSet CreatePlaneCurveOlinesSet(const TLine& line1, const TLine& line2, dou
     Key(h1, "segCount=", double(c.t1.size() - 1));
     Key(c.t2[1], "tcType=", kElementTransition);
     Key(c.t2[1], "resverse=", 1);
+    // The stored key above is misspelt; readers of the element (the listing,
+    // the radius lines) look for "reverse=".
+    Key(c.t2[1], "reverse=", 1);
     Key(c.t2[1], "segCount=", double(c.t2.size() - 1));
     set.append(TOLines());
     for (TOLines* o : {&c.t1, &c.arc, &c.t2}) {

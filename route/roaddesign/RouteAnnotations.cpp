@@ -3,6 +3,21 @@
 #include "alignment/BrokenLinkP.h"
 #include "roaddesign/OlinesLength.h"
 #include "roaddesign/TransitionCurve.h"
+#include "stakes/StakeLine.h"
+
+#include "canvas/Canvas.h"
+#include "kernel/AngleText.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineOffset.h"
+#include "kernel/PointMarks.h"
+#include "kernel/TextObjects.h"
+#include "lines/OlinesOrdering.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "pick/PickOlines.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -21,6 +36,7 @@
 const QString kMsgPointNotOnRoute = QStringLiteral("给定点不在线路中线上，无法确定起点桩号，操作失败！");
 const QString kMsgLeaderTransition =
     QStringLiteral("圆位置或半径不合适，不能生成缓和曲线，请重新拟订参数后计算！");
+const QString kMsgStakeLineFailed = QStringLiteral("创建桩线失败，操作失败！");
 
 namespace {
 
@@ -111,6 +127,27 @@ TOLines CreateRadiusLinesOfRouteElements(const TOLines& route, const TUserDefPoi
     return out;
 }
 
+TOLinesSet CreateElementParameterLabels(const TOLines& route)
+{
+    TOLinesSet labels;
+    const double offset = ViewerLengthToUser(15), h = ViewerLengthToUser(14);
+    for (const TOLines& e : SplitIntoElements(route)) {
+        const int type = int(std::trunc(Val(e[1], "tcType=")));
+        QString text;
+        if (type == 51 || type == 52)
+            text = QStringLiteral("A=") + FloatToStr(RoundToDigits(Val(e[1], "AA="), 4));
+        else if (type == 50)
+            text = QStringLiteral("R=") + FloatToStr(RoundToDigits(std::fabs(Val(e[1], "R=")), 4));
+        else
+            continue;
+        const TOLines at = GetOlinesLinesAtPoint(GetMiddlePointOfOlines(e), e);
+        if (at.size() < 2)
+            continue;
+        AppendOlinesToSet(CreateTextOlinesAtLineMiddle(GetParallelLine(at[1], offset), text, h), labels);
+    }
+    return labels;
+}
+
 TUserDefPoint GetFirstCurveStartPointOfOlines(const TOLines& o)
 {
     for (qsizetype i = 1; i < o.size(); ++i)
@@ -176,6 +213,86 @@ TOLines& SetRouteStartChainageByPoint(TOLines& route, const TUserDefPoint& p, do
     return route;
 }
 
+void AttachStakeLineToRoute(TLine& stakeLine)
+{
+    const TUserDefPoint e = GetLineEndPoint(stakeLine);
+    const TOLines atEnd = GetMylinesLinesAtPoint(e);
+    int group = -1;
+    for (qsizetype i = 1; i < atEnd.size() && group < 0; ++i)
+        if (atEnd[i].LineGroupUseType == kRouteCentreLineKind)
+            group = atEnd[i].LineGroupXh;
+    if (group < 0)
+        return;
+    TOLines route;
+    GetOlinesOfGroupFromLines(Mylines(), group, route);
+    if (route.size() < 2)
+        return;
+    TLine tick;
+    GetStakeSideTickLine(stakeLine, tick);
+    QString text;
+    Key(stakeLine, "lenDis=", GetLengthOfPointOnOlines(e, route));
+    Key(stakeLine, "DirAngle=", GetLineAzimuth(tick, text));
+    Key(stakeLine, "lich0=", Val(route[1], "lich0="));
+    Key(stakeLine, "m0=", Val(route[1], "m0="));
+    Key(stakeLine, "lich0H=", std::trunc(Val(route[1], "lich0H=")));
+    Key(stakeLine, "DuanLianID=", std::trunc(Val(route[1], "DuanLianID=")));
+    TBrokenLink::ModifyStakeLineToGetWithBrokenLinkK(stakeLine);
+}
+
+TOLines CreateStakeMarkOfPoint(const TUserDefPoint& p, const TOLines& route)
+{
+    TLine s = GetPerpendicularLineToOlines(p, route);
+    if (s.lsDeleted || route.size() < 2)
+        return {};
+    const TUserDefPoint foot = GetLineEndPoint(s);
+    s.LineColor = 0xFF0000;
+    Key(s, "isShowCoord=", 0);
+    Key(s, "isShowStake=", 1);
+    Key(s, "lich0=", Val(route[1], "lich0="));
+    Key(s, "m0=", Val(route[1], "m0="));
+    // Where the point stands, for those that take its chainage and offset
+    // from the mark.
+    Key(s, "lenDis=", GetLengthOfPointOnOlines(foot, route));
+    const TOLines at = GetOlinesLinesAtPoint(foot, route);
+    Key(s, "left=", at.size() > 1 && isPointStandOnLine(p, at[1]) ? 1 : -1);
+    const TLine tick = GetLineFromTwoPoint(foot, GetLineEndPoint(GetParallelLine(s, 10)));
+    return {TLine(), s, tick};
+}
+
+TOLines CreateStakeLineOfDrawnLine(const TLine& drawnLine)
+{
+    TLine line = drawnLine;
+    int mode = 0;
+    TUserDefPoint point;
+    const TOLines route = FindRouteOfDrawnLine(line, mode, point);
+    if (route.size() < 2) {
+        DeleteLastOlinesFromMylines();
+        return {};
+    }
+    if (mode == 1) {
+        const double length = std::max(GetLineLength(drawnLine), std::nearbyint(ViewerLengthToUser(20)));
+        double dirAngle = 0;
+        TLine stake;
+        CreateStakeLineAtPoint(GetLineStartPoint(drawnLine), route, dirAngle, length, stake);
+        // On the side the line was drawn to: the side whose outer end is nearer
+        // the drawn line's end (a drawn line shorter than the stake line lies
+        // nearer the route point on either side).
+        const TUserDefPoint drawnEnd = GetLineEndPoint(drawnLine);
+        TLine flipped;
+        FlipLineToOtherSide(stake, flipped);
+        if (GetDistanceOfTwoPoint(drawnEnd, GetLineStartPoint(flipped)) <
+            GetDistanceOfTwoPoint(drawnEnd, GetLineStartPoint(stake)))
+            stake = flipped;
+        Key(stake, "isShowCoord=", 0);
+        Key(stake, "isShowStake=", 1);
+        return {TLine(), stake};
+    }
+    if (!line.lsDeleted && GetLineLength(line) >= 1e-6)
+        return {TLine(), line};
+    ShowMessageBox(kMsgStakeLineFailed, MB_OK | MB_ICONWARNING);
+    return {};
+}
+
 bool IsLeaderLineWithTransition(const TLine& line) { return line.LineGroupUseType == 30 && Val(line, "ls=") > 0; }
 
 TOLines CreateTransitionCurveOlinesOfLeaderLine(const TLine& arc, int n)
@@ -219,4 +336,14 @@ TOLines CreateTransitionCurveOlinesOfLeaderLine(const TLine& arc, int n)
         return out;
     }
     throw TarvolaError(kMsgLeaderTransition);
+}
+
+void DrawTransitionMainPointMarks(TCanvas& canvas, const TLine& line)
+{
+    if (line.tag1 != 100 || Val(line, "ls=") == 0)
+        return;
+    const double r = ViewerLengthToUser(3);
+    for (const TUserDefPoint& p : {PointKeys(line, "zhhx=", "zhhy="), PointKeys(line, "qzx=", "qzy="),
+                                   PointKeys(line, "hzhx=", "hzhy="), GetLineStartPoint(line), GetLineEndPoint(line)})
+        DrawCircleAtPoint(canvas, p, clRed, r, false);
 }

@@ -455,6 +455,8 @@ void TEditActions::EnterCommand()
         if (BoundaryLineForm)
             BoundaryLineForm(guide);
         md.ResetDrawingModesAndSelection();
+    } else if (md.FinishCurveGuideLine()) {
+        // The guide polyline went to the plane-curve tool.
     } else if (m.isPolyLineMode || m.isIndicatorLineMode) {
         const bool made = md.CreatePolyLineOlines();
         TWindowData* w = S.Manager.GetActiveWindowData();

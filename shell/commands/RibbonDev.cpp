@@ -403,6 +403,7 @@ void TfrmRibbonDev::BuildRibbon()
             g.Small(CreateItem(id, catSurvey));
         g.Separator();
         g.Small(CreateItem(91, catSurvey));
+        g.DropDown(CreateItem(134, catSurvey), nullptr, QToolButton::MenuButtonPopup);
     }
     {
         GroupBuilder g(this, tab, QStringLiteral("纵断面"));

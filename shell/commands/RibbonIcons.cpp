@@ -115,6 +115,7 @@ const QHash<quint32, QString>& FileNames()
         {127, QStringLiteral("resources")},
         {128, QStringLiteral("project-info")},
         {133, QStringLiteral("more")},
+        {134, QStringLiteral("lead-line")},
     };
     return names;
 }

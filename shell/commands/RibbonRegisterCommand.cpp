@@ -117,6 +117,7 @@ QList<TUICommandInfo> BuildTable()
         c(128, u"工程信息"),
         c(130, u"工程信息查询"),
         c(133, u"更多"),
+        c(134, u"平曲线", "", true),
     };
 }
 } // namespace

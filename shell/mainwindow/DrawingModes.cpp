@@ -73,6 +73,7 @@ void TDrawingModes::ClearDrawingModes(bool keepSelection)
 {
     Modes = TDrawingModeFlags();
     ModeParameter = 0;
+    CurveMenuItem = -1;
     ClearMouseDownData();
     if (!keepSelection) {
         TLines& s = Mylines();
@@ -148,6 +149,28 @@ void TDrawingModes::StartLeadLineMode()
 {
     StartPolyLineMode(0);
     W.SetLeadLineVariant(true);
+}
+
+void TDrawingModes::StartCurveGuideLineMode(int menuItem)
+{
+    StartPolyLineMode(0);
+    CurveMenuItem = menuItem;
+}
+
+bool TDrawingModes::FinishCurveGuideLine()
+{
+    if (CurveMenuItem < 0 || !Modes.isPolyLineMode)
+        return false;
+    const int item = CurveMenuItem;
+    TOLines guide;
+    if (CreatePolyLineOlines()) {
+        guide = GetLastOlinesOfMylines();
+        DeleteLastOlinesFromMylines();
+    }
+    ResetDrawingModes();
+    if (guide.size() > 1 && Forms.CurveToolForm)
+        Forms.CurveToolForm(item, guide);
+    return true;
 }
 
 void TDrawingModes::StartIndicatorLineMode()
@@ -644,6 +667,8 @@ void TDrawingModes::MPaintBoxDblClick()
         Modes.isPolyLineEditMode = false;
         return;
     }
+    if (FinishCurveGuideLine())
+        return;
     if (Modes.isPolyLineMode || Modes.isIndicatorLineMode) {
         CreatePolyLineOlines();
         ResetDrawingModes();

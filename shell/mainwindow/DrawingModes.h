@@ -105,6 +105,8 @@ struct TDrawingForms
     std::function<void(TLine& line)> SetStakeLineProperties;
     // The editor of an object (the object dispatcher).
     std::function<void(const TOLines& o)> ActiveOlinesForm;
+    // The plane-curve tool for a guide polyline drawn for a curve menu item.
+    std::function<void(int menuItem, const TOLines& guide)> CurveToolForm;
 };
 
 struct TDrawingModeFlags
@@ -159,6 +161,8 @@ public:
     TUserDefPoint TemOrgPt;
     bool FIsCanPopup = true;
     TDrawingForms Forms;
+    // The curve menu item whose guide polyline is being drawn (-1: none).
+    int CurveMenuItem = -1;
 
     // Paint-box events.
     void MPaintBoxMouseDown(TMouseButton button, TShiftState shift, const QPointF& pos);
@@ -184,6 +188,13 @@ public:
     void StartIndicatorLineMode();
     // Boundary (guide) line mode (73).
     void StartBoundaryLineMode();
+    // Polyline mode drawing the guide polyline of a curve menu item; the
+    // finished polyline opens the plane-curve tool instead of staying on the
+    // page.
+    void StartCurveGuideLineMode(int menuItem);
+    // Double click or Enter in that mode: the drawn polyline is taken off the
+    // page and handed to the plane-curve tool. False when the mode is not on.
+    bool FinishCurveGuideLine();
     void StartRectangleMode(int parameter);
     void StartCircleMode();
     void StartArcMode();

@@ -38,6 +38,8 @@ double Round(double v, int digits) { return RoundToDigits(v, digits); }
 
 void FinishPolyLineByDoubleClick(TDrawingModes& modes, TProjectManager& manager)
 {
+    if (modes.FinishCurveGuideLine())
+        return;
     const int parameter = modes.ModeParameter;
     if (modes.CreatePolyLineOlines()) {
         TOLines o = GetLastOlinesOfMylines();

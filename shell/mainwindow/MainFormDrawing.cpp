@@ -7,6 +7,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
 #include "records/PropertyText.h"
+#include "roaddesign/RouteAnnotations.h"
 #include "snap/CharateristicPoints.h"
 
 #include <QMouseEvent>
@@ -120,6 +121,10 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
     SetObjectDispatchHost(host);
     // The text mode's two points give the direction of a new text.
     Modes.Forms.TextForm = [](const TLine& directionLine) { OpenTextFormForDirection(directionLine); };
+    // A line drawn in the stake-line mode becomes a stake line of the route it
+    // starts or ends on, with that route's stake keys.
+    Modes.Forms.CreateStakeLineOlines = [](const TLine& drawn) { return CreateStakeLineOfDrawnLine(drawn); };
+    Modes.Forms.SetStakeLineProperties = [](TLine& line) { AttachStakeLineToRoute(line); };
     Modes.Forms.ActiveOlinesForm = [](const TOLines& o) {
         TOLines copy = o;
         ActiveOlinesForm(copy);

@@ -1,5 +1,6 @@
 #include "MeasureToolFm.h"
 
+#include "DrawingModes.h"
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "commands/RibbonDev.h"
@@ -527,6 +528,14 @@ void TMeasureToolFm::RunPage(int code, int tag)
     accept();
 }
 
+void TMeasureToolFm::done(int r)
+{
+    QDialog::done(r);
+    if (TWindowData* w = Window() ? Window()->Manager().GetActiveWindowData() : nullptr)
+        w->fontSize = ViewerLengthToUser(14);
+    ::ResetDrawingModes();
+}
+
 void TMeasureToolFm::Button20Click()
 {
     if (Olines.size() < 4)
@@ -556,6 +565,51 @@ void RunPlaneCurveTool()
         ShowSurveyFormModal(form);
     }
     ResetDrawingModesAndSelection();
+}
+
+int PlaneCurveCodeOfMenuItem(int menuItem)
+{
+    if (menuItem >= 0 && menuItem <= 7)
+        return menuItem + 1;
+    return menuItem == 9 ? 9 : 0;
+}
+
+void OpenPlaneCurveToolForGuideLine(int menuItem, const TOLines& guide)
+{
+    {
+        TMeasureToolFm fm(Window() ? Window()->window() : nullptr);
+        fm.DirectionOlines = guide;
+        for (int i = 0; i < fm.PageControl1->count(); ++i)
+            fm.PageControl1->setTabVisible(i, false);
+        QWidget* page = fm.Page(PlaneCurveCodeOfMenuItem(menuItem));
+        if (fm.FormInitialize(menuItem) || !page)
+            return;
+        fm.PageControl1->setTabVisible(fm.PageControl1->indexOf(page), true);
+        fm.PageControl1->setCurrentWidget(page);
+        ShowSurveyFormModal(fm);
+    }
+    ResetDrawingModes();
+}
+
+void InstallPlaneCurveGuideLines(TDrawingModes& modes)
+{
+    constexpr quint32 kCurveGallery = 134;
+    modes.Forms.CurveToolForm = [](int menuItem, const TOLines& guide) {
+        OpenPlaneCurveToolForGuideLine(menuItem, guide);
+    };
+    TDrawingModes* m = &modes;
+    QMap<int, QString> captions;
+    for (const PageDef& def : Pages())
+        captions.insert(def.code, QString::fromUtf8(def.caption));
+    for (int item = 0; item <= 9; ++item) {
+        const int code = PlaneCurveCodeOfMenuItem(item);
+        if (code == 0)
+            continue;
+        RegisterRibbonCollectionItem(kCurveGallery, captions.value(code), QString(), item,
+                                     [m](quint32, const QString&, int tag, const QString&) {
+                                         m->StartCurveGuideLineMode(tag);
+                                     });
+    }
 }
 
 void InstallPlaneCurveTool(TMainForm& form)

@@ -3,7 +3,8 @@
 // fields and control methods; "计算(&S)" lists the designed curve in the
 // result window, "创建(&J)" places it on the active page (route, leader-line
 // object, main-point stakes) and closes. Opened from the common-tools
-// gallery and, for a stored curve, by the object dispatcher.
+// gallery, for a guide polyline drawn for an item of the curve menu, and,
+// for a stored curve, by the object dispatcher.
 #include "records/PubTypes.h"
 #include "roaddesign/PlaneCurveTool.h"
 
@@ -50,6 +51,8 @@ public:
     // Runs compute (tag 0) or create (tag 100) of a page.
     void RunPage(int code, int tag);
     void Button20Click();
+    // Closing: the page's text size back to 14 pixels, the drawing modes reset.
+    void done(int r) override;
 
 private:
     void ControlMethodChanged(int code);
@@ -64,6 +67,18 @@ private:
 
 // Opens the tool from the common-tools gallery ("平曲线计算").
 void RunPlaneCurveTool();
+// The page code (1..9) of a curve menu item: the index of the page in the
+// order 单交点平曲线1 … 卵型曲线, an unused hidden page (8), 回头曲线; 0 for
+// any other item.
+int PlaneCurveCodeOfMenuItem(int menuItem);
+// Opens the tool for a finished guide polyline of a curve menu item: every
+// page hidden but the item's, DirectionOlines the polyline; the tool is not
+// shown when FormInitialize refuses the item.
+void OpenPlaneCurveToolForGuideLine(int menuItem, const TOLines& guide);
+// The curve menu (gallery "平曲线"): each item starts the polyline mode whose
+// finished guide polyline opens the tool on the item's page.
+class TDrawingModes;
+void InstallPlaneCurveGuideLines(TDrawingModes& modes);
 // The window the tool places its objects in, and the re-opening of stored
 // curves by the object dispatcher.
 class TMainForm;

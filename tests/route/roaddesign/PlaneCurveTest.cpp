@@ -2,6 +2,7 @@
 // deflections, element keys, circular curves, failures, and the round trip
 // of built routes through a save, a reload and the centre-line reader.
 #include "roaddesign/PlaneCurve.h"
+#include "roaddesign/PlaneCurveTool.h"
 
 #include "alignment/CenterLineCalculate.h"
 #include "roaddesign/CurveSupport.h"
@@ -180,6 +181,13 @@ TEST(PlaneCurve, ByTangentLengthAndThreeObjects)
     EXPECT_EQ(V(set[1][1], "segCount="), set[1].size() - 1);
     EXPECT_EQ(V(set[3][1], "tcType="), 51);
     EXPECT_EQ(V(set[3][1], "resverse="), 1);
+    // The exit transition is listed as the reversed one it is.
+    TOLines chain{TLine()};
+    for (qsizetype k = 1; k < set.size(); ++k)
+        chain = ConcatOlines(chain, set[k]);
+    const QStringList listing = ListPlaneCurveElements(chain);
+    EXPECT_EQ(listing.filter(QStringLiteral("逆向完全型缓和曲线")).size(), 1);
+    EXPECT_EQ(listing.filter(QStringLiteral("正向完全型缓和曲线")).size(), 1);
     EXPECT_EQ(V(set[1][1], "ls2="), 60);
     EXPECT_NEAR(set[2][1].r, 400, 1e-9);
 }

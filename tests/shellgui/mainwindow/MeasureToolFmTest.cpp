@@ -16,6 +16,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "traverse/SurveyReport.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 
 #include <QButtonGroup>
@@ -115,6 +116,8 @@ TEST_F(MeasureTool, CreatePlacesOneCurveAndReopeningRestoresAndReplacesIt)
     PickTool();
     ASSERT_EQ(Count(kRouteCentreLineKind), 1);
     ASSERT_EQ(Count(31), 1);
+    // Closing put the page's text size back to 14 pixels.
+    EXPECT_DOUBLE_EQ(pm.GetActiveWindowData()->fontSize, ViewerLengthToUser(14));
     const TOLines route = GetMylinesOlinesSetOfUseType(kRouteCentreLineKind)[1];
     const TOLines leader = GetMylinesOlinesSetOfUseType(31)[1];
     const int stakes = Count(kStakeLineKind);
