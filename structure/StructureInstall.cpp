@@ -1,5 +1,6 @@
 #include "StructureInstall.h"
 
+#include "bars/GouJianGridP.h"
 #include "edit/OlinesEdit.h"
 #include "frame/FrameDisplay.h"
 #include "frame/ModelMarks.h"
@@ -12,6 +13,8 @@ void InstallStructure()
 {
     // The geometry library finds the elements under a tendon by its first element.
     SetTendonFirstElementReader([](const TOLines& tendon) { return GetPsbDataOfOlines(tendon).beginElement; });
+    // The member table draws as its drawn table.
+    RegisterObjectRenderer(QStringLiteral("Show7714Olines"), &TGouJianGrid::Show7714Olines);
     // Element objects are drawn by the model renderer; their lines draw their
     // diagrams and labels in place of the plain line.
     RegisterObjectRenderer(QStringLiteral("DrawCalculationModelTitle"), DrawEleModelOlines);

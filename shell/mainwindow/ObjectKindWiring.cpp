@@ -1,7 +1,8 @@
 #include "ObjectKindWiring.h"
 
-#include "DuanLianFrm.h"
+#include "AppfForm.h"
 #include "CrossSectionFrm.h"
+#include "DuanLianFrm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "SurveyFormsWiring.h"
@@ -14,6 +15,7 @@
 void InstallObjectKinds(TMainForm& form)
 {
     InstallSurveyForms(form);
+    InstallBarWorkbenchForms(form);
     InstallPlaneCurveTool(form);
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);

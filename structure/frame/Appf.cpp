@@ -416,8 +416,7 @@ bool Tappf::pinEnded(int k) const
 {
     if (k < 1 || k >= eleOlines.size())
         return false;
-    const int code = int(std::trunc(Value(eleOlines[k], "!=")));
-    return code == 0 || code == 1;
+    return IsTrussEleCode(int(std::trunc(Value(eleOlines[k], "!="))));
 }
 
 TMat6 Tappf::CalEleLocalStiffMatrix(int k) const

@@ -11,7 +11,12 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "objects/GeoObjects.h"
+#include "objects/ObjectUtils.h"
 #include "sections/EleSecProperty.h"
+#include "sections/SectionData.h"
+#include "sections/ShearCoefficient.h"
+#include "sections/SteelSections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -335,13 +340,65 @@ TOLinesSet CreateBeamModelOfEvenLoad(const TOLines& spans, double q)
 
 void ApplyGouJianToEleOlines(TOLines& eleOlines, const TLine& memberLine, const TOLines& memberSection)
 {
-    SetSecPropertyToEleOlines(memberSection, eleOlines);
-    const double em = Key(memberLine, "em="), r = Key(memberLine, "r=");
+    if (memberSection.size() < 2)
+        return;
+    const QString& text = memberLine.lineStr;
+    const double E = TLineStringHelper::GetDouble(text, QStringLiteral("MaterialE="), 0);
+    const double R = TLineStringHelper::GetDouble(text, QStringLiteral("MaterialR="), 0);
+    const QString type = TLineStringHelper::GetString(text, QStringLiteral("SecLX="));
+    QList<double> arg = StrToDoubleArray(TLineStringHelper::GetString(text, QStringLiteral("SecArg=")),
+                                         QStringLiteral(","));
+    // Arg1 at index 1; missing arguments read 0.
+    while (arg.size() < 10)
+        arg.append(0);
+    auto a = [&](int i) { return arg[i]; };
+    auto t = [&](int i) { return std::trunc(arg[i]); };
+    // nSec, JianJu, xgLx, xgGg, W1, H1, W2, H2 (m), and DuiQ for a combined section.
+    std::array<double, 8> keys{0, 0, 400, 0, 0, 0, 0, 0};
+    bool duiQ = false;
+    if (type == QStringLiteral("型钢截面"))
+        keys = {t(3), a(4) / 1000, t(1), a(2), 0, 0, 0, 0};
+    else if (type == QStringLiteral("组合截面")) {
+        keys = {t(3), a(5) / 1000, t(1), a(2), a(6) / 1000, a(7) / 1000, a(8) / 1000, a(9) / 1000};
+        duiQ = true;
+    } else if (type == QStringLiteral("圆截面"))
+        keys = {0, 0, 500, 0, a(1) / 1000, 0, 0, 0};
+    else if (type == QStringLiteral("圆环截面"))
+        keys = {0, 0, 501, 0, a(1) / 1000, a(2) / 1000, 0, 0};
+    else if (type == QStringLiteral("矩形截面"))
+        keys = {0, 0, 502, 0, a(1) / 1000, a(2) / 1000, 0, 0};
+    // Anything else, "自定义截面" included, is a user-defined section (400).
+
+    TOLines section = memberSection;
+    SetOlinesQieYingLiK(section);
+    const double uQ = GetLineValue(section[1], QStringLiteral("uQ="));
+    const TSectionData d = GetSectionDataOfSecOlines(section);
+    const TOlinesLimit box = GetOlinesLimit(section);
+    const double B = RoundToDigits(box.MaxX - box.MinX, 5);
+    // A member line of the older numeric form ("em=", "r=") still gives its material.
+    const double em = E != 0 ? E : Key(memberLine, "em="), r = R != 0 ? R : Key(memberLine, "r=");
     for (qsizetype k = 1; k < eleOlines.size(); ++k) {
-        if (em != 0)
-            SetLineValue(eleOlines[k], QStringLiteral("em="), em);
-        if (r != 0)
-            SetLineValue(eleOlines[k], QStringLiteral("r="), r);
+        TLine& l = eleOlines[k];
+        const auto set = [&](const char* key, double v) { SetLineValue(l, QString::fromLatin1(key), v); };
+        set("ww=", 0);
+        set("hh=", 0);
+        set("em=", em);
+        set("r=", r);
+        set("iy=", d.Iyc);
+        set("ix=", d.Ixc);
+        set("a=", d.Area);
+        set("a1=", d.Area);
+        set("iy1=", d.Iyc);
+        set("ys=", d.secYs);
+        set("yx=", d.secYx);
+        set("ys1=", d.secYs);
+        set("yx1=", d.secYx);
+        set("H=", d.secYx + d.secYs);
+        set("B=", B);
+        SetSecDefinitionKeys(l, keys[0], keys[1], keys[2], keys[3], keys[4], keys[5], keys[6], keys[7]);
+        if (duiQ)
+            set("DuiQ=", t(4));
+        set("uQ=", uQ);
     }
 }
 

@@ -24,8 +24,11 @@ TOLinesSet CreateBeamModelOfLineLoad(const TOLines& loadRegion, const TOLines& s
 // Span polyline line 1: "qH=" display height (0.5).
 TOLinesSet CreateBeamModelOfEvenLoad(const TOLines& spans, double q);
 
-// Member properties of a member-table row on element lines: modulus "em=" and
-// unit weight "r=" of the row (when given) and the section object's values.
+// A member of the member table on every element line: "MaterialE=" and
+// "MaterialR=" of its property line (or its numeric "em=", "r="), the section
+// outline's values and shear coefficient, and the section definition keys of
+// its "SecLX=" and "SecArg=" (mm); a section type outside the known six is a
+// user-defined section ("xgLx=" 400).
 void ApplyGouJianToEleOlines(TOLines& eleOlines, const TLine& memberLine, const TOLines& memberSection);
 
 // Beam models from a horizontal line and vertical support lines: an end of

@@ -191,10 +191,12 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
         const bool bending = f3 != 0 || f6 != 0;
         if (a == 0 || a1 == 0 || (bending && (iy == 0 || iy1 == 0)))
             throw TarvolaError(QStringLiteral("单元%1的截面面积或惯性矩为0，无法计算截面应力！").arg(l.LineGroupTag));
-        double ciX = f1 / a, ciS = f1 / a, cjX = f4 / a1, cjS = f4 / a1;
+        // Tension positive at both ends: the i-end forces act on the bar, so
+        // its axial stress is -Ni/A and its bending moment -Mi.
+        double ciX = -f1 / a, ciS = -f1 / a, cjX = f4 / a1, cjS = f4 / a1;
         if (bending) {
-            ciX += f3 * yx / iy;
-            ciS -= f3 * ys / iy;
+            ciX -= f3 * yx / iy;
+            ciS += f3 * ys / iy;
             cjX += f6 * yx1 / iy1;
             cjS -= f6 * ys1 / iy1;
         }
@@ -204,6 +206,57 @@ TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
         SetLineValue(l, QStringLiteral("cjS="), RoundToDigits(cjS / 1000, 1));
     }
     return r;
+}
+
+void MarkJointLoadsOnSupports(TOLines& supports, const TOLines& jointLines)
+{
+    struct Mark
+    {
+        int forces = 0, moments = 0;
+        double px = 0, py = 0, p = 0, ang = 0, m = 0, r = 0;
+    };
+    QList<Mark> marks(supports.size());
+    for (qsizetype i = 1; i < jointLines.size(); ++i) {
+        const TLine& l = jointLines[i];
+        const double p = GetLineValue(l, QStringLiteral("p="));
+        const bool curved = IsCurvedLine(l);
+        for (qsizetype n = 1; n < supports.size(); ++n) {
+            const TUserDefPoint P = GetSupportJointPoint(supports[n]);
+            if (!IsSamePoint(P, StartPoint(l)) && !IsSamePoint(P, EndPoint(l)))
+                continue;
+            Mark& k = marks[n];
+            if (curved) {
+                // An arc is a moment whichever end touches the joint.
+                ++k.moments;
+                k.m += l.r < 0 ? -p : p;
+                k.r = l.r;
+            } else {
+                ++k.forces;
+                k.p = p;
+                k.ang = Angle(l);
+                k.px += p * std::cos(k.ang);
+                k.py += p * std::sin(k.ang);
+            }
+        }
+    }
+    for (qsizetype n = 1; n < supports.size(); ++n) {
+        TLine& s = supports[n];
+        const Mark& k = marks[n];
+        double p = k.p, ang = k.ang;
+        if (k.forces > 1) {
+            // Several forces at one joint: their resultant.
+            p = std::hypot(k.px, k.py);
+            ang = p == 0 ? 0 : std::atan2(k.py, k.px);
+            if (ang < 0)
+                ang += 2 * std::numbers::pi;
+        }
+        SetLineValue(s, QStringLiteral("jdP="), p);
+        SetLineValue(s, QStringLiteral("ang="), ang);
+        // The sign of the (summed) moment goes into the radius, as drawn.
+        const double r = k.moments == 0 ? 0 : (k.m < 0 ? -std::abs(k.r) : std::abs(k.r));
+        SetLineValue(s, QStringLiteral("pR="), r);
+        SetLineValue(s, QStringLiteral("jdP1="), std::abs(k.m));
+    }
 }
 
 TOLinesSet CalculateFrameModel(const TOLinesSet& model)
@@ -259,35 +312,7 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
         }
     }
 
-    for (qsizetype n = 1; n < supports.size(); ++n) {
-        TLine& s = supports[n];
-        SetLineValue(s, QStringLiteral("jdP="), 0);
-        SetLineValue(s, QStringLiteral("ang="), 0);
-        SetLineValue(s, QStringLiteral("pR="), 0);
-    }
-    for (qsizetype i = 1; i < jointLines.size(); ++i) {
-        const TLine& l = jointLines[i];
-        const double p = GetLineValue(l, QStringLiteral("p="));
-        const bool curved = IsCurvedLine(l);
-        for (qsizetype n = 1; n < supports.size(); ++n) {
-            TLine& s = supports[n];
-            const TUserDefPoint P = GetSupportJointPoint(s);
-            if (IsSamePoint(P, StartPoint(l))) {
-                if (!curved) {
-                    SetLineValue(s, QStringLiteral("jdP="), p);
-                    SetLineValue(s, QStringLiteral("ang="), Angle(l));
-                } else {
-                    SetLineValue(s, QStringLiteral("pR="), l.r);
-                    SetLineValue(s, QStringLiteral("jdP1="), p);
-                }
-            } else if (IsSamePoint(P, EndPoint(l))) {
-                SetLineValue(s, QStringLiteral("jdP="), p);
-                SetLineValue(s, QStringLiteral("ang="), Angle(l));
-                if (curved)
-                    SetLineValue(s, QStringLiteral("pR="), l.r);
-            }
-        }
-    }
+    MarkJointLoadsOnSupports(supports, jointLines);
 
     for (qsizetype k = 1; k < ele.size(); ++k) {
         SetLineValue(ele[k], QStringLiteral("fdIndex="), 3);

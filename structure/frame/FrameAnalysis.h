@@ -18,6 +18,11 @@ TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines, const TOLine
 TOLines GetReactionForceOlines(const TOLinesSet& solved, double x);
 TOLines GetVerticalReactionOlines(const TOLinesSet& solved, double x);
 TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b);
-// Writes "ciX=", "ciS=", "cjX=", "cjS=" (MPa); throws TarvolaError when a
+// Joint-load marks of the supports: "jdP=" and "ang=" of the force at the
+// support's joint (the resultant of several), "pR=" (sign of the moment) and
+// "jdP1=" of the moment there (summed); all 0 when nothing acts there.
+void MarkJointLoadsOnSupports(TOLines& supports, const TOLines& jointLines);
+// Writes "ciX=", "ciS=", "cjX=", "cjS=" (MPa, tension positive at both ends:
+// bottom and top fibre at the i and at the j end); throws TarvolaError when a
 // section value the stress needs is 0.
 TOLines CalculateEleEndStressOlines(const TOLines& eleOlines);

@@ -87,19 +87,21 @@ void PrepareInternalForceDiagramData(const TOLines& o)
         s.MaxN = std::max({s.MaxN, std::abs(f[1]), std::abs(f[4])});
         s.MaxU = std::max({s.MaxU, std::abs(d[1]), std::abs(d[4])});
         s.MaxV = std::max({s.MaxV, std::abs(d[2]), std::abs(d[5])});
+        // Edge stresses are stored tension-positive at both ends; the diagram
+        // takes its i-end ordinate with the sign of an end moment (negated).
         if (s.ElementMark == 8) {
-            f[3] = Get(l, "ciS=");
+            f[3] = -Get(l, "ciS=");
             f[6] = Get(l, "cjS=");
         } else if (s.ElementMark == 9) {
-            f[3] = Get(l, "ciX=");
+            f[3] = -Get(l, "ciX=");
             f[6] = Get(l, "cjX=");
         }
         const double yl = Get(l, "YL=");
         if (yl == 1) {
-            f[3] = -Get(l, "ciX=");
+            f[3] = Get(l, "ciX=");
             f[6] = -Get(l, "cjX=");
         } else if (yl == 2) {
-            f[3] = -Get(l, "ciS=");
+            f[3] = Get(l, "ciS=");
             f[6] = -Get(l, "cjS=");
         }
         if (Get(l, "XY=") == 1)

@@ -376,6 +376,45 @@ TLine GetLoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, doubl
     return none;
 }
 
+TDistributedLoadOnEle GetDistributedLoadOnEle(const TOLines& load, const TOLines& eleLines)
+{
+    TDistributedLoadOnEle on;
+    if (load.size() < 2)
+        return on;
+    const TLine acting = GetEleDistributedLoadData(load, eleLines);
+    if (acting.lsDeleted)
+        return on;
+    const int form = Trunc(GetLineValue(load[1], QStringLiteral("isDistributedLoad=")));
+    if (form == 1) {
+        on.q1 = GetLineValue(load[1], QStringLiteral("q1="));
+        on.q2 = GetLineValue(load[1], QStringLiteral("q2="));
+        on.direction = on.q1 != 0 && load.size() > 2 ? load[2] : load.last();
+    } else {
+        on.q1 = on.q2 = GetLineValue(load[1], QStringLiteral("q="));
+        on.direction = form == 2 || load.size() < 3 ? load[1] : load[2];
+    }
+    int found = 0;
+    for (qsizetype k = 1; k < eleLines.size(); ++k)
+        if (IsPointOnSegment(StartPoint(acting), eleLines[k]) && IsPointOnSegment(EndPoint(acting), eleLines[k])) {
+            ++found;
+            on.element = eleLines[k];
+        }
+    if (found != 1)
+        return on;
+    TUserDefPoint start = StartPoint(acting);
+    if (std::abs(AngleDifference(Angle(acting), Angle(on.element))) > 1e-5) {
+        // The acting line runs against the element: q1 belongs to its far
+        // end, so the intensities swap with the start point.
+        start = EndPoint(acting);
+        std::swap(on.q1, on.q2);
+    }
+    const TUserDefPoint s = StartPoint(on.element);
+    on.a = std::hypot(start.X - s.X, start.Y - s.Y);
+    on.c = Length(acting);
+    on.found = true;
+    return on;
+}
+
 TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSet& distributedLoads,
                                         const TOLines& concentratedLoads)
 {
@@ -398,50 +437,18 @@ TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSe
             t.append(e.LineGroupTag, 3, p * std::cos(g), 0, a, 0, L);
     }
     for (qsizetype n = 1; n < distributedLoads.size(); ++n) {
-        const TOLines& load = distributedLoads[n];
-        if (load.size() < 2)
+        const TDistributedLoadOnEle on = GetDistributedLoadOnEle(distributedLoads[n], eleLines);
+        if (!on.found)
             continue;
-        const TLine acting = GetEleDistributedLoadData(load, eleLines);
-        if (acting.lsDeleted)
-            continue;
-        const int form = Trunc(GetLineValue(load[1], QStringLiteral("isDistributedLoad=")));
-        double q1, q2;
-        TLine direction;
-        if (form == 1) {
-            q1 = GetLineValue(load[1], QStringLiteral("q1="));
-            q2 = GetLineValue(load[1], QStringLiteral("q2="));
-            direction = q1 != 0 && load.size() > 2 ? load[2] : load.last();
-        } else {
-            q1 = q2 = GetLineValue(load[1], QStringLiteral("q="));
-            direction = form == 2 || load.size() < 3 ? load[1] : load[2];
-        }
-        int found = 0;
-        TLine e;
-        for (qsizetype k = 1; k < eleLines.size(); ++k)
-            if (IsPointOnSegment(StartPoint(acting), eleLines[k]) && IsPointOnSegment(EndPoint(acting), eleLines[k])) {
-                ++found;
-                e = eleLines[k];
-            }
-        if (found != 1)
-            continue;
-        TUserDefPoint start = StartPoint(acting);
-        if (std::abs(AngleDifference(Angle(acting), Angle(e))) > 1e-5) {
-            // The acting line runs against the element: q1 belongs to its far
-            // end, so the intensities swap with the start point.
-            start = EndPoint(acting);
-            std::swap(q1, q2);
-        }
-        const TUserDefPoint s = StartPoint(e);
-        const double a = std::hypot(start.X - s.X, start.Y - s.Y);
-        const double c = Length(acting);
+        const TLine& e = on.element;
         const double L = Length(e);
-        const double g = Angle(direction) - Angle(e);
-        const double n1 = q1 * std::sin(g), n2 = q2 * std::sin(g);
-        const double x1 = q1 * std::cos(g), x2 = q2 * std::cos(g);
+        const double g = Angle(on.direction) - Angle(e);
+        const double n1 = on.q1 * std::sin(g), n2 = on.q2 * std::sin(g);
+        const double x1 = on.q1 * std::cos(g), x2 = on.q2 * std::cos(g);
         if (std::abs(n1) > 0.001 || std::abs(n2) > 0.001)
-            t.append(e.LineGroupTag, 2, n1, n2, a, c, L);
+            t.append(e.LineGroupTag, 2, n1, n2, on.a, on.c, L);
         if (std::abs(x1) > 0.001 || std::abs(x2) > 0.001)
-            t.append(e.LineGroupTag, 4, x1, x2, a, c, L);
+            t.append(e.LineGroupTag, 4, x1, x2, on.a, on.c, L);
     }
     return t;
 }

@@ -170,6 +170,11 @@ double AngleDifference(double a, double b);
 } // namespace FrameGeo
 
 TEleData GetEleDataOfLine(const TLine& line);
+// The one set of end-release codes that make a bar pinned at both ends (no
+// bending): 0 and 1. The solver, the model check, the section writers and the
+// command streams all ask here; every other code keeps the bar's bending
+// stiffness.
+inline bool IsTrussEleCode(int code) { return code == 0 || code == 1; }
 // Joint number looked up in the element object of the given page (0 when
 // none, or without a page).
 TSupportData GetSupportData(const TLine& line, const TOLinesSet* page = nullptr);
@@ -189,6 +194,19 @@ TLine GetDistributedLoadBaseLine(const TOLines& load);
 // a load that acts on no element.
 TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines);
 TLine GetLoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, double& distance);
+// A distributed load as the solver reads it: the one element it acts on,
+// its intensities at the start and the end of the loaded part (in the
+// element's direction), the part's distance from the element's start and its
+// length, and the line that gives its direction; found is false when it acts
+// on no single element.
+struct TDistributedLoadOnEle
+{
+    bool found = false;
+    TLine element;
+    double q1 = 0, q2 = 0, a = 0, c = 0;
+    TLine direction;
+};
+TDistributedLoadOnEle GetDistributedLoadOnEle(const TOLines& load, const TOLines& eleLines);
 TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSet& distributedLoads,
                                         const TOLines& concentratedLoads);
 // Writes "Jdh1="/"Jdh2=" into the link objects of the page; returns the links

@@ -16,5 +16,12 @@ public:
     // builds nothing.
     TOLines GetSimpleSectionOlinesOfElement(const TLine& element) const;
 
+    // The section outline of the element from its definition keys: "xgLx="
+    // 500 solid circle (W1), 501 tube (W1, H1), 502 rectangle (W1 × H1),
+    // below 600 a steel shape, combined with plates when W1 + H1 or W2 + H2
+    // is not 0, 600 and above the catalogued section of that kind; then
+    // doubled downwards when "JiaQiangSec=" is 1. Empty when nothing fits.
+    TOLines ExtractElementSecOlines(const TLine& element) const;
+
     TOLinesSet Sections;
 };

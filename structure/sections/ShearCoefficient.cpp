@@ -1,5 +1,7 @@
 #include "sections/ShearCoefficient.h"
 
+#include "records/TarvolaError.h"
+
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -150,6 +153,14 @@ double GetQieYingLiKOfHLine(const TOLines& section, double cutY)
     QList<Polygon> polys;
     for (qsizetype i = 1; i < loops.size(); ++i)
         polys.append(ToPolygon(loops[i]));
+    // Nothing of the section above the cut: there is no upper part to take
+    // the first moment of.
+    double top = -std::numeric_limits<double>::infinity();
+    for (const Polygon& p : polys)
+        for (const TUserDefPoint& v : p)
+            top = std::max(top, v.Y);
+    if (!polys.isEmpty() && cutY > top + 1e-6)
+        throw TarvolaError(QStringLiteral("上截面为空，计算切应力系数失败"));
     double S = 0, b = 0;
     for (qsizetype i = 0; i < polys.size(); ++i) {
         // A loop inside an odd number of others is a hole.

@@ -7,7 +7,8 @@
 // parts (pairs, plates) count as drawn.
 #include "records/PubTypes.h"
 
-// At the cut y = cutY; 0 when the cut crosses less than 0.0001 of material.
+// At the cut y = cutY; 0 when the cut crosses less than 0.0001 of material;
+// a cut above the whole section throws "上截面为空，计算切应力系数失败".
 double GetQieYingLiKOfHLine(const TOLines& section, double cutY);
 // At the centroid.
 double GetQieYingLiKOfCenterLine(const TOLines& section);

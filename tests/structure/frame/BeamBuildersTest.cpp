@@ -8,6 +8,8 @@
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 
+#include "sections/SteelSections.h"
+
 #include <gtest/gtest.h>
 
 using namespace frametest;
@@ -187,18 +189,15 @@ TEST(BeamBuilders, HorizontalLineWithFreeEndAndMemberSection)
     // Supports at 0 and 4 under a line from 0 to 6: the right end is a free
     // cantilever of 2; root moment q a²/2 (hogging), reactions by statics.
     const double q = 12, a = 2, L = 4;
+    // A member-table row: material and a 100 × 100 mm rectangle.
     TLine member = Line({0, 0}, {1, 0}, 0);
-    SetLineValue(member, QStringLiteral("em="), 2.06e8);
-    SetLineValue(member, QStringLiteral("r="), 0.0001);
-    TLine sec = Line({0, 0}, {1, 0}, 153);
-    SetLineValue(sec, QStringLiteral("area="), 0.01);
-    SetLineValue(sec, QStringLiteral("Iyc="), 2e-4);
-    SetLineValue(sec, QStringLiteral("Ixc="), 1e-4);
-    SetLineValue(sec, QStringLiteral("secYx="), 0.1);
-    SetLineValue(sec, QStringLiteral("secYs="), 0.1);
-    SetLineValue(sec, QStringLiteral("U="), 1);
+    Parse(member.lineStr, QStringLiteral("MaterialE="), QStringLiteral("206000000"));
+    Parse(member.lineStr, QStringLiteral("MaterialR="), QStringLiteral("0.0001"));
+    Parse(member.lineStr, QStringLiteral("SecLX="), QStringLiteral("矩形截面"));
+    Parse(member.lineStr, QStringLiteral("SecArg="), QStringLiteral("100,100"));
+    const TOLines sec = CreateRectangleSecOlines(0.1, 0.1);
     const TOLinesSet solved = TELECreator().GetELEOlinesSetFromHorLineAndVerOlinesOfEnvenLoad(
-        Line({L + a, 0}, {0, 0}, 0), Obj({Post(0), Post(L)}), q, member, Obj({sec}), true, 0.5, 0.3, 0.5);
+        Line({L + a, 0}, {0, 0}, 0), Obj({Post(0), Post(L)}), q, member, sec, true, 0.5, 0.3, 0.5);
     const auto sup = Supports(solved);
     ASSERT_EQ(sup.size(), 2);
     const TOLines& ele = ObjectOfKind(solved, kEleObjectKind);

@@ -55,9 +55,9 @@ TEST(FrameAnalysis, SimplySupportedBeamWithSelfWeightAndLoads)
     EXPECT_EQ(Key(e, "uL="), 1);
     EXPECT_EQ(Key(e, "fdIndex="), 3);
     EXPECT_EQ(Key(e, "elementMark="), 5);
-    // Compression: positive at the i end, negative at the j end (MPa).
-    EXPECT_EQ(Key(e, "ciX="), 2);
-    EXPECT_EQ(Key(e, "ciS="), 2);
+    // Edge stresses are tension positive at both ends (MPa): compression.
+    EXPECT_EQ(Key(e, "ciX="), -2);
+    EXPECT_EQ(Key(e, "ciS="), -2);
     EXPECT_EQ(Key(e, "cjX="), -2);
 
     // The loads on the supports are written into their lines.
@@ -95,8 +95,9 @@ TEST(FrameAnalysis, SwitchesStressesAndMomentReactions)
     out = CalculateFrameModel(ModelSet(Obj({beam}), fixed, {Force({2, 0}, 10, -kPi / 2)}));
     const TLine& e1 = out[2][1];
     EXPECT_EQ(Key(e1, "f3="), 20);
-    EXPECT_EQ(Key(e1, "ciX="), 30);
-    EXPECT_EQ(Key(e1, "ciS="), -30);
+    // Hogging at the fixed end: top fibre in tension.
+    EXPECT_EQ(Key(e1, "ciX="), -30);
+    EXPECT_EQ(Key(e1, "ciS="), 30);
     EXPECT_EQ(Key(e1, "cjX="), 0);
 
     // Moments: a couple of ±0.3 kN; the arc starting on the pin is recorded

@@ -1,0 +1,53 @@
+#pragma once
+// The section block of a Midas Civil command stream ("*SECT-PSCVALUE "):
+// sections given by value as polygons of a drawn outline (outer boundary and
+// holes), composite sections of parts, tapered sections of two outlines. The
+// rows between the section line and its polygons follow the configured
+// Midas version ("8.2.1", "8.3.2"; any other version writes none).
+#include "records/PubTypes.h"
+
+#include <QStringList>
+
+enum class TMCTSectionOffsetType : uint8_t { LT, CT, RT, LC, CC, RC, LB, CB, RB };
+
+struct TMCTSectionOffset
+{
+    TMCTSectionOffsetType Offset = TMCTSectionOffsetType::CC;
+    bool iCENT = false;
+    bool iREF = false;
+    bool iHORZ = false;
+    double HUSER = 0;
+    bool iVERT = false;
+    double VUSER = 0;
+};
+
+// The Midas version of the local options ("8.2.1" when none is configured).
+QString ConfiguredMidasVersion();
+
+class TMCTSection : public QStringList
+{
+public:
+    // Version from the local options.
+    TMCTSection();
+    explicit TMCTSection(const QString& version);
+
+    void CreateMCTOfSection(const TOLines& SecOlines);
+    void CreateMCTOfSection(int SecId, const TOLines& SecOlines);
+    void CreateMCTOfSection(int SecId, const QString& SecName, const TOLines& SecOlines);
+    void CreateMCTOfSection(int SecId, const QString& SecName, const TOLines& SecOlines,
+                            const TMCTSectionOffset& Offset);
+    void CreateMCTOfTaperedSection(int SecId, const QString& SecName, const TOLines& SecOlines1,
+                                   const TOLines& SecOlines2);
+
+    QString FVer;
+    int FSecCount = 0;
+
+private:
+    void Write(int SecId, const QString& SecName, const QString& offset, const TOLines& SecOlines);
+    void Header();
+};
+
+// Polygon lines of an outline: the largest loop with `outer`, every other
+// loop (written in reverse) with `inner`. Arcs become chords of at most
+// 0.005 m (at most 30 per arc).
+QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const QString& inner);

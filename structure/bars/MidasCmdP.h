@@ -1,0 +1,64 @@
+#pragma once
+// The Midas Civil command stream of a plane bar model: header, materials,
+// sections, nodes, elements, beam-end releases, supports, load cases, nodal
+// and beam loads, one combination. The plane model is written in the Midas
+// X–Z plane (drawing Y becomes Z); a model already in space keeps its
+// coordinates ("Z1=", "Z2=" give the heights).
+//
+// Loads and supports are read as the frame solver reads them: a load at a
+// joint is a nodal load, a concentrated load inside an element a beam load
+// at its place, a distributed load acts on the part of the element it
+// covers in its own direction, and a support restrains what the solver's
+// restraint table says.
+#include "records/PubTypes.h"
+
+#include <QStringList>
+
+class TMidasCommandFlow
+{
+public:
+    // Set element 1 is the element object; the others are loads (kinds 60,
+    // 61, 62) and supports (kinds 10001 to 10018). Prepares everything.
+    void SetBarEleOlinesSet(const TOLinesSet& set);
+    // The whole stream.
+    QStringList GetMidasCommandText();
+    // The stream through the text sink, selected and on the clipboard.
+    void ExtractMidasCommandFlowData();
+
+    // Materials: the distinct (E, γ, ν) of the element lines, in order.
+    void ExtractMaterialTypeDataOlinesForElementOlines();
+    // Sections: one per distinct set of section definition keys, in order of
+    // first use; FSecTypeOlinesSet[s] is the outline of section s.
+    void ExtractFSecOlinesForFEleOlines();
+    int MaterialOfElement(const TLine& ele) const;
+    int SectionOfElement(const TLine& ele) const;
+
+    bool FIs3DStructure = false;
+    TOLinesSet FBarEleOlinesSet;
+    TOLines FEleOlines;
+    TOLinesSet FLoadOlinesSet;            // kinds 60 and 61
+    TOLinesSet FDistributedLoadOlinesSet; // kind 62
+    TOLinesSet FSupOlinesSet;
+    TOLines FSectionOlines;       // one line per distinct set of section keys (slot 0 empty)
+    TOLinesSet FSecTypeOlinesSet; // slot 0 empty
+
+    struct TMaterial
+    {
+        double E, R, u;
+    };
+    QList<TMaterial> FMaterials; // material m is entry m − 1
+
+private:
+    QList<TUserDefPoint3D> FNodes;
+    QStringList FNodalLoadLines;
+    QStringList FBeamLoadLines;
+    QStringList FSupportLines;
+
+    TUserDefPoint3D Point3D(const TLine& l, bool end) const;
+    int NodeOf(const TUserDefPoint3D& p) const;
+    // The node of an element end at the plane point; 0 when none.
+    int JointAt(const TUserDefPoint& p) const;
+    void ExtractNodes();
+    void ExtractLoads();
+    void ExtractSupports();
+};
