@@ -41,7 +41,9 @@ QStringList ElevationRow(const QString& chainage, const double* ground, const do
     return row;
 }
 
-TStrTable TableWithHeaders()
+} // namespace
+
+TStrTable ProfileElevationTableWithHeaders()
 {
     TStrTable t{QStringList(6)};
     QStringList head(6);
@@ -51,6 +53,8 @@ TStrTable TableWithHeaders()
     t.append(head);
     return t;
 }
+
+namespace {
 
 // Ground elevation on the ground line at s; false off the ground line.
 bool GroundAt(const TOLines& earth, double s, int decimals, double& g)
@@ -128,7 +132,7 @@ TStrTable CalculateZdmGaochengTable(const TOLines& profile, int decimals, int& r
     const TOLines earth = ProfileLinesOfType(o, 5);
     if (earth.size() < 2)
         throw TarvolaError(QStringLiteral("没有地面数据，请输入地面数据后再作计算"));
-    TStrTable t = TableWithHeaders();
+    TStrTable t = ProfileElevationTableWithHeaders();
     auto add = [&](const TLine& l, bool end) {
         const QString sfx = end ? QStringLiteral("1") : QString();
         auto key = [&](const char* k) { return GetLineValue(l, QString::fromLatin1(k) + sfx + QLatin1Char('=')); };
@@ -158,7 +162,7 @@ TStrTable CalculateSelectedZdmGaochengTable(const TOLines& profile, const TBroke
     const TOLines o = ProfileAtTrueScale(profile);
     const TOLines segments = ProfileLinesOfType(o, 1);
     const TOLines earth = ProfileLinesOfType(o, 5);
-    TStrTable t = TableWithHeaders();
+    TStrTable t = ProfileElevationTableWithHeaders();
     const int dec = options.Decimals;
     auto add = [&](double s, const QString& text, const QString& remark) {
         double g = 0, d = 0;

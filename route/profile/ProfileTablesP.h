@@ -23,6 +23,8 @@ QString ProfileChainageText(const TBrokenLink& br, double s);
 
 // Columns 1..5 of both elevation tables, row 1 the headers.
 QStringList ProfileElevationTableHeaders();
+// An elevation table of six columns holding only row 0 and the header row.
+TStrTable ProfileElevationTableWithHeaders();
 
 // Design elevation at every ground point ("地面点处设计高程表"). Rows from 1
 // (row 1 the headers); rows receives the number of rows including row 0.

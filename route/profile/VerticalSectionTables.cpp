@@ -94,12 +94,7 @@ TStrTable CreateVerticalSectionElevationTable(const TVerticalSection& sec, const
                                               int& rows)
 {
     const TOLines stakes = CreateVerticalSectionStakes(sec, options);
-    TStrTable t{QStringList(6)};
-    QStringList head(6);
-    const QStringList names = ProfileElevationTableHeaders();
-    for (int c = 0; c < names.size(); ++c)
-        head[c + 1] = names[c];
-    t.append(head);
+    TStrTable t = ProfileElevationTableWithHeaders();
     for (qsizetype i = 1; i < stakes.size(); ++i) {
         const TLine& s = stakes[i];
         if (GetString(s.lineStr, QStringLiteral("NotUse=")) == QLatin1String("-1"))

@@ -28,8 +28,11 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     RegisterTableCommand(85, [m](quint32) { m->StartLeadLineMode(); });
     RegisterTableCommand(119, [m](quint32) { m->StartIndicatorLineMode(); });
     // Coordinate tables of the selected stakes (centre; centre and side) and points.
-    for (const auto& [id, parameter] : {std::pair{115, 20}, std::pair{116, 21}, std::pair{117, 22}})
-        RegisterTableCommand(quint32(id), [m, parameter](quint32) { StartCoordinateTableMode(*m, parameter); });
+    for (const std::pair<int, int>& command : {std::pair{115, 20}, std::pair{116, 21}, std::pair{117, 22}}) {
+        const int parameter = command.second;
+        RegisterTableCommand(quint32(command.first),
+                             [m, parameter](quint32) { StartCoordinateTableMode(*m, parameter); });
+    }
     // A new chart: the editor of the plug-in kind 7691, when a plug-in has
     // registered that kind.
     RegisterTableCommand(45, [m](quint32) {
