@@ -2,7 +2,10 @@
 
 #include "bars/GouJianGridP.h"
 #include "edit/OlinesEdit.h"
+#include "frame/FeatureObjects.h"
 #include "frame/FrameDisplay.h"
+#include "frame/InfluenceDrawing.h"
+#include "frame/LoadDrawing.h"
 #include "frame/ModelMarks.h"
 #include "frame/PrestressTendon.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -51,4 +54,8 @@ void InstallStructure()
             DrawSpringValueLabels(canvas, line);
         return false;
     });
+    // Loads, influence lines and the temporary-works feature objects.
+    InstallLoadDrawing();
+    InstallInfluenceDrawing();
+    InstallFeatureDrawing();
 }

@@ -1,9 +1,12 @@
 #include "kernel/ArcObject.h"
 
+#include "canvas/Canvas.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
+#include "records/NumberText.h"
 
 #include <cmath>
 
@@ -232,3 +235,46 @@ TLine TArcObject::GetArcChordLine() const { return LineDataToLine(geometry().Get
 TUserDefPoint TArcObject::GetArcTangentPt() const { return geometry().GetArcTangentPt(); }
 TUserDefPoint TArcObject::GetArcChordPt() const { return geometry().GetArcChordPt(); }
 TUserDefPoint TArcObject::GetArcMiddlePt() const { return geometry().GetArcMiddlePt(); }
+
+// ---- drawing ------------------------------------------------------------------------------
+
+namespace {
+// The bounding square of the circle and the two radial points in screen
+// pixels (rounded halves to even): start first for a counter-clockwise arc,
+// end first otherwise, as the canvas draws counter-clockwise.
+struct TScreenArc
+{
+    double box[4];
+    QPointF first, second;
+};
+
+TScreenArc ScreenArc(const TarcData& a)
+{
+    const QPointF s = UserToViewer(a.pt1), e = UserToViewer(a.pt2), o = UserToViewer(a.po);
+    const double radius = std::fabs(a.r) / ViewerLengthToUser(1);
+    TScreenArc r{{double(RoundHalfEven(o.x() - radius)), double(RoundHalfEven(o.y() - radius)),
+                  double(RoundHalfEven(o.x() + radius)), double(RoundHalfEven(o.y() + radius))},
+                 {},
+                 {}};
+    const QPointF rs(double(RoundHalfEven(s.x())), double(RoundHalfEven(s.y())));
+    const QPointF re(double(RoundHalfEven(e.x())), double(RoundHalfEven(e.y())));
+    r.first = a.r > 0 ? rs : re;
+    r.second = a.r > 0 ? re : rs;
+    return r;
+}
+} // namespace
+
+void THlArc::ShowArc(TCanvas& canvas) const
+{
+    const TScreenArc s = ScreenArc(arcData);
+    const bool fullCircle = arcData.pt1.EqualsTo(arcData.pt2, 1e-6);
+    DrawArcAndAddToCad(canvas, fullCircle, s.box[0], s.box[1], s.box[2], s.box[3], s.first.x(), s.first.y(),
+                       s.second.x(), s.second.y());
+}
+
+void TArcObject::ShowArc(TCanvas& canvas) const
+{
+    const TScreenArc s = ScreenArc(arcData);
+    canvas.Arc(int(s.box[0]), int(s.box[1]), int(s.box[2]), int(s.box[3]), int(s.first.x()), int(s.first.y()),
+               int(s.second.x()), int(s.second.y()));
+}

@@ -7,6 +7,8 @@
 // end"); left and right are the sides of the direction of travel.
 #include "kernel/KernelTypes.h"
 
+class TCanvas;
+
 class THlArc
 {
 public:
@@ -46,6 +48,9 @@ public:
     TUserDefPoint GetArcTangentPt() const;
     TUserDefPoint GetArcChordPt() const;
     TUserDefPoint GetArcMiddlePt() const;
+    // Draws the arc through the AutoCAD-mirroring arc renderer; a full circle
+    // (start and end within 1e-6) is drawn whole.
+    void ShowArc(TCanvas& canvas) const;
 
 private:
     // A point one unit from the end along the tangent, inward: forward along
@@ -87,6 +92,8 @@ public:
     TUserDefPoint GetArcTangentPt() const;
     TUserDefPoint GetArcChordPt() const;
     TUserDefPoint GetArcMiddlePt() const;
+    // Draws the arc with the canvas's arc call, pixels rounded halves to even.
+    void ShowArc(TCanvas& canvas) const;
 
 private:
     THlArc geometry() const;

@@ -1,9 +1,12 @@
 #include "kernel/LineObject.h"
 
+#include "canvas/Canvas.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 
 #include <cmath>
@@ -218,4 +221,42 @@ TLine GetLineFromPtKeys(const TLine& line)
     return GetLineFromTwoPoint(
         {GetLineValue(line, QStringLiteral("pt1x=")), GetLineValue(line, QStringLiteral("pt1y="))},
         {GetLineValue(line, QStringLiteral("pt2x=")), GetLineValue(line, QStringLiteral("pt2y="))});
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+namespace {
+double Pixel(double v) { return double(RoundHalfEven(v)); }
+
+void StrokeViewer(TCanvas& canvas, const QPointF& a, const QPointF& b, bool mirror)
+{
+    if (mirror) {
+        DrawLineAndAddToCad(canvas, Pixel(a.x()), Pixel(a.y()), Pixel(b.x()), Pixel(b.y()));
+        return;
+    }
+    canvas.MoveTo(int(Pixel(a.x())), int(Pixel(a.y())));
+    canvas.LineTo(int(Pixel(b.x())), int(Pixel(b.y())));
+}
+
+QPointF AsViewer(const TUserDefPoint& p) { return {p.X, p.Y}; }
+} // namespace
+
+void THlLine::ShowLine(TCanvas& canvas) const
+{
+    StrokeViewer(canvas, UserToViewer(lineData.pt1), UserToViewer(lineData.pt2), true);
+}
+
+void THlLine::ShowViewerLine(TCanvas& canvas) const
+{
+    StrokeViewer(canvas, AsViewer(lineData.pt1), AsViewer(lineData.pt2), true);
+}
+
+void TLineObject::ShowLine(TCanvas& canvas) const
+{
+    StrokeViewer(canvas, UserToViewer(lineData.pt1), UserToViewer(lineData.pt2), false);
+}
+
+void TLineObject::ShowViewerLine(TCanvas& canvas) const
+{
+    StrokeViewer(canvas, AsViewer(lineData.pt1), AsViewer(lineData.pt2), false);
 }

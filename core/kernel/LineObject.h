@@ -6,6 +6,8 @@
 // the counter-clockwise side of the direction pt1→pt2.
 #include "kernel/KernelTypes.h"
 
+class TCanvas;
+
 class THlLine
 {
 public:
@@ -45,6 +47,11 @@ public:
     double GetLineLength() const;
     // The centred part ratio × length; changes the loaded segment as GetExtendedLine does.
     TlineData GetShringeLineData(double ratio);
+    // Draws the segment (drawing coordinates) with the canvas's pen, pixels
+    // rounded halves to even, and mirrors it to AutoCAD while that is on.
+    void ShowLine(TCanvas& canvas) const;
+    // The same for a segment held in screen coordinates.
+    void ShowViewerLine(TCanvas& canvas) const;
 };
 
 class TLineObject
@@ -77,6 +84,9 @@ public:
     TLine GetShringeLineData(double ratio);
     // The segment as a selected line of width 1 with the given group number and kind.
     TLine CreateOneStraightLine(int objectXh, int lineGroupUseType) const;
+    // Draws the segment (drawing / screen coordinates) with the canvas's pen.
+    void ShowLine(TCanvas& canvas) const;
+    void ShowViewerLine(TCanvas& canvas) const;
 
 private:
     THlLine geometry() const;

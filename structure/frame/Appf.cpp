@@ -273,16 +273,22 @@ void Tappf::AccessConcentratedAndNodeLoadOlines()
         const int kind = o[1].LineGroupUseType;
         if (kind != kJointLoadKind && kind != kEleLoadKind)
             continue;
-        const TLine& l = o[1];
-        bool atJoint = false;
-        for (qsizetype k = 1; k < eleOlines.size() && !atJoint; ++k) {
-            int count = 0;
-            for (const TUserDefPoint& a : {StartPoint(l), EndPoint(l)})
-                for (const TUserDefPoint& b : {StartPoint(eleOlines[k]), EndPoint(eleOlines[k])})
-                    count += IsSamePoint(a, b) ? 1 : 0;
-            atJoint = count == 1;
+        // Every arrow of the object is one load (a joint-load object of a
+        // truss model holds one arrow per loaded joint).
+        for (qsizetype i = 1; i < o.size(); ++i) {
+            const TLine& l = o[i];
+            if (l.LineGroupUseType != kind)
+                continue;
+            bool atJoint = false;
+            for (qsizetype k = 1; k < eleOlines.size() && !atJoint; ++k) {
+                int count = 0;
+                for (const TUserDefPoint& a : {StartPoint(l), EndPoint(l)})
+                    for (const TUserDefPoint& b : {StartPoint(eleOlines[k]), EndPoint(eleOlines[k])})
+                        count += IsSamePoint(a, b) ? 1 : 0;
+                atJoint = count == 1;
+            }
+            (atJoint ? nodeLoadOlines : ConcentratedLoadOlines).append(l);
         }
-        (atJoint ? nodeLoadOlines : ConcentratedLoadOlines).append(l);
     }
     CopyConcentratedLoadOlines = nodeLoadOlines;
 }

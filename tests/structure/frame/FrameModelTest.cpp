@@ -125,17 +125,19 @@ TEST(FrameModel, LoadSorting)
     TLine along = Line({0, 0}, {4, 0}, kEleLoadKind);
     SetLineValue(along, QStringLiteral("p="), 3);
     TOLines second = Force({4, 0}, 2, 0);
-    second.append(Force({2, 0}, 9, std::numbers::pi / 2)[1]); // only line 1 of an object is a load
+    second.append(Force({2, 0}, 9, std::numbers::pi / 2)[1]); // every arrow of an object is a load
     s.LoadOlinesSet = {TOLines(), Obj({along}), second};
     s.InitiallizeAppfData();
     s.ExtractLoadCalculationInformation();
     EXPECT_EQ(s.npj, 1);
     EXPECT_EQ(s.jpj[1], 2);
     // Its normal part (type 1, 0 here) and its axial part (type 3).
-    ASSERT_EQ(s.npf, 2);
+    ASSERT_EQ(s.npf, 3);
     EXPECT_EQ(s.Loadxx[2], (TEleLoadIndex{0, 1, 3}));
     EXPECT_EQ(s.dff[2][1], 3);
     EXPECT_EQ(s.dff[2][3], 0);
+    // The object's second arrow: 9 kN across the element at 2.
+    EXPECT_EQ(s.dff[3][1], 9);
     EXPECT_FALSE(s.isLineOneEndPointActedOnElementOlines(Force({3, 0}, 1, 0)[1]));
     EXPECT_TRUE(s.isLineOneEndPointActedOnElementOlines(Force({3, 0}, 1, std::numbers::pi / 2)[1]));
 
