@@ -2,8 +2,8 @@
 // The bar finite-element form "杆件有限元对象": opened by the dispatcher on an
 // element object (kinds 20, 21, 22). It calculates the model statically
 // (bars/AppfCalc), sets how the elements are displayed and writes the Midas
-// command stream of the model (bars/MidasCmdP). The ANSYS streams are not
-// built: their button is disabled.
+// (bars/MidasCmdP) and the plane ANSYS (bars/AnsysCmdP) command streams of
+// the model.
 #include "bars/AppfCalc.h"
 #include "forms/EditorDialog.h"
 #include "records/PubTypes.h"
@@ -52,6 +52,9 @@ public:
     void Button5Click();
     // "MIDAS命令流生成(&S)".
     void GetMidasCommandData1();
+    // "ANSYS命令流生成(&M)": model check, sections numbered, the plane stream.
+    void Button6Click();
+    TOLinesSet AllSecOlinesSet;
     void Button3Click();
     void Edit2Change();
     void UpDown1Click(bool up);
@@ -64,6 +67,6 @@ private:
     TAppfDisplay currentDisplay() const;
 };
 
-// The form as the editor of the element objects, and the result window as
-// the text sink of the command streams.
+// The form as the editor of the element objects, the support and the load
+// editors, and the result window as the text sink of the command streams.
 void InstallBarWorkbenchForms(TMainForm& form);

@@ -25,9 +25,23 @@ QString OffsetText(const TMCTSectionOffset& o)
            QStringLiteral(",") + B(o.iVERT) + N(o.VUSER);
 }
 
-// The loop as a polyline: arcs in chords of at most 0.005 (1 to 30 chords),
-// lines shorter than 1e-6 dropped.
-TOLines Polyline(const TOLines& loop)
+QString Points(const TPointsSet& pts)
+{
+    QStringList s;
+    for (const TUserDefPoint& p : pts)
+        s << N(p.X) + QStringLiteral(",") + N(p.Y);
+    return s.join(QLatin1Char(','));
+}
+
+} // namespace
+
+QString ConfiguredMidasVersion()
+{
+    const auto option = GetLocalOptionService();
+    return option ? option->GetMidasVer() : QStringLiteral("8.2.1");
+}
+
+TOLines GetSectionLoopPolyline(const TOLines& loop)
 {
     TOLines r{TLine()};
     for (qsizetype k = 1; k < loop.size(); ++k) {
@@ -43,22 +57,6 @@ TOLines Polyline(const TOLines& loop)
                 r.append(pieces[i]);
     }
     return r;
-}
-
-QString Points(const TPointsSet& pts)
-{
-    QStringList s;
-    for (const TUserDefPoint& p : pts)
-        s << N(p.X) + QStringLiteral(",") + N(p.Y);
-    return s.join(QLatin1Char(','));
-}
-
-} // namespace
-
-QString ConfiguredMidasVersion()
-{
-    const auto option = GetLocalOptionService();
-    return option ? option->GetMidasVer() : QStringLiteral("8.2.1");
 }
 
 QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const QString& inner)
@@ -81,7 +79,7 @@ QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const 
     for (qsizetype i = 1; i < loops.size(); ++i) {
         if (loops[i].size() < 2)
             continue;
-        const TOLines poly = Polyline(loops[i]);
+        const TOLines poly = GetSectionLoopPolyline(loops[i]);
         if (poly.size() < 2)
             continue;
         const TPointsSet v = GetOlinesVertexPoints(poly); // 1..n starts, n+1 the closing end
