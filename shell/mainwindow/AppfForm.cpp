@@ -2,6 +2,7 @@
 
 #include "MainUnit.h"
 #include "LoadFm.h"
+#include "PropertySelFm.h"
 #include "SurportReactionFm.h"
 #include "commands/GalleryCommands.h"
 
@@ -370,6 +371,17 @@ void InstallBarWorkbenchForms(TMainForm& form)
             fm.olines = olines;
             fm.FormInitialize();
         });
+    });
+    RegisterObjectEditor(QStringLiteral("TpropertySelFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
+        TpropertySelFm fm(EditorParentWindow());
+        fm.Olines = olines;
+        TObjectEditorResult r;
+        r.Olines = olines;
+        r.Shown = fm.FormInitialize();
+        r.isNeedClearAllStateToFalse = fm.isNeedClearAllStateToFalse;
+        if (r.Shown)
+            r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
+        return r;
     });
     // The command streams and the model check's report go to the result
     // window; a stream is also selected and put on the clipboard.

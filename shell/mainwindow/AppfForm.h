@@ -67,6 +67,7 @@ private:
     TAppfDisplay currentDisplay() const;
 };
 
-// The form as the editor of the element objects, the support and the load
-// editors, and the result window as the text sink of the command streams.
+// The form as the editor of the element objects, the support, load and
+// element-selector editors, and the result window as the text sink of the
+// command streams.
 void InstallBarWorkbenchForms(TMainForm& form);
