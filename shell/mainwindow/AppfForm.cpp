@@ -231,9 +231,7 @@ void TAppfForm::SetElementOlinesShowProperty()
 {
     eleOlines = ApplyAppfDisplay(eleOlines, currentDisplay());
     StoreEleOlines(eleOlines);
-    PageShell().IsPageModified = true;
-    if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
-        redraw();
+    RedrawEditedPage();
 }
 
 void TAppfForm::Edit2Change()
@@ -259,15 +257,22 @@ void TAppfForm::UpDown1Click(bool up)
     Edit2->setText(QString::number(v, 'g', 5));
 }
 
+bool TAppfForm::CheckModel(const TOLinesSet& page)
+{
+    QStringList report;
+    if (AppfDataCheck(eleOlines, page, report))
+        return true;
+    // The problems are shown: a command does not fail without a word.
+    ShowStreamText(report, false);
+    return false;
+}
+
 void TAppfForm::Button5Click()
 {
     RunGuarded([this] {
         const TOLinesSet page = GetOlinesSetFromMylines();
-        QStringList report;
-        if (!AppfDataCheck(eleOlines, page, report)) {
-            ShowStreamText(report, false);
+        if (!CheckModel(page))
             return;
-        }
         TAppfCases c;
         c.selfWeight = CheckBox1->isChecked();
         c.load = CheckBox2->isChecked();
@@ -281,9 +286,7 @@ void TAppfForm::Button5Click()
         StoreEleOlines(eleOlines);
         for (qsizetype i = 1; i < r.appended.size(); ++i)
             AppendOlinesToMylines(r.appended[i]);
-        PageShell().IsPageModified = true;
-        if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
-            redraw();
+        RedrawEditedPage();
         accept();
     });
 }
@@ -311,12 +314,8 @@ void TAppfForm::Button6Click()
 {
     RunGuarded([this] {
         const TOLinesSet page = GetOlinesSetFromMylines();
-        QStringList report;
-        if (!AppfDataCheck(eleOlines, page, report)) {
-            // The problems are shown: the command does not fail without a word.
-            ShowStreamText(report, false);
+        if (!CheckModel(page))
             return;
-        }
         if (GetOlinesSetOfUseTypeInFrame(copyEleOlines, kSpaceLinkKind).size() > 1) {
             ShowMessageBox(QStringLiteral("空间杆件模型的ANSYS命令流尚未提供，只能生成平面杆件模型的ANSYS命令流！"),
                            MB_OK | MB_ICONWARNING);
@@ -341,12 +340,19 @@ void TAppfForm::Button6Click()
         eleOlines = m.eleOlines;
         AllSecOlinesSet = m.AllSecOlinesSet;
         StoreEleOlines(eleOlines);
-        PageShell().IsPageModified = true;
+        RedrawEditedPage();
         ShowStreamText(text, true);
     });
 }
 
 void TAppfForm::Button3Click() { ShowDialogHelp(FindFileNoCase(HostAppPath(), kFrameHelpFile)); }
+
+void RedrawEditedPage()
+{
+    PageShell().IsPageModified = true;
+    if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
+        redraw();
+}
 
 void InstallBarWorkbenchForms(TMainForm& form)
 {

@@ -61,11 +61,17 @@ public:
 
 private:
     TLine FFirst; // first line of the object as it stands in the page
+    // The model check; its report is shown when it finds problems.
+    bool CheckModel(const TOLinesSet& page);
     // Writes the element object into the page in place of the object opened.
     void StoreEleOlines(const TOLines& o);
     double displayHeight() const;
     TAppfDisplay currentDisplay() const;
 };
+
+// Marks the page modified and repaints the main window: the end of every
+// command of the bar workbench's forms that changed the page.
+void RedrawEditedPage();
 
 // The form as the editor of the element objects, the support, load and
 // element-selector editors, and the result window as the text sink of the

@@ -1,5 +1,6 @@
 #include "LoadFm.h"
 
+#include "AppfForm.h"
 #include "commands/GalleryCommands.h"
 
 #include "bars/LoadEdit.h"
@@ -43,13 +44,6 @@ namespace {
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 void Set(TLine& l, const char* k, double v) { SetLineValue(l, QString::fromLatin1(k), v); }
-
-void Redraw()
-{
-    PageShell().IsPageModified = true;
-    if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
-        redraw();
-}
 
 QCheckBox* Check(QWidget* parent, QGridLayout* g, int row, const char* name, const QString& caption)
 {
@@ -274,7 +268,7 @@ void TLoadFm::ReplaceObject(const TOLines& o)
 {
     ReplaceMylinesOlinesOfLine(olines[1], o);
     olines = o;
-    Redraw();
+    RedrawEditedPage();
 }
 
 TOLinesSet TLoadFm::FrameLoads(int kind, bool fallBack) const
@@ -347,7 +341,7 @@ void TLoadFm::Button9Click()
         return;
     DeleteMylinesOlinesOfLine(olines[1]);
     AppendOlinesToMylines(rebuilt);
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -398,7 +392,7 @@ void TLoadFm::Button6Click()
     }
     if (const auto& reset = ObjectDispatchHost().ResetDrawingModes)
         reset();
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -416,7 +410,7 @@ void TLoadFm::Button11Click()
         Set(l, "shV=", CheckBox2->isChecked() ? 1 : 0);
         ReplaceLine(loads[i][1], SetNodeLoadArrowGeometry(l, a, s));
     }
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -435,7 +429,7 @@ void TLoadFm::Button13Click()
         Set(l, "shV=", CheckBox2->isChecked() ? 1 : 0);
         ReplaceLine(loads[i][1], l);
     }
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -447,7 +441,7 @@ void TLoadFm::Button17Click()
     for (qsizetype i = 1; i < loads.size(); ++i)
         Set(loads[i][1], "q=", RoundLoadValue(Key(loads[i][1], "q=") * k, 2));
     AppendOlinesSetToMylines(loads);
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -458,7 +452,7 @@ void TLoadFm::Button12Click()
     // The split load gives way to its components, so it is not counted twice.
     DeleteMylinesOlinesOfLine(olines[1]);
     AppendOlinesSetToMylines(parts);
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 

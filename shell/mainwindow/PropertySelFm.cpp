@@ -1,5 +1,6 @@
 #include "PropertySelFm.h"
 
+#include "AppfForm.h"
 #include "commands/GalleryCommands.h"
 
 #include "bars/EleSelector.h"
@@ -8,6 +9,7 @@
 #include "forms/remain.h"
 #include "frame/FrameModel.h"
 #include "kernel/CanvasDraw.h"
+#include "kernel/LineTransform.h"
 #include "kernel/TextObjects.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
@@ -35,17 +37,6 @@
 #include <cmath>
 
 using namespace FrameGeo;
-
-namespace {
-
-void Redraw()
-{
-    PageShell().IsPageModified = true;
-    if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
-        redraw();
-}
-
-} // namespace
 
 TpropertySelFm::TpropertySelFm(QWidget* parent) : TEditorDialog(parent)
 {
@@ -164,7 +155,7 @@ void TpropertySelFm::CreateElementInternalForceTable(const TOLines& MyEleOlines)
 {
     const QList<QStringList> t = CreateElementTable(ElementTableMode, MyEleOlines);
     ShowStrArrayInExcel(t, int(MyEleOlines.size()), int(t[1].size()));
-    Redraw();
+    RedrawEditedPage();
 }
 
 void TpropertySelFm::Button42Click(int tag)
@@ -204,12 +195,7 @@ void TpropertySelFm::Button42Click(int tag)
                     }
                 const double dx = low.X - (left + right) / 2, dy = low.Y - top;
                 for (qsizetype k = 1; k < text.size(); ++k) {
-                    for (auto& pt : text[k].Points) {
-                        pt.X += dx;
-                        pt.Y += dy;
-                    }
-                    text[k].po.X += dx;
-                    text[k].po.Y += dy;
+                    text[k] = MoveLineByOffset(text[k], dx, dy);
                     text[k].lsSelected = false;
                 }
             }
@@ -221,7 +207,7 @@ void TpropertySelFm::Button42Click(int tag)
     }
     if (tag == 3 && Olines.size() > 1)
         DeleteMylinesOlinesOfLine(Olines[1]);
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -243,5 +229,5 @@ void TpropertySelFm::Button33Click()
     for (qsizetype i = 1; i < selectors.size(); ++i)
         DeleteMylinesOlinesOfLine(selectors[i][1]);
     accept();
-    Redraw();
+    RedrawEditedPage();
 }

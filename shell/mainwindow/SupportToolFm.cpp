@@ -1,4 +1,5 @@
 #include "SupportToolFm.h"
+#include "AppfForm.h"
 
 #include "bars/BarToolCommands.h"
 #include "frame/EleNumbering.h"
@@ -29,13 +30,6 @@
 using namespace FrameGeo;
 
 namespace {
-
-void Redraw()
-{
-    PageShell().IsPageModified = true;
-    if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
-        redraw();
-}
 
 void Warn(const QString& text) { ShowMessageBox(text, MB_OK | MB_ICONWARNING); }
 
@@ -150,7 +144,7 @@ void TsupportFm::AddSupport(int type)
     // gives none, and the user is told instead of nothing happening.
     if (GetMylinesGroupCount() == before)
         Warn(QStringLiteral("指引线与水平方向成45°，无法确定支座方向，请重新绘制指引线！"));
-    Redraw();
+    RedrawEditedPage();
 }
 
 bool TsupportFm::Hinge(bool joint)
@@ -165,7 +159,7 @@ bool TsupportFm::Hinge(bool joint)
     if (!HingeEleOlinesAt(changed, E, joint))
         return false;
     ReplaceMylinesOlinesOfLine(ele[1], changed);
-    Redraw();
+    RedrawEditedPage();
     return true;
 }
 
@@ -196,7 +190,7 @@ bool TsupportFm::ShowSectionStress()
                 w->activeTextLine = objects[i][1];
         AppendOlinesToMylines(objects[i]);
     }
-    Redraw();
+    RedrawEditedPage();
     return true;
 }
 
@@ -206,7 +200,7 @@ void TsupportFm::AddNodeLoad()
     TLine arrow;
     CreateLoadArrowOfLine(Line, arrow, 30, 0);
     AppendOlinesToMylines({TLine(), arrow});
-    Redraw();
+    RedrawEditedPage();
 }
 
 void TsupportFm::AddCableLine()
@@ -216,7 +210,7 @@ void TsupportFm::AddCableLine()
     l.LineColor = 255;
     SetLineValue(l, QStringLiteral("NUM="), 1);
     AppendOlinesToMylines({TLine(), l});
-    Redraw();
+    RedrawEditedPage();
 }
 
 void TsupportFm::OpenStandardTruss()

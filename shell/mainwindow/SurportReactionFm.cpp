@@ -1,5 +1,6 @@
 #include "SurportReactionFm.h"
 
+#include "AppfForm.h"
 #include "commands/GalleryCommands.h"
 
 #include "bars/SupportReaction.h"
@@ -26,13 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void Redraw()
-{
-    PageShell().IsPageModified = true;
-    if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
-        redraw();
-}
 
 QString Num(double v) { return FloatToStr(v); }
 
@@ -158,7 +152,7 @@ void TSurportReactionFm::Button4Click()
     ReplaceMylinesOlinesOfLine(Olines[1], o);
     Olines = o;
     accept();
-    Redraw();
+    RedrawEditedPage();
 }
 
 void TSurportReactionFm::ChangeType(int type)
@@ -167,7 +161,7 @@ void TSurportReactionFm::ChangeType(int type)
     const TLine l = ChangeSupportType(surportLine, type, V);
     DeleteMylinesOlinesOfLine(Olines[1]);
     AppendLineAsOlinesToMylines(l);
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -188,7 +182,7 @@ void TSurportReactionFm::ChangeSupportLength()
         DeleteMylinesOlinesOfLine(s);
         AppendLineAsOlinesToMylines(changed);
     }
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -200,7 +194,7 @@ void TSurportReactionFm::Button12Click()
         markers.append({TLine(), SupportBoundaryMarker(supports[i][1])});
     DeleteOlinesSetFromMylines(supports);
     AppendOlinesSetToMylines(markers);
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 
@@ -221,7 +215,7 @@ void TSurportReactionFm::CreateReactionOlines()
     AppendOlinesSetToMylines(arrows);
     if (const auto& reset = ObjectDispatchHost().ResetDrawingModes)
         reset();
-    Redraw();
+    RedrawEditedPage();
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include "bars/StreamText.h"
 #include "frame/FrameModel.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoEquality.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -103,13 +104,7 @@ TLine OrientationLine(const TLine& ele)
     }
     default: break;
     }
-    for (auto& p : l.Points) {
-        p.X += dx;
-        p.Y += dy;
-    }
-    l.po.X += dx;
-    l.po.Y += dy;
-    return l;
+    return MoveLineByOffset(l, dx, dy);
 }
 
 QString KLine(qsizetype k, const TUserDefPoint3D& p)
@@ -178,18 +173,7 @@ int NumberEleSections(TOLines& eleOlines, TOLinesSet& sections)
 
 TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
 {
-    TOLinesSet loops = GetOlinesClosedLoops(section);
-    qsizetype largest = -1;
-    double most = -1;
-    for (qsizetype i = 1; i < loops.size(); ++i) {
-        const double a = std::abs(GetClosedOlinesArea(loops[i]));
-        if (a > most) {
-            most = a;
-            largest = i;
-        }
-    }
-    if (largest > 1)
-        loops.move(largest, 1);
+    const TOLinesSet loops = GetSectionLoopsOuterFirst(section);
     TOLinesSet regions{TOLines()};
     double left = 0, right = 0, top = 0;
     bool first = true;
@@ -206,12 +190,8 @@ TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
     }
     const double dx = -(left + right) / 2, dy = -top;
     for (qsizetype i = 1; i < regions.size(); ++i)
-        for (qsizetype k = 1; k < regions[i].size(); ++k) {
-            for (auto& p : regions[i][k].Points) {
-                p.X += dx;
-                p.Y += dy;
-            }
-        }
+        for (qsizetype k = 1; k < regions[i].size(); ++k)
+            regions[i][k] = MoveLineByOffset(regions[i][k], dx, dy);
     return regions;
 }
 

@@ -4,6 +4,7 @@
 #include "frame/LoadObjects.h"
 #include "kernel/CornerConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineTransform.h"
 #include "kernel/LineOffset.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -18,17 +19,6 @@ namespace {
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
-TLine Translated(const TLine& l, double dx, double dy)
-{
-    TLine r = l;
-    for (auto& p : r.Points) {
-        p.X += dx;
-        p.Y += dy;
-    }
-    r.po.X += dx;
-    r.po.Y += dy;
-    return r;
-}
 
 } // namespace
 
@@ -74,7 +64,7 @@ TLine PlaceEleLoadAtDistance(const TLine& load, double leftDis, const TOLinesSet
             for (qsizetype k = 1; k < o.size(); ++k)
                 if (IsPointOnSegment(end, o[k])) {
                     const TUserDefPoint Q = GetPointOfLineAtLength(o[k], leftDis);
-                    return Translated(load, Q.X - end.X, Q.Y - end.Y);
+                    return MoveLineByOffset(load, Q.X - end.X, Q.Y - end.Y);
                 }
         }
     return load;
@@ -140,6 +130,6 @@ TOLinesSet SplitNodeLoad(const TLine& load, int n, double s, double lift)
     const TUserDefPoint E0 = EndPoint(load), M{(left + right) / 2, top + lift};
     TOLinesSet out{TOLines()};
     for (qsizetype k = 1; k < group.size(); ++k)
-        out.append({TLine(), Translated(group[k], E0.X - M.X, E0.Y - M.Y)});
+        out.append({TLine(), MoveLineByOffset(group[k], E0.X - M.X, E0.Y - M.Y)});
     return out;
 }

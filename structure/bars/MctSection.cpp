@@ -59,10 +59,8 @@ TOLines GetSectionLoopPolyline(const TOLines& loop)
     return r;
 }
 
-QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const QString& inner)
+TOLinesSet GetSectionLoopsOuterFirst(const TOLines& outline)
 {
-    QStringList out;
-    // The loop of largest area is the outer boundary, the others keep their order.
     TOLinesSet loops = GetOlinesClosedLoops(outline);
     qsizetype largest = -1;
     double most = -1;
@@ -75,6 +73,13 @@ QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const 
     }
     if (largest > 1)
         loops.move(largest, 1);
+    return loops;
+}
+
+QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const QString& inner)
+{
+    QStringList out;
+    const TOLinesSet loops = GetSectionLoopsOuterFirst(outline);
     bool first = true;
     for (qsizetype i = 1; i < loops.size(); ++i) {
         if (loops[i].size() < 2)

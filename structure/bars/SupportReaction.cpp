@@ -2,6 +2,7 @@
 
 #include "frame/FrameModel.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineTransform.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
@@ -29,17 +30,6 @@ TLine Arrow(const TUserDefPoint& a, const TUserDefPoint& b, double p, double arr
     return l;
 }
 
-TLine Moved(const TLine& l, double dx, double dy)
-{
-    TLine r = l;
-    for (auto& p : r.Points) {
-        p.X += dx;
-        p.Y += dy;
-    }
-    r.po.X += dx;
-    r.po.Y += dy;
-    return r;
-}
 
 // The line with its end moved so that it has the length V along its direction.
 TLine WithLength(const TLine& l, double V)
@@ -148,7 +138,7 @@ TLine ChangeSupportType(const TLine& support, int type, double V)
     if (type == 3) {
         if (oldType != 3) {
             const TUserDefPoint m = MiddlePoint(l), s = StartPoint(l);
-            l = Moved(l, s.X - m.X, s.Y - m.Y);
+            l = MoveLineByOffset(l, s.X - m.X, s.Y - m.Y);
         }
         SetLineValue(l, QStringLiteral("r1="), 1);
         SetLineValue(l, QStringLiteral("r2="), 1);
@@ -156,7 +146,7 @@ TLine ChangeSupportType(const TLine& support, int type, double V)
     } else {
         if (oldType == 3) {
             const TUserDefPoint s = StartPoint(l);
-            l = Moved(l, oldMiddle.X - s.X, oldMiddle.Y - s.Y);
+            l = MoveLineByOffset(l, oldMiddle.X - s.X, oldMiddle.Y - s.Y);
         }
         SetLineValue(l, QStringLiteral("r3="), 0);
         SetLineValue(l, QStringLiteral("r1="), type == 2 ? 1 : 0);
@@ -175,7 +165,7 @@ TLine ChangeSupportLineLength(const TLine& support, double V)
     TLine l = WithLength(support, V);
     if (type == 3) {
         const TUserDefPoint m = MiddlePoint(l);
-        l = Moved(l, m0.X - m.X, m0.Y - m.Y);
+        l = MoveLineByOffset(l, m0.X - m.X, m0.Y - m.Y);
     }
     return l;
 }
