@@ -108,13 +108,15 @@ TOLines GetDistributedOlinessOfSegment(const TLine& ActedLine, const TOLines& q1
 
 TOLinesSet SplitNodeLoad(const TLine& load, int n, double s, double lift)
 {
-    const double v = Key(load, "p=") / n;
+    // Every component p/n as stored (8 decimals); the last one takes what is
+    // left, so that the stored components sum to the load.
+    const double p = Key(load, "p="), v = RoundToDigits(p / n, 8);
     TOLines group{TLine()};
     for (int i = 0; i < n; ++i) {
         TLine l = i == 0 ? load : GetParallelLine(load, -s * i);
         l.LineGroupUseType = load.LineGroupUseType;
         l.LineColor = load.LineColor;
-        SetLineValue(l, QStringLiteral("p="), v);
+        SetLineValue(l, QStringLiteral("p="), i == n - 1 ? RoundToDigits(p - v * (n - 1), 8) : v);
         SetLineValue(l, QStringLiteral("shV="), i >= 1 && i == n / 2 ? 0 : 1);
         group.append(l);
     }

@@ -28,6 +28,7 @@ TOLines GetDistributedOlinessOfSegment(const TLine& ActedLine, const TOLines& q1
                                        bool rightShown, double arrowSize);
 // n component forces of a node load, spaced s apart, the group moved so that
 // the middle of its top edge lies `lift` above the load's head. Every
-// component carries p/n exactly, so that the components sum to the load;
+// component carries p/n as stored (8 decimals) and the last one the rest,
+// so that the components sum to the load;
 // only component n div 2 + 1 shows its value (none when n is 1).
 TOLinesSet SplitNodeLoad(const TLine& load, int n, double s, double lift);

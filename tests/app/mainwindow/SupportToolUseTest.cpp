@@ -13,6 +13,25 @@
 
 namespace {
 
+int ObjectsOfKind(int kind)
+{
+    int n = 0;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        n += page[i].size() > 1 && page[i][1].LineGroupUseType == kind;
+    return n;
+}
+
+TOLines LastOfKind(int kind)
+{
+    TOLines r;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
+            r = page[i];
+    return r;
+}
+
 class SupportToolUse : public OrvixWindowTest
 {
 protected:
@@ -56,7 +75,7 @@ private:
 
 TEST_F(SupportToolUse, GuideLineOpensTheWindowAndItsCommandsAct)
 {
-    const int before = GetMylinesOlinesSet().size();
+    const qsizetype before = GetMylinesOlinesSet().size();
     DrawGuideLine(); // closed without a command: the page stays as it was
     ASSERT_EQ(shown, 1);
     EXPECT_EQ(GetMylinesOlinesSet().size(), before);
@@ -64,9 +83,8 @@ TEST_F(SupportToolUse, GuideLineOpensTheWindowAndItsCommandsAct)
 
     hint = QStringLiteral("缆索吊装的扣索");
     DrawGuideLine();
-    TOLinesSet page = GetMylinesOlinesSet();
-    ASSERT_EQ(page.size(), before + 1);
-    const TLine cable = page.last()[1];
+    ASSERT_EQ(ObjectsOfKind(858), 1);
+    const TLine cable = LastOfKind(858)[1];
     EXPECT_EQ(cable.LineGroupUseType, 858);
     EXPECT_EQ(cable.Points[0].X, guide.Points[0].X);
     EXPECT_EQ(cable.Points[1].Y, guide.Points[1].Y);
@@ -74,10 +92,8 @@ TEST_F(SupportToolUse, GuideLineOpensTheWindowAndItsCommandsAct)
 
     hint = QStringLiteral("节点荷载");
     DrawGuideLine();
-    page = GetMylinesOlinesSet();
-    ASSERT_EQ(page.size(), before + 2);
-    EXPECT_EQ(page.last()[1].LineGroupUseType, kJointLoadKind);
-    EXPECT_EQ(GetLineValue(page.last()[1], QStringLiteral("p=")), 30);
+    ASSERT_EQ(ObjectsOfKind(kJointLoadKind), 1);
+    EXPECT_EQ(GetLineValue(LastOfKind(kJointLoadKind)[1], QStringLiteral("p=")), 30);
 
     // An editor of another part: its values from the guide line, or a clear
     // message while that part has not installed it.

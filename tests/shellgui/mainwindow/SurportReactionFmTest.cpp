@@ -113,8 +113,18 @@ private:
 
 } // namespace
 
-TEST_F(SurportReactionFmTest, ReactionsOfTheWholeStructureOrOfOneSupport)
+TEST_F(SurportReactionFmTest, ReactionsOfOneSupportOrOfTheWholeStructure)
 {
+    Beam();
+    drive = [](TSurportReactionFm& fm) {
+        fm.CheckBox1->setChecked(false);
+        fm.Button3->click();
+    };
+    Open(OfKind(kSupportKind)[2]);
+    ASSERT_EQ(CountOfKind(kJointLoadKind), 1);
+    EXPECT_EQ(OfKind(kJointLoadKind)[1][1].Points[1].X, 4);
+    ClearMylinesStore();
+
     Beam();
     drive = [](TSurportReactionFm& fm) {
         EXPECT_TRUE(fm.CheckBox1->isChecked());
@@ -129,12 +139,6 @@ TEST_F(SurportReactionFmTest, ReactionsOfTheWholeStructureOrOfOneSupport)
         EXPECT_EQ(Key(arrows[i][1], "p="), 5);
         EXPECT_GT(arrows[i][1].Points[1].Y, arrows[i][1].Points[0].Y); // upwards
     }
-    drive = [](TSurportReactionFm& fm) {
-        fm.CheckBox1->setChecked(false);
-        fm.Button3->click();
-    };
-    Open(OfKind(kSupportKind)[2]);
-    EXPECT_EQ(CountOfKind(kJointLoadKind), 3);
 }
 
 TEST_F(SurportReactionFmTest, TypeButtonsLengthsAndBoundaryMarkers)

@@ -77,7 +77,7 @@ TAnsysPlaneModel Portal()
     TLine sliding = Line({4, -2}, {4, -2.4}, kSupportKind);
     SetLineValue(sliding, QStringLiteral("supportType="), 9);
     m.supOlines = Obj({Support({0, 0}, 2), Support({2, 0}, 4), sliding});
-    m.LoadOlinesSet = Set({Force({2, 0}, 10, -kPi / 2), Force({4, 0}, 0.005, 0), Moment({0, 0}, 5, kEleLoadKind),
+    m.LoadOlinesSet = Set({Force({2, 0}, 10, -kPi / 2), Force({4, 0}, 0.005, -kPi / 2), Moment({0, 0}, 5, kEleLoadKind),
                            Force({1, 0.5}, 3, 0)});
     m.disLoadOlinesSet = Set({Uniform({0, 0}, {2, 0}, 4)});
     return m;
@@ -264,7 +264,7 @@ TEST(AnsysSectionMesh, TubeIsAnOuterAreaWithItsHoleSubtracted)
     // The keypoints hang from the top middle: the highest is at Y 0.
     double top = -1;
     for (const QString& k : t.filter(QStringLiteral("K,")))
-        top = std::max(top, k.split(u',')[2].split(u' ')[0].toDouble());
+        top = std::max(top, k.split(u',')[3].split(u' ')[0].toDouble());
     EXPECT_NEAR(top, 0, 1e-4);
 }
 

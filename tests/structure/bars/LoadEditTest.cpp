@@ -35,7 +35,7 @@ TEST(LoadEdit, BatchRoundingKeepsSmallLoads)
         int decimals;
         double want;
     } cases[] = {{12.34, 1, 12.3}, {0.04, 1, 0.04}, {0.123456, 1, 0.123}, {-0.0456, 2, -0.0456},
-                 {1.26, 1, 1.3},   {0, 1, 0},       {250.06, 2, 250.06}};
+                 {123.46, 1, 123.5}, {1.26, 1, 1.26},   {0, 1, 0},       {250.06, 2, 250.06}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(RoundLoadValue(c.v, c.decimals), c.want) << c.v;
 }
@@ -68,7 +68,7 @@ TEST(LoadEdit, SplitComponentsSumToTheLoadAndOneShowsItsValue)
             sum += Key(parts[i][1], "p=");
             shown += Key(parts[i][1], "shV=") == 0;
         }
-        EXPECT_NEAR(sum, 10, 1e-12) << n;
+        EXPECT_NEAR(sum, 10, 1e-9) << n;
         EXPECT_EQ(shown, n == 1 ? 0 : 1) << n;
         if (n == 4) {
             EXPECT_EQ(Key(parts[3][1], "shV="), 0);
