@@ -191,3 +191,4 @@ TEST_F(CrossSectionDialog, CoordinateTableAndDiagramOfTheSeries)
 
     EXPECT_TRUE(fm.ProductClick(102));
 }
+
