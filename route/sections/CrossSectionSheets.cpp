@@ -42,14 +42,7 @@ TPaper PaperOf(int code, double d)
     }
 }
 
-TLine L(const TUserDefPoint& a, const TUserDefPoint& b)
-{
-    TLine l;
-    l.ControlValue = 1;
-    l.SetPoint(0, a);
-    l.SetPoint(1, b);
-    return l;
-}
+TLine L(const TUserDefPoint& a, const TUserDefPoint& b) { return GetLineFromTwoPoint(a, b); }
 
 void Add(TOLines& o, const TUserDefPoint& a, const TUserDefPoint& b) { o.append(L(a, b)); }
 

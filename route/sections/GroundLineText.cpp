@@ -25,13 +25,7 @@ void Vertices(const TOLines& g, QList<TUserDefPoint>& pts)
         pts.append(GetLineEndPoint(g.last()));
 }
 
-TLine DataLine()
-{
-    TLine l;
-    l.ControlValue = 1;
-    l.SetPoint(1, {10, 0});
-    return l;
-}
+TLine DataLine() { return CreateDefaultLine(); }
 
 // A field as written, "0" when empty; a field that is no number stops the read.
 QString Field(const QString& f, int row, const QString& text)

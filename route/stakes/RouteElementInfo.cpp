@@ -30,10 +30,7 @@ QString PointText(const QString& label, const TUserDefPoint& p)
 QString Azimuth(const TUserDefPoint& a, const TUserDefPoint& b)
 {
     QString text;
-    TLine l;
-    l.SetPoint(0, a);
-    l.SetPoint(1, b);
-    return RadianToDmsStr(GetLineAzimuth(l, text));
+    return RadianToDmsStr(GetLineAzimuth(GetLineFromTwoPoint(a, b), text));
 }
 
 TUserDefPoint StartOf(const TOLines& e) { return GetLineStartPoint(e[1]); }
@@ -221,13 +218,7 @@ TOLines RouteElementTangentLines(const TOLines& route, const TUserDefPoint& p, i
     const int count = route.size() > 1 ? int(std::trunc(Val(route[1], "LineEleCount="))) : 0;
     const TOLinesSet e = GetRouteElementsOfScope(route, p, scope, count);
     TOLines o{TLine()};
-    auto add = [&](const TUserDefPoint& a, const TUserDefPoint& b) {
-        TLine l;
-        l.ControlValue = 1;
-        l.SetPoint(0, a);
-        l.SetPoint(1, b);
-        o.append(l);
-    };
+    auto add = [&](const TUserDefPoint& a, const TUserDefPoint& b) { o.append(GetLineFromTwoPoint(a, b)); };
     for (qsizetype i = 1; i < e.size(); ++i) {
         const TLine& h = e[i][1];
         const int t = int(std::lround(Val(h, "tcType=")));

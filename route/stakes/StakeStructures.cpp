@@ -30,13 +30,15 @@ namespace {
 void Key(TLine& l, const char* key, double v) { SetLineValue(l, QString::fromLatin1(key), v); }
 
 // A plain line between two points, without text, tags or flags.
-TLine Plain(const TUserDefPoint& a, const TUserDefPoint& b)
+TLine Plain(const TUserDefPoint& a, const TUserDefPoint& b) { return GetLineFromTwoPoint(a, b); }
+
+// The two ends of the structure axis.
+void AxisKeys(TLine& head, const TUserDefPoint& a, const TUserDefPoint& b)
 {
-    TLine l;
-    l.ControlValue = 1;
-    l.SetPoint(0, a);
-    l.SetPoint(1, b);
-    return l;
+    Key(head, "p1x=", a.X);
+    Key(head, "p1y=", a.Y);
+    Key(head, "p2x=", b.X);
+    Key(head, "p2y=", b.Y);
 }
 
 TUserDefPoint Along(const TLine& l, double t)
@@ -167,10 +169,7 @@ TOLines BuildPileObject(const TOLines& route, const TStructurePlace& place, cons
     PlaceKeys(head, place, at);
     Key(head, "lRow=", double(in.LeftSpacings.size()));
     Key(head, "rRow=", double(in.RightSpacings.size()));
-    Key(head, "p1x=", GetLineStartPoint(E).X);
-    Key(head, "p1y=", GetLineStartPoint(E).Y);
-    Key(head, "p2x=", GetLineEndPoint(E).X);
-    Key(head, "p2y=", GetLineEndPoint(E).Y);
+    AxisKeys(head, GetLineStartPoint(E), GetLineEndPoint(E));
     const TLine templ = head;
     if (!in.LeftSpacings.isEmpty())
         o.append(SaveStringGridToOlines(templ, SpacingGrid(in.LeftSpacings), 1).mid(1));
@@ -206,10 +205,7 @@ TOLines BuildSkewCulvertObject(const TOLines& route, const TStructurePlace& plac
     Key(head, "H=", in.H);
     Key(head, "PianXin=", in.E);
     PlaceKeys(head, place, at);
-    Key(head, "p1x=", e.X);
-    Key(head, "p1y=", e.Y);
-    Key(head, "p2x=", f.X);
-    Key(head, "p2y=", f.Y);
+    AxisKeys(head, e, f);
     Kinds(o, kSkewCulvertKind);
     return o;
 }
@@ -242,10 +238,7 @@ TOLines BuildSquareCulvertObject(const TOLines& route, const TStructurePlace& pl
     Key(head, "W2=", in.W2);
     Key(head, "H=", in.H);
     PlaceKeys(head, place, at);
-    Key(head, "p1x=", a1.X);
-    Key(head, "p1y=", a1.Y);
-    Key(head, "p2x=", a2.X);
-    Key(head, "p2y=", a2.Y);
+    AxisKeys(head, a1, a2);
     Kinds(o, kSquareCulvertKind);
     return o;
 }

@@ -1,5 +1,6 @@
 // The measured cross-section data dialog started by ribbon command 101:
 // format conversion, export, plotting on a new page and capping sections.
+#include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -28,36 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TLine Seg(double x1, double y1, double x2, double y2)
-{
-    TLine l;
-    l.ControlValue = 1;
-    l.SetPoint(0, {x1, y1});
-    l.SetPoint(1, {x2, y2});
-    return l;
-}
-
-// A straight route of 200 running north and a level vertical section at 100.
-void PutRouteOnPage()
-{
-    TLine r = Seg(0, 0, 0, 200);
-    SetLineValue(r, QStringLiteral("tcType="), 49);
-    SetLineValue(r, QStringLiteral("segCount="), 1);
-    r.LineGroupUseType = 1605;
-    AppendOlinesToMylines({TLine(), r});
-    TOLines pts{TLine()};
-    for (double l : {0.0, 200.0}) {
-        TLine g = Seg(0, 0, 10, 0);
-        for (const auto& [k, v] : {std::pair{"K=", FloatToStr(l)}, std::pair{"LenDis=", FloatToStr(l)},
-                                   std::pair{"H=", QStringLiteral("100")}, std::pair{"R=", QStringLiteral("0")}})
-            Parse(g.lineStr, QString::fromLatin1(k), v);
-        pts.append(g);
-    }
-    TVerticalSection v;
-    v.SetTurningData(pts);
-    AppendOlinesToMylines(v.SaveToOlines());
-}
 
 // A fill section at K0+100 (road 10 wide, slopes 1:1.5), base point at (500, 500).
 void PutSectionOnPage()

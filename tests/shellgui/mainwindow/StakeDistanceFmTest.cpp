@@ -1,6 +1,7 @@
 // The stake-line dialog opened by the object dispatcher on a page with a
 // route: its initial values, its refusals, and its commands on the page.
 #include "PageKindCount.h"
+#include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -31,15 +32,6 @@
 #include <cmath>
 
 namespace {
-
-TLine Seg(double x1, double y1, double x2, double y2)
-{
-    TLine l;
-    l.ControlValue = 1;
-    l.SetPoint(0, {x1, y1});
-    l.SetPoint(1, {x2, y2});
-    return l;
-}
 
 double V(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
