@@ -44,6 +44,20 @@ public:
     // route; empty for fewer than two sections. Sorts the list.
     TOLines CreateDisAndHeightOlines();
 
+    // Sheets for hand-over to CAD: the drawings scaled by tuScale / scale and
+    // laid out in chainage order on frames of paper size tuKuangSize (0 A0
+    // .. 4 A4) stacked upwards, each sheet's drawings followed by its frame
+    // object (with the texts "Text1=" .. "Text7=" of argLine); every line
+    // flagged selected. Empty for an empty series. Sorts the list.
+    TOLinesSet ExportToAutoCadOfFenFu(int tuKuangSize, const TLine& argLine, double tuScale, double scale);
+    // The frame of one sheet with its lower-left corner at p, and the
+    // drawing area inside it above the title strip.
+    static void CreateTuKuangOlines(const TUserDefPoint& p, int tuKuangSize, const TLine& textLine, double tuScale,
+                                    TOLines& frame, TOLines& drawingArea);
+    // The drawings at the factor, distributed over pages of the area: each
+    // page a set filled column by column from the bottom up.
+    QList<TOLinesSet> GetPagesOfFrame(const TOLines& drawingArea, double colL, double rowL, double factor);
+
     // Quantity tables: one row per section (a copy of line 1 of its ground
     // line, capping results and "LenDis=", "K=", "Id=" in the text field).
     TOLines GetVolume(int id, int funType, bool isUseLast, bool isFenDuan, double fenDuanDis);
@@ -68,3 +82,8 @@ private:
 
     QList<std::shared_ptr<TCrossSection>> FData;
 };
+
+class ICadMirrorDocument;
+// Every line of the set into the CAD document (text objects as texts);
+// returns the number of entities sent.
+int ExportOlinesSetToCad(const TOLinesSet& set, ICadMirrorDocument& doc);

@@ -184,6 +184,7 @@ void TDiMianData::GetFormatData(int dFormat, QStringList& rows)
 void TDiMianData::RebuildTable()
 {
     FShowGrid = TMyDrawGrid();
+    FShowGrid.LeftTopPoint = FLeftTop;
     FShowGrid.SetRowCount(6);
     FShowGrid.SetColCount(2);
     FShowGrid.SetTextH(0.8);
@@ -223,6 +224,12 @@ TOLines TDiMianData::GetData()
     return out;
 }
 
+void TDiMianData::SetBasePt(const TUserDefPoint& p)
+{
+    FLeftTop = p;
+    FBaseLine = GetLineFromTwoPoint({p.X - 0.4, p.Y}, {p.X + 0.4, p.Y});
+}
+
 void TDiMianData::SetData(const TOLines& olines)
 {
     if (olines.size() < 2)
@@ -231,6 +238,8 @@ void TDiMianData::SetData(const TOLines& olines)
     if (table.size() > 1) {
         FBaseLine = table[1];
         FShowGrid.SetGridOlines(table);
+        // The table stays where it was drawn when the survey is rewritten.
+        FLeftTop = FShowGrid.LeftTopPoint;
         if (FShowGrid.GetRowCount() == 6) {
             FName = FShowGrid.GetCells(1, 2);
             const QDate d = QDate::fromString(FShowGrid.GetCells(2, 2), QStringLiteral("yyyy/MM/dd"));

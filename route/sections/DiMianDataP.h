@@ -46,6 +46,9 @@ public:
     void SetLog(QStringList* log) { FLog = log; }
     virtual void AddLog(const QString& msg);
 
+    // Where the display table of a new survey goes: its top-left corner,
+    // with a base line of half-length 0.4 through it.
+    void SetBasePt(const TUserDefPoint& p);
     void SetData(const TOLines& olines);
     TOLines GetData();
     // Reads rows in the current format and places the points on the active
@@ -90,6 +93,7 @@ private:
     QString FEndK;
     int FPtCount = 0;
     TLine FBaseLine;
+    TUserDefPoint FLeftTop;
     QStringList* FLog = nullptr;
 };
 
@@ -97,3 +101,30 @@ private:
 // point plus ("L=", "H=" − "DesignH="), joined by straight lines; empty for
 // fewer than two points.
 TOLines GetDiMianXianOfDataOlines(const TCrossSection& section, const TOLines& data);
+
+// ---- ground lines of a section as text rows ----------------------------------------
+// Row formats of a section's ground-line text: 0 northing, easting,
+// elevation; 1 offset, elevation; 2 offset, height above the base point.
+
+// One row per vertex of the ground line (the start of each line, then the
+// end of the last). An empty pattern takes the format's default
+// ("%.4f,%.4f,%.4f" or "%.4f,%.4f"). Format 0 places every vertex on the
+// active route and vertical section and throws when one cannot be placed.
+QStringList FormatDiMianXianData(const TCrossSection& section, const TOLines& diMianXian, int dataFormat,
+                                 const QString& formatStr = QString());
+// The data lines ("L=", "H=", and "DH=" or the survey keys) of the rows;
+// empty without rows or without a design line. A field that is no number
+// throws, naming its row. Format 0 reads the rows as a three-dimensional
+// survey on the active route: the points within lenDisLimite of the
+// section's chainage, or, with isReplaceK, the measured section nearest to
+// it (confirm is asked when there are several; a refusal throws), line 1
+// then carrying its chainage in "AvgK=".
+TOLines GetDiMianXianDataFromStrings(const TCrossSection& section, const QStringList& rows, int dataFormat,
+                                     double lenDisLimite, bool isReplaceK,
+                                     const std::function<bool(const QString&)>& confirm = {});
+// The rows drawn as a ground line in the section (its "K=" replaced by the
+// measured chainage in format 0 with isReplaceK).
+TOLines GetDiMianXianFromData(TCrossSection& section, const QStringList& rows, int dataFormat, double lenDisLimite,
+                              bool isReplaceK, const std::function<bool(const QString&)>& confirm = {});
+
+extern const QString kMsgGroundManyStations;

@@ -6,6 +6,7 @@
 #include "mainwindow/DuanLianFrm.h"
 #include "mainwindow/VerticalSectionFrmP.h"
 #include "mainwindow/CrossSectionFrm.h"
+#include "mainwindow/DiMianXianDataFrm.h"
 
 #include "sections/CrossSectionP.h"
 #include "pagestore/PageLineStore.h"
@@ -28,6 +29,7 @@ void RegisterSectionCommands()
     RegisterTableCommand(95, [](quint32) { RunNewCrossSectionDefinition(RibbonWindow()); });
     RegisterTableCommand(96, [](quint32) { RunForceSelectedToCrossSection(false); });
     RegisterTableCommand(97, [](quint32) { RunForceSelectedToCrossSection(true); });
+    RegisterTableCommand(101, [](quint32) { RunNewDiMianXianData(RibbonWindow()); });
     RegisterTableCommand(84, [](quint32) { RunNewDuanLianTable(); });
     RegisterTableCommand(93, [](quint32) { RunNewVerticalSection(); });
 }

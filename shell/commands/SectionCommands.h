@@ -6,5 +6,6 @@
 void RunForceSelectedToCrossSection(bool isMode);
 // Also "创建断链表" (84) and "创建纵断面" (93): the chainage-break table and
 // the route vertical section dialogs on a new object.
+// "横断面实测数据" (101) opens a new measured ground-line data object.
 // "横断面设计" (95) opens a new parametric subgrade definition; 96 and 97 as above.
 void RegisterSectionCommands();

@@ -243,7 +243,9 @@ void TCrossSection_Frm::FormInitialize()
         EndKEdit->setText(FArgument.GetEndK());
         for (bool left : {true, false}) {
             TStringGridData data;
-            (left ? FArgument.FLeftGrid : FArgument.FRightGrid).ExportToAdvstringGrid(data, 1, 1, true);
+            // Table cell (1, 1) is the grid's corner: the two header rows and
+            // the numbering column go both ways, as the definition reads them.
+            (left ? FArgument.FLeftGrid : FArgument.FRightGrid).ExportToAdvstringGrid(data, 0, 0, true);
             TJwAdvGrid* g = left ? LeftGrid() : RightGrid();
             g->SetData(data);
             QSignalBlocker block(left ? LeftRowSpin : RightRowSpin);
@@ -345,8 +347,8 @@ void TCrossSection_Frm::SaveFormData()
     FArgument.SetKDis(kDis);
     FArgument.SetStartK(StartKEdit->text().trimmed());
     FArgument.SetEndK(EndKEdit->text().trimmed());
-    FArgument.FLeftGrid.ImportFromAdvstringGrid(LeftGrid()->Data(), 1, 1);
-    FArgument.FRightGrid.ImportFromAdvstringGrid(RightGrid()->Data(), 1, 1);
+    FArgument.FLeftGrid.ImportFromAdvstringGrid(LeftGrid()->Data(), 0, 0);
+    FArgument.FRightGrid.ImportFromAdvstringGrid(RightGrid()->Data(), 0, 0);
     try {
         const TOLines o = FArgument.GetDataOlines();
         if (o.size() < 2)

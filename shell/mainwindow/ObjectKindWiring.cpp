@@ -2,9 +2,11 @@
 
 #include "AppfForm.h"
 #include "CrossSectionFrm.h"
+#include "DiMianXianDataFrm.h"
 #include "DuanLianFrm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
+#include "StakeDistanceFm.h"
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
@@ -23,6 +25,8 @@ void InstallObjectKinds(TMainForm& form)
     InstallVerticalSectionEditor(form);
     InstallYiBanCrossSectionEditor(form);
     InstallCrossSectionEditor(form);
+    InstallStakeDistanceEditor(form);
+    InstallDiMianXianDataEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

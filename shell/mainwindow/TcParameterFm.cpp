@@ -7,6 +7,8 @@
 #include "roaddesign/OlinesLength.h"
 #include "stakes/RouteEditModel.h"
 #include "stakes/StakeCoordinateTable.h"
+#include "stakes/StakeForwardInverse.h"
+#include "excel/ExcelOutput.h"
 #include "traverse/SurveyReport.h"
 #include "workbook/WorkbookWriter.h"
 #include "records/TarvolaError.h"
@@ -33,6 +35,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,6 +182,40 @@ TtcParameterFm::TtcParameterFm(QWidget* parent) : QDialog(parent)
     breakLayout->addWidget(BreakButton);
     pageLayout->addWidget(breakBox);
 
+    auto* fiPage = new QWidget;
+    PageControl1->addTab(fiPage, QStringLiteral("正、反算 "));
+    auto* fi = new QVBoxLayout(fiPage);
+    fi->addWidget(new QLabel(QStringLiteral("数据格式：序号, 桩号,平距,偏角(du:fen:miao)")));
+    fi->addWidget(new QLabel(QStringLiteral("数据格式：序号, 桩号,平距")));
+    PointData = new QPlainTextEdit(fiPage);
+    PointData->setObjectName(QStringLiteral("PointData"));
+    PointData->setLineWrapMode(QPlainTextEdit::NoWrap);
+    PointData->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* paste = new QAction(QStringLiteral("插入EXCELL数据(&I)"), PointData);
+    PointData->addAction(paste);
+    fi->addWidget(PointData);
+    auto* formatBox = new QGroupBox(QStringLiteral("点坐标数据格式"), fiPage);
+    auto* formatLayout = new QHBoxLayout(formatBox);
+    PointFormat = new QButtonGroup(this);
+    const QStringList formats{QStringLiteral("点序号,X,Y,H"), QStringLiteral("X,Y")};
+    for (int i = 0; i < formats.size(); ++i) {
+        auto* b = new QRadioButton(formats[i], formatBox);
+        PointFormat->addButton(b, i);
+        formatLayout->addWidget(b);
+    }
+    PointFormat->button(0)->setChecked(true);
+    fi->addWidget(formatBox);
+    InverseButton = new QPushButton(QStringLiteral("反算：创建平距桩号Excell表(&B)"), fiPage);
+    Forward1Button = new QPushButton(QStringLiteral("正算1：创建坐标(X,Y)EXCELL表(&X)"), fiPage);
+    Forward2Button = new QPushButton(QStringLiteral("正算2：创建坐标(X,Y)EXCELL表(&X)"), fiPage);
+    fi->addWidget(InverseButton);
+    fi->addWidget(Forward1Button);
+    fi->addWidget(Forward2Button);
+    connect(paste, &QAction::triggered, this, [this] { EXCELLI1Click(); });
+    connect(InverseButton, &QPushButton::clicked, this, [this] { Button11Click(); });
+    connect(Forward1Button, &QPushButton::clicked, this, [this] { Button24Click(100); });
+    connect(Forward2Button, &QPushButton::clicked, this, [this] { Button24Click(101); });
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("坐标计算精度:")));
     Accuracy = new QSpinBox(this);
@@ -272,6 +312,9 @@ void TtcParameterFm::LoadSettings(const TRouteSettings& s)
     if (QAbstractButton* b = WidthMode->button(s.rd7))
         b->setChecked(true);
     TableKind->setCurrentIndex(std::clamp(int(std::lround(s.D9.value(12))), 0, 3));
+    PointData->setPlainText(s.PointData.join(QLatin1Char('\n')));
+    if (QAbstractButton* b = PointFormat->button(s.PointFormat))
+        b->setChecked(true);
 }
 
 TRouteSettings TtcParameterFm::CurrentSettings() const
@@ -289,6 +332,10 @@ TRouteSettings TtcParameterFm::CurrentSettings() const
     s.rd7 = std::max(WidthMode->checkedId(), 0);
     if (s.D9.size() > 12)
         s.D9[12] = TableKind->currentIndex();
+    s.PointData = PointData->toPlainText().split(QLatin1Char('\n'));
+    while (!s.PointData.isEmpty() && s.PointData.last().isEmpty())
+        s.PointData.removeLast();
+    s.PointFormat = std::max(PointFormat->checkedId(), 0);
     return s;
 }
 
@@ -423,6 +470,40 @@ void TtcParameterFm::Button10Click(int tag)
                 CalculateCoordinateTableWithoutZhandian(list.Lines, kind, EnglishMark->isChecked(), decimals, rows);
             ShowStrArrayInExcel(table, rows, 4);
         }
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+    }
+}
+
+void TtcParameterFm::EXCELLI1Click()
+{
+    try {
+        // The user's report in the result window is left alone.
+        const QStringList lines = SpreadsheetRowsToDataLines(QApplication::clipboard()->text());
+        PointData->clear();
+        for (const QString& l : lines)
+            PointData->appendPlainText(l);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+    }
+}
+
+void TtcParameterFm::Button24Click(int tag)
+{
+    try {
+        const TStakeTable t = ForwardStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')), tag == 100);
+        ShowStrArrayInExcel(t, int(t.size()) - 1, 6);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+    }
+}
+
+void TtcParameterFm::Button11Click()
+{
+    try {
+        const TStakeTable t = InverseStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')),
+                                                std::max(PointFormat->checkedId(), 0));
+        ShowStrArrayInExcel(t, int(t.size()) - 1, 6);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }

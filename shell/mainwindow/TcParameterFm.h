@@ -16,6 +16,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -61,6 +62,12 @@ public:
     QPushButton* LinkButton = nullptr;  // 关联设置(&G)
     QComboBox* BreakTables = nullptr;   // 断链设置
     QPushButton* BreakButton = nullptr;
+    // Page "正、反算 ".
+    QPlainTextEdit* PointData = nullptr; // 数据格式：序号, 桩号,平距,偏角 …
+    QButtonGroup* PointFormat = nullptr; // 点坐标数据格式
+    QPushButton* InverseButton = nullptr;  // 反算：创建平距桩号Excell表(&B)
+    QPushButton* Forward1Button = nullptr; // 正算1：创建坐标(X,Y)EXCELL表(&X), tag 100
+    QPushButton* Forward2Button = nullptr; // 正算2：创建坐标(X,Y)EXCELL表(&X), tag 101
     // Below the pages.
     QSpinBox* Accuracy = nullptr; // 坐标计算精度:
     QPushButton* CloseButton = nullptr;
@@ -79,6 +86,13 @@ public:
     void LinkClick();
     // The coordinate tables: tag 200 text to the result window, 100 the workbook.
     void Button10Click(int tag);
+
+    // "插入EXCELL数据(&I)": spreadsheet rows from the clipboard into the data editor.
+    void EXCELLI1Click();
+    // Forward computation: tag 100 with the angle column, 101 without.
+    void Button24Click(int tag);
+    // Inverse computation.
+    void Button11Click();
 
     // The route's name, or empty.
     QString Name() const;

@@ -1,4 +1,5 @@
 #include "PageKindCount.h"
+#include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -19,6 +20,7 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "kernel/LineConstruct.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,37 +29,10 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
-
-TLine Seg(double x1, double y1, double x2, double y2)
-{
-    TLine l;
-    l.ControlValue = 1;
-    l.SetPoint(0, {x1, y1});
-    l.SetPoint(1, {x2, y2});
-    return l;
-}
-
-// A straight route of 200 running north and a level vertical section at 100.
-void PutRouteOnPage()
-{
-    TLine r = Seg(0, 0, 0, 200);
-    SetLineValue(r, QStringLiteral("tcType="), 49);
-    SetLineValue(r, QStringLiteral("segCount="), 1);
-    r.LineGroupUseType = 1605;
-    AppendOlinesToMylines({TLine(), r});
-    TOLines pts{TLine()};
-    for (double l : {0.0, 200.0}) {
-        TLine g = Seg(0, 0, 10, 0);
-        for (const auto& [k, v] : {std::pair{"K=", FloatToStr(l)}, std::pair{"LenDis=", FloatToStr(l)},
-                                   std::pair{"H=", QStringLiteral("100")}, std::pair{"R=", QStringLiteral("0")}})
-            Parse(g.lineStr, QString::fromLatin1(k), v);
-        pts.append(g);
-    }
-    TVerticalSection v;
-    v.SetTurningData(pts);
-    AppendOlinesToMylines(v.SaveToOlines());
-}
 
 QString Cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
 
@@ -190,4 +165,70 @@ TEST_F(CrossSectionDialog, CoordinateTableAndDiagramOfTheSeries)
     EXPECT_TRUE(t[3][1].isEmpty());
 
     EXPECT_TRUE(fm.ProductClick(102));
+}
+
+TEST_F(CrossSectionDialog, ElevationDiagramProductFollowsThePointMarks)
+{
+    PutRouteOnPage();
+    TCrossSection_Frm fm;
+    fm.FormInitialize();
+    fm.EndKEdit->setText(QStringLiteral("20"));
+    fm.KDisEdit->setText(QStringLiteral("20"));
+    fm.SaveFormData();
+    fm.FArgument.SetDataOLines(fm.Olines);
+    // The sections the product is made of, and their point marks.
+    const TOLinesSet sections = fm.FArgument.CreateCrossSectionArray(QStringLiteral("0"), QStringLiteral("20"), 20);
+    ASSERT_EQ(sections.size() - 1, 2);
+    QList<QList<double>> offsets;
+    for (int i = 1; i <= 2; ++i) {
+        TCrossSection s;
+        s.SetDataOLines(sections[i]);
+        QList<double> xs;
+        for (qsizetype m = 1; m < s.PtOLines().size(); ++m) {
+            const TLine& mark = s.PtOLines()[m];
+            const double x = (mark.IsArc() ? mark.po : GetLineMiddlePoint(mark)).X - s.GetBasePt().X;
+            if (!std::any_of(xs.begin(), xs.end(), [&](double v) { return std::fabs(v - x) < 1e-9; }))
+                xs.append(x);
+        }
+        std::sort(xs.begin(), xs.end());
+        for (qsizetype m = 1; m < s.PtOLines().size(); ++m)
+        ASSERT_GE(xs.size(), 3);
+        offsets.append(xs);
+    }
+
+    const int pages = pm.PageCount();
+    ASSERT_TRUE(fm.ProductClick(102));
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    const TOLinesSet page = pm.GetPageData(pm.PageCount());
+    ASSERT_EQ(page.size() - 1, 1);
+    const TOLines& d = page[1];
+    ASSERT_GT(d.size(), 1);
+    QList<TLine> segments, longitudinal;
+    for (qsizetype i = 1; i < d.size(); ++i) {
+        EXPECT_EQ(d[i].LineGroupUseType, kElevationDiagramKind);
+        (GetDouble(d[i].lineStr, QStringLiteral("ZongLine="), 0) == 1 ? longitudinal : segments).append(d[i]);
+    }
+    // One segment between consecutive point marks of each station, on the
+    // stake line of its chainage (the route runs north from (0, 0)).
+    ASSERT_EQ(segments.size(), offsets[0].size() - 1 + offsets[1].size() - 1);
+    for (int st = 0; st < 2; ++st) {
+        const QList<double>& xs = offsets[st];
+        for (int k = 1; k < xs.size(); ++k) {
+            const TLine& l = segments[(st == 0 ? 0 : offsets[0].size() - 1) + k - 1];
+            SCOPED_TRACE(QStringLiteral("station %1 segment %2").arg(st).arg(k).toStdString());
+            EXPECT_NEAR(l.Points[0].X, xs[k - 1], 1e-6);
+            EXPECT_NEAR(l.Points[1].X, xs[k], 1e-6);
+            EXPECT_NEAR(l.Points[0].Y, 20.0 * st, 1e-6);
+            EXPECT_NEAR(GetDouble(l.lineStr, QStringLiteral("Dis="), -1), xs[k] - xs[k - 1], 1e-9);
+            const double dh = GetDouble(l.lineStr, QStringLiteral("DH="), 0);
+            EXPECT_NEAR(GetDouble(l.lineStr, QStringLiteral("PoDu="), 0), dh / (xs[k] - xs[k - 1]) * 100, 1e-9);
+            EXPECT_EQ(l.tag1, k + 1);
+        }
+    }
+    // The longitudinal lines join the break points of the two stations.
+    EXPECT_EQ(longitudinal.size(), offsets[0].size());
+    for (const TLine& l : longitudinal) {
+        EXPECT_NEAR(l.Points[0].Y, 0, 1e-6);
+        EXPECT_NEAR(l.Points[1].Y, 20, 1e-6);
+    }
 }

@@ -14,7 +14,14 @@
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
+#include "desktop/DefaultProgram.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -167,4 +174,42 @@ TEST_F(RouteEditor, LinkRectangleRenameAndRoutesWithoutSettings)
     Open(GetMylinesOlinesSet()[1]);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
     EXPECT_EQ(CountOfKind(kRouteSettingsKind), 0);
+}
+
+TEST_F(RouteEditor, ForwardAndInverseTablesFromThePointDataAndItsSettings)
+{
+    const TOLines route = FixtureRoute(QStringLiteral("主线"));
+    AppendOlinesToMylines(route);
+    QStringList opened;
+    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](TtcParameterFm& fm) {
+        // Spreadsheet cells become data lines: "K1+250" its metres.
+        QApplication::clipboard()->setText(QStringLiteral("1\tK1+250\t5\t90:0:0\r\n2\tK1+260\t-5\t-90:0:0"));
+        fm.EXCELLI1Click();
+        EXPECT_EQ(fm.PointData->toPlainText(), QStringLiteral("1,1250,5,90:0:0\n2,1260,-5,-90:0:0"));
+        fm.Forward1Button->click();
+        EXPECT_EQ(opened.size(), 1);
+        // A point with no foot on the route only: no table, the warning.
+        fm.PointData->setPlainText(QStringLiteral("1,-500,-500"));
+        fm.InverseButton->click();
+        EXPECT_EQ(opened.size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有数据或数据不合理！"));
+        fm.PointData->setPlainText(QStringLiteral("3000,500"));
+        fm.PointFormat->button(1)->setChecked(true);
+        fm.reject();
+        return int(QDialog::Rejected);
+    };
+    Open(route);
+    SetDefaultProgramOpener(old);
+    // The point data and its format come back with the route's settings.
+    drive = [&](TtcParameterFm& fm) {
+        EXPECT_EQ(fm.PointData->toPlainText(), QStringLiteral("3000,500"));
+        EXPECT_EQ(fm.PointFormat->checkedId(), 1);
+        fm.reject();
+        return int(QDialog::Rejected);
+    };
+    Open(route);
 }
