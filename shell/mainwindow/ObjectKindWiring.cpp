@@ -8,6 +8,7 @@
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
+#include "TieLuFm.h"
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -20,6 +21,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);
     InstallDuanLianEditor(form);
+    InstallTieLuEditor(form);
     InstallVerticalSectionEditor(form);
     InstallYiBanCrossSectionEditor(form);
     InstallCrossSectionEditor(form);
