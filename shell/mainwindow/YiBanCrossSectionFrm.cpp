@@ -4,17 +4,22 @@
 #include "commands/SurveyCommands.h"
 
 #include "alignment/CenterLineCalculate.h"
+#include "earthwork/EarthworkTables.h"
+#include "sections/CrossSectionArrayP.h"
 #include "alignment/VerticalSectionP.h"
 #include "tunnel/ImpTunelSec.h"
 
 #include "forms/EditorDialog.h"
 #include "frames/OlinesFrames.h"
+#include "kernel/ArrayHelpers.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
+#include "select/OlinesSelect.h"
+#include "table/DrawGridP.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "persist/ColorText.h"
 #include "records/GEOUnit.h"
@@ -24,9 +29,11 @@
 #include "records/TarvolaError.h"
 #include "services/HostPaths.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,8 +41,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -148,11 +160,55 @@ QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption)
     return b;
 }
 
+// A titled box of radio buttons, the first checked unless told otherwise.
+QButtonGroup* NewRadioGroup(QWidget* parent, QLayout* into, const char* name, const QString& caption,
+                            const QStringList& items, int checked)
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* lay = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    group->setObjectName(QString::fromLatin1(name));
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], box);
+        group->addButton(b, i);
+        lay->addWidget(b);
+        b->setChecked(i == checked);
+    }
+    into->addWidget(box);
+    return group;
+}
+
 QTableWidgetItem* Cell(const QString& text)
 {
     auto* it = new QTableWidgetItem(text);
     return it;
 }
+
+const QString kDateFormat = QStringLiteral("yyyy/MM/dd");
+
+// The date column of the ground-line grid is edited with a date box.
+class DateCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QDateEdit(parent);
+        e->setDisplayFormat(kDateFormat);
+        e->setCalendarPopup(true);
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const QDate d = QDate::fromString(index.data().toString(), kDateFormat);
+        static_cast<QDateEdit*>(editor)->setDate(d.isValid() ? d : QDate::currentDate());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QDateEdit*>(editor)->date().toString(kDateFormat));
+    }
+};
 
 } // namespace
 
@@ -268,6 +324,12 @@ void TYiBanCrossSection_Frm::BuildLayout()
     Edit9 = NewEdit(TabSheet5, "Edit9", QStringLiteral("20"));
     ptButtons->addWidget(Label9);
     ptButtons->addWidget(Edit9);
+    RadioGroup1 = NewRadioGroup(TabSheet5, ptButtons, "RadioGroup1", QStringLiteral("计算范围"),
+                                {QStringLiteral("当前断面"), QStringLiteral("框选断面"), QStringLiteral("页面所有断面")}, 0);
+    Button21 = FormButton(TabSheet5, "Button21", QStringLiteral("三维坐标表（Excel）(&S)"));
+    Button22 = FormButton(TabSheet5, "Button22", QStringLiteral("三维坐标表（页面表）"));
+    ptButtons->addWidget(Button21);
+    ptButtons->addWidget(Button22);
     Label9->hide();
     Edit9->hide();
     GroupCreateSec = new QGroupBox(QStringLiteral("创建横断面"), TabSheet5);
@@ -303,11 +365,88 @@ void TYiBanCrossSection_Frm::BuildLayout()
     Button33 = FormButton(TabSheet2, "Button33", QStringLiteral(">>地面线释放(&S)"));
     Button35 = FormButton(TabSheet2, "Button35", QStringLiteral("地面线删除(&S)"));
     Button36 = FormButton(TabSheet2, "Button36", QStringLiteral("地面线清空(&Q)"));
-    for (QPushButton* b : {Button4, Button33, Button35, Button36})
+    Button20 = FormButton(TabSheet2, "Button20", QStringLiteral("土方量计算表(&J)"));
+    for (QPushButton* b : {Button4, Button33, Button35, Button36, Button20})
         gl->addWidget(b);
     gl->addStretch();
     p2->addLayout(gl);
     PageControl1->addTab(TabSheet2, QStringLiteral("地面线及施工线"));
+    AdvStringGrid2->setItemDelegateForColumn(3, new DateCellDelegate(AdvStringGrid2));
+    PopupMenu2 = new QMenu(AdvStringGrid2);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu2->addAction(QStringLiteral("释放"), this, [this] { N12Click(); });
+    PopupMenu2->addAction(QStringLiteral("删除"), this, [this] { N5Click(); });
+    PopupMenu2->addAction(QStringLiteral("清空"), this, [this] { N7Click(); });
+    PopupMenu2->addAction(QStringLiteral("全选"), this, [this] { SetAllGroundLinesEnabled(true); });
+    PopupMenu2->addAction(QStringLiteral("全不选"), this, [this] { SetAllGroundLinesEnabled(false); });
+    AdvStringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(AdvStringGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu2->popup(AdvStringGrid2->viewport()->mapToGlobal(p)); });
+    connect(AdvStringGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it->column() == 4 && it->row() > 0)
+            PaintColorCell(it->row());
+    });
+
+    // Page "土石方量计算".
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    auto* p3 = new QHBoxLayout(TabSheet3);
+    auto* opts = new QVBoxLayout;
+    p3->addLayout(opts, 1);
+    RadioGroup2 = NewRadioGroup(TabSheet3, opts, "RadioGroup2", QStringLiteral("断面选取"),
+                                {QStringLiteral("框选断面"), QStringLiteral("页面所有断面")}, 1);
+    auto* of = new QFormLayout;
+    opts->addLayout(of);
+    SpinEdit2 = new QSpinBox(TabSheet3);
+    SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+    SpinEdit2->setRange(1, 100);
+    SpinEdit2->setValue(1);
+    of->addRow(QStringLiteral("期数："), SpinEdit2);
+    CheckBox10 = NewCheck(TabSheet3, "CheckBox10", QStringLiteral("超出后使用最后一期"));
+    of->addRow(CheckBox10);
+    RadioGroup4 = NewRadioGroup(TabSheet3, opts, "RadioGroup4", QStringLiteral("体积计算方法"),
+                                {QStringLiteral("平均断面法"), QStringLiteral("棱台法")}, 0);
+    auto* of2 = new QFormLayout;
+    opts->addLayout(of2);
+    CheckBox12 = NewCheck(TabSheet3, "CheckBox12", QStringLiteral("分段计量"));
+    CheckBox12->setChecked(true);
+    of2->addRow(CheckBox12);
+    Edit16 = NewEdit(TabSheet3, "Edit16", QStringLiteral("50"));
+    of2->addRow(QStringLiteral("超出距离："), Edit16);
+    Edit11 = NewEdit(TabSheet3, "Edit11", QStringLiteral("0.2"));
+    of2->addRow(QStringLiteral("清表厚度："), Edit11);
+    CheckBox7 = NewCheck(TabSheet3, "CheckBox7", QStringLiteral("填方清表"));
+    CheckBox8 = NewCheck(TabSheet3, "CheckBox8", QStringLiteral("挖方清表"));
+    CheckBox7->setChecked(true);
+    CheckBox8->setChecked(true);
+    of2->addRow(CheckBox7);
+    of2->addRow(CheckBox8);
+    CheckBox11 = NewCheck(TabSheet3, "CheckBox11", QStringLiteral("施工线按日期统计"));
+    of2->addRow(CheckBox11);
+    auto* days = new QHBoxLayout;
+    Edit15 = NewEdit(TabSheet3, "Edit15", QStringLiteral("10"));
+    days->addWidget(Edit15);
+    days->addWidget(new QLabel(QStringLiteral("天"), TabSheet3));
+    of2->addRow(QStringLiteral("一期范围："), days);
+    opts->addStretch();
+    auto* qb = new QVBoxLayout;
+    p3->addLayout(qb);
+    Button24 = FormButton(TabSheet3, "Button24", QStringLiteral("土石方数量表I(&I)"));
+    Button30 = FormButton(TabSheet3, "Button30", QStringLiteral("土石方数量表II(&L)"));
+    Button25 = FormButton(TabSheet3, "Button25", QStringLiteral("清除表土数量表(&Q)"));
+    Button27 = FormButton(TabSheet3, "Button27", QStringLiteral("分期施工数量表(&F)"));
+    for (QPushButton* b : {Button24, Button30, Button25, Button27})
+        qb->addWidget(b);
+    qb->addStretch();
+    PageControl1->addTab(TabSheet3, QStringLiteral("土石方量计算"));
+    connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(100); });
+    connect(Button25, &QPushButton::clicked, this, [this] { Button24Click(101); });
+    connect(Button27, &QPushButton::clicked, this, [this] { Button24Click(102); });
+    connect(Button30, &QPushButton::clicked, this, [this] { Button24Click(103); });
+    connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
+    connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(100); });
+    connect(Button22, &QPushButton::clicked, this, [this] { Button21Click(0); });
+
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -359,6 +498,7 @@ void TYiBanCrossSection_Frm::FormInitialize()
     if (Olines.size() < 2)
         return;
     IsMode = GetBoolean(Olines[1].lineStr, QStringLiteral("IsMode="), false);
+    FOpenedHead = Olines[1];
     PageControl1->setCurrentIndex(0);
     CrossSection->SetDataOLines(Olines);
     TFormCrossSection& cs = *CrossSection;
@@ -366,6 +506,8 @@ void TYiBanCrossSection_Frm::FormInitialize()
     if (IsMode) {
         setWindowTitle(QStringLiteral("连续横断面"));
         PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), false);
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), false);
+        Button22->hide();
         Label1->setText(QStringLiteral("起始桩号："));
         Label6->show();
         Edit4->show();
@@ -423,7 +565,10 @@ void TYiBanCrossSection_Frm::AddGroundLineRow(int index, const TOLines& g)
     const int row = AdvStringGrid2->rowCount();
     AdvStringGrid2->setRowCount(row + 1);
     const QString s = g.size() > 1 ? g[1].lineStr : QString();
-    AdvStringGrid2->setItem(row, 0, Cell(QString::number(index)));
+    const QSignalBlocker quiet(AdvStringGrid2);
+    auto* number = Cell(QString::number(index));
+    number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    AdvStringGrid2->setItem(row, 0, number);
     auto* check = Cell(QString());
     check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     check->setCheckState(GetBoolean(s, QStringLiteral("IsEnable="), false) ? Qt::Checked : Qt::Unchecked);
@@ -436,6 +581,20 @@ void TYiBanCrossSection_Frm::AddGroundLineRow(int index, const TOLines& g)
     auto* query = Cell(QStringLiteral("查询..."));
     query->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     AdvStringGrid2->setItem(row, 5, query);
+    PaintColorCell(row);
+}
+
+void TYiBanCrossSection_Frm::PaintColorCell(int row)
+{
+    QTableWidgetItem* it = AdvStringGrid2->item(row, 4);
+    if (!it)
+        return;
+    const QSignalBlocker quiet(AdvStringGrid2);
+    TColor c = 0;
+    if (TryStringToColor(it->text(), c))
+        it->setBackground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    else
+        it->setBackground(QBrush());
 }
 
 bool TYiBanCrossSection_Frm::SaveDesignOlines(TOLines& out)
@@ -829,6 +988,144 @@ void TYiBanCrossSection_Frm::SetAllGroundLinesEnabled(bool on)
 {
     for (int r = 1; r < AdvStringGrid2->rowCount(); ++r)
         AdvStringGrid2->item(r, 1)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+// ---- result tables ---------------------------------------------------------------
+
+bool TYiBanCrossSection_Frm::SectionsForTables(int range, bool mode, TOLinesSet& out)
+{
+    TOLinesSet found{TOLines{}};
+    if (range == 1)
+        found = GetOlinesSetOfUseTypeWithFlagInFrame(Olines, kCrossSectionKind, QStringLiteral("IsModel="));
+    else if (range == 2)
+        found = GetMylinesOlinesSetOfUseTypeWithFlag(kCrossSectionKind, QStringLiteral("IsModel="));
+    out = TOLinesSet{TOLines{}};
+    // The edited object, as it lies on the page, is replaced by its saved state.
+    const TLine& edited = FOpenedHead;
+    for (qsizetype i = 1; i < found.size(); ++i)
+        if (found[i].size() > 1 && GetBoolean(found[i][1].lineStr, QStringLiteral("IsMode="), false) == mode &&
+            !(IsGeometricSameLine(found[i][1], edited) && found[i][1].lineStr == edited.lineStr))
+            out.append(found[i]);
+    // The tables are made from the section as edited: an edit that cannot
+    // be stored stops the command instead of being left out.
+    if (!FormSave())
+        return false;
+    out.append(Olines);
+    return true;
+}
+
+bool TYiBanCrossSection_Frm::PlaceTable(const TOLines& table)
+{
+    TempDrawOlines = table;
+    TemOrgPt = {0, 0};
+    IsAddGrid = true;
+    CommitPageChanges();
+    accept();
+    return true;
+}
+
+bool TYiBanCrossSection_Frm::Button20Click()
+{
+    return Guarded([this] {
+        TOLines design;
+        if (!SaveDesignOlines(design))
+            return false;
+        const TOLinesSet ground = SaveDiMianOlinesSet();
+        CrossSection->FDesignOLines = design;
+        const TStrTable t = CreateSectionEarthworkTable(*CrossSection, ground);
+        ShowStrArrayInExcel(t, RoundUpTo50(int(t.size()) - 1), 15);
+        return true;
+    });
+}
+
+bool TYiBanCrossSection_Frm::Button21Click(int tag)
+{
+    return Guarded([this, tag] {
+        TOLinesSet sections;
+        const double dis = IsMode ? FieldValue(Edit9) : 0;
+        if (!SectionsForTables(RadioGroup1->checkedId(), IsMode, sections))
+            return false;
+        TOLinesSet points{TOLines{}};
+        for (qsizetype i = 1; i < sections.size(); ++i) {
+            TCrossSection s;
+            s.SetDataOLines(sections[i]);
+            if (IsMode) {
+                const TOLinesSet all = s.CalculateAllSectionCoordinateForActive1605And1602(s.PtOLines(), dis);
+                for (qsizetype k = 1; k < all.size(); ++k)
+                    points.append(all[k]);
+            } else {
+                TOLines pts = s.PtOLines();
+                s.CalculateSectionCoordinateForActive1605And1602(pts);
+                if (pts.size() > 1)
+                    points.append(pts);
+            }
+        }
+        SortOlinesSetByLineStr(points, QStringLiteral("LenDis="), 1, 1);
+        if (tag == 100) {
+            const TStrTable t = CreatePointCoordinateStrTable(points);
+            ShowStrArrayInExcel(t, RoundUpTo50(int(t.size()) - 1), 8);
+            CommitPageChanges();
+            accept();
+            return true;
+        }
+        return PlaceTable(CreatePointCoordinateGridOlines(points, TMyDrawGrid().TextH()));
+    });
+}
+
+bool TYiBanCrossSection_Frm::Button24Click(int tag)
+{
+    return Guarded([this, tag] {
+        const double fenDuanDis = FieldValue(Edit16);
+        const double clearDH = FieldValue(Edit11);
+        TOLinesSet sections;
+        if (!SectionsForTables(RadioGroup2->checkedId() == 0 ? 1 : 2, false, sections))
+            return false;
+        TCrossSectionArray series;
+        series.SetDataOlinesSet(sections);
+        const double textH = ViewerLengthToUser(17);
+        const int id = SpinEdit2->value();
+        const int funType = RadioGroup4->checkedId() + 1;
+        const bool useLast = CheckBox10->isChecked(), fenDuan = CheckBox12->isChecked();
+        const QString empty = QStringLiteral("该期地面线数据为空，请重新选择地面线期数！");
+        switch (tag) {
+        case 100:
+        case 103: {
+            const TOLines v = series.GetVolume(id, funType, useLast, fenDuan, fenDuanDis);
+            if (v.size() < 2) {
+                ShowMessageBox(empty);
+                return false;
+            }
+            return PlaceTable(tag == 100 ? CreateVolumeTableI(v, textH) : CreateVolumeTableII(v, textH));
+        }
+        case 101: {
+            const int clearType = (CheckBox7->isChecked() ? 1 : 0) + (CheckBox8->isChecked() ? 2 : 0);
+            if (clearType == 0) {
+                ShowMessageBox(QStringLiteral("请选择清表方式"), MB_OK | MB_ICONWARNING);
+                return false;
+            }
+            const TOLines c = series.GetClearSurfaceVolume(id, clearDH, clearType, funType, useLast, fenDuan, fenDuanDis);
+            if (c.size() < 2) {
+                ShowMessageBox(empty);
+                return false;
+            }
+            return PlaceTable(CreateClearSurfaceTable(c, textH));
+        }
+        case 102: {
+            bool ok = false;
+            const int days = Edit15->text().trimmed().toInt(&ok);
+            if (!ok)
+                throw EConvertError(QStringLiteral("“%1”不是有效的整数").arg(Edit15->text()));
+            const TOLinesSet stages =
+                series.GetFenQiShuLiangGrid(funType, CheckBox11->isChecked(), days, fenDuan, fenDuanDis);
+            QStringList ks;
+            for (int i = 1; i < series.Count(); ++i)
+                ks << series.Section(i)->GetK();
+            return PlaceTable(CreateFenQiShuLiangTable(stages, ks, CheckBox11->isChecked(), textH));
+        }
+        default:
+            return false;
+        }
+    });
 }
 
 void InstallYiBanCrossSectionEditor(TMainForm& window)

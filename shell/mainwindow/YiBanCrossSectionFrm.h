@@ -17,11 +17,14 @@
 
 #include <memory>
 
+class QButtonGroup;
 class QCheckBox;
+class QSpinBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -57,6 +60,7 @@ public:
     QWidget* TabSheet1 = nullptr; // 横断面设计线
     QWidget* TabSheet5 = nullptr; // 三维坐标计算
     QWidget* TabSheet2 = nullptr; // 地面线及施工线
+    QWidget* TabSheet3 = nullptr; // 土石方量计算
     QTextBrowser* RichEdit1 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr; // 当前断面桩号 / 起始桩号
@@ -93,12 +97,34 @@ public:
     QGroupBox* GroupCreateSec = nullptr; // 创建横断面
     QLineEdit* edtCreateSecK = nullptr;
     QPushButton* btnCreateSec = nullptr;
+    // Coordinate tables: 0 当前断面, 1 框选断面, 2 页面所有断面.
+    QButtonGroup* RadioGroup1 = nullptr;
+    QPushButton* Button21 = nullptr; // 三维坐标表（Excel）, tag 100
+    QPushButton* Button22 = nullptr; // 三维坐标表（页面表）, tag 0
+    QPushButton* Button20 = nullptr; // 土方量计算表
+    // Page "土石方量计算".
+    QButtonGroup* RadioGroup2 = nullptr; // 0 框选断面, 1 页面所有断面
+    QSpinBox* SpinEdit2 = nullptr;       // 期数
+    QCheckBox* CheckBox10 = nullptr;     // 超出后使用最后一期
+    QButtonGroup* RadioGroup4 = nullptr; // 0 平均断面法, 1 棱台法
+    QCheckBox* CheckBox12 = nullptr;     // 分段计量
+    QLineEdit* Edit16 = nullptr;         // 超出距离
+    QLineEdit* Edit11 = nullptr;         // 清表厚度
+    QCheckBox* CheckBox7 = nullptr;      // 填方清表
+    QCheckBox* CheckBox8 = nullptr;      // 挖方清表
+    QCheckBox* CheckBox11 = nullptr;     // 施工线按日期统计
+    QLineEdit* Edit15 = nullptr;         // 一期范围（天）
+    QPushButton* Button24 = nullptr;     // 土石方数量表I, tag 100
+    QPushButton* Button25 = nullptr;     // 清除表土数量表, tag 101
+    QPushButton* Button27 = nullptr;     // 分期施工数量表, tag 102
+    QPushButton* Button30 = nullptr;     // 土石方数量表II, tag 103
     // Ground lines.
     QTableWidget* AdvStringGrid2 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* Button33 = nullptr;
     QPushButton* Button35 = nullptr;
     QPushButton* Button36 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
     // Below the pages.
     QPushButton* Button1 = nullptr;  // 确定(&O)
     QPushButton* Button15 = nullptr; // 关闭(&C)
@@ -139,6 +165,14 @@ public:
     void N5Click();
     void N7Click();
     void SetAllGroundLinesEnabled(bool on);
+    // Earthwork of the current section per enabled ground line, to a workbook.
+    bool Button20Click();
+    // 3D coordinates of the calculation points: tag 100 to a workbook, else a
+    // drawn table placed on the page; closes the form with OK.
+    bool Button21Click(int tag);
+    // Quantity tables over the sections (tags 100 to 103); a table closes the
+    // form with OK and is placed on the page, a warning keeps it open.
+    bool Button24Click(int tag);
 
     // Page changes made when the form closes with OK.
     const TOLinesSet& PendingDeletions() const { return FPendingDelete; }
@@ -151,10 +185,19 @@ private:
     bool Guarded(F&& f);
     void AddPointRow(int index, const QString& name);
     void AddGroundLineRow(int index, const TOLines& groundLine);
+    // The section objects of the shown page for the tables: range 0 none, 1
+    // those in the frame of the edited object, 2 all; templates or single
+    // sections as mode says; the edited object replaced by its saved state.
+    // False when the form could not be saved.
+    bool SectionsForTables(int range, bool mode, TOLinesSet& out);
+    bool PlaceTable(const TOLines& table);
+    void PaintColorCell(int row);
     TOLines IndicatorPoints(const TOLines& existing, bool& found);
     void CommitPageChanges();
     bool IsPendingDeletion(const TOLines& o) const;
 
+    // Line 1 of the object as it was opened (as it lies on the page).
+    TLine FOpenedHead;
     TOLinesSet FPendingDelete{TOLines{}};
     TOLinesSet FPendingAppend{TOLines{}};
 };

@@ -6,9 +6,15 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/VerticalSectionP.h"
+#include "sections/CrossSectionArrayP.h"
 #include "sections/CrossSectionP.h"
+#include "select/OlinesSelect.h"
 
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "kernel/LineConstruct.h"
+#include "table/DrawGridP.h"
+#include "workbook/WorkbookReader.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -17,7 +23,13 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -346,4 +358,167 @@ TEST_F(SectionForm, PointsAndGroundLinesChangeThePageOnlyOnOk)
     s.SetDataOLines(saved);
     EXPECT_EQ(s.PtOLines().size(), 2);
     EXPECT_TRUE(s.DiMianOLinesSet().size() <= 1);
+}
+
+namespace {
+
+// A single section at chainage k (position k) with a flat ground line at y
+// (shown or not) as period 1 and point marks at the given offsets.
+TOLines SectionWithGround(double k, std::initializer_list<std::pair<double, bool>> grounds, std::initializer_list<double> pts = {})
+{
+    TOLines o = Section(false);
+    Parse(o[1].lineStr, QStringLiteral("K="), FloatToStr(k));
+    Parse(o[1].lineStr, QStringLiteral("LenDis="), FloatToStr(k));
+    Parse(o[1].lineStr, QStringLiteral("IsTrimedDiMianXian="), QStringLiteral("-1"));
+    int xh = 0;
+    for (const auto& [y, shown] : grounds) {
+        TLine g = Seg(-30, y, 30, y);
+        Parse(g.lineStr, QStringLiteral("DMX="), QStringLiteral("1"));
+        Parse(g.lineStr, QStringLiteral("DiMianXianXH="), QString::number(++xh));
+        Parse(g.lineStr, QStringLiteral("IsEnable="), shown ? QStringLiteral("-1") : QStringLiteral("0"));
+        Parse(g.lineStr, QStringLiteral("Name="), QStringLiteral("第") + QString::number(xh) + QStringLiteral("期"));
+        g.LineGroupUseType = kCrossSectionKind;
+        o.append(g);
+    }
+    for (double x : pts) {
+        TLine p = CreateCircleLine({x, 0.5 - std::fabs(x) / 20}, 0.04);
+        Parse(p.lineStr, QStringLiteral("PtOlines="), QStringLiteral("1"));
+        p.LineGroupUseType = kCrossSectionKind;
+        o.append(p);
+    }
+    TCrossSection s;
+    s.SetDataOLines(o);
+    return s.GetDataOlines();
+}
+
+class SectionTables : public SectionForm
+{
+protected:
+    void SetUp() override
+    {
+        SectionForm::SetUp();
+        m_opener = SetDefaultProgramOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
+        SetOutputWorkbookFolder(dir.path());
+        TObjectDispatchHost host = ObjectDispatchHost();
+        m_place = host.BeginPlacement;
+        host.BeginPlacement = [this](const TOLines& o, const TUserDefPoint&) { placed = o; };
+        SetObjectDispatchHost(host);
+    }
+    void TearDown() override
+    {
+        TObjectDispatchHost host = ObjectDispatchHost();
+        host.BeginPlacement = m_place;
+        SetObjectDispatchHost(host);
+        SetOutputWorkbookFolder(QString());
+        SetDefaultProgramOpener(m_opener);
+        SectionForm::TearDown();
+    }
+    TMyDrawGrid Placed() const
+    {
+        TMyDrawGrid g;
+        g.SetGridOlines(placed);
+        return g;
+    }
+    QTemporaryDir dir;
+    QStringList opened;
+    TOLines placed;
+
+private:
+    TDefaultProgramOpener m_opener;
+    std::function<void(const TOLines&, const TUserDefPoint&)> m_place;
+};
+
+} // namespace
+
+TEST_F(SectionTables, EarthworkOfTheSectionAndCoordinateTables)
+{
+    RouteAndProfileOnPage();
+    // Earthwork: the grid's check box counts, not the stored flag; the form stays open.
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 3);
+        fm.AdvStringGrid2->item(1, 1)->setCheckState(Qt::Unchecked);
+        fm.AdvStringGrid2->item(2, 1)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(fm.Button20Click());
+        EXPECT_TRUE(fm.isVisible() || fm.result() != QDialog::Accepted);
+        fm.Button15Click();
+    };
+    Open(SectionWithGround(100, {{-2, true}, {-3, false}}));
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    EXPECT_EQ(sheet.Text(0, 1), QStringLiteral("名称"));
+    EXPECT_EQ(sheet.Text(0, 8), QStringLiteral("坐标X"));
+    EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("第2期"));
+    EXPECT_TRUE(sheet.Text(2, 1).isEmpty());
+    ClearMylinesStore();
+
+    // Coordinates of every single section of the page, sorted by chainage;
+    // the template is left out; the table is placed.
+    RouteAndProfileOnPage();
+    // The section opened is the first on the page.
+    AppendOlinesToMylines(SectionWithGround(200, {}, {-5, 0, 5}));
+    AppendOlinesToMylines(SectionWithGround(300, {}, {-5, 5}));
+    AppendOlinesToMylines(SectionWithGround(100, {}, {0}));
+    AppendOlinesToMylines(Section(true));
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.Edit2->setText(QStringLiteral("0.5")); // edited, then taken into the table
+        fm.RadioGroup1->button(2)->setChecked(true);
+        EXPECT_TRUE(fm.Button21Click(0));
+    };
+    TOLines first = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(first);
+    const TMyDrawGrid g = Placed();
+    ASSERT_EQ(g.GetRowCount(), 1 + 1 + 3 + 2);
+    EXPECT_EQ(g.GetCells(1, 5), QStringLiteral("坐标X"));
+    EXPECT_EQ(g.GetCells(2, 1), QStringLiteral("K0+100"));
+    EXPECT_EQ(g.GetCells(3, 1), QStringLiteral("K0+200"));
+    EXPECT_EQ(g.GetCells(6, 1), QStringLiteral("K0+300"));
+    // Route north along x = 0: 坐标X is the northing (the chainage); the
+    // elevation is the grade plus the edited height difference 0.5.
+    EXPECT_EQ(g.GetCells(3, 5), QStringLiteral("200.0000"));
+    EXPECT_EQ(g.GetCells(4, 4), QStringLiteral("0.0000"));
+    EXPECT_EQ(g.GetCells(4, 7), QStringLiteral("102.5000"));
+}
+
+TEST_F(SectionTables, QuantityTablesOverThePageSections)
+{
+    // The section opened (the first on the page) lies between the two others.
+    AppendOlinesToMylines(SectionWithGround(20, {{-3, true}}));
+    AppendOlinesToMylines(SectionWithGround(0, {{-2, true}}));
+    AppendOlinesToMylines(SectionWithGround(40, {{-2, true}}));
+    messages().clear();
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        // A period no section has: warned, the form stays open.
+        fm.SpinEdit2->setValue(3);
+        EXPECT_FALSE(fm.Button24Click(100));
+        EXPECT_EQ(messages().lastText(), QStringLiteral("该期地面线数据为空，请重新选择地面线期数！"));
+        fm.SpinEdit2->setValue(1);
+        fm.CheckBox7->setChecked(false);
+        fm.CheckBox8->setChecked(false);
+        EXPECT_FALSE(fm.Button24Click(101));
+        EXPECT_EQ(messages().lastText(), QStringLiteral("请选择清表方式"));
+        fm.Edit16->setText(QStringLiteral("x"));
+        EXPECT_FALSE(fm.Button24Click(100));
+        fm.Edit16->setText(QStringLiteral("50"));
+        EXPECT_TRUE(fm.Button24Click(103));
+    };
+    TOLines first = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(first);
+    const TMyDrawGrid g = Placed();
+    EXPECT_EQ(g.GetCentreTitLe().Title, QStringLiteral("土石方数量计算表II"));
+    ASSERT_EQ(g.GetRowCount(), 2 * 3 + 3);
+    EXPECT_EQ(g.GetCells(3, 1), QStringLiteral("K0+0"));
+    EXPECT_EQ(g.GetCells(5, 1), QStringLiteral("K0+20"));
+    EXPECT_EQ(g.GetCells(7, 1), QStringLiteral("K0+40"));
+    EXPECT_EQ(g.GetCells(4, 4), QStringLiteral("20.000"));
+    EXPECT_EQ(g.GetCells(9, 1), QStringLiteral("合计"));
+    // The volumes are those of the series by average end areas.
+    TCrossSectionArray series;
+    series.SetDataOlinesSet(GetMylinesOlinesSetOfUseType(kCrossSectionKind));
+    const TOLines v = series.GetVolume(1, 1, false, true, 50);
+    const double a0 = GetDouble(v[1].pageName, QStringLiteral("At="), -1), a1 = GetDouble(v[2].pageName, QStringLiteral("At="), -1);
+    EXPECT_GT(a1, a0);
+    EXPECT_EQ(g.GetCells(4, 6), FormatText(QStringLiteral("%.3f"), {20 * (a0 + a1) / 2}));
 }

@@ -1,0 +1,139 @@
+#include "earthwork/RoadbedSection.h"
+
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
+
+double Round(double v, int decimals) { return RoundToDigits(v, decimals); }
+
+} // namespace
+
+TRoadWidthTable ReadRoadWidthTable(const TOLines& table)
+{
+    static const char* const kKeys[6] = {"LeftW1=", "LeftW2=", "LeftW3=", "RightW1=", "RightW2=", "RightW3="};
+    TRoadWidthTable t;
+    for (qsizetype i = 1; i < table.size(); ++i) {
+        t.K.append(Key(table[i], "Lich=") * 1000 + Key(table[i], "Mi="));
+        for (int w = 0; w < 6; ++w)
+            t.W[w].append(Key(table[i], kKeys[w]));
+    }
+    return t;
+}
+
+double InterpolateRoadWidth(const QList<double>& K, const QList<double>& W, int transition, double x)
+{
+    const qsizetype n = std::min(K.size(), W.size()) - 1;
+    for (qsizetype i = 1; i < n; ++i) {
+        const double xa = K[i], xb = K[i + 1];
+        if (x < xa || x > xb)
+            continue;
+        const double ya = W[i], yb = W[i + 1];
+        if (x == xa)
+            return ya;
+        if (x == xb || xb - xa <= 0)
+            return yb;
+        if (std::fabs(yb - ya) <= 1e-6)
+            return ya;
+        const double L = xb - xa;
+        if (transition == wtLinear)
+            return ya + (yb - ya) * (x - xa) / L;
+        if (transition != wtQuartic)
+            return 0;
+        const double delta = std::fabs(yb - ya);
+        if (yb > ya) {
+            const double k = (x - xa) / L;
+            return ya + delta * (4 * k * k * k - 3 * k * k * k * k);
+        }
+        const double k = (xb - x) / L;
+        return yb + delta * (4 * k * k * k - 3 * k * k * k * k);
+    }
+    return 0;
+}
+
+std::array<double, 6> GetRoadWidthsAtChainage(TRoadWidthTable table, int transition, double routeLength, double x)
+{
+    std::array<double, 6> out{};
+    const qsizetype n = table.K.size() - 1;
+    if (n < 1)
+        return out;
+    if (std::fabs(table.K[n] - routeLength) < 0.001)
+        table.K[n] = routeLength;
+    if (x < table.K[1] || x > table.K[n])
+        return out;
+    for (int w = 0; w < 6; ++w) {
+        const QList<double>& W = table.W[w];
+        double width = 0;
+        for (qsizetype i = 1; i < n; ++i) {
+            if (!(table.K[i] <= x && x <= table.K[i + 1]))
+                continue;
+            // Each band is decided by its own rows: a pair that barely
+            // changes keeps its first width.
+            if (std::fabs(W[i + 1] - W[i]) <= 0.001)
+                width = W[i];
+            else
+                width = InterpolateRoadWidth(table.K, W, transition, x);
+            break;
+        }
+        if (n == 1 && x == table.K[1])
+            width = W[1];
+        out[w] = Round(width, 3);
+    }
+    return out;
+}
+
+double CrownSlopeOfCrossSlopeTable(const TOLines& table)
+{
+    for (qsizetype i = 1; i < table.size(); ++i) {
+        const double l = Key(table[i], "LeftPoDu1="), r = Key(table[i], "RightPoDu1=");
+        if (l == r && l < 0)
+            return std::fabs(l) / 100;
+    }
+    return 0;
+}
+
+std::array<double, 9> GetSectionPointElevations(int rotatedType, double h0, double c, double d, double l1, double l2,
+                                                double l3, double r1, double r2, double r3, double uL, double uR,
+                                                double vL, double vR, double i0)
+{
+    std::array<double, 9> h{};
+    const double a = c / 2;
+    auto side = [&](double base, double u, double w1, double w2, double w3, double v, double off, int at) {
+        h[at] = base + u * off;
+        h[at + 1] = base + u * (off + w1);
+        h[at + 2] = base + u * (off + w1 + w2);
+        h[at + 3] = h[at + 2] + v * w3;
+    };
+    switch (rotatedType) {
+    case 0:
+    case 1: {
+        double base = h0;
+        // Superelevated (equal and opposite lane slopes): turning about the
+        // inner carriageway edge raises the whole section by (u − i0)·d, so
+        // that edge keeps the crowned elevation and the section stays
+        // continuous at the centre.
+        if (rotatedType == 1 && std::fabs(uL) == std::fabs(uR) && uL != uR)
+            base = h0 + (std::max(uL, uR) - i0) * d;
+        h[0] = base;
+        side(base, uL, l1, l2, l3, vL, a, 1);
+        side(base, uR, r1, r2, r3, vR, a, 5);
+        break;
+    }
+    case 2:
+        h[0] = h0;
+        side(h0, uL, l1, l2, l3, vL, 0, 1);
+        side(h0, uR, r1, r2, r3, vR, 0, 5);
+        h[1] = h[5] = h0;
+        break;
+    default:
+        return h;
+    }
+    for (double& v : h)
+        v = Round(v, 4);
+    return h;
+}

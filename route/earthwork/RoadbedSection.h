@@ -1,0 +1,55 @@
+#pragma once
+// Widths and elevations of a roadbed section along a route: the band widths
+// of the width table at a chainage (linear or quartic widening between
+// rows), the crown slope of the cross-slope table, and the elevations of the
+// nine characteristic points of the section for the three rotation axes of
+// superelevation.
+#include "records/PubTypes.h"
+
+#include <QList>
+
+#include <array>
+
+// Widening transition between two width rows.
+enum TWidthTransition
+{
+    wtLinear = 0,
+    wtQuartic = 1,
+};
+
+// Width table rows: chainages K (continuous metres, "Lich=" × 1000 + "Mi=")
+// and the six band widths LeftW1..3, RightW1..3; all indexed from 1.
+struct TRoadWidthTable
+{
+    QList<double> K{0};
+    std::array<QList<double>, 6> W{QList<double>{0}, QList<double>{0}, QList<double>{0},
+                                   QList<double>{0}, QList<double>{0}, QList<double>{0}};
+};
+
+TRoadWidthTable ReadRoadWidthTable(const TOLines& table);
+
+// The width of one band at chainage x: the row value at a row, between two
+// rows linearly or along 4k³ − 3k⁴ measured from the narrower row (any other
+// transition gives 0); 0 outside the rows. Any width, however far from the
+// first row's, is found.
+double InterpolateRoadWidth(const QList<double>& K, const QList<double>& W, int transition, double x);
+
+// The six widths at x (LeftW1..3, RightW1..3), rounded to 3 decimals. routeLength
+// (the length a route part records, 0 when unknown) snaps a last chainage
+// within 0.001 of it. A pair of rows whose widths differ by at most 0.001
+// gives its first width; all six are 0 outside the table.
+std::array<double, 6> GetRoadWidthsAtChainage(TRoadWidthTable table, int transition, double routeLength, double x);
+
+// The crown slope i0: |"LeftPoDu1="| / 100 of the first row whose left and
+// right slopes are equal and negative; 0 without one.
+double CrownSlopeOfCrossSlopeTable(const TOLines& table);
+
+// Elevations, rounded to 4 decimals, in the order 中桩, 分隔带左边线,
+// 左车道边线, 左硬路肩边线, 左路基边线, 分隔带右边线, 右车道边线,
+// 右硬路肩边线, 右路基边线. Rotation 0 about the centre line, 1 about the
+// inner carriageway edge at distance d (a superelevated section is raised
+// as a whole so that the inner edge keeps its crowned elevation H0 − i0·d),
+// 2 about the median edges; another value gives zeros.
+std::array<double, 9> GetSectionPointElevations(int rotatedType, double h0, double c, double d, double l1, double l2,
+                                                double l3, double r1, double r2, double r3, double uL, double uR,
+                                                double vL, double vR, double i0);
