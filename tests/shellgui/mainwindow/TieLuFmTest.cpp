@@ -41,13 +41,6 @@ protected:
         SetSurveyFormRunner(m_runner);
         ClearMylinesStore();
     }
-    static TOLines PageObjectOfKind(int kind)
-    {
-        for (const TOLines& o : GetMylinesOlinesSet())
-            if (o.size() > 1 && o[1].LineGroupUseType == kind)
-                return o;
-        return {};
-    }
     // The marker the object is made with.
     static TOLines NewModelObject()
     {
