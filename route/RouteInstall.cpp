@@ -7,6 +7,7 @@
 #include "kinds/ObjectRenderDispatch.h"
 #include "sections/ArgumentCrossSectionP.h"
 #include "profile/DuanLianTable.h"
+#include "profile/RouteProfileDrawing.h"
 #include "sections/CrossSectionP.h"
 #include "sections/DiMianDataP.h"
 #include "lines/OlinesChains.h"
@@ -49,6 +50,8 @@ void InstallRoute()
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
     RegisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"), &DrawDuanLianOlines);
+    // The profile sheet of the route vertical-section calculation object.
+    RegisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"), &DrawRouteProfileOlines);
     RegisterObjectRenderer(QStringLiteral("Show7681Olines"), &TCrossSection::Show7681Olines);
     RegisterObjectRenderer(QStringLiteral("Show7684Olines"), &TArgumentCrossSections::Show7684Olines);
     RegisterObjectRenderer(QStringLiteral("Show7682Olines"), &TDiMianData::Show7682Olines);
@@ -70,6 +73,7 @@ void UninstallRoute()
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
     UnregisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"));
+    UnregisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"));
     UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7682Olines"));

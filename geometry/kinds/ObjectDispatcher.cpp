@@ -349,6 +349,10 @@ void ActiveOlinesForm(TOLines& olines)
                 if (host.BeginPlacement)
                     host.BeginPlacement(res.TempDrawOlines, res.TemOrgPt);
             }
+            if (res.PileTableObject.size() > 1 && host.BeginPileTablePlacement) {
+                reset = false;
+                host.BeginPileTablePlacement(res.PileTableObject);
+            }
         }
         if (returns)
             return;

@@ -57,6 +57,9 @@ struct TObjectEditorResult
     // Objects waiting to be placed with the mouse, and their base point.
     TOLines TempDrawOlines;
     TUserDefPoint TemOrgPt;
+    // A stake object whose pile coordinate table is placed by the next click
+    // (empty: none).
+    TOLines PileTableObject;
 };
 
 // An editor form: creates the form, does what the request lists, shows it
@@ -81,6 +84,9 @@ struct TObjectDispatchHost
     // Place mode: the objects follow the mouse from their base point; the
     // next click is skipped and the one after places them.
     std::function<void(const TOLines& olines, const TUserDefPoint& orgPt)> BeginPlacement;
+    // Table-placement mode: the next click places the pile coordinate table
+    // of the stake object there.
+    std::function<void(const TOLines& stakeObject)> BeginPileTablePlacement;
 };
 void SetObjectDispatchHost(TObjectDispatchHost host);
 const TObjectDispatchHost& ObjectDispatchHost();

@@ -1,9 +1,12 @@
 #include "alignment/BrokenLinkP.h"
+#include "alignment/BrokenStakeLines.h"
 #include "records/ObjectKinds.h"
 
 #include "stakes/ChainageText.h"
+#include "alignment/CenterLineCalculate.h"
 #include "alignment/RouteProject.h"
 
+#include "kernel/LineBasics.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -212,6 +215,38 @@ QString TBrokenLink::GetKStringFromK(const QString& k)
     const bool marked = SplitKString(k, km, m);
     return (marked ? QStringLiteral("长链后") : QString()) + QStringLiteral("K") + FloatToStr(km) +
            QStringLiteral("+") + FloatToStr(m);
+}
+
+TOLines GetBrokenStakeLine(const TBrokenLink& link, const TOLines& cs1605Olines, double len)
+{
+    TOLines result{TLine()};
+    const TOLines equations = EquationLines(link.Data());
+    if (equations.size() < 2)
+        return result;
+    TCenterLineCalculate calc;
+    if (!calc.GetFromCs1605Olines(cs1605Olines))
+        return result;
+    // The centre line's start chainage, read where no equation lies before it.
+    const double startK = calc.GetKFromLenDis(0);
+    const double end = calc.GetEndLenDis();
+    for (qsizetype i = 1; i < equations.size(); ++i) {
+        const Equation e = EquationOf(equations[i]);
+        const QString k1 = FloatToStr(e.K1), k2 = FloatToStr(e.K2);
+        const double pos = link.GetNotBrokenLinkK(k1, startK);
+        if (!std::isfinite(pos) || pos < -1e-6 || pos > end + 1e-6)
+            continue;
+        TLine stake = calc.GetStakeLineExFormOneStakeLine(calc.GetStakeLine(pos, len, -M_PI / 2));
+        if (stake.lsDeleted)
+            continue;
+        TLineStringHelper::Parse(stake.lineStr, QStringLiteral("QiaoDun="), QStringLiteral("1"));
+        TLineStringHelper::Parse(stake.lineStr, QStringLiteral("String2="),
+                                 TBrokenLink::GetKStringFromK(k1) + QLatin1Char('=') + TBrokenLink::GetKStringFromK(k2));
+        TLineStringHelper::Parse(stake.lineStr, QStringLiteral("WXH="), QStringLiteral("1"));
+        TLineStringHelper::Parse(stake.lineStr, QStringLiteral("IsBrokenStake="), QStringLiteral("1"));
+        stake.LineGroupUseType = kStakeLineKind;
+        AppendLineToOlines(result, stake);
+    }
+    return result;
 }
 
 bool TBrokenLink::ComparedTwoK(const QString& k1, const QString& k2) const

@@ -1,6 +1,8 @@
 #include "setout/ProfileHeight.h"
 
 #include "edit/OlinesEdit.h"
+#include "kernel/LineConstruct.h"
+#include "lines/LineIntersections.h"
 #include "lines/OlinesIntersections.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -90,4 +92,71 @@ double GetProfileHeightAtChainage(const TOLines& segments, int& status, double c
         return 0;
     }
     return cuts[1].Y - p0.Y + Val(first, "IntialH0=");
+}
+
+double GetDesignHeightAtChainage(const TOLines& profile, double chainage)
+{
+    if (profile.size() < 2)
+        return kNoDesignHeight;
+    const TOLines design = SplitOlinesByLineType(profile)[1];
+    if (design.size() < 2)
+        return kNoDesignHeight;
+    int status = 0;
+    const double h = GetProfileHeightAtChainage(NormaliseProfileRatio(design), status, chainage);
+    return status == -1 ? kNoDesignHeight : h;
+}
+
+double GetProfileHeightAtOffset(const TOLines& o, double offset)
+{
+    if (o.size() < 2)
+        return 0;
+    const TUserDefPoint b{Val(o[1], "basePt1x="), Val(o[1], "basePt1y=")};
+    TLine v;
+    v.ControlValue = 1;
+    v.SetPoint(0, {b.X + offset, b.Y - 40});
+    v.SetPoint(1, {b.X + offset, b.Y + 40});
+    const TPointsSet p = GetLineOlinesIntersectionPoints(v, o);
+    return p.size() == 2 ? p[1].Y - b.Y : 0;
+}
+
+void CreateEarthLineOlinesFromPoints(const TUserDefPoint& base, const TOLines& points, TOLines& circles,
+                                     TOLines& groundLine, double h0)
+{
+    circles = TOLines{TLine()};
+    groundLine = TOLines{TLine()};
+    // Ascending offset; lines sharing an offset keep their order. (Walking
+    // the sorted offsets and taking every line of each value would take a
+    // group of k equal offsets k times and repeat its points.)
+    QList<const TLine*> sorted;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        sorted.append(&points[i]);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TLine* a, const TLine* b) { return a->tagD < b->tagD; });
+    QList<TUserDefPoint> at;
+    QList<std::pair<double, double>> values;
+    for (const TLine* l : sorted) {
+        const double h = Val(*l, "Height=");
+        at.append({base.X + l->tagD, base.Y + h - h0});
+        values.append({l->tagD, h});
+        circles.append(CreateCircleLine(at.last(), 0.1));
+    }
+    auto keys = [&](TLine& seg, int k) {
+        SetLineValue(seg, QStringLiteral("a%1=").arg(k), values[k - 1].first);
+        SetLineValue(seg, QStringLiteral("h%1=").arg(k), values[k - 1].second);
+    };
+    if (at.size() == 1) {
+        TLine seg = GetLineFromTwoPoint({at[0].X - 2, at[0].Y}, {at[0].X + 2, at[0].Y});
+        SetLineValue(seg, QStringLiteral("earthLine="), 1);
+        keys(seg, 1);
+        groundLine.append(seg);
+    }
+    for (int k = 1; k < at.size(); ++k) {
+        TLine seg = GetLineFromTwoPoint(at[k - 1], at[k]);
+        SetLineValue(seg, QStringLiteral("earthLine="), 1);
+        keys(seg, k);
+        if (k + 1 == at.size())
+            keys(seg, k + 1);
+        groundLine.append(seg);
+    }
+    if (groundLine.size() > 1)
+        SetLineValue(groundLine[1], QStringLiteral("ptCount="), double(at.size()));
 }

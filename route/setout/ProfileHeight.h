@@ -18,3 +18,21 @@ TOLines NormaliseProfileRatio(const TOLines& profile);
 // the vertices unless "CalM=" is 1, the height "IntialH0=" at the start.
 // Status 0, or -1 with result 0 outside the range or when no crossing is found.
 double GetProfileHeightAtChainage(const TOLines& segments, int& status, double chainage);
+
+// Sentinel of GetDesignHeightAtChainage: no height.
+inline constexpr double kNoDesignHeight = -100;
+// Design elevation of a road vertical profile object at the chainage: its
+// "LineType=" 1 lines at true horizontal scale. -100 for an absent object, a
+// chainage outside the profile or no crossing.
+double GetDesignHeightAtChainage(const TOLines& profile, double chainage);
+// Height above the base point ("basePt1x=", "basePt1y=" of line 1) of the
+// object's single crossing with the vertical at basePt1x + offset (40 up and
+// down); 0 when it is crossed twice or not at all.
+double GetProfileHeightAtOffset(const TOLines& o, double offset);
+// A ground line from measured points (offset in tagD, elevation "Height="),
+// in ascending offset, each point base + (offset, Height - h0): one segment
+// per pair with "earthLine=" 1 and "a<k>=", "h<k>=" of its start point (the
+// last also those of its end), "ptCount=" on line 1; a single point gives a
+// segment of length 4 centred on it. Each point gets a circle of radius 0.1.
+void CreateEarthLineOlinesFromPoints(const TUserDefPoint& base, const TOLines& points, TOLines& circles,
+                                     TOLines& groundLine, double h0);

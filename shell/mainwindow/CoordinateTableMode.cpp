@@ -4,6 +4,7 @@
 #include "CoordinateTableMode.h"
 
 #include "setout/SettingOutTables.h"
+#include "setout/StakeObjectRender.h"
 
 #include "objects/GeoEquality.h"
 #include "pagestore/PageLineStore.h"
@@ -12,6 +13,8 @@
 #include "records/ObjectKinds.h"
 
 namespace {
+
+constexpr int kPileTableModeParameter = 30;
 
 const QString kMsgNoPointObjects = QStringLiteral("没有选中点位标注对象、桩线对象或控制桩对象，操作失败!");
 const QString kMsgNoStakeLines = QStringLiteral("没有选中桩线对象，操作失败！");
@@ -59,8 +62,24 @@ void StartCoordinateTableMode(TDrawingModes& modes, int parameter)
     modes.ModeParameter = parameter;
 }
 
+void StartPileTableMode(TDrawingModes& modes, const TOLines& stakeObject)
+{
+    modes.ClearDrawingModes(true);
+    modes.Modes.isCoordinateTableMode = true;
+    modes.ModeParameter = kPileTableModeParameter;
+    modes.TableObject = stakeObject;
+}
+
 void CoordinateTableMouseDown(TDrawingModes& modes, const TUserDefPoint& u)
 {
+    if (modes.ModeParameter == kPileTableModeParameter) {
+        const TOLines stakeObject = modes.TableObject;
+        modes.TableObject.clear();
+        if (stakeObject.size() > 1)
+            CreatePileCoordinateTableOlines(u, stakeObject);
+        modes.ResetDrawingModes();
+        return;
+    }
     if (modes.ModeParameter == 22) {
         const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
         bool any = false;

@@ -74,6 +74,7 @@ void TDrawingModes::ClearDrawingModes(bool keepSelection)
 {
     Modes = TDrawingModeFlags();
     ModeParameter = 0;
+    TableObject.clear();
     CurveMenuItem = -1;
     ClearMouseDownData();
     if (!keepSelection) {

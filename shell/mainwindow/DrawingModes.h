@@ -159,6 +159,8 @@ public:
     bool isSkipPlaceClick = false;
     TOLines TempDrawOlines;
     TUserDefPoint TemOrgPt;
+    // The stake object of the pile-table placement (coordinate-table mode 30).
+    TOLines TableObject;
     bool FIsCanPopup = true;
     TDrawingForms Forms;
     // The curve menu item whose guide polyline is being drawn (-1: none).

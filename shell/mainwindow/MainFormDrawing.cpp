@@ -1,5 +1,6 @@
 #include "MainFormDrawing.h"
 
+#include "CoordinateTableMode.h"
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "SupportToolFm.h"
@@ -119,6 +120,7 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
         Modes.PlaceObject(olines, orgPt);
         Modes.isSkipPlaceClick = true;
     };
+    host.BeginPileTablePlacement = [this](const TOLines& stakeObject) { StartPileTableMode(Modes, stakeObject); };
     SetObjectDispatchHost(host);
     // The text mode's two points give the direction of a new text.
     Modes.Forms.TextForm = [](const TLine& directionLine) { OpenTextFormForDirection(directionLine); };

@@ -10,6 +10,7 @@
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
+#include "TieLuFm.h"
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -22,6 +23,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);
     InstallDuanLianEditor(form);
+    InstallTieLuEditor(form);
     InstallVerticalSectionEditor(form);
     InstallYiBanCrossSectionEditor(form);
     InstallCrossSectionEditor(form);

@@ -1,7 +1,12 @@
 #include "alignment/BrokenLinkP.h"
+#include "alignment/BrokenStakeLines.h"
 #include "RouteFixture.h"
 
+#include "kernel/LineMeasure.h"
+#include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -140,4 +145,29 @@ TEST(BrokenLink, ArrangedByChainage)
     EXPECT_EQ(GetString(sorted[3].lineStr, QStringLiteral("K=")), QStringLiteral("#1180"));
     EXPECT_FALSE(GetString(o[1].lineStr, QStringLiteral("LenDis=")).size());
     EXPECT_TRUE(longChain.ComparedTwoK(QStringLiteral("#1180"), QStringLiteral("1190")));
+}
+
+TEST(BrokenLink, StakeLinesAtTheEquations)
+{
+    TOLines route = NorthStraight(2000);
+    SetKeys(route[1], {{"lich0=", 1}, {"m0=", 0}});
+    EXPECT_EQ(GetBrokenStakeLine(TBrokenLink(), route, 10).size(), 1);
+
+    // In table order, each labelled with its own pair; one off the route is left out.
+    const TBrokenLink b = Loaded({{1500, 1480}, {2200, 2250}, {9000, 9010}});
+    const TOLines stakes = GetBrokenStakeLine(b, route, 10);
+    ASSERT_EQ(stakes.size(), 3);
+    const double at[] = {500, 1220};
+    const char* labels[] = {"K1+500=K1+480", "K2+200=K2+250"};
+    for (int i = 0; i < 2; ++i) {
+        const TLine& s = stakes[i + 1];
+        EXPECT_EQ(s.LineGroupUseType, 41);
+        EXPECT_EQ(GetString(s.lineStr, QStringLiteral("String2=")), QString::fromUtf8(labels[i]));
+        EXPECT_EQ(GetString(s.lineStr, QStringLiteral("IsBrokenStake=")), QStringLiteral("1"));
+        EXPECT_EQ(GetString(s.lineStr, QStringLiteral("QiaoDun=")), QStringLiteral("1"));
+        EXPECT_EQ(GetString(s.lineStr, QStringLiteral("WXH=")), QStringLiteral("1"));
+        EXPECT_NEAR(GetLineLength(s), 10, 1e-9);
+        const bool onRoute = std::fabs(s.ExtractPoint(0).Y - at[i]) < 1e-6 || std::fabs(s.ExtractPoint(1).Y - at[i]) < 1e-6;
+        EXPECT_TRUE(onRoute) << i;
+    }
 }

@@ -203,3 +203,29 @@ TEST(StakeCoordinateTable, WorkbooksReadBackBySpreadsheetProgram)
     ASSERT_EQ(text.size(), 6);
     EXPECT_EQ(text[1], QStringLiteral("2,K0+25 中,25.000,0.000,"));
 }
+
+TEST(StakeCoordinateTable, SettingOutRowsKeepTheListOrder)
+{
+    // The coordinate tables of the route editor take the rows stake by stake
+    // in list order: centre, left side, right side; a stake without a left
+    // side gives its centre and its right side only.
+    const TOLines route = NorthStraight(110);
+    TStakeTableInput in = Range(100, 110, 10);
+    in.LeftW1 = 10;
+    in.LeftW2 = 0;
+    in.RightW1 = in.RightW2 = 5;
+    const TStakeList list = ListCoordinateStakes(route, TBrokenLink(), 0, in, PageOf({route}));
+    ASSERT_EQ(list.Status, TStakeListStatus::Listed);
+    const TStrTable t = CreateStakeSettingOutTable(list.Lines, 0, 3);
+    QStringList labels;
+    for (qsizetype r = 2; r < t.size(); ++r)
+        labels << t[r][1];
+    EXPECT_EQ(labels, (QStringList{"K0+100 中", "K0+100边左10", "K0+100边右5", "K0+110 中", "K0+110边右5"}));
+    EXPECT_EQ(t[3][2], QStringLiteral("100.000"));
+    EXPECT_EQ(t[3][3], QStringLiteral("-10.000"));
+    // Mode 3: centre rows only, in the same order.
+    const TStrTable centres = CreateStakeSettingOutTable(list.Lines, 3, 3);
+    ASSERT_EQ(centres.size(), 4);
+    EXPECT_EQ(centres[2][1], QStringLiteral("K0+100 中"));
+    EXPECT_EQ(centres[3][1], QStringLiteral("K0+110 中"));
+}

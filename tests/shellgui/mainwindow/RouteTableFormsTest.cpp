@@ -69,13 +69,6 @@ protected:
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
-    static TOLines PageObjectOfKind(int kind)
-    {
-        for (const TOLines& o : GetMylinesOlinesSet())
-            if (o.size() > 1 && o[1].LineGroupUseType == kind)
-                return o;
-        return {};
-    }
 
     TProjectManager& pm = ProjectManager();
     TMainForm form{pm};

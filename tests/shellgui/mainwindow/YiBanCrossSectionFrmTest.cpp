@@ -87,14 +87,6 @@ void RouteAndProfileOnPage()
 
 TOLines Indicator(double x, double y) { return Of({Seg(x, y, x, y + 2)}, kPointAnnotationKind); }
 
-TOLines PageObjectOfKind(int kind)
-{
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kind)
-            return o;
-    return {};
-}
-
 class SectionForm : public ::testing::Test
 {
 protected:
