@@ -1,19 +1,25 @@
 #include "AppfForm.h"
 
 #include "MainUnit.h"
+#include "LoadFm.h"
+#include "PropertySelFm.h"
+#include "SurportReactionFm.h"
 #include "commands/GalleryCommands.h"
 
+#include "bars/AnsysCmdP.h"
 #include "bars/AppfCalc.h"
 #include "bars/MidasCmdP.h"
 #include "bars/StreamText.h"
 #include "forms/DialogSupport.h"
 #include "forms/remain.h"
 #include "frame/FrameModel.h"
+#include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "services/HostPaths.h"
@@ -132,7 +138,6 @@ TAppfForm::TAppfForm(QWidget* parent) : TEditorDialog(parent)
     TabSheet3 = new QWidget;
     auto* streams = new QVBoxLayout(TabSheet3);
     Button6 = NewButton(TabSheet3, "Button6", QStringLiteral("ANSYS命令流生成(&M)"));
-    Button6->setEnabled(false); // the ANSYS streams are not built
     streams->addWidget(Button6);
     RadioGroup3 = Radios(TabSheet3, streams, "RadioGroup3", QStringLiteral("杆系结构模型类型"),
                          {QStringLiteral("杆件轴线模型"), QStringLiteral("杆件截面模型")});
@@ -147,6 +152,7 @@ TAppfForm::TAppfForm(QWidget* parent) : TEditorDialog(parent)
 
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button10, &QPushButton::clicked, this, [this] { GetMidasCommandData1(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
@@ -225,9 +231,7 @@ void TAppfForm::SetElementOlinesShowProperty()
 {
     eleOlines = ApplyAppfDisplay(eleOlines, currentDisplay());
     StoreEleOlines(eleOlines);
-    PageShell().IsPageModified = true;
-    if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
-        redraw();
+    RedrawEditedPage();
 }
 
 void TAppfForm::Edit2Change()
@@ -253,15 +257,22 @@ void TAppfForm::UpDown1Click(bool up)
     Edit2->setText(QString::number(v, 'g', 5));
 }
 
+bool TAppfForm::CheckModel(const TOLinesSet& page)
+{
+    QStringList report;
+    if (AppfDataCheck(eleOlines, page, report))
+        return true;
+    // The problems are shown: a command does not fail without a word.
+    ShowStreamText(report, false);
+    return false;
+}
+
 void TAppfForm::Button5Click()
 {
     RunGuarded([this] {
         const TOLinesSet page = GetOlinesSetFromMylines();
-        QStringList report;
-        if (!AppfDataCheck(eleOlines, page, report)) {
-            ShowStreamText(report, false);
+        if (!CheckModel(page))
             return;
-        }
         TAppfCases c;
         c.selfWeight = CheckBox1->isChecked();
         c.load = CheckBox2->isChecked();
@@ -275,9 +286,7 @@ void TAppfForm::Button5Click()
         StoreEleOlines(eleOlines);
         for (qsizetype i = 1; i < r.appended.size(); ++i)
             AppendOlinesToMylines(r.appended[i]);
-        PageShell().IsPageModified = true;
-        if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
-            redraw();
+        RedrawEditedPage();
         accept();
     });
 }
@@ -301,7 +310,49 @@ void TAppfForm::GetMidasCommandData1()
     });
 }
 
+void TAppfForm::Button6Click()
+{
+    RunGuarded([this] {
+        const TOLinesSet page = GetOlinesSetFromMylines();
+        if (!CheckModel(page))
+            return;
+        if (GetOlinesSetOfUseTypeInFrame(copyEleOlines, kSpaceLinkKind).size() > 1) {
+            ShowMessageBox(QStringLiteral("空间杆件模型的ANSYS命令流尚未提供，只能生成平面杆件模型的ANSYS命令流！"),
+                           MB_OK | MB_ICONWARNING);
+            return;
+        }
+        TAnsysPlaneModel m;
+        m.eleOlines = eleOlines;
+        m.supOlines = supportOlines;
+        m.LoadOlinesSet = m.disLoadOlinesSet = TOLinesSet{TOLines()};
+        for (qsizetype i = 1; i < page.size(); ++i) {
+            const int kind = page[i].size() > 1 ? page[i][1].LineGroupUseType : 0;
+            if (kind == kJointLoadKind || kind == kEleLoadKind)
+                m.LoadOlinesSet.append(page[i]);
+            else if (kind == kDistributedLoadKind)
+                m.disLoadOlinesSet.append(page[i]);
+        }
+        m.sectionModel = RadioGroup3->checkedId() == 1;
+        m.loads = CheckBox2->isChecked();
+        m.selfWeight = CheckBox1->isChecked();
+        const QStringList text = GetAnsysAPDLText(m);
+        // The numbered sections go back into the page with the element lines.
+        eleOlines = m.eleOlines;
+        AllSecOlinesSet = m.AllSecOlinesSet;
+        StoreEleOlines(eleOlines);
+        RedrawEditedPage();
+        ShowStreamText(text, true);
+    });
+}
+
 void TAppfForm::Button3Click() { ShowDialogHelp(FindFileNoCase(HostAppPath(), kFrameHelpFile)); }
+
+void RedrawEditedPage()
+{
+    PageShell().IsPageModified = true;
+    if (const auto& redraw = ObjectDispatchHost().RedrawMainWindow)
+        redraw();
+}
 
 void InstallBarWorkbenchForms(TMainForm& form)
 {
@@ -313,6 +364,29 @@ void InstallBarWorkbenchForms(TMainForm& form)
         TObjectEditorResult r;
         r.ModalResult = RunEditorForm(fm);
         r.Olines = fm.eleOlines;
+        return r;
+    });
+    RegisterObjectEditor(QStringLiteral("TSurportReactionFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
+        return RunObjectEditorForm<TSurportReactionFm>([&](TSurportReactionFm& fm) {
+            fm.Olines = olines;
+            fm.formInitialize();
+        });
+    });
+    RegisterObjectEditor(QStringLiteral("TLoadFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
+        return RunObjectEditorForm<TLoadFm>([&](TLoadFm& fm) {
+            fm.olines = olines;
+            fm.FormInitialize();
+        });
+    });
+    RegisterObjectEditor(QStringLiteral("TpropertySelFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
+        TpropertySelFm fm(EditorParentWindow());
+        fm.Olines = olines;
+        TObjectEditorResult r;
+        r.Olines = olines;
+        r.Shown = fm.FormInitialize();
+        r.isNeedClearAllStateToFalse = fm.isNeedClearAllStateToFalse;
+        if (r.Shown)
+            r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
         return r;
     });
     // The command streams and the model check's report go to the result

@@ -2,8 +2,8 @@
 // The bar finite-element form "杆件有限元对象": opened by the dispatcher on an
 // element object (kinds 20, 21, 22). It calculates the model statically
 // (bars/AppfCalc), sets how the elements are displayed and writes the Midas
-// command stream of the model (bars/MidasCmdP). The ANSYS streams are not
-// built: their button is disabled.
+// (bars/MidasCmdP) and the plane ANSYS (bars/AnsysCmdP) command streams of
+// the model.
 #include "bars/AppfCalc.h"
 #include "forms/EditorDialog.h"
 #include "records/PubTypes.h"
@@ -52,18 +52,28 @@ public:
     void Button5Click();
     // "MIDAS命令流生成(&S)".
     void GetMidasCommandData1();
+    // "ANSYS命令流生成(&M)": model check, sections numbered, the plane stream.
+    void Button6Click();
+    TOLinesSet AllSecOlinesSet;
     void Button3Click();
     void Edit2Change();
     void UpDown1Click(bool up);
 
 private:
     TLine FFirst; // first line of the object as it stands in the page
+    // The model check; its report is shown when it finds problems.
+    bool CheckModel(const TOLinesSet& page);
     // Writes the element object into the page in place of the object opened.
     void StoreEleOlines(const TOLines& o);
     double displayHeight() const;
     TAppfDisplay currentDisplay() const;
 };
 
-// The form as the editor of the element objects, and the result window as
-// the text sink of the command streams.
+// Marks the page modified and repaints the main window: the end of every
+// command of the bar workbench's forms that changed the page.
+void RedrawEditedPage();
+
+// The form as the editor of the element objects, the support, load and
+// element-selector editors, and the result window as the text sink of the
+// command streams.
 void InstallBarWorkbenchForms(TMainForm& form);

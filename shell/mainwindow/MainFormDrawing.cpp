@@ -2,6 +2,7 @@
 
 #include "MainFormInit.h"
 #include "MainUnit.h"
+#include "SupportToolFm.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "forms/TextFm.h"
 #include "kinds/ObjectDispatcher.h"
@@ -121,6 +122,8 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
     SetObjectDispatchHost(host);
     // The text mode's two points give the direction of a new text.
     Modes.Forms.TextForm = [](const TLine& directionLine) { OpenTextFormForDirection(directionLine); };
+    // The guide line of command 69 opens the modelling tool window.
+    Modes.Forms.LeaderLineForm = [](const TLine& guideLine) { OpenSupportToolForm(guideLine); };
     // A line drawn in the stake-line mode becomes a stake line of the route it
     // starts or ends on, with that route's stake keys.
     Modes.Forms.CreateStakeLineOlines = [](const TLine& drawn) { return CreateStakeLineOfDrawnLine(drawn); };

@@ -25,9 +25,23 @@ QString OffsetText(const TMCTSectionOffset& o)
            QStringLiteral(",") + B(o.iVERT) + N(o.VUSER);
 }
 
-// The loop as a polyline: arcs in chords of at most 0.005 (1 to 30 chords),
-// lines shorter than 1e-6 dropped.
-TOLines Polyline(const TOLines& loop)
+QString Points(const TPointsSet& pts)
+{
+    QStringList s;
+    for (const TUserDefPoint& p : pts)
+        s << N(p.X) + QStringLiteral(",") + N(p.Y);
+    return s.join(QLatin1Char(','));
+}
+
+} // namespace
+
+QString ConfiguredMidasVersion()
+{
+    const auto option = GetLocalOptionService();
+    return option ? option->GetMidasVer() : QStringLiteral("8.2.1");
+}
+
+TOLines GetSectionLoopPolyline(const TOLines& loop)
 {
     TOLines r{TLine()};
     for (qsizetype k = 1; k < loop.size(); ++k) {
@@ -45,26 +59,8 @@ TOLines Polyline(const TOLines& loop)
     return r;
 }
 
-QString Points(const TPointsSet& pts)
+TOLinesSet GetSectionLoopsOuterFirst(const TOLines& outline)
 {
-    QStringList s;
-    for (const TUserDefPoint& p : pts)
-        s << N(p.X) + QStringLiteral(",") + N(p.Y);
-    return s.join(QLatin1Char(','));
-}
-
-} // namespace
-
-QString ConfiguredMidasVersion()
-{
-    const auto option = GetLocalOptionService();
-    return option ? option->GetMidasVer() : QStringLiteral("8.2.1");
-}
-
-QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const QString& inner)
-{
-    QStringList out;
-    // The loop of largest area is the outer boundary, the others keep their order.
     TOLinesSet loops = GetOlinesClosedLoops(outline);
     qsizetype largest = -1;
     double most = -1;
@@ -77,11 +73,18 @@ QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const 
     }
     if (largest > 1)
         loops.move(largest, 1);
+    return loops;
+}
+
+QStringList MctPolygonLines(const TOLines& outline, const QString& outer, const QString& inner)
+{
+    QStringList out;
+    const TOLinesSet loops = GetSectionLoopsOuterFirst(outline);
     bool first = true;
     for (qsizetype i = 1; i < loops.size(); ++i) {
         if (loops[i].size() < 2)
             continue;
-        const TOLines poly = Polyline(loops[i]);
+        const TOLines poly = GetSectionLoopPolyline(loops[i]);
         if (poly.size() < 2)
             continue;
         const TPointsSet v = GetOlinesVertexPoints(poly); // 1..n starts, n+1 the closing end

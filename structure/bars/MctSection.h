@@ -47,6 +47,14 @@ private:
     void Header();
 };
 
+// The loop as a polyline: arcs in chords of at most 0.005 m (1 to 30 chords
+// per arc), lines shorter than 1e-6 dropped.
+TOLines GetSectionLoopPolyline(const TOLines& loop);
+
+// The closed loops of an outline: the loop of largest area (the outer
+// boundary) first, the others in their order.
+TOLinesSet GetSectionLoopsOuterFirst(const TOLines& outline);
+
 // Polygon lines of an outline: the largest loop with `outer`, every other
 // loop (written in reverse) with `inner`. Arcs become chords of at most
 // 0.005 m (at most 30 per arc).

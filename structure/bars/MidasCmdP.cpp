@@ -26,7 +26,8 @@ bool IsSupportKind(int kind) { return kind >= 10001 && kind <= 10018; }
 const char* const kSectionKeys[] = {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=",
                                     "H1=",   "W2=",     "H2=",   "DuiQ=", "JiaQiangSec="};
 
-// The section definition of an element as the tuple of its keys.
+} // namespace
+
 QList<double> SectionKeysOf(const TLine& ele)
 {
     QList<double> k;
@@ -34,6 +35,8 @@ QList<double> SectionKeysOf(const TLine& ele)
         k << (QLatin1String(key) == QLatin1String("xgLx=") ? std::trunc(Key(ele, key)) : Key(ele, key));
     return k;
 }
+
+namespace {
 
 QString BeamLoadLine(int ele, const char* cmd, const char* axis, double d1, double p1, double d2, double p2)
 {
@@ -302,9 +305,40 @@ QStringList TMidasCommandFlow::GetMidasCommandText()
     if (!FBeamLoadLines.isEmpty())
         t << QStringLiteral("*USE-STLD,梁单元分布或均布荷载") << QStringLiteral("*BEAMLOAD    ; Element Beam Loads")
           << FBeamLoadLines;
+    t << TemperatureLines();
     QStringList end = MctCombinationLines();
     end.insert(3, QStringLiteral(" "));
     t << end;
+    return t;
+}
+
+QStringList TMidasCommandFlow::TemperatureLines() const
+{
+    // The solver's temperature case: "t1=" on the top fibre, "t2=" on the
+    // bottom one, linear over the height ys + yx. Midas takes the centroid's
+    // temperature as the element temperature and the difference top − bottom
+    // over the same height as the gradient along the local z axis.
+    QStringList temper, grad;
+    for (qsizetype k = 1; k < FEleOlines.size(); ++k) {
+        const TLine& l = FEleOlines[k];
+        const double t1 = Key(l, "t1="), t2 = Key(l, "t2=");
+        if (t1 == 0 && t2 == 0)
+            continue;
+        const double ys = Key(l, "ys="), yx = Key(l, "yx="), h = ys + yx;
+        const double centroid = h > 0 ? (ys * t2 + yx * t1) / h : t1;
+        temper << I(l.LineGroupTag) + QStringLiteral(", ") + N(R7(centroid)) + QStringLiteral(", ");
+        if (h > 0 && t1 != t2)
+            grad << I(l.LineGroupTag) + QStringLiteral(", ") + N(R7(t1 - t2)) + QStringLiteral(", 0, NO, ") + N(R7(h)) +
+                        QStringLiteral(", NO, 0, ");
+    }
+    QStringList t;
+    if (temper.isEmpty())
+        return t;
+    t << QStringLiteral("*USE-STLD, 温度荷载") << QStringLiteral("*ELTEMPER    ; Element Temperatures")
+      << QStringLiteral("; ELEM_LIST, TEMPER, GROUP") << temper;
+    if (!grad.isEmpty())
+        t << QStringLiteral("*TEMPGRAD    ; Temperature Gradient")
+          << QStringLiteral("; ELEM_LIST, TZ, TY, bUSEHZ, HZ, bUSEHY, HY, GROUP") << grad;
     return t;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Midas Civil command stream of a plane bar model: header, materials,
 // sections, nodes, elements, beam-end releases, supports, load cases, nodal
-// and beam loads, one combination. The plane model is written in the Midas
+// and beam loads, element temperatures, one combination. The plane model is written in the Midas
 // X–Z plane (drawing Y becomes Z); a model already in space keeps its
 // coordinates ("Z1=", "Z2=" give the heights).
 //
@@ -13,6 +13,11 @@
 #include "records/PubTypes.h"
 
 #include <QStringList>
+
+// The section definition of an element ("nSec=", "JianJu=", "xgLx=",
+// "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "JiaQiangSec=") as one
+// tuple: two elements share a section exactly when their tuples are equal.
+QList<double> SectionKeysOf(const TLine& ele);
 
 class TMidasCommandFlow
 {
@@ -61,4 +66,6 @@ private:
     void ExtractNodes();
     void ExtractLoads();
     void ExtractSupports();
+    // The element temperatures and gradients of the temperature case.
+    QStringList TemperatureLines() const;
 };

@@ -6,6 +6,8 @@
 
 #include "bars/AppfCalc.h"
 #include "bars/StreamText.h"
+#include "desktop/DefaultProgram.h"
+#include "services/HostPaths.h"
 #include "forms/EditorDialog.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -168,7 +171,7 @@ TEST_F(AppfFormTest, DisplayChoicesGoIntoThePageAndTheMidasStreamIsShown)
         fm.Edit2->setText(QStringLiteral("abc")); // not a number: the last value comes back
         EXPECT_EQ(fm.Edit2->text(), QStringLiteral("0"));
         fm.Button10->click();
-        EXPECT_FALSE(fm.Button6->isEnabled());
+        EXPECT_TRUE(fm.Button6->isEnabled());
     };
     Open(model);
     // The edited object replaces the one opened (at the end of the page).
@@ -202,4 +205,55 @@ TEST_F(AppfFormTest, SpaceSupportsLeaveOnlyTheDisplayPage)
     };
     Open(before);
     EXPECT_EQ(GetMylinesOlinesSet()[1][1].lineStr, before[1].lineStr);
+}
+
+TEST_F(AppfFormTest, HelpOpensTheOwnPageOrSaysThereIsNone)
+{
+    QStringList opened;
+    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    const TOLines model = Model();
+    drive = [&](TAppfForm& fm) { fm.Button3->click(); };
+    Open(model);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("平面杆件结构计算.html")));
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+
+    QTemporaryDir empty;
+    SetHostAppPath(empty.path());
+    Open(model);
+    SetHostAppPath({});
+    SetDefaultProgramOpener(old);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+}
+
+TEST_F(AppfFormTest, AnsysButtonWritesThePlaneStreamAndTheSectionNumbers)
+{
+    const TOLines model = Model();
+    drive = [&](TAppfForm& fm) {
+        ASSERT_TRUE(fm.Button6->isEnabled());
+        fm.CheckBox1->setChecked(true);
+        fm.Button6->click();
+    };
+    Open(model);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(shown.first(), QStringLiteral("       !平面杆件结构静力分析"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("ACEL,,1               !计算结构自重")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("FK,6,FY,-10    !节点在Y方向的节点力")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("DK,5,UY,,,,UZ  !这是一个竖向活动支座，Y向位移被约束，同时也约束了Z向的线位移")));
+
+    // A model that fails its check shows the problems instead of a stream.
+    shown.clear();
+    AppendOlinesToMylines(NodeLoad({1, 0}, 3));
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i][1].LineGroupUseType == kEleObjectKind)
+            Open(page[i]);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], kAppfCheckHeader);
+    EXPECT_FALSE(copied);
 }

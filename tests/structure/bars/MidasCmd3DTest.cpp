@@ -207,3 +207,21 @@ TEST_F(Falsework, MissingMembersStopTheStream)
     }
     EXPECT_TRUE(shown.isEmpty());
 }
+
+TEST_F(Falsework, TriangleBracketHasNoBigBeamsAndNeedsNoBigBeamSection)
+{
+    w.FCalculationModel = 2;
+    w.FBigXgSecOlinesSet = {TOLines()};
+    const QStringList t = w.ExtractMidasCommandFlowDataFor3DStructure();
+    EXPECT_EQ(shown, t);
+    EXPECT_TRUE(copied);
+    // The main structure split at the two small beams only; the small beams
+    // tied to it, nothing below its bottom chord.
+    const Parsed p = Parse(t);
+    ExpectSound(p, 2 * 2);
+    EXPECT_EQ(p.elements.size(), w.FMainEleNeCount + 2 * 3);
+    for (const auto& [a, b] : p.links)
+        EXPECT_GT(std::max(p.nodes[a].Z, p.nodes[b].Z), 0.5);
+    EXPECT_EQ(t.filter(QStringLiteral("SECT=")).size(), 2);
+    EXPECT_EQ(t.last(), QStringLiteral("*ENDDATA"));
+}

@@ -265,3 +265,36 @@ TEST(MidasPlaneStream, PortalFrameWithEveryLoadKindAndSupportType)
                            QStringLiteral(" "),
                            QStringLiteral("*ENDDATA")}));
 }
+
+TEST(MidasPlaneStream, TemperatureCaseWritesElementTemperaturesAndGradients)
+{
+    // Top 20 °C, bottom 10 °C over 0.1 + 0.1 m: 15 °C at the centroid and a
+    // difference of +10 (top − bottom) over 0.2 m; a uniform 5 °C has no
+    // gradient; an element without temperatures is left out.
+    TLine a = RectEle(1, 1, {0, 0}, 2, {2, 0}), b = RectEle(2, 2, {2, 0}, 3, {4, 0}),
+          c = RectEle(3, 3, {4, 0}, 4, {6, 0});
+    for (TLine* l : {&a, &b}) {
+        SetLineValue(*l, QStringLiteral("ys="), 0.1);
+        SetLineValue(*l, QStringLiteral("yx="), 0.1);
+    }
+    SetLineValue(a, QStringLiteral("t1="), 20);
+    SetLineValue(a, QStringLiteral("t2="), 10);
+    SetLineValue(b, QStringLiteral("t1="), 5);
+    SetLineValue(b, QStringLiteral("t2="), 5);
+    TMidasCommandFlow flow;
+    flow.SetBarEleOlinesSet(Set({Obj({a, b, c})}));
+    const QStringList t = flow.GetMidasCommandText();
+    const qsizetype at = t.indexOf(QStringLiteral("*USE-STLD, 温度荷载"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(t.mid(at, 8), (QStringList{QStringLiteral("*USE-STLD, 温度荷载"),
+                                         QStringLiteral("*ELTEMPER    ; Element Temperatures"),
+                                         QStringLiteral("; ELEM_LIST, TEMPER, GROUP"), QStringLiteral("1, 15, "),
+                                         QStringLiteral("2, 5, "), QStringLiteral("*TEMPGRAD    ; Temperature Gradient"),
+                                         QStringLiteral("; ELEM_LIST, TZ, TY, bUSEHZ, HZ, bUSEHY, HY, GROUP"),
+                                         QStringLiteral("1, 10, 0, NO, 0.2, NO, 0, ")}));
+    EXPECT_EQ(t[at + 8], QStringLiteral("*LOADCOMB    ; Combinations"));
+
+    TMidasCommandFlow none;
+    none.SetBarEleOlinesSet(Set({Obj({c})}));
+    EXPECT_FALSE(none.GetMidasCommandText().contains(QStringLiteral("*USE-STLD, 温度荷载")));
+}

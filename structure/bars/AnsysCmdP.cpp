@@ -1,0 +1,427 @@
+#include "bars/AnsysCmdP.h"
+
+#include "bars/MctSection.h"
+#include "bars/MidasCmdP.h"
+#include "bars/StreamText.h"
+#include "frame/FrameModel.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineTransform.h"
+#include "objects/GeoEquality.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "sections/ClosedOutlines.h"
+#include "sections/ElementSection.h"
+
+#include <cmath>
+
+using namespace FrameGeo;
+
+namespace {
+
+// Numbers in the general text form; a negative zero is written as 0.
+QString F(double v) { return FloatToStr(v == 0 ? 0.0 : v); }
+QString I(qsizetype v) { return QString::number(v); }
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+int KindOf(const TOLines& o) { return o.size() > 1 ? o[1].LineGroupUseType : 0; }
+
+TUserDefPoint3D Start3D(const TLine& l) { return {l.Points[0].X, l.Points[0].Y, Key(l, "Z1=")}; }
+TUserDefPoint3D End3D(const TLine& l) { return {l.Points[1].X, l.Points[1].Y, Key(l, "Z2=")}; }
+
+// Keypoints of one area list: "K" lines are written by the caller.
+QString List(qsizetype from, qsizetype to, qsizetype closing = 0)
+{
+    QStringList s;
+    for (qsizetype i = from; i <= to; ++i)
+        s << I(i);
+    if (closing > 0)
+        s << I(closing);
+    return s.join(u',');
+}
+
+// The areas of one region of c keypoints from base + 1: one area of at most
+// 18 keypoints, or a fan of areas of at most 18 keypoints that all close on
+// the first keypoint, joined into one.
+QStringList RegionAreas(qsizetype base, qsizetype c, const QString& areaComment, const QString& unionLine)
+{
+    if (c <= 18)
+        return {QStringLiteral("A,") + List(base + 1, base + c) + areaComment};
+    QStringList out{QStringLiteral("A,") + List(base + 1, base + 18)};
+    for (qsizetype s = 18; s < c; s += 16)
+        out << QStringLiteral("A,") + List(base + s, std::min(base + s + 16, base + c), base + 1);
+    out << unionLine;
+    return out;
+}
+
+// The DK ending of the restraints of a support; empty when it holds nothing.
+QString SupportEnding(const std::array<bool, 3>& r)
+{
+    const auto [x, y, m] = r;
+    if (x && y && m)
+        return QStringLiteral(",UX,,,,UY,UZ,RotX,RotY,RotZ     !这是一个固定支座，节点的三个线位移和角位移全部被约束");
+    if (x && y)
+        return QStringLiteral(",UX,,,,UY,UZ      !这是一个固定铰支座，节点的X、Y、Z三个方向的线位移被约束");
+    if (y && m)
+        return QStringLiteral(",UY,,,,RotZ   !这是个水平滑动支座，Y向线位移和绕Z轴的角位移被约束");
+    if (x && m)
+        return QStringLiteral(",UX,,,,RotZ       !这是一个竖向的滑动支座，X向线位移和绕Z轴的角位移被约束");
+    if (y)
+        return QStringLiteral(",UY,,,,UZ  !这是一个竖向活动支座，Y向位移被约束，同时也约束了Z向的线位移");
+    if (x)
+        return QStringLiteral(",UX,,,,UZ  !这是一个水平活动支座，X向位移被约束，同时也约束了Z向的线位移");
+    if (m)
+        return QStringLiteral(",RotZ,,,,UZ  !这是一个转动约束，绕Z轴的角位移被约束，同时也约束了Z向的线位移");
+    return {};
+}
+
+// The orientation line of a beam in the section model: the element moved by
+// one unit according to "SV=".
+TLine OrientationLine(const TLine& ele)
+{
+    TLine l = ele;
+    const TUserDefPoint3D a = RoundPoint3D(Start3D(ele), 5), b = RoundPoint3D(End3D(ele), 5);
+    double dx = 0, dy = 0;
+    switch (int(std::trunc(Key(ele, "SV=")))) {
+    case 1: dy = 1; break;
+    case 2: dx = 1; break;
+    case 0: {
+        bool any = false;
+        if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
+            dy += 1;
+            any = true;
+        }
+        if (std::abs(a.X - b.X) < 0.001 && std::abs(a.Z - b.Z) < 0.001) {
+            dx += 1;
+            any = true;
+        }
+        if (std::abs(a.Z - b.Z) < 0.001 && std::abs(a.Y - b.Y) < 0.001) {
+            dy += 1;
+            any = true;
+        }
+        if (!any)
+            dy = 1;
+        break;
+    }
+    default: break;
+    }
+    return MoveLineByOffset(l, dx, dy);
+}
+
+QString KLine(qsizetype k, const TUserDefPoint3D& p)
+{
+    return QStringLiteral("k,") + F(double(k)) + u',' + F(p.X) + u',' + F(p.Y) + u',' + F(p.Z);
+}
+
+} // namespace
+
+TPointsSet3D GetPointsSet3DOfEleOlines(TOLines& eleOlines)
+{
+    bool numbered = eleOlines.size() > 1;
+    for (qsizetype k = 1; k < eleOlines.size(); ++k)
+        numbered = numbered && eleOlines[k].tag1 > 0 && eleOlines[k].tag2 > 0;
+    TPointsSet3D pts{TUserDefPoint3D()};
+    if (!numbered) {
+        for (qsizetype k = 1; k < eleOlines.size(); ++k)
+            for (bool end : {false, true}) {
+                const TUserDefPoint3D p = end ? End3D(eleOlines[k]) : Start3D(eleOlines[k]);
+                qsizetype n = 1;
+                while (n < pts.size() && !IsSamePoint3D(pts[n], p))
+                    ++n;
+                if (n == pts.size())
+                    pts.append(p);
+                (end ? eleOlines[k].tag2 : eleOlines[k].tag1) = int(n);
+            }
+        return pts;
+    }
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
+        const TLine& l = eleOlines[k];
+        const int n = std::max(l.tag1, l.tag2);
+        if (pts.size() <= n)
+            pts.resize(n + 1);
+        pts[l.tag1] = Start3D(l);
+        pts[l.tag2] = End3D(l);
+    }
+    return pts;
+}
+
+int NumberEleSections(TOLines& eleOlines, TOLinesSet& sections)
+{
+    sections = TOLinesSet{TOLines()};
+    QList<QList<double>> keys;
+    QList<int> ids;
+    const TElementSection catalogue;
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
+        const QList<double> v = SectionKeysOf(eleOlines[k]);
+        qsizetype s = keys.indexOf(v);
+        if (s < 0) {
+            TOLines outline = catalogue.ExtractElementSecOlines(eleOlines[k]);
+            if (outline.size() < 2) {
+                sections = TOLinesSet{TOLines()};
+                return 0;
+            }
+            keys.append(v);
+            s = keys.size() - 1;
+            SetLineValue(outline[1], QStringLiteral("SecID="), double(s + 1));
+            sections.append(outline);
+        }
+        ids.append(int(s + 1));
+    }
+    for (qsizetype k = 1; k < eleOlines.size(); ++k)
+        SetLineValue(eleOlines[k], QStringLiteral("SecID="), ids[k - 1]);
+    return int(keys.size());
+}
+
+TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
+{
+    const TOLinesSet loops = GetSectionLoopsOuterFirst(section);
+    TOLinesSet regions{TOLines()};
+    double left = 0, right = 0, top = 0;
+    bool first = true;
+    for (qsizetype i = 1; i < loops.size(); ++i) {
+        const TOLines poly = GetSectionLoopPolyline(loops[i]);
+        for (qsizetype k = 1; k < poly.size(); ++k)
+            for (const TUserDefPoint& p : {StartPoint(poly[k]), EndPoint(poly[k])}) {
+                left = first ? p.X : std::min(left, p.X);
+                right = first ? p.X : std::max(right, p.X);
+                top = first ? p.Y : std::max(top, p.Y);
+                first = false;
+            }
+        regions.append(poly);
+    }
+    const double dx = -(left + right) / 2, dy = -top;
+    for (qsizetype i = 1; i < regions.size(); ++i)
+        for (qsizetype k = 1; k < regions[i].size(); ++k)
+            regions[i][k] = MoveLineByOffset(regions[i][k], dx, dy);
+    return regions;
+}
+
+QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool plane)
+{
+    QStringList t{QStringLiteral("FINISH   !退出PREP7处理器"), QStringLiteral("/CLEAR     !清除当前数据"),
+                  QStringLiteral("/Prep7    !进入prep7处理器")};
+    const TOLinesSet regions = SplitSecOlinesByRegionBounds(section);
+    qsizetype base = 0;
+    for (qsizetype r = 1; r < regions.size(); ++r) {
+        const TOLines& region = regions[r];
+        const qsizetype c = region.size() - 1;
+        for (qsizetype i = 1; i <= c; ++i) {
+            const TUserDefPoint p = StartPoint(region[i]);
+            t << QStringLiteral("K,") + F(double(base + i)) + u',' + F(RoundToDigits(p.X, 4)) + u',' +
+                     F(RoundToDigits(p.Y, 4)) + QStringLiteral("        !定义关键点");
+        }
+        const QString areaComment = plane ? QStringLiteral("     !第") + I(r) + QStringLiteral("面域") : QString();
+        const QString unionLine =
+            plane ? QStringLiteral("aadd,ALL     !第") + I(r) + QStringLiteral("面域") : QStringLiteral("aadd,ALL");
+        if (r == 1) {
+            t << RegionAreas(base, c, areaComment, unionLine);
+        } else {
+            // A hole: its areas apart from the outer region, then subtracted.
+            t << QStringLiteral("CM,SECOUT,AREA") << RegionAreas(base, c, areaComment, QString());
+            if (c > 18) {
+                t.removeLast();
+                t << QStringLiteral("CMSEL,U,SECOUT") << QStringLiteral("aadd,ALL");
+            }
+            t << QStringLiteral("CM,SECHOLE,AREA") << QStringLiteral("ASEL,ALL")
+              << QStringLiteral("ASBA,SECOUT,SECHOLE");
+        }
+        base += c;
+    }
+    if (plane)
+        t << QStringLiteral("ET,1,PLANE82        !PLANE82面域定义") << QStringLiteral("ESIZE,0.2        !网分数据定义")
+          << QStringLiteral("AMESH,ALL        !网格划分")
+          << QStringLiteral("SECWRITE,MYSEC") + I(k) + QStringLiteral("        !写入截面名称");
+    else
+        t << QStringLiteral("ET,1,PLANE82        !截面网格划分数定义")
+          << QStringLiteral("ESIZE,0.2        !截面网格划分数定义") << QStringLiteral("AMESH,ALL        !截面网格划分")
+          << QStringLiteral("SECWRITE,MYSEC") + I(k) + QStringLiteral("        ! 截面名称定义");
+    return t;
+}
+
+QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
+{
+    TOLines& ele = m.eleOlines;
+    if (ele.size() < 2)
+        throw TarvolaError(QStringLiteral("没有杆件单元，无法生成ANSYS命令流！"));
+    const TPointsSet3D pts = GetPointsSet3DOfEleOlines(ele);
+    const qsizetype N = pts.size() - 1;
+    QStringList t{QStringLiteral("       !平面杆件结构静力分析"), QString(16, u' '),
+                  QStringLiteral("!==========前处理==========")};
+    int count = NumberEleSections(ele, m.AllSecOlinesSet);
+    if (!m.sectionModel)
+        count = 0;
+    const bool sections = count > 0;
+    if (sections)
+        for (qsizetype s = 1; s < m.AllSecOlinesSet.size(); ++s)
+            t << GetAnsysSectionMeshBlock(int(s), m.AllSecOlinesSet[s], true);
+    t << QStringLiteral("FINISH   !退出PREP7处理器") << QStringLiteral("/CLEAR     !清除当前数据")
+      << QStringLiteral("/Prep7    !进入prep7处理器");
+    if (!sections)
+        t << QStringLiteral("!创建线，赋予线属性");
+    t << QStringLiteral("*DO,I,1,5,1     !连续定义5个单元类型参考号，单元类型为BEAM44") << QStringLiteral("   ET,I,BEAM44")
+      << QStringLiteral("*ENDDO") << QStringLiteral("ET,6,Link8    !定义第6个单元类型参考号，单元类型为Link8")
+      << QStringLiteral("KEYOPT,3,7,1    !定义单元左端绕Z轴角位移自由度释放类型号为3")
+      << QStringLiteral("KEYOPT,5,8,1   !定义单元右端绕Z轴角位移自由度释放类型号为5");
+    const TLine& first = ele[1];
+    t << QStringLiteral("MP,EX,1,") + F(Key(first, "em=")) + QStringLiteral("        !定义弹性模量")
+      << QStringLiteral("MP,prxy,1,") + F(Key(first, "u=")) + QStringLiteral("      !定义泊松比")
+      << QStringLiteral("MP,DENS,1,") + F(Key(first, "r=")) + QStringLiteral("       !定义单元容重");
+    for (qsizetype i = 1; i <= N; ++i) {
+        const TUserDefPoint3D p = RoundPoint3D(pts[i], 4);
+        t << QStringLiteral("K,") + F(double(i)) + u',' + F(p.X) + u',' + F(p.Y) + QStringLiteral("        !定义关键点");
+    }
+    const QString realComment = QStringLiteral("      !定义实常数");
+    const QString lineSel = QStringLiteral("LSEL,none      !默认选前一线段");
+    const QString linkAttr = QStringLiteral("      !设置上面连接线的单元属性：包括材料属性、实常数及LINK8单元类型");
+    const QString beamAttr = QStringLiteral("     !设置上面连接线的单元属性：包括材料属性、实常数及BEAM44单元类型");
+    qsizetype T = N;
+    for (qsizetype k = 1; k < ele.size(); ++k) {
+        const TLine& l = ele[k];
+        const double n = l.LineGroupTag;
+        const bool beam = Key(l, "!=") > 1;
+        const QString line =
+            QStringLiteral("L,") + F(double(l.tag1)) + u',' + F(double(l.tag2)) + QStringLiteral("          !连接两关键点为直线");
+        if (!sections) {
+            if (beam) {
+                const double iy = Key(l, "iy="), ix = Key(l, "ix=");
+                t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
+                         u',' + F(Key(l, "B=")) + u',' + F(Key(l, "H=")) + realComment;
+            } else
+                t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + realComment;
+            t << lineSel << line
+              << (beam ? QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",1") + beamAttr
+                       : QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6") + linkAttr);
+            continue;
+        }
+        const double sec = Key(l, "SecID=");
+        if (beam)
+            t << QStringLiteral("SECTYPE,") + F(sec) + QStringLiteral(",BEAM,MESH")
+              << QStringLiteral("SECREAD,MYSEC") + F(sec) + QStringLiteral(",,,MESH");
+        else
+            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + realComment;
+        t << lineSel << line;
+        if (!beam) {
+            t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6") + linkAttr;
+            continue;
+        }
+        const TLine o = OrientationLine(l);
+        t << KLine(T + 1, RoundPoint3D(Start3D(o), 5)) << KLine(T + 2, RoundPoint3D(End3D(o), 5));
+        T += 2;
+        t << QStringLiteral("LATT,1,,1,,") + I(T - 1) + u',' + I(T) + u',' + F(sec) + beamAttr;
+    }
+    t << QStringLiteral("!==========划分网格==========") << QStringLiteral("LSEL,ALL      !选择所有线段")
+      << QStringLiteral("LESIZE,ALL,,,1     !网格划分定义：一条线段一个单元")
+      << QStringLiteral("LMESH,ALL      !所有线段进行网格划分，形成单元");
+
+    t << QStringLiteral("!==========定义约束==========");
+    const qsizetype S = m.supOlines.size() - 1;
+    for (qsizetype k = 1; k <= S; ++k) {
+        const TLine& s = m.supOlines[k];
+        const QString ending = SupportEnding(GetSupportRestraints(s));
+        if (ending.isEmpty())
+            continue;
+        const TUserDefPoint j = GetSupportJointPoint(s);
+        t << QStringLiteral("K,") + I(T + k) + u',' + F(RoundToDigits(j.X, 4)) + u',' + F(RoundToDigits(j.Y, 4)) +
+                 QStringLiteral("     !定义关键点")
+          << QStringLiteral("DK,") + I(T + k) + ending;
+    }
+
+    if (m.loads) {
+        t << QStringLiteral("!==========定义荷载==========");
+        for (qsizetype p = 1; p < m.LoadOlinesSet.size(); ++p) {
+            const TOLines& o = m.LoadOlinesSet[p];
+            const int kind = KindOf(o);
+            if (kind != kJointLoadKind && kind != kEleLoadKind)
+                continue;
+            const TLine& l = o[1];
+            const bool onA = IsPointOnOlines(StartPoint(l), ele), onB = IsPointOnOlines(EndPoint(l), ele);
+            if (onA == onB)
+                continue;
+            const TUserDefPoint at = onA ? StartPoint(l) : EndPoint(l);
+            bool joint = false;
+            for (qsizetype i = 1; i <= N && !joint; ++i)
+                joint = IsSamePoint(at, {pts[i].X, pts[i].Y});
+            // A concentrated load inside an element has no keypoint of the
+            // mesh to act on: refused rather than left out.
+            if (!joint)
+                throw TarvolaError(QStringLiteral("集中荷载P=") + F(Key(l, "p=")) + QStringLiteral("作用在X=") +
+                                   F(RoundToDigits(at.X, 4)) + QStringLiteral(";Y=") + F(RoundToDigits(at.Y, 4)) +
+                                   QStringLiteral("处，不在单元节点上，请在该处分割单元后再生成ANSYS命令流！"));
+            const double P = Key(l, "p=");
+            double fx = 0, fy = 0, mz = 0;
+            if (std::abs(l.r) >= 1e-7)
+                mz = l.r < 0 ? -P : P;
+            else {
+                const double theta = Angle(l);
+                fx = RoundToDigits(P * std::cos(theta), 2);
+                fy = RoundToDigits(P * std::sin(theta), 2);
+            }
+            const qsizetype kp = T + S + p;
+            t << QStringLiteral("K,") + I(kp) + u',' + F(RoundToDigits(at.X, 4)) + u',' + F(RoundToDigits(at.Y, 4)) +
+                     QStringLiteral("     !定义关键点");
+            const std::array<std::tuple<const char*, double, const char*>, 6> parts{{
+                {",FX,", fx, "    !节点在X方向的节点力"},
+                {",FY,", fy, "    !节点在Y方向的节点力"},
+                {",FZ,", 0, "    !节点在Z方向的节点力"},
+                {",MX,", 0, "    !节点绕X方向的节点力矩"},
+                {",MY,", 0, "    !节点绕Y方向的节点力矩"},
+                {",MZ,", mz, "    !节点绕Z方向的节点力矩,逆时针转为正"},
+            }};
+            for (const auto& [label, v, comment] : parts)
+                if (std::abs(v) > 0.01)
+                    t << QStringLiteral("FK,") + I(kp) + QLatin1String(label) + F(v) + QString::fromUtf8(comment);
+        }
+        if (m.disLoadOlinesSet.size() > 1) {
+            const TEleLoadTable rows = GetEleLoadCalculationData(ele, m.disLoadOlinesSet, TOLines{TLine()});
+            for (int r = 1; r <= rows.count(); ++r) {
+                const int e = rows.Loadxx[r][1], code = rows.Loadxx[r][2];
+                const TEleLoadRow& d = rows.dff[r];
+                // A load over part of the element keeps its place by the offsets.
+                const double a = d[3], c = d[4], L = d[5];
+                const QString offsets = a > 1e-6 || L - a - c > 1e-6
+                                            ? QStringLiteral(",,,") + F(RoundToDigits(a, 7)) + u',' +
+                                                  F(RoundToDigits(L - a - c, 7))
+                                            : QString();
+                if (code == 2)
+                    t << QStringLiteral("SFBEAM,") + I(e) + QStringLiteral(",2,PRES,") + F(-d[1]) + u',' + F(-d[2]) +
+                             offsets + QStringLiteral("     !施加单元Y向线荷载");
+                else if (code == 4)
+                    t << QStringLiteral("SFBEAM,") + I(e) + QStringLiteral(",3,PRES,") + F(d[1]) + u',' + F(d[2]) +
+                             offsets + QStringLiteral("     !施加单元X向线荷载");
+            }
+        }
+    }
+
+    t << QStringLiteral("NUMMRG,KP,0.005    !对所有关键点进行合并  ") << QStringLiteral("!以下为释放自由度      ");
+    for (qsizetype k = 1; k < ele.size(); ++k) {
+        const double n = ele[k].LineGroupTag;
+        const int g = int(std::trunc(Key(ele[k], "!=")));
+        if (g < 3 || g > 6)
+            continue;
+        const int type = g == 4 || g == 6 ? g - 1 : g;
+        t << QStringLiteral("EMODIF,") + F(n) + QStringLiteral(",TYPE,") + F(type) + QStringLiteral("       !对给定单元号") +
+                 F(n) + QStringLiteral("按第") + F(g) + QStringLiteral("类型进行自由度释放");
+    }
+    t << QStringLiteral("ALLSEL,ALL             !选择全部实体") << QStringLiteral("/SOLU                  !进入solu求解器");
+    if (m.selfWeight)
+        t << QStringLiteral("ACEL,,1               !计算结构自重");
+    t << QStringLiteral("SOLVE                  !结构力学求解计算") << QStringLiteral("/POST1                 !进入后处理器")
+      << QStringLiteral("PLDISP,1               !显示变形");
+    t << QStringLiteral("ETABLE,FXI,SMISC,1     !定义单元左端轴力表") << QStringLiteral("ETABLE,FXJ,SMISC,7     !定义单元右端轴力表")
+      << QStringLiteral("ETABLE,FYI,SMISC,2     !定义单元左端Y向剪力表")
+      << QStringLiteral("ETABLE,FYJ,SMISC,8     !定义单元右端Y向剪力表")
+      << QStringLiteral("ETABLE,FZI,SMISC,3     !定义单元左端Z向剪力表")
+      << QStringLiteral("ETABLE,FZJ,SMISC,9     !定义单元右端Z向剪力表")
+      << QStringLiteral("ETABLE,MXI,SMISC,4     !定义单元左端绕X轴钮矩表")
+      << QStringLiteral("ETABLE,MXJ,SMISC,10    !定义单元右端绕X轴钮矩表")
+      << QStringLiteral("ETABLE,MYI,SMISC,5     !定义单元左端绕Y轴弯矩表")
+      << QStringLiteral("ETABLE,MYJ,SMISC,11    !定义单元右端绕Y轴弯矩表")
+      << QStringLiteral("ETABLE,MZI,SMISC,6     !定义单元左端绕Z轴弯矩表")
+      << QStringLiteral("ETABLE,MZJ,SMISC,12    !定义单元右端绕Z轴弯矩表") << QStringLiteral("ETABLE,SMINI,NMISC,2")
+      << QStringLiteral("ETABLE,SMINJ,NMISC,4") << QStringLiteral("PLLS,FXI,FXJ           !显示轴力")
+      << QStringLiteral("PLLS,FYI,FYJ           !显示剪力  ") << QStringLiteral("PLLS,MXI,MXJ           !显示扭矩")
+      << QStringLiteral("PLLS,MYI,MYJ           !显示绕Y轴的弯矩") << QStringLiteral("PLLS,SMINI,SMINJ")
+      << QStringLiteral("PLLS,MZI,MZJ           !显示单元绕Z轴的弯矩");
+    return t;
+}
+
+void ShowAnsysAPDL(TAnsysPlaneModel& model) { ShowStreamText(GetAnsysAPDLText(model), true); }

@@ -1,0 +1,56 @@
+#pragma once
+// The ANSYS APDL command stream of a plane bar model: every element a BEAM44
+// beam or a LINK8 truss between two keypoints, either with its own section
+// constants (axis model) or with a meshed user section written first by a
+// section mesh block (section model); then supports, node and distributed
+// loads, end releases, the solution and a fixed post-processing block.
+//
+// Supports follow the solver's restraint table at the solver's joint, so a
+// support keypoint always coincides with its node and NUMMRG ties it.
+#include "records/PubTypes.h"
+
+#include <QStringList>
+
+// Spatial link objects of a 3D bar model (空间杆件有限元连接线).
+inline constexpr int kSpaceLinkKind = 858;
+
+struct TAnsysPlaneModel
+{
+    TOLines eleOlines;            // element lines; "SecID=" is written into them
+    TOLines supOlines;            // one line per support
+    TOLinesSet LoadOlinesSet;     // node and element concentrated loads (kinds 60, 61); slot 0 empty
+    TOLinesSet disLoadOlinesSet;  // distributed loads (kind 62); slot 0 empty
+    bool sectionModel = false;    // "杆件截面模型"
+    bool loads = true;            // "计算外载"
+    bool selfWeight = false;      // "计算自重"
+    TOLinesSet AllSecOlinesSet;   // the numbered sections, filled by the writer
+};
+
+// Keypoints 1..N of the element lines: point k is the end of a line whose
+// joint number (tag1 at the start, tag2 at the end) is k, so the keypoint
+// numbers and the element lines always agree. Lines without joint numbers
+// are numbered first (distinct end points, start before end, in line order).
+TPointsSet3D GetPointsSet3DOfEleOlines(TOLines& eleOlines);
+
+// Numbers the distinct sections of the element lines 1..n in order of first
+// use (a section is its definition, `SectionKeysOf`), writes "SecID=" into
+// every element line and each section's line 1 and returns n with the
+// section outlines (slot 0 empty). When an element has no section outline:
+// 0, no sections, the lines unchanged.
+int NumberEleSections(TOLines& eleOlines, TOLinesSet& sections);
+
+// The closed regions of a section outline, moved so that the middle of the
+// top edge of its bounding box is at (0, 0): the outer boundary first, then
+// the holes; arcs as chords.
+TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section);
+
+// The mesh block of section k ("MYSEC" + k). Regions of more than 18
+// keypoints are built of several areas (at most 18 keypoints each, all
+// closing on the region's first keypoint) joined by "aadd"; holes are
+// subtracted from the outer region.
+QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool planeComments);
+
+// The whole stream. Throws TarvolaError for a model without elements.
+QStringList GetAnsysAPDLText(TAnsysPlaneModel& model);
+// The stream through the text sink, selected and on the clipboard.
+void ShowAnsysAPDL(TAnsysPlaneModel& model);

@@ -1,0 +1,110 @@
+// Command 69: a two-point guide line drawn on the drawing surface opens the
+// modelling tool window; its buttons act on the guide line.
+#include "OrvixWindow.h"
+
+#include "bars/BarToolCommands.h"
+#include "forms/EditorDialog.h"
+#include "mainwindow/SupportToolFm.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+
+#include <QToolButton>
+
+namespace {
+
+int ObjectsOfKind(int kind)
+{
+    int n = 0;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        n += page[i].size() > 1 && page[i][1].LineGroupUseType == kind;
+    return n;
+}
+
+TOLines LastOfKind(int kind)
+{
+    TOLines r;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
+            r = page[i];
+    return r;
+}
+
+class SupportToolUse : public OrvixWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        OrvixWindowTest::SetUp();
+        m_old = SetEditorFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TsupportFm*>(&d);
+            if (!fm)
+                return int(QDialog::Rejected);
+            ++shown;
+            guide = fm->Line;
+            EXPECT_EQ(fm->windowTitle(), QStringLiteral("单指引线命令组"));
+            EXPECT_EQ(fm->Buttons.size(), 15);
+            if (!hint.isEmpty())
+                fm->ButtonOf(hint)->click();
+            return fm->result();
+        });
+    }
+    void TearDown() override
+    {
+        SetEditorFormRunner(m_old);
+        OrvixWindowTest::TearDown();
+    }
+    void DrawGuideLine()
+    {
+        Exec(69);
+        Click({200, 300});
+        Click({400, 200});
+    }
+
+    int shown = 0;
+    QString hint;
+    TLine guide;
+
+private:
+    TEditorFormRunner m_old;
+};
+
+} // namespace
+
+TEST_F(SupportToolUse, GuideLineOpensTheWindowAndItsCommandsAct)
+{
+    const qsizetype before = GetMylinesOlinesSet().size();
+    DrawGuideLine(); // closed without a command: the page stays as it was
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), before);
+    EXPECT_FALSE(Modes().Modes.isDirectionLineMode);
+
+    hint = QStringLiteral("缆索吊装的扣索");
+    DrawGuideLine();
+    ASSERT_EQ(ObjectsOfKind(858), 1);
+    const TLine cable = LastOfKind(858)[1];
+    EXPECT_EQ(cable.LineGroupUseType, 858);
+    EXPECT_EQ(cable.Points[0].X, guide.Points[0].X);
+    EXPECT_EQ(cable.Points[1].Y, guide.Points[1].Y);
+    EXPECT_EQ(GetLineValue(cable, QStringLiteral("NUM=")), 1);
+
+    hint = QStringLiteral("节点荷载");
+    DrawGuideLine();
+    ASSERT_EQ(ObjectsOfKind(kJointLoadKind), 1);
+    EXPECT_EQ(GetLineValue(LastOfKind(kJointLoadKind)[1], QStringLiteral("p=")), 30);
+
+    // An editor of another part: its values from the guide line, or a clear
+    // message while that part has not installed it.
+    hint = QStringLiteral("制式结构");
+    DrawGuideLine();
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("制式结构编辑器尚未提供，操作失败！"));
+    int n = -1;
+    BarToolSeams().StandardTruss = [&](int count, const TUserDefPoint&, double) { n = count; };
+    DrawGuideLine();
+    BarToolSeams().StandardTruss = nullptr;
+    const double L = std::hypot(guide.Points[1].X - guide.Points[0].X, guide.Points[1].Y - guide.Points[0].Y);
+    EXPECT_EQ(n, int(std::nearbyint(L / 2)));
+    EXPECT_EQ(shown, 5);
+}

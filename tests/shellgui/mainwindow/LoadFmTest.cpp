@@ -1,0 +1,170 @@
+// The load editor opened by the dispatcher on load objects: the tab of the
+// kind, value and geometry changes, the batch over the page's loads (a
+// moment among them), the proportional change and the split.
+#include "PageKindCount.h"
+#include "mainwindow/LoadFm.h"
+#include "mainwindow/MainUnit.h"
+
+#include "forms/EditorDialog.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+TOLines Arrow(TUserDefPoint tail, TUserDefPoint head, double p, double r = 0)
+{
+    TLine l;
+    l.SetPoint(0, tail);
+    l.SetPoint(1, head);
+    l.r = r;
+    if (r != 0)
+        l.po = {head.X, head.Y + r};
+    l.LineGroupUseType = kJointLoadKind;
+    SetLineValue(l, QStringLiteral("p="), p);
+    return {TLine(), l};
+}
+
+TOLinesSet Loads()
+{
+    TOLinesSet r{TOLines()};
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i][1].LineGroupUseType == kJointLoadKind)
+            r.append(page[i]);
+    return r;
+}
+
+class LoadFmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        m_oldRunner = SetEditorFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TLoadFm*>(&d);
+            if (!fm)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(fm->windowTitle(), QStringLiteral("荷载"));
+            drive(*fm);
+            return fm->result();
+        });
+    }
+    void TearDown() override
+    {
+        SetEditorFormRunner(m_oldRunner);
+        ClearMylinesStore();
+    }
+    void Open(const TOLines& o)
+    {
+        TOLines copy = o;
+        ActiveOlinesForm(copy);
+    }
+
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<void(TLoadFm&)> drive;
+
+private:
+    TEditorFormRunner m_oldRunner;
+};
+
+} // namespace
+
+TEST_F(LoadFmTest, NodeLoadValueAndArrowGeometry)
+{
+    AppendOlinesToMylines(Arrow({0, 1}, {0, 0}, 10));
+    drive = [](TLoadFm& fm) {
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet1);
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("10"));
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("270"));
+        fm.Edit1->setText(QStringLiteral("12"));
+        fm.Edit2->setText(QStringLiteral("180"));
+        fm.Edit5->setText(QStringLiteral("2"));
+        fm.Button8->click();
+    };
+    Open(Loads()[1]);
+    const TLine l = Loads()[1][1];
+    EXPECT_EQ(Key(l, "p="), 12);
+    EXPECT_NEAR(l.Points[0].X, 2, 1e-9); // pointing left (180°), head kept at the origin
+    EXPECT_NEAR(l.Points[1].X, 0, 1e-9);
+}
+
+TEST_F(LoadFmTest, LengthBatchLeavesTheMomentAndGoesOn)
+{
+    AppendOlinesToMylines(Arrow({0, 1}, {0, 0}, 10));
+    AppendOlinesToMylines(Arrow({2, 1}, {2, 0}, 20));
+    AppendOlinesToMylines(Arrow({4.3, 0.3}, {4, 0}, 5, 0.3)); // a moment
+    AppendOlinesToMylines(Arrow({6, 1}, {6, 0}, 30));
+    drive = [](TLoadFm& fm) {
+        fm.Edit2->setText(QStringLiteral("270"));
+        fm.Edit5->setText(QStringLiteral("3"));
+        fm.Button11->click();
+    };
+    Open(Loads()[1]);
+    const TOLinesSet loads = Loads();
+    ASSERT_EQ(loads.size(), 5);
+    int straight = 0;
+    for (qsizetype i = 1; i < loads.size(); ++i) {
+        const TLine& l = loads[i][1];
+        if (l.r != 0) {
+            EXPECT_EQ(Key(l, "p="), 5);
+            EXPECT_NEAR(l.Points[0].X, 4.3, 1e-12);
+            continue;
+        }
+        ++straight;
+        EXPECT_NEAR(l.Points[0].Y - l.Points[1].Y, 3, 1e-9);
+    }
+    EXPECT_EQ(straight, 3);
+}
+
+TEST_F(LoadFmTest, ProportionalChangeKeepsSmallValuesAndRefusesZero)
+{
+    AppendOlinesToMylines(Arrow({0, 1}, {0, 0}, 10));
+    AppendOlinesToMylines(Arrow({2, 1}, {2, 0}, 0.4));
+    drive = [](TLoadFm& fm) {
+        fm.Edit1->setText(QStringLiteral("0"));
+        fm.Button13->click();
+    };
+    Open(Loads()[1]);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("当前荷载值为0，无法按比例修改荷载！"));
+    drive = [](TLoadFm& fm) {
+        fm.Edit8->setText(QStringLiteral("1"));
+        fm.Button13->click();
+    };
+    Open(Loads()[1]);
+    double small = -1;
+    for (qsizetype i = 1; i < Loads().size(); ++i)
+        if (Key(Loads()[i][1], "p=") < 1)
+            small = Key(Loads()[i][1], "p=");
+    EXPECT_DOUBLE_EQ(small, 0.04); // 0.4 × 1/10, not rounded away to 0
+}
+
+TEST_F(LoadFmTest, SplitReplacesTheLoadByItsComponents)
+{
+    AppendOlinesToMylines(Arrow({0, 1}, {0, 0}, 10));
+    drive = [](TLoadFm& fm) {
+        fm.SpinEdit2->setValue(3);
+        fm.Button12->click();
+    };
+    Open(Loads()[1]);
+    const TOLinesSet loads = Loads();
+    ASSERT_EQ(loads.size(), 4);
+    double sum = 0;
+    for (qsizetype i = 1; i < loads.size(); ++i)
+        sum += Key(loads[i][1], "p=");
+    EXPECT_NEAR(sum, 10, 1e-6);
+}
