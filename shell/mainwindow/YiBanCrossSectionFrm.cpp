@@ -439,6 +439,42 @@ void TYiBanCrossSection_Frm::BuildLayout()
         qb->addWidget(b);
     qb->addStretch();
     PageControl1->addTab(TabSheet3, QStringLiteral("土石方量计算"));
+
+    // Page "断面图排列及输出".
+    TabSheet6 = new QWidget;
+    TabSheet6->setObjectName(QStringLiteral("TabSheet6"));
+    auto* p6 = new QVBoxLayout(TabSheet6);
+    auto* arrange = new QGroupBox(QStringLiteral("断面图排列"), TabSheet6);
+    auto* af = new QFormLayout(arrange);
+    SpinEdit1 = new QSpinBox(arrange);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 100);
+    SpinEdit3 = new QSpinBox(arrange);
+    SpinEdit3->setObjectName(QStringLiteral("SpinEdit3"));
+    SpinEdit3->setRange(1, 100);
+    Button28 = FormButton(arrange, "Button28", QStringLiteral("按行排列"));
+    Button32 = FormButton(arrange, "Button32", QStringLiteral("按列排列"));
+    af->addRow(QStringLiteral("行数："), SpinEdit1);
+    af->addRow(Button28);
+    af->addRow(QStringLiteral("列数："), SpinEdit3);
+    af->addRow(Button32);
+    p6->addWidget(arrange);
+    auto* textBox = new QGroupBox(QStringLiteral("字体大小统一修改"), TabSheet6);
+    auto* tf = new QHBoxLayout(textBox);
+    tf->addWidget(new QLabel(QStringLiteral("字体大小："), textBox));
+    Edit14 = NewEdit(textBox, "Edit14", QStringLiteral("1"));
+    Button37 = FormButton(textBox, "Button37", QStringLiteral("缺省"));
+    Button38 = FormButton(textBox, "Button38", QStringLiteral("字体大小修改"));
+    tf->addWidget(Edit14);
+    tf->addWidget(Button37);
+    tf->addWidget(Button38);
+    p6->addWidget(textBox);
+    p6->addStretch();
+    PageControl1->addTab(TabSheet6, QStringLiteral("断面图排列及输出"));
+    connect(Button28, &QPushButton::clicked, this, [this] { Button28Click(0); });
+    connect(Button32, &QPushButton::clicked, this, [this] { Button28Click(100); });
+    connect(Button37, &QPushButton::clicked, this, [this] { Button37Click(); });
+    connect(Button38, &QPushButton::clicked, this, [this] { Button38Click(); });
     connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(100); });
     connect(Button25, &QPushButton::clicked, this, [this] { Button24Click(101); });
     connect(Button27, &QPushButton::clicked, this, [this] { Button24Click(102); });
@@ -1125,6 +1161,71 @@ bool TYiBanCrossSection_Frm::Button24Click(int tag)
         default:
             return false;
         }
+    });
+}
+
+// ---- arrangement and text size ------------------------------------------------------
+
+bool TYiBanCrossSection_Frm::PageSectionsWithEdits(bool all, TOLinesSet& sections, TOLinesSet& pageCopies)
+{
+    const TOLinesSet found = GetMylinesOlinesSetOfUseTypeWithFlag(kCrossSectionKind, QStringLiteral("IsModel="));
+    sections = TOLinesSet{TOLines{}};
+    pageCopies = TOLinesSet{TOLines{}};
+    // The form's own edits are stored first, so that arranging or resizing
+    // never drops them: the edited section takes part as saved.
+    if (!FormSave())
+        return false;
+    for (qsizetype i = 1; i < found.size(); ++i) {
+        if (found[i].size() < 2 || (!all && GetBoolean(found[i][1].lineStr, QStringLiteral("IsMode="), false)))
+            continue;
+        pageCopies.append(found[i]);
+        const bool edited = IsGeometricSameLine(found[i][1], FOpenedHead) && found[i][1].lineStr == FOpenedHead.lineStr;
+        sections.append(edited ? Olines : found[i]);
+    }
+    return true;
+}
+
+void TYiBanCrossSection_Frm::ReplacePageSections(const TOLinesSet& pageCopies, const TOLinesSet& made)
+{
+    // Pending page changes of the form (taken polylines, released ground
+    // lines) go with the stored section.
+    CommitPageChanges();
+    DeleteOlinesSetFromMylines(pageCopies);
+    AddOlinesSetToMylines(made);
+    if (const auto& host = ObjectDispatchHost(); host.RedrawMainWindow)
+        host.RedrawMainWindow();
+}
+
+bool TYiBanCrossSection_Frm::Button28Click(int tag)
+{
+    return Guarded([this, tag] {
+        TOLinesSet sections, pageCopies;
+        if (!PageSectionsWithEdits(false, sections, pageCopies))
+            return false;
+        TCrossSectionArray series;
+        series.SetDataOlinesSet(sections);
+        const TOLinesSet made = tag == 100 ? series.GetArrangedByCol(SpinEdit3->value(), 10, 5)
+                                           : series.GetArrangedByRow(SpinEdit1->value(), 10, 5);
+        ReplacePageSections(pageCopies, made);
+        reject();
+        return true;
+    });
+}
+
+void TYiBanCrossSection_Frm::Button37Click() { Edit14->setText(FormatFixed(ViewerLengthToUser(20), 2)); }
+
+bool TYiBanCrossSection_Frm::Button38Click()
+{
+    return Guarded([this] {
+        const double textH = FieldValue(Edit14);
+        TOLinesSet sections, pageCopies;
+        if (!PageSectionsWithEdits(true, sections, pageCopies))
+            return false;
+        TCrossSectionArray series;
+        series.SetDataOlinesSet(sections);
+        ReplacePageSections(pageCopies, series.GetModifyTextH(textH));
+        reject();
+        return true;
     });
 }
 

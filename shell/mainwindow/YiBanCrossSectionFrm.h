@@ -118,6 +118,15 @@ public:
     QPushButton* Button25 = nullptr;     // 清除表土数量表, tag 101
     QPushButton* Button27 = nullptr;     // 分期施工数量表, tag 102
     QPushButton* Button30 = nullptr;     // 土石方数量表II, tag 103
+    // Page "断面图排列及输出".
+    QWidget* TabSheet6 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr; // 行数
+    QSpinBox* SpinEdit3 = nullptr; // 列数
+    QPushButton* Button28 = nullptr; // 按行排列, tag 0
+    QPushButton* Button32 = nullptr; // 按列排列, tag 100
+    QLineEdit* Edit14 = nullptr;     // 字体大小
+    QPushButton* Button37 = nullptr; // 缺省
+    QPushButton* Button38 = nullptr; // 字体大小修改
     // Ground lines.
     QTableWidget* AdvStringGrid2 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -173,6 +182,13 @@ public:
     // Quantity tables over the sections (tags 100 to 103); a table closes the
     // form with OK and is placed on the page, a warning keeps it open.
     bool Button24Click(int tag);
+    // The single sections of the page, the edited one as saved, arranged by
+    // rows (tag 0) or columns (tag 100) in place of their page copies; the
+    // form then closes (Cancel: the page already holds the section).
+    bool Button28Click(int tag);
+    void Button37Click();
+    // Every section of the page redrawn with the text height of Edit14.
+    bool Button38Click();
 
     // Page changes made when the form closes with OK.
     const TOLinesSet& PendingDeletions() const { return FPendingDelete; }
@@ -191,6 +207,11 @@ private:
     // False when the form could not be saved.
     bool SectionsForTables(int range, bool mode, TOLinesSet& out);
     bool PlaceTable(const TOLines& table);
+    // The sections of the page ("IsModel=" true; single ones only unless
+    // all), the edited one replaced by its saved state; false when the form
+    // could not be saved.
+    bool PageSectionsWithEdits(bool all, TOLinesSet& sections, TOLinesSet& pageCopies);
+    void ReplacePageSections(const TOLinesSet& pageCopies, const TOLinesSet& made);
     void PaintColorCell(int row);
     TOLines IndicatorPoints(const TOLines& existing, bool& found);
     void CommitPageChanges();

@@ -13,6 +13,7 @@
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
 #include "kernel/LineConstruct.h"
+#include "objects/GeoObjects.h"
 #include "table/DrawGridP.h"
 #include "workbook/WorkbookReader.h"
 #include "kinds/ObjectDispatcher.h"
@@ -513,4 +514,69 @@ TEST_F(SectionTables, QuantityTablesOverThePageSections)
     const double a0 = GetDouble(v[1].pageName, QStringLiteral("At="), -1), a1 = GetDouble(v[2].pageName, QStringLiteral("At="), -1);
     EXPECT_GT(a1, a0);
     EXPECT_EQ(g.GetCells(4, 6), FormatText(QStringLiteral("%.3f"), {20 * (a0 + a1) / 2}));
+}
+
+TEST_F(SectionTables, ArrangementAndTextSizeKeepTheFormsEdits)
+{
+    // Four single sections and a template; the one opened (first on the page) is at 40.
+    RouteAndProfileOnPage();
+    for (double k : {40.0, 0.0, 60.0, 20.0})
+        AppendOlinesToMylines(SectionWithGround(k, {}));
+    AppendOlinesToMylines(Section(true));
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.Edit2->setText(QStringLiteral("0.7"));
+        fm.SpinEdit3->setValue(2);
+        EXPECT_TRUE(fm.Button28Click(100));
+        EXPECT_EQ(fm.result(), QDialog::Rejected);
+    };
+    TOLines first = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(first);
+    const TOLinesSet all = GetMylinesOlinesSetOfUseType(kCrossSectionKind);
+    ASSERT_EQ(all.size() - 1, 5);
+    QMap<QString, TOLines> byK;
+    for (qsizetype i = 1; i < all.size(); ++i)
+        if (!GetBoolean(all[i][1].lineStr, QStringLiteral("IsMode="), false))
+            byK[Key(all[i], "K=")] = all[i];
+    ASSERT_EQ(byK.size(), 4);
+    // The edit went into the arranged section.
+    EXPECT_EQ(Key(byK["40"], "MidH="), FormatFixed(0.7, 15));
+    // Two columns in chainage order, 10 apart.
+    auto box = [](const TOLines& o) { return GetOlinesLimit(o); };
+    EXPECT_NEAR(box(byK["20"]).MinX - box(byK["0"]).MaxX, 10, 1e-6);
+    EXPECT_NEAR(box(byK["60"]).MinX - box(byK["40"]).MaxX, 10, 1e-6);
+    EXPECT_LT(box(byK["0"]).MaxY, box(byK["40"]).MinY + 1e-9);
+
+    // Text size: templates too.
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.Edit14->setText(QStringLiteral("2.5"));
+        EXPECT_TRUE(fm.Button38Click()) << messages().lastText().toStdString();
+    };
+    TOLines again = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(again);
+    const TOLinesSet sized = GetMylinesOlinesSetOfUseType(kCrossSectionKind);
+    ASSERT_EQ(sized.size() - 1, 5);
+    for (qsizetype i = 1; i < sized.size(); ++i)
+        EXPECT_DOUBLE_EQ(GetDouble(sized[i][1].lineStr, QStringLiteral("TextH="), 0), 2.5);
+}
+
+TEST_F(SectionTables, AnEditThatCannotBeStoredMakesNoTable)
+{
+    // No vertical section: declining the assumed design height stops the
+    // table instead of leaving the edit out of it.
+    AppendOlinesToMylines(SectionWithGround(0, {{-2, true}}));
+    AppendOlinesToMylines(SectionWithGround(20, {{-2, true}}));
+    messages().clear();
+    messages().queueAnswer(IDNO);
+    messages().queueAnswer(IDNO);
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.Edit2->setText(QStringLiteral("0.3"));
+        EXPECT_FALSE(fm.Button24Click(100));
+        EXPECT_FALSE(fm.Button28Click(0));
+        fm.Button15Click();
+    };
+    TOLines first = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(first);
+    EXPECT_TRUE(placed.isEmpty());
+    EXPECT_EQ(Key(PageObjectOfKind(kCrossSectionKind), "MidH="), Key(first, "MidH="));
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kCrossSectionKind).size() - 1, 2);
 }
