@@ -202,6 +202,10 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
         const double first = g->Cell(1, 1).toDouble();
         EXPECT_LT(first, 3215.46);
         EXPECT_GT(first, 3190);
+        // The moved point, written to mm, is taken by the next OK without a second question.
+        const int asked = MessageRecorder::current()->entries().size();
+        EXPECT_EQ(fm.GetSectionOlines().size() > 1, true);
+        EXPECT_EQ(MessageRecorder::current()->entries().size(), asked);
         g->SetCell(3, 2, QStringLiteral("1200"));
 
         // The design elevation table from the grids as they stand.
