@@ -2,6 +2,7 @@
 
 #include "bars/GouJianGridP.h"
 #include "edit/OlinesEdit.h"
+#include "formwork/ConcreteSidePressure.h"
 #include "frame/FrameDisplay.h"
 #include "frame/ModelMarks.h"
 #include "frame/PrestressTendon.h"
@@ -13,6 +14,7 @@ void InstallStructure()
 {
     // The geometry library finds the elements under a tendon by its first element.
     SetTendonFirstElementReader([](const TOLines& tendon) { return GetPsbDataOfOlines(tendon).beginElement; });
+    RegisterObjectRenderer(QStringLiteral("DrawConcreteSidePressureOlines"), &DrawConcreteSidePressureOlines);
     // The member table draws as its drawn table.
     RegisterObjectRenderer(QStringLiteral("Show7714Olines"), &TGouJianGrid::Show7714Olines);
     // Element objects are drawn by the model renderer; their lines draw their
