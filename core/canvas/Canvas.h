@@ -27,6 +27,7 @@ enum TBrushStyle
 {
     bsSolid,
     bsClear,
+    bsCross, // cross-hatched in the brush colour
 };
 
 enum TFontStyleBits
