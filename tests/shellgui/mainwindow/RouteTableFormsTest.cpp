@@ -187,7 +187,7 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
 
     // Reopened: a radius whose curve runs past the first grade point; the
     // tangent-point question moves the first point, the next OK stores it.
-    drive = [this](QDialog& d) {
+    drive = [](QDialog& d) {
         auto& fm = dynamic_cast<TfrmVerticalSection&>(d);
         TJwAdvGrid* g = fm.GridFrame1->Grid();
         EXPECT_EQ(g->Cell(1, 4), QStringLiteral("3661.54"));

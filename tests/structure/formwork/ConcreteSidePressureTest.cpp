@@ -27,12 +27,13 @@ TLine Formwork(double y1, double y2, std::initializer_list<std::pair<const char*
              {"RC=", "25"}, {"t0=", "6"}, {"K1=", "1.2"}, {"K2=", "1.15"}, {"V=", "4"}, {"T=", "20"},
              {"U1=", "1.2"}, {"U2=", "1.4"}, {"ceP=", "2"}, {"showHeight=", "2"}})
         keys.append({QString::fromLatin1(k), QString::fromLatin1(v)});
-    for (const auto& [k, v] : extra) {
-        for (auto& kv : keys)
-            if (kv.first == QString::fromLatin1(k))
-                kv.second = QString::fromLatin1(v);
-        if (std::none_of(keys.begin(), keys.end(), [&](const auto& kv) { return kv.first == QString::fromLatin1(k); }))
-            keys.append({QString::fromLatin1(k), QString::fromLatin1(v)});
+    for (const auto& e : extra) {
+        const QString key = QString::fromLatin1(e.first), value = QString::fromLatin1(e.second);
+        auto it = std::find_if(keys.begin(), keys.end(), [&](const auto& kv) { return kv.first == key; });
+        if (it != keys.end())
+            it->second = value;
+        else
+            keys.append({key, value});
     }
     for (const auto& [k, v] : keys)
         if (v != QStringLiteral("-"))
