@@ -110,3 +110,24 @@ private:
     QPainter* m_painter;
     QPoint m_penPos;
 };
+
+// Restores the pen, brush and font of the canvas when it goes.
+class TCanvasStateGuard
+{
+public:
+    explicit TCanvasStateGuard(TCanvas& c) : m_canvas(c), m_pen(c.Pen), m_brush(c.Brush), m_font(c.Font) {}
+    ~TCanvasStateGuard()
+    {
+        m_canvas.Pen = m_pen;
+        m_canvas.Brush = m_brush;
+        m_canvas.Font = m_font;
+    }
+    TCanvasStateGuard(const TCanvasStateGuard&) = delete;
+    TCanvasStateGuard& operator=(const TCanvasStateGuard&) = delete;
+
+private:
+    TCanvas& m_canvas;
+    TCanvasPen m_pen;
+    TCanvasBrush m_brush;
+    TCanvasFont m_font;
+};

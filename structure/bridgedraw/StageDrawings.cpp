@@ -16,6 +16,7 @@
 #include "records/PropertyText.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -59,24 +60,20 @@ void PlotAll(TCanvas& canvas, const TOLines& o)
         PlotLine(canvas, o[i]);
 }
 
-// Restores pen and brush, leaving the brush clear.
+// Restores pen, brush and font, leaving the brush clear.
 class TPenBrushScope
 {
 public:
-    explicit TPenBrushScope(TCanvas& c) : m_c(c), m_pen(c.Pen), m_brush(c.Brush), m_font(c.Font) {}
+    explicit TPenBrushScope(TCanvas& c) : m_c(c) { m_guard.emplace(c); }
     ~TPenBrushScope()
     {
-        m_c.Pen = m_pen;
-        m_c.Brush = m_brush;
+        m_guard.reset();
         m_c.Brush.Style = bsClear;
-        m_c.Font = m_font;
     }
 
 private:
     TCanvas& m_c;
-    TCanvasPen m_pen;
-    TCanvasBrush m_brush;
-    TCanvasFont m_font;
+    std::optional<TCanvasStateGuard> m_guard;
 };
 
 } // namespace
