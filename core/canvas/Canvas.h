@@ -111,11 +111,17 @@ private:
     QPoint m_penPos;
 };
 
-// Restores the pen, brush and font of the canvas when it goes.
+// Restores the pen, brush and font of the canvas when it goes; with
+// leaveBrushClear the restored brush is clear.
 class TCanvasStateGuard
 {
 public:
-    explicit TCanvasStateGuard(TCanvas& c) : m_canvas(c), m_pen(c.Pen), m_brush(c.Brush), m_font(c.Font) {}
+    explicit TCanvasStateGuard(TCanvas& c, bool leaveBrushClear = false)
+        : m_canvas(c), m_pen(c.Pen), m_brush(c.Brush), m_font(c.Font)
+    {
+        if (leaveBrushClear)
+            m_brush.Style = bsClear;
+    }
     ~TCanvasStateGuard()
     {
         m_canvas.Pen = m_pen;

@@ -16,7 +16,6 @@
 #include "records/PropertyText.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -60,21 +59,6 @@ void PlotAll(TCanvas& canvas, const TOLines& o)
         PlotLine(canvas, o[i]);
 }
 
-// Restores pen, brush and font, leaving the brush clear.
-class TPenBrushScope
-{
-public:
-    explicit TPenBrushScope(TCanvas& c) : m_c(c) { m_guard.emplace(c); }
-    ~TPenBrushScope()
-    {
-        m_guard.reset();
-        m_c.Brush.Style = bsClear;
-    }
-
-private:
-    TCanvas& m_c;
-    std::optional<TCanvasStateGuard> m_guard;
-};
 
 } // namespace
 
@@ -104,7 +88,7 @@ void DrawBridgeStagePlanOlines(TCanvas& canvas, const TOLines& olines)
 {
     if (olines.size() < 4)
         return;
-    TPenBrushScope keep(canvas);
+    const TCanvasStateGuard keep(canvas, true);
     for (const TUserDefPoint& p : {GetLineEndPoint(olines[3]), GetLineStartPoint(olines[1])}) {
         TLine l = GetLineFromTwoPoint(p, {p.X + 16, p.Y});
         l.LineColor = clRed;
@@ -129,7 +113,7 @@ void DrawSegment(TCanvas& canvas, const TOLines& olines, bool pier)
 {
     if (olines.size() < 2)
         return;
-    TPenBrushScope keep(canvas);
+    const TCanvasStateGuard keep(canvas, true);
     TOLines o = olines;
     const TLine& first = o[1];
     if (!pier) {
@@ -196,7 +180,7 @@ void DrawFormworkElevationOlines(TCanvas& canvas, const TOLines& olines)
 {
     if (olines.size() < 2)
         return;
-    TPenBrushScope keep(canvas);
+    const TCanvasStateGuard keep(canvas, true);
     PlotAll(canvas, olines);
     const TLine& first = olines[1];
     if (I(first, "IS=") != 1) {
@@ -264,7 +248,7 @@ void DrawSectionPropertyTable(TCanvas& canvas, const TOLines& olines)
 {
     if (olines.size() < 2)
         return;
-    TPenBrushScope keep(canvas);
+    const TCanvasStateGuard keep(canvas, true);
     const TLine& f = olines[1];
     if (I(f, "TZX=") == 16)
         DrawTextBelowOlines(true, canvas, olines,
