@@ -44,6 +44,11 @@ void InstallGeometry()
                     result.append(page[i]);
         return result;
     });
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
 }
 
-void UninstallGeometry() { SetAllPagesObjectsSource({}); }
+void UninstallGeometry()
+{
+    SetAllPagesObjectsSource({});
+    SetShownPageObjectsSource({});
+}

@@ -1,8 +1,11 @@
 #include "StructureInstall.h"
 
 #include "bars/GouJianGridP.h"
+#include "bridgedraw/SpatialDrawings.h"
+#include "bridgedraw/StageDrawings.h"
 #include "edit/OlinesEdit.h"
 #include "frame/FeatureObjects.h"
+#include "formwork/ConcreteSidePressure.h"
 #include "frame/FrameDisplay.h"
 #include "frame/InfluenceDrawing.h"
 #include "frame/LoadDrawing.h"
@@ -16,6 +19,17 @@ void InstallStructure()
 {
     // The geometry library finds the elements under a tendon by its first element.
     SetTendonFirstElementReader([](const TOLines& tendon) { return GetPsbDataOfOlines(tendon).beginElement; });
+    RegisterObjectRenderer(QStringLiteral("DrawConcreteSidePressureOlines"), &DrawConcreteSidePressureOlines);
+    // Construction stages, monitoring, section properties and the spatial model.
+    RegisterObjectRenderer(QStringLiteral("DrawBridgeStagePlanOlines"), &DrawBridgeStagePlanOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawStageDataOlines"), &DrawStageDataOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawStageDataOlinesII"), &DrawStageDataOlinesII);
+    RegisterObjectRenderer(QStringLiteral("DrawFormworkElevationOlines"), &DrawFormworkElevationOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawSectionPropertyTable"), &DrawSectionPropertyTable);
+    RegisterObjectRenderer(QStringLiteral("Draw3DRestraintAndLoadOlines"), &Draw3DRestraintAndLoadOlines);
+    RegisterObjectRenderer(QStringLiteral("Draw3DNodeRestraintOlines"), &Draw3DNodeRestraintOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawOlinesWithNameLabel"), &DrawOlinesWithNameLabel);
+    RegisterObjectRenderer(QStringLiteral("DrawOlinesWithName"), &DrawOlinesWithName);
     // The member table draws as its drawn table.
     RegisterObjectRenderer(QStringLiteral("Show7714Olines"), &TGouJianGrid::Show7714Olines);
     // Element objects are drawn by the model renderer; their lines draw their

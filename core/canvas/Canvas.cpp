@@ -76,6 +76,8 @@ void TCanvas::applyBrush() const
         return;
     if (Brush.Style == bsClear)
         m_painter->setBrush(Qt::NoBrush);
+    else if (Brush.Style == bsCross)
+        m_painter->setBrush(QBrush(ColorFromTColor(Brush.Color), Qt::CrossPattern));
     else
         m_painter->setBrush(ColorFromTColor(Brush.Color));
 }

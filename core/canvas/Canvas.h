@@ -27,6 +27,7 @@ enum TBrushStyle
 {
     bsSolid,
     bsClear,
+    bsCross, // cross-hatched in the brush colour
 };
 
 enum TFontStyleBits
@@ -108,4 +109,31 @@ private:
 
     QPainter* m_painter;
     QPoint m_penPos;
+};
+
+// Restores the pen, brush and font of the canvas when it goes; with
+// leaveBrushClear the restored brush is clear.
+class TCanvasStateGuard
+{
+public:
+    explicit TCanvasStateGuard(TCanvas& c, bool leaveBrushClear = false)
+        : m_canvas(c), m_pen(c.Pen), m_brush(c.Brush), m_font(c.Font)
+    {
+        if (leaveBrushClear)
+            m_brush.Style = bsClear;
+    }
+    ~TCanvasStateGuard()
+    {
+        m_canvas.Pen = m_pen;
+        m_canvas.Brush = m_brush;
+        m_canvas.Font = m_font;
+    }
+    TCanvasStateGuard(const TCanvasStateGuard&) = delete;
+    TCanvasStateGuard& operator=(const TCanvasStateGuard&) = delete;
+
+private:
+    TCanvas& m_canvas;
+    TCanvasPen m_pen;
+    TCanvasBrush m_brush;
+    TCanvasFont m_font;
 };

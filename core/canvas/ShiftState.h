@@ -15,3 +15,10 @@ enum TShiftFlag : unsigned
     ssPen = 256,
 };
 using TShiftState = unsigned;
+
+class QMouseEvent;
+
+// The state of a mouse event: modifier keys, the buttons held (with the
+// event's own button when withEventButton, so that a release still names
+// it), ssTouch for a touch screen, ssDouble when isDouble.
+TShiftState ShiftStateOfMouseEvent(const QMouseEvent* e, bool withEventButton, bool isDouble = false);

@@ -50,16 +50,24 @@ TOLines ExtractWhere(const TOLines& o, Pred keep)
     return out;
 }
 
-TOLinesSet PageObjectsOfKind(int kind)
-{
-    const TOLinesSet* page = DrawContext().PageLines;
-    return page ? TOlinesSetHelper::ExtractOlinesSetByFunctionType(*page, kind) : TOLinesSet();
-}
-
 TAllPagesObjectsSource& AllPagesSource()
 {
     static TAllPagesObjectsSource source;
     return source;
+}
+
+TAllPagesObjectsSource& ShownPageSource()
+{
+    static TAllPagesObjectsSource source;
+    return source;
+}
+
+TOLinesSet PageObjectsOfKind(int kind)
+{
+    if (const TAllPagesObjectsSource& source = ShownPageSource())
+        return source(kind);
+    const TOLinesSet* page = DrawContext().PageLines;
+    return page ? TOlinesSetHelper::ExtractOlinesSetByFunctionType(*page, kind) : TOLinesSet();
 }
 
 // Groups the lines by their index value; lines whose value lies outside
@@ -325,6 +333,8 @@ bool IsNoSameLineStrInOlines(const TOLines& o, const QString& key, const QString
 }
 
 void SetAllPagesObjectsSource(TAllPagesObjectsSource source) { AllPagesSource() = std::move(source); }
+
+void SetShownPageObjectsSource(TAllPagesObjectsSource source) { ShownPageSource() = std::move(source); }
 
 TOLinesSet GetObjectsOfKindOnAllPages(int kind)
 {

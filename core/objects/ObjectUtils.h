@@ -42,6 +42,9 @@ bool IsNoSameLineStrInOlines(const TOLines& o, const QString& key, const QString
 // Without one, the objects of the drawing window's page are used.
 using TAllPagesObjectsSource = std::function<TOLinesSet(int kind)>;
 void SetAllPagesObjectsSource(TAllPagesObjectsSource source);
+// The objects of a kind on the shown page come from a source the page store
+// installs likewise; without one, from the drawing window's page.
+void SetShownPageObjectsSource(TAllPagesObjectsSource source);
 TOLinesSet GetObjectsOfKindOnAllPages(int kind);
 
 // False for an empty value; otherwise no object of the kind on any page has it.

@@ -1,5 +1,7 @@
 #include "JwDraw.h"
 
+#include "canvas/ShiftState.h"
+
 #include <QContextMenuEvent>
 #include <QGestureEvent>
 #include <QMenu>
@@ -39,27 +41,6 @@ TJwMouseButton ButtonOf(Qt::MouseButton b)
     }
 }
 
-TJwShiftState ShiftOf(const QMouseEvent* e)
-{
-    TJwShiftState s = 0;
-    const Qt::KeyboardModifiers m = e->modifiers();
-    if (m & Qt::ShiftModifier)
-        s |= ssShift;
-    if (m & Qt::AltModifier)
-        s |= ssAlt;
-    if (m & Qt::ControlModifier)
-        s |= ssCtrl;
-    const Qt::MouseButtons b = e->buttons();
-    if (b & Qt::LeftButton)
-        s |= ssLeft;
-    if (b & Qt::RightButton)
-        s |= ssRight;
-    if (b & Qt::MiddleButton)
-        s |= ssMiddle;
-    if (e->device() && e->device()->type() == QInputDevice::DeviceType::TouchScreen)
-        s |= ssTouch;
-    return s;
-}
 } // namespace
 
 Qt::CursorShape JwCursorShape(int number)
@@ -276,7 +257,7 @@ void TJwDraw::SetMousePoint(const QPoint& p)
 
 void TJwDraw::mousePressEvent(QMouseEvent* event)
 {
-    const TJwShiftState shift = ShiftOf(event);
+    const TJwShiftState shift = ShiftStateOfMouseEvent(event, false);
     const bool middle = event->button() == Qt::MiddleButton;
     const bool touch = shift & ssTouch;
     if (m_activeAction) {
@@ -296,7 +277,7 @@ void TJwDraw::mouseMoveEvent(QMouseEvent* event)
     SetMousePoint(event->position().toPoint());
     if (m_activeAction) {
         SetCursorNumber(m_activeAction->GetCursor());
-        m_activeAction->MouseEvent(this, mkMouseMove, mbLeft, ShiftOf(event), m_userMousePt, m_mousePt);
+        m_activeAction->MouseEvent(this, mkMouseMove, mbLeft, ShiftStateOfMouseEvent(event, false), m_userMousePt, m_mousePt);
     } else {
         SetCursorNumber(crJwIdle);
     }
@@ -307,7 +288,7 @@ void TJwDraw::mouseReleaseEvent(QMouseEvent* event)
 {
     SetMousePoint(event->position().toPoint());
     if (m_activeAction)
-        m_activeAction->MouseEvent(this, mkMouseUp, ButtonOf(event->button()), ShiftOf(event), m_userMousePt,
+        m_activeAction->MouseEvent(this, mkMouseUp, ButtonOf(event->button()), ShiftStateOfMouseEvent(event, false), m_userMousePt,
                                    m_mousePt);
     QWidget::mouseReleaseEvent(event);
 }

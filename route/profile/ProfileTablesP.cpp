@@ -253,7 +253,7 @@ TWorkSheet CreateVerticalCurveElementSheet(const TOLines& profile, const TBroken
     const TOLines o = ProfileAtTrueScale(profile);
     const TOLines seg = ProfileLinesOfType(o, 1);
     TWorkSheet sheet(QStringLiteral("竖曲线要素表"));
-    sheet.Page.PaperA4 = false;
+    sheet.Page.PaperA3 = true;
     WriteCurveSheetHeadings(sheet, 0);
     const int S = int(seg.size()) - 1;
     const int g = 20 * (S / 20 + 1);

@@ -1,6 +1,7 @@
 #include "setout/StakeBatch.h"
 
 #include "stakes/StakeLine.h"
+#include "alignment/RouteProject.h"
 
 #include "frames/OlinesFrames.h"
 #include "objects/GeoEquality.h"
@@ -175,6 +176,22 @@ TOLines SortStakeLinesByLenDis(const TOLines& stakes)
                      [](const TLine& a, const TLine& b) { return Val(a, "lenDis=") < Val(b, "lenDis="); });
     out.append(lines);
     return out;
+}
+
+bool GetStakeLinesOfFramedCenterLine(TOLines& stakes)
+{
+    const TOLinesSet framed = RouteProject::GetOlinesSetInPageRectangles(RouteProject::GetAllPagesCenterLines());
+    if (framed.size() != 2)
+        return false;
+    const TOLines& route = framed[1];
+    const TOLinesSet all = RouteProject::GetAllPagesOlinesSetOfUseType(kStakeLineKind);
+    TOLines on{TLine()};
+    for (qsizetype i = 1; i < all.size(); ++i)
+        for (qsizetype j = 1; j < all[i].size(); ++j)
+            if (IsPointOnOlines(GetLineEndPoint(all[i][j]), route))
+                on.append(all[i][j]);
+    stakes = SortStakeLinesByLenDis(RemoveRepeatedLinesOfOlines(on));
+    return true;
 }
 
 TOLines CreateControlStakeSymbol(const TUserDefPoint& p, double size)

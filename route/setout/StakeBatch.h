@@ -36,6 +36,10 @@ TOLines ExtractStakeLinesOnRoute(const TOLines& route);
 void DeleteStakeLinesOnRoute(const TOLines& route);
 // Stable ascending order by "lenDis=".
 TOLines SortStakeLinesByLenDis(const TOLines& stakes);
+// The stake lines (kind 41, all pages) ending on the one route centre line
+// framed by a rectangle, repeated lines dropped, in "lenDis=" order. False
+// when no centre line, or more than one, lies inside a rectangle.
+bool GetStakeLinesOfFramedCenterLine(TOLines& stakes);
 
 TOLines CreateControlStakeSymbol(const TUserDefPoint& p, double size);
 void DrawControlStakeOlines(TCanvas& canvas, const TOLines& o);

@@ -18,12 +18,18 @@
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
 #include "select/OlinesSelect.h"
+#include "setout/StakeBatch.h"
+#include "stakes/StakeLine.h"
+#include "table/GridAndExcelP.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -161,6 +167,10 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     CheckBox5->setVisible(false);
     optionForm->addRow(CheckBox1);
     optionForm->addRow(CheckBox3);
+    RadioGroup2 = new QComboBox(options);
+    RadioGroup2->addItems({QStringLiteral("整桩号"), QStringLiteral("整桩距")});
+    RadioGroup2->setCurrentIndex(1);
+    RadioGroup2->setVisible(false);
     stakePage->addWidget(options);
     auto* extraRow = new QHBoxLayout;
     extraRow->addWidget(new QLabel(QStringLiteral("加桩数：")));
@@ -177,7 +187,8 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     Button3 = new QPushButton(QStringLiteral("地面点处设计高程表(&G)"));
     Button21 = new QPushButton(QStringLiteral("中桩逐桩高程表(&M)"));
     Button38 = new QPushButton(QStringLiteral("创建纵断面曲线要素表(&B)"));
-    for (QPushButton* b : {Button3, Button21, Button38})
+    Button41 = new QPushButton(QStringLiteral("提取(&E)"));
+    for (QPushButton* b : {Button41, Button3, Button21, Button38})
         stakePage->addWidget(b);
 
     auto* bottom = new QHBoxLayout;
@@ -215,6 +226,26 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(); });
     connect(Button38, &QPushButton::clicked, this, [this] { Button38Click(); });
+    connect(Button41, &QPushButton::clicked, this, [this] { Button41Click(); });
+    const struct
+    {
+        QTableWidget* grid;
+        const char16_t* input;
+        const char16_t* output;
+    } menus[] = {{StringGrid1, u"导入EXCELL数据(&I)", u"输出到EXCELL(&X)"},
+                 {StringGrid2, u" 导入EXCELL数据(&I)", u"将表格数据输出到EXCELL表(&X)"},
+                 {StringGrid5, u"导入EXCELL数据(&I)", u"输出到EXCELL中(&O)"}};
+    for (const auto& m : menus) {
+        QTableWidget* g = m.grid;
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* in = new QAction(QString::fromUtf16(m.input), g);
+        auto* out = new QAction(QString::fromUtf16(m.output), g);
+        connect(in, &QAction::triggered, this,
+                [this, g] { ImportExcelToTable(g, QGuiApplication::clipboard()->text()); });
+        connect(out, &QAction::triggered, this, [this, g] { ExportTableToExcel(g); });
+        g->addAction(in);
+        g->addAction(out);
+    }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { accept(); });
@@ -449,7 +480,7 @@ void TLuXianZongDuanMianFm::Button21Click()
         o.End = dist(Edit6->text(), Edit17->text());
         o.Interval = StrToFloat(Edit7->text().trimmed());
         o.Regular = CheckBox1->isChecked();
-        o.WholeNumber = WholeStakeNumber;
+        o.WholeNumber = RadioGroup2->currentIndex() == 0;
         o.MainPoints = CheckBox3->isChecked();
         o.WidthPoints = CheckBox4->isChecked();
         o.SlopePoints = CheckBox5->isChecked();
@@ -469,6 +500,58 @@ void TLuXianZongDuanMianFm::Button21Click()
             return;
         }
         ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+    }
+}
+
+void TLuXianZongDuanMianFm::Button41Click()
+{
+    TOLines stakes;
+    if (!GetStakeLinesOfFramedCenterLine(stakes)) {
+        ShowMessageBox(QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
+                       MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        return;
+    }
+    const int n = int(stakes.size()) - 1;
+    if (n < 1)
+        return;
+    {
+        const QSignalBlocker b(SpinEdit11);
+        SpinEdit11->setValue(n);
+    }
+    SetRows(StringGrid5, n);
+    for (int i = 1; i <= n; ++i) {
+        double km = 0, m = 0;
+        // A stake in the repeated range of a long chain keeps its "#".
+        const bool repeated = GetStakeKmAndMetreOfStakeLine(stakes[i], km, m);
+        StringGrid5->setItem(i - 1, 0, new QTableWidgetItem((repeated ? QStringLiteral("#") : QString()) + FloatToStr(km)));
+        StringGrid5->setItem(i - 1, 1, new QTableWidgetItem(FloatToStr(m)));
+    }
+}
+
+void TLuXianZongDuanMianFm::ImportExcelToTable(QTableWidget* grid, const QString& clipboardText)
+{
+    if (PastedTableLines(clipboardText).isEmpty())
+        return;
+    TStringGridData g = GridFromTableWidget(*grid);
+    int rows = 0;
+    try {
+        rows = ImportExcelDataToGrid(g, clipboardText);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+        return;
+    }
+    GridToTableWidget(g, *grid);
+    QSpinBox* spin = grid == StringGrid1 ? SpinEdit2 : grid == StringGrid2 ? SpinEdit3 : SpinEdit11;
+    const QSignalBlocker b(spin);
+    spin->setValue(rows);
+}
+
+void TLuXianZongDuanMianFm::ExportTableToExcel(QTableWidget* grid)
+{
+    try {
+        ExportGridToExcel(GridFromTableWidget(*grid));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }

@@ -59,7 +59,7 @@ public:
     QCheckBox* CheckBox3 = nullptr;      // 竖曲线主点
     QCheckBox* CheckBox4 = nullptr;      // 路宽变化点 (hidden)
     QCheckBox* CheckBox5 = nullptr;      // 横坡变化点 (hidden)
-    bool WholeStakeNumber = false;       // 整桩号 / 整桩距 (hidden: 整桩距)
+    QComboBox* RadioGroup2 = nullptr;    // 整桩号 / 整桩距 (hidden: 整桩距)
     QTableWidget* StringGrid5 = nullptr; // extra stakes
     QSpinBox* SpinEdit11 = nullptr;      // 加桩数：
     QPushButton* Button31 = nullptr;     // 增加 (extra stakes)
@@ -67,6 +67,7 @@ public:
     QPushButton* Button3 = nullptr;      // 地面点处设计高程表(&G)
     QPushButton* Button21 = nullptr;     // 中桩逐桩高程表(&M)
     QPushButton* Button38 = nullptr;     // 创建纵断面曲线要素表(&B)
+    QPushButton* Button41 = nullptr;     // 提取(&E)
     QSpinBox* SpinEdit14 = nullptr;      // 高程精度：
     int selectedRowNumber = 1;
     QComboBox* RadioGroup1 = nullptr;    // 变坡点数据模式 (not shown)
@@ -83,6 +84,13 @@ public:
     void Button3Click();
     void Button21Click();
     void Button38Click();
+    // Table 5 from the stake lines on the one centre line framed by a rectangle.
+    void Button41Click();
+    // Pop-up menu commands of tables 1, 2 and 5: a table copied from a
+    // spreadsheet (clipboard text) replaces the rows; the table goes to the
+    // output workbook.
+    void ImportExcelToTable(QTableWidget* grid, const QString& clipboardText);
+    void ExportTableToExcel(QTableWidget* grid);
     // Row commands of the grade (1), ground (2) and extra-stake (5) tables.
     void InsertGridRow(QTableWidget* grid, QSpinBox* spin);
     void DeleteGridRow(QTableWidget* grid, QSpinBox* spin, int minimum);

@@ -4,6 +4,7 @@
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "SupportToolFm.h"
+#include "canvas/ShiftState.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "forms/TextFm.h"
 #include "kinds/ObjectDispatcher.h"
@@ -64,27 +65,6 @@ private:
     const TRubberBand& m_band;
 };
 
-TShiftState ShiftOf(const QMouseEvent* e, bool isDouble)
-{
-    TShiftState s = 0;
-    const Qt::KeyboardModifiers m = e->modifiers();
-    if (m & Qt::ShiftModifier)
-        s |= ssShift;
-    if (m & Qt::ControlModifier)
-        s |= ssCtrl;
-    if (m & Qt::AltModifier)
-        s |= ssAlt;
-    const Qt::MouseButtons b = e->buttons() | e->button();
-    if (b & Qt::LeftButton)
-        s |= ssLeft;
-    if (b & Qt::RightButton)
-        s |= ssRight;
-    if (b & Qt::MiddleButton)
-        s |= ssMiddle;
-    if (isDouble)
-        s |= ssDouble;
-    return s;
-}
 
 TMouseButton ButtonOf(const QMouseEvent* e)
 {
@@ -257,7 +237,7 @@ bool TMainFormDrawing::eventFilter(QObject* watched, QEvent* event)
         if (!F.Manager().GetActiveWindowData())
             break;
         RunCommandHandler([&] {
-            Modes.MPaintBoxMouseDown(ButtonOf(e), ShiftOf(e, isDouble), e->position());
+            Modes.MPaintBoxMouseDown(ButtonOf(e), ShiftStateOfMouseEvent(e, true, isDouble), e->position());
             if (isDouble && e->button() == Qt::LeftButton)
                 Modes.MPaintBoxDblClick();
         });
@@ -267,12 +247,12 @@ bool TMainFormDrawing::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (F.Manager().GetActiveWindowData())
-            Modes.MPaintBoxMouseMove(ShiftOf(e, false), e->position());
+            Modes.MPaintBoxMouseMove(ShiftStateOfMouseEvent(e, true, false), e->position());
         break;
     }
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
-        RunCommandHandler([&] { Modes.MPaintBoxMouseUp(ButtonOf(e), ShiftOf(e, false), e->position()); });
+        RunCommandHandler([&] { Modes.MPaintBoxMouseUp(ButtonOf(e), ShiftStateOfMouseEvent(e, true, false), e->position()); });
         break;
     }
     default: break;

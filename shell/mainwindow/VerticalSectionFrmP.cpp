@@ -400,9 +400,23 @@ bool TfrmVerticalSection::SetDesignDataToSection()
         const QString q = first ? QStringLiteral("第一变坡点的左切点超出，是否延伸到切点位置？")
                                 : QStringLiteral("最后一个变坡点的右切点超出，是否延伸到切点位置？");
         if (ShowMessageBox(q, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            // The elevation is written to mm, which can shift the tangent point
+            // back inside; move again until the written row passes, so that
+            // the next OK does not ask the same question.
             const int row = first ? 1 : rows;
-            GridFrame1->Grid()->SetCell(1, row, GetString(msg, QStringLiteral("K=")));
-            GridFrame1->Grid()->SetCell(2, row, F3(GetDouble(msg, QStringLiteral("H="), 0)));
+            QString m = msg;
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                GridFrame1->Grid()->SetCell(1, row, GetString(m, QStringLiteral("K=")));
+                GridFrame1->Grid()->SetCell(2, row, F3(GetDouble(m, QStringLiteral("H="), 0)));
+                try {
+                    VerticalSec->SetTurningData(PointLines(GridFrame1, rows, true, *VerticalSec));
+                    break;
+                } catch (const VerSecException& again) {
+                    if (GetBoolean(again.message(), QStringLiteral("IsFirst="), false) != first)
+                        break;
+                    m = again.message();
+                }
+            }
         }
         return false;
     }

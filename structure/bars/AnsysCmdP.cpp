@@ -144,7 +144,7 @@ TPointsSet3D GetPointsSet3DOfEleOlines(TOLines& eleOlines)
     return pts;
 }
 
-int NumberEleSections(TOLines& eleOlines, TOLinesSet& sections)
+int NumberAnsysEleSections(TOLines& eleOlines, TOLinesSet& sections)
 {
     sections = TOLinesSet{TOLines()};
     QList<QList<double>> keys;
@@ -171,7 +171,7 @@ int NumberEleSections(TOLines& eleOlines, TOLinesSet& sections)
     return int(keys.size());
 }
 
-TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
+TOLinesSet GetAnsysSectionRegions(const TOLines& section)
 {
     const TOLinesSet loops = GetSectionLoopsOuterFirst(section);
     TOLinesSet regions{TOLines()};
@@ -199,7 +199,7 @@ QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool plane)
 {
     QStringList t{QStringLiteral("FINISH   !退出PREP7处理器"), QStringLiteral("/CLEAR     !清除当前数据"),
                   QStringLiteral("/Prep7    !进入prep7处理器")};
-    const TOLinesSet regions = SplitSecOlinesByRegionBounds(section);
+    const TOLinesSet regions = GetAnsysSectionRegions(section);
     qsizetype base = 0;
     for (qsizetype r = 1; r < regions.size(); ++r) {
         const TOLines& region = regions[r];
@@ -246,7 +246,7 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
     const qsizetype N = pts.size() - 1;
     QStringList t{QStringLiteral("       !平面杆件结构静力分析"), QString(16, u' '),
                   QStringLiteral("!==========前处理==========")};
-    int count = NumberEleSections(ele, m.AllSecOlinesSet);
+    int count = NumberAnsysEleSections(ele, m.AllSecOlinesSet);
     if (!m.sectionModel)
         count = 0;
     const bool sections = count > 0;

@@ -37,12 +37,12 @@ TPointsSet3D GetPointsSet3DOfEleOlines(TOLines& eleOlines);
 // every element line and each section's line 1 and returns n with the
 // section outlines (slot 0 empty). When an element has no section outline:
 // 0, no sections, the lines unchanged.
-int NumberEleSections(TOLines& eleOlines, TOLinesSet& sections);
+int NumberAnsysEleSections(TOLines& eleOlines, TOLinesSet& sections);
 
 // The closed regions of a section outline, moved so that the middle of the
 // top edge of its bounding box is at (0, 0): the outer boundary first, then
 // the holes; arcs as chords.
-TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section);
+TOLinesSet GetAnsysSectionRegions(const TOLines& section);
 
 // The mesh block of section k ("MYSEC" + k). Regions of more than 18
 // keypoints are built of several areas (at most 18 keypoints each, all

@@ -25,24 +25,7 @@ namespace {
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
-// Restores the font, pen and brush of the canvas when it goes.
-class CanvasGuard
-{
-public:
-    explicit CanvasGuard(TCanvas& c) : m_canvas(c), m_pen(c.Pen), m_brush(c.Brush), m_font(c.Font) {}
-    ~CanvasGuard()
-    {
-        m_canvas.Pen = m_pen;
-        m_canvas.Brush = m_brush;
-        m_canvas.Font = m_font;
-    }
-
-private:
-    TCanvas& m_canvas;
-    TCanvasPen m_pen;
-    TCanvasBrush m_brush;
-    TCanvasFont m_font;
-};
+using CanvasGuard = TCanvasStateGuard;
 
 // A full circle of default attributes drawn as an arc.
 void DrawPlainCircle(TCanvas& canvas, const TUserDefPoint& p, double r) { DrawArcOnCanvas(canvas, CreateCircleLine(p, r)); }

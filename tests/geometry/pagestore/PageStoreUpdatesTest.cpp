@@ -1,5 +1,7 @@
 #include "../GeoTestSupport.h"
+#include "GeometryInstall.h"
 #include "objects/GeoEquality.h"
+#include "objects/ObjectUtils.h"
 #include "pagestore/PageStoreHelpers.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/PropertyText.h"
@@ -282,4 +284,30 @@ TEST_F(PageStoreUpdates, RandomIdsStayInRangeAndDifferInQuickSuccession)
         ids.insert(id);
     }
     EXPECT_GT(ids.size(), 40);
+}
+
+TEST_F(PageStoreUpdates, KernelLookupsOfTheShownPageReadThePageStore)
+{
+    // The program never sets a painting page outside painting: lookups of
+    // the shown page go to the page store once the library is installed.
+    InstallGeometry();
+    TOLines frame;
+    for (const auto& [a, b] : {std::pair{TUserDefPoint{0, -5}, TUserDefPoint{10, -5}},
+                               std::pair{TUserDefPoint{10, -5}, TUserDefPoint{10, 5}},
+                               std::pair{TUserDefPoint{10, 5}, TUserDefPoint{0, 5}},
+                               std::pair{TUserDefPoint{0, 5}, TUserDefPoint{0, -5}}}) {
+        TLine l = Seg(a.X, a.Y, b.X, b.Y);
+        l.LineGroupUseType = 3;
+        AppendLineToOlines(frame, l);
+    }
+    AppendOlinesToMylines(frame);
+    TLine mark = Seg(2, 0, 3, 0);
+    mark.LineGroupUseType = 7;
+    AppendOlinesToMylines(Obj({mark}));
+    const TOLines boundary{TLine(), Seg(1, -1, 9, -1), Seg(9, -1, 9, 1)};
+    const TOLinesSet found = ExtractCanUseOlinesSetInRange(7, boundary);
+    UninstallGeometry();
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[1].value(1).Points[0].X, 2);
+    EXPECT_TRUE(ExtractCanUseOlinesSetInRange(7, boundary).size() < 2);
 }

@@ -216,6 +216,7 @@ int MergedBlocksInColumn(const TWorkSheet& sheet, int col)
 TEST(ProfileTables, CurveElementSheetOfTheDefaultProfile)
 {
     const TWorkSheet sheet = CreateVerticalCurveElementSheet(TRoadProfileModel().BuildObject(), TBrokenLink());
+    EXPECT_TRUE(sheet.Page.PaperA3);
     // Rows 5, 7, 9, 11 (from 1) the grade points, 6, 8, 10 the segments.
     EXPECT_EQ(sheet.Text(4, 1), QStringLiteral("K3+215.46"));
     EXPECT_EQ(sheet.Text(10, 1), QStringLiteral("K3+661.54"));

@@ -23,6 +23,8 @@ protected:
     void TearDown() override
     {
         SetDxfFileChooser(m_previous);
+        // The handlers hold this fixture: the next test registers its own.
+        UnregisterUIRibbonCommandManger();
         EditingFixture::TearDown();
     }
     void Write(const QByteArray& dxf)

@@ -15,6 +15,12 @@ protected:
         RegisterUIRibbonCommandManger();
         cmds.Register();
     }
+    void TearDown() override
+    {
+        // The handlers hold this fixture: the next test registers its own.
+        UnregisterUIRibbonCommandManger();
+        EditingFixture::TearDown();
+    }
     static void Exec(quint32 id) { ExecuteRibbonCommand(id); }
     static TOLinesSet Page() { return GetMylinesOlinesSet(); }
     static QString LastMessage() { return MessageRecorder::current()->lastText(); }

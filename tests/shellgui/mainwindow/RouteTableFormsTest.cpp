@@ -23,8 +23,11 @@
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "stakes/StakeLine.h"
+#include "kernel/LineConstruct.h"
 #include "workbook/WorkbookReader.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -177,7 +180,7 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
 
     // Reopened: a radius whose curve runs past the first grade point; the
     // tangent-point question moves the first point, the next OK stores it.
-    drive = [this](QDialog& d) {
+    drive = [](QDialog& d) {
         auto& fm = dynamic_cast<TfrmVerticalSection&>(d);
         TJwAdvGrid* g = fm.GridFrame1->Grid();
         EXPECT_EQ(g->Cell(1, 4), QStringLiteral("3661.54"));
@@ -195,6 +198,10 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
         const double first = g->Cell(1, 1).toDouble();
         EXPECT_LT(first, 3215.46);
         EXPECT_GT(first, 3190);
+        // The moved point, written to mm, is taken by the next OK without a second question.
+        const int asked = MessageRecorder::current()->entries().size();
+        EXPECT_EQ(fm.GetSectionOlines().size() > 1, true);
+        EXPECT_EQ(MessageRecorder::current()->entries().size(), asked);
         g->SetCell(3, 2, QStringLiteral("1200"));
 
         // The design elevation table from the grids as they stand.
@@ -315,4 +322,72 @@ TEST_F(RouteTableForms, ProfileRowCommandsAndCarriedCrossSectionData)
     for (const TLine& l : PageObjectOfKind(kRoadProfileKind))
         widths += std::lround(GetLineValue(l, QStringLiteral("LineType="))) == 6;
     EXPECT_EQ(widths, 3);
+}
+
+TEST_F(RouteTableForms, ProfileEditorTakesStakesOfTheFramedRouteAndSpreadsheetRows)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    // No centre line in a rectangle: refused, table 5 kept.
+    const int before = fm.StringGrid5->rowCount();
+    fm.Button41->click();
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"));
+    EXPECT_EQ(fm.StringGrid5->rowCount(), before);
+
+    TLine route = GetLineFromTwoPoint({0, 0}, {0, 200});
+    route.LineGroupUseType = 1605;
+    SetLineValue(route, QStringLiteral("tcType="), 49);
+    SetLineValue(route, QStringLiteral("segCount="), 1);
+    SetLineValue(route, QStringLiteral("lich0="), 1);
+    const TOLines routeObject{TLine{}, route};
+    AppendOlinesToMylines(routeObject);
+    TOLines frame{TLine{}};
+    const TUserDefPoint c[4] = {{-20, -20}, {20, -20}, {20, 220}, {-20, 220}};
+    for (int i = 0; i < 4; ++i) {
+        TLine l = GetLineFromTwoPoint(c[i], c[(i + 1) % 4]);
+        l.LineGroupUseType = 3;
+        frame.append(l);
+    }
+    AppendOlinesToMylines(frame);
+    // Stakes out of order, one twice, and one off the route.
+    for (const TUserDefPoint& p : {TUserDefPoint{0, 120}, TUserDefPoint{0, 40.5}, TUserDefPoint{0, 120}}) {
+        double dir = 0;
+        TLine stake;
+        CreateStakeLineAtPoint(p, routeObject, dir, 5, stake);
+        AppendOlinesToMylines({TLine{}, stake});
+    }
+    TLine off = GetLineFromTwoPoint({50, 50}, {60, 50});
+    off.LineGroupUseType = 41;
+    AppendOlinesToMylines({TLine{}, off});
+
+    fm.Button41->click();
+    ASSERT_EQ(fm.StringGrid5->rowCount(), 2);
+    EXPECT_EQ(fm.SpinEdit11->value(), 2);
+    EXPECT_EQ(fm.StringGrid5->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(fm.StringGrid5->item(0, 1)->text(), QStringLiteral("40.5"));
+    EXPECT_EQ(fm.StringGrid5->item(1, 1)->text(), QStringLiteral("120"));
+
+    // Pop-up menu of the grade table: rows pasted from a spreadsheet, then
+    // the table written to the output workbook.
+    QAction* in = nullptr;
+    QAction* out = nullptr;
+    for (QAction* a : fm.StringGrid1->actions()) {
+        if (a->text() == QStringLiteral("导入EXCELL数据(&I)"))
+            in = a;
+        if (a->text() == QStringLiteral("输出到EXCELL(&X)"))
+            out = a;
+    }
+    ASSERT_TRUE(in && out);
+    fm.ImportExcelToTable(fm.StringGrid1, QStringLiteral("0\t100\t50.2\t0\n0\t400\t52\t2000\n0\t800\t51\t0\n\n"));
+    EXPECT_EQ(fm.StringGrid1->rowCount(), 3);
+    EXPECT_EQ(fm.SpinEdit2->value(), 3);
+    EXPECT_EQ(fm.StringGrid1->item(1, 3)->text(), QStringLiteral("2000"));
+    // Nothing pasted leaves the table as it was.
+    fm.ImportExcelToTable(fm.StringGrid1, QStringLiteral("\n"));
+    EXPECT_EQ(fm.StringGrid1->rowCount(), 3);
+    out->trigger();
+    const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    EXPECT_EQ(s.Text(2, 2), QStringLiteral("400"));
+    EXPECT_EQ(s.Text(2, 4), QStringLiteral("2000"));
 }

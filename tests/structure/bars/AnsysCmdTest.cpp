@@ -255,7 +255,7 @@ TEST(AnsysSectionMesh, TubeIsAnOuterAreaWithItsHoleSubtracted)
     SetLineValue(e, QStringLiteral("H1="), 0.01);
     TOLines ele = Obj({e});
     TOLinesSet sections;
-    ASSERT_EQ(NumberEleSections(ele, sections), 1);
+    ASSERT_EQ(NumberAnsysEleSections(ele, sections), 1);
     const QStringList t = GetAnsysSectionMeshBlock(1, sections[1], true);
     // Circles become chords (no one-keypoint areas), the hole is cut out.
     EXPECT_GT(t.filter(QStringLiteral("K,")).size(), 20);

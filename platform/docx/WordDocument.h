@@ -1,0 +1,145 @@
+#pragma once
+// The program's Word documents: a document model of paragraphs (with runs of
+// formatted text and pictures), headings and tables, written as a .docx file
+// that Word and LibreOffice open. Reports are typed at the document's end the
+// way a report walks through its text: the current font and paragraph format
+// apply to what is typed next, and a line break in the typed text starts a
+// new paragraph.
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+struct TWordFont
+{
+    QString Name = QStringLiteral("宋体");
+    double Size = 10.5; // points
+    unsigned Color = 0; // 0xRRGGBB
+    bool Bold = false;
+    bool Italic = false;
+    bool operator==(const TWordFont&) const = default;
+};
+
+// Alignment 0 left, 1 centred, 2 right, 3 justified. Indents are counted in
+// characters, the space before and after a paragraph in lines; the line
+// spacing rule is 0 single, 1 one and a half, 2 double.
+struct TWordParagraphFormat
+{
+    int Alignment = 0;
+    double FirstLineIndent = 0;
+    double LeftIndent = 0;
+    double RightIndent = 0;
+    double LinesBefore = 0;
+    double LinesAfter = 0;
+    int LineSpacingRule = 0;
+    bool operator==(const TWordParagraphFormat&) const = default;
+};
+
+// A run is text in one font, or a picture (PictureIndex into the document's
+// pictures) shown at the given size in points.
+struct TWordRun
+{
+    QString Text;
+    TWordFont Font;
+    int PictureIndex = -1;
+    double PictureWidth = 0;
+    double PictureHeight = 0;
+};
+
+struct TWordParagraph
+{
+    QList<TWordRun> Runs;
+    TWordParagraphFormat Format;
+    int HeadingLevel = 0; // 1..3 for a heading, 0 for body text
+    QString Text() const;
+};
+
+struct TWordTableCell
+{
+    QList<TWordParagraph> Paragraphs{TWordParagraph()};
+    int ColumnSpan = 1;     // cells covered to the right, this one included
+    bool MergedAbove = false; // continues the cell above (vertical merge)
+};
+
+struct TWordTable
+{
+    QList<QList<TWordTableCell>> Rows;
+    QList<double> ColumnWidths; // points; empty: equal widths over the text width
+    bool Borders = true;
+    int RowCount() const { return int(Rows.size()); }
+    int ColCount() const { return Rows.isEmpty() ? 0 : int(Rows.first().size()); }
+};
+
+// One block of the body: a paragraph or a table.
+struct TWordBlock
+{
+    bool IsTable = false;
+    TWordParagraph Paragraph;
+    TWordTable Table;
+};
+
+class TWordDocument
+{
+public:
+    TWordDocument();
+
+    // ---- typing at the end of the document
+    TWordFont Font;
+    TWordParagraphFormat ParagraphFormat;
+    // Appends the text in the current font to the last paragraph; "\r\n",
+    // "\r" or "\n" ends the paragraph and starts the next in the current format.
+    void TypeText(const QString& text);
+    // Ends the current paragraph.
+    void TypeParagraph();
+    // A paragraph of its own in the current font and format.
+    void AddParagraph(const QString& text);
+    // A heading of level 1..3 (bold, larger) as a paragraph of its own.
+    void AddHeading(const QString& text, int level);
+    // A picture in a paragraph of its own, width and height in points (0:
+    // the image's size at 96 dots per inch). Returns the picture's index.
+    int AddPicture(const QImage& image, double width = 0, double height = 0);
+    // An empty rows x cols table after the current paragraph; typing goes
+    // on in a new paragraph below it. Returns the table's index.
+    int AddTable(int rows, int cols);
+
+    // ---- tables (index in order of the body, cells counted from 0)
+    int TableCount() const;
+    TWordTable& Table(int index);
+    const TWordTable& Table(int index) const;
+    // Replaces the cell's text with one paragraph in the current font;
+    // line breaks in the text make several paragraphs.
+    void SetCellText(int table, int row, int col, const QString& text);
+    QString CellText(int table, int row, int col) const;
+    // The picture as the cell's content.
+    void SetCellPicture(int table, int row, int col, const QImage& image, double width = 0, double height = 0);
+    // Cells (row, col) .. (row, col + count - 1) become one.
+    void MergeCellsInRow(int table, int row, int col, int count);
+    // Cells (row, col) .. (row + count - 1, col) become one.
+    void MergeCellsInColumn(int table, int row, int col, int count);
+
+    // ---- the whole document
+    const QList<TWordBlock>& Blocks() const { return m_blocks; }
+    int PictureCount() const { return int(m_pictures.size()); }
+    // The text of every paragraph (tables: cells separated by tabs, rows by
+    // line ends), paragraphs separated by line ends.
+    QString PlainText() const;
+    // Page size A4 portrait unless Landscape; margins in points.
+    bool Landscape = false;
+    double MarginTop = 72, MarginBottom = 72, MarginLeft = 56.7, MarginRight = 56.7;
+
+    // The .docx package; SaveToFile writes it beside the target first and
+    // then replaces the target, so a failed save leaves an old file whole.
+    // Throws TarvolaError.
+    QByteArray ToDocx() const;
+    void SaveToFile(const QString& path) const;
+
+private:
+    TWordParagraph& CurrentParagraph();
+    TWordParagraph NewParagraph() const;
+    TWordTableCell& Cell(int table, int row, int col);
+    int StorePicture(const QImage& image);
+
+    QList<TWordBlock> m_blocks;
+    QList<QByteArray> m_pictures; // PNG bytes
+    QList<QSize> m_pictureSizes;
+};

@@ -1,0 +1,269 @@
+#include "sections/SectionRegions.h"
+
+#include "sections/SteelSections.h"
+
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTransform.h"
+#include "lines/OlinesChains.h"
+#include "lines/OlinesIntersections.h"
+#include "lines/OlinesOrdering.h"
+#include "objects/GeoEquality.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
+#include "sections/SectionData.h"
+#include "select/OlinesSelect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kBoundMarkKind = 152;
+constexpr TColor kBoundMarkColor = 0xFF0000;
+constexpr int kValueSectionCode = 88;
+
+bool Near(double a, double b, double tol) { return std::abs(a - b) <= tol; }
+
+bool IsVerticalOn(const TLine& l, double x)
+{
+    return std::abs(l.r) < 1e-9 && Near(GetLineStartPoint(l).X, x, 1e-6) && Near(GetLineEndPoint(l).X, x, 1e-6);
+}
+
+TOLines MovedBy(const TOLines& o, double dx, double dy)
+{
+    TOLines out = o;
+    for (qsizetype i = 1; i < out.size(); ++i)
+        out[i] = MoveLineByOffset(out[i], dx, dy);
+    return out;
+}
+
+// Mark start points, distinct and from left to right.
+TPointsSet MarkStarts(const TOLines& marks)
+{
+    TPointsSet starts{TUserDefPoint{}};
+    for (qsizetype i = 1; i < marks.size(); ++i)
+        starts.append(GetLineStartPoint(marks[i]));
+    TPointsSet sorted;
+    GetArrangedNoSamePointsSet(starts, sorted);
+    return sorted;
+}
+
+TOLines Cut(const TOLines& o)
+{
+    TOLines pieces;
+    SplitOlinesAtIntersections(o, pieces);
+    return pieces;
+}
+
+} // namespace
+
+TOLines CreateSecRegionBoundLines(const TOLines& section)
+{
+    TOLines marks{TLine()};
+    if (section.size() < 2)
+        return marks;
+    const TOlinesLimit box = GetOlinesLimit(section);
+    TPointsSet ends{TUserDefPoint{}};
+    for (qsizetype i = 1; i < section.size(); ++i) {
+        ends.append(GetLineStartPoint(section[i]));
+        ends.append(GetLineEndPoint(section[i]));
+    }
+    TPointsSet points;
+    GetArrangedNoSamePointsSet(ends, points);
+    TOLines chords{TLine()};
+    for (qsizetype k = 1; k < points.size(); ++k) {
+        const double x = points[k].X;
+        const TLine v = GetLineFromTwoPoint({x, box.MinY - 1000}, {x, box.MaxY + 1000});
+        TOLines with = section;
+        with.append(v);
+        const TOLines pieces = RemoveRepeatedLinesOfOlines(Cut(with));
+        for (qsizetype i = 1; i < pieces.size(); ++i) {
+            const TLine& p = pieces[i];
+            if (!IsVerticalOn(p, x))
+                continue;
+            bool atEnd = false;
+            for (const TUserDefPoint& e : {GetLineStartPoint(p), GetLineEndPoint(p)})
+                atEnd = atEnd || IsSamePoint(e, GetLineStartPoint(v)) || IsSamePoint(e, GetLineEndPoint(v));
+            if (!atEnd)
+                AppendNoSameLineToOlines(p, chords);
+        }
+    }
+    if (chords.size() < 2)
+        return marks;
+    const double yStart = GetLineStartPoint(chords[1]).Y;
+    TPointsSet positions{TUserDefPoint{}};
+    for (qsizetype i = 1; i < chords.size(); ++i) {
+        const TUserDefPoint p{GetLineStartPoint(chords[i]).X, yStart};
+        if (std::none_of(positions.begin() + 1, positions.end(),
+                         [&](const TUserDefPoint& q) { return GetDistanceOfTwoPoint(p, q) < 1e-4; }))
+            positions.append(p);
+    }
+    const double d = (box.MaxY - box.MinY) + ViewerLengthToUser(50);
+    for (qsizetype i = 1; i < positions.size(); ++i) {
+        const double x = positions[i].X;
+        TLine m = GetLineFromTwoPoint({x, yStart - d}, {x, yStart - d - ViewerLengthToUser(50)});
+        SetLineValue(m, QStringLiteral("JX="), 4);
+        m.LineGroupUseType = kBoundMarkKind;
+        m.LineColor = kBoundMarkColor;
+        marks.append(m);
+    }
+    return marks;
+}
+
+TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
+{
+    TOLinesSet strips{TOLines()};
+    if (section.size() < 2)
+        return strips;
+    const TUserDefPoint topMid = GetOlinesTopMidPoint(section);
+    TOLines copy = MovedBy(section, -topMid.X, -topMid.Y);
+    InitializeOlinesProperty(copy);
+    const TOlinesLimit box = GetOlinesLimit(copy);
+    TPointsSet at{TUserDefPoint{}};
+    const TPointsSet starts = MarkStarts(CreateSecRegionBoundLines(copy));
+    for (qsizetype i = 1; i < starts.size(); ++i)
+        if (starts[i].X >= box.MinX - 1e-6 && starts[i].X <= box.MaxX + 1e-6)
+            at.append(starts[i]);
+    for (qsizetype k = 1; k + 1 < at.size(); ++k) {
+        // The cuts span the whole section whatever its height and the zoom
+        // at which the marks were placed below it.
+        const double y0 = box.MinY - 1, y1 = box.MaxY + 1;
+        const TLine v1 = GetLineFromTwoPoint({at[k].X, y0}, {at[k].X, y1});
+        const TLine v2 = GetLineFromTwoPoint({at[k + 1].X, y0}, {at[k + 1].X, y1});
+        TOLines with = copy;
+        with.append(v1);
+        with.append(v2);
+        TOLines part = GetOlinesLinesBetweenTwoVerLines(v1, v2, RemoveOlinesDanglingLines(Cut(with)));
+        InitializeOlinesProperty(part);
+        part = DeleteOlinesCoveredLines(part);
+        part = DeleteOlinesInnerVerLines(RemoveOlinesDanglingLines(part));
+        const TOLinesSet loops = GetOlinesClosedLoops(part);
+        for (qsizetype i = 1; i < loops.size(); ++i)
+            strips.append(loops[i]);
+    }
+    return strips;
+}
+
+TOLinesSet CreateSecMeshOlines(const TOLines& outline)
+{
+    TOLinesSet mesh{TOLines()};
+    const TOLines section = CreateSectionOlinesFromOutline(outline, false);
+    if (section.size() < 2)
+        return mesh;
+    const TOLinesSet strips = SplitSecOlinesByRegionBounds(section);
+    for (qsizetype s = 1; s < strips.size(); ++s) {
+        TOLines o{TLine()};
+        for (qsizetype i = 1; i < strips[s].size(); ++i) {
+            const TLine& l = strips[s][i];
+            if (std::abs(l.r) < 1e-9) {
+                o.append(l);
+                continue;
+            }
+            TOLines pieces;
+            DivideLineEqually(l, 5, pieces);
+            for (qsizetype k = 1; k < pieces.size(); ++k)
+                o.append(pieces[k]);
+        }
+        mesh.append(o);
+    }
+    return mesh;
+}
+
+bool IsSameSectionValues(double area1, double iyc1, double ixc1, double area2, double iyc2, double ixc2)
+{
+    const auto same = [](double a, double b) {
+        return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b)) + 1e-15;
+    };
+    return same(area1, area2) && same(iyc1, iyc2) && same(ixc1, ixc2);
+}
+
+bool IsSameSection(const TOLines& a, const TOLines& b)
+{
+    const TSectionData x = GetSectionDataOfSecOlines(a), y = GetSectionDataOfSecOlines(b);
+    return IsSameSectionValues(x.Area, x.Iyc, x.Ixc, y.Area, y.Iyc, y.Ixc);
+}
+
+namespace {
+
+int Code(const TLine& l, const char* key) { return int(std::lround(GetLineValue(l, QString::fromLatin1(key)))); }
+
+// The first candidate the element line matches: by its values for code 88
+// without a catalogue index, by its code and index otherwise.
+int MatchingCandidate(const TLine& ele, const TOLinesSet& candidates)
+{
+    const int type = Code(ele, "xgLx="), index = Code(ele, "xgGg=");
+    for (qsizetype c = 1; c < candidates.size(); ++c) {
+        if (candidates[c].size() < 2)
+            continue;
+        if (type == kValueSectionCode && index == 0) {
+            const TSectionData d = GetSectionDataOfSecOlines(candidates[c]);
+            if (IsSameSectionValues(GetLineValue(ele, QStringLiteral("a=")), GetLineValue(ele, QStringLiteral("iy=")),
+                                    GetLineValue(ele, QStringLiteral("ix=")), d.Area, d.Iyc, d.Ixc))
+                return int(c);
+        } else if (type > 0 && index > 0 && Code(candidates[c][1], "xgLx=") == type &&
+                   Code(candidates[c][1], "xgGg=") == index) {
+            return int(c);
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+double NumberEleSections(TOLines& elements, TOLinesSet& sections)
+{
+    sections = TOLinesSet{TOLines()};
+    if (elements.size() < 2)
+        return 0;
+    const TUserDefPoint bl = GetOlinesBottomLeftPoint(elements);
+    const TUserDefPoint p{RoundToDigits(bl.X, 3), RoundToDigits(bl.Y, 3)};
+    auto placed = [&](const TOLines& o) {
+        const TUserDefPoint c = GetOlinesBottomLeftPoint(o);
+        return MovedBy(o, p.X - c.X, p.Y - c.Y);
+    };
+    TOLinesSet candidates{TOLines()};
+    const TOLinesSet onPages = GetAllPagesOlinesSetOfUseType(kSectionKind);
+    for (qsizetype i = 1; i < onPages.size(); ++i)
+        AppendOlinesToSetIfGeometricNew(placed(onPages[i]), candidates);
+    int lastType = 0, lastIndex = 0;
+    for (qsizetype k = 1; k < elements.size(); ++k) {
+        const int type = Code(elements[k], "xgLx="), index = Code(elements[k], "xgGg=");
+        if (type == kValueSectionCode || (type == lastType && index == lastIndex))
+            continue;
+        lastType = type;
+        lastIndex = index;
+        const int n = std::max(1, Code(elements[k], "nSec="));
+        TOLines built = CreateSteelShapeSecOlines(type, index, n, {0, 0}, GetLineValue(elements[k], QStringLiteral("DIS=")));
+        if (built.size() < 2)
+            continue;
+        built = placed(built);
+        SetLineValue(built[1], QStringLiteral("xgLx="), type);
+        SetLineValue(built[1], QStringLiteral("xgGg="), index);
+        AppendOlinesToSetIfGeometricNew(built, candidates);
+    }
+    TOLinesSet chosen{TOLines()};
+    int count = 0;
+    for (qsizetype k = 1; k < elements.size(); ++k)
+        if (const int c = MatchingCandidate(elements[k], candidates)) {
+            AppendOlinesToSetIfGeometricNew(candidates[c], chosen);
+            ++count;
+        }
+    if (count != elements.size() - 1)
+        return 0;
+    for (qsizetype s = 1; s < chosen.size(); ++s)
+        SetLineValue(chosen[s][1], QStringLiteral("SecID="), double(s));
+    for (qsizetype k = 1; k < elements.size(); ++k) {
+        // Several chosen sections can match: the last one's number stands.
+        for (qsizetype s = 1; s < chosen.size(); ++s)
+            if (MatchingCandidate(elements[k], TOLinesSet{TOLines(), chosen[s]}) == 1)
+                SetLineValue(elements[k], QStringLiteral("SecID="), double(s));
+    }
+    sections = chosen;
+    return double(chosen.size() - 1);
+}

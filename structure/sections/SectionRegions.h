@@ -1,0 +1,25 @@
+#pragma once
+// What the finite-element streams need of section objects (kind 153): the
+// region boundary marks below a section at its vertices, the section split
+// into closed vertical strips between them, the mesh input (strips with
+// every arc cut into five pieces), section equality by value, and the
+// numbering of the distinct sections of a bar model.
+#include "records/PubTypes.h"
+
+// Marks of kind 152 ("JX=" 4), each a short vertical line whose start (upper
+// end) lies at the X of a region boundary; empty when no vertical through a
+// vertex cuts a chord of the section.
+TOLines CreateSecRegionBoundLines(const TOLines& section);
+// The closed strips between neighbouring marks, left to right.
+TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section);
+// The strips of the section made from a closed outline, arcs in five pieces.
+TOLinesSet CreateSecMeshOlines(const TOLines& outline);
+// Area and both second moments agree to a relative 1e-6: the absolute
+// tolerance of 0.001 would make "[5" and "[6.3" (areas 0.000693 and
+// 0.000845 m²) one section.
+bool IsSameSection(const TOLines& a, const TOLines& b);
+bool IsSameSectionValues(double area1, double iyc1, double ixc1, double area2, double iyc2, double ixc2);
+// Writes "SecID=" on the distinct section objects used by the element lines
+// and on every element line; returns their number and the sections, or 0
+// and an empty set (nothing written) when some element has no section.
+double NumberEleSections(TOLines& elements, TOLinesSet& sections);

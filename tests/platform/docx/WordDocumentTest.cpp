@@ -1,0 +1,111 @@
+#include "LibreOfficeSupport.h"
+#include "docx/WordDocument.h"
+#include "records/TarvolaError.h"
+#include "workbook/WorkbookReader.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Picture(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::red);
+    p.drawLine(0, 0, w - 1, h - 1);
+    return img;
+}
+
+// A short report: heading, typed text over two paragraphs, a table with a
+// merged head and a picture cell, and a picture of its own.
+TWordDocument Report()
+{
+    TWordDocument d;
+    d.AddHeading(QStringLiteral("隧道断面超欠挖成果表"), 1);
+    d.Font.Size = 12;
+    d.TypeText(QStringLiteral("断面桩号：K1+200\r\n超挖面积：0.512 m²"));
+    d.TypeParagraph();
+    const int t = d.AddTable(3, 3);
+    d.SetCellText(t, 0, 0, QStringLiteral("项目"));
+    d.MergeCellsInRow(t, 0, 1, 2);
+    d.SetCellText(t, 0, 1, QStringLiteral("数值"));
+    d.SetCellText(t, 1, 0, QStringLiteral("超挖"));
+    d.SetCellText(t, 1, 1, QStringLiteral("0.512"));
+    d.SetCellText(t, 1, 2, QStringLiteral("m²"));
+    d.MergeCellsInColumn(t, 1, 0, 2);
+    d.SetCellPicture(t, 2, 1, Picture(40, 20), 60);
+    d.AddPicture(Picture(96, 48));
+    d.AddParagraph(QStringLiteral("结论：合格"));
+    return d;
+}
+
+} // namespace
+
+TEST(WordDocument, ModelKeepsTypedTextTablesAndPictures)
+{
+    const TWordDocument d = Report();
+    EXPECT_EQ(d.TableCount(), 1);
+    EXPECT_EQ(d.PictureCount(), 2);
+    EXPECT_EQ(d.CellText(0, 1, 1), QStringLiteral("0.512"));
+    EXPECT_EQ(d.Table(0).Rows[0][1].ColumnSpan, 2);
+    EXPECT_EQ(d.Table(0).Rows[0][2].ColumnSpan, 0);
+    EXPECT_TRUE(d.Table(0).Rows[2][0].MergedAbove);
+    const QStringList lines = d.PlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("隧道断面超欠挖成果表"));
+    EXPECT_EQ(lines[1], QStringLiteral("断面桩号：K1+200"));
+    EXPECT_EQ(lines[2], QStringLiteral("超挖面积：0.512 m²"));
+    EXPECT_EQ(lines.last(), QStringLiteral("结论：合格"));
+    // The heading is a paragraph of level 1 in bold; typing after it is not.
+    EXPECT_EQ(d.Blocks()[0].Paragraph.HeadingLevel, 1);
+    EXPECT_TRUE(d.Blocks()[0].Paragraph.Runs[0].Font.Bold);
+    EXPECT_FALSE(d.Blocks()[1].Paragraph.Runs[0].Font.Bold);
+    EXPECT_EQ(d.Blocks()[1].Paragraph.Runs[0].Font.Size, 12);
+    // Picture sizes: 96 dpi, one side given keeps the proportions.
+    EXPECT_DOUBLE_EQ(d.Table(0).Rows[2][1].Paragraphs[0].Runs[0].PictureHeight, 30);
+
+    TWordDocument bad;
+    EXPECT_THROW(bad.AddTable(0, 2), TarvolaError);
+    bad.AddTable(1, 1);
+    EXPECT_THROW(bad.SetCellText(0, 1, 0, QStringLiteral("x")), TarvolaError);
+    EXPECT_THROW(bad.Table(1), TarvolaError);
+    EXPECT_THROW(bad.AddPicture(QImage()), TarvolaError);
+}
+
+TEST(WordDocument, PackageHoldsTheBodyStylesAndMedia)
+{
+    const QByteArray docx = Report().ToDocx();
+    const QString body = QString::fromUtf8(ReadZipPart(docx, QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(body.contains(QStringLiteral("<w:pStyle w:val=\"Heading1\"/>")));
+    EXPECT_TRUE(body.contains(QStringLiteral("<w:gridSpan w:val=\"2\"/>")));
+    EXPECT_TRUE(body.contains(QStringLiteral("<w:vMerge w:val=\"restart\"/>")));
+    EXPECT_EQ(body.count(QStringLiteral("<w:drawing>")), 2);
+    EXPECT_TRUE(body.contains(QStringLiteral("r:embed=\"rIdImg2\"")));
+    EXPECT_FALSE(ReadZipPart(docx, QStringLiteral("word/styles.xml")).isEmpty());
+    EXPECT_TRUE(ReadZipPart(docx, QStringLiteral("word/media/image2.png")).startsWith("\x89PNG"));
+    const QString rels = QString::fromUtf8(ReadZipPart(docx, QStringLiteral("word/_rels/document.xml.rels")));
+    EXPECT_TRUE(rels.contains(QStringLiteral("media/image1.png")));
+}
+
+TEST(WordDocument, SavedFileOpensInAWordProcessor)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("报告.docx"));
+    Report().SaveToFile(path);
+    // A save into a folder that does not exist fails loudly and leaves nothing.
+    EXPECT_THROW(Report().SaveToFile(dir.filePath(QStringLiteral("无/报告.docx"))), TarvolaError);
+
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const QString txt = ConvertWithLibreOffice(path, QStringLiteral("txt:Text (encoded):UTF8"), dir.path());
+    ASSERT_FALSE(txt.isEmpty());
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const char* s : {"隧道断面超欠挖成果表", "断面桩号：K1+200", "超挖面积：0.512 m²", "数值", "0.512", "结论：合格"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+}

@@ -1,0 +1,143 @@
+#include "sections/SectionRegions.h"
+#include "sections/SteelSections.h"
+
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "objects/GeoObjects.h"
+#include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
+#include "sections/SectionData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+TOLines Polygon(std::initializer_list<TUserDefPoint> pts)
+{
+    const QList<TUserDefPoint> p(pts);
+    TOLines o{TLine()};
+    for (qsizetype i = 0; i < p.size(); ++i)
+        o.append(GetLineFromTwoPoint(p[i], p[(i + 1) % p.size()]));
+    return o;
+}
+
+QList<double> MarkXs(const TOLines& marks)
+{
+    QList<double> xs;
+    for (qsizetype i = 1; i < marks.size(); ++i)
+        xs.append(GetLineStartPoint(marks[i]).X);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+double Area(const TOLines& loop)
+{
+    double a = 0;
+    for (qsizetype i = 1; i < loop.size(); ++i) {
+        const TUserDefPoint p = GetLineStartPoint(loop[i]), q = GetLineEndPoint(loop[i]);
+        a += p.X * q.Y - q.X * p.Y;
+    }
+    return std::abs(a) / 2;
+}
+
+} // namespace
+
+TEST(SectionRegions, RectangleAndTeeMarksAndStrips)
+{
+    const TOLines rect = CreateSectionOlinesFromOutline(Polygon({{0, 0}, {2, 0}, {2, 1}, {0, 1}}), false);
+    ASSERT_GT(rect.size(), 1);
+    const TOLines marks = CreateSecRegionBoundLines(rect);
+    EXPECT_EQ(MarkXs(marks), (QList<double>{0, 2}));
+    for (qsizetype i = 1; i < marks.size(); ++i) {
+        EXPECT_EQ(marks[i].LineGroupUseType, 152);
+        EXPECT_EQ(GetLineValue(marks[i], QStringLiteral("JX=")), 4);
+        EXPECT_LT(GetLineStartPoint(marks[i]).Y, 0); // below the section
+    }
+    const TOLinesSet one = SplitSecOlinesByRegionBounds(rect);
+    ASSERT_EQ(one.size(), 2);
+    EXPECT_NEAR(Area(one[1]), 2, 1e-9);
+
+    // Tee: a 2 x 0.2 flange on a 0.4 x 1 web, web centred on x = 0.
+    const TOLines tee = CreateSectionOlinesFromOutline(
+        Polygon({{-0.2, 0}, {0.2, 0}, {0.2, 1}, {1, 1}, {1, 1.2}, {-1, 1.2}, {-1, 1}, {-0.2, 1}}), false);
+    ASSERT_GT(tee.size(), 1);
+    const QList<double> xs = MarkXs(CreateSecRegionBoundLines(tee));
+    ASSERT_EQ(xs.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(xs[i], (QList<double>{-1, -0.2, 0.2, 1})[i], 1e-9);
+    const TOLinesSet strips = SplitSecOlinesByRegionBounds(tee);
+    ASSERT_EQ(strips.size(), 4);
+    QList<double> areas;
+    for (qsizetype i = 1; i < strips.size(); ++i)
+        areas.append(Area(strips[i]));
+    EXPECT_NEAR(areas[0], 0.16, 1e-9);
+    EXPECT_NEAR(areas[1], 0.4 * 1.2, 1e-9);
+    EXPECT_NEAR(areas[2], 0.16, 1e-9);
+}
+
+TEST(SectionRegions, ArcsOfTheMeshAreCutInFive)
+{
+    // A 2 x 1 rectangle with a semicircular top of radius 1.
+    TOLines outline = Polygon({{-1, 1}, {-1, 0}, {1, 0}, {1, 1}});
+    outline.removeLast(); // the top edge becomes the arc
+    TLine arc = GetLineFromTwoPoint({1, 1}, {-1, 1});
+    arc.po = {0, 1};
+    arc.r = 1;
+    outline.append(arc);
+    const TOLinesSet mesh = CreateSecMeshOlines(outline);
+    ASSERT_GE(mesh.size(), 2);
+    int arcs = 0;
+    double arcLength = 0;
+    for (qsizetype s = 1; s < mesh.size(); ++s)
+        for (qsizetype i = 1; i < mesh[s].size(); ++i)
+            if (std::abs(mesh[s][i].r) > 1e-9) {
+                ++arcs;
+                arcLength += GetLineLength(mesh[s][i]);
+                EXPECT_NEAR(GetLineLength(mesh[s][i]), M_PI / 5, 1e-6);
+            }
+    EXPECT_EQ(arcs, 5);
+    EXPECT_NEAR(arcLength, M_PI, 1e-6);
+}
+
+TEST(SectionRegions, SameSectionTellsSmallShapesApart)
+{
+    const TOLines c5 = CreateSteelShapeSecOlines(2, 1, 1, {0, 0}, 0);   // "[5"
+    const TOLines c63 = CreateSteelShapeSecOlines(2, 2, 1, {0, 0}, 0);  // "[6.3"
+    ASSERT_GT(c5.size(), 1);
+    ASSERT_GT(c63.size(), 1);
+    EXPECT_FALSE(IsSameSection(c5, c63));
+    EXPECT_TRUE(IsSameSection(c5, CreateSteelShapeSecOlines(2, 1, 1, {7, 3}, 0)));
+    // Areas 0.0006 apart and second moments 0.0005 apart: different.
+    EXPECT_FALSE(IsSameSectionValues(1, 1, 1, 1.0006, 1.0003, 1.0002));
+}
+
+TEST(SectionRegions, NumberingOfTheModelsSections)
+{
+    TOLines ele{TLine()};
+    for (int i = 0; i < 3; ++i) {
+        TLine l = GetLineFromTwoPoint({double(i), 0}, {double(i + 1), 0});
+        l.LineGroupUseType = 20;
+        SetLineValue(l, QStringLiteral("xgLx="), 2);
+        SetLineValue(l, QStringLiteral("xgGg="), 4);
+        ele.append(l);
+    }
+    TOLinesSet secs;
+    EXPECT_EQ(NumberEleSections(ele, secs), 1);
+    ASSERT_EQ(secs.size(), 2);
+    EXPECT_EQ(GetLineValue(secs[1][1], QStringLiteral("SecID=")), 1);
+    for (qsizetype i = 1; i < ele.size(); ++i)
+        EXPECT_EQ(GetLineValue(ele[i], QStringLiteral("SecID=")), 1);
+
+    // One element without a code and without matching values: nothing numbered.
+    TLine bare = GetLineFromTwoPoint({3, 0}, {4, 0});
+    bare.LineGroupUseType = 20;
+    TOLines more{TLine(), bare};
+    EXPECT_EQ(NumberEleSections(more, secs), 0);
+    EXPECT_EQ(secs.size(), 1);
+    EXPECT_EQ(GetLineValue(more[1], QStringLiteral("SecID=")), 0);
+}
+
