@@ -101,8 +101,7 @@ void Draw3DRestraintAndLoadOlines(TCanvas& canvas, const TOLines& olines)
 {
     if (olines.size() < 2)
         return;
-    const TCanvasPen pen = canvas.Pen;
-    const TCanvasFont font = canvas.Font;
+    const TCanvasStateGuard keep(canvas);
     FontSize(canvas, 11);
     const TLine& first = olines[1];
     const int gt = I(first, "GT=");
@@ -179,8 +178,6 @@ void Draw3DRestraintAndLoadOlines(TCanvas& canvas, const TOLines& olines)
                  gt == 4 ? QStringLiteral("约束与荷载") : QStringLiteral(" 三维荷载"));
         }
     }
-    canvas.Pen = pen;
-    canvas.Font = font;
 }
 
 QStringList NodeLoadLabelRows(const TLine& first)
@@ -202,9 +199,7 @@ void Draw3DNodeRestraintOlines(TCanvas& canvas, const TOLines& olines)
 {
     if (olines.size() < 2)
         return;
-    const TCanvasPen pen = canvas.Pen;
-    const TCanvasBrush brush = canvas.Brush;
-    const TCanvasFont font = canvas.Font;
+    const TCanvasStateGuard keep(canvas);
     FontSize(canvas, 10);
     const TLine& first = olines[1];
     if (I(first, "TYP=") != 1) {
@@ -246,9 +241,6 @@ void Draw3DNodeRestraintOlines(TCanvas& canvas, const TOLines& olines)
         canvas.Pen.Color = first.LineColor;
         DrawArrowLineOnCanvas(canvas, reversed);
     }
-    canvas.Pen = pen;
-    canvas.Brush = brush;
-    canvas.Font = font;
 }
 
 void DrawOlinesWithNameLabel(TCanvas& canvas, const TOLines& olines)

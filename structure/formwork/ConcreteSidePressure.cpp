@@ -163,9 +163,7 @@ void DrawConcreteSidePressureOlines(TCanvas& canvas, const TOLines& olines)
 {
     if (olines.size() < 3)
         return;
-    const TCanvasBrush brush = canvas.Brush;
-    const TCanvasPen pen = canvas.Pen;
-    const TColor fontColor = canvas.Font.Color;
+    const TCanvasStateGuard keep(canvas, true);
     const double step = ViewerLengthToUser(18);
     TLine label = MoveLineByOffset(olines[2], 0, -step);
     DrawTextAlongLine(canvas, label, FloatToStr(GetLineValue(olines[1], QStringLiteral("Pmax="))));
@@ -173,12 +171,8 @@ void DrawConcreteSidePressureOlines(TCanvas& canvas, const TOLines& olines)
     label = MoveLineByOffset(label, 0, -step);
     label.LineColor = 0x008000;
     DrawTextAlongLine(canvas, label, QStringLiteral("混凝土水平侧压力,kN/m"));
-    canvas.Font.Color = fontColor;
     for (qsizetype i = 1; i < olines.size(); ++i)
         if (IsCutLine(olines[i]))
             DrawTextAlongLine(canvas, olines[i], FloatToStr(GetLineValue(olines[i], QStringLiteral("topP="))));
     PlotOlines(canvas, olines);
-    canvas.Pen = pen;
-    canvas.Brush = brush;
-    canvas.Brush.Style = bsClear;
 }
