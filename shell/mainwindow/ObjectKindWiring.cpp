@@ -4,6 +4,7 @@
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
 #include "DuanLianFrm.h"
+#include "InflObjectFm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "StakeDistanceFm.h"
@@ -19,6 +20,7 @@ void InstallObjectKinds(TMainForm& form)
 {
     InstallSurveyForms(form);
     InstallBarWorkbenchForms(form);
+    InstallInflObjectForm();
     InstallPlaneCurveTool(form);
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);

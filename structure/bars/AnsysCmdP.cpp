@@ -114,6 +114,8 @@ QString KLine(qsizetype k, const TUserDefPoint3D& p)
 
 } // namespace
 
+TLine AnsysOrientationLine(const TLine& ele) { return OrientationLine(ele); }
+
 TPointsSet3D GetPointsSet3DOfEleOlines(TOLines& eleOlines)
 {
     bool numbered = eleOlines.size() > 1;

@@ -50,6 +50,10 @@ TOLinesSet GetAnsysSectionRegions(const TOLines& section);
 // subtracted from the outer region.
 QStringList GetAnsysSectionMeshBlock(int k, const TOLines& section, bool planeComments);
 
+// The orientation line of a beam of a section model: the element (3D ends
+// from "Z1=", "Z2=") moved by one unit as "SV=" says.
+TLine AnsysOrientationLine(const TLine& ele);
+
 // The whole stream. Throws TarvolaError for a model without elements.
 QStringList GetAnsysAPDLText(TAnsysPlaneModel& model);
 // The stream through the text sink, selected and on the clipboard.

@@ -1,0 +1,332 @@
+#include "bars/AnsysCmd3D.h"
+
+#include "bars/AnsysCmdP.h"
+#include "bars/Ele3DModel.h"
+#include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+
+#include <cmath>
+
+namespace {
+
+QString F(double v) { return FloatToStr(v == 0 ? 0.0 : v); }
+QString I(qsizetype v) { return QString::number(v); }
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+bool IsBeam(const TLine& l) { return Key(l, "!=") > 1; }
+
+const QString kRealComment = QStringLiteral("      !定义实常数");
+const QString kLineSel = QStringLiteral("LSEL,none      !默认选前一线段");
+const QString kLineComment = QStringLiteral("          !连接两关键点为直线");
+const QString kLinkAttr = QStringLiteral("      !设置上面连接线的单元属性：包括材料属性、实常数及LINK8单元类型");
+const QString kBeamAttr = QStringLiteral("     !设置上面连接线的单元属性：包括材料属性、实常数及BEAM44单元类型");
+
+QString KPoint(const char* head, qsizetype k, const TUserDefPoint3D& p)
+{
+    return QString::fromLatin1(head) + I(k) + u',' + F(p.X) + u',' + F(p.Y) + u',' + F(p.Z);
+}
+
+QStringList Header(const TAnsys3DModel& m)
+{
+    return {QStringLiteral("!Tarvola之ANSYS命令流生成器"),
+            QString(16, u' '),
+            QStringLiteral("!1.前处理"),
+            QStringLiteral("FINISH"),
+            QStringLiteral("/CLEAR"),
+            QStringLiteral("/Prep7"),
+            QStringLiteral("!创建线，赋予线属性"),
+            QStringLiteral("*DO,I,1,5,1"),
+            QStringLiteral("ET,I,BEAM44"),
+            QStringLiteral("*ENDDO"),
+            QStringLiteral("ET,6,link8"),
+            QStringLiteral("KEYOPT,3,7,1  "),
+            QStringLiteral("KEYOPT,5,8,1 "),
+            QStringLiteral("MP,EX,1,") + F(Key(m.materialLine, "em=")),
+            QStringLiteral("MP,prxy,1,") + F(Key(m.materialLine, "u=")),
+            QStringLiteral("MP,DENS,1,") + F(Key(m.materialLine, "r="))};
+}
+
+// The section of a beam: a tube for a section of two circles (inner radius
+// first), else the meshed section written by its mesh block.
+QStringList SectionLines(const TAnsys3DModel& m, const TLine& l, bool withOffset)
+{
+    const double secId = Key(l, "SecID=");
+    const qsizetype s = qsizetype(std::llround(secId));
+    const TOLines* sec = s >= 1 && s < m.AllSecOlinesSet.size() ? &m.AllSecOlinesSet[s] : nullptr;
+    QStringList t;
+    if (sec && sec->size() == 3) {
+        const double r1 = std::abs((*sec)[1].r), r2 = std::abs((*sec)[2].r);
+        t << QStringLiteral("SECTYPE,") + I(s) + QStringLiteral(",BEAM,CTUBE")
+          << QStringLiteral("SECDATA,") + F(std::min(r1, r2)) + u',' + F(std::max(r1, r2)) + QStringLiteral(",16");
+    } else {
+        t << QStringLiteral("SECTYPE,") + F(secId) + QStringLiteral(",BEAM,MESH")
+          << QStringLiteral("SECREAD,MYSEC") + F(secId) + QStringLiteral(",,,MESH");
+    }
+    if (withOffset && sec && sec->size() > 1) {
+        const double oy = Key((*sec)[1], "OY="), oz = Key((*sec)[1], "OZ=");
+        if (oy != 0 || oz != 0)
+            t << QStringLiteral("SECOFFSET,USER,") + F(oy) + u',' + F(oz);
+    }
+    return t;
+}
+
+// The data lines of the link objects with "LDRS=" in the given set.
+QList<const TLine*> DataLines(const TOLinesSet& links, std::initializer_list<int> kinds)
+{
+    QList<const TLine*> r;
+    for (qsizetype i = 1; i < links.size(); ++i)
+        for (qsizetype k = 1; k < links[i].size(); ++k) {
+            const int v = int(std::trunc(Key(links[i][k], "LDRS=")));
+            for (int kind : kinds)
+                if (v == kind)
+                    r.append(&links[i][k]);
+        }
+    return r;
+}
+
+// Parameter of p along a -> b (0 at a, 1 at b); -1 when p is not on it.
+double ParameterOnSegment(const TUserDefPoint3D& a, const TUserDefPoint3D& b, const TUserDefPoint3D& p)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+    const double len2 = dx * dx + dy * dy + dz * dz;
+    if (len2 <= 0)
+        return -1;
+    const double s = ((p.X - a.X) * dx + (p.Y - a.Y) * dy + (p.Z - a.Z) * dz) / len2;
+    const double ex = a.X + s * dx - p.X, ey = a.Y + s * dy - p.Y, ez = a.Z + s * dz - p.Z;
+    const double tol = 1e-4;
+    if (ex * ex + ey * ey + ez * ez > tol * tol)
+        return -1;
+    const double slack = tol / std::sqrt(len2);
+    if (s < -slack || s > 1 + slack)
+        return -1;
+    return std::clamp(s, 0.0, 1.0);
+}
+
+// Steps 5 to 10 of the streams: mesh, restraints, loads, releases, solution
+// and post-processing, with T the last keypoint of the model.
+void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, QStringList& t)
+{
+    t << QStringLiteral("!==========划分网格==========") << QStringLiteral("LSEL,ALL") << QStringLiteral("LESIZE,ALL,,,1")
+      << QStringLiteral("LMESH,all");
+    t << QStringLiteral("!定义约束");
+    const QList<const TLine*> restraints = DataLines(m.LineOlinesSet, {1});
+    // One DK line per restrained freedom, its label in DK's label field.
+    static const std::pair<const char*, const char*> kDofs[] = {
+        {"UX=", ",UX      !定义X向约束位移"},         {"UY=", ",UY      !定义Y向约束位移"},
+        {"UZ=", ",UZ      !定义Z向约束位移"},         {"ROTX=", ",ROTX      !定义绕X轴约束转角"},
+        {"ROTY=", ",ROTY      !定义绕Y轴约束转角"}, {"ROTZ=", ",ROTZ      !定义绕Z轴约束转角"}};
+    qsizetype i = 0;
+    for (const TLine* l : restraints) {
+        ++i;
+        t << KPoint("k,", T + i, {Key(*l, "jdX="), Key(*l, "jdY="), Key(*l, "jdZ=")});
+        for (const auto& [key, ending] : kDofs)
+            if (Key(*l, key) == 100)
+                t << QStringLiteral("DK,") + I(T + i) + QString::fromUtf8(ending);
+    }
+    const qsizetype R = restraints.size();
+    t << QStringLiteral("!定义荷载");
+    if (m.loads) {
+        qsizetype c = 0;
+        for (const TLine* l : DataLines(m.LineOlinesSet, {2, 3})) {
+            ++c;
+            if (int(std::trunc(Key(*l, "LDRS="))) == 2) {
+                const qsizetype E = T + R + c;
+                t << KPoint("k,", E, RoundPoint3D({Key(*l, "jdX="), Key(*l, "jdY="), Key(*l, "jdZ=")}, 5));
+                static const std::pair<const char*, const char*> kParts[] = {
+                    {"PX=", ",fx,"}, {"PY=", ",fy,"}, {"PZ=", ",fz,"},
+                    {"MX=", ",mx,"}, {"MY=", ",my,"}, {"MZ=", ",mz,"}};
+                for (const auto& [key, label] : kParts) {
+                    const double v = Key(*l, key);
+                    if (std::abs(v) > 0.01)
+                        t << QStringLiteral("fk,") + I(E) + QLatin1String(label) + F(v);
+                }
+                continue;
+            }
+            // A line load: every element on the load line takes the
+            // intensities the load has at its own ends.
+            const TUserDefPoint3D a{Key(*l, "jdX="), Key(*l, "jdY="), Key(*l, "jdZ=")};
+            const TUserDefPoint3D b{Key(*l, "jdX1="), Key(*l, "jdY1="), Key(*l, "jdZ1=")};
+            const double q1 = Key(*l, "q1="), q2 = Key(*l, "q2=");
+            for (qsizetype e = 1; e < m.eleOlines3D.size(); ++e) {
+                const TLine& ele = m.eleOlines3D[e];
+                const double s1 = ParameterOnSegment(a, b, EleStart3D(ele));
+                const double s2 = ParameterOnSegment(a, b, EleEnd3D(ele));
+                if (s1 < 0 || s2 < 0)
+                    continue;
+                const double qi = RoundToDigits(q1 + s1 * (q2 - q1), 8), qj = RoundToDigits(q1 + s2 * (q2 - q1), 8);
+                t << QStringLiteral("SFBEAM,") + I(ele.LineGroupTag) + u',' + F(Key(*l, "FACE=")) +
+                         QStringLiteral(",PRES,") + F(qi) + u',' + F(qj) + QStringLiteral("     !施加单元Y向线荷载");
+            }
+        }
+    }
+    t << QStringLiteral("NUMMRG,KP,0.005") << QStringLiteral("!释放自由度");
+    for (const auto& [n, g] : releases) {
+        if (g == 3 || g == 5)
+            t << QStringLiteral("EMODIF,") + I(n) + QStringLiteral(",TYPE,") + I(g);
+        else if (g == 4 || g == 6)
+            t << QStringLiteral("EMODIF,") + I(n) + QStringLiteral(",TYPE,") + I(g - 1);
+    }
+    t << QStringLiteral("allsel,all") << QStringLiteral("/SOLU");
+    if (m.selfWeight)
+        t << QStringLiteral("acel,,1   !需要计算结构自重");
+    t << QStringLiteral("SOLVE") << QStringLiteral("/POST1") << QStringLiteral("PLDISP,1");
+    t << QStringLiteral("ETABLE,FXI,SMISC,1") << QStringLiteral("ETABLE,FXJ,SMISC,7") << QStringLiteral("ETABLE,FYI,SMISC,2")
+      << QStringLiteral("ETABLE,FYJ,SMISC,8") << QStringLiteral("ETABLE,FZI,SMISC,3") << QStringLiteral("ETABLE,FZJ,SMISC,9")
+      << QStringLiteral("ETABLE,MXI,SMISC,4") << QStringLiteral("ETABLE,MXJ,SMISC,10")
+      << QStringLiteral("ETABLE,MYI,SMISC,5") << QStringLiteral("ETABLE,MYJ,SMISC,11")
+      << QStringLiteral("ETABLE,MZI,SMISC,6") << QStringLiteral("ETABLE,MZJ,SMISC,12")
+      << QStringLiteral("ETABLE,SMINI,NMISC,2") << QStringLiteral("ETABLE,SMINJ,NMISC,4") << QStringLiteral("PLLS,FXI,FXJ")
+      << QStringLiteral("PLLS,FYI,FYJ") << QStringLiteral("PLLS,FZI,FZJ") << QStringLiteral("PLLS,MXI,MXJ")
+      << QStringLiteral("PLLS,MYI,MYJ") << QStringLiteral("PLLS,SMINI,SMINJ") << QStringLiteral("PLLS,MZI,MZJ");
+}
+
+TEleReleases ReleasesOf(const TOLines& ele)
+{
+    TEleReleases r;
+    for (qsizetype k = 1; k < ele.size(); ++k)
+        r.append({ele[k].LineGroupTag, int(std::trunc(Key(ele[k], "!=")))});
+    return r;
+}
+
+} // namespace
+
+QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
+{
+    QStringList t = Header(m);
+    const qsizetype N = m.PtsSet3D.size() - 1;
+    for (qsizetype i = 1; i <= N; ++i)
+        t << KPoint("k,", i, RoundPoint3D(m.PtsSet3D[i], 5));
+    for (qsizetype k = 1; k < m.eleOlines3D.size(); ++k) {
+        const TLine& l = m.eleOlines3D[k];
+        const double n = l.LineGroupTag;
+        if (IsBeam(l)) {
+            // A beam without its own torsion constant takes the bending
+            // one, so it never lacks stiffness out of its plane.
+            const double iy = Key(l, "iy="), ix = Key(l, "ix=");
+            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) + u',' +
+                     F(Key(l, "B=")) + u',' + F(Key(l, "H="));
+        } else {
+            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="));
+        }
+        t << QStringLiteral("LSEL,none") << QStringLiteral("L,") + F(l.tag1) + u',' + F(l.tag2)
+          << QStringLiteral("LATT,1,") + F(n) + (IsBeam(l) ? QStringLiteral(",1") : QStringLiteral(",6"));
+    }
+    Tail(m, N, ReleasesOf(m.eleOlines3D), t);
+    return t;
+}
+
+bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out)
+{
+    const qsizetype count = m.sectionModel ? m.AllSecOlinesSet.size() - 1 : 0;
+    if (count <= 0)
+        return false;
+    QStringList t;
+    for (qsizetype s = 1; s <= count; ++s)
+        t << GetAnsysSectionMeshBlock(int(s), m.AllSecOlinesSet[s], false);
+    t << Header(m);
+    const qsizetype N = m.PtsSet3D.size() - 1;
+    for (qsizetype i = 1; i <= N; ++i)
+        t << KPoint("K,", i, RoundPoint3D(m.PtsSet3D[i], 5));
+    int tk = int(N);
+    for (qsizetype k = 1; k < m.eleOlines3D.size(); ++k) {
+        const TLine& l = m.eleOlines3D[k];
+        const double n = l.LineGroupTag;
+        const TLine o = AnsysOrientationLine(l);
+        if (IsBeam(l))
+            t << SectionLines(m, l, true);
+        else
+            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + kRealComment;
+        t << kLineSel << QStringLiteral("L,") + F(l.tag1) + u',' + F(l.tag2) + kLineComment;
+        if (!IsBeam(l)) {
+            t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6") + kLinkAttr;
+            continue;
+        }
+        t << KPoint("k,", tk + 1, RoundPoint3D(EleStart3D(o), 5)) << KPoint("k,", tk + 2, RoundPoint3D(EleEnd3D(o), 5))
+          << QStringLiteral("LATT,1,,1,,") + I(tk + 1) + u',' + I(tk + 2) + u',' + F(Key(l, "SecID=")) + kBeamAttr;
+        tk += 2;
+    }
+    int ne = int(m.eleOlines3D.size() - 1);
+    TEleReleases releases = ReleasesOf(m.eleOlines3D);
+    const int T = SkewEleOlinesSetProcessing(m, tk, ne, t, &releases);
+    Tail(m, T, releases, t);
+    t << QStringLiteral("/COLOR,OUTL,4") << QStringLiteral("/COLOR,WBAK,15") << QStringLiteral(" /ESHAPE, 1, 1")
+      << QStringLiteral("  /PBC, U, 1") << QStringLiteral("  /PBC, ROT, 1") << QStringLiteral("  /PSF, PRES, NORM");
+    out = t;
+    return true;
+}
+
+QStringList GetAnsysAPDL3DStream(const TAnsys3DModel& m)
+{
+    QStringList t;
+    if (GetAnsysAPDL3DWithSectionText(m, t))
+        return t;
+    return GetAnsysAPDL3DText(m);
+}
+
+int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t, TEleReleases* releases)
+{
+    TOLinesSet indicators{TOLines()}, others{TOLines()};
+    for (qsizetype i = 1; i < m.LineOlinesSet.size(); ++i) {
+        const TOLines& o = m.LineOlinesSet[i];
+        if (o.size() < 2)
+            continue;
+        (int(std::trunc(Key(o[1], "GT="))) == kSkewPlaneIndicatorGT ? indicators : others).append(o);
+    }
+    const TOLinesSet skew = GetSkewEleOlinesSet(m.pageEleOlinesSet, m.LineOlinesSet);
+    int n = njCount;
+    for (qsizetype pos = 1; pos < skew.size(); ++pos) {
+        const TOLinesSet dirs = GetDirectionOlinesSetOfSkewEleOlines(skew[pos], indicators);
+        if (dirs.size() != 4)
+            continue;
+        const TUserDefPoint orgPt = dirs[1][1].ExtractPoint(1), orgXPt = dirs[2][1].ExtractPoint(1);
+        const TPointsSet3D pts = GetPointsSet3DOfNumberLineOlinesSet(dirs, m.pageEleOlinesSet, m.LineOlinesSet);
+        if (pts.size() != 4)
+            continue;
+        int k[3];
+        for (int i = 0; i < 3; ++i) {
+            k[i] = ++n;
+            t << KPoint("K,", n, pts[i + 1]);
+        }
+        t << QStringLiteral("KWPLAN,,") + I(k[0]) + u',' + I(k[1]) + u',' + I(k[2]);
+        t << QStringLiteral("CSKP,") + F(double(pos + 10)) + QStringLiteral(",,") + I(k[0]) + u',' + I(k[1]) + u',' +
+                 I(k[2]);
+        SkeEleOlinesProcessing(m, n, ne, skew[pos], orgPt, orgXPt, t, releases);
+        t << QStringLiteral("CSYS,0");
+    }
+    return n;
+}
+
+void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, const TOLines& EleOlines,
+                            const TUserDefPoint& orgPt, const TUserDefPoint& orgXPt, QStringList& t,
+                            TEleReleases* releases)
+{
+    TOLines o = EleOlines;
+    MoveOlinesInPlace(o, -orgPt.X, -orgPt.Y);
+    const TUserDefPoint x{RoundToDigits(orgXPt.X - orgPt.X, 5), RoundToDigits(orgXPt.Y - orgPt.Y, 5)};
+    RotateOlinesAboutPoint({0, 0}, o, -std::atan2(x.Y, x.X));
+    int d = njCount;
+    for (qsizetype k = 1; k < o.size(); ++k) {
+        const TLine& l = o[k];
+        const int n = ++beginNe;
+        t << KPoint("K,", d + 1, RoundPoint3D(EleStart3D(l), 5)) << KPoint("K,", d + 2, RoundPoint3D(EleEnd3D(l), 5));
+        const TLine orient = AnsysOrientationLine(l);
+        if (IsBeam(l))
+            t << SectionLines(m, l, false);
+        else
+            t << QStringLiteral("R,") + I(n) + u',' + F(Key(l, "a=")) + kRealComment;
+        t << kLineSel << QStringLiteral("L,") + I(d + 1) + u',' + I(d + 2) + kLineComment;
+        if (releases)
+            releases->append({n, int(std::trunc(Key(l, "!=")))});
+        if (!IsBeam(l)) {
+            t << QStringLiteral("LATT,1,") + I(n) + QStringLiteral(",6") + kLinkAttr;
+            d += 2;
+            continue;
+        }
+        t << KPoint("k,", d + 3, RoundPoint3D(EleStart3D(orient), 5))
+          << KPoint("k,", d + 4, RoundPoint3D(EleEnd3D(orient), 5))
+          << QStringLiteral("LATT,1,,1,,") + I(d + 3) + u',' + I(d + 4) + u',' + F(Key(l, "SecID=")) + kBeamAttr;
+        d += 4;
+    }
+    njCount = d;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The ANSYS APDL streams of a 3D bar model (bars/Ele3DModel): nodes as
+// keypoints, every element a BEAM44 beam or a LINK8 truss, either with its
+// own constants or (section model) with a meshed or tube section; the
+// elements of inclined planes in local coordinate systems; restraints and
+// loads from the data lines of the spatial link objects; releases; solution
+// and post-processing.
+//
+// Element numbers are the line numbers of the stream: 1..m for the 3D
+// element object, then m + 1, ... for the elements of inclined planes, so
+// real constants and releases always name the element they belong to.
+#include "records/PubTypes.h"
+
+#include <QStringList>
+
+#include <utility>
+
+struct TAnsys3DModel
+{
+    TOLines eleOlines3D;          // numbered 3D element object
+    TPointsSet3D PtsSet3D;        // its nodes, slot 0 empty
+    TOLinesSet LineOlinesSet;     // spatial link objects in the model's frame, main structures first
+    TLine materialLine;           // line 1 of the plane element object: "em=", "u=", "r="
+    TOLinesSet AllSecOlinesSet;   // numbered sections ("SecID=" k is object k); slot 0 empty
+    TOLinesSet pageEleOlinesSet;  // element objects (kind 20) of the page, for the inclined planes
+    bool sectionModel = false;    // "杆件截面模型"
+    bool loads = true;            // "计算外载"
+    bool selfWeight = false;      // "计算自重"
+};
+
+// The stream without sections (axis model, or no numbered section).
+QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m);
+// The stream with sections; false (out untouched) for the axis model or
+// without numbered sections.
+bool GetAnsysAPDL3DWithSectionText(const TAnsys3DModel& m, QStringList& out);
+// The one the bar form hands over: with sections when it can, else without.
+QStringList GetAnsysAPDL3DStream(const TAnsys3DModel& m);
+
+// The blocks of the inclined-plane element objects, from keypoint counter
+// njCount; ne is the number of elements written so far (it advances).
+// Returns the new keypoint counter. releases receives (element number,
+// "!=" code) of every element written.
+using TEleReleases = QList<std::pair<int, int>>;
+int SkewEleOlinesSetProcessing(const TAnsys3DModel& m, int njCount, int& ne, QStringList& t,
+                               TEleReleases* releases = nullptr);
+// One inclined-plane element object with its origin and X-axis point; its
+// elements are numbered from beginNe + 1, beginNe returns the last.
+void SkeEleOlinesProcessing(const TAnsys3DModel& m, int& njCount, int& beginNe, const TOLines& EleOlines,
+                            const TUserDefPoint& orgPt, const TUserDefPoint& orgXPt, QStringList& t,
+                            TEleReleases* releases = nullptr);
