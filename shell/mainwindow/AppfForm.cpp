@@ -6,6 +6,7 @@
 #include "SurportReactionFm.h"
 #include "commands/GalleryCommands.h"
 
+#include "bars/AnsysCmd3D.h"
 #include "bars/AnsysCmdP.h"
 #include "bars/AppfCalc.h"
 #include "bars/MidasCmdP.h"
@@ -316,9 +317,22 @@ void TAppfForm::Button6Click()
         const TOLinesSet page = GetOlinesSetFromMylines();
         if (!CheckModel(page))
             return;
-        if (GetOlinesSetOfUseTypeInFrame(copyEleOlines, kSpaceLinkKind).size() > 1) {
-            ShowMessageBox(QStringLiteral("空间杆件模型的ANSYS命令流尚未提供，只能生成平面杆件模型的ANSYS命令流！"),
-                           MB_OK | MB_ICONWARNING);
+        const TOLinesSet links = GetOlinesSetOfUseTypeInFrame(copyEleOlines, kSpaceLinkKind);
+        if (links.size() > 1) {
+            // A spatial model: the element objects of the frame placed by
+            // the spatial link objects.
+            TOLinesSet eleSet = GetOlinesSetOfUseTypeInFrame(copyEleOlines, kEleObjectKind);
+            if (eleSet.size() > 1)
+                eleSet.append(copyEleOlines);
+            TOLinesSet pageEle{TOLines()};
+            for (qsizetype i = 1; i < page.size(); ++i)
+                if (page[i].size() > 1 && page[i][1].LineGroupUseType == kEleObjectKind)
+                    pageEle.append(page[i]);
+            TAnsys3DModel m = BuildAnsys3DModel(eleSet, links, pageEle, eleOlines.value(1));
+            m.sectionModel = RadioGroup3->checkedId() == 1;
+            m.loads = CheckBox2->isChecked();
+            m.selfWeight = CheckBox1->isChecked();
+            ShowStreamText(GetAnsysAPDL3DStream(m), true);
             return;
         }
         TAnsysPlaneModel m;

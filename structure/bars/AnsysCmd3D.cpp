@@ -3,9 +3,11 @@
 #include "bars/AnsysCmdP.h"
 #include "bars/Ele3DModel.h"
 #include "kernel/LineConstruct.h"
+#include "objects/GeoEquality.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
 
@@ -190,6 +192,43 @@ TEleReleases ReleasesOf(const TOLines& ele)
 }
 
 } // namespace
+
+TAnsys3DModel BuildAnsys3DModel(const TOLinesSet& eleSet, const TOLinesSet& links, const TOLinesSet& pageEleOlinesSet,
+                                const TLine& materialLine)
+{
+    TAnsys3DModel m;
+    m.materialLine = materialLine;
+    m.LineOlinesSet = {TOLines()};
+    for (bool main : {true, false})
+        for (qsizetype i = 1; i < links.size(); ++i)
+            if (links[i].size() > 1 && (int(std::trunc(Key(links[i][1], "GT="))) == 0) == main)
+                m.LineOlinesSet.append(links[i]);
+    m.eleOlines3D = GetElementOlines3D(eleSet, m.LineOlinesSet, m.PtsSet3D);
+    if (m.eleOlines3D.size() < 2)
+        throw TarvolaError(QStringLiteral("没有被基准面指示线定位的单元，无法生成空间杆件模型的ANSYS命令流！"));
+    // One numbering of the sections for the placed elements and the
+    // elements of the inclined planes.
+    m.pageEleOlinesSet = pageEleOlinesSet;
+    const TOLinesSet skew = GetSkewEleOlinesSet(pageEleOlinesSet, m.LineOlinesSet);
+    TOLines all = m.eleOlines3D;
+    for (qsizetype i = 1; i < skew.size(); ++i)
+        all.append(skew[i].mid(1));
+    if (NumberAnsysEleSections(all, m.AllSecOlinesSet) > 0) {
+        qsizetype k = 1;
+        for (; k < m.eleOlines3D.size(); ++k)
+            m.eleOlines3D[k] = all[k];
+        for (qsizetype s = 1; s < skew.size(); ++s) {
+            for (TOLines& o : m.pageEleOlinesSet)
+                if (o.size() > 1 && IsSameOlinesWithProperty(o, skew[s])) {
+                    for (qsizetype j = 1; j < o.size(); ++j)
+                        o[j] = all[k + j - 1];
+                    break;
+                }
+            k += skew[s].size() - 1;
+        }
+    }
+    return m;
+}
 
 QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
 {

@@ -28,6 +28,15 @@ struct TAnsys3DModel
     bool selfWeight = false;      // "计算自重"
 };
 
+// The model of the bar form: the 3D element object of the element objects
+// eleSet placed by the spatial link objects (main structures, "GT=" 0,
+// first), the material of the form's first element line, the element
+// objects of the page for the inclined planes, and the sections numbered
+// over the 3D elements and those of the inclined planes together. Throws
+// TarvolaError when no element object is placed.
+TAnsys3DModel BuildAnsys3DModel(const TOLinesSet& eleSet, const TOLinesSet& links, const TOLinesSet& pageEleOlinesSet,
+                                const TLine& materialLine);
+
 // The stream without sections (axis model, or no numbered section).
 QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m);
 // The stream with sections; false (out untouched) for the axis model or

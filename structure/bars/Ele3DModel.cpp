@@ -205,7 +205,8 @@ TOLines GetElementOlines3D(const TOLinesSet& eleSet, const TOLinesSet& LineOline
             continue;
         placed.append(current);
         AddEndPoints(current, PtsSet3D);
-        TStringGridData grid(4, 2);
+        // Only the rows stored in the object: none without a table.
+        TStringGridData grid(4, 1);
         LoadStringGridFromOlines(link, grid, 1);
         for (int row = 1; row < grid.RowCount(); ++row) {
             const double dz = StrToFloat(grid.Cells(1, row).trimmed());

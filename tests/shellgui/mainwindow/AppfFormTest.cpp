@@ -257,3 +257,39 @@ TEST_F(AppfFormTest, AnsysButtonWritesThePlaneStreamAndTheSectionNumbers)
     EXPECT_EQ(shown[0], kAppfCheckHeader);
     EXPECT_FALSE(copied);
 }
+
+TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFrame)
+{
+    const TOLines model = Model();
+    // The frame around the model, a reference-plane indicator placing the
+    // beam in plane ZY at X = 3, and a restraint data line.
+    TOLines frame{TLine()};
+    const TUserDefPoint c[4] = {{-5, -5}, {9, -5}, {9, 5}, {-5, 5}};
+    for (int i = 0; i < 4; ++i)
+        frame.append(Seg(c[i], c[(i + 1) % 4], kRectangleKind));
+    AppendOlinesToMylines(frame);
+    TLine ind = Seg({-1, -1}, {0, 0}, 858);
+    for (const auto& [key, v] : {std::pair{"GT=", 7.0}, {"coord=", 1.0}, {"X=", 3.0}})
+        SetLineValue(ind, QString::fromLatin1(key), v);
+    AppendOlinesToMylines({TLine(), ind});
+    TLine data = Seg({-2, -1}, {-1, -2}, 858);
+    SetLineValue(data, QStringLiteral("LDRS="), 1);
+    SetLineValue(data, QStringLiteral("UZ="), 100);
+    AppendOlinesToMylines({TLine(), data});
+    bool driven = false;
+    drive = [&](TAppfForm& fm) {
+        driven = true;
+        ASSERT_TRUE(fm.Button6->isEnabled());
+        fm.Button6->click();
+    };
+    Open(model);
+    ASSERT_TRUE(driven);
+    ASSERT_FALSE(shown.isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(shown.first(), QStringLiteral("!Tarvola之ANSYS命令流生成器"));
+    const qsizetype at = shown.indexOf(QStringLiteral("k,1,3,0,0"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(shown.mid(at, 3), (QStringList{QStringLiteral("k,1,3,0,0"), QStringLiteral("k,2,3,0,2"),
+                                             QStringLiteral("k,3,3,0,4")}));
+    EXPECT_TRUE(shown.contains(QStringLiteral("DK,4,UZ      !定义Z向约束位移")));
+}
