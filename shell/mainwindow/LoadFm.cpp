@@ -120,6 +120,7 @@ TLoadFm::TLoadFm(QWidget* parent) : TEditorDialog(parent)
     Button11 = NewButton(length, "Button11", QStringLiteral("修改(&A)"));
     gl->addWidget(Button11, 1, 1);
     g1->addWidget(length, 1, 1);
+    g1->addWidget(BuildContinuousBeamGroup(TabSheet1), 2, 0, 1, 2);
     PageControl1->addTab(TabSheet1, QStringLiteral("集中荷载"));
 
     TabSheet2 = new QWidget;

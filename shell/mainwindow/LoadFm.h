@@ -49,8 +49,13 @@ public:
     void Button12Click(); // "创建分力(&F)"
     void Button14Click(); // "个数提取>"
     void Button2Click();  // "帮助(&H)"
+    QLineEdit* Edit7;     // "单元最大长度(m):"
+    QPushButton *Button3, *Button16;
+    void Button3Click();  // "创建模型(&M)": continuous beam from the frame
+    void Button16Click(); // "框选集中荷载作用到单元上(&L)"
 
 private:
+    QWidget* BuildContinuousBeamGroup(QWidget* parent);
     void ReplaceObject(const TOLines& o);
     TOLinesSet FrameLoads(int kind, bool fallBack) const;
 };

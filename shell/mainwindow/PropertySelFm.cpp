@@ -79,6 +79,8 @@ TpropertySelFm::TpropertySelFm(QWidget* parent) : TEditorDialog(parent)
     auto* s = new QVBoxLayout(split);
     Button33 = NewButton(split, "Button33", QStringLiteral("删除所有单元选择器(&Y)"));
     s->addWidget(Button33);
+    Button54 = NewButton(split, "Button54", QStringLiteral("两相邻直线单元合并(&H)"));
+    s->addWidget(Button54);
     GroupBoxSplit = new QGroupBox(QStringLiteral("单元批量分割"), split);
     auto* g = new QGridLayout(GroupBoxSplit);
     g->addWidget(new QLabel(QStringLiteral("单元总长度:"), GroupBoxSplit), 0, 0);
@@ -96,8 +98,11 @@ TpropertySelFm::TpropertySelFm(QWidget* parent) : TEditorDialog(parent)
     RichEdit1 = new QPlainTextEdit(GroupBoxSplit);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     g->addWidget(RichEdit1, 3, 0, 1, 2);
+    Button69 = NewButton(GroupBoxSplit, "Button69", QStringLiteral("单元批量分割(&F)"));
+    g->addWidget(Button69, 4, 1);
     s->addWidget(GroupBoxSplit);
     PageControl1->addTab(split, QStringLiteral("单元分割、合并与拆除"));
+    BuildMilitaryBeamPage();
 
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
@@ -116,6 +121,8 @@ TpropertySelFm::TpropertySelFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button43, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button42Click(3); }); });
     connect(Button70, &QPushButton::clicked, this, [this] { Button70Click(); });
     connect(Button33, &QPushButton::clicked, this, [this] { Button33Click(); });
+    connect(Button54, &QPushButton::clicked, this, [this] { Button54Click(); });
+    connect(Button69, &QPushButton::clicked, this, [this] { Button69Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button2, &QPushButton::clicked, this,
             [] { ShowDialogHelp(FindFileNoCase(HostAppPath(), kFrameHelpFile)); });

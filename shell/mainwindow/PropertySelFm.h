@@ -7,6 +7,7 @@
 #include "records/PubTypes.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +34,9 @@ public:
     QLineEdit* Edit27;         // "单元总长度:"
     QSpinBox* SpinEdit3;       // "分段数:"
     QPlainTextEdit* RichEdit1; // piece lengths
+    QPushButton *Button54, *Button69;                     // merge, batch split
+    QCheckBox* CheckBox11;                                // " 加强型军用梁"
+    QPushButton *Button65, *Button61, *Button62, *Button64; // "定义(&D)"; the three without a command
 
     bool FormInitialize();
     TOLines GetSelectedEleOlines(const TOLines& Rect28lines) const;
@@ -40,4 +44,10 @@ public:
     void Button42Click(int tag); // 1 "最大轴力(&N)", 3 "最大竖向位移(&W)"
     void Button70Click();        // "等分(&A)"
     void Button33Click();        // "删除所有单元选择器(&Y)"
+    void Button65Click();        // "定义(&D)": military-beam members
+    void Button54Click();        // "两相邻直线单元合并(&H)"
+    void Button69Click();        // "单元批量分割(&F)"
+
+private:
+    void BuildMilitaryBeamPage();
 };
