@@ -2,7 +2,7 @@
 
 #include "alignment/RouteProject.h"
 #include "roaddesign/OlinesLength.h"
-#include "setout/PointTextGroups.h"
+#include "setout/ControlPointText.h"
 #include "setout/ProfileHeight.h"
 #include "setout/RoutePickers.h"
 #include "stakes/StakeLine.h"
