@@ -1,5 +1,7 @@
 #include "RouteInstall.h"
 
+#include "tunnel/TunnelSectionRender.h"
+
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
@@ -55,6 +57,7 @@ void InstallRoute()
     RegisterObjectRenderer(QStringLiteral("Show7681Olines"), &TCrossSection::Show7681Olines);
     RegisterObjectRenderer(QStringLiteral("Show7684Olines"), &TArgumentCrossSections::Show7684Olines);
     RegisterObjectRenderer(QStringLiteral("Show7682Olines"), &TDiMianData::Show7682Olines);
+    RegisterObjectRenderer(QStringLiteral("DrawTunnelSectionOlines"), &DrawTunnelSectionOlines);
     for (const auto& [name, draw] : StakeRenderers())
         RegisterObjectRenderer(name, draw);
     // Leader lines with transitions show their main points.
@@ -77,6 +80,7 @@ void UninstallRoute()
     UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7682Olines"));
+    UnregisterObjectRenderer(QStringLiteral("DrawTunnelSectionOlines"));
     for (const auto& [name, draw] : StakeRenderers())
         UnregisterObjectRenderer(name);
     UnregisterPlotLineSymbol(30);

@@ -51,6 +51,34 @@ TOLinesSet SplitOlinesByLineType(const TOLines& o)
     return s;
 }
 
+namespace {
+
+// One part per selector, in order; -1 selects the lines with tag1 100.
+TOLinesSet GroupByTypes(const TOLines& o, std::initializer_list<int> types)
+{
+    TOLinesSet parts{TOLines()};
+    for (const int t : types) {
+        TOLines part{TLine()};
+        for (qsizetype i = 1; i < o.size(); ++i)
+            if (t < 0 ? o[i].tag1 == 100 : Val(o[i], "LineType=") == t)
+                part.append(o[i]);
+        if (part.size() > 1)
+            parts.append(part);
+    }
+    return parts;
+}
+
+} // namespace
+
+TOLinesSet GroupOlinesByLineType(const TOLines& o)
+{
+    if (o.size() > 1 && Val(o[1], "Force=") == 1)
+        return GroupForcedOlinesByLineType(o);
+    return GroupByTypes(o, {1, 2, -1, 4, 5, 6, 7});
+}
+
+TOLinesSet GroupForcedOlinesByLineType(const TOLines& o) { return GroupByTypes(o, {666, -1, 4, 5, 6, 7}); }
+
 TOLines NormaliseProfileRatio(const TOLines& profile)
 {
     if (profile.size() < 2)

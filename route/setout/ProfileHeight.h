@@ -10,6 +10,11 @@ TOLines ScaleOlinesHorizontally(const TOLines& o, double factor);
 // Ten objects, object k holding the lines whose "LineType=" is k (1 to 10);
 // element 0 and empty groups kept.
 TOLinesSet SplitOlinesByLineType(const TOLines& o);
+// The parts of an object by "LineType=", empty parts dropped (element 0
+// empty): LineType 1, 2, lines with tag1 100, LineType 4, 5, 6, 7; when
+// "Force=" of line 1 is 1, LineType 666, tag1 100, LineType 4, 5, 6, 7.
+TOLinesSet GroupOlinesByLineType(const TOLines& o);
+TOLinesSet GroupForcedOlinesByLineType(const TOLines& o);
 // The profile copy at true horizontal scale with "Ratio=" 1. A "Ratio=" that
 // is missing, 0 or negative cannot be undone and is taken as 1.
 TOLines NormaliseProfileRatio(const TOLines& profile);

@@ -941,16 +941,8 @@ void TStakeDistanceFm::TableButtonClick()
 {
     if (Olines.size() < 2)
         return;
-    TOLines copy = Olines;
-    SetLineValue(copy[1], QStringLiteral("Precision="), SpinEdit5->value());
-    // The table is made at the origin and handed to the drawing window,
-    // whose next click places it.
-    const TOLines table = CreatePileCoordinateTableOlines({0, 0}, copy);
-    if (table.size() > 1) {
-        DeleteMylinesOlinesOfLine(table[1]);
-        TPageDataManagerService pages;
-        pages.AppendOlinesToActivePageOfDraw(table, {0, 0});
-    }
+    PileTableObject = Olines;
+    SetLineValue(PileTableObject[1], QStringLiteral("Precision="), SpinEdit5->value());
     accept();
 }
 
@@ -964,6 +956,7 @@ void InstallStakeDistanceEditor(TMainForm& window)
         r.Shown = fm.FormInitialize();
         if (r.Shown)
             r.ModalResult = ShowSurveyFormModal(fm);
+        r.PileTableObject = fm.PileTableObject;
         return r;
     });
 }

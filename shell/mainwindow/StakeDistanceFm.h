@@ -29,6 +29,9 @@ public:
     explicit TStakeDistanceFm(QWidget* parent = nullptr);
 
     TOLines Olines;
+    // Set by "坐标表(&B)": the pile object (with its table precision) that the
+    // drawing window places as a coordinate table on its next click.
+    TOLines PileTableObject;
     TOLines cs1605Olines;
     TLine Line0;
     TLine stakeLine;

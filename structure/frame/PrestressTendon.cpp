@@ -1,6 +1,9 @@
 #include "frame/PrestressTendon.h"
 
+#include "frame/PsbDesignData.h"
+
 #include "frame/FrameModel.h"
+#include "lines/PolylineEdit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -101,12 +104,18 @@ TPsbData GetPsbDataOfOlines(const TOLines& tendon)
     d.gshD = double(RoundHalfEven(Value(l, "gshD=")));
     d.gshuN = double(RoundHalfEven(Value(l, "gshuN=")));
     d.beginElement = int32_t(std::trunc(Value(l, "beginElement=")));
-    if (Value(l, "pArea=") > 0)
-        d.pArea = Value(l, "pArea=");
     const QString text = l.lineStr + l.pageName;
     const qsizetype a = text.indexOf(QLatin1Char('<')), b = text.indexOf(QLatin1Char('>'), a + 1);
     if (a >= 0 && b > a)
         d.psbName = text.mid(a + 1, b - a - 1);
+    const TPsbDesignData steel = GetPsbDesignData(d.psbClass);
+    d.ep = steel.Ep;
+    d.Fpk = steel.Fpk;
+    d.Fpd = steel.Fpd;
+    d.Fpdp = steel.Fpdp;
+    d.psbStr = steel.psbStr;
+    d.pArea = steel.pA;
+    d.pg = steel.pg;
     return d;
 }
 
@@ -238,6 +247,30 @@ TOLines GetOlinesWithFillets(const TOLines& o)
     }
     out.append(current);
     return out;
+}
+
+TOLines RebuildPsbOlines(const TOLines& tendon)
+{
+    if (tendon.size() < 2 || Value(tendon[1], "csCount=") > 0)
+        return tendon;
+    TOLines out = GetOlinesWithFillets(tendon);
+    SetLineValue(out[1], QStringLiteral("csCount="), double(out.size() - 1));
+    SetLineValue(out[1], QStringLiteral("LineCount="), 0);
+    return out;
+}
+
+double GetPsbHorizontalLength(TOLines& tendon)
+{
+    if (tendon.size() < 2)
+        return 0;
+    const double L = EndPoint(tendon.last()).X - StartPoint(tendon[1]).X;
+    if (L >= 0)
+        return L;
+    // The tendon's data stay on line 1.
+    tendon = GetReversedOlines(tendon);
+    std::swap(tendon[1].lineStr, tendon.last().lineStr);
+    std::swap(tendon[1].pageName, tendon.last().pageName);
+    return -L;
 }
 
 TOLines UnfoldOlinesToStraight(const TOLines& o)

@@ -19,9 +19,8 @@ struct TPsbData
     double sChi = 0;
     double gN = 0;
     double kDia = 0;
-    // Area of one strand (mm²); 140 for the 15.2 mm seven-wire strand when the
-    // line does not give "pArea=".
-    double pArea = 140;
+    // Area (mm²) and mass (kg/m) of one strand, wire or bar of the class.
+    double pArea = 0;
     double pg = 0;
     double kzhiYingLi = 0;
     double HuiSuo = 0;
@@ -39,9 +38,12 @@ struct TPsbData
     double horL = 0;
     double totalLength = 0;
     QString psbName;
+    QString psbStr; // the steel class text
     int32_t psbItemIndex = 0;
 };
 
+// The record of line 1; strengths, modulus, area and mass from the steel
+// class "psbClass=".
 TPsbData GetPsbDataOfOlines(const TOLines& tendon);
 // 1-based stresses (MPa) at positions i·(L/n), i = 0..n, n = trunc(L/step),
 // L the horizontal length of the tendon; slot 0 unused.
@@ -53,6 +55,13 @@ double GetPsbTurnAngleToDistance(const TOLines& tendon, double x);
 // The polyline with fillet arcs at its vertices, radius "r2=" of the line
 // before the vertex (no fillet where it is 0).
 TOLines GetOlinesWithFillets(const TOLines& o);
+// The tendon with its curve built: a lead polyline ("csCount=" 0) gets its
+// fillets, "csCount=" the number of lines and "LineCount=" 0; a built curve
+// comes back unchanged.
+TOLines RebuildPsbOlines(const TOLines& tendon);
+// X of the end of the last line less X of the start of line 1; a tendon drawn
+// right to left is reversed in place and the positive length returned.
+double GetPsbHorizontalLength(TOLines& tendon);
 // Each line laid out horizontally, end to end from the first line's start.
 TOLines UnfoldOlinesToStraight(const TOLines& o);
 // Points where the vertical line x = X meets the lines of the object (equal

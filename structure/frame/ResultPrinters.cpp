@@ -2,6 +2,12 @@
 
 #include "frame/Appf.h"
 #include "frame/FrameModel.h"
+#include "frame/ModelMarks.h"
+#include "frame/PrestressTendon.h"
+#include "edit/OlinesEdit.h"
+#include "lines/PolylineEdit.h"
+#include "select/OlinesSelect.h"
+#include "records/GEOUnit.h"
 #include "kernel/ArrayHelpers.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -10,6 +16,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -283,4 +290,165 @@ void ShowloadInformation(QStringList& out, const TOLines& ele, const TOLinesSet&
         out << Row({FI(solver.Loadxx[k][1], 8), R(v[1], 1, 10), R(v[2], 1, 10), R(v[3], 1, 10), R(v[4], 3, 10),
                     R(v[5], 3, 10), F(type, width)});
     }
+}
+
+namespace {
+
+// σ at x by linear interpolation of the effective stress array (positions
+// i·(L/n), i = 0..n).
+double StressAt(const QList<double>& sigma, double L, double x)
+{
+    const qsizetype n = sigma.size() - 2;
+    if (n < 1 || L <= 0)
+        return sigma.size() > 1 ? sigma[1] : 0;
+    const double h = L / double(n), t = std::clamp(x / h, 0.0, double(n));
+    const qsizetype i = std::min<qsizetype>(qsizetype(t), n - 1);
+    return sigma[i + 1] + (sigma[i + 2] - sigma[i + 1]) * (t - double(i));
+}
+
+// ∫σ/Ep over [a, b] in n trapezoids; 0 when n < 1.
+double Elongation(const QList<double>& sigma, double L, double ep, double a, double b, int n)
+{
+    if (n < 1 || ep == 0)
+        return 0;
+    const double h = (b - a) / n;
+    double sum = 0;
+    for (int k = 0; k < n; ++k)
+        sum += h * (StressAt(sigma, L, a + k * h) + StressAt(sigma, L, a + (k + 1) * h)) / 2 / ep;
+    return sum;
+}
+
+QString R1(double v) { return FloatToStr(RoundToDigits(v, 1)); }
+
+QString F83(double v) { return QString::asprintf("%8.3f", RoundToDigits(v, 3)); }
+
+} // namespace
+
+void PsbPropertyShow(QStringList& out, const TOLines& psbOlines, double L1, double L2)
+{
+    if (psbOlines.size() < 2)
+        return;
+    TPsbData d = GetPsbDataOfOlines(psbOlines);
+    TOLines tendon = RebuildPsbOlines(psbOlines);
+    d.totalLength = 0;
+    for (qsizetype i = 1; i < tendon.size(); ++i)
+        d.totalLength += GetLineLength(tendon[i]);
+    d.horL = GetPsbHorizontalLength(tendon);
+
+    TOLines elements;
+    if (GetEleOlinesOfPage(QStringLiteral("施工阶段=") + QString::number(int(std::trunc(d.zlStage))), elements) &&
+        elements.size() > 1) {
+        const TOLines crossed = GetElementLinesUnderTendon(elements, tendon);
+        // One strand weighs its length in metres times its mass per metre (Lt is
+        // in cm; cm × mm² × kg/m would be no weight at all).
+        const double Lt = (d.totalLength + L1 + L2) * 100, Gt = RoundToDigits(Lt / 100 * d.pg, 1);
+        out << QString() << QStringLiteral("  1、钢束编号:") + d.psbName
+            << QStringLiteral("  2、钢束根数：") + FloatToStr(d.gN) << QStringLiteral("  3、钢束类型：") + d.psbStr
+            << QStringLiteral("  4、单根钢束面积(mm2)：") + FloatToStr(d.pArea)
+            << QStringLiteral("  5、钢束总面积(mm2)：") + R1(d.gN * d.pArea)
+            << QStringLiteral("  6、孔道直径(mm)：") + FloatToStr(d.kDia)
+            << QStringLiteral("  7、单孔道面积(mm2)：") + R1(std::numbers::pi * d.gN * d.kDia * d.kDia / 4)
+            << QStringLiteral("  8、单根钢束总长(cm)：") + R1(Lt) << QStringLiteral("  9、钢束总长(cm)：") + R1(d.gN * Lt)
+            << QStringLiteral("  10、单根钢束重量(kg)：") + FloatToStr(Gt)
+            << QStringLiteral("  11、钢束总重量(kg)：") + R1(d.gN * Gt)
+            << QStringLiteral("  12、张拉控制应力(MPa)：") + FloatToStr(d.kzhiYingLi)
+            << QStringLiteral("  13、摩阻系数：") + FloatToStr(d.mozu) << QStringLiteral("  14、偏差系数：") + FloatToStr(d.pianCha)
+            << QStringLiteral("  15、松弛系数：") + FloatToStr(d.sChi);
+        const int type = int(d.zlType);
+        if (type == 0)
+            out << QStringLiteral("  16、张拉类型：两端张拉");
+        else if (type == 1)
+            out << QStringLiteral("  16、张拉类型：左端张拉");
+        else if (type == 2)
+            out << QStringLiteral("  16、张拉类型：右端张拉");
+        out << QStringLiteral("  17、标准强度(MPa)：") + FloatToStr(d.Fpk) << QStringLiteral("  18、抗拉强度(MPa)：") + FloatToStr(d.Fpd)
+            << QStringLiteral("  19、抗压强度(MPa)：") + FloatToStr(d.Fpdp) << QStringLiteral("  20、弹性模量(MPa)：") + FloatToStr(d.ep)
+            << QStringLiteral("  21、钢束张拉阶段：") + QString::number(int(std::trunc(d.zlStage)));
+        if (d.delStage != 0)
+            out << QStringLiteral("  22、钢束拆除阶段：") + QString::number(int(std::trunc(d.delStage)));
+        else
+            out << QStringLiteral("  23、钢束拆除阶段：不拆除");
+        out << QStringLiteral("  24、通过单元总数：") + QString::number(std::max<qsizetype>(0, crossed.size() - 1))
+            << QStringLiteral("  25、钢束起点到单元顶缘的距离：") + FloatToStr(d.secYs) << QStringLiteral("  26、通过单元：");
+        QString list;
+        for (qsizetype i = 1; i < crossed.size(); ++i)
+            list += F(QString::number(crossed[i].LineGroupTag) + (i + 1 < crossed.size() ? QStringLiteral(",") : QString()), 4);
+        out << list;
+    }
+
+    const QList<double> sigma = GetPsbEffectiveStressArray(tendon, 0.5);
+    const double L = d.horL;
+    double left = 0, right = 0;
+    if (int(d.zlType) == 0) {
+        const int n = int(std::trunc(L / 2 / 0.5));
+        left = Elongation(sigma, L, d.ep, 0, L / 2, n);
+        right = Elongation(sigma, L, d.ep, L / 2, L, n);
+    } else if (int(d.zlType) == 1) {
+        left = Elongation(sigma, L, d.ep, 0, L, int(std::trunc(L / 0.5)));
+    } else if (int(d.zlType) == 2) {
+        right = Elongation(sigma, L, d.ep, 0, L, int(std::trunc(L / 0.5)));
+    }
+    out << QStringLiteral("  27、钢束左端伸长(cm)：") + R1(left * 100) << QStringLiteral("  28、钢束右端伸长(cm)：") + R1(right * 100)
+        << QStringLiteral("  29、钢束总长(cm)：") + FloatToStr(RoundToDigits(d.totalLength, 3) * 100);
+}
+
+void psbQuxianYaosuShow(QStringList& out, const TOLines& psbOlines)
+{
+    if (psbOlines.size() < 2)
+        return;
+    // The origin: the one reference system of the layout page; else the
+    // bottom-left corner where a reference system would be made.
+    TOLinesSet page;
+    GetPageDataByName(QStringLiteral("预应力钢束布置"), page);
+    TOLinesSet axes, sections;
+    for (qsizetype i = 1; i < page.size(); ++i) {
+        if (page[i].size() < 2)
+            continue;
+        if (page[i][1].LineGroupUseType == 1905)
+            axes.append(page[i]);
+        else if (page[i][1].LineGroupUseType == 1930)
+            sections.append(page[i]);
+    }
+    TUserDefPoint origin;
+    if (axes.size() == 1) {
+        origin = GetLineStartPoint(axes[0][1]);
+    } else {
+        const TUserDefRect box = TOlinesHelper::GetLimit(sections.size() == 1 ? sections[0] : psbOlines);
+        origin = {box.Left, std::min(box.Bottom, box.Top)};
+    }
+
+    const int lineCount = int(std::trunc(V(psbOlines[1], QStringLiteral("LineCount="))));
+    const TOLines lines = lineCount > 0 ? psbOlines : RemoveOlinesFilletArcs(psbOlines);
+    const qsizetype count = lineCount > 0 ? std::min<qsizetype>(lineCount, lines.size() - 1) : lines.size() - 1;
+    out << QString() << QStringLiteral("                   预应力钢束曲线要素表") << QString()
+        << Row({F(QStringLiteral("N"), 4), F(QStringLiteral("X"), 7), F(QStringLiteral("Y"), 8), F(QStringLiteral("R"), 7),
+                F(QStringLiteral("E"), 8), F(QStringLiteral("T"), 8), F(QStringLiteral("alfa"), 10)})
+        << Row({F(QStringLiteral(" "), 4), F(QStringLiteral(" "), 8), F(QString(), 10), F(QStringLiteral("半径"), 5),
+                F(QStringLiteral("外距"), 8), F(QStringLiteral("切距"), 9), F(QStringLiteral("圆心角"), 10)})
+        << QString();
+    auto row = [&](qsizetype n, const TUserDefPoint& p, double r, double e, double t, double a) {
+        out << Row({F(QString::number(n), 4), F83(p.X - origin.X), F83(p.Y - origin.Y), F83(r), F83(e), F83(t), F83(a)});
+    };
+    if (count < 1)
+        return;
+    row(1, GetLineStartPoint(lines[1]), 0, 0, 0, 0);
+    for (qsizetype j = 1; j < count; ++j) {
+        const double R = V(lines[j], QStringLiteral("r2="));
+        // The circular curve of radius R between the two lines: deflection
+        // alpha, tangent length R·tan(alpha/2), external distance
+        // R·(1/cos(alpha/2) − 1). Lines in one straight line have no curve.
+        double e = 0, t = 0, a = 0;
+        const TUserDefPoint p0 = GetLineStartPoint(lines[j]), p1 = GetLineEndPoint(lines[j]),
+                            p2 = GetLineEndPoint(lines[j + 1]);
+        double alpha = std::remainder(std::atan2(p2.Y - p1.Y, p2.X - p1.X) - std::atan2(p1.Y - p0.Y, p1.X - p0.X),
+                                      2 * std::numbers::pi);
+        alpha = std::abs(alpha);
+        if (R > 0 && alpha > 1e-12 && alpha < std::numbers::pi - 1e-12) {
+            t = RoundToDigits(R * std::tan(alpha / 2), 3);
+            e = RoundToDigits(R * (1 / std::cos(alpha / 2) - 1), 3);
+            a = RoundToDigits(alpha * 180 / std::numbers::pi, 3);
+        }
+        row(j + 1, GetLineEndPoint(lines[j]), R, e, t, a);
+    }
+    row(count + 1, GetLineEndPoint(lines[count]), 0, 0, 0, 0);
 }

@@ -30,3 +30,15 @@ void ShowloadInformation(QStringList& out, const TOLines& eleOlines, const TOLin
 // The fibre stresses (MPa) at the top and bottom of both ends of an element
 // line from its forces (kN, kN·m) and section: cigmaSi, cigmaXi, cigmaSj, cigmaXj.
 std::array<double, 4> ElementFibreStresses(const TLine& element);
+
+// The properties of a tendon (items 1 to 26 when the page "施工阶段=" + its
+// tensioning stage holds elements) and its elongations at the tensioning
+// ends (items 27 to 29); L1, L2 are extra lengths at the two ends (m).
+// Each elongation integrates the effective stress by the trapezoid rule at
+// 0.5 m steps; a length shorter than one step gives 0.
+void PsbPropertyShow(QStringList& out, const TOLines& psbOlines, double L1, double L2);
+// The curve element table of a tendon: vertex points relative to the origin
+// of the reference system on the page "预应力钢束布置" (else the bottom-left
+// corner of the longitudinal section, else of the tendon), radius, external
+// distance, tangent length and angle. Nothing is added to any page.
+void psbQuxianYaosuShow(QStringList& out, const TOLines& psbOlines);

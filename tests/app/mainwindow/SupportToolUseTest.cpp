@@ -108,3 +108,21 @@ TEST_F(SupportToolUse, GuideLineOpensTheWindowAndItsCommandsAct)
     EXPECT_EQ(n, int(std::nearbyint(L / 2)));
     EXPECT_EQ(shown, 5);
 }
+
+TEST_F(SupportToolUse, RollerOnA45DegreeGuideLineIsTheVerticalBearing)
+{
+    // A guide line at 45° gives no direction of its own: the roller takes the
+    // usual vertical bearing instead of silently creating nothing.
+    hint = QStringLiteral("活动铰支座");
+    Exec(69);
+    Click({200, 300});
+    Click({300, 200});
+    ASSERT_EQ(shown, 1);
+    ASSERT_NEAR(std::abs(guide.Points[1].X - guide.Points[0].X), std::abs(guide.Points[1].Y - guide.Points[0].Y), 1e-9);
+    ASSERT_EQ(ObjectsOfKind(kSupportKind), 1);
+    const TLine s = LastOfKind(kSupportKind)[1];
+    EXPECT_EQ(GetLineValue(s, QStringLiteral("supportType=")), 1);
+    EXPECT_EQ(GetLineValue(s, QStringLiteral("r2=")), 1);
+    EXPECT_EQ(GetLineValue(s, QStringLiteral("r1=")), 0);
+    EXPECT_NEAR(s.Points[0].X, s.Points[1].X, 1e-9);
+}

@@ -5,11 +5,13 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/StakeDistanceFm.h"
 
 #include "setout/StakeBatch.h"
 #include "stakes/StakeDistanceP.h"
+#include "tables/TableProcess.h"
 
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoPrimitives.h"
@@ -200,4 +202,50 @@ TEST_F(StakeDialog, CommandsChangeThePage)
     EXPECT_EQ(Stakes(), 11);
     ActiveOlinesForm(firstObject);
     EXPECT_EQ(Stakes(), 0);
+}
+
+TEST_F(StakeDialog, CoordinateTableIsPlacedByTheNextClick)
+{
+    // An abutment object "<2号墩>" with two piles (row 1, columns 1 and 2).
+    TLine head = Seg(-5, 40, 5, 40);
+    SetLineValue(head, QStringLiteral("QiaoTai="), 1);
+    head.lineStr += QStringLiteral("<2号墩>");
+    TOLines abutment{TLine(), head};
+    for (const double x : {0.12345, 2.5}) {
+        TLine pile = Seg(x + 0.5, 40, x + 0.5, 40);
+        pile.r = 0.5;
+        pile.po = {x, 40};
+        SetLineValue(pile, QStringLiteral("row="), 1);
+        SetLineValue(pile, QStringLiteral("col="), abutment.size() - 1);
+        abutment.append(pile);
+    }
+    for (qsizetype i = 1; i < abutment.size(); ++i)
+        abutment[i].LineGroupUseType = 411;
+    AppendOlinesToMylines(abutment);
+    const TOLines onPage = GetMylinesOlinesSetOfUseType(411).last();
+    TMainFormDrawing drawing{form};
+
+    // "坐标表(&B)" closes the form; the page is unchanged until the click.
+    const int groups = GetMylinesGroupCount();
+    drive = [](TStakeDistanceFm& fm) {
+        EXPECT_TRUE(fm.TableButton->isVisibleTo(&fm));
+        fm.SpinEdit5->setValue(3);
+        fm.TableButton->click();
+        return fm.result();
+    };
+    TOLines o = onPage;
+    ActiveOlinesForm(o);
+    ASSERT_TRUE(drawing.Modes.Modes.isCoordinateTableMode);
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+    EXPECT_EQ(V(GetMylinesOlinesSetOfUseType(411).last()[1], "Precision="), 0); // the precision is the copy's
+
+    drawing.Modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, drawing.UserToScreen({100, 100}));
+    EXPECT_FALSE(drawing.Modes.Modes.isCoordinateTableMode);
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 1);
+    TTableObjectCells cells;
+    ASSERT_TRUE(ReadTableObjectCells(GetMylinesOlinesSet()[groups + 1], cells));
+    ASSERT_EQ(cells.Rows, 3); // header and two piles
+    EXPECT_EQ(cells.Cells[1][1], QStringLiteral("2号墩: 11"));
+    EXPECT_EQ(cells.Cells[1][2], QStringLiteral("40"));
+    EXPECT_EQ(cells.Cells[1][3], QStringLiteral("0.123")); // three decimals
 }

@@ -17,13 +17,14 @@ TLine TendonLine(P a, P b)
     return l;
 }
 
-// gN 2 bundles of 140 mm² at 1000 MPa without losses: 280 kN.
+// gN 2 strands of class 3 (15.2 mm, 139 mm²) at 1000 MPa without losses: 278 kN.
 TOLines Tendon(QList<TLine> lines, double secYs)
 {
     TOLines o{TLine()};
     o.append(lines);
     TLine& l = o[1];
     SetLineValue(l, QStringLiteral("gN="), 2);
+    SetLineValue(l, QStringLiteral("psbClass="), 3);
     SetLineValue(l, QStringLiteral("kzhiYingLi="), 1000);
     SetLineValue(l, QStringLiteral("secYs="), secYs);
     SetLineValue(l, QStringLiteral("beginElement="), 1);
@@ -54,7 +55,7 @@ TEST(Prestress, StraightEccentricTendonOnSimpleBeam)
     m.s.psbOLinesSet = {TOLines(), Tendon({TendonLine({100, 50}, {110, 50})}, 0.8)};
     m.s.BridgeConstructionStageCalculationByPsb(1);
     EXPECT_EQ(m.s.uPresstressed, 1);
-    const double F = 280, e = 0.3;
+    const double F = 278, e = 0.3;
     for (int k : {1, 2}) {
         EXPECT_NEAR(m.f(k, 1), F, 1e-9) << k;
         EXPECT_NEAR(m.f(k, 4), -F, 1e-9) << k;
