@@ -3,7 +3,6 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
-
 void ParseControlPointText(const QString& text, TUserDefPoint& point, double& height)
 {
     const QStringList f = text.split(QLatin1Char(','));
