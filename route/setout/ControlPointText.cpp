@@ -2,6 +2,7 @@
 
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 void ParseControlPointText(const QString& text, TUserDefPoint& point, double& height)
 {

@@ -233,17 +233,14 @@ void TControlStakeFm::FormInitialize()
 bool TControlStakeFm::ModifyClick()
 {
     // The numbers are read before the page changes: bad text loses no point.
-    if (!Run(
-            [&] {
-                const TUserDefPoint p{StrToFloat(EEdit->text()), StrToFloat(NEdit->text())};
-                const TOLines point = CreateControlPointOlines(p, NameEdit->text(), StrToFloat(ZEdit->text()),
-                                                               m_pointType, ShowNameCheck->isChecked());
-                ReplaceControlPointOnPage(Olines, point, ShowNameCheck->isChecked());
-            },
-            kAppCaption))
-        return false;
-    Finish();
-    return true;
+    return RunAndFinish(
+        [&] {
+            const TUserDefPoint p{StrToFloat(EEdit->text()), StrToFloat(NEdit->text())};
+            const TOLines point = CreateControlPointOlines(p, NameEdit->text(), StrToFloat(ZEdit->text()),
+                                                           m_pointType, ShowNameCheck->isChecked());
+            ReplaceControlPointOnPage(Olines, point, ShowNameCheck->isChecked());
+        },
+        kAppCaption);
 }
 
 bool TControlStakeFm::CreateClick()
@@ -270,32 +267,34 @@ bool TControlStakeFm::ClearClick()
     return CreateClick();
 }
 
-bool TControlStakeFm::ContourClick()
+bool TControlStakeFm::RunAndFinish(const std::function<void()>& f, const QString& caption)
 {
-    const int side = LeftSide->isChecked() ? 1 : RightSide->isChecked() ? 2 : 0;
-    if (!Run([&] { LayoutBlastHolesOnContour(Olines, StrToFloat(ContourSpacing->text()), side, HoleSize()); },
-             QStringLiteral(" ")))
+    if (!Run(f, caption))
         return false;
     Finish();
     return true;
+}
+
+bool TControlStakeFm::ContourClick()
+{
+    const int side = LeftSide->isChecked() ? 1 : RightSide->isChecked() ? 2 : 0;
+    return RunAndFinish(
+        [&] { LayoutBlastHolesOnContour(Olines, StrToFloat(ContourSpacing->text()), side, HoleSize()); },
+        QStringLiteral(" "));
 }
 
 bool TControlStakeFm::RowClick(bool vertical)
 {
-    if (!Run([&] { LayoutBlastHoleRow(Olines, StrToFloat(RowSpacing->text()), RowCount->value(), vertical, HoleSize()); },
-             QStringLiteral(" ")))
-        return false;
-    Finish();
-    return true;
+    return RunAndFinish(
+        [&] { LayoutBlastHoleRow(Olines, StrToFloat(RowSpacing->text()), RowCount->value(), vertical, HoleSize()); },
+        QStringLiteral(" "));
 }
 
 bool TControlStakeFm::CopyClick()
 {
-    if (!Run([&] { LayoutBlastHoleCopy(Olines, StrToFloat(CopyDx->text()), StrToFloat(CopyDy->text()), HoleSize()); },
-             QStringLiteral(" ")))
-        return false;
-    Finish();
-    return true;
+    return RunAndFinish(
+        [&] { LayoutBlastHoleCopy(Olines, StrToFloat(CopyDx->text()), StrToFloat(CopyDy->text()), HoleSize()); },
+        QStringLiteral(" "));
 }
 
 bool TControlStakeFm::CoordinateClick()

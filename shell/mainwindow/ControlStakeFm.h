@@ -72,6 +72,8 @@ public:
 
 private:
     bool Run(const std::function<void()>& f, const QString& caption);
+    // Run, then the page redrawn and the form closed on success.
+    bool RunAndFinish(const std::function<void()>& f, const QString& caption);
     void Finish();
     double HoleSize() const;
     int m_pointType = 0;
