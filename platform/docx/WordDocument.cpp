@@ -536,6 +536,47 @@ void TWordDocument::MergeCellsInColumn(int table, int row, int col, int count)
         t.Rows[k][col].MergedAbove = true;
 }
 
+void TWordDocument::AddBookmark(const QString& name, int firstBlock, int lastBlock)
+{
+    const int last = int(m_blocks.size()) - 1;
+    TWordBookmark b{name, std::clamp(firstBlock, 0, last), std::clamp(lastBlock, 0, last)};
+    if (b.LastBlock < b.FirstBlock)
+        std::swap(b.FirstBlock, b.LastBlock);
+    const int i = BookmarkIndex(name);
+    if (i >= 0)
+        m_bookmarks[i] = b;
+    else
+        m_bookmarks.append(b);
+}
+
+int TWordDocument::BlockOfTable(int table) const
+{
+    int n = 0;
+    for (int i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].IsTable && n++ == table)
+            return i;
+    return -1;
+}
+
+int TWordDocument::BookmarkIndex(const QString& name) const
+{
+    for (int i = 0; i < m_bookmarks.size(); ++i)
+        if (m_bookmarks[i].Name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void TWordDocument::CopyBookmarkToEnd(const QString& name)
+{
+    const int i = BookmarkIndex(name);
+    if (i < 0)
+        throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
+    const TWordBookmark b = m_bookmarks[i];
+    for (int k = b.FirstBlock; k <= b.LastBlock; ++k)
+        m_blocks.append(m_blocks[k]);
+    m_blocks.append(TWordBlock{false, NewParagraph(), {}});
+}
+
 QString TWordDocument::PlainText() const
 {
     QStringList out;
@@ -573,11 +614,21 @@ QByteArray TWordDocument::ToDocx() const
     pugi::xml_node body = root.append_child("w:body");
     const double pageW = Landscape ? 841.9 : kTextWidthA4, pageH = Landscape ? kTextWidthA4 : 841.9;
     TBodyWriter writer;
-    for (const TWordBlock& b : m_blocks) {
+    for (int i = 0; i < m_blocks.size(); ++i) {
+        for (int k = 0; k < m_bookmarks.size(); ++k)
+            if (m_bookmarks[k].FirstBlock == i) {
+                pugi::xml_node m = body.append_child("w:bookmarkStart");
+                m.append_attribute("w:id") = std::to_string(k).c_str();
+                m.append_attribute("w:name") = Str(m_bookmarks[k].Name).c_str();
+            }
+        const TWordBlock& b = m_blocks[i];
         if (b.IsTable)
             writer.Table(body, b.Table, pageW - MarginLeft - MarginRight);
         else
             writer.Paragraph(body, b.Paragraph);
+        for (int k = 0; k < m_bookmarks.size(); ++k)
+            if (m_bookmarks[k].LastBlock == i)
+                body.append_child("w:bookmarkEnd").append_attribute("w:id") = std::to_string(k).c_str();
     }
     pugi::xml_node sect = body.append_child("w:sectPr");
     pugi::xml_node size = sect.append_child("w:pgSz");

@@ -78,6 +78,14 @@ struct TWordBlock
     TWordTable Table;
 };
 
+// A named stretch of whole blocks (first and last block index, inclusive).
+struct TWordBookmark
+{
+    QString Name;
+    int FirstBlock = 0;
+    int LastBlock = 0;
+};
+
 class TWordDocument
 {
 public:
@@ -117,6 +125,21 @@ public:
     // Cells (row, col) .. (row + count - 1, col) become one.
     void MergeCellsInColumn(int table, int row, int col, int count);
 
+    // ---- bookmarks over whole blocks
+    // Marks blocks first..last (clamped to the body) with the name, replacing
+    // a bookmark of the same name.
+    void AddBookmark(const QString& name, int firstBlock, int lastBlock);
+    // Block index of the table with the given index; -1 when there is none.
+    int BlockOfTable(int table) const;
+    const QList<TWordBookmark>& Bookmarks() const { return m_bookmarks; }
+    // Index of the named bookmark; -1 when there is none.
+    int BookmarkIndex(const QString& name) const;
+    // Copies the blocks of the bookmark to the end of the document (after the
+    // last block), as going to the bookmark, copying and pasting at the end
+    // does; typing then goes on after the copy. Throws TarvolaError for an
+    // unknown name.
+    void CopyBookmarkToEnd(const QString& name);
+
     // ---- the whole document
     const QList<TWordBlock>& Blocks() const { return m_blocks; }
     int PictureCount() const { return int(m_pictures.size()); }
@@ -140,6 +163,7 @@ private:
     int StorePicture(const QImage& image);
 
     QList<TWordBlock> m_blocks;
+    QList<TWordBookmark> m_bookmarks;
     QList<QByteArray> m_pictures; // PNG bytes
     QList<QSize> m_pictureSizes;
 };

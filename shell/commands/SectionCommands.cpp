@@ -7,6 +7,7 @@
 #include "mainwindow/VerticalSectionFrmP.h"
 #include "mainwindow/CrossSectionFrm.h"
 #include "mainwindow/DiMianXianDataFrm.h"
+#include "mainwindow/TunelSecFrm.h"
 
 #include "sections/CrossSectionP.h"
 #include "pagestore/PageLineStore.h"
@@ -29,6 +30,8 @@ void RegisterSectionCommands()
     RegisterTableCommand(95, [](quint32) { RunNewCrossSectionDefinition(RibbonWindow()); });
     RegisterTableCommand(96, [](quint32) { RunForceSelectedToCrossSection(false); });
     RegisterTableCommand(97, [](quint32) { RunForceSelectedToCrossSection(true); });
+    RegisterTableCommand(99, [](quint32) { RunTunelSecCommand(false); });
+    RegisterTableCommand(100, [](quint32) { RunTunelSecCommand(true); });
     RegisterTableCommand(101, [](quint32) { RunNewDiMianXianData(RibbonWindow()); });
     RegisterTableCommand(84, [](quint32) { RunNewDuanLianTable(); });
     RegisterTableCommand(93, [](quint32) { RunNewVerticalSection(); });

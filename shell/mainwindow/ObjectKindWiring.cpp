@@ -1,6 +1,7 @@
 #include "ObjectKindWiring.h"
 
 #include "AppfForm.h"
+#include "ControlStakeFm.h"
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
 #include "DuanLianFrm.h"
@@ -12,6 +13,7 @@
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
 #include "TieLuFm.h"
+#include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -31,6 +33,8 @@ void InstallObjectKinds(TMainForm& form)
     InstallCrossSectionEditor(form);
     InstallStakeDistanceEditor(form);
     InstallDiMianXianDataEditor(form);
+    InstallTunelSecEditor(form);
+    InstallControlStakeEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

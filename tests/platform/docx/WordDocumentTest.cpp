@@ -109,3 +109,25 @@ TEST(WordDocument, SavedFileOpensInAWordProcessor)
     for (const char* s : {"隧道断面超欠挖成果表", "断面桩号：K1+200", "超挖面积：0.512 m²", "数值", "0.512", "结论：合格"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
 }
+
+TEST(WordDocument, BookmarkBlockCopiedToTheEndAndWrittenAsBookmark)
+{
+    TWordDocument d;
+    d.AddParagraph(QStringLiteral("标题"));
+    const int t = d.AddTable(2, 2);
+    d.SetCellText(0, 0, 0, QStringLiteral("桩号"));
+    d.AddBookmark(QStringLiteral("B1"), d.BlockOfTable(t), d.BlockOfTable(t));
+    EXPECT_EQ(d.BookmarkIndex(QStringLiteral("b1")), 0);
+    d.CopyBookmarkToEnd(QStringLiteral("B1"));
+    d.CopyBookmarkToEnd(QStringLiteral("B1"));
+    ASSERT_EQ(d.TableCount(), 3);
+    // Each copy is a table of its own: filling one leaves the others.
+    d.SetCellText(2, 0, 1, QStringLiteral("K1+300"));
+    EXPECT_EQ(d.CellText(1, 0, 1), QString());
+    EXPECT_EQ(d.CellText(2, 0, 0), QStringLiteral("桩号"));
+    EXPECT_THROW(d.CopyBookmarkToEnd(QStringLiteral("B2")), TarvolaError);
+    const QString body = QString::fromUtf8(ReadZipPart(d.ToDocx(), QStringLiteral("word/document.xml")));
+    EXPECT_EQ(body.count(QStringLiteral("<w:bookmarkStart")), 1);
+    EXPECT_TRUE(body.contains(QStringLiteral("w:name=\"B1\"")));
+    EXPECT_EQ(body.count(QStringLiteral("<w:bookmarkEnd")), 1);
+}
