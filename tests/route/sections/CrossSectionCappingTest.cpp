@@ -45,6 +45,7 @@ struct CappingCase
     bool capped;
     double at, aw, lt, lw;
     double leftX, rightX; // slope ends
+    std::vector<Pt> extra{}; // one more ground line, not chained to the others
 };
 
 } // namespace
@@ -72,12 +73,24 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
         // right one does.
         {"far ground", kFill, {{-300, -100}, {300, -100}}, 0, true,
          Shoelace({{-155, -100}, {-5, 0}, {5, 0}, {155, -100}}), 0, 310, 0, -155, 155},
+        // Outer lines meeting in a V at the leftmost point: that side is not
+        // lengthened, so the ground is met on the right only.
+        // A branch hanging from the ground: the lines are used as they
+        // are, unextended, and the fill region is the trapezoid.
+        {"branched ground", kFill, {{-30, -4}, {30, -4}}, 0, true, 64, 0, 22, 0, -11, 11, {{0, -4}, {0, -10}}},
+        // The ground given twice over: the region's bottom lies on two ground
+        // lines and is still bordered by the ground.
+        {"ground line doubled", kFill, {{-30, -4}, {30, -4}}, 0, true, 64, 0, 22, 0, -11, 11, {{-30, -4}, {30, -4}}},
+        {"V on the left", {{-5, -3}, {-8, -2}, {-5, 0}, {5, 0}, {8, -2}}, {{-30, -4}, {30, -4}}, 0, false, 0, 0, 0, 0, 0, 0},
     };
     for (const CappingCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = Section(c.design, {{"DMXYanShenMode=", QString::number(c.mode)}});
         TOLines org, ground;
-        const TLine sum = s->DaiMaoForDiMianXian(Polyline(c.ground), org, ground);
+        TOLines g = Polyline(c.ground);
+        if (c.extra.size() == 2)
+            g.append(Segment(c.extra[0].first, c.extra[0].second, c.extra[1].first, c.extra[1].second));
+        const TLine sum = s->DaiMaoForDiMianXian(g, org, ground);
         EXPECT_EQ(org.size() > 1, c.capped);
         EXPECT_EQ(ground.size() > 1, c.capped);
         EXPECT_NEAR(Key(sum, "At="), c.at, 1e-6);

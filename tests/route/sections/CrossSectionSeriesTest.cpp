@@ -1,4 +1,6 @@
 #include "CappingFixture.h"
+#include "SectionImage.h"
+#include "sections/ArgumentCrossSectionP.h"
 #include "sections/CrossSectionArrayP.h"
 
 #include "objects/GeoObjects.h"
@@ -200,6 +202,13 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
     for (qsizetype i = 1; i < d.size(); ++i)
         lon += GetString(d[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
     EXPECT_EQ(lon, 4);
+
+    // Drawn: blue segment and longitudinal lines with their labels; the
+    // level road segment of station 20 carries its width and slope above it.
+    const SectionImage img(d, TArgumentCrossSections::Show7684Olines, QStringLiteral("diagram7684"));
+    EXPECT_GT(img.Count(qRgb(0, 0, 255)), 500);
+    const QPoint road = img.ToScreen(0, 20);
+    EXPECT_GT(img.Inked(QRect(road.x() - 40, road.y() - 30, 80, 28)), 20);
 
     // A later station with fewer break points: the longitudinal lines join
     // only the points both have.
