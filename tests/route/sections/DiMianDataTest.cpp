@@ -78,6 +78,38 @@ TEST(DiMianData, ThreeFormatsPlaceReadAndWrite)
     EXPECT_GT(img.Inked(), img.Count(qRgb(0, 0, 255)));
 }
 
+TEST(DiMianData, EveryFormatWrittenAndReadBackRegroupsTheSameSections)
+{
+    SectionPages pages(200, 200);
+    // Three measured sections of three points each, in chainage and offset.
+    QStringList rows;
+    for (double k : {40.0, 80.5, 120.0})
+        for (double l : {-12.5, 0.0, 7.25})
+            rows << QStringLiteral("%1,%2,%3").arg(k).arg(l).arg(99 + 0.01 * k + 0.1 * l);
+    const TDiMianData source = Survey(2, rows);
+    ASSERT_EQ(source.PtCount(), 9);
+    for (int format : {1, 2, 3}) {
+        SCOPED_TRACE(format);
+        TDiMianData copy = source;
+        QStringList written;
+        copy.GetFormatData(format, written);
+        ASSERT_EQ(written.size(), 9);
+        const TDiMianData back = Survey(format, written);
+        ASSERT_EQ(back.PtCount(), 9);
+        for (qsizetype i = 1; i <= 9; ++i) {
+            const TLine& a = source.DataOlines()[i];
+            const TLine& b = back.DataOlines()[i];
+            for (const char* key : {"LenDis=", "L=", "H=", "DH=", "X=", "Y="})
+                EXPECT_NEAR(Val(b, key), Val(a, key), 1e-4) << key << " point " << i;
+        }
+        const TOLinesSet groups = back.GetOlinesSetFormDataByLenDis(1, false, 0);
+        ASSERT_EQ(groups.size() - 1, 3);
+        for (qsizetype g = 1; g <= 3; ++g)
+            EXPECT_EQ(groups[g].size() - 1, 3);
+        EXPECT_NEAR(Val(groups[2][1], "AvgLenDis="), 80.5, 1e-4);
+    }
+}
+
 TEST(DiMianData, GroupingAndChainageRounding)
 {
     SectionPages pages(200, 200);
