@@ -223,6 +223,25 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
         lon3 += GetString(d3[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
     EXPECT_EQ(lon3, 4 + 3);
 
+    // A kerb (a vertical step at −5) keeps both of its points: its
+    // zero-width segment is dropped, the longitudinal lines through both
+    // points remain (3 + 3 segments and 5 longitudinal lines).
+    TOLinesSet kerbs{TOLines{}};
+    for (const char* k : {"20", "40"}) {
+        auto s = Section({{-8, -2}, {-5, 0}, {-5, 0.2}, {5, 0.2}, {8, -2}},
+                         {{"K=", QString::fromLatin1(k)}, {"LenDis=", QString::fromLatin1(k)}});
+        s->SetPtOLines(TCrossSection::GetPtOlinesFormOlines(s->DesignOLines()));
+        kerbs.append(s->GetDataOlines());
+    }
+    TCrossSectionArray kerbed;
+    kerbed.SetDataOlinesSet(kerbs);
+    const TOLines dk = kerbed.CreateDisAndHeightOlines();
+    int lonK = 0;
+    for (qsizetype i = 1; i < dk.size(); ++i)
+        lonK += GetString(dk[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
+    EXPECT_EQ(lonK, 5);
+    EXPECT_EQ(dk.size() - 1 - lonK, 6);
+
     TCrossSectionArray single;
     single.SetDataOlinesSet({TOLines{}, set[1]});
     EXPECT_TRUE(single.CreateDisAndHeightOlines().isEmpty());
