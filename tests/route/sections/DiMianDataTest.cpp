@@ -210,3 +210,24 @@ TEST(DiMianData, MeasuredSectionsCappedOntoASingleSectionAndADesignTable)
     EXPECT_TRUE(log[log.size() - 2].contains(QStringLiteral("共1个")));
     EXPECT_TRUE(log.last().endsWith(QStringLiteral("平均里程250 ")));
 }
+
+TEST(DiMianData, PointsBeyondTheVerticalSectionGetNoMadeUpHeights)
+{
+    // The route reaches 300, the vertical section only 100.
+    SectionPages pages(300, 100);
+    QStringList log;
+    TDiMianData d;
+    d.SetLog(&log);
+    d.SetDataFormat(2);
+    d.SetDMXData({QStringLiteral("50,0,98"), QStringLiteral("150,0,98")});
+    ASSERT_EQ(d.PtCount(), 2);
+    EXPECT_NEAR(Val(d.DataOlines()[1], "DH="), -2.5, 1e-9);
+    EXPECT_EQ(Val(d.DataOlines()[2], "DH="), -999);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().endsWith(QStringLiteral("1个采集点超出纵断面范围，未计算高差")));
+    // Capping there stops with the vertical section's message instead of
+    // storing a section at a made-up elevation.
+    auto range = Section(kFill, {{"K=", "100"}, {"StartK=", "0"}, {"EndK=", "200"}, {"IsMode=", "-1"}});
+    EXPECT_EQ(ErrorOf([&] { d.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, false, 0); }),
+              QStringLiteral("桩号超出范围，纵断面高程计算失败"));
+}
