@@ -165,6 +165,19 @@ TEST(CrossSectionSeries, SortingArrangingAndShifting)
     EXPECT_GT(centre(rows[4]).Y, centre(rows[1]).Y);
     EXPECT_THROW(a.GetArrangedByRow(0, 10, 10), TarvolaError);
 
+    // Ground line 3 exists nowhere: with the last ground line instead every
+    // section gives its ground line 2; a section without any ground line
+    // gives no row, and its drawing is still returned after a shift.
+    TOLinesSet withBare = a.GetDataOlinesSet();
+    withBare.append(Section(kFill, {{"LenDis=", "120"}, {"K=", "120"}})->GetDataOlines());
+    TCrossSectionArray bare;
+    bare.SetDataOlinesSet(withBare);
+    EXPECT_TRUE(bare.GetVolume(3, 1, false, false, 0).isEmpty());
+    const TOLines last = bare.GetVolume(3, 1, true, false, 0);
+    ASSERT_EQ(last.size() - 1, 5);
+    EXPECT_NEAR(Val(last[5].pageName, "At="), FillArea(1), 1e-6);
+    EXPECT_EQ(bare.GetOlinesSetOfAdjustH(3, -1, true).size() - 1, 6);
+
     // Ground line 2 moved down by 1 on every section: its fill grows.
     a.GetOlinesSetOfAdjustH(2, -1, false);
     const TOLines t = a.GetVolume(2, 1, false, false, 0);
