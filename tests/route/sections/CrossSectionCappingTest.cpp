@@ -248,6 +248,57 @@ TEST(CrossSectionAssembly, TableRowsCappedGroundAndRoundTrip)
     EXPECT_TRUE(same(third.GetDataOlines(), object));
 }
 
+TEST(CrossSectionAssembly, WhichDesignLineAndWhetherATable)
+{
+    auto tableLines = [](const TOLines& o) {
+        int n = 0;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            n += GetString(o[i].lineStr, QStringLiteral("ShowGrid=")) == QStringLiteral("1");
+        return n;
+    };
+    const struct
+    {
+        const char* name;
+        double groundY, groundHalf; // level ground at y over −half .. half; half 0: none
+        bool shown;
+        const char* alwaysTrimmed;
+        double designMin, designMax; // the stored design line's extent
+        double groundStart;           // first point of the stored ground line
+        bool table;
+    } cases[] = {
+        {"no ground line", 0, 0, true, "0", -8, 8, 0, false},
+        {"hidden ground line", -4, 30, false, "0", -8, 8, -30, false},
+        {"ground too short to meet", -4, 6, true, "0", -8, 8, -6, true},
+        // Slopes cut back to the ground at ±6.5: the full template is wider
+        // and stays unless the capped line is always shown.
+        {"capped narrower, full kept", -1, 30, true, "0", -8, 8, -9.5, true},
+        {"capped narrower, always capped", -1, 30, true, "-1", -6.5, 6.5, -9.5, true},
+        {"capped wider", -4, 30, true, "0", -11, 11, -14, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Section(kFill, {{"DMXYanShenMode=", "0"}, {"IsAlwaysTrimedOrg=", QString::fromLatin1(c.alwaysTrimmed)}});
+        TOLinesSet grounds{TOLines{}};
+        if (c.groundHalf > 0)
+            grounds.append(Polyline({{-c.groundHalf, c.groundY}, {c.groundHalf, c.groundY}},
+                                    {{"IsEnable=", c.shown ? "-1" : "0"}}));
+        const TOLines object = s->GetDataOlinesOfDesignAndDiMianAndPtOLines(grounds, {});
+        EXPECT_EQ(tableLines(object) > 0, c.table);
+        TCrossSection loaded;
+        loaded.SetDataOLines(object);
+        const TOlinesLimit d = GetOlinesLimit(loaded.DesignOLines());
+        EXPECT_NEAR(d.MinX, c.designMin, 1e-6);
+        EXPECT_NEAR(d.MaxX, c.designMax, 1e-6);
+        if (c.groundHalf > 0) {
+            ASSERT_EQ(loaded.DiMianOLinesSet().size(), 2);
+            const TOLines& g = loaded.DiMianOLinesSet()[1];
+            EXPECT_NEAR(Start(g).X, c.groundStart, 1e-6);
+            // Heights are summarised even where there was nothing to cap.
+            EXPECT_NEAR(GetDouble(g[1].pageName, QStringLiteral("Hsd="), 0), -c.groundY, 1e-6);
+        }
+    }
+}
+
 TEST(CrossSectionAssembly, ScaledCopyAndPointMarks)
 {
     auto s = Section(kFill);
