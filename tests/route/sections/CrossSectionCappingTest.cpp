@@ -1,4 +1,5 @@
 #include "CappingFixture.h"
+#include "SectionImage.h"
 #include "sections/CrossSectionP.h"
 
 #include "objects/GeoEquality.h"
@@ -363,4 +364,21 @@ TEST(CrossSectionRender, SlopeLabelsAndDrawing)
         for (int x = 0; x < image.width(); ++x)
             below += image.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(below, 100);
+
+    // A continuous section shows its chainage range and no summary table:
+    // below the label nothing is drawn.
+    TOLines range = object;
+    Parse(range[1].lineStr, QStringLiteral("IsMode="), QStringLiteral("-1"));
+    Parse(range[1].lineStr, QStringLiteral("StartK="), QStringLiteral("100"));
+    Parse(range[1].lineStr, QStringLiteral("EndK="), QStringLiteral("200"));
+    const SectionImage single(object, TCrossSection::Show7681Olines, QStringLiteral("section7681single"));
+    const SectionImage continuous(range, TCrossSection::Show7681Olines, QStringLiteral("section7681range"));
+    // The lowest inked row of the continuous section is its label; the
+    // single section draws its table further down.
+    int lowest = 599;
+    while (lowest > 0 && continuous.Inked(QRect(0, lowest, 800, 1)) == 0)
+        --lowest;
+    const QPoint label = continuous.ToScreen(0, -4);
+    EXPECT_GT(lowest, label.y());
+    EXPECT_GT(single.Inked(QRect(0, lowest + 3, 800, 600)), 500);
 }
