@@ -255,10 +255,14 @@ TEST_F(CrossSectionDialog, SectionsAtTheTableChainagesAndTheCoordinateWorkbook)
             for (int c = 0; c < cells.size(); ++c)
                 g->setItem(r, c + 1, new QTableWidgetItem(cells[c]));
         }
+    // A chainage in kilometre form passes the checks.
+    fm.LeftGrid()->item(3, 1)->setText(QStringLiteral("K0+020"));
+    EXPECT_NO_THROW(fm.SaveFormData());
+    fm.LeftGrid()->item(3, 1)->setText(QStringLiteral("20"));
     fm.ByTableCheck->click();
     EXPECT_FALSE(fm.StartKEdit->isEnabled());
     const int pages = pm.PageCount();
-    ASSERT_TRUE(fm.ProductClick(100));
+    ASSERT_TRUE(fm.ProductClick(100)) << MessageRecorder::current()->lastText().toStdString();
     ASSERT_EQ(pm.PageCount(), pages + 1);
     const TOLinesSet page = pm.GetPageData(pm.PageCount());
     ASSERT_EQ(page.size() - 1, 3);
