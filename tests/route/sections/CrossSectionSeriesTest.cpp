@@ -44,6 +44,15 @@ TOLinesSet FiveSections()
 
 double Val(const QString& text, const char* key) { return GetDouble(text, QString::fromLatin1(key), -999); }
 
+// The longitudinal lines of an elevation diagram.
+int Longitudinal(const TOLines& d)
+{
+    int n = 0;
+    for (qsizetype i = 1; i < d.size(); ++i)
+        n += GetString(d[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
+    return n;
+}
+
 } // namespace
 
 TEST(CrossSectionSeries, VolumesByAverageEndAreasEqualTheHandTable)
@@ -211,10 +220,7 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
     EXPECT_NEAR(Val(d[3].lineStr, "DH="), -2, 1e-9);
     EXPECT_EQ(d[1].LineGroupUseType, kElevationDiagramKind);
     EXPECT_EQ(d[1].LineColor, 0xFF0000);
-    int lon = 0;
-    for (qsizetype i = 1; i < d.size(); ++i)
-        lon += GetString(d[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
-    EXPECT_EQ(lon, 4);
+    EXPECT_EQ(Longitudinal(d), 4);
 
     // Drawn: blue segment and longitudinal lines with their labels; the
     // level road segment of station 20 carries its width and slope above it.
@@ -230,11 +236,7 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
     set.append(narrow->GetDataOlines());
     TCrossSectionArray three;
     three.SetDataOlinesSet(set);
-    const TOLines d3 = three.CreateDisAndHeightOlines();
-    int lon3 = 0;
-    for (qsizetype i = 1; i < d3.size(); ++i)
-        lon3 += GetString(d3[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
-    EXPECT_EQ(lon3, 4 + 3);
+    EXPECT_EQ(Longitudinal(three.CreateDisAndHeightOlines()), 4 + 3);
 
     // A kerb (a vertical step at −5) keeps both of its points: its
     // zero-width segment is dropped, the longitudinal lines through both
@@ -249,11 +251,8 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
     TCrossSectionArray kerbed;
     kerbed.SetDataOlinesSet(kerbs);
     const TOLines dk = kerbed.CreateDisAndHeightOlines();
-    int lonK = 0;
-    for (qsizetype i = 1; i < dk.size(); ++i)
-        lonK += GetString(dk[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
-    EXPECT_EQ(lonK, 5);
-    EXPECT_EQ(dk.size() - 1 - lonK, 6);
+    EXPECT_EQ(Longitudinal(dk), 5);
+    EXPECT_EQ(dk.size() - 1 - Longitudinal(dk), 6);
 
     TCrossSectionArray single;
     single.SetDataOlinesSet({TOLines{}, set[1]});

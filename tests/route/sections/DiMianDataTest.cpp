@@ -155,6 +155,13 @@ TEST(DiMianData, MeasuredSectionsCappedOntoAContinuousSection)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().contains(QStringLiteral("剩余采集的断面")));
     EXPECT_TRUE(log[log.size() - 2].contains(QStringLiteral("共1个")));
+
+    // Rounded to a chainage step of 10, a measured section averaging 123
+    // gives a section at 120.
+    TDiMianData r = Survey(3, {QStringLiteral("122.9,-20,-4"), QStringLiteral("123.1,20,-4")});
+    const TOLinesSet rounded = r.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, true, 10);
+    ASSERT_EQ(rounded.size() - 1, 1);
+    EXPECT_EQ(TCrossSection::CreateFromOLines(rounded[1])->GetK(), QStringLiteral("120"));
 }
 
 TEST(DiMianData, MeasuredSectionsCappedOntoASingleSectionAndADesignTable)
