@@ -63,6 +63,14 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
     const std::vector<Pt> shortGround{{-10, -5}, {-9, -4}, {9, -4}, {10, -5}};
     const double mode2 =
         Shoelace({{-12.5, -5}, {-5, 0}, {5, 0}, {12.5, -5}, {10, -5}, {9, -4}, {-9, -4}, {-10, -5}});
+    // Ground ends falling 1 in 2 outwards from ±9, stopping at ±10: mode 1
+    // lengthens them to meet the slopes at (±17, −8), mode 2 levels them off
+    // at −4.5 to meet the slopes at ±11.75.
+    const std::vector<Pt> flatEnds{{-10, -4.5}, {-9, -4}, {9, -4}, {10, -4.5}};
+    const double mode1Flat =
+        Shoelace({{-17, -8}, {-5, 0}, {5, 0}, {17, -8}, {10, -4.5}, {9, -4}, {-9, -4}, {-10, -4.5}});
+    const double mode2Flat =
+        Shoelace({{-11.75, -4.5}, {-5, 0}, {5, 0}, {11.75, -4.5}, {10, -4.5}, {9, -4}, {-9, -4}, {-10, -4.5}});
     const CappingCase cases[] = {
         {"fill", kFill, {{-30, -4}, {30, -4}}, 0, true, Shoelace({{-11, -4}, {-5, 0}, {5, 0}, {11, -4}}), 0, 22, 0, -11, 11},
         {"cut", kCut, {{-30, 3}, {30, 3}}, 0, true, 0, Shoelace({{-8, 3}, {-5, 0}, {5, 0}, {8, 3}}), 0, 16, -8, 8},
@@ -70,6 +78,9 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
         {"mode 0 short ground", kFill, shortGround, 0, false, 0, 0, 0, 0, 0, 0},
         {"mode 1 short ground", kFill, shortGround, 1, false, 0, 0, 0, 0, 0, 0},
         {"mode 2 short ground", kFill, shortGround, 2, true, mode2, 0, 25, 0, -12.5, 12.5},
+        {"mode 0 ground ends falling", kFill, flatEnds, 0, false, 0, 0, 0, 0, 0, 0},
+        {"mode 1 ground ends falling", kFill, flatEnds, 1, true, mode1Flat, 0, 34, 0, -17, 17},
+        {"mode 2 ground ends falling", kFill, flatEnds, 2, true, mode2Flat, 0, 23.5, 0, -11.75, 11.75},
         // A left slope meets the ground far beyond 100 of lengthening, as the
         // right one does.
         {"far ground", kFill, {{-300, -100}, {300, -100}}, 0, true,
