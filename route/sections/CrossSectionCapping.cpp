@@ -159,6 +159,17 @@ TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode)
     return g;
 }
 
+// Whether both ends of l lie on one line of o. A ground line given with
+// overlapping pieces still borders the region: any covering line counts.
+bool LiesOnSomeLine(const TLine& l, const TOLines& o)
+{
+    const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsPointOnLineOrArc(a, o[i]) && IsPointOnLineOrArc(b, o[i]))
+            return true;
+    return false;
+}
+
 TLine SlopeEndMark(const TUserDefPoint& p) { return CreateCircleLine(p, kMarkRadius); }
 
 QString DateText(double day)
@@ -302,7 +313,7 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
         const TOLines& region = regions[i];
         bool touching = false;
         for (qsizetype k = 1; k < region.size() && !touching; ++k)
-            touching = IsLineCoveredByOlines(region[k], g);
+            touching = LiesOnSomeLine(region[k], g);
         const double area = TOlinesHelper::GetClosedPolyOlinesArea(region);
         if (std::fabs(area) <= 1e-6)
             continue;

@@ -1,4 +1,6 @@
+#include "DesignTableFixture.h"
 #include "SectionFixture.h"
+#include "SectionImage.h"
 #include "alignment/CenterLineCalculate.h"
 #include "sections/ArgumentCrossSectionP.h"
 #include "sections/CrossSectionP.h"
@@ -11,32 +13,6 @@
 #include <cmath>
 
 namespace {
-
-struct Row
-{
-    QString k;
-    QStringList cells; // width, height, width, height, ...
-};
-
-// A design-line table with its two header rows and one row per chainage.
-void FillTable(TMyDrawGrid& g, int count, const QList<Row>& rows, bool grades = false)
-{
-    g.SetRowCount(2 + int(rows.size()));
-    g.SetColCount(2 + 2 * count);
-    g.SetCells(1, 1, QStringLiteral("序号"));
-    g.SetCells(1, 2, QStringLiteral("桩号"));
-    for (int j = 1; j <= count; ++j) {
-        g.SetCells(1, 2 * j + 1, QStringLiteral("板块%1").arg(j));
-        g.SetCells(2, 2 * j + 1, QStringLiteral("平距"));
-        g.SetCells(2, 2 * j + 2, grades ? QStringLiteral("坡度") : QStringLiteral("高差"));
-    }
-    for (int r = 0; r < rows.size(); ++r) {
-        g.SetCells(3 + r, 1, QString::number(r + 1));
-        g.SetCells(3 + r, 2, rows[r].k);
-        for (int c = 0; c < rows[r].cells.size(); ++c)
-            g.SetCells(3 + r, 3 + c, rows[r].cells[c]);
-    }
-}
 
 double Key(const TLine& l, const QString& key) { return GetDouble(l.lineStr, key, -999); }
 
@@ -213,4 +189,8 @@ TEST(ArgumentCrossSections, StoredAndReadBackWithoutACentreLine)
     const TOLines again = b.GetDataOlines();
     ASSERT_EQ(again.size(), o.size());
     EXPECT_EQ(again[1].lineStr, o[1].lineStr);
+
+    // Drawn as its two titled tables.
+    const SectionImage img(o, TArgumentCrossSections::Show7680Olines, QStringLiteral("definition7680"));
+    EXPECT_GT(img.Inked(), 1000);
 }

@@ -1,4 +1,5 @@
 #include "CappingFixture.h"
+#include "SectionImage.h"
 #include "sections/CrossSectionP.h"
 
 #include "objects/GeoEquality.h"
@@ -45,6 +46,7 @@ struct CappingCase
     bool capped;
     double at, aw, lt, lw;
     double leftX, rightX; // slope ends
+    std::vector<Pt> extra{}; // one more ground line, not chained to the others
 };
 
 } // namespace
@@ -61,6 +63,14 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
     const std::vector<Pt> shortGround{{-10, -5}, {-9, -4}, {9, -4}, {10, -5}};
     const double mode2 =
         Shoelace({{-12.5, -5}, {-5, 0}, {5, 0}, {12.5, -5}, {10, -5}, {9, -4}, {-9, -4}, {-10, -5}});
+    // Ground ends falling 1 in 2 outwards from ±9, stopping at ±10: mode 1
+    // lengthens them to meet the slopes at (±17, −8), mode 2 levels them off
+    // at −4.5 to meet the slopes at ±11.75.
+    const std::vector<Pt> flatEnds{{-10, -4.5}, {-9, -4}, {9, -4}, {10, -4.5}};
+    const double mode1Flat =
+        Shoelace({{-17, -8}, {-5, 0}, {5, 0}, {17, -8}, {10, -4.5}, {9, -4}, {-9, -4}, {-10, -4.5}});
+    const double mode2Flat =
+        Shoelace({{-11.75, -4.5}, {-5, 0}, {5, 0}, {11.75, -4.5}, {10, -4.5}, {9, -4}, {-9, -4}, {-10, -4.5}});
     const CappingCase cases[] = {
         {"fill", kFill, {{-30, -4}, {30, -4}}, 0, true, Shoelace({{-11, -4}, {-5, 0}, {5, 0}, {11, -4}}), 0, 22, 0, -11, 11},
         {"cut", kCut, {{-30, 3}, {30, 3}}, 0, true, 0, Shoelace({{-8, 3}, {-5, 0}, {5, 0}, {8, 3}}), 0, 16, -8, 8},
@@ -68,16 +78,31 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
         {"mode 0 short ground", kFill, shortGround, 0, false, 0, 0, 0, 0, 0, 0},
         {"mode 1 short ground", kFill, shortGround, 1, false, 0, 0, 0, 0, 0, 0},
         {"mode 2 short ground", kFill, shortGround, 2, true, mode2, 0, 25, 0, -12.5, 12.5},
+        {"mode 0 ground ends falling", kFill, flatEnds, 0, false, 0, 0, 0, 0, 0, 0},
+        {"mode 1 ground ends falling", kFill, flatEnds, 1, true, mode1Flat, 0, 34, 0, -17, 17},
+        {"mode 2 ground ends falling", kFill, flatEnds, 2, true, mode2Flat, 0, 23.5, 0, -11.75, 11.75},
         // A left slope meets the ground far beyond 100 of lengthening, as the
         // right one does.
         {"far ground", kFill, {{-300, -100}, {300, -100}}, 0, true,
          Shoelace({{-155, -100}, {-5, 0}, {5, 0}, {155, -100}}), 0, 310, 0, -155, 155},
+        // Outer lines meeting in a V at the leftmost point: that side is not
+        // lengthened, so the ground is met on the right only.
+        // A branch hanging from the ground: the lines are used as they
+        // are, unextended, and the fill region is the trapezoid.
+        {"branched ground", kFill, {{-30, -4}, {30, -4}}, 0, true, 64, 0, 22, 0, -11, 11, {{0, -4}, {0, -10}}},
+        // The ground given twice over: the region's bottom lies on two ground
+        // lines and is still bordered by the ground.
+        {"ground line doubled", kFill, {{-30, -4}, {30, -4}}, 0, true, 64, 0, 22, 0, -11, 11, {{-30, -4}, {30, -4}}},
+        {"V on the left", {{-5, -3}, {-8, -2}, {-5, 0}, {5, 0}, {8, -2}}, {{-30, -4}, {30, -4}}, 0, false, 0, 0, 0, 0, 0, 0},
     };
     for (const CappingCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = Section(c.design, {{"DMXYanShenMode=", QString::number(c.mode)}});
         TOLines org, ground;
-        const TLine sum = s->DaiMaoForDiMianXian(Polyline(c.ground), org, ground);
+        TOLines g = Polyline(c.ground);
+        if (c.extra.size() == 2)
+            g.append(Segment(c.extra[0].first, c.extra[0].second, c.extra[1].first, c.extra[1].second));
+        const TLine sum = s->DaiMaoForDiMianXian(g, org, ground);
         EXPECT_EQ(org.size() > 1, c.capped);
         EXPECT_EQ(ground.size() > 1, c.capped);
         EXPECT_NEAR(Key(sum, "At="), c.at, 1e-6);
@@ -235,6 +260,57 @@ TEST(CrossSectionAssembly, TableRowsCappedGroundAndRoundTrip)
     EXPECT_TRUE(same(third.GetDataOlines(), object));
 }
 
+TEST(CrossSectionAssembly, WhichDesignLineAndWhetherATable)
+{
+    auto tableLines = [](const TOLines& o) {
+        int n = 0;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            n += GetString(o[i].lineStr, QStringLiteral("ShowGrid=")) == QStringLiteral("1");
+        return n;
+    };
+    const struct
+    {
+        const char* name;
+        double groundY, groundHalf; // level ground at y over −half .. half; half 0: none
+        bool shown;
+        const char* alwaysTrimmed;
+        double designMin, designMax; // the stored design line's extent
+        double groundStart;           // first point of the stored ground line
+        bool table;
+    } cases[] = {
+        {"no ground line", 0, 0, true, "0", -8, 8, 0, false},
+        {"hidden ground line", -4, 30, false, "0", -8, 8, -30, false},
+        {"ground too short to meet", -4, 6, true, "0", -8, 8, -6, true},
+        // Slopes cut back to the ground at ±6.5: the full template is wider
+        // and stays unless the capped line is always shown.
+        {"capped narrower, full kept", -1, 30, true, "0", -8, 8, -9.5, true},
+        {"capped narrower, always capped", -1, 30, true, "-1", -6.5, 6.5, -9.5, true},
+        {"capped wider", -4, 30, true, "0", -11, 11, -14, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Section(kFill, {{"DMXYanShenMode=", "0"}, {"IsAlwaysTrimedOrg=", QString::fromLatin1(c.alwaysTrimmed)}});
+        TOLinesSet grounds{TOLines{}};
+        if (c.groundHalf > 0)
+            grounds.append(Polyline({{-c.groundHalf, c.groundY}, {c.groundHalf, c.groundY}},
+                                    {{"IsEnable=", c.shown ? "-1" : "0"}}));
+        const TOLines object = s->GetDataOlinesOfDesignAndDiMianAndPtOLines(grounds, {});
+        EXPECT_EQ(tableLines(object) > 0, c.table);
+        TCrossSection loaded;
+        loaded.SetDataOLines(object);
+        const TOlinesLimit d = GetOlinesLimit(loaded.DesignOLines());
+        EXPECT_NEAR(d.MinX, c.designMin, 1e-6);
+        EXPECT_NEAR(d.MaxX, c.designMax, 1e-6);
+        if (c.groundHalf > 0) {
+            ASSERT_EQ(loaded.DiMianOLinesSet().size(), 2);
+            const TOLines& g = loaded.DiMianOLinesSet()[1];
+            EXPECT_NEAR(Start(g).X, c.groundStart, 1e-6);
+            // Heights are summarised even where there was nothing to cap.
+            EXPECT_NEAR(GetDouble(g[1].pageName, QStringLiteral("Hsd="), 0), -c.groundY, 1e-6);
+        }
+    }
+}
+
 TEST(CrossSectionAssembly, ScaledCopyAndPointMarks)
 {
     auto s = Section(kFill);
@@ -299,4 +375,21 @@ TEST(CrossSectionRender, SlopeLabelsAndDrawing)
         for (int x = 0; x < image.width(); ++x)
             below += image.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(below, 100);
+
+    // A continuous section shows its chainage range and no summary table:
+    // below the label nothing is drawn.
+    TOLines range = object;
+    Parse(range[1].lineStr, QStringLiteral("IsMode="), QStringLiteral("-1"));
+    Parse(range[1].lineStr, QStringLiteral("StartK="), QStringLiteral("100"));
+    Parse(range[1].lineStr, QStringLiteral("EndK="), QStringLiteral("200"));
+    const SectionImage single(object, TCrossSection::Show7681Olines, QStringLiteral("section7681single"));
+    const SectionImage continuous(range, TCrossSection::Show7681Olines, QStringLiteral("section7681range"));
+    // The lowest inked row of the continuous section is its label; the
+    // single section draws its table further down.
+    int lowest = 599;
+    while (lowest > 0 && continuous.Inked(QRect(0, lowest, 800, 1)) == 0)
+        --lowest;
+    const QPoint label = continuous.ToScreen(0, -4);
+    EXPECT_GT(lowest, label.y());
+    EXPECT_GT(single.Inked(QRect(0, lowest + 3, 800, 600)), 500);
 }

@@ -1,4 +1,6 @@
 #include "CappingFixture.h"
+#include "SectionImage.h"
+#include "sections/ArgumentCrossSectionP.h"
 #include "sections/CrossSectionArrayP.h"
 
 #include "objects/GeoObjects.h"
@@ -41,6 +43,15 @@ TOLinesSet FiveSections()
 }
 
 double Val(const QString& text, const char* key) { return GetDouble(text, QString::fromLatin1(key), -999); }
+
+// The longitudinal lines of an elevation diagram.
+int Longitudinal(const TOLines& d)
+{
+    int n = 0;
+    for (qsizetype i = 1; i < d.size(); ++i)
+        n += GetString(d[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
+    return n;
+}
 
 } // namespace
 
@@ -163,6 +174,19 @@ TEST(CrossSectionSeries, SortingArrangingAndShifting)
     EXPECT_GT(centre(rows[4]).Y, centre(rows[1]).Y);
     EXPECT_THROW(a.GetArrangedByRow(0, 10, 10), TarvolaError);
 
+    // Ground line 3 exists nowhere: with the last ground line instead every
+    // section gives its ground line 2; a section without any ground line
+    // gives no row, and its drawing is still returned after a shift.
+    TOLinesSet withBare = a.GetDataOlinesSet();
+    withBare.append(Section(kFill, {{"LenDis=", "120"}, {"K=", "120"}})->GetDataOlines());
+    TCrossSectionArray bare;
+    bare.SetDataOlinesSet(withBare);
+    EXPECT_TRUE(bare.GetVolume(3, 1, false, false, 0).isEmpty());
+    const TOLines last = bare.GetVolume(3, 1, true, false, 0);
+    ASSERT_EQ(last.size() - 1, 5);
+    EXPECT_NEAR(Val(last[5].pageName, "At="), FillArea(1), 1e-6);
+    EXPECT_EQ(bare.GetOlinesSetOfAdjustH(3, -1, true).size() - 1, 6);
+
     // Ground line 2 moved down by 1 on every section: its fill grows.
     a.GetOlinesSetOfAdjustH(2, -1, false);
     const TOLines t = a.GetVolume(2, 1, false, false, 0);
@@ -196,10 +220,14 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
     EXPECT_NEAR(Val(d[3].lineStr, "DH="), -2, 1e-9);
     EXPECT_EQ(d[1].LineGroupUseType, kElevationDiagramKind);
     EXPECT_EQ(d[1].LineColor, 0xFF0000);
-    int lon = 0;
-    for (qsizetype i = 1; i < d.size(); ++i)
-        lon += GetString(d[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
-    EXPECT_EQ(lon, 4);
+    EXPECT_EQ(Longitudinal(d), 4);
+
+    // Drawn: blue segment and longitudinal lines with their labels; the
+    // level road segment of station 20 carries its width and slope above it.
+    const SectionImage img(d, TArgumentCrossSections::Show7684Olines, QStringLiteral("diagram7684"));
+    EXPECT_GT(img.Count(qRgb(0, 0, 255)), 500);
+    const QPoint road = img.ToScreen(0, 20);
+    EXPECT_GT(img.Inked(QRect(road.x() - 40, road.y() - 30, 80, 28)), 20);
 
     // A later station with fewer break points: the longitudinal lines join
     // only the points both have.
@@ -208,11 +236,23 @@ TEST(CrossSectionSeries, ElevationDiagramAlongTheRoute)
     set.append(narrow->GetDataOlines());
     TCrossSectionArray three;
     three.SetDataOlinesSet(set);
-    const TOLines d3 = three.CreateDisAndHeightOlines();
-    int lon3 = 0;
-    for (qsizetype i = 1; i < d3.size(); ++i)
-        lon3 += GetString(d3[i].lineStr, QStringLiteral("ZongLine=")) == QStringLiteral("1");
-    EXPECT_EQ(lon3, 4 + 3);
+    EXPECT_EQ(Longitudinal(three.CreateDisAndHeightOlines()), 4 + 3);
+
+    // A kerb (a vertical step at −5) keeps both of its points: its
+    // zero-width segment is dropped, the longitudinal lines through both
+    // points remain (3 + 3 segments and 5 longitudinal lines).
+    TOLinesSet kerbs{TOLines{}};
+    for (const char* k : {"20", "40"}) {
+        auto s = Section({{-8, -2}, {-5, 0}, {-5, 0.2}, {5, 0.2}, {8, -2}},
+                         {{"K=", QString::fromLatin1(k)}, {"LenDis=", QString::fromLatin1(k)}});
+        s->SetPtOLines(TCrossSection::GetPtOlinesFormOlines(s->DesignOLines()));
+        kerbs.append(s->GetDataOlines());
+    }
+    TCrossSectionArray kerbed;
+    kerbed.SetDataOlinesSet(kerbs);
+    const TOLines dk = kerbed.CreateDisAndHeightOlines();
+    EXPECT_EQ(Longitudinal(dk), 5);
+    EXPECT_EQ(dk.size() - 1 - Longitudinal(dk), 6);
 
     TCrossSectionArray single;
     single.SetDataOlinesSet({TOLines{}, set[1]});

@@ -1,4 +1,7 @@
 #include "CappingFixture.h"
+#include "DesignTableFixture.h"
+#include "SectionImage.h"
+#include "sections/ArgumentCrossSectionP.h"
 #include "sections/DiMianDataP.h"
 
 #include "records/PropertyText.h"
@@ -67,6 +70,44 @@ TEST(DiMianData, ThreeFormatsPlaceReadAndWrite)
     EXPECT_EQ(again.StartK(), QStringLiteral("10"));
     EXPECT_EQ(again.EndK(), QStringLiteral("20"));
     EXPECT_EQ(again.GetData().size(), stored.size());
+
+    // Drawn as its table only: the blue grid with the title above it; the
+    // data lines stay hidden.
+    const SectionImage img(stored, TDiMianData::Show7682Olines, QStringLiteral("survey7682"));
+    EXPECT_GT(img.Count(qRgb(0, 0, 255)), 300);
+    EXPECT_GT(img.Inked(), img.Count(qRgb(0, 0, 255)));
+}
+
+TEST(DiMianData, EveryFormatWrittenAndReadBackRegroupsTheSameSections)
+{
+    SectionPages pages(200, 200);
+    // Three measured sections of three points each, in chainage and offset.
+    QStringList rows;
+    for (double k : {40.0, 80.5, 120.0})
+        for (double l : {-12.5, 0.0, 7.25})
+            rows << QStringLiteral("%1,%2,%3").arg(k).arg(l).arg(99 + 0.01 * k + 0.1 * l);
+    const TDiMianData source = Survey(2, rows);
+    ASSERT_EQ(source.PtCount(), 9);
+    for (int format : {1, 2, 3}) {
+        SCOPED_TRACE(format);
+        TDiMianData copy = source;
+        QStringList written;
+        copy.GetFormatData(format, written);
+        ASSERT_EQ(written.size(), 9);
+        const TDiMianData back = Survey(format, written);
+        ASSERT_EQ(back.PtCount(), 9);
+        for (qsizetype i = 1; i <= 9; ++i) {
+            const TLine& a = source.DataOlines()[i];
+            const TLine& b = back.DataOlines()[i];
+            for (const char* key : {"LenDis=", "L=", "H=", "DH=", "X=", "Y="})
+                EXPECT_NEAR(Val(b, key), Val(a, key), 1e-4) << key << " point " << i;
+        }
+        const TOLinesSet groups = back.GetOlinesSetFormDataByLenDis(1, false, 0);
+        ASSERT_EQ(groups.size() - 1, 3);
+        for (qsizetype g = 1; g <= 3; ++g)
+            EXPECT_EQ(groups[g].size() - 1, 3);
+        EXPECT_NEAR(Val(groups[2][1], "AvgLenDis="), 80.5, 1e-4);
+    }
 }
 
 TEST(DiMianData, GroupingAndChainageRounding)
@@ -114,4 +155,86 @@ TEST(DiMianData, MeasuredSectionsCappedOntoAContinuousSection)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().contains(QStringLiteral("剩余采集的断面")));
     EXPECT_TRUE(log[log.size() - 2].contains(QStringLiteral("共1个")));
+
+    // Rounded to a chainage step of 10, a measured section averaging 123
+    // gives a section at 120.
+    TDiMianData r = Survey(3, {QStringLiteral("122.9,-20,-4"), QStringLiteral("123.1,20,-4")});
+    const TOLinesSet rounded = r.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, true, 10);
+    ASSERT_EQ(rounded.size() - 1, 1);
+    EXPECT_EQ(TCrossSection::CreateFromOLines(rounded[1])->GetK(), QStringLiteral("120"));
+}
+
+TEST(DiMianData, MeasuredSectionsCappedOntoASingleSectionAndADesignTable)
+{
+    SectionPages pages(300, 300);
+    // Measured sections 2 below the grade at 50, 119.7, 120.4, 150 and 250.
+    QStringList rows;
+    for (double k : {50.0, 119.7, 120.4, 150.0, 250.0})
+        for (double l : {-20.0, 0.0, 20.0})
+            rows << QStringLiteral("%1,%2,-2").arg(k).arg(l);
+    TDiMianData d = Survey(3, rows);
+    QStringList log;
+    d.SetLog(&log);
+    // A single section at 120 first, then a design table from 0 to 200: a
+    // road 10 wide with 1:1.5 slopes 6 wide on either side.
+    auto single = Section(kFill, {{"K=", "120"}, {"LenDis=", "120"}});
+    TArgumentCrossSections def;
+    def.SetLeftCount(2);
+    def.SetRightCount(2);
+    def.SetIsPoDu(true);
+    def.SetStartK(QStringLiteral("0"));
+    def.SetEndK(QStringLiteral("200"));
+    for (TMyDrawGrid* g : {&def.FLeftGrid, &def.FRightGrid})
+        FillTable(*g, 2, {{QStringLiteral("0"), {"5", "0", "6", "-1.5"}}}, true);
+    int notified = 0;
+    const TOLinesSet out = d.DaiMao({TOLines{}, single->GetDataOlines(), def.GetDataOlines()}, 0.5, 0.2, false, 0,
+                                    [&](TCrossSection&) { ++notified; });
+    // One result per measured section taken; the single section's second
+    // result carries both of its measured ground lines.
+    ASSERT_EQ(out.size() - 1, 4);
+    auto s1 = TCrossSection::CreateFromOLines(out[1]);
+    auto s2 = TCrossSection::CreateFromOLines(out[2]);
+    EXPECT_EQ(s1->GetK(), QStringLiteral("120"));
+    EXPECT_EQ(s1->DiMianOLinesSet().size() - 1, 1);
+    ASSERT_EQ(s2->DiMianOLinesSet().size() - 1, 2);
+    EXPECT_NEAR(s2->GetDesignH(), SectionPages::Grade(120), 1e-9);
+    // The ground of 119.7 lies 2.003 below the section at 120.
+    const double d1 = 2 + 0.01 * 0.3;
+    EXPECT_NEAR(GetDouble(s2->DiMianOLinesSet()[1][1].pageName, QStringLiteral("At="), 0), d1 * (20 + 3 * d1) / 2,
+                1e-6);
+    // The design table makes sections at 50 and 150, each capped: fill 26.
+    // The notification is called for these only.
+    EXPECT_EQ(notified, 2);
+    for (int i : {3, 4}) {
+        auto t = TCrossSection::CreateFromOLines(out[i]);
+        EXPECT_EQ(t->GetK(), i == 3 ? QStringLiteral("50") : QStringLiteral("150"));
+        ASSERT_EQ(t->DiMianOLinesSet().size() - 1, 1);
+        EXPECT_NEAR(GetDouble(t->DiMianOLinesSet()[1][1].pageName, QStringLiteral("At="), 0), 26, 1e-6);
+    }
+    // The one at 250 is left over and reported.
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("单断面戴帽 断面里程 120")));
+    EXPECT_TRUE(log.join(QLatin1Char('\n')).contains(QStringLiteral("路基设计表戴帽 起始里程 0 终止里程 200")));
+    EXPECT_TRUE(log[log.size() - 2].contains(QStringLiteral("共1个")));
+    EXPECT_TRUE(log.last().endsWith(QStringLiteral("平均里程250 ")));
+}
+
+TEST(DiMianData, PointsBeyondTheVerticalSectionGetNoMadeUpHeights)
+{
+    // The route reaches 300, the vertical section only 100.
+    SectionPages pages(300, 100);
+    QStringList log;
+    TDiMianData d;
+    d.SetLog(&log);
+    d.SetDataFormat(2);
+    d.SetDMXData({QStringLiteral("50,0,98"), QStringLiteral("150,0,98")});
+    ASSERT_EQ(d.PtCount(), 2);
+    EXPECT_NEAR(Val(d.DataOlines()[1], "DH="), -2.5, 1e-9);
+    EXPECT_EQ(Val(d.DataOlines()[2], "DH="), -999);
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().endsWith(QStringLiteral("1个采集点超出纵断面范围，未计算高差")));
+    // Capping there stops with the vertical section's message instead of
+    // storing a section at a made-up elevation.
+    auto range = Section(kFill, {{"K=", "100"}, {"StartK=", "0"}, {"EndK=", "200"}, {"IsMode=", "-1"}});
+    EXPECT_EQ(ErrorOf([&] { d.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, false, 0); }),
+              QStringLiteral("桩号超出范围，纵断面高程计算失败"));
 }

@@ -12,12 +12,15 @@
 #include "sections/CrossSectionArrayP.h"
 #include "sections/CrossSectionP.h"
 
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "forms/GridFrameP.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
+#include "workbook/WorkbookReader.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "kernel/LineConstruct.h"
@@ -27,10 +30,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -231,4 +236,78 @@ TEST_F(CrossSectionDialog, ElevationDiagramProductFollowsThePointMarks)
         EXPECT_NEAR(l.Points[0].Y, 0, 1e-6);
         EXPECT_NEAR(l.Points[1].Y, 20, 1e-6);
     }
+}
+
+TEST_F(CrossSectionDialog, SectionsAtTheTableChainagesAndTheCoordinateWorkbook)
+{
+    PutRouteOnPage();
+    TCrossSection_Frm fm;
+    fm.FormInitialize();
+    // Left rows at 0 and 20, right rows at 20 and 40: three sections, the
+    // one at 20 made once (from the right row).
+    fm.LeftRowSpin->setValue(2);
+    fm.RightRowSpin->setValue(2);
+    for (auto [g, k1, k2] : {std::tuple{fm.LeftGrid(), "0", "20"}, std::tuple{fm.RightGrid(), "20", "40"}})
+        for (int r : {2, 3}) {
+            const char* k = r == 2 ? k1 : k2;
+            const QStringList cells{QString::fromLatin1(k), QStringLiteral("8"), QStringLiteral("-2%"),
+                                    QStringLiteral("10"), QStringLiteral("-1.5")};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setItem(r, c + 1, new QTableWidgetItem(cells[c]));
+        }
+    // A chainage in kilometre form passes the checks.
+    fm.LeftGrid()->item(3, 1)->setText(QStringLiteral("K0+020"));
+    EXPECT_NO_THROW(fm.SaveFormData());
+    fm.LeftGrid()->item(3, 1)->setText(QStringLiteral("20"));
+    fm.ByTableCheck->click();
+    EXPECT_FALSE(fm.StartKEdit->isEnabled());
+    const int pages = pm.PageCount();
+    ASSERT_TRUE(fm.ProductClick(100)) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    const TOLinesSet page = pm.GetPageData(pm.PageCount());
+    ASSERT_EQ(page.size() - 1, 3);
+    QStringList ks;
+    for (qsizetype i = 1; i < page.size(); ++i) {
+        TCrossSection s;
+        s.SetDataOLines(page[i]);
+        ks << s.GetK();
+    }
+    ks.sort();
+    EXPECT_EQ(ks, (QStringList{QStringLiteral("0"), QStringLiteral("20"), QStringLiteral("40")}));
+
+    // The coordinate table goes to the output workbook, which is opened.
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    const bool ok = fm.ProductClick(101);
+    SetDefaultProgramOpener(old);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(sheet.Text(0, 1), QStringLiteral("桩号"));
+    EXPECT_EQ(sheet.Text(0, 5), QStringLiteral("坐标X"));
+    // Stakes and numbers become number cells: the chainage K0+0 on the
+    // section's first point only, the centre point (northing 0 under 坐标X,
+    // easting 0 under 坐标Y, 100 high); among its points the left edge lies
+    // 18 left of the route running north, 100 − 0.16 − 10/1.5 high.
+    auto number = [&](int r, int c) {
+        const TCell* cell = sheet.Find(r, c);
+        return cell && cell->Kind == TCellKind::Number ? cell->Number : -999.0;
+    };
+    EXPECT_EQ(number(1, 1), 0);
+    EXPECT_EQ(number(1, 2), 1);
+    EXPECT_NEAR(number(1, 5), 0, 1e-4);
+    EXPECT_NEAR(number(1, 6), 0, 1e-4);
+    EXPECT_NEAR(number(1, 7), 100, 1e-4);
+    EXPECT_EQ(sheet.Find(2, 1), nullptr);
+    bool edge = false;
+    for (int r = 1; r < sheet.RowCount() && (r == 1 || !sheet.Find(r, 1)); ++r)
+        edge |= std::fabs(number(r, 6) + 18) < 1e-4 && std::fabs(number(r, 7) - (100 - 0.16 - 10 / 1.5)) < 1e-4;
+    EXPECT_TRUE(edge);
+    EXPECT_EQ(sheet.RowCount() % 50, 0);
 }
