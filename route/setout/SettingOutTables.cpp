@@ -1,6 +1,7 @@
 #include "setout/SettingOutTables.h"
 
 #include "setout/StakeBatch.h"
+#include "stakes/ControlStakeP.h"
 #include "stakes/StakeLine.h"
 
 #include "lines/OlinesIntersections.h"
@@ -19,6 +20,7 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <QDate>
 #include <algorithm>
@@ -225,15 +227,61 @@ TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStr
     return Joined(table, TitleBlock(table, QStringLiteral("项目名称：") + projectName, {1.1 * h, 0.3 * h, h, 1, false}));
 }
 
-int StakeTablePrecision()
+const QString kMsgNoStationPoint = QStringLiteral("没有名为 %1 的站点，操作失败");
+const QString kMsgNoBackSightPoint = QStringLiteral("没有名为 %1 的后视点，操作失败");
+const QString kMsgBackSightOnStation = QStringLiteral("后视点与站点重合，不能定向，操作失败");
+
+TOLines CreateStationTableOfControlPoints(const TOLinesSet& points, const QString& station,
+                                          const QString& backSight, const QString& projectName, TTextRows& rows)
+{
+    qsizetype si = -1, bi = -1;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        if (points[i].size() < 2)
+            continue;
+        const QString name = ControlPointName(points, i);
+        if (si < 0 && name == station.trimmed())
+            si = i;
+        else if (bi < 0 && name == backSight.trimmed())
+            bi = i;
+    }
+    if (si < 0)
+        throw TarvolaError(kMsgNoStationPoint.arg(station.trimmed()));
+    if (bi < 0)
+        throw TarvolaError(kMsgNoBackSightPoint.arg(backSight.trimmed()));
+    const TUserDefPoint s = points[si][1].po, b = points[bi][1].po;
+    if (Distance(s, b) < 1e-6)
+        throw TarvolaError(kMsgBackSightOnStation);
+    TPointsSet targets{TUserDefPoint()};
+    QStringList names{QString()};
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        if (i == si || i == bi || points[i].size() < 2)
+            continue;
+        targets.append(points[i][1].po);
+        names.append(ControlPointName(points, i));
+    }
+    return CreateStationSettingOutTableOlines(targets, names, s, b, projectName, rows);
+}
+
+int ActiveCoordinateAccuracy()
 {
     TWindowData* w = ProjectManager().GetActiveWindowData();
-    if (!w)
+    return w ? int(RoundHalfEven(GetLineValue(w->workLine, QStringLiteral("JinDu=")))) : 0;
+}
+
+void SetActiveCoordinateAccuracy(int decimals)
+{
+    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+        SetLineValue(w->workLine, QStringLiteral("JinDu="), decimals);
+}
+
+int StakeTablePrecision()
+{
+    if (!ProjectManager().GetActiveWindowData())
         return 4;
-    const int p = int(RoundHalfEven(GetLineValue(w->workLine, QStringLiteral("JinDu="))));
+    const int p = ActiveCoordinateAccuracy();
     if (p != 0)
         return p;
-    SetLineValue(w->workLine, QStringLiteral("JinDu="), 4);
+    SetActiveCoordinateAccuracy(4);
     return 4;
 }
 

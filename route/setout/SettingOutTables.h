@@ -36,6 +36,18 @@ TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStr
                                           const TUserDefPoint& s, const TUserDefPoint& b, const QString& projectName,
                                           TTextRows& rows);
 
+// The station table of a page's control points (kind 55, set from 1): the
+// station and the back-sight found by their names (ControlPointName, the
+// first of a repeated name), every other point a target in set order.
+// Throws TarvolaError when a name is not found or the back-sight stands on
+// the station (no direction to turn from).
+TOLines CreateStationTableOfControlPoints(const TOLinesSet& points, const QString& station,
+                                          const QString& backSight, const QString& projectName, TTextRows& rows);
+
+extern const QString kMsgNoStationPoint;
+extern const QString kMsgNoBackSightPoint;
+extern const QString kMsgBackSightOnStation;
+
 struct TStakeTableResult
 {
     TTextRows Rows;
@@ -66,3 +78,7 @@ TOLines CreateStakeTableTitleBlock(const TOLines& table, double h);
 // Precision of stake tables: "JinDu=" of the active window, rounded; 0 gives
 // 4, which is then stored there.
 int StakeTablePrecision();
+// The coordinate accuracy "JinDu=" on the active window's work line as
+// stored (0 when unset or without a window), and set there.
+int ActiveCoordinateAccuracy();
+void SetActiveCoordinateAccuracy(int decimals);

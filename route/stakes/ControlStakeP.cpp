@@ -63,6 +63,12 @@ TOLines CreateControlPointOlines(const TUserDefPoint& p, const QString& name, do
     return o;
 }
 
+QString ControlPointName(const TOLinesSet& points, qsizetype i)
+{
+    const QString name = points[i].size() > 1 ? GetLineAngleBracketText(points[i][1]) : QString();
+    return name.isEmpty() ? QStringLiteral("P%1").arg(i) : name;
+}
+
 QStringList ControlPointListLines(const TOLinesSet& points)
 {
     QStringList out;
@@ -70,11 +76,8 @@ QStringList ControlPointListLines(const TOLinesSet& points)
         if (points[i].size() < 2)
             continue;
         const TLine& l = points[i][1];
-        QString name = GetLineAngleBracketText(l);
-        if (name.isEmpty())
-            name = QStringLiteral("P%1").arg(i);
         out << QStringLiteral("%1,%2,%3,%4")
-                   .arg(name, FloatToStr(l.po.Y), FloatToStr(l.po.X), FloatToStr(Val(l, "H=")));
+                   .arg(ControlPointName(points, i), FloatToStr(l.po.Y), FloatToStr(l.po.X), FloatToStr(Val(l, "H=")));
     }
     return out;
 }

@@ -24,7 +24,10 @@ using TStakeConfirm = std::function<bool(const QString& question)>;
 // A circle of radius 0.2 about p, kind 55, "H=", "PointType=", "ShowName=" and
 // the name between < and >.
 TOLines CreateControlPointOlines(const TUserDefPoint& p, const QString& name, double h, int pointType, bool showName);
-// "name,northing,easting,H" per point (set from 1); an empty name reads "P" + i.
+// The name of point i of the set (from 1): its angle-bracket text, or "P" + i
+// when that is empty.
+QString ControlPointName(const TOLinesSet& points, qsizetype i);
+// "name,northing,easting,H" per point (set from 1), named by ControlPointName.
 QStringList ControlPointListLines(const TOLinesSet& points);
 // Every non-blank line read before anything changes; throws EConvertError
 // with the line's number and text for a line that does not read.

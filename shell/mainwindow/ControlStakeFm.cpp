@@ -3,11 +3,13 @@
 #include "FormEditorWiring.h"
 #include "MainUnit.h"
 
+#include "setout/SettingOutTables.h"
 #include "stakes/ControlStakeP.h"
 
 #include "forms/MemoFrame.h"
 #include "kernel/CanvasDraw.h"
 #include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreHelpers.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
@@ -95,6 +97,17 @@ TControlStakeFm::TControlStakeFm(QWidget* parent) : QDialog(parent)
     PageControl->addTab(ListPage, QStringLiteral("三维坐标点组"));
 
     PolarPage = new QWidget;
+    auto* pl = new QGridLayout(PolarPage);
+    StationEdit = NewEdit(QStringLiteral("站点名称："), QString());
+    BackSightEdit = NewEdit(QStringLiteral("后视点名称："), QString());
+    ProjectEdit = NewEdit(QStringLiteral("项目名称："), QString());
+    PolarButton = NewButton(QStringLiteral("放样计算(&F)"));
+    int polarRow = 0;
+    for (QLineEdit* e : {StationEdit, BackSightEdit, ProjectEdit}) {
+        pl->addWidget(new QLabel(e->objectName()), polarRow, 0);
+        pl->addWidget(e, polarRow++, 1);
+    }
+    pl->addWidget(PolarButton, polarRow, 1);
     PageControl->addTab(PolarPage, QStringLiteral("极坐标放样计算"));
 
     // ---- 隧道炮眼 ----
@@ -159,6 +172,7 @@ TControlStakeFm::TControlStakeFm(QWidget* parent) : QDialog(parent)
     connect(ModifyButton, &QPushButton::clicked, this, [this] { ModifyClick(); });
     connect(CreateButton, &QPushButton::clicked, this, [this] { CreateClick(); });
     connect(ClearButton, &QPushButton::clicked, this, [this] { ClearClick(); });
+    connect(PolarButton, &QPushButton::clicked, this, [this] { PolarClick(); });
     connect(ContourButton, &QPushButton::clicked, this, [this] { ContourClick(); });
     connect(HorizontalButton, &QPushButton::clicked, this, [this] { RowClick(false); });
     connect(VerticalButton, &QPushButton::clicked, this, [this] { RowClick(true); });
@@ -210,7 +224,6 @@ void TControlStakeFm::FormInitialize()
         return;
     }
     PageControl->removeTab(PageControl->indexOf(HolePage));
-    PageControl->removeTab(PageControl->indexOf(PolarPage));
     basePt = baseLine.po;
     NEdit->setText(FloatToStr(basePt.Y));
     EEdit->setText(FloatToStr(basePt.X));
@@ -219,6 +232,7 @@ void TControlStakeFm::FormInitialize()
     ZEdit->setText(FloatToStr(GetLineValue(baseLine, QStringLiteral("H="))));
     m_pointType = std::clamp(int(RoundHalfEven(GetLineValue(baseLine, QStringLiteral("PointType=")))), 0, 1);
     NameEdit->setText(GetLineAngleBracketText(baseLine));
+    StationEdit->setText(NameEdit->text());
     const bool show = GetLineValue(baseLine, QStringLiteral("ShowName=")) == 1;
     ShowNameCheck->setChecked(show);
     ListShowNameCheck->setChecked(show);
@@ -265,6 +279,19 @@ bool TControlStakeFm::ClearClick()
 {
     Memo->Clear();
     return CreateClick();
+}
+
+bool TControlStakeFm::PolarClick()
+{
+    return RunAndFinish(
+        [&] {
+            TOLinesSet points;
+            ExtractOlinesSetByUseTypeFromActivePage(kControlPointKind, QString(), points);
+            TTextRows rows;
+            AppendOlinesToMylines(CreateStationTableOfControlPoints(points, StationEdit->text(),
+                                                                    BackSightEdit->text(), ProjectEdit->text(), rows));
+        },
+        kAppCaption);
 }
 
 bool TControlStakeFm::RunAndFinish(const std::function<void()>& f, const QString& caption)

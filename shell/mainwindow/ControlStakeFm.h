@@ -44,6 +44,11 @@ public:
     QCheckBox* ListShowNameCheck = nullptr; // 显示点名称
     QPushButton* CreateButton = nullptr;    // 创建控制点(&C)
     QPushButton* ClearButton = nullptr;     // 清除控制点(&Q)
+    // 极坐标放样计算: the setting-out table from a station to the other points
+    QLineEdit* StationEdit = nullptr;   // 站点名称：
+    QLineEdit* BackSightEdit = nullptr; // 后视点名称：
+    QLineEdit* ProjectEdit = nullptr;   // 项目名称：
+    QPushButton* PolarButton = nullptr; // 放样计算(&F)
     // 隧道炮眼
     QLineEdit* ContourSpacing = nullptr;
     QRadioButton *BothSides = nullptr, *LeftSide = nullptr, *RightSide = nullptr;
@@ -65,6 +70,8 @@ public:
     bool ModifyClick();
     bool CreateClick();
     bool ClearClick();
+    // The station table of the page's points, top-left at the station, put on the page.
+    bool PolarClick();
     bool ContourClick();
     bool RowClick(bool vertical);
     bool CopyClick();

@@ -5,6 +5,7 @@
 #include "commands/SurveyCommands.h"
 
 #include "roaddesign/OlinesLength.h"
+#include "setout/SettingOutTables.h"
 #include "stakes/RouteEditModel.h"
 #include "stakes/StakeCoordinateTable.h"
 #include "stakes/StakeForwardInverse.h"
@@ -52,7 +53,6 @@
 namespace {
 
 const QString kChordLineName = QStringLiteral("弦直线");
-const QString kJinDu = QStringLiteral("JinDu=");
 
 QLineEdit* Edit(const QString& text, QWidget* parent)
 {
@@ -73,18 +73,6 @@ TOLinesSet ActivePageSettingsObjects()
 }
 
 } // namespace
-
-int ActiveCoordinateAccuracy()
-{
-    TWindowData* w = ProjectManager().GetActiveWindowData();
-    return w ? int(std::lround(GetLineValue(w->RoadCalculationLine, kJinDu))) : 0;
-}
-
-void SetActiveCoordinateAccuracy(int decimals)
-{
-    if (TWindowData* w = ProjectManager().GetActiveWindowData())
-        SetLineValue(w->RoadCalculationLine, kJinDu, decimals);
-}
 
 TtcParameterFm::TtcParameterFm(QWidget* parent) : QDialog(parent)
 {
@@ -257,12 +245,7 @@ void TtcParameterFm::FormInitialize()
 {
     if (Olines.size() < 2)
         return;
-    int jinDu = ActiveCoordinateAccuracy();
-    if (jinDu == 0) {
-        jinDu = 4;
-        SetActiveCoordinateAccuracy(4);
-    }
-    Accuracy->setValue(std::clamp(jinDu, 1, 10));
+    Accuracy->setValue(std::clamp(StakeTablePrecision(), 1, 10));
     jimuFaChange = 0;
     cs1605OLines = Olines;
     const TLine& head = cs1605OLines[1];

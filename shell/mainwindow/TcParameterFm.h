@@ -104,9 +104,5 @@ private:
     bool m_closed = false;
 };
 
-// The coordinate accuracy ("JinDu=") of the active page's window data.
-int ActiveCoordinateAccuracy();
-void SetActiveCoordinateAccuracy(int decimals);
-
 // Registers the editor of kinds 1605 and 1602 with the object dispatcher.
 void InstallRouteEditor(TMainForm& form);

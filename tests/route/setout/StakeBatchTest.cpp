@@ -109,6 +109,12 @@ TEST(StakeBatch, JDPolyline)
     ASSERT_EQ(one.size(), 3);
     ExpectSegment(one[1], 0, 100, 0, 200);
     EXPECT_EQ(CreateJDPolylineOfRouteElements(TOLines()).size(), 1);
+    // An element of no known type adds nothing, not the previous element's lines again.
+    TOLines unknown = StraightCurveStraight();
+    SetKeys(unknown[3], {{"tcType=", 7}});
+    const TOLines two = CreateJDPolylineOfRouteElements(unknown);
+    ASSERT_EQ(two.size(), 4);
+    ExpectSegment(two[3], 0, 200, 100, 200);
 }
 
 TEST(StakeBatch, ElementEndStakes)

@@ -4,6 +4,7 @@
 #include "mainwindow/TcParameterFm.h"
 
 #include "roaddesign/RouteElements.h"
+#include "setout/SettingOutTables.h"
 #include "stakes/RouteSettingsPackage.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
@@ -123,6 +124,8 @@ TEST_F(RouteEditor, OpensOnARouteAndKeepsOneSettingsObjectPerRoute)
     };
     Open(stored);
     EXPECT_EQ(opened, 1);
+    // The stake tables of the drawing window round to the accuracy set here.
+    EXPECT_EQ(StakeTablePrecision(), 3);
     EXPECT_EQ(CountOfKind(kRouteSettingsKind), 1);
     Open(stored);
     EXPECT_EQ(opened, 2);
