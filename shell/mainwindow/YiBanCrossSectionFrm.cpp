@@ -12,6 +12,7 @@
 
 #include "forms/EditorDialog.h"
 #include "frames/OlinesFrames.h"
+#include "forms/ColorBoxLink.h"
 #include "forms/MemoFrame.h"
 #include "kernel/ArrayHelpers.h"
 #include "kernel/CanvasDraw.h"
@@ -375,6 +376,8 @@ void TYiBanCrossSection_Frm::BuildLayout()
     p2->addLayout(gl);
     PageControl1->addTab(TabSheet2, QStringLiteral("地面线及施工线"));
     AdvStringGrid2->setItemDelegateForColumn(3, new DateCellDelegate(AdvStringGrid2));
+    ColorBoxLink = new TColorBoxLink(this);
+    AdvStringGrid2->setItemDelegateForColumn(4, ColorBoxLink);
     PopupMenu2 = new QMenu(AdvStringGrid2);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     PopupMenu2->addAction(QStringLiteral("追加"), this, [this] { N4Click(); });

@@ -31,6 +31,7 @@ class QTableWidget;
 class QTextBrowser;
 class TMainForm;
 class TMemoFrame;
+class TColorBoxLink;
 
 // The section whose line groups the form reads and replaces.
 class TFormCrossSection : public TCrossSection
@@ -136,6 +137,7 @@ public:
     QPushButton* Button36 = nullptr;
     QPushButton* Button34 = nullptr; // 地面线追加
     QMenu* PopupMenu2 = nullptr;
+    TColorBoxLink* ColorBoxLink = nullptr; // the colour column's editor
     // Page "地面线或施工线数据": one ground line as text, shown alone while open.
     QWidget* TabSheet4 = nullptr;
     QComboBox* ComboBox1 = nullptr; // 0 三维坐标, 1 平距高程, 2 平距高差（中桩）

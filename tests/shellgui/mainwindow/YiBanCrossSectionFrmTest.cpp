@@ -11,6 +11,7 @@
 #include "select/OlinesSelect.h"
 
 #include "desktop/DefaultProgram.h"
+#include "forms/ColorBoxLink.h"
 #include "forms/MemoFrame.h"
 #include "excel/ExcelOutput.h"
 #include "kernel/LineConstruct.h"
@@ -503,6 +504,65 @@ TEST_F(SectionForm, NewGroundLineTypedOnTheDataPage)
     EXPECT_EQ(GetString(g[1].lineStr, QStringLiteral("DataFormat=")), QStringLiteral("1"));
     EXPECT_EQ(GetString(g[1].lineStr, QStringLiteral("IsEnable=")), QStringLiteral("-1"));
     EXPECT_EQ(g[1].LineColor, 0);
+}
+
+TEST_F(SectionForm, GroundLineRowsAreStoredInGridOrderAndBadCellsStoreNothing)
+{
+    RouteAndProfileOnPage();
+    TOLines three = SectionWithGroundLine({{-12, -1}, {12, -1}});
+    for (int xh : {2, 3}) {
+        TLine g = Seg(-12, -1 - xh, 12, -1 - xh);
+        Parse(g.lineStr, QStringLiteral("DMX="), QStringLiteral("1"));
+        Parse(g.lineStr, QStringLiteral("DiMianXianXH="), QString::number(xh));
+        Parse(g.lineStr, QStringLiteral("Name="), QStringLiteral("第%1期").arg(xh));
+        three.append(g);
+    }
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 4);
+        EXPECT_NE(dynamic_cast<TColorBoxLink*>(fm.AdvStringGrid2->itemDelegateForColumn(4)), nullptr);
+        fm.AdvStringGrid2->setCurrentCell(2, 2);
+        fm.N5Click();
+        ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 3);
+        EXPECT_EQ(fm.AdvStringGrid2->item(2, 0)->text(), QStringLiteral("3")); // not renumbered
+        // A colour or a date that does not read stores nothing and keeps the form open.
+        for (int col : {4, 3}) {
+            const QString good = fm.AdvStringGrid2->item(2, col)->text();
+            fm.AdvStringGrid2->item(2, col)->setText(QStringLiteral("zz"));
+            messages().clear();
+            EXPECT_FALSE(fm.Button1Click());
+            EXPECT_FALSE(messages().entries().isEmpty());
+            fm.AdvStringGrid2->item(2, col)->setText(good);
+        }
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    const TOLines saved = Open(three);
+    TCrossSection s;
+    s.SetDataOLines(saved);
+    ASSERT_EQ(s.DiMianOLinesSet().size(), 3);
+    EXPECT_EQ(GetString(s.DiMianOLinesSet()[2][1].lineStr, QStringLiteral("Name=")), QStringLiteral("第3期"));
+}
+
+TEST_F(SectionForm, SurveyDataOfANearbyChainageReplacesTheSectionChainage)
+{
+    RouteAndProfileOnPage();
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.N4Click();
+        fm.CheckBox14->setChecked(true);
+        // Northing, easting, elevation of a section measured at 251.
+        fm.MemoFrame1->SetLines({QStringLiteral("251,-8,102"), QStringLiteral("251,0,102.6"), QStringLiteral("251,8,102.1")});
+        fm.Button1Click();
+        ASSERT_FALSE(fm.IsDataPageShown()) << messages().lastText().toStdString();
+        EXPECT_EQ(fm.AdvStringGrid2->rowCount(), 2);
+        messages().clear();
+        EXPECT_TRUE(fm.Button1Click()) << messages().lastText().toStdString();
+    };
+    const TOLines saved = Open(SectionWithGroundLine({}));
+    ASSERT_GT(saved.size(), 1);
+    TCrossSection s;
+    s.SetDataOLines(saved);
+    bool ok = false;
+    EXPECT_NEAR(s.GetK().toDouble(&ok), 251, 1e-6) << s.GetK().toStdString();
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(SectionForm, DeclinedDesignHeightOnTheDataPageChangesNothing)
