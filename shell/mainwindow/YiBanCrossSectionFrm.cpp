@@ -572,7 +572,7 @@ void TYiBanCrossSection_Frm::FormInitialize()
         help = QStringLiteral("Rtf/单一横断面.rtf");
     }
     // A missing help file leaves the help empty; the form stays usable.
-    QFile file(FindFileNoCase(GetExePath(), help));
+    QFile file(FindFileNoCase(HostAppPath(), help));
     RichEdit1->setPlainText(file.open(QIODevice::ReadOnly) ? ReadRichText(file.readAll()) : QString());
     RichEdit1->setReadOnly(true);
 

@@ -25,6 +25,7 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "services/HostPaths.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -150,6 +151,16 @@ TEST_F(SectionForm, SingleSectionOpensAndSavesWithItsDesignHeight)
     };
     const TOLines saved = Open(Section(false, Delim("DMXBaoLiu=", QStringLiteral("2.7"))));
     ASSERT_GT(saved.size(), 1);
+
+    // Without its help file the form opens with an empty help text and still saves.
+    QTemporaryDir noHelp;
+    SetHostAppPath(noHelp.path());
+    TYiBanCrossSection_Frm fm;
+    fm.Olines = Section(false);
+    fm.FormInitialize();
+    EXPECT_TRUE(fm.RichEdit1->toPlainText().isEmpty());
+    EXPECT_TRUE(fm.Button1Click());
+    SetHostAppPath(QString());
     EXPECT_TRUE(messages().entries().isEmpty()) << messages().lastText().toStdString();
     EXPECT_EQ(Key(saved, "K="), QStringLiteral("250"));
     EXPECT_NEAR(GetDouble(saved[1].lineStr, QStringLiteral("DesignH="), 0), 102.5 + 1.5, 1e-9);
