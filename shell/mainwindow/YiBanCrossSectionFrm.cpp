@@ -32,7 +32,11 @@
 #include "records/TarvolaError.h"
 #include "services/HostPaths.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -59,6 +63,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -314,6 +319,23 @@ void TYiBanCrossSection_Frm::BuildLayout()
     AdvStringGrid1->setItem(0, 1, Cell(QStringLiteral("点名称")));
     pl->addWidget(AdvStringGrid1);
     p5->addWidget(ptBox, 1);
+    PopupMenu1 = new QMenu(AdvStringGrid1);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(QStringLiteral("按点名排序"), this, [this] { SortPoints(1); });
+    PopupMenu1->addAction(QStringLiteral("恢复原顺序"), this, [this] { SortPoints(0); });
+    PopupMenu1->addAction(QStringLiteral("删除点"), this, [this] { N1Click(); });
+    PopupMenu1->addAction(QStringLiteral("默认点名"), this, [this] { N6Click(); });
+    for (const auto& [caption, key, slot] :
+         {std::tuple{QStringLiteral("复制"), QKeySequence(Qt::CTRL | Qt::Key_C), &TYiBanCrossSection_Frm::N10Click},
+          std::tuple{QStringLiteral("粘贴"), QKeySequence(Qt::CTRL | Qt::Key_V), &TYiBanCrossSection_Frm::N11Click}}) {
+        QAction* a = PopupMenu1->addAction(caption, this, [this, f = slot] { (this->*f)(); });
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        AdvStringGrid1->addAction(a);
+    }
+    AdvStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(AdvStringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(AdvStringGrid1->viewport()->mapToGlobal(p)); });
     auto* ptButtons = new QVBoxLayout;
     Button10 = FormButton(TabSheet5, "Button10", QStringLiteral("指示线点定义"));
     Button11 = FormButton(TabSheet5, "Button11", QStringLiteral("指示线点追加"));
@@ -976,6 +998,47 @@ void TYiBanCrossSection_Frm::N6Click()
 {
     for (int r = 1; r < AdvStringGrid1->rowCount(); ++r)
         AdvStringGrid1->item(r, 1)->setText(QStringLiteral("P") + AdvStringGrid1->item(r, 0)->text());
+}
+
+void TYiBanCrossSection_Frm::N10Click()
+{
+    const QList<QTableWidgetSelectionRange> ranges = AdvStringGrid1->selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    const QTableWidgetSelectionRange& r = ranges.first();
+    QStringList rows;
+    for (int row = r.topRow(); row <= r.bottomRow(); ++row) {
+        QStringList cells;
+        for (int col = r.leftColumn(); col <= r.rightColumn(); ++col) {
+            const QTableWidgetItem* it = AdvStringGrid1->item(row, col);
+            cells << (it ? it->text() : QString());
+        }
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(rows.join(QStringLiteral("\r\n")));
+}
+
+void TYiBanCrossSection_Frm::N11Click()
+{
+    const QList<QTableWidgetSelectionRange> ranges = AdvStringGrid1->selectedRanges();
+    int top = AdvStringGrid1->currentRow(), left = AdvStringGrid1->currentColumn();
+    if (!ranges.isEmpty()) {
+        top = ranges.first().topRow();
+        left = ranges.first().leftColumn();
+    }
+    if (top < 1 || left < 0)
+        return;
+    QString text = QGuiApplication::clipboard()->text();
+    text.remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    const QStringList rows = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < rows.size() && top + i < AdvStringGrid1->rowCount(); ++i) {
+        const QStringList cells = rows[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size(); ++j)
+            if (left + j == 1)
+                AdvStringGrid1->item(top + i, 1)->setText(cells[j]);
+    }
 }
 
 // ---- ground lines -------------------------------------------------------------

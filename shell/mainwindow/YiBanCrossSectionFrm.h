@@ -183,6 +183,13 @@ public:
     void SortPoints(int column);
     void N1Click();
     void N6Click();
+    // The selected cells to the clipboard, tabs between the cells of a row.
+    void N10Click();
+    // The clipboard's rows and cells from the selection's first cell on;
+    // only names change (the numbers tie rows to points) and cells beyond
+    // the grid are dropped.
+    void N11Click();
+    QMenu* PopupMenu1 = nullptr;
     // Ground lines.
     void Button4Click();
     void N12Click();

@@ -27,13 +27,17 @@
 #include "records/PropertyText.h"
 #include "services/HostPaths.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLineF>
@@ -381,6 +385,39 @@ TEST_F(SectionForm, PointsAndGroundLinesChangeThePageOnlyOnOk)
     s.SetDataOLines(saved);
     EXPECT_EQ(s.PtOLines().size(), 2);
     EXPECT_TRUE(s.DiMianOLinesSet().size() <= 1);
+}
+
+TEST_F(SectionForm, PointMenuCopiesPastesNamesAndDeletes)
+{
+    messages().queueAnswer(IDYES);
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        auto menu = [&](const QString& caption) {
+            for (QAction* a : fm.PopupMenu1->actions())
+                if (a->text() == caption)
+                    return a->trigger();
+            ADD_FAILURE() << caption.toStdString();
+        };
+        fm.Button17->click(); // S1, S2, S3
+        ASSERT_EQ(fm.AdvStringGrid1->rowCount(), 4);
+        fm.AdvStringGrid1->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 1), true);
+        menu(QStringLiteral("复制"));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("S1\r\nS2"));
+        // Numbers stay (they tie rows to points); rows beyond the grid are dropped.
+        QGuiApplication::clipboard()->setText(QStringLiteral("9\tA\r\n8\tB\r\n7\tC\r\n"));
+        fm.AdvStringGrid1->clearSelection();
+        fm.AdvStringGrid1->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 0), true);
+        menu(QStringLiteral("粘贴"));
+        EXPECT_EQ(fm.AdvStringGrid1->item(2, 0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(fm.AdvStringGrid1->item(3, 1)->text(), QStringLiteral("B"));
+        fm.AdvStringGrid1->setCurrentCell(1, 1);
+        menu(QStringLiteral("删除点"));
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    TCrossSection s;
+    s.SetDataOLines(Open(Section(false)));
+    ASSERT_EQ(s.PtOLines().size(), 3);
+    EXPECT_EQ(GetString(s.PtOLines()[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("A"));
+    EXPECT_EQ(GetString(s.PtOLines()[2].lineStr, QStringLiteral("PtName=")), QStringLiteral("B"));
 }
 
 namespace {
