@@ -129,7 +129,8 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
     if (std::fabs(GetArrangedClosedOlinesArea(args.Contour)) < 1e-9)
         return out;
     const double t = args.TextH;
-    const int format = int(std::trunc(GetDouble(args.Measurement[1].lineStr, QStringLiteral("DataFormat="), 0)));
+    int format = 0;
+    TryTruncToInt(GetDouble(args.Measurement[1].lineStr, QStringLiteral("DataFormat="), 0), format);
     const QString typeText = QString::number(kTunnelAnalysisLineType);
 
     QList<TUserDefPoint> points;

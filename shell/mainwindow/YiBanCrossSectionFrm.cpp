@@ -1202,7 +1202,10 @@ void TYiBanCrossSection_Frm::AdvStringGrid2DblClickCell(int row, int col)
     ActiveDiMianOlines = set[index];
     FActiveDiMianIndex = index;
     const QString s = ActiveDiMianOlines.size() > 1 ? ActiveDiMianOlines[1].lineStr : QString();
-    const int format = std::clamp(int(std::trunc(GetDouble(s, QStringLiteral("DataFormat="), 2))), 0, 2);
+    // A format that is none of the three opens as the default one.
+    int format = 2;
+    if (!TryTruncToInt(GetDouble(s, QStringLiteral("DataFormat="), 2), format) || format < 0 || format > 2)
+        format = 2;
     SetDataFormat(format);
     FLastDataMode = format;
     ComboBox1Change();
