@@ -311,10 +311,17 @@ void TYiBanCrossSection_Frm::BuildLayout()
     AdvStringGrid1 = new QTableWidget(1, 2, ptBox);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
     AdvStringGrid1->horizontalHeader()->hide();
-    AdvStringGrid1->verticalHeader()->hide();
+    // Rows are moved by dragging their handle; the grid's rows then take the
+    // new order, so everything that reads the grid reads it as shown.
+    QHeaderView* handles = AdvStringGrid1->verticalHeader();
+    handles->setSectionsMovable(true);
+    handles->setDefaultSectionSize(handles->minimumSectionSize());
+    handles->setFixedWidth(12);
+    connect(handles, &QHeaderView::sectionMoved, this, [this](int, int from, int to) { MovePointRow(from, to); });
     AdvStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AdvStringGrid1->setColumnWidth(0, 45);
     AdvStringGrid1->setColumnWidth(1, 100);
+    AdvStringGrid1->setVerticalHeaderItem(0, Cell(QString()));
     AdvStringGrid1->setItem(0, 0, Cell(QStringLiteral("序号")));
     AdvStringGrid1->setItem(0, 1, Cell(QStringLiteral("点名称")));
     pl->addWidget(AdvStringGrid1);
@@ -625,6 +632,7 @@ void TYiBanCrossSection_Frm::AddPointRow(int index, const QString& name)
 {
     const int row = AdvStringGrid1->rowCount();
     AdvStringGrid1->setRowCount(row + 1);
+    AdvStringGrid1->setVerticalHeaderItem(row, Cell(QString())); // a blank drag handle
     AdvStringGrid1->setItem(row, 0, Cell(QString::number(index)));
     AdvStringGrid1->setItem(row, 1, Cell(name));
 }
@@ -985,6 +993,26 @@ void TYiBanCrossSection_Frm::SortPoints(int column)
         AdvStringGrid1->item(r, 0)->setText(data[r - 1].first);
         AdvStringGrid1->item(r, 1)->setText(data[r - 1].second);
     }
+}
+
+void TYiBanCrossSection_Frm::MovePointRow(int from, int to)
+{
+    QHeaderView* handles = AdvStringGrid1->verticalHeader();
+    {
+        const QSignalBlocker quiet(handles);
+        handles->moveSection(to, from);
+    }
+    // The header row stays first.
+    if (from < 1 || to < 1 || from >= AdvStringGrid1->rowCount() || to >= AdvStringGrid1->rowCount())
+        return;
+    QList<QTableWidgetItem*> row;
+    for (int c = 0; c < AdvStringGrid1->columnCount(); ++c)
+        row << AdvStringGrid1->takeItem(from, c);
+    AdvStringGrid1->removeRow(from);
+    AdvStringGrid1->insertRow(to);
+    AdvStringGrid1->setVerticalHeaderItem(to, Cell(QString()));
+    for (int c = 0; c < row.size(); ++c)
+        AdvStringGrid1->setItem(to, c, row[c]);
 }
 
 void TYiBanCrossSection_Frm::N1Click()

@@ -181,6 +181,8 @@ public:
     void Button11Click(int tag);
     void Button12Click();
     void SortPoints(int column);
+    // Row `from` of the point grid moved to position `to` (a dragged row).
+    void MovePointRow(int from, int to);
     void N1Click();
     void N6Click();
     // The selected cells to the clipboard, tabs between the cells of a row.

@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineF>
 #include <QTableWidget>
@@ -387,7 +388,7 @@ TEST_F(SectionForm, PointsAndGroundLinesChangeThePageOnlyOnOk)
     EXPECT_TRUE(s.DiMianOLinesSet().size() <= 1);
 }
 
-TEST_F(SectionForm, PointMenuCopiesPastesNamesAndDeletes)
+TEST_F(SectionForm, PointMenuCopiesPastesNamesDeletesAndRowsMove)
 {
     messages().queueAnswer(IDYES);
     drive = [&](TYiBanCrossSection_Frm& fm) {
@@ -411,13 +412,20 @@ TEST_F(SectionForm, PointMenuCopiesPastesNamesAndDeletes)
         EXPECT_EQ(fm.AdvStringGrid1->item(3, 1)->text(), QStringLiteral("B"));
         fm.AdvStringGrid1->setCurrentCell(1, 1);
         menu(QStringLiteral("删除点"));
+        // Dragging the last row's handle to the top stores the points in that order;
+        // the header row does not move.
+        fm.AdvStringGrid1->verticalHeader()->moveSection(2, 1);
+        fm.AdvStringGrid1->verticalHeader()->moveSection(1, 0);
+        EXPECT_EQ(fm.AdvStringGrid1->item(0, 0)->text(), QStringLiteral("序号"));
+        EXPECT_EQ(fm.AdvStringGrid1->item(1, 1)->text(), QStringLiteral("B"));
+        EXPECT_EQ(fm.AdvStringGrid1->verticalHeader()->visualIndex(1), 1);
         EXPECT_TRUE(fm.Button1Click());
     };
     TCrossSection s;
     s.SetDataOLines(Open(Section(false)));
     ASSERT_EQ(s.PtOLines().size(), 3);
-    EXPECT_EQ(GetString(s.PtOLines()[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("A"));
-    EXPECT_EQ(GetString(s.PtOLines()[2].lineStr, QStringLiteral("PtName=")), QStringLiteral("B"));
+    EXPECT_EQ(GetString(s.PtOLines()[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("B"));
+    EXPECT_EQ(GetString(s.PtOLines()[2].lineStr, QStringLiteral("PtName=")), QStringLiteral("A"));
 }
 
 namespace {
