@@ -1249,7 +1249,11 @@ bool TYiBanCrossSection_Frm::ComboBox1Change()
         if (!SaveDesignOlines(design))
             return false;
         CrossSection->FDesignOLines = design;
-        MemoFrame1->SetLines(FormatDiMianXianData(*CrossSection, ActiveDiMianOlines, index));
+        // A new ground line has no text in any format: it needs no route.
+        if (ActiveDiMianOlines.size() < 2)
+            MemoFrame1->Clear();
+        else
+            MemoFrame1->SetLines(FormatDiMianXianData(*CrossSection, ActiveDiMianOlines, index));
         return true;
     });
     if (!done) {

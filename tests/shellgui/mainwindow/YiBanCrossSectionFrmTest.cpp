@@ -639,11 +639,17 @@ TEST_F(SectionForm, DeclinedDesignHeightOnTheDataPageChangesNothing)
         EXPECT_FALSE(fm.Button1Click());
         EXPECT_TRUE(fm.IsDataPageShown());
         EXPECT_EQ(Vertices(fm.CrossSection->FDiMianOLinesSet[1]).first(), QPointF(-12, -1));
+        EXPECT_EQ(messages().entries().size(), 3);
+        // A new ground line shows without a route: the height question alone.
+        messages().clear();
+        messages().queueAnswer(IDYES);
+        fm.N4Click();
+        EXPECT_EQ(messages().entries().size(), 1) << messages().lastText().toStdString();
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 0);
         fm.Button15Click();
         fm.Button15Click();
     };
     const TOLines after = Open(SectionWithGroundLine({{-12, -1}, {12, -1}}));
-    EXPECT_EQ(messages().entries().size(), 3);
     ASSERT_GT(before.size(), 1);
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype i = 1; i < after.size(); ++i)
