@@ -1249,10 +1249,9 @@ bool TYiBanCrossSection_Frm::ComboBox1Change()
         if (!SaveDesignOlines(design))
             return false;
         CrossSection->FDesignOLines = design;
-        // A new ground line has no text in any format: it needs no route.
-        if (ActiveDiMianOlines.size() < 2)
-            MemoFrame1->Clear();
-        else
+        // A new ground line has nothing stored to convert: the text typed so
+        // far stays as it is (and needs no route).
+        if (ActiveDiMianOlines.size() > 1)
             MemoFrame1->SetLines(FormatDiMianXianData(*CrossSection, ActiveDiMianOlines, index));
         return true;
     });

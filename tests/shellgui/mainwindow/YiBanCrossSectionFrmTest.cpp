@@ -525,8 +525,10 @@ TEST_F(SectionForm, NewGroundLineTypedOnTheDataPage)
         EXPECT_FALSE(fm.Button1Click());
         EXPECT_EQ(messages().lastText(), QStringLiteral("地面线不能为空，请输入数据！"));
         EXPECT_TRUE(fm.IsDataPageShown());
-        fm.ComboBox1->setCurrentIndex(1);
+        // Choosing the format after typing keeps the text.
         fm.MemoFrame1->SetLines({QStringLiteral("-5,102"), QStringLiteral("5,10x")});
+        fm.ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(fm.MemoFrame1->Lines().size(), 2);
         fm.Button1Click();
         EXPECT_TRUE(messages().lastText().contains(QStringLiteral("第2行"))) << messages().lastText().toStdString();
         EXPECT_TRUE(fm.IsDataPageShown());
