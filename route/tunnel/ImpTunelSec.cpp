@@ -27,8 +27,9 @@ QString Fixed(double v) { return FormatFixed(v, 15); }
 QString BoolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
 int Trunc(const QString& s, const QString& key, int def)
 {
-    const double v = GetDouble(s, key, double(def));
-    return std::isfinite(v) ? int(std::trunc(v)) : def;
+    int v = def;
+    TryTruncToInt(GetDouble(s, key, double(def)), v);
+    return v;
 }
 void SetInt(TLine& l, const QString& key, int v) { Parse(l.lineStr, key, QString::number(v)); }
 

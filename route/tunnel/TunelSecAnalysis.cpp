@@ -124,8 +124,13 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
     out.Result.lsDeleted = true;
     if (args.Measurement.size() < 2 || args.Contour.size() < 2)
         return out;
+    // A contour that encloses no area (a point, an open line) is no design
+    // contour: measuring against it would report made-up breaks.
+    if (std::fabs(GetArrangedClosedOlinesArea(args.Contour)) < 1e-9)
+        return out;
     const double t = args.TextH;
-    const int format = int(std::trunc(GetDouble(args.Measurement[1].lineStr, QStringLiteral("DataFormat="), 0)));
+    int format = 0;
+    TryTruncToInt(GetDouble(args.Measurement[1].lineStr, QStringLiteral("DataFormat="), 0), format);
     const QString typeText = QString::number(kTunnelAnalysisLineType);
 
     QList<TUserDefPoint> points;

@@ -6,11 +6,14 @@
 #include "alignment/CenterLineCalculate.h"
 #include "earthwork/EarthworkTables.h"
 #include "sections/CrossSectionArrayP.h"
+#include "sections/DiMianDataP.h"
 #include "alignment/VerticalSectionP.h"
 #include "tunnel/ImpTunelSec.h"
 
 #include "forms/EditorDialog.h"
 #include "frames/OlinesFrames.h"
+#include "forms/ColorBoxLink.h"
+#include "forms/MemoFrame.h"
 #include "kernel/ArrayHelpers.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -29,7 +32,11 @@
 #include "records/TarvolaError.h"
 #include "services/HostPaths.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -56,6 +63,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -303,14 +311,38 @@ void TYiBanCrossSection_Frm::BuildLayout()
     AdvStringGrid1 = new QTableWidget(1, 2, ptBox);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
     AdvStringGrid1->horizontalHeader()->hide();
-    AdvStringGrid1->verticalHeader()->hide();
+    // Rows are moved by dragging their handle; the grid's rows then take the
+    // new order, so everything that reads the grid reads it as shown.
+    QHeaderView* handles = AdvStringGrid1->verticalHeader();
+    handles->setSectionsMovable(true);
+    handles->setDefaultSectionSize(handles->minimumSectionSize());
+    handles->setFixedWidth(12);
+    connect(handles, &QHeaderView::sectionMoved, this, [this](int, int from, int to) { MovePointRow(from, to); });
     AdvStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     AdvStringGrid1->setColumnWidth(0, 45);
     AdvStringGrid1->setColumnWidth(1, 100);
+    AdvStringGrid1->setVerticalHeaderItem(0, Cell(QString()));
     AdvStringGrid1->setItem(0, 0, Cell(QStringLiteral("序号")));
     AdvStringGrid1->setItem(0, 1, Cell(QStringLiteral("点名称")));
     pl->addWidget(AdvStringGrid1);
     p5->addWidget(ptBox, 1);
+    PopupMenu1 = new QMenu(AdvStringGrid1);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(QStringLiteral("按点名排序"), this, [this] { SortPoints(1); });
+    PopupMenu1->addAction(QStringLiteral("恢复原顺序"), this, [this] { SortPoints(0); });
+    PopupMenu1->addAction(QStringLiteral("删除点"), this, [this] { N1Click(); });
+    PopupMenu1->addAction(QStringLiteral("默认点名"), this, [this] { N6Click(); });
+    for (const auto& [caption, key, slot] :
+         {std::tuple{QStringLiteral("复制"), QKeySequence(Qt::CTRL | Qt::Key_C), &TYiBanCrossSection_Frm::N10Click},
+          std::tuple{QStringLiteral("粘贴"), QKeySequence(Qt::CTRL | Qt::Key_V), &TYiBanCrossSection_Frm::N11Click}}) {
+        QAction* a = PopupMenu1->addAction(caption, this, [this, f = slot] { (this->*f)(); });
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        AdvStringGrid1->addAction(a);
+    }
+    AdvStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(AdvStringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(AdvStringGrid1->viewport()->mapToGlobal(p)); });
     auto* ptButtons = new QVBoxLayout;
     Button10 = FormButton(TabSheet5, "Button10", QStringLiteral("指示线点定义"));
     Button11 = FormButton(TabSheet5, "Button11", QStringLiteral("指示线点追加"));
@@ -365,15 +397,19 @@ void TYiBanCrossSection_Frm::BuildLayout()
     Button33 = FormButton(TabSheet2, "Button33", QStringLiteral(">>地面线释放(&S)"));
     Button35 = FormButton(TabSheet2, "Button35", QStringLiteral("地面线删除(&S)"));
     Button36 = FormButton(TabSheet2, "Button36", QStringLiteral("地面线清空(&Q)"));
+    Button34 = FormButton(TabSheet2, "Button34", QStringLiteral("地面线追加(&Z)"));
     Button20 = FormButton(TabSheet2, "Button20", QStringLiteral("土方量计算表(&J)"));
-    for (QPushButton* b : {Button4, Button33, Button35, Button36, Button20})
+    for (QPushButton* b : {Button4, Button34, Button33, Button35, Button36, Button20})
         gl->addWidget(b);
     gl->addStretch();
     p2->addLayout(gl);
     PageControl1->addTab(TabSheet2, QStringLiteral("地面线及施工线"));
     AdvStringGrid2->setItemDelegateForColumn(3, new DateCellDelegate(AdvStringGrid2));
+    ColorBoxLink = new TColorBoxLink(this);
+    AdvStringGrid2->setItemDelegateForColumn(4, ColorBoxLink);
     PopupMenu2 = new QMenu(AdvStringGrid2);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu2->addAction(QStringLiteral("追加"), this, [this] { N4Click(); });
     PopupMenu2->addAction(QStringLiteral("释放"), this, [this] { N12Click(); });
     PopupMenu2->addAction(QStringLiteral("删除"), this, [this] { N5Click(); });
     PopupMenu2->addAction(QStringLiteral("清空"), this, [this] { N7Click(); });
@@ -382,6 +418,8 @@ void TYiBanCrossSection_Frm::BuildLayout()
     AdvStringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(AdvStringGrid2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu2->popup(AdvStringGrid2->viewport()->mapToGlobal(p)); });
+    connect(AdvStringGrid2, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { AdvStringGrid2DblClickCell(row, col); });
     connect(AdvStringGrid2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (it->column() == 4 && it->row() > 0)
             PaintColorCell(it->row());
@@ -514,6 +552,8 @@ void TYiBanCrossSection_Frm::BuildLayout()
     connect(Button33, &QPushButton::clicked, this, [this] { N12Click(); });
     connect(Button35, &QPushButton::clicked, this, [this] { N5Click(); });
     connect(Button36, &QPushButton::clicked, this, [this] { N7Click(); });
+    connect(Button34, &QPushButton::clicked, this, [this] { N4Click(); });
+    BuildDataPage();
 }
 
 template <class F>
@@ -561,7 +601,7 @@ void TYiBanCrossSection_Frm::FormInitialize()
         help = QStringLiteral("Rtf/单一横断面.rtf");
     }
     // A missing help file leaves the help empty; the form stays usable.
-    QFile file(FindFileNoCase(GetExePath(), help));
+    QFile file(FindFileNoCase(HostAppPath(), help));
     RichEdit1->setPlainText(file.open(QIODevice::ReadOnly) ? ReadRichText(file.readAll()) : QString());
     RichEdit1->setReadOnly(true);
 
@@ -592,6 +632,7 @@ void TYiBanCrossSection_Frm::AddPointRow(int index, const QString& name)
 {
     const int row = AdvStringGrid1->rowCount();
     AdvStringGrid1->setRowCount(row + 1);
+    AdvStringGrid1->setVerticalHeaderItem(row, Cell(QString())); // a blank drag handle
     AdvStringGrid1->setItem(row, 0, Cell(QString::number(index)));
     AdvStringGrid1->setItem(row, 1, Cell(name));
 }
@@ -763,10 +804,20 @@ bool TYiBanCrossSection_Frm::RunOk()
 
 bool TYiBanCrossSection_Frm::Button1Click()
 {
+    if (FDataPageShown) {
+        Guarded([this] { return AcceptDiMianData(); });
+        return false;
+    }
     return Guarded([this] { return RunOk(); });
 }
 
-void TYiBanCrossSection_Frm::Button15Click() { reject(); }
+void TYiBanCrossSection_Frm::Button15Click()
+{
+    if (FDataPageShown)
+        LeaveDataPage();
+    else
+        reject();
+}
 
 void TYiBanCrossSection_Frm::Button19Click() { Edit8->setText(FormatFixed(ViewerLengthToUser(20), 2)); }
 
@@ -944,6 +995,26 @@ void TYiBanCrossSection_Frm::SortPoints(int column)
     }
 }
 
+void TYiBanCrossSection_Frm::MovePointRow(int from, int to)
+{
+    QHeaderView* handles = AdvStringGrid1->verticalHeader();
+    {
+        const QSignalBlocker quiet(handles);
+        handles->moveSection(to, from);
+    }
+    // The header row stays first.
+    if (from < 1 || to < 1 || from >= AdvStringGrid1->rowCount() || to >= AdvStringGrid1->rowCount())
+        return;
+    QList<QTableWidgetItem*> row;
+    for (int c = 0; c < AdvStringGrid1->columnCount(); ++c)
+        row << AdvStringGrid1->takeItem(from, c);
+    AdvStringGrid1->removeRow(from);
+    AdvStringGrid1->insertRow(to);
+    AdvStringGrid1->setVerticalHeaderItem(to, Cell(QString()));
+    for (int c = 0; c < row.size(); ++c)
+        AdvStringGrid1->setItem(to, c, row[c]);
+}
+
 void TYiBanCrossSection_Frm::N1Click()
 {
     const int r = AdvStringGrid1->currentRow();
@@ -955,6 +1026,47 @@ void TYiBanCrossSection_Frm::N6Click()
 {
     for (int r = 1; r < AdvStringGrid1->rowCount(); ++r)
         AdvStringGrid1->item(r, 1)->setText(QStringLiteral("P") + AdvStringGrid1->item(r, 0)->text());
+}
+
+void TYiBanCrossSection_Frm::N10Click()
+{
+    const QList<QTableWidgetSelectionRange> ranges = AdvStringGrid1->selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    const QTableWidgetSelectionRange& r = ranges.first();
+    QStringList rows;
+    for (int row = r.topRow(); row <= r.bottomRow(); ++row) {
+        QStringList cells;
+        for (int col = r.leftColumn(); col <= r.rightColumn(); ++col) {
+            const QTableWidgetItem* it = AdvStringGrid1->item(row, col);
+            cells << (it ? it->text() : QString());
+        }
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(rows.join(QStringLiteral("\r\n")));
+}
+
+void TYiBanCrossSection_Frm::N11Click()
+{
+    const QList<QTableWidgetSelectionRange> ranges = AdvStringGrid1->selectedRanges();
+    int top = AdvStringGrid1->currentRow(), left = AdvStringGrid1->currentColumn();
+    if (!ranges.isEmpty()) {
+        top = ranges.first().topRow();
+        left = ranges.first().leftColumn();
+    }
+    if (top < 1 || left < 0)
+        return;
+    QString text = QGuiApplication::clipboard()->text();
+    text.remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    const QStringList rows = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < rows.size() && top + i < AdvStringGrid1->rowCount(); ++i) {
+        const QStringList cells = rows[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size(); ++j)
+            if (left + j == 1)
+                AdvStringGrid1->item(top + i, 1)->setText(cells[j]);
+    }
 }
 
 // ---- ground lines -------------------------------------------------------------
@@ -1024,6 +1136,187 @@ void TYiBanCrossSection_Frm::SetAllGroundLinesEnabled(bool on)
 {
     for (int r = 1; r < AdvStringGrid2->rowCount(); ++r)
         AdvStringGrid2->item(r, 1)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+// ---- ground-line data page ------------------------------------------------------
+
+namespace {
+
+const QString kMsgGroundRefused = QStringLiteral("地面线数据含有多桩号");
+
+} // namespace
+
+void TYiBanCrossSection_Frm::BuildDataPage()
+{
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    auto* p4 = new QVBoxLayout(TabSheet4);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("数据格式："), TabSheet4));
+    ComboBox1 = new QComboBox(TabSheet4);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("三维坐标"), QStringLiteral("平距高程"), QStringLiteral("平距高差（中桩）")});
+    head->addWidget(ComboBox1);
+    Label13 = new QLabel(TabSheet4);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    head->addWidget(Label13);
+    head->addStretch();
+    Label14 = new QLabel(QStringLiteral("桩号限差："), TabSheet4);
+    Edit10 = NewEdit(TabSheet4, "Edit10", QStringLiteral("2"));
+    CheckBox14 = NewCheck(TabSheet4, "CheckBox14", QStringLiteral("修改当前断面桩号"));
+    head->addWidget(Label14);
+    head->addWidget(Edit10);
+    head->addWidget(CheckBox14);
+    p4->addLayout(head);
+    MemoFrame1 = new TMemoFrame(TabSheet4);
+    MemoFrame1->setObjectName(QStringLiteral("MemoFrame1"));
+    p4->addWidget(MemoFrame1, 1);
+    PageControl1->addTab(TabSheet4, QStringLiteral("地面线或施工线数据"));
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), false);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+}
+
+void TYiBanCrossSection_Frm::ShowDataPage()
+{
+    if (!FDataPageShown) {
+        FTabsBeforeDataPage.clear();
+        for (int i = 0; i < PageControl1->count(); ++i)
+            FTabsBeforeDataPage.append(PageControl1->isTabVisible(i));
+    }
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, PageControl1->widget(i) == TabSheet4);
+    PageControl1->setCurrentWidget(TabSheet4);
+    FDataPageShown = true;
+}
+
+void TYiBanCrossSection_Frm::LeaveDataPage()
+{
+    if (!FDataPageShown)
+        return;
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, i < FTabsBeforeDataPage.size() && FTabsBeforeDataPage[i]
+                                           && PageControl1->widget(i) != TabSheet4);
+    PageControl1->setCurrentWidget(TabSheet2);
+    FDataPageShown = false;
+}
+
+void TYiBanCrossSection_Frm::SetDataFormat(int index)
+{
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->setCurrentIndex(index);
+}
+
+void TYiBanCrossSection_Frm::N4Click()
+{
+    ShowDataPage();
+    MemoFrame1->Clear();
+    ActiveDiMianOlines.clear();
+    FActiveDiMianIndex = 0;
+    SetDataFormat(0);
+    FLastDataMode = 0;
+    ComboBox1Change();
+}
+
+void TYiBanCrossSection_Frm::AdvStringGrid2DblClickCell(int row, int col)
+{
+    if (row < 1 || col != 5 || row >= AdvStringGrid2->rowCount())
+        return;
+    const TOLinesSet& set = CrossSection->FDiMianOLinesSet;
+    const int index = AdvStringGrid2->item(row, 0)->text().toInt();
+    if (index < 1 || index >= set.size())
+        return;
+    ShowDataPage();
+    AdvStringGrid2->setCurrentCell(row, col);
+    ActiveDiMianOlines = set[index];
+    FActiveDiMianIndex = index;
+    const QString s = ActiveDiMianOlines.size() > 1 ? ActiveDiMianOlines[1].lineStr : QString();
+    // A format that is none of the three opens as the default one.
+    int format = 2;
+    if (!TryTruncToInt(GetDouble(s, QStringLiteral("DataFormat="), 2), format) || format < 0 || format > 2)
+        format = 2;
+    SetDataFormat(format);
+    FLastDataMode = format;
+    ComboBox1Change();
+}
+
+bool TYiBanCrossSection_Frm::ComboBox1Change()
+{
+    const int index = ComboBox1->currentIndex();
+    // The memo always shows the format the combo names: a failure chooses
+    // the previous format again.
+    const bool done = Guarded([&] {
+        TOLines design;
+        if (!SaveDesignOlines(design))
+            return false;
+        CrossSection->FDesignOLines = design;
+        // A new ground line has nothing stored to convert: the text typed so
+        // far stays as it is (and needs no route).
+        if (ActiveDiMianOlines.size() > 1)
+            MemoFrame1->SetLines(FormatDiMianXianData(*CrossSection, ActiveDiMianOlines, index));
+        return true;
+    });
+    if (!done) {
+        SetDataFormat(FLastDataMode);
+        return false;
+    }
+    FLastDataMode = index;
+    static const QStringList captions{QStringLiteral("三维坐标(X,Y,H)"), QStringLiteral("平距高程(L,H)"),
+                                      QStringLiteral("平距高差(中桩)(L,DH)")};
+    Label13->setText(captions.value(index));
+    for (QWidget* w : std::initializer_list<QWidget*>{Label14, Edit10, CheckBox14})
+        w->setVisible(index == 0);
+    return true;
+}
+
+bool TYiBanCrossSection_Frm::AcceptDiMianData()
+{
+    TFormCrossSection& cs = *CrossSection;
+    TOLines design;
+    if (!SaveDesignOlines(design))
+        return false;
+    const int format = ComboBox1->currentIndex();
+    const double limit = FieldValue(Edit10);
+    cs.FDesignOLines = design;
+    TOLines made;
+    try {
+        made = GetDiMianXianFromData(cs, MemoFrame1->Lines(), format, limit, CheckBox14->isChecked(),
+                                     [](const QString& q) { return ShowMessageBox(q, MB_YESNO | MB_ICONQUESTION) == IDYES; });
+    } catch (const TarvolaError& e) {
+        // The user refused to take the nearest of several chainages.
+        if (e.message() == kMsgGroundRefused)
+            return false;
+        throw;
+    }
+    if (made.size() < 2) {
+        ShowMessageBox(QStringLiteral("地面线不能为空，请输入数据！"));
+        return false;
+    }
+    Parse(made[1].lineStr, QStringLiteral("DataFormat="), QString::number(format));
+    TOLinesSet& set = cs.FDiMianOLinesSet;
+    if (FActiveDiMianIndex >= 1 && FActiveDiMianIndex < set.size()) {
+        // The grid row keeps its check box, name, date and colour.
+        set[FActiveDiMianIndex] = made;
+    } else {
+        if (set.isEmpty()) {
+            set.append(TOLines{});
+            AdvStringGrid2->setRowCount(1);
+        }
+        for (qsizetype i = 1; i < made.size(); ++i)
+            made[i].LineColor = 0;
+        set.append(made);
+        FActiveDiMianIndex = int(set.size()) - 1;
+        AddGroundLineRow(FActiveDiMianIndex, made);
+        const int row = AdvStringGrid2->rowCount() - 1;
+        AdvStringGrid2->item(row, 1)->setCheckState(Qt::Checked);
+        AdvStringGrid2->item(row, 2)->setText(kGroundDefault + QString::number(row));
+        AdvStringGrid2->item(row, 3)->setText(QDate::currentDate().toString(kDateFormat));
+        AdvStringGrid2->setCurrentCell(row, 2);
+    }
+    ActiveDiMianOlines = made;
+    if (cs.GetK() != Edit1->text())
+        Edit1->setText(cs.GetK());
+    LeaveDataPage();
+    return true;
 }
 
 // ---- result tables ---------------------------------------------------------------

@@ -30,6 +30,8 @@ class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
 class TMainForm;
+class TMemoFrame;
+class TColorBoxLink;
 
 // The section whose line groups the form reads and replaces.
 class TFormCrossSection : public TCrossSection
@@ -133,7 +135,20 @@ public:
     QPushButton* Button33 = nullptr;
     QPushButton* Button35 = nullptr;
     QPushButton* Button36 = nullptr;
+    QPushButton* Button34 = nullptr; // 地面线追加
     QMenu* PopupMenu2 = nullptr;
+    TColorBoxLink* ColorBoxLink = nullptr; // the colour column's editor
+    // Page "地面线或施工线数据": one ground line as text, shown alone while open.
+    QWidget* TabSheet4 = nullptr;
+    QComboBox* ComboBox1 = nullptr; // 0 三维坐标, 1 平距高程, 2 平距高差（中桩）
+    QLabel* Label13 = nullptr;      // the columns of the chosen format
+    QLabel* Label14 = nullptr;
+    QLineEdit* Edit10 = nullptr;     // 桩号限差
+    QCheckBox* CheckBox14 = nullptr; // 修改当前断面桩号
+    TMemoFrame* MemoFrame1 = nullptr;
+    // The ground line open on the data page; empty for a new one.
+    TOLines ActiveDiMianOlines;
+    int FLastDataMode = 0;
     // Below the pages.
     QPushButton* Button1 = nullptr;  // 确定(&O)
     QPushButton* Button15 = nullptr; // 关闭(&C)
@@ -166,14 +181,31 @@ public:
     void Button11Click(int tag);
     void Button12Click();
     void SortPoints(int column);
+    // Row `from` of the point grid moved to position `to` (a dragged row).
+    void MovePointRow(int from, int to);
     void N1Click();
     void N6Click();
+    // The selected cells to the clipboard, tabs between the cells of a row.
+    void N10Click();
+    // The clipboard's rows and cells from the selection's first cell on;
+    // only names change (the numbers tie rows to points) and cells beyond
+    // the grid are dropped.
+    void N11Click();
+    QMenu* PopupMenu1 = nullptr;
     // Ground lines.
     void Button4Click();
     void N12Click();
     void N5Click();
     void N7Click();
     void SetAllGroundLinesEnabled(bool on);
+    // The data page for a new ground line (N4) or for the ground line of a
+    // row (a double click on its column 5).
+    void N4Click();
+    void AdvStringGrid2DblClickCell(int row, int col);
+    // The memo rewritten in the format of ComboBox1; false, with the
+    // previous format chosen again, when that cannot be done.
+    bool ComboBox1Change();
+    bool IsDataPageShown() const { return FDataPageShown; }
     // Earthwork of the current section per enabled ground line, to a workbook.
     bool Button20Click();
     // 3D coordinates of the calculation points: tag 100 to a workbook, else a
@@ -196,6 +228,7 @@ public:
 
 private:
     void BuildLayout();
+    void BuildDataPage();
     bool RunOk();
     template <class F>
     bool Guarded(F&& f);
@@ -215,12 +248,22 @@ private:
     void PaintColorCell(int row);
     TOLines IndicatorPoints(const TOLines& existing, bool& found);
     void CommitPageChanges();
+    void ShowDataPage();
+    void LeaveDataPage();
+    // OK on the data page: the memo becomes the ground line; false while the
+    // page stays open.
+    bool AcceptDiMianData();
+    void SetDataFormat(int index);
     bool IsPendingDeletion(const TOLines& o) const;
 
     // Line 1 of the object as it was opened (as it lies on the page).
     TLine FOpenedHead;
     TOLinesSet FPendingDelete{TOLines{}};
     TOLinesSet FPendingAppend{TOLines{}};
+    bool FDataPageShown = false;
+    // Index in the ground-line set of the line open on the data page (0: new).
+    int FActiveDiMianIndex = 0;
+    QList<bool> FTabsBeforeDataPage;
 };
 
 // Registers the form as the editor of "一般路基横断面1".

@@ -217,5 +217,13 @@ TEST(TunelSecAnalysis, SinglePointsLabelsAndBadData)
     } catch (const TarvolaError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("第2点")));
     }
-    EXPECT_TRUE(Analyse(TOLines{}, Measured({{1, 1}})).Result.lsDeleted);
+    // No contour, a one-point contour and an open line enclose nothing: no result, nothing drawn.
+    for (const TOLines& c : {TOLines{}, TOLines{TLine(), Seg(11, 21, 11, 21)}, Obj({Seg(10, 20, 15, 20)})}) {
+        const TTunelSecAnalysisResult r = Analyse(c, Measured({{1, 1}, {2, 2}, {3, -1}}));
+        EXPECT_TRUE(r.Result.lsDeleted);
+        EXPECT_TRUE(r.Result.lineStr.isEmpty());
+        EXPECT_TRUE(r.ShowOlines.size() <= 1);
+        EXPECT_TRUE(r.Outline.size() <= 1);
+    }
 }
+

@@ -109,6 +109,10 @@ TEST(TunnelModel, OldObjectsAndClearAndCrown)
     EXPECT_FALSE(m.IsShowGrid() || m.IsShowPt() || m.IsShowPtName());
     EXPECT_EQ(m.RockStr(), QStringLiteral("III级"));
     EXPECT_TRUE(m.Profile(0)->Enbaled());
+    // A grade no integer can hold reads as the default one.
+    old[1].lineStr += QStringLiteral("Rock=\x03" "1e300\x04");
+    m.LoadFromOlines(old);
+    EXPECT_EQ(m.Rock(), 2);
 
     TTunelSectionModel c;
     c.Profile(0)->ForceOlinesToProfile(Shifted(Horseshoe(), 3, 1));

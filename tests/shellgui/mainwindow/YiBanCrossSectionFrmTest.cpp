@@ -11,6 +11,8 @@
 #include "select/OlinesSelect.h"
 
 #include "desktop/DefaultProgram.h"
+#include "forms/ColorBoxLink.h"
+#include "forms/MemoFrame.h"
 #include "excel/ExcelOutput.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
@@ -23,16 +25,23 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "services/HostPaths.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QMenu>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLineF>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
@@ -147,6 +156,16 @@ TEST_F(SectionForm, SingleSectionOpensAndSavesWithItsDesignHeight)
     };
     const TOLines saved = Open(Section(false, Delim("DMXBaoLiu=", QStringLiteral("2.7"))));
     ASSERT_GT(saved.size(), 1);
+
+    // Without its help file the form opens with an empty help text and still saves.
+    QTemporaryDir noHelp;
+    SetHostAppPath(noHelp.path());
+    TYiBanCrossSection_Frm fm;
+    fm.Olines = Section(false);
+    fm.FormInitialize();
+    EXPECT_TRUE(fm.RichEdit1->toPlainText().isEmpty());
+    EXPECT_TRUE(fm.Button1Click());
+    SetHostAppPath(QString());
     EXPECT_TRUE(messages().entries().isEmpty()) << messages().lastText().toStdString();
     EXPECT_EQ(Key(saved, "K="), QStringLiteral("250"));
     EXPECT_NEAR(GetDouble(saved[1].lineStr, QStringLiteral("DesignH="), 0), 102.5 + 1.5, 1e-9);
@@ -233,6 +252,22 @@ TEST_F(SectionForm, BasePointCommandsKeepTheIndicatorUntilTheSectionIsStored)
         EXPECT_TRUE(s.GetBasePt().EqualsTo(expected, 1e-9));
         ClearMylinesStore();
     }
+
+    // A template whose range is reversed stores nothing and keeps the indicator.
+    RouteAndProfileOnPage();
+    AppendOlinesToMylines(Indicator(-5, -1));
+    messages().clear();
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.Edit1->setText(QStringLiteral("300"));
+        fm.Edit4->setText(QStringLiteral("200"));
+        EXPECT_FALSE(fm.Button3Click());
+        EXPECT_EQ(messages().lastText(), QStringLiteral("终止桩号小于起始桩号，请修改"));
+        fm.Button15Click();
+    };
+    const TOLines templ = Section(true);
+    EXPECT_EQ(Open(templ)[1].lineStr, templ[1].lineStr);
+    EXPECT_EQ(CountOfKind(kPointAnnotationKind), 1);
+    ClearMylinesStore();
 
     // Shift and centre act as OK after moving the base point.
     drive = [&](TYiBanCrossSection_Frm& fm) {
@@ -351,6 +386,276 @@ TEST_F(SectionForm, PointsAndGroundLinesChangeThePageOnlyOnOk)
     s.SetDataOLines(saved);
     EXPECT_EQ(s.PtOLines().size(), 2);
     EXPECT_TRUE(s.DiMianOLinesSet().size() <= 1);
+}
+
+TEST_F(SectionForm, PointMenuCopiesPastesNamesDeletesAndRowsMove)
+{
+    messages().queueAnswer(IDYES);
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        auto menu = [&](const QString& caption) {
+            for (QAction* a : fm.PopupMenu1->actions())
+                if (a->text() == caption)
+                    return a->trigger();
+            ADD_FAILURE() << caption.toStdString();
+        };
+        fm.Button17->click(); // S1, S2, S3
+        ASSERT_EQ(fm.AdvStringGrid1->rowCount(), 4);
+        fm.AdvStringGrid1->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 1), true);
+        menu(QStringLiteral("复制"));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("S1\r\nS2"));
+        // Numbers stay (they tie rows to points); rows beyond the grid are dropped.
+        QGuiApplication::clipboard()->setText(QStringLiteral("9\tA\r\n8\tB\r\n7\tC\r\n"));
+        fm.AdvStringGrid1->clearSelection();
+        fm.AdvStringGrid1->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 0), true);
+        menu(QStringLiteral("粘贴"));
+        EXPECT_EQ(fm.AdvStringGrid1->item(2, 0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(fm.AdvStringGrid1->item(3, 1)->text(), QStringLiteral("B"));
+        fm.AdvStringGrid1->setCurrentCell(1, 1);
+        menu(QStringLiteral("删除点"));
+        // Dragging the last row's handle to the top stores the points in that order;
+        // the header row does not move.
+        fm.AdvStringGrid1->verticalHeader()->moveSection(2, 1);
+        fm.AdvStringGrid1->verticalHeader()->moveSection(1, 0);
+        EXPECT_EQ(fm.AdvStringGrid1->item(0, 0)->text(), QStringLiteral("序号"));
+        EXPECT_EQ(fm.AdvStringGrid1->item(1, 1)->text(), QStringLiteral("B"));
+        EXPECT_EQ(fm.AdvStringGrid1->verticalHeader()->visualIndex(1), 1);
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    TCrossSection s;
+    s.SetDataOLines(Open(Section(false)));
+    ASSERT_EQ(s.PtOLines().size(), 3);
+    EXPECT_EQ(GetString(s.PtOLines()[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("B"));
+    EXPECT_EQ(GetString(s.PtOLines()[2].lineStr, QStringLiteral("PtName=")), QStringLiteral("A"));
+}
+
+namespace {
+
+// A single section at chainage 250 with one ground line through the given
+// vertices, stored without "DataFormat=".
+TOLines SectionWithGroundLine(const QList<QPointF>& vertices)
+{
+    TOLines o = Section(false);
+    Parse(o[1].lineStr, QStringLiteral("K="), QStringLiteral("250"));
+    for (qsizetype i = 1; i < vertices.size(); ++i) {
+        TLine g = Seg(vertices[i - 1].x(), vertices[i - 1].y(), vertices[i].x(), vertices[i].y());
+        Parse(g.lineStr, QStringLiteral("DMX="), QStringLiteral("1"));
+        Parse(g.lineStr, QStringLiteral("DiMianXianXH="), QStringLiteral("1"));
+        g.LineColor = 0xFF0000;
+        o.append(g);
+    }
+    TCrossSection s;
+    s.SetDataOLines(o);
+    return s.GetDataOlines();
+}
+
+QList<QPointF> Vertices(const TOLines& g)
+{
+    QList<QPointF> out;
+    for (qsizetype i = 1; i < g.size(); ++i)
+        out << g[i].ExtractPoint(0).toQPointF();
+    if (g.size() > 1)
+        out << g.last().ExtractPoint(1).toQPointF();
+    return out;
+}
+
+bool TabShown(const TYiBanCrossSection_Frm& fm, QWidget* page)
+{
+    return fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(page));
+}
+
+} // namespace
+
+TEST_F(SectionForm, GroundLineDataPageRoundTripsThreeFormats)
+{
+    RouteAndProfileOnPage();
+    const QList<QPointF> ground{{-12, -1.25}, {0, 0.75}, {12, -0.5}};
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        // A ground line stored without its format opens in the offset and height-difference format.
+        emit fm.AdvStringGrid2->cellDoubleClicked(1, 5);
+        ASSERT_TRUE(fm.IsDataPageShown());
+        EXPECT_FALSE(TabShown(fm, fm.TabSheet2));
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 2);
+        EXPECT_EQ(fm.Label13->text(), QStringLiteral("平距高差(中桩)(L,DH)"));
+        EXPECT_TRUE(fm.Edit10->isHidden());
+        // Base point (0, 0.5); design height 102.5 at chainage 250.
+        EXPECT_EQ(fm.MemoFrame1->Lines().first(), QStringLiteral("-12.0000,-1.7500"));
+        const QStringList expectedFirst{QStringLiteral("250.0000,-12.0000,100.7500"),
+                                        QStringLiteral("-12.0000,100.7500"), QStringLiteral("-12.0000,-1.7500")};
+        for (int format : {1, 0, 2}) {
+            SCOPED_TRACE(format);
+            if (!fm.IsDataPageShown())
+                emit fm.AdvStringGrid2->cellDoubleClicked(1, 5);
+            fm.ComboBox1->setCurrentIndex(format);
+            EXPECT_EQ(fm.Edit10->isHidden(), format != 0);
+            ASSERT_EQ(fm.MemoFrame1->Lines().size(), 3);
+            EXPECT_EQ(fm.MemoFrame1->Lines().first(), expectedFirst[format]);
+            EXPECT_FALSE(fm.Button1Click()); // accepts the data, the form stays open
+            EXPECT_FALSE(fm.IsDataPageShown());
+            EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet2);
+            EXPECT_TRUE(TabShown(fm, fm.TabSheet3));
+            ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 2); // the row was edited, not added
+            const TOLines& g = fm.CrossSection->FDiMianOLinesSet[1];
+            EXPECT_EQ(GetString(g[1].lineStr, QStringLiteral("DataFormat=")), QString::number(format));
+            const QList<QPointF> back = Vertices(g);
+            ASSERT_EQ(back.size(), ground.size());
+            for (int i = 0; i < ground.size(); ++i)
+                EXPECT_NEAR(QLineF(back[i], ground[i]).length(), 0, 1e-6) << i;
+        }
+        EXPECT_TRUE(messages().entries().isEmpty()) << messages().lastText().toStdString();
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    const TOLines saved = Open(SectionWithGroundLine(ground));
+    TCrossSection s;
+    s.SetDataOLines(saved);
+    ASSERT_EQ(s.DiMianOLinesSet().size(), 2);
+    const TOLines& g = s.DiMianOLinesSet()[1];
+    EXPECT_EQ(GetString(g[1].lineStr, QStringLiteral("DataFormat=")), QStringLiteral("2"));
+    EXPECT_EQ(g[1].LineColor, 0xFF0000); // the grid's colour is kept
+    EXPECT_EQ(Vertices(g).size(), ground.size());
+}
+
+TEST_F(SectionForm, NewGroundLineTypedOnTheDataPage)
+{
+    RouteAndProfileOnPage();
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.Button34->click();
+        ASSERT_TRUE(fm.IsDataPageShown());
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 0);
+        EXPECT_TRUE(fm.MemoFrame1->Lines().isEmpty());
+        EXPECT_FALSE(fm.Button1Click());
+        EXPECT_EQ(messages().lastText(), QStringLiteral("地面线不能为空，请输入数据！"));
+        EXPECT_TRUE(fm.IsDataPageShown());
+        // Choosing the format after typing keeps the text.
+        fm.MemoFrame1->SetLines({QStringLiteral("-5,102"), QStringLiteral("5,10x")});
+        fm.ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(fm.MemoFrame1->Lines().size(), 2);
+        fm.Button1Click();
+        EXPECT_TRUE(messages().lastText().contains(QStringLiteral("第2行"))) << messages().lastText().toStdString();
+        EXPECT_TRUE(fm.IsDataPageShown());
+        fm.MemoFrame1->SetLines({QStringLiteral("-5,102"), QStringLiteral("5,102.3")});
+        fm.Button1Click();
+        ASSERT_FALSE(fm.IsDataPageShown());
+        ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 3);
+        EXPECT_EQ(fm.AdvStringGrid2->item(2, 0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(fm.AdvStringGrid2->item(2, 1)->checkState(), Qt::Checked);
+        EXPECT_EQ(fm.AdvStringGrid2->item(2, 2)->text(), QStringLiteral("地面线2"));
+        EXPECT_EQ(fm.AdvStringGrid2->item(2, 3)->text(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        EXPECT_EQ(fm.AdvStringGrid2->item(2, 4)->text(), QStringLiteral("clBlack"));
+        // Offsets and elevations from the base point (0, 0.5) at the design height 102.5.
+        const QList<QPointF> v = Vertices(fm.CrossSection->FDiMianOLinesSet[2]);
+        ASSERT_EQ(v.size(), 2);
+        EXPECT_NEAR(QLineF(v[1], QPointF(5, 0.5 + 102.3 - 102.5)).length(), 0, 1e-9);
+        // Close on the data page leaves it and nothing else.
+        fm.N4Click();
+        fm.MemoFrame1->SetLines({QStringLiteral("0,1")});
+        fm.Button15Click();
+        EXPECT_FALSE(fm.IsDataPageShown());
+        EXPECT_EQ(fm.AdvStringGrid2->rowCount(), 3);
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    const TOLines saved = Open(SectionWithGroundLine({{-12, -1}, {12, -1}}));
+    TCrossSection s;
+    s.SetDataOLines(saved);
+    ASSERT_EQ(s.DiMianOLinesSet().size(), 3);
+    const TOLines& g = s.DiMianOLinesSet()[2];
+    EXPECT_EQ(GetString(g[1].lineStr, QStringLiteral("Name=")), QStringLiteral("地面线2"));
+    EXPECT_EQ(GetString(g[1].lineStr, QStringLiteral("DataFormat=")), QStringLiteral("1"));
+    EXPECT_EQ(GetString(g[1].lineStr, QStringLiteral("IsEnable=")), QStringLiteral("-1"));
+    EXPECT_EQ(g[1].LineColor, 0);
+}
+
+TEST_F(SectionForm, GroundLineRowsAreStoredInGridOrderAndBadCellsStoreNothing)
+{
+    RouteAndProfileOnPage();
+    TOLines three = SectionWithGroundLine({{-12, -1}, {12, -1}});
+    for (int xh : {2, 3}) {
+        TLine g = Seg(-12, -1 - xh, 12, -1 - xh);
+        Parse(g.lineStr, QStringLiteral("DMX="), QStringLiteral("1"));
+        Parse(g.lineStr, QStringLiteral("DiMianXianXH="), QString::number(xh));
+        Parse(g.lineStr, QStringLiteral("Name="), QStringLiteral("第%1期").arg(xh));
+        three.append(g);
+    }
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 4);
+        EXPECT_NE(dynamic_cast<TColorBoxLink*>(fm.AdvStringGrid2->itemDelegateForColumn(4)), nullptr);
+        fm.AdvStringGrid2->setCurrentCell(2, 2);
+        fm.N5Click();
+        ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 3);
+        EXPECT_EQ(fm.AdvStringGrid2->item(2, 0)->text(), QStringLiteral("3")); // not renumbered
+        // A colour or a date that does not read stores nothing and keeps the form open.
+        for (int col : {4, 3}) {
+            const QString good = fm.AdvStringGrid2->item(2, col)->text();
+            fm.AdvStringGrid2->item(2, col)->setText(QStringLiteral("zz"));
+            messages().clear();
+            EXPECT_FALSE(fm.Button1Click());
+            EXPECT_FALSE(messages().entries().isEmpty());
+            fm.AdvStringGrid2->item(2, col)->setText(good);
+        }
+        EXPECT_TRUE(fm.Button1Click());
+    };
+    const TOLines saved = Open(three);
+    TCrossSection s;
+    s.SetDataOLines(saved);
+    ASSERT_EQ(s.DiMianOLinesSet().size(), 3);
+    EXPECT_EQ(GetString(s.DiMianOLinesSet()[2][1].lineStr, QStringLiteral("Name=")), QStringLiteral("第3期"));
+}
+
+TEST_F(SectionForm, SurveyDataOfANearbyChainageReplacesTheSectionChainage)
+{
+    RouteAndProfileOnPage();
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        fm.N4Click();
+        fm.CheckBox14->setChecked(true);
+        // Northing, easting, elevation of a section measured at 251.
+        fm.MemoFrame1->SetLines({QStringLiteral("251,-8,102"), QStringLiteral("251,0,102.6"), QStringLiteral("251,8,102.1")});
+        fm.Button1Click();
+        ASSERT_FALSE(fm.IsDataPageShown()) << messages().lastText().toStdString();
+        EXPECT_EQ(fm.AdvStringGrid2->rowCount(), 2);
+        messages().clear();
+        EXPECT_TRUE(fm.Button1Click()) << messages().lastText().toStdString();
+    };
+    const TOLines saved = Open(SectionWithGroundLine({}));
+    ASSERT_GT(saved.size(), 1);
+    TCrossSection s;
+    s.SetDataOLines(saved);
+    bool ok = false;
+    EXPECT_NEAR(s.GetK().toDouble(&ok), 251, 1e-6) << s.GetK().toStdString();
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(SectionForm, DeclinedDesignHeightOnTheDataPageChangesNothing)
+{
+    // No vertical section: every step of the data page asks; No keeps the page and the object.
+    TOLines before;
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        before = PageObjectOfKind(kCrossSectionKind);
+        messages().queueAnswer(IDNO);
+        emit fm.AdvStringGrid2->cellDoubleClicked(1, 5);
+        ASSERT_TRUE(fm.IsDataPageShown());
+        EXPECT_TRUE(fm.MemoFrame1->Lines().isEmpty());
+        messages().queueAnswer(IDNO);
+        fm.ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 2); // the memo's format is chosen again
+        fm.MemoFrame1->SetLines({QStringLiteral("-5,1"), QStringLiteral("5,1")});
+        messages().queueAnswer(IDNO);
+        EXPECT_FALSE(fm.Button1Click());
+        EXPECT_TRUE(fm.IsDataPageShown());
+        EXPECT_EQ(Vertices(fm.CrossSection->FDiMianOLinesSet[1]).first(), QPointF(-12, -1));
+        EXPECT_EQ(messages().entries().size(), 3);
+        // A new ground line shows without a route: the height question alone.
+        messages().clear();
+        messages().queueAnswer(IDYES);
+        fm.N4Click();
+        EXPECT_EQ(messages().entries().size(), 1) << messages().lastText().toStdString();
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 0);
+        fm.Button15Click();
+        fm.Button15Click();
+    };
+    const TOLines after = Open(SectionWithGroundLine({{-12, -1}, {12, -1}}));
+    ASSERT_GT(before.size(), 1);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 1; i < after.size(); ++i)
+        EXPECT_TRUE(IsSameLineWithProperty(after[i], before[i])) << i;
 }
 
 namespace {
