@@ -200,3 +200,26 @@ TEST_F(BridgeDrawings, StagePlanAndMonitoringObjects)
     EXPECT_GT(CountIf(QRect(0, 0, 400, 300), Bluish), 30); // chainages
     EXPECT_GT(Count(QRect(0, 0, 400, 300), qRgb(0, 128, 0)), 30); // lengths and numbers
 }
+
+TEST_F(BridgeDrawings, NamesOfSteelShapesOnlyWhenAskedAndOfInformationObjects)
+{
+    // A steel shape (106) shows its name along line 1 only with "NM=" 1.
+    const auto shape = [](const char* keys) {
+        TOLines o = Box(10, 10, 30, 20, 106, QString::fromLatin1(keys));
+        SetLineAngleBracketText(o[1], QStringLiteral("I20a"));
+        return o;
+    };
+    Draw(shape("NM=0"), QStringLiteral("steel-unnamed"));
+    const int unnamed = Count(QRect(0, 0, 400, 300), qRgb(255, 255, 255));
+    image.fill(Qt::white);
+    Draw(shape("NM=1"), QStringLiteral("steel-named"));
+    EXPECT_LT(Count(QRect(0, 0, 400, 300), qRgb(255, 255, 255)), unnamed - 30);
+    EXPECT_EQ(Count(QRect(105, 105, 190, 90), qRgb(255, 255, 255)), 190 * 90); // nothing inside the box
+
+    // An information object (910) always shows its name above its top edge.
+    image.fill(Qt::white);
+    TOLines info = Box(10, 10, 30, 20, 910, QString());
+    SetLineAngleBracketText(info[1], QStringLiteral("档案"));
+    Draw(info, QStringLiteral("information"));
+    EXPECT_LT(Count(QRect(0, 70, 400, 28), qRgb(255, 255, 255)), 400 * 28 - 30);
+}
