@@ -3,6 +3,7 @@
 #include "kernel/LineConstruct.h"
 #include "project/ProjectManagerEx.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -142,6 +143,18 @@ TEST(GirderSegments, ArcOffsetsFollowTheCircleThroughTheirThreePoints)
     ASSERT_EQ(one.size(), 2);
     EXPECT_NEAR(Start(one[1]).Y, 0, 1e-9);
     EXPECT_NEAR(End(one[1]).Y, 0, 1e-9);
+
+    // A bent girder line whose middle node lies beyond the arc: that node's
+    // normal never meets it. Refused with a message, the result left as it was.
+    const TOLines bent{TLine(), GetLineFromTwoPoint({0, 0}, {10, 5}), GetLineFromTwoPoint({10, 5}, {20, 0})};
+    TOLines kept = g;
+    try {
+        GetArcOffsetOlinesFullSpan(bent, kept, 0.5);
+        ADD_FAILURE() << "no refusal";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("梁底曲线计算失败：节段端点的法线与圆弧无交点"));
+    }
+    EXPECT_EQ(kept.size(), g.size());
 }
 
 // Line 1 holds eighteen keys, more than its property text takes: saved in a
