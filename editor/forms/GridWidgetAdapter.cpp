@@ -1,8 +1,15 @@
 #include "forms/GridWidgetAdapter.h"
 
+#include "table/GridAndExcelP.h"
+
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
+
+#include <algorithm>
 
 TStringGridData GridFromTableWidget(const QTableWidget& widget)
 {
@@ -63,3 +70,21 @@ QStringList RichEditLines(const QTextEdit& editor)
 }
 
 void SetRichEditLines(QTextEdit& editor, const QStringList& lines) { editor.setPlainText(lines.join(QLatin1Char('\n'))); }
+
+int PasteExcelTextToStringGrid(QTableWidget& widget, QSpinBox* spin, const QString& clipboardText)
+{
+    TStringGridData grid = GridFromTableWidget(widget);
+    const int rows = ImportExcelDataToGrid(grid, clipboardText);
+    GridToTableWidget(grid, widget);
+    if (spin) {
+        spin->setMaximum(std::max(spin->maximum(), rows));
+        spin->setValue(rows);
+    }
+    return rows;
+}
+
+int PasteExcelTextToStringGrid(QTableWidget& widget, QSpinBox* spin)
+{
+    const QClipboard* c = QApplication::clipboard();
+    return PasteExcelTextToStringGrid(widget, spin, c ? c->text() : QString());
+}

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+class QSpinBox;
 class QTableWidget;
 class QTextEdit;
 
@@ -17,6 +18,13 @@ TStringGridData GridFromTableWidget(const QTableWidget& widget);
 void GridToTableWidget(const TStringGridData& grid, QTableWidget& widget);
 // Headers numbered 1, 2, ...
 void NumberTableWidgetHeaders(QTableWidget& widget);
+
+// A block copied from a spreadsheet pasted into the widget as
+// ImportExcelDataToGrid fills a grid (one row per line that holds something,
+// an empty field empties its cell), the spin edit (when given) showing the
+// number of data rows. The result window is not touched. Returns the rows.
+int PasteExcelTextToStringGrid(QTableWidget& widget, QSpinBox* spin, const QString& clipboardText);
+int PasteExcelTextToStringGrid(QTableWidget& widget, QSpinBox* spin); // the system clipboard
 
 QStringList RichEditLines(const QTextEdit& editor);
 void SetRichEditLines(QTextEdit& editor, const QStringList& lines);

@@ -69,7 +69,7 @@ void RotationArc(TCanvas& canvas, const TUserDefPoint& a, const TUserDefPoint& b
     TLine arc = GetArcOfThreePoints(a, b, c);
     arc.LineColor = color;
     canvas.Pen.Color = color;
-    DrawLineOnCanvas(canvas, arc);
+    DrawArcOnCanvas(canvas, arc);
     DrawArrowHeadOnCanvas(canvas, arc);
 }
 
@@ -141,7 +141,7 @@ void Draw3DRestraintAndLoadOlines(TCanvas& canvas, const TOLines& olines)
             if (kwp == 0) {
                 TLine c = CreateCircleLine(GetLineStartPoint(first), Px(5));
                 c.LineColor = color;
-                DrawLineOnCanvas(canvas, c);
+                DrawArcOnCanvas(canvas, c);
             } else if (kwp == 1) {
                 Text(canvas, GetLineMiddlePoint(first), QStringLiteral("X向"));
             } else if (kwp == 2) {
@@ -224,7 +224,7 @@ void Draw3DNodeRestraintOlines(TCanvas& canvas, const TOLines& olines)
         TLine c = CreateCircleLine(q, Px(6));
         c.LineColor = clBlue;
         canvas.Pen.Color = clBlue;
-        DrawLineOnCanvas(canvas, c);
+        DrawArcOnCanvas(canvas, c);
         const QStringList rows = NodeLoadLabelRows(first);
         const TUserDefPoint anchor = Moved(q, -10, 20);
         TLine* active = nullptr;

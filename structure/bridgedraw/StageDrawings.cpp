@@ -144,7 +144,7 @@ void DrawSegment(TCanvas& canvas, const TOLines& olines, bool pier)
         TLine circle = CreateCircleLine({c.X, c.Y + Px(7)}, Px(12));
         circle.LineColor = clRed;
         canvas.Pen.Color = clRed;
-        DrawLineOnCanvas(canvas, circle);
+        DrawArcOnCanvas(canvas, circle);
     }
     if (s == 2 && labels.size() == 2) {
         const TLine& ends = pier ? first : label;

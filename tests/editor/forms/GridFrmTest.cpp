@@ -326,6 +326,20 @@ TEST_F(GridFrmTest, PastingATableLeavesTheResultWindowAlone)
     EXPECT_EQ(grid.Cells(2, 2), QString()); // an empty pasted cell is empty
     EXPECT_EQ(grid.Cells(2, 3), "3");
 
+    // Into a form's grid with a row-count spin edit: blank lines leave no
+    // gap, the spin edit shows the rows, the result window stays as it was.
+    QTableWidget table(5, 2);
+    table.setItem(1, 1, new QTableWidgetItem(QStringLiteral("旧")));
+    QSpinBox spin;
+    spin.setMaximum(2);
+    EXPECT_EQ(PasteExcelTextToStringGrid(table, &spin, QStringLiteral("1\t2\n\n3\t\n\t\n5\t6\n")), 3);
+    EXPECT_EQ(spin.value(), 3);
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.item(1, 0)->text(), "3");
+    EXPECT_TRUE(!table.item(1, 1) || table.item(1, 1)->text().isEmpty()); // the old value is gone
+    EXPECT_EQ(table.item(2, 1)->text(), "6");
+    EXPECT_EQ(report->Lines(), QStringList{QStringLiteral("用户的计算书")});
+
     // One pasted column shorter than the grid: the rest becomes "0".
     TStringGridData g(3, 5);
     InsertExcelColumnToGrid(g, 2, QStringLiteral("7\n8\n"));

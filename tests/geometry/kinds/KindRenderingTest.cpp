@@ -458,4 +458,21 @@ TEST_F(KindRenderingTest, BridgeAndPierRenderersDrawTheirAnnotations)
         EXPECT_GT(coloured, 10) << c.review;
         EXPECT_GT(Ink(QRect(55, 75, 90, 70)), 100) << c.review; // the object's own lines
     }
+
+    // One beam joint with its keys: position, eccentricity and skew along
+    // the line and its parallels to the left, the joint widths at both ends.
+    image.fill(Qt::white);
+    TOLines joint{TLine(), Edge(10, 3, 10, 17, 1639)};
+    joint[1].LineColor = clBlue;
+    for (const auto& [k, v] : {std::pair{"XE=", 12.5}, {"PianXin=", 0.02}, {"ALFA=", std::numbers::pi / 2},
+                               {"LF1=", 0.04}, {"LF2=", 0.06}, {"LF1Y=", 0.05}, {"LF2Y=", 0.07}})
+        SetLineValue(joint[1], QString::fromLatin1(k), v);
+    Draw({TOLinesSet{TOLines{}, joint}}, QStringLiteral("beam-joint-keys"));
+    int left = 0, right = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (image.pixel(x, y) == kBlue)
+                (x < 100 ? left : right)++;
+    EXPECT_GT(left, 100); // the three labels on the line and its parallels to the left
+    EXPECT_GT(right, 10); // the second joint width at each end
 }

@@ -157,6 +157,16 @@ TEST(RoadProfile, GroundPointsAndBadTables)
     e.Grid[1].SetCells(1, 1, QStringLiteral("x"));
     EXPECT_THROW(e.BuildObject(), TarvolaError);
 
+    // A cross-slope (superelevation) cell that is no number is reported when
+    // the table is read into the object, not later when the sheet is drawn.
+    TRoadProfileModel slope = m;
+    slope.Grid[4].SetRowCount(3);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 6; ++c)
+            slope.Grid[4].SetCells(c, r, QStringLiteral("2"));
+    slope.Grid[4].SetCells(4, 2, QStringLiteral("2..5"));
+    EXPECT_THROW(slope.BuildObject(), EConvertError);
+
     // Ground elevation along the ground line.
     const TOLines o = m.BuildObject();
     TOLines earth{TLine()};

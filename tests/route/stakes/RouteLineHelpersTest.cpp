@@ -1,3 +1,4 @@
+#include "LibreOfficeSupport.h"
 #include "RouteFixture.h"
 #include "excel/ExcelOutput.h"
 #include "desktop/DefaultProgram.h"
@@ -111,7 +112,8 @@ TEST(RouteLineHelpers, PointTableShowsEveryPointBelowTheHeader)
     ShowPointCoordinateTableInExcel(points);
     SetDefaultProgramOpener(previous);
     ASSERT_EQ(opened.size(), 1);
-    const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0);
+    const QString book = OutputWorkbookPath();
+    const TWorkSheet s = ReadWorkbookFile(book).Sheets.value(0);
     SetOutputWorkbookFolder(QString());
     EXPECT_EQ(s.Text(0, 1), QStringLiteral("点编号"));
     EXPECT_EQ(s.Text(0, 2), QStringLiteral("坐标X"));
@@ -120,4 +122,27 @@ TEST(RouteLineHelpers, PointTableShowsEveryPointBelowTheHeader)
     EXPECT_TRUE(s.Text(50, 2).startsWith(QStringLiteral("2000.12"))); // north first
     EXPECT_TRUE(s.Text(50, 3).startsWith(QStringLiteral("1050")));
     EXPECT_EQ(s.RowCount(), 100);
+
+    // What a spreadsheet program reads of it: the header and all fifty rows.
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    // The cells' values, not their shown form.
+    const QString csv = ConvertWithLibreOffice(
+        book, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    qsizetype header = -1, column = -1;
+    for (qsizetype r = 0; r < rows.size() && header < 0; ++r)
+        if ((column = rows[r].indexOf(QStringLiteral("点编号"))) >= 0)
+            header = r;
+    ASSERT_GE(header, 0);
+    ASSERT_GT(rows.size(), header + 50);
+    EXPECT_EQ(rows[header].value(column + 1), QStringLiteral("坐标X"));
+    EXPECT_EQ(rows[header].value(column + 2), QStringLiteral("坐标Y"));
+    for (int i = 1; i <= 50; ++i) {
+        const QStringList& row = rows[header + i];
+        EXPECT_EQ(row.value(column), QStringLiteral("J-%1").arg(i));
+        EXPECT_NEAR(row.value(column + 1).toDouble(), 2000.1235, 1e-9) << i;
+        EXPECT_NEAR(row.value(column + 2).toDouble(), 1000.0 + i, 1e-9) << i;
+    }
 }

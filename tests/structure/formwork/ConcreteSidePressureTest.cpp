@@ -183,3 +183,39 @@ TEST(ConcreteSidePressure, DrawnByTheRendererOfItsKindName)
     // The caption in green below the bottom line.
     EXPECT_GT(count(QRect(0, 400 - int(3 / 0.025), 320, int(3 / 0.025)), green), 20);
 }
+
+// Within the effective head the diagram is the lateral pressure K·γ·z of a
+// cohesionless fill (Rankine), the admixture factor standing for K; below the
+// head it stays at K·γ·h. Checked for the active and at-rest coefficients of
+// φ = 30° and for water (K = 1).
+TEST(ConcreteSidePressure, OrdinatesFollowTheLateralPressureOfAFill)
+{
+    const double phi = 30 * M_PI / 180;
+    struct Case
+    {
+        const char* name;
+        double k, gamma;
+    } cases[] = {{"active", std::pow(std::tan(M_PI / 4 - phi / 2), 2), 18},
+                 {"at rest", 1 - std::sin(phi), 18},
+                 {"water", 1, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray k = QByteArray::number(c.k, 'g', 15), g = QByteArray::number(c.gamma, 'g', 15);
+        // V/T = 0.05: h = 1.53 + 3.8 · 0.05 = 1.72 m; F1 lies above K·γ·h.
+        auto line = [&](const char* topH) {
+            return Formwork(0, 5, {{"RC=", g.constData()}, {"K1=", k.constData()}, {"K2=", "1"}, {"t0=", "10"},
+                                   {"V=", "1"}, {"T=", "20"}, {"U1=", "1"}, {"U2=", "0"}, {"ceP=", "0"},
+                                   {"TopH=", topH}});
+        };
+        const double h = 1.72;
+        EXPECT_NEAR(CalculateConcreteSidePressure(line("0")).Pmax, c.k * c.gamma * h, 0.005);
+        for (const char* z : {"0.5", "1", "1.5", "3"}) {
+            TOLines o;
+            CreateConcreteSidePressureOlines(line(z), o);
+            ASSERT_EQ(o.size(), 7) << z;
+            const double depth = std::atof(z);
+            EXPECT_NEAR(GetLineValue(o[6], QStringLiteral("topP=")), c.k * c.gamma * std::min(depth, h), 0.006)
+                << z;
+        }
+    }
+}

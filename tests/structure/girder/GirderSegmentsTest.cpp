@@ -1,8 +1,11 @@
 #include "girder/GirderSegments.h"
 
 #include "kernel/LineConstruct.h"
+#include "project/ProjectManagerEx.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,4 +143,54 @@ TEST(GirderSegments, ArcOffsetsFollowTheCircleThroughTheirThreePoints)
     ASSERT_EQ(one.size(), 2);
     EXPECT_NEAR(Start(one[1]).Y, 0, 1e-9);
     EXPECT_NEAR(End(one[1]).Y, 0, 1e-9);
+
+    // A bent girder line whose middle node lies beyond the arc: that node's
+    // normal never meets it. Refused with a message, the result left as it was.
+    const TOLines bent{TLine(), GetLineFromTwoPoint({0, 0}, {10, 5}), GetLineFromTwoPoint({10, 5}, {20, 0})};
+    TOLines kept = g;
+    try {
+        GetArcOffsetOlinesFullSpan(bent, kept, 0.5);
+        ADD_FAILURE() << "no refusal";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("梁底曲线计算失败：节段端点的法线与圆弧无交点"));
+    }
+    EXPECT_EQ(kept.size(), g.size());
+}
+
+// Line 1 holds eighteen keys, more than its property text takes: saved in a
+// project file and opened again, both end sections read as they were written.
+TEST(GirderSegments, EndSectionsSurviveTheProjectFile)
+{
+    QList<double> left(16, 0.0), right(16, 0.0);
+    for (int i = 1; i <= 15; ++i) {
+        left[i] = 1.123456 * i;
+        right[i] = 2.654321 * i;
+    }
+    TOLines o = CreateEleSegOlines({10, 5}, left, right, 0.35, 1.5, 4.25);
+    SetLineValue(o[2], QStringLiteral("LG="), 1);
+    const QList<double> l = GetEleSegLeftSecData(o), r = GetEleSegRightSecData(o);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("节段.zeri"));
+    {
+        TProjectManager pm;
+        pm.Hooks().AskSaveFileName = [&](const QString&) { return file; };
+        pm.Hooks().DrawingAreaSize = [] { return QSize(200, 100); };
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        pm.AppendOlinesToActivePage(o);
+        ASSERT_TRUE(pm.SaveProject());
+    }
+    TProjectManager pm;
+    pm.Hooks().DrawingAreaSize = [] { return QSize(200, 100); };
+    pm.OpenProject(file);
+    const TOLinesSet page = pm.GetPageData(1);
+    ASSERT_EQ(page.size(), 2);
+    ASSERT_EQ(page[1].size(), o.size());
+    const QList<double> l2 = GetEleSegLeftSecData(page[1]), r2 = GetEleSegRightSecData(page[1]);
+    ASSERT_EQ(l2.size(), 18);
+    for (int i = 1; i < 18; ++i) {
+        EXPECT_NEAR(l2[i], l[i], 1e-8) << i;
+        EXPECT_NEAR(r2[i], r[i], 1e-8) << i;
+    }
+    EXPECT_EQ(GetLineValue(page[1][1], QStringLiteral("t3=")), 4.25);
 }

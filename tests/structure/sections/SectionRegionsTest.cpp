@@ -77,6 +77,14 @@ TEST(SectionRegions, RectangleAndTeeMarksAndStrips)
     EXPECT_NEAR(areas[0], 0.16, 1e-9);
     EXPECT_NEAR(areas[1], 0.4 * 1.2, 1e-9);
     EXPECT_NEAR(areas[2], 0.16, 1e-9);
+
+    // The same tee a hundred times larger (120 m deep): the cuts still span it.
+    const TOLines big = CreateSectionOlinesFromOutline(
+        Polygon({{-20, 0}, {20, 0}, {20, 100}, {100, 100}, {100, 120}, {-100, 120}, {-100, 100}, {-20, 100}}), false);
+    const TOLinesSet bigStrips = SplitSecOlinesByRegionBounds(big);
+    ASSERT_EQ(bigStrips.size(), 4);
+    for (qsizetype i = 1; i < bigStrips.size(); ++i)
+        EXPECT_NEAR(Area(bigStrips[i]), areas[i - 1] * 1e4, 1e-5) << i;
 }
 
 TEST(SectionRegions, ArcsOfTheMeshAreCutInFive)
@@ -139,5 +147,27 @@ TEST(SectionRegions, NumberingOfTheModelsSections)
     EXPECT_EQ(NumberEleSections(more, secs), 0);
     EXPECT_EQ(secs.size(), 1);
     EXPECT_EQ(GetLineValue(more[1], QStringLiteral("SecID=")), 0);
+
+    // Elements known by their values take the section with those values,
+    // not the first one within 0.001: "[6.3" here, with "[5" built first.
+    const TSectionData d63 = GetSectionDataOfSecOlines(CreateSteelShapeSecOlines(2, 2, 1, {0, 0}, 0));
+    TOLines mixed{TLine()};
+    for (int i = 0; i < 2; ++i) {
+        TLine l = GetLineFromTwoPoint({double(i), 0}, {double(i + 1), 0});
+        l.LineGroupUseType = 20;
+        if (i == 0) {
+            SetLineValue(l, QStringLiteral("xgLx="), 2);
+            SetLineValue(l, QStringLiteral("xgGg="), 1);
+        } else {
+            SetLineValue(l, QStringLiteral("xgLx="), 88);
+            SetLineValue(l, QStringLiteral("a="), d63.Area);
+            SetLineValue(l, QStringLiteral("iy="), d63.Iyc);
+            SetLineValue(l, QStringLiteral("ix="), d63.Ixc);
+        }
+        mixed.append(l);
+    }
+    // The value element needs a section object of its own on a page; without
+    // one it matches nothing ("[5" differs), so the numbering refuses.
+    EXPECT_EQ(NumberEleSections(mixed, secs), 0);
 }
 
