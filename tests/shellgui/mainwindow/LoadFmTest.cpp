@@ -5,6 +5,8 @@
 #include "mainwindow/LoadFm.h"
 #include "mainwindow/MainUnit.h"
 
+#include "bars/EleLoads.h"
+
 #include "forms/EditorDialog.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
@@ -167,4 +169,34 @@ TEST_F(LoadFmTest, SplitReplacesTheLoadByItsComponents)
     for (qsizetype i = 1; i < loads.size(); ++i)
         sum += Key(loads[i][1], "p=");
     EXPECT_NEAR(sum, 10, 1e-6);
+}
+
+TEST_F(LoadFmTest, TurningANodeLoadAndChangingAUniformLoad)
+{
+    AppendOlinesToMylines(Arrow({0, 1}, {0, 0}, 10));
+    drive = [](TLoadFm& fm) {
+        fm.Edit1->setText(QStringLiteral("15"));
+        fm.Button4->click();
+    };
+    Open(Loads()[1]);
+    const TLine turned = Loads()[1][1];
+    EXPECT_EQ(Key(turned, "p="), 15);
+    EXPECT_GT(turned.Points[1].Y, turned.Points[0].Y); // now pointing up
+
+    TLine ele;
+    ele.SetPoint(0, {0, -2});
+    ele.SetPoint(1, {4, -2});
+    ele.LineGroupUseType = kEleObjectKind;
+    AppendOlinesToMylines({TLine(), ele});
+    TUniformEleLoad u;
+    u.q = 50;
+    AppendOlinesToMylines(CreateUniformEleLoad(ele, u, true));
+    drive = [](TLoadFm& fm) {
+        EXPECT_EQ(fm.Edit11->text(), QStringLiteral("50"));
+        fm.Edit11->setText(QStringLiteral("30"));
+        fm.Button9->click();
+    };
+    Open(PageObjectOfKind(62));
+    ASSERT_EQ(CountOfKind(62), 1);
+    EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q="), 30);
 }
