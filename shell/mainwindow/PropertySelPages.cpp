@@ -150,6 +150,25 @@ TOLinesSet ModelsInside(const TOLines& selector)
     return in;
 }
 
+// The end points' extent of an object's lines.
+struct TBox
+{
+    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+    double midX() const { return (left + right) / 2; }
+};
+TBox BoxOf(const TOLines& o)
+{
+    TBox b;
+    for (qsizetype k = 1; k < o.size(); ++k)
+        for (const TUserDefPoint& p : {StartPoint(o[k]), EndPoint(o[k])}) {
+            b.left = std::min(b.left, p.X);
+            b.right = std::max(b.right, p.X);
+            b.bottom = std::min(b.bottom, p.Y);
+            b.top = std::max(b.top, p.Y);
+        }
+    return b;
+}
+
 void Warn(const QString& text, const QString& caption = kAppCaption)
 {
     ShowMessageBox(text, MB_OK | MB_ICONWARNING, caption);
@@ -557,15 +576,9 @@ void TpropertySelFm::Button71Click()
         TOLines o = catalogue.ExtractElementSecOlines(e);
         if (o.size() < 2)
             continue;
-        double left = 1e300, right = -1e300, bottom = 1e300;
-        for (qsizetype k = 1; k < o.size(); ++k)
-            for (const TUserDefPoint& p : {StartPoint(o[k]), EndPoint(o[k])}) {
-                left = std::min(left, p.X);
-                right = std::max(right, p.X);
-                bottom = std::min(bottom, p.Y);
-            }
+        const TBox b = BoxOf(o);
         const TUserDefPoint P2 = MiddlePoint(e);
-        o = MoveOlines(o, {(left + right) / 2, bottom}, P2);
+        o = MoveOlines(o, {b.midX(), b.bottom}, P2);
         const double a2 = Angle(e);
         if (std::abs(a2) > 0.001)
             for (qsizetype k = 1; k < o.size(); ++k) {
@@ -608,21 +621,8 @@ void TpropertySelFm::Button21Click()
         Warn(e.message(), QString());
         return;
     }
-    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
-    for (qsizetype k = 1; k < Olines.size(); ++k)
-        for (const TUserDefPoint& p : {StartPoint(Olines[k]), EndPoint(Olines[k])}) {
-            left = std::min(left, p.X);
-            right = std::max(right, p.X);
-            bottom = std::min(bottom, p.Y);
-        }
-    double rl = 1e300, rr = -1e300;
-    for (qsizetype k = 1; k < r.size(); ++k)
-        for (const TUserDefPoint& p : {StartPoint(r[k]), EndPoint(r[k])}) {
-            rl = std::min(rl, p.X);
-            rr = std::max(rr, p.X);
-            top = std::max(top, p.Y);
-        }
-    r = MoveOlinesByOffset(r, (left + right) / 2 - (rl + rr) / 2, bottom - ViewerLengthToUser(60) - top);
+    const TBox sel = BoxOf(Olines), res = BoxOf(r);
+    r = MoveOlinesByOffset(r, sel.midX() - res.midX(), sel.bottom - ViewerLengthToUser(60) - res.top);
     AppendOlinesToMylines(r);
     RedrawEditedPage();
     accept();

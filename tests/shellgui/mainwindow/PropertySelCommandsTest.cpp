@@ -227,6 +227,14 @@ TEST_F(PropertySelCommandsTest, SectionsUniversalMembersAndBailey)
 
     Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.Button52->click(); });
     EXPECT_EQ(Key(ObjectsOfKind(kEleObjectKind).value(0)[1], "xgGg="), 25);
+    // The section outlines: one red object per element, the inclined one turned to it as plain lines.
+    const qsizetype objects = GetMylinesOlinesSet().size();
+    Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.Button71->click(); });
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), objects + 4);
+    EXPECT_EQ(page.last()[1].LineColor, 0x0000FF);
+    EXPECT_EQ(page.last()[1].LineGroupUseType, 0);
+    EXPECT_NE(page[objects + 1][1].LineGroupUseType, 0);
     Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.UniversalButtons[0]->click(); });
     EXPECT_EQ(Key(ObjectsOfKind(kEleObjectKind).value(0)[1], "a="), 0.00456);
     Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.Button56->click(); });
