@@ -200,3 +200,43 @@ TEST_F(LoadFmTest, TurningANodeLoadAndChangingAUniformLoad)
     ASSERT_EQ(CountOfKind(62), 1);
     EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q="), 30);
 }
+
+TEST_F(LoadFmTest, ElementLoadTurnedAndMovedAndAGeneralLoadChanged)
+{
+    TLine ele;
+    ele.SetPoint(0, {0, 0});
+    ele.SetPoint(1, {4, 0});
+    ele.LineGroupUseType = kEleObjectKind;
+    AppendOlinesToMylines({TLine(), ele});
+    TOLines arrow = Arrow({1, 1}, {1, 0}, 10);
+    arrow[1].LineGroupUseType = kEleLoadKind;
+    SetLineValue(arrow[1], QStringLiteral("LeftDis="), 1);
+    AppendOlinesToMylines(arrow);
+    drive = [](TLoadFm& fm) {
+        EXPECT_EQ(fm.Edit10->text(), QStringLiteral("1"));
+        fm.Edit10->setText(QStringLiteral("2.5"));
+        fm.Edit4->setText(QStringLiteral("20"));
+        fm.Button7->click();
+    };
+    Open(PageObjectOfKind(kEleLoadKind));
+    TLine l = PageObjectOfKind(kEleLoadKind)[1];
+    EXPECT_EQ(Key(l, "p="), 20);
+    EXPECT_EQ(Key(l, "LeftDis="), 2.5);
+    EXPECT_NEAR(l.Points[1].X, 2.5, 1e-9);
+    const double down = l.Points[1].Y - l.Points[0].Y;
+    drive = [](TLoadFm& fm) { fm.Button5->click(); };
+    Open(PageObjectOfKind(kEleLoadKind));
+    l = PageObjectOfKind(kEleLoadKind)[1];
+    EXPECT_LT(down * (l.Points[1].Y - l.Points[0].Y), 0); // turned round
+
+    AppendOlinesToMylines(CreateChainDistributedLoads({TLine(), ele}, 120, 80, 1, false)[1]);
+    drive = [](TLoadFm& fm) {
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet4);
+        fm.Edit17->setText(QStringLiteral("60"));
+        fm.Edit18->setText(QStringLiteral("30"));
+        fm.Button10->click();
+    };
+    Open(PageObjectOfKind(62));
+    EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q1="), 60);
+    EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q2="), 30);
+}
