@@ -14,6 +14,8 @@
 #include "bars/EleSelector.h"
 #include "bars/SectionInput.h"
 #include "bars/UniversalMembers.h"
+#include "desktop/DefaultProgram.h"
+#include "docx/WordDocument.h"
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"
 #include "frame/ArchBuilders.h"
@@ -42,6 +44,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -935,12 +939,27 @@ void TpropertySelFm::Button48Click()
 
 void TpropertySelFm::Button50Click()
 {
-    // The configurations' properties are the table the equivalent beam uses.
-    QList<QStringList> t{QStringList(),
-                         {QString(), QStringLiteral("贝雷梁类型"), QStringLiteral("惯性矩I(cm4)"),
-                          QStringLiteral("截面模量W(cm3)")}};
-    for (const TBaileyEquivalentBeam& b : kBaileyEquivalentBeams)
-        t << QStringList{QString(), QString::fromUtf8(b.name), FloatToStr(RoundToDigits(b.iy * 1e8, 1)),
-                         FloatToStr(RoundToDigits(b.iy / b.depth * 1e6, 1))};
-    ShowTable(t);
+    // The mechanical properties of the ten configurations, the figures the
+    // equivalent beam uses, as a Word document beside the output workbook.
+    TWordDocument doc;
+    doc.AddHeading(QStringLiteral("贝雷梁力学特性"), 1);
+    const int t = doc.AddTable(11, 4);
+    const QStringList heads{QStringLiteral("贝雷梁类型"), QStringLiteral("惯性矩I(cm4)"),
+                            QStringLiteral("弦杆中心距形心(m)"), QStringLiteral("截面模量W(cm3)")};
+    for (int c = 0; c < 4; ++c)
+        doc.SetCellText(t, 0, c, heads[c]);
+    for (int r = 0; r < 10; ++r) {
+        const TBaileyEquivalentBeam& b = kBaileyEquivalentBeams[r];
+        doc.SetCellText(t, r + 1, 0, QString::fromUtf8(b.name));
+        doc.SetCellText(t, r + 1, 1, FloatToStr(RoundToDigits(b.iy * 1e8, 1)));
+        doc.SetCellText(t, r + 1, 2, FloatToStr(b.depth));
+        doc.SetCellText(t, r + 1, 3, FloatToStr(RoundToDigits(b.iy / b.depth * 1e6, 1)));
+    }
+    const QString path = QFileInfo(OutputWorkbookPath()).dir().filePath(QStringLiteral("贝雷梁力学特性.docx"));
+    QDir().mkpath(QFileInfo(path).path());
+    doc.SaveToFile(path);
+    if (!OpenWithDefaultProgram(path))
+        throw TarvolaError(QStringLiteral("无法打开WORD文档：") + path);
+    ShowMessageBox(QStringLiteral(" 已打开WORD文档,请查询"), MB_OK | MB_ICONWARNING, QString());
+    accept();
 }

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -251,6 +252,9 @@ TEST_F(PropertySelCommandsTest, SectionsUniversalMembersAndBailey)
     EXPECT_EQ(Key(ObjectsOfKind(kEleObjectKind).value(0)[1], "ys="), 1.45);
     Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.Button47->click(); });
     EXPECT_EQ(Sheet().Text(4, 5), QStringLiteral("0.99E10-6"));
+    Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.Button50->click(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral(" 已打开WORD文档,请查询"));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("贝雷梁力学特性.docx"))));
 }
 
 TEST_F(PropertySelCommandsTest, SuperpositionAndInfluenceLine)
