@@ -50,6 +50,7 @@ TLine Ele(TUserDefPoint a, TUserDefPoint b, int code = 2)
     SetLineValue(l, QStringLiteral("ys="), 0.15);
     SetLineValue(l, QStringLiteral("yx="), 0.15);
     SetLineValue(l, QStringLiteral("em="), 2.06e8);
+    SetLineValue(l, QStringLiteral("r="), 78.5);
     SetLineValue(l, QStringLiteral("asmNum="), 1);
     return l;
 }
@@ -287,4 +288,43 @@ TEST_F(PropertySelCommandsTest, SuperpositionAndInfluenceLine)
     ASSERT_EQ(GetMylinesOlinesSet().size(), objects + 3) << MessageRecorder::current()->lastText().toStdString();
     const TOLines infl = GetMylinesOlinesSet().last();
     EXPECT_EQ(Key(infl[1], "fdIndex="), 3);
+}
+
+TEST_F(PropertySelCommandsTest, FurtherButtonsOnOneModel)
+{
+    AppendOlinesToMylines(Model({Ele({0, 0}, {2, 0}), Ele({2, 0}, {4, 0})}));
+    auto first = [] { return ObjectsOfKind(kEleObjectKind).value(0); };
+    struct Step
+    {
+        QPushButton* TpropertySelFm::*button;
+        const char* key;
+        double value;
+    };
+    // Each button on both elements, then the key it writes on element 1.
+    const Step steps[] = {{&TpropertySelFm::Button39, "a=", 0.012},  {&TpropertySelFm::Button51, "xgLx=", 501},
+                          {&TpropertySelFm::Button63, "xgLx=", 500}, {&TpropertySelFm::Button25, "qm=", 1},
+                          {&TpropertySelFm::Button53, "nSec=", 2},   {&TpropertySelFm::Button10, "XY=", 1},
+                          {&TpropertySelFm::Button11, "XY=", 0}};
+    for (const Step& s : steps) {
+        Open(-1, -1, 5, 1, [&s](TpropertySelFm& fm) { (fm.*s.button)->click(); });
+        EXPECT_NEAR(Key(first()[1], s.key), s.value, 1e-9) << s.key;
+    }
+    Open(-1, -1, 5, 1, [](TpropertySelFm& fm) { fm.Button17->click(); });
+    ASSERT_EQ(ObjectsOfKind(62).size(), 2);
+    EXPECT_NEAR(Key(ObjectsOfKind(62)[0][1], "q="), Key(first()[1], "a=") * 78.5, 1e-6);
+    Open(-1, -1, 5, 1, [](TpropertySelFm& fm) {
+        fm.ComboBox1->setCurrentIndex(1);
+        fm.Button18->click();
+    });
+    ASSERT_EQ(ObjectsOfKind(62).size(), 4);
+    EXPECT_LT(ObjectsOfKind(62)[3][1].Points[0].Y, 0); // below the element
+    Open(-1, -1, 5, 1, [](TpropertySelFm& fm) { fm.Button7->click(); });
+    EXPECT_EQ(Sheet().Text(0, 1), QStringLiteral("单元号"));
+    EXPECT_EQ(Sheet().Text(2, 1), QStringLiteral("2"));
+    Open(-1, -1, 5, 1, [](TpropertySelFm& fm) { fm.Button57->click(); });
+    EXPECT_EQ(Sheet().Text(0, 7), QStringLiteral("结论"));
+    EXPECT_FALSE(Sheet().Text(2, 1).isEmpty()); // largest and smallest of the horizontal members
+    Open(-1, -1, 2.5, 1, [](TpropertySelFm& fm) { fm.Button34->click(); });
+    ASSERT_EQ(first().size(), 2);
+    EXPECT_NEAR(first()[1].Points[0].X, 2, 1e-9);
 }
