@@ -328,3 +328,16 @@ TEST_F(PropertySelCommandsTest, FurtherButtonsOnOneModel)
     ASSERT_EQ(first().size(), 2);
     EXPECT_NEAR(first()[1].Points[0].X, 2, 1e-9);
 }
+
+TEST_F(PropertySelCommandsTest, SidePressureOnTheOuterContour)
+{
+    AppendOlinesToMylines(Model({Ele({0, 0}, {4, 0}), Ele({4, 0}, {4, 3}), Ele({4, 3}, {0, 3}), Ele({0, 3}, {0, 0})}));
+    const qsizetype objects = GetMylinesOlinesSet().size();
+    Open(-1, -1, 5, 4, [](TpropertySelFm& fm) { fm.Button12->click(); });
+    EXPECT_GT(GetMylinesOlinesSet().size(), objects + 1); // the selector and the bracing-ring model
+    // Open elements are no closed contour: the builder's message, nothing added.
+    ClearMylinesStore();
+    AppendOlinesToMylines(Model({Ele({0, 0}, {4, 0}), Ele({4, 0}, {4, 3})}));
+    Open(-1, -1, 5, 4, [](TpropertySelFm& fm) { fm.Button12->click(); });
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 3);
+}
