@@ -240,3 +240,29 @@ TEST_F(LoadFmTest, ElementLoadTurnedAndMovedAndAGeneralLoadChanged)
     EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q1="), 60);
     EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q2="), 30);
 }
+
+TEST_F(LoadFmTest, GeneralLoadDecomposedOntoTheElementsItSpans)
+{
+    TOLines model{TLine()};
+    for (double x : {0.0, 2.0}) {
+        TLine e;
+        e.SetPoint(0, {x, 0});
+        e.SetPoint(1, {x + 2, 0});
+        e.LineGroupUseType = kEleObjectKind;
+        model.append(e);
+    }
+    AppendOlinesToMylines(model);
+    TLine span;
+    span.SetPoint(0, {0, 0});
+    span.SetPoint(1, {4, 0});
+    AppendOlinesToMylines(CreateChainDistributedLoads({TLine(), span}, 120, 80, 1, false)[1]);
+    drive = [](TLoadFm& fm) { fm.Button6->click(); };
+    Open(PageObjectOfKind(62));
+    ASSERT_EQ(CountOfKind(62), 2);
+    QList<double> ends;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 62)
+            ends << Key(o[1], "q1=") << Key(o[1], "q2=");
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(ends, (QList<double>{80, 100, 100, 120}));
+}
