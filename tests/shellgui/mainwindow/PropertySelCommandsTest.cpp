@@ -324,6 +324,14 @@ TEST_F(PropertySelCommandsTest, FurtherButtonsOnOneModel)
     Open(-1, -1, 5, 1, [](TpropertySelFm& fm) { fm.Button57->click(); });
     EXPECT_EQ(Sheet().Text(0, 7), QStringLiteral("结论"));
     EXPECT_FALSE(Sheet().Text(2, 1).isEmpty()); // largest and smallest of the horizontal members
+    Open(-1, -1, 5, 1, [](TpropertySelFm& fm) {
+        fm.SpinEdit2->setValue(2);
+        fm.Button46->click();
+    });
+    EXPECT_EQ(Sheet().Text(0, 1), QStringLiteral("名称"));
+    EXPECT_TRUE(Sheet().Text(1, 1).contains(u'双'));
+    Open(-1, -1, 5, 1, [](TpropertySelFm& fm) { fm.Button55->click(); });
+    EXPECT_EQ(Sheet().Text(0, 4), QStringLiteral("允许拉力(kN)"));
     Open(-1, -1, 2.5, 1, [](TpropertySelFm& fm) { fm.Button34->click(); });
     ASSERT_EQ(first().size(), 2);
     EXPECT_NEAR(first()[1].Points[0].X, 2, 1e-9);
