@@ -485,8 +485,11 @@ void TpropertySelFm::BuildCommandPages()
         {Button57, &TpropertySelFm::Button57Click}, {Button47, &TpropertySelFm::Button47Click},
         {Button48, &TpropertySelFm::Button48Click}, {Button50, &TpropertySelFm::Button50Click},
     };
-    for (const auto& [button, click] : commands)
-        connect(button, &QPushButton::clicked, this, [this, click] { RunGuarded([this, click] { (this->*click)(); }); });
+    for (const auto& command : commands) {
+        void (TpropertySelFm::*click)() = command.second;
+        connect(command.first, &QPushButton::clicked, this,
+                [this, click] { RunGuarded([this, click] { (this->*click)(); }); });
+    }
     connect(Button10, &QPushButton::clicked, this, [this] { RunGuarded([this] { HideClick(true); }); });
     connect(Button11, &QPushButton::clicked, this, [this] { RunGuarded([this] { HideClick(false); }); });
     connect(Button44, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button44Click(false); }); });
