@@ -103,6 +103,8 @@ TpropertySelFm::TpropertySelFm(QWidget* parent) : TEditorDialog(parent)
     s->addWidget(GroupBoxSplit);
     PageControl1->addTab(split, QStringLiteral("单元分割、合并与拆除"));
     BuildMilitaryBeamPage();
+    BuildCommandPages();
+    PageControl1->setCurrentIndex(0);
 
     Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
     Button2 = NewButton(this, "Button2", QStringLiteral("帮助(&H)"));
@@ -146,6 +148,7 @@ bool TpropertySelFm::FormInitialize()
         ShowMessageBox(QStringLiteral("警告：没有选择单元对象"), MB_OK | MB_ICONWARNING);
         return false;
     }
+    FillParameterPage();
     return true;
 }
 

@@ -1,7 +1,11 @@
 #include "SupportToolFm.h"
 #include "AppfForm.h"
+#include "PropertySelFm.h"
 
 #include "bars/BarToolCommands.h"
+#include "bars/EleSelector.h"
+#include "bars/SectionInput.h"
+#include "edit/OlinesEdit.h"
 #include "frame/EleNumbering.h"
 #include "frame/FrameModel.h"
 #include "frame/LoadObjects.h"
@@ -17,6 +21,7 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "sections/SectionData.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -128,7 +133,7 @@ bool TsupportFm::RunCommand(int index)
     case 8: return ShowSectionStress();
     case 9: AddNodeLoad(); return true;
     case 10: OpenStandardFrame(); return true;
-    case 11: Warn(QStringLiteral("截面属性拷贝到单元的功能尚未提供，操作失败！")); return true;
+    case 11: return CopySectionToSelector();
     case 12: AddCableLine(); return true;
     case 13: OpenTendonCurve(); return true;
     case 14: OpenCableCrane(); return true;
@@ -160,6 +165,30 @@ bool TsupportFm::Hinge(bool joint)
         return false;
     ReplaceMylinesOlinesOfLine(ele[1], changed);
     RedrawEditedPage();
+    return true;
+}
+
+bool TsupportFm::CopySectionToSelector()
+{
+    const TOLines section = GetActivePageNearestOlinesOfUseType(StartPoint(Line), kSectionKind);
+    if (section.size() < 2) {
+        ShowMessageBox(QStringLiteral("指引线起点没有指向截面对象，操作失败!"), MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    const TOLines selector = GetActivePageNearestOlinesOfUseType(EndPoint(Line), kSelectorKind);
+    if (selector.size() < 2) {
+        ShowMessageBox(QStringLiteral("引线终点没有指向对象交选器，操作失败!"), MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    TpropertySelFm sel(this);
+    sel.Olines = selector;
+    // A selector without elements has shown its warning: nothing was copied,
+    // so no success is reported.
+    if (!sel.FormInitialize())
+        return true;
+    WriteOlinesBackToMylines(CopySectionObjectToElements(section, sel.selectedOlines));
+    RedrawEditedPage();
+    ShowMessageBox(QStringLiteral("截面对象的特性值已成功拷贝到目标单元中！"), MB_OK);
     return true;
 }
 

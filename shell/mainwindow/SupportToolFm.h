@@ -28,6 +28,7 @@ public:
     void AddSupport(int type);
     bool Hinge(bool joint);
     bool ShowSectionStress();
+    bool CopySectionToSelector();
     void AddNodeLoad();
     void AddCableLine();
     void OpenStandardTruss();

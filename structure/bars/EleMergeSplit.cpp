@@ -108,6 +108,26 @@ int SplitPieceReleaseCode(int f, int index, int count)
     }
 }
 
+void SetSplitPieceReleases(TOLines& pieces, const TLine& element)
+{
+    const int f = CodeOf(element);
+    const int n = int(pieces.size() - 1);
+    double iy = 0;
+    if (n > 1 && (f == 0 || f == 1) && GetLineValue(element, QStringLiteral("iy=")) == 0) {
+        const double a = GetLineValue(element, QStringLiteral("a="));
+        iy = GetLineValue(element, QStringLiteral("ix="));
+        if (iy <= 0)
+            iy = a * a / 12;
+    }
+    for (int k = 1; k <= n; ++k) {
+        SetLineValue(pieces[k], kRelease, SplitPieceReleaseCode(f, k, n));
+        if (iy > 0) {
+            SetLineValue(pieces[k], QStringLiteral("iy="), iy);
+            SetLineValue(pieces[k], QStringLiteral("iy1="), iy);
+        }
+    }
+}
+
 int MergedReleaseCode(int a, int b)
 {
     if (a < 0 || a > 6 || b < 0 || b > 6)
@@ -182,9 +202,6 @@ TEleObjectEdit SplitEleLineByLengths(const TOLinesSet& eleObjects, const TOLines
     for (qsizetype k = 1; k < all.size(); ++k)
         if (GetLineLength(all[k]) >= 1e-6)
             pieces.append(all[k]);
-    const int f = CodeOf(line);
-    const int n = int(pieces.size() - 1);
-    for (int k = 1; k <= n; ++k)
-        SetLineValue(pieces[k], kRelease, SplitPieceReleaseCode(f, k, n));
+    SetSplitPieceReleases(pieces, line);
     return Rebuild(*object, line, pieces, nullptr);
 }

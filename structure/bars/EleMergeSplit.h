@@ -28,6 +28,10 @@ struct TEleObjectEdit
 // The code of a piece of an element of code f: first, interior or last of
 // count pieces (index 1..count).
 int SplitPieceReleaseCode(int f, int index, int count);
+// The pieces of one element (in order from its start) take their codes; the
+// pieces of a truss member that has no bending stiffness take "ix=", or that
+// of a solid square of its area, so that the new joints are held sideways.
+void SetSplitPieceReleases(TOLines& pieces, const TLine& element);
 // The code of the element merged from a (at the merged start) and b (at its
 // end): the outer ends keep their releases, the joint between them is rigid.
 int MergedReleaseCode(int a, int b);

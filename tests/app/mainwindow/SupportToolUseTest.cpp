@@ -3,11 +3,16 @@
 #include "OrvixWindow.h"
 
 #include "bars/BarToolCommands.h"
+#include "bars/EleSelector.h"
 #include "forms/EditorDialog.h"
 #include "mainwindow/SupportToolFm.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "sections/SteelSections.h"
 
 #include <QToolButton>
 
@@ -125,4 +130,49 @@ TEST_F(SupportToolUse, RollerOnA45DegreeGuideLineIsTheVerticalBearing)
     EXPECT_EQ(GetLineValue(s, QStringLiteral("r2=")), 1);
     EXPECT_EQ(GetLineValue(s, QStringLiteral("r1=")), 0);
     EXPECT_NEAR(s.Points[0].X, s.Points[1].X, 1e-9);
+}
+
+TEST_F(SupportToolUse, SectionPropertiesGoToTheElementsOfTheSelector)
+{
+    DrawGuideLine(); // learns where the guide line lies
+    const TUserDefPoint S = guide.ExtractPoint(0), E = guide.ExtractPoint(1);
+    hint = QStringLiteral("将截面对象的属性拷贝到对象选择器所选择的单元，或拷贝到单元上");
+    DrawGuideLine();
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("指引线起点没有指向截面对象，操作失败!"));
+
+    AppendOlinesToMylines(MoveOlines(CreateRectangleSecOlines(0.12, 0.1), {0, 0}, S));
+    // A selector over nothing: its warning, and no word of success.
+    auto selector = [](TUserDefPoint c, double d) {
+        TOLines o{TLine()};
+        const TUserDefPoint p[4] = {{c.X - d, c.Y - d}, {c.X + d, c.Y - d}, {c.X + d, c.Y + d}, {c.X - d, c.Y + d}};
+        for (int i = 0; i < 4; ++i) {
+            TLine l;
+            l.SetPoint(0, p[i]);
+            l.SetPoint(1, p[(i + 1) % 4]);
+            l.LineGroupUseType = kSelectorKind;
+            o.append(l);
+        }
+        SetLineValue(o[1], QStringLiteral("selectObjectType="), 1);
+        return o;
+    };
+    AppendOlinesToMylines(selector(E, 0.5));
+    DrawGuideLine();
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：没有选择单元对象"));
+
+    TLine e, truss;
+    e.SetPoint(0, {E.X - 0.2, E.Y});
+    e.SetPoint(1, {E.X + 0.2, E.Y});
+    e.LineGroupUseType = kEleObjectKind;
+    truss = e;
+    truss.SetPoint(1, {E.X - 0.2, E.Y + 0.3});
+    SetLineValue(truss, QStringLiteral("!="), 0);
+    AppendOlinesToMylines({TLine(), e, truss});
+    DrawGuideLine();
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("截面对象的特性值已成功拷贝到目标单元中！"));
+    const TOLines ele = LastOfKind(kEleObjectKind);
+    ASSERT_EQ(ele.size(), 3);
+    EXPECT_NEAR(GetLineValue(ele[1], QStringLiteral("a=")), 0.012, 1e-12);
+    EXPECT_EQ(GetLineValue(ele[1], QStringLiteral("em=")), 2e8);
+    EXPECT_EQ(GetLineValue(ele[2], QStringLiteral("iy=")), 0);
+    EXPECT_GT(GetLineValue(ele[2], QStringLiteral("iy1=")), 0);
 }

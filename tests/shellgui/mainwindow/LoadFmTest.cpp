@@ -5,6 +5,8 @@
 #include "mainwindow/LoadFm.h"
 #include "mainwindow/MainUnit.h"
 
+#include "bars/EleLoads.h"
+
 #include "forms/EditorDialog.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
@@ -167,4 +169,100 @@ TEST_F(LoadFmTest, SplitReplacesTheLoadByItsComponents)
     for (qsizetype i = 1; i < loads.size(); ++i)
         sum += Key(loads[i][1], "p=");
     EXPECT_NEAR(sum, 10, 1e-6);
+}
+
+TEST_F(LoadFmTest, TurningANodeLoadAndChangingAUniformLoad)
+{
+    AppendOlinesToMylines(Arrow({0, 1}, {0, 0}, 10));
+    drive = [](TLoadFm& fm) {
+        fm.Edit1->setText(QStringLiteral("15"));
+        fm.Button4->click();
+    };
+    Open(Loads()[1]);
+    const TLine turned = Loads()[1][1];
+    EXPECT_EQ(Key(turned, "p="), 15);
+    EXPECT_GT(turned.Points[1].Y, turned.Points[0].Y); // now pointing up
+
+    TLine ele;
+    ele.SetPoint(0, {0, -2});
+    ele.SetPoint(1, {4, -2});
+    ele.LineGroupUseType = kEleObjectKind;
+    AppendOlinesToMylines({TLine(), ele});
+    TUniformEleLoad u;
+    u.q = 50;
+    AppendOlinesToMylines(CreateUniformEleLoad(ele, u, true));
+    drive = [](TLoadFm& fm) {
+        EXPECT_EQ(fm.Edit11->text(), QStringLiteral("50"));
+        fm.Edit11->setText(QStringLiteral("30"));
+        fm.Button9->click();
+    };
+    Open(PageObjectOfKind(62));
+    ASSERT_EQ(CountOfKind(62), 1);
+    EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q="), 30);
+}
+
+TEST_F(LoadFmTest, ElementLoadTurnedAndMovedAndAGeneralLoadChanged)
+{
+    TLine ele;
+    ele.SetPoint(0, {0, 0});
+    ele.SetPoint(1, {4, 0});
+    ele.LineGroupUseType = kEleObjectKind;
+    AppendOlinesToMylines({TLine(), ele});
+    TOLines arrow = Arrow({1, 1}, {1, 0}, 10);
+    arrow[1].LineGroupUseType = kEleLoadKind;
+    SetLineValue(arrow[1], QStringLiteral("LeftDis="), 1);
+    AppendOlinesToMylines(arrow);
+    drive = [](TLoadFm& fm) {
+        EXPECT_EQ(fm.Edit10->text(), QStringLiteral("1"));
+        fm.Edit10->setText(QStringLiteral("2.5"));
+        fm.Edit4->setText(QStringLiteral("20"));
+        fm.Button7->click();
+    };
+    Open(PageObjectOfKind(kEleLoadKind));
+    TLine l = PageObjectOfKind(kEleLoadKind)[1];
+    EXPECT_EQ(Key(l, "p="), 20);
+    EXPECT_EQ(Key(l, "LeftDis="), 2.5);
+    EXPECT_NEAR(l.Points[1].X, 2.5, 1e-9);
+    const double down = l.Points[1].Y - l.Points[0].Y;
+    drive = [](TLoadFm& fm) { fm.Button5->click(); };
+    Open(PageObjectOfKind(kEleLoadKind));
+    l = PageObjectOfKind(kEleLoadKind)[1];
+    EXPECT_LT(down * (l.Points[1].Y - l.Points[0].Y), 0); // turned round
+
+    AppendOlinesToMylines(CreateChainDistributedLoads({TLine(), ele}, 120, 80, 1, false)[1]);
+    drive = [](TLoadFm& fm) {
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet4);
+        fm.Edit17->setText(QStringLiteral("60"));
+        fm.Edit18->setText(QStringLiteral("30"));
+        fm.Button10->click();
+    };
+    Open(PageObjectOfKind(62));
+    EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q1="), 60);
+    EXPECT_EQ(Key(PageObjectOfKind(62)[1], "q2="), 30);
+}
+
+TEST_F(LoadFmTest, GeneralLoadDecomposedOntoTheElementsItSpans)
+{
+    TOLines model{TLine()};
+    for (double x : {0.0, 2.0}) {
+        TLine e;
+        e.SetPoint(0, {x, 0});
+        e.SetPoint(1, {x + 2, 0});
+        e.LineGroupUseType = kEleObjectKind;
+        model.append(e);
+    }
+    AppendOlinesToMylines(model);
+    TLine span;
+    span.SetPoint(0, {0, 0});
+    span.SetPoint(1, {4, 0});
+    AppendOlinesToMylines(CreateChainDistributedLoads({TLine(), span}, 120, 80, 1, false)[1]);
+    drive = [](TLoadFm& fm) { fm.Button6->click(); };
+    Open(PageObjectOfKind(62));
+    ASSERT_EQ(CountOfKind(62), 2);
+    QList<double> ends;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 62)
+            ends << Key(o[1], "q1=") << Key(o[1], "q2=");
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(ends, (QList<double>{80, 100, 100, 120}));
 }
