@@ -15,6 +15,7 @@
 #include "kernel/TextDraw.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "lines/LineIntersections.h"
+#include "frames/BoundFrames.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "plot/PlotLine.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr TColor kBlue = 0xFF0000;
+constexpr TColor kRed = 0x0000FF;
 constexpr TColor kGridGrey = 0xC0C0C0;
 constexpr int kHidden = 999;
 // A grid wider or higher than this many units stands for a base point far
@@ -462,6 +464,109 @@ void DrawSideStakeCoordOlines(TCanvas& canvas, const TOLines& o)
     }
 }
 
+void DrawRailSlabLayoutOlines(TCanvas& canvas, const TOLines& o)
+{
+    if (o.size() < 2)
+        return;
+    PenGuard guard(canvas);
+    const TLine& head = o[1];
+    if (o.size() > 3) {
+        TLine along = GetLineFromTwoPoint(GetLineStartPoint(o[3]), GetLineEndPoint(o[3]));
+        along.LineColor = kRed;
+        if (Val(head, "Control=") == 1) {
+            DrawTextAlongLine(canvas, along,
+                              QStringLiteral("梁孔序号: ") + FloatToStr(Val(head, "XH1=")) + QStringLiteral("-") +
+                                  FloatToStr(Val(head, "XH2=")));
+            const TUserDefPoint m = GetLineMiddlePoint(o[3]);
+            for (double r : {0.15, 0.1, 0.05}) {
+                TLine c = CreateCircleLine({m.X, m.Y - 0.2}, r);
+                c.LineColor = kBlue;
+                PlotLine(canvas, c);
+            }
+        } else if (Val(head, "Control=") == 0) {
+            DrawTextAlongLine(canvas, along, QStringLiteral("梁段号: ") + FloatToStr(Val(head, "M1=")));
+        }
+    }
+    for (qsizetype i = 1; i < o.size(); ++i)
+        PlotLineWithStandardPen(canvas, o[i]);
+}
+
+TOLines CreateRailSlabLayoutMarkOlines(const TOLines& o)
+{
+    if (o.size() < 2)
+        return {};
+    TOLines r = CreateRectOlines(GetLineStartPoint(o[1]), 4, 0.4);
+    for (qsizetype i = 1; i < r.size(); ++i) {
+        r[i].LineGroupUseType = 1921;
+        r[i].LineColor = kBlue;
+    }
+    return r;
+}
+
+void DrawRailBridgePlaneOlines(TCanvas& canvas, const TOLines& o)
+{
+    if (o.size() < 2)
+        return;
+    PenGuard guard(canvas);
+    const TLine& head = o[1];
+    const int tab = int(std::trunc(Val(head, "TAB=")));
+    const bool typ100 = Val(head, "TYP=") == 100;
+    const double px30 = ViewerLengthToUser(30);
+    const TLine left = GetOlinesLeftLine(o), top = GetOlinesTopLine(o);
+    TOLines work = o;
+    TLine horizontal;
+    bool hasHorizontal = false;
+    if (tab <= 1 || tab == 2) {
+        const TUserDefPoint t0 = GetLineStartPoint(top);
+        TLine circle = CreateCircleLine({t0.X + Val(head, "BaseA="), t0.Y + Val(head, "BaseB=")}, 0.2);
+        circle.LineColor = kRed;
+        circle.lsSelected = true;
+        TLine vertical = BuildReverseLine(ExtendLine(MoveLineByOffset(left, Val(head, "BaseA="), 0), px30, px30));
+        vertical.LineColor = kRed;
+        vertical.lsSelected = true;
+        horizontal = ExtendLine(MoveLineByOffset(top, 0, Val(head, "BaseB=")), px30, px30);
+        horizontal.lsSelected = true;
+        hasHorizontal = true;
+        if (!typ100) {
+            work.append(circle);
+            work.append(vertical);
+            DrawArrowLineOnCanvas(canvas, vertical);
+        }
+    } else if (tab == 3) {
+        const TOlinesLimit box = GetOlinesLimit(o);
+        const TUserDefPoint m = GetLineMiddlePoint(top);
+        horizontal = ExtendLine(MoveLineByOffset(top, (box.MinX + box.MaxX) / 2 - m.X, (box.MinY + box.MaxY) / 2 - m.Y),
+                                px30, px30);
+        horizontal.lsSelected = true;
+        hasHorizontal = true;
+    }
+    // Any other "TAB=" forms no horizontal axis, and none is drawn.
+    if (!typ100 && hasHorizontal) {
+        horizontal.LineColor = kRed;
+        DrawArrowLineOnCanvas(canvas, horizontal);
+    }
+    double textH = Val(head, "textH=");
+    if (textH == 0)
+        textH = 1.3;
+    auto withHeight = [textH](TLine l) {
+        SetLineValue(l, QStringLiteral("textH="), textH);
+        return l;
+    };
+    if (tab != 3)
+        for (qsizetype i = 1; i < work.size(); ++i) {
+            const QString text = GetLineAngleBracketText(work[i]);
+            if (text.isEmpty())
+                continue;
+            const TUserDefPoint c = GetLineMiddlePoint(work[i]);
+            DrawTextAlongLine(canvas, withHeight(Horizontal(c.X - 10, c.X + 10, c.Y - ViewerLengthToUser(8.5) - textH / 3)),
+                              text);
+        }
+    if (!typ100)
+        DrawTextAlongLine(canvas, withHeight(Lowered(GetOlinesBottomLine(o), 1.6)), GetLineAngleBracketText(head));
+    for (qsizetype i = 1; i < work.size(); ++i)
+        PlotLineWithStandardPen(canvas, work[i]);
+}
+
 void RegisterEarthworkRenderers()
 {
     RegisterObjectRenderer(QStringLiteral("DrawCrossSectionEarthworkOlines"), &DrawSectionEarthworkOlines);
@@ -472,4 +577,6 @@ void RegisterEarthworkRenderers()
     RegisterObjectRenderer(QStringLiteral("DrawSpecialCalculationOlines"), &DrawSpecialCalcOlines);
     RegisterObjectRenderer(QStringLiteral("DrawPavement3DOlines"), &DrawPavement3DOlines);
     RegisterObjectRenderer(QStringLiteral("DrawSideStakeCoordinateOlines"), &DrawSideStakeCoordOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawTrackSlabLayoutOlines"), &DrawRailSlabLayoutOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawRailwayBridgePlanOlines"), &DrawRailBridgePlaneOlines);
 }

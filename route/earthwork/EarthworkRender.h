@@ -3,8 +3,9 @@
 // (kind 1608) and roadbed design lines (1610) with their chainage labels,
 // the roadbed earthwork object (1612) with its unit grid, plain view, areas
 // and stage points, the non-typical roadbed section (1632), settlement
-// processing (1616), special calculations (68), pavement 3D (1633) and multi
-// side-stake coordinates (1635). Every renderer draws on the canvas only,
+// processing (1616), special calculations (68), pavement 3D (1633), multi
+// side-stake coordinates (1635), railway slab layout (1921, 1922) and railway
+// bridge plane (1920). Every renderer draws on the canvas only,
 // lines with the standard pen, and leaves the canvas pen as it found it; the
 // stored object and the window data are never changed.
 #include "records/PubTypes.h"
@@ -43,6 +44,11 @@ void DrawSettlementProcessOlines(TCanvas& canvas, const TOLines& o);
 void DrawSpecialCalcOlines(TCanvas& canvas, const TOLines& o);
 void DrawPavement3DOlines(TCanvas& canvas, const TOLines& o);
 void DrawSideStakeCoordOlines(TCanvas& canvas, const TOLines& o);
+void DrawRailSlabLayoutOlines(TCanvas& canvas, const TOLines& o);
+// The mark of a slab layout: a 4 × 0.4 rectangle from the start of line 1, kind 1921, blue.
+TOLines CreateRailSlabLayoutMarkOlines(const TOLines& o);
+// The axes are drawn only where "TAB=" forms them (at most 1, 2 or 3).
+void DrawRailBridgePlaneOlines(TCanvas& canvas, const TOLines& o);
 
 // Registers the renderers above under the names the kind table gives them.
 void RegisterEarthworkRenderers();

@@ -12,6 +12,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kinds/ObjectRenderDispatch.h"
+#include "objects/GeoObjects.h"
 #include "records/DrawContext.h"
 
 #include <QDir>
@@ -31,7 +32,8 @@ public:
     QStringList texts;
     void SetVariable(const QString&, const QVariant&) override {}
     void AddLine(const TUserDefPoint& a, const TUserDefPoint& b, int) override { lines.append({a, b}); }
-    void AddCircle(const TUserDefPoint&, double, int) override {}
+    int circles = 0;
+    void AddCircle(const TUserDefPoint&, double, int) override { ++circles; }
     void AddArc(const TUserDefPoint&, double, double, double, int) override {}
     void AddText(const QString& t, const TUserDefPoint&, double, double, int) override { texts << t; }
     void AddSolid(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, int) override {}
@@ -251,4 +253,50 @@ TEST(EarthworkRender, PictureOfARoadbedEarthworkObject)
     }
     plain.image.save(QDir::temp().filePath(QStringLiteral("tarvola-earthwork-1612-plain.png")));
     EXPECT_GT(plain.Count(qRgb(0, 0, 0)), 200);
+}
+
+TEST(EarthworkRender, RailwayObjects)
+{
+    RegisterEarthworkRenderers();
+    View view(100, 100, -20, -20, 0.5);
+    QPainter painter(&view.image);
+    TCanvas canvas(&painter);
+
+    TOLines slab = Object({Segment(2, 3, 6, 3), Segment(6, 3, 6, 3.4), Segment(6, 3.4, 2, 3.4)}, 1921);
+    const TOLines mark = CreateRailSlabLayoutMarkOlines(slab);
+    ASSERT_EQ(mark.size() - 1, 4);
+    EXPECT_NEAR(GetOlinesLimit(mark).MinX, 2, 1e-9);
+    EXPECT_NEAR(GetOlinesLimit(mark).MaxY, 3.4, 1e-9);
+    EXPECT_EQ(mark[1].LineColor, TColor(0xFF0000));
+    EXPECT_EQ(mark[1].LineGroupUseType, 1921);
+    for (qsizetype i = 1; i < slab.size(); ++i)
+        slab[i].lsSelected = true;
+    SetKeys(slab[1], {{"Control=", 1}, {"XH1=", 3}, {"XH2=", 4}});
+    Recorder d1;
+    {
+        TCadMirrorPass pass(&d1);
+        DrawOlinesSet(canvas, TOLinesSet{TOLines{}, slab}, false);
+    }
+    EXPECT_EQ(d1.circles, 0); // the marker circles are not selected
+
+    // Bridge plane: the axis circle and vertical axis join the drawing unless
+    // "TYP=" is 100; a "TAB=" that forms no axis draws no arrow.
+    TOLines bridge = Object({Segment(0, 0, 10, 0), Segment(10, 0, 10, 5)}, 1920);
+    auto draw = [&](double tab, double typ) {
+        SetKeys(bridge[1], {{"TAB=", tab}, {"TYP=", typ}, {"BaseA=", 4}, {"BaseB=", -1}});
+        Recorder d;
+        TCadMirrorPass pass(&d);
+        DrawOlinesSet(canvas, TOLinesSet{TOLines{}, bridge}, false);
+        return d;
+    };
+    const Recorder axes = draw(1, 0);
+    EXPECT_EQ(axes.circles, 1);
+    bool vertical = false;
+    for (const auto& [a, b] : axes.lines)
+        vertical |= std::fabs(a.X - 4) < 1e-9 && std::fabs(b.X - 4) < 1e-9 && a.Y > b.Y;
+    EXPECT_TRUE(vertical); // through the base point, drawn downwards
+    EXPECT_EQ(draw(1, 100).circles, 0);
+    const Recorder none = draw(5, 0);
+    EXPECT_EQ(none.circles, 0);
+    EXPECT_TRUE(none.lines.isEmpty());
 }
