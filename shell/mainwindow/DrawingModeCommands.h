@@ -3,4 +3,6 @@
 // command table for one set of drawing modes.
 class TDrawingModes;
 
+// Tag of the common-tools item that draws a ground line from contours.
+inline constexpr int kContourGroundLineToolTag = 7;
 void RegisterDrawingModeCommands(TDrawingModes& modes);

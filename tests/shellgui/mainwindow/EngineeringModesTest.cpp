@@ -1,5 +1,6 @@
 #include "../commands/EditingFixture.h"
 
+#include "../commands/GalleryPick.h"
 #include "canvas/Canvas.h"
 #include "mainwindow/EngineeringModes.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -135,4 +136,41 @@ TEST_F(EngineeringModesTest, CoordinateTableCommandsPlaceTables)
     EXPECT_EQ(cells.Rows, 3);
     EXPECT_EQ(cells.Cells[1][1], QStringLiteral("K0+40(中桩)"));
     UnregisterUIRibbonCommandManger();
+}
+
+TEST_F(EngineeringModesTest, GroundLineFromContoursStartsFromTheCommonTools)
+{
+    RegisterUIRibbonCommandManger();
+    RegisterDrawingModeCommands(modes);
+    TLine route = GetLineFromTwoPoint({0, 0}, {0, 200});
+    route.LineGroupUseType = kRouteCentreLineKind;
+    SetLineValue(route, QStringLiteral("tcType="), 49);
+    SetLineValue(route, QStringLiteral("segCount="), 1);
+    AppendOlinesToMylines({TLine{}, route});
+    AddLine(-10, 40, 0, 40, kStakeLineKind);
+    AddLine(10, 40, 0, 40, kStakeLineKind);
+    TLine contour = GetLineFromTwoPoint({-5, 30}, {-5, 50});
+    contour.LineGroupUseType = kPolyLineKind;
+    SetLineValue(contour, QStringLiteral("DengGaoXian="), 1);
+    SetLineValue(contour, QStringLiteral("Z1="), 100);
+    SetLineValue(contour, QStringLiteral("Z2="), 110);
+    AppendOlinesToMylines({TLine{}, contour});
+    TLine right = contour;
+    right.Points[0].X = right.Points[1].X = 6;
+    AppendOlinesToMylines({TLine{}, right});
+    const int before = GetMylinesGroupCount();
+
+    PickGalleryItem(118, QStringLiteral("等高线生成横断面地面线"), kContourGroundLineToolTag);
+    EXPECT_TRUE(modes.Modes.isPolyLineMode);
+    Draw({{-8, 40.5}, {8, 39.5}, {100, 0}});
+    modes.MPaintBoxDblClick();
+    EXPECT_FALSE(modes.Modes.isPolyLineMode);
+    // The guide line is gone, the ground line (one line a side) joins the page.
+    ASSERT_EQ(GetMylinesGroupCount(), before + 1);
+    const TOLines ground = GetMylinesOlinesSet()[before + 1];
+    ASSERT_EQ(ground.size() - 1, 2);
+    EXPECT_NEAR(ground[1].ExtractPoint(1).X, 100 - 5, 1e-6);
+    EXPECT_NEAR(ground[1].ExtractPoint(1).Y, 105, 1e-6);
+    EXPECT_NEAR(ground[2].ExtractPoint(1).X, 100 + 6, 1e-6);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：无纵断面,地面线高程将为原地面高程！"));
 }
