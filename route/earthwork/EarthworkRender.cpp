@@ -96,26 +96,12 @@ void PlotVisible(TCanvas& canvas, const TOLines& o)
             PlotLineWithStandardPen(canvas, o[i]);
 }
 
-// Restores the canvas pen however the renderer leaves.
-class PenGuard
-{
-public:
-    explicit PenGuard(TCanvas& c) : m_canvas(c), m_pen(c.Pen) {}
-    ~PenGuard() { m_canvas.Pen = m_pen; }
-    PenGuard(const PenGuard&) = delete;
-    PenGuard& operator=(const PenGuard&) = delete;
-
-private:
-    TCanvas& m_canvas;
-    TCanvasPen m_pen;
-};
-
 // Kinds 1608 and 1610: chainage label, then every line with a dot at the base point.
 void DrawLabelledSection(TCanvas& canvas, const TOLines& o, bool withAreas, bool plainFirst)
 {
     if (o.size() < 2)
         return;
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     const TLine label = LabelLine(o);
     DrawTextAlongLine(canvas, label, DkChainageText(Val(o[1], "stakeNumber=")));
     if (withAreas) {
@@ -228,7 +214,7 @@ TLine DrawEarthworkObjectGrid(TCanvas& canvas, const TOLines& o, TOLines* grid)
     const qsizetype bottomIndex = lines.size();
     for (int j = 0; j <= rows; ++j)
         lines.append(grey({origin.X, origin.Y + j}, {origin.X + l + r, origin.Y + j}));
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     for (int i = 0; i <= cols; ++i)
         if (i == 0 || i % 2 == 0)
             DrawTextAtLineStart(canvas, lines[1 + i], FloatToStr(-l + i));
@@ -243,7 +229,7 @@ void DrawEarthworkObjectPlain(TCanvas& canvas, const TOLines& o)
 {
     if (o.size() < 2)
         return;
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     TLine label = LabelLine(o);
     label.lsSelected = o[1].lsSelected;
     DrawTextAlongLine(canvas, label,
@@ -320,7 +306,7 @@ void DrawRoadbedEarthworkOlines(TCanvas& canvas, const TOLines& o)
         DrawEarthworkObjectPlain(canvas, o);
         return;
     }
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     const TUserDefPoint b = GetOlinesBasePoint(o);
     const TOlinesLimit box = GetOlinesLimit(o);
     const TLine base = Horizontal(b.X - 10, b.X + 10, box.MinY);
@@ -385,7 +371,7 @@ void DrawNonTypicalRoadbedSectionOlines(TCanvas& canvas, const TOLines& o)
 {
     if (o.size() < 2)
         return;
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     const TLine& head = o[1];
     const TLine kLine = Lowered(GetOlinesBottomLine(o), ViewerLengthToUser(40));
     DrawTextAlongLine(canvas, kLine,
@@ -409,7 +395,7 @@ void DrawSettlementProcessOlines(TCanvas& canvas, const TOLines& o)
 {
     if (o.size() < 2)
         return;
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     QString label = GetLineAngleBracketText(o[1]);
     if (label.isEmpty())
         label = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
@@ -419,7 +405,7 @@ void DrawSettlementProcessOlines(TCanvas& canvas, const TOLines& o)
 
 void DrawSpecialCalcOlines(TCanvas& canvas, const TOLines& o)
 {
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     for (qsizetype i = 1; i < o.size(); ++i)
         if (o[i].IsCircle())
             PlotLineWithStandardPen(canvas, o[i]);
@@ -436,14 +422,14 @@ void DrawPavement3DOlines(TCanvas& canvas, const TOLines& o)
 {
     if (o.size() < 2)
         return;
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     DrawTextAlongLine(canvas, GetOlinesTopLine(o), GetLineAngleBracketText(o[1]));
     PlotVisible(canvas, o);
 }
 
 void DrawSideStakeCoordOlines(TCanvas& canvas, const TOLines& o)
 {
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     for (qsizetype i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
         if (l.tag1 == kHidden)
@@ -468,7 +454,7 @@ void DrawRailSlabLayoutOlines(TCanvas& canvas, const TOLines& o)
 {
     if (o.size() < 2)
         return;
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     const TLine& head = o[1];
     if (o.size() > 3) {
         TLine along = GetLineFromTwoPoint(GetLineStartPoint(o[3]), GetLineEndPoint(o[3]));
@@ -507,7 +493,7 @@ void DrawRailBridgePlaneOlines(TCanvas& canvas, const TOLines& o)
 {
     if (o.size() < 2)
         return;
-    PenGuard guard(canvas);
+    TCanvasStateGuard guard(canvas);
     const TLine& head = o[1];
     const int tab = int(std::trunc(Val(head, "TAB=")));
     const bool typ100 = Val(head, "TYP=") == 100;

@@ -6,6 +6,7 @@
 #include "earthwork/DesignLineRows.h"
 #include "earthwork/EarthworkSectionBuild.h"
 
+#include "../../core/kernel/KernelDrawSupport.h"
 #include "RouteFixture.h"
 #include "canvas/Canvas.h"
 #include "kernel/CadMirror.h"
@@ -49,42 +50,27 @@ public:
     }
 };
 
-// An image showing the drawing from (x0, y0) at `scale` units a pixel.
-struct View
+// Pixels of exactly this colour.
+int Count(const QImage& image, QRgb rgb)
 {
-    View(int w, int h, double x0, double y0, double scale) : image(w, h, QImage::Format_RGB32)
-    {
-        image.fill(Qt::white);
-        TDrawContext c;
-        c.X0 = x0;
-        c.Y0 = y0;
-        c.Scale = scale;
-        c.Width = w;
-        c.Height = h;
-        scope.emplace(c);
-    }
-    int Count(QRgb rgb) const
-    {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixel(x, y) == rgb;
-        return n;
-    }
-    // Pixels clearly of the blue of slope texts (antialiased text included).
-    int CountBluish() const
-    {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                n += c.blue() > 150 && c.red() < 120 && c.green() < 120;
-            }
-        return n;
-    }
-    QImage image;
-    std::optional<DrawContextScope> scope;
-};
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == rgb;
+    return n;
+}
+
+// Pixels clearly of the blue of slope texts (antialiased text included).
+int CountBluish(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.blue() > 150 && c.red() < 120 && c.green() < 120;
+        }
+    return n;
+}
 
 // Road top level from -5 to 5 at elevation 100 with 1:1.5 fill slopes, over
 // flat ground 2 below: the earthwork object the section tools build.
@@ -133,7 +119,7 @@ TEST(EarthworkRender, LabelTexts)
 
 TEST(EarthworkRender, GridAndAxisOfAnEarthworkObject)
 {
-    View view(200, 200, -20, -20, 0.2);
+    DrawFixture view(200, 200, -20, -20, 0.2);
     QPainter painter(&view.image);
     TCanvas canvas(&painter);
     // Box from x 0 to 10, y 0 to 4; base point at (3.4, 2).
@@ -182,7 +168,7 @@ TEST(EarthworkRender, MirrorTakesArrowsAndLabelsButNoHiddenLines)
     RegisterEarthworkRenderers();
     ASSERT_TRUE(HasObjectRenderer(RendererOfKindName(QStringLiteral("路基土石方对象"))));
     ASSERT_TRUE(HasObjectRenderer(RendererOfKindName(QStringLiteral("非典型路基横断面"))));
-    View view(100, 100, -20, -20, 0.5);
+    DrawFixture view(100, 100, -20, -20, 0.5);
     QPainter painter(&view.image);
     TCanvas canvas(&painter);
     canvas.Pen.Color = 0x123456;
@@ -230,7 +216,7 @@ TEST(EarthworkRender, PictureOfARoadbedEarthworkObject)
     TOLines o = EarthworkObject();
     ASSERT_GT(o.size(), 4);
     SetKeys(o[1], {{"shG=", 1}, {"Title=", 1}, {"showPoDu=", 1}});
-    View view(480, 300, -19, -14, 0.08);
+    DrawFixture view(480, 300, -19, -14, 0.08);
     {
         QPainter painter(&view.image);
         TCanvas canvas(&painter);
@@ -239,26 +225,26 @@ TEST(EarthworkRender, PictureOfARoadbedEarthworkObject)
     const QString out = QDir::temp().filePath(QStringLiteral("tarvola-earthwork-1612.png"));
     view.image.save(out);
     // Grey grid, black section lines and blue slope texts are all there.
-    EXPECT_GT(view.Count(qRgb(0xC0, 0xC0, 0xC0)), 1000);
-    EXPECT_GT(view.Count(qRgb(0, 0, 0)), 200);
-    EXPECT_GT(view.CountBluish(), 20);
+    EXPECT_GT(Count(view.image, qRgb(0xC0, 0xC0, 0xC0)), 1000);
+    EXPECT_GT(Count(view.image, qRgb(0, 0, 0)), 200);
+    EXPECT_GT(CountBluish(view.image), 20);
 
     // The plain view (over the same grid).
     o[1].tag1 = 100;
-    View plain(480, 300, -19, -14, 0.08);
+    DrawFixture plain(480, 300, -19, -14, 0.08);
     {
         QPainter painter(&plain.image);
         TCanvas canvas(&painter);
         DrawRoadbedEarthworkOlines(canvas, o);
     }
     plain.image.save(QDir::temp().filePath(QStringLiteral("tarvola-earthwork-1612-plain.png")));
-    EXPECT_GT(plain.Count(qRgb(0, 0, 0)), 200);
+    EXPECT_GT(Count(plain.image, qRgb(0, 0, 0)), 200);
 }
 
 TEST(EarthworkRender, RailwayObjects)
 {
     RegisterEarthworkRenderers();
-    View view(100, 100, -20, -20, 0.5);
+    DrawFixture view(100, 100, -20, -20, 0.5);
     QPainter painter(&view.image);
     TCanvas canvas(&painter);
 
