@@ -5,6 +5,7 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "earthwork/ContourGroundLine.h"
+#include "earthwork/SectionElevationLabel.h"
 #include "pagestore/PageLineStore.h"
 #include "services/TarvolaObjectTypeListP.h"
 
@@ -24,6 +25,18 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
                                          const TOLines ground = CreateGroundLineFromContours(guide);
                                          if (ground.size() > 1) {
                                              AppendOlinesToMylines(ground);
+                                             m->Window().Redraw();
+                                         }
+                                     });
+                                 });
+    // A line whose end is picked near a drawn roadbed cross section: the
+    // nearest line end of the section gets its elevation label.
+    RegisterRibbonCollectionItem(118, QStringLiteral("横断面高程标注"), QString(), kSectionElevationLabelToolTag,
+                                 [m](quint32, const QString&, int, const QString&) {
+                                     m->StartGuideLineTool([m](const TOLines& guide) {
+                                         const TOLines label = CreateSectionElevationLabel(guide.last());
+                                         if (label.size() > 1) {
+                                             AppendOlinesToMylines(label);
                                              m->Window().Redraw();
                                          }
                                      });

@@ -174,3 +174,33 @@ TEST_F(EngineeringModesTest, GroundLineFromContoursStartsFromTheCommonTools)
     EXPECT_NEAR(ground[2].ExtractPoint(1).X, 100 + 6, 1e-6);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：无纵断面,地面线高程将为原地面高程！"));
 }
+
+TEST_F(EngineeringModesTest, SectionElevationLabelStartsFromTheCommonTools)
+{
+    RegisterUIRibbonCommandManger();
+    RegisterDrawingModeCommands(modes);
+    TLine route = GetLineFromTwoPoint({0, 0}, {0, 200});
+    route.LineGroupUseType = kRouteCentreLineKind;
+    SetLineValue(route, QStringLiteral("tcType="), 49);
+    SetLineValue(route, QStringLiteral("segCount="), 1);
+    AppendOlinesToMylines({TLine{}, route});
+    TLine base = GetLineFromTwoPoint({500, 500}, {505, 499.9});
+    base.LineGroupUseType = 1608;
+    SetLineValue(base, QStringLiteral("basePtFlag="), 1);
+    SetLineValue(base, QStringLiteral("stakeNumber="), 40);
+    SetLineValue(base, QStringLiteral("GaoCheng="), 120);
+    AppendOlinesToMylines({TLine{}, base});
+    const int before = GetMylinesGroupCount();
+
+    PickGalleryItem(118, QStringLiteral("横断面高程标注"), kSectionElevationLabelToolTag);
+    EXPECT_TRUE(modes.Modes.isPolyLineMode);
+    Draw({{400, 400}, {504, 499.95}});
+    modes.MPaintBoxDblClick();
+    ASSERT_EQ(GetMylinesGroupCount(), before + 1);
+    const TOLines label = GetMylinesOlinesSet()[before + 1];
+    ASSERT_EQ(label.size() - 1, 3);
+    EXPECT_EQ(label[1].LineGroupUseType, 1609);
+    EXPECT_NEAR(GetLineValue(label[1], QStringLiteral("GaoCheng=")), 119.9, 1e-9);
+    EXPECT_NEAR(GetLineValue(label[1], QStringLiteral("pt1x=")), 5, 1e-6);
+    EXPECT_NEAR(GetLineValue(label[1], QStringLiteral("pt1y=")), 40, 1e-6);
+}
