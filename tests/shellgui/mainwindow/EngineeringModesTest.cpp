@@ -138,15 +138,23 @@ TEST_F(EngineeringModesTest, CoordinateTableCommandsPlaceTables)
     UnregisterUIRibbonCommandManger();
 }
 
-TEST_F(EngineeringModesTest, GroundLineFromContoursStartsFromTheCommonTools)
+namespace {
+// A straight route centre line running north from the origin over 200.
+void AddNorthRoute()
 {
-    RegisterUIRibbonCommandManger();
-    RegisterDrawingModeCommands(modes);
     TLine route = GetLineFromTwoPoint({0, 0}, {0, 200});
     route.LineGroupUseType = kRouteCentreLineKind;
     SetLineValue(route, QStringLiteral("tcType="), 49);
     SetLineValue(route, QStringLiteral("segCount="), 1);
     AppendOlinesToMylines({TLine{}, route});
+}
+} // namespace
+
+TEST_F(EngineeringModesTest, GroundLineFromContoursStartsFromTheCommonTools)
+{
+    RegisterUIRibbonCommandManger();
+    RegisterDrawingModeCommands(modes);
+    AddNorthRoute();
     AddLine(-10, 40, 0, 40, kStakeLineKind);
     AddLine(10, 40, 0, 40, kStakeLineKind);
     TLine contour = GetLineFromTwoPoint({-5, 30}, {-5, 50});
@@ -179,11 +187,7 @@ TEST_F(EngineeringModesTest, SectionElevationLabelStartsFromTheCommonTools)
 {
     RegisterUIRibbonCommandManger();
     RegisterDrawingModeCommands(modes);
-    TLine route = GetLineFromTwoPoint({0, 0}, {0, 200});
-    route.LineGroupUseType = kRouteCentreLineKind;
-    SetLineValue(route, QStringLiteral("tcType="), 49);
-    SetLineValue(route, QStringLiteral("segCount="), 1);
-    AppendOlinesToMylines({TLine{}, route});
+    AddNorthRoute();
     TLine base = GetLineFromTwoPoint({500, 500}, {505, 499.9});
     base.LineGroupUseType = 1608;
     SetLineValue(base, QStringLiteral("basePtFlag="), 1);
