@@ -1,5 +1,6 @@
 #include "RouteInstall.h"
 
+#include "earthwork/EarthworkRender.h"
 #include "tunnel/TunnelSectionRender.h"
 
 #include "GeometryInstall.h"
@@ -58,6 +59,7 @@ void InstallRoute()
     RegisterObjectRenderer(QStringLiteral("Show7684Olines"), &TArgumentCrossSections::Show7684Olines);
     RegisterObjectRenderer(QStringLiteral("Show7682Olines"), &TDiMianData::Show7682Olines);
     RegisterObjectRenderer(QStringLiteral("DrawTunnelSectionOlines"), &DrawTunnelSectionOlines);
+    RegisterEarthworkRenderers();
     for (const auto& [name, draw] : StakeRenderers())
         RegisterObjectRenderer(name, draw);
     // Leader lines with transitions show their main points.

@@ -3,6 +3,8 @@
 #include "alignment/BrokenLinkP.h"
 #include "sections/CrossSectionP.h"
 
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "table/DrawGridP.h"
@@ -157,6 +159,82 @@ TOLines CreatePointCoordinateGridOlines(const TOLinesSet& pointObjects, double t
         }
         if (r >= first)
             g.MergeCell(first, 1, 1, r - first + 1);
+    }
+    return Finish(g);
+}
+
+TStrTable CreateGroundLineCoordinateTable(const TOLinesSet& pointObjects)
+{
+    TStrTable t;
+    t.append(QStringList());
+    t.append({QString(), QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("平距"), QStringLiteral("坐标X"),
+              QStringLiteral("坐标Y"), QStringLiteral("高程H")});
+    for (qsizetype k = 1; k < pointObjects.size(); ++k) {
+        for (qsizetype i = 1; i < pointObjects[k].size(); ++i) {
+            QStringList row = PointRow(pointObjects[k], i);
+            row.removeAt(2); // no point names on a ground line
+            t.append(QStringList{QString()} + row);
+        }
+    }
+    return t;
+}
+
+TOLines CreateSlopeFootPlanOlines(const TOLines& rows)
+{
+    TOLines out;
+    auto add = [&out](const TUserDefPoint& a, const TUserDefPoint& b) {
+        if (std::hypot(b.X - a.X, b.Y - a.Y) >= 1e-6)
+            AppendLineToOlinesKeepZero(out, GetLineFromTwoPoint(a, b));
+    };
+    auto has = [](const QString& s, const char* key) { return !GetString(s, QString::fromLatin1(key), QString()).isEmpty(); };
+    bool first = true;
+    TUserDefPoint lastL, lastR;
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QString& s = rows[i].pageName;
+        if (!has(s, "LeftPtX=") || !has(s, "LeftPtY=") || !has(s, "RightPtX=") || !has(s, "RightPtY="))
+            continue;
+        const TUserDefPoint l{Num(s, "LeftPtX="), Num(s, "LeftPtY=")}, r{Num(s, "RightPtX="), Num(s, "RightPtY=")};
+        add(l, r);
+        if (!first) {
+            add(lastL, l);
+            add(lastR, r);
+        }
+        first = false;
+        lastL = l;
+        lastR = r;
+    }
+    return out;
+}
+
+TOLines CreateSlopeFootTable(const TOLines& rows, double textH)
+{
+    if (rows.size() < 2)
+        return {};
+    const int n = int(rows.size()) - 1;
+    TMyDrawGrid g = NewTable(2 * n + 2, 8, textH, QStringLiteral("坡口坡脚计算表"));
+    const std::pair<int, const char*> heads[] = {{1, "序号"}, {2, "桩号"}, {3, "位置"}, {4, "距离"}, {7, "高程(m)"}, {8, "备注"}};
+    for (const auto& [c, text] : heads) {
+        g.SetCells(1, c, QString::fromUtf8(text));
+        g.MergeCell(1, c, 1, 2);
+    }
+    g.SetCells(1, 5, QStringLiteral("坐标"));
+    g.MergeCell(1, 5, 2, 1);
+    g.SetCells(2, 5, QStringLiteral("X(m)"));
+    g.SetCells(2, 6, QStringLiteral("Y(m)"));
+    for (int i = 1; i <= n; ++i) {
+        const QString& s = rows[i].pageName;
+        const int r = 2 * i + 1;
+        g.SetCells(r, 1, QString::number(i));
+        g.SetCells(r, 2, KText(Text(s, "K=")));
+        g.MergeCell(r, 1, 1, 2);
+        g.MergeCell(r, 2, 1, 2);
+        g.SetCells(r, 3, QStringLiteral("左"));
+        g.SetCells(r + 1, 3, QStringLiteral("右"));
+        for (const auto& [row, side] : {std::pair{r, "Left"}, std::pair{r + 1, "Right"}}) {
+            int c = 4;
+            for (const char* key : {"PtL=", "PtY=", "PtX=", "PtH="})
+                g.SetCells(row, c++, F3(Num(s, (QByteArray(side) + key).constData())));
+        }
     }
     return Finish(g);
 }

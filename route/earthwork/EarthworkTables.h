@@ -23,6 +23,18 @@ TStrTable CreatePointCoordinateStrTable(const TOLinesSet& pointObjects);
 // cell of each object merged down over its rows.
 TOLines CreatePointCoordinateGridOlines(const TOLinesSet& pointObjects, double textH);
 
+// Ground-line points of one period (point objects as above, without names)
+// as a workbook table: 桩号, 点序号, 平距, 坐标X, 坐标Y, 高程H.
+TStrTable CreateGroundLineCoordinateTable(const TOLinesSet& pointObjects);
+// Slope top/toe rows of TCrossSectionArray (one line per section in
+// chainage order, "LeftPt*=" / "RightPt*=" in its pageName) as a plan: the
+// line across each section and the lines along both sides joining
+// consecutive sections. A section without both slope points is left out
+// (its points would otherwise be read as the origin). Empty when no line results.
+TOLines CreateSlopeFootPlanOlines(const TOLines& rows);
+// The same rows as the drawn table "坡口坡脚计算表", two rows per section.
+TOLines CreateSlopeFootTable(const TOLines& rows, double textH);
+
 // Quantity tables from a volume result of TCrossSectionArray (one line per
 // section, values in its pageName, totals on line 1). Empty for an empty result.
 TOLines CreateVolumeTableI(const TOLines& volume, double textH);

@@ -22,6 +22,12 @@ TDxfFileChooser& Chooser()
     return chooser;
 }
 
+QString& ExportFolderSetting()
+{
+    static QString folder;
+    return folder;
+}
+
 QString ChooseDxfFile()
 {
     if (Chooser())
@@ -36,6 +42,30 @@ TDxfFileChooser SetDxfFileChooser(TDxfFileChooser chooser)
     TDxfFileChooser previous = Chooser();
     Chooser() = std::move(chooser);
     return previous;
+}
+
+QString CadExportFolder()
+{
+    if (!ExportFolderSetting().isEmpty())
+        return ExportFolderSetting();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Tarvola导出"));
+}
+
+void SetCadExportFolder(const QString& folder) { ExportFolderSetting() = folder; }
+
+bool FinishCadExport(TDxfCadMirror& doc)
+{
+    try {
+        doc.Finish();
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+        return false;
+    }
+    ShowMessageBox(QStringLiteral("已导出%1个图元:\n%2\n设置与缩放命令:\n%3")
+                       .arg(doc.EntityCount())
+                       .arg(QDir::toNativeSeparators(doc.DxfFileName()), QDir::toNativeSeparators(doc.ScriptFileName())),
+                   MB_OK | MB_ICONINFORMATION);
+    return true;
 }
 
 void TCadCommands::ImportFromCad()
@@ -82,10 +112,7 @@ void TCadCommands::ExportToCad()
         ShowMessageBox(QStringLiteral("没有选择对象，操作失败！"));
         return;
     }
-    QString folder = ExportFolder;
-    if (folder.isEmpty())
-        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                     .filePath(QStringLiteral("Tarvola导出"));
+    const QString folder = ExportFolder.isEmpty() ? CadExportFolder() : ExportFolder;
     TDxfCadMirror doc(folder, QStringLiteral("导出到CAD_") +
                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     {
@@ -94,17 +121,7 @@ void TCadCommands::ExportToCad()
         S.Window.Redraw();
     }
     S.Window.Redraw();
-    try {
-        doc.Finish();
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message());
-        return;
-    }
-    ShowMessageBox(QStringLiteral("已导出%1个图元:\n%2\n设置与缩放命令:\n%3")
-                       .arg(doc.EntityCount())
-                       .arg(QDir::toNativeSeparators(doc.DxfFileName()),
-                            QDir::toNativeSeparators(doc.ScriptFileName())),
-                   MB_OK | MB_ICONINFORMATION);
+    FinishCadExport(doc);
 }
 
 void TCadCommands::Register()

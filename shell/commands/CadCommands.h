@@ -16,6 +16,16 @@ using TDxfFileChooser = std::function<QString()>;
 // chooser restores the dialog.
 TDxfFileChooser SetDxfFileChooser(TDxfFileChooser chooser);
 
+class TDxfCadMirror;
+
+// Folder of the files handed over to CAD: the one set (tests), else
+// "Tarvola导出" in the user's documents folder. An empty text restores it.
+QString CadExportFolder();
+void SetCadExportFolder(const QString& folder);
+// Writes both files of the document and tells the user where they are;
+// false (with the message shown) when they cannot be written.
+bool FinishCadExport(TDxfCadMirror& doc);
+
 class TCadCommands
 {
 public:
@@ -25,7 +35,7 @@ public:
     void ExportToCad();   // 63
     void Register();
 
-    // Folder of the exported files; the user's documents folder when empty.
+    // Folder of the exported files; CadExportFolder() when empty.
     QString ExportFolder;
 
 private:

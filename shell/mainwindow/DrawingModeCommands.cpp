@@ -3,6 +3,10 @@
 #include "CoordinateTableMode.h"
 #include "DrawingModes.h"
 #include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "earthwork/ContourGroundLine.h"
+#include "earthwork/SectionElevationLabel.h"
+#include "pagestore/PageLineStore.h"
 #include "services/TarvolaObjectTypeListP.h"
 
 #include "forms/GridFrm.h"
@@ -12,6 +16,31 @@
 void RegisterDrawingModeCommands(TDrawingModes& modes)
 {
     TDrawingModes* m = &modes;
+    // Common tools: a guide line of two segments across the two stake lines
+    // of a chainage and on to where the ground line goes; the ground line
+    // taken from the contours joins the page.
+    RegisterRibbonCollectionItem(118, QStringLiteral("等高线生成横断面地面线"), QString(), kContourGroundLineToolTag,
+                                 [m](quint32, const QString&, int, const QString&) {
+                                     m->StartGuideLineTool([m](const TOLines& guide) {
+                                         const TOLines ground = CreateGroundLineFromContours(guide);
+                                         if (ground.size() > 1) {
+                                             AppendOlinesToMylines(ground);
+                                             m->Window().Redraw();
+                                         }
+                                     });
+                                 });
+    // A line whose end is picked near a drawn roadbed cross section: the
+    // nearest line end of the section gets its elevation label.
+    RegisterRibbonCollectionItem(118, QStringLiteral("横断面高程标注"), QString(), kSectionElevationLabelToolTag,
+                                 [m](quint32, const QString&, int, const QString&) {
+                                     m->StartGuideLineTool([m](const TOLines& guide) {
+                                         const TOLines label = CreateSectionElevationLabel(guide.last());
+                                         if (label.size() > 1) {
+                                             AppendOlinesToMylines(label);
+                                             m->Window().Redraw();
+                                         }
+                                     });
+                                 });
     RegisterTableCommand(21, [m](quint32) { m->SelectAll(); });
     RegisterTableCommand(25, [m](quint32) { m->ResetDrawingModesAndSelection(); });
     RegisterTableCommand(30, [m](quint32) { m->StartSelectMode(); });

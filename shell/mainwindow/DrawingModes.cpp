@@ -76,6 +76,7 @@ void TDrawingModes::ClearDrawingModes(bool keepSelection)
     ModeParameter = 0;
     TableObject.clear();
     CurveMenuItem = -1;
+    GuideLineTool = nullptr;
     ClearMouseDownData();
     if (!keepSelection) {
         TLines& s = Mylines();
@@ -159,18 +160,27 @@ void TDrawingModes::StartCurveGuideLineMode(int menuItem)
     CurveMenuItem = menuItem;
 }
 
+void TDrawingModes::StartGuideLineTool(std::function<void(const TOLines& guide)> tool)
+{
+    StartPolyLineMode(0);
+    GuideLineTool = std::move(tool);
+}
+
 bool TDrawingModes::FinishCurveGuideLine()
 {
-    if (CurveMenuItem < 0 || !Modes.isPolyLineMode)
+    if ((CurveMenuItem < 0 && !GuideLineTool) || !Modes.isPolyLineMode)
         return false;
     const int item = CurveMenuItem;
+    const auto tool = GuideLineTool;
     TOLines guide;
     if (CreatePolyLineOlines()) {
         guide = GetLastOlinesOfMylines();
         DeleteLastOlinesFromMylines();
     }
     ResetDrawingModes();
-    if (guide.size() > 1 && Forms.CurveToolForm)
+    if (guide.size() > 1 && tool)
+        tool(guide);
+    else if (guide.size() > 1 && item >= 0 && Forms.CurveToolForm)
         Forms.CurveToolForm(item, guide);
     return true;
 }

@@ -165,6 +165,8 @@ public:
     TDrawingForms Forms;
     // The curve menu item whose guide polyline is being drawn (-1: none).
     int CurveMenuItem = -1;
+    // The tool that takes the guide polyline being drawn (unset: none).
+    std::function<void(const TOLines& guide)> GuideLineTool;
 
     // Paint-box events.
     void MPaintBoxMouseDown(TMouseButton button, TShiftState shift, const QPointF& pos);
@@ -197,6 +199,9 @@ public:
     // Double click or Enter in that mode: the drawn polyline is taken off the
     // page and handed to the plane-curve tool. False when the mode is not on.
     bool FinishCurveGuideLine();
+    // Polyline mode drawing the guide line of a tool: the finished polyline
+    // is taken off the page and handed to the tool (by FinishCurveGuideLine).
+    void StartGuideLineTool(std::function<void(const TOLines& guide)> tool);
     void StartRectangleMode(int parameter);
     void StartCircleMode();
     void StartArcMode();

@@ -1,6 +1,7 @@
 #include "YiBanCrossSectionFrm.h"
 
 #include "MainUnit.h"
+#include "commands/CadCommands.h"
 #include "commands/SurveyCommands.h"
 
 #include "alignment/CenterLineCalculate.h"
@@ -14,7 +15,10 @@
 #include "frames/OlinesFrames.h"
 #include "forms/ColorBoxLink.h"
 #include "forms/MemoFrame.h"
+#include "project/ProjectManagerEx.h"
+#include "edit/OlinesEdit.h"
 #include "kernel/ArrayHelpers.h"
+#include "kernel/CadMirror.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
@@ -41,6 +45,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QFile>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -475,6 +480,18 @@ void TYiBanCrossSection_Frm::BuildLayout()
     Button27 = FormButton(TabSheet3, "Button27", QStringLiteral("分期施工数量表(&F)"));
     for (QPushButton* b : {Button24, Button30, Button25, Button27})
         qb->addWidget(b);
+    Button8 = FormButton(TabSheet3, "Button8", QStringLiteral("地面线三维坐标表(&D)"));
+    Button26 = FormButton(TabSheet3, "Button26", QStringLiteral("坡口坡脚图(&U)"));
+    Button23 = FormButton(TabSheet3, "Button23", QStringLiteral("坡口坡脚坐标表(&P)"));
+    for (QPushButton* b : {Button8, Button26, Button23})
+        qb->addWidget(b);
+    auto* adjust = new QHBoxLayout;
+    adjust->addWidget(new QLabel(QStringLiteral("高程调整："), TabSheet3));
+    Edit12 = NewEdit(TabSheet3, "Edit12", QStringLiteral("0.5"));
+    adjust->addWidget(Edit12);
+    Button6 = FormButton(TabSheet3, "Button6", QStringLiteral("高程调整(&T)"));
+    adjust->addWidget(Button6);
+    qb->addLayout(adjust);
     qb->addStretch();
     PageControl1->addTab(TabSheet3, QStringLiteral("土石方量计算"));
 
@@ -497,6 +514,42 @@ void TYiBanCrossSection_Frm::BuildLayout()
     af->addRow(QStringLiteral("列数："), SpinEdit3);
     af->addRow(Button32);
     p6->addWidget(arrange);
+    auto* sheets = new QGroupBox(QStringLiteral("断面图分页"), TabSheet6);
+    auto* sf = new QFormLayout(sheets);
+    auto* scale = new QHBoxLayout;
+    scale->addWidget(new QLabel(QStringLiteral("1 ： "), sheets));
+    Edit13 = NewEdit(sheets, "Edit13", QStringLiteral("500"));
+    scale->addWidget(Edit13);
+    sf->addRow(QStringLiteral("比例："), scale);
+    ComboBox3 = new QComboBox(sheets);
+    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    ComboBox3->addItems({QStringLiteral("A0"), QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"),
+                         QStringLiteral("A4")});
+    ComboBox3->setCurrentIndex(3);
+    sf->addRow(QStringLiteral("图纸大小："), ComboBox3);
+    ComboBox4 = new QComboBox(sheets);
+    ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
+    ComboBox4->addItems({QStringLiteral("米（m）"), QStringLiteral("厘米（cm）"), QStringLiteral("毫米（mm）")});
+    sf->addRow(QStringLiteral("图纸单位："), ComboBox4);
+    Edit17 = NewEdit(sheets, "Edit17", QStringLiteral("XX高速公路XX段"));
+    sf->addRow(QStringLiteral("工程名称："), Edit17);
+    Edit18 = NewEdit(sheets, "Edit18", QStringLiteral("XX省路桥集团XX公司"));
+    sf->addRow(QStringLiteral("建设单位："), Edit18);
+    Edit19 = NewEdit(sheets, "Edit19", QStringLiteral("XX省路桥建设集团XX公司"));
+    sf->addRow(QStringLiteral("施工单位："), Edit19);
+    Edit20 = NewEdit(sheets, "Edit20", QStringLiteral("SV-4"));
+    sf->addRow(QStringLiteral("图号："), Edit20);
+    DateTimePicker1 = new QDateEdit(QDate::currentDate(), sheets);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    sf->addRow(QStringLiteral("日期："), DateTimePicker1);
+    Button31 = FormButton(sheets, "Button31", QStringLiteral("输出到新页面"));
+    Button29 = FormButton(sheets, "Button29", QStringLiteral("输出到AutoCAD"));
+    auto* sb = new QHBoxLayout;
+    sb->addWidget(Button31);
+    sb->addWidget(Button29);
+    sf->addRow(sb);
+    p6->addWidget(sheets);
     auto* textBox = new QGroupBox(QStringLiteral("字体大小统一修改"), TabSheet6);
     auto* tf = new QHBoxLayout(textBox);
     tf->addWidget(new QLabel(QStringLiteral("字体大小："), textBox));
@@ -517,6 +570,12 @@ void TYiBanCrossSection_Frm::BuildLayout()
     connect(Button25, &QPushButton::clicked, this, [this] { Button24Click(101); });
     connect(Button27, &QPushButton::clicked, this, [this] { Button24Click(102); });
     connect(Button30, &QPushButton::clicked, this, [this] { Button24Click(103); });
+    connect(Button8, &QPushButton::clicked, this, [this] { Button24Click(96); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button24Click(97); });
+    connect(Button26, &QPushButton::clicked, this, [this] { Button24Click(98); });
+    connect(Button23, &QPushButton::clicked, this, [this] { Button24Click(99); });
+    connect(Button31, &QPushButton::clicked, this, [this] { Button29Click(99); });
+    connect(Button29, &QPushButton::clicked, this, [this] { Button29Click(100); });
     connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
     connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(100); });
     connect(Button22, &QPushButton::clicked, this, [this] { Button21Click(0); });
@@ -1321,7 +1380,7 @@ bool TYiBanCrossSection_Frm::AcceptDiMianData()
 
 // ---- result tables ---------------------------------------------------------------
 
-bool TYiBanCrossSection_Frm::SectionsForTables(int range, bool mode, TOLinesSet& out)
+bool TYiBanCrossSection_Frm::SectionsForTables(int range, bool mode, TOLinesSet& out, TOLinesSet* pageCopies)
 {
     TOLinesSet found{TOLines{}};
     if (range == 1)
@@ -1329,17 +1388,28 @@ bool TYiBanCrossSection_Frm::SectionsForTables(int range, bool mode, TOLinesSet&
     else if (range == 2)
         found = GetMylinesOlinesSetOfUseTypeWithFlag(kCrossSectionKind, QStringLiteral("IsModel="));
     out = TOLinesSet{TOLines{}};
+    TOLinesSet copies{TOLines{}};
     // The edited object, as it lies on the page, is replaced by its saved state.
     const TLine& edited = FOpenedHead;
-    for (qsizetype i = 1; i < found.size(); ++i)
-        if (found[i].size() > 1 && GetBoolean(found[i][1].lineStr, QStringLiteral("IsMode="), false) == mode &&
-            !(IsGeometricSameLine(found[i][1], edited) && found[i][1].lineStr == edited.lineStr))
-            out.append(found[i]);
+    TOLines editedCopy;
+    for (qsizetype i = 1; i < found.size(); ++i) {
+        if (found[i].size() < 2 || GetBoolean(found[i][1].lineStr, QStringLiteral("IsMode="), false) != mode)
+            continue;
+        if (IsGeometricSameLine(found[i][1], edited) && found[i][1].lineStr == edited.lineStr) {
+            editedCopy = found[i];
+            continue;
+        }
+        out.append(found[i]);
+        copies.append(found[i]);
+    }
     // The tables are made from the section as edited: an edit that cannot
     // be stored stops the command instead of being left out.
     if (!FormSave())
         return false;
     out.append(Olines);
+    copies.append(editedCopy);
+    if (pageCopies)
+        *pageCopies = copies;
     return true;
 }
 
@@ -1406,8 +1476,10 @@ bool TYiBanCrossSection_Frm::Button24Click(int tag)
     return Guarded([this, tag] {
         const double fenDuanDis = FieldValue(Edit16);
         const double clearDH = FieldValue(Edit11);
-        TOLinesSet sections;
-        if (!SectionsForTables(RadioGroup2->checkedId() == 0 ? 1 : 2, false, sections))
+        // The height difference is read before anything is stored.
+        const double dh = tag == 97 ? FieldValue(Edit12) : 0;
+        TOLinesSet sections, pageCopies;
+        if (!SectionsForTables(RadioGroup2->checkedId() == 0 ? 1 : 2, false, sections, &pageCopies))
             return false;
         TCrossSectionArray series;
         series.SetDataOlinesSet(sections);
@@ -1417,6 +1489,52 @@ bool TYiBanCrossSection_Frm::Button24Click(int tag)
         const bool useLast = CheckBox10->isChecked(), fenDuan = CheckBox12->isChecked();
         const QString empty = QStringLiteral("该期地面线数据为空，请重新选择地面线期数！");
         switch (tag) {
+        case 96: {
+            const TOLinesSet points = series.GetDiMianXianCoordinate(id, useLast);
+            if (points.size() < 2) {
+                ShowMessageBox(empty);
+                return false;
+            }
+            const TStrTable t = CreateGroundLineCoordinateTable(points);
+            ShowStrArrayInExcel(t, RoundUpTo50(int(t.size()) - 1), 7);
+            CommitPageChanges();
+            accept();
+            return true;
+        }
+        case 97: {
+            // Each section is adjusted on its own and put back in place of
+            // its own page object, so that no section takes a neighbour's place.
+            TOLinesSet oldSet{TOLines{}}, newSet{TOLines{}};
+            for (qsizetype i = 1; i < sections.size(); ++i) {
+                if (pageCopies[i].size() < 2)
+                    continue;
+                TCrossSectionArray one;
+                one.SetDataOlinesSet({TOLines{}, sections[i]});
+                oldSet.append(pageCopies[i]);
+                newSet.append(one.GetOlinesSetOfAdjustH(id, dh, useLast)[1]);
+            }
+            CommitPageChanges();
+            ReplaceMylinesOlinesSet(oldSet, newSet);
+            if (const auto& host = ObjectDispatchHost(); host.RedrawMainWindow)
+                host.RedrawMainWindow();
+            reject();
+            return true;
+        }
+        case 98:
+        case 99: {
+            const TOLines feet = series.GetSlopeFootCoordinate(id, useLast);
+            const TOLines plan = tag == 98 ? CreateSlopeFootPlanOlines(feet) : TOLines{};
+            if (feet.size() < 2 || (tag == 98 && plan.size() < 2)) {
+                ShowMessageBox(empty);
+                return false;
+            }
+            if (tag == 99)
+                return PlaceTable(CreateSlopeFootTable(feet, textH));
+            ProjectManager().AppendOlinesToPageOlinesSet(plan, false);
+            CommitPageChanges();
+            accept();
+            return true;
+        }
         case 100:
         case 103: {
             const TOLines v = series.GetVolume(id, funType, useLast, fenDuan, fenDuanDis);
@@ -1501,6 +1619,52 @@ bool TYiBanCrossSection_Frm::Button28Click(int tag)
                                            : series.GetArrangedByRow(SpinEdit1->value(), 10, 5);
         ReplacePageSections(pageCopies, made);
         reject();
+        return true;
+    });
+}
+
+TLine TYiBanCrossSection_Frm::SheetTextLine() const
+{
+    TLine l = CreateDefaultLine();
+    Parse(l.lineStr, QStringLiteral("Text1="), Edit18->text());
+    Parse(l.lineStr, QStringLiteral("Text2="), Edit17->text());
+    Parse(l.lineStr, QStringLiteral("Text3="), QStringLiteral("路 基 横 断 面 图"));
+    Parse(l.lineStr, QStringLiteral("Text5="), QStringLiteral("图号: ") + Edit20->text());
+    Parse(l.lineStr, QStringLiteral("Text6="), Edit19->text());
+    Parse(l.lineStr, QStringLiteral("Text7="), DateTimePicker1->date().toString(QStringLiteral("yyyy/MM/dd")));
+    return l;
+}
+
+bool TYiBanCrossSection_Frm::Button29Click(int tag)
+{
+    return Guarded([this, tag] {
+        const double scale = FieldValue(Edit13);
+        if (!(scale > 0)) {
+            ShowMessageBox(QStringLiteral("比例必须大于0"), MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        TOLinesSet sections, pageCopies;
+        if (!PageSectionsWithEdits(false, sections, pageCopies))
+            return false;
+        TCrossSectionArray series;
+        series.SetDataOlinesSet(sections);
+        static constexpr double kTuScale[] = {1, 100, 1000};
+        const double tuScale = kTuScale[std::clamp(ComboBox4->currentIndex(), 0, 2)];
+        const TOLinesSet sheets =
+            series.ExportToAutoCadOfFenFu(std::clamp(ComboBox3->currentIndex(), 0, 4), SheetTextLine(), tuScale, scale);
+        if (tag == 99) {
+            AppendOlinesSetAsNewPage(sheets);
+        } else {
+            TDxfCadMirror doc(CadExportFolder(), QStringLiteral("横断面图_") +
+                                                     QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+            ExportOlinesSetToCad(sheets, doc);
+            if (!FinishCadExport(doc))
+                return false;
+            LastDxfFile = doc.DxfFileName();
+            LastScriptFile = doc.ScriptFileName();
+        }
+        CommitPageChanges();
+        accept();
         return true;
     });
 }

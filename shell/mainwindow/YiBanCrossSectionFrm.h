@@ -21,6 +21,7 @@ class QButtonGroup;
 class QCheckBox;
 class QSpinBox;
 class QComboBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -120,12 +121,27 @@ public:
     QPushButton* Button25 = nullptr;     // 清除表土数量表, tag 101
     QPushButton* Button27 = nullptr;     // 分期施工数量表, tag 102
     QPushButton* Button30 = nullptr;     // 土石方数量表II, tag 103
+    QLineEdit* Edit12 = nullptr;         // 高程调整
+    QPushButton* Button8 = nullptr;      // 地面线三维坐标表, tag 96
+    QPushButton* Button6 = nullptr;      // 高程调整, tag 97
+    QPushButton* Button26 = nullptr;     // 坡口坡脚图, tag 98
+    QPushButton* Button23 = nullptr;     // 坡口坡脚坐标表, tag 99
     // Page "断面图排列及输出".
     QWidget* TabSheet6 = nullptr;
     QSpinBox* SpinEdit1 = nullptr; // 行数
     QSpinBox* SpinEdit3 = nullptr; // 列数
     QPushButton* Button28 = nullptr; // 按行排列, tag 0
     QPushButton* Button32 = nullptr; // 按列排列, tag 100
+    QLineEdit* Edit13 = nullptr;     // 比例 1 : Scale
+    QComboBox* ComboBox3 = nullptr;  // 图纸大小 A0..A4
+    QComboBox* ComboBox4 = nullptr;  // 图纸单位 m / cm / mm
+    QLineEdit* Edit17 = nullptr;     // 工程名称
+    QLineEdit* Edit18 = nullptr;     // 建设单位
+    QLineEdit* Edit19 = nullptr;     // 施工单位
+    QLineEdit* Edit20 = nullptr;     // 图号
+    QDateEdit* DateTimePicker1 = nullptr; // 日期
+    QPushButton* Button31 = nullptr; // 输出到新页面, tag 99
+    QPushButton* Button29 = nullptr; // 输出到AutoCAD, tag 100
     QLineEdit* Edit14 = nullptr;     // 字体大小
     QPushButton* Button37 = nullptr; // 缺省
     QPushButton* Button38 = nullptr; // 字体大小修改
@@ -211,13 +227,22 @@ public:
     // 3D coordinates of the calculation points: tag 100 to a workbook, else a
     // drawn table placed on the page; closes the form with OK.
     bool Button21Click(int tag);
-    // Quantity tables over the sections (tags 100 to 103); a table closes the
-    // form with OK and is placed on the page, a warning keeps it open.
+    // Quantity tables over the sections (tags 100 to 103) and the ground-line
+    // outputs (96 point table, 97 elevation adjustment, 98 slope plan, 99
+    // slope table); an output closes the form (97 with Cancel, having
+    // changed the page), a warning keeps it open.
     bool Button24Click(int tag);
     // The single sections of the page, the edited one as saved, arranged by
     // rows (tag 0) or columns (tag 100) in place of their page copies; the
     // form then closes (Cancel: the page already holds the section).
     bool Button28Click(int tag);
+    // Sheets of the page's single sections: tag 99 onto a new page, tag 100
+    // into a DXF file and script in the CAD export folder.
+    bool Button29Click(int tag);
+    // The texts of the sheets' title block.
+    TLine SheetTextLine() const;
+    // Names of the files the last DXF hand-over wrote.
+    QString LastDxfFile, LastScriptFile;
     void Button37Click();
     // Every section of the page redrawn with the text height of Edit14.
     bool Button38Click();
@@ -238,7 +263,9 @@ private:
     // those in the frame of the edited object, 2 all; templates or single
     // sections as mode says; the edited object replaced by its saved state.
     // False when the form could not be saved.
-    bool SectionsForTables(int range, bool mode, TOLinesSet& out);
+    // The sections of the tables with the edited one in its saved state, and
+    // for each its object on the page (empty when it has none), in one order.
+    bool SectionsForTables(int range, bool mode, TOLinesSet& out, TOLinesSet* pageCopies = nullptr);
     bool PlaceTable(const TOLines& table);
     // The sections of the page ("IsModel=" true; single ones only unless
     // all), the edited one replaced by its saved state; false when the form

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // A flat ground line at y, shown or not, surveyed on a date.
@@ -165,4 +167,37 @@ TEST(EarthworkTables, SectionEarthworkAndPointCoordinates)
     EXPECT_EQ(g.GetCells(2, 1), QStringLiteral("K1+234.5"));
     EXPECT_EQ(g.Cell(4, 1).tag1, 9999);
     EXPECT_NE(g.Cell(5, 1).tag1, 9999);
+}
+
+TEST(EarthworkTables, SlopeFootPlanLeavesOutSectionsWithoutSlopePoints)
+{
+    auto row = [](double k, bool withPoints) {
+        TLine l;
+        Parse(l.pageName, QStringLiteral("K="), FloatToStr(k));
+        if (withPoints)
+            for (const auto& [key, v] : {std::pair{"LeftPtX=", -8.0}, std::pair{"LeftPtY=", k}, std::pair{"RightPtX=", 8.0},
+                                         std::pair{"RightPtY=", k}})
+                Parse(l.pageName, QString::fromLatin1(key), FloatToStr(v));
+        return l;
+    };
+    // Three sections: three lines across, two along each side.
+    const TOLines plan = CreateSlopeFootPlanOlines({TLine(), row(0, true), row(20, true), row(40, true)});
+    ASSERT_EQ(plan.size() - 1, 7);
+    // The middle one has no slope points: its neighbours are joined, no line runs to the origin.
+    const TOLines gap = CreateSlopeFootPlanOlines({TLine(), row(0, true), row(20, false), row(40, true)});
+    ASSERT_EQ(gap.size() - 1, 4);
+    for (qsizetype i = 1; i < gap.size(); ++i)
+        for (int e = 0; e < 2; ++e)
+            EXPECT_GT(std::hypot(gap[i].ExtractPoint(e).X, gap[i].ExtractPoint(e).Y), 7) << i;
+    EXPECT_EQ(CreateSlopeFootPlanOlines({TLine(), row(0, false)}).size(), 0);
+
+    // The table: two rows a section, the sides' distance, X (the Y key), Y and elevation.
+    TLine r = row(20, true);
+    Parse(r.pageName, QStringLiteral("LeftPtL="), QStringLiteral("8"));
+    Parse(r.pageName, QStringLiteral("RightPtH="), QStringLiteral("98.25"));
+    const TMyDrawGrid g = Read(CreateSlopeFootTable({TLine(), r}, 1));
+    ASSERT_EQ(g.GetRowCount(), 4);
+    ExpectRow(g, 3, {"1", "K0+20", "左", "8.000", "20.000", "-8.000", "0.000"});
+    ExpectRow(g, 4, {"", "", "右", "0.000", "20.000", "8.000", "98.250"});
+    EXPECT_EQ(CreateSlopeFootTable({TLine()}, 1).size(), 0);
 }

@@ -1,4 +1,6 @@
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
+#include "commands/CadCommands.h"
 #include "commands/SurveyCommands.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/YiBanCrossSectionFrm.h"
@@ -18,6 +20,7 @@
 #include "objects/GeoObjects.h"
 #include "table/DrawGridP.h"
 #include "workbook/WorkbookReader.h"
+#include "cad/DxfReader.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -34,6 +37,8 @@
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QFile>
+#include <cmath>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -689,6 +694,26 @@ TOLines SectionWithGround(double k, std::initializer_list<std::pair<double, bool
     return s.GetDataOlines();
 }
 
+// The rows of the output workbook as a spreadsheet program reads them (empty
+// when none is installed or the conversion fails).
+QList<QStringList> ReadBackOutputWorkbook(const QString& outDir)
+{
+    if (LibreOfficeProgram().isEmpty())
+        return {};
+    const QString csv =
+        ConvertWithLibreOffice(OutputWorkbookPath(), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), outDir);
+    return ReadCsvRows(csv);
+}
+
+// The first row holding the text, or an empty row.
+QStringList RowWith(const QList<QStringList>& rows, const QString& text)
+{
+    for (const QStringList& r : rows)
+        if (r.contains(text))
+            return r;
+    return {};
+}
+
 class SectionTables : public SectionForm
 {
 protected:
@@ -750,6 +775,16 @@ TEST_F(SectionTables, EarthworkOfTheSectionAndCoordinateTables)
     EXPECT_EQ(sheet.Text(0, 8), QStringLiteral("坐标X"));
     EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("第2期"));
     EXPECT_TRUE(sheet.Text(2, 1).isEmpty());
+    if (!LibreOfficeProgram().isEmpty()) {
+        // The workbook as a spreadsheet program reads it: one row, the enabled period.
+        const QList<QStringList> rows = ReadBackOutputWorkbook(dir.path());
+        const QStringList head = RowWith(rows, QStringLiteral("名称"));
+        const QStringList row = RowWith(rows, QStringLiteral("第2期"));
+        ASSERT_FALSE(head.isEmpty());
+        ASSERT_EQ(row.size(), head.size());
+        EXPECT_TRUE(RowWith(rows, QStringLiteral("第1期")).isEmpty());
+        EXPECT_DOUBLE_EQ(row[head.indexOf(QStringLiteral("填方"))].toDouble(), sheet.Text(1, 5).toDouble());
+    }
     ClearMylinesStore();
 
     // Coordinates of every single section of the page, sorted by chainage;
@@ -884,4 +919,170 @@ TEST_F(SectionTables, AnEditThatCannotBeStoredMakesNoTable)
     EXPECT_TRUE(placed.isEmpty());
     EXPECT_EQ(Key(PageObjectOfKind(kCrossSectionKind), "MidH="), Key(first, "MidH="));
     EXPECT_EQ(GetMylinesOlinesSetOfUseType(kCrossSectionKind).size() - 1, 2);
+}
+
+namespace {
+
+// The y of the first point of ground line `id` of the page section at chainage k.
+double GroundY(const QString& k, int id = 1)
+{
+    const TOLinesSet all = GetMylinesOlinesSetOfUseType(kCrossSectionKind);
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        if (GetString(all[i][1].lineStr, QStringLiteral("K=")) != k)
+            continue;
+        TCrossSection s;
+        s.SetDataOLines(all[i]);
+        const TOLinesSet g = s.DiMianOLinesSet();
+        return id < g.size() && g[id].size() > 1 ? g[id][1].ExtractPoint(0).Y : -999;
+    }
+    return -999;
+}
+
+} // namespace
+
+TEST_F(SectionTables, GroundLineOutputsAndElevationAdjustment)
+{
+    RouteAndProfileOnPage();
+    // The section opened (first on the page) is the middle one.
+    AppendOlinesToMylines(SectionWithGround(20, {{-3, true}}));
+    AppendOlinesToMylines(SectionWithGround(0, {{-2, true}}));
+    AppendOlinesToMylines(SectionWithGround(40, {{-2.5, true}}));
+    const double y0 = GroundY("0"), y20 = GroundY("20"), y40 = GroundY("40");
+    const int pages = pm.PageCount();
+    messages().clear();
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        // A period no section has: warned, the form stays open.
+        fm.SpinEdit2->setValue(2);
+        for (int tag : {96, 98, 99}) {
+            EXPECT_FALSE(fm.Button24Click(tag)) << tag;
+            EXPECT_EQ(messages().lastText(), QStringLiteral("该期地面线数据为空，请重新选择地面线期数！"));
+        }
+        fm.SpinEdit2->setValue(1);
+        EXPECT_TRUE(fm.Button24Click(96));
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    TOLines first = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(first);
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    EXPECT_EQ(sheet.Text(0, 1), QStringLiteral("桩号"));
+    EXPECT_EQ(sheet.Text(0, 4), QStringLiteral("坐标X"));
+    EXPECT_EQ(sheet.Text(0, 6), QStringLiteral("高程H"));
+    // Chainages are stake cells (numbers shown as stakes); the chainage
+    // stands on the first row of a section only.
+    EXPECT_DOUBLE_EQ(sheet.Text(1, 1).toDouble(), 0);
+    EXPECT_EQ(sheet.Text(1, 2).toDouble(), 1);
+    EXPECT_EQ(sheet.Text(2, 1), QString());
+    // The route runs north along x = 0: 坐标X of the first point is the chainage.
+    EXPECT_DOUBLE_EQ(sheet.Text(1, 4).toDouble(), 0);
+    if (!LibreOfficeProgram().isEmpty()) {
+        const QList<QStringList> rows = ReadBackOutputWorkbook(dir.path());
+        const QStringList head = RowWith(rows, QStringLiteral("高程H"));
+        const QStringList k0 = RowWith(rows, QStringLiteral("K0+000.000"));
+        ASSERT_FALSE(head.isEmpty());
+        ASSERT_EQ(k0.size(), head.size());
+        const qsizetype h = head.indexOf(QStringLiteral("高程H")), x = head.indexOf(QStringLiteral("坐标X"));
+        EXPECT_DOUBLE_EQ(k0[h].toDouble(), sheet.Text(1, 6).toDouble());
+        EXPECT_DOUBLE_EQ(k0[x].toDouble(), 0);
+        EXPECT_FALSE(RowWith(rows, QStringLiteral("K0+040.000")).isEmpty());
+    }
+
+    // −0.5 then +0.5: every section moves and comes back, each in its own place.
+    for (const char* dh : {"-0.5", "0.5"}) {
+        drive = [&](TYiBanCrossSection_Frm& fm) {
+            fm.Edit12->setText(QStringLiteral("x"));
+            EXPECT_FALSE(fm.Button24Click(97));
+            fm.Edit12->setText(QString::fromLatin1(dh));
+            EXPECT_TRUE(fm.Button24Click(97));
+            EXPECT_EQ(fm.result(), QDialog::Rejected);
+        };
+        TOLines o = PageObjectOfKind(kCrossSectionKind);
+        ActiveOlinesForm(o);
+        ASSERT_EQ(GetMylinesOlinesSetOfUseType(kCrossSectionKind).size() - 1, 3);
+        const double d = QString::fromLatin1(dh) == QStringLiteral("-0.5") ? -0.5 : 0;
+        EXPECT_NEAR(GroundY("0"), y0 + d, 1e-9) << dh;
+        EXPECT_NEAR(GroundY("20"), y20 + d, 1e-9) << dh;
+        EXPECT_NEAR(GroundY("40"), y40 + d, 1e-9) << dh;
+    }
+
+    // Slope top/toe: the plan of three sections is three lines across and
+    // two along each side, on a new page; the table has two rows a section.
+    drive = [&](TYiBanCrossSection_Frm& fm) { EXPECT_TRUE(fm.Button24Click(98)); };
+    TOLines o = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(o);
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    const TOLinesSet plan = pm.GetPageData(pm.PageCount());
+    ASSERT_EQ(plan.size(), 2);
+    EXPECT_EQ(plan[1].size() - 1, 7);
+    for (qsizetype i = 1; i < plan[1].size(); ++i) // no line runs to the origin
+        EXPECT_GT(std::hypot(plan[1][i].ExtractPoint(0).X, plan[1][i].ExtractPoint(0).Y), 1) << i;
+
+    drive = [&](TYiBanCrossSection_Frm& fm) { EXPECT_TRUE(fm.Button24Click(99)); };
+    o = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(o);
+    const TMyDrawGrid g = Placed();
+    EXPECT_EQ(g.GetCentreTitLe().Title, QStringLiteral("坡口坡脚计算表"));
+    ASSERT_EQ(g.GetRowCount(), 2 * 3 + 2);
+    EXPECT_EQ(g.GetCells(2, 5), QStringLiteral("X(m)"));
+    EXPECT_EQ(g.GetCells(3, 2), QStringLiteral("K0+0"));
+    EXPECT_EQ(g.GetCells(3, 3), QStringLiteral("左"));
+    EXPECT_EQ(g.GetCells(4, 3), QStringLiteral("右"));
+    // Left and right slope ends are two different points.
+    EXPECT_NE(g.GetCells(3, 5) + g.GetCells(3, 6), g.GetCells(4, 5) + g.GetCells(4, 6));
+    EXPECT_FALSE(g.GetCells(3, 7).isEmpty());
+}
+
+TEST_F(SectionTables, SheetsToANewPageAndToDxf)
+{
+    RouteAndProfileOnPage();
+    AppendOlinesToMylines(SectionWithGround(20, {{-2, true}}));
+    AppendOlinesToMylines(SectionWithGround(0, {{-2, true}}));
+    AppendOlinesToMylines(Section(true));
+    SetCadExportFolder(dir.path());
+    const int pages = pm.PageCount();
+    QString dxf;
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        EXPECT_EQ(GetString(fm.SheetTextLine().lineStr, QStringLiteral("Text5=")), QStringLiteral("图号: SV-4"));
+        EXPECT_EQ(GetString(fm.SheetTextLine().lineStr, QStringLiteral("Text3=")), QStringLiteral("路 基 横 断 面 图"));
+        fm.Edit13->setText(QStringLiteral("0"));
+        EXPECT_FALSE(fm.Button29Click(99));
+        fm.Edit13->setText(QStringLiteral("500"));
+        fm.Edit2->setText(QStringLiteral("0.4")); // saved before the sheets are made
+        EXPECT_TRUE(fm.Button29Click(99));
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    TOLines first = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(first);
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    const TOLinesSet sheet = pm.GetPageData(pm.PageCount());
+    // Two drawings (the template left out) and the frame.
+    int drawings = 0;
+    for (qsizetype i = 1; i < sheet.size(); ++i)
+        drawings += sheet[i].size() > 1 && sheet[i][1].LineGroupUseType == kCrossSectionKind;
+    EXPECT_EQ(drawings, 2);
+    EXPECT_GT(sheet.size() - 1, 2);
+    const TOLinesSet all = GetMylinesOlinesSetOfUseType(kCrossSectionKind);
+    QString midH;
+    for (qsizetype i = 1; i < all.size(); ++i)
+        if (Key(all[i], "K=") == QStringLiteral("20"))
+            midH = Key(all[i], "MidH=");
+    EXPECT_EQ(midH, FormatFixed(0.4, 15));
+
+    drive = [&](TYiBanCrossSection_Frm& fm) {
+        EXPECT_TRUE(fm.Button29Click(100));
+        dxf = fm.LastDxfFile;
+    };
+    first = PageObjectOfKind(kCrossSectionKind);
+    ActiveOlinesForm(first);
+    SetCadExportFolder(QString());
+    ASSERT_TRUE(dxf.startsWith(dir.path()));
+    QStringList texts;
+    int lines = 0;
+    for (const TCadEntity& e : ReadDxfFile(dxf)) {
+        texts << e.TextString;
+        lines += e.EntityName == QStringLiteral("AcDbLine");
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("图号: SV-4"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(lines, 10);
+    EXPECT_EQ(pm.PageCount(), pages + 1); // no page this time
 }
