@@ -1,0 +1,164 @@
+#include "tunnel/TunelSecObject.h"
+#include "tunnel/TunelSecP.h"
+#include "tunnel/TunnelShapes.h"
+
+#include "project/LineDataBase.h"
+#include "project/ProjectManagerEx.h"
+#include "project/ProjectUpgrades.h"
+#include "kernel/LineConstruct.h"
+#include "records/GEOUnit.h"
+#include "records/PropertyText.h"
+#include "services/QPluginsEx.h"
+#include "alignment/SurveyServices.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Generator of the tunnel section object of project files before version
+// 2: the design contour ("org=" 1) with the section keys on its line 1, the
+// base point as offsets from the contour's top-left corner, a check point
+// circle ("CheckPt=" 1) and a measured outline ("DMX=" 1, "DiMianXianXH=" 1).
+TOLines OldTunnelObject(bool isMode, const QString& isModel = QString())
+{
+    TOLines o = tunnel_test::Horseshoe();
+    for (qsizetype i = 1; i < o.size(); ++i)
+        Parse(o[i].lineStr, QStringLiteral("org="), QStringLiteral("1"));
+    QString& s = o[1].lineStr;
+    // Top-left corner (-5, 8); base point at the middle of the invert.
+    Parse(s, QStringLiteral("cenPtX="), QStringLiteral("5"));
+    Parse(s, QStringLiteral("cenPtY="), QStringLiteral("-8"));
+    Parse(s, QStringLiteral("IsMode="), isMode ? QStringLiteral("-1") : QStringLiteral("0"));
+    Parse(s, QStringLiteral("K="), QStringLiteral("120"));
+    Parse(s, QStringLiteral("StartK="), QStringLiteral("100"));
+    Parse(s, QStringLiteral("EndK="), QStringLiteral("200"));
+    Parse(s, QStringLiteral("DesignH="), QStringLiteral("101.2"));
+    Parse(s, QStringLiteral("CenPtGridName="), QStringLiteral("左线偏移"));
+    Parse(s, QStringLiteral("ACADSpliteDis="), QStringLiteral("2.5"));
+    Parse(s, QStringLiteral("IsShowPt="), QStringLiteral("-1"));
+    if (!isModel.isEmpty())
+        Parse(s, QStringLiteral("IsModel="), isModel);
+    TLine check = CreateCircleLine({1, 6}, 0.2);
+    check.LineColor = 0x00FFFF;
+    Parse(check.lineStr, QStringLiteral("CheckPt="), QStringLiteral("1"));
+    o.append(check);
+    const TUserDefPoint pts[] = {{5.1, 1}, {5.2, 5}, {0, 10.2}, {-5.1, 5}};
+    for (int i = 0; i < 3; ++i) {
+        TLine m = TLineHelper::GetLineFromTwoPoint(pts[i], pts[i + 1]);
+        Parse(m.lineStr, QStringLiteral("DMX="), QStringLiteral("1"));
+        Parse(m.lineStr, QStringLiteral("DiMianXianXH="), QStringLiteral("1"));
+        o.append(m);
+    }
+    for (qsizetype i = 1; i < o.size(); ++i)
+        o[i].LineGroupUseType = kTunnelSectionKind;
+    return o;
+}
+
+// A project file of that version holding the objects on its one page.
+QString ProjectFile(const QTemporaryDir& dir, const QString& name, int version, const TOLinesSet& objects)
+{
+    const QString file = dir.filePath(name);
+    TProjectManager pm;
+    pm.Hooks().AskSaveFileName = [&](const QString&) { return file; };
+    pm.Hooks().DrawingAreaSize = [] { return QSize(200, 100); };
+    pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+    for (qsizetype i = 1; i < objects.size(); ++i)
+        pm.AppendOlinesToActivePage(objects[i]);
+    EXPECT_TRUE(pm.SaveProject());
+    TLineFDBase(file).SaveFileVer(version);
+    return file;
+}
+
+TOLinesSet Opened(const QString& file)
+{
+    TProjectManager pm;
+    pm.Hooks().DrawingAreaSize = [] { return QSize(200, 100); };
+    pm.OpenProject(file);
+    return pm.GetPageData(1);
+}
+
+class UpgradeScope
+{
+public:
+    UpgradeScope() { RegisterProjectUpgrade(QStringLiteral("TunelSections"), &UpgradeTunelSections); }
+    ~UpgradeScope() { RegisterProjectUpgrade(QStringLiteral("TunelSections"), {}); }
+};
+
+} // namespace
+
+TEST(TunnelUpgrade, OldObjectsBecomeRangesAndSingleSections)
+{
+    TTunelSec old;
+    old.SetDataOLines(OldTunnelObject(true));
+    EXPECT_TRUE(old.HasCheckPt());
+    EXPECT_NEAR(old.GetBasePt().X, 0, 1e-12);
+    EXPECT_NEAR(old.GetBasePt().Y, 0, 1e-12);
+
+    TTunelSecRange r;
+    r.LoadFromOlines(UpgradeOldTunelSection(OldTunnelObject(true)));
+    EXPECT_EQ(r.StartK(), QStringLiteral("100"));
+    EXPECT_EQ(r.EndK(), QStringLiteral("200"));
+    EXPECT_EQ(r.CenPtGridName(), QStringLiteral("左线偏移"));
+    EXPECT_TRUE(r.HasCheckPt());
+    EXPECT_NEAR(r.CheckPt().X, 1, 1e-9);
+    EXPECT_EQ(r.CheckPtColor(), TColor(0x00FFFF));
+    EXPECT_DOUBLE_EQ(r.ACADSpliteDis(), 2.5);
+    EXPECT_TRUE(r.IsShowPt());
+    ASSERT_TRUE(r.Profile(0)->Enbaled());
+    EXPECT_NEAR(r.Profile(0)->Area(), 10 * 3 + M_PI * 25 / 2, 1e-6);
+    EXPECT_NEAR(r.BasePt().X, 0, 1e-9);
+    EXPECT_NEAR(r.BasePt().Y, 0, 1e-9);
+
+    TTunelSecSingle s;
+    s.LoadFromOlines(UpgradeOldTunelSection(OldTunnelObject(false)));
+    EXPECT_EQ(s.K(), QStringLiteral("120"));
+    EXPECT_NEAR(s.DesignH(), 101.2, 1e-12);
+    EXPECT_EQ(s.ActualMeasurement().size() - 1, 3);
+    EXPECT_EQ(s.FormatDiMianXianData(kOutlineLH).first(), QStringLiteral("5.1000,102.2000"));
+}
+
+TEST(TunnelUpgrade, ProjectFilesOfOlderVersionsConvertOnOpening)
+{
+    UpgradeScope upgrades;
+    QTemporaryDir dir;
+    const TOLines kept = OldTunnelObject(true, QStringLiteral("0"));
+    const TOLinesSet objects{TOLines(), OldTunnelObject(true), OldTunnelObject(false), kept};
+    for (int version : {0, 1, 2, 3}) {
+        const TOLinesSet page = Opened(ProjectFile(dir, QStringLiteral("v%1.zeri").arg(version), version, objects));
+        ASSERT_EQ(page.size() - 1, 3) << version;
+        const bool converted = version < 2;
+        // A range and a single section carry the keys of their form.
+        EXPECT_EQ(GetString(page[1][1].lineStr, QStringLiteral("BasePt.X=")).isEmpty(), !converted) << version;
+        EXPECT_EQ(GetString(page[2][1].lineStr, QStringLiteral("Ver=")) == QStringLiteral("1"), converted) << version;
+        EXPECT_EQ(page[3].size(), kept.size()) << version; // "IsModel=" false: left as it is
+        EXPECT_EQ(page[3][1].lineStr, kept[1].lineStr) << version;
+    }
+
+    // In a file of version 2 the single sections of the current form are
+    // rewritten with their outline read back.
+    TTunelSecSingle s;
+    s.LoadFromOlines(UpgradeOldTunelSection(OldTunnelObject(false)));
+    TOLines current = s.SaveToOlines();
+    const TOLinesSet v2 = Opened(ProjectFile(dir, QStringLiteral("v2b.zeri"), 2, {TOLines(), current}));
+    TTunelSecSingle back;
+    back.LoadFromOlines(v2[1]);
+    EXPECT_EQ(back.FormatDiMianXianData(kOutlineLH), s.FormatDiMianXianData(kOutlineLH));
+}
+
+TEST(TunnelUpgrade, TheSurveyServiceGivesANewSectionPerRequest)
+{
+    InitializeSurveyServices(); // once registered, asking again changes nothing
+    const QString path = kSurveyServicePath + QStringLiteral("/") + kTunelSectionServiceName;
+    auto a = GetServiceByPathAndIID<ITunelSection>(path);
+    auto b = GetServiceByPathAndIID<ITunelSection>(path);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    a->SetDataOLines(OldTunnelObject(true));
+    EXPECT_EQ(a->GetCenPtGridName(), QStringLiteral("左线偏移"));
+    EXPECT_EQ(b->GetCenPtGridName(), QString());
+    a->SetBasePt({1, 2});
+    auto cs = GetServiceByPathAndIID<ICrossSection>(path);
+    ASSERT_TRUE(cs);
+}
