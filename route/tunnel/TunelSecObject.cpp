@@ -1,6 +1,7 @@
 #include "tunnel/TunelSecObject.h"
 
 #include "alignment/CenterLineCalculate.h"
+#include "alignment/VerticalSectionP.h"
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -161,4 +162,54 @@ int UpgradeTunelSections(int fileVer, TOlinesSetSet& pages)
         }
     }
     return count;
+}
+
+TTunelSectionGroup::TTunelSectionGroup()
+    : FCenterLine(std::make_unique<TCenterLineCalculate>()), FZdm(std::make_unique<TZDMCalculate>())
+{
+    FCenterLine->GetFromActiveCs1605Olines();
+    FZdm->GetDataFromActiveZdmOlines();
+}
+
+TTunelSectionGroup::~TTunelSectionGroup() = default;
+
+void TTunelSectionGroup::SetDataOlinesSet(const TOLinesSet& olinesSet)
+{
+    FData.clear();
+    for (qsizetype i = 1; i < olinesSet.size(); ++i) {
+        const TOLines& o = olinesSet[i];
+        if (o.size() < 2 || !GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false))
+            continue;
+        auto s = std::make_unique<TTunelSec>();
+        s->SetDataOLines(o);
+        FData.push_back(std::move(s));
+    }
+}
+
+std::unique_ptr<TTunelSec> TTunelSectionGroup::GetTunelSecByLenDis(double lenDis) const
+{
+    for (size_t i = 0; i < FData.size(); ++i) {
+        const TTunelSec& t = *FData[i];
+        const double a = FCenterLine->GetLenDisFromK(t.GetStartK());
+        const double b = FCenterLine->GetLenDisFromK(t.GetEndK());
+        const bool last = i + 1 == FData.size();
+        const bool inside = (lenDis > a || std::abs(lenDis - a) <= 1e-6) && lenDis < b;
+        if (!inside && !(last && std::abs(lenDis - b) <= 1e-6))
+            continue;
+        auto s = std::make_unique<TTunelSec>();
+        s->SetDataOLines(t.GetDataOlines());
+        s->SetIsMode(false);
+        s->SetK(FCenterLine->GetSoftKFromLendis(lenDis));
+        double x = 0, y = 0;
+        t.CenPtGrid().GetXYOfK(lenDis, x, y);
+        s->MovedBasePt(-x, -y);
+        s->CalculateSectionDesignH(FZdm.get());
+        return s;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TTunelSec> TTunelSectionGroup::GetTunelSecByK(const QString& k) const
+{
+    return GetTunelSecByLenDis(FCenterLine->GetLenDisFromK(k));
 }

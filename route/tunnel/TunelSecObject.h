@@ -69,3 +69,26 @@ TOLines RefreshTunelSecSingle(const TOLines& section);
 // version (older than 2: old objects whose "IsModel=" is true; 2: single
 // sections); returns how many objects were rewritten.
 int UpgradeTunelSections(int fileVer, TOlinesSetSet& pages);
+
+// The tunnel template (kind 7685 objects marked "IsMode=" true) that applies
+// at a distance along the route, handed back as a single section there.
+class TTunelSectionGroup
+{
+public:
+    // The calculators of the page's active centre line and vertical section
+    // (their messages pass on).
+    TTunelSectionGroup();
+    ~TTunelSectionGroup();
+
+    void SetDataOlinesSet(const TOLinesSet& olinesSet);
+    int Count() const { return int(FData.size()); }
+    // A template covers [start, end) (the start within 1e-6), the last one
+    // also its end; null when none applies.
+    std::unique_ptr<TTunelSec> GetTunelSecByLenDis(double lenDis) const;
+    std::unique_ptr<TTunelSec> GetTunelSecByK(const QString& k) const;
+
+private:
+    std::vector<std::unique_ptr<TTunelSec>> FData;
+    std::unique_ptr<TCenterLineCalculate> FCenterLine;
+    std::unique_ptr<TZDMCalculate> FZdm;
+};

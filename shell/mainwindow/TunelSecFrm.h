@@ -7,6 +7,7 @@
 // continuous range. Opened by the object dispatcher and by ribbon commands
 // 98, 99 and 100.
 #include "tunnel/TunelSecArgument.h"
+#include "tunnel/TunelSecP.h"
 
 #include "records/PubTypes.h"
 
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -68,9 +70,41 @@ public:
     QLineEdit* LocationYEdit = nullptr; // 竖直偏移
     TJwDraw* ProfileDraw = nullptr;     // contour preview
 
+    // Section pages (Tag 0): the range's and the single section's fields.
+    bool IsMode = false;
+    QLineEdit* StartKEdit = nullptr;      // 起始桩号
+    QLineEdit* EndKEdit = nullptr;        // 终止桩号
+    QComboBox* GridNameBox = nullptr;     // 隧道结构基准点偏移表
+    QLineEdit* LeaveStockEdit = nullptr;  // 预留量
+    QLineEdit* SplitEdit = nullptr;       // 当前断面分割精度
+    QLineEdit* KEdit = nullptr;           // 断面桩号
+    QLineEdit* ProfileNameEdit = nullptr; // 轮廓名称
+    QWidget* CommonBox = nullptr;         // the fields of both section modes
+    QLineEdit* TextHEdit = nullptr;       // 字体大小
+    QComboBox* RockBox = nullptr;         // 围岩等级
+    QCheckBox* ShowGridBox = nullptr;     // 网格线显示
+    QCheckBox* ShowPtBox = nullptr;       // 显示计算点标记
+    QCheckBox* ShowPtNameBox = nullptr;   // 显示计算点名称
+    // 实测轮廓线及超欠挖分析
+    QComboBox* DataFormatBox = nullptr;   // 数据格式: X,Y,H / L,H
+    QPlainTextEdit* MeasureMemo = nullptr;
+    QCheckBox* SanDianBox = nullptr;      // 散点显示
+    QCheckBox* CQWRBox = nullptr;         // 显示超欠挖径向值
+
+    // Offset table page (Tag 100).
+    QLineEdit* OffsetNameEdit = nullptr; // 名称
+    QSpinBox* OffsetCount = nullptr;     // 变化点数
+    TJwAdvGrid* OffsetGrid = nullptr;
+
+    TTunelSecRange TunelSecRange;
+    TTunelSecSingle TunelSecSingle;
+    TTunelSecCenPtGrid TunelSecGrid;
+
     QPushButton *OkButton = nullptr, *CloseButton = nullptr, *HelpButton = nullptr;
 
     void FormInitialize();
+    // The edited object; empty (after a message) when a check failed.
+    TOLines FormSave();
     // OK: saves and closes on success; false when the dialog stays open.
     bool btnOKClick();
     void btnCloseClick();
@@ -86,7 +120,16 @@ public:
     // "左=>右" (true) and "右=>左"; false after a conversion message.
     bool CopySide(bool leftToRight);
 
+    // 变化点数: that many data rows, numbered.
+    void SetOffsetRowCount(int rows);
+
 private:
+    void BuildSectionPages();
+    void InitializeSection();
+    void InitializeOffsetTable();
+    TOLines SaveRange();
+    TOLines SaveSingle();
+    TOLines SaveOffsetTable();
     void ShowPages(const QList<QWidget*>& pages);
     bool ArgumentOk();
     bool Run(const std::function<void()>& f);
@@ -101,3 +144,7 @@ void InstallTunelSecEditor(TMainForm& form);
 void RunTunelSecCommand(bool isMode);
 // A new parametric contour at the view origin, placed by the user on OK.
 void RunNewParametricTunelContour(QWidget* owner);
+// Ribbon command 98 "隧道结构偏移": a new offset table, placed by the user on OK.
+void RunNewTunelOffsetTable(QWidget* owner);
+// "偏移表" with the first number no offset table of the project uses.
+QString NewTunelOffsetTableName();

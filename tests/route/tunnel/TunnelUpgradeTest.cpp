@@ -10,6 +10,7 @@
 #include "records/PropertyText.h"
 #include "services/QPluginsEx.h"
 #include "alignment/SurveyServices.h"
+#include "../sections/SectionFixture.h"
 
 #include <QTemporaryDir>
 
@@ -21,7 +22,8 @@ namespace {
 // 2: the design contour ("org=" 1) with the section keys on its line 1, the
 // base point as offsets from the contour's top-left corner, a check point
 // circle ("CheckPt=" 1) and a measured outline ("DMX=" 1, "DiMianXianXH=" 1).
-TOLines OldTunnelObject(bool isMode, const QString& isModel = QString())
+TOLines OldTunnelObject(bool isMode, const QString& isModel = QString(), const QString& startK = QStringLiteral("100"),
+                        const QString& endK = QStringLiteral("200"))
 {
     TOLines o = tunnel_test::Horseshoe();
     for (qsizetype i = 1; i < o.size(); ++i)
@@ -32,8 +34,8 @@ TOLines OldTunnelObject(bool isMode, const QString& isModel = QString())
     Parse(s, QStringLiteral("cenPtY="), QStringLiteral("-8"));
     Parse(s, QStringLiteral("IsMode="), isMode ? QStringLiteral("-1") : QStringLiteral("0"));
     Parse(s, QStringLiteral("K="), QStringLiteral("120"));
-    Parse(s, QStringLiteral("StartK="), QStringLiteral("100"));
-    Parse(s, QStringLiteral("EndK="), QStringLiteral("200"));
+    Parse(s, QStringLiteral("StartK="), startK);
+    Parse(s, QStringLiteral("EndK="), endK);
     Parse(s, QStringLiteral("DesignH="), QStringLiteral("101.2"));
     Parse(s, QStringLiteral("CenPtGridName="), QStringLiteral("左线偏移"));
     Parse(s, QStringLiteral("ACADSpliteDis="), QStringLiteral("2.5"));
@@ -161,4 +163,32 @@ TEST(TunnelUpgrade, TheSurveyServiceGivesANewSectionPerRequest)
     a->SetBasePt({1, 2});
     auto cs = GetServiceByPathAndIID<ICrossSection>(path);
     ASSERT_TRUE(cs);
+}
+
+TEST(TunnelGroup, TheTemplateOfADistance)
+{
+    SectionPages pages(500, 500);
+    TTunelSectionGroup group;
+    EXPECT_EQ(group.GetTunelSecByLenDis(50), nullptr); // an empty set
+    group.SetDataOlinesSet({TOLines(), OldTunnelObject(true, {}, "0", "100"), OldTunnelObject(false),
+                            OldTunnelObject(true, {}, "100", "200")});
+    EXPECT_EQ(group.Count(), 2);
+    const struct
+    {
+        double lenDis;
+        QString startK; // of the template found; empty: none
+    } cases[] = {{0, "0"}, {-1e-7, "0"}, {99.9, "0"}, {100, "100"}, {200, "100"}, {200.5, ""}, {-1, ""}};
+    for (const auto& c : cases) {
+        const auto s = group.GetTunelSecByLenDis(c.lenDis);
+        if (c.startK.isEmpty()) {
+            EXPECT_EQ(s, nullptr) << c.lenDis;
+            continue;
+        }
+        ASSERT_NE(s, nullptr) << c.lenDis;
+        EXPECT_FALSE(s->GetIsMode());
+        EXPECT_NEAR(s->GetDesignH(), SectionPages::Grade(c.lenDis), 1e-6) << c.lenDis;
+    }
+    const auto s = group.GetTunelSecByK(QStringLiteral("150"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetK(), QStringLiteral("150"));
 }
