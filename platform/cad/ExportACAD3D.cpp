@@ -75,11 +75,15 @@ void WritePoint(QXmlStreamWriter& x, const QString& prefix, const TUserDefPoint3
 
 } // namespace
 
+QString TExportACAD3D::DefaultFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Tarvola导出"));
+}
+
 TExportACAD3D::TExportACAD3D(QString folder) : m_folder(std::move(folder))
 {
     if (m_folder.isEmpty())
-        m_folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                       .filePath(QStringLiteral("Tarvola导出"));
+        m_folder = DefaultFolder();
 }
 
 void TExportACAD3D::AppendSingleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,

@@ -81,6 +81,8 @@ public:
     int FaceCount() const { return m_faceCount; }
     QString LastError() const { return m_error; }
 
+    // The folder of exported files when none is given.
+    static QString DefaultFolder();
     // A section's outlines as closed point rings: straights by their ends,
     // arcs by chords of at most 5 degrees.
     static QList<QList<TUserDefPoint>> SectionRings(const TOLines& section);

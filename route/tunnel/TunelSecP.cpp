@@ -471,7 +471,7 @@ void TTunelSecSingle::GetDiMianXianDataFromStrings(const QStringList& strList, i
             }
     } else if (dataFormat == kOutline3D) {
         TDiMianData data;
-        data.SetDataFormat(0);
+        data.SetDataFormat(1); // X,Y,H in the ground-data object
         data.SetDMXData(strList);
         TCenterLineCalculate centerLine;
         centerLine.GetFromActiveCs1605Olines();

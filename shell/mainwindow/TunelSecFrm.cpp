@@ -7,10 +7,21 @@
 
 #include "tunnel/ImpTunelSec.h"
 #include "tunnel/TunelSecP.h"
+#include "tunnel/TunelSecSheets.h"
+#include "tunnel/TunelSecWordP.h"
 
 #include "alignment/CenterLineCalculate.h"
 #include "alignment/RouteProject.h"
+#include "cad/ExportACAD3D.h"
+#include "desktop/DefaultProgram.h"
+#include "kernel/CadMirror.h"
+#include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
+#include "project/ProjectManagerEx.h"
+#include "sections/CrossSectionArrayP.h"
+#include "services/QPluginsEx.h"
 #include "records/GEOUnit.h"
 #include "forms/JwDraw.h"
 #include "forms/JwGridP.h"
@@ -24,6 +35,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -178,6 +192,221 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     connect(OkButton, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     BuildSectionPages();
+    BuildOutputPages();
+}
+
+void TTunelSecFrm::BuildOutputPages()
+{
+    auto row = [](QGridLayout* l, int r, const QString& caption, QWidget* w) {
+        l->addWidget(new QLabel(caption), r, 0);
+        l->addWidget(w, r, 1);
+    };
+    auto* ml = qobject_cast<QGridLayout*>(MeasurePage->layout());
+    KLimitEdit = NewEdit(QStringLiteral("桩号限差"), QStringLiteral("2"));
+    WordButton = NewButton(QStringLiteral("Word成果表(&E)"), MeasurePage);
+    WordBatchButton = NewButton(QStringLiteral("Word成果表(&W)"), MeasurePage);
+    row(ml, 3, QStringLiteral("桩号限差"), KLimitEdit);
+    ml->addWidget(WordButton, 4, 0);
+    ml->addWidget(WordBatchButton, 4, 1);
+    connect(DataFormatBox, &QComboBox::currentIndexChanged, this, [this](int i) { KLimitEdit->setVisible(i == 0); });
+    connect(SanDianBox, &QCheckBox::toggled, this, [this](bool on) {
+        CQWRBox->setEnabled(!on);
+        WordButton->setEnabled(!on);
+    });
+    connect(WordButton, &QPushButton::clicked, this, [this] { WordReport(false); });
+    connect(WordBatchButton, &QPushButton::clicked, this, [this] { WordReport(true); });
+
+    auto* sl = new QGridLayout(SheetPage);
+    RowCountSpin = new QSpinBox;
+    RowCountSpin->setObjectName(QStringLiteral("行数"));
+    ColCountSpin = new QSpinBox;
+    ColCountSpin->setObjectName(QStringLiteral("列数"));
+    for (QSpinBox* b : {RowCountSpin, ColCountSpin})
+        b->setRange(1, 100);
+    SheetTextHEdit = NewEdit(QStringLiteral("字体大小"), QStringLiteral("1"));
+    ScaleEdit = NewEdit(QStringLiteral("比例"), QStringLiteral("500"));
+    SheetSizeBox = new QComboBox;
+    SheetSizeBox->addItems({"A0", "A1", "A2", "A3", "A4"});
+    SheetSizeBox->setCurrentIndex(kSheetA3);
+    SheetUnitBox = new QComboBox;
+    SheetUnitBox->addItems({QStringLiteral("米（m）"), QStringLiteral("厘米（cm）"), QStringLiteral("毫米（mm）")});
+    ProjectNameEdit = NewEdit(QStringLiteral("工程名称"), QStringLiteral("XX高速公路XX段"));
+    OwnerEdit = NewEdit(QStringLiteral("建设单位"), QStringLiteral("XX建设单位"));
+    BuilderEdit = NewEdit(QStringLiteral("施工单位"), QStringLiteral("XX施工单位"));
+    DrawingNoEdit = NewEdit(QStringLiteral("图号"), QStringLiteral("SV-5"));
+    row(sl, 0, QStringLiteral("行数"), RowCountSpin);
+    row(sl, 1, QStringLiteral("列数"), ColCountSpin);
+    row(sl, 2, QStringLiteral("字体大小"), SheetTextHEdit);
+    row(sl, 3, QStringLiteral("比例 1 ： "), ScaleEdit);
+    row(sl, 4, QStringLiteral("图纸大小"), SheetSizeBox);
+    row(sl, 5, QStringLiteral("图纸单位"), SheetUnitBox);
+    row(sl, 6, QStringLiteral("工程名称"), ProjectNameEdit);
+    row(sl, 7, QStringLiteral("建设单位"), OwnerEdit);
+    row(sl, 8, QStringLiteral("施工单位"), BuilderEdit);
+    row(sl, 9, QStringLiteral("图号"), DrawingNoEdit);
+    const struct
+    {
+        const char16_t* caption;
+        std::function<void()> run;
+    } buttons[] = {{u"按行排列", [this] { ArrangeSections(0); }},
+                   {u"按列排列", [this] { ArrangeSections(100); }},
+                   {u"字体大小修改", [this] { ArrangeSections(200); }},
+                   {u"输出到新页面", [this] { ExportSheets(false); }},
+                   {u"输出到AutoCAD", [this] { ExportSheets(true); }}};
+    int r = 10;
+    for (const auto& b : buttons) {
+        QPushButton* button = NewButton(QString::fromUtf16(b.caption), SheetPage);
+        connect(button, &QPushButton::clicked, this, b.run);
+        sl->addWidget(button, r++, 0, 1, 2);
+    }
+
+    auto* ol = new QVBoxLayout(OtherPage);
+    LoftBox = new QCheckBox(QStringLiteral("放样输出"));
+    LoftBox->setChecked(true);
+    ExportACADButton = NewButton(QStringLiteral("输出AutoCAD三维"), OtherPage);
+    ol->addWidget(LoftBox);
+    ol->addWidget(ExportACADButton);
+    ol->addStretch();
+    connect(ExportACADButton, &QPushButton::clicked, this, [this] { ExportACAD3DClick(); });
+}
+
+QString TTunelSecFrm::Folder() const { return ExportFolder.isEmpty() ? TExportACAD3D::DefaultFolder() : ExportFolder; }
+
+TOLinesSet TTunelSecFrm::PageSingleSections() const
+{
+    TOLinesSet out{TOLines()};
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i) {
+        const TOLines& o = page[i];
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+            GetBoolean(o[1].lineStr, QStringLiteral("IsModel="), true) &&
+            !GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false))
+            out.append(o);
+    }
+    return out;
+}
+
+bool TTunelSecFrm::ArrangeSections(int tag)
+{
+    TOLinesSet sections = PageSingleSections();
+    TOLinesSet arranged;
+    if (!Run([&] {
+            if (tag == 200) {
+                arranged = sections;
+                TTunelSectionArray::GetModifyTextH(StrToFloat(SheetTextHEdit->text()), arranged);
+            } else if (tag == 0) {
+                arranged = TTunelSectionArray::GetArrangedByRow(sections, RowCountSpin->value(), 10, 5);
+            } else {
+                arranged = TTunelSectionArray::GetArrangedByCol(sections, ColCountSpin->value(), 10, 5);
+            }
+        }))
+        return false;
+    // Built first, then swapped on the page.
+    for (qsizetype i = 1; i < sections.size(); ++i)
+        DeleteMylinesOlinesOfLine(sections[i][1]);
+    for (qsizetype i = 1; i < arranged.size(); ++i)
+        AppendOlinesToMylines(arranged[i]);
+    RedrawMainWindow();
+    reject();
+    return true;
+}
+
+bool TTunelSecFrm::ExportSheets(bool toCad)
+{
+    LastFiles.clear();
+    TLine arg = CreateDefaultLine();
+    Parse(arg.lineStr, QStringLiteral("Text1="), OwnerEdit->text());
+    Parse(arg.lineStr, QStringLiteral("Text2="), ProjectNameEdit->text());
+    Parse(arg.lineStr, QStringLiteral("Text3="), QStringLiteral("隧 道 横 断 面 图"));
+    Parse(arg.lineStr, QStringLiteral("Text5="), QStringLiteral("图号: ") + DrawingNoEdit->text());
+    Parse(arg.lineStr, QStringLiteral("Text6="), BuilderEdit->text());
+    Parse(arg.lineStr, QStringLiteral("Text7="), DateToStr(QDate::currentDate()));
+    const double units[] = {1, 100, 1000};
+    TOLinesSet sheets;
+    if (!Run([&] {
+            sheets = TTunelSectionArray::ExportToAutoCadOfFenFu(PageSingleSections(), StrToFloat(ScaleEdit->text()),
+                                                                units[std::clamp(SheetUnitBox->currentIndex(), 0, 2)],
+                                                                SheetSizeBox->currentIndex(), arg);
+        }))
+        return false;
+    if (toCad) {
+        TDxfCadMirror doc(Folder(), QStringLiteral("隧道横断面图_") +
+                                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+        ExportOlinesSetToCad(sheets, doc);
+        if (!Run([&] { doc.Finish(); }))
+            return false;
+        LastFiles = QStringList{doc.DxfFileName(), doc.ScriptFileName()};
+        ShowMessageBox(QStringLiteral("断面图已导出：\n") + QDir::toNativeSeparators(LastFiles.join(QLatin1Char('\n'))),
+                       MB_OK | MB_ICONINFORMATION);
+    } else {
+        TProjectManager& pm = ProjectManager();
+        const QString name = pm.NextDefaultPageName();
+        pm.AppendOlinesSetToPageOlinesSet(sheets, name, false);
+        ShowMessageBox(FormatText(QStringLiteral("断面图已输出到新页面“%s”，请打开该页面查看。"), {name}),
+                       MB_OK | MB_ICONINFORMATION);
+    }
+    accept();
+    return true;
+}
+
+bool TTunelSecFrm::ExportACAD3DClick()
+{
+    LastFiles.clear();
+    if (!IsMode)
+        return false;
+    const TOLines saved = FormSave();
+    if (saved.size() < 2)
+        return false;
+    Olines = saved;
+    TExportACAD3D exporter(Folder());
+    exporter.AppendSetView(-1, -1, 1, QStringLiteral("设置西南视口"));
+    if (!Run([&] { TunelSecRange.ExportACAD3D(TunelSecRange.ACADSpliteDis(), &exporter, LoftBox->isChecked()); }))
+        return false;
+    exporter.AppendSetView(QStringLiteral("ZoomExtents"), QStringLiteral("全显"));
+    if (!exporter.Execute(QString())) {
+        ShowMessageBox(exporter.LastError());
+        return false;
+    }
+    LastFiles = QStringList{exporter.XmlFileName(), exporter.DxfFileName(), exporter.ScriptFileName()};
+    ShowMessageBox(QStringLiteral("三维模型已导出：\n") + QDir::toNativeSeparators(LastFiles.join(QLatin1Char('\n'))),
+                   MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
+bool TTunelSecFrm::WordReport(bool batch)
+{
+    LastFiles.clear();
+    if (IsMode)
+        return false;
+    const TOLines saved = FormSave();
+    if (saved.size() < 2)
+        return false;
+    Olines = saved;
+    TOLinesSet sections{TOLines()};
+    if (batch) {
+        const TOLinesSet page = PageSingleSections();
+        for (qsizetype i = 1; i < page.size(); ++i)
+            // The current section in its edited form.
+            sections.append(Olines.size() > 1 && page[i][1].lineStr == Olines[1].lineStr ? saved : page[i]);
+    }
+    if (sections.size() < 2)
+        sections.append(saved);
+    TWordDocument doc = TunelSecReportTemplate();
+    TTunelSecReportSettings settings;
+    settings.ConstructionUnit = BuilderEdit->text();
+    if (BuildTunelSecReport(doc, sections, settings) == 0) {
+        ShowMessageBox(QStringLiteral("所选断面没有超欠挖分析成果，无法生成Word成果表！"));
+        return false;
+    }
+    const QString file = QDir(Folder()).filePath(
+        QStringLiteral("隧道断面成果表_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+        QStringLiteral(".docx"));
+    QDir().mkpath(Folder());
+    if (!Run([&] { doc.SaveToFile(file); }))
+        return false;
+    LastFiles = QStringList{file};
+    OpenWithDefaultProgram(file);
+    return true;
 }
 
 void TTunelSecFrm::BuildSectionPages()

@@ -91,6 +91,31 @@ public:
     QCheckBox* SanDianBox = nullptr;      // 散点显示
     QCheckBox* CQWRBox = nullptr;         // 显示超欠挖径向值
 
+    QLineEdit* KLimitEdit = nullptr;      // 桩号限差
+    QPushButton* WordButton = nullptr;      // Word成果表(&E): the current section
+    QPushButton* WordBatchButton = nullptr; // Word成果表(&W): the single sections of the page
+
+    // 断面图排列及输出
+    QSpinBox* RowCountSpin = nullptr;     // 行数
+    QSpinBox* ColCountSpin = nullptr;     // 列数
+    QLineEdit* SheetTextHEdit = nullptr;  // 字体大小
+    QLineEdit* ScaleEdit = nullptr;       // 比例 1：
+    QComboBox* SheetSizeBox = nullptr;    // 图纸大小
+    QComboBox* SheetUnitBox = nullptr;    // 图纸单位
+    QLineEdit* ProjectNameEdit = nullptr; // 工程名称
+    QLineEdit* OwnerEdit = nullptr;       // 建设单位
+    QLineEdit* BuilderEdit = nullptr;     // 施工单位
+    QLineEdit* DrawingNoEdit = nullptr;   // 图号
+    // 其他: AutoCAD三维
+    QCheckBox* LoftBox = nullptr;         // 放样输出
+    QPushButton* ExportACADButton = nullptr; // 输出AutoCAD三维
+
+    // Folder of the hand-over files and reports (the documents folder's
+    // "Tarvola导出" when empty).
+    QString ExportFolder;
+    // Files written by the last output command.
+    QStringList LastFiles;
+
     // Offset table page (Tag 100).
     QLineEdit* OffsetNameEdit = nullptr; // 名称
     QSpinBox* OffsetCount = nullptr;     // 变化点数
@@ -120,11 +145,26 @@ public:
     // "左=>右" (true) and "右=>左"; false after a conversion message.
     bool CopySide(bool leftToRight);
 
+    // "按行排列" (0), "按列排列" (100), "字体大小修改" (200) over the single
+    // sections of the page; the dialog then closes.
+    bool ArrangeSections(int tag);
+    // "输出到新页面" (false) and "输出到AutoCAD" (true): the sheets of the
+    // page's single sections; the dialog then closes.
+    bool ExportSheets(bool toCad);
+    // "输出AutoCAD三维": the range saved and handed over; the dialog stays open.
+    bool ExportACAD3DClick();
+    // "Word成果表": the report of the current section (false) or of the
+    // page's single sections (true), opened with the desktop's program.
+    bool WordReport(bool batch);
+
     // 变化点数: that many data rows, numbered.
     void SetOffsetRowCount(int rows);
 
 private:
     void BuildSectionPages();
+    void BuildOutputPages();
+    QString Folder() const;
+    TOLinesSet PageSingleSections() const;
     void InitializeSection();
     void InitializeOffsetTable();
     TOLines SaveRange();

@@ -9,6 +9,7 @@
 #include "tunnel/TunelSecP.h"
 
 #include "GeometryInstall.h"
+#include "../../route/tunnel/TunnelShapes.h"
 #include "RoutePageFixture.h"
 #include "alignment/RouteProject.h"
 #include "kernel/LineBasics.h"
@@ -16,6 +17,7 @@
 #include "records/NumberText.h"
 
 #include "forms/JwGridP.h"
+#include "desktop/DefaultProgram.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -25,6 +27,8 @@
 #include "services/JwExportFuncP.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -328,4 +332,109 @@ TEST_F(TunnelDialog, SelectedOutlinesBecomeSectionsThatOpenAndSaveInTheirMode)
     };
     ActiveOlinesForm(section);
     EXPECT_EQ(opened, 4);
+}
+
+TEST_F(TunnelDialog, SheetsReportsAndTheSolidsWriteTheirFiles)
+{
+    QTemporaryDir dir;
+    QStringList openedFiles;
+    const auto oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        openedFiles << f;
+        return true;
+    });
+    PutRouteOnPage();
+    // Three single sections, the middle one without a measured outline.
+    for (const char* k : {"30", "10", "20"}) {
+        TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+        s.SetBasePt({0, 0});
+        s.SetK(QString::fromLatin1(k));
+        s.SetDesignH(100);
+        if (QByteArray(k) != "20")
+            s.GetDiMianXianDataFromStrings({"5.2,100.5", "5.1,103", "0,108.3", "-5.2,103"}, kOutlineLH, 0, false);
+        TOLines o = s.SaveToOlines();
+        TOlinesHelper::MoveBy(o, 20 * QByteArray(k).toInt(), 0);
+        AppendOlinesToMylines(o);
+    }
+    auto sections = [] {
+        TOLinesSet out;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+                out.append(o);
+        return out;
+    };
+    ASSERT_EQ(sections().size(), 3);
+
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        fm.WordBatchButton->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString());
+        ASSERT_EQ(fm.LastFiles.size(), 1);
+        EXPECT_TRUE(QFile::exists(fm.LastFiles[0]));
+        EXPECT_EQ(openedFiles, fm.LastFiles);
+        EXPECT_TRUE(fm.ExportSheets(true));
+        ASSERT_EQ(fm.LastFiles.size(), 2);
+        for (const QString& f : fm.LastFiles)
+            EXPECT_TRUE(QFile::exists(f) && f.startsWith(dir.path())) << f.toStdString();
+    };
+    TOLines first = sections()[0];
+    ActiveOlinesForm(first);
+    ASSERT_EQ(opened, 1);
+
+    const int pages = pm.PageCount();
+    drive = [&](TTunelSecFrm& fm) { EXPECT_TRUE(fm.ExportSheets(false)); };
+    first = sections()[0];
+    ActiveOlinesForm(first);
+    EXPECT_EQ(pm.PageCount(), pages + 1);
+    EXPECT_EQ(sections().size(), 3); // the current page is unchanged
+
+    // Two per row, in chainage order: 10 and 20 below, 30 above.
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ColCountSpin->setValue(2);
+        EXPECT_TRUE(fm.ArrangeSections(100));
+    };
+    first = sections()[0];
+    ActiveOlinesForm(first);
+    const TOLinesSet arranged = sections();
+    ASSERT_EQ(arranged.size(), 3);
+    auto box = [](const TOLines& o) { return TOlinesHelper::GetLimit(o); };
+    auto k = [](const TOLines& o) { return GetString(o[1].lineStr, QStringLiteral("K=")); };
+    for (const TOLines& o : arranged) {
+        if (k(o) != QStringLiteral("30"))
+            continue;
+        for (const TOLines& p : arranged) {
+            if (k(p) != QStringLiteral("30")) {
+                EXPECT_GT(box(o).Bottom, box(p).Top);
+            }
+        }
+    }
+
+    // A range exported as solids: the hand-over files, the dialog stays open.
+    TOLines outline = tunnel_test::Horseshoe();
+    for (qsizetype i = 1; i < outline.size(); ++i)
+        outline[i].lsSelected = true;
+    AppendOlinesToMylines(outline);
+    ExecuteRibbonCommand(100);
+    TOLines range;
+    for (const TOLines& o : sections())
+        if (GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false))
+            range = o;
+    ASSERT_GT(range.size(), 1);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        fm.StartKEdit->setText(QStringLiteral("100"));
+        fm.EndKEdit->setText(QStringLiteral("112"));
+        fm.SplitEdit->setText(QStringLiteral("5"));
+        EXPECT_TRUE(fm.ExportACAD3DClick());
+        ASSERT_EQ(fm.LastFiles.size(), 3);
+        for (const QString& f : fm.LastFiles)
+            EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+        EXPECT_EQ(fm.result(), 0); // still open
+        fm.SplitEdit->setText(QStringLiteral("0"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.ExportACAD3DClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("分割精度为0"));
+        fm.btnCloseClick();
+    };
+    ActiveOlinesForm(range);
+    SetDefaultProgramOpener(oldOpener);
 }
