@@ -7,6 +7,7 @@
 
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
+#include "alignment/VerticalSectionUpgrade.h"
 #include "alignment/SurveyServices.h"
 #include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -63,6 +64,8 @@ void InstallRoute()
     RegisterObjectRenderer(QStringLiteral("DrawTunnelSectionOlines"), &DrawTunnelSectionOlines);
     RegisterObjectRenderer(QStringLiteral("TTunelSecRange.ShowOlines"), &TTunelSecRange::ShowOlines);
     RegisterObjectRenderer(QStringLiteral("Show7686Olines"), &TTunelSecCenPtGrid::Show7686Olines);
+    // Old profiles first, then the tunnel sections.
+    RegisterProjectUpgrade(QStringLiteral("VerticalProfiles"), &UpgradeOldVerticalProfiles);
     RegisterProjectUpgrade(QStringLiteral("TunelSections"), &UpgradeTunelSections);
     for (const auto& [name, draw] : StakeRenderers())
         RegisterObjectRenderer(name, draw);
@@ -86,6 +89,7 @@ void UninstallRoute()
     UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
     UnregisterObjectRenderer(QStringLiteral("TTunelSecRange.ShowOlines"));
     UnregisterObjectRenderer(QStringLiteral("Show7686Olines"));
+    RegisterProjectUpgrade(QStringLiteral("VerticalProfiles"), {});
     RegisterProjectUpgrade(QStringLiteral("TunelSections"), {});
     UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7682Olines"));

@@ -2,8 +2,7 @@
 #include "tunnel/TunelSecP.h"
 #include "tunnel/TunnelShapes.h"
 
-#include "project/LineDataBase.h"
-#include "project/ProjectManagerEx.h"
+#include "ProjectFileFixture.h"
 #include "project/ProjectUpgrades.h"
 #include "kernel/LineConstruct.h"
 #include "records/GEOUnit.h"
@@ -56,29 +55,6 @@ TOLines OldTunnelObject(bool isMode, const QString& isModel = QString(), const Q
     for (qsizetype i = 1; i < o.size(); ++i)
         o[i].LineGroupUseType = kTunnelSectionKind;
     return o;
-}
-
-// A project file of that version holding the objects on its one page.
-QString ProjectFile(const QTemporaryDir& dir, const QString& name, int version, const TOLinesSet& objects)
-{
-    const QString file = dir.filePath(name);
-    TProjectManager pm;
-    pm.Hooks().AskSaveFileName = [&](const QString&) { return file; };
-    pm.Hooks().DrawingAreaSize = [] { return QSize(200, 100); };
-    pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-    for (qsizetype i = 1; i < objects.size(); ++i)
-        pm.AppendOlinesToActivePage(objects[i]);
-    EXPECT_TRUE(pm.SaveProject());
-    TLineFDBase(file).SaveFileVer(version);
-    return file;
-}
-
-TOLinesSet Opened(const QString& file)
-{
-    TProjectManager pm;
-    pm.Hooks().DrawingAreaSize = [] { return QSize(200, 100); };
-    pm.OpenProject(file);
-    return pm.GetPageData(1);
 }
 
 class UpgradeScope
