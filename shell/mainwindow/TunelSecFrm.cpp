@@ -10,13 +10,16 @@
 #include "tunnel/TunelSecSheets.h"
 #include "tunnel/TunelSecWordP.h"
 
+#include "alignment/BrokenLinkP.h"
 #include "alignment/CenterLineCalculate.h"
 #include "alignment/RouteProject.h"
 #include "cad/ExportACAD3D.h"
 #include "desktop/DefaultProgram.h"
 #include "kernel/CadMirror.h"
 #include "kernel/LineConstruct.h"
+#include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/ObjectUtils.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
@@ -193,6 +196,175 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     connect(CloseButton, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     BuildSectionPages();
     BuildOutputPages();
+    BuildPointPage();
+}
+
+void TTunelSecFrm::BuildPointPage()
+{
+    auto* pl = new QGridLayout(PointPage);
+    PointGrid = new TJwAdvGrid;
+    PointGrid->setObjectName(QStringLiteral("PointGrid"));
+    PointGrid->setColumnCount(2);
+    PointGrid->setRowCount(1);
+    PointGrid->FixedColCount = true;
+    PointGrid->SetCell(0, 0, QStringLiteral("序号"));
+    PointGrid->SetCell(1, 0, QStringLiteral("点名称"));
+    StakeDisEdit = NewEdit(QStringLiteral("桩间距"), QStringLiteral("10"));
+    pl->addWidget(PointGrid, 0, 0, 1, 2);
+    pl->addWidget(new QLabel(QStringLiteral("桩间距")), 1, 0);
+    pl->addWidget(StakeDisEdit, 1, 1);
+    const struct
+    {
+        const char16_t* caption;
+        std::function<void()> run;
+    } buttons[] = {{u"设计轮廓线点追加", [this] { AppendContourPoints(); }},
+                   {u"计算点清空", [this] { ClearPoints(); }},
+                   {u"三维坐标表（Excel）(&S)", [this] { CoordinateTable(true); }},
+                   {u"三维坐标表（页面表）", [this] { CoordinateTable(false); }}};
+    int r = 2;
+    for (const auto& b : buttons) {
+        QPushButton* button = NewButton(QString::fromUtf16(b.caption), PointPage);
+        connect(button, &QPushButton::clicked, this, b.run);
+        pl->addWidget(button, r++, 0, 1, 2);
+    }
+}
+
+TTunelSectionModel& TTunelSecFrm::Model()
+{
+    if (IsMode)
+        return TunelSecRange;
+    return TunelSecSingle;
+}
+
+void TTunelSecFrm::LoadPointGrid(const TOLines& points)
+{
+    PointGrid->setRowCount(int(std::max<qsizetype>(1, points.size())));
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        PointGrid->SetCell(0, int(i), QString::number(i));
+        PointGrid->SetCell(1, int(i), GetString(points[i].lineStr, QStringLiteral("PtName="),
+                                                QStringLiteral("P") + QString::number(i)));
+    }
+}
+
+TOLines TTunelSecFrm::SavePtOlines() const
+{
+    const TOLines& points = const_cast<TTunelSecFrm*>(this)->Model().PtOlines();
+    TOLines out;
+    for (int r = 1; r < PointGrid->rowCount(); ++r) {
+        bool ok = false;
+        const int index = PointGrid->Cell(0, r).trimmed().toInt(&ok);
+        if (!ok || index < 1 || index >= points.size())
+            continue;
+        TLine l = points[index];
+        Parse(l.lineStr, QStringLiteral("PtName="), PointGrid->Cell(1, r));
+        TOlinesHelper::AddLine(out, l);
+    }
+    return out;
+}
+
+void TTunelSecFrm::AppendContourPoints()
+{
+    TTunelSectionModel& m = Model();
+    // The grid's order and names first.
+    TOLines points = SavePtOlines();
+    auto has = [&](const TUserDefPoint& p) {
+        for (qsizetype i = 1; i < points.size(); ++i)
+            if (points[i].po.EqualsTo(p, 1e-4))
+                return true;
+        return false;
+    };
+    const int last = IsMode ? m.ProfileCount() : 1;
+    for (int k = 0; k < last; ++k) {
+        const TTunelSectionProfile* p = m.Profile(k);
+        if (!p || !p->Enbaled())
+            continue;
+        const TOLines& c = p->ProfileLine();
+        for (qsizetype i = 1; i < c.size(); ++i)
+            for (int e = 0; e < 2; ++e) {
+                const TUserDefPoint v = c[i].ExtractPoint(e);
+                if (has(v))
+                    continue;
+                TLine circle = CreateCircleLine(v, 0.04);
+                circle.tag1 = 100;
+                Parse(circle.lineStr, QStringLiteral("PtName="),
+                      QStringLiteral("S") + QString::number(points.size() > 0 ? points.size() : 1));
+                TOlinesHelper::AddLine(points, circle);
+            }
+    }
+    m.SetPtOlines(points);
+    LoadPointGrid(points);
+}
+
+void TTunelSecFrm::ClearPoints() { PointGrid->setRowCount(1); }
+
+QList<QStringList> TTunelSecFrm::CoordinateRows(TOLinesSet computed) const
+{
+    SortOlinesSetByLineStr(computed, QStringLiteral("LenDis="), 1, 1);
+    QList<QStringList> t;
+    t.append(QStringList(8));
+    t.append(QStringList{QString(), QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("点名"),
+                         QStringLiteral("平距"), QStringLiteral("坐标X"), QStringLiteral("坐标Y"), QStringLiteral("高程H")});
+    for (qsizetype s = 1; s < computed.size(); ++s) {
+        const TOLines& pts = computed[s];
+        for (qsizetype j = 1; j < pts.size(); ++j) {
+            const QString& ps = pts[j].lineStr;
+            auto f = [&](const char* key) {
+                return FormatText(QStringLiteral("%.4f"), {GetDouble(ps, QString::fromLatin1(key), 0)});
+            };
+            QString k = GetString(pts[1].lineStr, QStringLiteral("K="));
+            if (k.isEmpty())
+                k = QStringLiteral("0");
+            t.append(QStringList{QString(), j == 1 ? TBrokenLink::GetKStringFromK(k) : QString(), QString::number(j),
+                                 GetString(ps, QStringLiteral("PtName=")), f("DisX="), f("PtY="), f("PtX="), f("PtH=")});
+        }
+    }
+    return t;
+}
+
+bool TTunelSecFrm::CoordinateTable(bool toExcel)
+{
+    const TOLines saved = FormSave();
+    if (saved.size() < 2)
+        return false;
+    Olines = saved;
+    TOLinesSet computed{TOLines()};
+    if (!Run([&] {
+            if (IsMode) {
+                const TOLinesSet all = TunelSecRange.CalculateSectionCoordinate(StrToFloat(StakeDisEdit->text()));
+                for (qsizetype i = 1; i < all.size(); ++i)
+                    computed.append(all[i]);
+            } else {
+                computed.append(TunelSecSingle.CalculateSectionCoordinate());
+            }
+        }))
+        return false;
+    const QList<QStringList> t = CoordinateRows(computed);
+    if (toExcel)
+        return Run([&] { ShowStrArrayInExcel(t, int(t.size()) - 2, 8); });
+    TMyDrawGrid g;
+    g.SetColCount(7);
+    g.SetRowCount(int(t.size()) - 1);
+    g.SetDefaultRowHeight(1.0);
+    g.SetTextH(0.6);
+    for (int r = 1; r < t.size(); ++r)
+        for (int c = 1; c <= 7; ++c)
+            g.SetCells(r, c, t[r][c]);
+    // The chainage cell over the rows of its section.
+    for (int r = 2; r < t.size();) {
+        int n = 1;
+        while (r + n < t.size() && t[r + n][1].isEmpty())
+            ++n;
+        if (n > 1)
+            g.MergeCell(r, 1, 1, n);
+        r += n;
+    }
+    g.AutoColSize();
+    g.LeftTopPoint = {0, 0};
+    TempDrawOlines = g.GetGridOlines();
+    TemOrgPt = {0, 0};
+    IsAddGrid = true;
+    accept();
+    return true;
 }
 
 void TTunelSecFrm::BuildOutputPages()
@@ -643,6 +815,7 @@ void TTunelSecFrm::InitializeSection()
         SanDianBox->setChecked(TunelSecSingle.IsShowSanDian());
         CQWRBox->setChecked(TunelSecSingle.IsShowCQWRValue());
     }
+    LoadPointGrid(model->PtOlines());
     TextHEdit->setText(FloatToStr(model->TextH()));
     RockBox->setCurrentIndex(std::clamp(model->Rock(), 0, 5));
     ShowGridBox->setChecked(model->IsShowGrid());
@@ -711,6 +884,7 @@ TOLines TTunelSecFrm::SaveRange()
         p->SetLeaveStock(leave);
     r.SetIsShowPt(ShowPtBox->isChecked());
     r.SetIsShowPtName(ShowPtNameBox->isChecked());
+    r.SetPtOlines(SavePtOlines());
     r.SetACADSpliteDis(split);
     TOLines o;
     if (!Run([&] { o = r.SaveToOlines(); }))
@@ -765,6 +939,7 @@ TOLines TTunelSecFrm::SaveSingle()
     }
     s.SetIsShowPt(ShowPtBox->isChecked());
     s.SetIsShowPtName(ShowPtNameBox->isChecked());
+    s.SetPtOlines(SavePtOlines());
     TOLines o;
     if (!Run([&] { o = s.SaveToOlines(); }))
         return {};

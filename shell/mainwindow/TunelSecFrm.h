@@ -116,6 +116,10 @@ public:
     // Files written by the last output command.
     QStringList LastFiles;
 
+    // 三维坐标计算
+    TJwAdvGrid* PointGrid = nullptr;      // 序号, 点名称
+    QLineEdit* StakeDisEdit = nullptr;    // 桩间距
+
     // Offset table page (Tag 100).
     QLineEdit* OffsetNameEdit = nullptr; // 名称
     QSpinBox* OffsetCount = nullptr;     // 变化点数
@@ -157,12 +161,27 @@ public:
     // page's single sections (true), opened with the desktop's program.
     bool WordReport(bool batch);
 
+    // "设计轮廓线点追加": the vertices of the contours become computing points.
+    void AppendContourPoints();
+    // "计算点清空".
+    void ClearPoints();
+    // The 3D coordinates of the current section's computing points:
+    // "三维坐标表（Excel）(&S)" (toExcel) or "三维坐标表（页面表）", which leaves
+    // the table to be placed and closes the dialog.
+    bool CoordinateTable(bool toExcel);
+    // The rows of the coordinate table (row 1 the header, column 0 unused).
+    QList<QStringList> CoordinateRows(TOLinesSet computed) const;
+
     // 变化点数: that many data rows, numbered.
     void SetOffsetRowCount(int rows);
 
 private:
     void BuildSectionPages();
     void BuildOutputPages();
+    void BuildPointPage();
+    void LoadPointGrid(const TOLines& points);
+    TOLines SavePtOlines() const;
+    TTunelSectionModel& Model();
     QString Folder() const;
     TOLinesSet PageSingleSections() const;
     void InitializeSection();

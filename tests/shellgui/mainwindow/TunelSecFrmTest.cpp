@@ -18,6 +18,7 @@
 
 #include "forms/JwGridP.h"
 #include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -437,4 +438,64 @@ TEST_F(TunnelDialog, SheetsReportsAndTheSolidsWriteTheirFiles)
     };
     ActiveOlinesForm(range);
     SetDefaultProgramOpener(oldOpener);
+}
+
+TEST_F(TunnelDialog, ComputingPointsGoToTheWorkbookAndToAPageTable)
+{
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList openedFiles;
+    const auto oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        openedFiles << f;
+        return true;
+    });
+    PutRouteOnPage();
+    TTunelSecRange r(tunnel_test::Horseshoe(), {});
+    r.SetBasePt({0, 0});
+    r.SetStartK(QStringLiteral("100"));
+    r.SetEndK(QStringLiteral("112"));
+    AppendOlinesToMylines(r.SaveToOlines());
+    TOLines range;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+            range = o;
+    int points = 0;
+    TObjectDispatchHost host = ObjectDispatchHost();
+    const auto previous = host.BeginPlacement;
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint&) { placed = o; };
+    SetObjectDispatchHost(host);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.AppendContourPoints();
+        points = fm.PointGrid->rowCount() - 1;
+        EXPECT_GE(points, 4); // the corners of the horseshoe, each once
+        fm.PointGrid->SetCell(1, 1, QStringLiteral("拱脚左"));
+        fm.StakeDisEdit->setText(QStringLiteral("5"));
+        EXPECT_TRUE(fm.CoordinateTable(true));
+        EXPECT_EQ(openedFiles.size(), 1);
+        EXPECT_TRUE(QFile::exists(OutputWorkbookPath()));
+        EXPECT_TRUE(fm.CoordinateTable(false));
+    };
+    ActiveOlinesForm(range);
+    host.BeginPlacement = previous;
+    SetObjectDispatchHost(host);
+    ASSERT_EQ(opened, 1);
+    // The table is left for placement: a header and one row per point and station.
+    ASSERT_GT(placed.size(), 1);
+    QStringList texts;
+    for (qsizetype i = 1; i < placed.size(); ++i)
+        texts << placed[i].pageName;
+    EXPECT_TRUE(texts.contains(QStringLiteral("桩号")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("K0+105")));
+    EXPECT_EQ(texts.count(QStringLiteral("拱脚左")), 4); // stations 100, 105, 110, 112
+    // The section keeps its named points.
+    TOLines stored;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+            stored = o;
+    TTunelSecRange back;
+    back.LoadFromOlines(stored);
+    ASSERT_EQ(back.PtOlines().size() - 1, points);
+    EXPECT_EQ(GetString(back.PtOlines()[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("拱脚左"));
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
 }
