@@ -82,6 +82,36 @@ TUserDefPoint MarkCentre(const TLine& l) { return l.po; }
 // out-of-range value into the elevations.
 double DesignHeight(const TZDMCalculate& zdm, const QString& k) { return SectionDesignHeightOfK(zdm, k); }
 
+// The calculation points placed on the route at lenDis: each point's
+// offsets from the route centre point c of the drawing give its plan point
+// (the start of the stake line that long, to the right of the route) and its
+// elevation h + dy; line 1 also carries the chainage and the distance.
+TOLines PlacedPoints(const TOLines& pts, const TCenterLineCalculate& centerLine, double lenDis, const QString& k,
+                     double h, const TUserDefPoint& c)
+{
+    TOLines out = pts;
+    for (qsizetype i = 1; i < out.size(); ++i) {
+        const TUserDefPoint p = MarkCentre(out[i]);
+        const double dx = p.X - c.X, dy = p.Y - c.Y;
+        const TLine stake = centerLine.GetStakeLine(lenDis, dx, M_PI / 2);
+        if (stake.lsDeleted)
+            throw TarvolaError(FormatText(QStringLiteral("里程：%s 平距 %.3f 平面坐标计算失败，可能里程超出线路中线范围。"),
+                                          {k, dx}));
+        const TUserDefPoint q = stake.ExtractPoint(0);
+        QString& s = out[i].lineStr;
+        Parse(s, QStringLiteral("PtX="), Fixed(q.X));
+        Parse(s, QStringLiteral("PtY="), Fixed(q.Y));
+        Parse(s, QStringLiteral("PtH="), Fixed(h + dy));
+        Parse(s, QStringLiteral("DisX="), Fixed(dx));
+        Parse(s, QStringLiteral("DisY="), Fixed(dy));
+    }
+    if (out.size() > 1) {
+        Parse(out[1].lineStr, QStringLiteral("K="), k);
+        Parse(out[1].lineStr, QStringLiteral("LenDis="), Fixed(lenDis));
+    }
+    return out;
+}
+
 // The chainage label of a chainage text; a text that is no chainage is shown as it stands.
 QString KLabel(const QString& k)
 {
@@ -379,27 +409,7 @@ TOLines TTunelSecSingle::CalculateSectionCoordinate(const TCenterLineCalculate* 
     if (PtOlines().size() < 2 || !centerLine || !zdm)
         return {};
     const double d = centerLine->GetLenDisFromK(FK);
-    const double hz = DesignHeight(*zdm, FK);
-    TOLines out = PtOlines();
-    const TUserDefPoint b = BasePt();
-    for (qsizetype i = 1; i < out.size(); ++i) {
-        const TUserDefPoint p = MarkCentre(out[i]);
-        const double dx = p.X - b.X, dy = p.Y - b.Y;
-        const TLine stake = centerLine->GetStakeLine(d, dx, M_PI / 2);
-        if (stake.lsDeleted)
-            throw TarvolaError(FormatText(QStringLiteral("里程：%s 平距 %.3f 平面坐标计算失败，可能里程超出线路中线范围。"),
-                                          {FK, dx}));
-        const TUserDefPoint q = stake.ExtractPoint(0);
-        QString& s = out[i].lineStr;
-        Parse(s, QStringLiteral("PtX="), Fixed(q.X));
-        Parse(s, QStringLiteral("PtY="), Fixed(q.Y));
-        Parse(s, QStringLiteral("PtH="), Fixed(hz + dy));
-        Parse(s, QStringLiteral("DisX="), Fixed(dx));
-        Parse(s, QStringLiteral("DisY="), Fixed(dy));
-    }
-    Parse(out[1].lineStr, QStringLiteral("K="), FK);
-    Parse(out[1].lineStr, QStringLiteral("LenDis="), Fixed(d));
-    return out;
+    return PlacedPoints(PtOlines(), *centerLine, d, FK, DesignHeight(*zdm, FK), BasePt());
 }
 
 TOLines TTunelSecSingle::CalculateSectionCoordinate() const
@@ -802,27 +812,7 @@ TOLines TTunelSecRange::CalculateSectionCoordinateOfLenDis(const TCenterLineCalc
     if (PtOlines().size() < 2 || !centerLine || !zdm)
         return {};
     const QString k = centerLine->GetSoftKFromLendis(lenDis);
-    const double h = DesignHeight(*zdm, k);
-    const TUserDefPoint c = GetCenterPtOfLenDis(lenDis);
-    TOLines out = PtOlines();
-    for (qsizetype i = 1; i < out.size(); ++i) {
-        const TUserDefPoint p = MarkCentre(out[i]);
-        const double dx = p.X - c.X, dy = p.Y - c.Y;
-        const TLine stake = centerLine->GetStakeLine(lenDis, dx, M_PI / 2);
-        if (stake.lsDeleted)
-            throw TarvolaError(FormatText(QStringLiteral("里程：%s 平距 %.3f 平面坐标计算失败，可能里程超出线路中线范围。"),
-                                          {k, dx}));
-        const TUserDefPoint q = stake.ExtractPoint(0);
-        QString& s = out[i].lineStr;
-        Parse(s, QStringLiteral("PtX="), Fixed(q.X));
-        Parse(s, QStringLiteral("PtY="), Fixed(q.Y));
-        Parse(s, QStringLiteral("PtH="), Fixed(h + dy));
-        Parse(s, QStringLiteral("DisX="), Fixed(dx));
-        Parse(s, QStringLiteral("DisY="), Fixed(dy));
-    }
-    Parse(out[1].lineStr, QStringLiteral("K="), k);
-    Parse(out[1].lineStr, QStringLiteral("LenDis="), Fixed(lenDis));
-    return out;
+    return PlacedPoints(PtOlines(), *centerLine, lenDis, k, DesignHeight(*zdm, k), GetCenterPtOfLenDis(lenDis));
 }
 
 TOLinesSet TTunelSecRange::CalculateSectionCoordinate(double dis, const TCenterLineCalculate* centerLine,
