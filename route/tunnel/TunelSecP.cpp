@@ -38,7 +38,7 @@ QString BoolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0")
 int Trunc(const QString& s, const QString& key, int def)
 {
     const double v = GetDouble(s, key, double(def));
-    return std::isfinite(v) ? int(std::trunc(v)) : def;
+    return std::isfinite(v) && std::abs(v) < 2e9 ? int(std::trunc(v)) : def;
 }
 void SetInt(TLine& l, const QString& key, int v) { Parse(l.lineStr, key, QString::number(v)); }
 TLine Straight(const TUserDefPoint& a, const TUserDefPoint& b) { return TLineHelper::GetLineFromTwoPoint(a, b); }
