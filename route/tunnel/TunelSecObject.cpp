@@ -25,6 +25,7 @@ void TTunelSec::SetDataOLines(const TOLines& olines)
         FCheckPtColor = check[1].LineColor;
     }
     TCrossSection::SetDataOLines(olines);
+    FCenPtGrid.Clear();
     const QString name = GetCenPtGridName();
     if (GetIsMode() && !name.isEmpty() && name != QStringLiteral(" ")) {
         TOLinesSet list;
@@ -33,6 +34,26 @@ void TTunelSec::SetDataOLines(const TOLines& olines)
         if (table.size() > 1)
             FCenPtGrid.SetData(table, false);
     }
+}
+
+void TTunelSec::CalculateSectionCoordinate(TOLines& ptOlines, const TCenterLineCalculate* centerLine,
+                                           const TZDMCalculate* zdm)
+{
+    if (!IsLoaded() || !centerLine || !zdm)
+        return;
+    if (!GetIsMode()) {
+        TCrossSection::CalculateSectionCoordinate(ptOlines, centerLine, zdm);
+        return;
+    }
+    const TUserDefPoint saved = GetBasePt();
+    ModifyBasePtByCenPtGrid(centerLine->GetLenDisFromK(GetK()));
+    try {
+        TCrossSection::CalculateSectionCoordinate(ptOlines, centerLine, zdm);
+    } catch (...) {
+        SetBasePt(saved);
+        throw;
+    }
+    SetBasePt(saved);
 }
 
 void TTunelSec::ModifyBasePtByCenPtGrid(double lenDis)

@@ -31,8 +31,13 @@ public:
     void* QueryInterface(const QUuid& iid) override;
 
     // Also the check point, the stored analysis drawing and, for a template
-    // section, the offset table it names.
+    // section, the offset table it names (none when no table has that name:
+    // the offsets of an object loaded before are not kept).
     void SetDataOLines(const TOLines& olines) override;
+    // A template section is placed through its offset table at its chainage;
+    // its stored base point is kept.
+    void CalculateSectionCoordinate(TOLines& ptOlines, const TCenterLineCalculate* centerLine,
+                                    const TZDMCalculate* zdm) override;
     void ModifyBasePtByCenPtGrid(double lenDis);
     void ModifyBasePtByCenPtGrid(const QString& k) override;
     double GetDesignArea() const override;

@@ -8,6 +8,7 @@
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "services/QPluginsEx.h"
+#include "alignment/CenterLineCalculate.h"
 #include "alignment/SurveyServices.h"
 #include "../sections/SectionFixture.h"
 
@@ -167,4 +168,33 @@ TEST(TunnelGroup, TheTemplateOfADistance)
     const auto s = group.GetTunelSecByK(QStringLiteral("150"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetK(), QStringLiteral("150"));
+}
+
+TEST(TunnelSectionObject, TemplatePointsFollowTheirOffsetTable)
+{
+    TTunelSecCenPtGrid table;
+    table.SetName(QStringLiteral("左线偏移"));
+    table.ShowGrid().SetColCount(4);
+    table.ShowGrid().SetRowCount(2);
+    for (int c = 2; c <= 4; ++c)
+        table.ShowGrid().SetCells(2, c, QStringList{"0", "1", "0.5"}[c - 2]);
+    PagesScope scope(TOlinesSetSet{Page({NorthStraight(500), StraightGrade(0, 100, 500, 105), table.GetDataFromGrid()})});
+    TCenterLineCalculate cl;
+    cl.GetFromActiveCs1605Olines();
+    TZDMCalculate zdm;
+    zdm.GetDataFromActiveZdmOlines();
+    auto disX = [&](TTunelSec& s) {
+        TOLines pts{TLine(), CreateCircleLine({2, 1}, 0.04)};
+        s.CalculateSectionCoordinate(pts, &cl, &zdm);
+        return GetDouble(pts[1].lineStr, QStringLiteral("DisX="), -99);
+    };
+    TTunelSec s;
+    s.SetDataOLines(OldTunnelObject(true));
+    EXPECT_NEAR(disX(s), 3, 1e-9); // the base point 1 m right of the route
+    EXPECT_NEAR(s.GetBasePt().X, 0, 1e-12); // kept
+    // Loaded again with a table that does not exist: no offsets of the one before.
+    TOLines missing = OldTunnelObject(true);
+    Parse(missing[1].lineStr, QStringLiteral("CenPtGridName="), QStringLiteral("没有"));
+    s.SetDataOLines(missing);
+    EXPECT_NEAR(disX(s), 2, 1e-9);
 }
