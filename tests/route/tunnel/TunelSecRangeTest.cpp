@@ -382,3 +382,26 @@ TEST(TunnelExport3D, PiecesGoIntoTheExportFolder)
     empty->ExportACAD3D(5, &none, false);
     EXPECT_TRUE(none.Elements().isEmpty());
 }
+
+TEST(TunnelConversion, DrawnOutlinesAskFirstAndFailuresAreShown)
+{
+    MessageRecorder rec;
+    TOLines typed = tunnel_test::Horseshoe();
+    for (qsizetype i = 1; i < typed.size(); ++i)
+        typed[i].LineGroupUseType = 31;
+    rec.queueAnswer(IDCANCEL);
+    EXPECT_TRUE(ForceOlinesToTunelSec(typed, {}, true).isEmpty());
+    ASSERT_EQ(rec.entries().size(), 1);
+    EXPECT_TRUE(rec.entries()[0].text.startsWith(QStringLiteral("选择的对象是：")));
+    EXPECT_EQ(rec.entries()[0].flags, MB_OKCANCEL | MB_ICONQUESTION);
+    const TOLines range = ForceOlinesToTunelSec(typed, {}, true); // answered OK
+    ASSERT_GT(range.size(), 1);
+    EXPECT_TRUE(GetBoolean(range[1].lineStr, QStringLiteral("IsMode="), false));
+    EXPECT_FALSE(GetBoolean(ForceOlinesToTunelSec(tunnel_test::Horseshoe(), {}, false)[1].lineStr,
+                            QStringLiteral("IsMode="), true));
+
+    rec.clear();
+    const TOLines open{TLine(), TLineHelper::GetLineFromTwoPoint({0, 0}, {5, 0})};
+    EXPECT_TRUE(ForceOlinesToTunelSec(open, {}, true).isEmpty());
+    EXPECT_EQ(rec.lastText(), QStringLiteral("隧道轮廓定义失败，错误信息：") + TunnelContourRuleMessage());
+}
