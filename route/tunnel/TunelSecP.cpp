@@ -994,7 +994,7 @@ void TTunelSecRange::ShowOlines(TCanvas& theCan, const TOLines& olines)
         if (Trunc(l.lineStr, kLineType, 0) == 7 || l.lsDeleted)
             continue;
         if (GetBoolean(l.lineStr, QStringLiteral("IsText="), false))
-            DrawTextLine(theCan, l);
+            DrawAlignedText(theCan, l);
         else
             PlotLine(theCan, l);
     }

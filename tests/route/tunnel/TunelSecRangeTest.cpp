@@ -5,12 +5,16 @@
 
 #include "alignment/CenterLineCalculate.h"
 #include "cad/ExportACAD3D.h"
+#include "canvas/Canvas.h"
+#include "records/DrawContext.h"
 #include "kernel/LineConstruct.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -404,4 +408,54 @@ TEST(TunnelConversion, DrawnOutlinesAskFirstAndFailuresAreShown)
     const TOLines open{TLine(), TLineHelper::GetLineFromTwoPoint({0, 0}, {5, 0})};
     EXPECT_TRUE(ForceOlinesToTunelSec(open, {}, true).isEmpty());
     EXPECT_EQ(rec.lastText(), QStringLiteral("隧道轮廓定义失败，错误信息：") + TunnelContourRuleMessage());
+}
+
+TEST(TunnelRange, TheRendererDrawsTheLabelsAndTablesOfBothForms)
+{
+    SectionPages pages(500, 500);
+    auto draw = [](const TOLines& o) {
+        TDrawContext c;
+        c.X0 = -15;
+        c.Y0 = -18;
+        c.Scale = 0.05;
+        c.Width = c.Height = 600;
+        DrawContextScope scope(c);
+        QImage image(600, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        TTunelSecRange::ShowOlines(canvas, o);
+        p.end();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        return inked;
+    };
+    auto withoutTexts = [](TOLines o) {
+        for (qsizetype i = 1; i < o.size(); ++i)
+            if (GetBoolean(o[i].lineStr, QStringLiteral("IsText="), false))
+                o[i].pageName.clear();
+        return o;
+    };
+    auto withoutTables = [](const TOLines& o) {
+        TOLines out;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            if (GetDouble(o[i].lineStr, QStringLiteral("LineType="), 0) != 7)
+                TOlinesHelper::AddLine(out, o[i]);
+        return out;
+    };
+    TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+    s.SetBasePt({0, 0});
+    s.SetK(QStringLiteral("120"));
+    s.CalculateDesignH();
+    QStringList rows;
+    for (int d = 5; d <= 175; d += 10)
+        rows << QString::asprintf("%.4f,%.4f", 5.3 * std::cos(d * M_PI / 180), 104.2 + 5.3 * std::sin(d * M_PI / 180));
+    s.GetDiMianXianDataFromStrings(rows, kOutlineLH, 0, false);
+    for (const TOLines& o : {Range(QStringLiteral("100"), QStringLiteral("112"))->SaveToOlines(), s.SaveToOlines()}) {
+        const int all = draw(o);
+        EXPECT_GT(all, draw(withoutTexts(o)) + 200); // the labels and the grid numbers
+        EXPECT_GT(all, draw(withoutTables(o)) + 200); // the information or results table
+    }
 }
