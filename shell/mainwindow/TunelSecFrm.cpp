@@ -929,13 +929,17 @@ TOLines TTunelSecFrm::SaveSingle()
             s.SetActualMeasurement(m);
         }
     } catch (const TarvolaError& e) {
-        // Text that yields no point leaves the section without outline.
+        // Coordinates that yield no point leave the section without outline.
         if (e.message() == QStringLiteral("地面线数据有误，反算为空！"))
             s.SetActualMeasurement({});
         else {
             ShowMessageBox(e.message());
             return {};
         }
+    }
+    if (s.ActualMeasurement().size() < 2 && !MeasureMemo->toPlainText().trimmed().isEmpty()) {
+        ShowMessageBox(QStringLiteral("实测轮廓线数据错误，当前桩号实测点反算为空"));
+        return {};
     }
     s.SetIsShowPt(ShowPtBox->isChecked());
     s.SetIsShowPtName(ShowPtNameBox->isChecked());

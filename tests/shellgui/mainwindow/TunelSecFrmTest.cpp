@@ -310,6 +310,10 @@ TEST_F(TunnelDialog, SelectedOutlinesBecomeSectionsThatOpenAndSaveInTheirMode)
         EXPECT_FALSE(fm.btnOKClick());
         PutRouteOnPage();
         fm.DataFormatBox->setCurrentIndex(1);
+        fm.MeasureMemo->setPlainText(QStringLiteral("5.2\n\n103"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.btnOKClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("实测轮廓线数据错误，当前桩号实测点反算为空"));
         fm.MeasureMemo->setPlainText(QStringLiteral("5.2,100.5\n5.1,103\n0,108.3\n-5.2,103"));
         EXPECT_TRUE(fm.btnOKClick()) << MessageRecorder::current()->lastText().toStdString();
     };
