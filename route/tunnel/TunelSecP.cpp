@@ -49,6 +49,14 @@ void Append(TOLines& o, const TOLines& part)
         TOlinesHelper::AddLine(o, part[i]);
 }
 
+// The lines of part with that "LineType=" appended to o.
+void AppendTyped(TOLines& o, TOLines part, int lineType)
+{
+    for (qsizetype i = 1; i < part.size(); ++i)
+        Parse(part[i].lineStr, QStringLiteral("LineType="), QString::number(lineType));
+    Append(o, part);
+}
+
 // Every line the kind, except texts (110) and arrows (59).
 void SetKindExceptTextAndArrow(TOLines& o, int kind)
 {
@@ -587,10 +595,7 @@ void TTunelSecSingle::AppendExtraOlines(TOLines& o) const
     TOlinesHelper::AddLine(o, label);
 
     if (analysed) {
-        TOLines table = ResultTableOlines(results, profile->Area(), TextH(), label);
-        for (qsizetype i = 1; i < table.size(); ++i)
-            SetInt(table[i], kLineType, 7);
-        Append(o, table);
+        AppendTyped(o, ResultTableOlines(results, profile->Area(), TextH(), label), 7);
     }
 }
 
@@ -613,8 +618,7 @@ TOLines TTunelSecSingle::SaveToOlines() const
     Parse(s, QStringLiteral("IsShowCQWRValue="), BoolText(FIsShowCQWRValue));
     Parse(s, QStringLiteral("DesignH="), Fixed(FDesignH));
     Parse(s, QStringLiteral("Ver="), QStringLiteral("1"));
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kTunnelSectionKind;
+    TOlinesHelper::SetOlinesFunction(o, kTunnelSectionKind);
     return o;
 }
 
@@ -704,11 +708,8 @@ void TTunelSecRange::AppendExtraOlines(TOLines& o) const
 {
     if (FIsHasCheckPt) {
         TOLines mark = GetCheckPtMarkOlines(FCheckPt, QStringLiteral("检测点"), 0.8 * TextH());
-        for (qsizetype i = 1; i < mark.size(); ++i) {
-            SetInt(mark[i], kLineType, 6);
-            mark[i].LineColor = FCheckPtColor;
-        }
-        Append(o, mark);
+        TOlinesHelper::SetLineColor(mark, FCheckPtColor);
+        AppendTyped(o, mark, 6);
     }
     const TUserDefPoint m = TUserDefRectHelper::GetBottomMiddlePoint(TOlinesHelper::GetLimit(o));
     TMyDrawGrid g;
@@ -742,9 +743,7 @@ void TTunelSecRange::AppendExtraOlines(TOLines& o) const
     g.AutoColSize();
     TOLines table = g.GetGridOlines();
     TOlinesHelper::Move(table, TOlinesHelper::GetTopMiddlePoint(table), m);
-    for (qsizetype i = 1; i < table.size(); ++i)
-        SetInt(table[i], kLineType, 7);
-    Append(o, table);
+    AppendTyped(o, table, 7);
 }
 
 TOLines TTunelSecRange::SaveToOlines() const
@@ -762,8 +761,7 @@ TOLines TTunelSecRange::SaveToOlines() const
     Parse(s, QStringLiteral("CheckPt.X="), Fixed(FCheckPt.X));
     Parse(s, QStringLiteral("CheckPt.Y="), Fixed(FCheckPt.Y));
     Parse(s, QStringLiteral("ACADSpliteDis="), Fixed(FACADSpliteDis));
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kTunnelSectionKind;
+    TOlinesHelper::SetOlinesFunction(o, kTunnelSectionKind);
     return o;
 }
 
