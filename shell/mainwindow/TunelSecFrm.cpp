@@ -20,6 +20,7 @@
 #include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/ObjectUtils.h"
+#include "sections/CrossSectionP.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
@@ -197,6 +198,121 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     BuildSectionPages();
     BuildOutputPages();
     BuildPointPage();
+    BuildPointGroups();
+}
+
+void TTunelSecFrm::BuildPointGroups()
+{
+    auto group = [&](const QString& caption, QLineEdit*& dx, QLineEdit*& dy, const QStringList& buttons,
+                     const std::function<void(int)>& run) {
+        auto* g = new QGroupBox(caption);
+        auto* l = new QGridLayout(g);
+        for (int i = 0; i < buttons.size(); ++i) {
+            QPushButton* b = NewButton(buttons[i], g);
+            connect(b, &QPushButton::clicked, this, [run, i] { run(i); });
+            l->addWidget(b, 0, i);
+        }
+        dx = NewEdit(caption + QStringLiteral("水平"), QStringLiteral("0"));
+        dy = NewEdit(caption + QStringLiteral("竖向"), QStringLiteral("0"));
+        l->addWidget(new QLabel(QStringLiteral("水平")), 1, 0);
+        l->addWidget(dx, 1, 1);
+        l->addWidget(new QLabel(QStringLiteral("竖向")), 1, 2);
+        l->addWidget(dy, 1, 3);
+        return g;
+    };
+    CommonBox->layout()->addWidget(group(QStringLiteral("基准点定义修改"), BaseDxEdit, BaseDyEdit,
+                                         {QStringLiteral("基准点定义(&D)"), QStringLiteral("基准点居中(&J)"),
+                                          QStringLiteral("基准点平移(&P)")},
+                                         [this](int t) { BasePointClick(t); }));
+    auto* ol = qobject_cast<QVBoxLayout*>(OtherPage->layout());
+    ol->insertWidget(0, group(QStringLiteral("检测点"), CheckDxEdit, CheckDyEdit,
+                              {QStringLiteral("检测点定义(&D)"), QStringLiteral("检测点平移(&P)"),
+                               QStringLiteral("检测点清除(&C)")},
+                              [this](int t) { CheckPointClick(t); }));
+}
+
+TOLines TTunelSecFrm::OneIndicator() const
+{
+    const TOLinesSet found = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, Olines);
+    if (found.size() < 2) {
+        ShowMessageBox(QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
+        return {};
+    }
+    if (found.size() > 2) {
+        ShowMessageBox(QStringLiteral("只能有一条指示线与该对象相交，定义失败！"));
+        return {};
+    }
+    return found[1];
+}
+
+bool TTunelSecFrm::SaveAndTake(const TOLines& indicator)
+{
+    if (!btnOKClick())
+        return false;
+    if (indicator.size() > 1)
+        DeleteMylinesOlinesOfLine(indicator[1]);
+    return true;
+}
+
+bool TTunelSecFrm::BasePointClick(int tag)
+{
+    TTunelSectionModel& m = Model();
+    const TUserDefPoint saved = m.BasePt();
+    TOLines indicator;
+    if (tag == 0) {
+        indicator = OneIndicator();
+        if (indicator.size() < 2)
+            return false;
+        m.SetBasePt(indicator[1].ExtractPoint(0));
+    } else if (tag == 1) {
+        m.SetBasePtToCenter();
+    } else {
+        double dx = 0, dy = 0;
+        if (!Run([&] {
+                dx = StrToFloat(BaseDxEdit->text());
+                dy = StrToFloat(BaseDyEdit->text());
+            }))
+            return false;
+        m.OffsetBasePt(dx, dy);
+    }
+    if (SaveAndTake(indicator))
+        return true;
+    m.SetBasePt(saved);
+    return false;
+}
+
+bool TTunelSecFrm::CheckPointClick(int tag)
+{
+    if (!IsMode)
+        return false;
+    TTunelSecRange& r = TunelSecRange;
+    const TUserDefPoint savedPt = r.CheckPt();
+    const bool savedHas = r.HasCheckPt();
+    TOLines indicator;
+    if (tag == 0) {
+        indicator = OneIndicator();
+        if (indicator.size() < 2)
+            return false;
+        r.SetCheckPt(indicator[1].ExtractPoint(0));
+        r.SetHasCheckPt(true);
+    } else if (tag == 1) {
+        if (!r.HasCheckPt())
+            return false;
+        double dx = 0, dy = 0;
+        if (!Run([&] {
+                dx = StrToFloat(CheckDxEdit->text());
+                dy = StrToFloat(CheckDyEdit->text());
+            }))
+            return false;
+        r.SetCheckPt(r.CheckPt() + TUserDefPoint(dx, dy));
+    } else {
+        r.SetHasCheckPt(false);
+    }
+    if (SaveAndTake(indicator))
+        return true;
+    r.SetCheckPt(savedPt);
+    r.SetHasCheckPt(savedHas);
+    return false;
 }
 
 void TTunelSecFrm::BuildPointPage()

@@ -120,6 +120,12 @@ public:
     TJwAdvGrid* PointGrid = nullptr;      // 序号, 点名称
     QLineEdit* StakeDisEdit = nullptr;    // 桩间距
 
+    // 基准点定义修改 (both section modes) and 检测点 (ranges, page 其他).
+    QLineEdit* BaseDxEdit = nullptr;  // 水平
+    QLineEdit* BaseDyEdit = nullptr;  // 竖向
+    QLineEdit* CheckDxEdit = nullptr; // 水平
+    QLineEdit* CheckDyEdit = nullptr; // 竖向
+
     // Offset table page (Tag 100).
     QLineEdit* OffsetNameEdit = nullptr; // 名称
     QSpinBox* OffsetCount = nullptr;     // 变化点数
@@ -172,6 +178,12 @@ public:
     // The rows of the coordinate table (row 1 the header, column 0 unused).
     QList<QStringList> CoordinateRows(TOLinesSet computed) const;
 
+    // "基准点定义(&D)" (0), "基准点居中(&J)" (1), "基准点平移(&P)" (2); then OK.
+    // The point annotation used leaves the page only when the save succeeded.
+    bool BasePointClick(int tag);
+    // "检测点定义(&D)" (0), "检测点平移(&P)" (1), "检测点清除(&C)" (2); then OK.
+    bool CheckPointClick(int tag);
+
     // 变化点数: that many data rows, numbered.
     void SetOffsetRowCount(int rows);
 
@@ -179,6 +191,11 @@ private:
     void BuildSectionPages();
     void BuildOutputPages();
     void BuildPointPage();
+    void BuildPointGroups();
+    // The one point annotation crossing the section, or empty after a message.
+    TOLines OneIndicator() const;
+    // OK; on success the annotation leaves the page.
+    bool SaveAndTake(const TOLines& indicator);
     void LoadPointGrid(const TOLines& points);
     TOLines SavePtOlines() const;
     TTunelSectionModel& Model();

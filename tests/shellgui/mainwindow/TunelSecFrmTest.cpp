@@ -7,6 +7,7 @@
 
 #include "tunnel/TunelSecArgument.h"
 #include "tunnel/TunelSecP.h"
+#include "sections/CrossSectionP.h"
 
 #include "GeometryInstall.h"
 #include "../../route/tunnel/TunnelShapes.h"
@@ -20,6 +21,7 @@
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
@@ -502,4 +504,79 @@ TEST_F(TunnelDialog, ComputingPointsGoToTheWorkbookAndToAPageTable)
     EXPECT_EQ(GetString(back.PtOlines()[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("拱脚左"));
     SetDefaultProgramOpener(oldOpener);
     SetOutputWorkbookFolder(QString());
+}
+
+TEST_F(TunnelDialog, BaseAndCheckPointsTakeTheirAnnotationOnlyWhenSaved)
+{
+    TTunelSecRange r(tunnel_test::Horseshoe(), {});
+    r.SetBasePt({0, 0});
+    r.SetStartK(QStringLiteral("100"));
+    r.SetEndK(QStringLiteral("112"));
+    AppendOlinesToMylines(r.SaveToOlines());
+    auto indicator = [](double x) {
+        TOLines o{TLine(), TLineHelper::GetLineFromTwoPoint({x, -1}, {x, 1})};
+        o[1].LineGroupUseType = kPointAnnotationKind;
+        return o;
+    };
+    auto count = [](int kind) {
+        int n = 0;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            n += o.size() > 1 && o[1].LineGroupUseType == kind ? 1 : 0;
+        return n;
+    };
+    auto range = [] {
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+                return o;
+        return TOLines();
+    };
+    AppendOlinesToMylines(indicator(2));
+    AppendOlinesToMylines(indicator(-3));
+    // The annotations are looked up on the shown page, as the program installs it.
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    drive = [&](TTunelSecFrm& fm) {
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.BasePointClick(0));
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("只能有一条指示线与该对象相交，定义失败！"));
+        fm.btnCloseClick();
+    };
+    TOLines o = range();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(count(kPointAnnotationKind), 2);
+
+    // One annotation, but the save fails: the annotation stays on the page.
+    DeleteMylinesOlinesOfLine(indicator(-3)[1]);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.EndKEdit->setText(QStringLiteral("50"));
+        EXPECT_FALSE(fm.BasePointClick(0));
+        EXPECT_TRUE(fm.TunelSecRange.BasePt().EqualsTo({0, 0}, 1e-12));
+        fm.btnCloseClick();
+    };
+    o = range();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(count(kPointAnnotationKind), 1);
+
+    // Saved: the base point at the annotation's start, the annotation taken.
+    drive = [&](TTunelSecFrm& fm) { EXPECT_TRUE(fm.BasePointClick(0)); };
+    o = range();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(count(kPointAnnotationKind), 0);
+    TTunelSecRange back;
+    back.LoadFromOlines(range());
+    EXPECT_TRUE(back.BasePt().EqualsTo({2, -1}, 1e-9));
+
+    drive = [&](TTunelSecFrm& fm) {
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.CheckPointClick(0));
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
+        EXPECT_FALSE(fm.CheckPointClick(1)); // no check point to move
+        fm.BaseDxEdit->setText(QStringLiteral("0.5"));
+        EXPECT_TRUE(fm.BasePointClick(2));
+    };
+    o = range();
+    ActiveOlinesForm(o);
+    back.LoadFromOlines(range());
+    EXPECT_TRUE(back.BasePt().EqualsTo({2.5, -1}, 1e-9));
+    EXPECT_FALSE(back.HasCheckPt());
+    SetShownPageObjectsSource({});
 }
