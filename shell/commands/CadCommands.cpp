@@ -2,6 +2,7 @@
 
 #include "RibbonRegisterCommand.h"
 #include "forms/ShellDialogsForm.h"
+#include "cad/ExportACAD3D.h"
 #include "kernel/CadMirror.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -48,7 +49,7 @@ QString CadExportFolder()
 {
     if (!ExportFolderSetting().isEmpty())
         return ExportFolderSetting();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Tarvola导出"));
+    return TExportACAD3D::DefaultFolder();
 }
 
 void SetCadExportFolder(const QString& folder) { ExportFolderSetting() = folder; }
