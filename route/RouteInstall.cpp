@@ -1,9 +1,13 @@
 #include "RouteInstall.h"
 
+#include "project/ProjectUpgrades.h"
+#include "tunnel/TunelSecObject.h"
+#include "tunnel/TunelSecP.h"
 #include "tunnel/TunnelSectionRender.h"
 
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
+#include "alignment/VerticalSectionUpgrade.h"
 #include "alignment/SurveyServices.h"
 #include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -58,6 +62,11 @@ void InstallRoute()
     RegisterObjectRenderer(QStringLiteral("Show7684Olines"), &TArgumentCrossSections::Show7684Olines);
     RegisterObjectRenderer(QStringLiteral("Show7682Olines"), &TDiMianData::Show7682Olines);
     RegisterObjectRenderer(QStringLiteral("DrawTunnelSectionOlines"), &DrawTunnelSectionOlines);
+    RegisterObjectRenderer(QStringLiteral("TTunelSecRange.ShowOlines"), &TTunelSecRange::ShowOlines);
+    RegisterObjectRenderer(QStringLiteral("Show7686Olines"), &TTunelSecCenPtGrid::Show7686Olines);
+    // Old profiles first, then the tunnel sections.
+    RegisterProjectUpgrade(QStringLiteral("VerticalProfiles"), &UpgradeOldVerticalProfiles);
+    RegisterProjectUpgrade(QStringLiteral("TunelSections"), &UpgradeTunelSections);
     for (const auto& [name, draw] : StakeRenderers())
         RegisterObjectRenderer(name, draw);
     // Leader lines with transitions show their main points.
@@ -78,6 +87,10 @@ void UninstallRoute()
     UnregisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"));
     UnregisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"));
     UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
+    UnregisterObjectRenderer(QStringLiteral("TTunelSecRange.ShowOlines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7686Olines"));
+    RegisterProjectUpgrade(QStringLiteral("VerticalProfiles"), {});
+    RegisterProjectUpgrade(QStringLiteral("TunelSections"), {});
     UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7682Olines"));
     UnregisterObjectRenderer(QStringLiteral("DrawTunnelSectionOlines"));

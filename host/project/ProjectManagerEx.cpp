@@ -1,6 +1,7 @@
 #include "ProjectManagerEx.h"
 
 #include "LineDataBase.h"
+#include "ProjectUpgrades.h"
 #include "services/SystemOptionP.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
@@ -279,6 +280,8 @@ void TProjectManager::OpenProject(const QString& zeriFile)
     if (m_data.LineStreamList.isEmpty())
         m_data.LineStreamList.append(TLineStreamItem());
     m_zeriFileVer = version;
+    // Objects of older files in the forms the editors read now.
+    RunProjectUpgrades(version, m_data.pageOlinesSet);
     if (PageCount() >= 1 && m_data.WindowDataSet[1].Line24.Points[0].Z == 0)
         FitView(m_data.WindowDataSet[1], m_data.pageOlinesSet[1]);
     AddRecentFile(zeriFile);

@@ -3,6 +3,7 @@
 #include "alignment/CenterLineCalculate.h"
 #include "alignment/VerticalSectionP.h"
 #include "sections/CrossSectionP.h"
+#include "tunnel/TunelSecObject.h"
 
 #include "services/QPluginsEx.h"
 
@@ -23,6 +24,7 @@ void InitializeSurveyServices()
     RegisterServiceClass(kSurveyServicePath, kCenterLineServiceName, JwServiceClass<TCenterLineCalculate>());
     RegisterServiceClass(kSurveyServicePath, kVerticalSecServiceName, JwServiceClass<TVerticalSection>());
     RegisterServiceClass(kSurveyServicePath, kCrossSectionServiceName, JwServiceClass<TCrossSection>());
+    RegisterServiceClass(kSurveyServicePath, kTunelSectionServiceName, JwServiceClass<TTunelSec>());
     Registered() = true;
 }
 
@@ -30,6 +32,7 @@ void FinalizeSurveyServices()
 {
     if (!Registered())
         return;
-    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName, kCrossSectionServiceName});
+    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName, kCrossSectionServiceName,
+                                               kTunelSectionServiceName});
     Registered() = false;
 }

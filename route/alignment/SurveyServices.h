@@ -1,7 +1,8 @@
 #pragma once
 // The survey services of the route model under "/Services/Survey":
 // "CenterLineCalculate" (ICenterLineCalculate), "VerticalSec"
-// (IVerticalSection) and "CrossSection" (ICrossSection, route/sections).
+// (IVerticalSection), "CrossSection" (ICrossSection, route/sections) and
+// "TunelSection" (ITunelSection, route/tunnel).
 // Every request creates a new, empty calculator owned by the requester's
 // reference.
 #include <QString>

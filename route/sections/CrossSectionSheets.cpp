@@ -251,6 +251,14 @@ int ExportOlinesSetToCad(const TOLinesSet& set, ICadMirrorDocument& doc)
                 ++count;
                 continue;
             }
+            if (GetBoolean(l.lineStr, QStringLiteral("IsText="), false)) {
+                // A text carried by its base line (the tunnel and section labels).
+                if (!l.pageName.isEmpty())
+                    AddTextToCad(l.pageName, GetLineStartPoint(l), l.LineColor, GetLineDirection(l),
+                                 GetDouble(l.lineStr, QStringLiteral("TextH="), l.tagD));
+                ++count;
+                continue;
+            }
             TLine selected = l;
             selected.lsSelected = true;
             ExportLineToCad(selected);

@@ -2,6 +2,7 @@
 
 #include "RibbonRegisterCommand.h"
 #include "forms/ShellDialogsForm.h"
+#include "cad/ExportACAD3D.h"
 #include "kernel/CadMirror.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -82,10 +83,7 @@ void TCadCommands::ExportToCad()
         ShowMessageBox(QStringLiteral("没有选择对象，操作失败！"));
         return;
     }
-    QString folder = ExportFolder;
-    if (folder.isEmpty())
-        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                     .filePath(QStringLiteral("Tarvola导出"));
+    const QString folder = ExportFolder.isEmpty() ? TExportACAD3D::DefaultFolder() : ExportFolder;
     TDxfCadMirror doc(folder, QStringLiteral("导出到CAD_") +
                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     {

@@ -30,6 +30,7 @@ void RegisterSectionCommands()
     RegisterTableCommand(95, [](quint32) { RunNewCrossSectionDefinition(RibbonWindow()); });
     RegisterTableCommand(96, [](quint32) { RunForceSelectedToCrossSection(false); });
     RegisterTableCommand(97, [](quint32) { RunForceSelectedToCrossSection(true); });
+    RegisterTableCommand(98, [](quint32) { RunNewTunelOffsetTable(RibbonWindow()); });
     RegisterTableCommand(99, [](quint32) { RunTunelSecCommand(false); });
     RegisterTableCommand(100, [](quint32) { RunTunelSecCommand(true); });
     RegisterTableCommand(101, [](quint32) { RunNewDiMianXianData(RibbonWindow()); });

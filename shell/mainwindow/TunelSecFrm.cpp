@@ -6,8 +6,26 @@
 #include "commands/SurveyCommands.h"
 
 #include "tunnel/ImpTunelSec.h"
+#include "tunnel/TunelSecP.h"
+#include "tunnel/TunelSecSheets.h"
+#include "tunnel/TunelSecWordP.h"
 
+#include "alignment/BrokenLinkP.h"
+#include "alignment/CenterLineCalculate.h"
+#include "alignment/RouteProject.h"
+#include "cad/ExportACAD3D.h"
+#include "desktop/DefaultProgram.h"
+#include "kernel/CadMirror.h"
+#include "kernel/LineConstruct.h"
+#include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/ObjectUtils.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
+#include "project/ProjectManagerEx.h"
+#include "sections/CrossSectionArrayP.h"
+#include "services/QPluginsEx.h"
+#include "records/GEOUnit.h"
 #include "forms/JwDraw.h"
 #include "forms/JwGridP.h"
 #include "pagestore/PageLineStore.h"
@@ -18,7 +36,11 @@
 #include "records/TarvolaError.h"
 #include "services/JwExportFuncP.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -172,6 +194,763 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     connect(RightToLeftButton, &QPushButton::clicked, this, [this] { CopySide(false); });
     connect(OkButton, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    BuildSectionPages();
+    BuildOutputPages();
+    BuildPointPage();
+}
+
+void TTunelSecFrm::BuildPointPage()
+{
+    auto* pl = new QGridLayout(PointPage);
+    PointGrid = new TJwAdvGrid;
+    PointGrid->setObjectName(QStringLiteral("PointGrid"));
+    PointGrid->setColumnCount(2);
+    PointGrid->setRowCount(1);
+    PointGrid->FixedColCount = true;
+    PointGrid->SetCell(0, 0, QStringLiteral("序号"));
+    PointGrid->SetCell(1, 0, QStringLiteral("点名称"));
+    StakeDisEdit = NewEdit(QStringLiteral("桩间距"), QStringLiteral("10"));
+    pl->addWidget(PointGrid, 0, 0, 1, 2);
+    pl->addWidget(new QLabel(QStringLiteral("桩间距")), 1, 0);
+    pl->addWidget(StakeDisEdit, 1, 1);
+    const struct
+    {
+        const char16_t* caption;
+        std::function<void()> run;
+    } buttons[] = {{u"设计轮廓线点追加", [this] { AppendContourPoints(); }},
+                   {u"计算点清空", [this] { ClearPoints(); }},
+                   {u"三维坐标表（Excel）(&S)", [this] { CoordinateTable(true); }},
+                   {u"三维坐标表（页面表）", [this] { CoordinateTable(false); }}};
+    int r = 2;
+    for (const auto& b : buttons) {
+        QPushButton* button = NewButton(QString::fromUtf16(b.caption), PointPage);
+        connect(button, &QPushButton::clicked, this, b.run);
+        pl->addWidget(button, r++, 0, 1, 2);
+    }
+}
+
+TTunelSectionModel& TTunelSecFrm::Model()
+{
+    if (IsMode)
+        return TunelSecRange;
+    return TunelSecSingle;
+}
+
+void TTunelSecFrm::LoadPointGrid(const TOLines& points)
+{
+    PointGrid->setRowCount(int(std::max<qsizetype>(1, points.size())));
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        PointGrid->SetCell(0, int(i), QString::number(i));
+        PointGrid->SetCell(1, int(i), GetString(points[i].lineStr, QStringLiteral("PtName="),
+                                                QStringLiteral("P") + QString::number(i)));
+    }
+}
+
+TOLines TTunelSecFrm::SavePtOlines() const
+{
+    const TOLines& points = const_cast<TTunelSecFrm*>(this)->Model().PtOlines();
+    TOLines out;
+    for (int r = 1; r < PointGrid->rowCount(); ++r) {
+        bool ok = false;
+        const int index = PointGrid->Cell(0, r).trimmed().toInt(&ok);
+        if (!ok || index < 1 || index >= points.size())
+            continue;
+        TLine l = points[index];
+        Parse(l.lineStr, QStringLiteral("PtName="), PointGrid->Cell(1, r));
+        TOlinesHelper::AddLine(out, l);
+    }
+    return out;
+}
+
+void TTunelSecFrm::AppendContourPoints()
+{
+    TTunelSectionModel& m = Model();
+    // The grid's order and names first.
+    TOLines points = SavePtOlines();
+    auto has = [&](const TUserDefPoint& p) {
+        for (qsizetype i = 1; i < points.size(); ++i)
+            if (points[i].po.EqualsTo(p, 1e-4))
+                return true;
+        return false;
+    };
+    const int last = IsMode ? m.ProfileCount() : 1;
+    for (int k = 0; k < last; ++k) {
+        const TTunelSectionProfile* p = m.Profile(k);
+        if (!p || !p->Enbaled())
+            continue;
+        const TOLines& c = p->ProfileLine();
+        for (qsizetype i = 1; i < c.size(); ++i)
+            for (int e = 0; e < 2; ++e) {
+                const TUserDefPoint v = c[i].ExtractPoint(e);
+                if (has(v))
+                    continue;
+                TLine circle = CreateCircleLine(v, 0.04);
+                circle.tag1 = 100;
+                Parse(circle.lineStr, QStringLiteral("PtName="),
+                      QStringLiteral("S") + QString::number(points.size() > 0 ? points.size() : 1));
+                TOlinesHelper::AddLine(points, circle);
+            }
+    }
+    m.SetPtOlines(points);
+    LoadPointGrid(points);
+}
+
+void TTunelSecFrm::ClearPoints() { PointGrid->setRowCount(1); }
+
+QList<QStringList> TTunelSecFrm::CoordinateRows(TOLinesSet computed) const
+{
+    SortOlinesSetByLineStr(computed, QStringLiteral("LenDis="), 1, 1);
+    QList<QStringList> t;
+    t.append(QStringList(8));
+    t.append(QStringList{QString(), QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("点名"),
+                         QStringLiteral("平距"), QStringLiteral("坐标X"), QStringLiteral("坐标Y"), QStringLiteral("高程H")});
+    for (qsizetype s = 1; s < computed.size(); ++s) {
+        const TOLines& pts = computed[s];
+        for (qsizetype j = 1; j < pts.size(); ++j) {
+            const QString& ps = pts[j].lineStr;
+            auto f = [&](const char* key) {
+                return FormatText(QStringLiteral("%.4f"), {GetDouble(ps, QString::fromLatin1(key), 0)});
+            };
+            QString k = GetString(pts[1].lineStr, QStringLiteral("K="));
+            if (k.isEmpty())
+                k = QStringLiteral("0");
+            t.append(QStringList{QString(), j == 1 ? TBrokenLink::GetKStringFromK(k) : QString(), QString::number(j),
+                                 GetString(ps, QStringLiteral("PtName=")), f("DisX="), f("PtY="), f("PtX="), f("PtH=")});
+        }
+    }
+    return t;
+}
+
+bool TTunelSecFrm::CoordinateTable(bool toExcel)
+{
+    const TOLines saved = FormSave();
+    if (saved.size() < 2)
+        return false;
+    Olines = saved;
+    TOLinesSet computed{TOLines()};
+    if (!Run([&] {
+            if (IsMode) {
+                const TOLinesSet all = TunelSecRange.CalculateSectionCoordinate(StrToFloat(StakeDisEdit->text()));
+                for (qsizetype i = 1; i < all.size(); ++i)
+                    computed.append(all[i]);
+            } else {
+                computed.append(TunelSecSingle.CalculateSectionCoordinate());
+            }
+        }))
+        return false;
+    const QList<QStringList> t = CoordinateRows(computed);
+    if (toExcel)
+        return Run([&] { ShowStrArrayInExcel(t, int(t.size()) - 2, 8); });
+    TMyDrawGrid g;
+    g.SetColCount(7);
+    g.SetRowCount(int(t.size()) - 1);
+    g.SetDefaultRowHeight(1.0);
+    g.SetTextH(0.6);
+    for (int r = 1; r < t.size(); ++r)
+        for (int c = 1; c <= 7; ++c)
+            g.SetCells(r, c, t[r][c]);
+    // The chainage cell over the rows of its section.
+    for (int r = 2; r < t.size();) {
+        int n = 1;
+        while (r + n < t.size() && t[r + n][1].isEmpty())
+            ++n;
+        if (n > 1)
+            g.MergeCell(r, 1, 1, n);
+        r += n;
+    }
+    g.AutoColSize();
+    g.LeftTopPoint = {0, 0};
+    TempDrawOlines = g.GetGridOlines();
+    TemOrgPt = {0, 0};
+    IsAddGrid = true;
+    accept();
+    return true;
+}
+
+void TTunelSecFrm::BuildOutputPages()
+{
+    auto row = [](QGridLayout* l, int r, const QString& caption, QWidget* w) {
+        l->addWidget(new QLabel(caption), r, 0);
+        l->addWidget(w, r, 1);
+    };
+    auto* ml = qobject_cast<QGridLayout*>(MeasurePage->layout());
+    KLimitEdit = NewEdit(QStringLiteral("桩号限差"), QStringLiteral("2"));
+    WordButton = NewButton(QStringLiteral("Word成果表(&E)"), MeasurePage);
+    WordBatchButton = NewButton(QStringLiteral("Word成果表(&W)"), MeasurePage);
+    row(ml, 3, QStringLiteral("桩号限差"), KLimitEdit);
+    ml->addWidget(WordButton, 4, 0);
+    ml->addWidget(WordBatchButton, 4, 1);
+    connect(DataFormatBox, &QComboBox::currentIndexChanged, this, [this](int i) { KLimitEdit->setVisible(i == 0); });
+    connect(SanDianBox, &QCheckBox::toggled, this, [this](bool on) {
+        CQWRBox->setEnabled(!on);
+        WordButton->setEnabled(!on);
+    });
+    connect(WordButton, &QPushButton::clicked, this, [this] { WordReport(false); });
+    connect(WordBatchButton, &QPushButton::clicked, this, [this] { WordReport(true); });
+
+    auto* sl = new QGridLayout(SheetPage);
+    RowCountSpin = new QSpinBox;
+    RowCountSpin->setObjectName(QStringLiteral("行数"));
+    ColCountSpin = new QSpinBox;
+    ColCountSpin->setObjectName(QStringLiteral("列数"));
+    for (QSpinBox* b : {RowCountSpin, ColCountSpin})
+        b->setRange(1, 100);
+    SheetTextHEdit = NewEdit(QStringLiteral("字体大小"), QStringLiteral("1"));
+    ScaleEdit = NewEdit(QStringLiteral("比例"), QStringLiteral("500"));
+    SheetSizeBox = new QComboBox;
+    SheetSizeBox->addItems({"A0", "A1", "A2", "A3", "A4"});
+    SheetSizeBox->setCurrentIndex(kSheetA3);
+    SheetUnitBox = new QComboBox;
+    SheetUnitBox->addItems({QStringLiteral("米（m）"), QStringLiteral("厘米（cm）"), QStringLiteral("毫米（mm）")});
+    ProjectNameEdit = NewEdit(QStringLiteral("工程名称"), QStringLiteral("XX高速公路XX段"));
+    OwnerEdit = NewEdit(QStringLiteral("建设单位"), QStringLiteral("XX建设单位"));
+    BuilderEdit = NewEdit(QStringLiteral("施工单位"), QStringLiteral("XX施工单位"));
+    DrawingNoEdit = NewEdit(QStringLiteral("图号"), QStringLiteral("SV-5"));
+    row(sl, 0, QStringLiteral("行数"), RowCountSpin);
+    row(sl, 1, QStringLiteral("列数"), ColCountSpin);
+    row(sl, 2, QStringLiteral("字体大小"), SheetTextHEdit);
+    row(sl, 3, QStringLiteral("比例 1 ： "), ScaleEdit);
+    row(sl, 4, QStringLiteral("图纸大小"), SheetSizeBox);
+    row(sl, 5, QStringLiteral("图纸单位"), SheetUnitBox);
+    row(sl, 6, QStringLiteral("工程名称"), ProjectNameEdit);
+    row(sl, 7, QStringLiteral("建设单位"), OwnerEdit);
+    row(sl, 8, QStringLiteral("施工单位"), BuilderEdit);
+    row(sl, 9, QStringLiteral("图号"), DrawingNoEdit);
+    const struct
+    {
+        const char16_t* caption;
+        std::function<void()> run;
+    } buttons[] = {{u"按行排列", [this] { ArrangeSections(0); }},
+                   {u"按列排列", [this] { ArrangeSections(100); }},
+                   {u"字体大小修改", [this] { ArrangeSections(200); }},
+                   {u"输出到新页面", [this] { ExportSheets(false); }},
+                   {u"输出到AutoCAD", [this] { ExportSheets(true); }}};
+    int r = 10;
+    for (const auto& b : buttons) {
+        QPushButton* button = NewButton(QString::fromUtf16(b.caption), SheetPage);
+        connect(button, &QPushButton::clicked, this, b.run);
+        sl->addWidget(button, r++, 0, 1, 2);
+    }
+
+    auto* ol = new QVBoxLayout(OtherPage);
+    LoftBox = new QCheckBox(QStringLiteral("放样输出"));
+    LoftBox->setChecked(true);
+    ExportACADButton = NewButton(QStringLiteral("输出AutoCAD三维"), OtherPage);
+    ol->addWidget(LoftBox);
+    ol->addWidget(ExportACADButton);
+    ol->addStretch();
+    connect(ExportACADButton, &QPushButton::clicked, this, [this] { ExportACAD3DClick(); });
+}
+
+QString TTunelSecFrm::Folder() const { return ExportFolder.isEmpty() ? TExportACAD3D::DefaultFolder() : ExportFolder; }
+
+TOLinesSet TTunelSecFrm::PageSingleSections() const
+{
+    TOLinesSet out{TOLines()};
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i) {
+        const TOLines& o = page[i];
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+            GetBoolean(o[1].lineStr, QStringLiteral("IsModel="), true) &&
+            !GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false))
+            out.append(o);
+    }
+    return out;
+}
+
+bool TTunelSecFrm::ArrangeSections(int tag)
+{
+    TOLinesSet sections = PageSingleSections();
+    TOLinesSet arranged;
+    if (!Run([&] {
+            if (tag == 200) {
+                arranged = sections;
+                TTunelSectionArray::GetModifyTextH(StrToFloat(SheetTextHEdit->text()), arranged);
+            } else if (tag == 0) {
+                arranged = TTunelSectionArray::GetArrangedByRow(sections, RowCountSpin->value(), 10, 5);
+            } else {
+                arranged = TTunelSectionArray::GetArrangedByCol(sections, ColCountSpin->value(), 10, 5);
+            }
+        }))
+        return false;
+    // Built first, then swapped on the page.
+    for (qsizetype i = 1; i < sections.size(); ++i)
+        DeleteMylinesOlinesOfLine(sections[i][1]);
+    for (qsizetype i = 1; i < arranged.size(); ++i)
+        AppendOlinesToMylines(arranged[i]);
+    RedrawMainWindow();
+    reject();
+    return true;
+}
+
+bool TTunelSecFrm::ExportSheets(bool toCad)
+{
+    LastFiles.clear();
+    TLine arg = CreateDefaultLine();
+    Parse(arg.lineStr, QStringLiteral("Text1="), OwnerEdit->text());
+    Parse(arg.lineStr, QStringLiteral("Text2="), ProjectNameEdit->text());
+    Parse(arg.lineStr, QStringLiteral("Text3="), QStringLiteral("隧 道 横 断 面 图"));
+    Parse(arg.lineStr, QStringLiteral("Text5="), QStringLiteral("图号: ") + DrawingNoEdit->text());
+    Parse(arg.lineStr, QStringLiteral("Text6="), BuilderEdit->text());
+    Parse(arg.lineStr, QStringLiteral("Text7="), DateToStr(QDate::currentDate()));
+    const double units[] = {1, 100, 1000};
+    TOLinesSet sheets;
+    if (!Run([&] {
+            sheets = TTunelSectionArray::ExportToAutoCadOfFenFu(PageSingleSections(), StrToFloat(ScaleEdit->text()),
+                                                                units[std::clamp(SheetUnitBox->currentIndex(), 0, 2)],
+                                                                SheetSizeBox->currentIndex(), arg);
+        }))
+        return false;
+    if (toCad) {
+        TDxfCadMirror doc(Folder(), QStringLiteral("隧道横断面图_") +
+                                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+        ExportOlinesSetToCad(sheets, doc);
+        if (!Run([&] { doc.Finish(); }))
+            return false;
+        LastFiles = QStringList{doc.DxfFileName(), doc.ScriptFileName()};
+        ShowMessageBox(QStringLiteral("断面图已导出：\n") + QDir::toNativeSeparators(LastFiles.join(QLatin1Char('\n'))),
+                       MB_OK | MB_ICONINFORMATION);
+    } else {
+        TProjectManager& pm = ProjectManager();
+        const QString name = pm.NextDefaultPageName();
+        pm.AppendOlinesSetToPageOlinesSet(sheets, name, false);
+        ShowMessageBox(FormatText(QStringLiteral("断面图已输出到新页面“%s”，请打开该页面查看。"), {name}),
+                       MB_OK | MB_ICONINFORMATION);
+    }
+    accept();
+    return true;
+}
+
+bool TTunelSecFrm::ExportACAD3DClick()
+{
+    LastFiles.clear();
+    if (!IsMode)
+        return false;
+    const TOLines saved = FormSave();
+    if (saved.size() < 2)
+        return false;
+    Olines = saved;
+    TExportACAD3D exporter(Folder());
+    exporter.AppendSetView(-1, -1, 1, QStringLiteral("设置西南视口"));
+    if (!Run([&] { TunelSecRange.ExportACAD3D(TunelSecRange.ACADSpliteDis(), &exporter, LoftBox->isChecked()); }))
+        return false;
+    exporter.AppendSetView(QStringLiteral("ZoomExtents"), QStringLiteral("全显"));
+    if (!exporter.Execute(QString())) {
+        ShowMessageBox(exporter.LastError());
+        return false;
+    }
+    LastFiles = QStringList{exporter.XmlFileName(), exporter.DxfFileName(), exporter.ScriptFileName()};
+    ShowMessageBox(QStringLiteral("三维模型已导出：\n") + QDir::toNativeSeparators(LastFiles.join(QLatin1Char('\n'))),
+                   MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
+bool TTunelSecFrm::WordReport(bool batch)
+{
+    LastFiles.clear();
+    if (IsMode)
+        return false;
+    const TOLines saved = FormSave();
+    if (saved.size() < 2)
+        return false;
+    Olines = saved;
+    TOLinesSet sections{TOLines()};
+    if (batch) {
+        const TOLinesSet page = PageSingleSections();
+        for (qsizetype i = 1; i < page.size(); ++i)
+            // The current section in its edited form.
+            sections.append(Olines.size() > 1 && page[i][1].lineStr == Olines[1].lineStr ? saved : page[i]);
+    }
+    if (sections.size() < 2)
+        sections.append(saved);
+    TWordDocument doc = TunelSecReportTemplate();
+    TTunelSecReportSettings settings;
+    settings.ConstructionUnit = BuilderEdit->text();
+    if (BuildTunelSecReport(doc, sections, settings) == 0) {
+        ShowMessageBox(QStringLiteral("所选断面没有超欠挖分析成果，无法生成Word成果表！"));
+        return false;
+    }
+    const QString file = QDir(Folder()).filePath(
+        QStringLiteral("隧道断面成果表_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+        QStringLiteral(".docx"));
+    QDir().mkpath(Folder());
+    if (!Run([&] { doc.SaveToFile(file); }))
+        return false;
+    LastFiles = QStringList{file};
+    OpenWithDefaultProgram(file);
+    return true;
+}
+
+void TTunelSecFrm::BuildSectionPages()
+{
+    auto row = [](QGridLayout* l, int r, const QString& caption, QWidget* w) {
+        l->addWidget(new QLabel(caption), r, 0);
+        l->addWidget(w, r, 1);
+    };
+    // Fields of both section modes, put on the page of the mode shown.
+    CommonBox = new QWidget;
+    auto* cl = new QGridLayout(CommonBox);
+    TextHEdit = NewEdit(QStringLiteral("字体大小"), QStringLiteral("0.6"));
+    RockBox = new QComboBox;
+    RockBox->setObjectName(QStringLiteral("围岩等级"));
+    for (int i = 0; i <= 5; ++i)
+        RockBox->addItem(TTunelSectionModel::GetRockStr(i));
+    ShowGridBox = new QCheckBox(QStringLiteral("网格线显示"));
+    ShowPtBox = new QCheckBox(QStringLiteral("显示计算点标记"));
+    ShowPtNameBox = new QCheckBox(QStringLiteral("显示计算点名称"));
+    row(cl, 0, QStringLiteral("字体大小"), TextHEdit);
+    row(cl, 1, QStringLiteral("围岩等级"), RockBox);
+    cl->addWidget(ShowGridBox, 2, 0, 1, 2);
+    cl->addWidget(ShowPtBox, 3, 0);
+    cl->addWidget(ShowPtNameBox, 3, 1);
+    connect(ShowPtBox, &QCheckBox::toggled, ShowPtNameBox, &QWidget::setEnabled);
+
+    auto* rl = qobject_cast<QVBoxLayout*>(RangePage->layout());
+    auto* rg = new QGridLayout;
+    StartKEdit = NewEdit(QStringLiteral("起始桩号"), QStringLiteral("0"));
+    EndKEdit = NewEdit(QStringLiteral("终止桩号"), QStringLiteral("0"));
+    GridNameBox = new QComboBox;
+    GridNameBox->setObjectName(QStringLiteral("隧道结构基准点偏移表"));
+    LeaveStockEdit = NewEdit(QStringLiteral("预留量"), QStringLiteral("0"));
+    SplitEdit = NewEdit(QStringLiteral("当前断面分割精度"), QStringLiteral("5"));
+    row(rg, 0, QStringLiteral("起始桩号"), StartKEdit);
+    row(rg, 1, QStringLiteral("终止桩号"), EndKEdit);
+    row(rg, 2, QStringLiteral("隧道结构基准点偏移表"), GridNameBox);
+    row(rg, 3, QStringLiteral("预留量"), LeaveStockEdit);
+    row(rg, 4, QStringLiteral("当前断面分割精度"), SplitEdit);
+    rl->addLayout(rg);
+
+    auto* sl = new QVBoxLayout(SinglePage);
+    auto* sg = new QGridLayout;
+    KEdit = NewEdit(QStringLiteral("断面桩号"), QStringLiteral("0"));
+    ProfileNameEdit = NewEdit(QStringLiteral("轮廓名称"), QString());
+    row(sg, 0, QStringLiteral("断面桩号"), KEdit);
+    row(sg, 1, QStringLiteral("轮廓名称"), ProfileNameEdit);
+    sl->addLayout(sg);
+
+    auto* ml = new QGridLayout(MeasurePage);
+    DataFormatBox = new QComboBox;
+    DataFormatBox->setObjectName(QStringLiteral("数据格式"));
+    DataFormatBox->addItems({QStringLiteral("X,Y,H"), QStringLiteral("L,H")});
+    MeasureMemo = new QPlainTextEdit;
+    MeasureMemo->setObjectName(QStringLiteral("实测轮廓线"));
+    SanDianBox = new QCheckBox(QStringLiteral("散点显示"));
+    CQWRBox = new QCheckBox(QStringLiteral("显示超欠挖径向值"));
+    row(ml, 0, QStringLiteral("数据格式"), DataFormatBox);
+    ml->addWidget(MeasureMemo, 1, 0, 1, 2);
+    ml->addWidget(SanDianBox, 2, 0);
+    ml->addWidget(CQWRBox, 2, 1);
+
+    auto* ol = new QGridLayout(OffsetPage);
+    OffsetNameEdit = NewEdit(QStringLiteral("名称"), QString());
+    OffsetCount = new QSpinBox;
+    OffsetCount->setObjectName(QStringLiteral("变化点数"));
+    OffsetCount->setRange(1, 1000);
+    OffsetGrid = new TJwAdvGrid;
+    OffsetGrid->setObjectName(QStringLiteral("OffsetGrid"));
+    OffsetGrid->setColumnCount(4);
+    OffsetGrid->FixedColCount = true;
+    auto* menu = new TJwGridPopuMenu(OffsetGrid);
+    menu->SetActionSet({raPaste, raCopy, raDel, raExportExcel});
+    menu->SetGrid(OffsetGrid);
+    auto* help = new QPlainTextEdit(QStringLiteral(
+        "水平偏移值：线路中桩至隧道结构基准点的水平距离，基准点在线路左侧为负，右侧为正；\n"
+        "竖向偏移值：隧道结构基准点高出中桩的高度，高于中桩为正，低于为负；\n"
+        "第一个变化点之前按第一行取值，最后一个变化点之后按最后一行取值；\n"
+        "偏移值突变时输入两个相距很近（例如0.001m）的变化点，前一点为突变前的值，后一点为突变后的值。"));
+    help->setReadOnly(true);
+    row(ol, 0, QStringLiteral("名称"), OffsetNameEdit);
+    row(ol, 1, QStringLiteral("变化点数"), OffsetCount);
+    ol->addWidget(OffsetGrid, 2, 0, 1, 2);
+    ol->addWidget(help, 3, 0, 1, 2);
+    connect(OffsetCount, &QSpinBox::valueChanged, this, [this](int n) {
+        if (!m_loading)
+            SetOffsetRowCount(n);
+    });
+    OffsetGrid->OnGridSizeChanged = [this](QObject*, int, int rows) {
+        const QSignalBlocker block(OffsetCount);
+        OffsetCount->setValue(std::max(1, rows - 1));
+        for (int r = 1; r < OffsetGrid->rowCount(); ++r)
+            OffsetGrid->SetCell(0, r, QString::number(r));
+    };
+}
+
+void TTunelSecFrm::SetOffsetRowCount(int rows)
+{
+    OffsetGrid->setRowCount(rows + 1);
+    const QStringList heads = {QStringLiteral("序号"), QStringLiteral("变化点桩号"), QStringLiteral("水平偏移值(m)"),
+                               QStringLiteral("竖向偏移值(m)")};
+    for (int c = 0; c < 4; ++c)
+        OffsetGrid->SetCell(c, 0, heads[c]);
+    for (int r = 1; r <= rows; ++r)
+        OffsetGrid->SetCell(0, r, QString::number(r));
+    if (OffsetCount->value() != rows) {
+        const QSignalBlocker block(OffsetCount);
+        OffsetCount->setValue(rows);
+    }
+}
+
+QString NewTunelOffsetTableName()
+{
+    QStringList used;
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kTunnelOffsetTableKind);
+    for (qsizetype i = 1; i < tables.size(); ++i)
+        if (tables[i].size() > 1)
+            used << GetString(tables[i][1].lineStr, QStringLiteral("Name="));
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("偏移表") + QString::number(n);
+        if (!used.contains(name))
+            return name;
+    }
+}
+
+void TTunelSecFrm::InitializeOffsetTable()
+{
+    setWindowTitle(QStringLiteral("隧道结构基准点偏移表"));
+    ShowPages({OffsetPage});
+    m_loading = true;
+    if (Olines.size() > 1) {
+        TunelSecGrid.SetData(Olines, true);
+        OffsetNameEdit->setText(TunelSecGrid.Name());
+        TStringGridData data;
+        TunelSecGrid.ShowGrid().ExportToAdvstringGrid(data, 0, 0, true);
+        const int rows = std::max(2, TunelSecGrid.ShowGrid().GetRowCount());
+        SetOffsetRowCount(rows - 1);
+        for (int r = 2; r <= TunelSecGrid.ShowGrid().GetRowCount(); ++r)
+            for (int c = 2; c <= 4; ++c)
+                OffsetGrid->SetCell(c - 1, r - 1, TunelSecGrid.ShowGrid().GetCells(r, c));
+    } else {
+        TunelSecGrid.Clear();
+        TunelSecGrid.ShowGrid().LeftTopPoint = BasePt;
+        OffsetNameEdit->setText(NewTunelOffsetTableName());
+        SetOffsetRowCount(1);
+        for (int c = 1; c <= 3; ++c)
+            OffsetGrid->SetCell(c, 1, QStringLiteral("0"));
+    }
+    m_loading = false;
+}
+
+TOLines TTunelSecFrm::SaveOffsetTable()
+{
+    const QString name = OffsetNameEdit->text().trimmed();
+    OffsetNameEdit->setText(name);
+    if (name.isEmpty()) {
+        ShowMessageBox(QStringLiteral("名称不能为空，请重新输入！"));
+        return {};
+    }
+    if (name == QStringLiteral("无")) {
+        ShowMessageBox(QStringLiteral("名称不能为“无”，“无”为系统预设值，请重新输入！"));
+        return {};
+    }
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kTunnelOffsetTableKind);
+    for (qsizetype i = 1; i < tables.size(); ++i) {
+        const TOLines& t = tables[i];
+        if (t.size() < 2 || (Olines.size() > 1 && t[1].lineStr == Olines[1].lineStr &&
+                             t[1].ExtractPoint(0).EqualsTo(Olines[1].ExtractPoint(0), 1e-9)))
+            continue;
+        if (GetString(t[1].lineStr, QStringLiteral("Name=")) == name) {
+            ShowMessageBox(FormatText(QStringLiteral("名称：“%s”在该工程中已经存在，请选择其他名称！"), {name}));
+            return {};
+        }
+    }
+    TMyDrawGrid& g = TunelSecGrid.ShowGrid();
+    g.SetColCount(4);
+    g.SetRowCount(OffsetGrid->rowCount());
+    for (int r = 0; r < OffsetGrid->rowCount(); ++r)
+        for (int c = 0; c < 4; ++c)
+            g.SetCells(r + 1, c + 1, OffsetGrid->Cell(c, r));
+    TunelSecGrid.SetName(name);
+    TOLines o;
+    if (!Run([&] { o = TunelSecGrid.GetDataFromGrid(); }))
+        return {};
+    // Empty offsets were written back as "0".
+    for (int r = 1; r < OffsetGrid->rowCount(); ++r)
+        for (int c = 2; c <= 3; ++c)
+            OffsetGrid->SetCell(c, r, g.GetCells(r + 1, c + 1));
+    return o;
+}
+
+void TTunelSecFrm::InitializeSection()
+{
+    IsMode = Olines.size() > 1 && GetBoolean(Olines[1].lineStr, QStringLiteral("IsMode="), false);
+    m_loading = true;
+    const TTunelSectionModel* model = nullptr;
+    if (IsMode) {
+        setWindowTitle(QStringLiteral("连续隧道断面"));
+        ShowPages({RangePage, PointPage, OtherPage});
+        RangePage->layout()->addWidget(CommonBox);
+        TunelSecRange.LoadFromOlines(Olines);
+        model = &TunelSecRange;
+        StartKEdit->setText(TunelSecRange.StartK());
+        EndKEdit->setText(TunelSecRange.EndK());
+        GridNameBox->clear();
+        GridNameBox->addItem(QStringLiteral("无"));
+        TOLinesSet list;
+        TOLines active;
+        const QString stored = TunelSecRange.CenPtGridName();
+        const int at = TTunelSecCenPtGrid::GetGridList(list, active, stored);
+        for (qsizetype i = 1; i < list.size(); ++i)
+            GridNameBox->addItem(list[i].size() > 1 ? GetString(list[i][1].lineStr, QStringLiteral("Name=")) : QString());
+        GridNameBox->setCurrentIndex(std::max(0, at));
+        const TTunelSectionProfile* p = TunelSecRange.ActiveProfile();
+        LeaveStockEdit->setText(FloatToStr(p ? p->LeaveStock() : 0));
+        SplitEdit->setText(FloatToStr(RoundByFormat(TunelSecRange.ACADSpliteDis(), 4)));
+    } else {
+        setWindowTitle(QStringLiteral("单一隧道断面"));
+        ShowPages({SinglePage, PointPage, MeasurePage, SheetPage});
+        SinglePage->layout()->addWidget(CommonBox);
+        TunelSecSingle.LoadFromOlines(Olines);
+        model = &TunelSecSingle;
+        KEdit->setText(TunelSecSingle.K());
+        ProfileNameEdit->setText(TunelSecSingle.GetProfile() ? TunelSecSingle.GetProfile()->Name() : QString());
+        const TOLines& m = TunelSecSingle.ActualMeasurement();
+        const int fmt = m.size() > 1 ? int(GetDouble(m[1].lineStr, QStringLiteral("DataFormat="), 0)) : 0;
+        DataFormatBox->setCurrentIndex(fmt == 1 ? 1 : 0);
+        QString memo;
+        if (m.size() > 1)
+            Run([&] {
+                memo = TunelSecSingle.FormatDiMianXianData(fmt == 1 ? kOutlineLH : kOutline3D).join(QLatin1Char('\n'));
+            });
+        MeasureMemo->setPlainText(memo);
+        SanDianBox->setChecked(TunelSecSingle.IsShowSanDian());
+        CQWRBox->setChecked(TunelSecSingle.IsShowCQWRValue());
+    }
+    LoadPointGrid(model->PtOlines());
+    TextHEdit->setText(FloatToStr(model->TextH()));
+    RockBox->setCurrentIndex(std::clamp(model->Rock(), 0, 5));
+    ShowGridBox->setChecked(model->IsShowGrid());
+    ShowPtBox->setChecked(model->IsShowPt());
+    ShowPtNameBox->setChecked(model->IsShowPtName());
+    ShowPtNameBox->setEnabled(model->IsShowPt());
+    m_loading = false;
+}
+
+namespace {
+
+// A chainage field: a number, optionally after "#".
+bool ReadChainage(const QString& text, double& value, bool& hashed)
+{
+    QString t = text.trimmed();
+    hashed = t.startsWith(QLatin1Char('#'));
+    if (hashed)
+        t = t.mid(1);
+    return TryStrToFloat(t, value);
+}
+
+} // namespace
+
+TOLines TTunelSecFrm::SaveRange()
+{
+    double a = 0, b = 0;
+    bool ha = false, hb = false;
+    if (!ReadChainage(StartKEdit->text(), a, ha)) {
+        ShowMessageBox(FormatText(QStringLiteral("起始桩号：“%s”不是一个可用桩号，请修改！"), {StartKEdit->text()}));
+        return {};
+    }
+    if (!ReadChainage(EndKEdit->text(), b, hb)) {
+        ShowMessageBox(FormatText(QStringLiteral("终止桩号：“%s”不是一个可用桩号，请修改！"), {EndKEdit->text()}));
+        return {};
+    }
+    if (ha || hb) {
+        // Chainages of a long chain compare by their distances along the
+        // route; without a route they cannot be compared and nothing is saved.
+        if (!Run([&] {
+                TCenterLineCalculate centerLine;
+                centerLine.GetFromActiveCs1605Olines();
+                a = centerLine.GetLenDisFromK(StartKEdit->text().trimmed());
+                b = centerLine.GetLenDisFromK(EndKEdit->text().trimmed());
+            }))
+            return {};
+    }
+    if (a > b) {
+        ShowMessageBox(QStringLiteral("终止桩号小于起始桩号，请修改！"));
+        return {};
+    }
+    double textH = 0, leave = 0, split = 0;
+    if (!Run([&] {
+            textH = StrToFloat(TextHEdit->text());
+            leave = StrToFloat(LeaveStockEdit->text());
+            split = StrToFloat(SplitEdit->text());
+        }))
+        return {};
+    TTunelSecRange& r = TunelSecRange;
+    r.SetStartK(StartKEdit->text().trimmed());
+    r.SetEndK(EndKEdit->text().trimmed());
+    r.SetTextH(textH);
+    r.SetRock(RockBox->currentIndex());
+    r.SetIsShowGrid(ShowGridBox->isChecked());
+    r.SetCenPtGridName(GridNameBox->currentIndex() < 1 ? QStringLiteral("无") : GridNameBox->currentText());
+    if (TTunelSectionProfile* p = r.ActiveProfile())
+        p->SetLeaveStock(leave);
+    r.SetIsShowPt(ShowPtBox->isChecked());
+    r.SetIsShowPtName(ShowPtNameBox->isChecked());
+    r.SetPtOlines(SavePtOlines());
+    r.SetACADSpliteDis(split);
+    TOLines o;
+    if (!Run([&] { o = r.SaveToOlines(); }))
+        return {};
+    return o;
+}
+
+TOLines TTunelSecFrm::SaveSingle()
+{
+    double k = 0;
+    bool hashed = false;
+    if (!ReadChainage(KEdit->text(), k, hashed)) {
+        ShowMessageBox(FormatText(QStringLiteral("桩号：“%s”不是一个可用桩号，请修改！"), {KEdit->text()}));
+        return {};
+    }
+    double textH = 0;
+    if (!Run([&] { textH = StrToFloat(TextHEdit->text()); }))
+        return {};
+    TTunelSecSingle& s = TunelSecSingle;
+    const QString oldK = s.K();
+    const double oldH = s.DesignH();
+    s.SetK(KEdit->text().trimmed());
+    if (!Run([&] { s.CalculateDesignH(); })) {
+        s.SetK(oldK);
+        s.SetDesignH(oldH);
+        return {};
+    }
+    s.SetTextH(textH);
+    s.SetRock(RockBox->currentIndex());
+    s.SetIsShowGrid(ShowGridBox->isChecked());
+    if (s.GetProfile())
+        s.GetProfile()->SetName(ProfileNameEdit->text());
+    s.SetIsShowSanDian(SanDianBox->isChecked());
+    s.SetIsShowCQWRValue(CQWRBox->isChecked());
+    const int fmt = DataFormatBox->currentIndex() == 1 ? kOutlineLH : kOutline3D;
+    const QStringList rows = MeasureMemo->toPlainText().split(QLatin1Char('\n'));
+    try {
+        s.GetDiMianXianDataFromStrings(rows, fmt, 0.5, false);
+        if (s.ActualMeasurement().size() > 1) {
+            TOLines m = s.ActualMeasurement();
+            Parse(m[1].lineStr, QStringLiteral("DataFormat="), QString::number(DataFormatBox->currentIndex()));
+            s.SetActualMeasurement(m);
+        }
+    } catch (const TarvolaError& e) {
+        // Text that yields no point leaves the section without outline.
+        if (e.message() == QStringLiteral("地面线数据有误，反算为空！"))
+            s.SetActualMeasurement({});
+        else {
+            ShowMessageBox(e.message());
+            return {};
+        }
+    }
+    s.SetIsShowPt(ShowPtBox->isChecked());
+    s.SetIsShowPtName(ShowPtNameBox->isChecked());
+    s.SetPtOlines(SavePtOlines());
+    TOLines o;
+    if (!Run([&] { o = s.SaveToOlines(); }))
+        return {};
+    return o;
+}
+
+TOLines TTunelSecFrm::FormSave()
+{
+    if (Tag == 100)
+        return SaveOffsetTable();
+    return IsMode ? SaveRange() : SaveSingle();
 }
 
 TTunelSecFrm::~TTunelSecFrm() = default;
@@ -200,6 +979,14 @@ void TTunelSecFrm::ShowPages(const QList<QWidget*>& pages)
 
 void TTunelSecFrm::FormInitialize()
 {
+    if (Tag == 100) {
+        InitializeOffsetTable();
+        return;
+    }
+    if (Tag < 200) {
+        InitializeSection();
+        return;
+    }
     if (Tag == 201) {
         setWindowTitle(QStringLiteral("参数法隧道断面"));
         ShowPages({ArgumentPage});
@@ -301,7 +1088,12 @@ bool TTunelSecFrm::btnOKClick()
 {
     if (Tag == 200 || Tag == 201)
         return ArgumentOk();
-    return false;
+    const TOLines o = FormSave();
+    if (o.size() < 2)
+        return false;
+    Olines = o;
+    accept();
+    return true;
 }
 
 void TTunelSecFrm::btnCloseClick() { reject(); }
@@ -326,10 +1118,29 @@ void InstallTunelSecEditor(TMainForm& form)
 
 void RunTunelSecCommand(bool isMode)
 {
-    Q_UNUSED(isMode);
-    if (ExtractSelectedOlinesSetFromMylines().size() > 1)
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() > 1) {
+        try {
+            ForceOlinesSetToTunelSecs(selected, isMode);
+        } catch (const TarvolaError& e) {
+            ShowMessageBox(e.message(), MB_OK | MB_ICONERROR, QStringLiteral("程序提示"));
+        }
         return;
+    }
     RunNewParametricTunelContour(RibbonWindow());
+}
+
+void RunNewTunelOffsetTable(QWidget* owner)
+{
+    TTunelSecFrm fm(owner);
+    fm.Olines.clear();
+    fm.Tag = 100;
+    fm.BasePt = {DrawContext().X0, DrawContext().Y0};
+    fm.FormInitialize();
+    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+        return;
+    TPageDataManagerService pages;
+    pages.AppendOlinesToActivePageOfDraw(fm.Olines, TOlinesHelper::GetCenterPoint(fm.Olines));
 }
 
 void RunNewParametricTunelContour(QWidget* owner)

@@ -7,6 +7,7 @@
 // continuous range. Opened by the object dispatcher and by ribbon commands
 // 98, 99 and 100.
 #include "tunnel/TunelSecArgument.h"
+#include "tunnel/TunelSecP.h"
 
 #include "records/PubTypes.h"
 
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -68,9 +70,70 @@ public:
     QLineEdit* LocationYEdit = nullptr; // 竖直偏移
     TJwDraw* ProfileDraw = nullptr;     // contour preview
 
+    // Section pages (Tag 0): the range's and the single section's fields.
+    bool IsMode = false;
+    QLineEdit* StartKEdit = nullptr;      // 起始桩号
+    QLineEdit* EndKEdit = nullptr;        // 终止桩号
+    QComboBox* GridNameBox = nullptr;     // 隧道结构基准点偏移表
+    QLineEdit* LeaveStockEdit = nullptr;  // 预留量
+    QLineEdit* SplitEdit = nullptr;       // 当前断面分割精度
+    QLineEdit* KEdit = nullptr;           // 断面桩号
+    QLineEdit* ProfileNameEdit = nullptr; // 轮廓名称
+    QWidget* CommonBox = nullptr;         // the fields of both section modes
+    QLineEdit* TextHEdit = nullptr;       // 字体大小
+    QComboBox* RockBox = nullptr;         // 围岩等级
+    QCheckBox* ShowGridBox = nullptr;     // 网格线显示
+    QCheckBox* ShowPtBox = nullptr;       // 显示计算点标记
+    QCheckBox* ShowPtNameBox = nullptr;   // 显示计算点名称
+    // 实测轮廓线及超欠挖分析
+    QComboBox* DataFormatBox = nullptr;   // 数据格式: X,Y,H / L,H
+    QPlainTextEdit* MeasureMemo = nullptr;
+    QCheckBox* SanDianBox = nullptr;      // 散点显示
+    QCheckBox* CQWRBox = nullptr;         // 显示超欠挖径向值
+
+    QLineEdit* KLimitEdit = nullptr;      // 桩号限差
+    QPushButton* WordButton = nullptr;      // Word成果表(&E): the current section
+    QPushButton* WordBatchButton = nullptr; // Word成果表(&W): the single sections of the page
+
+    // 断面图排列及输出
+    QSpinBox* RowCountSpin = nullptr;     // 行数
+    QSpinBox* ColCountSpin = nullptr;     // 列数
+    QLineEdit* SheetTextHEdit = nullptr;  // 字体大小
+    QLineEdit* ScaleEdit = nullptr;       // 比例 1：
+    QComboBox* SheetSizeBox = nullptr;    // 图纸大小
+    QComboBox* SheetUnitBox = nullptr;    // 图纸单位
+    QLineEdit* ProjectNameEdit = nullptr; // 工程名称
+    QLineEdit* OwnerEdit = nullptr;       // 建设单位
+    QLineEdit* BuilderEdit = nullptr;     // 施工单位
+    QLineEdit* DrawingNoEdit = nullptr;   // 图号
+    // 其他: AutoCAD三维
+    QCheckBox* LoftBox = nullptr;         // 放样输出
+    QPushButton* ExportACADButton = nullptr; // 输出AutoCAD三维
+
+    // Folder of the hand-over files and reports (the documents folder's
+    // "Tarvola导出" when empty).
+    QString ExportFolder;
+    // Files written by the last output command.
+    QStringList LastFiles;
+
+    // 三维坐标计算
+    TJwAdvGrid* PointGrid = nullptr;      // 序号, 点名称
+    QLineEdit* StakeDisEdit = nullptr;    // 桩间距
+
+    // Offset table page (Tag 100).
+    QLineEdit* OffsetNameEdit = nullptr; // 名称
+    QSpinBox* OffsetCount = nullptr;     // 变化点数
+    TJwAdvGrid* OffsetGrid = nullptr;
+
+    TTunelSecRange TunelSecRange;
+    TTunelSecSingle TunelSecSingle;
+    TTunelSecCenPtGrid TunelSecGrid;
+
     QPushButton *OkButton = nullptr, *CloseButton = nullptr, *HelpButton = nullptr;
 
     void FormInitialize();
+    // The edited object; empty (after a message) when a check failed.
+    TOLines FormSave();
     // OK: saves and closes on success; false when the dialog stays open.
     bool btnOKClick();
     void btnCloseClick();
@@ -86,7 +149,46 @@ public:
     // "左=>右" (true) and "右=>左"; false after a conversion message.
     bool CopySide(bool leftToRight);
 
+    // "按行排列" (0), "按列排列" (100), "字体大小修改" (200) over the single
+    // sections of the page; the dialog then closes.
+    bool ArrangeSections(int tag);
+    // "输出到新页面" (false) and "输出到AutoCAD" (true): the sheets of the
+    // page's single sections; the dialog then closes.
+    bool ExportSheets(bool toCad);
+    // "输出AutoCAD三维": the range saved and handed over; the dialog stays open.
+    bool ExportACAD3DClick();
+    // "Word成果表": the report of the current section (false) or of the
+    // page's single sections (true), opened with the desktop's program.
+    bool WordReport(bool batch);
+
+    // "设计轮廓线点追加": the vertices of the contours become computing points.
+    void AppendContourPoints();
+    // "计算点清空".
+    void ClearPoints();
+    // The 3D coordinates of the current section's computing points:
+    // "三维坐标表（Excel）(&S)" (toExcel) or "三维坐标表（页面表）", which leaves
+    // the table to be placed and closes the dialog.
+    bool CoordinateTable(bool toExcel);
+    // The rows of the coordinate table (row 1 the header, column 0 unused).
+    QList<QStringList> CoordinateRows(TOLinesSet computed) const;
+
+    // 变化点数: that many data rows, numbered.
+    void SetOffsetRowCount(int rows);
+
 private:
+    void BuildSectionPages();
+    void BuildOutputPages();
+    void BuildPointPage();
+    void LoadPointGrid(const TOLines& points);
+    TOLines SavePtOlines() const;
+    TTunelSectionModel& Model();
+    QString Folder() const;
+    TOLinesSet PageSingleSections() const;
+    void InitializeSection();
+    void InitializeOffsetTable();
+    TOLines SaveRange();
+    TOLines SaveSingle();
+    TOLines SaveOffsetTable();
     void ShowPages(const QList<QWidget*>& pages);
     bool ArgumentOk();
     bool Run(const std::function<void()>& f);
@@ -101,3 +203,7 @@ void InstallTunelSecEditor(TMainForm& form);
 void RunTunelSecCommand(bool isMode);
 // A new parametric contour at the view origin, placed by the user on OK.
 void RunNewParametricTunelContour(QWidget* owner);
+// Ribbon command 98 "隧道结构偏移": a new offset table, placed by the user on OK.
+void RunNewTunelOffsetTable(QWidget* owner);
+// "偏移表" with the first number no offset table of the project uses.
+QString NewTunelOffsetTableName();

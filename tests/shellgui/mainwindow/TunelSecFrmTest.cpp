@@ -6,8 +6,19 @@
 #include "mainwindow/TunelSecFrm.h"
 
 #include "tunnel/TunelSecArgument.h"
+#include "tunnel/TunelSecP.h"
+
+#include "GeometryInstall.h"
+#include "../../route/tunnel/TunnelShapes.h"
+#include "RoutePageFixture.h"
+#include "alignment/RouteProject.h"
+#include "kernel/LineBasics.h"
+#include "records/GEOUnit.h"
+#include "records/NumberText.h"
 
 #include "forms/JwGridP.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -17,6 +28,9 @@
 #include "services/JwExportFuncP.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -34,6 +48,8 @@ protected:
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
+        // The route model reads the project's pages, as the program installs it.
+        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
         m_old = SetSurveyFormRunner([this](QDialog& d) {
             auto* fm = dynamic_cast<TTunelSecFrm*>(&d);
             EXPECT_NE(fm, nullptr);
@@ -51,6 +67,7 @@ protected:
     {
         SetPagePlacementHandler(m_placement);
         SetSurveyFormRunner(m_old);
+        RouteProject::SetPagesProvider({});
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
@@ -155,4 +172,330 @@ TEST_F(TunnelDialog, CancelPlacesNothing)
     ExecuteRibbonCommand(100);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(placed.size(), 0);
+}
+
+TEST_F(TunnelDialog, OffsetTableFromTheRibbonChecksItsNameAndReopens)
+{
+    AppendOlinesToMylines([] {
+        TTunelSecCenPtGrid t;
+        t.SetName(QStringLiteral("偏移表1"));
+        t.ShowGrid().SetColCount(4);
+        t.ShowGrid().SetRowCount(2);
+        t.ShowGrid().SetCells(2, 2, QStringLiteral("0"));
+        return t.GetDataFromGrid();
+    }());
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.Tag, 100);
+        EXPECT_EQ(Tabs(fm), QStringList{QStringLiteral("隧道结构基准点偏移表")});
+        EXPECT_EQ(fm.OffsetNameEdit->text(), QStringLiteral("偏移表2"));
+        fm.OffsetCount->setValue(3);
+        EXPECT_EQ(Texts(fm.OffsetGrid, 0), (QStringList{"1", "2", "3"}));
+        const struct
+        {
+            const char16_t* name;
+            const char16_t* message;
+        } refused[] = {{u"  ", u"名称不能为空，请重新输入！"},
+                       {u"无", u"名称不能为“无”，“无”为系统预设值，请重新输入！"},
+                       {u"偏移表1", u"名称：“偏移表1”在该工程中已经存在，请选择其他名称！"}};
+        for (const auto& r : refused) {
+            MessageRecorder::current()->clear();
+            fm.OffsetNameEdit->setText(QString::fromUtf16(r.name));
+            EXPECT_FALSE(fm.btnOKClick());
+            EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf16(r.message));
+        }
+        fm.OffsetNameEdit->setText(QStringLiteral(" 左线 "));
+        const QStringList rows[] = {{"100", "1", ""}, {"K200", "-0.5", "0.2"}, {"300", "", ""}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                fm.OffsetGrid->SetCell(c + 1, r + 1, rows[r][c]);
+        fm.OffsetGrid->SetCell(2, 2, QStringLiteral("x"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.btnOKClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第2行3列 “x” 不是一个可用数值，请修改"));
+        fm.OffsetGrid->SetCell(2, 2, QStringLiteral("-0.5"));
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    ExecuteRibbonCommand(98);
+    ASSERT_EQ(opened, 1);
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(placed[1].LineGroupUseType, kTunnelOffsetTableKind);
+    EXPECT_EQ(GetString(placed[1].lineStr, QStringLiteral("Name=")), QStringLiteral("左线"));
+
+    AppendOlinesToMylines(placed);
+    TOLines o = placed;
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.Tag, 100);
+        EXPECT_EQ(fm.OffsetNameEdit->text(), QStringLiteral("左线"));
+        EXPECT_EQ(fm.OffsetCount->value(), 3);
+        EXPECT_EQ(Texts(fm.OffsetGrid, 3), (QStringList{"0", "0.2", "0"}));
+        // Its own unchanged name is accepted.
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    ActiveOlinesForm(o);
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(TunnelDialog, SelectedOutlinesBecomeSectionsThatOpenAndSaveInTheirMode)
+{
+    // A drawn horseshoe outline converted by command 100 into a range.
+    TOLines outline{TLine()};
+    auto seg = [](double x1, double y1, double x2, double y2) {
+        return TLineHelper::GetLineFromTwoPoint({x1, y1}, {x2, y2});
+    };
+    TLine arch = seg(5, 3, -5, 3);
+    arch.po = {0, 3};
+    arch.r = 5;
+    for (const TLine& l : {seg(-5, 0, 5, 0), seg(5, 0, 5, 3), arch, seg(-5, 3, -5, 0)})
+        outline.append(l);
+    for (qsizetype i = 1; i < outline.size(); ++i)
+        outline[i].lsSelected = true;
+    AppendOlinesToMylines(outline);
+    ExecuteRibbonCommand(100);
+    EXPECT_EQ(opened, 0);
+    TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    ASSERT_EQ(page[1][1].LineGroupUseType, kTunnelSectionKind);
+    EXPECT_TRUE(GetBoolean(page[1][1].lineStr, QStringLiteral("IsMode="), false));
+
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("连续隧道断面"));
+        EXPECT_EQ(Tabs(fm), (QStringList{"设计轮廓线", "三维坐标计算", "其他"}));
+        fm.StartKEdit->setText(QStringLiteral("100"));
+        fm.EndKEdit->setText(QStringLiteral("50"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.btnOKClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("终止桩号小于起始桩号，请修改！"));
+        fm.EndKEdit->setText(QStringLiteral("1O0"));
+        EXPECT_FALSE(fm.btnOKClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("终止桩号：“1O0”不是一个可用桩号，请修改！"));
+        fm.EndKEdit->setText(QStringLiteral("100"));
+        fm.SplitEdit->setText(QStringLiteral("2.5"));
+        fm.RockBox->setCurrentIndex(4);
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    TOLines o = page[1];
+    ActiveOlinesForm(o);
+    ASSERT_EQ(opened, 1);
+    page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.StartKEdit->text(), QStringLiteral("100"));
+        EXPECT_EQ(fm.EndKEdit->text(), QStringLiteral("100"));
+        EXPECT_EQ(fm.SplitEdit->text(), QStringLiteral("2.5"));
+        EXPECT_EQ(fm.RockBox->currentIndex(), 4);
+        EXPECT_EQ(fm.GridNameBox->currentText(), QStringLiteral("无"));
+        fm.btnCloseClick();
+    };
+    o = page[1];
+    ActiveOlinesForm(o);
+    EXPECT_EQ(opened, 2);
+
+    // Converted by command 99 into a single section; the route and a level
+    // vertical section at 100 come on the page while the dialog is open.
+    ClearMylinesStore();
+    AppendOlinesToMylines(outline);
+    ExecuteRibbonCommand(99);
+    page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_FALSE(GetBoolean(page[1][1].lineStr, QStringLiteral("IsMode="), true));
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("单一隧道断面"));
+        EXPECT_EQ(Tabs(fm), (QStringList{"设计轮廓线", "三维坐标计算", "实测轮廓线及超欠挖分析", "断面图排列及输出"}));
+        fm.KEdit->setText(QStringLiteral("K1"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.btnOKClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("桩号：“K1”不是一个可用桩号，请修改！"));
+        fm.KEdit->setText(QStringLiteral("20"));
+        // Without a vertical section there is no elevation: the dialog stays open.
+        EXPECT_FALSE(fm.btnOKClick());
+        PutRouteOnPage();
+        fm.DataFormatBox->setCurrentIndex(1);
+        fm.MeasureMemo->setPlainText(QStringLiteral("5.2,100.5\n5.1,103\n0,108.3\n-5.2,103"));
+        EXPECT_TRUE(fm.btnOKClick()) << MessageRecorder::current()->lastText().toStdString();
+    };
+    o = page[1];
+    ActiveOlinesForm(o);
+    EXPECT_EQ(opened, 3);
+    page = GetMylinesOlinesSet();
+    ASSERT_GE(page.size(), 4);
+    TOLines section;
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i][1].LineGroupUseType == kTunnelSectionKind)
+            section = page[i];
+    ASSERT_GT(section.size(), 1);
+    EXPECT_NEAR(GetDouble(section[1].lineStr, QStringLiteral("DesignH="), 0), 100, 1e-9);
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.KEdit->text(), QStringLiteral("20"));
+        EXPECT_EQ(fm.DataFormatBox->currentIndex(), 1);
+        EXPECT_EQ(fm.MeasureMemo->toPlainText(),
+                  QStringLiteral("5.2000,100.5000\n5.1000,103.0000\n0.0000,108.3000\n-5.2000,103.0000"));
+        fm.btnCloseClick();
+    };
+    ActiveOlinesForm(section);
+    EXPECT_EQ(opened, 4);
+}
+
+TEST_F(TunnelDialog, SheetsReportsAndTheSolidsWriteTheirFiles)
+{
+    QTemporaryDir dir;
+    QStringList openedFiles;
+    const auto oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        openedFiles << f;
+        return true;
+    });
+    PutRouteOnPage();
+    // Three single sections, the middle one without a measured outline.
+    for (const char* k : {"30", "10", "20"}) {
+        TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+        s.SetBasePt({0, 0});
+        s.SetK(QString::fromLatin1(k));
+        s.SetDesignH(100);
+        if (QByteArray(k) != "20")
+            s.GetDiMianXianDataFromStrings({"5.2,100.5", "5.1,103", "0,108.3", "-5.2,103"}, kOutlineLH, 0, false);
+        TOLines o = s.SaveToOlines();
+        TOlinesHelper::MoveBy(o, 20 * QByteArray(k).toInt(), 0);
+        AppendOlinesToMylines(o);
+    }
+    auto sections = [] {
+        TOLinesSet out;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+                out.append(o);
+        return out;
+    };
+    ASSERT_EQ(sections().size(), 3);
+
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        fm.WordBatchButton->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString());
+        ASSERT_EQ(fm.LastFiles.size(), 1);
+        EXPECT_TRUE(QFile::exists(fm.LastFiles[0]));
+        EXPECT_EQ(openedFiles, fm.LastFiles);
+        EXPECT_TRUE(fm.ExportSheets(true));
+        ASSERT_EQ(fm.LastFiles.size(), 2);
+        for (const QString& f : fm.LastFiles)
+            EXPECT_TRUE(QFile::exists(f) && f.startsWith(dir.path())) << f.toStdString();
+    };
+    TOLines first = sections()[0];
+    ActiveOlinesForm(first);
+    ASSERT_EQ(opened, 1);
+
+    const int pages = pm.PageCount();
+    drive = [&](TTunelSecFrm& fm) { EXPECT_TRUE(fm.ExportSheets(false)); };
+    first = sections()[0];
+    ActiveOlinesForm(first);
+    EXPECT_EQ(pm.PageCount(), pages + 1);
+    EXPECT_EQ(sections().size(), 3); // the current page is unchanged
+
+    // Two per row, in chainage order: 10 and 20 below, 30 above.
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ColCountSpin->setValue(2);
+        EXPECT_TRUE(fm.ArrangeSections(100));
+    };
+    first = sections()[0];
+    ActiveOlinesForm(first);
+    const TOLinesSet arranged = sections();
+    ASSERT_EQ(arranged.size(), 3);
+    auto box = [](const TOLines& o) { return TOlinesHelper::GetLimit(o); };
+    auto k = [](const TOLines& o) { return GetString(o[1].lineStr, QStringLiteral("K=")); };
+    for (const TOLines& o : arranged) {
+        if (k(o) != QStringLiteral("30"))
+            continue;
+        for (const TOLines& p : arranged) {
+            if (k(p) != QStringLiteral("30")) {
+                EXPECT_GT(box(o).Bottom, box(p).Top);
+            }
+        }
+    }
+
+    // A range exported as solids: the hand-over files, the dialog stays open.
+    TOLines outline = tunnel_test::Horseshoe();
+    for (qsizetype i = 1; i < outline.size(); ++i)
+        outline[i].lsSelected = true;
+    AppendOlinesToMylines(outline);
+    ExecuteRibbonCommand(100);
+    TOLines range;
+    for (const TOLines& o : sections())
+        if (GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false))
+            range = o;
+    ASSERT_GT(range.size(), 1);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        fm.StartKEdit->setText(QStringLiteral("100"));
+        fm.EndKEdit->setText(QStringLiteral("112"));
+        fm.SplitEdit->setText(QStringLiteral("5"));
+        EXPECT_TRUE(fm.ExportACAD3DClick());
+        ASSERT_EQ(fm.LastFiles.size(), 3);
+        for (const QString& f : fm.LastFiles)
+            EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+        EXPECT_EQ(fm.result(), 0); // still open
+        fm.SplitEdit->setText(QStringLiteral("0"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.ExportACAD3DClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("分割精度为0"));
+        fm.btnCloseClick();
+    };
+    ActiveOlinesForm(range);
+    SetDefaultProgramOpener(oldOpener);
+}
+
+TEST_F(TunnelDialog, ComputingPointsGoToTheWorkbookAndToAPageTable)
+{
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList openedFiles;
+    const auto oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        openedFiles << f;
+        return true;
+    });
+    PutRouteOnPage();
+    TTunelSecRange r(tunnel_test::Horseshoe(), {});
+    r.SetBasePt({0, 0});
+    r.SetStartK(QStringLiteral("100"));
+    r.SetEndK(QStringLiteral("112"));
+    AppendOlinesToMylines(r.SaveToOlines());
+    TOLines range;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+            range = o;
+    int points = 0;
+    TObjectDispatchHost host = ObjectDispatchHost();
+    const auto previous = host.BeginPlacement;
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint&) { placed = o; };
+    SetObjectDispatchHost(host);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.AppendContourPoints();
+        points = fm.PointGrid->rowCount() - 1;
+        EXPECT_GE(points, 4); // the corners of the horseshoe, each once
+        fm.PointGrid->SetCell(1, 1, QStringLiteral("拱脚左"));
+        fm.StakeDisEdit->setText(QStringLiteral("5"));
+        EXPECT_TRUE(fm.CoordinateTable(true));
+        EXPECT_EQ(openedFiles.size(), 1);
+        EXPECT_TRUE(QFile::exists(OutputWorkbookPath()));
+        EXPECT_TRUE(fm.CoordinateTable(false));
+    };
+    ActiveOlinesForm(range);
+    host.BeginPlacement = previous;
+    SetObjectDispatchHost(host);
+    ASSERT_EQ(opened, 1);
+    // The table is left for placement: a header and one row per point and station.
+    ASSERT_GT(placed.size(), 1);
+    QStringList texts;
+    for (qsizetype i = 1; i < placed.size(); ++i)
+        texts << placed[i].pageName;
+    EXPECT_TRUE(texts.contains(QStringLiteral("桩号")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("K0+105")));
+    EXPECT_EQ(texts.count(QStringLiteral("拱脚左")), 4); // stations 100, 105, 110, 112
+    // The section keeps its named points.
+    TOLines stored;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+            stored = o;
+    TTunelSecRange back;
+    back.LoadFromOlines(stored);
+    ASSERT_EQ(back.PtOlines().size() - 1, points);
+    EXPECT_EQ(GetString(back.PtOlines()[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("拱脚左"));
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
 }

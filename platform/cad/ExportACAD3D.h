@@ -1,0 +1,98 @@
+#pragma once
+// The AutoCAD 3D hand-over: solids made of cross-sections placed in space,
+// either one section swept between two points or two sections lofted
+// between them, and view settings. There is no AutoCAD to send them to on
+// this platform: Execute writes the XML hand-over document, a DXF file with
+// the solids as 3D faces and an AutoCAD script with the views, side by side
+// in an export folder.
+#include "records/PubTypes.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+class IExportACAD3D
+{
+public:
+    static inline const QUuid IID{"{A49FBBF8-0E6C-4E7A-A412-BEBE56F51E7E}"};
+    virtual ~IExportACAD3D() = default;
+
+    virtual bool GetRealTimeUpdate() const = 0;
+    virtual void SetRealTimeUpdate(bool value) = 0;
+    // Section swept from startPoint to endPoint; the section's x runs across
+    // the direction (to its right), its y upwards.
+    virtual void AppendSingleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
+                                            const TOLines& section, int projectionPlane, double yAngle,
+                                            const QString& eleName, bool secIsFrontToBack) = 0;
+    // leftSection at startPoint lofted to rightSection at endPoint.
+    virtual void AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
+                                            const TOLines& leftSection, const TOLines& rightSection,
+                                            const QString& eleName, bool secIsFrontToBack) = 0;
+    virtual void AppendSetView(const QString& actionName, const QString& aName) = 0;
+    virtual void AppendSetView(double dirX, double dirY, double dirZ, const QString& aName) = 0;
+    // Writes the document and empties it; false (with LastError) when a file
+    // could not be written.
+    virtual bool Execute(const QString& aFileName) = 0;
+};
+
+class TExportACAD3D : public IExportACAD3D
+{
+public:
+    struct TElement
+    {
+        QString Name;
+        int ElementType = 1; // 1 swept, 3 lofted
+        bool SecIsFrontToBack = true;
+        int ProjectionPlane = 0;
+        double YAngle = 0;
+        TUserDefPoint3D StartPoint, EndPoint;
+        TOLines LeftSection, RightSection; // RightSection empty for a swept element
+    };
+    struct TView
+    {
+        QString Name, Action;
+        bool HasDirection = false;
+        double X = 0, Y = 0, Z = 0;
+    };
+
+    // Files go into folder (the user's documents folder, "Tarvola导出", when empty).
+    explicit TExportACAD3D(QString folder = {});
+
+    bool GetRealTimeUpdate() const override { return m_realTime; }
+    void SetRealTimeUpdate(bool value) override { m_realTime = value; }
+    void AppendSingleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
+                                    const TOLines& section, int projectionPlane, double yAngle,
+                                    const QString& eleName, bool secIsFrontToBack) override;
+    void AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
+                                    const TOLines& leftSection, const TOLines& rightSection,
+                                    const QString& eleName, bool secIsFrontToBack) override;
+    void AppendSetView(const QString& actionName, const QString& aName) override;
+    void AppendSetView(double dirX, double dirY, double dirZ, const QString& aName) override;
+    // An empty name makes one from the time ("三维导出_yyyyMMdd_HHmmss"); a
+    // name with a folder part is used as it stands.
+    bool Execute(const QString& aFileName) override;
+
+    const QList<TElement>& Elements() const { return m_elements; }
+    const QList<TView>& Views() const { return m_views; }
+    // Files of the last Execute.
+    QString XmlFileName() const { return m_base + QStringLiteral(".xml"); }
+    QString DxfFileName() const { return m_base + QStringLiteral(".dxf"); }
+    QString ScriptFileName() const { return m_base + QStringLiteral(".scr"); }
+    int FaceCount() const { return m_faceCount; }
+    QString LastError() const { return m_error; }
+
+    // The folder of exported files when none is given.
+    static QString DefaultFolder();
+    // A section's outlines as closed point rings: straights by their ends,
+    // arcs by chords of at most 5 degrees.
+    static QList<QList<TUserDefPoint>> SectionRings(const TOLines& section);
+
+private:
+    QString m_folder;
+    QString m_base;
+    QString m_error;
+    bool m_realTime = false;
+    int m_faceCount = 0;
+    QList<TElement> m_elements;
+    QList<TView> m_views;
+};

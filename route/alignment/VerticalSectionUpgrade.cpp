@@ -1,0 +1,142 @@
+#include "alignment/VerticalSectionUpgrade.h"
+
+#include "alignment/VerticalSectionP.h"
+
+#include "kernel/LineConstruct.h"
+#include "persist/MyLines.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "tables/OlinesTables.h"
+#include "tables/StringGridData.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kOldProfileKind = 1607;
+constexpr int kBreakTableKind = 7670;
+
+int Trunc(double v) { return std::isfinite(v) && std::abs(v) < 2e9 ? int(std::trunc(v)) : 0; }
+
+double Number(const QString& text)
+{
+    double v = 0;
+    return TryStrToFloat(text, v) ? v : 0;
+}
+
+// The rows of cell table `table` as points: continuous distance from the
+// kilometre and metre columns, displayed chainage, elevation and radius.
+struct TRow
+{
+    double L = 0, H = 0, R = 0;
+    QString K;
+};
+
+QList<TRow> TableRows(const TOLines& o, int table, const TBrokenLink& link)
+{
+    TStringGridData grid(5, 1);
+    LoadStringGridFromOlines(o, grid, table);
+    QList<TRow> rows;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        const QString km = grid.Cells(1, r).trimmed(), m = grid.Cells(2, r).trimmed();
+        double dummy = 0;
+        if (m.isEmpty() || !TryStrToFloat(m, dummy))
+            continue;
+        TRow row;
+        row.L = link.GetNotBrokenLinkK(km.isEmpty() ? QStringLiteral("0") : km, m, 0);
+        row.K = link.GetWithBrokenLinkK(0, row.L);
+        row.H = Number(grid.Cells(3, r));
+        row.R = Number(grid.Cells(4, r));
+        rows.append(row);
+    }
+    return rows;
+}
+
+TLine PointLine(const TRow& r, bool withRadius)
+{
+    TLine l = CreateDefaultLine();
+    Parse(l.lineStr, QStringLiteral("K="), r.K);
+    Parse(l.lineStr, QStringLiteral("LenDis="), FormatFixed(r.L, 15));
+    Parse(l.lineStr, QStringLiteral("H="), FormatFixed(r.H, 15));
+    if (withRadius)
+        Parse(l.lineStr, QStringLiteral("R="), FormatFixed(r.R, 15));
+    return l;
+}
+
+} // namespace
+
+TOLines UpgradeOldVerticalProfile(const TOLines& old, const TOLinesSet& breakTables)
+{
+    TLine head;
+    bool found = false;
+    for (qsizetype i = 1; i < old.size() && !found; ++i)
+        if (Trunc(GetDouble(old[i].lineStr, QStringLiteral("LineType="), 0)) == 1) {
+            head = old[i];
+            found = true;
+        }
+    if (!found)
+        return {};
+    TVerticalSection v;
+    v.SetByIndex(TVerticalSection::kHZRatio, GetLineValue(head, QStringLiteral("Ratio=")));
+    v.SetByIndex(TVerticalSection::kGridDisX, GetLineValue(head, QStringLiteral("gdx=")));
+    v.SetByIndex(TVerticalSection::kGridDisY, GetLineValue(head, QStringLiteral("gdy=")));
+    v.SetByIndex(TVerticalSection::kTextH, 0);
+    const int id = Trunc(GetLineValue(head, QStringLiteral("DuanLianID=")));
+    for (qsizetype t = 1; t < breakTables.size(); ++t) {
+        const TOLines& table = breakTables[t];
+        if (table.size() < 2 || Trunc(GetDouble(table[1].lineStr, QStringLiteral("ID="), 0)) != id)
+            continue;
+        v.SetBrokenLinkName(TVerticalSection::kBrokenLinkName, GetString(table[1].lineStr, QStringLiteral("Name=")));
+        v.BrokenLink().GetDataFromDuanLianObject(table);
+        break;
+    }
+    const QList<TRow> grade = TableRows(old, 1, v.BrokenLink());
+    if (grade.isEmpty())
+        return {};
+    TOLines points{TLine()};
+    double s = grade.first().L, e = grade.first().L;
+    for (const TRow& r : grade) {
+        points.append(PointLine(r, true));
+        s = std::min(s, r.L);
+        e = std::max(e, r.L);
+    }
+    v.SetTurningData(points);
+    TOLines ground{TLine()};
+    for (const TRow& r : TableRows(old, 2, v.BrokenLink()))
+        if (r.L + 0.002 > s && r.L < e + 0.002)
+            ground.append(PointLine(r, false));
+    if (ground.size() > 1) {
+        v.SetDMLineData(ground);
+        v.SetIsHasDMLine(TVerticalSection::kIsHasDMLine, true);
+    }
+    double grid = std::trunc(v.GetByIndex(TVerticalSection::kHZRatio) * ((e - s) / 20) / 5) * 5;
+    if (grid == 0 || !std::isfinite(grid))
+        grid = 25;
+    v.SetByIndex(TVerticalSection::kGridDisX, grid);
+    v.SetByIndex(TVerticalSection::kGridDisY, grid);
+    return v.SaveToOlines();
+}
+
+int UpgradeOldVerticalProfiles(int fileVer, TOlinesSetSet& pages)
+{
+    if (fileVer > 0)
+        return 0;
+    TOLinesSet tables{TOLines()};
+    for (qsizetype p = 1; p < pages.size(); ++p)
+        for (qsizetype i = 1; i < pages[p].size(); ++i)
+            if (pages[p][i].size() > 1 && pages[p][i][1].LineGroupUseType == kBreakTableKind)
+                tables.append(pages[p][i]);
+    int count = 0;
+    for (qsizetype p = 1; p < pages.size(); ++p)
+        for (qsizetype i = 1; i < pages[p].size(); ++i) {
+            const TOLines& o = pages[p][i];
+            if (o.size() < 2 || o[1].LineGroupUseType != kOldProfileKind)
+                continue;
+            const TOLines n = UpgradeOldVerticalProfile(o, tables);
+            if (n.size() < 2)
+                continue;
+            pages[p][i] = n;
+            ++count;
+        }
+    return count;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Sheets of single tunnel sections: the sections of a page arranged in rows
+// or columns, their text height changed at once, and paged onto drawing
+// sheets of a standard paper size with frame, signature strip, page cell and
+// title strip. The sheets' lines are marked selected so that drawing them
+// with the CAD mirror on hands them over whole.
+#include "records/PubTypes.h"
+
+#include <QList>
+
+// Paper sizes of the sheet frame.
+enum TTunelSheetSize
+{
+    kSheetA0 = 0,
+    kSheetA1,
+    kSheetA2,
+    kSheetA3,
+    kSheetA4,
+};
+
+namespace TTunelSectionArray {
+
+// Ascending by "LenDis=".
+void SortByLenDis(TOLinesSet& olinesSet);
+// Every section loaded, given the text height and saved back in place.
+void GetModifyTextH(double textH, TOLinesSet& olinesSet);
+// colCount sections per row, rows from the bottom; colL and rowL the gaps.
+TOLinesSet GetArrangedByCol(const TOLinesSet& olinesSet, int colCount, double colL, double rowL);
+// rowCount sections per column, columns from the left.
+TOLinesSet GetArrangedByRow(const TOLinesSet& olinesSet, int rowCount, double colL, double rowL);
+// The frame of one sheet with its lower-left corner at basePt, paper sizes
+// times scale; canUseRect gets the usable area (four lines). A size outside
+// A0..A4 is refused ("图幅大小无效").
+TOLines GetTuKuangOlines(const TUserDefPoint& basePt, double scale, int size, const TLine& argLine,
+                         TOLines& canUseRect);
+// The section scaled about its reference point, marked "IsModel=" 0.
+TOLines GetSheetSectionOlines(const TOLines& section, double factor);
+// One set of placed sections per sheet.
+QList<TOLinesSet> GetPagedSectionOlinesSets(const TOLinesSet& olinesSet, const TUserDefRect& area, double gx,
+                                            double gy, double factor);
+// All sheets, one above another: sections and frames.
+TOLinesSet ExportToAutoCadOfFenFu(const TOLinesSet& olinesSet, double scale, double tuScale, int tuKuangSize,
+                                  TLine argLine);
+
+} // namespace TTunelSectionArray
