@@ -5,6 +5,7 @@
 #include "alignment/VerticalSectionP.h"
 #include "sections/ArgumentCrossSectionP.h"
 #include "sections/CrossSectionP.h"
+#include "tunnel/TunelSecP.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -448,6 +449,10 @@ TOLinesSet TDiMianData::DaiMao(const TOLinesSet& olinesSet, double limite, doubl
     TOLinesSet measured = GetOlinesSetFormDataByLenDis(lenDisLimite, isGuiZheng, guiZhengDis);
     AddLog(QStringLiteral("开始戴帽"));
     TOLinesSet out{TOLines{}};
+    // The contour a tunnel range gives its sections (0 excavation, 1 primary
+    // support, 2 secondary lining), read from the first object.
+    const double profileKey = olinesSet.size() > 1 && olinesSet[1].size() > 1 ? Num(olinesSet[1][1], "ProfileId=") : 0;
+    const int profileId = std::isfinite(profileKey) ? int(std::trunc(std::clamp(profileKey, -1.0, 1000.0))) : 0;
     for (qsizetype i = 1; i < olinesSet.size() && measured.size() > 1; ++i) {
         const TOLines& o = olinesSet[i];
         if (o.size() < 2)
@@ -457,6 +462,8 @@ TOLinesSet TDiMianData::DaiMao(const TOLinesSet& olinesSet, double limite, doubl
             got = DaiMaoForDesignGrid(measured, o, notify);
         else if (o[1].LineGroupUseType == kCrossSectionKind)
             got = DaiMaoForCrossSection(measured, o, limite, notify);
+        else if (o[1].LineGroupUseType == kTunnelSectionKind)
+            got = TunelSecAnalysis(measured, o, limite, profileId);
         for (qsizetype k = 1; k < got.size(); ++k)
             out.append(got[k]);
     }

@@ -63,13 +63,22 @@ public:
     // step of guiZhengDis when isGuiZheng).
     TOLinesSet GetOlinesSetFormDataByLenDis(double lenDisLimite, bool isGuiZheng, double guiZhengDis) const;
 
-    // Capping of the measured sections onto design objects (kinds 7680, 7681).
+    // Capping of the measured sections onto design objects (kinds 7680, 7681,
+    // 7685); "ProfileId=" of the first object picks the contour a tunnel
+    // range gives its single sections.
     TOLinesSet DaiMao(const TOLinesSet& olinesSet, double limite, double lenDisLimite, bool isGuiZheng,
                       double guiZhengDis, const TOnDaiMaoSec& notify = {});
     TOLinesSet DaiMaoForCrossSection(TOLinesSet& dmOlinesSet, const TOLines& crossSection, double limite,
                                      const TOnDaiMaoSec& notify = {});
     TOLinesSet DaiMaoForDesignGrid(TOLinesSet& dmOlinesSet, const TOLines& dGridOLines,
                                    const TOnDaiMaoSec& notify = {});
+    // Tunnel sections: a range makes a single section (contour profileId) at
+    // each measured section within its chainages; a single section takes
+    // those whose mean lies within limite of its chainage, moved to their
+    // chainage. The measured section becomes the new section's measured
+    // outline, analysed when it is saved.
+    TOLinesSet TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines& tunelSecOlines, double limite,
+                                int profileId);
     // A measured section as a ground line of the section: its points drawn
     // by offset and elevation, keyed with the survey's name, date and colour.
     TOLines GroundLineOfMeasured(const TOLines& measured, const TCrossSection& section) const;

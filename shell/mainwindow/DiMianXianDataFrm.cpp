@@ -8,6 +8,8 @@
 #include "sections/ArgumentCrossSectionP.h"
 #include "sections/CrossSectionArrayP.h"
 #include "sections/CrossSectionP.h"
+#include "tunnel/TunelSecP.h"
+#include "tunnel/TunelSecSheets.h"
 
 #include "GeometryInstall.h"
 #include "edit/OlinesEdit.h"
@@ -67,6 +69,27 @@ void FillPages(QComboBox* box)
     for (int p = 1; p <= pm.PageCount(); ++p)
         box->addItem(pm.GetPageName(p));
     box->setCurrentIndex(std::max(0, pm.PageIndex() - 1));
+}
+
+// The group "桩号处理" of the capping and the tunnel page, each with its own
+// fields (named by prefix).
+QGroupBox* StationGroup(const QString& prefix, QLineEdit*& sameLimit, QCheckBox*& round, QLineEdit*& roundStep,
+                        QLineEdit*& singleLimit)
+{
+    auto* group = new QGroupBox(QStringLiteral("桩号处理"));
+    auto* sl = new QGridLayout(group);
+    sameLimit = NewEdit(prefix + QStringLiteral("SameLimit"), QStringLiteral("2"));
+    round = new QCheckBox(QStringLiteral("桩号按：                   m 归整"));
+    round->setChecked(true);
+    roundStep = NewEdit(prefix + QStringLiteral("RoundStep"), QStringLiteral("5"));
+    singleLimit = NewEdit(prefix + QStringLiteral("SingleLimit"), QStringLiteral("2"));
+    sl->addWidget(new QLabel(QStringLiteral("同一断面桩号限差")), 0, 0);
+    sl->addWidget(sameLimit, 0, 1);
+    sl->addWidget(round, 1, 0);
+    sl->addWidget(roundStep, 1, 1);
+    sl->addWidget(new QLabel(QStringLiteral("单断面桩号匹配限差")), 2, 0);
+    sl->addWidget(singleLimit, 2, 1);
+    return group;
 }
 
 TOLinesSet PageObjects(const QComboBox* box)
@@ -144,20 +167,7 @@ TDiMianXianData_Frm::TDiMianXianData_Frm(QWidget* parent) : QDialog(parent)
     ol->addWidget(new QLabel(QStringLiteral("搜索页面")), 2, 0);
     ol->addWidget(CapPages, 2, 1);
     cl->addWidget(objects);
-    auto* stations = new QGroupBox(QStringLiteral("桩号处理"));
-    auto* sl = new QGridLayout(stations);
-    CapSameLimit = NewEdit(QStringLiteral("CapSameLimit"), QStringLiteral("2"));
-    CapRound = new QCheckBox(QStringLiteral("桩号按：                   m 归整"));
-    CapRound->setChecked(true);
-    CapRoundStep = NewEdit(QStringLiteral("CapRoundStep"), QStringLiteral("5"));
-    CapSingleLimit = NewEdit(QStringLiteral("CapSingleLimit"), QStringLiteral("2"));
-    sl->addWidget(new QLabel(QStringLiteral("同一断面桩号限差")), 0, 0);
-    sl->addWidget(CapSameLimit, 0, 1);
-    sl->addWidget(CapRound, 1, 0);
-    sl->addWidget(CapRoundStep, 1, 1);
-    sl->addWidget(new QLabel(QStringLiteral("单断面桩号匹配限差")), 2, 0);
-    sl->addWidget(CapSingleLimit, 2, 1);
-    cl->addWidget(stations);
+    cl->addWidget(StationGroup(QStringLiteral("Cap"), CapSameLimit, CapRound, CapRoundStep, CapSingleLimit));
     auto* settings = new QGroupBox(QStringLiteral("戴帽设置"));
     auto* tl = new QGridLayout(settings);
     ExtensionBox = new QComboBox;
@@ -176,17 +186,28 @@ TDiMianXianData_Frm::TDiMianXianData_Frm(QWidget* parent) : QDialog(parent)
     // ---- 隧道断面分析 ----
     auto* tunnel = new QWidget;
     auto* tnl = new QGridLayout(tunnel);
+    TunnelHelp = new QTextBrowser;
+    TunnelHelp->setHtml(QStringLiteral(
+        "<p>隧道断面超欠挖分析：按实测数据的桩号把采集的断面轮廓分成断面，连续隧道断面在所在桩号生成单一隧道断面，"
+        "单一隧道断面取桩号相近的实测断面，分析超欠挖，结果放到新页面。</p>"));
+    tnl->addWidget(TunnelHelp, 0, 0, 1, 2);
     TunnelPages = new QComboBox;
-    tnl->addWidget(new QLabel(QStringLiteral("连续(单一)隧道断面所在页面")), 0, 0);
-    tnl->addWidget(TunnelPages, 0, 1);
+    tnl->addWidget(new QLabel(QStringLiteral("连续(单一)隧道断面所在页面")), 1, 0);
+    tnl->addWidget(TunnelPages, 1, 1);
+    tnl->addWidget(StationGroup(QStringLiteral("Tunnel"), TunnelSameLimit, TunnelRound, TunnelRoundStep,
+                                TunnelSingleLimit),
+                   2, 0, 1, 2);
+    ProfileBox = new QComboBox;
+    ProfileBox->addItems({QStringLiteral("开挖轮廓"), QStringLiteral("初支轮廓"), QStringLiteral("二衬轮廓")});
+    tnl->addWidget(new QLabel(QStringLiteral("连续断面轮廓")), 3, 0);
+    tnl->addWidget(ProfileBox, 3, 1);
     TunnelButton = new QPushButton(QStringLiteral("隧道断面超欠挖分析(&T)"));
     CheckPointButton = new QPushButton(QStringLiteral("检测点偏移计算(&P)"));
-    // The tunnel sections these analyse are not part of the system yet.
-    TunnelButton->setEnabled(false);
+    // The check point deviation is not part of the system yet.
     CheckPointButton->setEnabled(false);
-    tnl->addWidget(TunnelButton, 1, 0);
-    tnl->addWidget(CheckPointButton, 1, 1);
-    tnl->setRowStretch(2, 1);
+    tnl->addWidget(TunnelButton, 4, 0);
+    tnl->addWidget(CheckPointButton, 4, 1);
+    tnl->setRowStretch(5, 1);
     PageControl1->addTab(tunnel, QStringLiteral("隧道断面分析"));
 
     auto* bottom = new QHBoxLayout;
@@ -204,6 +225,7 @@ TDiMianXianData_Frm::TDiMianXianData_Frm(QWidget* parent) : QDialog(parent)
     connect(PlotButton, &QPushButton::clicked, this, [this] { PlotClick(); });
     connect(ExportButton, &QPushButton::clicked, this, [this] { ExportClick(); });
     connect(CapButton, &QPushButton::clicked, this, [this] { CapClick(); });
+    connect(TunnelButton, &QPushButton::clicked, this, [this] { TunnelClick(); });
     connect(OkButton, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -372,6 +394,39 @@ bool TDiMianXianData_Frm::CapClick()
             TCrossSectionArray series;
             series.SetDataOlinesSet(result);
             AppendOlinesSetAsNewPage(series.GetArrangedByCol(4, 10, 10));
+        }))
+        return false;
+    accept();
+    return true;
+}
+
+bool TDiMianXianData_Frm::TunnelClick()
+{
+    if (!Run([this] {
+            GatherFormData();
+            Olines = DMXData.GetData();
+            const TOLinesSet objects = PageObjects(TunnelPages);
+            TOLinesSet sections{TOLines()};
+            for (qsizetype i = 1; i < objects.size(); ++i) {
+                const TOLines& o = objects[i];
+                if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+                    GetBoolean(o[1].lineStr, QStringLiteral("IsModel="), true))
+                    sections.append(o);
+            }
+            if (sections.size() < 2)
+                throw TarvolaError(QStringLiteral("当前选中页面，未找到连续/单一隧道断面，请重新选择页面"));
+            // The contour ranges are analysed against, read by the capping
+            // from the first object.
+            Parse(sections[1][1].lineStr, QStringLiteral("ProfileId="), QString::number(ProfileBox->currentIndex()));
+            TDiMianData model;
+            model.SetData(Olines);
+            const TOLinesSet result = model.DaiMao(
+                sections, StrToFloat(TunnelSingleLimit->text().trimmed()),
+                StrToFloat(TunnelSameLimit->text().trimmed()), TunnelRound->isChecked(),
+                StrToFloat(TunnelRoundStep->text().trimmed()));
+            if (result.size() < 2)
+                throw TarvolaError(QStringLiteral("本次超欠挖分析结果为空，请检查实测数据或隧道断面模型定义"));
+            AppendOlinesSetAsNewPage(TTunelSectionArray::GetArrangedByCol(result, 4, 10, 10));
         }))
         return false;
     accept();

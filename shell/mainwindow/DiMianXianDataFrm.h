@@ -2,8 +2,8 @@
 // "横断面实测数据": the dialog of a measured ground-line data object (kind
 // 7682): the points as text in one of three formats, converted between them,
 // exported to a workbook, plotted as survey points on a new page, and used
-// to cap the cross sections of a page onto a new page. Opened by the object
-// dispatcher and by ribbon command 101.
+// to cap the cross sections or tunnel sections of a page onto a new page.
+// Opened by the object dispatcher and by ribbon command 101.
 #include "sections/DiMianDataP.h"
 
 #include "records/PubTypes.h"
@@ -53,8 +53,14 @@ public:
     QComboBox* ExtensionBox = nullptr; // 地面线延伸
     QLineEdit* KeepEdit = nullptr;     // 坡口脚外保留
     QPushButton* CapButton = nullptr;  // 横断面戴帽(&D)
-    // Page "隧道断面分析" (its commands wait for the tunnel sections).
+    // Page "隧道断面分析".
+    QTextBrowser* TunnelHelp = nullptr;
     QComboBox* TunnelPages = nullptr;
+    QLineEdit* TunnelSameLimit = nullptr;
+    QCheckBox* TunnelRound = nullptr;
+    QLineEdit* TunnelRoundStep = nullptr;
+    QLineEdit* TunnelSingleLimit = nullptr;
+    QComboBox* ProfileBox = nullptr; // 连续断面轮廓
     QPushButton* TunnelButton = nullptr;     // 隧道断面超欠挖分析(&T)
     QPushButton* CheckPointButton = nullptr; // 检测点偏移计算(&P)
     QPushButton *OkButton = nullptr, *CloseButton = nullptr, *HelpButton = nullptr;
@@ -69,6 +75,9 @@ public:
     bool ExportClick();
     bool PlotClick();
     bool CapClick();
+    // Caps the tunnel sections of the chosen page and analyses them onto a
+    // new page.
+    bool TunnelClick();
 
     // The rows of "数据输出(&E)" (row 0 and column 0 empty, row 1 the headings).
     QList<QStringList> ExportTable() const;

@@ -11,6 +11,7 @@
 #include "alignment/RouteProject.h"
 #include "alignment/VerticalSectionP.h"
 #include "sections/CrossSectionP.h"
+#include "tunnel/TunelSecP.h"
 
 #include "desktop/DefaultProgram.h"
 #include "forms/MemoFrame.h"
@@ -47,6 +48,21 @@ void PutSectionOnPage()
     auto s = TCrossSection::CreateFromOLines(d);
     s->SetBasePt({500, 500});
     AppendOlinesToMylines(s->GetDataOlines());
+}
+
+// A tunnel range from K0+000 to K0+200 on a chamfered rectangle (8 wide, 6
+// high, chamfers 1) whose invert middle is at (500, 500).
+void PutTunnelRangeOnPage()
+{
+    const double pts[7][2] = {{-4, 0}, {4, 0}, {4, 5}, {3, 6}, {-3, 6}, {-4, 5}, {-4, 0}};
+    TOLines drawn{TLine()};
+    for (int i = 0; i < 6; ++i)
+        drawn.append(Seg(500 + pts[i][0], 500 + pts[i][1], 500 + pts[i + 1][0], 500 + pts[i + 1][1]));
+    TTunelSecRange range(drawn, TOLinesSet{});
+    range.SetBasePt({500, 500});
+    range.SetStartK(QStringLiteral("0"));
+    range.SetEndK(QStringLiteral("200"));
+    AppendOlinesToMylines(range.SaveToOlines());
 }
 
 // Twelve points across K0+100, 2 m below the road.
@@ -169,4 +185,40 @@ TEST_F(MeasuredDataDialog, CapsTheSectionsOfAPageOntoANewPage)
     // The measured ground line is the section's one ground line.
     ASSERT_EQ(s.DiMianOLinesSet().size(), 2);
     EXPECT_GT(s.DiMianOLinesSet()[1].size(), 2);
+}
+
+TEST_F(MeasuredDataDialog, AnalysesTheTunnelSectionsOfAPageOntoANewPage)
+{
+    const int pages = pm.PageCount();
+    drive = [&](TDiMianXianData_Frm& fm) {
+        // A survey at K0+100 running 0.5 outside the contour above 2.
+        fm.FormatBox->setCurrentIndex(1);
+        fm.Memo->SetLines({QStringLiteral("100,4,102"), QStringLiteral("100,4.5,103"), QStringLiteral("100,4.5,105"),
+                           QStringLiteral("100,3,106.5"), QStringLiteral("100,-3,106.5"),
+                           QStringLiteral("100,-4.5,105"), QStringLiteral("100,-4.5,103"),
+                           QStringLiteral("100,-4,102")});
+        EXPECT_FALSE(fm.TunnelClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("当前选中页面，未找到连续/单一隧道断面，请重新选择页面"));
+        PutTunnelRangeOnPage();
+        // The range has no primary support contour: nothing to analyse.
+        fm.ProfileBox->setCurrentIndex(1);
+        EXPECT_FALSE(fm.TunnelClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("本次超欠挖分析结果为空，请检查实测数据或隧道断面模型定义"));
+        fm.ProfileBox->setCurrentIndex(0);
+        EXPECT_TRUE(fm.TunnelClick());
+        return fm.result();
+    };
+    ExecuteRibbonCommand(101);
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    const TOLinesSet analysed = pm.GetPageData(pm.PageCount());
+    ASSERT_EQ(analysed.size() - 1, 1);
+    TTunelSecSingle s;
+    s.LoadFromOlines(analysed[1]);
+    EXPECT_EQ(s.K(), QStringLiteral("100"));
+    ASSERT_GT(s.ActualMeasurement().size(), 1);
+    // Shoelace of the survey closed along its chord, 37.75, less the contour
+    // above 2, 31.
+    EXPECT_NEAR(GetDouble(s.ActualMeasurement()[1].pageName, QStringLiteral("SumAreaC="), 0), 6.75, 1e-6);
 }
