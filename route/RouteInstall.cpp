@@ -5,6 +5,7 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/SurveyServices.h"
+#include "alignment/VerticalSectionP.h"
 #include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "sections/ArgumentCrossSectionP.h"
@@ -52,6 +53,7 @@ void InstallRoute()
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
     RegisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"), &DrawDuanLianOlines);
+    RegisterObjectRenderer(QStringLiteral("ShowVerticalSection"), &TVerticalSection::ShowVerticalSection);
     // The profile sheet of the route vertical-section calculation object.
     RegisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"), &DrawRouteProfileOlines);
     RegisterObjectRenderer(QStringLiteral("Show7681Olines"), &TCrossSection::Show7681Olines);
@@ -76,6 +78,7 @@ void UninstallRoute()
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
     UnregisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"));
+    UnregisterObjectRenderer(QStringLiteral("ShowVerticalSection"));
     UnregisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"));
     UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));

@@ -209,6 +209,17 @@ bool TBrokenLink::SplitKString(const QString& k, double& lich, double& mi)
     return marked;
 }
 
+QList<QPair<double, double>> TBrokenLink::Equations() const
+{
+    QList<QPair<double, double>> out;
+    const TOLines lines = EquationLines(Fdata);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const Equation e = EquationOf(lines[i]);
+        out.append({e.K1, e.K2});
+    }
+    return out;
+}
+
 QString TBrokenLink::GetKStringFromK(const QString& k)
 {
     double km, m;

@@ -25,6 +25,8 @@ public:
     void GetDataFromDuanLianObject(const TOLines& duanLianObject);
 
     const TOLines& Data() const { return Fdata; }
+    // The equations of the table as (K1, K2), in table order.
+    QList<QPair<double, double>> Equations() const;
     void SetData(const TOLines& data) { Fdata = data; }
 
     // Displayed chainage text (optional "#") -> position.
