@@ -12,6 +12,7 @@
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
+#include "JimufaFm.h"
 #include "TieLuFm.h"
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
@@ -27,6 +28,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);
     InstallDuanLianEditor(form);
+    InstallJimufaForm(form);
     InstallTieLuEditor(form);
     InstallVerticalSectionEditor(form);
     InstallYiBanCrossSectionEditor(form);
