@@ -4,6 +4,7 @@
 
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
+#include "alignment/CoordinateData.h"
 #include "alignment/SurveyServices.h"
 #include "alignment/VerticalSectionP.h"
 #include "kinds/IndicatorRoute.h"
@@ -54,6 +55,7 @@ void InstallRoute()
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
     RegisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"), &DrawDuanLianOlines);
     RegisterObjectRenderer(QStringLiteral("ShowVerticalSection"), &TVerticalSection::ShowVerticalSection);
+    RegisterObjectRenderer(QStringLiteral("Show7683Olines"), &TCoordinateData::Show7683Olines);
     // The profile sheet of the route vertical-section calculation object.
     RegisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"), &DrawRouteProfileOlines);
     RegisterObjectRenderer(QStringLiteral("Show7681Olines"), &TCrossSection::Show7681Olines);
@@ -79,6 +81,7 @@ void UninstallRoute()
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
     UnregisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"));
     UnregisterObjectRenderer(QStringLiteral("ShowVerticalSection"));
+    UnregisterObjectRenderer(QStringLiteral("Show7683Olines"));
     UnregisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"));
     UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7684Olines"));
