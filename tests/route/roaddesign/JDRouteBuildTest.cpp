@@ -35,6 +35,56 @@ TEST(JDRouteBuild, TwoTransitionCurvesWithMergedStakes)
     const TUserDefPoint p3{p2.X + (2 * T + 0.03) * dir.X, p2.Y + (2 * T + 0.03) * dir.Y};
     const QList<TJDPoint> rows = {{0, 0, 0, 0, 0}, {p2.X, p2.Y, R, Ls, Ls}, {p3.X, p3.Y, R, Ls, Ls},
                                   {p3.X, p3.Y + 500, 0, 0, 0}};
+    TJDRouteOptions options;
+    options.StartKm = QStringLiteral("1");
+    options.StartM = QStringLiteral("200");
+    const TJDRouteResult r = BuildRouteFromJDTable(rows, TLine(), TOLines(), options);
+
+    ASSERT_GT(r.Route.size(), 5);
+    const TLine& head = r.Route[1];
+    EXPECT_EQ(Key(head, "jimu="), 0);
+    EXPECT_EQ(Key(head, "VER="), 4);
+    EXPECT_EQ(Key(head, "LineEleCount="), 5); // tangent, curve, 0.03 m tangent, curve, tangent
+    EXPECT_EQ(Key(head, "DuanLianID="), -1);
+    // The chainage at ZH1, T before JD2 on leg 1, is the typed K1+200 (the
+    // start chainage is stored to the millimetre).
+    EXPECT_NEAR(Key(head, "lich0=") * 1000 + Key(head, "m0="), 1200 - (500 - T), 1e-3);
+    EXPECT_EQ(Key(r.Polyline[1], "isRoad="), 1);
+    EXPECT_EQ(Key(r.Polyline[1], "LineCount="), 3);
+    EXPECT_EQ(Key(r.Polyline[2], "r1="), R);
+
+    auto stakeAt = [&](const TUserDefPoint& p) -> const TLine* {
+        for (qsizetype i = 1; i < r.Stakes.size(); ++i)
+            if (GetDistanceOfTwoPoint(GetLineEndPoint(r.Stakes[i]), p) < 2e-3)
+                return &r.Stakes[i];
+        return nullptr;
+    };
+    const TUserDefPoint zh1{0, 500 - T}, hz2{p3.X, p3.Y + T};
+    const TUserDefPoint hz1{p2.X + T * dir.X, p2.Y + T * dir.Y}, zh2{p3.X - T * dir.X, p3.Y - T * dir.Y};
+    for (const TUserDefPoint& p : {zh1, hz2}) {
+        const TLine* st = stakeAt(p);
+        ASSERT_NE(st, nullptr) << p.X << "," << p.Y;
+        EXPECT_LT(GetDistanceOfTwoPoint(GetLineEndPoint(*st), p), 1e-4);
+        EXPECT_EQ(Key(*st, "PJ="), 0);
+    }
+    const TLine* zh = stakeAt(zh1);
+    ASSERT_NE(zh, nullptr);
+    EXPECT_NEAR(Key(*zh, "lich0=") * 1000 + Key(*zh, "m0=") + Key(*zh, "lenDis="), 1200, 1e-3);
+    // HZ1 and ZH2 lie 0.03 apart: one stake at their mean, marked "PJ=" 1.
+    const TLine* mean = stakeAt({(hz1.X + zh2.X) / 2, (hz1.Y + zh2.Y) / 2});
+    ASSERT_NE(mean, nullptr);
+    EXPECT_EQ(Key(*mean, "PJ="), 1);
+    int merged = 0;
+    for (qsizetype i = 1; i < r.Stakes.size(); ++i)
+        merged += Key(r.Stakes[i], "PJ=") == 1;
+    EXPECT_EQ(merged, 1);
+}
+
+TEST(JDRouteBuild, RefusedTableAndNoCurves)
+{
+    const QList<TJDPoint> missing = {{0, 0, 0, 0, 0}, {0, 500, 300, 0, 0}, {400, 900, 0, 0, 0}, {400, 1400, 0, 0, 0}};
+    EXPECT_EQ(ErrorOf([&] { BuildRouteFromJDTable(missing, TLine(), TOLines(), TJDRouteOptions()); }),
+              QStringLiteral("请输入完平曲线要素后再计算!"));
     // A repeated point gives no leg; no radius gives the polyline alone.
     const QList<TJDPoint> straight = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 100, 0, 0, 0}, {50, 200, 0, 0, 0}};
     const TJDRouteResult r = BuildRouteFromJDTable(straight, TLine(), TOLines(), TJDRouteOptions());
