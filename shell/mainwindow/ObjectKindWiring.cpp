@@ -13,6 +13,7 @@
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
 #include "JimufaFm.h"
+#include "LeaderLineFm.h"
 #include "TieLuFm.h"
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
@@ -25,6 +26,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallBarWorkbenchForms(form);
     InstallInflObjectForm();
     InstallPlaneCurveTool(form);
+    InstallLeaderLineForm(form);
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);
     InstallDuanLianEditor(form);

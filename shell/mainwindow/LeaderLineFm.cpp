@@ -1,0 +1,387 @@
+#include "LeaderLineFm.h"
+
+#include "DenGaoXianFm.h"
+#include "MainUnit.h"
+#include "MeasureToolFm.h"
+#include "commands/SurveyCommands.h"
+
+#include "alignment/BrokenLinkP.h"
+#include "roaddesign/JDRouteBuild.h"
+#include "roaddesign/OlinesLength.h"
+#include "roaddesign/RouteAnnotations.h"
+#include "stakes/RouteLineHelpers.h"
+
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineTests.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QPointer<TMainForm>& Window()
+{
+    static QPointer<TMainForm> w;
+    return w;
+}
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+QString Short(double v) { return FloatToStr(RoundToDigits(v, 6)); }
+
+int TableId(const TOLines& t)
+{
+    return t.size() > 1 ? int(std::trunc(GetDouble(t[1].lineStr, QStringLiteral("ID="), 0))) : -1;
+}
+
+} // namespace
+
+TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("线路交点转折线"));
+    setObjectName(QStringLiteral("TLeaderLineForm"));
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("转折点数")));
+    PointCount = new QSpinBox(this);
+    PointCount->setRange(1, 1500);
+    top->addWidget(PointCount);
+    InsertButton = new QPushButton(QStringLiteral(" 增加(&J)"), this);
+    DeleteButton = new QPushButton(QStringLiteral("删除(&D)"), this);
+    SymmetricButton = new QPushButton(QStringLiteral("对称型平曲线(&D)"), this);
+    top->addWidget(InsertButton);
+    top->addWidget(DeleteButton);
+    top->addWidget(SymmetricButton);
+    top->addStretch();
+    root->addLayout(top);
+    leaderLineParaGrid = new QTableWidget(2, 6, this);
+    leaderLineParaGrid->verticalHeader()->setVisible(false);
+    leaderLineParaGrid->setToolTip(QStringLiteral("输入线路交点转折线坐标，平曲线前后缓和曲线长度和曲线半径。"));
+    root->addWidget(leaderLineParaGrid);
+
+    auto* first = new QGroupBox(QStringLiteral("第一平曲线："), this);
+    auto* g = new QGridLayout(first);
+    g->addWidget(new QLabel(QStringLiteral("交点编号:")), 0, 0);
+    JdPrefix = new QLineEdit(QStringLiteral("JD"), first);
+    JdNumber = new QLineEdit(QStringLiteral("2"), first);
+    g->addWidget(JdPrefix, 0, 1);
+    g->addWidget(JdNumber, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("直缓(圆)点桩号:")), 1, 0);
+    StartKm = new QLineEdit(QStringLiteral("10"), first);
+    StartM = new QLineEdit(QStringLiteral("100"), first);
+    g->addWidget(StartKm, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("+")), 1, 2);
+    g->addWidget(StartM, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("大小:")), 2, 0);
+    LabelSize = new QLineEdit(QStringLiteral("2"), first);
+    g->addWidget(LabelSize, 2, 1);
+    root->addWidget(first);
+    auto* chain = new QGroupBox(QStringLiteral("断链"), this);
+    auto* cl = new QHBoxLayout(chain);
+    DuanLianCombo = new QComboBox(chain);
+    cl->addWidget(DuanLianCombo);
+    root->addWidget(chain);
+    Tolerance = new QLineEdit(QStringLiteral("0.05"), this);
+    Tolerance->setVisible(false);
+
+    auto* bottom = new QHBoxLayout;
+    ShowDirection = new QCheckBox(QStringLiteral("显示线段方位"), this);
+    ShowLength = new QCheckBox(QStringLiteral("显示线段长度"), this);
+    ToRoad = new QCheckBox(QStringLiteral("转换成线路交点转折线"), this);
+    bottom->addWidget(ShowDirection);
+    bottom->addWidget(ShowLength);
+    bottom->addWidget(ToRoad);
+    bottom->addStretch();
+    Button4 = new QPushButton(QStringLiteral("创建或修改(&G)"), this);
+    auto* close = new QPushButton(QStringLiteral("关闭(&C)"), this);
+    auto* help = new QPushButton(QStringLiteral("帮助(&H)"), this);
+    bottom->addWidget(Button4);
+    bottom->addWidget(close);
+    bottom->addWidget(help);
+    root->addLayout(bottom);
+
+    connect(PointCount, &QSpinBox::valueChanged, this, [this] { PointCountChange(); });
+    connect(InsertButton, &QPushButton::clicked, this, [this] { InsertClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteClick(); });
+    connect(SymmetricButton, &QPushButton::clicked, this, [this] { SymmetricClick(); });
+    connect(leaderLineParaGrid, &QTableWidget::cellChanged, this, [this](int r, int c) { CellEdited(r + 1, c); });
+    connect(leaderLineParaGrid, &QTableWidget::currentCellChanged, this, [this](int r) {
+        if (r >= 0)
+            selectedRowNumber = r + 1;
+    });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(close, &QPushButton::clicked, this, [this] { reject(); });
+    connect(help, &QPushButton::clicked, this,
+            [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
+}
+
+QString TLeaderLineForm::Cell(int row, int col) const
+{
+    const QTableWidgetItem* item = leaderLineParaGrid->item(row - 1, col);
+    return item ? item->text().trimmed() : QString();
+}
+
+void TLeaderLineForm::SetCell(int row, int col, const QString& text)
+{
+    const QSignalBlocker block(leaderLineParaGrid);
+    if (QTableWidgetItem* item = leaderLineParaGrid->item(row - 1, col)) {
+        item->setText(text);
+        return;
+    }
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    leaderLineParaGrid->setItem(row - 1, col, item);
+}
+
+bool TLeaderLineForm::FormInitialize()
+{
+    if (Olines.size() < 2)
+        return false;
+    const TLine& head = Olines[1];
+    if (std::lround(Key(head, "DengGaoXian=")) == 1) {
+        TdenGaoXianFm fm(Window() ? Window()->window() : nullptr);
+        fm.Olines = Olines;
+        fm.FormInitialize();
+        ShowSurveyFormModal(fm);
+        return false;
+    }
+    if (Key(head, "isPlaneLine=") >= 1) {
+        OpenPlaneCurveToolOnObject(Olines, int(std::lround(Key(head, "isPlaneLine="))));
+        return false;
+    }
+    Road = int(std::trunc(Key(head, "isRoad="))) == 1;
+    const int n = int(Olines.size()) - 1;
+    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+        w->enviromentStyleType = Road ? 2 : 0;
+    ShowDirection->setChecked(std::lround(Key(head, "ShDir=")) == 1);
+    ShowLength->setChecked(std::lround(Key(head, "ShLen=")) == 1);
+    ToRoad->setVisible(!Road);
+    SymmetricButton->setVisible(Road);
+    if (!Road)
+        setWindowTitle(QStringLiteral("几何转折线"));
+    if (Road) {
+        leaderLineParaGrid->setColumnCount(6);
+        leaderLineParaGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" N"),
+                                                       QStringLiteral(" E"), QStringLiteral(" r"),
+                                                       QStringLiteral(" ls1"), QStringLiteral(" ls2")});
+    } else {
+        leaderLineParaGrid->setColumnCount(3);
+        leaderLineParaGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" x"), QStringLiteral(" y")});
+    }
+    {
+        const QSignalBlocker block(PointCount);
+        PointCount->setValue(n + 1);
+    }
+    leaderLineParaGrid->setRowCount(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        const TLine& l = Olines[i];
+        const TUserDefPoint s = GetLineStartPoint(l), e = GetLineEndPoint(l);
+        auto fill = [&](int row, const TUserDefPoint& p, double r, double ls1, double ls2) {
+            SetCell(row, 0, QString::number(row));
+            SetCell(row, 1, Short(Road ? p.Y : p.X));
+            SetCell(row, 2, Short(Road ? p.X : p.Y));
+            if (Road) {
+                SetCell(row, 3, FloatToStr(r));
+                SetCell(row, 4, FloatToStr(ls1));
+                SetCell(row, 5, FloatToStr(ls2));
+            }
+        };
+        fill(i, s, Key(l, "r1="), Key(l, "ls1="), Key(l, "ls21="));
+        fill(i + 1, e, Key(l, "r2="), Key(l, "ls2="), Key(l, "ls22="));
+    }
+    if (std::lround(Key(head, "JdX=")) != 0)
+        JdNumber->setText(FloatToStr(Key(head, "JdX=")));
+
+    // Chainage-equation tables of all pages; the polyline's own is chosen.
+    DuanLianOLinesSet = {TOLines()};
+    DuanLianCombo->addItem(QStringLiteral("无断链"));
+    TOLines active;
+    TBrokenLink::GetBrokenLinkList(DuanLianOLinesSet, active, 0);
+    const int id = int(std::trunc(Key(head, "DuanLianID=")));
+    for (qsizetype i = 1; i < DuanLianOLinesSet.size(); ++i) {
+        DuanLianCombo->addItem(GetString(DuanLianOLinesSet[i][1].lineStr, QStringLiteral("Name="), QString()));
+        if (id != -1 && TableId(DuanLianOLinesSet[i]) == (id != 0 ? id : TableId(active)))
+            DuanLianCombo->setCurrentIndex(int(i));
+    }
+
+    // The centre line made from this polyline: it starts where the polyline starts.
+    if (Road) {
+        const TUserDefPoint start = GetLineStartPoint(Olines[1]);
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kRouteCentreLineKind &&
+                IsSamePoint(GetLineStartPoint(o[1]), start)) {
+                LinkedCs1605Olines = o;
+                break;
+            }
+        // Its first curve's chainage goes to the chainage edits.
+        if (LinkedCs1605Olines.size() > 1) {
+            const TLine& r = LinkedCs1605Olines[1];
+            const TBrokenLink br = TBrokenLink::CreateFromCs1605Olines(LinkedCs1605Olines);
+            const QString km = (std::lround(Key(r, "lich0H=")) == 1 ? QStringLiteral("#") : QString()) +
+                               FloatToStr(Key(r, "lich0="));
+            const double d0 = br.GetNotBrokenLinkK(km, FloatToStr(Key(r, "m0=")), 0);
+            const double along =
+                GetLengthOfPointOnOlines(GetFirstCurveStartPointOfOlines(LinkedCs1605Olines), LinkedCs1605Olines);
+            QString k, m;
+            br.GetWithBrokenLinkK(k, m, 0, d0 + along);
+            StartKm->setText(k);
+            StartM->setText(FloatToStr(RoundToDigits(StrToFloat(m), 4)));
+        }
+    }
+    return true;
+}
+
+void TLeaderLineForm::PointCountChange()
+{
+    if (!isNeedChange)
+        return;
+    const int n = PointCount->value();
+    leaderLineParaGrid->setRowCount(n);
+    for (int r = 1; r <= n; ++r)
+        SetCell(r, 0, QString::number(r));
+}
+
+void TLeaderLineForm::InsertClick()
+{
+    isNeedChange = false;
+    const int n = leaderLineParaGrid->rowCount();
+    const int at = std::clamp(selectedRowNumber, 1, n);
+    leaderLineParaGrid->insertRow(at - 1);
+    for (int c = 1; c < leaderLineParaGrid->columnCount(); ++c)
+        SetCell(at, c, QStringLiteral("0"));
+    for (int r = 1; r <= n + 1; ++r)
+        SetCell(r, 0, QString::number(r));
+    PointCount->setValue(n + 1);
+    isNeedChange = true;
+}
+
+void TLeaderLineForm::DeleteClick()
+{
+    const int n = leaderLineParaGrid->rowCount();
+    if (n <= 1)
+        return;
+    isNeedChange = false;
+    leaderLineParaGrid->removeRow(std::clamp(selectedRowNumber, 1, n) - 1);
+    for (int r = 1; r < n; ++r)
+        SetCell(r, 0, QString::number(r));
+    PointCount->setValue(n - 1);
+    selectedRowNumber = std::min(selectedRowNumber, n - 1);
+    isNeedChange = true;
+}
+
+void TLeaderLineForm::SymmetricClick()
+{
+    for (int r = 1; r <= leaderLineParaGrid->rowCount(); ++r)
+        SetCell(r, 5, Cell(r, 4));
+}
+
+void TLeaderLineForm::CellEdited(int row, int col)
+{
+    QString v = Cell(row, col);
+    if (v.contains(QLatin1Char('#'))) {
+        v = v.left(v.indexOf(QLatin1Char('#')));
+        SetCell(row, col, v);
+    }
+    if (v.isEmpty() || v == QStringLiteral("+") || !Road)
+        return;
+    if (col == 4)
+        SetCell(row, 5, v);
+    if (col == 3)
+        for (int r = 1; r <= leaderLineParaGrid->rowCount(); ++r)
+            for (int c = 3; c <= 5; ++c) {
+                double x = 0;
+                if (TryStrToFloat(Cell(r, c), x) && x < 0)
+                    SetCell(r, c, FloatToStr(-x));
+            }
+}
+
+bool TLeaderLineForm::Button4Click()
+{
+    try {
+        QList<TJDPoint> rows;
+        for (int r = 1; r <= leaderLineParaGrid->rowCount(); ++r) {
+            auto num = [&](int c) {
+                const QString t = Cell(r, c);
+                return t.isEmpty() ? 0.0 : StrToFloat(t);
+            };
+            TJDPoint p;
+            p.x = Road ? num(2) : num(1);
+            p.y = Road ? num(1) : num(2);
+            if (Road) {
+                p.r = std::fabs(num(3));
+                p.ls1 = std::fabs(num(4));
+                p.ls2 = std::fabs(num(5));
+            }
+            rows.append(p);
+        }
+        TJDRouteOptions options;
+        options.Road = Road || ToRoad->isChecked();
+        options.StartKm = StartKm->text();
+        options.StartM = StartM->text();
+        const int item = DuanLianCombo->currentIndex();
+        if (Road && item >= 1 && item < DuanLianOLinesSet.size()) {
+            options.DuanLianObject = DuanLianOLinesSet[item];
+            options.DuanLianID = TableId(options.DuanLianObject);
+        }
+        options.JdX = int(std::trunc(StrToFloat(JdNumber->text().trimmed())));
+        options.Tsize = StrToFloat(LabelSize->text().trimmed());
+        options.ShDir = ShowDirection->isChecked();
+        options.ShLen = ShowLength->isChecked();
+        const double h = std::round(ViewerLengthToUser(60));
+        options.StakeHalfLength = h == 0 ? 5 : h;
+        options.Tolerance = StrToFloat(Tolerance->text().trimmed());
+        if (!Road) {
+            // A plain polyline only gets its points; its curve data stay out.
+            for (TJDPoint& p : rows)
+                p.r = p.ls1 = p.ls2 = 0;
+        }
+        const TJDRouteResult result = BuildRouteFromJDTable(rows, Olines[0], LinkedCs1605Olines, options);
+        PlaceJDRoute(result, Olines, LinkedCs1605Olines, Road);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    ClearStakeLinesOffRoutes();
+    RedrawMainWindow();
+    accept();
+    return true;
+}
+
+void InstallLeaderLineForm(TMainForm& form)
+{
+    Window() = &form;
+    RegisterObjectEditor(QStringLiteral("TLeaderLineForm"), [](const TObjectEditorRequest&, const TOLines& olines) {
+        TObjectEditorResult r;
+        r.Olines = olines;
+        TLeaderLineForm fm(Window() ? Window()->window() : nullptr);
+        fm.Olines = olines;
+        r.Shown = fm.FormInitialize();
+        if (r.Shown)
+            r.ModalResult = ShowSurveyFormModal(fm);
+        return r;
+    });
+}

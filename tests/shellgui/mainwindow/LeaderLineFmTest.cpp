@@ -1,0 +1,186 @@
+// The intersection-point dialog opened by the dispatcher on a combined line:
+// a JD polyline becomes a centre line with its stakes and the rewritten
+// polyline, a rejected chainage leaves the page as it was, and a contour
+// line opens the contour editor, which keeps every vertex.
+#include "PageKindCount.h"
+#include "commands/SurveyCommands.h"
+#include "mainwindow/DenGaoXianFm.h"
+#include "mainwindow/LeaderLineFm.h"
+#include "mainwindow/MainUnit.h"
+
+#include "GeometryInstall.h"
+#include "alignment/RouteProject.h"
+#include "kernel/LineConstruct.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LeaderLineForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        m_runner = SetSurveyFormRunner([this](QDialog& d) {
+            ++opened;
+            return drive ? drive(d) : int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_runner);
+        RouteProject::SetPagesProvider({});
+        ClearMylinesStore();
+    }
+    void Open(int kind)
+    {
+        TOLines o = PageObjectOfKind(kind);
+        ActiveOlinesForm(o);
+    }
+
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<int(QDialog&)> drive;
+    int opened = 0;
+
+private:
+    TSurveyFormRunner m_runner;
+};
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+void SetKey(TLine& l, const char* k, double v) { SetLineValue(l, QString::fromLatin1(k), v); }
+
+// A road JD polyline of three legs with a transition curve at JD2 and a
+// circular curve at JD3.
+TOLines JDPolyline()
+{
+    const TUserDefPoint p[] = {{0, 0}, {0, 500}, {400, 900}, {400, 1400}};
+    const double r[] = {0, 300, 250, 0}, ls[] = {0, 60, 0, 0};
+    TOLines o{TLine()};
+    for (int i = 0; i < 3; ++i) {
+        TLine l = GetLineFromTwoPoint(p[i], p[i + 1]);
+        l.LineGroupUseType = 31;
+        SetKey(l, "r1=", r[i]);
+        SetKey(l, "ls1=", ls[i]);
+        SetKey(l, "ls21=", ls[i]);
+        SetKey(l, "r2=", r[i + 1]);
+        SetKey(l, "ls2=", ls[i + 1]);
+        SetKey(l, "ls22=", ls[i + 1]);
+        o.append(l);
+    }
+    SetKey(o[1], "isRoad=", 1);
+    SetKey(o[1], "LineCount=", 3);
+    return o;
+}
+
+} // namespace
+
+TEST_F(LeaderLineForm, JDPolylineBecomesACentreLineWithStakes)
+{
+    AppendOlinesToMylines(JDPolyline());
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        EXPECT_TRUE(fm.Road);
+        EXPECT_EQ(fm.leaderLineParaGrid->rowCount(), 4);
+        EXPECT_EQ(fm.leaderLineParaGrid->item(1, 1)->text(), QStringLiteral("500")); // N
+        EXPECT_EQ(fm.leaderLineParaGrid->item(1, 3)->text(), QStringLiteral("300"));
+        // A transition typed into ls1 is copied to ls2; "#" and what follows go.
+        fm.leaderLineParaGrid->item(1, 4)->setText(QStringLiteral("70#A"));
+        EXPECT_EQ(fm.leaderLineParaGrid->item(1, 4)->text(), QStringLiteral("70"));
+        EXPECT_EQ(fm.leaderLineParaGrid->item(1, 5)->text(), QStringLiteral("70"));
+        fm.StartKm->setText(QStringLiteral("1"));
+        fm.StartM->setText(QStringLiteral("200"));
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    };
+    Open(31);
+    ASSERT_EQ(opened, 1);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(CountOfKind(1605), 1);
+    EXPECT_EQ(CountOfKind(31), 1);
+    const TOLines route = PageObjectOfKind(1605);
+    EXPECT_EQ(Key(route[1], "jimu="), 0);
+    EXPECT_GE(CountOfKind(41), 6);
+    EXPECT_EQ(Key(PageObjectOfKind(31)[2], "ls1="), 70);
+
+    // Re-opened: the first curve's chainage comes back from the centre line;
+    // building again replaces the centre line.
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        EXPECT_EQ(fm.StartKm->text(), QStringLiteral("1"));
+        EXPECT_EQ(fm.StartM->text(), QStringLiteral("200"));
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    };
+    Open(31);
+    EXPECT_EQ(CountOfKind(1605), 1);
+    EXPECT_EQ(CountOfKind(31), 1);
+}
+
+TEST_F(LeaderLineForm, RejectedChainageLeavesThePageAsItWas)
+{
+    AppendOlinesToMylines(JDPolyline());
+    const TOLinesSet before = GetMylinesOlinesSet();
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        fm.StartM->setText(QStringLiteral("abc"));
+        EXPECT_FALSE(fm.Button4Click());
+        return int(QDialog::Rejected);
+    };
+    Open(31);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“abc”不是一个有效的数值."));
+    const TOLinesSet after = GetMylinesOlinesSet();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(CountOfKind(1605), 0);
+    EXPECT_EQ(after[1].size(), before[1].size());
+}
+
+TEST_F(LeaderLineForm, ContourLineKeepsEveryVertex)
+{
+    TOLines contour{TLine()};
+    const TUserDefPoint p[] = {{0, 0}, {10, 0}, {10, 10}, {20, 10}};
+    for (int i = 0; i < 3; ++i) {
+        TLine l = GetLineFromTwoPoint(p[i], p[i + 1]);
+        l.LineGroupUseType = 31;
+        SetKey(l, "Z1=", 100 + i);
+        SetKey(l, "Z2=", 101 + i);
+        contour.append(l);
+    }
+    SetKey(contour[1], "DengGaoXian=", 1);
+    SetKey(contour[1], "LineCount=", 1); // a stale count: the vertices still all show
+    AppendOlinesToMylines(contour);
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TdenGaoXianFm&>(d);
+        EXPECT_EQ(fm.StringGrid1->rowCount(), 4);
+        EXPECT_EQ(fm.StringGrid1->item(3, 3)->text(), QStringLiteral("103"));
+        fm.ShowVertexText();
+        EXPECT_EQ(fm.RichEdit2->toPlainText().split(QLatin1Char('\n')).size(), 4);
+        fm.Edit1->setText(QStringLiteral("125.5"));
+        fm.Button1Click();
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    };
+    Open(31);
+    ASSERT_EQ(opened, 1);
+    const TOLines rebuilt = PageObjectOfKind(31);
+    ASSERT_EQ(rebuilt.size() - 1, 3);
+    EXPECT_EQ(Key(rebuilt[1], "LineCount="), 3);
+    for (qsizetype i = 1; i < rebuilt.size(); ++i) {
+        EXPECT_EQ(Key(rebuilt[i], "Z1="), 125.5);
+        EXPECT_EQ(Key(rebuilt[i], "Z2="), 125.5);
+    }
+    EXPECT_EQ(CountOfKind(31), 1);
+}
