@@ -3,6 +3,7 @@
 // JD along the legs, the start chainage at the first ZH, the main-point
 // stakes with the two 0.03 m apart merged, a refused table and one without curves.
 #include "roaddesign/JDRouteBuild.h"
+#include "roaddesign/JDPolylineBuilders.h"
 
 #include "ClothoidFixture.h"
 #include "RouteFixture.h"
@@ -91,4 +92,44 @@ TEST(JDRouteBuild, RefusedTableAndNoCurves)
     EXPECT_EQ(r.Route.size(), 0);
     EXPECT_EQ(r.Polyline.size() - 1, 2);
     EXPECT_EQ(Key(r.Polyline[1], "LineCount="), 2);
+}
+
+TEST(JDPolylineBuilders, StepsAnglesAndLabels)
+{
+    // A zero step gives no leg; the next leg starts from the same point.
+    const TOLines steps = BuildPolylineFromSteps({10, 20}, {{5, 0}, {0, 0}, {0, 7}}, TLine(), true, true);
+    ASSERT_EQ(steps.size() - 1, 2);
+    EXPECT_EQ(GetLineStartPoint(steps[2]).X, 15);
+    EXPECT_EQ(GetLineEndPoint(steps[2]).Y, 27);
+    EXPECT_EQ(Key(steps[1], "LineCount="), 2);
+    EXPECT_EQ(Key(steps[1], "isRoad="), 1);
+    EXPECT_EQ(Key(steps[2], "endFlag="), 1);
+    EXPECT_TRUE(BuildPolylineFromSteps({0, 0}, {{0, 0}}, TLine(), false, false).isEmpty());
+
+    struct Case
+    {
+        const char* text;
+        double degrees;
+    } angles[] = {{"-0:30:0", -0.5}, {"-0,30", -0.5}, {"12", 12}, {"1;30;36", 1.51}};
+    for (const Case& c : angles)
+        EXPECT_NEAR(ParseTurningAngle(QString::fromLatin1(c.text)), c.degrees * M_PI / 180, 1e-12) << c.text;
+    EXPECT_EQ(ErrorOf([] { ParseTurningAngle(QStringLiteral("1:x")); }), QStringLiteral("数据有问题,操作失败！"));
+
+    // Azimuth 90 degrees runs along +X; a right turn of 90 then runs along -Y.
+    const QList<TUserDefPoint> s = StepsFromLengthsAndAngles({10, 5}, {0, M_PI / 2}, M_PI / 2);
+    EXPECT_NEAR(s[0].X, 10, 1e-12);
+    EXPECT_NEAR(s[0].Y, 0, 1e-12);
+    EXPECT_NEAR(s[1].X, 0, 1e-12);
+    EXPECT_NEAR(s[1].Y, -5, 1e-12);
+
+    // Labels JD2 to JD5 on three legs; only prefix-plus-number texts are the command's own.
+    const TOLines poly = BuildPolylineFromSteps({0, 0}, {{10, 0}, {0, 10}, {10, 0}}, TLine(), true, false);
+    const TOLinesSet labels = CreateJDLabels(poly, QStringLiteral("JD"), 2, 2);
+    ASSERT_EQ(labels.size() - 1, 4);
+    EXPECT_EQ(labels[1][1].pageName, QStringLiteral("JD2"));
+    EXPECT_EQ(labels[4][1].pageName, QStringLiteral("JD5"));
+    EXPECT_TRUE(IsJDLabelText(QStringLiteral("JD12"), QStringLiteral("JD")));
+    for (const char* other : {"JD", "JD桥", "K1+200 JD3", "主线JD2"})
+        EXPECT_FALSE(IsJDLabelText(QString::fromUtf8(other), QStringLiteral("JD"))) << other;
+    EXPECT_FALSE(IsJDLabelText(QStringLiteral("3"), QString()));
 }
