@@ -374,7 +374,7 @@ void TjimufaFm::RadioGroup1Click()
     Edit14->setEnabled(segment);
 }
 
-QList<QStringList> TjimufaFm::ClipboardRows() const
+QList<QStringList> ClipboardTableRows()
 {
     // The clipboard's text is split here; the result window keeps its report.
     QList<QStringList> rows;
@@ -397,6 +397,8 @@ QList<QStringList> TjimufaFm::ClipboardRows() const
     }
     return rows;
 }
+
+QList<QStringList> TjimufaFm::ClipboardRows() const { return ClipboardTableRows(); }
 
 void TjimufaFm::EXCELLX2Click()
 {

@@ -97,6 +97,9 @@ private:
     QList<QStringList> ClipboardRows() const;
 };
 
+// The clipboard's text as rows of tab-separated fields (chainage fields as
+// metres), blank lines left out; nothing else is touched.
+QList<QStringList> ClipboardTableRows();
 // Opens the dialog on a route it made (empty: a new route, command 86).
 void EditElementChainRoute(const TOLines& route);
 void RunNewElementChainRoute();

@@ -1,21 +1,31 @@
 #include "LeaderLineFm.h"
 
 #include "DenGaoXianFm.h"
+#include "JimufaFm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "commands/SurveyCommands.h"
 
 #include "alignment/BrokenLinkP.h"
+#include "alignment/RouteGeometry.h"
+#include "roaddesign/JDPolylineBuilders.h"
 #include "roaddesign/JDRouteBuild.h"
 #include "roaddesign/OlinesLength.h"
 #include "roaddesign/RouteAnnotations.h"
 #include "stakes/RouteLineHelpers.h"
 
+#include "excel/ExcelOutput.h"
+#include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
+#include "kernel/LineMeasure.h"
+#include "lines/PolylineEdit.h"
+#include "edit/OlinesEdit.h"
+#include "tables/StringGridData.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineTests.h"
 #include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
@@ -33,6 +43,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -77,11 +90,84 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     top->addWidget(DeleteButton);
     top->addWidget(SymmetricButton);
     top->addStretch();
-    root->addLayout(top);
+    Pages = new QTabWidget(this);
+    root->addWidget(Pages);
+    auto* page1 = new QWidget;
+    Pages->addTab(page1, QStringLiteral("坐标与曲线要素"));
+    auto* p1 = new QVBoxLayout(page1);
+    p1->addLayout(top);
     leaderLineParaGrid = new QTableWidget(2, 6, this);
     leaderLineParaGrid->verticalHeader()->setVisible(false);
     leaderLineParaGrid->setToolTip(QStringLiteral("输入线路交点转折线坐标，平曲线前后缓和曲线长度和曲线半径。"));
-    root->addWidget(leaderLineParaGrid);
+    p1->addWidget(leaderLineParaGrid);
+
+    // Legs as steps (geometric mode).
+    auto* page2 = new QWidget;
+    Pages->addTab(page2, QStringLiteral("转折线参数2"));
+    auto* p2 = new QVBoxLayout(page2);
+    auto* stepRow = new QHBoxLayout;
+    stepRow->addWidget(new QLabel(QStringLiteral("线段数")));
+    StepCount = new QSpinBox(page2);
+    StepCount->setRange(1, 100000);
+    stepRow->addWidget(StepCount);
+    StepEndFlag = new QCheckBox(QStringLiteral("显示线段端点标记"), page2);
+    StepEndFlag->setChecked(true);
+    stepRow->addWidget(StepEndFlag);
+    StepButton = new QPushButton(QStringLiteral("创建或修改(&J)"), page2);
+    stepRow->addWidget(StepButton);
+    p2->addLayout(stepRow);
+    StepGrid = new QTableWidget(1, 3, page2);
+    StepGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" a"), QStringLiteral(" b")});
+    StepGrid->verticalHeader()->setVisible(false);
+    p2->addWidget(StepGrid);
+
+    // Legs as lengths and turning angles (road mode).
+    auto* page3 = new QWidget;
+    Pages->addTab(page3, QStringLiteral("长度和转向角"));
+    auto* p3 = new QGridLayout(page3);
+    p3->addWidget(new QLabel(QStringLiteral("线段数:")), 0, 0);
+    AngleCount = new QSpinBox(page3);
+    AngleCount->setRange(1, 1000);
+    p3->addWidget(AngleCount, 0, 1);
+    AngleGrid = new QTableWidget(1, 3, page3);
+    AngleGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" L"), QStringLiteral("alfa")});
+    AngleGrid->verticalHeader()->setVisible(false);
+    p3->addWidget(AngleGrid, 1, 0, 4, 2);
+    auto* az = new QGroupBox(QStringLiteral("转折线起点方位"), page3);
+    auto* azl = new QHBoxLayout(az);
+    AzDeg = new QLineEdit(QStringLiteral("0"), az);
+    AzMin = new QLineEdit(QStringLiteral("0"), az);
+    AzSec = new QLineEdit(QStringLiteral("0"), az);
+    for (const auto& [label, edit] : {std::pair{"度:", AzDeg}, {"分:", AzMin}, {"秒:", AzSec}}) {
+        azl->addWidget(new QLabel(QString::fromUtf8(label)));
+        azl->addWidget(edit);
+    }
+    p3->addWidget(az, 1, 2);
+    auto* base = new QGroupBox(QStringLiteral("起点坐标"), page3);
+    auto* bl = new QHBoxLayout(base);
+    BaseN = new QLineEdit(QStringLiteral("0"), base);
+    BaseE = new QLineEdit(QStringLiteral("0"), base);
+    bl->addWidget(new QLabel(QStringLiteral("N:")));
+    bl->addWidget(BaseN);
+    bl->addWidget(new QLabel(QStringLiteral("E:")));
+    bl->addWidget(BaseE);
+    p3->addWidget(base, 2, 2);
+    AngleButton = new QPushButton(QStringLiteral("按长度和转向角创建(&J)"), page3);
+    p3->addWidget(AngleButton, 3, 2);
+    auto* move = new QGroupBox(QStringLiteral(" 转折线平移"), page3);
+    auto* mvl = new QHBoxLayout(move);
+    MoveLeft = new QRadioButton(QStringLiteral("左移"), move);
+    MoveLeft->setChecked(true);
+    mvl->addWidget(MoveLeft);
+    mvl->addWidget(new QRadioButton(QStringLiteral("右移"), move));
+    mvl->addWidget(new QLabel(QStringLiteral("平移量(m):")));
+    MoveDistance = new QLineEdit(QStringLiteral("1"), move);
+    mvl->addWidget(MoveDistance);
+    MoveAllButton = new QPushButton(QStringLiteral("全部线段平移(&Q)"), move);
+    mvl->addWidget(MoveAllButton);
+    p3->addWidget(move, 4, 2);
+    ReverseButton = new QPushButton(QStringLiteral("转向(&Z)"), page3);
+    p3->addWidget(ReverseButton, 5, 2);
 
     auto* first = new QGroupBox(QStringLiteral("第一平曲线："), this);
     auto* g = new QGridLayout(first);
@@ -99,6 +185,8 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     g->addWidget(new QLabel(QStringLiteral("大小:")), 2, 0);
     LabelSize = new QLineEdit(QStringLiteral("2"), first);
     g->addWidget(LabelSize, 2, 1);
+    LabelButton = new QPushButton(QStringLiteral("交点符号(&F)"), first);
+    g->addWidget(LabelButton, 2, 2);
     root->addWidget(first);
     auto* chain = new QGroupBox(QStringLiteral("断链"), this);
     auto* cl = new QHBoxLayout(chain);
@@ -134,6 +222,48 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
             selectedRowNumber = r + 1;
     });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(StepButton, &QPushButton::clicked, this, [this] { StepBuildClick(); });
+    connect(AngleButton, &QPushButton::clicked, this, [this] { AngleBuildClick(); });
+    connect(MoveAllButton, &QPushButton::clicked, this, [this] { MoveAllClick(); });
+    connect(ReverseButton, &QPushButton::clicked, this, [this] { ReverseClick(); });
+    connect(LabelButton, &QPushButton::clicked, this, [this] { LabelClick(); });
+    auto rows = [](QTableWidget* t, int n) {
+        t->setRowCount(n);
+        for (int r = 0; r < n; ++r)
+            t->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    };
+    connect(StepCount, &QSpinBox::valueChanged, this, [this, rows](int n) { rows(StepGrid, n); });
+    connect(AngleCount, &QSpinBox::valueChanged, this, [this, rows](int n) { rows(AngleGrid, n); });
+    auto* menu = new QMenu(this);
+    connect(menu->addAction(QStringLiteral("插入EXELL表格数据(&B) ")), &QAction::triggered, this,
+            [this] { PasteRowsClick(); });
+    connect(menu->addAction(QStringLiteral("插入EXCELL表中的一列(&L)")), &QAction::triggered, this,
+            [this] { PasteColumnClick(); });
+    connect(menu->addAction(QStringLiteral("输出EXCELL表(&B)")), &QAction::triggered, this, [this] {
+        const QTableWidget* t = ShownTable();
+        TStringGridData grid(t->columnCount(), t->rowCount() + 1);
+        for (int c = 0; c < t->columnCount(); ++c) {
+            grid.SetCells(c, 0, t->horizontalHeaderItem(c) ? t->horizontalHeaderItem(c)->text() : QString());
+            for (int r = 0; r < t->rowCount(); ++r)
+                grid.SetCells(c, r + 1, t->item(r, c) ? t->item(r, c)->text() : QString());
+        }
+        try {
+            ShowStringGridInExcelFromCol1(grid);
+        } catch (const TarvolaError& e) {
+            ShowMessageBox(e.message());
+        }
+    });
+    for (QTableWidget* t : {leaderLineParaGrid, StepGrid, AngleGrid}) {
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t, &QWidget::customContextMenuRequested, this,
+                [t, menu](const QPoint& p) { menu->popup(t->viewport()->mapToGlobal(p)); });
+        connect(t, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
+            if (r >= 0) {
+                selectedRowNumber = r + 1;
+                SelectedColNumber = c;
+            }
+        });
+    }
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
     connect(help, &QPushButton::clicked, this,
             [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); });
@@ -213,6 +343,44 @@ bool TLeaderLineForm::FormInitialize()
         fill(i, s, Key(l, "r1="), Key(l, "ls1="), Key(l, "ls21="));
         fill(i + 1, e, Key(l, "r2="), Key(l, "ls2="), Key(l, "ls22="));
     }
+    // The legs as steps and as lengths with turning angles.
+    {
+        const QSignalBlocker b1(StepCount), b2(AngleCount);
+        StepCount->setValue(std::max(1, n));
+        AngleCount->setValue(std::max(1, n));
+    }
+    StepGrid->setRowCount(n);
+    AngleGrid->setRowCount(n);
+    double previous = 0;
+    for (int i = 1; i <= n; ++i) {
+        const TLine& l = Olines[i];
+        const TUserDefPoint s = GetLineStartPoint(l), e = GetLineEndPoint(l);
+        const QString cells[] = {QString::number(i), Short(e.X - s.X), Short(e.Y - s.Y)};
+        for (int c = 0; c < 3; ++c)
+            StepGrid->setItem(i - 1, c, new QTableWidgetItem(cells[c]));
+        const double az = RouteGeo::Azimuth(s, e);
+        double turn = i == 1 ? 0 : az - previous;
+        while (turn > M_PI)
+            turn -= 2 * M_PI;
+        while (turn <= -M_PI)
+            turn += 2 * M_PI;
+        previous = az;
+        const QString angle = (turn < 0 ? QStringLiteral("-") : QString()) + RadianToDmsColonStr(std::fabs(turn));
+        const QString acells[] = {QString::number(i), FloatToStr(GetLineLength(l)), angle};
+        for (int c = 0; c < 3; ++c)
+            AngleGrid->setItem(i - 1, c, new QTableWidgetItem(acells[c]));
+        if (i == 1) {
+            const QStringList dms = RadianToDmsColonStr(az).split(QLatin1Char(':'));
+            AzDeg->setText(dms.value(0));
+            AzMin->setText(dms.value(1));
+            AzSec->setText(dms.value(2));
+            BaseN->setText(Short(s.Y));
+            BaseE->setText(Short(s.X));
+        }
+    }
+    Pages->setTabVisible(1, !Road);
+    Pages->setTabVisible(2, Road);
+
     if (std::lround(Key(head, "JdX=")) != 0)
         JdNumber->setText(FloatToStr(Key(head, "JdX=")));
 
@@ -369,6 +537,151 @@ bool TLeaderLineForm::Button4Click()
     RedrawMainWindow();
     accept();
     return true;
+}
+
+QTableWidget* TLeaderLineForm::ShownTable() const
+{
+    switch (Pages->currentIndex()) {
+    case 1:
+        return StepGrid;
+    case 2:
+        return AngleGrid;
+    default:
+        return leaderLineParaGrid;
+    }
+}
+
+void TLeaderLineForm::ReplacePolyline(const TOLines& polyline)
+{
+    if (Olines.size() > 1)
+        DeleteMylinesOlinesOfLine(Olines[1]);
+    AppendOlinesToMylines(polyline);
+    RedrawMainWindow();
+}
+
+bool TLeaderLineForm::StepBuildClick()
+{
+    try {
+        QList<TUserDefPoint> steps;
+        for (int r = 0; r < StepGrid->rowCount(); ++r) {
+            auto num = [&](int c) {
+                const QString t = StepGrid->item(r, c) ? StepGrid->item(r, c)->text().trimmed() : QString();
+                return t.isEmpty() ? 0.0 : StrToFloat(t);
+            };
+            steps.append({num(1), num(2)});
+        }
+        const TOLines poly = BuildPolylineFromSteps(GetLineStartPoint(Olines[1]), steps, Olines[0], Road,
+                                                    StepEndFlag->isChecked());
+        if (poly.size() < 2)
+            return false;
+        ReplacePolyline(poly);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    accept();
+    return true;
+}
+
+bool TLeaderLineForm::AngleBuildClick()
+{
+    try {
+        QList<double> lengths, angles;
+        for (int r = 0; r < AngleGrid->rowCount(); ++r) {
+            auto text = [&](int c) { return AngleGrid->item(r, c) ? AngleGrid->item(r, c)->text().trimmed() : QString(); };
+            angles.append(ParseTurningAngle(text(2)));
+            lengths.append(text(1).isEmpty() ? 0.0 : StrToFloat(text(1)));
+        }
+        const double az = (StrToFloat(AzDeg->text().trimmed()) + StrToFloat(AzMin->text().trimmed()) / 60 +
+                           StrToFloat(AzSec->text().trimmed()) / 3600) *
+                          M_PI / 180;
+        const TUserDefPoint base{StrToFloat(BaseE->text().trimmed()), StrToFloat(BaseN->text().trimmed())};
+        const TOLines poly =
+            BuildPolylineFromSteps(base, StepsFromLengthsAndAngles(lengths, angles, az), Olines[0], Road, true);
+        if (poly.size() < 2)
+            return false;
+        ReplacePolyline(poly);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    accept();
+    return true;
+}
+
+void TLeaderLineForm::MoveAllClick()
+{
+    double d = 0;
+    if (!TryStrToFloat(MoveDistance->text().trimmed(), d)) {
+        ShowMessageBox(QStringLiteral("“%1”不是一个有效的数值.").arg(MoveDistance->text()));
+        return;
+    }
+    TOLines copy = Olines;
+    const TOLines moved = OffsetOlines(copy, MoveLeft->isChecked() ? d : -d);
+    if (moved.size() < 2)
+        return;
+    ReplacePolyline(moved);
+    accept();
+}
+
+void TLeaderLineForm::ReverseClick()
+{
+    TOLines reversed = GetReversedOlines(Olines);
+    if (reversed.size() < 2)
+        return;
+    reversed[0] = Olines[0];
+    ReplacePolyline(reversed);
+    accept();
+}
+
+void TLeaderLineForm::LabelClick()
+{
+    double first = 0, size = 0;
+    const QString prefix = JdPrefix->text().trimmed();
+    if (!TryStrToFloat(JdNumber->text().trimmed(), first) || !TryStrToFloat(LabelSize->text().trimmed(), size) ||
+        prefix.isEmpty())
+        return;
+    // Only this command's own labels (prefix and a number) are replaced.
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTextKind && IsJDLabelText(o[1].pageName, prefix))
+            DeleteMylinesOlinesOfLine(o[1]);
+    AddOlinesSetToMylines(CreateJDLabels(Olines, prefix, int(std::trunc(first)), size));
+    RedrawMainWindow();
+    accept();
+}
+
+void TLeaderLineForm::PasteRowsClick()
+{
+    QTableWidget* t = ShownTable();
+    const QList<QStringList> rows = ClipboardTableRows();
+    if (rows.isEmpty())
+        return;
+    isNeedChange = false;
+    t->setRowCount(int(rows.size()));
+    for (int k = 0; k < rows.size(); ++k) {
+        t->setItem(k, 0, new QTableWidgetItem(QString::number(k + 1)));
+        for (int j = 0; j < rows[k].size() && j + 1 < t->columnCount(); ++j)
+            if (!rows[k][j].isEmpty())
+                t->setItem(k, j + 1, new QTableWidgetItem(rows[k][j]));
+    }
+    QSpinBox* spin = t == StepGrid ? StepCount : t == AngleGrid ? AngleCount : PointCount;
+    {
+        const QSignalBlocker block(spin);
+        spin->setValue(int(rows.size()));
+    }
+    isNeedChange = true;
+}
+
+void TLeaderLineForm::PasteColumnClick()
+{
+    QTableWidget* t = ShownTable();
+    if (SelectedColNumber < 1 || SelectedColNumber >= t->columnCount())
+        return;
+    const QList<QStringList> rows = ClipboardTableRows();
+    for (int k = 0; k < t->rowCount(); ++k) {
+        const QString f = k < rows.size() && !rows[k].isEmpty() ? rows[k][0] : QString();
+        t->setItem(k, SelectedColNumber, new QTableWidgetItem(f.isEmpty() ? QStringLiteral("0") : f));
+    }
 }
 
 void InstallLeaderLineForm(TMainForm& form)

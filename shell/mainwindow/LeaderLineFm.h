@@ -10,6 +10,8 @@
 #include <QDialog>
 
 class QCheckBox;
+class QRadioButton;
+class QTabWidget;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,24 @@ public:
     QLineEdit* LabelSize = nullptr;             // 大小:
     QComboBox* DuanLianCombo = nullptr;         // 断链
     QLineEdit* Tolerance = nullptr;             // 桩号允许偏差(m): (hidden)
+    QTabWidget* Pages = nullptr;
+    QTableWidget* StepGrid = nullptr;           // 转折线参数2: 序号, a, b
+    QSpinBox* StepCount = nullptr;              // 线段数
+    QCheckBox* StepEndFlag = nullptr;           // 显示线段端点标记
+    QPushButton* StepButton = nullptr;          // 创建或修改(&J)
+    QTableWidget* AngleGrid = nullptr;          // 长度和转向角: 序号, L, alfa
+    QSpinBox* AngleCount = nullptr;             // 线段数:
+    QLineEdit* AzDeg = nullptr;                 // 转折线起点方位 度: 分: 秒:
+    QLineEdit* AzMin = nullptr;
+    QLineEdit* AzSec = nullptr;
+    QLineEdit* BaseN = nullptr;                 // 起点坐标 N: E:
+    QLineEdit* BaseE = nullptr;
+    QPushButton* AngleButton = nullptr;         // 按长度和转向角创建(&J)
+    QRadioButton* MoveLeft = nullptr;           // 左移 / 右移
+    QLineEdit* MoveDistance = nullptr;          // 平移量(m):
+    QPushButton* MoveAllButton = nullptr;       // 全部线段平移(&Q)
+    QPushButton* ReverseButton = nullptr;       // 转向(&Z)
+    QPushButton* LabelButton = nullptr;         // 交点符号(&F)
 
     // False when the object was handed to another editor.
     bool FormInitialize();
@@ -57,10 +77,25 @@ public:
     // Builds the route (road mode) or rewrites the polyline; false after a
     // message, with the page as it was.
     bool Button4Click();
+    // The polyline rebuilt from the steps or from lengths and turning angles.
+    bool StepBuildClick();
+    bool AngleBuildClick();
+    void MoveAllClick();
+    void ReverseClick();
+    // Labels prefix + number at the points; replaces only earlier labels of
+    // this prefix.
+    void LabelClick();
+    // The clipboard's tab-separated rows into the table of the shown page,
+    // or its first field into the selected column.
+    void PasteRowsClick();
+    void PasteColumnClick();
 
 private:
     QString Cell(int row, int col) const;
     void SetCell(int row, int col, const QString& text);
+    QTableWidget* ShownTable() const;
+    void ReplacePolyline(const TOLines& polyline);
+    int SelectedColNumber = 1;
 };
 
 // The dispatcher's "TLeaderLineForm" entry.

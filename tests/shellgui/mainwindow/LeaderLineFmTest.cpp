@@ -11,6 +11,7 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineBasics.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -20,6 +21,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -182,5 +184,75 @@ TEST_F(LeaderLineForm, ContourLineKeepsEveryVertex)
         EXPECT_EQ(Key(rebuilt[i], "Z1="), 125.5);
         EXPECT_EQ(Key(rebuilt[i], "Z2="), 125.5);
     }
+    EXPECT_EQ(CountOfKind(31), 1);
+}
+
+namespace {
+TOLines TextObject(const QString& text, const TUserDefPoint& p)
+{
+    TLine upper = GetLineFromTwoPoint({p.X, p.Y + 1}, {p.X + 3, p.Y + 1}), lower = GetLineFromTwoPoint(p, {p.X + 3, p.Y});
+    upper.LineGroupUseType = lower.LineGroupUseType = 110;
+    upper.pageName = text;
+    return TOLines{TLine(), upper, lower};
+}
+
+QStringList PageTexts()
+{
+    QStringList out;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 110)
+            out << o[1].pageName;
+    out.sort();
+    return out;
+}
+} // namespace
+
+TEST_F(LeaderLineForm, LabelsReplaceOnlyTheirOwnTexts)
+{
+    AppendOlinesToMylines(JDPolyline());
+    AppendOlinesToMylines(TextObject(QStringLiteral("JD桥说明"), {50, 50}));
+    AppendOlinesToMylines(TextObject(QStringLiteral("JD7"), {60, 60}));
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        fm.JdNumber->setText(QStringLiteral("2"));
+        fm.LabelClick();
+        return fm.result();
+    };
+    Open(31);
+    EXPECT_EQ(PageTexts(), (QStringList{QStringLiteral("JD2"), QStringLiteral("JD3"), QStringLiteral("JD4"),
+                                        QStringLiteral("JD5"), QStringLiteral("JD桥说明")}));
+}
+
+TEST_F(LeaderLineForm, PolylineFromLengthsAnglesReversedAndPastedSteps)
+{
+    AppendOlinesToMylines(JDPolyline());
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        EXPECT_EQ(fm.AngleGrid->rowCount(), 3);
+        EXPECT_EQ(fm.AngleGrid->item(1, 2)->text(), QStringLiteral("45:0:0")); // right turn at JD2
+        fm.AzDeg->setText(QStringLiteral("90"));
+        fm.AngleCount->setValue(2);
+        fm.AngleGrid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("100")));
+        fm.AngleGrid->setItem(0, 2, new QTableWidgetItem(QStringLiteral("0")));
+        fm.AngleGrid->setItem(1, 1, new QTableWidgetItem(QStringLiteral("50")));
+        fm.AngleGrid->setItem(1, 2, new QTableWidgetItem(QStringLiteral("-90")));
+        EXPECT_TRUE(fm.AngleBuildClick());
+        return fm.result();
+    };
+    Open(31);
+    TOLines poly = PageObjectOfKind(31);
+    ASSERT_EQ(poly.size() - 1, 2);
+    EXPECT_NEAR(GetLineEndPoint(poly[1]).X, 100, 1e-9); // azimuth 90: along +X
+    EXPECT_NEAR(GetLineEndPoint(poly[2]).Y, 50, 1e-9);  // then a left turn: +Y
+    EXPECT_EQ(Key(poly[1], "isRoad="), 1);
+
+    drive = [&](QDialog& d) {
+        dynamic_cast<TLeaderLineForm&>(d).ReverseClick();
+        return d.result();
+    };
+    Open(31);
+    poly = PageObjectOfKind(31);
+    ASSERT_EQ(poly.size() - 1, 2);
+    EXPECT_NEAR(GetLineStartPoint(poly[1]).Y, 50, 1e-9);
     EXPECT_EQ(CountOfKind(31), 1);
 }
