@@ -57,7 +57,8 @@ TOLines EquationLines(const TOLines& table)
 
 int TableId(const TOLines& table)
 {
-    return table.size() > 1 ? int(std::trunc(GetDouble(table[1].lineStr, QStringLiteral("ID="), 0))) : 0;
+    const double id = table.size() > 1 ? std::trunc(GetDouble(table[1].lineStr, QStringLiteral("ID="), 0)) : 0;
+    return std::fabs(id) < 2e9 ? int(id) : 0;
 }
 
 TOLines TableWithId(int id)
@@ -208,6 +209,8 @@ bool TBrokenLink::SplitKString(const QString& k, double& lich, double& mi)
     SplitChainage(v, lich, mi);
     return marked;
 }
+
+int TBrokenLink::TableIdOf(const TOLines& table) { return TableId(table); }
 
 QList<QPair<double, double>> TBrokenLink::Equations() const
 {

@@ -149,9 +149,10 @@ void TVerticalSection::RebuildShowGrid()
     if (gy < 0.001)
         gy = 25;
     const double bottomY = std::trunc(minY / gy) * gy - gy;
-    const int nY = int(std::trunc((maxY - bottomY) / gy)) + 2;
+    // Counts are kept to what a sheet can hold, so a tiny step cannot overflow.
+    const int nY = int(std::min(std::trunc((maxY - bottomY) / gy), 1e5)) + 2;
     const double topY = bottomY + nY * gy;
-    const int nX = int(std::trunc((maxX - minX) / gx)) + 1;
+    const int nX = int(std::min(std::trunc((maxX - minX) / gx), 1e5)) + 1;
     const double width = nX * gx;
     const double rowH = Width(QStringLiteral("#K1000+000.0000"), h);
     const double titleW = Width(QStringLiteral("坡度坡长"), 2 * h);

@@ -38,6 +38,9 @@ double Number(const QString& text, const QString& message)
 }
 
 // Radius between table and route: a finite one changes sign.
+// A stored count or code as an integer; values out of range count as 0.
+int TruncInt(double v) { return std::fabs(v) < 1e9 ? int(std::trunc(v)) : 0; }
+
 double FlipFinite(double r) { return std::fabs(r) < kTableInfinite ? -r : r; }
 
 double AzimuthOfAngle(double theta) { return theta >= 0 && theta <= M_PI / 2 ? M_PI / 2 - theta : 5 * M_PI / 2 - theta; }
@@ -192,18 +195,18 @@ TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet&
     if (route.size() < 2)
         return in;
     const TLine& head = route[1];
-    const int id = int(std::trunc(Key(head, "DuanLianID=")));
+    const int id = TruncInt(Key(head, "DuanLianID="));
     in.DuanLianID = -1;
     for (qsizetype i = 1; i < tables.size(); ++i) {
         const TOLines& t = tables[i];
-        if (t.size() > 1 && int(std::trunc(GetDouble(t[1].lineStr, QStringLiteral("ID="), 0))) == id) {
+        if (t.size() > 1 && TBrokenLink::TableIdOf(t) == id) {
             in.DuanLianObject = t;
             in.DuanLianID = id;
             break;
         }
     }
     const TBrokenLink br = TBrokenLink::CreateFromDuanLianObject(in.DuanLianObject);
-    const QString km = (int(std::trunc(Key(head, "lich0H="))) == 1 ? QStringLiteral("#") : QString()) +
+    const QString km = (TruncInt(Key(head, "lich0H=")) == 1 ? QStringLiteral("#") : QString()) +
                        FloatToStr(Key(head, "lich0="));
     const double d0 = br.GetNotBrokenLinkK(km, FloatToStr(Key(head, "m0=")), 0);
     br.GetWithBrokenLinkK(in.StartKm, in.StartM, 0, d0);
@@ -211,7 +214,7 @@ TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet&
     const TUserDefPoint start = GetLineStartPoint(head);
     in.StartE = FloatToStr(start.X);
     in.StartN = FloatToStr(start.Y);
-    const double deg = Key(head, "dirAlfa=") * 180 / M_PI;
+    const double deg = std::fmod(Key(head, "dirAlfa="), 2 * M_PI) * 180 / M_PI;
     int d = int(std::trunc(deg));
     int m = int(std::trunc((deg - d) * 60));
     double s = RoundToDigits(((deg - d) - m / 60.0) * 3600, 2);
@@ -234,14 +237,14 @@ TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet&
         in.Dir[3] = FloatToStr(Key(head, "pt22x="));
     }
 
-    const int n = std::max(0, int(std::trunc(Key(head, "LineEleCount="))));
+    const int n = std::max(0, TruncInt(Key(head, "LineEleCount=")));
     double sum = d0, length = 0, r1 = 0, r2 = 0;
     qsizetype at = 1;
     for (int k = 0; k < n && at < route.size(); ++k) {
         const TLine& first = route[at];
-        const qsizetype count = std::max<qsizetype>(1, qsizetype(std::trunc(Key(first, "segCount="))));
+        const qsizetype count = std::max<qsizetype>(1, TruncInt(Key(first, "segCount=")));
         const qsizetype last = std::min<qsizetype>(route.size() - 1, at + count - 1);
-        switch (int(std::trunc(Key(first, "tcType=")))) {
+        switch (TruncInt(Key(first, "tcType="))) {
         case 49:
             length = RouteGeo::LineLength(first);
             r1 = r2 = 1e30;

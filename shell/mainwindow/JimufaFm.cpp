@@ -216,7 +216,7 @@ TjimufaFm::TjimufaFm(QWidget* parent) : QDialog(parent)
     }
     DuanLianID = 0;
     if (DuanLianObject.size() > 1) {
-        DuanLianID = int(std::trunc(GetDouble(DuanLianObject[1].lineStr, QStringLiteral("ID="), 0)));
+        DuanLianID = TBrokenLink::TableIdOf(DuanLianObject);
         if (active >= 1)
             ComboBox1->setCurrentIndex(active);
     }
@@ -265,8 +265,7 @@ void TjimufaFm::FormInitialize()
     const TElementChainInput in = ReadElementChainRoute(Olines, DuanLianOlinesSet);
     if (in.DuanLianID >= 0) {
         for (qsizetype i = 1; i < DuanLianOlinesSet.size(); ++i)
-            if (DuanLianOlinesSet[i].size() > 1 &&
-                int(std::trunc(GetDouble(DuanLianOlinesSet[i][1].lineStr, QStringLiteral("ID="), 0))) == in.DuanLianID) {
+            if (DuanLianOlinesSet[i].size() > 1 && TBrokenLink::TableIdOf(DuanLianOlinesSet[i]) == in.DuanLianID) {
                 DuanLianObject = DuanLianOlinesSet[i];
                 DuanLianID = in.DuanLianID;
                 ComboBox1->setCurrentIndex(int(i));
@@ -317,9 +316,7 @@ TElementChainInput TjimufaFm::Input() const
     const int item = ComboBox1->currentIndex();
     if (item >= 1 && item < DuanLianOlinesSet.size()) {
         in.DuanLianObject = DuanLianOlinesSet[item];
-        in.DuanLianID = in.DuanLianObject.size() > 1
-                            ? int(std::trunc(GetDouble(in.DuanLianObject[1].lineStr, QStringLiteral("ID="), 0)))
-                            : -1;
+        in.DuanLianID = in.DuanLianObject.size() > 1 ? TBrokenLink::TableIdOf(in.DuanLianObject) : -1;
     }
     return in;
 }

@@ -66,10 +66,10 @@ double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::from
 
 QString Short(double v) { return FloatToStr(RoundToDigits(v, 6)); }
 
-int TableId(const TOLines& t)
-{
-    return t.size() > 1 ? int(std::trunc(GetDouble(t[1].lineStr, QStringLiteral("ID="), 0))) : -1;
-}
+int TableId(const TOLines& t) { return t.size() > 1 ? TBrokenLink::TableIdOf(t) : -1; }
+
+// A stored or typed whole number; values out of range count as 0.
+int ToInt(double v) { return std::fabs(v) < 1e9 ? int(std::trunc(v)) : 0; }
 
 } // namespace
 
@@ -303,7 +303,7 @@ bool TLeaderLineForm::FormInitialize()
         OpenPlaneCurveToolOnObject(Olines, int(std::lround(Key(head, "isPlaneLine="))));
         return false;
     }
-    Road = int(std::trunc(Key(head, "isRoad="))) == 1;
+    Road = ToInt(Key(head, "isRoad=")) == 1;
     const int n = int(Olines.size()) - 1;
     if (TWindowData* w = ProjectManager().GetActiveWindowData())
         w->enviromentStyleType = Road ? 2 : 0;
@@ -389,7 +389,7 @@ bool TLeaderLineForm::FormInitialize()
     DuanLianCombo->addItem(QStringLiteral("无断链"));
     TOLines active;
     TBrokenLink::GetBrokenLinkList(DuanLianOLinesSet, active, 0);
-    const int id = int(std::trunc(Key(head, "DuanLianID=")));
+    const int id = ToInt(Key(head, "DuanLianID="));
     for (qsizetype i = 1; i < DuanLianOLinesSet.size(); ++i) {
         DuanLianCombo->addItem(GetString(DuanLianOLinesSet[i][1].lineStr, QStringLiteral("Name="), QString()));
         if (id != -1 && TableId(DuanLianOLinesSet[i]) == (id != 0 ? id : TableId(active)))
@@ -515,7 +515,7 @@ bool TLeaderLineForm::Button4Click()
             options.DuanLianObject = DuanLianOLinesSet[item];
             options.DuanLianID = TableId(options.DuanLianObject);
         }
-        options.JdX = int(std::trunc(StrToFloat(JdNumber->text().trimmed())));
+        options.JdX = ToInt(StrToFloat(JdNumber->text().trimmed()));
         options.Tsize = StrToFloat(LabelSize->text().trimmed());
         options.ShDir = ShowDirection->isChecked();
         options.ShLen = ShowLength->isChecked();
@@ -559,19 +559,10 @@ void TLeaderLineForm::ReplacePolyline(const TOLines& polyline)
     RedrawMainWindow();
 }
 
-bool TLeaderLineForm::StepBuildClick()
+bool TLeaderLineForm::RewritePolyline(const std::function<TOLines()>& build)
 {
     try {
-        QList<TUserDefPoint> steps;
-        for (int r = 0; r < StepGrid->rowCount(); ++r) {
-            auto num = [&](int c) {
-                const QString t = StepGrid->item(r, c) ? StepGrid->item(r, c)->text().trimmed() : QString();
-                return t.isEmpty() ? 0.0 : StrToFloat(t);
-            };
-            steps.append({num(1), num(2)});
-        }
-        const TOLines poly = BuildPolylineFromSteps(GetLineStartPoint(Olines[1]), steps, Olines[0], Road,
-                                                    StepEndFlag->isChecked());
+        const TOLines poly = build();
         if (poly.size() < 2)
             return false;
         ReplacePolyline(poly);
@@ -583,9 +574,24 @@ bool TLeaderLineForm::StepBuildClick()
     return true;
 }
 
+bool TLeaderLineForm::StepBuildClick()
+{
+    return RewritePolyline([this] {
+        QList<TUserDefPoint> steps;
+        for (int r = 0; r < StepGrid->rowCount(); ++r) {
+            auto num = [&](int c) {
+                const QString t = StepGrid->item(r, c) ? StepGrid->item(r, c)->text().trimmed() : QString();
+                return t.isEmpty() ? 0.0 : StrToFloat(t);
+            };
+            steps.append({num(1), num(2)});
+        }
+        return BuildPolylineFromSteps(GetLineStartPoint(Olines[1]), steps, Olines[0], Road, StepEndFlag->isChecked());
+    });
+}
+
 bool TLeaderLineForm::AngleBuildClick()
 {
-    try {
+    return RewritePolyline([this] {
         QList<double> lengths, angles;
         for (int r = 0; r < AngleGrid->rowCount(); ++r) {
             auto text = [&](int c) { return AngleGrid->item(r, c) ? AngleGrid->item(r, c)->text().trimmed() : QString(); };
@@ -596,17 +602,8 @@ bool TLeaderLineForm::AngleBuildClick()
                            StrToFloat(AzSec->text().trimmed()) / 3600) *
                           M_PI / 180;
         const TUserDefPoint base{StrToFloat(BaseE->text().trimmed()), StrToFloat(BaseN->text().trimmed())};
-        const TOLines poly =
-            BuildPolylineFromSteps(base, StepsFromLengthsAndAngles(lengths, angles, az), Olines[0], Road, true);
-        if (poly.size() < 2)
-            return false;
-        ReplacePolyline(poly);
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    accept();
-    return true;
+        return BuildPolylineFromSteps(base, StepsFromLengthsAndAngles(lengths, angles, az), Olines[0], Road, true);
+    });
 }
 
 void TLeaderLineForm::MoveAllClick()
@@ -645,7 +642,7 @@ void TLeaderLineForm::LabelClick()
     for (const TOLines& o : GetMylinesOlinesSet())
         if (o.size() > 1 && o[1].LineGroupUseType == kTextKind && IsJDLabelText(o[1].pageName, prefix))
             DeleteMylinesOlinesOfLine(o[1]);
-    AddOlinesSetToMylines(CreateJDLabels(Olines, prefix, int(std::trunc(first)), size));
+    AddOlinesSetToMylines(CreateJDLabels(Olines, prefix, ToInt(first), size));
     RedrawMainWindow();
     accept();
 }

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QRadioButton;
 class QTabWidget;
@@ -95,6 +97,8 @@ private:
     void SetCell(int row, int col, const QString& text);
     QTableWidget* ShownTable() const;
     void ReplacePolyline(const TOLines& polyline);
+    // Builds a polyline and puts it in place of the opened one; a message instead on failure.
+    bool RewritePolyline(const std::function<TOLines()>& build);
     int SelectedColNumber = 1;
 };
 

@@ -1,6 +1,7 @@
 // The drawn parts of a vertical section: the curve bracket, the chainage
 // equation marks (also on a route high above sea level), the profile sheet
 // with its grid and five rows, and the kind renderer on an offscreen image.
+#include "GradeFixture.h"
 #include "RouteFixture.h"
 #include "alignment/VerticalSectionP.h"
 
@@ -18,25 +19,6 @@
 #include <cmath>
 
 namespace {
-
-struct Grade
-{
-    double lenDis, h, r;
-};
-
-TOLines GradePoints(std::initializer_list<Grade> grades)
-{
-    TOLines o{TLine()};
-    for (const Grade& g : grades) {
-        TLine l = Segment(0, 0, 10, 0);
-        SetDelimited(l, {{"K=", FloatToStr(g.lenDis)},
-                         {"LenDis=", FloatToStr(g.lenDis)},
-                         {"H=", FloatToStr(g.h)},
-                         {"R=", FloatToStr(g.r)}});
-        o.append(l);
-    }
-    return o;
-}
 
 // Three grade points with a crest curve at 1300 and one equation K1+500=K1+480.
 void ThreePointSection(TVerticalSection& v, double base, bool ground = true)
