@@ -85,6 +85,8 @@ TEST_F(JimufaForm, ExampleRouteFromTheRibbonIsBuiltReopenedAndReplaced)
         EXPECT_EQ(fm.Edit3->text(), QStringLiteral("199"));
         EXPECT_TRUE(fm.CheckBox3->isChecked());
         fm.CheckBox1->setChecked(true); // 方位显示: the intersection-point polyline too
+        fm.CheckBox4->setChecked(true); // 创建曲率半径: radius lines
+        fm.CheckBox5->setChecked(true); // 缓和曲线常数: parameter labels
         fm.Button10->click();
         return fm.result();
     };
@@ -96,6 +98,8 @@ TEST_F(JimufaForm, ExampleRouteFromTheRibbonIsBuiltReopenedAndReplaced)
     EXPECT_EQ(Key(route[1], "LineEleCount="), 5);
     EXPECT_NEAR(Key(route[1], "dirAlfa="), 200 * M_PI / 180, 1e-8);
     EXPECT_GE(CountOfKind(41), 5); // element-end stakes
+    EXPECT_GE(CountOfKind(31), 4);  // radius lines of the four curves' ends and the JD polyline
+    EXPECT_GE(CountOfKind(110), 4); // "A=" and "R=" labels
     const TWindowData* w = pm.GetActiveWindowData();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Key(w->measureLine, "ShDir="), 1);
