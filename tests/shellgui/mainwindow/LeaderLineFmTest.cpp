@@ -256,3 +256,36 @@ TEST_F(LeaderLineForm, PolylineFromLengthsAnglesReversedAndPastedSteps)
     EXPECT_NEAR(GetLineStartPoint(poly[1]).Y, 50, 1e-9);
     EXPECT_EQ(CountOfKind(31), 1);
 }
+
+TEST_F(LeaderLineForm, TableRowsInsertDeleteAndSymmetricCurves)
+{
+    AppendOlinesToMylines(JDPolyline());
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        QTableWidget* g = fm.leaderLineParaGrid;
+        fm.selectedRowNumber = 3;
+        fm.InsertClick();
+        EXPECT_EQ(g->rowCount(), 5);
+        EXPECT_EQ(fm.PointCount->value(), 5);
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(g->item(2, c)->text(), QStringLiteral("0")) << c;
+        EXPECT_EQ(g->item(3, 1)->text(), QStringLiteral("900")); // old row 3 moved down with its data
+        EXPECT_EQ(g->item(3, 3)->text(), QStringLiteral("250"));
+        EXPECT_EQ(g->item(4, 0)->text(), QStringLiteral("5"));
+        fm.DeleteClick();
+        EXPECT_EQ(g->rowCount(), 4);
+        EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("900"));
+        fm.selectedRowNumber = 1;
+        fm.DeleteClick();
+        EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("500"));
+        g->item(0, 4)->setText(QStringLiteral("80"));
+        g->item(1, 5)->setText(QStringLiteral("20"));
+        fm.SymmetricClick();
+        EXPECT_EQ(g->item(1, 5)->text(), QStringLiteral("0"));
+        g->item(1, 3)->setText(QStringLiteral("-300"));
+        EXPECT_EQ(g->item(1, 3)->text(), QStringLiteral("300"));
+        return int(QDialog::Rejected);
+    };
+    Open(31);
+    EXPECT_EQ(opened, 1);
+}
