@@ -12,6 +12,7 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineOffset.h"
 #include "kernel/LineTests.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -108,6 +109,25 @@ TJDRouteResult BuildRouteFromJDTable(const QList<TJDPoint>& rows, const TLine& l
     if (legs.size() < 2)
         throw TarvolaError(QStringLiteral("请输入完平曲线要素后再计算!"));
     Key(legs[1], "LineCount=", double(legs.size() - 1));
+    // A leg moved parallel; its neighbours meet it at their new crossings.
+    if (options.MoveLeg >= 1 && options.MoveLeg < legs.size()) {
+        const qsizetype k = options.MoveLeg;
+        TLine moved = GetParallelLine(legs[k], options.MoveBy);
+        auto join = [](TLine& a, TLine& b) {
+            try {
+                const TUserDefPoint p = GetExtendedLinesCrossPoint(a, b);
+                a.SetPoint(1, p);
+                b.SetPoint(0, p);
+            } catch (const TarvolaError&) {
+                // Legs in one straight line keep their ends.
+            }
+        };
+        if (k > 1)
+            join(legs[k - 1], moved);
+        if (k + 1 < legs.size())
+            join(moved, legs[k + 1]);
+        legs[k] = moved;
+    }
 
     TOLinesSet curves{TOLines()};
     for (qsizetype j = 1; j + 1 < points.size(); ++j) {

@@ -29,6 +29,8 @@ struct TJDRouteOptions
     bool ShDir = false, ShLen = false;
     double StakeHalfLength = 5;
     double Tolerance = 0.05;  // stakes closer than this along the route are merged
+    int MoveLeg = 0;          // a leg (from 1) moved parallel before building; 0: none
+    double MoveBy = 0;        // by this much, positive to the left
 };
 
 struct TJDRouteResult

@@ -18,6 +18,7 @@
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineOffset.h"
 #include "lines/PolylineEdit.h"
 #include "edit/OlinesEdit.h"
 #include "tables/StringGridData.h"
@@ -165,6 +166,12 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     mvl->addWidget(MoveDistance);
     MoveAllButton = new QPushButton(QStringLiteral("全部线段平移(&Q)"), move);
     mvl->addWidget(MoveAllButton);
+    mvl->addWidget(new QLabel(QStringLiteral("指定线段序号:")));
+    MoveLegNumber = new QSpinBox(move);
+    MoveLegNumber->setRange(1, 1500);
+    mvl->addWidget(MoveLegNumber);
+    MoveLegButton = new QPushButton(QStringLiteral("指定线段平移(&P)"), move);
+    mvl->addWidget(MoveLegButton);
     p3->addWidget(move, 4, 2);
     ReverseButton = new QPushButton(QStringLiteral("转向(&Z)"), page3);
     p3->addWidget(ReverseButton, 5, 2);
@@ -225,6 +232,7 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     connect(StepButton, &QPushButton::clicked, this, [this] { StepBuildClick(); });
     connect(AngleButton, &QPushButton::clicked, this, [this] { AngleBuildClick(); });
     connect(MoveAllButton, &QPushButton::clicked, this, [this] { MoveAllClick(); });
+    connect(MoveLegButton, &QPushButton::clicked, this, [this] { MoveLegClick(); });
     connect(ReverseButton, &QPushButton::clicked, this, [this] { ReverseClick(); });
     connect(LabelButton, &QPushButton::clicked, this, [this] { LabelClick(); });
     auto rows = [](QTableWidget* t, int n) {
@@ -378,6 +386,7 @@ bool TLeaderLineForm::FormInitialize()
             BaseE->setText(Short(s.X));
         }
     }
+    MoveLegNumber->setMaximum(std::max(1, n));
     Pages->setTabVisible(1, !Road);
     Pages->setTabVisible(2, Road);
 
@@ -522,6 +531,8 @@ bool TLeaderLineForm::Button4Click()
         const double h = std::round(ViewerLengthToUser(60));
         options.StakeHalfLength = h == 0 ? 5 : h;
         options.Tolerance = StrToFloat(Tolerance->text().trimmed());
+        options.MoveLeg = MoveLeg;
+        options.MoveBy = MoveBy;
         if (!Road) {
             // A plain polyline only gets its points; its curve data stay out.
             for (TJDPoint& p : rows)
@@ -619,6 +630,31 @@ void TLeaderLineForm::MoveAllClick()
         return;
     ReplacePolyline(moved);
     accept();
+}
+
+void TLeaderLineForm::MoveLegClick()
+{
+    double d = 0;
+    if (!TryStrToFloat(MoveDistance->text().trimmed(), d)) {
+        ShowMessageBox(QStringLiteral("“%1”不是一个有效的数值.").arg(MoveDistance->text()));
+        return;
+    }
+    d = MoveLeft->isChecked() ? d : -d;
+    TOLines old = Olines;
+    for (qsizetype i = 1; i < old.size(); ++i)
+        old[i].LineColor = 0xFF0000;
+    if (Olines.size() == 2) {
+        if (d != 0)
+            AppendOlinesToMylines(TOLines{TLine(), GetParallelLine(Olines[1], d)});
+        AppendOlinesToMylines(old);
+        RedrawMainWindow();
+        accept();
+        return;
+    }
+    MoveLeg = MoveLegNumber->value();
+    MoveBy = d;
+    if (Button4Click())
+        AppendOlinesToMylines(old);
 }
 
 void TLeaderLineForm::ReverseClick()

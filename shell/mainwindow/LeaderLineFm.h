@@ -65,6 +65,8 @@ public:
     QRadioButton* MoveLeft = nullptr;           // 左移 / 右移
     QLineEdit* MoveDistance = nullptr;          // 平移量(m):
     QPushButton* MoveAllButton = nullptr;       // 全部线段平移(&Q)
+    QPushButton* MoveLegButton = nullptr;       // 指定线段平移(&P)
+    QSpinBox* MoveLegNumber = nullptr;          // 指定线段序号:
     QPushButton* ReverseButton = nullptr;       // 转向(&Z)
     QPushButton* LabelButton = nullptr;         // 交点符号(&F)
 
@@ -79,10 +81,15 @@ public:
     // Builds the route (road mode) or rewrites the polyline; false after a
     // message, with the page as it was.
     bool Button4Click();
+    int MoveLeg = 0;
+    double MoveBy = 0;
     // The polyline rebuilt from the steps or from lengths and turning angles.
     bool StepBuildClick();
     bool AngleBuildClick();
     void MoveAllClick();
+    // One leg moved parallel (the route rebuilt with it); the polyline as
+    // opened stays on the page in blue as a record of the old position.
+    void MoveLegClick();
     void ReverseClick();
     // Labels prefix + number at the points; replaces only earlier labels of
     // this prefix.

@@ -289,3 +289,26 @@ TEST_F(LeaderLineForm, TableRowsInsertDeleteAndSymmetricCurves)
     Open(31);
     EXPECT_EQ(opened, 1);
 }
+
+TEST_F(LeaderLineForm, OneLegMovedParallelRebuildsTheRoute)
+{
+    AppendOlinesToMylines(JDPolyline());
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        fm.MoveLegNumber->setValue(3); // the last leg, running north from (400, 900)
+        fm.MoveDistance->setText(QStringLiteral("10"));
+        fm.MoveLegClick(); // to the left: 10 west
+        return fm.result();
+    };
+    Open(31);
+    ASSERT_EQ(CountOfKind(1605), 1);
+    // The rebuilt polyline and the blue record of the old one.
+    int blue = 0, moved = 0;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 31) {
+            blue += o[1].LineColor == 0xFF0000;
+            moved += o.size() == 4 && std::fabs(GetLineEndPoint(o[3]).X - 390) < 1e-6;
+        }
+    EXPECT_EQ(blue, 1);
+    EXPECT_EQ(moved, 1);
+}
