@@ -7,6 +7,8 @@
 #include "RouteFixture.h"
 #include "alignment/RouteGeometry.h"
 #include "kernel/LineBasics.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "kernel/LineConstruct.h"
 #include "records/PropertyText.h"
 
@@ -214,4 +216,32 @@ TEST(ElementChainRoute, ClothoidEndRadiusCalculator)
                                      QStringLiteral("线元起点半径 R1=-100"),
                                      QStringLiteral("线元终点半径 R2=1.0E30")}));
     EXPECT_TRUE(ClothoidEndRadius("", "x", "0", "", true, false).isEmpty());
+}
+
+TEST(ElementChainRoute, PlacedWithEquationAndEndStakes)
+{
+    ClearMylinesStore();
+    TElementChainInput in = DefaultElementChain();
+    in.DuanLianObject = EquationTable(2, QStringLiteral("断链1"), {{300, 280}});
+    in.DuanLianID = 2;
+    const TOLines route = BuildElementChainRoute(in);
+    TElementChainPageOptions options;
+    options.StakeLength = 10;
+    PlaceElementChainRoute(route, TOLines(), in.DuanLianObject, options);
+    QStringList labels;
+    int stakes = 0, routes = 0;
+    for (const TOLines& o : GetMylinesOlinesSet()) {
+        if (o.size() < 2)
+            continue;
+        routes += o[1].LineGroupUseType == 1605;
+        if (o[1].LineGroupUseType == 41) {
+            ++stakes;
+            if (GetString(o[1].lineStr, QStringLiteral("IsBrokenStake="), QString()) == QStringLiteral("1"))
+                labels << GetString(o[1].lineStr, QStringLiteral("String2="), QString());
+        }
+    }
+    EXPECT_EQ(routes, 1);
+    EXPECT_GE(stakes, 6); // five element starts and the end, and the equation
+    EXPECT_EQ(labels, QStringList{QStringLiteral("K0+300=K0+280")});
+    ClearMylinesStore();
 }
