@@ -9,7 +9,9 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/VerticalSectionUpgrade.h"
+#include "alignment/CoordinateData.h"
 #include "alignment/SurveyServices.h"
+#include "alignment/VerticalSectionP.h"
 #include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "sections/ArgumentCrossSectionP.h"
@@ -57,6 +59,8 @@ void InstallRoute()
     };
     RegisterObjectRenderer(QStringLiteral("Show7680Olines"), &TArgumentCrossSections::Show7680Olines);
     RegisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"), &DrawDuanLianOlines);
+    RegisterObjectRenderer(QStringLiteral("ShowVerticalSection"), &TVerticalSection::ShowVerticalSection);
+    RegisterObjectRenderer(QStringLiteral("Show7683Olines"), &TCoordinateData::Show7683Olines);
     // The profile sheet of the route vertical-section calculation object.
     RegisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"), &DrawRouteProfileOlines);
     RegisterObjectRenderer(QStringLiteral("Show7681Olines"), &TCrossSection::Show7681Olines);
@@ -87,6 +91,8 @@ void UninstallRoute()
     CircularCurveBuilder() = {};
     UnregisterObjectRenderer(QStringLiteral("Show7680Olines"));
     UnregisterObjectRenderer(QStringLiteral("TBrokenLink.Draw"));
+    UnregisterObjectRenderer(QStringLiteral("ShowVerticalSection"));
+    UnregisterObjectRenderer(QStringLiteral("Show7683Olines"));
     UnregisterObjectRenderer(QStringLiteral("DrawVerticalSectionCalculationOlines"));
     UnregisterObjectRenderer(QStringLiteral("Show7681Olines"));
     UnregisterObjectRenderer(QStringLiteral("TTunelSecRange.ShowOlines"));

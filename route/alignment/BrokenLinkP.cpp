@@ -57,7 +57,8 @@ TOLines EquationLines(const TOLines& table)
 
 int TableId(const TOLines& table)
 {
-    return table.size() > 1 ? int(std::trunc(GetDouble(table[1].lineStr, QStringLiteral("ID="), 0))) : 0;
+    const double id = table.size() > 1 ? std::trunc(GetDouble(table[1].lineStr, QStringLiteral("ID="), 0)) : 0;
+    return std::fabs(id) < 2e9 ? int(id) : 0;
 }
 
 TOLines TableWithId(int id)
@@ -207,6 +208,19 @@ bool TBrokenLink::SplitKString(const QString& k, double& lich, double& mi)
     const bool marked = SplitKString(k, v);
     SplitChainage(v, lich, mi);
     return marked;
+}
+
+int TBrokenLink::TableIdOf(const TOLines& table) { return TableId(table); }
+
+QList<QPair<double, double>> TBrokenLink::Equations() const
+{
+    QList<QPair<double, double>> out;
+    const TOLines lines = EquationLines(Fdata);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const Equation e = EquationOf(lines[i]);
+        out.append({e.K1, e.K2});
+    }
+    return out;
 }
 
 QString TBrokenLink::GetKStringFromK(const QString& k)

@@ -25,6 +25,8 @@ public:
     void GetDataFromDuanLianObject(const TOLines& duanLianObject);
 
     const TOLines& Data() const { return Fdata; }
+    // The equations of the table as (K1, K2), in table order.
+    QList<QPair<double, double>> Equations() const;
     void SetData(const TOLines& data) { Fdata = data; }
 
     // Displayed chainage text (optional "#") -> position.
@@ -57,6 +59,8 @@ public:
 
     // All tables of the project (entries from 1) and the one with that id
     // (0: the project's only table; -1: none). Returns its index or 0.
+    // The "ID=" of a table object (0 without one).
+    static int TableIdOf(const TOLines& table);
     static int GetBrokenLinkList(TOLinesSet& list, TOLines& activeObject, int duanLianID);
 
 private:

@@ -7,6 +7,7 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/TextObjects.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -261,14 +262,10 @@ TOLines TVerticalSection::SaveToOlines()
             FDMLine.clear();
         }
     }
-    // The sheet keeps at least its base line under the grade line, so that
-    // line 1 (which carries the property text) is never a grade segment.
-    if (FShowGrid.size() < 2 && FTurningLine.size() > 1) {
-        const TUserDefRect r = Limit(FTurningLine);
-        TLine base = GetLineFromTwoPoint({r.Left, r.Bottom}, {r.Right, r.Bottom});
-        FShowGrid = TOLines{TLine()};
-        AppendLineToOlines(FShowGrid, base);
-    }
+    // The sheet is drawn anew from the lines; its first line is a plain grid
+    // line, so line 1 (which carries the property text) is never a grade segment.
+    if (FTurningLine.size() > 1)
+        RebuildShowGrid();
     const TOLines* groups[] = {&FShowGrid, &FTurningLine, &FDesignLine, &FFlagLine, &FDMLine};
     TOLines out;
     for (int g = 0; g < 5; ++g) {
@@ -365,6 +362,8 @@ void TVerticalSection::SetTurningData(const TOLines& points)
     }
     TOLines& seg = next.FTurningLine;
     const int m = int(seg.size()) - 1;
+    static TCanvas measure;
+    const double labelW = GetTextLengthOnCanvas(measure, QStringLiteral(" K1000+000.0000 "), next.TextH());
     auto rel = [&](const TUserDefPoint& p) { return TUserDefPoint{p.X / hz, p.Y}; };
     auto drawLine = [&](const TUserDefPoint& a, const TUserDefPoint& b) {
         TLine l = GetLineFromTwoPoint({a.X * hz, a.Y}, {b.X * hz, b.Y});
@@ -452,6 +451,8 @@ void TVerticalSection::SetTurningData(const TOLines& points)
             arc.po = c;
             arc.r = sign * r;
             arc.pageName = data;
+            for (const TLine& l : next.CurveBracket(arc, 3 * next.TextH(), labelW).mid(1))
+                AppendLineToOlinesKeepZero(next.FFlagLine, l);
             int n = int(std::trunc(theta * 180 / M_PI));
             if (n == 0)
                 n = 2;
@@ -477,6 +478,8 @@ void TVerticalSection::SetTurningData(const TOLines& points)
             p3 = pt2;
         }
     }
+    for (const TLine& l : next.EquationMarks().mid(1))
+        AppendLineToOlinesKeepZero(next.FFlagLine, l);
     for (qsizetype i = 1; i < next.FDesignLine.size(); ++i)
         next.FDesignLine[i].LineColor = kRed;
     next.RebuildCalculateLine();

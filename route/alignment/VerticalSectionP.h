@@ -8,6 +8,8 @@
 #include "alignment/BrokenLinkP.h"
 #include "alignment/JwSurveyInf.h"
 
+#include "canvas/Canvas.h"
+
 #include "services/QPluginsEx.h"
 #include "records/TarvolaError.h"
 
@@ -118,6 +120,21 @@ public:
 
 private:
     void RebuildCalculateLine();
+
+public:
+    // The drawn parts (drawing coordinates). The bracket of one vertical
+    // curve from its arc in computation coordinates relative to StartPt.X.
+    TOLines CurveBracket(const TLine& arc, double textOffset, double labelW) const;
+    // A mark with its "K1=K2" label where each chainage equation meets the design line.
+    TOLines EquationMarks() const;
+    // The profile sheet under the lines: grid, elevation labels and the five table rows.
+    void RebuildShowGrid();
+    const TOLines& ShowGrid() const { return FShowGrid; }
+    const TOLines& FlagLine() const { return FFlagLine; }
+    // Renderer of kind 7647: text lines as texts, arrow lines as arrows, others as lines.
+    static void ShowVerticalSection(TCanvas& canvas, const TOLines& olines);
+
+private:
     TVerticalSectionState& State() { return *this; }
     int FViewWidth = 0;
     int FViewHeight = 0;

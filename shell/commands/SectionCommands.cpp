@@ -4,6 +4,7 @@
 #include "RibbonRegisterCommand.h"
 
 #include "mainwindow/DuanLianFrm.h"
+#include "mainwindow/JimufaFm.h"
 #include "mainwindow/VerticalSectionFrmP.h"
 #include "mainwindow/CrossSectionFrm.h"
 #include "mainwindow/DiMianXianDataFrm.h"
@@ -35,5 +36,6 @@ void RegisterSectionCommands()
     RegisterTableCommand(100, [](quint32) { RunTunelSecCommand(true); });
     RegisterTableCommand(101, [](quint32) { RunNewDiMianXianData(RibbonWindow()); });
     RegisterTableCommand(84, [](quint32) { RunNewDuanLianTable(); });
+    RegisterTableCommand(86, [](quint32) { RunNewElementChainRoute(); });
     RegisterTableCommand(93, [](quint32) { RunNewVerticalSection(); });
 }

@@ -612,24 +612,13 @@ void InstallPlaneCurveGuideLines(TDrawingModes& modes)
     }
 }
 
-void InstallPlaneCurveTool(TMainForm& form)
+int OpenPlaneCurveToolOnObject(const TOLines& olines, int code)
 {
-    Window() = &form;
-    // A stored curve's leader-line object opens the tool on its page; other
-    // combined lines have no editor here.
-    RegisterObjectEditor(QStringLiteral("TLeaderLineForm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TObjectEditorResult r;
-        r.Olines = olines;
-        const int code = olines.size() > 1 ? int(std::lround(GetLineValue(olines[1], QStringLiteral("isPlaneLine="))))
-                                           : 0;
-        r.Shown = code >= 1 && code <= 9;
-        if (!r.Shown)
-            return r;
-        TMeasureToolFm fm(Window() ? Window()->window() : nullptr);
-        fm.Olines = olines;
-        fm.visualize(code);
-        fm.Intiallize();
-        r.ModalResult = ShowSurveyFormModal(fm);
-        return r;
-    });
+    TMeasureToolFm fm(Window() ? Window()->window() : nullptr);
+    fm.Olines = olines;
+    fm.visualize(code);
+    fm.Intiallize();
+    return ShowSurveyFormModal(fm);
 }
+
+void InstallPlaneCurveTool(TMainForm& form) { Window() = &form; }

@@ -82,4 +82,6 @@ void InstallPlaneCurveGuideLines(TDrawingModes& modes);
 // The window the tool places its objects in, and the re-opening of stored
 // curves by the object dispatcher.
 class TMainForm;
+// A stored curve's leader-line object opened in the tool on its page (code 1 to 9).
+int OpenPlaneCurveToolOnObject(const TOLines& olines, int code);
 void InstallPlaneCurveTool(TMainForm& form);

@@ -12,6 +12,8 @@
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
+#include "JimufaFm.h"
+#include "LeaderLineFm.h"
 #include "TieLuFm.h"
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
@@ -24,9 +26,11 @@ void InstallObjectKinds(TMainForm& form)
     InstallBarWorkbenchForms(form);
     InstallInflObjectForm();
     InstallPlaneCurveTool(form);
+    InstallLeaderLineForm(form);
     InstallRouteEditor(form);
     InstallRoadProfileEditor(form);
     InstallDuanLianEditor(form);
+    InstallJimufaForm(form);
     InstallTieLuEditor(form);
     InstallVerticalSectionEditor(form);
     InstallYiBanCrossSectionEditor(form);

@@ -1,4 +1,5 @@
 #include "TcParameterFm.h"
+#include "JimufaFm.h"
 
 #include "FormEditorWiring.h"
 #include "MainUnit.h"
@@ -356,12 +357,7 @@ void TtcParameterFm::JimuClick()
     hide();
     jimuFaChange = 1;
     reject();
-    if (!HasObjectEditor(QStringLiteral("TjimufaFm"))) {
-        ShowMessageBox(QStringLiteral("“积木法”的编辑窗口尚未安装，不能编辑此对象。"));
-        return;
-    }
-    TOLines o = Olines;
-    ActiveOlinesForm(o);
+    EditElementChainRoute(Olines);
 }
 
 void TtcParameterFm::RenameClick()

@@ -1,3 +1,4 @@
+#include "GradeFixture.h"
 #include "RouteFixture.h"
 #include "alignment/SurveyServices.h"
 #include "alignment/VerticalSectionP.h"
@@ -11,25 +12,6 @@
 #include <cmath>
 
 namespace {
-
-struct Grade
-{
-    double lenDis, h, r;
-};
-
-TOLines GradePoints(std::initializer_list<Grade> grades)
-{
-    TOLines o{TLine()};
-    for (const Grade& g : grades) {
-        TLine l = Segment(0, 0, 10, 0);
-        SetDelimited(l, {{"K=", FloatToStr(g.lenDis)},
-                         {"LenDis=", FloatToStr(g.lenDis)},
-                         {"H=", FloatToStr(g.h)},
-                         {"R=", FloatToStr(g.r)}});
-        o.append(l);
-    }
-    return o;
-}
 
 TOLines GroundPoints(std::initializer_list<std::pair<double, double>> points)
 {
