@@ -5,6 +5,7 @@
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/TunelSecFrm.h"
 
+#include "tunnel/ImpTunelSec.h"
 #include "tunnel/TunelSecArgument.h"
 #include "tunnel/TunelSecP.h"
 #include "sections/CrossSectionP.h"
@@ -710,4 +711,24 @@ TEST_F(TunnelDialog, RangeContoursAreDefinedReleasedOffsetAndPlacedFromTheParame
     TTunelArgumentRows left, right;
     EXPECT_TRUE(ParseArgumentJsonText(contours[0][1].pageName, left, right));
     EXPECT_EQ(ofKind(kTunnelSectionKind).size(), 1);
+
+    // An open outline breaks the contour rule: the excavation contour stays as it was.
+    for (const TOLines& o : ofKind(kPolyLineKind))
+        DeleteMylinesOlinesOfLine(o[1]);
+    AppendOlinesToMylines(withKind(Obj({tunnel_test::Seg(-2, 1, 0, 4), tunnel_test::Seg(0, 4, 2, 1)}), kPolyLineKind));
+    drive = [&](TTunelSecFrm& fm) {
+        rec->clear();
+        rec->queueAnswer(IDYES);
+        EXPECT_FALSE(fm.DefineProfileClick());
+        EXPECT_EQ(rec->lastText(), TunnelContourRuleMessage());
+        EXPECT_NEAR(fm.TunelSecRange.ActiveProfile()->Area(), 30 + 12.5 * M_PI, 1e-6);
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    open();
+    EXPECT_EQ(ofKind(kPolyLineKind).size(), 1);
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.AreaLabel->text(), QStringLiteral("面积：69.2699㎡"));
+        fm.btnCloseClick();
+    };
+    open();
 }
