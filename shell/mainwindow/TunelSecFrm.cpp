@@ -196,6 +196,7 @@ TTunelSecFrm::TTunelSecFrm(QWidget* parent) : QDialog(parent)
     connect(OkButton, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     BuildSectionPages();
+    BuildContourEditor();
     BuildOutputPages();
     BuildPointPage();
     BuildPointGroups();
@@ -911,6 +912,8 @@ void TTunelSecFrm::InitializeSection()
         const TTunelSectionProfile* p = TunelSecRange.ActiveProfile();
         LeaveStockEdit->setText(FloatToStr(p ? p->LeaveStock() : 0));
         SplitEdit->setText(FloatToStr(RoundByFormat(TunelSecRange.ACADSpliteDis(), 4)));
+        ProfileBox->setCurrentIndex(0);
+        ShowActiveProfile(0, false);
     } else {
         setWindowTitle(QStringLiteral("单一隧道断面"));
         ShowPages({SinglePage, PointPage, MeasurePage, SheetPage});
@@ -1201,7 +1204,7 @@ bool TTunelSecFrm::ArgumentOk()
         accept();
         return true;
     }
-    return false;
+    return PlaceArgumentContour(left, right);
 }
 
 bool TTunelSecFrm::btnOKClick()
@@ -1216,7 +1219,13 @@ bool TTunelSecFrm::btnOKClick()
     return true;
 }
 
-void TTunelSecFrm::btnCloseClick() { reject(); }
+void TTunelSecFrm::btnCloseClick()
+{
+    if (Tag == 200)
+        LeaveArgumentPage();
+    else
+        reject();
+}
 
 void InstallTunelSecEditor(TMainForm& form)
 {

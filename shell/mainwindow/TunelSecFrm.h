@@ -70,6 +70,11 @@ public:
     QLineEdit* LocationYEdit = nullptr; // 竖直偏移
     TJwDraw* ProfileDraw = nullptr;     // contour preview
 
+    // 设计轮廓线 (range): the contour editor.
+    QComboBox* ProfileBox = nullptr;    // 当前轮廓: 开挖, 初支, 二衬
+    QLabel* AreaLabel = nullptr;        // 面积：%s㎡
+    QLineEdit* OffsetDisEdit = nullptr; // 距离
+
     // Section pages (Tag 0): the range's and the single section's fields.
     bool IsMode = false;
     QLineEdit* StartKEdit = nullptr;      // 起始桩号
@@ -155,6 +160,17 @@ public:
     // "左=>右" (true) and "右=>左"; false after a conversion message.
     bool CopySide(bool leftToRight);
 
+    // The range's profile index shown in the preview, its reserve and area;
+    // storeReserve first keeps 预留量 as the reserve of the profile shown so far.
+    void ShowActiveProfile(int index, bool storeReserve);
+    // "轮廓定义", "轮廓线释放", "偏移轮廓线": then OK; false when the dialog
+    // stays open (after a message, a No, or a failed save).
+    bool DefineProfileClick();
+    bool ReleaseProfileClick();
+    bool OffsetProfileClick();
+    // "参数法创建轮廓": the parametric page placed against the active profile (Tag 200).
+    void ShowArgumentPage();
+
     // "按行排列" (0), "按列排列" (100), "字体大小修改" (200) over the single
     // sections of the page; the dialog then closes.
     bool ArrangeSections(int tag);
@@ -192,6 +208,11 @@ private:
     void BuildOutputPages();
     void BuildPointPage();
     void BuildPointGroups();
+    void BuildContourEditor();
+    // Tag 200: the section saved, then the contour built against the active
+    // profile appended to the page.
+    bool PlaceArgumentContour(const TOLines& left, const TOLines& right);
+    void LeaveArgumentPage();
     // The one point annotation crossing the section, or empty after a message.
     TOLines OneIndicator() const;
     // OK; on success the annotation leaves the page.

@@ -5,6 +5,7 @@
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/TunelSecFrm.h"
 
+#include "tunnel/ImpTunelSec.h"
 #include "tunnel/TunelSecArgument.h"
 #include "tunnel/TunelSecP.h"
 #include "sections/CrossSectionP.h"
@@ -14,10 +15,13 @@
 #include "RoutePageFixture.h"
 #include "alignment/RouteProject.h"
 #include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 
+#include "forms/JwDraw.h"
 #include "forms/JwGridP.h"
+#include "jwdraw/JwDrawObjects.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
@@ -30,6 +34,8 @@
 #include "services/JwExportFuncP.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
@@ -579,4 +585,150 @@ TEST_F(TunnelDialog, BaseAndCheckPointsTakeTheirAnnotationOnlyWhenSaved)
     EXPECT_TRUE(back.BasePt().EqualsTo({2.5, -1}, 1e-9));
     EXPECT_FALSE(back.HasCheckPt());
     SetShownPageObjectsSource({});
+}
+
+TEST_F(TunnelDialog, RangeContoursAreDefinedReleasedOffsetAndPlacedFromTheParametricPage)
+{
+    using namespace tunnel_test;
+    TTunelSecRange r(Horseshoe(), {});
+    r.SetBasePt({0, 0});
+    r.SetStartK(QStringLiteral("100"));
+    r.SetEndK(QStringLiteral("112"));
+    AppendOlinesToMylines(r.SaveToOlines());
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    auto ofKind = [](int kind) {
+        TOLinesSet l;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kind)
+                l.append(o);
+        return l;
+    };
+    auto open = [&] {
+        TOLines o = ofKind(kTunnelSectionKind).value(0);
+        ASSERT_GT(o.size(), 1);
+        ActiveOlinesForm(o);
+    };
+    auto withKind = [](TOLines o, int kind) {
+        TOlinesHelper::SetOlinesFunctionAndColor(o, kind, 0);
+        return o;
+    };
+    TOLines inner = withKind(ChamferedRectangle(3, 5, 1), kPolyLineKind);
+    TOlinesHelper::MoveBy(inner, 0, 0.5);
+    AppendOlinesToMylines(inner);
+    TOLines circle{TLine(), CreateCircleLine({0, 4}, 1)};
+    circle = withKind(circle, kCircleKind);
+    AppendOlinesToMylines(circle);
+    auto* rec = MessageRecorder::current();
+
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.ProfileBox->currentText(), QStringLiteral("开挖"));
+        EXPECT_EQ(fm.AreaLabel->text(), QStringLiteral("面积：69.2699㎡"));
+        EXPECT_EQ(fm.ProfileDraw->Objects().ObjectList().size(), 1);
+        rec->clear();
+        EXPECT_FALSE(fm.ReleaseProfileClick());
+        EXPECT_EQ(rec->lastText(), QStringLiteral("开挖轮廓线不能释放！"));
+        // Answering No keeps the excavation contour.
+        const qsizetype lines = fm.TunelSecRange.ActiveProfile()->ProfileLine().size();
+        rec->queueAnswer(IDNO);
+        EXPECT_FALSE(fm.DefineProfileClick());
+        EXPECT_EQ(rec->lastText(), QStringLiteral("是否替换当前开挖轮廓？"));
+        EXPECT_EQ(fm.TunelSecRange.ActiveProfile()->ProfileLine().size(), lines);
+        EXPECT_NEAR(fm.TunelSecRange.ActiveProfile()->Area(), 30 + 12.5 * M_PI, 1e-6);
+        // The reserve typed for the excavation contour is kept on switching.
+        fm.LeaveStockEdit->setText(QStringLiteral("0.15"));
+        fm.ProfileBox->setCurrentIndex(1);
+        EXPECT_EQ(fm.LeaveStockEdit->text(), QStringLiteral("0"));
+        EXPECT_EQ(fm.AreaLabel->text(), QStringLiteral("面积：0㎡"));
+        EXPECT_FALSE(fm.ReleaseProfileClick());
+        EXPECT_EQ(rec->lastText(), QStringLiteral("当前轮廓线没有定义，无法释放！"));
+        EXPECT_FALSE(fm.OffsetProfileClick());
+        EXPECT_EQ(rec->lastText(), QStringLiteral("当前轮廓线没有定义，无法偏移轮廓！"));
+        // A combined line goes before the circle beside it.
+        EXPECT_TRUE(fm.DefineProfileClick());
+    };
+    open();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(ofKind(kPolyLineKind).isEmpty());
+    EXPECT_EQ(ofKind(kCircleKind).size(), 1);
+
+    // Reopened: both reserves and the new primary-support contour are stored.
+    // Its offset by 0 goes to the page as a copy.
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.LeaveStockEdit->text(), QStringLiteral("0.15"));
+        fm.ProfileBox->setCurrentIndex(1);
+        EXPECT_EQ(fm.AreaLabel->text(), QStringLiteral("面积：29㎡"));
+        EXPECT_TRUE(fm.OffsetProfileClick());
+    };
+    open();
+    ASSERT_EQ(ofKind(0).size(), 1);
+    EXPECT_NEAR(std::fabs(RingArea(Chorded(ofKind(0)[0], 0.01))), 29, 1e-9);
+
+    // A second combined line on the section: refused even with the circle there.
+    AppendOlinesToMylines(inner);
+    TOLines other = inner;
+    TOlinesHelper::MoveBy(other, 0.2, 0);
+    AppendOlinesToMylines(other);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ProfileBox->setCurrentIndex(2);
+        rec->clear();
+        EXPECT_FALSE(fm.DefineProfileClick());
+        EXPECT_EQ(rec->lastText(), QStringLiteral("组合线条数多于1条，转换失败！"));
+        // A failed save gives nothing back to the page and keeps the profile.
+        fm.ProfileBox->setCurrentIndex(1);
+        fm.EndKEdit->setText(QStringLiteral("50"));
+        EXPECT_FALSE(fm.ReleaseProfileClick());
+        EXPECT_TRUE(fm.TunelSecRange.ActiveProfile()->Enbaled());
+        fm.EndKEdit->setText(QStringLiteral("112"));
+        EXPECT_TRUE(fm.ReleaseProfileClick());
+    };
+    open();
+    EXPECT_EQ(ofKind(0).size(), 2);
+
+    // The parametric page: Close goes back to the section, OK places the
+    // contour with its crown on the excavation contour's crown, moved by the offsets.
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ProfileBox->setCurrentIndex(1);
+        EXPECT_EQ(fm.AreaLabel->text(), QStringLiteral("面积：0㎡"));
+        fm.ProfileBox->setCurrentIndex(0);
+        fm.findChild<QPushButton*>(QStringLiteral("参数法创建轮廓"))->click();
+        EXPECT_EQ(fm.Tag, 200);
+        EXPECT_EQ(Tabs(fm), QStringList{QStringLiteral("参数法隧道断面")});
+        EXPECT_FALSE(fm.LocationGroup->isHidden());
+        EXPECT_EQ(fm.TemplateBox->currentText(), QStringLiteral("直墙拱"));
+        fm.btnCloseClick();
+        EXPECT_EQ(fm.result(), 0);
+        EXPECT_EQ(Tabs(fm), (QStringList{"设计轮廓线", "三维坐标计算", "其他"}));
+        fm.ShowArgumentPage();
+        fm.LocationYEdit->setText(QStringLiteral("0.5"));
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    open();
+    const TOLinesSet contours = ofKind(kTunelParametricKind);
+    ASSERT_EQ(contours.size(), 1);
+    const TUserDefRect box = TOlinesHelper::GetLimit(contours[0]);
+    EXPECT_NEAR(box.CenterPoint().X, 0, 1e-9);
+    EXPECT_NEAR(std::max(box.Top, box.Bottom), 8.5, 1e-9);
+    TTunelArgumentRows left, right;
+    EXPECT_TRUE(ParseArgumentJsonText(contours[0][1].pageName, left, right));
+    EXPECT_EQ(ofKind(kTunnelSectionKind).size(), 1);
+
+    // An open outline breaks the contour rule: the excavation contour stays as it was.
+    for (const TOLines& o : ofKind(kPolyLineKind))
+        DeleteMylinesOlinesOfLine(o[1]);
+    AppendOlinesToMylines(withKind(Obj({tunnel_test::Seg(-2, 1, 0, 4), tunnel_test::Seg(0, 4, 2, 1)}), kPolyLineKind));
+    drive = [&](TTunelSecFrm& fm) {
+        rec->clear();
+        rec->queueAnswer(IDYES);
+        EXPECT_FALSE(fm.DefineProfileClick());
+        EXPECT_EQ(rec->lastText(), TunnelContourRuleMessage());
+        EXPECT_NEAR(fm.TunelSecRange.ActiveProfile()->Area(), 30 + 12.5 * M_PI, 1e-6);
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    open();
+    EXPECT_EQ(ofKind(kPolyLineKind).size(), 1);
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.AreaLabel->text(), QStringLiteral("面积：69.2699㎡"));
+        fm.btnCloseClick();
+    };
+    open();
 }
