@@ -22,17 +22,22 @@ namespace {
 
 // A route running north from K1+000, and a section of K1+100 drawn about
 // (500, 500): 5 m right 0.1 down, 6 m left 0.12 down.
+void AddSection()
+{
+    TLine right = Segment(500, 500, 505, 499.9);
+    SetKeys(right, {{"basePtFlag=", 1}, {"stakeNumber=", 1100}});
+    TOLines section = Object({right, Segment(500, 500, 494, 499.88)}, 1608);
+    SetKeys(section[1], {{"stakeNumber=", 1100}});
+    AppendOlinesToMylines(section);
+}
+
 void AddRouteAndSection()
 {
     TOLines route = NorthStraight(1000);
     SetKeys(route[1], {{"lich0=", 1}, {"m0=", 0}});
     route[1].tagD = 7;
     AppendOlinesToMylines(route);
-    TLine right = Segment(500, 500, 505, 499.9);
-    SetKeys(right, {{"basePtFlag=", 1}, {"stakeNumber=", 1100}});
-    TOLines section = Object({right, Segment(500, 500, 494, 499.88)}, 1608);
-    SetKeys(section[1], {{"stakeNumber=", 1100}});
-    AppendOlinesToMylines(section);
+    AddSection();
 }
 
 // 100 at K1+000 rising 1 % to K1+600, no vertical curve at K1+100.
@@ -106,6 +111,27 @@ TEST(SideStakeFromSection, SideOffsetAndElevation)
     EXPECT_FALSE(Stake().lineStr.contains(QStringLiteral("BianGao=")));
     EXPECT_NEAR(V(Label()[1], "GaoCheng="), 101, 1e-6);
     EXPECT_NEAR(V(Label()[1], "pt1x="), 0, 1e-9);
+    ClearMylinesStore();
+}
+
+TEST(SideStakeFromSection, AtAJointOfTwoRouteLines)
+{
+    // The section's chainage K1+100 falls where the route's two lines meet:
+    // both tools still work, across the first line.
+    ProgramProjectScope project;
+    MessageRecorder rec;
+    ClearMylinesStore();
+    TLine first = Segment(0, 0, 0, 100), second = Segment(0, 100, 0, 1000);
+    SetKeys(first, {{"lich0=", 1}, {"m0=", 0}});
+    AppendOlinesToMylines(Object({first, second}));
+    AddSection();
+    AddStake(100);
+    ASSERT_TRUE(CreateSideStakeFromRoadbedSection(Guide(505, 499.9, 100))) << rec.lastText().toStdString();
+    EXPECT_NEAR(GetLineStartPoint(Stake()).X, 5, 1e-9);
+    const TOLines label = CreateSectionElevationLabel(Segment(400, 400, 494.2, 499.88));
+    ASSERT_EQ(label.size() - 1, 3);
+    EXPECT_NEAR(V(label[1], "pt1x="), -6, 1e-9);
+    EXPECT_NEAR(V(label[1], "pt1y="), 100, 1e-9);
     ClearMylinesStore();
 }
 
