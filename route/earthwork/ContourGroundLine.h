@@ -12,6 +12,10 @@
 // 1e-6) or whose grade line spans the route's length (within 0.004). Empty
 // when there is none.
 TOLines FindVerticalSectionOfRoute(const TOLines& route);
+// Design elevation of the profile at a distance from its start (the start
+// of the route it belongs to). A distance off the profile, or a profile
+// without grade line, is told to the user and gives 0.
+double GetDesignElevationFromProfileObject(const TOLines& profile, double distance);
 
 // Guide line of two lines: A -> B from near one stake line of a chainage to
 // near the other, B -> O where the section's ground line is drawn. The left

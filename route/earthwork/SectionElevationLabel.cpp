@@ -32,7 +32,35 @@ TOLines Warn(const char* text)
     return {};
 }
 
+const TLine* BaseLine(const TOLines& section)
+{
+    for (qsizetype i = 1; i < section.size(); ++i)
+        if (Val(section[i], "basePtFlag=") == 1)
+            return &section[i];
+    return nullptr;
+}
+
 } // namespace
+
+bool GetSectionBasePointData(const TOLines& section, double& gaoCheng, double& lich0, double& lenDis, double& m0)
+{
+    const TLine* l = BaseLine(section);
+    if (!l)
+        return false;
+    gaoCheng = Val(*l, "GaoCheng=");
+    lich0 = Val(*l, "lich0=");
+    lenDis = Val(*l, "lenDis=");
+    m0 = Val(*l, "m0=");
+    return true;
+}
+
+bool GetSectionBasePoint(const TOLines& section, TUserDefPoint& base)
+{
+    const TLine* l = BaseLine(section);
+    if (l)
+        base = GetLineStartPoint(*l);
+    return l != nullptr;
+}
 
 TOLines CreateElevationMarkOlines(const TUserDefPoint& t, double a)
 {
@@ -79,16 +107,14 @@ TOLines CreateSectionElevationLabel(const TLine& clicked)
             f = h;
     }
     TUserDefPoint b;
-    for (qsizetype i = 1; i < section.size(); ++i)
-        if (Val(section[i], "basePtFlag=") == 1) {
-            b = GetLineStartPoint(section[i]);
-            break;
-        }
+    GetSectionBasePoint(section, b);
     const double dx = t.X - b.X, h = f + (t.Y - b.Y);
 
     const TUserDefPoint p = GetPointOfOlinesAtLength(route, e);
+    // At a joint of two route lines the first decides (the route runs on
+    // smoothly there) rather than giving no label without a word.
     const TOLines at = GetOlinesLinesAtPoint(p, route);
-    if (at.size() != 2)
+    if (at.size() < 2)
         return {};
     // Left of the route for a point left of the centre.
     const TUserDefPoint q = std::fabs(dx) < 0.001 ? p : GetLineEndPoint(GetPerpendicularOffsetLine(p, at[1], -dx));

@@ -8,6 +8,12 @@
 
 inline constexpr int kSectionElevationLabelKind = 1609;
 
+// The line with "basePtFlag=" 1 among lines 1..n of a section: its
+// "GaoCheng=", "lich0=", "lenDis=", "m0=", and its start point (the base
+// point). False, outputs untouched, when the section has none.
+bool GetSectionBasePointData(const TOLines& section, double& gaoCheng, double& lich0, double& lenDis, double& m0);
+bool GetSectionBasePoint(const TOLines& section, TUserDefPoint& base);
+
 // The label shape about t with mark size a: the bar above t, the two legs
 // down to t; kind 1609, blue, "flag=" 1 on line 1.
 TOLines CreateElevationMarkOlines(const TUserDefPoint& t, double a);
@@ -15,6 +21,6 @@ TOLines CreateElevationMarkOlines(const TUserDefPoint& t, double a);
 // The label of the line end of the section nearest to the end point of
 // `clicked`. A section without its own elevation takes the route profile's
 // at its chainage; without a profile the user is told the label shows the
-// height above the section's base point only. Empty after a warning, or
-// when the chainage falls where two route lines meet.
+// height above the section's base point only. Empty after a warning. Where
+// two route lines meet, the plan point is taken across the first.
 TOLines CreateSectionElevationLabel(const TLine& clicked);

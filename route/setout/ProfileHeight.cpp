@@ -109,17 +109,37 @@ double GetProfileHeightAtChainage(const TOLines& segments, int& status, double c
     // Within the tolerance the chainage is taken at the profile's end, where
     // the vertical line still meets it.
     const double x = p0.X + (std::clamp(chainage, s, std::max(s, e)) - s);
-    TLine v;
-    v.ControlValue = 1;
-    v.SetPoint(0, {x, p0.Y - 2000});
-    v.SetPoint(1, {x, p0.Y + 2000});
     TPointsSet cuts;
-    GetLineOlinesCrossPoints(v, work, cuts);
+    GetProfileVerticalCrossPoints(work, x, cuts);
     if (cuts.size() < 2) {
         status = -1;
         return 0;
     }
     return cuts[1].Y - p0.Y + Val(first, "IntialH0=");
+}
+
+void GetProfileVerticalCrossPoints(const TOLines& gradeLines, double x, TPointsSet& points)
+{
+    if (gradeLines.size() < 2)
+        return;
+    double lo = gradeLines[1].Points[0].Y, hi = lo;
+    for (qsizetype i = 1; i < gradeLines.size(); ++i)
+        for (const TUserDefPoint3D& q : gradeLines[i].Points) {
+            lo = std::min(lo, q.Y);
+            hi = std::max(hi, q.Y);
+        }
+    for (qsizetype i = 1; i < gradeLines.size(); ++i) {
+        const TLine& l = gradeLines[i];
+        const double a = std::min(l.Points[0].X, l.Points[1].X), b = std::max(l.Points[0].X, l.Points[1].X);
+        if (x < a - 0.0001 || x > b + 0.0001)
+            continue;
+        TLine v;
+        v.ControlValue = 1;
+        v.SetPoint(0, {x, lo - 1000});
+        v.SetPoint(1, {x, hi + 1000});
+        points = GetLinesIntersectionPoints(v, l);
+        return;
+    }
 }
 
 double GetDesignHeightAtChainage(const TOLines& profile, double chainage)

@@ -23,6 +23,11 @@ TOLines NormaliseProfileRatio(const TOLines& profile);
 // the vertices unless "CalM=" is 1, the height "IntialH0=" at the start.
 // Status 0, or -1 with result 0 outside the range or when no crossing is found.
 double GetProfileHeightAtChainage(const TOLines& segments, int& status, double chainage);
+// Crossings of the vertical at drawing X x with the first line of the ordered
+// grade lines whose X range holds x (0.0001 tolerance), so that at a grade
+// change the earlier line decides. `points` is left as it was when no line
+// holds x.
+void GetProfileVerticalCrossPoints(const TOLines& gradeLines, double x, TPointsSet& points);
 
 // Sentinel of GetDesignHeightAtChainage: no height.
 inline constexpr double kNoDesignHeight = -100;

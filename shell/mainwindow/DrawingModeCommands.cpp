@@ -6,6 +6,7 @@
 #include "commands/UIRibbonCommandManger.h"
 #include "earthwork/ContourGroundLine.h"
 #include "earthwork/SectionElevationLabel.h"
+#include "earthwork/SideStakeFromSection.h"
 #include "pagestore/PageLineStore.h"
 #include "services/TarvolaObjectTypeListP.h"
 
@@ -39,6 +40,15 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
                                              AppendOlinesToMylines(label);
                                              m->Window().Redraw();
                                          }
+                                     });
+                                 });
+    // A guide line from a point of a drawn roadbed section to a stake line:
+    // the stake line becomes the side stake of that point.
+    RegisterRibbonCollectionItem(118, QStringLiteral("横断面生成边桩"), QString(), kSideStakeFromSectionToolTag,
+                                 [m](quint32, const QString&, int, const QString&) {
+                                     m->StartGuideLineTool([m](const TOLines& guide) {
+                                         if (CreateSideStakeFromRoadbedSection(guide))
+                                             m->Window().Redraw();
                                      });
                                  });
     RegisterTableCommand(21, [m](quint32) { m->SelectAll(); });

@@ -7,4 +7,6 @@ class TDrawingModes;
 inline constexpr int kContourGroundLineToolTag = 7;
 // Tag of the common-tools item that labels elevations on a drawn roadbed section.
 inline constexpr int kSectionElevationLabelToolTag = 8;
+// Tag of the common-tools item that sets a side stake from a drawn roadbed section.
+inline constexpr int kSideStakeFromSectionToolTag = 9;
 void RegisterDrawingModeCommands(TDrawingModes& modes);

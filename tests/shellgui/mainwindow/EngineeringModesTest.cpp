@@ -208,3 +208,31 @@ TEST_F(EngineeringModesTest, SectionElevationLabelStartsFromTheCommonTools)
     EXPECT_NEAR(GetLineValue(label[1], QStringLiteral("pt1x=")), 5, 1e-6);
     EXPECT_NEAR(GetLineValue(label[1], QStringLiteral("pt1y=")), 40, 1e-6);
 }
+
+TEST_F(EngineeringModesTest, SideStakeFromSectionStartsFromTheCommonTools)
+{
+    RegisterUIRibbonCommandManger();
+    RegisterDrawingModeCommands(modes);
+    AddNorthRoute();
+    AddLine(-10, 40, 0, 40, kStakeLineKind);
+    TLine base = GetLineFromTwoPoint({500, 500}, {505, 499.9});
+    base.LineGroupUseType = 1608;
+    SetLineValue(base, QStringLiteral("basePtFlag="), 1);
+    SetLineValue(base, QStringLiteral("stakeNumber="), 40);
+    AppendOlinesToMylines({TLine{}, base});
+    const int before = GetMylinesGroupCount();
+
+    PickGalleryItem(118, QStringLiteral("横断面生成边桩"), kSideStakeFromSectionToolTag);
+    EXPECT_TRUE(modes.Modes.isPolyLineMode);
+    Draw({{505, 499.9}, {-5, 40}});
+    modes.MPaintBoxDblClick();
+    EXPECT_FALSE(modes.Modes.isPolyLineMode);
+    // The guide line is gone, the stake line is turned to the right and cut
+    // to the point's offset, and the label joins the page.
+    ASSERT_EQ(GetMylinesGroupCount(), before + 1);
+    const TLine stake = GetMylinesOlinesSetOfUseType(kStakeLineKind)[1][1];
+    EXPECT_NEAR(GetLineStartPoint(stake).X, 5, 1e-6);
+    EXPECT_NEAR(GetLineValue(stake, QStringLiteral("BianGao=")), -0.1, 1e-9);
+    EXPECT_EQ(GetMylinesOlinesSet()[before + 1][1].LineGroupUseType, 1609);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：无纵断面,边桩将无高程信息！"));
+}
