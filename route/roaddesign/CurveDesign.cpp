@@ -173,10 +173,8 @@ TLine ArcOf(const TOLines& o)
 
 TOLines Symmetric(const Corner& c, double Ls, double R, TLine& arcOut)
 {
-    // Transitions that turn through more than the deflection give no curve;
-    // saying so before laying them keeps the radius scans quick.
-    if (R > 0 && Ls / R > c.alfa * (1 + 1e-9))
-        throw TarvolaError(kMsgTransitionsTooLong);
+    // Transitions turning through more than the deflection are refused
+    // before they are laid, which keeps the radius scans quick.
     return CreateSymmetricPlaneCurveOlines(c.l1, c.l2, Ls, R, arcOut);
 }
 

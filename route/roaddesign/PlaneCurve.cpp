@@ -95,6 +95,12 @@ CurveParts BuildParts(const TLine& line1, const TLine& line2, double Ls1, double
         throw TarvolaError(kMsgParallelTangents);
     c.s = isPointStandOnLine(GetLineEndPoint(line2), line1) ? 1 : -1;
     c.alfa = c.s * (M_PI - beta);
+    // Each transition turns the tangent by Ls/(2R); together they may turn
+    // it at most by the deflection, the rest being the arc. Checked before
+    // the transitions are laid: a clothoid curled past that point is not
+    // a curve at all and its chords would never close.
+    if ((Ls1 + Ls2) / (2 * R) > std::fabs(c.alfa) * (1 + 1e-9))
+        throw TarvolaError(kMsgTransitionsTooLong);
     TLine off1, off2;
     TUserDefPoint c1, c2;
     if (!LaySide(line1, FlipLineAtStart(line1), GetLineStartPoint(line1), Ls1, c.s * R, c.s * R, c.t1, c1, off1) ||

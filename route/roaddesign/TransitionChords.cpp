@@ -183,8 +183,15 @@ TOLines CreateTransitionChordOlines(const TLine& line, bool turnsRight, double L
         if (n > 1000)
             break;
         lastSum = GetOlinesLength(o);
-        if (std::fabs(lastSum - Ls) <= 0.0002)
+        const double miss = std::fabs(lastSum - Ls);
+        if (miss <= 0.0002)
             break;
+        // The chords fall short of the arc length by a part that shrinks as
+        // 1/n². A miss that would need more than twice the chord limit to
+        // close (a clothoid curled far past the range of its series) is not
+        // closed by adding chords one at a time: the last pass comes at once.
+        if (!(n * std::sqrt(miss / 0.0002) <= 2000))
+            n = std::max(n, 1000);
     }
     const double tau = Ls / (2 * R);
     const double x = GetClothoidXBySeries(Ls, c.A), y = GetClothoidYBySeries(Ls, c.A);

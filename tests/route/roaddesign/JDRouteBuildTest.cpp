@@ -86,6 +86,11 @@ TEST(JDRouteBuild, RefusedTableAndNoCurves)
     const QList<TJDPoint> missing = {{0, 0, 0, 0, 0}, {0, 500, 300, 0, 0}, {400, 900, 0, 0, 0}, {400, 1400, 0, 0, 0}};
     EXPECT_EQ(ErrorOf([&] { BuildRouteFromJDTable(missing, TLine(), TOLines(), TJDRouteOptions()); }),
               QStringLiteral("请输入完平曲线要素后再计算!"));
+    // Transitions of 150 at R 100 turn 86° at a 45° deflection.
+    const double d = 500 * std::sqrt(0.5);
+    const QList<TJDPoint> tooLong = {{0, 0, 0, 0, 0}, {0, 500, 100, 150, 150}, {d, 500 + d, 0, 0, 0}};
+    EXPECT_EQ(ErrorOf([&] { BuildRouteFromJDTable(tooLong, TLine(), TOLines(), TJDRouteOptions()); }),
+              QStringLiteral("路线数据不合理，但可以修改转折线!"));
     // A repeated point gives no leg; no radius gives the polyline alone.
     const QList<TJDPoint> straight = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 100, 0, 0, 0}, {50, 200, 0, 0, 0}};
     const TJDRouteResult r = BuildRouteFromJDTable(straight, TLine(), TOLines(), TJDRouteOptions());

@@ -11,6 +11,7 @@
 #include "roaddesign/TransitionChords.h"
 #include "roaddesign/TransitionCurve.h"
 #include "kernel/LineConstruct.h"
+#include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -341,5 +342,84 @@ TEST(PlaneCurve, CurvesWithoutArcLineRoundTrip)
         const TLine endStake = calc.GetStakeLine(calc.GetEndLenDis(), 0, 0);
         EXPECT_NEAR(GetDistanceOfTwoPoint(endStake.ExtractPoint(1), l2.ExtractPoint(1)), 0, 1e-3) << c.name;
         EXPECT_TRUE(rec.entries().isEmpty()) << c.name;
+    }
+}
+
+namespace {
+
+// The clothoid of parameter A at length l by Simpson's rule on its defining
+// integrals x = ∫cos(s²/2A²) ds, y = ∫sin(s²/2A²) ds, independent of the
+// series the builder uses.
+void ClothoidByQuadrature(double l, double A, double& x, double& y)
+{
+    const int n = 20000;
+    const double h = l / n;
+    x = y = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double s = i * h, w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        const double t = s * s / (2 * A * A);
+        x += w * std::cos(t);
+        y += w * std::sin(t);
+    }
+    x *= h / 3;
+    y *= h / 3;
+}
+
+} // namespace
+
+TEST(PlaneCurve, SymmetricCurveMatchesTheClothoidIntegral)
+{
+    struct Case
+    {
+        double R, Ls, alfa;
+    };
+    // Up to transitions that together take the whole deflection (the last:
+    // no arc is left between them).
+    const Case cases[] = {{400, 100, 30 * M_PI / 180}, {100, 150, 120 * M_PI / 180}, {30, 90, 175 * M_PI / 180},
+                          {20, 50, 179 * M_PI / 180},  {100, 100, 1.0}};
+    for (const Case& k : cases) {
+        const double tau = k.Ls / (2 * k.R);
+        double xs = 0, ys = 0;
+        ClothoidByQuadrature(k.Ls, std::sqrt(k.Ls * k.R), xs, ys);
+        const double p = ys - k.R * (1 - std::cos(tau)), q = xs - k.R * std::sin(tau);
+        const double T = (k.R + p) * std::tan(k.alfa / 2) + q, E = (k.R + p) / std::cos(k.alfa / 2) - k.R;
+        for (int side : {1, -1}) {
+            TLine l1, l2, arc;
+            Tangents(side * k.alfa, l1, l2);
+            const TOLines o = CreateSymmetricPlaneCurveOlines(l1, l2, k.Ls, k.R, arc);
+            ASSERT_GT(o.size(), 2) << k.R << " " << k.Ls << " " << side;
+            EXPECT_NEAR(V(o[1], "T1="), T, 1e-4) << k.R << " " << k.Ls << " " << side;
+            EXPECT_NEAR(V(o[1], "T2="), T, 1e-4) << k.R << " " << k.Ls << " " << side;
+            EXPECT_NEAR(V(o[1], "W="), E, 1e-4) << k.R << " " << k.Ls << " " << side;
+            EXPECT_NEAR(V(o[1], "P1="), p, 1e-4);
+            EXPECT_NEAR(V(o[1], "Q1="), q, 1e-4);
+            // The curve ends on the exit tangent at T from the intersection point.
+            const TUserDefPoint end = GetOlinesEndPoint(o);
+            EXPECT_NEAR(end.X, -T * std::sin(side * k.alfa), 1e-3);
+            EXPECT_NEAR(end.Y, T * std::cos(side * k.alfa), 1e-3);
+        }
+    }
+}
+
+TEST(PlaneCurve, TransitionsTurningPastTheDeflectionAreRefused)
+{
+    struct Case
+    {
+        double ls1, ls2, R, deg;
+        bool fits;
+    };
+    const Case cases[] = {
+        {150, 150, 100, 45, false},  // 1.5 rad of transitions at 0.785 rad
+        {400, 400, 30, 90, false},   // curled many times round: refused at once
+        {400, 400, 30, 179, false},
+        {0, 200, 100, 45, false},    // one transition alone too long
+        {0, 150, 100, 45, true},     // 0.75 rad within 0.785 rad
+        {78, 78, 100, 45, true},
+    };
+    for (const Case& k : cases) {
+        TLine l1, l2, arc;
+        Tangents(k.deg * M_PI / 180, l1, l2);
+        const QString thrown = ThrownMessage([&] { CreatePlaneCurveOlines(l1, l2, k.ls1, k.ls2, k.R, arc); });
+        EXPECT_EQ(thrown, k.fits ? QString() : kMsgTransitionsTooLong) << k.ls1 << " " << k.ls2 << " " << k.R;
     }
 }

@@ -226,3 +226,15 @@ TEST(TransitionChords, HalfStakeLinesStandSquareOnTheLeft)
     const TLine he = CreateStakeHalfLineOnElementLine(Segment(0, 0, 100, 0), {100, 0}, 5);
     EXPECT_TRUE(IsSamePoint(he.ExtractPoint(0), {100, 5}));
 }
+
+TEST(TransitionChords, CurledTransitionEndsWithTheLengthWarning)
+{
+    // Ls/(2R) of 6.7 rad: the clothoid's series no longer holds and the
+    // chords never sum to Ls; the builder gives its last pass and warns.
+    MessageRecorder rec;
+    TLine endT;
+    const TOLines o = CreateTransitionChordOlines(Segment(0, 0, 0, 10), false, 400, 30, endT);
+    EXPECT_EQ(o.size(), 1002);
+    ASSERT_EQ(rec.entries().size(), 1);
+    EXPECT_TRUE(rec.entries()[0].text.startsWith(kMsgChordLengthMiss));
+}
