@@ -1,5 +1,6 @@
 // Elements, intersection-point polyline, element-end stakes, stake lines of
 // a route on the page, control-stake symbols and the X/Y swaps.
+#include "RouteInstall.h"
 #include "setout/StakeBatch.h"
 
 #include "stakes/StakeLine.h"
@@ -8,6 +9,7 @@
 #include "canvas/Canvas.h"
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
+#include "kinds/ObjectRenderDispatch.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/CalcWarnings.h"
@@ -193,7 +195,8 @@ TEST(StakeBatch, ControlStakeSymbolAndRenderer)
         EXPECT_EQ(s[i].LineGroupUseType, kControlStakeKind);
         EXPECT_EQ(s[i].LineColor, 0x0000FF);
     }
-    // A stored circle far below 5 pixels is drawn 5 pixels in radius.
+    // A stored circle far below 5 pixels is drawn 5 pixels in radius, by the
+    // page drawing as the program wires it.
     TDrawContext ctx;
     ctx.Scale = 1;
     ctx.Width = ctx.Height = 100;
@@ -204,7 +207,9 @@ TEST(StakeBatch, ControlStakeSymbolAndRenderer)
         QPainter painter(&img);
         TCanvas canvas(&painter);
         TOLines tiny = CreateControlStakeSymbol(ctx.ToDrawing({50, 50}), 0.01);
-        DrawControlStakeOlines(canvas, tiny);
+        InstallRoute();
+        DrawOlinesSet(canvas, {TOLines(), tiny}, false);
+        UninstallRoute();
     }
     auto red = [&](int x, int y) { return img.pixelColor(x, y) == QColor(Qt::red); };
     bool ring = false;

@@ -67,22 +67,6 @@ QList<QPointF> Survey(double wall, double ys, double cx, double cy, double ax, d
     return pts;
 }
 
-double PathArea(const QPainterPath& p)
-{
-    double a = 0;
-    for (const QPolygonF& ring : p.toSubpathPolygons())
-        a += std::fabs(RingArea(ring));
-    return a;
-}
-
-QPainterPath PathOf(const QPolygonF& ring)
-{
-    QPainterPath p;
-    p.addPolygon(ring);
-    p.closeSubpath();
-    return p;
-}
-
 } // namespace
 
 TEST(TunelSecAnalysis, AreasAgreeWithClippingOfChordedOutlines)

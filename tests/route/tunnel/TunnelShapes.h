@@ -5,6 +5,7 @@
 #include "records/GEOUnit.h"
 #include "records/PubTypes.h"
 
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <cmath>
@@ -89,6 +90,23 @@ inline double RingArea(const QPolygonF& p)
         a += u.x() * v.y() - v.x() * u.y();
     }
     return a / 2;
+}
+
+// Total area of the rings of a path (the result of a clipping).
+inline double PathArea(const QPainterPath& p)
+{
+    double a = 0;
+    for (const QPolygonF& ring : p.toSubpathPolygons())
+        a += std::fabs(RingArea(ring));
+    return a;
+}
+
+inline QPainterPath PathOf(const QPolygonF& ring)
+{
+    QPainterPath p;
+    p.addPolygon(ring);
+    p.closeSubpath();
+    return p;
 }
 
 } // namespace tunnel_test

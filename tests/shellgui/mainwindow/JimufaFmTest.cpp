@@ -12,6 +12,7 @@
 
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
+#include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -100,6 +101,30 @@ TEST_F(JimufaForm, ExampleRouteFromTheRibbonIsBuiltReopenedAndReplaced)
     EXPECT_GE(CountOfKind(41), 5); // element-end stakes
     EXPECT_GE(CountOfKind(31), 4);  // radius lines of the four curves' ends and the JD polyline
     EXPECT_GE(CountOfKind(110), 4); // "A=" and "R=" labels
+    // One stake at each element end, none twice at the same place.
+    QList<TUserDefPoint> stakeEnds;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 41) {
+            const TUserDefPoint e = GetLineEndPoint(o[1]);
+            for (const TUserDefPoint& q : stakeEnds)
+                EXPECT_FALSE(e.EqualsTo(q, 1e-6)) << e.X << " " << e.Y;
+            stakeEnds.append(e);
+        }
+    EXPECT_GE(stakeEnds.size(), 6);
+    // The intersection-point polyline: one line per straight, two per curve,
+    // joined end to start.
+    int expectedJDLines = 0;
+    for (qsizetype i = 1; i < route.size(); i += std::max<qsizetype>(1, qsizetype(Key(route[i], "segCount="))))
+        expectedJDLines += Key(route[i], "tcType=") == 49 ? 1 : 2;
+    TOLines jd;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 31 && Key(o[1], "isRoad=") == 1)
+            jd = o;
+    ASSERT_EQ(jd.size() - 1, expectedJDLines);
+    for (qsizetype i = 1; i + 1 < jd.size(); ++i)
+        EXPECT_TRUE(GetLineEndPoint(jd[i]).EqualsTo(jd[i + 1].ExtractPoint(0), 1e-6)) << i;
+    EXPECT_TRUE(jd[1].ExtractPoint(0).EqualsTo(route[1].ExtractPoint(0), 1e-6));
+    EXPECT_TRUE(GetLineEndPoint(jd[jd.size() - 1]).EqualsTo(GetLineEndPoint(route[route.size() - 1]), 1e-6));
     const TWindowData* w = pm.GetActiveWindowData();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Key(w->measureLine, "ShDir="), 1);

@@ -33,6 +33,7 @@
 #include "records/PropertyText.h"
 #include "services/JwExportFuncP.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -731,4 +732,93 @@ TEST_F(TunnelDialog, RangeContoursAreDefinedReleasedOffsetAndPlacedFromTheParame
         fm.btnCloseClick();
     };
     open();
+}
+
+TEST_F(TunnelDialog, DrawnOutlineIsNormalisedAndTheSavedSectionCarriesItsBreakAreas)
+{
+    // A horseshoe drawn clockwise from the arch, converted by command 99 into
+    // a single section.
+    namespace tt = tunnel_test;
+    const TOLines drawn = tt::Horseshoe(); // invert, right wall, arch of π about (0, 3), left wall
+    TOLines outline{TLine()};
+    for (int i : {3, 2, 1, 4})
+        outline.append(GetReverseLine(drawn[i]));
+    for (qsizetype i = 1; i < outline.size(); ++i)
+        outline[i].lsSelected = true;
+    AppendOlinesToMylines(outline);
+    ExecuteRibbonCommand(99);
+    TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    ASSERT_EQ(page[1][1].LineGroupUseType, kTunnelSectionKind);
+
+    // The stored contour starts at the middle of the invert, leaves it towards
+    // +X, is closed, and its arch is cut into arcs of at most 45°.
+    TTunelSecSingle converted;
+    converted.LoadFromOlines(page[1]);
+    ASSERT_NE(converted.GetProfile(), nullptr);
+    const TOLines contour = converted.GetProfile()->ProfileLine();
+    ASSERT_GT(contour.size(), 4);
+    EXPECT_TRUE(contour[1].ExtractPoint(0).EqualsTo({0, 0}, 1e-9));
+    EXPECT_GT(contour[1].ExtractPoint(1).X, 0);
+    EXPECT_TRUE(contour[contour.size() - 1].ExtractPoint(1).EqualsTo({0, 0}, 1e-9));
+    int arcs = 0;
+    for (qsizetype i = 1; i < contour.size(); ++i)
+        if (contour[i].IsArc()) {
+            ++arcs;
+            EXPECT_LE(TLineHelper::GetLength(contour[i]) / std::fabs(contour[i].r), M_PI / 4 + 1e-9);
+        }
+    EXPECT_EQ(arcs, 4);
+    const TUserDefPoint base = converted.BasePt();
+
+    // Surveyed points in drawing units: on the walls at y = 1.5 and on a
+    // circle about (0.3, 3.1) of radius 5.2, partly inside and partly outside.
+    QPolygonF survey{QPointF(5, 1.5)};
+    for (int deg = 5; deg <= 175; deg += 10)
+        survey << QPointF(0.3 + 5.2 * std::cos(deg * M_PI / 180), 3.1 + 5.2 * std::sin(deg * M_PI / 180));
+    survey << QPointF(-5, 1.5);
+    QStringList rows; // offset from the base point, elevation at design height 100
+    for (const QPointF& p : survey)
+        rows << QStringLiteral("%1,%2").arg(p.x() - base.X, 0, 'f', 12).arg(p.y() - base.Y + 100, 0, 'f', 12);
+
+    PutRouteOnPage();
+    QString results[2];
+    for (int shown = 0; shown < 2; ++shown) {
+        drive = [&](TTunelSecFrm& fm) {
+            fm.KEdit->setText(QStringLiteral("20"));
+            fm.DataFormatBox->setCurrentIndex(1);
+            fm.CQWRBox->setChecked(shown == 1);
+            fm.MeasureMemo->setPlainText(rows.join(QLatin1Char('\n')));
+            EXPECT_TRUE(fm.btnOKClick()) << MessageRecorder::current()->lastText().toStdString();
+        };
+        TOLines section;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+                section = o;
+        ActiveOlinesForm(section);
+        section.clear();
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind)
+                section = o;
+        TTunelSecSingle saved;
+        saved.LoadFromOlines(section);
+        ASSERT_GT(saved.ActualMeasurement().size(), 1);
+        results[shown] = saved.ActualMeasurement()[1].pageName;
+    }
+    EXPECT_EQ(opened, 2);
+    // The statistics do not depend on whether the radial values are shown.
+    EXPECT_EQ(results[0], results[1]);
+
+    // Areas by clipping the surveyed polygon against the chorded drawn outline.
+    const double step = 1e-3;
+    const QPainterPath measured = tt::PathOf(survey);
+    const QPainterPath design = tt::PathOf(tt::Chorded(drawn, step));
+    QPainterPath above;
+    above.addRect(QRectF(QPointF(-100, 1.5), QPointF(100, 100)));
+    const double over = tt::PathArea(measured.subtracted(design));
+    const double under = tt::PathArea(design.intersected(above).subtracted(measured));
+    const double chordError = M_PI * 5 * step * step / (12 * 5);
+    EXPECT_GT(over, 0.1);
+    EXPECT_GT(under, 0.1);
+    EXPECT_NEAR(GetDouble(results[0], QStringLiteral("SumAreaC="), -1), over, 2 * chordError + 1e-6);
+    EXPECT_NEAR(GetDouble(results[0], QStringLiteral("SumAreaQ="), -1), under, 2 * chordError + 1e-6);
 }
