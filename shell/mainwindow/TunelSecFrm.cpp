@@ -496,7 +496,15 @@ void TTunelSecFrm::BuildOutputPages()
     row(ml, 3, QStringLiteral("桩号限差"), KLimitEdit);
     ml->addWidget(WordButton, 4, 0);
     ml->addWidget(WordBatchButton, 4, 1);
-    connect(DataFormatBox, &QComboBox::currentIndexChanged, this, [this](int i) { KLimitEdit->setVisible(i == 0); });
+    connect(DataFormatBox, &QComboBox::currentIndexChanged, this, [this](int i) {
+        KLimitEdit->setVisible(i == 0);
+        if (m_loading || IsMode || TunelSecSingle.ActualMeasurement().size() < 2)
+            return;
+        QString memo;
+        if (Run([&] { memo = TunelSecSingle.FormatDiMianXianData(i == 1 ? kOutlineLH : kOutline3D).join(QLatin1Char('\n')); }))
+            MeasureMemo->setPlainText(memo);
+    });
+    BuildMeasureButtons();
     connect(SanDianBox, &QCheckBox::toggled, this, [this](bool on) {
         CQWRBox->setEnabled(!on);
         WordButton->setEnabled(!on);
@@ -1037,8 +1045,11 @@ TOLines TTunelSecFrm::SaveSingle()
     s.SetIsShowCQWRValue(CQWRBox->isChecked());
     const int fmt = DataFormatBox->currentIndex() == 1 ? kOutlineLH : kOutline3D;
     const QStringList rows = MeasureMemo->toPlainText().split(QLatin1Char('\n'));
+    double kLimit = 0;
+    if (!Run([&] { kLimit = fmt == kOutline3D ? StrToFloat(KLimitEdit->text()) : 0; }))
+        return {};
     try {
-        s.GetDiMianXianDataFromStrings(rows, fmt, 0.5, false);
+        s.GetDiMianXianDataFromStrings(rows, fmt, kLimit, false);
         if (s.ActualMeasurement().size() > 1) {
             TOLines m = s.ActualMeasurement();
             Parse(m[1].lineStr, QStringLiteral("DataFormat="), QString::number(DataFormatBox->currentIndex()));

@@ -166,6 +166,13 @@ public:
     // "Word成果表": the report of the current section (false) or of the
     // page's single sections (true), opened with the desktop's program.
     bool WordReport(bool batch);
+    // "<<实测轮廓线定义(&D)": the one polyline crossing the section (else the
+    // one in its frame) becomes the measured contour; the polyline leaves the
+    // page when the dialog is accepted.
+    bool DefineMeasuredContour();
+    // ">>实测轮廓线释放(&A)": the measured contour back on the page as a
+    // polyline, then OK; on a failed save nothing changes.
+    bool ReleaseMeasuredContour();
 
     // "设计轮廓线点追加": the vertices of the contours become computing points.
     void AppendContourPoints();
@@ -192,6 +199,7 @@ private:
     void BuildOutputPages();
     void BuildPointPage();
     void BuildPointGroups();
+    void BuildMeasureButtons();
     // The one point annotation crossing the section, or empty after a message.
     TOLines OneIndicator() const;
     // OK; on success the annotation leaves the page.
@@ -211,6 +219,7 @@ private:
     bool Run(const std::function<void()>& f);
     QList<std::pair<QWidget*, QString>> m_pages;
     bool m_loading = false;
+    TOLines m_takenContour; // polyline defined as measured contour, still on the page
 };
 
 // Registers the dialog with the object dispatcher.

@@ -580,3 +580,106 @@ TEST_F(TunnelDialog, BaseAndCheckPointsTakeTheirAnnotationOnlyWhenSaved)
     EXPECT_FALSE(back.HasCheckPt());
     SetShownPageObjectsSource({});
 }
+
+TEST_F(TunnelDialog, MeasuredContourIsTakenFromAPolylineAndGivenBack)
+{
+    PutRouteOnPage();
+    TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+    s.SetBasePt({0, 0});
+    s.SetK(QStringLiteral("20"));
+    s.SetDesignH(100);
+    AppendOlinesToMylines(s.SaveToOlines());
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    auto polyline = [](const QList<TUserDefPoint>& pts) {
+        TOLines o{TLine()};
+        for (qsizetype i = 0; i + 1 < pts.size(); ++i) {
+            o.append(TLineHelper::GetLineFromTwoPoint(pts[i], pts[i + 1]));
+            o.last().LineGroupUseType = kPolyLineKind;
+        }
+        return o;
+    };
+    const TOLines crossing = polyline({{5.2, 0.5}, {5.1, 3}, {0, 8.3}, {-5.2, 3}});
+    auto of = [](int kind) {
+        TOLinesSet out;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kind)
+                out.append(o);
+        return out;
+    };
+    auto section = [&] { return of(kTunnelSectionKind).value(0); };
+    const QString memo = QStringLiteral("5.2000,100.5000\n5.1000,103.0000\n0.0000,108.3000\n-5.2000,103.0000");
+
+    // Nothing to take, then two polylines crossing the section.
+    drive = [&](TTunelSecFrm& fm) {
+        auto* define = fm.findChild<QPushButton*>(QStringLiteral("<<实测轮廓线定义(&D)"));
+        ASSERT_NE(define, nullptr);
+        MessageRecorder::current()->clear();
+        define->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有发现与该对象相交或框选的折线，定义失败！"));
+        AppendOlinesToMylines(crossing);
+        AppendOlinesToMylines(polyline({{-6, 1}, {6, 1}}));
+        EXPECT_FALSE(fm.DefineMeasuredContour());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("只能有一条折线与该对象相交，定义失败！"));
+        DeleteMylinesOlinesOfLine(polyline({{-6, 1}, {6, 1}})[1]);
+        // Taken, then cancelled: the polyline stays on the page.
+        fm.DataFormatBox->setCurrentIndex(1);
+        EXPECT_TRUE(fm.DefineMeasuredContour());
+        EXPECT_EQ(fm.MeasureMemo->toPlainText(), memo);
+        fm.btnCloseClick();
+    };
+    TOLines o = section();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(of(kPolyLineKind).size(), 1);
+
+    // Taken and saved: the polyline has become the section's measured contour.
+    drive = [&](TTunelSecFrm& fm) {
+        fm.DataFormatBox->setCurrentIndex(1);
+        EXPECT_TRUE(fm.DefineMeasuredContour());
+        EXPECT_TRUE(fm.btnOKClick()) << MessageRecorder::current()->lastText().toStdString();
+    };
+    o = section();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(of(kPolyLineKind).size(), 0);
+    TTunelSecSingle back;
+    back.LoadFromOlines(section());
+    EXPECT_EQ(back.ActualMeasurement().size(), 4);
+
+    // Given back: an ordinary polyline through the same points, a section without one.
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.MeasureMemo->toPlainText(), memo);
+        fm.findChild<QPushButton*>(QStringLiteral(">>实测轮廓线释放(&A)"))->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    };
+    o = section();
+    ActiveOlinesForm(o);
+    const TOLinesSet lines = of(kPolyLineKind);
+    ASSERT_EQ(lines.size(), 1);
+    ASSERT_EQ(lines[0].size(), 4);
+    EXPECT_TRUE(lines[0][1].ExtractPoint(0).EqualsTo({5.2, 0.5}, 1e-6));
+    EXPECT_TRUE(lines[0][3].ExtractPoint(1).EqualsTo({-5.2, 3}, 1e-6));
+    EXPECT_TRUE(lines[0][1].lineStr.isEmpty());
+    back.LoadFromOlines(section());
+    EXPECT_LT(back.ActualMeasurement().size(), 2);
+
+    // A polyline apart from the section is found through the frame around it.
+    DeleteMylinesOlinesOfLine(lines[0][1]);
+    TOLines apart = crossing;
+    TOlinesHelper::MoveBy(apart, 30, 0);
+    AppendOlinesToMylines(apart);
+    TOLines frame{TLine()};
+    const TUserDefPoint c[] = {{-40, -40}, {60, -40}, {60, 60}, {-40, 60}};
+    for (int i = 0; i < 4; ++i) {
+        frame.append(TLineHelper::GetLineFromTwoPoint(c[i], c[(i + 1) % 4]));
+        frame.last().LineGroupUseType = kRectangleKind;
+    }
+    AppendOlinesToMylines(frame);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.DataFormatBox->setCurrentIndex(1);
+        EXPECT_TRUE(fm.DefineMeasuredContour()) << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_TRUE(fm.MeasureMemo->toPlainText().startsWith(QStringLiteral("35.2000,100.5000")));
+        fm.btnCloseClick();
+    };
+    o = section();
+    ActiveOlinesForm(o);
+    SetShownPageObjectsSource({});
+}
