@@ -50,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -564,6 +565,7 @@ void TTunelSecFrm::BuildOutputPages()
     ol->addWidget(ExportACADButton);
     ol->addStretch();
     connect(ExportACADButton, &QPushButton::clicked, this, [this] { ExportACAD3DClick(); });
+    BuildScopeFields();
 }
 
 QString TTunelSecFrm::Folder() const { return ExportFolder.isEmpty() ? TExportACAD3D::DefaultFolder() : ExportFolder; }
@@ -654,9 +656,20 @@ bool TTunelSecFrm::ExportACAD3DClick()
     if (saved.size() < 2)
         return false;
     Olines = saved;
+    TOLinesSet sections = ScopeSections(ExportScopeBox->currentIndex(), true);
+    sections.append(saved);
     TExportACAD3D exporter(Folder());
     exporter.AppendSetView(-1, -1, 1, QStringLiteral("设置西南视口"));
-    if (!Run([&] { TunelSecRange.ExportACAD3D(TunelSecRange.ACADSpliteDis(), &exporter, LoftBox->isChecked()); }))
+    if (!Run([&] {
+            // The common value holds whenever ticked, also for the current section alone.
+            const bool common = CommonSplitBox->isChecked();
+            const double split = common ? StrToFloat(CommonSplitEdit->text()) : 0;
+            for (qsizetype i = 1; i < sections.size(); ++i) {
+                TTunelSecRange r;
+                r.LoadFromOlines(sections[i]);
+                r.ExportACAD3D(common ? split : r.ACADSpliteDis(), &exporter, LoftBox->isChecked());
+            }
+        }))
         return false;
     exporter.AppendSetView(QStringLiteral("ZoomExtents"), QStringLiteral("全显"));
     if (!exporter.Execute(QString())) {
@@ -674,19 +687,17 @@ bool TTunelSecFrm::WordReport(bool batch)
     LastFiles.clear();
     if (IsMode)
         return false;
-    const TOLines saved = FormSave();
-    if (saved.size() < 2)
-        return false;
-    Olines = saved;
     TOLinesSet sections{TOLines()};
-    if (batch) {
-        const TOLinesSet page = PageSingleSections();
-        for (qsizetype i = 1; i < page.size(); ++i)
-            // The current section in its edited form.
-            sections.append(Olines.size() > 1 && page[i][1].lineStr == Olines[1].lineStr ? saved : page[i]);
+    if (batch)
+        sections = ScopeSections(WordFrameRadio->isChecked() ? kScopeFrame : kScopePage, false);
+    // The current section in its edited form; a failed save (shown) leaves it out.
+    const TOLines saved = FormSave();
+    if (saved.size() > 1) {
+        Olines = saved;
+        sections.append(saved);
     }
     if (sections.size() < 2)
-        sections.append(saved);
+        return false;
     TWordDocument doc = TunelSecReportTemplate();
     TTunelSecReportSettings settings;
     settings.ConstructionUnit = BuilderEdit->text();
@@ -896,6 +907,7 @@ TOLines TTunelSecFrm::SaveOffsetTable()
 
 void TTunelSecFrm::InitializeSection()
 {
+    m_stored = Olines;
     IsMode = Olines.size() > 1 && GetBoolean(Olines[1].lineStr, QStringLiteral("IsMode="), false);
     m_loading = true;
     const TTunelSectionModel* model = nullptr;

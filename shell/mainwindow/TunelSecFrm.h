@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class TJwAdvGrid;
@@ -109,6 +110,13 @@ public:
     // 其他: AutoCAD三维
     QCheckBox* LoftBox = nullptr;         // 放样输出
     QPushButton* ExportACADButton = nullptr; // 输出AutoCAD三维
+    // 输出范围 of the solids and 计算范围 of the coordinate table.
+    enum { kScopeCurrent = 0, kScopeFrame = 1, kScopePage = 2 };
+    QComboBox* ExportScopeBox = nullptr;  // 输出范围
+    QCheckBox* CommonSplitBox = nullptr;  // 统一分割精度
+    QLineEdit* CommonSplitEdit = nullptr;
+    // 批量断面处理 of the Word report: 框选断面 (else 页面所有断面).
+    QRadioButton* WordFrameRadio = nullptr;
 
     // Folder of the hand-over files and reports (the documents folder's
     // "Tarvola导出" when empty).
@@ -200,6 +208,10 @@ private:
     void BuildPointPage();
     void BuildPointGroups();
     void BuildMeasureButtons();
+    void BuildScopeFields();
+    // Sections of the scope with that "IsMode=" and "IsModel=" true, without
+    // the current one's stored version; none for kScopeCurrent.
+    TOLinesSet ScopeSections(int scope, bool isMode) const;
     // The one point annotation crossing the section, or empty after a message.
     TOLines OneIndicator() const;
     // OK; on success the annotation leaves the page.
@@ -219,6 +231,7 @@ private:
     bool Run(const std::function<void()>& f);
     QList<std::pair<QWidget*, QString>> m_pages;
     bool m_loading = false;
+    TOLines m_stored; // the section as given, as it stands on the page
     TOLines m_takenContour; // polyline defined as measured contour, still on the page
 };
 

@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -682,4 +683,101 @@ TEST_F(TunnelDialog, MeasuredContourIsTakenFromAPolylineAndGivenBack)
     o = section();
     ActiveOlinesForm(o);
     SetShownPageObjectsSource({});
+}
+
+TEST_F(TunnelDialog, BatchCommandsWorkOnTheFrameOrTheWholePage)
+{
+    QTemporaryDir dir;
+    const auto oldOpener = SetDefaultProgramOpener([](const QString&) { return true; });
+    PutRouteOnPage();
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    auto sectionsOf = [](bool isMode) {
+        TOLinesSet out;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+                GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false) == isMode)
+                out.append(o);
+        return out;
+    };
+    auto frameAround = [](double x0, double x1) {
+        TOLines frame{TLine()};
+        const TUserDefPoint c[] = {{x0, -20}, {x1, -20}, {x1, 30}, {x0, 30}};
+        for (int i = 0; i < 4; ++i) {
+            frame.append(TLineHelper::GetLineFromTwoPoint(c[i], c[(i + 1) % 4]));
+            frame.last().LineGroupUseType = kRectangleKind;
+        }
+        return frame;
+    };
+
+    // Single sections: the current one at 10 without a measured contour, one at 20 with.
+    for (int k : {10, 20}) {
+        TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+        s.SetBasePt({0, 0});
+        s.SetK(QString::number(k));
+        s.SetDesignH(100);
+        if (k == 20)
+            s.GetDiMianXianDataFromStrings({"5.2,100.5", "5.1,103", "0,108.3", "-5.2,103"}, kOutlineLH, 0, false);
+        TOLines o = s.SaveToOlines();
+        TOlinesHelper::MoveBy(o, 50 * k, 0);
+        AppendOlinesToMylines(o);
+    }
+    AppendOlinesToMylines(frameAround(480, 520));
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        fm.WordFrameRadio->setChecked(true);
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.WordReport(true)); // the current section alone, without results
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("所选断面没有超欠挖分析成果，无法生成Word成果表！"));
+        fm.findChild<QRadioButton*>(QStringLiteral("页面所有断面"))->setChecked(true);
+        EXPECT_TRUE(fm.WordReport(true)) << MessageRecorder::current()->lastText().toStdString();
+        fm.btnCloseClick();
+    };
+    TOLines o;
+    for (const TOLines& s : sectionsOf(false))
+        if (GetString(s[1].lineStr, QStringLiteral("K=")) == QStringLiteral("10"))
+            o = s;
+    ASSERT_GT(o.size(), 1);
+    ActiveOlinesForm(o);
+    ASSERT_EQ(opened, 1);
+
+    // Ranges: the current one and another whose own split distance is 0.
+    ClearMylinesStore();
+    PutRouteOnPage();
+    for (double split : {5.0, 0.0}) {
+        TTunelSecRange r(tunnel_test::Horseshoe(), {});
+        r.SetBasePt({0, 0});
+        r.SetStartK(QStringLiteral("100"));
+        r.SetEndK(QStringLiteral("112"));
+        r.SetACADSpliteDis(split);
+        TOLines ro = r.SaveToOlines();
+        TOlinesHelper::MoveBy(ro, split > 0 ? 0 : 100, 0);
+        AppendOlinesToMylines(ro);
+    }
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        EXPECT_TRUE(fm.CommonSplitBox->isHidden());
+        EXPECT_TRUE(fm.ExportACAD3DClick()); // the current range alone
+        fm.ExportScopeBox->setCurrentIndex(TTunelSecFrm::kScopePage);
+        EXPECT_FALSE(fm.CommonSplitBox->isHidden());
+        EXPECT_FALSE(fm.CommonSplitEdit->isEnabled());
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.ExportACAD3DClick()); // the other range is exported with its own 0
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("分割精度为0"));
+        fm.CommonSplitBox->setChecked(true);
+        EXPECT_TRUE(fm.CommonSplitEdit->isEnabled());
+        EXPECT_TRUE(fm.ExportACAD3DClick()) << MessageRecorder::current()->lastText().toStdString();
+        // Ticked, then back to the current range: the common value still holds.
+        fm.CommonSplitEdit->setText(QStringLiteral("0"));
+        fm.ExportScopeBox->setCurrentIndex(TTunelSecFrm::kScopeCurrent);
+        EXPECT_FALSE(fm.ExportACAD3DClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("分割精度为0"));
+        fm.btnCloseClick();
+    };
+    for (const TOLines& r : sectionsOf(true))
+        if (TOlinesHelper::GetLimit(r).Left < 50)
+            o = r;
+    ActiveOlinesForm(o);
+    EXPECT_EQ(opened, 2);
+    SetShownPageObjectsSource({});
+    SetDefaultProgramOpener(oldOpener);
 }
