@@ -344,6 +344,7 @@ void TTunelSecFrm::BuildPointPage()
         connect(button, &QPushButton::clicked, this, b.run);
         pl->addWidget(button, r++, 0, 1, 2);
     }
+    BuildPointCommands();
 }
 
 TTunelSectionModel& TTunelSecFrm::Model()
@@ -952,6 +953,7 @@ void TTunelSecFrm::InitializeSection()
         CQWRBox->setChecked(TunelSecSingle.IsShowCQWRValue());
     }
     LoadPointGrid(model->PtOlines());
+    MeasuredPointsButton->setVisible(!IsMode);
     TextHEdit->setText(FloatToStr(model->TextH()));
     RockBox->setCurrentIndex(std::clamp(model->Rock(), 0, 5));
     ShowGridBox->setChecked(model->IsShowGrid());

@@ -186,6 +186,18 @@ public:
     void AppendContourPoints();
     // "计算点清空".
     void ClearPoints();
+    // "指示线点定义" (100), "指示线点追加" (101), "设计轮廓线点追加" (102),
+    // "实测轮廓线点追加" (103). The annotations used leave the page when the
+    // dialog is accepted.
+    bool CollectPoints(int tag);
+    // New point circles at the point annotations crossing the section, those
+    // already in current (within 1e-4) skipped; empty after a message.
+    TOLines GetIndicatorLinePoints(const TOLines& section, const TOLines& current);
+    // "按点名排序" (1) and "恢复原顺序" (0).
+    void SortPointRows(int col);
+    void DefaultPointNames(); // "默认点名"
+    void DeletePointRow();    // "删除点"
+    QPushButton* MeasuredPointsButton = nullptr; // 实测轮廓线点追加 (single sections)
     // The 3D coordinates of the current section's computing points:
     // "三维坐标表（Excel）(&S)" (toExcel) or "三维坐标表（页面表）", which leaves
     // the table to be placed and closes the dialog.
@@ -209,6 +221,8 @@ private:
     void BuildPointGroups();
     void BuildMeasureButtons();
     void BuildScopeFields();
+    void BuildPointCommands();
+    void AppendPoints(const TOLines& fresh, const QString& prefix);
     // Sections of the scope with that "IsMode=" and "IsModel=" true, without
     // the current one's stored version; none for kScopeCurrent.
     TOLinesSet ScopeSections(int scope, bool isMode) const;
@@ -232,7 +246,8 @@ private:
     QList<std::pair<QWidget*, QString>> m_pages;
     bool m_loading = false;
     TOLines m_stored; // the section as given, as it stands on the page
-    TOLines m_takenContour; // polyline defined as measured contour, still on the page
+    TOLines m_takenContour;
+    QList<TLine> m_takenIndicators; // annotations whose points were collected // polyline defined as measured contour, still on the page
 };
 
 // Registers the dialog with the object dispatcher.

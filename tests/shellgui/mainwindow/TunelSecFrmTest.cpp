@@ -29,6 +29,7 @@
 #include "records/PropertyText.h"
 #include "services/JwExportFuncP.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
@@ -780,4 +781,85 @@ TEST_F(TunnelDialog, BatchCommandsWorkOnTheFrameOrTheWholePage)
     EXPECT_EQ(opened, 2);
     SetShownPageObjectsSource({});
     SetDefaultProgramOpener(oldOpener);
+}
+
+TEST_F(TunnelDialog, ComputingPointsFromAnnotationsAreSortedTrimmedAndStored)
+{
+    PutRouteOnPage();
+    TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+    s.SetBasePt({0, 0});
+    s.SetK(QStringLiteral("20"));
+    s.SetDesignH(100);
+    AppendOlinesToMylines(s.SaveToOlines());
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    auto indicator = [](double x) {
+        TOLines o{TLine(), TLineHelper::GetLineFromTwoPoint({x, -1}, {x, 1})};
+        o[1].LineGroupUseType = kPointAnnotationKind;
+        return o;
+    };
+    auto of = [](int kind) {
+        TOLinesSet out;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kind)
+                out.append(o);
+        return out;
+    };
+    auto section = [&] { return of(kTunnelSectionKind).value(0); };
+
+    drive = [&](TTunelSecFrm& fm) {
+        MessageRecorder::current()->clear();
+        fm.findChild<QPushButton*>(QStringLiteral("指示线点定义"))->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
+        EXPECT_EQ(fm.PointGrid->rowCount(), 1);
+        AppendOlinesToMylines(indicator(3));
+        AppendOlinesToMylines(indicator(-2));
+        EXPECT_TRUE(fm.CollectPoints(100));
+        EXPECT_EQ(Texts(fm.PointGrid, 1), (QStringList{"P1", "P2"}));
+        // At a point already listed: nothing added, the annotation is still used.
+        AppendOlinesToMylines(indicator(-2.00001));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.CollectPoints(101));
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString());
+        EXPECT_EQ(fm.PointGrid->rowCount(), 3);
+        fm.btnCloseClick();
+    };
+    TOLines o = section();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(of(kPointAnnotationKind).size(), 3); // cancelled: the annotations stay
+
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_TRUE(fm.CollectPoints(100));
+        EXPECT_TRUE(fm.CollectPoints(102));
+        const int n = fm.PointGrid->rowCount() - 1;
+        ASSERT_GT(n, 3);
+        fm.PointGrid->SetCell(1, 1, QStringLiteral("Z"));
+        fm.PointGrid->SetCell(1, 2, QStringLiteral("A"));
+        fm.findChild<QAction*>(QStringLiteral("按点名排序"))->trigger();
+        EXPECT_EQ(fm.PointGrid->Cell(1, 1), QStringLiteral("A"));
+        EXPECT_EQ(fm.PointGrid->Cell(1, n), QStringLiteral("Z"));
+        fm.findChild<QAction*>(QStringLiteral("恢复原顺序"))->trigger();
+        EXPECT_EQ(fm.PointGrid->Cell(0, n), QString::number(n)); // by number, not text
+        fm.findChild<QAction*>(QStringLiteral("默认点名"))->trigger();
+        EXPECT_EQ(fm.PointGrid->Cell(1, 1), QStringLiteral("P1"));
+        // Keep the two annotation points, the second first.
+        fm.PointGrid->setRowCount(3);
+        fm.PointGrid->SetCell(1, 1, QStringLiteral("Z"));
+        fm.SortPointRows(1);
+        fm.PointGrid->setCurrentCell(0, 0);
+        fm.DeletePointRow(); // the header stays
+        EXPECT_EQ(fm.PointGrid->Cell(0, 0), QStringLiteral("序号"));
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    o = section();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(of(kPointAnnotationKind).size(), 0);
+    TTunelSecSingle back;
+    back.LoadFromOlines(section());
+    const TOLines& pts = back.PtOlines();
+    ASSERT_EQ(pts.size(), 3);
+    EXPECT_EQ(GetString(pts[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("P2"));
+    EXPECT_TRUE(pts[1].po.EqualsTo({-2, -1}, 1e-6) || pts[1].po.EqualsTo({-2.00001, -1}, 1e-6));
+    EXPECT_EQ(GetString(pts[2].lineStr, QStringLiteral("PtName=")), QStringLiteral("Z"));
+    EXPECT_TRUE(pts[2].po.EqualsTo({3, -1}, 1e-6));
+    SetShownPageObjectsSource({});
 }
