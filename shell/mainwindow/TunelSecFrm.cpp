@@ -345,6 +345,7 @@ void TTunelSecFrm::BuildPointPage()
         pl->addWidget(button, r++, 0, 1, 2);
     }
     BuildPointCommands();
+    BuildCreateFields();
 }
 
 TTunelSectionModel& TTunelSecFrm::Model()
@@ -445,14 +446,23 @@ bool TTunelSecFrm::CoordinateTable(bool toExcel)
     if (saved.size() < 2)
         return false;
     Olines = saved;
+    TOLinesSet sections = ScopeSections(CalcScopeBox->currentIndex(), IsMode);
+    sections.append(saved);
     TOLinesSet computed{TOLines()};
     if (!Run([&] {
-            if (IsMode) {
-                const TOLinesSet all = TunelSecRange.CalculateSectionCoordinate(StrToFloat(StakeDisEdit->text()));
-                for (qsizetype i = 1; i < all.size(); ++i)
-                    computed.append(all[i]);
-            } else {
-                computed.append(TunelSecSingle.CalculateSectionCoordinate());
+            const double dis = IsMode ? StrToFloat(StakeDisEdit->text()) : 0;
+            for (qsizetype s = 1; s < sections.size(); ++s) {
+                if (IsMode) {
+                    TTunelSecRange r;
+                    r.LoadFromOlines(sections[s]);
+                    const TOLinesSet all = r.CalculateSectionCoordinate(dis);
+                    for (qsizetype i = 1; i < all.size(); ++i)
+                        computed.append(all[i]);
+                } else {
+                    TTunelSecSingle one;
+                    one.LoadFromOlines(sections[s]);
+                    computed.append(one.CalculateSectionCoordinate());
+                }
             }
         }))
         return false;
@@ -954,6 +964,11 @@ void TTunelSecFrm::InitializeSection()
     }
     LoadPointGrid(model->PtOlines());
     MeasuredPointsButton->setVisible(!IsMode);
+    CreateGroup->setVisible(IsMode);
+    if (IsMode)
+        CreateKEdit->setText(TunelSecRange.StartK());
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("三维坐标表（页面表）")))
+        b->setVisible(!IsMode);
     TextHEdit->setText(FloatToStr(model->TextH()));
     RockBox->setCurrentIndex(std::clamp(model->Rock(), 0, 5));
     ShowGridBox->setChecked(model->IsShowGrid());

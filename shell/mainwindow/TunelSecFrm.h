@@ -198,6 +198,14 @@ public:
     void DefaultPointNames(); // "默认点名"
     void DeletePointRow();    // "删除点"
     QPushButton* MeasuredPointsButton = nullptr; // 实测轮廓线点追加 (single sections)
+    QComboBox* CalcScopeBox = nullptr;  // 计算范围
+    // 隧道断面创建 (ranges): 桩号 and 轮廓.
+    QGroupBox* CreateGroup = nullptr;
+    QLineEdit* CreateKEdit = nullptr;
+    QComboBox* CreateProfileBox = nullptr;
+    // "指定桩号创建单一断面(&C)": the range saved, a single section at 桩号 left
+    // to be placed and the dialog closed; false (dialog open) after a message.
+    bool CreateSingleSection();
     // The 3D coordinates of the current section's computing points:
     // "三维坐标表（Excel）(&S)" (toExcel) or "三维坐标表（页面表）", which leaves
     // the table to be placed and closes the dialog.
@@ -222,6 +230,7 @@ private:
     void BuildMeasureButtons();
     void BuildScopeFields();
     void BuildPointCommands();
+    void BuildCreateFields();
     void AppendPoints(const TOLines& fresh, const QString& prefix);
     // Sections of the scope with that "IsMode=" and "IsModel=" true, without
     // the current one's stored version; none for kScopeCurrent.

@@ -14,6 +14,7 @@
 #include "RoutePageFixture.h"
 #include "alignment/RouteProject.h"
 #include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -862,4 +864,73 @@ TEST_F(TunnelDialog, ComputingPointsFromAnnotationsAreSortedTrimmedAndStored)
     EXPECT_EQ(GetString(pts[2].lineStr, QStringLiteral("PtName=")), QStringLiteral("Z"));
     EXPECT_TRUE(pts[2].po.EqualsTo({3, -1}, 1e-6));
     SetShownPageObjectsSource({});
+}
+
+TEST_F(TunnelDialog, RangeTablesCoverThePageAndASingleSectionIsCreatedInsideTheRange)
+{
+    PutRouteOnPage();
+    for (const char* start : {"100", "140"}) {
+        TTunelSecRange r(tunnel_test::Horseshoe(), {});
+        r.SetBasePt({0, 0});
+        r.SetStartK(QString::fromLatin1(start));
+        r.SetEndK(QString::number(QByteArray(start).toInt() + 10));
+        TOLines pts;
+        TLine c = CreateCircleLine({1, 1}, 0.04);
+        Parse(c.lineStr, QStringLiteral("PtName="), QStringLiteral("Q"));
+        TOlinesHelper::AddLine(pts, c);
+        r.SetPtOlines(pts);
+        TOLines o = r.SaveToOlines();
+        TOlinesHelper::MoveBy(o, QByteArray(start) == "100" ? 0 : 100, 0);
+        AppendOlinesToMylines(o);
+    }
+    TOLines range;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+            GetString(o[1].lineStr, QStringLiteral("StartK=")) != QStringLiteral("140") &&
+            TOlinesHelper::GetLimit(o).Left < 50)
+            range = o;
+    ASSERT_GT(range.size(), 1);
+    TObjectDispatchHost host = ObjectDispatchHost();
+    const auto previous = host.BeginPlacement;
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint&) { placed = o; };
+    SetObjectDispatchHost(host);
+    auto texts = [&] {
+        QStringList t;
+        for (qsizetype i = 1; i < placed.size(); ++i)
+            t << placed[i].pageName;
+        return t;
+    };
+
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_FALSE(fm.CreateGroup->isHidden());
+        EXPECT_EQ(fm.CreateKEdit->text(), QStringLiteral("100"));
+        fm.CalcScopeBox->setCurrentIndex(TTunelSecFrm::kScopePage);
+        EXPECT_TRUE(fm.CoordinateTable(false));
+    };
+    ActiveOlinesForm(range);
+    EXPECT_TRUE(texts().contains(QStringLiteral("K0+100")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("K0+140")));
+    EXPECT_EQ(texts().count(QStringLiteral("Q")), 4); // stations 100, 110 and 140, 150
+
+    placed.clear();
+    drive = [&](TTunelSecFrm& fm) {
+        fm.CreateKEdit->setText(QStringLiteral("125"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.CreateSingleSection());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("输入桩号没有在当前连续断面区段内，请检查桩号！"));
+        EXPECT_EQ(fm.result(), 0);
+        fm.CreateKEdit->setText(QStringLiteral("105"));
+        fm.findChild<QPushButton*>(QStringLiteral("指定桩号创建单一断面(&C)"))->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    };
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind && TOlinesHelper::GetLimit(o).Left < 50)
+            range = o;
+    ActiveOlinesForm(range);
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(placed[1].LineGroupUseType, kTunnelSectionKind);
+    EXPECT_FALSE(GetBoolean(placed[1].lineStr, QStringLiteral("IsMode="), true));
+    EXPECT_EQ(GetString(placed[1].lineStr, QStringLiteral("K=")), QStringLiteral("105"));
+    host.BeginPlacement = previous;
+    SetObjectDispatchHost(host);
 }
