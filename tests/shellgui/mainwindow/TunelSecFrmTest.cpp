@@ -934,3 +934,31 @@ TEST_F(TunnelDialog, RangeTablesCoverThePageAndASingleSectionIsCreatedInsideTheR
     host.BeginPlacement = previous;
     SetObjectDispatchHost(host);
 }
+
+TEST_F(TunnelDialog, MeasuredCoordinatesAreKeptWithinTheChainageTolerance)
+{
+    PutRouteOnPage();
+    TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+    s.SetBasePt({0, 0});
+    s.SetK(QStringLiteral("20"));
+    s.SetDesignH(100);
+    AppendOlinesToMylines(s.SaveToOlines());
+    // Surveyed one metre past the section's chainage.
+    const QString memo = QStringLiteral("21,5.2,100.5\n21,5.1,103\n21,0,108.3\n21,-5.2,103");
+    drive = [&](TTunelSecFrm& fm) {
+        fm.DataFormatBox->setCurrentIndex(0);
+        fm.MeasureMemo->setPlainText(memo);
+        fm.KLimitEdit->setText(QStringLiteral("0.5"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.btnOKClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("实测轮廓线数据错误，当前桩号实测点反算为空"));
+        fm.KLimitEdit->setText(QStringLiteral("2"));
+        EXPECT_TRUE(fm.btnOKClick()) << MessageRecorder::current()->lastText().toStdString();
+    };
+    TOLines o;
+    for (const TOLines& x : GetMylinesOlinesSet())
+        if (x.size() > 1 && x[1].LineGroupUseType == kTunnelSectionKind)
+            o = x;
+    ActiveOlinesForm(o);
+    ASSERT_EQ(opened, 1);
+}
