@@ -42,14 +42,20 @@ void TTunelSecFrm::BuildCreateFields()
     connect(button, &QPushButton::clicked, this, [this] { CreateSingleSection(); });
 }
 
+TOLines TTunelSecFrm::SaveKeepOpen()
+{
+    const TOLines saved = FormSave();
+    if (saved.size() > 1)
+        Olines = saved;
+    return saved;
+}
+
 bool TTunelSecFrm::CreateSingleSection()
 {
     if (!IsMode)
         return false;
-    const TOLines saved = FormSave();
-    if (saved.size() < 2)
+    if (SaveKeepOpen().size() < 2)
         return false;
-    Olines = saved;
     const QString outside = QStringLiteral("输入桩号没有在当前连续断面区段内，请检查桩号！");
     TOLines created;
     if (!Run([&] {

@@ -663,10 +663,9 @@ bool TTunelSecFrm::ExportACAD3DClick()
     LastFiles.clear();
     if (!IsMode)
         return false;
-    const TOLines saved = FormSave();
+    const TOLines saved = SaveKeepOpen();
     if (saved.size() < 2)
         return false;
-    Olines = saved;
     TOLinesSet sections = ScopeSections(ExportScopeBox->currentIndex(), true);
     sections.append(saved);
     TExportACAD3D exporter(Folder());

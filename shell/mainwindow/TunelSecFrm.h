@@ -231,6 +231,9 @@ private:
     void BuildScopeFields();
     void BuildPointCommands();
     void BuildCreateFields();
+    // Saves as OK does but keeps the dialog open: Olines := the saved object;
+    // empty (after a message) when the save failed.
+    TOLines SaveKeepOpen();
     void AppendPoints(const TOLines& fresh, const QString& prefix);
     // Sections of the scope with that "IsMode=" and "IsModel=" true, without
     // the current one's stored version; none for kScopeCurrent.

@@ -585,14 +585,33 @@ TEST_F(TunnelDialog, BaseAndCheckPointsTakeTheirAnnotationOnlyWhenSaved)
     SetShownPageObjectsSource({});
 }
 
-TEST_F(TunnelDialog, MeasuredContourIsTakenFromAPolylineAndGivenBack)
+namespace {
+
+// A single horseshoe section at chainage 20, base point at the origin, level 100.
+void PutSingleSectionAt20()
 {
-    PutRouteOnPage();
     TTunelSecSingle s(tunnel_test::Horseshoe(), {});
     s.SetBasePt({0, 0});
     s.SetK(QStringLiteral("20"));
     s.SetDesignH(100);
     AppendOlinesToMylines(s.SaveToOlines());
+}
+
+TOLinesSet PageObjectsOfKind(int kind)
+{
+    TOLinesSet out;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kind)
+            out.append(o);
+    return out;
+}
+
+} // namespace
+
+TEST_F(TunnelDialog, MeasuredContourIsTakenFromAPolylineAndGivenBack)
+{
+    PutRouteOnPage();
+    PutSingleSectionAt20();
     SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
     auto polyline = [](const QList<TUserDefPoint>& pts) {
         TOLines o{TLine()};
@@ -603,13 +622,7 @@ TEST_F(TunnelDialog, MeasuredContourIsTakenFromAPolylineAndGivenBack)
         return o;
     };
     const TOLines crossing = polyline({{5.2, 0.5}, {5.1, 3}, {0, 8.3}, {-5.2, 3}});
-    auto of = [](int kind) {
-        TOLinesSet out;
-        for (const TOLines& o : GetMylinesOlinesSet())
-            if (o.size() > 1 && o[1].LineGroupUseType == kind)
-                out.append(o);
-        return out;
-    };
+    auto of = PageObjectsOfKind;
     auto section = [&] { return of(kTunnelSectionKind).value(0); };
     const QString memo = QStringLiteral("5.2000,100.5000\n5.1000,103.0000\n0.0000,108.3000\n-5.2000,103.0000");
 
@@ -788,24 +801,14 @@ TEST_F(TunnelDialog, BatchCommandsWorkOnTheFrameOrTheWholePage)
 TEST_F(TunnelDialog, ComputingPointsFromAnnotationsAreSortedTrimmedAndStored)
 {
     PutRouteOnPage();
-    TTunelSecSingle s(tunnel_test::Horseshoe(), {});
-    s.SetBasePt({0, 0});
-    s.SetK(QStringLiteral("20"));
-    s.SetDesignH(100);
-    AppendOlinesToMylines(s.SaveToOlines());
+    PutSingleSectionAt20();
     SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
     auto indicator = [](double x) {
         TOLines o{TLine(), TLineHelper::GetLineFromTwoPoint({x, -1}, {x, 1})};
         o[1].LineGroupUseType = kPointAnnotationKind;
         return o;
     };
-    auto of = [](int kind) {
-        TOLinesSet out;
-        for (const TOLines& o : GetMylinesOlinesSet())
-            if (o.size() > 1 && o[1].LineGroupUseType == kind)
-                out.append(o);
-        return out;
-    };
+    auto of = PageObjectsOfKind;
     auto section = [&] { return of(kTunnelSectionKind).value(0); };
 
     drive = [&](TTunelSecFrm& fm) {
@@ -938,11 +941,7 @@ TEST_F(TunnelDialog, RangeTablesCoverThePageAndASingleSectionIsCreatedInsideTheR
 TEST_F(TunnelDialog, MeasuredCoordinatesAreKeptWithinTheChainageTolerance)
 {
     PutRouteOnPage();
-    TTunelSecSingle s(tunnel_test::Horseshoe(), {});
-    s.SetBasePt({0, 0});
-    s.SetK(QStringLiteral("20"));
-    s.SetDesignH(100);
-    AppendOlinesToMylines(s.SaveToOlines());
+    PutSingleSectionAt20();
     // Surveyed one metre past the section's chainage.
     const QString memo = QStringLiteral("21,5.2,100.5\n21,5.1,103\n21,0,108.3\n21,-5.2,103");
     drive = [&](TTunelSecFrm& fm) {
