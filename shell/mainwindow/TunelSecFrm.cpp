@@ -50,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -344,6 +345,8 @@ void TTunelSecFrm::BuildPointPage()
         connect(button, &QPushButton::clicked, this, b.run);
         pl->addWidget(button, r++, 0, 1, 2);
     }
+    BuildPointCommands();
+    BuildCreateFields();
 }
 
 TTunelSectionModel& TTunelSecFrm::Model()
@@ -444,14 +447,23 @@ bool TTunelSecFrm::CoordinateTable(bool toExcel)
     if (saved.size() < 2)
         return false;
     Olines = saved;
+    TOLinesSet sections = ScopeSections(CalcScopeBox->currentIndex(), IsMode);
+    sections.append(saved);
     TOLinesSet computed{TOLines()};
     if (!Run([&] {
-            if (IsMode) {
-                const TOLinesSet all = TunelSecRange.CalculateSectionCoordinate(StrToFloat(StakeDisEdit->text()));
-                for (qsizetype i = 1; i < all.size(); ++i)
-                    computed.append(all[i]);
-            } else {
-                computed.append(TunelSecSingle.CalculateSectionCoordinate());
+            const double dis = IsMode ? StrToFloat(StakeDisEdit->text()) : 0;
+            for (qsizetype s = 1; s < sections.size(); ++s) {
+                if (IsMode) {
+                    TTunelSecRange r;
+                    r.LoadFromOlines(sections[s]);
+                    const TOLinesSet all = r.CalculateSectionCoordinate(dis);
+                    for (qsizetype i = 1; i < all.size(); ++i)
+                        computed.append(all[i]);
+                } else {
+                    TTunelSecSingle one;
+                    one.LoadFromOlines(sections[s]);
+                    computed.append(one.CalculateSectionCoordinate());
+                }
             }
         }))
         return false;
@@ -497,7 +509,15 @@ void TTunelSecFrm::BuildOutputPages()
     row(ml, 3, QStringLiteral("桩号限差"), KLimitEdit);
     ml->addWidget(WordButton, 4, 0);
     ml->addWidget(WordBatchButton, 4, 1);
-    connect(DataFormatBox, &QComboBox::currentIndexChanged, this, [this](int i) { KLimitEdit->setVisible(i == 0); });
+    connect(DataFormatBox, &QComboBox::currentIndexChanged, this, [this](int i) {
+        KLimitEdit->setVisible(i == 0);
+        if (m_loading || IsMode || TunelSecSingle.ActualMeasurement().size() < 2)
+            return;
+        QString memo;
+        if (Run([&] { memo = TunelSecSingle.FormatDiMianXianData(i == 1 ? kOutlineLH : kOutline3D).join(QLatin1Char('\n')); }))
+            MeasureMemo->setPlainText(memo);
+    });
+    BuildMeasureButtons();
     connect(SanDianBox, &QCheckBox::toggled, this, [this](bool on) {
         CQWRBox->setEnabled(!on);
         WordButton->setEnabled(!on);
@@ -557,6 +577,7 @@ void TTunelSecFrm::BuildOutputPages()
     ol->addWidget(ExportACADButton);
     ol->addStretch();
     connect(ExportACADButton, &QPushButton::clicked, this, [this] { ExportACAD3DClick(); });
+    BuildScopeFields();
 }
 
 QString TTunelSecFrm::Folder() const { return ExportFolder.isEmpty() ? TExportACAD3D::DefaultFolder() : ExportFolder; }
@@ -643,13 +664,23 @@ bool TTunelSecFrm::ExportACAD3DClick()
     LastFiles.clear();
     if (!IsMode)
         return false;
-    const TOLines saved = FormSave();
+    const TOLines saved = SaveKeepOpen();
     if (saved.size() < 2)
         return false;
-    Olines = saved;
+    TOLinesSet sections = ScopeSections(ExportScopeBox->currentIndex(), true);
+    sections.append(saved);
     TExportACAD3D exporter(Folder());
     exporter.AppendSetView(-1, -1, 1, QStringLiteral("设置西南视口"));
-    if (!Run([&] { TunelSecRange.ExportACAD3D(TunelSecRange.ACADSpliteDis(), &exporter, LoftBox->isChecked()); }))
+    if (!Run([&] {
+            // The common value holds whenever ticked, also for the current section alone.
+            const bool common = CommonSplitBox->isChecked();
+            const double split = common ? StrToFloat(CommonSplitEdit->text()) : 0;
+            for (qsizetype i = 1; i < sections.size(); ++i) {
+                TTunelSecRange r;
+                r.LoadFromOlines(sections[i]);
+                r.ExportACAD3D(common ? split : r.ACADSpliteDis(), &exporter, LoftBox->isChecked());
+            }
+        }))
         return false;
     exporter.AppendSetView(QStringLiteral("ZoomExtents"), QStringLiteral("全显"));
     if (!exporter.Execute(QString())) {
@@ -667,19 +698,17 @@ bool TTunelSecFrm::WordReport(bool batch)
     LastFiles.clear();
     if (IsMode)
         return false;
-    const TOLines saved = FormSave();
-    if (saved.size() < 2)
-        return false;
-    Olines = saved;
     TOLinesSet sections{TOLines()};
-    if (batch) {
-        const TOLinesSet page = PageSingleSections();
-        for (qsizetype i = 1; i < page.size(); ++i)
-            // The current section in its edited form.
-            sections.append(Olines.size() > 1 && page[i][1].lineStr == Olines[1].lineStr ? saved : page[i]);
+    if (batch)
+        sections = ScopeSections(WordFrameRadio->isChecked() ? kScopeFrame : kScopePage, false);
+    // The current section in its edited form; a failed save (shown) leaves it out.
+    const TOLines saved = FormSave();
+    if (saved.size() > 1) {
+        Olines = saved;
+        sections.append(saved);
     }
     if (sections.size() < 2)
-        sections.append(saved);
+        return false;
     TWordDocument doc = TunelSecReportTemplate();
     TTunelSecReportSettings settings;
     settings.ConstructionUnit = BuilderEdit->text();
@@ -889,6 +918,7 @@ TOLines TTunelSecFrm::SaveOffsetTable()
 
 void TTunelSecFrm::InitializeSection()
 {
+    m_stored = Olines;
     IsMode = Olines.size() > 1 && GetBoolean(Olines[1].lineStr, QStringLiteral("IsMode="), false);
     m_loading = true;
     const TTunelSectionModel* model = nullptr;
@@ -935,6 +965,12 @@ void TTunelSecFrm::InitializeSection()
         CQWRBox->setChecked(TunelSecSingle.IsShowCQWRValue());
     }
     LoadPointGrid(model->PtOlines());
+    MeasuredPointsButton->setVisible(!IsMode);
+    CreateGroup->setVisible(IsMode);
+    if (IsMode)
+        CreateKEdit->setText(TunelSecRange.StartK());
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("三维坐标表（页面表）")))
+        b->setVisible(!IsMode);
     TextHEdit->setText(FloatToStr(model->TextH()));
     RockBox->setCurrentIndex(std::clamp(model->Rock(), 0, 5));
     ShowGridBox->setChecked(model->IsShowGrid());
@@ -1040,8 +1076,11 @@ TOLines TTunelSecFrm::SaveSingle()
     s.SetIsShowCQWRValue(CQWRBox->isChecked());
     const int fmt = DataFormatBox->currentIndex() == 1 ? kOutlineLH : kOutline3D;
     const QStringList rows = MeasureMemo->toPlainText().split(QLatin1Char('\n'));
+    double kLimit = 0;
+    if (!Run([&] { kLimit = fmt == kOutline3D ? StrToFloat(KLimitEdit->text()) : 0; }))
+        return {};
     try {
-        s.GetDiMianXianDataFromStrings(rows, fmt, 0.5, false);
+        s.GetDiMianXianDataFromStrings(rows, fmt, kLimit, false);
         if (s.ActualMeasurement().size() > 1) {
             TOLines m = s.ActualMeasurement();
             Parse(m[1].lineStr, QStringLiteral("DataFormat="), QString::number(DataFormatBox->currentIndex()));

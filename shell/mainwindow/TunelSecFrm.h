@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class TJwAdvGrid;
@@ -114,6 +115,13 @@ public:
     // 其他: AutoCAD三维
     QCheckBox* LoftBox = nullptr;         // 放样输出
     QPushButton* ExportACADButton = nullptr; // 输出AutoCAD三维
+    // 输出范围 of the solids and 计算范围 of the coordinate table.
+    enum { kScopeCurrent = 0, kScopeFrame = 1, kScopePage = 2 };
+    QComboBox* ExportScopeBox = nullptr;  // 输出范围
+    QCheckBox* CommonSplitBox = nullptr;  // 统一分割精度
+    QLineEdit* CommonSplitEdit = nullptr;
+    // 批量断面处理 of the Word report: 框选断面 (else 页面所有断面).
+    QRadioButton* WordFrameRadio = nullptr;
 
     // Folder of the hand-over files and reports (the documents folder's
     // "Tarvola导出" when empty).
@@ -182,11 +190,38 @@ public:
     // "Word成果表": the report of the current section (false) or of the
     // page's single sections (true), opened with the desktop's program.
     bool WordReport(bool batch);
+    // "<<实测轮廓线定义(&D)": the one polyline crossing the section (else the
+    // one in its frame) becomes the measured contour; the polyline leaves the
+    // page when the dialog is accepted.
+    bool DefineMeasuredContour();
+    // ">>实测轮廓线释放(&A)": the measured contour back on the page as a
+    // polyline, then OK; on a failed save nothing changes.
+    bool ReleaseMeasuredContour();
 
     // "设计轮廓线点追加": the vertices of the contours become computing points.
     void AppendContourPoints();
     // "计算点清空".
     void ClearPoints();
+    // "指示线点定义" (100), "指示线点追加" (101), "设计轮廓线点追加" (102),
+    // "实测轮廓线点追加" (103). The annotations used leave the page when the
+    // dialog is accepted.
+    bool CollectPoints(int tag);
+    // New point circles at the point annotations crossing the section, those
+    // already in current (within 1e-4) skipped; empty after a message.
+    TOLines GetIndicatorLinePoints(const TOLines& section, const TOLines& current);
+    // "按点名排序" (1) and "恢复原顺序" (0).
+    void SortPointRows(int col);
+    void DefaultPointNames(); // "默认点名"
+    void DeletePointRow();    // "删除点"
+    QPushButton* MeasuredPointsButton = nullptr; // 实测轮廓线点追加 (single sections)
+    QComboBox* CalcScopeBox = nullptr;  // 计算范围
+    // 隧道断面创建 (ranges): 桩号 and 轮廓.
+    QGroupBox* CreateGroup = nullptr;
+    QLineEdit* CreateKEdit = nullptr;
+    QComboBox* CreateProfileBox = nullptr;
+    // "指定桩号创建单一断面(&C)": the range saved, a single section at 桩号 left
+    // to be placed and the dialog closed; false (dialog open) after a message.
+    bool CreateSingleSection();
     // The 3D coordinates of the current section's computing points:
     // "三维坐标表（Excel）(&S)" (toExcel) or "三维坐标表（页面表）", which leaves
     // the table to be placed and closes the dialog.
@@ -213,6 +248,17 @@ private:
     // profile appended to the page.
     bool PlaceArgumentContour(const TOLines& left, const TOLines& right);
     void LeaveArgumentPage();
+    void BuildMeasureButtons();
+    void BuildScopeFields();
+    void BuildPointCommands();
+    void BuildCreateFields();
+    // Saves as OK does but keeps the dialog open: Olines := the saved object;
+    // empty (after a message) when the save failed.
+    TOLines SaveKeepOpen();
+    void AppendPoints(const TOLines& fresh, const QString& prefix);
+    // Sections of the scope with that "IsMode=" and "IsModel=" true, without
+    // the current one's stored version; none for kScopeCurrent.
+    TOLinesSet ScopeSections(int scope, bool isMode) const;
     // The one point annotation crossing the section, or empty after a message.
     TOLines OneIndicator() const;
     // OK; on success the annotation leaves the page.
@@ -232,6 +278,9 @@ private:
     bool Run(const std::function<void()>& f);
     QList<std::pair<QWidget*, QString>> m_pages;
     bool m_loading = false;
+    TOLines m_stored; // the section as given, as it stands on the page
+    TOLines m_takenContour;
+    QList<TLine> m_takenIndicators; // annotations whose points were collected // polyline defined as measured contour, still on the page
 };
 
 // Registers the dialog with the object dispatcher.

@@ -34,14 +34,17 @@
 #include "services/JwExportFuncP.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QFile>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -821,4 +824,381 @@ TEST_F(TunnelDialog, DrawnOutlineIsNormalisedAndTheSavedSectionCarriesItsBreakAr
     EXPECT_GT(under, 0.1);
     EXPECT_NEAR(GetDouble(results[0], QStringLiteral("SumAreaC="), -1), over, 2 * chordError + 1e-6);
     EXPECT_NEAR(GetDouble(results[0], QStringLiteral("SumAreaQ="), -1), under, 2 * chordError + 1e-6);
+}
+
+namespace {
+
+// A single horseshoe section at chainage 20, base point at the origin, level 100.
+void PutSingleSectionAt20()
+{
+    TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+    s.SetBasePt({0, 0});
+    s.SetK(QStringLiteral("20"));
+    s.SetDesignH(100);
+    AppendOlinesToMylines(s.SaveToOlines());
+}
+
+TOLinesSet PageObjectsOfKind(int kind)
+{
+    TOLinesSet out;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kind)
+            out.append(o);
+    return out;
+}
+
+} // namespace
+
+TEST_F(TunnelDialog, MeasuredContourIsTakenFromAPolylineAndGivenBack)
+{
+    PutRouteOnPage();
+    PutSingleSectionAt20();
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    auto polyline = [](const QList<TUserDefPoint>& pts) {
+        TOLines o{TLine()};
+        for (qsizetype i = 0; i + 1 < pts.size(); ++i) {
+            o.append(TLineHelper::GetLineFromTwoPoint(pts[i], pts[i + 1]));
+            o.last().LineGroupUseType = kPolyLineKind;
+        }
+        return o;
+    };
+    const TOLines crossing = polyline({{5.2, 0.5}, {5.1, 3}, {0, 8.3}, {-5.2, 3}});
+    auto of = PageObjectsOfKind;
+    auto section = [&] { return of(kTunnelSectionKind).value(0); };
+    const QString memo = QStringLiteral("5.2000,100.5000\n5.1000,103.0000\n0.0000,108.3000\n-5.2000,103.0000");
+
+    // Nothing to take, then two polylines crossing the section.
+    drive = [&](TTunelSecFrm& fm) {
+        auto* define = fm.findChild<QPushButton*>(QStringLiteral("<<实测轮廓线定义(&D)"));
+        ASSERT_NE(define, nullptr);
+        MessageRecorder::current()->clear();
+        define->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有发现与该对象相交或框选的折线，定义失败！"));
+        AppendOlinesToMylines(crossing);
+        AppendOlinesToMylines(polyline({{-6, 1}, {6, 1}}));
+        EXPECT_FALSE(fm.DefineMeasuredContour());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("只能有一条折线与该对象相交，定义失败！"));
+        DeleteMylinesOlinesOfLine(polyline({{-6, 1}, {6, 1}})[1]);
+        // Taken, then cancelled: the polyline stays on the page.
+        fm.DataFormatBox->setCurrentIndex(1);
+        EXPECT_TRUE(fm.DefineMeasuredContour());
+        EXPECT_EQ(fm.MeasureMemo->toPlainText(), memo);
+        fm.btnCloseClick();
+    };
+    TOLines o = section();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(of(kPolyLineKind).size(), 1);
+
+    // Taken and saved: the polyline has become the section's measured contour.
+    drive = [&](TTunelSecFrm& fm) {
+        fm.DataFormatBox->setCurrentIndex(1);
+        EXPECT_TRUE(fm.DefineMeasuredContour());
+        EXPECT_TRUE(fm.btnOKClick()) << MessageRecorder::current()->lastText().toStdString();
+    };
+    o = section();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(of(kPolyLineKind).size(), 0);
+    TTunelSecSingle back;
+    back.LoadFromOlines(section());
+    EXPECT_EQ(back.ActualMeasurement().size(), 4);
+
+    // Given back: an ordinary polyline through the same points, a section without one.
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_EQ(fm.MeasureMemo->toPlainText(), memo);
+        fm.findChild<QPushButton*>(QStringLiteral(">>实测轮廓线释放(&A)"))->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    };
+    o = section();
+    ActiveOlinesForm(o);
+    const TOLinesSet lines = of(kPolyLineKind);
+    ASSERT_EQ(lines.size(), 1);
+    ASSERT_EQ(lines[0].size(), 4);
+    EXPECT_TRUE(lines[0][1].ExtractPoint(0).EqualsTo({5.2, 0.5}, 1e-6));
+    EXPECT_TRUE(lines[0][3].ExtractPoint(1).EqualsTo({-5.2, 3}, 1e-6));
+    EXPECT_TRUE(lines[0][1].lineStr.isEmpty());
+    back.LoadFromOlines(section());
+    EXPECT_LT(back.ActualMeasurement().size(), 2);
+
+    // A polyline apart from the section is found through the frame around it.
+    DeleteMylinesOlinesOfLine(lines[0][1]);
+    TOLines apart = crossing;
+    TOlinesHelper::MoveBy(apart, 30, 0);
+    AppendOlinesToMylines(apart);
+    TOLines frame{TLine()};
+    const TUserDefPoint c[] = {{-40, -40}, {60, -40}, {60, 60}, {-40, 60}};
+    for (int i = 0; i < 4; ++i) {
+        frame.append(TLineHelper::GetLineFromTwoPoint(c[i], c[(i + 1) % 4]));
+        frame.last().LineGroupUseType = kRectangleKind;
+    }
+    AppendOlinesToMylines(frame);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.DataFormatBox->setCurrentIndex(1);
+        EXPECT_TRUE(fm.DefineMeasuredContour()) << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_TRUE(fm.MeasureMemo->toPlainText().startsWith(QStringLiteral("35.2000,100.5000")));
+        fm.btnCloseClick();
+    };
+    o = section();
+    ActiveOlinesForm(o);
+    SetShownPageObjectsSource({});
+}
+
+TEST_F(TunnelDialog, BatchCommandsWorkOnTheFrameOrTheWholePage)
+{
+    QTemporaryDir dir;
+    const auto oldOpener = SetDefaultProgramOpener([](const QString&) { return true; });
+    PutRouteOnPage();
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    auto sectionsOf = [](bool isMode) {
+        TOLinesSet out;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+                GetBoolean(o[1].lineStr, QStringLiteral("IsMode="), false) == isMode)
+                out.append(o);
+        return out;
+    };
+    auto frameAround = [](double x0, double x1) {
+        TOLines frame{TLine()};
+        const TUserDefPoint c[] = {{x0, -20}, {x1, -20}, {x1, 30}, {x0, 30}};
+        for (int i = 0; i < 4; ++i) {
+            frame.append(TLineHelper::GetLineFromTwoPoint(c[i], c[(i + 1) % 4]));
+            frame.last().LineGroupUseType = kRectangleKind;
+        }
+        return frame;
+    };
+
+    // Single sections: the current one at 10 without a measured contour, one at 20 with.
+    for (int k : {10, 20}) {
+        TTunelSecSingle s(tunnel_test::Horseshoe(), {});
+        s.SetBasePt({0, 0});
+        s.SetK(QString::number(k));
+        s.SetDesignH(100);
+        if (k == 20)
+            s.GetDiMianXianDataFromStrings({"5.2,100.5", "5.1,103", "0,108.3", "-5.2,103"}, kOutlineLH, 0, false);
+        TOLines o = s.SaveToOlines();
+        TOlinesHelper::MoveBy(o, 50 * k, 0);
+        AppendOlinesToMylines(o);
+    }
+    AppendOlinesToMylines(frameAround(480, 520));
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        fm.WordFrameRadio->setChecked(true);
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.WordReport(true)); // the current section alone, without results
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("所选断面没有超欠挖分析成果，无法生成Word成果表！"));
+        fm.findChild<QRadioButton*>(QStringLiteral("页面所有断面"))->setChecked(true);
+        EXPECT_TRUE(fm.WordReport(true)) << MessageRecorder::current()->lastText().toStdString();
+        fm.btnCloseClick();
+    };
+    TOLines o;
+    for (const TOLines& s : sectionsOf(false))
+        if (GetString(s[1].lineStr, QStringLiteral("K=")) == QStringLiteral("10"))
+            o = s;
+    ASSERT_GT(o.size(), 1);
+    ActiveOlinesForm(o);
+    ASSERT_EQ(opened, 1);
+
+    // Ranges: the current one and another whose own split distance is 0.
+    ClearMylinesStore();
+    PutRouteOnPage();
+    for (double split : {5.0, 0.0}) {
+        TTunelSecRange r(tunnel_test::Horseshoe(), {});
+        r.SetBasePt({0, 0});
+        r.SetStartK(QStringLiteral("100"));
+        r.SetEndK(QStringLiteral("112"));
+        r.SetACADSpliteDis(split);
+        TOLines ro = r.SaveToOlines();
+        TOlinesHelper::MoveBy(ro, split > 0 ? 0 : 100, 0);
+        AppendOlinesToMylines(ro);
+    }
+    drive = [&](TTunelSecFrm& fm) {
+        fm.ExportFolder = dir.path();
+        EXPECT_TRUE(fm.CommonSplitBox->isHidden());
+        EXPECT_TRUE(fm.ExportACAD3DClick()); // the current range alone
+        fm.ExportScopeBox->setCurrentIndex(TTunelSecFrm::kScopePage);
+        EXPECT_FALSE(fm.CommonSplitBox->isHidden());
+        EXPECT_FALSE(fm.CommonSplitEdit->isEnabled());
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.ExportACAD3DClick()); // the other range is exported with its own 0
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("分割精度为0"));
+        fm.CommonSplitBox->setChecked(true);
+        EXPECT_TRUE(fm.CommonSplitEdit->isEnabled());
+        EXPECT_TRUE(fm.ExportACAD3DClick()) << MessageRecorder::current()->lastText().toStdString();
+        // Ticked, then back to the current range: the common value still holds.
+        fm.CommonSplitEdit->setText(QStringLiteral("0"));
+        fm.ExportScopeBox->setCurrentIndex(TTunelSecFrm::kScopeCurrent);
+        EXPECT_FALSE(fm.ExportACAD3DClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("分割精度为0"));
+        fm.btnCloseClick();
+    };
+    for (const TOLines& r : sectionsOf(true))
+        if (TOlinesHelper::GetLimit(r).Left < 50)
+            o = r;
+    ActiveOlinesForm(o);
+    EXPECT_EQ(opened, 2);
+    SetShownPageObjectsSource({});
+    SetDefaultProgramOpener(oldOpener);
+}
+
+TEST_F(TunnelDialog, ComputingPointsFromAnnotationsAreSortedTrimmedAndStored)
+{
+    PutRouteOnPage();
+    PutSingleSectionAt20();
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    auto indicator = [](double x) {
+        TOLines o{TLine(), TLineHelper::GetLineFromTwoPoint({x, -1}, {x, 1})};
+        o[1].LineGroupUseType = kPointAnnotationKind;
+        return o;
+    };
+    auto of = PageObjectsOfKind;
+    auto section = [&] { return of(kTunnelSectionKind).value(0); };
+
+    drive = [&](TTunelSecFrm& fm) {
+        MessageRecorder::current()->clear();
+        fm.findChild<QPushButton*>(QStringLiteral("指示线点定义"))->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有发现与该对象相交的指示线，定义失败！"));
+        EXPECT_EQ(fm.PointGrid->rowCount(), 1);
+        AppendOlinesToMylines(indicator(3));
+        AppendOlinesToMylines(indicator(-2));
+        EXPECT_TRUE(fm.CollectPoints(100));
+        EXPECT_EQ(Texts(fm.PointGrid, 1), (QStringList{"P1", "P2"}));
+        // At a point already listed: nothing added, the annotation is still used.
+        AppendOlinesToMylines(indicator(-2.00001));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.CollectPoints(101));
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QString());
+        EXPECT_EQ(fm.PointGrid->rowCount(), 3);
+        fm.btnCloseClick();
+    };
+    TOLines o = section();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(of(kPointAnnotationKind).size(), 3); // cancelled: the annotations stay
+
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_TRUE(fm.CollectPoints(100));
+        EXPECT_TRUE(fm.CollectPoints(102));
+        const int n = fm.PointGrid->rowCount() - 1;
+        ASSERT_GT(n, 3);
+        fm.PointGrid->SetCell(1, 1, QStringLiteral("Z"));
+        fm.PointGrid->SetCell(1, 2, QStringLiteral("A"));
+        fm.findChild<QAction*>(QStringLiteral("按点名排序"))->trigger();
+        EXPECT_EQ(fm.PointGrid->Cell(1, 1), QStringLiteral("A"));
+        EXPECT_EQ(fm.PointGrid->Cell(1, n), QStringLiteral("Z"));
+        fm.findChild<QAction*>(QStringLiteral("恢复原顺序"))->trigger();
+        EXPECT_EQ(fm.PointGrid->Cell(0, n), QString::number(n)); // by number, not text
+        fm.findChild<QAction*>(QStringLiteral("默认点名"))->trigger();
+        EXPECT_EQ(fm.PointGrid->Cell(1, 1), QStringLiteral("P1"));
+        // Keep the two annotation points, the second first.
+        fm.PointGrid->setRowCount(3);
+        fm.PointGrid->SetCell(1, 1, QStringLiteral("Z"));
+        fm.SortPointRows(1);
+        fm.PointGrid->setCurrentCell(0, 0);
+        fm.DeletePointRow(); // the header stays
+        EXPECT_EQ(fm.PointGrid->Cell(0, 0), QStringLiteral("序号"));
+        EXPECT_TRUE(fm.btnOKClick());
+    };
+    o = section();
+    ActiveOlinesForm(o);
+    EXPECT_EQ(of(kPointAnnotationKind).size(), 0);
+    TTunelSecSingle back;
+    back.LoadFromOlines(section());
+    const TOLines& pts = back.PtOlines();
+    ASSERT_EQ(pts.size(), 3);
+    EXPECT_EQ(GetString(pts[1].lineStr, QStringLiteral("PtName=")), QStringLiteral("P2"));
+    EXPECT_TRUE(pts[1].po.EqualsTo({-2, -1}, 1e-6) || pts[1].po.EqualsTo({-2.00001, -1}, 1e-6));
+    EXPECT_EQ(GetString(pts[2].lineStr, QStringLiteral("PtName=")), QStringLiteral("Z"));
+    EXPECT_TRUE(pts[2].po.EqualsTo({3, -1}, 1e-6));
+    SetShownPageObjectsSource({});
+}
+
+TEST_F(TunnelDialog, RangeTablesCoverThePageAndASingleSectionIsCreatedInsideTheRange)
+{
+    PutRouteOnPage();
+    for (const char* start : {"100", "140"}) {
+        TTunelSecRange r(tunnel_test::Horseshoe(), {});
+        r.SetBasePt({0, 0});
+        r.SetStartK(QString::fromLatin1(start));
+        r.SetEndK(QString::number(QByteArray(start).toInt() + 10));
+        TOLines pts;
+        TLine c = CreateCircleLine({1, 1}, 0.04);
+        Parse(c.lineStr, QStringLiteral("PtName="), QStringLiteral("Q"));
+        TOlinesHelper::AddLine(pts, c);
+        r.SetPtOlines(pts);
+        TOLines o = r.SaveToOlines();
+        TOlinesHelper::MoveBy(o, QByteArray(start) == "100" ? 0 : 100, 0);
+        AppendOlinesToMylines(o);
+    }
+    TOLines range;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+            GetString(o[1].lineStr, QStringLiteral("StartK=")) != QStringLiteral("140") &&
+            TOlinesHelper::GetLimit(o).Left < 50)
+            range = o;
+    ASSERT_GT(range.size(), 1);
+    TObjectDispatchHost host = ObjectDispatchHost();
+    const auto previous = host.BeginPlacement;
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint&) { placed = o; };
+    SetObjectDispatchHost(host);
+    auto texts = [&] {
+        QStringList t;
+        for (qsizetype i = 1; i < placed.size(); ++i)
+            t << placed[i].pageName;
+        return t;
+    };
+
+    drive = [&](TTunelSecFrm& fm) {
+        EXPECT_FALSE(fm.CreateGroup->isHidden());
+        EXPECT_EQ(fm.CreateKEdit->text(), QStringLiteral("100"));
+        fm.CalcScopeBox->setCurrentIndex(TTunelSecFrm::kScopePage);
+        EXPECT_TRUE(fm.CoordinateTable(false));
+    };
+    ActiveOlinesForm(range);
+    EXPECT_TRUE(texts().contains(QStringLiteral("K0+100")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("K0+140")));
+    EXPECT_EQ(texts().count(QStringLiteral("Q")), 4); // stations 100, 110 and 140, 150
+
+    placed.clear();
+    drive = [&](TTunelSecFrm& fm) {
+        fm.CreateKEdit->setText(QStringLiteral("125"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.CreateSingleSection());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("输入桩号没有在当前连续断面区段内，请检查桩号！"));
+        EXPECT_EQ(fm.result(), 0);
+        fm.CreateKEdit->setText(QStringLiteral("105"));
+        fm.findChild<QPushButton*>(QStringLiteral("指定桩号创建单一断面(&C)"))->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    };
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind && TOlinesHelper::GetLimit(o).Left < 50)
+            range = o;
+    ActiveOlinesForm(range);
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(placed[1].LineGroupUseType, kTunnelSectionKind);
+    EXPECT_FALSE(GetBoolean(placed[1].lineStr, QStringLiteral("IsMode="), true));
+    EXPECT_EQ(GetString(placed[1].lineStr, QStringLiteral("K=")), QStringLiteral("105"));
+    host.BeginPlacement = previous;
+    SetObjectDispatchHost(host);
+}
+
+TEST_F(TunnelDialog, MeasuredCoordinatesAreKeptWithinTheChainageTolerance)
+{
+    PutRouteOnPage();
+    PutSingleSectionAt20();
+    // Surveyed one metre past the section's chainage.
+    const QString memo = QStringLiteral("21,5.2,100.5\n21,5.1,103\n21,0,108.3\n21,-5.2,103");
+    drive = [&](TTunelSecFrm& fm) {
+        fm.DataFormatBox->setCurrentIndex(0);
+        fm.MeasureMemo->setPlainText(memo);
+        fm.KLimitEdit->setText(QStringLiteral("0.5"));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.btnOKClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("实测轮廓线数据错误，当前桩号实测点反算为空"));
+        fm.KLimitEdit->setText(QStringLiteral("2"));
+        EXPECT_TRUE(fm.btnOKClick()) << MessageRecorder::current()->lastText().toStdString();
+    };
+    TOLines o;
+    for (const TOLines& x : GetMylinesOlinesSet())
+        if (x.size() > 1 && x[1].LineGroupUseType == kTunnelSectionKind)
+            o = x;
+    ActiveOlinesForm(o);
+    ASSERT_EQ(opened, 1);
 }
