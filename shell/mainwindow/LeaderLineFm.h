@@ -98,6 +98,12 @@ public:
     // or its first field into the selected column.
     void PasteRowsClick();
     void PasteColumnClick();
+    // The clipboard's rows appended after the last intersection point (the
+    // existing points are kept), whatever page is shown.
+    void AppendRowsClick();
+    // The intersection-point table as TAB-separated lines (columns 1 on) in
+    // the result text window, shown modally.
+    void TableToTextClick();
 
 private:
     QString Cell(int row, int col) const;
