@@ -548,6 +548,16 @@ bool TLeaderLineForm::Button4Click()
                 p.r = p.ls1 = p.ls2 = 0;
         }
         const TJDRouteResult result = BuildRouteFromJDTable(rows, Olines[0], LinkedCs1605Olines, options);
+        if (isForTieLuYouXian) {
+            TieLuYouxianOlines = result.Route;
+            TieluYouXianLeaderOlines = result.Polyline;
+            TieluSakeOliensSet.clear();
+            for (qsizetype i = 1; i < result.Stakes.size(); ++i)
+                TieluSakeOliensSet.append(TOLines{TLine(), result.Stakes[i]});
+            AppendOlinesLinesAsOlinesToMylines(result.EquationStakes);
+            ResetDrawingModesAndSelection();
+            return true;
+        }
         PlaceJDRoute(result, Olines, LinkedCs1605Olines, Road);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);

@@ -30,6 +30,13 @@ public:
     TOLines LinkedCs1605Olines;   // its centre line on the page, or empty
     TOLinesSet DuanLianOLinesSet; // chainage-equation tables, element k = combo item k
     bool Road = false;
+    // Railway right-line use: the form stays hidden and Button4Click leaves
+    // the polyline, the centre line and the stakes in the fields below; only
+    // the chainage-equation stakes go to the page.
+    bool isForTieLuYouXian = false;
+    TOLines TieLuYouxianOlines;       // the centre line
+    TOLines TieluYouXianLeaderOlines; // the rewritten polyline
+    TOLinesSet TieluSakeOliensSet;    // one object per stake line
     bool isNeedChange = true;
     int selectedRowNumber = 1;
 

@@ -379,3 +379,31 @@ TEST_F(LeaderLineForm, PastedRowsFollowTheLastPointAndTheTableBecomesText)
     EXPECT_EQ(text[5].section(QLatin1Char('\t'), 0, 2), QStringLiteral("1200\t650\t400"));
     EXPECT_EQ(CountOfKind(31), 1);
 }
+
+TEST_F(LeaderLineForm, HiddenRailwayUseLeavesTheResultsInTheFormAndThePageAsItWas)
+{
+    AppendOlinesToMylines(JDPolyline());
+    TLeaderLineForm fm;
+    fm.Olines = PageObjectOfKind(31);
+    ASSERT_TRUE(fm.FormInitialize());
+    fm.isForTieLuYouXian = true;
+    ASSERT_TRUE(fm.Button4Click());
+    EXPECT_FALSE(fm.isVisible());
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    ASSERT_GT(fm.TieLuYouxianOlines.size(), 1);
+    EXPECT_EQ(fm.TieLuYouxianOlines[1].LineGroupUseType, 1605);
+    EXPECT_EQ(Key(fm.TieLuYouxianOlines[1], "jimu="), 0);
+    ASSERT_GT(fm.TieluYouXianLeaderOlines.size(), 1);
+    EXPECT_EQ(fm.TieluYouXianLeaderOlines[1].LineGroupUseType, 31);
+    ASSERT_GE(fm.TieluSakeOliensSet.size(), 6);
+    for (const TOLines& stake : fm.TieluSakeOliensSet) {
+        ASSERT_EQ(stake.size(), 2);
+        EXPECT_EQ(stake[1].LineGroupUseType, 41);
+    }
+    // The page keeps only the polyline as it was.
+    EXPECT_EQ(CountOfKind(1605), 0);
+    EXPECT_EQ(CountOfKind(41), 0);
+    EXPECT_EQ(CountOfKind(31), 1);
+    EXPECT_EQ(PageObjectOfKind(31).size(), JDPolyline().size());
+}
