@@ -558,17 +558,38 @@ bool TLeaderLineForm::Button4Click()
             ResetDrawingModesAndSelection();
             return true;
         }
+        const bool wasEmpty = GetMylinesOlinesSet().size() < 2;
+        const TUserDefRect before = wasEmpty ? TUserDefRect() : RefreshMylinesExtent();
         PlaceJDRoute(result, Olines, LinkedCs1605Olines, Road);
+        ZoomWhenMoved(wasEmpty, before);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
         return false;
     }
     ClearStakeLinesOffRoutes();
-    if (TWindowData* w = ProjectManager().GetActiveWindowData())
-        SetLineValue(w->workLine, QStringLiteral("ALL="), 0);
     RedrawMainWindow();
     accept();
     return true;
+}
+
+void TLeaderLineForm::ZoomWhenMoved(bool wasEmpty, const TUserDefRect& before)
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    if (w)
+        SetLineValue(w->workLine, QStringLiteral("ALL="), 0);
+    // A page that was empty, or whose objects moved far off the view, is
+    // shown whole.
+    const TUserDefRect after = RefreshMylinesExtent();
+    const double dx = std::round((after.Left + after.Right) / 2) - std::round((before.Left + before.Right) / 2);
+    const double dy = std::round((after.Bottom + after.Top) / 2) - std::round((before.Bottom + before.Top) / 2);
+    if (!wasEmpty && UserLengthToViewer(std::hypot(dx, dy)) <= 400)
+        return;
+    if (w)
+        SetLineValue(w->workLine, QStringLiteral("ALL="), 1);
+    if (Window())
+        Window()->ZoomAll();
+    if (w)
+        SetLineValue(w->workLine, QStringLiteral("ALL="), wasEmpty ? 1 : 0);
 }
 
 QTableWidget* TLeaderLineForm::ShownTable() const

@@ -113,6 +113,9 @@ public:
     void TableToTextClick();
 
 private:
+    // "ALL=" 0 after a build; the main window zooms to everything when the
+    // page was empty or its objects' centre moved more than 400 pixels.
+    void ZoomWhenMoved(bool wasEmpty, const TUserDefRect& before);
     QString Cell(int row, int col) const;
     void SetCell(int row, int col, const QString& text);
     QTableWidget* ShownTable() const;

@@ -407,3 +407,28 @@ TEST_F(LeaderLineForm, HiddenRailwayUseLeavesTheResultsInTheFormAndThePageAsItWa
     EXPECT_EQ(CountOfKind(31), 1);
     EXPECT_EQ(PageObjectOfKind(31).size(), JDPolyline().size());
 }
+
+TEST_F(LeaderLineForm, RouteMovedFarOffTheViewIsShownWhole)
+{
+    AppendOlinesToMylines(JDPolyline());
+    form.ZoomAll();
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        for (int r = 0; r < 4; ++r)
+            fm.leaderLineParaGrid->item(r, 1)->setText(
+                QString::number(fm.leaderLineParaGrid->item(r, 1)->text().toDouble() + 1e6));
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    };
+    Open(31);
+    const TOLines route = PageObjectOfKind(1605);
+    ASSERT_GT(route.size(), 1);
+    EXPECT_NEAR(GetLineStartPoint(route[1]).Y, 1e6, 1);
+    // The main window zoomed to everything: the route's start is on screen.
+    const TUserDefPoint v = form.userToViewer(GetLineStartPoint(route[1]));
+    EXPECT_GE(v.X, 0) << v.X << " " << v.Y;
+    EXPECT_LE(v.X, form.MPaintBox()->width());
+    EXPECT_GE(v.Y, 0);
+    EXPECT_LE(v.Y, form.MPaintBox()->height());
+    EXPECT_EQ(Key(pm.GetActiveWindowData()->workLine, "ALL="), 0);
+}
