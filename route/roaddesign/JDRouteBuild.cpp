@@ -5,6 +5,7 @@
 #include "roaddesign/PlaneCurve.h"
 #include "roaddesign/RouteAnnotations.h"
 #include "setout/StakeBatch.h"
+#include "stakes/RouteSettingsPackage.h"
 #include "stakes/StakeDistanceP.h"
 #include "stakes/StakeLine.h"
 
@@ -285,4 +286,15 @@ void PlaceJDRoute(const TJDRouteResult& result, const TOLines& openedPolyline, c
     AppendOlinesToMylines(result.Route);
     AppendOlinesLinesAsOlinesToMylines(result.Stakes);
     AppendOlinesLinesAsOlinesToMylines(result.EquationStakes);
+    // The old route's settings object moves with the route's start.
+    if (oldRoute.size() > 1) {
+        TOLinesSet packages;
+        ExtractOlinesSetByUseTypeFromActivePage(kRouteSettingsKind, QString(), packages);
+        const TOLines settings = FindRouteSettingsObject(packages, oldRoute);
+        if (settings.size() > 1) {
+            DeleteMylinesOlinesOfLine(settings[1]);
+            AppendOlinesToMylines(
+                MoveOlines(settings, GetLineStartPoint(oldRoute[1]), GetLineStartPoint(result.Route[1])));
+        }
+    }
 }

@@ -54,5 +54,6 @@ TOLines MergeNearStakeLines(const TOLines& stakes, const TOLines& route, double 
 // Puts the result on the active page: the polyline replaces the opened one
 // (found by its first line), the old centre line and its stakes go (in road
 // mode also without a new centre line when the old one is a JD route), the
-// new centre line and its stakes are added.
+// new centre line and its stakes are added; the old route's settings object
+// (kind 1606) is moved by the shift of the route's start.
 void PlaceJDRoute(const TJDRouteResult& result, const TOLines& openedPolyline, const TOLines& oldRoute, bool road);

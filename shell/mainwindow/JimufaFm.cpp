@@ -55,7 +55,7 @@ QLineEdit* Edit(QWidget* parent, const char* name)
 
 } // namespace
 
-TjimufaFm::TjimufaFm(QWidget* parent) : QDialog(parent)
+TjimufaFm::TjimufaFm(QWidget* parent) : TEditorDialog(parent)
 {
     setWindowTitle(QStringLiteral("积木法"));
     setObjectName(QStringLiteral("TjimufaFm"));

@@ -7,6 +7,7 @@
 #include "alignment/BrokenLinkP.h"
 #include "roaddesign/ElementChainRoute.h"
 
+#include "forms/EditorDialog.h"
 #include "records/PubTypes.h"
 
 #include <QDialog>
@@ -24,7 +25,8 @@ class QTableWidget;
 class QTextEdit;
 class TMainForm;
 
-class TjimufaFm : public QDialog
+// Moving the mouse over the form stops wheel zoom of the drawing behind it.
+class TjimufaFm : public TEditorDialog
 {
 public:
     explicit TjimufaFm(QWidget* parent = nullptr);

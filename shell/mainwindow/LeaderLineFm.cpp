@@ -15,6 +15,7 @@
 #include "stakes/RouteLineHelpers.h"
 
 #include "excel/ExcelOutput.h"
+#include "forms/remain.h"
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineMeasure.h"
@@ -245,8 +246,12 @@ TLeaderLineForm::TLeaderLineForm(QWidget* parent) : QDialog(parent)
     auto* menu = new QMenu(this);
     connect(menu->addAction(QStringLiteral("插入EXELL表格数据(&B) ")), &QAction::triggered, this,
             [this] { PasteRowsClick(); });
+    connect(menu->addAction(QStringLiteral("追加EXELL表数据(&Z)")), &QAction::triggered, this,
+            [this] { AppendRowsClick(); });
     connect(menu->addAction(QStringLiteral("插入EXCELL表中的一列(&L)")), &QAction::triggered, this,
             [this] { PasteColumnClick(); });
+    connect(menu->addAction(QStringLiteral("变换成文本数据(&T)")), &QAction::triggered, this,
+            [this] { TableToTextClick(); });
     connect(menu->addAction(QStringLiteral("输出EXCELL表(&B)")), &QAction::triggered, this, [this] {
         const QTableWidget* t = ShownTable();
         TStringGridData grid(t->columnCount(), t->rowCount() + 1);
@@ -414,6 +419,10 @@ bool TLeaderLineForm::FormInitialize()
                 LinkedCs1605Olines = o;
                 break;
             }
+        // Without a centre line yet, the first build zooms to everything.
+        if (LinkedCs1605Olines.size() < 2)
+            if (TWindowData* w = ProjectManager().GetActiveWindowData())
+                SetLineValue(w->workLine, QStringLiteral("ALL="), 1);
         // Its first curve's chainage goes to the chainage edits.
         if (LinkedCs1605Olines.size() > 1) {
             const TLine& r = LinkedCs1605Olines[1];
@@ -539,7 +548,20 @@ bool TLeaderLineForm::Button4Click()
                 p.r = p.ls1 = p.ls2 = 0;
         }
         const TJDRouteResult result = BuildRouteFromJDTable(rows, Olines[0], LinkedCs1605Olines, options);
+        if (isForTieLuYouXian) {
+            TieLuYouxianOlines = result.Route;
+            TieluYouXianLeaderOlines = result.Polyline;
+            TieluSakeOliensSet.clear();
+            for (qsizetype i = 1; i < result.Stakes.size(); ++i)
+                TieluSakeOliensSet.append(TOLines{TLine(), result.Stakes[i]});
+            AppendOlinesLinesAsOlinesToMylines(result.EquationStakes);
+            ResetDrawingModesAndSelection();
+            return true;
+        }
+        const bool wasEmpty = GetMylinesOlinesSet().size() < 2;
+        const TUserDefRect before = wasEmpty ? TUserDefRect() : RefreshMylinesExtent();
         PlaceJDRoute(result, Olines, LinkedCs1605Olines, Road);
+        ZoomWhenMoved(wasEmpty, before);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
         return false;
@@ -548,6 +570,26 @@ bool TLeaderLineForm::Button4Click()
     RedrawMainWindow();
     accept();
     return true;
+}
+
+void TLeaderLineForm::ZoomWhenMoved(bool wasEmpty, const TUserDefRect& before)
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    if (w)
+        SetLineValue(w->workLine, QStringLiteral("ALL="), 0);
+    // A page that was empty, or whose objects moved far off the view, is
+    // shown whole.
+    const TUserDefRect after = RefreshMylinesExtent();
+    const double dx = std::round((after.Left + after.Right) / 2) - std::round((before.Left + before.Right) / 2);
+    const double dy = std::round((after.Bottom + after.Top) / 2) - std::round((before.Bottom + before.Top) / 2);
+    if (!wasEmpty && UserLengthToViewer(std::hypot(dx, dy)) <= 400)
+        return;
+    if (w)
+        SetLineValue(w->workLine, QStringLiteral("ALL="), 1);
+    if (Window())
+        Window()->ZoomAll();
+    if (w)
+        SetLineValue(w->workLine, QStringLiteral("ALL="), wasEmpty ? 1 : 0);
 }
 
 QTableWidget* TLeaderLineForm::ShownTable() const
@@ -715,6 +757,45 @@ void TLeaderLineForm::PasteColumnClick()
         const QString f = k < rows.size() && !rows[k].isEmpty() ? rows[k][0] : QString();
         t->setItem(k, SelectedColNumber, new QTableWidgetItem(f.isEmpty() ? QStringLiteral("0") : f));
     }
+}
+
+void TLeaderLineForm::AppendRowsClick()
+{
+    const QList<QStringList> rows = ClipboardTableRows();
+    if (rows.isEmpty())
+        return;
+    // The pasted rows follow the last point, which is kept.
+    const int first = leaderLineParaGrid->rowCount();
+    const int n = first + int(rows.size());
+    isNeedChange = false;
+    {
+        const QSignalBlocker block(leaderLineParaGrid);
+        leaderLineParaGrid->setRowCount(n);
+    }
+    for (int k = 0; k < rows.size(); ++k) {
+        SetCell(first + k + 1, 0, QString::number(first + k + 1));
+        for (int j = 0; j < rows[k].size() && j + 1 < leaderLineParaGrid->columnCount(); ++j)
+            if (!rows[k][j].isEmpty())
+                SetCell(first + k + 1, j + 1, rows[k][j]);
+    }
+    {
+        const QSignalBlocker block(PointCount);
+        PointCount->setValue(n);
+    }
+    isNeedChange = true;
+}
+
+void TLeaderLineForm::TableToTextClick()
+{
+    TwordForm* w = GetWordForm();
+    w->StartReport();
+    for (int r = 1; r <= leaderLineParaGrid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < leaderLineParaGrid->columnCount(); ++c)
+            cells.append(Cell(r, c));
+        w->AddLine(cells.join(QLatin1Char('\t')));
+    }
+    ShowSurveyFormModal(*w);
 }
 
 void InstallLeaderLineForm(TMainForm& form)

@@ -30,6 +30,13 @@ public:
     TOLines LinkedCs1605Olines;   // its centre line on the page, or empty
     TOLinesSet DuanLianOLinesSet; // chainage-equation tables, element k = combo item k
     bool Road = false;
+    // Railway right-line use: the form stays hidden and Button4Click leaves
+    // the polyline, the centre line and the stakes in the fields below; only
+    // the chainage-equation stakes go to the page.
+    bool isForTieLuYouXian = false;
+    TOLines TieLuYouxianOlines;       // the centre line
+    TOLines TieluYouXianLeaderOlines; // the rewritten polyline
+    TOLinesSet TieluSakeOliensSet;    // one object per stake line
     bool isNeedChange = true;
     int selectedRowNumber = 1;
 
@@ -98,8 +105,17 @@ public:
     // or its first field into the selected column.
     void PasteRowsClick();
     void PasteColumnClick();
+    // The clipboard's rows appended after the last intersection point (the
+    // existing points are kept), whatever page is shown.
+    void AppendRowsClick();
+    // The intersection-point table as TAB-separated lines (columns 1 on) in
+    // the result text window, shown modally.
+    void TableToTextClick();
 
 private:
+    // "ALL=" 0 after a build; the main window zooms to everything when the
+    // page was empty or its objects' centre moved more than 400 pixels.
+    void ZoomWhenMoved(bool wasEmpty, const TUserDefRect& before);
     QString Cell(int row, int col) const;
     void SetCell(int row, int col, const QString& text);
     QTableWidget* ShownTable() const;

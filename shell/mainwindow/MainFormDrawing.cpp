@@ -95,6 +95,7 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
     TObjectDispatchHost host;
     host.ActivePageIndex = [this] { return F.Manager().PageIndex(); };
     host.RedrawMainWindow = [this] { F.RedrawActivePage(); };
+    host.ClearMouseOnPaintBox = [this] { F.isMouseInPaintBox = false; };
     host.ResetDrawingModes = [] { ::ResetDrawingModes(); };
     host.BeginPlacement = [this](const TOLines& olines, const TUserDefPoint& orgPt) {
         Modes.PlaceObject(olines, orgPt);

@@ -7,6 +7,7 @@
 #include "commands/SurveyCommands.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/JimufaFm.h"
+#include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/TcParameterFm.h"
 
@@ -25,6 +26,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -225,6 +227,22 @@ TEST_F(JimufaForm, ClipboardImportsRowsEditsAndCalculator)
         fm.RadioSegment->setChecked(true);
         EXPECT_TRUE(fm.Edit14->isEnabled());
         EXPECT_EQ(fm.DirLabels[0]->text(), QStringLiteral("N1:"));
+        return int(QDialog::Rejected);
+    };
+    ExecuteRibbonCommand(86);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(JimufaForm, MouseOverTheFormStopsWheelZoomOfTheDrawing)
+{
+    TMainFormDrawing drawing{form};
+    form.isMouseInPaintBox = true;
+    drive = [&](TjimufaFm& fm) {
+        form.isMouseInPaintBox = true; // opening cleared it already
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&fm, &move);
+        EXPECT_FALSE(form.isMouseInPaintBox);
         return int(QDialog::Rejected);
     };
     ExecuteRibbonCommand(86);

@@ -7,6 +7,7 @@
 #include "mainwindow/DenGaoXianFm.h"
 #include "mainwindow/LeaderLineFm.h"
 #include "mainwindow/MainUnit.h"
+#include "forms/remain.h"
 
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
@@ -18,7 +19,11 @@
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "stakes/RouteSettingsPackage.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -103,9 +108,12 @@ TEST_F(LeaderLineForm, JDPolylineBecomesACentreLineWithStakes)
         fm.leaderLineParaGrid->item(1, 4)->setText(QStringLiteral("70#A"));
         EXPECT_EQ(fm.leaderLineParaGrid->item(1, 4)->text(), QStringLiteral("70"));
         EXPECT_EQ(fm.leaderLineParaGrid->item(1, 5)->text(), QStringLiteral("70"));
+        // No centre line yet: the page is marked for a zoom to everything.
+        EXPECT_EQ(Key(pm.GetActiveWindowData()->workLine, "ALL="), 1);
         fm.StartKm->setText(QStringLiteral("1"));
         fm.StartM->setText(QStringLiteral("200"));
         EXPECT_TRUE(fm.Button4Click());
+        EXPECT_EQ(Key(pm.GetActiveWindowData()->workLine, "ALL="), 0);
         return fm.result();
     };
     Open(31);
@@ -119,17 +127,26 @@ TEST_F(LeaderLineForm, JDPolylineBecomesACentreLineWithStakes)
     EXPECT_EQ(Key(PageObjectOfKind(31)[2], "ls1="), 70);
 
     // Re-opened: the first curve's chainage comes back from the centre line;
-    // building again replaces the centre line.
+    // building again replaces the centre line, and the route's settings
+    // object follows its start when that moves.
+    AppendOlinesToMylines(BuildRouteSettingsObject(route, TRouteSettings(), 1));
     drive = [&](QDialog& d) {
         auto& fm = dynamic_cast<TLeaderLineForm&>(d);
         EXPECT_EQ(fm.StartKm->text(), QStringLiteral("1"));
         EXPECT_EQ(fm.StartM->text(), QStringLiteral("200"));
+        fm.leaderLineParaGrid->item(0, 1)->setText(QStringLiteral("-100")); // start N moved back
         EXPECT_TRUE(fm.Button4Click());
         return fm.result();
     };
     Open(31);
     EXPECT_EQ(CountOfKind(1605), 1);
     EXPECT_EQ(CountOfKind(31), 1);
+    ASSERT_EQ(CountOfKind(kRouteSettingsKind), 1);
+    const TUserDefPoint moved = GetLineStartPoint(PageObjectOfKind(1605)[1]);
+    EXPECT_NEAR(moved.Y, GetLineStartPoint(route[1]).Y - 100, 1e-9);
+    const TLine package = PageObjectOfKind(kRouteSettingsKind)[1];
+    EXPECT_NEAR(package.po.X, moved.X, 1e-9);
+    EXPECT_NEAR(package.po.Y, moved.Y, 1e-9);
 }
 
 TEST_F(LeaderLineForm, RejectedChainageLeavesThePageAsItWas)
@@ -311,4 +328,107 @@ TEST_F(LeaderLineForm, OneLegMovedParallelRebuildsTheRoute)
         }
     EXPECT_EQ(blue, 1);
     EXPECT_EQ(moved, 1);
+}
+
+namespace {
+
+void Trigger(QWidget& w, const QString& text)
+{
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == text) {
+            a->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no action " << text.toStdString();
+}
+
+} // namespace
+
+TEST_F(LeaderLineForm, PastedRowsFollowTheLastPointAndTheTableBecomesText)
+{
+    AppendOlinesToMylines(JDPolyline());
+    // A report left in the result window must not be read as rows.
+    GetWordForm()->StartReport();
+    GetWordForm()->AddLine(QStringLiteral("9\t9\t9"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("K1+100\t600\r\n\t \r\n1200\t650\t400\r\n"));
+    QStringList text;
+    drive = [&](QDialog& d) {
+        if (auto* w = dynamic_cast<TwordForm*>(&d)) {
+            text = w->Lines();
+            return int(QDialog::Accepted);
+        }
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        fm.Pages->setCurrentIndex(1); // the intersection-point table whatever the page
+        Trigger(fm, QStringLiteral("追加EXELL表数据(&Z)"));
+        const QTableWidget* g = fm.leaderLineParaGrid;
+        EXPECT_EQ(g->rowCount(), 6);
+        EXPECT_EQ(fm.PointCount->value(), 6);
+        EXPECT_EQ(fm.StepGrid->rowCount(), fm.StepCount->value());
+        EXPECT_EQ(g->item(3, 1)->text(), QStringLiteral("1400")); // the last point is kept
+        EXPECT_EQ(g->item(3, 2)->text(), QStringLiteral("400"));
+        EXPECT_EQ(g->item(4, 0)->text(), QStringLiteral("5"));
+        EXPECT_EQ(g->item(4, 1)->text(), QStringLiteral("1100")); // a chainage field becomes metres
+        EXPECT_EQ(g->item(5, 3)->text(), QStringLiteral("400"));
+        Trigger(fm, QStringLiteral("变换成文本数据(&T)"));
+        return int(QDialog::Rejected);
+    };
+    Open(31);
+    ASSERT_EQ(text.size(), 6);
+    EXPECT_EQ(text[0], QStringLiteral("0\t0\t0\t0\t0"));
+    EXPECT_EQ(text[1].section(QLatin1Char('\t'), 0, 2), QStringLiteral("500\t0\t300"));
+    EXPECT_EQ(text[5].section(QLatin1Char('\t'), 0, 2), QStringLiteral("1200\t650\t400"));
+    EXPECT_EQ(CountOfKind(31), 1);
+}
+
+TEST_F(LeaderLineForm, HiddenRailwayUseLeavesTheResultsInTheFormAndThePageAsItWas)
+{
+    AppendOlinesToMylines(JDPolyline());
+    TLeaderLineForm fm;
+    fm.Olines = PageObjectOfKind(31);
+    ASSERT_TRUE(fm.FormInitialize());
+    fm.isForTieLuYouXian = true;
+    ASSERT_TRUE(fm.Button4Click());
+    EXPECT_FALSE(fm.isVisible());
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    ASSERT_GT(fm.TieLuYouxianOlines.size(), 1);
+    EXPECT_EQ(fm.TieLuYouxianOlines[1].LineGroupUseType, 1605);
+    EXPECT_EQ(Key(fm.TieLuYouxianOlines[1], "jimu="), 0);
+    ASSERT_GT(fm.TieluYouXianLeaderOlines.size(), 1);
+    EXPECT_EQ(fm.TieluYouXianLeaderOlines[1].LineGroupUseType, 31);
+    ASSERT_GE(fm.TieluSakeOliensSet.size(), 6);
+    for (const TOLines& stake : fm.TieluSakeOliensSet) {
+        ASSERT_EQ(stake.size(), 2);
+        EXPECT_EQ(stake[1].LineGroupUseType, 41);
+    }
+    // The page keeps only the polyline as it was.
+    EXPECT_EQ(CountOfKind(1605), 0);
+    EXPECT_EQ(CountOfKind(41), 0);
+    EXPECT_EQ(CountOfKind(31), 1);
+    EXPECT_EQ(PageObjectOfKind(31).size(), JDPolyline().size());
+}
+
+TEST_F(LeaderLineForm, RouteMovedFarOffTheViewIsShownWhole)
+{
+    AppendOlinesToMylines(JDPolyline());
+    form.ZoomAll();
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        for (int r = 0; r < 4; ++r)
+            fm.leaderLineParaGrid->item(r, 1)->setText(
+                QString::number(fm.leaderLineParaGrid->item(r, 1)->text().toDouble() + 1e6));
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    };
+    Open(31);
+    const TOLines route = PageObjectOfKind(1605);
+    ASSERT_GT(route.size(), 1);
+    EXPECT_NEAR(GetLineStartPoint(route[1]).Y, 1e6, 1);
+    // The main window zoomed to everything: the route's start is on screen.
+    const TUserDefPoint v = form.userToViewer(GetLineStartPoint(route[1]));
+    EXPECT_GE(v.X, 0) << v.X << " " << v.Y;
+    EXPECT_LE(v.X, form.MPaintBox()->width());
+    EXPECT_GE(v.Y, 0);
+    EXPECT_LE(v.Y, form.MPaintBox()->height());
+    EXPECT_EQ(Key(pm.GetActiveWindowData()->workLine, "ALL="), 0);
 }
