@@ -203,5 +203,8 @@ TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QLi
             }
         }
     }
+    // The edge is a plain drawn line, not another route object.
+    for (qsizetype i = 1; i < out.size(); ++i)
+        out[i].LineGroupUseType = 0;
     return out;
 }
