@@ -208,3 +208,12 @@ TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QLi
         out[i].LineGroupUseType = 0;
     return out;
 }
+
+TOLines CreateWidthGraphOlines(const QList<double>& K, const QList<double>& W)
+{
+    TOLines g{TLine()};
+    const qsizetype n = std::min(K.size(), W.size()) - 1;
+    for (qsizetype i = 1; i < n; ++i)
+        g.append(MakeLineOfTwoPoints({K[i] - K[1], W[i]}, {K[i + 1] - K[1], W[i + 1]}));
+    return g;
+}

@@ -64,3 +64,7 @@ std::array<double, 9> GetSectionPointElevations(int rotatedType, double h0, doub
 // length of a routine-made route part (snaps a last chainage within 0.001).
 TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QList<double>& K,
                                             const QList<double>& W, int transition);
+
+// The graph of one width array: the points (K[i] − K[1], W[i]) joined in
+// order by straight lines (empty with fewer than two rows).
+TOLines CreateWidthGraphOlines(const QList<double>& K, const QList<double>& W);

@@ -160,3 +160,15 @@ TEST(RoadbedSection, OffsetLinesFollowTheRouteAtTheTableOffsets)
         EXPECT_NEAR(LeftOffset(GetLineEndPoint(e[e.size() - 1])), 4.5, 1e-6);
     }
 }
+
+TEST(RoadbedSection, WidthGraphJoinsTheRowsFromTheFirstChainage)
+{
+    const TOLines g = CreateWidthGraphOlines({0, 1000, 1100, 1250}, {0, 3.5, 4.5, 4.5});
+    ASSERT_EQ(g.size(), 3);
+    EXPECT_EQ(GetLineStartPoint(g[1]).X, 0);
+    EXPECT_EQ(GetLineStartPoint(g[1]).Y, 3.5);
+    EXPECT_EQ(GetLineEndPoint(g[1]).X, 100);
+    EXPECT_EQ(GetLineEndPoint(g[2]).X, 250);
+    EXPECT_EQ(GetLineEndPoint(g[2]).Y, 4.5);
+    EXPECT_EQ(CreateWidthGraphOlines({0, 1000}, {0, 3.5}).size(), 1);
+}
