@@ -43,6 +43,19 @@
 
 namespace {
 
+// A selection rectangle (use type 3) around a route from (0, 0) to (0, 200).
+TOLines FrameAroundNorthRoute()
+{
+    TOLines frame{TLine{}};
+    const TUserDefPoint c[4] = {{-20, -20}, {20, -20}, {20, 220}, {-20, 220}};
+    for (int i = 0; i < 4; ++i) {
+        TLine l = GetLineFromTwoPoint(c[i], c[(i + 1) % 4]);
+        l.LineGroupUseType = 3;
+        frame.append(l);
+    }
+    return frame;
+}
+
 // The main window on a new project with the ribbon commands registered; the
 // modal forms are driven by `drive`, workbooks go to a temporary folder and
 // are not opened.
@@ -342,14 +355,7 @@ TEST_F(RouteTableForms, ProfileEditorTakesStakesOfTheFramedRouteAndSpreadsheetRo
     SetLineValue(route, QStringLiteral("lich0="), 1);
     const TOLines routeObject{TLine{}, route};
     AppendOlinesToMylines(routeObject);
-    TOLines frame{TLine{}};
-    const TUserDefPoint c[4] = {{-20, -20}, {20, -20}, {20, 220}, {-20, 220}};
-    for (int i = 0; i < 4; ++i) {
-        TLine l = GetLineFromTwoPoint(c[i], c[(i + 1) % 4]);
-        l.LineGroupUseType = 3;
-        frame.append(l);
-    }
-    AppendOlinesToMylines(frame);
+    AppendOlinesToMylines(FrameAroundNorthRoute());
     // Stakes out of order, one twice, and one off the route.
     for (const TUserDefPoint& p : {TUserDefPoint{0, 120}, TUserDefPoint{0, 40.5}, TUserDefPoint{0, 120}}) {
         double dir = 0;
@@ -420,14 +426,7 @@ TEST_F(RouteTableForms, ProfileEditorDrawsTheLaneEdgesOfTheFramedRoute)
               QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"));
     EXPECT_EQ(CountOfKind(0), 0);
 
-    TOLines frame{TLine{}};
-    const TUserDefPoint c[4] = {{-20, -20}, {20, -20}, {20, 220}, {-20, 220}};
-    for (int i = 0; i < 4; ++i) {
-        TLine l = GetLineFromTwoPoint(c[i], c[(i + 1) % 4]);
-        l.LineGroupUseType = 3;
-        frame.append(l);
-    }
-    AppendOlinesToMylines(frame);
+    AppendOlinesToMylines(FrameAroundNorthRoute());
     fm.LaneEdgeButton->click();
     // Left of a northward route is west: edges at x = −3.5 and x = +3.75.
     QList<double> xs;
