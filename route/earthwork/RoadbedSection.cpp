@@ -2,6 +2,10 @@
 
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineTransform.h"
+#include "lines/PolylineEdit.h"
+#include "roaddesign/OlinesLength.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,4 +140,80 @@ std::array<double, 9> GetSectionPointElevations(int rotatedType, double h0, doub
     for (double& v : h)
         v = Round(v, 4);
     return h;
+}
+
+namespace {
+
+constexpr TColor kEdgeBlue = 0xFF0000;
+
+void AppendLines(TOLines& to, const TOLines& from)
+{
+    for (qsizetype i = 1; i < from.size(); ++i)
+        to.append(from[i]);
+}
+
+} // namespace
+
+TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QList<double>& K,
+                                            const QList<double>& W, int transition)
+{
+    TOLines out{centerLine.isEmpty() ? TLine() : centerLine[0]};
+    const qsizetype n = std::min(K.size(), W.size()) - 1;
+    if (centerLine.size() < 2 || n < 2)
+        return out;
+    const double s = Key(centerLine[1], "lich0=") * 1000 + Key(centerLine[1], "m0=");
+    QList<double> k = K;
+    const double T = centerLine[0].tagD;
+    if (std::fabs(k[n] - T) < 0.001)
+        k[n] = T;
+    for (qsizetype i = 1; i < n; ++i) {
+        TOLines piece = GetOlinesPartBetweenLengths(centerLine, k[i] - s, k[i + 1] - s);
+        if (piece.size() < 2)
+            continue;
+        const double lambda = piece[0].tagD;
+        const double dW = W[i + 1] - W[i];
+        if (W[i] == 0 && W[i + 1] == 0) {
+            for (qsizetype j = 1; j < piece.size(); ++j)
+                piece[j].LineColor = kEdgeBlue;
+            AppendLines(out, piece);
+        } else if (std::fabs(dW) < 0.001 && W[i] != 0) {
+            TOLines off = OffsetOlines(piece, W[i]);
+            for (qsizetype j = 1; j < off.size(); ++j) {
+                if (off[j].IsArc() && GetOlinesLength(TOLines{TLine(), off[j]}) < 0.3)
+                    off[j].r = 0;
+                off[j].LineColor = kEdgeBlue;
+            }
+            AppendLines(out, off);
+        } else if (std::fabs(dW) > 0.001 && lambda >= 0.5) {
+            const int m = std::max(1, int(std::nearbyint(lambda)));
+            const double step = lambda / m;
+            for (int j = 1; j <= m; ++j) {
+                TOLines sub = GetOlinesPartBetweenLengths(piece, (j - 1) * step, j * step);
+                if (sub.size() < 2)
+                    continue;
+                const double w1 = InterpolateRoadWidth(k, W, transition, k[i] + (j - 1) * step);
+                const double w2 = InterpolateRoadWidth(k, W, transition, k[i] + j * step);
+                TOLines first = sub, second = sub;
+                const TOLines a = OffsetOlines(first, w1);
+                const TOLines b = OffsetOlines(second, w2);
+                if (a.size() < 2 || b.size() < 2)
+                    continue;
+                TLine chord = MakeLineOfTwoPoints(GetLineStartPoint(a[1]), GetLineEndPoint(b[b.size() - 1]));
+                out.append(chord);
+            }
+        }
+    }
+    // The edge is a plain drawn line, not another route object.
+    for (qsizetype i = 1; i < out.size(); ++i)
+        out[i].LineGroupUseType = 0;
+    return out;
+}
+
+TOLines CreateWidthGraphOlines(const QList<double>& K, const QList<double>& W)
+{
+    TOLines g{TLine()};
+    const qsizetype n = std::min(K.size(), W.size()) - 1;
+    for (qsizetype i = 1; i < n; ++i)
+        g.append(MakeLineOfTwoPoints({K[i] - K[1], W[i]}, {K[i + 1] - K[1], W[i + 1]}));
+    return g;
 }

@@ -53,3 +53,18 @@ double CrownSlopeOfCrossSlopeTable(const TOLines& table);
 std::array<double, 9> GetSectionPointElevations(int rotatedType, double h0, double c, double d, double l1, double l2,
                                                 double l3, double r1, double r2, double r3, double uL, double uR,
                                                 double vL, double vR, double i0);
+
+// An edge line of the route: the centre line offset sideways by W (positive
+// to the left of the route direction) at the ascending continuous chainages
+// K (both indexed from 1). Between two rows of equal offset the piece is
+// offset as a whole (a zero offset copies the centre line); between rows of
+// changing offset it is cut into about one-metre pieces joined by chords
+// whose offsets follow the widening transition. The centre line's first
+// line carries its start chainage ("lich0=", "m0="); element 0's tagD the
+// length of a routine-made route part (snaps a last chainage within 0.001).
+TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QList<double>& K,
+                                            const QList<double>& W, int transition);
+
+// The graph of one width array: the points (K[i] − K[1], W[i]) joined in
+// order by straight lines (empty with fewer than two rows).
+TOLines CreateWidthGraphOlines(const QList<double>& K, const QList<double>& W);

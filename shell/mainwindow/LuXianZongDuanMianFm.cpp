@@ -5,6 +5,7 @@
 #include "commands/SurveyCommands.h"
 
 #include "alignment/RouteProject.h"
+#include "earthwork/RoadbedSection.h"
 #include "forms/GridWidgetAdapter.h"
 #include "frames/BoundFrames.h"
 #include "kernel/CanvasDraw.h"
@@ -190,6 +191,14 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     Button41 = new QPushButton(QStringLiteral("提取(&E)"));
     for (QPushButton* b : {Button41, Button3, Button21, Button38})
         stakePage->addWidget(b);
+    auto* edgeRow = new QHBoxLayout;
+    edgeRow->addWidget(new QLabel(QStringLiteral("加宽过渡方式")));
+    WidthTransitionBox = new QComboBox;
+    WidthTransitionBox->addItems({QStringLiteral("线性"), QStringLiteral("四次抛物线")});
+    edgeRow->addWidget(WidthTransitionBox);
+    LaneEdgeButton = new QPushButton(QStringLiteral("创建车道边线(&B)"));
+    edgeRow->addWidget(LaneEdgeButton);
+    stakePage->addLayout(edgeRow);
 
     auto* bottom = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
@@ -227,6 +236,7 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(); });
     connect(Button38, &QPushButton::clicked, this, [this] { Button38Click(); });
     connect(Button41, &QPushButton::clicked, this, [this] { Button41Click(); });
+    connect(LaneEdgeButton, &QPushButton::clicked, this, [this] { LaneEdgeButtonClick(); });
     const struct
     {
         QTableWidget* grid;
@@ -528,6 +538,48 @@ void TLuXianZongDuanMianFm::Button41Click()
         StringGrid5->setItem(i - 1, 0, new QTableWidgetItem((repeated ? QStringLiteral("#") : QString()) + FloatToStr(km)));
         StringGrid5->setItem(i - 1, 1, new QTableWidgetItem(FloatToStr(m)));
     }
+}
+
+void TLuXianZongDuanMianFm::LaneEdgeButtonClick()
+{
+    // Width rows: 里程, 米, then 左行车道 in column 5 and 右行车道 in column 6.
+    const TStringGridData& g = Model.Grid[3];
+    QList<double> K{0}, left{0}, right{0};
+    try {
+        for (int r = 1; r < g.RowCount(); ++r) {
+            const QString km = g.Cells(1, r).trimmed(), m = g.Cells(2, r).trimmed();
+            if (km.isEmpty() && m.isEmpty())
+                continue;
+            K.append(Model.Br.GetNotBrokenLinkK(km.isEmpty() ? QStringLiteral("0") : km,
+                                                m.isEmpty() ? QStringLiteral("0") : m, 0));
+            auto width = [&](int c) {
+                const QString t = g.Cells(c, r).trimmed();
+                return t.isEmpty() ? 0.0 : StrToFloat(t);
+            };
+            left.append(width(5));
+            right.append(-width(6));
+        }
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+        return;
+    }
+    if (K.size() < 3) {
+        ShowMessageBox(QStringLiteral("没有路线宽度变化数据，操作失败"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TOLinesSet framed = RouteProject::GetOlinesSetInPageRectangles(RouteProject::GetAllPagesCenterLines());
+    if (framed.size() != 2) {
+        ShowMessageBox(QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
+                       MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        return;
+    }
+    const int transition = WidthTransitionBox->currentIndex();
+    for (const QList<double>* w : {&left, &right}) {
+        const TOLines edge = CreateOffsetLinesOfRouteByChainages(framed[1], K, *w, transition);
+        if (edge.size() > 1)
+            AppendOlinesToMylines(edge);
+    }
+    RedrawMainWindow();
 }
 
 void TLuXianZongDuanMianFm::ImportExcelToTable(QTableWidget* grid, const QString& clipboardText)

@@ -68,6 +68,8 @@ public:
     QPushButton* Button21 = nullptr;     // 中桩逐桩高程表(&M)
     QPushButton* Button38 = nullptr;     // 创建纵断面曲线要素表(&B)
     QPushButton* Button41 = nullptr;     // 提取(&E)
+    QComboBox* WidthTransitionBox = nullptr; // 加宽过渡方式: 线性 / 四次抛物线
+    QPushButton* LaneEdgeButton = nullptr;   // 创建车道边线(&B)
     QSpinBox* SpinEdit14 = nullptr;      // 高程精度：
     int selectedRowNumber = 1;
     QComboBox* RadioGroup1 = nullptr;    // 变坡点数据模式 (not shown)
@@ -86,6 +88,10 @@ public:
     void Button38Click();
     // Table 5 from the stake lines on the one centre line framed by a rectangle.
     void Button41Click();
+    // The left and right carriageway edges of the one framed centre line,
+    // offset by the 左行车道 and 右行车道 widths of the width table, added
+    // to the page.
+    void LaneEdgeButtonClick();
     // Pop-up menu commands of tables 1, 2 and 5: a table copied from a
     // spreadsheet (clipboard text) replaces the rows; the table goes to the
     // output workbook.

@@ -1,6 +1,11 @@
 #include "earthwork/RoadbedSection.h"
 
+#include "kernel/ArcShapes.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineTransform.h"
 #include "records/PropertyText.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -93,4 +98,77 @@ TEST(RoadbedSection, ElevationsForTheThreeRotationAxes)
     EXPECT_NEAR(m[2], 99.93, 1e-9);
     EXPECT_NEAR(m[8], 99.85, 1e-9);
     EXPECT_EQ(at(5, -0.02, -0.02), (std::array<double, 9>{}));
+}
+
+namespace {
+
+// A straight centre line from chainage K1+000 at (0, 0) running east, plus a
+// 90° left arc of radius 50 so the offset follows a curve too.
+TOLines EastThenArc()
+{
+    TOLines o{TLine(), MakeLineOfTwoPoints({0, 0}, {100, 0})};
+    SetLineValue(o[1], QStringLiteral("lich0="), 1);
+    SetLineValue(o[1], QStringLiteral("m0="), 0);
+    o.append(CreateArcByThreePoints({100, 0}, {100 + 50 * std::sqrt(0.5), 50 - 50 * std::sqrt(0.5)}, {150, 50}));
+    return o;
+}
+
+// Distance of p from the centre line's foot, signed positive to the left.
+double LeftOffset(const TUserDefPoint& p)
+{
+    if (p.X <= 100 + 1e-9)
+        return p.Y;
+    return 50 - std::hypot(p.X - 100, p.Y - 50);
+}
+
+} // namespace
+
+TEST(RoadbedSection, OffsetLinesFollowTheRouteAtTheTableOffsets)
+{
+    const TOLines c = EastThenArc();
+    // 0 → 0 copies the route; 3.5 → 3.5 offsets it whole (across the arc);
+    // 3.5 → 4.5 on the arc widens through chords; a 0.4 m pair draws nothing.
+    const double arcMid = 1100 + 12.5 * M_PI, end = 1100 + 25 * M_PI;
+    const QList<double> K{0, 1000, 1050, 1050, arcMid, end - 0.4, end};
+    const QList<double> W{0, 0, 0, 3.5, 3.5, 4.5, 5.0};
+    for (int transition : {0, 1}) {
+        SCOPED_TRACE(transition);
+        const TOLines e = CreateOffsetLinesOfRouteByChainages(c, K, W, transition);
+        ASSERT_GE(e.size(), 4);
+        // The copied piece: the centre line from 0 to 50, blue.
+        EXPECT_NEAR(GetLineStartPoint(e[1]).X, 0, 1e-6);
+        EXPECT_NEAR(GetLineEndPoint(e[1]).X, 50, 1e-6);
+        EXPECT_NEAR(GetLineEndPoint(e[1]).Y, 0, 1e-6);
+        EXPECT_EQ(e[1].LineColor, 0xFF0000);
+        int constant = 0, chords = 0;
+        for (qsizetype i = 2; i < e.size(); ++i) {
+            const TUserDefPoint a = GetLineStartPoint(e[i]), b = GetLineEndPoint(e[i]);
+            if (e[i].LineColor == 0xFF0000) {
+                ++constant;
+                EXPECT_NEAR(LeftOffset(a), 3.5, 1e-6) << i;
+                EXPECT_NEAR(LeftOffset(b), 3.5, 1e-6) << i;
+            } else {
+                ++chords;
+                EXPECT_GE(LeftOffset(a), 3.5 - 1e-6);
+                EXPECT_LE(LeftOffset(b), 4.5 + 1e-6);
+                EXPECT_GT(LeftOffset(b), LeftOffset(a));
+            }
+        }
+        EXPECT_GE(constant, 2);
+        // λ = 12.5π − 0.4 ≈ 38.87 → 39 chords; the last ends on the 4.5 offset.
+        EXPECT_EQ(chords, 39);
+        EXPECT_NEAR(LeftOffset(GetLineEndPoint(e[e.size() - 1])), 4.5, 1e-6);
+    }
+}
+
+TEST(RoadbedSection, WidthGraphJoinsTheRowsFromTheFirstChainage)
+{
+    const TOLines g = CreateWidthGraphOlines({0, 1000, 1100, 1250}, {0, 3.5, 4.5, 4.5});
+    ASSERT_EQ(g.size(), 3);
+    EXPECT_EQ(GetLineStartPoint(g[1]).X, 0);
+    EXPECT_EQ(GetLineStartPoint(g[1]).Y, 3.5);
+    EXPECT_EQ(GetLineEndPoint(g[1]).X, 100);
+    EXPECT_EQ(GetLineEndPoint(g[2]).X, 250);
+    EXPECT_EQ(GetLineEndPoint(g[2]).Y, 4.5);
+    EXPECT_EQ(CreateWidthGraphOlines({0, 1000}, {0, 3.5}).size(), 1);
 }

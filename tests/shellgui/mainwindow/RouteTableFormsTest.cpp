@@ -43,6 +43,19 @@
 
 namespace {
 
+// A selection rectangle (use type 3) around a route from (0, 0) to (0, 200).
+TOLines FrameAroundNorthRoute()
+{
+    TOLines frame{TLine{}};
+    const TUserDefPoint c[4] = {{-20, -20}, {20, -20}, {20, 220}, {-20, 220}};
+    for (int i = 0; i < 4; ++i) {
+        TLine l = GetLineFromTwoPoint(c[i], c[(i + 1) % 4]);
+        l.LineGroupUseType = 3;
+        frame.append(l);
+    }
+    return frame;
+}
+
 // The main window on a new project with the ribbon commands registered; the
 // modal forms are driven by `drive`, workbooks go to a temporary folder and
 // are not opened.
@@ -342,14 +355,7 @@ TEST_F(RouteTableForms, ProfileEditorTakesStakesOfTheFramedRouteAndSpreadsheetRo
     SetLineValue(route, QStringLiteral("lich0="), 1);
     const TOLines routeObject{TLine{}, route};
     AppendOlinesToMylines(routeObject);
-    TOLines frame{TLine{}};
-    const TUserDefPoint c[4] = {{-20, -20}, {20, -20}, {20, 220}, {-20, 220}};
-    for (int i = 0; i < 4; ++i) {
-        TLine l = GetLineFromTwoPoint(c[i], c[(i + 1) % 4]);
-        l.LineGroupUseType = 3;
-        frame.append(l);
-    }
-    AppendOlinesToMylines(frame);
+    AppendOlinesToMylines(FrameAroundNorthRoute());
     // Stakes out of order, one twice, and one off the route.
     for (const TUserDefPoint& p : {TUserDefPoint{0, 120}, TUserDefPoint{0, 40.5}, TUserDefPoint{0, 120}}) {
         double dir = 0;
@@ -390,4 +396,50 @@ TEST_F(RouteTableForms, ProfileEditorTakesStakesOfTheFramedRouteAndSpreadsheetRo
     const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
     EXPECT_EQ(s.Text(2, 2), QStringLiteral("400"));
     EXPECT_EQ(s.Text(2, 4), QStringLiteral("2000"));
+}
+
+TEST_F(RouteTableForms, ProfileEditorDrawsTheLaneEdgesOfTheFramedRoute)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    // No width rows: refused.
+    fm.LaneEdgeButton->click();
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有路线宽度变化数据，操作失败"));
+
+    // A route running north from K1+000 and a width table 3.5 left, 3.75 right.
+    TLine route = GetLineFromTwoPoint({0, 0}, {0, 200});
+    route.LineGroupUseType = 1605;
+    SetLineValue(route, QStringLiteral("tcType="), 49);
+    SetLineValue(route, QStringLiteral("segCount="), 1);
+    SetLineValue(route, QStringLiteral("lich0="), 1);
+    AppendOlinesToMylines({TLine{}, route});
+    fm.Model.Grid[3].SetRowCount(3);
+    for (int r : {1, 2}) {
+        fm.Model.Grid[3].SetCells(1, r, QStringLiteral("1"));
+        fm.Model.Grid[3].SetCells(2, r, r == 1 ? QStringLiteral("0") : QStringLiteral("200"));
+        fm.Model.Grid[3].SetCells(5, r, QStringLiteral("3.5"));
+        fm.Model.Grid[3].SetCells(6, r, QStringLiteral("3.75"));
+    }
+    // The route not framed: refused, nothing drawn.
+    fm.LaneEdgeButton->click();
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"));
+    EXPECT_EQ(CountOfKind(0), 0);
+
+    AppendOlinesToMylines(FrameAroundNorthRoute());
+    fm.LaneEdgeButton->click();
+    // Left of a northward route is west: edges at x = −3.5 and x = +3.75.
+    QList<double> xs;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 0) {
+            const TUserDefPoint a = GetLineStartPoint(o[1]), b = GetLineEndPoint(o[o.size() - 1]);
+            EXPECT_NEAR(a.X, b.X, 1e-6);
+            EXPECT_NEAR(a.Y, 0, 1e-6);
+            EXPECT_NEAR(b.Y, 200, 1e-6);
+            xs.append(a.X);
+        }
+    ASSERT_EQ(xs.size(), 2);
+    EXPECT_NEAR(xs[0], -3.5, 1e-6);
+    EXPECT_NEAR(xs[1], 3.75, 1e-6);
+    EXPECT_EQ(CountOfKind(1605), 1);
 }
