@@ -18,5 +18,5 @@ inline constexpr int kPsbClassCount = 57;
 // An index outside 0..56 gives an empty text, diameter 0, the default
 // strengths and no area or mass.
 TPsbDesignData GetPsbDesignData(int psbClass);
-// Strand specification text of "gshD=" (0..14), else empty.
+// Strand designation text of "gshD=" (0..14), else empty.
 QString GetStrandSpecText(int index);
