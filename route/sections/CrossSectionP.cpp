@@ -451,8 +451,9 @@ TOLines TCrossSection::ForceOlinesToCrossSectionOlines(const TOLines& olines1, c
     return o;
 }
 
-int TCrossSection::ForceSelectedObjectToCrossSection(const TOLinesSet& olinesSet, bool isMode,
-                                                     const std::function<bool(const QString&)>& confirm)
+int ConvertObjectsWithAnnotations(const TOLinesSet& olinesSet,
+                                  const std::function<TOLines(const TOLines&, const TOLinesSet&)>& convert,
+                                  const std::function<bool(const QString&)>& confirm)
 {
     int converted = 0;
     for (qsizetype i = 1; i < olinesSet.size(); ++i) {
@@ -463,7 +464,7 @@ int TCrossSection::ForceSelectedObjectToCrossSection(const TOLinesSet& olinesSet
             !confirm(QStringLiteral("选择的对象是：") + GetOlinesTypeName(object) + QStringLiteral(",要继续吗")))
             continue;
         const TOLinesSet assigned = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, object);
-        const TOLines result = ForceOlinesToCrossSectionOlines(object, assigned, isMode);
+        const TOLines result = convert(object, assigned);
         if (result.size() < 2)
             continue;
         ReplaceMylinesOlinesOfLine(object[1], result);
@@ -474,4 +475,15 @@ int TCrossSection::ForceSelectedObjectToCrossSection(const TOLinesSet& olinesSet
     }
     RedrawMainWindow();
     return converted;
+}
+
+int TCrossSection::ForceSelectedObjectToCrossSection(const TOLinesSet& olinesSet, bool isMode,
+                                                     const std::function<bool(const QString&)>& confirm)
+{
+    return ConvertObjectsWithAnnotations(
+        olinesSet,
+        [isMode](const TOLines& object, const TOLinesSet& assigned) {
+            return ForceOlinesToCrossSectionOlines(object, assigned, isMode);
+        },
+        confirm);
 }

@@ -177,6 +177,15 @@ protected:
     TOLines FOtherOLines;
 };
 
+// Converts every object of the set on the shown page with convert, given the
+// object and the point annotations inside it; a converted object replaces the
+// original and its annotations leave the page. An object of another kind is
+// converted only when confirm (given the question) agrees. Returns how many
+// were converted.
+int ConvertObjectsWithAnnotations(const TOLinesSet& olinesSet,
+                                  const std::function<TOLines(const TOLines&, const TOLinesSet&)>& convert,
+                                  const std::function<bool(const QString&)>& confirm = {});
+
 // The design elevation of the vertical section at a chainage text; throws
 // the vertical section's message when the chainage lies outside it.
 double SectionDesignHeightOfK(const TZDMCalculate& zdm, const QString& k);

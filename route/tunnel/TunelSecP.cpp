@@ -1023,21 +1023,7 @@ TOLines ForceOlinesToTunelSec(const TOLines& aOlines, const TOLinesSet& aAssigin
 
 int ForceOlinesSetToTunelSecs(const TOLinesSet& aOlinesSet, bool isMode)
 {
-    int converted = 0;
-    for (qsizetype i = 1; i < aOlinesSet.size(); ++i) {
-        const TOLines& object = aOlinesSet[i];
-        if (object.size() < 2)
-            continue;
-        const TOLinesSet assigned = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, object);
-        const TOLines result = ForceOlinesToTunelSec(object, assigned, isMode);
-        if (result.size() < 2)
-            continue;
-        ReplaceMylinesOlinesOfLine(object[1], result);
-        for (qsizetype a = 1; a < assigned.size(); ++a)
-            if (assigned[a].size() > 1)
-                DeleteMylinesOlinesOfLine(assigned[a][1]);
-        ++converted;
-    }
-    RedrawMainWindow();
-    return converted;
+    return ConvertObjectsWithAnnotations(aOlinesSet, [isMode](const TOLines& object, const TOLinesSet& assigned) {
+        return ForceOlinesToTunelSec(object, assigned, isMode);
+    });
 }
