@@ -25,9 +25,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// A profile's outline as an ordinary page object: kind 0, colour black.
 void AppendPlainOlines(TOLines o)
 {
     if (o.size() < 2)
@@ -35,8 +32,6 @@ void AppendPlainOlines(TOLines o)
     TOlinesHelper::SetOlinesFunctionAndColor(o, 0, 0);
     AppendOlinesToMylines(o);
 }
-
-} // namespace
 
 void TTunelSecFrm::BuildContourEditor()
 {
