@@ -25,6 +25,19 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+bool OneCombinedLine(const TOLinesSet& found)
+{
+    if (found.size() < 2) {
+        ShowMessageBox(QStringLiteral("未找到关联的组合线，转换失败！"));
+        return false;
+    }
+    if (found.size() > 2) {
+        ShowMessageBox(QStringLiteral("组合线条数多于1条，转换失败！"));
+        return false;
+    }
+    return true;
+}
+
 void AppendPlainOlines(TOLines o)
 {
     if (o.size() < 2)
@@ -114,14 +127,8 @@ bool TTunelSecFrm::DefineProfileClick()
         if (found.size() > 1)
             break;
     }
-    if (found.size() < 2) {
-        ShowMessageBox(QStringLiteral("未找到关联的组合线，转换失败！"));
+    if (!OneCombinedLine(found))
         return false;
-    }
-    if (found.size() > 2) {
-        ShowMessageBox(QStringLiteral("组合线条数多于1条，转换失败！"));
-        return false;
-    }
     // Taking an outline clears the profile first: a refused outline or a
     // failed save gives the old one back.
     TTunelSectionProfile saved;

@@ -291,6 +291,9 @@ private:
     QList<TLine> m_takenIndicators; // annotations whose points were collected // polyline defined as measured contour, still on the page
 };
 
+// Whether found (index 0 unused) holds exactly one object; else false after
+// "未找到关联的组合线，转换失败！" or "组合线条数多于1条，转换失败！".
+bool OneCombinedLine(const TOLinesSet& found);
 // Lines appended to the page as an ordinary object: kind 0, colour black.
 void AppendPlainOlines(TOLines o);
 

@@ -7,7 +7,6 @@
 #include "kernel/CanvasDraw.h"
 #include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
-#include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 
 #include <QGridLayout>
@@ -50,14 +49,8 @@ bool TTunelSecFrm::DefineStructureClick()
     TOLinesSet found = ExtractCanUseOlinesSetInRange(kPolyLineKind, Olines);
     if (found.size() < 2)
         found = ExtractCanUseOlinesSetInRange(0, Olines);
-    if (found.size() < 2) {
-        ShowMessageBox(QStringLiteral("未找到关联的组合线，转换失败！"));
+    if (!OneCombinedLine(found))
         return false;
-    }
-    if (found.size() > 2) {
-        ShowMessageBox(QStringLiteral("组合线条数多于1条，转换失败！"));
-        return false;
-    }
     TTunelSecRange& r = TunelSecRange;
     const TOLines old = r.StructureOlines();
     r.SetStructureOlines(found[1]);

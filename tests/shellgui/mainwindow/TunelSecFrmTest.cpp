@@ -111,6 +111,17 @@ private:
     TPagePlacementHandler m_placement;
 };
 
+// A horseshoe range from 100 to 112 at the origin, the page its objects' source.
+void PutHorseshoeRangeOnPage()
+{
+    TTunelSecRange r(tunnel_test::Horseshoe(), {});
+    r.SetBasePt({0, 0});
+    r.SetStartK(QStringLiteral("100"));
+    r.SetEndK(QStringLiteral("112"));
+    AppendOlinesToMylines(r.SaveToOlines());
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+}
+
 } // namespace
 
 TEST_F(TunnelDialog, ParametricContourFromTheRibbonIsPlacedAndReopensWithItsRows)
@@ -595,12 +606,7 @@ TEST_F(TunnelDialog, BaseAndCheckPointsTakeTheirAnnotationOnlyWhenSaved)
 TEST_F(TunnelDialog, RangeContoursAreDefinedReleasedOffsetAndPlacedFromTheParametricPage)
 {
     using namespace tunnel_test;
-    TTunelSecRange r(Horseshoe(), {});
-    r.SetBasePt({0, 0});
-    r.SetStartK(QStringLiteral("100"));
-    r.SetEndK(QStringLiteral("112"));
-    AppendOlinesToMylines(r.SaveToOlines());
-    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    PutHorseshoeRangeOnPage();
     auto ofKind = [](int kind) {
         TOLinesSet l;
         for (const TOLines& o : GetMylinesOlinesSet())
@@ -1207,12 +1213,7 @@ TEST_F(TunnelDialog, MeasuredCoordinatesAreKeptWithinTheChainageTolerance)
 TEST_F(TunnelDialog, StructureLinesAreTakenFromThePageAndGivenBackAndTextHeightFitsTheView)
 {
     using namespace tunnel_test;
-    TTunelSecRange r(Horseshoe(), {});
-    r.SetBasePt({0, 0});
-    r.SetStartK(QStringLiteral("100"));
-    r.SetEndK(QStringLiteral("112"));
-    AppendOlinesToMylines(r.SaveToOlines());
-    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    PutHorseshoeRangeOnPage();
     auto of = PageObjectsOfKind;
     auto open = [&] {
         TOLines o = of(kTunnelSectionKind).value(0);
