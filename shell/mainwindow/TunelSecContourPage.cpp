@@ -25,9 +25,19 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
+bool OneCombinedLine(const TOLinesSet& found)
+{
+    if (found.size() < 2) {
+        ShowMessageBox(QStringLiteral("未找到关联的组合线，转换失败！"));
+        return false;
+    }
+    if (found.size() > 2) {
+        ShowMessageBox(QStringLiteral("组合线条数多于1条，转换失败！"));
+        return false;
+    }
+    return true;
+}
 
-// A profile's outline as an ordinary page object: kind 0, colour black.
 void AppendPlainOlines(TOLines o)
 {
     if (o.size() < 2)
@@ -35,8 +45,6 @@ void AppendPlainOlines(TOLines o)
     TOlinesHelper::SetOlinesFunctionAndColor(o, 0, 0);
     AppendOlinesToMylines(o);
 }
-
-} // namespace
 
 void TTunelSecFrm::BuildContourEditor()
 {
@@ -119,14 +127,8 @@ bool TTunelSecFrm::DefineProfileClick()
         if (found.size() > 1)
             break;
     }
-    if (found.size() < 2) {
-        ShowMessageBox(QStringLiteral("未找到关联的组合线，转换失败！"));
+    if (!OneCombinedLine(found))
         return false;
-    }
-    if (found.size() > 2) {
-        ShowMessageBox(QStringLiteral("组合线条数多于1条，转换失败！"));
-        return false;
-    }
     // Taking an outline clears the profile first: a refused outline or a
     // failed save gives the old one back.
     TTunelSectionProfile saved;

@@ -577,6 +577,7 @@ void TTunelSecFrm::BuildOutputPages()
     ol->addWidget(ExportACADButton);
     ol->addStretch();
     connect(ExportACADButton, &QPushButton::clicked, this, [this] { ExportACAD3DClick(); });
+    BuildStructureGroup();
     BuildScopeFields();
 }
 

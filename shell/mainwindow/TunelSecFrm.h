@@ -197,6 +197,13 @@ public:
     // ">>实测轮廓线释放(&A)": the measured contour back on the page as a
     // polyline, then OK; on a failed save nothing changes.
     bool ReleaseMeasuredContour();
+    // "结构线定义": the one polyline (else plain line) crossing the range becomes
+    // its structure lines and leaves the page with the saved range.
+    // "结构线释放": the structure lines back on the page after the save. Both then OK.
+    bool DefineStructureClick();
+    bool ReleaseStructureClick();
+    // "..." beside 字体大小: 20 screen pixels of the active view, "%.2f".
+    void FitTextHeightToView();
 
     // "设计轮廓线点追加": the vertices of the contours become computing points.
     void AppendContourPoints();
@@ -249,6 +256,7 @@ private:
     bool PlaceArgumentContour(const TOLines& left, const TOLines& right);
     void LeaveArgumentPage();
     void BuildMeasureButtons();
+    void BuildStructureGroup();
     void BuildScopeFields();
     void BuildPointCommands();
     void BuildCreateFields();
@@ -282,6 +290,12 @@ private:
     TOLines m_takenContour;
     QList<TLine> m_takenIndicators; // annotations whose points were collected // polyline defined as measured contour, still on the page
 };
+
+// Whether found (index 0 unused) holds exactly one object; else false after
+// "未找到关联的组合线，转换失败！" or "组合线条数多于1条，转换失败！".
+bool OneCombinedLine(const TOLinesSet& found);
+// Lines appended to the page as an ordinary object: kind 0, colour black.
+void AppendPlainOlines(TOLines o);
 
 // Registers the dialog with the object dispatcher.
 void InstallTunelSecEditor(TMainForm& form);

@@ -16,6 +16,7 @@
 #include "alignment/RouteProject.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
+#include "records/DrawContext.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 
@@ -109,6 +110,17 @@ private:
     TSurveyFormRunner m_old;
     TPagePlacementHandler m_placement;
 };
+
+// A horseshoe range from 100 to 112 at the origin, the page its objects' source.
+void PutHorseshoeRangeOnPage()
+{
+    TTunelSecRange r(tunnel_test::Horseshoe(), {});
+    r.SetBasePt({0, 0});
+    r.SetStartK(QStringLiteral("100"));
+    r.SetEndK(QStringLiteral("112"));
+    AppendOlinesToMylines(r.SaveToOlines());
+    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+}
 
 } // namespace
 
@@ -594,12 +606,7 @@ TEST_F(TunnelDialog, BaseAndCheckPointsTakeTheirAnnotationOnlyWhenSaved)
 TEST_F(TunnelDialog, RangeContoursAreDefinedReleasedOffsetAndPlacedFromTheParametricPage)
 {
     using namespace tunnel_test;
-    TTunelSecRange r(Horseshoe(), {});
-    r.SetBasePt({0, 0});
-    r.SetStartK(QStringLiteral("100"));
-    r.SetEndK(QStringLiteral("112"));
-    AppendOlinesToMylines(r.SaveToOlines());
-    SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    PutHorseshoeRangeOnPage();
     auto ofKind = [](int kind) {
         TOLinesSet l;
         for (const TOLines& o : GetMylinesOlinesSet())
@@ -1201,4 +1208,90 @@ TEST_F(TunnelDialog, MeasuredCoordinatesAreKeptWithinTheChainageTolerance)
             o = x;
     ActiveOlinesForm(o);
     ASSERT_EQ(opened, 1);
+}
+
+TEST_F(TunnelDialog, StructureLinesAreTakenFromThePageAndGivenBackAndTextHeightFitsTheView)
+{
+    using namespace tunnel_test;
+    PutHorseshoeRangeOnPage();
+    auto of = PageObjectsOfKind;
+    auto open = [&] {
+        TOLines o = of(kTunnelSectionKind).value(0);
+        ASSERT_GT(o.size(), 1);
+        ActiveOlinesForm(o);
+    };
+    auto structureOf = [&] {
+        TTunelSecRange back;
+        back.LoadFromOlines(of(kTunnelSectionKind).value(0));
+        return back.StructureOlines();
+    };
+    TOLines lining = ChamferedRectangle(3, 5, 1);
+    TOlinesHelper::SetOlinesFunctionAndColor(lining, kPolyLineKind, 0);
+    TOlinesHelper::MoveBy(lining, 0, 0.5);
+    TOLines plain{TLine(), TLineHelper::GetLineFromTwoPoint({-2, 1}, {2, 1})};
+    plain[1].LineGroupUseType = 0;
+    auto* rec = MessageRecorder::current();
+
+    // Nothing on the section, then two plain lines: refused, the page unchanged.
+    drive = [&](TTunelSecFrm& fm) {
+        auto* define = fm.findChild<QPushButton*>(QStringLiteral("结构线定义"));
+        ASSERT_NE(define, nullptr);
+        rec->clear();
+        define->click();
+        EXPECT_EQ(rec->lastText(), QStringLiteral("未找到关联的组合线，转换失败！"));
+        AppendOlinesToMylines(plain);
+        TOLines second = plain;
+        TOlinesHelper::MoveBy(second, 0, 1);
+        AppendOlinesToMylines(second);
+        EXPECT_FALSE(fm.DefineStructureClick());
+        EXPECT_EQ(rec->lastText(), QStringLiteral("组合线条数多于1条，转换失败！"));
+        // A polyline goes before the plain lines; a failed save keeps it on the page.
+        AppendOlinesToMylines(lining);
+        fm.EndKEdit->setText(QStringLiteral("50"));
+        EXPECT_FALSE(fm.DefineStructureClick());
+        EXPECT_LT(fm.TunelSecRange.StructureOlines().size(), 2);
+        EXPECT_EQ(of(kPolyLineKind).size(), 1);
+        fm.EndKEdit->setText(QStringLiteral("112"));
+        EXPECT_TRUE(fm.DefineStructureClick()) << rec->lastText().toStdString();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    };
+    open();
+    EXPECT_EQ(of(kPolyLineKind).size(), 0);
+    EXPECT_EQ(of(0).size(), 2);
+    EXPECT_EQ(structureOf().size(), lining.size());
+
+    // Given back: a failed save keeps them stored and adds nothing; then a
+    // black plain object with the same segments, the range without them.
+    drive = [&](TTunelSecFrm& fm) {
+        fm.EndKEdit->setText(QStringLiteral("50"));
+        EXPECT_FALSE(fm.ReleaseStructureClick());
+        EXPECT_EQ(fm.TunelSecRange.StructureOlines().size(), lining.size());
+        EXPECT_EQ(of(0).size(), 2);
+        fm.EndKEdit->setText(QStringLiteral("112"));
+        fm.findChild<QPushButton*>(QStringLiteral("结构线释放"))->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    };
+    open();
+    const TOLinesSet plains = of(0);
+    ASSERT_EQ(plains.size(), 3);
+    const TOLines& back = plains[2];
+    ASSERT_EQ(back.size(), lining.size());
+    for (qsizetype i = 1; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].LineGroupUseType, 0);
+        EXPECT_EQ(back[i].LineColor, TColor(0));
+        EXPECT_TRUE(back[i].ExtractPoint(0).EqualsTo(lining[i].ExtractPoint(0), 1e-6));
+    }
+    EXPECT_LT(structureOf().size(), 2);
+
+    // "..." sets 字体大小 to 20 pixels of the active view.
+    TDrawContext ctx = DrawContext();
+    ctx.Scale = 0.0375;
+    DrawContextScope scope(ctx);
+    drive = [&](TTunelSecFrm& fm) {
+        fm.findChild<QPushButton*>(QStringLiteral("字体大小..."))->click();
+        EXPECT_EQ(fm.TextHEdit->text(), QStringLiteral("0.75"));
+        fm.btnCloseClick();
+    };
+    open();
+    SetShownPageObjectsSource({});
 }
