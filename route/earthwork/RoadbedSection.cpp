@@ -16,7 +16,46 @@ double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fr
 
 double Round(double v, int decimals) { return RoundToDigits(v, decimals); }
 
+// Y of the polyline made of the lines with "LeftPoduLine=" side at x; false
+// when no line spans x.
+bool PolylineYAt(const TOLines& graph, int side, double x, double& y)
+{
+    for (qsizetype i = 2; i < graph.size(); ++i) {
+        const TLine& l = graph[i];
+        if (std::lround(Key(l, "LeftPoduLine=")) != side)
+            continue;
+        const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+        const double lo = std::min(a.X, b.X), hi = std::max(a.X, b.X);
+        if (x < lo - 1e-6 || x > hi + 1e-6)
+            continue;
+        y = hi - lo < 1e-12 ? a.Y : a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+double RecordedRouteLength(const TOLines& centerLine) { return centerLine.isEmpty() ? 0 : centerLine[0].tagD; }
+
+int GetCrossSlopesAtChainage(const TOLines& graph, double chainage, double& left, double& right)
+{
+    left = right = 0;
+    if (graph.size() < 2)
+        return -1;
+    const TLine& axis = graph[1];
+    const double s0 = Key(axis, "lich0=") * 1000 + Key(axis, "m0="), sE = Key(axis, "lichE=") * 1000 + Key(axis, "miE=");
+    if (chainage < s0 - 0.001 || chainage > sE + 0.001)
+        return -1;
+    const TUserDefPoint o = GetLineStartPoint(axis);
+    const double x = o.X + std::clamp(chainage - s0, 0.0, std::max(0.0, sE - s0));
+    double yl = 0, yr = 0;
+    if (!PolylineYAt(graph, 1, x, yl) || !PolylineYAt(graph, 2, x, yr))
+        return -1;
+    left = (yl - o.Y) / 100;
+    right = (yr - o.Y) / 100;
+    return 0;
+}
 
 TRoadWidthTable ReadRoadWidthTable(const TOLines& table)
 {
@@ -163,7 +202,7 @@ TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QLi
         return out;
     const double s = Key(centerLine[1], "lich0=") * 1000 + Key(centerLine[1], "m0=");
     QList<double> k = K;
-    const double T = centerLine[0].tagD;
+    const double T = RecordedRouteLength(centerLine);
     if (std::fabs(k[n] - T) < 0.001)
         k[n] = T;
     for (qsizetype i = 1; i < n; ++i) {

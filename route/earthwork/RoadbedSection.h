@@ -28,6 +28,10 @@ struct TRoadWidthTable
 
 TRoadWidthTable ReadRoadWidthTable(const TOLines& table);
 
+// The length a routine-made route part records in tagD of its element 0
+// (0 for a drawn route, or an empty object).
+double RecordedRouteLength(const TOLines& centerLine);
+
 // The width of one band at chainage x: the row value at a row, between two
 // rows linearly or along 4k³ − 3k⁴ measured from the narrower row (any other
 // transition gives 0); 0 outside the rows. Any width, however far from the
@@ -68,3 +72,19 @@ TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QLi
 // The graph of one width array: the points (K[i] − K[1], W[i]) joined in
 // order by straight lines (empty with fewer than two rows).
 TOLines CreateWidthGraphOlines(const QList<double>& K, const QList<double>& W);
+
+// Left and right slope (fractions) of a slope graph (lane slopes or shoulder
+// slopes) at the chainage: its "LeftPoduLine=" 1 and 2 polylines at
+// X = chainage − ("lich0=" × 1000 + "m0=") from the start of line 1, heights
+// in percent above that start. Status 0; −1 with both slopes 0 outside
+// "lich0="/"m0=" .. "lichE="/"miE=", or where a polyline does not reach.
+int GetCrossSlopesAtChainage(const TOLines& graph, double chainage, double& left, double& right);
+// The same reading of the two graphs of a road profile.
+inline int GetLaneSlopesAtChainage(const TOLines& laneGraph, double chainage, double& left, double& right)
+{
+    return GetCrossSlopesAtChainage(laneGraph, chainage, left, right);
+}
+inline int GetShoulderSlopesAtChainage(const TOLines& shoulderGraph, double chainage, double& left, double& right)
+{
+    return GetCrossSlopesAtChainage(shoulderGraph, chainage, left, right);
+}

@@ -156,21 +156,11 @@ TStrTable CalculateZdmGaochengTable(const TOLines& profile, int decimals, int& r
     return t;
 }
 
-TStrTable CalculateSelectedZdmGaochengTable(const TOLines& profile, const TBrokenLink& br,
-                                            const TProfileStakeOptions& options, int& rows)
+QList<TProfileStake> SelectedProfileStakes(const TOLines& profile, const TProfileStakeOptions& options)
 {
     const TOLines o = ProfileAtTrueScale(profile);
     const TOLines segments = ProfileLinesOfType(o, 1);
-    const TOLines earth = ProfileLinesOfType(o, 5);
-    TStrTable t = ProfileElevationTableWithHeaders();
-    const int dec = options.Decimals;
-    auto add = [&](double s, const QString& text, const QString& remark) {
-        double g = 0, d = 0;
-        const bool hasGround = GroundAt(earth, s, dec, g);
-        const bool hasDesign = TRoadProfileModel::DesignHeightAtDistance(segments, s, d);
-        t.append(ElevationRow(text, hasGround ? &g : nullptr, hasDesign ? &d : nullptr, dec,
-                              hasDesign ? remark : QStringLiteral("计算无效，桩号超限制")));
-    };
+    QList<TProfileStake> out;
     if (options.Regular) {
         if (!(options.Interval > 0))
             throw TarvolaError(QStringLiteral("桩间距必须大于0"));
@@ -182,7 +172,7 @@ TStrTable CalculateSelectedZdmGaochengTable(const TOLines& profile, const TBroke
             double s = std::min(x, b);
             if (++n == 2 && options.WholeNumber)
                 s = x = std::trunc(s / 10) * 10;
-            add(s, ProfileChainageText(br, s), QString());
+            out.append({s, QString(), QString()});
         } while (x < b);
     }
     double sum = 0;
@@ -192,13 +182,13 @@ TStrTable CalculateSelectedZdmGaochengTable(const TOLines& profile, const TBroke
                           (options.ExtraStakes.size() == 1 && options.ExtraStakes[0] == 0);
     if (!noExtras)
         for (double s : options.ExtraStakes)
-            add(s, ProfileChainageText(br, s), QStringLiteral("加桩点"));
+            out.append({s, QString(), QStringLiteral("加桩点")});
     auto changePoints = [&](int type, const QString& remark) {
         const TOLines lines = ProfileLinesOfType(o, type);
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const double lich = V(lines[i], "Lich="), mi = V(lines[i], "Mi=");
-            add(mi + lich * 1000, QStringLiteral("K") + FloatToStr(lich) + QStringLiteral("+") + FloatToStr(mi),
-                remark);
+            out.append({mi + lich * 1000,
+                        QStringLiteral("K") + FloatToStr(lich) + QStringLiteral("+") + FloatToStr(mi), remark});
         }
     };
     if (options.WidthPoints)
@@ -215,7 +205,26 @@ TStrTable CalculateSelectedZdmGaochengTable(const TOLines& profile, const TBroke
             }
         points.append(V(segments.last(), "lich2=") * 1000 + V(segments.last(), "mi2="));
         for (double s : points)
-            add(s, ProfileChainageText(br, s), QStringLiteral("竖曲线主点"));
+            out.append({s, QString(), QStringLiteral("竖曲线主点")});
+    }
+    return out;
+}
+
+TStrTable CalculateSelectedZdmGaochengTable(const TOLines& profile, const TBrokenLink& br,
+                                            const TProfileStakeOptions& options, int& rows)
+{
+    const TOLines o = ProfileAtTrueScale(profile);
+    const TOLines segments = ProfileLinesOfType(o, 1);
+    const TOLines earth = ProfileLinesOfType(o, 5);
+    TStrTable t = ProfileElevationTableWithHeaders();
+    const int dec = options.Decimals;
+    for (const TProfileStake& k : SelectedProfileStakes(profile, options)) {
+        double g = 0, d = 0;
+        const bool hasGround = GroundAt(earth, k.S, dec, g);
+        const bool hasDesign = TRoadProfileModel::DesignHeightAtDistance(segments, k.S, d);
+        const QString text = k.Text.isEmpty() ? ProfileChainageText(br, k.S) : k.Text;
+        t.append(ElevationRow(text, hasGround ? &g : nullptr, hasDesign ? &d : nullptr, dec,
+                              hasDesign ? k.Remark : QStringLiteral("计算无效，桩号超限制")));
     }
     rows = int(t.size());
     return t;

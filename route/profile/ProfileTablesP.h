@@ -45,6 +45,20 @@ struct TProfileStakeOptions
     int Decimals = 4;
 };
 
+// A stake of the tables: continuous distance, its own chainage text (a
+// change point keeps the "K" text of its row; empty: from the distance) and
+// the remark of the elevation table.
+struct TProfileStake
+{
+    double S = 0;
+    QString Text;
+    QString Remark;
+};
+// The stakes the options choose, in the order of the tables: regular stakes,
+// extra stakes, width and slope change points, main points of the grade line.
+// An interval of 0 or less with regular stakes raises "桩间距必须大于0".
+QList<TProfileStake> SelectedProfileStakes(const TOLines& profile, const TProfileStakeOptions& options);
+
 // Design and ground elevations at regular stakes, extra stakes, width and
 // slope change points and the main points of the grade line, in that order
 // ("中桩逐桩高程表"). An interval of 0 or less with regular stakes raises

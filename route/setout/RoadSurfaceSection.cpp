@@ -26,24 +26,6 @@ double V(const TLine& l, const char* key) { return GetLineValue(l, QString::from
 
 double R3(double v) { return RoundToDigits(v, 3); }
 
-// Y of the polyline made of the lines with "LeftPoduLine=" side at x; false
-// when no line spans x.
-bool PolylineYAt(const TOLines& diagram, int side, double x, double& y)
-{
-    for (qsizetype i = 2; i < diagram.size(); ++i) {
-        const TLine& l = diagram[i];
-        if (std::lround(V(l, "LeftPoduLine=")) != side)
-            continue;
-        const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
-        const double lo = std::min(a.X, b.X), hi = std::max(a.X, b.X);
-        if (x < lo - 1e-6 || x > hi + 1e-6)
-            continue;
-        y = hi - lo < 1e-12 ? a.Y : a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X);
-        return true;
-    }
-    return false;
-}
-
 struct TSideRows
 {
     QList<double> A{0}, C{0}, D{0};
@@ -75,25 +57,6 @@ void AddExtraRows(const TOLines& lines, double chainage, double& from, double& t
 
 } // namespace
 
-int GetCrossSlopesAtChainage(const TOLines& diagram, double chainage, double& left, double& right)
-{
-    left = right = 0;
-    if (diagram.size() < 2)
-        return -1;
-    const TLine& axis = diagram[1];
-    const double s0 = V(axis, "lich0=") * 1000 + V(axis, "m0="), sE = V(axis, "lichE=") * 1000 + V(axis, "miE=");
-    if (chainage < s0 - 0.001 || chainage > sE + 0.001)
-        return -1;
-    const TUserDefPoint o = GetLineStartPoint(axis);
-    const double x = o.X + std::clamp(chainage - s0, 0.0, sE - s0);
-    double yl = 0, yr = 0;
-    if (!PolylineYAt(diagram, 1, x, yl) || !PolylineYAt(diagram, 2, x, yr))
-        return -1;
-    left = (yl - o.Y) / 100;
-    right = (yr - o.Y) / 100;
-    return 0;
-}
-
 TOLines GetRoadSurfaceSectionAtChainage(const TOLines& profile, const TOLines& reference, const TUserDefPoint& basePt,
                                         double chainage)
 {
@@ -111,11 +74,11 @@ TOLines GetRoadSurfaceSectionAtChainage(const TOLines& profile, const TOLines& r
         SetLineValue(lanes[1], QStringLiteral("RotatedType="), std::max(0, model.CG));
     const TOLines shoulders = GetLuJianPoDuOlines(profile, 1);
     double laneL = 0, laneR = 0, shoulderL = 0, shoulderR = 0;
-    GetCrossSlopesAtChainage(lanes, chainage, laneL, laneR);
-    GetCrossSlopesAtChainage(shoulders, chainage, shoulderL, shoulderR);
+    GetLaneSlopesAtChainage(lanes, chainage, laneL, laneR);
+    GetShoulderSlopesAtChainage(shoulders, chainage, shoulderL, shoulderR);
 
     // The widening transition is not kept in the object: the form's default, linear.
-    const double routeLength = reference.size() > 1 ? reference[1].tagD : 0;
+    const double routeLength = RecordedRouteLength(reference);
     std::array<double, 6> w = GetRoadWidthsAtChainage(ReadRoadWidthTable(groups[6]), wtLinear, routeLength, chainage);
     for (double& x : w)
         x = R3(x);

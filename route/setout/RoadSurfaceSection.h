@@ -4,13 +4,8 @@
 // from its crossfall diagrams, band widths from its width table, extra side
 // rows, and the design elevation; and the design elevation of a point beside
 // a route taken from that surface.
+#include "earthwork/RoadbedSection.h"
 #include "records/PubTypes.h"
-
-// Left and right slope (fractions) of a crossfall diagram at the chainage:
-// its "LeftPoduLine=" 1 and 2 polylines at X = chainage - ("lich0=" x 1000 +
-// "m0=") from the start of line 1, heights in percent above that start.
-// Status 0, or -1 with both slopes 0 outside "lich0="/"m0=" .. "lichE="/"miE=".
-int GetCrossSlopesAtChainage(const TOLines& diagram, double chainage, double& left, double& right);
 
 // The design section at the chainage (the layout of the typical-section
 // builder at basePt) with "dHeight=" (design elevation, 3 decimals), "LW="

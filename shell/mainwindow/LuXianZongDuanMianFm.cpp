@@ -19,6 +19,7 @@
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
 #include "select/OlinesSelect.h"
+#include "setout/RoadbedPointTable.h"
 #include "setout/StakeBatch.h"
 #include "stakes/StakeLine.h"
 #include "table/GridAndExcelP.h"
@@ -189,7 +190,8 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     Button21 = new QPushButton(QStringLiteral("中桩逐桩高程表(&M)"));
     Button38 = new QPushButton(QStringLiteral("创建纵断面曲线要素表(&B)"));
     Button41 = new QPushButton(QStringLiteral("提取(&E)"));
-    for (QPushButton* b : {Button41, Button3, Button21, Button38})
+    SectionPointTableButton = new QPushButton(QStringLiteral("中边桩逐桩坐标与高程表"));
+    for (QPushButton* b : {Button41, Button3, Button21, SectionPointTableButton, Button38})
         stakePage->addWidget(b);
     auto* edgeRow = new QHBoxLayout;
     edgeRow->addWidget(new QLabel(QStringLiteral("加宽过渡方式")));
@@ -235,6 +237,7 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(); });
     connect(Button38, &QPushButton::clicked, this, [this] { Button38Click(); });
+    connect(SectionPointTableButton, &QPushButton::clicked, this, [this] { SectionPointTableButtonClick(); });
     connect(Button41, &QPushButton::clicked, this, [this] { Button41Click(); });
     connect(LaneEdgeButton, &QPushButton::clicked, this, [this] { LaneEdgeButtonClick(); });
     const struct
@@ -475,36 +478,41 @@ void TLuXianZongDuanMianFm::Button3Click()
     }
 }
 
+TProfileStakeOptions TLuXianZongDuanMianFm::StakeOptions() const
+{
+    TProfileStakeOptions o;
+    auto dist = [this](const QString& km, const QString& m) {
+        return Model.Br.GetNotBrokenLinkK(km.trimmed().isEmpty() ? QStringLiteral("0") : km.trimmed(),
+                                          m.trimmed().isEmpty() ? QStringLiteral("0") : m.trimmed(), 0);
+    };
+    o.Start = dist(Edit4->text(), Edit5->text());
+    o.End = dist(Edit6->text(), Edit17->text());
+    o.Interval = StrToFloat(Edit7->text().trimmed());
+    o.Regular = CheckBox1->isChecked();
+    o.WholeNumber = RadioGroup2->currentIndex() == 0;
+    o.MainPoints = CheckBox3->isChecked();
+    o.WidthPoints = CheckBox4->isChecked();
+    o.SlopePoints = CheckBox5->isChecked();
+    o.Decimals = SpinEdit14->value();
+    for (int r = 0; r < StringGrid5->rowCount(); ++r) {
+        auto cell = [&](int c) {
+            const QTableWidgetItem* it = StringGrid5->item(r, c);
+            const QString t = it ? it->text().trimmed() : QString();
+            return t.isEmpty() ? QStringLiteral("0") : t;
+        };
+        o.ExtraStakes.append(dist(cell(0), cell(1)));
+    }
+    return o;
+}
+
 void TLuXianZongDuanMianFm::Button21Click()
 {
     UnClose = true;
     if (!Button7Click())
         return;
     try {
-        TProfileStakeOptions o;
-        auto dist = [this](const QString& km, const QString& m) {
-            return Model.Br.GetNotBrokenLinkK(km.trimmed().isEmpty() ? QStringLiteral("0") : km.trimmed(),
-                                              m.trimmed().isEmpty() ? QStringLiteral("0") : m.trimmed(), 0);
-        };
-        o.Start = dist(Edit4->text(), Edit5->text());
-        o.End = dist(Edit6->text(), Edit17->text());
-        o.Interval = StrToFloat(Edit7->text().trimmed());
-        o.Regular = CheckBox1->isChecked();
-        o.WholeNumber = RadioGroup2->currentIndex() == 0;
-        o.MainPoints = CheckBox3->isChecked();
-        o.WidthPoints = CheckBox4->isChecked();
-        o.SlopePoints = CheckBox5->isChecked();
-        o.Decimals = SpinEdit14->value();
-        for (int r = 0; r < StringGrid5->rowCount(); ++r) {
-            auto cell = [&](int c) {
-                const QTableWidgetItem* it = StringGrid5->item(r, c);
-                const QString t = it ? it->text().trimmed() : QString();
-                return t.isEmpty() ? QStringLiteral("0") : t;
-            };
-            o.ExtraStakes.append(dist(cell(0), cell(1)));
-        }
         int rows = 0;
-        const TStrTable t = CalculateSelectedZdmGaochengTable(Olines, Model.Br, o, rows);
+        const TStrTable t = CalculateSelectedZdmGaochengTable(Olines, Model.Br, StakeOptions(), rows);
         if (rows < 3) {
             ShowMessageBox(QStringLiteral("原始数据不正确或没有原始数据"));
             return;
@@ -512,6 +520,29 @@ void TLuXianZongDuanMianFm::Button21Click()
         ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
+    }
+}
+
+void TLuXianZongDuanMianFm::SectionPointTableButtonClick()
+{
+    // The table needs the route the profile belongs to: the one framed centre line.
+    const TOLinesSet framed = RouteProject::GetOlinesSetInPageRectangles(RouteProject::GetAllPagesCenterLines());
+    if (framed.size() != 2) {
+        ShowMessageBox(QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
+                       MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        return;
+    }
+    UnClose = true;
+    if (!Button7Click())
+        return;
+    try {
+        int rows = 0;
+        const TStrTable t = CalculateRoadbedSectionPointTable(Olines, framed[1], Model.Br, StakeOptions(),
+                                                              WidthTransitionBox->currentIndex(), rows);
+        // Written as text: the cells keep the decimals the table gives them.
+        ShowStrArrayInExcelAsText(t, rows, 7);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -564,7 +595,7 @@ void TLuXianZongDuanMianFm::LaneEdgeButtonClick()
         return;
     }
     if (K.size() < 3) {
-        ShowMessageBox(QStringLiteral("没有路线宽度变化数据，操作失败"), MB_OK | MB_ICONWARNING);
+        ShowMessageBox(NoRoadWidthDataMessage(), MB_OK | MB_ICONWARNING);
         return;
     }
     const TOLinesSet framed = RouteProject::GetOlinesSetInPageRectangles(RouteProject::GetAllPagesCenterLines());

@@ -4,6 +4,7 @@
 // chainage-break table; "创建或修改(&J)" builds the profile through
 // TRoadProfileModel and writes it to the shown page in place of the object
 // it was opened on (or of the one it built last).
+#include "profile/ProfileTablesP.h"
 #include "stakes/RoadProfileP.h"
 
 #include <QDialog>
@@ -68,6 +69,7 @@ public:
     QPushButton* Button21 = nullptr;     // 中桩逐桩高程表(&M)
     QPushButton* Button38 = nullptr;     // 创建纵断面曲线要素表(&B)
     QPushButton* Button41 = nullptr;     // 提取(&E)
+    QPushButton* SectionPointTableButton = nullptr; // 中边桩逐桩坐标与高程表
     QComboBox* WidthTransitionBox = nullptr; // 加宽过渡方式: 线性 / 四次抛物线
     QPushButton* LaneEdgeButton = nullptr;   // 创建车道边线(&B)
     QSpinBox* SpinEdit14 = nullptr;      // 高程精度：
@@ -86,6 +88,10 @@ public:
     void Button3Click();
     void Button21Click();
     void Button38Click();
+    // "中边桩逐桩坐标与高程表": after a build that keeps the form open, the
+    // coordinates and design elevations of the roadbed section points of
+    // the one framed centre line at the stakes the page chooses.
+    void SectionPointTableButtonClick();
     // Table 5 from the stake lines on the one centre line framed by a rectangle.
     void Button41Click();
     // The left and right carriageway edges of the one framed centre line,
@@ -109,6 +115,8 @@ public:
     void Button36Click();
 
 private:
+    // The stakes chosen on the page "中桩高程计算".
+    TProfileStakeOptions StakeOptions() const;
     void ModelToControls();
     void ControlsToModel();
 };

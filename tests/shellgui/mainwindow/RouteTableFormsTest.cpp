@@ -23,6 +23,7 @@
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "setout/ProfileHeight.h"
 #include "stakes/StakeLine.h"
 #include "kernel/LineConstruct.h"
 #include "workbook/WorkbookReader.h"
@@ -442,4 +443,76 @@ TEST_F(RouteTableForms, ProfileEditorDrawsTheLaneEdgesOfTheFramedRoute)
     EXPECT_NEAR(xs[0], -3.5, 1e-6);
     EXPECT_NEAR(xs[1], 3.75, 1e-6);
     EXPECT_EQ(CountOfKind(1605), 1);
+}
+
+TEST_F(RouteTableForms, ProfileEditorTabulatesTheRoadbedSectionPointsOfTheFramedRoute)
+{
+    TLuXianZongDuanMianFm fm;
+    fm.FormInitialize();
+    fm.PageControl1->setCurrentWidget(fm.TabSheet5);
+    // A route running north from K3+200; stakes K3+300 to K3+350 every 25 m.
+    TLine route = GetLineFromTwoPoint({0, 0}, {0, 500});
+    route.LineGroupUseType = 1605;
+    SetLineValue(route, QStringLiteral("tcType="), 49);
+    SetLineValue(route, QStringLiteral("segCount="), 1);
+    SetLineValue(route, QStringLiteral("lich0="), 3);
+    SetLineValue(route, QStringLiteral("m0="), 200);
+    AppendOlinesToMylines({TLine{}, route});
+    fm.Edit4->setText(QStringLiteral("3"));
+    fm.Edit5->setText(QStringLiteral("300"));
+    fm.Edit6->setText(QStringLiteral("3"));
+    fm.Edit17->setText(QStringLiteral("350"));
+    fm.Model.Grid[3].SetRowCount(3);
+    fm.Model.Grid[4].SetRowCount(3);
+    for (int r : {1, 2}) {
+        const QStringList w{"3", r == 1 ? "200" : "700", "0.75", "1.5", "3.5", "3.5", "1.5", "0.75"};
+        const QStringList s{"3", r == 1 ? "200" : "700", "-3", "-2", "-2", "-3"};
+        for (int c = 0; c < w.size(); ++c)
+            fm.Model.Grid[3].SetCells(c + 1, r, w[c]);
+        for (int c = 0; c < s.size(); ++c)
+            fm.Model.Grid[4].SetCells(c + 1, r, s[c]);
+    }
+    ASSERT_TRUE(fm.SectionPointTableButton);
+    EXPECT_EQ(fm.SectionPointTableButton->text(), QStringLiteral("中边桩逐桩坐标与高程表"));
+
+    // The route not framed: refused, nothing built.
+    fm.SectionPointTableButton->click();
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"));
+    EXPECT_EQ(CountOfKind(kRoadProfileKind), 0);
+
+    TOLines frame = FrameAroundNorthRoute();
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        for (int p : {0, 1})
+            if (frame[i].ExtractPoint(p).Y > 100)
+                frame[i].SetPoint(p, {frame[i].ExtractPoint(p).X, 520});
+    AppendOlinesToMylines(frame);
+    fm.SectionPointTableButton->click();
+    ASSERT_EQ(CountOfKind(kRoadProfileKind), 1);
+    const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    EXPECT_EQ(s.Text(0, 6), QStringLiteral(" 点名"));
+    // Three stakes of nine rows (median 1 m): centre, then the left points
+    // west of the route, then the right ones east of it.
+    const double h = GetDesignHeightAtChainage(fm.Olines, 3325);
+    const struct
+    {
+        int row;
+        const char16_t *first, *x, *y, *name;
+        double height;
+    } want[] = {
+        {1, u"K3+300", u"100", u"0", u"中桩", GetDesignHeightAtChainage(fm.Olines, 3300)},
+        {10, u"K3+325", u"125", u"0", u"中桩", h},
+        {12, u"   左4", u"125", u"-4", u"左车道边线", h - 0.02 * 4},
+        {17, u"   右5.5", u"125", u"5.5", u"右硬路肩边线", h - 0.02 * 5.5},
+        {27, u"   右6.25", u"150", u"6.25", u"右路基边线", GetDesignHeightAtChainage(fm.Olines, 3350) - 0.11 - 0.0225},
+    };
+    for (const auto& w : want) {
+        SCOPED_TRACE(w.row);
+        EXPECT_EQ(s.Text(w.row, 1), QString::fromUtf16(w.first));
+        EXPECT_EQ(s.Text(w.row, 2), QString::fromUtf16(w.x));
+        EXPECT_EQ(s.Text(w.row, 3), QString::fromUtf16(w.y));
+        EXPECT_NEAR(s.Text(w.row, 4).toDouble(), w.height, 1e-4);
+        EXPECT_EQ(s.Text(w.row, 6), QString::fromUtf16(w.name));
+    }
+    EXPECT_TRUE(s.Text(28, 1).isEmpty());
 }
