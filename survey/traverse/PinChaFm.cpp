@@ -3,6 +3,11 @@
 #include "traverse/SurveyReport.h"
 
 #include "kernel/AngleText.h"
+#include "kernel/LineBasics.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -344,8 +349,10 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
         MarkNotProvided(b, QStringLiteral("尚未提供：平差表将在以后的版本中提供"));
     for (QPushButton* b : {Button22, Button23, Button24})
         MarkNotProvided(b, QStringLiteral("尚未提供：Excel计算表将在以后的版本中提供"));
-    for (QPushButton* b : {Button4, Button6, Button12, Button14})
-        MarkNotProvided(b, QStringLiteral("尚未提供：创建控制桩将在以后的版本中提供"));
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
     PageControl1->setCurrentIndex(0);
     m_examplesShown.insert(TabSheet1);
 }
@@ -610,6 +617,9 @@ bool TPinChaFm::FormInitialize()
         for (QPushButton* b : {Button21, Button22, Button23, Button24})
             b->setEnabled(false);
     m_examplesShown = {TabSheet1};
+    // Stakes are set out from a stored traverse only.
+    for (QPushButton* b : {Button4, Button6, Button12, Button14})
+        b->setEnabled(High(Olines) > 0);
     bool ok = true;
     if (n > 0) {
         const int kind = int(GetLineValue(Olines[1], QStringLiteral("PinCha=")));
@@ -860,3 +870,43 @@ void TPinChaFm::Button5Click(QObject* Sender) { Run(pcClosed, RunMode(Sender)); 
 void TPinChaFm::Button11Click(QObject*) { Run(pcOpen, rmStore); }
 
 void TPinChaFm::Button13Click(QObject* Sender) { Run(pcNonOriented, RunMode(Sender)); }
+
+// ---- control stakes -------------------------------------------------------------
+
+void TPinChaFm::CreateControlStakes(int kind, int decimals)
+{
+    if (High(Olines) < 1) {
+        ShowMessageBox(QStringLiteral("请创建平差后图形后再操作，操作失败"), MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        return;
+    }
+    // An older stake at a station gives way, so that staking twice puts
+    // no second stake on any point.
+    TOLinesSet existing;
+    ExtractOlinesSetByUseTypeFromActivePage(55, QString(), existing);
+    const QList<TUserDefPoint> points = TraverseStakePoints(leaderOlines, decimals);
+    TOLinesSet replaced{TOLines()};
+    for (qsizetype i = 1; i < existing.size(); ++i) {
+        if (existing[i].size() < 2)
+            continue;
+        const TUserDefPoint c = existing[i][1].po;
+        for (const TUserDefPoint& p : points)
+            if (IsSamePoint(c, p)) {
+                replaced.append(existing[i]);
+                break;
+            }
+    }
+    if (replaced.size() > 1)
+        DeleteOlinesSetFromMylines(replaced);
+    for (const TTraverseStake& s : TraverseControlStakes(kind, leaderOlines, decimals))
+        AppendOlinesToMylines(CreateTraverseControlStake(s.P, s.Name));
+    RedrawMainWindow();
+    accept();
+}
+
+void TPinChaFm::Button4Click() { CreateControlStakes(pcConnecting, SpinEdit4->value()); }
+
+void TPinChaFm::Button6Click() { CreateControlStakes(pcClosed, 3); }
+
+void TPinChaFm::Button12Click() { CreateControlStakes(pcOpen, 3); }
+
+void TPinChaFm::Button14Click() { CreateControlStakes(pcNonOriented, 3); }

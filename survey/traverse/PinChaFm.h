@@ -78,6 +78,13 @@ public:
     void Button5Click(QObject* Sender);
     void Button11Click(QObject* Sender);
     void Button13Click(QObject* Sender);
+    // "创建控制桩(&K)" of the connecting, closed, open and non-oriented
+    // tabs: control stakes at the stations of the stored traverse, older
+    // stakes at those points replaced; the dialog closes.
+    void Button4Click();
+    void Button6Click();
+    void Button12Click();
+    void Button14Click();
 
     // The input of a tab as the computation reads it.
     TPinChaInput ReadInput(int kind) const;
@@ -95,6 +102,7 @@ public:
         *Button21, *Button22, *Button23, *Button24;
 
 private:
+    void CreateControlStakes(int kind, int decimals);
     struct TabControls
     {
         QSpinBox* count;

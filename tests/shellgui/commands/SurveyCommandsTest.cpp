@@ -8,6 +8,7 @@
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
@@ -296,13 +297,12 @@ TEST_F(SurveyCommands, TraverseButtonsNotProvidedSaySo)
 {
     const auto check = [](TPinChaFm& fm) {
         for (QPushButton* b : {fm.Button16, fm.Button17, fm.Button18, fm.Button21, fm.Button22, fm.Button23,
-                               fm.Button24, fm.Button4, fm.Button6, fm.Button12, fm.Button14}) {
+                               fm.Button24}) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("尚未提供"))) << b->objectName().toStdString();
         }
         EXPECT_TRUE(fm.Button16->toolTip().contains(QStringLiteral("平差表")));
         EXPECT_TRUE(fm.Button22->toolTip().contains(QStringLiteral("Excel")));
-        EXPECT_TRUE(fm.Button4->toolTip().contains(QStringLiteral("创建控制桩")));
         // The working buttons stay enabled.
         EXPECT_TRUE(fm.Button19->isEnabled());
         EXPECT_TRUE(fm.Button20->isEnabled());
@@ -320,4 +320,54 @@ TEST_F(SurveyCommands, TraverseButtonsNotProvidedSaySo)
     TOLines object = Traverses()[1];
     ActiveOlinesForm(object);
     EXPECT_EQ(shownForms, 2);
+}
+
+TEST_F(SurveyCommands, ControlStakesOfAStoredTraverseReplaceOlderOnes)
+{
+    // Without a stored traverse there is nothing to stake.
+    drive = [&](TPinChaFm& fm) {
+        EXPECT_FALSE(fm.Button4->isEnabled());
+        fm.Button4Click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("请创建平差后图形后再操作，操作失败"));
+        fm.ComboBox2->setCurrentIndex(0);
+        fm.Button9Click();
+        fm.Button19Click(fm.Button19);
+        return fm.result();
+    };
+    MessageRecorder::current()->queueAnswer(IDNO);
+    PickTraverseTool();
+    ASSERT_EQ(Traverses().size(), 2);
+    const TOLines stored = Traverses()[1];
+    const int decimals = int(GetLineValue(stored[1], QStringLiteral("SE4=")));
+
+    auto stake = [&] {
+        drive = [&](TPinChaFm& fm) {
+            EXPECT_TRUE(fm.Button4->isEnabled());
+            fm.Button4->click();
+            return fm.result();
+        };
+        TOLines object = Traverses()[1];
+        ActiveOlinesForm(object);
+    };
+    stake();
+    stake(); // a second run puts no second stake on any point
+    const TOLinesSet stakes = GetMylinesOlinesSetOfUseType(55);
+    QStringList names;
+    for (qsizetype i = 1; i < stakes.size(); ++i) {
+        const TLine& c = stakes[i][1];
+        names << GetLineAngleBracketText(c);
+        EXPECT_TRUE(c.IsCircle());
+        EXPECT_DOUBLE_EQ(std::fabs(c.r), 1);
+        EXPECT_EQ(GetLineValue(c, QStringLiteral("ShowName=")), 1);
+    }
+    EXPECT_EQ(names, (QStringList{"A", "1", "2", "3", "4", "5", "6", "7", "C", "D", "B"}));
+    // On the stored coordinates, rounded to the coordinate decimals: A is the
+    // end of the start side B→A, D the end of the end side C→D.
+    ASSERT_EQ(stakes.size(), 12);
+    const TUserDefPoint a = RoundPoint(GetLineEndPoint(stored[1]), decimals);
+    EXPECT_NEAR(stakes[1][1].po.X, a.X, 1e-9);
+    EXPECT_NEAR(stakes[1][1].po.Y, a.Y, 1e-9);
+    const TUserDefPoint b = RoundPoint(GetLineStartPoint(stored[1]), decimals);
+    EXPECT_NEAR(stakes[11][1].po.X, b.X, 1e-9);
+    EXPECT_NEAR(stakes[11][1].po.Y, b.Y, 1e-9);
 }
