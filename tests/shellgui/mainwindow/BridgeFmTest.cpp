@@ -1,0 +1,183 @@
+// The girder segment model dialog opened by a double click on its object:
+// tables kept in the object, the segment table commands, and the girder
+// put on the page by the generation commands.
+#include "PageKindCount.h"
+#include "commands/SurveyCommands.h"
+#include "mainwindow/BridgeFm.h"
+#include "mainwindow/MainUnit.h"
+
+#include "kernel/LineConstruct.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BridgeForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
+        TLine l = GetLineFromTwoPoint({10, 40}, {30, 40});
+        l.LineGroupUseType = 99;
+        AppendOlinesToMylines({TLine(), l});
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_runner);
+        ClearMylinesStore();
+    }
+    // Double click on the first object of kind 99, driven by `d`.
+    void Open(std::function<void(TBridgeFm&)> d)
+    {
+        drive = [d](QDialog& dlg) {
+            auto& fm = dynamic_cast<TBridgeFm&>(dlg);
+            d(fm);
+            return fm.result();
+        };
+        TOLines o = PageObjectOfKind(99);
+        ASSERT_GT(o.size(), 1);
+        ActiveOlinesForm(o);
+    }
+    static QString Cell(QTableWidget* g, int row, int col)
+    {
+        const QTableWidgetItem* it = g->item(row, col);
+        return it ? it->text() : QString();
+    }
+    static int HiddenLines(const TOLines& o)
+    {
+        int n = 0;
+        for (qsizetype i = 1; i < o.size(); ++i)
+            n += o[i].lsDeleted;
+        return n;
+    }
+
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<int(QDialog&)> drive;
+
+private:
+    TSurveyFormRunner m_runner;
+};
+
+} // namespace
+
+TEST_F(BridgeForm, TablesAreGeneratedStoredAndReopened)
+{
+    Open([](TBridgeFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("预应力混凝土连续梁纵断面设计对象"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+        EXPECT_EQ(fm.StringGrid[1]->rowCount(), 2);
+        EXPECT_EQ(Cell(fm.StringGrid[1], 1, 0), QStringLiteral("3.5"));
+        EXPECT_EQ(Cell(fm.StringGrid[2], 1, 0), QStringLiteral("86"));
+        EXPECT_EQ(fm.StringGrid[3]->rowCount(), 14);
+        EXPECT_EQ(Cell(fm.StringGrid[3], 13, 0), QStringLiteral("0.5"));
+        EXPECT_EQ(fm.StringGrid[2]->verticalHeaderItem(0)->text(), QStringLiteral("d1"));
+        EXPECT_EQ(fm.StringGrid[3]->verticalHeaderItem(11)->text(), QStringLiteral(" w1"));
+        fm.Button5->click();
+        EXPECT_EQ(fm.SpinEdit1->value(), 25);
+        EXPECT_EQ(Cell(fm.StringGrid[1], 0, 1), QStringLiteral("11.268"));
+        EXPECT_EQ(Cell(fm.StringGrid[1], 24, 0), QStringLiteral("4"));
+        fm.RadioGroup1->button(1)->setChecked(true);
+        fm.Button3->click();
+    });
+    ASSERT_EQ(CountOfKind(99), 1);
+    const TOLines saved = PageObjectOfKind(99);
+    EXPECT_EQ(GetLineValue(saved[1], QStringLiteral("rg1=")), 1);
+    const int hidden = HiddenLines(saved);
+    EXPECT_EQ(hidden, 25 * 5 + 10 + 14 + 11 + 8);
+
+    // Reopened: the stored tables; saving again keeps one set of cells.
+    Open([](TBridgeFm& fm) {
+        EXPECT_EQ(fm.SpinEdit1->value(), 25);
+        EXPECT_EQ(fm.RadioGroup1->checkedId(), 1);
+        EXPECT_EQ(Cell(fm.StringGrid[1], 0, 1), QStringLiteral("11.268"));
+        EXPECT_EQ(Cell(fm.StringGrid[4], 8, 0), QStringLiteral("0")); // empty w stored as 0
+        fm.SpinEdit1->setValue(3);
+        EXPECT_EQ(fm.StringGrid[1]->rowCount(), 3);
+        fm.Button3->click();
+    });
+    EXPECT_EQ(CountOfKind(99), 1);
+    EXPECT_EQ(HiddenLines(PageObjectOfKind(99)), 3 * 5 + 10 + 14 + 11 + 8);
+}
+
+TEST_F(BridgeForm, TypedLengthsThatMissTheArmAreCutAndWarned)
+{
+    Open([](TBridgeFm& fm) {
+        fm.StringGrid[2]->item(1, 0)->setText(QStringLiteral("5"));
+        fm.StringGrid[1]->setItem(1, 0, new QTableWidgetItem(QStringLiteral("3")));
+        fm.StringGrid[1]->item(0, 0)->setText(QStringLiteral("3"));
+        fm.Button6->click();
+        EXPECT_EQ(fm.SpinEdit1->value(), 1);
+        const auto& e = MessageRecorder::current()->entries();
+        ASSERT_FALSE(e.isEmpty());
+        EXPECT_EQ(e.last().text, QStringLiteral("设置的单元节段长度不等悬臂段长"));
+        EXPECT_EQ(e.last().caption, QStringLiteral(" "));
+        fm.Button1->click();
+    });
+}
+
+TEST_F(BridgeForm, GenerationCommandsPutTheGirderOnThePage)
+{
+    // Segment lengths that miss the arm: refused, the object stays.
+    Open([](TBridgeFm& fm) {
+        fm.Button4->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("设置的单元节段长度不等悬臂段长"));
+        EXPECT_EQ(fm.result(), QDialog::Rejected);
+        fm.Button5->click();
+        fm.Button3->click();
+    });
+    ASSERT_EQ(CountOfKind(99), 1);
+
+    // A bad cell ends the command before the page changes.
+    Open([](TBridgeFm& fm) {
+        MessageRecorder::current()->clear();
+        fm.StringGrid[5]->item(4, 0)->setText(QStringLiteral("4.5x"));
+        fm.Button11->click();
+        EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+        fm.Button1->click();
+    });
+    EXPECT_EQ(CountOfKind(99), 1);
+    EXPECT_EQ(CountOfKind(95), 0);
+
+    // Mode II with no web thickness typed builds the merged objects.
+    Open([](TBridgeFm& fm) {
+        fm.RadioGroup1->button(1)->setChecked(true);
+        fm.Button11->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+        EXPECT_EQ(fm.AllSegOlinesSet.size() - 1, 2 * 25 + 2 * 3 + 2 + 6);
+    });
+    EXPECT_EQ(CountOfKind(99), 1);
+    EXPECT_EQ(CountOfKind(156), 1);
+    const TOLines merged = PageObjectOfKind(99);
+    EXPECT_EQ(GetLineValue(merged[1], QStringLiteral("SegCount=")), 64);
+    EXPECT_EQ(GetLineValue(merged[1], QStringLiteral("isLoad=")), 100);
+    EXPECT_EQ(PageObjectOfKind(156)[1].LineColor, TColor(0xFF00FF));
+
+    // The merged object reopens with its tables; Tag 0 puts every segment
+    // on the page with the main-beam model as the new model object.
+    Open([](TBridgeFm& fm) {
+        EXPECT_EQ(fm.SpinEdit1->value(), 25);
+        EXPECT_EQ(fm.RadioGroup1->checkedId(), 1);
+        fm.RadioGroup1->button(0)->setChecked(true);
+        fm.Button4->click();
+    });
+    EXPECT_EQ(CountOfKind(95), 66);
+    EXPECT_EQ(CountOfKind(99), 1);
+    const TOLines model = PageObjectOfKind(99);
+    int piers = 0;
+    for (qsizetype i = 1; i < model.size(); ++i)
+        piers += model[i].tag1 == 100 && !model[i].lsDeleted;
+    EXPECT_EQ(piers, 1);
+}
