@@ -1,5 +1,6 @@
 #include "BridgeFm.h"
 
+#include "BridgeGhFm.h"
 #include "FormEditorWiring.h"
 
 #include "excel/ExcelOutput.h"
@@ -341,4 +342,5 @@ void TBridgeFm::EXCELLX1Click()
 void InstallBridgeDesignForms(TMainForm& form)
 {
     RegisterModalFormEditor<TBridgeFm>(form, QStringLiteral("TBridgeFm"));
+    InstallBridgeStagePlanForm(form);
 }
