@@ -13,7 +13,10 @@
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QTest>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -180,4 +183,21 @@ TEST_F(BridgeForm, GenerationCommandsPutTheGirderOnThePage)
     for (qsizetype i = 1; i < model.size(); ++i)
         piers += model[i].tag1 == 100 && !model[i].lsDeleted;
     EXPECT_EQ(piers, 1);
+}
+
+TEST_F(BridgeForm, ClipboardRowsGoToTheGridLastPressed)
+{
+    Open([](TBridgeFm& fm) {
+        QApplication::clipboard()->setText(QStringLiteral("3\t12\n\n\n3.5\t11\n4\t10\n"));
+        fm.EXCELLI1Click(); // no grid pressed yet
+        EXPECT_EQ(fm.StringGrid[1]->rowCount(), 2);
+        QTest::mouseClick(fm.StringGrid[1]->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(fm.selectedTag, 1);
+        fm.EXCELLI1Click();
+        EXPECT_EQ(fm.StringGrid[1]->rowCount(), 3);
+        EXPECT_EQ(fm.SpinEdit1->value(), 3);
+        EXPECT_EQ(Cell(fm.StringGrid[1], 2, 1), QStringLiteral("10"));
+        fm.Button1->click();
+    });
+    EXPECT_EQ(HiddenLines(PageObjectOfKind(99)), 0); // closed without saving
 }
