@@ -1,8 +1,7 @@
 // The girder segment model dialog opened by a double click on its object:
 // tables kept in the object, the segment table commands, and the girder
 // put on the page by the generation commands.
-#include "PageKindCount.h"
-#include "commands/SurveyCommands.h"
+#include "DispatchedFormFixture.h"
 #include "mainwindow/BridgeFm.h"
 #include "mainwindow/MainUnit.h"
 
@@ -24,40 +23,18 @@
 
 namespace {
 
-class BridgeForm : public ::testing::Test
+class BridgeForm : public DispatchedFormTest<TBridgeFm>
 {
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
+        DispatchedFormTest::SetUp();
         TLine l = GetLineFromTwoPoint({10, 40}, {30, 40});
         l.LineGroupUseType = 99;
         AppendOlinesToMylines({TLine(), l});
     }
-    void TearDown() override
-    {
-        SetSurveyFormRunner(m_runner);
-        ClearMylinesStore();
-    }
-    // Double click on the first object of kind 99, driven by `d`.
-    void Open(std::function<void(TBridgeFm&)> d)
-    {
-        drive = [d](QDialog& dlg) {
-            auto& fm = dynamic_cast<TBridgeFm&>(dlg);
-            d(fm);
-            return fm.result();
-        };
-        TOLines o = PageObjectOfKind(99);
-        ASSERT_GT(o.size(), 1);
-        ActiveOlinesForm(o);
-    }
-    static QString Cell(QTableWidget* g, int row, int col)
-    {
-        const QTableWidgetItem* it = g->item(row, col);
-        return it ? it->text() : QString();
-    }
+    void Open(std::function<void(TBridgeFm&)> d) { OpenKind(99, std::move(d)); }
+    static QString Cell(QTableWidget* g, int row, int col) { return ItemText(g, row, col); }
     static int HiddenLines(const TOLines& o)
     {
         int n = 0;
@@ -65,13 +42,6 @@ protected:
             n += o[i].lsDeleted;
         return n;
     }
-
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<int(QDialog&)> drive;
-
-private:
-    TSurveyFormRunner m_runner;
 };
 
 } // namespace

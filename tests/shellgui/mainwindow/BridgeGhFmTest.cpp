@@ -1,8 +1,7 @@
 // The construction-stage plan dialog opened by a double click on its
 // object: extraction of a fresh plan from the framed girder model, storing
 // and reopening, and the renamed tendons and restraints.
-#include "PageKindCount.h"
-#include "commands/SurveyCommands.h"
+#include "DispatchedFormFixture.h"
 #include "mainwindow/BridgeGhFm.h"
 #include "mainwindow/MainUnit.h"
 
@@ -78,14 +77,12 @@ QStringList TendonNames()
     return n;
 }
 
-class BridgeStagePlanForm : public ::testing::Test
+class BridgeStagePlanForm : public DispatchedFormTest<TBridgeGhFm>
 {
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
+        DispatchedFormTest::SetUp();
         AppendOlinesToMylines(Rectangle(-5, -10, 30, 10, 3));
         TOLines plan = Rectangle(20, 5, 21, 6, 98);
         plan[1].tag1 = 1000;
@@ -102,27 +99,9 @@ protected:
         AppendOlinesToMylines(Tendon(-20, QStringLiteral("N1"), 1)); // outside the frame
         AppendOlinesToMylines(Tendon(-1, QStringLiteral("N1"), 2));
     }
-    void TearDown() override
-    {
-        SetSurveyFormRunner(m_runner);
-        ClearMylinesStore();
-    }
-    void Open(std::function<void(TBridgeGhFm&)> d)
-    {
-        drive = [d](QDialog& dlg) {
-            auto& fm = dynamic_cast<TBridgeGhFm&>(dlg);
-            d(fm);
-            return fm.result();
-        };
-        TOLines o = PageObjectOfKind(98);
-        ASSERT_GT(o.size(), 1);
-        ActiveOlinesForm(o);
-    }
-    static QString Cell(QTableWidget* g, int row, int col)
-    {
-        const QTableWidgetItem* it = g->item(row - 1, col - 1);
-        return it ? it->text() : QString();
-    }
+    void Open(std::function<void(TBridgeGhFm&)> d) { OpenKind(98, std::move(d)); }
+    // Cell of table row and column counted from 1, as the grid numbers them.
+    static QString Cell(QTableWidget* g, int row, int col) { return ItemText(g, row - 1, col - 1); }
     static QStringList Row(QTableWidget* g, int row)
     {
         QStringList r;
@@ -130,13 +109,6 @@ protected:
             r << Cell(g, row, c);
         return r;
     }
-
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<int(QDialog&)> drive;
-
-private:
-    TSurveyFormRunner m_runner;
 };
 
 } // namespace
