@@ -8,6 +8,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "segments/ZeroFilledTables.h"
 #include "tables/OlinesTables.h"
 
 #include <cmath>
@@ -198,12 +199,7 @@ TOLines SaveGirderSegmentTables(const TLine& templ, const TGirderSegmentTables& 
 {
     TOLines out;
     for (int t = 1; t <= 5; ++t) {
-        TStringGridData g = tables.Grid[t];
-        for (int r = 1; r < g.RowCount(); ++r)
-            for (int c = 1; c < g.ColCount(); ++c)
-                if (g.Cells(c, r).trimmed().isEmpty())
-                    g.SetCells(c, r, QStringLiteral("0"));
-        const TOLines cells = SaveStringGridToOlines(templ, g, t);
+        const TOLines cells = SaveStringGridToOlinesFillingZeros(templ, tables.Grid[t], t);
         out = out.isEmpty() ? cells : ConcatOlines(out, cells);
     }
     return out;
@@ -561,21 +557,16 @@ TOLinesSet Moved(TOLinesSet set, const TUserDefPoint& from, const TUserDefPoint&
     return set;
 }
 
-TUserDefPoint SetTopLeft(const TOLinesSet& s)
+TOlinesLimit SetLimit(const TOLinesSet& s)
 {
     TOlinesLimit l;
     for (qsizetype i = 1; i < s.size(); ++i)
         l.Include(GetOlinesLimit(s[i]));
-    return {l.MinX, l.MaxY};
+    return l;
 }
 
-TUserDefPoint SetTopRight(const TOLinesSet& s)
-{
-    TOlinesLimit l;
-    for (qsizetype i = 1; i < s.size(); ++i)
-        l.Include(GetOlinesLimit(s[i]));
-    return {l.MaxX, l.MaxY};
-}
+TUserDefPoint SetTopLeft(const TOLinesSet& s) { return {SetLimit(s).MinX, SetLimit(s).MaxY}; }
+TUserDefPoint SetTopRight(const TOLinesSet& s) { return {SetLimit(s).MaxX, SetLimit(s).MaxY}; }
 
 TLine VerticalThrough(const TUserDefPoint& p, double reach)
 {

@@ -13,6 +13,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "select/OlinesSelect.h"
+#include "segments/ZeroFilledTables.h"
 #include "tables/OlinesTables.h"
 #include "table/GridAndExcelP.h"
 #include "kernel/AngleText.h"
@@ -252,12 +253,7 @@ TOLines StoreStagePlan(const TOLines& visible, const TStagePlan& plan)
     ClearLineStrAndTags(templ);
     TOLines o = visible;
     for (int t = 1; t <= 4; ++t) {
-        TStringGridData g = plan.Grid[t];
-        for (int r = 1; r < g.RowCount(); ++r)
-            for (int c = 1; c < g.ColCount(); ++c)
-                if (g.Cells(c, r).trimmed().isEmpty())
-                    g.SetCells(c, r, QStringLiteral("0"));
-        o = ConcatOlines(o, SaveStringGridToOlines(templ, g, t));
+        o = ConcatOlines(o, SaveStringGridToOlinesFillingZeros(templ, plan.Grid[t], t));
     }
     SetLineValue(o[1], QStringLiteral("d1="), plan.StageCount);
     for (int t = 1; t <= 4; ++t)
