@@ -5,7 +5,10 @@
 #include "mainwindow/BridgeFm.h"
 #include "mainwindow/MainUnit.h"
 
+#include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "records/DrawContext.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "project/ProjectManagerEx.h"
@@ -15,6 +18,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QPushButton>
 #include <QSpinBox>
@@ -153,6 +158,28 @@ TEST_F(BridgeForm, GenerationCommandsPutTheGirderOnThePage)
     for (qsizetype i = 1; i < model.size(); ++i)
         piers += model[i].tag1 == 100 && !model[i].lsDeleted;
     EXPECT_EQ(piers, 1);
+
+    // The segments are drawn in blue below the model.
+    const TOLinesSet page = GetMylinesOlinesSet();
+    TDrawContext view;
+    view.Scale = 0.5;
+    view.X0 = -10;
+    view.Y0 = -5;
+    view.Width = 440;
+    view.Height = 140;
+    DrawContextScope scope(view);
+    QImage image(440, 140, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        DrawOlinesSet(canvas, page, false);
+    }
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            blue += image.pixel(x, y) == qRgb(0, 0, 255);
+    EXPECT_GT(blue, 500);
 }
 
 TEST_F(BridgeForm, ClipboardRowsGoToTheGridLastPressed)
