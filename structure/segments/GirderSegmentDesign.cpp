@@ -210,6 +210,8 @@ void GenerateCantileverSegments(TGirderSegmentTables& tables)
     const double lc = tables.ArmLength();
     if (!(lc > 0))
         throw TarvolaError(QStringLiteral("悬臂长度d2必须大于0"));
+    if (lc > 4.0 * kMaxSegmentRows)
+        throw TarvolaError(QStringLiteral("悬臂区节段总数不能超过1000"));
     QList<double> lengths;
     const int64_t c3 = RoundHalfEven(lc / 3 / 3);
     double r = lc - 3.0 * double(c3);
@@ -496,8 +498,8 @@ namespace {
 int SpanCount(const TGirderSegmentTables& tables)
 {
     int n = 0;
-    if (!TryTruncToInt(tables.Param(2, 1), n) || n < 2)
-        throw TarvolaError(QStringLiteral("主梁跨数d1不能小于2"));
+    if (!TryTruncToInt(tables.Param(2, 1), n) || n < 2 || n > 1000)
+        throw TarvolaError(QStringLiteral("主梁跨数d1应在2到1000之间"));
     return n;
 }
 
