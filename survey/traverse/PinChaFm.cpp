@@ -1,9 +1,14 @@
 #include "traverse/PinChaFm.h"
 
 #include "traverse/SurveyReport.h"
+#include "traverse/TraverseCalcTables.h"
 
 #include "kernel/AngleText.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
+#include "records/GEOUnit.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreHelpers.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -346,7 +351,7 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
         connect(b, &QPushButton::clicked, this, [this, b] { Button13Click(b); });
     // Functions not provided yet: their buttons are disabled and say so.
     for (QPushButton* b : {Button16, Button17, Button18, Button21})
-        MarkNotProvided(b, QStringLiteral("尚未提供：平差表将在以后的版本中提供"));
+        connect(b, &QPushButton::clicked, this, [this, b] { DrawCalculationTable(b); });
     for (QPushButton* b : {Button22, Button23, Button24})
         MarkNotProvided(b, QStringLiteral("尚未提供：Excel计算表将在以后的版本中提供"));
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -827,7 +832,7 @@ bool TPinChaFm::Store(const TPinChaInput& in, const TPinChaResult& r)
     return true;
 }
 
-void TPinChaFm::Run(int kind, int mode)
+bool TPinChaFm::Run(int kind, int mode)
 {
     name = QLatin1Char('(') + GetDengjiName(ComboBox1->currentIndex() + 1) + QLatin1Char(')');
     TPinChaInput in;
@@ -844,23 +849,28 @@ void TPinChaFm::Run(int kind, int mode)
                                  &temAlfaArray2, &dxArray, &dyArray, &changdeAlfaArray, &LineDxArray, &LineDyArray})
             a->clear();
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
-        return;
+        return false;
     }
     TakeResult(r);
+    m_lastInput = in;
+    m_lastResult = r;
     if (kind == pcOpen) {
-        if (Store(in, r))
-            accept();
-        return;
+        if (!Store(in, r))
+            return false;
+        accept();
+        return true;
     }
     if (mode == rmReport) {
         reportLines = TraverseReport(in, r);
         ShowTextReport(reportLines, this);
-        return;
+        return true;
     }
     if (kind == pcConnecting && mode == rmCompute)
-        return;
-    if (Store(in, r))
-        accept();
+        return true;
+    if (!Store(in, r))
+        return false;
+    accept();
+    return true;
 }
 
 void TPinChaFm::Button19Click(QObject* Sender) { Run(pcConnecting, RunMode(Sender)); }
@@ -910,3 +920,36 @@ void TPinChaFm::Button6Click() { CreateControlStakes(pcClosed, 3); }
 void TPinChaFm::Button12Click() { CreateControlStakes(pcOpen, 3); }
 
 void TPinChaFm::Button14Click() { CreateControlStakes(pcNonOriented, 3); }
+
+// ---- calculation tables ---------------------------------------------------------
+
+void TPinChaFm::DrawCalculationTable(QObject* sender)
+{
+    // Tables are drawn for a traverse object the dialog was opened on.
+    if (High(Olines) < 1)
+        return;
+    const int kind = sender == Button16 ? pcConnecting : sender == Button17 ? pcClosed
+                                                         : sender == Button18 ? pcOpen
+                                                                              : pcNonOriented;
+    // The connecting traverse only computes; the others store their adjusted
+    // traverse in place of the object first.
+    if (!Run(kind, kind == pcConnecting ? rmCompute : rmStore))
+        return;
+    TTraverseTableSizes sizes;
+    sizes.h = ViewerLengthToUser(24);
+    sizes.t = ViewerLengthToUser(13);
+    sizes.indent = ViewerLengthToUser(36);
+    const TOLines& received = High(copyOlines) > 0 ? copyOlines : Olines;
+    const TUserDefRect box = TOlinesHelper::GetLimit(received);
+    const TUserDefPoint origin{box.Left, std::min(box.Top, box.Bottom) - ViewerLengthToUser(30)};
+    TLine carrier = received[1];
+    ClearLineStrAndTags(carrier);
+    carrier.pageName.clear();
+    TOLines table = CreateTraverseCalculationTable(m_lastInput, m_lastResult, carrier, origin, sizes, GetMaxL(),
+                                                   SpinEdit4->value());
+    SetOlinesUseTypeExceptTextAndArrow(0, table);
+    AppendOlinesToMylines(table);
+    lastTable = table;
+    RedrawMainWindow();
+    accept();
+}

@@ -81,6 +81,11 @@ public:
     // "创建控制桩(&K)" of the connecting, closed, open and non-oriented
     // tabs: control stakes at the stations of the stored traverse, older
     // stakes at those points replaced; the dialog closes.
+    // "平差表(&B)" of the four tabs: after the tab's computation the
+    // calculation table is drawn below the traverse object; the dialog closes.
+    void DrawCalculationTable(QObject* sender);
+    // The table drawn last.
+    TOLines lastTable;
     void Button4Click();
     void Button6Click();
     void Button12Click();
@@ -103,6 +108,8 @@ public:
 
 private:
     void CreateControlStakes(int kind, int decimals);
+    TPinChaInput m_lastInput;
+    TPinChaResult m_lastResult;
     struct TabControls
     {
         QSpinBox* count;
@@ -128,7 +135,7 @@ private:
     void LoadObject(int n);
     void LoadPolyline();
     // Runs a computation and ends as the run mode asks; errors are shown.
-    void Run(int kind, int mode);
+    bool Run(int kind, int mode);
     void TakeResult(const TPinChaResult& r);
     bool Store(const TPinChaInput& in, const TPinChaResult& r);
     bool m_initializing = false;
