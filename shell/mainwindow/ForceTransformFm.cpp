@@ -2,6 +2,8 @@
 
 #include "commands/SurveyCommands.h"
 #include "convert/ConvertMessages.h"
+#include "convert/ForceTransformLoads.h"
+#include "project/ProjectManagerEx.h"
 #include "desktop/DefaultProgram.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectDispatcher.h"
@@ -155,6 +157,14 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     bottom->addWidget(Button2);
     bottom->addWidget(Button3);
     main->addLayout(bottom);
+    const auto on = [this](QPushButton* b, std::function<bool()> handler) {
+        connect(b, &QPushButton::clicked, this, [handler] { handler(); });
+    };
+    on(Button4, [this] { return Button4Click(); });
+    on(Button7, [this] { return Button7Click(); });
+    on(Button14, [this] { return Button16Click(Button14->property("Tag").toInt()); });
+    on(Button16, [this] { return Button16Click(Button16->property("Tag").toInt()); });
+    on(Button11, [this] { return Button11Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
@@ -191,6 +201,70 @@ void TForceTransformFm::FormInitialLize()
             PageControl1->setTabVisible(i, false);
         InitializeSheetPileMode();
     }
+}
+
+bool TForceTransformFm::Run(const std::function<bool()>& work)
+{
+    try {
+        return work() && Finish();
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+}
+
+bool TForceTransformFm::Finish()
+{
+    RedrawMainWindow();
+    close();
+    return true;
+}
+
+namespace {
+// Arrow size of new loads: 6 screen pixels.
+double LoadArrowSize() { return ViewerLengthToUser(6); }
+// The page keeps the arrow size of its last converted loads.
+bool KeepArrowSize(bool converted, double a)
+{
+    if (TWindowData* w = converted ? ProjectManager().GetActiveWindowData() : nullptr)
+        w->arrowSize = a;
+    return converted;
+}
+} // namespace
+
+bool TForceTransformFm::Button4Click()
+{
+    return Run([this] {
+        const double p = FieldValue(Edit1);
+        const double a = LoadArrowSize();
+        ConvertToKnownLoads(OLinesSet, p, a);
+        return KeepArrowSize(true, a);
+    });
+}
+
+bool TForceTransformFm::Button7Click()
+{
+    return Run([this] {
+        const double a = LoadArrowSize();
+        ConvertToUnknownLoads(OLinesSet, a);
+        return KeepArrowSize(true, a);
+    });
+}
+
+bool TForceTransformFm::Button16Click(int tag)
+{
+    return Run([this, tag] {
+        ConvertToPlaneSupports(OLinesSet, FieldValue(Edit8), tag);
+        return true;
+    });
+}
+
+bool TForceTransformFm::Button11Click()
+{
+    return Run([this] {
+        const double a = LoadArrowSize();
+        return KeepArrowSize(ConvertLiveLoadToConcentratedLoads(OLinesSet, a), a);
+    });
 }
 
 void TForceTransformFm::Button2Click() { close(); }

@@ -101,6 +101,12 @@ public:
     QPushButton* Button11 = nullptr; // "将汽车活载转化为集中荷载(&L)" (hidden button)
 
     // ---- handlers of this file ----
+    // Conversions return true when they changed the page and closed the
+    // dialog; a refusal leaves both as they were.
+    bool Button4Click();
+    bool Button7Click();
+    bool Button16Click(int tag);
+    bool Button11Click();
     void Button2Click();
     void Button3Click();
 
@@ -123,7 +129,7 @@ public:
 
     // ---- controls of the pages built in ForceTransformFmPages.cpp ----
 
-private:
+protected:
     // Runs a conversion: a TarvolaError (a refused selection or a text that
     // is not a number) is shown and the dialog stays open.
     bool Run(const std::function<bool()>& work);
