@@ -3,6 +3,7 @@
 #include "commands/SurveyCommands.h"
 #include "convert/ConvertMessages.h"
 #include "convert/ForceTransformLoads.h"
+#include "convert/ForceTransformModels.h"
 #include "project/ProjectManagerEx.h"
 #include "desktop/DefaultProgram.h"
 #include "kernel/CanvasDraw.h"
@@ -165,6 +166,17 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     on(Button14, [this] { return Button16Click(Button14->property("Tag").toInt()); });
     on(Button16, [this] { return Button16Click(Button16->property("Tag").toInt()); });
     on(Button11, [this] { return Button11Click(); });
+    on(Button17, [this] { return Button17Click(); });
+    on(Button18, [this] { return Button18Click(); });
+    on(Button20, [this] { return Button20Click(); });
+    on(Button10, [this] { return Button10Click(); });
+    on(Button27, [this] { return Button27Click(); });
+    on(Button26, [this] { return Button26Click(); });
+    on(Button39, [this] { return Button39Click(); });
+    on(Button22, [this] { return Button22Click(); });
+    on(Button38, [this] { return Button38Click(); });
+    on(Button30, [this] { return Button30Click(); });
+    on(Button33, [this] { return Button33Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
@@ -265,6 +277,61 @@ bool TForceTransformFm::Button11Click()
         const double a = LoadArrowSize();
         return KeepArrowSize(ConvertLiveLoadToConcentratedLoads(OLinesSet, a), a);
     });
+}
+
+bool TForceTransformFm::Button17Click()
+{
+    return Run([this] { return ConvertToIndicatorLine(Olines, TIndicatorLine::Member); });
+}
+
+bool TForceTransformFm::Button18Click()
+{
+    return Run([this] { return ConvertToIndicatorLine(Olines, TIndicatorLine::BasePlane); });
+}
+
+bool TForceTransformFm::Button20Click()
+{
+    return Run([this] { return ConvertToIndicatorLine(Olines, TIndicatorLine::Restraint); });
+}
+
+bool TForceTransformFm::Button10Click()
+{
+    return Run([this] { return ConvertToIndicatorLine(Olines, TIndicatorLine::Incline); });
+}
+
+bool TForceTransformFm::Button27Click()
+{
+    return Run([this] { return ConvertToNodeConstraint(Olines); });
+}
+
+bool TForceTransformFm::Button26Click()
+{
+    return Run([this] { return ConvertToNodeLoad(OLinesSet, Olines); });
+}
+
+bool TForceTransformFm::Button39Click()
+{
+    return Run([this] { return ConvertToBeamModel(OLinesSet, Olines, FieldValue(Edit11)); });
+}
+
+bool TForceTransformFm::Button22Click()
+{
+    return Run([this] { return ConvertToBoltGroup(OLinesSet, Olines); });
+}
+
+bool TForceTransformFm::Button38Click()
+{
+    return Run([this] { return ConvertToFormworkLoad(OLinesSet, Olines); });
+}
+
+bool TForceTransformFm::Button30Click()
+{
+    return Run([this] { return ConvertToBoundaryLines(OLinesSet, 4); });
+}
+
+bool TForceTransformFm::Button33Click()
+{
+    return Run([this] { return ConvertToBoundaryLines(OLinesSet, 1); });
 }
 
 void TForceTransformFm::Button2Click() { close(); }

@@ -107,6 +107,17 @@ public:
     bool Button7Click();
     bool Button16Click(int tag);
     bool Button11Click();
+    bool Button17Click();
+    bool Button18Click();
+    bool Button20Click();
+    bool Button10Click();
+    bool Button27Click();
+    bool Button26Click();
+    bool Button39Click();
+    bool Button22Click();
+    bool Button38Click();
+    bool Button30Click();
+    bool Button33Click();
     void Button2Click();
     void Button3Click();
 
