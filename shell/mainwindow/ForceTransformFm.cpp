@@ -4,6 +4,7 @@
 #include "convert/ConvertMessages.h"
 #include "convert/ForceTransformLoads.h"
 #include "convert/ForceTransformModels.h"
+#include "convert/ForceTransformTendons.h"
 #include "project/ProjectManagerEx.h"
 #include "desktop/DefaultProgram.h"
 #include "kernel/CanvasDraw.h"
@@ -104,8 +105,9 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     }
     TabSheet2 = NewPage(PageControl1, "TabSheet2", QStringLiteral("转化模式II"), l);
     {
+        // The strand modulus in kN/m² (1.95e5 MPa).
         const auto cable = AddEditGroup(l, QStringLiteral("索参数"),
-                                        {{"Edit5", QStringLiteral("弹性模量(kN/m2)："), QStringLiteral("2.0e6")},
+                                        {{"Edit5", QStringLiteral("弹性模量(kN/m2)："), QStringLiteral("1.95e8")},
                                          {"Edit4", QStringLiteral("强度(kN/M2)："), QStringLiteral("1860")},
                                          {"Edit3", QStringLiteral("索直径(mm)："), QStringLiteral("15.24")}});
         Edit5 = cable[0];
@@ -177,6 +179,13 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     on(Button38, [this] { return Button38Click(); });
     on(Button30, [this] { return Button30Click(); });
     on(Button33, [this] { return Button33Click(); });
+    on(Button5, [this] { return Button5Click(); });
+    on(Button6, [this] { return Button6Click(); });
+    on(Button1, [this] { return Button1Click(); });
+    on(Button9, [this] { return Button9Click(); });
+    on(Button8, [this] { return Button8Click(); });
+    on(Button28, [this] { return Button28Click(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
@@ -332,6 +341,76 @@ bool TForceTransformFm::Button30Click()
 bool TForceTransformFm::Button33Click()
 {
     return Run([this] { return ConvertToBoundaryLines(OLinesSet, 1); });
+}
+
+namespace {
+bool ConvertCable(TForceTransformFm& fm, bool unknownForce)
+{
+    TCableInput in;
+    in.E = FieldValue(fm.Edit5);
+    in.Rb = FieldValue(fm.Edit4);
+    in.d = FieldValue(fm.Edit3);
+    in.p = FieldValue(fm.Edit6);
+    in.arrowSize = FieldValue(fm.Edit7);
+    return ConvertToCable(fm.OLinesSet, fm.Olines, in, unknownForce);
+}
+} // namespace
+
+bool TForceTransformFm::Button5Click()
+{
+    return Run([this] { return ConvertCable(*this, false); });
+}
+
+bool TForceTransformFm::Button6Click()
+{
+    return Run([this] { return ConvertCable(*this, true); });
+}
+
+void TForceTransformFm::PageControl1Change()
+{
+    if (PageControl1->currentWidget() != TabSheet2)
+        return;
+    QString refusal;
+    if (lineCount != 1)
+        refusal = QStringLiteral("警告：所选择对象不是单线段，转换操作失败!");
+    else if (Olines[1].IsCircle())
+        refusal = QStringLiteral("警告：所选择对象不能为圆，转换操作失败!");
+    if (refusal.isEmpty())
+        return;
+    ConvertWarning(refusal);
+    Button5->setEnabled(false);
+    Button6->setEnabled(false);
+}
+
+bool TForceTransformFm::Button1Click()
+{
+    return Run([this] { return ConvertToTendonFromPolyline(OLinesSet, Olines); });
+}
+
+bool TForceTransformFm::Button9Click()
+{
+    return Run([this] {
+        const TWindowData* w = ProjectManager().GetActiveWindowData();
+        if (!ConvertToTendonCrossSection(OLinesSet, Olines, w ? w->jrSize : 0))
+            return false;
+        ResetDrawingModesAndSelection();
+        return true;
+    });
+}
+
+bool TForceTransformFm::Button8Click()
+{
+    return Run([this] {
+        if (!ConvertToOrderedPolyline(OLinesSet, Olines))
+            return false;
+        ResetDrawingModesAndSelection();
+        return true;
+    });
+}
+
+bool TForceTransformFm::Button28Click()
+{
+    return Run([] { return ConvertToTendonObjects(ExtractSelectedOlinesSetFromMylines()) >= 0; });
 }
 
 void TForceTransformFm::Button2Click() { close(); }

@@ -118,6 +118,15 @@ public:
     bool Button38Click();
     bool Button30Click();
     bool Button33Click();
+    bool Button5Click();
+    bool Button6Click();
+    // Entering the cable page checks that the selection is one line and no
+    // circle, else both cable buttons are switched off.
+    void PageControl1Change();
+    bool Button1Click();
+    bool Button9Click();
+    bool Button8Click();
+    bool Button28Click();
     void Button2Click();
     void Button3Click();
 

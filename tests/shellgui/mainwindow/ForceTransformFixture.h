@@ -44,6 +44,7 @@ protected:
         ClearMylinesStore();
     }
 
+public:
     // Appends an object of the given lines; returns its group number.
     static int AddObject(const QList<TLine>& lines, bool selected = true)
     {
@@ -56,6 +57,8 @@ protected:
         return group;
     }
     static TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
+
+protected:
     // Opens the dialog the user's way (ribbon command 74) and runs `work`
     // on it.
     void OpenFromRibbon(std::function<void(TForceTransformFm&)> work)
