@@ -143,8 +143,9 @@ public:
     void BuildTabSheet11(class QVBoxLayout* layout);
     // Presets of those pages' controls at creation.
     void FormCreatePages();
-    // Sheet-pile mode of FormInitialLize (TypeIndex 1), after every tab has
-    // been switched off.
+    // Sheet-pile mode of FormInitialLize (TypeIndex 1), called after every
+    // tab has been switched off: shows and presets the sheet-pile page when
+    // line 1 of Olines is a sheet-pile feature line (kind 159).
     void InitializeSheetPileMode();
 
     // ---- controls of the pages built in ForceTransformFmPages.cpp ----

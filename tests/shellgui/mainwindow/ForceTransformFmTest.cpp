@@ -78,19 +78,6 @@ TEST_F(ForceTransformFm, DoubleClickOnASheetPileFeatureLineOpensTheDialogInSheet
     EXPECT_LE(tabsShown, 1);
 }
 
-namespace {
-// The objects of the page of the given kind.
-QList<TOLines> ObjectsOfKind(int kind)
-{
-    QList<TOLines> out;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kind)
-            out.append(o);
-    return out;
-}
-double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
-} // namespace
-
 TEST_F(ForceTransformFm, KnownLoadsOfANegativeValueReverseEverySingleLineAndSkipLargerObjects)
 {
     AddObject({Seg(0, 0, 0, 5)});
@@ -218,4 +205,12 @@ TEST_F(ForceTransformFm, VehicleLiveLoadBecomesOneLoadPerLoadedWheelLine)
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("所选择对象不是活载对向，转换操作失败!"));
     EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QStringLiteral("Tarvola 2017"));
     EXPECT_TRUE(ObjectsOfKind(kJointLoadKind).isEmpty());
+}
+
+TEST_F(ForceTransformFm, HelpWithoutItsFileSaysSo)
+{
+    AddObject({Seg(0, 0, 1, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button3->click(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
 }

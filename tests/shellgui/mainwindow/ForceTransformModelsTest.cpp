@@ -12,15 +12,6 @@ namespace {
 
 using ForceTransformModels = ForceTransformFixture;
 
-QList<TOLines> ObjectsOfKind(int kind)
-{
-    QList<TOLines> out;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kind)
-            out.append(o);
-    return out;
-}
-double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
 struct IndicatorCase
 {

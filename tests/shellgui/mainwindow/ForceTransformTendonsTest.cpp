@@ -14,15 +14,6 @@ namespace {
 
 using ForceTransformTendons = ForceTransformFixture;
 
-QList<TOLines> ObjectsOfKind(int kind)
-{
-    QList<TOLines> out;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kind)
-            out.append(o);
-    return out;
-}
-double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
 // Three straight lines joined by two quarter-circle fillets of radius 1, the
 // lines given out of order and the second fillet optionally off tangent.
