@@ -368,7 +368,8 @@ bool TForceTransformFm::Button6Click()
 
 void TForceTransformFm::PageControl1Change()
 {
-    if (PageControl1->currentWidget() != TabSheet2)
+    // Sheet-pile mode shows the sheet-pile page alone.
+    if (TypeIndex != 0 || PageControl1->currentWidget() != TabSheet2)
         return;
     QString refusal;
     if (lineCount != 1)

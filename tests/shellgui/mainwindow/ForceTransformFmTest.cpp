@@ -76,6 +76,7 @@ TEST_F(ForceTransformFm, DoubleClickOnASheetPileFeatureLineOpensTheDialogInSheet
     EXPECT_EQ(typeIndex, 1);
     // Every tab is switched off before the sheet-pile page is set up.
     EXPECT_LE(tabsShown, 1);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
 }
 
 TEST_F(ForceTransformFm, KnownLoadsOfANegativeValueReverseEverySingleLineAndSkipLargerObjects)
