@@ -158,13 +158,19 @@ TEST_F(ForceTransformFm, SupportsHangBelowAJointStartOrElseBelowTheEnd)
         AddObject({Seg(-10, 0, 10, 0)}, false);
         AddObject({Seg(0, 0, 0, 1)});
         AddObject({Seg(20, 0, 25, 3)});
+        // An element model picked with them is no support: it stays whole.
+        TLine e1 = Seg(40, 0, 45, 0), e2 = Seg(45, 0, 50, 0);
+        e1.LineGroupUseType = e2.LineGroupUseType = kEleObjectKind;
+        AddObject({e1, e2});
         OpenFromRibbon([&](TForceTransformFm& fm) {
             fm.Edit8->setText(QStringLiteral("-2")); // the length is its magnitude
             (fm.*c.button)->click();
         });
         const QList<TOLines> supports = ObjectsOfKind(kSupportKind);
         ASSERT_EQ(supports.size(), 2);
-        EXPECT_EQ(GetMylinesGroupCount(), 3); // the beam stays
+        EXPECT_EQ(GetMylinesGroupCount(), 4); // the beam stays
+        ASSERT_EQ(ObjectsOfKind(kEleObjectKind).size(), 1);
+        EXPECT_EQ(ObjectsOfKind(kEleObjectKind)[0].size(), 3);
         QList<std::pair<TUserDefPoint, TUserDefPoint>> ends;
         for (const TOLines& o : supports) {
             const TLine& s = o[1];
@@ -192,9 +198,15 @@ TEST_F(ForceTransformFm, VehicleLiveLoadBecomesOneLoadPerLoadedWheelLine)
     SetLineValue(c, QStringLiteral("w1="), 0);
     SetLineValue(c, QStringLiteral("w5="), 60);
     AddObject({a, b, c});
+    // A line picked with the live load keeps its place and is not converted.
+    TLine other = Seg(9, 0, 9, -1);
+    SetLineValue(other, QStringLiteral("w1="), 30);
+    AddObject({other});
     OpenFromRibbon([](TForceTransformFm& fm) { EXPECT_TRUE(fm.Button11Click()); });
     const QList<TOLines> loads = ObjectsOfKind(kJointLoadKind);
     ASSERT_EQ(loads.size(), 2);
+    ASSERT_EQ(ObjectsOfKind(0).size(), 1);
+    EXPECT_EQ(Key(ObjectsOfKind(0)[0][1], "w1="), 30);
     EXPECT_EQ(Key(loads[0][1], "p="), 140);
     EXPECT_EQ(Key(loads[1][1], "p="), 60);
     EXPECT_TRUE(ObjectsOfKind(64).isEmpty());
