@@ -47,8 +47,10 @@ QList<QLineEdit*> AddEditGroup(QVBoxLayout* layout, const QString& title,
     QList<QLineEdit*> edits;
     for (const auto& [name, label, text] : rows) {
         const int r = grid->rowCount();
-        grid->addWidget(new QLabel(label, box), r, 0);
+        auto* caption = new QLabel(label, box);
         QLineEdit* e = NewEdit(box, name, text);
+        caption->setBuddy(e);
+        grid->addWidget(caption, r, 0);
         grid->addWidget(e, r, 1);
         edits.append(e);
     }
@@ -77,6 +79,14 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     QVBoxLayout* l = nullptr;
     TabSheet1 = NewPage(PageControl1, "TabSheet1", QStringLiteral("转化1  "), l);
     {
+        // Loads and supports on the left, the model objects on the right.
+        auto* columns = new QHBoxLayout;
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        columns->addLayout(left);
+        columns->addLayout(right);
+        l->addLayout(columns);
+        l = left;
         const auto load = AddEditGroup(l, QStringLiteral("将线段转化为已知荷载"),
                                        {{"Edit1", QStringLiteral("荷载大小(kN)："), QStringLiteral("100")}});
         Edit1 = load[0];
@@ -87,6 +97,8 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
         Button14 = AddButton(l, TabSheet1, "Button14", QStringLiteral("固定铰支座(&J)"));
         Button16 = AddButton(l, TabSheet1, "Button16", QStringLiteral("活动铰支座(&H)"));
         Button25 = AddButton(l, TabSheet1, "Button25", QStringLiteral("斜杆水平均布荷载(&S)"));
+        left->addStretch();
+        l = right;
         Button17 = AddButton(l, TabSheet1, "Button17", QStringLiteral("杆元指示线(&G)"));
         Button18 = AddButton(l, TabSheet1, "Button18", QStringLiteral("基准面指示线(&Y)"));
         Button20 = AddButton(l, TabSheet1, "Button20", QStringLiteral("约束与荷载指示线(&R)"));
@@ -102,6 +114,7 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
         Button33 = AddButton(l, TabSheet1, "Button33", QStringLiteral("支座边界线对象(&Z)"));
         Button14->setProperty("Tag", 2);
         Button16->setProperty("Tag", 1);
+        l = qobject_cast<QVBoxLayout*>(TabSheet1->layout());
     }
     TabSheet2 = NewPage(PageControl1, "TabSheet2", QStringLiteral("转化模式II"), l);
     {
@@ -160,6 +173,7 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     bottom->addWidget(Button2);
     bottom->addWidget(Button3);
     main->addLayout(bottom);
+    setMinimumWidth(620); // every shown tab in view
     const auto on = [this](QPushButton* b, std::function<bool()> handler) {
         connect(b, &QPushButton::clicked, this, [handler] { handler(); });
     };
