@@ -1,6 +1,9 @@
 #include "standard/MilitaryBeam.h"
 
 #include "bars/EleMergeSplit.h"
+#include "edit/OlinesEdit.h"
+#include "frame/BaileyBuilders.h"
+#include "objects/GeoPoints.h"
 #include "frame/EleNumbering.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -296,6 +299,51 @@ TOLines Provide(const QString& name, std::initializer_list<const char*> held)
     return o;
 }
 
+// The 4 m panel whose main diagonals are single 2.5 m members: the members
+// of the standard panel template, each pair of main-diagonal pieces joined
+// into one member with their section, pinned at both ends.
+TOLines SingleDiagonalPanelTemplate(bool reinforced)
+{
+    const TOLines panel = CreateMilitaryBeamMemberOlinesSet(reinforced)[1];
+    TOLines t{TLine{}};
+    const TUserDefPoint apex{2, -1.5};
+    for (qsizetype i = 1; i < panel.size(); ++i) {
+        const TLine& l = panel[i];
+        if (GetLineValue(l, QStringLiteral("NL=")) != 42) {
+            t.append(l);
+            continue;
+        }
+        // Keep the upper piece of each diagonal, run from its top corner to the apex.
+        const TUserDefPoint a = l.ExtractPoint(0), b = l.ExtractPoint(1);
+        const TUserDefPoint top = a.Y > b.Y ? a : b;
+        if (std::fabs(top.Y) > 1e-9)
+            continue;
+        TLine joined = l;
+        joined.SetPoint(0, top);
+        joined.SetPoint(1, apex);
+        SetLineValue(joined, QStringLiteral("!="), 0);
+        t.append(joined);
+    }
+    return t;
+}
+
+// Lays the single-diagonal panel over every joint where all its members are
+// still free elements.
+TOLines DefineSingleDiagonalPanels(const TOLines& elements, bool reinforced)
+{
+    const TOLines panel = SingleDiagonalPanelTemplate(reinforced);
+    const TUserDefPoint reference = GetOlinesTopLeftPoint(panel);
+    TOLines list = elements;
+    const TPointsSet joints = GetOlinesNoSameEndPoints(list);
+    for (qsizetype j = 1; j < joints.size(); ++j) {
+        bool whole = false;
+        const TOLines given = CopyElementPropertiesToSameLines(MoveOlines(panel, reference, joints[j]), list, whole);
+        if (whole)
+            list = given;
+    }
+    return list;
+}
+
 } // namespace
 
 const QStringList& MilitaryBeamSpanNames()
@@ -385,5 +433,9 @@ TOLines BuildMilitaryBeamModel(const QString& name, bool reinforced, const TUser
             members.append(lines[i]);
     const TOLines ele = SortAndNumberEleOlines(members, true);
     int unfitted = 0;
-    return DefineMilitaryBeamElements(ele, reinforced, unfitted);
+    const TOLines fitted = DefineMilitaryBeamElements(ele, reinforced, unfitted);
+    // Panels with single main diagonals fit none of the member templates and
+    // would keep the default I-beam section: they take the panel members'
+    // sections instead.
+    return unfitted == 0 ? fitted : DefineSingleDiagonalPanels(fitted, reinforced);
 }

@@ -164,6 +164,24 @@ TEST(MilitaryBeam, ModelMembersTakeTheTemplates)
     EXPECT_EQ(strong[0xFF00FF], 2);
     EXPECT_EQ(strong[0xFFFF00], 2);
 
+    // Panels with single 2.5 m main diagonals take the panel sections rather
+    // than the default I-beam: the diagonals pinned at both ends.
+    const TOLines q = BuildMilitaryBeamModel(QStringLiteral("18米单层(3米+3米)"), false, {0, 0});
+    int panelMembers = 0, longDiagonals = 0;
+    for (qsizetype i = 1; i < q.size(); ++i) {
+        if (q[i].LineColor != 0xFF0000)
+            continue;
+        ++panelMembers;
+        EXPECT_EQ(Key(q[i], "JY="), 1);
+        if (std::abs(GetLineLength(q[i]) - 2.5) < 1e-9) {
+            ++longDiagonals;
+            EXPECT_EQ(Key(q[i], "!="), 0);
+            EXPECT_NEAR(Key(q[i], "a="), 0.00204853, 1.1e-8);
+        }
+    }
+    EXPECT_EQ(panelMembers, 3 * 11);
+    EXPECT_EQ(longDiagonals, 6);
+
     // Double layers: every member assigned; the 3 m verticals from 28 m on.
     const TOLines d24 = BuildMilitaryBeamModel(QStringLiteral("24米双层"), false, {0, 0});
     int free24 = 0;
