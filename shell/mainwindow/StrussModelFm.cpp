@@ -5,6 +5,7 @@
 
 #include "bars/BarToolCommands.h"
 #include "excel/ExcelOutput.h"
+#include "forms/EditorDialog.h"
 #include "kernel/TextObjects.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
@@ -40,18 +41,18 @@ namespace {
 
 const QString kWarnCaption = QStringLiteral("Tarvola 2017");
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text, int tag)
+// An edit whose Tag picks its check as typed.
+QLineEdit* TaggedEdit(QWidget* parent, const char* name, const QString& text, int tag)
 {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
+    QLineEdit* e = NewEdit(parent, name, text);
     e->setProperty("tag", tag);
     return e;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption)
+// Only the cancel button answers the Return key.
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = NewButton(parent, name, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -114,11 +115,11 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
         auto* group = new QGroupBox(QStringLiteral("桁架特征参数"), TabSheet1);
         auto* form = new QFormLayout(group);
         SpinEdit1 = NewSpin(group, "SpinEdit1", 1, 1000, 1);
-        Edit1 = NewEdit(group, "Edit1", QStringLiteral("2"), 1);
-        Edit2 = NewEdit(group, "Edit2", QStringLiteral("2"), 2);
-        Edit3 = NewEdit(group, "Edit3", QStringLiteral("20"), 3);
-        Edit4 = NewEdit(group, "Edit4", QStringLiteral("120"), 4);
-        Edit5 = NewEdit(group, "Edit5", QStringLiteral("0"), 5);
+        Edit1 = TaggedEdit(group, "Edit1", QStringLiteral("2"), 1);
+        Edit2 = TaggedEdit(group, "Edit2", QStringLiteral("2"), 2);
+        Edit3 = TaggedEdit(group, "Edit3", QStringLiteral("20"), 3);
+        Edit4 = TaggedEdit(group, "Edit4", QStringLiteral("120"), 4);
+        Edit5 = TaggedEdit(group, "Edit5", QStringLiteral("0"), 5);
         form->addRow(QStringLiteral("节段数:"), SpinEdit1);
         form->addRow(QStringLiteral("节段宽度:"), Edit1);
         form->addRow(QStringLiteral("节段高度:"), Edit2);
@@ -132,7 +133,7 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
         const char* names[9] = {"Button1", "Button5", "Button7", "Button8", "Button3",
                                 "Button9", "Button10", "Button11", "Button6"};
         for (int i = 0; i < 9; ++i) {
-            TrussButtons[i] = NewButton(TabSheet1, names[i], QStringLiteral("桁架%1").arg(i + 1));
+            TrussButtons[i] = Button(TabSheet1, names[i], QStringLiteral("桁架%1").arg(i + 1));
             buttons->addWidget(TrussButtons[i], i / 3, i % 3);
             connect(TrussButtons[i], &QPushButton::clicked, this, [this, i] { TrussClick(i + 1); });
         }
@@ -161,11 +162,11 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
         auto* group = new QGroupBox(QStringLiteral("参数修改"), TabSheet3);
         auto* g = new QGridLayout(group);
         SpinEdit2 = NewSpin(group, "SpinEdit2", 1, 10000, 4);
-        Edit6 = NewEdit(group, "Edit6", QStringLiteral("4"), 0);
+        Edit6 = TaggedEdit(group, "Edit6", QStringLiteral("4"), 0);
         SpinEdit3 = NewSpin(group, "SpinEdit3", 1, 10000, 9);
-        Edit7 = NewEdit(group, "Edit7", QStringLiteral("4"), 0);
-        Button12 = NewButton(group, "Button12", QStringLiteral("跨间距(&M)"));
-        Button13 = NewButton(group, "Button13", QStringLiteral("层间距(&D)"));
+        Edit7 = TaggedEdit(group, "Edit7", QStringLiteral("4"), 0);
+        Button12 = Button(group, "Button12", QStringLiteral("跨间距(&M)"));
+        Button13 = Button(group, "Button13", QStringLiteral("层间距(&D)"));
         g->addWidget(new QLabel(QStringLiteral("跨数:")), 0, 0);
         g->addWidget(SpinEdit2, 0, 1);
         g->addWidget(new QLabel(QStringLiteral("间距:")), 0, 2);
@@ -178,10 +179,10 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
         g->addWidget(Button13, 1, 4);
         v->addWidget(group);
         auto* row = new QHBoxLayout;
-        Edit8 = NewEdit(TabSheet3, "Edit8", QStringLiteral("0"), 5);
+        Edit8 = TaggedEdit(TabSheet3, "Edit8", QStringLiteral("0"), 5);
         row->addWidget(new QLabel(QStringLiteral("旋转角度:")));
         row->addWidget(Edit8);
-        Button14 = NewButton(TabSheet3, "Button14", QStringLiteral("绘制(&H)"));
+        Button14 = Button(TabSheet3, "Button14", QStringLiteral("绘制(&H)"));
         row->addWidget(Button14);
         v->addLayout(row);
     }
@@ -198,7 +199,7 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
         form->addRow(QStringLiteral("片数："), SpinEdit4);
         CheckBox1 = NewCheck(group, "CheckBox1", QStringLiteral("是双层贝雷梁"), false);
         form->addRow(CheckBox1);
-        Edit9 = NewEdit(group, "Edit9", QStringLiteral("20"), 0);
+        Edit9 = TaggedEdit(group, "Edit9", QStringLiteral("20"), 0);
         form->addRow(QStringLiteral("均布荷载(kN/m)："), Edit9);
         CheckBox2 = NewCheck(group, "CheckBox2", QStringLiteral("跨中竖向支座"), true);
         CheckBox3 = NewCheck(group, "CheckBox3", QStringLiteral("左端竖向支座"), true);
@@ -211,12 +212,12 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
             form->addRow(new QLabel(QString::fromUtf8(t), group));
         v->addWidget(group);
         auto* buttons = new QGridLayout;
-        Button15 = NewButton(TabSheet4, "Button15", QStringLiteral("贝雷桁架模型(&B)"));
-        Button21 = NewButton(TabSheet4, "Button21", QStringLiteral("贝雷相当梁模型(&B)"));
-        Button17 = NewButton(TabSheet4, "Button17", QStringLiteral("杆件Excell参数表(&X)"));
-        Button18 = NewButton(TabSheet4, "Button18", QStringLiteral("窗口中创建杆件参数表(&B)"));
+        Button15 = Button(TabSheet4, "Button15", QStringLiteral("贝雷桁架模型(&B)"));
+        Button21 = Button(TabSheet4, "Button21", QStringLiteral("贝雷相当梁模型(&B)"));
+        Button17 = Button(TabSheet4, "Button17", QStringLiteral("杆件Excell参数表(&X)"));
+        Button18 = Button(TabSheet4, "Button18", QStringLiteral("窗口中创建杆件参数表(&B)"));
         Button18->setProperty("tag", 100);
-        Button20 = NewButton(TabSheet4, "Button20", QStringLiteral("力学特性查询(&V)"));
+        Button20 = Button(TabSheet4, "Button20", QStringLiteral("力学特性查询(&V)"));
         buttons->addWidget(Button15, 0, 0);
         buttons->addWidget(Button21, 0, 1);
         buttons->addWidget(Button17, 1, 0);
@@ -246,8 +247,8 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
                              QStringLiteral("6片梁弦杆偏心受压"), QStringLiteral("5片梁弦杆偏心受压"),
                              QStringLiteral("4片梁弦杆偏心受压")});
         CheckBox7 = NewCheck(group, "CheckBox7", QStringLiteral("是加强型军用梁"), false);
-        Button19 = NewButton(group, "Button19", QStringLiteral("创建军用梁特性表(&B)"));
-        Button16 = NewButton(group, "Button16", QStringLiteral("创建军用梁计算模型(&J)"));
+        Button19 = Button(group, "Button19", QStringLiteral("创建军用梁特性表(&B)"));
+        Button16 = Button(group, "Button16", QStringLiteral("创建军用梁计算模型(&J)"));
         for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, CheckBox7, Button19, Button16})
             g->addWidget(w);
         v->addWidget(group);
@@ -257,8 +258,8 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    Button4 = NewButton(this, "Button4", QStringLiteral("帮助(&H)"));
-    Button2 = NewButton(this, "Button2", QStringLiteral("取消(&C)"));
+    Button4 = Button(this, "Button4", QStringLiteral("帮助(&H)"));
+    Button2 = Button(this, "Button2", QStringLiteral("取消(&C)"));
     Button2->setDefault(true);
     bottom->addWidget(Button4);
     bottom->addWidget(Button2);
