@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -238,6 +239,19 @@ TEST_F(StrussModelFmTest, BarToolbarOpensTheTrussAndFramePagesOnTheGuideLine)
         EXPECT_TRUE(TabShown(fm, fm.TabSheet3));
         EXPECT_EQ(fm.StringGrid2->rowCount(), 7);
         EXPECT_EQ(fm.SpinEdit3->value(), 6);
+        // Spacing edits fill the tables; a spacing that is no number falls
+        // back to the value the edit had when it was clicked.
+        fm.Edit6->setText(QStringLiteral("5"));
+        QTest::mouseClick(fm.Edit6, Qt::LeftButton);
+        fm.Edit6->setText(QStringLiteral("5q"));
+        EXPECT_EQ(fm.Edit6->text(), QStringLiteral("5"));
+        fm.SpinEdit2->setValue(3);
+        EXPECT_EQ(fm.StringGrid1->rowCount(), 4);
+        EXPECT_EQ(fm.StringGrid1->item(3, 0)->text(), QStringLiteral("3"));
+        EXPECT_EQ(fm.StringGrid1->item(3, 1)->text(), QStringLiteral("5"));
+        fm.Edit7->setText(QStringLiteral("3"));
+        fm.Button13->click();
+        EXPECT_EQ(fm.StringGrid2->item(6, 1)->text(), QStringLiteral("3"));
         fm.Button14->click();
     };
     OpenSupportToolForm(guide);
@@ -245,7 +259,8 @@ TEST_F(StrussModelFmTest, BarToolbarOpensTheTrussAndFramePagesOnTheGuideLine)
     ASSERT_EQ(ObjectsOfKind(kFrameGridKind).size(), 1);
     const TOlinesLimit box = GetOlinesLimit(ObjectsOfKind(kFrameGridKind)[0]);
     EXPECT_DOUBLE_EQ(box.MinX, 100);
-    EXPECT_DOUBLE_EQ(box.MaxY, 24);
+    EXPECT_DOUBLE_EQ(box.MaxX, 115);
+    EXPECT_DOUBLE_EQ(box.MaxY, 18);
 }
 
 TEST_F(StrussModelFmTest, BaileyPageBuildsTheTrussModelAtTheOpenedObject)
