@@ -8,6 +8,7 @@
 #include "forms/EditorDialog.h"
 #include "kernel/TextObjects.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
@@ -28,6 +29,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,6 +96,37 @@ QString Short(double v) { return FloatToStr(RoundToSignificant(v, 5)); }
 
 bool IsPartialNumber(const QString& t) { return t.isEmpty() || t == QLatin1String("+"); }
 
+// The nine trusses side by side in three rows, for the truss page.
+QPixmap TrussPicture()
+{
+    const int cw = 130, ch = 80, m = 12;
+    QPixmap pix(3 * cw, 3 * ch);
+    pix.fill(Qt::white);
+    QPainter painter(&pix);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int type = 1; type <= 9; ++type) {
+        TTrussParameters p;
+        p.basePt = {0, 0};
+        p.spanCount = type == 9 ? 2 : 4;
+        p.width = p.height = 1;
+        const TOLines o = BuildStandardTruss(type, p);
+        const TOlinesLimit box = GetOlinesLimit(o);
+        const double scale = std::min((cw - 2.0 * m) / std::max(box.MaxX - box.MinX, 1e-9),
+                                      (ch - 2.0 * m - 12) / std::max(box.MaxY - box.MinY, 1e-9));
+        const double x0 = ((type - 1) % 3) * cw + m, y0 = ((type - 1) / 3) * ch + m;
+        auto at = [&](const TUserDefPoint& q) {
+            return QPointF(x0 + (q.X - box.MinX) * scale, y0 + (box.MaxY - q.Y) * scale);
+        };
+        painter.setPen(QPen(Qt::blue, 1.2));
+        for (qsizetype i = 1; i < o.size(); ++i)
+            painter.drawLine(at(o[i].ExtractPoint(0)), at(o[i].ExtractPoint(1)));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x0 - m, y0 + ch - 2.0 * m - 10, cw, 14), Qt::AlignHCenter,
+                         QStringLiteral("桁架%1").arg(type));
+    }
+    return pix;
+}
+
 void ShowError(const TarvolaError& e) { ShowMessageBox(e.message(), MB_OK | MB_ICONERROR); }
 
 } // namespace
@@ -129,6 +163,10 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
         LlengthCheckBox = NewCheck(group, "LlengthCheckBox", QStringLiteral("桁架总长度不变"), false);
         LlengthCheckBox->setVisible(false);
         v->addWidget(group);
+        auto* picture = new QLabel(TabSheet1);
+        picture->setObjectName(QStringLiteral("Image1"));
+        picture->setPixmap(TrussPicture());
+        v->addWidget(picture);
         auto* buttons = new QGridLayout;
         const char* names[9] = {"Button1", "Button5", "Button7", "Button8", "Button3",
                                 "Button9", "Button10", "Button11", "Button6"};

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -117,6 +118,9 @@ TEST_F(StrussModelFmTest, TrussObjectIsReopenedAndReplacedInPlaceOfItself)
         EXPECT_TRUE(TabShown(fm, fm.TabSheet1) && TabShown(fm, fm.TabSheet4) && TabShown(fm, fm.TabSheet5));
         EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet1);
         EXPECT_TRUE(fm.LlengthCheckBox->isChecked());
+        const auto* picture = fm.findChild<QLabel*>(QStringLiteral("Image1"));
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture->pixmap().isNull());
         EXPECT_EQ(fm.Edit3->text(), QStringLiteral("20"));
         EXPECT_EQ(fm.Edit4->text(), QStringLiteral("120"));
         EXPECT_EQ(fm.SpinEdit1->value(), 10);
