@@ -117,6 +117,14 @@ QList<double> Levels(std::vector<double> v)
     return r;
 }
 
+// A recorded span or storey count: its whole part, within what the tables of
+// the dialog hold (0 for a value that is no count).
+int Count(double v)
+{
+    int n = 0;
+    return TryTruncToInt(v, n) ? std::clamp(n, 0, 10000) : 0;
+}
+
 } // namespace
 
 bool TrussNeedsEvenCount(int type) { return type >= 3 && type <= 8; }
@@ -214,8 +222,8 @@ TFrameGridParameters ReadFrameGridParameters(const TOLines& grid)
     const TLine& first = grid[1];
     p.basePt = {GetLineValue(first, QStringLiteral("basePointX=")), GetLineValue(first, QStringLiteral("basePointY="))};
     p.angle = GetLineValue(first, QStringLiteral("angle="));
-    const int n = std::max(0, int(std::trunc(GetLineValue(first, QStringLiteral("segCountX=")))));
-    const int m = std::max(0, int(std::trunc(GetLineValue(first, QStringLiteral("segCountY=")))));
+    const int n = Count(GetLineValue(first, QStringLiteral("segCountX=")));
+    const int m = Count(GetLineValue(first, QStringLiteral("segCountY=")));
     // The sides turned back to the unrotated grid give the spans and storeys.
     TOLines plain = grid;
     Rotate(plain, p.basePt, -p.angle);

@@ -157,6 +157,10 @@ TEST(StandardTrusses, FrameGridAndItsMeasuredSpans)
     EXPECT_EQ(fallback.widths, (QList<double>{4, 4, 4}));
     EXPECT_EQ(fallback.heights, (QList<double>{4}));
     EXPECT_EQ(BuildFrameGrid(TFrameGridParameters{}).size(), 1);
+    // A count no table can hold is no count.
+    odd[1].lineStr = QStringLiteral("basePointX=0basePointY=0segCountX=99999999999segCountY=-2angle=0");
+    EXPECT_TRUE(ReadFrameGridParameters(odd).widths.isEmpty());
+    EXPECT_TRUE(ReadFrameGridParameters(odd).heights.isEmpty());
 }
 
 TEST(StandardTrusses, GeneratedTrussSolvesAsAStaticallyDeterminateTruss)
