@@ -75,16 +75,29 @@ TEST(MilitaryBeam, CatalogueCountsLengthsAndOffsets)
         EXPECT_TRUE(table[1].lineStr.endsWith(QStringLiteral("r=0pox=0poy=0")));
         EXPECT_NEAR(GetLineLength(table[1]), 10, 1e-12);
 
-        const TOLines model = BuildMilitaryBeamModel(name, false, {0, 0});
-        ASSERT_EQ(model.size() - 1, r.members) << r.name;
-        const TOlinesLimit box = GetOlinesLimit(model);
-        EXPECT_NEAR(box.MinX, r.offset, 1e-6) << r.name;
-        EXPECT_NEAR(box.MaxX - box.MinX, r.length, 1e-9) << r.name;
-        EXPECT_NEAR(box.MaxY, 0, 1e-9) << r.name;
-        EXPECT_NEAR(box.MaxY - box.MinY, r.depth, 1e-9) << r.name;
-        for (qsizetype k = 1; k < model.size(); ++k)
-            EXPECT_GT(std::abs(GetLineLength(model[k]) - 8), 1e-5) << r.name;
+        // The truss's extent, and how far right of the table's left edge
+        // (leader lines included) its left end lies.
+        TOlinesLimit all, truss;
+        for (qsizetype k = 1; k < table.size(); ++k) {
+            const TLine l = GetLineFromCoordText(table[k].lineStr);
+            all.Include(GetOlinesLimit({TLine(), l}));
+            if (std::abs(GetLineLength(l) - 8) >= 1e-5)
+                truss.Include(GetOlinesLimit({TLine(), l}));
+        }
+        EXPECT_NEAR(truss.MinX - all.MinX, r.offset, 1e-6) << r.name;
+        EXPECT_NEAR(truss.MaxX - truss.MinX, r.length, 1e-9) << r.name;
+        EXPECT_NEAR(truss.MaxY - truss.MinY, r.depth, 1e-9) << r.name;
+        EXPECT_NEAR(all.MaxY, truss.MaxY, 1e-9) << r.name; // leader lines hang below the top chord
     }
+
+    // The model is placed by the table's top-left corner and keeps no leader line.
+    const TOLines model = BuildMilitaryBeamModel(QStringLiteral("16.5米单层(1.5米+3米)"), false, {0, 0});
+    ASSERT_EQ(model.size() - 1, 52);
+    const TOlinesLimit box = GetOlinesLimit(model);
+    EXPECT_NEAR(box.MinX, 6.462055, 1e-6);
+    EXPECT_NEAR(box.MaxY, 0, 1e-9);
+    for (qsizetype k = 1; k < model.size(); ++k)
+        EXPECT_GT(std::abs(GetLineLength(model[k]) - 8), 1e-5);
 }
 
 TEST(MilitaryBeam, ProvidersAndRecords)
