@@ -642,8 +642,9 @@ bool TStrussModelFm::Button17Click(int tag)
 bool TStrussModelFm::Button16Click()
 {
     TOLines model;
+    int unfitted = 0;
     try {
-        model = BuildMilitaryBeamModel(ComboBox1->currentText(), CheckBox7->isChecked(), basePt);
+        model = BuildMilitaryBeamModel(ComboBox1->currentText(), CheckBox7->isChecked(), basePt, &unfitted);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kWarnCaption);
         return false;
@@ -652,6 +653,11 @@ bool TStrussModelFm::Button16Click()
     RedrawMainWindow();
     if (ZoomAll)
         ZoomAll();
+    // Members of end pieces that no template fits are not silently left with
+    // the default section.
+    if (unfitted > 0)
+        ShowMessageBox(QStringLiteral("有%1根杆件没有对应的军用梁杆件模板，仍为默认截面，请核对其截面特性！").arg(unfitted),
+                       MB_OK | MB_ICONWARNING, kWarnCaption);
     accept();
     return true;
 }

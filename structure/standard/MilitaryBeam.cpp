@@ -417,7 +417,7 @@ TLine GetLineFromCoordText(const QString& text)
     return l;
 }
 
-TOLines BuildMilitaryBeamModel(const QString& name, bool reinforced, const TUserDefPoint& basePt)
+TOLines BuildMilitaryBeamModel(const QString& name, bool reinforced, const TUserDefPoint& basePt, int* unfitted)
 {
     const TOLines table = FindJunYongLiangOlines(name);
     TOLines lines;
@@ -432,10 +432,18 @@ TOLines BuildMilitaryBeamModel(const QString& name, bool reinforced, const TUser
         if (std::fabs(GetLineLength(lines[i]) - 8) >= 1e-5)
             members.append(lines[i]);
     const TOLines ele = SortAndNumberEleOlines(members, true);
-    int unfitted = 0;
-    const TOLines fitted = DefineMilitaryBeamElements(ele, reinforced, unfitted);
+    int free = 0;
+    TOLines fitted = DefineMilitaryBeamElements(ele, reinforced, free);
     // Panels with single main diagonals fit none of the member templates and
     // would keep the default I-beam section: they take the panel members'
     // sections instead.
-    return unfitted == 0 ? fitted : DefineSingleDiagonalPanels(fitted, reinforced);
+    if (free > 0) {
+        fitted = DefineSingleDiagonalPanels(fitted, reinforced);
+        free = 0;
+        for (qsizetype i = 1; i < fitted.size(); ++i)
+            free += GetLineValue(fitted[i], QStringLiteral("JY=")) == 0;
+    }
+    if (unfitted)
+        *unfitted = free;
+    return fitted;
 }

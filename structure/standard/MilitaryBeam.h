@@ -34,5 +34,8 @@ TLine GetLineFromCoordText(const QString& text);
 // of the table's bounding box (leader lines included) moved onto basePt, the
 // leader lines dropped, the members ordered and numbered with the default
 // section, and every member that coincides with a member template taking its
-// properties and colour. Throws TarvolaError for a name that is no span type.
-TOLines BuildMilitaryBeamModel(const QString& name, bool reinforced, const TUserDefPoint& basePt);
+// properties and colour. unfitted (when given) := the members no template
+// fits, which keep the default section. Throws TarvolaError for a name that
+// is no span type.
+TOLines BuildMilitaryBeamModel(const QString& name, bool reinforced, const TUserDefPoint& basePt,
+                               int* unfitted = nullptr);

@@ -378,4 +378,16 @@ TEST_F(StrussModelFmTest, MilitaryBeamModelFromTheToolbarDialog)
     const TOlinesLimit box = GetOlinesLimit(eles[0]);
     EXPECT_NEAR(box.MinX, 30, 1e-9); // at the base point the toolbar set
     EXPECT_NEAR(box.MaxY, 40, 1e-9);
+
+    // End pieces that no member template fits are reported, not left silently
+    // with the default section.
+    drive = [&](TStrussModelFm& fm) {
+        fm.ComboBox1->setCurrentText(QStringLiteral("18米单层(3米+3米)"));
+        fm.Button16->click();
+    };
+    OpenSupportToolForm(GetLineFromTwoPoint({30, 0}, {40, 0}));
+    EXPECT_EQ(ObjectsOfKind(kEleObjectKind).size(), 2);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("有18根杆件没有对应的军用梁杆件模板，仍为默认截面，请核对其截面特性！"));
+    EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QStringLiteral("Tarvola 2017"));
 }

@@ -179,7 +179,9 @@ TEST(MilitaryBeam, ModelMembersTakeTheTemplates)
 
     // Panels with single 2.5 m main diagonals take the panel sections rather
     // than the default I-beam: the diagonals pinned at both ends.
-    const TOLines q = BuildMilitaryBeamModel(QStringLiteral("18米单层(3米+3米)"), false, {0, 0});
+    int unfitted = -1;
+    const TOLines q = BuildMilitaryBeamModel(QStringLiteral("18米单层(3米+3米)"), false, {0, 0}, &unfitted);
+    EXPECT_EQ(unfitted, 18); // members of the two 3 m end pieces
     int panelMembers = 0, longDiagonals = 0;
     for (qsizetype i = 1; i < q.size(); ++i) {
         if (q[i].LineColor != 0xFF0000)
