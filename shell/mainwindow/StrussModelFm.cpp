@@ -380,8 +380,9 @@ void TStrussModelFm::TabSheet3Initialize()
         for (int j = 0; j < p.heights.size(); ++j)
             SetCell(StringGrid2, j + 1, 1, FloatToStr(p.heights[j]));
     } else {
-        StringGrid1->setRowCount(5);
-        FillRows(StringGrid1, 5, QStringLiteral("4"));
+        // Both tables keep the row counts their opener set (the toolbar's
+        // span count from the guide line's length), else their design counts.
+        FillRows(StringGrid1, StringGrid1->rowCount(), QStringLiteral("4"));
         FillRows(StringGrid2, StringGrid2->rowCount(), QStringLiteral("4"));
     }
     SetCell(StringGrid1, 0, 0, QStringLiteral("宽度"));

@@ -243,6 +243,9 @@ TEST_F(StrussModelFmTest, BarToolbarOpensTheTrussAndFramePagesOnTheGuideLine)
         EXPECT_TRUE(TabShown(fm, fm.TabSheet3));
         EXPECT_EQ(fm.StringGrid2->rowCount(), 7);
         EXPECT_EQ(fm.SpinEdit3->value(), 6);
+        // The spans follow the guide line's length (20 m: five of 4 m).
+        EXPECT_EQ(fm.StringGrid1->rowCount(), 6);
+        EXPECT_EQ(fm.SpinEdit2->value(), 5);
         // Spacing edits fill the tables; a spacing that is no number falls
         // back to the value the edit had when it was clicked.
         fm.Edit6->setText(QStringLiteral("5"));
