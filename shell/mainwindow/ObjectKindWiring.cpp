@@ -11,6 +11,7 @@
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "StakeDistanceFm.h"
+#include "StrussModelFm.h"
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
@@ -43,6 +44,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallControlStakeEditor(form);
     InstallBridgeDesignForms(form);
     InstallForceTransformForm();
+    InstallStrussModelForm(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
