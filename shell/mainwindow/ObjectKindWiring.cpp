@@ -14,6 +14,7 @@
 #include "TcParameterFm.h"
 #include "JimufaFm.h"
 #include "LeaderLineFm.h"
+#include "LineLoadFm.h"
 #include "TieLuFm.h"
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
@@ -39,6 +40,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallDiMianXianDataEditor(form);
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
+    InstallLineLoadEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
