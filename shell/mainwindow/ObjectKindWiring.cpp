@@ -15,6 +15,7 @@
 #include "JimufaFm.h"
 #include "LeaderLineFm.h"
 #include "LineLoadFm.h"
+#include "LiveLoadFm.h"
 #include "TieLuFm.h"
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
@@ -41,6 +42,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
     InstallLineLoadEditor(form);
+    InstallLiveLoadEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
