@@ -20,6 +20,7 @@
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
+#include "ZdmObjectFm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
@@ -43,6 +44,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallControlStakeEditor(form);
     InstallLineLoadEditor(form);
     InstallLiveLoadEditor(form);
+    InstallZdmObjectEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
