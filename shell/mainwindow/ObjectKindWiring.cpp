@@ -13,6 +13,7 @@
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
 #include "JimufaFm.h"
+#include "LianXuLiangJieDuanFm.h"
 #include "LeaderLineFm.h"
 #include "LineLoadFm.h"
 #include "LiveLoadFm.h"
@@ -45,6 +46,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallLineLoadEditor(form);
     InstallLiveLoadEditor(form);
     InstallZdmObjectEditor(form);
+    InstallLianXuLiangJieDuanEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
