@@ -1,6 +1,7 @@
 #include "LianXuLiangJieDuanFm.h"
 
 #include "AppfForm.h"
+#include "GridFormWiring.h"
 
 #include "alignment/VerticalSectionP.h"
 #include "edit/OlinesEdit.h"
@@ -61,7 +62,6 @@ TLianXuLiangJieDuanFm::TLianXuLiangJieDuanFm(QWidget* parent) : TEditorDialog(pa
     lay->addLayout(top);
     StringGrid1 = new QTableWidget(page);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     GridToTableWidget(ContinuousGirderGrid(1), *StringGrid1);
     StringGrid1->verticalHeader()->setDefaultSectionSize(22);
     StringGrid1->verticalHeader()->setMinimumWidth(45);
@@ -80,20 +80,14 @@ TLianXuLiangJieDuanFm::TLianXuLiangJieDuanFm(QWidget* parent) : TEditorDialog(pa
         buttons->addWidget(b);
     main->addLayout(buttons);
 
-    PopupMenu1 = new QMenu(this);
-    connect(PopupMenu1->addAction(QStringLiteral("导入EXCELL表数据(&I)")), &QAction::triggered, this,
-            [this] { RunGuarded([this] { EXCELLI1Click(QApplication::clipboard()->text()); }); });
-    connect(PopupMenu1->addAction(QStringLiteral("将表格 数据输出到EXCELL表(&X)")), &QAction::triggered, this,
-            [this] { RunGuarded([this] { EXCELLX1Click(); }); });
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p)); });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int n) {
-        StringGrid1->setRowCount(n);
-        NumberTableWidgetHeaders(*StringGrid1);
-    });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button4Click(); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button5Click(); }); });
+    PopupMenu1 = AddGridPopupMenu(
+        this, StringGrid1,
+        {{QStringLiteral("导入EXCELL表数据(&I)"), [this] { EXCELLI1Click(QApplication::clipboard()->text()); }},
+         {QStringLiteral("将表格 数据输出到EXCELL表(&X)"), [this] { EXCELLX1Click(); }}});
+    ConnectRowCountSpin(SpinEdit1, StringGrid1);
+    ConnectGuarded(Button3, [this] { Button3Click(); });
+    ConnectGuarded(Button4, [this] { Button4Click(); });
+    ConnectGuarded(Button5, [this] { Button5Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button2, &QPushButton::clicked, this, [] {});
 }

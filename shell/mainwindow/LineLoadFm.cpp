@@ -1,6 +1,7 @@
 #include "LineLoadFm.h"
 
 #include "AppfForm.h"
+#include "GridFormWiring.h"
 
 #include "forms/GridWidgetAdapter.h"
 #include "frame/LoadObjects.h"
@@ -60,7 +61,6 @@ TLineLoadFm::TLineLoadFm(QWidget* parent) : TEditorDialog(parent)
 
     StringGrid1 = new QTableWidget(page);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     GridToTableWidget(HeaderGrid(1), *StringGrid1);
     lay->addWidget(StringGrid1, 0, 0, 1, 4);
 
@@ -99,24 +99,15 @@ TLineLoadFm::TLineLoadFm(QWidget* parent) : TEditorDialog(parent)
     buttons->addWidget(Button2);
     main->addLayout(buttons);
 
-    PopupMenu1 = new QMenu(this);
-    connect(PopupMenu1->addAction(QStringLiteral(" 导入EXCELL表数据(&I)")), &QAction::triggered, this,
-            [this] { RunGuarded([this] { EXCELLI1Click(); }); });
-    connect(PopupMenu1->addAction(QStringLiteral("插入EXCELL表中的一列(&L)")), &QAction::triggered, this,
-            [this] { RunGuarded([this] { EXCELLL1Click(); }); });
-    connect(PopupMenu1->addAction(QStringLiteral("导出EXCELL表(&X)")), &QAction::triggered, this,
-            [this] { RunGuarded([this] { EXCELLX1Click(); }); });
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p)); });
-
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int n) {
-        StringGrid1->setRowCount(n);
-        NumberTableWidgetHeaders(*StringGrid1);
-    });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button3Click(); }); });
-    connect(Button6, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button6Click(); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button5Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { RunGuarded([this] { Button4Click(); }); });
+    PopupMenu1 = AddGridPopupMenu(this, StringGrid1,
+                                  {{QStringLiteral(" 导入EXCELL表数据(&I)"), [this] { EXCELLI1Click(); }},
+                                   {QStringLiteral("插入EXCELL表中的一列(&L)"), [this] { EXCELLL1Click(); }},
+                                   {QStringLiteral("导出EXCELL表(&X)"), [this] { EXCELLX1Click(); }}});
+    ConnectRowCountSpin(SpinEdit1, StringGrid1);
+    ConnectGuarded(Button3, [this] { Button3Click(); });
+    ConnectGuarded(Button6, [this] { Button6Click(); });
+    ConnectGuarded(Button5, [this] { Button5Click(); });
+    ConnectGuarded(Button4, [this] { Button4Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button2, &QPushButton::clicked, this, [] {});
 }

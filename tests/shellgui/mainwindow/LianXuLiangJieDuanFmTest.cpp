@@ -1,20 +1,16 @@
 // The continuous-girder segment table opened by a double click through the
 // dispatcher: top elevations from the page's vertical profile, the table
 // stored in the object, the elevation object on a new page, and pasting.
-#include "PageKindCount.h"
+#include "ObjectEditorFixture.h"
+#include "RoutePageFixture.h"
 #include "mainwindow/LianXuLiangJieDuanFm.h"
-#include "mainwindow/MainUnit.h"
 
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/VerticalSectionP.h"
-#include "forms/EditorDialog.h"
 #include "girderprofile/ContinuousGirderTable.h"
-#include "kinds/ObjectDispatcher.h"
 #include "monitoring/ShiGongConverter.h"
 #include "pagestore/PageLineStore.h"
-#include "project/ProjectManagerEx.h"
-#include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
@@ -26,37 +22,6 @@
 
 namespace {
 
-TLine Seg(double x1, double y1, double x2, double y2)
-{
-    TLine l;
-    l.ControlValue = 1;
-    l.SetPoint(0, {x1, y1});
-    l.SetPoint(1, {x2, y2});
-    return l;
-}
-
-// A straight route of 200 with a level vertical profile at h.
-void PutProfile(double h)
-{
-    TLine r = Seg(0, 0, 0, 200);
-    SetLineValue(r, QStringLiteral("tcType="), 49);
-    SetLineValue(r, QStringLiteral("segCount="), 1);
-    r.LineGroupUseType = 1605;
-    AppendOlinesToMylines({TLine(), r});
-    TOLines pts{TLine()};
-    for (double k : {0.0, 200.0}) {
-        TLine g = Seg(0, 0, 10, 0);
-        Parse(g.lineStr, QStringLiteral("K="), FloatToStr(k));
-        Parse(g.lineStr, QStringLiteral("LenDis="), FloatToStr(k));
-        Parse(g.lineStr, QStringLiteral("H="), FloatToStr(h));
-        Parse(g.lineStr, QStringLiteral("R="), QStringLiteral("0"));
-        pts.append(g);
-    }
-    TVerticalSection v;
-    v.SetTurningData(pts);
-    AppendOlinesToMylines(v.SaveToOlines());
-}
-
 QString Cell(const TLianXuLiangJieDuanFm& fm, int row, int col)
 {
     const QTableWidgetItem* it = fm.StringGrid1->item(row - 1, col - 1);
@@ -67,25 +32,16 @@ void SetCell(TLianXuLiangJieDuanFm& fm, int row, int col, const QString& t)
     fm.StringGrid1->setItem(row - 1, col - 1, new QTableWidgetItem(t));
 }
 
-class LianXuLiangJieDuanFmTest : public ::testing::Test
+class LianXuLiangJieDuanFmTest : public ObjectEditorTest<TLianXuLiangJieDuanFm>
 {
 protected:
+    LianXuLiangJieDuanFmTest() : ObjectEditorTest(QStringLiteral("连续梁节段数据库对象")) {}
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        ObjectEditorTest::SetUp();
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        m_oldRunner = SetEditorFormRunner([this](QDialog& d) {
-            auto* fm = dynamic_cast<TLianXuLiangJieDuanFm*>(&d);
-            if (!fm)
-                return int(QDialog::Rejected);
-            EXPECT_EQ(fm->windowTitle(), QStringLiteral("连续梁节段数据库对象"));
-            drive(*fm);
-            return fm->result();
-        });
         // A girder table of three sections.
-        TLine l = Seg(0, 0, 10, 0);
-        l.LineGroupUseType = kContinuousGirderModelKind;
+        const TLine l = EditorTestSeg({0, 0}, {10, 0}, kContinuousGirderModelKind);
         TStringGridData g = ContinuousGirderGrid(3);
         const char* rows[3][3] = {{"50", "1", "2"}, {"-10", "7", "2.5"}, {"150", "7", "3"}};
         for (int r = 0; r < 3; ++r)
@@ -95,29 +51,16 @@ protected:
     }
     void TearDown() override
     {
-        SetEditorFormRunner(m_oldRunner);
         RouteProject::SetPagesProvider({});
-        ClearMylinesStore();
+        ObjectEditorTest::TearDown();
     }
-    void Open()
-    {
-        TOLines o = PageObjectOfKind(kContinuousGirderModelKind);
-        ASSERT_GT(o.size(), 1);
-        ActiveOlinesForm(o);
-    }
+    void Open() { OpenFirstOfKind(kContinuousGirderModelKind); }
     TStringGridData StoredTable() const
     {
         TStringGridData g = ContinuousGirderGrid(1);
         LoadStringGridFromOlines(PageObjectOfKind(kContinuousGirderModelKind), g, 1);
         return g;
     }
-
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<void(TLianXuLiangJieDuanFm&)> drive;
-
-private:
-    TEditorFormRunner m_oldRunner;
 };
 
 } // namespace
@@ -135,7 +78,7 @@ TEST_F(LianXuLiangJieDuanFmTest, TopElevationsFromTheProfileStopAtAChainageOutsi
     };
     Open();
 
-    PutProfile(1234.56789);
+    PutRouteOnPage(1234.56789);
     drive = [](TLianXuLiangJieDuanFm& fm) {
         fm.Button3->click();
         const auto& e = MessageRecorder::current()->entries().last();

@@ -1,18 +1,13 @@
 // The line load editor opened by a double click through the dispatcher:
 // value and height changes, the total load between reference arrows and the
 // loading of the framed bar model, with the page unchanged on bad input.
-#include "PageKindCount.h"
+#include "ObjectEditorFixture.h"
 #include "mainwindow/LineLoadFm.h"
-#include "mainwindow/MainUnit.h"
 
-#include "forms/EditorDialog.h"
 #include "kernel/LineConstruct.h"
-#include "kinds/ObjectDispatcher.h"
 #include "lineload/LineLoadObject.h"
 #include "pagestore/PageLineStore.h"
-#include "project/ProjectManagerEx.h"
 #include "records/DrawContext.h"
-#include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -24,14 +19,7 @@
 
 namespace {
 
-TLine Seg(TUserDefPoint a, TUserDefPoint b, int kind)
-{
-    TLine l;
-    l.SetPoint(0, a);
-    l.SetPoint(1, b);
-    l.LineGroupUseType = kind;
-    return l;
-}
+TLine Seg(TUserDefPoint a, TUserDefPoint b, int kind) { return EditorTestSeg(a, b, kind); }
 
 // 10 kN/m drawn 1 high over X = 0..4, on the base y = 2.
 TOLines FlatDiagram()
@@ -63,47 +51,18 @@ TOLines Beam(double x1, double x2)
     return {TLine(), l};
 }
 
-class LineLoadFmTest : public ::testing::Test
+class LineLoadFmTest : public ObjectEditorTest<TLineLoadFm>
 {
 protected:
-    void SetUp() override
-    {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_oldRunner = SetEditorFormRunner([this](QDialog& d) {
-            auto* fm = dynamic_cast<TLineLoadFm*>(&d);
-            if (!fm)
-                return int(QDialog::Rejected);
-            EXPECT_EQ(fm->windowTitle(), QStringLiteral("线性荷载对象 "));
-            drive(*fm);
-            return fm->result();
-        });
-    }
-    void TearDown() override
-    {
-        SetEditorFormRunner(m_oldRunner);
-        ClearMylinesStore();
-    }
-    // Double click on the line load object of the page.
-    void Open()
-    {
-        TOLines o = PageObjectOfKind(kLineLoadKind);
-        ASSERT_GT(o.size(), 1);
-        ActiveOlinesForm(o);
-    }
+    LineLoadFmTest() : ObjectEditorTest(QStringLiteral("线性荷载对象 ")) {}
+    void Open() { OpenFirstOfKind(kLineLoadKind); }
 
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
     // The view fixed at 20 pixels a metre.
     DrawContextScope scope{[] {
         TDrawContext v;
         v.Scale = 0.05;
         return v;
     }()};
-    std::function<void(TLineLoadFm&)> drive;
-
-private:
-    TEditorFormRunner m_oldRunner;
 };
 
 } // namespace

@@ -1,15 +1,10 @@
 // The load combination dialog opened by a double click through the
 // dispatcher: the cases the project's pages name, the record written back
 // in place, and the object unchanged on bad input.
-#include "PageKindCount.h"
+#include "ObjectEditorFixture.h"
 #include "mainwindow/LiveLoadFm.h"
-#include "mainwindow/MainUnit.h"
 
-#include "forms/EditorDialog.h"
-#include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
-#include "project/ProjectManagerEx.h"
-#include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
 #include <QLineEdit>
@@ -19,46 +14,23 @@
 
 namespace {
 
-class LiveLoadFmTest : public ::testing::Test
+class LiveLoadFmTest : public ObjectEditorTest<TLiveLoadFm>
 {
 protected:
+    LiveLoadFmTest() : ObjectEditorTest(QStringLiteral("荷载组合")) {}
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_oldRunner = SetEditorFormRunner([this](QDialog& d) {
-            auto* fm = dynamic_cast<TLiveLoadFm*>(&d);
-            if (!fm)
-                return int(QDialog::Rejected);
-            EXPECT_EQ(fm->windowTitle(), QStringLiteral("荷载组合"));
-            drive(*fm);
-            return fm->result();
-        });
-        TLine l;
-        l.SetPoint(0, {0, 0});
-        l.SetPoint(1, {5, 0});
-        l.LineGroupUseType = kLoadCombinationKind;
+        ObjectEditorTest::SetUp();
+        const TLine l = EditorTestSeg({0, 0}, {5, 0}, kLoadCombinationKind);
         AppendOlinesToMylines({TLine(), l});
-        TLine other = l;
-        other.LineGroupUseType = 1;
-        AppendOlinesToMylines({TLine(), other}); // after it on the page
-    }
-    void TearDown() override
-    {
-        SetEditorFormRunner(m_oldRunner);
-        ClearMylinesStore();
+        AppendOlinesToMylines({TLine(), EditorTestSeg({0, 0}, {5, 0}, 1)}); // after it on the page
     }
     void AddPages(const QStringList& names)
     {
         for (const QString& n : names)
             pm.AppendOlinesSetToPageOlinesSet(TOLinesSet{TOLines()}, n, false);
     }
-    void Open()
-    {
-        TOLines o = PageObjectOfKind(kLoadCombinationKind);
-        ASSERT_GT(o.size(), 1);
-        ActiveOlinesForm(o);
-    }
+    void Open() { OpenFirstOfKind(kLoadCombinationKind); }
     TLiveLoadData Stored() const { return GetLiveLoadData(PageObjectOfKind(kLoadCombinationKind)); }
     static QStringList Items(const TLiveLoadFm& fm)
     {
@@ -71,13 +43,6 @@ protected:
     {
         fm.CheckListBox1->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
-
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<void(TLiveLoadFm&)> drive;
-
-private:
-    TEditorFormRunner m_oldRunner;
 };
 
 } // namespace

@@ -1,18 +1,13 @@
 // The variable-section girder dialog: created from the modelling tool
 // window's button on a guide line, reopened by a double click, turned round
 // in place, cut with a diaphragm and drawn through with segment lines.
-#include "PageKindCount.h"
-#include "mainwindow/MainUnit.h"
+#include "ObjectEditorFixture.h"
 #include "mainwindow/SupportToolFm.h"
 #include "mainwindow/ZdmObjectFm.h"
 
-#include "forms/EditorDialog.h"
 #include "kernel/LineConstruct.h"
-#include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
-#include "project/ProjectManagerEx.h"
 #include "records/GEOUnit.h"
-#include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
 #include <QLabel>
@@ -23,45 +18,22 @@
 
 namespace {
 
-class ZdmObjectFmTest : public ::testing::Test
+class ZdmObjectFmTest : public ObjectEditorTest<TZdmObjectFm>
 {
 protected:
-    void SetUp() override
+    ZdmObjectFmTest() : ObjectEditorTest(QStringLiteral("纵断面图形对象"))
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_oldRunner = SetEditorFormRunner([this](QDialog& d) {
-            if (auto* tool = dynamic_cast<TsupportFm*>(&d)) {
-                tool->ButtonOf(QStringLiteral("变高度连续梁"))->click();
-                return tool->result();
-            }
-            auto* fm = dynamic_cast<TZdmObjectFm*>(&d);
-            if (!fm)
+        // The modelling tool window on a guide line: its button opens the dialog.
+        other = [](QDialog& d) {
+            auto* tool = dynamic_cast<TsupportFm*>(&d);
+            if (!tool)
                 return int(QDialog::Rejected);
-            EXPECT_EQ(fm->windowTitle(), QStringLiteral("纵断面图形对象"));
-            drive(*fm);
-            return fm->result();
-        });
+            tool->ButtonOf(QStringLiteral("变高度连续梁"))->click();
+            return tool->result();
+        };
     }
-    void TearDown() override
-    {
-        SetEditorFormRunner(m_oldRunner);
-        ClearMylinesStore();
-    }
-    void Open()
-    {
-        TOLines o = PageObjectOfKind(kVariableSectionGirderKind);
-        ASSERT_GT(o.size(), 1);
-        ActiveOlinesForm(o);
-    }
+    void Open() { OpenFirstOfKind(kVariableSectionGirderKind); }
     TUserDefRect Box() const { return TOlinesHelper::GetLimit(PageObjectOfKind(kVariableSectionGirderKind)); }
-
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<void(TZdmObjectFm&)> drive;
-
-private:
-    TEditorFormRunner m_oldRunner;
 };
 
 } // namespace
