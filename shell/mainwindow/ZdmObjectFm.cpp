@@ -178,12 +178,13 @@ void TZdmObjectFm::Button1Click(bool reversed)
         if (zdmOLines.size() > 1) {
             // The new drawing on the old one: start on start while both deck
             // tops run the same way, else left end on left end, so that
-            // turning the drawing round keeps it in place.
+            // turning the drawing round keeps it in place. Its diaphragms
+            // are cut again.
             const TLine& old = zdmOLines[1];
             const bool oldReversed = GetLineEndPoint(old).X < GetLineStartPoint(old).X;
             const TUserDefPoint from = oldReversed == reversed ? GetLineStartPoint(o[1]) : ZdmDeckLeftEnd(o);
             const TUserDefPoint to = oldReversed == reversed ? GetLineStartPoint(old) : ZdmDeckLeftEnd(zdmOLines);
-            o = MoveOlines(o, from, to);
+            o = MoveOlines(RecutZdmDiaphragms(o, old), from, to);
             o[0] = zdmOLines[0];
             ReplaceOnPage(o);
         } else {

@@ -286,6 +286,27 @@ TOLines CutZdmDiaphragm(const TOLines& o, double d, double w, double g)
     }
     for (qsizetype i = 1; i < out.size(); ++i)
         out[i].LineColor = kVariableSectionGirderColor;
+    const int n = int(GetLineValue(out[1], QStringLiteral("gbNum="))) + 1;
+    SetLineValue(out[1], QStringLiteral("gbNum="), n);
+    SetLineValue(out[1], QStringLiteral("gbD%1=").arg(n), d);
+    SetLineValue(out[1], QStringLiteral("gbW%1=").arg(n), w);
+    SetLineValue(out[1], QStringLiteral("gbG%1=").arg(n), g);
+    return out;
+}
+
+TOLines RecutZdmDiaphragms(const TOLines& fresh, const TLine& oldLine1)
+{
+    TOLines out = fresh;
+    const int n = int(GetLineValue(oldLine1, QStringLiteral("gbNum=")));
+    for (int i = 1; i <= n; ++i) {
+        try {
+            out = CutZdmDiaphragm(out, GetLineValue(oldLine1, QStringLiteral("gbD%1=").arg(i)),
+                                  GetLineValue(oldLine1, QStringLiteral("gbW%1=").arg(i)),
+                                  GetLineValue(oldLine1, QStringLiteral("gbG%1=").arg(i)));
+        } catch (const TarvolaError&) {
+            // Outside the new drawing: this diaphragm is not cut again.
+        }
+    }
     return out;
 }
 

@@ -39,8 +39,13 @@ TOLines BuildZdmProfile(const TZdmParameters& p, bool reversed);
 TUserDefPoint ZdmDeckLeftEnd(const TOLines& o);
 
 // The object with a diaphragm of width w and haunch width g whose centre
-// lies d from the left edge of the drawing; the header is kept.
+// lies d from the left edge of the drawing; the header is kept. Line 1
+// records the diaphragm ("gbNum=", "gbD1=", "gbW1=", "gbG1=", ...), so that a
+// regenerated drawing gets it again.
 TOLines CutZdmDiaphragm(const TOLines& o, double d, double w, double g);
+// The fresh drawing cut with the diaphragms recorded on oldLine1; one that
+// no longer fits the drawing is left out.
+TOLines RecutZdmDiaphragms(const TOLines& fresh, const TLine& oldLine1);
 
 // Element segment lines: for each vertical, lengthened by 10 at both ends,
 // that cuts the deck top once and the bottom edge once, the line between the

@@ -110,7 +110,13 @@ TEST_F(ZdmObjectFmTest, DiaphragmAndSegmentLines)
     };
     Open();
     ASSERT_EQ(CountOfKind(kVariableSectionGirderKind), 1);
-    EXPECT_GT(int(PageObjectOfKind(kVariableSectionGirderKind).size()), lines);
+    const int withDiaphragm = int(PageObjectOfKind(kVariableSectionGirderKind).size());
+    EXPECT_GT(withDiaphragm, lines);
+
+    // Drawn again with its parameters: the diaphragm stays.
+    drive = [](TZdmObjectFm& fm) { fm.Button1->click(); };
+    Open();
+    EXPECT_EQ(int(PageObjectOfKind(kVariableSectionGirderKind).size()), withDiaphragm);
 
     // A drawn vertical at x = 5 gives one segment line; the dialog stays open.
     AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({5, 3}, {5, 2})});

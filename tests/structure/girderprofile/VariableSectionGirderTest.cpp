@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -158,6 +159,26 @@ TEST(VariableSectionGirder, DiaphragmsAreCutOneAfterAnother)
     EXPECT_NEAR(GetLineStartPoint(twice[twice.size() - 6]).X, 29.2, 1e-9);
     EXPECT_NEAR(GetLineStartPoint(once[once.size() - 6]).X, 11.2, 1e-9); // the first cut is kept
     EXPECT_EQ(WithKey(twice, "topLine=", 2).size() - 1, 3);
+    // A regenerated drawing, deeper now, gets both diaphragms again; one
+    // beyond a shorter drawing is left out.
+    TZdmParameters deeper;
+    deeper.rightH = 7;
+    const TOLines again = RecutZdmDiaphragms(BuildZdmProfile(deeper, false), twice[1]);
+    EXPECT_EQ(GetLineValue(again[1], QStringLiteral("gbNum=")), 2);
+    EXPECT_EQ(GetLineValue(again[1], QStringLiteral("gbD2=")), 30);
+    const auto chamferFrom = [&](double x) {
+        return std::any_of(again.begin() + 1, again.end(), [x](const TLine& l) {
+            return std::abs(GetLineStartPoint(l).X - x) < 1e-9 && std::abs(GetLineStartPoint(l).Y + 0.3) < 1e-9 &&
+                   std::abs(GetLineEndPoint(l).Y + 0.6) < 1e-9;
+        });
+    };
+    EXPECT_TRUE(chamferFrom(11.2));
+    EXPECT_TRUE(chamferFrom(29.2));
+    TZdmParameters shorter;
+    shorter.beamL = 25;
+    const TOLines cut = RecutZdmDiaphragms(BuildZdmProfile(shorter, false), twice[1]);
+    EXPECT_EQ(GetLineValue(cut[1], QStringLiteral("gbNum=")), 1);
+    EXPECT_EQ(GetLineValue(cut[1], QStringLiteral("gbD1=")), 12);
     // Outside the box: refused.
     EXPECT_THROW(CutZdmDiaphragm(o, 40.9, 0.6, 0.5), TarvolaError);
     EXPECT_THROW(CutZdmDiaphragm(TOLines(), 12, 0.6, 0.5), TarvolaError);
