@@ -11,7 +11,10 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -76,6 +79,11 @@ TEST_F(LineLoadFmTest, ListsTheOrdinatesAndScalesValuesOrHeight)
         EXPECT_EQ(fm.StringGrid1->item(1, 0)->text(), QStringLiteral("4"));
         EXPECT_EQ(fm.StringGrid1->item(1, 1)->text(), QStringLiteral("10"));
         EXPECT_EQ(fm.Edit2->text(), QStringLiteral("1"));
+        // Rows pasted from a spreadsheet through the grid's menu: a view only.
+        QGuiApplication::clipboard()->setText(QStringLiteral("0\t5\n2\t6\n4\t7\n"));
+        fm.PopupMenu1->actions().at(0)->trigger();
+        EXPECT_EQ(fm.SpinEdit1->value(), 3);
+        EXPECT_EQ(fm.StringGrid1->item(2, 1)->text(), QStringLiteral("7"));
         fm.Edit3->setText(QStringLiteral("1.5"));
         fm.Button6->click();
     };
