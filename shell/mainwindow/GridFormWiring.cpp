@@ -21,8 +21,10 @@ QMenu* AddGridPopupMenu(QWidget* owner, QTableWidget* grid,
                         const QList<std::pair<QString, std::function<void()>>>& items)
 {
     auto* menu = new QMenu(owner);
-    for (const auto& [text, work] : items)
-        QObject::connect(menu->addAction(text), &QAction::triggered, owner, [work] { RunGuarded(work); });
+    for (const auto& item : items) {
+        const std::function<void()> work = item.second;
+        QObject::connect(menu->addAction(item.first), &QAction::triggered, owner, [work] { RunGuarded(work); });
+    }
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(grid, &QWidget::customContextMenuRequested, owner,
                      [menu, grid](const QPoint& p) { menu->popup(grid->viewport()->mapToGlobal(p)); });
