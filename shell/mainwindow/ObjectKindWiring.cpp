@@ -16,11 +16,15 @@
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
 #include "JimufaFm.h"
+#include "LianXuLiangJieDuanFm.h"
 #include "LeaderLineFm.h"
+#include "LineLoadFm.h"
+#include "LiveLoadFm.h"
 #include "TieLuFm.h"
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
+#include "ZdmObjectFm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
@@ -45,6 +49,10 @@ void InstallObjectKinds(TMainForm& form)
     InstallBridgeDesignForms(form);
     InstallForceTransformForm();
     InstallStrussModelForm(form);
+    InstallLineLoadEditor(form);
+    InstallLiveLoadEditor(form);
+    InstallZdmObjectEditor(form);
+    InstallLianXuLiangJieDuanEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

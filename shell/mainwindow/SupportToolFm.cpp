@@ -1,6 +1,7 @@
 #include "SupportToolFm.h"
 #include "AppfForm.h"
 #include "PropertySelFm.h"
+#include "ZdmObjectFm.h"
 
 #include "bars/BarToolCommands.h"
 #include "bars/EleSelector.h"
@@ -84,7 +85,8 @@ const QStringList TsupportFm::kHints{QStringLiteral("活动铰支座"),
                                      QStringLiteral("将截面对象的属性拷贝到对象选择器所选择的单元，或拷贝到单元上"),
                                      QStringLiteral("缆索吊装的扣索"),
                                      QStringLiteral("创建预应力钢束曲线"),
-                                     QStringLiteral("拱结构的系杆切断")};
+                                     QStringLiteral("拱结构的系杆切断"),
+                                     QStringLiteral("变高度连续梁")};
 
 TsupportFm::TsupportFm(QWidget* parent) : TEditorDialog(parent)
 {
@@ -137,6 +139,10 @@ bool TsupportFm::RunCommand(int index)
     case 12: AddCableLine(); return true;
     case 13: OpenTendonCurve(); return true;
     case 14: OpenCableCrane(); return true;
+    case 15:
+        hide();
+        RunZdmObjectFmOnGuideLine(Line);
+        return true;
     default: return true;
     }
 }
