@@ -6,6 +6,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineOffset.h"
 #include "lines/OlinesChains.h"
+#include "lines/PolylineEdit.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
@@ -23,6 +24,18 @@ constexpr int kSurchargeArrows = 6;
 const QString kTzx = QStringLiteral("TZX=");
 
 bool isSurcharge(int item) { return item >= 7; }
+
+// Twice the signed area of the polygon of the chain's start points
+// (positive counter-clockwise).
+double signedArea2(const TOLines& chain)
+{
+    double a = 0;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const TUserDefPoint p = GetLineStartPoint(chain[i]), q = GetLineEndPoint(chain[i]);
+        a += p.X * q.Y - q.X * p.Y;
+    }
+    return a;
+}
 
 } // namespace
 
@@ -121,6 +134,10 @@ void AppendWalingOutlines(const TOLines& olines, double t)
     GetArrangedConnectedOlines(olines, chain);
     if (chain.size() < 2)
         throw TarvolaError(QStringLiteral("所选对象应该为线段首尾相连的封闭轮廓，操作失败"));
+    // Offsets to the right of a clockwise outline lie inside the pit, however
+    // the outline was drawn.
+    if (signedArea2(chain) > 0)
+        chain = GetReversedOlines(chain);
     TOLines centre = GetParallelOlines(chain, -t / 2);
     InitializeOlinesProperty(centre);
     centre = RemoveOlinesDanglingLines(centre);
