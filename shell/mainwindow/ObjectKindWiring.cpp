@@ -5,6 +5,7 @@
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
 #include "DuanLianFrm.h"
+#include "ForceTransformFm.h"
 #include "InflObjectFm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
@@ -39,6 +40,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallDiMianXianDataEditor(form);
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
+    InstallForceTransformForm();
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
