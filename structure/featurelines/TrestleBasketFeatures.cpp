@@ -15,10 +15,6 @@
 namespace {
 
 const QString kTzx = QStringLiteral("TZX=");
-// Height of the crawler diagram and number of its load arrows.
-constexpr double kCrawlerHeight = 1.0;
-constexpr int kCrawlerArrows = 5;
-
 [[noreturn]] void refuse(const char16_t* text) { throw TarvolaError(QString::fromUtf16(text)); }
 
 void requireSelection(const TOLinesSet& objects)
@@ -78,47 +74,6 @@ void replaceOnPage(const TOLinesSet& removed, const TOLinesSet& added)
 
 } // namespace
 
-TOLinesSet GetTrailerOlinesSet(const TLine& line, double len, double p, double width, double dl)
-{
-    const TLine base = GetLineFromLeftToRight(line);
-    const TUserDefPoint m = GetLineMiddlePoint(base);
-    const TUserDefPoint a{m.X - len / 2, m.Y}, b{m.X + len / 2, m.Y};
-    TOLines o{TLine()};
-    o.append(GetLineFromTwoPoint(a, b));
-    o.append(GetLineFromTwoPoint({a.X, a.Y + kCrawlerHeight}, {b.X, b.Y + kCrawlerHeight}));
-    for (int k = 0; k < kCrawlerArrows; ++k) {
-        const double x = a.X + len * k / (kCrawlerArrows - 1);
-        o.append(GetLineFromTwoPoint({x, a.Y + kCrawlerHeight}, {x, a.Y}));
-    }
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        o[i].LineGroupUseType = kCrawlerLoadKind;
-        o[i].LineColor = 255;
-    }
-    SetLineValue(o[1], QStringLiteral("q="), len > 0 ? p / len : 0);
-    Q_UNUSED(width);
-    Q_UNUSED(dl);
-    return {TOLines(), o};
-}
-
-TOLinesSet GetCarOlinesSet(const TOLines& loadLines, double width, double dl)
-{
-    Q_UNUSED(width);
-    TOLinesSet s{TOLines()};
-    for (qsizetype i = 1; i < loadLines.size(); ++i) {
-        const TLine load = loadLines[i];
-        const TUserDefPoint p = load.ExtractPoint(0), q = load.ExtractPoint(1);
-        const TUserDefPoint low = p.Y < q.Y ? p : q;
-        TOLines o{TLine(), load, GetLineFromTwoPoint({low.X - dl / 2, low.Y}, {low.X + dl / 2, low.Y})};
-        for (qsizetype k = 1; k < o.size(); ++k) {
-            o[k].LineGroupUseType = kVehicleLoadKind;
-            o[k].LineColor = 255;
-        }
-        SetLineValue(o[1], QStringLiteral("p="), GetLineValue(load, QStringLiteral("p=")));
-        s.append(o);
-    }
-    return s;
-}
-
 void ConvertTrestleFeature(const TOLinesSet& objects, int item, const TTrestleFeatureInputs& in)
 {
     if (item < 0 || item >= kTrestleFeatureItems)
@@ -159,18 +114,16 @@ void ConvertTrestleFeature(const TOLinesSet& objects, int item, const TTrestleFe
         }
     } else { // 33: vehicle wheel loads from the selected concentrated loads
         requireSelection(objects);
-        TOLines loads{TLine()};
+        // Only the load objects are replaced; other selected objects stay.
         removed = {TOLines()};
         for (qsizetype k = 1; k < objects.size(); ++k) {
             const TOLines& o = objects[k];
-            if (o.size() == 2 && o[1].LineGroupUseType == kJointLoadKind && IsVerticalLine(o[1])) {
-                loads.append(o[1]);
+            if (o.size() == 2 && o[1].LineGroupUseType == kJointLoadKind && IsVerticalLine(o[1]))
                 removed.append(o);
-            }
         }
-        if (loads.size() < 2)
+        if (removed.size() < 2)
             refuse(u"所选对象中必须包含集中荷载");
-        added = GetCarOlinesSet(loads, in.Width, in.DL);
+        added = GetCarOlinesSet(removed, in.Width, in.DL);
         markEveryLine(added, t);
         for (qsizetype k = 1; k < added.size(); ++k) {
             SetLineValue(added[k][1], QStringLiteral("Width="), in.Width);

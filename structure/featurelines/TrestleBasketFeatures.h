@@ -7,12 +7,11 @@
 // The conversions work on the selected objects of the current page (with
 // their page headers), check all of them first and raise a TarvolaError with
 // the page unchanged, then replace the selected objects by the converted ones.
+#include "featurelines/TrestleLoadDiagrams.h"
 #include "records/PubTypes.h"
 
 inline constexpr int kBasketFeatureKind = 160;  // 挂篮特征线
 inline constexpr int kTrestleFeatureKind = 161; // 钢便桥特征线
-inline constexpr int kCrawlerLoadKind = 7751;   // 挂车荷载对象
-inline constexpr int kVehicleLoadKind = 7752;   // 汽车荷载对象
 
 // Trestle feature items 0..13 (feature number = item + 21) and basket items
 // 0..14 (feature number = item + 1).
@@ -44,10 +43,3 @@ struct TBasketWeights
 };
 
 void ConvertBasketFeature(const TOLinesSet& objects, int item, const TBasketWeights& w);
-
-// The crawler load diagram on a horizontal line: a track of length len centred
-// on the line's middle, loaded with p / len (kind 7751).
-TOLinesSet GetTrailerOlinesSet(const TLine& line, double len, double p, double width, double dl);
-// One wheel load object per vertical load line: the load line and its wheel
-// contact of width dl at its lower end (kind 7752).
-TOLinesSet GetCarOlinesSet(const TOLines& loadLines, double width, double dl);

@@ -118,7 +118,7 @@ TEST_F(TemplatePages, CrawlerAfterTheDeckLineTakesTheCrawlerNumbersAgain)
         fm.Button35->click();
     });
     const QList<TOLines> crawler = ObjectsOfKind(kCrawlerLoadKind);
-    ASSERT_EQ(crawler.size(), 1);
+    ASSERT_EQ(crawler.size(), 2);
     EXPECT_EQ(Key(crawler[0], "P="), 700);
     EXPECT_EQ(Key(crawler[0], "Len="), 4.5);
     EXPECT_EQ(Key(crawler[0], "TZX="), 32);

@@ -89,40 +89,58 @@ TEST_F(TrestleBasket, ElementDeckAndLoadDiagrams)
     EXPECT_EQ(Key(Last(), "RongZhong="), 78.5);
     EXPECT_EQ(Last()[1].LineGroupUseType, kTrestleFeatureKind);
 
-    // Crawler: 700 kN over 4.5 m centred on the deck line.
+    // Crawler: 700 kN over 4.5 m from the start of the deck line, its tracks
+    // rounded 0.4 out at both ends, the transverse diagram 4 to the right.
     ClearMylinesStore();
     AddSelected({Obj({Seg({0, 0}, {10, 0})})});
     ConvertTrestleFeature(Selection(), 11, {});
-    ASSERT_EQ(Count(), 1);
-    TOLines o = Last();
-    EXPECT_EQ(o[1].LineGroupUseType, kCrawlerLoadKind);
-    EXPECT_EQ(Key(o, "P="), 700);
-    EXPECT_EQ(Key(o, "Len="), 4.5);
-    EXPECT_EQ(Key(o, "Width="), 2.5);
-    EXPECT_EQ(Key(o, "DL="), 0.7);
-    const TOlinesLimit l = GetOlinesLimit(o);
-    EXPECT_NEAR(l.MinX, 2.75, 1e-12);
-    EXPECT_NEAR(l.MaxX, 7.25, 1e-12);
-    for (qsizetype i = 1; i < o.size(); ++i)
-        EXPECT_EQ(GetLineValue(o[i], "TZX="), 32);
+    TOLinesSet page = Page();
+    ASSERT_EQ(page.size() - 1, 2);
+    const TOLines& along = page[1];
+    const TOLines& across = page[2];
+    EXPECT_EQ(Key(along, "TYP="), 1);
+    EXPECT_EQ(Key(across, "TYP="), 2);
+    EXPECT_NEAR(Key(along, "q="), 155.56, 1e-9); // 700 / 4.5 to two decimals
+    EXPECT_EQ(Key(along, "LEN="), 4.5);
+    for (const TOLines& o : {along, across}) {
+        EXPECT_EQ(o[1].LineGroupUseType, kCrawlerLoadKind);
+        EXPECT_EQ(Key(o, "P="), 700);
+        EXPECT_EQ(Key(o, "Len="), 4.5);
+        EXPECT_EQ(Key(o, "Width="), 2.5);
+        EXPECT_EQ(Key(o, "DL="), 0.7);
+        for (qsizetype i = 1; i < o.size(); ++i)
+            EXPECT_EQ(GetLineValue(o[i], "TZX="), 32);
+    }
+    const TOlinesLimit l = GetOlinesLimit(along), t = GetOlinesLimit(across);
+    EXPECT_NEAR(l.MinX, -0.4, 1e-9);
+    EXPECT_NEAR(l.MaxX, 4.9, 1e-9);
+    EXPECT_NEAR(t.MinX, 8.9, 1e-9);
+    EXPECT_NEAR(t.MaxX, 8.9 + 2.5 + 0.7, 1e-9);
 
-    // Vehicle: one wheel object per vertical load; the deck stays.
+    // Vehicle: the axle loads become one longitudinal and one transverse
+    // diagram; the deck stays.
     ClearMylinesStore();
     TOLines load = Obj({Seg({2, 1}, {2, 0}, kJointLoadKind)});
     SetLineValue(load[1], "p=", 140);
-    TOLines load2 = load;
-    load2 = MoveOlinesByOffset(load2, 4, 0);
+    TOLines load2 = MoveOlinesByOffset(load, 4, 0);
+    SetLineValue(load2[1], "p=", 60);
     AddSelected({Obj({Seg({0, 0}, {10, 0})}), load, load2});
     ConvertTrestleFeature(Selection(), 12, {0, 0, 1.8, 0.6});
-    const TOLinesSet page = Page();
+    page = Page();
     ASSERT_EQ(page.size() - 1, 3);
     EXPECT_EQ(page[1][1].LineGroupUseType, 0);
+    const TOLines& car = page[2];
+    ASSERT_EQ(car.size() - 1, 7); // two loads, two wheels, the body and its sides
+    EXPECT_EQ(GetLineValue(car[1], "p="), 140);
+    EXPECT_NEAR(car[1].Points[1].Y, -0.2, 1e-12); // 1.2 down from the top of the loads
+    EXPECT_TRUE(car[3].IsCircle());
+    EXPECT_EQ(Key(page[3], "SumP="), 200);
+    EXPECT_EQ(Key(page[3], "TYP="), 2);
     for (int k = 2; k <= 3; ++k) {
         EXPECT_EQ(page[k][1].LineGroupUseType, kVehicleLoadKind);
         EXPECT_EQ(Key(page[k], "TZX="), 33);
         EXPECT_EQ(Key(page[k], "Width="), 1.8);
         EXPECT_EQ(Key(page[k], "DL="), 0.6);
-        EXPECT_EQ(Key(page[k], "p="), 140);
     }
 }
 
