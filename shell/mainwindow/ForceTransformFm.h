@@ -130,6 +130,7 @@ public:
     // ---- controls of the pages built in ForceTransformFmPages.cpp ----
     // Page "转化2": girder, monitoring, pier, scaffold-pole, sheet-pile and basket objects.
     QPushButton* Button31 = nullptr; // "主梁平面对象(&P)"
+    QPushButton* Button32 = nullptr; // "一般主梁纵断面对象(&Z)"
     QPushButton* Button13 = nullptr; // "碗扣支架横向立杆(&W)", Tag 100
     QPushButton* Button34 = nullptr; // "碗扣支架纵向立杆(&W)", Tag 0
     QPushButton* Button21 = nullptr; // "施工监控信息(&S)"
@@ -201,6 +202,7 @@ public:
 
     // ---- handlers of ForceTransformFmPages.cpp ----
     bool Button31Click();
+    bool Button32Click();
     bool Button13Click(int tag);
     bool Button21Click();
     bool Button12Click();

@@ -7,6 +7,7 @@
 
 #include "convert/ConvertMessages.h"
 #include "featurelines/BridgeObjects.h"
+#include "featurelines/GirderProfileObject.h"
 #include "featurelines/SheetPileFeatures.h"
 #include "featurelines/TempStructureFeatures.h"
 #include "featurelines/TemplateObjects.h"
@@ -107,6 +108,7 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
 {
     QWidget* p = TabSheet4;
     Button31 = NewButton(p, "Button31", QStringLiteral("主梁平面对象(&P)"));
+    Button32 = NewButton(p, "Button32", QStringLiteral("一般主梁纵断面对象(&Z)"));
     Button13 = NewButton(p, "Button13", QStringLiteral("碗扣支架横向立杆(&W)"));
     Button34 = NewButton(p, "Button34", QStringLiteral("碗扣支架纵向立杆(&W)"));
     Button21 = NewButton(p, "Button21", QStringLiteral("施工监控信息(&S)"));
@@ -115,9 +117,10 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
     Button23 = NewButton(p, "Button23", QStringLiteral("桥墩单元(&Q)"));
     Button13->setProperty("Tag", 100);
     Button34->setProperty("Tag", 0);
-    for (QPushButton* b : {Button31, Button13, Button34, Button21, Button12, Button15, Button23})
+    for (QPushButton* b : {Button31, Button32, Button13, Button34, Button21, Button12, Button15, Button23})
         l->addWidget(b);
     connect(Button31, &QPushButton::clicked, this, [this] { Button31Click(); });
+    connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(Button13->property("Tag").toInt()); });
     connect(Button34, &QPushButton::clicked, this, [this] { Button13Click(Button34->property("Tag").toInt()); });
     connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(); });
@@ -538,6 +541,14 @@ bool TForceTransformFm::Button31Click()
     }
     ConvertWarning(QStringLiteral("转换成桥梁平面对象，操作成功!"));
     return Finish();
+}
+
+bool TForceTransformFm::Button32Click()
+{
+    return Run([this] {
+        PlaceGirderProfileObject(Olines);
+        return true;
+    });
 }
 
 bool TForceTransformFm::Button13Click(int tag)

@@ -1,9 +1,9 @@
 #include "featurelines/BridgeObjects.h"
 
+#include "featurelines/JointCrossings.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
-#include "lines/LineIntersections.h"
 #include "lines/PolylineEdit.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
@@ -21,8 +21,6 @@ namespace {
 
 constexpr TColor kRed = 255, kGreen = 32768, kMoneyGreen = 12639424;
 constexpr double kSame = 1e-4;
-// Probe of the joint crossings: half-length and the step inside the bay.
-constexpr double kProbeHalf = 1000, kProbeStep = 0.001;
 constexpr double kMonitorDepth = 4.2;
 constexpr double kPierHalfWidth = 2.5, kPierWall = 0.8;
 
@@ -38,20 +36,6 @@ void addPoint(QList<TUserDefPoint>& points, const TUserDefPoint& p)
         if (std::abs(q.X - p.X) < kSame && std::abs(q.Y - p.Y) < kSame)
             return;
     points.append(p);
-}
-
-// Crossings of the girder lines with the vertical line at x, bottom to top.
-QList<TUserDefPoint> crossings(const TOLines& girders, double x)
-{
-    const TLine probe = GetLineFromTwoPoint({x, -kProbeHalf}, {x, kProbeHalf});
-    QList<TUserDefPoint> points;
-    for (qsizetype i = 1; i < girders.size(); ++i) {
-        const TPointsSet p = GetLinesIntersectionPoints(probe, girders[i]);
-        for (qsizetype k = 1; k < p.size(); ++k)
-            addPoint(points, p[k]);
-    }
-    std::sort(points.begin(), points.end(), [](const TUserDefPoint& a, const TUserDefPoint& b) { return a.Y < b.Y; });
-    return points;
 }
 
 TLine plain(const TUserDefPoint& a, const TUserDefPoint& b) { return GetLineFromTwoPoint(a, b); }
@@ -77,7 +61,7 @@ TOLines CreateGirderPlanOlines(const TOLines& olines)
     TOLines result{TLine()};
     for (qsizetype j = 0; j + 1 < joints.size(); ++j) {
         const double xa = joints[j].X, xb = joints[j + 1].X;
-        const QList<TUserDefPoint> a = crossings(girders, xa + kProbeStep), b = crossings(girders, xb - kProbeStep);
+        const QList<TUserDefPoint> a = GetJointCrossings(girders, xa, 1), b = GetJointCrossings(girders, xb, -1);
         if (a.size() != b.size() || a.isEmpty())
             throw TarvolaError(failure);
         for (qsizetype k = 0; k < a.size(); ++k)

@@ -4,6 +4,7 @@
 #include "ForceTransformFixture.h"
 
 #include "featurelines/BridgeObjects.h"
+#include "featurelines/GirderProfileObject.h"
 #include "featurelines/SheetPileFeatures.h"
 #include "featurelines/TempStructureFeatures.h"
 #include "featurelines/TemplateObjects.h"
@@ -296,6 +297,12 @@ TEST_F(TemplatePages, ObjectButtonsOfTheSecondConversionPage)
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("转换成桥梁平面对象，操作成功!"));
     EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QStringLiteral("Tarvola 2017"));
     ASSERT_EQ(ObjectsOfKind(kGirderPlanKind).size(), 1);
+
+    ClearMylinesStore();
+    AddObject({Seg(0, 0, 20, 0), Seg(0, -2, 20, -2), Seg(0, 1, 0, -3), Seg(20, 1, 20, -3)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button32->click(); });
+    ASSERT_EQ(ObjectsOfKind(kGirderProfileKind).size(), 1);
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
 
     ClearMylinesStore();
     AddObject({Seg(0, 0, 10, 0), Seg(10, 0, 20, 0)});
