@@ -3,6 +3,8 @@
 #include "commands/SurveyCommands.h"
 #include "convert/ConvertMessages.h"
 #include "convert/ForceTransformLoads.h"
+#include "convert/ForceTransformModels.h"
+#include "convert/ForceTransformTendons.h"
 #include "project/ProjectManagerEx.h"
 #include "desktop/DefaultProgram.h"
 #include "kernel/CanvasDraw.h"
@@ -45,8 +47,10 @@ QList<QLineEdit*> AddEditGroup(QVBoxLayout* layout, const QString& title,
     QList<QLineEdit*> edits;
     for (const auto& [name, label, text] : rows) {
         const int r = grid->rowCount();
-        grid->addWidget(new QLabel(label, box), r, 0);
+        auto* caption = new QLabel(label, box);
         QLineEdit* e = NewEdit(box, name, text);
+        caption->setBuddy(e);
+        grid->addWidget(caption, r, 0);
         grid->addWidget(e, r, 1);
         edits.append(e);
     }
@@ -75,6 +79,14 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     QVBoxLayout* l = nullptr;
     TabSheet1 = NewPage(PageControl1, "TabSheet1", QStringLiteral("转化1  "), l);
     {
+        // Loads and supports on the left, the model objects on the right.
+        auto* columns = new QHBoxLayout;
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        columns->addLayout(left);
+        columns->addLayout(right);
+        l->addLayout(columns);
+        l = left;
         const auto load = AddEditGroup(l, QStringLiteral("将线段转化为已知荷载"),
                                        {{"Edit1", QStringLiteral("荷载大小(kN)："), QStringLiteral("100")}});
         Edit1 = load[0];
@@ -85,6 +97,8 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
         Button14 = AddButton(l, TabSheet1, "Button14", QStringLiteral("固定铰支座(&J)"));
         Button16 = AddButton(l, TabSheet1, "Button16", QStringLiteral("活动铰支座(&H)"));
         Button25 = AddButton(l, TabSheet1, "Button25", QStringLiteral("斜杆水平均布荷载(&S)"));
+        left->addStretch();
+        l = right;
         Button17 = AddButton(l, TabSheet1, "Button17", QStringLiteral("杆元指示线(&G)"));
         Button18 = AddButton(l, TabSheet1, "Button18", QStringLiteral("基准面指示线(&Y)"));
         Button20 = AddButton(l, TabSheet1, "Button20", QStringLiteral("约束与荷载指示线(&R)"));
@@ -100,11 +114,13 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
         Button33 = AddButton(l, TabSheet1, "Button33", QStringLiteral("支座边界线对象(&Z)"));
         Button14->setProperty("Tag", 2);
         Button16->setProperty("Tag", 1);
+        l = qobject_cast<QVBoxLayout*>(TabSheet1->layout());
     }
     TabSheet2 = NewPage(PageControl1, "TabSheet2", QStringLiteral("转化模式II"), l);
     {
+        // The strand modulus in kN/m² (1.95e5 MPa).
         const auto cable = AddEditGroup(l, QStringLiteral("索参数"),
-                                        {{"Edit5", QStringLiteral("弹性模量(kN/m2)："), QStringLiteral("2.0e6")},
+                                        {{"Edit5", QStringLiteral("弹性模量(kN/m2)："), QStringLiteral("1.95e8")},
                                          {"Edit4", QStringLiteral("强度(kN/M2)："), QStringLiteral("1860")},
                                          {"Edit3", QStringLiteral("索直径(mm)："), QStringLiteral("15.24")}});
         Edit5 = cable[0];
@@ -157,6 +173,7 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     bottom->addWidget(Button2);
     bottom->addWidget(Button3);
     main->addLayout(bottom);
+    setMinimumWidth(620); // every shown tab in view
     const auto on = [this](QPushButton* b, std::function<bool()> handler) {
         connect(b, &QPushButton::clicked, this, [handler] { handler(); });
     };
@@ -165,6 +182,24 @@ TForceTransformFm::TForceTransformFm(QWidget* parent) : TEditorDialog(parent)
     on(Button14, [this] { return Button16Click(Button14->property("Tag").toInt()); });
     on(Button16, [this] { return Button16Click(Button16->property("Tag").toInt()); });
     on(Button11, [this] { return Button11Click(); });
+    on(Button17, [this] { return Button17Click(); });
+    on(Button18, [this] { return Button18Click(); });
+    on(Button20, [this] { return Button20Click(); });
+    on(Button10, [this] { return Button10Click(); });
+    on(Button27, [this] { return Button27Click(); });
+    on(Button26, [this] { return Button26Click(); });
+    on(Button39, [this] { return Button39Click(); });
+    on(Button22, [this] { return Button22Click(); });
+    on(Button38, [this] { return Button38Click(); });
+    on(Button30, [this] { return Button30Click(); });
+    on(Button33, [this] { return Button33Click(); });
+    on(Button5, [this] { return Button5Click(); });
+    on(Button6, [this] { return Button6Click(); });
+    on(Button1, [this] { return Button1Click(); });
+    on(Button9, [this] { return Button9Click(); });
+    on(Button8, [this] { return Button8Click(); });
+    on(Button28, [this] { return Button28Click(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 
@@ -265,6 +300,132 @@ bool TForceTransformFm::Button11Click()
         const double a = LoadArrowSize();
         return KeepArrowSize(ConvertLiveLoadToConcentratedLoads(OLinesSet, a), a);
     });
+}
+
+bool TForceTransformFm::Button17Click()
+{
+    return Run([this] { return ConvertToIndicatorLine(Olines, TIndicatorLine::Member); });
+}
+
+bool TForceTransformFm::Button18Click()
+{
+    return Run([this] { return ConvertToIndicatorLine(Olines, TIndicatorLine::BasePlane); });
+}
+
+bool TForceTransformFm::Button20Click()
+{
+    return Run([this] { return ConvertToIndicatorLine(Olines, TIndicatorLine::Restraint); });
+}
+
+bool TForceTransformFm::Button10Click()
+{
+    return Run([this] { return ConvertToIndicatorLine(Olines, TIndicatorLine::Incline); });
+}
+
+bool TForceTransformFm::Button27Click()
+{
+    return Run([this] { return ConvertToNodeConstraint(Olines); });
+}
+
+bool TForceTransformFm::Button26Click()
+{
+    return Run([this] { return ConvertToNodeLoad(OLinesSet, Olines); });
+}
+
+bool TForceTransformFm::Button39Click()
+{
+    return Run([this] { return ConvertToBeamModel(OLinesSet, Olines, FieldValue(Edit11)); });
+}
+
+bool TForceTransformFm::Button22Click()
+{
+    return Run([this] { return ConvertToBoltGroup(OLinesSet, Olines); });
+}
+
+bool TForceTransformFm::Button38Click()
+{
+    return Run([this] { return ConvertToFormworkLoad(OLinesSet, Olines); });
+}
+
+bool TForceTransformFm::Button30Click()
+{
+    return Run([this] { return ConvertToBoundaryLines(OLinesSet, 4); });
+}
+
+bool TForceTransformFm::Button33Click()
+{
+    return Run([this] { return ConvertToBoundaryLines(OLinesSet, 1); });
+}
+
+namespace {
+bool ConvertCable(TForceTransformFm& fm, bool unknownForce)
+{
+    TCableInput in;
+    in.E = FieldValue(fm.Edit5);
+    in.Rb = FieldValue(fm.Edit4);
+    in.d = FieldValue(fm.Edit3);
+    in.p = FieldValue(fm.Edit6);
+    in.arrowSize = FieldValue(fm.Edit7);
+    return ConvertToCable(fm.OLinesSet, fm.Olines, in, unknownForce);
+}
+} // namespace
+
+bool TForceTransformFm::Button5Click()
+{
+    return Run([this] { return ConvertCable(*this, false); });
+}
+
+bool TForceTransformFm::Button6Click()
+{
+    return Run([this] { return ConvertCable(*this, true); });
+}
+
+void TForceTransformFm::PageControl1Change()
+{
+    // Sheet-pile mode shows the sheet-pile page alone.
+    if (TypeIndex != 0 || PageControl1->currentWidget() != TabSheet2)
+        return;
+    QString refusal;
+    if (lineCount != 1)
+        refusal = QStringLiteral("警告：所选择对象不是单线段，转换操作失败!");
+    else if (Olines[1].IsCircle())
+        refusal = QStringLiteral("警告：所选择对象不能为圆，转换操作失败!");
+    if (refusal.isEmpty())
+        return;
+    ConvertWarning(refusal);
+    Button5->setEnabled(false);
+    Button6->setEnabled(false);
+}
+
+bool TForceTransformFm::Button1Click()
+{
+    return Run([this] { return ConvertToTendonFromPolyline(OLinesSet, Olines); });
+}
+
+bool TForceTransformFm::Button9Click()
+{
+    return Run([this] {
+        const TWindowData* w = ProjectManager().GetActiveWindowData();
+        if (!ConvertToTendonCrossSection(OLinesSet, Olines, w ? w->jrSize : 0))
+            return false;
+        ResetDrawingModesAndSelection();
+        return true;
+    });
+}
+
+bool TForceTransformFm::Button8Click()
+{
+    return Run([this] {
+        if (!ConvertToOrderedPolyline(OLinesSet, Olines))
+            return false;
+        ResetDrawingModesAndSelection();
+        return true;
+    });
+}
+
+bool TForceTransformFm::Button28Click()
+{
+    return Run([] { return ConvertToTendonObjects(ExtractSelectedOlinesSetFromMylines()) >= 0; });
 }
 
 void TForceTransformFm::Button2Click() { close(); }

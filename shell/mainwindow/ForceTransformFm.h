@@ -107,6 +107,26 @@ public:
     bool Button7Click();
     bool Button16Click(int tag);
     bool Button11Click();
+    bool Button17Click();
+    bool Button18Click();
+    bool Button20Click();
+    bool Button10Click();
+    bool Button27Click();
+    bool Button26Click();
+    bool Button39Click();
+    bool Button22Click();
+    bool Button38Click();
+    bool Button30Click();
+    bool Button33Click();
+    bool Button5Click();
+    bool Button6Click();
+    // Entering the cable page checks that the selection is one line and no
+    // circle, else both cable buttons are switched off.
+    void PageControl1Change();
+    bool Button1Click();
+    bool Button9Click();
+    bool Button8Click();
+    bool Button28Click();
     void Button2Click();
     void Button3Click();
 
@@ -123,8 +143,9 @@ public:
     void BuildTabSheet11(class QVBoxLayout* layout);
     // Presets of those pages' controls at creation.
     void FormCreatePages();
-    // Sheet-pile mode of FormInitialLize (TypeIndex 1), after every tab has
-    // been switched off.
+    // Sheet-pile mode of FormInitialLize (TypeIndex 1), called after every
+    // tab has been switched off: shows and presets the sheet-pile page when
+    // line 1 of Olines is a sheet-pile feature line (kind 159).
     void InitializeSheetPileMode();
 
     // ---- controls of the pages built in ForceTransformFmPages.cpp ----

@@ -11,6 +11,7 @@
 
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
@@ -44,6 +45,7 @@ protected:
         ClearMylinesStore();
     }
 
+public:
     // Appends an object of the given lines; returns its group number.
     static int AddObject(const QList<TLine>& lines, bool selected = true)
     {
@@ -56,6 +58,18 @@ protected:
         return group;
     }
     static TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
+    // The objects of the shown page of the given kind, in page order.
+    static QList<TOLines> ObjectsOfKind(int kind)
+    {
+        QList<TOLines> out;
+        for (const TOLines& o : GetMylinesOlinesSet())
+            if (o.size() > 1 && o[1].LineGroupUseType == kind)
+                out.append(o);
+        return out;
+    }
+    static double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
+
+protected:
     // Opens the dialog the user's way (ribbon command 74) and runs `work`
     // on it.
     void OpenFromRibbon(std::function<void(TForceTransformFm&)> work)

@@ -76,20 +76,8 @@ TEST_F(ForceTransformFm, DoubleClickOnASheetPileFeatureLineOpensTheDialogInSheet
     EXPECT_EQ(typeIndex, 1);
     // Every tab is switched off before the sheet-pile page is set up.
     EXPECT_LE(tabsShown, 1);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
 }
-
-namespace {
-// The objects of the page of the given kind.
-QList<TOLines> ObjectsOfKind(int kind)
-{
-    QList<TOLines> out;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kind)
-            out.append(o);
-    return out;
-}
-double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
-} // namespace
 
 TEST_F(ForceTransformFm, KnownLoadsOfANegativeValueReverseEverySingleLineAndSkipLargerObjects)
 {
@@ -170,13 +158,19 @@ TEST_F(ForceTransformFm, SupportsHangBelowAJointStartOrElseBelowTheEnd)
         AddObject({Seg(-10, 0, 10, 0)}, false);
         AddObject({Seg(0, 0, 0, 1)});
         AddObject({Seg(20, 0, 25, 3)});
+        // An element model picked with them is no support: it stays whole.
+        TLine e1 = Seg(40, 0, 45, 0), e2 = Seg(45, 0, 50, 0);
+        e1.LineGroupUseType = e2.LineGroupUseType = kEleObjectKind;
+        AddObject({e1, e2});
         OpenFromRibbon([&](TForceTransformFm& fm) {
             fm.Edit8->setText(QStringLiteral("-2")); // the length is its magnitude
             (fm.*c.button)->click();
         });
         const QList<TOLines> supports = ObjectsOfKind(kSupportKind);
         ASSERT_EQ(supports.size(), 2);
-        EXPECT_EQ(GetMylinesGroupCount(), 3); // the beam stays
+        EXPECT_EQ(GetMylinesGroupCount(), 4); // the beam stays
+        ASSERT_EQ(ObjectsOfKind(kEleObjectKind).size(), 1);
+        EXPECT_EQ(ObjectsOfKind(kEleObjectKind)[0].size(), 3);
         QList<std::pair<TUserDefPoint, TUserDefPoint>> ends;
         for (const TOLines& o : supports) {
             const TLine& s = o[1];
@@ -204,9 +198,15 @@ TEST_F(ForceTransformFm, VehicleLiveLoadBecomesOneLoadPerLoadedWheelLine)
     SetLineValue(c, QStringLiteral("w1="), 0);
     SetLineValue(c, QStringLiteral("w5="), 60);
     AddObject({a, b, c});
+    // A line picked with the live load keeps its place and is not converted.
+    TLine other = Seg(9, 0, 9, -1);
+    SetLineValue(other, QStringLiteral("w1="), 30);
+    AddObject({other});
     OpenFromRibbon([](TForceTransformFm& fm) { EXPECT_TRUE(fm.Button11Click()); });
     const QList<TOLines> loads = ObjectsOfKind(kJointLoadKind);
     ASSERT_EQ(loads.size(), 2);
+    ASSERT_EQ(ObjectsOfKind(0).size(), 1);
+    EXPECT_EQ(Key(ObjectsOfKind(0)[0][1], "w1="), 30);
     EXPECT_EQ(Key(loads[0][1], "p="), 140);
     EXPECT_EQ(Key(loads[1][1], "p="), 60);
     EXPECT_TRUE(ObjectsOfKind(64).isEmpty());
@@ -218,4 +218,12 @@ TEST_F(ForceTransformFm, VehicleLiveLoadBecomesOneLoadPerLoadedWheelLine)
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("所选择对象不是活载对向，转换操作失败!"));
     EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QStringLiteral("Tarvola 2017"));
     EXPECT_TRUE(ObjectsOfKind(kJointLoadKind).isEmpty());
+}
+
+TEST_F(ForceTransformFm, HelpWithoutItsFileSaysSo)
+{
+    AddObject({Seg(0, 0, 1, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button3->click(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
 }
