@@ -26,15 +26,6 @@ namespace {
 
 using TemplatePages = ForceTransformFixture;
 
-QList<TOLines> ObjectsOfKind(int kind)
-{
-    QList<TOLines> out;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1 && o[1].LineGroupUseType == kind)
-            out.append(o);
-    return out;
-}
-double Key(const TOLines& o, const char* key) { return GetLineValue(o[1], QString::fromLatin1(key)); }
 
 // Picks an item the way the user does (the change handlers run on activation).
 void Pick(QComboBox* box, int index)
@@ -120,9 +111,9 @@ TEST_F(TemplatePages, CrawlerAfterTheDeckLineTakesTheCrawlerNumbersAgain)
     });
     const QList<TOLines> crawler = ObjectsOfKind(kCrawlerLoadKind);
     ASSERT_EQ(crawler.size(), 2);
-    EXPECT_EQ(Key(crawler[0], "P="), 700);
-    EXPECT_EQ(Key(crawler[0], "Len="), 4.5);
-    EXPECT_EQ(Key(crawler[0], "TZX="), 32);
+    EXPECT_EQ(Key(crawler[0][1], "P="), 700);
+    EXPECT_EQ(Key(crawler[0][1], "Len="), 4.5);
+    EXPECT_EQ(Key(crawler[0][1], "TZX="), 32);
 }
 
 TEST_F(TemplatePages, TrestleAndBasketFeatureItems)
@@ -136,9 +127,9 @@ TEST_F(TemplatePages, TrestleAndBasketFeatureItems)
     });
     const QList<TOLines> lines = ObjectsOfKind(kTrestleFeatureKind);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(Key(lines[0], "SH="), 1);
-    EXPECT_EQ(Key(lines[1], "SH="), 0);
-    EXPECT_EQ(Key(lines[2], "SH="), 1);
+    EXPECT_EQ(Key(lines[0][1], "SH="), 1);
+    EXPECT_EQ(Key(lines[1][1], "SH="), 0);
+    EXPECT_EQ(Key(lines[2][1], "SH="), 1);
 
     // A refusal shows its message and keeps the dialog and the page.
     ClearMylinesStore();
@@ -164,10 +155,10 @@ TEST_F(TemplatePages, TrestleAndBasketFeatureItems)
     });
     const QList<TOLines> basket = ObjectsOfKind(kBasketFeatureKind);
     ASSERT_EQ(basket.size(), 1);
-    EXPECT_EQ(Key(basket[0], "GLW="), 600);
-    EXPECT_EQ(Key(basket[0], "GLOutW="), 120);
-    EXPECT_EQ(Key(basket[0], "GLInW="), 80);
-    EXPECT_EQ(Key(basket[0], "GLBtmW="), 45);
+    EXPECT_EQ(Key(basket[0][1], "GLW="), 600);
+    EXPECT_EQ(Key(basket[0][1], "GLOutW="), 120);
+    EXPECT_EQ(Key(basket[0][1], "GLInW="), 80);
+    EXPECT_EQ(Key(basket[0][1], "GLBtmW="), 45);
 }
 
 TEST_F(TemplatePages, SheetPileSurchargeEditedAgainByADoubleClick)
@@ -183,7 +174,7 @@ TEST_F(TemplatePages, SheetPileSurchargeEditedAgainByADoubleClick)
     });
     QList<TOLines> diagrams = ObjectsOfKind(kSheetPileFeatureKind);
     ASSERT_EQ(diagrams.size(), 1);
-    EXPECT_EQ(Key(diagrams[0], "q="), 12);
+    EXPECT_EQ(Key(diagrams[0][1], "q="), 12);
 
     // Reopened on the diagram: the page alone, preset; a bad number changes nothing.
     drive = [](TForceTransformFm& fm) {
@@ -204,7 +195,7 @@ TEST_F(TemplatePages, SheetPileSurchargeEditedAgainByADoubleClick)
     EXPECT_EQ(MessageRecorder::current()->entries().at(0).text, QStringLiteral("“3x”不是一个有效的数值."));
     diagrams = ObjectsOfKind(kSheetPileFeatureKind);
     ASSERT_EQ(diagrams.size(), 1);
-    EXPECT_EQ(Key(diagrams[0], "q="), 30);
+    EXPECT_EQ(Key(diagrams[0][1], "q="), 30);
     const TOlinesLimit l = GetOlinesLimit(diagrams[0]);
     EXPECT_NEAR(l.MinX, 0, 1e-9);
     EXPECT_NEAR(l.MaxX, 6, 1e-9);
@@ -242,7 +233,7 @@ TEST_F(TemplatePages, SupportSystemFeatureLinesAndSections)
     });
     const QList<TOLines> lines = ObjectsOfKind(kTempStructureFeatureKind);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(Key(lines[0], "DD="), 630);
+    EXPECT_EQ(Key(lines[0][1], "DD="), 630);
     EXPECT_EQ(GetMylinesGroupCount(), 2); // the horizontal line stays
 
     ClearMylinesStore();
@@ -261,9 +252,9 @@ TEST_F(TemplatePages, SupportSystemFeatureLinesAndSections)
     });
     const QList<TOLines> sections = ObjectsOfKind(kSteelSectionKind);
     ASSERT_EQ(sections.size(), 1);
-    EXPECT_EQ(Key(sections[0], "xgLx="), 2);
-    EXPECT_EQ(Key(sections[0], "xgGg="), 25);
-    EXPECT_EQ(Key(sections[0], "nSec="), 2);
+    EXPECT_EQ(Key(sections[0][1], "xgLx="), 2);
+    EXPECT_EQ(Key(sections[0][1], "xgGg="), 25);
+    EXPECT_EQ(Key(sections[0][1], "nSec="), 2);
     EXPECT_EQ(sections[0].size() - 1, 6);
 }
 
@@ -325,11 +316,11 @@ TEST_F(TemplatePages, ObjectButtonsOfTheSecondConversionPage)
     OpenFromRibbon([](TForceTransformFm& fm) { fm.Button15->click(); });
     const QList<TOLines> basket = ObjectsOfKind(kBasketObjectKind);
     ASSERT_EQ(basket.size(), 1);
-    EXPECT_EQ(Key(basket[0], "ChuShi="), 1);
+    EXPECT_EQ(Key(basket[0][1], "ChuShi="), 1);
 
     ClearMylinesStore();
     AddObject({Seg(5, 5, 8, 5)});
     OpenFromRibbon([](TForceTransformFm& fm) { fm.Button12->click(); });
     EXPECT_EQ(GetMylinesGroupCount(), 1);
-    EXPECT_EQ(Key(GetLastOlinesOfMylines(), "jdR="), 18);
+    EXPECT_EQ(Key(GetLastOlinesOfMylines()[1], "jdR="), 18);
 }
