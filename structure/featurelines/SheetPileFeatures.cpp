@@ -12,10 +12,10 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/ObjectKinds.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
-#include <cmath>
 
 namespace {
 
@@ -24,6 +24,13 @@ constexpr int kSurchargeArrows = 6;
 const QString kTzx = QStringLiteral("TZX=");
 
 bool isSurcharge(int item) { return item >= 7; }
+
+// A stored code as an integer; -1 when it is none.
+int code(const TLine& l, const QString& key)
+{
+    int n = -1;
+    return TryTruncToInt(GetLineValue(l, key), n) ? n : -1;
+}
 
 // Twice the signed area of the polygon of the chain's start points
 // (positive counter-clockwise).
@@ -76,8 +83,8 @@ void ConvertSheetPileFeature(const TOLines& olines, int item, const TSheetPileFe
         double h = kSurchargeArrowHeight;
         const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(olines, kSheetPileFeatureKind);
         for (qsizetype k = 1; k < framed.size(); ++k) {
-            const int code = int(std::trunc(GetLineValue(framed[k][1], kTzx)));
-            if (code >= 7 && code <= 9) {
+            const int c = framed[k].size() > 1 ? code(framed[k][1], kTzx) : -1;
+            if (c >= 7 && c <= 9) {
                 const TOlinesLimit l = GetOlinesLimit(framed[k]);
                 h = l.MaxY - l.MinY;
                 break;
@@ -107,8 +114,8 @@ TSheetPileFeaturePreset ReadSheetPileFeature(const TOLines& o)
     if (o.size() < 2)
         return p;
     const TLine& l = o[1];
-    p.Item = int(std::trunc(GetLineValue(l, kTzx)));
-    p.Inputs.PileType = int(std::trunc(GetLineValue(l, QStringLiteral("TYP="))));
+    p.Item = code(l, kTzx);
+    p.Inputs.PileType = code(l, QStringLiteral("TYP="));
     if (p.Item == 1 || p.Item == 2) {
         p.Inputs.Rong = GetLineValue(l, QStringLiteral("rong="));
         p.Inputs.Fi = GetLineValue(l, QStringLiteral("fi="));

@@ -23,6 +23,7 @@ constexpr double kAxleLength = 1.2, kWheelRadius = 0.3, kBodyOverhang = 0.5, kBo
 constexpr double kWheelArrowStep = 0.2, kCrawlerArrowStep = 0.5;
 constexpr double kWheelLoadValue = 10;
 constexpr double kAxleGap = 0.2;
+constexpr int kMaxArrows = 1000;
 
 void setKind(TOLines& o, int kind)
 {
@@ -38,7 +39,12 @@ TLine marked(TLine l, const char* key, double v)
     return l;
 }
 
-int arrows(double length, double step) { return int(RoundHalfEven(length / step)); }
+// Arrows of a load drawing: the rounded count, within what a drawing can show.
+int arrows(double length, double step)
+{
+    const double n = std::abs(length / step);
+    return n < kMaxArrows ? int(RoundHalfEven(n)) : kMaxArrows;
+}
 
 // The transverse diagram: two wheel (or track) loads dl wide, width apart,
 // their top edge and the axle above it, the sides marked.
