@@ -65,7 +65,6 @@ void ConvertTempStructureFeature(const TOLinesSet& objects, int item, double pip
     TOLinesSet added{TOLines()};
     for (qsizetype i = 1; i < ordered.size(); ++i) {
         TLine l = ordered[i];
-        ResetLineProperty(l);
         if (!horizontal)
             l = OrientLineVertically(l, true);
         l.LineGroupUseType = kTempStructureFeatureKind;
