@@ -116,6 +116,25 @@ TOLines CreateSecRegionBoundLines(const TOLines& section)
     return marks;
 }
 
+TOLines CutSecOlinesBetweenVerticals(const TOLines& section, double a, double b)
+{
+    TOLines with = section;
+    InitializeOlinesProperty(with);
+    if (with.size() < 2)
+        return with;
+    // The cuts span the whole section whatever its height.
+    const TOlinesLimit box = GetOlinesLimit(with);
+    const double y0 = box.MinY - 1, y1 = box.MaxY + 1;
+    const TLine v1 = GetLineFromTwoPoint({a, y0}, {a, y1});
+    const TLine v2 = GetLineFromTwoPoint({b, y0}, {b, y1});
+    with.append(v1);
+    with.append(v2);
+    TOLines part = GetOlinesLinesBetweenTwoVerLines(v1, v2, RemoveOlinesDanglingLines(Cut(with)));
+    InitializeOlinesProperty(part);
+    part = DeleteOlinesCoveredLines(part);
+    return DeleteOlinesInnerVerLines(RemoveOlinesDanglingLines(part));
+}
+
 TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
 {
     TOLinesSet strips{TOLines()};
@@ -131,19 +150,7 @@ TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
         if (starts[i].X >= box.MinX - 1e-6 && starts[i].X <= box.MaxX + 1e-6)
             at.append(starts[i]);
     for (qsizetype k = 1; k + 1 < at.size(); ++k) {
-        // The cuts span the whole section whatever its height and the zoom
-        // at which the marks were placed below it.
-        const double y0 = box.MinY - 1, y1 = box.MaxY + 1;
-        const TLine v1 = GetLineFromTwoPoint({at[k].X, y0}, {at[k].X, y1});
-        const TLine v2 = GetLineFromTwoPoint({at[k + 1].X, y0}, {at[k + 1].X, y1});
-        TOLines with = copy;
-        with.append(v1);
-        with.append(v2);
-        TOLines part = GetOlinesLinesBetweenTwoVerLines(v1, v2, RemoveOlinesDanglingLines(Cut(with)));
-        InitializeOlinesProperty(part);
-        part = DeleteOlinesCoveredLines(part);
-        part = DeleteOlinesInnerVerLines(RemoveOlinesDanglingLines(part));
-        const TOLinesSet loops = GetOlinesClosedLoops(part);
+        const TOLinesSet loops = GetOlinesClosedLoops(CutSecOlinesBetweenVerticals(copy, at[k].X, at[k + 1].X));
         for (qsizetype i = 1; i < loops.size(); ++i)
             strips.append(loops[i]);
     }
