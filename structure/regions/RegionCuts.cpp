@@ -1,23 +1,9 @@
 #include "regions/RegionCuts.h"
 
-#include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
 #include "lines/OlinesChains.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
-#include "pagestore/PageStoreHelpers.h"
-
-TOLinesSet FrameOrPageObjectsOfKind(const TOLines& edited, int kind)
-{
-    TOLinesSet s = edited.size() > 1 ? GetOlinesSetOfUseTypeInFrame(edited, kind) : TOLinesSet();
-    if (s.size() < 2) {
-        s.clear();
-        ExtractOlinesSetByUseTypeFromActivePage(kind, QString(), s);
-    }
-    if (s.isEmpty())
-        s.append(TOLines());
-    return s;
-}
 
 QList<double> SectionCutPositions(const TOLinesSet& boundaries, const TOLines& section, bool withSectionEdges)
 {

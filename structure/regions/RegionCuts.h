@@ -1,13 +1,9 @@
 #pragma once
 // What the region loads and the block objects of a girder section share: the
-// input objects of a frame and the cut positions of the boundary lines.
+// cut positions of the boundary lines.
 #include "records/PubTypes.h"
 
 #include <QList>
-
-// The objects of the kind in the frame that encloses `edited`, else all of
-// them on the active page.
-TOLinesSet FrameOrPageObjectsOfKind(const TOLines& edited, int kind);
 
 // The X of the start of line 1 of every boundary-line object (and, with
 // withSectionEdges, of both ends of the section's bottom edge), from left to

@@ -42,7 +42,7 @@ TLine DownArrow(const TUserDefPoint& c, double p)
     return arrow;
 }
 
-TLine ReportLine(const TRegionLoadValues& v)
+TLine ReportLine(const TBoundaryLoadValues& v)
 {
     TLine r;
     Set(r, "OutCal=", 1);
@@ -52,7 +52,7 @@ TLine ReportLine(const TRegionLoadValues& v)
     Set(r, "ZhengDao=", v.vibration);
     Set(r, "U1=", v.deadFactor);
     Set(r, "U2=", v.liveFactor);
-    Set(r, "ZongXiangL=", v.length);
+    Set(r, "ZongXiangL=", v.segmentLength);
     return r;
 }
 
@@ -69,7 +69,7 @@ void PrepareRegionSection(TOLines& s, double d)
 } // namespace
 
 TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, const TOLinesSet& sections,
-                                              const TRegionLoadValues& v, bool transverse)
+                                              const TBoundaryLoadValues& v, bool transverse)
 {
     if (boundaries.size() - 1 < 2)
         throw TarvolaError(QStringLiteral("绘制边界线不能够少于两条"));
@@ -111,7 +111,7 @@ TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, cons
             hL += l;
             hR += r;
         }
-        const double at = v.length * w;
+        const double at = v.segmentLength * w;
         const double live = (v.crowd + v.vibration) * at, formwork = v.formwork * at;
         const double d = i % 2 == 0 ? 1.5 : 0;
 
@@ -124,7 +124,7 @@ TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, cons
             c = {bl.X + data.xc, bl.Y + data.secYx};
             hasCentroid = true;
             area = data.Area;
-            g = RoundToDigits(v.density * v.length * area, 1);
+            g = RoundToDigits(v.density * v.segmentLength * area, 1);
             PrepareRegionSection(whole, d);
             result.sections.append(whole);
         } else {
@@ -140,7 +140,7 @@ TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, cons
                 sumY += c.Y;
                 ++count;
                 area += data.Area;
-                g = RoundToDigits(g + v.density * v.length * data.Area, 2);
+                g = RoundToDigits(g + v.density * v.segmentLength * data.Area, 2);
                 SetOlinesLineColor(kSectionColor, part);
                 SetOlinesUseTypeExceptTextAndArrow(kSectionKind, part);
                 PrepareRegionSection(part, d);
@@ -183,8 +183,8 @@ TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, cons
                 AppendOlinesToSet(piece, uniforms);
             } else {
                 const auto edgeLoad = [&](double h) {
-                    return RoundToDigits((v.length * h * v.density + v.formwork * v.length) * v.deadFactor +
-                                             (v.crowd + v.vibration) * v.length * v.liveFactor,
+                    return RoundToDigits((v.segmentLength * h * v.density + v.formwork * v.segmentLength) * v.deadFactor +
+                                             (v.crowd + v.vibration) * v.segmentLength * v.liveFactor,
                                          1);
                 };
                 const double qL = edgeLoad(hL), qR = edgeLoad(hR);
@@ -238,13 +238,15 @@ TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, cons
     return result;
 }
 
-TOLines RunSectionRegionLoads(const TOLines& edited, const TRegionLoadValues& values, const TRegionLoadKeys& keys,
-                              bool transverse)
+TRegionLoadResult CalculateFrameRegionLoads(const TOLines& edited, const TBoundaryLoadValues& values, bool transverse)
 {
-    const TOLinesSet boundaries = FrameOrPageObjectsOfKind(edited, kMultiIndicatorLineKind);
-    const TOLinesSet sections = FrameOrPageObjectsOfKind(edited, kSectionKind);
-    const TRegionLoadResult r = CalculateSectionRegionLoads(boundaries, sections, values, transverse);
+    return CalculateSectionRegionLoads(FrameOrPageObjects(edited, kMultiIndicatorLineKind),
+                                       FrameOrPageObjects(edited, kSectionKind), values, transverse);
+}
 
+void AppendRegionLoadsToPage(const TRegionLoadResult& r, const TBoundaryLoadValues& values,
+                             const TOLinesSet& remembering, bool transverse)
+{
     for (qsizetype i = 1; i < r.sections.size(); ++i)
         AppendOlinesToMylines(r.sections[i]);
     if (transverse) {
@@ -254,21 +256,10 @@ TOLines RunSectionRegionLoads(const TOLines& edited, const TRegionLoadValues& va
         for (qsizetype i = 1; i < r.arrows.size(); ++i)
             AppendOlinesToMylines(r.arrows[i]);
     }
-    TOLinesSet marked = boundaries;
-    for (qsizetype i = 1; i < marked.size(); ++i) {
-        if (marked[i].size() < 2)
-            continue;
-        TLine& l = marked[i][1];
-        Set(l, "D1=", keys.d1);
-        Set(l, "D2=", keys.d2);
-        Set(l, "D9=", keys.d9);
-        Set(l, "D8=", keys.d8);
-        Set(l, "D11=", keys.d11);
-        Set(l, "D3=", keys.d3);
-        Set(l, "D12=", keys.d12);
-        Set(l, "D10=", keys.d10);
-    }
-    DeleteOlinesSetFromMylines(boundaries);
+    TOLinesSet marked = remembering;
+    for (qsizetype i = 1; i < marked.size(); ++i)
+        if (marked[i].size() > 1)
+            WriteBoundaryLoadValues(marked[i][1], values);
+    DeleteOlinesSetFromMylines(remembering);
     AppendOlinesSetToMylines(marked);
-    return r.report;
 }

@@ -8,18 +8,8 @@
 //
 // Units: kN, kN/m, kN/m², kN/m³, m. Sizes named in pixels go through
 // ViewerLengthToUser.
+#include "boundary/BoundaryLines.h"
 #include "records/PubTypes.h"
-
-struct TRegionLoadValues
-{
-    double crowd = 0;      // qc, kN/m²
-    double formwork = 0;   // qf, kN/m²
-    double vibration = 0;  // qv, kN/m²
-    double density = 0;    // γ, kN/m³
-    double length = 0;     // L, segment length, m
-    double deadFactor = 0; // K1
-    double liveFactor = 0; // K2
-};
 
 struct TRegionLoadResult
 {
@@ -36,19 +26,13 @@ struct TRegionLoadResult
 // one section. The cuts lie at the boundary lines' X whatever the place the
 // region sections are drawn at.
 TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, const TOLinesSet& sections,
-                                              const TRegionLoadValues& values, bool transverse);
+                                              const TBoundaryLoadValues& values, bool transverse);
 
-// The values the boundary-line objects remember for the next opening of the
-// dialog ("D1=", "D2=", "D9=", "D8=", "D11=", "D3=", "D12=", "D10=").
-struct TRegionLoadKeys
-{
-    double d1 = 0, d2 = 0, d9 = 0, d8 = 0, d11 = 0, d3 = 0, d12 = 0, d10 = 0;
-};
-
-// The command on the active page: inputs from the frame of `edited` (else the
-// whole page), the results added to the page, the keys written on the
-// boundary lines (which move to the end of the page). Everything is
-// computed before the page changes; a refusal throws and leaves the page as
-// it was. Returns the report object for the Word report.
-TOLines RunSectionRegionLoads(const TOLines& edited, const TRegionLoadValues& values, const TRegionLoadKeys& keys,
-                              bool transverse);
+// The inputs of the frame of `edited` (else of the whole active page) and
+// the calculation on them; the page is not changed.
+TRegionLoadResult CalculateFrameRegionLoads(const TOLines& edited, const TBoundaryLoadValues& values, bool transverse);
+// The results added to the active page (the node loads, or the transverse
+// load, after the region sections) and the values remembered on the
+// boundary lines `remembering`, which move to the end of the page.
+void AppendRegionLoadsToPage(const TRegionLoadResult& result, const TBoundaryLoadValues& values,
+                             const TOLinesSet& remembering, bool transverse);

@@ -17,14 +17,14 @@
 namespace {
 
 // qc 2.5, qf 2, qv 2 kN/m², γ 26 kN/m³, L 3 m, K1 1.2, K2 1.4.
-TRegionLoadValues Values()
+TBoundaryLoadValues Values()
 {
-    TRegionLoadValues v;
+    TBoundaryLoadValues v;
     v.crowd = 2.5;
     v.formwork = 2;
     v.vibration = 2;
     v.density = 26;
-    v.length = 3;
+    v.segmentLength = 3;
     v.deadFactor = 1.2;
     v.liveFactor = 1.4;
     return v;
@@ -104,9 +104,10 @@ TEST_F(RegionLoads, ARegionWithAFourLineVertexIsWeighedPartByPart)
     TOLines hourglass = Join(Poly({{0, 2}, {2, 2}, {1, 1}}), Poly({{1, 1}, {2, 0}, {0, 0}}));
     for (qsizetype i = 1; i < hourglass.size(); ++i)
         hourglass[i].LineGroupUseType = kSectionKind;
-    TRegionLoadValues v;
+    TBoundaryLoadValues v;
+    v.formwork = v.crowd = v.vibration = 0;
     v.density = 12.36;
-    v.length = 1;
+    v.segmentLength = 1;
     v.deadFactor = 1;
     v.liveFactor = 1;
     const TRegionLoadResult parts =
