@@ -1,13 +1,97 @@
 // The region tools of the boundary-line dialog: the region loads of a girder
 // section (Button15, Button17), its block objects for the hanging basket
 // (CreatBolckOlines) and the guide-line section tools of the hidden pages
-// "功能2 " and "功能3 ". Until they are built the buttons do nothing.
+// "功能2 " and "功能3 ".
 #include "CaseSymbolFm.h"
 
-void TCaseSymbolFm::ConnectRegionLoadPage() {}
+#include "desktop/DefaultProgram.h"
+#include "girderloads/CompoundLoadReport.h"
+#include "plot/PlotLine.h"
+#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
+#include "regions/BlockObjects.h"
+#include "regions/RegionLoads.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kWarningCaption = QStringLiteral("Tarvola 2017");
+
+// Runs a command; a refusal is shown as a warning and leaves the dialog open.
+bool RunRefusable(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const EConvertError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kWarningCaption);
+    }
+    return false;
+}
+
+} // namespace
+
+void TCaseSymbolFm::ConnectRegionLoadPage()
+{
+    Button15->setProperty("tag", 0);
+    Button17->setProperty("tag", 100);
+    for (QPushButton* b : {Button15, Button17})
+        connect(b, &QPushButton::clicked, this, [this, b] { Button15Click(b->property("tag").toInt()); });
+}
 
 void TCaseSymbolFm::ConnectGuideLinePages() {}
 
-bool TCaseSymbolFm::Button15Click(int) { return false; }
+bool TCaseSymbolFm::Button15Click(int tag)
+{
+    const bool transverse = tag != 0;
+    const bool done = RunRefusable([&] {
+        const TBoundaryLoadValues values = ReadLoadValues();
+        const TRegionLoadResult r = CalculateFrameRegionLoads(DirectionOlines, values, transverse);
+        // The report is written before the page changes, so a report that
+        // cannot be written leaves the page as it was.
+        if (!transverse && CheckBox3->isChecked()) {
+            const QString path = CompoundLoadLineExportToWord(r.report);
+            if (!OpenWithDefaultProgram(path))
+                throw TarvolaError(QStringLiteral("无法打开WORD文档：") + path);
+        }
+        AppendRegionLoadsToPage(r, values, BoundaryOlinesSet, transverse);
+    });
+    if (!done)
+        return false;
+    accept();
+    RedrawMainWindow();
+    return true;
+}
 
-void TCaseSymbolFm::CreatBolckOlines() {}
+void TCaseSymbolFm::CreatBolckOlines()
+{
+    TBlockObjectsBuilder b;
+    b.DirectionOlines = DirectionOlines;
+    b.InerMuBanG = InerMuBanG;
+    b.outMuBanG = outMuBanG;
+    b.BottomMuBanG = BottomMuBanG;
+    b.isCreateBlockObject = isCreateBlockObject;
+    b.savedBaseBottomLine = savedBaseBottomLine;
+    b.effectiveBoundOlinsSet = effectiveBoundOlinsSet;
+    b.snapedBoxSecOlines = snapedBoxSecOlines;
+    b.blockLoadOlines = blockLoadOlines;
+    RunRefusable([&] {
+        // Every field is converted before anything is computed.
+        TBlockLoadValues v;
+        v.segmentLength = FieldValue(Edit11);
+        v.crowd = FieldValue(Edit9);
+        v.density = FieldValue(Edit10);
+        v.deadFactor = FieldValue(Edit3);
+        v.liveFactor = FieldValue(Edit12);
+        b.CreatBolckOlines(v);
+    });
+    savedBaseBottomLine = b.savedBaseBottomLine;
+    effectiveBoundOlinsSet = b.effectiveBoundOlinsSet;
+    snapedBoxSecOlines = b.snapedBoxSecOlines;
+    blockLoadOlines = b.blockLoadOlines;
+}

@@ -115,7 +115,10 @@ void TBlockObjectsBuilder::CreatBolckOlines(const TBlockLoadValues& v)
             arrows.append(arrow);
         }
     }
-    blockLoadOlines = arrows;
+    if (blockLoadOlines.isEmpty())
+        blockLoadOlines.append(TLine());
+    for (qsizetype i = 1; i < arrows.size(); ++i)
+        blockLoadOlines.append(arrows[i]);
     if (isCreateBlockObject) {
         for (qsizetype i = 1; i < loopSections.size(); ++i)
             AppendOlinesToMylines(loopSections[i]);

@@ -32,7 +32,7 @@ public:
     TLine savedBaseBottomLine;        // bottom edge of the frame rectangle, left to right
     TOLinesSet effectiveBoundOlinsSet; // the boundary lines used
     TOLines snapedBoxSecOlines;       // the section, where it was drawn
-    TOLines blockLoadOlines;          // the arrows: blocks left to right, loops bottom up
+    TOLines blockLoadOlines;          // the arrows appended: blocks left to right, loops bottom up
 
     // Throws TarvolaError "窗口中没有边界线对象", "绘制边界线不能够少于两条" or
     // the section count message; savedBaseBottomLine is set before the second

@@ -95,6 +95,7 @@ TEST_F(BlockObjects, WebsAndCellOfABoxGirder)
 
     // Drawn on the page: four loop sections and four arrows more.
     TBlockObjectsBuilder drawn = b;
+    drawn.blockLoadOlines.clear();
     drawn.isCreateBlockObject = true;
     drawn.CreatBolckOlines(Values());
     EXPECT_EQ(GetMylinesGroupCount(), 6 + 8);
