@@ -10,6 +10,7 @@
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 #include "regions/BlockObjects.h"
+#include "regions/GuideLineSections.h"
 #include "regions/RegionLoads.h"
 
 #include <QCheckBox>
@@ -44,7 +45,27 @@ void TCaseSymbolFm::ConnectRegionLoadPage()
         connect(b, &QPushButton::clicked, this, [this, b] { Button15Click(b->property("tag").toInt()); });
 }
 
-void TCaseSymbolFm::ConnectGuideLinePages() {}
+void TCaseSymbolFm::ConnectGuideLinePages()
+{
+    // Each tool works on the guide line in DirectionOlines; a refused one
+    // leaves the page and the dialog as they were.
+    const auto wire = [this](QPushButton* b, const std::function<void()>& work, bool resetModes) {
+        connect(b, &QPushButton::clicked, this, [this, work, resetModes] {
+            if (!RunRefusable(work))
+                return;
+            if (resetModes)
+                ResetDrawingModesAndSelection();
+            RedrawMainWindow();
+            accept();
+        });
+    };
+    Button4->setProperty("tag", 0);
+    Button9->setProperty("tag", 100);
+    for (QPushButton* b : {Button4, Button9})
+        wire(b, [this, b] { RunCombineSections(DirectionOlines, b->property("tag").toInt() == 100); }, false);
+    wire(Button14, [this] { RunSectionPropertyTable(DirectionOlines); }, true);
+    wire(Button13, [this] { RunSectionStressTable(DirectionOlines); }, true);
+}
 
 bool TCaseSymbolFm::Button15Click(int tag)
 {

@@ -215,3 +215,56 @@ TEST_F(CaseSymbolRegionPages, BlockObjectsForTheHangingBasketRunWithoutShowingTh
     EXPECT_TRUE(bad.blockLoadOlines.isEmpty());
     EXPECT_EQ(GetMylinesGroupCount(), groups + 4);
 }
+
+namespace {
+
+// The guide line drawn in the boundary-line mode and finished with Enter
+// opens the dialog on it; `press` picks the tool.
+class CaseSymbolGuideLineTools : public CaseSymbolRegionPages
+{
+protected:
+    void SetUp() override
+    {
+        CaseSymbolRegionPages::SetUp();
+        ClearMylinesStore();
+        AppendOlinesToMylines(CreateSectionOlinesFromOutline(Rect(0, 0, 20, 10, 0), false));
+        AppendOlinesToMylines(CreateSectionOlinesFromOutline(Rect(20, 0, 40, 10, 0), false));
+    }
+    void DrawGuideAndPress(QPushButton* TCaseSymbolFm::*button, std::initializer_list<TUserDefPoint> points)
+    {
+        drive = [button](TCaseSymbolFm& fm) { (fm.*button)->click(); };
+        GetUIRibbonCommandManger()->OnCommandExecute(73);
+        for (const TUserDefPoint& p : points)
+            modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
+        GetUIRibbonCommandManger()->OnCommandExecute(23);
+    }
+};
+
+} // namespace
+
+TEST_F(CaseSymbolGuideLineTools, CompositeSectionReplacesThePickedSections)
+{
+    DrawGuideAndPress(&TCaseSymbolFm::Button4, {{0, 5}, {40, 5}});
+    EXPECT_TRUE(accepted);
+    ASSERT_EQ(GetMylinesGroupCount(), 1);
+    const TSectionData d = GetSectionDataOfSecOlines(GetLastOlinesOfMylines());
+    EXPECT_NEAR(d.Area, 400, 1e-6);
+    EXPECT_NEAR(d.Iyc, 40 * 1000 / 12.0, 1e-3);
+}
+
+TEST_F(CaseSymbolGuideLineTools, PropertyTableAtTheEndOfTheGuideLine)
+{
+    DrawGuideAndPress(&TCaseSymbolFm::Button14, {{0, 5}, {40, 5}, {80, 60}});
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(CountOfKind(kTableKind), 1);
+    EXPECT_EQ(CountOfKind(kSectionKind), 2);
+
+    // A guide line starting on no section is refused; the page stays.
+    const int lines = GetMylinesLineCount();
+    MessageRecorder::current()->clear();
+    AppendOlinesToMylines(Rect(100, 100, 110, 110, 0));
+    DrawGuideAndPress(&TCaseSymbolFm::Button14, {{100, 105}, {140, 140}});
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(GetMylinesLineCount(), lines + 4);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("捕捉到的对象必须是截面对象，操作失败！"));
+}
