@@ -10,6 +10,7 @@
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 #include "regions/BlockObjects.h"
+#include "regions/ElementStress.h"
 #include "regions/GuideLineSections.h"
 #include "regions/RegionLoads.h"
 
@@ -65,6 +66,25 @@ void TCaseSymbolFm::ConnectGuideLinePages()
         wire(b, [this, b] { RunCombineSections(DirectionOlines, b->property("tag").toInt() == 100); }, false);
     wire(Button14, [this] { RunSectionPropertyTable(DirectionOlines); }, true);
     wire(Button13, [this] { RunSectionStressTable(DirectionOlines); }, true);
+    wire(Button7, [this] { RunElementCaseCombination(DirectionOlines, false); }, false);
+    wire(Button8, [this] { RunElementCaseCombination(DirectionOlines, true); }, false);
+
+    // The stress diagram of an element without stresses is drawn as its band
+    // alone and the dialog stays open.
+    connect(Button6, &QPushButton::clicked, this, [this] {
+        bool ordinates = false;
+        if (!RunRefusable([&] {
+                TStressDiagramSizes sizes;
+                sizes.stressLength = FieldValue(Edit5);
+                sizes.sectionDepth = FieldValue(Edit6);
+                sizes.elementLength = FieldValue(Edit7);
+                ordinates = RunElementStressDiagram(DirectionOlines, sizes);
+            }))
+            return;
+        RedrawMainWindow();
+        if (ordinates)
+            accept();
+    });
 }
 
 bool TCaseSymbolFm::Button15Click(int tag)

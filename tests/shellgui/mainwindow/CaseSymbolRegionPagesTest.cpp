@@ -18,6 +18,7 @@
 #include "records/ObjectKinds.h"
 #include "sections/ClosedOutlines.h"
 #include "sections/SectionData.h"
+#include "kernel/LineMeasure.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -267,4 +268,34 @@ TEST_F(CaseSymbolGuideLineTools, PropertyTableAtTheEndOfTheGuideLine)
     EXPECT_FALSE(accepted);
     EXPECT_EQ(GetMylinesLineCount(), lines + 4);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("捕捉到的对象必须是截面对象，操作失败！"));
+}
+
+TEST_F(CaseSymbolGuideLineTools, ElementStressDiagramAndSuperposition)
+{
+    ClearMylinesStore();
+    TLine ele = GetLineFromTwoPoint({0, 0}, {40, 0});
+    ele.LineGroupUseType = kEleObjectKind;
+    ele.tag1 = 1;
+    ele.tag2 = 2;
+    for (const auto& [k, v] : std::initializer_list<std::pair<const char*, double>>{
+             {"a=", 0.1}, {"iy=", 0.01}, {"h=", 0.5}, {"ys=", 0.25}, {"yx=", 0.25}, {"f1=", -100}, {"f4=", 100}})
+        SetLineValue(ele, QString::fromLatin1(k), v);
+    AppendOlinesToMylines({TLine(), ele});
+    DrawGuideAndPress(&TCaseSymbolFm::Button6, {{20, 0}, {100, 100}});
+    EXPECT_TRUE(accepted);
+    const TOLines diagram = GetLastOlinesOfMylines();
+    ASSERT_EQ(diagram.size() - 1, 11);
+    EXPECT_EQ(diagram[1].LineGroupUseType, 2001);
+    EXPECT_NEAR(GetLineLength(diagram[1]), 5, 1e-9);
+
+    // A copy of the element elsewhere: the two superposed at the guide's end.
+    TLine copy = ele;
+    copy.SetPoint(0, {0, 50});
+    copy.SetPoint(1, {40, 50});
+    AppendOlinesToMylines({TLine(), copy});
+    DrawGuideAndPress(&TCaseSymbolFm::Button7, {{20, 0}, {20, 50}, {200, 200}});
+    EXPECT_TRUE(accepted);
+    const TOLines sum = GetLastOlinesOfMylines();
+    EXPECT_NEAR(GetLineValue(sum[1], QStringLiteral("f4=")), 200, 1e-9);
+    ExpectPoint(GetLineStartPoint(sum[1]), 200, 200);
 }
