@@ -12,6 +12,7 @@
 #include "regions/BlockObjects.h"
 #include "regions/ElementStress.h"
 #include "regions/GuideLineSections.h"
+#include "regions/HoistAndCut.h"
 #include "regions/RegionLoads.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ namespace {
 const QString kWarningCaption = QStringLiteral("Tarvola 2017");
 
 // Runs a command; a refusal is shown as a warning and leaves the dialog open.
-bool RunRefusable(const std::function<void()>& work)
+bool RunRefusable(const std::function<void()>& work, const QString& caption = kWarningCaption)
 {
     try {
         work();
@@ -31,7 +32,7 @@ bool RunRefusable(const std::function<void()>& work)
     } catch (const EConvertError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
     } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kWarningCaption);
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, caption);
     }
     return false;
 }
@@ -50,9 +51,10 @@ void TCaseSymbolFm::ConnectGuideLinePages()
 {
     // Each tool works on the guide line in DirectionOlines; a refused one
     // leaves the page and the dialog as they were.
-    const auto wire = [this](QPushButton* b, const std::function<void()>& work, bool resetModes) {
-        connect(b, &QPushButton::clicked, this, [this, work, resetModes] {
-            if (!RunRefusable(work))
+    const auto wire = [this](QPushButton* b, const std::function<void()>& work, bool resetModes,
+                             const QString& caption = kWarningCaption) {
+        connect(b, &QPushButton::clicked, this, [this, work, resetModes, caption] {
+            if (!RunRefusable(work, caption))
                 return;
             if (resetModes)
                 ResetDrawingModesAndSelection();
@@ -68,6 +70,9 @@ void TCaseSymbolFm::ConnectGuideLinePages()
     wire(Button13, [this] { RunSectionStressTable(DirectionOlines); }, true);
     wire(Button7, [this] { RunElementCaseCombination(DirectionOlines, false); }, false);
     wire(Button8, [this] { RunElementCaseCombination(DirectionOlines, true); }, false);
+    wire(Button2, [this] { RunHoistingRotation(DirectionOlines); }, false);
+    // The cut section's refusals carry no caption text.
+    wire(Button16, [this] { RunBridgeCutSection(DirectionOlines); }, true, QString());
 
     // The stress diagram of an element without stresses is drawn as its band
     // alone and the dialog stays open.

@@ -299,3 +299,20 @@ TEST_F(CaseSymbolGuideLineTools, ElementStressDiagramAndSuperposition)
     EXPECT_NEAR(GetLineValue(sum[1], QStringLiteral("f4=")), 200, 1e-9);
     ExpectPoint(GetLineStartPoint(sum[1]), 200, 200);
 }
+
+TEST_F(CaseSymbolGuideLineTools, HoistingRotationAndCutSectionRefusals)
+{
+    ClearMylinesStore();
+    AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 0}, {40, 0})});
+    DrawGuideAndPress(&TCaseSymbolFm::Button2, {{0, 0}, {40, 0}, {0, 40}, {20, 0}});
+    EXPECT_TRUE(accepted);
+    ExpectPoint(GetLineEndPoint(GetMylinesLine(1)), 0, 40); // a quarter turn about the origin
+
+    // The cut section refuses a guide line of one line with an empty caption.
+    MessageRecorder::current()->clear();
+    DrawGuideAndPress(&TCaseSymbolFm::Button16, {{0, 20}, {50, 50}});
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("不是2指引线，操作失败!"));
+    EXPECT_TRUE(MessageRecorder::current()->entries()[0].caption.isEmpty());
+}
