@@ -55,6 +55,13 @@ QList<double> StartXs(const TOLinesSet& s)
     return x;
 }
 
+TOLinesSet OfKind(int kind)
+{
+    TOLinesSet s;
+    ExtractOlinesSetByUseTypeFromActivePage(kind, QString(), s);
+    return s;
+}
+
 class CaseSymbolFmTest : public EditingFixture
 {
 protected:
@@ -158,4 +165,173 @@ TEST_F(CaseSymbolFmTest, EnterAtTheEndOfAGuideLineOpensTheDialogOnTheGuideLine)
     ExpectPoint(GetLineEndPoint(seen[2]), 10, 10);
     EXPECT_EQ(GetMylinesLineCount(), 0); // the guide line is not left on the page
     EXPECT_FALSE(modes.Modes.isBoundaryLineMode);
+}
+
+namespace {
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+void SetCell(QTableWidget* g, int row, const QString& t) { g->setItem(row, 0, new QTableWidgetItem(t)); }
+
+// Boundary lines of the page from left: start X, "JX=".
+QList<std::pair<double, double>> Row()
+{
+    QList<std::pair<double, double>> r;
+    for (const TOLines& o : GetArrangedOlinesSetFromLeft(OfKind(kBoundaryLineKind)))
+        if (o.size() > 1)
+            r.append({GetLineStartPoint(o[1]).X, Key(o[1], "JX=")});
+    return r;
+}
+} // namespace
+
+TEST_F(CaseSymbolFmTest, TypeOfOneBoundaryLine)
+{
+    struct Case
+    {
+        double jx, bailey;
+        int shown, choice;
+        double newJx, newBailey;
+    };
+    const Case cases[] = {
+        {0, 0, -1, -1, 0, 0}, // nothing typed, nothing chosen
+        {1, 1, 4, 0, 1, 0},   // a Bailey indicator made a support is drawn as a support
+        {3, 0, 2, 4, 1, 1},
+        {1, 0, 0, 3, 4, 0},
+    };
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        TOLines o = Boundary(5, 0, 8, c.jx);
+        SetLineValue(o[1], QStringLiteral("BeiLeiDir="), c.bailey);
+        AppendOlinesToMylines(o);
+        drive = [&](TCaseSymbolFm& fm) {
+            EXPECT_EQ(fm.ComboBox1->currentIndex(), c.shown);
+            fm.ComboBox1->setCurrentIndex(c.choice);
+            EXPECT_TRUE(fm.Button11Click());
+        };
+        DoubleClickObjectAt({5, 4});
+        const TOLinesSet s = OfKind(kBoundaryLineKind);
+        ASSERT_EQ(s.size(), 2);
+        EXPECT_EQ(Key(s[1][1], "JX="), c.newJx);
+        EXPECT_EQ(Key(s[1][1], "BeiLeiDir="), c.newBailey);
+    }
+}
+
+TEST_F(CaseSymbolFmTest, RememberedValuesAndHelp)
+{
+    TOLines o = Boundary(5, 0, 8, 1);
+    SetLineValue(o[1], QStringLiteral("D2="), 5);
+    AppendOlinesToMylines(o);
+    drive = [](TCaseSymbolFm& fm) {
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("5"));
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("0")); // one value stored: the others as stored
+        EXPECT_EQ(fm.Edit10->text(), QStringLiteral("0"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 1); // one boundary line: the grid as created
+        EXPECT_EQ(fm.StringGrid1->rowCount(), 1);
+        fm.Button12->click();
+    };
+    DoubleClickObjectAt({5, 4});
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+}
+
+TEST_F(CaseSymbolFmTest, TypeOfAllBoundaryLinesOfTheFrame)
+{
+    AppendOlinesToMylines(Rect(-5, -5, 30, 20, kRectangleKind));
+    for (double x : {0.0, 6.0, 9.0})
+        AppendOlinesToMylines(Boundary(x, 0, 10, 1));
+    AppendOlinesToMylines(Boundary(50, 0, 10, 1)); // outside the frame
+    drive = [](TCaseSymbolFm& fm) {
+        fm.ComboBox1->setCurrentIndex(3);
+        EXPECT_TRUE(fm.Button19Click());
+    };
+    DoubleClickObjectAt({6, 5});
+    EXPECT_EQ(Row(), (QList<std::pair<double, double>>{{0, 4}, {6, 4}, {9, 4}, {50, 1}}));
+}
+
+TEST_F(CaseSymbolFmTest, RowOfBoundaryLinesFromTheGrid)
+{
+    struct Case
+    {
+        bool allEnds, section;
+        QList<std::pair<double, double>> row;
+    };
+    const Case cases[] = {
+        {false, false, {{3, 3}, {5, 1}, {8, 1}, {10, 3}}},
+        {true, false, {{3, 3}, {5, 3}, {8, 3}, {10, 3}}},
+        // Centred on the section (top edge from 20 to 40), all region cuts.
+        {false, true, {{26.5, 4}, {28.5, 4}, {31.5, 4}, {33.5, 4}}},
+    };
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(Rect(-5, -5, 50, 30, kRectangleKind));
+        AppendOlinesToMylines(Boundary(3, 0, 10, 1));
+        AppendOlinesToMylines(Boundary(12, 0, 10, 1));
+        if (c.section)
+            AppendOlinesToMylines(Rect(20, 12, 40, 20, kSectionKind));
+        drive = [&](TCaseSymbolFm& fm) {
+            fm.SpinEdit1->setValue(3);
+            SetCell(fm.StringGrid1, 0, QStringLiteral("2"));
+            SetCell(fm.StringGrid1, 1, QStringLiteral("3"));
+            SetCell(fm.StringGrid1, 2, QStringLiteral("2"));
+            fm.Edit13->setText(QStringLiteral("6"));
+            fm.CheckBox2->setChecked(c.allEnds);
+            EXPECT_TRUE(fm.Button18Click());
+        };
+        DoubleClickObjectAt({3, 5});
+        EXPECT_EQ(Row(), c.row);
+        for (const TOLines& o : OfKind(kBoundaryLineKind))
+            if (o.size() > 1) {
+                EXPECT_EQ(o.size(), 2); // one line each
+                EXPECT_NEAR(GetLineLength(o[1]), 6, 1e-9);
+                EXPECT_EQ(o[1].LineColor, kBoundaryLineColor);
+            }
+    }
+}
+
+TEST_F(CaseSymbolFmTest, RowRefusedKeepsThePage)
+{
+    AppendOlinesToMylines(Rect(-5, -5, 50, 30, kRectangleKind));
+    AppendOlinesToMylines(Boundary(3, 0, 10, 1));
+    AppendOlinesToMylines(Boundary(12, 0, 10, 1));
+    const QList<std::pair<double, double>> before = Row();
+    drive = [](TCaseSymbolFm& fm) {
+        SetCell(fm.StringGrid1, 0, QStringLiteral("2,5x"));
+        fm.Button18->click(); // the bad spacing is refused before the old lines go
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    };
+    DoubleClickObjectAt({3, 5});
+    EXPECT_EQ(Row(), before);
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+
+    // On a guide line without a frame there are no boundary lines to replace.
+    MessageRecorder::current()->clear();
+    drive = [](TCaseSymbolFm& fm) { EXPECT_FALSE(fm.Button18Click()); };
+    OpenCaseSymbolFmOnGuideLine({TLine(), GetLineFromTwoPoint({100, 100}, {120, 100})});
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].text, kNoBoundaryInFrameMessage);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].caption, QStringLiteral("Tarvola 2017"));
+    EXPECT_EQ(Row(), before);
+}
+
+TEST_F(CaseSymbolFmTest, ContinuousBeamModelFromTheFrame)
+{
+    AppendOlinesToMylines(Rect(-5, -5, 30, 20, kRectangleKind));
+    for (double x : {0.0, 10.0, 20.0})
+        AppendOlinesToMylines(Boundary(x, 0, 10, 1));
+    const int groups = GetMylinesGroupCount();
+    drive = [](TCaseSymbolFm& fm) {
+        fm.Edit1->setText(QStringLiteral("2.5"));
+        EXPECT_TRUE(fm.Button10Click());
+    };
+    DoubleClickObjectAt({10, 5});
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 4); // three supports and the elements
+    const TOLinesSet ele = OfKind(kEleObjectKind);
+    ASSERT_EQ(ele.size(), 2);
+    EXPECT_EQ(ele[1].size() - 1, 8);
+    EXPECT_EQ(OfKind(kSupportKind).size() - 1, 3);
+
+    // Opened on a guide line the dialog is not initialised: no frame, no model.
+    MessageRecorder::current()->clear();
+    drive = [](TCaseSymbolFm& fm) { EXPECT_FALSE(fm.Button10Click()); };
+    OpenCaseSymbolFmOnGuideLine({TLine(), GetLineFromTwoPoint({0, 5}, {20, 5})});
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("绘制指示线不能够少于两条"));
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 4);
 }
