@@ -3,6 +3,9 @@
 #include "commands/GalleryCommands.h"
 
 #include "boundary/BoundaryBeamModel.h"
+#include "boundary/SectionSplit.h"
+#include "edit/OlinesEdit.h"
+#include "sections/SectionData.h"
 #include "forms/DialogSupport.h"
 #include "frames/OlinesFrames.h"
 #include "forms/GridWidgetAdapter.h"
@@ -403,7 +406,24 @@ bool TCaseSymbolFm::Button10Click()
     return true;
 }
 
-bool TCaseSymbolFm::Button20Click() { return false; }
+bool TCaseSymbolFm::Button20Click()
+{
+    const TOLinesSet sections = FrameOrPageObjectsOfKind(kSectionKind);
+    if (sections.size() != 2)
+        throw TarvolaError(kOneSectionInFrameMessage);
+    const TBoundaryLoadValues v = ReadLoadValues();
+    const TSectionSplit split =
+        SplitSectionByEqualLoadOrArea(sections[1], v, RadioGroup1->checkedId() == 1, SpinEdit2->value());
+    if (DirectionOlines.size() > 1)
+        DeleteMylinesOlinesOfLine(DirectionOlines[1]);
+    DeleteOlinesSetFromMylines(GetOlinesSetOfUseTypeInFrame(DirectionOlines, kBoundaryLineKind));
+    for (qsizetype i = 1; i < split.parts.size(); ++i)
+        AppendOlinesToMylines(split.parts[i]);
+    AppendOlinesLinesAsOlinesToMylines(split.cuts);
+    accept();
+    RedrawMainWindow();
+    return true;
+}
 
 void OpenCaseSymbolFmOnGuideLine(const TOLines& guide)
 {

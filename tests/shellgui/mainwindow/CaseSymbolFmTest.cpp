@@ -16,11 +16,13 @@
 #include "pick/PickOlines.h"
 #include "pagestore/PageStoreHelpers.h"
 #include "records/ObjectKinds.h"
+#include "boundary/SectionSplit.h"
 #include "sections/SectionData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -334,4 +336,51 @@ TEST_F(CaseSymbolFmTest, ContinuousBeamModelFromTheFrame)
     OpenCaseSymbolFmOnGuideLine({TLine(), GetLineFromTwoPoint({0, 5}, {20, 5})});
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("绘制指示线不能够少于两条"));
     EXPECT_EQ(GetMylinesGroupCount(), groups + 4);
+}
+
+TEST_F(CaseSymbolFmTest, SplitOfTheSectionReplacesTheBoundaryLinesOfTheFrame)
+{
+    AppendOlinesToMylines(Rect(-5, -10, 30, 20, kRectangleKind));
+    AppendOlinesToMylines(Rect(0, 0, 20, 2, kSectionKind));
+    AppendOlinesToMylines(Boundary(0, 3, 8, 4));
+    AppendOlinesToMylines(Boundary(10, 3, 8, 4));
+    drive = [](TCaseSymbolFm& fm) {
+        fm.PageControl1->setCurrentWidget(fm.TabSheet4);
+        fm.RadioGroup1->button(1)->click();
+        EXPECT_EQ(fm.Button20->text(), QStringLiteral("截面等面积分割计算(&E)"));
+        fm.SpinEdit2->setValue(4);
+        EXPECT_TRUE(fm.Button20Click());
+    };
+    DoubleClickObjectAt({10, 5});
+    const QList<std::pair<double, double>> row = Row();
+    ASSERT_EQ(row.size(), 5); // the old lines gone, the cuts at quarter areas
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(row[i].first, 5 * i, 1e-9);
+        EXPECT_EQ(row[i].second, 4);
+    }
+    EXPECT_EQ(OfKind(kJointLoadKind).size() - 1, 4);
+    EXPECT_EQ(OfKind(7999).size() - 1, 4);
+}
+
+TEST_F(CaseSymbolFmTest, SplitNeedsOneSectionAndNumbers)
+{
+    AppendOlinesToMylines(Rect(-5, -10, 60, 20, kRectangleKind));
+    AppendOlinesToMylines(Rect(0, 0, 20, 2, kSectionKind));
+    AppendOlinesToMylines(Boundary(0, 3, 8, 4));
+    const int groups = GetMylinesGroupCount();
+    drive = [](TCaseSymbolFm& fm) {
+        fm.Edit9->setText(QStringLiteral("x"));
+        fm.Button20->click(); // a field that is no number
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    };
+    DoubleClickObjectAt({0, 5});
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+
+    AppendOlinesToMylines(Rect(30, 0, 50, 2, kSectionKind));
+    MessageRecorder::current()->clear();
+    drive = [](TCaseSymbolFm& fm) { fm.Button20->click(); };
+    DoubleClickObjectAt({0, 5});
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kOneSectionInFrameMessage);
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 1);
 }
