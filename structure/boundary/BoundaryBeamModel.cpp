@@ -9,7 +9,9 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineTransform.h"
 #include "kernel/LineConstruct.h"
+#include "lines/OlinesChains.h"
 #include "objects/GeoObjects.h"
+#include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -26,23 +28,13 @@ const QString kJX = QStringLiteral("JX=");
 constexpr double kMaxBeamLength = 200;
 constexpr qsizetype kMaxElements = 100000;
 
-void AppendNoSame(QList<TUserDefPoint>& list, const TUserDefPoint& p)
+// Points from left to right, coincident ones once, without the array's
+// placeholder element 0.
+QList<TUserDefPoint> Arranged(const TPointsSet& points)
 {
-    for (const TUserDefPoint& q : list)
-        if (IsSamePoint(p, q))
-            return;
-    list.append(p);
-}
-
-// From left to right, coincident points once.
-void Arrange(QList<TUserDefPoint>& pts)
-{
-    std::stable_sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
-    QList<TUserDefPoint> r;
-    for (const TUserDefPoint& p : pts)
-        if (r.isEmpty() || !IsSamePoint(r.last(), p))
-            r.append(p);
-    pts = r;
+    TPointsSet sorted = points;
+    GetArrangedNoSamePointsSet(points, sorted);
+    return sorted.mid(1);
 }
 
 // The smallest whole number m >= 1 with length / m <= maxLength.
@@ -105,22 +97,22 @@ TOLinesSet CreateBoundaryBeamModel(const TBoundaryBeamInput& in)
     bd.append(loads.mid(1));
 
     const double y0 = GetOlinesSetBottomLine(bd).ExtractPoint(0).Y - ViewerLengthToUser(70);
-    QList<TUserDefPoint> all, sup, load, ends;
+    TPointsSet allSet{TUserDefPoint()}, supSet = allSet, loadSet = allSet, endSet = allSet;
     for (qsizetype i = 1; i < bd.size(); ++i) {
         const double t = std::nearbyint(GetLineValue(bd[i][1], kJX));
         const TUserDefPoint p{GetLineStartPoint(bd[i][1]).X, y0};
-        AppendNoSame(all, p);
+        AppendNoSamePoint(p, allSet);
         if (t == 1)
-            AppendNoSame(sup, p);
+            AppendNoSamePoint(p, supSet);
         else if (t == 2)
-            AppendNoSame(load, p);
+            AppendNoSamePoint(p, loadSet);
         else if (t == 3)
-            AppendNoSame(ends, p);
+            AppendNoSamePoint(p, endSet);
     }
-    if (!ends.isEmpty() && ends.size() != 2)
+    if (endSet.size() > 1 && endSet.size() != 3)
         throw TarvolaError(kBeamEndCountMessage);
-    for (QList<TUserDefPoint>* l : {&all, &sup, &load, &ends})
-        Arrange(*l);
+    QList<TUserDefPoint> all = Arranged(allSet), sup = Arranged(supSet), load = Arranged(loadSet),
+                         ends = Arranged(endSet);
     TUserDefPoint a = all.first(), b = all.last();
     if (b.X - a.X > kMaxBeamLength)
         throw TarvolaError(kBoundaryBeamTooLongMessage);

@@ -10,104 +10,22 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
-#include "sections/ClosedOutlines.h"
+#include "sections/SectionPolygons.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-using TPolygon = QList<TUserDefPoint>;
+using TPolygon = TOutlinePolygon;
 
 constexpr double kJoin = 1e-4;
 
 bool Near(const TUserDefPoint& a, const TUserDefPoint& b) { return std::hypot(a.X - b.X, a.Y - b.Y) <= kJoin; }
 
-// The points of a line from its start, its end left out; an arc by 32 chords.
-void AppendLinePoints(const TLine& l, bool reversed, TPolygon& out)
+TPolygon ClipBetween(const TPolygon& p, double a, double b)
 {
-    const int n = l.IsArc() ? 32 : 1;
-    const double len = GetLineLength(l);
-    for (int i = 0; i < n; ++i) {
-        const double t = double(reversed ? n - i : i) / n;
-        out.append(l.IsArc() ? GetPointOfLineAtLength(l, t * len) : (t == 0 ? GetLineStartPoint(l) : GetLineEndPoint(l)));
-    }
-}
-
-// The lines of one closed loop walked end to end.
-TPolygon ChainLoop(const TOLines& loop)
-{
-    QList<TLine> rest;
-    for (qsizetype i = 1; i < loop.size(); ++i)
-        if (GetLineLength(loop[i]) > 1e-9)
-            rest.append(loop[i]);
-    TPolygon pts;
-    if (rest.isEmpty())
-        return pts;
-    TLine first = rest.takeFirst();
-    AppendLinePoints(first, false, pts);
-    TUserDefPoint cur = GetLineEndPoint(first);
-    while (!rest.isEmpty()) {
-        qsizetype k = 0;
-        bool reversed = false;
-        for (; k < rest.size(); ++k) {
-            if (Near(GetLineStartPoint(rest[k]), cur))
-                break;
-            if (Near(GetLineEndPoint(rest[k]), cur)) {
-                reversed = true;
-                break;
-            }
-        }
-        if (k == rest.size())
-            break;
-        const TLine l = rest.takeAt(k);
-        AppendLinePoints(l, reversed, pts);
-        cur = reversed ? GetLineStartPoint(l) : GetLineEndPoint(l);
-    }
-    return pts;
-}
-
-double SignedArea(const TPolygon& p)
-{
-    double s = 0;
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        const TUserDefPoint& a = p[i];
-        const TUserDefPoint& b = p[(i + 1) % p.size()];
-        s += a.X * b.Y - b.X * a.Y;
-    }
-    return s / 2;
-}
-
-// The part of the polygon with x >= a (keepRight) or x <= a.
-TPolygon ClipAtX(const TPolygon& p, double a, bool keepRight)
-{
-    TPolygon out;
-    const auto inside = [&](const TUserDefPoint& q) { return keepRight ? q.X >= a : q.X <= a; };
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        const TUserDefPoint& s = p[i];
-        const TUserDefPoint& e = p[(i + 1) % p.size()];
-        const bool si = inside(s), ei = inside(e);
-        if (si)
-            out.append(s);
-        if (si != ei) {
-            const double t = (a - s.X) / (e.X - s.X);
-            out.append({a, s.Y + t * (e.Y - s.Y)});
-        }
-    }
-    return out;
-}
-
-TPolygon ClipBetween(const TPolygon& p, double a, double b) { return ClipAtX(ClipAtX(p, a, true), b, false); }
-
-bool Contains(const TPolygon& p, const TUserDefPoint& q)
-{
-    bool in = false;
-    for (qsizetype i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        const TUserDefPoint &a = p[i], &b = p[j];
-        if ((a.Y > q.Y) != (b.Y > q.Y) && q.X < (b.X - a.X) * (q.Y - a.Y) / (b.Y - a.Y) + a.X)
-            in = !in;
-    }
-    return in;
+    return ClipPolygonAtX(ClipPolygonAtX(p, a, true), b, false);
 }
 
 // The closed loops of a figure, each with +1 (material) or -1 (a cell inside
@@ -120,19 +38,12 @@ struct TFigure
 
     explicit TFigure(const TOLines& o)
     {
-        for (const TOLines& loop : GetOlinesClosedLoops(o)) {
-            TPolygon p = ChainLoop(loop);
-            if (p.size() >= 3 && std::abs(SignedArea(p)) > 1e-12)
-                loops.append(p);
-        }
-        for (qsizetype i = 0; i < loops.size(); ++i) {
-            int depth = 0;
-            for (qsizetype j = 0; j < loops.size(); ++j)
-                if (j != i && std::abs(SignedArea(loops[j])) > std::abs(SignedArea(loops[i])) &&
-                    Contains(loops[j], loops[i].first()))
-                    ++depth;
-            signs.append(depth % 2 ? -1 : 1);
-        }
+        const TOutlineLoops l = GetOutlineLoops(o);
+        for (qsizetype i = 0; i < l.polys.size(); ++i)
+            if (l.polys[i].size() >= 3 && std::abs(PolygonSignedArea(l.polys[i])) > 1e-12) {
+                loops.append(l.polys[i]);
+                signs.append(l.signs[i]);
+            }
         bool first = true;
         for (const TPolygon& p : loops)
             for (const TUserDefPoint& q : p) {
@@ -151,25 +62,16 @@ struct TFigure
     {
         double s = 0;
         for (qsizetype i = 0; i < loops.size(); ++i)
-            s += signs[i] * std::abs(SignedArea(ClipBetween(loops[i], a, b)));
+            s += signs[i] * std::abs(PolygonSignedArea(ClipBetween(loops[i], a, b)));
         return s;
     }
     double Area() const { return AreaBetween(xmin, xmax); }
     // The length of the vertical at x inside the figure.
     double HeightAt(double x) const
     {
-        QList<double> ys;
-        for (const TPolygon& p : loops)
-            for (qsizetype i = 0; i < p.size(); ++i) {
-                const TUserDefPoint& s = p[i];
-                const TUserDefPoint& e = p[(i + 1) % p.size()];
-                if ((s.X <= x) != (e.X <= x))
-                    ys.append(s.Y + (x - s.X) / (e.X - s.X) * (e.Y - s.Y));
-            }
-        std::sort(ys.begin(), ys.end());
         double h = 0;
-        for (qsizetype i = 0; i + 1 < ys.size(); i += 2)
-            h += ys[i + 1] - ys[i];
+        for (qsizetype i = 0; i < loops.size(); ++i)
+            h += signs[i] * PolygonChordAtX(loops[i], x);
         return h;
     }
     // The X where the area from the left edge reaches `area`.
@@ -370,8 +272,8 @@ TOLinesSet TBoxSection::GetSplitSecLineLoadOlines(const TOLines& lineLoadOlines,
         double area = 0;
         for (qsizetype k = 0; k < fig.loops.size(); ++k) {
             const TPolygon p = ClipBetween(fig.loops[k], a, b);
-            const double s = std::abs(SignedArea(p));
-            if (s > 1e-12 && (piece.isEmpty() || s > std::abs(SignedArea(piece))))
+            const double s = std::abs(PolygonSignedArea(p));
+            if (s > 1e-12 && (piece.isEmpty() || s > std::abs(PolygonSignedArea(piece))))
                 piece = p;
             area += fig.signs[k] * s;
         }
@@ -385,16 +287,7 @@ TOLinesSet TBoxSection::GetSplitSecLineLoadOlines(const TOLines& lineLoadOlines,
             continue;
         lines[1].tagD = w;
         pieces.append({lines, w});
-        // Centroid of the piece.
-        double cx = 0, s2 = 0;
-        for (qsizetype k = 0; k < piece.size(); ++k) {
-            const TUserDefPoint& p = piece[k];
-            const TUserDefPoint& q = piece[(k + 1) % piece.size()];
-            const double c = p.X * q.Y - q.X * p.Y;
-            cx += (p.X + q.X) * c;
-            s2 += c;
-        }
-        cx = s2 != 0 ? cx / (3 * s2) : (a + b) / 2;
+        const double cx = PolygonCentroid(piece).X;
         TLine arrow;
         CreateConcentratedLoadLine(Straight({cx, by}, {cx, by - len}), arrow, area / ratio, 0);
         arrows.append({TLine(), arrow});
