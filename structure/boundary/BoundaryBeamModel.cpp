@@ -37,10 +37,13 @@ QList<TUserDefPoint> Arranged(const TPointsSet& points)
     return sorted.mid(1);
 }
 
-// The smallest whole number m >= 1 with length / m <= maxLength.
+// The smallest whole number m >= 1 with length / m <= maxLength; more than
+// kMaxElements when it would exceed them.
 qsizetype Divisions(double length, double maxLength)
 {
     double m = std::max(1.0, std::ceil(length / maxLength));
+    if (!(m <= double(kMaxElements)))
+        return kMaxElements + 1;
     while (m > 1 && length / (m - 1) <= maxLength)
         --m;
     while (length / m > maxLength)

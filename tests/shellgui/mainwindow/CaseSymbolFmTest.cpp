@@ -22,7 +22,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -383,4 +387,41 @@ TEST_F(CaseSymbolFmTest, SplitNeedsOneSectionAndNumbers)
     DoubleClickObjectAt({0, 5});
     EXPECT_EQ(MessageRecorder::current()->lastText(), kOneSectionInFrameMessage);
     EXPECT_EQ(GetMylinesGroupCount(), groups + 1);
+}
+
+TEST_F(CaseSymbolFmTest, SpacingsPastedFromASpreadsheet)
+{
+    AppendOlinesToMylines(Boundary(5, 0, 8, 1));
+    drive = [](TCaseSymbolFm& fm) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("2\n3.5\n\n4\n"));
+        fm.PopupMenu1->findChild<QAction*>(QStringLiteral("EXCELLI1"))->trigger();
+        EXPECT_EQ(fm.SpinEdit1->value(), 3);
+        ASSERT_EQ(fm.StringGrid1->rowCount(), 3);
+        EXPECT_EQ(fm.StringGrid1->item(1, 0)->text(), QStringLiteral("3.5"));
+        EXPECT_EQ(fm.StringGrid1->verticalHeaderItem(2)->text(), QStringLiteral("3"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("7\n8\n"));
+        fm.StringGrid1->setCurrentCell(0, 0);
+        fm.PopupMenu1->findChild<QAction*>(QStringLiteral("EXCELLL1"))->trigger();
+        EXPECT_EQ(fm.StringGrid1->item(0, 0)->text(), QStringLiteral("7"));
+        EXPECT_EQ(fm.StringGrid1->item(1, 0)->text(), QStringLiteral("8"));
+        EXPECT_EQ(fm.StringGrid1->item(2, 0)->text(), QStringLiteral("0"));
+        EXPECT_EQ(fm.StringGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("长度"));
+    };
+    DoubleClickObjectAt({5, 4});
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+}
+
+TEST_F(CaseSymbolFmTest, GuideLineTypedIsAddedToThePage)
+{
+    drive = [](TCaseSymbolFm& fm) {
+        fm.ComboBox1->setCurrentIndex(3);
+        EXPECT_TRUE(fm.Button11Click());
+    };
+    Exec(73);
+    for (const TUserDefPoint& p : {TUserDefPoint{0, 0}, TUserDefPoint{0, 10}})
+        modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
+    Exec(23);
+    ASSERT_EQ(GetMylinesGroupCount(), 1);
+    EXPECT_EQ(Key(GetMylinesLine(1), "JX="), 4);
+    EXPECT_NE(GetMylinesLine(1).LineGroupUseType, kBoundaryLineKind); // the kind stays as drawn
 }

@@ -150,6 +150,7 @@ TEST_F(BoundaryBeamModelTest, RefusedFrames)
         {{{0, 1}, {200.5, 1}}, 0.4, kBoundaryBeamTooLongMessage},
         {{{0, 1}, {10, 1}}, 0, QStringLiteral("单元最大长度应大于0！")},
         {{{0, 1}, {10, 1}}, 1e-5, QStringLiteral("单元最大长度太小，单元数量超过100000，无法创建模型！")},
+        {{{0, 1}, {10, 1}}, 1e-300, QStringLiteral("单元最大长度太小，单元数量超过100000，无法创建模型！")},
     };
     for (const Case& c : cases) {
         in.boundaries = {TOLines()};
