@@ -2,7 +2,12 @@
 
 #include "commands/GalleryCommands.h"
 
+#include "boundary/BoundaryBeamModel.h"
+#include "boundary/SectionSplit.h"
+#include "edit/OlinesEdit.h"
+#include "sections/SectionData.h"
 #include "forms/DialogSupport.h"
+#include "frames/OlinesFrames.h"
 #include "forms/GridWidgetAdapter.h"
 #include "kernel/LineMeasure.h"
 #include "kinds/ObjectDispatcher.h"
@@ -11,6 +16,8 @@
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/TarvolaError.h"
 #include "services/HostPaths.h"
 #include "table/GridAndExcelP.h"
 
@@ -32,6 +39,8 @@
 #include <cmath>
 
 namespace {
+
+const QString kWarningCaption = QStringLiteral("Tarvola 2017");
 
 QString Num(double v) { return FloatToStr(v); }
 
@@ -338,7 +347,7 @@ bool TCaseSymbolFm::Button18Click()
     const QList<double> spacings = GridSpacings();
     const double length = FieldValue(Edit13);
     if (!CreateBoundaryLineRow(DirectionOlines, spacings, length, CheckBox2->isChecked())) {
-        ShowMessageBox(kNoBoundaryInFrameMessage, MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
+        ShowMessageBox(kNoBoundaryInFrameMessage, MB_OK | MB_ICONWARNING, kWarningCaption);
         return false;
     }
     RedrawMainWindow();
@@ -374,9 +383,47 @@ void TCaseSymbolFm::RadioGroup1Click()
         Button20->setText(QStringLiteral("截面%1分割计算(&E)").arg(b->text()));
 }
 
-bool TCaseSymbolFm::Button10Click() { return false; }
+bool TCaseSymbolFm::Button10Click()
+{
+    TBoundaryBeamInput in;
+    in.maxElementLength = FieldValue(Edit1);
+    in.boundaries = GetOlinesSetOfUseTypeInFrame(Olines, kBoundaryLineKind);
+    in.supports = GetOlinesSetOfUseTypeInFrame(Olines, kSupportKind);
+    in.loads = GetOlinesSetOfUseTypeInFrame(Olines, kJointLoadKind);
+    in.elements = GetOlinesSetOfUseTypeInFrame(Olines, kEleObjectKind);
+    TOLinesSet model;
+    try {
+        model = CreateBoundaryBeamModel(in);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING,
+                       e.message() == kBoundaryBeamTooLongMessage ? QString() : kWarningCaption);
+        return false;
+    }
+    for (qsizetype i = 1; i < model.size(); ++i)
+        AppendOlinesToMylines(model[i]);
+    accept();
+    RedrawMainWindow();
+    return true;
+}
 
-bool TCaseSymbolFm::Button20Click() { return false; }
+bool TCaseSymbolFm::Button20Click()
+{
+    const TOLinesSet sections = FrameOrPageObjectsOfKind(kSectionKind);
+    if (sections.size() != 2)
+        throw TarvolaError(kOneSectionInFrameMessage);
+    const TBoundaryLoadValues v = ReadLoadValues();
+    const TSectionSplit split =
+        SplitSectionByEqualLoadOrArea(sections[1], v, RadioGroup1->checkedId() == 1, SpinEdit2->value());
+    if (DirectionOlines.size() > 1)
+        DeleteMylinesOlinesOfLine(DirectionOlines[1]);
+    DeleteOlinesSetFromMylines(GetOlinesSetOfUseTypeInFrame(DirectionOlines, kBoundaryLineKind));
+    for (qsizetype i = 1; i < split.parts.size(); ++i)
+        AppendOlinesToMylines(split.parts[i]);
+    AppendOlinesLinesAsOlinesToMylines(split.cuts);
+    accept();
+    RedrawMainWindow();
+    return true;
+}
 
 void OpenCaseSymbolFmOnGuideLine(const TOLines& guide)
 {

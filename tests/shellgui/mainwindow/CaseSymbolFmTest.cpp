@@ -16,11 +16,17 @@
 #include "pick/PickOlines.h"
 #include "pagestore/PageStoreHelpers.h"
 #include "records/ObjectKinds.h"
+#include "boundary/SectionSplit.h"
 #include "sections/SectionData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QAction>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -53,6 +59,13 @@ QList<double> StartXs(const TOLinesSet& s)
         if (o.size() > 1)
             x.append(GetLineStartPoint(o[1]).X);
     return x;
+}
+
+TOLinesSet OfKind(int kind)
+{
+    TOLinesSet s;
+    ExtractOlinesSetByUseTypeFromActivePage(kind, QString(), s);
+    return s;
 }
 
 class CaseSymbolFmTest : public EditingFixture
@@ -158,4 +171,257 @@ TEST_F(CaseSymbolFmTest, EnterAtTheEndOfAGuideLineOpensTheDialogOnTheGuideLine)
     ExpectPoint(GetLineEndPoint(seen[2]), 10, 10);
     EXPECT_EQ(GetMylinesLineCount(), 0); // the guide line is not left on the page
     EXPECT_FALSE(modes.Modes.isBoundaryLineMode);
+}
+
+namespace {
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+void SetCell(QTableWidget* g, int row, const QString& t) { g->setItem(row, 0, new QTableWidgetItem(t)); }
+
+// Boundary lines of the page from left: start X, "JX=".
+QList<std::pair<double, double>> Row()
+{
+    QList<std::pair<double, double>> r;
+    for (const TOLines& o : GetArrangedOlinesSetFromLeft(OfKind(kBoundaryLineKind)))
+        if (o.size() > 1)
+            r.append({GetLineStartPoint(o[1]).X, Key(o[1], "JX=")});
+    return r;
+}
+} // namespace
+
+TEST_F(CaseSymbolFmTest, TypeOfOneBoundaryLine)
+{
+    struct Case
+    {
+        double jx, bailey;
+        int shown, choice;
+        double newJx, newBailey;
+    };
+    const Case cases[] = {
+        {0, 0, -1, -1, 0, 0}, // nothing typed, nothing chosen
+        {1, 1, 4, 0, 1, 0},   // a Bailey indicator made a support is drawn as a support
+        {3, 0, 2, 4, 1, 1},
+        {1, 0, 0, 3, 4, 0},
+    };
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        TOLines o = Boundary(5, 0, 8, c.jx);
+        SetLineValue(o[1], QStringLiteral("BeiLeiDir="), c.bailey);
+        AppendOlinesToMylines(o);
+        drive = [&](TCaseSymbolFm& fm) {
+            EXPECT_EQ(fm.ComboBox1->currentIndex(), c.shown);
+            fm.ComboBox1->setCurrentIndex(c.choice);
+            EXPECT_TRUE(fm.Button11Click());
+        };
+        DoubleClickObjectAt({5, 4});
+        const TOLinesSet s = OfKind(kBoundaryLineKind);
+        ASSERT_EQ(s.size(), 2);
+        EXPECT_EQ(Key(s[1][1], "JX="), c.newJx);
+        EXPECT_EQ(Key(s[1][1], "BeiLeiDir="), c.newBailey);
+    }
+}
+
+TEST_F(CaseSymbolFmTest, RememberedValuesAndHelp)
+{
+    TOLines o = Boundary(5, 0, 8, 1);
+    SetLineValue(o[1], QStringLiteral("D2="), 5);
+    AppendOlinesToMylines(o);
+    drive = [](TCaseSymbolFm& fm) {
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("5"));
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("0")); // one value stored: the others as stored
+        EXPECT_EQ(fm.Edit10->text(), QStringLiteral("0"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 1); // one boundary line: the grid as created
+        EXPECT_EQ(fm.StringGrid1->rowCount(), 1);
+        fm.Button12->click();
+    };
+    DoubleClickObjectAt({5, 4});
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+}
+
+TEST_F(CaseSymbolFmTest, TypeOfAllBoundaryLinesOfTheFrame)
+{
+    AppendOlinesToMylines(Rect(-5, -5, 30, 20, kRectangleKind));
+    for (double x : {0.0, 6.0, 9.0})
+        AppendOlinesToMylines(Boundary(x, 0, 10, 1));
+    AppendOlinesToMylines(Boundary(50, 0, 10, 1)); // outside the frame
+    drive = [](TCaseSymbolFm& fm) {
+        fm.ComboBox1->setCurrentIndex(3);
+        EXPECT_TRUE(fm.Button19Click());
+    };
+    DoubleClickObjectAt({6, 5});
+    EXPECT_EQ(Row(), (QList<std::pair<double, double>>{{0, 4}, {6, 4}, {9, 4}, {50, 1}}));
+}
+
+TEST_F(CaseSymbolFmTest, RowOfBoundaryLinesFromTheGrid)
+{
+    struct Case
+    {
+        bool allEnds, section;
+        QList<std::pair<double, double>> row;
+    };
+    const Case cases[] = {
+        {false, false, {{3, 3}, {5, 1}, {8, 1}, {10, 3}}},
+        {true, false, {{3, 3}, {5, 3}, {8, 3}, {10, 3}}},
+        // Centred on the section (top edge from 20 to 40), all region cuts.
+        {false, true, {{26.5, 4}, {28.5, 4}, {31.5, 4}, {33.5, 4}}},
+    };
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(Rect(-5, -5, 50, 30, kRectangleKind));
+        AppendOlinesToMylines(Boundary(3, 0, 10, 1));
+        AppendOlinesToMylines(Boundary(12, 0, 10, 1));
+        if (c.section)
+            AppendOlinesToMylines(Rect(20, 12, 40, 20, kSectionKind));
+        drive = [&](TCaseSymbolFm& fm) {
+            fm.SpinEdit1->setValue(3);
+            SetCell(fm.StringGrid1, 0, QStringLiteral("2"));
+            SetCell(fm.StringGrid1, 1, QStringLiteral("3"));
+            SetCell(fm.StringGrid1, 2, QStringLiteral("2"));
+            fm.Edit13->setText(QStringLiteral("6"));
+            fm.CheckBox2->setChecked(c.allEnds);
+            EXPECT_TRUE(fm.Button18Click());
+        };
+        DoubleClickObjectAt({3, 5});
+        EXPECT_EQ(Row(), c.row);
+        for (const TOLines& o : OfKind(kBoundaryLineKind))
+            if (o.size() > 1) {
+                EXPECT_EQ(o.size(), 2); // one line each
+                EXPECT_NEAR(GetLineLength(o[1]), 6, 1e-9);
+                EXPECT_EQ(o[1].LineColor, kBoundaryLineColor);
+            }
+    }
+}
+
+TEST_F(CaseSymbolFmTest, RowRefusedKeepsThePage)
+{
+    AppendOlinesToMylines(Rect(-5, -5, 50, 30, kRectangleKind));
+    AppendOlinesToMylines(Boundary(3, 0, 10, 1));
+    AppendOlinesToMylines(Boundary(12, 0, 10, 1));
+    const QList<std::pair<double, double>> before = Row();
+    drive = [](TCaseSymbolFm& fm) {
+        SetCell(fm.StringGrid1, 0, QStringLiteral("2,5x"));
+        fm.Button18->click(); // the bad spacing is refused before the old lines go
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    };
+    DoubleClickObjectAt({3, 5});
+    EXPECT_EQ(Row(), before);
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+
+    // On a guide line without a frame there are no boundary lines to replace.
+    MessageRecorder::current()->clear();
+    drive = [](TCaseSymbolFm& fm) { EXPECT_FALSE(fm.Button18Click()); };
+    OpenCaseSymbolFmOnGuideLine({TLine(), GetLineFromTwoPoint({100, 100}, {120, 100})});
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].text, kNoBoundaryInFrameMessage);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].caption, QStringLiteral("Tarvola 2017"));
+    EXPECT_EQ(Row(), before);
+}
+
+TEST_F(CaseSymbolFmTest, ContinuousBeamModelFromTheFrame)
+{
+    AppendOlinesToMylines(Rect(-5, -5, 30, 20, kRectangleKind));
+    for (double x : {0.0, 10.0, 20.0})
+        AppendOlinesToMylines(Boundary(x, 0, 10, 1));
+    const int groups = GetMylinesGroupCount();
+    drive = [](TCaseSymbolFm& fm) {
+        fm.Edit1->setText(QStringLiteral("2.5"));
+        EXPECT_TRUE(fm.Button10Click());
+    };
+    DoubleClickObjectAt({10, 5});
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 4); // three supports and the elements
+    const TOLinesSet ele = OfKind(kEleObjectKind);
+    ASSERT_EQ(ele.size(), 2);
+    EXPECT_EQ(ele[1].size() - 1, 8);
+    EXPECT_EQ(OfKind(kSupportKind).size() - 1, 3);
+
+    // Opened on a guide line the dialog is not initialised: no frame, no model.
+    MessageRecorder::current()->clear();
+    drive = [](TCaseSymbolFm& fm) { EXPECT_FALSE(fm.Button10Click()); };
+    OpenCaseSymbolFmOnGuideLine({TLine(), GetLineFromTwoPoint({0, 5}, {20, 5})});
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("绘制指示线不能够少于两条"));
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 4);
+}
+
+TEST_F(CaseSymbolFmTest, SplitOfTheSectionReplacesTheBoundaryLinesOfTheFrame)
+{
+    AppendOlinesToMylines(Rect(-5, -10, 30, 20, kRectangleKind));
+    AppendOlinesToMylines(Rect(0, 0, 20, 2, kSectionKind));
+    AppendOlinesToMylines(Boundary(0, 3, 8, 4));
+    AppendOlinesToMylines(Boundary(10, 3, 8, 4));
+    drive = [](TCaseSymbolFm& fm) {
+        fm.PageControl1->setCurrentWidget(fm.TabSheet4);
+        fm.RadioGroup1->button(1)->click();
+        EXPECT_EQ(fm.Button20->text(), QStringLiteral("截面等面积分割计算(&E)"));
+        fm.SpinEdit2->setValue(4);
+        EXPECT_TRUE(fm.Button20Click());
+    };
+    DoubleClickObjectAt({10, 5});
+    const QList<std::pair<double, double>> row = Row();
+    ASSERT_EQ(row.size(), 5); // the old lines gone, the cuts at quarter areas
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(row[i].first, 5 * i, 1e-9);
+        EXPECT_EQ(row[i].second, 4);
+    }
+    EXPECT_EQ(OfKind(kJointLoadKind).size() - 1, 4);
+    EXPECT_EQ(OfKind(7999).size() - 1, 4);
+}
+
+TEST_F(CaseSymbolFmTest, SplitNeedsOneSectionAndNumbers)
+{
+    AppendOlinesToMylines(Rect(-5, -10, 60, 20, kRectangleKind));
+    AppendOlinesToMylines(Rect(0, 0, 20, 2, kSectionKind));
+    AppendOlinesToMylines(Boundary(0, 3, 8, 4));
+    const int groups = GetMylinesGroupCount();
+    drive = [](TCaseSymbolFm& fm) {
+        fm.Edit9->setText(QStringLiteral("x"));
+        fm.Button20->click(); // a field that is no number
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    };
+    DoubleClickObjectAt({0, 5});
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+
+    AppendOlinesToMylines(Rect(30, 0, 50, 2, kSectionKind));
+    MessageRecorder::current()->clear();
+    drive = [](TCaseSymbolFm& fm) { fm.Button20->click(); };
+    DoubleClickObjectAt({0, 5});
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kOneSectionInFrameMessage);
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 1);
+}
+
+TEST_F(CaseSymbolFmTest, SpacingsPastedFromASpreadsheet)
+{
+    AppendOlinesToMylines(Boundary(5, 0, 8, 1));
+    drive = [](TCaseSymbolFm& fm) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("2\n3.5\n\n4\n"));
+        fm.PopupMenu1->findChild<QAction*>(QStringLiteral("EXCELLI1"))->trigger();
+        EXPECT_EQ(fm.SpinEdit1->value(), 3);
+        ASSERT_EQ(fm.StringGrid1->rowCount(), 3);
+        EXPECT_EQ(fm.StringGrid1->item(1, 0)->text(), QStringLiteral("3.5"));
+        EXPECT_EQ(fm.StringGrid1->verticalHeaderItem(2)->text(), QStringLiteral("3"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("7\n8\n"));
+        fm.StringGrid1->setCurrentCell(0, 0);
+        fm.PopupMenu1->findChild<QAction*>(QStringLiteral("EXCELLL1"))->trigger();
+        EXPECT_EQ(fm.StringGrid1->item(0, 0)->text(), QStringLiteral("7"));
+        EXPECT_EQ(fm.StringGrid1->item(1, 0)->text(), QStringLiteral("8"));
+        EXPECT_EQ(fm.StringGrid1->item(2, 0)->text(), QStringLiteral("0"));
+        EXPECT_EQ(fm.StringGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("长度"));
+    };
+    DoubleClickObjectAt({5, 4});
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+}
+
+TEST_F(CaseSymbolFmTest, GuideLineTypedIsAddedToThePage)
+{
+    drive = [](TCaseSymbolFm& fm) {
+        fm.ComboBox1->setCurrentIndex(3);
+        EXPECT_TRUE(fm.Button11Click());
+    };
+    Exec(73);
+    for (const TUserDefPoint& p : {TUserDefPoint{0, 0}, TUserDefPoint{0, 10}})
+        modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
+    Exec(23);
+    ASSERT_EQ(GetMylinesGroupCount(), 1);
+    EXPECT_EQ(Key(GetMylinesLine(1), "JX="), 4);
+    EXPECT_NE(GetMylinesLine(1).LineGroupUseType, kBoundaryLineKind); // the kind stays as drawn
 }
