@@ -5,7 +5,7 @@
 #include "CaseSymbolFm.h"
 
 #include "desktop/DefaultProgram.h"
-#include "girderloads/CompoundLoadReport.h"
+#include "tempsupport/CompoundLoadReport.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"

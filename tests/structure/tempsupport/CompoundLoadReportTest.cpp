@@ -1,4 +1,4 @@
-#include "girderloads/CompoundLoadReport.h"
+#include "tempsupport/CompoundLoadReport.h"
 
 #include "docx/WordDocument.h"
 #include "records/PropertyText.h"
