@@ -126,16 +126,8 @@ void TCaseSymbolFm::CreatBolckOlines()
     b.effectiveBoundOlinsSet = effectiveBoundOlinsSet;
     b.snapedBoxSecOlines = snapedBoxSecOlines;
     b.blockLoadOlines = blockLoadOlines;
-    RunRefusable([&] {
-        // Every field is converted before anything is computed.
-        TBlockLoadValues v;
-        v.segmentLength = FieldValue(Edit11);
-        v.crowd = FieldValue(Edit9);
-        v.density = FieldValue(Edit10);
-        v.deadFactor = FieldValue(Edit3);
-        v.liveFactor = FieldValue(Edit12);
-        b.CreatBolckOlines(v);
-    });
+    // Every field is converted before anything is computed.
+    RunRefusable([&] { b.CreatBolckOlines(ReadLoadValues()); });
     savedBaseBottomLine = b.savedBaseBottomLine;
     effectiveBoundOlinsSet = b.effectiveBoundOlinsSet;
     snapedBoxSecOlines = b.snapedBoxSecOlines;

@@ -38,7 +38,7 @@ int RoleOfLoop(int k, int j, int block, int blocks)
 
 } // namespace
 
-void TBlockObjectsBuilder::CreatBolckOlines(const TBlockLoadValues& v)
+void TBlockObjectsBuilder::CreatBolckOlines(const TBoundaryLoadValues& v)
 {
     const TOLinesSet b = FrameOrPageObjects(DirectionOlines, kMultiIndicatorLineKind);
     if (b.size() < 2)

@@ -7,16 +7,8 @@
 //   lone block), 200 of any other block; 300 the lowest and 400 the second
 //   loop of a block of several loops, 0 the loops above.
 // The boundary-line dialog runs it hidden for the hanging-basket form.
+#include "boundary/BoundaryLines.h"
 #include "records/PubTypes.h"
-
-struct TBlockLoadValues
-{
-    double segmentLength = 0; // L, m
-    double crowd = 0;         // qc, kN/m²
-    double density = 0;       // γ, kN/m³
-    double deadFactor = 0;    // K1
-    double liveFactor = 0;    // K2
-};
 
 class TBlockObjectsBuilder
 {
@@ -34,8 +26,9 @@ public:
     TOLines snapedBoxSecOlines;       // the section, where it was drawn
     TOLines blockLoadOlines;          // the arrows appended: blocks left to right, loops bottom up
 
-    // Throws TarvolaError "窗口中没有边界线对象", "绘制边界线不能够少于两条" or
+    // Of the values it reads the segment length, crowd load, density and
+    // both factors. Throws TarvolaError "窗口中没有边界线对象", "绘制边界线不能够少于两条" or
     // the section count message; savedBaseBottomLine is set before the second
     // check and effectiveBoundOlinsSet before the third.
-    void CreatBolckOlines(const TBlockLoadValues& values);
+    void CreatBolckOlines(const TBoundaryLoadValues& values);
 };

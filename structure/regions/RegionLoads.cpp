@@ -21,6 +21,7 @@
 #include "sections/ClosedOutlines.h"
 #include "sections/SectionData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,7 +31,10 @@ constexpr TColor kRegionLoadColor = 255;
 void Set(TLine& l, const char* key, double v) { SetLineValue(l, QString::fromLatin1(key), v); }
 
 // Arrow count of a load piece: one per 8 pixels of width, halves to even.
-int PieceArrowCount(double width) { return int(std::nearbyint(width / ViewerLengthToUser(8))); }
+int PieceArrowCount(double width)
+{
+    return int(std::clamp(std::nearbyint(width / ViewerLengthToUser(8)), 0.0, 10000.0));
+}
 
 // The region load's arrow, 60 pixels down from the point.
 TLine DownArrow(const TUserDefPoint& c, double p)

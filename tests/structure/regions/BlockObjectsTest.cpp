@@ -41,7 +41,17 @@ protected:
         b.BottomMuBanG = 20;
         return b;
     }
-    static TBlockLoadValues Values() { return {3, 2.5, 26, 1.2, 1.4}; } // L, qc, γ, K1, K2
+    // L 3 m, qc 2.5 kN/m², γ 26 kN/m³, K1 1.2, K2 1.4.
+    static TBoundaryLoadValues Values()
+    {
+        TBoundaryLoadValues v;
+        v.segmentLength = 3;
+        v.crowd = 2.5;
+        v.density = 26;
+        v.deadFactor = 1.2;
+        v.liveFactor = 1.4;
+        return v;
+    }
 
     DrawContextScope view{FixedView()};
 };
@@ -124,23 +134,13 @@ TEST_F(BlockObjects, RefusalsSetTheFieldsReachedBeforeThem)
     EXPECT_THROW(none.CreatBolckOlines(Values()), TarvolaError);
 
     TBlockObjectsBuilder one = Builder({0});
-    try {
-        one.CreatBolckOlines(Values());
-        ADD_FAILURE();
-    } catch (const TarvolaError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("绘制边界线不能够少于两条"));
-    }
+    ExpectRefusal([&] { one.CreatBolckOlines(Values()); }, "绘制边界线不能够少于两条");
     EXPECT_NEAR(GetLineStartPoint(one.savedBaseBottomLine).Y, -1, 1e-9);
     EXPECT_TRUE(one.effectiveBoundOlinsSet.isEmpty());
 
     AppendOlinesToMylines(Section(Poly({{2, 3}, {3, 3}, {3, 3.5}, {2, 3.5}})));
     TBlockObjectsBuilder two = Builder({2});
-    try {
-        two.CreatBolckOlines(Values());
-        ADD_FAILURE();
-    } catch (const TarvolaError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("没有捕捉到截面对象,或捕捉到了2截面对象，多于一个截面对象,操作失败"));
-    }
+    ExpectRefusal([&] { two.CreatBolckOlines(Values()); }, "没有捕捉到截面对象,或捕捉到了2截面对象，多于一个截面对象,操作失败");
     EXPECT_EQ(two.effectiveBoundOlinsSet.size(), 3);
     EXPECT_TRUE(two.blockLoadOlines.isEmpty());
 }

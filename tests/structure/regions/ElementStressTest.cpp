@@ -36,15 +36,6 @@ void ExpectLine(const TLine& l, TUserDefPoint a, TUserDefPoint b)
     EXPECT_NEAR(GetLineEndPoint(l).Y, b.Y, 1e-9);
 }
 
-TOLines Guide(std::initializer_list<TUserDefPoint> pts)
-{
-    const QList<TUserDefPoint> p(pts);
-    TOLines g{TLine()};
-    for (qsizetype i = 0; i + 1 < p.size(); ++i)
-        g.append(GetLineFromTwoPoint(p[i], p[i + 1]));
-    return g;
-}
-
 } // namespace
 
 TEST(ElementStressDiagram, AxialForceDrawsEveryOrdinateOutwards)
@@ -161,12 +152,7 @@ TEST_F(ElementCasesOnPage, EnvelopeAndRefusals)
         {Guide({{2, 0}, {82, 0}, {40, 10}}), "指引线捕捉到的杆件有限元对象不是属于同一结构模型，操作失败！"},
     };
     for (const auto& c : cases) {
-        try {
-            RunElementCaseCombination(c.guide, false);
-            ADD_FAILURE() << c.message;
-        } catch (const TarvolaError& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
-        }
+        ExpectRefusal([&] { RunElementCaseCombination(c.guide, false); }, c.message);
     }
     EXPECT_EQ(GetMylinesGroupCount(), groups);
 }

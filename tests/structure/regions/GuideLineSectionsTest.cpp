@@ -27,15 +27,6 @@ TOLines Tube(double x0)
                         Poly({{x0 + 0.1, 0.1}, {x0 + 0.9, 0.1}, {x0 + 0.9, 0.9}, {x0 + 0.1, 0.9}})));
 }
 
-TOLines Guide(std::initializer_list<TUserDefPoint> pts)
-{
-    const QList<TUserDefPoint> p(pts);
-    TOLines g{TLine()};
-    for (qsizetype i = 0; i + 1 < p.size(); ++i)
-        g.append(GetLineFromTwoPoint(p[i], p[i + 1]));
-    return g;
-}
-
 TTableObjectCells Cells(const TOLines& table)
 {
     TTableObjectCells c;
@@ -120,12 +111,7 @@ TEST_F(GuideLineSections, CompositeRefusals)
         {Set({r, r}), "指引线捕捉到了相同的截面对象，操作失败！"},
     };
     for (const auto& c : cases) {
-        try {
-            CombineSectionOlines(c.picked, false);
-            ADD_FAILURE() << c.message;
-        } catch (const TarvolaError& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
-        }
+        ExpectRefusal([&] { CombineSectionOlines(c.picked, false); }, c.message);
     }
 }
 

@@ -15,15 +15,6 @@
 
 namespace {
 
-TOLines Guide(std::initializer_list<TUserDefPoint> pts)
-{
-    const QList<TUserDefPoint> p(pts);
-    TOLines g{TLine()};
-    for (qsizetype i = 0; i + 1 < p.size(); ++i)
-        g.append(GetLineFromTwoPoint(p[i], p[i + 1]));
-    return g;
-}
-
 constexpr double kE = 1.95e8; // kN/m²
 constexpr double kD = 15.2;   // mm
 
@@ -109,12 +100,7 @@ TEST_F(HoistAndCut, CutSectionTakesTheDepthAtTheCut)
         {Guide({{10, 1}, {10, 5}, {50, 10}}), "指引线第二点没有捕捉到截面对象，操作失败!"},
     };
     for (const auto& c : cases) {
-        try {
-            RunBridgeCutSection(c.guide);
-            ADD_FAILURE() << c.message;
-        } catch (const TarvolaError& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
-        }
+        ExpectRefusal([&] { RunBridgeCutSection(c.guide); }, c.message);
     }
     // A fifth line across the cut.
     AppendOlinesToMylines(Plain({0, 1}, {20, 1}));

@@ -5,6 +5,10 @@
 #include "records/DrawContext.h"
 #include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+#include <functional>
 #include "sections/ClosedOutlines.h"
 
 #include <initializer_list>
@@ -51,4 +55,25 @@ inline TDrawContext FixedView()
     c.Width = 800;
     c.Height = 600;
     return c;
+}
+
+// A guide line through the points.
+inline TOLines Guide(std::initializer_list<TUserDefPoint> pts)
+{
+    const QList<TUserDefPoint> p(pts);
+    TOLines g{TLine()};
+    for (qsizetype i = 0; i + 1 < p.size(); ++i)
+        g.append(GetLineFromTwoPoint(p[i], p[i + 1]));
+    return g;
+}
+
+// The work is refused with exactly this message.
+inline void ExpectRefusal(const std::function<void()>& work, const char* message)
+{
+    try {
+        work();
+        ADD_FAILURE() << message;
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(message));
+    }
 }

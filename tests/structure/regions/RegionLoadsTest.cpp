@@ -185,6 +185,21 @@ TEST_F(RegionLoads, TransverseLoadsUniformAndTrapezoidal)
     EXPECT_NEAR(rightP, qR, 1e-9);
 }
 
+TEST_F(RegionLoads, ZeroLoadsStillDrawTheTransverseLoad)
+{
+    // The first region's load is the scale of the drawn heights; at zero
+    // the pieces are drawn at the reference height instead of dividing by it.
+    TBoundaryLoadValues zero;
+    zero.formwork = zero.crowd = zero.vibration = zero.density = 0;
+    const TRegionLoadResult r =
+        CalculateSectionRegionLoads(Set({Boundary(0, 1.2), Boundary(2, 1.2)}), Set({rect}), zero, true);
+    ASSERT_GT(r.transverseLoad.size(), 4);
+    for (qsizetype i = 1; i < r.transverseLoad.size(); ++i) {
+        EXPECT_TRUE(std::isfinite(GetLineStartPoint(r.transverseLoad[i]).Y));
+        EXPECT_EQ(GetLineValue(r.transverseLoad[i], QStringLiteral("P=")), 0);
+    }
+}
+
 TEST_F(RegionLoads, RefusalsNameTheCounts)
 {
     const struct
@@ -199,11 +214,6 @@ TEST_F(RegionLoads, RefusalsNameTheCounts)
          "矩形框中无截面对象,或有2个截面对象,有多个截面对象时,请删除多余的截面对象，操作失败"},
     };
     for (const auto& c : cases) {
-        try {
-            CalculateSectionRegionLoads(c.boundaries, c.sections, Values(), false);
-            ADD_FAILURE() << c.message;
-        } catch (const TarvolaError& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
-        }
+        ExpectRefusal([&] { CalculateSectionRegionLoads(c.boundaries, c.sections, Values(), false); }, c.message);
     }
 }
