@@ -1,5 +1,6 @@
 #include "sections/SectionRegions.h"
 
+#include "sections/SectionPolygons.h"
 #include "sections/SteelSections.h"
 
 #include "kernel/CanvasDraw.h"
@@ -118,10 +119,11 @@ TOLines CreateSecRegionBoundLines(const TOLines& section)
 
 TOLines CutSecOlinesBetweenVerticals(const TOLines& section, double a, double b)
 {
-    TOLines with = section;
-    InitializeOlinesProperty(with);
-    if (with.size() < 2)
-        return with;
+    TOLines plain = section;
+    InitializeOlinesProperty(plain);
+    if (plain.size() < 2)
+        return plain;
+    TOLines with = plain;
     // The cuts span the whole section whatever its height.
     const TOlinesLimit box = GetOlinesLimit(with);
     const double y0 = box.MinY - 1, y1 = box.MaxY + 1;
@@ -132,7 +134,28 @@ TOLines CutSecOlinesBetweenVerticals(const TOLines& section, double a, double b)
     TOLines part = GetOlinesLinesBetweenTwoVerLines(v1, v2, RemoveOlinesDanglingLines(Cut(with)));
     InitializeOlinesProperty(part);
     part = DeleteOlinesCoveredLines(part);
-    return DeleteOlinesInnerVerLines(RemoveOlinesDanglingLines(part));
+    part = RemoveOlinesDanglingLines(part);
+    // Pieces of the cuts through a void (a cell, or the gap between two
+    // loops) bound nothing: without them a loop between two gaps keeps its
+    // edge on the cut, which the inner-line rule would take for a void piece.
+    const TOutlineLoops material = GetOutlineLoops(plain);
+    const auto inVoid = [&](const TLine& l) {
+        if (std::abs(l.r) > 1e-9 || material.polys.isEmpty())
+            return false;
+        const TUserDefPoint s = GetLineStartPoint(l), e = GetLineEndPoint(l);
+        if (!(IsVerticalOn(l, a) || IsVerticalOn(l, b)))
+            return false;
+        const TUserDefPoint m{(s.X + e.X) / 2, (s.Y + e.Y) / 2};
+        int depth = 0;
+        for (const TOutlinePolygon& p : material.polys)
+            depth += PolygonContains(p, m) ? 1 : 0;
+        return depth % 2 == 0 && !IsPointOnOlines(m, plain);
+    };
+    TOLines kept{TLine()};
+    for (qsizetype i = 1; i < part.size(); ++i)
+        if (!inVoid(part[i]))
+            kept.append(part[i]);
+    return DeleteOlinesInnerVerLines(RemoveOlinesDanglingLines(kept));
 }
 
 TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)

@@ -8,6 +8,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "sections/SectionData.h"
 
 #include <gtest/gtest.h>
 
@@ -143,4 +144,31 @@ TEST_F(BlockObjects, RefusalsSetTheFieldsReachedBeforeThem)
     ExpectRefusal([&] { two.CreatBolckOlines(Values()); }, "没有捕捉到截面对象,或捕捉到了2截面对象，多于一个截面对象,操作失败");
     EXPECT_EQ(two.effectiveBoundOlinsSet.size(), 3);
     EXPECT_TRUE(two.blockLoadOlines.isEmpty());
+}
+
+TEST_F(BlockObjects, ABlockOfThreeLoopsTakesNoFormworkOfAnotherBlock)
+{
+    // A web (x 0 to 1) and three stacked slabs (x 1.2 to 3); blocks from 0.5
+    // to 1.1 (the web, whose rule sets a formwork share) and from 1.1 to 2.5
+    // (three loops, no rule): none of the slabs inherits the web's share.
+    ClearMylinesStore();
+    TOLines frame = Poly({{-1, -1}, {7, -1}, {7, 4}, {-1, 4}});
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        frame[i].LineGroupUseType = kRectangleKind;
+    AppendOlinesToMylines(frame);
+    TOLines parts = Poly({{0, 0}, {1, 0}, {1, 2.5}, {0, 2.5}});
+    for (double y : {0.0, 1.0, 2.0})
+        parts = Join(parts, Poly({{1.2, y}, {3, y}, {3, y + 0.5}, {1.2, y + 0.5}}));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        parts[i].LineGroupUseType = kSectionKind;
+    AppendOlinesToMylines(parts);
+    TBlockObjectsBuilder b = Builder({0.5, 1.1, 2.5});
+    b.CreatBolckOlines(Values());
+    const double web = RoundToDigits((RoundToDigits(26 * 3 * 1.25, 3) + 4) * 1.2 + 2.5 * 3 * 0.5 * 1.4, 1);
+    const double slab = RoundToDigits(26 * 3 * 0.65, 3) * 1.2; // no formwork
+    const double crowd = 2.5 * 3 * 1.3 * 1.4;                   // on the top slab only
+    ExpectArrows(b.blockLoadOlines, {{100, web},
+                                     {300, RoundToDigits(slab, 1)},
+                                     {400, RoundToDigits(slab, 1)},
+                                     {0, RoundToDigits(slab + crowd, 1)}});
 }
