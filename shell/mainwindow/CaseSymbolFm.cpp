@@ -430,6 +430,9 @@ void OpenCaseSymbolFmOnGuideLine(const TOLines& guide)
     {
         TCaseSymbolFm fm(EditorParentWindow());
         fm.DirectionOlines = guide;
+        // The guide-line tools are made for this way of opening: their pages show.
+        for (QWidget* page : {fm.TabSheet2, fm.TabSheet3})
+            fm.PageControl1->setTabVisible(fm.PageControl1->indexOf(page), true);
         RunEditorForm(fm);
     }
     if (const auto& reset = ObjectDispatchHost().ResetDrawingModes)

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -233,7 +234,17 @@ protected:
     }
     void DrawGuideAndPress(QPushButton* TCaseSymbolFm::*button, std::initializer_list<TUserDefPoint> points)
     {
-        drive = [button](TCaseSymbolFm& fm) { (fm.*button)->click(); };
+        drive = [button](TCaseSymbolFm& fm) {
+            // Opened on a guide line, the dialog shows the pages of its tools.
+            QPushButton* b = fm.*button;
+            QWidget* page = b->parentWidget();
+            while (page && fm.PageControl1->indexOf(page) < 0)
+                page = page->parentWidget();
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(page)));
+            fm.PageControl1->setCurrentWidget(page);
+            b->click();
+        };
         GetUIRibbonCommandManger()->OnCommandExecute(73);
         for (const TUserDefPoint& p : points)
             modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
