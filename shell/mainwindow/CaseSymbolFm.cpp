@@ -40,8 +40,6 @@
 
 namespace {
 
-const QString kWarningCaption = QStringLiteral("Tarvola 2017");
-
 QString Num(double v) { return FloatToStr(v); }
 
 QGroupBox* Group(QWidget* page, const QString& title)
@@ -347,7 +345,7 @@ bool TCaseSymbolFm::Button18Click()
     const QList<double> spacings = GridSpacings();
     const double length = FieldValue(Edit13);
     if (!CreateBoundaryLineRow(DirectionOlines, spacings, length, CheckBox2->isChecked())) {
-        ShowMessageBox(kNoBoundaryInFrameMessage, MB_OK | MB_ICONWARNING, kWarningCaption);
+        ShowMessageBox(kNoBoundaryInFrameMessage, MB_OK | MB_ICONWARNING, kCaseSymbolWarningCaption);
         return false;
     }
     RedrawMainWindow();
@@ -396,7 +394,7 @@ bool TCaseSymbolFm::Button10Click()
         model = CreateBoundaryBeamModel(in);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING,
-                       e.message() == kBoundaryBeamTooLongMessage ? QString() : kWarningCaption);
+                       e.message() == kBoundaryBeamTooLongMessage ? QString() : kCaseSymbolWarningCaption);
         return false;
     }
     for (qsizetype i = 1; i < model.size(); ++i)

@@ -16,7 +16,11 @@
 // The region-load buttons, the block objects for the hanging basket and the
 // tools of the hidden pages are wired in CaseSymbolFmRegions.cpp:
 // ConnectRegionLoadPage() and ConnectGuideLinePages() run at the end of the
-// constructor, once every control exists.
+// constructor, once every control exists. What those commands share with
+// the others: ReadLoadValues() (every load field converted first),
+// FrameOrPageObjectsOfKind(), BoundaryOlinesSet with WriteBoundaryLoadValues()
+// (boundary/BoundaryLines.h) for the remembered values, and the warning
+// caption below.
 #include "forms/EditorDialog.h"
 #include "boundary/BoundaryLines.h"
 #include "records/PubTypes.h"
@@ -32,6 +36,9 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
+
+// Caption of the dialog's warnings.
+inline const QString kCaseSymbolWarningCaption = QStringLiteral("Tarvola 2017");
 
 class TCaseSymbolFm : public TEditorDialog
 {
