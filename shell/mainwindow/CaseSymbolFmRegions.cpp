@@ -21,10 +21,8 @@
 
 namespace {
 
-const QString kWarningCaption = QStringLiteral("Tarvola 2017");
-
 // Runs a command; a refusal is shown as a warning and leaves the dialog open.
-bool RunRefusable(const std::function<void()>& work, const QString& caption = kWarningCaption)
+bool RunRefusable(const std::function<void()>& work, const QString& caption = kCaseSymbolWarningCaption)
 {
     try {
         work();
@@ -52,7 +50,7 @@ void TCaseSymbolFm::ConnectGuideLinePages()
     // Each tool works on the guide line in DirectionOlines; a refused one
     // leaves the page and the dialog as they were.
     const auto wire = [this](QPushButton* b, const std::function<void()>& work, bool resetModes,
-                             const QString& caption = kWarningCaption) {
+                             const QString& caption = kCaseSymbolWarningCaption) {
         connect(b, &QPushButton::clicked, this, [this, work, resetModes, caption] {
             if (!RunRefusable(work, caption))
                 return;
