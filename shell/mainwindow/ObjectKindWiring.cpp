@@ -2,6 +2,7 @@
 
 #include "AppfForm.h"
 #include "BridgeFm.h"
+#include "CaseSymbolFm.h"
 #include "ControlStakeFm.h"
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
@@ -53,6 +54,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallLiveLoadEditor(form);
     InstallZdmObjectEditor(form);
     InstallLianXuLiangJieDuanEditor(form);
+    InstallCaseSymbolEditor();
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
