@@ -118,4 +118,14 @@ TEST(SectionSplitTest, HeightsAndErrors)
         EXPECT_EQ(e.message(), QStringLiteral("面积为0"));
     }
     EXPECT_THROW(SplitSectionByEqualLoadOrArea(open, TBoundaryLoadValues(), false, 3), TarvolaError);
+    // Without any load the diagram has no scale: refused, not divided by zero.
+    TOLines rect{TLine()};
+    AddRect(rect, 0, 0, 10, 2);
+    const TBoundaryLoadValues none{0, 0, 0, 0, 0.6, 1.2, 1.4, 0};
+    try {
+        SplitSectionByEqualLoadOrArea(rect, none, false, 2);
+        ADD_FAILURE();
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("截面荷载为0，无法绘制线荷载"));
+    }
 }
