@@ -5,9 +5,12 @@
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
 #include "DuanLianFrm.h"
+#include "ForceShuXinFm.h"
+#include "HzcshFm.h"
 #include "InflObjectFm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
+#include "SanWeiJdFm.h"
 #include "StakeDistanceFm.h"
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
@@ -39,6 +42,9 @@ void InstallObjectKinds(TMainForm& form)
     InstallDiMianXianDataEditor(form);
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
+    InstallForceShuXinEditor(form);
+    InstallSanWeiJdEditor(form);
+    InstallHzcshEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
