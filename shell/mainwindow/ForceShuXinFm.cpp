@@ -341,7 +341,7 @@ void TForceShuXin::SpinEdit2Change()
 
 void TForceShuXin::SpinEdit3Change() { ResizeGrid(StringGrid3, SpinEdit3->value()); }
 
-bool TForceShuXin::Run(const std::function<void()>& work)
+bool RunSpaceModelCommand(const std::function<void()>& work)
 {
     TCalcWarnings warnings;
     try {
@@ -364,7 +364,7 @@ void TForceShuXin::Finish(const TLine& oldFirst, const TOLines& object)
 
 bool TForceShuXin::Button1Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
         SetIndicatorLengthAndAngle(l, FieldValue(Edit13), FieldValue(Edit14));
@@ -379,12 +379,12 @@ bool TForceShuXin::Button1Click()
 
 void TForceShuXin::Button2Click()
 {
-    Run([&] { RichEdit1->setPlainText(ExtractSpaceRestraintAndLoadRecords(OLines).join(u'\n')); });
+    RunSpaceModelCommand([&] { RichEdit1->setPlainText(ExtractSpaceRestraintAndLoadRecords(OLines).join(u'\n')); });
 }
 
 bool TForceShuXin::Button6Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
         SetLineValue(l, QStringLiteral("PAGE="), 2);
@@ -400,7 +400,7 @@ bool TForceShuXin::Button6Click()
 
 bool TForceShuXin::Button8Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
         SetIndicatorLengthAndAngle(l, FieldValue(Edit7), FieldValue(Edit15));
@@ -421,7 +421,7 @@ bool TForceShuXin::Button8Click()
 
 bool TForceShuXin::Button9Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
         SetLineValue(l, QStringLiteral("PAGE="), 4);
@@ -433,7 +433,7 @@ bool TForceShuXin::Button9Click()
 
 bool TForceShuXin::Button10Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
         SetIndicatorLengthAndAngle(l, FieldValue(Edit12), FieldValue(Edit11));
@@ -452,7 +452,7 @@ bool TForceShuXin::Button10Click()
 
 bool TForceShuXin::Reverse(bool page3)
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TLine old = OLines.value(1);
         TLine l = old;
         if (page3)
@@ -469,7 +469,7 @@ bool TForceShuXin::Button12Click() { return Reverse(false); }
 
 bool TForceShuXin::Button7Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TUserDefPoint T{FieldValue(Edit3), FieldValue(Edit4)};
         MovePageObjects(GetLineEndPoint(OLines.value(1)), T);
         accept();

@@ -76,9 +76,13 @@ public:
     void Button4Click();  // help
 
 private:
-    bool Run(const std::function<void()>& work);
     void Finish(const TLine& oldFirst, const TOLines& object);
     bool Reverse(bool page3);
 };
+
+// Runs a command of the space model editors: a TarvolaError (a field that is
+// not a number, a refused operation) is shown with the caption "Tarvola
+// 2017" and answers false; the warnings of the work are shown after it.
+bool RunSpaceModelCommand(const std::function<void()>& work);
 
 void InstallForceShuXinEditor(TMainForm& form);

@@ -1,5 +1,6 @@
 #include "HzcshFm.h"
 
+#include "ForceShuXinFm.h"
 #include "MainUnit.h"
 
 #include "forms/DialogSupport.h"
@@ -109,21 +110,17 @@ bool ThzcshFm::Button1Click()
 {
     const QStringList& keys = ElementSpaceLoadKeys();
     const QList<QLineEdit*> edits = ValueEdits();
-    TOLines o = Olines;
-    try {
+    return RunSpaceModelCommand([&] {
+        TOLines o = Olines;
         for (int i = 0; i < edits.size(); ++i)
             SetLineValue(o[1], keys[i], FieldValue(edits[i]));
         const double leftDis = FieldValue(Edit10);
         if (hasElementLine)
             o[1] = PlaceSpaceLoadOnElement(o[1], elementLine, leftDis);
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kCaption);
-        return false;
-    }
-    ReplaceMylinesOlinesOfLine(m_pageLine, o);
-    RedrawMainWindow();
-    accept();
-    return true;
+        ReplaceMylinesOlinesOfLine(m_pageLine, o);
+        RedrawMainWindow();
+        accept();
+    });
 }
 
 void InstallHzcshEditor(TMainForm&)

@@ -1,5 +1,6 @@
 #include "SanWeiJdFm.h"
 
+#include "ForceShuXinFm.h"
 #include "MainUnit.h"
 
 #include "forms/DialogSupport.h"
@@ -169,17 +170,6 @@ void TSanWeiJdFm::FormInitialize()
     CheckBox1->setChecked(w && GetLineValue(w->Line12, QStringLiteral("SH=")) == 1);
 }
 
-bool TSanWeiJdFm::Run(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
-        return false;
-    }
-    return true;
-}
-
 void TSanWeiJdFm::Replace(const TOLines& object)
 {
     DeleteMylinesOlinesOfLine(OLines[1]);
@@ -204,7 +194,7 @@ void TSanWeiJdFm::SetWindowShowData(bool on)
 
 bool TSanWeiJdFm::btn4Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TSixValues d = GridValues(StringGrid1, 1), k = GridValues(StringGrid1, 2);
         TOLines o = OLines;
         SetSpaceNodeValues(o[1], "d", d);
@@ -215,7 +205,7 @@ bool TSanWeiJdFm::btn4Click()
 
 bool TSanWeiJdFm::btn3Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TSixValues p = GridValues(StringGrid2, 1);
         TOLines o = OLines;
         SetSpaceNodeValues(o[1], "p", p);
@@ -228,7 +218,7 @@ bool TSanWeiJdFm::btn3Click()
 
 bool TSanWeiJdFm::PresetClick(TSpaceSupportPreset preset)
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         TOLines o = OLines;
         SetSpaceNodeValues(o[1], "d", SpaceSupportRestraints(preset));
         SetSpaceNodeValues(o[1], "k", {});
@@ -238,7 +228,7 @@ bool TSanWeiJdFm::PresetClick(TSpaceSupportPreset preset)
 
 bool TSanWeiJdFm::btn5Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         TOLines o = OLines;
         o[1] = GetReverseLine(o[1]);
         Replace(o);
@@ -247,7 +237,7 @@ bool TSanWeiJdFm::btn5Click()
 
 bool TSanWeiJdFm::btn1Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         const TUserDefPoint p{FieldValue(edt1), FieldValue(edt2)};
         const double z = FieldValue(edt3);
         TOLines o = LocateSpaceNodeObject(OLines, p, z);
@@ -267,7 +257,7 @@ bool TSanWeiJdFm::btn1Click()
 
 bool TSanWeiJdFm::Button7Click()
 {
-    return Run([&] {
+    return RunSpaceModelCommand([&] {
         TOLinesSet taken;
         const TOLinesSet changed = SimplySupportedSpanConstraints(OLines, PageObjectsOfKind(kGirderSegmentKind),
                                                                   PageObjectsOfKind(kSpaceNodeKind), taken);

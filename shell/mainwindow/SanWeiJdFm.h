@@ -44,7 +44,6 @@ public:
     bool Button7Click();
 
 private:
-    bool Run(const std::function<void()>& work);
     void Replace(const TOLines& object);
     TSixValues GridValues(const TJwAdvGrid* grid, int col) const;
     void SetWindowShowData(bool on);

@@ -23,7 +23,9 @@
 #include "space/SpaceNodes.h"
 #include "tables/OlinesTables.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -172,6 +174,27 @@ TEST_F(ForceShuXinTest, PageOneRebuildsTheIndicatorAndStoresTheSpacingTable)
     };
     Open(kSpaceLinkKind);
     EXPECT_EQ(Key(Object(kSpaceLinkKind)[1], "NUM="), 3);
+}
+
+TEST_F(ForceShuXinTest, UnknownPageShowsNoneAndTheMouseStopsWheelZoom)
+{
+    AppendOlinesToMylines({TLine(), With(Seg(0, 0, 5, 0, kSpaceLinkKind), {{"PAGE=", 7}})});
+    const TObjectDispatchHost old = ObjectDispatchHost();
+    TObjectDispatchHost host = old;
+    int cleared = 0;
+    host.ClearMouseOnPaintBox = [&] { ++cleared; };
+    SetObjectDispatchHost(host);
+    drive = [&](TForceShuXin& fm) {
+        EXPECT_TRUE(VisibleTabs(fm.PageControl1).isEmpty());
+        const int before = cleared;
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&fm, &move);
+        EXPECT_EQ(cleared, before + 1);
+        fm.Button3->click();
+    };
+    Open(kSpaceLinkKind);
+    SetObjectDispatchHost(old);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ForceShuXinTest, DatumPlaneAndInclinedPlaneIndicators)
