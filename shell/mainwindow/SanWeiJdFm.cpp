@@ -259,7 +259,7 @@ bool TSanWeiJdFm::Button7Click()
 {
     return RunSpaceModelCommand([&] {
         TOLinesSet taken;
-        const TOLinesSet changed = SimplySupportedSpanConstraints(OLines, PageObjectsOfKind(kGirderSegmentKind),
+        const TOLinesSet changed = SimplySupportedSpanConstraints(OLines, PageObjectsOfKind(kSpanGirderSegmentKind),
                                                                   PageObjectsOfKind(kSpaceNodeKind), taken);
         DeleteOlinesSetFromMylines(taken);
         AddOlinesSetToMylines(changed);

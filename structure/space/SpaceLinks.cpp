@@ -1,10 +1,10 @@
 #include "space/SpaceLinks.h"
 
+#include "frame/FrameModel.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
-#include "kernel/SupportSymbols.h"
 #include "objects/GeoEquality.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -98,27 +98,10 @@ void ReplaceSpaceLinkOnPage(const TLine& oldFirst, const TOLines& object)
 QString SupportRestraintRecord(const TLine& support)
 {
     const int type = int(std::trunc(GetLineValue(support, QStringLiteral("supportType="))));
-    const bool vertical = IsVerticalLine(support), horizontal = IsHorizontalLine(support);
-    int ux = 0, uy = 0, rz = 0;
-    switch (type) {
-    case 1:
-    case 8:
-        ux = horizontal ? 100 : 0;
-        uy = vertical ? 100 : 0;
-        break;
-    case 2: ux = uy = 100; break;
-    case 3: ux = uy = rz = 100; break;
-    case 9:
-        ux = horizontal ? 100 : 0;
-        uy = vertical ? 100 : 0;
-        rz = 100;
-        break;
-    case 10:
-    case 11: rz = 100; break;
-    default: break;
-    }
+    const std::array<bool, 3> fixed = GetSupportRestraints(support);
+    auto v = [&](int i) { return fixed[size_t(i)] ? 100 : 0; };
     QString r = JointPart(1, GetSupportJointPoint(support)) +
-                QStringLiteral(",UX=%1,UY=%2,ROTZ=%3,UZ=100").arg(ux).arg(uy).arg(rz);
+                QStringLiteral(",UX=%1,UY=%2,ROTZ=%3,UZ=100").arg(v(0)).arg(v(1)).arg(v(2));
     if (type == 10)
         r += QStringLiteral(",ROTY=100,ROTX=100");
     return r;

@@ -12,10 +12,11 @@
 
 #include <QStringList>
 
-inline constexpr int kSpaceLinkKind = 858;    // 空间杆件有限元连接线
-inline constexpr int kEleSpaceLoadKind = 63;  // 单元空间荷载
-inline constexpr int kGirderSegmentKind = 95; // 连续梁单元节段
-inline constexpr int kSpaceNodeKind = 97;     // 三维节点约束
+// The kinds these objects are; kept here beside their keys.
+inline constexpr int kSpaceLinkKind = 858;        // 空间杆件有限元连接线
+inline constexpr int kEleSpaceLoadKind = 63;      // 单元空间荷载
+inline constexpr int kSpanGirderSegmentKind = 95; // 连续梁单元节段
+inline constexpr int kSpaceNodeKind = 97;         // 三维节点约束
 
 // Line 1 keeps its end point and gets the length and direction angle
 // (degrees, counter-clockwise from +X): its start moves to
