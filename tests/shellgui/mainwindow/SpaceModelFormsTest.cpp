@@ -295,14 +295,19 @@ TEST_F(ForceShuXinTest, GeneralElementListAndPageMove)
     ClearMylinesStore();
     AppendOlinesToMylines({TLine(), With(Seg(0, 0, 1, 1, kSpaceLinkKind), {{"PAGE=", 5}})});
     AppendOlinesToMylines({TLine(), Seg(10, 10, 20, 10, kEleObjectKind)});
-    for (const auto& [x, y, ex] : {std::tuple{"1", "1", 10.0}, std::tuple{"101", "1", 110.0}}) {
+    struct Move
+    {
+        const char *x, *y;
+        double eleX;
+    };
+    for (const Move& m : {Move{"1", "1", 10.0}, Move{"101", "1", 110.0}}) {
         drive = [&](TForceShuXin& fm) {
-            fm.Edit3->setText(QString::fromLatin1(x));
-            fm.Edit4->setText(QString::fromLatin1(y));
+            fm.Edit3->setText(QString::fromLatin1(m.x));
+            fm.Edit4->setText(QString::fromLatin1(m.y));
             EXPECT_TRUE(fm.Button7Click());
         };
         Open(kSpaceLinkKind);
-        EXPECT_NEAR(Object(kEleObjectKind)[1].Points[0].X, ex, 1e-9);
+        EXPECT_NEAR(Object(kEleObjectKind)[1].Points[0].X, m.eleX, 1e-9);
         EXPECT_NEAR(Object(kEleObjectKind)[1].Points[0].Y, 10, 1e-9);
     }
 }
