@@ -10,6 +10,7 @@
 #include "project/ProjectManagerEx.h"
 #include "services/QPluginsEx.h"
 #include "tables/TableProcess.h"
+#include "tables/TableTitleBlock.h"
 #include "canvas/Canvas.h"
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
@@ -41,40 +42,6 @@ double Width(const QString& text, double h) { return GetTextLength(MeasureCanvas
 QString Rounded(double v, int digits) { return FloatToStr(RoundToDigits(v, digits)); }
 
 double Distance(const TUserDefPoint& a, const TUserDefPoint& b) { return std::hypot(b.X - a.X, b.Y - a.Y); }
-
-QString Today() { return QDate::currentDate().toString(QString::fromLatin1(kShortDateFormat)); }
-
-void AppendText(TOLines& out, const TUserDefPoint& p, const QString& text, double h)
-{
-    const TOLines t = CreateTextOlinesAtPoint(MeasureCanvas(), p, text, 0, h);
-    out.append(t.mid(1));
-}
-
-// Title and foot texts around the table's bounding box.
-struct TBlockLayout
-{
-    double Raise = 0, Lower = 0, TextH = 0;
-    double DateWidthFactor = 1; // the date's start moved left by its width × this
-    bool DateAtMiddle = false;
-};
-
-TOLines TitleBlock(const TOLines& table, const QString& title, const TBlockLayout& k)
-{
-    TOLines out{TLine()};
-    if (table.size() < 2)
-        return out;
-    const TUserDefRect box = TOlinesHelper::GetLimit(table);
-    const double mid = (box.Left + box.Right) / 2;
-    const double titleY = box.Top + k.Raise, footY = box.Bottom - k.Lower;
-    const QString date = QStringLiteral("日期：") + Today();
-    AppendText(out, {box.Left, titleY}, title, k.TextH);
-    const double dateX =
-        k.DateAtMiddle ? mid : box.Right - k.DateWidthFactor * Width(date + QStringLiteral("ssss"), k.TextH);
-    AppendText(out, {dateX, titleY}, date, k.TextH);
-    AppendText(out, {box.Left, footY}, QStringLiteral("计算："), k.TextH);
-    AppendText(out, {mid, footY}, QStringLiteral("复核："), k.TextH);
-    return out;
-}
 
 } // namespace
 
@@ -119,7 +86,7 @@ TOLines PointTableOlines(const TUserDefPoint& insert, const TTextRows& rows, con
 {
     const double h = TableTextHeight();
     const TOLines table = DrawTextRowsAsTable(insert, rows, WidestCells(rows, QStringLiteral("ssssss"), h, true), -1.8 * h, h);
-    return Joined(table, TitleBlock(table, title, {1.1 * h, 0.3 * h, h, 1, false}));
+    return Joined(table, TableTitleBlock(table, title, {1.1 * h, 0.3 * h, h, 1, false}));
 }
 
 TTextRows Header(std::initializer_list<const char16_t*> names)
@@ -224,7 +191,7 @@ TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStr
     }
     const double h = TableTextHeight();
     const TOLines table = DrawTextRowsAsTable(s, rows, WidestCells(rows, QStringLiteral("ssss"), h, false), -1.8 * h, h);
-    return Joined(table, TitleBlock(table, QStringLiteral("项目名称：") + projectName, {1.1 * h, 0.3 * h, h, 1, false}));
+    return Joined(table, TableTitleBlock(table, QStringLiteral("项目名称：") + projectName, {1.1 * h, 0.3 * h, h, 1, false}));
 }
 
 const QString kMsgNoStationPoint = QStringLiteral("没有名为 %1 的站点，操作失败");
@@ -287,7 +254,7 @@ int StakeTablePrecision()
 
 TOLines CreateStakeTableTitleBlock(const TOLines& table, double h)
 {
-    return TitleBlock(table, QStringLiteral("项目名称："), {1.3 * h, 0.35 * h, h, 1.2, false});
+    return TableTitleBlock(table, QStringLiteral("项目名称："), {1.3 * h, 0.35 * h, h, 1.2, false});
 }
 
 namespace {
@@ -393,7 +360,3 @@ TStakeTableResult CreateNumberedStakeTableOlines(const TOLines& stakes, const TU
     return StakeTable(stakes, s, b, type, true);
 }
 
-TOLines AddTableTitleAndSignatures(const QString& title, const TOLines& table)
-{
-    return TitleBlock(table, title, {ViewerLengthToUser(16), ViewerLengthToUser(6), ViewerLengthToUser(13), 1, true});
-}

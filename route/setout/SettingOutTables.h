@@ -5,6 +5,7 @@
 // Survey convention: "坐标X" holds a point's drawing Y, "坐标Y" its drawing X;
 // azimuths clockwise from the drawing's +Y axis.
 #include "records/PubTypes.h"
+#include "tables/TableTitleBlock.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,8 +70,6 @@ TStakeTableResult CreateNumberedStakeTableOlines(const TOLines& stakes, const TU
 TOLines DrawTextRowsAsTable(const TUserDefPoint& topLeft, const TTextRows& rows, const QList<double>& widths,
                             double rowHeight, double h);
 
-// Title, date and signature texts around a table at screen-fixed sizes.
-TOLines AddTableTitleAndSignatures(const QString& title, const TOLines& table);
 
 // The title and signature block of the stake-table form (title raised by
 // 1.3·h, foot lowered by 0.35·h, date moved left by 1.2 × its width).

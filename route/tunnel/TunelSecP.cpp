@@ -783,6 +783,14 @@ void TTunelSecRange::LoadFromOlines(const TOLines& aOlines)
     FCheckPtColor = TColor(Trunc(s, QStringLiteral("CheckPtColor="), int(kTunnelFuchsia)));
     const double cx = GetDouble(s, QStringLiteral("CheckPt.X="), 0), cy = GetDouble(s, QStringLiteral("CheckPt.Y="), 0);
     FCheckPt = {std::isfinite(cx) ? cx : 0, std::isfinite(cy) ? cy : 0};
+    // The keys hold the point where it was last saved; the drawn mark moves
+    // with the object, so its circle tells where the check point is now.
+    if (FIsHasCheckPt)
+        for (qsizetype i = 1; i < aOlines.size(); ++i)
+            if (aOlines[i].IsCircle() && Trunc(aOlines[i].lineStr, QStringLiteral("LineType="), 0) == 6) {
+                FCheckPt = aOlines[i].po;
+                break;
+            }
     const double split = GetDouble(s, QStringLiteral("ACADSpliteDis="), 5);
     FACADSpliteDis = std::isfinite(split) ? split : 5;
     TOLinesSet list;

@@ -8,6 +8,8 @@
 #include "sections/ArgumentCrossSectionP.h"
 #include "sections/CrossSectionArrayP.h"
 #include "sections/CrossSectionP.h"
+#include "alignment/CenterLineCalculate.h"
+#include "tunnel/TunelCheckPoints.h"
 #include "tunnel/TunelSecP.h"
 #include "tunnel/TunelSecSheets.h"
 
@@ -204,7 +206,6 @@ TDiMianXianData_Frm::TDiMianXianData_Frm(QWidget* parent) : QDialog(parent)
     TunnelButton = new QPushButton(QStringLiteral("隧道断面超欠挖分析(&T)"));
     CheckPointButton = new QPushButton(QStringLiteral("检测点偏移计算(&P)"));
     // The check point deviation is not part of the system yet.
-    CheckPointButton->setEnabled(false);
     tnl->addWidget(TunnelButton, 4, 0);
     tnl->addWidget(CheckPointButton, 4, 1);
     tnl->setRowStretch(5, 1);
@@ -226,6 +227,7 @@ TDiMianXianData_Frm::TDiMianXianData_Frm(QWidget* parent) : QDialog(parent)
     connect(ExportButton, &QPushButton::clicked, this, [this] { ExportClick(); });
     connect(CapButton, &QPushButton::clicked, this, [this] { CapClick(); });
     connect(TunnelButton, &QPushButton::clicked, this, [this] { TunnelClick(); });
+    connect(CheckPointButton, &QPushButton::clicked, this, [this] { CheckPointClick(); });
     connect(OkButton, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -431,6 +433,26 @@ bool TDiMianXianData_Frm::TunnelClick()
         return false;
     accept();
     return true;
+}
+
+bool TDiMianXianData_Frm::CheckPointClick()
+{
+    return Run([this] {
+        GatherFormData();
+        Olines = DMXData.GetData();
+        const TOLinesSet objects = PageObjects(TunnelPages);
+        TOLinesSet sections{TOLines()};
+        for (qsizetype i = 1; i < objects.size(); ++i) {
+            const TOLines& o = objects[i];
+            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+                GetBoolean(o[1].lineStr, QStringLiteral("IsModel="), true))
+                sections.append(o);
+        }
+        TCenterLineCalculate centerLine;
+        centerLine.GetFromActiveCs1605Olines();
+        const TStrTable t = CheckPointDeviationTable(sections, DMXData.DataOlines(), centerLine);
+        ShowStrArrayInExcelAsText(t, int(t.size()), 7);
+    });
 }
 
 void InstallDiMianXianDataEditor(TMainForm& form)

@@ -78,6 +78,10 @@ public:
     // Caps the tunnel sections of the chosen page and analyses them onto a
     // new page.
     bool TunnelClick();
+    // The deviations of the measured points from the check points of the
+    // continuous tunnel sections of the chosen page, to the output
+    // workbook; the dialog stays open.
+    bool CheckPointClick();
 
     // The rows of "数据输出(&E)" (row 0 and column 0 empty, row 1 the headings).
     QList<QStringList> ExportTable() const;

@@ -1,11 +1,13 @@
 #include "ObjectKindWiring.h"
 
 #include "AppfForm.h"
+#include "BridgeFm.h"
 #include "ControlStakeFm.h"
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
 #include "DuanLianFrm.h"
 #include "ForceShuXinFm.h"
+#include "ForceTransformFm.h"
 #include "HzcshFm.h"
 #include "InflObjectFm.h"
 #include "MainUnit.h"
@@ -42,6 +44,8 @@ void InstallObjectKinds(TMainForm& form)
     InstallDiMianXianDataEditor(form);
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
+    InstallBridgeDesignForms(form);
+    InstallForceTransformForm();
     InstallForceShuXinEditor(form);
     InstallSanWeiJdEditor(form);
     InstallHzcshEditor(form);

@@ -4,6 +4,8 @@
 
 #include "frame/FrameModel.h"
 #include "lines/PolylineEdit.h"
+#include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
@@ -117,6 +119,57 @@ TPsbData GetPsbDataOfOlines(const TOLines& tendon)
     d.pArea = steel.pA;
     d.pg = steel.pg;
     return d;
+}
+
+void SetPsbDataOfOlines(TOLines& tendon, TPsbData d)
+{
+    if (tendon.size() < 2)
+        return;
+    if (d.kDia == 0) {
+        d.psbClass = 3;
+        d.tubeClass = 0;
+        d.mozu = 0.235;
+        d.pianCha = 0.0015;
+        d.sChi = 0.3;
+        d.gN = 2;
+        d.kDia = 80;
+        d.kzhiYingLi = 1350;
+        d.HuiSuo = 0.006;
+        d.beginElement = 1;
+        d.secYs = 0.2;
+        d.zlStage = 1;
+        d.fullStage = 1;
+        d.delStage = 0;
+        d.isOutBeam = 0;
+        d.zlType = 0;
+        d.psbName = QStringLiteral("N1");
+        d.gshD = 9;
+        d.gshuN = 19;
+    }
+    TLine& l = tendon[1];
+    const auto set = [&l](const char* key, double v) { SetLineValue(l, QString::fromLatin1(key), v); };
+    set("mozu=", d.mozu);
+    set("pianCha=", d.pianCha);
+    set("sChi=", d.sChi);
+    set("psbClass=", d.psbClass);
+    set("tubeClass=", d.tubeClass);
+    set("gN=", d.gN);
+    set("kDia=", d.kDia);
+    set("kzhiYingLi=", d.kzhiYingLi);
+    set("HuiSuo=", d.HuiSuo);
+    set("sgb=", d.zlStage);
+    set("zlType=", d.zlType);
+    set("isOutBeam=", d.isOutBeam);
+    set("delStage=", d.delStage);
+    set("fullStage=", d.fullStage);
+    set("gshD=", d.gshD);
+    set("gshuN=", d.gshuN);
+    set("beginElement=", d.beginElement);
+    set("secYs=", d.secYs);
+    SetLineAngleBracketText(l, d.psbName);
+    set("psbItemIndex=", d.psbItemIndex);
+    for (qsizetype i = 1; i < tendon.size(); ++i)
+        tendon[i].LineGroupUseType = kTendonKind;
 }
 
 double GetPsbTurnAngleToDistance(const TOLines& tendon, double x)

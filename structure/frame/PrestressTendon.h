@@ -45,6 +45,10 @@ struct TPsbData
 // The record of line 1; strengths, modulus, area and mass from the steel
 // class "psbClass=".
 TPsbData GetPsbDataOfOlines(const TOLines& tendon);
+// Writes the record on line 1 and makes every line a tendon line (kind
+// 1901). A record without a duct diameter ("kDia" 0) is an empty one: the
+// default tendon data (name "N1", strand class 3, ...) are written instead.
+void SetPsbDataOfOlines(TOLines& tendon, TPsbData data);
 // 1-based stresses (MPa) at positions i·(L/n), i = 0..n, n = trunc(L/step),
 // L the horizontal length of the tendon; slot 0 unused.
 QList<double> GetPsbEffectiveStressArray(const TOLines& tendon, double step);

@@ -6,11 +6,13 @@
 #include "kernel/LineOffset.h"
 #include "kernel/LineTransform.h"
 #include "lines/LineIntersections.h"
+#include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
 #include <cmath>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -184,4 +186,74 @@ void GetArcOffsetOlinesPositiveHalf(const TOLines& segments, TOLines& result, do
     const TLine twice = ExtendLineAtStart(c, GetLineLength(c));
     const TUserDefPoint top = GetLineStartPoint(GetParallelLine(c, x));
     ArcOffset(segments, result, x, GetArcOfThreePoints(GetLineStartPoint(twice), top, GetLineEndPoint(c)));
+}
+
+namespace {
+
+// The numeric text holds `key` where GetLineValue finds it.
+bool HasKey(const TLine& line, const QString& key) { return NumericText(line).contains(key); }
+
+void CopyKey(const TLine& from, const QString& fromKey, TOLines& to, const QString& toKey)
+{
+    if (HasKey(from, fromKey))
+        SetLineValue(to[1], toKey, GetLineValue(from, fromKey));
+}
+
+QList<double> EndArray(const TLine& line, QChar prefix)
+{
+    QList<double> a(16, 0.0);
+    for (int i = 1; i <= 15; ++i)
+        a[i] = GetLineValue(line, QString(prefix) + QString::number(i) + QLatin1Char('='));
+    return a;
+}
+
+} // namespace
+
+TOLinesSet GetMirrorSegOlinesSet(const TLine& axis, const TOLinesSet& segments)
+{
+    TOLinesSet out{TOLines()};
+    for (qsizetype i = 1; i < segments.size(); ++i) {
+        const TOLines& s = segments[i];
+        if (s.size() < 3)
+            continue;
+        const TLine& top = s[1];
+        TOLines m = CreateEleSegOlines(GetMirrorPoint(GetLineEndPoint(top), axis), EndArray(s[2], QLatin1Char('r')),
+                                       EndArray(top, QLatin1Char('d')), GetLineValue(top, QStringLiteral("t1=")),
+                                       GetLineValue(top, QStringLiteral("t2=")),
+                                       GetLineValue(top, QStringLiteral("t3=")));
+        for (const char* key : {"CB=", "lq=", "HLD=", "Zero=", "Side=", "sgb=", "dyh=", "SegL="})
+            CopyKey(top, QString::fromLatin1(key), m, QString::fromLatin1(key));
+        for (const char* key : {"Height", "TopH", "BtmH", "WebW"}) {
+            const QString a = QString::fromLatin1(key) + QLatin1Char('=');
+            const QString b = QString::fromLatin1(key) + QStringLiteral("1=");
+            CopyKey(top, a, m, b);
+            CopyKey(top, b, m, a);
+        }
+        if (HasKey(s[2], QStringLiteral("LG=")))
+            SetLineValue(m[2], QStringLiteral("LG="), GetLineValue(s[2], QStringLiteral("LG=")));
+        out.append(m);
+    }
+    return out;
+}
+
+TOLinesSet GetArrangedEleOlinesSet(const TOLinesSet& segments)
+{
+    QList<std::pair<TUserDefPoint, qsizetype>> corners;
+    for (qsizetype i = 1; i < segments.size(); ++i) {
+        if (segments[i].size() < 2)
+            continue;
+        const TOlinesLimit l = GetOlinesLimit(segments[i]);
+        const TUserDefPoint c{l.MinX, l.MaxY};
+        bool repeated = false;
+        for (const auto& [p, k] : corners)
+            repeated = repeated || (std::abs(p.X - c.X) < 1e-4 && std::abs(p.Y - c.Y) < 1e-4);
+        if (!repeated)
+            corners.append({c, i});
+    }
+    std::stable_sort(corners.begin(), corners.end(),
+                     [](const auto& a, const auto& b) { return a.first.X < b.first.X; });
+    TOLinesSet out{TOLines()};
+    for (const auto& [p, k] : corners)
+        out.append(segments[k]);
+    return out;
 }

@@ -29,3 +29,15 @@ void GetParabolicOffsetOlinesPositiveHalf(const TOLines& segments, TOLines& resu
 void GetArcOffsetOlinesFullSpan(const TOLines& segments, TOLines& result, double x);
 void GetArcOffsetOlinesNegativeHalf(const TOLines& segments, TOLines& result, double x);
 void GetArcOffsetOlinesPositiveHalf(const TOLines& segments, TOLines& result, double x);
+
+// Every segment of the set rebuilt as its mirror image about `axis`: the
+// mirrored top-right corner becomes the new top-left corner, the end
+// sections change sides, "t1=".."t3=" stay, the marks "CB=", "lq=", "HLD=",
+// "Zero=", "Side=", "sgb=", "dyh=" and "SegL=" are copied and the end
+// dimensions ("Height=", "TopH=", "BtmH=", "WebW=" and their twins ending
+// in 1) change places. Keys the source lacks stay out of the copy.
+TOLinesSet GetMirrorSegOlinesSet(const TLine& axis, const TOLinesSet& segments);
+// The segments ordered from left to right by the top-left corners of their
+// bounding boxes; of segments whose corners lie within 1e-4 of each other
+// only the first in the input order remains.
+TOLinesSet GetArrangedEleOlinesSet(const TOLinesSet& segments);

@@ -7,13 +7,14 @@
 // spacing table or general-element list is table 1 of hidden cell lines;
 // the restraint and load records are note lines of note 1, one record each,
 // which the 3D command streams (bars/AnsysCmd3D) read back.
+#include "bars/AnsysCmdP.h" // kSpaceLinkKind
 #include "records/PubTypes.h"
 #include "tables/StringGridData.h"
 
 #include <QStringList>
 
-// The kinds these objects are; kept here beside their keys.
-inline constexpr int kSpaceLinkKind = 858;        // 空间杆件有限元连接线
+// The kinds of the 3D node objects and element space loads and of the
+// girder segments they stand on.
 inline constexpr int kEleSpaceLoadKind = 63;      // 单元空间荷载
 inline constexpr int kSpanGirderSegmentKind = 95; // 连续梁单元节段
 inline constexpr int kSpaceNodeKind = 97;         // 三维节点约束

@@ -1,6 +1,8 @@
 #include "traverse/PinChaCalc.h"
 
 #include "kernel/AngleText.h"
+#include "kernel/LineConstruct.h"
+#include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -973,4 +975,62 @@ TPinChaExample NonOrientedTraverseExample()
     in.AX = QStringLiteral("2507.69"), in.AY = QStringLiteral("1215.63");
     in.CX = QStringLiteral("2166.74"), in.CY = QStringLiteral("1757.27");
     return e;
+}
+
+QList<TTraverseStake> TraverseControlStakes(int kind, const TOLines& lines, int decimals)
+{
+    QList<TTraverseStake> out;
+    const qsizetype n = lines.size() - 1;
+    if (n < 1)
+        return out;
+    auto at = [&](const TUserDefPoint& p, const QString& name) { out.append({RoundPoint(p, decimals), name}); };
+    auto name = [&](qsizetype j) { return PinChaGeo::AngleBracketText(lines[j]); };
+    switch (kind) {
+    case pcConnecting:
+        for (qsizetype j = 1; j <= n; ++j)
+            at(PinChaGeo::EndPoint(lines[j]), j == n ? QStringLiteral("D") : name(j));
+        at(PinChaGeo::StartPoint(lines[1]), QStringLiteral("B"));
+        break;
+    case pcClosed:
+        // The last line closes on the first station: no second stake there.
+        for (qsizetype j = 1; j < n; ++j)
+            at(PinChaGeo::EndPoint(lines[j]), name(j));
+        at(PinChaGeo::StartPoint(lines[1]), QStringLiteral("B"));
+        break;
+    case pcOpen:
+        for (qsizetype j = 1; j <= n; ++j)
+            at(PinChaGeo::EndPoint(lines[j]), j == 1 ? QStringLiteral("B") : name(j));
+        at(PinChaGeo::StartPoint(lines[1]), QStringLiteral("A"));
+        break;
+    case pcNonOriented:
+        for (qsizetype j = 1; j <= n; ++j)
+            at(PinChaGeo::StartPoint(lines[j]), name(j));
+        at(PinChaGeo::EndPoint(lines[n]), QStringLiteral("C"));
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+QList<TUserDefPoint> TraverseStakePoints(const TOLines& lines, int decimals)
+{
+    QList<TUserDefPoint> out;
+    for (qsizetype j = 1; j < lines.size(); ++j)
+        out.append(RoundPoint(PinChaGeo::StartPoint(lines[j]), decimals));
+    if (lines.size() > 1)
+        out.append(RoundPoint(PinChaGeo::EndPoint(lines.last()), decimals));
+    return out;
+}
+
+TOLines CreateTraverseControlStake(const TUserDefPoint& p, const QString& name)
+{
+    TOLines o{TLine(), CreateCircleLine(p, 1)};
+    TLine& l = o[1];
+    SetLineValue(l, QStringLiteral("ShowName="), 1);
+    SetLineValue(l, QStringLiteral("H="), 0);
+    SetLineValue(l, QStringLiteral("PointType="), 0);
+    PinChaGeo::SetAngleBracketText(l, name);
+    TOlinesHelper::SetOlinesFunction(o, 55);
+    return o;
 }

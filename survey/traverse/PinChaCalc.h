@@ -116,6 +116,26 @@ QStringList TraverseReport(const TPinChaInput& in, const TPinChaResult& r);
 // traverse lines with the station data and, in line 1, the parameters.
 TOLines BuildPinChaObject(const TPinChaInput& in, const TPinChaResult& r);
 
+// A control stake set out from a stored traverse: its point and name.
+struct TTraverseStake
+{
+    TUserDefPoint P;
+    QString Name;
+};
+// The stakes of a traverse of the kind from the lines of its stored object
+// (element 0 empty), points rounded to `decimals`: connecting, the end of
+// every line named by its station and the start named "B", the end of the
+// last line "D"; closed, the ends of all lines but the last and "B" at the
+// start; open, the end of every line ("B" that of line 1) and "A" at the
+// start; non-oriented, the start of every line and "C" at the end of the last.
+QList<TTraverseStake> TraverseControlStakes(int kind, const TOLines& lines, int decimals);
+// Where older stakes give way: every line start and the end of the last
+// line, rounded to `decimals`.
+QList<TUserDefPoint> TraverseStakePoints(const TOLines& lines, int decimals);
+// A control stake object (kind 55): a circle of radius 1 about p named by
+// the text between < and >, with "ShowName=" 1, "H=" 0 and "PointType=" 0.
+TOLines CreateTraverseControlStake(const TUserDefPoint& p, const QString& name);
+
 // Small plane helpers of the traverse (drawing coordinates).
 namespace PinChaGeo {
 TLine SideLine(const TUserDefPoint& p, const TUserDefPoint& q);

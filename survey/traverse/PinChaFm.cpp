@@ -1,8 +1,18 @@
 #include "traverse/PinChaFm.h"
 
 #include "traverse/SurveyReport.h"
+#include "traverse/TraverseCalcTables.h"
 
 #include "kernel/AngleText.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineBasics.h"
+#include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
+#include "records/GEOUnit.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -341,11 +351,13 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
         connect(b, &QPushButton::clicked, this, [this, b] { Button13Click(b); });
     // Functions not provided yet: their buttons are disabled and say so.
     for (QPushButton* b : {Button16, Button17, Button18, Button21})
-        MarkNotProvided(b, QStringLiteral("尚未提供：平差表将在以后的版本中提供"));
+        connect(b, &QPushButton::clicked, this, [this, b] { DrawCalculationTable(b); });
     for (QPushButton* b : {Button22, Button23, Button24})
         MarkNotProvided(b, QStringLiteral("尚未提供：Excel计算表将在以后的版本中提供"));
-    for (QPushButton* b : {Button4, Button6, Button12, Button14})
-        MarkNotProvided(b, QStringLiteral("尚未提供：创建控制桩将在以后的版本中提供"));
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
     PageControl1->setCurrentIndex(0);
     m_examplesShown.insert(TabSheet1);
 }
@@ -610,6 +622,9 @@ bool TPinChaFm::FormInitialize()
         for (QPushButton* b : {Button21, Button22, Button23, Button24})
             b->setEnabled(false);
     m_examplesShown = {TabSheet1};
+    // Stakes are set out from a stored traverse only.
+    for (QPushButton* b : {Button4, Button6, Button12, Button14})
+        b->setEnabled(High(Olines) > 0);
     bool ok = true;
     if (n > 0) {
         const int kind = int(GetLineValue(Olines[1], QStringLiteral("PinCha=")));
@@ -817,7 +832,7 @@ bool TPinChaFm::Store(const TPinChaInput& in, const TPinChaResult& r)
     return true;
 }
 
-void TPinChaFm::Run(int kind, int mode)
+bool TPinChaFm::Run(int kind, int mode)
 {
     name = QLatin1Char('(') + GetDengjiName(ComboBox1->currentIndex() + 1) + QLatin1Char(')');
     TPinChaInput in;
@@ -834,23 +849,28 @@ void TPinChaFm::Run(int kind, int mode)
                                  &temAlfaArray2, &dxArray, &dyArray, &changdeAlfaArray, &LineDxArray, &LineDyArray})
             a->clear();
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
-        return;
+        return false;
     }
     TakeResult(r);
+    m_lastInput = in;
+    m_lastResult = r;
     if (kind == pcOpen) {
-        if (Store(in, r))
-            accept();
-        return;
+        if (!Store(in, r))
+            return false;
+        accept();
+        return true;
     }
     if (mode == rmReport) {
         reportLines = TraverseReport(in, r);
         ShowTextReport(reportLines, this);
-        return;
+        return true;
     }
     if (kind == pcConnecting && mode == rmCompute)
-        return;
-    if (Store(in, r))
-        accept();
+        return true;
+    if (!Store(in, r))
+        return false;
+    accept();
+    return true;
 }
 
 void TPinChaFm::Button19Click(QObject* Sender) { Run(pcConnecting, RunMode(Sender)); }
@@ -860,3 +880,76 @@ void TPinChaFm::Button5Click(QObject* Sender) { Run(pcClosed, RunMode(Sender)); 
 void TPinChaFm::Button11Click(QObject*) { Run(pcOpen, rmStore); }
 
 void TPinChaFm::Button13Click(QObject* Sender) { Run(pcNonOriented, RunMode(Sender)); }
+
+// ---- control stakes -------------------------------------------------------------
+
+void TPinChaFm::CreateControlStakes(int kind, int decimals)
+{
+    if (High(Olines) < 1) {
+        ShowMessageBox(QStringLiteral("请创建平差后图形后再操作，操作失败"), MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        return;
+    }
+    // An older stake at a station gives way, so that staking twice puts
+    // no second stake on any point.
+    TOLinesSet existing;
+    ExtractOlinesSetByUseTypeFromActivePage(55, QString(), existing);
+    const QList<TUserDefPoint> points = TraverseStakePoints(leaderOlines, decimals);
+    TOLinesSet replaced{TOLines()};
+    for (qsizetype i = 1; i < existing.size(); ++i) {
+        if (existing[i].size() < 2)
+            continue;
+        const TUserDefPoint c = existing[i][1].po;
+        for (const TUserDefPoint& p : points)
+            if (IsSamePoint(c, p)) {
+                replaced.append(existing[i]);
+                break;
+            }
+    }
+    if (replaced.size() > 1)
+        DeleteOlinesSetFromMylines(replaced);
+    for (const TTraverseStake& s : TraverseControlStakes(kind, leaderOlines, decimals))
+        AppendOlinesToMylines(CreateTraverseControlStake(s.P, s.Name));
+    RedrawMainWindow();
+    accept();
+}
+
+void TPinChaFm::Button4Click() { CreateControlStakes(pcConnecting, SpinEdit4->value()); }
+
+void TPinChaFm::Button6Click() { CreateControlStakes(pcClosed, 3); }
+
+void TPinChaFm::Button12Click() { CreateControlStakes(pcOpen, 3); }
+
+void TPinChaFm::Button14Click() { CreateControlStakes(pcNonOriented, 3); }
+
+// ---- calculation tables ---------------------------------------------------------
+
+void TPinChaFm::DrawCalculationTable(QObject* sender)
+{
+    // Tables are drawn for a traverse object the dialog was opened on.
+    if (High(Olines) < 1)
+        return;
+    const int kind = sender == Button16 ? pcConnecting : sender == Button17 ? pcClosed
+                                                         : sender == Button18 ? pcOpen
+                                                                              : pcNonOriented;
+    // The connecting traverse only computes; the others store their adjusted
+    // traverse in place of the object first.
+    if (!Run(kind, kind == pcConnecting ? rmCompute : rmStore))
+        return;
+    TTraverseTableSizes sizes;
+    sizes.h = ViewerLengthToUser(24);
+    sizes.t = ViewerLengthToUser(13);
+    sizes.indent = ViewerLengthToUser(36);
+    const TOLines& received = High(copyOlines) > 0 ? copyOlines : Olines;
+    const TUserDefRect box = TOlinesHelper::GetLimit(received);
+    const TUserDefPoint origin{box.Left, std::min(box.Top, box.Bottom) - ViewerLengthToUser(30)};
+    TLine carrier = received[1];
+    ClearLineStrAndTags(carrier);
+    carrier.pageName.clear();
+    TOLines table = CreateTraverseCalculationTable(m_lastInput, m_lastResult, carrier, origin, sizes, GetMaxL(),
+                                                   SpinEdit4->value());
+    SetOlinesUseTypeExceptTextAndArrow(0, table);
+    AppendOlinesToMylines(table);
+    lastTable = table;
+    RedrawMainWindow();
+    accept();
+}

@@ -78,6 +78,18 @@ public:
     void Button5Click(QObject* Sender);
     void Button11Click(QObject* Sender);
     void Button13Click(QObject* Sender);
+    // "创建控制桩(&K)" of the connecting, closed, open and non-oriented
+    // tabs: control stakes at the stations of the stored traverse, older
+    // stakes at those points replaced; the dialog closes.
+    // "平差表(&B)" of the four tabs: after the tab's computation the
+    // calculation table is drawn below the traverse object; the dialog closes.
+    void DrawCalculationTable(QObject* sender);
+    // The table drawn last.
+    TOLines lastTable;
+    void Button4Click();
+    void Button6Click();
+    void Button12Click();
+    void Button14Click();
 
     // The input of a tab as the computation reads it.
     TPinChaInput ReadInput(int kind) const;
@@ -95,6 +107,9 @@ public:
         *Button21, *Button22, *Button23, *Button24;
 
 private:
+    void CreateControlStakes(int kind, int decimals);
+    TPinChaInput m_lastInput;
+    TPinChaResult m_lastResult;
     struct TabControls
     {
         QSpinBox* count;
@@ -120,7 +135,7 @@ private:
     void LoadObject(int n);
     void LoadPolyline();
     // Runs a computation and ends as the run mode asks; errors are shown.
-    void Run(int kind, int mode);
+    bool Run(int kind, int mode);
     void TakeResult(const TPinChaResult& r);
     bool Store(const TPinChaInput& in, const TPinChaResult& r);
     bool m_initializing = false;

@@ -8,10 +8,14 @@
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
+#include "records/GEOUnit.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "traverse/PinChaCalc.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -295,14 +299,11 @@ TEST_F(SurveyCommands, TraverseRefusesEmptyAndMalformedCells)
 TEST_F(SurveyCommands, TraverseButtonsNotProvidedSaySo)
 {
     const auto check = [](TPinChaFm& fm) {
-        for (QPushButton* b : {fm.Button16, fm.Button17, fm.Button18, fm.Button21, fm.Button22, fm.Button23,
-                               fm.Button24, fm.Button4, fm.Button6, fm.Button12, fm.Button14}) {
+        for (QPushButton* b : {fm.Button22, fm.Button23, fm.Button24}) {
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
             EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("尚未提供"))) << b->objectName().toStdString();
         }
-        EXPECT_TRUE(fm.Button16->toolTip().contains(QStringLiteral("平差表")));
         EXPECT_TRUE(fm.Button22->toolTip().contains(QStringLiteral("Excel")));
-        EXPECT_TRUE(fm.Button4->toolTip().contains(QStringLiteral("创建控制桩")));
         // The working buttons stay enabled.
         EXPECT_TRUE(fm.Button19->isEnabled());
         EXPECT_TRUE(fm.Button20->isEnabled());
@@ -320,4 +321,188 @@ TEST_F(SurveyCommands, TraverseButtonsNotProvidedSaySo)
     TOLines object = Traverses()[1];
     ActiveOlinesForm(object);
     EXPECT_EQ(shownForms, 2);
+}
+
+TEST_F(SurveyCommands, ControlStakesOfAStoredTraverseReplaceOlderOnes)
+{
+    // Without a stored traverse there is nothing to stake.
+    drive = [&](TPinChaFm& fm) {
+        EXPECT_FALSE(fm.Button4->isEnabled());
+        fm.Button4Click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("请创建平差后图形后再操作，操作失败"));
+        fm.ComboBox2->setCurrentIndex(0);
+        fm.Button9Click();
+        fm.Button19Click(fm.Button19);
+        return fm.result();
+    };
+    MessageRecorder::current()->queueAnswer(IDNO);
+    PickTraverseTool();
+    ASSERT_EQ(Traverses().size(), 2);
+    const TOLines stored = Traverses()[1];
+    const int decimals = int(GetLineValue(stored[1], QStringLiteral("SE4=")));
+
+    auto stake = [&] {
+        drive = [&](TPinChaFm& fm) {
+            EXPECT_TRUE(fm.Button4->isEnabled());
+            fm.Button4->click();
+            return fm.result();
+        };
+        TOLines object = Traverses()[1];
+        ActiveOlinesForm(object);
+    };
+    stake();
+    stake(); // a second run puts no second stake on any point
+    const TOLinesSet stakes = GetMylinesOlinesSetOfUseType(55);
+    QStringList names;
+    for (qsizetype i = 1; i < stakes.size(); ++i) {
+        const TLine& c = stakes[i][1];
+        names << GetLineAngleBracketText(c);
+        EXPECT_TRUE(c.IsCircle());
+        EXPECT_DOUBLE_EQ(std::fabs(c.r), 1);
+        EXPECT_EQ(GetLineValue(c, QStringLiteral("ShowName=")), 1);
+    }
+    EXPECT_EQ(names, (QStringList{"A", "1", "2", "3", "4", "5", "6", "7", "C", "D", "B"}));
+    // On the stored coordinates, rounded to the coordinate decimals: A is the
+    // end of the start side B→A, D the end of the end side C→D.
+    ASSERT_EQ(stakes.size(), 12);
+    const TUserDefPoint a = RoundPoint(GetLineEndPoint(stored[1]), decimals);
+    EXPECT_NEAR(stakes[1][1].po.X, a.X, 1e-9);
+    EXPECT_NEAR(stakes[1][1].po.Y, a.Y, 1e-9);
+    const TUserDefPoint b = RoundPoint(GetLineStartPoint(stored[1]), decimals);
+    EXPECT_NEAR(stakes[11][1].po.X, b.X, 1e-9);
+    EXPECT_NEAR(stakes[11][1].po.Y, b.Y, 1e-9);
+}
+
+namespace {
+
+// The texts of an object: the page name of every text line.
+QStringList TextsOf(const TOLines& o, QList<TColor>* colours = nullptr)
+{
+    QStringList out;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (o[i].LineGroupUseType == 110 && !o[i].pageName.isEmpty()) {
+            out << o[i].pageName;
+            if (colours)
+                colours->append(o[i].LineColor);
+        }
+    return out;
+}
+
+} // namespace
+
+TEST_F(SurveyCommands, CalculationTableOfAStoredConnectingTraverseBelowIt)
+{
+    drive = [&](TPinChaFm& fm) {
+        fm.ComboBox2->setCurrentIndex(0);
+        fm.Button9Click();
+        fm.Button19Click(fm.Button19);
+        return fm.result();
+    };
+    MessageRecorder::current()->queueAnswer(IDNO);
+    PickTraverseTool();
+    ASSERT_EQ(Traverses().size(), 2);
+    const int groups = GetMylinesGroupCount();
+
+    TOLines table;
+    QList<double> corrections;
+    QString ax, cx;
+    int decimals = 0;
+    TOLines adjusted;
+    drive = [&](TPinChaFm& fm) {
+        EXPECT_TRUE(fm.Button16->isEnabled());
+        fm.Button16->click();
+        table = fm.lastTable;
+        corrections = fm.pinChaAlfa;
+        ax = fm.Edit4->text();
+        cx = fm.Edit5->text();
+        decimals = fm.SpinEdit4->value();
+        adjusted = fm.pinChaOlines;
+        return fm.result();
+    };
+    TOLines object = Traverses()[1];
+    ActiveOlinesForm(object);
+    // The table is one more object; the traverse is only computed, not replaced.
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 1);
+    EXPECT_EQ(Traverses().size(), 2);
+    ASSERT_GT(table.size(), 100);
+    const TUserDefRect t = TOlinesHelper::GetLimit(table), o = TOlinesHelper::GetLimit(object);
+    EXPECT_LT(t.Top, o.Bottom); // below the traverse
+
+    QList<TColor> colours;
+    const QStringList texts = TextsOf(table, &colours);
+    EXPECT_TRUE(texts.contains(QStringLiteral("计算项目：附和导线近似平差计算   (") +
+                               GetDengjiName(int(GetLineValue(object[1], QStringLiteral("ID=")))) + QStringLiteral(")")))
+        << texts.first().toStdString();
+    for (const char* s : {"B", "D", "∑", "辅", "坐标增量"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(s))) << s;
+    // The equal correction of every station, each as a plain number.
+    const int n = int(corrections.size()) - 1;
+    ASSERT_GT(n, 2);
+    EXPECT_GE(texts.count(FloatToStr(corrections[1])), n);
+    // The corrected increments add up to the coordinate difference of the
+    // known points C and A (north), to the 3 decimals of the sum.
+    const double north = cx.toDouble() - ax.toDouble();
+    EXPECT_TRUE(texts.contains(FloatToStr(RoundToDigits(north, 3)))) << north;
+    // Every station's adjusted coordinates.
+    for (qsizetype k = 1; k < adjusted.size() - 1; ++k) {
+        const TUserDefPoint p = RoundPoint(GetLineEndPoint(adjusted[k]), decimals);
+        EXPECT_TRUE(texts.contains(FloatToStr(p.Y))) << k;
+    }
+    // The check lines: a passing check is blue, a failing one red.
+    int checks = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!texts[i].startsWith(QStringLiteral("1、计算角度闭合差fβ=")))
+            continue;
+        ++checks;
+        EXPECT_EQ(colours[i], texts[i].contains(QStringLiteral(">")) ? TColor(0x0000FF) : TColor(0xFF0000));
+    }
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(SurveyCommands, CalculationTablesOfTheOtherTraversesReplaceTheirObject)
+{
+    // Closed, open and non-oriented examples stored from the gallery, then
+    // each reopened and tabulated: the adjusted object stays once, the table is added.
+    const struct
+    {
+        int tab;
+        const char* title;
+    } cases[] = {{1, "计算项目：附和导线近似平差计算   "}, {2, "计算项目：支导线计算表   "},
+                 {3, "计算项目：无定向导线计算表   "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        ClearMylinesStore();
+        drive = [&](TPinChaFm& fm) {
+            fm.PageControl1->setCurrentIndex(c.tab);
+            fm.PageControl1Change();
+            QPushButton* store = c.tab == 1 ? fm.Button5 : c.tab == 2 ? fm.Button11 : fm.Button13;
+            store->click();
+            return fm.result();
+        };
+        MessageRecorder::current()->queueAnswer(IDNO);
+        PickTraverseTool();
+        ASSERT_EQ(Traverses().size(), 2);
+        TOLines table;
+        drive = [&](TPinChaFm& fm) {
+            QPushButton* b = c.tab == 1 ? fm.Button17 : c.tab == 2 ? fm.Button18 : fm.Button21;
+            b->click();
+            table = fm.lastTable;
+            return fm.result();
+        };
+        TOLines object = Traverses()[1];
+        ActiveOlinesForm(object);
+        EXPECT_EQ(Traverses().size(), 2);
+        const QStringList texts = TextsOf(table);
+        ASSERT_FALSE(texts.isEmpty());
+        bool titled = false;
+        for (const QString& s : texts)
+            titled = titled || s.startsWith(QString::fromUtf8(c.title));
+        EXPECT_TRUE(titled);
+        if (c.tab == 3) {
+            bool remark = false;
+            for (const QString& s : texts)
+                remark = remark || s.startsWith(QStringLiteral("  相对闭合差=1/"));
+            EXPECT_TRUE(remark);
+        }
+    }
 }

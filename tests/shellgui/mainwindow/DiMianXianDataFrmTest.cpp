@@ -1,5 +1,6 @@
 // The measured cross-section data dialog started by ribbon command 101:
-// format conversion, export, plotting on a new page and capping sections.
+// format conversion, export, plotting on a new page, capping sections and
+// the check-point deviations of tunnel sections.
 #include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
@@ -14,11 +15,14 @@
 #include "tunnel/TunelSecP.h"
 
 #include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
+#include "workbook/WorkbookReader.h"
 #include "forms/MemoFrame.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
+#include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -27,6 +31,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,4 +226,72 @@ TEST_F(MeasuredDataDialog, AnalysesTheTunnelSectionsOfAPageOntoANewPage)
     // Shoelace of the survey closed along its chord, 37.75, less the contour
     // above 2, 31.
     EXPECT_NEAR(GetDouble(s.ActualMeasurement()[1].pageName, QStringLiteral("SumAreaC="), 0), 6.75, 1e-6);
+}
+
+TEST_F(MeasuredDataDialog, CheckPointDeviationsOfTheContinuousTunnelSections)
+{
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    // A range K0+000 to K0+150 whose check point lies 2 right of and 5 above
+    // its base point, saved and then moved 10 east and 10 north on the page:
+    // the check point goes with it.
+    auto putRange = [](bool withCheckPoint) {
+        const double pts[5][2] = {{-4, 0}, {4, 0}, {4, 6}, {-4, 6}, {-4, 0}};
+        TOLines drawn{TLine()};
+        for (int i = 0; i < 4; ++i)
+            drawn.append(Seg(500 + pts[i][0], 500 + pts[i][1], 500 + pts[i + 1][0], 500 + pts[i + 1][1]));
+        TTunelSecRange range(drawn, TOLinesSet{});
+        range.SetBasePt({500, 500});
+        range.SetStartK(QStringLiteral("0"));
+        range.SetEndK(QStringLiteral("150"));
+        range.SetHasCheckPt(withCheckPoint);
+        range.SetCheckPt({502, 505});
+        TOLines o = range.SaveToOlines();
+        TOlinesHelper::MoveBy(o, 10, 10);
+        AppendOlinesToMylines(o);
+    };
+    TStrTable table;
+    drive = [&](TDiMianXianData_Frm& fm) {
+        fm.FormatBox->setCurrentIndex(1);
+        fm.Memo->SetLines({QStringLiteral("100,2.5,105.2"), QStringLiteral("180,1,101"), QStringLiteral("50,-1,104")});
+        EXPECT_FALSE(fm.CheckPointClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("当前选中页面，未找到连续隧道断面，请重新选择页面"));
+        putRange(false);
+        EXPECT_FALSE(fm.CheckPointClick());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("本次检测点偏移计算结果为空，请检查实测数据或连续隧道断面模型定义及检测点定义"));
+        EXPECT_TRUE(opened.isEmpty());
+        ClearMylinesStore();
+        PutRouteOnPage();
+        putRange(true);
+        EXPECT_TRUE(fm.CheckPointClick());
+        EXPECT_NE(fm.result(), int(QDialog::Accepted)); // the dialog stays open
+        return int(QDialog::Rejected);
+    };
+    ExecuteRibbonCommand(101);
+    SetDefaultProgramOpener(old);
+    const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.first();
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(s.Text(0, 5), QStringLiteral("水平偏差DL"));
+    // The points in chainage order; K0+180 lies beyond the range. DL = L − 2,
+    // DH = (H − 100) − 5.
+    const struct
+    {
+        int row;
+        const char* k;
+        const char *dl, *dh;
+    } want[] = {{1, "50", "-3.0000", "-1.0000"}, {2, "100", "0.5000", "0.2000"}};
+    for (const auto& w : want) {
+        EXPECT_EQ(s.Text(w.row, 1), QString::fromLatin1(w.k)) << w.row;
+        EXPECT_EQ(s.Text(w.row, 5), QString::fromLatin1(w.dl)) << w.row;
+        EXPECT_EQ(s.Text(w.row, 6), QString::fromLatin1(w.dh)) << w.row;
+    }
+    EXPECT_TRUE(s.Text(3, 1).isEmpty());
 }

@@ -156,3 +156,31 @@ TEST(TendonPrinters, CurveElementTable)
     EXPECT_TRUE(out[6].startsWith(QStringLiteral("   1   0.000   0.000")));
     EXPECT_TRUE(out[9].startsWith(QStringLiteral("   4") + QString::asprintf("%8.3f", 6 * c + 10)));
 }
+
+TEST(TendonRecord, WrittenRecordReadsBackAndAnEmptyOneGivesTheDefaults)
+{
+    TOLines o{TLine(), Line({0, 0}, {10, 0}, 0), Line({10, 0}, {20, 1}, 0)};
+    SetPsbDataOfOlines(o, TPsbData());
+    EXPECT_EQ(o[1].LineGroupUseType, 1901);
+    EXPECT_EQ(o[2].LineGroupUseType, 1901);
+    TPsbData d = GetPsbDataOfOlines(o);
+    EXPECT_EQ(d.psbName, QStringLiteral("N1"));
+    EXPECT_EQ(d.psbClass, 3);
+    EXPECT_EQ(d.kDia, 80);
+    EXPECT_EQ(d.mozu, 0.235);
+    EXPECT_EQ(d.gshuN, 19);
+    EXPECT_EQ(d.beginElement, 1);
+    // The stage is written under "sgb=".
+    EXPECT_EQ(GetLineValue(o[1], QStringLiteral("sgb=")), 1);
+
+    d.psbName = QStringLiteral("F3");
+    d.kDia = 90;
+    d.psbClass = 5;
+    d.gN = 7;
+    SetPsbDataOfOlines(o, d);
+    const TPsbData back = GetPsbDataOfOlines(o);
+    EXPECT_EQ(back.psbName, QStringLiteral("F3"));
+    EXPECT_EQ(back.kDia, 90);
+    EXPECT_EQ(back.psbClass, 5);
+    EXPECT_EQ(back.gN, 7);
+}

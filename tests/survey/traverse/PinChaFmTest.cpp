@@ -178,9 +178,8 @@ TEST_F(PinChaFixture, StoredObjectsReopenAsTyped)
         EXPECT_FALSE(back.showLength);
         EXPECT_EQ(back.gradeIndex, kind == pcOpen ? -1 : c.grade);
         EXPECT_EQ(back.decimals, kind == pcConnecting ? 6 : 3);
-        // Not provided yet: disabled, and the tooltip says so.
-        EXPECT_FALSE(fm.Button16->isEnabled());
-        EXPECT_TRUE(fm.Button16->toolTip().startsWith(QStringLiteral("尚未提供")));
+        // The connecting table is drawn for a stored traverse only.
+        EXPECT_TRUE(fm.Button16->isEnabled());
         if (kind == pcConnecting) {
             EXPECT_EQ(fm.windowTitle(), QStringLiteral("附合导线对象"));
         }

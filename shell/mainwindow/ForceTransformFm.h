@@ -1,0 +1,164 @@
+#pragma once
+// The forced conversion dialog "强制转化": turns drawn lines of the current
+// page into typed calculation objects (loads, supports, indicator lines,
+// tendons, feature lines, template calculation objects ...). Ribbon command
+// 74 opens it on the selected objects; the object dispatcher opens it in
+// sheet-pile mode on a sheet-pile feature line. Every conversion checks its
+// inputs first, then changes the page, closes the dialog and repaints.
+//
+// The pages are built by one method each. The conversion pages of the
+// loads, model objects and tendons are built in ForceTransformFm.cpp; the
+// template, temporary-structure, sheet-pile, basket, trestle and Bailey
+// pages, and the object buttons of the second conversion page, are built in
+// ForceTransformFmPages.cpp, which also holds those pages' presets at
+// creation (FormCreatePages) and the sheet-pile initialisation
+// (InitializeSheetPileMode).
+#include "forms/EditorDialog.h"
+#include "records/PubTypes.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class TForceTransformFm : public TEditorDialog
+{
+public:
+    explicit TForceTransformFm(QWidget* parent = nullptr);
+
+    // The geometry to convert: every line of the selected objects merged in
+    // selection order (ribbon), or the double-clicked object (sheet-pile mode).
+    TOLines Olines;
+    TOLines orgOlines;   // copy of Olines taken at initialisation
+    TOLinesSet OLinesSet; // ribbon: the selected objects with their headers
+    TLine Line0;
+    TUserDefPoint basePt;
+    int lineCount = 0;
+    int TypeIndex = 0; // 0 ribbon, 1 sheet-pile feature line
+    bool isNeedDelete = false;
+
+    void FormCreate();
+    void FormInitialLize();
+
+    // ---- pages, in the order of the page control ----
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;  // "转化1  "
+    QWidget* TabSheet2 = nullptr;  // "转化模式II" (hidden)
+    QWidget* TabSheet3 = nullptr;  // "转化模式III" (hidden)
+    QWidget* TabSheet9 = nullptr;  // "转化模式VI" (hidden)
+    QWidget* TabSheet4 = nullptr;  // "转化2"
+    QWidget* ts1 = nullptr;        // "转化2" (hidden)
+    QWidget* TabSheet5 = nullptr;  // "   支架体系"
+    QWidget* TabSheet6 = nullptr;  // "吊箱结构" (hidden)
+    QWidget* TabSheet7 = nullptr;  // "钢板桩"
+    QWidget* TabSheet8 = nullptr;  // "挂篮"
+    QWidget* TabSheet10 = nullptr; // "钢便桥"
+    QWidget* TabSheet11 = nullptr; // "贝雷支架"
+    QPushButton* Button2 = nullptr; // "关闭(&C)"
+    QPushButton* Button3 = nullptr; // "帮助(&H)"
+
+    // Whether the page's tab is shown.
+    bool IsPageShown(QWidget* page) const;
+    void SetPageShown(QWidget* page, bool shown);
+
+    // ---- page "转化1  ": loads, supports and model objects ----
+    QLineEdit* Edit1 = nullptr;  // "荷载大小(kN)："
+    QLineEdit* Edit8 = nullptr;  // "约束长度："
+    QLineEdit* Edit11 = nullptr; // "单元允许最大长度(&m)："
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button25 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* Button18 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button27 = nullptr;
+    QPushButton* Button26 = nullptr;
+    QPushButton* Button39 = nullptr;
+    QPushButton* Button22 = nullptr;
+    QPushButton* Button38 = nullptr;
+    QPushButton* Button30 = nullptr;
+    QPushButton* Button33 = nullptr;
+
+    // ---- pages "转化模式II", "转化模式III", "转化模式VI": cables, tendons, polylines ----
+    QLineEdit* Edit5 = nullptr; // "弹性模量(kN/m2)："
+    QLineEdit* Edit4 = nullptr; // "强度(kN/M2)："
+    QLineEdit* Edit3 = nullptr; // "索直径(mm)："
+    QLineEdit* Edit6 = nullptr; // "荷载数值："
+    QLineEdit* Edit7 = nullptr; // "箭头大小："
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button8 = nullptr;
+
+    // ---- page "转化2": the tendon and live-load buttons of this file ----
+    QPushButton* Button28 = nullptr; // "预应力钢束对象(&U)"
+    QPushButton* Button11 = nullptr; // "将汽车活载转化为集中荷载(&L)" (hidden button)
+
+    // ---- handlers of this file ----
+    // Conversions return true when they changed the page and closed the
+    // dialog; a refusal leaves both as they were.
+    bool Button4Click();
+    bool Button7Click();
+    bool Button16Click(int tag);
+    bool Button11Click();
+    bool Button17Click();
+    bool Button18Click();
+    bool Button20Click();
+    bool Button10Click();
+    bool Button27Click();
+    bool Button26Click();
+    bool Button39Click();
+    bool Button22Click();
+    bool Button38Click();
+    bool Button30Click();
+    bool Button33Click();
+    bool Button5Click();
+    bool Button6Click();
+    // Entering the cable page checks that the selection is one line and no
+    // circle, else both cable buttons are switched off.
+    void PageControl1Change();
+    bool Button1Click();
+    bool Button9Click();
+    bool Button8Click();
+    bool Button28Click();
+    void Button2Click();
+    void Button3Click();
+
+    // ---- the pages built in ForceTransformFmPages.cpp ----
+    // Each builds the widgets of its page (or, for TabSheet4, the object
+    // buttons beside the two of this file) into the page's layout.
+    void BuildTabSheet4Objects(class QVBoxLayout* layout);
+    void BuildTs1(class QVBoxLayout* layout);
+    void BuildTabSheet5(class QVBoxLayout* layout);
+    void BuildTabSheet6(class QVBoxLayout* layout);
+    void BuildTabSheet7(class QVBoxLayout* layout);
+    void BuildTabSheet8(class QVBoxLayout* layout);
+    void BuildTabSheet10(class QVBoxLayout* layout);
+    void BuildTabSheet11(class QVBoxLayout* layout);
+    // Presets of those pages' controls at creation.
+    void FormCreatePages();
+    // Sheet-pile mode of FormInitialLize (TypeIndex 1), called after every
+    // tab has been switched off: shows and presets the sheet-pile page when
+    // line 1 of Olines is a sheet-pile feature line (kind 159).
+    void InitializeSheetPileMode();
+
+    // ---- controls of the pages built in ForceTransformFmPages.cpp ----
+
+protected:
+    // Runs a conversion: a TarvolaError (a refused selection or a text that
+    // is not a number) is shown and the dialog stays open.
+    bool Run(const std::function<bool()>& work);
+    // Ends a conversion: closes the dialog and repaints the page.
+    bool Finish();
+};
+
+// Ribbon command 74: the dialog on the selected objects of the current page.
+void RunForceTransformCommand();
+// Registers the dialog as the editor of the sheet-pile feature line.
+void InstallForceTransformForm();

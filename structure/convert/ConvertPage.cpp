@@ -1,0 +1,11 @@
+#include "ConvertPage.h"
+
+#include "pagestore/PageStoreUpdates.h"
+
+void RemoveConvertedSources(const TOLinesSet& selected, const TOLines& merged)
+{
+    if (selected.size() > 1)
+        DeleteOlinesSetFromMylines(selected);
+    else if (merged.size() > 1)
+        DeleteMylinesOlinesOfLine(merged[1]);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The girder model and the stage plan keep their tables with every empty
+// cell stored as "0", so that a reader of the object finds a number in each.
+#include "records/PubTypes.h"
+#include "tables/OlinesTables.h"
+
+inline TOLines SaveStringGridToOlinesFillingZeros(const TLine& templ, TStringGridData grid, int table)
+{
+    for (int r = 1; r < grid.RowCount(); ++r)
+        for (int c = 1; c < grid.ColCount(); ++c)
+            if (grid.Cells(c, r).trimmed().isEmpty())
+                grid.SetCells(c, r, QStringLiteral("0"));
+    return SaveStringGridToOlines(templ, grid, table);
+}
