@@ -14,6 +14,7 @@
 #include "MeasureToolFm.h"
 #include "SanWeiJdFm.h"
 #include "StakeDistanceFm.h"
+#include "StrussModelFm.h"
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
@@ -46,6 +47,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallControlStakeEditor(form);
     InstallBridgeDesignForms(form);
     InstallForceTransformForm();
+    InstallStrussModelForm(form);
     InstallForceShuXinEditor(form);
     InstallSanWeiJdEditor(form);
     InstallHzcshEditor(form);

@@ -3,6 +3,7 @@
 #include "traverse/SurveyReport.h"
 #include "traverse/TraverseCalcTables.h"
 
+#include "excel/ExcelOutput.h"
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
@@ -18,7 +19,10 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -358,6 +362,7 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
+    InstallGridMenus();
     PageControl1->setCurrentIndex(0);
     m_examplesShown.insert(TabSheet1);
 }
@@ -952,4 +957,82 @@ void TPinChaFm::DrawCalculationTable(QObject* sender)
     lastTable = table;
     RedrawMainWindow();
     accept();
+}
+
+// ---- grid pop-up menus ----------------------------------------------------------
+
+void TPinChaFm::InstallGridMenus()
+{
+    const struct
+    {
+        int kind;
+        const char16_t *input, *output;
+    } menus[] = {{pcConnecting, u"导入EXCELL 表数据(&I)", u"将表格数据输出到Excell(&X)"},
+                 {pcClosed, u"导入EXCELL数据(&I)", u"将表格数据导出到EXCELL（&X）"},
+                 {pcOpen, u"将EXCELL数据导入表格(&I)", u"将表格数据导出到EXCELL(&X)"},
+                 {pcNonOriented, u"将EXCELL数据导入到表格(&I)", u"将表格数据导出到EXCELL(&X)"}};
+    for (const auto& m : menus) {
+        const TabControls t = Tab(m.kind);
+        QTableWidget* grid = t.grid;
+        QSpinBox* count = t.count;
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* in = new QAction(QString::fromUtf16(m.input), grid);
+        auto* out = new QAction(QString::fromUtf16(m.output), grid);
+        connect(in, &QAction::triggered, this,
+                [this, grid, count] { ImportGridRows(grid, count, QGuiApplication::clipboard()->text()); });
+        connect(out, &QAction::triggered, this, [this, grid] { ExportGrid(grid); });
+        grid->addAction(in);
+        grid->addAction(out);
+    }
+}
+
+bool TPinChaFm::ImportGridRows(QTableWidget* grid, QSpinBox* count, const QString& text)
+{
+    // Every line is read before the grid changes: a field that does not read
+    // leaves the grid as it was, and so does a clipboard without rows.
+    QList<QStringList> rows;
+    try {
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            QString l = line;
+            l.remove(QLatin1Char('\r'));
+            const QStringList fields = l.split(QLatin1Char('\t'));
+            if (fields.join(QString()).trimmed().isEmpty())
+                continue;
+            QStringList converted;
+            for (const QString& f : fields)
+                converted << KStrToDistanceStr(f);
+            rows.append(converted);
+        }
+    } catch (const std::exception& e) {
+        const auto* t = dynamic_cast<const TarvolaError*>(&e);
+        ShowMessageBox(t ? t->message() : QString::fromUtf8(e.what()), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (rows.isEmpty())
+        return false;
+    const int n = int(std::min<qsizetype>(rows.size(), count->maximum()));
+    count->setValue(n); // the count's handler sizes the grid and writes the default names
+    for (int k = 1; k < grid->rowCount() && k <= n; ++k) {
+        SetGridCell(grid, k, 0, QString::number(k));
+        const QStringList& f = rows[k - 1];
+        for (int j = 1; j <= f.size() && j < grid->columnCount(); ++j)
+            if (!f[j - 1].isEmpty())
+                SetGridCell(grid, k, j, f[j - 1]);
+    }
+    return true;
+}
+
+void TPinChaFm::ExportGrid(QTableWidget* grid)
+{
+    TStringGridData g;
+    g.SetColCount(grid->columnCount());
+    g.SetRowCount(grid->rowCount());
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            g.SetCells(c, r, GridCell(grid, r, c));
+    try {
+        ShowStringGridInExcelFromCol1(g);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
+    }
 }

@@ -86,6 +86,11 @@ public:
     void DrawCalculationTable(QObject* sender);
     // The table drawn last.
     TOLines lastTable;
+    // Pop-up menus of the four grids: rows copied from a spreadsheet (the
+    // clipboard's lines of TAB-separated fields; chainages become metres)
+    // replace the grid's rows; the grid goes to the output workbook.
+    bool ImportGridRows(QTableWidget* grid, QSpinBox* count, const QString& text);
+    void ExportGrid(QTableWidget* grid);
     void Button4Click();
     void Button6Click();
     void Button12Click();
@@ -108,6 +113,7 @@ public:
 
 private:
     void CreateControlStakes(int kind, int decimals);
+    void InstallGridMenus();
     TPinChaInput m_lastInput;
     TPinChaResult m_lastResult;
     struct TabControls

@@ -102,18 +102,18 @@ TEST_F(SupportToolUse, GuideLineOpensTheWindowAndItsCommandsAct)
     ASSERT_EQ(ObjectsOfKind(kJointLoadKind), 1);
     EXPECT_EQ(GetLineValue(LastOfKind(kJointLoadKind)[1], QStringLiteral("p=")), 30);
 
-    // An editor of another part: its values from the guide line, or a clear
-    // message while that part has not installed it.
+    // The standard-structure editor installed by the main window, given its
+    // values from the guide line.
     hint = QStringLiteral("制式结构");
-    DrawGuideLine();
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("制式结构编辑器尚未提供，操作失败！"));
+    ASSERT_TRUE(BarToolSeams().StandardTruss);
     int n = -1;
+    const auto installed = BarToolSeams().StandardTruss;
     BarToolSeams().StandardTruss = [&](int count, const TUserDefPoint&, double) { n = count; };
     DrawGuideLine();
-    BarToolSeams().StandardTruss = nullptr;
+    BarToolSeams().StandardTruss = installed;
     const double L = std::hypot(guide.Points[1].X - guide.Points[0].X, guide.Points[1].Y - guide.Points[0].Y);
     EXPECT_EQ(n, int(std::nearbyint(L / 2)));
-    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(shown, 4);
 }
 
 TEST_F(SupportToolUse, ElementSpaceLoadStandsAtTheMiddleOfTheNearestLine)

@@ -7,7 +7,10 @@
 #include "traverse/SurveyReport.h"
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
+#include "workbook/WorkbookReader.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -17,7 +20,11 @@
 #include "records/PropertyText.h"
 #include "traverse/PinChaCalc.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -505,4 +512,64 @@ TEST_F(SurveyCommands, CalculationTablesOfTheOtherTraversesReplaceTheirObject)
             EXPECT_TRUE(remark);
         }
     }
+}
+
+TEST_F(SurveyCommands, TraverseGridRowsPastedFromASpreadsheetAndBack)
+{
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    QStringList names, lengths;
+    QString exported;
+    drive = [&](TPinChaFm& fm) {
+        fm.PageControl1->setCurrentIndex(1);
+        fm.PageControl1Change();
+        QTableWidget* g = fm.StringGrid1;
+        QAction* in = nullptr;
+        QAction* out = nullptr;
+        for (QAction* a : g->actions()) {
+            if (a->text() == QStringLiteral("导入EXCELL数据(&I)"))
+                in = a;
+            if (a->text() == QStringLiteral("将表格数据导出到EXCELL（&X）"))
+                out = a;
+        }
+        EXPECT_TRUE(in && out);
+        if (!in || !out)
+            return int(QDialog::Rejected);
+        const int before = g->rowCount();
+        // A field like K1 is no chainage: nothing changes; nor does an empty clipboard.
+        EXPECT_FALSE(fm.ImportGridRows(g, fm.SpinEdit2, QStringLiteral("K1\t90:0:0\t100\n")));
+        EXPECT_FALSE(fm.ImportGridRows(g, fm.SpinEdit2, QStringLiteral("\n\n")));
+        EXPECT_EQ(g->rowCount(), before);
+        // Three rows among blank lines, one without a name, a chainage length.
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("\nA\t120:0:0\t100.5\n\n\n\t120:0:0\tK1+200\nC\t120:0:0\t99\n\t\t\n"));
+        in->trigger();
+        EXPECT_EQ(fm.SpinEdit2->value(), 3);
+        for (int r = 1; r < g->rowCount(); ++r) {
+            names << GridCell(g, r, 1);
+            lengths << GridCell(g, r, 3);
+            EXPECT_EQ(GridCell(g, r, 0), QString::number(r));
+        }
+        out->trigger();
+        exported = OutputWorkbookPath();
+        return int(QDialog::Rejected);
+    };
+    MessageRecorder::current()->queueAnswer(IDNO);
+    PickTraverseTool();
+    SetDefaultProgramOpener(oldOpener);
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_EQ(names[0], QStringLiteral("A"));
+    EXPECT_FALSE(names[1].isEmpty()); // the count's default name stays
+    EXPECT_EQ(names[2], QStringLiteral("C"));
+    EXPECT_EQ(lengths, (QStringList{"100.5", "1200", "99"}));
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet s = ReadWorkbookFile(exported).Sheets.first();
+    SetOutputWorkbookFolder(QString());
+    EXPECT_EQ(s.Text(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(s.Text(2, 3), QStringLiteral("1200"));
 }
