@@ -15,3 +15,7 @@ if(TARGET tarvola_shell)
   target_compile_definitions(test_shellgui PRIVATE TEST_PageDraw_PLUGIN="$<TARGET_FILE:tarvola_testPageDrawPlugin>")
   target_include_directories(test_shellgui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/shellgui/plugin)
 endif()
+if(TARGET test_shellgui AND TARGET tarvola_refdata)
+  # The conversion dialog reads the generated reference project and workbooks.
+  add_dependencies(test_shellgui tarvola_refdata)
+endif()

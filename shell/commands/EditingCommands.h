@@ -14,6 +14,7 @@
 #include "ObjRotateFm.h"
 #include "PageActions.h"
 #include "ProjectCommands.h"
+#include "mainwindow/CaseSymbolFm.h"
 
 class TEditingCommands
 {
@@ -49,6 +50,7 @@ public:
         Edit.ArrayDialog = [owner, &manager = Session.Manager](const TOLines& o) {
             TArrayObjectFm::Run(o, manager.GetActiveWindowData(), owner);
         };
+        Edit.BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
     }
 
     TEditingSession Session;

@@ -149,6 +149,102 @@ public:
     void InitializeSheetPileMode();
 
     // ---- controls of the pages built in ForceTransformFmPages.cpp ----
+    // Page "转化2": girder, monitoring, pier, scaffold-pole, sheet-pile and basket objects.
+    QPushButton* Button31 = nullptr; // "主梁平面对象(&P)"
+    QPushButton* Button32 = nullptr; // "一般主梁纵断面对象(&Z)"
+    QPushButton* Button13 = nullptr; // "碗扣支架横向立杆(&W)", Tag 100
+    QPushButton* Button34 = nullptr; // "碗扣支架纵向立杆(&W)", Tag 0
+    QPushButton* Button21 = nullptr; // "施工监控信息(&S)"
+    QPushButton* Button12 = nullptr; // "钢板桩对象(&G)"
+    QPushButton* Button15 = nullptr; // "挂蓝计算(&C)"
+    QPushButton* Button23 = nullptr; // "桥墩单元(&Q)"
+    // Page "   支架体系": steel sections and temporary-structure feature lines.
+    QComboBox* ComboBox3 = nullptr; // "类型:"
+    QComboBox* ComboBox6 = nullptr; // "规格:"
+    class QSpinBox* SpinEdit3 = nullptr; // "截面数:"
+    QLineEdit* Edit28 = nullptr;    // "截面水平净距(mm)："
+    class QCheckBox* CheckBox1 = nullptr; // "显示为简化截面"
+    class QCheckBox* CheckBox2 = nullptr; // "槽口相对"
+    QComboBox* ComboBox2 = nullptr; // "型钢作用："
+    QPushButton* Button42 = nullptr;
+    QComboBox* ComboBox7 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Edit12 = nullptr; // "钢管直径(mm):"
+    QLabel* Label10 = nullptr;
+    QLineEdit* Edit13 = nullptr; // "钢管壁厚(mm):"
+    QPushButton* Button43 = nullptr;
+    // Page "钢板桩".
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label11 = nullptr;
+    QComboBox* ComboBox12 = nullptr; // "钢板桩类型:"
+    QLabel* Label22 = nullptr;
+    QComboBox* ComboBox13 = nullptr; // "土类型"
+    QLabel* Label13 = nullptr;
+    QLineEdit* Edit9 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLineEdit* Edit15 = nullptr;
+    QPushButton* Button24 = nullptr;
+    QLabel* Label37 = nullptr;
+    QLineEdit* Edit26 = nullptr; // "围囹截面高(m)"
+    QPushButton* Button46 = nullptr;
+    QPushButton* Button47 = nullptr;
+    // Page "挂篮".
+    QComboBox* ComboBox14 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLineEdit* Edit21 = nullptr; // "挂篮总重(kN)"
+    QLabel* Label25 = nullptr;
+    QLineEdit* Edit19 = nullptr; // "外模总重(kN)"
+    QLabel* Label26 = nullptr;
+    QLineEdit* Edit18 = nullptr; // "内模总重(kN)"
+    QLabel* Label27 = nullptr;
+    QLineEdit* Edit20 = nullptr; // "底模总重(kN)"
+    QPushButton* Button29 = nullptr;
+    QPushButton* Button48 = nullptr;
+    // Page "钢便桥".
+    QComboBox* ComboBox15 = nullptr;
+    QLabel* Label29 = nullptr;
+    QLineEdit* Edit22 = nullptr;
+    QLabel* Label31 = nullptr;
+    QLineEdit* Edit23 = nullptr;
+    QLabel* Label35 = nullptr;
+    QLineEdit* Edit24 = nullptr;
+    QLabel* Label36 = nullptr;
+    QLineEdit* Edit25 = nullptr;
+    QPushButton* Button35 = nullptr;
+    QPushButton* Button49 = nullptr;
+    // Page "贝雷支架".
+    QComboBox* ComboBox16 = nullptr;
+    QPushButton* Button40 = nullptr;
+    QPushButton* Button50 = nullptr;
+
+    // ---- handlers of ForceTransformFmPages.cpp ----
+    bool Button31Click();
+    bool Button32Click();
+    bool Button13Click(int tag);
+    bool Button21Click();
+    bool Button12Click();
+    bool Button15Click();
+    bool Button23Click();
+    bool Button42Click();
+    bool Button43Click();
+    bool Button24Click();
+    bool Button46Click();
+    bool Button47Click();
+    bool Button29Click();
+    bool Button48Click();
+    bool Button35Click();
+    bool Button49Click();
+    bool Button40Click();
+    bool Button50Click();
+    void ComboBox1Change();
+    void ComboBox3Change();
+    void ComboBox7Change();
+    void ComboBox14Change();
+    void ComboBox15Change();
 
 protected:
     // Runs a conversion: a TarvolaError (a refused selection or a text that

@@ -2,6 +2,7 @@
 
 #include "AppfForm.h"
 #include "BridgeFm.h"
+#include "CaseSymbolFm.h"
 #include "ControlStakeFm.h"
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
@@ -19,11 +20,15 @@
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
 #include "JimufaFm.h"
+#include "LianXuLiangJieDuanFm.h"
 #include "LeaderLineFm.h"
+#include "LineLoadFm.h"
+#include "LiveLoadFm.h"
 #include "TieLuFm.h"
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
+#include "ZdmObjectFm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
@@ -48,6 +53,11 @@ void InstallObjectKinds(TMainForm& form)
     InstallBridgeDesignForms(form);
     InstallForceTransformForm();
     InstallStrussModelForm(form);
+    InstallLineLoadEditor(form);
+    InstallLiveLoadEditor(form);
+    InstallZdmObjectEditor(form);
+    InstallLianXuLiangJieDuanEditor(form);
+    InstallCaseSymbolEditor();
     InstallForceShuXinEditor(form);
     InstallSanWeiJdEditor(form);
     InstallHzcshEditor(form);

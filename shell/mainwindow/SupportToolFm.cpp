@@ -1,6 +1,7 @@
 #include "SupportToolFm.h"
 #include "AppfForm.h"
 #include "PropertySelFm.h"
+#include "ZdmObjectFm.h"
 
 #include "bars/BarToolCommands.h"
 #include "bars/EleSelector.h"
@@ -87,6 +88,7 @@ const QStringList TsupportFm::kHints{QStringLiteral("活动铰支座"),
                                      QStringLiteral("缆索吊装的扣索"),
                                      QStringLiteral("创建预应力钢束曲线"),
                                      QStringLiteral("拱结构的系杆切断"),
+                                     QStringLiteral("变高度连续梁"),
                                      QStringLiteral("单元荷载信息")};
 
 TsupportFm::TsupportFm(QWidget* parent) : TEditorDialog(parent)
@@ -140,7 +142,11 @@ bool TsupportFm::RunCommand(int index)
     case 12: AddCableLine(); return true;
     case 13: OpenTendonCurve(); return true;
     case 14: OpenCableCrane(); return true;
-    case 15: AddElementSpaceLoad(); return true;
+    case 15:
+        hide();
+        RunZdmObjectFmOnGuideLine(Line);
+        return true;
+    case 16: AddElementSpaceLoad(); return true;
     default: return true;
     }
 }

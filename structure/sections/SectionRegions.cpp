@@ -1,5 +1,6 @@
 #include "sections/SectionRegions.h"
 
+#include "sections/SectionPolygons.h"
 #include "sections/SteelSections.h"
 
 #include "kernel/CanvasDraw.h"
@@ -116,6 +117,47 @@ TOLines CreateSecRegionBoundLines(const TOLines& section)
     return marks;
 }
 
+TOLines CutSecOlinesBetweenVerticals(const TOLines& section, double a, double b)
+{
+    TOLines plain = section;
+    InitializeOlinesProperty(plain);
+    if (plain.size() < 2)
+        return plain;
+    TOLines with = plain;
+    // The cuts span the whole section whatever its height.
+    const TOlinesLimit box = GetOlinesLimit(with);
+    const double y0 = box.MinY - 1, y1 = box.MaxY + 1;
+    const TLine v1 = GetLineFromTwoPoint({a, y0}, {a, y1});
+    const TLine v2 = GetLineFromTwoPoint({b, y0}, {b, y1});
+    with.append(v1);
+    with.append(v2);
+    TOLines part = GetOlinesLinesBetweenTwoVerLines(v1, v2, RemoveOlinesDanglingLines(Cut(with)));
+    InitializeOlinesProperty(part);
+    part = DeleteOlinesCoveredLines(part);
+    part = RemoveOlinesDanglingLines(part);
+    // Pieces of the cuts through a void (a cell, or the gap between two
+    // loops) bound nothing: without them a loop between two gaps keeps its
+    // edge on the cut, which the inner-line rule would take for a void piece.
+    const TOutlineLoops material = GetOutlineLoops(plain);
+    const auto inVoid = [&](const TLine& l) {
+        if (std::abs(l.r) > 1e-9 || material.polys.isEmpty())
+            return false;
+        const TUserDefPoint s = GetLineStartPoint(l), e = GetLineEndPoint(l);
+        if (!(IsVerticalOn(l, a) || IsVerticalOn(l, b)))
+            return false;
+        const TUserDefPoint m{(s.X + e.X) / 2, (s.Y + e.Y) / 2};
+        int depth = 0;
+        for (const TOutlinePolygon& p : material.polys)
+            depth += PolygonContains(p, m) ? 1 : 0;
+        return depth % 2 == 0 && !IsPointOnOlines(m, plain);
+    };
+    TOLines kept{TLine()};
+    for (qsizetype i = 1; i < part.size(); ++i)
+        if (!inVoid(part[i]))
+            kept.append(part[i]);
+    return DeleteOlinesInnerVerLines(RemoveOlinesDanglingLines(kept));
+}
+
 TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
 {
     TOLinesSet strips{TOLines()};
@@ -131,19 +173,7 @@ TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section)
         if (starts[i].X >= box.MinX - 1e-6 && starts[i].X <= box.MaxX + 1e-6)
             at.append(starts[i]);
     for (qsizetype k = 1; k + 1 < at.size(); ++k) {
-        // The cuts span the whole section whatever its height and the zoom
-        // at which the marks were placed below it.
-        const double y0 = box.MinY - 1, y1 = box.MaxY + 1;
-        const TLine v1 = GetLineFromTwoPoint({at[k].X, y0}, {at[k].X, y1});
-        const TLine v2 = GetLineFromTwoPoint({at[k + 1].X, y0}, {at[k + 1].X, y1});
-        TOLines with = copy;
-        with.append(v1);
-        with.append(v2);
-        TOLines part = GetOlinesLinesBetweenTwoVerLines(v1, v2, RemoveOlinesDanglingLines(Cut(with)));
-        InitializeOlinesProperty(part);
-        part = DeleteOlinesCoveredLines(part);
-        part = DeleteOlinesInnerVerLines(RemoveOlinesDanglingLines(part));
-        const TOLinesSet loops = GetOlinesClosedLoops(part);
+        const TOLinesSet loops = GetOlinesClosedLoops(CutSecOlinesBetweenVerticals(copy, at[k].X, at[k + 1].X));
         for (qsizetype i = 1; i < loops.size(); ++i)
             strips.append(loops[i]);
     }

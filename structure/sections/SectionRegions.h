@@ -10,6 +10,10 @@
 // end) lies at the X of a region boundary; empty when no vertical through a
 // vertex cuts a chord of the section.
 TOLines CreateSecRegionBoundLines(const TOLines& section);
+// The outline of the part of a section between the verticals x = a and
+// x = b (a < b): the section cut by both, dangling, covered and inner
+// vertical lines removed, properties cleared; its closed loops are the part.
+TOLines CutSecOlinesBetweenVerticals(const TOLines& section, double a, double b);
 // The closed strips between neighbouring marks, left to right.
 TOLinesSet SplitSecOlinesByRegionBounds(const TOLines& section);
 // The strips of the section made from a closed outline, arcs in five pieces.

@@ -52,7 +52,7 @@ protected:
             ++shown;
             guide = fm->Line;
             EXPECT_EQ(fm->windowTitle(), QStringLiteral("单指引线命令组"));
-            EXPECT_EQ(fm->Buttons.size(), 16);
+            EXPECT_EQ(fm->Buttons.size(), 17);
             if (!hint.isEmpty())
                 fm->ButtonOf(hint)->click();
             return fm->result();

@@ -1,6 +1,6 @@
 #pragma once
 // The route the cross-section dialog tests put on the shown page: a straight
-// of 200 running north from (0, 0) and a level vertical section at 100.
+// of 200 running north from (0, 0) and a level vertical section at h.
 #include "alignment/VerticalSectionP.h"
 
 #include "pagestore/PageLineStore.h"
@@ -18,7 +18,7 @@ inline TLine Seg(double x1, double y1, double x2, double y2)
     return l;
 }
 
-inline void PutRouteOnPage()
+inline void PutRouteOnPage(double h = 100)
 {
     TLine r = Seg(0, 0, 0, 200);
     SetLineValue(r, QStringLiteral("tcType="), 49);
@@ -29,7 +29,7 @@ inline void PutRouteOnPage()
     for (double l : {0.0, 200.0}) {
         TLine g = Seg(0, 0, 10, 0);
         for (const auto& [k, v] : {std::pair{"K=", FloatToStr(l)}, std::pair{"LenDis=", FloatToStr(l)},
-                                   std::pair{"H=", QStringLiteral("100")}, std::pair{"R=", QStringLiteral("0")}})
+                                   std::pair{"H=", FloatToStr(h)}, std::pair{"R=", QStringLiteral("0")}})
             Parse(g.lineStr, QString::fromLatin1(k), v);
         pts.append(g);
     }

@@ -1,0 +1,17 @@
+#pragma once
+// The girder longitudinal-section object (kind 156 "桥梁纵断面计算对象") made
+// from a drawn girder profile: vertical joint lines and the profile lines
+// between them. Every segment between two joints carries its heights and
+// slab thicknesses at both ends in delimited keys ("SegXH=" on every line;
+// "SegL=", "LeftH=", "LeftTopH=", "LeftBtmH=", "RightH=", "RightTopH=",
+// "RightBtmH=" on its first line; "SegCount=" on the object's first line).
+#include "records/PubTypes.h"
+
+inline constexpr int kGirderProfileKind = 156;
+
+// Raises "不符合主梁纵断面对象规则，转换操作失败" when a joint of a segment is
+// crossed by fewer than two or more than four profile lines, or when there
+// are fewer than two joints.
+TOLines ForceOlinesToBeamZDM(const TOLines& olines);
+// The object in place of the object of the first selected line.
+void PlaceGirderProfileObject(const TOLines& olines);

@@ -1,0 +1,36 @@
+#pragma once
+// Support systems of temporary bridge structures: feature lines (kind 157
+// with "TZX=") and rolled-steel section objects (kind 158) placed on drawn
+// members.
+#include "records/PubTypes.h"
+
+inline constexpr int kTempStructureFeatureKind = 157; // 桥梁临时结构计算边界线
+inline constexpr int kSteelSectionKind = 158;         // 型钢截面
+inline constexpr int kTempStructureFeatureItems = 9;
+
+// Items 0 and 1 take the single horizontal lines of the selection (left to
+// right, bottom to top), items 2..8 the single vertical ones (run downwards,
+// left to right; item 5 with the pipe diameter "DD=" and wall "Dt=" in mm).
+// Each converted line replaces its object; objects that do not qualify stay on
+// the page. Raises "所选择的对象不能转化为所需要的特征线，操作失败！" when no line
+// qualifies.
+void ConvertTempStructureFeature(const TOLinesSet& objects, int item, double pipeDiameter, double pipeWall);
+
+// Section of a rolled shape on drawn members.
+struct TSteelSectionInputs
+{
+    int Type = 0;         // 0 I-beam, 1 channel, 2 H-beam
+    int Index = 25;       // catalogue number, 1-based
+    int Count = 1;        // 1 or 2 sections
+    double SpacingMm = 4; // clear spacing of a pair
+    bool Simplified = false;
+    bool Facing = false; // channel pairs with their openings facing each other
+    int Role = 0;        // 0 small cross beam .. 4 horizontal rib of a suspended box
+};
+
+// The section drawing at base (full, or simplified to its axis or web and its
+// top and bottom edges, keeping the full section's property line first).
+TOLines CreateMemberSectionOlines(const TUserDefPoint& base, const TSteelSectionInputs& in);
+// A copy of the section on the top middle of every selected object, with the
+// section keys and the colour of its role, in place of the selected objects.
+void PlaceMemberSections(const TOLinesSet& objects, const TOLines& olines, const TSteelSectionInputs& in);

@@ -1,0 +1,326 @@
+// The template, support-system, sheet-pile, basket, trestle, Bailey and
+// object pages of the forced conversion dialog, driven the user's way:
+// objects selected, ribbon command 74, the page's controls and button.
+#include "ForceTransformFixture.h"
+
+#include "featurelines/BridgeObjects.h"
+#include "featurelines/GirderProfileObject.h"
+#include "featurelines/SheetPileFeatures.h"
+#include "featurelines/TempStructureFeatures.h"
+#include "featurelines/TemplateObjects.h"
+#include "featurelines/TrestleBasketFeatures.h"
+#include "kinds/ObjectDispatcher.h"
+#include "objects/GeoObjects.h"
+#include "services/HostPaths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+using TemplatePages = ForceTransformFixture;
+
+
+// Picks an item the way the user does (the change handlers run on activation).
+void Pick(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// The four sides of a rectangle, selected.
+void AddBox(double x0, double y0, double x1, double y1)
+{
+    TOLines o{TLine{}, GetLineFromTwoPoint({x0, y0}, {x1, y0}), GetLineFromTwoPoint({x1, y0}, {x1, y1}),
+              GetLineFromTwoPoint({x1, y1}, {x0, y1}), GetLineFromTwoPoint({x0, y1}, {x0, y0})};
+    AppendOlinesToMylines(o);
+    SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
+}
+
+} // namespace
+
+TEST_F(TemplatePages, CalculationObjectsFromTheirTemplatesReplaceTheOutline)
+{
+    struct Case
+    {
+        QWidget* TForceTransformFm::* page;
+        QPushButton* TForceTransformFm::* button;
+        int kind;
+    };
+    for (const Case c : {Case{&TForceTransformFm::TabSheet10, &TForceTransformFm::Button49, kTrestleCalcKind},
+                         Case{&TForceTransformFm::TabSheet8, &TForceTransformFm::Button48, kBasketCalcKind},
+                         Case{&TForceTransformFm::TabSheet7, &TForceTransformFm::Button47, kSheetPileCalcKind}}) {
+        SCOPED_TRACE(c.kind);
+        ClearMylinesStore();
+        AddBox(40, 10, 44, 12);
+        bool open = true;
+        OpenFromRibbon([&](TForceTransformFm& fm) {
+            fm.PageControl1->setCurrentWidget(fm.*c.page);
+            fm.show();
+            (fm.*c.button)->click();
+            open = fm.isVisible();
+        });
+        EXPECT_FALSE(open); // the conversion closed the dialog
+        ASSERT_EQ(GetMylinesGroupCount(), 1);
+        const QList<TOLines> made = ObjectsOfKind(c.kind);
+        ASSERT_EQ(made.size(), 1);
+        const TUserDefPoint centre = GetOlinesCenterPoint(made[0]);
+        EXPECT_NEAR(centre.X, 42, 1e-9);
+        EXPECT_NEAR(centre.Y, 11, 1e-9);
+    }
+}
+
+TEST_F(TemplatePages, AReferenceProjectThatCannotBeFoundIsReportedAndNothingChanges)
+{
+    QTemporaryDir elsewhere;
+    SetHostAppPath(elsewhere.path());
+    AddBox(0, 0, 4, 2);
+    bool open = false;
+    OpenFromRibbon([&](TForceTransformFm& fm) {
+        fm.show();
+        fm.Button49->click();
+        open = fm.isVisible();
+    });
+    SetHostAppPath({});
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("构件库工程文件不存在")));
+    ASSERT_EQ(GetMylinesGroupCount(), 1);
+    EXPECT_EQ(GetLastOlinesOfMylines().size(), 5);
+}
+
+TEST_F(TemplatePages, CrawlerAfterTheDeckLineTakesTheCrawlerNumbersAgain)
+{
+    AddObject({Seg(0, 0, 10, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        fm.PageControl1->setCurrentWidget(fm.TabSheet10);
+        EXPECT_TRUE(fm.Edit22->isHidden());
+        Pick(fm.ComboBox15, 13); // deck line: thickness and unit weight
+        EXPECT_EQ(fm.Label29->text(), QStringLiteral("厚度(cm)"));
+        EXPECT_EQ(fm.Edit23->text(), QStringLiteral("78.5"));
+        EXPECT_TRUE(fm.Edit24->isHidden());
+        Pick(fm.ComboBox15, 11); // crawler
+        EXPECT_EQ(fm.Label29->text(), QStringLiteral("履带车总重(kN)"));
+        EXPECT_FALSE(fm.Edit24->isHidden());
+        fm.Button35->click();
+    });
+    const QList<TOLines> crawler = ObjectsOfKind(kCrawlerLoadKind);
+    ASSERT_EQ(crawler.size(), 2);
+    EXPECT_EQ(Key(crawler[0][1], "P="), 700);
+    EXPECT_EQ(Key(crawler[0][1], "Len="), 4.5);
+    EXPECT_EQ(Key(crawler[0][1], "TZX="), 32);
+}
+
+TEST_F(TemplatePages, TrestleAndBasketFeatureItems)
+{
+    AddObject({Seg(3, 0, 3, 4)});
+    AddObject({Seg(0, 0, 0, 4)});
+    AddObject({Seg(6, 4, 6, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        Pick(fm.ComboBox15, 7);
+        fm.Button35->click();
+    });
+    const QList<TOLines> lines = ObjectsOfKind(kTrestleFeatureKind);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(Key(lines[0][1], "SH="), 1);
+    EXPECT_EQ(Key(lines[1][1], "SH="), 0);
+    EXPECT_EQ(Key(lines[2][1], "SH="), 1);
+
+    // A refusal shows its message and keeps the dialog and the page.
+    ClearMylinesStore();
+    AddObject({Seg(0, 0, 5, 0)});
+    bool open = false;
+    OpenFromRibbon([&](TForceTransformFm& fm) {
+        fm.show();
+        EXPECT_EQ(fm.ComboBox14->currentIndex(), 1);
+        Pick(fm.ComboBox14, 9);
+        fm.Button29->click();
+        open = fm.isVisible();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("所选对象必须是铅直线"));
+    EXPECT_TRUE(ObjectsOfKind(kBasketFeatureKind).isEmpty());
+
+    // The weight line with the defaults.
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        EXPECT_TRUE(fm.Edit21->isHidden());
+        Pick(fm.ComboBox14, 14);
+        EXPECT_FALSE(fm.Edit21->isHidden());
+        fm.Button29->click();
+    });
+    const QList<TOLines> basket = ObjectsOfKind(kBasketFeatureKind);
+    ASSERT_EQ(basket.size(), 1);
+    EXPECT_EQ(Key(basket[0][1], "GLW="), 600);
+    EXPECT_EQ(Key(basket[0][1], "GLOutW="), 120);
+    EXPECT_EQ(Key(basket[0][1], "GLInW="), 80);
+    EXPECT_EQ(Key(basket[0][1], "GLBtmW="), 45);
+}
+
+TEST_F(TemplatePages, SheetPileSurchargeEditedAgainByADoubleClick)
+{
+    AddObject({Seg(0, 0, 6, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        Pick(fm.ComboBox1, 7);
+        EXPECT_EQ(fm.Label13->text(), QStringLiteral("均布荷载(kN/m2)"));
+        EXPECT_FALSE(fm.Edit9->isHidden());
+        EXPECT_TRUE(fm.Edit10->isHidden());
+        fm.Edit9->setText(QStringLiteral("12"));
+        fm.Button24->click();
+    });
+    QList<TOLines> diagrams = ObjectsOfKind(kSheetPileFeatureKind);
+    ASSERT_EQ(diagrams.size(), 1);
+    EXPECT_EQ(Key(diagrams[0][1], "q="), 12);
+
+    // Reopened on the diagram: the page alone, preset; a bad number changes nothing.
+    drive = [](TForceTransformFm& fm) {
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet7);
+        EXPECT_TRUE(fm.IsPageShown(fm.TabSheet7));
+        EXPECT_FALSE(fm.IsPageShown(fm.TabSheet1));
+        EXPECT_TRUE(fm.Button46->isHidden());
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 7);
+        EXPECT_EQ(fm.Edit9->text(), QStringLiteral("12"));
+        fm.Edit9->setText(QStringLiteral("3x"));
+        fm.Button24->click();
+        EXPECT_EQ(GetMylinesGroupCount(), 1);
+        fm.Edit9->setText(QStringLiteral("30"));
+        fm.Button24->click();
+        return int(QDialog::Rejected);
+    };
+    ActiveOlinesForm(diagrams[0]);
+    EXPECT_EQ(MessageRecorder::current()->entries().at(0).text, QStringLiteral("“3x”不是一个有效的数值."));
+    diagrams = ObjectsOfKind(kSheetPileFeatureKind);
+    ASSERT_EQ(diagrams.size(), 1);
+    EXPECT_EQ(Key(diagrams[0][1], "q="), 30);
+    const TOlinesLimit l = GetOlinesLimit(diagrams[0]);
+    EXPECT_NEAR(l.MinX, 0, 1e-9);
+    EXPECT_NEAR(l.MaxX, 6, 1e-9);
+    EXPECT_NEAR(l.MinY, 0, 1e-9);
+
+    // A soil layer keeps its soil and reopens with the derived coefficient.
+    ClearMylinesStore();
+    AddObject({Seg(0, -2, 6, -2)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        Pick(fm.ComboBox1, 1);
+        EXPECT_FALSE(fm.ComboBox13->isHidden());
+        fm.ComboBox13->setCurrentIndex(5);
+        fm.Edit15->setText(QStringLiteral("0"));
+        fm.Button24->click();
+    });
+    TOLines layer = ObjectsOfKind(kSheetPileFeatureKind).value(0);
+    ASSERT_EQ(layer.size(), 2);
+    EXPECT_EQ(layer[1].LineColor, 16711680u);
+    drive = [](TForceTransformFm& fm) {
+        EXPECT_EQ(fm.ComboBox13->currentText(), QStringLiteral("粘土"));
+        EXPECT_EQ(fm.Edit15->text(), QStringLiteral("-100"));
+        return int(QDialog::Rejected);
+    };
+    ActiveOlinesForm(layer);
+}
+
+TEST_F(TemplatePages, SupportSystemFeatureLinesAndSections)
+{
+    AddObject({Seg(4, 0, 4, 5)});
+    AddObject({Seg(0, 0, 6, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        Pick(fm.ComboBox7, 5);
+        EXPECT_FALSE(fm.Edit12->isHidden());
+        fm.Button43->click();
+    });
+    const QList<TOLines> lines = ObjectsOfKind(kTempStructureFeatureKind);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(Key(lines[0][1], "DD="), 630);
+    EXPECT_EQ(GetMylinesGroupCount(), 2); // the horizontal line stays
+
+    ClearMylinesStore();
+    AddObject({Seg(0, 0, 4, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        EXPECT_EQ(fm.ComboBox6->currentIndex(), 24);
+        EXPECT_TRUE(fm.CheckBox2->isHidden());
+        Pick(fm.ComboBox3, 2);
+        EXPECT_EQ(fm.ComboBox6->currentIndex(), 19);
+        EXPECT_TRUE(fm.ComboBox6->currentText().startsWith(QStringLiteral("20:")));
+        Pick(fm.ComboBox3, 1);
+        EXPECT_FALSE(fm.CheckBox2->isHidden());
+        fm.SpinEdit3->setValue(2);
+        fm.CheckBox1->setChecked(true);
+        fm.Button42->click();
+    });
+    const QList<TOLines> sections = ObjectsOfKind(kSteelSectionKind);
+    ASSERT_EQ(sections.size(), 1);
+    EXPECT_EQ(Key(sections[0][1], "xgLx="), 2);
+    EXPECT_EQ(Key(sections[0][1], "xgGg="), 25);
+    EXPECT_EQ(Key(sections[0][1], "nSec="), 2);
+    EXPECT_EQ(sections[0].size() - 1, 6);
+}
+
+TEST_F(TemplatePages, BaileyGroupsAndTheirSpacing)
+{
+    AddObject({Seg(0, 0, 0, 3)});
+    AddObject({Seg(4, 0, 4, 3)});
+    OpenFromRibbon([](TForceTransformFm& fm) {
+        fm.ComboBox16->setCurrentIndex(3);
+        fm.Button40->click();
+    });
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size() - 1, 2);
+    EXPECT_NEAR(GetOlinesCenterPoint(page[1]).X, 0, 1e-9);
+    EXPECT_NEAR(GetOlinesCenterPoint(page[2]).Y, 1.5, 1e-9);
+
+    ClearMylinesStore();
+    AddBox(0, 0, 3, 1);
+    AddBox(2, 0, 6, 1);
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button50->click(); });
+    const TOLinesSet spread = GetMylinesOlinesSet();
+    ASSERT_EQ(spread.size() - 1, 2);
+    EXPECT_NEAR(GetOlinesLimit(spread[1]).MinX, -0.5, 1e-12);
+    EXPECT_NEAR(GetOlinesLimit(spread[2]).MaxX, 6.5, 1e-12);
+}
+
+TEST_F(TemplatePages, ObjectButtonsOfTheSecondConversionPage)
+{
+    AddObject({Seg(0, 0, 20, 0), Seg(0, 3, 20, 3), Seg(0, -1, 0, 4), Seg(20, -1, 20, 4)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button31->click(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("转换成桥梁平面对象，操作成功!"));
+    EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QStringLiteral("Tarvola 2017"));
+    ASSERT_EQ(ObjectsOfKind(kGirderPlanKind).size(), 1);
+
+    ClearMylinesStore();
+    AddObject({Seg(0, 0, 20, 0), Seg(0, -2, 20, -2), Seg(0, 1, 0, -3), Seg(20, 1, 20, -3)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button32->click(); });
+    ASSERT_EQ(ObjectsOfKind(kGirderProfileKind).size(), 1);
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
+
+    ClearMylinesStore();
+    AddObject({Seg(0, 0, 10, 0), Seg(10, 0, 20, 0)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button23->click(); });
+    EXPECT_EQ(ObjectsOfKind(kPierElementKind).size(), 2);
+
+    ClearMylinesStore();
+    AddObject({Seg(0, 0, 10, 1)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button21->click(); });
+    ASSERT_EQ(ObjectsOfKind(kConstructionMonitorKind).size(), 1);
+
+    ClearMylinesStore();
+    AddObject({Seg(0, 0, 0, 3)});
+    AddObject({Seg(2, 0, 2, 3)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button34->click(); });
+    EXPECT_EQ(ObjectsOfKind(kLongitudinalPoleKind).size(), 2);
+
+    ClearMylinesStore();
+    AddObject({Seg(5, 5, 8, 5)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button15->click(); });
+    const QList<TOLines> basket = ObjectsOfKind(kBasketObjectKind);
+    ASSERT_EQ(basket.size(), 1);
+    EXPECT_EQ(Key(basket[0][1], "ChuShi="), 1);
+
+    ClearMylinesStore();
+    AddObject({Seg(5, 5, 8, 5)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button12->click(); });
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
+    EXPECT_EQ(Key(GetLastOlinesOfMylines()[1], "jdR="), 18);
+}
