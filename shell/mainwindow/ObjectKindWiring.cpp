@@ -7,10 +7,13 @@
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
 #include "DuanLianFrm.h"
+#include "ForceShuXinFm.h"
 #include "ForceTransformFm.h"
+#include "HzcshFm.h"
 #include "InflObjectFm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
+#include "SanWeiJdFm.h"
 #include "StakeDistanceFm.h"
 #include "StrussModelFm.h"
 #include "SurveyFormsWiring.h"
@@ -55,6 +58,9 @@ void InstallObjectKinds(TMainForm& form)
     InstallZdmObjectEditor(form);
     InstallLianXuLiangJieDuanEditor(form);
     InstallCaseSymbolEditor();
+    InstallForceShuXinEditor(form);
+    InstallSanWeiJdEditor(form);
+    InstallHzcshEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

@@ -23,6 +23,8 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/SectionData.h"
+#include "space/ElementSpaceLoad.h"
+#include "space/SpaceLinks.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -86,7 +88,8 @@ const QStringList TsupportFm::kHints{QStringLiteral("活动铰支座"),
                                      QStringLiteral("缆索吊装的扣索"),
                                      QStringLiteral("创建预应力钢束曲线"),
                                      QStringLiteral("拱结构的系杆切断"),
-                                     QStringLiteral("变高度连续梁")};
+                                     QStringLiteral("变高度连续梁"),
+                                     QStringLiteral("单元荷载信息")};
 
 TsupportFm::TsupportFm(QWidget* parent) : TEditorDialog(parent)
 {
@@ -143,6 +146,7 @@ bool TsupportFm::RunCommand(int index)
         hide();
         RunZdmObjectFmOnGuideLine(Line);
         return true;
+    case 16: AddElementSpaceLoad(); return true;
     default: return true;
     }
 }
@@ -241,10 +245,24 @@ void TsupportFm::AddNodeLoad()
 void TsupportFm::AddCableLine()
 {
     TLine l = Line;
-    l.LineGroupUseType = 858;
+    l.LineGroupUseType = kSpaceLinkKind;
     l.LineColor = 255;
     SetLineValue(l, QStringLiteral("NUM="), 1);
     AppendOlinesToMylines({TLine(), l});
+    RedrawEditedPage();
+}
+
+void TsupportFm::AddElementSpaceLoad()
+{
+    // The load stands at the middle of the page line nearest to the end of
+    // the drawn line.
+    const TOLines nearest = GetMylinesNearestLine(EndPoint(Line));
+    if (nearest.size() < 2) {
+        Warn(QStringLiteral("没有捕捉到单元线段，操作失败！"));
+        return;
+    }
+    const TWindowData* w = ProjectManager().GetActiveWindowData();
+    AppendOlinesToMylines({TLine(), CreateElementSpaceLoad(Line, nearest[1], w ? w->arrowSize : 0)});
     RedrawEditedPage();
 }
 

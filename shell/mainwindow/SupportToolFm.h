@@ -31,6 +31,8 @@ public:
     bool CopySectionToSelector();
     void AddNodeLoad();
     void AddCableLine();
+    // An element space load (kind 63) on the nearest element line.
+    void AddElementSpaceLoad();
     void OpenStandardTruss();
     void OpenStandardFrame();
     void OpenArchAxis();

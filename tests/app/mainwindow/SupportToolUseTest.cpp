@@ -12,7 +12,9 @@
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "project/ProjectManagerEx.h"
 #include "sections/SteelSections.h"
+#include "space/SpaceLinks.h"
 
 #include <QToolButton>
 
@@ -50,7 +52,7 @@ protected:
             ++shown;
             guide = fm->Line;
             EXPECT_EQ(fm->windowTitle(), QStringLiteral("单指引线命令组"));
-            EXPECT_EQ(fm->Buttons.size(), 16);
+            EXPECT_EQ(fm->Buttons.size(), 17);
             if (!hint.isEmpty())
                 fm->ButtonOf(hint)->click();
             return fm->result();
@@ -112,6 +114,30 @@ TEST_F(SupportToolUse, GuideLineOpensTheWindowAndItsCommandsAct)
     const double L = std::hypot(guide.Points[1].X - guide.Points[0].X, guide.Points[1].Y - guide.Points[0].Y);
     EXPECT_EQ(n, int(std::nearbyint(L / 2)));
     EXPECT_EQ(shown, 4);
+}
+
+TEST_F(SupportToolUse, ElementSpaceLoadStandsAtTheMiddleOfTheNearestLine)
+{
+    DrawGuideLine(); // where the guide line lies
+    const TUserDefPoint e = guide.ExtractPoint(1), s = guide.ExtractPoint(0);
+    TLine ele;
+    ele.SetPoint(0, {e.X - 2, e.Y - 1});
+    ele.SetPoint(1, {e.X + 6, e.Y - 1});
+    ele.LineGroupUseType = kEleObjectKind;
+    AppendOlinesToMylines({TLine(), ele});
+    ProjectManager().GetActiveWindowData()->arrowSize = 0.75;
+    hint = QStringLiteral("单元荷载信息");
+    DrawGuideLine();
+    ASSERT_EQ(ObjectsOfKind(kEleSpaceLoadKind), 1);
+    const TLine l = LastOfKind(kEleSpaceLoadKind)[1];
+    EXPECT_NEAR(l.Points[1].X, e.X + 2, 1e-9);
+    EXPECT_NEAR(l.Points[1].Y, e.Y - 1, 1e-9);
+    EXPECT_NEAR(l.Points[0].X - l.Points[1].X, s.X - e.X, 1e-9);
+    EXPECT_EQ(l.LineColor, 255u);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("p=")), 50);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("LeftDis=")), 4);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("arrowSize=")), 0.75);
+    EXPECT_EQ(GetLineValue(l, QStringLiteral("is3DLoad=")), 1);
 }
 
 TEST_F(SupportToolUse, RollerOnA45DegreeGuideLineIsTheVerticalBearing)

@@ -1,0 +1,174 @@
+// Space connection lines: the indicator rebuilt from length and angle, the
+// spacing table kept through resizing and storing, and the restraint and
+// load records of the plane model in the indicator's frame, down to the
+// ANSYS stream that reads them back.
+#include "bars/AnsysCmd3D.h"
+#include "space/SpaceLinks.h"
+
+#include "kernel/LineConstruct.h"
+#include "pagestore/PageLineStore.h"
+#include "project/ProjectManagerEx.h"
+#include "records/CalcWarnings.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "tables/OlinesTables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TLine Seg(double x1, double y1, double x2, double y2, int kind)
+{
+    TLine l = GetLineFromTwoPoint({x1, y1}, {x2, y2});
+    l.LineGroupUseType = kind;
+    return l;
+}
+
+TLine Support(double x1, double y1, double x2, double y2, int type)
+{
+    TLine l = Seg(x1, y1, x2, y2, kSupportKind);
+    SetLineValue(l, QStringLiteral("supportType="), type);
+    return l;
+}
+
+TLine Load(TLine l, double p)
+{
+    l.LineGroupUseType = kJointLoadKind;
+    SetLineValue(l, QStringLiteral("p="), p);
+    return l;
+}
+
+TOLines Rect(double x1, double y1, double x2, double y2)
+{
+    TOLines o{TLine()};
+    const TUserDefPoint p[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    for (int i = 0; i < 4; ++i)
+        o.append(Seg(p[i].X, p[i].Y, p[(i + 1) % 4].X, p[(i + 1) % 4].Y, kRectangleKind));
+    return o;
+}
+
+} // namespace
+
+TEST(SpaceLinksTest, IndicatorKeepsItsEndAndTakesLengthAndAngle)
+{
+    TLine l = Seg(0, 0, 5, 0, kSpaceLinkKind);
+    SetIndicatorLengthAndAngle(l, 10, 90);
+    EXPECT_NEAR(l.Points[0].X, 5, 1e-12);
+    EXPECT_NEAR(l.Points[0].Y, -10, 1e-12);
+    EXPECT_NEAR(l.Points[1].X, 5, 1e-12);
+    EXPECT_NEAR(l.Points[1].Y, 0, 1e-12);
+    EXPECT_EQ(IndicatorLength(l), 10);
+    EXPECT_EQ(IndicatorAngleDegrees(l), 90);
+}
+
+TEST(SpaceLinksTest, SpacingTableKeepsItsRowsAndStoresEmptyCellsAsZero)
+{
+    TStringGridData g = NewSpacingGrid(3);
+    EXPECT_EQ(g.Row(0), (QStringList{"序号", "Z向", "X向", "Y向"}));
+    for (int r = 1; r <= 3; ++r)
+        g.SetCells(1, r, QString::number(r * 2));
+    // Fewer rows keep the rows that stay; more rows come empty.
+    ResizeSpacingGrid(g, 2);
+    EXPECT_EQ(g.Cells(1, 2), QStringLiteral("4"));
+    ResizeSpacingGrid(g, 3);
+    EXPECT_EQ(g.Cells(1, 3), QString());
+    EXPECT_EQ(g.Cells(0, 3), QStringLiteral("3"));
+
+    const TOLines o = SpaceLinkWithTable(Seg(0, 0, 1, 1, kSpaceLinkKind), g);
+    TStringGridData back(4, 1);
+    LoadStringGridFromOlines(o, back, 1);
+    ASSERT_EQ(back.RowCount(), 4);
+    EXPECT_EQ(back.Row(2), (QStringList{"2", "4", "0", "0"}));
+    EXPECT_EQ(back.Row(3), (QStringList{"3", "0", "0", "0"}));
+}
+
+TEST(SpaceLinksTest, RestraintRecordsByTypeAndDirection)
+{
+    struct Case
+    {
+        TLine support;
+        QString record;
+    } cases[] = {
+        // A clamped support acts at the middle of its line; the in-plane
+        // rotation of a plane model in XY is the rotation about Z.
+        {Support(0, 0, 2, 0, 3), "LDRS=1,jdX=1,jdY=0,jdZ=0,UX=100,UY=100,ROTZ=100,UZ=100"},
+        {Support(1, 1, 1, 3, 1), "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=0,UY=100,ROTZ=0,UZ=100"},
+        {Support(1, 1, 3, 1, 1), "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=100,UY=0,ROTZ=0,UZ=100"},
+        {Support(1, 1, 2, 2, 8), "LDRS=1,jdX=1,jdY=1,jdZ=0,UX=0,UY=0,ROTZ=0,UZ=100"},
+        {Support(0.123456, 0, 0.123456, 1, 9), "LDRS=1,jdX=0.12346,jdY=0,jdZ=0,UX=0,UY=100,ROTZ=100,UZ=100"},
+        {Support(0, 0, 0, 1, 2), "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=100,UY=100,ROTZ=0,UZ=100"},
+        {Support(0, 0, 0, 1, 10), "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=0,UY=0,ROTZ=100,UZ=100,ROTY=100,ROTX=100"},
+        {Support(0, 0, 0, 1, 11), "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=0,UY=0,ROTZ=100,UZ=100"},
+        {Support(0, 0, 0, 1, 5), "LDRS=1,jdX=0,jdY=0,jdZ=0,UX=0,UY=0,ROTZ=0,UZ=100"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SupportRestraintRecord(c.support), c.record);
+}
+
+TEST(SpaceLinksTest, LoadRecordsActWhereTheyTouchAnElement)
+{
+    const TOLinesSet elements{TOLines(), {TLine(), Seg(-5, 0, 5, 0, kEleObjectKind)}};
+    QString r;
+    ASSERT_TRUE(NodeLoadRecord(Load(Seg(0, 1, 0, 0, 0), 10), elements, r));
+    EXPECT_EQ(r, QStringLiteral("LDRS=2,jdX=0,jdY=0,jdZ=0,PX=0,PY=-10"));
+    // The start counts first.
+    ASSERT_TRUE(NodeLoadRecord(Load(Seg(2, 0, 3, 1, 0), 1.414), elements, r));
+    EXPECT_EQ(r, QStringLiteral("LDRS=2,jdX=2,jdY=0,jdZ=0,PX=1,PY=1"));
+    // An arc is a moment about Z, its sign the arc's turning sense.
+    TLine arc = Load(Seg(1, 0, 1, 1, 0), 5);
+    arc.po = {1, 0.5};
+    arc.r = -0.5;
+    ASSERT_TRUE(NodeLoadRecord(arc, elements, r));
+    EXPECT_EQ(r, QStringLiteral("LDRS=2,jdX=1,jdY=0,jdZ=0,MZ=-5"));
+    // A load on no element has no point of action.
+    EXPECT_FALSE(NodeLoadRecord(Load(Seg(0, 2, 0, 1, 0), 10), elements, r));
+}
+
+class SpaceRecordsOnPage : public ::testing::Test
+{
+protected:
+    void SetUp() override { ProjectManager().CreateNewProject(QStringLiteral("工程1.zeri")); }
+    void TearDown() override { ClearMylinesStore(); }
+};
+
+TEST_F(SpaceRecordsOnPage, FrameGivesRestraintsFirstAndTheStreamReadsThem)
+{
+    AppendOlinesToMylines(Rect(-10, -10, 10, 10));
+    AppendOlinesToMylines({TLine(), Seg(0, 0, 4, 0, kEleObjectKind), Seg(4, 0, 8, 0, kEleObjectKind)});
+    AppendOlinesToMylines({TLine(), Load(Seg(4, 1, 4, 0, 0), 10)});
+    AppendOlinesToMylines({TLine(), Support(0, 0, 0, -1, 3)});
+    AppendOlinesToMylines({TLine(), Load(Seg(8, 1, 8, 0, 0), 20)});
+    AppendOlinesToMylines({TLine(), Load(Seg(0, 5, 0, 4, 0), 30)}); // touches no element
+    AppendOlinesToMylines({TLine(), Support(8, 0, 8, -1, 1)});
+    AppendOlinesToMylines({TLine(), Support(30, 0, 30, -1, 1)}); // outside the frame
+    const TOLines indicator{TLine(), Seg(-3, -3, -2, -2, kSpaceLinkKind)};
+
+    TCalcWarnings warnings;
+    const QStringList records = ExtractSpaceRestraintAndLoadRecords(indicator);
+    const QStringList want{"LDRS=1,jdX=0,jdY=-0.5,jdZ=0,UX=100,UY=100,ROTZ=100,UZ=100",
+                           "LDRS=1,jdX=8,jdY=0,jdZ=0,UX=0,UY=100,ROTZ=0,UZ=100", "LDRS=2,jdX=4,jdY=0,jdZ=0,PX=0,PY=-10",
+                           "LDRS=2,jdX=8,jdY=0,jdZ=0,PX=0,PY=-20"};
+    EXPECT_EQ(records, want);
+    ASSERT_EQ(warnings.Texts().size(), 1);
+    EXPECT_TRUE(warnings.Texts()[0].contains(QStringLiteral("1个节点荷载")));
+
+    // Stored as the indicator's note lines, they are what the 3D stream
+    // turns into restraints and loads.
+    TAnsys3DModel m;
+    TLine ele = Seg(0, 0, 8, 0, kEleObjectKind);
+    ele.LineGroupTag = 1, ele.tag1 = 1, ele.tag2 = 2;
+    m.eleOlines3D = {TLine(), ele};
+    m.PtsSet3D = {TUserDefPoint3D(), {0, 0, 0}, {8, 0, 0}};
+    m.LineOlinesSet = {TOLines(), SpaceLinkWithRecords(indicator[1], records)};
+    const QStringList t = GetAnsysAPDL3DText(m);
+    const qsizetype at = t.indexOf(QStringLiteral("!定义约束"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(t.mid(at + 1, 5),
+              (QStringList{"k,3,0,-0.5,0", "DK,3,UX      !定义X向约束位移", "DK,3,UY      !定义Y向约束位移",
+                           "DK,3,UZ      !定义Z向约束位移", "DK,3,ROTZ      !定义绕Z轴约束转角"}));
+    EXPECT_TRUE(t.contains(QStringLiteral("fk,6,fy,-20")));
+
+    // Without a frame there is nothing to extract.
+    ClearMylinesStore();
+    EXPECT_TRUE(ExtractSpaceRestraintAndLoadRecords(indicator).isEmpty());
+}
