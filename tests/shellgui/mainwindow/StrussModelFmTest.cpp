@@ -335,7 +335,7 @@ TEST_F(StrussModelFmTest, EquivalentBeamRefusesBeforeTheyChangeThePage)
         EXPECT_EQ(fm.result(), QDialog::Accepted);
     };
     Open(GetMylinesOlinesSet()[1]);
-    const TOLines& beam = GetMylinesOlinesSet().last();
+    const TOLines beam = GetMylinesOlinesSet().last();
     ASSERT_EQ(beam[1].LineGroupUseType, kEleObjectKind);
     EXPECT_NEAR(GetLineValue(beam[1], QStringLiteral("iy=")), 0.005774344, 1e-8);
     EXPECT_NEAR(GetOlinesLimit(beam).MaxX - GetOlinesLimit(beam).MinX, 12, 1e-9);
