@@ -1,6 +1,7 @@
 #include "ObjectKindWiring.h"
 
 #include "AppfForm.h"
+#include "CheZhanZhutiFm.h"
 #include "ControlStakeFm.h"
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
@@ -39,6 +40,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallDiMianXianDataEditor(form);
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
+    InstallCheZhanZhutiEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
