@@ -30,13 +30,18 @@ void Set(TLine& l, const char* key, double v) { SetLineValue(l, QString::fromLat
 double Get(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 }
 
+int StationDivisionCount(double length, double step)
+{
+    return int(RoundHalfEven(std::round(length / step * 1e9) / 1e9));
+}
+
 bool LineHasKey(const TLine& l, const char* key) { return NumericText(l).contains(QString::fromLatin1(key)); }
 
 namespace {
 
 double Cell(const TStringGridData& g, int col, int row) { return StrToFloat(g.Cells(col, row)); }
 
-int ArrowCount(const TLine& l) { return int(RoundHalfEven(GetLineLength(l) / 0.6)); }
+int ArrowCount(const TLine& l) { return StationDivisionCount(GetLineLength(l), 0.6); }
 double ArrowHeight(double q) { return q / kLoadMaxValue * kDiagramArrowHeight; }
 
 TOLines OneLine(TLine l, TColor color)
@@ -182,7 +187,7 @@ QList<TStationSpring> StationSpringPoints(const TOLines& bottomLines, double spa
         // Each line is divided at the typed spacing: carrying the evened
         // spacing of one bay into the next would let the bay order change
         // the spring count.
-        const int c = std::max<int>(1, int(RoundHalfEven(len / spacing)));
+        const int c = std::max(1, StationDivisionCount(len, spacing));
         const P a = GetLineStartPoint(l), b = GetLineEndPoint(l);
         for (int j = 0; j < c; ++j)
             springs.append({a + (b - a) * (double(j) / c), 0});

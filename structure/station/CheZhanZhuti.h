@@ -70,6 +70,9 @@ TOLines BuildStationFrame(const TUserDefPoint& topLeft, const TStationInput& in)
 // The lines of the frame whose "ROW=" rounds to row, in order.
 TOLines ExtractStationRowLines(const TOLines& frame, int row);
 
+// Round(length / step), halves to even, of a ratio first freed of the
+// noise of offset lines (so 6.5 / 1 gives 6 on every column).
+int StationDivisionCount(double length, double step);
 // True when the line's numeric text holds the key.
 bool LineHasKey(const TLine& line, const char* key);
 // True when the object's first line links it to the station of the value.

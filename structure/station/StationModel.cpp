@@ -24,7 +24,7 @@ constexpr double kModelGap = 16;
 void Set(TLine& l, const char* key, double v) { SetLineValue(l, QString::fromLatin1(key), v); }
 double Get(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
-int Pieces(double len, double a) { return a > 0 ? std::max<int>(1, int(RoundHalfEven(len / a))) : 1; }
+int Pieces(double len, double a) { return a > 0 ? std::max(1, StationDivisionCount(len, a)) : 1; }
 
 void AppendDivided(TOLines& out, const TLine& l, int n, const char* key, double value)
 {

@@ -9,6 +9,8 @@
 #include "station/CheZhanZhuti.h"
 
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "objects/GeoObjects.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "project/ProjectManagerEx.h"
@@ -16,6 +18,7 @@
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -143,4 +146,46 @@ TEST_F(StationEditor, HelpWithoutFileWarns)
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
     EXPECT_EQ(CountOfKind(kStationKind), 1);
     EXPECT_EQ(PageObjectOfKind(kStationKind).size() - 1, 4);
+}
+
+TEST_F(StationEditor, ModelBelowTheFrameLinkedToTheStationAndClearedByTheNextDiagram)
+{
+    drive = [](TCheZhanZhutiFm& fm) { fm.Button5->click(); };
+    Open();
+    const int withDiagram = int(GetMylinesOlinesSet().size());
+    const TOLines station = PageObjectOfKind(kStationKind);
+
+    // A length that is no number appends nothing.
+    drive = [](TCheZhanZhutiFm& fm) {
+        fm.Edit1->setText(QStringLiteral("二"));
+        EXPECT_FALSE(fm.Button3Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("“二”不是一个有效的数值."));
+        fm.Button1->click();
+    };
+    Open();
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), withDiagram);
+
+    drive = [](TCheZhanZhutiFm& fm) {
+        fm.ComboBox1->setCurrentIndex(1);
+        fm.Button3->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+        EXPECT_NEAR(fm.CopyBasePt.X, 5, 1e-12);
+        EXPECT_NEAR(GetLineLength(fm.CopyLeftLine), 14, 1e-12);
+    };
+    Open();
+    ASSERT_EQ(CountOfKind(20), 1);
+    const TOLines ele = PageObjectOfKind(20);
+    EXPECT_EQ(ele.size() - 1, 86);
+    for (qsizetype k = 1; k < ele.size(); ++k)
+        EXPECT_EQ(GetLineValue(ele[k], QStringLiteral("ObjFlag=")), 5);
+    EXPECT_NEAR(GetOlinesLimit(ele).MaxY, 2 - 14 - 16, 1e-9);
+    // Element object, 58 loads and 22 supports; the station as it was.
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), withDiagram + 1 + 58 + 22);
+    EXPECT_EQ(PageObjectOfKind(kStationKind).size(), station.size());
+
+    // The next diagram clears the model with the old diagram.
+    drive = [](TCheZhanZhutiFm& fm) { fm.Button5->click(); };
+    Open();
+    EXPECT_EQ(CountOfKind(20), 0);
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), withDiagram);
 }
