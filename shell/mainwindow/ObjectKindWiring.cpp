@@ -9,6 +9,7 @@
 #include "InflObjectFm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
+#include "PsbLineFm.h"
 #include "StakeDistanceFm.h"
 #include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
@@ -41,6 +42,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
     InstallCheZhanZhutiEditor(form);
+    InstallPsbLineEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

@@ -5,6 +5,7 @@
 #include "frame/FrameModel.h"
 #include "lines/PolylineEdit.h"
 #include "records/NumberText.h"
+#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
 #include <cmath>
@@ -117,6 +118,27 @@ TPsbData GetPsbDataOfOlines(const TOLines& tendon)
     d.pArea = steel.pA;
     d.pg = steel.pg;
     return d;
+}
+
+void SetPsbDataOfOlines(TOLines& tendon, const TPsbData& d)
+{
+    if (tendon.size() < 2)
+        return;
+    for (qsizetype k = 1; k < tendon.size(); ++k)
+        tendon[k].LineGroupUseType = kTendonKind;
+    TLine& l = tendon[1];
+    const std::pair<const char*, double> keys[] = {
+        {"mozu=", d.mozu},           {"pianCha=", d.pianCha},       {"sChi=", d.sChi},
+        {"gN=", d.gN},               {"kDia=", d.kDia},             {"kzhiYingLi=", d.kzhiYingLi},
+        {"HuiSuo=", d.HuiSuo},       {"zlStage=", d.zlStage},       {"zlType=", d.zlType},
+        {"fullStage=", d.fullStage}, {"isOutBeam=", d.isOutBeam},   {"delStage=", d.delStage},
+        {"secYs=", d.secYs},         {"psbClass=", d.psbClass},     {"tubeClass=", d.tubeClass},
+        {"psbItemIndex=", d.psbItemIndex}, {"gshD=", d.gshD},       {"gshuN=", d.gshuN},
+        {"beginElement=", d.beginElement}};
+    for (const auto& [key, value] : keys)
+        SetLineValue(l, QString::fromLatin1(key), value);
+    if (!d.psbName.isEmpty())
+        l.lineStr += QStringLiteral("<%1>").arg(d.psbName);
 }
 
 double GetPsbTurnAngleToDistance(const TOLines& tendon, double x)

@@ -45,6 +45,9 @@ struct TPsbData
 // The record of line 1; strengths, modulus, area and mass from the steel
 // class "psbClass=".
 TPsbData GetPsbDataOfOlines(const TOLines& tendon);
+// Makes the object a tendon (kind 1901) and writes the record's keys on its
+// line 1, the name between "<" and ">".
+void SetPsbDataOfOlines(TOLines& tendon, const TPsbData& d);
 // 1-based stresses (MPa) at positions i·(L/n), i = 0..n, n = trunc(L/step),
 // L the horizontal length of the tendon; slot 0 unused.
 QList<double> GetPsbEffectiveStressArray(const TOLines& tendon, double step);
