@@ -9,6 +9,7 @@
 #include "excel/ExcelOutput.h"
 #include "forms/GridWidgetAdapter.h"
 #include "kernel/CanvasDraw.h"
+#include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -219,6 +220,10 @@ void TpsbLineFm::FormInitialize()
         b->setChecked(true);
     const double typ = GetLineValue(first, QStringLiteral("TYP="));
     if (typ == 0) {
+        // The curve is rebuilt from its own first point: the corner of its
+        // box lies above it on a rising curve, and the curve would climb by
+        // its rise on every confirmation.
+        basePt = GetLineStartPoint(first);
         TStringGridData g = GridFromTableWidget(*strngrd1);
         LoadStringGridFromOlines(Olines, g, 1);
         se1->setValue(int(std::trunc(GetLineValue(first, QStringLiteral("Count=")))));

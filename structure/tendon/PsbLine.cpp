@@ -96,8 +96,9 @@ TOLinesSet ParsePsbCurvesFromText(const QStringList& text)
             pts.append(P(StrToFloat(f.value(0)), StrToFloat(f.value(1))));
             radii.append(f.size() > 2 ? StrToFloat(f.value(2)) : 0);
         }
-        // The line that ended the block is not a title of another one.
-        i = j + 1;
+        // The line that ended the block may be the title of the next one:
+        // tables of several tendons follow each other directly.
+        i = j;
         if (pts.size() < 2)
             continue;
         TOLines curve{TLine()};

@@ -86,9 +86,12 @@ TEST(PsbTextCurves, BlocksOfPointsWithFilletsAndTheirLastLeg)
         QStringLiteral("B10,-2,20"),
         QStringLiteral("C20,-2,0"),
         QStringLiteral("D30,0,0"),
-        QStringLiteral("N2钢束竖弯信息"), // ends the block, is not a title
+        QStringLiteral("N2钢束竖弯信息"), // ends the block and starts the next
         QStringLiteral("X(m)"),
         QStringLiteral("[1]"),
+        QStringLiteral("A0,0,0"),
+        QStringLiteral("B8,-1"),
+        QStringLiteral("钢束平弯信息"),
         QStringLiteral("钢束竖弯信息"),
         QStringLiteral("X(m)"),
         QStringLiteral("[1]"),
@@ -101,7 +104,7 @@ TEST(PsbTextCurves, BlocksOfPointsWithFilletsAndTheirLastLeg)
         QStringLiteral("x1,1,1"),
     };
     const TOLinesSet c = ParsePsbCurvesFromText(text);
-    ASSERT_EQ(c.size() - 1, 2);
+    ASSERT_EQ(c.size() - 1, 3);
     // Legs, one fillet at B; the corner C stays sharp and the last leg is kept.
     ASSERT_EQ(c[1].size() - 1, 4);
     EXPECT_NE(c[1][2].r, 0);
@@ -109,7 +112,9 @@ TEST(PsbTextCurves, BlocksOfPointsWithFilletsAndTheirLastLeg)
     ExpectPoint(GetLineEndPoint(c[1][3]), P(20, -2), "sharp corner");
     ExpectPoint(GetLineEndPoint(c[1][4]), P(30, 0), "last leg");
     ASSERT_EQ(c[2].size() - 1, 1);
-    ExpectPoint(GetLineEndPoint(c[2][1]), P(5, 1), "two points");
+    ExpectPoint(GetLineEndPoint(c[2][1]), P(8, -1), "next tendon");
+    ASSERT_EQ(c[3].size() - 1, 1);
+    ExpectPoint(GetLineEndPoint(c[3][1]), P(5, 1), "two points");
 
     EXPECT_THROW(ParsePsbCurvesFromText({QStringLiteral("钢束竖弯信息"), QStringLiteral("X(m)"),
                                          QStringLiteral("[1]"), QStringLiteral("A1,x")}),
