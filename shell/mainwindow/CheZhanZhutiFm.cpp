@@ -192,13 +192,10 @@ TStationInput TCheZhanZhutiFm::ReadInput() const
                             ComboBox1->currentIndex());
 }
 
-bool TCheZhanZhutiFm::Button5Click()
+bool TCheZhanZhutiFm::RunAndClose(const std::function<void()>& command)
 {
     try {
-        const TStationInput in = ReadInput();
-        RebuildStationOnPage(Olines, in, GridFromTableWidget(*StringGrid1), GridFromTableWidget(*StringGrid2),
-                             GridFromTableWidget(*StringGrid3), GridFromTableWidget(*StringGrid4),
-                             SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value());
+        command();
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kCaption);
         return false;
@@ -208,23 +205,26 @@ bool TCheZhanZhutiFm::Button5Click()
     return true;
 }
 
+bool TCheZhanZhutiFm::Button5Click()
+{
+    return RunAndClose([this] {
+        const TStationInput in = ReadInput();
+        RebuildStationOnPage(Olines, in, GridFromTableWidget(*StringGrid1), GridFromTableWidget(*StringGrid2),
+                             GridFromTableWidget(*StringGrid3), GridFromTableWidget(*StringGrid4),
+                             SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value());
+    });
+}
+
 bool TCheZhanZhutiFm::Button3Click()
 {
-    try {
+    return RunAndClose([this] {
         const TStationInput in = ReadInput();
         CopyBasePt = GetOlinesTopLeftPoint(Olines);
         const TOLines frame = BuildStationFrame(CopyBasePt, in);
         CopyLeftLine = GetOlinesLeftLine(frame);
         CopyRightLine = GetOlinesRightLine(frame);
-        const TStationModel model = BuildStationModel(CopyBasePt, in);
-        AppendStationModelToPage(model, CopyBasePt.X);
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kCaption);
-        return false;
-    }
-    RedrawMainWindow();
-    accept();
-    return true;
+        AppendStationModelToPage(BuildStationModel(CopyBasePt, in), CopyBasePt.X);
+    });
 }
 
 void TCheZhanZhutiFm::Button2Click()

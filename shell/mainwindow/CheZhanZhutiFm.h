@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +50,8 @@ public:
 
 private:
     void FormCreate();
+    // Runs the command; on success repaints and closes, else shows its message.
+    bool RunAndClose(const std::function<void()>& command);
     TStationInput ReadInput() const;
 };
 

@@ -32,7 +32,10 @@ double Get(const TLine& l, const char* key) { return GetLineValue(l, QString::fr
 
 int StationDivisionCount(double length, double step)
 {
-    return int(RoundHalfEven(std::round(length / step * 1e9) / 1e9));
+    const double ratio = length / step;
+    if (!std::isfinite(ratio) || ratio > 1e5)
+        throw TarvolaError(QStringLiteral("划分长度过小，单元或支座数量过多！"));
+    return int(RoundHalfEven(std::round(ratio * 1e9) / 1e9));
 }
 
 bool LineHasKey(const TLine& l, const char* key) { return NumericText(l).contains(QString::fromLatin1(key)); }

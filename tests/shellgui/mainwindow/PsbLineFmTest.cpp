@@ -165,3 +165,27 @@ TEST_F(TendonCurveEditor, WebTendonsAndTextCurvesFromToolWindow)
     EXPECT_NEAR(GetOlinesTopLeftPoint(page[2]).X, 20, 1e-9);
     EXPECT_EQ(page[1][1].LineGroupUseType, 0);
 }
+
+TEST_F(TendonCurveEditor, SpreadsheetRowsAndColumnPastedIntoTheWebTable)
+{
+    drive = [](TpsbLineFm& fm) {
+        fm.PageControl1->setCurrentWidget(fm.WebPage);
+        fm.EXCELL1Click(QStringLiteral("7\t2\t3\t0.5\t2\t4\t0.1\n \t \n8\t2\t3\t0.5\t2\t4\t0.2\n"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+        ASSERT_EQ(fm.StringGrid1->rowCount(), 2);
+        QStringList second;
+        for (int c = 0; c < fm.StringGrid1->columnCount(); ++c)
+            second << (fm.StringGrid1->item(1, c) ? fm.StringGrid1->item(1, c)->text() : QString());
+        EXPECT_TRUE(second.contains(QStringLiteral("0.2"))) << second.join(QLatin1Char('|')).toStdString();
+        // One column into the selected one; a missing line gives "0".
+        fm.StringGrid1->setCurrentCell(0, 6);
+        EXPECT_EQ(fm.SelectedColNumber, 7);
+        fm.EXCELL2Click(QStringLiteral("0.35\n"));
+        EXPECT_EQ(fm.StringGrid1->item(0, 6)->text(), QStringLiteral("0.35"));
+        EXPECT_EQ(fm.StringGrid1->item(1, 6)->text(), QStringLiteral("0"));
+        fm.btn1->click();
+    };
+    FromToolWindow();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(CountOfKind(kTendonKind) + CountOfKind(kPsbGeometryKind), 0); // closing creates nothing
+}

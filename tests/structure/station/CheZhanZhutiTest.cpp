@@ -114,6 +114,10 @@ TEST(StationFrame, BadCellsAndSpacingAreRefused)
     t = Tables();
     t.loads.SetCells(2, 11, QStringLiteral("0"));
     EXPECT_THROW(t.Input(), TarvolaError);
+    // A spacing so small that the slab would be cut into millions of pieces.
+    t.loads.SetCells(2, 11, QStringLiteral("1e-9"));
+    const TStationInput tiny = t.Input();
+    EXPECT_THROW(CreateStationLoadDiagram(BuildStationFrame(P(0, 0), tiny), tiny, 0), TarvolaError);
 }
 
 TEST(StationSprings, EachBayDividedAtTheTypedSpacingWithTributaryStiffness)
