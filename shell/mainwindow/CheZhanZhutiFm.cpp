@@ -9,6 +9,7 @@
 #include "desktop/DefaultProgram.h"
 #include "forms/GridWidgetAdapter.h"
 #include "objects/GeoObjects.h"
+#include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
 #include "project/Datap.h"
 #include "records/MessageBox.h"
@@ -132,9 +133,9 @@ TCheZhanZhutiFm::TCheZhanZhutiFm(QWidget* parent) : QDialog(parent)
 
     FormCreate();
 
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { ResizeRows(StringGrid1, v); });
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this](int v) { ResizeRows(StringGrid3, v); });
-    connect(SpinEdit3, &QSpinBox::valueChanged, this, [this](int v) { ResizeRows(StringGrid4, v); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] { SpinEdit2Change(); });
+    connect(SpinEdit3, &QSpinBox::valueChanged, this, [this] { SpinEdit3Change(); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -225,6 +226,31 @@ bool TCheZhanZhutiFm::Button3Click()
         CopyRightLine = GetOlinesRightLine(frame);
         AppendStationModelToPage(BuildStationModel(CopyBasePt, in), CopyBasePt.X);
     });
+}
+
+void TCheZhanZhutiFm::SpinEdit1Change() { ResizeRows(StringGrid1, SpinEdit1->value()); }
+void TCheZhanZhutiFm::SpinEdit2Change() { ResizeRows(StringGrid3, SpinEdit2->value()); }
+void TCheZhanZhutiFm::SpinEdit3Change() { ResizeRows(StringGrid4, SpinEdit3->value()); }
+
+void TCheZhanZhutiFm::Get1617Olines(TOLines& result)
+{
+    CopyBasePt = GetOlinesTopLeftPoint(Olines);
+    result = BuildStationFrame(CopyBasePt, ReadInput());
+}
+
+void TCheZhanZhutiFm::CreateLoadOlinesSet(const TOLines& cheZhanOlines)
+{
+    const double link = GetOlinesTopLeftPoint(cheZhanOlines).X;
+    const TOLinesSet diagram = CreateStationLoadDiagram(cheZhanOlines, ReadInput(), link);
+    ClearStationLinkedObjects(link);
+    AppendOlinesSetToMylines(diagram);
+}
+
+void TCheZhanZhutiFm::ClearLinkedOlinesSet(double objFlag) { ClearStationLinkedObjects(objFlag); }
+
+void TCheZhanZhutiFm::ExtractHorizontalOlines(const TOLines& cheZhanOlines, int rowXh, TOLines& result)
+{
+    result = ExtractStationRowLines(cheZhanOlines, rowXh);
 }
 
 void TCheZhanZhutiFm::Button2Click()

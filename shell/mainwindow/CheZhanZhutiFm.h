@@ -47,6 +47,16 @@ public:
     // "有限元模型创建（&M）".
     bool Button3Click();
     void Button2Click();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpinEdit3Change();
+    // The frame of the current tables at the object's top-left corner (sets CopyBasePt).
+    void Get1617Olines(TOLines& result);
+    // Clears the station's linked objects and appends the load diagram of the frame.
+    void CreateLoadOlinesSet(const TOLines& cheZhanOlines);
+    static void ClearLinkedOlinesSet(double objFlag);
+    static void ExtractHorizontalOlines(const TOLines& cheZhanOlines, int rowXh, TOLines& result);
+    static double GetLoadMaxValue() { return 80; }
 
 private:
     void FormCreate();

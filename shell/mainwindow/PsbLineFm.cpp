@@ -167,15 +167,11 @@ TpsbLineFm::TpsbLineFm(QWidget* parent) : QDialog(parent)
 
     FormCreate();
 
-    connect(se1, &QSpinBox::valueChanged, this, [this](int v) {
-        se1Count = v;
-        LineCount = v - 1;
-        ResizeRows(strngrd1, v);
-    });
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { ResizeRows(StringGrid1, v); });
+    connect(se1, &QSpinBox::valueChanged, this, [this] { se1Change(); });
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        selectedRowNumber = row + 1;
-        SelectedColNumber = col + 1;
+        bool canSelect = true;
+        StringGrid1SelectCell(col + 1, row + 1, canSelect);
     });
     connect(btn3, &QPushButton::clicked, this, [this] { btn3Click(0); });
     connect(btn4, &QPushButton::clicked, this, [this] { btn3Click(100); });
@@ -208,6 +204,22 @@ void TpsbLineFm::FormCreate()
     const QStringList web{"7.015", "2.536", "3.759", "0.562", "2.315", "6", ""};
     for (int c = 0; c < 7; ++c)
         SetCell(StringGrid1, 0, c, web[c]);
+}
+
+void TpsbLineFm::se1Change()
+{
+    se1Count = se1->value();
+    LineCount = se1Count - 1;
+    ResizeRows(strngrd1, se1Count);
+}
+
+void TpsbLineFm::SpinEdit1Change() { ResizeRows(StringGrid1, SpinEdit1->value()); }
+
+void TpsbLineFm::StringGrid1SelectCell(int aCol, int aRow, bool& canSelect)
+{
+    canSelect = true;
+    selectedRowNumber = aRow;
+    SelectedColNumber = aCol;
 }
 
 void TpsbLineFm::FormInitialize()

@@ -50,6 +50,9 @@ public:
     void EXCELL1Click(const QString& clipboardText);
     void EXCELL2Click(const QString& clipboardText);
     void EXCELL3Click();
+    void se1Change();
+    void SpinEdit1Change();
+    void StringGrid1SelectCell(int aCol, int aRow, bool& canSelect);
 
 private:
     void FormCreate();
