@@ -3,6 +3,7 @@
 #include "AppfForm.h"
 #include "BridgeFm.h"
 #include "CaseSymbolFm.h"
+#include "CheZhanZhutiFm.h"
 #include "ControlStakeFm.h"
 #include "CrossSectionFrm.h"
 #include "DiMianXianDataFrm.h"
@@ -14,6 +15,7 @@
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
 #include "SanWeiJdFm.h"
+#include "PsbLineFm.h"
 #include "StakeDistanceFm.h"
 #include "StrussModelFm.h"
 #include "SurveyFormsWiring.h"
@@ -61,6 +63,8 @@ void InstallObjectKinds(TMainForm& form)
     InstallForceShuXinEditor(form);
     InstallSanWeiJdEditor(form);
     InstallHzcshEditor(form);
+    InstallCheZhanZhutiEditor(form);
+    InstallPsbLineEditor(form);
     form.SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
     form.SetDrawLinesStore(
         [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });

@@ -306,8 +306,9 @@ void TsupportFm::OpenArchAxis()
 void TsupportFm::OpenTendonCurve()
 {
     hide();
+    // New curves are placed at the end of the guide line.
     if (const auto& f = BarToolSeams().TendonCurve)
-        f(StartPoint(Line));
+        f(EndPoint(Line));
     else
         Warn(QStringLiteral("预应力钢束曲线编辑器尚未提供，操作失败！"));
 }
