@@ -16,6 +16,9 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "traverse/PinChaCalc.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -294,28 +298,27 @@ TEST_F(SurveyCommands, TraverseRefusesEmptyAndMalformedCells)
     EXPECT_TRUE(Traverses().size() <= 1);
 }
 
-// In the gallery dialog and in the editor of a stored traverse, the buttons of
-// functions not provided yet are disabled and say so.
-TEST_F(SurveyCommands, TraverseButtonsNotProvidedSaySo)
+// The Excel buttons write the calculation of a stored traverse: in the
+// gallery dialog, which has none, they are disabled; in the editor of a
+// stored traverse they work.
+TEST_F(SurveyCommands, TraverseExcelButtonsNeedAStoredTraverse)
 {
-    const auto check = [](TPinChaFm& fm) {
+    const auto check = [](TPinChaFm& fm, bool enabled) {
         for (QPushButton* b : {fm.Button22, fm.Button23, fm.Button24}) {
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-            EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("尚未提供"))) << b->objectName().toStdString();
+            EXPECT_EQ(b->isEnabled(), enabled) << b->objectName().toStdString();
+            EXPECT_FALSE(b->toolTip().startsWith(QStringLiteral("尚未提供"))) << b->objectName().toStdString();
         }
-        EXPECT_TRUE(fm.Button22->toolTip().contains(QStringLiteral("Excel")));
-        // The working buttons stay enabled.
         EXPECT_TRUE(fm.Button19->isEnabled());
         EXPECT_TRUE(fm.Button20->isEnabled());
     };
     drive = [&](TPinChaFm& fm) {
-        check(fm);
+        check(fm, false);
         return StoreExample3(fm, nullptr);
     };
     PickTraverseTool();
     ASSERT_EQ(Traverses().size(), 2);
     drive = [&](TPinChaFm& fm) {
-        check(fm);
+        check(fm, true);
         return fm.result();
     };
     TOLines object = Traverses()[1];
@@ -505,4 +508,127 @@ TEST_F(SurveyCommands, CalculationTablesOfTheOtherTraversesReplaceTheirObject)
             EXPECT_TRUE(remark);
         }
     }
+}
+
+namespace {
+
+// The output workbook goes to a folder of the test; opening it is recorded.
+struct WorkbookCapture
+{
+    WorkbookCapture()
+    {
+        SetOutputWorkbookFolder(dir.path());
+        previous = SetDefaultProgramOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
+    }
+    ~WorkbookCapture()
+    {
+        SetDefaultProgramOpener(previous);
+        SetOutputWorkbookFolder(QString());
+    }
+    TWorkSheet Sheet() const { return ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0); }
+    QTemporaryDir dir;
+    QStringList opened;
+    TDefaultProgramOpener previous;
+};
+
+// Text of a cell as the spreadsheet counts (row from 1, column letter).
+QString CellText(const TWorkSheet& s, int row, char col) { return s.Text(row - 1, col - 'A'); }
+
+bool Merged(const TWorkSheet& s, int r1, char c1, int r2, char c2)
+{
+    return s.Merges.contains(TCellRange{r1 - 1, c1 - 'A', r2 - 1, c2 - 'A'});
+}
+
+} // namespace
+
+// The connecting Excel button of a stored traverse computes, stores the
+// adjusted traverse in place of the object, writes the sheet and opens it;
+// no table goes on the page.
+TEST_F(SurveyCommands, ConnectingTraverseWorkbookOfTheFirstExample)
+{
+    WorkbookCapture capture;
+    drive = [&](TPinChaFm& fm) {
+        fm.ComboBox2->setCurrentIndex(0);
+        fm.Button9Click();
+        fm.Button19Click(fm.Button19);
+        return fm.result();
+    };
+    MessageRecorder::current()->queueAnswer(IDNO);
+    PickTraverseTool();
+    ASSERT_EQ(Traverses().size(), 2);
+    const int groups = GetMylinesGroupCount();
+
+    QString ax, ay, cx, cy;
+    QStringList names;
+    int n = 0;
+    int result = -1;
+    drive = [&](TPinChaFm& fm) {
+        // A typed with more digits than the sheet's coordinates carry.
+        fm.Edit4->setText(fm.Edit4->text() + QStringLiteral("00"));
+        ax = fm.Edit4->text(), ay = fm.Edit3->text(), cx = fm.Edit5->text(), cy = fm.Edit7->text();
+        n = fm.SpinEdit6->value();
+        for (int r = 1; r <= n; ++r)
+            names << GridCell(fm.StringGrid5, r, 1);
+        EXPECT_TRUE(fm.Button22->isEnabled());
+        fm.Button22->click();
+        result = fm.result();
+        return result;
+    };
+    TOLines object = Traverses()[1];
+    ActiveOlinesForm(object);
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_EQ(GetMylinesGroupCount(), groups); // replaced, no table added
+    ASSERT_EQ(Traverses().size(), 2);
+    ASSERT_EQ(capture.opened, QStringList{OutputWorkbookPath()});
+
+    ASSERT_EQ(n, 9);
+    const TWorkSheet s = capture.Sheet();
+    EXPECT_EQ(s.Name, QStringLiteral("附合导线计算表"));
+    EXPECT_EQ(CellText(s, 1, 'B'), QStringLiteral("观测角β(左)"));
+    EXPECT_EQ(CellText(s, 1, 'G'), QStringLiteral("坐标增量及改正数(m)"));
+    EXPECT_TRUE(Merged(s, 1, 'G', 1, 'J'));
+    EXPECT_EQ(CellText(s, 3, 'N'), QStringLiteral("   14"));
+    EXPECT_EQ(CellText(s, 4, 'A'), QStringLiteral("B"));
+    for (int k = 1; k <= n; ++k)
+        EXPECT_EQ(CellText(s, 2 * k + 4, 'A'), names[k - 1]) << k;
+    EXPECT_EQ(CellText(s, 24, 'A'), QStringLiteral("D"));
+    EXPECT_EQ(CellText(s, 26, 'A'), QStringLiteral("∑"));
+    EXPECT_TRUE(Merged(s, 26, 'A', 27, 'A'));
+    EXPECT_TRUE(Merged(s, 26, 'K', 27, 'K'));
+    EXPECT_EQ(CellText(s, 28, 'A'), QStringLiteral("相关辅助计算："));
+    EXPECT_TRUE(Merged(s, 28, 'A', 28, 'N'));
+    EXPECT_TRUE(CellText(s, 29, 'A').startsWith(QStringLiteral("    1、计算角度闭合差fβ=")));
+    EXPECT_TRUE(CellText(s, 35, 'A').startsWith(QStringLiteral("    4、导线全长相对闭合差K=fD/∑D=1/")));
+    EXPECT_TRUE(Merged(s, 35, 'A', 36, 'N'));
+    // A exactly as typed.
+    EXPECT_EQ(CellText(s, 6, 'M'), ax);
+    EXPECT_EQ(CellText(s, 6, 'N'), ay);
+    // Typed angles in blank-separated form.
+    EXPECT_EQ(CellText(s, 6, 'B'), QStringLiteral("175 21 12"));
+
+    // The measured sides (rows 7, 9, … 21): the corrected increments add up
+    // to the increments plus the corrections, and to C − A of the known points.
+    double dx = 0, corr = 0, corrected = 0, dy = 0, correctedY = 0;
+    for (int i = 1; i <= n - 1; ++i) {
+        const int row = 2 * i + 5;
+        dx += CellText(s, row, 'G').toDouble();
+        corr += CellText(s, row, 'H').toDouble();
+        corrected += CellText(s, row, 'K').toDouble();
+        dy += CellText(s, row, 'I').toDouble();
+        correctedY += CellText(s, row, 'L').toDouble();
+    }
+    EXPECT_TRUE(CellText(s, 5, 'G').isEmpty()); // the known side B→A
+    EXPECT_NEAR(CellText(s, 26, 'G').toDouble(), dx, 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), corrected, 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), CellText(s, 26, 'G').toDouble() + corr, 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), cx.toDouble() - ax.toDouble(), 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'L').toDouble(), cy.toDouble() - ay.toDouble(), 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'L').toDouble(), correctedY, 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'I').toDouble(), dy, 1e-6);
+    EXPECT_TRUE(CellText(s, 26, 'H').isEmpty());
+    // The adjusted end point C lands on the typed C.
+    EXPECT_NEAR(CellText(s, 22, 'M').toDouble(), cx.toDouble(), 1e-3);
 }
