@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTableWidget>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -624,11 +625,151 @@ TEST_F(SurveyCommands, ConnectingTraverseWorkbookOfTheFirstExample)
     EXPECT_NEAR(CellText(s, 26, 'G').toDouble(), dx, 1e-4);
     EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), corrected, 1e-4);
     EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), CellText(s, 26, 'G').toDouble() + corr, 1e-4);
-    EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), cx.toDouble() - ax.toDouble(), 1e-4);
-    EXPECT_NEAR(CellText(s, 26, 'L').toDouble(), cy.toDouble() - ay.toDouble(), 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), cx.toDouble() - ax.toDouble(), n * 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'L').toDouble(), cy.toDouble() - ay.toDouble(), n * 1e-4);
     EXPECT_NEAR(CellText(s, 26, 'L').toDouble(), correctedY, 1e-4);
     EXPECT_NEAR(CellText(s, 26, 'I').toDouble(), dy, 1e-6);
     EXPECT_TRUE(CellText(s, 26, 'H').isEmpty());
     // The adjusted end point C lands on the typed C.
     EXPECT_NEAR(CellText(s, 22, 'M').toDouble(), cx.toDouble(), 1e-3);
+}
+
+namespace {
+
+// Stores the example of a tab from the gallery, reopens the stored traverse
+// and presses the tab's Excel button; `look` sees the form before the click.
+struct WorkbookRun
+{
+    int result = -1;
+    int count = 0;
+    QStringList names;
+    QString ax, ay;
+    TWorkSheet written;
+};
+
+} // namespace
+
+// The closed and the open Excel button store the adjusted traverse in place
+// of the object, write their sheet and close the dialog.
+TEST_F(SurveyCommands, ClosedAndOpenTraverseWorkbooks)
+{
+    for (const int tab : {1, 2}) {
+        SCOPED_TRACE(tab);
+        ClearMylinesStore();
+        WorkbookCapture capture;
+        drive = [&](TPinChaFm& fm) {
+            fm.PageControl1->setCurrentIndex(tab);
+            fm.PageControl1Change();
+            (tab == 1 ? fm.Button5 : fm.Button11)->click();
+            return fm.result();
+        };
+        MessageRecorder::current()->queueAnswer(IDNO);
+        PickTraverseTool();
+        ASSERT_EQ(Traverses().size(), 2);
+        const int groups = GetMylinesGroupCount();
+        WorkbookRun run;
+        drive = [&](TPinChaFm& fm) {
+            QTableWidget* grid = tab == 1 ? fm.StringGrid1 : fm.StringGrid2;
+            run.count = (tab == 1 ? fm.SpinEdit2 : fm.SpinEdit1)->value();
+            for (int r = 1; r <= run.count; ++r)
+                run.names << GridCell(grid, r, 1);
+            run.ax = (tab == 1 ? fm.Edit8 : fm.Edit10)->text();
+            run.ay = (tab == 1 ? fm.Edit13 : fm.Edit11)->text();
+            (tab == 1 ? fm.Button23 : fm.Button24)->click();
+            run.written = fm.lastSheet;
+            run.result = fm.result();
+            return run.result;
+        };
+        TOLines object = Traverses()[1];
+        ActiveOlinesForm(object);
+        EXPECT_EQ(run.result, int(QDialog::Accepted));
+        EXPECT_EQ(GetMylinesGroupCount(), groups);
+        EXPECT_EQ(Traverses().size(), 2);
+        ASSERT_EQ(capture.opened.size(), 1);
+        const TWorkSheet s = capture.Sheet();
+        const int n = run.count;
+        ASSERT_GT(n, 2);
+        if (tab == 1) {
+            EXPECT_EQ(s.Name, QStringLiteral("闭合导线计算表"));
+            EXPECT_EQ(CellText(s, 4, 'A'), run.names[0]);
+            EXPECT_TRUE(CellText(s, 4, 'B').isEmpty()); // the connection angle is not listed
+            EXPECT_FALSE(CellText(s, 6, 'B').isEmpty());
+            EXPECT_EQ(CellText(s, 4, 'M'), run.ax);
+            EXPECT_EQ(CellText(s, 4, 'N'), run.ay);
+            EXPECT_EQ(CellText(s, 2 * n + 4, 'A'), run.names[1]);
+            EXPECT_EQ(CellText(s, 2 * n + 6, 'A'), QStringLiteral("∑"));
+            EXPECT_EQ(CellText(s, 2 * n + 8, 'A'), QStringLiteral("相关辅助计算："));
+            EXPECT_TRUE(CellText(s, 2 * n + 15, 'A').startsWith(QStringLiteral("    4、")));
+            EXPECT_TRUE(CellText(s, 3, 'A') == QStringLiteral("   1"));
+            // Around the polygon the corrected increments close: they add up
+            // to nothing (within the 4-decimal rounding of each side's
+            // increment and correction), and to the increments plus the corrections.
+            double sumG = 0, sumH = 0;
+            for (int k = 1; k <= n - 1; ++k) {
+                sumG += CellText(s, 2 * k + 3, 'G').toDouble();
+                sumH += CellText(s, 2 * k + 3, 'H').toDouble();
+            }
+            const double k = CellText(s, 2 * n + 6, 'K').toDouble();
+            EXPECT_NEAR(k, 0, n * 1e-4);
+            EXPECT_NEAR(CellText(s, 2 * n + 6, 'L').toDouble(), 0, n * 1e-4);
+            EXPECT_NEAR(CellText(s, 2 * n + 6, 'G').toDouble() + sumH, k, 1e-4);
+            EXPECT_NEAR(CellText(s, 2 * n + 6, 'G').toDouble(), sumG, 1e-4);
+            // The polygon's own angle sum: (points − 2) · 180°.
+            EXPECT_EQ(CellText(s, 2 * n + 6, 'D'), QString::number((n - 1 - 2) * 180) + QStringLiteral(" 0 0"));
+            // A check line's colour tells its outcome.
+            const TCell* line3 = run.written.Find(2 * n + 12, 0);
+            ASSERT_NE(line3, nullptr);
+            EXPECT_EQ(line3->Style.FontColor, 0x0000FF);
+        } else {
+            EXPECT_EQ(s.Name, QStringLiteral("附合导线计算表"));
+            EXPECT_EQ(CellText(s, 1, 'E'), QStringLiteral("坐  标(m)"));
+            EXPECT_EQ(CellText(s, 4, 'A'), QStringLiteral("A"));
+            // Each station's name stands on the row of its angle.
+            for (int k = 1; k <= n; ++k) {
+                EXPECT_EQ(CellText(s, 2 * k + 4, 'A'), run.names[k - 1]) << k;
+                EXPECT_FALSE(CellText(s, 2 * k + 4, 'B').isEmpty()) << k;
+            }
+            EXPECT_NEAR(CellText(s, 4, 'E').toDouble(), run.ax.toDouble(), 1e-4);
+            EXPECT_NEAR(CellText(s, 4, 'F').toDouble(), run.ay.toDouble(), 1e-4);
+            // The computed end point and the last side; no sums.
+            EXPECT_FALSE(CellText(s, 2 * n + 6, 'E').isEmpty());
+            EXPECT_FALSE(CellText(s, 2 * n + 5, 'D').isEmpty());
+            EXPECT_TRUE(Merged(s, 2 * n + 6, 'A', 2 * n + 7, 'A'));
+            EXPECT_LE(s.RowCount(), 2 * n + 7);
+            for (int r = 1; r <= 2 * n + 7; ++r)
+                EXPECT_NE(CellText(s, r, 'A'), QStringLiteral("∑"));
+        }
+    }
+}
+
+// A workbook that cannot be written is reported; the adjusted traverse stays
+// stored, nothing is opened and the dialog closes.
+TEST_F(SurveyCommands, TraverseWorkbookThatCannotBeWrittenIsReported)
+{
+    WorkbookCapture capture;
+    drive = [&](TPinChaFm& fm) {
+        fm.PageControl1->setCurrentIndex(1);
+        fm.PageControl1Change();
+        fm.Button5->click();
+        return fm.result();
+    };
+    MessageRecorder::current()->queueAnswer(IDNO);
+    PickTraverseTool();
+    ASSERT_EQ(Traverses().size(), 2);
+    // The workbook's place is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(OutputWorkbookPath()));
+    int result = -1;
+    drive = [&](TPinChaFm& fm) {
+        fm.Button23->click();
+        result = fm.result();
+        return result;
+    };
+    TOLines object = Traverses()[1];
+    MessageRecorder::current()->clear();
+    ActiveOlinesForm(object);
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_EQ(Traverses().size(), 2);
+    EXPECT_TRUE(capture.opened.isEmpty());
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("无法写入表格文件")))
+        << MessageRecorder::current()->lastText().toStdString();
 }
