@@ -6,10 +6,6 @@
 #include "kernel/LineMeasure.h"
 #include "records/NumberText.h"
 #include "traverse/TraverseCalcTables.h"
-#include "workbook/WorkbookWriter.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -176,6 +172,43 @@ void AdjustedPoint(TSheet& s, int row, const TPinChaResult& r, int k, int decima
     s.Text(row, 14, Num(p.X));
 }
 
+// Two-row blocks of the station columns A to D and M, N from row 4, of the
+// side columns E to L from row 5, and the side columns' block of the sums.
+void AdjustmentBlocks(TSheet& s, int stationPairs, int sidePairs, int sumRow)
+{
+    MergeXlsCellBlocks(s.S, 4, 1, 2, 1, stationPairs, 4);
+    MergeXlsCellBlocks(s.S, 4, 13, 2, 1, stationPairs, 2);
+    MergeXlsCellBlocks(s.S, 5, 5, 2, 1, sidePairs, 8);
+    MergeXlsCellBlocks(s.S, sumRow, 5, 2, 1, 1, 8);
+}
+
+// Typed angle, correction and corrected angle of grid row k.
+void StationAngles(TSheet& s, int row, const TPinChaInput& in, const TPinChaResult& r, int k)
+{
+    s.Text(row, 2, GridAngle(in, k));
+    s.Text(row, 3, Num(At(r.pinChaAlfa, k)));
+    s.Text(row, 4, AngleText(At(r.changdeAlfaArray, k)));
+}
+
+// The sums of the n − 1 measured sides: lengths, increments and corrected
+// increments; the connecting sheet leaves the length and the east increment
+// unrounded, the closed sheet rounds all to 4 decimals.
+void SideSums(TSheet& s, int sumRow, const TPinChaResult& r, int n, bool roundAll)
+{
+    double sumLength = 0, sumDy = 0, sumDx = 0;
+    for (int i = 1; i <= n - 1; ++i) {
+        sumLength += Length(r.copyLeaderOlines, i + 1);
+        sumDy += At(r.LineDyArray, i);
+        sumDx += At(r.LineDxArray, i);
+    }
+    const double corrDy = Sum(r.dyArray, 1, r.dyArray.size() - 1), corrDx = Sum(r.dxArray, 1, r.dxArray.size() - 1);
+    s.Text(sumRow, 6, roundAll ? Num(sumLength, 4) : Num(sumLength));
+    s.Text(sumRow, 7, Num(sumDy, 4));
+    s.Text(sumRow, 9, roundAll ? Num(sumDx, 4) : Num(sumDx));
+    s.Text(sumRow, 11, Num(sumDy + corrDy, 4));
+    s.Text(sumRow, 12, Num(sumDx + corrDx, 4));
+}
+
 } // namespace
 
 TWorkSheet ConnectingTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, int coordDecimals,
@@ -190,18 +223,13 @@ TWorkSheet ConnectingTraverseSheet(const TPinChaInput& in, const TPinChaResult& 
     // Stations: B, the n stations, D and the sums, two rows each from row 4;
     // sides one row lower, from B→A in row 5 to C→D, and the sums.
     const int sumRow = 2 * n + 8;
-    MergeXlsCellBlocks(s.S, 4, 1, 2, 1, n + 3, 4);
-    MergeXlsCellBlocks(s.S, 4, 13, 2, 1, n + 3, 2);
-    MergeXlsCellBlocks(s.S, 5, 5, 2, 1, n + 1, 8);
-    MergeXlsCellBlocks(s.S, sumRow, 5, 2, 1, 1, 8);
+    AdjustmentBlocks(s, n + 3, n + 1, sumRow);
 
     s.Text(4, 1, QStringLiteral("B"));
     for (int k = 1; k <= n; ++k) {
         const int row = 2 * k + 4;
         s.Text(row, 1, GridName(in, k));
-        s.Text(row, 2, GridAngle(in, k));
-        s.Text(row, 3, Num(At(r.pinChaAlfa, k)));
-        s.Text(row, 4, AngleText(At(r.changdeAlfaArray, k)));
+        StationAngles(s, row, in, r, k);
         AdjustedPoint(s, row, r, k, coordDecimals);
     }
     // A as typed, not as computed.
@@ -212,23 +240,13 @@ TWorkSheet ConnectingTraverseSheet(const TPinChaInput& in, const TPinChaResult& 
     s.Text(sumRow, 2, AngleSumText(Sum(r.oldAlfaArray, 1, n)));
     s.Text(sumRow, 4, AngleSumText(Sum(r.changdeAlfaArray, 1, n)));
 
-    double sumLength = 0, sumDy = 0, sumDx = 0;
     for (int i = 0; i <= n; ++i) {
         const int row = 2 * i + 5;
         s.Text(row, 5, AzimuthText(leader, i + 1));
-        if (i < 1 || i > n - 1)
-            continue;
-        SideCells(s, row, r, i);
-        sumLength += Length(leader, i + 1);
-        sumDy += At(r.LineDyArray, i);
-        sumDx += At(r.LineDxArray, i);
+        if (i >= 1 && i <= n - 1)
+            SideCells(s, row, r, i);
     }
-    const double corrDy = Sum(r.dyArray, 1, r.dyArray.size() - 1), corrDx = Sum(r.dxArray, 1, r.dxArray.size() - 1);
-    s.Text(sumRow, 6, Num(sumLength));
-    s.Text(sumRow, 7, Num(sumDy, 4));
-    s.Text(sumRow, 9, Num(sumDx));
-    s.Text(sumRow, 11, Num(sumDy + corrDy, 4));
-    s.Text(sumRow, 12, Num(sumDx + corrDx, 4));
+    SideSums(s, sumRow, r, n, false);
 
     s.Centre(1, 1, sumRow + 1, 14);
     s.S.AutoFitColumns(0, 14);
@@ -248,10 +266,7 @@ TWorkSheet ClosedTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, i
     // and the sums; sides one row lower: the n − 1 polygon sides and the
     // side after the closing point, and the sums.
     const int sumRow = 2 * n + 6;
-    MergeXlsCellBlocks(s.S, 4, 1, 2, 1, n + 2, 4);
-    MergeXlsCellBlocks(s.S, 4, 13, 2, 1, n + 2, 2);
-    MergeXlsCellBlocks(s.S, 5, 5, 2, 1, n, 8);
-    MergeXlsCellBlocks(s.S, sumRow, 5, 2, 1, 1, 8);
+    AdjustmentBlocks(s, n + 2, n, sumRow);
 
     for (int k = 1; k <= n; ++k) {
         const int row = 2 * k + 2;
@@ -259,9 +274,7 @@ TWorkSheet ClosedTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, i
         AdjustedPoint(s, row, r, k, coordDecimals);
         if (k == 1)
             continue; // the connection angle is not listed
-        s.Text(row, 2, GridAngle(in, k));
-        s.Text(row, 3, Num(At(r.pinChaAlfa, k)));
-        s.Text(row, 4, AngleText(At(r.changdeAlfaArray, k)));
+        StationAngles(s, row, in, r, k);
     }
     s.Text(4, 13, in.AX);
     s.Text(4, 14, in.AY);
@@ -272,23 +285,13 @@ TWorkSheet ClosedTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, i
     const QString corrected = ClosedAngleSumText(RadianToDmsColonStr(std::fabs(Sum(r.changdeAlfaArray, 2, n))), n);
     s.Text(sumRow, 4, corrected.contains(QLatin1Char(':')) ? NormalizeDmsStr(corrected) : corrected);
 
-    double sumLength = 0, sumDy = 0, sumDx = 0;
     for (int k = 1; k <= n; ++k) {
         const int row = 2 * k + 3;
         s.Text(row, 5, AzimuthText(leader, k + 1));
-        if (k > n - 1)
-            continue;
-        SideCells(s, row, r, k);
-        sumLength += Length(leader, k + 1);
-        sumDy += At(r.LineDyArray, k);
-        sumDx += At(r.LineDxArray, k);
+        if (k <= n - 1)
+            SideCells(s, row, r, k);
     }
-    const double corrDy = Sum(r.dyArray, 1, r.dyArray.size() - 1), corrDx = Sum(r.dxArray, 1, r.dxArray.size() - 1);
-    s.Text(sumRow, 6, Num(sumLength, 4));
-    s.Text(sumRow, 7, Num(sumDy, 4));
-    s.Text(sumRow, 9, Num(sumDx, 4));
-    s.Text(sumRow, 11, Num(sumDy + corrDy, 4));
-    s.Text(sumRow, 12, Num(sumDx + corrDx, 4));
+    SideSums(s, sumRow, r, n, true);
 
     s.Centre(1, 1, sumRow + 1, 14);
     s.S.AutoFitColumns(0, 14);
@@ -345,10 +348,6 @@ TWorkSheet OpenTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, con
 
 void ShowTraverseSheet(const TWorkSheet& sheet)
 {
-    const QString path = OutputWorkbookPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    TWorkbook book;
-    book.Sheets.append(sheet);
-    SaveWorkbookXlsx(book, path);
+    SaveOutputWorkbook(sheet);
     OpenOutputWorkbookInExcel();
 }
