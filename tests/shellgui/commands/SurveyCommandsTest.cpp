@@ -82,6 +82,18 @@ protected:
     // Runs the gallery item "导线近似平差" as the ribbon does.
     void PickTraverseTool() { PickGalleryItem(118, QStringLiteral("导线近似平差"), 2); }
     static TOLinesSet Traverses() { return GetMylinesOlinesSetOfUseType(kPinChaObjectKind); }
+    // Stores the first connecting example from the gallery (the page kept).
+    void StoreFirstConnectingExample()
+    {
+        drive = [](TPinChaFm& fm) {
+            fm.ComboBox2->setCurrentIndex(0);
+            fm.Button9Click();
+            fm.Button19Click(fm.Button19);
+            return fm.result();
+        };
+        MessageRecorder::current()->queueAnswer(IDNO);
+        PickTraverseTool();
+    }
 
     TProjectManager pm;
     TMainForm form{pm};
@@ -396,14 +408,7 @@ QStringList TextsOf(const TOLines& o, QList<TColor>* colours = nullptr)
 
 TEST_F(SurveyCommands, CalculationTableOfAStoredConnectingTraverseBelowIt)
 {
-    drive = [&](TPinChaFm& fm) {
-        fm.ComboBox2->setCurrentIndex(0);
-        fm.Button9Click();
-        fm.Button19Click(fm.Button19);
-        return fm.result();
-    };
-    MessageRecorder::current()->queueAnswer(IDNO);
-    PickTraverseTool();
+    StoreFirstConnectingExample();
     ASSERT_EQ(Traverses().size(), 2);
     const int groups = GetMylinesGroupCount();
 
@@ -551,14 +556,7 @@ bool Merged(const TWorkSheet& s, int r1, char c1, int r2, char c2)
 TEST_F(SurveyCommands, ConnectingTraverseWorkbookOfTheFirstExample)
 {
     WorkbookCapture capture;
-    drive = [&](TPinChaFm& fm) {
-        fm.ComboBox2->setCurrentIndex(0);
-        fm.Button9Click();
-        fm.Button19Click(fm.Button19);
-        return fm.result();
-    };
-    MessageRecorder::current()->queueAnswer(IDNO);
-    PickTraverseTool();
+    StoreFirstConnectingExample();
     ASSERT_EQ(Traverses().size(), 2);
     const int groups = GetMylinesGroupCount();
 
