@@ -191,9 +191,9 @@ void StationAngles(TSheet& s, int row, const TPinChaInput& in, const TPinChaResu
 }
 
 // The sums of the n − 1 measured sides: lengths, increments and corrected
-// increments; the connecting sheet leaves the length and the east increment
-// unrounded, the closed sheet rounds all to 4 decimals.
-void SideSums(TSheet& s, int sumRow, const TPinChaResult& r, int n, bool roundAll)
+// increments, rounded to 4 decimals, so that no binary remainder of the
+// addition shows ("4850.63799999999" for 4850.638).
+void SideSums(TSheet& s, int sumRow, const TPinChaResult& r, int n)
 {
     double sumLength = 0, sumDy = 0, sumDx = 0;
     for (int i = 1; i <= n - 1; ++i) {
@@ -202,9 +202,9 @@ void SideSums(TSheet& s, int sumRow, const TPinChaResult& r, int n, bool roundAl
         sumDx += At(r.LineDxArray, i);
     }
     const double corrDy = Sum(r.dyArray, 1, r.dyArray.size() - 1), corrDx = Sum(r.dxArray, 1, r.dxArray.size() - 1);
-    s.Text(sumRow, 6, roundAll ? Num(sumLength, 4) : Num(sumLength));
+    s.Text(sumRow, 6, Num(sumLength, 4));
     s.Text(sumRow, 7, Num(sumDy, 4));
-    s.Text(sumRow, 9, roundAll ? Num(sumDx, 4) : Num(sumDx));
+    s.Text(sumRow, 9, Num(sumDx, 4));
     s.Text(sumRow, 11, Num(sumDy + corrDy, 4));
     s.Text(sumRow, 12, Num(sumDx + corrDx, 4));
 }
@@ -246,7 +246,7 @@ TWorkSheet ConnectingTraverseSheet(const TPinChaInput& in, const TPinChaResult& 
         if (i >= 1 && i <= n - 1)
             SideCells(s, row, r, i);
     }
-    SideSums(s, sumRow, r, n, false);
+    SideSums(s, sumRow, r, n);
 
     s.Centre(1, 1, sumRow + 1, 14);
     s.S.AutoFitColumns(0, 14);
@@ -291,7 +291,7 @@ TWorkSheet ClosedTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, i
         if (k <= n - 1)
             SideCells(s, row, r, k);
     }
-    SideSums(s, sumRow, r, n, true);
+    SideSums(s, sumRow, r, n);
 
     s.Centre(1, 1, sumRow + 1, 14);
     s.S.AutoFitColumns(0, 14);

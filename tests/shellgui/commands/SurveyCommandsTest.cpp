@@ -628,6 +628,8 @@ TEST_F(SurveyCommands, ConnectingTraverseWorkbookOfTheFirstExample)
     EXPECT_NEAR(CellText(s, 26, 'L').toDouble(), correctedY, 1e-4);
     EXPECT_NEAR(CellText(s, 26, 'I').toDouble(), dy, 1e-6);
     EXPECT_TRUE(CellText(s, 26, 'H').isEmpty());
+    // The sum of the typed 3-decimal lengths shows no binary remainder.
+    EXPECT_EQ(CellText(s, 26, 'F'), QStringLiteral("4850.638"));
     // The adjusted end point C lands on the typed C.
     EXPECT_NEAR(CellText(s, 22, 'M').toDouble(), cx.toDouble(), 1e-3);
 }
