@@ -324,13 +324,14 @@ TWorkSheet OpenTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, con
     s.Frame(4, 3, 4, 4);
     s.Frame(lastRow, 3, lastRow, 4);
 
+    // The angle of grid row k is turned at point k + 1 (B for the first
+    // row); its side reaches point k + 2, which bears the row's name, so
+    // every point from A to the last computed one is named.
     s.Text(4, 1, QStringLiteral("A"));
-    // Each station's name on the row of its angle; B when the first row has none.
+    s.Text(6, 1, QStringLiteral("B"));
     for (int k = 1; k <= n; ++k) {
-        const int row = 2 * k + 4;
-        const QString name = GridName(in, k);
-        s.Text(row, 1, name.isEmpty() && k == 1 ? QStringLiteral("B") : name);
-        s.Text(row, 2, GridAngle(in, k));
+        s.Text(2 * k + 4, 2, GridAngle(in, k));
+        s.Text(2 * k + 6, 1, GridName(in, k));
     }
     for (int c = 1; c <= N; ++c) {
         s.Text(2 * c + 3, 3, AzimuthText(leader, c));

@@ -724,9 +724,11 @@ TEST_F(SurveyCommands, ClosedAndOpenTraverseWorkbooks)
             EXPECT_EQ(s.Name, QStringLiteral("附合导线计算表"));
             EXPECT_EQ(CellText(s, 1, 'E'), QStringLiteral("坐  标(m)"));
             EXPECT_EQ(CellText(s, 4, 'A'), QStringLiteral("A"));
-            // Each station's name stands on the row of its angle.
+            // Angles turned at B and the stations; each grid row's name on
+            // the point its side reaches, down to the last computed point.
+            EXPECT_EQ(CellText(s, 6, 'A'), QStringLiteral("B"));
             for (int k = 1; k <= n; ++k) {
-                EXPECT_EQ(CellText(s, 2 * k + 4, 'A'), run.names[k - 1]) << k;
+                EXPECT_EQ(CellText(s, 2 * k + 6, 'A'), run.names[k - 1]) << k;
                 EXPECT_FALSE(CellText(s, 2 * k + 4, 'B').isEmpty()) << k;
             }
             EXPECT_NEAR(CellText(s, 4, 'E').toDouble(), run.ax.toDouble(), 1e-4);
