@@ -241,6 +241,8 @@ void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols)
     showOutput();
 }
 
+void SaveOutputWorkbook(const TWorkSheet& sheet) { saveOutput(sheet); }
+
 void OpenOutputWorkbookInExcel() { showOutput(); }
 
 void ShowStringGridInExcel(const TStringGridData& grid)

@@ -45,6 +45,9 @@ void WriteStrArrayToOutputWorkbookAsText(const TStrTable& table, int rows, int c
 // page header, footer and title row of printed tables.
 void ShowStrArrayInExcel(const TStrTable& table, int rows, int cols);
 void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols);
+// Writes one sheet as the output workbook (always overwritten); raises
+// TarvolaError when the file cannot be written.
+void SaveOutputWorkbook(const TWorkSheet& sheet);
 // Opens the existing output workbook; raises when it was never written or
 // the desktop has no program for it.
 void OpenOutputWorkbookInExcel();

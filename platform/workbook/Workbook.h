@@ -27,6 +27,8 @@ enum class TVertAlign
 
 // Colour of a border as 0xRRGGBB; kDefaultBorderColor leaves the sheet's own.
 inline constexpr int32_t kDefaultBorderColor = -1;
+// Colour of a font as 0xRRGGBB; kDefaultFontColor leaves the sheet's own.
+inline constexpr int32_t kDefaultFontColor = -1;
 // Colour 12 of the classic workbook palette.
 inline constexpr int32_t kPaletteBlue = 0x0000FF;
 
@@ -34,6 +36,7 @@ struct TCellStyle
 {
     QString FontName; // empty: the workbook's default font
     double FontSize = 0; // 0: the default size
+    int32_t FontColor = kDefaultFontColor;
     THorzAlign HorzAlign = THorzAlign::General;
     TVertAlign VertAlign = TVertAlign::Bottom;
     QString NumberFormat; // empty: "General"

@@ -2,6 +2,7 @@
 
 #include "traverse/SurveyReport.h"
 #include "traverse/TraverseCalcTables.h"
+#include "traverse/TraverseWorkbooks.h"
 
 #include "excel/ExcelOutput.h"
 #include "kernel/AngleText.h"
@@ -145,13 +146,6 @@ void AddRow(QGridLayout* layout, int row, std::initializer_list<QWidget*> widget
     for (QWidget* w : widgets)
         line->addWidget(w);
     layout->addLayout(line, row, 0, 1, 6);
-}
-
-void MarkNotProvided(QPushButton* b, const QString& tip)
-{
-    b->setEnabled(false);
-    b->setToolTip(tip);
-    b->setProperty("NotProvided", true);
 }
 
 int RunMode(QObject* sender) { return sender ? sender->property("Tag").toInt() : 0; }
@@ -353,11 +347,8 @@ TPinChaFm::TPinChaFm(QWidget* parent) : QDialog(parent)
     connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(Button11); });
     for (QPushButton* b : {Button13, Button15})
         connect(b, &QPushButton::clicked, this, [this, b] { Button13Click(b); });
-    // Functions not provided yet: their buttons are disabled and say so.
-    for (QPushButton* b : {Button16, Button17, Button18, Button21})
+    for (QPushButton* b : {Button16, Button17, Button18, Button21, Button22, Button23, Button24})
         connect(b, &QPushButton::clicked, this, [this, b] { DrawCalculationTable(b); });
-    for (QPushButton* b : {Button22, Button23, Button24})
-        MarkNotProvided(b, QStringLiteral("尚未提供：Excel计算表将在以后的版本中提供"));
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
@@ -933,13 +924,33 @@ void TPinChaFm::DrawCalculationTable(QObject* sender)
     // Tables are drawn for a traverse object the dialog was opened on.
     if (High(Olines) < 1)
         return;
-    const int kind = sender == Button16 ? pcConnecting : sender == Button17 ? pcClosed
-                                                         : sender == Button18 ? pcOpen
-                                                                              : pcNonOriented;
-    // The connecting traverse only computes; the others store their adjusted
-    // traverse in place of the object first.
-    if (!Run(kind, kind == pcConnecting ? rmCompute : rmStore))
+    const bool workbook = RunMode(sender) == rmWorkbook;
+    const int kind = sender == Button16 || sender == Button22   ? pcConnecting
+                     : sender == Button17 || sender == Button23 ? pcClosed
+                     : sender == Button18 || sender == Button24 ? pcOpen
+                                                                : pcNonOriented;
+    // The connecting table only computes, its workbook also stores; the
+    // others store their adjusted traverse in place of the object first.
+    const int mode = kind != pcConnecting ? rmStore : workbook ? rmWorkbook : rmCompute;
+    if (!Run(kind, mode))
         return;
+    if (workbook) {
+        // The adjusted traverse is already stored: a workbook that cannot be
+        // written or opened is reported and the dialog closes all the same.
+        try {
+            if (kind == pcConnecting)
+                CreatePinChaExcellTable();
+            else if (kind == pcClosed)
+                CreatePinChaExcellTable1();
+            else
+                InitialLizeExcelTable2();
+        } catch (const TarvolaError& e) {
+            ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        }
+        RedrawMainWindow();
+        accept();
+        return;
+    }
     TTraverseTableSizes sizes;
     sizes.h = ViewerLengthToUser(24);
     sizes.t = ViewerLengthToUser(13);
@@ -1035,4 +1046,27 @@ void TPinChaFm::ExportGrid(QTableWidget* grid)
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
     }
+}
+
+// ---- calculation workbooks ------------------------------------------------------
+
+bool TPinChaFm::CreatePinChaExcellTable()
+{
+    lastSheet = ConnectingTraverseSheet(m_lastInput, m_lastResult, SpinEdit4->value(), QDate::currentDate());
+    ShowTraverseSheet(lastSheet);
+    return true;
+}
+
+bool TPinChaFm::CreatePinChaExcellTable1()
+{
+    lastSheet = ClosedTraverseSheet(m_lastInput, m_lastResult, SpinEdit4->value(), QDate::currentDate());
+    ShowTraverseSheet(lastSheet);
+    return true;
+}
+
+bool TPinChaFm::InitialLizeExcelTable2()
+{
+    lastSheet = OpenTraverseSheet(m_lastInput, m_lastResult, QDate::currentDate());
+    ShowTraverseSheet(lastSheet);
+    return true;
 }

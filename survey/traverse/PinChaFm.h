@@ -3,6 +3,7 @@
 // tabs, their worked examples, the reading of a stored traverse object, and
 // the buttons that run the computations of PinChaCalc.
 #include "traverse/PinChaCalc.h"
+#include "workbook/Workbook.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -91,6 +92,15 @@ public:
     // replace the grid's rows; the grid goes to the output workbook.
     bool ImportGridRows(QTableWidget* grid, QSpinBox* count, const QString& text);
     void ExportGrid(QTableWidget* grid);
+    // "Excell表(&X)" of the connecting and the open tab, "Exell表(&X)" of the
+    // closed tab (run through DrawCalculationTable): the tab's calculation
+    // sheet written to the output workbook and opened. Raise TarvolaError
+    // when the workbook cannot be written or opened.
+    bool CreatePinChaExcellTable();
+    bool CreatePinChaExcellTable1();
+    bool InitialLizeExcelTable2();
+    // The sheet written last.
+    TWorkSheet lastSheet;
     void Button4Click();
     void Button6Click();
     void Button12Click();

@@ -122,34 +122,12 @@ QString Azimuth(const TOLines& lines, qsizetype i)
 
 double Length(const TOLines& lines, qsizetype i) { return i > 0 && i < lines.size() ? GetLineLength(lines[i]) : 0; }
 
-// The four check lines under the connecting and the closed table.
+// The four check lines as one cell each, coloured by their outcome.
 QList<TCell> CheckLines(const QList<double>& js, double t, double indent, double h)
 {
-    auto j = [&](int i) { return At(js, i); };
-    const bool angleFails = std::fabs(j(1)) >= j(2);
-    const bool lengthFails = j(3) >= j(4);
-    const bool relativePasses = j(5) > j(9);
-    const QString l1 = QStringLiteral("1、计算角度闭合差fβ=") + Num(j(1)) + kSecond + QStringLiteral("    ") +
-                       (angleFails ? QStringLiteral(">") : QStringLiteral("<")) +
-                       QStringLiteral("角度允许闭合差[fβ]=") + Num(j(2)) + kSecond;
-    const QString l2 = QStringLiteral("2、导线总长∑D=") + Num(j(3)) +
-                       (lengthFails ? QStringLiteral("m    >") : QStringLiteral("m    <")) +
-                       QStringLiteral(" 导线允许总长[∑D]=") + Num(j(4)) + QStringLiteral("m") + QString(17, QLatin1Char(' '));
-    const QString l3 = QStringLiteral("3、X坐标闭合差fx=") + Num(j(7)) + QStringLiteral("m; Y坐标闭合差fy=") + Num(j(6)) +
-                       QStringLiteral("m; 导线全长闭合差fD=") + Num(j(8)) + QStringLiteral("m");
-    const QString l4 = QStringLiteral("4、导线全长相对闭合差K=fD/∑D=1/") + Num(j(5)) +
-                       (relativePasses ? QStringLiteral("  <全长允许闭合差[K]=1/") : QStringLiteral("  >全长允许闭合差[K]=1/")) +
-                       Num(j(9));
-    // One cell of four lines; each line its own colour, so one cell per line
-    // stacked inside the block's frame.
     QList<TCell> out;
-    const struct
-    {
-        QString text;
-        bool fails;
-    } lines[] = {{l1, angleFails}, {l2, lengthFails}, {l3, false}, {l4, !relativePasses}};
-    for (const auto& l : lines) {
-        TCell c{h, {l.text}, t, true, l.fails ? kRed : kBlue, true, indent};
+    for (const TTraverseCheckLine& l : TraverseCheckLines(js)) {
+        TCell c{h, {l.Text}, t, true, l.Fails ? kRed : kBlue, true, indent};
         out.append(c);
     }
     return out;
@@ -231,9 +209,8 @@ TOLines ConnectingOrClosed(const TPinChaInput& in, const TPinChaResult& r, const
     c2 << (closed ? QString() : QStringLiteral(" ")) << Dms(Sum(r.oldAlfaArray, first, n));
     c3 << QString() << QString();
     QString corrected = Dms(Sum(r.changdeAlfaArray, first, n));
-    // A full circle reads 0:0:0: the closed polygon shows its angle sum.
-    if (closed && corrected == QStringLiteral("0:0:0"))
-        corrected = Num(n * 180.0 - 540);
+    if (closed)
+        corrected = ClosedAngleSumText(corrected, n);
     c4 << QString() << corrected;
     b.Column(next(4 * h), top, 4 * h, Cells(h, c2));
     b.Column(next(2 * h), top, 2 * h, Cells(h, c3));
@@ -475,4 +452,30 @@ TOLines CreateTraverseCalculationTable(const TPinChaInput& in, const TPinChaResu
     }
     table.append(AddTableTitleAndSignatures(TraverseTableTitle(in.kind, r.name), table).mid(1));
     return table;
+}
+
+QList<TTraverseCheckLine> TraverseCheckLines(const QList<double>& js)
+{
+    auto j = [&](int i) { return At(js, i); };
+    const bool angleFails = std::fabs(j(1)) >= j(2);
+    const bool lengthFails = j(3) >= j(4);
+    const bool relativePasses = j(5) > j(9);
+    const QString l1 = QStringLiteral("1、计算角度闭合差fβ=") + Num(j(1)) + kSecond + QStringLiteral("    ") +
+                       (angleFails ? QStringLiteral(">") : QStringLiteral("<")) +
+                       QStringLiteral("角度允许闭合差[fβ]=") + Num(j(2)) + kSecond;
+    const QString l2 = QStringLiteral("2、导线总长∑D=") + Num(j(3)) +
+                       (lengthFails ? QStringLiteral("m    >") : QStringLiteral("m    <")) +
+                       QStringLiteral(" 导线允许总长[∑D]=") + Num(j(4)) + QStringLiteral("m") + QString(17, QLatin1Char(' '));
+    const QString l3 = QStringLiteral("3、X坐标闭合差fx=") + Num(j(7)) + QStringLiteral("m; Y坐标闭合差fy=") + Num(j(6)) +
+                       QStringLiteral("m; 导线全长闭合差fD=") + Num(j(8)) + QStringLiteral("m");
+    const QString l4 = QStringLiteral("4、导线全长相对闭合差K=fD/∑D=1/") + Num(j(5)) +
+                       (relativePasses ? QStringLiteral("  <全长允许闭合差[K]=1/") : QStringLiteral("  >全长允许闭合差[K]=1/")) +
+                       Num(j(9));
+    return {{l1, angleFails}, {l2, lengthFails}, {l3, false}, {l4, !relativePasses}};
+}
+
+QString ClosedAngleSumText(const QString& dmsColonText, int n)
+{
+    // A full circle reads 0:0:0: the closed polygon shows its angle sum.
+    return dmsColonText == QStringLiteral("0:0:0") ? Num(n * 180.0 - 540) : dmsColonText;
 }

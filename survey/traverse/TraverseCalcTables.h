@@ -25,3 +25,16 @@ TOLines CreateTraverseCalculationTable(const TPinChaInput& in, const TPinChaResu
 
 // The title of the table of a traverse kind.
 QString TraverseTableTitle(int kind, const QString& gradeName);
+
+// The four check lines under the connecting and the closed table, from the
+// figures of the adjustment (jsResult, element 0 unused); a failed check is
+// the ">" form.
+struct TTraverseCheckLine
+{
+    QString Text;
+    bool Fails = false;
+};
+QList<TTraverseCheckLine> TraverseCheckLines(const QList<double>& jsResult);
+// The sum of the corrected angles of a closed traverse of n grid rows: a
+// full circle ("0:0:0") shows the polygon's angle sum n·180 − 540 instead.
+QString ClosedAngleSumText(const QString& dmsColonText, int n);

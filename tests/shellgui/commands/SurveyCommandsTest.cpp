@@ -19,6 +19,9 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "traverse/PinChaCalc.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -32,6 +35,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTableWidget>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +89,18 @@ protected:
     // Runs the gallery item "导线近似平差" as the ribbon does.
     void PickTraverseTool() { PickGalleryItem(118, QStringLiteral("导线近似平差"), 2); }
     static TOLinesSet Traverses() { return GetMylinesOlinesSetOfUseType(kPinChaObjectKind); }
+    // Stores the first connecting example from the gallery (the page kept).
+    void StoreFirstConnectingExample()
+    {
+        drive = [](TPinChaFm& fm) {
+            fm.ComboBox2->setCurrentIndex(0);
+            fm.Button9Click();
+            fm.Button19Click(fm.Button19);
+            return fm.result();
+        };
+        MessageRecorder::current()->queueAnswer(IDNO);
+        PickTraverseTool();
+    }
 
     TProjectManager pm;
     TMainForm form{pm};
@@ -301,28 +318,27 @@ TEST_F(SurveyCommands, TraverseRefusesEmptyAndMalformedCells)
     EXPECT_TRUE(Traverses().size() <= 1);
 }
 
-// In the gallery dialog and in the editor of a stored traverse, the buttons of
-// functions not provided yet are disabled and say so.
-TEST_F(SurveyCommands, TraverseButtonsNotProvidedSaySo)
+// The Excel buttons write the calculation of a stored traverse: in the
+// gallery dialog, which has none, they are disabled; in the editor of a
+// stored traverse they work.
+TEST_F(SurveyCommands, TraverseExcelButtonsNeedAStoredTraverse)
 {
-    const auto check = [](TPinChaFm& fm) {
+    const auto check = [](TPinChaFm& fm, bool enabled) {
         for (QPushButton* b : {fm.Button22, fm.Button23, fm.Button24}) {
-            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-            EXPECT_TRUE(b->toolTip().startsWith(QStringLiteral("尚未提供"))) << b->objectName().toStdString();
+            EXPECT_EQ(b->isEnabled(), enabled) << b->objectName().toStdString();
+            EXPECT_FALSE(b->toolTip().startsWith(QStringLiteral("尚未提供"))) << b->objectName().toStdString();
         }
-        EXPECT_TRUE(fm.Button22->toolTip().contains(QStringLiteral("Excel")));
-        // The working buttons stay enabled.
         EXPECT_TRUE(fm.Button19->isEnabled());
         EXPECT_TRUE(fm.Button20->isEnabled());
     };
     drive = [&](TPinChaFm& fm) {
-        check(fm);
+        check(fm, false);
         return StoreExample3(fm, nullptr);
     };
     PickTraverseTool();
     ASSERT_EQ(Traverses().size(), 2);
     drive = [&](TPinChaFm& fm) {
-        check(fm);
+        check(fm, true);
         return fm.result();
     };
     TOLines object = Traverses()[1];
@@ -399,14 +415,7 @@ QStringList TextsOf(const TOLines& o, QList<TColor>* colours = nullptr)
 
 TEST_F(SurveyCommands, CalculationTableOfAStoredConnectingTraverseBelowIt)
 {
-    drive = [&](TPinChaFm& fm) {
-        fm.ComboBox2->setCurrentIndex(0);
-        fm.Button9Click();
-        fm.Button19Click(fm.Button19);
-        return fm.result();
-    };
-    MessageRecorder::current()->queueAnswer(IDNO);
-    PickTraverseTool();
+    StoreFirstConnectingExample();
     ASSERT_EQ(Traverses().size(), 2);
     const int groups = GetMylinesGroupCount();
 
@@ -572,4 +581,264 @@ TEST_F(SurveyCommands, TraverseGridRowsPastedFromASpreadsheetAndBack)
     SetOutputWorkbookFolder(QString());
     EXPECT_EQ(s.Text(1, 1), QStringLiteral("A"));
     EXPECT_EQ(s.Text(2, 3), QStringLiteral("1200"));
+}
+
+namespace {
+
+// The output workbook goes to a folder of the test; opening it is recorded.
+struct WorkbookCapture
+{
+    WorkbookCapture()
+    {
+        SetOutputWorkbookFolder(dir.path());
+        previous = SetDefaultProgramOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
+    }
+    ~WorkbookCapture()
+    {
+        SetDefaultProgramOpener(previous);
+        SetOutputWorkbookFolder(QString());
+    }
+    TWorkSheet Sheet() const { return ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0); }
+    QTemporaryDir dir;
+    QStringList opened;
+    TDefaultProgramOpener previous;
+};
+
+// Text of a cell as the spreadsheet counts (row from 1, column letter).
+QString CellText(const TWorkSheet& s, int row, char col) { return s.Text(row - 1, col - 'A'); }
+
+bool Merged(const TWorkSheet& s, int r1, char c1, int r2, char c2)
+{
+    return s.Merges.contains(TCellRange{r1 - 1, c1 - 'A', r2 - 1, c2 - 'A'});
+}
+
+} // namespace
+
+// The connecting Excel button of a stored traverse computes, stores the
+// adjusted traverse in place of the object, writes the sheet and opens it;
+// no table goes on the page.
+TEST_F(SurveyCommands, ConnectingTraverseWorkbookOfTheFirstExample)
+{
+    WorkbookCapture capture;
+    StoreFirstConnectingExample();
+    ASSERT_EQ(Traverses().size(), 2);
+    const int groups = GetMylinesGroupCount();
+
+    QString ax, ay, cx, cy;
+    QStringList names;
+    int n = 0;
+    int result = -1;
+    drive = [&](TPinChaFm& fm) {
+        // A typed with more digits than the sheet's coordinates carry.
+        fm.Edit4->setText(fm.Edit4->text() + QStringLiteral("00"));
+        ax = fm.Edit4->text(), ay = fm.Edit3->text(), cx = fm.Edit5->text(), cy = fm.Edit7->text();
+        n = fm.SpinEdit6->value();
+        for (int r = 1; r <= n; ++r)
+            names << GridCell(fm.StringGrid5, r, 1);
+        EXPECT_TRUE(fm.Button22->isEnabled());
+        fm.Button22->click();
+        result = fm.result();
+        return result;
+    };
+    TOLines object = Traverses()[1];
+    ActiveOlinesForm(object);
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_EQ(GetMylinesGroupCount(), groups); // replaced, no table added
+    ASSERT_EQ(Traverses().size(), 2);
+    ASSERT_EQ(capture.opened, QStringList{OutputWorkbookPath()});
+
+    ASSERT_EQ(n, 9);
+    const TWorkSheet s = capture.Sheet();
+    EXPECT_EQ(s.Name, QStringLiteral("附合导线计算表"));
+    EXPECT_EQ(CellText(s, 1, 'B'), QStringLiteral("观测角β(左)"));
+    EXPECT_EQ(CellText(s, 1, 'G'), QStringLiteral("坐标增量及改正数(m)"));
+    EXPECT_TRUE(Merged(s, 1, 'G', 1, 'J'));
+    EXPECT_EQ(CellText(s, 3, 'N'), QStringLiteral("   14"));
+    EXPECT_EQ(CellText(s, 4, 'A'), QStringLiteral("B"));
+    for (int k = 1; k <= n; ++k)
+        EXPECT_EQ(CellText(s, 2 * k + 4, 'A'), names[k - 1]) << k;
+    EXPECT_EQ(CellText(s, 24, 'A'), QStringLiteral("D"));
+    EXPECT_EQ(CellText(s, 26, 'A'), QStringLiteral("∑"));
+    EXPECT_TRUE(Merged(s, 26, 'A', 27, 'A'));
+    EXPECT_TRUE(Merged(s, 26, 'K', 27, 'K'));
+    EXPECT_EQ(CellText(s, 28, 'A'), QStringLiteral("相关辅助计算："));
+    EXPECT_TRUE(Merged(s, 28, 'A', 28, 'N'));
+    EXPECT_TRUE(CellText(s, 29, 'A').startsWith(QStringLiteral("    1、计算角度闭合差fβ=")));
+    EXPECT_TRUE(CellText(s, 35, 'A').startsWith(QStringLiteral("    4、导线全长相对闭合差K=fD/∑D=1/")));
+    EXPECT_TRUE(Merged(s, 35, 'A', 36, 'N'));
+    // A exactly as typed.
+    EXPECT_EQ(CellText(s, 6, 'M'), ax);
+    EXPECT_EQ(CellText(s, 6, 'N'), ay);
+    // Typed angles in blank-separated form.
+    EXPECT_EQ(CellText(s, 6, 'B'), QStringLiteral("175 21 12"));
+
+    // The measured sides (rows 7, 9, … 21): the corrected increments add up
+    // to the increments plus the corrections, and to C − A of the known points.
+    double dx = 0, corr = 0, corrected = 0, dy = 0, correctedY = 0;
+    for (int i = 1; i <= n - 1; ++i) {
+        const int row = 2 * i + 5;
+        dx += CellText(s, row, 'G').toDouble();
+        corr += CellText(s, row, 'H').toDouble();
+        corrected += CellText(s, row, 'K').toDouble();
+        dy += CellText(s, row, 'I').toDouble();
+        correctedY += CellText(s, row, 'L').toDouble();
+    }
+    EXPECT_TRUE(CellText(s, 5, 'G').isEmpty()); // the known side B→A
+    EXPECT_NEAR(CellText(s, 26, 'G').toDouble(), dx, 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), corrected, 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), CellText(s, 26, 'G').toDouble() + corr, 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'K').toDouble(), cx.toDouble() - ax.toDouble(), n * 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'L').toDouble(), cy.toDouble() - ay.toDouble(), n * 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'L').toDouble(), correctedY, 1e-4);
+    EXPECT_NEAR(CellText(s, 26, 'I').toDouble(), dy, 1e-6);
+    EXPECT_TRUE(CellText(s, 26, 'H').isEmpty());
+    // The sum of the typed 3-decimal lengths shows no binary remainder.
+    EXPECT_EQ(CellText(s, 26, 'F'), QStringLiteral("4850.638"));
+    // The adjusted end point C lands on the typed C.
+    EXPECT_NEAR(CellText(s, 22, 'M').toDouble(), cx.toDouble(), 1e-3);
+}
+
+namespace {
+
+// Stores the example of a tab from the gallery, reopens the stored traverse
+// and presses the tab's Excel button; `look` sees the form before the click.
+struct WorkbookRun
+{
+    int result = -1;
+    int count = 0;
+    QStringList names;
+    QString ax, ay;
+    TWorkSheet written;
+};
+
+} // namespace
+
+// The closed and the open Excel button store the adjusted traverse in place
+// of the object, write their sheet and close the dialog.
+TEST_F(SurveyCommands, ClosedAndOpenTraverseWorkbooks)
+{
+    for (const int tab : {1, 2}) {
+        SCOPED_TRACE(tab);
+        ClearMylinesStore();
+        WorkbookCapture capture;
+        drive = [&](TPinChaFm& fm) {
+            fm.PageControl1->setCurrentIndex(tab);
+            fm.PageControl1Change();
+            (tab == 1 ? fm.Button5 : fm.Button11)->click();
+            return fm.result();
+        };
+        MessageRecorder::current()->queueAnswer(IDNO);
+        PickTraverseTool();
+        ASSERT_EQ(Traverses().size(), 2);
+        const int groups = GetMylinesGroupCount();
+        WorkbookRun run;
+        drive = [&](TPinChaFm& fm) {
+            QTableWidget* grid = tab == 1 ? fm.StringGrid1 : fm.StringGrid2;
+            run.count = (tab == 1 ? fm.SpinEdit2 : fm.SpinEdit1)->value();
+            for (int r = 1; r <= run.count; ++r)
+                run.names << GridCell(grid, r, 1);
+            run.ax = (tab == 1 ? fm.Edit8 : fm.Edit10)->text();
+            run.ay = (tab == 1 ? fm.Edit13 : fm.Edit11)->text();
+            (tab == 1 ? fm.Button23 : fm.Button24)->click();
+            run.written = fm.lastSheet;
+            run.result = fm.result();
+            return run.result;
+        };
+        TOLines object = Traverses()[1];
+        ActiveOlinesForm(object);
+        EXPECT_EQ(run.result, int(QDialog::Accepted));
+        EXPECT_EQ(GetMylinesGroupCount(), groups);
+        EXPECT_EQ(Traverses().size(), 2);
+        ASSERT_EQ(capture.opened.size(), 1);
+        const TWorkSheet s = capture.Sheet();
+        const int n = run.count;
+        ASSERT_GT(n, 2);
+        if (tab == 1) {
+            EXPECT_EQ(s.Name, QStringLiteral("闭合导线计算表"));
+            EXPECT_EQ(CellText(s, 4, 'A'), run.names[0]);
+            EXPECT_TRUE(CellText(s, 4, 'B').isEmpty()); // the connection angle is not listed
+            EXPECT_FALSE(CellText(s, 6, 'B').isEmpty());
+            EXPECT_EQ(CellText(s, 4, 'M'), run.ax);
+            EXPECT_EQ(CellText(s, 4, 'N'), run.ay);
+            EXPECT_EQ(CellText(s, 2 * n + 4, 'A'), run.names[1]);
+            EXPECT_EQ(CellText(s, 2 * n + 6, 'A'), QStringLiteral("∑"));
+            EXPECT_EQ(CellText(s, 2 * n + 8, 'A'), QStringLiteral("相关辅助计算："));
+            EXPECT_TRUE(CellText(s, 2 * n + 15, 'A').startsWith(QStringLiteral("    4、")));
+            EXPECT_TRUE(CellText(s, 3, 'A') == QStringLiteral("   1"));
+            // Around the polygon the corrected increments close: they add up
+            // to nothing (within the 4-decimal rounding of each side's
+            // increment and correction), and to the increments plus the corrections.
+            double sumG = 0, sumH = 0;
+            for (int k = 1; k <= n - 1; ++k) {
+                sumG += CellText(s, 2 * k + 3, 'G').toDouble();
+                sumH += CellText(s, 2 * k + 3, 'H').toDouble();
+            }
+            const double k = CellText(s, 2 * n + 6, 'K').toDouble();
+            EXPECT_NEAR(k, 0, n * 1e-4);
+            EXPECT_NEAR(CellText(s, 2 * n + 6, 'L').toDouble(), 0, n * 1e-4);
+            EXPECT_NEAR(CellText(s, 2 * n + 6, 'G').toDouble() + sumH, k, 1e-4);
+            EXPECT_NEAR(CellText(s, 2 * n + 6, 'G').toDouble(), sumG, 1e-4);
+            // The polygon's own angle sum: (points − 2) · 180°.
+            EXPECT_EQ(CellText(s, 2 * n + 6, 'D'), QString::number((n - 1 - 2) * 180) + QStringLiteral(" 0 0"));
+            // A check line's colour tells its outcome.
+            const TCell* line3 = run.written.Find(2 * n + 12, 0);
+            ASSERT_NE(line3, nullptr);
+            EXPECT_EQ(line3->Style.FontColor, 0x0000FF);
+        } else {
+            EXPECT_EQ(s.Name, QStringLiteral("附合导线计算表"));
+            EXPECT_EQ(CellText(s, 1, 'E'), QStringLiteral("坐  标(m)"));
+            EXPECT_EQ(CellText(s, 4, 'A'), QStringLiteral("A"));
+            // Angles turned at B and the stations; each grid row's name on
+            // the point its side reaches, down to the last computed point.
+            EXPECT_EQ(CellText(s, 6, 'A'), QStringLiteral("B"));
+            for (int k = 1; k <= n; ++k) {
+                EXPECT_EQ(CellText(s, 2 * k + 6, 'A'), run.names[k - 1]) << k;
+                EXPECT_FALSE(CellText(s, 2 * k + 4, 'B').isEmpty()) << k;
+            }
+            EXPECT_NEAR(CellText(s, 4, 'E').toDouble(), run.ax.toDouble(), 1e-4);
+            EXPECT_NEAR(CellText(s, 4, 'F').toDouble(), run.ay.toDouble(), 1e-4);
+            // The computed end point and the last side; no sums.
+            EXPECT_FALSE(CellText(s, 2 * n + 6, 'E').isEmpty());
+            EXPECT_FALSE(CellText(s, 2 * n + 5, 'D').isEmpty());
+            EXPECT_TRUE(Merged(s, 2 * n + 6, 'A', 2 * n + 7, 'A'));
+            EXPECT_LE(s.RowCount(), 2 * n + 7);
+            for (int r = 1; r <= 2 * n + 7; ++r)
+                EXPECT_NE(CellText(s, r, 'A'), QStringLiteral("∑"));
+        }
+    }
+}
+
+// A workbook that cannot be written is reported; the adjusted traverse stays
+// stored, nothing is opened and the dialog closes.
+TEST_F(SurveyCommands, TraverseWorkbookThatCannotBeWrittenIsReported)
+{
+    WorkbookCapture capture;
+    drive = [&](TPinChaFm& fm) {
+        fm.PageControl1->setCurrentIndex(1);
+        fm.PageControl1Change();
+        fm.Button5->click();
+        return fm.result();
+    };
+    MessageRecorder::current()->queueAnswer(IDNO);
+    PickTraverseTool();
+    ASSERT_EQ(Traverses().size(), 2);
+    // The workbook's place is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(OutputWorkbookPath()));
+    int result = -1;
+    drive = [&](TPinChaFm& fm) {
+        fm.Button23->click();
+        result = fm.result();
+        return result;
+    };
+    TOLines object = Traverses()[1];
+    MessageRecorder::current()->clear();
+    ActiveOlinesForm(object);
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_EQ(Traverses().size(), 2);
+    EXPECT_TRUE(capture.opened.isEmpty());
+    EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("无法写入表格文件")))
+        << MessageRecorder::current()->lastText().toStdString();
 }
