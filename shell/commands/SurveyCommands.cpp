@@ -1,9 +1,11 @@
 #include "SurveyCommands.h"
 
 #include "RibbonDev.h"
+#include "RibbonRegisterCommand.h"
 #include "UIRibbonCommandManger.h"
 
 #include "mainwindow/MeasureToolFm.h"
+#include "mainwindow/ZuoBiaoZhengFanSuanFm.h"
 #include "traverse/PinChaFm.h"
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
@@ -89,4 +91,9 @@ void RegisterCommonToolsList()
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("轨道模拟调整"), QString(), kRailAdjustToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
+}
+
+void RegisterSurveyCommands()
+{
+    RegisterTableCommand(114, [](quint32) { RunNewZuoBiaoZhengFanSuan(RibbonWindow()); });
 }

@@ -20,6 +20,7 @@
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
+#include "ZuoBiaoZhengFanSuanFm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
@@ -39,6 +40,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallCrossSectionEditor(form);
     InstallStakeDistanceEditor(form);
     InstallDiMianXianDataEditor(form);
+    InstallZuoBiaoZhengFanSuanEditor(form);
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
     InstallBridgeDesignForms(form);
