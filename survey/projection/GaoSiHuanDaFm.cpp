@@ -2,11 +2,16 @@
 
 #include "GaoSiHuanDaP.h"
 
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
+#include "workbook/WorkbookWriter.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -92,8 +97,10 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     pl->addWidget(Edit5, 5, 1);
     Button1 = new QPushButton(QStringLiteral("导入"));
     Button2 = new QPushButton(QStringLiteral("计算"));
+    Button3 = new QPushButton(QStringLiteral("EXCEL表"));
     pl->addWidget(Button1, 6, 0);
     pl->addWidget(Button2, 6, 1);
+    pl->addWidget(Button3, 7, 1);
     auto* body = new QHBoxLayout;
     body->addWidget(params);
 
@@ -140,6 +147,7 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { ComboBox1Change(i); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { reject(); });
     ComboBox1->setCurrentIndex(1);
 }
@@ -248,4 +256,67 @@ bool TGaoSiHuanDaiFm::Button2Click()
         ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
         return false;
     }
+}
+
+QString TGaoSiHuanDaiFm::ResultWorkbookPath(int tab) const
+{
+    const char* names[] = {"高斯正算成果表.xlsx", "高斯反算成果表.xlsx", "高斯换带计算成果表.xlsx"};
+    return QFileInfo(OutputWorkbookPath()).dir().filePath(QString::fromUtf8(names[std::clamp(tab, 1, 3) - 1]));
+}
+
+bool TGaoSiHuanDaiFm::Button3Click()
+{
+    const int tab = PageControl1->currentIndex() + 1;
+    const int count = SpinEdit[tab]->value();
+    const QTableWidget* in = StringGrid[2 * tab - 1];
+    const QTableWidget* out = StringGrid[2 * tab];
+    TWorkSheet sheet(QStringLiteral("Sheet1"));
+    // Cells as (row, column) from 1, as the result sheets are laid out.
+    auto text = [&](int r, int c, const QString& t) { sheet.SetText(r - 1, c - 1, t); };
+    auto value = [&](int r, int c, const QString& t, const QString& format) {
+        double v = 0;
+        if (TryStrToFloat(t.trimmed(), v))
+            sheet.SetNumber(r - 1, c - 1, v, format, t);
+        else
+            sheet.SetText(r - 1, c - 1, t);
+    };
+    const QString angle = QStringLiteral("0.000000000");
+    sheet.SetNumber(2, 6, count);
+    for (int i = 1; i <= count; ++i) {
+        sheet.SetNumber(i + 1, 0, i);
+        text(i + 2, 2, Cell(in, i, 0));
+        value(i + 2, 3, Cell(in, i, 1), tab == 1 ? angle : QString());
+        value(i + 2, 4, Cell(in, i, 2), tab == 1 ? angle : QString());
+        value(i + 2, 5, Cell(out, i, 1), tab == 2 ? angle : QString());
+        value(i + 2, 6, Cell(out, i, 2), tab == 2 ? angle : QString());
+    }
+    const int c = count + 3;
+    text(c, 1, QStringLiteral("椭球参数"));
+    text(c, 2, QStringLiteral("长半轴："));
+    text(c, 3, Edit1->text());
+    text(c, 4, QStringLiteral("X 加常数："));
+    text(c, 5, Edit4->text());
+    text(c + 1, 2, QStringLiteral("扁率："));
+    text(c + 1, 3, QStringLiteral("1/") + Edit2->text());
+    text(c + 1, 4, QStringLiteral("Y 加常数："));
+    text(c + 1, 5, Edit5->text());
+    text(c + 2, 2, tab == 3 ? QStringLiteral("中央子午线1：") : QStringLiteral("中央子午线："));
+    text(c + 2, 3, Edit3->text());
+    if (tab == 3) {
+        text(c + 2, 4, QStringLiteral("中央子午线2："));
+        text(c + 2, 5, Edit6->text());
+    }
+    sheet.AutoFitColumns(0, 6);
+    TWorkbook book;
+    book.Sheets.append(sheet);
+    const QString file = ResultWorkbookPath(tab);
+    try {
+        QDir().mkpath(QFileInfo(file).path());
+        SaveWorkbookXlsx(book, file);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    OpenWithDefaultProgram(file);
+    return true;
 }

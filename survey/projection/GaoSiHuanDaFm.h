@@ -30,6 +30,7 @@ public:
     QLineEdit* Edit6 = nullptr;     // target central meridian of the zone change
     QPushButton* Button1 = nullptr; // 导入
     QPushButton* Button2 = nullptr; // 计算
+    QPushButton* Button3 = nullptr; // EXCEL表
     QPushButton* Button4 = nullptr; // 关闭(&C)
     QTabWidget* PageControl1 = nullptr;
     // Input and result grids of the three tabs (row 0 the headings).
@@ -45,6 +46,12 @@ public:
     // (rows before the bad one computed, the error shown) when a parameter
     // or a cell is not a number.
     bool Button2Click();
+    // The active tab's points and parameters as a result workbook beside the
+    // output workbook, opened with the desktop's program; false (shown) when
+    // it cannot be written.
+    bool Button3Click();
+    // The file Button3Click writes for a tab.
+    QString ResultWorkbookPath(int tab) const;
     // Reads a coordinate file into a grid: one row per non-empty line, n
     // fields. A file that cannot be read changes nothing.
     void openfile(const QString& fileName, int n, QTableWidget* grid, QSpinBox* spin);

@@ -11,7 +11,10 @@
 #include "projection/GaoSiHuanDaFm.h"
 #include "projection/GaoSiHuanDaP.h"
 
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "project/ProjectManagerEx.h"
+#include "workbook/WorkbookReader.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 
@@ -192,4 +195,46 @@ TEST_F(GaussDialog, ImportFillsTheGridAndABadCellStopsTheComputation)
     };
     Pick();
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
+{
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](TGaoSiHuanDaiFm& fm) {
+        fm.SpinEdit[1]->setValue(1);
+        Put(fm.StringGrid[1], 1, {QStringLiteral("P1"), QStringLiteral("112.3"), QStringLiteral("30.3")});
+        EXPECT_TRUE(fm.Button2Click());
+        EXPECT_TRUE(fm.Button3Click());
+        fm.PageControl1->setCurrentIndex(2);
+        fm.SpinEdit[3]->setValue(1);
+        EXPECT_TRUE(fm.Button3Click());
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("高斯正算成果表.xlsx")));
+    const TWorkbook book = ReadWorkbookFile(opened[0]);
+    ASSERT_EQ(book.Sheets.size(), 1);
+    const TWorkSheet& s = book.Sheets[0];
+    // Rows and columns from 0: the count at row 3 column 7, the point in row 3.
+    EXPECT_EQ(s.Text(2, 6), QStringLiteral("1"));
+    EXPECT_EQ(s.Text(2, 1), QStringLiteral("P1"));
+    ASSERT_NE(s.Find(2, 2), nullptr);
+    EXPECT_EQ(s.Find(2, 2)->Kind, TCellKind::Number);
+    EXPECT_DOUBLE_EQ(s.Find(2, 2)->Number, 112.3);
+    EXPECT_FALSE(s.Text(2, 4).isEmpty());
+    EXPECT_EQ(s.Text(3, 0), QStringLiteral("椭球参数"));
+    EXPECT_EQ(s.Text(4, 2), QStringLiteral("1/298.3"));
+    EXPECT_EQ(s.Text(5, 1), QStringLiteral("中央子午线："));
+    const TWorkSheet z = ReadWorkbookFile(opened[1]).Sheets.value(0);
+    EXPECT_EQ(z.Text(5, 1), QStringLiteral("中央子午线1："));
+    EXPECT_EQ(z.Text(5, 4), QStringLiteral("114"));
 }
