@@ -10,6 +10,7 @@
 #include "workbook/WorkbookWriter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -128,6 +129,10 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
         SpinEdit[t]->setValue(4);
         gl->addWidget(new QLabel(QStringLiteral("点数：")), 2, 0);
         gl->addWidget(SpinEdit[t], 2, 1);
+        ExampleBox[t] = new QComboBox;
+        ExampleBox[t]->addItems({QStringLiteral("算例一"), QStringLiteral("算例二"), QStringLiteral("算例三")});
+        gl->addWidget(ExampleBox[t], 2, 2);
+        connect(ExampleBox[t], &QComboBox::activated, this, [this, t](int i) { ExampleChange(t, i); });
         if (t == 3) {
             Edit6 = new QLineEdit(QStringLiteral("114"));
             gl->addWidget(new QLabel(QStringLiteral("中央子午线经度")), 3, 0);
@@ -150,6 +155,17 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { reject(); });
     ComboBox1->setCurrentIndex(1);
+    for (int t = 1; t <= 3; ++t)
+        ExampleChange(t, 0);
+}
+
+void TGaoSiHuanDaiFm::ExampleChange(int tab, int index)
+{
+    if (index != 0 || tab < 1 || tab > 3)
+        return;
+    const QString file = QCoreApplication::applicationDirPath() +
+                         (tab == 1 ? QStringLiteral("/算例文件/算例一.BL") : QStringLiteral("/算例文件/算例一.XY"));
+    openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]);
 }
 
 void TGaoSiHuanDaiFm::ComboBox1Change(int index)
@@ -193,7 +209,9 @@ void TGaoSiHuanDaiFm::openfile(const QString& fileName, int n, QTableWidget* gri
             continue;
         ++count;
         spin->setValue(count);
-        SpinEditChange(PageControl1->currentIndex() + 1, spin->value());
+        for (int t = 1; t <= 3; ++t)
+            if (SpinEdit[t] == spin)
+                SpinEditChange(t, count);
         const QStringList fields = stringFenJie(QStringLiteral(","), line, n);
         for (int c = 0; c < n; ++c)
             SetCell(grid, count, c, fields[c].trimmed());

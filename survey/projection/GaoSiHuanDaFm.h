@@ -36,8 +36,13 @@ public:
     // Input and result grids of the three tabs (row 0 the headings).
     QTableWidget* StringGrid[7] = {};
     QSpinBox* SpinEdit[4] = {};
+    // The example lists "算例一" … "算例三" of the three tabs (ComboBox2 … 4).
+    QComboBox* ExampleBox[4] = {};
 
     void ComboBox1Change(int index);
+    // "算例一" imports the tab's example file beside the program; the other
+    // examples do nothing.
+    void ExampleChange(int tab, int index);
     // The tab's grids get count + 1 rows.
     void SpinEditChange(int tab, int count);
     // Imports the file chosen for the active tab into its input grid.

@@ -111,6 +111,17 @@ TEST_F(GaussDialog, ForwardMatchesAnIndependentSeriesAndInverseAndZoneChangeGive
         EXPECT_EQ(fm.Edit2->text(), QStringLiteral("298.257223563"));
         fm.ComboBox1->setCurrentIndex(1);
 
+        // The first example of each tab is loaded: the plane points are the projected geodetic ones.
+        EXPECT_EQ(fm.SpinEdit[1]->value(), 4);
+        EXPECT_EQ(Cell(fm.StringGrid[1], 4, 0), QStringLiteral("GP04"));
+        EXPECT_EQ(Cell(fm.StringGrid[3], 1, 0), QStringLiteral("GP01"));
+        EXPECT_EQ(Cell(fm.StringGrid[5], 4, 2), QStringLiteral("499989.1674"));
+        EXPECT_TRUE(fm.Button2Click());
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 2; ++c)
+                EXPECT_NEAR(StrToFloat(Cell(fm.StringGrid[2], r, c)), StrToFloat(Cell(fm.StringGrid[3], r, c)), 5e-3)
+                    << r;
+
         // Forward: L 112°30', B 30°30' about the meridian 111.
         fm.SpinEdit[1]->setValue(1);
         EXPECT_EQ(fm.StringGrid[1]->rowCount(), 2);
