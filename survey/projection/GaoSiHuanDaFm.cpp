@@ -146,6 +146,8 @@ TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     Button4 = new QPushButton(QStringLiteral("关闭(&C)"));
+    // The help button has no help file to show.
+    bottom->addWidget(new QPushButton(QStringLiteral("帮助(&H)")));
     bottom->addWidget(Button4);
     root->addLayout(bottom);
 
