@@ -137,9 +137,16 @@ void TCoordinateData::CalculateData(TOLines& points, const TOLines* centreLine) 
         if (centreLine->size() < 2 || !calc.GetFromCs1605Olines(*centreLine))
             throw TarvolaError(QStringLiteral(
                 "当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作"));
-    } else if (!calc.GetFromActiveCs1605Olines()) {
-        throw TarvolaError(
-            QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作"));
+    } else {
+        // The table's own message, whatever the route model says is missing.
+        bool found = false;
+        try {
+            found = calc.GetFromActiveCs1605Olines();
+        } catch (const TarvolaError&) {
+        }
+        if (!found)
+            throw TarvolaError(
+                QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作"));
     }
     // Every point is computed aside, so a rejected chainage changes nothing.
     TOLines out = points;

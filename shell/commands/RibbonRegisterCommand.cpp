@@ -152,5 +152,6 @@ void ReigisterUICommand()
     RegisterShellCommandRoutines();
     RegisterFrameCommandRoutines();
     RegisterCommonToolsList();
+    RegisterSurveyCommands();
     RegisterSectionCommands();
 }

@@ -1,9 +1,12 @@
 #include "SurveyCommands.h"
 
 #include "RibbonDev.h"
+#include "RibbonRegisterCommand.h"
 #include "UIRibbonCommandManger.h"
 
 #include "mainwindow/MeasureToolFm.h"
+#include "mainwindow/ZuoBiaoZhengFanSuanFm.h"
+#include "projection/GaoSiHuanDaFm.h"
 #include "traverse/PinChaFm.h"
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
@@ -21,6 +24,7 @@ TSurveyFormRunner& Runner()
 constexpr quint32 kCommonToolsGallery = 118;
 constexpr int kPlaneCurveToolTag = 1;
 constexpr int kPinChaToolTag = 2;
+constexpr int kGaussToolTag = 5;
 constexpr int kRailAdjustToolTag = 6;
 } // namespace
 
@@ -75,6 +79,10 @@ void CommonToolsItemClick(int tag)
         RunPlaneCurveTool();
     if (tag == kPinChaToolTag)
         RunPinChaTool();
+    if (tag == kGaussToolTag) {
+        TGaoSiHuanDaiFm form(RibbonWindow());
+        ShowSurveyFormModal(form);
+    }
     // The rail adjustment form of its plug-in; nothing when no module offers it.
     if (tag == kRailAdjustToolTag)
         if (const auto form = GetServiceByPathAndIID<IQFormService>(QStringLiteral("/Services/Survey/VeldmarForm")))
@@ -87,6 +95,13 @@ void RegisterCommonToolsList()
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("导线近似平差"), QString(), kPinChaToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
+    RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("高斯坐标换算"), QString(), kGaussToolTag,
+                                 [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("轨道模拟调整"), QString(), kRailAdjustToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
+}
+
+void RegisterSurveyCommands()
+{
+    RegisterTableCommand(114, [](quint32) { RunNewZuoBiaoZhengFanSuan(RibbonWindow()); });
 }

@@ -22,3 +22,5 @@ void RunPinChaTool();
 void CommonToolsItemClick(int tag);
 // Registers the gallery items of "常用工具" whose tools are built in.
 void RegisterCommonToolsList();
+// Registers the survey commands of the ribbon (114 "坐标正反算").
+void RegisterSurveyCommands();

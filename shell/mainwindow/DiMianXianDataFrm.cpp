@@ -56,13 +56,6 @@ QLineEdit* NewEdit(const QString& name, const QString& text)
     return e;
 }
 
-QString Message(const std::exception& e)
-{
-    if (const auto* t = dynamic_cast<const TarvolaError*>(&e))
-        return t->message();
-    return QString::fromUtf8(e.what());
-}
-
 // The project's page names in page order, the shown page selected.
 void FillPages(QComboBox* box)
 {
@@ -287,16 +280,7 @@ void TDiMianXianData_Frm::FormatChange(int index)
     MidHEdit->setVisible(next == 3);
 }
 
-bool TDiMianXianData_Frm::Run(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        ShowMessageBox(Message(e), MB_OK | MB_ICONERROR);
-        return false;
-    }
-}
+bool TDiMianXianData_Frm::Run(const std::function<void()>& f) { return RunFormCommand(f); }
 
 bool TDiMianXianData_Frm::OkClick()
 {

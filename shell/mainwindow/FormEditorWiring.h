@@ -7,6 +7,8 @@
 #include "commands/SurveyCommands.h"
 
 #include "kinds/ObjectDispatcher.h"
+#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 
 #include <QPointer>
 
@@ -28,4 +30,19 @@ void RegisterModalFormEditor(TMainForm& window, const QString& formClass,
         r.Olines = fm.Olines;
         return r;
     });
+}
+
+// Runs one command of a form: an error it raises is shown in an error box
+// and the command counts as not done (false).
+inline bool RunFormCommand(const std::function<void()>& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
+    } catch (const std::exception& e) {
+        ShowMessageBox(QString::fromUtf8(e.what()), MB_OK | MB_ICONERROR);
+    }
+    return false;
 }

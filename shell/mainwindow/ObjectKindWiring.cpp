@@ -31,6 +31,7 @@
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
 #include "ZdmObjectFm.h"
+#include "ZuoBiaoZhengFanSuanFm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
@@ -50,6 +51,7 @@ void InstallObjectKinds(TMainForm& form)
     InstallCrossSectionEditor(form);
     InstallStakeDistanceEditor(form);
     InstallDiMianXianDataEditor(form);
+    InstallZuoBiaoZhengFanSuanEditor(form);
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
     InstallBridgeDesignForms(form);

@@ -1,0 +1,342 @@
+#include "GaoSiHuanDaFm.h"
+
+#include "GaoSiHuanDaP.h"
+
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/TarvolaError.h"
+#include "workbook/WorkbookWriter.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString Cell(const QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* it = g->item(r, c);
+    return it ? it->text() : QString();
+}
+
+void SetCell(QTableWidget* g, int r, int c, const QString& text)
+{
+    if (QTableWidgetItem* it = g->item(r, c))
+        it->setText(text);
+    else
+        g->setItem(r, c, new QTableWidgetItem(text));
+}
+
+QTableWidget* NewGrid(const QStringList& headings, bool editable)
+{
+    auto* g = new QTableWidget(5, 3);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    for (int c = 0; c < 3; ++c)
+        SetCell(g, 0, c, headings.value(c));
+    if (!editable)
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+QString Fixed(const char* format, double v) { return FormatText(QString::fromLatin1(format), {v}); }
+
+} // namespace
+
+std::function<QString(QWidget*, const QString&, const QString&)>& TGaoSiHuanDaiFm::OpenFileName()
+{
+    static std::function<QString(QWidget*, const QString&, const QString&)> f =
+        [](QWidget* owner, const QString& title, const QString& filter) {
+            return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+        };
+    return f;
+}
+
+TGaoSiHuanDaiFm::TGaoSiHuanDaiFm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TGaoSiHuanDaiFm"));
+    setWindowTitle(QStringLiteral("高斯投影正反算"));
+    auto* root = new QVBoxLayout(this);
+    auto* params = new QGroupBox(QStringLiteral("参数设置"));
+    auto* pl = new QGridLayout(params);
+    ComboBox1 = new QComboBox;
+    ComboBox1->addItems({QStringLiteral("自定义"), QStringLiteral("克拉索夫斯基椭球"), QStringLiteral("75国际椭球"),
+                         QStringLiteral("WGS-84椭球")});
+    Edit1 = new QLineEdit;
+    Edit2 = new QLineEdit;
+    Edit3 = new QLineEdit(QStringLiteral("111"));
+    Edit4 = new QLineEdit(QStringLiteral("0"));
+    Edit5 = new QLineEdit(QStringLiteral("500000"));
+    pl->addWidget(ComboBox1, 0, 0, 1, 2);
+    pl->addWidget(new QLabel(QStringLiteral("长半轴a：")), 1, 0);
+    pl->addWidget(Edit1, 1, 1);
+    pl->addWidget(new QLabel(QStringLiteral("扁率f：  1/")), 2, 0);
+    pl->addWidget(Edit2, 2, 1);
+    pl->addWidget(new QLabel(QStringLiteral("中央子午线经度：")), 3, 0);
+    pl->addWidget(Edit3, 3, 1);
+    pl->addWidget(new QLabel(QStringLiteral("X加常数")), 4, 0);
+    pl->addWidget(Edit4, 4, 1);
+    pl->addWidget(new QLabel(QStringLiteral("Y加常数")), 5, 0);
+    pl->addWidget(Edit5, 5, 1);
+    Button1 = new QPushButton(QStringLiteral("导入"));
+    Button2 = new QPushButton(QStringLiteral("计算"));
+    Button3 = new QPushButton(QStringLiteral("EXCEL表"));
+    pl->addWidget(Button1, 6, 0);
+    pl->addWidget(Button2, 6, 1);
+    pl->addWidget(Button3, 7, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(params);
+
+    PageControl1 = new QTabWidget;
+    const QString geo[3] = {QStringLiteral("点名"), QStringLiteral("经度L°"), QStringLiteral("纬度B°")};
+    const QString plane[3] = {QStringLiteral("点名"), QStringLiteral("X(m)"), QStringLiteral("Y(m)")};
+    const QStringList geoH(std::begin(geo), std::end(geo));
+    const QStringList planeH(std::begin(plane), std::end(plane));
+    const char* tabs[3] = {"正算", "反算", "换带计算"};
+    const QString titles[3][2] = {{QStringLiteral("大地坐标"), QStringLiteral("高斯平面坐标")},
+                                  {QStringLiteral("高斯平面坐标"), QStringLiteral("大地坐标")},
+                                  {QStringLiteral("原投影带"), QStringLiteral("目标投影带")}};
+    const int maxima[3] = {10000, 1000000, 1000000};
+    for (int t = 1; t <= 3; ++t) {
+        auto* page = new QWidget;
+        auto* gl = new QGridLayout(page);
+        StringGrid[2 * t - 1] = NewGrid(t == 1 ? geoH : planeH, true);
+        StringGrid[2 * t] = NewGrid(t == 2 ? geoH : planeH, false);
+        gl->addWidget(new QLabel(titles[t - 1][0]), 0, 0);
+        gl->addWidget(new QLabel(titles[t - 1][1]), 0, 1);
+        gl->addWidget(StringGrid[2 * t - 1], 1, 0);
+        gl->addWidget(StringGrid[2 * t], 1, 1);
+        SpinEdit[t] = new QSpinBox;
+        SpinEdit[t]->setRange(1, maxima[t - 1]);
+        SpinEdit[t]->setValue(4);
+        gl->addWidget(new QLabel(QStringLiteral("点数：")), 2, 0);
+        gl->addWidget(SpinEdit[t], 2, 1);
+        ExampleBox[t] = new QComboBox;
+        ExampleBox[t]->addItems({QStringLiteral("算例一"), QStringLiteral("算例二"), QStringLiteral("算例三")});
+        gl->addWidget(ExampleBox[t], 2, 2);
+        connect(ExampleBox[t], &QComboBox::activated, this, [this, t](int i) { ExampleChange(t, i); });
+        if (t == 3) {
+            Edit6 = new QLineEdit(QStringLiteral("114"));
+            gl->addWidget(new QLabel(QStringLiteral("中央子午线经度")), 3, 0);
+            gl->addWidget(Edit6, 3, 1);
+        }
+        PageControl1->addTab(page, QString::fromUtf8(tabs[t - 1]));
+        connect(SpinEdit[t], &QSpinBox::valueChanged, this, [this, t](int n) { SpinEditChange(t, n); });
+    }
+    body->addWidget(PageControl1, 1);
+    root->addLayout(body);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    Button4 = new QPushButton(QStringLiteral("关闭(&C)"));
+    // The help button has no help file to show.
+    bottom->addWidget(new QPushButton(QStringLiteral("帮助(&H)")));
+    bottom->addWidget(Button4);
+    root->addLayout(bottom);
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { ComboBox1Change(i); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { reject(); });
+    ComboBox1->setCurrentIndex(1);
+    for (int t = 1; t <= 3; ++t)
+        ExampleChange(t, 0);
+}
+
+void TGaoSiHuanDaiFm::ExampleChange(int tab, int index)
+{
+    if (index != 0 || tab < 1 || tab > 3)
+        return;
+    const QString file = QCoreApplication::applicationDirPath() +
+                         (tab == 1 ? QStringLiteral("/算例文件/算例一.BL") : QStringLiteral("/算例文件/算例一.XY"));
+    openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]);
+}
+
+void TGaoSiHuanDaiFm::ComboBox1Change(int index)
+{
+    static const char* const a[] = {"", "6378245", "6378140", "6378137"};
+    static const char* const f[] = {"", "298.3", "298.257", "298.257223563"};
+    if (index < 0 || index > 3)
+        return;
+    Edit1->setText(QString::fromLatin1(a[index]));
+    Edit2->setText(QString::fromLatin1(f[index]));
+}
+
+void TGaoSiHuanDaiFm::SpinEditChange(int tab, int count)
+{
+    if (tab < 1 || tab > 3)
+        return;
+    StringGrid[2 * tab - 1]->setRowCount(count + 1);
+    StringGrid[2 * tab]->setRowCount(count + 1);
+}
+
+QStringList TGaoSiHuanDaiFm::stringFenJie(const QString& str1, const QString& str2, int count)
+{
+    QStringList fields = str2.split(str1);
+    while (fields.size() > count)
+        fields.removeLast();
+    while (fields.size() < count)
+        fields << QString();
+    return fields;
+}
+
+void TGaoSiHuanDaiFm::openfile(const QString& fileName, int n, QTableWidget* grid, QSpinBox* spin)
+{
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+    int count = 0;
+    for (QString line : lines) {
+        line.remove(QLatin1Char('\r'));
+        if (line.trimmed().isEmpty())
+            continue;
+        ++count;
+        spin->setValue(count);
+        for (int t = 1; t <= 3; ++t)
+            if (SpinEdit[t] == spin)
+                SpinEditChange(t, count);
+        const QStringList fields = stringFenJie(QStringLiteral(","), line, n);
+        for (int c = 0; c < n; ++c)
+            SetCell(grid, count, c, fields[c].trimmed());
+    }
+}
+
+void TGaoSiHuanDaiFm::Button1Click()
+{
+    const int tab = PageControl1->currentIndex() + 1;
+    const QString bl = QStringLiteral("大地坐标文件(*.BL);;所有文件(*.*)");
+    const QString xy = QStringLiteral("高斯坐标文件(*.XY);;所有文件(*.*)");
+    const QString title = tab == 1   ? QStringLiteral("导入高斯正算数据")
+                          : tab == 2 ? QStringLiteral("导入高斯反算数据")
+                                     : QStringLiteral("导入高斯换带计算数据");
+    const QString file = OpenFileName()(this, title, tab == 1 ? bl : xy);
+    if (!file.isEmpty())
+        openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]);
+}
+
+void TGaoSiHuanDaiFm::Compute(int tab)
+{
+    const double a = StrToFloat(Edit1->text().trimmed());
+    const double f = 1 / StrToFloat(Edit2->text().trimmed());
+    const double L0 = PackedDmsToDegree(StrToFloat(Edit3->text().trimmed()));
+    const double dx = StrToFloat(Edit4->text().trimmed());
+    const double dy = StrToFloat(Edit5->text().trimmed());
+    const double L1 = tab == 3 ? PackedDmsToDegree(StrToFloat(Edit6->text().trimmed())) : L0;
+    GaussInitEllipsoid(f, a);
+    QTableWidget* in = StringGrid[2 * tab - 1];
+    QTableWidget* out = StringGrid[2 * tab];
+    const int count = SpinEdit[tab]->value();
+    for (int r = 1; r <= count; ++r) {
+        const double u = StrToFloat(Cell(in, r, 1).trimmed());
+        const double v = StrToFloat(Cell(in, r, 2).trimmed());
+        SetCell(out, r, 0, Cell(in, r, 0));
+        double x = 0, y = 0, B = 0, l = 0;
+        if (tab == 1) {
+            GaussForward(PackedDmsToRadian(v), (PackedDmsToDegree(u) - L0) * M_PI / 180, x, y);
+            SetCell(out, r, 1, Fixed("%.4f", x + dx));
+            SetCell(out, r, 2, Fixed("%.4f", y + dy));
+        } else if (tab == 2) {
+            GaussInverse(u - dx, v - dy, B, l);
+            SetCell(out, r, 1, Fixed("%.9f", DegreeToPackedDms(L0 + l)));
+            SetCell(out, r, 2, Fixed("%.9f", DegreeToPackedDms(B)));
+        } else {
+            GaussInverse(u - dx, v - dy, B, l);
+            GaussForward(B * M_PI / 180, (l + L0 - L1) * M_PI / 180, x, y);
+            SetCell(out, r, 1, Fixed("%.4f", x + dx));
+            SetCell(out, r, 2, Fixed("%.4f", y + dy));
+        }
+    }
+}
+
+bool TGaoSiHuanDaiFm::Button2Click()
+{
+    try {
+        Compute(PageControl1->currentIndex() + 1);
+        return true;
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+}
+
+QString TGaoSiHuanDaiFm::ResultWorkbookPath(int tab) const
+{
+    const char* names[] = {"高斯正算成果表.xlsx", "高斯反算成果表.xlsx", "高斯换带计算成果表.xlsx"};
+    return QFileInfo(OutputWorkbookPath()).dir().filePath(QString::fromUtf8(names[std::clamp(tab, 1, 3) - 1]));
+}
+
+bool TGaoSiHuanDaiFm::Button3Click()
+{
+    const int tab = PageControl1->currentIndex() + 1;
+    const int count = SpinEdit[tab]->value();
+    const QTableWidget* in = StringGrid[2 * tab - 1];
+    const QTableWidget* out = StringGrid[2 * tab];
+    TWorkSheet sheet(QStringLiteral("Sheet1"));
+    // Cells as (row, column) from 1, as the result sheets are laid out.
+    auto text = [&](int r, int c, const QString& t) { sheet.SetText(r - 1, c - 1, t); };
+    auto value = [&](int r, int c, const QString& t, const QString& format) {
+        double v = 0;
+        if (TryStrToFloat(t.trimmed(), v))
+            sheet.SetNumber(r - 1, c - 1, v, format, t);
+        else
+            sheet.SetText(r - 1, c - 1, t);
+    };
+    const QString angle = QStringLiteral("0.000000000");
+    sheet.SetNumber(2, 6, count);
+    for (int i = 1; i <= count; ++i) {
+        sheet.SetNumber(i + 1, 0, i);
+        text(i + 2, 2, Cell(in, i, 0));
+        value(i + 2, 3, Cell(in, i, 1), tab == 1 ? angle : QString());
+        value(i + 2, 4, Cell(in, i, 2), tab == 1 ? angle : QString());
+        value(i + 2, 5, Cell(out, i, 1), tab == 2 ? angle : QString());
+        value(i + 2, 6, Cell(out, i, 2), tab == 2 ? angle : QString());
+    }
+    const int c = count + 3;
+    text(c, 1, QStringLiteral("椭球参数"));
+    text(c, 2, QStringLiteral("长半轴："));
+    text(c, 3, Edit1->text());
+    text(c, 4, QStringLiteral("X 加常数："));
+    text(c, 5, Edit4->text());
+    text(c + 1, 2, QStringLiteral("扁率："));
+    text(c + 1, 3, QStringLiteral("1/") + Edit2->text());
+    text(c + 1, 4, QStringLiteral("Y 加常数："));
+    text(c + 1, 5, Edit5->text());
+    text(c + 2, 2, tab == 3 ? QStringLiteral("中央子午线1：") : QStringLiteral("中央子午线："));
+    text(c + 2, 3, Edit3->text());
+    if (tab == 3) {
+        text(c + 2, 4, QStringLiteral("中央子午线2："));
+        text(c + 2, 5, Edit6->text());
+    }
+    sheet.AutoFitColumns(0, 6);
+    TWorkbook book;
+    book.Sheets.append(sheet);
+    const QString file = ResultWorkbookPath(tab);
+    try {
+        QDir().mkpath(QFileInfo(file).path());
+        SaveWorkbookXlsx(book, file);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    OpenWithDefaultProgram(file);
+    return true;
+}

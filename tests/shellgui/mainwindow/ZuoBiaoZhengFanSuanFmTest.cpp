@@ -1,0 +1,291 @@
+// The coordinate forward and inverse dialog, started by ribbon command 114
+// (then placed with the mouse) and by a double click on its object: points
+// on a route of a straight and a circular arc, checked against the plain
+// geometry of the circle, the format switch, the paste, the workbook table
+// and the error without a centre line.
+#include "RoutePageFixture.h"
+#include "commands/EditingWiring.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/SurveyCommands.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/MainFormDrawing.h"
+#include "mainwindow/MainUnit.h"
+#include "mainwindow/ZuoBiaoZhengFanSuanFm.h"
+
+#include "alignment/CoordinateData.h"
+#include "alignment/RouteProject.h"
+
+#include "GeometryInstall.h"
+#include "desktop/DefaultProgram.h"
+#include "kernel/AngleText.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const QString kNoRoute =
+    QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作");
+
+// A straight of 100 running north from (0, 0), then a curve to the right of
+// radius 100 about (100, 100) through a quarter turn.
+void PutCurvedRouteOnPage()
+{
+    TLine s = Seg(0, 0, 0, 100);
+    SetLineValue(s, QStringLiteral("tcType="), 49);
+    SetLineValue(s, QStringLiteral("segCount="), 1);
+    TLine a = Seg(0, 100, 100, 200);
+    a.po = {100, 100};
+    a.r = -100;
+    SetLineValue(a, QStringLiteral("tcType="), 50);
+    SetLineValue(a, QStringLiteral("segCount="), 1);
+    s.LineGroupUseType = a.LineGroupUseType = 1605;
+    AppendOlinesToMylines({TLine(), s, a});
+}
+
+// Survey X (north), Y (east) of the point at chainage k and offset l (right
+// positive), from the geometry of the line and the circle alone.
+std::pair<double, double> ByHand(double k, double l)
+{
+    if (k <= 100)
+        return {k, l};
+    const double t = (k - 100) / 100; // turned angle; the centre lies to the right
+    return {100 + (100 - l) * std::sin(t), 100 - (100 - l) * std::cos(t)};
+}
+
+struct Pt
+{
+    QString name;
+    double k, l;
+};
+const Pt kPoints[] = {{QStringLiteral("A"), 50, 5},
+                      {QStringLiteral("B"), 150, -3},
+                      {QStringLiteral("C"), 100 + 25 * M_PI, 4},
+                      {QStringLiteral("D"), 250, 0}};
+
+double Field(const QString& line, int i) { return StrToFloat(line.split(QLatin1Char(',')).value(i)); }
+
+class CoordinateDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+        m_old = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TZuoBiaoZhengFanSuanFm*>(&d);
+            EXPECT_NE(fm, nullptr);
+            ++shown;
+            return fm && drive ? drive(*fm) : int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_old);
+        RouteProject::SetPagesProvider({});
+        UnregisterUIRibbonCommandManger();
+        ClearMylinesStore();
+    }
+    QTemporaryDir dir;
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    TMainFormDrawing drawing{form};
+    std::function<int(TZuoBiaoZhengFanSuanFm&)> drive;
+    int shown = 0;
+
+private:
+    TSurveyFormRunner m_old;
+};
+
+} // namespace
+
+TEST_F(CoordinateDialog, RibbonObjectComputesForwardAndInverseOnStraightAndArcThenIsPlaced)
+{
+    RegisterEditingCommands(drawing);
+    PutCurvedRouteOnPage();
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("坐标正反算"));
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(fm.DateTimePicker1->date(), QDate::currentDate());
+        EXPECT_TRUE(fm.MemoLines().isEmpty());
+        // Forward: chainage and offset to coordinates.
+        fm.ComboBox1->setCurrentIndex(1);
+        QStringList typed;
+        for (const Pt& p : kPoints)
+            typed << QStringLiteral("%1,%2,%3").arg(p.name).arg(p.k, 0, 'f', 6).arg(p.l);
+        fm.SetMemoLines(typed);
+        fm.ComboBox1->setCurrentIndex(0);
+        QStringList coords = fm.MemoLines();
+        EXPECT_EQ(coords.size(), 4);
+        for (int i = 0; i < std::min<int>(int(coords.size()), 4); ++i) {
+            const auto [x, y] = ByHand(kPoints[i].k, kPoints[i].l);
+            EXPECT_EQ(coords[i].section(QLatin1Char(','), 0, 0), kPoints[i].name);
+            EXPECT_NEAR(Field(coords[i], 1), x, 5.1e-5) << i;
+            EXPECT_NEAR(Field(coords[i], 2), y, 5.1e-5) << i;
+        }
+        // Inverse: a point typed by its coordinates, worked out by hand, and
+        // the converted list back to chainage and offset.
+        const auto [ex, ey] = ByHand(220, -1.5);
+        coords << QStringLiteral("E,%1,%2").arg(ex, 0, 'f', 4).arg(ey, 0, 'f', 4);
+        fm.SetMemoLines(coords);
+        fm.ComboBox1->setCurrentIndex(1);
+        const QStringList back = fm.MemoLines();
+        EXPECT_EQ(back.size(), 5);
+        for (int i = 0; i < std::min<int>(int(back.size()), 5); ++i) {
+            const double k = i < 4 ? kPoints[i].k : 220;
+            const double l = i < 4 ? kPoints[i].l : -1.5;
+            EXPECT_NEAR(Field(back[i], 1), k, 2e-4) << i;
+            EXPECT_NEAR(Field(back[i], 2), l, 1.5e-4) << i;
+        }
+        // Format 3 shows the skew angle, a right angle for these points.
+        fm.ComboBox1->setCurrentIndex(2);
+        EXPECT_TRUE(fm.MemoLines().value(1).endsWith(QStringLiteral(",90:0:0"))) << fm.MemoLines().value(1).toStdString();
+        fm.Edit2->setText(QStringLiteral("复测"));
+        EXPECT_TRUE(fm.Button1Click());
+        return fm.result();
+    };
+    ExecuteRibbonCommand(114);
+    EXPECT_EQ(shown, 1);
+    // The object waits for the click that places it.
+    ASSERT_TRUE(drawing.Modes.isPlaceObjectMode);
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+    drawing.Modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, drawing.UserToScreen({300, 50}));
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 1);
+    const TOLines placed = GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last();
+    TCoordinateData stored;
+    stored.SetData(placed);
+    EXPECT_EQ(stored.DataFormat(), 3);
+    EXPECT_EQ(stored.PtCount(), 5);
+    EXPECT_EQ(stored.Mark(), QStringLiteral("复测"));
+    EXPECT_EQ(stored.ShowGrid().GetCells(4, 2), QStringLiteral("50")); // start chainage
+}
+
+TEST_F(CoordinateDialog, CancelledRibbonObjectLeavesNothingToPlace)
+{
+    RegisterEditingCommands(drawing);
+    PutCurvedRouteOnPage();
+    const int groups = GetMylinesGroupCount();
+    drive = [](TZuoBiaoZhengFanSuanFm& fm) {
+        fm.SetMemoLines({QStringLiteral("A,10,1")});
+        fm.Button3->click();
+        return fm.result();
+    };
+    ExecuteRibbonCommand(114);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(drawing.Modes.isPlaceObjectMode);
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+}
+
+TEST_F(CoordinateDialog, DoubleClickEditsKind7683AndLeavesKind614Unchanged)
+{
+    PutCurvedRouteOnPage();
+    TCoordinateData d;
+    d.SetDataFormat(2);
+    d.SetDate(QDate(2026, 3, 4));
+    d.SetDMXData({QStringLiteral("A,50,5")});
+    const TOLines object = d.GetData();
+    AppendOlinesToMylines(object);
+    TOLines database = object;
+    for (qsizetype i = 1; i < database.size(); ++i)
+        database[i].LineGroupUseType = 614;
+    AppendOlinesToMylines(database);
+
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 1);
+        EXPECT_EQ(fm.DateTimePicker1->date(), QDate(2026, 3, 4));
+        EXPECT_EQ(fm.MemoLines(), QStringList{QStringLiteral("A,50,5.0000")});
+        // Cells copied from a spreadsheet: tab-separated, CR LF rows.
+        QApplication::clipboard()->setText(QStringLiteral("A\t50\t5\r\nB\t150\t-3\r\n"));
+        fm.kaoBei->trigger();
+        EXPECT_EQ(fm.MemoLines(), (QStringList{QStringLiteral("A,50,5"), QStringLiteral("B,150,-3"), QString()}));
+        EXPECT_TRUE(fm.Button8Click());
+        const TStrTable t = fm.ExcelTable();
+        EXPECT_EQ(t.size(), 4);
+        if (t.size() == 4) {
+            EXPECT_EQ(t[1], (QStringList{QString(), QStringLiteral("点名"), QStringLiteral("桩号"),
+                                         QStringLiteral("平距"), QStringLiteral("切线方位"), QStringLiteral("偏角"),
+                                         QStringLiteral("坐标X"), QStringLiteral("坐标Y"), QStringLiteral("备注")}));
+            const auto [x, y] = ByHand(150, -3);
+            EXPECT_EQ(t[3][1], QStringLiteral("B"));
+            EXPECT_EQ(t[3][2], QStringLiteral("K0+150"));
+            EXPECT_EQ(t[3][3], QStringLiteral("-3.0000"));
+            EXPECT_EQ(t[3][6], FormatText(QStringLiteral("%.4f"), {x}));
+            EXPECT_EQ(t[3][7], FormatText(QStringLiteral("%.4f"), {y}));
+            // The tangent turned by half a radian from north.
+            EXPECT_EQ(t[3][4], RadianToDmsStr(0.5));
+        }
+        EXPECT_TRUE(fm.Button1Click());
+        return fm.result();
+    };
+    TOLines first = GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last();
+    ActiveOlinesForm(first);
+    EXPECT_EQ(opened.size(), 1);
+    TCoordinateData edited;
+    edited.SetData(GetMylinesOlinesSetOfUseType(kCoordinateTableKind).last());
+    EXPECT_EQ(edited.PtCount(), 2);
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kCoordinateTableKind).size() - 1, 1); // replaced, not added
+
+    // The database kind opens the same dialog; nothing goes back to the page.
+    TOLines second = GetMylinesOlinesSetOfUseType(614).last();
+    ActiveOlinesForm(second);
+    EXPECT_EQ(shown, 2);
+    TCoordinateData kept;
+    kept.SetData(GetMylinesOlinesSetOfUseType(614).last());
+    EXPECT_EQ(kept.PtCount(), 1);
+    SetDefaultProgramOpener(oldOpener);
+}
+
+TEST_F(CoordinateDialog, WithoutCentreLineEveryCommandStopsAndTheDialogStays)
+{
+    drive = [&](TZuoBiaoZhengFanSuanFm& fm) {
+        fm.SetMemoLines({QStringLiteral("A,10,20")});
+        struct Case
+        {
+            const char* what;
+            std::function<bool()> run;
+        } cases[] = {{"format switch", [&] { return fm.ComboBox1Change(1); }},
+                     {"OK", [&] { return fm.Button1Click(); }},
+                     {"Excel", [&] { return fm.Button8Click(); }}};
+        for (const Case& c : cases) {
+            MessageRecorder::current()->clear();
+            EXPECT_FALSE(c.run()) << c.what;
+            EXPECT_EQ(MessageRecorder::current()->lastText(), kNoRoute) << c.what;
+            EXPECT_EQ(fm.MemoLines(), QStringList{QStringLiteral("A,10,20")}) << c.what;
+            EXPECT_EQ(fm.ComboBox1->currentIndex(), 0) << c.what;
+        }
+        // A switch by the list itself keeps the list on the format the memo holds.
+        fm.ComboBox1->setCurrentIndex(1);
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(fm.result(), int(QDialog::Rejected));
+        fm.Button2->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        return fm.result();
+    };
+    ExecuteRibbonCommand(114);
+    EXPECT_EQ(shown, 1);
+}
