@@ -94,6 +94,21 @@ TOLinesSet PageObjects(const QComboBox* box)
     return i >= 0 && i < pages.size() ? pages[i] : TOLinesSet{TOLines()};
 }
 
+// The tunnel sections (kind 7685) of the chosen page that are models
+// ("IsModel=", true when missing).
+TOLinesSet ModelTunnelSections(const QComboBox* box)
+{
+    const TOLinesSet objects = PageObjects(box);
+    TOLinesSet sections{TOLines()};
+    for (qsizetype i = 1; i < objects.size(); ++i) {
+        const TOLines& o = objects[i];
+        if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
+            GetBoolean(o[1].lineStr, QStringLiteral("IsModel="), true))
+            sections.append(o);
+    }
+    return sections;
+}
+
 QString Num4(const TLine& l, const char* key)
 {
     double v = 0;
@@ -391,14 +406,7 @@ bool TDiMianXianData_Frm::TunnelClick()
     if (!Run([this] {
             GatherFormData();
             Olines = DMXData.GetData();
-            const TOLinesSet objects = PageObjects(TunnelPages);
-            TOLinesSet sections{TOLines()};
-            for (qsizetype i = 1; i < objects.size(); ++i) {
-                const TOLines& o = objects[i];
-                if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
-                    GetBoolean(o[1].lineStr, QStringLiteral("IsModel="), true))
-                    sections.append(o);
-            }
+            TOLinesSet sections = ModelTunnelSections(TunnelPages);
             if (sections.size() < 2)
                 throw TarvolaError(QStringLiteral("当前选中页面，未找到连续/单一隧道断面，请重新选择页面"));
             // The contour ranges are analysed against, read by the capping
@@ -424,14 +432,7 @@ bool TDiMianXianData_Frm::CheckPointClick()
     return Run([this] {
         GatherFormData();
         Olines = DMXData.GetData();
-        const TOLinesSet objects = PageObjects(TunnelPages);
-        TOLinesSet sections{TOLines()};
-        for (qsizetype i = 1; i < objects.size(); ++i) {
-            const TOLines& o = objects[i];
-            if (o.size() > 1 && o[1].LineGroupUseType == kTunnelSectionKind &&
-                GetBoolean(o[1].lineStr, QStringLiteral("IsModel="), true))
-                sections.append(o);
-        }
+        const TOLinesSet sections = ModelTunnelSections(TunnelPages);
         TCenterLineCalculate centerLine;
         centerLine.GetFromActiveCs1605Olines();
         const TStrTable t = CheckPointDeviationTable(sections, DMXData.DataOlines(), centerLine);
