@@ -22,12 +22,9 @@ namespace {
 QList<std::pair<QString, TObjectEditor>> AnnotationEditors()
 {
     return {
-        {QStringLiteral("TTextFm"), &OpenTextFmEditor},
-        {QStringLiteral("TBoxFm"), &OpenBoxFmEditor},
-        {QStringLiteral("TArrowFm"), &OpenArrowFmEditor},
-        {QStringLiteral("TTableFm"), &OpenTableFmEditor},
-        {QStringLiteral("TTimeFm"), &OpenTimeFmEditor},
-        {QStringLiteral("TFuJian_Frm"), &OpenFuJianEditor},
+        {QStringLiteral("TTextFm"), &OpenTextFmEditor},         {QStringLiteral("TBoxFm"), &OpenBoxFmEditor},
+        {QStringLiteral("TArrowFm"), &OpenArrowFmEditor},       {QStringLiteral("TTableFm"), &OpenTableFmEditor},
+        {QStringLiteral("TTimeFm"), &OpenTimeFmEditor},         {QStringLiteral("TFuJian_Frm"), &OpenFuJianEditor},
         {QStringLiteral("TMeasuePtFm"), &OpenMeasuePtFmEditor},
     };
 }

@@ -64,7 +64,8 @@ void BM_CappingOf1000Sections(benchmark::State& state)
         for (const TOLines& g : grounds) {
             TOLines org, trimmed;
             const TLine sum = section->DaiMaoForDiMianXian(g, org, trimmed);
-            total += GetDouble(sum.lineStr, QStringLiteral("At="), 0) + GetDouble(sum.lineStr, QStringLiteral("Aw="), 0);
+            total +=
+                GetDouble(sum.lineStr, QStringLiteral("At="), 0) + GetDouble(sum.lineStr, QStringLiteral("Aw="), 0);
         }
     }
     benchmark::DoNotOptimize(total);

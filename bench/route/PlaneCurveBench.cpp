@@ -22,8 +22,7 @@ void Curve(benchmark::State& state, double R, double Ls, double deg)
         TLine arc;
         try {
             benchmark::DoNotOptimize(CreateSymmetricPlaneCurveOlines(l1, l2, Ls, R, arc));
-        } catch (const TarvolaError&) {
-        }
+        } catch (const TarvolaError&) {}
     }
 }
 

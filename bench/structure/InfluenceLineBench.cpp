@@ -52,8 +52,8 @@ void Frame(TOLines& ele, TOLines& sup)
         int upper = top;
         for (int s = 1; s <= 10; ++s) {
             const int lower = next++;
-            ele.append(Element(++k, upper < lower ? upper : lower, upper < lower ? lower : upper,
-                               {x, -1.0 * (s - 1)}, {x, -1.0 * s}, false));
+            ele.append(Element(++k, upper < lower ? upper : lower, upper < lower ? lower : upper, {x, -1.0 * (s - 1)},
+                               {x, -1.0 * s}, false));
             upper = lower;
         }
         sup.append(Fixed({x, -10}));
@@ -61,7 +61,8 @@ void Frame(TOLines& ele, TOLines& sup)
 }
 
 // Runs `work` on a fresh solver of the frame per iteration.
-template <class Work> void RunOnFrame(benchmark::State& state, Work work)
+template <class Work>
+void RunOnFrame(benchmark::State& state, Work work)
 {
     TOLines ele, sup;
     Frame(ele, sup);
@@ -90,9 +91,8 @@ BENCHMARK(BM_InfluenceLinesOfAllElements)->Unit(benchmark::kMillisecond);
 // The unit-load solutions alone, without building the objects.
 void BM_InfluenceOrdinates(benchmark::State& state)
 {
-    RunOnFrame(state, [](Tappf& s, const QList<int>& joints) {
-        benchmark::DoNotOptimize(s.GetInfluenceOrdinates(joints));
-    });
+    RunOnFrame(state,
+               [](Tappf& s, const QList<int>& joints) { benchmark::DoNotOptimize(s.GetInfluenceOrdinates(joints)); });
 }
 BENCHMARK(BM_InfluenceOrdinates)->Unit(benchmark::kMillisecond);
 

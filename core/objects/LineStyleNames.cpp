@@ -22,10 +22,10 @@ const std::pair<const char*, TLineStyle> kStyles[] = {
 // Windows colour values (blue in the high byte). Where two names share a
 // value the first one listed is the name given back.
 const std::pair<const char*, TColor> kColors[] = {
-    {"clBlack", 0x000000},  {"clNavy", 0x800000},   {"clBlue", 0xFF0000},   {"clMaroon", 0x000080},
-    {"clGray", 0x808080},   {"clDkGray", 0x808080}, {"clOlive", 0x008080},  {"clFuchsia", 0xFF00FF},
-    {"clPurple", 0x800080}, {"clRed", 0x0000FF},    {"clGreen", 0x008000},  {"clSilver", 0xC0C0C0},
-    {"clLtGray", 0xC0C0C0}, {"clLime", 0x00FF00},   {"clTeal", 0x808000},   {"clWhite", 0xFFFFFF},
+    {"clBlack", 0x000000},  {"clNavy", 0x800000},   {"clBlue", 0xFF0000},    {"clMaroon", 0x000080},
+    {"clGray", 0x808080},   {"clDkGray", 0x808080}, {"clOlive", 0x008080},   {"clFuchsia", 0xFF00FF},
+    {"clPurple", 0x800080}, {"clRed", 0x0000FF},    {"clGreen", 0x008000},   {"clSilver", 0xC0C0C0},
+    {"clLtGray", 0xC0C0C0}, {"clLime", 0x00FF00},   {"clTeal", 0x808000},    {"clWhite", 0xFFFFFF},
     {"clYellow", 0x00FFFF}, {"clAqua", 0xFFFF00},   {"clSkyBlue", 0xF0CAA6},
 };
 

@@ -128,8 +128,10 @@ TBaseGraphicFm::TBaseGraphicFm(QWidget* parent) : TEditorDialog(parent)
 
 void TBaseGraphicFm::FormInitialize()
 {
-    const int page = graphicType == 1 ? kLinePage : graphicType == 2 ? kRectPage : graphicType == 3 ? kCirclePage
-                                                                                                  : kArcPage;
+    const int page = graphicType == 1   ? kLinePage
+                     : graphicType == 2 ? kRectPage
+                     : graphicType == 3 ? kCirclePage
+                                        : kArcPage;
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, i == page);
     PageControl1->setCurrentIndex(page);
@@ -217,12 +219,11 @@ void TBaseGraphicFm::Button1Click()
         need(RectBaseX, u"基点X:"), need(RectBaseY, u"基点Y:"), need(RectWidth, u"宽度:"), need(RectHeight, u"高度:");
         need(RectAngle, u"角度：");
         break;
-    case 3:
-        need(CircleRadius, u"半径r:"), need(CircleCenterX, u"圆心X:"), need(CircleCenterY, u"圆心Y:");
-        break;
+    case 3: need(CircleRadius, u"半径r:"), need(CircleCenterX, u"圆心X:"), need(CircleCenterY, u"圆心Y:"); break;
     default: {
         const int mode = ArcMode->checkedId();
-        need(ArcStartX, u"起点X:"), need(ArcStartY, u"起点Y:"), need(ArcCenterX, u"圆心X:"), need(ArcCenterY, u"圆心Y:");
+        need(ArcStartX, u"起点X:"), need(ArcStartY, u"起点Y:"), need(ArcCenterX, u"圆心X:"),
+            need(ArcCenterY, u"圆心Y:");
         if (mode != 1)
             need(ArcEndX, u"终点X:"), need(ArcEndY, u"终点Y:");
         if (mode != 2)

@@ -46,7 +46,6 @@ QButtonGroup* Radios(QWidget* parent, QLayout* into, const QString& title, const
     return group;
 }
 
-
 TUserDefRect Box(const TOLines& o) { return TOlinesHelper::GetLimit(o); }
 
 bool Near(const TUserDefPoint& a, const TUserDefPoint& b, double tol) { return a.LineL(b) <= tol; }
@@ -127,8 +126,8 @@ void TBoxFm::FormInitialize()
     auto step = [&](bool down) {
         for (;;) {
             const TUserDefRect cur = Box(boxes[down ? chain.last() : chain.first()]);
-            const TUserDefPoint from = down ? TUserDefRectHelper::GetBottomMiddlePoint(cur)
-                                            : TUserDefRectHelper::GetTopMiddlePoint(cur);
+            const TUserDefPoint from =
+                down ? TUserDefRectHelper::GetBottomMiddlePoint(cur) : TUserDefRectHelper::GetTopMiddlePoint(cur);
             int found = -1, via = -1;
             for (qsizetype a = 1; a < arrows.size() && found < 0; ++a) {
                 if (High(arrows[a]) != 1 || links.contains(int(a)))
@@ -142,8 +141,8 @@ void TBoxFm::FormInitialize()
                     if (chain.contains(int(b)))
                         continue;
                     const TUserDefRect r = Box(boxes[b]);
-                    const TUserDefPoint end = down ? TUserDefRectHelper::GetTopMiddlePoint(r)
-                                                   : TUserDefRectHelper::GetBottomMiddlePoint(r);
+                    const TUserDefPoint end =
+                        down ? TUserDefRectHelper::GetTopMiddlePoint(r) : TUserDefRectHelper::GetBottomMiddlePoint(r);
                     if (Near(other, end, tol)) {
                         found = int(b);
                         via = int(a);
@@ -164,8 +163,7 @@ void TBoxFm::FormInitialize()
     step(false);
     for (int b : chain)
         bbOlinesSet.append(boxes[b]);
-    RadioGroup3->button(GetLineValue(boxes[chain.first()][1], QStringLiteral("Width=")) == 1 ? 1 : 0)
-        ->setChecked(true);
+    RadioGroup3->button(GetLineValue(boxes[chain.first()][1], QStringLiteral("Width=")) == 1 ? 1 : 0)->setChecked(true);
 
     // Texts: those the column line crosses that sit inside one of the boxes.
     const TUserDefPoint top = TUserDefRectHelper::GetTopMiddlePoint(Box(OlINES));
@@ -209,8 +207,7 @@ void TBoxFm::Button1Click()
         old = k == 1 ? Box(bbOlinesSet[k]) : TUserDefRect::Union(old, Box(bbOlinesSet[k]), false);
     TUserDefPoint c = TUserDefRectHelper::GetTopMiddlePoint(old);
     // Without a text in the diagram the boxes take the editor's default height.
-    const double h =
-        High(ttOlinesSet) >= 1 ? ttOlinesSet[1][1].tagD : RoundToDigits(ViewerLengthToUser(14), 5);
+    const double h = High(ttOlinesSet) >= 1 ? ttOlinesSet[1][1].tagD : RoundToDigits(ViewerLengthToUser(14), 5);
     QStringList rows;
     int m = 0;
     for (const QString& r : RichEdit1->toPlainText().split(QLatin1Char('\n')))
@@ -264,7 +261,8 @@ TArrowFm::TArrowFm(QWidget* parent) : TEditorDialog(parent)
     auto* basic = new QWidget;
     auto* bl = new QHBoxLayout(basic);
     RadioGroup1 = Radios(basic, bl, QStringLiteral("显示方式"), "RadioGroup1", {u"终点显示", u"起点显示", u"两端显示"});
-    RadioGroup2 = Radios(basic, bl, QStringLiteral("箭头调整"), "RadioGroup2", {u"不做调整", u"调整为铅直", u"调整为水平"});
+    RadioGroup2 =
+        Radios(basic, bl, QStringLiteral("箭头调整"), "RadioGroup2", {u"不做调整", u"调整为铅直", u"调整为水平"});
     pages->addTab(basic, QStringLiteral("基本"));
     auto* move = new QWidget;
     auto* ml = new QGridLayout(move);

@@ -38,8 +38,7 @@ void TColorBoxLink::setModelData(QWidget* editor, QAbstractItemModel* model, con
     model->setData(index, GetEditorValue(editor), Qt::EditRole);
 }
 
-void TColorBoxLink::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                         const QModelIndex&) const
+void TColorBoxLink::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     editor->setGeometry(option.rect);
 }

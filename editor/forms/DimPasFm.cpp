@@ -137,10 +137,10 @@ void TdimPasFm::FormInitialize()
     Line0 = Olines[0];
     fstLine = Olines[1];
     Style = ReadDimensionStyle(fstLine);
-    const std::pair<QLineEdit*, double> edits[] = {{DimHEdit, Style.dimH},       {DimOffsetEdit, Style.dimOffset},
-                                                   {ArrowSizeEdit, Style.arrowSize}, {TextHEdit, Style.textH},
-                                                   {TextVoffSetEdit, Style.textVoffSet},
-                                                   {TextHoffsetEdit, Style.textHoffset}, {ScaleEdit, Style.scale}};
+    const std::pair<QLineEdit*, double> edits[] = {
+        {DimHEdit, Style.dimH},   {DimOffsetEdit, Style.dimOffset},     {ArrowSizeEdit, Style.arrowSize},
+        {TextHEdit, Style.textH}, {TextVoffSetEdit, Style.textVoffSet}, {TextHoffsetEdit, Style.textHoffset},
+        {ScaleEdit, Style.scale}};
     for (const auto& [edit, value] : edits)
         edit->setText(FloatToStr(value));
     const int colour = int(std::trunc(Style.ColorItemIndex));
@@ -182,9 +182,9 @@ void TdimPasFm::ScaleDown()
 bool TdimPasFm::ReadEdits()
 {
     const std::pair<QLineEdit*, const char16_t*> labels[] = {
-        {DimHEdit, u"超出尺寸线:"},       {DimOffsetEdit, u"起点偏移量:"}, {ArrowSizeEdit, u"大小:"},
-        {TextHEdit, u"高度："},            {TextVoffSetEdit, u"从尺寸线偏移:"},
-        {TextHoffsetEdit, u"横向偏移:"}, {ScaleEdit, u"比例:"}};
+        {DimHEdit, u"超出尺寸线:"}, {DimOffsetEdit, u"起点偏移量:"},     {ArrowSizeEdit, u"大小:"},
+        {TextHEdit, u"高度："},     {TextVoffSetEdit, u"从尺寸线偏移:"}, {TextHoffsetEdit, u"横向偏移:"},
+        {ScaleEdit, u"比例:"}};
     QList<QPair<QLineEdit*, QString>> edits;
     for (const auto& [edit, label] : labels)
         edits.append({edit, QString::fromUtf16(label)});

@@ -55,9 +55,10 @@ bool IsPlainFileName(const QString& name)
 // Files the desktop would run as programs rather than open as documents.
 bool IsProgramFile(const QString& name)
 {
-    static const QStringList kinds = {
-        "exe", "com", "bat", "cmd", "msi", "scr", "pif", "vbs", "vbe", "js",  "jse",     "wsf", "wsh", "ps1", "sh",
-        "bash", "py", "pl", "rb", "jar", "app", "desktop", "appimage", "run", "bin", "lnk", "reg", "hta", "cpl", "dll", "so"};
+    static const QStringList kinds = {"exe", "com", "bat", "cmd", "msi", "scr",     "pif",      "vbs",
+                                      "vbe", "js",  "jse", "wsf", "wsh", "ps1",     "sh",       "bash",
+                                      "py",  "pl",  "rb",  "jar", "app", "desktop", "appimage", "run",
+                                      "bin", "lnk", "reg", "hta", "cpl", "dll",     "so"};
     return kinds.contains(QFileInfo(name).suffix().toLower());
 }
 
@@ -108,25 +109,26 @@ QString PictureMimeTypeOfFile(const QString& fileName)
 
 TFuJian_Frm::TDialogs& TFuJian_Frm::Dialogs()
 {
-    static TDialogs d{
-        [](QWidget* owner, const QString& title, const QString& filter) {
-            return QFileDialog::getOpenFileName(owner, title, QString(), filter);
-        },
-        [](QWidget* owner, const QString& title, const QString& proposed, const QString& filter) {
-            return QFileDialog::getSaveFileName(owner, title, proposed, filter);
-        },
-        [](QWidget* owner, double& percent) {
-            bool ok = false;
-            const QString t = QInputDialog::getText(owner, QStringLiteral("图片分辨率"), QStringLiteral("百分比："),
+    static TDialogs d{[](QWidget* owner, const QString& title, const QString& filter) {
+                          return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+                      },
+                      [](QWidget* owner, const QString& title, const QString& proposed, const QString& filter) {
+                          return QFileDialog::getSaveFileName(owner, title, proposed, filter);
+                      },
+                      [](QWidget* owner, double& percent) {
+                          bool ok = false;
+                          const QString t =
+                              QInputDialog::getText(owner, QStringLiteral("图片分辨率"), QStringLiteral("百分比："),
                                                     QLineEdit::Normal, QStringLiteral("100"), &ok);
-            return ok && TryStrToFloat(t.trimmed(), percent);
-        }};
+                          return ok && TryStrToFloat(t.trimmed(), percent);
+                      }};
     return d;
 }
 
 QString TFuJian_Frm::AttachmentFolder()
 {
-    const QString dir = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("data"));
+    const QString dir =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("data"));
     QDir().mkpath(dir);
     return dir;
 }
@@ -244,8 +246,9 @@ TFuJian_Frm::TFuJian_Frm(QWidget* parent) : TEditorDialog(parent)
             Resample(percent);
     });
     connect(Button4, &QPushButton::clicked, this, [this] {
-        const QString f = Dialogs().OpenFileName(this, QStringLiteral("加载图片"),
-                                                 QStringLiteral("图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.ico)"));
+        const QString f =
+            Dialogs().OpenFileName(this, QStringLiteral("加载图片"),
+                                   QStringLiteral("图片 (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff *.ico)"));
         if (!f.isEmpty())
             RunGuarded([&] { LoadPicture(f); });
     });
@@ -412,7 +415,8 @@ void TFuJian_Frm::Button1Click()
         Parse(f.lineStr, QStringLiteral("ChuangJianZhe="), AdvStringGrid1->Cell(4, row));
         out.append(f);
     }
-    Parse(out[1].lineStr, QStringLiteral("IsShowPic="), CheckBox2->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    Parse(out[1].lineStr, QStringLiteral("IsShowPic="),
+          CheckBox2->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
     out[1].lsDeleted = !CheckBox2->isChecked();
     SetOlinesUseTypeExceptTextAndArrow(888, out);
     out.append(OrgOlines.mid(1));
@@ -518,9 +522,9 @@ QString WriteAttachment(const TLine& line, const QString& name, const QString& f
 void OpenAttachment(const QString& path)
 {
     if (IsProgramFile(path) &&
-        ShowMessageBox(QStringLiteral("附件“%1”是可执行程序，打开它会运行该程序。确定要运行吗？")
-                           .arg(QFileInfo(path).fileName()),
-                       MB_YESNO | MB_ICONWARNING) != IDYES)
+        ShowMessageBox(
+            QStringLiteral("附件“%1”是可执行程序，打开它会运行该程序。确定要运行吗？").arg(QFileInfo(path).fileName()),
+            MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     if (!OpenWithDefaultProgram(path))
         throw TarvolaError(QStringLiteral("无法打开文件%1").arg(path));

@@ -80,8 +80,8 @@ public:
 
     TPictureBox* PaintBox1;
     QLabel* Label6;
-    QPushButton *Button8, *Button10, *Button11, *Button12, *Button4, *Button13, *Button5, *Button6, *Button9,
-        *Button7, *Button1, *Button2;
+    QPushButton *Button8, *Button10, *Button11, *Button12, *Button4, *Button13, *Button5, *Button6, *Button9, *Button7,
+        *Button1, *Button2;
     QLineEdit* Edit1;
     QCheckBox* CheckBox2;
     TJwAdvGrid* AdvStringGrid1;

@@ -97,8 +97,8 @@ QString TGridFrame::ActEportExcelExecute()
 
 void TGridFrame::ActImportExcelExecute()
 {
-    const QString f = TJwAdvGrid::OpenFileDialog()(this, QStringLiteral("由Excel导入"),
-                                                   QStringLiteral("Excel文件 (*.xls *.xlsx);;Excel97-2003文件 (*.xls)"));
+    const QString f = TJwAdvGrid::OpenFileDialog()(
+        this, QStringLiteral("由Excel导入"), QStringLiteral("Excel文件 (*.xls *.xlsx);;Excel97-2003文件 (*.xls)"));
     if (f.isEmpty())
         return;
     TJwAdvGrid& g = *FAdvStringGrid;

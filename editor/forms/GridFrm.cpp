@@ -40,12 +40,11 @@ struct NamedColor
     TColor color;
 };
 const NamedColor kColors[] = {
-    {u"黑色", 0x000000}, {u"褐红", 0x000080}, {u"绿色", 0x008000}, {u"橄榄绿", 0x008080}, {u"深蓝", 0x800000},
-    {u"紫色", 0x800080}, {u"蓝绿", 0x808000}, {u"灰色", 0x808080}, {u"银色", 0xC0C0C0}, {u"红色", 0x0000FF},
-    {u"浅绿", 0x00FF00}, {u"黄色", 0x00FFFF}, {u"蓝色", 0xFF0000}, {u"紫红", 0xFF00FF}, {u"浅蓝", 0xFFFF00},
-    {u"白色", 0xFFFFFF},
+    {u"黑色", 0x000000}, {u"褐红", 0x000080}, {u"绿色", 0x008000}, {u"橄榄绿", 0x008080},
+    {u"深蓝", 0x800000}, {u"紫色", 0x800080}, {u"蓝绿", 0x808000}, {u"灰色", 0x808080},
+    {u"银色", 0xC0C0C0}, {u"红色", 0x0000FF}, {u"浅绿", 0x00FF00}, {u"黄色", 0x00FFFF},
+    {u"蓝色", 0xFF0000}, {u"紫红", 0xFF00FF}, {u"浅蓝", 0xFFFF00}, {u"白色", 0xFFFFFF},
 };
-
 
 QLineEdit* Edit(QWidget* parent, const QString& name, const QString& text)
 {
@@ -210,8 +209,8 @@ TGrid_Frm::TGrid_Frm(QWidget* parent) : QDialog(parent)
     Edit17 = Edit(foot, QStringLiteral("Edit17"), QString());
     ColorBox9 = NewColorBox(foot, QStringLiteral("ColorBox9"));
     Edit6 = Edit(foot, QStringLiteral("Edit6"), QStringLiteral("1"));
-    auto row3 = [](QGroupBox* g, QLineEdit* a, QComboBox* ca, QLineEdit* b, QComboBox* cb, QLineEdit* c,
-                   QComboBox* cc, const QString& sizeLabel, QLineEdit* size) {
+    auto row3 = [](QGroupBox* g, QLineEdit* a, QComboBox* ca, QLineEdit* b, QComboBox* cb, QLineEdit* c, QComboBox* cc,
+                   const QString& sizeLabel, QLineEdit* size) {
         auto* l = new QGridLayout(g);
         l->addWidget(new QLabel(QStringLiteral("左侧："), g), 0, 0);
         l->addWidget(a, 0, 1);
@@ -349,7 +348,8 @@ void TGrid_Frm::Button1Click()
         const QLineEdit* texts[] = {Edit7, Edit9, Edit11, Edit13, Edit15, Edit17};
         const QComboBox* colors[] = {ColorBox4, ColorBox5, ColorBox6, ColorBox7, ColorBox8, ColorBox9};
         for (int s = 2; s <= 7; ++s)
-            Grid1.SetTitle(s, {texts[s - 2]->text(), s <= 4 ? headH : footH, (s - 2) % 3 + 1, ColorBoxValue(colors[s - 2])});
+            Grid1.SetTitle(
+                s, {texts[s - 2]->text(), s <= 4 ? headH : footH, (s - 2) % 3 + 1, ColorBoxValue(colors[s - 2])});
         if (CheckBox3->isChecked())
             Grid1.SetTextColor(ColorBoxValue(ColorBox1));
         Grid1.SetLineColor(ColorBoxValue(ColorBox2));

@@ -69,7 +69,10 @@ QStringList RichEditLines(const QTextEdit& editor)
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void SetRichEditLines(QTextEdit& editor, const QStringList& lines) { editor.setPlainText(lines.join(QLatin1Char('\n'))); }
+void SetRichEditLines(QTextEdit& editor, const QStringList& lines)
+{
+    editor.setPlainText(lines.join(QLatin1Char('\n')));
+}
 
 int PasteExcelTextToStringGrid(QTableWidget& widget, QSpinBox* spin, const QString& clipboardText)
 {

@@ -19,16 +19,26 @@ struct TCursorRes
     Qt::CursorShape Shape;
 };
 const TCursorRes kCursors[] = {
-    {1, "FANGDASUOXIAO", Qt::SizeVerCursor},   {2, "MOVEOBJECT", Qt::SizeAllCursor},
-    {3, "RECTANGLE", Qt::CrossCursor},         {4, "PANOBJECT", Qt::OpenHandCursor},
-    {5, "SELECTOBJECT", Qt::ArrowCursor},      {6, "SOLIDRECTANGLE", Qt::CrossCursor},
-    {7, "SNAPEDOBJECT", Qt::PointingHandCursor}, {8, "ENDPOINT", Qt::CrossCursor},
-    {9, "MIDPOINT", Qt::CrossCursor},          {10, "PERPENDICULAR", Qt::CrossCursor},
-    {11, "CENTER", Qt::CrossCursor},           {12, "TANGENT", Qt::CrossCursor},
-    {13, "CONTROLSTAKE", Qt::CrossCursor},     {14, "HUANHEQUXIAN", Qt::CrossCursor},
-    {15, "INTERSECTION", Qt::CrossCursor},     {16, "PARALLELSNAPED", Qt::CrossCursor},
-    {17, "SKEWINTERSECTION", Qt::CrossCursor}, {18, "ZHUZHUANGZUOBIAOBIAO", Qt::CrossCursor},
-    {19, "GANGSHUCROSSSECTION", Qt::CrossCursor}, {20, "DYNAMICZOOM", Qt::SizeVerCursor},
+    {1, "FANGDASUOXIAO", Qt::SizeVerCursor},
+    {2, "MOVEOBJECT", Qt::SizeAllCursor},
+    {3, "RECTANGLE", Qt::CrossCursor},
+    {4, "PANOBJECT", Qt::OpenHandCursor},
+    {5, "SELECTOBJECT", Qt::ArrowCursor},
+    {6, "SOLIDRECTANGLE", Qt::CrossCursor},
+    {7, "SNAPEDOBJECT", Qt::PointingHandCursor},
+    {8, "ENDPOINT", Qt::CrossCursor},
+    {9, "MIDPOINT", Qt::CrossCursor},
+    {10, "PERPENDICULAR", Qt::CrossCursor},
+    {11, "CENTER", Qt::CrossCursor},
+    {12, "TANGENT", Qt::CrossCursor},
+    {13, "CONTROLSTAKE", Qt::CrossCursor},
+    {14, "HUANHEQUXIAN", Qt::CrossCursor},
+    {15, "INTERSECTION", Qt::CrossCursor},
+    {16, "PARALLELSNAPED", Qt::CrossCursor},
+    {17, "SKEWINTERSECTION", Qt::CrossCursor},
+    {18, "ZHUZHUANGZUOBIAOBIAO", Qt::CrossCursor},
+    {19, "GANGSHUCROSSSECTION", Qt::CrossCursor},
+    {20, "DYNAMICZOOM", Qt::SizeVerCursor},
     {300, "TEXTINSER", Qt::IBeamCursor},
 };
 
@@ -277,7 +287,8 @@ void TJwDraw::mouseMoveEvent(QMouseEvent* event)
     SetMousePoint(event->position().toPoint());
     if (m_activeAction) {
         SetCursorNumber(m_activeAction->GetCursor());
-        m_activeAction->MouseEvent(this, mkMouseMove, mbLeft, ShiftStateOfMouseEvent(event, false), m_userMousePt, m_mousePt);
+        m_activeAction->MouseEvent(this, mkMouseMove, mbLeft, ShiftStateOfMouseEvent(event, false), m_userMousePt,
+                                   m_mousePt);
     } else {
         SetCursorNumber(crJwIdle);
     }
@@ -288,8 +299,8 @@ void TJwDraw::mouseReleaseEvent(QMouseEvent* event)
 {
     SetMousePoint(event->position().toPoint());
     if (m_activeAction)
-        m_activeAction->MouseEvent(this, mkMouseUp, ButtonOf(event->button()), ShiftStateOfMouseEvent(event, false), m_userMousePt,
-                                   m_mousePt);
+        m_activeAction->MouseEvent(this, mkMouseUp, ButtonOf(event->button()), ShiftStateOfMouseEvent(event, false),
+                                   m_userMousePt, m_mousePt);
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -32,7 +32,6 @@
 
 namespace {
 
-
 void Warn(const QString& text, const QString& caption = kAppCaption)
 {
     ShowMessageBox(text, MB_OK | MB_ICONWARNING, caption);
@@ -54,7 +53,8 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     Edit2 = NewEdit(page1, "Edit2");
     Edit3 = NewEdit(page1, "Edit3");
     Edit4 = NewEdit(page1, "Edit4");
-    const std::pair<const char16_t*, QLineEdit*> fields[] = {{u"X：", Edit1}, {u"Y：", Edit2}, {u"H：", Edit3}, {u"点名：", Edit4}};
+    const std::pair<const char16_t*, QLineEdit*> fields[] = {
+        {u"X：", Edit1}, {u"Y：", Edit2}, {u"H：", Edit3}, {u"点名：", Edit4}};
     int row = 0;
     for (const auto& [label, edit] : fields) {
         g->addWidget(new QLabel(QString::fromUtf16(label), page1), row, 0);
@@ -160,7 +160,8 @@ void TMeasuePtFm::Button1Click()
     SetLineValue(l1, QStringLiteral("Height="), h);
     l1.SetPoint(0, {east, north});
     TWindowData* w = ProjectManager().GetActiveWindowData();
-    const std::pair<const char*, QCheckBox*> flags[] = {{"IsNotShow=", CheckBox1}, {"is4=", CheckBox3}, {"NAM=", CheckBox5}};
+    const std::pair<const char*, QCheckBox*> flags[] = {
+        {"IsNotShow=", CheckBox1}, {"is4=", CheckBox3}, {"NAM=", CheckBox5}};
     for (const auto& [key, box] : flags) {
         SetLineValue(l1, QString::fromLatin1(key), box->isChecked() ? 1 : 0);
         if (w)

@@ -98,8 +98,8 @@ bool TAboutBoxFm::eventFilter(QObject* watched, QEvent* event)
     if (watched == WebAddressLabel) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
             QPalette p = WebAddressLabel->palette();
-            p.setColor(QPalette::Window, event->type() == QEvent::Enter ? QColor(Qt::yellow)
-                                                                        : palette().color(QPalette::Window));
+            p.setColor(QPalette::Window,
+                       event->type() == QEvent::Enter ? QColor(Qt::yellow) : palette().color(QPalette::Window));
             WebAddressLabel->setPalette(p);
         } else if (event->type() == QEvent::MouseButtonRelease) {
             // The site opens in the desktop's browser; nothing is sent from here.

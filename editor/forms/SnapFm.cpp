@@ -135,9 +135,9 @@ TsnapFm::TsnapFm(QWidget* parent, TWindowData* windowData)
 
 void TsnapFm::SelectAll(bool on)
 {
-    for (QCheckBox* b : {EndPoint, MidPoint, PerpendicularPoint, CenterPoint, IntersectionPoint,
-                         VirtualIntersectionPoint, TangentPoint, ParallelLine, TransitionCurvePoint,
-                         SkewIntersectionPoint})
+    for (QCheckBox* b :
+         {EndPoint, MidPoint, PerpendicularPoint, CenterPoint, IntersectionPoint, VirtualIntersectionPoint,
+          TangentPoint, ParallelLine, TransitionCurvePoint, SkewIntersectionPoint})
         b->setChecked(on);
 }
 

@@ -51,10 +51,7 @@ QString RightTrimmed(QString s)
 }
 
 // Start point of the base line's parallel at the signed distance (positive to the left).
-TUserDefPoint RowStart(const TLine& base, double distance)
-{
-    return GetParallelLine(base, distance).ExtractPoint(0);
-}
+TUserDefPoint RowStart(const TLine& base, double distance) { return GetParallelLine(base, distance).ExtractPoint(0); }
 
 QLineEdit* Field(QWidget* parent, const char* name, const QString& text, int tag)
 {

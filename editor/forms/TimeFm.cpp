@@ -196,9 +196,8 @@ void TTimeFm::Button3Click()
                 out.append(cell);
             }
     }
-    const QStringList record = RichEdit1->toPlainText().isEmpty()
-                                   ? QStringList()
-                                   : RichEdit1->toPlainText().split(QLatin1Char('\n'));
+    const QStringList record =
+        RichEdit1->toPlainText().isEmpty() ? QStringList() : RichEdit1->toPlainText().split(QLatin1Char('\n'));
     const TOLines recordLines = SaveRichEditTextToOlines(templ, record, 1);
     out.append(recordLines.mid(1));
     DeleteMylinesOlinesOfLine(O910lines[1]);
@@ -279,7 +278,8 @@ void TTimeFm::Button12Click()
     // The title over the table: the name followed by "表".
     const TLine top = TOlinesHelper::GetTopLine(table, true);
     const TLine above = GetParallelLine(top, 1.3 * h);
-    const TOLines title = CreateTextOlinesAtPoint(MeasureCanvas(), above.ExtractPoint(0), Edit1->text() + QStringLiteral("表"), 0, h);
+    const TOLines title =
+        CreateTextOlinesAtPoint(MeasureCanvas(), above.ExtractPoint(0), Edit1->text() + QStringLiteral("表"), 0, h);
     table.append(title.mid(1));
     const TUserDefPoint from = TOlinesHelper::GetTopMiddlePoint(table);
     TUserDefPoint to = TUserDefRectHelper::GetBottomMiddlePoint(TOlinesHelper::GetLimit(RealO910lines));

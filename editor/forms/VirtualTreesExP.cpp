@@ -28,8 +28,7 @@ class TPropertyEditLink : public QStyledItemDelegate
 public:
     TPropertyEditLink(TCheckAndEditorsVirtualTreeEx& owner, QTreeWidget* tree)
         : QStyledItemDelegate(tree), m_owner(owner), m_tree(tree)
-    {
-    }
+    {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
@@ -87,10 +86,7 @@ private:
 
 // ---- TCustomVirtualTreeEx -------------------------------------------------------------------
 
-TCustomVirtualTreeEx::TCustomVirtualTreeEx(QObject* owner, QTreeWidget* tree) : QObject(owner)
-{
-    FVirtualTree = tree;
-}
+TCustomVirtualTreeEx::TCustomVirtualTreeEx(QObject* owner, QTreeWidget* tree) : QObject(owner) { FVirtualTree = tree; }
 
 TCustomVirtualTreeEx::~TCustomVirtualTreeEx() = default;
 
@@ -217,9 +213,8 @@ void TCheckAndEditorsVirtualTreeEx::AssignVirtualTree(QTreeWidget* value)
 }
 
 QTreeWidgetItem* TCheckAndEditorsVirtualTreeEx::AddNodeToTreeView(QTreeWidgetItem* parent, const QString& caption,
-                                                                  TVirtualTreeValueType valueType,
-                                                                  const QString& value, int tag,
-                                                                  TCheckType checkType, TCheckState checkState)
+                                                                  TVirtualTreeValueType valueType, const QString& value,
+                                                                  int tag, TCheckType checkType, TCheckState checkState)
 {
     TVirtualTreeNodeDataWithCheckAndEditors d = NodeDataOf(caption, tag, checkType, checkState);
     d.ValueType = valueType;
@@ -238,8 +233,7 @@ QString TCheckAndEditorsVirtualTreeEx::NodeText(const TVirtualTreeNodeDataWithCh
     return data.ValueType != vtNone ? data.Caption + data.Value : data.Caption;
 }
 
-void TCheckAndEditorsVirtualTreeEx::InitNode(QTreeWidgetItem* node,
-                                             const TVirtualTreeNodeDataWithCheckAndEditors& data)
+void TCheckAndEditorsVirtualTreeEx::InitNode(QTreeWidgetItem* node, const TVirtualTreeNodeDataWithCheckAndEditors& data)
 {
     TCheckVirtualTreeEx::InitNode(node, data);
     node->setText(0, NodeText(data));

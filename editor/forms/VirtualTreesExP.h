@@ -81,8 +81,8 @@ class TCheckVirtualTreeEx : public TCustomVirtualTreeEx
 public:
     TCheckVirtualTreeEx(QObject* owner, QTreeWidget* tree);
     void AssignVirtualTree(QTreeWidget* value) override;
-    QTreeWidgetItem* AddNodeToTreeView(QTreeWidgetItem* parent, const QString& caption, int tag,
-                                       TCheckType checkType, TCheckState checkState);
+    QTreeWidgetItem* AddNodeToTreeView(QTreeWidgetItem* parent, const QString& caption, int tag, TCheckType checkType,
+                                       TCheckState checkState);
 };
 
 class TCheckAndEditorsVirtualTreeEx : public TCheckVirtualTreeEx
@@ -91,9 +91,8 @@ public:
     TCheckAndEditorsVirtualTreeEx(QObject* owner, QTreeWidget* tree);
     void AssignVirtualTree(QTreeWidget* value) override;
     using TCheckVirtualTreeEx::AddNodeToTreeView;
-    QTreeWidgetItem* AddNodeToTreeView(QTreeWidgetItem* parent, const QString& caption,
-                                       TVirtualTreeValueType valueType, const QString& value, int tag,
-                                       TCheckType checkType, TCheckState checkState);
+    QTreeWidgetItem* AddNodeToTreeView(QTreeWidgetItem* parent, const QString& caption, TVirtualTreeValueType valueType,
+                                       const QString& value, int tag, TCheckType checkType, TCheckState checkState);
     QTreeWidgetItem* AddNodeToTreeView(QTreeWidgetItem* parent, const TVirtualTreeNodeDataWithCheckAndEditors& data);
 
     // The text a node shows: its caption followed by its value when it has one.

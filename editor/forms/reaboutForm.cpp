@@ -19,10 +19,8 @@ struct TPage
     const char16_t* file;
 };
 constexpr TPage kPages[] = {
-    {u"斜桩符号说明", u"斜桩计算说明.bmp"},
-    {u"弦支点计算说明", u"弦支点计算说明.bmp"},
-    {u"典型结构物放样计算说明", u"结构放样.bmp"},
-    {u"锥坡放样计算说明", u"桥梁锥坡.bmp"},
+    {u"斜桩符号说明", u"斜桩计算说明.bmp"},       {u"弦支点计算说明", u"弦支点计算说明.bmp"},
+    {u"典型结构物放样计算说明", u"结构放样.bmp"}, {u"锥坡放样计算说明", u"桥梁锥坡.bmp"},
     {u"偏角法、切支距法符号说明", u"偏角法.bmp"},
 };
 constexpr int kPageCount = 5;
@@ -30,8 +28,8 @@ constexpr QSize kPictureSize(640, 420);
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent, const QString& pictureFolder)
-    : QDialog(parent), m_folder(pictureFolder.isEmpty() ? QDir(GetExePath()).filePath(QStringLiteral("bmp"))
-                                                        : pictureFolder)
+    : QDialog(parent),
+      m_folder(pictureFolder.isEmpty() ? QDir(GetExePath()).filePath(QStringLiteral("bmp")) : pictureFolder)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("符号说明"));

@@ -235,15 +235,16 @@ TwordForm::TwordForm(QWidget* parent) : QDialog(parent), wordEditor(new QTextEdi
     LeftAlignAction =
         act(QStringLiteral("左"), QStringLiteral("LeftAlign"), [this] { AlignButtonClick(Qt::AlignLeft); });
     LeftAlignAction->setToolTip(QStringLiteral("左对齐"));
-    CenterAction = act(QStringLiteral("中"), QStringLiteral("CenterAlign"), [this] { AlignButtonClick(Qt::AlignHCenter); });
+    CenterAction =
+        act(QStringLiteral("中"), QStringLiteral("CenterAlign"), [this] { AlignButtonClick(Qt::AlignHCenter); });
     CenterAction->setToolTip(QStringLiteral("对中"));
     RightAlignAction =
         act(QStringLiteral("右"), QStringLiteral("RightAlign"), [this] { AlignButtonClick(Qt::AlignRight); });
     RightAlignAction->setToolTip(QStringLiteral("右对齐"));
     BulletsAction = act(QStringLiteral("•"), QStringLiteral("BulletsButton"), [this] { BulletsButtonClick(); });
     BulletsAction->setToolTip(QStringLiteral("项目符号"));
-    for (QAction* a : {BoldAction, ItalicAction, UnderlineAction, LeftAlignAction, CenterAction, RightAlignAction,
-                       BulletsAction})
+    for (QAction* a :
+         {BoldAction, ItalicAction, UnderlineAction, LeftAlignAction, CenterAction, RightAlignAction, BulletsAction})
         a->setCheckable(true);
     AboutAction = act(QStringLiteral("&About..."), QStringLiteral("HelpAboutCmd"), [this] { HelpAbout(); });
     CopyToPageItem = act(QStringLiteral(" 拷贝到图形页面(&C)"), QStringLiteral("C1"), [this] { C1Click(); });
@@ -436,9 +437,10 @@ bool TwordForm::FileOpen()
     if (!ConfirmSaveChanges())
         return false;
     QString filter;
-    const QString name = Dialogs().OpenFileName
-                             ? Dialogs().OpenFileName(this, QStringLiteral("打开"), kOpenFilter, &filter)
-                             : QFileDialog::getOpenFileName(this, QStringLiteral("打开"), QString(), kOpenFilter, &filter);
+    const QString name =
+        Dialogs().OpenFileName
+            ? Dialogs().OpenFileName(this, QStringLiteral("打开"), kOpenFilter, &filter)
+            : QFileDialog::getOpenFileName(this, QStringLiteral("打开"), QString(), kOpenFilter, &filter);
     if (name.isEmpty())
         return false;
     return LoadDocumentFile(name);
@@ -514,8 +516,7 @@ bool TwordForm::FileSaveAs()
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix != QLatin1String("txt") && !IsHtmlName(name))
         name += filter.contains(QLatin1String("*.html")) ? QStringLiteral(".html") : QStringLiteral(".txt");
-    if (QFileInfo::exists(name) &&
-        ShowMessageBox(QStringLiteral("覆盖"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+    if (QFileInfo::exists(name) && ShowMessageBox(QStringLiteral("覆盖"), MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return false;
     if (!SaveDocumentFile(name))
         return false;
@@ -552,8 +553,8 @@ bool TwordForm::FilePrintPdf()
     const QString pdfFilter = QStringLiteral("PDF Files (*.pdf)");
     QString name = Dialogs().SaveFileName
                        ? Dialogs().SaveFileName(this, QStringLiteral("打印到PDF文件"), pdfFilter, &filter)
-                       : QFileDialog::getSaveFileName(this, QStringLiteral("打印到PDF文件"), QStringLiteral("tarvola.pdf"),
-                                                      pdfFilter, &filter);
+                       : QFileDialog::getSaveFileName(this, QStringLiteral("打印到PDF文件"),
+                                                      QStringLiteral("tarvola.pdf"), pdfFilter, &filter);
     if (name.isEmpty())
         return false;
     if (QFileInfo(name).suffix().isEmpty())

@@ -140,4 +140,3 @@ TwordForm* GetWordForm();
 void SetWordFormOwner(QWidget* owner);
 // The window if it exists, without creating it.
 TwordForm* ExistingWordForm();
-

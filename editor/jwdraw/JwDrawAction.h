@@ -12,10 +12,7 @@ public:
     void Reset() override { m_isBegin = false; }
     void SetFinishNotify(const TJwNotifyEvent& aNotify) override { m_onFinishNotify = aNotify; }
     void SetNeedReDrawNotify(const TJwNotifyEvent& aValue) override { m_onNeedReDrawNotify = aValue; }
-    void SetObjectsManger(const IJwObjectsMangerPtr& aValue) override
-    {
-        m_axis = aValue ? aValue->GetAxis() : nullptr;
-    }
+    void SetObjectsManger(const IJwObjectsMangerPtr& aValue) override { m_axis = aValue ? aValue->GetAxis() : nullptr; }
 
 private:
     void Finish();

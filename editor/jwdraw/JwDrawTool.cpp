@@ -225,10 +225,14 @@ void TJwDrawTool::DrawSelectFlag(TJwCanvas* theCan, int flag, const TUserDefRect
         return;
     RequireAxis();
     const TUserDefPoint pts[] = {
-        {rect.Left, rect.Top},    TUserDefRectHelper::GetTopMiddlePoint(rect),
-        {rect.Right, rect.Top},   TUserDefRectHelper::GetLeftMiddlePoint(rect),
-        TUserDefRectHelper::GetRightMiddlePoint(rect), {rect.Left, rect.Bottom},
-        TUserDefRectHelper::GetBottomMiddlePoint(rect), {rect.Right, rect.Bottom},
+        {rect.Left, rect.Top},
+        TUserDefRectHelper::GetTopMiddlePoint(rect),
+        {rect.Right, rect.Top},
+        TUserDefRectHelper::GetLeftMiddlePoint(rect),
+        TUserDefRectHelper::GetRightMiddlePoint(rect),
+        {rect.Left, rect.Bottom},
+        TUserDefRectHelper::GetBottomMiddlePoint(rect),
+        {rect.Right, rect.Bottom},
     };
     QList<QPoint> pixels;
     for (const TUserDefPoint& p : pts)

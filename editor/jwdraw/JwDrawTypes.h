@@ -140,8 +140,7 @@ using IJwActionPtr = std::shared_ptr<IJwAction>;
 using TJwNotifyEvent = std::function<void(void* sender)>;
 using TJwReDrawNotify = std::function<void(void* sender, TJwCanvas* canvas, const IJwAxisPtr& axis)>;
 using TJwDrawObjectsEvent = std::function<void(void* sender, const QList<TJwDrawObject>& items)>;
-using TJwObjectNotifyEvent =
-    std::function<void(void* sender, const TJwDrawObject& item, TJwObjectNotification action)>;
+using TJwObjectNotifyEvent = std::function<void(void* sender, const TJwDrawObject& item, TJwObjectNotification action)>;
 
 // {851E618E-3911-4D7C-9C8A-1DB67F478DAC}
 class IJwAxis
@@ -313,9 +312,7 @@ inline constexpr int crJwPan = 4;
 class TJwBaseAction : public TJwObject, public IJwAction
 {
 public:
-    void MouseEvent(void*, TJwMouseKind, TJwMouseButton, TJwShiftState, const TUserDefPoint&, const QPoint&) override
-    {
-    }
+    void MouseEvent(void*, TJwMouseKind, TJwMouseButton, TJwShiftState, const TUserDefPoint&, const QPoint&) override {}
     void ActionEvent() override {}
     void DoGesture(void*, const TJwGestureEventInfo&, bool&, const IJwAxisPtr&) override {}
     int GetCursor() override { return crJwIdle; }

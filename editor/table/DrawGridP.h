@@ -19,9 +19,9 @@ inline constexpr int kHiddenCellTag = 9999;
 
 struct TGridTitle
 {
-    QString Title;   // empty: no title
+    QString Title;    // empty: no title
     double TextH = 0; // 0: the table's TextH
-    int Align = 1;   // 1 left, 2 centre, 3 right
+    int Align = 1;    // 1 left, 2 centre, 3 right
     TColor Color = 0;
 };
 

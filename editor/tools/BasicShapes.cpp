@@ -40,8 +40,7 @@ TOLines BuildParallelogramOlines(const TUserDefPoint& base, double width, double
     if (std::abs(std::sin(a)) < 1e-9)
         throw TarvolaError(QStringLiteral("角度不能为180°的整数倍，操作失败"));
     const double shift = height * std::cos(a) / std::sin(a);
-    const TUserDefPoint p0 = base, p1{base.X + width, base.Y}, p2{p1.X + shift, p1.Y + height},
-                        p3{p2.X - width, p2.Y};
+    const TUserDefPoint p0 = base, p1{base.X + width, base.Y}, p2{p1.X + shift, p1.Y + height}, p3{p2.X - width, p2.Y};
     TOLines o{TLine{}, GetLineFromTwoPoint(p0, p1), GetLineFromTwoPoint(p1, p2), GetLineFromTwoPoint(p2, p3),
               GetLineFromTwoPoint(p3, p0)};
     for (qsizetype i = 1; i < o.size(); ++i)
@@ -52,8 +51,8 @@ TOLines BuildParallelogramOlines(const TUserDefPoint& base, double width, double
     return o;
 }
 
-TLine BuildArcLine(TArcEntry entry, const TUserDefPoint& start, const TUserDefPoint& second,
-                   const TUserDefPoint& end, double value, bool toCircle)
+TLine BuildArcLine(TArcEntry entry, const TUserDefPoint& start, const TUserDefPoint& second, const TUserDefPoint& end,
+                   double value, bool toCircle)
 {
     TLine l;
     switch (entry) {
@@ -80,9 +79,7 @@ TLine BuildArcLine(TArcEntry entry, const TUserDefPoint& start, const TUserDefPo
         l = ArcLine(start, RotatePointAroundPoint(start, second, theta), second, theta > 0 ? R : -R);
         break;
     }
-    case TArcEntry::ThreePoints:
-        l = GetArcOfThreePoints(start, second, end);
-        break;
+    case TArcEntry::ThreePoints: l = GetArcOfThreePoints(start, second, end); break;
     }
     l.LineGroupUseType = 1;
     if (toCircle && std::abs(l.r) > kTiny) {

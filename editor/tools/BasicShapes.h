@@ -23,5 +23,5 @@ enum class TArcEntry
 // The arc (kind 1), or with toCircle the full circle through its start
 // (kind 2). `second` is the centre for the first two entries, the point on
 // the arc for the third; `value` the signed radius or the angle.
-TLine BuildArcLine(TArcEntry entry, const TUserDefPoint& start, const TUserDefPoint& second,
-                   const TUserDefPoint& end, double value, bool toCircle);
+TLine BuildArcLine(TArcEntry entry, const TUserDefPoint& start, const TUserDefPoint& second, const TUserDefPoint& end,
+                   double value, bool toCircle);

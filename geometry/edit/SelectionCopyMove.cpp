@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kNeverCopied[] = {kStakeLineKind, kControlStakeKind, kPinChaObjectKind, 411, 412, 413,
+constexpr int kNeverCopied[] = {kStakeLineKind,      kControlStakeKind, kPinChaObjectKind, 411, 412, 413,
                                 kRouteCentreLineKind};
 constexpr int kTunnelOffsetTableKind = 7686;
 const QString kCopySuffix = QStringLiteral("-副本");
@@ -67,7 +67,8 @@ void GiveUniqueNames(TOLines& o)
         if (std::trunc(TableKeyValue(o[i], QStringLiteral("IsTitle="))) == 1 &&
             std::trunc(TableKeyValue(o[i], QStringLiteral("TitleId="))) == 1) {
             o[i].pageName =
-                (kind == kChainBreakKind ? QStringLiteral("断链数据表：") : QStringLiteral("隧道中桩点偏移表：")) + name;
+                (kind == kChainBreakKind ? QStringLiteral("断链数据表：") : QStringLiteral("隧道中桩点偏移表：")) +
+                name;
             break;
         }
     }

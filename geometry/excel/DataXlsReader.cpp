@@ -63,7 +63,7 @@ int32_t intCell(const TWorkSheet& sheet, int row, int col)
 TLine readRow(const TWorkSheet& s, int row)
 {
     TLine line = TLineHelper::GetLineFromTwoPoint({floatCell(s, row, colStartX), floatCell(s, row, colStartY)},
-                                     {floatCell(s, row, colEndX), floatCell(s, row, colEndY)});
+                                                  {floatCell(s, row, colEndX), floatCell(s, row, colEndY)});
     line.po = {floatCell(s, row, colCentreX), floatCell(s, row, colCentreY)};
     line.r = floatCell(s, row, colRadius);
     line.LineColor = StrToLineColor(s.Text(row, colColor));

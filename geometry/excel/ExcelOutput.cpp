@@ -294,8 +294,8 @@ void SetXlsColumnCellBorders(TWorkSheet& sheet, int firstRow, int col, int count
         sheet.SetRangeBorders({firstRow + k - 1, col, firstRow + k, col}, true, true, kPaletteBlue);
 }
 
-void MergeXlsCellBlocks(TWorkSheet& sheet, int firstRow, int firstCol, int blockRows, int blockCols,
-                        int rowsOfBlocks, int colsOfBlocks)
+void MergeXlsCellBlocks(TWorkSheet& sheet, int firstRow, int firstCol, int blockRows, int blockCols, int rowsOfBlocks,
+                        int colsOfBlocks)
 {
     if (blockRows < 1 || blockCols < 1)
         return;

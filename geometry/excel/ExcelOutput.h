@@ -72,5 +72,5 @@ void SetXlsColumnBlocksCentred(TWorkSheet& sheet, int firstRow, int col, int blo
 void SetXlsColumnCellBorders(TWorkSheet& sheet, int firstRow, int col, int count);
 // 1-based first cell: RowsOfBlocks × ColsOfBlocks merged blocks of
 // BlockRows × BlockCols cells, each with thin blue borders.
-void MergeXlsCellBlocks(TWorkSheet& sheet, int firstRow, int firstCol, int blockRows, int blockCols,
-                        int rowsOfBlocks, int colsOfBlocks);
+void MergeXlsCellBlocks(TWorkSheet& sheet, int firstRow, int firstCol, int blockRows, int blockCols, int rowsOfBlocks,
+                        int colsOfBlocks);

@@ -57,8 +57,8 @@ TWorkSheet BuildGridSheet(const TStringGridData& grid, int startRow, int startCo
     for (const TGridSpan& s : grid.Spans()) {
         if (s.Row < startRow || s.Col < startCol)
             continue;
-        sheet.MergeRange({s.Row - startRow, s.Col - startCol, s.Row - startRow + s.RowSpan - 1,
-                          s.Col - startCol + s.ColSpan - 1});
+        sheet.MergeRange(
+            {s.Row - startRow, s.Col - startCol, s.Row - startRow + s.RowSpan - 1, s.Col - startCol + s.ColSpan - 1});
     }
     if (cols > 0)
         sheet.AutoFitColumns(0, cols - 1);
@@ -125,10 +125,10 @@ bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colC
     book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
     SaveWorkbookXlsx(book, path);
     openWorkbook(path);
-    const int answer = ShowMessageBox(
-        QStringLiteral("表格已在表格程序中打开：\n%1\n编辑并保存后按“确定”读回表格，按“取消”放弃编辑。")
-            .arg(QDir::toNativeSeparators(path)),
-        MB_OKCANCEL | MB_ICONINFORMATION, QStringLiteral("Excel表格编辑器"));
+    const int answer =
+        ShowMessageBox(QStringLiteral("表格已在表格程序中打开：\n%1\n编辑并保存后按“确定”读回表格，按“取消”放弃编辑。")
+                           .arg(QDir::toNativeSeparators(path)),
+                       MB_OKCANCEL | MB_ICONINFORMATION, QStringLiteral("Excel表格编辑器"));
     if (answer != IDOK)
         return false;
     // The workbook holds the whole exported part of the grid: a cell the user

@@ -205,8 +205,8 @@ TOLines CreateGridOlinesOverOlines(const TUserDefPoint& reference, const TOLines
 TOLines CreateCrossMarkOlines(const TUserDefPoint& p, double size)
 {
     TOLines o;
-    for (const TUserDefPoint d : {TUserDefPoint{size, 0}, TUserDefPoint{-size, 0}, TUserDefPoint{0, size},
-                                  TUserDefPoint{0, -size}}) {
+    for (const TUserDefPoint d :
+         {TUserDefPoint{size, 0}, TUserDefPoint{-size, 0}, TUserDefPoint{0, size}, TUserDefPoint{0, -size}}) {
         TLine l = Segment(p, {p.X + d.X, p.Y + d.Y});
         SetLineValue(l, QStringLiteral("Cross="), 1);
         Append(o, l);
@@ -286,8 +286,8 @@ TOLines CreateTableGridOlines(const TUserDefPoint& corner, const QList<double>& 
         Append(o, Segment({xj, y.first()}, {xj, y.last()}));
     for (qsizetype i = 0; i < rowHeights.size() && i < texts.size(); ++i)
         for (qsizetype j = 0; j < columnWidths.size() && j < texts[i].size(); ++j)
-            AppendOlinesToOlines(
-                o, CenteredText({(x[j] + x[j + 1]) / 2, (y[i] + y[i + 1]) / 2}, texts[i][j], textHeight));
+            AppendOlinesToOlines(o,
+                                 CenteredText({(x[j] + x[j + 1]) / 2, (y[i] + y[i + 1]) / 2}, texts[i][j], textHeight));
     return o;
 }
 

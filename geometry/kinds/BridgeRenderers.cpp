@@ -63,8 +63,8 @@ TLine TitleLine(const TOLines& o, bool above)
 
 QString StakeText(const TLine& first)
 {
-    QString s = QStringLiteral("K") + FloatToStr(Key(first, "Lich=")) + QStringLiteral("+") +
-                FloatToStr(Key(first, "Mi="));
+    QString s =
+        QStringLiteral("K") + FloatToStr(Key(first, "Lich=")) + QStringLiteral("+") + FloatToStr(Key(first, "Mi="));
     const double e = Key(first, "PianXin=");
     if (e != 0)
         s += QStringLiteral(" (偏心E=") + FloatToStr(e) + QStringLiteral(")");
@@ -82,8 +82,7 @@ TLine Axis(const TUserDefPoint& a, const TUserDefPoint& b)
 
 // The horizontal axis through the origin and the vertical one (upward, or
 // downward), as long as the object's box plus the margins, appended to it.
-std::pair<TLine, TLine> AppendAxes(TOLines& o, const TUserDefPoint& origin, double marginX, double marginY,
-                                   bool down)
+std::pair<TLine, TLine> AppendAxes(TOLines& o, const TUserDefPoint& origin, double marginX, double marginY, bool down)
 {
     const TUserDefRect box = TOlinesHelper::GetLimit(o);
     const double w = box.Right - box.Left + marginX, ht = box.Top - box.Bottom + marginY;
@@ -104,8 +103,7 @@ void WriteAxisLabel(TCanvas& canvas, const TUserDefPoint& p, const QString& text
 }
 
 // A label under a point: along a 20-unit line through it moved down.
-void WriteLabelBelow(TCanvas& canvas, const TUserDefPoint& c, const QString& text, double h, double down,
-                     TColor colour)
+void WriteLabelBelow(TCanvas& canvas, const TUserDefPoint& c, const QString& text, double h, double down, TColor colour)
 {
     WriteAlong(canvas, GetLineFromTwoPoint({c.X - 10, c.Y - down}, {c.X + 10, c.Y - down}), text, h, colour);
 }
@@ -142,8 +140,8 @@ void LabelCircles(TCanvas& canvas, const TOLines& o, const QStringList& labels, 
 }
 
 // A name in a box: the text along the top edge moved up, underlined.
-void NameBox(TCanvas& canvas, const TOLines& o, const QString& name, double h, double up, double underline,
-             TColor text, TColor lines, bool second)
+void NameBox(TCanvas& canvas, const TOLines& o, const QString& name, double h, double up, double underline, TColor text,
+             TColor lines, bool second)
 {
     const TLine top = Moved(GetOlinesTopLine(o), 0, ViewerLengthToUser(up));
     WriteAlong(canvas, top, name, h, text);
@@ -165,11 +163,10 @@ QString BridgeStructureTitle(const TOLines& o)
     const TLine& f = o[1];
     const auto n = [&](const char* key) { return FloatToStr(Key(f, key)); };
     switch (int(std::trunc(Key(f, "QQZZ=")))) {
-    case 1:
-        return QStringLiteral("曲桥直做 K") + n("lich1=") + "+" + n("m1=") + "~K" + n("lich2=") + "+" + n("m2=");
+    case 1: return QStringLiteral("曲桥直做 K") + n("lich1=") + "+" + n("m1=") + "~K" + n("lich2=") + "+" + n("m2=");
     case 2:
-        return QStringLiteral("平分线桥墩 K") + n("lich1=") + "+" + n("mi1=") + "~K" + n("lich2=") + "+" +
-               n("mi2=") + "~K" + n("lich3=") + "+" + n("mi3=");
+        return QStringLiteral("平分线桥墩 K") + n("lich1=") + "+" + n("mi1=") + "~K" + n("lich2=") + "+" + n("mi2=") +
+               "~K" + n("lich3=") + "+" + n("mi3=");
     default: return GetLineBraceText(f) + StakeText(f);
     }
 }

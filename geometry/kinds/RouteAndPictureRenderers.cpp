@@ -110,8 +110,7 @@ void DrawPictureAttachmentOlines(TCanvas& canvas, const TOLines& olines)
 {
     const TCanvasPen saved = canvas.Pen;
     const TOLines pictures = ExtractOlinesByUseType(olines, kPictureKind);
-    if (pictures.size() > 1 &&
-        GetBoolean(pictures[1].lineStr, QStringLiteral("IsShowPic="), true))
+    if (pictures.size() > 1 && GetBoolean(pictures[1].lineStr, QStringLiteral("IsShowPic="), true))
         DrawImageLine(canvas, pictures[1]);
     TOLines rest = olines;
     DeleteOlinesByUseType(rest, kPictureKind);

@@ -99,7 +99,6 @@ TOLines GetOlinesTopLineAboveCenter(const TOLines& o)
     return result;
 }
 
-
 void GetNearestFootPointOnOlines(const TOLines& o, const TUserDefPoint& p, TPointsSet& feet, TOLines& nearest)
 {
     double best = 1e30;

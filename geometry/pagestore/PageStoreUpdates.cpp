@@ -656,9 +656,9 @@ void DeleteLastOlinesFromMylines() { RebuildMylinesWithoutGroup(Mylines().LineGr
 
 void DeleteSelectedOlinesFromMylines()
 {
-    RemoveObjects([](int, const TOLines& o) { return o[1].lsSelected; }, false, [](const TBlock& blk, int, int) {
-        return AnyLineOfBlock(blk, [](const TLine& l) { return l.lsSelected; });
-    });
+    RemoveObjects(
+        [](int, const TOLines& o) { return o[1].lsSelected; }, false,
+        [](const TBlock& blk, int, int) { return AnyLineOfBlock(blk, [](const TLine& l) { return l.lsSelected; }); });
 }
 
 void AddOlinesSetToMylines(const TOLinesSet& s) { AppendOlinesSetToMylines(s); }

@@ -53,10 +53,7 @@ TUserDefRect GrowBox(const TUserDefRect& box, double d)
     return {box.Left - d, box.Bottom - d, box.Right + d, box.Top + d};
 }
 
-TUserDefRect TBoxGrid::Extent() const
-{
-    return {m_x0, m_y0, m_x0 + m_nx * m_cell, m_y0 + m_ny * m_cell};
-}
+TUserDefRect TBoxGrid::Extent() const { return {m_x0, m_y0, m_x0 + m_nx * m_cell, m_y0 + m_ny * m_cell}; }
 
 void TBoxGrid::Clear() { *this = TBoxGrid(); }
 
@@ -141,8 +138,8 @@ QList<int> TBoxGrid::Near(const TUserDefRect& box) const
     for (int i : m_wide)
         if (!IsFiniteBox(m_boxes[i]) || IsBoxesMeet(m_boxes[i], box))
             out.append(i);
-    if (m_nx > 0 && IsFiniteBox(box) && box.Right >= m_x0 && box.Top >= m_y0 &&
-        box.Left <= m_x0 + m_nx * m_cell && box.Bottom <= m_y0 + m_ny * m_cell) {
+    if (m_nx > 0 && IsFiniteBox(box) && box.Right >= m_x0 && box.Top >= m_y0 && box.Left <= m_x0 + m_nx * m_cell &&
+        box.Bottom <= m_y0 + m_ny * m_cell) {
         const int x0 = CellOf(box.Left, m_x0, m_cell, m_nx);
         const int x1 = CellOf(box.Right, m_x0, m_cell, m_nx);
         const int y0 = CellOf(box.Bottom, m_y0, m_cell, m_ny);

@@ -108,9 +108,8 @@ TOLines StoreLineWithIndex(int index)
 
 TOLines NearestPerpendicular(const TUserDefPoint& p, const TLine& except, int* index = nullptr)
 {
-    const int i = NearestMylinesLine(p, [&](int, const TLine& l) {
-        return IsGeometricSameLine(l, except) ? kNone : FootDistance(p, l);
-    });
+    const int i = NearestMylinesLine(
+        p, [&](int, const TLine& l) { return IsGeometricSameLine(l, except) ? kNone : FootDistance(p, l); });
     if (index)
         *index = i;
     return i == 0 ? OneLine(TLine()) : StoreLineWithIndex(i);
@@ -339,9 +338,8 @@ TOLines GetMylinesNearestOlinesOfUseType(const TUserDefPoint& p, int kind)
 
 TOLines GetMylinesNearestOlinesExceptUseType(const TUserDefPoint& p, int kind)
 {
-    const int i = NearestMylinesLine(p, [&](int, const TLine& l) {
-        return GroupKind(l.LineGroupXh) != kind ? PerpendicularDistance(p, l) : kNone;
-    });
+    const int i = NearestMylinesLine(
+        p, [&](int, const TLine& l) { return GroupKind(l.LineGroupXh) != kind ? PerpendicularDistance(p, l) : kNone; });
     return ObjectOfStoreLine(i);
 }
 

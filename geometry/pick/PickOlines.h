@@ -67,7 +67,8 @@ struct TRouteStakeHooks
 {
     // The stake line of the route at p (a point on it) of the given length;
     // lsDeleted when p is not on the route.
-    std::function<void(const TUserDefPoint& p, const TOLines& route, double length, TLine& stake)> CreateStakeLineAtPoint;
+    std::function<void(const TUserDefPoint& p, const TOLines& route, double length, TLine& stake)>
+        CreateStakeLineAtPoint;
     // The stake line mirrored to the other side of the route.
     std::function<void(const TLine& line, TLine& mirrored)> FlipLineToOtherSide;
 };

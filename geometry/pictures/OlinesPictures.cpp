@@ -157,8 +157,8 @@ QImage GetOlinesSetBitmap(const TOLinesSet& set, int width, int height, double l
     return DrawInView(set, view, viewLine);
 }
 
-QImage DrawOlinesSetBitmap(const TOLinesSet& set, int width, int height, int leftMargin, int rightMargin,
-                           int topMargin, int bottomMargin, double zoom, bool fitToContent, TLine& viewLine)
+QImage DrawOlinesSetBitmap(const TOLinesSet& set, int width, int height, int leftMargin, int rightMargin, int topMargin,
+                           int bottomMargin, double zoom, bool fitToContent, TLine& viewLine)
 {
     if (set.size() < 2)
         return {};

@@ -22,8 +22,8 @@ TLine GetOlinesViewWindow(const TOLinesSet& set, int width, int height);
 QImage GetOlinesSetBitmap(const TOLinesSet& set, int width, int height, double leftMargin, double rightMargin,
                           double topMargin, double bottomMargin, double zoom, bool fitToContent, TLine& viewLine);
 // The same with margins in pixels.
-QImage DrawOlinesSetBitmap(const TOLinesSet& set, int width, int height, int leftMargin, int rightMargin,
-                           int topMargin, int bottomMargin, double zoom, bool fitToContent, TLine& viewLine);
+QImage DrawOlinesSetBitmap(const TOLinesSet& set, int width, int height, int leftMargin, int rightMargin, int topMargin,
+                           int bottomMargin, double zoom, bool fitToContent, TLine& viewLine);
 // Index of the last encoder of the MIME type among the installed image
 // writers, its format name in `format`; -1 (format unchanged) when none.
 int FindImageEncoderClsid(const QString& mimeType, QByteArray& format);

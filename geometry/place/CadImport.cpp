@@ -49,10 +49,7 @@ TCadImportChooser& Chooser()
     return chooser;
 }
 
-bool AskYes(const QString& question)
-{
-    return ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
-}
+bool AskYes(const QString& question) { return ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES; }
 } // namespace
 
 TOLines CadEntityToOlines(const TCadEntity& e)
@@ -99,9 +96,8 @@ TOLines CadEntityToOlines(const TCadEntity& e)
         if (o.size() < 2)
             return {};
         SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, o);
-        const bool rectangle =
-            e.Closed && o.size() == 5 && IsAxisParallel(o[1]) && IsAxisParallel(o[2]) && IsAxisParallel(o[3]) &&
-            IsAxisParallel(o[4]);
+        const bool rectangle = e.Closed && o.size() == 5 && IsAxisParallel(o[1]) && IsAxisParallel(o[2]) &&
+                               IsAxisParallel(o[3]) && IsAxisParallel(o[4]);
         if (rectangle) {
             SetOlinesUseTypeExceptTextAndArrow(kRectangleKind, o);
             SetLineValue(o[1], QStringLiteral("isRoad="), 0);
@@ -131,10 +127,7 @@ TCadImportChooser SetCadImportChooser(TCadImportChooser chooser)
     return previous;
 }
 
-int ShowCadImportChoice(const QStringList& captions)
-{
-    return Chooser() ? Chooser()(captions) : -1;
-}
+int ShowCadImportChoice(const QStringList& captions) { return Chooser() ? Chooser()(captions) : -1; }
 
 TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced)
 {

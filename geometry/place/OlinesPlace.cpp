@@ -125,12 +125,8 @@ void AlignOlinesToOlines(const TOLines& a, const TOLines& b, int type, double of
         offB = GetLineLength(GetOlinesTopLine(b)) / 2;
     }
     switch (type) {
-    case 0:
-        result = MoveOlines(a, AtOffset(GetOlinesBottomLine(a), offA), AtOffset(GetOlinesTopLine(b), offB));
-        break;
-    case 1:
-        result = MoveOlines(a, AtOffset(GetOlinesTopLine(a), offA), AtOffset(GetOlinesBottomLine(b), offB));
-        break;
+    case 0: result = MoveOlines(a, AtOffset(GetOlinesBottomLine(a), offA), AtOffset(GetOlinesTopLine(b), offB)); break;
+    case 1: result = MoveOlines(a, AtOffset(GetOlinesTopLine(a), offA), AtOffset(GetOlinesBottomLine(b), offB)); break;
     case 2:
         result = MoveOlines(a, AtOffset(GetOlinesCenterHorLine(a), offA), AtOffset(GetOlinesCenterHorLine(b), offB));
         break;
@@ -202,8 +198,7 @@ TOLines MoveOlinesFromLineToLine(const TOLines& o, const TLine& target, const TL
     case 3: to = GetLineEndPoint(target); break;
     default: return o;
     }
-    return Turned(MoveOlines(o, GetLineStartPoint(reference), to), to,
-                  GetLineAngle(target) - GetLineAngle(reference));
+    return Turned(MoveOlines(o, GetLineStartPoint(reference), to), to, GetLineAngle(target) - GetLineAngle(reference));
 }
 
 TOLines CreateTextOlinesAboveOlines(const TOLines& o, const QString& text, double gap, double textHeight)

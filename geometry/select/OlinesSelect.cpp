@@ -127,8 +127,7 @@ TOLinesSet GetMylinesOlinesSetOfUseTypeWithFlag(int kind, const QString& key)
 
 TOLinesSet GetMylinesOlinesSetOfUseTypeByInt(int kind, const QString& key, int n)
 {
-    return Filter(GetMylinesOlinesSetOfUseType(kind),
-                  [&](const TOLines& o) { return GetOlinesIntValue(o, key) == n; });
+    return Filter(GetMylinesOlinesSetOfUseType(kind), [&](const TOLines& o) { return GetOlinesIntValue(o, key) == n; });
 }
 
 TOLinesSet GetMylinesOlinesSetAtPoint(const TUserDefPoint& p)

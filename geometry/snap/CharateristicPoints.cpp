@@ -383,7 +383,8 @@ bool GetParallelSnapPoint(const TUserDefPoint& p, double t, const TSnapRequest& 
     const int span = int(tol / std::numbers::pi * TDirectionIndex::kBuckets) + 2;
     const int centre = AngleBucket(ua);
     for (int k = -span; k <= span; ++k) {
-        const int bucket = ((centre + k) % TDirectionIndex::kBuckets + TDirectionIndex::kBuckets) % TDirectionIndex::kBuckets;
+        const int bucket =
+            ((centre + k) % TDirectionIndex::kBuckets + TDirectionIndex::kBuckets) % TDirectionIndex::kBuckets;
         for (int i : d.buckets[bucket]) {
             if (first != 0 && i >= first)
                 break;

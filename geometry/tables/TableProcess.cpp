@@ -23,9 +23,8 @@ TLine Segment(const TUserDefPoint& a, const TUserDefPoint& b) { return TLineHelp
 // The text centred in the box; a hidden line across the box when there is no text.
 void AppendCellText(TOLines& o, const TUserDefRect& cell, const QString& text, double h)
 {
-    const TOLines t = text.isEmpty()
-                          ? TOLines()
-                          : CreateCenteredTextOlinesAtPoint(MeasureCanvas(), cell.CenterPoint(), text, 0, h);
+    const TOLines t =
+        text.isEmpty() ? TOLines() : CreateCenteredTextOlinesAtPoint(MeasureCanvas(), cell.CenterPoint(), text, 0, h);
     if (High(t) >= 1) {
         // The companion line first, so the line before the marker carries the text.
         for (qsizetype k = t.size() - 1; k >= 1; --k)

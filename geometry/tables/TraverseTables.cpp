@@ -80,8 +80,9 @@ void FillTableCellTexts(TCanvas& canvas, const TOLines& cell, const TOLines& tex
         const TLine next = GetParallelLine(b, -t);
         const QString& s = texts[i].lineStr;
         if (!s.isEmpty()) {
-            TOLines o = left ? CreateTextOlinesAtPoint(canvas, GetMovedPoint(GetLineStartPoint(next), indent, 0), s, 0, t)
-                             : CreateCenteredTextOlinesAtPoint(canvas, GetLineMiddlePoint(next), s, 0, t);
+            TOLines o =
+                left ? CreateTextOlinesAtPoint(canvas, GetMovedPoint(GetLineStartPoint(next), indent, 0), s, 0, t)
+                     : CreateCenteredTextOlinesAtPoint(canvas, GetLineMiddlePoint(next), s, 0, t);
             for (qsizetype k = 1; k < o.size(); ++k)
                 o[k].LineColor = texts[i].LineColor;
             items.append(o);
@@ -97,8 +98,8 @@ void FillTableCellTexts(TCanvas& canvas, const TOLines& cell, const TOLines& tex
         items[i] = MoveOlinesByOffset(items[i], 0, dy);
 }
 
-void CreateTextCellOlines(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result,
-                          double w, double h, double t)
+void CreateTextCellOlines(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result, double w,
+                          double h, double t)
 {
     TOLines rect = CreateRectOlines(origin, w, h);
     if (texts.size() > 1 && texts[1].tag1 == 100 && rect.size() > 1)
@@ -109,8 +110,8 @@ void CreateTextCellOlines(TCanvas& canvas, const TUserDefPoint& origin, const TO
     Join(result, rect);
 }
 
-void CreateTableRowOlines(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result,
-                          double w, double h, double t)
+void CreateTableRowOlines(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result, double w,
+                          double h, double t)
 {
     result = {TLine()};
     for (qsizetype i = 1; i < texts.size(); ++i) {
@@ -124,8 +125,8 @@ void CreateTableRowOlines(TCanvas& canvas, const TUserDefPoint& origin, const TO
     }
 }
 
-void CreateTableRowOlinesByWidths(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts,
-                                  TOLines& result, double w, double t)
+void CreateTableRowOlinesByWidths(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result,
+                                  double w, double t)
 {
     TOLines all{TLine()};
     TUserDefPoint corner = origin;
@@ -181,13 +182,12 @@ void CreateTraverseCoordinateTableOlines(TCanvas& canvas, int kind, const TUserD
                                          TOLines& result)
 {
     const QString observed = kind == 1 ? QStringLiteral("观测右角") : QStringLiteral("观测左角");
-    const QList<THeadCell> cells{
-        {0, 0, 1.2 * h, 3 * h, {QStringLiteral("点"), QString(), QStringLiteral("号")}},
-        {1.2 * h, 0, 4 * h, 3 * h, {observed, kAngleUnit}},
-        {5.2 * h, 0, 4 * h, 3 * h, {QStringLiteral("方位角"), kAngleUnit}},
-        {9.2 * h, 0, 4 * h, 3 * h, {QStringLiteral("边长"), QStringLiteral("(m)")}},
-        {13.2 * h, 0, 8 * h, h, {QStringLiteral("坐标")}},
-        {13.2 * h, -h, 4 * h, 2 * h, {QStringLiteral("X(m)")}},
-        {17.2 * h, -h, 4 * h, 2 * h, {QStringLiteral("Y(m)")}}};
+    const QList<THeadCell> cells{{0, 0, 1.2 * h, 3 * h, {QStringLiteral("点"), QString(), QStringLiteral("号")}},
+                                 {1.2 * h, 0, 4 * h, 3 * h, {observed, kAngleUnit}},
+                                 {5.2 * h, 0, 4 * h, 3 * h, {QStringLiteral("方位角"), kAngleUnit}},
+                                 {9.2 * h, 0, 4 * h, 3 * h, {QStringLiteral("边长"), QStringLiteral("(m)")}},
+                                 {13.2 * h, 0, 8 * h, h, {QStringLiteral("坐标")}},
+                                 {13.2 * h, -h, 4 * h, 2 * h, {QStringLiteral("X(m)")}},
+                                 {17.2 * h, -h, 4 * h, 2 * h, {QStringLiteral("Y(m)")}}};
     BuildHead(canvas, origin, cells, Carrier(origin, 1.2 * h), t, result);
 }

@@ -17,14 +17,14 @@
 // the cell's first edge and centred vertically in the cell as a block.
 void FillTableCellTexts(TCanvas& canvas, const TOLines& cell, const TOLines& texts, TOLinesSet& items, double t);
 // One cell w × h at origin: its text objects, then its four frame lines.
-void CreateTextCellOlines(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result,
-                          double w, double h, double t);
+void CreateTextCellOlines(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result, double w,
+                          double h, double t);
 // A column of equal cells, one per text line, each cell's frame followed by its texts.
-void CreateTableRowOlines(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result,
-                          double w, double h, double t);
+void CreateTableRowOlines(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result, double w,
+                          double h, double t);
 // A column of cells whose heights are the texts' tagD; shared edges drawn once.
-void CreateTableRowOlinesByWidths(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts,
-                                  TOLines& result, double w, double t);
+void CreateTableRowOlinesByWidths(TCanvas& canvas, const TUserDefPoint& origin, const TOLines& texts, TOLines& result,
+                                  double w, double t);
 
 // Head of the traverse calculation table, 3h high: kind 1 observes right
 // angles; mode 3 leaves out the correction columns; the point column is

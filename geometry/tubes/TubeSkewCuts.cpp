@@ -93,8 +93,8 @@ TLine Lengthened(const TLine& line, double times)
     return ExtendLine(line, times * l, times * l);
 }
 
-std::optional<TLine> WebTubeEdge(const TOLines& upper, const TOLines& lower, const TLine& section, double a,
-                                 double b, double c, double d, double w)
+std::optional<TLine> WebTubeEdge(const TOLines& upper, const TOLines& lower, const TLine& section, double a, double b,
+                                 double c, double d, double w)
 {
     const TLine s = GetParallelLine(section, -b);
     const TOLines eu = GetTubeSkewCutEllipseOlines(upper, s);
@@ -186,8 +186,7 @@ TOLines GetTubeSkewCutEllipseOlines(const TOLines& tube, const TLine& section)
     return e;
 }
 
-void SetSkewCutEllipseKeys(TOLines& e, const TUserDefPoint& top, const TUserDefPoint& bottom, double horR,
-                           double verR)
+void SetSkewCutEllipseKeys(TOLines& e, const TUserDefPoint& top, const TUserDefPoint& bottom, double horR, double verR)
 {
     if (e.size() < 2)
         return;
@@ -286,12 +285,12 @@ std::optional<TLine> GetLineBetweenEllipsesRightLeft(const TLine& line, const TO
     return Between(Extreme(Crossings(l, e1), X, true), Extreme(Crossings(l, e2), X, false));
 }
 
-TOLines GetTubeJointOutlineOlines(const TOLines& e1, const TOLines& e2, const TOLines& e3, double a, double b,
-                                  double c, double d)
+TOLines GetTubeJointOutlineOlines(const TOLines& e1, const TOLines& e2, const TOLines& e3, double a, double b, double c,
+                                  double d)
 {
     QList<std::optional<TLine>> lines;
-    auto withSides = [&](const std::optional<TLine>& axis, double half, const std::function<std::optional<TLine>(
-                                                                             const TLine&)>& cut) {
+    auto withSides = [&](const std::optional<TLine>& axis, double half,
+                         const std::function<std::optional<TLine>(const TLine&)>& cut) {
         lines << axis;
         if (!axis) {
             lines << std::nullopt << std::nullopt;
@@ -346,8 +345,8 @@ TOLines GetTubeDevelopmentOlines(const TOLines& o, const TLine& cut, int tag)
     }
     TOLines d{TLine()};
     for (qsizetype i = 0; i < k.size(); ++i) {
-        for (TLine piece : {SetLineEnds(k[i], GetLineStartPoint(k[i]), x[i]),
-                            SetLineEnds(k[i], x[i], GetLineEndPoint(k[i]))}) {
+        for (TLine piece :
+             {SetLineEnds(k[i], GetLineStartPoint(k[i]), x[i]), SetLineEnds(k[i], x[i], GetLineEndPoint(k[i]))}) {
             piece.tag1 = 100;
             piece.tag2 = tag;
             d.append(piece);

@@ -38,8 +38,7 @@ TOLines GetTubeSkewCutOlines(const TOLines& tube, const TLine& section);
 TOLines GetTubeSkewCutEllipseOlines(const TOLines& tube, const TLine& section);
 
 // Writes the point keys, and "HorR=" and "VerR=" each when it is not 0.
-void SetSkewCutEllipseKeys(TOLines& e, const TUserDefPoint& top, const TUserDefPoint& bottom, double horR,
-                           double verR);
+void SetSkewCutEllipseKeys(TOLines& e, const TUserDefPoint& top, const TUserDefPoint& bottom, double horR, double verR);
 void GetSkewCutEllipseKeys(const TOLines& e, TUserDefPoint& top, TUserDefPoint& bottom, double& horR, double& verR);
 // The ellipse and its top and bottom keys moved w/2 to the right of the line.
 TOLines MoveEllipseAcrossLine(const TOLines& e, const TLine& line, double w);
@@ -62,8 +61,8 @@ std::optional<TLine> GetLineBetweenEllipsesTopBottom(const TLine& line, const TO
 std::optional<TLine> GetLineBetweenEllipsesRightLeft(const TLine& line, const TOLines& e1, const TOLines& e2);
 // Two web tubes of radius b from e1 to e2 and to e3 with their axes, and one
 // of radius a between e2 and e3: nine red lines; empty when one is missing.
-TOLines GetTubeJointOutlineOlines(const TOLines& e1, const TOLines& e2, const TOLines& e3, double a, double b,
-                                  double c, double d);
+TOLines GetTubeJointOutlineOlines(const TOLines& e1, const TOLines& e2, const TOLines& e3, double a, double b, double c,
+                                  double d);
 // One edge line of the web tube of radius a between the upper and lower tube
 // at the section line (offset −a; the second routine +a).
 std::optional<TLine> GetWebTubeEdgeLine(const TOLines& upper, const TOLines& lower, const TLine& section, double a,

@@ -573,8 +573,9 @@ void TLineFDBase::open(const QString& fileName)
     CloseDataBase();
     m_fileName = fileName;
     const QByteArray path = fileName.toUtf8();
-    const int rc = sqlite3_open_v2(path.constData(), &m_db,
-                                   m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.constData(), &m_db,
+                        m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         CloseDataBase();
         throw TarvolaError(kFormatError);

@@ -46,12 +46,10 @@ public:
     static inline const QUuid IID{"{80BB66E8-888C-4C14-BB84-97F72DAB1BA4}"};
     virtual ~IGraphicsService() = default;
     // Copies the picture onto `target` at (0, 0); a null target becomes the picture.
-    virtual void GetBmpOfOLinesSet(QImage& target, const TOLinesSet& set, int w, int h, TLine& theLine24,
-                                   bool isClip, double scale, double leftDis, double rightDis, double topDis,
-                                   double bottomDis) = 0;
-    virtual void GetBmpOfOLinesSetEx(QImage& target, const TOLinesSet& set, int w, int h, TLine& theLine24,
-                                     bool isClip, double scale, int leftDis, int rightDis, int topDis,
-                                     int bottomDis) = 0;
+    virtual void GetBmpOfOLinesSet(QImage& target, const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip,
+                                   double scale, double leftDis, double rightDis, double topDis, double bottomDis) = 0;
+    virtual void GetBmpOfOLinesSetEx(QImage& target, const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip,
+                                     double scale, int leftDis, int rightDis, int topDis, int bottomDis) = 0;
     virtual void GetBmpToClipBoardOfOlinesSet(const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip,
                                               double scale, double leftDis, double rightDis, double topDis,
                                               double bottomDis) = 0;

@@ -33,7 +33,8 @@ QString ResolveEscapes(const QString& s)
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('\\') && i + 6 < s.size() && s.mid(i + 1, 2).compare(QLatin1String("U+"), Qt::CaseInsensitive) == 0) {
+        if (s[i] == QLatin1Char('\\') && i + 6 < s.size() &&
+            s.mid(i + 1, 2).compare(QLatin1String("U+"), Qt::CaseInsensitive) == 0) {
             bool ok = false;
             const uint code = s.mid(i + 3, 4).toUInt(&ok, 16);
             if (ok) {

@@ -77,7 +77,8 @@ void WritePoint(QXmlStreamWriter& x, const QString& prefix, const TUserDefPoint3
 
 QString TExportACAD3D::DefaultFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Tarvola导出"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Tarvola导出"));
 }
 
 TExportACAD3D::TExportACAD3D(QString folder) : m_folder(std::move(folder))
@@ -202,7 +203,7 @@ bool TExportACAD3D::Execute(const QString& aFileName)
 
     QString dxf = QStringLiteral("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\n"
                                  "ANSI_936\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n");
-    auto face = [&](const TUserDefPoint3D (&p)[4], const QString& layer) {
+    auto face = [&](const TUserDefPoint3D(&p)[4], const QString& layer) {
         dxf += QStringLiteral("  0\n3DFACE\n  8\n") + layer + QLatin1Char('\n');
         for (int k = 0; k < 4; ++k) {
             dxf += QStringLiteral(" 1%1\n%2\n 2%1\n%3\n 3%1\n%4\n")
@@ -215,8 +216,8 @@ bool TExportACAD3D::Execute(const QString& aFileName)
         x.writeStartElement(QStringLiteral("Element"));
         x.writeTextElement(QStringLiteral("Name"), e.Name);
         x.writeTextElement(QStringLiteral("ElementType"), QString::number(e.ElementType));
-        x.writeTextElement(QStringLiteral("SecIsFrontToBack"), e.SecIsFrontToBack ? QStringLiteral("-1")
-                                                                                  : QStringLiteral("0"));
+        x.writeTextElement(QStringLiteral("SecIsFrontToBack"),
+                           e.SecIsFrontToBack ? QStringLiteral("-1") : QStringLiteral("0"));
         if (e.ElementType == 1) {
             x.writeTextElement(QStringLiteral("ProjectionPlane"), QString::number(e.ProjectionPlane));
             x.writeTextElement(QStringLiteral("YAngle"), FloatToStr(e.YAngle));

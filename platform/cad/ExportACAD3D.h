@@ -61,11 +61,11 @@ public:
     bool GetRealTimeUpdate() const override { return m_realTime; }
     void SetRealTimeUpdate(bool value) override { m_realTime = value; }
     void AppendSingleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
-                                    const TOLines& section, int projectionPlane, double yAngle,
-                                    const QString& eleName, bool secIsFrontToBack) override;
+                                    const TOLines& section, int projectionPlane, double yAngle, const QString& eleName,
+                                    bool secIsFrontToBack) override;
     void AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
-                                    const TOLines& leftSection, const TOLines& rightSection,
-                                    const QString& eleName, bool secIsFrontToBack) override;
+                                    const TOLines& leftSection, const TOLines& rightSection, const QString& eleName,
+                                    bool secIsFrontToBack) override;
     void AppendSetView(const QString& actionName, const QString& aName) override;
     void AppendSetView(double dirX, double dirY, double dirZ, const QString& aName) override;
     // An empty name makes one from the time ("三维导出_yyyyMMdd_HHmmss"); a

@@ -467,10 +467,7 @@ const TWordTable& TWordDocument::Table(int index) const
     throw TarvolaError(QStringLiteral("文档中没有第%1个表格").arg(index + 1));
 }
 
-TWordTable& TWordDocument::Table(int index)
-{
-    return const_cast<TWordTable&>(std::as_const(*this).Table(index));
-}
+TWordTable& TWordDocument::Table(int index) { return const_cast<TWordTable&>(std::as_const(*this).Table(index)); }
 
 TWordTableCell& TWordDocument::Cell(int table, int row, int col)
 {

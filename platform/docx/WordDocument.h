@@ -57,7 +57,7 @@ struct TWordParagraph
 struct TWordTableCell
 {
     QList<TWordParagraph> Paragraphs{TWordParagraph()};
-    int ColumnSpan = 1;     // cells covered to the right, this one included
+    int ColumnSpan = 1;       // cells covered to the right, this one included
     bool MergedAbove = false; // continues the cell above (vertical merge)
 };
 

@@ -59,8 +59,7 @@ void TWorkSheet::MergeRange(const TCellRange& r)
     // A range overlapping an earlier merge replaces it: the spreadsheet
     // refuses overlapping merges.
     Merges.removeIf([&r](const TCellRange& m) {
-        return m.FirstRow <= r.LastRow && r.FirstRow <= m.LastRow && m.FirstCol <= r.LastCol &&
-               r.FirstCol <= m.LastCol;
+        return m.FirstRow <= r.LastRow && r.FirstRow <= m.LastRow && m.FirstCol <= r.LastCol && r.FirstCol <= m.LastCol;
     });
     if (r.FirstRow != r.LastRow || r.FirstCol != r.LastCol)
         Merges.append(r);

@@ -34,7 +34,7 @@ inline constexpr int32_t kPaletteBlue = 0x0000FF;
 
 struct TCellStyle
 {
-    QString FontName; // empty: the workbook's default font
+    QString FontName;    // empty: the workbook's default font
     double FontSize = 0; // 0: the default size
     int32_t FontColor = kDefaultFontColor;
     THorzAlign HorzAlign = THorzAlign::General;

@@ -27,8 +27,7 @@ constexpr qsizetype kMaxMerges = 10000;
 constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
 
 struct TBadWorkbook
-{
-};
+{};
 
 QString localName(const pugi::xml_node& n)
 {
@@ -193,7 +192,8 @@ QHash<QString, TRelation> readRelations(const TZipReader& zip, const QString& pa
 {
     QHash<QString, TRelation> rels;
     const qsizetype slash = part.lastIndexOf(QLatin1Char('/'));
-    const QString relsPart = part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
+    const QString relsPart =
+        part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
     pugi::xml_document doc;
     if (!zip.Parse(relsPart, doc))
         return rels;
@@ -274,8 +274,9 @@ void readSheet(const TZipReader& zip, const QString& part, const QStringList& sh
                     sheet.SetText(cr, cc, text);
             } else if (type == QLatin1String("b")) {
                 if (!value.isEmpty())
-                    sheet.SetText(cr, cc, value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE")
-                                                                                 : QStringLiteral("FALSE"));
+                    sheet.SetText(cr, cc,
+                                  value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE")
+                                                                        : QStringLiteral("FALSE"));
             } else if (type.isEmpty() || type == QLatin1String("n")) {
                 double v = 0;
                 if (!value.isEmpty()) {
@@ -423,7 +424,6 @@ TWorkbook ReadWorkbookFile(const QString& fileName)
             f.close();
             return readXls(fileName);
         }
-    } catch (const TBadWorkbook&) {
-    }
+    } catch (const TBadWorkbook&) {}
     throw unreadable(fileName);
 }

@@ -89,9 +89,7 @@ void writeCell(lxw_worksheet* ws, int row, int col, const TCell& cell, lxw_forma
         else
             worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), cell.Text.toUtf8().constData(), f);
         break;
-    case TCellKind::Number:
-        worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), cell.Number, f);
-        break;
+    case TCellKind::Number: worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), cell.Number, f); break;
     }
 }
 

@@ -78,7 +78,9 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                 fail(where, QStringLiteral("a shape before the first object"));
             return pages[page].last();
         };
-        auto at = [&](int i) { return i < w.size() ? number(where, w[i]) : (fail(where, QStringLiteral("too few numbers")), 0.0); };
+        auto at = [&](int i) {
+            return i < w.size() ? number(where, w[i]) : (fail(where, QStringLiteral("too few numbers")), 0.0);
+        };
         if (w[0] == QLatin1String("page")) {
             page = int(at(1));
             pageNames[page] = w.mid(2).join(QLatin1Char(' '));

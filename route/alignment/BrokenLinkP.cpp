@@ -254,7 +254,8 @@ TOLines GetBrokenStakeLine(const TBrokenLink& link, const TOLines& cs1605Olines,
             continue;
         TLineStringHelper::Parse(stake.lineStr, QStringLiteral("QiaoDun="), QStringLiteral("1"));
         TLineStringHelper::Parse(stake.lineStr, QStringLiteral("String2="),
-                                 TBrokenLink::GetKStringFromK(k1) + QLatin1Char('=') + TBrokenLink::GetKStringFromK(k2));
+                                 TBrokenLink::GetKStringFromK(k1) + QLatin1Char('=') +
+                                     TBrokenLink::GetKStringFromK(k2));
         TLineStringHelper::Parse(stake.lineStr, QStringLiteral("WXH="), QStringLiteral("1"));
         TLineStringHelper::Parse(stake.lineStr, QStringLiteral("IsBrokenStake="), QStringLiteral("1"));
         stake.LineGroupUseType = kStakeLineKind;

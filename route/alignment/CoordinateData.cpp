@@ -41,22 +41,15 @@ TOLines LinesOfType(const TOLines& o, int type)
 
 } // namespace
 
-TCoordinateData::TCoordinateData()
-{
-    FBaseLine = GetLineFromTwoPoint({0, 0}, {1, 0});
-}
+TCoordinateData::TCoordinateData() { FBaseLine = GetLineFromTwoPoint({0, 0}, {1, 0}); }
 
 QString TCoordinateData::FormatHeader(int format)
 {
     switch (format) {
-    case 1:
-        return QStringLiteral("序号,X,Y");
-    case 2:
-        return QStringLiteral("序号,桩号,平距");
-    case 3:
-        return QStringLiteral("序号,桩号,平距,偏角");
-    default:
-        return {};
+    case 1: return QStringLiteral("序号,X,Y");
+    case 2: return QStringLiteral("序号,桩号,平距");
+    case 3: return QStringLiteral("序号,桩号,平距,偏角");
+    default: return {};
     }
 }
 
@@ -108,8 +101,7 @@ void TCoordinateData::ReadLines(const QStringList& lines, const TOLines* centreL
                                {QStringLiteral("P="), QStringLiteral("K="), QStringLiteral("L="), QStringLiteral("A=")},
                                0, 3, false, points);
         break;
-    default:
-        break;
+    default: break;
     }
     if (points.isEmpty())
         points = TOLines{TLine()};
@@ -135,15 +127,14 @@ void TCoordinateData::CalculateData(TOLines& points, const TOLines* centreLine) 
     TCenterLineCalculate calc;
     if (centreLine) {
         if (centreLine->size() < 2 || !calc.GetFromCs1605Olines(*centreLine))
-            throw TarvolaError(QStringLiteral(
-                "当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作"));
+            throw TarvolaError(
+                QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作"));
     } else {
         // The table's own message, whatever the route model says is missing.
         bool found = false;
         try {
             found = calc.GetFromActiveCs1605Olines();
-        } catch (const TarvolaError&) {
-        }
+        } catch (const TarvolaError&) {}
         if (!found)
             throw TarvolaError(
                 QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作"));
@@ -169,8 +160,8 @@ void TCoordinateData::CalculateData(TOLines& points, const TOLines* centreLine) 
         } else if (FDataFormat == 2 || FDataFormat == 3) {
             const double pos = calc.GetLenDisFromK(GetString(p.lineStr, QStringLiteral("K="), QStringLiteral("0")));
             const double l = Num(p, "L=");
-            const TLine stake = FDataFormat == 2 ? calc.GetStakeLine(pos, -l, -M_PI / 2)
-                                                 : calc.GetStakeLine(pos, l, Num(p, "A="));
+            const TLine stake =
+                FDataFormat == 2 ? calc.GetStakeLine(pos, -l, -M_PI / 2) : calc.GetStakeLine(pos, l, Num(p, "A="));
             if (stake.lsDeleted)
                 continue;
             const TLine ex = calc.GetStakeLineExFormOneStakeLine(stake);
@@ -229,19 +220,13 @@ void TCoordinateData::GetFormatData(int format, QStringList& lines)
         const QString name = GetString(p.lineStr, QStringLiteral("P="), QString());
         const QString k = GetString(p.lineStr, QStringLiteral("K="), QString());
         switch (format) {
-        case 1:
-            lines << FormatText(QStringLiteral("%s,%.4f,%.4f"), {name, Num(p, "X="), Num(p, "Y=")});
-            break;
-        case 2:
-            lines << FormatText(QStringLiteral("%s,%s,%.4f"), {name, k, Num(p, "L=")});
-            break;
+        case 1: lines << FormatText(QStringLiteral("%s,%.4f,%.4f"), {name, Num(p, "X="), Num(p, "Y=")}); break;
+        case 2: lines << FormatText(QStringLiteral("%s,%s,%.4f"), {name, k, Num(p, "L=")}); break;
         case 3:
             lines << FormatText(QStringLiteral("%s,%s,%.4f,%s"),
                                 {name, k, Num(p, "L="), RadianToDmsColonStr(Num(p, "A=", M_PI / 2))});
             break;
-        default:
-            lines << QString();
-            break;
+        default: lines << QString(); break;
         }
     }
 }

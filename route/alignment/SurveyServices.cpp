@@ -32,7 +32,7 @@ void FinalizeSurveyServices()
 {
     if (!Registered())
         return;
-    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName, kCrossSectionServiceName,
-                                               kTunelSectionServiceName});
+    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName,
+                                                kCrossSectionServiceName, kTunelSectionServiceName});
     Registered() = false;
 }

@@ -125,9 +125,10 @@ TOLines FindVerticalSectionOfRoute(const TOLines& route)
 double GetDesignElevationFromProfileObject(const TOLines& profile, double distance)
 {
     const TOLines grade = profile.size() > 1 ? SplitOlinesByLineType(profile)[1] : TOLines();
-    const double h = grade.size() > 1 ? GetDesignHeightAtChainage(
-                                            profile, Val(grade[1], "lich1=") * 1000 + Val(grade[1], "mi1=") + distance)
-                                      : kNoDesignHeight;
+    const double h =
+        grade.size() > 1
+            ? GetDesignHeightAtChainage(profile, Val(grade[1], "lich1=") * 1000 + Val(grade[1], "mi1=") + distance)
+            : kNoDesignHeight;
     if (h != kNoDesignHeight)
         return h;
     ShowMessageBox(QStringLiteral("计算高程有误，请与") + kSupportAddress + QStringLiteral("联系！"));

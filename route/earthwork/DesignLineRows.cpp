@@ -60,8 +60,8 @@ TOLines Side(const QList<double>& A, const QList<double>& C, const QList<double>
 
 TOLines CreateCrossSectionDesignOlines(const QList<double>& leftA, const QList<double>& rightA,
                                        const QList<double>& leftC, const QList<double>& rightC,
-                                       const QList<double>& leftD, const QList<double>& rightD, double km, double metres,
-                                       double level, const TUserDefPoint& basePt)
+                                       const QList<double>& leftD, const QList<double>& rightD, double km,
+                                       double metres, double level, const TUserDefPoint& basePt)
 {
     TOLines out = ConcatOlines(Side(leftA, leftC, leftD, true, basePt), Side(rightA, rightC, rightD, false, basePt));
     if (out.size() < 3)

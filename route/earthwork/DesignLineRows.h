@@ -17,5 +17,5 @@ inline constexpr double kUnknownRowValue = -1000;
 // no unknown or more than one, or when fewer than two lines result.
 TOLines CreateCrossSectionDesignOlines(const QList<double>& leftA, const QList<double>& rightA,
                                        const QList<double>& leftC, const QList<double>& rightC,
-                                       const QList<double>& leftD, const QList<double>& rightD, double km, double metres,
-                                       double level, const TUserDefPoint& basePt);
+                                       const QList<double>& leftD, const QList<double>& rightD, double km,
+                                       double metres, double level, const TUserDefPoint& basePt);

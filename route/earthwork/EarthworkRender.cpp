@@ -39,7 +39,10 @@ constexpr int kHidden = 999;
 constexpr double kMaxGridCells = 2000;
 
 double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
-bool Has(const TLine& l, const char* key) { return !GetString(l.lineStr, QString::fromLatin1(key), QString()).isEmpty(); }
+bool Has(const TLine& l, const char* key)
+{
+    return !GetString(l.lineStr, QString::fromLatin1(key), QString()).isEmpty();
+}
 
 // A section key of an earthwork object: on line 1 when written there, else
 // on line 3 where the section builder keeps its chainage and elevation.
@@ -111,7 +114,8 @@ void DrawLabelledSection(TCanvas& canvas, const TOLines& o, bool withAreas, bool
             if (a == 0)
                 continue;
             down += 1.1 * FontSize();
-            DrawTextAlongLine(canvas, Lowered(label, down), QString::fromLatin1(caption) + FloatToStr(a) + QStringLiteral("m2"));
+            DrawTextAlongLine(canvas, Lowered(label, down),
+                              QString::fromLatin1(caption) + FloatToStr(a) + QStringLiteral("m2"));
         }
     }
     for (qsizetype i = 1; i < o.size(); ++i) {
@@ -375,10 +379,12 @@ void DrawNonTypicalRoadbedSectionOlines(TCanvas& canvas, const TOLines& o)
     const TLine& head = o[1];
     const TLine kLine = Lowered(GetOlinesBottomLine(o), ViewerLengthToUser(40));
     DrawTextAlongLine(canvas, kLine,
-                      QStringLiteral("K") + FloatToStr(Val(head, "Lich=")) + QStringLiteral("+") + FloatToStr(Val(head, "Mi=")));
+                      QStringLiteral("K") + FloatToStr(Val(head, "Lich=")) + QStringLiteral("+") +
+                          FloatToStr(Val(head, "Mi=")));
     DrawTextAlongLine(canvas, Lowered(kLine, ViewerLengthToUser(25)),
-                      QStringLiteral("Aw=") + FloatToStr(RoundToDigits(Val(head, "WaFang="), 1)) + QStringLiteral("(m2);  At=") +
-                          FloatToStr(RoundToDigits(Val(head, "TianFang="), 1)) + QStringLiteral("(m2)"));
+                      QStringLiteral("Aw=") + FloatToStr(RoundToDigits(Val(head, "WaFang="), 1)) +
+                          QStringLiteral("(m2);  At=") + FloatToStr(RoundToDigits(Val(head, "TianFang="), 1)) +
+                          QStringLiteral("(m2)"));
     TUserDefPoint centre = o.last().po;
     for (qsizetype i = 1; i < o.size(); ++i)
         if (o[i].IsCircle()) {
@@ -436,8 +442,9 @@ void DrawSideStakeCoordOlines(TCanvas& canvas, const TOLines& o)
             continue;
         const double len = RoundToDigits(GetLineLength(l), 3);
         if (Val(l, "HXX=") == 1 && len > 0.2) {
-            DrawTextAlongLine(canvas, l, FloatToStr(len) + QStringLiteral(",") + FloatToStr(Val(l, "PoDu=") * 100) +
-                                             QStringLiteral("%"));
+            DrawTextAlongLine(canvas, l,
+                              FloatToStr(len) + QStringLiteral(",") + FloatToStr(Val(l, "PoDu=") * 100) +
+                                  QStringLiteral("%"));
             const TLine side = GetParallelLine(l, ViewerLengthToUser(16));
             DrawTextAlongLine(canvas, side, FloatToStr(Val(l, "StakeDis=")));
             TLine h1 = GetLineFromTwoPoint(GetLineStartPoint(l), GetLineStartPoint(side));
@@ -544,8 +551,8 @@ void DrawRailBridgePlaneOlines(TCanvas& canvas, const TOLines& o)
             if (text.isEmpty())
                 continue;
             const TUserDefPoint c = GetLineMiddlePoint(work[i]);
-            DrawTextAlongLine(canvas, withHeight(Horizontal(c.X - 10, c.X + 10, c.Y - ViewerLengthToUser(8.5) - textH / 3)),
-                              text);
+            DrawTextAlongLine(
+                canvas, withHeight(Horizontal(c.X - 10, c.X + 10, c.Y - ViewerLengthToUser(8.5) - textH / 3)), text);
         }
     if (!typ100)
         DrawTextAlongLine(canvas, withHeight(Lowered(GetOlinesBottomLine(o), 1.6)), GetLineAngleBracketText(head));

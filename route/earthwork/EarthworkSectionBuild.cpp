@@ -150,7 +150,8 @@ TOLines CreateSectionEarthworkOlines(const TOLines& groundLine, const TOLines& d
     Hide(rightRows, "DesignDataRight=");
 
     if (CalculateLuJiTushiFang(cut, ground) && cut.size() > 3) {
-        const double fill = RoundToDigits(V(ground[1], "TianFang="), 3), dig = RoundToDigits(V(ground[1], "WaFang="), 3);
+        const double fill = RoundToDigits(V(ground[1], "TianFang="), 3),
+                     dig = RoundToDigits(V(ground[1], "WaFang="), 3);
         SetLineValue(cut[3], QStringLiteral("dmTianFang="), fill);
         SetLineValue(cut[3], QStringLiteral("dmWaFang="), dig);
         SetLineValue(cut[3], QStringLiteral("NEarthTianFang="), fill);

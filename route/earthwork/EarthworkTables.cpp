@@ -86,9 +86,10 @@ TStrTable CreateSectionEarthworkTable(const TCrossSection& section, const TOLine
 {
     TStrTable t;
     t.append(QStringList());
-    t.append({QString(), QStringLiteral("名称"), QStringLiteral("日期"), QStringLiteral("中桩高程"), QStringLiteral("填挖高度"),
-              QStringLiteral("填方"), QStringLiteral("挖方"), QStringLiteral("左坡口(脚)距离"), QStringLiteral("坐标X"),
-              QStringLiteral("坐标Y"), QStringLiteral("高程H"), QStringLiteral("右坡口(脚)距离"), QStringLiteral("坐标X"),
+    t.append({QString(), QStringLiteral("名称"), QStringLiteral("日期"), QStringLiteral("中桩高程"),
+              QStringLiteral("填挖高度"), QStringLiteral("填方"), QStringLiteral("挖方"),
+              QStringLiteral("左坡口(脚)距离"), QStringLiteral("坐标X"), QStringLiteral("坐标Y"),
+              QStringLiteral("高程H"), QStringLiteral("右坡口(脚)距离"), QStringLiteral("坐标X"),
               QStringLiteral("坐标Y"), QStringLiteral("高程H")});
     for (qsizetype i = 1; i < groundLines.size(); ++i) {
         const TOLines& g = groundLines[i];
@@ -97,8 +98,8 @@ TStrTable CreateSectionEarthworkTable(const TCrossSection& section, const TOLine
         TOLines design, ground;
         const QString s = section.DaiMaoForDiMianXian(g, design, ground).lineStr;
         QStringList row{QString(), Text(g[1].lineStr, "Name=", QString()), ShortDate(Num(g[1].lineStr, "Date="))};
-        for (const char* key : {"Hdm=", "Hsd=", "At=", "Aw=", "LeftPtL=", "LeftPtY=", "LeftPtX=", "LeftPtH=", "RightPtL=",
-                                "RightPtY=", "RightPtX=", "RightPtH="})
+        for (const char* key : {"Hdm=", "Hsd=", "At=", "Aw=", "LeftPtL=", "LeftPtY=", "LeftPtX=", "LeftPtH=",
+                                "RightPtL=", "RightPtY=", "RightPtX=", "RightPtH="})
             row << Text(s, key);
         t.append(row);
     }
@@ -107,8 +108,9 @@ TStrTable CreateSectionEarthworkTable(const TCrossSection& section, const TOLine
 
 namespace {
 
-const QStringList kPointHeads{QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("点名"), QStringLiteral("平距"),
-                              QStringLiteral("坐标X"), QStringLiteral("坐标Y"), QStringLiteral("高程H")};
+const QStringList kPointHeads{QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("点名"),
+                              QStringLiteral("平距"), QStringLiteral("坐标X"),  QStringLiteral("坐标Y"),
+                              QStringLiteral("高程H")};
 
 QStringList PointRow(const TOLines& o, qsizetype i)
 {
@@ -167,8 +169,8 @@ TStrTable CreateGroundLineCoordinateTable(const TOLinesSet& pointObjects)
 {
     TStrTable t;
     t.append(QStringList());
-    t.append({QString(), QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("平距"), QStringLiteral("坐标X"),
-              QStringLiteral("坐标Y"), QStringLiteral("高程H")});
+    t.append({QString(), QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("平距"),
+              QStringLiteral("坐标X"), QStringLiteral("坐标Y"), QStringLiteral("高程H")});
     for (qsizetype k = 1; k < pointObjects.size(); ++k) {
         for (qsizetype i = 1; i < pointObjects[k].size(); ++i) {
             QStringList row = PointRow(pointObjects[k], i);
@@ -186,7 +188,9 @@ TOLines CreateSlopeFootPlanOlines(const TOLines& rows)
         if (std::hypot(b.X - a.X, b.Y - a.Y) >= 1e-6)
             AppendLineToOlinesKeepZero(out, GetLineFromTwoPoint(a, b));
     };
-    auto has = [](const QString& s, const char* key) { return !GetString(s, QString::fromLatin1(key), QString()).isEmpty(); };
+    auto has = [](const QString& s, const char* key) {
+        return !GetString(s, QString::fromLatin1(key), QString()).isEmpty();
+    };
     bool first = true;
     TUserDefPoint lastL, lastR;
     for (qsizetype i = 1; i < rows.size(); ++i) {
@@ -212,7 +216,8 @@ TOLines CreateSlopeFootTable(const TOLines& rows, double textH)
         return {};
     const int n = int(rows.size()) - 1;
     TMyDrawGrid g = NewTable(2 * n + 2, 8, textH, QStringLiteral("坡口坡脚计算表"));
-    const std::pair<int, const char*> heads[] = {{1, "序号"}, {2, "桩号"}, {3, "位置"}, {4, "距离"}, {7, "高程(m)"}, {8, "备注"}};
+    const std::pair<int, const char*> heads[] = {{1, "序号"}, {2, "桩号"},    {3, "位置"},
+                                                 {4, "距离"}, {7, "高程(m)"}, {8, "备注"}};
     for (const auto& [c, text] : heads) {
         g.SetCells(1, c, QString::fromUtf8(text));
         g.MergeCell(1, c, 1, 2);
@@ -303,8 +308,8 @@ TOLines CreateClearSurfaceTable(const TOLines& clearing, double textH)
         return {};
     const int n = int(clearing.size()) - 1;
     TMyDrawGrid g = NewTable(n + 2, 8, textH, QStringLiteral("清表土数量表"));
-    const QString heads[] = {QStringLiteral("桩号"),     QStringLiteral("宽度(m)"),    QStringLiteral("厚度(m)"),
-                             QStringLiteral("面积(㎡)"), QStringLiteral("距离(m)"),    QStringLiteral("表面积(㎡)"),
+    const QString heads[] = {QStringLiteral("桩号"),     QStringLiteral("宽度(m)"), QStringLiteral("厚度(m)"),
+                             QStringLiteral("面积(㎡)"), QStringLiteral("距离(m)"), QStringLiteral("表面积(㎡)"),
                              QStringLiteral("体积(m³)"), QStringLiteral("备注")};
     for (int c = 1; c <= 8; ++c)
         g.SetCells(1, c, heads[c - 1]);
@@ -340,14 +345,16 @@ TOLines CreateFenQiShuLiangTable(const TOLinesSet& stages, const QStringList& ch
         const TOLines& st = stages[p];
         const int c0 = 5 * p - 3;
         const QString head = st.size() > 1 ? st[1].lineStr : QString();
-        g.SetCells(1, c0, isByDate ? QString::number(p) + QStringLiteral("期  ") + ShortDate(Num(head, "Date="))
-                                   : QString::number(p) + QStringLiteral("期"));
+        g.SetCells(1, c0,
+                   isByDate ? QString::number(p) + QStringLiteral("期  ") + ShortDate(Num(head, "Date="))
+                            : QString::number(p) + QStringLiteral("期"));
         g.MergeCell(1, c0, 5, 1);
         g.SetCells(2, c0, QStringLiteral("面积(㎡)"));
         g.MergeCell(2, c0, 2, 1);
         g.SetCells(3, c0, QStringLiteral("挖方"));
         g.SetCells(3, c0 + 1, QStringLiteral("填方"));
-        const QString heads[] = {QStringLiteral("距离(m)"), QStringLiteral("挖方数量(m³)"), QStringLiteral("填方数量(m³)")};
+        const QString heads[] = {QStringLiteral("距离(m)"), QStringLiteral("挖方数量(m³)"),
+                                 QStringLiteral("填方数量(m³)")};
         for (int c = 0; c < 3; ++c) {
             g.SetCells(2, c0 + 2 + c, heads[c]);
             g.MergeCell(2, c0 + 2 + c, 1, 2);

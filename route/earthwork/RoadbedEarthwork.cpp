@@ -47,7 +47,8 @@ TUserDefPoint GetOlinesBasePoint(const TOLines& section)
             return section[i].ExtractPoint(0);
     if (section.size() < 2)
         return {0, 0};
-    return {GetLineValue(section[1], QStringLiteral("basePt1x=")), GetLineValue(section[1], QStringLiteral("basePt1y="))};
+    return {GetLineValue(section[1], QStringLiteral("basePt1x=")),
+            GetLineValue(section[1], QStringLiteral("basePt1y="))};
 }
 
 TOLines GetDesignLineOlines(const TOLines& section)

@@ -44,7 +44,8 @@ int GetCrossSlopesAtChainage(const TOLines& graph, double chainage, double& left
     if (graph.size() < 2)
         return -1;
     const TLine& axis = graph[1];
-    const double s0 = Key(axis, "lich0=") * 1000 + Key(axis, "m0="), sE = Key(axis, "lichE=") * 1000 + Key(axis, "miE=");
+    const double s0 = Key(axis, "lich0=") * 1000 + Key(axis, "m0="),
+                 sE = Key(axis, "lichE=") * 1000 + Key(axis, "miE=");
     if (chainage < s0 - 0.001 || chainage > sE + 0.001)
         return -1;
     const TUserDefPoint o = GetLineStartPoint(axis);
@@ -173,8 +174,7 @@ std::array<double, 9> GetSectionPointElevations(int rotatedType, double h0, doub
         side(h0, uR, r1, r2, r3, vR, 0, 5);
         h[1] = h[5] = h0;
         break;
-    default:
-        return h;
+    default: return h;
     }
     for (double& v : h)
         v = Round(v, 4);
@@ -193,8 +193,8 @@ void AppendLines(TOLines& to, const TOLines& from)
 
 } // namespace
 
-TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QList<double>& K,
-                                            const QList<double>& W, int transition)
+TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QList<double>& K, const QList<double>& W,
+                                            int transition)
 {
     TOLines out{centerLine.isEmpty() ? TLine() : centerLine[0]};
     const qsizetype n = std::min(K.size(), W.size()) - 1;

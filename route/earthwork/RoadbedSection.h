@@ -66,8 +66,8 @@ std::array<double, 9> GetSectionPointElevations(int rotatedType, double h0, doub
 // whose offsets follow the widening transition. The centre line's first
 // line carries its start chainage ("lich0=", "m0="); element 0's tagD the
 // length of a routine-made route part (snaps a last chainage within 0.001).
-TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QList<double>& K,
-                                            const QList<double>& W, int transition);
+TOLines CreateOffsetLinesOfRouteByChainages(const TOLines& centerLine, const QList<double>& K, const QList<double>& W,
+                                            int transition);
 
 // The graph of one width array: the points (K[i] − K[1], W[i]) joined in
 // order by straight lines (empty with fewer than two rows).

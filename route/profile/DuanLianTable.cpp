@@ -62,7 +62,8 @@ void CheckDuanLianName(const QString& name, const TOLines& editing)
         if (editing.size() > 1 && IsSameLineWithProperty(t[1], editing[1]))
             continue;
         if (GetString(t[1].lineStr, kName) == name)
-            throw TarvolaError(QStringLiteral("断链名称：") + name + QStringLiteral("\r在该工程中已经存在，请选择其他名称！"));
+            throw TarvolaError(QStringLiteral("断链名称：") + name +
+                               QStringLiteral("\r在该工程中已经存在，请选择其他名称！"));
     }
 }
 

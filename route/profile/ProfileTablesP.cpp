@@ -178,8 +178,8 @@ QList<TProfileStake> SelectedProfileStakes(const TOLines& profile, const TProfil
     double sum = 0;
     for (double s : options.ExtraStakes)
         sum += s;
-    const bool noExtras = options.ExtraStakes.isEmpty() || sum == 0 ||
-                          (options.ExtraStakes.size() == 1 && options.ExtraStakes[0] == 0);
+    const bool noExtras =
+        options.ExtraStakes.isEmpty() || sum == 0 || (options.ExtraStakes.size() == 1 && options.ExtraStakes[0] == 0);
     if (!noExtras)
         for (double s : options.ExtraStakes)
             out.append({s, QString(), QStringLiteral("加桩点")});
@@ -187,8 +187,8 @@ QList<TProfileStake> SelectedProfileStakes(const TOLines& profile, const TProfil
         const TOLines lines = ProfileLinesOfType(o, type);
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const double lich = V(lines[i], "Lich="), mi = V(lines[i], "Mi=");
-            out.append({mi + lich * 1000,
-                        QStringLiteral("K") + FloatToStr(lich) + QStringLiteral("+") + FloatToStr(mi), remark});
+            out.append({mi + lich * 1000, QStringLiteral("K") + FloatToStr(lich) + QStringLiteral("+") + FloatToStr(mi),
+                        remark});
         }
     };
     if (options.WidthPoints)
@@ -240,11 +240,20 @@ void WriteCurveSheetHeadings(TWorkSheet& sheet, int top)
         int Col;
         const char16_t* Top;
         const char16_t* Sub;
-    } heads[] = {{0, u"序号", nullptr},        {1, u"桩号", nullptr},           {2, u"高程(m)", nullptr},
-                 {3, u"竖曲线", u"凸曲线半径R(m)"}, {4, u"竖曲线", u"凹曲线半径R(m)"}, {5, u"竖曲线", u"切线长T(m)"},
-                 {6, u"竖曲线", u"外距E(m)"},   {7, u"竖曲线", u"起点桩号"},      {8, u"竖曲线", u"终点桩号"},
-                 {9, u"纵坡(%)", u"+"},        {10, u"纵坡(%)", u"-"},         {11, u"坡长(m)", nullptr},
-                 {12, u"直坡段长(m)", nullptr},  {13, u"备注", nullptr}};
+    } heads[] = {{0, u"序号", nullptr},
+                 {1, u"桩号", nullptr},
+                 {2, u"高程(m)", nullptr},
+                 {3, u"竖曲线", u"凸曲线半径R(m)"},
+                 {4, u"竖曲线", u"凹曲线半径R(m)"},
+                 {5, u"竖曲线", u"切线长T(m)"},
+                 {6, u"竖曲线", u"外距E(m)"},
+                 {7, u"竖曲线", u"起点桩号"},
+                 {8, u"竖曲线", u"终点桩号"},
+                 {9, u"纵坡(%)", u"+"},
+                 {10, u"纵坡(%)", u"-"},
+                 {11, u"坡长(m)", nullptr},
+                 {12, u"直坡段长(m)", nullptr},
+                 {13, u"备注", nullptr}};
     for (const auto& h : heads) {
         sheet.SetText(top + 2, h.Col, QString::fromUtf16(h.Top));
         if (h.Sub)
@@ -406,9 +415,9 @@ TOLines GetLuJianPoDuOlines(const TOLines& profile, double textH)
     };
     auto label = [&](double x, double v) {
         const TUserDefPoint p = P0 + TUserDefPoint{x, v};
-        const TOLines t = CreateTextOlinesAlongLine(GetLineFromTwoPoint(p, p + TUserDefPoint{1, 0}),
-                                                    FormatText(QStringLiteral("%5.3f"), {v}) + QStringLiteral("%"),
-                                                    textH, 0);
+        const TOLines t =
+            CreateTextOlinesAlongLine(GetLineFromTwoPoint(p, p + TUserDefPoint{1, 0}),
+                                      FormatText(QStringLiteral("%5.3f"), {v}) + QStringLiteral("%"), textH, 0);
         for (qsizetype k = 1; k < t.size(); ++k)
             labels.append(t[k]);
     };

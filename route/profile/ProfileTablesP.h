@@ -36,11 +36,11 @@ struct TProfileStakeOptions
     double Start = 0; // continuous distances of the range
     double End = 0;
     double Interval = 25;
-    bool Regular = true;     // "逐桩点"
-    bool WholeNumber = false; // "整桩号": stakes from the second on at whole tens
-    bool MainPoints = false; // "竖曲线主点"
-    bool WidthPoints = false; // "路宽变化点"
-    bool SlopePoints = false; // "横坡变化点"
+    bool Regular = true;       // "逐桩点"
+    bool WholeNumber = false;  // "整桩号": stakes from the second on at whole tens
+    bool MainPoints = false;   // "竖曲线主点"
+    bool WidthPoints = false;  // "路宽变化点"
+    bool SlopePoints = false;  // "横坡变化点"
     QList<double> ExtraStakes; // continuous distances of the extra stakes
     int Decimals = 4;
 };

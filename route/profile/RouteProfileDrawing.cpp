@@ -196,8 +196,8 @@ void DrawProfileStakeColumn(TCanvas& canvas, const TLine& stake, const TLine& ba
     QString stakeText;
     GetStakeStrByKeys(stake, QStringLiteral("DuanLianH="), QStringLiteral("DuanLianLich="),
                       QStringLiteral("DuanLianMi="), QStringLiteral("StakeDis="), stakeText);
-    const QString texts[4] = {FloatToStr(fill), FloatToStr(Val(stake, "DesignH=")),
-                              FloatToStr(Val(stake, "GaoCheng=")), stakeText};
+    const QString texts[4] = {FloatToStr(fill), FloatToStr(Val(stake, "DesignH=")), FloatToStr(Val(stake, "GaoCheng=")),
+                              stakeText};
     const double x = GetLineStartPoint(stake).X + (column == 1 ? Px(15) : 0);
     const double top = GetLineStartPoint(bandTop).Y;
     for (int k = 0; k < 4; ++k)
@@ -223,8 +223,7 @@ void DrawProfileStakeColumn(TCanvas& canvas, const TLine& stake, const TLine& ba
     }
 }
 
-void DrawProfileGradeBand(TCanvas& canvas, const TOLines& gradePoints, const TLine& bandTop, double rowH,
-                          double headW)
+void DrawProfileGradeBand(TCanvas& canvas, const TOLines& gradePoints, const TLine& bandTop, double rowH, double headW)
 {
     PenGuard guard(canvas);
     const TLine top = Colored(bandTop, 0);

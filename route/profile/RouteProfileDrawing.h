@@ -37,6 +37,5 @@ TOLines CreateProfileAxesOlines(const TUserDefPoint& origin, TOLines& axes, doub
 TLine DrawVerticalCurveLabels(TCanvas& canvas, const TLine& curve);
 void DrawProfileStakeColumn(TCanvas& canvas, const TLine& stake, const TLine& bandTop, const TUserDefPoint& bandOrigin,
                             int column, double headW, double rowH);
-void DrawProfileGradeBand(TCanvas& canvas, const TOLines& gradePoints, const TLine& bandTop, double rowH,
-                          double headW);
+void DrawProfileGradeBand(TCanvas& canvas, const TOLines& gradePoints, const TLine& bandTop, double rowH, double headW);
 void DrawSuperelevationBand(TCanvas& canvas, const TOLines& o, const TLine& bandTop, double headW, double rowH);

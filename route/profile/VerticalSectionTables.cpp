@@ -29,10 +29,7 @@ TLine Stake(double lenDis, const QString& remark)
     return l;
 }
 
-void Number(TWorkSheet& sheet, int row, int col, double v)
-{
-    sheet.SetNumber(row, col, v, QString(), FloatToStr(v));
-}
+void Number(TWorkSheet& sheet, int row, int col, double v) { sheet.SetNumber(row, col, v, QString(), FloatToStr(v)); }
 
 } // namespace
 

@@ -29,8 +29,7 @@
 const QString kMsgNoCommonPoint = QStringLiteral("没有公共点，操作失败！");
 const QString kMsgNothingPicked = QStringLiteral("没有捕作到直线或圆，操作失败！");
 const QString kMsgNoSuitablePicks = QStringLiteral("没有捕作到合适的对象，操作失败！");
-const QString kMsgSpiralChords =
-    QStringLiteral("圆位置或半径不合适，不能生成缓和曲线，请重新拟订参数后计算！");
+const QString kMsgSpiralChords = QStringLiteral("圆位置或半径不合适，不能生成缓和曲线，请重新拟订参数后计算！");
 const QString kMsgNoCurveRadius = QStringLiteral("找不到满足给定条件的曲线半径，操作失败！");
 const QString kMsgNoCircleThroughPoint = QStringLiteral("给定点不在任何与两切线相切的圆曲线上，操作失败！");
 
@@ -220,8 +219,8 @@ TOLines CreatePlaneCurveOlinesTangentToBaseLine(const TLine& line1, const TLine&
         // The closed form of the balanced curve (two-term shift) lies within
         // a fraction of a per cent of the root; the scan starts just above it.
         const double k = 1 + c.alfa * c.alfa / 96 - std::pow(c.alfa, 4) / 43008;
-        const double guess = GetDistanceOfTwoPoint(JD, A) /
-                             (k / std::tan(c.beta / 2) + (k - 1 / std::cos(alfa1)) / std::tan(alfa1));
+        const double guess =
+            GetDistanceOfTwoPoint(JD, A) / (k / std::tan(c.beta / 2) + (k - 1 / std::cos(alfa1)) / std::tan(alfa1));
         if (guess > 0 && std::isfinite(guess))
             start = guess * 1.01 + 5;
     }
@@ -383,13 +382,11 @@ TOLines CreateBalancedPlaneCurveOlinesByExternalDistance(const TLine& line1, con
     // fitted to the external distance of the curve as it is built.
     const double s = std::sin(c.beta / 2);
     const double guess = E * s / (1 + c.alfa * c.alfa / 96 - std::pow(c.alfa, 4) / 43008 - s);
-    const double R =
-        SolveScaledRadius(E, guess, [&](double r) { return CurveE(r, BalancedLs(r, c.alfa), c.alfa); });
+    const double R = SolveScaledRadius(E, guess, [&](double r) { return CurveE(r, BalancedLs(r, c.alfa), c.alfa); });
     return Symmetric(c, BalancedLs(R, c.alfa), R, arcOut);
 }
 
-TOLines CreateBalancedPlaneCurveOlinesByTangentLength(const TLine& line1, const TLine& line2, double T,
-                                                      TLine& arcOut)
+TOLines CreateBalancedPlaneCurveOlinesByTangentLength(const TLine& line1, const TLine& line2, double T, TLine& arcOut)
 {
     const Corner c = MakeCorner(line1, line2);
     const double a = c.alfa;
@@ -533,12 +530,11 @@ TOLines LinkLineAndArcByTransitionCurve(const TLine& drawn)
         throw TarvolaError(kMsgNoSuitablePicks);
     const TLine& straight = aCurved ? b : a;
     const TLine& circle = aCurved ? a : b;
-    const TUserDefPoint P =
-        GetDistanceOfPointToLine(straight, E) < GetDistanceOfPointToLine(straight, S) ? E : S;
-    TOLines o = GetDistanceOfTwoPoint(P, GetLineStartPoint(straight)) <
-                        GetDistanceOfTwoPoint(P, GetLineEndPoint(straight))
-                    ? CreateTransitionBetweenLineAndCircle(circle, straight)
-                    : CreateTransitionBetweenReversedLineAndCircle(circle, straight);
+    const TUserDefPoint P = GetDistanceOfPointToLine(straight, E) < GetDistanceOfPointToLine(straight, S) ? E : S;
+    TOLines o =
+        GetDistanceOfTwoPoint(P, GetLineStartPoint(straight)) < GetDistanceOfTwoPoint(P, GetLineEndPoint(straight))
+            ? CreateTransitionBetweenLineAndCircle(circle, straight)
+            : CreateTransitionBetweenReversedLineAndCircle(circle, straight);
     SetOlinesUseTypeExceptTextAndArrow(kRouteKind, o);
     return o;
 }

@@ -37,8 +37,7 @@ TOLines CreatePlaneCurveOlinesByExternalDistance(const TLine& line1, const TLine
 TOLines CreateBalancedPlaneCurveOlinesByRadius(const TLine& line1, const TLine& line2, double R, TLine& arcOut);
 TOLines CreateBalancedPlaneCurveOlinesByExternalDistance(const TLine& line1, const TLine& line2, double E,
                                                          TLine& arcOut);
-TOLines CreateBalancedPlaneCurveOlinesByTangentLength(const TLine& line1, const TLine& line2, double T,
-                                                      TLine& arcOut);
+TOLines CreateBalancedPlaneCurveOlinesByTangentLength(const TLine& line1, const TLine& line2, double T, TLine& arcOut);
 // Convex curve (two transitions without arc, Ls = α·R); the first non-zero
 // of E, T, R, Ls decides. All zero: empty.
 TOLines CreateConvexCurveOlines(const TLine& line1, const TLine& line2, double E, double T, double Ls, double R);

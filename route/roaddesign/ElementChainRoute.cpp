@@ -43,7 +43,10 @@ int TruncInt(double v) { return std::fabs(v) < 1e9 ? int(std::trunc(v)) : 0; }
 
 double FlipFinite(double r) { return std::fabs(r) < kTableInfinite ? -r : r; }
 
-double AzimuthOfAngle(double theta) { return theta >= 0 && theta <= M_PI / 2 ? M_PI / 2 - theta : 5 * M_PI / 2 - theta; }
+double AzimuthOfAngle(double theta)
+{
+    return theta >= 0 && theta <= M_PI / 2 ? M_PI / 2 - theta : 5 * M_PI / 2 - theta;
+}
 
 double ReversedAzimuth(const TLine& tangent)
 {
@@ -206,8 +209,8 @@ TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet&
         }
     }
     const TBrokenLink br = TBrokenLink::CreateFromDuanLianObject(in.DuanLianObject);
-    const QString km = (TruncInt(Key(head, "lich0H=")) == 1 ? QStringLiteral("#") : QString()) +
-                       FloatToStr(Key(head, "lich0="));
+    const QString km =
+        (TruncInt(Key(head, "lich0H=")) == 1 ? QStringLiteral("#") : QString()) + FloatToStr(Key(head, "lich0="));
     const double d0 = br.GetNotBrokenLinkK(km, FloatToStr(Key(head, "m0=")), 0);
     br.GetWithBrokenLinkK(in.StartKm, in.StartM, 0, d0);
 
@@ -276,8 +279,7 @@ TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet&
             r1 = Key(first, "R1=");
             r2 = Key(first, "R2=");
             break;
-        default:
-            break;
+        default: break;
         }
         sum += RoundToDigits(length, 4);
         TElementChainRow row;
@@ -347,7 +349,8 @@ QStringList ClothoidEndRadius(const QString& radius, const QString& startK, cons
         r1 = sign(r1);
         r2 = sign(r2);
         out << title + (r1 < 0 ? QStringLiteral("，左转") : QStringLiteral("，右转"))
-            << QStringLiteral("线元起点半径 R1=") + FloatToStr(r1) << QStringLiteral("线元终点半径 R2=") + FloatToStr(r2);
+            << QStringLiteral("线元起点半径 R1=") + FloatToStr(r1)
+            << QStringLiteral("线元终点半径 R2=") + FloatToStr(r2);
     };
     const QString inverse = QStringLiteral("当前线元为逆向不完全型回旋线"),
                   forward = QStringLiteral("当前线元为正向不完全型回旋线");

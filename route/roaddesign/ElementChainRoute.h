@@ -20,12 +20,12 @@ struct TElementChainRow
 struct TElementChainInput
 {
     QList<TElementChainRow> Rows;
-    QString StartN, StartE;     // start point: northing (drawing y), easting (drawing x)
-    QString StartKm, StartM;    // start chainage
-    bool SegmentMode = false;   // direction by two points instead of an azimuth
-    QString Dir[4];             // degrees, minutes, seconds; or N1, E1, N2, E2
-    TOLines DuanLianObject;     // chosen chainage-equation table, empty for none
-    int DuanLianID = -1;        // its id, -1 for none
+    QString StartN, StartE;   // start point: northing (drawing y), easting (drawing x)
+    QString StartKm, StartM;  // start chainage
+    bool SegmentMode = false; // direction by two points instead of an azimuth
+    QString Dir[4];           // degrees, minutes, seconds; or N1, E1, N2, E2
+    TOLines DuanLianObject;   // chosen chainage-equation table, empty for none
+    int DuanLianID = -1;      // its id, -1 for none
 };
 
 // The example route of a new dialog: five elements from K0+116.
@@ -45,10 +45,10 @@ TElementChainInput ReadElementChainRoute(const TOLines& route, const TOLinesSet&
 
 struct TElementChainPageOptions
 {
-    bool RadiusLines = false;   // 创建曲率半径
+    bool RadiusLines = false;     // 创建曲率半径
     bool ParameterLabels = false; // 缓和曲线常数
-    bool JDPolyline = false;    // 方位显示
-    double StakeLength = 10;    // stake length at the element ends (twice at the equations)
+    bool JDPolyline = false;      // 方位显示
+    double StakeLength = 10;      // stake length at the element ends (twice at the equations)
 };
 
 // Puts a built route on the active page in place of oldRoute (empty: a new

@@ -90,8 +90,7 @@ TJDRouteResult BuildRouteFromJDTable(const QList<TJDPoint>& rows, const TLine& l
     // gives no leg and is left out, with its curve data.
     QList<TJDPoint> points;
     for (const TJDPoint& p : rows)
-        if (points.isEmpty() ||
-            GetDistanceOfTwoPoint({points.last().x, points.last().y}, {p.x, p.y}) > 1e-4)
+        if (points.isEmpty() || GetDistanceOfTwoPoint({points.last().x, points.last().y}, {p.x, p.y}) > 1e-4)
             points.append(p);
     TJDRouteResult result;
     TOLines legs{TLine()};
@@ -274,8 +273,8 @@ void PlaceJDRoute(const TJDRouteResult& result, const TOLines& openedPolyline, c
     if (openedPolyline.size() > 1)
         DeleteMylinesOlinesOfLine(openedPolyline[1]);
     AppendOlinesToMylines(result.Polyline);
-    const bool dropOld = oldRoute.size() > 1 &&
-                         (result.Route.size() > 1 || (road && std::lround(Val(oldRoute[1], "jimu=")) == 0));
+    const bool dropOld =
+        oldRoute.size() > 1 && (result.Route.size() > 1 || (road && std::lround(Val(oldRoute[1], "jimu=")) == 0));
     if (dropOld) {
         DeleteStakeLinesOnRoute(oldRoute);
         DeleteMylinesOlinesOfLine(oldRoute[1]);

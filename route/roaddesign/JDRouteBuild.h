@@ -20,24 +20,24 @@ struct TJDPoint
 
 struct TJDRouteOptions
 {
-    QString StartKm, StartM;  // chainage of the first curve's start ("#" in front: repeated range)
-    TOLines DuanLianObject;   // chosen chainage-equation table, empty for none
+    QString StartKm, StartM; // chainage of the first curve's start ("#" in front: repeated range)
+    TOLines DuanLianObject;  // chosen chainage-equation table, empty for none
     int DuanLianID = -1;
-    bool Road = true;         // road mode: "isRoad=" 1, "DuanLianID=" and the stakes
-    int JdX = 1;              // number of the first labelled JD
-    double Tsize = 0;         // label size
+    bool Road = true; // road mode: "isRoad=" 1, "DuanLianID=" and the stakes
+    int JdX = 1;      // number of the first labelled JD
+    double Tsize = 0; // label size
     bool ShDir = false, ShLen = false;
     double StakeHalfLength = 5;
-    double Tolerance = 0.05;  // stakes closer than this along the route are merged
-    int MoveLeg = 0;          // a leg (from 1) moved parallel before building; 0: none
-    double MoveBy = 0;        // by this much, positive to the left
+    double Tolerance = 0.05; // stakes closer than this along the route are merged
+    int MoveLeg = 0;         // a leg (from 1) moved parallel before building; 0: none
+    double MoveBy = 0;       // by this much, positive to the left
 };
 
 struct TJDRouteResult
 {
-    TOLines Polyline;      // the JD polyline with its keys (element 0 the opened header line)
-    TOLines Route;         // the centre line; empty when no JD has a radius
-    TOLines Stakes;        // stake lines (main points and ends, merged), one object each
+    TOLines Polyline;       // the JD polyline with its keys (element 0 the opened header line)
+    TOLines Route;          // the centre line; empty when no JD has a radius
+    TOLines Stakes;         // stake lines (main points and ends, merged), one object each
     TOLines EquationStakes; // stake lines at the chainage equations, one object each
 };
 

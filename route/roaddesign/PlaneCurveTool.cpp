@@ -53,7 +53,6 @@ double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fr
 
 QString Num(double v) { return FloatToStr(RoundToDigits(v, 3)); }
 
-
 TOLines OneLine(const TLine& line)
 {
     TOLines o;
@@ -122,8 +121,8 @@ TPlaneCurveResult SingleIntersection(const TPlaneCurveInput& in)
         const double len = GetLineLength(along);
         const double ux = (along.Points[1].X - along.Points[0].X) / len;
         const double uy = (along.Points[1].Y - along.Points[0].Y) / len;
-        const TUserDefPoint F = front ? TUserDefPoint{J.X - t0 * ux, J.Y - t0 * uy}
-                                      : TUserDefPoint{J.X + t0 * ux, J.Y + t0 * uy};
+        const TUserDefPoint F =
+            front ? TUserDefPoint{J.X - t0 * ux, J.Y - t0 * uy} : TUserDefPoint{J.X + t0 * ux, J.Y + t0 * uy};
         const double side = JA >= 0 ? -1 : 1; // left normal (−uy, ux) times side
         const TUserDefPoint P{F.X - side * y0 * uy, F.Y + side * y0 * ux};
         if (!typedLs || Ls != 0)
@@ -236,9 +235,9 @@ TPlaneCurveResult ThreePoint(const TPlaneCurveInput& in)
         Refuse(kMsgLsNegative);
     TPlaneCurveResult r;
     r.leader = BuildPlaneCurveLeaders({{400, 0},
-                        {AB, in.Value(QStringLiteral("JA="))},
-                        {BC, in.Value(QStringLiteral("JB="))},
-                        {400, in.Value(QStringLiteral("JC="))}});
+                                       {AB, in.Value(QStringLiteral("JA="))},
+                                       {BC, in.Value(QStringLiteral("JB="))},
+                                       {400, in.Value(QStringLiteral("JC="))}});
     TLine arc;
     r.curve = CreateThreePointCurveOlines(r.leader[1], r.leader[4], R, typedLs ? Ls : -10, arc);
     MarkOneElement(r.curve);
@@ -290,8 +289,8 @@ TPlaneCurveResult Hairpin(const TPlaneCurveInput& in)
         CurveSupport::MovePointKeys(curve, x1[1].X - x2[1].X, x1[1].Y - x2[1].Y);
     } else if (x1.size() < 2 && x2.size() < 2) {
         Key(res.leader[1], "A180=", 1);
-        Key(res.leader[1], "AB0=",
-            RoundToDigits(GetDistanceOfTwoPoint(GetOlinesStartPoint(curve), GetOlinesEndPoint(curve)), 4));
+        Key(res.leader[1],
+            "AB0=", RoundToDigits(GetDistanceOfTwoPoint(GetOlinesStartPoint(curve), GetOlinesEndPoint(curve)), 4));
     } else {
         // One tangent parallel, the other not: the curve cannot be fitted.
         Refuse(kMsgPlaneCurveDataError);
@@ -317,7 +316,8 @@ TPlaneCurveResult SOrCPair(const TPlaneCurveInput& in)
     if (Ls2 < 0)
         Refuse(QStringLiteral("缓和曲线长度ls2<0，操作失败！"));
     TPlaneCurveResult r;
-    r.leader = BuildPlaneCurveLeaders({{400, 0}, {AB, in.Value(QStringLiteral("JA="))}, {400, in.Value(QStringLiteral("JB="))}});
+    r.leader = BuildPlaneCurveLeaders(
+        {{400, 0}, {AB, in.Value(QStringLiteral("JA="))}, {400, in.Value(QStringLiteral("JB="))}});
     const TLine& l1 = r.leader[1];
     const TLine& l2 = r.leader[2];
     const TLine& l3 = r.leader[3];
@@ -376,27 +376,18 @@ int TPlaneCurveInput::Index(const QString& key) const { return int(std::lround(V
 TPlaneCurveResult ComputePlaneCurve(const TPlaneCurveInput& in)
 {
     switch (PlaneCurvePage(in.code)) {
-    case PlaneCurvePage::SingleIntersection:
-        return SingleIntersection(in);
-    case PlaneCurvePage::DoubleIntersection:
-        return DoubleIntersection(in);
-    case PlaneCurvePage::Convex:
-        return ConvexCurve(in);
-    case PlaneCurvePage::ThreePoint:
-        return ThreePoint(in);
+    case PlaneCurvePage::SingleIntersection: return SingleIntersection(in);
+    case PlaneCurvePage::DoubleIntersection: return DoubleIntersection(in);
+    case PlaneCurvePage::Convex: return ConvexCurve(in);
+    case PlaneCurvePage::ThreePoint: return ThreePoint(in);
     case PlaneCurvePage::UnequalTransitions:
         PlaneCurveStartAzimuth(in); // a start point on JA is refused first
         return UnequalTransitions(in);
-    case PlaneCurvePage::Compound:
-        return CalculateCompoundCurve(in);
-    case PlaneCurvePage::STypeOrCType:
-        return SOrCPair(in);
-    case PlaneCurvePage::Egg:
-        return CalculateEggCurve(in);
-    case PlaneCurvePage::Hairpin:
-        return Hairpin(in);
-    default:
-        Refuse(kMsgPlaneCurveDataError);
+    case PlaneCurvePage::Compound: return CalculateCompoundCurve(in);
+    case PlaneCurvePage::STypeOrCType: return SOrCPair(in);
+    case PlaneCurvePage::Egg: return CalculateEggCurve(in);
+    case PlaneCurvePage::Hairpin: return Hairpin(in);
+    default: Refuse(kMsgPlaneCurveDataError);
     }
 }
 
@@ -438,7 +429,8 @@ QStringList ListPlaneCurveElements(const TOLines& curve)
         const QString JA = RadianToDmsStr(-Val(h, "ALFA="));
         switch (type) {
         case 50:
-            out << signs << prefix + QStringLiteral("圆曲线要素：") << QStringLiteral("半径R=") + Num(std::fabs(Val(h, "R=")))
+            out << signs << prefix + QStringLiteral("圆曲线要素：")
+                << QStringLiteral("半径R=") + Num(std::fabs(Val(h, "R=")))
                 << QStringLiteral("外矢距E=") + Num(Val(h, "W=")) << QStringLiteral("切距T=") + Num(Val(h, "T="))
                 << QStringLiteral("转角JA=") + JA << QStringLiteral("曲线总长L=") + Num(Val(h, "L="));
             break;
@@ -459,24 +451,26 @@ QStringList ListPlaneCurveElements(const TOLines& curve)
                     << QStringLiteral("前缓和曲线内移值P1=") + Num(Val(h, "P1="))
                     << QStringLiteral("前缓和曲线切距T1=") + Num(Val(h, "T1="))
                     << QStringLiteral("后缓和曲线内移值P2=") + Num(Val(h, "P2="))
-                    << QStringLiteral("后缓和曲线切距T2=") + Num(Val(h, "T2=")) << QStringLiteral("外矢距E=") + Num(Val(h, "W="))
-                    << QStringLiteral("转角JA=") + JA;
+                    << QStringLiteral("后缓和曲线切距T2=") + Num(Val(h, "T2="))
+                    << QStringLiteral("外矢距E=") + Num(Val(h, "W=")) << QStringLiteral("转角JA=") + JA;
             }
             break;
         }
         case 51:
             out << blanks << blanks << signs
                 << prefix + (reverse ? QStringLiteral("  逆向完全型缓和曲线") : QStringLiteral("  正向完全型缓和曲线"))
-                << blanks << QStringLiteral("半径R:") + Num(std::fabs(Val(h, "R="))) << QStringLiteral("长度Ls:") + Num(length);
+                << blanks << QStringLiteral("半径R:") + Num(std::fabs(Val(h, "R=")))
+                << QStringLiteral("长度Ls:") + Num(length);
             break;
         case 52:
             out << signs << blanks << blanks
-                << prefix + (reverse ? QStringLiteral("  逆向不完全型缓和曲线") : QStringLiteral("  正向不完全型缓和曲线"))
-                << blanks << QStringLiteral("长度Ls:") + Num(length) << QStringLiteral("半径R1:") + Num(std::fabs(Val(h, "R1=")))
+                << prefix +
+                       (reverse ? QStringLiteral("  逆向不完全型缓和曲线") : QStringLiteral("  正向不完全型缓和曲线"))
+                << blanks << QStringLiteral("长度Ls:") + Num(length)
+                << QStringLiteral("半径R1:") + Num(std::fabs(Val(h, "R1=")))
                 << QStringLiteral("半径R2:") + Num(std::fabs(Val(h, "R2=")));
             break;
-        default:
-            break;
+        default: break;
         }
         i = last + 1;
     }
@@ -576,7 +570,8 @@ QStringList PlaneCurveComputeReport(const TPlaneCurveInput& in, TPlaneCurveResul
     const QString signs31(31, QLatin1Char('='));
     const TLine& h = r.curve[1];
     auto circleLines = [&]() {
-        out << QStringLiteral("缓和曲线长Ls=") + Num(Val(h, "ls1=")) << QStringLiteral("圆曲线半径R=") + Num(Val(h, "R="))
+        out << QStringLiteral("缓和曲线长Ls=") + Num(Val(h, "ls1="))
+            << QStringLiteral("圆曲线半径R=") + Num(Val(h, "R="))
             << QStringLiteral("圆曲线长Ly=") + Num(Val(h, "L=") - Val(h, "ls1=") - Val(h, "ls2="))
             << QStringLiteral("曲线总长L=") + Num(Val(h, "L="));
     };
@@ -599,9 +594,12 @@ QStringList PlaneCurveComputeReport(const TPlaneCurveInput& in, TPlaneCurveResul
         out << QStringLiteral("    计算结果") << signs31 << QStringLiteral("前切线长: TA=") + Num(TA)
             << QStringLiteral("基线长: AB=") + typed("AB=") << QStringLiteral("后切线长: TB=") + Num(TB)
             << QStringLiteral("路线转角: JA=") + angle("JA=") << QStringLiteral("路线转角: JB=") + angle("JB=")
-            << QStringLiteral("前缓和曲线长: Ls1=") + Num(Val(s, "Ls1=")) << QStringLiteral("前圆曲线半径: R1=") + Num(Val(s, "R1="))
-            << QStringLiteral("前圆曲线长: Ly1=") + Num(Val(s, "Ly1=")) << QStringLiteral("后缓和曲线长: Ls2=") + Num(Val(s, "Ls2="))
-            << QStringLiteral("后圆曲线半径: R2=") + Num(Val(s, "R2=")) << QStringLiteral("后圆曲线长: Ly2=") + Num(Val(s, "Ly2="))
+            << QStringLiteral("前缓和曲线长: Ls1=") + Num(Val(s, "Ls1="))
+            << QStringLiteral("前圆曲线半径: R1=") + Num(Val(s, "R1="))
+            << QStringLiteral("前圆曲线长: Ly1=") + Num(Val(s, "Ly1="))
+            << QStringLiteral("后缓和曲线长: Ls2=") + Num(Val(s, "Ls2="))
+            << QStringLiteral("后圆曲线半径: R2=") + Num(Val(s, "R2="))
+            << QStringLiteral("后圆曲线长: Ly2=") + Num(Val(s, "Ly2="))
             << QStringLiteral("曲线总长: L=") + Num(Val(s, "TotalL="))
             << QStringLiteral("公切点GQ到A点的距离: T1=") + Num(Val(s, "GQ="));
         break;
@@ -609,19 +607,22 @@ QStringList PlaneCurveComputeReport(const TPlaneCurveInput& in, TPlaneCurveResul
     case 8: {
         const TLine& s = r.curve[2];
         out << QStringLiteral("  计算结果") << QString(29, QLatin1Char('='))
-            << QStringLiteral("前缓和曲线长Ls1=") + Num(Val(s, "Ls1=")) << QStringLiteral("前圆曲线半径R1=") + Num(Val(s, "R1="))
-            << QStringLiteral("前切线长TA=") + Num(TA) << QStringLiteral("前园曲线长Ly1=") + Num(Val(s, "Ly1="))
-            << QStringLiteral("基线长AB=") + typed("AB=") << QStringLiteral("后缓和曲线长Ls2=") + Num(Val(s, "Ls2="))
-            << QStringLiteral("后园曲线长Ly2=") + Num(Val(s, "Ly2=")) << QStringLiteral("后圆曲线半径R2=") + Num(Val(s, "R2="))
-            << QStringLiteral("后切线长TB=") + Num(TB) << QStringLiteral("转角JA=") + angle("JA=")
-            << QStringLiteral("转角JB=") + angle("JB=") << QStringLiteral("曲线总长L=") + Num(GetOlinesLength(r.curve))
+            << QStringLiteral("前缓和曲线长Ls1=") + Num(Val(s, "Ls1="))
+            << QStringLiteral("前圆曲线半径R1=") + Num(Val(s, "R1=")) << QStringLiteral("前切线长TA=") + Num(TA)
+            << QStringLiteral("前园曲线长Ly1=") + Num(Val(s, "Ly1=")) << QStringLiteral("基线长AB=") + typed("AB=")
+            << QStringLiteral("后缓和曲线长Ls2=") + Num(Val(s, "Ls2="))
+            << QStringLiteral("后园曲线长Ly2=") + Num(Val(s, "Ly2="))
+            << QStringLiteral("后圆曲线半径R2=") + Num(Val(s, "R2=")) << QStringLiteral("后切线长TB=") + Num(TB)
+            << QStringLiteral("转角JA=") + angle("JA=") << QStringLiteral("转角JB=") + angle("JB=")
+            << QStringLiteral("曲线总长L=") + Num(GetOlinesLength(r.curve))
             << QStringLiteral("中间缓和曲线长Lf=") + Num(Val(s, "Lf="))
             << QStringLiteral("公切点GQ到A点的距离T1=") + Num(Val(s, "GQ="));
         break;
     }
     case 7:
         out << signs31 << QStringLiteral("TA=") + Num(TA) << QStringLiteral("AB=") + typed("AB=")
-            << QStringLiteral("TB=") + Num(TB) << QStringLiteral("JA=") + angle("JA=") << QStringLiteral("JB=") + angle("JB=");
+            << QStringLiteral("TB=") + Num(TB) << QStringLiteral("JA=") + angle("JA=")
+            << QStringLiteral("JB=") + angle("JB=");
         break;
     case 9: {
         const double Ls = in.Value(QStringLiteral("Ls=")), Ly = RoundToDigits(Val(h, "Ly="), 3);
@@ -634,8 +635,7 @@ QStringList PlaneCurveComputeReport(const TPlaneCurveInput& in, TPlaneCurveResul
             << QStringLiteral("缓和曲线包角beta=") + RadianToDmsStr(Val(h, "beta0="));
         break;
     }
-    default:
-        break;
+    default: break;
     }
     out << MainPointReport(stakes, r.curve);
     return out;
@@ -647,26 +647,16 @@ QStringList PlaneCurveComputeReport(const TPlaneCurveInput& in, TPlaneCurveResul
 QStringList PlaneCurvePageKeys(int code)
 {
     switch (code) {
-    case 1:
-        return {"TT=", "EE=", "T0=", "Y0=", "ControlId1=", "ControlId2=", "Ls=", "JA="};
-    case 2:
-        return {"JA=", "JB=", "AB=", "Ls=", "RR=", "ControlId1=", "ControlId2="};
-    case 3:
-        return {"TT=", "EE=", "RR=", "Ls=", "ControlId1=", "JA="};
-    case 4:
-        return {"JA=", "JB=", "JC=", "AB=", "BC=", "Ls=", "RR=", "ControlId1="};
-    case 5:
-        return {"Ls1=", "Ls2=", "JA=", "RR="};
-    case 6:
-        return {"JA=", "JB=", "AB=", "Ls1=", "Ls2=", "R1=", "R2=", "ControlId1=", "ControlId2="};
-    case 7:
-        return {"JA=", "JB=", "AB=", "Ls1=", "Ls2=", "ControlId1=", "R1=", "R2=", "T1=", "T2="};
-    case 8:
-        return {"JA=", "JB=", "AB=", "Ls1=", "Ls2=", "R1=", "R2=", "ControlId1="};
-    case 9:
-        return {"JA=", "JB=", "AB=", "Ls=", "RR="};
-    default:
-        return {};
+    case 1: return {"TT=", "EE=", "T0=", "Y0=", "ControlId1=", "ControlId2=", "Ls=", "JA="};
+    case 2: return {"JA=", "JB=", "AB=", "Ls=", "RR=", "ControlId1=", "ControlId2="};
+    case 3: return {"TT=", "EE=", "RR=", "Ls=", "ControlId1=", "JA="};
+    case 4: return {"JA=", "JB=", "JC=", "AB=", "BC=", "Ls=", "RR=", "ControlId1="};
+    case 5: return {"Ls1=", "Ls2=", "JA=", "RR="};
+    case 6: return {"JA=", "JB=", "AB=", "Ls1=", "Ls2=", "R1=", "R2=", "ControlId1=", "ControlId2="};
+    case 7: return {"JA=", "JB=", "AB=", "Ls1=", "Ls2=", "ControlId1=", "R1=", "R2=", "T1=", "T2="};
+    case 8: return {"JA=", "JB=", "AB=", "Ls1=", "Ls2=", "R1=", "R2=", "ControlId1="};
+    case 9: return {"JA=", "JB=", "AB=", "Ls=", "RR="};
+    default: return {};
     }
 }
 
@@ -838,26 +828,26 @@ QMap<QString, QString> DefaultPlaneCurveTexts(int code)
     Texts t;
     switch (code) {
     case 1:
-        t = Texts{{"JA=", "45:34:56.6"}, {"EE=", "2"}, {"TT=", "0"}, {"T0=", "0"}, {"Y0=", "0"}, {"Ls=", "0"},
-                  {"DirAng=", "65:34:32"}};
+        t = Texts{{"JA=", "45:34:56.6"}, {"EE=", "2"}, {"TT=", "0"},           {"T0=", "0"},
+                  {"Y0=", "0"},          {"Ls=", "0"}, {"DirAng=", "65:34:32"}};
         break;
     case 2:
-        t = Texts{{"JA=", "45:34:56.6"}, {"JB=", "35:34:56.6"}, {"AB=", "65"}, {"RR=", "85"}, {"Ls=", "32"},
-                  {"DirAng=", "45:30:0"}};
+        t = Texts{{"JA=", "45:34:56.6"}, {"JB=", "35:34:56.6"}, {"AB=", "65"},
+                  {"RR=", "85"},         {"Ls=", "32"},         {"DirAng=", "45:30:0"}};
         break;
     case 3:
         t = Texts{{"JA=", "42:49"}, {"EE=", "14"}, {"TT=", "0"}, {"Ls=", "0"}, {"RR=", "0"}, {"DirAng=", "65:35:21"}};
         break;
     case 4:
-        t = Texts{{"JA=", "25"},  {"JB=", "24"},  {"JC=", "35:34"}, {"AB=", "65"},
-                  {"BC=", "87"},  {"RR=", "300"}, {"Ls=", "0"},     {"DirAng=", "45:34:21"}};
+        t = Texts{{"JA=", "25"}, {"JB=", "24"},  {"JC=", "35:34"}, {"AB=", "65"},
+                  {"BC=", "87"}, {"RR=", "300"}, {"Ls=", "0"},     {"DirAng=", "45:34:21"}};
         break;
     case 5:
-        t = Texts{{"JA=", "31:10"}, {"RR=", "300"}, {"Ls1=", "60"}, {"Ls2=", "75"}, {"DirAng=", "70:34:21"},
-                  {"qdX=", "90"}};
+        t = Texts{{"JA=", "31:10"}, {"RR=", "300"},          {"Ls1=", "60"},
+                  {"Ls2=", "75"},   {"DirAng=", "70:34:21"}, {"qdX=", "90"}};
         break;
     case 6:
-        t = Texts{{"JA=", "47:34"}, {"JB=", "35:46"}, {"R1=", "80"},     {"Ls1=", "30"},
+        t = Texts{{"JA=", "47:34"}, {"JB=", "35:46"}, {"R1=", "80"},    {"Ls1=", "30"},
                   {"R2=", "0"},     {"Ls2=", "30"},   {"AB=", "67.92"}, {"DirAng=", "45:32:33"}};
         break;
     case 7:
@@ -866,15 +856,14 @@ QMap<QString, QString> DefaultPlaneCurveTexts(int code)
                   {"AB=", "130.26"},     {"DirAng=", "45:30:0"}};
         break;
     case 8:
-        t = Texts{{"JA=", "50:30"}, {"JB=", "42:02"}, {"R1=", "60"},     {"R2=", "0"},
+        t = Texts{{"JA=", "50:30"}, {"JB=", "42:02"}, {"R1=", "60"},    {"R2=", "0"},
                   {"Ls1=", "40"},   {"Ls2=", "30"},   {"AB=", "70.78"}, {"DirAng=", "45:34:21"}};
         break;
     case 9:
-        t = Texts{{"JA=", "119:09"}, {"JB=", "103:23"}, {"AB=", "60.84"}, {"Ls=", "30"}, {"RR=", "33"},
-                  {"DirAng=", "45:34:21"}};
+        t = Texts{{"JA=", "119:09"}, {"JB=", "103:23"}, {"AB=", "60.84"},
+                  {"Ls=", "30"},     {"RR=", "33"},     {"DirAng=", "45:34:21"}};
         break;
-    default:
-        return t;
+    default: return t;
     }
     t.insert(QStringLiteral("JdLich="), code == 6 || code == 7 ? QStringLiteral("2") : QStringLiteral("1"));
     t.insert(QStringLiteral("JdMi="), QStringLiteral("200"));
@@ -891,7 +880,8 @@ TPlaneCurveInput ParsePlaneCurveTexts(int code, const QMap<QString, QString>& te
     TPlaneCurveInput in;
     in.code = code;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        in.Set(it.key(), IsPlaneCurveAngleKey(it.key()) ? DmsStrToRadian(it.value()) : StrToFloat(it.value().trimmed()));
+        in.Set(it.key(),
+               IsPlaneCurveAngleKey(it.key()) ? DmsStrToRadian(it.value()) : StrToFloat(it.value().trimmed()));
     return in;
 }
 

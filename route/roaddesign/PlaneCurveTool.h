@@ -21,7 +21,8 @@
 #include <utility>
 
 // Page codes ("isPlaneLine=").
-enum class PlaneCurvePage {
+enum class PlaneCurvePage
+{
     SingleIntersection = 1,
     DoubleIntersection = 2,
     Convex = 3,

@@ -112,10 +112,7 @@ struct Polygon
     double s = 1;
     double alfa1 = 0, alfa2 = 0; // deflections at A and B (absolute)
 
-    Polygon(const TLine& a, const TLine& b, const TLine& c)
-        : l1(a)
-        , l2(b)
-        , l3(c)
+    Polygon(const TLine& a, const TLine& b, const TLine& c) : l1(a), l2(b), l3(c)
     {
         A = GetLineEndPoint(l1);
         B = GetLineEndPoint(l2);
@@ -406,9 +403,9 @@ TPlaneCurveResult CalculateCompoundCurve(const TPlaneCurveInput& in)
     if (!(Ly1 >= 0) || !(Ly2 >= 0))
         Refuse(kMsgTransitionsTooLong);
     const double s = g.s;
-    r.curve = Chain(g, CurveStart(g, c),
-                    {{c.Ls1, 1e30, s * c.R1}, {Ly1, s * c.R1, s * c.R1}, {Ly2, s * c.R2, s * c.R2},
-                     {c.Ls2, s * c.R2, 1e30}});
+    r.curve =
+        Chain(g, CurveStart(g, c),
+              {{c.Ls1, 1e30, s * c.R1}, {Ly1, s * c.R1, s * c.R1}, {Ly2, s * c.R2, s * c.R2}, {c.Ls2, s * c.R2, 1e30}});
     Key(r.curve[1], "LineEleCount=", arcsOnly ? 2 : 4);
     if (tangent && !arcsOnly)
         Key(r.curve[1], "isArranged=", 1);
@@ -474,14 +471,13 @@ TPlaneCurveResult CalculateEggCurve(const TPlaneCurveInput& in)
     const double hYH = Angle(g.u3) - s * c.Ls2 / (2 * c.R2);
     const double Ly2 = c.R2 * Wrap(s * (hYH - hEnd));
     if (!(Ly1 > 0) || !(Ly2 > 0)) {
-        const QString ratio = c.R1 > c.R2 ? QStringLiteral("; R1/R2= ") + N3(c.R1 / c.R2)
-                                          : QStringLiteral("; R2/R1= ") + N3(c.R2 / c.R1);
+        const QString ratio =
+            c.R1 > c.R2 ? QStringLiteral("; R1/R2= ") + N3(c.R1 / c.R2) : QStringLiteral("; R2/R1= ") + N3(c.R2 / c.R1);
         Refuse(QStringLiteral("R1= ") + N3(c.R1) + QStringLiteral("; R2= ") + N3(c.R2) + QStringLiteral("; arcLen1= ") +
                N3(Ly1 + Lf / 2) + QStringLiteral("; arcLen2= ") + N3(Ly2 + Lf / 2) + ratio + QStringLiteral("; Lf= ") +
                N3(Lf) + QStringLiteral("arcLen1<=LF/2或者arcLen2<=LF/2, 数据不合理"));
     }
-    r.curve = Chain(g, CurveStart(g, c),
-                    {{c.Ls1, 1e30, a}, {Ly1, a, a}, {Lf, a, b}, {Ly2, b, b}, {c.Ls2, b, 1e30}});
+    r.curve = Chain(g, CurveStart(g, c), {{c.Ls1, 1e30, a}, {Ly1, a, a}, {Lf, a, b}, {Ly2, b, b}, {c.Ls2, b, 1e30}});
     Key(r.curve[1], "LineEleCount=", 5);
     Key(r.curve[1], "jimu=", 3);
     Key(WriteSummary(r.curve, g, c, Ly1, Ly2), "Lf=", Lf);

@@ -34,8 +34,7 @@
 #include <cmath>
 
 const QString kMsgPointNotOnRoute = QStringLiteral("给定点不在线路中线上，无法确定起点桩号，操作失败！");
-const QString kMsgLeaderTransition =
-    QStringLiteral("圆位置或半径不合适，不能生成缓和曲线，请重新拟订参数后计算！");
+const QString kMsgLeaderTransition = QStringLiteral("圆位置或半径不合适，不能生成缓和曲线，请重新拟订参数后计算！");
 const QString kMsgStakeLineFailed = QStringLiteral("创建桩线失败，操作失败！");
 
 namespace {
@@ -99,8 +98,7 @@ TOLines RadiusLinesOfElement(const TOLines& e)
                 AppendLineToOlines(out, GetLineFromTwoPoint(e[i].po, GetLineEndPoint(e[i])));
             }
         break;
-    default:
-        break;
+    default: break;
     }
     SetOlinesUseTypeExceptTextAndArrow(31, out);
     for (qsizetype i = 1; i < out.size(); ++i)
@@ -177,7 +175,8 @@ TOLines& RefitArcsOfOlinesToNeighbours(TOLines& o)
     for (qsizetype i = 2; i + 1 < o.size(); ++i) {
         if (!IsCurvedLine(o[i]))
             continue;
-        TLine arc = GetArcOfThreePoints(GetLineEndPoint(o[i - 1]), GetLineMiddlePoint(o[i]), GetLineStartPoint(o[i + 1]));
+        TLine arc =
+            GetArcOfThreePoints(GetLineEndPoint(o[i - 1]), GetLineMiddlePoint(o[i]), GetLineStartPoint(o[i + 1]));
         CopyLineProperty(arc, o[i]);
         arc.lineStr = o[i].lineStr;
         arc.pageName = o[i].pageName;

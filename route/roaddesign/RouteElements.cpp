@@ -50,8 +50,9 @@ TOLines CreateRouteElementByRadiiAndLength(const TLine& tangent, double L, doubl
     if (IsStraight(R2))
         return CreateInverseTransitionOlines(tangent, L, R1, nextTangent);
     if (std::fabs(std::fabs(R1) - std::fabs(R2)) > 0) {
-        return std::fabs(R2) >= std::fabs(R1) ? GetInverseUncompleteTransitionCurveOlines(tangent, L, R1, R2, nextTangent)
-                                             : GetUncompleteTransitionCurveOlines(tangent, L, R1, R2, nextTangent);
+        return std::fabs(R2) >= std::fabs(R1)
+                   ? GetInverseUncompleteTransitionCurveOlines(tangent, L, R1, R2, nextTangent)
+                   : GetUncompleteTransitionCurveOlines(tangent, L, R1, R2, nextTangent);
     }
     // Circular arc: the centre lies R1 to the left of the direction of travel.
     const TUserDefPoint O{S.X - R1 * uy, S.Y + R1 * ux};
@@ -145,8 +146,7 @@ TOLines CreateMainPointStakeLinesOfRoute(TOLines& route, double stakeLength)
             Key(route[i], "Begin=", 1);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     TOLines stakes;

@@ -78,7 +78,10 @@ int TArgumentCrossSections::GetRightCount() const
     return int(std::trunc(GetDouble(BaseLine.lineStr, QStringLiteral("RightCount="), 0)));
 }
 void TArgumentCrossSections::SetRightCount(int v) { SetKey(QStringLiteral("RightCount="), QString::number(v)); }
-bool TArgumentCrossSections::GetIsPoDu() const { return GetBoolean(BaseLine.lineStr, QStringLiteral("IsPoDu="), false); }
+bool TArgumentCrossSections::GetIsPoDu() const
+{
+    return GetBoolean(BaseLine.lineStr, QStringLiteral("IsPoDu="), false);
+}
 void TArgumentCrossSections::SetIsPoDu(bool v)
 {
     SetKey(QStringLiteral("IsPoDu="), v ? QStringLiteral("-1") : QStringLiteral("0"));
@@ -123,8 +126,7 @@ void TArgumentCrossSections::LayoutTables()
     FRightGrid.SetCentreTitLe({QStringLiteral("右设计线表"), 2.0, 2, 0});
     FRightGrid.SetBottomLeftTitle(
         {QStringLiteral("起始桩号：") + TBrokenLink::GetKStringFromK(GetStartK()), 1.6, 1, 0});
-    FRightGrid.SetBottomRightTitle(
-        {QStringLiteral("终止桩号：") + TBrokenLink::GetKStringFromK(GetEndK()), 1.6, 3, 0});
+    FRightGrid.SetBottomRightTitle({QStringLiteral("终止桩号：") + TBrokenLink::GetKStringFromK(GetEndK()), 1.6, 3, 0});
 }
 
 TOLines TArgumentCrossSections::GetDataOlines()
@@ -246,8 +248,8 @@ TOLines TArgumentCrossSections::CreateSectionOlines(const TLine& left, int leftC
     auto side = [&](const TLine& p, int count, double sign) {
         TUserDefPoint cur = basePt;
         for (int j = 1; j <= count; ++j) {
-            const TUserDefPoint next =
-                cur + TUserDefPoint{sign * GetDouble(p.lineStr, Num("Dis", j), 0), GetDouble(p.lineStr, Num("DH", j), 0)};
+            const TUserDefPoint next = cur + TUserDefPoint{sign * GetDouble(p.lineStr, Num("Dis", j), 0),
+                                                           GetDouble(p.lineStr, Num("DH", j), 0)};
             TLine seg = GetLineFromTwoPoint(cur, next);
             seg.LineColor = 255;
             Parse(seg.lineStr, QStringLiteral("org="), QStringLiteral("1"));
@@ -373,8 +375,10 @@ void TArgumentCrossSections::Show7684Olines(TCanvas& theCan, const TOLines& olin
             TLine endTick = GetLineFromTwoPoint(GetLineEndPoint(l), GetLineEndPoint(par));
             startTick.lsSelected = endTick.lsSelected = l.lsSelected;
             startTick.LineColor = endTick.LineColor = l.LineColor;
-            DrawTextAlongLine(theCan, startTick, FloatToStr(RoundFixed(GetDouble(l.lineStr, QStringLiteral("H1="), 0), 3)));
-            DrawTextAlongLine(theCan, endTick, FloatToStr(RoundFixed(GetDouble(l.lineStr, QStringLiteral("H2="), 0), 3)));
+            DrawTextAlongLine(theCan, startTick,
+                              FloatToStr(RoundFixed(GetDouble(l.lineStr, QStringLiteral("H1="), 0), 3)));
+            DrawTextAlongLine(theCan, endTick,
+                              FloatToStr(RoundFixed(GetDouble(l.lineStr, QStringLiteral("H2="), 0), 3)));
         }
         PlotLine(theCan, l);
     }

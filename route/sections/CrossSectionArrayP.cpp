@@ -241,7 +241,8 @@ TOLines TCrossSectionArray::CreateDisAndHeightOlines()
         for (qsizetype p = 2; p < pts.size(); ++p) {
             const double e0 = pts[p - 1].X - b.X, h0p = pts[p - 1].Y - b.Y;
             const double e = pts[p].X - b.X, h = pts[p].Y - b.Y;
-            TLine seg = GetLineFromTwoPoint(GetPointOfLineAtLength(stake, 10 + e0), GetPointOfLineAtLength(stake, 10 + e));
+            TLine seg =
+                GetLineFromTwoPoint(GetPointOfLineAtLength(stake, 10 + e0), GetPointOfLineAtLength(stake, 10 + e));
             const double dis = std::fabs(e0 - e);
             const double dh = e <= 0 ? h0p - h : h - h0p;
             QString& s = seg.lineStr;
@@ -292,9 +293,8 @@ TLine TCrossSectionArray::RowOf(int i, const TOLines& ground) const
 {
     TLine row = ground[1];
     const TCrossSection& sec = *FData[i];
-    const double lenDis = sec.DesignOLines().size() > 1
-                              ? GetDouble(sec.DesignOLines()[1].lineStr, QStringLiteral("LenDis="), 0)
-                              : 0;
+    const double lenDis =
+        sec.DesignOLines().size() > 1 ? GetDouble(sec.DesignOLines()[1].lineStr, QStringLiteral("LenDis="), 0) : 0;
     Parse(row.pageName, QStringLiteral("LenDis="), Fixed(lenDis));
     Parse(row.pageName, QStringLiteral("K="), sec.GetK());
     Parse(row.pageName, QStringLiteral("Id="), QString::number(i));
@@ -363,8 +363,10 @@ TOLines TCrossSectionArray::CalculateVolumeRows(TOLines rows, int funType, doubl
             ++p;
             continue;
         }
-        const double vt = GetVolumeBetweenAreas(funType, l, Num(cur, QStringLiteral("At=")), Num(prev, QStringLiteral("At=")));
-        const double vw = GetVolumeBetweenAreas(funType, l, Num(cur, QStringLiteral("Aw=")), Num(prev, QStringLiteral("Aw=")));
+        const double vt =
+            GetVolumeBetweenAreas(funType, l, Num(cur, QStringLiteral("At=")), Num(prev, QStringLiteral("At=")));
+        const double vw =
+            GetVolumeBetweenAreas(funType, l, Num(cur, QStringLiteral("Aw=")), Num(prev, QStringLiteral("Aw=")));
         st += vt;
         sw += vw;
         Parse(cur, QStringLiteral("VL="), Fixed(l));
@@ -452,8 +454,8 @@ TOLinesSet TCrossSectionArray::GetFenQiShuLiangGrid(int funType, bool isByDate, 
             }
         }
         for (double d : dates)
-            AppendOlinesToSet(CalculateVolumeRows(GetDiMianXianRowsOfDate(dateLimite, d), funType, fenDuanDis, isFenDuan),
-                              out);
+            AppendOlinesToSet(
+                CalculateVolumeRows(GetDiMianXianRowsOfDate(dateLimite, d), funType, fenDuanDis, isFenDuan), out);
         SortOlinesSetByLineStr(out, QStringLiteral("Date1="), 1, 1);
         return out;
     }

@@ -350,7 +350,7 @@ TOLines TCrossSection::GetDataOlinesOfDesignAndDiMianAndPtOLines(const TOLinesSe
     const double textH = GetTextH();
     const bool capping = GetIsTrimedDiMianXian() && !GetIsShowSanDian();
 
-    static const char* const kHeaders[] = {"名称",      "日期",      "Hdm(m)",   "Ht/Hw(m)", "At(㎡)",   "Aw(㎡)",
+    static const char* const kHeaders[] = {"名称",    "日期",    "Hdm(m)",  "Ht/Hw(m)", "At(㎡)",   "Aw(㎡)",
                                            "LeftPtX", "LeftPtY", "LeftPtH", "RightPtX", "RightPtY", "RightPtH"};
     const int cols = calcPoint ? 12 : 6;
     QList<QStringList> rows;

@@ -28,10 +28,7 @@ const QString kCenY = QStringLiteral("cenPtY=");
 constexpr double kDefaultAlfa = -1.5707963267948966;
 constexpr int kDesignColor = 255;
 
-int IntKey(const TLine& line, const QString& key)
-{
-    return int(std::trunc(GetDouble(line.lineStr, key, 0)));
-}
+int IntKey(const TLine& line, const QString& key) { return int(std::trunc(GetDouble(line.lineStr, key, 0))); }
 
 QString Fixed(double v) { return FormatFixed(v, 15); }
 
@@ -110,8 +107,7 @@ void TCrossSection::SetDataOLines(const TOLines& olines)
         used[i] = true;
     };
     for (qsizetype i = 1; i < n; ++i)
-        if ((!anyOrg || IntKey(olines[i], kOrg) == 1) &&
-            IntKey(olines[i], QStringLiteral("IsNoCalculateLine=")) == 0)
+        if ((!anyOrg || IntKey(olines[i], kOrg) == 1) && IntKey(olines[i], QStringLiteral("IsNoCalculateLine=")) == 0)
             take(FDesignOLines, i);
     for (qsizetype i = 1; i < n; ++i)
         if (IntKey(olines[i], QStringLiteral("PtOlines=")) == 1)
@@ -269,8 +265,8 @@ void TCrossSection::CalculateSectionCoordinate(TOLines& ptOlines, const TCenterL
         const double dx = p.X - b.X, dy = p.Y - b.Y;
         const TLine stake = centerLine->GetStakeLine(lenDis, dx, -alfa);
         if (stake.lsDeleted)
-            throw TarvolaError(FormatText(QStringLiteral("里程：%s 平距 %.3f 平面坐标计算失败，可能里程超出线路中线范围。"),
-                                          {k, dx}));
+            throw TarvolaError(
+                FormatText(QStringLiteral("里程：%s 平距 %.3f 平面坐标计算失败，可能里程超出线路中线范围。"), {k, dx}));
         const TUserDefPoint side = GetLineStartPoint(stake);
         QString& s = ptOlines[i].lineStr;
         Parse(s, QStringLiteral("PtX="), Fixed(side.X));
@@ -322,8 +318,7 @@ QString TCrossSection::CalculateSectionCoordinateForActive1605And1602(TUserDefPo
     }
 }
 
-TOLinesSet TCrossSection::CalculateAllSectionCoordinate(const TOLines& ptOlines,
-                                                        const TCenterLineCalculate* centerLine,
+TOLinesSet TCrossSection::CalculateAllSectionCoordinate(const TOLines& ptOlines, const TCenterLineCalculate* centerLine,
                                                         const TZDMCalculate* zdm, double dis)
 {
     TOLinesSet result;

@@ -143,8 +143,7 @@ public:
     // "Hsd=", "Hdm=", the slope ends and the fill/cut regions "Area"i, "L"i,
     // "At=", "Aw=", "Lt=", "Lw="); both outputs are cleared first and stay
     // empty when no capping was possible.
-    TLine DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& trimedOrgOLines,
-                              TOLines& trimedDiMianOLines) const;
+    TLine DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& trimedOrgOLines, TOLines& trimedDiMianOLines) const;
     // The complete section object built from the design line, the given
     // ground lines (each capped when capping is on) and point marks, with a
     // summary table of the shown ground lines; empty without a design line.

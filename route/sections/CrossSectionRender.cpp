@@ -85,7 +85,8 @@ void TCrossSection::Show7681Olines(TCanvas& theCan, const TOLines& olines)
     for (int number = 1;; ++number) {
         TOLines ground;
         for (qsizetype i = 1; i < olines.size(); ++i)
-            if (IntKey(olines[i], QStringLiteral("DMX=")) == 1 && IntKey(olines[i], QStringLiteral("DiMianXianXH=")) == number)
+            if (IntKey(olines[i], QStringLiteral("DMX=")) == 1 &&
+                IntKey(olines[i], QStringLiteral("DiMianXianXH=")) == number)
                 AppendLineToOlinesKeepZero(ground, olines[i]);
         if (ground.size() < 2)
             break;
@@ -118,12 +119,15 @@ void TCrossSection::Show7681Olines(TCanvas& theCan, const TOLines& olines)
     TLine label = GetLineFromTwoPoint({base.X - 10, cy - 0.7 * h - t}, {base.X + 10, cy - 0.7 * h - t});
     QString text;
     if (isMode) {
-        text = QStringLiteral("区段：") + TBrokenLink::GetKStringFromK(GetString(key, QStringLiteral("StartK="), QStringLiteral("0"))) +
-               QStringLiteral(" ~ ") + TBrokenLink::GetKStringFromK(GetString(key, QStringLiteral("EndK="), QStringLiteral("0")));
+        text = QStringLiteral("区段：") +
+               TBrokenLink::GetKStringFromK(GetString(key, QStringLiteral("StartK="), QStringLiteral("0"))) +
+               QStringLiteral(" ~ ") +
+               TBrokenLink::GetKStringFromK(GetString(key, QStringLiteral("EndK="), QStringLiteral("0")));
     } else {
         label = MoveLineByOffset(label, 0, -t);
         text = TBrokenLink::GetKStringFromK(GetString(key, QStringLiteral("K="), QStringLiteral("0"))) +
-               QStringLiteral("   ") + FormatText(QStringLiteral("Dh=%.3f"), {GetDouble(key, QStringLiteral("MidH="), 0)}) +
+               QStringLiteral("   ") +
+               FormatText(QStringLiteral("Dh=%.3f"), {GetDouble(key, QStringLiteral("MidH="), 0)}) +
                QStringLiteral("   ") +
                FormatText(QStringLiteral("Hsj=%.3f"), {GetDouble(key, QStringLiteral("DesignH="), 0)});
     }
@@ -165,14 +169,16 @@ void TCrossSection::Show7681Olines(TCanvas& theCan, const TOLines& olines)
                 const QString name = showPtName ? GetString(marks[i].lineStr, QStringLiteral("PtName="),
                                                             QStringLiteral("P") + QString::number(i))
                                                 : QString::number(i);
-                DrawAlignedText(theCan, TextLine(GetLineFromTwoPoint({p.X - 10, p.Y - 0.5 * t}, {p.X + 10, p.Y - 0.5 * t}),
-                                                 t, 0xFF0000, name, selected));
+                DrawAlignedText(theCan,
+                                TextLine(GetLineFromTwoPoint({p.X - 10, p.Y - 0.5 * t}, {p.X + 10, p.Y - 0.5 * t}), t,
+                                         0xFF0000, name, selected));
             }
             if (showHL) {
                 const TLine leader = GetLineFromTwoPoint(p, {p.X, p.Y + w});
                 PlotWith(theCan, leader, 0xFF0000, selected);
-                DrawAlignedText(theCan, TextLine(leader, 0.7 * t, 0,
-                                                 FormatText(QStringLiteral("%.3f"), {std::fabs(p.X - base.X)}), selected));
+                DrawAlignedText(theCan,
+                                TextLine(leader, 0.7 * t, 0,
+                                         FormatText(QStringLiteral("%.3f"), {std::fabs(p.X - base.X)}), selected));
                 DrawAlignedText(theCan,
                                 TextLine(GetParallelLine(leader, -0.7 * t), 0.7 * t, 0,
                                          FormatText(QStringLiteral("%.3f"),

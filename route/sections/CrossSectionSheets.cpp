@@ -27,18 +27,12 @@ struct TPaper
 TPaper PaperOf(int code, double d)
 {
     switch (code) {
-    case 0:
-        return {1.189 * d, 0.841 * d, 0.02 * d};
-    case 1:
-        return {0.841 * d, 0.594 * d, 0.02 * d};
-    case 2:
-        return {0.594 * d, 0.42 * d, 0.01 * d};
-    case 3:
-        return {0.42 * d, 0.297 * d, 0.01 * d};
-    case 4:
-        return {0.297 * d, 0.21 * d, 0.01 * d};
-    default:
-        return {};
+    case 0: return {1.189 * d, 0.841 * d, 0.02 * d};
+    case 1: return {0.841 * d, 0.594 * d, 0.02 * d};
+    case 2: return {0.594 * d, 0.42 * d, 0.01 * d};
+    case 3: return {0.42 * d, 0.297 * d, 0.01 * d};
+    case 4: return {0.297 * d, 0.21 * d, 0.01 * d};
+    default: return {};
     }
 }
 

@@ -35,7 +35,10 @@ void Put(TLine& l, const char* key, const QString& v) { Parse(l.lineStr, QString
 
 const QDate kDayZero(1899, 12, 30);
 
-QString DateText(double day) { return kDayZero.addDays(qint64(std::floor(day))).toString(QStringLiteral("yyyy/MM/dd")); }
+QString DateText(double day)
+{
+    return kDayZero.addDays(qint64(std::floor(day))).toString(QStringLiteral("yyyy/MM/dd"));
+}
 
 // A design elevation that exists: the vertical section answers 1e30 outside
 // its range.
@@ -52,12 +55,9 @@ TDiMianData::TDiMianData() { FBaseLine = GetLineFromTwoPoint({0, 0}, {10, 0}); }
 QString TDiMianData::FormatName(int format)
 {
     switch (format) {
-    case 2:
-        return QStringLiteral("平距高程");
-    case 3:
-        return QStringLiteral("平距高差");
-    default:
-        return QStringLiteral("三维坐标");
+    case 2: return QStringLiteral("平距高程");
+    case 3: return QStringLiteral("平距高差");
+    default: return QStringLiteral("三维坐标");
     }
 }
 
@@ -117,7 +117,8 @@ void TDiMianData::CalculateDMXData()
             if (stake.lsDeleted) {
                 // Not placed: dropped, but said so.
                 l.lsDeleted = true;
-                AddLog(FormatText(QStringLiteral("采集点 X=%s Y=%s 不在线路范围内，已舍弃"), {Text(l, "X="), Text(l, "Y=")}));
+                AddLog(FormatText(QStringLiteral("采集点 X=%s Y=%s 不在线路范围内，已舍弃"),
+                                  {Text(l, "X="), Text(l, "Y=")}));
                 continue;
             }
             const TLine full = centerLine.GetStakeLineExFormOneStakeLine(stake);
@@ -167,17 +168,10 @@ void TDiMianData::GetFormatData(int dFormat, QStringList& rows)
     for (qsizetype i = 1; i < FData.size(); ++i) {
         const TLine& l = FData[i];
         switch (dFormat) {
-        case 1:
-            rows << FormatText(QStringLiteral("%.4f,%.4f,%.4f"), {Num(l, "X="), Num(l, "Y="), Num(l, "H=")});
-            break;
-        case 2:
-            rows << FormatText(QStringLiteral("%s,%.4f,%.4f"), {Text(l, "K="), Num(l, "L="), Num(l, "H=")});
-            break;
-        case 3:
-            rows << FormatText(QStringLiteral("%s,%.4f,%.4f"), {Text(l, "K="), Num(l, "L="), Num(l, "DH=")});
-            break;
-        default:
-            rows << QString();
+        case 1: rows << FormatText(QStringLiteral("%.4f,%.4f,%.4f"), {Num(l, "X="), Num(l, "Y="), Num(l, "H=")}); break;
+        case 2: rows << FormatText(QStringLiteral("%s,%.4f,%.4f"), {Text(l, "K="), Num(l, "L="), Num(l, "H=")}); break;
+        case 3: rows << FormatText(QStringLiteral("%s,%.4f,%.4f"), {Text(l, "K="), Num(l, "L="), Num(l, "DH=")}); break;
+        default: rows << QString();
         }
     }
 }
@@ -368,7 +362,8 @@ TOLinesSet TDiMianData::DaiMaoForCrossSection(TOLinesSet& dmOlinesSet, const TOL
     const double b = centerLine.GetLenDisFromK(section->GetEndK());
     const double c = centerLine.GetLenDisFromK(section->GetK());
     if (mode)
-        AddLog(FormatText(QStringLiteral("断面模板戴帽 起始里程 %s 终止里程 %s "), {section->GetStartK(), section->GetEndK()}));
+        AddLog(FormatText(QStringLiteral("断面模板戴帽 起始里程 %s 终止里程 %s "),
+                          {section->GetStartK(), section->GetEndK()}));
     else
         AddLog(FormatText(QStringLiteral("单断面戴帽 断面里程 %s 限差 %.3f "), {section->GetK(), limite}));
     for (qsizetype m = 1; m < dmOlinesSet.size();) {

@@ -77,8 +77,7 @@ public:
     // those whose mean lies within limite of its chainage, moved to their
     // chainage. The measured section becomes the new section's measured
     // outline, analysed when it is saved.
-    TOLinesSet TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines& tunelSecOlines, double limite,
-                                int profileId);
+    TOLinesSet TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines& tunelSecOlines, double limite, int profileId);
     // A measured section as a ground line of the section: its points drawn
     // by offset and elevation, keyed with the survey's name, date and colour.
     TOLines GroundLineOfMeasured(const TOLines& measured, const TCrossSection& section) const;

@@ -60,8 +60,9 @@ QStringList FormatDiMianXianData(const TCrossSection& section, const TOLines& di
         copy.CalculateSectionCoordinateForActive1605And1602(marks);
         for (qsizetype i = 1; i < marks.size(); ++i) {
             const QString& s = marks[i].lineStr;
-            out << FormatText(pattern, {GetDouble(s, QStringLiteral("PtY="), 0), GetDouble(s, QStringLiteral("PtX="), 0),
-                                        GetDouble(s, QStringLiteral("PtH="), 0)});
+            out << FormatText(pattern,
+                              {GetDouble(s, QStringLiteral("PtY="), 0), GetDouble(s, QStringLiteral("PtX="), 0),
+                               GetDouble(s, QStringLiteral("PtH="), 0)});
         }
         break;
     }
@@ -72,8 +73,7 @@ QStringList FormatDiMianXianData(const TCrossSection& section, const TOLines& di
             out << FormatText(pattern, {p.X - b.X, (dataFormat == 1 ? h0 : 0) + p.Y - b.Y});
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return out;
 }

@@ -64,8 +64,8 @@ TStrTable CreateRoadbedSectionPointTable(const TOLines& centerLine, const TOLine
 
     const int rotatedType =
         laneGraph.size() > 1 ? int(std::lround(GetLineValue(laneGraph[1], QStringLiteral("RotatedType=")))) : 0;
-    const std::array<double, 9> h = GetSectionPointElevations(rotatedType, h0, c, d, w[0], w[1], w[2], w[3], w[4],
-                                                              w[5], uL, uR, vL, vR, i0);
+    const std::array<double, 9> h =
+        GetSectionPointElevations(rotatedType, h0, c, d, w[0], w[1], w[2], w[3], w[4], w[5], uL, uR, vL, vR, i0);
 
     TStrTable rows;
     auto add = [&](const QString& first, const TUserDefPoint* p, int decimals, double height, const QString& azimuth,

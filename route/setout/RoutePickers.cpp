@@ -13,8 +13,7 @@
 const QString kMsgNoLinkedCenterLine = QStringLiteral("当前工程没有关联的线路中线对象，请创建后再操作 ");
 const QString kMsgNoLinkedProfile = QStringLiteral("当前工程没有关联的线路纵断面对象，请创建后再操作 ");
 const QString kMsgNoCenterLine = QStringLiteral("当前工程没有路线中线对象，请创建后再操作 ");
-const QString kMsgSeveralCenterLines =
-    QStringLiteral("有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败");
+const QString kMsgSeveralCenterLines = QStringLiteral("有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败");
 const QString kMsgSeveralProfiles =
     QStringLiteral("有多条路线纵断面对象时，只能用一个矩形框选择一路线纵断面对象，操作失败");
 const QString kMsgChainageOffRoute = QStringLiteral("所给定桩号超出当前线路范围，修正桩号后再作计算 ");
@@ -76,8 +75,8 @@ int GetOffsetPointAndDesignHeightAtChainage(const TOLines& route, const TOLines&
         return kPickFailed;
     }
     int status = 0;
-    const double start = GetLineValue(route[1], QStringLiteral("lich0=")) * 1000 +
-                         GetLineValue(route[1], QStringLiteral("m0="));
+    const double start =
+        GetLineValue(route[1], QStringLiteral("lich0=")) * 1000 + GetLineValue(route[1], QStringLiteral("m0="));
     const double d = k - start;
     const double length = GetOlinesLength(route);
     if (d < 0 || d > length + 0.001) {

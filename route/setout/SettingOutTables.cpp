@@ -85,7 +85,8 @@ TOLines Joined(const TOLines& a, const TOLines& b)
 TOLines PointTableOlines(const TUserDefPoint& insert, const TTextRows& rows, const QString& title)
 {
     const double h = TableTextHeight();
-    const TOLines table = DrawTextRowsAsTable(insert, rows, WidestCells(rows, QStringLiteral("ssssss"), h, true), -1.8 * h, h);
+    const TOLines table =
+        DrawTextRowsAsTable(insert, rows, WidestCells(rows, QStringLiteral("ssssss"), h, true), -1.8 * h, h);
     return Joined(table, TableTitleBlock(table, title, {1.1 * h, 0.3 * h, h, 1, false}));
 }
 
@@ -163,14 +164,11 @@ TOLines CreateSelectedPointTableOlines(const TUserDefPoint& insert, const TOLine
                 GetLineStartPoint(l));
             break;
         }
-        case kControlStakeKind:
-            add(bracket.isEmpty() ? QStringLiteral("控制桩") : bracket, l.po);
-            break;
+        case kControlStakeKind: add(bracket.isEmpty() ? QStringLiteral("控制桩") : bracket, l.po); break;
         case kPointCoordinateMarkKind:
             add(bracket.isEmpty() ? QStringLiteral("点位标注") : bracket, GetLineStartPoint(l));
             break;
-        default:
-            break;
+        default: break;
         }
     }
     const TOLines o = PointTableOlines(insert, rows, QStringLiteral("项目名称："));
@@ -178,9 +176,8 @@ TOLines CreateSelectedPointTableOlines(const TUserDefPoint& insert, const TOLine
     return o;
 }
 
-TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStringList& names,
-                                          const TUserDefPoint& s, const TUserDefPoint& b, const QString& projectName,
-                                          TTextRows& rows)
+TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStringList& names, const TUserDefPoint& s,
+                                           const TUserDefPoint& b, const QString& projectName, TTextRows& rows)
 {
     rows = Header({u" 点号", u" 点名", u" 坐标X  ", u" 坐标Y  ", u" 站点_测点方位角", u" 放线角度", u" 放线距离"});
     for (qsizetype i = 1; i < targets.size(); ++i) {
@@ -190,16 +187,18 @@ TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStr
                      Rounded(Distance(s, p), 3)});
     }
     const double h = TableTextHeight();
-    const TOLines table = DrawTextRowsAsTable(s, rows, WidestCells(rows, QStringLiteral("ssss"), h, false), -1.8 * h, h);
-    return Joined(table, TableTitleBlock(table, QStringLiteral("项目名称：") + projectName, {1.1 * h, 0.3 * h, h, 1, false}));
+    const TOLines table =
+        DrawTextRowsAsTable(s, rows, WidestCells(rows, QStringLiteral("ssss"), h, false), -1.8 * h, h);
+    return Joined(table,
+                  TableTitleBlock(table, QStringLiteral("项目名称：") + projectName, {1.1 * h, 0.3 * h, h, 1, false}));
 }
 
 const QString kMsgNoStationPoint = QStringLiteral("没有名为 %1 的站点，操作失败");
 const QString kMsgNoBackSightPoint = QStringLiteral("没有名为 %1 的后视点，操作失败");
 const QString kMsgBackSightOnStation = QStringLiteral("后视点与站点重合，不能定向，操作失败");
 
-TOLines CreateStationTableOfControlPoints(const TOLinesSet& points, const QString& station,
-                                          const QString& backSight, const QString& projectName, TTextRows& rows)
+TOLines CreateStationTableOfControlPoints(const TOLinesSet& points, const QString& station, const QString& backSight,
+                                          const QString& projectName, TTextRows& rows)
 {
     qsizetype si = -1, bi = -1;
     for (qsizetype i = 1; i < points.size(); ++i) {
@@ -354,9 +353,8 @@ TStakeTableResult CreateStakeSettingOutTableOlines(const TOLines& stakes, const 
     return StakeTable(stakes, s, b, type, false);
 }
 
-TStakeTableResult CreateNumberedStakeTableOlines(const TOLines& stakes, const TUserDefPoint& s,
-                                                 const TUserDefPoint& b, int type)
+TStakeTableResult CreateNumberedStakeTableOlines(const TOLines& stakes, const TUserDefPoint& s, const TUserDefPoint& b,
+                                                 int type)
 {
     return StakeTable(stakes, s, b, type, true);
 }
-

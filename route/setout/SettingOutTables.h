@@ -33,17 +33,16 @@ TOLines CreatePointElevationTableOlines(const TUserDefPoint& insert, const TPoin
 TOLines CreateSelectedPointTableOlines(const TUserDefPoint& insert, const TOLinesSet& set);
 // Setting-out data from station s (back-sight b) to the targets (from index
 // 1); the table object (not appended) with the project name in its title.
-TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStringList& names,
-                                          const TUserDefPoint& s, const TUserDefPoint& b, const QString& projectName,
-                                          TTextRows& rows);
+TOLines CreateStationSettingOutTableOlines(const TPointsSet& targets, const QStringList& names, const TUserDefPoint& s,
+                                           const TUserDefPoint& b, const QString& projectName, TTextRows& rows);
 
 // The station table of a page's control points (kind 55, set from 1): the
 // station and the back-sight found by their names (ControlPointName, the
 // first of a repeated name), every other point a target in set order.
 // Throws TarvolaError when a name is not found or the back-sight stands on
 // the station (no direction to turn from).
-TOLines CreateStationTableOfControlPoints(const TOLinesSet& points, const QString& station,
-                                          const QString& backSight, const QString& projectName, TTextRows& rows);
+TOLines CreateStationTableOfControlPoints(const TOLinesSet& points, const QString& station, const QString& backSight,
+                                          const QString& projectName, TTextRows& rows);
 
 extern const QString kMsgNoStationPoint;
 extern const QString kMsgNoBackSightPoint;
@@ -54,7 +53,7 @@ struct TStakeTableResult
     TTextRows Rows;
     int RowCount = 0; // header included
     int ColCount = 0;
-    TOLines Drawn;    // the table and its block, when the type draws it
+    TOLines Drawn; // the table and its block, when the type draws it
 };
 // Types: 0 side rows, not drawn; 1 side rows, drawn; 2 no side rows, drawn;
 // 3 no side rows, not drawn (others as 0). Drawn types keep the first four
@@ -62,14 +61,13 @@ struct TStakeTableResult
 // Precision from "JinDu=" of the active window (4 when unset, then stored).
 TStakeTableResult CreateStakeSettingOutTableOlines(const TOLines& stakes, const TUserDefPoint& s,
                                                    const TUserDefPoint& b, int type);
-TStakeTableResult CreateNumberedStakeTableOlines(const TOLines& stakes, const TUserDefPoint& s,
-                                                 const TUserDefPoint& b, int type);
+TStakeTableResult CreateNumberedStakeTableOlines(const TOLines& stakes, const TUserDefPoint& s, const TUserDefPoint& b,
+                                                 int type);
 
 // The rows (1-based) drawn as a table object top-left at topLeft, each row
 // rowHeight high (negative: downward), texts h high.
 TOLines DrawTextRowsAsTable(const TUserDefPoint& topLeft, const TTextRows& rows, const QList<double>& widths,
                             double rowHeight, double h);
-
 
 // The title and signature block of the stake-table form (title raised by
 // 1.3·h, foot lowered by 0.35·h, date moved left by 1.2 × its width).

@@ -92,8 +92,8 @@ void DrawStakeObjectOlines(TCanvas& canvas, const TOLines& o)
         return;
     const TLine& head = o[1];
     const TLine s = GetLineFromTwoPoint({Val(head, "p1x="), Val(head, "p1y=")}, {Val(head, "p2x="), Val(head, "p2y=")});
-    TLine tick = GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(s, 4)),
-                                     GetLineStartPoint(GetParallelLine(s, -4)));
+    TLine tick =
+        GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(s, 4)), GetLineStartPoint(GetParallelLine(s, -4)));
     tick = GetParallelLine(tick, -ViewerLengthToUser(10));
     DrawRedLabel(canvas, tick, StakeObjectChainageText(head));
     PlotOlinesWithStandardPen(canvas, o);

@@ -157,7 +157,10 @@ TOLines CreateBlastHoleOlines(const TUserDefPoint& p, double d)
     return o;
 }
 
-TUserDefPoint BlastHoleCentre(const TOLines& hole) { return hole.size() > 1 ? hole[1].ExtractPoint(0) : TUserDefPoint(); }
+TUserDefPoint BlastHoleCentre(const TOLines& hole)
+{
+    return hole.size() > 1 ? hole[1].ExtractPoint(0) : TUserDefPoint();
+}
 
 void RebuildBlastHolesOnPage(double d)
 {

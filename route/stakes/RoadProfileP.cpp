@@ -135,9 +135,12 @@ void TRoadProfileModel::SetDuanlianObject(const TOLines& table)
 
 void TRoadProfileModel::InitialLizeAllGrid()
 {
-    SetGrid(Grid[1], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("  米"), QStringLiteral("高程"),
-                      QStringLiteral("半径")},
-            {{"3", "215.46", "99.5", "0"}, {"3", "330", "102.936", "1200"}, {"3", "500", "94.946", "1000"},
+    SetGrid(Grid[1],
+            {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("  米"), QStringLiteral("高程"),
+             QStringLiteral("半径")},
+            {{"3", "215.46", "99.5", "0"},
+             {"3", "330", "102.936", "1200"},
+             {"3", "500", "94.946", "1000"},
              {"3", "661.54", "95.754", "0"}});
     SetGrid(Grid[2], {QStringLiteral(" 序号"), QStringLiteral(" 里程"), QStringLiteral(" 米"), QStringLiteral(" 高程")},
             {{"3", "220", "104.4"}, {"3", "450", "93.567"}, {"3", "560", "97.434"}, {"3", "600", "91.45"}});
@@ -150,14 +153,17 @@ void TRoadProfileModel::InitialLizeAllGrid()
 
 void TRoadProfileModel::PoduAndLuFukuanDuInitialize()
 {
-    SetGrid(Grid[3], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("  米"), QStringLiteral("左土路肩"),
-                      QStringLiteral("左硬路肩"), QStringLiteral("左行车道"), QStringLiteral("右行车道"),
-                      QStringLiteral("右硬路肩"), QStringLiteral("右土路肩")},
+    SetGrid(Grid[3],
+            {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("  米"), QStringLiteral("左土路肩"),
+             QStringLiteral("左硬路肩"), QStringLiteral("左行车道"), QStringLiteral("右行车道"),
+             QStringLiteral("右硬路肩"), QStringLiteral("右土路肩")},
             {{}});
-    SetGrid(Grid[4], {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("  米"), QStringLiteral("左土路肩(%)"),
-                      QStringLiteral("左路面(%)"), QStringLiteral("右路面(%)"), QStringLiteral("右土路肩(%)")},
+    SetGrid(Grid[4],
+            {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("  米"), QStringLiteral("左土路肩(%)"),
+             QStringLiteral("左路面(%)"), QStringLiteral("右路面(%)"), QStringLiteral("右土路肩(%)")},
             {{}});
-    const QStringList side{QStringLiteral("平距"), QStringLiteral("高差"), QStringLiteral("坡度"), QStringLiteral("备注")};
+    const QStringList side{QStringLiteral("平距"), QStringLiteral("高差"), QStringLiteral("坡度"),
+                           QStringLiteral("备注")};
     SetGrid(Grid[6], QStringList{QStringLiteral("区段")} + side, {{}});
     SetGrid(Grid[7], QStringList{QStringLiteral("区段 ")} + side, {{}});
 }
@@ -298,7 +304,8 @@ void TRoadProfileModel::ChangeGrid1Mode(int mode)
             if (samePlace && (mode == 0 || std::fabs(row.v - prev.v) <= 1e-4))
                 continue;
             if (samePlace)
-                throw TarvolaError(FormatText(QStringLiteral("里程%s+%s有两个不同的高程，无法换算为坡度"), {row.km, row.m}));
+                throw TarvolaError(
+                    FormatText(QStringLiteral("里程%s+%s有两个不同的高程，无法换算为坡度"), {row.km, row.m}));
         }
         kept.append(row);
     }
@@ -350,7 +357,8 @@ void TRoadProfileModel::GetDesignPolyOlinesData(QList<double>& stakeDisA, QList<
         } else {
             // Slope mode: plain kilometres and metres, elevations summed from the first.
             stakeDisA[i] = Cell(1, 1, i) * 1000 + Cell(1, 2, i);
-            heightA[i] = i == 1 ? IntialH0 : heightA[i - 1] + Cell(1, 3, i - 1) / 100 * (stakeDisA[i] - stakeDisA[i - 1]);
+            heightA[i] =
+                i == 1 ? IntialH0 : heightA[i - 1] + Cell(1, 3, i - 1) / 100 * (stakeDisA[i] - stakeDisA[i - 1]);
         }
         rrA[i] = i == 1 && Group1 == 1 ? 0 : Cell(1, 4, i);
     }
@@ -688,9 +696,7 @@ void TRoadProfileModel::LoadFromOlines(const TOLines& olines)
         Group1 = int(std::lround(V(l2, "Group1=")));
         for (int k : {1, 4, 11, 12, 13})
             Ct[k] = int(std::lround(V(l2, QStringLiteral("Ct%1=").arg(k).toLatin1().constData())));
-        auto split = [&](double dist, QString& km, QString& m) {
-            Br.GetWithBrokenLinkK(km, m, 0, dist);
-        };
+        auto split = [&](double dist, QString& km, QString& m) { Br.GetWithBrokenLinkK(km, m, 0, dist); };
         if (V(l2, "LDis1=") != 0)
             split(V(l2, "LDis1="), StartKm, StartM);
         else {

@@ -53,13 +53,13 @@ public:
     bool GD = true;
     double gdx = 25, gdy = 25, segLL = 100;
     double MidW = 1, RoW = 0;
-    int Group1 = 0;     // 0 elevations, 1 segment slopes
+    int Group1 = 0;         // 0 elevations, 1 segment slopes
     double IntialH0 = 99.5; // first elevation in slope mode ("起点设计高程(m):")
     QString StartKm = QStringLiteral("0"), StartM = QStringLiteral("0");
     QString EndKm = QStringLiteral("0"), EndM = QStringLiteral("0");
     double DL = 25, DH = 0, JGC = 0;
     int CG = -1;
-    int Ct[14] = {};    // Ct1, Ct4, Ct11, Ct12, Ct13 of the carried tables
+    int Ct[14] = {};        // Ct1, Ct4, Ct11, Ct12, Ct13 of the carried tables
     int HeightDecimals = 4; // "高程精度："
 
     // The chosen chainage-break table (empty: none) and its converter.

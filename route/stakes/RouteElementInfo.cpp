@@ -60,14 +60,10 @@ QString ElementName(const TLine& head, int t)
 {
     const bool reverse = Val(head, "reverse=") != 0;
     switch (t) {
-    case 49:
-        return QStringLiteral("直线");
-    case 50:
-        return QStringLiteral("圆弧");
-    case 51:
-        return reverse ? QStringLiteral("逆向完全型缓和曲线") : QStringLiteral("正向完全型缓和曲线");
-    case 52:
-        return reverse ? QStringLiteral("逆向不完全型缓和曲线") : QStringLiteral("正向不完全型缓和曲线");
+    case 49: return QStringLiteral("直线");
+    case 50: return QStringLiteral("圆弧");
+    case 51: return reverse ? QStringLiteral("逆向完全型缓和曲线") : QStringLiteral("正向完全型缓和曲线");
+    case 52: return reverse ? QStringLiteral("逆向不完全型缓和曲线") : QStringLiteral("正向不完全型缓和曲线");
     default:
         return std::fabs(Val(head, "ls1=") - Val(head, "ls2=")) <= 1e-4 ? QStringLiteral("对称型平曲线")
                                                                         : QStringLiteral("非对称型平曲线");

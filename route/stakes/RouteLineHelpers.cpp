@@ -118,7 +118,8 @@ int ClearStakeLinesOffRoutes()
 
 void ShowPointCoordinateTableInExcel(const TOLines& o)
 {
-    TStrTable table{QStringList(), {QString(), QStringLiteral("点编号"), QStringLiteral("坐标X"), QStringLiteral("坐标Y")}};
+    TStrTable table{QStringList(),
+                    {QString(), QStringLiteral("点编号"), QStringLiteral("坐标X"), QStringLiteral("坐标Y")}};
     for (qsizetype i = 1; i < o.size(); ++i) {
         const TUserDefPoint p = RoundPoint(o[i].po, 4);
         table.append({QString(), GetLineBraceText(o[i]) + QLatin1Char('-') + QString::number(o[i].tag1),

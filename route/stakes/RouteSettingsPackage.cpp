@@ -41,10 +41,12 @@ void DefaultGrid(TStringGridData& g, const QStringList& headers, const QStringLi
 
 TRouteSettings::TRouteSettings()
 {
-    DefaultGrid(ChainageBreakGrid,
-                {QStringLiteral("序号"), QStringLiteral("  里 程"), QStringLiteral("  米"), QStringLiteral("     断链长度")},
-                {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
-    DefaultGrid(OffsetGrid, {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral(" 米"), QStringLiteral("偏移量")},
+    DefaultGrid(
+        ChainageBreakGrid,
+        {QStringLiteral("序号"), QStringLiteral("  里 程"), QStringLiteral("  米"), QStringLiteral("     断链长度")},
+        {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    DefaultGrid(OffsetGrid,
+                {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral(" 米"), QStringLiteral("偏移量")},
                 {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
 }
 
@@ -120,11 +122,20 @@ TOLines BuildRouteSettingsObject(const TOLines& route, const TRouteSettings& s, 
     l1.tagD = 1;
     l1.tag1 = 1;
     l1.LineColor = 255;
-    const std::pair<const char*, double> keys[] = {
-        {"page=", 1},        {"lSideW1=", s.lSideW1}, {"lSideW2=", s.lSideW2}, {"rSideW1=", s.rSideW1},
-        {"rSideW2=", s.rSideW2}, {"DLN=", s.DLN},     {"DLN2=", s.DLN2},       {"rd4=", 0},
-        {"zdX=", 0},         {"zdY=", 0},             {"hsX=", 0},             {"hsY=", 0},
-        {"segL=", s.segL},   {"rd7=", s.rd7}};
+    const std::pair<const char*, double> keys[] = {{"page=", 1},
+                                                   {"lSideW1=", s.lSideW1},
+                                                   {"lSideW2=", s.lSideW2},
+                                                   {"rSideW1=", s.rSideW1},
+                                                   {"rSideW2=", s.rSideW2},
+                                                   {"DLN=", s.DLN},
+                                                   {"DLN2=", s.DLN2},
+                                                   {"rd4=", 0},
+                                                   {"zdX=", 0},
+                                                   {"zdY=", 0},
+                                                   {"hsX=", 0},
+                                                   {"hsY=", 0},
+                                                   {"segL=", s.segL},
+                                                   {"rd7=", s.rd7}};
     for (const auto& [key, value] : keys)
         SetLineValue(l1, QString::fromLatin1(key), value);
     TLine l2 = CreateCircleLine(p, 0.8 * r);

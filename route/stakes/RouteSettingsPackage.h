@@ -17,7 +17,7 @@ struct TRouteSettings
     double lSideW1 = 10, lSideW2 = 10, rSideW1 = 10, rSideW2 = 10;
     int DLN = 1, DLN2 = 1;
     double segL = 25;
-    int rd7 = 0; // 0 linear, 1 fourth-degree, 2 third-degree width change
+    int rd7 = 0;                       // 0 linear, 1 fourth-degree, 2 third-degree width change
     TStringGridData ChainageBreakGrid; // table 3
     TStringGridData OffsetGrid;        // table 4
     QStringList PointData;             // table 5

@@ -20,8 +20,7 @@ double StartChainage(const TOLines& c)
 }
 } // namespace
 
-QString CutRouteStretch(const TOLines& c, double S, double E, TOLines& stretch, TOLines& startStake,
-                        TOLines& endStake)
+QString CutRouteStretch(const TOLines& c, double S, double E, TOLines& stretch, TOLines& startStake, TOLines& endStake)
 {
     if (High(c) < 1)
         return kNoRoute;

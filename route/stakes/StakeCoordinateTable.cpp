@@ -70,8 +70,8 @@ QString TStakeList::Message() const
     }
 }
 
-TStakeList ListCoordinateStakes(const TOLines& route, const TBrokenLink& br, double lenDis0,
-                                const TStakeTableInput& in, const TOLinesSet& pageObjects)
+TStakeList ListCoordinateStakes(const TOLines& route, const TBrokenLink& br, double lenDis0, const TStakeTableInput& in,
+                                const TOLinesSet& pageObjects)
 {
     TStakeList out;
     out.Lines = TOLines{TLine()};
@@ -111,9 +111,8 @@ TStakeList ListCoordinateStakes(const TOLines& route, const TBrokenLink& br, dou
                          [](const TLine& a, const TLine& b) { return V(a, "lenDis=") < V(b, "lenDis="); });
         TOLines unique{TLine()};
         for (qsizetype i = 1; i < stakes.size(); ++i) {
-            const bool same = unique.size() > 1 &&
-                              std::fabs(RoundToDigits(V(unique.last(), "lenDis="), 3) -
-                                        RoundToDigits(V(stakes[i], "lenDis="), 3)) <= 0.001;
+            const bool same = unique.size() > 1 && std::fabs(RoundToDigits(V(unique.last(), "lenDis="), 3) -
+                                                             RoundToDigits(V(stakes[i], "lenDis="), 3)) <= 0.001;
             if (!same)
                 unique.append(stakes[i]);
         }
@@ -122,8 +121,10 @@ TStakeList ListCoordinateStakes(const TOLines& route, const TBrokenLink& br, dou
     for (qsizetype i = 1; i < stakes.size(); ++i) {
         TLine l = stakes[i];
         const double x = lenDis0 + V(l, "lenDis=") - s;
-        const double wl = RoundByFormat(GetHorizontalDiantanceOfSideStakeLine(in.WidthMode, in.LeftW1, in.LeftW2, x, e, s), 4);
-        const double wr = RoundByFormat(GetHorizontalDiantanceOfSideStakeLine(in.WidthMode, in.RightW1, in.RightW2, x, e, s), 4);
+        const double wl =
+            RoundByFormat(GetHorizontalDiantanceOfSideStakeLine(in.WidthMode, in.LeftW1, in.LeftW2, x, e, s), 4);
+        const double wr =
+            RoundByFormat(GetHorizontalDiantanceOfSideStakeLine(in.WidthMode, in.RightW1, in.RightW2, x, e, s), 4);
         TLine left = l;
         if (wl <= 0.0001) {
             SetLineValue(left, QStringLiteral("ZHONG="), 1);
@@ -204,8 +205,9 @@ TWorkbook CreatePointXYTable(const TOLines& stakes, int tableKind)
 
 TStrTable CreateStakeSettingOutTable(const TOLines& stakes, int mode, int decimals)
 {
-    TStrTable t{QStringList(), {QString(), QStringLiteral(" 桩号"), QStringLiteral(" 坐标X  "), QStringLiteral(" 坐标Y  "),
-                                QStringLiteral(" 切线方位"), QStringLiteral(" 放线角度"), QStringLiteral(" 放线距离")}};
+    TStrTable t{QStringList(),
+                {QString(), QStringLiteral(" 桩号"), QStringLiteral(" 坐标X  "), QStringLiteral(" 坐标Y  "),
+                 QStringLiteral(" 切线方位"), QStringLiteral(" 放线角度"), QStringLiteral(" 放线距离")}};
     for (qsizetype i = 1; i < stakes.size(); ++i) {
         const TLine& l = stakes[i];
         const QString azimuth = RadianToDmsStr(V(l, "DirAngle="));
@@ -225,13 +227,14 @@ TStrTable CreateStakeSettingOutTable(const TOLines& stakes, int mode, int decima
     return t;
 }
 
-TStrTable CalculateCoordinateTableWithoutZhandian(const TOLines& stakes, int tableKind, bool englishMark,
-                                                   int decimals, int& rows)
+TStrTable CalculateCoordinateTableWithoutZhandian(const TOLines& stakes, int tableKind, bool englishMark, int decimals,
+                                                  int& rows)
 {
     const TStrTable all = CreateStakeSettingOutTable(stakes, tableKind == 3 ? 0 : 3, decimals);
     // Column 0 is the writer's serial column ("序号").
-    TStrTable t{QStringList(), {QStringLiteral("序号"), QStringLiteral("点号"), QStringLiteral(" X"), QStringLiteral(" Y"),
-                                QStringLiteral(" 方位")}};
+    TStrTable t{QStringList(),
+                {QStringLiteral("序号"), QStringLiteral("点号"), QStringLiteral(" X"), QStringLiteral(" Y"),
+                 QStringLiteral(" 方位")}};
     for (qsizetype r = 2; r < all.size(); ++r) {
         const QString label = all[r][1];
         if (!(label.contains(QStringLiteral("中")) || (tableKind == 3 && label.contains(QStringLiteral("边")))))

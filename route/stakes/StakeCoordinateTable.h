@@ -58,7 +58,7 @@ TWorkbook CreatePointXYTable(const TOLines& stakes, int tableKind);
 TStrTable CreateStakeSettingOutTable(const TOLines& stakes, int mode, int decimals);
 // The single-column table (kinds 2 and 3) as handed to the output workbook
 // (which pads it to pages of 50 rows): row 1 "序号", "点号", " X", " Y", " 方位".
-TStrTable CalculateCoordinateTableWithoutZhandian(const TOLines& stakes, int tableKind, bool englishMark,
-                                                   int decimals, int& rows);
+TStrTable CalculateCoordinateTableWithoutZhandian(const TOLines& stakes, int tableKind, bool englishMark, int decimals,
+                                                  int& rows);
 // Report lines of the text export: running number, label, X, Y, each followed by ",".
 QStringList CoordinateTextLines(const TOLines& stakes, int tableKind, int decimals);

@@ -25,8 +25,7 @@
 #include <cmath>
 
 const QString kMsgStakeBeyondRoute = QStringLiteral("所给定桩号超出当前线路范围，修正桩号后再作计算 ");
-const QString kMsgStakeLengthOnly =
-    QStringLiteral("该命令只能够修改所有桩线的桩线长度，而不改变桩线的切支距和方位!");
+const QString kMsgStakeLengthOnly = QStringLiteral("该命令只能够修改所有桩线的桩线长度，而不改变桩线的切支距和方位!");
 
 namespace {
 

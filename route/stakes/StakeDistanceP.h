@@ -14,20 +14,20 @@
 // What the dialog's controls hold when a command runs.
 struct TStakeEditInput
 {
-    QString Km = QStringLiteral("0"); // 桩号K：
-    QString M = QStringLiteral("0");  // "+"
-    double Length = 0;                // (m)：
-    QString Angle;                    // 偏角： degrees:minutes:seconds
-    bool PerDis = false;              // "切支距" chosen instead of "桩线长"
-    bool ShowStake = true;            // 显示桩号
-    bool ShowCoord = false;           // 显示桩线长度
-    bool Added = false;               // 为计算加桩
-    QString Prefix;                   // 前缀字符：
-    bool MiddleLabel = false;         // 桩线中间显示
+    QString Km = QStringLiteral("0");                                      // 桩号K：
+    QString M = QStringLiteral("0");                                       // "+"
+    double Length = 0;                                                     // (m)：
+    QString Angle;                                                         // 偏角： degrees:minutes:seconds
+    bool PerDis = false;                                                   // "切支距" chosen instead of "桩线长"
+    bool ShowStake = true;                                                 // 显示桩号
+    bool ShowCoord = false;                                                // 显示桩线长度
+    bool Added = false;                                                    // 为计算加桩
+    QString Prefix;                                                        // 前缀字符：
+    bool MiddleLabel = false;                                              // 桩线中间显示
     QString DesignKm = QStringLiteral("0"), DesignM = QStringLiteral("0"); // 设计桩号为：
-    double Interval = 10;             // 桩号间距(m)：
-    int Count = 1;                    // 桩线数量：
-    bool BothSides = false;           // 同时创建两侧桩线
+    double Interval = 10;                                                  // 桩号间距(m)：
+    int Count = 1;                                                         // 桩线数量：
+    bool BothSides = false;                                                // 同时创建两侧桩线
 };
 
 // The route object (kind 1605) of the page whose line passes through p;
@@ -50,8 +50,7 @@ void CreateMainPointStakeLineOfTransitionCurveOlines(const TOLines& route, const
                                                      bool showStake = true, bool showCoord = false);
 // The element whose main point lies nearest to p (the first on ties) and
 // that point; empty when the route has no element.
-TOLines GetNearestTransitionCurveOlines(const TOLines& route, const TUserDefPoint& p,
-                                        TUserDefPoint* nearest = nullptr);
+TOLines GetNearestTransitionCurveOlines(const TOLines& route, const TUserDefPoint& p, TUserDefPoint* nearest = nullptr);
 // A stake as long as `stake` at the main point nearest to its end point,
 // ending there; flagged deleted when the route has no element.
 TLine CreateStakeAtNearestMainPoint(const TOLines& route, const TLine& stake, bool showStake, bool showCoord);

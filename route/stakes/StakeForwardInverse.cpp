@@ -33,7 +33,6 @@ double NumOr(const TLine& l, const char* key, double def)
     return TryStrToFloat(Str(l, key).trimmed(), v) ? v : def;
 }
 
-
 } // namespace
 
 QStringList SpreadsheetRowsToDataLines(const QString& text)
@@ -60,9 +59,9 @@ TStakeTable ForwardStakeTable(const TOLines& route, const QStringList& lines, bo
 {
     TCenterLineCalculate c;
     c.GetFromCs1605Olines(route);
-    const QStringList names = withAngle ? QStringList{QStringLiteral("P="), QStringLiteral("K="), QStringLiteral("L="),
-                                                      QStringLiteral("A=")}
-                                        : QStringList{QStringLiteral("P="), QStringLiteral("K="), QStringLiteral("L=")};
+    const QStringList names =
+        withAngle ? QStringList{QStringLiteral("P="), QStringLiteral("K="), QStringLiteral("L="), QStringLiteral("A=")}
+                  : QStringList{QStringLiteral("P="), QStringLiteral("K="), QStringLiteral("L=")};
     TOLines records;
     ParseTextTableToOlinesDefault(lines, QLatin1Char(','), names, 0, withAngle ? 3 : -1, false, records);
     if (records.size() < 2)

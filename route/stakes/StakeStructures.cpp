@@ -84,7 +84,8 @@ TPlaced Place(const TOLines& route, const TStructurePlace& place)
         throw TarvolaError(kMsgStructureBeyondRoute);
     const TBrokenLink br = TBrokenLink::CreateFromCs1605Olines(route);
     // Chainage equations apply here as everywhere on the route.
-    const double s = br.GetNotBrokenLinkK(place.Km.trimmed(), place.M.trimmed(), RouteStartContinuousChainage(route, br));
+    const double s =
+        br.GetNotBrokenLinkK(place.Km.trimmed(), place.M.trimmed(), RouteStartContinuousChainage(route, br));
     if (s > GetOlinesLength(route) || s < 0)
         throw TarvolaError(kMsgStructureBeyondRoute);
     TPlaced r;

@@ -441,7 +441,8 @@ void TTunelSectionModel::CreateDefaultProfiles()
         int id;
         TColor color;
     };
-    for (const D& d : {D{u"开挖轮廓", 1, kTunnelBlue}, D{u"初支轮廓", 2, kTunnelFuchsia}, D{u"二衬轮廓", 3, kTunnelLime}}) {
+    for (const D& d :
+         {D{u"开挖轮廓", 1, kTunnelBlue}, D{u"初支轮廓", 2, kTunnelFuchsia}, D{u"二衬轮廓", 3, kTunnelLime}}) {
         auto p = std::make_unique<TTunelSectionProfile>();
         p->SetName(QString::fromUtf16(d.name));
         p->SetId(d.id);
@@ -629,7 +630,8 @@ void TTunelSectionModel::LoadFromOlines(const TOLines& aOlines)
         return;
     const TUserDefPoint tl = TOlinesHelper::GetTopLeftPoint(aOlines);
     const QString& s = aOlines[1].lineStr;
-    FBasePt = tl + TUserDefPoint(GetDouble(s, QStringLiteral("BasePt.X="), 0), GetDouble(s, QStringLiteral("BasePt.Y="), 0));
+    FBasePt =
+        tl + TUserDefPoint(GetDouble(s, QStringLiteral("BasePt.X="), 0), GetDouble(s, QStringLiteral("BasePt.Y="), 0));
     FName = GetString(s, QStringLiteral("ModelName="));
     FTextH = GetDouble(s, QStringLiteral("TextH="), 0);
     FIsShowGrid = GetBoolean(s, QStringLiteral("IsShowGrid="), false);

@@ -103,8 +103,8 @@ TOLines PlacedPoints(const TOLines& pts, const TCenterLineCalculate& centerLine,
         const double dx = p.X - c.X, dy = p.Y - c.Y;
         const TLine stake = centerLine.GetStakeLine(lenDis, dx, M_PI / 2);
         if (stake.lsDeleted)
-            throw TarvolaError(FormatText(QStringLiteral("里程：%s 平距 %.3f 平面坐标计算失败，可能里程超出线路中线范围。"),
-                                          {k, dx}));
+            throw TarvolaError(
+                FormatText(QStringLiteral("里程：%s 平距 %.3f 平面坐标计算失败，可能里程超出线路中线范围。"), {k, dx}));
         const TUserDefPoint q = stake.ExtractPoint(0);
         QString& s = out[i].lineStr;
         Parse(s, QStringLiteral("PtX="), Fixed(q.X));
@@ -143,19 +143,19 @@ TOLines ResultTableOlines(const QString& resultText, double designArea, double t
     g.SetRowCount(3);
     g.SetDefaultRowHeight(textH);
     g.SetTextH(0.8 * textH);
-    const QString cells[3][4] = {
-        {QStringLiteral("设计面积(㎡)"), QString::asprintf("%.3f", designArea), QStringLiteral("实测面积(㎡)"),
-         QString::asprintf("%.3f", designArea + sumC - sumQ)},
-        {QStringLiteral("最大超挖(mm)"), QString::asprintf("%.0f", value("MaxVC=") * 1000),
-         QStringLiteral("最大欠挖(mm)"), QString::asprintf("%.0f", value("MaxVQ=") * 1000)},
-        {QStringLiteral("超挖面积(㎡)"), QString::asprintf("%.3f", sumC), QStringLiteral("欠挖面积(㎡)"),
-         QString::asprintf("%.3f", sumQ)}};
+    const QString cells[3][4] = {{QStringLiteral("设计面积(㎡)"), QString::asprintf("%.3f", designArea),
+                                  QStringLiteral("实测面积(㎡)"), QString::asprintf("%.3f", designArea + sumC - sumQ)},
+                                 {QStringLiteral("最大超挖(mm)"), QString::asprintf("%.0f", value("MaxVC=") * 1000),
+                                  QStringLiteral("最大欠挖(mm)"), QString::asprintf("%.0f", value("MaxVQ=") * 1000)},
+                                 {QStringLiteral("超挖面积(㎡)"), QString::asprintf("%.3f", sumC),
+                                  QStringLiteral("欠挖面积(㎡)"), QString::asprintf("%.3f", sumQ)}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             g.SetCells(r + 1, c + 1, cells[r][c]);
     g.AutoColSize();
     TOLines t = g.GetGridOlines();
-    TOlinesHelper::Move(t, TOlinesHelper::GetTopMiddlePoint(t), GetMidPoint(label.ExtractPoint(0), label.ExtractPoint(1)));
+    TOlinesHelper::Move(t, TOlinesHelper::GetTopMiddlePoint(t),
+                        GetMidPoint(label.ExtractPoint(0), label.ExtractPoint(1)));
     return t;
 }
 
@@ -238,8 +238,8 @@ TOLines TTunelSecCenPtGrid::GetDataFromGrid()
                 g.SetCells(r, v.col, text);
             }
             if (!IsNumberCell(text))
-                throw TarvolaError(FormatText(QStringLiteral("第%d行%d列 “%s” 不是一个可用数值，请修改"),
-                                              {n, v.col, text}));
+                throw TarvolaError(
+                    FormatText(QStringLiteral("第%d行%d列 “%s” 不是一个可用数值，请修改"), {n, v.col, text}));
             Parse(row.lineStr, QString::fromLatin1(v.key), Fixed(text.trimmed().toDouble()));
         }
         TOlinesHelper::AddLine(rows, row);
@@ -299,7 +299,8 @@ void TTunelSecCenPtGrid::CalculateLenDisOfRows(const TCenterLineCalculate* cente
     }
     if (FDataOlines.size() > 2)
         std::stable_sort(FDataOlines.begin() + 1, FDataOlines.end(), [](const TLine& a, const TLine& b) {
-            return GetDouble(a.lineStr, QStringLiteral("LenDis="), 0) < GetDouble(b.lineStr, QStringLiteral("LenDis="), 0);
+            return GetDouble(a.lineStr, QStringLiteral("LenDis="), 0) <
+                   GetDouble(b.lineStr, QStringLiteral("LenDis="), 0);
         });
 }
 
@@ -505,8 +506,9 @@ void TTunelSecSingle::GetDiMianXianDataFromStrings(const QStringList& strList, i
                     throw TarvolaError(QStringLiteral("地面线数据含有多桩号"));
                 double best = 0;
                 for (qsizetype g = 1; g < groups.size(); ++g) {
-                    const double dist = std::abs(
-                        GetDouble(groups[g].size() > 1 ? groups[g][1].lineStr : QString(), QStringLiteral("AvgLenDis="), 0) - d);
+                    const double dist = std::abs(GetDouble(groups[g].size() > 1 ? groups[g][1].lineStr : QString(),
+                                                           QStringLiteral("AvgLenDis="), 0) -
+                                                 d);
                     if (g == 1 || dist < best) {
                         best = dist;
                         pick = g;
@@ -637,11 +639,13 @@ void TTunelSecSingle::LoadFromOlines(const TOLines& aOlines)
     const double h = GetDouble(s, QStringLiteral("DesignH="), 0);
     FDesignH = std::isfinite(h) ? h : 0;
     const int ver = Trunc(s, QStringLiteral("Ver="), 0);
-    FActualMeasurement = ver != 0 ? TOlinesHelper::ExtractOlinesByLineString(aOlines, kLineType, kTunnelOutlineLineType)
-                                  : TOlinesHelper::ExtractOlinesByLineString(aOlines, QStringLiteral("DiMianXianXH="), 1);
+    FActualMeasurement = ver != 0
+                             ? TOlinesHelper::ExtractOlinesByLineString(aOlines, kLineType, kTunnelOutlineLineType)
+                             : TOlinesHelper::ExtractOlinesByLineString(aOlines, QStringLiteral("DiMianXianXH="), 1);
     // Hidden data lines (a single point) are data again, not outline segments.
     for (qsizetype i = 1; i < FActualMeasurement.size(); ++i)
-        if (FActualMeasurement[i].lsDeleted && !GetBoolean(FActualMeasurement[1].lineStr, QStringLiteral("IsActual="), false))
+        if (FActualMeasurement[i].lsDeleted &&
+            !GetBoolean(FActualMeasurement[1].lineStr, QStringLiteral("IsActual="), false))
             FActualMeasurement[i].lsDeleted = false;
 }
 

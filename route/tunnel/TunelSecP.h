@@ -78,9 +78,9 @@ private:
 // Measured outline text formats.
 enum TTunnelOutlineFormat
 {
-    kOutline3D = 0,       // "三维坐标": X, Y, H
-    kOutlineLH = 1,       // "平距高程": L, H
-    kOutlineLDH = 2,      // "平距高差": L, DH
+    kOutline3D = 0,  // "三维坐标": X, Y, H
+    kOutlineLH = 1,  // "平距高程": L, H
+    kOutlineLDH = 2, // "平距高差": L, DH
 };
 
 class TTunelSecSingle : public TTunelSectionModel
@@ -120,8 +120,7 @@ public:
     QStringList FormatDiMianXianData(int dataFormat) const;
     // Reads text lines into the measured outline. On an error the outline
     // held before is kept and the error raised.
-    void GetDiMianXianDataFromStrings(const QStringList& strList, int dataFormat, double lenDisLimite,
-                                      bool isReplaceK);
+    void GetDiMianXianDataFromStrings(const QStringList& strList, int dataFormat, double lenDisLimite, bool isReplaceK);
 
 protected:
     void SetDefaultValues() override;

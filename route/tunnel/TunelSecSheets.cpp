@@ -180,8 +180,7 @@ TOLinesSet GetArrangedByRow(const TOLinesSet& olinesSet, int rowCount, double co
     return out;
 }
 
-TOLines GetTuKuangOlines(const TUserDefPoint& basePt, double scale, int size, const TLine& argLine,
-                         TOLines& canUseRect)
+TOLines GetTuKuangOlines(const TUserDefPoint& basePt, double scale, int size, const TLine& argLine, TOLines& canUseRect)
 {
     const TPaper p = PaperOf(size);
     const double k = scale, h = 0.0035 * k;
@@ -271,8 +270,8 @@ TOLines GetSheetSectionOlines(const TOLines& section, double factor)
     return o;
 }
 
-QList<TOLinesSet> GetPagedSectionOlinesSets(const TOLinesSet& olinesSet, const TUserDefRect& area, double gx,
-                                            double gy, double factor)
+QList<TOLinesSet> GetPagedSectionOlinesSets(const TOLinesSet& olinesSet, const TUserDefRect& area, double gx, double gy,
+                                            double factor)
 {
     TOLinesSet s = olinesSet;
     SortByLenDis(s);

@@ -36,8 +36,8 @@ TOLines GetTuKuangOlines(const TUserDefPoint& basePt, double scale, int size, co
 // The section scaled about its reference point, marked "IsModel=" 0.
 TOLines GetSheetSectionOlines(const TOLines& section, double factor);
 // One set of placed sections per sheet.
-QList<TOLinesSet> GetPagedSectionOlinesSets(const TOLinesSet& olinesSet, const TUserDefRect& area, double gx,
-                                            double gy, double factor);
+QList<TOLinesSet> GetPagedSectionOlinesSets(const TOLinesSet& olinesSet, const TUserDefRect& area, double gx, double gy,
+                                            double factor);
 // All sheets, one above another: sections and frames.
 TOLinesSet ExportToAutoCadOfFenFu(const TOLinesSet& olinesSet, double scale, double tuScale, int tuKuangSize,
                                   TLine argLine);

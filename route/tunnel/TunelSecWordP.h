@@ -18,7 +18,7 @@ TWordDocument TunelSecReportTemplate();
 
 struct TTunelSecReportSettings
 {
-    QString ConstructionUnit; // cell (4, 2)
+    QString ConstructionUnit;               // cell (4, 2)
     QString Method = QStringLiteral("CRD"); // cell (4, 4)
     QDate Date = QDate::currentDate();
 };

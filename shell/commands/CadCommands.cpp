@@ -62,10 +62,11 @@ bool FinishCadExport(TDxfCadMirror& doc)
         ShowMessageBox(e.message());
         return false;
     }
-    ShowMessageBox(QStringLiteral("已导出%1个图元:\n%2\n设置与缩放命令:\n%3")
-                       .arg(doc.EntityCount())
-                       .arg(QDir::toNativeSeparators(doc.DxfFileName()), QDir::toNativeSeparators(doc.ScriptFileName())),
-                   MB_OK | MB_ICONINFORMATION);
+    ShowMessageBox(
+        QStringLiteral("已导出%1个图元:\n%2\n设置与缩放命令:\n%3")
+            .arg(doc.EntityCount())
+            .arg(QDir::toNativeSeparators(doc.DxfFileName()), QDir::toNativeSeparators(doc.ScriptFileName())),
+        MB_OK | MB_ICONINFORMATION);
     return true;
 }
 
@@ -82,8 +83,7 @@ void TCadCommands::ImportFromCad()
         return;
     }
     if (imported.size() < 2) {
-        ShowMessageBox(QStringLiteral("文件中没有可导入的直线、圆弧、圆、文字或多段线"),
-                       MB_OK | MB_ICONINFORMATION);
+        ShowMessageBox(QStringLiteral("文件中没有可导入的直线、圆弧、圆、文字或多段线"), MB_OK | MB_ICONINFORMATION);
         return;
     }
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();

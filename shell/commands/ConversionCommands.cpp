@@ -121,8 +121,7 @@ TOLines CombineOlinesSet(const TOLinesSet& s)
     } else {
         result = RemoveRepeatedLinesOfOlines(chain);
         ClearToKind(result, kPolyLineKind);
-        const bool hasArc =
-            std::any_of(result.begin() + 1, result.end(), [](const TLine& l) { return l.IsArc(); });
+        const bool hasArc = std::any_of(result.begin() + 1, result.end(), [](const TLine& l) { return l.IsArc(); });
         if (hasArc)
             ClearToKind(result, 0);
         SetLineValue(result[1], QStringLiteral("isRoad="), hasArc ? 0 : 1);

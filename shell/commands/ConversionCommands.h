@@ -12,13 +12,13 @@ class TConversionCommands
 public:
     explicit TConversionCommands(TEditingSession& session) : S(session) {}
 
-    void BreakSelectedOlines();          // 56
-    void CombineSelectedOlines();        // 58
-    void ConvertOutlineToSection();      // 68, 109
-    void ConvertToRouteCentreLine();     // 87
-    void FlipSelectedStakeLines();       // 89
-    void MirrorSelectedStakeLines();     // 90
-    void ConvertToBridgePlan();          // 110
+    void BreakSelectedOlines();      // 56
+    void CombineSelectedOlines();    // 58
+    void ConvertOutlineToSection();  // 68, 109
+    void ConvertToRouteCentreLine(); // 87
+    void FlipSelectedStakeLines();   // 89
+    void MirrorSelectedStakeLines(); // 90
+    void ConvertToBridgePlan();      // 110
 
     void Register();
 

@@ -71,4 +71,3 @@ private:
     void AfterZoom(double fontPixels, double arrowPixels, double jrPixels);
     TEditingSession& S;
 };
-

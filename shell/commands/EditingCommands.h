@@ -21,8 +21,7 @@ class TEditingCommands
 public:
     TEditingCommands(TEditingSession session, std::shared_ptr<IProjectFileChooser> chooser)
         : Session(session), Clipboard(Session), Edit(Session), Project(session.Manager, std::move(chooser)),
-          Pages(Session), Conversions(Session), Cad(Session),
-          Galleries(Session, Project), Dialogs(Session)
+          Pages(Session), Conversions(Session), Cad(Session), Galleries(Session, Project), Dialogs(Session)
     {
         Project.StatusText = [w = &Session.Window](const QString& text) { w->SetStatusText(text); };
     }

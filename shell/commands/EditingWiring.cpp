@@ -189,8 +189,8 @@ protected:
             if (b == TMouseButton::mbLeft) {
                 bool placed = false;
                 RunCommandHandler([&] {
-                    placed = PlaceResultTextAtPoint(D.Form().Manager(), D.Form().GetUserPoint(
-                                                                            {e->position().x(), e->position().y()}));
+                    placed = PlaceResultTextAtPoint(D.Form().Manager(),
+                                                    D.Form().GetUserPoint({e->position().x(), e->position().y()}));
                 });
                 if (placed) {
                     D.Form().RedrawActivePage();

@@ -83,7 +83,10 @@ void TGalleryCommands::ShowReportForm()
         throw TarvolaError(QStringLiteral("插件载入失败，未找到接口"));
 }
 
-void TGalleryCommands::ShowOutsideProcForm() { ShowFormService(QStringLiteral("/Services/OutSideProc/OutSideProcForm")); }
+void TGalleryCommands::ShowOutsideProcForm()
+{
+    ShowFormService(QStringLiteral("/Services/OutSideProc/OutSideProcForm"));
+}
 
 void TGalleryCommands::ShowProjectQueryForm()
 {
@@ -105,10 +108,9 @@ void TGalleryCommands::RegisterExamples(quint32 gallery, bool survey)
             continue;
         const QString caption = QString::fromUtf8(child.attribute("Caption").value());
         const QString file = QString::fromUtf8(child.attribute("File").value());
-        RegisterRibbonCollectionItem(gallery, caption, file, 0,
-                                     [this](quint32, const QString&, int, const QString& tagText) {
-                                         OpenExampleProject(tagText);
-                                     });
+        RegisterRibbonCollectionItem(
+            gallery, caption, file, 0,
+            [this](quint32, const QString&, int, const QString& tagText) { OpenExampleProject(tagText); });
     }
 }
 

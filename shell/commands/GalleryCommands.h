@@ -20,9 +20,9 @@ public:
     void OpenVideoPage();
     // Asks the save question, then opens the example project below the program's folder.
     void OpenExampleProject(const QString& file);
-    void ShowReportForm();        // 76
-    void ShowOutsideProcForm();   // 120
-    void ShowProjectQueryForm();  // 130
+    void ShowReportForm();       // 76
+    void ShowOutsideProcForm();  // 120
+    void ShowProjectQueryForm(); // 130
     void Register();
 
 private:

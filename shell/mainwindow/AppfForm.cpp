@@ -52,8 +52,7 @@ QCheckBox* Check(QWidget* parent, QLayout* into, const char* name, const QString
     return c;
 }
 
-QButtonGroup* Radios(QWidget* parent, QLayout* into, const char* name, const QString& caption,
-                     const QStringList& items)
+QButtonGroup* Radios(QWidget* parent, QLayout* into, const char* name, const QString& caption, const QStringList& items)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setObjectName(QLatin1String(name));
@@ -121,9 +120,9 @@ TAppfForm::TAppfForm(QWidget* parent) : TEditorDialog(parent)
                           QStringLiteral("轴力图"), QStringLiteral("剪力图"), QStringLiteral("弯矩图"),
                           QStringLiteral("变形曲线"), QStringLiteral("单元特性值"), QStringLiteral("上缘应力"),
                           QStringLiteral("下缘应力"), QStringLiteral(" 最大切应力")});
-    RadioGroup2 = Radios(TabSheet2, show, "RadioGroup2", QStringLiteral("内力标注方式"),
-                         {QStringLiteral("不标注"), QStringLiteral("两端内力"), QStringLiteral("左端内力"),
-                          QStringLiteral("右端内力")});
+    RadioGroup2 = Radios(
+        TabSheet2, show, "RadioGroup2", QStringLiteral("内力标注方式"),
+        {QStringLiteral("不标注"), QStringLiteral("两端内力"), QStringLiteral("左端内力"), QStringLiteral("右端内力")});
     show->addWidget(new QLabel(QStringLiteral("单元外观显示："), TabSheet2));
     ComboBox1 = new QComboBox(TabSheet2);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

@@ -32,9 +32,9 @@ public:
     double oldV = 0;
 
     QTabWidget* PageControl1;
-    QWidget* TabSheet1; // "结构计算"
-    QWidget* TabSheet2; // "显示控制"
-    QWidget* TabSheet3; // "MIDAS、ANSYS命令流"
+    QWidget* TabSheet1;                                       // "结构计算"
+    QWidget* TabSheet2;                                       // "显示控制"
+    QWidget* TabSheet3;                                       // "MIDAS、ANSYS命令流"
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4; // self weight, loads, settlement, temperature
     QCheckBox *CheckBox5, *CheckBox6, *CheckBox7;             // moment, shear, axial copies
     QPushButton *Button5, *Button6, *Button10, *Button2, *Button3;

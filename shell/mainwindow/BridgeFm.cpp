@@ -147,7 +147,8 @@ TBridgeFm::TBridgeFm(QWidget* parent) : QDialog(parent)
         fl->addLayout(row);
     };
     addCommand(QStringLiteral("要反复修改主梁设计参数，单击"), Button7, QStringLiteral("主梁纵断面设计对象(&Z)"));
-    addCommand(QStringLiteral("要计算主梁线荷载、临时结构计算按单击"), Button11, QStringLiteral("创建一般主梁节段对象(&J)"));
+    addCommand(QStringLiteral("要计算主梁线荷载、临时结构计算按单击"), Button11,
+               QStringLiteral("创建一般主梁节段对象(&J)"));
     addCommand(QStringLiteral("要创建MIDAS计算模型按单击"), Button4, QStringLiteral(" 创建主梁节段模型(&M)"));
     fl->addStretch();
     PageControl1->addTab(fnPage, QStringLiteral("功能"));

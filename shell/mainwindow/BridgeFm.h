@@ -31,13 +31,13 @@ public:
     QTableWidget* StringGrid[6] = {}; // tables 1..5
     QSpinBox* SpinEdit1 = nullptr;    // 悬臂区节段总数:
     QButtonGroup* RadioGroup1 = nullptr;
-    QPushButton* Button1 = nullptr; // 关闭(&C)
-    QPushButton* Button2 = nullptr; // 帮助(&H)
-    QPushButton* Button3 = nullptr; // 属性保存(&S)
-    QPushButton* Button4 = nullptr; // 创建主梁节段模型(&M), Tag 0
-    QPushButton* Button5 = nullptr; // <自动生成T构节段参数(&S)
-    QPushButton* Button6 = nullptr; // <按节段长度修改T构节段参数(&T)
-    QPushButton* Button7 = nullptr; // 主梁纵断面设计对象(&Z), Tag 100
+    QPushButton* Button1 = nullptr;  // 关闭(&C)
+    QPushButton* Button2 = nullptr;  // 帮助(&H)
+    QPushButton* Button3 = nullptr;  // 属性保存(&S)
+    QPushButton* Button4 = nullptr;  // 创建主梁节段模型(&M), Tag 0
+    QPushButton* Button5 = nullptr;  // <自动生成T构节段参数(&S)
+    QPushButton* Button6 = nullptr;  // <按节段长度修改T构节段参数(&T)
+    QPushButton* Button7 = nullptr;  // 主梁纵断面设计对象(&Z), Tag 100
     QPushButton* Button11 = nullptr; // 创建一般主梁节段对象(&J), Tag 200
     QMenu* PopupMenu1 = nullptr;
 

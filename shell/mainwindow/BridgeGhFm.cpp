@@ -204,16 +204,16 @@ void TBridgeGhFm::EXCELLOClick(int table)
 void InstallBridgeStagePlanForm(TMainForm& window)
 {
     QPointer<TMainForm> owner(&window);
-    RegisterObjectEditor(QStringLiteral("TBridgeGhFm"), [owner](const TObjectEditorRequest& request,
-                                                                 const TOLines& olines) {
-        TBridgeGhFm fm(owner ? owner->window() : nullptr);
-        fm.Olines = olines;
-        fm.FormInitialize();
-        if (request.ExtractResults)
-            fm.ExtractBridgeGuiHuaResult();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        return r;
-    });
+    RegisterObjectEditor(QStringLiteral("TBridgeGhFm"),
+                         [owner](const TObjectEditorRequest& request, const TOLines& olines) {
+                             TBridgeGhFm fm(owner ? owner->window() : nullptr);
+                             fm.Olines = olines;
+                             fm.FormInitialize();
+                             if (request.ExtractResults)
+                                 fm.ExtractBridgeGuiHuaResult();
+                             TObjectEditorResult r;
+                             r.ModalResult = ShowSurveyFormModal(fm);
+                             r.Olines = fm.Olines;
+                             return r;
+                         });
 }

@@ -150,8 +150,8 @@ TCaseSymbolFm::TCaseSymbolFm(QWidget* parent) : TEditorDialog(parent)
         Button13 = NewButton(TabSheet2, "Button13", QStringLiteral("指定位置截面应力表(&S)"));
         Button14 = NewButton(TabSheet2, "Button14", QStringLiteral("截面特性表(&X)"));
         Button16 = NewButton(TabSheet2, "Button16", QStringLiteral("桥梁剖截面(&Q)"));
-        for (QPushButton* b : {Button1, Button5, Button4, Button9, Button2, Button7, Button8, Button13, Button14,
-                               Button16})
+        for (QPushButton* b :
+             {Button1, Button5, Button4, Button9, Button2, Button7, Button8, Button13, Button14, Button16})
             lay->addWidget(b);
     }
     PageControl1->addTab(TabSheet2, QStringLiteral("功能2 "));

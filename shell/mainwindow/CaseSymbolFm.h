@@ -46,9 +46,9 @@ public:
     explicit TCaseSymbolFm(QWidget* parent = nullptr);
 
     // State the commands work on.
-    TOLines DirectionOlines;       // the edited object, or the drawn guide line
-    TOLines Olines;                // copy of DirectionOlines made by FormInitialLize
-    TOLinesSet BoundaryOlinesSet;  // boundary lines of the frame, from left (FormInitialLize)
+    TOLines DirectionOlines;      // the edited object, or the drawn guide line
+    TOLines Olines;               // copy of DirectionOlines made by FormInitialLize
+    TOLinesSet BoundaryOlinesSet; // boundary lines of the frame, from left (FormInitialLize)
     // Block objects for the hanging-basket calculation (CreatBolckOlines).
     bool isCreateBlockObject = false;
     double outMuBanG = 0, InerMuBanG = 0, BottomMuBanG = 0;
@@ -71,7 +71,7 @@ public:
     QLineEdit* Edit1 = nullptr;      // 单元最大长度:
     QPushButton* Button10 = nullptr; // 创建连续梁计算模型(&L)
     // 边界线批量处理
-    QSpinBox* SpinEdit1 = nullptr;      // 区间总数:
+    QSpinBox* SpinEdit1 = nullptr;       // 区间总数:
     QTableWidget* StringGrid1 = nullptr; // one row per interval, column "长度"
     QMenu* PopupMenu1 = nullptr;
     QLineEdit* Edit13 = nullptr;     // 长度：
@@ -79,9 +79,8 @@ public:
     QPushButton* Button18 = nullptr; // 创建(&J)
 
     // "功能2 " (guide-line section tools)
-    QPushButton *Button1 = nullptr, *Button5 = nullptr, *Button4 = nullptr, *Button9 = nullptr,
-                *Button2 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button13 = nullptr,
-                *Button14 = nullptr, *Button16 = nullptr;
+    QPushButton *Button1 = nullptr, *Button5 = nullptr, *Button4 = nullptr, *Button9 = nullptr, *Button2 = nullptr,
+                *Button7 = nullptr, *Button8 = nullptr, *Button13 = nullptr, *Button14 = nullptr, *Button16 = nullptr;
     // "功能3 " 创建单元正应力图
     QLineEdit *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr;
     QPushButton* Button6 = nullptr;
@@ -89,10 +88,10 @@ public:
     // "截面区域荷载组合计算": 标准荷载取值
     QLineEdit *Edit2 = nullptr, *Edit9 = nullptr, *Edit8 = nullptr, *Edit11 = nullptr, *Edit3 = nullptr,
               *Edit12 = nullptr, *Edit10 = nullptr, *Edit15 = nullptr;
-    QPushButton* Button15 = nullptr; // 区域集中荷载计算(&G), tag 0
-    QPushButton* Button17 = nullptr; // 横向分布荷载计算(&Q), tag 100
-    QCheckBox* CheckBox1 = nullptr;  // 上下区域分离
-    QCheckBox* CheckBox3 = nullptr;  // 计算文档输出
+    QPushButton* Button15 = nullptr;     // 区域集中荷载计算(&G), tag 0
+    QPushButton* Button17 = nullptr;     // 横向分布荷载计算(&Q), tag 100
+    QCheckBox* CheckBox1 = nullptr;      // 上下区域分离
+    QCheckBox* CheckBox3 = nullptr;      // 计算文档输出
     QButtonGroup* RadioGroup1 = nullptr; // 分割方式: 0 等荷载, 1 等面积
     QSpinBox* SpinEdit2 = nullptr;       // 分割块数：
     QPushButton* Button20 = nullptr;     // 截面等荷载分割计算

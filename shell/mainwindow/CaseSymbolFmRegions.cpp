@@ -63,14 +63,21 @@ void TCaseSymbolFm::ConnectGuideLinePages()
     Button4->setProperty("tag", 0);
     Button9->setProperty("tag", 100);
     for (QPushButton* b : {Button4, Button9})
-        wire(b, [this, b] { RunCombineSections(DirectionOlines, b->property("tag").toInt() == 100); }, false);
-    wire(Button14, [this] { RunSectionPropertyTable(DirectionOlines); }, true);
-    wire(Button13, [this] { RunSectionStressTable(DirectionOlines); }, true);
-    wire(Button7, [this] { RunElementCaseCombination(DirectionOlines, false); }, false);
-    wire(Button8, [this] { RunElementCaseCombination(DirectionOlines, true); }, false);
-    wire(Button2, [this] { RunHoistingRotation(DirectionOlines); }, false);
+        wire(
+            b, [this, b] { RunCombineSections(DirectionOlines, b->property("tag").toInt() == 100); }, false);
+    wire(
+        Button14, [this] { RunSectionPropertyTable(DirectionOlines); }, true);
+    wire(
+        Button13, [this] { RunSectionStressTable(DirectionOlines); }, true);
+    wire(
+        Button7, [this] { RunElementCaseCombination(DirectionOlines, false); }, false);
+    wire(
+        Button8, [this] { RunElementCaseCombination(DirectionOlines, true); }, false);
+    wire(
+        Button2, [this] { RunHoistingRotation(DirectionOlines); }, false);
     // The cut section's refusals carry no caption text.
-    wire(Button16, [this] { RunBridgeCutSection(DirectionOlines); }, true, QString());
+    wire(
+        Button16, [this] { RunBridgeCutSection(DirectionOlines); }, true, QString());
 
     // The stress diagram of an element without stresses is drawn as its band
     // alone and the dialog stays open.

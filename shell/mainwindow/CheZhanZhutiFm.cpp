@@ -157,9 +157,10 @@ void TCheZhanZhutiFm::FormCreate()
     ResizeRows(StringGrid2, 12);
     FillColumn(StringGrid2, 0,
                {QStringLiteral("覆土荷载(kPa)"), QStringLiteral("地面超载(kPa)"), QStringLiteral("顶板处侧水压力(kPa)"),
-                QStringLiteral("底板处侧水压力(kPa)"), QStringLiteral("底板水浮力(kPa)"), QStringLiteral("装修荷载(kPa)"),
-                QStringLiteral("设备荷载(kPa)"), QStringLiteral("人群荷载(kPa)"), QStringLiteral("底板回填荷载(kPa)"),
-                QStringLiteral("弹性支座刚度(kPa)"), QStringLiteral("弹性支座间距(m)"), QStringLiteral("地震荷载(kPa)")});
+                QStringLiteral("底板处侧水压力(kPa)"), QStringLiteral("底板水浮力(kPa)"),
+                QStringLiteral("装修荷载(kPa)"), QStringLiteral("设备荷载(kPa)"), QStringLiteral("人群荷载(kPa)"),
+                QStringLiteral("底板回填荷载(kPa)"), QStringLiteral("弹性支座刚度(kPa)"),
+                QStringLiteral("弹性支座间距(m)"), QStringLiteral("地震荷载(kPa)")});
     FillColumn(StringGrid2, 1,
                {QStringLiteral("50.0"), QStringLiteral("20.0"), QStringLiteral("15.0"), QStringLiteral("150.0"),
                 QStringLiteral("150.0"), QStringLiteral("3.3"), QStringLiteral("8.0"), QStringLiteral("4.0"),
@@ -211,8 +212,8 @@ bool TCheZhanZhutiFm::Button5Click()
     return RunAndClose([this] {
         const TStationInput in = ReadInput();
         RebuildStationOnPage(Olines, in, GridFromTableWidget(*StringGrid1), GridFromTableWidget(*StringGrid2),
-                             GridFromTableWidget(*StringGrid3), GridFromTableWidget(*StringGrid4),
-                             SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value());
+                             GridFromTableWidget(*StringGrid3), GridFromTableWidget(*StringGrid4), SpinEdit1->value(),
+                             SpinEdit2->value(), SpinEdit3->value());
     });
 }
 

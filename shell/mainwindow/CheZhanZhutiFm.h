@@ -27,19 +27,18 @@ public:
     TLine CopyLeftLine, CopyRightLine;
 
     QTabWidget* PageControl1 = nullptr;
-    QWidget* SizePage = nullptr; // 结构尺寸与模型创建
-    QWidget* LoadPage = nullptr; // 土压力与其它荷载
-    QSpinBox* SpinEdit1 = nullptr; // earth-pressure segments
-    QSpinBox* SpinEdit2 = nullptr; // stories
-    QSpinBox* SpinEdit3 = nullptr; // bays
+    QWidget* SizePage = nullptr;         // 结构尺寸与模型创建
+    QWidget* LoadPage = nullptr;         // 土压力与其它荷载
+    QSpinBox* SpinEdit1 = nullptr;       // earth-pressure segments
+    QSpinBox* SpinEdit2 = nullptr;       // stories
+    QSpinBox* SpinEdit3 = nullptr;       // bays
     QTableWidget* StringGrid1 = nullptr; // earth pressure
     QTableWidget* StringGrid2 = nullptr; // loads
     QTableWidget* StringGrid3 = nullptr; // story heights
     QTableWidget* StringGrid4 = nullptr; // bay widths
     QComboBox* ComboBox1 = nullptr;
     QLineEdit* Edit1 = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
-                *Button5 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr;
 
     void FormInitialize();
     // " 图式创建或修改(&S)"; false when a message was shown and the page kept.

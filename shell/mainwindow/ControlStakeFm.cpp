@@ -250,8 +250,8 @@ bool TControlStakeFm::ModifyClick()
     return RunAndFinish(
         [&] {
             const TUserDefPoint p{StrToFloat(EEdit->text()), StrToFloat(NEdit->text())};
-            const TOLines point = CreateControlPointOlines(p, NameEdit->text(), StrToFloat(ZEdit->text()),
-                                                           m_pointType, ShowNameCheck->isChecked());
+            const TOLines point = CreateControlPointOlines(p, NameEdit->text(), StrToFloat(ZEdit->text()), m_pointType,
+                                                           ShowNameCheck->isChecked());
             ReplaceControlPointOnPage(Olines, point, ShowNameCheck->isChecked());
         },
         kAppCaption);
@@ -264,9 +264,8 @@ bool TControlStakeFm::CreateClick()
             [&] {
                 const TOLinesSet points =
                     ParseControlPointList(Memo->Lines(), m_pointType, ListShowNameCheck->isChecked());
-                done = ReplaceControlPointsOnPage(points, [](const QString& q) {
-                    return ShowMessageBox(q, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
-                });
+                done = ReplaceControlPointsOnPage(
+                    points, [](const QString& q) { return ShowMessageBox(q, MB_OKCANCEL | MB_ICONWARNING) == IDOK; });
             },
             kAppCaption) ||
         !done)
@@ -288,8 +287,8 @@ bool TControlStakeFm::PolarClick()
             TOLinesSet points;
             ExtractOlinesSetByUseTypeFromActivePage(kControlPointKind, QString(), points);
             TTextRows rows;
-            AppendOlinesToMylines(CreateStationTableOfControlPoints(points, StationEdit->text(),
-                                                                    BackSightEdit->text(), ProjectEdit->text(), rows));
+            AppendOlinesToMylines(CreateStationTableOfControlPoints(points, StationEdit->text(), BackSightEdit->text(),
+                                                                    ProjectEdit->text(), rows));
         },
         kAppCaption);
 }

@@ -28,16 +28,16 @@ public:
     TUserDefPoint basePt;
 
     QTabWidget* PageControl = nullptr;
-    QWidget* SinglePage = nullptr;  // 单个坐标点
-    QWidget* ListPage = nullptr;    // 三维坐标点组
-    QWidget* PolarPage = nullptr;   // 极坐标放样计算
-    QWidget* HolePage = nullptr;    // 隧道炮眼
+    QWidget* SinglePage = nullptr; // 单个坐标点
+    QWidget* ListPage = nullptr;   // 三维坐标点组
+    QWidget* PolarPage = nullptr;  // 极坐标放样计算
+    QWidget* HolePage = nullptr;   // 隧道炮眼
     // 单个坐标点
     QLineEdit* NEdit = nullptr;
     QLineEdit* EEdit = nullptr;
     QLineEdit* ZEdit = nullptr;
     QLineEdit* NameEdit = nullptr;
-    QCheckBox* ShowNameCheck = nullptr; // 显示控制点名
+    QCheckBox* ShowNameCheck = nullptr;  // 显示控制点名
     QPushButton* ModifyButton = nullptr; // 创建或修改(&C)
     // 三维坐标点组
     TMemoFrame* Memo = nullptr;
@@ -59,8 +59,8 @@ public:
     QPushButton* VerticalButton = nullptr;   // 竖向布置(&V)
     QLineEdit* CopyDx = nullptr;
     QLineEdit* CopyDy = nullptr;
-    QPushButton* CopyButton = nullptr; // 布置(&U)
-    QCheckBox* AllHolesCheck = nullptr; //  针对所有炮眼
+    QPushButton* CopyButton = nullptr;       // 布置(&U)
+    QCheckBox* AllHolesCheck = nullptr;      //  针对所有炮眼
     QPushButton* CoordinateButton = nullptr; // 三维点坐标计算(&S)
     QPushButton *CloseButton = nullptr, *HelpButton = nullptr;
 

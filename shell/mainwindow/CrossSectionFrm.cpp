@@ -170,7 +170,8 @@ TCrossSection_Frm::TCrossSection_Frm(QWidget* parent) : QDialog(parent)
     connect(PoDuCheck, &QCheckBox::clicked, this, [this] { PoDuCheckClick(); });
     connect(LModeBox, &QComboBox::activated, this, [this] { LModeChange(); });
     connect(ByTableCheck, &QCheckBox::toggled, this, [=, this](bool on) {
-        for (QWidget* w : std::initializer_list<QWidget*>{startLabel, endLabel, disLabel, StartKEdit, EndKEdit, KDisEdit})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{startLabel, endLabel, disLabel, StartKEdit, EndKEdit, KDisEdit})
             w->setEnabled(!on);
     });
     for (QPushButton* b : {CreateButton, CoordButton, DiagramButton})
@@ -355,7 +356,8 @@ void TCrossSection_Frm::SaveFormData()
             throw TarvolaError(QStringLiteral("横断面定义为空"));
         Olines = o;
     } catch (const std::exception& e) {
-        throw TarvolaError(Message(e) + QStringLiteral("\r数据录入错误，请修改\r提示：当距前一点平距为0时，请输入数值，代表高差"));
+        throw TarvolaError(Message(e) +
+                           QStringLiteral("\r数据录入错误，请修改\r提示：当距前一点平距为0时，请输入数值，代表高差"));
     }
 }
 
@@ -420,7 +422,8 @@ QList<QStringList> TCrossSection_Frm::CoordinateTable(const TOLinesSet& sections
     QList<QStringList> t;
     t.append(QStringList(8));
     t.append(QStringList{QString(), QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("点名"),
-                         QStringLiteral("平距"), QStringLiteral("坐标X"), QStringLiteral("坐标Y"), QStringLiteral("高程H")});
+                         QStringLiteral("平距"), QStringLiteral("坐标X"), QStringLiteral("坐标Y"),
+                         QStringLiteral("高程H")});
     for (int i = 1; i < a.Count(); ++i) {
         TCrossSection& s = *a.Section(i);
         TOLines marks = s.PtOLines();

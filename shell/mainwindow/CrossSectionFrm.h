@@ -29,8 +29,8 @@ public:
     TArgumentCrossSections FArgument;
 
     QTabWidget* PageControl1 = nullptr;
-    QSpinBox* LeftRowSpin = nullptr;    // 桩号数：
-    QSpinBox* LeftCountSpin = nullptr;  // 板块数：
+    QSpinBox* LeftRowSpin = nullptr;   // 桩号数：
+    QSpinBox* LeftCountSpin = nullptr; // 板块数：
     QSpinBox* RightRowSpin = nullptr;
     QSpinBox* RightCountSpin = nullptr;
     TGridFrame* LeftFrame = nullptr;
@@ -40,8 +40,8 @@ public:
     QComboBox* LModeBox = nullptr;  // 平距：
     QCheckBox* PoDuCheck = nullptr; // 按坡度坡率输入
     QLabel* HModeLabel = nullptr;
-    QComboBox* HModeBox = nullptr;  // 高差：
-    QLineEdit* MidHEdit = nullptr;  // 距纵断面高差：
+    QComboBox* HModeBox = nullptr;     // 高差：
+    QLineEdit* MidHEdit = nullptr;     // 距纵断面高差：
     QCheckBox* ByTableCheck = nullptr; // 按表格内桩号计算
     QLineEdit* StartKEdit = nullptr;
     QLineEdit* EndKEdit = nullptr;

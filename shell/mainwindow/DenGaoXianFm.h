@@ -34,7 +34,7 @@ public:
     QLineEdit* Edit1 = nullptr;          // 高程
     QPushButton* Button1 = nullptr;      // 高程修改(&G)
     QTextEdit* RichEdit2 = nullptr;
-    QPushButton* Button2 = nullptr;      // 关闭(&C)
+    QPushButton* Button2 = nullptr; // 关闭(&C)
 
     // One row per vertex of the object's lines (all of them, whatever
     // "LineCount=" says, so none is lost on create).

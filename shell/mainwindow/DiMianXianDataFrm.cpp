@@ -204,9 +204,9 @@ TDiMianXianData_Frm::TDiMianXianData_Frm(QWidget* parent) : QDialog(parent)
     TunnelPages = new QComboBox;
     tnl->addWidget(new QLabel(QStringLiteral("连续(单一)隧道断面所在页面")), 1, 0);
     tnl->addWidget(TunnelPages, 1, 1);
-    tnl->addWidget(StationGroup(QStringLiteral("Tunnel"), TunnelSameLimit, TunnelRound, TunnelRoundStep,
-                                TunnelSingleLimit),
-                   2, 0, 1, 2);
+    tnl->addWidget(
+        StationGroup(QStringLiteral("Tunnel"), TunnelSameLimit, TunnelRound, TunnelRoundStep, TunnelSingleLimit), 2, 0,
+        1, 2);
     ProfileBox = new QComboBox;
     ProfileBox->addItems({QStringLiteral("开挖轮廓"), QStringLiteral("初支轮廓"), QStringLiteral("二衬轮廓")});
     tnl->addWidget(new QLabel(QStringLiteral("连续断面轮廓")), 3, 0);
@@ -316,7 +316,8 @@ QList<QStringList> TDiMianXianData_Frm::ExportTable() const
     const TOLines& pts = DMXData.DataOlines();
     for (qsizetype i = 1; i < pts.size(); ++i) {
         const TLine& l = pts[i];
-        t.append({QString(), TBrokenLink::GetKStringFromK(GetString(l.lineStr, QStringLiteral("K="), QStringLiteral("0"))),
+        t.append({QString(),
+                  TBrokenLink::GetKStringFromK(GetString(l.lineStr, QStringLiteral("K="), QStringLiteral("0"))),
                   Num4(l, "L="), Num4(l, "X="), Num4(l, "Y="), Num4(l, "H="), Num4(l, "DH=")});
     }
     return t;
@@ -341,9 +342,9 @@ bool TDiMianXianData_Frm::PlotClick()
             for (qsizetype i = 1; i < pts.size(); ++i) {
                 const TLine& p = pts[i];
                 // The survey X is the drawing's north axis.
-                TLine c = CreateCircleLine({GetDouble(p.lineStr, QStringLiteral("Y="), 0),
-                                            GetDouble(p.lineStr, QStringLiteral("X="), 0)},
-                                           0.2);
+                TLine c = CreateCircleLine(
+                    {GetDouble(p.lineStr, QStringLiteral("Y="), 0), GetDouble(p.lineStr, QStringLiteral("X="), 0)},
+                    0.2);
                 SetLineAngleBracketText(c, QString::number(i));
                 SetLineValue(c, QStringLiteral("ShowName="), 1);
                 SetLineValue(c, QStringLiteral("H="), GetDouble(p.lineStr, QStringLiteral("H="), 0));
@@ -378,8 +379,7 @@ bool TDiMianXianData_Frm::CapClick()
                     sections.append(o);
             }
             if (sections.size() < 2)
-                throw TarvolaError(
-                    QStringLiteral("当前选中页面，单一横断面/连续横断面或横断面设计表，请重新选择页面"));
+                throw TarvolaError(QStringLiteral("当前选中页面，单一横断面/连续横断面或横断面设计表，请重新选择页面"));
             const int mode = ExtensionBox->currentIndex();
             const double keep = StrToFloat(KeepEdit->text().trimmed());
             TDiMianData model;
@@ -414,10 +414,10 @@ bool TDiMianXianData_Frm::TunnelClick()
             Parse(sections[1][1].lineStr, QStringLiteral("ProfileId="), QString::number(ProfileBox->currentIndex()));
             TDiMianData model;
             model.SetData(Olines);
-            const TOLinesSet result = model.DaiMao(
-                sections, StrToFloat(TunnelSingleLimit->text().trimmed()),
-                StrToFloat(TunnelSameLimit->text().trimmed()), TunnelRound->isChecked(),
-                StrToFloat(TunnelRoundStep->text().trimmed()));
+            const TOLinesSet result =
+                model.DaiMao(sections, StrToFloat(TunnelSingleLimit->text().trimmed()),
+                             StrToFloat(TunnelSameLimit->text().trimmed()), TunnelRound->isChecked(),
+                             StrToFloat(TunnelRoundStep->text().trimmed()));
             if (result.size() < 2)
                 throw TarvolaError(QStringLiteral("本次超欠挖分析结果为空，请检查实测数据或隧道断面模型定义"));
             AppendOlinesSetAsNewPage(TTunelSectionArray::GetArrangedByCol(result, 4, 10, 10));

@@ -60,7 +60,7 @@ public:
     QCheckBox* TunnelRound = nullptr;
     QLineEdit* TunnelRoundStep = nullptr;
     QLineEdit* TunnelSingleLimit = nullptr;
-    QComboBox* ProfileBox = nullptr; // 连续断面轮廓
+    QComboBox* ProfileBox = nullptr;         // 连续断面轮廓
     QPushButton* TunnelButton = nullptr;     // 隧道断面超欠挖分析(&T)
     QPushButton* CheckPointButton = nullptr; // 检测点偏移计算(&P)
     QPushButton *OkButton = nullptr, *CloseButton = nullptr, *HelpButton = nullptr;

@@ -616,8 +616,11 @@ void TDrawingModes::ShowRubber(const TUserDefPoint& mouse)
         if (MouseDownCount == 1)
             band = {TRubberBand::Line, W.UserToScreen(MouseDownPoints[1]), m, {}, {}};
         else if (MouseDownCount == 2)
-            band = {TRubberBand::ThreePointArc, W.UserToScreen(MouseDownPoints[1]), m,
-                    W.UserToScreen(MouseDownPoints[2]), {}};
+            band = {TRubberBand::ThreePointArc,
+                    W.UserToScreen(MouseDownPoints[1]),
+                    m,
+                    W.UserToScreen(MouseDownPoints[2]),
+                    {}};
     } else if (f.isCircleMode && MouseDownCount == 1) {
         const QPointF c = W.UserToScreen(MouseDownPoints[1]);
         const double r = std::hypot(m.x() - c.x(), m.y() - c.y());

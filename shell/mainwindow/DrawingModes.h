@@ -14,7 +14,6 @@
 
 #include <functional>
 
-
 enum class TMouseButton
 {
     mbLeft,

@@ -73,7 +73,8 @@ TDuanLian_Frm::TDuanLian_Frm(QWidget* parent) : QDialog(parent)
     root->addLayout(buttons);
 
     PopupMenu1 = new QMenu(this);
-    connect(PopupMenu1->addAction(QStringLiteral("在Excel中编辑")), &QAction::triggered, this, [this] { Excel1Click(); });
+    connect(PopupMenu1->addAction(QStringLiteral("在Excel中编辑")), &QAction::triggered, this,
+            [this] { Excel1Click(); });
     connect(PopupMenu1->addAction(QStringLiteral("导出Excel")), &QAction::triggered, this, [this] { Excel2Click(); });
     connect(PopupMenu1->addAction(QStringLiteral("Excel导入")), &QAction::triggered, this, [this] { Excel3Click(); });
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -22,7 +22,7 @@ public:
     TOLines Olines;
     QString ID;
 
-    QSpinBox* SpinEdit1 = nullptr;      // 断链数：
+    QSpinBox* SpinEdit1 = nullptr;       // 断链数：
     QTableWidget* StringGrid1 = nullptr; // the equations
     QLineEdit* Edit1 = nullptr;          // 断链名称：
     QPushButton* Button1 = nullptr;      // 确定(&O)

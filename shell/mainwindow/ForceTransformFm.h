@@ -31,7 +31,7 @@ public:
     // The geometry to convert: every line of the selected objects merged in
     // selection order (ribbon), or the double-clicked object (sheet-pile mode).
     TOLines Olines;
-    TOLines orgOlines;   // copy of Olines taken at initialisation
+    TOLines orgOlines;    // copy of Olines taken at initialisation
     TOLinesSet OLinesSet; // ribbon: the selected objects with their headers
     TLine Line0;
     TUserDefPoint basePt;
@@ -44,18 +44,18 @@ public:
 
     // ---- pages, in the order of the page control ----
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;  // "转化1  "
-    QWidget* TabSheet2 = nullptr;  // "转化模式II" (hidden)
-    QWidget* TabSheet3 = nullptr;  // "转化模式III" (hidden)
-    QWidget* TabSheet9 = nullptr;  // "转化模式VI" (hidden)
-    QWidget* TabSheet4 = nullptr;  // "转化2"
-    QWidget* ts1 = nullptr;        // "转化2" (hidden)
-    QWidget* TabSheet5 = nullptr;  // "   支架体系"
-    QWidget* TabSheet6 = nullptr;  // "吊箱结构" (hidden)
-    QWidget* TabSheet7 = nullptr;  // "钢板桩"
-    QWidget* TabSheet8 = nullptr;  // "挂篮"
-    QWidget* TabSheet10 = nullptr; // "钢便桥"
-    QWidget* TabSheet11 = nullptr; // "贝雷支架"
+    QWidget* TabSheet1 = nullptr;   // "转化1  "
+    QWidget* TabSheet2 = nullptr;   // "转化模式II" (hidden)
+    QWidget* TabSheet3 = nullptr;   // "转化模式III" (hidden)
+    QWidget* TabSheet9 = nullptr;   // "转化模式VI" (hidden)
+    QWidget* TabSheet4 = nullptr;   // "转化2"
+    QWidget* ts1 = nullptr;         // "转化2" (hidden)
+    QWidget* TabSheet5 = nullptr;   // "   支架体系"
+    QWidget* TabSheet6 = nullptr;   // "吊箱结构" (hidden)
+    QWidget* TabSheet7 = nullptr;   // "钢板桩"
+    QWidget* TabSheet8 = nullptr;   // "挂篮"
+    QWidget* TabSheet10 = nullptr;  // "钢便桥"
+    QWidget* TabSheet11 = nullptr;  // "贝雷支架"
     QPushButton* Button2 = nullptr; // "关闭(&C)"
     QPushButton* Button3 = nullptr; // "帮助(&H)"
 
@@ -159,13 +159,13 @@ public:
     QPushButton* Button15 = nullptr; // "挂蓝计算(&C)"
     QPushButton* Button23 = nullptr; // "桥墩单元(&Q)"
     // Page "   支架体系": steel sections and temporary-structure feature lines.
-    QComboBox* ComboBox3 = nullptr; // "类型:"
-    QComboBox* ComboBox6 = nullptr; // "规格:"
-    class QSpinBox* SpinEdit3 = nullptr; // "截面数:"
-    QLineEdit* Edit28 = nullptr;    // "截面水平净距(mm)："
+    QComboBox* ComboBox3 = nullptr;       // "类型:"
+    QComboBox* ComboBox6 = nullptr;       // "规格:"
+    class QSpinBox* SpinEdit3 = nullptr;  // "截面数:"
+    QLineEdit* Edit28 = nullptr;          // "截面水平净距(mm)："
     class QCheckBox* CheckBox1 = nullptr; // "显示为简化截面"
     class QCheckBox* CheckBox2 = nullptr; // "槽口相对"
-    QComboBox* ComboBox2 = nullptr; // "型钢作用："
+    QComboBox* ComboBox2 = nullptr;       // "型钢作用："
     QPushButton* Button42 = nullptr;
     QComboBox* ComboBox7 = nullptr;
     QLabel* Label9 = nullptr;

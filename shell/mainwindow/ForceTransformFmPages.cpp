@@ -139,38 +139,37 @@ void TForceTransformFm::BuildTabSheet5(QVBoxLayout* l)
 {
     QWidget* p = TabSheet5;
     TGrid sec(l, QStringLiteral("型钢截面转化"));
-    ComboBox3 = sec.Row(NewLabel(p, "Label3", QStringLiteral("类型:")),
-                        NewCombo(p, "ComboBox3",
-                                 {QStringLiteral("热扎普通工字钢（GB50017-2003）"),
-                                  QStringLiteral("热扎普通槽钢(GB50017-2003)"),
-                                  QStringLiteral("热扎H型钢(GB/T11263-2010)")}));
+    ComboBox3 =
+        sec.Row(NewLabel(p, "Label3", QStringLiteral("类型:")),
+                NewCombo(p, "ComboBox3",
+                         {QStringLiteral("热扎普通工字钢（GB50017-2003）"),
+                          QStringLiteral("热扎普通槽钢(GB50017-2003)"), QStringLiteral("热扎H型钢(GB/T11263-2010)")}));
     ComboBox6 = sec.Row(NewLabel(p, "Label4", QStringLiteral("规格:")), NewCombo(p, "ComboBox6", {}));
     SpinEdit3 = new QSpinBox(p);
     SpinEdit3->setObjectName(QStringLiteral("SpinEdit3"));
     SpinEdit3->setRange(1, 2);
     sec.Row(NewLabel(p, "Label5", QStringLiteral("截面数:")), SpinEdit3);
-    Edit28 = sec.Row(NewLabel(p, "Label39", QStringLiteral("截面水平净距(mm)：")), NewEdit(p, "Edit28", QStringLiteral("4")));
+    Edit28 = sec.Row(NewLabel(p, "Label39", QStringLiteral("截面水平净距(mm)：")),
+                     NewEdit(p, "Edit28", QStringLiteral("4")));
     CheckBox1 = sec.Whole(new QCheckBox(QStringLiteral("显示为简化截面"), p));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = sec.Whole(new QCheckBox(QStringLiteral("槽口相对"), p));
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    ComboBox2 = sec.Row(NewLabel(p, "Label6", QStringLiteral("型钢作用：")),
-                        NewCombo(p, "ComboBox2",
-                                 {QStringLiteral("小横向型钢截面"), QStringLiteral("大横向型钢截面"),
-                                  QStringLiteral("纵向型钢截面"), QStringLiteral("吊箱上竖向肋板型钢截面"),
-                                  QStringLiteral("吊箱上横向肋板型钢")}));
+    ComboBox2 = sec.Row(
+        NewLabel(p, "Label6", QStringLiteral("型钢作用：")),
+        NewCombo(p, "ComboBox2",
+                 {QStringLiteral("小横向型钢截面"), QStringLiteral("大横向型钢截面"), QStringLiteral("纵向型钢截面"),
+                  QStringLiteral("吊箱上竖向肋板型钢截面"), QStringLiteral("吊箱上横向肋板型钢")}));
     Button42 = sec.Whole(NewButton(p, "Button42", QStringLiteral("转化成型钢截面(&X)")));
 
     TGrid feat(l, QStringLiteral("桥梁临时结构特征线转化"));
-    ComboBox7 = feat.Whole(NewCombo(p, "ComboBox7",
-                                    {QStringLiteral("1、小横梁水平中心线"), QStringLiteral("2、大横梁水平中心线"),
-                                     QStringLiteral("3、主承重结构横向布置特征线"),
-                                     QStringLiteral("4、副承重结构横向布置特征线"),
-                                     QStringLiteral("5、钢管立柱的横向布置特征线"),
-                                     QStringLiteral("6、钢管立柱的纵向布置特征线"),
-                                     QStringLiteral("7、横向托架的横向布置特征线"),
-                                     QStringLiteral("8、楔形支架的横向布置特征线"),
-                                     QStringLiteral("9、主梁节段纵断面的区域边界线")}));
+    ComboBox7 = feat.Whole(
+        NewCombo(p, "ComboBox7",
+                 {QStringLiteral("1、小横梁水平中心线"), QStringLiteral("2、大横梁水平中心线"),
+                  QStringLiteral("3、主承重结构横向布置特征线"), QStringLiteral("4、副承重结构横向布置特征线"),
+                  QStringLiteral("5、钢管立柱的横向布置特征线"), QStringLiteral("6、钢管立柱的纵向布置特征线"),
+                  QStringLiteral("7、横向托架的横向布置特征线"), QStringLiteral("8、楔形支架的横向布置特征线"),
+                  QStringLiteral("9、主梁节段纵断面的区域边界线")}));
     Label9 = NewLabel(p, "Label9", QStringLiteral("钢管直径(mm):"));
     Edit12 = feat.Row(Label9, NewEdit(p, "Edit12", QStringLiteral("630")));
     Label10 = NewLabel(p, "Label10", QStringLiteral("钢管壁厚(mm):"));
@@ -239,23 +238,22 @@ void TForceTransformFm::BuildTabSheet7(QVBoxLayout* l)
                                   QStringLiteral("7、围囹水平线"), QStringLiteral("8、满布附加均布荷载"),
                                   QStringLiteral("9、条形均布荷载"), QStringLiteral("10、矩形附加荷载")}));
     Label11 = NewLabel(p, "Label11", QStringLiteral("钢板桩类型:"));
-    ComboBox12 = g.Row(Label11, NewCombo(p, "ComboBox12",
-                                         {QStringLiteral("拉森钢板桩II"), QStringLiteral("拉森钢板桩III"),
-                                          QStringLiteral("拉森钢板桩IV"), QStringLiteral("拉森钢板桩V"),
-                                          QStringLiteral("拉森钢板桩VI"), QStringLiteral("鞍IV"),
-                                          QStringLiteral("SPU-III"), QStringLiteral("SPU-IV"),
-                                          QStringLiteral("SPU-IIIw"), QStringLiteral("SPU-IVw")},
-                                         2));
+    ComboBox12 =
+        g.Row(Label11, NewCombo(p, "ComboBox12",
+                                {QStringLiteral("拉森钢板桩II"), QStringLiteral("拉森钢板桩III"),
+                                 QStringLiteral("拉森钢板桩IV"), QStringLiteral("拉森钢板桩V"),
+                                 QStringLiteral("拉森钢板桩VI"), QStringLiteral("鞍IV"), QStringLiteral("SPU-III"),
+                                 QStringLiteral("SPU-IV"), QStringLiteral("SPU-IIIw"), QStringLiteral("SPU-IVw")},
+                                2));
     Label22 = NewLabel(p, "Label22", QStringLiteral("土类型"));
-    ComboBox13 = g.Row(Label22, NewCombo(p, "ComboBox13",
-                                         {QStringLiteral("粗砂"), QStringLiteral("中砂"), QStringLiteral("细砂"),
-                                          QStringLiteral("粉砂"), QStringLiteral("轻亚粘土"), QStringLiteral("粘土"),
-                                          QStringLiteral("粉质粘土"), QStringLiteral("含卵石的粉质粘土"),
-                                          QStringLiteral("稍密卵石"), QStringLiteral("中密卵石"),
-                                          QStringLiteral("全风化泥岩"), QStringLiteral("强风化泥岩"),
-                                          QStringLiteral("中等风化泥岩"), QStringLiteral("中等风化泥质砂岩"),
-                                          QStringLiteral("填土")},
-                                         4));
+    ComboBox13 = g.Row(
+        Label22, NewCombo(p, "ComboBox13",
+                          {QStringLiteral("粗砂"), QStringLiteral("中砂"), QStringLiteral("细砂"),
+                           QStringLiteral("粉砂"), QStringLiteral("轻亚粘土"), QStringLiteral("粘土"),
+                           QStringLiteral("粉质粘土"), QStringLiteral("含卵石的粉质粘土"), QStringLiteral("稍密卵石"),
+                           QStringLiteral("中密卵石"), QStringLiteral("全风化泥岩"), QStringLiteral("强风化泥岩"),
+                           QStringLiteral("中等风化泥岩"), QStringLiteral("中等风化泥质砂岩"), QStringLiteral("填土")},
+                          4));
     ComboBox13->setEditable(true);
     Label13 = NewLabel(p, "Label13", QStringLiteral("(浮)容重(kN/m3)"));
     Edit9 = g.Row(Label13, NewEdit(p, "Edit9", QStringLiteral("19")));
@@ -360,16 +358,15 @@ void TForceTransformFm::BuildTabSheet8(QVBoxLayout* l)
 {
     QWidget* p = TabSheet8;
     TGrid g(l, QStringLiteral("特征线转化"));
-    ComboBox14 = g.Whole(NewCombo(p, "ComboBox14",
-                                  {QStringLiteral("1、主构架模型"), QStringLiteral("2、前上、下横梁及吊杆模型"),
-                                   QStringLiteral("3、后下横梁及吊杆模型"), QStringLiteral("4、主构架横联模型"),
-                                   QStringLiteral("5、主构件斜联模型"), QStringLiteral("6、底模纵梁"),
-                                   QStringLiteral("7、内滑梁模型"), QStringLiteral("8、外滑梁模型"),
-                                   QStringLiteral("9、横向布置的外滑梁位置线"),
-                                   QStringLiteral("10、横向布置的内滑梁位置线"),
-                                   QStringLiteral("11、纵向布置的吊杆位置线"), QStringLiteral("12、底模纵梁截面位置线"),
-                                   QStringLiteral("13、腹板区域分割线 //必须成对出现"),
-                                   QStringLiteral("14、节段区域边界线,两根"), QStringLiteral("15、挂篮重量特征线")}));
+    ComboBox14 = g.Whole(
+        NewCombo(p, "ComboBox14",
+                 {QStringLiteral("1、主构架模型"), QStringLiteral("2、前上、下横梁及吊杆模型"),
+                  QStringLiteral("3、后下横梁及吊杆模型"), QStringLiteral("4、主构架横联模型"),
+                  QStringLiteral("5、主构件斜联模型"), QStringLiteral("6、底模纵梁"), QStringLiteral("7、内滑梁模型"),
+                  QStringLiteral("8、外滑梁模型"), QStringLiteral("9、横向布置的外滑梁位置线"),
+                  QStringLiteral("10、横向布置的内滑梁位置线"), QStringLiteral("11、纵向布置的吊杆位置线"),
+                  QStringLiteral("12、底模纵梁截面位置线"), QStringLiteral("13、腹板区域分割线 //必须成对出现"),
+                  QStringLiteral("14、节段区域边界线,两根"), QStringLiteral("15、挂篮重量特征线")}));
     Label28 = NewLabel(p, "Label28", QStringLiteral("挂篮总重(kN)"));
     Edit21 = g.Row(Label28, NewEdit(p, "Edit21", QStringLiteral("600")));
     Label25 = NewLabel(p, "Label25", QStringLiteral("外模总重(kN)"));
@@ -424,15 +421,15 @@ void TForceTransformFm::BuildTabSheet10(QVBoxLayout* l)
 {
     QWidget* p = TabSheet10;
     TGrid g(l, QStringLiteral("特征线转化"));
-    ComboBox15 = g.Whole(NewCombo(
-        p, "ComboBox15",
-        {QStringLiteral("1、主承重杆件有限元模型"), QStringLiteral("2、小横梁杆件有限元模型"),
-         QStringLiteral("3、大横梁杆件有限元模型"), QStringLiteral("4、小纵梁杆件有限元模型"),
-         QStringLiteral("5、基准钢管立柱杆件有限元模型"), QStringLiteral("6、一般钢管立柱杆件有限元模型"),
-         QStringLiteral("7、制动墩纵向杆件有限元模型"), QStringLiteral("8、主承重杆件有限元横向位置线(主H)"),
-         QStringLiteral("9、小纵梁横向位置线(ZH)"), QStringLiteral("10、小横梁纵向位置线(HZ)"),
-         QStringLiteral("11、钢管立柱纵向位置线(管Z)"), QStringLiteral("12、履带车荷载简图"),
-         QStringLiteral("13、汽车荷载简图"), QStringLiteral("14、桥面板特征线")}));
+    ComboBox15 = g.Whole(
+        NewCombo(p, "ComboBox15",
+                 {QStringLiteral("1、主承重杆件有限元模型"), QStringLiteral("2、小横梁杆件有限元模型"),
+                  QStringLiteral("3、大横梁杆件有限元模型"), QStringLiteral("4、小纵梁杆件有限元模型"),
+                  QStringLiteral("5、基准钢管立柱杆件有限元模型"), QStringLiteral("6、一般钢管立柱杆件有限元模型"),
+                  QStringLiteral("7、制动墩纵向杆件有限元模型"), QStringLiteral("8、主承重杆件有限元横向位置线(主H)"),
+                  QStringLiteral("9、小纵梁横向位置线(ZH)"), QStringLiteral("10、小横梁纵向位置线(HZ)"),
+                  QStringLiteral("11、钢管立柱纵向位置线(管Z)"), QStringLiteral("12、履带车荷载简图"),
+                  QStringLiteral("13、汽车荷载简图"), QStringLiteral("14、桥面板特征线")}));
     Label29 = NewLabel(p, "Label29", QStringLiteral("履带车总重(kN)"));
     Edit22 = g.Row(Label29, NewEdit(p, "Edit22", QStringLiteral("700")));
     Label31 = NewLabel(p, "Label31", QStringLiteral("履带车长度(m)"));

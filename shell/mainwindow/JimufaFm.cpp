@@ -386,8 +386,7 @@ QList<QStringList> ClipboardTableRows()
             // A chainage field becomes its metres; other texts stay as pasted.
             try {
                 f = KStrToDistanceStr(f);
-            } catch (const TarvolaError&) {
-            }
+            } catch (const TarvolaError&) {}
         }
         if (!blank)
             rows.append(fields);

@@ -333,7 +333,8 @@ bool TLeaderLineForm::FormInitialize()
                                                        QStringLiteral(" ls1"), QStringLiteral(" ls2")});
     } else {
         leaderLineParaGrid->setColumnCount(3);
-        leaderLineParaGrid->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral(" x"), QStringLiteral(" y")});
+        leaderLineParaGrid->setHorizontalHeaderLabels(
+            {QStringLiteral("序号"), QStringLiteral(" x"), QStringLiteral(" y")});
     }
     {
         const QSignalBlocker block(PointCount);
@@ -427,8 +428,8 @@ bool TLeaderLineForm::FormInitialize()
         if (LinkedCs1605Olines.size() > 1) {
             const TLine& r = LinkedCs1605Olines[1];
             const TBrokenLink br = TBrokenLink::CreateFromCs1605Olines(LinkedCs1605Olines);
-            const QString km = (std::lround(Key(r, "lich0H=")) == 1 ? QStringLiteral("#") : QString()) +
-                               FloatToStr(Key(r, "lich0="));
+            const QString km =
+                (std::lround(Key(r, "lich0H=")) == 1 ? QStringLiteral("#") : QString()) + FloatToStr(Key(r, "lich0="));
             const double d0 = br.GetNotBrokenLinkK(km, FloatToStr(Key(r, "m0=")), 0);
             const double along =
                 GetLengthOfPointOnOlines(GetFirstCurveStartPointOfOlines(LinkedCs1605Olines), LinkedCs1605Olines);
@@ -595,12 +596,9 @@ void TLeaderLineForm::ZoomWhenMoved(bool wasEmpty, const TUserDefRect& before)
 QTableWidget* TLeaderLineForm::ShownTable() const
 {
     switch (Pages->currentIndex()) {
-    case 1:
-        return StepGrid;
-    case 2:
-        return AngleGrid;
-    default:
-        return leaderLineParaGrid;
+    case 1: return StepGrid;
+    case 2: return AngleGrid;
+    default: return leaderLineParaGrid;
     }
 }
 
@@ -647,7 +645,9 @@ bool TLeaderLineForm::AngleBuildClick()
     return RewritePolyline([this] {
         QList<double> lengths, angles;
         for (int r = 0; r < AngleGrid->rowCount(); ++r) {
-            auto text = [&](int c) { return AngleGrid->item(r, c) ? AngleGrid->item(r, c)->text().trimmed() : QString(); };
+            auto text = [&](int c) {
+                return AngleGrid->item(r, c) ? AngleGrid->item(r, c)->text().trimmed() : QString();
+            };
             angles.append(ParseTurningAngle(text(2)));
             lengths.append(text(1).isEmpty() ? 0.0 : StrToFloat(text(1)));
         }

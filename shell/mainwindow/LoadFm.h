@@ -26,14 +26,14 @@ public:
     QTabWidget* PageControl1;
     QWidget *TabSheet1, *TabSheet2, *TabSheet3, *TabSheet4; // 集中荷载, 集中荷载1, 均布荷载, 一般分布荷载
     QLineEdit *Edit1, *Edit2, *Edit4, *Edit5, *Edit6, *Edit8, *Edit3, *Edit9, *Edit10, *Edit11, *Edit17, *Edit18;
-    QCheckBox *CheckBox1, *CheckBox2;           // "数值显示在荷载线中间", "数值不显示"
-    QCheckBox* CheckBox3;                       // "单位显示" (element concentrated load)
-    QCheckBox *CheckBox4, *CheckBox5;           // " 显示荷载集度", " 显示单位"
+    QCheckBox *CheckBox1, *CheckBox2;                         // "数值显示在荷载线中间", "数值不显示"
+    QCheckBox* CheckBox3;                                     // "单位显示" (element concentrated load)
+    QCheckBox *CheckBox4, *CheckBox5;                         // " 显示荷载集度", " 显示单位"
     QCheckBox *CheckBox6, *CheckBox7, *CheckBox8, *CheckBox9; // left, right, at arrow start, unit (general)
-    QButtonGroup* RadioGroup1;                  // "数值显示方式"
-    QSpinBox *SpinEdit1, *SpinEdit2;            // "箭头密度：", "分力个数:"
-    QPushButton *Button4, *Button8, *Button5, *Button7, *Button9, *Button10, *Button6, *Button11, *Button13,
-        *Button17, *Button12, *Button14, *Button1, *Button2;
+    QButtonGroup* RadioGroup1;                                // "数值显示方式"
+    QSpinBox *SpinEdit1, *SpinEdit2;                          // "箭头密度：", "分力个数:"
+    QPushButton *Button4, *Button8, *Button5, *Button7, *Button9, *Button10, *Button6, *Button11, *Button13, *Button17,
+        *Button12, *Button14, *Button1, *Button2;
 
     void FormInitialize();
     void Button4Click();  // "当前荷载转向(&Z)"

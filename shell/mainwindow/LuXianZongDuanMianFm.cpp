@@ -320,9 +320,8 @@ void TLuXianZongDuanMianFm::ModelToControls()
     int chosen = 0;
     for (qsizetype i = 1; i < DuanLianOLinesSet.size(); ++i) {
         ComboBox5->addItem(GetString(DuanLianOLinesSet[i][1].lineStr, QStringLiteral("Name="), QString()));
-        if (Model.DuanlianObject.size() > 1 &&
-            GetString(DuanLianOLinesSet[i][1].lineStr, QStringLiteral("ID=")) ==
-                GetString(Model.DuanlianObject[1].lineStr, QStringLiteral("ID=")))
+        if (Model.DuanlianObject.size() > 1 && GetString(DuanLianOLinesSet[i][1].lineStr, QStringLiteral("ID=")) ==
+                                                   GetString(Model.DuanlianObject[1].lineStr, QStringLiteral("ID=")))
             chosen = int(i);
     }
     ComboBox5->setCurrentIndex(chosen);
@@ -528,8 +527,9 @@ void TLuXianZongDuanMianFm::SectionPointTableButtonClick()
     // The table needs the route the profile belongs to: the one framed centre line.
     const TOLinesSet framed = RouteProject::GetOlinesSetInPageRectangles(RouteProject::GetAllPagesCenterLines());
     if (framed.size() != 2) {
-        ShowMessageBox(QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
-                       MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        ShowMessageBox(
+            QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
+            MB_OK | MB_ICONWARNING, QStringLiteral(" "));
         return;
     }
     UnClose = true;
@@ -550,8 +550,9 @@ void TLuXianZongDuanMianFm::Button41Click()
 {
     TOLines stakes;
     if (!GetStakeLinesOfFramedCenterLine(stakes)) {
-        ShowMessageBox(QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
-                       MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        ShowMessageBox(
+            QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
+            MB_OK | MB_ICONWARNING, QStringLiteral(" "));
         return;
     }
     const int n = int(stakes.size()) - 1;
@@ -566,7 +567,8 @@ void TLuXianZongDuanMianFm::Button41Click()
         double km = 0, m = 0;
         // A stake in the repeated range of a long chain keeps its "#".
         const bool repeated = GetStakeKmAndMetreOfStakeLine(stakes[i], km, m);
-        StringGrid5->setItem(i - 1, 0, new QTableWidgetItem((repeated ? QStringLiteral("#") : QString()) + FloatToStr(km)));
+        StringGrid5->setItem(i - 1, 0,
+                             new QTableWidgetItem((repeated ? QStringLiteral("#") : QString()) + FloatToStr(km)));
         StringGrid5->setItem(i - 1, 1, new QTableWidgetItem(FloatToStr(m)));
     }
 }
@@ -600,8 +602,9 @@ void TLuXianZongDuanMianFm::LaneEdgeButtonClick()
     }
     const TOLinesSet framed = RouteProject::GetOlinesSetInPageRectangles(RouteProject::GetAllPagesCenterLines());
     if (framed.size() != 2) {
-        ShowMessageBox(QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
-                       MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        ShowMessageBox(
+            QStringLiteral("没有线路中线被框选,或者有多条路线中线对象时，只能用一个矩形框选择一路线中线，操作失败"),
+            MB_OK | MB_ICONWARNING, QStringLiteral(" "));
         return;
     }
     const int transition = WidthTransitionBox->currentIndex();

@@ -65,7 +65,6 @@ private:
     const TRubberBand& m_band;
 };
 
-
 TMouseButton ButtonOf(const QMouseEvent* e)
 {
     switch (e->button()) {
@@ -253,7 +252,8 @@ bool TMainFormDrawing::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
-        RunCommandHandler([&] { Modes.MPaintBoxMouseUp(ButtonOf(e), ShiftStateOfMouseEvent(e, true, false), e->position()); });
+        RunCommandHandler(
+            [&] { Modes.MPaintBoxMouseUp(ButtonOf(e), ShiftStateOfMouseEvent(e, true, false), e->position()); });
         break;
     }
     default: break;

@@ -241,21 +241,16 @@ QStringList UsedFields(int code, int c1, int c2)
             used << "Ls=";
         return used;
     }
-    case 3:
-        return {QStringList{"EE=", "TT=", "Ls=", "RR="}.value(c1)};
-    case 4:
-        return c1 == 1 ? QStringList{"Ls="} : QStringList{};
+    case 3: return {QStringList{"EE=", "TT=", "Ls=", "RR="}.value(c1)};
+    case 4: return c1 == 1 ? QStringList{"Ls="} : QStringList{};
     case 6:
         // c2: curve type, c1: control method.
         if (c2 == 0)
             return c1 == 0 ? QStringList{"R1=", "Ls1=", "Ls2="} : QStringList{"Ls1=", "R2=", "Ls2="};
         return c1 == 0 ? QStringList{"R1=", "Ls1="} : QStringList{"R2=", "Ls2="};
-    case 7:
-        return {QStringList{"R1=", "R2=", "T1=", "T2="}.value(c1)};
-    case 8:
-        return {c1 == 0 ? "R1=" : "R2="};
-    default:
-        return {};
+    case 7: return {QStringList{"R1=", "R2=", "T1=", "T2="}.value(c1)};
+    case 8: return {c1 == 0 ? "R1=" : "R2="};
+    default: return {};
     }
 }
 
@@ -263,22 +258,14 @@ QStringList UsedFields(int code, int c1, int c2)
 QStringList SwitchedFields(int code)
 {
     switch (code) {
-    case 1:
-        return {"EE=", "TT=", "T0=", "Y0=", "Ls="};
-    case 2:
-        return {"RR=", "Ls="};
-    case 3:
-        return {"EE=", "TT=", "Ls=", "RR="};
-    case 4:
-        return {"Ls="};
-    case 6:
-        return {"R1=", "Ls1=", "R2=", "Ls2="};
-    case 7:
-        return {"R1=", "R2=", "T1=", "T2="};
-    case 8:
-        return {"R1=", "R2="};
-    default:
-        return {};
+    case 1: return {"EE=", "TT=", "T0=", "Y0=", "Ls="};
+    case 2: return {"RR=", "Ls="};
+    case 3: return {"EE=", "TT=", "Ls=", "RR="};
+    case 4: return {"Ls="};
+    case 6: return {"R1=", "Ls1=", "R2=", "Ls2="};
+    case 7: return {"R1=", "R2=", "T1=", "T2="};
+    case 8: return {"R1=", "R2="};
+    default: return {};
     }
 }
 
@@ -292,8 +279,7 @@ QPointer<TMainForm>& Window()
 
 } // namespace
 
-TMeasureToolFm::TMeasureToolFm(QWidget* parent)
-    : QDialog(parent)
+TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("平曲线转折线"));
     setObjectName(QStringLiteral("MeasureToolFm"));
@@ -389,10 +375,7 @@ QWidget* TMeasureToolFm::Page(int code) const { return m_pages.value(code); }
 
 QLineEdit* TMeasureToolFm::Field(int code, const QString& key) const { return m_fields.value(code).value(key); }
 
-QButtonGroup* TMeasureToolFm::RadioGroup(int code, const QString& key) const
-{
-    return m_groups.value(code).value(key);
-}
+QButtonGroup* TMeasureToolFm::RadioGroup(int code, const QString& key) const { return m_groups.value(code).value(key); }
 
 QPushButton* TMeasureToolFm::ComputeButton(int code) const { return m_compute.value(code); }
 
@@ -605,10 +588,9 @@ void InstallPlaneCurveGuideLines(TDrawingModes& modes)
         const int code = PlaneCurveCodeOfMenuItem(item);
         if (code == 0)
             continue;
-        RegisterRibbonCollectionItem(kCurveGallery, captions.value(code), QString(), item,
-                                     [m](quint32, const QString&, int tag, const QString&) {
-                                         m->StartCurveGuideLineMode(tag);
-                                     });
+        RegisterRibbonCollectionItem(
+            kCurveGallery, captions.value(code), QString(), item,
+            [m](quint32, const QString&, int tag, const QString&) { m->StartCurveGuideLineMode(tag); });
     }
 }
 

@@ -29,9 +29,9 @@ public:
     QPushButton* Button1 = nullptr; // 关闭
     QPushButton* Button2 = nullptr; // 帮助
 
-    TOLines Olines;            // stored leader-line object being re-opened
+    TOLines Olines;              // stored leader-line object being re-opened
     TOLinesSet deletedOlinesSet; // objects a re-created curve replaces
-    TOLines DirectionOlines;   // guide polyline (not read)
+    TOLines DirectionOlines;     // guide polyline (not read)
 
     // Page of a code (1..9), its field of a stored key, its radio group of
     // "ControlId1="/"ControlId2=" (and "QDXY=" on page 5), its buttons.

@@ -32,13 +32,13 @@ public:
 
     QTabWidget* PageControl1;
     QPushButton *Button4, *Button6, *Button5, *Button42, *Button43, *Button70, *Button33, *Button1, *Button2;
-    QButtonGroup* RadioGroup2; // "查询范围"
-    QGroupBox* GroupBoxSplit;  // "单元批量分割"
-    QLineEdit* Edit27;         // "单元总长度:"
-    QSpinBox* SpinEdit3;       // "分段数:"
-    QPlainTextEdit* RichEdit1; // piece lengths
-    QPushButton *Button54, *Button69;                     // merge, batch split
-    QCheckBox* CheckBox11;                                // " 加强型军用梁"
+    QButtonGroup* RadioGroup2;                              // "查询范围"
+    QGroupBox* GroupBoxSplit;                               // "单元批量分割"
+    QLineEdit* Edit27;                                      // "单元总长度:"
+    QSpinBox* SpinEdit3;                                    // "分段数:"
+    QPlainTextEdit* RichEdit1;                              // piece lengths
+    QPushButton *Button54, *Button69;                       // merge, batch split
+    QCheckBox* CheckBox11;                                  // " 加强型军用梁"
     QPushButton *Button65, *Button61, *Button62, *Button64; // "定义(&D)"; the three without a command
 
     // "特征参数修改"

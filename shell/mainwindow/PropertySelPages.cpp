@@ -178,12 +178,10 @@ void Warn(const QString& text, const QString& caption = kAppCaption)
     ShowMessageBox(text, MB_OK | MB_ICONWARNING, caption);
 }
 
-const QStringList kCatalogueItems{QStringLiteral("热扎普通工字钢（GB50017-2003）"),
-                                  QStringLiteral("热扎普通槽钢(GB50017-2003)"),
-                                  QStringLiteral("热扎等边角钢（GB50017-2003）"),
-                                  QStringLiteral("热扎H型钢(GB/T11263-2010)"),
-                                  QStringLiteral("热扎不等边角钢,长边水平(GB5001702003)"),
-                                  QStringLiteral("热扎不等边角钢,短边水平(GB5001702003)")};
+const QStringList kCatalogueItems{
+    QStringLiteral("热扎普通工字钢（GB50017-2003）"),        QStringLiteral("热扎普通槽钢(GB50017-2003)"),
+    QStringLiteral("热扎等边角钢（GB50017-2003）"),          QStringLiteral("热扎H型钢(GB/T11263-2010)"),
+    QStringLiteral("热扎不等边角钢,长边水平(GB5001702003)"), QStringLiteral("热扎不等边角钢,短边水平(GB5001702003)")};
 
 } // namespace
 
@@ -193,9 +191,9 @@ void TpropertySelFm::BuildCommandPages()
     QWidget* param = PageOf(PageControl1, QStringLiteral("特征参数修改"), 0);
     auto* type = new QGroupBox(QStringLiteral("单元类型修改"), param);
     auto* tg = new QGridLayout(type);
-    ComboBox2 = NewCombo(type, "ComboBox2",
-                         {QStringLiteral("链杆---中心显示oo"), QStringLiteral("链杆---端部显示oo"),
-                          QStringLiteral("两端刚接梁单元")});
+    ComboBox2 = NewCombo(
+        type, "ComboBox2",
+        {QStringLiteral("链杆---中心显示oo"), QStringLiteral("链杆---端部显示oo"), QStringLiteral("两端刚接梁单元")});
     Button9 = NewButton(type, "Button9", QStringLiteral("单元类型修改(&S)"));
     Button25 = NewButton(type, "Button25", QStringLiteral("修改为桥面单元(&D)"));
     tg->addWidget(ComboBox2, 0, 0);
@@ -222,15 +220,15 @@ void TpropertySelFm::BuildCommandPages()
     vg->addWidget(CheckBox2, vg->rowCount(), 0, 1, 3);
     auto* option = new QGroupBox(QStringLiteral("特征单元选项"), values);
     auto* ol = new QHBoxLayout(option);
-    RadioGroup1 = Radios(option, ol,
-                         {QStringLiteral("全部杆件"), QStringLiteral("水平杆件"), QStringLiteral("竖向杆件"),
-                          QStringLiteral("斜杆")});
+    RadioGroup1 = Radios(
+        option, ol,
+        {QStringLiteral("全部杆件"), QStringLiteral("水平杆件"), QStringLiteral("竖向杆件"), QStringLiteral("斜杆")});
     vg->addWidget(option, vg->rowCount(), 0, 1, 3);
     Button24 = NewButton(values, "Button24", QStringLiteral("参数修改(&G)"));
     vg->addWidget(Button24, vg->rowCount(), 2);
-    ComboBox8 = NewCombo(param, "ComboBox8",
-                         {QStringLiteral("钢材"), QStringLiteral("混凝土"), QStringLiteral("方木"),
-                          QStringLiteral("竹胶板")});
+    ComboBox8 =
+        NewCombo(param, "ComboBox8",
+                 {QStringLiteral("钢材"), QStringLiteral("混凝土"), QStringLiteral("方木"), QStringLiteral("竹胶板")});
     Button36 = NewButton(param, "Button36", QStringLiteral("材料弹模及容重修改(&S)"));
     param->layout()->addWidget(type);
     param->layout()->addWidget(values);
@@ -257,8 +255,8 @@ void TpropertySelFm::BuildCommandPages()
     Edit10 = NewEdit(uniform, "Edit10", QStringLiteral("50"));
     Edit12 = NewEdit(uniform, "Edit12", Rounded(ViewerLengthToUser(18)));
     SpinEdit1 = NewSpin(uniform, "SpinEdit1", 2, 1000, 2);
-    ComboBox1 = NewCombo(uniform, "ComboBox1",
-                         {QStringLiteral("垂直杆轴"), QStringLiteral("铅直"), QStringLiteral("轴向")});
+    ComboBox1 =
+        NewCombo(uniform, "ComboBox1", {QStringLiteral("垂直杆轴"), QStringLiteral("铅直"), QStringLiteral("轴向")});
     CheckBox1 = NewCheck(uniform, "CheckBox1", QStringLiteral("荷载高度自适应"), true);
     Row(ug, QStringLiteral("荷载大小(kN/m):"), Edit10);
     Row(ug, QStringLiteral("显示高度:"), Edit12);
@@ -301,9 +299,9 @@ void TpropertySelFm::BuildCommandPages()
     Row(cg, QStringLiteral("显示高度:"), Edit9);
     Button12 = NewButton(contour, "Button12", QStringLiteral("加载(&L)"));
     cg->addWidget(Button12, cg->rowCount(), 1);
-    for (QWidget* w : {static_cast<QWidget*>(uniform), static_cast<QWidget*>(Button17),
-                       static_cast<QWidget*>(temperature), static_cast<QWidget*>(distributed),
-                       static_cast<QWidget*>(contour)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(uniform), static_cast<QWidget*>(Button17), static_cast<QWidget*>(temperature),
+          static_cast<QWidget*>(distributed), static_cast<QWidget*>(contour)})
         loads->layout()->addWidget(w);
 
     // "单元分割、合并与拆除"
@@ -312,9 +310,9 @@ void TpropertySelFm::BuildCommandPages()
     Button35 = NewButton(split, "Button35", QStringLiteral("框选杆件有限元对象合并(&G)"));
     auto* stress = new QGroupBox(QStringLiteral("应力位置"), split);
     auto* sg = new QHBoxLayout(stress);
-    ComboBox3 = NewCombo(stress, "ComboBox3",
-                         {QStringLiteral("不指定"), QStringLiteral("指定显示下缘应力"),
-                          QStringLiteral("指定显示上缘应力")});
+    ComboBox3 =
+        NewCombo(stress, "ComboBox3",
+                 {QStringLiteral("不指定"), QStringLiteral("指定显示下缘应力"), QStringLiteral("指定显示上缘应力")});
     Button8 = NewButton(stress, "Button8", QStringLiteral("单元应力位置设置(&S)"));
     sg->addWidget(ComboBox3);
     sg->addWidget(Button8);
@@ -326,9 +324,8 @@ void TpropertySelFm::BuildCommandPages()
     Row(eg, QStringLiteral("单元分段数："), SpinEdit5);
     Button13 = NewButton(equal, "Button13", QStringLiteral("分割(&F)"));
     eg->addWidget(Button13, eg->rowCount(), 1);
-    for (QWidget* w : {static_cast<QWidget*>(Button34), static_cast<QWidget*>(Button35),
-                       static_cast<QWidget*>(stress), static_cast<QWidget*>(Button10),
-                       static_cast<QWidget*>(Button11), static_cast<QWidget*>(equal)})
+    for (QWidget* w : {static_cast<QWidget*>(Button34), static_cast<QWidget*>(Button35), static_cast<QWidget*>(stress),
+                       static_cast<QWidget*>(Button10), static_cast<QWidget*>(Button11), static_cast<QWidget*>(equal)})
         split->layout()->addWidget(w);
 
     // "型钢、圆、矩形截面输入"
@@ -376,8 +373,8 @@ void TpropertySelFm::BuildCommandPages()
     auto* comb = new QGroupBox(QStringLiteral("型钢组合截面"), combined);
     auto* cbg = new QGridLayout(comb);
     ComboBox6 = NewCombo(comb, "ComboBox6",
-                         {QStringLiteral("热扎普通工字钢（GB50017-2003）"), QStringLiteral("热扎普通槽钢(GB50017-2003)"),
-                          QStringLiteral("热扎H型钢(GB50017-2003)")});
+                         {QStringLiteral("热扎普通工字钢（GB50017-2003）"),
+                          QStringLiteral("热扎普通槽钢(GB50017-2003)"), QStringLiteral("热扎H型钢(GB50017-2003)")});
     ComboBox7 = NewCombo(comb, "ComboBox7", {});
     SpinEdit4 = NewSpin(comb, "SpinEdit4", 1, 2, 2);
     Edit33 = NewEdit(comb, "Edit33", QStringLiteral("4"));
@@ -400,9 +397,8 @@ void TpropertySelFm::BuildCommandPages()
     auto* ung = new QGridLayout(universal);
     ung->addWidget(new QLabel(QStringLiteral("杆件断面类型"), universal), 0, 0);
     auto* bar = new QHBoxLayout;
-    const QStringList hints{QStringLiteral("2∠100×100×12"), QStringLiteral("4∠100×100×12"),
-                            QStringLiteral("2∠75×75×8"),    QStringLiteral("4∠75×75×8"),
-                            QStringLiteral("2∠75×75×8"),    QStringLiteral("∠75×75×8"),
+    const QStringList hints{QStringLiteral("2∠100×100×12"), QStringLiteral("4∠100×100×12"), QStringLiteral("2∠75×75×8"),
+                            QStringLiteral("4∠75×75×8"),    QStringLiteral("2∠75×75×8"),    QStringLiteral("∠75×75×8"),
                             QStringLiteral("2∠100×75×12"),  QStringLiteral("4∠100×75×12")};
     static const int names[8] = {1, 6, 7, 3, 2, 5, 8, 4};
     for (int t = 1; t <= 8; ++t) {
@@ -603,8 +599,9 @@ void TpropertySelFm::Button71Click()
 void TpropertySelFm::Button7Click()
 {
     QList<QStringList> t{QStringList(),
-                         {QString(), QStringLiteral("单元号"), QStringLiteral("截面类型"), QStringLiteral("截面面积(cm2)"),
-                          QStringLiteral("惯性矩Ix(cm4)"), QStringLiteral("上缘距(cm)"), QStringLiteral("下缘距(cm)")}};
+                         {QString(), QStringLiteral("单元号"), QStringLiteral("截面类型"),
+                          QStringLiteral("截面面积(cm2)"), QStringLiteral("惯性矩Ix(cm4)"),
+                          QStringLiteral("上缘距(cm)"), QStringLiteral("下缘距(cm)")}};
     for (qsizetype i = 1; i < selectedOlines.size(); ++i) {
         const TLine& e = selectedOlines[i];
         auto key = [&e](const char* k) { return GetLineValue(e, QString::fromLatin1(k)); };

@@ -98,13 +98,15 @@ TpsbLineFm::TpsbLineFm(QWidget* parent) : QDialog(parent)
     top->addWidget(se1);
     el->addLayout(top);
     strngrd1 = new QTableWidget(0, 3);
-    strngrd1->setHorizontalHeaderLabels({QStringLiteral("  水平长w"), QStringLiteral("   高度h"), QStringLiteral("   半径(r)")});
+    strngrd1->setHorizontalHeaderLabels(
+        {QStringLiteral("  水平长w"), QStringLiteral("   高度h"), QStringLiteral("   半径(r)")});
     el->addWidget(strngrd1);
     auto* sym = new QGroupBox(QStringLiteral("对称处理选项"));
     auto* sl = new QHBoxLayout(sym);
     rg1 = new QButtonGroup(this);
     int id = 0;
-    for (const QString& t : {QStringLiteral("无对称处理"), QStringLiteral("相对起点对称处理"), QStringLiteral("相对终点处理")}) {
+    for (const QString& t :
+         {QStringLiteral("无对称处理"), QStringLiteral("相对起点对称处理"), QStringLiteral("相对终点处理")}) {
         auto* b = new QRadioButton(t);
         rg1->addButton(b, id++);
         sl->addWidget(b);

@@ -773,8 +773,8 @@ bool TStakeDistanceFm::Button4Click()
 
 bool TStakeDistanceFm::Button11Click()
 {
-    const TLine s = CreateStakeAtNearestMainPoint(cs1605Olines, stakeLine, CheckBox1->isChecked(),
-                                                  CheckBox2->isChecked());
+    const TLine s =
+        CreateStakeAtNearestMainPoint(cs1605Olines, stakeLine, CheckBox1->isChecked(), CheckBox2->isChecked());
     if (s.lsDeleted)
         return false;
     AppendLineAsOlinesToMylines(s);
@@ -924,8 +924,7 @@ bool TStakeDistanceFm::Button27Click(int tag)
     if (!Run([&] {
             TStructurePlace place;
             TOLines route;
-            if (!StructurePlace(isXieZhengJiaoHanObject, Edit32->text(), Edit33->text(), Edit34->text(), place,
-                                route))
+            if (!StructurePlace(isXieZhengJiaoHanObject, Edit32->text(), Edit33->text(), Edit34->text(), place, route))
                 throw TarvolaError(kMsgStructureBeyondRoute);
             TCulvertInput in;
             in.W1 = StrToFloat(Edit35->text().trimmed());
@@ -949,14 +948,15 @@ void TStakeDistanceFm::TableButtonClick()
 void InstallStakeDistanceEditor(TMainForm& window)
 {
     QPointer<TMainForm> owner(&window);
-    RegisterObjectEditor(QStringLiteral("TStakeDistanceFm"), [owner](const TObjectEditorRequest&, const TOLines& olines) {
-        TStakeDistanceFm fm(owner ? owner->window() : nullptr);
-        fm.Olines = olines;
-        TObjectEditorResult r;
-        r.Shown = fm.FormInitialize();
-        if (r.Shown)
-            r.ModalResult = ShowSurveyFormModal(fm);
-        r.PileTableObject = fm.PileTableObject;
-        return r;
-    });
+    RegisterObjectEditor(QStringLiteral("TStakeDistanceFm"),
+                         [owner](const TObjectEditorRequest&, const TOLines& olines) {
+                             TStakeDistanceFm fm(owner ? owner->window() : nullptr);
+                             fm.Olines = olines;
+                             TObjectEditorResult r;
+                             r.Shown = fm.FormInitialize();
+                             if (r.Shown)
+                                 r.ModalResult = ShowSurveyFormModal(fm);
+                             r.PileTableObject = fm.PileTableObject;
+                             return r;
+                         });
 }

@@ -112,9 +112,9 @@ public:
     TOLines GetNearestTransitionCurveOlines() const;
 
     // Page "桩线所在线元信息".
-    void Button22Click(); // 计算线元参数(&P)
-    void Button20Click(); // 创建线元端点切线(&T)
-    void Button21Click(); // 创建线元端点径向线(&R)
+    void Button22Click();    // 计算线元参数(&P)
+    void Button20Click();    // 创建线元端点切线(&T)
+    void Button21Click();    // 创建线元端点径向线(&R)
     void CopyReportToPage(); // 拷贝到图形页面(&G)
     void SelectAllAndCopy(); // 全选并拷贝到粘贴板(&P)
     // Structure pages: tag 0 "创建或修改", tag 100 "追加".

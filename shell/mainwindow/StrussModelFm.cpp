@@ -168,7 +168,7 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
         picture->setPixmap(TrussPicture());
         v->addWidget(picture);
         auto* buttons = new QGridLayout;
-        const char* names[9] = {"Button1", "Button5", "Button7", "Button8", "Button3",
+        const char* names[9] = {"Button1", "Button5",  "Button7",  "Button8", "Button3",
                                 "Button9", "Button10", "Button11", "Button6"};
         for (int i = 0; i < 9; ++i) {
             TrussButtons[i] = Button(TabSheet1, names[i], QStringLiteral("桁架%1").arg(i + 1));
@@ -313,8 +313,10 @@ TStrussModelFm::TStrussModelFm(QWidget* parent) : QDialog(parent)
     connect(Edit6, &QLineEdit::textChanged, this, [this] { Edit6Change(); });
     Edit6->installEventFilter(this);
     Edit7->installEventFilter(this);
-    connect(StringGrid1, &QTableWidget::cellChanged, this, [this](int r, int c) { GridCellChanged(StringGrid1, r, c); });
-    connect(StringGrid2, &QTableWidget::cellChanged, this, [this](int r, int c) { GridCellChanged(StringGrid2, r, c); });
+    connect(StringGrid1, &QTableWidget::cellChanged, this,
+            [this](int r, int c) { GridCellChanged(StringGrid1, r, c); });
+    connect(StringGrid2, &QTableWidget::cellChanged, this,
+            [this](int r, int c) { GridCellChanged(StringGrid2, r, c); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
     connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
@@ -657,8 +659,9 @@ bool TStrussModelFm::Button16Click()
     // Members of end pieces that no template fits are not silently left with
     // the default section.
     if (unfitted > 0)
-        ShowMessageBox(QStringLiteral("有%1根杆件没有对应的军用梁杆件模板，仍为默认截面，请核对其截面特性！").arg(unfitted),
-                       MB_OK | MB_ICONWARNING, kWarnCaption);
+        ShowMessageBox(
+            QStringLiteral("有%1根杆件没有对应的军用梁杆件模板，仍为默认截面，请核对其截面特性！").arg(unfitted),
+            MB_OK | MB_ICONWARNING, kWarnCaption);
     accept();
     return true;
 }

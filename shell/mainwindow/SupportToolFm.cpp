@@ -73,23 +73,16 @@ TUserDefPoint Snapped(const TUserDefPoint& p, double& distance)
 
 } // namespace
 
-const QStringList TsupportFm::kHints{QStringLiteral("活动铰支座"),
-                                     QStringLiteral("固定铰支座"),
-                                     QStringLiteral("转换固定支座"),
-                                     QStringLiteral("滑动支座"),
-                                     QStringLiteral("节点铰接"),
-                                     QStringLiteral("单元端点铰接"),
-                                     QStringLiteral("拱结构模型"),
-                                     QStringLiteral("制式结构"),
-                                     QStringLiteral("显示单元截面应力"),
-                                     QStringLiteral("节点荷载"),
-                                     QStringLiteral("网结结构"),
-                                     QStringLiteral("将截面对象的属性拷贝到对象选择器所选择的单元，或拷贝到单元上"),
-                                     QStringLiteral("缆索吊装的扣索"),
-                                     QStringLiteral("创建预应力钢束曲线"),
-                                     QStringLiteral("拱结构的系杆切断"),
-                                     QStringLiteral("变高度连续梁"),
-                                     QStringLiteral("单元荷载信息")};
+const QStringList TsupportFm::kHints{
+    QStringLiteral("活动铰支座"),       QStringLiteral("固定铰支座"),
+    QStringLiteral("转换固定支座"),     QStringLiteral("滑动支座"),
+    QStringLiteral("节点铰接"),         QStringLiteral("单元端点铰接"),
+    QStringLiteral("拱结构模型"),       QStringLiteral("制式结构"),
+    QStringLiteral("显示单元截面应力"), QStringLiteral("节点荷载"),
+    QStringLiteral("网结结构"),         QStringLiteral("将截面对象的属性拷贝到对象选择器所选择的单元，或拷贝到单元上"),
+    QStringLiteral("缆索吊装的扣索"),   QStringLiteral("创建预应力钢束曲线"),
+    QStringLiteral("拱结构的系杆切断"), QStringLiteral("变高度连续梁"),
+    QStringLiteral("单元荷载信息")};
 
 TsupportFm::TsupportFm(QWidget* parent) : TEditorDialog(parent)
 {
@@ -221,8 +214,8 @@ bool TsupportFm::ShowSectionStress()
     }
     const QStringList text = GetSectionStressText(ele[best]);
     TCanvas canvas;
-    const TOLinesSet objects =
-        CreateSectionStressOlines(canvas, text, Line, ViewerLengthToUser(4), ViewerLengthToUser(14), ViewerLengthToUser(3));
+    const TOLinesSet objects = CreateSectionStressOlines(canvas, text, Line, ViewerLengthToUser(4),
+                                                         ViewerLengthToUser(14), ViewerLengthToUser(3));
     for (qsizetype i = 1; i < objects.size(); ++i) {
         if (objects[i][1].LineGroupUseType == kTextKind)
             if (TWindowData* w = ProjectManager().GetActiveWindowData())

@@ -252,8 +252,8 @@ void TtcParameterFm::FormInitialize()
     const TLine& head = cs1605OLines[1];
 
     TOLines active;
-    const int position =
-        TBrokenLink::GetBrokenLinkList(DuanLianOLinesSet, active, int(std::trunc(GetLineValue(head, QStringLiteral("DuanLianID=")))));
+    const int position = TBrokenLink::GetBrokenLinkList(
+        DuanLianOLinesSet, active, int(std::trunc(GetLineValue(head, QStringLiteral("DuanLianID=")))));
     BreakTables->clear();
     BreakTables->addItem(QStringLiteral("无断链"));
     for (qsizetype i = 1; i < DuanLianOLinesSet.size(); ++i)
@@ -380,8 +380,7 @@ void TtcParameterFm::BreakTableClick()
         return;
     const int item = BreakTables->currentIndex();
     const TOLines table = item > 0 && item < DuanLianOLinesSet.size() ? DuanLianOLinesSet[item] : TOLines();
-    const TRouteBreakTableChange change =
-        AttachChainageBreakTable(cs1605OLines, Br, table, GetMylinesOlinesSet());
+    const TRouteBreakTableChange change = AttachChainageBreakTable(cs1605OLines, Br, table, GetMylinesOlinesSet());
     Br.SetData(TOLines());
     if (table.size() > 1)
         Br.GetDataFromDuanLianObject(table);
@@ -470,7 +469,8 @@ void TtcParameterFm::EXCELLI1Click()
 void TtcParameterFm::Button24Click(int tag)
 {
     try {
-        const TStakeTable t = ForwardStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')), tag == 100);
+        const TStakeTable t =
+            ForwardStakeTable(cs1605OLines, PointData->toPlainText().split(QLatin1Char('\n')), tag == 100);
         ShowStrArrayInExcel(t, int(t.size()) - 1, 6);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
@@ -490,6 +490,7 @@ void TtcParameterFm::Button11Click()
 
 void InstallRouteEditor(TMainForm& form)
 {
-    RegisterModalFormEditor<TtcParameterFm>(form, QStringLiteral("TtcParameterFm"),
-                                            [](TtcParameterFm& fm, const TOLines& olines) { fm.backupOlines = olines; });
+    RegisterModalFormEditor<TtcParameterFm>(
+        form, QStringLiteral("TtcParameterFm"),
+        [](TtcParameterFm& fm, const TOLines& olines) { fm.backupOlines = olines; });
 }

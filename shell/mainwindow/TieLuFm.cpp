@@ -42,8 +42,9 @@ constexpr int kRailwayModelKind = 1637;
 // The table each count field d1= .. d6= sizes.
 constexpr int kTableOfCount[7] = {0, 1, 2, 4, 5, 3, 6};
 
-const QStringList kJdHeader{QStringLiteral("序号"), QStringLiteral("交点号"), QStringLiteral(" X"), QStringLiteral(" Y"),
-                            QStringLiteral(" R"),   QStringLiteral(" Ls1"),   QStringLiteral(" Ls2")};
+const QStringList kJdHeader{QStringLiteral("序号"), QStringLiteral("交点号"), QStringLiteral(" X"),
+                            QStringLiteral(" Y"),   QStringLiteral(" R"),     QStringLiteral(" Ls1"),
+                            QStringLiteral(" Ls2")};
 
 // Hover tracking of the tables: the form remembers the tag of the last one.
 class GridHoverFilter : public QObject
@@ -102,15 +103,29 @@ TTieLuFm::TTieLuFm(QWidget* parent) : QDialog(parent)
     const QStringList slabHeader = SlabHeader(5);
     const Sheet sheets[] = {
         {1, u"线路右线", 1, u"线路交点总数：", kJdHeader},
-        {2, u"断链", 2, u"断链总数：", {QStringLiteral("序号"), QStringLiteral("断链点前里程"), QStringLiteral("断链长度")}},
+        {2,
+         u"断链",
+         2,
+         u"断链总数：",
+         {QStringLiteral("序号"), QStringLiteral("断链点前里程"), QStringLiteral("断链长度")}},
         {3, u"线路左线", 5, u"线路交点总数：", kJdHeader},
-        {4, u"线路纵断面", 3, u"变坡点总数：",
+        {4,
+         u"线路纵断面",
+         3,
+         u"变坡点总数：",
          {QStringLiteral("序号"), QStringLiteral("变坡点里程"), QStringLiteral("高程"), QStringLiteral("竖曲线半径")}},
-        {5, u"超高数据", 4, u" 超高区段数：",
+        {5,
+         u"超高数据",
+         4,
+         u" 超高区段数：",
          {QStringLiteral("序号"), QStringLiteral("起始桩号"), QStringLiteral("起始超高"), QStringLiteral("终止桩号"),
           QStringLiteral("终止超高")}},
         {6, u"布板信息", 6, u"轨道板类型数：", slabHeader},
-        {7, u"当前工程信息", 0, nullptr, {QStringLiteral("序号"), QStringLiteral("项目"), QStringLiteral("     属性值")}},
+        {7,
+         u"当前工程信息",
+         0,
+         nullptr,
+         {QStringLiteral("序号"), QStringLiteral("项目"), QStringLiteral("     属性值")}},
     };
     for (const Sheet& s : sheets) {
         auto* page = new QWidget;

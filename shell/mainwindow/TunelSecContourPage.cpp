@@ -117,9 +117,8 @@ bool TTunelSecFrm::DefineProfileClick()
     TTunelSectionProfile* p = IsMode ? TunelSecRange.ActiveProfile() : nullptr;
     if (!p)
         return false;
-    if (p->Enbaled() &&
-        ShowMessageBox(FormatText(QStringLiteral("是否替换当前%s轮廓？"), {ProfileBox->currentText()}),
-                       MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (p->Enbaled() && ShowMessageBox(FormatText(QStringLiteral("是否替换当前%s轮廓？"), {ProfileBox->currentText()}),
+                                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     TOLinesSet found;
     for (int kind : {kPolyLineKind, kCircleKind, 0, kRectangleKind}) {

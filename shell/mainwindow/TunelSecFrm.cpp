@@ -85,11 +85,11 @@ TJwAdvGrid* NewArgumentGrid(const QString& name)
     return g;
 }
 
-const QString kArgumentHelp = QStringLiteral(
-    "每一行为一个区段，自拱顶开始，依次与上一区段相接：\n"
-    "d、h为区段起点到终点的水平和竖向距离（向左d为负，向右为正；向下h为负）；\n"
-    "d、h为数值而R为空：直线；d、h、R均为数值：圆弧（弦长确定）；\n"
-    "d或h为空而R为数值：与上一区段相切的圆弧，a为圆心角（度或“度:分:秒”）。");
+const QString kArgumentHelp =
+    QStringLiteral("每一行为一个区段，自拱顶开始，依次与上一区段相接：\n"
+                   "d、h为区段起点到终点的水平和竖向距离（向左d为负，向右为正；向下h为负）；\n"
+                   "d、h为数值而R为空：直线；d、h、R均为数值：圆弧（弦长确定）；\n"
+                   "d或h为空而R为数值：与上一区段相切的圆弧，a为圆心角（度或“度:分:秒”）。");
 
 } // namespace
 
@@ -222,15 +222,15 @@ void TTunelSecFrm::BuildPointGroups()
         l->addWidget(dy, 1, 3);
         return g;
     };
-    CommonBox->layout()->addWidget(group(QStringLiteral("基准点定义修改"), BaseDxEdit, BaseDyEdit,
-                                         {QStringLiteral("基准点定义(&D)"), QStringLiteral("基准点居中(&J)"),
-                                          QStringLiteral("基准点平移(&P)")},
-                                         [this](int t) { BasePointClick(t); }));
+    CommonBox->layout()->addWidget(
+        group(QStringLiteral("基准点定义修改"), BaseDxEdit, BaseDyEdit,
+              {QStringLiteral("基准点定义(&D)"), QStringLiteral("基准点居中(&J)"), QStringLiteral("基准点平移(&P)")},
+              [this](int t) { BasePointClick(t); }));
     auto* ol = qobject_cast<QVBoxLayout*>(OtherPage->layout());
-    ol->insertWidget(0, group(QStringLiteral("检测点"), CheckDxEdit, CheckDyEdit,
-                              {QStringLiteral("检测点定义(&D)"), QStringLiteral("检测点平移(&P)"),
-                               QStringLiteral("检测点清除(&C)")},
-                              [this](int t) { CheckPointClick(t); }));
+    ol->insertWidget(
+        0, group(QStringLiteral("检测点"), CheckDxEdit, CheckDyEdit,
+                 {QStringLiteral("检测点定义(&D)"), QStringLiteral("检测点平移(&P)"), QStringLiteral("检测点清除(&C)")},
+                 [this](int t) { CheckPointClick(t); }));
 }
 
 TOLines TTunelSecFrm::OneIndicator() const
@@ -361,8 +361,9 @@ void TTunelSecFrm::LoadPointGrid(const TOLines& points)
     PointGrid->setRowCount(int(std::max<qsizetype>(1, points.size())));
     for (qsizetype i = 1; i < points.size(); ++i) {
         PointGrid->SetCell(0, int(i), QString::number(i));
-        PointGrid->SetCell(1, int(i), GetString(points[i].lineStr, QStringLiteral("PtName="),
-                                                QStringLiteral("P") + QString::number(i)));
+        PointGrid->SetCell(
+            1, int(i),
+            GetString(points[i].lineStr, QStringLiteral("PtName="), QStringLiteral("P") + QString::number(i)));
     }
 }
 
@@ -423,7 +424,8 @@ QList<QStringList> TTunelSecFrm::CoordinateRows(TOLinesSet computed) const
     QList<QStringList> t;
     t.append(QStringList(8));
     t.append(QStringList{QString(), QStringLiteral("桩号"), QStringLiteral("点序号"), QStringLiteral("点名"),
-                         QStringLiteral("平距"), QStringLiteral("坐标X"), QStringLiteral("坐标Y"), QStringLiteral("高程H")});
+                         QStringLiteral("平距"), QStringLiteral("坐标X"), QStringLiteral("坐标Y"),
+                         QStringLiteral("高程H")});
     for (qsizetype s = 1; s < computed.size(); ++s) {
         const TOLines& pts = computed[s];
         for (qsizetype j = 1; j < pts.size(); ++j) {
@@ -435,7 +437,8 @@ QList<QStringList> TTunelSecFrm::CoordinateRows(TOLinesSet computed) const
             if (k.isEmpty())
                 k = QStringLiteral("0");
             t.append(QStringList{QString(), j == 1 ? TBrokenLink::GetKStringFromK(k) : QString(), QString::number(j),
-                                 GetString(ps, QStringLiteral("PtName=")), f("DisX="), f("PtY="), f("PtX="), f("PtH=")});
+                                 GetString(ps, QStringLiteral("PtName=")), f("DisX="), f("PtY="), f("PtX="),
+                                 f("PtH=")});
         }
     }
     return t;
@@ -514,7 +517,9 @@ void TTunelSecFrm::BuildOutputPages()
         if (m_loading || IsMode || TunelSecSingle.ActualMeasurement().size() < 2)
             return;
         QString memo;
-        if (Run([&] { memo = TunelSecSingle.FormatDiMianXianData(i == 1 ? kOutlineLH : kOutline3D).join(QLatin1Char('\n')); }))
+        if (Run([&] {
+                memo = TunelSecSingle.FormatDiMianXianData(i == 1 ? kOutlineLH : kOutline3D).join(QLatin1Char('\n'));
+            }))
             MeasureMemo->setPlainText(memo);
     });
     BuildMeasureButtons();
@@ -800,11 +805,11 @@ void TTunelSecFrm::BuildSectionPages()
     auto* menu = new TJwGridPopuMenu(OffsetGrid);
     menu->SetActionSet({raPaste, raCopy, raDel, raExportExcel});
     menu->SetGrid(OffsetGrid);
-    auto* help = new QPlainTextEdit(QStringLiteral(
-        "水平偏移值：线路中桩至隧道结构基准点的水平距离，基准点在线路左侧为负，右侧为正；\n"
-        "竖向偏移值：隧道结构基准点高出中桩的高度，高于中桩为正，低于为负；\n"
-        "第一个变化点之前按第一行取值，最后一个变化点之后按最后一行取值；\n"
-        "偏移值突变时输入两个相距很近（例如0.001m）的变化点，前一点为突变前的值，后一点为突变后的值。"));
+    auto* help = new QPlainTextEdit(
+        QStringLiteral("水平偏移值：线路中桩至隧道结构基准点的水平距离，基准点在线路左侧为负，右侧为正；\n"
+                       "竖向偏移值：隧道结构基准点高出中桩的高度，高于中桩为正，低于为负；\n"
+                       "第一个变化点之前按第一行取值，最后一个变化点之后按最后一行取值；\n"
+                       "偏移值突变时输入两个相距很近（例如0.001m）的变化点，前一点为突变前的值，后一点为突变后的值。"));
     help->setReadOnly(true);
     row(ol, 0, QStringLiteral("名称"), OffsetNameEdit);
     row(ol, 1, QStringLiteral("变化点数"), OffsetCount);
@@ -938,7 +943,8 @@ void TTunelSecFrm::InitializeSection()
         const QString stored = TunelSecRange.CenPtGridName();
         const int at = TTunelSecCenPtGrid::GetGridList(list, active, stored);
         for (qsizetype i = 1; i < list.size(); ++i)
-            GridNameBox->addItem(list[i].size() > 1 ? GetString(list[i][1].lineStr, QStringLiteral("Name=")) : QString());
+            GridNameBox->addItem(list[i].size() > 1 ? GetString(list[i][1].lineStr, QStringLiteral("Name="))
+                                                    : QString());
         GridNameBox->setCurrentIndex(std::max(0, at));
         const TTunelSectionProfile* p = TunelSecRange.ActiveProfile();
         LeaveStockEdit->setText(FloatToStr(p ? p->LeaveStock() : 0));

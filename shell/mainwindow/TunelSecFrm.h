@@ -47,26 +47,26 @@ public:
     int Tag = 0;
 
     QTabWidget* PageControl = nullptr;
-    QWidget* RangePage = nullptr;     // 设计轮廓线 (continuous)
-    QWidget* SinglePage = nullptr;    // 设计轮廓线 (single)
-    QWidget* PointPage = nullptr;     // 三维坐标计算
-    QWidget* MeasurePage = nullptr;   // 实测轮廓线及超欠挖分析
-    QWidget* SheetPage = nullptr;     // 断面图排列及输出
-    QWidget* OtherPage = nullptr;     // 其他
-    QWidget* OffsetPage = nullptr;    // 隧道结构基准点偏移表
-    QWidget* ArgumentPage = nullptr;  // 参数法隧道断面
+    QWidget* RangePage = nullptr;    // 设计轮廓线 (continuous)
+    QWidget* SinglePage = nullptr;   // 设计轮廓线 (single)
+    QWidget* PointPage = nullptr;    // 三维坐标计算
+    QWidget* MeasurePage = nullptr;  // 实测轮廓线及超欠挖分析
+    QWidget* SheetPage = nullptr;    // 断面图排列及输出
+    QWidget* OtherPage = nullptr;    // 其他
+    QWidget* OffsetPage = nullptr;   // 隧道结构基准点偏移表
+    QWidget* ArgumentPage = nullptr; // 参数法隧道断面
 
     // Parametric page.
-    QComboBox* TemplateBox = nullptr;      // 断面样板
-    QSpinBox* LeftCount = nullptr;         // 左侧区段数
-    QSpinBox* RightCount = nullptr;        // 右侧区段数
+    QComboBox* TemplateBox = nullptr; // 断面样板
+    QSpinBox* LeftCount = nullptr;    // 左侧区段数
+    QSpinBox* RightCount = nullptr;   // 右侧区段数
     TJwAdvGrid* JwAdvGridLeft = nullptr;
     TJwAdvGrid* JwAdvGridRight = nullptr;
     QPushButton* LeftToRightButton = nullptr; // 左=>右
     QPushButton* RightToLeftButton = nullptr; // 右=>左
     QPlainTextEdit* ArgumentHelp = nullptr;
     QGroupBox* LocationGroup = nullptr;
-    QComboBox* LocationBox = nullptr; // 定位
+    QComboBox* LocationBox = nullptr;   // 定位
     QLineEdit* LocationXEdit = nullptr; // 水平偏移
     QLineEdit* LocationYEdit = nullptr; // 竖直偏移
     TJwDraw* ProfileDraw = nullptr;     // contour preview
@@ -92,12 +92,12 @@ public:
     QCheckBox* ShowPtBox = nullptr;       // 显示计算点标记
     QCheckBox* ShowPtNameBox = nullptr;   // 显示计算点名称
     // 实测轮廓线及超欠挖分析
-    QComboBox* DataFormatBox = nullptr;   // 数据格式: X,Y,H / L,H
+    QComboBox* DataFormatBox = nullptr; // 数据格式: X,Y,H / L,H
     QPlainTextEdit* MeasureMemo = nullptr;
-    QCheckBox* SanDianBox = nullptr;      // 散点显示
-    QCheckBox* CQWRBox = nullptr;         // 显示超欠挖径向值
+    QCheckBox* SanDianBox = nullptr; // 散点显示
+    QCheckBox* CQWRBox = nullptr;    // 显示超欠挖径向值
 
-    QLineEdit* KLimitEdit = nullptr;      // 桩号限差
+    QLineEdit* KLimitEdit = nullptr;        // 桩号限差
     QPushButton* WordButton = nullptr;      // Word成果表(&E): the current section
     QPushButton* WordBatchButton = nullptr; // Word成果表(&W): the single sections of the page
 
@@ -113,12 +113,17 @@ public:
     QLineEdit* BuilderEdit = nullptr;     // 施工单位
     QLineEdit* DrawingNoEdit = nullptr;   // 图号
     // 其他: AutoCAD三维
-    QCheckBox* LoftBox = nullptr;         // 放样输出
+    QCheckBox* LoftBox = nullptr;            // 放样输出
     QPushButton* ExportACADButton = nullptr; // 输出AutoCAD三维
     // 输出范围 of the solids and 计算范围 of the coordinate table.
-    enum { kScopeCurrent = 0, kScopeFrame = 1, kScopePage = 2 };
-    QComboBox* ExportScopeBox = nullptr;  // 输出范围
-    QCheckBox* CommonSplitBox = nullptr;  // 统一分割精度
+    enum
+    {
+        kScopeCurrent = 0,
+        kScopeFrame = 1,
+        kScopePage = 2
+    };
+    QComboBox* ExportScopeBox = nullptr; // 输出范围
+    QCheckBox* CommonSplitBox = nullptr; // 统一分割精度
     QLineEdit* CommonSplitEdit = nullptr;
     // 批量断面处理 of the Word report: 框选断面 (else 页面所有断面).
     QRadioButton* WordFrameRadio = nullptr;
@@ -130,8 +135,8 @@ public:
     QStringList LastFiles;
 
     // 三维坐标计算
-    TJwAdvGrid* PointGrid = nullptr;      // 序号, 点名称
-    QLineEdit* StakeDisEdit = nullptr;    // 桩间距
+    TJwAdvGrid* PointGrid = nullptr;   // 序号, 点名称
+    QLineEdit* StakeDisEdit = nullptr; // 桩间距
 
     // 基准点定义修改 (both section modes) and 检测点 (ranges, page 其他).
     QLineEdit* BaseDxEdit = nullptr;  // 水平
@@ -218,10 +223,10 @@ public:
     TOLines GetIndicatorLinePoints(const TOLines& section, const TOLines& current);
     // "按点名排序" (1) and "恢复原顺序" (0).
     void SortPointRows(int col);
-    void DefaultPointNames(); // "默认点名"
-    void DeletePointRow();    // "删除点"
+    void DefaultPointNames();                    // "默认点名"
+    void DeletePointRow();                       // "删除点"
     QPushButton* MeasuredPointsButton = nullptr; // 实测轮廓线点追加 (single sections)
-    QComboBox* CalcScopeBox = nullptr;  // 计算范围
+    QComboBox* CalcScopeBox = nullptr;           // 计算范围
     // 隧道断面创建 (ranges): 桩号 and 轮廓.
     QGroupBox* CreateGroup = nullptr;
     QLineEdit* CreateKEdit = nullptr;
@@ -288,7 +293,8 @@ private:
     bool m_loading = false;
     TOLines m_stored; // the section as given, as it stands on the page
     TOLines m_takenContour;
-    QList<TLine> m_takenIndicators; // annotations whose points were collected // polyline defined as measured contour, still on the page
+    QList<TLine>
+        m_takenIndicators; // annotations whose points were collected // polyline defined as measured contour, still on the page
 };
 
 // Whether found (index 0 unused) holds exactly one object; else false after

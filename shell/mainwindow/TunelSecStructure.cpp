@@ -78,7 +78,4 @@ bool TTunelSecFrm::ReleaseStructureClick()
     return true;
 }
 
-void TTunelSecFrm::FitTextHeightToView()
-{
-    TextHEdit->setText(QString::asprintf("%.2f", ViewerLengthToUser(20)));
-}
+void TTunelSecFrm::FitTextHeightToView() { TextHEdit->setText(QString::asprintf("%.2f", ViewerLengthToUser(20))); }

@@ -99,8 +99,8 @@ TfrmVerticalSection::TfrmVerticalSection(QWidget* parent) : QDialog(parent)
     countRow->addWidget(SpinEdit1);
     countRow->addStretch();
     design->addLayout(countRow);
-    GridFrame1 = MakeGrid(TabDesign, {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("高程"),
-                                      QStringLiteral("半径")});
+    GridFrame1 = MakeGrid(
+        TabDesign, {QStringLiteral("序号"), QStringLiteral("里程"), QStringLiteral("高程"), QStringLiteral("半径")});
     design->addWidget(GridFrame1);
     auto* shift = new QGroupBox(QStringLiteral("设计高程修改"));
     auto* shiftRow = new QHBoxLayout(shift);
@@ -292,7 +292,8 @@ void TfrmVerticalSection::FormInitialize()
                                       {"3330", "102.936", "1200"},
                                       {"3500", "94.946", "1000"},
                                       {"3661.54", "95.754", "0"}};
-        const QStringList groundRows[4] = {{"3220", "104.4"}, {"3450", "93.567"}, {"3560", "97.434"}, {"3600", "91.45"}};
+        const QStringList groundRows[4] = {
+            {"3220", "104.4"}, {"3450", "93.567"}, {"3560", "97.434"}, {"3600", "91.45"}};
         SpinEdit1->setValue(4);
         SetGridRows(GridFrame1, 4);
         for (int r = 0; r < 4; ++r)

@@ -35,39 +35,39 @@ public:
     int Version = 1;
 
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabDesign = nullptr;   // 设计线数据
-    QWidget* TabGround = nullptr;   // 地面线数据
-    QWidget* TabStakes = nullptr;   // 中桩高程计算
-    QSpinBox* SpinEdit1 = nullptr;  // 变坡点数：
+    QWidget* TabDesign = nullptr;     // 设计线数据
+    QWidget* TabGround = nullptr;     // 地面线数据
+    QWidget* TabStakes = nullptr;     // 中桩高程计算
+    QSpinBox* SpinEdit1 = nullptr;    // 变坡点数：
     TGridFrame* GridFrame1 = nullptr; // grade points
-    QLineEdit* Edit1 = nullptr;     // 高程增量：
-    QPushButton* Button5 = nullptr; // 修改
-    QComboBox* ComboBox1 = nullptr; // 断链
-    QLineEdit* Edit2 = nullptr;     // 网格横向间距：
-    QLineEdit* Edit3 = nullptr;     // 网格纵向间距：
-    QLineEdit* Edit4 = nullptr;     // 纵横显示比例：
-    QLineEdit* Edit5 = nullptr;     // 显示字体大小：
-    QPushButton* Button6 = nullptr; // 自适应
-    QPushButton* Button7 = nullptr; // 纵断面曲线要素表(&G)
-    QSpinBox* SpinEdit2 = nullptr;  // 地面点数：
+    QLineEdit* Edit1 = nullptr;       // 高程增量：
+    QPushButton* Button5 = nullptr;   // 修改
+    QComboBox* ComboBox1 = nullptr;   // 断链
+    QLineEdit* Edit2 = nullptr;       // 网格横向间距：
+    QLineEdit* Edit3 = nullptr;       // 网格纵向间距：
+    QLineEdit* Edit4 = nullptr;       // 纵横显示比例：
+    QLineEdit* Edit5 = nullptr;       // 显示字体大小：
+    QPushButton* Button6 = nullptr;   // 自适应
+    QPushButton* Button7 = nullptr;   // 纵断面曲线要素表(&G)
+    QSpinBox* SpinEdit2 = nullptr;    // 地面点数：
     TGridFrame* GridFrame2 = nullptr; // ground points
-    QCheckBox* CheckBox2 = nullptr; // 由三维坐标反算
-    QGroupBox* GroupBox3D = nullptr; // 三维坐标
+    QCheckBox* CheckBox2 = nullptr;   // 由三维坐标反算
+    QGroupBox* GroupBox3D = nullptr;  // 三维坐标
     QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button8 = nullptr; // <<
-    QSpinBox* SpinEdit3 = nullptr;  // 加桩数：
+    QPushButton* Button8 = nullptr;   // <<
+    QSpinBox* SpinEdit3 = nullptr;    // 加桩数：
     TGridFrame* GridFrame3 = nullptr; // extra stakes
-    QLineEdit* Edit6 = nullptr;     // 桩间距：
-    QLineEdit* Edit7 = nullptr;     // 起始桩号:
-    QLineEdit* Edit8 = nullptr;     // 终点桩号:
-    QCheckBox* CheckBox3 = nullptr; // 逐桩点
-    QCheckBox* CheckBox4 = nullptr; // 竖曲线主点
-    QPushButton* Button9 = nullptr; // 中桩高程计算(&H)
-    QCheckBox* CheckBox1 = nullptr; // 地面线
-    QPushButton* Button1 = nullptr; // 确定(&O)
-    QPushButton* Button2 = nullptr; // 关闭(&C)
-    QPushButton* Button3 = nullptr; // 帮助(&H)
-    QPushButton* Button4 = nullptr; // 关联设置(&S)
+    QLineEdit* Edit6 = nullptr;       // 桩间距：
+    QLineEdit* Edit7 = nullptr;       // 起始桩号:
+    QLineEdit* Edit8 = nullptr;       // 终点桩号:
+    QCheckBox* CheckBox3 = nullptr;   // 逐桩点
+    QCheckBox* CheckBox4 = nullptr;   // 竖曲线主点
+    QPushButton* Button9 = nullptr;   // 中桩高程计算(&H)
+    QCheckBox* CheckBox1 = nullptr;   // 地面线
+    QPushButton* Button1 = nullptr;   // 确定(&O)
+    QPushButton* Button2 = nullptr;   // 关闭(&C)
+    QPushButton* Button3 = nullptr;   // 帮助(&H)
+    QPushButton* Button4 = nullptr;   // 关联设置(&S)
 
     void FormInitialize();
     void LoadBrokenLinkList();
@@ -76,13 +76,13 @@ public:
     void SetDMLineDataToSection();
     TOLines GetSectionOlines();
 
-    bool Button1Click();  // 确定(&O)
-    void Button4Click();  // 关联设置(&S)
-    void Button5Click();  // 修改
-    void Button6Click();  // 自适应
-    void Button7Click();  // 纵断面曲线要素表(&G)
-    void Button8Click();  // <<
-    void Button9Click();  // 中桩高程计算(&H)
+    bool Button1Click(); // 确定(&O)
+    void Button4Click(); // 关联设置(&S)
+    void Button5Click(); // 修改
+    void Button6Click(); // 自适应
+    void Button7Click(); // 纵断面曲线要素表(&G)
+    void Button8Click(); // <<
+    void Button9Click(); // 中桩高程计算(&H)
     void CheckBox1Click();
 
 private:

@@ -90,10 +90,7 @@ TOLinesSet UsableObjectsInRange(int kind, const TOLines& boundary)
     return ExtractOlinesSetInRange(usable, boundary);
 }
 
-bool IsCirclePoint(const TLine& l)
-{
-    return l.IsArc() && l.ExtractPoint(0).EqualsTo(l.ExtractPoint(1), 1e-7);
-}
+bool IsCirclePoint(const TLine& l) { return l.IsArc() && l.ExtractPoint(0).EqualsTo(l.ExtractPoint(1), 1e-7); }
 
 // Plain text of a help file in the rich-text format: control words and
 // groups of the header are dropped, \par breaks lines, \uN? is a character.
@@ -361,8 +358,9 @@ void TYiBanCrossSection_Frm::BuildLayout()
     Edit9 = NewEdit(TabSheet5, "Edit9", QStringLiteral("20"));
     ptButtons->addWidget(Label9);
     ptButtons->addWidget(Edit9);
-    RadioGroup1 = NewRadioGroup(TabSheet5, ptButtons, "RadioGroup1", QStringLiteral("计算范围"),
-                                {QStringLiteral("当前断面"), QStringLiteral("框选断面"), QStringLiteral("页面所有断面")}, 0);
+    RadioGroup1 =
+        NewRadioGroup(TabSheet5, ptButtons, "RadioGroup1", QStringLiteral("计算范围"),
+                      {QStringLiteral("当前断面"), QStringLiteral("框选断面"), QStringLiteral("页面所有断面")}, 0);
     Button21 = FormButton(TabSheet5, "Button21", QStringLiteral("三维坐标表（Excel）(&S)"));
     Button22 = FormButton(TabSheet5, "Button22", QStringLiteral("三维坐标表（页面表）"));
     ptButtons->addWidget(Button21);
@@ -388,8 +386,9 @@ void TYiBanCrossSection_Frm::BuildLayout()
     AdvStringGrid2->setObjectName(QStringLiteral("AdvStringGrid2"));
     AdvStringGrid2->horizontalHeader()->hide();
     AdvStringGrid2->verticalHeader()->hide();
-    const QStringList heads{QStringLiteral("序号"), QString(),          QStringLiteral("名称"),
-                            QStringLiteral("日期"), QStringLiteral("颜色"), QStringLiteral("数据")};
+    const QStringList heads{QStringLiteral("序号"), QString(),
+                            QStringLiteral("名称"), QStringLiteral("日期"),
+                            QStringLiteral("颜色"), QStringLiteral("数据")};
     const int widths[] = {35, 23, 93, 87, 80, 73};
     for (int c = 0; c < 6; ++c) {
         AdvStringGrid2->setItem(0, c, Cell(heads[c]));
@@ -523,8 +522,8 @@ void TYiBanCrossSection_Frm::BuildLayout()
     sf->addRow(QStringLiteral("比例："), scale);
     ComboBox3 = new QComboBox(sheets);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->addItems({QStringLiteral("A0"), QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"),
-                         QStringLiteral("A4")});
+    ComboBox3->addItems(
+        {QStringLiteral("A0"), QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4")});
     ComboBox3->setCurrentIndex(3);
     sf->addRow(QStringLiteral("图纸大小："), ComboBox3);
     ComboBox4 = new QComboBox(sheets);
@@ -579,7 +578,6 @@ void TYiBanCrossSection_Frm::BuildLayout()
     connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
     connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(100); });
     connect(Button22, &QPushButton::clicked, this, [this] { Button21Click(0); });
-
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -681,7 +679,8 @@ void TYiBanCrossSection_Frm::FormInitialize()
 
     AdvStringGrid1->setRowCount(1);
     for (qsizetype i = 1; i < cs.FPtOLines.size(); ++i)
-        AddPointRow(int(i), GetString(cs.FPtOLines[i].lineStr, QStringLiteral("PtName="), QStringLiteral("P%1").arg(i)));
+        AddPointRow(int(i),
+                    GetString(cs.FPtOLines[i].lineStr, QStringLiteral("PtName="), QStringLiteral("P%1").arg(i)));
     AdvStringGrid2->setRowCount(1);
     for (qsizetype i = 1; i < cs.FDiMianOLinesSet.size(); ++i)
         AddGroundLineRow(int(i), cs.FDiMianOLinesSet[i]);
@@ -709,10 +708,12 @@ void TYiBanCrossSection_Frm::AddGroundLineRow(int index, const TOLines& g)
     check->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     check->setCheckState(GetBoolean(s, QStringLiteral("IsEnable="), false) ? Qt::Checked : Qt::Unchecked);
     AdvStringGrid2->setItem(row, 1, check);
-    AdvStringGrid2->setItem(row, 2, Cell(GetString(s, QStringLiteral("Name="), kGroundDefault + QString::number(index))));
+    AdvStringGrid2->setItem(row, 2,
+                            Cell(GetString(s, QStringLiteral("Name="), kGroundDefault + QString::number(index))));
     const double today = DateToSerial(QDate::currentDate());
-    AdvStringGrid2->setItem(row, 3,
-                            Cell(SerialToDate(GetDouble(s, QStringLiteral("Date="), today)).toString(QStringLiteral("yyyy/MM/dd"))));
+    AdvStringGrid2->setItem(
+        row, 3,
+        Cell(SerialToDate(GetDouble(s, QStringLiteral("Date="), today)).toString(QStringLiteral("yyyy/MM/dd"))));
     AdvStringGrid2->setItem(row, 4, Cell(ColorToString(g.size() > 1 ? g[1].LineColor : 0)));
     auto* query = Cell(QStringLiteral("查询..."));
     query->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -763,8 +764,9 @@ bool TYiBanCrossSection_Frm::SaveDesignOlines(TOLines& out)
             designH = midH + SectionDesignHeightOfK(zdm, Edit1->text());
         } catch (const std::exception& e) {
             const QString msg = dynamic_cast<const TarvolaError*>(&e) ? static_cast<const TarvolaError&>(e).message()
-                                                                     : QString::fromUtf8(e.what());
-            const QString q = QStringLiteral("设计高程计算失败，是否采用假定高程 0 m ？\r错误信息:“") + msg + QStringLiteral("”");
+                                                                      : QString::fromUtf8(e.what());
+            const QString q =
+                QStringLiteral("设计高程计算失败，是否采用假定高程 0 m ？\r错误信息:“") + msg + QStringLiteral("”");
             if (ShowMessageBox(q, MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return false;
             designH = midH;
@@ -806,7 +808,8 @@ TOLinesSet TYiBanCrossSection_Frm::SaveDiMianOlinesSet() const
         if (!date.isValid())
             throw EConvertError(QStringLiteral("“%1”不是有效的日期").arg(dateText));
         const TColor color = StringToColor(AdvStringGrid2->item(r, 4)->text());
-        Parse(g[1].lineStr, QStringLiteral("IsEnable="), BoolText(AdvStringGrid2->item(r, 1)->checkState() == Qt::Checked));
+        Parse(g[1].lineStr, QStringLiteral("IsEnable="),
+              BoolText(AdvStringGrid2->item(r, 1)->checkState() == Qt::Checked));
         Parse(g[1].lineStr, QStringLiteral("Name="), AdvStringGrid2->item(r, 2)->text());
         Parse(g[1].lineStr, QStringLiteral("Date="), Fixed(DateToSerial(date)));
         for (qsizetype i = 1; i < g.size(); ++i)
@@ -1253,8 +1256,8 @@ void TYiBanCrossSection_Frm::LeaveDataPage()
     if (!FDataPageShown)
         return;
     for (int i = 0; i < PageControl1->count(); ++i)
-        PageControl1->setTabVisible(i, i < FTabsBeforeDataPage.size() && FTabsBeforeDataPage[i]
-                                           && PageControl1->widget(i) != TabSheet4);
+        PageControl1->setTabVisible(i, i < FTabsBeforeDataPage.size() && FTabsBeforeDataPage[i] &&
+                                           PageControl1->widget(i) != TabSheet4);
     PageControl1->setCurrentWidget(TabSheet2);
     FDataPageShown = false;
 }
@@ -1338,8 +1341,9 @@ bool TYiBanCrossSection_Frm::AcceptDiMianData()
     cs.FDesignOLines = design;
     TOLines made;
     try {
-        made = GetDiMianXianFromData(cs, MemoFrame1->Lines(), format, limit, CheckBox14->isChecked(),
-                                     [](const QString& q) { return ShowMessageBox(q, MB_YESNO | MB_ICONQUESTION) == IDYES; });
+        made = GetDiMianXianFromData(
+            cs, MemoFrame1->Lines(), format, limit, CheckBox14->isChecked(),
+            [](const QString& q) { return ShowMessageBox(q, MB_YESNO | MB_ICONQUESTION) == IDYES; });
     } catch (const TarvolaError& e) {
         // The user refused to take the nearest of several chainages.
         if (e.message() == kMsgGroundRefused)
@@ -1550,7 +1554,8 @@ bool TYiBanCrossSection_Frm::Button24Click(int tag)
                 ShowMessageBox(QStringLiteral("请选择清表方式"), MB_OK | MB_ICONWARNING);
                 return false;
             }
-            const TOLines c = series.GetClearSurfaceVolume(id, clearDH, clearType, funType, useLast, fenDuan, fenDuanDis);
+            const TOLines c =
+                series.GetClearSurfaceVolume(id, clearDH, clearType, funType, useLast, fenDuan, fenDuanDis);
             if (c.size() < 2) {
                 ShowMessageBox(empty);
                 return false;
@@ -1569,8 +1574,7 @@ bool TYiBanCrossSection_Frm::Button24Click(int tag)
                 ks << series.Section(i)->GetK();
             return PlaceTable(CreateFenQiShuLiangTable(stages, ks, CheckBox11->isChecked(), textH));
         }
-        default:
-            return false;
+        default: return false;
         }
     });
 }
@@ -1655,8 +1659,8 @@ bool TYiBanCrossSection_Frm::Button29Click(int tag)
         if (tag == 99) {
             AppendOlinesSetAsNewPage(sheets);
         } else {
-            TDxfCadMirror doc(CadExportFolder(), QStringLiteral("横断面图_") +
-                                                     QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+            TDxfCadMirror doc(CadExportFolder(), QStringLiteral("横断面图_") + QDateTime::currentDateTime().toString(
+                                                                                   QStringLiteral("yyyyMMdd_HHmmss")));
             ExportOlinesSetToCad(sheets, doc);
             if (!FinishCadExport(doc))
                 return false;
@@ -1689,16 +1693,17 @@ bool TYiBanCrossSection_Frm::Button38Click()
 void InstallYiBanCrossSectionEditor(TMainForm& window)
 {
     QPointer<TMainForm> owner(&window);
-    RegisterObjectEditor(QStringLiteral("TYiBanCrossSection_Frm"), [owner](const TObjectEditorRequest&, const TOLines& olines) {
-        TYiBanCrossSection_Frm fm(owner ? owner->window() : nullptr);
-        fm.Olines = olines;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        r.IsAddGrid = fm.IsAddGrid;
-        r.TempDrawOlines = fm.TempDrawOlines;
-        r.TemOrgPt = fm.TemOrgPt;
-        return r;
-    });
+    RegisterObjectEditor(QStringLiteral("TYiBanCrossSection_Frm"),
+                         [owner](const TObjectEditorRequest&, const TOLines& olines) {
+                             TYiBanCrossSection_Frm fm(owner ? owner->window() : nullptr);
+                             fm.Olines = olines;
+                             fm.FormInitialize();
+                             TObjectEditorResult r;
+                             r.ModalResult = ShowSurveyFormModal(fm);
+                             r.Olines = fm.Olines;
+                             r.IsAddGrid = fm.IsAddGrid;
+                             r.TempDrawOlines = fm.TempDrawOlines;
+                             r.TemOrgPt = fm.TemOrgPt;
+                             return r;
+                         });
 }

@@ -64,7 +64,9 @@ QImage ZdmObjectPicture()
     p.setRenderHint(QPainter::Antialiasing);
     const TUserDefRect box = TOlinesHelper::GetLimit(o);
     const double sx = 480 / (box.Right - box.Left), sy = 120 / (box.Top - box.Bottom);
-    const auto map = [&](const TUserDefPoint& q) { return QPointF(20 + (q.X - box.Left) * sx, 30 + (box.Top - q.Y) * sy); };
+    const auto map = [&](const TUserDefPoint& q) {
+        return QPointF(20 + (q.X - box.Left) * sx, 30 + (box.Top - q.Y) * sy);
+    };
     p.setPen(QPen(QColor(0, 0, 255), 1));
     for (qsizetype i = 1; i < o.size(); ++i)
         p.drawLine(map(GetLineStartPoint(o[i])), map(GetLineEndPoint(o[i])));
@@ -91,16 +93,15 @@ TZdmObjectFm::TZdmObjectFm(QWidget* parent) : TEditorDialog(parent)
     auto* girder = new QWidget;
     auto* g = new QGridLayout(girder);
     const TZdmParameters defaults;
-    const char16_t* labels[17] = {u"左端梁高:",     u"右端梁高:",     u"梁长:",         u"顶板厚度:",
-                                  u"底板厚度1:",    u"底板厚度2:",    u"顶板梗肋高:",   u"底板梗肋高:",
-                                  u"左端区长度:",   u"左端过渡长度:", u"右端区长度:",   u"右端过渡长度:",
-                                  u"左端距顶:",     u"左端距底:",     u"右端距顶:",     u"右端距底:",
-                                  u"底缘曲线密次："};
+    const char16_t* labels[17] = {u"左端梁高:",   u"右端梁高:",     u"梁长:",       u"顶板厚度:",   u"底板厚度1:",
+                                  u"底板厚度2:",  u"顶板梗肋高:",   u"底板梗肋高:", u"左端区长度:", u"左端过渡长度:",
+                                  u"右端区长度:", u"右端过渡长度:", u"左端距顶:",   u"左端距底:",   u"右端距顶:",
+                                  u"右端距底:",   u"底缘曲线密次："};
     TZdmParameters d = defaults;
     for (int i = 0; i < 17; ++i) {
         const int n = kEditOfParameter[i];
-        m_edits[n] = NewEdit(girder, QStringLiteral("Edit%1").arg(n).toLatin1().constData(),
-                             FloatToStr(ZdmParameter(d, i)));
+        m_edits[n] =
+            NewEdit(girder, QStringLiteral("Edit%1").arg(n).toLatin1().constData(), FloatToStr(ZdmParameter(d, i)));
         g->addWidget(new QLabel(QString::fromUtf16(labels[i]), girder), i / 2, (i % 2) * 2);
         g->addWidget(m_edits[n], i / 2, (i % 2) * 2 + 1);
     }
@@ -129,8 +130,8 @@ TZdmObjectFm::TZdmObjectFm(QWidget* parent) : TEditorDialog(parent)
     const char* dTexts[3] = {"12", "0.6", "0.5"};
     for (int i = 0; i < 3; ++i) {
         const int n = dEdits[i].first;
-        m_edits[n] = NewEdit(box, QStringLiteral("Edit%1").arg(n).toLatin1().constData(),
-                             QString::fromLatin1(dTexts[i]));
+        m_edits[n] =
+            NewEdit(box, QStringLiteral("Edit%1").arg(n).toLatin1().constData(), QString::fromLatin1(dTexts[i]));
         bl->addWidget(new QLabel(QString::fromUtf16(dEdits[i].second), box), i, 0);
         bl->addWidget(m_edits[n], i, 1);
     }

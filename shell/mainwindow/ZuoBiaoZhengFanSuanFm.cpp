@@ -61,8 +61,8 @@ TZuoBiaoZhengFanSuanFm::TZuoBiaoZhengFanSuanFm(QWidget* parent) : QDialog(parent
     auto* grid = new QGridLayout(page);
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({TCoordinateData::FormatHeader(1), TCoordinateData::FormatHeader(2),
-                         TCoordinateData::FormatHeader(3)});
+    ComboBox1->addItems(
+        {TCoordinateData::FormatHeader(1), TCoordinateData::FormatHeader(2), TCoordinateData::FormatHeader(3)});
     DateTimePicker1 = new QDateEdit(QDate::currentDate());
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));

@@ -33,17 +33,17 @@ public:
     TOLines Olines;
     TUserDefPoint BasePt;
 
-    QComboBox* ComboBox1 = nullptr;        // 数据格式：
-    QDateEdit* DateTimePicker1 = nullptr;  // 日期：
-    QLineEdit* Edit2 = nullptr;            // 备注：
-    QPlainTextEdit* Memo1 = nullptr;       // the points, one per line
+    QComboBox* ComboBox1 = nullptr;       // 数据格式：
+    QDateEdit* DateTimePicker1 = nullptr; // 日期：
+    QLineEdit* Edit2 = nullptr;           // 备注：
+    QPlainTextEdit* Memo1 = nullptr;      // the points, one per line
     QMenu* PopupMenu1 = nullptr;
-    QAction* kaoBei = nullptr;             // 导入EXCELL数据(&I)
-    QAction* C1 = nullptr;                 // 清空(&C)
-    QPushButton* Button8 = nullptr;        // 输出Excel
-    QPushButton* Button1 = nullptr;        // 确定(&O)
-    QPushButton* Button2 = nullptr;        // 帮助(&H)
-    QPushButton* Button3 = nullptr;        // 关闭(&C)
+    QAction* kaoBei = nullptr;      // 导入EXCELL数据(&I)
+    QAction* C1 = nullptr;          // 清空(&C)
+    QPushButton* Button8 = nullptr; // 输出Excel
+    QPushButton* Button1 = nullptr; // 确定(&O)
+    QPushButton* Button2 = nullptr; // 帮助(&H)
+    QPushButton* Button3 = nullptr; // 关闭(&C)
 
     void FormInitialize();
     // Reads the controls and computes the points on the centre line; raises

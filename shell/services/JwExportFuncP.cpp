@@ -163,12 +163,11 @@ void TGraphicsService::GetBmpOfOLinesSetEx(QImage& target, const TOLinesSet& set
     CopyOnto(target, DrawOlinesSetBitmap(set, w, h, leftDis, rightDis, topDis, bottomDis, scale, isClip, theLine24));
 }
 
-void TGraphicsService::GetBmpToClipBoardOfOlinesSet(const TOLinesSet& set, int w, int h, TLine& theLine24,
-                                                    bool isClip, double scale, double leftDis, double rightDis,
-                                                    double topDis, double bottomDis)
+void TGraphicsService::GetBmpToClipBoardOfOlinesSet(const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip,
+                                                    double scale, double leftDis, double rightDis, double topDis,
+                                                    double bottomDis)
 {
-    const QImage image =
-        GetOlinesSetBitmap(set, w, h, leftDis, rightDis, topDis, bottomDis, scale, isClip, theLine24);
+    const QImage image = GetOlinesSetBitmap(set, w, h, leftDis, rightDis, topDis, bottomDis, scale, isClip, theLine24);
     if (!image.isNull())
         QGuiApplication::clipboard()->setImage(image);
 }
@@ -177,18 +176,15 @@ void TGraphicsService::GetBmpToFile(const QString& fileName, const TOLinesSet& s
                                     bool isClip, double scale, double leftDis, double rightDis, double topDis,
                                     double bottomDis)
 {
-    const QImage image =
-        GetOlinesSetBitmap(set, w, h, leftDis, rightDis, topDis, bottomDis, scale, isClip, theLine24);
+    const QImage image = GetOlinesSetBitmap(set, w, h, leftDis, rightDis, topDis, bottomDis, scale, isClip, theLine24);
     if (!image.isNull())
         SaveBitmap(image, fileName);
 }
 
-void TGraphicsService::GetBmpToFileEx(const QString& fileName, const TOLinesSet& set, int w, int h,
-                                      TLine& theLine24, bool isClip, double scale, int leftDis, int rightDis,
-                                      int topDis, int bottomDis)
+void TGraphicsService::GetBmpToFileEx(const QString& fileName, const TOLinesSet& set, int w, int h, TLine& theLine24,
+                                      bool isClip, double scale, int leftDis, int rightDis, int topDis, int bottomDis)
 {
-    const QImage image =
-        DrawOlinesSetBitmap(set, w, h, leftDis, rightDis, topDis, bottomDis, scale, isClip, theLine24);
+    const QImage image = DrawOlinesSetBitmap(set, w, h, leftDis, rightDis, topDis, bottomDis, scale, isClip, theLine24);
     if (!image.isNull())
         SaveBitmap(image, fileName);
 }
@@ -278,16 +274,14 @@ TOLinesSet TPageDataManagerService::ExtractOlinesSetFromOnePage(int pageId, int 
     return result;
 }
 
-TOLinesSet TPageDataManagerService::ExtractOlinesSetFromAllPage(int funType, const QString& filterId,
-                                                                int filterValue)
+TOLinesSet TPageDataManagerService::ExtractOlinesSetFromAllPage(int funType, const QString& filterId, int filterValue)
 {
     TOLinesSet result;
     SyncedManager().ExtractOlinesSetFromAllPage(funType, filterId, result, filterValue);
     return result;
 }
 
-TOLinesSet TPageDataManagerService::ExtractOlinesSetFromAllPage(int funType, const QString& filterId,
-                                                                bool filterValue)
+TOLinesSet TPageDataManagerService::ExtractOlinesSetFromAllPage(int funType, const QString& filterId, bool filterValue)
 {
     TOLinesSet result;
     SyncedManager().ExtractOlinesSetFromAllPage(funType, filterId, result, filterValue);
@@ -307,7 +301,10 @@ TOLinesSet TPageDataManagerService::ExtractOlinesSetOfNearestContainerRectangleO
     return GetOlinesSetOfUseTypeInFrame(orgOlines, funType);
 }
 
-TOLines TPageDataManagerService::ExtractActiveCenterLine() { return ExtractActiveOlinesFromAllPage(kRouteCentreLineKind); }
+TOLines TPageDataManagerService::ExtractActiveCenterLine()
+{
+    return ExtractActiveOlinesFromAllPage(kRouteCentreLineKind);
+}
 
 TOLines TPageDataManagerService::ExtractActiveVerticalSection()
 {
@@ -388,9 +385,9 @@ TPagePlacementHandler SetPagePlacementHandler(TPagePlacementHandler handler)
 
 void RegisterHostExportServices()
 {
-    RegisterServiceObjects(kServices, {std::make_shared<TCommonService>(), std::make_shared<TGraphicsService>(),
-                                       std::make_shared<TDrawFuncService>(),
-                                       std::make_shared<TPageDataManagerService>()});
+    RegisterServiceObjects(kServices,
+                           {std::make_shared<TCommonService>(), std::make_shared<TGraphicsService>(),
+                            std::make_shared<TDrawFuncService>(), std::make_shared<TPageDataManagerService>()});
 }
 
 void UnregisterHostExportServices()

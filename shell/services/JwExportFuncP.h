@@ -34,13 +34,12 @@ public:
                            double scale, double leftDis, double rightDis, double topDis, double bottomDis) override;
     void GetBmpOfOLinesSetEx(QImage& target, const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip,
                              double scale, int leftDis, int rightDis, int topDis, int bottomDis) override;
-    void GetBmpToClipBoardOfOlinesSet(const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip,
-                                      double scale, double leftDis, double rightDis, double topDis,
-                                      double bottomDis) override;
+    void GetBmpToClipBoardOfOlinesSet(const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip, double scale,
+                                      double leftDis, double rightDis, double topDis, double bottomDis) override;
     void GetBmpToFile(const QString& fileName, const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip,
                       double scale, double leftDis, double rightDis, double topDis, double bottomDis) override;
-    void GetBmpToFileEx(const QString& fileName, const TOLinesSet& set, int w, int h, TLine& theLine24,
-                        bool isClip, double scale, int leftDis, int rightDis, int topDis, int bottomDis) override;
+    void GetBmpToFileEx(const QString& fileName, const TOLinesSet& set, int w, int h, TLine& theLine24, bool isClip,
+                        double scale, int leftDis, int rightDis, int topDis, int bottomDis) override;
 };
 
 class TDrawFuncService : public TJwService, public IDrawFuncService
@@ -65,8 +64,7 @@ public:
 
     QStringList GetPageNameList(int& activeId) override;
     TOLinesSet ExtractOlinesSetFromOnePage(int pageId, int funType, const QString& filterId, int filterValue) override;
-    TOLinesSet ExtractOlinesSetFromOnePage(int pageId, int funType, const QString& filterId,
-                                           bool filterValue) override;
+    TOLinesSet ExtractOlinesSetFromOnePage(int pageId, int funType, const QString& filterId, bool filterValue) override;
     TOLinesSet ExtractOlinesSetFromOnePage(int pageId, int funType, const QString& filterId,
                                            const QString& filterValue) override;
     TOLinesSet ExtractOlinesSetFromAllPage(int funType, const QString& filterId, int filterValue) override;

@@ -109,14 +109,14 @@ double ParameterOnSegment(const TUserDefPoint3D& a, const TUserDefPoint3D& b, co
 // and post-processing, with T the last keypoint of the model.
 void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, QStringList& t)
 {
-    t << QStringLiteral("!==========划分网格==========") << QStringLiteral("LSEL,ALL") << QStringLiteral("LESIZE,ALL,,,1")
-      << QStringLiteral("LMESH,all");
+    t << QStringLiteral("!==========划分网格==========") << QStringLiteral("LSEL,ALL")
+      << QStringLiteral("LESIZE,ALL,,,1") << QStringLiteral("LMESH,all");
     t << QStringLiteral("!定义约束");
     const QList<const TLine*> restraints = DataLines(m.LineOlinesSet, {1});
     // One DK line per restrained freedom, its label in DK's label field.
     static const std::pair<const char*, const char*> kDofs[] = {
-        {"UX=", ",UX      !定义X向约束位移"},         {"UY=", ",UY      !定义Y向约束位移"},
-        {"UZ=", ",UZ      !定义Z向约束位移"},         {"ROTX=", ",ROTX      !定义绕X轴约束转角"},
+        {"UX=", ",UX      !定义X向约束位移"},       {"UY=", ",UY      !定义Y向约束位移"},
+        {"UZ=", ",UZ      !定义Z向约束位移"},       {"ROTX=", ",ROTX      !定义绕X轴约束转角"},
         {"ROTY=", ",ROTY      !定义绕Y轴约束转角"}, {"ROTZ=", ",ROTZ      !定义绕Z轴约束转角"}};
     qsizetype i = 0;
     for (const TLine* l : restraints) {
@@ -135,9 +135,9 @@ void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, QSt
             if (int(std::trunc(Key(*l, "LDRS="))) == 2) {
                 const qsizetype E = T + R + c;
                 t << KPoint("k,", E, RoundPoint3D({Key(*l, "jdX="), Key(*l, "jdY="), Key(*l, "jdZ=")}, 5));
-                static const std::pair<const char*, const char*> kParts[] = {
-                    {"PX=", ",fx,"}, {"PY=", ",fy,"}, {"PZ=", ",fz,"},
-                    {"MX=", ",mx,"}, {"MY=", ",my,"}, {"MZ=", ",mz,"}};
+                static const std::pair<const char*, const char*> kParts[] = {{"PX=", ",fx,"}, {"PY=", ",fy,"},
+                                                                             {"PZ=", ",fz,"}, {"MX=", ",mx,"},
+                                                                             {"MY=", ",my,"}, {"MZ=", ",mz,"}};
                 for (const auto& [key, label] : kParts) {
                     const double v = Key(*l, key);
                     if (std::abs(v) > 0.01)
@@ -173,14 +173,16 @@ void Tail(const TAnsys3DModel& m, qsizetype T, const TEleReleases& releases, QSt
     if (m.selfWeight)
         t << QStringLiteral("acel,,1   !需要计算结构自重");
     t << QStringLiteral("SOLVE") << QStringLiteral("/POST1") << QStringLiteral("PLDISP,1");
-    t << QStringLiteral("ETABLE,FXI,SMISC,1") << QStringLiteral("ETABLE,FXJ,SMISC,7") << QStringLiteral("ETABLE,FYI,SMISC,2")
-      << QStringLiteral("ETABLE,FYJ,SMISC,8") << QStringLiteral("ETABLE,FZI,SMISC,3") << QStringLiteral("ETABLE,FZJ,SMISC,9")
+    t << QStringLiteral("ETABLE,FXI,SMISC,1") << QStringLiteral("ETABLE,FXJ,SMISC,7")
+      << QStringLiteral("ETABLE,FYI,SMISC,2") << QStringLiteral("ETABLE,FYJ,SMISC,8")
+      << QStringLiteral("ETABLE,FZI,SMISC,3") << QStringLiteral("ETABLE,FZJ,SMISC,9")
       << QStringLiteral("ETABLE,MXI,SMISC,4") << QStringLiteral("ETABLE,MXJ,SMISC,10")
       << QStringLiteral("ETABLE,MYI,SMISC,5") << QStringLiteral("ETABLE,MYJ,SMISC,11")
       << QStringLiteral("ETABLE,MZI,SMISC,6") << QStringLiteral("ETABLE,MZJ,SMISC,12")
-      << QStringLiteral("ETABLE,SMINI,NMISC,2") << QStringLiteral("ETABLE,SMINJ,NMISC,4") << QStringLiteral("PLLS,FXI,FXJ")
-      << QStringLiteral("PLLS,FYI,FYJ") << QStringLiteral("PLLS,FZI,FZJ") << QStringLiteral("PLLS,MXI,MXJ")
-      << QStringLiteral("PLLS,MYI,MYJ") << QStringLiteral("PLLS,SMINI,SMINJ") << QStringLiteral("PLLS,MZI,MZJ");
+      << QStringLiteral("ETABLE,SMINI,NMISC,2") << QStringLiteral("ETABLE,SMINJ,NMISC,4")
+      << QStringLiteral("PLLS,FXI,FXJ") << QStringLiteral("PLLS,FYI,FYJ") << QStringLiteral("PLLS,FZI,FZJ")
+      << QStringLiteral("PLLS,MXI,MXJ") << QStringLiteral("PLLS,MYI,MYJ") << QStringLiteral("PLLS,SMINI,SMINJ")
+      << QStringLiteral("PLLS,MZI,MZJ");
 }
 
 TEleReleases ReleasesOf(const TOLines& ele)
@@ -243,8 +245,8 @@ QStringList GetAnsysAPDL3DText(const TAnsys3DModel& m)
             // A beam without its own torsion constant takes the bending
             // one, so it never lacks stiffness out of its plane.
             const double iy = Key(l, "iy="), ix = Key(l, "ix=");
-            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) + u',' +
-                     F(Key(l, "B=")) + u',' + F(Key(l, "H="));
+            t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + u',' + F(iy) + u',' + F(ix == 0 ? iy : ix) +
+                     u',' + F(Key(l, "B=")) + u',' + F(Key(l, "H="));
         } else {
             t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a="));
         }

@@ -17,15 +17,15 @@
 
 struct TAnsys3DModel
 {
-    TOLines eleOlines3D;          // numbered 3D element object
-    TPointsSet3D PtsSet3D;        // its nodes, slot 0 empty
-    TOLinesSet LineOlinesSet;     // spatial link objects in the model's frame, main structures first
-    TLine materialLine;           // line 1 of the plane element object: "em=", "u=", "r="
-    TOLinesSet AllSecOlinesSet;   // numbered sections ("SecID=" k is object k); slot 0 empty
-    TOLinesSet pageEleOlinesSet;  // element objects (kind 20) of the page, for the inclined planes
-    bool sectionModel = false;    // "杆件截面模型"
-    bool loads = true;            // "计算外载"
-    bool selfWeight = false;      // "计算自重"
+    TOLines eleOlines3D;         // numbered 3D element object
+    TPointsSet3D PtsSet3D;       // its nodes, slot 0 empty
+    TOLinesSet LineOlinesSet;    // spatial link objects in the model's frame, main structures first
+    TLine materialLine;          // line 1 of the plane element object: "em=", "u=", "r="
+    TOLinesSet AllSecOlinesSet;  // numbered sections ("SecID=" k is object k); slot 0 empty
+    TOLinesSet pageEleOlinesSet; // element objects (kind 20) of the page, for the inclined planes
+    bool sectionModel = false;   // "杆件截面模型"
+    bool loads = true;           // "计算外载"
+    bool selfWeight = false;     // "计算自重"
 };
 
 // The model of the bar form: the 3D element object of the element objects

@@ -259,8 +259,9 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
       << QStringLiteral("/Prep7    !进入prep7处理器");
     if (!sections)
         t << QStringLiteral("!创建线，赋予线属性");
-    t << QStringLiteral("*DO,I,1,5,1     !连续定义5个单元类型参考号，单元类型为BEAM44") << QStringLiteral("   ET,I,BEAM44")
-      << QStringLiteral("*ENDDO") << QStringLiteral("ET,6,Link8    !定义第6个单元类型参考号，单元类型为Link8")
+    t << QStringLiteral("*DO,I,1,5,1     !连续定义5个单元类型参考号，单元类型为BEAM44")
+      << QStringLiteral("   ET,I,BEAM44") << QStringLiteral("*ENDDO")
+      << QStringLiteral("ET,6,Link8    !定义第6个单元类型参考号，单元类型为Link8")
       << QStringLiteral("KEYOPT,3,7,1    !定义单元左端绕Z轴角位移自由度释放类型号为3")
       << QStringLiteral("KEYOPT,5,8,1   !定义单元右端绕Z轴角位移自由度释放类型号为5");
     const TLine& first = ele[1];
@@ -269,7 +270,8 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
       << QStringLiteral("MP,DENS,1,") + F(Key(first, "r=")) + QStringLiteral("       !定义单元容重");
     for (qsizetype i = 1; i <= N; ++i) {
         const TUserDefPoint3D p = RoundPoint3D(pts[i], 4);
-        t << QStringLiteral("K,") + F(double(i)) + u',' + F(p.X) + u',' + F(p.Y) + QStringLiteral("        !定义关键点");
+        t << QStringLiteral("K,") + F(double(i)) + u',' + F(p.X) + u',' + F(p.Y) +
+                 QStringLiteral("        !定义关键点");
     }
     const QString realComment = QStringLiteral("      !定义实常数");
     const QString lineSel = QStringLiteral("LSEL,none      !默认选前一线段");
@@ -280,8 +282,8 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         const TLine& l = ele[k];
         const double n = l.LineGroupTag;
         const bool beam = Key(l, "!=") > 1;
-        const QString line =
-            QStringLiteral("L,") + F(double(l.tag1)) + u',' + F(double(l.tag2)) + QStringLiteral("          !连接两关键点为直线");
+        const QString line = QStringLiteral("L,") + F(double(l.tag1)) + u',' + F(double(l.tag2)) +
+                             QStringLiteral("          !连接两关键点为直线");
         if (!sections) {
             if (beam) {
                 const double iy = Key(l, "iy="), ix = Key(l, "ix=");
@@ -379,10 +381,9 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
                 const TEleLoadRow& d = rows.dff[r];
                 // A load over part of the element keeps its place by the offsets.
                 const double a = d[3], c = d[4], L = d[5];
-                const QString offsets = a > 1e-6 || L - a - c > 1e-6
-                                            ? QStringLiteral(",,,") + F(RoundToDigits(a, 7)) + u',' +
-                                                  F(RoundToDigits(L - a - c, 7))
-                                            : QString();
+                const QString offsets = a > 1e-6 || L - a - c > 1e-6 ? QStringLiteral(",,,") + F(RoundToDigits(a, 7)) +
+                                                                           u',' + F(RoundToDigits(L - a - c, 7))
+                                                                     : QString();
                 if (code == 2)
                     t << QStringLiteral("SFBEAM,") + I(e) + QStringLiteral(",2,PRES,") + F(-d[1]) + u',' + F(-d[2]) +
                              offsets + QStringLiteral("     !施加单元Y向线荷载");
@@ -400,15 +401,18 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         if (g < 3 || g > 6)
             continue;
         const int type = g == 4 || g == 6 ? g - 1 : g;
-        t << QStringLiteral("EMODIF,") + F(n) + QStringLiteral(",TYPE,") + F(type) + QStringLiteral("       !对给定单元号") +
-                 F(n) + QStringLiteral("按第") + F(g) + QStringLiteral("类型进行自由度释放");
+        t << QStringLiteral("EMODIF,") + F(n) + QStringLiteral(",TYPE,") + F(type) +
+                 QStringLiteral("       !对给定单元号") + F(n) + QStringLiteral("按第") + F(g) +
+                 QStringLiteral("类型进行自由度释放");
     }
-    t << QStringLiteral("ALLSEL,ALL             !选择全部实体") << QStringLiteral("/SOLU                  !进入solu求解器");
+    t << QStringLiteral("ALLSEL,ALL             !选择全部实体")
+      << QStringLiteral("/SOLU                  !进入solu求解器");
     if (m.selfWeight)
         t << QStringLiteral("ACEL,,1               !计算结构自重");
-    t << QStringLiteral("SOLVE                  !结构力学求解计算") << QStringLiteral("/POST1                 !进入后处理器")
-      << QStringLiteral("PLDISP,1               !显示变形");
-    t << QStringLiteral("ETABLE,FXI,SMISC,1     !定义单元左端轴力表") << QStringLiteral("ETABLE,FXJ,SMISC,7     !定义单元右端轴力表")
+    t << QStringLiteral("SOLVE                  !结构力学求解计算")
+      << QStringLiteral("/POST1                 !进入后处理器") << QStringLiteral("PLDISP,1               !显示变形");
+    t << QStringLiteral("ETABLE,FXI,SMISC,1     !定义单元左端轴力表")
+      << QStringLiteral("ETABLE,FXJ,SMISC,7     !定义单元右端轴力表")
       << QStringLiteral("ETABLE,FYI,SMISC,2     !定义单元左端Y向剪力表")
       << QStringLiteral("ETABLE,FYJ,SMISC,8     !定义单元右端Y向剪力表")
       << QStringLiteral("ETABLE,FZI,SMISC,3     !定义单元左端Z向剪力表")

@@ -16,14 +16,14 @@ inline constexpr int kSpaceLinkKind = 858;
 
 struct TAnsysPlaneModel
 {
-    TOLines eleOlines;            // element lines; "SecID=" is written into them
-    TOLines supOlines;            // one line per support
-    TOLinesSet LoadOlinesSet;     // node and element concentrated loads (kinds 60, 61); slot 0 empty
-    TOLinesSet disLoadOlinesSet;  // distributed loads (kind 62); slot 0 empty
-    bool sectionModel = false;    // "杆件截面模型"
-    bool loads = true;            // "计算外载"
-    bool selfWeight = false;      // "计算自重"
-    TOLinesSet AllSecOlinesSet;   // the numbered sections, filled by the writer
+    TOLines eleOlines;           // element lines; "SecID=" is written into them
+    TOLines supOlines;           // one line per support
+    TOLinesSet LoadOlinesSet;    // node and element concentrated loads (kinds 60, 61); slot 0 empty
+    TOLinesSet disLoadOlinesSet; // distributed loads (kind 62); slot 0 empty
+    bool sectionModel = false;   // "杆件截面模型"
+    bool loads = true;           // "计算外载"
+    bool selfWeight = false;     // "计算自重"
+    TOLinesSet AllSecOlinesSet;  // the numbered sections, filled by the writer
 };
 
 // Keypoints 1..N of the element lines: point k is the end of a line whose

@@ -17,7 +17,10 @@ namespace {
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 QString F(double v) { return FloatToStr(v == 0 ? 0.0 : v); }
 
-bool At(const TUserDefPoint& p, const TUserDefPoint& J) { return std::abs(p.X - J.X) <= 1e-6 && std::abs(p.Y - J.Y) <= 1e-6; }
+bool At(const TUserDefPoint& p, const TUserDefPoint& J)
+{
+    return std::abs(p.X - J.X) <= 1e-6 && std::abs(p.Y - J.Y) <= 1e-6;
+}
 
 // New code of an end at the joint: {i end, j end} by the old code 2..6.
 struct THingeRule
@@ -107,19 +110,21 @@ QStringList GetSectionStressText(const TLine& ele)
         return t;
     }
     if (A == 0 || I == 0 || A1 == 0 || I1 == 0)
-        throw TarvolaError(QStringLiteral("单元") + number + QStringLiteral("的截面面积或惯性矩为0，无法计算截面应力！"));
+        throw TarvolaError(QStringLiteral("单元") + number +
+                           QStringLiteral("的截面面积或惯性矩为0，无法计算截面应力！"));
     // prefix + operands: N/A [+] M×y/I, or the moment term alone for a small N.
     auto line = [&](const char* longPrefix, const char* shortPrefix, double N, double n, double a, double m, double y,
                     double i, double value) {
         const QString moment = F(m) + QStringLiteral("×") + F(y) + u'/' + F(i);
-        const QString body = std::abs(N) > 0.01
-                                 ? QString::fromUtf8(longPrefix) + F(n) + u'/' + F(a) + (m >= 0 ? QStringLiteral("+") : QString()) + moment
-                                 : QString::fromUtf8(shortPrefix) + moment;
+        const QString body = std::abs(N) > 0.01 ? QString::fromUtf8(longPrefix) + F(n) + u'/' + F(a) +
+                                                      (m >= 0 ? QStringLiteral("+") : QString()) + moment
+                                                : QString::fromUtf8(shortPrefix) + moment;
         return body + u'=' + sigma(value) + QStringLiteral("MPa");
     };
     t << line("左截面下缘正应力=Nx/A+(Mz*Yx)/Iz=", "左截面下缘正应力=(Mz*Yx)/Iz=", Ni, -Ni, A, -Mi, yx, I,
               -Ni / A - Mi * yx / I)
-      << line("左截面上缘正应力=Nx/A+(Mz*Ys)/Iz=", "左截面上缘正应力=(Mz*Ys)/Iz=", Ni, -Ni, A, Mi, ys, I, -Ni / A + Mi * ys / I)
+      << line("左截面上缘正应力=Nx/A+(Mz*Ys)/Iz=", "左截面上缘正应力=(Mz*Ys)/Iz=", Ni, -Ni, A, Mi, ys, I,
+              -Ni / A + Mi * ys / I)
       << line("右截面下缘正应力=Nx/A+(Mz*Yx)/Iz=", "右截面下缘正应力= (Mz*Yx)/Iz=", Nj, Nj, A1, Mj, yx1, I1,
               Nj / A1 + Mj * yx1 / I1)
       << line("右截面上缘正应力=Nx/A+(Mz*Ys)/Iz=", "右截面上缘正应力=(Mz*Ys)/Iz=", Nj, Nj, A1, -Mj, ys1, I1,

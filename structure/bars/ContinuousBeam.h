@@ -9,12 +9,12 @@ inline constexpr int kMarkerLineKind = 152; // 多指示线
 
 struct TContinuousBeamSketch
 {
-    TUserDefPoint P0;       // start of the edited load
-    TOLinesSet frames;      // rectangles (kind 3) of the frame, else its selectors (kind 28); slot 0 empty
-    TOLinesSet loads;       // node loads (kind 60)
-    TOLinesSet elements;    // element objects (kind 20)
-    TOLinesSet markers;     // marker lines (kind 152), "JX=" 1 support, 2 load, 3 boundary
-    TOLinesSet supports;    // support objects (kind 10001)
+    TUserDefPoint P0;              // start of the edited load
+    TOLinesSet frames;             // rectangles (kind 3) of the frame, else its selectors (kind 28); slot 0 empty
+    TOLinesSet loads;              // node loads (kind 60)
+    TOLinesSet elements;           // element objects (kind 20)
+    TOLinesSet markers;            // marker lines (kind 152), "JX=" 1 support, 2 load, 3 boundary
+    TOLinesSet supports;           // support objects (kind 10001)
     double maxElementLength = 0.2; // "单元最大长度(m):"
 };
 
@@ -30,9 +30,9 @@ TOLinesSet CreateContinuousBeamModel(const TContinuousBeamSketch& sketch);
 struct TDroppedLoads
 {
     TLine oldElementFirstLine;
-    TOLinesSet oldLoads;   // as they were; slot 0 empty
-    TOLinesSet newLoads;   // dropped; slot 0 empty
-    TOLines newElements;   // split and numbered
+    TOLinesSet oldLoads; // as they were; slot 0 empty
+    TOLinesSet newLoads; // dropped; slot 0 empty
+    TOLines newElements; // split and numbered
 };
 // Throws TarvolaError unless the frame holds exactly one element object.
 TDroppedLoads DropLoadsOntoElements(const TOLinesSet& loads, const TOLinesSet& elements);

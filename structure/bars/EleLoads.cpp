@@ -66,7 +66,10 @@ TLine Oriented(const TLine& e, bool forward)
     return flip ? Reversed(e) : Plain(StartPoint(e), EndPoint(e));
 }
 
-TLine Shifted(const TLine& e, double dy) { return Plain({StartPoint(e).X, StartPoint(e).Y + dy}, {EndPoint(e).X, EndPoint(e).Y + dy}); }
+TLine Shifted(const TLine& e, double dy)
+{
+    return Plain({StartPoint(e).X, StartPoint(e).Y + dy}, {EndPoint(e).X, EndPoint(e).Y + dy});
+}
 
 TLine Parallel(const TLine& e, double d)
 {

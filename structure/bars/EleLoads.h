@@ -8,7 +8,12 @@
 
 #include <QStringList>
 
-enum class TEleLoadDirection { Perpendicular = 0, Vertical = 1, Axial = 2 };
+enum class TEleLoadDirection
+{
+    Perpendicular = 0,
+    Vertical = 1,
+    Axial = 2
+};
 
 struct TUniformEleLoad
 {

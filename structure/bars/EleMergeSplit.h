@@ -47,6 +47,5 @@ TEleObjectEdit SplitEleLineByLengths(const TOLinesSet& eleObjects, const TOLines
 inline const QString kMergeCountMessage = QStringLiteral("只能选择二个单元，操作失败!");
 inline const QString kSplitCountMessage = QStringLiteral("只能选择一个单元，操作失败!");
 inline const QString kNoEleObjectMessage = QStringLiteral("没有选中杆件有限元对象,修改后再操作");
-inline const QString kSplitSumMessage =
-    QStringLiteral("划分后的各个单元单元长度之和不等于被选该单元长度,修改后再操作");
+inline const QString kSplitSumMessage = QStringLiteral("划分后的各个单元单元长度之和不等于被选该单元长度,修改后再操作");
 inline const QString kMergeApartMessage = QStringLiteral("两个单元不是首尾相连，不能合并！");

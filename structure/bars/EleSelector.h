@@ -22,9 +22,9 @@ QList<QStringList> CreateElementTable(int mode, const TOLines& eleLines);
 
 struct TEleExtreme
 {
-    int element = 0;    // 0 when no element exceeds 0
-    double value = 0;   // with its sign
-    TLine marker;       // arrow of length p straight down; lsDeleted when none
+    int element = 0;  // 0 when no element exceeds 0
+    double value = 0; // with its sign
+    TLine marker;     // arrow of length p straight down; lsDeleted when none
 };
 // Largest |"f4="|; the marker from the element's middle.
 TEleExtreme FindMaxAxialForce(const TOLines& eleLines, double p);

@@ -20,7 +20,10 @@ namespace {
 
 const QChar kQuote = u'"';
 
-QString Prop(const TLine& l, const char* key) { return TLineStringHelper::GetString(l.lineStr, QString::fromLatin1(key)); }
+QString Prop(const TLine& l, const char* key)
+{
+    return TLineStringHelper::GetString(l.lineStr, QString::fromLatin1(key));
+}
 
 double PropNumber(const TLine& l, const char* key)
 {
@@ -132,10 +135,9 @@ TOLines TGouJianGrid::GetTypeSection(int Lx, const TLine& ArgLine)
         return Shape(kind, whole(2), whole(3), Arg(ArgLine, 4) / 1000, base);
     }
     case 2: {
-        const TOLines o = CreateCombinedSteelSecOlines(whole(1), whole(2), whole(3), Arg(ArgLine, 5) / 1000,
-                                                       Arg(ArgLine, 9) / 1000, Arg(ArgLine, 8) / 1000,
-                                                       Arg(ArgLine, 7) / 1000, Arg(ArgLine, 6) / 1000,
-                                                       ArgBool(ArgLine, 4) ? 1 : 0);
+        const TOLines o = CreateCombinedSteelSecOlines(
+            whole(1), whole(2), whole(3), Arg(ArgLine, 5) / 1000, Arg(ArgLine, 9) / 1000, Arg(ArgLine, 8) / 1000,
+            Arg(ArgLine, 7) / 1000, Arg(ArgLine, 6) / 1000, ArgBool(ArgLine, 4) ? 1 : 0);
         return Placed(o, base);
     }
     case 3:

@@ -186,8 +186,7 @@ void TinflLoad::lightTables(int ilxh, QList<double>& pre, QList<double>& suf) co
     for (int k = 1; k <= n; ++k)
         pre[k] = std::max(pre[k - 1], lv[k] + (k > kLightCarSpacingNodes ? pre[k - kLightCarSpacingNodes] : 0.0));
     for (int k = n; k >= 1; --k)
-        suf[k] = std::max(suf[k + 1],
-                          lv[k] + (k + kLightCarSpacingNodes <= n ? suf[k + kLightCarSpacingNodes] : 0.0));
+        suf[k] = std::max(suf[k + 1], lv[k] + (k + kLightCarSpacingNodes <= n ? suf[k + kLightCarSpacingNodes] : 0.0));
 }
 
 TldData TinflLoad::PositiveAreaLoad(int ilxh)

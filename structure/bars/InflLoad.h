@@ -23,7 +23,7 @@
 
 struct Tux
 {
-    double v = 0;        // best light-vehicle value up to this node
+    double v = 0;         // best light-vehicle value up to this node
     bool isLcPos = false; // a light vehicle stands at this node
 };
 using TUxS = QList<Tux>;
@@ -96,8 +96,8 @@ const TVehicleDiagramRow* VehicleDiagramRow(int cls);
 class TinflLoad
 {
 public:
-    QList<double> inflX;         // abscissae, points 1..n + 1
-    QList<QList<double>> inflV;  // ordinates [point][component 1..6]
+    QList<double> inflX;        // abscissae, points 1..n + 1
+    QList<QList<double>> inflV; // ordinates [point][component 1..6]
     int ldType = 0;
     double inflL = 0;
     int jtCount = 0;

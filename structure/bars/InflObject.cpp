@@ -177,9 +177,9 @@ TInflLiveLoad GetInfluenceLineLiveLoad(const TOLines& olines, int liveLoadType, 
     const int c = olines.size() > 1 ? int(std::trunc(Key(olines[1], QStringLiteral("fdIndex=")))) : 0;
     const QString comp = c >= 1 && c <= 6 ? QString::fromLatin1(kComponents[c - 1]) : QString();
     const QString unit = c == 3 || c == 6 ? QStringLiteral("kN·m") : QStringLiteral("kN");
-    r.text = QStringLiteral("%1 %2%3=%4%5")
-                 .arg(LiveLoadTypeName(liveLoadType), comp,
-                      isPositive ? QStringLiteral("最大值") : QStringLiteral("最小值"),
-                      FloatToStr(RoundFixed(r.extreme, 2)), unit);
+    r.text =
+        QStringLiteral("%1 %2%3=%4%5")
+            .arg(LiveLoadTypeName(liveLoadType), comp, isPositive ? QStringLiteral("最大值") : QStringLiteral("最小值"),
+                 FloatToStr(RoundFixed(r.extreme, 2)), unit);
     return r;
 }

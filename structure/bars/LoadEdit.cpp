@@ -19,7 +19,6 @@ namespace {
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
-
 } // namespace
 
 TLine ReverseLoadLine(const TLine& line)

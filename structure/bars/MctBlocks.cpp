@@ -61,8 +61,8 @@ int TMCTBeamList::AppendBeamElement(int ie, int MAT, int TYP, int jtItem1, int j
 {
     if (isEmpty())
         append(QStringLiteral("*ELEMENT    ; Elements "));
-    append(N(ie) + QStringLiteral(",BEAM,") + N(MAT) + QStringLiteral(",") + N(TYP) + QStringLiteral(",") +
-           N(jtItem1) + QStringLiteral(",") + N(jtItem2) + QStringLiteral(",0"));
+    append(N(ie) + QStringLiteral(",BEAM,") + N(MAT) + QStringLiteral(",") + N(TYP) + QStringLiteral(",") + N(jtItem1) +
+           QStringLiteral(",") + N(jtItem2) + QStringLiteral(",0"));
     return 0;
 }
 
@@ -102,15 +102,17 @@ QStringList MctCombinationLines()
 
 void TMCTFBeamLoadList::AppendBasicLoadInformation()
 {
-    *this << QStringLiteral(" ") << QStringLiteral("*STLDCASE    ; Static Load Cases ") << QStringLiteral("节点荷载, D ,")
-          << QStringLiteral("自重 , D ,") << QStringLiteral("梁单元分布或均布荷载 , D ,") << QStringLiteral("温度荷载 , D ,")
+    *this << QStringLiteral(" ") << QStringLiteral("*STLDCASE    ; Static Load Cases ")
+          << QStringLiteral("节点荷载, D ,") << QStringLiteral("自重 , D ,")
+          << QStringLiteral("梁单元分布或均布荷载 , D ,") << QStringLiteral("温度荷载 , D ,")
           << QStringLiteral("*USE-STLD, 自重") << QStringLiteral("*SELFWEIGHT, 0, 0, -1,");
 }
 
 int TMCTFBeamLoadList::AppendBeamLoad(double q1, double q2, double Typ, double dyh, int tag)
 {
     if (tag == 100) {
-        *this << QStringLiteral("*USE-STLD,梁单元分布或均布荷载") << QStringLiteral("*BEAMLOAD    ; Element Beam Loads");
+        *this << QStringLiteral("*USE-STLD,梁单元分布或均布荷载")
+              << QStringLiteral("*BEAMLOAD    ; Element Beam Loads");
         return 0;
     }
     if (tag == 1000) {
@@ -140,7 +142,8 @@ int TMCTFJointLoadList::AppendJointLoad(double px, double py, double pz, double 
         return 0;
     }
     append(I(jointNum) + QStringLiteral(",") + N(px) + QStringLiteral(",") + N(py) + QStringLiteral(",") + N(pz) +
-           QStringLiteral(",") + N(mx) + QStringLiteral(",") + N(my) + QStringLiteral(",") + N(mz) + QStringLiteral(","));
+           QStringLiteral(",") + N(mx) + QStringLiteral(",") + N(my) + QStringLiteral(",") + N(mz) +
+           QStringLiteral(","));
     return int(size());
 }
 
@@ -174,7 +177,4 @@ void TMCTManger::AddSection(int SecId, const QString& SecName, const TOLines& Se
     FSectionList.CreateMCTOfSection(SecId, SecName, SecOlines, Offset);
 }
 
-QStringList TMCTManger::GetMCT() const
-{
-    return FMaterialList + FSectionList + FPointList + FBeamList + FFreeBeamList;
-}
+QStringList TMCTManger::GetMCT() const { return FMaterialList + FSectionList + FPointList + FBeamList + FFreeBeamList; }

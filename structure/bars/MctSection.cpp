@@ -151,7 +151,8 @@ void TMCTSection::Write(int SecId, const QString& SecName, const QString& offset
         else if (FVer == QLatin1String("8.3.2"))
             *this << QStringLiteral("1, 1, 1, 1 , 1,1") << QStringLiteral("1,1,1,1, 1, 1, 1, 1,  1,1")
                   << QStringLiteral("1, 1, 1, 1, 1, 1, 1, 1");
-        *this << QStringLiteral("1, 1, 1, 1") << QStringLiteral("YES, 0, 0, YES, , YES, , YES, , 0.1, YES, , YES, , YES,");
+        *this << QStringLiteral("1, 1, 1, 1")
+              << QStringLiteral("YES, 0, 0, YES, , YES, , YES, , 0.1, YES, , YES, , YES,");
         *this << MctPolygonLines(SecOlines, QStringLiteral("OPOLY="), QStringLiteral("IPOLY="));
         return;
     }

@@ -8,7 +8,18 @@
 
 #include <QStringList>
 
-enum class TMCTSectionOffsetType : uint8_t { LT, CT, RT, LC, CC, RC, LB, CB, RB };
+enum class TMCTSectionOffsetType : uint8_t
+{
+    LT,
+    CT,
+    RT,
+    LC,
+    CC,
+    RC,
+    LB,
+    CB,
+    RB
+};
 
 struct TMCTSectionOffset
 {

@@ -120,7 +120,10 @@ double BottomYx(const TOLines& ele)
 // decimals or 8 significant digits).
 bool SameValue(double a, double b) { return std::abs(a - b) <= 1e-5 * std::max(std::abs(a), std::abs(b)) + 1e-12; }
 
-TUserDefPoint3D P3(double x, double y, double z) { return {RoundToDigits(x, 7), RoundToDigits(y, 7), RoundToDigits(z, 7)}; }
+TUserDefPoint3D P3(double x, double y, double z)
+{
+    return {RoundToDigits(x, 7), RoundToDigits(y, 7), RoundToDigits(z, 7)};
+}
 
 QStringList BlockOrEmpty(const QStringList& b) { return b.isEmpty() ? QStringList{QString()} : b; }
 
@@ -128,7 +131,10 @@ QStringList BlockOrEmpty(const QStringList& b) { return b.isEmpty() ? QStringLis
 
 QStringList TMidasCommandFlow3D::ExtractMidasCommandFlowDataFor3DStructure() { return Run(false); }
 
-QStringList TMidasCommandFlow3D::ExtractMidasCommandFlowDataFor3DStructureWhenWedgeEleOlinesExist() { return Run(true); }
+QStringList TMidasCommandFlow3D::ExtractMidasCommandFlowDataFor3DStructureWhenWedgeEleOlinesExist()
+{
+    return Run(true);
+}
 
 QStringList TMidasCommandFlow3D::Run(bool wedges)
 {
@@ -186,13 +192,11 @@ QStringList TMidasCommandFlow3D::Run(bool wedges)
 
     const TMCTManger& m = *MCTManger;
     QStringList text;
-    for (const QStringList* block : {&m.FBasicInformation, static_cast<const QStringList*>(&m.FMaterialList),
-                                     static_cast<const QStringList*>(&m.FSectionList),
-                                     static_cast<const QStringList*>(&m.FPointList),
-                                     static_cast<const QStringList*>(&m.FBeamList),
-                                     static_cast<const QStringList*>(&m.FElasticLink),
-                                     static_cast<const QStringList*>(&m.FBeamLoadList),
-                                     static_cast<const QStringList*>(&m.FJointLoadList)})
+    for (const QStringList* block :
+         {&m.FBasicInformation, static_cast<const QStringList*>(&m.FMaterialList),
+          static_cast<const QStringList*>(&m.FSectionList), static_cast<const QStringList*>(&m.FPointList),
+          static_cast<const QStringList*>(&m.FBeamList), static_cast<const QStringList*>(&m.FElasticLink),
+          static_cast<const QStringList*>(&m.FBeamLoadList), static_cast<const QStringList*>(&m.FJointLoadList)})
         text << BlockOrEmpty(*block);
     ShowStreamText(text, !wedges);
     return text;
@@ -211,7 +215,8 @@ int TMidasCommandFlow3D::GetSectionIndexOfElement(const TLine& ele)
         return s;
     const TOLines outline = TElementSection().ExtractElementSecOlines(ele);
     if (outline.size() < 2)
-        throw TarvolaError(QStringLiteral("单元%1的截面不在截面表中，也无法由截面定义生成，操作失败").arg(ele.LineGroupTag));
+        throw TarvolaError(
+            QStringLiteral("单元%1的截面不在截面表中，也无法由截面定义生成，操作失败").arg(ele.LineGroupTag));
     TLine keys;
     for (const char* key : {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "JiaQiangSec="})
         SetLineValue(keys, QString::fromLatin1(key),
@@ -311,8 +316,8 @@ void TMidasCommandFlow3D::ProcessAllFSmallHorBeamEleOlinesSet3D()
                     const int jdh = int(std::trunc(Key(l, "JDH=")));
                     const double p = Key(l, "p=");
                     if (p != 0)
-                        MCTManger->FJointLoadList.AppendJointLoad(0, 0, -p, 0, 0, 0,
-                                                                  FMainEleJointCount + jdh + offset, 0);
+                        MCTManger->FJointLoadList.AppendJointLoad(0, 0, -p, 0, 0, 0, FMainEleJointCount + jdh + offset,
+                                                                  0);
                 }
             offset += MaxJoint(FSmallEle[i]);
         }
@@ -329,8 +334,8 @@ void TMidasCommandFlow3D::ProcessOneSmallHorBeamEleOlines3D(int i, int jointBase
         return;
     const TOLines& E = FSmallEle[i];
     FMainEleVerOlines = GetArrangedOlinesFromLeft(FMainEleVerOlines);
-    const TPointsSet q = FMainEleVerOlines.size() > 1 ? Cross(ExtendLine(FMainEleVerOlines[1], 1000, 1000), E)
-                                                      : TPointsSet();
+    const TPointsSet q =
+        FMainEleVerOlines.size() > 1 ? Cross(ExtendLine(FMainEleVerOlines[1], 1000, 1000), E) : TPointsSet();
     if (q.size() < 2)
         throw TarvolaError(QStringLiteral("小横梁特征线与主承重梁特征线无交点"));
     const TUserDefPoint P1 = q[1];
@@ -397,8 +402,8 @@ void TMidasCommandFlow3D::ProcessAllFBigHorBeamEleOlinesSet3D()
             !Lowest(Cross(VMid(FBigXgSecOlinesSet[q]), FMainEleOlines), Q0))
             continue;
         FMainEleVerOlines = GetArrangedOlinesFromLeft(FMainEleVerOlines);
-        const TPointsSet c = FMainEleVerOlines.size() > 1 ? Cross(ExtendLine(FMainEleVerOlines[1], 1000, 1000), E)
-                                                          : TPointsSet();
+        const TPointsSet c =
+            FMainEleVerOlines.size() > 1 ? Cross(ExtendLine(FMainEleVerOlines[1], 1000, 1000), E) : TPointsSet();
         if (c.size() < 2)
             throw TarvolaError(QStringLiteral("大横梁特征线与主承重梁特征线无交点"));
         const TUserDefPoint Q1 = c[1];

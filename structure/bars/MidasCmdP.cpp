@@ -23,8 +23,8 @@ double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::from
 int KindOf(const TOLines& o) { return o.size() > 1 ? o[1].LineGroupUseType : 0; }
 bool IsSupportKind(int kind) { return kind >= 10001 && kind <= 10018; }
 
-const char* const kSectionKeys[] = {"nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=",
-                                    "H1=",   "W2=",     "H2=",   "DuiQ=", "JiaQiangSec="};
+const char* const kSectionKeys[] = {
+    "nSec=", "JianJu=", "xgLx=", "xgGg=", "W1=", "H1=", "W2=", "H2=", "DuiQ=", "JiaQiangSec="};
 
 } // namespace
 
@@ -282,7 +282,8 @@ QStringList TMidasCommandFlow::GetMidasCommandText()
                  I(NodeOf(Point3D(l, true))) + QStringLiteral(",0");
     }
     t << QStringLiteral(" ") << QStringLiteral("*FRAME-RLS    ; Beam End Release ");
-    const QString released = QStringLiteral("000010, 0, 0, 0, 0, 0, 0"), held = QStringLiteral("000000, 0, 0, 0, 0, 0, 0");
+    const QString released = QStringLiteral("000010, 0, 0, 0, 0, 0, 0"),
+                  held = QStringLiteral("000000, 0, 0, 0, 0, 0, 0");
     for (qsizetype k = 1; k < FEleOlines.size(); ++k) {
         const TLine& l = FEleOlines[k];
         const int code = int(std::trunc(Key(l, "!=")));
@@ -295,13 +296,13 @@ QStringList TMidasCommandFlow::GetMidasCommandText()
     }
     t << QStringLiteral(" ") << QStringLiteral(" *CONSTRAINT    ; Supports") << FSupportLines;
     t << QStringLiteral(" ") << QStringLiteral("*STLDCASE    ; Static Load Cases ") << QStringLiteral("节点荷载, D ,")
-      << QStringLiteral("自重 , D ,") << QStringLiteral("梁单元分布或均布荷载 , D ,") << QStringLiteral("温度荷载 , D ,")
-      << QStringLiteral(" ");
+      << QStringLiteral("自重 , D ,") << QStringLiteral("梁单元分布或均布荷载 , D ,")
+      << QStringLiteral("温度荷载 , D ,") << QStringLiteral(" ");
     if (FEleOlines.size() > 1)
         t << QStringLiteral("*USE-STLD, 自重") << QStringLiteral("*SELFWEIGHT, 0, 0, -1,");
     if (!FNodalLoadLines.isEmpty())
-        t << QStringLiteral("*USE-STLD, 节点荷载") << QStringLiteral(" ") << QStringLiteral("*CONLOAD    ; Nodal Loads ")
-          << FNodalLoadLines;
+        t << QStringLiteral("*USE-STLD, 节点荷载") << QStringLiteral(" ")
+          << QStringLiteral("*CONLOAD    ; Nodal Loads ") << FNodalLoadLines;
     if (!FBeamLoadLines.isEmpty())
         t << QStringLiteral("*USE-STLD,梁单元分布或均布荷载") << QStringLiteral("*BEAMLOAD    ; Element Beam Loads")
           << FBeamLoadLines;

@@ -30,7 +30,6 @@ TLine Arrow(const TUserDefPoint& a, const TUserDefPoint& b, double p, double arr
     return l;
 }
 
-
 // The line with its end moved so that it has the length V along its direction.
 TLine WithLength(const TLine& l, double V)
 {

@@ -23,9 +23,9 @@ const QList<TUniversalAllowable>& UniversalMemberAllowables();
 
 struct TUniversalMemberChoice
 {
-    int tag = 1;         // 1..8
-    int memberType = 0;  // 0 "西乙型", 1 "N型"
-    int material = 0;    // 0 "Q345", 1 "Q235"
+    int tag = 1;        // 1..8
+    int memberType = 0; // 0 "西乙型", 1 "N型"
+    int material = 0;   // 0 "Q345", 1 "Q235"
     bool temporary = true;
     int orientation = 0; // 0 horizontal, 1 vertical, 2 inclined: the elements that take the section
 };

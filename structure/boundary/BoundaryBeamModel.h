@@ -25,5 +25,4 @@ TOLinesSet CreateBoundaryBeamModel(const TBoundaryBeamInput& in);
 inline const QString kTooFewBoundaryLinesMessage = QStringLiteral("绘制指示线不能够少于两条");
 inline const QString kBeamEndCountMessage = QStringLiteral("绘制的梁体边界不能超过两条");
 // Shown without a caption text.
-inline const QString kBoundaryBeamTooLongMessage =
-    QStringLiteral(" 连续梁的长度大于200m,梁体尺寸有问题，处理失败！");
+inline const QString kBoundaryBeamTooLongMessage = QStringLiteral(" 连续梁的长度大于200m,梁体尺寸有问题，处理失败！");

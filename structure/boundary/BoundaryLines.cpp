@@ -24,9 +24,8 @@ const QString kBeiLeiDir = QStringLiteral("BeiLeiDir=");
 
 QStringList BoundaryLineTypeNames()
 {
-    return {QStringLiteral("支座边界线"),       QStringLiteral("集中荷载边界线"),
-            QStringLiteral("梁端边界线"),       QStringLiteral("截面区域分界线"),
-            QStringLiteral("单片贝雷指示意线"), QStringLiteral("截面底板边界线")};
+    return {QStringLiteral("支座边界线"),     QStringLiteral("集中荷载边界线"),   QStringLiteral("梁端边界线"),
+            QStringLiteral("截面区域分界线"), QStringLiteral("单片贝雷指示意线"), QStringLiteral("截面底板边界线")};
 }
 
 void SetBoundaryLineType(TLine& line, int choice)
@@ -68,7 +67,7 @@ QList<double> RememberedBoundaryValues(const TLine& line)
     if (stored)
         return v;
     const TBoundaryLoadValues d;
-    return {d.maxElementLength, d.formwork, d.crowd,      d.vibration,
+    return {d.maxElementLength, d.formwork,   d.crowd,      d.vibration,
             d.segmentLength,    d.deadFactor, d.liveFactor, d.density};
 }
 
@@ -141,9 +140,9 @@ TOLines BoundaryLineRow(const TOLinesSet& sortedBoundaries, const TOLinesSet& se
 bool CreateBoundaryLineRow(const TOLines& edited, const QList<double>& spacings, double length, bool allBeamEnds)
 {
     const TOLinesSet sorted = BoundaryLinesInFrame(edited);
-    const TOLines row = BoundaryLineRow(sorted, GetOlinesSetOfUseTypeInFrame(edited, kSectionKind),
-                                        GetOlinesSetOfUseTypeInFrame(edited, kJointLoadKind), spacings, length,
-                                        allBeamEnds);
+    const TOLines row =
+        BoundaryLineRow(sorted, GetOlinesSetOfUseTypeInFrame(edited, kSectionKind),
+                        GetOlinesSetOfUseTypeInFrame(edited, kJointLoadKind), spacings, length, allBeamEnds);
     if (row.size() < 2)
         return false;
     DeleteOlinesSetFromMylines(sorted);

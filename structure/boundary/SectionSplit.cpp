@@ -8,7 +8,10 @@
 #include "tempsupport/BoxSection.h"
 
 namespace {
-void Put(QString& s, const QString& key, double value) { ParseFloat(s, key, kPropSeparator, value, kPropTerminator, 15); }
+void Put(QString& s, const QString& key, double value)
+{
+    ParseFloat(s, key, kPropSeparator, value, kPropTerminator, 15);
+}
 } // namespace
 
 TSectionSplit SplitSectionByEqualLoadOrArea(const TOLines& section, const TBoundaryLoadValues& v, bool equalArea,
@@ -41,7 +44,7 @@ TSectionSplit SplitSectionByEqualLoadOrArea(const TOLines& section, const TBound
         MoveOlinesSetByOffset(r.parts, 0, dy);
     }
     cuts = GetReversedOlines(cuts);
-    r.cuts = MoveOlinesByOffset(
-        cuts, 0, GetOlinesBottomLine(section).Points[0].Y - 0.2 - GetOlinesTopLine(cuts).Points[0].Y);
+    r.cuts = MoveOlinesByOffset(cuts, 0,
+                                GetOlinesBottomLine(section).Points[0].Y - 0.2 - GetOlinesTopLine(cuts).Points[0].Y);
     return r;
 }

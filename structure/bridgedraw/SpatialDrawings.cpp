@@ -134,9 +134,9 @@ void Draw3DRestraintAndLoadOlines(TCanvas& canvas, const TOLines& olines)
                 RotationArc(canvas, Moved(e, 0, 33.3), Moved(e, -16.7, 0), Moved(e, 0, -33.3), color);
             }
         } else if (gt == 8) {
-            Text(canvas, GetLineStartPoint(first), Name(olines) + QStringLiteral("(X,Y,Z:") + FloatToStr(x) +
-                                                       QStringLiteral(",") + FloatToStr(y) + QStringLiteral(",") +
-                                                       FloatToStr(z) + QStringLiteral(")"));
+            Text(canvas, GetLineStartPoint(first),
+                 Name(olines) + QStringLiteral("(X,Y,Z:") + FloatToStr(x) + QStringLiteral(",") + FloatToStr(y) +
+                     QStringLiteral(",") + FloatToStr(z) + QStringLiteral(")"));
             const int kwp = I(first, "KWP=");
             if (kwp == 0) {
                 TLine c = CreateCircleLine(GetLineStartPoint(first), Px(5));

@@ -59,7 +59,6 @@ void PlotAll(TCanvas& canvas, const TOLines& o)
         PlotLine(canvas, o[i]);
 }
 
-
 } // namespace
 
 int& SegmentDisplaySetting()
@@ -258,8 +257,8 @@ void DrawSectionPropertyTable(TCanvas& canvas, const TOLines& olines)
         canvas.Pen.Color = clRed;
         TLine x = ExtendLine(MoveLineByOffset(OrientLineLeftToRight(GetOlinesTopLine(olines)), 0, -V(f, "secYs=")),
                              Px(8), Px(8));
-        TLine y = ExtendLine(MoveLineByOffset(OrientLineBottomToTop(GetOlinesLeftLine(olines)), V(f, "x0="), 0),
-                             Px(25), Px(25));
+        TLine y = ExtendLine(MoveLineByOffset(OrientLineBottomToTop(GetOlinesLeftLine(olines)), V(f, "x0="), 0), Px(25),
+                             Px(25));
         x.LineColor = y.LineColor = clRed;
         DrawArrowLineOnCanvas(canvas, x);
         DrawArrowLineOnCanvas(canvas, y);

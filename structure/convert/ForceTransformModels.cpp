@@ -204,8 +204,8 @@ bool ConvertToBeamModel(const TOLinesSet& selected, const TOLines& merged, doubl
 bool ConvertToFormworkLoad(const TOLinesSet& selected, const TOLines& merged)
 {
     if (merged.size() > 3) {
-        ConvertWarning(QStringLiteral(
-            "强制转化为模板荷载，需要一条铅直线和水平线，不符合模板水平荷载生成条件，转换操作失败!"));
+        ConvertWarning(
+            QStringLiteral("强制转化为模板荷载，需要一条铅直线和水平线，不符合模板水平荷载生成条件，转换操作失败!"));
         return false;
     }
     int v = 0, h = 0;

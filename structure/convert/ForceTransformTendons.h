@@ -8,10 +8,10 @@
 
 struct TCableInput
 {
-    double E = 1.95e8;   // elastic modulus, kN/m² (kept in the line's tagD)
-    double Rb = 1860;    // strength
-    double d = 15.24;    // diameter, mm
-    double p = 10000;    // force; a negative one reverses the line
+    double E = 1.95e8; // elastic modulus, kN/m² (kept in the line's tagD)
+    double Rb = 1860;  // strength
+    double d = 15.24;  // diameter, mm
+    double p = 10000;  // force; a negative one reverses the line
     double arrowSize = 2;
 };
 // The one selected line becomes a cable load (kind 60, blue) of known or

@@ -128,7 +128,11 @@ TOLinesSet CreatePierElementOlinesSet(const TOLines& olines)
     for (qsizetype i = 1; i < axes.size(); ++i) {
         const TLine& axis = axes[i];
         const TLine right = GetParallelLine(axis, -kPierHalfWidth), left = GetParallelLine(axis, kPierHalfWidth);
-        TOLines o{TLine(), axis, right, left, GetParallelLine(axis, -(kPierHalfWidth - kPierWall)),
+        TOLines o{TLine(),
+                  axis,
+                  right,
+                  left,
+                  GetParallelLine(axis, -(kPierHalfWidth - kPierWall)),
                   GetParallelLine(axis, kPierHalfWidth - kPierWall),
                   plain(GetLineStartPoint(right), GetLineStartPoint(left)),
                   plain(GetLineEndPoint(right), GetLineEndPoint(left))};

@@ -25,9 +25,8 @@ QList<TUserDefPoint> GetJointCrossings(const TOLines& lines, double jointX, int 
                 if (std::abs(b.X - a.X) > 1e-12)
                     at.Y = a.Y + (b.Y - a.Y) * (jointX - a.X) / (b.X - a.X);
             }
-            const bool repeated = std::any_of(points.begin(), points.end(), [&](const TUserDefPoint& q) {
-                return std::abs(q.Y - at.Y) < kSame;
-            });
+            const bool repeated = std::any_of(points.begin(), points.end(),
+                                              [&](const TUserDefPoint& q) { return std::abs(q.Y - at.Y) < kSame; });
             if (!repeated)
                 points.append(at);
         }

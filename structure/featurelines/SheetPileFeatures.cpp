@@ -16,7 +16,6 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
-
 namespace {
 
 constexpr TColor kRed = 255, kBlue = 16711680, kFuchsia = 16711935, kLime = 65280;

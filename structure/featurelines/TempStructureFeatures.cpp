@@ -37,7 +37,8 @@ TOLines simpleShape(const TOLines& single, bool channel)
 {
     const TOlinesLimit l = GetOlinesLimit(single);
     const double x = channel ? l.MinX : (l.MinX + l.MaxX) / 2;
-    return {TLine(), GetLineFromTwoPoint({x, l.MinY}, {x, l.MaxY}), GetLineFromTwoPoint({l.MinX, l.MaxY}, {l.MaxX, l.MaxY}),
+    return {TLine(), GetLineFromTwoPoint({x, l.MinY}, {x, l.MaxY}),
+            GetLineFromTwoPoint({l.MinX, l.MaxY}, {l.MaxX, l.MaxY}),
             GetLineFromTwoPoint({l.MinX, l.MinY}, {l.MaxX, l.MinY})};
 }
 

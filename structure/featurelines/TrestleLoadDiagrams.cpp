@@ -119,8 +119,9 @@ TOLinesSet GetCarOlinesSet(const TOLinesSet& axles, double width, double dl)
     TOLines o = loads;
     AppendOlinesLinesToOlines(wheels, o);
     o.append(body);
-    o.append(marked(GetLineFromTwoPoint(GetLineStartPoint(body), GetMovedPoint(GetLineStartPoint(body), 0, kBodyHeight)),
-                    "Side=", 1));
+    o.append(
+        marked(GetLineFromTwoPoint(GetLineStartPoint(body), GetMovedPoint(GetLineStartPoint(body), 0, kBodyHeight)),
+               "Side=", 1));
     o.append(marked(GetLineFromTwoPoint(GetLineEndPoint(body), GetMovedPoint(GetLineEndPoint(body), 0, kBodyHeight)),
                     "Side=", 1));
     setKind(o, kVehicleLoadKind);

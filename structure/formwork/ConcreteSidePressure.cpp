@@ -43,8 +43,8 @@ std::optional<double> ReadKey(const TLine& line, const char* key, bool& present)
 
 [[noreturn]] void BadKey(const char* key, const QString& name)
 {
-    throw TarvolaError(QStringLiteral("模板水平荷载参数“%1”（%2）为空或不是有效数值，计算失败")
-                           .arg(name, QString::fromLatin1(key)));
+    throw TarvolaError(
+        QStringLiteral("模板水平荷载参数“%1”（%2）为空或不是有效数值，计算失败").arg(name, QString::fromLatin1(key)));
 }
 
 // A key the formulas need: present and a finite number.

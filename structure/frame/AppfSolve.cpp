@@ -86,8 +86,7 @@ TOLines TAppfSolve::ExtractBridgeSupportOlinesSetOfConstructionStage(const QStri
     TOLines result;
     const TOLinesSet page = PageObjects(pageName);
     for (qsizetype i = 1; i < page.size(); ++i)
-        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kSupportKind &&
-            GetLineLength(page[i][1]) >= 1e-6) {
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kSupportKind && GetLineLength(page[i][1]) >= 1e-6) {
             if (result.isEmpty())
                 result.append(TLine());
             result.append(page[i][1]);
@@ -148,8 +147,8 @@ TInflData TAppfSolve::GetInfluenceLineData(const TOLines& influnceOlines)
     return r;
 }
 
-TEleCompositForceData TAppfSolve::GetElementLiveLoadCalculationData(int loadType, int level,
-                                                                    const TOLines& inflOlines, double span) const
+TEleCompositForceData TAppfSolve::GetElementLiveLoadCalculationData(int loadType, int level, const TOLines& inflOlines,
+                                                                    double span) const
 {
     const Tappf solver;
     return solver.GetElementLiveLoadCalculationData(loadType, level, inflOlines, span);

@@ -12,10 +12,10 @@
 // between two segments appears twice, so a step in an ordinate is kept.
 struct TInflData
 {
-    QList<double> inflX; // distance along the chain of segments
+    QList<double> inflX;                                          // distance along the chain of segments
     QList<double> inflV1, inflV2, inflV3, inflV4, inflV5, inflV6; // "f1=".."f6=" / "g1=".."g6="
     QList<double> inflD1, inflD2, inflD3, inflD4, inflD5, inflD6; // "d1=".."d6=" / "h1=".."h6="
-    int inflNodeNum = 0; // loaded joints, n + 1
+    int inflNodeNum = 0;                                          // loaded joints, n + 1
     TUserDefPoint basePt;
 };
 
@@ -29,8 +29,8 @@ public:
     bool isInfluenceLineCalculation = false;
     bool isCalculateBoundDisplacement = false;
     bool hasTemperature = false;
-    double uSelfWeight = 0, uTemperature = 0, uLanGan = 0, uLoad = 0, uPuZhuang = 0, uDeflection = 0,
-           uPresstressed = 0, rPuzhuang = 0, rLanGan = 0;
+    double uSelfWeight = 0, uTemperature = 0, uLanGan = 0, uLoad = 0, uPuZhuang = 0, uDeflection = 0, uPresstressed = 0,
+           rPuzhuang = 0, rLanGan = 0;
     TStructureInternalForceData siInternalForceData;
 
     // The highest construction-stage number of the project's pages; -1 without pages.

@@ -38,10 +38,7 @@ double KeyOr(const TLine& l, const char* k, double fallback)
 
 TLine Segment(P a, P b) { return GetLineFromTwoPoint(a, b); }
 
-TLine LeftToRight(const TLine& l)
-{
-    return StartPoint(l).X <= EndPoint(l).X ? l : Segment(EndPoint(l), StartPoint(l));
-}
+TLine LeftToRight(const TLine& l) { return StartPoint(l).X <= EndPoint(l).X ? l : Segment(EndPoint(l), StartPoint(l)); }
 
 struct Box
 {
@@ -79,7 +76,8 @@ TPointsSet Arranged(const TPointsSet& points)
 
 // Element lines between consecutive breakpoints, each gap divided into
 // count(length) equal pieces.
-template <class Count> TOLines DivideAtBreakpoints(const TPointsSet& breaks, Count count)
+template <class Count>
+TOLines DivideAtBreakpoints(const TPointsSet& breaks, Count count)
 {
     TOLines ele{TLine()};
     for (qsizetype i = 1; i < breaks.size(); ++i) {
@@ -117,8 +115,8 @@ void AppendSupports(TOLinesSet& out, const TPointsSet& positions, double supL, b
 
 // One downward arrow per load line starting above (1e-5) a load position,
 // with that line's "p="; a load line drawn upwards gives an upward arrow.
-void AppendLoadArrows(TOLinesSet& out, const TPointsSet& positions, const TOLines& loads, double height,
-                      int digits, const TOLines& ele)
+void AppendLoadArrows(TOLinesSet& out, const TPointsSet& positions, const TOLines& loads, double height, int digits,
+                      const TOLines& ele)
 {
     for (const P& p : positions)
         for (qsizetype k = 1; k < loads.size(); ++k) {
@@ -168,8 +166,8 @@ TOLinesSet SplitBeamLineByMaxLen(const TLine& beamLine, const TOLines& loadLines
     TLine beam = beamLine;
     SetLineValue(beam, QStringLiteral("MAXLEN="), maxLen);
     TOLines loads = loadLines, supports = supportLines;
-    return CreateBeamModelOfSupportAndLoadLines(GetArrangedOlinesFromLeft(loads),
-                                                GetArrangedOlinesFromLeft(supports), beam);
+    return CreateBeamModelOfSupportAndLoadLines(GetArrangedOlinesFromLeft(loads), GetArrangedOlinesFromLeft(supports),
+                                                beam);
 }
 
 TOLinesSet CreateBeamModelOfSupportAndLoadLines(const TOLines& loadLines, const TOLines& supportLines,
@@ -305,8 +303,8 @@ TOLinesSet CreateBeamModelOfLineLoad(const TOLines& loadRegion, const TOLines& s
     }
     Box box;
     box.add(spans);
-    TOLinesSet out = CreateBeamModelOlinesSet(TOLines{TLine()}, supports, spans[1], box.width(),
-                                              StartPoint(spans[1]).Y);
+    TOLinesSet out =
+        CreateBeamModelOlinesSet(TOLines{TLine()}, supports, spans[1], box.width(), StartPoint(spans[1]).Y);
     const qsizetype e = FirstOfKind(out, kEleObjectKind);
     if (e < 0)
         return out;
@@ -346,8 +344,8 @@ void ApplyGouJianToEleOlines(TOLines& eleOlines, const TLine& memberLine, const 
     const double E = TLineStringHelper::GetDouble(text, QStringLiteral("MaterialE="), 0);
     const double R = TLineStringHelper::GetDouble(text, QStringLiteral("MaterialR="), 0);
     const QString type = TLineStringHelper::GetString(text, QStringLiteral("SecLX="));
-    QList<double> arg = StrToDoubleArray(TLineStringHelper::GetString(text, QStringLiteral("SecArg=")),
-                                         QStringLiteral(","));
+    QList<double> arg =
+        StrToDoubleArray(TLineStringHelper::GetString(text, QStringLiteral("SecArg=")), QStringLiteral(","));
     // Arg1 at index 1; missing arguments read 0.
     while (arg.size() < 10)
         arg.append(0);
@@ -530,6 +528,5 @@ TOLinesSet TELECreator::GetELEOlinesSetFromHorLineAndVerOlinesOfLineLoad(
     TOLines loads = loadOlines;
     if (loads.size() > 1)
         SetLineValue(loads[1], QStringLiteral("qHmax="), loadH);
-    return FinishModel(CreateBeamModelOfLineLoad(loads, layout.spans), layout, gouJianPLine, gouJianSecOlines,
-                       isCal);
+    return FinishModel(CreateBeamModelOfLineLoad(loads, layout.spans), layout, gouJianPLine, gouJianSecOlines, isCal);
 }

@@ -43,7 +43,8 @@ public:
                                                                  double q, const TLine& gouJianPLine,
                                                                  const TOLines& gouJianSecOlines, bool isCal,
                                                                  double maxEleL, double supL, double loadH) const;
-    TOLinesSet GetELEOlinesSetFromHorLineAndVerOlinesOfLineLoad(
-        const TLine& horLine, const TOLines& verOlines, const TOLines& loadOlines, const TLine& gouJianPLine,
-        const TOLines& gouJianSecOlines, bool isCal, double maxEleL, double supL, double loadH) const;
+    TOLinesSet GetELEOlinesSetFromHorLineAndVerOlinesOfLineLoad(const TLine& horLine, const TOLines& verOlines,
+                                                                const TOLines& loadOlines, const TLine& gouJianPLine,
+                                                                const TOLines& gouJianSecOlines, bool isCal,
+                                                                double maxEleL, double supL, double loadH) const;
 };

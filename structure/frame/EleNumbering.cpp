@@ -185,22 +185,13 @@ QList<TLine> SplitAt(const TLine& l, const P& p, bool atSupport)
     const int code = GetEleReleaseType(l);
     int ca = code, cb = code;
     switch (code) {
-    case 0:
-        ca = 3, cb = 5;
-        break;
-    case 1:
-        ca = 4, cb = atSupport ? 5 : 6;
-        break;
+    case 0: ca = 3, cb = 5; break;
+    case 1: ca = 4, cb = atSupport ? 5 : 6; break;
     case 3:
-    case 4:
-        cb = 2;
-        break;
+    case 4: cb = 2; break;
     case 5:
-    case 6:
-        ca = 2;
-        break;
-    default:
-        break;
+    case 6: ca = 2; break;
+    default: break;
     }
     if (ca != code || cb != code) {
         SetLineValue(a, QStringLiteral("!="), ca);

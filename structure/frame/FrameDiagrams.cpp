@@ -117,7 +117,8 @@ void FillEleDiagramBands(TCanvas& canvas, int k, const TLine& line, const TLine&
             const bool left = isPointStandOnLine(t, line);
             if ((k == 3 && left) || (k != 3 && !left))
                 value = -value;
-            canvas.Brush.Color = canvas.Pen.Color = GetDiagramBandColor(GetDiagramColorBand(s.DiagramMin, s.DiagramMax, value));
+            canvas.Brush.Color = canvas.Pen.Color =
+                GetDiagramBandColor(GetDiagramColorBand(s.DiagramMin, s.DiagramMax, value));
             canvas.Polygon({Screen(p0), Screen(p1), Screen(t1), Screen(t0), Screen(p0)});
         }
     } catch (const TarvolaError&) {
@@ -322,7 +323,8 @@ void DrawDiagramColorLegend(TCanvas& canvas, const TOLines& olines)
         }
         canvas.Brush.Color = GetDiagramBandColor(i);
         canvas.Polygon({Screen(c0), Screen(c1), Screen(c2), Screen(c3), Screen(c0)});
-        const QString label = FloatToStr(RoundToDigits(s.DiagramMin + (s.DiagramMax - s.DiagramMin) * (i - 1) / 8, 2) + 0.0);
+        const QString label =
+            FloatToStr(RoundToDigits(s.DiagramMin + (s.DiagramMax - s.DiagramMin) * (i - 1) / 8, 2) + 0.0);
         if (horizontal) {
             const double down = i % 2 == 0 ? ofsh : 2 * ofsh;
             TLine t = Segment({c0.X, c0.Y - down}, {c1.X, c1.Y - down});

@@ -28,7 +28,10 @@ double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::from
 using CanvasGuard = TCanvasStateGuard;
 
 // A full circle of default attributes drawn as an arc.
-void DrawPlainCircle(TCanvas& canvas, const TUserDefPoint& p, double r) { DrawArcOnCanvas(canvas, CreateCircleLine(p, r)); }
+void DrawPlainCircle(TCanvas& canvas, const TUserDefPoint& p, double r)
+{
+    DrawArcOnCanvas(canvas, CreateCircleLine(p, r));
+}
 
 void DrawReleaseSymbol(TCanvas& canvas, const TLine& l, int code)
 {
@@ -97,10 +100,12 @@ void DrawSectionOutline(TCanvas& canvas, const TLine& l)
     TLine top, bottom;
     if (Key(l, "top=") != 0) {
         top = l;
-        bottom = GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(l, -hi)), GetLineEndPoint(GetParallelLine(l, -hj)));
+        bottom =
+            GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(l, -hi)), GetLineEndPoint(GetParallelLine(l, -hj)));
     } else {
         top = GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(l, ys)), GetLineEndPoint(GetParallelLine(l, ys1)));
-        bottom = GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(l, -yx)), GetLineEndPoint(GetParallelLine(l, -yx1)));
+        bottom =
+            GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(l, -yx)), GetLineEndPoint(GetParallelLine(l, -yx1)));
     }
     top.r = bottom.r = 0;
     TLine edges[] = {top, bottom, GetLineBetweenStartPoints(top, bottom), GetLineBetweenEndPoints(top, bottom)};

@@ -42,11 +42,11 @@ bool IsOwnSegment(const TOLines& ele, int element, int a, int b)
 }
 
 // Segment k of element `element` between loaded positions k and k+1.
-TLine SegmentLine(const TOLines& ele, const QList<int>& joints, int k, double y0, int element, const TInfluenceSeries& f,
-                  const TInfluenceSeries& d)
+TLine SegmentLine(const TOLines& ele, const QList<int>& joints, int k, double y0, int element,
+                  const TInfluenceSeries& f, const TInfluenceSeries& d)
 {
-    TLine l = GetLineFromTwoPoint(TUserDefPoint{JointX(ele, joints[k]), y0},
-                                  TUserDefPoint{JointX(ele, joints[k + 1]), y0});
+    TLine l =
+        GetLineFromTwoPoint(TUserDefPoint{JointX(ele, joints[k]), y0}, TUserDefPoint{JointX(ele, joints[k + 1]), y0});
     SetLineValue(l, QStringLiteral("j1="), joints[k]);
     SetLineValue(l, QStringLiteral("j2="), joints[k + 1]);
     SetLineValue(l, QStringLiteral("ie="), element);
@@ -325,14 +325,10 @@ double GetCorrespoingdingSegmentLineLoadingValue(const TLine& segmentLine, const
         return v1 + t * (v2 - v1);
     };
     switch (cut.ControlValue) {
-    case 0:
-        return q * (v1 + v2) * L / 2;
-    case 1:
-        return q * (v1 + at(EndPoint(cut))) * Length(cut) / 2;
-    case 2:
-        return q * (at(StartPoint(cut)) + v2) * Length(cut) / 2;
-    default:
-        return 0;
+    case 0: return q * (v1 + v2) * L / 2;
+    case 1: return q * (v1 + at(EndPoint(cut))) * Length(cut) / 2;
+    case 2: return q * (at(StartPoint(cut)) + v2) * Length(cut) / 2;
+    default: return 0;
     }
 }
 

@@ -171,7 +171,7 @@ TOLines TLoadCalculation::GetEquivalentConcentratedLoadOfDistributedOlines(const
 }
 
 double TLoadCalculation::GetMomentOfLoadOlinesAroundPoint(const TUserDefPoint& orgPt,
-                                                         const TOLines& concentratedLoadOlines) const
+                                                          const TOLines& concentratedLoadOlines) const
 {
     double m = 0;
     for (qsizetype i = 1; i < concentratedLoadOlines.size(); ++i) {
@@ -372,8 +372,8 @@ void TLoadCalculation::CalculateGeneralPlaneLoad()
     const auto solveMoment = [&](const TOLines& forces) {
         TLine m = Mu[1];
         const TUserDefPoint at = GetLineStartPoint(m);
-        const double t = -GetMomentOfLoadOlinesAroundPoint(at, K) - GetMomentOfLoadOlinesAroundPoint(at, forces) -
-                         knownM;
+        const double t =
+            -GetMomentOfLoadOlinesAroundPoint(at, K) - GetMomentOfLoadOlinesAroundPoint(at, forces) - knownM;
         if ((t < 0 && m.r > 0) || (t > 0 && m.r < 0))
             m = BuildReverseLine(m);
         SetLineValue(m, kP, std::abs(t));
@@ -544,8 +544,8 @@ bool TLoadCalculation::StaticLoadCalculate()
         return false;
     switch (CalCulationType) {
     case 1: {
-        const TLine r = GetEquivalentConcentratedLoadOfParallelConcentratedLoad(MergeOlinesSetToOlines(
-            KnownConcentratedLoadOlinesSet));
+        const TLine r = GetEquivalentConcentratedLoadOfParallelConcentratedLoad(
+            MergeOlinesSetToOlines(KnownConcentratedLoadOlinesSet));
         if (r.lsDeleted) {
             ShowMessageBox(kLoadZeroResultantText);
             return true;
@@ -553,19 +553,10 @@ bool TLoadCalculation::StaticLoadCalculate()
         EquivalentLoadOlines = CreateOlinesFromLine(r);
         return true;
     }
-    case 2:
-        CalculateConvergedConcentratedLoad();
-        return IsLoadOlinesInStaticEquivalent();
-    case 3:
-        CalculateGeneralPlaneLoad();
-        return IsLoadOlinesInStaticEquivalent();
-    case 4:
-        CalculateEquivalentConcentratedLoadOlines();
-        return true;
-    case 5:
-        EquivalentLoadOlines = CalculateDivisionLoad(KnownForces()[1]);
-        return true;
-    default:
-        return false;
+    case 2: CalculateConvergedConcentratedLoad(); return IsLoadOlinesInStaticEquivalent();
+    case 3: CalculateGeneralPlaneLoad(); return IsLoadOlinesInStaticEquivalent();
+    case 4: CalculateEquivalentConcentratedLoadOlines(); return true;
+    case 5: EquivalentLoadOlines = CalculateDivisionLoad(KnownForces()[1]); return true;
+    default: return false;
     }
 }

@@ -38,10 +38,10 @@ public:
     void CalculateEquivalentConcentratedLoadOlines();
     bool IsLoadOlinesInStaticEquivalent() const;
     void CalulateTwoUnKnowenConcentratedLoadLineWithKnowenConcentratedLoadOlines(TLine& xLine1, TLine& xLine2,
-                                                                                  const TOLines& knowenOlines) const;
+                                                                                 const TOLines& knowenOlines) const;
     double GetMomentOfLoadOlinesAroundPoint(const TUserDefPoint& orgPt, const TOLines& concentratedLoadOlines) const;
     TLine GetUnKnowenConcentratedLoadLineWithKnowenConcentratedLoadOlines(const TLine& xLine,
-                                                                         const TOLines& knowenOlines) const;
+                                                                          const TOLines& knowenOlines) const;
     bool StaticLoadCalculate();
     double GetMomentOfKnownMomentOlines(const TOLines& knownMomentOlines) const;
     TOLines CalculateDivisionLoad(const TLine& pLine) const;

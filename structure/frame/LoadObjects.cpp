@@ -242,7 +242,8 @@ void SetEvenLoadHeaderLine(const TLine& line, int divisions, TLine& header, doub
 void CreateDistributedLoadOlines(const TLine& leftArrow, const TLine& rightArrow, int count, double leftNotShow,
                                  double buXianShiR, TOLines& olines)
 {
-    const double q1 = GetLineValue(leftArrow, QStringLiteral("p=")), q2 = GetLineValue(rightArrow, QStringLiteral("p="));
+    const double q1 = GetLineValue(leftArrow, QStringLiteral("p=")),
+                 q2 = GetLineValue(rightArrow, QStringLiteral("p="));
     const TUserDefPoint lTip = GetLineEndPoint(leftArrow), rTip = GetLineEndPoint(rightArrow);
     const TUserDefPoint lTail = std::abs(q1) < 1e-4 ? lTip : GetLineStartPoint(leftArrow);
     const TUserDefPoint rTail = std::abs(q2) < 1e-4 ? rTip : GetLineStartPoint(rightArrow);
@@ -292,10 +293,10 @@ void CreateDistributedLoadBetweenOffsets(const TLine& baseLine, int count, TOLin
     olines.clear();
     if (q1 == 0 && q2 == 0)
         return;
-    TLine left = GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(baseLine, leftOffset)),
-                                     GetLineStartPoint(baseLine));
-    TLine right = GetLineFromTwoPoint(GetLineEndPoint(GetParallelLine(baseLine, rightOffset)),
-                                      GetLineEndPoint(baseLine));
+    TLine left =
+        GetLineFromTwoPoint(GetLineStartPoint(GetParallelLine(baseLine, leftOffset)), GetLineStartPoint(baseLine));
+    TLine right =
+        GetLineFromTwoPoint(GetLineEndPoint(GetParallelLine(baseLine, rightOffset)), GetLineEndPoint(baseLine));
     SetValue(left, "p=", q1);
     SetValue(right, "p=", q2);
     CreateDistributedLoadOlines(left, right, count, leftNotShow, buXianShiR, olines);

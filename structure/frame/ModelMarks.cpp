@@ -157,8 +157,8 @@ void SplitOuterAndInnerLines(const TOLines& olines, TOLines& others, TOLines& to
         TPointsSet crossings, ordered;
         GetLineOlinesCrossPoints(GetLineFromTwoPoint({m.X, m.Y - 1000}, {m.X, m.Y + 1000}), olines, crossings);
         GetChainedPointsSetReversed(crossings, ordered);
-        const bool top = ordered.size() <= 2 ||
-                         (std::abs(ordered[1].X - m.X) < 1e-4 && std::abs(ordered[1].Y - m.Y) < 1e-4);
+        const bool top =
+            ordered.size() <= 2 || (std::abs(ordered[1].X - m.X) < 1e-4 && std::abs(ordered[1].Y - m.Y) < 1e-4);
         (top ? topLines : others).append(l);
     }
 }

@@ -41,10 +41,7 @@ QString Row(std::initializer_list<QString> fields)
     return s;
 }
 
-void Banner(QStringList& out, const QString& banner)
-{
-    out << QString() << banner << QString();
-}
+void Banner(QStringList& out, const QString& banner) { out << QString() << banner << QString(); }
 } // namespace
 
 std::array<double, 4> ElementFibreStresses(const TLine& l)
@@ -80,8 +77,10 @@ TAppfResult AddResults(const TAppfResult& a, const TAppfResult& b)
 void ShowElementInternalForceAndStress(QStringList& out, const TTotalInternalForceData& data)
 {
     out << QString()
-        << QStringLiteral("==================================================结构内力与位移计算结果=======================================================")
-        << QString() << QString() << QStringLiteral("************************施工阶段计算结果******************************");
+        << QStringLiteral("==================================================结构内力与位移计算结果===================="
+                          "===================================")
+        << QString() << QString()
+        << QStringLiteral("************************施工阶段计算结果******************************");
     for (qsizetype i = 1; i < data.size(); ++i) {
         const TStructureInternalForceData& d = data[i];
         if (!d.pageName.contains(QStringLiteral("施工阶段")))
@@ -96,7 +95,8 @@ void ShowElementInternalForceAndStress(QStringList& out, const TTotalInternalFor
             {QStringLiteral("  -------------------预应力效应--------------"), d.psbResult},
             {QStringLiteral("  -------------------强迫位移效应--------------"), d.disResult},
             {QStringLiteral("  -------------------温度荷载效应--------------"), d.tempResult},
-            {QStringLiteral("  -------------------收缩徐变效应--------------"), AddResults(d.shringeResult, d.creepResulte)},
+            {QStringLiteral("  -------------------收缩徐变效应--------------"),
+             AddResults(d.shringeResult, d.creepResulte)},
             {QStringLiteral("  ------------------阶段组合效应--------------"), d.IncrementResult},
             {QStringLiteral("  ------------------阶段累加效应--------------"), d.SumResult}};
         bool first = true;
@@ -111,14 +111,14 @@ void ShowElementInternalForceAndStress(QStringList& out, const TTotalInternalFor
     out << QString() << QStringLiteral("************************使用阶段计算结果******************************");
     for (qsizetype i = 1; i < data.size(); ++i) {
         const TStructureInternalForceData& d = data[i];
-        const std::pair<const char16_t*, const TAppfResult*> service[] = {
-            {u"使用阶段:外载效应", &d.loadResult},
-            {u"使用阶段:温度效应", &d.tempResult},
-            {u"使用阶段:强迫位移效应", &d.disResult},
-            {u"使用阶段:公路", &d.loadResult}};
+        const std::pair<const char16_t*, const TAppfResult*> service[] = {{u"使用阶段:外载效应", &d.loadResult},
+                                                                          {u"使用阶段:温度效应", &d.tempResult},
+                                                                          {u"使用阶段:强迫位移效应", &d.disResult},
+                                                                          {u"使用阶段:公路", &d.loadResult}};
         for (const auto& [name, result] : service)
             if (d.pageName.contains(QString::fromUtf16(name))) {
-                out << QString() << QStringLiteral("  -------------------") + d.pageName + QStringLiteral("--------------")
+                out << QString()
+                    << QStringLiteral("  -------------------") + d.pageName + QStringLiteral("--------------")
                     << QString();
                 ShowElementCalculationresult(out, *result);
             }
@@ -163,8 +163,11 @@ void ShowStrucrureMechanicsElementCalculationresult(QStringList& out, const TOLi
             return v;
         };
     };
-    table(QStringLiteral("  -----------------------------------结构位移(线位移：mm；角位移：rad)-----------------------------------"),
-          {"Ui", "Vi", "Cetai", "Uj", "Vj", "Cetaj"}, keys("d"));
+    table(
+        QStringLiteral(
+            "  "
+            "-----------------------------------结构位移(线位移：mm；角位移：rad)-----------------------------------"),
+        {"Ui", "Vi", "Cetai", "Uj", "Vj", "Cetaj"}, keys("d"));
     table(QStringLiteral("  -----------------------------------单元截面内力-----------------------------------"),
           {"Ni", "Qi", "Mi", "Nj", "Qj", "Mj"}, keys("f"));
     table(QStringLiteral("  -----------------------------------单元截面应力(Mpa)-----------------------------------"),
@@ -214,14 +217,14 @@ void ShowElementRestrainInformation(QStringList& out, const TOLines& ele, const 
                 F(QStringLiteral("转角约束类型"), 14)})
         << QString();
     for (const TSupportData& d : std::as_const(taken))
-        out << Row({FI(d.jdh, 5), state(d.r1), state(d.r2), state(d.r3), F(d.d1, 7), F(d.d2, 7), F(d.d3, 7),
-                    F(d.e1, 7), F(d.e2, 7), F(d.e3, 7), direction(d.fx1, 12), direction(d.fx2, 12),
-                    direction(d.fx3, 14)});
+        out << Row({FI(d.jdh, 5), state(d.r1), state(d.r2), state(d.r3), F(d.d1, 7), F(d.d2, 7), F(d.d3, 7), F(d.e1, 7),
+                    F(d.e2, 7), F(d.e3, 7), direction(d.fx1, 12), direction(d.fx2, 12), direction(d.fx3, 14)});
 }
 
 void showElementCoordinateInformation(QStringList& out, const TOLines& ele)
 {
-    Banner(out, QStringLiteral(" -----------------------------单元节点坐标信息-------------------------------------------"));
+    Banner(out,
+           QStringLiteral(" -----------------------------单元节点坐标信息-------------------------------------------"));
     out << QStringLiteral("单元总数NE:") + QString::number(ele.size() - 1)
         << QStringLiteral("节点总数NJ:") + QString::number(GetJointCount(ele)) << QString();
     out << Row({F(QStringLiteral("单元号"), 4), F(QStringLiteral("Jd1"), 7), F(QStringLiteral("Jd2"), 10),
@@ -238,7 +241,8 @@ void showElementCoordinateInformation(QStringList& out, const TOLines& ele)
 
 void showElementInformation(QStringList& out, const TOLines& ele)
 {
-    Banner(out, QStringLiteral("-------------------------------------单元材料与截面特性信息-------------------------------"));
+    Banner(out, QStringLiteral(
+                    "-------------------------------------单元材料与截面特性信息-------------------------------"));
     out << Row({F(QStringLiteral("单元号"), 4), F(QStringLiteral("弹模"), 11), F(QStringLiteral("泊松比"), 10),
                 F(QStringLiteral("容重"), 10), F(QStringLiteral("面积"), 16), F(QStringLiteral("惯性矩"), 16),
                 F(QStringLiteral("ys"), 16), F(QStringLiteral("yx"), 16), F(QStringLiteral("H"), 16),
@@ -257,7 +261,9 @@ void showElementInformation(QStringList& out, const TOLines& ele)
 
 void ShowloadInformation(QStringList& out, const TOLines& ele, const TOLinesSet& loads)
 {
-    Banner(out, QStringLiteral("------------------------------------------单元荷载信息------------------------------------------"));
+    Banner(out,
+           QStringLiteral(
+               "------------------------------------------单元荷载信息------------------------------------------"));
     Tappf solver;
     solver.eleOlines = ele;
     solver.LoadOlinesSet = loads;
@@ -348,11 +354,13 @@ void PsbPropertyShow(QStringList& out, const TOLines& psbOlines, double L1, doub
             << QStringLiteral("  5、钢束总面积(mm2)：") + R1(d.gN * d.pArea)
             << QStringLiteral("  6、孔道直径(mm)：") + FloatToStr(d.kDia)
             << QStringLiteral("  7、单孔道面积(mm2)：") + R1(std::numbers::pi * d.gN * d.kDia * d.kDia / 4)
-            << QStringLiteral("  8、单根钢束总长(cm)：") + R1(Lt) << QStringLiteral("  9、钢束总长(cm)：") + R1(d.gN * Lt)
+            << QStringLiteral("  8、单根钢束总长(cm)：") + R1(Lt)
+            << QStringLiteral("  9、钢束总长(cm)：") + R1(d.gN * Lt)
             << QStringLiteral("  10、单根钢束重量(kg)：") + FloatToStr(Gt)
             << QStringLiteral("  11、钢束总重量(kg)：") + R1(d.gN * Gt)
             << QStringLiteral("  12、张拉控制应力(MPa)：") + FloatToStr(d.kzhiYingLi)
-            << QStringLiteral("  13、摩阻系数：") + FloatToStr(d.mozu) << QStringLiteral("  14、偏差系数：") + FloatToStr(d.pianCha)
+            << QStringLiteral("  13、摩阻系数：") + FloatToStr(d.mozu)
+            << QStringLiteral("  14、偏差系数：") + FloatToStr(d.pianCha)
             << QStringLiteral("  15、松弛系数：") + FloatToStr(d.sChi);
         const int type = int(d.zlType);
         if (type == 0)
@@ -361,18 +369,23 @@ void PsbPropertyShow(QStringList& out, const TOLines& psbOlines, double L1, doub
             out << QStringLiteral("  16、张拉类型：左端张拉");
         else if (type == 2)
             out << QStringLiteral("  16、张拉类型：右端张拉");
-        out << QStringLiteral("  17、标准强度(MPa)：") + FloatToStr(d.Fpk) << QStringLiteral("  18、抗拉强度(MPa)：") + FloatToStr(d.Fpd)
-            << QStringLiteral("  19、抗压强度(MPa)：") + FloatToStr(d.Fpdp) << QStringLiteral("  20、弹性模量(MPa)：") + FloatToStr(d.ep)
+        out << QStringLiteral("  17、标准强度(MPa)：") + FloatToStr(d.Fpk)
+            << QStringLiteral("  18、抗拉强度(MPa)：") + FloatToStr(d.Fpd)
+            << QStringLiteral("  19、抗压强度(MPa)：") + FloatToStr(d.Fpdp)
+            << QStringLiteral("  20、弹性模量(MPa)：") + FloatToStr(d.ep)
             << QStringLiteral("  21、钢束张拉阶段：") + QString::number(int(std::trunc(d.zlStage)));
         if (d.delStage != 0)
             out << QStringLiteral("  22、钢束拆除阶段：") + QString::number(int(std::trunc(d.delStage)));
         else
             out << QStringLiteral("  23、钢束拆除阶段：不拆除");
         out << QStringLiteral("  24、通过单元总数：") + QString::number(std::max<qsizetype>(0, crossed.size() - 1))
-            << QStringLiteral("  25、钢束起点到单元顶缘的距离：") + FloatToStr(d.secYs) << QStringLiteral("  26、通过单元：");
+            << QStringLiteral("  25、钢束起点到单元顶缘的距离：") + FloatToStr(d.secYs)
+            << QStringLiteral("  26、通过单元：");
         QString list;
         for (qsizetype i = 1; i < crossed.size(); ++i)
-            list += F(QString::number(crossed[i].LineGroupTag) + (i + 1 < crossed.size() ? QStringLiteral(",") : QString()), 4);
+            list +=
+                F(QString::number(crossed[i].LineGroupTag) + (i + 1 < crossed.size() ? QStringLiteral(",") : QString()),
+                  4);
         out << list;
     }
 
@@ -388,7 +401,8 @@ void PsbPropertyShow(QStringList& out, const TOLines& psbOlines, double L1, doub
     } else if (int(d.zlType) == 2) {
         right = Elongation(sigma, L, d.ep, 0, L, int(std::trunc(L / 0.5)));
     }
-    out << QStringLiteral("  27、钢束左端伸长(cm)：") + R1(left * 100) << QStringLiteral("  28、钢束右端伸长(cm)：") + R1(right * 100)
+    out << QStringLiteral("  27、钢束左端伸长(cm)：") + R1(left * 100)
+        << QStringLiteral("  28、钢束右端伸长(cm)：") + R1(right * 100)
         << QStringLiteral("  29、钢束总长(cm)：") + FloatToStr(RoundToDigits(d.totalLength, 3) * 100);
 }
 
@@ -421,13 +435,15 @@ void psbQuxianYaosuShow(QStringList& out, const TOLines& psbOlines)
     const TOLines lines = lineCount > 0 ? psbOlines : RemoveOlinesFilletArcs(psbOlines);
     const qsizetype count = lineCount > 0 ? std::min<qsizetype>(lineCount, lines.size() - 1) : lines.size() - 1;
     out << QString() << QStringLiteral("                   预应力钢束曲线要素表") << QString()
-        << Row({F(QStringLiteral("N"), 4), F(QStringLiteral("X"), 7), F(QStringLiteral("Y"), 8), F(QStringLiteral("R"), 7),
-                F(QStringLiteral("E"), 8), F(QStringLiteral("T"), 8), F(QStringLiteral("alfa"), 10)})
+        << Row({F(QStringLiteral("N"), 4), F(QStringLiteral("X"), 7), F(QStringLiteral("Y"), 8),
+                F(QStringLiteral("R"), 7), F(QStringLiteral("E"), 8), F(QStringLiteral("T"), 8),
+                F(QStringLiteral("alfa"), 10)})
         << Row({F(QStringLiteral(" "), 4), F(QStringLiteral(" "), 8), F(QString(), 10), F(QStringLiteral("半径"), 5),
                 F(QStringLiteral("外距"), 8), F(QStringLiteral("切距"), 9), F(QStringLiteral("圆心角"), 10)})
         << QString();
     auto row = [&](qsizetype n, const TUserDefPoint& p, double r, double e, double t, double a) {
-        out << Row({F(QString::number(n), 4), F83(p.X - origin.X), F83(p.Y - origin.Y), F83(r), F83(e), F83(t), F83(a)});
+        out << Row(
+            {F(QString::number(n), 4), F83(p.X - origin.X), F83(p.Y - origin.Y), F83(r), F83(e), F83(t), F83(a)});
     };
     if (count < 1)
         return;

@@ -37,12 +37,12 @@ private:
     const int* Rows(int s) const { return m_rows.data() + m_rowStart[s]; }
 
     int m_n = 0;
-    std::vector<int> m_first;         // first column of each supernode, then n
-    std::vector<int> m_superOf;       // supernode of each column
+    std::vector<int> m_first;          // first column of each supernode, then n
+    std::vector<int> m_superOf;        // supernode of each column
     std::vector<long long> m_rowStart; // rows of each supernode in m_rows
-    std::vector<int> m_rows;          // ascending; a supernode's own columns first
+    std::vector<int> m_rows;           // ascending; a supernode's own columns first
     std::vector<long long> m_valueStart;
-    std::vector<double> m_values;     // panels, column-major, Height × Width
+    std::vector<double> m_values; // panels, column-major, Height × Width
     long long m_nonZeros = 0;
     // Work space of the factorisation.
     std::vector<int> m_position, m_head, m_next, m_pointer;

@@ -69,8 +69,7 @@ TOLines TStrussModelObject::Template(const TUserDefPoint& p, int n, double w, do
     return o;
 }
 
-TOLines TStrussModelObject::GetRectangleStrussI(const TUserDefPoint& basePt, int spanCount, double width,
-                                                double height)
+TOLines TStrussModelObject::GetRectangleStrussI(const TUserDefPoint& basePt, int spanCount, double width, double height)
 {
     return Template(basePt, spanCount, width, height, Web::RisingFirst, false, false, false);
 }
@@ -112,9 +111,8 @@ TOLines TStrussModelObject::GetRectangleStrussV(const TUserDefPoint& p, int n, d
     return o;
 }
 
-TOLines TStrussModelObject::GetRectangleStruss(const TUserDefPoint& basePt, int strussType, int spanCount,
-                                               double width, double height, double rotateAngle, double moveDisX,
-                                               double moveDisY)
+TOLines TStrussModelObject::GetRectangleStruss(const TUserDefPoint& basePt, int strussType, int spanCount, double width,
+                                               double height, double rotateAngle, double moveDisX, double moveDisY)
 {
     TOLines o{TLine()};
     switch (strussType) {
@@ -142,6 +140,6 @@ TOLines TStrussModelObject::GetRectangleStruss(const TUserDefPoint& basePt, int 
 TOLines TStrussModelObject::GetRectangleOLines(const TUserDefPoint& p0, double width, double height)
 {
     const TUserDefPoint p1{p0.X + width, p0.Y}, p2{p1.X, p1.Y - height}, p3{p2.X - width, p2.Y};
-    return TOLines{TLine(), Member(p0, p1), Member(p1, p2), Member(p2, p3), Member(p3, p0), Member(p0, p2),
-                   Member(p1, p3)};
+    return TOLines{TLine(),        Member(p0, p1), Member(p1, p2), Member(p2, p3),
+                   Member(p3, p0), Member(p0, p2), Member(p1, p3)};
 }

@@ -24,15 +24,19 @@ public:
     // Template 1..5 turned about the base point by rotateAngle (radians,
     // counter-clockwise), moved, kind 66, the six parameter keys on line 1.
     // A type outside 1..5 or n < 1 gives an empty object (slot 0 only).
-    TOLines GetRectangleStruss(const TUserDefPoint& basePt, int strussType, int spanCount, double width,
-                               double height, double rotateAngle, double moveDisX, double moveDisY);
+    TOLines GetRectangleStruss(const TUserDefPoint& basePt, int strussType, int spanCount, double width, double height,
+                               double rotateAngle, double moveDisX, double moveDisY);
 
     // The rectangle hanging down-right of the base point with both diagonals:
     // top, right side, bottom, left side, then P0-P2 and P1-P3.
     TOLines GetRectangleOLines(const TUserDefPoint& basePoint, double width, double height);
 
 private:
-    enum class Web { RisingFirst, FallingFirst };
+    enum class Web
+    {
+        RisingFirst,
+        FallingFirst
+    };
     TOLines Chord(const TUserDefPoint& from, int n, double w, double h, int segments);
     TOLines Repeat(const TUserDefPoint& a, const TUserDefPoint& b, int count, double step);
     TOLines Template(const TUserDefPoint& basePt, int n, double w, double h, Web web, bool dropBottom, bool dropTop,

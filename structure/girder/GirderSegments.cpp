@@ -36,8 +36,8 @@ QList<double> SectionData(const TOLines& segment, const TLine& keys, const QStri
     double depth = d(14);
     if (std::lround(GetLineValue(segment[2], QStringLiteral("LG="))) == 1)
         depth -= (2 * d(4) + d(10)) / 2 * t2 / 100;
-    const double items[18] = {0,     depth, d(10), d(7), d(13), d(4), d(1), d(11), d(12),
-                              d(6),  d(8),  d(2),  d(5), d(9),  t1,   d(15), t2,   d(3)};
+    const double items[18] = {0,    depth, d(10), d(7), d(13), d(4), d(1),  d(11), d(12),
+                              d(6), d(8),  d(2),  d(5), d(9),  t1,   d(15), t2,    d(3)};
     for (int i = 1; i < 18; ++i)
         out[i] = items[i];
     return out;
@@ -217,10 +217,10 @@ TOLinesSet GetMirrorSegOlinesSet(const TLine& axis, const TOLinesSet& segments)
         if (s.size() < 3)
             continue;
         const TLine& top = s[1];
-        TOLines m = CreateEleSegOlines(GetMirrorPoint(GetLineEndPoint(top), axis), EndArray(s[2], QLatin1Char('r')),
-                                       EndArray(top, QLatin1Char('d')), GetLineValue(top, QStringLiteral("t1=")),
-                                       GetLineValue(top, QStringLiteral("t2=")),
-                                       GetLineValue(top, QStringLiteral("t3=")));
+        TOLines m =
+            CreateEleSegOlines(GetMirrorPoint(GetLineEndPoint(top), axis), EndArray(s[2], QLatin1Char('r')),
+                               EndArray(top, QLatin1Char('d')), GetLineValue(top, QStringLiteral("t1=")),
+                               GetLineValue(top, QStringLiteral("t2=")), GetLineValue(top, QStringLiteral("t3=")));
         for (const char* key : {"CB=", "lq=", "HLD=", "Zero=", "Side=", "sgb=", "dyh=", "SegL="})
             CopyKey(top, QString::fromLatin1(key), m, QString::fromLatin1(key));
         for (const char* key : {"Height", "TopH", "BtmH", "WebW"}) {

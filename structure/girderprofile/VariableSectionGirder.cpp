@@ -90,7 +90,8 @@ bool SingleCrossing(double x, double yMid, const TOLines& lines, TUserDefPoint& 
     GetLineOlinesCrossPoints(Seg({x, yMid - halfLength}, {x, yMid + halfLength}), lines, pts);
     TPointsSet distinct{TUserDefPoint()};
     for (qsizetype i = 1; i < pts.size(); ++i)
-        if (std::none_of(distinct.begin() + 1, distinct.end(), [&](const TUserDefPoint& q) { return IsSamePoint(pts[i], q); }))
+        if (std::none_of(distinct.begin() + 1, distinct.end(),
+                         [&](const TUserDefPoint& q) { return IsSamePoint(pts[i], q); }))
             distinct.append(pts[i]);
     if (distinct.size() != 2)
         return false;
@@ -145,8 +146,8 @@ const QStringList& ZdmParameterKeys()
 
 double& ZdmParameter(TZdmParameters& p, int index)
 {
-    double* f[] = {&p.leftH,      &p.rightH,     &p.beamL,    &p.TopPlateH, &p.btmPlateH1, &p.btmPlateH2,
-                   &p.topGenLeiH, &p.btmGenLeiH, &p.leftW1,   &p.leftW2,    &p.rightW1,    &p.rightW2,
+    double* f[] = {&p.leftH,      &p.rightH,     &p.beamL,     &p.TopPlateH, &p.btmPlateH1, &p.btmPlateH2,
+                   &p.topGenLeiH, &p.btmGenLeiH, &p.leftW1,    &p.leftW2,    &p.rightW1,    &p.rightW2,
                    &p.leftTopH,   &p.leftBtmH,   &p.rightTopH, &p.rightBtmH, &p.curveMi};
     return *f[std::clamp(index, 0, 16)];
 }
@@ -208,8 +209,8 @@ TOLines BuildZdmProfile(const TZdmParameters& p, bool reversed)
         const auto end = [left](const TLine& l) { return left ? GetLineStartPoint(l) : GetLineEndPoint(l); };
         const TLine& s = left ? slab.first() : slab.last();
         const TLine& h = left ? haunch.first() : haunch.last();
-        return QList<TLine>{Seg(D, U),           Seg(U, end(S1)), Seg(U, end(S2)),
-                            Seg(D, end(s)),      Seg(D, end(h)),  Seg(end(s), end(S1))};
+        return QList<TLine>{Seg(D, U),      Seg(U, end(S1)), Seg(U, end(S2)),
+                            Seg(D, end(s)), Seg(D, end(h)),  Seg(end(s), end(S1))};
     };
 
     TOLines o{TLine(), T, S1, S2, Seg({0, -p.leftH}, {0, 0}), Seg({L, -p.rightH}, {L, 0})};

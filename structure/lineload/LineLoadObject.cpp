@@ -31,10 +31,7 @@ namespace {
 
 const QString kP = QStringLiteral("P=");
 
-bool IsOrdinate(const TLine& l)
-{
-    return std::abs(GetLineStartPoint(l).X - GetLineEndPoint(l).X) < 1e-6;
-}
+bool IsOrdinate(const TLine& l) { return std::abs(GetLineStartPoint(l).X - GetLineEndPoint(l).X) < 1e-6; }
 
 // The first ordinate that has a length: a zero ordinate (a diagram starting
 // at 0) carries no scale.
@@ -107,8 +104,14 @@ void BreakReleaseCodes(int r, int& first, int& second)
 {
     first = second = r;
     switch (r) {
-    case 0: first = 3; second = 5; break;
-    case 1: first = 4; second = 6; break;
+    case 0:
+        first = 3;
+        second = 5;
+        break;
+    case 1:
+        first = 4;
+        second = 6;
+        break;
     case 3:
     case 4: second = 2; break;
     case 5:

@@ -49,8 +49,8 @@ TOLines TotalLoad(const TOLines& olines, const TOLinesSet& referenceObjects, dou
 // Element loads of a line load on a bar model.
 struct TBarLoading
 {
-    TOLines model;      // the element object broken at the load points and renumbered
-    TOLinesSet loads;   // one uniform load object (kind 62) per loaded top member
+    TOLines model;    // the element object broken at the load points and renumbered
+    TOLinesSet loads; // one uniform load object (kind 62) per loaded top member
 };
 // hMax: drawn height of the largest load; arrowSpacing and arrowSize in
 // drawing units (8 and 10 screen pixels).

@@ -7,8 +7,7 @@ double* Weight(TLiveLoadData& d, const TCombinationCase& c)
     switch (c.family) {
     case TCombinationCase::Temperature: return &d.t[c.index];
     case TCombinationCase::Displacement: return &d.d[c.index];
-    case TCombinationCase::External:
-        return c.index < 6 ? &d.l[c.index] : c.index == 6 ? &d.l7 : &d.l8;
+    case TCombinationCase::External: return c.index < 6 ? &d.l[c.index] : c.index == 6 ? &d.l7 : &d.l8;
     case TCombinationCase::LiveLoad: break;
     }
     return nullptr;

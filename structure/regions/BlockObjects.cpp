@@ -106,8 +106,8 @@ void TBlockObjectsBuilder::CreatBolckOlines(const TBoundaryLoadValues& v)
             const double load = RoundToDigits((weight + formwork) * v.deadFactor + live * v.liveFactor, 1);
 
             TLine arrow;
-            CreateConcentratedLoadLine(GetLineFromTwoPoint({c.X, c.Y - 2 * s}, {c.X, c.Y - 2 * s - ViewerLengthToUser(60)}),
-                                       arrow, load, 0);
+            CreateConcentratedLoadLine(
+                GetLineFromTwoPoint({c.X, c.Y - 2 * s}, {c.X, c.Y - 2 * s - ViewerLengthToUser(60)}), arrow, load, 0);
             arrow.LineGroupUseType = kJointLoadKind;
             arrow.LineColor = 255;
             SetLineValue(arrow, QStringLiteral("MD="), 1);

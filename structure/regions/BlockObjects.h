@@ -21,10 +21,10 @@ public:
     bool isCreateBlockObject = false;
 
     // Results.
-    TLine savedBaseBottomLine;        // bottom edge of the frame rectangle, left to right
+    TLine savedBaseBottomLine;         // bottom edge of the frame rectangle, left to right
     TOLinesSet effectiveBoundOlinsSet; // the boundary lines used
-    TOLines snapedBoxSecOlines;       // the section, where it was drawn
-    TOLines blockLoadOlines;          // the arrows appended: blocks left to right, loops bottom up
+    TOLines snapedBoxSecOlines;        // the section, where it was drawn
+    TOLines blockLoadOlines;           // the arrows appended: blocks left to right, loops bottom up
 
     // Of the values it reads the segment length, crowd load, density and
     // both factors. Throws TarvolaError "窗口中没有边界线对象", "绘制边界线不能够少于两条" or

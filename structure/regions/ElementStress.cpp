@@ -134,8 +134,8 @@ void RunElementCaseCombination(const TOLines& guide, bool envelope)
         throw TarvolaError(QStringLiteral("指引线捕捉到的对象数据少于2个，操作失败！"));
     for (qsizetype i = 1; i < models.size(); ++i)
         if (models[i].size() < 2 || models[i][1].LineGroupUseType != kEleObjectKind)
-            throw TarvolaError(QStringLiteral(
-                "指引线捕捉到的对象中不全是杆件有限元对象，包含有其它图形对象，操作失败！"));
+            throw TarvolaError(
+                QStringLiteral("指引线捕捉到的对象中不全是杆件有限元对象，包含有其它图形对象，操作失败！"));
     if (HasRepeatedOlinesInSet(models))
         throw TarvolaError(QStringLiteral("指引线捕捉到了同一个杆件有限元对象，操作失败！"));
     for (qsizetype i = 2; i < models.size(); ++i)

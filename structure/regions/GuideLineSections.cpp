@@ -107,8 +107,7 @@ TOLines CombineSectionOlines(const TOLinesSet& picked, bool steelTube)
             const TOLines s2 = CreateSectionOlinesFromOutline(loops[2], false);
             if (s1.size() < 2 || s2.size() < 2)
                 continue;
-            const TOLines& core =
-                GetSectionDataOfSecOlines(s1).Area < GetSectionDataOfSecOlines(s2).Area ? s1 : s2;
+            const TOLines& core = GetSectionDataOfSecOlines(s1).Area < GetSectionDataOfSecOlines(s2).Area ? s1 : s2;
             const TUserDefPoint bl = GetOlinesBottomLeftPoint(core);
             sums.Add(GetSectionDataOfSecOlines(core), bl.X - box.MinX, bl.Y - box.MinY, 1);
         }
@@ -168,8 +167,7 @@ TOLines RunSectionPropertyTable(const TOLines& guide)
 
 TOLines RunSectionStressTable(const TOLines& guide)
 {
-    const QString wrongPicks =
-        QStringLiteral("指引线必须捕捉截面对象和水平线段组对象（一般几何对象），操作失败！");
+    const QString wrongPicks = QStringLiteral("指引线必须捕捉截面对象和水平线段组对象（一般几何对象），操作失败！");
     if (guide.size() - 1 != 2)
         throw TarvolaError(QStringLiteral("指引线必须是两条线段的指引线，操作失败！"));
     const TOLinesSet picked = GetMylinesOlinesSetAtPolylinePoints(guide);
@@ -201,8 +199,8 @@ TOLines RunSectionStressTable(const TOLines& guide)
         const double sigma = (n / d.Area + m * e / d.Iyc) / 1000;
         const double tau = c.b > 0 ? q * c.S / d.Iyc / c.b / 1000 : 0;
         const double r = std::sqrt(sigma * sigma / 4 + tau * tau);
-        cells.append({QString::number(i), Num(m), Num(n), Num(q), Num(c.y, 4), Num(d.Iyc), Num(c.b, 4),
-                      Num(c.S, 3), Num(sigma, 3), Num(tau, 3), Num(sigma / 2 - r, 3), Num(sigma / 2 + r, 3)});
+        cells.append({QString::number(i), Num(m), Num(n), Num(q), Num(c.y, 4), Num(d.Iyc), Num(c.b, 4), Num(c.S, 3),
+                      Num(sigma, 3), Num(tau, 3), Num(sigma / 2 - r, 3), Num(sigma / 2 + r, 3)});
     }
     const TOLines table = Table(GuideEnd(guide), cells, 12);
     AppendOlinesToMylines(table);

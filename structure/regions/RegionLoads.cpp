@@ -187,7 +187,8 @@ TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, cons
                 AppendOlinesToSet(piece, uniforms);
             } else {
                 const auto edgeLoad = [&](double h) {
-                    return RoundToDigits((v.segmentLength * h * v.density + v.formwork * v.segmentLength) * v.deadFactor +
+                    return RoundToDigits((v.segmentLength * h * v.density + v.formwork * v.segmentLength) *
+                                                 v.deadFactor +
                                              (v.crowd + v.vibration) * v.segmentLength * v.liveFactor,
                                          1);
                 };
@@ -220,7 +221,8 @@ TRegionLoadResult CalculateSectionRegionLoads(const TOLinesSet& boundaries, cons
         for (qsizetype k = 1; k < uniforms.size(); ++k)
             pieces.append(uniforms[k]);
         if (pieces.size() > 1) {
-            const double target = GetLineStartPoint(GetOlinesSetBottomLine(result.sections)).Y - ViewerLengthToUser(120);
+            const double target =
+                GetLineStartPoint(GetOlinesSetBottomLine(result.sections)).Y - ViewerLengthToUser(120);
             const double bottom = GetLineStartPoint(GetOlinesSetBottomLine(pieces)).Y;
             MoveOlinesSetByOffset(pieces, 0, target - bottom);
             TOLines load = MergeOlinesSetToOlines(pieces);

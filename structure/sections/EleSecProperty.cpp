@@ -141,9 +141,9 @@ void SetSecPropertyToEleLine(const TOLines& section, TLine& eleLine)
 
 void CopyEleSecProperty(const TLine& source, TOLines& eleOlines)
 {
-    static const char* const keys[] = {"r=", "ys=", "yx=", "ix=", "iy=", "a=", "!=", "@=", "u=", "em=", "H=", "B=",
-                                       "a1=", "iy1=", "yx1=", "ys1=", "qm=", "top=", "xgLx=", "xgGg=", "nSec=", "H2=",
-                                       "W2=", "W1=", "H1="};
+    static const char* const keys[] = {
+        "r=",   "ys=",  "yx=",  "ix=", "iy=",  "a=",    "!=",    "@=",    "u=",  "em=", "H=",  "B=", "a1=",
+        "iy1=", "yx1=", "ys1=", "qm=", "top=", "xgLx=", "xgGg=", "nSec=", "H2=", "W2=", "W1=", "H1="};
     const QString name = GetLineAngleBracketText(source);
     for (qsizetype i = 1; i < eleOlines.size(); ++i) {
         for (const char* k : keys)

@@ -6,7 +6,7 @@
 // that the section can be rebuilt from the element alone.
 #include "records/PubTypes.h"
 
-inline constexpr double kDefaultSteelModulus = 2.06e8; // kPa
+inline constexpr double kDefaultSteelModulus = 2.06e8;  // kPa
 inline constexpr double kDefaultSteelUnitWeight = 78.5; // kN/m³
 
 // Builds the section the definition line names and writes it into every line

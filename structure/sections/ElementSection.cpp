@@ -50,15 +50,15 @@ TOLines TElementSection::ExtractElementSecOlines(const TLine& element) const
     else if (code < 600 && w1 == 0 && h1 == 0 && w2 == 0 && h2 == 0)
         o = GetSimpleSectionOlinesOfElement(element);
     else if (code < 600)
-        o = CreateCombinedSteelSecOlines(code, int(std::lround(v("xgGg="))), int(std::lround(v("nSec="))),
-                                         v("JianJu="), h2, w2, h1, w1, int(std::lround(v("DuiQ="))));
+        o = CreateCombinedSteelSecOlines(code, int(std::lround(v("xgGg="))), int(std::lround(v("nSec="))), v("JianJu="),
+                                         h2, w2, h1, w1, int(std::lround(v("DuiQ="))));
     else
         o = GetSelDefinitionByForce(code);
     if (o.size() < 2 || v("JiaQiangSec=") != 1)
         return o;
     // A strengthened section: the outline and a copy of it right below.
-    const TOLinesSet parts = GetLineValue(o[1], QStringLiteral("COM=")) == 1 ? SplitOlinesByTag1(o)
-                                                                               : TOLinesSet{TOLines(), o};
+    const TOLinesSet parts =
+        GetLineValue(o[1], QStringLiteral("COM=")) == 1 ? SplitOlinesByTag1(o) : TOLinesSet{TOLines(), o};
     const double h = GetOlinesLimit(o).MaxY - GetOlinesLimit(o).MinY;
     TOLinesSet all = parts;
     for (qsizetype i = 1; i < parts.size(); ++i)

@@ -17,8 +17,7 @@ TSecCutParameters GetSecParameterOfPointByHorizontalLine(const TOLines& section,
     const TOlinesLimit box = GetOlinesLimit(section);
     const TUserDefPoint a = GetLineStartPoint(line), e = GetLineEndPoint(line);
     const double h = a.Y, xm = (box.MinX + box.MaxX) / 2;
-    if (std::min(a.X, e.X) > xm + 1e-9 || std::max(a.X, e.X) < xm - 1e-9 || h < box.MinY - 1e-9 ||
-        h > box.MaxY + 1e-9)
+    if (std::min(a.X, e.X) > xm + 1e-9 || std::max(a.X, e.X) < xm - 1e-9 || h < box.MinY - 1e-9 || h > box.MaxY + 1e-9)
         return r;
     r.y = box.MaxY - h;
 

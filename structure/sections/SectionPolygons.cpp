@@ -31,8 +31,8 @@ TOutlinePolygon OutlineLoopPolygon(const TOLines& loop)
         const TLine w = forward ? l : BuildReverseLine(l);
         // Arcs in pieces of at most half a degree: the chords then cut off
         // less than 1e-5 of a circle's area.
-        const int pieces = IsCurvedLine(w) ? std::max(36, int(std::ceil(GetLineLength(w) / std::abs(w.r) / (kPi / 360))))
-                                           : 1;
+        const int pieces =
+            IsCurvedLine(w) ? std::max(36, int(std::ceil(GetLineLength(w) / std::abs(w.r) / (kPi / 360)))) : 1;
         const double len = GetLineLength(w);
         for (int k = 0; k < pieces; ++k)
             poly.append(pieces == 1 ? GetLineStartPoint(w) : GetPointOfLineAtLength(w, len * k / pieces));
@@ -70,8 +70,7 @@ bool PolygonContains(const TOutlinePolygon& p, const TUserDefPoint& q)
 {
     bool in = false;
     for (qsizetype i = 0, j = p.size() - 1; i < p.size(); j = i++)
-        if ((p[i].Y > q.Y) != (p[j].Y > q.Y) &&
-            q.X < (p[j].X - p[i].X) * (q.Y - p[i].Y) / (p[j].Y - p[i].Y) + p[i].X)
+        if ((p[i].Y > q.Y) != (p[j].Y > q.Y) && q.X < (p[j].X - p[i].X) * (q.Y - p[i].Y) / (p[j].Y - p[i].Y) + p[i].X)
             in = !in;
     return in;
 }

@@ -269,7 +269,8 @@ double NumberEleSections(TOLines& elements, TOLinesSet& sections)
         lastType = type;
         lastIndex = index;
         const int n = std::max(1, Code(elements[k], "nSec="));
-        TOLines built = CreateSteelShapeSecOlines(type, index, n, {0, 0}, GetLineValue(elements[k], QStringLiteral("DIS=")));
+        TOLines built =
+            CreateSteelShapeSecOlines(type, index, n, {0, 0}, GetLineValue(elements[k], QStringLiteral("DIS=")));
         if (built.size() < 2)
             continue;
         built = placed(built);

@@ -57,7 +57,8 @@ TOLines FilletedOutline(const QList<P>& v, const QList<double>& r)
         const P centre = c + bis * (r[i] / std::sin(half));
         TLine arc = GetLineFromTwoPoint(tin[i], tout[i]);
         arc.po = centre;
-        const double cross = (tin[i].X - centre.X) * (tout[i].Y - centre.Y) - (tin[i].Y - centre.Y) * (tout[i].X - centre.X);
+        const double cross =
+            (tin[i].X - centre.X) * (tout[i].Y - centre.Y) - (tin[i].Y - centre.Y) * (tout[i].X - centre.X);
         arc.r = cross > 0 ? r[i] : -r[i];
         arcs[i] = arc;
         hasArc[i] = true;
@@ -121,14 +122,19 @@ double Mm(const QString& text, const char* key) { return GetSteelSpecValue(text,
 
 TOLines AngleOutline(const P& o, double horizontal, double vertical, double t, double r)
 {
-    return FilletedOutline({o, {o.X + horizontal, o.Y}, {o.X + horizontal, o.Y + t}, {o.X + t, o.Y + t},
-                            {o.X + t, o.Y + vertical}, {o.X, o.Y + vertical}},
+    return FilletedOutline({o,
+                            {o.X + horizontal, o.Y},
+                            {o.X + horizontal, o.Y + t},
+                            {o.X + t, o.Y + t},
+                            {o.X + t, o.Y + vertical},
+                            {o.X, o.Y + vertical}},
                            {0, 0, r / 3, r, r / 3, 0});
 }
 
 TOLines RectangleOutline(const P& o, double w, double h)
 {
-    return TOLines{TLine(), GetLineFromTwoPoint(o, {o.X + w, o.Y}), GetLineFromTwoPoint({o.X + w, o.Y}, {o.X + w, o.Y + h}),
+    return TOLines{TLine(), GetLineFromTwoPoint(o, {o.X + w, o.Y}),
+                   GetLineFromTwoPoint({o.X + w, o.Y}, {o.X + w, o.Y + h}),
                    GetLineFromTwoPoint({o.X + w, o.Y + h}, {o.X, o.Y + h}), GetLineFromTwoPoint({o.X, o.Y + h}, o)};
 }
 
@@ -150,10 +156,22 @@ void CreateIBeamSecOlines(const TUserDefPoint& base, int index, int count, doubl
     const double yTopToe = y0 + h - t + ds, yTopRoot = y0 + h - t - ds;
     const double yBotToe = y0 + t - ds, yBotRoot = y0 + t + ds;
     const double hb = b / 2, hw = tw / 2, ym = y0 + h / 2;
-    TOLines outline = FilletedOutline({{x0, y0}, {x0 + hb, y0}, {x0 + hb, yBotToe}, {x0 + hw, yBotRoot}, {x0 + hw, ym},
-                                       {x0 + hw, yTopRoot}, {x0 + hb, yTopToe}, {x0 + hb, y0 + h}, {x0, y0 + h},
-                                       {x0 - hb, y0 + h}, {x0 - hb, yTopToe}, {x0 - hw, yTopRoot}, {x0 - hw, ym},
-                                       {x0 - hw, yBotRoot}, {x0 - hb, yBotToe}, {x0 - hb, y0}},
+    TOLines outline = FilletedOutline({{x0, y0},
+                                       {x0 + hb, y0},
+                                       {x0 + hb, yBotToe},
+                                       {x0 + hw, yBotRoot},
+                                       {x0 + hw, ym},
+                                       {x0 + hw, yTopRoot},
+                                       {x0 + hb, yTopToe},
+                                       {x0 + hb, y0 + h},
+                                       {x0, y0 + h},
+                                       {x0 - hb, y0 + h},
+                                       {x0 - hb, yTopToe},
+                                       {x0 - hw, yTopRoot},
+                                       {x0 - hw, ym},
+                                       {x0 - hw, yBotRoot},
+                                       {x0 - hb, yBotToe},
+                                       {x0 - hb, y0}},
                                       {0, 0, r1, r, 0, r, r1, 0, 0, 0, r1, r, 0, r, r1, 0});
     TOLines single = SectionOf(outline);
     Finish(single, count, spacing, 1, name, result);
@@ -169,9 +187,16 @@ void CreateChannelSecOlines(const TUserDefPoint& base, int index, int count, dou
         return;
     }
     const double x0 = base.X, y0 = base.Y, ds = (b - tw) / 2 * kChannelFlangeSlope, r1 = r / 2;
-    TOLines outline = FilletedOutline({{x0, y0}, {x0 + b, y0}, {x0 + b, y0 + t - ds}, {x0 + tw, y0 + t + ds},
-                                       {x0 + tw, y0 + h / 2}, {x0 + tw, y0 + h - t - ds}, {x0 + b, y0 + h - t + ds},
-                                       {x0 + b, y0 + h}, {x0, y0 + h}, {x0, y0 + h / 2}},
+    TOLines outline = FilletedOutline({{x0, y0},
+                                       {x0 + b, y0},
+                                       {x0 + b, y0 + t - ds},
+                                       {x0 + tw, y0 + t + ds},
+                                       {x0 + tw, y0 + h / 2},
+                                       {x0 + tw, y0 + h - t - ds},
+                                       {x0 + b, y0 + h - t + ds},
+                                       {x0 + b, y0 + h},
+                                       {x0, y0 + h},
+                                       {x0, y0 + h / 2}},
                                       {0, 0, r1, r, 0, r, r1, 0, 0, 0});
     TOLines single = SectionOf(outline);
     Finish(single, count, spacing, 2, name, result);
@@ -190,9 +215,18 @@ void CreateHBeamSecOlines(const TUserDefPoint& base, int index, int count, doubl
     const double h = parts[0].toDouble() / 1000, b = parts[1].toDouble() / 1000, tw = parts[2].toDouble() / 1000,
                  tf = parts[3].toDouble() / 1000, r = parts[4].toDouble() / 1000;
     const double x0 = base.X, y0 = base.Y, wl = x0 + (b - tw) / 2, wr = x0 + (b + tw) / 2;
-    TOLines outline = FilletedOutline({{x0, y0}, {x0 + b, y0}, {x0 + b, y0 + tf}, {wr, y0 + tf}, {wr, y0 + h - tf},
-                                       {x0 + b, y0 + h - tf}, {x0 + b, y0 + h}, {x0, y0 + h}, {x0, y0 + h - tf},
-                                       {wl, y0 + h - tf}, {wl, y0 + tf}, {x0, y0 + tf}},
+    TOLines outline = FilletedOutline({{x0, y0},
+                                       {x0 + b, y0},
+                                       {x0 + b, y0 + tf},
+                                       {wr, y0 + tf},
+                                       {wr, y0 + h - tf},
+                                       {x0 + b, y0 + h - tf},
+                                       {x0 + b, y0 + h},
+                                       {x0, y0 + h},
+                                       {x0, y0 + h - tf},
+                                       {wl, y0 + h - tf},
+                                       {wl, y0 + tf},
+                                       {x0, y0 + tf}},
                                       {0, 0, 0, r, r, 0, 0, 0, 0, r, r, 0});
     TOLines single = SectionOf(outline);
     Finish(single, count, spacing, 3, name, result);
@@ -230,24 +264,15 @@ TOLines CreateSteelShapeSecOlines(int type, int index, int count, const TUserDef
     const TUserDefPoint p = base;
     TOLines res;
     switch (type) {
-    case sstIBeam:
-        CreateIBeamSecOlines(p, index, count, spacing, res);
-        break;
-    case sstChannel:
-        CreateChannelSecOlines(p, index, count, spacing, res);
-        break;
-    case sstEqualAngle:
-        CreateEqualAngleSecOlines(p, index, count, spacing, res);
-        break;
-    case sstHBeam:
-        CreateHBeamSecOlines(p, index, count, spacing, res);
-        break;
+    case sstIBeam: CreateIBeamSecOlines(p, index, count, spacing, res); break;
+    case sstChannel: CreateChannelSecOlines(p, index, count, spacing, res); break;
+    case sstEqualAngle: CreateEqualAngleSecOlines(p, index, count, spacing, res); break;
+    case sstHBeam: CreateHBeamSecOlines(p, index, count, spacing, res); break;
     case sstUnequalAngleLongHorizontal:
     case sstUnequalAngleLongVertical:
         CreateUnequalAngleSecOlines(p, index, count, type == sstUnequalAngleLongHorizontal, spacing, res);
         break;
-    default:
-        return {};
+    default: return {};
     }
     if (res.size() > 1) {
         SetValue(res[1], "xgLx=", type);

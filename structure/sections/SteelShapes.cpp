@@ -48,8 +48,8 @@ const TCatalogue& Channels()
 }
 const TCatalogue& IBeams()
 {
-    static const TCatalogue c = Load(kTable_ibeams, {"A=", "B=", "C=", "D=", "Z=", "F=", "G=", "H=", "I=", "J=", "K=",
-                                                     "L=", "M=", "N=", "O="});
+    static const TCatalogue c =
+        Load(kTable_ibeams, {"A=", "B=", "C=", "D=", "Z=", "F=", "G=", "H=", "I=", "J=", "K=", "L=", "M=", "N=", "O="});
     return c;
 }
 const TCatalogue& EqualAngles()
@@ -111,24 +111,13 @@ QString GetSteelShapeName(int type, int index)
 {
     QString name, text;
     switch (type) {
-    case sstIBeam:
-        GetIBeamSpec(index, name, text);
-        break;
-    case sstChannel:
-        GetChannelSteelSpec(index, name, text);
-        break;
-    case sstEqualAngle:
-        GetEqualAngleSpec(index, name, text);
-        break;
-    case sstHBeam:
-        GetHBeamSpec(index, name, text);
-        break;
+    case sstIBeam: GetIBeamSpec(index, name, text); break;
+    case sstChannel: GetChannelSteelSpec(index, name, text); break;
+    case sstEqualAngle: GetEqualAngleSpec(index, name, text); break;
+    case sstHBeam: GetHBeamSpec(index, name, text); break;
     case sstUnequalAngleLongHorizontal:
-    case sstUnequalAngleLongVertical:
-        GetUnequalAngleSpec(index, name, text);
-        break;
-    default:
-        break;
+    case sstUnequalAngleLongVertical: GetUnequalAngleSpec(index, name, text); break;
+    default: break;
     }
     return name;
 }

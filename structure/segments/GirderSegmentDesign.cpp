@@ -156,12 +156,12 @@ TGirderSegmentTables TGirderSegmentTables::Defaults()
     };
     t.Grid[2] = ParameterGrid(11, QStringLiteral("     项      目"),
                               l({"2", "86", "74", "74", "0.5", "1.247", "0.5", "0.5", "2", "11.7"}), 0, 10, false);
-    t.Grid[3] = ParameterGrid(15, QStringLiteral("序号"),
-                              l({"2.4", "1.0", "5.2", "1.6", "1.6", "1.0", "1.8", "1.0", "15", "4.8", "11.7", "0.5",
-                                 "0.5", "0.5"}),
-                              3, 11, true);
-    t.Grid[4] = ParameterGrid(12, QStringLiteral("序号"), l({"1.6", "0.5", "0.3", "0.6", "3", "15", "10", "11.7"}), 3,
-                              8, true);
+    t.Grid[3] = ParameterGrid(
+        15, QStringLiteral("序号"),
+        l({"2.4", "1.0", "5.2", "1.6", "1.6", "1.0", "1.8", "1.0", "15", "4.8", "11.7", "0.5", "0.5", "0.5"}), 3, 11,
+        true);
+    t.Grid[4] =
+        ParameterGrid(12, QStringLiteral("序号"), l({"1.6", "0.5", "0.3", "0.6", "3", "15", "10", "11.7"}), 3, 8, true);
     t.Grid[5] = ParameterGrid(9, QStringLiteral("序号"), l({"1.6", "1.6", "0.8", "1.8", "4.5", "5.2"}), 2, 6, true);
     return t;
 }
@@ -425,13 +425,13 @@ TOLinesSet BuildZeroBlockI(const TGirderSegmentTables& tables, const TUserDefPoi
     return out;
 }
 
-void CalculateZeroBlockValueII(const TGirderSegmentTables& tables, double leftX, double& topPlateH,
-                               double& btmPlateH, double& height)
+void CalculateZeroBlockValueII(const TGirderSegmentTables& tables, double leftX, double& topPlateH, double& btmPlateH,
+                               double& height)
 {
     const TEnd r1 = FirstRow(tables);
     auto d = [&](int i) { return tables.Param(4, i); };
     const double half = d(6) / 2;
-    const double zone = half - d(5) / 2; // where the central zone begins
+    const double zone = half - d(5) / 2;  // where the central zone begins
     const double level = half - d(7) / 2; // where the underside turns level
     // The outline's lines are straight from the block edge to their break
     // point and level beyond it.
@@ -441,8 +441,8 @@ void CalculateZeroBlockValueII(const TGirderSegmentTables& tables, double leftX,
         return y0 + (y1 - y0) * std::max(x, 0.0) / end;
     };
     const double underside = along(leftX, level, -r1.Height, -d(8));
-    const double slabTop = leftX < zone ? along(leftX, zone, -r1.Height + r1.Bottom, -d(8) + d(1))
-                                        : -d(8) + d(1) + d(2) / 2;
+    const double slabTop =
+        leftX < zone ? along(leftX, zone, -r1.Height + r1.Bottom, -d(8) + d(1)) : -d(8) + d(1) + d(2) / 2;
     const double slabUnder = leftX < zone ? along(leftX, zone, -r1.Top, -d(4)) : -(d(4) + d(3) + d(2) / 2);
     btmPlateH = Round3(slabTop - underside);
     topPlateH = Round3(-slabUnder);

@@ -37,9 +37,9 @@ struct TGirderSegmentTables
     double SegmentCell(int row, int col) const;
 
     double ArmLength() const { return Param(2, 2); }
-    double BlockLength() const;   // L0
-    double LevelLength() const;   // q, where the outer underside is level
-    double RootHeight() const;    // H0
+    double BlockLength() const;                      // L0
+    double LevelLength() const;                      // q, where the outer underside is level
+    double RootHeight() const;                       // H0
     double TipHeight() const { return Param(5, 6); } // Ht
 };
 
@@ -78,8 +78,8 @@ TOLinesSet BuildZeroBlockI(const TGirderSegmentTables& tables, const TUserDefPoi
 TOLinesSet BuildZeroBlockII(const TGirderSegmentTables& tables, const TUserDefPoint& basePt);
 // Slab thicknesses and height of the mode II block at leftX from its edge,
 // each rounded to 3 decimals.
-void CalculateZeroBlockValueII(const TGirderSegmentTables& tables, double leftX, double& topPlateH,
-                               double& btmPlateH, double& height);
+void CalculateZeroBlockValueII(const TGirderSegmentTables& tables, double leftX, double& topPlateH, double& btmPlateH,
+                               double& height);
 
 // The line sketch of the whole girder (kind 99, with the tables and
 // "MODE="), its top-left corner at topLeft: per T-frame the two halves of

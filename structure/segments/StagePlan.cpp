@@ -29,7 +29,10 @@ constexpr int kNodeRestraint = 97;
 constexpr int kTendon = 1901;
 
 double Sgb(const TOLines& o) { return o.size() > 1 ? GetLineValue(o[1], QStringLiteral("sgb=")) : 0; }
-double Num(const TOLines& o, const char* key) { return o.size() > 1 ? GetLineValue(o[1], QString::fromLatin1(key)) : 0; }
+double Num(const TOLines& o, const char* key)
+{
+    return o.size() > 1 ? GetLineValue(o[1], QString::fromLatin1(key)) : 0;
+}
 
 QString Name(const TOLines& o) { return o.size() > 1 ? GetLineAngleBracketText(o[1]) : QString(); }
 

@@ -85,8 +85,7 @@ TOLinesSet BuildBaileyTrussModel(const TUserDefPoint& basePt, const TBaileyInput
 TEquivalentSection BaileyEquivalentSection(bool topReinforced, bool bottomReinforced, bool doubleLayer)
 {
     if (topReinforced != bottomReinforced)
-        throw TarvolaError(
-            QStringLiteral("相当梁模型其上下弦杆必须均加强或均不加强，不支持一根加强一根不加强。"));
+        throw TarvolaError(QStringLiteral("相当梁模型其上下弦杆必须均加强或均不加强，不支持一根加强一根不加强。"));
     const bool r = topReinforced;
     TEquivalentSection s;
     s.iy = r ? (doubleLayer ? 0.022981276 : 0.005774344) : (doubleLayer ? 0.010742944 : 0.002504972);
@@ -107,9 +106,8 @@ TOLinesSet BuildBaileyEquivalentBeam(const TUserDefPoint& b, const TBaileyInputs
         vertical(b.X + 0.1);
     if (in.rightSupport)
         vertical(b.X + length - 0.1);
-    const TOLinesSet built =
-        TELECreator().GetELEOlinesSetFromHorLineAndVerOlinesOfEnvenLoad(beam, supports, in.q, beam, TOLines{}, false,
-                                                                        0.5, 0.2, 0.3);
+    const TOLinesSet built = TELECreator().GetELEOlinesSetFromHorLineAndVerOlinesOfEnvenLoad(
+        beam, supports, in.q, beam, TOLines{}, false, 0.5, 0.2, 0.3);
     TOLinesSet out{TOLines{}};
     TOLines ele;
     for (qsizetype i = 1; i < built.size(); ++i) {
@@ -140,10 +138,7 @@ TOLinesSet BuildBaileyEquivalentBeam(const TUserDefPoint& b, const TBaileyInputs
 
 QList<QStringList> BaileyMemberTableCells() { return BaileyMemberTable(); }
 
-QString BaileyMemberTableTitle()
-{
-    return QStringLiteral("                  贝雷架杆件参数表               ");
-}
+QString BaileyMemberTableTitle() { return QStringLiteral("                  贝雷架杆件参数表               "); }
 
 TOLines BuildBaileyMemberTableObject(const TUserDefPoint& basePt, double h)
 {

@@ -28,7 +28,17 @@ struct TMember
 };
 using TMembers = std::vector<TMember>;
 
-enum class TPiece { P4, Q4, E15, E2, E25, E3, K2, K3 };
+enum class TPiece
+{
+    P4,
+    Q4,
+    E15,
+    E2,
+    E25,
+    E3,
+    K2,
+    K3
+};
 
 double Width(TPiece p)
 {
@@ -271,16 +281,15 @@ TMembers LeaderLines(const TSpanType& t, const TTruss& truss)
         if (x - dx >= -t.offset - 1e-9 && x > 0)
             ends.push_back({x, 0});
     for (int i = 0; i < t.leaders && i < int(ends.size()); ++i)
-        r.push_back({ends[size_t(i)].first - dx, ends[size_t(i)].second - dy, ends[size_t(i)].first,
-                     ends[size_t(i)].second});
+        r.push_back(
+            {ends[size_t(i)].first - dx, ends[size_t(i)].second - dy, ends[size_t(i)].first, ends[size_t(i)].second});
     return r;
 }
 
 QString Record(const TMember& m)
 {
-    return QStringLiteral("x1=") + FloatToStr(m.x1) + QStringLiteral("y1=") + FloatToStr(m.y1) +
-           QStringLiteral("x2=") + FloatToStr(m.x2) + QStringLiteral("y2=") + FloatToStr(m.y2) +
-           QStringLiteral("r=0pox=0poy=0");
+    return QStringLiteral("x1=") + FloatToStr(m.x1) + QStringLiteral("y1=") + FloatToStr(m.y1) + QStringLiteral("x2=") +
+           FloatToStr(m.x2) + QStringLiteral("y2=") + FloatToStr(m.y2) + QStringLiteral("r=0pox=0poy=0");
 }
 
 TOLines Provide(const QString& name, std::initializer_list<const char*> held)
@@ -387,10 +396,10 @@ TOLines GetJunYongLiangOlines2(const QString& name)
 
 TOLines GetJunYongLiangOlines3(const QString& name)
 {
-    return Provide(name, {"一端标准支点一端低支点(16m)", "一端标准支点一端低支点(16.5m)",
-                          "一端标准支点一端低支点(17.5m)", "一端标准支点一端低支点(17m)(一)",
-                          "一端标准支点一端低支点(17m)(二)", "一端标准支点一端低支点(18m)",
-                          "一端标准支点一端低支点(19.5m)"});
+    return Provide(name,
+                   {"一端标准支点一端低支点(16m)", "一端标准支点一端低支点(16.5m)", "一端标准支点一端低支点(17.5m)",
+                    "一端标准支点一端低支点(17m)(一)", "一端标准支点一端低支点(17m)(二)", "一端标准支点一端低支点(18m)",
+                    "一端标准支点一端低支点(19.5m)"});
 }
 
 TOLines GetJunYongLiangOlines4(const QString& name) { return Provide(name, {"28米双层", "32米双层", "36米双层"}); }

@@ -13,10 +13,10 @@ inline constexpr int kFrameGridKind = 67;
 struct TTrussParameters
 {
     TUserDefPoint basePt;
-    double width = 2;   // segment width w
-    double height = 2;  // segment height h
-    int spanCount = 1;  // segment count N
-    double angle = 0;   // degrees, counter-clockwise
+    double width = 2;  // segment width w
+    double height = 2; // segment height h
+    int spanCount = 1; // segment count N
+    double angle = 0;  // degrees, counter-clockwise
 };
 
 // Trusses 3 to 8 are built from double segments and need an even N.

@@ -28,7 +28,7 @@ constexpr double kDiagramArrowHeight = 1.8;
 
 void Set(TLine& l, const char* key, double v) { SetLineValue(l, QString::fromLatin1(key), v); }
 double Get(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
-}
+} // namespace
 
 int StationDivisionCount(double length, double step)
 {
@@ -175,8 +175,9 @@ bool IsLinkedToStation(const TOLines& o, double linkValue)
 
 void ClearStationLinkedObjects(double linkValue)
 {
-    const TOLinesSet linked =
-        GetMylinesOlinesSetWhere([&](const TLine& first) { return IsLinkedToStation(TOLines{TLine(), first}, linkValue); });
+    const TOLinesSet linked = GetMylinesOlinesSetWhere([&](const TLine& first) {
+        return IsLinkedToStation(TOLines{TLine(), first}, linkValue);
+    });
     if (linked.size() > 1)
         DeleteOlinesSetFromMylines(linked);
 }
@@ -285,8 +286,8 @@ TOLinesSet CreateStationLoadDiagram(const TOLines& frame, const TStationInput& i
 }
 
 TOLines RebuildStationOnPage(const TOLines& station, const TStationInput& in, const TStringGridData& earth,
-                             const TStringGridData& loads, const TStringGridData& stories,
-                             const TStringGridData& bays, int earthCount, int storyCount, int bayCount)
+                             const TStringGridData& loads, const TStringGridData& stories, const TStringGridData& bays,
+                             int earthCount, int storyCount, int bayCount)
 {
     if (station.size() < 2)
         throw TarvolaError(QStringLiteral("车站主体结构对象为空！"));

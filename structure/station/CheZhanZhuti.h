@@ -17,7 +17,7 @@
 #include <array>
 
 inline constexpr int kStationKind = 1617;
-inline constexpr TColor kStationColor = 0xFF0000;  // blue
+inline constexpr TColor kStationColor = 0xFF0000;    // blue
 inline constexpr TColor kStationRefColor = 0x0000FF; // red
 
 // One earth-pressure segment, from the top down.
@@ -29,7 +29,8 @@ struct TStationEarthSegment
 };
 
 // The rows of the load table.
-enum TStationLoadRow {
+enum TStationLoadRow
+{
     slOverburden = 1,
     slSurcharge = 2,
     slWaterTop = 3,
@@ -100,5 +101,5 @@ void SetStationSpringStiffness(QList<TStationSpring>& springs, double modulus);
 // store: replaces the object and its diagram on the current page. The
 // grids are stored as hidden cell lines, empty cells as "0".
 TOLines RebuildStationOnPage(const TOLines& station, const TStationInput& in, const TStringGridData& earth,
-                             const TStringGridData& loads, const TStringGridData& stories,
-                             const TStringGridData& bays, int earthCount, int storyCount, int bayCount);
+                             const TStringGridData& loads, const TStringGridData& stories, const TStringGridData& bays,
+                             int earthCount, int storyCount, int bayCount);

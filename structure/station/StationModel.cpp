@@ -217,10 +217,11 @@ TStationModel BuildStationModel(const TUserDefPoint& basePt, const TStationInput
     for (int r = 1; r <= levels; ++r) {
         const TOLines& level = slabs[r - 1];
         const qsizetype n = level.size() - 1;
-        const double value = RoundToDigits(r == 1          ? G[1] * V[slOverburden] + G[2] * V[slSurcharge]
-                                           : r < levels    ? G[6] * V[slFinishes] + G[7] * V[slEquipment] + G[8] * V[slCrowd]
-                                                           : G[5] * V[slBuoyancy],
-                                           1);
+        const double value =
+            RoundToDigits(r == 1       ? G[1] * V[slOverburden] + G[2] * V[slSurcharge]
+                          : r < levels ? G[6] * V[slFinishes] + G[7] * V[slEquipment] + G[8] * V[slCrowd]
+                                       : G[5] * V[slBuoyancy],
+                          1);
         for (qsizetype k = 1; k <= n; ++k) {
             const TLine base = r == levels ? GetReverseLine(level[k]) : level[k];
             TOLines o;

@@ -250,8 +250,7 @@ TOLines TBoxSection::GetSplitVerLineOfClosedPolyOlinesByEqualArea(const TOLines&
     return cuts;
 }
 
-TOLinesSet TBoxSection::GetSplitSecLineLoadOlines(const TOLines& lineLoadOlines, const TOLines& verOlines,
-                                                  double len)
+TOLinesSet TBoxSection::GetSplitSecLineLoadOlines(const TOLines& lineLoadOlines, const TOLines& verOlines, double len)
 {
     const double ratio = LineLoadRatio(lineLoadOlines);
     const TFigure fig(lineLoadOlines);

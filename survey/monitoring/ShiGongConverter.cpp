@@ -11,9 +11,8 @@
 TStringGridData MonitoringDesignGrid(int sections)
 {
     TStringGridData g(10, sections + 1);
-    const char16_t* heads[10] = {u"序号",           u"桩号",           u"顶标高",       u"梁高",
-                                 u"底标高",         u"设计预拱度(mm)", u"施工预拱度(mm)", u"挂篮变形(mm)",
-                                 u"节段重(kN)",     u"最后顶标高"};
+    const char16_t* heads[10] = {u"序号",           u"桩号",           u"顶标高",       u"梁高",       u"底标高",
+                                 u"设计预拱度(mm)", u"施工预拱度(mm)", u"挂篮变形(mm)", u"节段重(kN)", u"最后顶标高"};
     for (int c = 0; c < 10; ++c)
         g.SetCells(c, 0, QString::fromUtf16(heads[c]));
     for (int r = 1; r <= sections; ++r)

@@ -63,10 +63,10 @@ QString Fixed(const char* format, double v) { return FormatText(QString::fromLat
 
 std::function<QString(QWidget*, const QString&, const QString&)>& TGaoSiHuanDaiFm::OpenFileName()
 {
-    static std::function<QString(QWidget*, const QString&, const QString&)> f =
-        [](QWidget* owner, const QString& title, const QString& filter) {
-            return QFileDialog::getOpenFileName(owner, title, QString(), filter);
-        };
+    static std::function<QString(QWidget*, const QString&, const QString&)> f = [](QWidget* owner, const QString& title,
+                                                                                   const QString& filter) {
+        return QFileDialog::getOpenFileName(owner, title, QString(), filter);
+    };
     return f;
 }
 

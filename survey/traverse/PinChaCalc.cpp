@@ -1007,8 +1007,7 @@ QList<TTraverseStake> TraverseControlStakes(int kind, const TOLines& lines, int 
             at(PinChaGeo::StartPoint(lines[j]), name(j));
         at(PinChaGeo::EndPoint(lines[n]), QStringLiteral("C"));
         break;
-    default:
-        break;
+    default: break;
     }
     return out;
 }

@@ -153,8 +153,8 @@ void NonOrientedHead(TTableBuilder& b, const TUserDefPoint& p, bool rightAngles,
     b.Column(x + 4 * h, p.Y - h, 4 * h, {TCell{2 * h, {QStringLiteral("Y(m)")}}});
 }
 
-TOLines ConnectingOrClosed(const TPinChaInput& in, const TPinChaResult& r, const TLine& carrier,
-                           const TUserDefPoint& o, const TTraverseTableSizes& s, int maxL, int decimals)
+TOLines ConnectingOrClosed(const TPinChaInput& in, const TPinChaResult& r, const TLine& carrier, const TUserDefPoint& o,
+                           const TTraverseTableSizes& s, int maxL, int decimals)
 {
     const double h = s.h, t = s.t;
     const bool closed = in.kind == pcClosed;
@@ -245,25 +245,32 @@ TOLines ConnectingOrClosed(const TPinChaInput& in, const TPinChaResult& r, const
         return c;
     };
     const double t2 = 0.8 * t;
+    b.Column(
+        next(3 * h), top, 3 * h,
+        sideColumn(
+            QStringLiteral("6"), [&](int i) { return Cell(h, Num(Length(leader, i + 1), 3)); }, Num(sumLength, 3)));
     b.Column(next(3 * h), top, 3 * h,
-             sideColumn(QStringLiteral("6"), [&](int i) { return Cell(h, Num(Length(leader, i + 1), 3)); },
-                        Num(sumLength, 3)));
+             sideColumn(
+                 QStringLiteral("7"),
+                 [&](int i) {
+                     return TCell{h, {Num(At(r.dyArray, i)), Num(At(r.LineDyArray, i))}, t2};
+                 },
+                 Num(sumDy, 3)));
     b.Column(next(3 * h), top, 3 * h,
-             sideColumn(QStringLiteral("7"),
-                        [&](int i) { return TCell{h, {Num(At(r.dyArray, i)), Num(At(r.LineDyArray, i))}, t2}; },
-                        Num(sumDy, 3)));
+             sideColumn(
+                 QStringLiteral("8"),
+                 [&](int i) {
+                     return TCell{h, {Num(At(r.dxArray, i)), Num(At(r.LineDxArray, i))}, t2};
+                 },
+                 Num(sumDx, 3)));
     b.Column(next(3 * h), top, 3 * h,
-             sideColumn(QStringLiteral("8"),
-                        [&](int i) { return TCell{h, {Num(At(r.dxArray, i)), Num(At(r.LineDxArray, i))}, t2}; },
-                        Num(sumDx, 3)));
+             sideColumn(
+                 QStringLiteral("9"), [&](int i) { return Cell(h, Num(At(r.LineDyArray, i) + At(r.dyArray, i))); },
+                 Num(sumDy + corrDy, 3)));
     b.Column(next(3 * h), top, 3 * h,
-             sideColumn(QStringLiteral("9"),
-                        [&](int i) { return Cell(h, Num(At(r.LineDyArray, i) + At(r.dyArray, i))); },
-                        Num(sumDy + corrDy, 3)));
-    b.Column(next(3 * h), top, 3 * h,
-             sideColumn(QStringLiteral("10"),
-                        [&](int i) { return Cell(h, Num(At(r.LineDxArray, i) + At(r.dxArray, i))); },
-                        Num(sumDx + corrDx, 3)));
+             sideColumn(
+                 QStringLiteral("10"), [&](int i) { return Cell(h, Num(At(r.LineDxArray, i) + At(r.dxArray, i))); },
+                 Num(sumDx + corrDx, 3)));
 
     // 11, 12: adjusted coordinates, survey x (north) before y (east).
     QStringList c11{QStringLiteral("11")}, c12{QStringLiteral("12")};
@@ -351,8 +358,8 @@ TOLines OpenTable(const TPinChaInput& in, const TPinChaResult& r, const TLine& c
     return b.Result();
 }
 
-TOLines NonOrientedTable(const TPinChaInput& in, const TPinChaResult& r, const TLine& carrier,
-                         const TUserDefPoint& o, const TTraverseTableSizes& s)
+TOLines NonOrientedTable(const TPinChaInput& in, const TPinChaResult& r, const TLine& carrier, const TUserDefPoint& o,
+                         const TTraverseTableSizes& s)
 {
     const double h = s.h;
     TTableBuilder b(carrier, s.t);
@@ -412,7 +419,8 @@ TOLines NonOrientedTable(const TPinChaInput& in, const TPinChaResult& r, const T
     b.Column(o.X, remarkTop, 1.2 * h, {TCell{3 * h, {QStringLiteral("备"), QStringLiteral("注")}}});
     const QString l1 = QStringLiteral("  fx=") + Num(fx) + QStringLiteral("m     fy=") + Num(fy) +
                        QStringLiteral("m   全长闭合差=") + Num(f) + QStringLiteral("m");
-    const QString l3 = QStringLiteral("  相对闭合差=1/") + Num(k) + QStringLiteral("    导线总长=") + Num(L) + QStringLiteral("m");
+    const QString l3 =
+        QStringLiteral("  相对闭合差=1/") + Num(k) + QStringLiteral("    导线总长=") + Num(L) + QStringLiteral("m");
     b.Column(o.X + 1.2 * h, remarkTop, 28 * h, {TCell{3 * h, {l1, QString(), l3}, 0, true, kBlue, true, 0}});
     return b.Result();
 }
@@ -422,12 +430,9 @@ TOLines NonOrientedTable(const TPinChaInput& in, const TPinChaResult& r, const T
 QString TraverseTableTitle(int kind, const QString& gradeName)
 {
     switch (kind) {
-    case pcOpen:
-        return QStringLiteral("计算项目：支导线计算表   ") + gradeName;
-    case pcNonOriented:
-        return QStringLiteral("计算项目：无定向导线计算表   ") + gradeName;
-    default:
-        return QStringLiteral("计算项目：附和导线近似平差计算   ") + gradeName;
+    case pcOpen: return QStringLiteral("计算项目：支导线计算表   ") + gradeName;
+    case pcNonOriented: return QStringLiteral("计算项目：无定向导线计算表   ") + gradeName;
+    default: return QStringLiteral("计算项目：附和导线近似平差计算   ") + gradeName;
     }
 }
 
@@ -438,17 +443,10 @@ TOLines CreateTraverseCalculationTable(const TPinChaInput& in, const TPinChaResu
     TOLines table;
     switch (in.kind) {
     case pcConnecting:
-    case pcClosed:
-        table = ConnectingOrClosed(in, r, carrier, origin, sizes, std::max(1, maxL), coordDecimals);
-        break;
-    case pcOpen:
-        table = OpenTable(in, r, carrier, origin, sizes);
-        break;
-    case pcNonOriented:
-        table = NonOrientedTable(in, r, carrier, origin, sizes);
-        break;
-    default:
-        return {TLine()};
+    case pcClosed: table = ConnectingOrClosed(in, r, carrier, origin, sizes, std::max(1, maxL), coordDecimals); break;
+    case pcOpen: table = OpenTable(in, r, carrier, origin, sizes); break;
+    case pcNonOriented: table = NonOrientedTable(in, r, carrier, origin, sizes); break;
+    default: return {TLine()};
     }
     table.append(AddTableTitleAndSignatures(TraverseTableTitle(in.kind, r.name), table).mid(1));
     return table;
@@ -465,12 +463,14 @@ QList<TTraverseCheckLine> TraverseCheckLines(const QList<double>& js)
                        QStringLiteral("角度允许闭合差[fβ]=") + Num(j(2)) + kSecond;
     const QString l2 = QStringLiteral("2、导线总长∑D=") + Num(j(3)) +
                        (lengthFails ? QStringLiteral("m    >") : QStringLiteral("m    <")) +
-                       QStringLiteral(" 导线允许总长[∑D]=") + Num(j(4)) + QStringLiteral("m") + QString(17, QLatin1Char(' '));
-    const QString l3 = QStringLiteral("3、X坐标闭合差fx=") + Num(j(7)) + QStringLiteral("m; Y坐标闭合差fy=") + Num(j(6)) +
-                       QStringLiteral("m; 导线全长闭合差fD=") + Num(j(8)) + QStringLiteral("m");
-    const QString l4 = QStringLiteral("4、导线全长相对闭合差K=fD/∑D=1/") + Num(j(5)) +
-                       (relativePasses ? QStringLiteral("  <全长允许闭合差[K]=1/") : QStringLiteral("  >全长允许闭合差[K]=1/")) +
-                       Num(j(9));
+                       QStringLiteral(" 导线允许总长[∑D]=") + Num(j(4)) + QStringLiteral("m") +
+                       QString(17, QLatin1Char(' '));
+    const QString l3 = QStringLiteral("3、X坐标闭合差fx=") + Num(j(7)) + QStringLiteral("m; Y坐标闭合差fy=") +
+                       Num(j(6)) + QStringLiteral("m; 导线全长闭合差fD=") + Num(j(8)) + QStringLiteral("m");
+    const QString l4 =
+        QStringLiteral("4、导线全长相对闭合差K=fD/∑D=1/") + Num(j(5)) +
+        (relativePasses ? QStringLiteral("  <全长允许闭合差[K]=1/") : QStringLiteral("  >全长允许闭合差[K]=1/")) +
+        Num(j(9));
     return {{l1, angleFails}, {l2, lengthFails}, {l3, false}, {l4, !relativePasses}};
 }
 

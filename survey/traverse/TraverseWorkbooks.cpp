@@ -93,12 +93,22 @@ public:
 void AdjustmentHead(TSheet& s, bool rightAngles)
 {
     const QString angle = rightAngles ? QStringLiteral("观测角β(右)") : QStringLiteral("观测角β(左)");
-    s.Head({QStringLiteral("点"), angle, QStringLiteral("改正"), QStringLiteral("改正后角值"), QStringLiteral("坐标方位角α"),
-            QStringLiteral("距离D"), QStringLiteral("坐标增量及改正数(m)"), {}, {}, {}, QStringLiteral("改正后坐标增量(m)"),
-            {}, QStringLiteral("坐  标(m)")},
+    s.Head({QStringLiteral("点"),
+            angle,
+            QStringLiteral("改正"),
+            QStringLiteral("改正后角值"),
+            QStringLiteral("坐标方位角α"),
+            QStringLiteral("距离D"),
+            QStringLiteral("坐标增量及改正数(m)"),
+            {},
+            {},
+            {},
+            QStringLiteral("改正后坐标增量(m)"),
+            {},
+            QStringLiteral("坐  标(m)")},
            {QStringLiteral("号"), kDmsUnits, QStringLiteral("数(″)"), kDmsUnits, kDmsUnits, QStringLiteral("(m)"),
-            QStringLiteral("△x"), QStringLiteral("δx"), QStringLiteral("△y"), QStringLiteral("δy"), QStringLiteral("△′x"),
-            QStringLiteral("△′y"), QStringLiteral("X"), QStringLiteral("Y")});
+            QStringLiteral("△x"), QStringLiteral("δx"), QStringLiteral("△y"), QStringLiteral("δy"),
+            QStringLiteral("△′x"), QStringLiteral("△′y"), QStringLiteral("X"), QStringLiteral("Y")});
     s.Frame(1, 1, 2, 6);
     s.Centre(1, 1, 2, 6);
     s.MergeFramed(1, 7, 1, 10);
@@ -306,8 +316,10 @@ TWorkSheet OpenTraverseSheet(const TPinChaInput& in, const TPinChaResult& r, con
     const int N = int(leader.size()) - 1;
     TSheet s(QStringLiteral("附合导线计算表"), today, false);
     const QString angle = in.rightAngles ? QStringLiteral("观测角β(右)") : QStringLiteral("观测角β(左)");
-    s.Head({QStringLiteral("点"), angle, QStringLiteral("坐标方位角α"), QStringLiteral("距离D"), QStringLiteral("坐  标(m)")},
-           {QStringLiteral("号"), kDmsUnits, kDmsUnits, QStringLiteral("(m)"), QStringLiteral("X"), QStringLiteral("Y")});
+    s.Head(
+        {QStringLiteral("点"), angle, QStringLiteral("坐标方位角α"), QStringLiteral("距离D"),
+         QStringLiteral("坐  标(m)")},
+        {QStringLiteral("号"), kDmsUnits, kDmsUnits, QStringLiteral("(m)"), QStringLiteral("X"), QStringLiteral("Y")});
     s.Frame(1, 1, 2, 4);
     s.MergeFramed(1, 5, 1, 6);
     s.Frame(2, 5, 2, 6);

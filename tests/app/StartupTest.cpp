@@ -264,26 +264,39 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     // Undo what this test program wired for its other tests, so that only
     // the start-up can put it back.
     FinalizeSurveyServices();
-    const QStringList renderers{"DrawDimensionObject", "DrawFilledOlines", "DrawCompoundOlinesName",
-                                "Show7690Olines", "Show7680Olines", "DrawCalculationModelTitle",
-                                "DrawControlStakeOlines", "DrawControlStakeOlinesInGroup",
-                                "DrawPointCoordinateMarkOlines", "DrawAbutmentOlines", "DrawPileAndCulvertOlines"};
+    const QStringList renderers{"DrawDimensionObject",
+                                "DrawFilledOlines",
+                                "DrawCompoundOlinesName",
+                                "Show7690Olines",
+                                "Show7680Olines",
+                                "DrawCalculationModelTitle",
+                                "DrawControlStakeOlines",
+                                "DrawControlStakeOlinesInGroup",
+                                "DrawPointCoordinateMarkOlines",
+                                "DrawAbutmentOlines",
+                                "DrawPileAndCulvertOlines"};
     for (const QString& r : renderers)
         UnregisterObjectRenderer(r);
     UnregisterPlotLineSymbol(kDimensionKind);
     UnregisterPlotLineSymbol(10001);
     KindLinePlotter() = {};
     DrawContext().PageStore = nullptr;
-    const QStringList editors{"TPinChaFm",      "TSteelTubeBrigeSectionFm", "TGrid_Frm", "TtcParameterFm",
-                              "TLuXianZongDuanMianFm", "TBaseGraphicFm", "TdimPasFm"};
+    const QStringList editors{"TPinChaFm",      "TSteelTubeBrigeSectionFm", "TGrid_Frm",
+                              "TtcParameterFm", "TLuXianZongDuanMianFm",    "TBaseGraphicFm",
+                              "TdimPasFm"};
     for (const QString& e : editors)
         UnregisterObjectEditor(e);
-    const QStringList services{"/Services/Option/SysOption",   "/Services/Option/LocalOption",
-                               "/Services/ObjectTypes",        "/Services/Survey/CenterLineCalculate",
-                               "/Services/Survey/VerticalSec", "/Services/Survey/CrossSection",
+    const QStringList services{"/Services/Option/SysOption",
+                               "/Services/Option/LocalOption",
+                               "/Services/ObjectTypes",
+                               "/Services/Survey/CenterLineCalculate",
+                               "/Services/Survey/VerticalSec",
+                               "/Services/Survey/CrossSection",
                                "/Services/UIRibbon/UIRibbonCommandManger",
-                               "/Services/CommonService",      "/Services/GraphicsService",
-                               "/Services/DrawFuncService",    "/Services/PageDataManagerService"};
+                               "/Services/CommonService",
+                               "/Services/GraphicsService",
+                               "/Services/DrawFuncService",
+                               "/Services/PageDataManagerService"};
     for (const QString& path : services)
         ASSERT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
     SetGridWorkbookExchange({});

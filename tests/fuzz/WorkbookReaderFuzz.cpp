@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const TOLinesSet set = OlinesSetFromReferenceWorkbook(book);
         for (qsizetype k = 1; k < set.size(); ++k)
             FUZZ_CHECK(set[k].size() > 1);
-    } catch (const TarvolaError&) {
-    }
+    } catch (const TarvolaError&) {}
     return 0;
 }

@@ -30,4 +30,3 @@ inline TOLinesSet Opened(const QString& file)
     pm.OpenProject(file);
     return pm.GetPageData(1);
 }
-

@@ -4,8 +4,8 @@
 
 TEST(LineStyleNames, PenStylesBothWays)
 {
-    const char* names[] = {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", nullptr, "psClear",
-                           "psInsideFrame", "psXing", "psPlus", "psS", "psCircle", "psCircle1"};
+    const char* names[] = {"psSolid",       "psDash", "psDot",  "psDashDot", "psDashDotDot", nullptr,    "psClear",
+                           "psInsideFrame", "psXing", "psPlus", "psS",       "psCircle",     "psCircle1"};
     for (int v = 0; v <= 12; ++v) {
         if (!names[v])
             continue;

@@ -49,8 +49,8 @@ TEST(SymbolHelpBox, ShowsThePicturesAndNamesAMissingOne)
         EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
         // Review pictures of the pages, the culvert's cone slope as page 3.
         for (int i = 0; i < 5; ++i)
-            box.Picture(i).save(
-                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("review-symbol-help-%1.png").arg(i)));
+            box.Picture(i).save(QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("review-symbol-help-%1.png").arg(i)));
     }
     // A folder with one picture missing: a message and a page that says so.
     QTemporaryDir dir;

@@ -22,10 +22,10 @@ TEST(VirtualTreesEx, NodesNeedATreeAndShowCaptionValueAndCheck)
 
     QTreeWidget tree;
     ex.AssignVirtualTree(&tree);
-    QTreeWidgetItem* root = ex.AddNodeToTreeView(nullptr, QStringLiteral("立杆基础验算"), 1, ctCheckBox, csCheckedNormal);
-    QTreeWidgetItem* child =
-        ex.AddNodeToTreeView(root, QStringLiteral("地基承载力："), vtString, QStringLiteral("120"), 2, ctNone,
-                             csUncheckedNormal);
+    QTreeWidgetItem* root =
+        ex.AddNodeToTreeView(nullptr, QStringLiteral("立杆基础验算"), 1, ctCheckBox, csCheckedNormal);
+    QTreeWidgetItem* child = ex.AddNodeToTreeView(root, QStringLiteral("地基承载力："), vtString, QStringLiteral("120"),
+                                                  2, ctNone, csUncheckedNormal);
     ASSERT_EQ(ex.NodeList().size(), 2u);
     EXPECT_EQ(ex.NodeList()[1].Node, child);
     EXPECT_EQ(root->checkState(0), Qt::Checked);
@@ -44,8 +44,8 @@ TEST(VirtualTreesEx, ValuesAreEditedInPlaceAndDownMovesOn)
 {
     QTreeWidget tree;
     TCheckAndEditorsVirtualTreeEx ex(nullptr, &tree);
-    QTreeWidgetItem* plain = ex.AddNodeToTreeView(nullptr, QStringLiteral("详细计算立杆"), 0, ctCheckBox,
-                                                  csUncheckedNormal);
+    QTreeWidgetItem* plain =
+        ex.AddNodeToTreeView(nullptr, QStringLiteral("详细计算立杆"), 0, ctCheckBox, csUncheckedNormal);
     QTreeWidgetItem* a = ex.AddNodeToTreeView(nullptr, QStringLiteral("步距："), vtString, QStringLiteral("1.2"), 1,
                                               ctNone, csUncheckedNormal);
     QTreeWidgetItem* b = ex.AddNodeToTreeView(nullptr, QStringLiteral("纵距："), vtString, QStringLiteral("0.9"), 2,

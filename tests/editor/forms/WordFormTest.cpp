@@ -109,7 +109,8 @@ TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
     ASSERT_TRUE(form->FileSaveAs());
     const QString html = QString::fromUtf8(Read(dir.filePath("report.html")));
     EXPECT_TRUE(html.contains(QStringLiteral("面积Area=12.5")));
-    EXPECT_TRUE(html.contains(QStringLiteral("font-weight:700")) || html.contains("font-weight:600")) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("font-weight:700")) || html.contains("font-weight:600"))
+        << html.toStdString();
     // Reading it back.
     ASSERT_TRUE(form->LoadDocumentFile(dir.filePath("report.txt")));
     EXPECT_EQ(form->Lines(), QStringList({"结果", "面积Area=12.5", "more"}));
@@ -268,8 +269,8 @@ TEST_F(WordFormTest, RulerMarkersSetTheParagraphIndents)
     const int x0 = left->x();
     // Dragged 40 pixels to the right: 30 points more left indent.
     QTest::mousePress(left, Qt::LeftButton, {}, QPoint(5, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(45, 5), left->mapToGlobal(QPointF(45, 5)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(45, 5), left->mapToGlobal(QPointF(45, 5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(left, &move);
     QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(45, 5));
     const QTextBlockFormat f = form->wordEditor->textCursor().blockFormat();
@@ -292,8 +293,7 @@ TEST_F(WordFormTest, PointListsFollowTheMeasureLineOptions)
             SetLineValue(options, QString::fromLatin1(k), v);
     };
     set({{"MeasureData=", 1}, {"DouHao=", 0}, {"BianMa1=", 1}, {"BianMa2=", 0}, {"X=", 2}, {"Y=", 2}});
-    EXPECT_EQ(TwordForm::PointCoordinateLines(table, 2, 1, options),
-              (QStringList{"1 P1 20 10 P1 ", "2 P2 21 11 P2 "}));
+    EXPECT_EQ(TwordForm::PointCoordinateLines(table, 2, 1, options), (QStringList{"1 P1 20 10 P1 ", "2 P2 21 11 P2 "}));
     set({{"MeasureData=", 1}, {"DouHao=", 1}, {"BianMa1=", 0}, {"BianMa2=", 1}, {"X=", 1}, {"Y=", 1}});
     EXPECT_EQ(TwordForm::PointCoordinateLines(table, 2, 2, options), QStringList{"1,11,21,"});
     set({{"MeasureData=", 0}});

@@ -46,8 +46,7 @@ struct CountingAction : TJwBaseAction
     int downs = 0;
     bool midPan = true;
     void Init() override { ++inits; }
-    void MouseEvent(void*, TJwMouseKind k, TJwMouseButton, TJwShiftState, const TUserDefPoint&,
-                    const QPoint&) override
+    void MouseEvent(void*, TJwMouseKind k, TJwMouseButton, TJwShiftState, const TUserDefPoint&, const QPoint&) override
     {
         downs += k == mkMouseDown;
     }
@@ -57,8 +56,8 @@ struct CountingAction : TJwBaseAction
 
 void Wheel(QWidget& w, int delta, QPoint at)
 {
-    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(at), QPointF(w.mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
     QApplication::sendEvent(&w, &e);
 }
 

@@ -233,7 +233,8 @@ TEST(DrawGrid, PlainGridExchangeReplacesTheMerges)
     g.ImportFromAdvstringGrid(TStringGridData(3, 2), 1, 1);
     EXPECT_EQ(g.GetRowCount(), 1);
     EXPECT_EQ(g.GetColCount(), 2);
-    EXPECT_EQ(ThrownMessage([&] { g.ImportFromAdvstringGrid(TStringGridData(3, 1), 1, 1); }), QStringLiteral("表格行数最小为1"));
+    EXPECT_EQ(ThrownMessage([&] { g.ImportFromAdvstringGrid(TStringGridData(3, 1), 1, 1); }),
+              QStringLiteral("表格行数最小为1"));
 }
 
 TEST(DrawGrid, AutoColSizeIgnoresWideMergedTexts)

@@ -44,7 +44,7 @@ TEST_F(ObjectEditing, CompoundSplitKeepsEveryLineInAMember)
     struct Case
     {
         const char* what;
-        QList<double> numbers;   // "GP=" of the lines in order
+        QList<double> numbers;  // "GP=" of the lines in order
         QList<int> memberSizes; // lines per member
     };
     const QList<Case> cases = {
@@ -234,8 +234,8 @@ TEST_F(ObjectEditing, ExplodeMakesPlainOneLineObjects)
         EXPECT_EQ(page[i][1].LineColor, 7);
     }
     EXPECT_EQ(page[6][1].LineGroupUseType, kRouteCentreLineKind); // put back whole
-    EXPECT_EQ(page[7][1].LineGroupUseType, kPolyLineKind);          // the table's line
-    ASSERT_EQ(page[8].size(), 3);                                   // its text with the line after it
+    EXPECT_EQ(page[7][1].LineGroupUseType, kPolyLineKind);        // the table's line
+    ASSERT_EQ(page[8].size(), 3);                                 // its text with the line after it
     EXPECT_EQ(page[8][1].LineGroupUseType, kTextKind);
 
     // Nothing selected: nothing changes.

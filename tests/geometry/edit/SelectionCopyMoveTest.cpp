@@ -159,7 +159,7 @@ TEST_F(SelectionCopyMove, MoveKeepsCurvePointsInStep)
     EXPECT_EQ(GetLineValue(m[2], QStringLiteral("hzhy=")), -2);
     EXPECT_EQ(GetLineValue(m[2], QStringLiteral("jdx=")), 7);
     ExpectPointNear(m[3].ExtractPoint(0), 2, 1);
-    ExpectPointNear(m[3].po, 1, 0); // centre left in place
+    ExpectPointNear(m[3].po, 1, 0);              // centre left in place
     ExpectPointNear(m[4].ExtractPoint(1), 0, 1); // never moved
     ExpectPointNear(m[5].ExtractPoint(1), 1, 1); // not selected
     EXPECT_TRUE(m[1].lsSelected);

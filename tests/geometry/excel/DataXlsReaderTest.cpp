@@ -15,9 +15,26 @@ namespace {
 QStringList row(double x1, double x2, int group, const QString& pageName = "null", const QString& j = "",
                 const QString& k = "", int tag1 = 0, int tag2 = 0, const QString& tagD = "0", int groupTag = 0)
 {
-    return {QString::number(x1), "0", QString::number(x2), "0", "0", "0", "0", "clRed", j, k, pageName,
-            "1", "2", QString::number(group), QString::number(tag1), QString::number(tag2), tagD,
-            QString::number(groupTag), "7690", "psDash"};
+    return {QString::number(x1),
+            "0",
+            QString::number(x2),
+            "0",
+            "0",
+            "0",
+            "0",
+            "clRed",
+            j,
+            k,
+            pageName,
+            "1",
+            "2",
+            QString::number(group),
+            QString::number(tag1),
+            QString::number(tag2),
+            tagD,
+            QString::number(groupTag),
+            "7690",
+            "psDash"};
 }
 
 // A workbook of rows A..V (column A "0", V1 the row count).

@@ -240,8 +240,8 @@ TEST_F(ExcelOutputTest, LibreOfficeShowsTheFormattedTable)
                                {"DK3+456.789右", "-0.25", "K1+200.500M"},
                                {"K0+005", "3", "说明 文字"}});
     WriteStrArrayToOutputWorkbook(t, 4, 3);
-    const QString csv = ConvertWithLibreOffice(OutputWorkbookPath(), "csv:Text - txt - csv (StarCalc):44,34,76",
-                                               m_dir.path());
+    const QString csv =
+        ConvertWithLibreOffice(OutputWorkbookPath(), "csv:Text - txt - csv (StarCalc):44,34,76", m_dir.path());
     ASSERT_FALSE(csv.isEmpty());
     const QList<QStringList> rows = ReadCsvRows(csv);
     ASSERT_GE(rows.size(), 4);

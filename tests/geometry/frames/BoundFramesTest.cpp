@@ -28,10 +28,7 @@ void ExpectBox(const TOLines& o, double x0, double y0, double x1, double y1)
 }
 
 // The centre of the text object made of lines k and k + 1.
-TUserDefPoint TextCentre(const TOLines& o, int k)
-{
-    return GetOlinesCenterPoint(Obj({o[k], o[k + 1]}));
-}
+TUserDefPoint TextCentre(const TOLines& o, int k) { return GetOlinesCenterPoint(Obj({o[k], o[k + 1]})); }
 
 // Texts measured at 50 pixels per drawing unit, so that small heights still
 // have a width.
@@ -71,8 +68,8 @@ TEST(BoundFrames, MeasuresAndPoints)
          3, 0},
         {"four cuts: the gap between the 2nd and 3rd left out",
          Obj({Seg(0, 0, 2, 0), Seg(0, 1, 2, 1), Seg(0, 3, 2, 3), Seg(0, 5, 2, 5)}), 3, 3},
-        {"three cuts: the two stretches", Obj({Seg(0, 0, 2, 0), Seg(0, 1, 2, 1), Seg(0, 3.33333, 2, 3.33333)}),
-         3.3333, 3.3333},
+        {"three cuts: the two stretches", Obj({Seg(0, 0, 2, 0), Seg(0, 1, 2, 1), Seg(0, 3.33333, 2, 3.33333)}), 3.3333,
+         3.3333},
         {"five cuts count as none",
          Obj({Seg(0, 0, 2, 0), Seg(0, 1, 2, 1), Seg(0, 2, 2, 2), Seg(0, 3, 2, 3), Seg(0, 4, 2, 4)}), 0, 0},
     };
@@ -101,8 +98,8 @@ TEST(BoundFrames, Rectangles)
     ExpectSeg(limit[4], 0, 0, 10, 0, "bottom");
 
     ExpectBox(GetOlinesMarginFrame(kBox, 1, 2, 3, 4), -1, -4, 13, 7);
-    ExpectBox(GetOlinesSetMarginFrame({TOLines(), Obj({Seg(0, 0, 4, 0)}), Obj({Seg(10, 5, 9, 5)})}, 1, 2, 3, 4), -1,
-              -4, 13, 7);
+    ExpectBox(GetOlinesSetMarginFrame({TOLines(), Obj({Seg(0, 0, 4, 0)}), Obj({Seg(10, 5, 9, 5)})}, 1, 2, 3, 4), -1, -4,
+              13, 7);
 
     const TOLines enlarged = GetOlinesEnlargedFrame(kBox, 2, 4);
     ASSERT_EQ(enlarged.size(), 5);
@@ -173,17 +170,17 @@ TEST(BoundFrames, DrawnTables)
     ASSERT_EQ(two.size(), 9);
     EXPECT_TRUE(IsSamePoint(TextCentre(two, 5), {2, -1 + 0.21}));
     EXPECT_TRUE(IsSamePoint(TextCentre(two, 7), {2, -1 - 0.21}));
-    const TOLines three = CreateThreeTextCellOlines({0, 0}, QStringLiteral("1"), QStringLiteral("2"),
-                                                    QStringLiteral("3"), 4, 3, 0.4);
+    const TOLines three =
+        CreateThreeTextCellOlines({0, 0}, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), 4, 3, 0.4);
     ASSERT_EQ(three.size(), 11);
     EXPECT_TRUE(IsSamePoint(TextCentre(three, 5), {2, -1.5 + 0.42}));
     EXPECT_TRUE(IsSamePoint(TextCentre(three, 7), {2, -1.5}));
     EXPECT_TRUE(IsSamePoint(TextCentre(three, 9), {2, -1.5 - 0.42}));
 
     // Widths 2, 3 and heights 1, 1: three lines each way and four texts.
-    const TOLines grid = CreateTableGridOlines({10, 20}, {2, 3}, {1, 1}, 0.3,
-                                               {{QStringLiteral("a"), QStringLiteral("b")},
-                                                {QStringLiteral("c"), QStringLiteral("d")}});
+    const TOLines grid =
+        CreateTableGridOlines({10, 20}, {2, 3}, {1, 1}, 0.3,
+                              {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c"), QStringLiteral("d")}});
     ASSERT_EQ(grid.size(), 1 + 6 + 8);
     ExpectSeg(grid[1], 10, 20, 15, 20);
     ExpectSeg(grid[3], 10, 18, 15, 18);

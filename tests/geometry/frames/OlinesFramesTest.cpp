@@ -34,9 +34,9 @@ protected:
 
 TEST_F(Frames, EnclosingFrameAndInclusion)
 {
-    AppendOlinesToMylines(Rect(0, 0, 100, 100, 3, 1));    // outer rectangle
-    AppendOlinesToMylines(Rect(10, 10, 60, 60, 28, 2));   // inner object selector
-    AppendOlinesToMylines(Rect(200, 0, 300, 100, 3, 3));  // elsewhere
+    AppendOlinesToMylines(Rect(0, 0, 100, 100, 3, 1));   // outer rectangle
+    AppendOlinesToMylines(Rect(10, 10, 60, 60, 28, 2));  // inner object selector
+    AppendOlinesToMylines(Rect(200, 0, 300, 100, 3, 3)); // elsewhere
     struct Case
     {
         const char* what;
@@ -48,7 +48,8 @@ TEST_F(Frames, EnclosingFrameAndInclusion)
         {"inside the outer only", KindObj(5, 80, 0, 20, 50), 1},
         {"on the border within 1e-7", KindObj(5, 100 + 5e-8, 0, 20, 50), 1},
         {"poking out by 1e-6", KindObj(5, 100 + 1e-6, 0, 20, 50), 0},
-        {"an arc whose ends are inside but bulges out", Obj({CreateArcByThreePoints({250, 90}, {270, 110}, {290, 90})}), 0},
+        {"an arc whose ends are inside but bulges out", Obj({CreateArcByThreePoints({250, 90}, {270, 110}, {290, 90})}),
+         0},
         {"a frame is its own frame", Rect(200, 0, 300, 100, 3, 3), 3},
     };
     for (const Case& c : cases) {
@@ -98,11 +99,11 @@ TEST_F(Frames, ObjectsOfAKindInTheFrameOfAnObject)
 TEST_F(Frames, LinesAgainstARectangle)
 {
     const TOLines rect = Rect(0, 0, 10, 10);
-    AppendOlinesToMylines(rect);                           // store lines 1..4
-    AppendOlinesToMylines(Obj({Seg(2, 2, 8, 2)}));         // 5: inside
-    AppendOlinesToMylines(Obj({Seg(10, 5, 20, 5)}));       // 6: touches an edge with its end only
-    AppendOlinesToMylines(Obj({Seg(-5, 5, 15, 5)}));       // 7: passes through
-    AppendOlinesToMylines(Obj({Seg(20, 20, 30, 30)}));     // 8: outside
+    AppendOlinesToMylines(rect);                       // store lines 1..4
+    AppendOlinesToMylines(Obj({Seg(2, 2, 8, 2)}));     // 5: inside
+    AppendOlinesToMylines(Obj({Seg(10, 5, 20, 5)}));   // 6: touches an edge with its end only
+    AppendOlinesToMylines(Obj({Seg(-5, 5, 15, 5)}));   // 7: passes through
+    AppendOlinesToMylines(Obj({Seg(20, 20, 30, 30)})); // 8: outside
     EXPECT_EQ(Indexes(GetMylinesLinesInRect(rect)), QList<int>{5});
     EXPECT_EQ(Indexes(GetMylinesLinesInOrCrossingRect(rect)), (QList<int>{5, 7}));
     // Over an object the rectangle's own edges count.
@@ -110,8 +111,8 @@ TEST_F(Frames, LinesAgainstARectangle)
     EXPECT_EQ(Indexes(GetOlinesLinesInOrCrossingRect(rect, o)), (QList<int>{1, 3}));
 
     // Clipping keeps the parts inside the frame's box.
-    const TOLines clipped = ClipOlinesToFrame(rect, Obj({Seg(-5, 5, 15, 5), Seg(5, 5, 15, 8), Seg(2, 2, 3, 3),
-                                                         Seg(20, 20, 30, 30), Seg(0, 0, 10, 0)}));
+    const TOLines clipped = ClipOlinesToFrame(
+        rect, Obj({Seg(-5, 5, 15, 5), Seg(5, 5, 15, 8), Seg(2, 2, 3, 3), Seg(20, 20, 30, 30), Seg(0, 0, 10, 0)}));
     ASSERT_EQ(clipped.size(), 4);
     EXPECT_TRUE(IsGeometricSameLine(clipped[1], Seg(0, 5, 10, 5)));
     EXPECT_TRUE(IsSamePoint(GetLineStartPoint(clipped[2]), {5, 5}));

@@ -335,7 +335,7 @@ TEST_F(KindRenderingTest, PictureAttachmentShowsItsPictureUnlessHidden)
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x)
             red += image.pixel(x, y) == kRed;
-    EXPECT_GT(red, 2000); // about 60 x 60 px of picture
+    EXPECT_GT(red, 2000);                        // about 60 x 60 px of picture
     EXPECT_GT(Ink(QRect(115, 170, 70, 20)), 20); // the frame line below, as its own object
 
     image.fill(Qt::white);
@@ -398,8 +398,12 @@ TEST_F(KindRenderingTest, BridgeTitlesAndCircleLabels)
 
     // Every circle numbered; railway piers skip unused circles and stay consecutive;
     // a pier elevation shows a circle's own name.
-    const TOLines piles{TLine(), Circle(1, 1, 0.5), Edge(0, 0, 1, 0, 0), Circle(3, 1, 0.5, {}, true),
-                        Circle(5, 1, 0.5, QStringLiteral("Z3")), Circle(7, 1, 0.5)};
+    const TOLines piles{TLine(),
+                        Circle(1, 1, 0.5),
+                        Edge(0, 0, 1, 0, 0),
+                        Circle(3, 1, 0.5, {}, true),
+                        Circle(5, 1, 0.5, QStringLiteral("Z3")),
+                        Circle(7, 1, 0.5)};
     EXPECT_EQ(CircleLabels(piles, false, false), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(CircleLabels(piles, true, false), (QStringList{"1", "", "2", "3"}));
     EXPECT_EQ(CircleLabels(piles, true, true), (QStringList{"1", "", "Z3", "3"}));
@@ -464,8 +468,13 @@ TEST_F(KindRenderingTest, BridgeAndPierRenderersDrawTheirAnnotations)
     image.fill(Qt::white);
     TOLines joint{TLine(), Edge(10, 3, 10, 17, 1639)};
     joint[1].LineColor = clBlue;
-    for (const auto& [k, v] : {std::pair{"XE=", 12.5}, {"PianXin=", 0.02}, {"ALFA=", std::numbers::pi / 2},
-                               {"LF1=", 0.04}, {"LF2=", 0.06}, {"LF1Y=", 0.05}, {"LF2Y=", 0.07}})
+    for (const auto& [k, v] : {std::pair{"XE=", 12.5},
+                               {"PianXin=", 0.02},
+                               {"ALFA=", std::numbers::pi / 2},
+                               {"LF1=", 0.04},
+                               {"LF2=", 0.06},
+                               {"LF1Y=", 0.05},
+                               {"LF2Y=", 0.07}})
         SetLineValue(joint[1], QString::fromLatin1(k), v);
     Draw({TOLinesSet{TOLines{}, joint}}, QStringLiteral("beam-joint-keys"));
     int left = 0, right = 0;

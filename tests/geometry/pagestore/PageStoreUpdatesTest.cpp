@@ -292,10 +292,10 @@ TEST_F(PageStoreUpdates, KernelLookupsOfTheShownPageReadThePageStore)
     // the shown page go to the page store once the library is installed.
     InstallGeometry();
     TOLines frame;
-    for (const auto& [a, b] : {std::pair{TUserDefPoint{0, -5}, TUserDefPoint{10, -5}},
-                               std::pair{TUserDefPoint{10, -5}, TUserDefPoint{10, 5}},
-                               std::pair{TUserDefPoint{10, 5}, TUserDefPoint{0, 5}},
-                               std::pair{TUserDefPoint{0, 5}, TUserDefPoint{0, -5}}}) {
+    for (const auto& [a, b] :
+         {std::pair{TUserDefPoint{0, -5}, TUserDefPoint{10, -5}},
+          std::pair{TUserDefPoint{10, -5}, TUserDefPoint{10, 5}}, std::pair{TUserDefPoint{10, 5}, TUserDefPoint{0, 5}},
+          std::pair{TUserDefPoint{0, 5}, TUserDefPoint{0, -5}}}) {
         TLine l = Seg(a.X, a.Y, b.X, b.Y);
         l.LineGroupUseType = 3;
         AppendLineToOlines(frame, l);

@@ -153,7 +153,9 @@ TEST_F(PickTest, LinesAndObjectsAtAPoint)
     const TOLines ends = GetOlinesLinesWithEndPoint({1, 1}, Obj({Seg(1, 1, 1, 1), Seg(1, 1, 3, 3), Seg(0, 0, 1, 1)}));
     EXPECT_EQ(ends.size(), 5);
 
-    const TOLinesSet set{{}, Obj({Seg(10, 10, 11, 11)}), Obj({Seg(0, 0, 1, 0), Seg(5, 5, 6, 6), Seg(0, 0, 0, 1)}),
+    const TOLinesSet set{{},
+                         Obj({Seg(10, 10, 11, 11)}),
+                         Obj({Seg(0, 0, 1, 0), Seg(5, 5, 6, 6), Seg(0, 0, 0, 1)}),
                          Obj({Seg(0, 0, 2, 2)})};
     EXPECT_EQ(GetOlinesOfSetAtPoint({0, 0}, set, true).size(), 4);
     const TOLines only = GetOlinesOfSetAtPoint({0, 0}, set, false);
@@ -294,10 +296,10 @@ TEST_F(PickTest, MouseOnSegmentInScreenTerms)
         bool hit;
     };
     const QList<Case> cases = {
-        {{0, 0}, {10, 0}, {5, 3}, 1, true},    // horizontal, product 3
-        {{0, 0}, {10, 0}, {5, 1.5}, 2, true},  // product 3 again
+        {{0, 0}, {10, 0}, {5, 3}, 1, true},   // horizontal, product 3
+        {{0, 0}, {10, 0}, {5, 1.5}, 2, true}, // product 3 again
         {{0, 0}, {10, 0}, {5, 3.01}, 1, false},
-        {{0, 0}, {10, 0}, {10, 0}, 1, true},   // the end counts
+        {{0, 0}, {10, 0}, {10, 0}, 1, true}, // the end counts
         {{0, 0}, {10, 0}, {10.5, 0}, 1, false},
         {{0, 0}, {10, 10}, {5 - 2.8, 5 + 2.8}, 1, true}, // sloped: up to 4
         {{0, 0}, {10, 10}, {5 - 2.9, 5 + 2.9}, 1, false},
@@ -356,4 +358,3 @@ TEST_F(PickTest, StakeLineOfARouteAtAPoint)
     GetStakeLineOfRouteAtPoint({40, 7}, TOLines(), stake);
     EXPECT_TRUE(stake.lsDeleted);
 }
-

@@ -17,8 +17,8 @@ TEST(SurveyBuilders, ChainageTextsAndCommaLists)
         const char* text;
         double km, m;
     };
-    for (const Case c : {Case{"K12+345.678", 12, 345.678}, Case{"DK12+345.678", 12, 345.678},
-                         Case{"AK0+050", 0, 50}, Case{"k3+1", 3, 1}, Case{"12+3", 12, 3}}) {
+    for (const Case c : {Case{"K12+345.678", 12, 345.678}, Case{"DK12+345.678", 12, 345.678}, Case{"AK0+050", 0, 50},
+                         Case{"k3+1", 3, 1}, Case{"12+3", 12, 3}}) {
         double km = 0, m = 0, chainage = 0;
         ParseChainageText(QString::fromUtf8(c.text), km, m, chainage);
         EXPECT_DOUBLE_EQ(km, c.km) << c.text;

@@ -109,8 +109,8 @@ TEST(ClosedOutlines, CirclesMatchTheShapeDrawn)
     // a polygon of chords.
     const double R = 2;
     const TOLines halves = Obj({Arc(3, 5, 3, 1, 3, 3, R), Arc(3, 1, 3, 5, 3, 3, R)});
-    const TOLines quarters = Obj({Arc(5, 3, 3, 1, 3, 3, -R), Arc(3, 1, 1, 3, 3, 3, -R), Arc(1, 3, 3, 5, 3, 3, -R),
-                                  Arc(3, 5, 5, 3, 3, 3, -R)});
+    const TOLines quarters = Obj(
+        {Arc(5, 3, 3, 1, 3, 3, -R), Arc(3, 1, 1, 3, 3, 3, -R), Arc(1, 3, 3, 5, 3, 3, -R), Arc(3, 5, 5, 3, 3, 3, -R)});
     const double I = kPi * R * R * R * R / 4;
     ExpectProps(GetClosedOlinesAiyixycxc(halves, 1, 1), {kPi * R * R, 2, 2, I, I});
     ExpectProps(GetClosedOlinesAiyixycxc(quarters, 1, 1), {kPi * R * R, 2, 2, I, I});
@@ -129,10 +129,21 @@ TEST(ClosedOutlines, ISectionBoxWithHoleAndAngle)
 {
     // I-section: flanges 0.4 x 0.02, web 0.56 x 0.012, overall height 0.6.
     const double bf = 0.4, tf = 0.02, tw = 0.012, h = 0.6, hw = h - 2 * tf, x1 = (bf - tw) / 2, x2 = x1 + tw;
-    const TOLines iSec = Poly({{0, 0}, {bf, 0}, {bf, tf}, {x2, tf}, {x2, h - tf}, {bf, h - tf}, {bf, h}, {0, h},
-                               {0, h - tf}, {x1, h - tf}, {x1, tf}, {0, tf}});
-    ExpectProps(SetProps(iSec), {2 * bf * tf + hw * tw, h / 2, bf / 2, bf * h * h * h / 12 - (bf - tw) * hw * hw * hw / 12,
-                                 2 * tf * bf * bf * bf / 12 + hw * tw * tw * tw / 12});
+    const TOLines iSec = Poly({{0, 0},
+                               {bf, 0},
+                               {bf, tf},
+                               {x2, tf},
+                               {x2, h - tf},
+                               {bf, h - tf},
+                               {bf, h},
+                               {0, h},
+                               {0, h - tf},
+                               {x1, h - tf},
+                               {x1, tf},
+                               {0, tf}});
+    ExpectProps(SetProps(iSec),
+                {2 * bf * tf + hw * tw, h / 2, bf / 2, bf * h * h * h / 12 - (bf - tw) * hw * hw * hw / 12,
+                 2 * tf * bf * bf * bf / 12 + hw * tw * tw * tw / 12});
 
     // Box 3 x 2 with an off-centre hole 1 x 0.5 at (0.5, 0.5); the hole given first.
     const TOLines box = Join(Rect(0.5, 0.5, 1.5, 1.0), Rect(0, 0, 3, 2));
@@ -259,13 +270,15 @@ TEST(ClosedOutlines, OutlinesThatAreNoSection)
 
     // A loop that does not close stops with its message instead of going on.
     const TOLines threeSides = Obj({Seg(0, 0, 2, 0), Seg(2, 0, 2, 1), Seg(2, 1, 0, 1)});
-    EXPECT_TRUE(ThrownMessage([&] { GetClosedOlinesAiyixycxc(threeSides, -1, -1); }).startsWith(QStringLiteral("计算有问题")));
+    EXPECT_TRUE(
+        ThrownMessage([&] { GetClosedOlinesAiyixycxc(threeSides, -1, -1); }).startsWith(QStringLiteral("计算有问题")));
 }
 
 TEST(ClosedOutlines, WideSectionAsksBeforeGoingOn)
 {
     const TOLines wide = Rect(0, 0, 120, 2);
-    const QString question = QStringLiteral("截面宽度大于100米,尺寸单位可能不是米，Tarvola要尺寸单位为米，确认需要继续吗？");
+    const QString question =
+        QStringLiteral("截面宽度大于100米,尺寸单位可能不是米，Tarvola要尺寸单位为米，确认需要继续吗？");
     for (bool raise : {false, true}) {
         MessageRecorder messages;
         messages.queueAnswer(IDNO);

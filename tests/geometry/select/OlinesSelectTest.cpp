@@ -43,8 +43,12 @@ TEST_F(ObjectFilters, NumberFlagAndTextKeys)
         QString text;
         bool taken;
     };
-    const QList<Case> cases = {{QString(), true},          {QStringLiteral("yes"), true}, {QStringLiteral("1"), true},
-                               {QStringLiteral("TRUE"), true}, {QStringLiteral("0"), false},  {QStringLiteral("false"), false}};
+    const QList<Case> cases = {{QString(), true},
+                               {QStringLiteral("yes"), true},
+                               {QStringLiteral("1"), true},
+                               {QStringLiteral("TRUE"), true},
+                               {QStringLiteral("0"), false},
+                               {QStringLiteral("false"), false}};
     for (qsizetype i = 0; i < cases.size(); ++i)
         AppendOlinesToMylines(Flagged(cases[i].text, int(i) + 1));
     const TOLinesSet flagged = GetMylinesOlinesSetOfUseTypeWithFlag(7, QStringLiteral("on"));

@@ -63,8 +63,7 @@ protected:
         TProjectManager& pm = ProjectManager();
         pm.SetPageData(1, SetOf({KindObj(5, 1, 11), KindObj(6, 2, 12)}));
         pm.AppendOlinesSetToPageOlinesSet(SetOf({KindObj(5, 3, 21)}), QStringLiteral("二"), false);
-        pm.AppendOlinesSetToPageOlinesSet(SetOf({KindObj(6, 4, 31), KindObj(5, 5, 32)}), QStringLiteral("三"),
-                                          false);
+        pm.AppendOlinesSetToPageOlinesSet(SetOf({KindObj(6, 4, 31), KindObj(5, 5, 32)}), QStringLiteral("三"), false);
     }
     void TearDown() override
     {

@@ -227,8 +227,8 @@ TEST_F(SnapPointsTest, ParallelSnapComparesDirectionsRoundTheCircle)
     w.CharacteristicPointSnaped = true;
     int cursor = 0;
     const double b = 0.1 * std::numbers::pi / 180;
-    const TUserDefPoint u = GetSnapedMsUserPoint(Screen(400 * std::cos(b), 400 * std::sin(b)), 0, &w,
-                                                 Request({{0, 0}}), &cursor);
+    const TUserDefPoint u =
+        GetSnapedMsUserPoint(Screen(400 * std::cos(b), 400 * std::sin(b)), 0, &w, Request({{0, 0}}), &cursor);
     EXPECT_EQ(cursor, crSnapParallel);
     EXPECT_NEAR(u.X, 400 * std::cos(a), 1e-9);
     EXPECT_NEAR(u.Y, 400 * std::sin(a), 1e-9);
@@ -266,7 +266,8 @@ TEST_F(SnapPointsTest, LargePageSetsAndSnapsMatchAFullPass)
                 continue;
             ++expected;
             const double s1 = side(b, GetLineStartPoint(a)), s2 = side(b, GetLineEndPoint(a));
-            const TUserDefPoint p = GetLineStartPoint(a) + (GetLineEndPoint(a) - GetLineStartPoint(a)) * (s1 / (s1 - s2));
+            const TUserDefPoint p =
+                GetLineStartPoint(a) + (GetLineEndPoint(a) - GetLineStartPoint(a)) * (s1 / (s1 - s2));
             int found = 0;
             for (qsizetype k = 1; k < crossings.size(); ++k)
                 found += std::hypot(crossings[k].X - p.X, crossings[k].Y - p.Y) < 1e-6;

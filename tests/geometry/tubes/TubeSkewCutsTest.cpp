@@ -211,7 +211,6 @@ TEST(TubeSkewCuts, DevelopmentOutline)
     EXPECT_EQ(d[1].LineColor, 255);
     EXPECT_EQ(d[1].LineGroupUseType, kTubeDevelopmentKind);
 
-    EXPECT_THROW(GetTubeDevelopmentOlines({TLine(), o[1], o[4]}, GetLineFromTwoPoint({0, 2}, {1, 3}), 0),
-                 TarvolaError);
+    EXPECT_THROW(GetTubeDevelopmentOlines({TLine(), o[1], o[4]}, GetLineFromTwoPoint({0, 2}, {1, 3}), 0), TarvolaError);
     EXPECT_THROW(GetTubeDevelopmentOlines(o, GetLineFromTwoPoint({0, 20}, {1, 20}), 0), TarvolaError);
 }

@@ -106,7 +106,8 @@ TEST(WordDocument, SavedFileOpensInAWordProcessor)
     QFile f(txt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    for (const char* s : {"隧道断面超欠挖成果表", "断面桩号：K1+200", "超挖面积：0.512 m²", "数值", "0.512", "结论：合格"})
+    for (const char* s :
+         {"隧道断面超欠挖成果表", "断面桩号：K1+200", "超挖面积：0.512 m²", "数值", "0.512", "结论：合格"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
 }
 

@@ -56,7 +56,8 @@ TEST(WorkbookReader, ReadsTheCellKindsOfAnXlsxSheet)
 {
     const QByteArray shared = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">
 <si><t>桥墩</t></si><si><r><t>K1</t></r><r><t>+200</t></r><rPh><t>x</t></rPh></si><si><t xml:space="preserve">  </t></si></sst>)";
-    const QByteArray rows = R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="C1"><v>12.5</v></c><c t="s"><v>1</v></c></row>
+    const QByteArray rows =
+        R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="C1"><v>12.5</v></c><c t="s"><v>1</v></c></row>
 <row><c t="inlineStr"><is><t>a_x000D_b</t></is></c><c t="s"><v>2</v></c><c t="b"><v>1</v></c><c r="F2"><v>1E-3</v></c></row>)";
     const TWorkbook book = ReadXlsxWorkbook(workbookWith(rows, shared));
     ASSERT_EQ(book.Sheets.size(), 1);
@@ -80,10 +81,10 @@ TEST(WorkbookReader, RefusesWhatIsNoWorkbookWithAMessage)
     const QList<QByteArray> bad = {
         QByteArray("not a zip at all"),
         makeZip({{"other.txt", "x"}}),
-        workbookWith(R"(<row><c t="s"><v>5</v></c></row>)", goodShared),      // shared index out of range
-        workbookWith(R"(<row><c r="XFE1"><v>1</v></c></row>)", goodShared),   // beyond the last column
-        workbookWith(R"(<row><c r="A1"><v>abc</v></c></row>)", goodShared),   // a number that is none
-        workbookWith(R"(<row><c r="A1"><v>1</v></c>)", goodShared),           // broken XML
+        workbookWith(R"(<row><c t="s"><v>5</v></c></row>)", goodShared),    // shared index out of range
+        workbookWith(R"(<row><c r="XFE1"><v>1</v></c></row>)", goodShared), // beyond the last column
+        workbookWith(R"(<row><c r="A1"><v>abc</v></c></row>)", goodShared), // a number that is none
+        workbookWith(R"(<row><c r="A1"><v>1</v></c>)", goodShared),         // broken XML
     };
     for (const QByteArray& bytes : bad) {
         try {

@@ -167,7 +167,8 @@ TEST(BrokenLink, StakeLinesAtTheEquations)
         EXPECT_EQ(GetString(s.lineStr, QStringLiteral("QiaoDun=")), QStringLiteral("1"));
         EXPECT_EQ(GetString(s.lineStr, QStringLiteral("WXH=")), QStringLiteral("1"));
         EXPECT_NEAR(GetLineLength(s), 10, 1e-9);
-        const bool onRoute = std::fabs(s.ExtractPoint(0).Y - at[i]) < 1e-6 || std::fabs(s.ExtractPoint(1).Y - at[i]) < 1e-6;
+        const bool onRoute =
+            std::fabs(s.ExtractPoint(0).Y - at[i]) < 1e-6 || std::fabs(s.ExtractPoint(1).Y - at[i]) < 1e-6;
         EXPECT_TRUE(onRoute) << i;
     }
 }

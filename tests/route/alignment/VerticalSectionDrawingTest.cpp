@@ -121,8 +121,8 @@ TEST(VerticalSectionDrawing, ProfileSheetRowsAndGrid)
     EXPECT_TRUE(texts.contains(QStringLiteral("103.000") + QChar(13) + QStringLiteral("K1+580.000")));
     // Columns every 50: design, ground (up to 1450 only), fill and chainage
     // (displayed through the equation: 1550 is K1+530).
-    EXPECT_TRUE(texts.contains(QStringLiteral("101.000")));  // design at 1050
-    EXPECT_TRUE(texts.contains(QStringLiteral("-1.400")));   // ground 99.6 less design 101 at 1050
+    EXPECT_TRUE(texts.contains(QStringLiteral("101.000"))); // design at 1050
+    EXPECT_TRUE(texts.contains(QStringLiteral("-1.400")));  // ground 99.6 less design 101 at 1050
     EXPECT_TRUE(texts.contains(QStringLiteral("K1+530.000")));
     // The grid starts one step below the lowest line: minY 99 with a 5 m step gives 90.
     double bottom = 1e30;
@@ -146,7 +146,7 @@ TEST(VerticalSectionDrawing, ProfileSheetRowsAndGrid)
     dry.SaveToOlines();
     const QStringList dryTexts = Texts(dry.ShowGrid());
     EXPECT_FALSE(dryTexts.contains(QStringLiteral("-1.400")));
-    EXPECT_TRUE(dryTexts.contains(QStringLiteral("K1+250.000")));  // 25 drawing units at 1:10
+    EXPECT_TRUE(dryTexts.contains(QStringLiteral("K1+250.000"))); // 25 drawing units at 1:10
     EXPECT_FALSE(dryTexts.contains(QStringLiteral("K1+50.000")));
 }
 
@@ -174,8 +174,8 @@ TEST(VerticalSectionDrawing, RendererPaintsTheSheet)
         DrawOlinesSet(canvas, {TOLines(), o}, false);
     }
     image.save(QStringLiteral("/tmp/vertical-section-sheet.png"));
-    EXPECT_GT(Count(image, qRgb(255, 0, 0)), 50);   // design line and equation label
-    EXPECT_GT(Count(image, qRgb(0, 0, 255)), 50);   // grade line, bracket and mark
-    EXPECT_GT(Count(image, qRgb(0, 0, 0)), 500);    // table rows and their texts
+    EXPECT_GT(Count(image, qRgb(255, 0, 0)), 50); // design line and equation label
+    EXPECT_GT(Count(image, qRgb(0, 0, 255)), 50); // grade line, bracket and mark
+    EXPECT_GT(Count(image, qRgb(0, 0, 0)), 500);  // table rows and their texts
     EXPECT_GT(Count(image, qRgb(192, 192, 192)), 200);
 }

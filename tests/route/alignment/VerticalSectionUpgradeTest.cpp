@@ -64,7 +64,7 @@ TEST(VerticalProfileUpgrade, GradeGroundAndBreakTableOfAnOldProfile)
         int ground;
     } cases[] = {
         {3, kGrade, {100, 590}, 245, QStringLiteral("左线断链"), 2},
-        {9, kGrade, {100, 600}, 250, QString(), 2},  // no such table: no break data
+        {9, kGrade, {100, 600}, 250, QString(), 2},    // no such table: no break data
         {9, shortGrade, {100, 109}, 25, QString(), 0}, // a grid step of 0 becomes 25
     };
     for (const auto& c : cases) {

@@ -80,7 +80,9 @@ TEST(ContourGroundLine, CrossingsOfBothStakeLinesFromEitherSide)
 
     // With the route's profile the heights are above the design elevation
     // there: K1+100 on a 1 % grade from 100 m at K1+000 is 101.
-    TTextTable grades{{"", "里程", "高程", "半径"}, {"1", "1000", "100", "0"}, {"2", "1600", "106", "10000"},
+    TTextTable grades{{"", "里程", "高程", "半径"},
+                      {"1", "1000", "100", "0"},
+                      {"2", "1600", "106", "10000"},
                       {"3", "2200", "103", "0"}};
     TOLines profile = CreateRailwayProfileOlines(grades, {{"", "断链前里程", "断链长度"}}).Profile;
     ASSERT_GT(profile.size(), 1);

@@ -40,7 +40,8 @@ TEST(DesignLineRows, SegmentsDerivedFromTwoOfThreeValues)
     EXPECT_NEAR(Key(slope, "a!="), -6, 1e-12);
     EXPECT_EQ(Key(slope, "PingJu="), 0);
     EXPECT_NEAR(slope.ExtractPoint(0).X, 96.25, 1e-9);
-    EXPECT_NEAR(std::hypot(slope.ExtractPoint(1).X - 96.25, slope.ExtractPoint(1).Y - 50.075), std::hypot(6, 4) + 30, 1e-9);
+    EXPECT_NEAR(std::hypot(slope.ExtractPoint(1).X - 96.25, slope.ExtractPoint(1).Y - 50.075), std::hypot(6, 4) + 30,
+                1e-9);
     // The right side starts at the base point again.
     ExpectSegment(o[3], 100, 50, 103.75, 50.075);
     EXPECT_EQ(Key(o[4], "PoDu="), 0);
@@ -61,8 +62,8 @@ TEST(DesignLineRows, SlopeLimitsAndRefusedRows)
 {
     const TUserDefPoint p0{0, 0};
     // 0.2 is a 1:m slope (C = A / 0.2), 0.19 a gradient; D = 0 with A unknown is vertical.
-    const TOLines o = CreateCrossSectionDesignOlines({0, -1}, {0, 1, U}, {0, U}, {0, U, 2}, {0, 0.19},
-                                                     {0, 0.2, 0}, 0, 0, 0, p0);
+    const TOLines o =
+        CreateCrossSectionDesignOlines({0, -1}, {0, 1, U}, {0, U}, {0, U, 2}, {0, 0.19}, {0, 0.2, 0}, 0, 0, 0, p0);
     ASSERT_EQ(o.size(), 4);
     EXPECT_NEAR(Key(o[1], "b!="), 0.19, 1e-12);
     EXPECT_NEAR(Key(o[2], "b!="), 5, 1e-12);

@@ -37,12 +37,15 @@ public:
     void AddCircle(const TUserDefPoint&, double, int) override { ++circles; }
     void AddArc(const TUserDefPoint&, double, double, double, int) override {}
     void AddText(const QString& t, const TUserDefPoint&, double, double, int) override { texts << t; }
-    void AddSolid(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, int) override {}
+    void AddSolid(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, int) override
+    {}
     void AddDimStyle(const QString&, const QString&) override {}
     void AddDimAligned(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const QVariantMap&) override {}
     bool HasLine(const TUserDefPoint& a, const TUserDefPoint& b) const
     {
-        auto same = [](const TUserDefPoint& p, const TUserDefPoint& q) { return std::hypot(p.X - q.X, p.Y - q.Y) < 1e-6; };
+        auto same = [](const TUserDefPoint& p, const TUserDefPoint& q) {
+            return std::hypot(p.X - q.X, p.Y - q.Y) < 1e-6;
+        };
         for (const auto& [p, q] : lines)
             if ((same(p, a) && same(q, b)) || (same(p, b) && same(q, a)))
                 return true;
@@ -98,12 +101,19 @@ TEST(EarthworkRender, LabelTexts)
         EXPECT_EQ(DesignLineSlopeText(Segment(0, 0, s.dx, s.dy)), QString::fromUtf8(s.text)) << s.dx << "," << s.dy;
 
     TOLines o = Object({Segment(0, 0, 1, 0), Segment(0, 0, 1, 0), Segment(0, 0, 1, 0)}, 1612);
-    SetKeys(o[3], {{"NEarthTianFang=", 12.5}, {"NEarthWaFang=", 3}, {"dmTianFang=", 7}, {"dmWaFang=", 1},
-                   {"bT2=", 4}, {"bW2=", 5}, {"dT3=", 8}, {"dW3=", 9}});
+    SetKeys(o[3], {{"NEarthTianFang=", 12.5},
+                   {"NEarthWaFang=", 3},
+                   {"dmTianFang=", 7},
+                   {"dmWaFang=", 1},
+                   {"bT2=", 4},
+                   {"bW2=", 5},
+                   {"dT3=", 8},
+                   {"dW3=", 9}});
     const struct
     {
         double state, mid, stages, fill, cut;
-    } areas[] = {{2, 0, 0, 12.5, 3}, {1, 0, 0, 7, 1}, {3, 0, 0, 0, 0}, {2, 2, 0, 4, 5}, {1, 2, 0, 0, 0}, {0, 0, 3, 8, 9}};
+    } areas[] = {{2, 0, 0, 12.5, 3}, {1, 0, 0, 7, 1}, {3, 0, 0, 0, 0},
+                 {2, 2, 0, 4, 5},    {1, 2, 0, 0, 0}, {0, 0, 3, 8, 9}};
     for (const auto& a : areas) {
         SetKeys(o[1], {{"State=", a.state}, {"MidJiLiang=", a.mid}, {"StageCount=", a.stages}});
         double fill = -1, cut = -1;

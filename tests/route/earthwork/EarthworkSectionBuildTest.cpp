@@ -18,8 +18,8 @@ namespace {
 TOLines Design()
 {
     const double U = kUnknownRowValue;
-    return CreateCrossSectionDesignOlines({0, -5, -6}, {0, 5, 6}, {0, U, U}, {0, U, U}, {0, 0, -1.5}, {0, 0, -1.5},
-                                          1, 250, 100, {0, 0});
+    return CreateCrossSectionDesignOlines({0, -5, -6}, {0, 5, 6}, {0, U, U}, {0, U, U}, {0, 0, -1.5}, {0, 0, -1.5}, 1,
+                                          250, 100, {0, 0});
 }
 
 TOLines Ground(double y) { return Object({Segment(-30, y, 0, y), Segment(0, y, 30, y)}, 0); }

@@ -117,8 +117,12 @@ TEST(EarthworkTables, ClearingAndStagedTables)
     ExpectRow(s, 2, {"", "面积(㎡)", "", "距离(m)", "挖方数量(m³)", "填方数量(m³)", "面积(㎡)"});
     ExpectRow(s, 3, {"", "挖方", "填方", "", "", "", "挖方", "填方"});
     ExpectRow(s, 4, {"K0+0", "0.000", "26.000", "", "", "", "0.000", "11.500", "", "", ""});
-    ExpectRow(s, 5, {"K0+20", "0.000", "64.000", "20.000", "0.000", "900.000", "0.000", "11.500", "20.000", "0.000", "230.000"});
-    ExpectRow(s, 7, {"", "合计", "总挖方=0.000m³   总填方=1540.000m³", "", "", "", "合计", "总挖方=0.000m³   总填方=460.000m³"});
+    ExpectRow(
+        s, 5,
+        {"K0+20", "0.000", "64.000", "20.000", "0.000", "900.000", "0.000", "11.500", "20.000", "0.000", "230.000"});
+    ExpectRow(
+        s, 7,
+        {"", "合计", "总挖方=0.000m³   总填方=1540.000m³", "", "", "", "合计", "总挖方=0.000m³   总填方=460.000m³"});
 
     // By date the captions carry the survey date.
     const TMyDrawGrid d = Read(CreateFenQiShuLiangTable(a.GetFenQiShuLiangGrid(1, true, 3, false, 0), ks, true, 0.5));
@@ -147,7 +151,9 @@ TEST(EarthworkTables, SectionEarthworkAndPointCoordinates)
         TOLines o{TLine()};
         for (int i = 1; i <= n; ++i) {
             TLine l = Segment(0, 0, 1, 0);
-            SetDelimited(l, {{"PtX=", FloatToStr(500 + i)}, {"PtY=", FloatToStr(3000 + i)}, {"PtH=", "100.12345"},
+            SetDelimited(l, {{"PtX=", FloatToStr(500 + i)},
+                             {"PtY=", FloatToStr(3000 + i)},
+                             {"PtH=", "100.12345"},
                              {"DisX=", FloatToStr(-i)}});
             if (i == 1)
                 SetDelimited(l, {{"PtName=", "左边"}});
@@ -175,8 +181,8 @@ TEST(EarthworkTables, SlopeFootPlanLeavesOutSectionsWithoutSlopePoints)
         TLine l;
         Parse(l.pageName, QStringLiteral("K="), FloatToStr(k));
         if (withPoints)
-            for (const auto& [key, v] : {std::pair{"LeftPtX=", -8.0}, std::pair{"LeftPtY=", k}, std::pair{"RightPtX=", 8.0},
-                                         std::pair{"RightPtY=", k}})
+            for (const auto& [key, v] : {std::pair{"LeftPtX=", -8.0}, std::pair{"LeftPtY=", k},
+                                         std::pair{"RightPtX=", 8.0}, std::pair{"RightPtY=", k}})
                 Parse(l.pageName, QString::fromLatin1(key), FloatToStr(v));
         return l;
     };

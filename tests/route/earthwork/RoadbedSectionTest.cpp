@@ -35,9 +35,16 @@ TEST(RoadbedSection, WidthsBetweenRowsLinearAndQuartic)
     {
         int transition;
         double x, width;
-    } cases[] = {{0, 1000, 3.5}, {0, 1100, 4.5}, {0, 1050, 4.0}, {1, 1050, 3.8125}, {1, 1150, 3.8125},
-                 {1, 1025, 3.5 + (4 * 0.015625 - 3 * 0.00390625)}, {1, 1175, 3.5 + (4 * 0.015625 - 3 * 0.00390625)},
-                 {2, 1050, 0}, {0, 999, 0}, {0, 1201, 0}};
+    } cases[] = {{0, 1000, 3.5},
+                 {0, 1100, 4.5},
+                 {0, 1050, 4.0},
+                 {1, 1050, 3.8125},
+                 {1, 1150, 3.8125},
+                 {1, 1025, 3.5 + (4 * 0.015625 - 3 * 0.00390625)},
+                 {1, 1175, 3.5 + (4 * 0.015625 - 3 * 0.00390625)},
+                 {2, 1050, 0},
+                 {0, 999, 0},
+                 {0, 1201, 0}};
     for (const auto& c : cases)
         EXPECT_NEAR(InterpolateRoadWidth(K, W, c.transition, c.x), c.width, 1e-12) << c.transition << " " << c.x;
     // A width far from the first row's is still found (an independent
@@ -48,14 +55,28 @@ TEST(RoadbedSection, WidthsBetweenRowsLinearAndQuartic)
 TEST(RoadbedSection, WidthTableAndCrownSlope)
 {
     const TRoadWidthTable t = ReadRoadWidthTable(Rows({
-        {{"Lich=", 1}, {"Mi=", 0}, {"LeftW1=", 3.5}, {"LeftW2=", 0}, {"LeftW3=", 0.75}, {"RightW1=", 3.5}, {"RightW2=", 2.5}, {"RightW3=", 0.75}},
-        {{"Lich=", 1}, {"Mi=", 100}, {"LeftW1=", 4.5}, {"LeftW2=", 0.0005}, {"LeftW3=", 0.75}, {"RightW1=", 3.5}, {"RightW2=", 2.5}, {"RightW3=", 150}},
+        {{"Lich=", 1},
+         {"Mi=", 0},
+         {"LeftW1=", 3.5},
+         {"LeftW2=", 0},
+         {"LeftW3=", 0.75},
+         {"RightW1=", 3.5},
+         {"RightW2=", 2.5},
+         {"RightW3=", 0.75}},
+        {{"Lich=", 1},
+         {"Mi=", 100},
+         {"LeftW1=", 4.5},
+         {"LeftW2=", 0.0005},
+         {"LeftW3=", 0.75},
+         {"RightW1=", 3.5},
+         {"RightW2=", 2.5},
+         {"RightW3=", 150}},
     }));
     ASSERT_EQ(t.K.size(), 3);
     EXPECT_DOUBLE_EQ(t.K[2], 1100);
     const auto w = GetRoadWidthsAtChainage(t, wtQuartic, 0, 1050);
-    EXPECT_DOUBLE_EQ(w[0], 3.812);  // 3.8125 rounded to 3 decimals, half to even
-    EXPECT_DOUBLE_EQ(w[1], 0);      // 0 → 0.0005 barely changes: its own first width, not another band's
+    EXPECT_DOUBLE_EQ(w[0], 3.812); // 3.8125 rounded to 3 decimals, half to even
+    EXPECT_DOUBLE_EQ(w[1], 0);     // 0 → 0.0005 barely changes: its own first width, not another band's
     EXPECT_DOUBLE_EQ(w[2], 0.75);
     EXPECT_DOUBLE_EQ(w[3], 3.5);
     EXPECT_DOUBLE_EQ(w[4], 2.5);
@@ -64,8 +85,8 @@ TEST(RoadbedSection, WidthTableAndCrownSlope)
     EXPECT_EQ(GetRoadWidthsAtChainage(t, wtLinear, 0, 1100.0005)[0], 0);
     EXPECT_DOUBLE_EQ(GetRoadWidthsAtChainage(t, wtLinear, 1100.0005, 1100.0005)[0], 4.5);
 
-    EXPECT_DOUBLE_EQ(CrownSlopeOfCrossSlopeTable(Rows({{{"LeftPoDu1=", 2}, {"RightPoDu1=", 2}},
-                                                       {{"LeftPoDu1=", -2}, {"RightPoDu1=", -2}}})),
+    EXPECT_DOUBLE_EQ(CrownSlopeOfCrossSlopeTable(
+                         Rows({{{"LeftPoDu1=", 2}, {"RightPoDu1=", 2}}, {{"LeftPoDu1=", -2}, {"RightPoDu1=", -2}}})),
                      0.02);
     EXPECT_DOUBLE_EQ(CrownSlopeOfCrossSlopeTable(Rows({{{"LeftPoDu1=", 2}, {"RightPoDu1=", -2}}})), 0);
 }
@@ -74,7 +95,8 @@ TEST(RoadbedSection, ElevationsForTheThreeRotationAxes)
 {
     // Median 2 (a = 1), bands 3.5 / 2.5 / 0.75 on both sides, shoulders -4 %.
     auto at = [](int type, double uL, double uR) {
-        return GetSectionPointElevations(type, 100, 2, 3.75, 3.5, 2.5, 0.75, 3.5, 2.5, 0.75, uL, uR, -0.04, -0.04, 0.02);
+        return GetSectionPointElevations(type, 100, 2, 3.75, 3.5, 2.5, 0.75, 3.5, 2.5, 0.75, uL, uR, -0.04, -0.04,
+                                         0.02);
     };
     const auto crowned = at(0, -0.02, -0.02);
     const std::array<double, 9> want0{100, 99.98, 99.91, 99.86, 99.83, 99.98, 99.91, 99.86, 99.83};
@@ -88,9 +110,9 @@ TEST(RoadbedSection, ElevationsForTheThreeRotationAxes)
     // the centre is raised by 0.075 and both halves meet there.
     const auto s = GetSectionPointElevations(1, 100, 0, 3.75, 3.75, 0, 0, 3.75, 0, 0, 0.04, -0.04, 0, 0, 0.02);
     EXPECT_NEAR(s[0], 100.075, 1e-9);
-    EXPECT_NEAR(s[1], 100.075, 1e-9);          // median edges at a = 0 coincide with the centre
+    EXPECT_NEAR(s[1], 100.075, 1e-9); // median edges at a = 0 coincide with the centre
     EXPECT_NEAR(s[5], 100.075, 1e-9);
-    EXPECT_NEAR(s[2], 100.075 + 0.15, 1e-9);   // outer (left) edge
+    EXPECT_NEAR(s[2], 100.075 + 0.15, 1e-9);    // outer (left) edge
     EXPECT_NEAR(s[6], 100 - 0.02 * 3.75, 1e-9); // inner edge: 99.925, not the 99.85 of turning about the centre
     // Type 2: median edges at H0, bands measured from them.
     const auto m = at(2, -0.02, -0.02);

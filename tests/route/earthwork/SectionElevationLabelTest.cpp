@@ -65,7 +65,9 @@ TEST(SectionElevationLabel, ElevationAndPlanPoint)
     EXPECT_NEAR(V(left, "GaoCheng="), -0.12, 1e-9);
 
     // The route's profile: 101 at K1+100 on a 1 % grade from 100 at K1+000.
-    TTextTable grades{{"", "里程", "高程", "半径"}, {"1", "1000", "100", "0"}, {"2", "1600", "106", "10000"},
+    TTextTable grades{{"", "里程", "高程", "半径"},
+                      {"1", "1000", "100", "0"},
+                      {"2", "1600", "106", "10000"},
                       {"3", "2200", "103", "0"}};
     TOLines profile = CreateRailwayProfileOlines(grades, {{"", "断链前里程", "断链长度"}}).Profile;
     profile[1].tagD = 7;

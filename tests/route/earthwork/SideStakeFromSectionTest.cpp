@@ -43,7 +43,9 @@ void AddRouteAndSection()
 // 100 at K1+000 rising 1 % to K1+600, no vertical curve at K1+100.
 void AddProfile()
 {
-    TTextTable grades{{"", "里程", "高程", "半径"}, {"1", "1000", "100", "0"}, {"2", "1600", "106", "10000"},
+    TTextTable grades{{"", "里程", "高程", "半径"},
+                      {"1", "1000", "100", "0"},
+                      {"2", "1600", "106", "10000"},
                       {"3", "2200", "103", "0"}};
     TOLines profile = CreateRailwayProfileOlines(grades, {{"", "断链前里程", "断链长度"}}).Profile;
     profile[1].tagD = 7;
@@ -65,7 +67,8 @@ TEST(SideStakeFromSection, SideOffsetAndElevation)
 {
     ProgramProjectScope project;
     MessageRecorder rec;
-    struct Case {
+    struct Case
+    {
         double pickX, pickY, stakeY;
         bool profile;
         double qx, h;
@@ -80,7 +83,8 @@ TEST(SideStakeFromSection, SideOffsetAndElevation)
             AddProfile();
         AddStake(c.stakeY);
         rec.clear();
-        ASSERT_TRUE(CreateSideStakeFromRoadbedSection(Guide(c.pickX, c.pickY, c.stakeY))) << rec.lastText().toStdString();
+        ASSERT_TRUE(CreateSideStakeFromRoadbedSection(Guide(c.pickX, c.pickY, c.stakeY)))
+            << rec.lastText().toStdString();
         if (c.profile)
             EXPECT_TRUE(rec.entries().isEmpty()) << rec.lastText().toStdString();
         else
@@ -145,7 +149,8 @@ TEST(SideStakeFromSection, RefusalsLeaveThePage)
     const int groups = GetMylinesGroupCount();
     TOLines two = Guide(505, 499.9, 100);
     two.append(Segment(-5, 100, 0, 0));
-    struct Case {
+    struct Case
+    {
         TOLines guide;
         const char* message;
     };

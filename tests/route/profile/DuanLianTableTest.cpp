@@ -32,7 +32,10 @@ QList<TLine> DataLines(const TOLines& o)
     return out;
 }
 
-QString Key(const TLine& l, const char* key) { return GetString(l.lineStr, QString::fromLatin1(key), QStringLiteral("-")); }
+QString Key(const TLine& l, const char* key)
+{
+    return GetString(l.lineStr, QString::fromLatin1(key), QStringLiteral("-"));
+}
 
 } // namespace
 
@@ -107,7 +110,8 @@ TEST(DuanLianTable, NamesAndIdsOfTheProject)
         return QString();
     };
     EXPECT_EQ(message(QStringLiteral("   "), {}), QStringLiteral("断链名称不能为空，请输入！"));
-    EXPECT_EQ(message(QStringLiteral("断链3"), {}), QStringLiteral("断链名称：断链3\r在该工程中已经存在，请选择其他名称！"));
+    EXPECT_EQ(message(QStringLiteral("断链3"), {}),
+              QStringLiteral("断链名称：断链3\r在该工程中已经存在，请选择其他名称！"));
     EXPECT_EQ(message(QStringLiteral("断链3"), third), QString()); // its own name
     EXPECT_EQ(message(QStringLiteral(" 断链3 "), {}), QString());
 }

@@ -47,8 +47,8 @@ double ExactHeight(double s)
     }
     for (int k = 0; k < 3; ++k)
         if (s >= kDefault[k].s && s <= kDefault[k + 1].s)
-            return kDefault[k].h + (kDefault[k + 1].h - kDefault[k].h) * (s - kDefault[k].s) /
-                                       (kDefault[k + 1].s - kDefault[k].s);
+            return kDefault[k].h +
+                   (kDefault[k + 1].h - kDefault[k].h) * (s - kDefault[k].s) / (kDefault[k + 1].s - kDefault[k].s);
     return NAN;
 }
 
@@ -254,7 +254,7 @@ TEST(ProfileTables, GradePointWithoutCurveKeepsLaterCurvesOnTheirRows)
     const TWorkSheet sheet = CreateVerticalCurveElementSheet(m.BuildObject(), TBrokenLink());
     for (int col = 3; col <= 8; ++col)
         EXPECT_TRUE(sheet.Text(6, col).isEmpty()) << col;
-    EXPECT_EQ(sheet.Text(8, 4), QStringLiteral("500")); // point 3, a sag
+    EXPECT_EQ(sheet.Text(8, 4), QStringLiteral("500"));  // point 3, a sag
     EXPECT_EQ(sheet.Text(10, 3), QStringLiteral("500")); // point 4, a crest
 }
 

@@ -30,19 +30,36 @@ TLine Cell(int row, int col, const QString& text)
 TOLines Profile(int hptu, int gd, const QString& firstSlope = QStringLiteral("-2"))
 {
     TLine g1 = Segment(0, 0, 200, 10);
-    SetKeys(g1, {{"Hptu=", double(hptu)}, {"GD=", double(gd)}, {"mCount=", 2}, {"lich1=", 1}, {"mi1=", 0},
-                 {"GaoCheng1=", 100}, {"gdx=", 50}, {"gdy=", 25}, {"LineType=", 1}});
+    SetKeys(g1, {{"Hptu=", double(hptu)},
+                 {"GD=", double(gd)},
+                 {"mCount=", 2},
+                 {"lich1=", 1},
+                 {"mi1=", 0},
+                 {"GaoCheng1=", 100},
+                 {"gdx=", 50},
+                 {"gdy=", 25},
+                 {"LineType=", 1}});
     TLine g2 = Segment(200, 10, 400, 0);
     g2.tagD = 1111;
     SetKeys(g2, {{"LineType=", 1}, {"DesignH2=", 100}, {"StakeDis2=", 1400}});
     TLine curve = Segment(150, 7.5, 250, 7.5);
-    SetKeys(curve, {{"LineType=", 100}, {"RET1=", -4000}, {"RET2=", 0.625}, {"RET3=", 50}, {"StakeDis1=", 1150},
-                    {"StakeDis2=", 1200}, {"StakeDis3=", 1250}, {"DesignH1=", 107.5}, {"DesignH2=", 109.375},
-                    {"DesignH3=", 107.5}, {"PoDianDesignH=", 110}});
+    SetKeys(curve, {{"LineType=", 100},
+                    {"RET1=", -4000},
+                    {"RET2=", 0.625},
+                    {"RET3=", 50},
+                    {"StakeDis1=", 1150},
+                    {"StakeDis2=", 1200},
+                    {"StakeDis3=", 1250},
+                    {"DesignH1=", 107.5},
+                    {"DesignH2=", 109.375},
+                    {"DesignH3=", 107.5},
+                    {"PoDianDesignH=", 110}});
     TOLines o{TLine(), g1, g2, curve};
     for (int i = 0; i <= 4; ++i) {
         TLine s = Segment(100 * i, -5, 100 * i, 0);
-        SetKeys(s, {{"LineType=", 101}, {"StakeDis=", 1000 + 100.0 * i}, {"DesignH=", 100 + 5.0 * (i % 3)},
+        SetKeys(s, {{"LineType=", 101},
+                    {"StakeDis=", 1000 + 100.0 * i},
+                    {"DesignH=", 100 + 5.0 * (i % 3)},
                     {"GaoCheng=", 101}});
         o.append(s);
     }
@@ -101,10 +118,10 @@ TEST(RouteProfileDrawing, SheetWithBandsGridAndAxes)
     const TOLines o = Profile(1, 1);
     const TOLines before = o;
     const Counts all = Render(o, QString::fromUtf8(qgetenv("TARVOLA_PROFILE_PNG")));
-    EXPECT_GT(all.blue, 300);   // axes frame and the curve's label bar and ticks
-    EXPECT_GT(all.silver, 500); // grid lines
+    EXPECT_GT(all.blue, 300);    // axes frame and the curve's label bar and ticks
+    EXPECT_GT(all.silver, 500);  // grid lines
     EXPECT_GT(all.redBelow, 50); // right cross slope in the superelevation band
-    EXPECT_GT(all.dark, 2000);  // lines, band frames and texts
+    EXPECT_GT(all.dark, 2000);   // lines, band frames and texts
     // Drawing changes neither the object nor the window's arrow size.
     ASSERT_EQ(o.size(), before.size());
     for (qsizetype i = 1; i < o.size(); ++i) {

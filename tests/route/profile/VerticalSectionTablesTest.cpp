@@ -71,8 +71,8 @@ TEST(VerticalSectionTables, StakesAlongTheSection)
     const double a = GetDouble(pts[2].lineStr, QStringLiteral("Pt1.X=")),
                  b = GetDouble(pts[2].lineStr, QStringLiteral("Pt2.X="));
     EXPECT_NEAR(a, 50 - 400 * std::tan(std::atan(0.02)) * std::cos(std::atan(0.02)), 1e-9);
-    EXPECT_EQ(Positions(*sec, o),
-              (QStringList{"0", "25加桩", "25加桩", FloatToStr(a) + "SZY", "50SJD", FloatToStr(b) + "SYZ", "75", "100"}));
+    EXPECT_EQ(Positions(*sec, o), (QStringList{"0", "25加桩", "25加桩", FloatToStr(a) + "SZY", "50SJD",
+                                               FloatToStr(b) + "SYZ", "75", "100"}));
     TVerticalStakeOptions twice = Range("0", "100", 50);
     twice.Regular = true;
     twice.ExtraK.clear();
@@ -100,8 +100,9 @@ TEST(VerticalSectionTables, DesignElevationTableAgainstTheCircle)
     const double cx = sA + 400 * std::sin(a), cy = hA - 400 * std::cos(a);
     for (int r = 3; r < rows; ++r) {
         const double s = (r - 3) * 10;
-        double expected = s <= sA ? 100 + 0.02 * s : s >= 100 - sA ? 101 - 0.02 * (s - 50)
-                                                                   : cy + std::sqrt(400.0 * 400 - (s - cx) * (s - cx));
+        double expected = s <= sA         ? 100 + 0.02 * s
+                          : s >= 100 - sA ? 101 - 0.02 * (s - 50)
+                                          : cy + std::sqrt(400.0 * 400 - (s - cx) * (s - cx));
         EXPECT_NEAR(t[r][3].toDouble(), expected, 1e-6) << s;
         EXPECT_EQ(t[r][1], sec->GetKFromLendis(s, QString()));
         EXPECT_TRUE(t[r][2].isEmpty()); // no ground line

@@ -154,8 +154,7 @@ TEST(CurveDesign, CircularCurveThroughPoint)
 
     // A point outside the corner lies on no curve between the tangents: a
     // message, not the circle through its mirror image.
-    EXPECT_EQ(ThrownMessage([&] { CreateCircularCurveThroughPoint({50, -100}, l1, l2); }),
-              kMsgNoCircleThroughPoint);
+    EXPECT_EQ(ThrownMessage([&] { CreateCircularCurveThroughPoint({50, -100}, l1, l2); }), kMsgNoCircleThroughPoint);
 }
 
 TEST(CurveDesign, TransitionCurveThroughPointPassesThroughIt)

@@ -20,8 +20,8 @@ TOLines Curve(double ls1, double ls2, double r)
 {
     TLine arc;
     return CreatePlaneCurveOlines(Segment(0, -1000, 0, 0),
-                                  Segment(0, 0, -1000 * std::sin(M_PI / 3), 1000 * std::cos(M_PI / 3)), ls1, ls2,
-                                  r, arc);
+                                  Segment(0, 0, -1000 * std::sin(M_PI / 3), 1000 * std::cos(M_PI / 3)), ls1, ls2, r,
+                                  arc);
 }
 
 struct Cells

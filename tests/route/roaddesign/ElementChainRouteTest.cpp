@@ -186,7 +186,7 @@ TEST(ElementChainRoute, LongChainAndSegmentDirection)
     ASSERT_EQ(route.size(), 2);
     EXPECT_NEAR(RouteGeo::LineLength(route[1]), 130, 1e-9);
     EXPECT_EQ(Key(route[1], "DuanLianID="), 4);
-    EXPECT_NEAR(Key(route[1], "dirAlfa="), M_PI / 4, 1e-8);  // stored with 8 decimals
+    EXPECT_NEAR(Key(route[1], "dirAlfa="), M_PI / 4, 1e-8); // stored with 8 decimals
     EXPECT_EQ(Key(route[1], "DirType="), 1);
 
     const TElementChainInput back = ReadElementChainRoute(route, {TOLines(), table});
@@ -213,9 +213,9 @@ TEST(ElementChainRoute, ClothoidEndRadiusCalculator)
 
     // Complete clothoid: R 100, A 100, L 100.
     const QStringList complete = ClothoidEndRadius("100", "0", "100", "100", true, false);
-    EXPECT_EQ(complete, (QStringList{QStringLiteral("         计算结果"), QStringLiteral("当前线元为逆向完全型回旋线"),
-                                     QStringLiteral("线元起点半径 R1=-100"),
-                                     QStringLiteral("线元终点半径 R2=1.0E30")}));
+    EXPECT_EQ(complete,
+              (QStringList{QStringLiteral("         计算结果"), QStringLiteral("当前线元为逆向完全型回旋线"),
+                           QStringLiteral("线元起点半径 R1=-100"), QStringLiteral("线元终点半径 R2=1.0E30")}));
     EXPECT_TRUE(ClothoidEndRadius("", "x", "0", "", true, false).isEmpty());
 }
 

@@ -34,8 +34,8 @@ TEST(JDRouteBuild, TwoTransitionCurvesWithMergedStakes)
     const double s = std::sqrt(0.5);
     const TUserDefPoint p2{0, 500}, dir{s, s};
     const TUserDefPoint p3{p2.X + (2 * T + 0.03) * dir.X, p2.Y + (2 * T + 0.03) * dir.Y};
-    const QList<TJDPoint> rows = {{0, 0, 0, 0, 0}, {p2.X, p2.Y, R, Ls, Ls}, {p3.X, p3.Y, R, Ls, Ls},
-                                  {p3.X, p3.Y + 500, 0, 0, 0}};
+    const QList<TJDPoint> rows = {
+        {0, 0, 0, 0, 0}, {p2.X, p2.Y, R, Ls, Ls}, {p3.X, p3.Y, R, Ls, Ls}, {p3.X, p3.Y + 500, 0, 0, 0}};
     TJDRouteOptions options;
     options.StartKm = QStringLiteral("1");
     options.StartM = QStringLiteral("200");

@@ -375,8 +375,11 @@ TEST(PlaneCurve, SymmetricCurveMatchesTheClothoidIntegral)
     };
     // Up to transitions that together take the whole deflection (the last:
     // no arc is left between them).
-    const Case cases[] = {{400, 100, 30 * M_PI / 180}, {100, 150, 120 * M_PI / 180}, {30, 90, 175 * M_PI / 180},
-                          {20, 50, 179 * M_PI / 180},  {100, 100, 1.0}};
+    const Case cases[] = {{400, 100, 30 * M_PI / 180},
+                          {100, 150, 120 * M_PI / 180},
+                          {30, 90, 175 * M_PI / 180},
+                          {20, 50, 179 * M_PI / 180},
+                          {100, 100, 1.0}};
     for (const Case& k : cases) {
         const double tau = k.Ls / (2 * k.R);
         double xs = 0, ys = 0;
@@ -409,11 +412,10 @@ TEST(PlaneCurve, TransitionsTurningPastTheDeflectionAreRefused)
         bool fits;
     };
     const Case cases[] = {
-        {150, 150, 100, 45, false},  // 1.5 rad of transitions at 0.785 rad
-        {400, 400, 30, 90, false},   // curled many times round: refused at once
-        {400, 400, 30, 179, false},
-        {0, 200, 100, 45, false},    // one transition alone too long
-        {0, 150, 100, 45, true},     // 0.75 rad within 0.785 rad
+        {150, 150, 100, 45, false},                           // 1.5 rad of transitions at 0.785 rad
+        {400, 400, 30, 90, false},                            // curled many times round: refused at once
+        {400, 400, 30, 179, false}, {0, 200, 100, 45, false}, // one transition alone too long
+        {0, 150, 100, 45, true},                              // 0.75 rad within 0.785 rad
         {78, 78, 100, 45, true},
     };
     for (const Case& k : cases) {

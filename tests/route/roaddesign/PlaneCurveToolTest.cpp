@@ -177,7 +177,8 @@ TEST(PlaneCurveTool, ListedValuesAgreeWithTheClosedForms)
         TPlaneCurveResult r = ComputePlaneCurve(in);
         const QStringList list = PlaneCurveComputeReport(in, r, 2);
         const double alfa = std::fabs(in.Value(QStringLiteral("JA=")));
-        const double R = Listed(list, QStringLiteral("圆曲线半径R=")), Ls = Listed(list, QStringLiteral("缓和曲线长Ls="));
+        const double R = Listed(list, QStringLiteral("圆曲线半径R=")),
+                     Ls = Listed(list, QStringLiteral("缓和曲线长Ls="));
         // The listed radius is rounded; the curve's own serves the closed forms.
         const double Rc = V(r.curve[1], "R="), Lsc = V(r.curve[1], "ls1=");
         EXPECT_NEAR(R, Rc, 5e-4);
@@ -327,9 +328,8 @@ TEST(PlaneCurveTool, CompoundAndEggCurvesAgreeWithTheirIntegratedCurvature)
         double R1, R2, Ls1, Ls2;
     };
     const Case cases[] = {
-        {6, 0, 0, 80, 0, 30, 30}, {6, 0, 0, 80, 0, 0, 0}, {6, 1, 0, 80, 0, 30, 0},
-        {6, 0, 1, 0, 150, 30, 40}, {6, 1, 1, 0, 150, 0, 35}, {8, 0, 0, 60, 0, 40, 30},
-        {8, 0, 1, 0, 60, 30, 40},
+        {6, 0, 0, 80, 0, 30, 30}, {6, 0, 0, 80, 0, 0, 0},   {6, 1, 0, 80, 0, 30, 0},  {6, 0, 1, 0, 150, 30, 40},
+        {6, 1, 1, 0, 150, 0, 35}, {8, 0, 0, 60, 0, 40, 30}, {8, 0, 1, 0, 60, 30, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << "/" << c.type << "/" << c.method);
@@ -364,7 +364,8 @@ TEST(PlaneCurveTool, CompoundAndEggCurvesAgreeWithTheirIntegratedCurvature)
         const Pose g = Integrated(p0, {{Ls1, 0, k1}, {Ly1, k1, k1}});
         if (c.code == 6) {
             EXPECT_NEAR(std::remainder(double(g.phi) - Heading(r.leader[2]), 2 * M_PI), 0, 1e-9);
-            const double shift = c.type == 0 ? 0 : s * (Ls1 * Ls1 / (24 * R1) - std::pow(Ls1, 4) / (2688 * std::pow(R1, 3)));
+            const double shift =
+                c.type == 0 ? 0 : s * (Ls1 * Ls1 / (24 * R1) - std::pow(Ls1, 4) / (2688 * std::pow(R1, 3)));
             EXPECT_NEAR(LeftOf(r.leader[2], g.x, g.y), shift, 2e-6);
             EXPECT_NEAR(Along(r.leader[2], g.x, g.y), GQ, 1e-6);
             const Pose e = Integrated(g, {{Ly2, k2, k2}, {Ls2, k2, 0}});
@@ -390,8 +391,9 @@ TEST(PlaneCurveTool, CompoundAndEggCurvesAgreeWithTheirIntegratedCurvature)
             EXPECT_NEAR(footOfCentre(Integrated(g, {{Lf, k1, k2}}), k2), GQ, 1e-6);
         }
         // The chain's own end point agrees with the integration to 1e-6 m.
-        const Pose whole = c.code == 6 ? Integrated(p0, {{Ls1, 0, k1}, {Ly1, k1, k1}, {Ly2, k2, k2}, {Ls2, k2, 0}})
-                                       : Integrated(p0, {{Ls1, 0, k1}, {Ly1, k1, k1}, {Lf, k1, k2}, {Ly2, k2, k2}, {Ls2, k2, 0}});
+        const Pose whole =
+            c.code == 6 ? Integrated(p0, {{Ls1, 0, k1}, {Ly1, k1, k1}, {Ly2, k2, k2}, {Ls2, k2, 0}})
+                        : Integrated(p0, {{Ls1, 0, k1}, {Ly1, k1, k1}, {Lf, k1, k2}, {Ly2, k2, k2}, {Ls2, k2, 0}});
         EXPECT_NEAR(GetOlinesEndPoint(r.curve).X, double(whole.x), 1e-6);
         EXPECT_NEAR(GetOlinesEndPoint(r.curve).Y, double(whole.y), 1e-6);
         // The report lists the page's lines and the main points.
@@ -537,5 +539,6 @@ TEST(PlaneCurveTool, StartPointModeOfPageFive)
 
     // On JA: refused.
     in = input(0);
-    EXPECT_EQ(ThrownMessage([&] { ComputePlaneCurve(in); }), QStringLiteral("警告：起点和路线交点的坐标为一点，操作失败"));
+    EXPECT_EQ(ThrownMessage([&] { ComputePlaneCurve(in); }),
+              QStringLiteral("警告：起点和路线交点的坐标为一点，操作失败"));
 }

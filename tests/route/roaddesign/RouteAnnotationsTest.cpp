@@ -224,7 +224,8 @@ TEST(RouteAnnotations, MainPointMarksOfALeaderArcWithTransitions)
     const DrawContextScope scope(ctx);
     TLine arc = Segment(20, 100, 180, 100);
     arc.LineGroupUseType = 30;
-    SetKeys(arc, {{"ls=", 30}, {"zhhx=", 50}, {"zhhy=", 150}, {"qzx=", 100}, {"qzy=", 160}, {"hzhx=", 150}, {"hzhy=", 150}});
+    SetKeys(arc,
+            {{"ls=", 30}, {"zhhx=", 50}, {"zhhy=", 150}, {"qzx=", 100}, {"qzy=", 160}, {"hzhx=", 150}, {"hzhy=", 150}});
     const auto redAround = [&](const TUserDefPoint& p) {
         int n = 0;
         const int cx = int(p.X), cy = int(200 - p.Y);

@@ -115,7 +115,8 @@ TEST(RouteFromJDData, RepeatedRowsAndJDsWithoutRadius)
     // Two curves, four straights.
     EXPECT_EQ(V(r.route[1], "LineEleCount="), 6);
     // No radius anywhere: the route is the polyline itself.
-    const TRouteFromJD plain = CreateRouteOlinesFromJDData(JD({{0, 0, 0, 0, 0}, {0, 100, 0, 0, 0}, {50, 150, 0, 0, 0}}), {}, 0);
+    const TRouteFromJD plain =
+        CreateRouteOlinesFromJDData(JD({{0, 0, 0, 0, 0}, {0, 100, 0, 0, 0}, {50, 150, 0, 0, 0}}), {}, 0);
     ASSERT_EQ(plain.route.size(), 3);
     EXPECT_NEAR(GetOlinesLength(plain.route), 100 + 50 * std::sqrt(2.0), 1e-9);
 }

@@ -90,9 +90,8 @@ TEST(TransitionChords, DegenerateArgumentsGiveNoCurve)
 {
     for (const auto& [ls, r] : {std::pair{0.0, 400.0}, {100.0, 0.0}, {-5.0, 400.0}, {100.0, NAN}}) {
         TLine endT;
-        EXPECT_EQ(ThrownMessage([&, ls = ls, r = r] {
-                      CreateTransitionChordOlines(Segment(0, 0, 10, 0), false, ls, r, endT);
-                  }),
+        EXPECT_EQ(ThrownMessage(
+                      [&, ls = ls, r = r] { CreateTransitionChordOlines(Segment(0, 0, 10, 0), false, ls, r, endT); }),
                   kMsgTransitionArguments);
     }
     TLine s, e;

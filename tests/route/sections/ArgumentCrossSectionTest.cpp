@@ -66,8 +66,11 @@ TEST(ArgumentCrossSections, InterpolationByPositionAlongTheRoute)
     TOLines table{TLine()};
     for (const auto& [l, d] : {std::pair{10.0, 2.0}, std::pair{30.0, 6.0}}) {
         TLine p = Segment(0, 0, 10, 0);
-        SetDelimited(p, {{"LenDis=", FloatToStr(l)}, {"Dis1=", FloatToStr(d)}, {"DH1=", FloatToStr(-d / 10)},
-                         {"Name1=", "a"}, {"K=", FloatToStr(l)}});
+        SetDelimited(p, {{"LenDis=", FloatToStr(l)},
+                         {"Dis1=", FloatToStr(d)},
+                         {"DH1=", FloatToStr(-d / 10)},
+                         {"Name1=", "a"},
+                         {"K=", FloatToStr(l)}});
         table.append(p);
     }
     const struct

@@ -21,7 +21,8 @@ inline TOLines Polyline(const std::vector<Pt>& p, std::initializer_list<std::pai
 
 // A section whose design line runs through the given points, base point at
 // (0, 0), design elevation 100, capping on.
-inline std::shared_ptr<TCrossSection> Section(const std::vector<Pt>& design, std::initializer_list<std::pair<const char*, QString>> keys = {})
+inline std::shared_ptr<TCrossSection> Section(const std::vector<Pt>& design,
+                                              std::initializer_list<std::pair<const char*, QString>> keys = {})
 {
     TOLines d = Polyline(design);
     for (qsizetype i = 1; i < d.size(); ++i)
@@ -41,4 +42,3 @@ inline const std::vector<Pt> kFill{{-8, -2}, {-5, 0}, {5, 0}, {8, -2}};
 inline const std::vector<Pt> kCut{{-7, 2}, {-5, 0}, {5, 0}, {7, 2}};
 // Fill slope on the left, cut slope on the right.
 inline const std::vector<Pt> kMixed{{-8, -2}, {-5, 0}, {5, 0}, {7, 2}};
-

@@ -45,7 +45,7 @@ struct CappingCase
     int mode;
     bool capped;
     double at, aw, lt, lw;
-    double leftX, rightX; // slope ends
+    double leftX, rightX;    // slope ends
     std::vector<Pt> extra{}; // one more ground line, not chained to the others
 };
 
@@ -61,8 +61,7 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
     // Mode 2 on a ground whose ends fall 1 short of the slopes: the level
     // extension at y −5 is met at x ±12.5.
     const std::vector<Pt> shortGround{{-10, -5}, {-9, -4}, {9, -4}, {10, -5}};
-    const double mode2 =
-        Shoelace({{-12.5, -5}, {-5, 0}, {5, 0}, {12.5, -5}, {10, -5}, {9, -4}, {-9, -4}, {-10, -5}});
+    const double mode2 = Shoelace({{-12.5, -5}, {-5, 0}, {5, 0}, {12.5, -5}, {10, -5}, {9, -4}, {-9, -4}, {-10, -5}});
     // Ground ends falling 1 in 2 outwards from ±9, stopping at ±10: mode 1
     // lengthens them to meet the slopes at (±17, −8), mode 2 levels them off
     // at −4.5 to meet the slopes at ±11.75.
@@ -72,7 +71,17 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
     const double mode2Flat =
         Shoelace({{-11.75, -4.5}, {-5, 0}, {5, 0}, {11.75, -4.5}, {10, -4.5}, {9, -4}, {-9, -4}, {-10, -4.5}});
     const CappingCase cases[] = {
-        {"fill", kFill, {{-30, -4}, {30, -4}}, 0, true, Shoelace({{-11, -4}, {-5, 0}, {5, 0}, {11, -4}}), 0, 22, 0, -11, 11},
+        {"fill",
+         kFill,
+         {{-30, -4}, {30, -4}},
+         0,
+         true,
+         Shoelace({{-11, -4}, {-5, 0}, {5, 0}, {11, -4}}),
+         0,
+         22,
+         0,
+         -11,
+         11},
         {"cut", kCut, {{-30, 3}, {30, 3}}, 0, true, 0, Shoelace({{-8, 3}, {-5, 0}, {5, 0}, {8, 3}}), 0, 16, -8, 8},
         {"mixed", kMixed, {{-30, -6.5}, {30, 5.5}}, 0, true, mixedFill, mixedCut, 2.5 - xl, 3.125, xl, 5.625},
         {"mode 0 short ground", kFill, shortGround, 0, false, 0, 0, 0, 0, 0, 0},
@@ -83,8 +92,17 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
         {"mode 2 ground ends falling", kFill, flatEnds, 2, true, mode2Flat, 0, 23.5, 0, -11.75, 11.75},
         // A left slope meets the ground far beyond 100 of lengthening, as the
         // right one does.
-        {"far ground", kFill, {{-300, -100}, {300, -100}}, 0, true,
-         Shoelace({{-155, -100}, {-5, 0}, {5, 0}, {155, -100}}), 0, 310, 0, -155, 155},
+        {"far ground",
+         kFill,
+         {{-300, -100}, {300, -100}},
+         0,
+         true,
+         Shoelace({{-155, -100}, {-5, 0}, {5, 0}, {155, -100}}),
+         0,
+         310,
+         0,
+         -155,
+         155},
         // Outer lines meeting in a V at the leftmost point: that side is not
         // lengthened, so the ground is met on the right only.
         // A branch hanging from the ground: the lines are used as they
@@ -93,7 +111,17 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
         // The ground given twice over: the region's bottom lies on two ground
         // lines and is still bordered by the ground.
         {"ground line doubled", kFill, {{-30, -4}, {30, -4}}, 0, true, 64, 0, 22, 0, -11, 11, {{-30, -4}, {30, -4}}},
-        {"V on the left", {{-5, -3}, {-8, -2}, {-5, 0}, {5, 0}, {8, -2}}, {{-30, -4}, {30, -4}}, 0, false, 0, 0, 0, 0, 0, 0},
+        {"V on the left",
+         {{-5, -3}, {-8, -2}, {-5, 0}, {5, 0}, {8, -2}},
+         {{-30, -4}, {30, -4}},
+         0,
+         false,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
     };
     for (const CappingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,8 +206,8 @@ TEST(CrossSectionCapping, SlopeEndsMustBePlacedWhenAsked)
     // On a route running north with a vertical section the slope ends get
     // their plan coordinates: the left end lies 11 west of the centre line.
     SectionPages pages(200, 200);
-    const TLine placed = Section(kFill, {{"IsCaculatePoint=", "-1"}})
-                             ->DaiMaoForDiMianXian(Polyline({{-30, -4}, {30, -4}}), org, ground);
+    const TLine placed =
+        Section(kFill, {{"IsCaculatePoint=", "-1"}})->DaiMaoForDiMianXian(Polyline({{-30, -4}, {30, -4}}), org, ground);
     EXPECT_NEAR(Key(placed, "LeftPtX="), -11, 1e-6);
     EXPECT_NEAR(Key(placed, "LeftPtY="), 100, 1e-6);
     EXPECT_NEAR(Key(placed, "RightPtX="), 11, 1e-6);
@@ -192,8 +220,8 @@ TEST(CrossSectionAssembly, TableRowsCappedGroundAndRoundTrip)
     TOLines shown = Polyline({{-30, -4}, {30, -4}}, {{"IsEnable=", "-1"}, {"Name=", "首测"}, {"Date=", "43525"}});
     TOLines hidden = Polyline({{-30, -3}, {30, -3}});
     shown[1].LineColor = 0x8000;
-    TOLines object = s->GetDataOlinesOfDesignAndDiMianAndPtOLines({TOLines{}, shown, hidden},
-                                                                TCrossSection::GetPtOlinesFormOlines(s->DesignOLines()));
+    TOLines object = s->GetDataOlinesOfDesignAndDiMianAndPtOLines(
+        {TOLines{}, shown, hidden}, TCrossSection::GetPtOlinesFormOlines(s->DesignOLines()));
     ASSERT_GT(object.size(), 1);
     TCrossSection loaded;
     loaded.SetDataOLines(object);
@@ -275,7 +303,7 @@ TEST(CrossSectionAssembly, WhichDesignLineAndWhetherATable)
         bool shown;
         const char* alwaysTrimmed;
         double designMin, designMax; // the stored design line's extent
-        double groundStart;           // first point of the stored ground line
+        double groundStart;          // first point of the stored ground line
         bool table;
     } cases[] = {
         {"no ground line", 0, 0, true, "0", -8, 8, 0, false},
@@ -289,7 +317,8 @@ TEST(CrossSectionAssembly, WhichDesignLineAndWhetherATable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto s = Section(kFill, {{"DMXYanShenMode=", "0"}, {"IsAlwaysTrimedOrg=", QString::fromLatin1(c.alwaysTrimmed)}});
+        auto s =
+            Section(kFill, {{"DMXYanShenMode=", "0"}, {"IsAlwaysTrimedOrg=", QString::fromLatin1(c.alwaysTrimmed)}});
         TOLinesSet grounds{TOLines{}};
         if (c.groundHalf > 0)
             grounds.append(Polyline({{-c.groundHalf, c.groundY}, {c.groundHalf, c.groundY}},

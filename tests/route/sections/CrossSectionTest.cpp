@@ -110,10 +110,22 @@ TEST(CrossSection, KeysGroupsAndNothingLostOnStoring)
 TEST(CrossSection, SectionFromParameterLineNamesItsPoints)
 {
     TLine arg = Segment(0, 0, 10, 0);
-    SetDelimited(arg, {{"Count=", "3"},   {"LeftCount=", "1"}, {"K=", "K0+050"}, {"MidH=", "0.3"},
-                       {"LeftDis=", "4"}, {"LeftDH=", "1"},    {"Name1=", "A"},  {"Dis1=", "4"},
-                       {"DH1=", "1"},     {"Name2=", "B"},     {"Dis2=", "3"},   {"DH2=", "-0.1"},
-                       {"Name3=", "C"},   {"Dis3=", "2"},      {"DH3=", "-1"},   {"IsCreatePt=", "-1"}});
+    SetDelimited(arg, {{"Count=", "3"},
+                       {"LeftCount=", "1"},
+                       {"K=", "K0+050"},
+                       {"MidH=", "0.3"},
+                       {"LeftDis=", "4"},
+                       {"LeftDH=", "1"},
+                       {"Name1=", "A"},
+                       {"Dis1=", "4"},
+                       {"DH1=", "1"},
+                       {"Name2=", "B"},
+                       {"Dis2=", "3"},
+                       {"DH2=", "-0.1"},
+                       {"Name3=", "C"},
+                       {"Dis3=", "2"},
+                       {"DH3=", "-1"},
+                       {"IsCreatePt=", "-1"}});
     const TOLines o = TCrossSection::CreateSectionFromArgument(arg);
     TCrossSection s;
     s.SetDataOLines(o);
@@ -142,9 +154,8 @@ TEST(CrossSection, SectionFromParameterLineNamesItsPoints)
 
 TEST(CrossSection, DrawnOutlineBecomesASection)
 {
-    const TOLines outline = Object({Segment(0, 0, 10, 0), Segment(10, 0, 10, 6), Segment(10, 6, 0, 6),
-                                    Segment(0, 6, 0, 0)},
-                                   0);
+    const TOLines outline =
+        Object({Segment(0, 0, 10, 0), Segment(10, 0, 10, 6), Segment(10, 6, 0, 6), Segment(0, 6, 0, 0)}, 0);
     auto annotation = [](double x, double y) { return Object({Segment(x, y, x + 1, y)}, kPointAnnotationKind); };
     const TOLinesSet one{TOLines(), annotation(3, 2)};
     const TOLinesSet two{TOLines(), annotation(3, 2), annotation(4, 3)};

@@ -31,4 +31,3 @@ inline void FillTable(TMyDrawGrid& g, int count, const QList<DesignRow>& rows, b
             g.SetCells(3 + r, 3 + c, rows[r].cells[c]);
     }
 }
-

@@ -113,7 +113,8 @@ TEST(DiMianData, EveryFormatWrittenAndReadBackRegroupsTheSameSections)
 TEST(DiMianData, GroupingAndChainageRounding)
 {
     SectionPages pages(200, 200);
-    TDiMianData d = Survey(2, {QStringLiteral("10,0,100"), QStringLiteral("10.04,1,100"), QStringLiteral("10.09,2,100")});
+    TDiMianData d =
+        Survey(2, {QStringLiteral("10,0,100"), QStringLiteral("10.04,1,100"), QStringLiteral("10.09,2,100")});
     const TOLinesSet g = d.GetOlinesSetFormDataByLenDis(0.05, false, 0);
     ASSERT_EQ(g.size() - 1, 2);
     EXPECT_EQ(g[1].size() - 1, 2);
@@ -139,8 +140,8 @@ TEST(DiMianData, MeasuredSectionsCappedOntoAContinuousSection)
     d.SetLog(&log);
     auto range = Section(kFill, {{"K=", "150"}, {"StartK=", "100"}, {"EndK=", "200"}, {"IsMode=", "-1"}});
     int notified = 0;
-    const TOLinesSet out = d.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, false, 0,
-                                    [&](TCrossSection&) { ++notified; });
+    const TOLinesSet out =
+        d.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, false, 0, [&](TCrossSection&) { ++notified; });
     ASSERT_EQ(out.size() - 1, 2);
     EXPECT_EQ(notified, 2);
     auto first = TCrossSection::CreateFromOLines(out[1]);
@@ -235,6 +236,8 @@ TEST(DiMianData, PointsBeyondTheVerticalSectionGetNoMadeUpHeights)
     // Capping there stops with the vertical section's message instead of
     // storing a section at a made-up elevation.
     auto range = Section(kFill, {{"K=", "100"}, {"StartK=", "0"}, {"EndK=", "200"}, {"IsMode=", "-1"}});
-    EXPECT_EQ(ErrorOf([&] { d.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, false, 0); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  d.DaiMao({TOLines{}, range->GetDataOlines()}, 0.5, 1, false, 0);
+              }),
               QStringLiteral("桩号超出范围，纵断面高程计算失败"));
 }

@@ -93,10 +93,10 @@ TEST(DrawArg, ShortArcsTextsAndArrows)
 
     // A filled arrow head of three points.
     TLine arrow = Segment(5, 30, 40, 30);
-    for (const auto& [k, val] : {std::pair{"ArrowPts.1.X=", "40"}, std::pair{"ArrowPts.1.Y=", "30"},
-                                 std::pair{"ArrowPts.2.X=", "30"}, std::pair{"ArrowPts.2.Y=", "35"},
-                                 std::pair{"ArrowPts.3.X=", "30"}, std::pair{"ArrowPts.3.Y=", "25"},
-                                 std::pair{"IsArrowFill=", "-1"}})
+    for (const auto& [k, val] :
+         {std::pair{"ArrowPts.1.X=", "40"}, std::pair{"ArrowPts.1.Y=", "30"}, std::pair{"ArrowPts.2.X=", "30"},
+          std::pair{"ArrowPts.2.Y=", "35"}, std::pair{"ArrowPts.3.X=", "30"}, std::pair{"ArrowPts.3.Y=", "25"},
+          std::pair{"IsArrowFill=", "-1"}})
         Parse(arrow.lineStr, QString::fromLatin1(k), QString::fromLatin1(val));
     const QImage head = Paint(v, [&](TCanvas& c) { v.DrawArrowLine(c, arrow); });
     EXPECT_TRUE(Dark(head, 33, 28)); // inside the filled triangle, off the line

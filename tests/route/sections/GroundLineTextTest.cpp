@@ -24,14 +24,14 @@ TEST(GroundLineText, WrittenRowsPerVertexAndReadBackInOffsetFormats)
     EXPECT_TRUE(FormatDiMianXianData(*s, g, 5).isEmpty());
 
     // Offset and height difference: "DesignH=" 100, 5 and -1.5 give H 98.5.
-    const TOLines d = GetDiMianXianDataFromStrings(*s, {QStringLiteral("5,-1.5"), QString(), QStringLiteral("7")}, 2, 1,
-                                                   false);
+    const TOLines d =
+        GetDiMianXianDataFromStrings(*s, {QStringLiteral("5,-1.5"), QString(), QStringLiteral("7")}, 2, 1, false);
     ASSERT_EQ(d.size(), 2);
     EXPECT_EQ(V(d[1], "L="), 5);
     EXPECT_NEAR(V(d[1], "H="), 98.5, 1e-12);
     // Rows in any order are drawn from left to right.
-    const TOLines line =
-        GetDiMianXianFromData(*s, {QStringLiteral("6,98"), QStringLiteral("-4,97"), QStringLiteral("1,99")}, 1, 1, false);
+    const TOLines line = GetDiMianXianFromData(
+        *s, {QStringLiteral("6,98"), QStringLiteral("-4,97"), QStringLiteral("1,99")}, 1, 1, false);
     ASSERT_EQ(line.size(), 3);
     EXPECT_EQ(GetLineStartPoint(line[1]).X, -4);
     EXPECT_EQ(GetLineStartPoint(line[1]).Y, -3);
@@ -60,9 +60,11 @@ TEST(GroundLineText, SurveyCoordinatesOnTheRoute)
     TOLines d = GetDiMianXianDataFromStrings(*s, survey, 0, 1, false);
     ASSERT_EQ(d.size(), 3);
     // Several measured sections: refused when the user says no, else the nearest.
-    EXPECT_EQ(ErrorOf([&] { GetDiMianXianDataFromStrings(*s, survey, 0, 1, true, [](const QString&) { return false; }); }),
-              QStringLiteral("地面线数据含有多桩号"));
-    d = GetDiMianXianDataFromStrings(*s, survey, 0, 1, true, [](const QString& q) { return q == kMsgGroundManyStations; });
+    EXPECT_EQ(
+        ErrorOf([&] { GetDiMianXianDataFromStrings(*s, survey, 0, 1, true, [](const QString&) { return false; }); }),
+        QStringLiteral("地面线数据含有多桩号"));
+    d = GetDiMianXianDataFromStrings(*s, survey, 0, 1, true,
+                                     [](const QString& q) { return q == kMsgGroundManyStations; });
     ASSERT_EQ(d.size(), 3);
     EXPECT_FALSE(GetString(d[1].lineStr, QStringLiteral("AvgK="), QString()).isEmpty());
     EXPECT_EQ(ErrorOf([&] { GetDiMianXianDataFromStrings(*s, {QStringLiteral("500,0,1")}, 0, 1, false); }),

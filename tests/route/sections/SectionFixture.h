@@ -28,10 +28,9 @@ class SectionPages
 {
 public:
     SectionPages(double routeLength, double gradeEnd)
-        : m_scope(TOlinesSetSet{Page({NorthStraight(routeLength),
-                                                    StraightGrade(0, 100, gradeEnd, 100 + 0.01 * gradeEnd)})})
-    {
-    }
+        : m_scope(
+              TOlinesSetSet{Page({NorthStraight(routeLength), StraightGrade(0, 100, gradeEnd, 100 + 0.01 * gradeEnd)})})
+    {}
     static double Grade(double lenDis) { return 100 + 0.01 * lenDis; }
 
 private:

@@ -31,7 +31,10 @@ QStringList Rows(double k, const QList<QPointF>& pts)
 }
 
 // Shoelace area of the survey closed along its chord.
-double Shoelace(const QList<QPointF>& pts) { return tunnel_test::RingArea(QPolygonF(QVector<QPointF>(pts.begin(), pts.end()))); }
+double Shoelace(const QList<QPointF>& pts)
+{
+    return tunnel_test::RingArea(QPolygonF(QVector<QPointF>(pts.begin(), pts.end())));
+}
 
 double Result(const TOLines& section, const char* key)
 {

@@ -15,7 +15,9 @@ namespace {
 // Grade points K1+000 100 m, K1+600 106 m (vertical curve R 10000), K2+200 103 m.
 TOLines RailwayProfile()
 {
-    TTextTable g{{"", "里程", "高程", "半径"}, {"1", "1000", "100", "0"}, {"2", "1600", "106", "10000"},
+    TTextTable g{{"", "里程", "高程", "半径"},
+                 {"1", "1000", "100", "0"},
+                 {"2", "1600", "106", "10000"},
                  {"3", "2200", "103", "0"}};
     return CreateRailwayProfileOlines(g, {{"", "断链前里程", "断链长度"}}).Profile;
 }

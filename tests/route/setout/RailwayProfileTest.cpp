@@ -24,10 +24,7 @@ TTextTable Grades(std::initializer_list<QStringList> rows)
 const TTextTable kNoChains{{"", "断链前里程", "断链长度"}};
 
 // The grade line's elevation at a route distance, straight between points.
-double GradeHeight(double d)
-{
-    return d <= 580 ? 100 + 6 * d / 580 : 106 - 3 * (d - 580) / 600;
-}
+double GradeHeight(double d) { return d <= 580 ? 100 + 6 * d / 580 : 106 - 3 * (d - 580) / 600; }
 
 } // namespace
 
@@ -111,7 +108,8 @@ TEST(RailwayProfile, BrokenChainSections)
         const TOLines* section;
         double chainage, distance;
     };
-    const Probe probes[] = {{&a, 1000, 0}, {&a, 1200, 200}, {&a, 1500, 500}, {&b, 1520, 500}, {&b, 2000, 980}, {&b, 2200, 1180}};
+    const Probe probes[] = {{&a, 1000, 0},   {&a, 1200, 200}, {&a, 1500, 500},
+                            {&b, 1520, 500}, {&b, 2000, 980}, {&b, 2200, 1180}};
     for (const Probe& p : probes) {
         int s = 1;
         EXPECT_NEAR(GetProfileHeightAtChainage(*p.section, s, p.chainage), GradeHeight(p.distance), 1e-6) << p.chainage;

@@ -66,8 +66,13 @@ TEST(RoadSurfaceSection, SlopesWidthsAndHeightsAtAChainage)
     const struct
     {
         double offset, height;
-    } cases[] = {{0.3, 0},  {-3, 0},        {3, -0.05},     {5, -0.09},        {-6, -0.03 * 0.5},
-                 {6, -0.1 - 0.03 * 0.5}, {-7.25, -0.0225 - 1 / 1.5}};
+    } cases[] = {{0.3, 0},
+                 {-3, 0},
+                 {3, -0.05},
+                 {5, -0.09},
+                 {-6, -0.03 * 0.5},
+                 {6, -0.1 - 0.03 * 0.5},
+                 {-7.25, -0.0225 - 1 / 1.5}};
     for (const auto& c : cases)
         EXPECT_NEAR(GetProfileHeightAtOffset(s, c.offset), c.height, 1e-9) << c.offset;
     EXPECT_EQ(LinesOfSide(s, "left="), 5);
@@ -169,8 +174,8 @@ TEST(RoadbedPointTable, MedianTransitionRouteStartAndMissingData)
         Row(m.Grid[1], 2, {"0", "200", "102", "0"});
         m.Grid[1].SetRowCount(3);
         for (int r : {1, 2})
-            Row(m.Grid[3], r, {"0", r == 1 ? "0" : "200", "0.75", "1.5", r == 1 ? "3.5" : leftLaneAt200, "3.5", "1.5",
-                               "0.75"});
+            Row(m.Grid[3], r,
+                {"0", r == 1 ? "0" : "200", "0.75", "1.5", r == 1 ? "3.5" : leftLaneAt200, "3.5", "1.5", "0.75"});
         for (int r = 1; r <= slopeRows; ++r)
             Row(m.Grid[4], r, {"0", r == 1 ? "0" : "200", "-3", "-2", "-2", "-3"});
         m.MidW = midW;
@@ -187,9 +192,8 @@ TEST(RoadbedPointTable, MedianTransitionRouteStartAndMissingData)
         const char16_t *edge, *height;
     } cases[] = {{wtLinear, u"   左4", u"100.92"}, {wtQuartic, u"   左3.812", u"100.9238"}};
     for (const auto& c : cases) {
-        const TStrTable t =
-            CalculateRoadbedSectionPointTable(profile(0, "4.5", 2), EastStraight(200), TBrokenLink(), StakeAt(100),
-                                              c.transition, rows);
+        const TStrTable t = CalculateRoadbedSectionPointTable(profile(0, "4.5", 2), EastStraight(200), TBrokenLink(),
+                                                              StakeAt(100), c.transition, rows);
         ASSERT_EQ(rows, 9);
         EXPECT_EQ(t[3][1], QString::fromUtf16(c.edge));
         EXPECT_EQ(t[3][6], QStringLiteral("左车道边线"));

@@ -38,8 +38,15 @@ TOLines Rectangle(double x1, double y1, double x2, double y2)
 TOLines Profile(double ratio = 0.2)
 {
     TLine g = Segment(10, 0, 10 + 200 * ratio, 2);
-    SetKeys(g, {{"LineType=", 1}, {"lich1=", 1}, {"mi1=", 200}, {"lich2=", 1}, {"mi2=", 400}, {"CalM=", 1},
-                {"IntialH0=", 100}, {"Ratio=", ratio}, {"basePt1x=", 10}});
+    SetKeys(g, {{"LineType=", 1},
+                {"lich1=", 1},
+                {"mi1=", 200},
+                {"lich2=", 1},
+                {"mi2=", 400},
+                {"CalM=", 1},
+                {"IntialH0=", 100},
+                {"Ratio=", ratio},
+                {"basePt1x=", 10}});
     TLine t = Segment(0, -5, 50, -5);
     SetKeys(t, {{"LineType=", 5}});
     return Object({g, t}, 1607);
@@ -162,8 +169,8 @@ TEST(RoutePickers, OffsetPointAndDesignHeight)
         double height;
     };
     const Case cases[] = {
-        {1250, 0, {0, 50}, 100.5},     {1250, 0.0005, {0, 50}, 100.5}, {1250, -3, {-3, 50}, 100.5},
-        {1250, 3, {3, 50}, 100.5},     {1200, 0, {0, 0}, 100},          {1400.0008, -2, {-2, 200}, 102},
+        {1250, 0, {0, 50}, 100.5}, {1250, 0.0005, {0, 50}, 100.5}, {1250, -3, {-3, 50}, 100.5},
+        {1250, 3, {3, 50}, 100.5}, {1200, 0, {0, 0}, 100},         {1400.0008, -2, {-2, 200}, 102},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.k * 10 + c.offset);

@@ -97,7 +97,8 @@ TEST(SettingOutTables, StationTableAxesAndAngles)
     EXPECT_TRUE(texts.contains(QStringLiteral("复核：")));
     // Empty input: the header row alone.
     TTextRows none;
-    EXPECT_EQ(Cells(CreateStationSettingOutTableOlines({TUserDefPoint()}, {}, {0, 0}, {0, 1}, QString(), none)).Rows, 1);
+    EXPECT_EQ(Cells(CreateStationSettingOutTableOlines({TUserDefPoint()}, {}, {0, 0}, {0, 1}, QString(), none)).Rows,
+              1);
 }
 
 TEST(SettingOutTables, StakeTableRowsOrderAndPrecision)

@@ -43,8 +43,9 @@ TOLines PileObject(bool withPiles)
     TLine head = Segment(0, 0, 10, 0);
     SetKeys(head, {{"lich=", 12}, {"mi=", 5.5004}, {"Precision=", 3}});
     head.lineStr += QStringLiteral("<2号墩>");
-    TOLines o = withPiles ? Object({head, Pile(1, 2, 3512.25, 4087.12549), Segment(0, 1, 10, 1), Pile(2, 1, 10, 20)}, 412)
-                          : Object({head, Segment(0, 1, 10, 1)}, 412);
+    TOLines o = withPiles
+                    ? Object({head, Pile(1, 2, 3512.25, 4087.12549), Segment(0, 1, 10, 1), Pile(2, 1, 10, 20)}, 412)
+                    : Object({head, Segment(0, 1, 10, 1)}, 412);
     return o;
 }
 
@@ -146,7 +147,8 @@ TEST(StakeObjectRender, PileTableReadBackAsWorkbook)
             grid.SetCells(c, r, cells.Cells[r][c]);
     const QString book = dir.filePath(QStringLiteral("桩坐标表.xlsx"));
     WriteGridWorkbook(book, QStringLiteral("Sheet1"), grid);
-    const QString csv = ConvertWithLibreOffice(book, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    const QString csv =
+        ConvertWithLibreOffice(book, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
     ASSERT_FALSE(csv.isEmpty());
     const QList<QStringList> rows = ReadCsvRows(csv);
     ASSERT_EQ(rows.size(), 3);

@@ -144,8 +144,14 @@ TEST_F(BlastHoles, CoordinatesFromTheRouteAndAProfileMissKeepsTheSectionElevatio
     SetKeys(r, {{"tcType=", 49}, {"segCount=", 1}, {"LineEleCount=", 1}, {"lich0=", 1}, {"m0=", 0}});
     AppendOlinesToMylines(Object({r}));
     TLine g = Segment(0, 0, 200, 2);
-    SetKeys(g, {{"LineType=", 1}, {"lich1=", 1}, {"mi1=", 100}, {"lich2=", 1}, {"mi2=", 300}, {"CalM=", 1},
-                {"IntialH0=", 100}, {"Ratio=", 1}});
+    SetKeys(g, {{"LineType=", 1},
+                {"lich1=", 1},
+                {"mi1=", 100},
+                {"lich2=", 1},
+                {"mi2=", 300},
+                {"CalM=", 1},
+                {"IntialH0=", 100},
+                {"Ratio=", 1}});
     AppendOlinesToMylines(Object({g}, 1607));
 
     struct Case

@@ -29,10 +29,12 @@ TEST(RouteStretch, CutsTheStretchWithItsStakesAndRefusesWhatLiesOff)
     EXPECT_NEAR(stretch[1].Points[0].Y, 50, 1e-9);
     EXPECT_EQ(GetLineValue(stretch[1], QStringLiteral("m0=")), 50);
 
-    EXPECT_EQ(CutRouteStretch(route, -0.02, 100, stretch, a, b), QStringLiteral("截取路段起点不在路线中线上，操作失败!"));
+    EXPECT_EQ(CutRouteStretch(route, -0.02, 100, stretch, a, b),
+              QStringLiteral("截取路段起点不在路线中线上，操作失败!"));
     EXPECT_EQ(CutRouteStretch(route, 0, -5, stretch, a, b), QStringLiteral("截取路段终点点不在路线中线上，操作失败!"));
     EXPECT_EQ(CutRouteStretch(route, 80, 60, stretch, a, b), QStringLiteral("截取路段终点桩号大于起点桩号，操作失败!"));
-    EXPECT_EQ(CutRouteStretch(TOLines(), 0, 10, stretch, a, b), QStringLiteral("当前工程没有路线中线对象，请创建后再操作 "));
+    EXPECT_EQ(CutRouteStretch(TOLines(), 0, 10, stretch, a, b),
+              QStringLiteral("当前工程没有路线中线对象，请创建后再操作 "));
 
     // The range of the project's one centre line.
     SetKeys(route[1], {{"lich0=", 1}, {"m0=", 900}});

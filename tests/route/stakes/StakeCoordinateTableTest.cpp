@@ -51,7 +51,10 @@ QList<double> LengthsInPoints(const QString& xml, const QString& attribute)
         const auto m = it.next();
         const double v = m.captured(1).toDouble();
         const QString u = m.captured(2);
-        out.append(u == QLatin1String("pt") ? v : u == QLatin1String("in") ? v * 72 : u == QLatin1String("cm") ? v * 72 / 2.54 : v * 72 / 25.4);
+        out.append(u == QLatin1String("pt")   ? v
+                   : u == QLatin1String("in") ? v * 72
+                   : u == QLatin1String("cm") ? v * 72 / 2.54
+                                              : v * 72 / 25.4);
     }
     return out;
 }
@@ -72,10 +75,9 @@ TEST(StakeCoordinateTable, SideDistanceTransitions)
     {
         int kind;
         double w1, w2, x, expected;
-    } cases[] = {{0, 10, 0, 50, 5},         {0, 10, 0, 100, 0},       {0, 4, 4, 30, 4},     {1, 4, 4, 30, 4},
-                 {1, 0, 10, 50, 3.125},     {1, 0, 10, 25, 0.5078125}, {1, 10, 0, 75, 0.5078125},
-                 {1, 10, 0, 50, 3.125},     {2, 0, 10, 50, 5},        {2, 0, 10, 20, 1.04}, {2, 10, 0, 80, 1.04},
-                 {0, 0, 10, 150, 15}};
+    } cases[] = {{0, 10, 0, 50, 5},     {0, 10, 0, 100, 0},        {0, 4, 4, 30, 4},          {1, 4, 4, 30, 4},
+                 {1, 0, 10, 50, 3.125}, {1, 0, 10, 25, 0.5078125}, {1, 10, 0, 75, 0.5078125}, {1, 10, 0, 50, 3.125},
+                 {2, 0, 10, 50, 5},     {2, 0, 10, 20, 1.04},      {2, 10, 0, 80, 1.04},      {0, 0, 10, 150, 15}};
     for (const auto& c : cases)
         EXPECT_NEAR(GetHorizontalDiantanceOfSideStakeLine(c.kind, c.w1, c.w2, c.x, 1100, 1000), c.expected, 1e-12)
             << c.kind << " " << c.x;
@@ -168,7 +170,8 @@ TEST(StakeCoordinateTable, WorkbooksReadBackBySpreadsheetProgram)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(f.readAll());
     const QList<double> heights = LengthsInPoints(xml, QStringLiteral("fo:page-height"));
-    EXPECT_TRUE(std::any_of(heights.begin(), heights.end(), [](double h) { return std::fabs(h - 420 * 72 / 25.4) < 3; }));
+    EXPECT_TRUE(
+        std::any_of(heights.begin(), heights.end(), [](double h) { return std::fabs(h - 420 * 72 / 25.4) < 3; }));
     const QList<double> rowsPt = LengthsInPoints(xml, QStringLiteral("style:row-height"));
     EXPECT_TRUE(std::any_of(rowsPt.begin(), rowsPt.end(), [](double h) { return std::fabs(h - 23) < 1; }));
 

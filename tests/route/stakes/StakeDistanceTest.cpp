@@ -86,10 +86,10 @@ TEST(StakeMainPoints, CurveGroupsAndOneLineElements)
     EXPECT_EQ(MainPointStakeLinesOfElement(bare, GetMainPointElementsOfRoute(bare)[1], 10, true, false).size(), 4);
     // A group without an arc: ZH and HZ.
     TOLines straightGroup = Object({Typed(Segment(0, 0, 0, 50), 100, 1)});
-    EXPECT_EQ(MainPointStakeLinesOfElement(straightGroup, GetMainPointElementsOfRoute(straightGroup)[1], 10, true,
-                                           false)
-                  .size(),
-              3);
+    EXPECT_EQ(
+        MainPointStakeLinesOfElement(straightGroup, GetMainPointElementsOfRoute(straightGroup)[1], 10, true, false)
+            .size(),
+        3);
     // A one-line arc element: start, end and the middle of the arc.
     TOLines arc = Object({Typed(Arc(0, 110, 100, 210, 100, 110, -100), 50)});
     const TOLines a = MainPointStakeLinesOfElement(arc, GetMainPointElementsOfRoute(arc)[1], 10, true, false);

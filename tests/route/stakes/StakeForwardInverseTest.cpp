@@ -40,11 +40,11 @@ double N(const QString& s) { return StrToFloat(s); }
 TEST(StakeForwardInverse, ForwardPointsAgreeWithTheRouteGeometry)
 {
     const TOLines route = StraightAndArc();
-    const TStakeTable t = ForwardStakeTable(
-        route,
-        {QStringLiteral("1,150,5,90:0:0"), QStringLiteral("2,150,5,-90:0:0"), QStringLiteral("3,50,-5"),
-         QStringLiteral("4,120,0,90:0:0"), QStringLiteral("5,400,5,90:0:0"), QStringLiteral("6,10")},
-        true);
+    const TStakeTable t = ForwardStakeTable(route,
+                                            {QStringLiteral("1,150,5,90:0:0"), QStringLiteral("2,150,5,-90:0:0"),
+                                             QStringLiteral("3,50,-5"), QStringLiteral("4,120,0,90:0:0"),
+                                             QStringLiteral("5,400,5,90:0:0"), QStringLiteral("6,10")},
+                                            true);
     ASSERT_EQ(t.size(), 2 + 4); // lines 3 and 6 have too few fields
     EXPECT_EQ(t[1][3], QStringLiteral("坐标X(m)"));
     double px, py;

@@ -95,11 +95,11 @@ TEST(StakeStructures, SkewAndSquareCulverts)
     // its ends parallel to the route.
     TOLines o = BuildSkewCulvertObject(route, At("1", "50", "90:0:0"), in);
     ASSERT_EQ(o.size() - 1, 7);
-    EXPECT_NEAR(GetLineLength(o[1]), 8, 1e-6);                        // O → f
-    EXPECT_NEAR(GetLineLength(o[2]), 6, 1e-6);                        // cross line through O
-    EXPECT_NEAR(std::fabs(o[3].Points[0].X), 8, 1e-6);               // end line through e
-    EXPECT_NEAR(o[3].Points[0].X, o[3].Points[1].X, 1e-6);           // along the route
-    EXPECT_NEAR(GetLineLength(o[5]), 16, 1e-6);                       // side lines
+    EXPECT_NEAR(GetLineLength(o[1]), 8, 1e-6);             // O → f
+    EXPECT_NEAR(GetLineLength(o[2]), 6, 1e-6);             // cross line through O
+    EXPECT_NEAR(std::fabs(o[3].Points[0].X), 8, 1e-6);     // end line through e
+    EXPECT_NEAR(o[3].Points[0].X, o[3].Points[1].X, 1e-6); // along the route
+    EXPECT_NEAR(GetLineLength(o[5]), 16, 1e-6);            // side lines
     EXPECT_NEAR(std::fabs(o[5].Points[0].Y - o[6].Points[0].Y), 6, 1e-6);
     EXPECT_EQ(V(o[1], "XieHan="), 1);
     EXPECT_NEAR(V(o[1], "pt1y="), 50, 1e-6);

@@ -210,4 +210,3 @@ TEST(TunelSecAnalysis, SinglePointsLabelsAndBadData)
         EXPECT_TRUE(r.Outline.size() <= 1);
     }
 }
-

@@ -109,7 +109,7 @@ TEST(TunelSecArgument, TemplatesBuildClosedContoursWithTheirClosedFormAreas)
 
 TEST(TunelSecArgument, RowTypesAndABadAngleTruncateTheSide)
 {
-    const TTunelArgumentRows rows = {{"1", "-2", "", ""},     {"1", "-2", "5", ""}, {"", "", "-5", "30:30"},
+    const TTunelArgumentRows rows = {{"1", "-2", "", ""},      {"1", "-2", "5", ""}, {"", "", "-5", "30:30"},
                                      {"1", "", "", ""},        {"x", "", "5", "90"}, {"", "", "5", "abc"},
                                      {"3", "4", "", "ignored"}};
     const TTunelArgumentReadResult r = ReadArgumentRows(rows);

@@ -39,7 +39,10 @@ std::unique_ptr<TTunelSecCenPtGrid> TableOf(const QString& name, const QList<QSt
     return t;
 }
 
-TOLines SavedTable(const QString& name, const QList<QStringList>& rows) { return TableOf(name, rows)->GetDataFromGrid(); }
+TOLines SavedTable(const QString& name, const QList<QStringList>& rows)
+{
+    return TableOf(name, rows)->GetDataFromGrid();
+}
 
 // A range on the horseshoe contour whose base point is the middle of the
 // invert, with one calculation point 3.2 m right of it and 1.5 m up.
@@ -106,9 +109,10 @@ TEST(TunnelOffsetTable, InterpolationJumpsAndUnsortedRows)
         EXPECT_EQ(at(one, l), (std::pair{1.5, -0.5})) << l;
 
     TTunelSecCenPtGrid t;
-    t.SetData(SavedTable("b", {{"100", "0", "0"}, {"200", "2", "1"}, {"300", "2", "3"},
-                               {"300.001", "-1", "0"}, {"400", "-1", "0"}}),
-              false);
+    t.SetData(
+        SavedTable(
+            "b", {{"100", "0", "0"}, {"200", "2", "1"}, {"300", "2", "3"}, {"300.001", "-1", "0"}, {"400", "-1", "0"}}),
+        false);
     EXPECT_EQ(at(t, 50), (std::pair{0.0, 0.0}));
     EXPECT_EQ(at(t, 200), (std::pair{2.0, 1.0}));
     EXPECT_NEAR(at(t, 150).first, 1, 1e-12);
@@ -196,8 +200,8 @@ TEST(TunnelRange, PointCoordinatesFollowTheOffsetTable)
     }
 
     // Without the table the point keeps its own distances.
-    const TOLines plain = Range(QStringLiteral("100"), QStringLiteral("112"))->CalculateSectionCoordinate(
-        QStringLiteral("110"));
+    const TOLines plain =
+        Range(QStringLiteral("100"), QStringLiteral("112"))->CalculateSectionCoordinate(QStringLiteral("110"));
     ASSERT_EQ(plain.size(), 2);
     EXPECT_NEAR(Key(plain[1], "DisX="), 3.2, 1e-12);
     EXPECT_NEAR(Key(plain[1], "DisY="), 1.5, 1e-12);
@@ -455,7 +459,7 @@ TEST(TunnelRange, TheRendererDrawsTheLabelsAndTablesOfBothForms)
     s.GetDiMianXianDataFromStrings(rows, kOutlineLH, 0, false);
     for (const TOLines& o : {Range(QStringLiteral("100"), QStringLiteral("112"))->SaveToOlines(), s.SaveToOlines()}) {
         const int all = draw(o);
-        EXPECT_GT(all, draw(withoutTexts(o)) + 200); // the labels and the grid numbers
+        EXPECT_GT(all, draw(withoutTexts(o)) + 200);  // the labels and the grid numbers
         EXPECT_GT(all, draw(withoutTables(o)) + 200); // the information or results table
     }
 }

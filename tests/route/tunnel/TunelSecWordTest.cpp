@@ -38,7 +38,7 @@ TOLines Section(const QString& k, double lenDis, int rock, bool withResult, cons
         g.SetRowCount(3);
         g.SetColCount(4);
         const QStringList cells = {"设计面积(㎡)", designArea, "实测面积(㎡)", "80.500", "最大超挖(mm)", "120",
-                                   "最大欠挖(mm)", "35",          "超挖面积(㎡)", "1.200", "欠挖面积(㎡)", "0.300"};
+                                   "最大欠挖(mm)", "35",       "超挖面积(㎡)", "1.200",  "欠挖面积(㎡)", "0.300"};
         for (int i = 0; i < cells.size(); ++i)
             g.SetCells(i / 4 + 1, i % 4 + 1, cells[i]);
         g.LeftTopPoint = {0, -2};

@@ -66,16 +66,20 @@ TEST(TunnelContour, NormalisesDrawnOutlines)
     };
     const double y0 = 5 * std::sin(M_PI / 360); // chord of a 179° arc of radius 5
     const TUserDefPoint a0{5 * std::cos(M_PI / 360), y0}, a1{-a0.X, y0};
-    TOLines withHole = Obj({Seg(0, 0, 10, 0), Seg(10, 0, 10, 10), Seg(10, 10, 0, 10), Seg(0, 10, 0, 0),
-                            Seg(3, 3, 6, 3), Seg(6, 3, 6, 6), Seg(6, 6, 3, 6), Seg(3, 6, 3, 3)});
+    TOLines withHole = Obj({Seg(0, 0, 10, 0), Seg(10, 0, 10, 10), Seg(10, 10, 0, 10), Seg(0, 10, 0, 0), Seg(3, 3, 6, 3),
+                            Seg(6, 3, 6, 6), Seg(6, 6, 3, 6), Seg(3, 6, 3, 3)});
     const double segment179 = 25.0 / 2 * (179 * M_PI / 180 - std::sin(179 * M_PI / 180));
     const std::vector<Case> cases = {
         // The invert lies on the bottom edge: start at its middle, invert split there;
         // the half-circle arch becomes four arcs of 45°.
         {"horseshoe", Horseshoe(), 30 + M_PI * 25 / 2, {0, 0}, 8, 4},
         {"inner loop ignored", withHole, 100, {5, 0}, 5, 0},
-        {"179-degree arc kept", Obj({Arc(a0, a1, {0, 0}, 5), Seg(a1.X, y0, 0, y0), Seg(0, y0, a0.X, y0)}), segment179,
-         {0, y0}, 3, 1},
+        {"179-degree arc kept",
+         Obj({Arc(a0, a1, {0, 0}, 5), Seg(a1.X, y0, 0, y0), Seg(0, y0, a0.X, y0)}),
+         segment179,
+         {0, y0},
+         3,
+         1},
         // One touch of the bottom edge: the start is that point.
         {"diamond", Obj({Seg(0, 0, 5, 5), Seg(5, 5, 0, 10), Seg(0, 10, -5, 5), Seg(-5, 5, 0, 0)}), 50, {0, 0}, 4, 0},
     };
@@ -125,8 +129,8 @@ TEST(TunnelContour, RefusesOpenOutlinesAndIgnoresEmptyOnes)
 TEST(TunnelContour, MirroredHalvesAreSymmetric)
 {
     const TOLines left = Rows({Param(3, {{"r=", 5}, {"a=", M_PI / 3}}), Param(2, {{"d=", -1}, {"h=", -3}, {"r=", 6}}),
-                              Param(1, {{"d=", 0}, {"h=", -2}}), Param(3, {{"r=", 1}, {"a=", 0.5}}),
-                              Param(3, {{"r=", 2}, {"a=", 0.3}})});
+                               Param(1, {{"d=", 0}, {"h=", -2}}), Param(3, {{"r=", 1}, {"a=", 0.5}}),
+                               Param(3, {{"r=", 2}, {"a=", 0.3}})});
     TOLines right = left;
     for (qsizetype i = 1; i < right.size(); ++i)
         ParseFloat(right[i].lineStr, QStringLiteral("d="), QChar(0x0003),
@@ -198,14 +202,13 @@ TEST(TunnelContour, OffsetsKeepTheOutlineClosed)
         double dis, area;
     };
     // A convex polygon moved out by d with mitred corners: A + P d + d² Σ tan(exterior angle / 2).
-    auto chamfered = [](double d) {
-        return 47 + (24 + 2 * std::sqrt(2)) * d + d * d * (2 + 4 * (std::sqrt(2) - 1));
-    };
-    for (const Case& c : {Case{Horseshoe(), 0.5, 11 * 3.5 + M_PI * 5.5 * 5.5 / 2},
-                          Case{Horseshoe(), -0.5, 9 * 2.5 + M_PI * 4.5 * 4.5 / 2},
-                          Case{ChamferedRectangle(), 1, chamfered(1)}, Case{ChamferedRectangle(), -0.5, chamfered(-0.5)},
-                          // Pieces that do not meet even when lengthened are bridged: bevelled corners.
-                          Case{ChamferedRectangle(), 3, chamfered(3) - 2 * 4.5}}) {
+    auto chamfered = [](double d) { return 47 + (24 + 2 * std::sqrt(2)) * d + d * d * (2 + 4 * (std::sqrt(2) - 1)); };
+    for (const Case& c :
+         {Case{Horseshoe(), 0.5, 11 * 3.5 + M_PI * 5.5 * 5.5 / 2},
+          Case{Horseshoe(), -0.5, 9 * 2.5 + M_PI * 4.5 * 4.5 / 2}, Case{ChamferedRectangle(), 1, chamfered(1)},
+          Case{ChamferedRectangle(), -0.5, chamfered(-0.5)},
+          // Pieces that do not meet even when lengthened are bridged: bevelled corners.
+          Case{ChamferedRectangle(), 3, chamfered(3) - 2 * 4.5}}) {
         SCOPED_TRACE(c.dis);
         TTunelSectionProfile q;
         q.ForceOlinesToProfile(c.drawn);

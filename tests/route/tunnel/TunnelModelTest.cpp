@@ -93,7 +93,8 @@ TEST(TunnelModel, UnitGridSpansTheContoursAroundTheBasePoint)
     EXPECT_EQ(CountLineType(saved, 2), 2 * (15 + 12));
     int red = 0;
     for (qsizetype i = 1; i < saved.size(); ++i)
-        if (CountLineType(TOLines{TLine(), saved[i]}, 2) == 1 && saved[i].pageName.isEmpty() && saved[i].LineColor == 255)
+        if (CountLineType(TOLines{TLine(), saved[i]}, 2) == 1 && saved[i].pageName.isEmpty() &&
+            saved[i].LineColor == 255)
             ++red;
     EXPECT_EQ(red, 2);
 }
@@ -103,14 +104,18 @@ TEST(TunnelModel, OldObjectsAndClearAndCrown)
     TTunelSectionModel m;
     TOLines old = Horseshoe();
     for (qsizetype i = 1; i < old.size(); ++i)
-        old[i].lineStr = QStringLiteral("\x04LineType=\x03" "3\x04ProfileId=\x03" "1\x04org=\x03" "1\x04");
+        old[i].lineStr = QStringLiteral("\x04LineType=\x03"
+                                        "3\x04ProfileId=\x03"
+                                        "1\x04org=\x03"
+                                        "1\x04");
     m.LoadFromOlines(old);
     EXPECT_EQ(m.TextH(), 0);
     EXPECT_FALSE(m.IsShowGrid() || m.IsShowPt() || m.IsShowPtName());
     EXPECT_EQ(m.RockStr(), QStringLiteral("III级"));
     EXPECT_TRUE(m.Profile(0)->Enbaled());
     // A grade no integer can hold reads as the default one.
-    old[1].lineStr += QStringLiteral("Rock=\x03" "1e300\x04");
+    old[1].lineStr += QStringLiteral("Rock=\x03"
+                                     "1e300\x04");
     m.LoadFromOlines(old);
     EXPECT_EQ(m.Rock(), 2);
 

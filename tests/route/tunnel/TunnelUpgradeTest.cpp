@@ -178,7 +178,8 @@ TEST(TunnelSectionObject, TemplatePointsFollowTheirOffsetTable)
     table.ShowGrid().SetRowCount(2);
     for (int c = 2; c <= 4; ++c)
         table.ShowGrid().SetCells(2, c, QStringList{"0", "1", "0.5"}[c - 2]);
-    PagesScope scope(TOlinesSetSet{Page({NorthStraight(500), StraightGrade(0, 100, 500, 105), table.GetDataFromGrid()})});
+    PagesScope scope(
+        TOlinesSetSet{Page({NorthStraight(500), StraightGrade(0, 100, 500, 105), table.GetDataFromGrid()})});
     TCenterLineCalculate cl;
     cl.GetFromActiveCs1605Olines();
     TZDMCalculate zdm;
@@ -190,7 +191,7 @@ TEST(TunnelSectionObject, TemplatePointsFollowTheirOffsetTable)
     };
     TTunelSec s;
     s.SetDataOLines(OldTunnelObject(true));
-    EXPECT_NEAR(disX(s), 3, 1e-9); // the base point 1 m right of the route
+    EXPECT_NEAR(disX(s), 3, 1e-9);          // the base point 1 m right of the route
     EXPECT_NEAR(s.GetBasePt().X, 0, 1e-12); // kept
     // Loaded again with a table that does not exist: no offsets of the one before.
     TOLines missing = OldTunnelObject(true);

@@ -195,8 +195,8 @@ TEST_F(ConversionCommandsTest, BridgePlanConnectsTheWebsBetweenSpans)
 {
     // Two spans: deck edges drawn as horizontal lines starting at x = 0 and
     // 20, the two girder webs as slanted lines across the whole length.
-    AddObject({TLine{}, Seg(0, 10, 20, 10), Seg(20, 10, 40, 10), Seg(40, 10, 40, 10.5), Seg(0, 4, 40, 6),
-               Seg(0, 0, 40, 2)});
+    AddObject(
+        {TLine{}, Seg(0, 10, 20, 10), Seg(20, 10, 40, 10), Seg(40, 10, 40, 10.5), Seg(0, 4, 40, 6), Seg(0, 0, 40, 2)});
     SelectGroup(1);
     Exec(110);
     const TOLinesSet page = Page();

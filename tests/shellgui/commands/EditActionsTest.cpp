@@ -112,8 +112,8 @@ TEST_F(EditActionsTest, ArrayCommandLaysOutCopiesThroughItsDialog)
     GetUIRibbonCommandManger()->OnCommandExecute(51);
     ASSERT_EQ(shown.size(), 1);
     ASSERT_EQ(GetMylinesGroupCount(), 6);
-    ExpectPoint(P(2, 0), -4, 1);   // row 1 of column 0, turned onto -X
-    ExpectPoint(P(3, 0), 1, 11);   // column 1 along Y
+    ExpectPoint(P(2, 0), -4, 1); // row 1 of column 0, turned onto -X
+    ExpectPoint(P(3, 0), 1, 11); // column 1 along Y
     ExpectPoint(P(6, 0), -4, 21);
     EXPECT_EQ(GetSelectedLinesCount(), 0);
     const TLine& kept = pm.GetActiveWindowData()->Line12;

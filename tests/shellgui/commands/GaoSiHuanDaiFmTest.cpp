@@ -44,8 +44,8 @@ std::pair<double, double> SnyderForward(double a, double f, double B, double l)
     const double x = M + N * std::tan(B) *
                              (A * A / 2 + (5 - T + 9 * C + 4 * C * C) * std::pow(A, 4) / 24 +
                               (61 - 58 * T + T * T + 600 * C - 330 * ep2) * std::pow(A, 6) / 720);
-    const double y = N * (A + (1 - T + C) * std::pow(A, 3) / 6 +
-                          (5 - 18 * T + T * T + 72 * C - 58 * ep2) * std::pow(A, 5) / 120);
+    const double y =
+        N * (A + (1 - T + C) * std::pow(A, 3) / 6 + (5 - 18 * T + T * T + 72 * C - 58 * ep2) * std::pow(A, 5) / 120);
     return {x, y};
 }
 

@@ -447,7 +447,8 @@ TEST_F(SurveyCommands, CalculationTableOfAStoredConnectingTraverseBelowIt)
     QList<TColor> colours;
     const QStringList texts = TextsOf(table, &colours);
     EXPECT_TRUE(texts.contains(QStringLiteral("计算项目：附和导线近似平差计算   (") +
-                               GetDengjiName(int(GetLineValue(object[1], QStringLiteral("ID=")))) + QStringLiteral(")")))
+                               GetDengjiName(int(GetLineValue(object[1], QStringLiteral("ID=")))) +
+                               QStringLiteral(")")))
         << texts.first().toStdString();
     for (const char* s : {"B", "D", "∑", "辅", "坐标增量"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(s))) << s;
@@ -483,7 +484,8 @@ TEST_F(SurveyCommands, CalculationTablesOfTheOtherTraversesReplaceTheirObject)
     {
         int tab;
         const char* title;
-    } cases[] = {{1, "计算项目：附和导线近似平差计算   "}, {2, "计算项目：支导线计算表   "},
+    } cases[] = {{1, "计算项目：附和导线近似平差计算   "},
+                 {2, "计算项目：支导线计算表   "},
                  {3, "计算项目：无定向导线计算表   "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);

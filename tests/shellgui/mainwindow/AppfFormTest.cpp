@@ -44,8 +44,13 @@ TLine Ele(int k, TUserDefPoint a, TUserDefPoint b, int code = 2)
     l.LineGroupTag = k;
     l.tag1 = k;
     l.tag2 = k + 1;
-    for (const auto& [key, v] : {std::pair{"a=", 0.01}, {"iy=", 1e-4}, {"ys=", 0.15}, {"yx=", 0.15},
-                                 {"em=", 2.06e8}, {"!=", double(code)}, {"asmNum=", 1.0}})
+    for (const auto& [key, v] : {std::pair{"a=", 0.01},
+                                 {"iy=", 1e-4},
+                                 {"ys=", 0.15},
+                                 {"yx=", 0.15},
+                                 {"em=", 2.06e8},
+                                 {"!=", double(code)},
+                                 {"asmNum=", 1.0}})
         SetLineValue(l, QString::fromLatin1(key), v);
     return l;
 }
@@ -244,7 +249,8 @@ TEST_F(AppfFormTest, AnsysButtonWritesThePlaneStreamAndTheSectionNumbers)
     EXPECT_EQ(shown.first(), QStringLiteral("       !平面杆件结构静力分析"));
     EXPECT_TRUE(shown.contains(QStringLiteral("ACEL,,1               !计算结构自重")));
     EXPECT_TRUE(shown.contains(QStringLiteral("FK,6,FY,-10    !节点在Y方向的节点力")));
-    EXPECT_TRUE(shown.contains(QStringLiteral("DK,5,UY,,,,UZ  !这是一个竖向活动支座，Y向位移被约束，同时也约束了Z向的线位移")));
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("DK,5,UY,,,,UZ  !这是一个竖向活动支座，Y向位移被约束，同时也约束了Z向的线位移")));
 
     // A model that fails its check shows the problems instead of a stream.
     shown.clear();
@@ -289,7 +295,7 @@ TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFra
     EXPECT_EQ(shown.first(), QStringLiteral("!Tarvola之ANSYS命令流生成器"));
     const qsizetype at = shown.indexOf(QStringLiteral("k,1,3,0,0"));
     ASSERT_GT(at, 0);
-    EXPECT_EQ(shown.mid(at, 3), (QStringList{QStringLiteral("k,1,3,0,0"), QStringLiteral("k,2,3,0,2"),
-                                             QStringLiteral("k,3,3,0,4")}));
+    EXPECT_EQ(shown.mid(at, 3),
+              (QStringList{QStringLiteral("k,1,3,0,0"), QStringLiteral("k,2,3,0,2"), QStringLiteral("k,3,3,0,4")}));
     EXPECT_TRUE(shown.contains(QStringLiteral("DK,4,UZ      !定义Z向约束位移")));
 }

@@ -87,15 +87,15 @@ protected:
         TOLines plan = Rectangle(20, 5, 21, 6, 98);
         plan[1].tag1 = 1000;
         AppendOlinesToMylines(plan);
-        AppendOlinesToMylines(Segment(0, 0, 1, 1));  // pier-top block
+        AppendOlinesToMylines(Segment(0, 0, 1, 1)); // pier-top block
         AppendOlinesToMylines(Segment(2, 0, 2, 1));
-        AppendOlinesToMylines(Segment(4, 1, 3, 0));  // cantilever-cast
+        AppendOlinesToMylines(Segment(4, 1, 3, 0));   // cantilever-cast
         AppendOlinesToMylines(Segment(6, 1.5, 6, 0)); // stage not whole
         AppendOlinesToMylines(Segment(8, 2, 4, 0));
-        AppendOlinesToMylines(Segment(10, 2, 5, 2)); // closure
-        AppendOlinesToMylines(Restraint(9, 0));      // reached in stage 2
-        AppendOlinesToMylines(Restraint(1, 0));      // reached in stage 0
-        AppendOlinesToMylines(Restraint(5, 1));      // a load: never planned
+        AppendOlinesToMylines(Segment(10, 2, 5, 2));                 // closure
+        AppendOlinesToMylines(Restraint(9, 0));                      // reached in stage 2
+        AppendOlinesToMylines(Restraint(1, 0));                      // reached in stage 0
+        AppendOlinesToMylines(Restraint(5, 1));                      // a load: never planned
         AppendOlinesToMylines(Tendon(-20, QStringLiteral("N1"), 1)); // outside the frame
         AppendOlinesToMylines(Tendon(-1, QStringLiteral("N1"), 2));
     }

@@ -197,7 +197,7 @@ TEST_F(CrossSectionDialog, ElevationDiagramProductFollowsThePointMarks)
         }
         std::sort(xs.begin(), xs.end());
         for (qsizetype m = 1; m < s.PtOLines().size(); ++m)
-        ASSERT_GE(xs.size(), 3);
+            ASSERT_GE(xs.size(), 3);
         offsets.append(xs);
     }
 

@@ -113,7 +113,8 @@ TEST_F(EngineeringModesTest, CoordinateTableCommandsPlaceTables)
     EXPECT_TRUE(modes.Modes.isCoordinateTableMode);
     modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen({300, 300}));
     ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有选中点位标注对象、桩线对象或控制桩对象，操作失败!"));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("没有选中点位标注对象、桩线对象或控制桩对象，操作失败!"));
     EXPECT_EQ(GetMylinesGroupCount(), 2);
 
     // Centre stakes of the selected stake line, five columns.

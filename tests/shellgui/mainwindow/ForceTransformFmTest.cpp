@@ -33,10 +33,10 @@ TEST_F(ForceTransformFm, RibbonCommandOpensTheDialogOnTheSelectedObjects)
         for (int i = 0; i < fm.PageControl1->count(); ++i)
             if (fm.PageControl1->isTabVisible(i))
                 shownTabs << fm.PageControl1->tabText(i);
-        EXPECT_EQ(shownTabs, (QStringList{QStringLiteral("转化1  "), QStringLiteral("转化2"),
-                                          QStringLiteral("   支架体系"), QStringLiteral("钢板桩"),
-                                          QStringLiteral("挂篮"), QStringLiteral("钢便桥"),
-                                          QStringLiteral("贝雷支架")}));
+        EXPECT_EQ(shownTabs,
+                  (QStringList{QStringLiteral("转化1  "), QStringLiteral("转化2"), QStringLiteral("   支架体系"),
+                               QStringLiteral("钢板桩"), QStringLiteral("挂篮"), QStringLiteral("钢便桥"),
+                               QStringLiteral("贝雷支架")}));
         EXPECT_EQ(fm.PageControl1->count(), 12);
         // The support length is 15 screen pixels at the view's scale.
         EXPECT_EQ(fm.Edit8->text(), QStringLiteral("7.5"));
@@ -148,10 +148,11 @@ TEST_F(ForceTransformFm, SupportsHangBelowAJointStartOrElseBelowTheEnd)
 {
     struct Case
     {
-        QPushButton* TForceTransformFm::* button;
+        QPushButton* TForceTransformFm::*button;
         double r1, r2, r3, type;
     };
-    for (const Case c : {Case{&TForceTransformFm::Button16, 0, 1, 0, 1}, Case{&TForceTransformFm::Button14, 1, 1, 0, 2}}) {
+    for (const Case c :
+         {Case{&TForceTransformFm::Button16, 0, 1, 0, 1}, Case{&TForceTransformFm::Button14, 1, 1, 0, 2}}) {
         SCOPED_TRACE(c.type);
         ClearMylinesStore();
         // A beam with a support line drawn from a point on it, and a free line.

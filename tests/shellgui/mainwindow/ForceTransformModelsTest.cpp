@@ -12,7 +12,6 @@ namespace {
 
 using ForceTransformModels = ForceTransformFixture;
 
-
 struct IndicatorCase
 {
     bool (TForceTransformFm::*click)();

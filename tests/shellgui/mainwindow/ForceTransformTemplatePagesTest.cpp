@@ -26,7 +26,6 @@ namespace {
 
 using TemplatePages = ForceTransformFixture;
 
-
 // Picks an item the way the user does (the change handlers run on activation).
 void Pick(QComboBox* box, int index)
 {
@@ -49,8 +48,8 @@ TEST_F(TemplatePages, CalculationObjectsFromTheirTemplatesReplaceTheOutline)
 {
     struct Case
     {
-        QWidget* TForceTransformFm::* page;
-        QPushButton* TForceTransformFm::* button;
+        QWidget* TForceTransformFm::*page;
+        QPushButton* TForceTransformFm::*button;
         int kind;
     };
     for (const Case c : {Case{&TForceTransformFm::TabSheet10, &TForceTransformFm::Button49, kTrestleCalcKind},

@@ -14,7 +14,6 @@ namespace {
 
 using ForceTransformTendons = ForceTransformFixture;
 
-
 // Three straight lines joined by two quarter-circle fillets of radius 1, the
 // lines given out of order and the second fillet optionally off tangent.
 QList<TLine> FilletedPolyline(bool tangent = true)
@@ -140,9 +139,11 @@ TEST_F(ForceTransformTendons, TendonAndPolylineConversionsRefuseBrokenOrKinkedCh
     const QList<Case> cases{
         {FilletedPolyline(false), &TForceTransformFm::Button1Click, tendon},
         {{Seg(0, 0, 1, 0), Seg(3, 0, 4, 0)}, &TForceTransformFm::Button1Click, tendon},
-        {{Seg(0, 0, 1, 0), Seg(3, 0, 4, 0)}, &TForceTransformFm::Button9Click,
+        {{Seg(0, 0, 1, 0), Seg(3, 0, 4, 0)},
+         &TForceTransformFm::Button9Click,
          QStringLiteral("所选择对象不能转化为钢束横断面对象，转换操作失败!")},
-        {{Seg(0, 0, 1, 0), Seg(3, 0, 4, 0)}, &TForceTransformFm::Button8Click,
+        {{Seg(0, 0, 1, 0), Seg(3, 0, 4, 0)},
+         &TForceTransformFm::Button8Click,
          QStringLiteral("所选择对象不能够转化为转折线，转换操作失败!")},
     };
     for (const Case& c : cases) {
@@ -166,7 +167,8 @@ TEST_F(ForceTransformTendons, ScatteredLinesBecomeAnOrderedPolylineOrATendonCros
         bool (TForceTransformFm::*click)();
         int kind;
     };
-    for (const Case c : {Case{&TForceTransformFm::Button8Click, kPolyLineKind}, Case{&TForceTransformFm::Button9Click, 1902}}) {
+    for (const Case c :
+         {Case{&TForceTransformFm::Button8Click, kPolyLineKind}, Case{&TForceTransformFm::Button9Click, 1902}}) {
         SCOPED_TRACE(c.kind);
         ClearMylinesStore();
         AddObject({Seg(2, 0, 3, 1)});

@@ -100,7 +100,7 @@ TEST_F(JimufaForm, ExampleRouteFromTheRibbonIsBuiltReopenedAndReplaced)
     const TOLines route = PageObjectOfKind(1605);
     EXPECT_EQ(Key(route[1], "LineEleCount="), 5);
     EXPECT_NEAR(Key(route[1], "dirAlfa="), 200 * M_PI / 180, 1e-8);
-    EXPECT_GE(CountOfKind(41), 5); // element-end stakes
+    EXPECT_GE(CountOfKind(41), 5);  // element-end stakes
     EXPECT_GE(CountOfKind(31), 4);  // radius lines of the four curves' ends and the JD polyline
     EXPECT_GE(CountOfKind(110), 4); // "A=" and "R=" labels
     // One stake at each element end, none twice at the same place.
@@ -239,8 +239,7 @@ TEST_F(JimufaForm, MouseOverTheFormStopsWheelZoomOfTheDrawing)
     form.isMouseInPaintBox = true;
     drive = [&](TjimufaFm& fm) {
         form.isMouseInPaintBox = true; // opening cleared it already
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&fm, &move);
         EXPECT_FALSE(form.isMouseInPaintBox);
         return int(QDialog::Rejected);

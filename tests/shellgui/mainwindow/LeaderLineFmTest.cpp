@@ -118,7 +118,8 @@ TEST_F(LeaderLineForm, JDPolylineBecomesACentreLineWithStakes)
     };
     Open(31);
     ASSERT_EQ(opened, 1);
-    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
     ASSERT_EQ(CountOfKind(1605), 1);
     EXPECT_EQ(CountOfKind(31), 1);
     const TOLines route = PageObjectOfKind(1605);
@@ -207,7 +208,8 @@ TEST_F(LeaderLineForm, ContourLineKeepsEveryVertex)
 namespace {
 TOLines TextObject(const QString& text, const TUserDefPoint& p)
 {
-    TLine upper = GetLineFromTwoPoint({p.X, p.Y + 1}, {p.X + 3, p.Y + 1}), lower = GetLineFromTwoPoint(p, {p.X + 3, p.Y});
+    TLine upper = GetLineFromTwoPoint({p.X, p.Y + 1}, {p.X + 3, p.Y + 1}),
+          lower = GetLineFromTwoPoint(p, {p.X + 3, p.Y});
     upper.LineGroupUseType = lower.LineGroupUseType = 110;
     upper.pageName = text;
     return TOLines{TLine(), upper, lower};

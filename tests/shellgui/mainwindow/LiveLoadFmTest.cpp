@@ -86,7 +86,7 @@ TEST_F(LiveLoadFmTest, CasesOfThePagesAndTheirTicks)
               QStringLiteral("使用阶段:温度效应=2"), QStringLiteral("施工阶段:温度效应=2"),
               QStringLiteral("外载效应=1"), QStringLiteral("外载效应=7")});
     const QStringList expected = {QStringLiteral("公路---I级"),  QStringLiteral("城---A"),
-                                  QStringLiteral("温度效应=2"), QStringLiteral("温度效应=2"),
+                                  QStringLiteral("温度效应=2"),  QStringLiteral("温度效应=2"),
                                   QStringLiteral(" 外载效应=1"), QStringLiteral("外载效应=7")};
     // The first class ticked and the second not: live load takes part with
     // the ticked class. The later of two items of one case decides.

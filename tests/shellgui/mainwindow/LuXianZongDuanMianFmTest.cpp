@@ -19,7 +19,6 @@
 
 namespace {
 
-
 int LinesOfType(const TOLines& o, int type)
 {
     int n = 0;

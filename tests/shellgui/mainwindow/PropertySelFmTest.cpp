@@ -178,12 +178,13 @@ TEST_F(PropertySelFmTest, TablesAreWrittenToTheWorkbookAndReadBack)
 
     const QList<QStringList> forces = CreateElementTable(1, GetMylinesOlinesSet()[1]);
     ASSERT_EQ(forces.size(), 5);
-    EXPECT_EQ(forces[1].mid(1), (QStringList{QStringLiteral("单元号"), QStringLiteral(" Ni(kN)"), QStringLiteral(" Qi(kN)"),
-                                             QStringLiteral(" Mi(kN.m)"), QStringLiteral(" Nj(kN)"),
-                                             QStringLiteral(" Qj(kN)"), QStringLiteral(" Mj(kN.m)")}));
-    EXPECT_EQ(forces[2].mid(1), (QStringList{QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("0"),
-                                             QStringLiteral("0"), QStringLiteral("-50"), QStringLiteral("0"),
-                                             QStringLiteral("0")}));
+    EXPECT_EQ(forces[1].mid(1),
+              (QStringList{QStringLiteral("单元号"), QStringLiteral(" Ni(kN)"), QStringLiteral(" Qi(kN)"),
+                           QStringLiteral(" Mi(kN.m)"), QStringLiteral(" Nj(kN)"), QStringLiteral(" Qj(kN)"),
+                           QStringLiteral(" Mj(kN.m)")}));
+    EXPECT_EQ(forces[2].mid(1),
+              (QStringList{QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("-50"), QStringLiteral("0"), QStringLiteral("0")}));
 }
 
 TEST_F(PropertySelFmTest, ExtremesMarkTheElementOrNothing)

@@ -153,7 +153,8 @@ TEST_F(TendonCurveEditor, WebTendonsAndTextCurvesFromToolWindow)
 
     ClearMylinesStore();
     drive = [](TpsbLineFm& fm) {
-        fm.RichEdit1->setPlainText(QStringLiteral("钢束竖弯信息\nX(m)\n[1]\nA0,0,0\nB10,-2,0\n钢束竖弯信息\nX(m)\n[1]\nA0,0\nB4,3"));
+        fm.RichEdit1->setPlainText(
+            QStringLiteral("钢束竖弯信息\nX(m)\n[1]\nA0,0,0\nB10,-2,0\n钢束竖弯信息\nX(m)\n[1]\nA0,0\nB4,3"));
         fm.Button5->click();
     };
     FromToolWindow();

@@ -134,9 +134,11 @@ TEST_F(StakeDialog, RefusesStakesOffTheRouteAndChainageBreakStakes)
     TOLines o = GetMylinesOlinesSetOfUseType(kStakeLineKind).last();
     ActiveOlinesForm(o);
     EXPECT_EQ(shown, 0);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("当前桩号对象没有作用在线路对象上，请删除该桩线对象 "));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("当前桩号对象没有作用在线路对象上，请删除该桩线对象 "));
 
-    TOLines broken = PutStake(40, [](TLine& s) { Parse(s.lineStr, QStringLiteral("IsBrokenStake="), QStringLiteral("1")); });
+    TOLines broken =
+        PutStake(40, [](TLine& s) { Parse(s.lineStr, QStringLiteral("IsBrokenStake="), QStringLiteral("1")); });
     ActiveOlinesForm(broken);
     EXPECT_EQ(shown, 0);
 }

@@ -45,7 +45,10 @@ TOLinesSet ObjectsOfKind(int kind)
     return r;
 }
 
-bool TabShown(TStrussModelFm& fm, QWidget* sheet) { return fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(sheet)); }
+bool TabShown(TStrussModelFm& fm, QWidget* sheet)
+{
+    return fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(sheet));
+}
 
 class StrussModelFmTest : public ::testing::Test
 {

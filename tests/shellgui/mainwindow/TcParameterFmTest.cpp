@@ -36,8 +36,8 @@ TOLines FixtureRoute(const QString& name)
     TLine tangent = GetLineFromTwoPoint({0, 0}, {0, -50}), next;
     TOLines route{TLine()};
     int elements = 0;
-    for (const auto& [L, R1, R2] : {std::tuple{100.0, 1e30, 1e30}, std::tuple{60.0, 1e30, -300.0},
-                                    std::tuple{80.0, -300.0, -300.0}}) {
+    for (const auto& [L, R1, R2] :
+         {std::tuple{100.0, 1e30, 1e30}, std::tuple{60.0, 1e30, -300.0}, std::tuple{80.0, -300.0, -300.0}}) {
         const TOLines e = CreateRouteElementByRadiiAndLength(tangent, L, R1, R2, next);
         for (qsizetype i = 1; i < e.size(); ++i)
             route.append(e[i]);
@@ -52,7 +52,6 @@ TOLines FixtureRoute(const QString& name)
     SetLineAngleBracketText(route[1], name);
     return route;
 }
-
 
 class RouteEditor : public ::testing::Test
 {
@@ -161,8 +160,8 @@ TEST_F(RouteEditor, LinkRectangleRenameAndRoutesWithoutSettings)
     Open(route);
     int named = 0;
     for (const TOLines& o : GetMylinesOlinesSet())
-        named += o.size() > 1 && o[1].LineGroupUseType == 1605 &&
-                 GetLineAngleBracketText(o[1]) == QStringLiteral("匝道A");
+        named +=
+            o.size() > 1 && o[1].LineGroupUseType == 1605 && GetLineAngleBracketText(o[1]) == QStringLiteral("匝道A");
     EXPECT_EQ(named, 1);
     EXPECT_EQ(CountOfKind(1605), 1);
 

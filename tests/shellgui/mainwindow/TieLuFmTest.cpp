@@ -159,9 +159,9 @@ TEST_F(TieLuForm, CentreLineButtonAndClipboardRows)
         routes += kind == 1605 ? 1 : 0;
         stakes += kind == 41 ? 1 : 0;
     }
-    EXPECT_EQ(jd, 1);      // the JD polyline
-    EXPECT_EQ(routes, 1);  // the centre line
-    EXPECT_GE(stakes, 4);  // at least ZH, HY, YH, HZ of the one curve
+    EXPECT_EQ(jd, 1);     // the JD polyline
+    EXPECT_EQ(routes, 1); // the centre line
+    EXPECT_GE(stakes, 4); // at least ZH, HY, YH, HZ of the one curve
 }
 
 TEST_F(TieLuForm, PileTableIsPlacedByTheNextClick)

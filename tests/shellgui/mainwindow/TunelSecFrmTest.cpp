@@ -880,7 +880,8 @@ TEST_F(TunnelDialog, MeasuredContourIsTakenFromAPolylineAndGivenBack)
         ASSERT_NE(define, nullptr);
         MessageRecorder::current()->clear();
         define->click();
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有发现与该对象相交或框选的折线，定义失败！"));
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("没有发现与该对象相交或框选的折线，定义失败！"));
         AppendOlinesToMylines(crossing);
         AppendOlinesToMylines(polyline({{-6, 1}, {6, 1}}));
         EXPECT_FALSE(fm.DefineMeasuredContour());
@@ -991,7 +992,8 @@ TEST_F(TunnelDialog, BatchCommandsWorkOnTheFrameOrTheWholePage)
         fm.WordFrameRadio->setChecked(true);
         MessageRecorder::current()->clear();
         EXPECT_FALSE(fm.WordReport(true)); // the current section alone, without results
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("所选断面没有超欠挖分析成果，无法生成Word成果表！"));
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("所选断面没有超欠挖分析成果，无法生成Word成果表！"));
         fm.findChild<QRadioButton*>(QStringLiteral("页面所有断面"))->setChecked(true);
         EXPECT_TRUE(fm.WordReport(true)) << MessageRecorder::current()->lastText().toStdString();
         fm.btnCloseClick();
@@ -1168,7 +1170,8 @@ TEST_F(TunnelDialog, RangeTablesCoverThePageAndASingleSectionIsCreatedInsideTheR
         fm.CreateKEdit->setText(QStringLiteral("125"));
         MessageRecorder::current()->clear();
         EXPECT_FALSE(fm.CreateSingleSection());
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("输入桩号没有在当前连续断面区段内，请检查桩号！"));
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("输入桩号没有在当前连续断面区段内，请检查桩号！"));
         EXPECT_EQ(fm.result(), 0);
         fm.CreateKEdit->setText(QStringLiteral("105"));
         fm.findChild<QPushButton*>(QStringLiteral("指定桩号创建单一断面(&C)"))->click();

@@ -91,7 +91,8 @@ void RouteAndProfileOnPage()
     TOLines pts{TLine()};
     for (const auto& [k, h] : {std::pair{0.0, 100.0}, std::pair{1000.0, 110.0}}) {
         TLine g = Seg(0, 0, 10, 0);
-        for (const auto& [key, v] : {std::pair{"K=", k}, std::pair{"LenDis=", k}, std::pair{"H=", h}, std::pair{"R=", 0.0}})
+        for (const auto& [key, v] :
+             {std::pair{"K=", k}, std::pair{"LenDis=", k}, std::pair{"H=", h}, std::pair{"R=", 0.0}})
             Parse(g.lineStr, QString::fromLatin1(key), FloatToStr(v));
         pts.append(g);
     }
@@ -612,7 +613,8 @@ TEST_F(SectionForm, SurveyDataOfANearbyChainageReplacesTheSectionChainage)
         fm.N4Click();
         fm.CheckBox14->setChecked(true);
         // Northing, easting, elevation of a section measured at 251.
-        fm.MemoFrame1->SetLines({QStringLiteral("251,-8,102"), QStringLiteral("251,0,102.6"), QStringLiteral("251,8,102.1")});
+        fm.MemoFrame1->SetLines(
+            {QStringLiteral("251,-8,102"), QStringLiteral("251,0,102.6"), QStringLiteral("251,8,102.1")});
         fm.Button1Click();
         ASSERT_FALSE(fm.IsDataPageShown()) << messages().lastText().toStdString();
         EXPECT_EQ(fm.AdvStringGrid2->rowCount(), 2);
@@ -667,7 +669,8 @@ namespace {
 
 // A single section at chainage k (position k) with a flat ground line at y
 // (shown or not) as period 1 and point marks at the given offsets.
-TOLines SectionWithGround(double k, std::initializer_list<std::pair<double, bool>> grounds, std::initializer_list<double> pts = {})
+TOLines SectionWithGround(double k, std::initializer_list<std::pair<double, bool>> grounds,
+                          std::initializer_list<double> pts = {})
 {
     TOLines o = Section(false);
     Parse(o[1].lineStr, QStringLiteral("K="), FloatToStr(k));
@@ -700,8 +703,8 @@ QList<QStringList> ReadBackOutputWorkbook(const QString& outDir)
 {
     if (LibreOfficeProgram().isEmpty())
         return {};
-    const QString csv =
-        ConvertWithLibreOffice(OutputWorkbookPath(), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), outDir);
+    const QString csv = ConvertWithLibreOffice(OutputWorkbookPath(),
+                                               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), outDir);
     return ReadCsvRows(csv);
 }
 
@@ -851,7 +854,8 @@ TEST_F(SectionTables, QuantityTablesOverThePageSections)
     TCrossSectionArray series;
     series.SetDataOlinesSet(GetMylinesOlinesSetOfUseType(kCrossSectionKind));
     const TOLines v = series.GetVolume(1, 1, false, true, 50);
-    const double a0 = GetDouble(v[1].pageName, QStringLiteral("At="), -1), a1 = GetDouble(v[2].pageName, QStringLiteral("At="), -1);
+    const double a0 = GetDouble(v[1].pageName, QStringLiteral("At="), -1),
+                 a1 = GetDouble(v[2].pageName, QStringLiteral("At="), -1);
     EXPECT_GT(a1, a0);
     EXPECT_EQ(g.GetCells(4, 6), FormatText(QStringLiteral("%.3f"), {20 * (a0 + a1) / 2}));
 }

@@ -40,8 +40,7 @@
 
 namespace {
 
-const QString kNoRoute =
-    QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作");
+const QString kNoRoute = QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作");
 
 // A straight of 100 running north from (0, 0), then a curve to the right of
 // radius 100 about (100, 100) through a quarter turn.
@@ -159,7 +158,8 @@ TEST_F(CoordinateDialog, RibbonObjectComputesForwardAndInverseOnStraightAndArcTh
         }
         // Format 3 shows the skew angle, a right angle for these points.
         fm.ComboBox1->setCurrentIndex(2);
-        EXPECT_TRUE(fm.MemoLines().value(1).endsWith(QStringLiteral(",90:0:0"))) << fm.MemoLines().value(1).toStdString();
+        EXPECT_TRUE(fm.MemoLines().value(1).endsWith(QStringLiteral(",90:0:0")))
+            << fm.MemoLines().value(1).toStdString();
         fm.Edit2->setText(QStringLiteral("复测"));
         EXPECT_TRUE(fm.Button1Click());
         return fm.result();

@@ -159,8 +159,7 @@ TEST(Ele3DModelTest, InclinedPlaneIndicatorsAndTheirPoints)
     TOLines b = Link(7, 5, {{"GT=", 8}, {"KWP=", 1}});
     TOLines bPartner = Link(20, 6, {{"GT=", 9}});
     const TOLinesSet links{TOLines(), face, a, partner, b, bPartner};
-    const TPointsSet3D found =
-        GetPointsSet3DOfNumberLineOlinesSet({TOLines(), a, b}, {TOLines(), wall, skew}, links);
+    const TPointsSet3D found = GetPointsSet3DOfNumberLineOlinesSet({TOLines(), a, b}, {TOLines(), wall, skew}, links);
     // "<A>" pairs with its partner at (20, 4) -> (10, 4, 0); b and its
     // partner have no number, so b pairs with the last other link without one.
     ASSERT_EQ(found.size(), 3);
@@ -189,39 +188,54 @@ TAnsys3DModel SmallModel()
     return m;
 }
 
-const QStringList kTail = {
-    QStringLiteral("SOLVE"),         QStringLiteral("/POST1"),         QStringLiteral("PLDISP,1"),
-    QStringLiteral("ETABLE,FXI,SMISC,1"),  QStringLiteral("ETABLE,FXJ,SMISC,7"),  QStringLiteral("ETABLE,FYI,SMISC,2"),
-    QStringLiteral("ETABLE,FYJ,SMISC,8"),  QStringLiteral("ETABLE,FZI,SMISC,3"),  QStringLiteral("ETABLE,FZJ,SMISC,9"),
-    QStringLiteral("ETABLE,MXI,SMISC,4"),  QStringLiteral("ETABLE,MXJ,SMISC,10"), QStringLiteral("ETABLE,MYI,SMISC,5"),
-    QStringLiteral("ETABLE,MYJ,SMISC,11"), QStringLiteral("ETABLE,MZI,SMISC,6"),  QStringLiteral("ETABLE,MZJ,SMISC,12"),
-    QStringLiteral("ETABLE,SMINI,NMISC,2"), QStringLiteral("ETABLE,SMINJ,NMISC,4"), QStringLiteral("PLLS,FXI,FXJ"),
-    QStringLiteral("PLLS,FYI,FYJ"),        QStringLiteral("PLLS,FZI,FZJ"),        QStringLiteral("PLLS,MXI,MXJ"),
-    QStringLiteral("PLLS,MYI,MYJ"),        QStringLiteral("PLLS,SMINI,SMINJ"),    QStringLiteral("PLLS,MZI,MZJ")};
+const QStringList kTail = {QStringLiteral("SOLVE"),
+                           QStringLiteral("/POST1"),
+                           QStringLiteral("PLDISP,1"),
+                           QStringLiteral("ETABLE,FXI,SMISC,1"),
+                           QStringLiteral("ETABLE,FXJ,SMISC,7"),
+                           QStringLiteral("ETABLE,FYI,SMISC,2"),
+                           QStringLiteral("ETABLE,FYJ,SMISC,8"),
+                           QStringLiteral("ETABLE,FZI,SMISC,3"),
+                           QStringLiteral("ETABLE,FZJ,SMISC,9"),
+                           QStringLiteral("ETABLE,MXI,SMISC,4"),
+                           QStringLiteral("ETABLE,MXJ,SMISC,10"),
+                           QStringLiteral("ETABLE,MYI,SMISC,5"),
+                           QStringLiteral("ETABLE,MYJ,SMISC,11"),
+                           QStringLiteral("ETABLE,MZI,SMISC,6"),
+                           QStringLiteral("ETABLE,MZJ,SMISC,12"),
+                           QStringLiteral("ETABLE,SMINI,NMISC,2"),
+                           QStringLiteral("ETABLE,SMINJ,NMISC,4"),
+                           QStringLiteral("PLLS,FXI,FXJ"),
+                           QStringLiteral("PLLS,FYI,FYJ"),
+                           QStringLiteral("PLLS,FZI,FZJ"),
+                           QStringLiteral("PLLS,MXI,MXJ"),
+                           QStringLiteral("PLLS,MYI,MYJ"),
+                           QStringLiteral("PLLS,SMINI,SMINJ"),
+                           QStringLiteral("PLLS,MZI,MZJ")};
 
 } // namespace
 
 TEST(Ansys3DTest, StreamWithoutSectionsExactly)
 {
     const TAnsys3DModel m = SmallModel();
-    QStringList want{QStringLiteral("!Tarvola之ANSYS命令流生成器"), QString(16, u' '), QStringLiteral("!1.前处理"),
-                     QStringLiteral("FINISH"), QStringLiteral("/CLEAR"), QStringLiteral("/Prep7"),
-                     QStringLiteral("!创建线，赋予线属性"), QStringLiteral("*DO,I,1,5,1"), QStringLiteral("ET,I,BEAM44"),
-                     QStringLiteral("*ENDDO"), QStringLiteral("ET,6,link8"), QStringLiteral("KEYOPT,3,7,1  "),
-                     QStringLiteral("KEYOPT,5,8,1 "), QStringLiteral("MP,EX,1,200000000"), QStringLiteral("MP,prxy,1,0.3"),
-                     QStringLiteral("MP,DENS,1,78.5"), QStringLiteral("k,1,0,0,0"), QStringLiteral("k,2,2,0,0"),
-                     QStringLiteral("k,3,2,0,3"),
-                     // No torsion constant: the bending one stands in.
-                     QStringLiteral("R,1,0.1,0.002,0.002,0.2,0.3"), QStringLiteral("LSEL,none"), QStringLiteral("L,1,2"),
-                     QStringLiteral("LATT,1,1,1"), QStringLiteral("R,2,0.01"), QStringLiteral("LSEL,none"),
-                     QStringLiteral("L,2,3"), QStringLiteral("LATT,1,2,6"),
-                     QStringLiteral("!==========划分网格=========="), QStringLiteral("LSEL,ALL"),
-                     QStringLiteral("LESIZE,ALL,,,1"), QStringLiteral("LMESH,all"), QStringLiteral("!定义约束"),
-                     QStringLiteral("k,4,0,0,0"), QStringLiteral("DK,4,UX      !定义X向约束位移"),
-                     QStringLiteral("DK,4,UY      !定义Y向约束位移"), QStringLiteral("DK,4,UZ      !定义Z向约束位移"),
-                     QStringLiteral("!定义荷载"), QStringLiteral("k,5,2,0,3"), QStringLiteral("fk,5,fz,-10"),
-                     QStringLiteral("NUMMRG,KP,0.005"), QStringLiteral("!释放自由度"), QStringLiteral("allsel,all"),
-                     QStringLiteral("/SOLU"), QStringLiteral("acel,,1   !需要计算结构自重")};
+    QStringList want{
+        QStringLiteral("!Tarvola之ANSYS命令流生成器"), QString(16, u' '), QStringLiteral("!1.前处理"),
+        QStringLiteral("FINISH"), QStringLiteral("/CLEAR"), QStringLiteral("/Prep7"),
+        QStringLiteral("!创建线，赋予线属性"), QStringLiteral("*DO,I,1,5,1"), QStringLiteral("ET,I,BEAM44"),
+        QStringLiteral("*ENDDO"), QStringLiteral("ET,6,link8"), QStringLiteral("KEYOPT,3,7,1  "),
+        QStringLiteral("KEYOPT,5,8,1 "), QStringLiteral("MP,EX,1,200000000"), QStringLiteral("MP,prxy,1,0.3"),
+        QStringLiteral("MP,DENS,1,78.5"), QStringLiteral("k,1,0,0,0"), QStringLiteral("k,2,2,0,0"),
+        QStringLiteral("k,3,2,0,3"),
+        // No torsion constant: the bending one stands in.
+        QStringLiteral("R,1,0.1,0.002,0.002,0.2,0.3"), QStringLiteral("LSEL,none"), QStringLiteral("L,1,2"),
+        QStringLiteral("LATT,1,1,1"), QStringLiteral("R,2,0.01"), QStringLiteral("LSEL,none"), QStringLiteral("L,2,3"),
+        QStringLiteral("LATT,1,2,6"), QStringLiteral("!==========划分网格=========="), QStringLiteral("LSEL,ALL"),
+        QStringLiteral("LESIZE,ALL,,,1"), QStringLiteral("LMESH,all"), QStringLiteral("!定义约束"),
+        QStringLiteral("k,4,0,0,0"), QStringLiteral("DK,4,UX      !定义X向约束位移"),
+        QStringLiteral("DK,4,UY      !定义Y向约束位移"), QStringLiteral("DK,4,UZ      !定义Z向约束位移"),
+        QStringLiteral("!定义荷载"), QStringLiteral("k,5,2,0,3"), QStringLiteral("fk,5,fz,-10"),
+        QStringLiteral("NUMMRG,KP,0.005"), QStringLiteral("!释放自由度"), QStringLiteral("allsel,all"),
+        QStringLiteral("/SOLU"), QStringLiteral("acel,,1   !需要计算结构自重")};
     want << kTail;
     EXPECT_EQ(GetAnsysAPDL3DText(m).join(u'\n'), want.join(u'\n'));
     // The axis model has no sections: the stream without them.
@@ -319,39 +333,25 @@ TEST(Ansys3DTest, InclinedPlaneBlocksNumberTheirKeypointsAndElements)
     const TOLines skew{TLine(), With(Seg(5, 5, 7, 5), {{"!=", 2}, {"SecID=", 1}}),
                        With(Seg(7, 5, 9, 5), {{"!=", 2}, {"SecID=", 1}})};
     m.pageEleOlinesSet = {TOLines(), bare, skew};
-    m.LineOlinesSet = {TOLines(),
-                       Link(5, 5, {{"GT=", 8}, {"KWP=", 0}, {"ZBOK=", 1}, {"X=", 100}}),
+    m.LineOlinesSet = {TOLines(), Link(5, 5, {{"GT=", 8}, {"KWP=", 0}, {"ZBOK=", 1}, {"X=", 100}}),
                        Link(6, 5, {{"GT=", 8}, {"KWP=", 1}, {"ZBOK=", 1}, {"X=", 101}}),
                        Link(8, 5, {{"GT=", 8}, {"KWP=", 2}, {"ZBOK=", 1}, {"X=", 100}, {"Y=", 1}})};
     QStringList t;
     int ne = 6;
     EXPECT_EQ(SkewEleOlinesSetProcessing(m, 40, ne, t), 51);
     EXPECT_EQ(ne, 8);
-    const QStringList want{QStringLiteral("K,41,100,0,0"),
-                           QStringLiteral("K,42,101,0,0"),
-                           QStringLiteral("K,43,100,1,0"),
-                           QStringLiteral("KWPLAN,,41,42,43"),
-                           // The object without indicators took position 1.
-                           QStringLiteral("CSKP,12,,41,42,43"),
-                           QStringLiteral("K,44,0,0,0"),
-                           QStringLiteral("K,45,2,0,0"),
-                           QStringLiteral("SECTYPE,1,BEAM,MESH"),
-                           QStringLiteral("SECREAD,MYSEC1,,,MESH"),
-                           QStringLiteral("LSEL,none      !默认选前一线段"),
-                           QStringLiteral("L,44,45          !连接两关键点为直线"),
-                           QStringLiteral("k,46,0,1,0"),
-                           QStringLiteral("k,47,2,1,0"),
-                           QStringLiteral("LATT,1,,1,,46,47,1") + kBeamAttr,
-                           QStringLiteral("K,48,2,0,0"),
-                           QStringLiteral("K,49,4,0,0"),
-                           QStringLiteral("SECTYPE,1,BEAM,MESH"),
-                           QStringLiteral("SECREAD,MYSEC1,,,MESH"),
-                           QStringLiteral("LSEL,none      !默认选前一线段"),
-                           QStringLiteral("L,48,49          !连接两关键点为直线"),
-                           QStringLiteral("k,50,2,1,0"),
-                           QStringLiteral("k,51,4,1,0"),
-                           QStringLiteral("LATT,1,,1,,50,51,1") + kBeamAttr,
-                           QStringLiteral("CSYS,0")};
+    const QStringList want{
+        QStringLiteral("K,41,100,0,0"), QStringLiteral("K,42,101,0,0"), QStringLiteral("K,43,100,1,0"),
+        QStringLiteral("KWPLAN,,41,42,43"),
+        // The object without indicators took position 1.
+        QStringLiteral("CSKP,12,,41,42,43"), QStringLiteral("K,44,0,0,0"), QStringLiteral("K,45,2,0,0"),
+        QStringLiteral("SECTYPE,1,BEAM,MESH"), QStringLiteral("SECREAD,MYSEC1,,,MESH"),
+        QStringLiteral("LSEL,none      !默认选前一线段"), QStringLiteral("L,44,45          !连接两关键点为直线"),
+        QStringLiteral("k,46,0,1,0"), QStringLiteral("k,47,2,1,0"), QStringLiteral("LATT,1,,1,,46,47,1") + kBeamAttr,
+        QStringLiteral("K,48,2,0,0"), QStringLiteral("K,49,4,0,0"), QStringLiteral("SECTYPE,1,BEAM,MESH"),
+        QStringLiteral("SECREAD,MYSEC1,,,MESH"), QStringLiteral("LSEL,none      !默认选前一线段"),
+        QStringLiteral("L,48,49          !连接两关键点为直线"), QStringLiteral("k,50,2,1,0"),
+        QStringLiteral("k,51,4,1,0"), QStringLiteral("LATT,1,,1,,50,51,1") + kBeamAttr, QStringLiteral("CSYS,0")};
     EXPECT_EQ(t.join(u'\n'), want.join(u'\n'));
 
     // A truss line takes two keypoints and a real constant of its own number.
@@ -361,10 +361,11 @@ TEST(Ansys3DTest, InclinedPlaneBlocksNumberTheirKeypointsAndElements)
     SkeEleOlinesProcessing(m, n, beginNe, truss, {5, 5}, {6, 5}, u);
     EXPECT_EQ(n, 12);
     EXPECT_EQ(beginNe, 9);
-    EXPECT_EQ(u, (QStringList{QStringLiteral("K,11,0,0,0"), QStringLiteral("K,12,2,0,0"),
-                              QStringLiteral("R,9,0.004      !定义实常数"), QStringLiteral("LSEL,none      !默认选前一线段"),
-                              QStringLiteral("L,11,12          !连接两关键点为直线"),
-                              QStringLiteral("LATT,1,9,6") + kLinkAttr}));
+    EXPECT_EQ(
+        u, (QStringList{QStringLiteral("K,11,0,0,0"), QStringLiteral("K,12,2,0,0"),
+                        QStringLiteral("R,9,0.004      !定义实常数"), QStringLiteral("LSEL,none      !默认选前一线段"),
+                        QStringLiteral("L,11,12          !连接两关键点为直线"),
+                        QStringLiteral("LATT,1,9,6") + kLinkAttr}));
 }
 
 TEST(Ansys3DTest, StreamWithSections)
@@ -402,9 +403,9 @@ TEST(Ansys3DTest, StreamWithSections)
                            QStringLiteral("k,6,0,0,0")};
     EXPECT_EQ(t.mid(at, want.size()).join(u'\n'), want.join(u'\n'));
     EXPECT_EQ(t.mid(t.size() - 6),
-              (QStringList{QStringLiteral("/COLOR,OUTL,4"), QStringLiteral("/COLOR,WBAK,15"), QStringLiteral(" /ESHAPE, 1, 1"),
-                           QStringLiteral("  /PBC, U, 1"), QStringLiteral("  /PBC, ROT, 1"),
-                           QStringLiteral("  /PSF, PRES, NORM")}));
+              (QStringList{QStringLiteral("/COLOR,OUTL,4"), QStringLiteral("/COLOR,WBAK,15"),
+                           QStringLiteral(" /ESHAPE, 1, 1"), QStringLiteral("  /PBC, U, 1"),
+                           QStringLiteral("  /PBC, ROT, 1"), QStringLiteral("  /PSF, PRES, NORM")}));
     // The inner circle first, whichever is drawn first.
     m.AllSecOlinesSet[1] = {TLine(), Circle(0.48)[1], Circle(0.5)[1]};
     ASSERT_TRUE(GetAnsysAPDL3DWithSectionText(m, t));

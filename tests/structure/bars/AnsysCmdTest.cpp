@@ -38,7 +38,8 @@ TOLinesSet Set(std::initializer_list<TOLines> objects)
 const QStringList kHead{QStringLiteral("FINISH   !退出PREP7处理器"), QStringLiteral("/CLEAR     !清除当前数据"),
                         QStringLiteral("/Prep7    !进入prep7处理器")};
 const QStringList kTypes{QStringLiteral("*DO,I,1,5,1     !连续定义5个单元类型参考号，单元类型为BEAM44"),
-                         QStringLiteral("   ET,I,BEAM44"), QStringLiteral("*ENDDO"),
+                         QStringLiteral("   ET,I,BEAM44"),
+                         QStringLiteral("*ENDDO"),
                          QStringLiteral("ET,6,Link8    !定义第6个单元类型参考号，单元类型为Link8"),
                          QStringLiteral("KEYOPT,3,7,1    !定义单元左端绕Z轴角位移自由度释放类型号为3"),
                          QStringLiteral("KEYOPT,5,8,1   !定义单元右端绕Z轴角位移自由度释放类型号为5"),
@@ -51,19 +52,29 @@ const QString kLinkAttr = QStringLiteral("      !设置上面连接线的单元�
 const QStringList kMesh{QStringLiteral("!==========划分网格=========="), QStringLiteral("LSEL,ALL      !选择所有线段"),
                         QStringLiteral("LESIZE,ALL,,,1     !网格划分定义：一条线段一个单元"),
                         QStringLiteral("LMESH,ALL      !所有线段进行网格划分，形成单元")};
-const QStringList kPost{
-    QStringLiteral("SOLVE                  !结构力学求解计算"), QStringLiteral("/POST1                 !进入后处理器"),
-    QStringLiteral("PLDISP,1               !显示变形"), QStringLiteral("ETABLE,FXI,SMISC,1     !定义单元左端轴力表"),
-    QStringLiteral("ETABLE,FXJ,SMISC,7     !定义单元右端轴力表"), QStringLiteral("ETABLE,FYI,SMISC,2     !定义单元左端Y向剪力表"),
-    QStringLiteral("ETABLE,FYJ,SMISC,8     !定义单元右端Y向剪力表"), QStringLiteral("ETABLE,FZI,SMISC,3     !定义单元左端Z向剪力表"),
-    QStringLiteral("ETABLE,FZJ,SMISC,9     !定义单元右端Z向剪力表"), QStringLiteral("ETABLE,MXI,SMISC,4     !定义单元左端绕X轴钮矩表"),
-    QStringLiteral("ETABLE,MXJ,SMISC,10    !定义单元右端绕X轴钮矩表"), QStringLiteral("ETABLE,MYI,SMISC,5     !定义单元左端绕Y轴弯矩表"),
-    QStringLiteral("ETABLE,MYJ,SMISC,11    !定义单元右端绕Y轴弯矩表"), QStringLiteral("ETABLE,MZI,SMISC,6     !定义单元左端绕Z轴弯矩表"),
-    QStringLiteral("ETABLE,MZJ,SMISC,12    !定义单元右端绕Z轴弯矩表"), QStringLiteral("ETABLE,SMINI,NMISC,2"),
-    QStringLiteral("ETABLE,SMINJ,NMISC,4"), QStringLiteral("PLLS,FXI,FXJ           !显示轴力"),
-    QStringLiteral("PLLS,FYI,FYJ           !显示剪力  "), QStringLiteral("PLLS,MXI,MXJ           !显示扭矩"),
-    QStringLiteral("PLLS,MYI,MYJ           !显示绕Y轴的弯矩"), QStringLiteral("PLLS,SMINI,SMINJ"),
-    QStringLiteral("PLLS,MZI,MZJ           !显示单元绕Z轴的弯矩")};
+const QStringList kPost{QStringLiteral("SOLVE                  !结构力学求解计算"),
+                        QStringLiteral("/POST1                 !进入后处理器"),
+                        QStringLiteral("PLDISP,1               !显示变形"),
+                        QStringLiteral("ETABLE,FXI,SMISC,1     !定义单元左端轴力表"),
+                        QStringLiteral("ETABLE,FXJ,SMISC,7     !定义单元右端轴力表"),
+                        QStringLiteral("ETABLE,FYI,SMISC,2     !定义单元左端Y向剪力表"),
+                        QStringLiteral("ETABLE,FYJ,SMISC,8     !定义单元右端Y向剪力表"),
+                        QStringLiteral("ETABLE,FZI,SMISC,3     !定义单元左端Z向剪力表"),
+                        QStringLiteral("ETABLE,FZJ,SMISC,9     !定义单元右端Z向剪力表"),
+                        QStringLiteral("ETABLE,MXI,SMISC,4     !定义单元左端绕X轴钮矩表"),
+                        QStringLiteral("ETABLE,MXJ,SMISC,10    !定义单元右端绕X轴钮矩表"),
+                        QStringLiteral("ETABLE,MYI,SMISC,5     !定义单元左端绕Y轴弯矩表"),
+                        QStringLiteral("ETABLE,MYJ,SMISC,11    !定义单元右端绕Y轴弯矩表"),
+                        QStringLiteral("ETABLE,MZI,SMISC,6     !定义单元左端绕Z轴弯矩表"),
+                        QStringLiteral("ETABLE,MZJ,SMISC,12    !定义单元右端绕Z轴弯矩表"),
+                        QStringLiteral("ETABLE,SMINI,NMISC,2"),
+                        QStringLiteral("ETABLE,SMINJ,NMISC,4"),
+                        QStringLiteral("PLLS,FXI,FXJ           !显示轴力"),
+                        QStringLiteral("PLLS,FYI,FYJ           !显示剪力  "),
+                        QStringLiteral("PLLS,MXI,MXJ           !显示扭矩"),
+                        QStringLiteral("PLLS,MYI,MYJ           !显示绕Y轴的弯矩"),
+                        QStringLiteral("PLLS,SMINI,SMINJ"),
+                        QStringLiteral("PLLS,MZI,MZJ           !显示单元绕Z轴的弯矩")};
 
 // A beam of two elements on a pin, with a post truss; supports of types 2,
 // 4 (writes nothing, keeps its number) and 9 (sliding: its keypoint on the
@@ -108,11 +119,13 @@ TEST(AnsysPlaneStream, AxisModelIsTheExactText)
     // writes its keypoint only, the arrow touching no element is left out.
     want << QStringLiteral("!==========定义荷载==========") << QStringLiteral("K,8,2,0     !定义关键点")
          << QStringLiteral("FK,8,FY,-10    !节点在Y方向的节点力") << QStringLiteral("K,9,4,0     !定义关键点")
-         << QStringLiteral("K,10,0,0     !定义关键点") << QStringLiteral("FK,10,MZ,5    !节点绕Z方向的节点力矩,逆时针转为正")
+         << QStringLiteral("K,10,0,0     !定义关键点")
+         << QStringLiteral("FK,10,MZ,5    !节点绕Z方向的节点力矩,逆时针转为正")
          << QStringLiteral("SFBEAM,1,2,PRES,4,4     !施加单元Y向线荷载");
     want << QStringLiteral("NUMMRG,KP,0.005    !对所有关键点进行合并  ") << QStringLiteral("!以下为释放自由度      ")
          << QStringLiteral("EMODIF,2,TYPE,3       !对给定单元号2按第4类型进行自由度释放")
-         << QStringLiteral("ALLSEL,ALL             !选择全部实体") << QStringLiteral("/SOLU                  !进入solu求解器")
+         << QStringLiteral("ALLSEL,ALL             !选择全部实体")
+         << QStringLiteral("/SOLU                  !进入solu求解器")
          << QStringLiteral("ACEL,,1               !计算结构自重") << kPost;
     const QStringList got = GetAnsysAPDLText(m);
     for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i)
@@ -169,20 +182,21 @@ TEST(AnsysPlaneStream, SectionModelMeshesEachSectionAndOrientsTheBeams)
     corners.sort();
     EXPECT_EQ(corners, (QStringList{QStringLiteral("-0.1,-0.3"), QStringLiteral("-0.1,0"), QStringLiteral("0.1,-0.3"),
                                     QStringLiteral("0.1,0")}));
-    EXPECT_EQ(t.mid(at + 5, 5), (QStringList{QStringLiteral("A,1,2,3,4     !第1面域"),
-                                             QStringLiteral("ET,1,PLANE82        !PLANE82面域定义"),
-                                             QStringLiteral("ESIZE,0.2        !网分数据定义"),
-                                             QStringLiteral("AMESH,ALL        !网格划分"),
-                                             QStringLiteral("SECWRITE,MYSEC1        !写入截面名称")}));
+    EXPECT_EQ(
+        t.mid(at + 5, 5),
+        (QStringList{QStringLiteral("A,1,2,3,4     !第1面域"), QStringLiteral("ET,1,PLANE82        !PLANE82面域定义"),
+                     QStringLiteral("ESIZE,0.2        !网分数据定义"), QStringLiteral("AMESH,ALL        !网格划分"),
+                     QStringLiteral("SECWRITE,MYSEC1        !写入截面名称")}));
     EXPECT_TRUE(t.contains(QStringLiteral("SECWRITE,MYSEC2        !写入截面名称")));
     EXPECT_FALSE(t.contains(QStringLiteral("!创建线，赋予线属性")));
     // Beams read their section; the horizontal ones are oriented one unit
     // up (keypoints after the 4 nodes), the truss keeps its real constant.
     const qsizetype e1 = t.indexOf(QStringLiteral("SECTYPE,1,BEAM,MESH"));
     ASSERT_GE(e1, 0);
-    EXPECT_EQ(t.mid(e1, 7), (QStringList{QStringLiteral("SECTYPE,1,BEAM,MESH"), QStringLiteral("SECREAD,MYSEC1,,,MESH"), kSel,
-                                         QStringLiteral("L,1,2          !连接两关键点为直线"), QStringLiteral("k,5,0,1,0"),
-                                         QStringLiteral("k,6,2,1,0"), QStringLiteral("LATT,1,,1,,5,6,1") + kBeamAttr}));
+    EXPECT_EQ(t.mid(e1, 7),
+              (QStringList{QStringLiteral("SECTYPE,1,BEAM,MESH"), QStringLiteral("SECREAD,MYSEC1,,,MESH"), kSel,
+                           QStringLiteral("L,1,2          !连接两关键点为直线"), QStringLiteral("k,5,0,1,0"),
+                           QStringLiteral("k,6,2,1,0"), QStringLiteral("LATT,1,,1,,5,6,1") + kBeamAttr}));
     EXPECT_TRUE(t.contains(QStringLiteral("k,7,2,1,0")));
     EXPECT_TRUE(t.contains(QStringLiteral("LATT,1,,1,,7,8,1") + kBeamAttr));
     EXPECT_TRUE(t.contains(QStringLiteral("R,3,0.01      !定义实常数")));

@@ -25,13 +25,11 @@ TEST(BarToolHinges, EleEndAndJointTables)
         {false, 2, 2, {2.1, 0}, 2, 4}, // element 2, its i end
         {false, 3, 2, {1.9, 0}, 1, 2}, // a code-3 bar hinged at j: both ends
         {false, 5, 2, {0.1, 0}, 1, 2}, // code 5 hinged at its i end (nearest joint 0,0)
-        {true, 2, 2, {2, 0.3}, 5, 3},
-        {true, 4, 6, {2, 0.3}, 0, 0},
-        {true, 7, 2, {2, 0.3}, 7, 3}, // other codes stay
+        {true, 2, 2, {2, 0.3}, 5, 3},  {true, 4, 6, {2, 0.3}, 0, 0}, {true, 7, 2, {2, 0.3}, 7, 3}, // other codes stay
     };
     for (const Case& c : cases) {
-        TOLines ele = Obj({Ele(1, 1, {0, 0}, 2, {2, 0}, Section{}, c.code1),
-                           Ele(2, 2, {2, 0}, 3, {4, 0}, Section{}, c.code2)});
+        TOLines ele =
+            Obj({Ele(1, 1, {0, 0}, 2, {2, 0}, Section{}, c.code1), Ele(2, 2, {2, 0}, 3, {4, 0}, Section{}, c.code2)});
         ASSERT_TRUE(HingeEleOlinesAt(ele, c.at, c.joint));
         EXPECT_EQ(Key(ele[1], "!="), c.after1) << c.joint << c.code1 << c.at.X;
         EXPECT_EQ(Key(ele[2], "!="), c.after2) << c.joint << c.code2 << c.at.X;
@@ -85,7 +83,7 @@ TEST(BarToolStress, TextBlockHasOneTextPerLineAFrameAndALeader)
 {
     TCanvas canvas;
     const QStringList text{QStringLiteral("单元号：7"), QStringLiteral("a"), QStringLiteral("b  "), QString(),
-                           QStringLiteral("c"), QStringLiteral("d")};
+                           QStringLiteral("c"),         QStringLiteral("d")};
     const TLine guide = Line({0, 0}, {3, 5}, 0);
     const TOLinesSet o = CreateSectionStressOlines(canvas, text, guide, 0.4, 1.4, 0.3);
     ASSERT_EQ(o.size() - 1, 5 + 2);

@@ -17,7 +17,8 @@ using namespace barstest;
 
 namespace {
 
-TLine Member(const QString& name, const QString& secType, const QString& args, const QString& r = QStringLiteral("78.5"))
+TLine Member(const QString& name, const QString& secType, const QString& args,
+             const QString& r = QStringLiteral("78.5"))
 {
     TLine p;
     Parse(p.lineStr, QStringLiteral("GouJianName="), name);
@@ -57,14 +58,18 @@ TEST(GouJianGrid, NamesLookupsAndTheirErrors)
 {
     TGouJianGrid g;
     const TOLines rect = CreateRectangleSecOlines(0.2, 0.1);
-    EXPECT_EQ(g.AddGouJian(Member(QStringLiteral("横梁"), QStringLiteral("矩形截面"), QStringLiteral("100,200")), rect), 1);
-    EXPECT_EQ(g.AddGouJian(Member(QStringLiteral("HL"), QStringLiteral("矩形截面"), QStringLiteral("100,200")), rect), 2);
-    EXPECT_EQ(g.AddGouJian(Member(QStringLiteral("hl"), QStringLiteral("矩形截面"), QStringLiteral("100,200")), rect), 3);
+    EXPECT_EQ(g.AddGouJian(Member(QStringLiteral("横梁"), QStringLiteral("矩形截面"), QStringLiteral("100,200")), rect),
+              1);
+    EXPECT_EQ(g.AddGouJian(Member(QStringLiteral("HL"), QStringLiteral("矩形截面"), QStringLiteral("100,200")), rect),
+              2);
+    EXPECT_EQ(g.AddGouJian(Member(QStringLiteral("hl"), QStringLiteral("矩形截面"), QStringLiteral("100,200")), rect),
+              3);
     EXPECT_EQ(g.AddGouJian(Member(QStringLiteral("空"), QStringLiteral("矩形截面"), QStringLiteral("1,1")), {}), 0);
     EXPECT_EQ(ErrorOf([&] { g.AddGouJian(Member(QStringLiteral("HL"), {}, {}), rect); }),
               QStringLiteral("构件名称\"HL\"已经存在"));
     EXPECT_EQ(g.Count(), 3);
-    EXPECT_EQ(g.GetGouJianNameList(), (QStringList{QStringLiteral("横梁"), QStringLiteral("HL"), QStringLiteral("hl")}));
+    EXPECT_EQ(g.GetGouJianNameList(),
+              (QStringList{QStringLiteral("横梁"), QStringLiteral("HL"), QStringLiteral("hl")}));
     // The property line takes the geometry of the outline's first line.
     TLine p;
     EXPECT_TRUE(SameGeometry(g.GetGouJianOfId(2, p), rect));
@@ -171,7 +176,8 @@ TEST(GouJianGrid, MaterialsAndSectionsIntoMct)
     g.CreateMCT(nullptr);
     g.AddGouJian(Member(QStringLiteral("A"), QStringLiteral("矩形截面"), QStringLiteral("100,200")),
                  CreateRectangleSecOlines(0.2, 0.1));
-    TLine timber = Member(QStringLiteral("B"), QStringLiteral("矩形截面"), QStringLiteral("100,100"), QStringLiteral("6"));
+    TLine timber =
+        Member(QStringLiteral("B"), QStringLiteral("矩形截面"), QStringLiteral("100,100"), QStringLiteral("6"));
     Parse(timber.lineStr, QStringLiteral("MaterialLX="), QStringLiteral("木材"));
     Parse(timber.lineStr, QStringLiteral("MaterialE="), QStringLiteral("9000000"));
     g.AddGouJian(timber, CreateRectangleSecOlines(0.1, 0.1));

@@ -291,11 +291,9 @@ TEST(InflLoadTest, JumpsAndBackwardPositions)
 
 TEST(InflLoadTest, EveryClassAtEveryPositionStaysInsideItsTables)
 {
-    const Line lines[] = {MakeLine({{0, 0}, {0.1, 1}}),
-                          MakeLine({{0, 1}, {3, 0}}),
+    const Line lines[] = {MakeLine({{0, 0}, {0.1, 1}}), MakeLine({{0, 1}, {3, 0}}),
                           // Largest at the far end: the heavy vehicle near the grid's end.
-                          MakeLine({{0, 0}, {10.05, 2}}),
-                          MakeLine({{0, 0}, {0, 1}, {7, 1}, {7, -1}, {9.9, 0}}),
+                          MakeLine({{0, 0}, {10.05, 2}}), MakeLine({{0, 0}, {0, 1}, {7, 1}, {7, -1}, {9.9, 0}}),
                           MakeLine({{0, 0}, {12, 6}, {30, 0}, {45, -4}, {60, 0}, {180, 3}})};
     for (const Line& l : lines)
         for (int cls = -1; cls <= 12; ++cls) {

@@ -34,8 +34,8 @@ TEST(LoadEdit, BatchRoundingKeepsSmallLoads)
         double v;
         int decimals;
         double want;
-    } cases[] = {{12.34, 1, 12.3}, {0.04, 1, 0.04}, {0.123456, 1, 0.123}, {-0.0456, 2, -0.0456},
-                 {123.46, 1, 123.5}, {1.26, 1, 1.26},   {0, 1, 0},       {250.06, 2, 250.06}};
+    } cases[] = {{12.34, 1, 12.3}, {0.04, 1, 0.04}, {0.123456, 1, 0.123}, {-0.0456, 2, -0.0456}, {123.46, 1, 123.5},
+                 {1.26, 1, 1.26},  {0, 1, 0},       {250.06, 2, 250.06}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(RoundLoadValue(c.v, c.decimals), c.want) << c.v;
 }

@@ -105,7 +105,9 @@ TEST(MctSection, VersionsDecideTheRowsAndTheTaperedExtras)
     TMCTSection v832(QStringLiteral("8.3.2"));
     v832.CreateMCTOfTaperedSection(1, QStringLiteral("T1"), a, b);
     EXPECT_EQ(v832.FSecCount, 3);
-    QStringList expected{QStringLiteral("*VERSION"), QStringLiteral("8.3.2"), QStringLiteral("*SECT-PSCVALUE "),
+    QStringList expected{QStringLiteral("*VERSION"),
+                         QStringLiteral("8.3.2"),
+                         QStringLiteral("*SECT-PSCVALUE "),
                          QStringLiteral("SECT=1,TAPERED,T1, CT, 0, 0, 0, 0, 0, 0,0,0,YES,VALU,1,1"),
                          QStringLiteral("1, 1, 1,1, 1, 1"),
                          QStringLiteral("1, 1, 1, 1, 1, 1, 1, 1, 1, 1"),
@@ -114,7 +116,8 @@ TEST(MctSection, VersionsDecideTheRowsAndTheTaperedExtras)
                          QStringLiteral("1, 1, 1, 1, 1, 1, 1, 1, 1, 1"),
                          QStringLiteral("1,1,1,1, 1, 1, 1, 1"),
                          QStringLiteral("1, 1, 1, 1, 1, 1, 1, 1"),
-                         kFlags.left(kFlags.size()) + QStringLiteral(" , 0, 0, YES, , YES, , YES, , 0.1, YES, , YES, , YES,"),
+                         kFlags.left(kFlags.size()) +
+                             QStringLiteral(" , 0, 0, YES, , YES, , YES, , 0.1, YES, , YES, , YES,"),
                          QStringLiteral("OPOLY=YES,0,0,1,0,1,1,0,1"),
                          QStringLiteral("OPOLY=NO,0,0,1,0,1,2,0,2"),
                          QStringLiteral("SECT=1002,PSC,Left1,CT,0,0,0,0,0,0,YES,VALU"),
@@ -175,16 +178,18 @@ TEST(MctBlocks, ListsWriteTheirHeadersWithTheFirstEntry)
     EXPECT_EQ(m.AddMaterial(QStringLiteral("B"), 5e-8, 4e-8, 0), 1); // the sum of differences is below 1e-7
     EXPECT_EQ(m.AddMaterial(QStringLiteral("钢材"), 2.06e8, 78.5, 0.3), 2);
     EXPECT_EQ(m.AddMaterial(QStringLiteral("other name"), 2.06e8, 78.5, 0.3), 2);
-    EXPECT_EQ(m.FMaterialList,
-              (QStringList{QStringLiteral("*MATERIAL"), QStringLiteral("1, USER ,A, 0, 0, , C, NO,0, 2,0,0, 1.0000e-005,0,0"),
-                           QStringLiteral("2, USER ,钢材, 0, 0, , C, NO,0, 2,206000000,0.3, 1.0000e-005,78.5,0")}));
+    EXPECT_EQ(
+        m.FMaterialList,
+        (QStringList{QStringLiteral("*MATERIAL"), QStringLiteral("1, USER ,A, 0, 0, , C, NO,0, 2,0,0, 1.0000e-005,0,0"),
+                     QStringLiteral("2, USER ,钢材, 0, 0, , C, NO,0, 2,206000000,0.3, 1.0000e-005,78.5,0")}));
 
     EXPECT_EQ(m.FPointList.AppendPoint(TUserDefPoint{1.5, 2}), 1);
     EXPECT_EQ(m.FPointList.AppendPoint(TUserDefPoint3D{0, 0, -3}), 2);
     EXPECT_EQ(m.FElasticLink.AppendElasticLink(3, 14), 0);
     EXPECT_EQ(m.FElasticLink[1], QStringLiteral("1,3,14,RIGID,     0, NO, 0.5, 0.5,"));
     EXPECT_EQ(m.FBeamList.AppendBeamElement(12, 1, 2, 3, 4), 0);
-    EXPECT_EQ(m.FBeamList, (QStringList{QStringLiteral("*ELEMENT    ; Elements "), QStringLiteral("12,BEAM,1,2,3,4,0")}));
+    EXPECT_EQ(m.FBeamList,
+              (QStringList{QStringLiteral("*ELEMENT    ; Elements "), QStringLiteral("12,BEAM,1,2,3,4,0")}));
 
     // Numbered nodes: text order behind the header, repeated lines dropped.
     TMCTPointList sorted;
@@ -209,10 +214,11 @@ TEST(MctBlocks, LoadListsWriteCommandsAndTypedLoads)
     EXPECT_EQ(b.AppendBeamLoad(2.5, 3, 4, 17, 0), 11);
     b.AppendBeamLoad(2.5, 3, 5, 17, 0);
     b.AppendBeamLoad(0, 0, 0, 0, 1000);
-    EXPECT_EQ(b.mid(8, 4), (QStringList{QStringLiteral("*USE-STLD,梁单元分布或均布荷载"),
-                                         QStringLiteral("*BEAMLOAD    ; Element Beam Loads"),
-                                         QStringLiteral("17, BEAM   , UNILOAD, GZ, NO , NO, aDir[1], , , , 0,-2.5, 1,-3, 0, 0, 0, 0,"),
-                                         QStringLiteral("17, BEAM   , UNILOAD, GX, NO , NO, aDir[1], , , , 0,2.5, 1,3, 0, 0, 0, 0,")}));
+    EXPECT_EQ(b.mid(8, 4),
+              (QStringList{
+                  QStringLiteral("*USE-STLD,梁单元分布或均布荷载"), QStringLiteral("*BEAMLOAD    ; Element Beam Loads"),
+                  QStringLiteral("17, BEAM   , UNILOAD, GZ, NO , NO, aDir[1], , , , 0,-2.5, 1,-3, 0, 0, 0, 0,"),
+                  QStringLiteral("17, BEAM   , UNILOAD, GX, NO , NO, aDir[1], , , , 0,2.5, 1,3, 0, 0, 0, 0,")}));
     EXPECT_EQ(b.last(), QStringLiteral("*ENDDATA"));
     EXPECT_EQ(b.size(), 16);
 

@@ -125,8 +125,8 @@ protected:
             copied = c;
         });
         // Main truss in elevation: two chords and two posts.
-        w.FMainEleOlines = Elements({{{0, 1}, {6, 1}, 1, 2}, {{0, 0}, {6, 0}, 3, 4}, {{0, 0}, {0, 1}, 3, 1},
-                                     {{6, 0}, {6, 1}, 4, 2}});
+        w.FMainEleOlines =
+            Elements({{{0, 1}, {6, 1}, 1, 2}, {{0, 0}, {6, 0}, 3, 4}, {{0, 0}, {0, 1}, 3, 1}, {{6, 0}, {6, 1}, 4, 2}});
         w.FMainEleVerOlines = Obj({Vertical(0), Vertical(2)});
         w.FSmallXgSecOlinesSet = {TOLines(), CreateRectOlines({4.45, 1.1}, 0.1, 0.1),
                                   CreateRectOlines({1.45, 1.1}, 0.1, 0.1)};
@@ -160,7 +160,8 @@ TEST_F(Falsework, BeamColumnSupportNumbersEveryMemberApartAndLinksVertically)
     EXPECT_EQ(p.elements.size(), 14 + 2 * 3 + 3);
     EXPECT_TRUE(t.contains(QStringLiteral("1, USER ,钢材, 0, 0, , C, NO,0, 2,206000000,0.3, 1.0000e-005,78.5,0")));
     // The loaded small cross beam (placed first, at X 1.5): its middle element 14 + 2.
-    EXPECT_TRUE(t.contains(QStringLiteral("16, BEAM   , UNILOAD, GZ, NO , NO, aDir[1], , , , 0,-2, 1,-2, 0, 0, 0, 0,")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("16, BEAM   , UNILOAD, GZ, NO , NO, aDir[1], , , , 0,-2, 1,-2, 0, 0, 0, 0,")));
     EXPECT_EQ(Block(t, QStringLiteral("*CONLOAD    ; Nodal Loads ")).size(), 4);
     EXPECT_EQ(t.filter(QStringLiteral("SECT=")).size(), 2);
     EXPECT_EQ(t.last(), QStringLiteral("*ENDDATA"));

@@ -139,13 +139,16 @@ TEST(MidasPlaneStream, LoadsFollowTheSolversReading)
          {QStringLiteral("2") + beam + QStringLiteral("LZ") + mid + QStringLiteral("0,-2, 0.5,-2, 0, 0, 0, 0,")}},
         {"inclined load on a horizontal element: its components",
          WholeElement(e2, 2, -kPi / 4),
-         {QStringLiteral("2") + beam + QStringLiteral("GX") + mid + QStringLiteral("0,1.414213562374, 1,1.414213562374, 0, 0, 0, 0,"),
+         {QStringLiteral("2") + beam + QStringLiteral("GX") + mid +
+              QStringLiteral("0,1.414213562374, 1,1.414213562374, 0, 0, 0, 0,"),
           QStringLiteral("2") + beam + QStringLiteral("GZ") + mid +
               QStringLiteral("0,-1.414213562374, 1,-1.414213562374, 0, 0, 0, 0,")}},
         {"axial load on an inclined element: its components",
          WholeElement(e1, 1, kPi / 4),
-         {QStringLiteral("1") + beam + QStringLiteral("GX") + mid + QStringLiteral("0,0.707106781187, 1,0.707106781187, 0, 0, 0, 0,"),
-          QStringLiteral("1") + beam + QStringLiteral("GZ") + mid + QStringLiteral("0,0.707106781187, 1,0.707106781187, 0, 0, 0, 0,")}},
+         {QStringLiteral("1") + beam + QStringLiteral("GX") + mid +
+              QStringLiteral("0,0.707106781187, 1,0.707106781187, 0, 0, 0, 0,"),
+          QStringLiteral("1") + beam + QStringLiteral("GZ") + mid +
+              QStringLiteral("0,0.707106781187, 1,0.707106781187, 0, 0, 0, 0,")}},
         {"concentrated element load inside an element",
          Force({4.5, 3}, 6, -kPi / 2, kEleLoadKind),
          {QStringLiteral("2, BEAM   , CONLOAD, GZ") + mid + QStringLiteral("0.5,-6, 0,0, 0, 0, 0, 0,")}},
@@ -182,9 +185,9 @@ TEST(MidasPlaneStream, MaterialsSectionsAndSupportsKeepDistinctThingsApart)
     // A pinned bar: both ends released.
     EXPECT_TRUE(t.contains(QStringLiteral("2,NO,000010, 0, 0, 0, 0, 0, 0")));
     const qsizetype at = t.indexOf(QStringLiteral(" *CONSTRAINT    ; Supports"));
-    EXPECT_EQ(t.mid(at + 1, 5), (QStringList{QStringLiteral("1,111111"), QStringLiteral("2,011111"),
-                                              QStringLiteral("3,010111"), QStringLiteral("4,110000"),
-                                              QStringLiteral(" ")}));
+    EXPECT_EQ(t.mid(at + 1, 5),
+              (QStringList{QStringLiteral("1,111111"), QStringLiteral("2,011111"), QStringLiteral("3,010111"),
+                           QStringLiteral("4,110000"), QStringLiteral(" ")}));
 }
 
 TEST(MidasPlaneStream, ModelInSpaceKeepsItsCoordinatesAndNoLoadsMeansNoLoadBlocks)
@@ -215,55 +218,56 @@ TEST(MidasPlaneStream, PortalFrameWithEveryLoadKindAndSupportType)
     TLine slide = Line({6, 4}, {6.2, 4}, kSupportKind);
     SetLineValue(slide, QStringLiteral("supportType="), 9);
     TMidasCommandFlow flow;
-    flow.SetBarEleOlinesSet(Set({ele, Force({0, 4}, 8, 0), Force({1.5, 4}, 6, -kPi / 2, kEleLoadKind),
-                                 Uniform({3, 4}, {6, 4}, 5), Obj({Support({0, 0}, 3)}), Obj({Support({6, 0}, 2)}),
-                                 Obj({roller}), Obj({slide})}));
+    flow.SetBarEleOlinesSet(
+        Set({ele, Force({0, 4}, 8, 0), Force({1.5, 4}, 6, -kPi / 2, kEleLoadKind), Uniform({3, 4}, {6, 4}, 5),
+             Obj({Support({0, 0}, 3)}), Obj({Support({6, 0}, 2)}), Obj({roller}), Obj({slide})}));
     const QStringList t = flow.GetMidasCommandText();
     const qsizetype nodes = t.indexOf(QStringLiteral("*NODE    ; Nodes "));
     ASSERT_GT(nodes, 0);
-    EXPECT_EQ(t.mid(nodes),
-              (QStringList{QStringLiteral("*NODE    ; Nodes "),
-                           QStringLiteral("1,0,0,0"),
-                           QStringLiteral("2,0,0,4"),
-                           QStringLiteral("3,3,0,4"),
-                           QStringLiteral("4,6,0,4"),
-                           QStringLiteral("5,6,0,0"),
-                           QStringLiteral(" "),
-                           QStringLiteral("*ELEMENT    ; Elements "),
-                           QStringLiteral("1,BEAM,1,1,1,2,0"),
-                           QStringLiteral("2,BEAM,1,1,2,3,0"),
-                           QStringLiteral("3,BEAM,1,1,3,4,0"),
-                           QStringLiteral("4,BEAM,1,1,5,4,0"),
-                           QStringLiteral(" "),
-                           QStringLiteral("*FRAME-RLS    ; Beam End Release "),
-                           QStringLiteral(" "),
-                           QStringLiteral(" *CONSTRAINT    ; Supports"),
-                           QStringLiteral("1,111111"),
-                           QStringLiteral("5,111000"),
-                           QStringLiteral("3,011000"),
-                           QStringLiteral("4,110111"),
-                           QStringLiteral(" "),
-                           QStringLiteral("*STLDCASE    ; Static Load Cases "),
-                           QStringLiteral("节点荷载, D ,"),
-                           QStringLiteral("自重 , D ,"),
-                           QStringLiteral("梁单元分布或均布荷载 , D ,"),
-                           QStringLiteral("温度荷载 , D ,"),
-                           QStringLiteral(" "),
-                           QStringLiteral("*USE-STLD, 自重"),
-                           QStringLiteral("*SELFWEIGHT, 0, 0, -1,"),
-                           QStringLiteral("*USE-STLD, 节点荷载"),
-                           QStringLiteral(" "),
-                           QStringLiteral("*CONLOAD    ; Nodal Loads "),
-                           QStringLiteral("2,8,0,0,0,0,0,"),
-                           QStringLiteral("*USE-STLD,梁单元分布或均布荷载"),
-                           QStringLiteral("*BEAMLOAD    ; Element Beam Loads"),
-                           QStringLiteral("2, BEAM   , CONLOAD, GZ, NO , NO, aDir[1], , , , 0.5,-6, 0,0, 0, 0, 0, 0,"),
-                           QStringLiteral("3, BEAM   , UNILOAD, LZ, NO , NO, aDir[1], , , , 0,-5, 1,-5, 0, 0, 0, 0,"),
-                           QStringLiteral("*LOADCOMB    ; Combinations"),
-                           QStringLiteral("NAME=组合荷载, GEN, ACTIVE, 0, 0, , 0, 0"),
-                           QStringLiteral("ST, 节点荷载, 1, ST, 自重, 1, ST,   梁单元分布或均布荷载, 1,ST, 温度荷载, 1"),
-                           QStringLiteral(" "),
-                           QStringLiteral("*ENDDATA")}));
+    EXPECT_EQ(
+        t.mid(nodes),
+        (QStringList{QStringLiteral("*NODE    ; Nodes "),
+                     QStringLiteral("1,0,0,0"),
+                     QStringLiteral("2,0,0,4"),
+                     QStringLiteral("3,3,0,4"),
+                     QStringLiteral("4,6,0,4"),
+                     QStringLiteral("5,6,0,0"),
+                     QStringLiteral(" "),
+                     QStringLiteral("*ELEMENT    ; Elements "),
+                     QStringLiteral("1,BEAM,1,1,1,2,0"),
+                     QStringLiteral("2,BEAM,1,1,2,3,0"),
+                     QStringLiteral("3,BEAM,1,1,3,4,0"),
+                     QStringLiteral("4,BEAM,1,1,5,4,0"),
+                     QStringLiteral(" "),
+                     QStringLiteral("*FRAME-RLS    ; Beam End Release "),
+                     QStringLiteral(" "),
+                     QStringLiteral(" *CONSTRAINT    ; Supports"),
+                     QStringLiteral("1,111111"),
+                     QStringLiteral("5,111000"),
+                     QStringLiteral("3,011000"),
+                     QStringLiteral("4,110111"),
+                     QStringLiteral(" "),
+                     QStringLiteral("*STLDCASE    ; Static Load Cases "),
+                     QStringLiteral("节点荷载, D ,"),
+                     QStringLiteral("自重 , D ,"),
+                     QStringLiteral("梁单元分布或均布荷载 , D ,"),
+                     QStringLiteral("温度荷载 , D ,"),
+                     QStringLiteral(" "),
+                     QStringLiteral("*USE-STLD, 自重"),
+                     QStringLiteral("*SELFWEIGHT, 0, 0, -1,"),
+                     QStringLiteral("*USE-STLD, 节点荷载"),
+                     QStringLiteral(" "),
+                     QStringLiteral("*CONLOAD    ; Nodal Loads "),
+                     QStringLiteral("2,8,0,0,0,0,0,"),
+                     QStringLiteral("*USE-STLD,梁单元分布或均布荷载"),
+                     QStringLiteral("*BEAMLOAD    ; Element Beam Loads"),
+                     QStringLiteral("2, BEAM   , CONLOAD, GZ, NO , NO, aDir[1], , , , 0.5,-6, 0,0, 0, 0, 0, 0,"),
+                     QStringLiteral("3, BEAM   , UNILOAD, LZ, NO , NO, aDir[1], , , , 0,-5, 1,-5, 0, 0, 0, 0,"),
+                     QStringLiteral("*LOADCOMB    ; Combinations"),
+                     QStringLiteral("NAME=组合荷载, GEN, ACTIVE, 0, 0, , 0, 0"),
+                     QStringLiteral("ST, 节点荷载, 1, ST, 自重, 1, ST,   梁单元分布或均布荷载, 1,ST, 温度荷载, 1"),
+                     QStringLiteral(" "),
+                     QStringLiteral("*ENDDATA")}));
 }
 
 TEST(MidasPlaneStream, TemperatureCaseWritesElementTemperaturesAndGradients)
@@ -286,12 +290,12 @@ TEST(MidasPlaneStream, TemperatureCaseWritesElementTemperaturesAndGradients)
     const QStringList t = flow.GetMidasCommandText();
     const qsizetype at = t.indexOf(QStringLiteral("*USE-STLD, 温度荷载"));
     ASSERT_GE(at, 0);
-    EXPECT_EQ(t.mid(at, 8), (QStringList{QStringLiteral("*USE-STLD, 温度荷载"),
-                                         QStringLiteral("*ELTEMPER    ; Element Temperatures"),
-                                         QStringLiteral("; ELEM_LIST, TEMPER, GROUP"), QStringLiteral("1, 15, "),
-                                         QStringLiteral("2, 5, "), QStringLiteral("*TEMPGRAD    ; Temperature Gradient"),
-                                         QStringLiteral("; ELEM_LIST, TZ, TY, bUSEHZ, HZ, bUSEHY, HY, GROUP"),
-                                         QStringLiteral("1, 10, 0, NO, 0.2, NO, 0, ")}));
+    EXPECT_EQ(t.mid(at, 8),
+              (QStringList{QStringLiteral("*USE-STLD, 温度荷载"), QStringLiteral("*ELTEMPER    ; Element Temperatures"),
+                           QStringLiteral("; ELEM_LIST, TEMPER, GROUP"), QStringLiteral("1, 15, "),
+                           QStringLiteral("2, 5, "), QStringLiteral("*TEMPGRAD    ; Temperature Gradient"),
+                           QStringLiteral("; ELEM_LIST, TZ, TY, bUSEHZ, HZ, bUSEHY, HY, GROUP"),
+                           QStringLiteral("1, 10, 0, NO, 0.2, NO, 0, ")}));
     EXPECT_EQ(t[at + 8], QStringLiteral("*LOADCOMB    ; Combinations"));
 
     TMidasCommandFlow none;

@@ -62,7 +62,7 @@ TEST(BaileyMembers, ConstantsByOrientationAndLinkReleases)
     EXPECT_EQ(Key(d[4], "!="), 3); // its end meets nothing else
     EXPECT_EQ(Key(d[5], "!="), 1); // one neighbour at each end: pinned at both
     EXPECT_EQ(Key(d[7], "!="), 5);
-    EXPECT_EQ(Key(d[8], "!="), 3); // 0.10009 m is a link; its end meets two others
+    EXPECT_EQ(Key(d[8], "!="), 3);  // 0.10009 m is a link; its end meets two others
     EXPECT_EQ(Key(d[11], "!="), 2); // 0.1002 m is no link
 
     // Reinforced chords: the horizontal members only, no release touched.
@@ -114,9 +114,15 @@ TEST(UniversalMembers, SectionsAllowablesAndVerdicts)
     };
     // Temporary structure: allowables × 1.3.
     const Case cases[] = {
-        {2.0, 1, 0, 0, 778 * 1.3, 782 * 1.3}, {2.0, 1, 1, 0, 773 * 1.3, 700 * 1.3}, {2.0, 1, 1, 1, 657 * 1.3, 592 * 1.3},
-        {2.0015, 1, 0, 0, 778 * 1.3, 782 * 1.3}, {1.997, 1, 0, 0, 0, 0}, {2.845, 3, 0, 0, 0, 0},
-        {2.845, 5, 0, 0, 386 * 1.3, 146 * 1.3}, {2.86, 5, 0, 0, 0, 0}, {2.83, 1, 1, 0, 0, 0},
+        {2.0, 1, 0, 0, 778 * 1.3, 782 * 1.3},
+        {2.0, 1, 1, 0, 773 * 1.3, 700 * 1.3},
+        {2.0, 1, 1, 1, 657 * 1.3, 592 * 1.3},
+        {2.0015, 1, 0, 0, 778 * 1.3, 782 * 1.3},
+        {1.997, 1, 0, 0, 0, 0},
+        {2.845, 3, 0, 0, 0, 0},
+        {2.845, 5, 0, 0, 386 * 1.3, 146 * 1.3},
+        {2.86, 5, 0, 0, 0, 0},
+        {2.83, 1, 1, 0, 0, 0},
         {5.66, 5, 0, 0, 386 * 1.3, 0},
     };
     for (const Case& c : cases) {
@@ -176,8 +182,8 @@ TEST(EleEditing, SplitPiecesKeepTheModelSolvable)
     for (int code : {0, 3}) {
         const TOLines model = code == 0 ? Numbered({Bar({0, 0}, {3, 4}, 0), Bar({3, 4}, {6, 0}, 0)})
                                         : Numbered({Bar({0, 0}, {4, 0}, 3), Bar({4, 0}, {8, 0}, 2)});
-        const TOLines sup = code == 0 ? Obj({Support({0, 0}, 2), Support({6, 0}, 2)})
-                                      : Obj({Support({0, 0}, 2), Support({8, 0}, 3)});
+        const TOLines sup =
+            code == 0 ? Obj({Support({0, 0}, 2), Support({6, 0}, 2)}) : Obj({Support({0, 0}, 2), Support({8, 0}, 3)});
         const P load = code == 0 ? P{3, 4} : P{4, 0};
         auto solve = [&](const TOLines& ele) {
             Model m;
@@ -199,7 +205,9 @@ TEST(EleEditing, SplitPiecesKeepTheModelSolvable)
     }
     const TOLines m = Numbered({Bar({0, 0}, {6, 0})});
     EXPECT_EQ(ErrorOf([&] { SplitEleLinesEqually(TOLinesSet{TOLines(), m}, Obj({}), 2); }), kSplitNoElementMessage);
-    EXPECT_EQ(ErrorOf([&] { SplitEleLinesEqually(TOLinesSet{TOLines(), m, Obj({Support({0, 0}, 2)})}, m, 2); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  SplitEleLinesEqually(TOLinesSet{TOLines(), m, Obj({Support({0, 0}, 2)})}, m, 2);
+              }),
               kSplitManyObjectsMessage);
     const TEleObjectEdit six = SplitEleLinesEqually(TOLinesSet{TOLines(), m}, m, 6);
     ASSERT_EQ(six.rebuilt.size(), 7);
@@ -394,8 +402,8 @@ TEST(SectionInput, CatalogueCombinedAndDrawnSections)
     const TOLines hp = BuildCombinedSection(2, CatalogueDesignations(3).value(0).section(':', 1), 2, 0.004, 0.16, 0.01,
                                             0.12, 0.01, false);
     EXPECT_EQ(Key(hp[1], "xgLx="), 3); // an H-beam with plates
-    const TOLines h = BuildCombinedSection(2, CatalogueDesignations(3).value(0).section(':', 1), 2, 0.004, 0, 0, 0, 0,
-                                           false);
+    const TOLines h =
+        BuildCombinedSection(2, CatalogueDesignations(3).value(0).section(':', 1), 2, 0.004, 0, 0, 0, 0, false);
     EXPECT_EQ(Key(h[1], "xgLx="), 4); // without plates the plain H-beam pair
     const TOLines onEle = ApplySectionObject(h, lines);
     EXPECT_EQ(Key(onEle[2], "iy="), 0);

@@ -32,10 +32,19 @@ TEST(ShearCoefficient, ISectionAtTheCentroidUsesTheWebThickness)
     // Flanges 0.2 × 0.02, web 0.01 × 0.26: height 0.3, symmetric.
     const double b = 0.2, tf = 0.02, tw = 0.01, h = 0.3, hw = h - 2 * tf;
     const double x0 = (b - tw) / 2, x1 = x0 + tw;
-    const TOLines section = CreateSectionOlinesFromOutline(
-        Outline({{0, 0}, {b, 0}, {b, tf}, {x1, tf}, {x1, h - tf}, {b, h - tf}, {b, h}, {0, h}, {0, h - tf},
-                 {x0, h - tf}, {x0, tf}, {0, tf}}),
-        true);
+    const TOLines section = CreateSectionOlinesFromOutline(Outline({{0, 0},
+                                                                    {b, 0},
+                                                                    {b, tf},
+                                                                    {x1, tf},
+                                                                    {x1, h - tf},
+                                                                    {b, h - tf},
+                                                                    {b, h},
+                                                                    {0, h},
+                                                                    {0, h - tf},
+                                                                    {x0, h - tf},
+                                                                    {x0, tf},
+                                                                    {0, tf}}),
+                                                           true);
     const double I = b * h * h * h / 12 - (b - tw) * hw * hw * hw / 12;
     const double S = b * tf * (h - tf) / 2 + tw * (hw / 2) * (hw / 4);
     EXPECT_NEAR(GetQieYingLiKOfCenterLine(section), S / (tw * I), 1e-5);

@@ -72,8 +72,8 @@ TEST(SectionSplitTest, EqualAreaOfARectangleIsEquallySpaced)
     const QList<double> p = PartLoads(s.parts);
     ASSERT_EQ(p.size(), 4);
     const TBoundaryLoadValues v;
-    const double q = ((v.formwork + v.density * 2) * v.deadFactor + (v.crowd + v.vibration) * v.liveFactor) *
-                     v.segmentLength;
+    const double q =
+        ((v.formwork + v.density * 2) * v.deadFactor + (v.crowd + v.vibration) * v.liveFactor) * v.segmentLength;
     for (double pi : p)
         EXPECT_NEAR(pi, q * 2.5, q * 1e-6); // the drawing ratio is kept to 8 decimals
 }
@@ -82,12 +82,13 @@ TEST(SectionSplitTest, EqualLoadGivesTheThickWebsNarrowParts)
 {
     TBoundaryLoadValues v;
     const auto load = [&](double h) {
-        return ((v.formwork + v.density * h) * v.deadFactor + (v.crowd + v.vibration) * v.liveFactor) *
-               v.segmentLength;
+        return ((v.formwork + v.density * h) * v.deadFactor + (v.crowd + v.vibration) * v.liveFactor) * v.segmentLength;
     };
     const double qw = load(2), qm = load(1.2), total = 4 * qw + 6 * qm;
     // Cumulative load from the left: webs 0..2 and 8..10 at qw, the cell at qm.
-    const auto xAt = [&](double Q) { return Q <= 2 * qw ? Q / qw : (Q <= 2 * qw + 6 * qm ? 2 + (Q - 2 * qw) / qm : 8 + (Q - 2 * qw - 6 * qm) / qw); };
+    const auto xAt = [&](double Q) {
+        return Q <= 2 * qw ? Q / qw : (Q <= 2 * qw + 6 * qm ? 2 + (Q - 2 * qw) / qm : 8 + (Q - 2 * qw - 6 * qm) / qw);
+    };
     for (int count : {2, 3, 5}) {
         const TSectionSplit s = SplitSectionByEqualLoadOrArea(Box(), v, false, count);
         const QList<double> x = CutXs(s.cuts);

@@ -52,7 +52,8 @@ protected:
         QDir().mkpath("review");
         image.save(QStringLiteral("review/bridge-%1.png").arg(review));
     }
-    template <class Pred> int CountIf(QRect r, Pred pred) const
+    template <class Pred>
+    int CountIf(QRect r, Pred pred) const
     {
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -94,7 +95,7 @@ TEST_F(BridgeDrawings, SegmentLabelsAndHatching)
     // A closure segment: black cross-hatching in a yellow outline, whatever the setting.
     SegmentDisplaySetting() = 1;
     Draw(Box(10, 10, 30, 20, 95, QStringLiteral("HLD=2dyh=7")), QStringLiteral("closure"));
-    EXPECT_GT(Count(QRect(110, 110, 180, 80), qRgb(0, 0, 0)), 500);       // hatch inside (y 10..20 → rows 100..200)
+    EXPECT_GT(Count(QRect(110, 110, 180, 80), qRgb(0, 0, 0)), 500);        // hatch inside (y 10..20 → rows 100..200)
     EXPECT_GT(Count(QRect(110, 110, 180, 80), qRgb(255, 255, 255)), 3000); // not a solid fill
     // The element number's marker: a red circle of radius 12 pixels, 7 above the label line.
     EXPECT_GT(CountIf(QRect(186, 75, 28, 12), Reddish), 15);
@@ -141,7 +142,8 @@ TEST_F(BridgeDrawings, NodeRestraintsLoadsAndSpatialLinks)
     EXPECT_LT(lime, 6500); // two of six triangles (each about 2770 pixels)
 
     TLine load = L(0, 0, 1, 1, 97, QStringLiteral("TYP=1WC=2p3=-50p6=12"));
-    EXPECT_EQ(NodeLoadLabelRows(load), (QStringList{QStringLiteral("FT: Pz=-50 ;"), QStringLiteral("        Mz=12 ;")}));
+    EXPECT_EQ(NodeLoadLabelRows(load),
+              (QStringList{QStringLiteral("FT: Pz=-50 ;"), QStringLiteral("        Mz=12 ;")}));
     const TLine small = L(0, 0, 1, 1, 97, QStringLiteral("TYP=1p1=0.001"));
     EXPECT_EQ(NodeLoadLabelRows(small), (QStringList{QStringLiteral("YB:"), QStringLiteral("       ")}));
     // The loaded point (the end of line 1 as stored) in a blue circle of 6 pixels.
@@ -193,11 +195,10 @@ TEST_F(BridgeDrawings, StagePlanAndMonitoringObjects)
     // Formwork elevations: two measuring lines with chainage, length, number
     // and both elevations.
     image.fill(Qt::white);
-    TOLines elev{TLine(),
-                 L(10, 5, 10, 12, 1217, QStringLiteral("IS=1shK=1shH=1shSEC=1DiMoBiaoGao=1shBiaoGao=1VERL=1")),
+    TOLines elev{TLine(), L(10, 5, 10, 12, 1217, QStringLiteral("IS=1shK=1shH=1shSEC=1DiMoBiaoGao=1shBiaoGao=1VERL=1")),
                  L(25, 5, 25, 14, 1217, QStringLiteral("VERL=1YGD1=15RD1=1"))};
     Draw(elev, QStringLiteral("formwork-elevations"));
-    EXPECT_GT(CountIf(QRect(0, 0, 400, 300), Bluish), 30); // chainages
+    EXPECT_GT(CountIf(QRect(0, 0, 400, 300), Bluish), 30);        // chainages
     EXPECT_GT(Count(QRect(0, 0, 400, 300), qRgb(0, 128, 0)), 30); // lengths and numbers
 }
 

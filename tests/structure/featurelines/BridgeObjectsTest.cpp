@@ -9,8 +9,7 @@ using namespace convtest;
 namespace {
 
 class BridgeObjects : public ConversionPage
-{
-};
+{};
 
 int countVertical(const TOLines& o)
 {

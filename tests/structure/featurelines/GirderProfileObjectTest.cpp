@@ -11,8 +11,7 @@ namespace {
 double D(const TLine& l, const char* key) { return GetDouble(l.lineStr, QString::fromLatin1(key)); }
 
 class GirderProfile : public ConversionPage
-{
-};
+{};
 
 } // namespace
 
@@ -21,9 +20,9 @@ TEST_F(GirderProfile, SegmentsTakeTheirHeightsAndSlabsFromTheCrossingsAtTheirJoi
     // A box girder 2.5 deep over 0..10 deepening to 4 at 30: top at 0, top
     // slab soffit 0.3 below, bottom slab 0.4 thick; the second segment is
     // drawn with its outer lines only.
-    const TOLines drawn = Obj({Seg({0, 0}, {30, 0}), Seg({0, -0.3}, {10, -0.3}), Seg({0, -2.1}, {10, -2.1}),
-                               Seg({0, -2.5}, {10, -2.5}), Seg({10, -2.5}, {30, -4}), Seg({0, 1}, {0, -5}),
-                               Seg({10, -5}, {10, 1}), Seg({30, 1}, {30, -5})});
+    const TOLines drawn =
+        Obj({Seg({0, 0}, {30, 0}), Seg({0, -0.3}, {10, -0.3}), Seg({0, -2.1}, {10, -2.1}), Seg({0, -2.5}, {10, -2.5}),
+             Seg({10, -2.5}, {30, -4}), Seg({0, 1}, {0, -5}), Seg({10, -5}, {10, 1}), Seg({30, 1}, {30, -5})});
     AddSelected({drawn});
     PlaceGirderProfileObject(SelectedLines());
     ASSERT_EQ(Count(), 1);

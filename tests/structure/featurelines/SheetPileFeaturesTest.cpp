@@ -23,8 +23,7 @@ TOLines frame(double x0, double y0, double x1, double y1)
 }
 
 class SheetPile : public ConversionPage
-{
-};
+{};
 
 } // namespace
 

@@ -10,8 +10,7 @@ using namespace convtest;
 namespace {
 
 class TempStructure : public ConversionPage
-{
-};
+{};
 
 double width(const TOLines& o)
 {

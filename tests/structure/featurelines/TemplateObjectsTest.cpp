@@ -22,8 +22,7 @@ double height(const TOLines& o)
 }
 
 class TemplateObjects : public ConversionPage
-{
-};
+{};
 
 } // namespace
 
@@ -35,9 +34,9 @@ TEST_F(TemplateObjects, EachTemplateReplacesTheOutlineCentredOnIt)
         int kind;
         double w, h; // the template's own size
     };
-    for (const Case c : {Case{kTrestleTemplatePage, kTrestleCalcKind, 12, 6.8},
-                         Case{kBasketTemplatePage, kBasketCalcKind, 5, 8.5},
-                         Case{kSheetPileTemplatePage, kSheetPileCalcKind, 12, 15}}) {
+    for (const Case c :
+         {Case{kTrestleTemplatePage, kTrestleCalcKind, 12, 6.8}, Case{kBasketTemplatePage, kBasketCalcKind, 5, 8.5},
+          Case{kSheetPileTemplatePage, kSheetPileCalcKind, 12, 15}}) {
         SCOPED_TRACE(c.page);
         ClearMylinesStore();
         const int other = Add(Box(-50, -50, -49, -49)); // not selected: stays
@@ -69,7 +68,8 @@ TEST_F(TemplateObjects, AMissingTemplateLeavesThePageUnchanged)
 {
     AddSelected({Box(0, 0, 2, 2)});
     // Page 23 exists in the reference project but holds no template.
-    EXPECT_EQ(ThrownMessage([&] { PlaceCalculationTemplate(23, SelectedLines()); }), "构件库工程第23页中没有编号为1的构件");
+    EXPECT_EQ(ThrownMessage([&] { PlaceCalculationTemplate(23, SelectedLines()); }),
+              "构件库工程第23页中没有编号为1的构件");
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(Last().size(), 5);
 }

@@ -10,11 +10,13 @@ using namespace convtest;
 namespace {
 
 TOLines vertical(double x, double y0 = 0, double y1 = 3) { return Obj({Seg({x, y0}, {x, y1})}); }
-TOLines element(double x) { return Obj({Seg({x, 0}, {x + 2, 0}, kEleObjectKind), Seg({x + 2, 0}, {x + 4, 1}, kEleObjectKind)}); }
+TOLines element(double x)
+{
+    return Obj({Seg({x, 0}, {x + 2, 0}, kEleObjectKind), Seg({x + 2, 0}, {x + 4, 1}, kEleObjectKind)});
+}
 
 class TrestleBasket : public ConversionPage
-{
-};
+{};
 
 } // namespace
 

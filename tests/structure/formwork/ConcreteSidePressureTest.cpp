@@ -23,9 +23,16 @@ TLine Formwork(double y1, double y2, std::initializer_list<std::pair<const char*
 {
     TLine l = GetLineFromTwoPoint({0, y1}, {0, y2});
     QList<std::pair<QString, QString>> keys;
-    for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"RC=", "25"}, {"t0=", "6"}, {"K1=", "1.2"}, {"K2=", "1.15"}, {"V=", "4"}, {"T=", "20"},
-             {"U1=", "1.2"}, {"U2=", "1.4"}, {"ceP=", "2"}, {"showHeight=", "2"}})
+    for (const auto& [k, v] : std::initializer_list<std::pair<const char*, const char*>>{{"RC=", "25"},
+                                                                                         {"t0=", "6"},
+                                                                                         {"K1=", "1.2"},
+                                                                                         {"K2=", "1.15"},
+                                                                                         {"V=", "4"},
+                                                                                         {"T=", "20"},
+                                                                                         {"U1=", "1.2"},
+                                                                                         {"U2=", "1.4"},
+                                                                                         {"ceP=", "2"},
+                                                                                         {"showHeight=", "2"}})
         keys.append({QString::fromLatin1(k), QString::fromLatin1(v)});
     for (const auto& e : extra) {
         const QString key = QString::fromLatin1(e.first), value = QString::fromLatin1(e.second);
@@ -70,7 +77,8 @@ TEST(ConcreteSidePressure, PressureOfTheWorkedExampleAndTheHeadFormulas)
         const char* v;
         const char* t;
         double h;
-    } cases[] = {{"0.7", "20", 1.53 + 3.8 * 0.035}, {"3.5", "100", 1.53 + 3.8 * 0.035}, {"0.5", "20", 0.22 + 24.9 * 0.025}};
+    } cases[] = {
+        {"0.7", "20", 1.53 + 3.8 * 0.035}, {"3.5", "100", 1.53 + 3.8 * 0.035}, {"0.5", "20", 0.22 + 24.9 * 0.025}};
     for (const Case& c : cases)
         EXPECT_NEAR(CalculateConcreteSidePressure(Formwork(0, 5, {{"V=", c.v}, {"T=", c.t}})).h, c.h, 1e-12)
             << c.v << "/" << c.t;
@@ -203,9 +211,17 @@ TEST(ConcreteSidePressure, OrdinatesFollowTheLateralPressureOfAFill)
         const QByteArray k = QByteArray::number(c.k, 'g', 15), g = QByteArray::number(c.gamma, 'g', 15);
         // V/T = 0.05: h = 1.53 + 3.8 · 0.05 = 1.72 m; F1 lies above K·γ·h.
         auto line = [&](const char* topH) {
-            return Formwork(0, 5, {{"RC=", g.constData()}, {"K1=", k.constData()}, {"K2=", "1"}, {"t0=", "10"},
-                                   {"V=", "1"}, {"T=", "20"}, {"U1=", "1"}, {"U2=", "0"}, {"ceP=", "0"},
-                                   {"TopH=", topH}});
+            return Formwork(0, 5,
+                            {{"RC=", g.constData()},
+                             {"K1=", k.constData()},
+                             {"K2=", "1"},
+                             {"t0=", "10"},
+                             {"V=", "1"},
+                             {"T=", "20"},
+                             {"U1=", "1"},
+                             {"U2=", "0"},
+                             {"ceP=", "0"},
+                             {"TopH=", topH}});
         };
         const double h = 1.72;
         EXPECT_NEAR(CalculateConcreteSidePressure(line("0")).Pmax, c.k * c.gamma * h, 0.005);
@@ -214,8 +230,7 @@ TEST(ConcreteSidePressure, OrdinatesFollowTheLateralPressureOfAFill)
             CreateConcreteSidePressureOlines(line(z), o);
             ASSERT_EQ(o.size(), 7) << z;
             const double depth = std::atof(z);
-            EXPECT_NEAR(GetLineValue(o[6], QStringLiteral("topP=")), c.k * c.gamma * std::min(depth, h), 0.006)
-                << z;
+            EXPECT_NEAR(GetLineValue(o[6], QStringLiteral("topP=")), c.k * c.gamma * std::min(depth, h), 0.006) << z;
         }
     }
 }

@@ -41,8 +41,8 @@ TEST(AppfSolve, StagesTendonsModelAndSupportsOfTheProjectsPages)
     TProjectManager& pm = project.Manager();
     const TOLines model = Obj({Ele(1, 1, {0, 0}, 2, {5, 0})});
     const TLine sup1 = Support({0, 0}, 2), sup2 = Support({5, 0}, 1);
-    pm.AppendOlinesSetToPageOlinesSet({TOLines(), OneLine(sup1), model, OneLine(sup2)}, QStringLiteral("施工阶段：3 浇筑"),
-                                      false);
+    pm.AppendOlinesSetToPageOlinesSet({TOLines(), OneLine(sup1), model, OneLine(sup2)},
+                                      QStringLiteral("施工阶段：3 浇筑"), false);
     pm.AppendOlinesSetToPageOlinesSet({TOLines(), model}, QStringLiteral("施工阶段=7"), false);
     pm.AppendOlinesSetToPageOlinesSet({TOLines(), model}, QStringLiteral("使用阶段一"), false);
     pm.AppendOlinesSetToPageOlinesSet({TOLines(), model}, QStringLiteral("二期使用阶段"), false);

@@ -136,9 +136,9 @@ TEST(EleNumbering, SplitsCarryTheReleaseCodes)
     // A support at an element end changes nothing; in the middle it splits.
     const TOLines beam = Obj({Coded({0, 0}, {4, 0}, 0)});
     EXPECT_EQ(SplitEleOlinesAtSupports(TOLinesSet{TOLines(), SupportAt({0, 0}, 2)}, beam).size(), 2);
-    for (const auto& [code, first, second] : {std::tuple{0, 3, 5}, std::tuple{1, 4, 5}, std::tuple{3, 3, 2},
-                                              std::tuple{4, 4, 2}, std::tuple{5, 2, 5}, std::tuple{6, 2, 6},
-                                              std::tuple{2, 2, 2}}) {
+    for (const auto& [code, first, second] :
+         {std::tuple{0, 3, 5}, std::tuple{1, 4, 5}, std::tuple{3, 3, 2}, std::tuple{4, 4, 2}, std::tuple{5, 2, 5},
+          std::tuple{6, 2, 6}, std::tuple{2, 2, 2}}) {
         const TOLines s =
             SplitEleOlinesAtSupports(TOLinesSet{TOLines(), SupportAt({1.5, 0}, 1)}, Obj({Coded({0, 0}, {4, 0}, code)}));
         ASSERT_EQ(s.size(), 3);
@@ -160,9 +160,9 @@ TEST(EleNumbering, SplitsCarryTheReleaseCodes)
 TEST(EleNumbering, SecondNumberingKeepsEveryLine)
 {
     // Equal height with a gap, an overlap on one line, an inclined pair.
-    const TOLines o = SortAndNumberEleOlinesII(Obj({Seg({6, 2}, {4, 2}), Seg({0, 2}, {2, 2}), Seg({0, 0}, {0, 2}),
-                                                    Seg({0, 0}, {0, 1.5}), Seg({2, 2}, {3, 3}), Seg({3, 3}, {4, 4}),
-                                                    Seg({0, 0}, {6, 0})}));
+    const TOLines o = SortAndNumberEleOlinesII(
+        Obj({Seg({6, 2}, {4, 2}), Seg({0, 2}, {2, 2}), Seg({0, 0}, {0, 2}), Seg({0, 0}, {0, 1.5}), Seg({2, 2}, {3, 3}),
+             Seg({3, 3}, {4, 4}), Seg({0, 0}, {6, 0})}));
     ASSERT_EQ(o.size() - 1, 7);
     // Bottom group first, then the upper group from the left.
     EXPECT_NEAR(GetLineStartPoint(o[1]).Y, 0, 1e-9);
@@ -215,8 +215,8 @@ TEST(EleNumbering, Supports)
     ASSERT_EQ(at.size(), 4);
     EXPECT_EQ(Key(at[1][1], "supportType="), 2);
     EXPECT_EQ(Key(at[3][1], "supportType="), 1);
-    const TOLinesSet ind = CreateSupportsAtIndicatorLines(Obj({Seg({0, 0}, {8, 0})}),
-                                                          Obj({Seg({2, 1}, {2, 2}), Seg({6, 1}, {6, 2}), Seg({20, 1}, {21, 1})}));
+    const TOLinesSet ind = CreateSupportsAtIndicatorLines(
+        Obj({Seg({0, 0}, {8, 0})}), Obj({Seg({2, 1}, {2, 2}), Seg({6, 1}, {6, 2}), Seg({20, 1}, {21, 1})}));
     ASSERT_EQ(ind.size(), 3);
     EXPECT_EQ(Key(ind[1][1], "supportType="), 2);
     EXPECT_EQ(Key(ind[1][1], "r1="), 1);

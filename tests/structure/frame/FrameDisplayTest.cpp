@@ -244,8 +244,15 @@ TEST(FrameDiagrams, ColourBands)
         double min, max, v;
         int band;
     };
-    for (const Case& c : {Case{0, 8, 4, 5}, {0, 8, 0.5, 2}, {0, 8, 0.49, 1}, {0, 8, 7.5, 9}, {0, 8, 8, 9},
-                          {0, 8, -1, 1}, {0, 8, 9, 9}, {5, 5, 5, 9}, {-4, 4, 0, 5}})
+    for (const Case& c : {Case{0, 8, 4, 5},
+                          {0, 8, 0.5, 2},
+                          {0, 8, 0.49, 1},
+                          {0, 8, 7.5, 9},
+                          {0, 8, 8, 9},
+                          {0, 8, -1, 1},
+                          {0, 8, 9, 9},
+                          {5, 5, 5, 9},
+                          {-4, 4, 0, 5}})
         EXPECT_EQ(GetDiagramColorBand(c.min, c.max, c.v), c.band) << c.v;
     EXPECT_EQ(GetDiagramBandColor(1), 0xFF0000);
     EXPECT_EQ(GetDiagramBandColor(5), 0x00FF00);

@@ -200,8 +200,8 @@ TEST(LoadCalculation, GeneralSystemsWithMoments)
     ExpectEquilibrium(cant);
 
     // A known moment on a simply supported beam with two unknown reactions.
-    TLoadCalculation km(Set({Arrow({1, 1}, {1, 0}, 8), Arc({2, 0}, 4, 0.3), Arrow({0, -1}, {0, 0}, 1, 1),
-                             Arrow({4, -1}, {4, 0}, 1, 1)}));
+    TLoadCalculation km(Set(
+        {Arrow({1, 1}, {1, 0}, 8), Arc({2, 0}, 4, 0.3), Arrow({0, -1}, {0, 0}, 1, 1), Arrow({4, -1}, {4, 0}, 1, 1)}));
     ASSERT_TRUE(km.StaticLoadCalculate());
     EXPECT_EQ(km.CalCulationType, 3);
     ExpectEquilibrium(km);

@@ -42,8 +42,9 @@ TEST(LoadObjects, UniformLoadLayout)
 
 TEST(LoadObjects, OrientedUniformLoadStandsAboveOrLeft)
 {
-    for (const auto& [a, b, hx, hy] : {std::tuple{P{0, 0}, P{3, 0}, 0.0, 1.0}, std::tuple{P{3, 0}, P{0, 0}, 0.0, 1.0},
-                                       std::tuple{P{0, 0}, P{0, 3}, -1.0, 0.0}, std::tuple{P{0, 3}, P{0, 0}, -1.0, 0.0}}) {
+    for (const auto& [a, b, hx, hy] :
+         {std::tuple{P{0, 0}, P{3, 0}, 0.0, 1.0}, std::tuple{P{3, 0}, P{0, 0}, 0.0, 1.0},
+          std::tuple{P{0, 0}, P{0, 3}, -1.0, 0.0}, std::tuple{P{0, 3}, P{0, 0}, -1.0, 0.0}}) {
         TOLines o;
         CreateOrientedEvenLoadOlines(Seg(a, b), o, 5, 1);
         ASSERT_EQ(o.size(), 5);
@@ -126,7 +127,7 @@ TEST(LoadObjects, ConvertedUniformLoadAndMissingLine)
         DrawContextScope scope(ctx);
         TOLines o;
         CreateOrientedEvenLoadOlines(Seg({0, 0}, {1, 0}), o, 1, 1); // arrow size of the page
-        ConvertToEvenLoadOlines(Seg({2.5, 1}, {2.5, 0.1}), o);       // drawn towards the element
+        ConvertToEvenLoadOlines(Seg({2.5, 1}, {2.5, 0.1}), o);      // drawn towards the element
         ASSERT_EQ(o.size(), 8);                                     // header + 6 arrows
         EXPECT_EQ(Key(o[1], "q="), 50);
         EXPECT_EQ(o[1].tag1, 100);

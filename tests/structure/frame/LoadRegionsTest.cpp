@@ -32,7 +32,8 @@ TOLines Trapezoid(double x0, double x1, double h0, double h1, double p0)
 TEST(LoadRegions, RegionValues)
 {
     // 2 high, first ordinate 2 long with P=10: scale 5.
-    const TOLines rect = Obj({Seg({0, 0}, {4, 0}), Strip({0, 0}, {0, 2}, 10), Seg({0, 2}, {4, 2}), Seg({4, 2}, {4, 0})});
+    const TOLines rect =
+        Obj({Seg({0, 0}, {4, 0}), Strip({0, 0}, {0, 2}, 10), Seg({0, 2}, {4, 2}), Seg({4, 2}, {4, 0})});
     EXPECT_EQ(GetLoadPerUnitOfRegion(rect), 5);
     EXPECT_EQ(GetLoadValueOfRegion(rect), 10);
     for (double x : {0.5, 2.0, 3.9})
@@ -46,8 +47,8 @@ TEST(LoadRegions, RegionValues)
 
     // A dividing line inside the region: the value is its full height, not
     // the distance between the first two lines the cut happens to meet.
-    const TOLines layered =
-        Obj({Seg({0, 0}, {4, 0}), Seg({0, 1}, {4, 1}), Strip({0, 0}, {0, 2}, 10), Seg({0, 2}, {4, 2}), Seg({4, 2}, {4, 0})});
+    const TOLines layered = Obj({Seg({0, 0}, {4, 0}), Seg({0, 1}, {4, 1}), Strip({0, 0}, {0, 2}, 10),
+                                 Seg({0, 2}, {4, 2}), Seg({4, 2}, {4, 0})});
     EXPECT_EQ(GetLineLoadAtDistance(layered, 2), 10);
 }
 
@@ -118,7 +119,7 @@ TEST(LoadRegions, ElementUniformLoads)
     EXPECT_NEAR(GetLineStartPoint(o[2]).X, 0, 1e-9);
     EXPECT_NEAR(GetLineStartPoint(o[3]).X, 3, 1e-9);
     EXPECT_NEAR(GetLineEndPoint(o[3]).Y, -0.5, 1e-9); // on the right side
-    CreateEleEvenLoadOlines(1, ele, o, 7, 0.5);         // one arrow cannot space: two
+    CreateEleEvenLoadOlines(1, ele, o, 7, 0.5);       // one arrow cannot space: two
     EXPECT_EQ(o.size(), 4);
 
     for (const auto& [n, shown] : {std::pair{4, 3}, std::pair{3, 2}}) {

@@ -32,10 +32,21 @@ TEST(ResultPrinters, ElementTablesOfAThreeElementModel)
     ShowStrucrureMechanicsElementCalculationresult(out, ele);
     // Three tables, each banner, blank, header and three rows numbered by position.
     ASSERT_EQ(out.size(), 3 * (3 + 1 + 3));
-    EXPECT_EQ(out[1], QStringLiteral("  -----------------------------------结构位移(线位移：mm；角位移：rad)-----------------------------------"));
-    EXPECT_EQ(out[3], QStringLiteral("   单元号             Ui             Vi          Cetai             Uj             Vj          Cetaj"));
-    EXPECT_EQ(out[4], QStringLiteral("    1            0.5              1            1.5              2            2.5              3"));
-    EXPECT_EQ(out[13], QStringLiteral("    3             31             32             33             34             35             36"));
+    EXPECT_EQ(
+        out[1],
+        QStringLiteral(
+            "  "
+            "-----------------------------------结构位移(线位移：mm；角位移：rad)-----------------------------------"));
+    EXPECT_EQ(
+        out[3],
+        QStringLiteral(
+            "   单元号             Ui             Vi          Cetai             Uj             Vj          Cetaj"));
+    EXPECT_EQ(out[4],
+              QStringLiteral(
+                  "    1            0.5              1            1.5              2            2.5              3"));
+    EXPECT_EQ(out[13],
+              QStringLiteral(
+                  "    3             31             32             33             34             35             36"));
     // Stresses of element 2: N 21, M 23 at i; N 24, M 26 at j; A 0.5, I 0.04, ys 0.3, yx 0.2.
     const std::array<double, 4> s = ElementFibreStresses(ele[2]);
     EXPECT_NEAR(s[0], (23 * 0.3 / 0.04 + 21 / 0.5) / 1000, 1e-12);
@@ -55,7 +66,9 @@ TEST(ResultPrinters, ElementTablesOfAThreeElementModel)
     showElementCoordinateInformation(out, ele);
     EXPECT_EQ(out[3], QStringLiteral("单元总数NE:3"));
     EXPECT_EQ(out[4], QStringLiteral("节点总数NJ:4"));
-    EXPECT_EQ(out.last(), QStringLiteral("   3      3         4          8           0         12          0          4          0"));
+    EXPECT_EQ(
+        out.last(),
+        QStringLiteral("   3      3         4          8           0         12          0          4          0"));
 
     out.clear();
     showElementInformation(out, ele);
@@ -84,8 +97,10 @@ TEST(ResultPrinters, SupportsAndLoads)
     ShowElementRestrainInformation(out, ele, sup);
     EXPECT_EQ(out[3], QStringLiteral("约束节点总数NJ:2"));
     ASSERT_EQ(out.size(), 5 + 2 + 2);
-    EXPECT_EQ(out[7], QStringLiteral("    1     约束     约束     自由      0      0      0      0      0      0          双向          双向            双向"));
-    EXPECT_EQ(out[8], QStringLiteral("    4     自由     约束     自由      0      0      0      0      0      0          双向          负向            双向"));
+    EXPECT_EQ(out[7], QStringLiteral("    1     约束     约束     自由      0      0      0      0      0      0       "
+                                     "   双向          双向            双向"));
+    EXPECT_EQ(out[8], QStringLiteral("    4     自由     约束     自由      0      0      0      0      0      0       "
+                                     "   双向          负向            双向"));
 
     out.clear();
     TOLinesSet loads{TOLines{}, Force({4, 0}, 50, -std::numbers::pi / 2), Uniform({4, 0}, {8, 0}, 10)};
@@ -94,7 +109,9 @@ TEST(ResultPrinters, SupportsAndLoads)
     EXPECT_TRUE(out.contains(QStringLiteral("节间荷载总数：1")));
     const qsizetype joint = out.indexOf(QStringLiteral("节点荷载总数：1")) + 3;
     EXPECT_EQ(out[joint], QStringLiteral("       2         0       -50         0"));
-    EXPECT_EQ(out.last(), QStringLiteral("       2       -10       -10         0         4         4              垂直于杆件的分布荷载"));
+    EXPECT_EQ(
+        out.last(),
+        QStringLiteral("       2       -10       -10         0         4         4              垂直于杆件的分布荷载"));
 }
 
 TEST(ResultPrinters, StageAndServiceResults)
@@ -118,5 +135,6 @@ TEST(ResultPrinters, StageAndServiceResults)
     ASSERT_GT(creep, 0);
     EXPECT_TRUE(out[creep + 3].startsWith(QStringLiteral("    1         3         0"))) << out[creep + 3].toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("  -------------------使用阶段:公路-I级--------------")));
-    EXPECT_EQ(out.last(), QStringLiteral("    2         0         0         0         0         0         0         0         0         0         0         0         0"));
+    EXPECT_EQ(out.last(), QStringLiteral("    2         0         0         0         0         0         0         0  "
+                                         "       0         0         0         0         0"));
 }

@@ -61,7 +61,7 @@ TEST(StrussTemplates, CountsAndStability)
         int type, n, members;
         bool simpleTruss; // m = 2j - 3: stable and statically determinate
     };
-    const Case cases[] = {{1, 3, 13, true}, {2, 3, 13, true}, {1, 4, 17, true}, {2, 5, 21, true}, {3, 4, 13, true},
+    const Case cases[] = {{1, 3, 13, true}, {2, 3, 13, true}, {1, 4, 17, true},  {2, 5, 21, true}, {3, 4, 13, true},
                           {4, 4, 13, true}, {3, 2, 5, true},  {5, 2, 22, false}, {5, 1, 12, false}};
     TStrussModelObject t;
     for (const Case& c : cases) {

@@ -24,10 +24,10 @@ TOLines Tendon(QList<TLine> lines, int type)
     TOLines o{TLine()};
     o.append(lines);
     TLine& l = o[1];
-    for (const auto& [k, v] : {std::pair{"psbClass=", 4.0}, std::pair{"gN=", 2.0}, std::pair{"kDia=", 80.0},
-                               std::pair{"kzhiYingLi=", 1350.0}, std::pair{"mozu=", 0.235}, std::pair{"pianCha=", 0.0015},
-                               std::pair{"zlStage=", 1.0}, std::pair{"zlType=", double(type)},
-                               std::pair{"beginElement=", 1.0}})
+    for (const auto& [k, v] :
+         {std::pair{"psbClass=", 4.0}, std::pair{"gN=", 2.0}, std::pair{"kDia=", 80.0},
+          std::pair{"kzhiYingLi=", 1350.0}, std::pair{"mozu=", 0.235}, std::pair{"pianCha=", 0.0015},
+          std::pair{"zlStage=", 1.0}, std::pair{"zlType=", double(type)}, std::pair{"beginElement=", 1.0}})
         SetLineValue(l, QString::fromLatin1(k), v);
     l.lineStr += QStringLiteral("<N1>");
     return o;
@@ -63,14 +63,16 @@ TEST(PsbDesignData, ClassesFromTheirTexts)
     EXPECT_EQ(std::vector<double>({c47.Fpk, c47.Fpd, c47.Fpdp, c47.Ep, c47.pA, c47.pg}),
               std::vector<double>({540, 450, 400, 210000, 1247.0, 10.3}));
     const TPsbDesignData wire = GetPsbDesignData(30); // 消除应力钢丝 光面 d=4 fpk=1770
-    EXPECT_EQ(std::vector<double>({wire.Fpd, wire.Fpdp, wire.Ep, wire.pA}), std::vector<double>({1200, 410, 205000, 12.57}));
+    EXPECT_EQ(std::vector<double>({wire.Fpd, wire.Fpdp, wire.Ep, wire.pA}),
+              std::vector<double>({1200, 410, 205000, 12.57}));
     // Every class has its area and mass row.
     for (int i = 0; i < kPsbClassCount; ++i)
         EXPECT_GT(GetPsbDesignData(i).pA, 0) << i;
     for (int bad : {-1, 57}) {
         const TPsbDesignData d = GetPsbDesignData(bad);
         EXPECT_TRUE(d.psbStr.isEmpty());
-        EXPECT_EQ(std::vector<double>({d.Fpk, d.Fpd, d.Fpdp, d.Ep, d.pD}), std::vector<double>({1470, 1000, 390, 195000, 0}));
+        EXPECT_EQ(std::vector<double>({d.Fpk, d.Fpd, d.Fpdp, d.Ep, d.pD}),
+                  std::vector<double>({1470, 1000, 390, 195000, 0}));
     }
     EXPECT_EQ(GetStrandSpecText(9), QStringLiteral("15.2mm(1X7)"));
     EXPECT_TRUE(GetStrandSpecText(15).isEmpty());
@@ -151,8 +153,8 @@ TEST(TendonPrinters, CurveElementTable)
     // origin is the bottom-left corner of the tendon.
     const QString row2 = out[7];
     EXPECT_EQ(row2, QStringLiteral("   2") + QString::asprintf("%8.3f%8.3f%8.3f%8.3f%8.3f%8.3f", 3 * c, 3.0, 10.0,
-                                                                     10 * (1 / std::cos(M_PI / 12) - 1),
-                                                                     10 * std::tan(M_PI / 12), 30.0));
+                                                               10 * (1 / std::cos(M_PI / 12) - 1),
+                                                               10 * std::tan(M_PI / 12), 30.0));
     EXPECT_TRUE(out[6].startsWith(QStringLiteral("   1   0.000   0.000")));
     EXPECT_TRUE(out[9].startsWith(QStringLiteral("   4") + QString::asprintf("%8.3f", 6 * c + 10)));
 }

@@ -60,7 +60,7 @@ TEST(GirderSegments, SegmentObjectAndItsEndSections)
     EXPECT_EQ(End(o[2]).Y, -2);
     EXPECT_EQ(End(o[3]).X, 0);
     EXPECT_EQ(End(o[3]).Y, -3);
-    EXPECT_NEAR(Start(o[5]).Y, -0.7, 1e-12); // d7 below the top
+    EXPECT_NEAR(Start(o[5]).Y, -0.7, 1e-12);   // d7 below the top
     EXPECT_NEAR(End(o[6]).Y, -3 + 1.3, 1e-12); // d13 above the bottom
     for (qsizetype i = 1; i < o.size(); ++i) {
         EXPECT_EQ(o[i].LineGroupUseType, 95);

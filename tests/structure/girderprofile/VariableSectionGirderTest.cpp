@@ -40,10 +40,7 @@ QString Message(const TZdmParameters& p)
     return {};
 }
 
-TLine Vertical(double x, double y1, double y2)
-{
-    return GetLineFromTwoPoint({x, y1}, {x, y2});
-}
+TLine Vertical(double x, double y1, double y2) { return GetLineFromTwoPoint({x, y1}, {x, y2}); }
 
 } // namespace
 
@@ -102,8 +99,16 @@ TEST(VariableSectionGirder, StraightEdgeEqualSlabsAndRefusedParameters)
         {[](TZdmParameters& q) { q.leftW2 = 45; }, u"数据不合理，操作失败!"},
         {[](TZdmParameters& q) { q.rightW2 = 50; }, u"数据不合理，操作失败!"},
         // Both transitions meet: no box between them to take a slab.
-        {[](TZdmParameters& q) { q.leftW2 = 21.3; q.rightW2 = 22.7; }, u"数据不合理，操作失败!"},
-        {[](TZdmParameters& q) { q.leftW1 = -1; q.leftW2 = 4; }, u"原始数据不合理，操作失败!"},
+        {[](TZdmParameters& q) {
+             q.leftW2 = 21.3;
+             q.rightW2 = 22.7;
+         },
+         u"数据不合理，操作失败!"},
+        {[](TZdmParameters& q) {
+             q.leftW1 = -1;
+             q.leftW2 = 4;
+         },
+         u"原始数据不合理，操作失败!"},
     };
     for (const auto& b : bad) {
         TZdmParameters q;

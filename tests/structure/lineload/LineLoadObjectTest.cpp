@@ -34,7 +34,8 @@ TOLines Diagram(std::initializer_list<Ord> ords, double scale = 10, double y0 = 
     for (qsizetype i = 1; i < tops.size(); ++i) {
         if (std::abs(tops[i].X - tops[i - 1].X) < 1e-9)
             continue; // the step itself is the second ordinate
-        o.append(topsRightToLeft ? Line(tops[i], tops[i - 1], kLineLoadKind) : Line(tops[i - 1], tops[i], kLineLoadKind));
+        o.append(topsRightToLeft ? Line(tops[i], tops[i - 1], kLineLoadKind)
+                                 : Line(tops[i - 1], tops[i], kLineLoadKind));
     }
     o.append(Line({ords.begin()->x, y0}, {(ords.end() - 1)->x, y0}, kLineLoadKind));
     return o;
@@ -71,8 +72,8 @@ TEST(LineLoadObject, TotalLoadOfFlatTriangularAndReversedDiagrams)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TOLines refs = LineLoad::ReferenceVerticals(c.refs.isEmpty() ? TOLinesSet{TOLines()} : c.refs);
-        const TOLinesSet parts = refs.size() == 3 ? LineLoad::PartLoads(c.diagram, &refs[1], &refs[2])
-                                                  : LineLoad::PartLoads(c.diagram);
+        const TOLinesSet parts =
+            refs.size() == 3 ? LineLoad::PartLoads(c.diagram, &refs[1], &refs[2]) : LineLoad::PartLoads(c.diagram);
         EXPECT_EQ(parts.size() - 1, c.parts);
         const TOLines total = LineLoad::TotalLoad(c.diagram, c.refs.isEmpty() ? TOLinesSet{TOLines()} : c.refs, 0.25);
         ASSERT_EQ(total.size(), 2);
@@ -215,8 +216,8 @@ TEST(LineLoadBarModel, TwoSpansAtTheMaximumAndAMemberOutsideTheDiagram)
     // Two spans under a flat diagram and a third one beyond it.
     const TOLines d = Diagram({{0, 12}, {8, 12}}, 10, 2);
     const LineLoad::TBarLoading r = LineLoad::LoadBarModel(
-        d, Obj({Ele(1, 1, {0, 0}, 2, {4, 0}), Ele(2, 2, {4, 0}, 3, {8, 0}), Ele(3, 3, {8, 0}, 4, {12, 0})}), 0.5,
-        0.5, 0.3);
+        d, Obj({Ele(1, 1, {0, 0}, 2, {4, 0}), Ele(2, 2, {4, 0}, 3, {8, 0}), Ele(3, 3, {8, 0}, 4, {12, 0})}), 0.5, 0.5,
+        0.3);
     ASSERT_EQ(r.model.size(), 4);
     ASSERT_EQ(r.loads.size(), 3);
     int first = 0, later = 0;

@@ -91,8 +91,8 @@ TEST_F(BlockObjects, WebsAndCellOfABoxGirder)
     // Webs: (γ·L·2 + outer formwork / 2)·K1 + qc·L·1·K2. Cell: the bottom slab
     // takes the bottom formwork over its share of the inner width (4 of 4),
     // the top slab the inner formwork and the crowd on the block's plan.
-    const double web = (26 * 3 * 2 + 4) * 1.2 + 2.5 * 3 * 1 * 1.4;  // 202.5
-    const double bottom = (26 * 3 * 1.6 + 20) * 1.2;                // 173.76
+    const double web = (26 * 3 * 2 + 4) * 1.2 + 2.5 * 3 * 1 * 1.4;    // 202.5
+    const double bottom = (26 * 3 * 1.6 + 20) * 1.2;                  // 173.76
     const double top = (26 * 3 * 1.2 + 10) * 1.2 + 2.5 * 3 * 4 * 1.4; // 166.32
     ExpectArrows(b.blockLoadOlines, {{100, web}, {300, 173.8}, {400, 166.3}, {500, web}});
     EXPECT_NEAR(RoundToDigits(bottom, 1), 173.8, 1e-9);
@@ -141,7 +141,8 @@ TEST_F(BlockObjects, RefusalsSetTheFieldsReachedBeforeThem)
 
     AppendOlinesToMylines(Section(Poly({{2, 3}, {3, 3}, {3, 3.5}, {2, 3.5}})));
     TBlockObjectsBuilder two = Builder({2});
-    ExpectRefusal([&] { two.CreatBolckOlines(Values()); }, "没有捕捉到截面对象,或捕捉到了2截面对象，多于一个截面对象,操作失败");
+    ExpectRefusal([&] { two.CreatBolckOlines(Values()); },
+                  "没有捕捉到截面对象,或捕捉到了2截面对象，多于一个截面对象,操作失败");
     EXPECT_EQ(two.effectiveBoundOlinsSet.size(), 3);
     EXPECT_TRUE(two.blockLoadOlines.isEmpty());
 }
@@ -166,7 +167,7 @@ TEST_F(BlockObjects, ABlockOfThreeLoopsTakesNoFormworkOfAnotherBlock)
     b.CreatBolckOlines(Values());
     const double web = RoundToDigits((RoundToDigits(26 * 3 * 1.25, 3) + 4) * 1.2 + 2.5 * 3 * 0.5 * 1.4, 1);
     const double slab = RoundToDigits(26 * 3 * 0.65, 3) * 1.2; // no formwork
-    const double crowd = 2.5 * 3 * 1.3 * 1.4;                   // on the top slab only
+    const double crowd = 2.5 * 3 * 1.3 * 1.4;                  // on the top slab only
     ExpectArrows(b.blockLoadOlines, {{100, web},
                                      {300, RoundToDigits(slab, 1)},
                                      {400, RoundToDigits(slab, 1)},

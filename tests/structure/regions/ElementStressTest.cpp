@@ -13,8 +13,8 @@
 namespace {
 
 // An element 4 long with area 0.1, I 0.01, depth 0.5 split evenly about its axis.
-TLine Element(std::initializer_list<std::pair<const char*, double>> forces,
-              TUserDefPoint a = {0, 0}, TUserDefPoint b = {4, 0})
+TLine Element(std::initializer_list<std::pair<const char*, double>> forces, TUserDefPoint a = {0, 0},
+              TUserDefPoint b = {4, 0})
 {
     TLine l = GetLineFromTwoPoint(a, b);
     l.LineGroupUseType = kEleObjectKind;
@@ -68,7 +68,7 @@ TEST(ElementStressDiagram, BendingZeroForceAndRefusal)
     EXPECT_NEAR(b.fibreStress[1], -250, 1e-9);
     EXPECT_NEAR(b.fibreStress[2], -250, 1e-9);
     EXPECT_NEAR(b.fibreStress[3], 250, 1e-9);
-    ExpectLine(b.diagram[6], {10, 8}, {6, 8});   // outwards
+    ExpectLine(b.diagram[6], {10, 8}, {6, 8});    // outwards
     ExpectLine(b.diagram[7], {10, 12}, {14, 12}); // inwards
 
     const TStressDiagram zero = CreateElementStressDiagram(Element({}), kAxis, {});
@@ -147,7 +147,8 @@ TEST_F(ElementCasesOnPage, EnvelopeAndRefusals)
         const char* message;
     } cases[] = {
         {Guide({{2, 0}, {40, 10}}), "指引线捕捉到的对象数据少于2个，操作失败！"},
-        {Guide({{2, 0}, {60.5, 0}, {40, 10}}), "指引线捕捉到的对象中不全是杆件有限元对象，包含有其它图形对象，操作失败！"},
+        {Guide({{2, 0}, {60.5, 0}, {40, 10}}),
+         "指引线捕捉到的对象中不全是杆件有限元对象，包含有其它图形对象，操作失败！"},
         {Guide({{2, 0}, {3, 0}, {40, 10}}), "指引线捕捉到了同一个杆件有限元对象，操作失败！"},
         {Guide({{2, 0}, {82, 0}, {40, 10}}), "指引线捕捉到的杆件有限元对象不是属于同一结构模型，操作失败！"},
     };

@@ -53,21 +53,21 @@ TEST(SectionCut, DepthWidthAndFirstMomentAboveTheCut)
         double y0, x1, x2;
         double y, b, S;
     } cases[] = {
-        {0.5, 0.5, 1.5, 0.5, 2, 0.25},
-        {0.75, -1, 3, 0.25, 2, 2 * 0.25 * 0.375},
-        {1, 0, 2, 0, 2, 0},
+        {0.5, 0.5, 1.5, 0.5, 2, 0.25}, {0.75, -1, 3, 0.25, 2, 2 * 0.25 * 0.375}, {1, 0, 2, 0, 2, 0},
         {0.2, 3, 4, 0, 0, 0}, // misses the middle line
         {1.5, 0, 2, 0, 0, 0}, // above the section
     };
     for (const auto& c : cases) {
-        const TSecCutParameters p = GetSecParameterOfPointByHorizontalLine(r, GetLineFromTwoPoint({c.x1, c.y0}, {c.x2, c.y0}));
+        const TSecCutParameters p =
+            GetSecParameterOfPointByHorizontalLine(r, GetLineFromTwoPoint({c.x1, c.y0}, {c.x2, c.y0}));
         EXPECT_NEAR(p.y, c.y, 1e-9) << c.y0;
         EXPECT_NEAR(p.b, c.b, 1e-9) << c.y0;
         EXPECT_NEAR(p.S, c.S, 1e-9) << c.y0;
     }
     // Through the cell of a tube: two walls of 0.1, S of the top wall and
     // the wall stubs above the centroid.
-    const TSecCutParameters t = GetSecParameterOfPointByHorizontalLine(Tube(0), GetLineFromTwoPoint({0, 0.5}, {1, 0.5}));
+    const TSecCutParameters t =
+        GetSecParameterOfPointByHorizontalLine(Tube(0), GetLineFromTwoPoint({0, 0.5}, {1, 0.5}));
     EXPECT_NEAR(t.b, 0.2, 1e-9);
     EXPECT_NEAR(t.S, 0.1 * 0.45 + 2 * 0.1 * 0.4 * 0.2, 1e-9);
 }

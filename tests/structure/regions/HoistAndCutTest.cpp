@@ -43,9 +43,9 @@ protected:
 
 TEST_F(HoistAndCut, RotationTurnsTheObjectAndUpdatesItsCables)
 {
-    AppendOlinesToMylines(Plain({0, 0}, {10, 0}));           // the hoisted beam, lines 1
-    AppendOlinesToMylines(Cable({10, 0}, {10, 10}, 50));     // line 2: lower end on the beam
-    AppendOlinesToMylines(Cable({2, 0}, {4, 0}, 30));        // line 3: both ends on the beam
+    AppendOlinesToMylines(Plain({0, 0}, {10, 0}));       // the hoisted beam, lines 1
+    AppendOlinesToMylines(Cable({10, 0}, {10, 10}, 50)); // line 2: lower end on the beam
+    AppendOlinesToMylines(Cable({2, 0}, {4, 0}, 30));    // line 3: both ends on the beam
     const TUserDefPoint s3{10 * std::cos(M_PI / 6), 10 * std::sin(M_PI / 6)};
     RunHoistingRotation(Guide({{0, 0}, {10, 0}, s3, {5, 0}, {10, 10}, {3, 0}}));
 

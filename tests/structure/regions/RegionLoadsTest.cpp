@@ -31,10 +31,7 @@ TBoundaryLoadValues Values()
 }
 
 // The design load of a region computed by hand: (γLA + qf·L·w)·K1 + (qc + qv)·L·w·K2.
-double Design(double area, double width)
-{
-    return (26 * 3 * area + 2 * 3 * width) * 1.2 + 4.5 * 3 * width * 1.4;
-}
+double Design(double area, double width) { return (26 * 3 * area + 2 * 3 * width) * 1.2 + 4.5 * 3 * width * 1.4; }
 
 double P(const TLine& l) { return GetLineValue(l, QStringLiteral("p=")); }
 

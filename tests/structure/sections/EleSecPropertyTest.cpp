@@ -168,8 +168,8 @@ TEST(EleSecProperty, LeaderTransfer)
     const QString before = NumericText(after[2]);
     TransferSecPropertyToEleByLeader(TOLines{TLine(), GetLineFromTwoPoint({3, 3}, {6.5, 5})});
     EXPECT_EQ(rec.lastText(), QStringLiteral("指引线的起点没有截面对象，不能完成将截面对象特性向单元截面特性转换！"));
-    TransferSecPropertyToEleByLeader(TOLines{TLine(), GetLineFromTwoPoint({0.2, 0.1}, {6.5, 5}),
-                                             GetLineFromTwoPoint({6.5, 5}, {6, 5})});
+    TransferSecPropertyToEleByLeader(
+        TOLines{TLine(), GetLineFromTwoPoint({0.2, 0.1}, {6.5, 5}), GetLineFromTwoPoint({6.5, 5}, {6, 5})});
     EXPECT_EQ(rec.lastText(), QStringLiteral("指引线指向的点提取了两个以上的单元，有限元模型有误！"));
     EXPECT_EQ(NumericText(elements()[2]), before);
     TransferSecPropertyToEleByLeader(TOLines());

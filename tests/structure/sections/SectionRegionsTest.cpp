@@ -113,8 +113,8 @@ TEST(SectionRegions, ArcsOfTheMeshAreCutInFive)
 
 TEST(SectionRegions, SameSectionTellsSmallShapesApart)
 {
-    const TOLines c5 = CreateSteelShapeSecOlines(2, 1, 1, {0, 0}, 0);   // "[5"
-    const TOLines c63 = CreateSteelShapeSecOlines(2, 2, 1, {0, 0}, 0);  // "[6.3"
+    const TOLines c5 = CreateSteelShapeSecOlines(2, 1, 1, {0, 0}, 0);  // "[5"
+    const TOLines c63 = CreateSteelShapeSecOlines(2, 2, 1, {0, 0}, 0); // "[6.3"
     ASSERT_GT(c5.size(), 1);
     ASSERT_GT(c63.size(), 1);
     EXPECT_FALSE(IsSameSection(c5, c63));
@@ -170,4 +170,3 @@ TEST(SectionRegions, NumberingOfTheModelsSections)
     // one it matches nothing ("[5" differs), so the numbering refuses.
     EXPECT_EQ(NumberEleSections(mixed, secs), 0);
 }
-

@@ -35,10 +35,7 @@ double LastDigit(const QString& text, const char* key)
     return dot < 0 ? 1 : std::pow(10.0, -double(number.size() - dot - 1));
 }
 
-QStringList Numbers(const QString& designation)
-{
-    return designation.mid(1).split(QChar(0x00D7));
-}
+QStringList Numbers(const QString& designation) { return designation.mid(1).split(QChar(0x00D7)); }
 
 } // namespace
 
@@ -68,7 +65,8 @@ TEST(SteelShapes, EveryChannelOutlineGivesItsTabulatedValues)
         const TSectionData d = GetSectionDataOfSecOlines(sec);
         EXPECT_TRUE(Agrees(d.Area * 1e4, V(text, "a="), LastDigit(text, "a="), 0.006))
             << name.toStdString() << " a " << d.Area * 1e4 << " " << V(text, "a=");
-        EXPECT_TRUE(Agrees(d.Iyc * 1e8, V(text, "ix="), LastDigit(text, "ix="), kKeptStrongAxis.contains(name) ? 0.07 : 0.015))
+        EXPECT_TRUE(
+            Agrees(d.Iyc * 1e8, V(text, "ix="), LastDigit(text, "ix="), kKeptStrongAxis.contains(name) ? 0.07 : 0.015))
             << name.toStdString() << " ix " << d.Iyc * 1e8 << " " << V(text, "ix=");
         EXPECT_TRUE(Agrees(d.Ixc * 1e8, V(text, "iy="), LastDigit(text, "iy="), 0.025))
             << name.toStdString() << " iy " << d.Ixc * 1e8 << " " << V(text, "iy=");
@@ -188,8 +186,8 @@ TEST(SteelShapes, EveryHBeamOutlineGivesItsArea)
 TEST(SteelShapes, ContradictionsAreMended)
 {
     QString name, text;
-    for (const auto& [index, key, value] : {std::tuple{19, "a=", 40.034}, std::tuple{39, "a=", 43.817},
-                                            std::tuple{41, "a=", 8.296}}) {
+    for (const auto& [index, key, value] :
+         {std::tuple{19, "a=", 40.034}, std::tuple{39, "a=", 43.817}, std::tuple{41, "a=", 8.296}}) {
         GetChannelSteelSpec(index, name, text);
         EXPECT_EQ(V(text, key), value) << name.toStdString();
     }

@@ -139,8 +139,7 @@ TEST(BaileyModel, DoubleLayerSharesAReinforcedMiddleChord)
     ASSERT_EQ(m.ele.size() - 1, 46);
     for (qsizetype i = 1; i < m.ele.size(); ++i) {
         const TLine& l = m.ele[i];
-        const bool middle =
-            std::abs(l.ExtractPoint(0).Y - 1.4) < 1e-9 && std::abs(l.ExtractPoint(1).Y - 1.4) < 1e-9;
+        const bool middle = std::abs(l.ExtractPoint(0).Y - 1.4) < 1e-9 && std::abs(l.ExtractPoint(1).Y - 1.4) < 1e-9;
         EXPECT_EQ(Key(l, "JiaQiangSec="), middle ? 1 : 0);
         EXPECT_EQ(Key(l, "a="), middle ? 0.0051 : Key(l, "a=") == 0.00255 ? 0.00255 : 0.000953);
     }
@@ -238,8 +237,10 @@ TEST(BaileyModel, EquivalentBeamSectionAndSupports)
         bool reinforced, twoLayers;
         double iy, weight;
     };
-    for (const Case c : {Case{false, false, 0.002504972, 0.9}, {true, false, 0.005774344, 4.3 / 3},
-                         {false, true, 0.010742944, 1.8}, {true, true, 0.022981276, 7.0 / 3}}) {
+    for (const Case c : {Case{false, false, 0.002504972, 0.9},
+                         {true, false, 0.005774344, 4.3 / 3},
+                         {false, true, 0.010742944, 1.8},
+                         {true, true, 0.022981276, 7.0 / 3}}) {
         const TEquivalentSection s = BaileyEquivalentSection(c.reinforced, c.reinforced, c.twoLayers);
         EXPECT_EQ(s.iy, c.iy);
         EXPECT_NEAR(s.a * 78.5, c.weight, 1e-12) << c.reinforced << c.twoLayers;

@@ -121,7 +121,8 @@ TEST(MilitaryBeam, ProvidersAndRecords)
     EXPECT_EQ(MilitaryBeamRecords(QStringLiteral("标准跨(17m)")),
               MilitaryBeamRecords(QStringLiteral("一端标准支点一端低支点(17m)(二)")));
     for (const char* n : {"32米双层", "36米双层"}) {
-        const TOLines a = GetJunYongLiangOlines1(QString::fromUtf8(n)), b = GetJunYongLiangOlines4(QString::fromUtf8(n));
+        const TOLines a = GetJunYongLiangOlines1(QString::fromUtf8(n)),
+                      b = GetJunYongLiangOlines4(QString::fromUtf8(n));
         ASSERT_GT(a.size(), 1);
         ASSERT_EQ(a.size(), b.size());
         for (qsizetype i = 1; i < a.size(); ++i)

@@ -44,8 +44,16 @@ TEST(StandardTrusses, LineCountsOfTheNineTrusses)
     {
         int type, n, lines;
     };
-    for (const Case c : {Case{1, 3, 13}, {2, 3, 13}, {3, 4, 30}, {4, 4, 30}, {5, 4, 17}, {6, 6, 25}, {7, 2, 5},
-                         {7, 4, 13}, {8, 4, 13}, {9, 3, 19}}) {
+    for (const Case c : {Case{1, 3, 13},
+                         {2, 3, 13},
+                         {3, 4, 30},
+                         {4, 4, 30},
+                         {5, 4, 17},
+                         {6, 6, 25},
+                         {7, 2, 5},
+                         {7, 4, 13},
+                         {8, 4, 13},
+                         {9, 3, 19}}) {
         const TOLines o = BuildStandardTruss(c.type, Params(c.n));
         EXPECT_EQ(o.size() - 1, c.lines) << c.type << " " << c.n;
         for (qsizetype i = 1; i < o.size(); ++i)

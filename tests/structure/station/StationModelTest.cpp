@@ -88,7 +88,8 @@ TEST(StationModel, WallCutAtSlabAndEarthPointsAndSnappedNearNodes)
 
 TEST(StationModel, CombinationFactorsOfTheThreeCalculationTypes)
 {
-    const auto basic = StationCombinationFactors(0), ch = StationCombinationFactors(1), qp = StationCombinationFactors(2);
+    const auto basic = StationCombinationFactors(0), ch = StationCombinationFactors(1),
+               qp = StationCombinationFactors(2);
     for (int i : {1, 3, 4, 5, 6, 7, 8, 9})
         EXPECT_EQ(basic[size_t(i)], 1.485) << i;
     EXPECT_EQ(basic[2], 1.54);
@@ -183,7 +184,8 @@ TEST(StationModel, SolvedModelIsInEquilibrium)
     for (const TOLines& o : out)
         if (o.size() > 1 && o[1].LineGroupUseType == kSupportKind) {
             const P p = GetSupportJointPoint(o[1]);
-            if (std::none_of(joints.begin(), joints.end(), [&](const P& q) { return GetDistanceOfTwoPoint(p, q) < 1e-4; }))
+            if (std::none_of(joints.begin(), joints.end(),
+                             [&](const P& q) { return GetDistanceOfTwoPoint(p, q) < 1e-4; }))
                 joints.append(p);
         }
     EXPECT_EQ(joints.size(), 21);

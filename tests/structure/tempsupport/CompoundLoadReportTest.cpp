@@ -11,9 +11,9 @@ namespace {
 TLine Region(double area, double width)
 {
     TLine l;
-    const QList<QPair<QString, double>> keys{{"OutCal=", 1},    {"RenQun=", 2.5}, {"MuBan=", 2},    {"RongZhong=", 26},
-                                             {"ZhengDao=", 2},  {"U1=", 1.2},     {"U2=", 1.4},     {"ZongXiangL=", 3},
-                                             {"Area=", area},   {"Width=", width}};
+    const QList<QPair<QString, double>> keys{{"OutCal=", 1},   {"RenQun=", 2.5}, {"MuBan=", 2}, {"RongZhong=", 26},
+                                             {"ZhengDao=", 2}, {"U1=", 1.2},     {"U2=", 1.4},  {"ZongXiangL=", 3},
+                                             {"Area=", area},  {"Width=", width}};
     for (const auto& k : keys)
         SetLineValue(l, k.first, k.second);
     return l;

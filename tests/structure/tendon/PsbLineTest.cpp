@@ -116,8 +116,8 @@ TEST(PsbTextCurves, BlocksOfPointsWithFilletsAndTheirLastLeg)
     ASSERT_EQ(c[3].size() - 1, 1);
     ExpectPoint(GetLineEndPoint(c[3][1]), P(5, 1), "two points");
 
-    EXPECT_THROW(ParsePsbCurvesFromText({QStringLiteral("钢束竖弯信息"), QStringLiteral("X(m)"),
-                                         QStringLiteral("[1]"), QStringLiteral("A1,x")}),
+    EXPECT_THROW(ParsePsbCurvesFromText({QStringLiteral("钢束竖弯信息"), QStringLiteral("X(m)"), QStringLiteral("[1]"),
+                                         QStringLiteral("A1,x")}),
                  EConvertError);
 }
 

@@ -427,5 +427,6 @@ TEST(PinChaCalc, ReportAnglesHaveTwoDigitMinutesAndSeconds)
 
     const TPinChaInput in = ConnectingTraverseExample(0).input;
     const QStringList rep = ConnectingTraverseReport(in, AdjustConnectingTraverse(in));
-    EXPECT_TRUE(rep.contains(QStringLiteral("B3=236:08:07                 调整角=1.11\""))) << rep.join('\n').toStdString();
+    EXPECT_TRUE(rep.contains(QStringLiteral("B3=236:08:07                 调整角=1.11\"")))
+        << rep.join('\n').toStdString();
 }
