@@ -1,13 +1,23 @@
 #include "Startup.h"
 
+#include "BridgeGuiInstall.h"
+#include "BridgeInstall.h"
+#include "EditorGuiInstall.h"
 #include "EditorInstall.h"
 #include "GeometryInstall.h"
 #include "HostInstall.h"
+#include "RailwayGuiInstall.h"
+#include "RailwayInstall.h"
+#include "RouteGuiInstall.h"
 #include "RouteInstall.h"
 #include "ShellInstall.h"
 #include "SplashFrm.h"
+#include "StructureGuiInstall.h"
 #include "StructureInstall.h"
+#include "SurveyGuiInstall.h"
 #include "SurveyInstall.h"
+#include "TempworksGuiInstall.h"
+#include "TempworksInstall.h"
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -45,20 +55,42 @@ void PrepareOrvixApplication()
 void InstallOrvixLibraries()
 {
     // The box first, so that every later step can show its messages; then
-    // every area library in library order.
+    // every calculation library and every GUI library in library order.
     InstallMessageBoxWindow();
     InstallHost();
     InstallGeometry();
     InstallEditor();
     InstallRoute();
     InstallStructure();
+    InstallBridge();
+    InstallTempworks();
+    InstallRailway();
     InstallSurvey();
+    InstallEditorGui();
     InstallShell();
+    InstallRouteGui();
+    InstallStructureGui();
+    InstallBridgeGui();
+    InstallTempworksGui();
+    InstallRailwayGui();
+    InstallSurveyGui();
 }
 
 void UninstallOrvixLibraries()
 {
+    UninstallSurveyGui();
+    UninstallRailwayGui();
+    UninstallTempworksGui();
+    UninstallBridgeGui();
+    UninstallStructureGui();
+    UninstallRouteGui();
     UninstallShell();
+    UninstallEditorGui();
+    UninstallSurvey();
+    UninstallRailway();
+    UninstallTempworks();
+    UninstallBridge();
+    UninstallStructure();
     UninstallRoute();
     UninstallEditor();
     UninstallGeometry();

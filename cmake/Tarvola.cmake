@@ -8,8 +8,8 @@ set(TARVOLA_PCH_WIDGETS
     <QCheckBox> <QTableWidget> <QTabWidget> <QBoxLayout>)
 
 # tarvola_library(<target> [LIBS <libs...>])
-# A shared library made of every .cpp/.h below the calling folder (or the
-# folders named in DIRS, relative to it). The folder itself is the include
+# A shared library made of every .cpp/.h below the calling folder but its
+# gui/ folder (or the folders named in DIRS, relative to it). The folder itself is the include
 # root, so headers are included as "records/PubTypes.h".
 function(tarvola_library target)
   cmake_parse_arguments(ARG "" "" "LIBS;DIRS" ${ARGN})
@@ -22,6 +22,10 @@ function(tarvola_library target)
          ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.h)
     list(APPEND srcs ${found})
   endforeach()
+  # An area's GUI half in gui/ is a library of its own.
+  if(ARG_DIRS STREQUAL ".")
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/(\\./)?gui/")
+  endif()
   add_library(${target} SHARED ${srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
@@ -43,7 +47,10 @@ function(tarvola_test folder)
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
   string(REPLACE "/" "_" name "test_${folder}")
   add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  # support/gui: the fixtures of the GUI test programs (a drawing window, a
+  # dispatched form, the editing session).
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_CURRENT_SOURCE_DIR}/support/gui
+                                             ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarvola_testsupport GTest::gtest GTest::gmock Qt6::Test)
   target_precompile_headers(${name} PRIVATE ${TARVOLA_PCH_HEADERS} ${TARVOLA_PCH_WIDGETS} <gtest/gtest.h> <QTest>)
   gtest_discover_tests(${name}

@@ -1,61 +1,25 @@
 #include "EditorInstall.h"
 
+#include "records/LibraryInstalls.h"
+
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
-#include "forms/BaseGraphicFm.h"
-#include "forms/BoxFm.h"
-#include "forms/DimPasFm.h"
-#include "forms/FuJian_Frm.h"
-#include "forms/GridFrm.h"
-#include "forms/MeasuePtFm.h"
-#include "forms/TableFm.h"
-#include "forms/TextFm.h"
-#include "forms/TimeFm.h"
-#include "forms/reaboutForm.h"
-#include "forms/remain.h"
-#include "kinds/ObjectDispatcher.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "table/DrawGridP.h"
 #include "table/GridWorkbook.h"
 
-namespace {
-QList<std::pair<QString, TObjectEditor>> AnnotationEditors()
-{
-    return {
-        {QStringLiteral("TTextFm"), &OpenTextFmEditor},         {QStringLiteral("TBoxFm"), &OpenBoxFmEditor},
-        {QStringLiteral("TArrowFm"), &OpenArrowFmEditor},       {QStringLiteral("TTableFm"), &OpenTableFmEditor},
-        {QStringLiteral("TTimeFm"), &OpenTimeFmEditor},         {QStringLiteral("TFuJian_Frm"), &OpenFuJianEditor},
-        {QStringLiteral("TMeasuePtFm"), &OpenMeasuePtFmEditor},
-    };
-}
-} // namespace
-
 void InstallEditor()
 {
+    NoteLibraryInstalled(QStringLiteral("editor"));
     // Drawn tables and the calculation tables of their format.
     RegisterObjectRenderer(QStringLiteral("Show7690Olines"), &TMyDrawGrid::Show7690Olines);
-    // The table designer edits a copy; the dispatcher stores what it renders.
-    RegisterObjectEditor(QStringLiteral("TGrid_Frm"), &OpenGridFrmEditor);
-    // The dialogs of basic shapes and dimensions replace the object themselves.
-    RegisterBaseGraphicEditor();
-    RegisterDimPasEditor();
-    // The result window's "&About..." shows the symbol help box.
-    TwordForm::Dialogs().About = [](QWidget* owner) { TAboutBox::Show(owner, {}); };
-    // The annotation editors change the page themselves.
-    for (const auto& [form, editor] : AnnotationEditors())
-        RegisterObjectEditor(form, editor);
     // The grid forms' spreadsheet exchange: the workbook layer.
     SetGridWorkbookExchange({&WriteGridWorkbook, &ReadGridWorkbook, &OpenWithDefaultProgram});
 }
 
 void UninstallEditor()
 {
+    NoteLibraryUninstalled(QStringLiteral("editor"));
     SetGridWorkbookExchange({});
-    TwordForm::Dialogs().About = {};
-    UnregisterObjectEditor(QStringLiteral("TdimPasFm"));
-    UnregisterObjectEditor(QStringLiteral("TBaseGraphicFm"));
-    UnregisterObjectEditor(QStringLiteral("TGrid_Frm"));
-    for (const auto& entry : AnnotationEditors())
-        UnregisterObjectEditor(entry.first);
     UnregisterObjectRenderer(QStringLiteral("Show7690Olines"));
 }

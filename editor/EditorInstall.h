@@ -1,5 +1,5 @@
 #pragma once
 // Start-up of the editor library, called after InstallGeometry: the renderer
-// of drawn tables and the editor forms of the editor's object kinds.
+// of drawn tables and the grids' spreadsheet exchange.
 void InstallEditor();
 void UninstallEditor();

@@ -1,5 +1,7 @@
 #include "GeometryInstall.h"
 
+#include "records/LibraryInstalls.h"
+
 #include "kernel/LinePlotHook.h"
 #include "kinds/KindRenderers.h"
 #include "objects/ObjectUtils.h"
@@ -28,6 +30,7 @@ TOlinesSetSet ProjectPagesWithShownPage()
 
 void InstallGeometry()
 {
+    NoteLibraryInstalled(QStringLiteral("geometry"));
     InstallPageLineStore();
     InstallLinePlotter();
     InstallKindRenderers();
@@ -49,6 +52,7 @@ void InstallGeometry()
 
 void UninstallGeometry()
 {
+    NoteLibraryUninstalled(QStringLiteral("geometry"));
     SetAllPagesObjectsSource({});
     SetShownPageObjectsSource({});
 }

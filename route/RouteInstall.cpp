@@ -1,5 +1,7 @@
 #include "RouteInstall.h"
 
+#include "records/LibraryInstalls.h"
+
 #include "earthwork/EarthworkRender.h"
 #include "project/ProjectUpgrades.h"
 #include "tunnel/TunelSecObject.h"
@@ -44,6 +46,7 @@ QList<std::pair<QString, TObjectRenderer>> StakeRenderers()
 
 void InstallRoute()
 {
+    NoteLibraryInstalled(QStringLiteral("route"));
     InitializeSurveyServices();
     RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
     RouteStakeHooks().CreateStakeLineAtPoint = [](const TUserDefPoint& p, const TOLines& route, double length,
@@ -86,6 +89,7 @@ void InstallRoute()
 
 void UninstallRoute()
 {
+    NoteLibraryUninstalled(QStringLiteral("route"));
     RouteProject::SetPagesProvider({});
     RouteStakeHooks() = {};
     CircularCurveBuilder() = {};

@@ -1,5 +1,7 @@
 #include "ShellInstall.h"
 
+#include "records/LibraryInstalls.h"
+
 #include "commands/UIRibbonCommandManger.h"
 #include "kinds/ObjectDispatcher.h"
 #include "mainwindow/SteelTubeBrigeSectionFm.h"
@@ -7,6 +9,7 @@
 
 void InstallShell()
 {
+    NoteLibraryInstalled(QStringLiteral("shell"));
     RegisterUIRibbonCommandManger();
     RegisterSteelTubeBrigeSectionEditor();
     RegisterHostExportServices();
@@ -14,6 +17,7 @@ void InstallShell()
 
 void UninstallShell()
 {
+    NoteLibraryUninstalled(QStringLiteral("shell"));
     UnregisterHostExportServices();
     UnregisterObjectEditor(QStringLiteral("TSteelTubeBrigeSectionFm"));
     UnregisterUIRibbonCommandManger();

@@ -1,5 +1,7 @@
 #include "StructureInstall.h"
 
+#include "records/LibraryInstalls.h"
+
 #include "bars/GouJianGridP.h"
 #include "bridgedraw/SpatialDrawings.h"
 #include "bridgedraw/StageDrawings.h"
@@ -17,6 +19,7 @@
 
 void InstallStructure()
 {
+    NoteLibraryInstalled(QStringLiteral("structure"));
     // The geometry library finds the elements under a tendon by its first element.
     SetTendonFirstElementReader([](const TOLines& tendon) { return GetPsbDataOfOlines(tendon).beginElement; });
     RegisterObjectRenderer(QStringLiteral("DrawConcreteSidePressureOlines"), &DrawConcreteSidePressureOlines);
@@ -73,3 +76,4 @@ void InstallStructure()
     InstallInfluenceDrawing();
     InstallFeatureDrawing();
 }
+void UninstallStructure() { NoteLibraryUninstalled(QStringLiteral("structure")); }

@@ -3,3 +3,6 @@
 // geometry library the reader of a tendon's first element, and registers the
 // renderers of element objects and the symbols of the model's line kinds.
 void InstallStructure();
+// The renderers stay registered for the process: the dispatch outlives the
+// program's windows and nothing reads them after shut-down.
+void UninstallStructure();

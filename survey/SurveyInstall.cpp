@@ -1,3 +1,7 @@
 #include "SurveyInstall.h"
 
-void InstallSurvey() {}
+#include "records/LibraryInstalls.h"
+
+void InstallSurvey() { NoteLibraryInstalled(QStringLiteral("survey")); }
+
+void UninstallSurvey() { NoteLibraryUninstalled(QStringLiteral("survey")); }

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up of the survey library, called after InstallStructure. Its forms
-// are wired by the shell (InstallShell); the calculations register nothing
-// process-wide yet.
+// Start-up of the survey library, called after InstallRailway. Its forms are
+// wired by its GUI half; the calculations register nothing process-wide yet.
 void InstallSurvey();
+void UninstallSurvey();

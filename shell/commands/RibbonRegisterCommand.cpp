@@ -147,6 +147,25 @@ void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExec
         RegisterRibbonCommandWithShortCut(commandId, info.ShortCut, std::move(onExecute));
 }
 
+namespace {
+QList<std::pair<QString, std::function<void()>>>& Registrars()
+{
+    static QList<std::pair<QString, std::function<void()>>> registrars;
+    return registrars;
+}
+} // namespace
+
+void AddUICommandRegistrar(const QString& name, std::function<void()> registrar)
+{
+    RemoveUICommandRegistrar(name);
+    Registrars().append({name, std::move(registrar)});
+}
+
+void RemoveUICommandRegistrar(const QString& name)
+{
+    Registrars().removeIf([&name](const auto& entry) { return entry.first == name; });
+}
+
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
@@ -154,4 +173,6 @@ void ReigisterUICommand()
     RegisterCommonToolsList();
     RegisterSurveyCommands();
     RegisterSectionCommands();
+    for (const auto& [name, registrar] : Registrars())
+        registrar();
 }

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct TUICommandInfo
 {
     quint32 Id;
@@ -26,6 +28,12 @@ QString UICommandCaption(quint32 commandId);
 // Registers the handler of a table id together with the table's shortcut.
 void RegisterTableCommand(quint32 commandId, TUIRibbonCommandExecuteEvent onExecute);
 
-// Registers the handlers that the parts built into the program provide.
+// The areas' GUI halves add a routine that registers their commands, by
+// name, when they are installed; removing it again leaves the others.
+void AddUICommandRegistrar(const QString& name, std::function<void()> registrar);
+void RemoveUICommandRegistrar(const QString& name);
+
+// Registers the handlers that the parts built into the program provide: the
+// shell's own, then those of every registrar in the order they were added.
 // Called once by the main window's initialisation.
 void ReigisterUICommand();

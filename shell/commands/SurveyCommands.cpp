@@ -15,27 +15,12 @@
 #include "services/TarvolaObjectTypeListP.h"
 
 namespace {
-TSurveyFormRunner& Runner()
-{
-    static TSurveyFormRunner runner;
-    return runner;
-}
-
 constexpr quint32 kCommonToolsGallery = 118;
 constexpr int kPlaneCurveToolTag = 1;
 constexpr int kPinChaToolTag = 2;
 constexpr int kGaussToolTag = 5;
 constexpr int kRailAdjustToolTag = 6;
 } // namespace
-
-TSurveyFormRunner SetSurveyFormRunner(TSurveyFormRunner runner)
-{
-    TSurveyFormRunner previous = Runner();
-    Runner() = std::move(runner);
-    return previous;
-}
-
-int ShowSurveyFormModal(QDialog& form) { return Runner() ? Runner()(form) : form.exec(); }
 
 void RunPinChaTool()
 {

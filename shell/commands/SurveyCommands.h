@@ -2,15 +2,10 @@
 // The survey tools reached from the ribbon: the items of the gallery
 // "常用工具" (command 118) whose forms are built into the program, and the
 // modal showing of their forms.
+#include "formhost/FormRunner.h"
+
 #include <QDialog>
 #include <functional>
-
-// Shows a form modally and gives its modal result. Tests replace it to drive
-// the form through its methods instead of a modal loop; returns the previous
-// runner. An empty runner restores exec().
-using TSurveyFormRunner = std::function<int(QDialog& form)>;
-TSurveyFormRunner SetSurveyFormRunner(TSurveyFormRunner runner);
-int ShowSurveyFormModal(QDialog& form);
 
 // The traverse adjustment tool (gallery 118, item 2): when the page holds
 // objects it first asks whether to delete them all; Cancel abandons the

@@ -1,7 +1,8 @@
 #include "BridgeFm.h"
 
 #include "BridgeGhFm.h"
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
+#include "MainUnit.h"
 
 #include "excel/ExcelOutput.h"
 #include "forms/GridWidgetAdapter.h"
@@ -342,6 +343,6 @@ void TBridgeFm::EXCELLX1Click()
 
 void InstallBridgeDesignForms(TMainForm& form)
 {
-    RegisterModalFormEditor<TBridgeFm>(form, QStringLiteral("TBridgeFm"));
+    RegisterModalFormEditor<TBridgeFm>(QStringLiteral("TBridgeFm"));
     InstallBridgeStagePlanForm(form);
 }

@@ -1,6 +1,6 @@
 #include "CheZhanZhutiFm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 
 #include "station/CheZhanZhuti.h"
@@ -264,5 +264,5 @@ void TCheZhanZhutiFm::Button2Click()
 
 void InstallCheZhanZhutiEditor(TMainForm& form)
 {
-    RegisterModalFormEditor<TCheZhanZhutiFm>(form, QStringLiteral("TCheZhanZhutiFm"));
+    RegisterModalFormEditor<TCheZhanZhutiFm>(QStringLiteral("TCheZhanZhutiFm"));
 }

@@ -1,6 +1,6 @@
 #include "ControlStakeFm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 
 #include "setout/SettingOutTables.h"
@@ -342,5 +342,5 @@ bool TControlStakeFm::CoordinateClick()
 
 void InstallControlStakeEditor(TMainForm& form)
 {
-    RegisterModalFormEditor<TControlStakeFm>(form, QStringLiteral("TControlStakeFm"));
+    RegisterModalFormEditor<TControlStakeFm>(QStringLiteral("TControlStakeFm"));
 }

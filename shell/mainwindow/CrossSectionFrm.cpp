@@ -1,6 +1,6 @@
 #include "CrossSectionFrm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 #include "services/JwExportFuncP.h"
@@ -469,7 +469,7 @@ bool TCrossSection_Frm::ProductClick(int tag)
 
 void InstallCrossSectionEditor(TMainForm& form)
 {
-    RegisterModalFormEditor<TCrossSection_Frm>(form, QStringLiteral("TCrossSection_Frm"));
+    RegisterModalFormEditor<TCrossSection_Frm>(QStringLiteral("TCrossSection_Frm"));
 }
 
 void RunNewCrossSectionDefinition(QWidget* owner)

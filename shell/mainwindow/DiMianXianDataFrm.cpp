@@ -1,6 +1,6 @@
 #include "DiMianXianDataFrm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
@@ -442,7 +442,7 @@ bool TDiMianXianData_Frm::CheckPointClick()
 
 void InstallDiMianXianDataEditor(TMainForm& form)
 {
-    RegisterModalFormEditor<TDiMianXianData_Frm>(form, QStringLiteral("TDiMianXianData_Frm"));
+    RegisterModalFormEditor<TDiMianXianData_Frm>(QStringLiteral("TDiMianXianData_Frm"));
 }
 
 void RunNewDiMianXianData(QWidget* owner)

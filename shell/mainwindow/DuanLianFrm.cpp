@@ -1,6 +1,7 @@
 #include "DuanLianFrm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
+#include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
 #include "excel/GridExchange.h"
@@ -173,7 +174,4 @@ void RunNewDuanLianTable()
         ObjectDispatchHost().BeginPlacement(fm.Olines, centre);
 }
 
-void InstallDuanLianEditor(TMainForm& form)
-{
-    RegisterModalFormEditor<TDuanLian_Frm>(form, QStringLiteral("TDuanLian_Frm"));
-}
+void InstallDuanLianEditor(TMainForm& form) { RegisterModalFormEditor<TDuanLian_Frm>(QStringLiteral("TDuanLian_Frm")); }

@@ -1,7 +1,8 @@
 #include "LianXuLiangJieDuanFm.h"
 
 #include "AppfForm.h"
-#include "GridFormWiring.h"
+#include "forms/GridFormWiring.h"
+#include "MainUnit.h"
 
 #include "alignment/VerticalSectionP.h"
 #include "edit/OlinesEdit.h"

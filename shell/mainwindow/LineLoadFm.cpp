@@ -1,7 +1,8 @@
 #include "LineLoadFm.h"
 
 #include "AppfForm.h"
-#include "GridFormWiring.h"
+#include "forms/GridFormWiring.h"
+#include "MainUnit.h"
 
 #include "forms/GridWidgetAdapter.h"
 #include "frame/LoadObjects.h"

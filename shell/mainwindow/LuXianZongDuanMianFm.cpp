@@ -1,6 +1,6 @@
 #include "LuXianZongDuanMianFm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
@@ -666,7 +666,7 @@ void TLuXianZongDuanMianFm::Button38Click()
 void InstallRoadProfileEditor(TMainForm& form)
 {
     Window() = &form;
-    RegisterModalFormEditor<TLuXianZongDuanMianFm>(form, QStringLiteral("TLuXianZongDuanMianFm"));
+    RegisterModalFormEditor<TLuXianZongDuanMianFm>(QStringLiteral("TLuXianZongDuanMianFm"));
 }
 
 void TLuXianZongDuanMianFm::RadioGroup1Click(int item)

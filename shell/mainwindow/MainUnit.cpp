@@ -203,10 +203,13 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
     };
     // Objects are drawn by the renderers of their kinds.
     InstallObjectKinds(*this);
+    // The area forms reach the drawing window through its host interface.
+    SetActiveWindowHost(this);
 }
 
 TMainForm::~TMainForm()
 {
+    ReleaseActiveWindowHost(this);
     m_manager.Hooks() = TProjectShellHooks();
     DrawingWindowHooks() = TDrawingWindowHooks();
 }

@@ -5,6 +5,7 @@
 // the hit tests that find the line under the mouse and the painting of the
 // page into an off-screen image that is copied to the surface in one go. The
 // view itself lives in the active page's window data (Line24).
+#include "formhost/WindowHost.h"
 #include "kernel/ViewTransform.h"
 #include "project/ProjectManagerEx.h"
 
@@ -46,7 +47,7 @@ private:
     TMainForm* m_form;
 };
 
-class TMainForm : public QWidget
+class TMainForm : public QWidget, public IWindowHost
 {
     Q_OBJECT
 public:
@@ -56,7 +57,8 @@ public:
     explicit TMainForm(TProjectManager& manager, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    TProjectManager& Manager() { return m_manager; }
+    TProjectManager& Manager() override { return m_manager; }
+    QWidget* DialogParent() override { return window(); }
     TPaintBox* MPaintBox() const { return m_paintBox; }
     QTreeWidget* TreeView1() const { return m_tree; }
     QStatusBar* StatusBar1() const { return m_status; }
@@ -72,7 +74,7 @@ public:
     bool IsNeedWheelTimer() const;
 
     // ---- view transform of the active window data ----
-    TViewTransform View();
+    TViewTransform View() override;
     double CalcuXPosition(double x);
     double CalcuYPosition(double y);
     double ReCalcuXPosition(double x);
@@ -85,12 +87,12 @@ public:
 
     // ---- hit tests (store index, 0 for none) ----
     int MouseOnLineEx(const QPointF& screen);
-    int MouseOnLine(const QPointF& screen);
+    int MouseOnLine(const QPointF& screen) override;
     TUserDefRect PageExtents{1e30, 1e30, 1e30, 1e30};
 
     // ---- view changes ----
     void GetActiveWindowZoomAll();
-    void ZoomAll();
+    void ZoomAll() override;
     void MagnifyOnMouseWheel(const QPointF& screen, bool isMagnify);
     void PanObjectProcessing(const QPointF& screen);
     void DynamicZoomObjectProcessing(const QPointF& screen);
@@ -121,7 +123,7 @@ public:
     using TDrawLinesStoreFunc = std::function<void(TCanvas&, const TLines&, int* elementLines)>;
     void SetDrawLinesStore(TDrawLinesStoreFunc f) { m_drawLinesStore = std::move(f); }
     // Draws the active page off screen and shows it (nothing while a project loads).
-    void RedrawActivePage();
+    void RedrawActivePage() override;
     // The page as the last redraw painted it.
     const QImage& PageImage() const { return m_image; }
     // Painted over the page on every repaint of the surface, below the

@@ -1,6 +1,6 @@
 #include "PsbLineFm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 
 #include "bars/BarToolCommands.h"
@@ -367,7 +367,7 @@ void TpsbLineFm::EXCELL3Click() { ShowStringGridInExcelFromCol1(GridFromTableWid
 
 void InstallPsbLineEditor(TMainForm& form)
 {
-    RegisterModalFormEditor<TpsbLineFm>(form, QStringLiteral("TpsbLineFm"));
+    RegisterModalFormEditor<TpsbLineFm>(QStringLiteral("TpsbLineFm"));
     QPointer<TMainForm> owner(&form);
     BarToolSeams().TendonCurve = [owner](const TUserDefPoint& p) {
         TpsbLineFm fm(owner ? owner->window() : nullptr);

@@ -1,7 +1,7 @@
 #include "TcParameterFm.h"
 #include "JimufaFm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
@@ -491,6 +491,5 @@ void TtcParameterFm::Button11Click()
 void InstallRouteEditor(TMainForm& form)
 {
     RegisterModalFormEditor<TtcParameterFm>(
-        form, QStringLiteral("TtcParameterFm"),
-        [](TtcParameterFm& fm, const TOLines& olines) { fm.backupOlines = olines; });
+        QStringLiteral("TtcParameterFm"), [](TtcParameterFm& fm, const TOLines& olines) { fm.backupOlines = olines; });
 }

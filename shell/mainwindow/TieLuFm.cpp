@@ -1,6 +1,7 @@
 #include "TieLuFm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
+#include "MainUnit.h"
 
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"

@@ -1,6 +1,6 @@
 #include "TunelSecFrm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/RibbonDev.h"
 #include "commands/SurveyCommands.h"

@@ -1,6 +1,6 @@
 #include "VerticalSectionFrmP.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
@@ -585,5 +585,5 @@ void RunNewVerticalSection()
 void InstallVerticalSectionEditor(TMainForm& form)
 {
     Window() = &form;
-    RegisterModalFormEditor<TfrmVerticalSection>(form, QStringLiteral("TfrmVerticalSection"));
+    RegisterModalFormEditor<TfrmVerticalSection>(QStringLiteral("TfrmVerticalSection"));
 }

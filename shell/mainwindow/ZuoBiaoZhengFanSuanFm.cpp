@@ -1,6 +1,6 @@
 #include "ZuoBiaoZhengFanSuanFm.h"
 
-#include "FormEditorWiring.h"
+#include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/SurveyCommands.h"
 
@@ -229,7 +229,7 @@ bool TZuoBiaoZhengFanSuanFm::Button8Click()
 
 void InstallZuoBiaoZhengFanSuanEditor(TMainForm& form)
 {
-    RegisterModalFormEditor<TZuoBiaoZhengFanSuanFm>(form, QStringLiteral("TZuoBiaoZhengFanSuanFm"));
+    RegisterModalFormEditor<TZuoBiaoZhengFanSuanFm>(QStringLiteral("TZuoBiaoZhengFanSuanFm"));
 }
 
 void RunNewZuoBiaoZhengFanSuan(QWidget* owner)

@@ -1,5 +1,6 @@
 #include "SplashFrm.h"
 #include "Startup.h"
+#include "records/LibraryInstalls.h"
 #include "commands/RibbonDev.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "services/HostPaths.h"
@@ -302,6 +303,11 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     SetGridWorkbookExchange({});
 
     Start({});
+    // Every calculation library, then every GUI library, in library order.
+    const QStringList libraries{"host",          "geometry",   "editor",        "route",       "structure", "bridge",
+                                "tempworks",     "railway",    "survey",        "editor_gui",  "shell",     "route_gui",
+                                "structure_gui", "bridge_gui", "tempworks_gui", "railway_gui", "survey_gui"};
+    EXPECT_EQ(InstalledLibraries(), libraries);
     for (const QString& path : services)
         EXPECT_NE(GetServiceByPath(path), nullptr) << path.toStdString();
     for (const QString& r : renderers)
@@ -340,6 +346,7 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     EXPECT_EQ(GetObjectsOfKindOnAllPages(1605).size(), 2);
 
     FinishOrvix(run);
+    EXPECT_TRUE(InstalledLibraries().isEmpty()) << InstalledLibraries().join(' ').toStdString();
     for (const QString& path : services)
         EXPECT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
     EXPECT_TRUE(RouteProject::GetUniqueOlinesOfUseType(1605).isEmpty());

@@ -1,7 +1,7 @@
 // The boundary-line dialog, opened as the user opens it: by the dispatcher
 // on a boundary line (a double click) and by Enter at the end of a guide
 // line drawn in the boundary-line mode.
-#include "../commands/EditingFixture.h"
+#include "EditingFixture.h"
 
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/CaseSymbolFm.h"

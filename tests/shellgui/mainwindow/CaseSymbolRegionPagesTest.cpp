@@ -1,6 +1,6 @@
 // The region tools of the boundary-line dialog, used the user's way: a
 // double click on a boundary line opens the dialog, a button runs the tool.
-#include "../commands/EditingFixture.h"
+#include "EditingFixture.h"
 
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/CaseSymbolFm.h"

@@ -1,6 +1,6 @@
-#include "../commands/EditingFixture.h"
+#include "EditingFixture.h"
 
-#include "../commands/GalleryPick.h"
+#include "GalleryPick.h"
 #include "canvas/Canvas.h"
 #include "mainwindow/EngineeringModes.h"
 #include "commands/RibbonRegisterCommand.h"

@@ -2,7 +2,7 @@
 // page's compute lists its defaults, create places one route, one leader-line
 // object and its stakes, and the dispatcher re-opens a stored curve with
 // every field restored; re-creating it leaves exactly one of each.
-#include "../commands/GalleryPick.h"
+#include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/SurveyCommands.h"
 #include "commands/UIRibbonCommandManger.h"

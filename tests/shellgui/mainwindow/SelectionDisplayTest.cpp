@@ -1,4 +1,4 @@
-#include "../commands/EditingFixture.h"
+#include "EditingFixture.h"
 
 #include "mainwindow/SelectionDisplay.h"
 #include "records/PropertyText.h"

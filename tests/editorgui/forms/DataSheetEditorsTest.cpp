@@ -1,4 +1,5 @@
 #include "desktop/DefaultProgram.h"
+#include "EditorGuiInstall.h"
 #include "EditorInstall.h"
 #include "forms/AnnotationKinds.h"
 #include "forms/FuJian_Frm.h"
@@ -42,6 +43,7 @@ protected:
     void SetUp() override
     {
         InstallEditor();
+        InstallEditorGui();
         ClearMylinesStore();
         previous = SetEditorFormRunner([this](QDialog& d) {
             if (onShow)
@@ -52,6 +54,7 @@ protected:
     void TearDown() override
     {
         SetEditorFormRunner(previous);
+        UninstallEditorGui();
         UninstallEditor();
     }
     static TOLinesSet PageOfKind(int kind)

@@ -1,3 +1,4 @@
+#include "EditorGuiInstall.h"
 #include "EditorInstall.h"
 #include "forms/AnnotationKinds.h"
 #include "forms/MeasuePtFm.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         InstallEditor();
+        InstallEditorGui();
         ClearMylinesStore();
         previous = SetEditorFormRunner([this](QDialog& d) {
             if (auto* w = dynamic_cast<TwordForm*>(&d)) {
@@ -44,6 +46,7 @@ protected:
     void TearDown() override
     {
         SetEditorFormRunner(previous);
+        UninstallEditorGui();
         UninstallEditor();
     }
     static TOLines Indicator1919(TUserDefPoint p, TUserDefPoint knee, TUserDefPoint end)

@@ -1,3 +1,4 @@
+#include "EditorGuiInstall.h"
 #include "EditorInstall.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
@@ -41,6 +42,7 @@ protected:
     void SetUp() override
     {
         InstallEditor();
+        InstallEditorGui();
         ClearMylinesStore();
         previous = SetEditorFormRunner([this](QDialog& d) {
             if (onShow)
@@ -51,6 +53,7 @@ protected:
     void TearDown() override
     {
         SetEditorFormRunner(previous);
+        UninstallEditorGui();
         UninstallEditor();
     }
 

@@ -1,5 +1,6 @@
 #include "ModalDialog.h"
 
+#include "EditorGuiInstall.h"
 #include "EditorInstall.h"
 #include "desktop/DefaultProgram.h"
 #include "forms/reaboutForm.h"
@@ -67,6 +68,7 @@ TEST(SymbolHelpBox, ShowsThePicturesAndNamesAMissingOne)
 TEST(SymbolHelpBox, OpensFromTheResultWindowsAboutItem)
 {
     InstallEditor();
+    InstallEditorGui();
     bool shown = false;
     WhenModal<TAboutBox>([&](TAboutBox& box) {
         shown = box.windowTitle() == QStringLiteral("符号说明");
@@ -74,6 +76,7 @@ TEST(SymbolHelpBox, OpensFromTheResultWindowsAboutItem)
     });
     GetWordForm()->AboutAction->trigger();
     EXPECT_TRUE(shown);
+    UninstallEditorGui();
     UninstallEditor();
 }
 

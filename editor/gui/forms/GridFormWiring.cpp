@@ -1,4 +1,4 @@
-#include "GridFormWiring.h"
+#include "forms/GridFormWiring.h"
 
 #include "forms/EditorDialog.h"
 #include "forms/GridWidgetAdapter.h"

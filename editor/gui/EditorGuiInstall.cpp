@@ -1,0 +1,54 @@
+#include "EditorGuiInstall.h"
+
+#include "records/LibraryInstalls.h"
+
+#include "forms/BaseGraphicFm.h"
+#include "forms/BoxFm.h"
+#include "forms/DimPasFm.h"
+#include "forms/FuJian_Frm.h"
+#include "forms/GridFrm.h"
+#include "forms/MeasuePtFm.h"
+#include "forms/TableFm.h"
+#include "forms/TextFm.h"
+#include "forms/TimeFm.h"
+#include "forms/reaboutForm.h"
+#include "forms/remain.h"
+#include "kinds/ObjectDispatcher.h"
+
+namespace {
+QList<std::pair<QString, TObjectEditor>> AnnotationEditors()
+{
+    return {
+        {QStringLiteral("TTextFm"), &OpenTextFmEditor},         {QStringLiteral("TBoxFm"), &OpenBoxFmEditor},
+        {QStringLiteral("TArrowFm"), &OpenArrowFmEditor},       {QStringLiteral("TTableFm"), &OpenTableFmEditor},
+        {QStringLiteral("TTimeFm"), &OpenTimeFmEditor},         {QStringLiteral("TFuJian_Frm"), &OpenFuJianEditor},
+        {QStringLiteral("TMeasuePtFm"), &OpenMeasuePtFmEditor},
+    };
+}
+} // namespace
+
+void InstallEditorGui()
+{
+    NoteLibraryInstalled(QStringLiteral("editor_gui"));
+    // The table designer edits a copy; the dispatcher stores what it renders.
+    RegisterObjectEditor(QStringLiteral("TGrid_Frm"), &OpenGridFrmEditor);
+    // The dialogs of basic shapes and dimensions replace the object themselves.
+    RegisterBaseGraphicEditor();
+    RegisterDimPasEditor();
+    // The result window's "&About..." shows the symbol help box.
+    TwordForm::Dialogs().About = [](QWidget* owner) { TAboutBox::Show(owner, {}); };
+    // The annotation editors change the page themselves.
+    for (const auto& [form, editor] : AnnotationEditors())
+        RegisterObjectEditor(form, editor);
+}
+
+void UninstallEditorGui()
+{
+    NoteLibraryUninstalled(QStringLiteral("editor_gui"));
+    TwordForm::Dialogs().About = {};
+    UnregisterObjectEditor(QStringLiteral("TdimPasFm"));
+    UnregisterObjectEditor(QStringLiteral("TBaseGraphicFm"));
+    UnregisterObjectEditor(QStringLiteral("TGrid_Frm"));
+    for (const auto& entry : AnnotationEditors())
+        UnregisterObjectEditor(entry.first);
+}

@@ -1,0 +1,7 @@
+#include "RailwayInstall.h"
+
+#include "records/LibraryInstalls.h"
+
+void InstallRailway() { NoteLibraryInstalled(QStringLiteral("railway")); }
+
+void UninstallRailway() { NoteLibraryUninstalled(QStringLiteral("railway")); }

@@ -1,0 +1,4 @@
+#pragma once
+// Start-up of the tempworks library: its renderers, services and hooks.
+void InstallTempworks();
+void UninstallTempworks();

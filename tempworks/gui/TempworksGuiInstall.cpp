@@ -1,0 +1,7 @@
+#include "TempworksGuiInstall.h"
+
+#include "records/LibraryInstalls.h"
+
+void InstallTempworksGui() { NoteLibraryInstalled(QStringLiteral("tempworks_gui")); }
+
+void UninstallTempworksGui() { NoteLibraryUninstalled(QStringLiteral("tempworks_gui")); }

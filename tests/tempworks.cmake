@@ -1,0 +1,13 @@
+if(TARGET tarvola_tempworks AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworks)
+  tarvola_test(tempworks LIBS tarvola_tempworks)
+  target_sources(test_tempworks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/GeometryInstallEnvironment.cpp)
+endif()
+# The GUI half's forms are driven over a drawing window of the shell.
+if(TARGET tarvola_tempworks_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworksgui)
+  tarvola_test(tempworksgui LIBS tarvola_tempworks_gui)
+  target_sources(test_tempworksgui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/ShellInstallEnvironment.cpp
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/support/install/TempworksGuiInstallEnvironment.cpp)
+  if(TARGET tarvola_refdata)
+    add_dependencies(test_tempworksgui tarvola_refdata)
+  endif()
+endif()
