@@ -8,7 +8,7 @@
 // displacement, and "relDiffRefined" the same with Eigen's answer refined by
 // residuals in long double; "residual", the largest unbalanced force of the
 // frame's solution over the largest load.
-#include "frame/Appf.h"
+#include "appf/Appf.h"
 #include "records/PropertyText.h"
 
 #include <Eigen/SparseCholesky>

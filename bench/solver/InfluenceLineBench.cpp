@@ -1,8 +1,8 @@
 // Influence lines of all elements of a 200-joint deck frame: a continuous
 // deck of 100 joints on 11 piers. The stiffness matrix is factorised once;
 // every loaded joint costs one back substitution ("positions" counter).
-#include "frame/Appf.h"
-#include "frame/InfluenceLines.h"
+#include "appf/Appf.h"
+#include "influence/InfluenceLines.h"
 #include "kernel/LineConstruct.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"

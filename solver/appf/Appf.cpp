@@ -1,4 +1,4 @@
-#include "frame/Appf.h"
+#include "appf/Appf.h"
 
 #include "records/MessageBox.h"
 #include "records/NumberText.h"

@@ -4,9 +4,9 @@
 // assembles the sparse stiffness matrix (upper triangle), applies springs,
 // rigid arms, hinges, same-displacement links and prescribed displacements,
 // solves, and writes end forces, end displacements and reactions back.
-#include "frame/AppfResult.h"
-#include "frame/FrameModel.h"
-#include "frame/StiffnessMatrix.h"
+#include "appf/AppfResult.h"
+#include "model/FrameModel.h"
+#include "stiffness/StiffnessMatrix.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 // Tendon loads of the prestress case and the stage tendon stress store.
-#include "frame/Appf.h"
-#include "frame/PrestressTendon.h"
+#include "appf/Appf.h"
+#include "prestress/PrestressTendon.h"
 #include "kernel/LineConstruct.h"
 
 #include "records/MessageBox.h"

@@ -1,8 +1,8 @@
-#include "frame/AppfSolve.h"
+#include "appf/AppfSolve.h"
 
-#include "frame/Appf.h"
-#include "frame/InfluenceLines.h"
-#include "frame/StagePages.h"
+#include "appf/Appf.h"
+#include "influence/InfluenceLines.h"
+#include "appf/StagePages.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "project/ProjectManagerEx.h"

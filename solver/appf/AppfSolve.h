@@ -4,7 +4,7 @@
 // as plotting arrays, the count of construction and service stages of the
 // project's pages, the tendons, element object and supports of a stage, and
 // the program-wide list of stage results.
-#include "frame/AppfResult.h"
+#include "appf/AppfResult.h"
 #include "records/PubTypes.h"
 
 // An influence object (kind 1500) of n segments as arrays of 2n + 1 values:

@@ -1,6 +1,6 @@
 // The construction-stage load cases of the solver: self weight, external
 // loads, prescribed displacements, temperature and prestress.
-#include "frame/Appf.h"
+#include "appf/Appf.h"
 
 #include "records/NumberText.h"
 #include "records/PropertyText.h"

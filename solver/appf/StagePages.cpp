@@ -1,4 +1,4 @@
-#include "frame/StagePages.h"
+#include "appf/StagePages.h"
 
 #include "project/ProjectManagerEx.h"
 #include "records/PropertyText.h"

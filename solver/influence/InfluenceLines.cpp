@@ -1,6 +1,6 @@
-#include "frame/InfluenceLines.h"
+#include "influence/InfluenceLines.h"
 
-#include "frame/Appf.h"
+#include "appf/Appf.h"
 #include "kernel/LineConstruct.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"

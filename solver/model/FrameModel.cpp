@@ -1,4 +1,4 @@
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 
 #include "records/CalcWarnings.h"
 #include "records/NumberText.h"

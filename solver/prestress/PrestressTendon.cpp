@@ -1,8 +1,8 @@
-#include "frame/PrestressTendon.h"
+#include "prestress/PrestressTendon.h"
 
-#include "frame/PsbDesignData.h"
+#include "prestress/PsbDesignData.h"
 
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "lines/PolylineEdit.h"
 #include "objects/GeoPrimitives.h"
 #include "records/ObjectKinds.h"

@@ -1,4 +1,4 @@
-#include "frame/PsbDesignData.h"
+#include "prestress/PsbDesignData.h"
 
 #include "records/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "frame/StiffnessMatrix.h"
+#include "stiffness/StiffnessMatrix.h"
 
 #include <Eigen/Dense>
 #include <Eigen/OrderingMethods>

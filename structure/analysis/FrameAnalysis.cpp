@@ -1,7 +1,7 @@
-#include "frame/FrameAnalysis.h"
+#include "analysis/FrameAnalysis.h"
 
-#include "frame/Appf.h"
-#include "frame/FrameModel.h"
+#include "appf/Appf.h"
+#include "model/FrameModel.h"
 #include "records/GEOUnit.h"
 #include "kernel/LineBasics.h"
 #include "records/NumberText.h"

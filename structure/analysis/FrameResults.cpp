@@ -1,4 +1,4 @@
-#include "frame/FrameResults.h"
+#include "analysis/FrameResults.h"
 
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"

@@ -5,7 +5,7 @@
 // coordinates, materials and sections, and loads. Every field is padded on
 // the left to its width (a longer text is not cut); each routine appends its
 // lines to `out`.
-#include "frame/AppfResult.h"
+#include "appf/AppfResult.h"
 #include "records/PubTypes.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "ArchBuilders.h"
 
-#include "frame/LoadRegions.h"
+#include "loads/LoadRegions.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

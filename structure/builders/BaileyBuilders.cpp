@@ -1,7 +1,7 @@
 #include "BaileyBuilders.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/FrameModel.h"
+#include "builders/EleNumbering.h"
+#include "model/FrameModel.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

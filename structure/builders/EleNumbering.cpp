@@ -1,6 +1,6 @@
-#include "frame/EleNumbering.h"
+#include "builders/EleNumbering.h"
 
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

@@ -1,4 +1,4 @@
-#include "girder/GirderSegments.h"
+#include "builders/GirderSegments.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

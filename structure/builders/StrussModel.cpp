@@ -1,4 +1,4 @@
-#include "frame/StrussModel.h"
+#include "builders/StrussModel.h"
 
 #include "kernel/LineBasics.h"
 #include "objects/GeoObjects.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Parallel-chord plane trusses from five web patterns: members of kind 66
 // ("普通桁架对象") whose first line carries the template's parameters.
-#include "frame/GeneralLine.h"
+#include "builders/GeneralLine.h"
 #include "records/PubTypes.h"
 
 inline constexpr int kOrdinaryTrussKind = 66; // 普通桁架对象

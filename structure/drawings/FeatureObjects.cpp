@@ -1,7 +1,7 @@
 #include "FeatureObjects.h"
 
-#include "frame/LoadDrawing.h"
-#include "frame/LoadRegions.h"
+#include "drawings/LoadDrawing.h"
+#include "loads/LoadRegions.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

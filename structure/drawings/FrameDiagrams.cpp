@@ -1,7 +1,7 @@
-#include "frame/FrameDiagrams.h"
+#include "drawings/FrameDiagrams.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/FrameDisplayState.h"
+#include "builders/EleNumbering.h"
+#include "drawings/FrameDisplayState.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

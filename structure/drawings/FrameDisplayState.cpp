@@ -1,4 +1,4 @@
-#include "frame/FrameDisplayState.h"
+#include "drawings/FrameDisplayState.h"
 
 #include "records/PropertyText.h"
 

@@ -4,7 +4,7 @@
 // pixels for the extreme of the quantity), the line joining them and the
 // effects of a unit load as labels.
 #include "canvas/Canvas.h"
-#include "frame/InfluenceLines.h"
+#include "influence/InfluenceLines.h"
 #include "records/PubTypes.h"
 
 // The title text of an object ("单元3之Mi影响线"; empty for an unknown quantity).

@@ -1,6 +1,6 @@
 #include "LoadDrawing.h"
 
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

@@ -1,7 +1,7 @@
-#include "frame/ModelMarks.h"
+#include "drawings/ModelMarks.h"
 
 #include "edit/OlinesEdit.h"
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

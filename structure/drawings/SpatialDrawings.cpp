@@ -1,4 +1,4 @@
-#include "bridgedraw/SpatialDrawings.h"
+#include "drawings/SpatialDrawings.h"
 
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"

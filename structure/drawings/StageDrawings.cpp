@@ -1,4 +1,4 @@
-#include "bridgedraw/StageDrawings.h"
+#include "drawings/StageDrawings.h"
 
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"

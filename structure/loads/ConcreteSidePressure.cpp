@@ -1,4 +1,4 @@
-#include "formwork/ConcreteSidePressure.h"
+#include "loads/ConcreteSidePressure.h"
 
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"

@@ -1,7 +1,7 @@
-#include "frame/LoadCalculation.h"
+#include "loads/LoadCalculation.h"
 
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

@@ -1,4 +1,4 @@
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"

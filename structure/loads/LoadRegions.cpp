@@ -1,8 +1,8 @@
-#include "frame/LoadRegions.h"
+#include "loads/LoadRegions.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/LoadCalculation.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "loads/LoadCalculation.h"
+#include "loads/LoadObjects.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

@@ -1,4 +1,4 @@
-#include "girderprofile/ContinuousGirderTable.h"
+#include "segments/ContinuousGirderTable.h"
 
 #include "records/NumberText.h"
 #include "tables/OlinesTables.h"

@@ -1,4 +1,4 @@
-#include "lineload/LoadCombination.h"
+#include "segments/LoadCombination.h"
 
 namespace {
 

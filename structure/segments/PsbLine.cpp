@@ -1,7 +1,7 @@
-#include "tendon/PsbLine.h"
+#include "segments/PsbLine.h"
 
-#include "frame/ModelMarks.h"
-#include "frame/PrestressTendon.h"
+#include "drawings/ModelMarks.h"
+#include "prestress/PrestressTendon.h"
 
 #include "roaddesign/PlaneCurve.h"
 

@@ -1,4 +1,4 @@
-#include "girderprofile/VariableSectionGirder.h"
+#include "segments/VariableSectionGirder.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

@@ -1,7 +1,7 @@
-#include "station/CheZhanZhuti.h"
+#include "standard/CheZhanZhuti.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "loads/LoadObjects.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

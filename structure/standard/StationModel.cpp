@@ -1,7 +1,7 @@
-#include "station/StationModel.h"
+#include "standard/StationModel.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "loads/LoadObjects.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

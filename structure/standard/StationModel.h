@@ -3,7 +3,7 @@
 // and earth-pressure points, the combined loads of the chosen combination on
 // every slab and wall piece, springs under the bottom slab and one
 // horizontal restraint. The model stands 16 below the frame.
-#include "station/CheZhanZhuti.h"
+#include "standard/CheZhanZhuti.h"
 
 // Combination factors γ1..γ10 (index 1..10) of the calculation type.
 std::array<double, 11> StationCombinationFactors(int calcType);

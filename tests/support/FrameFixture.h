@@ -1,7 +1,8 @@
 #pragma once
-// Builders of small drawn plane-frame models for the solver tests.
-#include "frame/Appf.h"
-#include "frame/FrameModel.h"
+// Builders of small drawn plane-frame models for the solver tests. For test
+// executables that link the solver library.
+#include "appf/Appf.h"
+#include "model/FrameModel.h"
 #include "records/PropertyText.h"
 
 #include <cmath>

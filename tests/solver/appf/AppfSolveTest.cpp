@@ -3,8 +3,8 @@
 #include "FrameFixture.h"
 #include "ProjectFixture.h"
 
-#include "frame/AppfSolve.h"
-#include "frame/InfluenceLines.h"
+#include "appf/AppfSolve.h"
+#include "influence/InfluenceLines.h"
 #include "records/ObjectKinds.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // beams.
 #include "FrameFixture.h"
 
-#include "frame/InfluenceLines.h"
+#include "influence/InfluenceLines.h"
 #include "kernel/LineConstruct.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"

@@ -2,7 +2,7 @@
 // effective tendon stress along it.
 #include "FrameFixture.h"
 
-#include "frame/PrestressTendon.h"
+#include "prestress/PrestressTendon.h"
 #include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // values, pattern or held freedoms change, and singular systems; and a whole
 // frame against Eigen's sparse LDLT with penalties, and its equilibrium.
 #include "FrameFixture.h"
-#include "frame/Appf.h"
-#include "frame/StiffnessMatrix.h"
+#include "appf/Appf.h"
+#include "stiffness/StiffnessMatrix.h"
 
 #include <Eigen/Dense>
 #include <Eigen/SparseCholesky>

@@ -2,7 +2,7 @@
 // loads, fibre stresses and reaction arrows.
 #include "FrameFixture.h"
 
-#include "frame/FrameAnalysis.h"
+#include "analysis/FrameAnalysis.h"
 #include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>

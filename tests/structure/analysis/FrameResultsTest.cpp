@@ -2,9 +2,9 @@
 // stage numbers of page names.
 #include "FrameFixture.h"
 
-#include "frame/FrameDisplayState.h"
-#include "frame/FrameResults.h"
-#include "frame/StagePages.h"
+#include "drawings/FrameDisplayState.h"
+#include "analysis/FrameResults.h"
+#include "appf/StagePages.h"
 #include "objects/GeoPrimitives.h"
 
 #include <gtest/gtest.h>

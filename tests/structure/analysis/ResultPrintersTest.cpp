@@ -1,5 +1,5 @@
 #include "FrameFixture.h"
-#include "frame/ResultPrinters.h"
+#include "analysis/ResultPrinters.h"
 #include "objects/GeoPrimitives.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "edit/OlinesEdit.h"
 #include "pagestore/PageLineStore.h"
 
-#include "frame/PrestressTendon.h"
-#include "frame/PsbDesignData.h"
-#include "frame/ResultPrinters.h"
+#include "prestress/PrestressTendon.h"
+#include "prestress/PsbDesignData.h"
+#include "analysis/ResultPrinters.h"
 #include "records/PropertyText.h"
 
 #include <gtest/gtest.h>

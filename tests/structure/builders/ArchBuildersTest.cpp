@@ -2,7 +2,7 @@
 // bracing ring with its side loads, and base lines divided by lengths.
 #include "FrameFixture.h"
 
-#include "frame/ArchBuilders.h"
+#include "builders/ArchBuilders.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"

@@ -4,8 +4,8 @@
 // assembled here; the military-beam member templates.
 #include "FrameFixture.h"
 
-#include "frame/BaileyBuilders.h"
-#include "frame/FrameAnalysis.h"
+#include "builders/BaileyBuilders.h"
+#include "analysis/FrameAnalysis.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"

@@ -2,9 +2,9 @@
 // checked against closed forms of continuous beams.
 #include "FrameFixture.h"
 
-#include "frame/BeamBuilders.h"
-#include "frame/EleNumbering.h"
-#include "frame/FrameAnalysis.h"
+#include "builders/BeamBuilders.h"
+#include "builders/EleNumbering.h"
+#include "analysis/FrameAnalysis.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 

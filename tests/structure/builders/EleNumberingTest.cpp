@@ -3,7 +3,7 @@
 #include "FrameFixture.h"
 #include "ProjectFixture.h"
 
-#include "frame/EleNumbering.h"
+#include "builders/EleNumbering.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "pagestore/PageLineStore.h"

@@ -2,7 +2,7 @@
 // objects and line-store dimensions; drawing of the straight and arc helpers
 // on an off-screen picture and into the AutoCAD mirror.
 #include "canvas/Canvas.h"
-#include "frame/GeneralLine.h"
+#include "builders/GeneralLine.h"
 #include "kernel/CadMirror.h"
 #include "kernel/LineBasics.h"
 #include "pagestore/PageLineStore.h"

@@ -1,6 +1,6 @@
 // Parallel-chord truss templates: member lists, counts, stability by the
 // simple-truss rule m = 2j - 3, and the finished object's keys.
-#include "frame/StrussModel.h"
+#include "builders/StrussModel.h"
 
 #include "records/PropertyText.h"
 

@@ -1,6 +1,6 @@
 #include "StructureInstall.h"
-#include "bridgedraw/SpatialDrawings.h"
-#include "bridgedraw/StageDrawings.h"
+#include "drawings/SpatialDrawings.h"
+#include "drawings/StageDrawings.h"
 
 #include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"

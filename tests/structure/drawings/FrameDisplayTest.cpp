@@ -5,9 +5,9 @@
 #include "FrameFixture.h"
 
 #include "StructureInstall.h"
-#include "frame/FrameDiagrams.h"
-#include "frame/FrameDisplay.h"
-#include "frame/FrameDisplayState.h"
+#include "drawings/FrameDiagrams.h"
+#include "drawings/FrameDisplay.h"
+#include "drawings/FrameDisplayState.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "plot/PlotLine.h"

@@ -3,8 +3,8 @@
 #include "FrameFixture.h"
 #include "ProjectFixture.h"
 
-#include "frame/FrameDisplayState.h"
-#include "frame/ModelMarks.h"
+#include "drawings/FrameDisplayState.h"
+#include "drawings/ModelMarks.h"
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageLineStore.h"
 #include "records/ObjectKinds.h"

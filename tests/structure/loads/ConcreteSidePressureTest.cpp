@@ -1,5 +1,5 @@
 #include "StructureInstall.h"
-#include "formwork/ConcreteSidePressure.h"
+#include "loads/ConcreteSidePressure.h"
 
 #include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"

@@ -2,8 +2,8 @@
 // unknowns checked by an independent equilibrium sum.
 #include "FrameFixture.h"
 
-#include "frame/LoadCalculation.h"
-#include "frame/LoadObjects.h"
+#include "loads/LoadCalculation.h"
+#include "loads/LoadObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/MessageBox.h"

@@ -2,7 +2,7 @@
 #include "FrameFixture.h"
 #include "ProjectFixture.h"
 
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/DrawContext.h"

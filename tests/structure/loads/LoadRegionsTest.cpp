@@ -1,7 +1,7 @@
 // Load regions, strip values, pressure diagrams and element uniform loads.
 #include "FrameFixture.h"
 
-#include "frame/LoadRegions.h"
+#include "loads/LoadRegions.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 

@@ -1,7 +1,7 @@
 // Stability coefficients of compression members and design strengths of
 // steel: every table entry against formula C.0.1 computed here, the printed
 // values, interpolation between entries, and strengths by plate thickness.
-#include "frame/SteelStability.h"
+#include "sections/SteelStability.h"
 #include "kernel/LineBasics.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"

@@ -1,6 +1,6 @@
 // Tendon bending curves: the element table with its arcs and symmetry, the
 // pasted bending tables, and the typical web tendon.
-#include "tendon/PsbLine.h"
+#include "segments/PsbLine.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

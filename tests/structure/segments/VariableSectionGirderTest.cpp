@@ -1,7 +1,7 @@
 // The variable-section box-girder elevation: its bottom edge, end zones and
 // slab lines from the parameters, the mirrored drawing, diaphragm cuts and
 // segment lines.
-#include "girderprofile/VariableSectionGirder.h"
+#include "segments/VariableSectionGirder.h"
 
 #include "kernel/LineConstruct.h"
 #include "records/GEOUnit.h"

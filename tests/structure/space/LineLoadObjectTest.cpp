@@ -1,8 +1,8 @@
 // The line load object: rescaling, its resultant between reference lines,
 // and element loads on a bar model checked against the plane-frame solver.
-#include "../frame/FrameFixture.h"
+#include "FrameFixture.h"
 
-#include "lineload/LineLoadObject.h"
+#include "space/LineLoadObject.h"
 #include "kernel/LineConstruct.h"
 #include "records/GEOUnit.h"
 #include "records/TarvolaError.h"

@@ -1,7 +1,7 @@
 // The metro station body: frame lines from the tables, the load diagram
 // around it, the springs under the bottom slab and the page command that
 // replaces the station and its linked objects.
-#include "station/CheZhanZhuti.h"
+#include "standard/CheZhanZhuti.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

@@ -1,10 +1,10 @@
 // The plane-frame model of the metro station: element pieces, snapped
 // earth-pressure points, combined wall and slab loads, springs, and the
 // solved model in equilibrium.
-#include "station/StationModel.h"
+#include "standard/StationModel.h"
 
-#include "frame/FrameAnalysis.h"
-#include "frame/FrameModel.h"
+#include "analysis/FrameAnalysis.h"
+#include "model/FrameModel.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
