@@ -14,11 +14,11 @@ set -uo pipefail
 ROOT=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
 cd "$ROOT" || exit 2
 
-ORDER=(core platform host geometry editor route structure bridge tempworks railway survey shell app plugins)
+ORDER=(core platform host geometry editor route solver structure bridge tempworks railway survey shell app plugins)
 # Libraries whose every file may use widgets.
 GUI_LIBS=" shell app plugins "
 # Libraries whose every file is calculation code.
-CALC_LIBS=" core platform host geometry "
+CALC_LIBS=" core platform host geometry solver "
 # Base names of form units (in any other library) and the folder of forms.
 FORM_SUFFIX='(Frm|Fm|Form|Dlg|Dialog|Window|Report)$'
 

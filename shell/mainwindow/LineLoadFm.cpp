@@ -5,11 +5,11 @@
 #include "MainUnit.h"
 
 #include "forms/GridWidgetAdapter.h"
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectDispatcher.h"
-#include "lineload/LineLoadObject.h"
+#include "space/LineLoadObject.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"

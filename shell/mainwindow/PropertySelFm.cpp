@@ -7,7 +7,7 @@
 #include "excel/ExcelOutput.h"
 #include "forms/DialogSupport.h"
 #include "forms/remain.h"
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineTransform.h"
 #include "kernel/TextObjects.h"

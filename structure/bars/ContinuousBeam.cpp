@@ -1,8 +1,8 @@
 #include "bars/ContinuousBeam.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "frames/BoundFrames.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

@@ -1,7 +1,7 @@
 #include "bars/EleLoads.h"
 
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineOffset.h"
 #include "kernel/LineTransform.h"

@@ -1,7 +1,7 @@
 #include "InflObject.h"
 
-#include "frame/InfluenceLines.h"
-#include "frame/LoadObjects.h"
+#include "influence/InfluenceLines.h"
+#include "loads/LoadObjects.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
 #include "place/OlinesPlace.h"

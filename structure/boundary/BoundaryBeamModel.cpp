@@ -2,8 +2,8 @@
 
 #include "BoundaryLines.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "loads/LoadObjects.h"
 #include "edit/OlinesEdit.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"

@@ -4,8 +4,8 @@
 #include "ConvertPage.h"
 
 #include "edit/OlinesEdit.h"
-#include "formwork/ConcreteSidePressure.h"
-#include "frame/BeamBuilders.h"
+#include "loads/ConcreteSidePressure.h"
+#include "builders/BeamBuilders.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"

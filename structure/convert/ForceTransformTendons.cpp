@@ -3,7 +3,7 @@
 #include "ConvertMessages.h"
 #include "ConvertPage.h"
 
-#include "frame/PrestressTendon.h"
+#include "prestress/PrestressTendon.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "lines/OlinesChains.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/MainUnit.h"
 
 #include "desktop/DefaultProgram.h"
-#include "frame/LoadRegions.h"
+#include "loads/LoadRegions.h"
 #include "frames/BoundFrames.h"
 #include "excel/ExcelOutput.h"
 #include "forms/EditorDialog.h"

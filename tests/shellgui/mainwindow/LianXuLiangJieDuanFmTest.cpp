@@ -8,7 +8,7 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/VerticalSectionP.h"
-#include "girderprofile/ContinuousGirderTable.h"
+#include "segments/ContinuousGirderTable.h"
 #include "monitoring/ShiGongConverter.h"
 #include "pagestore/PageLineStore.h"
 #include "records/NumberText.h"

@@ -7,7 +7,7 @@
 #include "bars/EleMergeSplit.h"
 #include "bars/EleSelector.h"
 #include "forms/EditorDialog.h"
-#include "frame/BaileyBuilders.h"
+#include "builders/BaileyBuilders.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"

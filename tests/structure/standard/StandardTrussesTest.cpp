@@ -1,9 +1,9 @@
 // Typical trusses and frame grids: their lines, the parameter text that lets
 // them be re-opened, and a generated truss solved against statics.
-#include "frame/FrameFixture.h"
+#include "FrameFixture.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/FrameAnalysis.h"
+#include "builders/EleNumbering.h"
+#include "analysis/FrameAnalysis.h"
 #include "objects/GeoObjects.h"
 #include "records/ObjectKinds.h"
 #include "standard/StandardTrusses.h"
