@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/check-layering.sh
+bash scripts/check-rules.sh
 # Warnings are errors here (and so in CI).
 export TARVOLA_CMAKE_ARGS="-DTARVOLA_WERROR=ON ${TARVOLA_CMAKE_ARGS:-}"
 bash scripts/build.sh

@@ -2,7 +2,7 @@
 # The layering check on small trees: a clean one passes; an include of a
 # higher library and a widget include in a calculation file each fail.
 set -uo pipefail
-script="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layering.sh"
+script="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-rules.sh"
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
