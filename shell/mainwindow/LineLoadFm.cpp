@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int kArrowKindOfReferences = 14; // 箭头
-
 TStringGridData HeaderGrid(int rows)
 {
     TStringGridData g(3, rows + 1);
@@ -152,7 +150,7 @@ void TLineLoadFm::Button6Click()
 void TLineLoadFm::Button5Click()
 {
     TOLinesSet refs{TOLines()};
-    for (int kind : {kPolyLineKind, kCompoundLineKind, kArrowKindOfReferences}) {
+    for (int kind : {kPolyLineKind, kCompoundLineKind, kArrowLineKind}) {
         const TOLinesSet s = GetOlinesSetOfUseTypeInFrame(Olines, kind);
         for (qsizetype i = 1; i < s.size(); ++i)
             refs.append(s[i]);
