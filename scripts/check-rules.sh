@@ -301,6 +301,7 @@ else
             return substr($p, length($root) + 1);
         }
         my ($lib, $source);
+        my $units = 0;
         my %line;    # unit and library (or Qt module) reached -> its first header
         while (my $entry = <STDIN>) {
             chomp $entry;
@@ -321,7 +322,7 @@ else
             if ($source eq "") {
                 # The first dependency is the unit itself; generated units are not checked.
                 $source = in_tree($path);
-                $lib = undef unless defined $source;
+                if (defined $source) { $units++ } else { $lib = undef }
                 next;
             }
             my $rel = in_tree($path);
@@ -336,6 +337,7 @@ else
             }
         }
         print "$_\n" for values %line;
+        print "$build: no unit of the build compiles a file of $root (build it first)\n" unless $units;
     ' <"$work/deps" >>"$failures"
 fi
 
