@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr int kArrowKindOfReferences = 14; // 箭头
-
 TStringGridData HeaderGrid(int rows)
 {
     TStringGridData g(3, rows + 1);
@@ -153,7 +151,7 @@ void TLineLoadFm::Button6Click()
 void TLineLoadFm::Button5Click()
 {
     TOLinesSet refs{TOLines()};
-    for (int kind : {kPolyLineKind, kCompoundLineKind, kArrowKindOfReferences}) {
+    for (int kind : {kPolyLineKind, kCompoundLineKind, kArrowLineKind}) {
         const TOLinesSet s = GetOlinesSetOfUseTypeInFrame(Olines, kind);
         for (qsizetype i = 1; i < s.size(); ++i)
             refs.append(s[i]);

@@ -235,7 +235,7 @@ void TpropertySelFm::Button70Click()
 
 void TpropertySelFm::Button33Click()
 {
-    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kSelectorKind);
+    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kObjectSelectorKind);
     for (qsizetype i = 1; i < selectors.size(); ++i)
         DeleteMylinesOlinesOfLine(selectors[i][1]);
     accept();

@@ -515,7 +515,7 @@ TOLines TpropertySelFm::CollectEleLines(bool allSelectors) const
     if (!allSelectors)
         return GetSelectorEleLines(Olines);
     TOLines all{TLine()};
-    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kSelectorKind);
+    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kObjectSelectorKind);
     for (qsizetype i = 1; i < selectors.size(); ++i)
         all.append(GetSelectorEleLines(selectors[i]).mid(1));
     return all;

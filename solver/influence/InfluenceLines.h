@@ -5,8 +5,8 @@
 // 1000 kN load at its ends: "f1=".."f6=" / "g1=".."g6=" end forces and
 // "d1=".."d6=" / "h1=".."h6=" end displacements (mm, mrad) of element "ie=".
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
-inline constexpr int kInfluenceLineKind = 1500; // 影响线加载对象
 inline constexpr double kInfluenceUnitLoad = 1000;
 
 // Loaded joints of the deck: slot 0 empty, then the i joint of every element

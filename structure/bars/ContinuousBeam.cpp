@@ -100,7 +100,7 @@ TOLinesSet CreateContinuousBeamModel(const TContinuousBeamSketch& s)
         for (int e = 0; e < 2; ++e) {
             const TUserDefPoint p = top.ExtractPoint(e);
             TLine l = GetLineFromTwoPoint({p.X, p.Y - 4}, {p.X, p.Y + 4});
-            l.LineGroupUseType = kMarkerLineKind;
+            l.LineGroupUseType = kMultiIndicatorLineKind;
             SetLineValue(l, kJX, 3);
             markers.append({TLine(), l});
         }

@@ -82,7 +82,7 @@ TOLinesSet CreateBoundaryBeamModel(const TBoundaryBeamInput& in)
             for (int e = 0; e < 2; ++e) {
                 const TUserDefPoint p = top.ExtractPoint(e);
                 TLine l = GetLineFromTwoPoint({p.X, p.Y - 4}, {p.X, p.Y + 4});
-                l.LineGroupUseType = kBoundaryLineKind;
+                l.LineGroupUseType = kMultiIndicatorLineKind;
                 SetLineValue(l, kJX, 3);
                 bd.append({TLine(), l});
             }

@@ -10,6 +10,7 @@
 #include "objects/GeoPrimitives.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 
 #include <cmath>
 #include <algorithm>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kSegmentKind = 95;
 constexpr TColor kSegmentColor = 0xFF0000;
 
 double Item(const QList<double>& a, int i) { return i < a.size() ? a[i] : 0; }
@@ -119,7 +119,7 @@ TOLines CreateEleSegOlines(const TUserDefPoint& p, const QList<double>& left, co
               GetLineFromTwoPoint(Plus(p, 0, -Item(left, 7)), Plus(a, 0, -Item(right, 7))),
               GetLineFromTwoPoint(Plus(c, 0, Item(right, 13)), Plus(b, 0, Item(left, 13)))};
     for (qsizetype i = 1; i < o.size(); ++i) {
-        o[i].LineGroupUseType = kSegmentKind;
+        o[i].LineGroupUseType = kGirderSegmentKind;
         o[i].LineColor = kSegmentColor;
     }
     return o;

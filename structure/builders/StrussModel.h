@@ -3,8 +3,7 @@
 // ("普通桁架对象") whose first line carries the template's parameters.
 #include "builders/GeneralLine.h"
 #include "records/PubTypes.h"
-
-inline constexpr int kOrdinaryTrussKind = 66; // 普通桁架对象
+#include "records/ObjectKinds.h"
 
 class TStrussModelObject
 {

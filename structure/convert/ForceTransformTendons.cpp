@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTendonCrossSectionKind = 1902; // 预应力钢束横断面对象
 constexpr TColor kRed = 255;
 constexpr TColor kBlue = 16711680;
 constexpr double kTangentTolerance = 0.001;

@@ -8,8 +8,7 @@
 // never changes the objects.
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
-
-inline constexpr int kSheetPileKind = 1215;
+#include "records/ObjectKinds.h"
 
 void DrawHangingBoxOlines(TCanvas& canvas, const TOLines& olines);
 void DrawSteelSectionName(TCanvas& canvas, const TOLines& olines);

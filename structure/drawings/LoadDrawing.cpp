@@ -298,11 +298,11 @@ void InstallLoadDrawing()
         DrawDistributedLoadOlines(c, l);
         return false;
     });
-    RegisterPlotLineSymbol(kEleLoad3DKind, [](TCanvas& c, const TLine& l) {
+    RegisterPlotLineSymbol(kEleSpaceLoadKind, [](TCanvas& c, const TLine& l) {
         DrawKMark(c, l);
         return false;
     });
-    RegisterPlotLineSymbol(kVehicleAxleLoadKind, [](TCanvas& c, const TLine& l) {
+    RegisterPlotLineSymbol(kVehicleLiveLoadKind, [](TCanvas& c, const TLine& l) {
         DrawLiveLoadAxleLabel(c, l);
         return false;
     });

@@ -14,13 +14,13 @@
 #include "records/PropertyNumberScan.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr int kSidePressureKind = 7746;
 constexpr int kCutLineTag = 100;
 constexpr TColor kRedColor = 0x0000FF;
 
@@ -151,7 +151,7 @@ void CreateConcreteSidePressureOlines(const TLine& line, TOLines& olines)
         }
     }
     for (qsizetype i = 1; i < o.size(); ++i) {
-        o[i].LineGroupUseType = kSidePressureKind;
+        o[i].LineGroupUseType = kFormworkLoadKind;
         o[i].LineColor = kRedColor;
     }
     if (left)

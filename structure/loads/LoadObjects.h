@@ -7,12 +7,9 @@
 // Units: kN, kN/m, kN·m; lengths and heights in drawing units; angles in
 // radians. An arrow runs from its tail to its head (the line's end point).
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
-inline constexpr int kEleLoad3DKind = 63;       // 单元空间荷载
-inline constexpr int kVehicleAxleLoadKind = 64; // 汽车活载
-inline constexpr int kCrawlerLoadKind = 7751;   // 挂车荷载对象
-inline constexpr int kVehicleLoadKind = 7752;   // 汽车荷载对象
-inline constexpr TColor kLoadColor = 255;       // red
+inline constexpr TColor kLoadColor = 255; // red
 
 // The active window's arrow size (drawing units); a value of its own when no
 // page is open.

@@ -7,8 +7,7 @@
 // The scale of a region is "P=" of its first vertical line divided by that
 // line's length (load per drawing unit of height); 1 without a vertical line.
 #include "records/PubTypes.h"
-
-inline constexpr int kLineLoadKind = 103; // 线荷载
+#include "records/ObjectKinds.h"
 
 // |"P="| of the first vertical line over its length; 0 without one.
 double GetLoadPerUnitOfRegion(const TOLines& region);

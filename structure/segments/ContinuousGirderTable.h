@@ -3,11 +3,10 @@
 // table of girder sections (桩号, 梁顶标高, 梁高) kept inside the object as
 // table 1. Top elevations are taken from the vertical profile of the page.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
 
 #include <functional>
-
-inline constexpr int kContinuousGirderModelKind = 1641;
 
 // The table's grid: 序号, 桩号, 梁顶标高, 梁高, rows numbered.
 TStringGridData ContinuousGirderGrid(int sections);

@@ -4,11 +4,11 @@
 // symmetric web tendons. Each can be made as geometry (the tendon geometry
 // object, kind 1891, or plain lines) or as a tendon object (kind 1901).
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QList>
 #include <QStringList>
 
-inline constexpr int kPsbGeometryKind = 1891;
 inline constexpr TColor kPsbCurveColor = 0x008000;  // green
 inline constexpr TColor kPsbWebColor = 0xFF0000;    // blue
 inline constexpr TColor kPsbTendonColor = 0x0000FF; // red

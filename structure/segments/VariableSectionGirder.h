@@ -8,10 +8,10 @@
 // element segment lines drawn through it. Throws TarvolaError; the page is
 // the caller's.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QStringList>
 
-inline constexpr int kVariableSectionGirderKind = 1913;
 inline constexpr TColor kVariableSectionGirderColor = 16711680; // blue
 
 struct TZdmParameters

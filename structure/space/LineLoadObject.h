@@ -7,8 +7,7 @@
 // model. They work on copies and throw TarvolaError; the page is the
 // caller's.
 #include "records/PubTypes.h"
-
-inline constexpr int kLineLoadKind = 103;
+#include "records/ObjectKinds.h"
 
 namespace LineLoad {
 

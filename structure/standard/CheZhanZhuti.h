@@ -9,6 +9,7 @@
 //
 // Units: m, kPa.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
 
 #include <QList>
@@ -16,7 +17,6 @@
 
 #include <array>
 
-inline constexpr int kStationKind = 1617;
 inline constexpr TColor kStationColor = 0xFF0000;    // blue
 inline constexpr TColor kStationRefColor = 0x0000FF; // red
 

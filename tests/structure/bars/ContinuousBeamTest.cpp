@@ -34,7 +34,7 @@ TOLines Load(TUserDefPoint tail, TUserDefPoint head, double p)
 
 TOLines Marker(double x, int jx)
 {
-    TLine l = Line({x, 0.5}, {x, 2}, kMarkerLineKind);
+    TLine l = Line({x, 0.5}, {x, 2}, kMultiIndicatorLineKind);
     SetLineValue(l, QStringLiteral("JX="), jx);
     return {TLine(), l};
 }

@@ -168,9 +168,9 @@ TEST_F(LoadDrawingTest, UniformAndDistributedLoadLabels)
     EXPECT_TRUE(Draw(Obj({left}), "distributed-hidden").isEmpty());
 
     // Axle labels: the first non-zero weight.
-    TLine axle = Keyed(Line({5, 9}, {5, 6}, kVehicleAxleLoadKind), {{"w2=", 140}});
+    TLine axle = Keyed(Line({5, 9}, {5, 6}, kVehicleLiveLoadKind), {{"w2=", 140}});
     EXPECT_EQ(Draw(Obj({axle}), "axle"), QStringList{QStringLiteral("140kN")});
-    EXPECT_TRUE(Draw(Obj({Line({5, 9}, {5, 6}, kVehicleAxleLoadKind)}), "axle-none").isEmpty());
+    EXPECT_TRUE(Draw(Obj({Line({5, 9}, {5, 6}, kVehicleLiveLoadKind)}), "axle-none").isEmpty());
 }
 
 TEST_F(LoadDrawingTest, AxialLoadVehicleAndCrawler)

@@ -177,7 +177,7 @@ TEST(LoadObjects, PageQueryCollectsFrameLoadsOnly)
     EXPECT_EQ(Key(node[1], "isUnknownP="), 0);
     CreateEvenLoadOlines(Seg({0, 0}, {2, 0}), 2, uniform, 3, 1);
     axle = node;
-    axle[1].LineGroupUseType = kVehicleAxleLoadKind;
+    axle[1].LineGroupUseType = kVehicleLiveLoadKind;
     const TOLines ele = Obj({Line({0, 0}, {2, 0}, kEleObjectKind)});
     project.Manager().SetActivePageData(TOLinesSet{TOLines(), ele, node, axle, uniform});
     TOLinesSet set;
