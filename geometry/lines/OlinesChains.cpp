@@ -314,10 +314,8 @@ void FilletOlinesWithCircularCurves(const TOLines& polyline, const QList<double>
             curves.append(CircularCurveBuilder() ? CircularCurveBuilder()(polyline[k - 1], polyline[k], r)
                                                  : GetFilletArcOfConnectedLines(polyline[k - 1], polyline[k], r));
     }
-    if (curves.size() != n - 1) {
-        ShowMessageBox(QStringLiteral(" 在转折点处的半径为0，计算失败！"), MB_OKCANCEL | MB_ICONWARNING, QString());
-        return;
-    }
+    if (curves.size() != n - 1)
+        throw TarvolaError(QStringLiteral(" 在转折点处的半径为0，计算失败！"), MB_OKCANCEL | MB_ICONWARNING, QString());
     TOLines joined;
     TUserDefPoint from = GetLineStartPoint(polyline[1]);
     for (const TLine& c : curves) {

@@ -9,7 +9,7 @@
 #include "persist/OlinesStream.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -269,10 +269,10 @@ void TProjectManager::OpenProject(const QString& zeriFile)
     int version = 0;
     try {
         version = ReadProjectData(zeriFile, data);
-    } catch (const TarvolaError& e) {
+    } catch (const TarvolaError&) {
+        // The open project stays as it was; the caller shows the failure.
         EndLoad();
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
-        return;
+        throw;
     }
     DiscardAutoSave();
     Clear();
@@ -414,19 +414,14 @@ bool TProjectManager::SaveProject()
             return false;
     }
     SaveActivePageData();
-    try {
-        // Attachments not yet read from the current file travel with the save.
-        if (!m_curFileName.isEmpty() && !SameFileName(file, m_curFileName) && QFileInfo::exists(m_curFileName)) {
-            TLineFDBase src(m_curFileName);
-            for (qsizetype k = 1; k < m_data.LineStreamList.size(); ++k)
-                if (!m_data.LineStreamList[k].IsHas)
-                    src.GetSream(m_data.LineStreamList[k].ID, m_data.LineStreamList[k]);
-        }
-        TLineFDBase db(file);
-        db.SavePageOlinesSetData(m_data, m_hooks.Progress, kProjectVersion);
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
-        return false;
+    // A failure raises before anything is changed: the file and the
+    // project's name stay as they were.
+    // Attachments not yet read from the current file travel with the save.
+    if (!m_curFileName.isEmpty() && !SameFileName(file, m_curFileName) && QFileInfo::exists(m_curFileName)) {
+        TLineFDBase src(m_curFileName);
+        for (qsizetype k = 1; k < m_data.LineStreamList.size(); ++k)
+            if (!m_data.LineStreamList[k].IsHas)
+                src.GetSream(m_data.LineStreamList[k].ID, m_data.LineStreamList[k]);
     }
     // A copy kept under the name the project had before is not needed again.
     const QString oldCopy = AutoSaveFileName();
@@ -437,6 +432,8 @@ bool TProjectManager::SaveProject()
         QFile::remove(oldCopy + kAutoSaveSourceSuffix);
     }
     m_isNewProject = false;
+    TLineFDBase db(file);
+    db.SavePageOlinesSetData(m_data, m_hooks.Progress, kProjectVersion);
     m_savedData = m_data;
     m_hasSavedData = true;
     if (m_hooks.SetDocumentFile)
@@ -643,7 +640,7 @@ int TProjectManager::InsertOlinesSetToPageOlinesSet(const TOLinesSet& set, bool 
 {
     const int n = InsertOlinesSetToPageOlinesSet(set, NextDefaultPageName(), isOpenPage, pageIndex);
     if (!isOpenPage)
-        ShowMessageBox(QStringLiteral("请打开新建图形页面查询！"), MB_OK | MB_ICONINFORMATION, kAppCaption);
+        CalcWarning(QStringLiteral("请打开新建图形页面查询！"), MB_OK | MB_ICONINFORMATION, kAppCaption);
     return n;
 }
 
@@ -1094,10 +1091,10 @@ bool TProjectManager::RecoverAutoSave(const TAutoSaveCopy& copy)
         for (qsizetype k = 1; k < data.LineStreamList.size(); ++k)
             if (!data.LineStreamList[k].IsHas)
                 src.GetSream(data.LineStreamList[k].ID, data.LineStreamList[k]);
-    } catch (const TarvolaError& e) {
+    } catch (const TarvolaError&) {
+        // The open project stays as it was; the caller shows the failure.
         EndLoad();
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
-        return false;
+        throw;
     }
     Clear();
     m_data = data;
