@@ -13,6 +13,7 @@
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
+#include "session/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -295,11 +296,14 @@ void GetReversedPointsSet(const TPointsSet& points, TPointsSet& reversed)
     reversed = out;
 }
 
-TCircularCurveBuilder& CircularCurveBuilder()
+namespace {
+struct TCircularCurveBuilderSlot
 {
-    static TCircularCurveBuilder builder;
-    return builder;
-}
+    TCircularCurveBuilder Value;
+};
+} // namespace
+
+TCircularCurveBuilder& CircularCurveBuilder() { return SessionSlot<TCircularCurveBuilderSlot>().Value; }
 
 void FilletOlinesWithCircularCurves(const TOLines& polyline, const QList<double>& radii, TOLines& route)
 {

@@ -86,29 +86,38 @@ struct TProjectManager::AutoSaveState
     std::future<bool> running;
 };
 
+namespace {
+// The kernel's dimension routines work on the active page's settings.
+void LinkActivePageDimensions(TProjectManager* m)
+{
+    TActivePageDimensionLink link;
+    link.ActiveDimLine = [m]() -> TLine* {
+        TWindowData* w = m->GetActiveWindowData();
+        return w ? &w->ActiveDimLine : nullptr;
+    };
+    link.ArrowSize = [m]() -> double* {
+        TWindowData* w = m->GetActiveWindowData();
+        return w ? &w->arrowSize : nullptr;
+    };
+    link.FontSize = [m]() -> double* {
+        TWindowData* w = m->GetActiveWindowData();
+        return w ? &w->fontSize : nullptr;
+    };
+    SetActivePageDimensionLink(link);
+}
+} // namespace
+
 TProjectManager& ProjectManager()
 {
     static TProjectManager* pm = [] {
         auto* m = new TProjectManager(QCoreApplication::instance());
-        // The kernel's dimension routines work on the active page's settings.
-        TActivePageDimensionLink link;
-        link.ActiveDimLine = [m]() -> TLine* {
-            TWindowData* w = m->GetActiveWindowData();
-            return w ? &w->ActiveDimLine : nullptr;
-        };
-        link.ArrowSize = [m]() -> double* {
-            TWindowData* w = m->GetActiveWindowData();
-            return w ? &w->arrowSize : nullptr;
-        };
-        link.FontSize = [m]() -> double* {
-            TWindowData* w = m->GetActiveWindowData();
-            return w ? &w->fontSize : nullptr;
-        };
-        SetActivePageDimensionLink(link);
+        LinkActivePageDimensions(m);
         return m;
     }();
     return *pm;
 }
+
+void LinkActivePageDimensionsToProjectManager() { LinkActivePageDimensions(&ProjectManager()); }
 
 TProjectManager::TProjectManager(QObject* parent) : QObject(parent), m_autoSave(std::make_shared<AutoSaveState>())
 {
@@ -423,6 +432,8 @@ bool TProjectManager::SaveProject()
             if (!m_data.LineStreamList[k].IsHas)
                 src.GetSream(m_data.LineStreamList[k].ID, m_data.LineStreamList[k]);
     }
+    TLineFDBase db(file);
+    db.SavePageOlinesSetData(m_data, m_hooks.Progress, kProjectVersion);
     // A copy kept under the name the project had before is not needed again.
     const QString oldCopy = AutoSaveFileName();
     m_curFileName = file;
@@ -432,8 +443,6 @@ bool TProjectManager::SaveProject()
         QFile::remove(oldCopy + kAutoSaveSourceSuffix);
     }
     m_isNewProject = false;
-    TLineFDBase db(file);
-    db.SavePageOlinesSetData(m_data, m_hooks.Progress, kProjectVersion);
     m_savedData = m_data;
     m_hasSavedData = true;
     if (m_hooks.SetDocumentFile)

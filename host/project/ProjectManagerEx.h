@@ -240,3 +240,5 @@ private:
 // The program's one project manager. Made on first use, it links the
 // kernel's dimension settings to its active page.
 TProjectManager& ProjectManager();
+// Links them again, in the current session (the host's install does).
+void LinkActivePageDimensionsToProjectManager();

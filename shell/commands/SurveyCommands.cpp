@@ -13,13 +13,15 @@
 #include "records/MessageBox.h"
 #include "services/QPluginsEx.h"
 #include "services/TarvolaObjectTypeListP.h"
+#include "session/Session.h"
 
 namespace {
-TSurveyFormRunner& Runner()
+struct TSurveyFormRunnerSlot
 {
-    static TSurveyFormRunner runner;
-    return runner;
-}
+    TSurveyFormRunner Value;
+};
+
+TSurveyFormRunner& Runner() { return SessionSlot<TSurveyFormRunnerSlot>().Value; }
 
 constexpr quint32 kCommonToolsGallery = 118;
 constexpr int kPlaneCurveToolTag = 1;
