@@ -4,6 +4,7 @@
 #include "records/MemoryTuning.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
+#include "session/Session.h"
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
 {
     KeepFreedMemoryForLargePages();
     QApplication app(argc, argv);
+    // The program's one session: the hook slots and registries the start-up
+    // fills, destroyed after the windows and the libraries are taken down.
+    const TSession session;
     PrepareOrvixApplication();
     TOrvixRun run;
     try {

@@ -9,9 +9,9 @@ void InstallHost()
 {
     NoteLibraryInstalled(QStringLiteral("host"));
     InitializeHostServices();
-    // Creates the program's project manager, which links the kernel's
-    // dimension settings to the active page.
-    ProjectManager();
+    // The program's project manager, made here, and the kernel's dimension
+    // settings linked to its active page in the session of this run.
+    LinkActivePageDimensionsToProjectManager();
 }
 
 void UninstallHost()

@@ -9,6 +9,8 @@
 #include "records/GEOUnit.h"
 #include "records/MemoryTuning.h"
 
+#include "session/Session.h"
+
 #include <QApplication>
 #include <QRandomGenerator>
 
@@ -126,6 +128,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     KeepFreedMemoryForLargePages(); // as the program does
     QApplication app(argc, argv);
+    const TSession session; // the slots the windows and the start-up fill
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

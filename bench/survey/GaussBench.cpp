@@ -9,7 +9,7 @@
 // 1,000,000 points of a 6° zone projected forward and back on the Krassovsky ellipsoid.
 static void GaussForwardInverse(benchmark::State& state)
 {
-    GaussInitEllipsoid(1 / 298.3, 6378245);
+    const TGaussEllipsoid ell = GaussInitEllipsoid(1 / 298.3, 6378245);
     const int count = 1000000;
     std::vector<double> B(count), l(count);
     for (int i = 0; i < count; ++i) {
@@ -20,8 +20,8 @@ static void GaussForwardInverse(benchmark::State& state)
         double sum = 0;
         for (int i = 0; i < count; ++i) {
             double x = 0, y = 0, b = 0, L = 0;
-            GaussForward(B[i], l[i], x, y);
-            GaussInverse(x, y, b, L);
+            GaussForward(ell, B[i], l[i], x, y);
+            GaussInverse(ell, x, y, b, L);
             sum += b + L;
         }
         benchmark::DoNotOptimize(sum);

@@ -11,6 +11,12 @@ TColor TColorFromColor(const QColor& c) { return TColor(c.red() | (c.green() << 
 
 TCanvas::TCanvas(QPainter* painter) : m_painter(painter) {}
 
+TCanvas& MeasuringCanvas()
+{
+    thread_local TCanvas canvas;
+    return canvas;
+}
+
 void TCanvas::applyMode() const
 {
     const bool xorMode =
@@ -92,8 +98,8 @@ QFont TCanvas::qfont() const
         pixels = -Font.Height;
     } else {
         // Em per cell of the font, measured once per font name.
-        static QString lastName;
-        static double emPerCell = 0;
+        thread_local QString lastName;
+        thread_local double emPerCell = 0;
         if (emPerCell == 0 || lastName != Font.Name) {
             QFont ref(Font.Name);
             ref.setPixelSize(1000);

@@ -111,6 +111,11 @@ private:
     QPoint m_penPos;
 };
 
+// The canvas on which calculations measure texts before they draw them (no
+// painter, so it only measures): one for every routine that lays out texts,
+// one per thread. Routines that set its font restore it when done.
+TCanvas& MeasuringCanvas();
+
 // Restores the pen, brush and font of the canvas when it goes; with
 // leaveBrushClear the restored brush is clear.
 class TCanvasStateGuard

@@ -6,6 +6,7 @@
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "session/Session.h"
 
 #include <cmath>
 
@@ -15,11 +16,14 @@ TCanvasSettings& CanvasSettings()
     return s;
 }
 
-TLinePictureLoader& LinePictureLoader()
+namespace {
+struct TLinePictureLoaderSlot
 {
-    static TLinePictureLoader loader;
-    return loader;
-}
+    TLinePictureLoader Loader;
+};
+} // namespace
+
+TLinePictureLoader& LinePictureLoader() { return SessionSlot<TLinePictureLoaderSlot>().Loader; }
 
 namespace {
 

@@ -15,15 +15,12 @@
 #include "records/DrawContext.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "session/Session.h"
 
 #include <cmath>
 
 namespace {
-TActivePageDimensionLink& Link()
-{
-    static TActivePageDimensionLink link;
-    return link;
-}
+TActivePageDimensionLink& Link() { return SessionSlot<TActivePageDimensionLink>(); }
 
 struct TOwnStore
 {

@@ -1,13 +1,18 @@
 #include "LinePlotHook.h"
 
-TLinePlotter& KindLinePlotter()
+#include "session/Session.h"
+
+namespace {
+struct TKindLinePlotterSlot
 {
-    static TLinePlotter plotter;
-    return plotter;
-}
+    TLinePlotter Plotter;
+};
+} // namespace
+
+TLinePlotter& KindLinePlotter() { return SessionSlot<TKindLinePlotterSlot>().Plotter; }
 
 void PlotLineWithKindPlotter(TCanvas& canvas, const TLine& line)
 {
-    if (KindLinePlotter())
-        KindLinePlotter()(canvas, line);
+    if (const TLinePlotter& plot = KindLinePlotter())
+        plot(canvas, line);
 }

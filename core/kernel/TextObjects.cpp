@@ -47,13 +47,6 @@ TOLines TextObject(const TLine& upper, double h)
     return TOLines{TLine(), first, lower};
 }
 
-// A measuring canvas for the routines that measure on the drawing canvas.
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
 TUserDefRect Box(const TOLines& o) { return TOlinesHelper::GetLimit(o); }
 
 } // namespace
@@ -120,7 +113,7 @@ TOLines CreateTextOlinesAlongLine(const TLine& line, const QString& text, double
     if (text.isEmpty())
         return {};
     const TLine l = ReadingLine(line);
-    const double w = GetTextLengthOnCanvas(MeasureCanvas(), text, h);
+    const double w = GetTextLengthOnCanvas(MeasuringCanvas(), text, h);
     const TLine b = ExtendLineToLength(GetParallelLine(l, -offset), w);
     return TextObject(TextLine(GetLineStartPoint(b), GetLineEndPoint(b), text, h), h);
 }
@@ -128,7 +121,7 @@ TOLines CreateTextOlinesAlongLine(const TLine& line, const QString& text, double
 TOLines CreateTextOlinesAtLineMiddle(const TLine& line, const QString& text, double h)
 {
     const TLine l = ReadingLine(line);
-    return CreateTextOlinesAtPoint(MeasureCanvas(), GetLineMiddlePoint(l), text, GetLineDirection(l), h);
+    return CreateTextOlinesAtPoint(MeasuringCanvas(), GetLineMiddlePoint(l), text, GetLineDirection(l), h);
 }
 
 TOLines CreateSmallTextOlines(const TUserDefPoint& p, const QString& text, double pixels)
@@ -136,7 +129,7 @@ TOLines CreateSmallTextOlines(const TUserDefPoint& p, const QString& text, doubl
     if (text.isEmpty())
         return {};
     const double h = ViewerLengthToUser(pixels);
-    return CreateTextOlinesAtPoint(MeasureCanvas(), p + TUserDefPoint(0, h / 2), text, 0, h);
+    return CreateTextOlinesAtPoint(MeasuringCanvas(), p + TUserDefPoint(0, h / 2), text, 0, h);
 }
 
 TLine FitLineToTextLength(TCanvas& canvas, const TLine& line, const QString& text, double h)
@@ -178,9 +171,9 @@ TOLines AppendEndLabelsToOlines(const TOLines& o, const QString& text1, const QS
             result << t[i];
     };
     if (!text1.isEmpty())
-        append(CreateTextOlinesAtPoint(MeasureCanvas(), {r.Right, r.Top + h / 2}, text1, 0, h));
+        append(CreateTextOlinesAtPoint(MeasuringCanvas(), {r.Right, r.Top + h / 2}, text1, 0, h));
     if (!text2.isEmpty())
-        append(CreateTextOlinesAtPoint(MeasureCanvas(), {r.Right, r.Bottom + h / 2}, text2, 0, h));
+        append(CreateTextOlinesAtPoint(MeasuringCanvas(), {r.Right, r.Bottom + h / 2}, text2, 0, h));
     return result;
 }
 

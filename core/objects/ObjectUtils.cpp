@@ -9,6 +9,7 @@
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "session/Session.h"
 
 #include <algorithm>
 #include <climits>
@@ -50,17 +51,18 @@ TOLines ExtractWhere(const TOLines& o, Pred keep)
     return out;
 }
 
-TAllPagesObjectsSource& AllPagesSource()
+struct TAllPagesSourceSlot
 {
-    static TAllPagesObjectsSource source;
-    return source;
-}
+    TAllPagesObjectsSource Source;
+};
+struct TShownPageSourceSlot
+{
+    TAllPagesObjectsSource Source;
+};
 
-TAllPagesObjectsSource& ShownPageSource()
-{
-    static TAllPagesObjectsSource source;
-    return source;
-}
+TAllPagesObjectsSource& AllPagesSource() { return SessionSlot<TAllPagesSourceSlot>().Source; }
+
+TAllPagesObjectsSource& ShownPageSource() { return SessionSlot<TShownPageSourceSlot>().Source; }
 
 TOLinesSet PageObjectsOfKind(int kind)
 {

@@ -44,6 +44,11 @@ int ShowMessageBox(const QString& text, unsigned short flags, const QString& cap
     return ShowRealBox(text, flags, caption);
 }
 
+int ShowMessageBox(const TarvolaError& error)
+{
+    return ShowMessageBox(error.message(), error.boxFlags(), error.hasBoxCaption() ? error.boxCaption() : kAppCaption);
+}
+
 MessageBoxHandler SetMessageBoxWindow(MessageBoxHandler handler)
 {
     MessageBoxHandler old = BoxHandler();

@@ -1,6 +1,8 @@
 #pragma once
 // The one routine through which the system reports to the user, and the two
 // helpers that locate files beside the executable.
+#include "records/TarvolaError.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -37,6 +39,9 @@ extern const QString kAppCaption;
 // button pressed (IDOK, IDYES, ...).
 int ShowMessageBox(const QString& text, unsigned short flags = MB_OK | MB_ICONWARNING,
                    const QString& caption = kAppCaption);
+// Shows the message of a calculation's error in the box it names (by
+// default a warning with OK under the product caption).
+int ShowMessageBox(const TarvolaError& error);
 
 using MessageBoxHandler = std::function<int(const QString& text, unsigned short flags, const QString& caption)>;
 // Installs the window that shows messages (the GUI shell installs a modal

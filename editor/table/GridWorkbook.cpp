@@ -2,16 +2,13 @@
 
 #include "desktop/DefaultProgram.h"
 #include "records/TarvolaError.h"
+#include "session/Session.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
-TGridWorkbookExchange& Exchange()
-{
-    static TGridWorkbookExchange e;
-    return e;
-}
+TGridWorkbookExchange& Exchange() { return SessionSlot<TGridWorkbookExchange>(); }
 } // namespace
 
 TGridWorkbookExchange SetGridWorkbookExchange(TGridWorkbookExchange exchange)

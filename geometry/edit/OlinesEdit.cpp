@@ -25,6 +25,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
+#include "session/Session.h"
 
 #include <QSet>
 
@@ -55,17 +56,19 @@ TOLines TakeOut(TOLines& o, const std::function<bool(const TLine&)>& take)
 
 int RoundedGp(const TLine& l) { return int(RoundHalfEven(GetLineValue(l, QStringLiteral("GP=")))); }
 
-TTendonFirstElementReader& TendonReader()
+struct TTendonFirstElementReaderSlot
 {
-    static TTendonFirstElementReader reader;
-    return reader;
-}
+    TTendonFirstElementReader Value;
+};
 
-TVehicleWheelLoadsProvider& WheelLoads()
+TTendonFirstElementReader& TendonReader() { return SessionSlot<TTendonFirstElementReaderSlot>().Value; }
+
+struct TVehicleWheelLoadsProviderSlot
 {
-    static TVehicleWheelLoadsProvider provider;
-    return provider;
-}
+    TVehicleWheelLoadsProvider Value;
+};
+
+TVehicleWheelLoadsProvider& WheelLoads() { return SessionSlot<TVehicleWheelLoadsProviderSlot>().Value; }
 
 // Kinds the explode command puts back whole: route, traverse, survey and
 // earthwork objects, leader lines and texts.

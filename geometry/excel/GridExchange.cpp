@@ -2,7 +2,6 @@
 
 #include "desktop/DefaultProgram.h"
 #include "kernel/LineBasics.h"
-#include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "workbook/WorkbookReader.h"
@@ -117,7 +116,10 @@ void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int start
     grid = result;
 }
 
-bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount)
+const QString kGridEditCaption = QStringLiteral("Excel表格编辑器");
+
+bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount,
+                     const std::function<bool(const QString& question)>& confirmSaved)
 {
     const QString path = GridEditWorkbookPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -125,11 +127,10 @@ bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colC
     book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
     SaveWorkbookXlsx(book, path);
     openWorkbook(path);
-    const int answer =
-        ShowMessageBox(QStringLiteral("表格已在表格程序中打开：\n%1\n编辑并保存后按“确定”读回表格，按“取消”放弃编辑。")
-                           .arg(QDir::toNativeSeparators(path)),
-                       MB_OKCANCEL | MB_ICONINFORMATION, QStringLiteral("Excel表格编辑器"));
-    if (answer != IDOK)
+    const QString question =
+        QStringLiteral("表格已在表格程序中打开：\n%1\n编辑并保存后按“确定”读回表格，按“取消”放弃编辑。")
+            .arg(QDir::toNativeSeparators(path));
+    if (!confirmSaved || !confirmSaved(question))
         return false;
     // The workbook holds the whole exported part of the grid: a cell the user
     // emptied there is empty here too.

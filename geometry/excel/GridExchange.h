@@ -8,6 +8,8 @@
 #include "records/PubTypes.h"
 #include "tables/StringGridData.h"
 
+#include <functional>
+
 inline constexpr char16_t kGridSheetName[] = u"Tarvola输出报表";
 
 // The two hand-over workbooks in the user's data folder (the output
@@ -35,11 +37,14 @@ void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol);
 // merges of the grid are split first, the grid grows to hold the sheet, and
 // its column count becomes colCount when that is not 0.
 void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int startRow, int startCol, int colCount);
-// Writes the grid to the edit workbook, opens it and asks the user to say
+// Writes the grid to the edit workbook, opens it and asks confirmSaved (the
+// form asks the user in an OK/Cancel box captioned kGridEditCaption) to say
 // when the edits are saved; then reads it back as ImportGridFromXls does (a
 // cell emptied in the workbook is emptied in the grid). False (grid
-// unchanged) when the user cancels.
-bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount);
+// unchanged) when the answer is no.
+extern const QString kGridEditCaption;
+bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount,
+                     const std::function<bool(const QString& question)>& confirmSaved);
 
 // Grid rows (from row 0 with noTitle, else from row 1) as table data lines: copies
 // of templ flagged deleted, tag1 = tableNo, tag2 = column count, one entry "i=" per cell.

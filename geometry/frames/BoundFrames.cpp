@@ -24,16 +24,9 @@ namespace {
 
 constexpr TColor kBlue = 0xFF0000;
 
-// Texts are measured in the font of the drawing canvas, as the kernel does.
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
 TOLines CenteredText(const TUserDefPoint& p, const QString& text, double h)
 {
-    return CreateCenteredTextOlinesAtPoint(MeasureCanvas(), p, text, 0, h);
+    return CreateCenteredTextOlinesAtPoint(MeasuringCanvas(), p, text, 0, h);
 }
 
 void Append(TOLines& o, const TLine& line) { AppendLineToOlines(o, line); }

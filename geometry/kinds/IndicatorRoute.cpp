@@ -1,7 +1,4 @@
 #include "IndicatorRoute.h"
+#include "session/Session.h"
 
-TIndicatorRouteHooks& IndicatorRouteHooks()
-{
-    static TIndicatorRouteHooks hooks;
-    return hooks;
-}
+TIndicatorRouteHooks& IndicatorRouteHooks() { return SessionSlot<TIndicatorRouteHooks>(); }

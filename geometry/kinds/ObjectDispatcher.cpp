@@ -4,25 +4,21 @@
 #include "services/TarvolaObjectTypeListP.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/PropertyText.h"
+#include "session/Registry.h"
+#include "session/Session.h"
 
-#include <QHash>
 #include <cmath>
 
 namespace {
 
-QHash<QString, TObjectEditor>& Editors()
-{
-    static QHash<QString, TObjectEditor> editors;
-    return editors;
-}
+struct TObjectEditorRegistry : TRegistry<QString, TObjectEditor>
+{};
 
-TObjectDispatchHost& Host()
-{
-    static TObjectDispatchHost host;
-    return host;
-}
+TObjectEditorRegistry& Editors() { return SessionSlot<TObjectEditorRegistry>(); }
+
+TObjectDispatchHost& Host() { return SessionSlot<TObjectDispatchHost>(); }
 
 // After closing.
 enum : unsigned
@@ -273,12 +269,12 @@ void Call(const std::function<void()>& f)
 
 void RegisterObjectEditor(const QString& formClass, TObjectEditor editor)
 {
-    Editors().insert(formClass, std::move(editor));
+    Editors().Register(formClass, std::move(editor));
 }
 
-void UnregisterObjectEditor(const QString& formClass) { Editors().remove(formClass); }
+void UnregisterObjectEditor(const QString& formClass) { Editors().Unregister(formClass); }
 
-bool HasObjectEditor(const QString& formClass) { return Editors().contains(formClass); }
+bool HasObjectEditor(const QString& formClass) { return Editors().Contains(formClass); }
 
 void SetObjectDispatchHost(TObjectDispatchHost host) { Host() = std::move(host); }
 
@@ -317,15 +313,18 @@ void ActiveOlinesForm(TOLines& olines)
         if (row->Prepare)
             row->Prepare(req, first, returns);
 
-        const auto it = Editors().constFind(req.FormClass);
-        if (it == Editors().constEnd() || !*it) {
-            ShowMessageBox(QStringLiteral("“%1”的编辑窗口尚未安装，不能编辑此对象。").arg(name),
-                           MB_OK | MB_ICONINFORMATION);
+        const TObjectEditor* found = Editors().Find(req.FormClass);
+        if (!found || !*found) {
+            // Said when the step that double-clicked is done; the modes are
+            // reset and a plug-in kind still gets the object.
+            CalcWarning(QStringLiteral("“%1”的编辑窗口尚未安装，不能编辑此对象。").arg(name),
+                        MB_OK | MB_ICONINFORMATION);
         } else {
             // The form gets a copy: what it hands back is stored once, by the
             // dispatcher, whatever the form did to its own lines.
             const TOLines copy = olines;
-            const TObjectEditorResult res = (*it)(req, copy);
+            const TObjectEditor editor = *found;
+            const TObjectEditorResult res = editor(req, copy);
             const bool ok = res.Shown && res.ModalResult == mrOk;
             if (row->After & kResetFromForm)
                 reset = res.isNeedClearAllStateToFalse;

@@ -95,5 +95,6 @@ const TObjectDispatchHost& ObjectDispatchHost();
 QString EditorFormOfKindName(const QString& name);
 
 // Opens the editor of the object. Writes the active page index into the
-// header's ControlValue. Exceptions of a form pass to the caller.
+// header's ControlValue. Exceptions of a form pass to the caller; a kind
+// whose editor is not installed gives a warning (CalcWarning) and goes on.
 void ActiveOlinesForm(TOLines& olines);

@@ -13,6 +13,8 @@
 #include "records/PropertyText.h"
 #include "kernel/LineMeasure.h"
 #include "pagestore/PageLineStore.h"
+#include "session/Registry.h"
+#include "session/Session.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -22,17 +24,12 @@
 #include <unordered_map>
 
 namespace {
-QHash<QString, TObjectRenderer>& Renderers()
-{
-    static QHash<QString, TObjectRenderer> r;
-    return r;
-}
+struct TObjectRendererRegistry : TRegistry<QString, TObjectRenderer>
+{};
 
-TObjectRenderHost& Host()
-{
-    static TObjectRenderHost h;
-    return h;
-}
+TObjectRendererRegistry& Renderers() { return SessionSlot<TObjectRendererRegistry>(); }
+
+TObjectRenderHost& Host() { return SessionSlot<TObjectRenderHost>(); }
 
 struct TRenderRow
 {
@@ -188,12 +185,12 @@ bool InView(const TOLines& o)
 
 void RegisterObjectRenderer(const QString& renderer, TObjectRenderer draw)
 {
-    Renderers().insert(renderer, std::move(draw));
+    Renderers().Register(renderer, std::move(draw));
 }
 
-void UnregisterObjectRenderer(const QString& renderer) { Renderers().remove(renderer); }
+void UnregisterObjectRenderer(const QString& renderer) { Renderers().Unregister(renderer); }
 
-bool HasObjectRenderer(const QString& renderer) { return Renderers().contains(renderer); }
+bool HasObjectRenderer(const QString& renderer) { return Renderers().Contains(renderer); }
 
 QString RendererOfKindName(const QString& name)
 {
@@ -418,8 +415,8 @@ private:
     {
         if (qstrcmp(renderer, "PlotOlines") == 0)
             return PlainMark();
-        const auto it = Renderers().constFind(QString::fromLatin1(renderer));
-        return it == Renderers().constEnd() || !*it ? nullptr : &*it;
+        const TObjectRenderer* found = Renderers().Find(QString::fromLatin1(renderer));
+        return !found || !*found ? nullptr : found;
     }
 
     const TObjectRenderer* m_rows[std::size(kRows)];

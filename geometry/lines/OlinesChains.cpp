@@ -13,6 +13,7 @@
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
+#include "session/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -295,11 +296,14 @@ void GetReversedPointsSet(const TPointsSet& points, TPointsSet& reversed)
     reversed = out;
 }
 
-TCircularCurveBuilder& CircularCurveBuilder()
+namespace {
+struct TCircularCurveBuilderSlot
 {
-    static TCircularCurveBuilder builder;
-    return builder;
-}
+    TCircularCurveBuilder Value;
+};
+} // namespace
+
+TCircularCurveBuilder& CircularCurveBuilder() { return SessionSlot<TCircularCurveBuilderSlot>().Value; }
 
 void FilletOlinesWithCircularCurves(const TOLines& polyline, const QList<double>& radii, TOLines& route)
 {
@@ -314,10 +318,8 @@ void FilletOlinesWithCircularCurves(const TOLines& polyline, const QList<double>
             curves.append(CircularCurveBuilder() ? CircularCurveBuilder()(polyline[k - 1], polyline[k], r)
                                                  : GetFilletArcOfConnectedLines(polyline[k - 1], polyline[k], r));
     }
-    if (curves.size() != n - 1) {
-        ShowMessageBox(QStringLiteral(" 在转折点处的半径为0，计算失败！"), MB_OKCANCEL | MB_ICONWARNING, QString());
-        return;
-    }
+    if (curves.size() != n - 1)
+        throw TarvolaError(QStringLiteral(" 在转折点处的半径为0，计算失败！"), MB_OKCANCEL | MB_ICONWARNING, QString());
     TOLines joined;
     TUserDefPoint from = GetLineStartPoint(polyline[1]);
     for (const TLine& c : curves) {

@@ -32,7 +32,7 @@ using TCircularCurveBuilder = std::function<TLine(const TLine& line1, const TLin
 TCircularCurveBuilder& CircularCurveBuilder();
 // Every inner vertex k (2..n, joining lines k - 1 and k) rounded with a
 // circular curve of radius radii[k], joined by straight lines into a route.
-// A vertex without a radius (1e-5 or less): the message, and route empty.
+// A vertex without a radius (1e-5 or less): route empty, and the message raised.
 void FilletOlinesWithCircularCurves(const TOLines& polyline, const QList<double>& radii, TOLines& route);
 void UnfoldOlinesToStraight(const TOLines& o, TOLines& unfolded);
 void DivideLineEqually(const TLine& line, int n, TOLines& pieces);

@@ -48,12 +48,11 @@ void GetVerticalCenterLineOfClosedPolyOLines(const TOLines& o, TLine& line)
     GetLineOlinesCrossPoints(axis, o, crossings);
     TPointsSet up;
     GetChainedPointsSet(crossings, up);
-    if (up.size() < 3) {
-        ShowMessageBox(QStringLiteral("计算封闭域竖向中心线时，竖向中心线与封闭域的交点数小于2（GetVerticalCenterLineOf"
-                                      "ClosedPolyOLines），设计失败！"),
-                       MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
-        return;
-    }
+    if (up.size() < 3)
+        throw TarvolaError(
+            QStringLiteral("计算封闭域竖向中心线时，竖向中心线与封闭域的交点数小于2（GetVerticalCenterLineOf"
+                           "ClosedPolyOLines），设计失败！"),
+            MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
     line = up[1].Y > up[2].Y ? GetLineFromTwoPoint(up[2], up[1]) : GetLineFromTwoPoint(up[1], up[up.size() - 1]);
 }
 

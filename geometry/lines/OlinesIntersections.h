@@ -7,7 +7,8 @@
 void GetLineOlinesCrossPoints(const TLine& line, const TOLines& o, TPointsSet& points);
 void GetLineOlinesSetIntersectionPoints(const TLine& line, const TOLinesSet& s, TPointsSet& points);
 void GetTwoOlinesIntersectionPoints(const TOLines& a, const TOLines& b, TPointsSet& points);
-// Warns and leaves line unchanged when the outline is crossed fewer than twice.
+// Raises its message and leaves line unchanged when the outline is crossed
+// fewer than twice.
 void GetVerticalCenterLineOfClosedPolyOLines(const TOLines& o, TLine& line);
 void ExtractOlinesBetweenTwoVerLines(const TLine& left, const TLine& right, const TOLines& o, TOLines& result);
 void ExtractOlinesSetBetweenTwoVerLines(const TLine& left, const TLine& right, const TOLinesSet& s, TOLinesSet& result);

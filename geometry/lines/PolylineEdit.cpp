@@ -163,12 +163,10 @@ TOLines TrimOlinesToTwoPoints(const TUserDefPoint& p1In, const TUserDefPoint& p2
         if (i2 == 0 && IsPointOnLineOrArc(p2, o[i]))
             i2 = i;
     }
-    if (i1 == 0 || i2 == 0) {
-        ShowMessageBox(QStringLiteral("转折线修剪点不在转折线上，请与") + PolylineSupportAddress() +
-                           QStringLiteral("联系！"),
-                       MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
-        return {};
-    }
+    if (i1 == 0 || i2 == 0)
+        throw TarvolaError(QStringLiteral("转折线修剪点不在转折线上，请与") + PolylineSupportAddress() +
+                               QStringLiteral("联系！"),
+                           MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
     if (i1 > i2)
         return o;
     TOLines run;

@@ -12,8 +12,7 @@ TOLines GetOlinesPartBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1,
 void SplitOlinesAtPoint(const TUserDefPoint& p, const TOLines& o, TOLines& first, TOLines& second);
 TOLines CutOlinesBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1, const TUserDefPoint& p2);
 // The lines from the one holding the left point to the one holding the right
-// point, cut there. Warns and gives an empty object when a point lies on no
-// line; gives the polyline unchanged when the left point's line comes after
+// point, cut there. Raises its message when a point lies on no line; gives the polyline unchanged when the left point's line comes after
 // the right point's.
 TOLines TrimOlinesToTwoPoints(const TUserDefPoint& p1, const TUserDefPoint& p2, const TOLines& o);
 // Contact shown in the trim warning.

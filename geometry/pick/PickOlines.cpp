@@ -14,6 +14,7 @@
 #include "pick/PageLineIndex.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "session/Session.h"
 
 #include <QSet>
 #include <algorithm>
@@ -420,11 +421,7 @@ TOLines FindRouteOfDrawnLine(TLine& line, int& mode, TUserDefPoint& point)
     return routes.size() > 2 ? routes[1] : TOLines();
 }
 
-TRouteStakeHooks& RouteStakeHooks()
-{
-    static TRouteStakeHooks hooks;
-    return hooks;
-}
+TRouteStakeHooks& RouteStakeHooks() { return SessionSlot<TRouteStakeHooks>(); }
 
 void GetStakeLineOfRouteAtPoint(const TUserDefPoint& p, const TOLines& route, TLine& result)
 {

@@ -5,11 +5,11 @@
 #include "kernel/TextObjects.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
-#include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "sections/ClosedOutlines.h"
+#include "session/Session.h"
 
 #include <cmath>
 
@@ -40,13 +40,12 @@ TOLines TextOlines(const TCadEntity& e, const TUserDefPoint& p)
     return CreateTextOlinesAtPoint(canvas, p, text, e.Rotation, h);
 }
 
-TCadImportChooser& Chooser()
+struct TCadImportChooserSlot
 {
-    static TCadImportChooser chooser;
-    return chooser;
-}
+    TCadImportChooser Value;
+};
 
-bool AskYes(const QString& question) { return ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES; }
+TCadImportChooser& Chooser() { return SessionSlot<TCadImportChooserSlot>().Value; }
 } // namespace
 
 TOLines CadEntityToOlines(const TCadEntity& e)
@@ -126,7 +125,8 @@ TCadImportChooser SetCadImportChooser(TCadImportChooser chooser)
 
 int ShowCadImportChoice(const QStringList& captions) { return Chooser() ? Chooser()(captions) : -1; }
 
-TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced)
+TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced,
+                                  const std::function<bool(const QString& question)>& askYes)
 {
     replaced = false;
     if (target.size() < 2 || imported.size() < 2)
@@ -134,14 +134,14 @@ TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& tar
     const int kind = target[1].LineGroupUseType;
     if (kind == kArrowKind || kind == kPointAnnotationKind) {
         const QString name = kind == kArrowKind ? QStringLiteral("箭头") : QStringLiteral("指示线");
-        if (!AskYes(QStringLiteral("是否导入到%1指定位置？").arg(name)))
+        if (!askYes || !askYes(QStringLiteral("是否导入到%1指定位置？").arg(name)))
             return imported;
         TOLinesSet moved = imported;
         MoveOlinesSet(moved, GetLineStartPoint(GetOlinesSetTopLine(imported)), GetLineEndPoint(target[1]));
         return moved;
     }
     if (kind == kSectionKind) {
-        if (!AskYes(QStringLiteral("是否将导入几何图形强制转化为截面对象，并替换当前选中对象？")))
+        if (!askYes || !askYes(QStringLiteral("是否将导入几何图形强制转化为截面对象，并替换当前选中对象？")))
             return imported;
         const TOLines section = CreateSectionOlinesFromOutline(MergeOlinesSetToOlines(imported), true);
         // Without a section the import is added as drawn and the target stays.

@@ -26,6 +26,8 @@ int ShowCadImportChoice(const QStringList& captions);
 
 // The set to add to the page for the import and the selected object (empty
 // when none or several are selected); `replaced` says whether the target is
-// to be removed. Asks the user where the target's kind allows a choice;
-// raises TarvolaError when the section cannot be built.
-TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced);
+// to be removed. Where the target's kind allows a choice, askYes is asked
+// (the command asks the user); no answer is "No". Raises TarvolaError when
+// the section cannot be built.
+TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced,
+                                  const std::function<bool(const QString& question)>& askYes);

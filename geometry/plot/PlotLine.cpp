@@ -9,19 +9,19 @@
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "records/PropertyText.h"
+#include "session/Registry.h"
+#include "session/Session.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QScreen>
 
 #include <cmath>
 
 namespace {
-QHash<int, TPlotSymbolFunc>& SymbolTable()
-{
-    static QHash<int, TPlotSymbolFunc> table;
-    return table;
-}
+struct TPlotSymbolRegistry : TRegistry<int, TPlotSymbolFunc>
+{};
+
+TPlotSymbolRegistry& SymbolTable() { return SessionSlot<TPlotSymbolRegistry>(); }
 
 QPoint Rounded(const QPointF& p) { return {int(std::lround(p.x())), int(std::lround(p.y()))}; }
 
@@ -41,11 +41,11 @@ void DrawDot(TCanvas& canvas, const TUserDefPoint& p, double r, TColor colour)
 }
 } // namespace
 
-void RegisterPlotLineSymbol(int kind, TPlotSymbolFunc f) { SymbolTable().insert(kind, std::move(f)); }
+void RegisterPlotLineSymbol(int kind, TPlotSymbolFunc f) { SymbolTable().Register(kind, std::move(f)); }
 
-bool HasPlotLineSymbol(int kind) { return SymbolTable().contains(kind); }
+bool HasPlotLineSymbol(int kind) { return SymbolTable().Contains(kind); }
 
-void UnregisterPlotLineSymbol(int kind) { SymbolTable().remove(kind); }
+void UnregisterPlotLineSymbol(int kind) { SymbolTable().Unregister(kind); }
 
 bool IsPlainDrawnKind(int kind)
 {
@@ -88,9 +88,8 @@ void PlotLine(TCanvas& canvas, const TLine& line)
     }
     default: break;
     }
-    const auto it = SymbolTable().constFind(kind);
-    if (it != SymbolTable().constEnd() && *it)
-        drawn = (*it)(canvas, line) || drawn;
+    if (const TPlotSymbolFunc* symbol = SymbolTable().Find(kind); symbol && *symbol)
+        drawn = (*symbol)(canvas, line) || drawn;
     if (drawn)
         return;
     // The line itself.
@@ -227,11 +226,7 @@ int GetDevicePixelsPerInch(const QString& device)
     return 0;
 }
 
-TDrawingWindowHooks& DrawingWindowHooks()
-{
-    static TDrawingWindowHooks hooks;
-    return hooks;
-}
+TDrawingWindowHooks& DrawingWindowHooks() { return SessionSlot<TDrawingWindowHooks>(); }
 
 void RedrawMainWindow()
 {

@@ -361,9 +361,11 @@ TOLines CreateSectionOlinesFromOutline(const TOLines& outline, bool raiseErrors)
     joined[1].lineStr.clear();
     joined[1].pageName.clear();
 
+    // Asked of the user through the caller (the command or form that runs
+    // the calculation).
     if (box.MaxX - box.MinX > 100 &&
-        ShowMessageBox(QStringLiteral("截面宽度大于100米,尺寸单位可能不是米，Tarvola要尺寸单位为米，确认需要继续吗？"),
-                       MB_YESNO | MB_ICONQUESTION) != IDYES)
+        CalcQuestion(QStringLiteral("截面宽度大于100米,尺寸单位可能不是米，Tarvola要尺寸单位为米，确认需要继续吗？"),
+                     MB_YESNO | MB_ICONQUESTION) != IDYES)
         return {};
 
     const TUserDefPoint P{box.MinX + p.xc, box.MinY + p.yc};

@@ -52,8 +52,8 @@ bool IsOlinesSetNestedInLargest(const TOLinesSet& s);
 // The section object (kind 153) of a drawn outline; the outline is not
 // changed. Empty for an empty or open outline. Several loops not nested in
 // the largest raise "不符合截面条件…" when raiseErrors is set, else give an
-// empty object. An outline wider than 100 asks whether to go on; "No" gives
-// an empty object.
+// empty object. An outline wider than 100 asks whether to go on (through the
+// caller's TCalcQuestions scope); "No" gives an empty object.
 TOLines CreateSectionOlinesFromOutline(const TOLines& outline, bool raiseErrors);
 // The section object of the outline with the largest positive "area=",
 // followed by the other outlines; the outlines alone when none qualifies.

@@ -12,19 +12,13 @@
 #include <cmath>
 
 namespace {
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
 TLine Segment(const TUserDefPoint& a, const TUserDefPoint& b) { return TLineHelper::GetLineFromTwoPoint(a, b); }
 
 // The text centred in the box; a hidden line across the box when there is no text.
 void AppendCellText(TOLines& o, const TUserDefRect& cell, const QString& text, double h)
 {
     const TOLines t =
-        text.isEmpty() ? TOLines() : CreateCenteredTextOlinesAtPoint(MeasureCanvas(), cell.CenterPoint(), text, 0, h);
+        text.isEmpty() ? TOLines() : CreateCenteredTextOlinesAtPoint(MeasuringCanvas(), cell.CenterPoint(), text, 0, h);
     if (High(t) >= 1) {
         // The companion line first, so the line before the marker carries the text.
         for (qsizetype k = t.size() - 1; k >= 1; --k)
@@ -49,7 +43,7 @@ void AppendCellWithMarker(TOLines& o, const TUserDefRect& box, const QString& te
     o.append(marker);
 }
 
-double TextWidth(const QString& text, double h) { return GetTextLength(MeasureCanvas(), text, h); }
+double TextWidth(const QString& text, double h) { return GetTextLength(MeasuringCanvas(), text, h); }
 } // namespace
 
 void TTableProcess::CreateTableOlines(const TUserDefPoint& basePt, const TOLines& data, TOLines& result,
@@ -95,7 +89,7 @@ void TTableProcess::CreateTableOlines(const TUserDefPoint& basePt, const TOLines
     const QString title = orgDataLine.lineStr;
     if (!title.isEmpty()) {
         const TOLines t = CreateCenteredTextOlinesAtPoint(
-            MeasureCanvas(), {(x.first() + x.last()) / 2, y.first() + 1.2 * h}, title, 0, 1.3 * h);
+            MeasuringCanvas(), {(x.first() + x.last()) / 2, y.first() + 1.2 * h}, title, 0, 1.3 * h);
         o.append(t.mid(1));
     }
     const double fy = y.last() - 1.2 * h;
@@ -103,7 +97,8 @@ void TTableProcess::CreateTableOlines(const TUserDefPoint& basePt, const TOLines
                               QStringLiteral("制表："), QStringLiteral("   复核：")};
     const double span = (x.last() - x.first()) / 3;
     for (int i = 0; i < 3; ++i) {
-        const TOLines t = CreateTextOlinesAtPoint(MeasureCanvas(), {x.first() + span * i, fy + h / 2}, footer[i], 0, h);
+        const TOLines t =
+            CreateTextOlinesAtPoint(MeasuringCanvas(), {x.first() + span * i, fy + h / 2}, footer[i], 0, h);
         o.append(t.mid(1));
     }
     for (qsizetype k = 1; k < o.size(); ++k)

@@ -10,15 +10,9 @@
 
 namespace {
 
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
 void AppendText(TOLines& out, const TUserDefPoint& p, const QString& text, double h)
 {
-    const TOLines t = CreateTextOlinesAtPoint(MeasureCanvas(), p, text, 0, h);
+    const TOLines t = CreateTextOlinesAtPoint(MeasuringCanvas(), p, text, 0, h);
     out.append(t.mid(1));
 }
 
@@ -38,7 +32,7 @@ TOLines TableTitleBlock(const TOLines& table, const QString& title, const TTable
     const double dateX =
         k.DateAtMiddle
             ? mid
-            : box.Right - k.DateWidthFactor * GetTextLength(MeasureCanvas(), date + QStringLiteral("ssss"), k.TextH);
+            : box.Right - k.DateWidthFactor * GetTextLength(MeasuringCanvas(), date + QStringLiteral("ssss"), k.TextH);
     AppendText(out, {dateX, titleY}, date, k.TextH);
     AppendText(out, {box.Left, footY}, QStringLiteral("计算："), k.TextH);
     AppendText(out, {mid, footY}, QStringLiteral("复核："), k.TextH);

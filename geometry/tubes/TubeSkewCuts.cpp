@@ -245,10 +245,8 @@ std::optional<TUserDefPoint> GetEllipseAxisOffsetBottomPoint2(const TOLines& e, 
 
 std::optional<TUserDefPoint> GetEllipseAxisOffsetTopPoint2(const TOLines& e, double x)
 {
-    if (e.size() >= 2 && x > GetLineValue(e[1], QStringLiteral("HorR="))) {
-        ShowMessageBox(QStringLiteral("原始数据不合理，计算失败！"), MB_OKCANCEL | MB_ICONWARNING);
-        return std::nullopt;
-    }
+    if (e.size() >= 2 && x > GetLineValue(e[1], QStringLiteral("HorR=")))
+        throw TarvolaError(QStringLiteral("原始数据不合理，计算失败！"), MB_OKCANCEL | MB_ICONWARNING);
     return AxisOffsetPoint(e, x, true);
 }
 

@@ -47,7 +47,7 @@ std::optional<TUserDefPoint> GetEllipseAxisOffsetBottomPoint(const TOLines& e, d
 std::optional<TUserDefPoint> GetEllipseAxisOffsetTopPoint(const TOLines& e, double x);
 std::optional<TUserDefPoint> GetEllipseAxisOffsetBottomPoint2(const TOLines& e, double x);
 // An offset beyond "HorR=" cannot meet the ellipse: "原始数据不合理，计算失败！"
-// is shown and no point returned.
+// is raised.
 std::optional<TUserDefPoint> GetEllipseAxisOffsetTopPoint2(const TOLines& e, double x);
 
 TUserDefPoint GetEllipseCentrePoint(const TOLines& e);

@@ -9,7 +9,7 @@
 #include "persist/OlinesStream.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -86,29 +86,38 @@ struct TProjectManager::AutoSaveState
     std::future<bool> running;
 };
 
+namespace {
+// The kernel's dimension routines work on the active page's settings.
+void LinkActivePageDimensions(TProjectManager* m)
+{
+    TActivePageDimensionLink link;
+    link.ActiveDimLine = [m]() -> TLine* {
+        TWindowData* w = m->GetActiveWindowData();
+        return w ? &w->ActiveDimLine : nullptr;
+    };
+    link.ArrowSize = [m]() -> double* {
+        TWindowData* w = m->GetActiveWindowData();
+        return w ? &w->arrowSize : nullptr;
+    };
+    link.FontSize = [m]() -> double* {
+        TWindowData* w = m->GetActiveWindowData();
+        return w ? &w->fontSize : nullptr;
+    };
+    SetActivePageDimensionLink(link);
+}
+} // namespace
+
 TProjectManager& ProjectManager()
 {
     static TProjectManager* pm = [] {
         auto* m = new TProjectManager(QCoreApplication::instance());
-        // The kernel's dimension routines work on the active page's settings.
-        TActivePageDimensionLink link;
-        link.ActiveDimLine = [m]() -> TLine* {
-            TWindowData* w = m->GetActiveWindowData();
-            return w ? &w->ActiveDimLine : nullptr;
-        };
-        link.ArrowSize = [m]() -> double* {
-            TWindowData* w = m->GetActiveWindowData();
-            return w ? &w->arrowSize : nullptr;
-        };
-        link.FontSize = [m]() -> double* {
-            TWindowData* w = m->GetActiveWindowData();
-            return w ? &w->fontSize : nullptr;
-        };
-        SetActivePageDimensionLink(link);
+        LinkActivePageDimensions(m);
         return m;
     }();
     return *pm;
 }
+
+void LinkActivePageDimensionsToProjectManager() { LinkActivePageDimensions(&ProjectManager()); }
 
 TProjectManager::TProjectManager(QObject* parent) : QObject(parent), m_autoSave(std::make_shared<AutoSaveState>())
 {
@@ -269,10 +278,10 @@ void TProjectManager::OpenProject(const QString& zeriFile)
     int version = 0;
     try {
         version = ReadProjectData(zeriFile, data);
-    } catch (const TarvolaError& e) {
+    } catch (const TarvolaError&) {
+        // The open project stays as it was; the caller shows the failure.
         EndLoad();
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
-        return;
+        throw;
     }
     DiscardAutoSave();
     Clear();
@@ -414,20 +423,17 @@ bool TProjectManager::SaveProject()
             return false;
     }
     SaveActivePageData();
-    try {
-        // Attachments not yet read from the current file travel with the save.
-        if (!m_curFileName.isEmpty() && !SameFileName(file, m_curFileName) && QFileInfo::exists(m_curFileName)) {
-            TLineFDBase src(m_curFileName);
-            for (qsizetype k = 1; k < m_data.LineStreamList.size(); ++k)
-                if (!m_data.LineStreamList[k].IsHas)
-                    src.GetSream(m_data.LineStreamList[k].ID, m_data.LineStreamList[k]);
-        }
-        TLineFDBase db(file);
-        db.SavePageOlinesSetData(m_data, m_hooks.Progress, kProjectVersion);
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
-        return false;
+    // A failure raises before anything is changed: the file and the
+    // project's name stay as they were.
+    // Attachments not yet read from the current file travel with the save.
+    if (!m_curFileName.isEmpty() && !SameFileName(file, m_curFileName) && QFileInfo::exists(m_curFileName)) {
+        TLineFDBase src(m_curFileName);
+        for (qsizetype k = 1; k < m_data.LineStreamList.size(); ++k)
+            if (!m_data.LineStreamList[k].IsHas)
+                src.GetSream(m_data.LineStreamList[k].ID, m_data.LineStreamList[k]);
     }
+    TLineFDBase db(file);
+    db.SavePageOlinesSetData(m_data, m_hooks.Progress, kProjectVersion);
     // A copy kept under the name the project had before is not needed again.
     const QString oldCopy = AutoSaveFileName();
     m_curFileName = file;
@@ -643,7 +649,7 @@ int TProjectManager::InsertOlinesSetToPageOlinesSet(const TOLinesSet& set, bool 
 {
     const int n = InsertOlinesSetToPageOlinesSet(set, NextDefaultPageName(), isOpenPage, pageIndex);
     if (!isOpenPage)
-        ShowMessageBox(QStringLiteral("请打开新建图形页面查询！"), MB_OK | MB_ICONINFORMATION, kAppCaption);
+        CalcWarning(QStringLiteral("请打开新建图形页面查询！"), MB_OK | MB_ICONINFORMATION, kAppCaption);
     return n;
 }
 
@@ -1094,10 +1100,10 @@ bool TProjectManager::RecoverAutoSave(const TAutoSaveCopy& copy)
         for (qsizetype k = 1; k < data.LineStreamList.size(); ++k)
             if (!data.LineStreamList[k].IsHas)
                 src.GetSream(data.LineStreamList[k].ID, data.LineStreamList[k]);
-    } catch (const TarvolaError& e) {
+    } catch (const TarvolaError&) {
+        // The open project stays as it was; the caller shows the failure.
         EndLoad();
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
-        return false;
+        throw;
     }
     Clear();
     m_data = data;

@@ -77,10 +77,11 @@ public:
     void CreateNewProject(const QString& zeriFile);
     // Raises "工程文件:"…"，不存在" for a missing file; other failures (an
     // empty file, a file without the project's tables, a damaged one) are
-    // shown in a warning box and leave the open project and the recent list
-    // as they were.
+    // raised too and leave the open project and the recent list as they
+    // were (the caller shows them).
     void OpenProject(const QString& zeriFile);
-    // True when the file was written. A failed write is shown and returns false.
+    // True when the file was written; false when there was nothing to write
+    // or no name was chosen. A failed write raises and changes nothing.
     bool SaveProject();
     // A new project holding objects, or an opened or saved one whose pages,
     // page settings or attachments differ from the file (the view and the
@@ -116,6 +117,8 @@ public:
     TWindowData* GetActiveWindowData();
     QString NextDefaultPageName() const;
 
+    // New pages. Those given no window data and not opened tell the user,
+    // through a warning (CalcWarning), to open the new page.
     int AppendOlinesSetToPageOlinesSet(const TOLinesSet& set, const TWindowData& windowData, bool zoomAll,
                                        bool isOpenPage);
     int AppendOlinesSetToPageOlinesSet(const TOLinesSet& set, const QString& pageName, bool isOpenPage);
@@ -176,7 +179,8 @@ public:
     // The copies worth offering back, the newest first.
     static QList<TAutoSaveCopy> RecoverableAutoSaves();
     // Opens a copy as the unsaved project of its original name (the user
-    // saves it deliberately); false, with a message, when it cannot be read.
+    // saves it deliberately); a copy that cannot be read raises, and the open
+    // project stays as it was.
     bool RecoverAutoSave(const TAutoSaveCopy& copy);
     // Removes the current project's copy (a clean exit).
     void DiscardAutoSave();
@@ -233,5 +237,8 @@ private:
     mutable pugi::xml_document m_ownRecent;
 };
 
-// The program's one project manager.
+// The program's one project manager. Made on first use, it links the
+// kernel's dimension settings to its active page.
 TProjectManager& ProjectManager();
+// Links them again, in the current session (the host's install does).
+void LinkActivePageDimensionsToProjectManager();

@@ -2,14 +2,15 @@
 
 #include "QPluginsEx.h"
 #include "SystemOptionP.h"
+#include "session/Session.h"
 
 namespace {
-TObjectTypeHostActions g_hostActions;
+TObjectTypeHostActions& HostActions() { return SessionSlot<TObjectTypeHostActions>(); }
 const QString kObjectTypesPath = QStringLiteral("/Services");
 const QString kObjectTypesName = QStringLiteral("ObjectTypes");
 } // namespace
 
-void SetObjectTypeHostActions(TObjectTypeHostActions actions) { g_hostActions = std::move(actions); }
+void SetObjectTypeHostActions(TObjectTypeHostActions actions) { HostActions() = std::move(actions); }
 
 // -------------------------------------------------------- TTarvolaObjectType
 
@@ -78,17 +79,17 @@ bool TTarvolaObjectType::ActiveForm(const TOLines& olines)
         return true;
     if (auto* save = static_cast<ITarvolaFormSave*>(form->QueryInterface(ITarvolaFormSave::IID))) {
         const TOLines edited = save->GetSaveOlines();
-        if (!edited.isEmpty() && olines.size() > 1 && g_hostActions.ReplaceObject)
-            g_hostActions.ReplaceObject(olines[1], edited);
+        if (!edited.isEmpty() && olines.size() > 1 && HostActions().ReplaceObject)
+            HostActions().ReplaceObject(olines[1], edited);
     }
     if (auto* add = static_cast<ITarvolaFormAddDraw*>(form->QueryInterface(ITarvolaFormAddDraw::IID))) {
         TOLines placed;
         TUserDefPoint orgPt;
         add->GetAddDraw(placed, orgPt);
-        if (!placed.isEmpty() && g_hostActions.PlaceObject)
-            g_hostActions.PlaceObject(placed, orgPt);
-    } else if (g_hostActions.ResetDrawingModes) {
-        g_hostActions.ResetDrawingModes();
+        if (!placed.isEmpty() && HostActions().PlaceObject)
+            HostActions().PlaceObject(placed, orgPt);
+    } else if (HostActions().ResetDrawingModes) {
+        HostActions().ResetDrawingModes();
     }
     return true;
 }

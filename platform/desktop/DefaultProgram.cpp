@@ -1,15 +1,17 @@
 #include "desktop/DefaultProgram.h"
+#include "session/Session.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace {
 
-TDefaultProgramOpener& opener()
+struct TDefaultProgramOpenerSlot
 {
-    static TDefaultProgramOpener o;
-    return o;
-}
+    TDefaultProgramOpener Value;
+};
+
+TDefaultProgramOpener& opener() { return SessionSlot<TDefaultProgramOpenerSlot>().Value; }
 
 } // namespace
 

@@ -3,17 +3,19 @@
 
 #include "records/PropertyText.h"
 #include "frames/OlinesFrames.h"
+#include "session/Session.h"
 
 #include <cmath>
 
 namespace RouteProject {
 
 namespace {
-TPagesProvider& Provider()
+struct TPagesProviderSlot
 {
-    static TPagesProvider provider;
-    return provider;
-}
+    TPagesProvider Value;
+};
+
+TPagesProvider& Provider() { return SessionSlot<TPagesProviderSlot>().Value; }
 } // namespace
 
 void SetPagesProvider(TPagesProvider provider) { Provider() = std::move(provider); }

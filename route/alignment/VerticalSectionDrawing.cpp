@@ -29,13 +29,7 @@ constexpr TColor kBlack = 0;
 constexpr TColor kSilver = 0xC0C0C0;
 const QChar kCr = QChar(13);
 
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
-double Width(const QString& text, double h) { return GetTextLengthOnCanvas(MeasureCanvas(), text, h); }
+double Width(const QString& text, double h) { return GetTextLengthOnCanvas(MeasuringCanvas(), text, h); }
 
 // A text line: the text in pageName, drawn along the line. doubleStr -1
 // leaves "IsDoubleStr=" out, 0 one line, 1 two lines split at #13.

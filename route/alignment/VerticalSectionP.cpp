@@ -362,8 +362,7 @@ void TVerticalSection::SetTurningData(const TOLines& points)
     }
     TOLines& seg = next.FTurningLine;
     const int m = int(seg.size()) - 1;
-    static TCanvas measure;
-    const double labelW = GetTextLengthOnCanvas(measure, QStringLiteral(" K1000+000.0000 "), next.TextH());
+    const double labelW = GetTextLengthOnCanvas(MeasuringCanvas(), QStringLiteral(" K1000+000.0000 "), next.TextH());
     auto rel = [&](const TUserDefPoint& p) { return TUserDefPoint{p.X / hz, p.Y}; };
     auto drawLine = [&](const TUserDefPoint& a, const TUserDefPoint& b) {
         TLine l = GetLineFromTwoPoint({a.X * hz, a.Y}, {b.X * hz, b.Y});

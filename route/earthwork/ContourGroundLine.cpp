@@ -15,7 +15,7 @@
 #include "pagestore/PageStoreHelpers.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "pick/PickOlines.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -93,11 +93,7 @@ TOLines ChainOf(QList<Crossing> found, const TUserDefPoint& o, double sign, TCol
     return chain;
 }
 
-TOLines Warn(const char* text)
-{
-    ShowMessageBox(QString::fromUtf8(text));
-    return {};
-}
+[[noreturn]] void Refuse(const char* text) { throw TarvolaError(QString::fromUtf8(text)); }
 
 } // namespace
 
@@ -131,24 +127,24 @@ double GetDesignElevationFromProfileObject(const TOLines& profile, double distan
             : kNoDesignHeight;
     if (h != kNoDesignHeight)
         return h;
-    ShowMessageBox(QStringLiteral("计算高程有误，请与") + kSupportAddress + QStringLiteral("联系！"));
+    CalcWarning(QStringLiteral("计算高程有误，请与") + kSupportAddress + QStringLiteral("联系！"));
     return 0;
 }
 
 TOLines CreateGroundLineFromContours(const TOLines& guide)
 {
     if (guide.size() != 3)
-        return Warn("利用等高线创建地面线需要绘制双指引线，操作失败！");
+        Refuse("利用等高线创建地面线需要绘制双指引线，操作失败！");
     const TUserDefPoint a = GetLineStartPoint(guide[1]), b = GetLineEndPoint(guide[1]), o = GetLineEndPoint(guide[2]);
     TOLines s1 = GetMylinesNearestOlinesOfUseType(a, kStakeLineKind);
     if (s1.size() < 2)
-        return Warn("起点没有捕作线段捕捉到桩线对象，操作失败！");
+        Refuse("起点没有捕作线段捕捉到桩线对象，操作失败！");
     TOLines s2 = GetMylinesNearestOlinesOfUseType(b, kStakeLineKind);
     if (s2.size() < 2)
-        return Warn("第二点没有捕作线段捕捉到桩线对象，操作失败！");
+        Refuse("第二点没有捕作线段捕捉到桩线对象，操作失败！");
     const TUserDefPoint c = GetLineEndPoint(s1[1]);
     if (!IsSamePoint(c, GetLineEndPoint(s2[1])))
-        return Warn("捕作到的桩线对象桩号不相同，操作失败！");
+        Refuse("捕作到的桩线对象桩号不相同，操作失败！");
     const TOLinesSet routes = GetMylinesOlinesSetOfUseType(kRouteCentreLineKind);
     TOLines route;
     TLine through;
@@ -160,19 +156,19 @@ TOLines CreateGroundLineFromContours(const TOLines& guide)
                 break;
             }
     if (route.size() < 2)
-        return Warn("没有捕作到路线中线对象，操作失败！");
+        Refuse("没有捕作到路线中线对象，操作失败！");
 
     double hd = 0;
     const TOLines profile = FindVerticalSectionOfRoute(route);
     if (profile.size() < 2) {
         // The heights would silently be absolute elevations drawn as if they
         // were above the design line: the user is told.
-        ShowMessageBox(QStringLiteral("警告：无纵断面,地面线高程将为原地面高程！"));
+        CalcWarning(QStringLiteral("警告：无纵断面,地面线高程将为原地面高程！"));
     } else {
         const double k = Val(route[1], "lich0=") * 1000 + Val(route[1], "m0=") + GetLengthOfPointOnOlines(c, route);
         const double h = GetDesignHeightAtChainage(profile, k);
         if (h == kNoDesignHeight)
-            ShowMessageBox(QStringLiteral("计算高程有误，请与") + kSupportAddress + QStringLiteral("联系！"));
+            CalcWarning(QStringLiteral("计算高程有误，请与") + kSupportAddress + QStringLiteral("联系！"));
         else
             hd = h;
     }
@@ -183,10 +179,10 @@ TOLines CreateGroundLineFromContours(const TOLines& guide)
     ExtractOlinesSetByUseTypeFromActivePage(kPolyLineKind, QStringLiteral("DengGaoXian="), contours);
     const QList<Crossing> left = CrossingsOf(s1[1], c, contours, hd);
     if (left.isEmpty())
-        return Warn("左桩线与高程线没有交点，操作失败！");
+        Refuse("左桩线与高程线没有交点，操作失败！");
     const QList<Crossing> right = CrossingsOf(s2[1], c, contours, hd);
     if (right.isEmpty())
-        return Warn("右桩线与高程线没有交点，操作失败！");
+        Refuse("右桩线与高程线没有交点，操作失败！");
     TOLines out = ChainOf(left, o, -1, 0);
     const TOLines r = ChainOf(right, o, 1, kBlue);
     for (qsizetype i = 1; i < r.size(); ++i)

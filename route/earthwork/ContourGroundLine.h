@@ -14,12 +14,12 @@
 TOLines FindVerticalSectionOfRoute(const TOLines& route);
 // Design elevation of the profile at a distance from its start (the start
 // of the route it belongs to). A distance off the profile, or a profile
-// without grade line, is told to the user and gives 0.
+// without grade line, gives 0 with a warning (CalcWarning).
 double GetDesignElevationFromProfileObject(const TOLines& profile, double distance);
 
 // Guide line of two lines: A -> B from near one stake line of a chainage to
 // near the other, B -> O where the section's ground line is drawn. The left
-// chain (default attributes), then the right chain (blue). Empty after a
-// warning. Without a profile the heights are the ground elevations, and the
-// user is told so.
+// chain (default attributes), then the right chain (blue). A guide line
+// that picks no stake lines, route or contour crossings raises its refusal.
+// Without a profile the heights are the ground elevations, with a warning.
 TOLines CreateGroundLineFromContours(const TOLines& guide);

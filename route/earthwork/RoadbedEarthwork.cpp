@@ -5,7 +5,7 @@
 #include "lines/OlinesIntersections.h"
 #include "lines/PolylineEdit.h"
 #include "objects/GeoPrimitives.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "sections/ClosedOutlines.h"
@@ -118,8 +118,8 @@ bool CalculateLuJiTushiFang(const TOLines& design, TOLines& ground)
     TPointsSet centre;
     GetLineOlinesCrossPoints(GetVerticalLineOfPoint(b, 10000), ground, centre);
     if (centre.size() != 2)
-        ShowMessageBox(QStringLiteral("警告:在CalculateLuJiTushiFang中,施工地面线与设计中心线的交点数据不为1 "),
-                       MB_OK | MB_ICONWARNING, QStringLiteral(" "));
+        CalcWarning(QStringLiteral("警告:在CalculateLuJiTushiFang中,施工地面线与设计中心线的交点数据不为1 "),
+                    MB_OK | MB_ICONWARNING, QStringLiteral(" "));
     // Without a crossing there is no ground elevation at the centre: the
     // key is left out rather than made up.
     if (centre.size() > 1) {

@@ -13,7 +13,7 @@
 #include "objects/GeoObjects.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "pick/PickOlines.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -25,11 +25,7 @@ constexpr TColor kBlue = 0xFF0000;
 
 double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
-TOLines Warn(const char* text)
-{
-    ShowMessageBox(QString::fromUtf8(text));
-    return {};
-}
+[[noreturn]] void Refuse(const char* text) { throw TarvolaError(QString::fromUtf8(text)); }
 
 const TLine* BaseLine(const TOLines& section)
 {
@@ -77,19 +73,19 @@ TOLines CreateSectionElevationLabel(const TLine& clicked)
 {
     const TOLinesSet routes = GetMylinesOlinesSetOfUseType(kRouteCentreLineKind);
     if (routes.size() < 2)
-        return Warn("图形窗口中没有路线中线对象,操作失败！");
+        Refuse("图形窗口中没有路线中线对象,操作失败！");
     if (routes.size() > 2)
-        return Warn("图形窗口中有多个路线中线对象,操作失败！");
+        Refuse("图形窗口中有多个路线中线对象,操作失败！");
     const TOLines& route = routes[1];
     const TUserDefPoint c = GetLineEndPoint(clicked);
     const TOLines section = GetMylinesNearestOlinesOfUseType(c, kSectionEarthworkKind);
     if (section.size() < 2)
-        return Warn("没有捕捉到路线横断面对象,操作失败！");
+        Refuse("没有捕捉到路线横断面对象,操作失败！");
     const double stakeNumber = Val(section[1], "stakeNumber=");
     const double e = stakeNumber - Val(route[1], "lich0=") * 1000 - Val(route[1], "m0=");
     // A chainage past the route's end would be labelled at the end point.
     if (e < 0 || e > GetOlinesLength(route) + 0.001)
-        return Warn("捕捉到路线横断面对象超出路线中线范围,操作失败！");
+        Refuse("捕捉到路线横断面对象超出路线中线范围,操作失败！");
 
     TOLines split;
     SplitOlinesAtIntersections(section, split);
@@ -99,9 +95,9 @@ TOLines CreateSectionElevationLabel(const TLine& clicked)
         const TOLines profile = FindVerticalSectionOfRoute(route);
         const double h = profile.size() > 1 ? GetDesignHeightAtChainage(profile, stakeNumber) : kNoDesignHeight;
         if (profile.size() < 2)
-            ShowMessageBox(QStringLiteral("警告：无纵断面,标注高程为相对于中桩的高差！"));
+            CalcWarning(QStringLiteral("警告：无纵断面,标注高程为相对于中桩的高差！"));
         else if (h == kNoDesignHeight)
-            ShowMessageBox(QStringLiteral("警告：纵断面不含该断面桩号,标注高程为相对于中桩的高差！"));
+            CalcWarning(QStringLiteral("警告：纵断面不含该断面桩号,标注高程为相对于中桩的高差！"));
         else
             f = h;
     }

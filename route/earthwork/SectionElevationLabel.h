@@ -19,7 +19,9 @@ TOLines CreateElevationMarkOlines(const TUserDefPoint& t, double a);
 
 // The label of the line end of the section nearest to the end point of
 // `clicked`. A section without its own elevation takes the route profile's
-// at its chainage; without a profile the user is told the label shows the
-// height above the section's base point only. Empty after a warning. Where
-// two route lines meet, the plan point is taken across the first.
+// at its chainage; without a profile a warning (CalcWarning) says the label
+// shows the height above the section's base point only. A pick without one
+// route, section or chainage on the route raises its refusal. Empty when the
+// chainage finds no route line. Where two route lines meet, the plan point is
+// taken across the first.
 TOLines CreateSectionElevationLabel(const TLine& clicked);

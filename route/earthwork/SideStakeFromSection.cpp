@@ -13,7 +13,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "pick/PickOlines.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -24,26 +24,22 @@ namespace {
 
 double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
-bool Warn(const char* text)
-{
-    ShowMessageBox(QString::fromUtf8(text));
-    return false;
-}
+[[noreturn]] void Refuse(const char* text) { throw TarvolaError(QString::fromUtf8(text)); }
 
 } // namespace
 
 bool CreateSideStakeFromRoadbedSection(const TOLines& guide)
 {
     if (guide.size() != 2)
-        return Warn("计算路基横断面上点的坐标和高程，操作失败！");
+        Refuse("计算路基横断面上点的坐标和高程，操作失败！");
     const TUserDefPoint pt1 = GetLineStartPoint(guide[1]), pt2 = GetLineEndPoint(guide[1]);
     const TOLines section = GetActivePageNearestOlinesOfUseType(pt1, kSectionEarthworkKind);
     TUserDefPoint b;
     if (section.size() < 2 || !GetSectionBasePoint(section, b))
-        return Warn("第一端点没有捕作到路基横断面,操作失败！");
+        Refuse("第一端点没有捕作到路基横断面,操作失败！");
     const TOLines picked = GetMylinesNearestStraightLine(pt2);
     if (picked.size() < 2 || picked[1].LineGroupUseType != kStakeLineKind)
-        return Warn("第二端点没有捕作到桩号对象,操作失败！");
+        Refuse("第二端点没有捕作到桩号对象,操作失败！");
     const int index = picked[1].ControlValue;
     TLine stake = GetMylinesLine(index);
     TUserDefPoint p = GetLineEndPoint(stake);
@@ -54,7 +50,7 @@ bool CreateSideStakeFromRoadbedSection(const TOLines& guide)
         if (GetOlinesLinesAtPoint(p, routes[i]).size() > 1)
             route = routes[i];
     if (route.size() < 2)
-        return Warn("没有捕作到路线中线对象，操作失败！");
+        Refuse("没有捕作到路线中线对象，操作失败！");
 
     const double lich0 = Val(route[1], "lich0="), m0 = Val(route[1], "m0=");
     const double stakeNumber = Val(section[1], "stakeNumber=");
@@ -65,13 +61,13 @@ bool CreateSideStakeFromRoadbedSection(const TOLines& guide)
         // and its side of the route.
         d = stakeNumber - lich0 * 1000 - m0;
         if (d < 0 || d > GetOlinesLength(route) + 0.001)
-            return Warn("捕捉到路线横断面对象超出路线中线范围,操作失败！");
+            Refuse("捕捉到路线横断面对象超出路线中线范围,操作失败！");
         const TLine old = GetOlinesLinesAtPoint(p, route)[1];
         const bool left = isPointStandOnLine(GetLineStartPoint(stake), old);
         p = GetPointOfOlinesAtLength(route, d);
         const TOLines at = GetOlinesLinesAtPoint(p, route);
         if (at.size() < 2)
-            return Warn("捕捉到路线横断面对象超出路线中线范围,操作失败！");
+            Refuse("捕捉到路线横断面对象超出路线中线范围,操作失败！");
         stake.SetPoint(0, GetLineEndPoint(GetPerpendicularOffsetLine(p, at[1], left ? length : -length)));
         stake.SetPoint(1, p);
     }
@@ -95,7 +91,7 @@ bool CreateSideStakeFromRoadbedSection(const TOLines& guide)
     const TOLines profile = FindVerticalSectionOfRoute(route);
     double design = 0;
     if (profile.size() < 2)
-        ShowMessageBox(QStringLiteral("警告：无纵断面,边桩将无高程信息！"));
+        CalcWarning(QStringLiteral("警告：无纵断面,边桩将无高程信息！"));
     else
         design = RoundToDigits(GetDesignElevationFromProfileObject(profile, d), 3);
     const double h = design + pt1.Y - b.Y;

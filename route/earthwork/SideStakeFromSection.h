@@ -6,7 +6,8 @@
 // elevation ("BianGao="); an elevation label joins the page at the point.
 #include "records/PubTypes.h"
 
-// True when the page was changed. False after a warning; the page is then
-// as it was. A point picked at the section's centre labels the centre stake
+// True when the page was changed. A guide line that picks no section, stake
+// line or route raises its refusal; the page is then as it was. Without a
+// profile a warning (CalcWarning) says the stake gets no elevation. A point picked at the section's centre labels the centre stake
 // and leaves the stake line's geometry alone.
 bool CreateSideStakeFromRoadbedSection(const TOLines& guide);

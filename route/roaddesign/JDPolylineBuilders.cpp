@@ -15,11 +15,6 @@
 
 namespace {
 
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
 } // namespace
 
 TOLines BuildPolylineFromSteps(const TUserDefPoint& base, const QList<TUserDefPoint>& steps, const TLine& line0,
@@ -82,7 +77,7 @@ TOLinesSet CreateJDLabels(const TOLines& polyline, const QString& prefix, int fi
 {
     TOLinesSet out{TOLines()};
     auto label = [&](const TUserDefPoint& p, int number) {
-        TOLines t = CreateTextOlinesAtPoint(MeasureCanvas(), p, prefix + QString::number(number), 0, size);
+        TOLines t = CreateTextOlinesAtPoint(MeasuringCanvas(), p, prefix + QString::number(number), 0, size);
         if (t.size() > 1) {
             t[1].LineColor = 255;
             out.append(t);

@@ -15,7 +15,6 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "pick/PickOlines.h"
-#include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 
@@ -288,8 +287,7 @@ TOLines CreateStakeLineOfDrawnLine(const TLine& drawnLine)
     }
     if (!line.lsDeleted && GetLineLength(line) >= 1e-6)
         return {TLine(), line};
-    ShowMessageBox(kMsgStakeLineFailed, MB_OK | MB_ICONWARNING);
-    return {};
+    throw TarvolaError(kMsgStakeLineFailed);
 }
 
 bool IsLeaderLineWithTransition(const TLine& line) { return line.LineGroupUseType == 30 && Val(line, "ls=") > 0; }

@@ -49,7 +49,7 @@ TOLines CreateStakeMarkOfPoint(const TUserDefPoint& p, const TOLines& route);
 // screen pixels there, on the side the line was drawn to; ending on a route,
 // the line itself; elsewhere the perpendicular from its start to the nearest
 // route. Without a route on the page the drawn object is removed and the
-// result is empty.
+// result is empty; a stake line that cannot be built raises its message.
 TOLines CreateStakeLineOfDrawnLine(const TLine& drawnLine);
 
 bool IsLeaderLineWithTransition(const TLine& line);

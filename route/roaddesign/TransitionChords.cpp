@@ -12,7 +12,7 @@
 #include "kernel/LineOffset.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -172,9 +172,8 @@ TOLines CreateTransitionChordOlines(const TLine& line, bool turnsRight, double L
     for (;; ++n) {
         if (n > 1000) {
             const double mm = std::trunc(std::fabs(lastSum - Ls) * 1e4) / 10;
-            ShowMessageBox(kMsgChordLengthMiss + FloatToStr(mm) + QStringLiteral("mm  ,不能用于实际放样计算，可联系") +
-                               kSupportAddress + QStringLiteral(" "),
-                           MB_OK | MB_ICONWARNING);
+            CalcWarning(kMsgChordLengthMiss + FloatToStr(mm) + QStringLiteral("mm  ,不能用于实际放样计算，可联系") +
+                        kSupportAddress + QStringLiteral(" "));
         }
         o = {TLine()};
         const double s = Ls / n;

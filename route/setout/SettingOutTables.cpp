@@ -31,13 +31,7 @@ namespace {
 
 double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
-double Width(const QString& text, double h) { return GetTextLength(MeasureCanvas(), text, h); }
+double Width(const QString& text, double h) { return GetTextLength(MeasuringCanvas(), text, h); }
 
 QString Rounded(double v, int digits) { return FloatToStr(RoundToDigits(v, digits)); }
 
@@ -55,7 +49,7 @@ TOLines DrawTextRowsAsTable(const TUserDefPoint& topLeft, const TTextRows& rows,
         heights.append(rowHeight);
     }
     TOLines table;
-    CreateStringTableOlines(MeasureCanvas(), topLeft, heights, table, cells, widths, h);
+    CreateStringTableOlines(MeasuringCanvas(), topLeft, heights, table, cells, widths, h);
     return table;
 }
 

@@ -18,7 +18,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "records/GEOUnit.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -266,9 +266,8 @@ void TTunelSecCenPtGrid::SetData(const TOLines& olines, bool isToGrid, const TCe
     const int ver = Trunc(olines[1].lineStr, QStringLiteral("Ver="), 0);
     if (isToGrid) {
         if (ver == 0)
-            ShowMessageBox(QStringLiteral("为了符合工程实际，原隧道中线偏移表的符号规则进行了修改，请按照说明进行修改，"
-                                          "给大家的使用造成不便，敬请谅解！"),
-                           MB_OK | MB_ICONWARNING);
+            CalcWarning(QStringLiteral("为了符合工程实际，原隧道中线偏移表的符号规则进行了修改，请按照说明进行修改，"
+                                       "给大家的使用造成不便，敬请谅解！"));
         TOLines table = TOlinesHelper::ExtractOlinesByLineString(olines, kLineType, 1);
         FShowGrid.SetGridOlines(table);
         if (table.size() > 1) {
@@ -472,7 +471,7 @@ QStringList TTunelSecSingle::FormatDiMianXianData(int dataFormat) const
 }
 
 void TTunelSecSingle::GetDiMianXianDataFromStrings(const QStringList& strList, int dataFormat, double lenDisLimite,
-                                                   bool isReplaceK)
+                                                   bool isReplaceK, const std::function<bool(const QString&)>& confirm)
 {
     TOLines result;
     if (dataFormat == kOutlineLH || dataFormat == kOutlineLDH) {
@@ -501,8 +500,7 @@ void TTunelSecSingle::GetDiMianXianDataFromStrings(const QStringList& strList, i
             const TOLinesSet groups = data.GetOlinesSetFormDataByLenDis(lenDisLimite, false, 5);
             qsizetype pick = groups.size() > 1 ? 1 : 0;
             if (groups.size() > 2) {
-                if (ShowMessageBox(QStringLiteral("该三维坐标数据包含多个桩号断面，是否采用距\r\n设计桩号最近的断面？"),
-                                   MB_YESNO | MB_ICONQUESTION) != IDYES)
+                if (confirm && !confirm(kMsgGroundManyStations))
                     throw TarvolaError(QStringLiteral("地面线数据含有多桩号"));
                 double best = 0;
                 for (qsizetype g = 1; g < groups.size(); ++g) {
@@ -1012,13 +1010,13 @@ void TTunelSecRange::ShowOlines(TCanvas& theCan, const TOLines& olines)
 
 // ---------------------------------------------------------------- conversion
 
-TOLines ForceOlinesToTunelSec(const TOLines& aOlines, const TOLinesSet& aAssiginOlinesSet, bool isMode)
+TOLines ForceOlinesToTunelSec(const TOLines& aOlines, const TOLinesSet& aAssiginOlinesSet, bool isMode,
+                              const std::function<bool(const QString&)>& confirm)
 {
     if (aOlines.size() < 2)
         return {};
-    if (aOlines[1].LineGroupUseType != 0 &&
-        ShowMessageBox(FormatText(QStringLiteral("选择的对象是：%s,要继续吗"), {GetOlinesTypeName(aOlines)}),
-                       MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (aOlines[1].LineGroupUseType != 0 && confirm &&
+        !confirm(FormatText(QStringLiteral("选择的对象是：%s,要继续吗"), {GetOlinesTypeName(aOlines)})))
         return {};
     try {
         if (isMode) {
@@ -1028,14 +1026,17 @@ TOLines ForceOlinesToTunelSec(const TOLines& aOlines, const TOLinesSet& aAssigin
         TTunelSecSingle s(aOlines, aAssiginOlinesSet);
         return s.SaveToOlines();
     } catch (const TarvolaError& e) {
-        ShowMessageBox(QStringLiteral("隧道轮廓定义失败，错误信息：") + e.message(), MB_OK | MB_ICONWARNING);
+        // Said, and the object stays as it was; the next one is converted.
+        CalcWarning(QStringLiteral("隧道轮廓定义失败，错误信息：") + e.message());
     }
     return {};
 }
 
-int ForceOlinesSetToTunelSecs(const TOLinesSet& aOlinesSet, bool isMode)
+int ForceOlinesSetToTunelSecs(const TOLinesSet& aOlinesSet, bool isMode,
+                              const std::function<bool(const QString&)>& confirm)
 {
-    return ConvertObjectsWithAnnotations(aOlinesSet, [isMode](const TOLines& object, const TOLinesSet& assigned) {
-        return ForceOlinesToTunelSec(object, assigned, isMode);
-    });
+    return ConvertObjectsWithAnnotations(aOlinesSet,
+                                         [isMode, &confirm](const TOLines& object, const TOLinesSet& assigned) {
+                                             return ForceOlinesToTunelSec(object, assigned, isMode, confirm);
+                                         });
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,8 +118,11 @@ public:
     // The measured outline as text lines: n + 1 lines for n segments.
     QStringList FormatDiMianXianData(int dataFormat) const;
     // Reads text lines into the measured outline. On an error the outline
-    // held before is kept and the error raised.
-    void GetDiMianXianDataFromStrings(const QStringList& strList, int dataFormat, double lenDisLimite, bool isReplaceK);
+    // held before is kept and the error raised. 3D points of several
+    // chainages with isReplaceK take the section nearest the design chainage
+    // when confirm agrees (unset: it agrees); a refusal raises.
+    void GetDiMianXianDataFromStrings(const QStringList& strList, int dataFormat, double lenDisLimite, bool isReplaceK,
+                                      const std::function<bool(const QString&)>& confirm = {});
 
 protected:
     void SetDefaultValues() override;
@@ -225,9 +229,12 @@ private:
 
 // Conversion of drawn outlines into tunnel sections (ribbon commands 99
 // "单一隧道断面", isMode false, and 100 "连续隧道断面", true). An object that
-// already has a kind is converted only when confirm agrees; a failure is
-// shown and leaves the object as it was. Returns the new object or empty.
-TOLines ForceOlinesToTunelSec(const TOLines& aOlines, const TOLinesSet& aAssiginOlinesSet, bool isMode);
+// already has a kind is converted only when confirm agrees (unset: it
+// agrees); a failure is a warning (CalcWarning) and leaves the object as it
+// was. Returns the new object or empty.
+TOLines ForceOlinesToTunelSec(const TOLines& aOlines, const TOLinesSet& aAssiginOlinesSet, bool isMode,
+                              const std::function<bool(const QString&)>& confirm = {});
 // Converts every object of the set on the shown page, each with the point
 // annotations inside or across it as its base point; returns how many.
-int ForceOlinesSetToTunelSecs(const TOLinesSet& aOlinesSet, bool isMode);
+int ForceOlinesSetToTunelSecs(const TOLinesSet& aOlinesSet, bool isMode,
+                              const std::function<bool(const QString&)>& confirm = {});

@@ -9,6 +9,7 @@
 #include "place/CadImport.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -17,11 +18,12 @@
 #include <QStandardPaths>
 
 namespace {
-TDxfFileChooser& Chooser()
+struct TDxfFileChooserSlot
 {
-    static TDxfFileChooser chooser;
-    return chooser;
-}
+    TDxfFileChooser Value;
+};
+
+TDxfFileChooser& Chooser() { return SessionSlot<TDxfFileChooserSlot>().Value; }
 
 QString& ExportFolderSetting()
 {
@@ -91,7 +93,9 @@ void TCadCommands::ImportFromCad()
     bool replaced = false;
     TOLinesSet placed;
     try {
-        placed = PlaceImportedOlinesSet(imported, target, replaced);
+        placed = PlaceImportedOlinesSet(imported, target, replaced, [](const QString& question) {
+            return ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        });
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
         return;

@@ -13,6 +13,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
@@ -27,7 +28,11 @@ void RunStaticLoadCalculation()
     if (MergeOlinesSetToOlines(selected).size() < 2)
         return;
     TLoadCalculation calc(selected);
-    if (calc.StaticLoadCalculate()) {
+    // The calculation's warnings and its refusal are shown first, then the
+    // command says that it did not succeed.
+    bool solved = false;
+    RunShowingMessages([&] { solved = calc.StaticLoadCalculate(); });
+    if (solved) {
         // The solved unknowns take the place of the objects they came from
         // (both lists are in the order of the selection).
         const TOLinesSet forces = calc.GetUnKnownConcentratedLoadOlinesSet();

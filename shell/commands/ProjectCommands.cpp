@@ -55,7 +55,12 @@ TProjectCommands::TProjectCommands(TProjectManager& manager, std::shared_ptr<IPr
 
 bool TProjectCommands::Save()
 {
-    const bool saved = m_manager.SaveProject();
+    bool saved = false;
+    try {
+        saved = m_manager.SaveProject();
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
+    }
     if (StatusText)
         StatusText(saved ? QStringLiteral("已保存 ") + QDir::toNativeSeparators(m_manager.CurFileName())
                          : QStringLiteral("工程未保存"));
@@ -93,8 +98,8 @@ void TProjectCommands::OpenProjectCommand()
 
 void TProjectCommands::Open(const QString& file)
 {
-    // A file that cannot be opened is said in a box (the manager shows the
-    // reading failures); the open project stays as it was.
+    // A file that cannot be opened or read is said in a box; the open
+    // project stays as it was.
     try {
         m_manager.OpenProject(file);
     } catch (const TarvolaError& e) {

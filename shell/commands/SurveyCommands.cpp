@@ -13,6 +13,7 @@
 #include "records/MessageBox.h"
 #include "services/QPluginsEx.h"
 #include "services/TarvolaObjectTypeListP.h"
+#include "session/Session.h"
 
 namespace {
 constexpr quint32 kCommonToolsGallery = 118;

@@ -97,18 +97,7 @@ void TUIRibbonCommandManger::RegisterCommandCollectionItem(quint32 commandId, co
     list.append({description, tagStr, imageFile, tag, std::move(onExecute)});
 }
 
-void RunCommandHandler(const std::function<void()>& handler)
-{
-    TCalcWarnings warnings;
-    try {
-        handler();
-    } catch (const TarvolaError& e) {
-        warnings.Show();
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    warnings.Show();
-}
+void RunCommandHandler(const std::function<void()>& handler) { RunShowingMessages(handler); }
 
 void TUIRibbonCommandManger::OnCommandExecute(quint32 commandId)
 {

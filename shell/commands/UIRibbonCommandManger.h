@@ -149,7 +149,8 @@ inline constexpr const char* kUIRibbonCommandMangerPath = "/Services/UIRibbon/UI
 // it and drops the ribbon window's helper.
 // Runs a command's handler (or a drawing mode's step) as the user's action:
 // a failure of the calculations it calls (TarvolaError) and their warnings
-// are shown here, so none escapes into the event loop.
+// are shown here, so none escapes into the event loop, and their questions
+// go to the user (RunShowingMessages).
 void RunCommandHandler(const std::function<void()>& handler);
 
 void RegisterUIRibbonCommandManger();

@@ -564,7 +564,14 @@ void TDrawingModes::TwoPointModeMouseDown(const TUserDefPoint& u)
             TLine d = GetMylinesLine(index);
             d.LineGroupUseType = kStakeLineKind;
             SetMylinesLineUseType(index, kStakeLineKind);
-            TOLines stake = Forms.CreateStakeLineOlines ? Forms.CreateStakeLineOlines(d) : TOLines();
+            TOLines stake;
+            try {
+                if (Forms.CreateStakeLineOlines)
+                    stake = Forms.CreateStakeLineOlines(d);
+            } catch (const TarvolaError& e) {
+                // Said; the drawn line stays and the page is redrawn.
+                ShowMessageBox(e);
+            }
             if (stake.size() >= 2) {
                 stake[1].LineGroupUseType = kStakeLineKind;
                 if (Forms.SetStakeLineProperties)

@@ -132,7 +132,9 @@ bool TDuanLian_Frm::Button1Click()
 void TDuanLian_Frm::Excel1Click()
 {
     TStringGridData grid = GridFromTableWidget(*StringGrid1);
-    if (!EditGridInExcel(grid, 0, 0, 0))
+    if (!EditGridInExcel(grid, 0, 0, 0, [](const QString& question) {
+            return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
+        }))
         return;
     GridToTableWidget(grid, *StringGrid1);
     const QSignalBlocker block(SpinEdit1);

@@ -13,6 +13,7 @@
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
 #include "project/Datap.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -240,12 +241,12 @@ void TForceTransformFm::FormInitialLize()
 
 bool TForceTransformFm::Run(const std::function<bool()>& work)
 {
-    try {
-        return work() && Finish();
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+    // The conversion's warnings and its refusal (in its own box) are shown
+    // before the dialog closes.
+    bool done = false;
+    if (!RunShowingMessages([&] { done = work(); }))
         return false;
-    }
+    return done && Finish();
 }
 
 bool TForceTransformFm::Finish()
@@ -392,7 +393,7 @@ void TForceTransformFm::PageControl1Change()
         refusal = QStringLiteral("警告：所选择对象不能为圆，转换操作失败!");
     if (refusal.isEmpty())
         return;
-    ConvertWarning(refusal);
+    ShowMessageBox(refusal, MB_OK | MB_ICONWARNING, kConvertCaption);
     Button5->setEnabled(false);
     Button6->setEnabled(false);
 }
@@ -444,7 +445,7 @@ void RunForceTransformCommand()
 {
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
     if (selected.size() < 2) {
-        ConvertWarning(QStringLiteral("没有选择对象，操作失败!"));
+        ShowMessageBox(QStringLiteral("没有选择对象，操作失败!"), MB_OK | MB_ICONWARNING, kConvertCaption);
         ResetDrawingModesAndSelection();
         return;
     }

@@ -6,6 +6,7 @@
 #include "ForceTransformFm.h"
 
 #include "convert/ConvertMessages.h"
+#include "records/MessageBox.h"
 #include "featurelines/BridgeObjects.h"
 #include "featurelines/GirderProfileObject.h"
 #include "featurelines/SheetPileFeatures.h"
@@ -533,10 +534,10 @@ bool TForceTransformFm::Button31Click()
     try {
         PlaceGirderPlanObject(Olines);
     } catch (const TarvolaError& e) {
-        ConvertWarning(e.message());
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kConvertCaption);
         return false;
     }
-    ConvertWarning(QStringLiteral("转换成桥梁平面对象，操作成功!"));
+    ShowMessageBox(QStringLiteral("转换成桥梁平面对象，操作成功!"), MB_OK | MB_ICONWARNING, kConvertCaption);
     return Finish();
 }
 

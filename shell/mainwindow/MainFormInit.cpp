@@ -178,5 +178,10 @@ bool OfferAutoSaveRecovery(TProjectManager& manager)
             .arg(QDir::toNativeSeparators(c.original), c.saved.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    return manager.RecoverAutoSave(c);
+    try {
+        return manager.RecoverAutoSave(c);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING, kAppCaption);
+        return false;
+    }
 }

@@ -31,6 +31,7 @@
 #include "forms/JwGridP.h"
 #include "pagestore/PageLineStore.h"
 #include "records/DrawContext.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -862,7 +863,7 @@ void TTunelSecFrm::InitializeOffsetTable()
     ShowPages({OffsetPage});
     m_loading = true;
     if (Olines.size() > 1) {
-        TunelSecGrid.SetData(Olines, true);
+        RunShowingMessages([&] { TunelSecGrid.SetData(Olines, true); }); // a table of the old sign rule is said
         OffsetNameEdit->setText(TunelSecGrid.Name());
         TStringGridData data;
         TunelSecGrid.ShowGrid().ExportToAdvstringGrid(data, 0, 0, true);
@@ -1296,7 +1297,10 @@ void RunTunelSecCommand(bool isMode)
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
     if (selected.size() > 1) {
         try {
-            ForceOlinesSetToTunelSecs(selected, isMode);
+            // An object that already has a kind is converted when the user agrees.
+            ForceOlinesSetToTunelSecs(selected, isMode, [](const QString& question) {
+                return ShowMessageBox(question, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+            });
         } catch (const TarvolaError& e) {
             ShowMessageBox(e.message(), MB_OK | MB_ICONERROR, QStringLiteral("程序提示"));
         }

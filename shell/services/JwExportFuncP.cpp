@@ -12,6 +12,7 @@
 #include "records/ObjectKinds.h"
 #include "records/TarvolaError.h"
 #include "services/HostPaths.h"
+#include "session/Session.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -22,11 +23,12 @@ namespace {
 const QString kServices = QStringLiteral("/Services");
 constexpr int kAttachmentTag = 88888888;
 
-TPagePlacementHandler& PlacementHandler()
+struct TPagePlacementHandlerSlot
 {
-    static TPagePlacementHandler handler;
-    return handler;
-}
+    TPagePlacementHandler Value;
+};
+
+TPagePlacementHandler& PlacementHandler() { return SessionSlot<TPagePlacementHandlerSlot>().Value; }
 
 QStringList SplitParts(const QString& str, const QString& splitStr)
 {

@@ -224,8 +224,8 @@ public:
     // ordinates and their positions on line 1.
     TOLinesSet GetInflunceLineOlinesOfAllElements(const QList<int>& loadedJoints);
     // Lane-load envelope of every element over the deck elements ("qm=" 1).
-    // Empty (and a warning when the model has no deck element) when nothing
-    // is computed, so that no earlier stage's result stands for this one.
+    // Empty when level is 0, so that no earlier stage's result stands for
+    // this one; a model without deck elements raises its message.
     TComAppfResult BridgeHighWayLiveLoadCalculation(int level);
     // Envelope of one element's influence object; span decides the lane's
     // concentrated load.
@@ -245,7 +245,9 @@ private:
     double bandAt(int r, int c) const { return ak.Get(r, c); }
 };
 
-// Process-wide store of stage tendon stresses: one object set per stage page.
-QList<TOLinesSet>& StagePsbStressOlinesSets();
-TOLines GetPsbStressOlinesFromStagePsbStressOlinesSet(const QString& pageName, const QString& psbName);
-void SetPsbStressOlinesToStagePsbStressOlinesSet(const TOLines& stress);
+// The tendon stresses of the stages of a staged calculation (kept by its
+// driver, TAppfSolve): the object of a tendon ("<name>") on a stage page
+// ("{page}"), and its replacement by a new object of the same tendon and page.
+TOLines GetPsbStressOlinesFromStagePsbStressOlinesSet(const TStagePsbStressSets& sets, const QString& pageName,
+                                                      const QString& psbName);
+void SetPsbStressOlinesToStagePsbStressOlinesSet(TStagePsbStressSets& sets, const TOLines& stress);

@@ -223,12 +223,6 @@ double Tappf::CalculateStagePsbStressOlinesSet(const TVec6& de, int k) const
     return l1 == 0 ? 0 : w.Ep * (l1 - l0) / l1;
 }
 
-QList<TOLinesSet>& StagePsbStressOlinesSets()
-{
-    static QList<TOLinesSet> store;
-    return store;
-}
-
 namespace {
 QString Between(const TLine& l, QChar a, QChar b)
 {
@@ -243,22 +237,23 @@ bool Matches(const TOLines& o, const QString& page, const QString& psb)
 }
 } // namespace
 
-TOLines GetPsbStressOlinesFromStagePsbStressOlinesSet(const QString& pageName, const QString& psbName)
+TOLines GetPsbStressOlinesFromStagePsbStressOlinesSet(const TStagePsbStressSets& sets, const QString& pageName,
+                                                      const QString& psbName)
 {
-    for (const TOLinesSet& set : StagePsbStressOlinesSets())
+    for (const TOLinesSet& set : sets)
         for (qsizetype i = 1; i < set.size(); ++i)
             if (Matches(set[i], pageName, psbName))
                 return set[i];
     return {};
 }
 
-void SetPsbStressOlinesToStagePsbStressOlinesSet(const TOLines& stress)
+void SetPsbStressOlinesToStagePsbStressOlinesSet(TStagePsbStressSets& sets, const TOLines& stress)
 {
     if (stress.size() < 2)
         return;
     const QString psb = Between(stress[1], QLatin1Char('<'), QLatin1Char('>'));
     const QString page = Between(stress[1], QLatin1Char('{'), QLatin1Char('}'));
-    for (TOLinesSet& set : StagePsbStressOlinesSets())
+    for (TOLinesSet& set : sets)
         for (qsizetype i = 1; i < set.size(); ++i)
             if (Matches(set[i], page, psb)) {
                 set[i] = stress;

@@ -1,6 +1,8 @@
 #pragma once
 // Result records of one solved load case: element end forces and end
 // displacements, and support reactions.
+#include "records/PubTypes.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -76,3 +78,5 @@ struct TStructureInternalForceData
 
 // Stage results of the last staged calculation, slot 0 empty.
 using TTotalInternalForceData = QList<TStructureInternalForceData>;
+// Tendon stresses of a staged calculation: one object set per stage page.
+using TStagePsbStressSets = QList<TOLinesSet>;

@@ -24,12 +24,6 @@ TOLinesSet PageObjects(const QString& name)
 }
 } // namespace
 
-TTotalInternalForceData& TotalInternalForceData()
-{
-    static TTotalInternalForceData list;
-    return list;
-}
-
 int TAppfSolve::GetBridgeConstrunctionStageNumber() const
 {
     int n = -1;
@@ -110,7 +104,7 @@ void TAppfSolve::InitialLizeStructureInternalForceData()
 
 void TAppfSolve::AppendStructureInternalForceDataToTotalInternalForceData(const TStructureInternalForceData& data)
 {
-    TTotalInternalForceData& list = TotalInternalForceData();
+    TTotalInternalForceData& list = TotalInternalForceData;
     if (list.isEmpty())
         list.append(TStructureInternalForceData());
     list.append(data);

@@ -3,7 +3,7 @@
 // evaluation of an element from its influence object, the influence object
 // as plotting arrays, the count of construction and service stages of the
 // project's pages, the tendons, element object and supports of a stage, and
-// the program-wide list of stage results.
+// the stage results of the calculation it drives.
 #include "appf/AppfResult.h"
 #include "records/PubTypes.h"
 
@@ -19,9 +19,6 @@ struct TInflData
     TUserDefPoint basePt;
 };
 
-// The stage results of the last staged calculation (slot 0 empty).
-TTotalInternalForceData& TotalInternalForceData();
-
 class TAppfSolve
 {
 public:
@@ -32,6 +29,10 @@ public:
     double uSelfWeight = 0, uTemperature = 0, uLanGan = 0, uLoad = 0, uPuZhuang = 0, uDeflection = 0, uPresstressed = 0,
            rPuzhuang = 0, rLanGan = 0;
     TStructureInternalForceData siInternalForceData;
+    // The stage results of this staged calculation (slot 0 empty), and the
+    // tendon stresses of its stages (one object set per stage page).
+    TTotalInternalForceData TotalInternalForceData;
+    TStagePsbStressSets StagePsbStressOlinesSets;
 
     // The highest construction-stage number of the project's pages; -1 without pages.
     int GetBridgeConstrunctionStageNumber() const;
@@ -48,7 +49,7 @@ public:
     TOLines ExtractBridgeSupportOlinesSetOfConstructionStage(const QString& pageName) const;
     void InitialLizeStructureInternalForceData();
     // Appends a copy to TotalInternalForceData (given slot 0 when empty).
-    static void AppendStructureInternalForceDataToTotalInternalForceData(const TStructureInternalForceData& data);
+    void AppendStructureInternalForceDataToTotalInternalForceData(const TStructureInternalForceData& data);
     static TInflData GetInfluenceLineData(const TOLines& influnceOlines);
 
     // The lane-load evaluation of the solver (same arguments and results).

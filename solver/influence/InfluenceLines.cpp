@@ -431,10 +431,8 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level)
     if (level == 0)
         return result;
     const QList<int> joints = GetDeckLoadedJoints(eleOlines);
-    if (joints.size() < 3) {
-        ShowMessageBox(kNoDeckText, MB_OKCANCEL | MB_ICONWARNING, QString());
-        return result;
-    }
+    if (joints.size() < 3)
+        throw TarvolaError(kNoDeckText, MB_OKCANCEL | MB_ICONWARNING, QString());
     isInfluenceLineCalculation = true;
     const TOLinesSet infl = GetInflunceLineOlinesOfAllElements(joints);
     const double span = DeckCalculationSpan(eleOlines, supOlines, joints);

@@ -7,6 +7,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "session/Session.h"
 
 #include <cmath>
 
@@ -173,8 +174,4 @@ TOLinesSet CreateSectionStressOlines(TCanvas& canvas, const QStringList& text, c
     return out;
 }
 
-TBarToolSeams& BarToolSeams()
-{
-    static TBarToolSeams seams;
-    return seams;
-}
+TBarToolSeams& BarToolSeams() { return SessionSlot<TBarToolSeams>(); }

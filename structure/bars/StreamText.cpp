@@ -1,11 +1,13 @@
 #include "bars/StreamText.h"
+#include "session/Session.h"
 
 namespace {
-TStreamTextSink& Sink()
+struct TStreamTextSinkSlot
 {
-    static TStreamTextSink sink;
-    return sink;
-}
+    TStreamTextSink Value;
+};
+
+TStreamTextSink& Sink() { return SessionSlot<TStreamTextSinkSlot>().Value; }
 } // namespace
 
 TStreamTextSink SetStreamTextSink(TStreamTextSink sink)

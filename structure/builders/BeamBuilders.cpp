@@ -7,7 +7,7 @@
 #include "loads/LoadRegions.h"
 #include "kernel/LineConstruct.h"
 #include "lines/OlinesOrdering.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -258,8 +258,8 @@ TOLinesSet CreateBeamModelOlinesSet(const TOLines& loadLines, const TOLines& bou
         const int n = std::max(1, int(std::nearbyint(RoundToDigits(len / maxEleL, 9))));
         const double eleL = len / n;
         if (eleL < 0.001)
-            ShowMessageBox(QStringLiteral("自动分割的单元长度过小eleL=") + FloatToStr(eleL) +
-                           QStringLiteral("，计算结果可能有错误，请调整边界约束或荷载位置！"));
+            CalcWarning(QStringLiteral("自动分割的单元长度过小eleL=") + FloatToStr(eleL) +
+                        QStringLiteral("，计算结果可能有错误，请调整边界约束或荷载位置！"));
         return n;
     });
     ele = SortAndNumberEleOlines(ele, true);

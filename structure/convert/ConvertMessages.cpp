@@ -4,9 +4,9 @@
 
 const QString kConvertCaption = QStringLiteral("Tarvola 2017");
 
-void ConvertWarning(const QString& text) { ShowMessageBox(text, MB_OK | MB_ICONWARNING, kConvertCaption); }
+TarvolaError ConvertRefusal(const QString& text) { return TarvolaError(text, MB_OK | MB_ICONWARNING, kConvertCaption); }
 
-void ConvertWarningOkCancel(const QString& text, const QString& caption)
+TarvolaError ConvertRefusalOkCancel(const QString& text, const QString& caption)
 {
-    ShowMessageBox(text, MB_OKCANCEL | MB_ICONWARNING, caption);
+    return TarvolaError(text, MB_OKCANCEL | MB_ICONWARNING, caption);
 }

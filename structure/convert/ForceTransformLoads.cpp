@@ -93,8 +93,7 @@ int ConvertToPlaneSupports(const TOLinesSet& selected, double length, int tag)
 bool ConvertLiveLoadToConcentratedLoads(const TOLinesSet& selected, double arrowSize)
 {
     if (selected.size() < 2 || selected[1].size() < 2 || selected[1][1].LineGroupUseType != kVehicleLiveLoadKind) {
-        ConvertWarning(QStringLiteral("所选择对象不是活载对向，转换操作失败!"));
-        return false;
+        throw ConvertRefusal(QStringLiteral("所选择对象不是活载对向，转换操作失败!"));
     }
     const TOLines& live = selected[1];
     QList<TLine> loads;

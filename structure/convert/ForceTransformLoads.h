@@ -26,5 +26,5 @@ int ConvertToPlaneSupports(const TOLinesSet& selected, double length, int tag);
 // The selected vehicle live load (kind 64, the object of the first selected
 // line) becomes one concentrated load per line with a positive wheel load
 // "w1=".."w5=" (the first non-zero one); the live-load object is removed.
-// Refuses any other object with a warning and returns false.
+// Refuses any other object (raises the refusal).
 bool ConvertLiveLoadToConcentratedLoads(const TOLinesSet& selected, double arrowSize);

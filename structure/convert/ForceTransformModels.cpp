@@ -49,8 +49,7 @@ TLine Shifted(const TLine& l, double dy)
 bool ConvertToIndicatorLine(const TOLines& merged, TIndicatorLine type)
 {
     if (merged.size() != 2) {
-        ConvertWarningOkCancel(QStringLiteral("要转化的对象只能是一根直线段，操作失败！"));
-        return false;
+        throw ConvertRefusalOkCancel(QStringLiteral("要转化的对象只能是一根直线段，操作失败！"));
     }
     TLine l = merged[1];
     l.LineGroupUseType = kSpaceLinkKind;
@@ -171,13 +170,11 @@ bool ConvertToBeamModel(const TOLinesSet& selected, const TOLines& merged, doubl
             posts.append(merged[i]);
     }
     if (beams.size() < 2) {
-        ConvertWarning(QStringLiteral("无水平线，不符合梁式结构计算模型创建条件，操作失败!"));
-        return false;
+        throw ConvertRefusal(QStringLiteral("无水平线，不符合梁式结构计算模型创建条件，操作失败!"));
     }
     TLine beam = GetOlinesTopLine(beams);
     if (GetLineLength(beam) > 200) {
-        ConvertWarningOkCancel(QStringLiteral(" 梁体的长度大200m,模型尺寸有问题，操作失败！"), QString());
-        return false;
+        throw ConvertRefusalOkCancel(QStringLiteral(" 梁体的长度大200m,模型尺寸有问题，操作失败！"), QString());
     }
     TOLines loads{TLine{}}, supports{TLine{}};
     for (qsizetype i = 1; i < posts.size(); ++i) {
@@ -198,9 +195,8 @@ bool ConvertToBeamModel(const TOLinesSet& selected, const TOLines& merged, doubl
 bool ConvertToFormworkLoad(const TOLinesSet& selected, const TOLines& merged)
 {
     if (merged.size() > 3) {
-        ConvertWarning(
+        throw ConvertRefusal(
             QStringLiteral("强制转化为模板荷载，需要一条铅直线和水平线，不符合模板水平荷载生成条件，转换操作失败!"));
-        return false;
     }
     int v = 0, h = 0;
     for (qsizetype i = 1; i < merged.size(); ++i) {
@@ -210,8 +206,8 @@ bool ConvertToFormworkLoad(const TOLinesSet& selected, const TOLines& merged)
             h = int(i);
     }
     if (v == 0) {
-        ConvertWarning(QStringLiteral("强制转化为模板荷载，需要一条铅直线，不符合模板水平荷载生成条件，转换操作失败!"));
-        return false;
+        throw ConvertRefusal(
+            QStringLiteral("强制转化为模板荷载，需要一条铅直线，不符合模板水平荷载生成条件，转换操作失败!"));
     }
     TLine formwork = merged[v];
     double topH = 0;

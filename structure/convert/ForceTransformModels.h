@@ -5,7 +5,8 @@
 // formwork and boundary lines. `selected` is the selection of the page (a
 // set: element 0 empty, each object with its page header), `merged` its
 // lines in selection order (element 0 empty). Each conversion checks first
-// and changes the page only when it goes through; it returns whether it did.
+// and changes the page only when it goes through; it returns whether it did,
+// and a selection that does not qualify raises the refusal (ConvertRefusal).
 #include "records/PubTypes.h"
 
 enum class TIndicatorLine

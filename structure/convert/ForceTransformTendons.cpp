@@ -62,8 +62,7 @@ void ReplaceSelection(const TOLinesSet& selected, const TOLines& merged, const T
 bool ConvertToCable(const TOLinesSet& selected, const TOLines& merged, const TCableInput& in, bool unknownForce)
 {
     if (merged.size() != 2) {
-        ConvertWarning(QStringLiteral("所选择对象不符合转化条件，操作失败!"));
-        return false;
+        throw ConvertRefusal(QStringLiteral("所选择对象不符合转化条件，操作失败!"));
     }
     TLine l = in.p < 0 ? BuildReverseLine(merged[1]) : merged[1];
     Set(l, "p=", std::fabs(in.p));
@@ -105,8 +104,7 @@ bool ConvertToTendonFromPolyline(const TOLinesSet& selected, const TOLines& merg
 {
     const TOLines chain = ArrangedChain(merged);
     if (!IsSmoothTendonChain(chain)) {
-        ConvertWarning(QStringLiteral("所选择对象不能够转化成钢束对象，转换操作失败!"));
-        return false;
+        throw ConvertRefusal(QStringLiteral("所选择对象不能够转化成钢束对象，转换操作失败!"));
     }
     TOLines tendon = RemoveOlinesFilletArcs(chain);
     const int corners = int(tendon.size()) - 1;
@@ -144,8 +142,7 @@ bool ConvertToTendonCrossSection(const TOLinesSet& selected, const TOLines& merg
 {
     TOLines chain = ArrangedChain(merged);
     if (chain.isEmpty()) {
-        ConvertWarning(QStringLiteral("所选择对象不能转化为钢束横断面对象，转换操作失败!"));
-        return false;
+        throw ConvertRefusal(QStringLiteral("所选择对象不能转化为钢束横断面对象，转换操作失败!"));
     }
     SetOlinesUseTypeExceptTextAndArrow(kTendonCrossSectionKind, chain);
     Set(chain[1], "dotSize=", dotSize);
@@ -157,8 +154,7 @@ bool ConvertToOrderedPolyline(const TOLinesSet& selected, const TOLines& merged)
 {
     TOLines chain = ArrangedChain(merged);
     if (chain.isEmpty()) {
-        ConvertWarning(QStringLiteral("所选择对象不能够转化为转折线，转换操作失败!"));
-        return false;
+        throw ConvertRefusal(QStringLiteral("所选择对象不能够转化为转折线，转换操作失败!"));
     }
     SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, chain);
     ReplaceSelection(selected, merged, chain);
@@ -168,8 +164,7 @@ bool ConvertToOrderedPolyline(const TOLinesSet& selected, const TOLines& merged)
 int ConvertToTendonObjects(const TOLinesSet& selected)
 {
     if (selected.size() < 2) {
-        ConvertWarningOkCancel(QStringLiteral("没有选择到对象，操作失败!"), QString());
-        return -1;
+        throw ConvertRefusalOkCancel(QStringLiteral("没有选择到对象，操作失败!"), QString());
     }
     QList<std::pair<TLine, TOLines>> made;
     for (qsizetype i = 1; i < selected.size(); ++i) {

@@ -3,7 +3,8 @@
 // tendon cross sections and ordered polylines. `selected` is the selection
 // of the page (element 0 empty, each object with its page header), `merged`
 // its lines in selection order. Each checks first and changes the page only
-// when it goes through; it returns whether it did.
+// when it goes through; a selection that does not qualify raises the
+// refusal (ConvertRefusal) and leaves the page as it was.
 #include "records/PubTypes.h"
 
 struct TCableInput
@@ -35,6 +36,5 @@ bool ConvertToOrderedPolyline(const TOLinesSet& selected, const TOLines& merged)
 
 // Each selected object whose lines form one chain becomes a tendon object
 // with the default tendon data, running from left to right; the others stay.
-// Refuses an empty selection. Returns the number of tendons made (-1 when
-// refused).
+// Refuses an empty selection. Returns the number of tendons made.
 int ConvertToTendonObjects(const TOLinesSet& selected);

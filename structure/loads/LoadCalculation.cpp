@@ -11,7 +11,7 @@
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
-#include "records/MessageBox.h"
+#include "records/CalcWarnings.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -271,7 +271,7 @@ void TLoadCalculation::CalculateEquivalentConcentratedLoadOlines()
     const TLine H = GetEquivalentConcentratedLoadOfParallelConcentratedLoad(hor);
     const TLine V = GetEquivalentConcentratedLoadOfParallelConcentratedLoad(ver);
     if (H.lsDeleted && V.lsDeleted) {
-        ShowMessageBox(kLoadInEquilibriumText);
+        CalcWarning(kLoadInEquilibriumText);
         return;
     }
     if (H.lsDeleted || V.lsDeleted) {
@@ -335,7 +335,8 @@ bool TLoadCalculation::SolveByMomentAbout(TLine& x, const TUserDefPoint& about, 
 {
     const double d = GetDistanceOfPointToLine(x, about);
     if (std::abs(d) < 1e-4) {
-        ShowMessageBox(ProblemText());
+        // Said, and the balance check that follows decides.
+        CalcWarning(ProblemText());
         return false;
     }
     const double s = isPointStandOnLine(about, x) ? 1 : -1;
@@ -453,18 +454,12 @@ bool TLoadCalculation::IsLoadOlinesInStaticEquivalent() const
     const TUserDefPoint ref = K.size() > 1 ? GetLineStartPoint(K[1]) : TUserDefPoint();
     const double sm = GetMomentOfLoadOlinesAroundPoint(ref, K) + GetMomentOfLoadOlinesAroundPoint(ref, X) +
                       KnownMomentSum() + GetMomentOfKnownMomentOlines(FirstLines(UnKnownLoadMomentOlinesSet));
-    if (std::abs(sv) > 0.001) {
-        ShowMessageBox(kLoadVerticalImbalanceText);
-        return false;
-    }
-    if (std::abs(sh) > 0.001) {
-        ShowMessageBox(kLoadHorizontalImbalanceText);
-        return false;
-    }
-    if (std::abs(sm) > 0.001) {
-        ShowMessageBox(kLoadMomentImbalanceText);
-        return false;
-    }
+    if (std::abs(sv) > 0.001)
+        throw TarvolaError(kLoadVerticalImbalanceText);
+    if (std::abs(sh) > 0.001)
+        throw TarvolaError(kLoadHorizontalImbalanceText);
+    if (std::abs(sm) > 0.001)
+        throw TarvolaError(kLoadMomentImbalanceText);
     return true;
 }
 
@@ -497,10 +492,8 @@ bool TLoadCalculation::isCanCalculate()
         return true;
     }
     const auto generalWithoutMoment = [&] {
-        if (k > 3 || k == 0) {
-            ShowMessageBox(QStringLiteral("一般平面力系中，未知的集中力多于3个或为0，不能计算，操作失败!"));
-            return false;
-        }
+        if (k > 3 || k == 0)
+            throw TarvolaError(QStringLiteral("一般平面力系中，未知的集中力多于3个或为0，不能计算，操作失败!"));
         CalCulationType = 3;
         return true;
     };
@@ -509,24 +502,18 @@ bool TLoadCalculation::isCanCalculate()
         for (qsizetype i = 1; i < X.size(); ++i)
             all.append(X[i]);
         if (IsConcurrentOlines(all)) {
-            if (k > 2 || k == 0) {
-                ShowMessageBox(QStringLiteral("汇交平面力系中，未知的集中力多于2个或为0，不能计算，操作失败!"));
-                return false;
-            }
-            if (k == 2 && IsParallelStraightLines(X[1], X[2])) {
-                ShowMessageBox(QStringLiteral("汇交平面力系中，未知的集中力平行，不能计算，操作失败!"));
-                return false;
-            }
+            if (k > 2 || k == 0)
+                throw TarvolaError(QStringLiteral("汇交平面力系中，未知的集中力多于2个或为0，不能计算，操作失败!"));
+            if (k == 2 && IsParallelStraightLines(X[1], X[2]))
+                throw TarvolaError(QStringLiteral("汇交平面力系中，未知的集中力平行，不能计算，操作失败!"));
             CalCulationType = 2;
             return true;
         }
         return generalWithoutMoment();
     }
     if (nUnknownM == 1) {
-        if (k > 2 || k == 0) {
-            ShowMessageBox(QStringLiteral("一般平面力系中，未知的集中力多于2个或为0，不能计算，操作失败!"));
-            return false;
-        }
+        if (k > 2 || k == 0)
+            throw TarvolaError(QStringLiteral("一般平面力系中，未知的集中力多于2个或为0，不能计算，操作失败!"));
         CalCulationType = 3;
         return true;
     }
@@ -547,7 +534,7 @@ bool TLoadCalculation::StaticLoadCalculate()
         const TLine r = GetEquivalentConcentratedLoadOfParallelConcentratedLoad(
             MergeOlinesSetToOlines(KnownConcentratedLoadOlinesSet));
         if (r.lsDeleted) {
-            ShowMessageBox(kLoadZeroResultantText);
+            CalcWarning(kLoadZeroResultantText);
             return true;
         }
         EquivalentLoadOlines = CreateOlinesFromLine(r);

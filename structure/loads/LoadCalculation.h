@@ -6,6 +6,11 @@
 // Force of an arrow: p·(cos θ, sin θ), θ its direction from start to end.
 // Moments are positive counter-clockwise: an arrow turns a point on its left
 // by +p·d, a moment arc counts +p for a positive radius.
+//
+// A system that cannot be solved (too many or parallel unknowns) or is not
+// in balance after solving raises TarvolaError with its message; a zero or
+// balanced resultant and a solving step that fails on the way are warnings
+// (CalcWarning).
 #include "records/PubTypes.h"
 
 class TLoadCalculation
@@ -23,6 +28,7 @@ public:
     // 4 resultant of non-parallel arrows, 5 components of one arrow.
     int CalCulationType = 0;
 
+    // False when nothing is known; raises the refusals.
     bool isCanCalculate();
     TOLinesSet GetKnownConcentratedLoadOlinesSet() const;
     TOLinesSet GetKnownLoadMomentOlinesSet() const;
@@ -36,6 +42,7 @@ public:
     void CalculateConvergedConcentratedLoad();
     void CalculateGeneralPlaneLoad();
     void CalculateEquivalentConcentratedLoadOlines();
+    // True in balance; else raises the imbalance.
     bool IsLoadOlinesInStaticEquivalent() const;
     void CalulateTwoUnKnowenConcentratedLoadLineWithKnowenConcentratedLoadOlines(TLine& xLine1, TLine& xLine2,
                                                                                  const TOLines& knowenOlines) const;
@@ -49,7 +56,7 @@ public:
 private:
     TOLines KnownForces() const;
     double KnownMomentSum() const;
-    // Solves x so that moments about `about` balance; false (with a message)
+    // Solves x so that moments about `about` balance; false (with a warning)
     // when the point lies on x's line.
     bool SolveByMomentAbout(TLine& x, const TUserDefPoint& about, const TOLines& known, double extraMoment) const;
     void StoreSolvedForces(const QList<TLine>& lines);

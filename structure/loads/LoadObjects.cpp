@@ -10,7 +10,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "project/ProjectManagerEx.h"
-#include "records/MessageBox.h"
+#include "records/TarvolaError.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -200,9 +200,8 @@ void ConvertToEvenLoadOlines(const TLine& line, TOLines& olines)
 {
     const TLine E = GetNearestMylinesLine(line, GetMylines());
     if (E.lsDeleted) {
-        ShowMessageBox(QStringLiteral("没有找到合适的线段，均布荷载不能够转化，操作失败！"));
         olines.clear();
-        return;
+        throw TarvolaError(QStringLiteral("没有找到合适的线段，均布荷载不能够转化，操作失败！"));
     }
     const double L = GetLineLength(line);
     const TUserDefPoint m = GetLineMiddlePoint(E);

@@ -39,8 +39,8 @@ void CreateLoadOlinesOnBaseLine(const TOLines& olines, TOLines& result, double c
 // left when the line is vertical).
 void CreateEvenLoadOlinesOnLine(const TLine& baseLine, TOLines& result, double count, double q, double height,
                                 double qSh, double d3, double ver);
-// Uniform load on the element line nearest to a drawn arrow; empty (with a
-// warning) when the page holds no suitable line.
+// Uniform load on the element line nearest to a drawn arrow; olines is
+// emptied and the refusal raised when the page holds no suitable line.
 void ConvertToEvenLoadOlines(const TLine& line, TOLines& olines);
 void SetEvenLoadHeaderLine(const TLine& line, int divisions, TLine& header, double angle, double height, double q);
 // General distributed load between two arrows whose "p=" are the end values.

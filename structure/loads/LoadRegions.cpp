@@ -17,6 +17,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -74,7 +75,13 @@ TLine VerticalArrow(double x, double y, double p)
 bool LastEquivalentArrow(const TOLinesSet& loads, TLine& arrow)
 {
     TLoadCalculation calc(loads);
-    if (!calc.StaticLoadCalculate() || calc.EquivalentLoadOlines.size() < 2)
+    bool solved = false;
+    try {
+        solved = calc.StaticLoadCalculate();
+    } catch (const TarvolaError& e) {
+        CalcWarning(e); // no arrow, as for loads that give none
+    }
+    if (!solved || calc.EquivalentLoadOlines.size() < 2)
         return false;
     SetActiveArrowSize(ViewerLengthToUser(5));
     for (qsizetype i = 1; i < calc.EquivalentLoadOlines.size(); ++i)

@@ -24,12 +24,6 @@
 
 namespace {
 
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
 bool IsSection(const TOLines& o) { return o.size() > 1 && o[1].LineGroupUseType == kSectionKind; }
 
 // The guide line's vertices: the starts of its lines and the end of the last.
@@ -65,7 +59,7 @@ TOLines Table(const TUserDefPoint& t, const QList<QStringList>& cells, int colum
     for (int c = 0; c < columns; ++c)
         widths.append(6 * h);
     TOLines table;
-    CreateStringTableOlines(MeasureCanvas(), t, heights, table, cells, widths, h);
+    CreateStringTableOlines(MeasuringCanvas(), t, heights, table, cells, widths, h);
     return table;
 }
 

@@ -192,28 +192,22 @@ QList<int> PageLinesNear(const TUserDefPoint& p, int kind, const TLine* skip, do
 
 void TransferSecPropertyToEleByLeader(const TOLines& leader)
 {
-    if (leader.size() < 2) {
-        ShowMessageBox(QStringLiteral("没有指引线，不能完成将截面对象特性向单元截面特性转换！"),
-                       MB_OKCANCEL | MB_ICONWARNING, QString());
-        return;
-    }
+    if (leader.size() < 2)
+        throw TarvolaError(QStringLiteral("没有指引线，不能完成将截面对象特性向单元截面特性转换！"),
+                           MB_OKCANCEL | MB_ICONWARNING, QString());
     const double pick = ViewerLengthToUser(5);
     const QList<int> nearest = PageLinesNear(GetLineStartPoint(leader[1]), 0, &leader[1], pick);
-    if (nearest.isEmpty() || Mylines().Lines.at(nearest.first()).LineGroupUseType != kSectionKind) {
-        ShowMessageBox(QStringLiteral("指引线的起点没有截面对象，不能完成将截面对象特性向单元截面特性转换！"),
-                       MB_OKCANCEL | MB_ICONWARNING, QString());
-        return;
-    }
+    if (nearest.isEmpty() || Mylines().Lines.at(nearest.first()).LineGroupUseType != kSectionKind)
+        throw TarvolaError(QStringLiteral("指引线的起点没有截面对象，不能完成将截面对象特性向单元截面特性转换！"),
+                           MB_OKCANCEL | MB_ICONWARNING, QString());
     TOLines section;
     GetOlinesOfGroupFromLines(Mylines(), Mylines().Lines.at(nearest.first()).LineGroupXh, section);
     TOLines elements{TLine()};
     for (qsizetype i = 1; i < leader.size(); ++i) {
         const QList<int> at = PageLinesNear(GetLineEndPoint(leader[i]), kEleObjectKind, nullptr, pick);
-        if (at.size() > 1) {
-            ShowMessageBox(QStringLiteral("指引线指向的点提取了两个以上的单元，有限元模型有误！"),
-                           MB_OKCANCEL | MB_ICONWARNING, QString());
-            return;
-        }
+        if (at.size() > 1)
+            throw TarvolaError(QStringLiteral("指引线指向的点提取了两个以上的单元，有限元模型有误！"),
+                               MB_OKCANCEL | MB_ICONWARNING, QString());
         if (at.size() == 1) {
             TLine l = Mylines().Lines.at(at.first());
             l.ControlValue = at.first();

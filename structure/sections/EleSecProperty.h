@@ -19,4 +19,6 @@ void SetSecPropertyToEleLine(const TOLines& section, TLine& eleLine);
 void CopyEleSecProperty(const TLine& source, TOLines& eleOlines);
 // The section object at the start of the leader's first line gives its
 // values to the element at the end of each leader line, in the current page.
+// Without a leader, without a section at its start, or with a leader line
+// ending on two elements, the refusal is raised and the page is unchanged.
 void TransferSecPropertyToEleByLeader(const TOLines& leader);

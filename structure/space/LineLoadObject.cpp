@@ -16,6 +16,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
+#include "records/CalcWarnings.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -249,7 +250,13 @@ TOLines TotalLoad(const TOLines& olines, const TOLinesSet& referenceObjects, dou
     const TOLinesSet parts = refs.size() == 3 ? PartLoads(olines, &refs[1], &refs[2]) : PartLoads(olines);
     TLoadCalculation calc(parts);
     TOLines out{TLine()};
-    if (!calc.StaticLoadCalculate())
+    bool solved = false;
+    try {
+        solved = calc.StaticLoadCalculate();
+    } catch (const TarvolaError& e) {
+        CalcWarning(e); // no total, as for parts that give none
+    }
+    if (!solved)
         return out;
     for (qsizetype i = 1; i < calc.EquivalentLoadOlines.size(); ++i) {
         TLine l = calc.EquivalentLoadOlines[i];

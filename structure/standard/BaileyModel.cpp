@@ -142,7 +142,6 @@ QString BaileyMemberTableTitle() { return QStringLiteral("                  Ë¥ùÈ
 
 TOLines BuildBaileyMemberTableObject(const TUserDefPoint& basePt, double h)
 {
-    static TCanvas canvas;
     QList<QStringList> cells;
     const QList<QStringList> all = BaileyMemberTableCells();
     for (qsizetype r = 1; r < all.size(); ++r)
@@ -150,12 +149,12 @@ TOLines BuildBaileyMemberTableObject(const TUserDefPoint& basePt, double h)
     const QList<double> rows(5, -1.2 * h);
     const QList<double> cols{5.6 * h, 8.4 * h, 8.4 * h, 8.4 * h, 8.4 * h};
     TOLines table;
-    CreateStringTableOlines(canvas, basePt, rows, table, cells, cols, h);
+    CreateStringTableOlines(MeasuringCanvas(), basePt, rows, table, cells, cols, h);
     const TOlinesLimit box = GetOlinesLimit(table);
     const TUserDefPoint e{box.MaxX, box.MaxY + 1.3 * h};
     const QString title = BaileyMemberTableTitle();
-    const double w = GetTextLength(canvas, title + QStringLiteral("ssss"), h);
-    const TOLines text = CreateTextOlinesAtPoint(canvas, {e.X - 1.2 * w, e.Y}, title, 0, h);
+    const double w = GetTextLength(MeasuringCanvas(), title + QStringLiteral("ssss"), h);
+    const TOLines text = CreateTextOlinesAtPoint(MeasuringCanvas(), {e.X - 1.2 * w, e.Y}, title, 0, h);
     for (qsizetype i = 1; i < text.size(); ++i)
         table.append(text[i]);
     return table;

@@ -241,7 +241,7 @@ void TGaoSiHuanDaiFm::Compute(int tab)
     const double dx = StrToFloat(Edit4->text().trimmed());
     const double dy = StrToFloat(Edit5->text().trimmed());
     const double L1 = tab == 3 ? PackedDmsToDegree(StrToFloat(Edit6->text().trimmed())) : L0;
-    GaussInitEllipsoid(f, a);
+    const TGaussEllipsoid ell = GaussInitEllipsoid(f, a);
     QTableWidget* in = StringGrid[2 * tab - 1];
     QTableWidget* out = StringGrid[2 * tab];
     const int count = SpinEdit[tab]->value();
@@ -251,16 +251,16 @@ void TGaoSiHuanDaiFm::Compute(int tab)
         SetCell(out, r, 0, Cell(in, r, 0));
         double x = 0, y = 0, B = 0, l = 0;
         if (tab == 1) {
-            GaussForward(PackedDmsToRadian(v), (PackedDmsToDegree(u) - L0) * M_PI / 180, x, y);
+            GaussForward(ell, PackedDmsToRadian(v), (PackedDmsToDegree(u) - L0) * M_PI / 180, x, y);
             SetCell(out, r, 1, Fixed("%.4f", x + dx));
             SetCell(out, r, 2, Fixed("%.4f", y + dy));
         } else if (tab == 2) {
-            GaussInverse(u - dx, v - dy, B, l);
+            GaussInverse(ell, u - dx, v - dy, B, l);
             SetCell(out, r, 1, Fixed("%.9f", DegreeToPackedDms(L0 + l)));
             SetCell(out, r, 2, Fixed("%.9f", DegreeToPackedDms(B)));
         } else {
-            GaussInverse(u - dx, v - dy, B, l);
-            GaussForward(B * M_PI / 180, (l + L0 - L1) * M_PI / 180, x, y);
+            GaussInverse(ell, u - dx, v - dy, B, l);
+            GaussForward(ell, B * M_PI / 180, (l + L0 - L1) * M_PI / 180, x, y);
             SetCell(out, r, 1, Fixed("%.4f", x + dx));
             SetCell(out, r, 2, Fixed("%.4f", y + dy));
         }

@@ -6,8 +6,6 @@
 
 namespace {
 
-TGaussEllipsoid g_ell;
-
 constexpr double kRadToDeg = 180.0 / M_PI;
 
 // Digits of |v| as written with 15 significant digits: integer part and decimals.
@@ -25,46 +23,46 @@ void SplitDecimalText(double a, QString& intPart, QString& frac)
 
 } // namespace
 
-const TGaussEllipsoid& GaussEllipsoid() { return g_ell; }
-
-void GaussInitEllipsoid(double f, double a)
+TGaussEllipsoid GaussInitEllipsoid(double f, double a)
 {
+    TGaussEllipsoid ell;
     const double b = (1 - f) * a;
     const double e2 = 2 * f - f * f;
     const double e4 = e2 * e2;
     const double e6 = e4 * e2;
     const double e8 = e6 * e2;
     const double m0 = a * (1 - e2);
-    g_ell.ep2 = 1 / ((1 - f) * (1 - f)) - 1;
-    g_ell.c = a * a / b;
-    g_ell.A0 = m0 * (1 + 3.0 / 4 * e2 + 45.0 / 64 * e4 + 175.0 / 256 * e6 + 11025.0 / 16384 * e8) * M_PI / 180;
-    g_ell.B0 = m0 * (3.0 / 4 * e2 + 45.0 / 64 * e4 + 175.0 / 256 * e6 + 11025.0 / 16384 * e8);
-    g_ell.C0 = m0 * (15.0 / 32 * e4 + 175.0 / 384 * e6 + 3675.0 / 8192 * e8);
-    g_ell.D0 = m0 * (35.0 / 96 * e6 + 735.0 / 2048 * e8);
-    g_ell.E0 = m0 * (315.0 / 1024 * e8);
+    ell.ep2 = 1 / ((1 - f) * (1 - f)) - 1;
+    ell.c = a * a / b;
+    ell.A0 = m0 * (1 + 3.0 / 4 * e2 + 45.0 / 64 * e4 + 175.0 / 256 * e6 + 11025.0 / 16384 * e8) * M_PI / 180;
+    ell.B0 = m0 * (3.0 / 4 * e2 + 45.0 / 64 * e4 + 175.0 / 256 * e6 + 11025.0 / 16384 * e8);
+    ell.C0 = m0 * (15.0 / 32 * e4 + 175.0 / 384 * e6 + 3675.0 / 8192 * e8);
+    ell.D0 = m0 * (35.0 / 96 * e6 + 735.0 / 2048 * e8);
+    ell.E0 = m0 * (315.0 / 1024 * e8);
+    return ell;
 }
 
-static double ArcSeries(double B)
+static double ArcSeries(const TGaussEllipsoid& ell, double B)
 {
     const double s = std::sin(B);
     const double s2 = s * s;
-    return std::cos(B) * s * (g_ell.B0 + s2 * (g_ell.C0 + s2 * (g_ell.D0 + s2 * g_ell.E0)));
+    return std::cos(B) * s * (ell.B0 + s2 * (ell.C0 + s2 * (ell.D0 + s2 * ell.E0)));
 }
 
-double GaussMeridianArc(double B) { return g_ell.A0 * B * kRadToDeg - ArcSeries(B); }
+double GaussMeridianArc(const TGaussEllipsoid& ell, double B) { return ell.A0 * B * kRadToDeg - ArcSeries(ell, B); }
 
-void GaussForward(double B, double l, double& x, double& y)
+void GaussForward(const TGaussEllipsoid& ell, double B, double l, double& x, double& y)
 {
     const double cosB = std::cos(B);
     const double t = std::tan(B);
     const double t2 = t * t;
-    const double eta2 = g_ell.ep2 * cosB * cosB;
-    const double N = g_ell.c / std::sqrt(1 + eta2);
+    const double eta2 = ell.ep2 * cosB * cosB;
+    const double N = ell.c / std::sqrt(1 + eta2);
     const double m = l * cosB;
     const double m2 = m * m;
-    x = GaussMeridianArc(B) + N * t *
-                                  (m2 / 2 + m2 * m2 * (5 - t2 + 9 * eta2 + 4 * eta2 * eta2) / 24 +
-                                   m2 * m2 * m2 * (61 - 58 * t2 + t2 * t2 + 270 * eta2 - 330 * t2 * eta2) / 720);
+    x = GaussMeridianArc(ell, B) + N * t *
+                                       (m2 / 2 + m2 * m2 * (5 - t2 + 9 * eta2 + 4 * eta2 * eta2) / 24 +
+                                        m2 * m2 * m2 * (61 - 58 * t2 + t2 * t2 + 270 * eta2 - 330 * t2 * eta2) / 720);
     // The seventh-order term of y (and of l in the inverse) keeps the round
     // trip within 0.1 mm over a 3° zone; without it the longitude drifts by
     // up to 0.4 mm at mid latitudes.
@@ -73,15 +71,15 @@ void GaussForward(double B, double l, double& x, double& y)
          m * m2 * m2 * m2 * (61 - 479 * t2 + 179 * t2 * t2 - t2 * t2 * t2) / 5040);
 }
 
-void GaussInverse(double x, double y, double& B, double& l)
+void GaussInverse(const TGaussEllipsoid& ell, double x, double y, double& B, double& l)
 {
     // Footpoint latitude by fixed-point iteration. The test is on the size of
     // the step, so that it also converges south of the equator, where the
     // sequence falls instead of rising; the cap guards against a value that
     // never settles.
-    double Bf = x / g_ell.A0;
+    double Bf = x / ell.A0;
     for (int i = 0; i < 100; ++i) {
-        const double next = (x + ArcSeries(Bf / kRadToDeg)) / g_ell.A0;
+        const double next = (x + ArcSeries(ell, Bf / kRadToDeg)) / ell.A0;
         const double step = next - Bf;
         Bf = next;
         if (std::fabs(step) <= 1e-12)
@@ -91,9 +89,9 @@ void GaussInverse(double x, double y, double& B, double& l)
     const double cosB = std::cos(phi);
     const double t = std::tan(phi);
     const double t2 = t * t;
-    const double eta2 = g_ell.ep2 * cosB * cosB;
+    const double eta2 = ell.ep2 * cosB * cosB;
     const double V = std::sqrt(1 + eta2);
-    const double m = y * V / g_ell.c;
+    const double m = y * V / ell.c;
     const double m2 = m * m;
     // The fourth-order bracket keeps its eta^2 terms: without them the latitude
     // is off by up to 3 mm at the edge of a 3° zone.

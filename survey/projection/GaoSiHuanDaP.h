@@ -4,7 +4,8 @@
 // of geodetic coordinates. No zone logic: the caller supplies the central
 // meridian and adds the false easting and the X constant.
 
-// Ellipsoid constants shared by every routine below; the last initialisation wins.
+// Ellipsoid constants of one projection, made by GaussInitEllipsoid and
+// handed to every routine below.
 struct TGaussEllipsoid
 {
     double ep2 = 0; // second eccentricity squared
@@ -15,16 +16,15 @@ struct TGaussEllipsoid
     double D0 = 0;
     double E0 = 0;
 };
-const TGaussEllipsoid& GaussEllipsoid();
 
 // f as a fraction (1/298.3), a in metres.
-void GaussInitEllipsoid(double f, double a);
+TGaussEllipsoid GaussInitEllipsoid(double f, double a);
 // Meridian arc from the equator to latitude B (radians), metres.
-double GaussMeridianArc(double B);
+double GaussMeridianArc(const TGaussEllipsoid& ell, double B);
 // B latitude and l longitude difference in radians -> x north, y east from the central meridian (m).
-void GaussForward(double B, double l, double& x, double& y);
+void GaussForward(const TGaussEllipsoid& ell, double B, double l, double& x, double& y);
 // x north, y east from the central meridian (m) -> B latitude and l longitude difference in degrees.
-void GaussInverse(double x, double y, double& B, double& l);
+void GaussInverse(const TGaussEllipsoid& ell, double x, double y, double& B, double& l);
 
 // 112.302512345 (112°30'25.12345") -> decimal degrees, digit-exact on the written decimals.
 double PackedDmsToDegree(double v);

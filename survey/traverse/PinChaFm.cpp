@@ -19,6 +19,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "session/Session.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,11 +86,12 @@ void SetGridCell(QTableWidget* grid, int row, int col, const QString& text)
 
 namespace {
 
-TPinChaStoreHandler& StoreHandler()
+struct TPinChaStoreHandlerSlot
 {
-    static TPinChaStoreHandler handler;
-    return handler;
-}
+    TPinChaStoreHandler Value;
+};
+
+TPinChaStoreHandler& StoreHandler() { return SessionSlot<TPinChaStoreHandlerSlot>().Value; }
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption, int tag = 0)
 {

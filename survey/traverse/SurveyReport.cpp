@@ -1,13 +1,15 @@
 #include "traverse/SurveyReport.h"
 
 #include "forms/remain.h"
+#include "session/Session.h"
 
 namespace {
-TReportHandler& Handler()
+struct TReportHandlerSlot
 {
-    static TReportHandler handler;
-    return handler;
-}
+    TReportHandler Value;
+};
+
+TReportHandler& Handler() { return SessionSlot<TReportHandlerSlot>().Value; }
 } // namespace
 
 TReportHandler SetReportHandler(TReportHandler handler)

@@ -22,12 +22,6 @@ constexpr TColor kBlue = 0xFF0000;
 const QString kAngleUnit = QStringLiteral("°′\" ");
 const QString kSecond = QStringLiteral("\"");
 
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
 QString Num(double v) { return FloatToStr(v); }
 QString Num(double v, int decimals) { return FloatToStr(RoundToDigits(v, decimals)); }
 QString Dms(double radians) { return RadianToDmsColonStr(std::fabs(radians)); }
@@ -71,7 +65,7 @@ public:
                 texts.append(l);
             }
             TOLinesSet items;
-            FillTableCellTexts(MeasureCanvas(), rect, texts, items, c.T > 0 ? c.T : m_t);
+            FillTableCellTexts(MeasuringCanvas(), rect, texts, items, c.T > 0 ? c.T : m_t);
             m_frames.append(rect.mid(1));
             for (qsizetype i = 1; i < items.size(); ++i)
                 m_texts.append(items[i].mid(1));
@@ -161,7 +155,7 @@ TOLines ConnectingOrClosed(const TPinChaInput& in, const TPinChaResult& r, const
     const int n = in.count();
     TTableBuilder b(carrier, t);
     TOLines head;
-    CreateTraverseTableOlines(MeasureCanvas(), in.rightAngles ? 1 : 0, o, 0, h, t, maxL, head);
+    CreateTraverseTableOlines(MeasuringCanvas(), in.rightAngles ? 1 : 0, o, 0, h, t, maxL, head);
     b.Append(head);
 
     const double w0 = 1.2 * maxL * h;
@@ -315,7 +309,7 @@ TOLines OpenTable(const TPinChaInput& in, const TPinChaResult& r, const TLine& c
     const double h = s.h;
     TTableBuilder b(carrier, s.t);
     TOLines head;
-    CreateTraverseCoordinateTableOlines(MeasureCanvas(), in.rightAngles ? 1 : 0, o, h, s.t, head);
+    CreateTraverseCoordinateTableOlines(MeasuringCanvas(), in.rightAngles ? 1 : 0, o, h, s.t, head);
     b.Append(head);
     const double top = o.Y - 3 * h;
     const TOLines& lines = r.copyLeaderOlines;

@@ -27,6 +27,9 @@
 #include "project/ProjectManagerEx.h"
 #include "records/DrawContext.h"
 #include "traverse/PinChaFm.h"
+#include "lines/OlinesChains.h"
+#include "pick/PickOlines.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QDir>
@@ -350,6 +353,43 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
     for (const QString& path : services)
         EXPECT_EQ(GetServiceByPath(path), nullptr) << path.toStdString();
     EXPECT_TRUE(RouteProject::GetUniqueOlinesOfUseType(1605).isEmpty());
+}
+
+// The program's slots and registries live in its session: a run in a session
+// of its own starts with none of them, the start-up alone fills them, and
+// when that session goes the slots of the one before are back.
+TEST_F(StartupTest, TheStartUpFillsTheSlotsOfASessionOfItsOwn)
+{
+    const bool testPlotter = bool(KindLinePlotter());
+    const bool testPinCha = HasObjectEditor("TPinChaFm");
+    {
+        const TSession own;
+        EXPECT_FALSE(KindLinePlotter());
+        EXPECT_FALSE(HasObjectRenderer("DrawDimensionObject"));
+        EXPECT_FALSE(HasPlotLineSymbol(kDimensionKind));
+        EXPECT_FALSE(HasObjectEditor("TPinChaFm"));
+        EXPECT_FALSE(DrawingWindowHooks().RedrawActivePage);
+        EXPECT_FALSE(RouteStakeHooks().CreateStakeLineAtPoint);
+        EXPECT_FALSE(CircularCurveBuilder());
+        Start({});
+        EXPECT_TRUE(KindLinePlotter());
+        for (const char* r : {"DrawDimensionObject", "Show7680Olines", "DrawCalculationModelTitle", "Show7690Olines"})
+            EXPECT_TRUE(HasObjectRenderer(QString::fromLatin1(r))) << r;
+        EXPECT_TRUE(HasPlotLineSymbol(kDimensionKind));
+        for (const char* e : {"TPinChaFm", "TGrid_Frm", "TtcParameterFm", "TSteelTubeBrigeSectionFm"})
+            EXPECT_TRUE(HasObjectEditor(QString::fromLatin1(e))) << e;
+        EXPECT_TRUE(DrawingWindowHooks().RedrawActivePage && DrawingWindowHooks().DrawOlinesSet);
+        EXPECT_TRUE(RouteStakeHooks().CreateStakeLineAtPoint);
+        EXPECT_TRUE(CircularCurveBuilder());
+        EXPECT_TRUE(HasTendonFirstElementReader());
+        // The kernel's dimension settings are those of the window's page.
+        TWindowData* w = run.Manager->GetActiveWindowData();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(&ActiveDimLine(), &w->ActiveDimLine);
+        FinishOrvix(run);
+    }
+    EXPECT_EQ(bool(KindLinePlotter()), testPlotter);
+    EXPECT_EQ(HasObjectEditor("TPinChaFm"), testPinCha);
 }
 
 TEST_F(StartupTest, GeometryEditorAndKernelSeeTheWindowsProjectManager)

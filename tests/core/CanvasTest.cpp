@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 TEST(Canvas, ColourValuesAreBgr)
 {
     EXPECT_EQ(ColorFromTColor(clRed), QColor(255, 0, 0));
@@ -52,4 +54,19 @@ TEST(Canvas, TextIsAnchoredAtTopLeft)
         }
     EXPECT_TRUE(inkBelowRight);
     EXPECT_FALSE(inkAboveLeft);
+}
+
+// The measuring canvas measures as any canvas of its font, and each thread
+// has its own.
+TEST(Canvas, OneMeasuringCanvasPerThread)
+{
+    TCanvas& m = MeasuringCanvas();
+    EXPECT_EQ(&m, &MeasuringCanvas());
+    EXPECT_EQ(m.painter(), nullptr);
+    TCanvas plain;
+    EXPECT_EQ(m.TextWidth(QStringLiteral("K1+000 中")), plain.TextWidth(QStringLiteral("K1+000 中")));
+    TCanvas* other = nullptr;
+    std::thread t([&] { other = &MeasuringCanvas(); });
+    t.join();
+    EXPECT_NE(other, &m);
 }

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "records/MessageBox.h"
+#include "session/Session.h"
 
-// Runs every test inside one QApplication (offscreen under CTest), with the
-// message routine answering from a recorder so no modal box ever opens.
+// Runs every test inside one QApplication (offscreen under CTest) and one
+// session of its own (the hook slots and registries the tests wire), with
+// the message routine answering from a recorder so no modal box ever opens.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toLocal8Bit());
     }
     QApplication app(argc, argv);
+    const TSession session;
     MessageRecorder recorder;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

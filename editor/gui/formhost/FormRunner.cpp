@@ -1,11 +1,14 @@
 #include "FormRunner.h"
 
+#include "session/Session.h"
+
 namespace {
-TSurveyFormRunner& Runner()
+struct TSurveyFormRunnerSlot
 {
-    static TSurveyFormRunner runner;
-    return runner;
-}
+    TSurveyFormRunner Value;
+};
+
+TSurveyFormRunner& Runner() { return SessionSlot<TSurveyFormRunnerSlot>().Value; }
 } // namespace
 
 TSurveyFormRunner SetSurveyFormRunner(TSurveyFormRunner runner)

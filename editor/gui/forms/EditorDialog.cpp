@@ -9,17 +9,19 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-TEditorFormRunner& Runner()
+struct TEditorFormRunnerSlot
 {
-    static TEditorFormRunner runner;
-    return runner;
-}
+    TEditorFormRunner Value;
+};
+
+TEditorFormRunner& Runner() { return SessionSlot<TEditorFormRunnerSlot>().Value; }
 } // namespace
 
 TEditorDialog::TEditorDialog(QWidget* parent) : QDialog(parent) { setMouseTracking(true); }

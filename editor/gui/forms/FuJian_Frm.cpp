@@ -578,7 +578,9 @@ void TFuJian_Frm::SpinEdit2Change() { AdvStringGrid2->setColumnCount(SpinEdit2->
 void TFuJian_Frm::Button7Click()
 {
     TStringGridData data = AdvStringGrid2->Data();
-    if (!EditGridInExcel(data, 0, 0, 0))
+    if (!EditGridInExcel(data, 0, 0, 0, [](const QString& question) {
+            return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
+        }))
         return;
     AdvStringGrid2->SetData(data);
     const QSignalBlocker b1(SpinEdit1), b2(SpinEdit2);

@@ -115,7 +115,9 @@ void TGridFrame::ActEditInExcelExecute()
     const int c0 = g.columnCount();
     const int r0 = g.rowCount();
     TStringGridData data = g.Data();
-    if (!EditGridInExcel(data, 0, 0, 0))
+    if (!EditGridInExcel(data, 0, 0, 0, [](const QString& question) {
+            return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
+        }))
         return;
     g.SetData(data);
     TJwAdvGrid::RestoreCounts(g, c0, r0, FixedColCount, FixedRowCount);

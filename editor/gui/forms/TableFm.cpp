@@ -11,6 +11,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "records/GEOUnit.h"
+#include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "table/GridAndExcelP.h"
 #include "tables/TableProcess.h"
@@ -163,7 +164,9 @@ void TTableFm::Excle1Click()
 {
     // The whole grid goes to the workbook and comes back, header row included.
     TStringGridData data = StringGrid1->Data();
-    if (!EditGridInExcel(data, 0, 0, 0))
+    if (!EditGridInExcel(data, 0, 0, 0, [](const QString& question) {
+            return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
+        }))
         return;
     StringGrid1->SetData(data);
     const QSignalBlocker block(SpinEdit1);

@@ -31,12 +31,6 @@
 #include <cmath>
 
 namespace {
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
 TLine* ActiveTextLine()
 {
     TWindowData* w = ProjectManager().GetActiveWindowData();
@@ -228,7 +222,7 @@ void TTextFm::Button1Click()
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].isEmpty())
             continue;
-        TOLines t = CreateTextOlinesAtPoint(MeasureCanvas(), RowStart(base, -(h + s) * i), rows[i], a, h);
+        TOLines t = CreateTextOlinesAtPoint(MeasuringCanvas(), RowStart(base, -(h + s) * i), rows[i], a, h);
         if (High(t) < 1)
             continue;
         for (qsizetype k = 1; k < t.size(); ++k)
@@ -277,7 +271,7 @@ void TTextFm::Button4Click()
             continue;
         const TUserDefPoint pk = RowStart(base, -(gap + h) * k);
         ++k;
-        TOLines t = CreateTextOlinesAtPoint(MeasureCanvas(), pk, row, a, h);
+        TOLines t = CreateTextOlinesAtPoint(MeasuringCanvas(), pk, row, a, h);
         if (High(t) < 1)
             continue;
         for (qsizetype i = 1; i < t.size(); ++i)
@@ -377,7 +371,7 @@ void TTextFm::Button6Click()
             const TUserDefPoint v = row.ExtractPoint(0) - p0;
             const double along = v.X * u.X + v.Y * u.Y;
             const double across = (v.X * n.X + v.Y * n.Y) * factor;
-            TOLines t = CreateTextOlinesAtPoint(MeasureCanvas(), p0 + u * along + n * across, row.pageName, a, h);
+            TOLines t = CreateTextOlinesAtPoint(MeasuringCanvas(), p0 + u * along + n * across, row.pageName, a, h);
             if (High(t) < 1)
                 continue;
             for (qsizetype j = 1; j < t.size(); ++j)

@@ -44,12 +44,6 @@ TJwAdvGrid* NewGrid(QWidget* parent, const char* name)
 
 bool IsCellLine(const TLine& l, int table) { return l.lsDeleted && l.tag1 != 999 && l.tagD == table; }
 
-TCanvas& MeasureCanvas()
-{
-    static TCanvas canvas;
-    return canvas;
-}
-
 const char kKeys[] = "ABCDEFGHIJKLMNOPQ";
 } // namespace
 
@@ -272,14 +266,14 @@ void TTimeFm::Button12Click()
         widths << h * 6 * 0.7;
     const QList<double> heights(r, -1.3 * h);
     TOLines table;
-    CreateStringTableOlines(MeasureCanvas(), {0, 0}, heights, table, cells, widths, h);
+    CreateStringTableOlines(MeasuringCanvas(), {0, 0}, heights, table, cells, widths, h);
     if (High(table) < 1)
         return;
     // The title over the table: the name followed by "表".
     const TLine top = TOlinesHelper::GetTopLine(table, true);
     const TLine above = GetParallelLine(top, 1.3 * h);
     const TOLines title =
-        CreateTextOlinesAtPoint(MeasureCanvas(), above.ExtractPoint(0), Edit1->text() + QStringLiteral("表"), 0, h);
+        CreateTextOlinesAtPoint(MeasuringCanvas(), above.ExtractPoint(0), Edit1->text() + QStringLiteral("表"), 0, h);
     table.append(title.mid(1));
     const TUserDefPoint from = TOlinesHelper::GetTopMiddlePoint(table);
     TUserDefPoint to = TUserDefRectHelper::GetBottomMiddlePoint(TOlinesHelper::GetLimit(RealO910lines));

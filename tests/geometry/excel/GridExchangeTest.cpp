@@ -131,9 +131,13 @@ TEST_F(GridWorkbookTest, EditingReadsBackWhatTheUserSaved)
         book.Sheets[0].At(1, 1) = TCell(); // emptied by the user
         SaveWorkbookXlsx(book, file);
     };
+    // The forms ask in an OK/Cancel box; here the recorder answers.
+    const auto ask = [](const QString& question) {
+        return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
+    };
     MessageRecorder messages;
     messages.queueAnswer(IDOK);
-    EXPECT_TRUE(EditGridInExcel(grid, 0, 0, 0));
+    EXPECT_TRUE(EditGridInExcel(grid, 0, 0, 0, ask));
     EXPECT_EQ(m_opened, QStringList{GridEditWorkbookPath()});
     EXPECT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries()[0].caption, "Excel表格编辑器");
@@ -144,7 +148,7 @@ TEST_F(GridWorkbookTest, EditingReadsBackWhatTheUserSaved)
 
     TStringGridData kept = sampleGrid();
     messages.queueAnswer(IDCANCEL);
-    EXPECT_FALSE(EditGridInExcel(kept, 0, 0, 0));
+    EXPECT_FALSE(EditGridInExcel(kept, 0, 0, 0, ask));
     EXPECT_EQ(kept.Cells(2, 2), "说明");
     EXPECT_EQ(kept.RowCount(), 3);
 }

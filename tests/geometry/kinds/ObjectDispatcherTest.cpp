@@ -2,6 +2,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
 #include <QHash>
@@ -262,9 +263,11 @@ TEST_F(ObjectDispatcherTest, PlacementAndResetFlag)
 
 TEST_F(ObjectDispatcherTest, MissingEditorSaysSoAndUnknownKindsGoToTheRegistry)
 {
+    // Said (in an information box) when the double-click step is done.
     TOLines o = KindObject(7647);
-    ActiveOlinesForm(o);
+    EXPECT_TRUE(RunShowingMessages([&] { ActiveOlinesForm(o); }));
     ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].flags, MB_OK | MB_ICONINFORMATION);
     EXPECT_TRUE(MessageRecorder::current()->lastText().contains("线路纵断面"));
     EXPECT_TRUE(replaced.isEmpty());
 

@@ -1,6 +1,7 @@
 #include "../GeoTestSupport.h"
 #include "lines/OlinesChains.h"
 #include "lines/OlinesSorting.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -226,10 +227,12 @@ TEST(OlinesChains, FilletsWithCircularCurves)
         }
     }
 
-    // A vertex without a radius: the message, and no route.
+    // A vertex without a radius: no route, and the message raised (shown by
+    // the step that ran it).
     MessageRecorder messages;
-    FilletOlinesWithCircularCurves(polyline, {0, 0, 0, 50}, route);
+    EXPECT_FALSE(RunShowingMessages([&] { FilletOlinesWithCircularCurves(polyline, {0, 0, 0, 50}, route); }));
     EXPECT_TRUE(route.isEmpty());
     ASSERT_EQ(messages.entries().size(), 1);
+    EXPECT_EQ(messages.entries()[0].flags, MB_OKCANCEL | MB_ICONWARNING);
     EXPECT_EQ(messages.entries()[0].text, QStringLiteral(" 在转折点处的半径为0，计算失败！"));
 }

@@ -1,5 +1,6 @@
 #include "../GeoTestSupport.h"
 #include "lines/OlinesIntersections.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,9 @@ TEST(OlinesIntersections, CrossingsAndCentreLine)
     ExpectSeg(centre, 5, 0, 5, 4);
     MessageRecorder rec;
     // An open U does not close at the top: one crossing only.
-    GetVerticalCenterLineOfClosedPolyOLines(Obj({Seg(0, 4, 0, 0), Seg(0, 0, 10, 0), Seg(10, 0, 10, 4)}), centre);
+    EXPECT_FALSE(RunShowingMessages([&] {
+        GetVerticalCenterLineOfClosedPolyOLines(Obj({Seg(0, 4, 0, 0), Seg(0, 0, 10, 0), Seg(10, 0, 10, 4)}), centre);
+    }));
     ExpectSeg(centre, 5, 0, 5, 4);
     ASSERT_EQ(rec.entries().size(), 1);
     EXPECT_EQ(rec.entries()[0].caption, QStringLiteral("Tarvola 2017"));

@@ -1,5 +1,6 @@
 #include "../GeoTestSupport.h"
 #include "lines/PolylineEdit.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
@@ -104,7 +105,7 @@ TEST(PolylineEdit, TrimToTwoPoints)
     EXPECT_EQ(t[2].r, -5);
 
     MessageRecorder rec;
-    EXPECT_TRUE(TrimOlinesToTwoPoints({5, 3}, {25, 0}, o).isEmpty());
+    EXPECT_FALSE(RunShowingMessages([&] { TrimOlinesToTwoPoints({5, 3}, {25, 0}, o); }));
     ASSERT_EQ(rec.entries().size(), 1);
     EXPECT_TRUE(rec.lastText().startsWith(QStringLiteral("转折线修剪点不在转折线上，请与")));
     EXPECT_TRUE(rec.lastText().endsWith(QStringLiteral("联系！")));

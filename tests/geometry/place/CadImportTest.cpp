@@ -113,19 +113,23 @@ TEST(CadImport, EachEntityBecomesAnObjectOfItsKind)
 TEST(CadImport, TheSelectedObjectDecidesWhereTheImportGoes)
 {
     MessageRecorder rec;
+    // The command asks its questions in a Yes/No box; here the recorder answers.
+    const auto ask = [](const QString& question) {
+        return ShowMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    };
     TOLinesSet imported{TOLines{}, Obj({Seg(100, 100, 140, 100), Seg(140, 100, 140, 80), Seg(140, 80, 100, 80),
                                         Seg(100, 80, 100, 100)})};
     bool replaced = true;
-    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(imported, TOLines(), replaced), imported));
+    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(imported, TOLines(), replaced, ask), imported));
     EXPECT_FALSE(replaced);
 
     TOLines arrow = Obj({Seg(0, 0, 7, 9)});
     arrow[1].LineGroupUseType = kArrowKind;
     rec.queueAnswer(IDNO);
-    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(imported, arrow, replaced), imported));
+    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(imported, arrow, replaced, ask), imported));
     EXPECT_EQ(rec.lastText(), QStringLiteral("是否导入到箭头指定位置？"));
     rec.queueAnswer(IDYES);
-    const TOLinesSet moved = PlaceImportedOlinesSet(imported, arrow, replaced);
+    const TOLinesSet moved = PlaceImportedOlinesSet(imported, arrow, replaced, ask);
     ASSERT_EQ(moved.size(), 2);
     EXPECT_FALSE(replaced);
     EXPECT_DOUBLE_EQ(moved[1][1].Points[0].X, 7); // the top-left corner on the arrow's end
@@ -136,7 +140,7 @@ TEST(CadImport, TheSelectedObjectDecidesWhereTheImportGoes)
     for (qsizetype i = 1; i < section.size(); ++i)
         section[i].LineGroupUseType = 153;
     rec.queueAnswer(IDYES);
-    const TOLinesSet converted = PlaceImportedOlinesSet(imported, section, replaced);
+    const TOLinesSet converted = PlaceImportedOlinesSet(imported, section, replaced, ask);
     EXPECT_TRUE(replaced);
     ASSERT_EQ(converted.size(), 2);
     EXPECT_EQ(Kind(converted[1]), 153);
@@ -148,6 +152,6 @@ TEST(CadImport, TheSelectedObjectDecidesWhereTheImportGoes)
     // target stays.
     const TOLinesSet open{TOLines{}, Obj({Seg(0, 0, 10, 0), Seg(10, 0, 10, 10)})};
     rec.queueAnswer(IDYES);
-    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(open, section, replaced), open));
+    EXPECT_TRUE(SameSet(PlaceImportedOlinesSet(open, section, replaced, ask), open));
     EXPECT_FALSE(replaced);
 }

@@ -279,6 +279,10 @@ TEST(ClosedOutlines, WideSectionAsksBeforeGoingOn)
     const TOLines wide = Rect(0, 0, 120, 2);
     const QString question =
         QStringLiteral("截面宽度大于100米,尺寸单位可能不是米，Tarvola要尺寸单位为米，确认需要继续吗？");
+    // Asked through the caller's scope: here the message box, as a command asks.
+    const TCalcQuestions ask([](const QString& text, unsigned short flags, const QString& caption) {
+        return ShowMessageBox(text, flags, caption);
+    });
     for (bool raise : {false, true}) {
         MessageRecorder messages;
         messages.queueAnswer(IDNO);

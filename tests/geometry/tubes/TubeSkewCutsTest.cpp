@@ -1,8 +1,11 @@
 #include "kernel/LineConstruct.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "tubes/TubeSkewCuts.h"
+
+#include "ThrownMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -146,9 +149,10 @@ TEST(TubeSkewCuts, PointsByOffsetAxisLines)
     EXPECT_TRUE(messages.entries().isEmpty());
 
     // An offset beyond the half axis finds no point and says so.
-    EXPECT_FALSE(GetEllipseAxisOffsetTopPoint2(e, 2.5).has_value());
+    EXPECT_FALSE(RunShowingMessages([&] { GetEllipseAxisOffsetTopPoint2(e, 2.5); }));
     EXPECT_EQ(messages.lastText(), QStringLiteral("原始数据不合理，计算失败！"));
-    EXPECT_FALSE(GetEllipsesOuterLine(e, e, 2.5, 0).has_value());
+    EXPECT_EQ(messages.entries().last().flags, MB_OKCANCEL | MB_ICONWARNING);
+    EXPECT_EQ(ThrownMessage([&] { GetEllipsesOuterLine(e, e, 2.5, 0); }), QStringLiteral("原始数据不合理，计算失败！"));
 }
 
 TEST(TubeSkewCuts, JointOutlineAndWebTubeEdges)

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "ThrownMessage.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -263,9 +265,8 @@ TEST(ProjectManager, OpenFailuresLeaveTheOpenProject)
         TLineFDBase db(newer);
         db.SaveFileVer(4);
     }
-    MessageRecorder::current()->clear();
-    m.pm.OpenProject(newer);
-    EXPECT_EQ(MessageRecorder::current()->lastText(),
+    // A file that cannot be read raises its message; the open project stays.
+    EXPECT_EQ(ThrownMessage([&] { m.pm.OpenProject(newer); }),
               QStringLiteral("当前软件版本低于工程文件要求的版本，请更新软件后打开！"));
     EXPECT_EQ(m.pm.PageCount(), 2);
     EXPECT_EQ(m.pm.CurFileName(), QStringLiteral("工程1.zeri"));

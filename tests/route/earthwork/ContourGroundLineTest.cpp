@@ -9,6 +9,7 @@
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,17 @@ void ExpectEnd(const TLine& l, double x, double y)
 
 } // namespace
 
+namespace {
+// The tool as the guide-line command runs it: its warnings and its refusal
+// are shown when it is done.
+TOLines GroundLine(const TOLines& guide)
+{
+    TOLines g;
+    RunShowingMessages([&] { g = CreateGroundLineFromContours(guide); });
+    return g;
+}
+} // namespace
+
 TEST(ContourGroundLine, CrossingsOfBothStakeLinesFromEitherSide)
 {
     ProgramProjectScope project;
@@ -61,8 +73,8 @@ TEST(ContourGroundLine, CrossingsOfBothStakeLinesFromEitherSide)
     MessageRecorder rec;
     for (const bool leftFirst : {true, false}) {
         rec.clear();
-        const TOLines g = leftFirst ? CreateGroundLineFromContours(Guide({-8, 100.5}, {8, 99.5}))
-                                    : CreateGroundLineFromContours(Guide({8, 99.5}, {-8, 100.5}));
+        const TOLines g =
+            leftFirst ? GroundLine(Guide({-8, 100.5}, {8, 99.5})) : GroundLine(Guide({8, 99.5}, {-8, 100.5}));
         // Without a profile the heights are ground elevations, and the user is told.
         ASSERT_EQ(rec.entries().size(), 1);
         EXPECT_EQ(rec.lastText(), QStringLiteral("警告：无纵断面,地面线高程将为原地面高程！"));
@@ -89,7 +101,7 @@ TEST(ContourGroundLine, CrossingsOfBothStakeLinesFromEitherSide)
     profile[1].tagD = 7;
     AppendOlinesToMylines(profile);
     rec.clear();
-    const TOLines g = CreateGroundLineFromContours(Guide({-8, 100.5}, {8, 99.5}));
+    const TOLines g = GroundLine(Guide({-8, 100.5}, {8, 99.5}));
     EXPECT_TRUE(rec.entries().isEmpty());
     ASSERT_EQ(g.size() - 1, 3);
     ExpectEnd(g[1], 45, 4);
@@ -112,13 +124,13 @@ TEST(ContourGroundLine, RefusedGuideLines)
         {"no stake lines", Guide({-8, 100}, {8, 100}), "起点没有捕作线段捕捉到桩线对象，操作失败！"},
     };
     for (const auto& c : cases) {
-        EXPECT_TRUE(CreateGroundLineFromContours(c.guide).isEmpty()) << c.name;
+        EXPECT_TRUE(GroundLine(c.guide).isEmpty()) << c.name;
         EXPECT_EQ(rec.lastText(), QString::fromUtf8(c.message)) << c.name;
     }
     Page();
     // Stake lines of two chainages.
     AppendOlinesToMylines(Object({Segment(10, 300, 0, 300)}, 41));
-    EXPECT_TRUE(CreateGroundLineFromContours(Guide({-8, 100}, {8, 300})).isEmpty());
+    EXPECT_TRUE(GroundLine(Guide({-8, 100}, {8, 300})).isEmpty());
     EXPECT_EQ(rec.lastText(), QStringLiteral("捕作到的桩线对象桩号不相同，操作失败！"));
     ClearMylinesStore();
 }

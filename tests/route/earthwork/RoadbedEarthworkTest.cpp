@@ -1,6 +1,7 @@
 #include "earthwork/RoadbedEarthwork.h"
 
 #include "kernel/LineConstruct.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
@@ -88,8 +89,11 @@ TEST(RoadbedEarthwork, TouchingGroundAndNoCentreCrossing)
 
     // Ground over the right half only: it crosses twice but misses the
     // centre vertical; the areas are written, the centre level is not made up.
+    // The calculation goes on after its warning, shown when the step is done.
     TOLines half = Poly({{2, -1}, {9, 2}});
-    ASSERT_TRUE(CalculateLuJiTushiFang(d, half));
+    bool calculated = false;
+    EXPECT_TRUE(RunShowingMessages([&] { calculated = CalculateLuJiTushiFang(d, half); }));
+    ASSERT_TRUE(calculated);
     EXPECT_GT(Key(half, "WaFang="), 0);
     EXPECT_EQ(Key(half, "GaoCheng="), -999);
     ASSERT_EQ(rec.entries().size(), 1);

@@ -10,6 +10,7 @@
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,14 @@ TLine Pick(double x, double y) { return Segment(400, 400, x, y); }
 
 double V(const TOLines& o, const char* key) { return GetLineValue(o[1], QString::fromLatin1(key)); }
 
+// The tool as the guide-line command runs it: its warnings and its refusal
+// are shown when it is done.
+TOLines Label(const TLine& clicked)
+{
+    TOLines l;
+    RunShowingMessages([&] { l = CreateSectionElevationLabel(clicked); });
+    return l;
+}
 } // namespace
 
 TEST(SectionElevationLabel, ElevationAndPlanPoint)
@@ -50,7 +59,7 @@ TEST(SectionElevationLabel, ElevationAndPlanPoint)
     AppendOlinesToMylines(Section(1100, 0));
 
     // No profile and no elevation of its own: the height above the centre, and the user is told.
-    TOLines l = CreateSectionElevationLabel(Pick(504, 499.95));
+    TOLines l = Label(Pick(504, 499.95));
     ASSERT_EQ(l.size() - 1, 3) << rec.lastText().toStdString();
     EXPECT_EQ(rec.lastText(), QStringLiteral("警告：无纵断面,标注高程为相对于中桩的高差！"));
     EXPECT_NEAR(V(l, "GaoCheng="), -0.1, 1e-9);
@@ -59,7 +68,7 @@ TEST(SectionElevationLabel, ElevationAndPlanPoint)
     EXPECT_EQ(V(l, "flag="), 1) << l[1].lineStr.toStdString();
     EXPECT_EQ(l[2].LineGroupUseType, kSectionElevationLabelKind);
     EXPECT_NEAR(GetLineStartPoint(l[2]).X, 505, 1e-9); // legs meet at the labelled point
-    const TOLines left = CreateSectionElevationLabel(Pick(494.5, 499.9));
+    const TOLines left = Label(Pick(494.5, 499.9));
     ASSERT_EQ(left.size() - 1, 3);
     EXPECT_NEAR(V(left, "pt1x="), -6, 1e-9);
     EXPECT_NEAR(V(left, "GaoCheng="), -0.12, 1e-9);
@@ -73,7 +82,7 @@ TEST(SectionElevationLabel, ElevationAndPlanPoint)
     profile[1].tagD = 7;
     AppendOlinesToMylines(profile);
     rec.clear();
-    l = CreateSectionElevationLabel(Pick(504, 499.95));
+    l = Label(Pick(504, 499.95));
     EXPECT_TRUE(rec.entries().isEmpty());
     EXPECT_NEAR(V(l, "GaoCheng="), 100.9, 1e-6);
 
@@ -82,7 +91,7 @@ TEST(SectionElevationLabel, ElevationAndPlanPoint)
     AppendOlinesToMylines(Route());
     AppendOlinesToMylines(Section(1100, 120));
     rec.clear();
-    l = CreateSectionElevationLabel(Pick(504, 499.95));
+    l = Label(Pick(504, 499.95));
     EXPECT_TRUE(rec.entries().isEmpty());
     EXPECT_NEAR(V(l, "GaoCheng="), 119.9, 1e-9);
     ClearMylinesStore();
@@ -93,10 +102,10 @@ TEST(SectionElevationLabel, Refusals)
     ProgramProjectScope project;
     ClearMylinesStore();
     MessageRecorder rec;
-    EXPECT_TRUE(CreateSectionElevationLabel(Pick(505, 500)).isEmpty());
+    EXPECT_TRUE(Label(Pick(505, 500)).isEmpty());
     EXPECT_EQ(rec.lastText(), QStringLiteral("图形窗口中没有路线中线对象,操作失败！"));
     AppendOlinesToMylines(Route());
-    EXPECT_TRUE(CreateSectionElevationLabel(Pick(505, 500)).isEmpty());
+    EXPECT_TRUE(Label(Pick(505, 500)).isEmpty());
     EXPECT_EQ(rec.lastText(), QStringLiteral("没有捕捉到路线横断面对象,操作失败！"));
     // Before the route's start, and past its end (not labelled at the end point).
     for (double k : {900.0, 2500.0}) {
@@ -104,11 +113,11 @@ TEST(SectionElevationLabel, Refusals)
         AppendOlinesToMylines(Route());
         AppendOlinesToMylines(Section(k, 100));
         rec.clear();
-        EXPECT_TRUE(CreateSectionElevationLabel(Pick(505, 500)).isEmpty()) << k;
+        EXPECT_TRUE(Label(Pick(505, 500)).isEmpty()) << k;
         EXPECT_EQ(rec.lastText(), QStringLiteral("捕捉到路线横断面对象超出路线中线范围,操作失败！")) << k;
     }
     AppendOlinesToMylines(Route());
-    EXPECT_TRUE(CreateSectionElevationLabel(Pick(505, 500)).isEmpty());
+    EXPECT_TRUE(Label(Pick(505, 500)).isEmpty());
     EXPECT_EQ(rec.lastText(), QStringLiteral("图形窗口中有多个路线中线对象,操作失败！"));
     ClearMylinesStore();
 }

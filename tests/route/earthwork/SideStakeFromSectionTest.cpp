@@ -13,12 +13,34 @@
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The tools as the guide-line commands run them: their warnings and their
+// refusal are shown when they are done.
+bool SideStake(const TOLines& guide)
+{
+    bool made = false;
+    RunShowingMessages([&] { made = CreateSideStakeFromRoadbedSection(guide); });
+    return made;
+}
+TOLines Label(const TLine& clicked)
+{
+    TOLines l;
+    RunShowingMessages([&] { l = CreateSectionElevationLabel(clicked); });
+    return l;
+}
+double DesignElevation(const TOLines& profile, double distance)
+{
+    double h = 0;
+    RunShowingMessages([&] { h = GetDesignElevationFromProfileObject(profile, distance); });
+    return h;
+}
 
 // A route running north from K1+000, and a section of K1+100 drawn about
 // (500, 500): 5 m right 0.1 down, 6 m left 0.12 down.
@@ -83,8 +105,7 @@ TEST(SideStakeFromSection, SideOffsetAndElevation)
             AddProfile();
         AddStake(c.stakeY);
         rec.clear();
-        ASSERT_TRUE(CreateSideStakeFromRoadbedSection(Guide(c.pickX, c.pickY, c.stakeY)))
-            << rec.lastText().toStdString();
+        ASSERT_TRUE(SideStake(Guide(c.pickX, c.pickY, c.stakeY))) << rec.lastText().toStdString();
         if (c.profile)
             EXPECT_TRUE(rec.entries().isEmpty()) << rec.lastText().toStdString();
         else
@@ -110,7 +131,7 @@ TEST(SideStakeFromSection, SideOffsetAndElevation)
     AddRouteAndSection();
     AddProfile();
     AddStake(100);
-    ASSERT_TRUE(CreateSideStakeFromRoadbedSection(Guide(500, 500, 100)));
+    ASSERT_TRUE(SideStake(Guide(500, 500, 100)));
     EXPECT_NEAR(GetLineStartPoint(Stake()).X, -10, 1e-9);
     EXPECT_FALSE(Stake().lineStr.contains(QStringLiteral("BianGao=")));
     EXPECT_NEAR(V(Label()[1], "GaoCheng="), 101, 1e-6);
@@ -130,9 +151,9 @@ TEST(SideStakeFromSection, AtAJointOfTwoRouteLines)
     AppendOlinesToMylines(Object({first, second}));
     AddSection();
     AddStake(100);
-    ASSERT_TRUE(CreateSideStakeFromRoadbedSection(Guide(505, 499.9, 100))) << rec.lastText().toStdString();
+    ASSERT_TRUE(SideStake(Guide(505, 499.9, 100))) << rec.lastText().toStdString();
     EXPECT_NEAR(GetLineStartPoint(Stake()).X, 5, 1e-9);
-    const TOLines label = CreateSectionElevationLabel(Segment(400, 400, 494.2, 499.88));
+    const TOLines label = Label(Segment(400, 400, 494.2, 499.88));
     ASSERT_EQ(label.size() - 1, 3);
     EXPECT_NEAR(V(label[1], "pt1x="), -6, 1e-9);
     EXPECT_NEAR(V(label[1], "pt1y="), 100, 1e-9);
@@ -158,7 +179,7 @@ TEST(SideStakeFromSection, RefusalsLeaveThePage)
                           // Guide end on the route itself, not a stake line.
                           Case{Guide(505, 499.9, 300), "第二端点没有捕作到桩号对象,操作失败！"}}) {
         rec.clear();
-        EXPECT_FALSE(CreateSideStakeFromRoadbedSection(c.guide));
+        EXPECT_FALSE(SideStake(c.guide));
         EXPECT_EQ(rec.lastText(), QString::fromUtf8(c.message));
     }
     EXPECT_EQ(GetMylinesGroupCount(), groups);
@@ -167,7 +188,7 @@ TEST(SideStakeFromSection, RefusalsLeaveThePage)
     ClearMylinesStore();
     AddStake(100);
     rec.clear();
-    EXPECT_FALSE(CreateSideStakeFromRoadbedSection(Guide(505, 499.9, 100)));
+    EXPECT_FALSE(SideStake(Guide(505, 499.9, 100)));
     EXPECT_EQ(rec.lastText(), QStringLiteral("第一端点没有捕作到路基横断面,操作失败！"));
     ClearMylinesStore();
 }
@@ -179,10 +200,10 @@ TEST(SideStakeFromSection, ProfileServices)
     ClearMylinesStore();
     AddProfile();
     const TOLines profile = GetMylinesOlinesSetOfUseType(1607)[1];
-    EXPECT_NEAR(GetDesignElevationFromProfileObject(profile, 100), 101, 1e-6);
+    EXPECT_NEAR(DesignElevation(profile, 100), 101, 1e-6);
     EXPECT_TRUE(rec.entries().isEmpty());
     // Off the profile: told, and 0.
-    EXPECT_EQ(GetDesignElevationFromProfileObject(profile, 1500), 0);
+    EXPECT_EQ(DesignElevation(profile, 1500), 0);
     EXPECT_TRUE(rec.lastText().startsWith(QStringLiteral("计算高程有误，请与")));
 
     // At a grade change the first line in order decides; off every line the

@@ -12,6 +12,7 @@
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "ThrownMessage.h"
 
@@ -232,7 +233,9 @@ TEST(TransitionChords, CurledTransitionEndsWithTheLengthWarning)
     // chords never sum to Ls; the builder gives its last pass and warns.
     MessageRecorder rec;
     TLine endT;
-    const TOLines o = CreateTransitionChordOlines(Segment(0, 0, 0, 10), false, 400, 30, endT);
+    TOLines o;
+    EXPECT_TRUE(
+        RunShowingMessages([&] { o = CreateTransitionChordOlines(Segment(0, 0, 0, 10), false, 400, 30, endT); }));
     EXPECT_EQ(o.size(), 1002);
     ASSERT_EQ(rec.entries().size(), 1);
     EXPECT_TRUE(rec.entries()[0].text.startsWith(kMsgChordLengthMiss));

@@ -8,6 +8,8 @@
 #include "canvas/Canvas.h"
 #include "records/DrawContext.h"
 #include "kernel/LineConstruct.h"
+#include "kinds/ObjectTypeName.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
@@ -138,8 +140,9 @@ TEST(TunnelOffsetTable, OldSignRuleAndTheListOfTables)
     EXPECT_EQ(ErrorOf([&] { t.SetData(old, false); }), TunnelOldOffsetTableMessage());
     EXPECT_TRUE(t.DataOlines().isEmpty());
     {
+        // Shown in the grid with a warning, shown when the step is done.
         MessageRecorder rec;
-        t.SetData(old, true);
+        EXPECT_TRUE(RunShowingMessages([&] { t.SetData(old, true); }));
         ASSERT_EQ(rec.entries().size(), 1);
         EXPECT_TRUE(rec.entries()[0].text.startsWith(QStringLiteral("为了符合工程实际")));
         EXPECT_EQ(t.ShowGrid().GetCells(2, 2), QStringLiteral("100"));
@@ -397,20 +400,30 @@ TEST(TunnelConversion, DrawnOutlinesAskFirstAndFailuresAreShown)
     TOLines typed = tunnel_test::Horseshoe();
     for (qsizetype i = 1; i < typed.size(); ++i)
         typed[i].LineGroupUseType = 31;
-    rec.queueAnswer(IDCANCEL);
-    EXPECT_TRUE(ForceOlinesToTunelSec(typed, {}, true).isEmpty());
-    ASSERT_EQ(rec.entries().size(), 1);
-    EXPECT_TRUE(rec.entries()[0].text.startsWith(QStringLiteral("选择的对象是：")));
-    EXPECT_EQ(rec.entries()[0].flags, MB_OKCANCEL | MB_ICONQUESTION);
-    const TOLines range = ForceOlinesToTunelSec(typed, {}, true); // answered OK
+    // The question goes to the caller, which asks the user.
+    QStringList asked;
+    const auto refuse = [&](const QString& q) {
+        asked << q;
+        return false;
+    };
+    EXPECT_TRUE(ForceOlinesToTunelSec(typed, {}, true, refuse).isEmpty());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QStringLiteral("选择的对象是：") + GetOlinesTypeName(typed) + QStringLiteral(",要继续吗"));
+    EXPECT_TRUE(rec.entries().isEmpty());
+    const TOLines range = ForceOlinesToTunelSec(typed, {}, true, [](const QString&) { return true; });
     ASSERT_GT(range.size(), 1);
     EXPECT_TRUE(GetBoolean(range[1].lineStr, QStringLiteral("IsMode="), false));
     EXPECT_FALSE(GetBoolean(ForceOlinesToTunelSec(tunnel_test::Horseshoe(), {}, false)[1].lineStr,
                             QStringLiteral("IsMode="), true));
 
+    // A failure is a warning: the object stays and the next one is converted.
     rec.clear();
     const TOLines open{TLine(), TLineHelper::GetLineFromTwoPoint({0, 0}, {5, 0})};
+    TCalcWarnings warnings;
     EXPECT_TRUE(ForceOlinesToTunelSec(open, {}, true).isEmpty());
+    EXPECT_EQ(warnings.Texts(),
+              QStringList{QStringLiteral("隧道轮廓定义失败，错误信息：") + TunnelContourRuleMessage()});
+    warnings.Show();
     EXPECT_EQ(rec.lastText(), QStringLiteral("隧道轮廓定义失败，错误信息：") + TunnelContourRuleMessage());
 }
 

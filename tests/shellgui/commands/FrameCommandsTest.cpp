@@ -92,6 +92,29 @@ TEST_F(FrameCommands, StaticLoadCalculationAddsTheEquivalentArrowOrRefuses)
     EXPECT_EQ(GetMylinesOlinesSet().size(), 5);
 }
 
+TEST_F(FrameCommands, StaticLoadCalculationShowsTheRefusalThenItsOwnMessage)
+{
+    // Two parallel unknowns on a concurrent system: the calculation refuses,
+    // the command says so first and then that it did not succeed; the page
+    // keeps its three loads, no longer selected.
+    AppendOlinesToMylines(ArrowObject({0, 1}, {0, 0}, 5, 0));
+    AppendOlinesToMylines(ArrowObject({1, 0}, {0, 0}, 1, 1));
+    AppendOlinesToMylines(ArrowObject({-1, 0}, {0, 0}, 1, 1));
+    const TOLinesSet before = GetMylinesOlinesSet();
+    SelectAll();
+    ExecuteRibbonCommand(72);
+    const QList<MessageRecorder::Entry>& shown = MessageRecorder::current()->entries();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, QStringLiteral("汇交平面力系中，未知的集中力平行，不能计算，操作失败!"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("计算没有成功，所选择对象必须是独立的荷载对象，操作无效!"));
+    const TOLinesSet after = GetMylinesOlinesSet();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 1; i < after.size(); ++i)
+        EXPECT_EQ(GetLineValue(after[i][1], QStringLiteral("isUnknownP=")),
+                  GetLineValue(before[i][1], QStringLiteral("isUnknownP=")));
+    EXPECT_EQ(GetSelectedOlinesCount(), 0);
+}
+
 TEST_F(FrameCommands, ElementNumberingNumbersTheSelectedFrame)
 {
     // A portal drawn as one polyline, its beam drawn twice.

@@ -251,6 +251,19 @@ TEST_F(ProjectCommandsTest, SaveShowsItsResultInTheStatusBar)
     ExecuteRibbonCommand(5);
     EXPECT_EQ(window.status, QStringLiteral("已保存 ") + QDir::toNativeSeparators(Path("s.zeri")));
     EXPECT_TRUE(QFileInfo::exists(Path("s.zeri")));
+
+    // A save that fails is said by the command; the project stays unsaved.
+    pm.CreateNewProject(Path("b.zeri"));
+    AddLine(0, 0, 10, 0);
+    QDir(dir.path()).mkdir("folder.zeri");
+    chooser->answers = {Path("folder.zeri")};
+    MessageRecorder::current()->clear();
+    ExecuteRibbonCommand(5);
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].flags, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].caption, kAppCaption);
+    EXPECT_EQ(window.status, QStringLiteral("工程未保存"));
+    EXPECT_TRUE(pm.IsNewProject());
     UnregisterUIRibbonCommandManger();
 }
 } // namespace

@@ -259,6 +259,53 @@ TEST_F(TunnelDialog, OffsetTableFromTheRibbonChecksItsNameAndReopens)
     EXPECT_EQ(opened, 2);
 }
 
+TEST_F(TunnelDialog, TheCommandAsksBeforeATypedOutlineAndWarnsOfAFailedOne)
+{
+    // A horseshoe drawn as a polyline (kind 31) and an open line, both selected.
+    TOLines outline{TLine()};
+    auto seg = [](double x1, double y1, double x2, double y2) {
+        return TLineHelper::GetLineFromTwoPoint({x1, y1}, {x2, y2});
+    };
+    TLine arch = seg(5, 3, -5, 3);
+    arch.po = {0, 3};
+    arch.r = 5;
+    for (const TLine& l : {seg(-5, 0, 5, 0), seg(5, 0, 5, 3), arch, seg(-5, 3, -5, 0)})
+        outline.append(l);
+    for (qsizetype i = 1; i < outline.size(); ++i) {
+        outline[i].LineGroupUseType = 31;
+        outline[i].lsSelected = true;
+    }
+    AppendOlinesToMylines(outline);
+    TOLines open{TLine(), seg(20, 0, 25, 0)};
+    open[1].lsSelected = true;
+    AppendOlinesToMylines(open);
+
+    // Cancelled: nothing is converted and the open line's failure is said
+    // once the command is done.
+    MessageRecorder::current()->clear();
+    MessageRecorder::current()->queueAnswer(IDCANCEL);
+    ExecuteRibbonCommand(100);
+    const QList<MessageRecorder::Entry>& shown = MessageRecorder::current()->entries();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("选择的对象是：")));
+    EXPECT_EQ(shown[0].flags, MB_OKCANCEL | MB_ICONQUESTION);
+    EXPECT_TRUE(shown[1].text.startsWith(QStringLiteral("隧道轮廓定义失败，错误信息：")));
+    EXPECT_EQ(shown[1].flags, MB_OK | MB_ICONWARNING);
+    TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 3);
+    EXPECT_EQ(page[1][1].LineGroupUseType, 31);
+
+    // Answered OK: the outline becomes a tunnel section.
+    MessageRecorder::current()->clear();
+    ExecuteRibbonCommand(100);
+    page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 3);
+    bool converted = false;
+    for (qsizetype i = 1; i < page.size(); ++i)
+        converted = converted || page[i][1].LineGroupUseType == kTunnelSectionKind;
+    EXPECT_TRUE(converted);
+}
+
 TEST_F(TunnelDialog, SelectedOutlinesBecomeSectionsThatOpenAndSaveInTheirMode)
 {
     // A drawn horseshoe outline converted by command 100 into a range.

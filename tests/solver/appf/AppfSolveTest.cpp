@@ -87,14 +87,14 @@ TEST(AppfSolve, StagesTendonsModelAndSupportsOfTheProjectsPages)
 
 TEST(AppfSolve, StageResultsAreClearedAndAppendedAsCopies)
 {
-    TotalInternalForceData().clear();
     TAppfSolve s;
+    EXPECT_TRUE(s.TotalInternalForceData.isEmpty()); // each calculation starts with none
     s.siInternalForceData.pageName = QStringLiteral("施工阶段1");
     s.siInternalForceData.loadResult.mnqForce = {TEleSingleForceData(), TEleSingleForceData{1, 2, 3}};
     s.siInternalForceData.CompositeResult.comForce = {TEleCompositForceData()};
-    TAppfSolve::AppendStructureInternalForceDataToTotalInternalForceData(s.siInternalForceData);
-    ASSERT_EQ(TotalInternalForceData().size(), 2);
-    EXPECT_EQ(TotalInternalForceData()[1].pageName, QStringLiteral("施工阶段1"));
+    s.AppendStructureInternalForceDataToTotalInternalForceData(s.siInternalForceData);
+    ASSERT_EQ(s.TotalInternalForceData.size(), 2);
+    EXPECT_EQ(s.TotalInternalForceData[1].pageName, QStringLiteral("施工阶段1"));
 
     s.InitialLizeStructureInternalForceData();
     EXPECT_TRUE(s.siInternalForceData.pageName.isEmpty());
@@ -102,10 +102,11 @@ TEST(AppfSolve, StageResultsAreClearedAndAppendedAsCopies)
     EXPECT_TRUE(s.siInternalForceData.loadResult.mnqForce.isEmpty());
     EXPECT_TRUE(s.siInternalForceData.CompositeResult.comForce.isEmpty());
     // The list keeps its own copy.
-    EXPECT_EQ(TotalInternalForceData()[1].loadResult.mnqForce.size(), 2);
-    TAppfSolve::AppendStructureInternalForceDataToTotalInternalForceData(s.siInternalForceData);
-    EXPECT_EQ(TotalInternalForceData().size(), 3);
-    TotalInternalForceData().clear();
+    EXPECT_EQ(s.TotalInternalForceData[1].loadResult.mnqForce.size(), 2);
+    s.AppendStructureInternalForceDataToTotalInternalForceData(s.siInternalForceData);
+    EXPECT_EQ(s.TotalInternalForceData.size(), 3);
+    // Another calculation has results of its own.
+    EXPECT_TRUE(TAppfSolve().TotalInternalForceData.isEmpty());
 }
 
 TEST(AppfSolve, InfluenceObjectAsPlottingArrays)

@@ -5,6 +5,7 @@
 
 #include "influence/InfluenceLines.h"
 #include "kernel/LineConstruct.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 
@@ -202,8 +203,10 @@ TEST(HighwayLiveLoad, NothingToComputeClearsTheResult)
     noDeck.ele = Obj({Ele(1, 1, {0, 0}, 2, {10, 0})});
     noDeck.s.eleOlines = noDeck.ele;
     noDeck.s.supOlines = Obj({Support({0, 0}, 2), Support({10, 0}, 1)});
-    EXPECT_TRUE(noDeck.s.BridgeHighWayLiveLoadCalculation(1).comForce.isEmpty());
+    // Refused with its message, in a box of its own (OK and Cancel, no caption).
+    EXPECT_FALSE(RunShowingMessages([&] { noDeck.s.BridgeHighWayLiveLoadCalculation(1); }));
     ASSERT_EQ(rec.entries().size(), 1);
+    EXPECT_EQ(rec.entries()[0].flags, MB_OKCANCEL | MB_ICONWARNING);
     EXPECT_EQ(rec.lastText(), QStringLiteral(" 没有桥面单元定义，计算失败！"));
     EXPECT_TRUE(rec.entries()[0].caption.isEmpty());
 }

@@ -2,6 +2,7 @@
 // effective tendon stress along it.
 #include "FrameFixture.h"
 
+#include "appf/AppfSolve.h"
 #include "prestress/PrestressTendon.h"
 #include "records/TarvolaError.h"
 
@@ -137,15 +138,19 @@ TEST(Prestress, EffectiveStressAndStageStore)
     EXPECT_NEAR(h[1], 1000 - 2000 * (1 - std::exp(-0.01)), 1e-9);
     EXPECT_NEAR(h[26], h[1], 1e-9);
 
+    // The stage stresses are kept by the staged calculation.
     TOLines stress{TLine(), TLine()};
     stress[1].lineStr = QStringLiteral("<N1>{施工阶段=2}");
-    StagePsbStressOlinesSets() = {TOLinesSet{TOLines(), stress}};
-    EXPECT_EQ(GetPsbStressOlinesFromStagePsbStressOlinesSet(QStringLiteral("施工阶段=2"), QStringLiteral("N1")).size(),
-              2);
-    EXPECT_TRUE(
-        GetPsbStressOlinesFromStagePsbStressOlinesSet(QStringLiteral("施工阶段=3"), QStringLiteral("N1")).isEmpty());
+    TAppfSolve stages;
+    stages.StagePsbStressOlinesSets = {TOLinesSet{TOLines(), stress}};
+    TStagePsbStressSets& sets = stages.StagePsbStressOlinesSets;
+    EXPECT_EQ(
+        GetPsbStressOlinesFromStagePsbStressOlinesSet(sets, QStringLiteral("施工阶段=2"), QStringLiteral("N1")).size(),
+        2);
+    EXPECT_TRUE(GetPsbStressOlinesFromStagePsbStressOlinesSet(sets, QStringLiteral("施工阶段=3"), QStringLiteral("N1"))
+                    .isEmpty());
     stress[1].tag1 = 7;
-    SetPsbStressOlinesToStagePsbStressOlinesSet(stress);
-    EXPECT_EQ(StagePsbStressOlinesSets()[0][1][1].tag1, 7);
-    StagePsbStressOlinesSets().clear();
+    SetPsbStressOlinesToStagePsbStressOlinesSet(sets, stress);
+    EXPECT_EQ(stages.StagePsbStressOlinesSets[0][1][1].tag1, 7);
+    EXPECT_TRUE(TAppfSolve().StagePsbStressOlinesSets.isEmpty());
 }

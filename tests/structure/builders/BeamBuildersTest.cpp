@@ -5,6 +5,7 @@
 #include "builders/BeamBuilders.h"
 #include "builders/EleNumbering.h"
 #include "analysis/FrameAnalysis.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 
@@ -137,7 +138,10 @@ TEST(BeamBuilders, ElementDivisionAndModelEnds)
 
     // Elements shorter than 0.001 warn, and the model is built.
     MessageRecorder rec;
-    const TOLinesSet tiny = CreateBeamModelOlinesSet(Obj({}), Obj({Post(0), Post(0.0005), Post(1)}), beam, 0, 0);
+    TOLinesSet tiny;
+    EXPECT_TRUE(RunShowingMessages([&] {
+        tiny = CreateBeamModelOlinesSet(Obj({}), Obj({Post(0), Post(0.0005), Post(1)}), beam, 0, 0);
+    }));
     EXPECT_EQ(rec.entries().size(), 1);
     EXPECT_TRUE(rec.lastText().startsWith(QStringLiteral("自动分割的单元长度过小eleL=")));
     EXPECT_FALSE(ObjectOfKind(tiny, kEleObjectKind).isEmpty());

@@ -6,6 +6,7 @@
 #include "loads/LoadObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -111,9 +112,14 @@ TEST(LoadCalculation, ParallelArrowsAndZeroResultant)
     EXPECT_LT(GetLineEndPoint(r).Y, GetLineStartPoint(r).Y); // pointing down
     EXPECT_NEAR(GetLineLength(r), 70, 1e-9);                 // 70 pixels at scale 1
 
+    // A zero resultant is a warning: the calculation succeeds without an arrow.
     TLoadCalculation z(Set({Arrow({0, 1}, {0, 0}, 10), Arrow({2, 0}, {2, 1}, 10)}));
+    TCalcWarnings warnings;
     EXPECT_TRUE(z.StaticLoadCalculate());
     EXPECT_TRUE(z.EquivalentLoadOlines.isEmpty());
+    EXPECT_EQ(warnings.Texts(), QStringList{kLoadZeroResultantText});
+    EXPECT_TRUE(rec.entries().isEmpty());
+    warnings.Show();
     EXPECT_EQ(rec.lastText(), kLoadZeroResultantText);
 }
 
@@ -207,6 +213,8 @@ TEST(LoadCalculation, GeneralSystemsWithMoments)
     ExpectEquilibrium(km);
 }
 
+// The refusals are raised (a form or command shows them, as the step runner
+// here does); a solving step that fails on the way is a warning shown first.
 TEST(LoadCalculation, RefusalsAndMessages)
 {
     MessageRecorder rec;
@@ -219,41 +227,41 @@ TEST(LoadCalculation, RefusalsAndMessages)
     // Concurrent: three unknowns, and two parallel unknowns.
     TLoadCalculation c3(Set({Arrow({0, 1}, {0, 0}, 5), Arrow({1, 0}, {0, 0}, 1, 1), Arrow({-1, 0}, {0, 0}, 1, 1),
                              Arrow({1, 1}, {0, 0}, 1, 1)}));
-    EXPECT_FALSE(c3.StaticLoadCalculate());
+    EXPECT_FALSE(RunShowingMessages([&] { c3.StaticLoadCalculate(); }));
     EXPECT_EQ(rec.lastText(), QStringLiteral("汇交平面力系中，未知的集中力多于2个或为0，不能计算，操作失败!"));
     TLoadCalculation cp(Set({Arrow({0, 1}, {0, 0}, 5), Arrow({1, 0}, {0, 0}, 1, 1), Arrow({-1, 0}, {0, 0}, 1, 1)}));
-    EXPECT_FALSE(cp.StaticLoadCalculate());
+    EXPECT_FALSE(RunShowingMessages([&] { cp.StaticLoadCalculate(); }));
     EXPECT_EQ(rec.lastText(), QStringLiteral("汇交平面力系中，未知的集中力平行，不能计算，操作失败!"));
 
     // General: four unknowns; an unknown moment with three unknowns.
     TLoadCalculation g4(Set({Arrow({2, 1}, {2, 0}, 5), Arrow({0, -1}, {0, 0}, 1, 1), Arrow({4, -1}, {4, 0}, 1, 1),
                              Arrow({-1, 0}, {0, 0}, 1, 1), Arrow({5, 0}, {4, 0}, 1, 1)}));
-    EXPECT_FALSE(g4.StaticLoadCalculate());
+    EXPECT_FALSE(RunShowingMessages([&] { g4.StaticLoadCalculate(); }));
     EXPECT_EQ(rec.lastText(), QStringLiteral("一般平面力系中，未知的集中力多于3个或为0，不能计算，操作失败!"));
     TLoadCalculation m3(Set({Arrow({2, 1}, {2, 0}, 5), Arrow({0, -1}, {0, 0}, 1, 1), Arrow({4, -1}, {4, 0}, 1, 1),
                              Arrow({-1, 0}, {0, 0}, 1, 1), Arc({0, 0}, 1, 0.3, 1)}));
-    EXPECT_FALSE(m3.StaticLoadCalculate());
+    EXPECT_FALSE(RunShowingMessages([&] { m3.StaticLoadCalculate(); }));
     EXPECT_EQ(rec.lastText(), QStringLiteral("一般平面力系中，未知的集中力多于2个或为0，不能计算，操作失败!"));
 
     // Three unknowns through one point while the known load misses it.
     rec.clear();
     TLoadCalculation ec(Set({Arrow({2, 1}, {2, 0}, 5), Arrow({1, 0}, {0, 0}, 1, 1), Arrow({0, -1}, {0, 0}, 1, 1),
                              Arrow({-1, -1}, {0, 0}, 1, 1)}));
-    EXPECT_FALSE(ec.StaticLoadCalculate());
+    EXPECT_FALSE(RunShowingMessages([&] { ec.StaticLoadCalculate(); }));
     ASSERT_GE(rec.entries().size(), 1);
     EXPECT_TRUE(rec.entries().first().text.contains(QStringLiteral("EC=1000")));
 
     // Two unknown reactions on one line cannot take a moment: refused, not divided by zero.
     rec.clear();
     TLoadCalculation co(Set({Arrow({1, 1}, {1, 0}, 5), Arrow({0, -1}, {0, 0}, 1, 1), Arrow({0, -3}, {0, -2}, 1, 1)}));
-    EXPECT_FALSE(co.StaticLoadCalculate());
+    EXPECT_FALSE(RunShowingMessages([&] { co.StaticLoadCalculate(); }));
     EXPECT_TRUE(rec.entries().first().text.contains(QStringLiteral("EC=1000")));
 
     // An unknown moment with two parallel unknown forces: refused, no value
     // made of a division by zero.
     TLoadCalculation pm(Set({Arrow({2, 1}, {2, 0}, 5), Arrow({0, -1}, {0, 0}, 1, 1), Arrow({4, -1}, {4, 0}, 1, 1),
                              Arc({0, 0}, 1, 0.3, 1)}));
-    EXPECT_FALSE(pm.StaticLoadCalculate());
+    EXPECT_FALSE(RunShowingMessages([&] { pm.StaticLoadCalculate(); }));
     for (qsizetype i = 1; i < pm.UnKnownConcentratedLoadOlinesSet.size(); ++i)
         EXPECT_TRUE(std::isfinite(Key(pm.UnKnownConcentratedLoadOlinesSet[i][1], "p=")));
     EXPECT_TRUE(std::isfinite(Key(pm.UnKnownLoadMomentOlinesSet[1][1], "p=")));
@@ -338,7 +346,11 @@ TEST(LoadCalculation, RandomSystemsBalanceAndResultantsMatch)
         for (int i = 0; i < 3; ++i)
             sys.append(Obj({randomArrow(1, 1)}));
         TLoadCalculation s(sys);
-        if (s.StaticLoadCalculate()) {
+        bool balanced = false;
+        try {
+            balanced = s.StaticLoadCalculate();
+        } catch (const TarvolaError&) {}
+        if (balanced) {
             ++solved;
             ExpectEquilibrium(s, 1e-5);
         }

@@ -6,6 +6,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/DrawContext.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ TEST(LoadObjects, ConvertedUniformLoadAndMissingLine)
     }
     MessageRecorder rec;
     TOLines o{TLine(), TLine()};
-    ConvertToEvenLoadOlines(Seg({2.5, 1}, {2.5, 0.1}), o); // no page lines
+    EXPECT_FALSE(RunShowingMessages([&] { ConvertToEvenLoadOlines(Seg({2.5, 1}, {2.5, 0.1}), o); })); // no page lines
     EXPECT_TRUE(o.isEmpty());
     EXPECT_EQ(rec.lastText(), QStringLiteral("没有找到合适的线段，均布荷载不能够转化，操作失败！"));
 }

@@ -10,6 +10,7 @@
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -166,12 +167,17 @@ TEST(EleSecProperty, LeaderTransfer)
 
     // A leader starting on nothing; a leader ending on the joint of two elements.
     const QString before = NumericText(after[2]);
-    TransferSecPropertyToEleByLeader(TOLines{TLine(), GetLineFromTwoPoint({3, 3}, {6.5, 5})});
+    const auto transfer = [](const TOLines& leader) {
+        return RunShowingMessages([&] { TransferSecPropertyToEleByLeader(leader); });
+    };
+    EXPECT_FALSE(transfer(TOLines{TLine(), GetLineFromTwoPoint({3, 3}, {6.5, 5})}));
     EXPECT_EQ(rec.lastText(), QStringLiteral("指引线的起点没有截面对象，不能完成将截面对象特性向单元截面特性转换！"));
-    TransferSecPropertyToEleByLeader(
-        TOLines{TLine(), GetLineFromTwoPoint({0.2, 0.1}, {6.5, 5}), GetLineFromTwoPoint({6.5, 5}, {6, 5})});
+    EXPECT_FALSE(
+        transfer(TOLines{TLine(), GetLineFromTwoPoint({0.2, 0.1}, {6.5, 5}), GetLineFromTwoPoint({6.5, 5}, {6, 5})}));
     EXPECT_EQ(rec.lastText(), QStringLiteral("指引线指向的点提取了两个以上的单元，有限元模型有误！"));
     EXPECT_EQ(NumericText(elements()[2]), before);
-    TransferSecPropertyToEleByLeader(TOLines());
+    EXPECT_FALSE(transfer(TOLines()));
     EXPECT_EQ(rec.lastText(), QStringLiteral("没有指引线，不能完成将截面对象特性向单元截面特性转换！"));
+    EXPECT_EQ(rec.entries().last().flags, MB_OKCANCEL | MB_ICONWARNING);
+    EXPECT_TRUE(rec.entries().last().caption.isEmpty());
 }

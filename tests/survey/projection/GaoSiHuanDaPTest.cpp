@@ -49,13 +49,13 @@ TEST(GaussKruger, ForwardAgreesWithReferencePoints)
     for (const auto& p : points) {
         const Ellipsoid& e = kEllipsoids[p.ellipsoid];
         SCOPED_TRACE(std::string(e.name) + " B=" + std::to_string(p.B) + " l=" + std::to_string(p.l));
-        GaussInitEllipsoid(1 / e.inverseFlattening, e.a);
+        const TGaussEllipsoid ell = GaussInitEllipsoid(1 / e.inverseFlattening, e.a);
         double x = 0, y = 0;
-        GaussForward(Rad(p.B), Rad(p.l), x, y);
+        GaussForward(ell, Rad(p.B), Rad(p.l), x, y);
         EXPECT_NEAR(x, p.x, 1e-3);
         EXPECT_NEAR(y, p.y, 1e-3);
         double B = 0, l = 0;
-        GaussInverse(p.x, p.y, B, l);
+        GaussInverse(ell, p.x, p.y, B, l);
         EXPECT_NEAR(B, p.B, 1e-8);
         EXPECT_NEAR(l, p.l, 1e-8);
     }
@@ -65,13 +65,13 @@ TEST(GaussKruger, RoundTripOverAZoneOfThreeDegrees)
 {
     const double metresPerDegree = 111320;
     for (const Ellipsoid& e : kEllipsoids) {
-        GaussInitEllipsoid(1 / e.inverseFlattening, e.a);
+        const TGaussEllipsoid ell = GaussInitEllipsoid(1 / e.inverseFlattening, e.a);
         double worst = 0;
         for (double B = -60; B <= 70; B += 2.5)
             for (double l = -3; l <= 3; l += 0.25) {
                 double x = 0, y = 0, B2 = 0, l2 = 0;
-                GaussForward(Rad(B), Rad(l), x, y);
-                GaussInverse(x, y, B2, l2);
+                GaussForward(ell, Rad(B), Rad(l), x, y);
+                GaussInverse(ell, x, y, B2, l2);
                 worst = std::max(worst, std::fabs(B2 - B) * metresPerDegree);
                 worst = std::max(worst, std::fabs(l2 - l) * metresPerDegree * std::cos(Rad(B)));
             }
@@ -81,18 +81,18 @@ TEST(GaussKruger, RoundTripOverAZoneOfThreeDegrees)
 
 TEST(GaussKruger, CentralMeridianAndEquator)
 {
-    GaussInitEllipsoid(1 / 298.3, 6378245);
+    const TGaussEllipsoid ell = GaussInitEllipsoid(1 / 298.3, 6378245);
     double x = 0, y = 0;
-    GaussForward(Rad(36), 0, x, y);
+    GaussForward(ell, Rad(36), 0, x, y);
     EXPECT_EQ(y, 0);
-    EXPECT_DOUBLE_EQ(x, GaussMeridianArc(Rad(36)));
+    EXPECT_DOUBLE_EQ(x, GaussMeridianArc(ell, Rad(36)));
     double B = 0, l = 0;
-    GaussInverse(x, 0, B, l);
+    GaussInverse(ell, x, 0, B, l);
     EXPECT_EQ(l, 0);
     EXPECT_NEAR(B, 36, 1e-11);
     // South of the equator the footpoint iteration converges as well.
-    GaussForward(Rad(-36), 0, x, y);
-    GaussInverse(x, 0, B, l);
+    GaussForward(ell, Rad(-36), 0, x, y);
+    GaussInverse(ell, x, 0, B, l);
     EXPECT_NEAR(B, -36, 1e-11);
 }
 
