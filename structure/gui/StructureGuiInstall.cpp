@@ -9,11 +9,11 @@
 #include "boundary/CaseSymbolFm.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "convert/ForceTransformFm.h"
-#include "girderprofile/LianXuLiangJieDuanFm.h"
-#include "girderprofile/ZdmObjectFm.h"
+#include "segments/LianXuLiangJieDuanFm.h"
+#include "segments/ZdmObjectFm.h"
 #include "kinds/ObjectDispatcher.h"
-#include "lineload/LineLoadFm.h"
-#include "lineload/LiveLoadFm.h"
+#include "space/LineLoadFm.h"
+#include "segments/LiveLoadFm.h"
 #include "mainwindow/AreaDrawingForms.h"
 #include "records/LibraryInstalls.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
@@ -22,8 +22,8 @@
 #include "space/HzcshFm.h"
 #include "space/SanWeiJdFm.h"
 #include "standard/StrussModelFm.h"
-#include "station/CheZhanZhutiFm.h"
-#include "tendon/PsbLineFm.h"
+#include "standard/CheZhanZhutiFm.h"
+#include "segments/PsbLineFm.h"
 
 namespace {
 const QString kCommandRegistrar = QStringLiteral("structure_gui");

@@ -13,6 +13,7 @@
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "records/ObjectKinds.h"
 #include "setout/RailwayProfile.h"
 #include "tables/TableProcess.h"
 
@@ -24,8 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kRailwayModelKind = 1637;
 
 class TieLuForm : public ::testing::Test
 {
