@@ -3,15 +3,12 @@
 #include "records/LibraryInstalls.h"
 
 #include "commands/UIRibbonCommandManger.h"
-#include "kinds/ObjectDispatcher.h"
-#include "mainwindow/SteelTubeBrigeSectionFm.h"
 #include "services/JwExportFuncP.h"
 
 void InstallShell()
 {
     NoteLibraryInstalled(QStringLiteral("shell"));
     RegisterUIRibbonCommandManger();
-    RegisterSteelTubeBrigeSectionEditor();
     RegisterHostExportServices();
 }
 
@@ -19,6 +16,5 @@ void UninstallShell()
 {
     NoteLibraryUninstalled(QStringLiteral("shell"));
     UnregisterHostExportServices();
-    UnregisterObjectEditor(QStringLiteral("TSteelTubeBrigeSectionFm"));
     UnregisterUIRibbonCommandManger();
 }

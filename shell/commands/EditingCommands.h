@@ -14,7 +14,7 @@
 #include "ObjRotateFm.h"
 #include "PageActions.h"
 #include "ProjectCommands.h"
-#include "mainwindow/CaseSymbolFm.h"
+#include "mainwindow/AreaDrawingForms.h"
 
 class TEditingCommands
 {
@@ -49,7 +49,10 @@ public:
         Edit.ArrayDialog = [owner, &manager = Session.Manager](const TOLines& o) {
             TArrayObjectFm::Run(o, manager.GetActiveWindowData(), owner);
         };
-        Edit.BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
+        Edit.BoundaryLineForm = [](const TOLines& guide) {
+            if (const auto& open = AreaDrawingForms().BoundaryLineForm)
+                open(guide);
+        };
     }
 
     TEditingSession Session;

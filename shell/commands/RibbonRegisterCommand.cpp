@@ -1,6 +1,5 @@
 #include "RibbonRegisterCommand.h"
 
-#include "FrameCommands.h"
 #include "RibbonCommandRoutines.h"
 #include "SectionCommands.h"
 #include "SurveyCommands.h"
@@ -169,7 +168,6 @@ void RemoveUICommandRegistrar(const QString& name)
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
-    RegisterFrameCommandRoutines();
     RegisterCommonToolsList();
     RegisterSurveyCommands();
     RegisterSectionCommands();

@@ -4,7 +4,6 @@
 #include "RibbonRegisterCommand.h"
 
 #include "mainwindow/DuanLianFrm.h"
-#include "mainwindow/ForceTransformFm.h"
 #include "mainwindow/JimufaFm.h"
 #include "mainwindow/VerticalSectionFrmP.h"
 #include "mainwindow/CrossSectionFrm.h"
@@ -39,5 +38,4 @@ void RegisterSectionCommands()
     RegisterTableCommand(84, [](quint32) { RunNewDuanLianTable(); });
     RegisterTableCommand(86, [](quint32) { RunNewElementChainRoute(); });
     RegisterTableCommand(93, [](quint32) { RunNewVerticalSection(); });
-    RegisterTableCommand(74, [](quint32) { RunForceTransformCommand(); });
 }

@@ -1,9 +1,9 @@
 #include "MainFormDrawing.h"
 
+#include "AreaDrawingForms.h"
 #include "CoordinateTableMode.h"
 #include "MainFormInit.h"
 #include "MainUnit.h"
-#include "SupportToolFm.h"
 #include "canvas/ShiftState.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "forms/TextFm.h"
@@ -104,8 +104,13 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
     SetObjectDispatchHost(host);
     // The text mode's two points give the direction of a new text.
     Modes.Forms.TextForm = [](const TLine& directionLine) { OpenTextFormForDirection(directionLine); };
-    // The guide line of command 69 opens the modelling tool window.
-    Modes.Forms.LeaderLineForm = [](const TLine& guideLine) { OpenSupportToolForm(guideLine); };
+    // The guide line of command 69 opens the modelling tool window of the
+    // structure area (the command is there only when that area installed it).
+    if (AreaDrawingForms().LeaderLineForm)
+        Modes.Forms.LeaderLineForm = [](const TLine& guideLine) {
+            if (const auto& open = AreaDrawingForms().LeaderLineForm)
+                open(guideLine);
+        };
     // A line drawn in the stake-line mode becomes a stake line of the route it
     // starts or ends on, with that route's stake keys.
     Modes.Forms.CreateStakeLineOlines = [](const TLine& drawn) { return CreateStakeLineOfDrawnLine(drawn); };

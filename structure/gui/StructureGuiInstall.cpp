@@ -1,7 +1,101 @@
 #include "StructureGuiInstall.h"
 
+#include "FrameCommands.h"
+#include "bars/AppfForm.h"
+#include "bars/BarToolCommands.h"
+#include "bars/InflObjectFm.h"
+#include "bars/StreamText.h"
+#include "bars/SupportToolFm.h"
+#include "boundary/CaseSymbolFm.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "convert/ForceTransformFm.h"
+#include "segments/LianXuLiangJieDuanFm.h"
+#include "segments/ZdmObjectFm.h"
+#include "kinds/ObjectDispatcher.h"
+#include "space/LineLoadFm.h"
+#include "segments/LiveLoadFm.h"
+#include "mainwindow/AreaDrawingForms.h"
 #include "records/LibraryInstalls.h"
+#include "sections/SteelTubeBrigeSectionFm.h"
+#include "segments/BridgeFm.h"
+#include "space/ForceShuXinFm.h"
+#include "space/HzcshFm.h"
+#include "space/SanWeiJdFm.h"
+#include "standard/StrussModelFm.h"
+#include "standard/CheZhanZhutiFm.h"
+#include "segments/PsbLineFm.h"
 
-void InstallStructureGui() { NoteLibraryInstalled(QStringLiteral("structure_gui")); }
+namespace {
+const QString kCommandRegistrar = QStringLiteral("structure_gui");
 
-void UninstallStructureGui() { NoteLibraryUninstalled(QStringLiteral("structure_gui")); }
+// The form classes of the editors registered below.
+const char* const kEditorForms[] = {
+    "TAppfForm",
+    "TSurportReactionFm",
+    "TLoadFm",
+    "TpropertySelFm",
+    "TinflObjectFm",
+    "TBridgeFm",
+    "TBridgeGhFm",
+    "TForceTransformFm",
+    "TStrussModelFm",
+    "TLineLoadFm",
+    "TLiveLoadFm",
+    "TZdmObjectFm",
+    "TLianXuLiangJieDuanFm",
+    "TCaseSymbolFm",
+    "TForceShuXin",
+    "TSanWeiJdFm",
+    "ThzcshFm",
+    "TCheZhanZhutiFm",
+    "TpsbLineFm",
+    "TSteelTubeBrigeSectionFm",
+};
+
+// The ribbon commands of the structure area: element numbering (66), the
+// static calculation of loads (72) and the forced conversion dialog (74).
+void RegisterStructureCommands()
+{
+    RegisterFrameCommandRoutines();
+    RegisterTableCommand(74, [](quint32) { RunForceTransformCommand(); });
+}
+} // namespace
+
+void InstallStructureGui()
+{
+    NoteLibraryInstalled(QStringLiteral("structure_gui"));
+    InstallBarWorkbenchForms();
+    InstallInflObjectForm();
+    InstallBridgeDesignForms();
+    InstallForceTransformForm();
+    InstallStrussModelForm();
+    InstallLineLoadEditor();
+    InstallLiveLoadEditor();
+    InstallZdmObjectEditor();
+    InstallLianXuLiangJieDuanEditor();
+    InstallCaseSymbolEditor();
+    InstallForceShuXinEditor();
+    InstallSanWeiJdEditor();
+    InstallHzcshEditor();
+    InstallCheZhanZhutiEditor();
+    InstallPsbLineEditor();
+    RegisterSteelTubeBrigeSectionEditor();
+    AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
+    AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
+    AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
+}
+
+void UninstallStructureGui()
+{
+    NoteLibraryUninstalled(QStringLiteral("structure_gui"));
+    RemoveUICommandRegistrar(kCommandRegistrar);
+    AreaDrawingForms().LeaderLineForm = nullptr;
+    AreaDrawingForms().BoundaryLineForm = nullptr;
+    TBarToolSeams& seams = BarToolSeams();
+    seams.StandardTruss = nullptr;
+    seams.StandardFrame = nullptr;
+    seams.TendonCurve = nullptr;
+    SetStreamTextSink({});
+    for (const char* form : kEditorForms)
+        UnregisterObjectEditor(QString::fromLatin1(form));
+}

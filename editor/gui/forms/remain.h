@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <functional>
 
 class QAction;

@@ -5,7 +5,7 @@
 #include "bars/BarToolCommands.h"
 #include "bars/EleSelector.h"
 #include "forms/EditorDialog.h"
-#include "mainwindow/SupportToolFm.h"
+#include "bars/SupportToolFm.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"

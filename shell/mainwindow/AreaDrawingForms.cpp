@@ -1,0 +1,7 @@
+#include "AreaDrawingForms.h"
+
+TAreaDrawingForms& AreaDrawingForms()
+{
+    static TAreaDrawingForms forms;
+    return forms;
+}

@@ -1,0 +1,301 @@
+// The bar FE form opened by a double click on an element object, driven
+// through its buttons: display, static calculation and the Midas stream.
+#include "PageKindCount.h"
+#include "bars/AppfForm.h"
+#include "mainwindow/MainUnit.h"
+
+#include "bars/AppfCalc.h"
+#include "bars/StreamText.h"
+#include "desktop/DefaultProgram.h"
+#include "services/HostPaths.h"
+#include "forms/EditorDialog.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TLine Seg(TUserDefPoint a, TUserDefPoint b, int kind)
+{
+    TLine l;
+    l.SetPoint(0, a);
+    l.SetPoint(1, b);
+    l.LineGroupUseType = kind;
+    return l;
+}
+
+TLine Ele(int k, TUserDefPoint a, TUserDefPoint b, int code = 2)
+{
+    TLine l = Seg(a, b, kEleObjectKind);
+    l.LineGroupTag = k;
+    l.tag1 = k;
+    l.tag2 = k + 1;
+    for (const auto& [key, v] : {std::pair{"a=", 0.01},
+                                 {"iy=", 1e-4},
+                                 {"ys=", 0.15},
+                                 {"yx=", 0.15},
+                                 {"em=", 2.06e8},
+                                 {"!=", double(code)},
+                                 {"asmNum=", 1.0}})
+        SetLineValue(l, QString::fromLatin1(key), v);
+    return l;
+}
+
+TOLines SupportAt(TUserDefPoint at, int type)
+{
+    TLine l = Seg(at, {at.X, at.Y - 0.2}, kSupportKind);
+    SetLineValue(l, QStringLiteral("supportType="), type);
+    return {TLine(), l};
+}
+
+TOLines NodeLoad(TUserDefPoint at, double p)
+{
+    TLine l = Seg({at.X, at.Y + 1}, at, kJointLoadKind);
+    SetLineValue(l, QStringLiteral("p="), p);
+    return {TLine(), l};
+}
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+class AppfFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        m_oldRunner = SetEditorFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TAppfForm*>(&d);
+            if (!fm)
+                return int(QDialog::Rejected);
+            drive(*fm);
+            return fm->result();
+        });
+        m_oldSink = SetStreamTextSink([this](const QStringList& lines, bool copy) {
+            shown = lines;
+            copied = copy;
+        });
+    }
+    void TearDown() override
+    {
+        SetEditorFormRunner(m_oldRunner);
+        SetStreamTextSink(m_oldSink);
+        ClearMylinesStore();
+    }
+    // A beam of two elements on a pin and a roller with 10 kN at mid-span.
+    TOLines Model()
+    {
+        AppendOlinesToMylines({TLine(), Ele(1, {0, 0}, {2, 0}), Ele(2, {2, 0}, {4, 0})});
+        AppendOlinesToMylines(SupportAt({0, 0}, 2));
+        AppendOlinesToMylines(SupportAt({4, 0}, 1));
+        AppendOlinesToMylines(NodeLoad({2, 0}, 10));
+        return GetMylinesOlinesSet()[1];
+    }
+    void Open(const TOLines& o)
+    {
+        TOLines copy = o;
+        ActiveOlinesForm(copy);
+    }
+
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<void(TAppfForm&)> drive;
+    QStringList shown;
+    bool copied = false;
+
+private:
+    TEditorFormRunner m_oldRunner;
+    TStreamTextSink m_oldSink;
+};
+
+} // namespace
+
+TEST_F(AppfFormTest, CalculationWritesResultsAndAppendsTheMomentCopy)
+{
+    const TOLines model = Model();
+    bool opened = false;
+    drive = [&](TAppfForm& fm) {
+        opened = true;
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("杆件有限元对象"));
+        EXPECT_EQ(fm.PageControl1->count(), 3);
+        EXPECT_EQ(fm.supportOlines.size(), 3);
+        EXPECT_TRUE(fm.CheckBox2->isChecked());
+        EXPECT_FALSE(fm.CheckBox1->isChecked());
+        EXPECT_EQ(fm.ComboBox2->count(), 8);
+        fm.Button5->click();
+    };
+    Open(model);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(CountOfKind(kEleObjectKind), 2);
+    EXPECT_EQ(CountOfKind(kSupportKind), 4);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    TOLines solved;
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i][1].LineGroupUseType == kEleObjectKind && page[i][1].Points[0].Y == 0)
+            solved = page[i];
+    ASSERT_EQ(solved.size(), 3);
+    // Reactions 5 and 5 kN; midspan moment 10 kN·m.
+    EXPECT_NEAR(Key(solved[1], "f2="), 5, 1e-6);
+    EXPECT_NEAR(std::abs(Key(solved[1], "f6=")), 10, 1e-6);
+    EXPECT_EQ(Key(solved[1], "uL="), 1);
+}
+
+TEST_F(AppfFormTest, FailedCheckShowsTheReportAndCalculatesNothing)
+{
+    TOLines model = Model();
+    AppendOlinesToMylines(NodeLoad({1, 0}, 3)); // a node load between joints
+    drive = [&](TAppfForm& fm) { fm.Button5->click(); };
+    Open(model);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], kAppfCheckHeader);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(CountOfKind(kEleObjectKind), 1);
+}
+
+TEST_F(AppfFormTest, DisplayChoicesGoIntoThePageAndTheMidasStreamIsShown)
+{
+    const TOLines model = Model();
+    drive = [&](TAppfForm& fm) {
+        fm.Edit2->setText(QStringLiteral("0"));
+        fm.RadioGroup1->button(5)->click();
+        fm.Edit2->setText(QStringLiteral("abc")); // not a number: the last value comes back
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("0"));
+        fm.Button10->click();
+        EXPECT_TRUE(fm.Button6->isEnabled());
+    };
+    Open(model);
+    // The edited object replaces the one opened (at the end of the page).
+    TOLines stored;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i][1].LineGroupUseType == kEleObjectKind)
+            stored = page[i];
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(Key(stored[1], "elementMark="), 5);
+    EXPECT_EQ(Key(stored[2], "fdIndex="), 3);
+    EXPECT_EQ(Key(stored[2], "maxH="), 10);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(shown.first(), QStringLiteral("*VERSION    "));
+    EXPECT_TRUE(shown.contains(QStringLiteral("2,0,0,-10,0,0,0,")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("1,111000")));
+    EXPECT_EQ(shown.last(), QStringLiteral("*ENDDATA"));
+}
+
+TEST_F(AppfFormTest, SpaceSupportsLeaveOnlyTheDisplayPage)
+{
+    AppendOlinesToMylines({TLine(), Ele(1, {0, 0}, {2, 0})});
+    TOLines s = SupportAt({0, 0}, 2);
+    SetLineValue(s[1], QStringLiteral("type="), 1);
+    AppendOlinesToMylines(s);
+    const TOLines before = GetMylinesOlinesSet()[1];
+    drive = [&](TAppfForm& fm) {
+        EXPECT_EQ(fm.PageControl1->indexOf(fm.TabSheet1), -1);
+        fm.RadioGroup1->button(3)->click();
+    };
+    Open(before);
+    EXPECT_EQ(GetMylinesOlinesSet()[1][1].lineStr, before[1].lineStr);
+}
+
+TEST_F(AppfFormTest, HelpOpensTheOwnPageOrSaysThereIsNone)
+{
+    QStringList opened;
+    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    const TOLines model = Model();
+    drive = [&](TAppfForm& fm) { fm.Button3->click(); };
+    Open(model);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("平面杆件结构计算.html")));
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+
+    QTemporaryDir empty;
+    SetHostAppPath(empty.path());
+    Open(model);
+    SetHostAppPath({});
+    SetDefaultProgramOpener(old);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+}
+
+TEST_F(AppfFormTest, AnsysButtonWritesThePlaneStreamAndTheSectionNumbers)
+{
+    const TOLines model = Model();
+    drive = [&](TAppfForm& fm) {
+        ASSERT_TRUE(fm.Button6->isEnabled());
+        fm.CheckBox1->setChecked(true);
+        fm.Button6->click();
+    };
+    Open(model);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(shown.first(), QStringLiteral("       !平面杆件结构静力分析"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("ACEL,,1               !计算结构自重")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("FK,6,FY,-10    !节点在Y方向的节点力")));
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("DK,5,UY,,,,UZ  !这是一个竖向活动支座，Y向位移被约束，同时也约束了Z向的线位移")));
+
+    // A model that fails its check shows the problems instead of a stream.
+    shown.clear();
+    AppendOlinesToMylines(NodeLoad({1, 0}, 3));
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i][1].LineGroupUseType == kEleObjectKind)
+            Open(page[i]);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], kAppfCheckHeader);
+    EXPECT_FALSE(copied);
+}
+
+TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFrame)
+{
+    const TOLines model = Model();
+    // The frame around the model, a reference-plane indicator placing the
+    // beam in plane ZY at X = 3, and a restraint data line.
+    TOLines frame{TLine()};
+    const TUserDefPoint c[4] = {{-5, -5}, {9, -5}, {9, 5}, {-5, 5}};
+    for (int i = 0; i < 4; ++i)
+        frame.append(Seg(c[i], c[(i + 1) % 4], kRectangleKind));
+    AppendOlinesToMylines(frame);
+    TLine ind = Seg({-1, -1}, {0, 0}, 858);
+    for (const auto& [key, v] : {std::pair{"GT=", 7.0}, {"coord=", 1.0}, {"X=", 3.0}})
+        SetLineValue(ind, QString::fromLatin1(key), v);
+    AppendOlinesToMylines({TLine(), ind});
+    TLine data = Seg({-2, -1}, {-1, -2}, 858);
+    SetLineValue(data, QStringLiteral("LDRS="), 1);
+    SetLineValue(data, QStringLiteral("UZ="), 100);
+    AppendOlinesToMylines({TLine(), data});
+    bool driven = false;
+    drive = [&](TAppfForm& fm) {
+        driven = true;
+        ASSERT_TRUE(fm.Button6->isEnabled());
+        fm.Button6->click();
+    };
+    Open(model);
+    ASSERT_TRUE(driven);
+    ASSERT_FALSE(shown.isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(shown.first(), QStringLiteral("!Tarvola之ANSYS命令流生成器"));
+    const qsizetype at = shown.indexOf(QStringLiteral("k,1,3,0,0"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(shown.mid(at, 3),
+              (QStringList{QStringLiteral("k,1,3,0,0"), QStringLiteral("k,2,3,0,2"), QStringLiteral("k,3,3,0,4")}));
+    EXPECT_TRUE(shown.contains(QStringLiteral("DK,4,UZ      !定义Z向约束位移")));
+}
