@@ -3,7 +3,6 @@
 #include "FrameCommands.h"
 #include "RibbonCommandRoutines.h"
 #include "SectionCommands.h"
-#include "SurveyCommands.h"
 
 namespace {
 QList<TUICommandInfo> BuildTable()
@@ -170,8 +169,6 @@ void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
     RegisterFrameCommandRoutines();
-    RegisterCommonToolsList();
-    RegisterSurveyCommands();
     RegisterSectionCommands();
     for (const auto& [name, registrar] : Registrars())
         registrar();

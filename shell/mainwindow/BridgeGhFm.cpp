@@ -1,7 +1,7 @@
 #include "BridgeGhFm.h"
 
 #include "MainUnit.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"

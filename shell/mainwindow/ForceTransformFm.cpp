@@ -1,6 +1,6 @@
 #include "ForceTransformFm.h"
 
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "convert/ConvertMessages.h"
 #include "convert/ForceTransformLoads.h"
 #include "convert/ForceTransformModels.h"

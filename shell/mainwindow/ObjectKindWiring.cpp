@@ -18,7 +18,6 @@
 #include "PsbLineFm.h"
 #include "StakeDistanceFm.h"
 #include "StrussModelFm.h"
-#include "SurveyFormsWiring.h"
 #include "LuXianZongDuanMianFm.h"
 #include "TcParameterFm.h"
 #include "JimufaFm.h"
@@ -26,17 +25,14 @@
 #include "LeaderLineFm.h"
 #include "LineLoadFm.h"
 #include "LiveLoadFm.h"
-#include "TieLuFm.h"
 #include "TunelSecFrm.h"
 #include "VerticalSectionFrmP.h"
 #include "YiBanCrossSectionFrm.h"
 #include "ZdmObjectFm.h"
-#include "ZuoBiaoZhengFanSuanFm.h"
 #include "kinds/ObjectRenderDispatch.h"
 
 void InstallObjectKinds(TMainForm& form)
 {
-    InstallSurveyForms(form);
     InstallBarWorkbenchForms(form);
     InstallInflObjectForm();
     InstallPlaneCurveTool(form);
@@ -45,13 +41,11 @@ void InstallObjectKinds(TMainForm& form)
     InstallRoadProfileEditor(form);
     InstallDuanLianEditor(form);
     InstallJimufaForm(form);
-    InstallTieLuEditor(form);
     InstallVerticalSectionEditor(form);
     InstallYiBanCrossSectionEditor(form);
     InstallCrossSectionEditor(form);
     InstallStakeDistanceEditor(form);
     InstallDiMianXianDataEditor(form);
-    InstallZuoBiaoZhengFanSuanEditor(form);
     InstallTunelSecEditor(form);
     InstallControlStakeEditor(form);
     InstallBridgeDesignForms(form);

@@ -1,7 +1,7 @@
 #include "StrussModelFm.h"
 
 #include "MainUnit.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "bars/BarToolCommands.h"
 #include "excel/ExcelOutput.h"

@@ -2,7 +2,7 @@
 // rectangle becomes the frame with its diagram, a reopened station shows its
 // tables, and a bad cell leaves the page as it was.
 #include "PageKindCount.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "mainwindow/CheZhanZhutiFm.h"
 #include "mainwindow/MainUnit.h"
 

@@ -4,7 +4,7 @@
 // conversion dialog. `drive` runs the modal dialog; messages are recorded.
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/ForceTransformFm.h"
 #include "mainwindow/MainUnit.h"

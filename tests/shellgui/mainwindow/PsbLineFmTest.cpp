@@ -1,7 +1,7 @@
 // The tendon curve dialog opened from the bar-model tool window (no object)
 // and by a double click on a tendon geometry object.
 #include "PageKindCount.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/PsbLineFm.h"
 #include "mainwindow/SupportToolFm.h"

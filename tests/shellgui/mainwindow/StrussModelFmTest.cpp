@@ -5,7 +5,7 @@
 #include "mainwindow/StrussModelFm.h"
 #include "mainwindow/SupportToolFm.h"
 
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "excel/ExcelOutput.h"
 #include "desktop/DefaultProgram.h"
 #include "forms/EditorDialog.h"
