@@ -1,7 +1,17 @@
 #include "RailwayGuiInstall.h"
 
+#include "track/TieLuFm.h"
+
 #include "records/LibraryInstalls.h"
 
-void InstallRailwayGui() { NoteLibraryInstalled(QStringLiteral("railway_gui")); }
+void InstallRailwayGui()
+{
+    InstallTieLuEditor();
+    NoteLibraryInstalled(QStringLiteral("railway_gui"));
+}
 
-void UninstallRailwayGui() { NoteLibraryUninstalled(QStringLiteral("railway_gui")); }
+void UninstallRailwayGui()
+{
+    UninstallTieLuEditor();
+    NoteLibraryUninstalled(QStringLiteral("railway_gui"));
+}

@@ -2,7 +2,6 @@
 
 #include "RibbonCommandRoutines.h"
 #include "SectionCommands.h"
-#include "SurveyCommands.h"
 
 namespace {
 QList<TUICommandInfo> BuildTable()
@@ -168,8 +167,6 @@ void RemoveUICommandRegistrar(const QString& name)
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
-    RegisterCommonToolsList();
-    RegisterSurveyCommands();
     RegisterSectionCommands();
     for (const auto& [name, registrar] : Registrars())
         registrar();

@@ -5,6 +5,7 @@
 
 #include "mainwindow/DuanLianFrm.h"
 #include "mainwindow/JimufaFm.h"
+#include "mainwindow/MeasureToolFm.h"
 #include "mainwindow/VerticalSectionFrmP.h"
 #include "mainwindow/CrossSectionFrm.h"
 #include "mainwindow/DiMianXianDataFrm.h"
@@ -28,6 +29,10 @@ void RunForceSelectedToCrossSection(bool isMode)
 
 void RegisterSectionCommands()
 {
+    // The plane-curve tool heads the tools gallery "常用工具"; the survey
+    // tools follow it there.
+    RegisterRibbonCollectionItem(118, QStringLiteral("平曲线计算"), QString(), 1,
+                                 [](quint32, const QString&, int, const QString&) { RunPlaneCurveTool(); });
     RegisterTableCommand(95, [](quint32) { RunNewCrossSectionDefinition(RibbonWindow()); });
     RegisterTableCommand(96, [](quint32) { RunForceSelectedToCrossSection(false); });
     RegisterTableCommand(97, [](quint32) { RunForceSelectedToCrossSection(true); });

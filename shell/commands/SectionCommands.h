@@ -8,4 +8,6 @@ void RunForceSelectedToCrossSection(bool isMode);
 // the route vertical section dialogs on a new object.
 // "横断面实测数据" (101) opens a new measured ground-line data object.
 // "横断面设计" (95) opens a new parametric subgrade definition; 96 and 97 as above.
+// The item "平曲线计算" (1) of the tools gallery "常用工具" (118) opens the
+// plane-curve tool.
 void RegisterSectionCommands();

@@ -1,7 +1,7 @@
 #include "JimufaFm.h"
 
 #include "MainUnit.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"

@@ -4,7 +4,7 @@
 #include "JimufaFm.h"
 #include "MainUnit.h"
 #include "MeasureToolFm.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "alignment/BrokenLinkP.h"
 #include "alignment/RouteGeometry.h"

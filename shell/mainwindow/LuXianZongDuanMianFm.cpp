@@ -2,7 +2,7 @@
 
 #include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "alignment/RouteProject.h"
 #include "earthwork/RoadbedSection.h"

@@ -4,7 +4,7 @@
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "commands/RibbonDev.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 
 #include "kernel/AngleText.h"
@@ -18,7 +18,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
-#include "traverse/SurveyReport.h"
+#include "formhost/SurveyReport.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

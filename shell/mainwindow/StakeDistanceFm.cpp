@@ -1,7 +1,7 @@
 #include "StakeDistanceFm.h"
 
 #include "MainUnit.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "stakes/RouteEditModel.h"
 #include "stakes/RouteElementInfo.h"

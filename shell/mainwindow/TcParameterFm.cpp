@@ -3,7 +3,7 @@
 
 #include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "roaddesign/OlinesLength.h"
 #include "setout/SettingOutTables.h"
@@ -11,7 +11,7 @@
 #include "stakes/StakeCoordinateTable.h"
 #include "stakes/StakeForwardInverse.h"
 #include "excel/ExcelOutput.h"
-#include "traverse/SurveyReport.h"
+#include "formhost/SurveyReport.h"
 #include "workbook/WorkbookWriter.h"
 #include "records/TarvolaError.h"
 #include "edit/OlinesEdit.h"

@@ -3,7 +3,7 @@
 #include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 #include "commands/RibbonDev.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "tunnel/ImpTunelSec.h"
 #include "tunnel/TunelSecP.h"

@@ -2,7 +2,7 @@
 
 #include "MainUnit.h"
 #include "commands/CadCommands.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "alignment/CenterLineCalculate.h"
 #include "earthwork/EarthworkTables.h"

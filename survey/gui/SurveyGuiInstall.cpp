@@ -1,7 +1,30 @@
 #include "SurveyGuiInstall.h"
 
+#include "SurveyFormsWiring.h"
+#include "commands/SurveyCommands.h"
+
+#include "commands/RibbonRegisterCommand.h"
 #include "records/LibraryInstalls.h"
 
-void InstallSurveyGui() { NoteLibraryInstalled(QStringLiteral("survey_gui")); }
+namespace {
+const QString kCommandRegistrar = QStringLiteral("survey");
+} // namespace
 
-void UninstallSurveyGui() { NoteLibraryUninstalled(QStringLiteral("survey_gui")); }
+void InstallSurveyGui()
+{
+    InstallSurveyForms();
+    // The tools gallery "常用工具" and command 114, registered with the
+    // shell's commands when the main window initialises.
+    AddUICommandRegistrar(kCommandRegistrar, [] {
+        RegisterCommonToolsList();
+        RegisterSurveyCommands();
+    });
+    NoteLibraryInstalled(QStringLiteral("survey_gui"));
+}
+
+void UninstallSurveyGui()
+{
+    RemoveUICommandRegistrar(kCommandRegistrar);
+    UninstallSurveyForms();
+    NoteLibraryUninstalled(QStringLiteral("survey_gui"));
+}

@@ -4,7 +4,7 @@
 // the page.
 #include "OrvixWindow.h"
 
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "kernel/LineConstruct.h"
 #include "mainwindow/MeasureToolFm.h"
 #include "pagestore/PageLineStore.h"

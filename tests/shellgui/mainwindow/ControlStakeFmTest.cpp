@@ -1,6 +1,6 @@
 // The 3D point editor opened by a double click: the point list, the one-point
 // edit, and the blast-hole page.
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "mainwindow/ControlStakeFm.h"
 #include "mainwindow/MainUnit.h"
 

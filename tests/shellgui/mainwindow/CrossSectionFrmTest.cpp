@@ -1,7 +1,7 @@
 #include "PageKindCount.h"
 #include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/CrossSectionFrm.h"
 #include "mainwindow/MainUnit.h"

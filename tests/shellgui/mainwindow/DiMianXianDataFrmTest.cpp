@@ -3,7 +3,7 @@
 // the check-point deviations of tunnel sections.
 #include "RoutePageFixture.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/DiMianXianDataFrm.h"
 #include "mainwindow/MainUnit.h"

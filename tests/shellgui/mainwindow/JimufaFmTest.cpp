@@ -4,7 +4,7 @@
 // page and table as they were, the clipboard imports and the calculator.
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/JimufaFm.h"
 #include "mainwindow/MainFormDrawing.h"

@@ -3,7 +3,7 @@
 // polyline, a rejected chainage leaves the page as it was, and a contour
 // line opens the contour editor, which keeps every vertex.
 #include "PageKindCount.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "mainwindow/DenGaoXianFm.h"
 #include "mainwindow/LeaderLineFm.h"
 #include "mainwindow/MainUnit.h"

@@ -4,7 +4,7 @@
 // every field restored; re-creating it leaves exactly one of each.
 #include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/MeasureToolFm.h"
@@ -15,7 +15,7 @@
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
-#include "traverse/SurveyReport.h"
+#include "formhost/SurveyReport.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 

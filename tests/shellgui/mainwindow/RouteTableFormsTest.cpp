@@ -1,6 +1,6 @@
 #include "PageKindCount.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/DuanLianFrm.h"
 #include "mainwindow/LuXianZongDuanMianFm.h"

@@ -1,5 +1,5 @@
 #include "PageKindCount.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/TcParameterFm.h"
 

@@ -1,6 +1,6 @@
 // The tunnel section dialog started from the ribbon and by a double click.
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/TunelSecFrm.h"

@@ -1,7 +1,7 @@
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "commands/CadCommands.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/YiBanCrossSectionFrm.h"
 

@@ -2,7 +2,7 @@
 // A new project whose modal forms are driven by the test, and the double
 // click on the first object of a kind that opens its editor form.
 #include "PageKindCount.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
 
 #include "kinds/ObjectDispatcher.h"

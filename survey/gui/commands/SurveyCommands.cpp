@@ -1,13 +1,12 @@
 #include "SurveyCommands.h"
 
-#include "RibbonDev.h"
-#include "RibbonRegisterCommand.h"
-#include "UIRibbonCommandManger.h"
-
-#include "mainwindow/MeasureToolFm.h"
-#include "mainwindow/ZuoBiaoZhengFanSuanFm.h"
 #include "projection/GaoSiHuanDaFm.h"
+#include "projection/ZuoBiaoZhengFanSuanFm.h"
 #include "traverse/PinChaFm.h"
+
+#include "commands/RibbonDev.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
 #include "pagestore/PageLineStore.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
@@ -17,7 +16,6 @@
 
 namespace {
 constexpr quint32 kCommonToolsGallery = 118;
-constexpr int kPlaneCurveToolTag = 1;
 constexpr int kPinChaToolTag = 2;
 constexpr int kGaussToolTag = 5;
 constexpr int kRailAdjustToolTag = 6;
@@ -61,8 +59,6 @@ void RunPinChaTool()
 
 void CommonToolsItemClick(int tag)
 {
-    if (tag == kPlaneCurveToolTag)
-        RunPlaneCurveTool();
     if (tag == kPinChaToolTag)
         RunPinChaTool();
     if (tag == kGaussToolTag) {
@@ -77,8 +73,6 @@ void CommonToolsItemClick(int tag)
 
 void RegisterCommonToolsList()
 {
-    RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("平曲线计算"), QString(), kPlaneCurveToolTag,
-                                 [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("导线近似平差"), QString(), kPinChaToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("高斯坐标换算"), QString(), kGaussToolTag,

@@ -1,8 +1,7 @@
 #include "ZuoBiaoZhengFanSuanFm.h"
 
 #include "formhost/FormEditorWiring.h"
-#include "MainUnit.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 
 #include "alignment/BrokenLinkP.h"
 
@@ -227,7 +226,7 @@ bool TZuoBiaoZhengFanSuanFm::Button8Click()
     });
 }
 
-void InstallZuoBiaoZhengFanSuanEditor(TMainForm& form)
+void InstallZuoBiaoZhengFanSuanEditor()
 {
     RegisterModalFormEditor<TZuoBiaoZhengFanSuanFm>(QStringLiteral("TZuoBiaoZhengFanSuanFm"));
 }

@@ -22,7 +22,6 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class TMainForm;
 
 class TZuoBiaoZhengFanSuanFm : public QDialog
 {
@@ -75,7 +74,8 @@ private:
     int m_format = 1;
 };
 
-void InstallZuoBiaoZhengFanSuanEditor(TMainForm& form);
+// The dialog as the object dispatcher's editor of its kinds.
+void InstallZuoBiaoZhengFanSuanEditor();
 // Ribbon command 114: a new object from the dialog, handed to the drawing
 // window for the user to place; nothing when the dialog is not confirmed.
 void RunNewZuoBiaoZhengFanSuan(QWidget* owner);

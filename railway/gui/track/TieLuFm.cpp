@@ -1,7 +1,7 @@
 #include "TieLuFm.h"
 
 #include "formhost/FormEditorWiring.h"
-#include "MainUnit.h"
+#include "formhost/WindowHost.h"
 
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"
@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -418,12 +417,11 @@ void TTieLuFm::EXCELL1Click()
         ShowStringGridInExcelFromCol1(TableGrid(StringGridTag));
 }
 
-void InstallTieLuEditor(TMainForm& form)
+void InstallTieLuEditor()
 {
     // The form replaces the object on the page itself; the dispatcher writes nothing back.
-    QPointer<TMainForm> owner(&form);
-    RegisterObjectEditor(QStringLiteral("TTieLuFm"), [owner](const TObjectEditorRequest&, const TOLines& olines) {
-        TTieLuFm fm(owner ? owner->window() : nullptr);
+    RegisterObjectEditor(QStringLiteral("TTieLuFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
+        TTieLuFm fm(HostDialogParent());
         fm.OLines = olines;
         fm.FormInitialize();
         TObjectEditorResult r;
@@ -432,3 +430,5 @@ void InstallTieLuEditor(TMainForm& form)
         return r;
     });
 }
+
+void UninstallTieLuEditor() { UnregisterObjectEditor(QStringLiteral("TTieLuFm")); }

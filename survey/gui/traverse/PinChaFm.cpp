@@ -1,6 +1,6 @@
 #include "traverse/PinChaFm.h"
 
-#include "traverse/SurveyReport.h"
+#include "formhost/SurveyReport.h"
 #include "traverse/TraverseCalcTables.h"
 #include "traverse/TraverseWorkbooks.h"
 

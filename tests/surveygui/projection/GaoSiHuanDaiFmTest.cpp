@@ -4,7 +4,7 @@
 // and the stop at a cell that is not a number.
 #include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/MainUnit.h"
 

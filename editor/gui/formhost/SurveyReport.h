@@ -1,6 +1,7 @@
 #pragma once
-// The survey tools' reports go to the program's one result window
-// (GetWordForm): cleared, filled with the report lines and shown modally.
+// The text reports of the area forms (survey tools, route listings) go to
+// the program's one result window (GetWordForm): cleared, filled with the
+// report lines and shown modally.
 // Tests replace the window by a handler that records the lines.
 #include <QStringList>
 #include <functional>

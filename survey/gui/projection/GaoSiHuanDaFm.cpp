@@ -1,6 +1,6 @@
 #include "GaoSiHuanDaFm.h"
 
-#include "GaoSiHuanDaP.h"
+#include "projection/GaoSiHuanDaP.h"
 
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"

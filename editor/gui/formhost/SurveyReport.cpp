@@ -1,4 +1,4 @@
-#include "traverse/SurveyReport.h"
+#include "SurveyReport.h"
 
 #include "forms/remain.h"
 #include "session/Session.h"

@@ -6,11 +6,11 @@
 #include "RoutePageFixture.h"
 #include "commands/EditingWiring.h"
 #include "commands/RibbonRegisterCommand.h"
-#include "commands/SurveyCommands.h"
+#include "formhost/FormRunner.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
-#include "mainwindow/ZuoBiaoZhengFanSuanFm.h"
+#include "projection/ZuoBiaoZhengFanSuanFm.h"
 
 #include "alignment/CoordinateData.h"
 #include "alignment/RouteProject.h"

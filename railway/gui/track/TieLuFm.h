@@ -17,7 +17,6 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
-class TMainForm;
 
 class TTieLuFm : public QDialog
 {
@@ -64,4 +63,6 @@ private:
     bool m_hasObject = false;
 };
 
-void InstallTieLuEditor(TMainForm& form);
+// The form as the object dispatcher's editor of its kind, and its removal.
+void InstallTieLuEditor();
+void UninstallTieLuEditor();

@@ -1,7 +1,8 @@
 #pragma once
 // The survey tools reached from the ribbon: the items of the gallery
-// "常用工具" (command 118) whose forms are built into the program, and the
-// modal showing of their forms.
+// "常用工具" (command 118) of the survey forms and the rail adjustment
+// plug-in (the plane-curve tool's item is registered with the route
+// commands, before these), command 114, and the modal showing of their forms.
 #include "formhost/FormRunner.h"
 
 #include <QDialog>
@@ -13,9 +14,10 @@
 // the selection are reset.
 void RunPinChaTool();
 
-// Picks of the gallery "常用工具" by item tag.
+// Picks of the survey items of the gallery "常用工具" by item tag.
 void CommonToolsItemClick(int tag);
-// Registers the gallery items of "常用工具" whose tools are built in.
+// Registers the survey items of "常用工具": 导线近似平差 (2), 高斯坐标换算 (5)
+// and 轨道模拟调整 (6).
 void RegisterCommonToolsList();
 // Registers the survey commands of the ribbon (114 "坐标正反算").
 void RegisterSurveyCommands();

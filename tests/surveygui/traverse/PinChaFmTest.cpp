@@ -1,6 +1,6 @@
 #include "traverse/PinChaFm.h"
 #include "PrintQString.h"
-#include "traverse/SurveyReport.h"
+#include "formhost/SurveyReport.h"
 #include "TestSupport.h"
 
 #include "records/MessageBox.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/MainUnit.h"
 
 #include "traverse/PinChaFm.h"
-#include "traverse/SurveyReport.h"
+#include "formhost/SurveyReport.h"
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "desktop/DefaultProgram.h"

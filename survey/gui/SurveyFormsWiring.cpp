@@ -1,23 +1,21 @@
 #include "SurveyFormsWiring.h"
 
-#include "MainUnit.h"
-#include "commands/SurveyCommands.h"
-
+#include "formhost/FormRunner.h"
+#include "formhost/WindowHost.h"
+#include "projection/ZuoBiaoZhengFanSuanFm.h"
 #include "traverse/PinChaFm.h"
+
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
 
-#include <QPointer>
-
-void InstallSurveyForms(TMainForm& form)
+void InstallSurveyForms()
 {
-    QPointer<TMainForm> window(&form);
-
     // The dispatcher hands the form a copy of the object; the form replaces
     // the object on the page itself when it stores, so nothing is read back.
-    RegisterObjectEditor(QStringLiteral("TPinChaFm"), [window](const TObjectEditorRequest&, const TOLines& olines) {
-        TPinChaFm fm(window ? window->window() : nullptr);
+    RegisterObjectEditor(QStringLiteral("TPinChaFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
+        TPinChaFm fm(HostDialogParent());
         fm.Olines = olines;
         TObjectEditorResult r;
         r.Shown = fm.FormInitialize();
@@ -29,15 +27,25 @@ void InstallSurveyForms(TMainForm& form)
 
     // The adjusted traverse replaces the object the form was opened on (or is
     // appended), then the window shows the whole page.
-    SetPinChaStoreHandler([window](const TOLines& object, const TOLines& replaced) {
-        if (!window || !window->Manager().GetActiveWindowData())
+    SetPinChaStoreHandler([](const TOLines& object, const TOLines& replaced) {
+        IWindowHost* host = ActiveWindowHost();
+        if (!host || !host->Manager().GetActiveWindowData())
             return false;
         if (High(replaced) > 0)
             ReplaceMylinesOlinesOfLine(replaced[1], object);
         else
             AppendOlinesToMylines(object);
-        window->ZoomAll();
-        window->RedrawActivePage();
+        host->ZoomAll();
+        host->RedrawActivePage();
         return true;
     });
+
+    InstallZuoBiaoZhengFanSuanEditor();
+}
+
+void UninstallSurveyForms()
+{
+    UnregisterObjectEditor(QStringLiteral("TZuoBiaoZhengFanSuanFm"));
+    SetPinChaStoreHandler({});
+    UnregisterObjectEditor(QStringLiteral("TPinChaFm"));
 }
