@@ -1,6 +1,7 @@
 #include "FrameCommands.h"
 
 #include "RibbonRegisterCommand.h"
+#include "mainwindow/ForceTransformFm.h"
 
 #include "frame/EleNumbering.h"
 #include "frame/LoadCalculation.h"
@@ -82,4 +83,5 @@ void RegisterFrameCommandRoutines()
 {
     RegisterTableCommand(66, [](quint32) { RunElementNumbering(); });
     RegisterTableCommand(72, [](quint32) { RunStaticLoadCalculation(); });
+    RegisterTableCommand(74, [](quint32) { RunForceTransformCommand(); });
 }

@@ -2,7 +2,6 @@
 
 #include "FrameCommands.h"
 #include "RibbonCommandRoutines.h"
-#include "SectionCommands.h"
 #include "SurveyCommands.h"
 
 namespace {
@@ -172,7 +171,6 @@ void ReigisterUICommand()
     RegisterFrameCommandRoutines();
     RegisterCommonToolsList();
     RegisterSurveyCommands();
-    RegisterSectionCommands();
     for (const auto& [name, registrar] : Registrars())
         registrar();
 }

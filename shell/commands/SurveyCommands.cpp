@@ -4,7 +4,6 @@
 #include "RibbonRegisterCommand.h"
 #include "UIRibbonCommandManger.h"
 
-#include "mainwindow/MeasureToolFm.h"
 #include "mainwindow/ZuoBiaoZhengFanSuanFm.h"
 #include "projection/GaoSiHuanDaFm.h"
 #include "traverse/PinChaFm.h"
@@ -58,10 +57,16 @@ void RunPinChaTool()
     ResetDrawingModesAndSelection();
 }
 
+TCommonToolsHooks& CommonToolsHooks()
+{
+    static TCommonToolsHooks hooks;
+    return hooks;
+}
+
 void CommonToolsItemClick(int tag)
 {
-    if (tag == kPlaneCurveToolTag)
-        RunPlaneCurveTool();
+    if (tag == kPlaneCurveToolTag && CommonToolsHooks().PlaneCurveTool)
+        CommonToolsHooks().PlaneCurveTool();
     if (tag == kPinChaToolTag)
         RunPinChaTool();
     if (tag == kGaussToolTag) {

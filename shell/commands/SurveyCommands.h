@@ -13,6 +13,15 @@
 // the selection are reset.
 void RunPinChaTool();
 
+// The tools of the gallery that other parts of the program provide (empty:
+// the part is not built in and the item does nothing).
+struct TCommonToolsHooks
+{
+    // Item 1 "平曲线计算": the plane-curve tool (the route GUI half).
+    std::function<void()> PlaneCurveTool;
+};
+TCommonToolsHooks& CommonToolsHooks();
+
 // Picks of the gallery "常用工具" by item tag.
 void CommonToolsItemClick(int tag);
 // Registers the gallery items of "常用工具" whose tools are built in.

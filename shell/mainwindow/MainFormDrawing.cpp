@@ -1,6 +1,5 @@
 #include "MainFormDrawing.h"
 
-#include "CoordinateTableMode.h"
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "SupportToolFm.h"
@@ -10,7 +9,6 @@
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
 #include "records/PropertyText.h"
-#include "roaddesign/RouteAnnotations.h"
 #include "snap/CharateristicPoints.h"
 
 #include <QMouseEvent>
@@ -100,16 +98,16 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
         Modes.PlaceObject(olines, orgPt);
         Modes.isSkipPlaceClick = true;
     };
-    host.BeginPileTablePlacement = [this](const TOLines& stakeObject) { StartPileTableMode(Modes, stakeObject); };
+    // The pile-table placement of the stake dialog, when its part is built in.
+    if (Modes.Forms.PileTablePlacement)
+        host.BeginPileTablePlacement = [this](const TOLines& stakeObject) {
+            Modes.Forms.PileTablePlacement(stakeObject);
+        };
     SetObjectDispatchHost(host);
     // The text mode's two points give the direction of a new text.
     Modes.Forms.TextForm = [](const TLine& directionLine) { OpenTextFormForDirection(directionLine); };
     // The guide line of command 69 opens the modelling tool window.
     Modes.Forms.LeaderLineForm = [](const TLine& guideLine) { OpenSupportToolForm(guideLine); };
-    // A line drawn in the stake-line mode becomes a stake line of the route it
-    // starts or ends on, with that route's stake keys.
-    Modes.Forms.CreateStakeLineOlines = [](const TLine& drawn) { return CreateStakeLineOfDrawnLine(drawn); };
-    Modes.Forms.SetStakeLineProperties = [](TLine& line) { AttachStakeLineToRoute(line); };
     Modes.Forms.ActiveOlinesForm = [](const TOLines& o) {
         TOLines copy = o;
         ActiveOlinesForm(copy);

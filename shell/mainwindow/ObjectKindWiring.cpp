@@ -4,32 +4,19 @@
 #include "BridgeFm.h"
 #include "CaseSymbolFm.h"
 #include "CheZhanZhutiFm.h"
-#include "ControlStakeFm.h"
-#include "CrossSectionFrm.h"
-#include "DiMianXianDataFrm.h"
-#include "DuanLianFrm.h"
 #include "ForceShuXinFm.h"
 #include "ForceTransformFm.h"
 #include "HzcshFm.h"
 #include "InflObjectFm.h"
 #include "MainUnit.h"
-#include "MeasureToolFm.h"
 #include "SanWeiJdFm.h"
 #include "PsbLineFm.h"
-#include "StakeDistanceFm.h"
 #include "StrussModelFm.h"
 #include "SurveyFormsWiring.h"
-#include "LuXianZongDuanMianFm.h"
-#include "TcParameterFm.h"
-#include "JimufaFm.h"
 #include "LianXuLiangJieDuanFm.h"
-#include "LeaderLineFm.h"
 #include "LineLoadFm.h"
 #include "LiveLoadFm.h"
 #include "TieLuFm.h"
-#include "TunelSecFrm.h"
-#include "VerticalSectionFrmP.h"
-#include "YiBanCrossSectionFrm.h"
 #include "ZdmObjectFm.h"
 #include "ZuoBiaoZhengFanSuanFm.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -39,21 +26,8 @@ void InstallObjectKinds(TMainForm& form)
     InstallSurveyForms(form);
     InstallBarWorkbenchForms(form);
     InstallInflObjectForm();
-    InstallPlaneCurveTool(form);
-    InstallLeaderLineForm(form);
-    InstallRouteEditor(form);
-    InstallRoadProfileEditor(form);
-    InstallDuanLianEditor(form);
-    InstallJimufaForm(form);
     InstallTieLuEditor(form);
-    InstallVerticalSectionEditor(form);
-    InstallYiBanCrossSectionEditor(form);
-    InstallCrossSectionEditor(form);
-    InstallStakeDistanceEditor(form);
-    InstallDiMianXianDataEditor(form);
     InstallZuoBiaoZhengFanSuanEditor(form);
-    InstallTunelSecEditor(form);
-    InstallControlStakeEditor(form);
     InstallBridgeDesignForms(form);
     InstallForceTransformForm();
     InstallStrussModelForm(form);
