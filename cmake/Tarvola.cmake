@@ -58,4 +58,40 @@ function(tarvola_test folder)
     WORKING_DIRECTORY ${TARVOLA_OUTPUT_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVOLA_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
                TIMEOUT 300)
+  tarvola_label_office_tests(${name} ${srcs})
+endfunction()
+
+# The test cases whose bodies run LibreOffice (the helpers of
+# tests/support/LibreOfficeSupport.h) get the CTest label "office", so a run
+# can leave them out (ctest -LE office) or take only them. The cases are
+# found in the sources at configure time; the labels are set at test time,
+# after the discovered tests exist.
+function(tarvola_label_office_tests target)
+  set(office)
+  foreach(src ${ARGN})
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    file(READ ${src} text)
+    if(NOT text MATCHES "ConvertWithLibreOffice|LibreOfficeProgram")
+      continue()
+    endif()
+    file(STRINGS ${src} lines)
+    set(current)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^TEST(_F|_P)?\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)\\)")
+        set(current "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+      elseif(current AND line MATCHES "ConvertWithLibreOffice|LibreOfficeProgram")
+        list(APPEND office ${current})
+        set(current)
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT office)
+    return()
+  endif()
+  list(REMOVE_DUPLICATES office)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_office_labels.cmake)
+  file(WRITE ${script} "set_tests_properties(${office} PROPERTIES LABELS office)\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
