@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates structure/frame/StabilityTables.inc: the stability coefficients
+"""Generates structure/sections/StabilityTables.inc: the stability coefficients
 phi of axially compressed steel members for section classes a, b, c and d by
 the normalised slenderness lambda*sqrt(fy/235) = 0, 1, 2, ... (0..250 for
 classes a to c, 0..200 for class d), from formula C.0.1 of GB 50017-2003
@@ -82,7 +82,7 @@ PRINTED_ROWS = [
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else 'structure/frame/StabilityTables.inc'
+    out = sys.argv[1] if len(sys.argv) > 1 else 'structure/sections/StabilityTables.inc'
     tables = {c: [rounded(phi(c, lam)) for lam in range(LAST[c] + 1)] for c in 'abcd'}
     bad = []
     for row in PRINTED_TENTHS.split('\n'):

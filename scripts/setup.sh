@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlite3-dev zlib1g-dev libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev libeigen3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb adwaita-icon-theme libreoffice-calc-nogui libreoffice-writer-nogui
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, checks the library order, builds with warnings as errors and
-# runs the whole test suite headless.
+# Sets up, builds with warnings as errors, checks the code rules (they read
+# the build's dependency data) and runs the whole test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/check-layering.sh
 # Warnings are errors here (and so in CI).
 export TARVOLA_CMAKE_ARGS="-DTARVOLA_WERROR=ON ${TARVOLA_CMAKE_ARGS:-}"
 bash scripts/build.sh
 BUILD_DIR=${TARVOLA_BUILD_DIR:-build}
+bash scripts/check-rules.sh --build "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
 # The whole suite once more under AddressSanitizer and UBSan (skipped with

@@ -10,11 +10,11 @@
 // other than the block's base cell is hidden (tag1 = 9999).
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
 
 #include <array>
 
-inline constexpr int kDrawGridKind = 7690;
 inline constexpr int kHiddenCellTag = 9999;
 
 struct TGridTitle

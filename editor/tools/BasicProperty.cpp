@@ -7,13 +7,13 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 #include "sections/ClosedOutlines.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-constexpr int kSectionKind = 153; // 一般截面特性
 
 TUserDefPoint ScalePoint(const TUserDefPoint& p, const TUserDefPoint& c0, double s)
 {

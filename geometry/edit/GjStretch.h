@@ -5,8 +5,7 @@
 // their sloped bends and the length of short straight end pieces; marks
 // record in "modified=" whether their base line changed length.
 #include "records/PubTypes.h"
-
-inline constexpr int kRebarMarkKind = 1907;
+#include "records/ObjectKinds.h"
 
 // The line from the start of a mark's line 2 to the start of its last line.
 TLine GetSecGjMarkBaseLine(const TOLines& mark);

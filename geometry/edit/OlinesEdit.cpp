@@ -75,10 +75,6 @@ bool IsKeptWholeOnExplode(int kind)
     return kinds.contains(kind);
 }
 
-constexpr int kVehicleKind = 7752;
-constexpr int kOriginLinesKind = 7685;
-constexpr int kLineTypeObjectKind = 7800;
-
 // Appends each text (a kind-110 line with the line after it) as a two-line
 // object and every other line, made by `plain`, as a one-line object.
 void AppendLinesAsObjects(const TOLines& o, const std::function<TLine(const TLine&)>& plain)
@@ -103,7 +99,7 @@ void ExplodeOlinesIntoMylines(TOLines o)
         AppendOlinesToMylines(o);
         return;
     }
-    if (kind == kVehicleKind && std::lround(GetLineValue(o[1], QStringLiteral("TYP="))) == 1) {
+    if (kind == kVehicleLoadKind && std::lround(GetLineValue(o[1], QStringLiteral("TYP="))) == 1) {
         if (!WheelLoads()) {
             AppendOlinesToMylines(o);
             return;
@@ -114,7 +110,7 @@ void ExplodeOlinesIntoMylines(TOLines o)
         AppendOlinesLinesAsOlinesToMylines(loads);
         return;
     }
-    if (kind == kOriginLinesKind) {
+    if (kind == kTunnelSectionKind) {
         TUserDefPoint centre;
         TOLines org;
         GetOlinesCenPoint(o, centre, org);

@@ -14,7 +14,6 @@
 namespace {
 constexpr int kNeverCopied[] = {kStakeLineKind,      kControlStakeKind, kPinChaObjectKind, 411, 412, 413,
                                 kRouteCentreLineKind};
-constexpr int kTunnelOffsetTableKind = 7686;
 const QString kCopySuffix = QStringLiteral("-副本");
 
 TLine DisplacedLine(const TLine& line, double dx, double dy)

@@ -16,12 +16,12 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kTextBoxKind = 1111; // 文本框对象
 constexpr TColor kBlue = 0xFF0000;
 
 // Texts are measured in the font of the drawing canvas, as the kernel does.

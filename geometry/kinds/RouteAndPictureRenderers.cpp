@@ -8,12 +8,12 @@
 #include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
 #include "records/PropertyText.h"
+#include "records/ObjectKinds.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
-constexpr int kPictureKind = 888;
 
 // Sweep of a curved line in radians (positive), from its centre.
 double Sweep(const TLine& line)
@@ -109,11 +109,11 @@ void DrawRouteCenterLineOlines(TCanvas& canvas, const TOLines& olines)
 void DrawPictureAttachmentOlines(TCanvas& canvas, const TOLines& olines)
 {
     const TCanvasPen saved = canvas.Pen;
-    const TOLines pictures = ExtractOlinesByUseType(olines, kPictureKind);
+    const TOLines pictures = ExtractOlinesByUseType(olines, kPictureAttachmentKind);
     if (pictures.size() > 1 && GetBoolean(pictures[1].lineStr, QStringLiteral("IsShowPic="), true))
         DrawImageLine(canvas, pictures[1]);
     TOLines rest = olines;
-    DeleteOlinesByUseType(rest, kPictureKind);
+    DeleteOlinesByUseType(rest, kPictureAttachmentKind);
     if (rest.size() > 1)
         DrawOlinesSet(canvas, {TOLines(), rest}, false);
     canvas.Pen = saved;

@@ -81,7 +81,7 @@ void GetArrangedConnectedOlines(const TOLines& o, TOLines& chain)
         current = BuildReverseLine(prev[1]);
     }
     if (b.size() - 1 == n) {
-        SetChainKind(b, kChainLineKind);
+        SetChainKind(b, kPolyLineKind);
         chain = b;
         return;
     }
@@ -89,7 +89,7 @@ void GetArrangedConnectedOlines(const TOLines& o, TOLines& chain)
         TOLines c = b.size() > 1 ? GetReversedOlines(b) : TOLines{};
         AppendOlinesLinesToOlines(f, c);
         if (c[1].LineGroupUseType != 20)
-            SetChainKind(c, kChainLineKind);
+            SetChainKind(c, kPolyLineKind);
         chain = c;
         return;
     }
@@ -99,7 +99,7 @@ void GetArrangedConnectedOlines(const TOLines& o, TOLines& chain)
 void GetArrangedRouteOlines(const TOLines& o, TOLines& chain)
 {
     GetArrangedConnectedOlines(o, chain);
-    SetChainKind(chain, kRouteLineKind);
+    SetChainKind(chain, kRouteCentreLineKind);
 }
 
 bool IsArrangedOlinesWithoutArcs(TOLines& o)

@@ -4,12 +4,9 @@
 // developed into a straight line, lines divided into equal pieces, and point
 // arrays ordered from left to right.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <functional>
-
-// Kinds given to chained lines: a route element and a plain chain line.
-inline constexpr int kRouteLineKind = 1605;
-inline constexpr int kChainLineKind = 31;
 
 // The object split at its crossings, repeated lines removed, then cleared of
 // every line with a free end until nothing more goes.

@@ -25,7 +25,6 @@ constexpr double kNone = std::numeric_limits<double>::infinity();
 // Points closer than this to a line are on it (IsPointOnLineOrArc works
 // within 1e-4): the margin of the look-ups for lines through a point.
 constexpr double kOnLineMargin = 1e-3;
-constexpr int kTransitionSegmentKind = 1602;
 constexpr TColor kStakeColor = 0xFF0000;
 
 TOLines OneLine(const TLine& line) { return TOLines{TLine(), line}; }

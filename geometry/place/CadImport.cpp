@@ -14,9 +14,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kIndicatorLineKind = 1919;
-constexpr int kSectionKind = 153;
-constexpr int kGirderProfileKind = 156;
 // Height given to a text whose drawing leaves it to the text style.
 constexpr double kDefaultTextHeight = 2.5;
 
@@ -72,7 +69,7 @@ TOLines CadEntityToOlines(const TCadEntity& e)
         // The turning sense comes from the arc itself: comparing lengths
         // cannot tell the two halves of a circle apart.
         l.r = e.Clockwise ? -e.Radius : e.Radius;
-        l.LineGroupUseType = kImportedArcKind;
+        l.LineGroupUseType = kArcKind;
         return {TLine{}, l};
     }
     if (name == QLatin1String("AcDbCircle")) {
@@ -135,7 +132,7 @@ TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& tar
     if (target.size() < 2 || imported.size() < 2)
         return imported;
     const int kind = target[1].LineGroupUseType;
-    if (kind == kArrowKind || kind == kIndicatorLineKind) {
+    if (kind == kArrowKind || kind == kPointAnnotationKind) {
         const QString name = kind == kArrowKind ? QStringLiteral("箭头") : QStringLiteral("指示线");
         if (!AskYes(QStringLiteral("是否导入到%1指定位置？").arg(name)))
             return imported;

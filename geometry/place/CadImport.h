@@ -5,13 +5,11 @@
 // object that replaces the selected one).
 #include "cad/DxfReader.h"
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QStringList>
 
 #include <functional>
-
-// Kind of an object made from an arc entity.
-inline constexpr int kImportedArcKind = 1;
 
 // The object of one entity; empty for an entity of another type or one
 // without extent (an arc of length 0, a circle of radius 0, an empty text).

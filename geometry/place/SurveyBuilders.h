@@ -4,8 +4,7 @@
 // a pile or bearing layout numbered row by row, the symbol of a settlement
 // processing object, and the two railway templates of the reference project.
 #include "records/PubTypes.h"
-
-inline constexpr int kSettlementProcessKind = 1616;
+#include "records/ObjectKinds.h"
 
 // "K12+345.678" and "DK12+345.678" give 12, 345.678 and 12345.678: the
 // kilometres start after the letters before the "+". Raises EConvertError

@@ -3,8 +3,8 @@
 // carries it on its first line. Every reader of a section object (frame
 // model, member tables, checks) goes through GetSectionDataOfSecOlines.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
-inline constexpr int kSectionKind = 153; // 一般截面特性
 inline constexpr TColor kSectionColor = 0xFF0000;
 // Scale of the stored second moments: "Ixc=" and "Iyc=" hold I × "U=".
 inline constexpr double kSectionMomentScale = 1000;

@@ -12,11 +12,9 @@
 // section line), "cenPtX=", "cenPtY=" (centre of the generating circle). The
 // axis runs from the top to the bottom point.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <optional>
-
-inline constexpr int kTubeEllipseKind = 1800;
-inline constexpr int kTubeDevelopmentKind = 1802;
 
 // The two half circles from p to p + (0, 2r): the first counter-clockwise
 // (radius +r), the second clockwise (−r).

@@ -10,11 +10,10 @@
 #include "table/DrawGridP.h"
 
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QDate>
 #include <QStringList>
-
-inline constexpr int kCoordinateTableKind = 7683;
 
 class TCoordinateData
 {

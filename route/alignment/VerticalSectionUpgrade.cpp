@@ -6,15 +6,13 @@
 #include "persist/MyLines.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/ObjectKinds.h"
 #include "tables/OlinesTables.h"
 #include "tables/StringGridData.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kOldProfileKind = 1607;
-constexpr int kBreakTableKind = 7670;
 
 int Trunc(double v) { return std::isfinite(v) && std::abs(v) < 2e9 ? int(std::trunc(v)) : 0; }
 
@@ -124,13 +122,13 @@ int UpgradeOldVerticalProfiles(int fileVer, TOlinesSetSet& pages)
     TOLinesSet tables{TOLines()};
     for (qsizetype p = 1; p < pages.size(); ++p)
         for (qsizetype i = 1; i < pages[p].size(); ++i)
-            if (pages[p][i].size() > 1 && pages[p][i][1].LineGroupUseType == kBreakTableKind)
+            if (pages[p][i].size() > 1 && pages[p][i][1].LineGroupUseType == kChainBreakKind)
                 tables.append(pages[p][i]);
     int count = 0;
     for (qsizetype p = 1; p < pages.size(); ++p)
         for (qsizetype i = 1; i < pages[p].size(); ++i) {
             const TOLines& o = pages[p][i];
-            if (o.size() < 2 || o[1].LineGroupUseType != kOldProfileKind)
+            if (o.size() < 2 || o[1].LineGroupUseType != kRoadProfileKind)
                 continue;
             const TOLines n = UpgradeOldVerticalProfile(o, tables);
             if (n.size() < 2)

@@ -3,8 +3,7 @@
 // 对象") from a design section and a ground line: the design line cut where
 // it meets the ground, its side data, and the fill and cut areas.
 #include "records/PubTypes.h"
-
-inline constexpr int kRoadbedEarthworkKind = 1612;
+#include "records/ObjectKinds.h"
 
 // The design lines of the section as one chain from left to right, cut to
 // their first and last crossing with the ground line (both lengthened by 40

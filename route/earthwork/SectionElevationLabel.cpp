@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kSectionEarthworkKind = 1608;
 constexpr TColor kBlue = 0xFF0000;
 
 double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }

@@ -5,8 +5,7 @@
 // carries the elevation and the plan coordinates of the point beside the
 // route centre line.
 #include "records/PubTypes.h"
-
-inline constexpr int kSectionElevationLabelKind = 1609;
+#include "records/ObjectKinds.h"
 
 // The line with "basePtFlag=" 1 among lines 1..n of a section: its
 // "GaoCheng=", "lich0=", "lenDis=", "m0=", and its start point (the base

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kSectionEarthworkKind = 1608;
-
 double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
 bool Warn(const char* text)

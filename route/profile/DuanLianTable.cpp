@@ -27,7 +27,7 @@ int TypeOf(const TLine& l) { return int(std::trunc(GetDouble(l.lineStr, kLineTyp
 
 QString NewDuanLianName()
 {
-    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kDuanLianKind);
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kChainBreakKind);
     for (int n = 1;; ++n) {
         const QString name = QStringLiteral("断链") + QString::number(n);
         bool used = false;
@@ -40,7 +40,7 @@ QString NewDuanLianName()
 
 QString NewDuanLianId()
 {
-    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kDuanLianKind);
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kChainBreakKind);
     for (int n = 1;; ++n) {
         bool used = false;
         for (qsizetype i = 1; i < tables.size() && !used; ++i)
@@ -54,7 +54,7 @@ void CheckDuanLianName(const QString& name, const TOLines& editing)
 {
     if (name.trimmed().isEmpty())
         throw TarvolaError(QStringLiteral("断链名称不能为空，请输入！"));
-    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kDuanLianKind);
+    const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(kChainBreakKind);
     for (qsizetype i = 1; i < tables.size(); ++i) {
         const TOLines& t = tables[i];
         if (t.size() < 2)
@@ -131,7 +131,7 @@ TOLines BuildDuanLianObject(TStringGridData& grid, const QString& name, const QS
     }
     Parse(out[1].lineStr, kName, name);
     Parse(out[1].lineStr, kId, id);
-    SetOlinesUseTypeExceptTextAndArrow(kDuanLianKind, out);
+    SetOlinesUseTypeExceptTextAndArrow(kChainBreakKind, out);
     return out;
 }
 

@@ -4,9 +4,8 @@
 // one hidden data line per equation ("LineType=" 2) that the chainage
 // converter TBrokenLink reads, name and id on line 1.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
-
-inline constexpr int kDuanLianKind = 7670;
 
 // Proposals for a new table: "断链" + the first number no table uses as
 // its name, and the first id no table uses.

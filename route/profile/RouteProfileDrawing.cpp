@@ -19,6 +19,7 @@
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/ObjectKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,6 @@ namespace {
 constexpr TColor kBlue = 0xFF0000;
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kSilver = 0xC0C0C0;
-constexpr int kAxesKind = 1905;
 
 double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 double Px(double pixels) { return ViewerLengthToUser(pixels); }

@@ -249,7 +249,7 @@ TOLines CreateCircularCurveTangentToBaseLine(int turn, TLine& line1, const TLine
     TLine arc = GetLineFromTwoPoint(ZY, YZ);
     arc.po = {ZY.X - r * uy, ZY.Y + r * ux}; // left of the tangent for r > 0
     arc.r = r;
-    arc.LineGroupUseType = kRouteKind;
+    arc.LineGroupUseType = kRouteCentreLineKind;
     Key(arc, "R=", R);
     Key(arc, "tcType=", kElementCircle);
     Key(arc, "L=", GetLineLength(arc));
@@ -465,7 +465,7 @@ TOLines CreateSpiralChordOlinesBetweenRadii(const TUserDefPoint& origin, const T
         double sum = 0;
         for (int j = 0; j < n; ++j) {
             TLine chord = GetLineFromTwoPoint(point(l1 + j * m), point(l1 + (j + 1) * m));
-            chord.LineGroupUseType = kRouteKind;
+            chord.LineGroupUseType = kRouteCentreLineKind;
             sum += GetLineLength(chord);
             o.append(chord);
         }
@@ -535,7 +535,7 @@ TOLines LinkLineAndArcByTransitionCurve(const TLine& drawn)
         GetDistanceOfTwoPoint(P, GetLineStartPoint(straight)) < GetDistanceOfTwoPoint(P, GetLineEndPoint(straight))
             ? CreateTransitionBetweenLineAndCircle(circle, straight)
             : CreateTransitionBetweenReversedLineAndCircle(circle, straight);
-    SetOlinesUseTypeExceptTextAndArrow(kRouteKind, o);
+    SetOlinesUseTypeExceptTextAndArrow(kRouteCentreLineKind, o);
     return o;
 }
 

@@ -7,13 +7,13 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace {
-constexpr int kPolylineKind = 31;
 
 TCanvas& MeasureCanvas()
 {
@@ -32,7 +32,7 @@ TOLines BuildPolylineFromSteps(const TUserDefPoint& base, const QList<TUserDefPo
         if (GetDistanceOfTwoPoint(p, q) <= 1e-4)
             continue;
         TLine leg = GetLineFromTwoPoint(p, q);
-        leg.LineGroupUseType = kPolylineKind;
+        leg.LineGroupUseType = kPolyLineKind;
         SetLineValue(leg, QStringLiteral("endFlag="), endFlag ? 1 : 0);
         o.append(leg);
         p = q;

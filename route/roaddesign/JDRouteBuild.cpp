@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kPolylineKind = 31;
 constexpr TColor kRed = 255;
 
 void Key(TLine& l, const char* key, double v) { SetLineValue(l, QString::fromLatin1(key), v); }
@@ -97,7 +96,7 @@ TJDRouteResult BuildRouteFromJDTable(const QList<TJDPoint>& rows, const TLine& l
     for (qsizetype i = 0; i + 1 < points.size(); ++i) {
         const TJDPoint &a = points[i], &b = points[i + 1];
         TLine leg = GetLineFromTwoPoint({a.x, a.y}, {b.x, b.y});
-        leg.LineGroupUseType = kPolylineKind;
+        leg.LineGroupUseType = kPolyLineKind;
         Key(leg, "r1=", std::fabs(a.r));
         Key(leg, "ls1=", std::fabs(a.ls1));
         Key(leg, "ls21=", std::fabs(a.ls2));
@@ -288,7 +287,7 @@ void PlaceJDRoute(const TJDRouteResult& result, const TOLines& openedPolyline, c
     // The old route's settings object moves with the route's start.
     if (oldRoute.size() > 1) {
         TOLinesSet packages;
-        ExtractOlinesSetByUseTypeFromActivePage(kRouteSettingsKind, QString(), packages);
+        ExtractOlinesSetByUseTypeFromActivePage(kDataPackageKind, QString(), packages);
         const TOLines settings = FindRouteSettingsObject(packages, oldRoute);
         if (settings.size() > 1) {
             DeleteMylinesOlinesOfLine(settings[1]);

@@ -209,7 +209,7 @@ TOLines CreatePlaneCurveOlines(const TLine& line1, const TLine& line2, double Ls
                                             : (c.arc.size() > 1 ? GetOlinesEndPoint(c.arc) : GetOlinesEndPoint(c.t1));
     const double T1 = GetDistanceOfTwoPoint(S, c.J), T2 = GetDistanceOfTwoPoint(E, c.J);
     for (TLine& l : res)
-        l.LineGroupUseType = kRouteKind;
+        l.LineGroupUseType = kRouteCentreLineKind;
     res[0].LineGroupUseType = 0;
     const double P1 =
         WriteSideKeys(head, "1", Ls1, T1, GetDistanceOfTwoPoint(c.O, c.F1) - R, GetDistanceOfTwoPoint(S, c.F1));
@@ -313,7 +313,7 @@ TOLinesSet CreatePlaneCurveOlinesSet(const TLine& line1, const TLine& line2, dou
         if (o->size() < 2)
             continue;
         for (qsizetype i = 1; i < o->size(); ++i)
-            (*o)[i].LineGroupUseType = kRouteKind;
+            (*o)[i].LineGroupUseType = kRouteCentreLineKind;
         set.append(*o);
     }
     return set;
@@ -390,7 +390,7 @@ void WriteCircleKeys(TLine& arc, const Corner& c, double E, double T, const TUse
 
 void ElementHead(TLine& arc)
 {
-    arc.LineGroupUseType = kRouteKind;
+    arc.LineGroupUseType = kRouteCentreLineKind;
     Key(arc, "tcType=", kElementCircle);
     Key(arc, "segCount=", 1);
 }

@@ -37,7 +37,7 @@ TOLines CreateRouteElementByRadiiAndLength(const TLine& tangent, double L, doubl
     const double ux = (S.X - back.X) / len, uy = (S.Y - back.Y) / len; // direction of travel
     if (IsStraight(R1) && IsStraight(R2)) {
         TLine line = GetLineFromTwoPoint(S, {S.X + L * ux, S.Y + L * uy});
-        line.LineGroupUseType = kRouteKind;
+        line.LineGroupUseType = kRouteCentreLineKind;
         Key(line, "tcType=", kElementStraight);
         Key(line, "segCount=", 1);
         nextTangent = GetLineFromTwoPoint(GetLineEndPoint(line), S);
@@ -61,7 +61,7 @@ TOLines CreateRouteElementByRadiiAndLength(const TLine& tangent, double L, doubl
     TLine arc = GetLineFromTwoPoint(S, E);
     arc.po = O;
     arc.r = R1;
-    arc.LineGroupUseType = kRouteKind;
+    arc.LineGroupUseType = kRouteCentreLineKind;
     Key(arc, "tcType=", kElementCircle);
     Key(arc, "segCount=", 1);
     // The tangent at E points along the direction of travel turned by phi.

@@ -97,7 +97,7 @@ TLine MakeChord(const Clothoid& c, const Frame& f, double l0, double l1, bool fi
 {
     const TUserDefPoint p0 = c.Point(f, l0), p1 = c.Point(f, l1);
     TLine chord = GetLineFromTwoPoint(p0, p1);
-    chord.LineGroupUseType = kRouteKind;
+    chord.LineGroupUseType = kRouteCentreLineKind;
     const double a2 = c.A * c.A;
     const double rot = f.side > 0 ? -1 : 1;
     Key(chord, "ROT=", rot);
@@ -124,7 +124,7 @@ TLine MakeChord(const Clothoid& c, const Frame& f, double l0, double l1, bool fi
 void SetKind(TOLines& o)
 {
     for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kRouteKind;
+        o[i].LineGroupUseType = kRouteCentreLineKind;
 }
 
 // Forward direction at the start of a backward tangent line.

@@ -17,7 +17,6 @@
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
 
-inline constexpr int kRouteKind = kRouteCentreLineKind; // the road-design units' name
 // Element type codes ("tcType=").
 inline constexpr int kElementStraight = 49;
 inline constexpr int kElementCircle = 50;

@@ -8,13 +8,12 @@
 // keys riding on line 1.
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "table/DrawGridP.h"
 
 #include <QString>
 
 class TCenterLineCalculate;
-
-inline constexpr int kArgumentCrossSectionKind = 7680;
 
 class TArgumentCrossSections
 {

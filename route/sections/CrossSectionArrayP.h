@@ -7,10 +7,9 @@
 // Sections are held by shared pointers: a section taken from the list stays
 // valid after the list was sorted or reloaded (it is then no longer in it).
 #include "sections/CrossSectionP.h"
+#include "records/ObjectKinds.h"
 
 #include <memory>
-
-inline constexpr int kElevationDiagramKind = 7684;
 
 class TCrossSectionArray
 {

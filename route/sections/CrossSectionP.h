@@ -10,6 +10,7 @@
 #include "services/QPluginsEx.h"
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QString>
 
@@ -18,8 +19,6 @@
 class TCenterLineCalculate;
 class TZDMCalculate;
 
-inline constexpr int kCrossSectionKind = 7681;
-inline constexpr int kPointAnnotationKind = 1919;
 inline const QString kCrossSectionServiceName = QStringLiteral("CrossSection");
 
 class ICrossSection

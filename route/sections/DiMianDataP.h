@@ -7,6 +7,7 @@
 // them into measured sections and caps those onto design objects.
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "table/DrawGridP.h"
 
 #include <QStringList>
@@ -14,8 +15,6 @@
 #include <functional>
 
 class TCrossSection;
-
-inline constexpr int kDiMianDataKind = 7682;
 
 // Called with the section about to receive a measured ground line.
 using TOnDaiMaoSec = std::function<void(TCrossSection& section)>;

@@ -165,7 +165,7 @@ TOLines CreateSelectedPointTableOlines(const TUserDefPoint& insert, const TOLine
             break;
         }
         case kControlStakeKind: add(bracket.isEmpty() ? QStringLiteral("控制桩") : bracket, l.po); break;
-        case kPointCoordinateMarkKind:
+        case kPointAnnotationKind:
             add(bracket.isEmpty() ? QStringLiteral("点位标注") : bracket, GetLineStartPoint(l));
             break;
         default: break;

@@ -5,14 +5,13 @@
 // Survey convention: "坐标X" holds a point's drawing Y, "坐标Y" its drawing X;
 // azimuths clockwise from the drawing's +Y axis.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/TableTitleBlock.h"
 
 #include <QString>
 #include <QStringList>
 
 using TTextRows = QList<QStringList>;
-
-inline constexpr int kPointCoordinateMarkKind = 1919; // 点坐标标注对象
 
 // A back-sight point with this X means no station is set.
 inline constexpr double kNoBackSight = -660521;

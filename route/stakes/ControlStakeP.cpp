@@ -59,7 +59,7 @@ TOLines CreateControlPointOlines(const TUserDefPoint& p, const QString& name, do
     SetLineValue(l, QStringLiteral("PointType="), pointType);
     SetLineValue(l, QStringLiteral("H="), h);
     SetLineAngleBracketText(l, name);
-    TOlinesHelper::SetOlinesFunction(o, kControlPointKind);
+    TOlinesHelper::SetOlinesFunction(o, kControlStakeKind);
     return o;
 }
 
@@ -105,7 +105,7 @@ bool IsSectionControlPoint(const TOLines& point) { return point.size() > 1 && Va
 
 void ReplaceControlPointOnPage(const TOLines& clicked, const TOLines& newPoint, bool showName)
 {
-    TOLinesSet points = PageObjectsOfKind(kControlPointKind);
+    TOLinesSet points = PageObjectsOfKind(kControlStakeKind);
     qsizetype found = -1;
     for (qsizetype i = 1; i < points.size(); ++i) {
         TOLines plain = points[i];
@@ -121,7 +121,7 @@ void ReplaceControlPointOnPage(const TOLines& clicked, const TOLines& newPoint, 
         points[found] = newPoint;
     else
         points.append(newPoint);
-    DeleteMylinesOlinesOfUseType(kControlPointKind);
+    DeleteMylinesOlinesOfUseType(kControlStakeKind);
     AddOlinesSetToMylines(points);
 }
 
@@ -132,7 +132,7 @@ QString ControlPointDeleteQuestion(int deleted, int created)
 
 bool ReplaceControlPointsOnPage(const TOLinesSet& points, const TStakeConfirm& confirm)
 {
-    const TOLinesSet page = PageObjectsOfKind(kControlPointKind);
+    const TOLinesSet page = PageObjectsOfKind(kControlStakeKind);
     TOLinesSet listed{TOLines()};
     for (qsizetype i = 1; i < page.size(); ++i)
         if (!IsSectionControlPoint(page[i]))

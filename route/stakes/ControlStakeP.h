@@ -6,16 +6,12 @@
 // holes from the route. Survey X is the northing (drawing Y), survey Y the
 // easting (drawing X).
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-inline constexpr int kControlPointKind = 55;
-inline constexpr int kBlastHoleKind = 56;
-inline constexpr int kTunnelSectionObjectKind = 1613;
-inline constexpr int kTunnelInnerContourKind = 613;
 
 // Answers a warning question with OK (true) or Cancel.
 using TStakeConfirm = std::function<bool(const QString& question)>;

@@ -9,12 +9,11 @@
 #include "alignment/BrokenLinkP.h"
 
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
 
 #include <QList>
 #include <QStringList>
-
-inline constexpr int kRoadProfileKind = 1607;
 
 // A point of the grade line with its vertical curves: elevation and
 // continuous distance, both rounded to 3 decimals.

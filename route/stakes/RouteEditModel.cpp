@@ -36,7 +36,7 @@ TOLinesSet ExtractStakeObjectsOnRoute(const TOLines& route, const TOLinesSet& pa
     TOLinesSet out{TOLines()};
     for (qsizetype i = 1; i < pageObjects.size(); ++i) {
         const TOLines& o = pageObjects[i];
-        if (o.size() > 1 && o[1].LineGroupUseType == kRouteStakeKind && IsPointOnOlines(GetLineEndPoint(o[1]), route))
+        if (o.size() > 1 && o[1].LineGroupUseType == kStakeLineKind && IsPointOnOlines(GetLineEndPoint(o[1]), route))
             out.append(o);
     }
     return out;

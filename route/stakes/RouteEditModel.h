@@ -5,8 +5,7 @@
 #include "alignment/BrokenLinkP.h"
 
 #include "records/PubTypes.h"
-
-inline constexpr int kRouteStakeKind = 41;
+#include "records/ObjectKinds.h"
 
 // The continuous chainage of the route's start ("lich0=" with "#" when
 // "lich0H=" is 1, "m0=") through the chainage-break data br.

@@ -10,12 +10,11 @@
 #include "kernel/LineTransform.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/ObjectKinds.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kTangentLineKind = 31;
 
 double Val(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 QString Num(double v) { return FloatToStr(v); }
@@ -232,7 +231,7 @@ TOLines RouteElementTangentLines(const TOLines& route, const TUserDefPoint& p, i
     if (o.size() < 2)
         return o;
     for (qsizetype i = 1; i < o.size(); ++i) {
-        o[i].LineGroupUseType = kTangentLineKind;
+        o[i].LineGroupUseType = kPolyLineKind;
         o[i].LineColor = 0xFF0000;
     }
     SetLineValue(o[1], QStringLiteral("isRoad="), 1);

@@ -59,7 +59,7 @@ TOLines FindRouteSettingsObject(const TOLinesSet& pageObjects, const TOLines& ro
     TOLines unnamed;
     for (qsizetype i = 1; i < pageObjects.size(); ++i) {
         const TOLines& o = pageObjects[i];
-        if (o.size() < 2 || o[1].LineGroupUseType != kRouteSettingsKind || !IsSamePoint(o[1].po, start))
+        if (o.size() < 2 || o[1].LineGroupUseType != kDataPackageKind || !IsSamePoint(o[1].po, start))
             continue;
         // Objects written before the route name was kept carry no name.
         const QString none = QStringLiteral("\x01");
@@ -118,7 +118,7 @@ TOLines BuildRouteSettingsObject(const TOLines& route, const TRouteSettings& s, 
     TLine l1 = CreateCircleLine(p, r);
     l1.lsDeleted = true;
     const TLine templ = l1;
-    l1.LineGroupUseType = kRouteSettingsKind;
+    l1.LineGroupUseType = kDataPackageKind;
     l1.tagD = 1;
     l1.tag1 = 1;
     l1.LineColor = 255;
@@ -182,6 +182,6 @@ TOLines BuildRouteSettingsObject(const TOLines& route, const TRouteSettings& s, 
     out.append(l9);
     append(SaveRichEditTextToOlines(l9, s.CarriedText, kCarriedTextNo));
     for (qsizetype i = 1; i < out.size(); ++i)
-        out[i].LineGroupUseType = kRouteSettingsKind;
+        out[i].LineGroupUseType = kDataPackageKind;
     return out;
 }

@@ -6,11 +6,10 @@
 // circles and keys, 3 and 4 the carried grids, 5 the point data, 8 and 9 the
 // carried cone-slope values; the carried text lines have tag1 999, tag2 3.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
 
 #include <QStringList>
-
-inline constexpr int kRouteSettingsKind = 1606;
 
 struct TRouteSettings
 {

@@ -5,14 +5,10 @@
 // placed by a chainage and a skew angle measured clockwise from the route
 // tangent.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QList>
 #include <QString>
-
-inline constexpr int kAbutmentKind = 411;
-inline constexpr int kPileObjectKind = 412;
-inline constexpr int kSkewCulvertKind = 413;
-inline constexpr int kSquareCulvertKind = 414;
 
 // Where a structure goes: the chainage as typed ("#" before the kilometres
 // marks the repeated range of a long chain), the skew angle as

@@ -4,12 +4,11 @@
 // cross-section templates, the JSON form stored with the contour object and
 // the contour object itself (kind 7688).
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QJsonArray>
 #include <QList>
 #include <QString>
-
-inline constexpr int kTunelParametricKind = 7688;
 
 // One row of a side table as typed: columns "d(m)", "h(m)", "R(m)", "a".
 struct TTunelArgumentRow

@@ -8,6 +8,7 @@
 
 #include "table/DrawGridP.h"
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QList>
 #include <QString>
@@ -20,9 +21,6 @@ class TCanvas;
 class TCenterLineCalculate;
 class TZDMCalculate;
 class IExportACAD3D;
-
-inline constexpr int kTunnelSectionKind = 7685;
-inline constexpr int kTunnelOffsetTableKind = 7686;
 
 // Message of an offset table of the old sign rule loaded for calculation.
 QString TunnelOldOffsetTableMessage();

@@ -26,8 +26,6 @@
 
 namespace {
 const QString kOneObjectOnly = QStringLiteral("只能针对一个对象!选择了多个对象，操作失败!");
-constexpr int kSectionKind = 153;
-constexpr int kBridgePlanKind = 105;
 constexpr TColor kRouteColor = 255;
 constexpr TColor kBridgePlanColor = 12639424;
 
@@ -279,7 +277,7 @@ void TConversionCommands::ConvertToBridgePlan()
     if (built.size() < 2)
         return;
     for (qsizetype i = 1; i < built.size(); ++i) {
-        built[i].LineGroupUseType = kBridgePlanKind;
+        built[i].LineGroupUseType = kGirderPlanKind;
         built[i].LineColor = kBridgePlanColor;
     }
     DeleteMylinesOlinesOfLine(selected[1][1]);

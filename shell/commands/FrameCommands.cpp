@@ -3,9 +3,9 @@
 #include "RibbonRegisterCommand.h"
 #include "mainwindow/ForceTransformFm.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/LoadCalculation.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "loads/LoadCalculation.h"
+#include "loads/LoadObjects.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "lines/OlinesIntersections.h"

@@ -13,7 +13,7 @@
 #include "bars/StreamText.h"
 #include "forms/DialogSupport.h"
 #include "forms/remain.h"
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectDispatcher.h"

@@ -313,7 +313,7 @@ void TBridgeFm::Button4Click(int tag)
         AppendOlinesToMylines(merged);
         if (tag == 200) {
             TOLines copy = merged;
-            SetOlinesUseTypeExceptTextAndArrow(kGirderSectionCalcKind, copy);
+            SetOlinesUseTypeExceptTextAndArrow(kGirderProfileKind, copy);
             SetOlinesLineColor(0xFF00FF, copy);
             AppendOlinesToMylines(MoveOlinesByOffset(copy, 0, 8));
         }

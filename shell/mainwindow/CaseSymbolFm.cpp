@@ -385,7 +385,7 @@ bool TCaseSymbolFm::Button10Click()
 {
     TBoundaryBeamInput in;
     in.maxElementLength = FieldValue(Edit1);
-    in.boundaries = GetOlinesSetOfUseTypeInFrame(Olines, kBoundaryLineKind);
+    in.boundaries = GetOlinesSetOfUseTypeInFrame(Olines, kMultiIndicatorLineKind);
     in.supports = GetOlinesSetOfUseTypeInFrame(Olines, kSupportKind);
     in.loads = GetOlinesSetOfUseTypeInFrame(Olines, kJointLoadKind);
     in.elements = GetOlinesSetOfUseTypeInFrame(Olines, kEleObjectKind);
@@ -414,7 +414,7 @@ bool TCaseSymbolFm::Button20Click()
         SplitSectionByEqualLoadOrArea(sections[1], v, RadioGroup1->checkedId() == 1, SpinEdit2->value());
     if (DirectionOlines.size() > 1)
         DeleteMylinesOlinesOfLine(DirectionOlines[1]);
-    DeleteOlinesSetFromMylines(GetOlinesSetOfUseTypeInFrame(DirectionOlines, kBoundaryLineKind));
+    DeleteOlinesSetFromMylines(GetOlinesSetOfUseTypeInFrame(DirectionOlines, kMultiIndicatorLineKind));
     for (qsizetype i = 1; i < split.parts.size(); ++i)
         AppendOlinesToMylines(split.parts[i]);
     AppendOlinesLinesAsOlinesToMylines(split.cuts);

@@ -3,8 +3,8 @@
 #include "formhost/FormEditorWiring.h"
 #include "MainUnit.h"
 
-#include "station/CheZhanZhuti.h"
-#include "station/StationModel.h"
+#include "standard/CheZhanZhuti.h"
+#include "standard/StationModel.h"
 
 #include "desktop/DefaultProgram.h"
 #include "forms/GridWidgetAdapter.h"

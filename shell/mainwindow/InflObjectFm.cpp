@@ -2,7 +2,7 @@
 
 #include "AppfForm.h"
 
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"

@@ -8,7 +8,7 @@
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"
 #include "forms/GridWidgetAdapter.h"
-#include "girderprofile/ContinuousGirderTable.h"
+#include "segments/ContinuousGirderTable.h"
 #include "kinds/ObjectDispatcher.h"
 #include "monitoring/ShiGongConverter.h"
 #include "pagestore/PageLineStore.h"

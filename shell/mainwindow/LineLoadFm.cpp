@@ -5,11 +5,11 @@
 #include "MainUnit.h"
 
 #include "forms/GridWidgetAdapter.h"
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kinds/ObjectDispatcher.h"
-#include "lineload/LineLoadObject.h"
+#include "space/LineLoadObject.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -33,8 +33,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kArrowKindOfReferences = 14; // 箭头
 
 TStringGridData HeaderGrid(int rows)
 {
@@ -153,7 +151,7 @@ void TLineLoadFm::Button6Click()
 void TLineLoadFm::Button5Click()
 {
     TOLinesSet refs{TOLines()};
-    for (int kind : {kPolyLineKind, kCompoundLineKind, kArrowKindOfReferences}) {
+    for (int kind : {kPolyLineKind, kCompoundLineKind, kArrowLineKind}) {
         const TOLinesSet s = GetOlinesSetOfUseTypeInFrame(Olines, kind);
         for (qsizetype i = 1; i < s.size(); ++i)
             refs.append(s[i]);

@@ -4,7 +4,7 @@
 // crowd load and, on a page whose name contains "组合", the load cases the
 // project has pages for. "确定(&O)" writes the object back in place.
 #include "forms/EditorDialog.h"
-#include "lineload/LoadCombination.h"
+#include "segments/LoadCombination.h"
 
 class QLineEdit;
 class QListWidget;

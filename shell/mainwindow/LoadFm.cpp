@@ -5,8 +5,8 @@
 
 #include "bars/LoadEdit.h"
 #include "forms/DialogSupport.h"
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineTransform.h"

@@ -43,10 +43,10 @@ void TLoadFm::Button3Click()
     s.P0 = olines[1].ExtractPoint(0);
     s.frames = GetOlinesSetOfUseTypeInFrame(olines, kRectangleKind);
     if (s.frames.size() < 2)
-        s.frames = GetOlinesSetOfUseTypeInFrame(olines, kSelectorKind);
+        s.frames = GetOlinesSetOfUseTypeInFrame(olines, kObjectSelectorKind);
     s.loads = GetOlinesSetOfUseTypeInFrame(olines, kJointLoadKind);
     s.elements = GetOlinesSetOfUseTypeInFrame(olines, kEleObjectKind);
-    s.markers = GetOlinesSetOfUseTypeInFrame(olines, kMarkerLineKind);
+    s.markers = GetOlinesSetOfUseTypeInFrame(olines, kMultiIndicatorLineKind);
     s.supports = GetOlinesSetOfUseTypeInFrame(olines, kSupportKind);
     s.maxElementLength = FieldValue(Edit7);
     TOLinesSet model;

@@ -7,7 +7,7 @@
 #include "excel/ExcelOutput.h"
 #include "forms/DialogSupport.h"
 #include "forms/remain.h"
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineTransform.h"
 #include "kernel/TextObjects.h"
@@ -235,7 +235,7 @@ void TpropertySelFm::Button70Click()
 
 void TpropertySelFm::Button33Click()
 {
-    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kSelectorKind);
+    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kObjectSelectorKind);
     for (qsizetype i = 1; i < selectors.size(); ++i)
         DeleteMylinesOlinesOfLine(selectors[i][1]);
     accept();

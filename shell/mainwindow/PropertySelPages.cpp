@@ -18,9 +18,9 @@
 #include "docx/WordDocument.h"
 #include "edit/OlinesEdit.h"
 #include "excel/ExcelOutput.h"
-#include "frame/ArchBuilders.h"
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "builders/ArchBuilders.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineTransform.h"
@@ -515,7 +515,7 @@ TOLines TpropertySelFm::CollectEleLines(bool allSelectors) const
     if (!allSelectors)
         return GetSelectorEleLines(Olines);
     TOLines all{TLine()};
-    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kSelectorKind);
+    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kObjectSelectorKind);
     for (qsizetype i = 1; i < selectors.size(); ++i)
         all.append(GetSelectorEleLines(selectors[i]).mid(1));
     return all;

@@ -4,7 +4,7 @@
 #include "MainUnit.h"
 
 #include "bars/BarToolCommands.h"
-#include "tendon/PsbLine.h"
+#include "segments/PsbLine.h"
 
 #include "excel/ExcelOutput.h"
 #include "forms/GridWidgetAdapter.h"

@@ -259,7 +259,7 @@ bool TSanWeiJdFm::Button7Click()
 {
     return RunSpaceModelCommand([&] {
         TOLinesSet taken;
-        const TOLinesSet changed = SimplySupportedSpanConstraints(OLines, PageObjectsOfKind(kSpanGirderSegmentKind),
+        const TOLinesSet changed = SimplySupportedSpanConstraints(OLines, PageObjectsOfKind(kGirderSegmentKind),
                                                                   PageObjectsOfKind(kSpaceNodeKind), taken);
         DeleteOlinesSetFromMylines(taken);
         AddOlinesSetToMylines(changed);

@@ -346,7 +346,7 @@ void TStrussModelFm::HideTab(const QString& sheetName)
 void TStrussModelFm::FormInitialize()
 {
     LlengthCheckBox->setChecked(true);
-    if (Olines.size() < 2 || Olines[1].LineGroupUseType != kStandardTrussKind)
+    if (Olines.size() < 2 || Olines[1].LineGroupUseType != kOrdinaryTrussKind)
         return;
     HideTab(QStringLiteral("TabSheet3"));
     const TTrussParameters p = ReadTrussParameters(Olines);

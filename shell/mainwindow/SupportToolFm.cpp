@@ -7,9 +7,9 @@
 #include "bars/EleSelector.h"
 #include "bars/SectionInput.h"
 #include "edit/OlinesEdit.h"
-#include "frame/EleNumbering.h"
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineTests.h"
 #include "kinds/ObjectDispatcher.h"
@@ -178,7 +178,7 @@ bool TsupportFm::CopySectionToSelector()
         ShowMessageBox(QStringLiteral("指引线起点没有指向截面对象，操作失败!"), MB_OKCANCEL | MB_ICONWARNING);
         return false;
     }
-    const TOLines selector = GetActivePageNearestOlinesOfUseType(EndPoint(Line), kSelectorKind);
+    const TOLines selector = GetActivePageNearestOlinesOfUseType(EndPoint(Line), kObjectSelectorKind);
     if (selector.size() < 2) {
         ShowMessageBox(QStringLiteral("引线终点没有指向对象交选器，操作失败!"), MB_OKCANCEL | MB_ICONWARNING);
         return false;

@@ -10,7 +10,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"

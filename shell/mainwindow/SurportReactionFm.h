@@ -4,7 +4,7 @@
 // length or the length of every support, turns the supports into boundary
 // markers and draws the reactions of a calculated model (bars/SupportReaction).
 #include "forms/EditorDialog.h"
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "records/PubTypes.h"
 
 class QCheckBox;

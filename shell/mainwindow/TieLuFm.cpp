@@ -15,6 +15,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 #include "roaddesign/RouteFromJDData.h"
 #include "setout/RailwayProfile.h"
 #include "tables/OlinesTables.h"
@@ -37,8 +38,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kRailwayModelKind = 1637;
 
 // The table each count field d1= .. d6= sizes.
 constexpr int kTableOfCount[7] = {0, 1, 2, 4, 5, 3, 6};

@@ -6,7 +6,7 @@
 // its deck top starting at the guide line's start). It also cuts diaphragms
 // into the object and draws element segment lines through it.
 #include "forms/EditorDialog.h"
-#include "girderprofile/VariableSectionGirder.h"
+#include "segments/VariableSectionGirder.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include "bars/MctSection.h"
 #include "bars/MidasCmdP.h"
 #include "bars/StreamText.h"
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineTransform.h"
 #include "objects/GeoEquality.h"

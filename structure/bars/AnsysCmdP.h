@@ -8,11 +8,9 @@
 // Supports follow the solver's restraint table at the solver's joint, so a
 // support keypoint always coincides with its node and NUMMRG ties it.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QStringList>
-
-// Spatial link objects of a 3D bar model (空间杆件有限元连接线).
-inline constexpr int kSpaceLinkKind = 858;
 
 struct TAnsysPlaneModel
 {

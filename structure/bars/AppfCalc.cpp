@@ -1,8 +1,8 @@
 #include "bars/AppfCalc.h"
 
-#include "frame/Appf.h"
-#include "frame/FrameAnalysis.h"
-#include "frame/FrameModel.h"
+#include "appf/Appf.h"
+#include "analysis/FrameAnalysis.h"
+#include "model/FrameModel.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"

@@ -1,6 +1,6 @@
 #include "bars/BaileyMembers.h"
 
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "kernel/LineConstruct.h"
 #include "records/PropertyText.h"
 

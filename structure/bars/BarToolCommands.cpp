@@ -1,6 +1,6 @@
 #include "bars/BarToolCommands.h"
 
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "frames/BoundFrames.h"
 #include "kernel/TextObjects.h"
 #include "objects/GeoObjects.h"

@@ -1,8 +1,8 @@
 #include "bars/ContinuousBeam.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "frames/BoundFrames.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -100,7 +100,7 @@ TOLinesSet CreateContinuousBeamModel(const TContinuousBeamSketch& s)
         for (int e = 0; e < 2; ++e) {
             const TUserDefPoint p = top.ExtractPoint(e);
             TLine l = GetLineFromTwoPoint({p.X, p.Y - 4}, {p.X, p.Y + 4});
-            l.LineGroupUseType = kMarkerLineKind;
+            l.LineGroupUseType = kMultiIndicatorLineKind;
             SetLineValue(l, kJX, 3);
             markers.append({TLine(), l});
         }

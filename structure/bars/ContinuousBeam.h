@@ -4,8 +4,7 @@
 // drawn in a frame, and node loads dropped onto the one element object of a
 // frame, its elements split where a load falls between joints.
 #include "records/PubTypes.h"
-
-inline constexpr int kMarkerLineKind = 152; // 多指示线
+#include "records/ObjectKinds.h"
 
 struct TContinuousBeamSketch
 {

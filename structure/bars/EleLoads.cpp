@@ -1,7 +1,7 @@
 #include "bars/EleLoads.h"
 
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineOffset.h"
 #include "kernel/LineTransform.h"
@@ -9,6 +9,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 
 #include <cmath>
 
@@ -16,7 +17,6 @@ using namespace FrameGeo;
 
 namespace {
 
-constexpr int kLoadKind = 62;
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kGreen = 0x008000;
 
@@ -42,7 +42,7 @@ TOLines ArrowsBetween(const TLine& loadLine, const TLine& element, int c, double
 void Finish(TOLines& o, TColor colour)
 {
     for (qsizetype k = 1; k < o.size(); ++k) {
-        o[k].LineGroupUseType = kLoadKind;
+        o[k].LineGroupUseType = kDistributedLoadKind;
         o[k].LineColor = colour;
     }
 }

@@ -1,9 +1,9 @@
 #include "bars/EleMergeSplit.h"
 
 #include "edit/OlinesEdit.h"
-#include "frame/BaileyBuilders.h"
-#include "frame/EleNumbering.h"
-#include "frame/FrameModel.h"
+#include "builders/BaileyBuilders.h"
+#include "builders/EleNumbering.h"
+#include "model/FrameModel.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

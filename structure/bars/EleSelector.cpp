@@ -1,6 +1,6 @@
 #include "bars/EleSelector.h"
 
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "frames/OlinesFrames.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"

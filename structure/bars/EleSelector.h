@@ -3,10 +3,9 @@
 // rectangle picks (each with its store index), the element tables of the
 // picked elements and the extreme axial force and vertical displacement.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QStringList>
-
-inline constexpr int kSelectorKind = 28;
 
 // The lines a selector takes: wholly inside its rectangle when its
 // "selectObjectType=" is not 0, inside or crossing when it is 0; only lines

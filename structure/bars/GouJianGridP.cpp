@@ -1,7 +1,7 @@
 #include "bars/GouJianGridP.h"
 
 #include "bars/MctBlocks.h"
-#include "frame/BeamBuilders.h"
+#include "builders/BeamBuilders.h"
 #include "frames/BoundFrames.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"

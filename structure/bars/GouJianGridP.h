@@ -13,13 +13,12 @@
 // text (110) and arrow (59) lines.
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "table/DrawGridP.h"
 
 #include <QStringList>
 
 class TMCTManger;
-
-inline constexpr int kGouJianGridKind = 7714;
 
 class TGouJianGrid
 {

@@ -1,7 +1,7 @@
 #include "InflObject.h"
 
-#include "frame/InfluenceLines.h"
-#include "frame/LoadObjects.h"
+#include "influence/InfluenceLines.h"
+#include "loads/LoadObjects.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
 #include "place/OlinesPlace.h"
@@ -162,7 +162,7 @@ TInflLiveLoad GetInfluenceLineLiveLoad(const TOLines& olines, int liveLoadType, 
         if (row[i] > kNoLightCar + 0.1)
             add(GetOlinesOfLightCar(liveLoadType, dir, {X0 + row[i], Y0}, a, b));
     SetOlinesLineColor(0xFF0000, all);
-    SetOlinesUseTypeExceptTextAndArrow(kVehicleAxleLoadKind, all);
+    SetOlinesUseTypeExceptTextAndArrow(kVehicleLiveLoadKind, all);
     for (qsizetype i = 1; i < all.size(); ++i)
         for (int k = 1; k <= 5; ++k) {
             const double w = GetLineValue(all[i], QStringLiteral("w%1=").arg(k));

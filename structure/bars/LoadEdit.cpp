@@ -1,7 +1,7 @@
 #include "bars/LoadEdit.h"
 
-#include "frame/FrameModel.h"
-#include "frame/LoadObjects.h"
+#include "model/FrameModel.h"
+#include "loads/LoadObjects.h"
 #include "kernel/CornerConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"

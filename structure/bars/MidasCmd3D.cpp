@@ -1,8 +1,8 @@
 #include "bars/MidasCmd3D.h"
 
 #include "bars/StreamText.h"
-#include "frame/EleNumbering.h"
-#include "frame/FrameModel.h"
+#include "builders/EleNumbering.h"
+#include "model/FrameModel.h"
 #include "frames/BoundFrames.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineTransform.h"

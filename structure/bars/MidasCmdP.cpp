@@ -3,7 +3,7 @@
 #include "bars/MctBlocks.h"
 #include "bars/MctSection.h"
 #include "bars/StreamText.h"
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "sections/ElementSection.h"

@@ -1,6 +1,6 @@
 #include "bars/SupportReaction.h"
 
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
 #include "objects/GeoEquality.h"

@@ -1,6 +1,6 @@
 #include "bars/UniversalMembers.h"
 
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "kernel/LineConstruct.h"
 #include "records/NumberText.h"
 #include "records/PropertyNumberScan.h"

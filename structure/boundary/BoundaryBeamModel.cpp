@@ -2,8 +2,8 @@
 
 #include "BoundaryLines.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "loads/LoadObjects.h"
 #include "edit/OlinesEdit.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineBasics.h"
@@ -82,7 +82,7 @@ TOLinesSet CreateBoundaryBeamModel(const TBoundaryBeamInput& in)
             for (int e = 0; e < 2; ++e) {
                 const TUserDefPoint p = top.ExtractPoint(e);
                 TLine l = GetLineFromTwoPoint({p.X, p.Y - 4}, {p.X, p.Y + 4});
-                l.LineGroupUseType = kBoundaryLineKind;
+                l.LineGroupUseType = kMultiIndicatorLineKind;
                 SetLineValue(l, kJX, 3);
                 bd.append({TLine(), l});
             }

@@ -82,7 +82,7 @@ void WriteBoundaryLoadValues(TLine& line, const TBoundaryLoadValues& v)
 
 TOLinesSet BoundaryLinesInFrame(const TOLines& edited)
 {
-    return GetArrangedOlinesSetFromLeft(GetOlinesSetOfUseTypeInFrame(edited, kBoundaryLineKind));
+    return GetArrangedOlinesSetFromLeft(GetOlinesSetOfUseTypeInFrame(edited, kMultiIndicatorLineKind));
 }
 
 TOLinesSet FrameOrPageObjects(const TOLines& edited, int kind)
@@ -114,7 +114,7 @@ TOLines BoundaryLineRow(const TOLinesSet& sortedBoundaries, const TOLinesSet& se
         return {};
     TUserDefPoint a = GetLineMiddlePoint(GetOlinesSetTopLine(sortedBoundaries));
     TLine t = SetLineLengthAtEnd(merged[1], length);
-    t.LineGroupUseType = kBoundaryLineKind;
+    t.LineGroupUseType = kMultiIndicatorLineKind;
     t.LineColor = kBoundaryLineColor;
     SetLineValue(t, kJX, 3);
     TOLines row{TLine(), t};

@@ -10,7 +10,6 @@
 
 #include <QStringList>
 
-inline constexpr int kBoundaryLineKind = kMultiIndicatorLineKind;
 inline constexpr int kBoundaryLineColor = 0xFF0000; // blue in BGR
 
 // The six entries of the type list, in order.

@@ -34,7 +34,7 @@ TSectionSplit SplitSectionByEqualLoadOrArea(const TOLines& section, const TBound
 
     TSectionSplit r;
     TOLines cuts = TBoxSection::GetSplitVerLineOfClosedPolyOlinesByEqualArea(equalArea ? section : loads, count);
-    SetOlinesUseTypeExceptTextAndArrow(kBoundaryLineKind, cuts);
+    SetOlinesUseTypeExceptTextAndArrow(kMultiIndicatorLineKind, cuts);
     SetOlinesLinesValue(cuts, QStringLiteral("JX="), 4);
     SetOlinesLineColor(kBoundaryLineColor, cuts);
 

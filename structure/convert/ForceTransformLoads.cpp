@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kVehicleLiveLoadKind = 64; // 汽车活载
 constexpr TColor kRed = 255;
 
 void MakeLoad(TLine& l, double p, double arrowSize, bool unknown, TColor color)

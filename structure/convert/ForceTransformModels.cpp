@@ -4,8 +4,8 @@
 #include "ConvertPage.h"
 
 #include "edit/OlinesEdit.h"
-#include "formwork/ConcreteSidePressure.h"
-#include "frame/BeamBuilders.h"
+#include "loads/ConcreteSidePressure.h"
+#include "builders/BeamBuilders.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
@@ -26,12 +26,6 @@
 
 namespace {
 
-constexpr int kSpaceConnectionLineKind = 858; // 空间杆件有限元连接线
-constexpr int kNodeConstraintKind = 97;       // 三维节点约束
-constexpr int kBoltGroupKind = 154;           // 螺栓群对象
-constexpr int kFormworkLoadKind = 7746;       // 模板水平荷载
-constexpr int kBeamSegmentKind = 95;          // 连续梁单元节段
-constexpr int kPierSegmentKind = 96;          // 桥墩单元节段
 constexpr TColor kRed = 255;
 constexpr TColor kBlue = 16711680;
 
@@ -59,7 +53,7 @@ bool ConvertToIndicatorLine(const TOLines& merged, TIndicatorLine type)
         return false;
     }
     TLine l = merged[1];
-    l.LineGroupUseType = kSpaceConnectionLineKind;
+    l.LineGroupUseType = kSpaceLinkKind;
     l.LineColor = kRed;
     switch (type) {
     case TIndicatorLine::Member:
@@ -103,7 +97,7 @@ TOLines CreateNodeConstraintSymbol(const TUserDefPoint& n)
     for (int k = 0; k < 6; ++k)
         o.append(GetLineFromTwoPoint(v[k], n));
     for (qsizetype i = 1; i < o.size(); ++i) {
-        o[i].LineGroupUseType = kNodeConstraintKind;
+        o[i].LineGroupUseType = kSpaceNodeKind;
         o[i].LineColor = kRed;
     }
     return o;
@@ -115,7 +109,7 @@ bool ConvertToNodeConstraint(const TOLines& merged)
         return false;
     const TUserDefPoint p = merged[1].ExtractPoint(0);
     TOLinesSet segments, piers;
-    ExtractOlinesSetByUseTypeFromActivePage(kBeamSegmentKind, QString(), segments);
+    ExtractOlinesSetByUseTypeFromActivePage(kGirderSegmentKind, QString(), segments);
     ExtractOlinesSetByUseTypeFromActivePage(kPierSegmentKind, QString(), piers);
     AppendOlinesSetToSet(piers, segments);
     TUserDefPoint n = p;
@@ -142,7 +136,7 @@ bool ConvertToNodeLoad(const TOLinesSet& selected, const TOLines& merged)
     Set(o[1], "TYP=", 1);
     Set(o[1], "p3=", 100);
     for (qsizetype i = 1; i < o.size(); ++i) {
-        o[i].LineGroupUseType = kNodeConstraintKind;
+        o[i].LineGroupUseType = kSpaceNodeKind;
         o[i].LineColor = kRed;
     }
     // Every selected line is in the new object: none of them stays behind.

@@ -3,7 +3,7 @@
 #include "ConvertMessages.h"
 #include "ConvertPage.h"
 
-#include "frame/PrestressTendon.h"
+#include "prestress/PrestressTendon.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "lines/OlinesChains.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTendonCrossSectionKind = 1902; // 预应力钢束横断面对象
 constexpr TColor kRed = 255;
 constexpr TColor kBlue = 16711680;
 constexpr double kTangentTolerance = 0.001;

@@ -138,7 +138,7 @@ TOLinesSet CreatePierElementOlinesSet(const TOLines& olines)
                   plain(GetLineEndPoint(right), GetLineEndPoint(left))};
         for (qsizetype k = 1; k < o.size(); ++k) {
             ResetLineProperty(o[k]);
-            o[k].LineGroupUseType = kPierElementKind;
+            o[k].LineGroupUseType = kPierSegmentKind;
             o[k].LineColor = kGreen;
         }
         TLine& h = o[1];

@@ -3,12 +3,7 @@
 // object of a main girder, the construction-monitoring object, pier elements
 // and the poles of a bowl-buckle scaffold.
 #include "records/PubTypes.h"
-
-inline constexpr int kGirderPlanKind = 105;           // 箱型梁的腹板对象
-inline constexpr int kPierElementKind = 96;           // 桥墩单元节段
-inline constexpr int kConstructionMonitorKind = 1216; // 施工监测对象
-inline constexpr int kTransversePoleKind = 7723;      // 横向立杆
-inline constexpr int kLongitudinalPoleKind = 7724;    // 纵向立杆
+#include "records/ObjectKinds.h"
 
 // The girder plan object of a sketch of girder edges and vertical joint
 // lines: in every bay between two joints the edges from joint to joint and

@@ -6,8 +6,7 @@
 // "SegL=", "LeftH=", "LeftTopH=", "LeftBtmH=", "RightH=", "RightTopH=",
 // "RightBtmH=" on its first line; "SegCount=" on the object's first line).
 #include "records/PubTypes.h"
-
-inline constexpr int kGirderProfileKind = 156;
+#include "records/ObjectKinds.h"
 
 // Raises "不符合主梁纵断面对象规则，转换操作失败" when a joint of a segment is
 // crossed by fewer than two or more than four profile lines, or when there

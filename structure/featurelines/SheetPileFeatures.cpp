@@ -1,7 +1,7 @@
 #include "featurelines/SheetPileFeatures.h"
 
-#include "frame/FeatureObjects.h"
-#include "frame/LoadRegions.h"
+#include "drawings/FeatureObjects.h"
+#include "loads/LoadRegions.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineOffset.h"

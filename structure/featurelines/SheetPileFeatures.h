@@ -4,10 +4,10 @@
 // bottom, water level, waling level and surcharge load diagrams; the waling
 // centre outline and the standard sheet-pile object.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QString>
 
-inline constexpr int kSheetPileFeatureKind = 159; // 钢板桩特征线
 inline constexpr int kSheetPileFeatureItems = 10;
 // Height of the arrows of a pit's first surcharge diagram.
 inline constexpr double kSurchargeArrowHeight = 1.4;

@@ -3,9 +3,8 @@
 // with "TZX=") and rolled-steel section objects (kind 158) placed on drawn
 // members.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
-inline constexpr int kTempStructureFeatureKind = 157; // 桥梁临时结构计算边界线
-inline constexpr int kSteelSectionKind = 158;         // 型钢截面
 inline constexpr int kTempStructureFeatureItems = 9;
 
 // Items 0 and 1 take the single horizontal lines of the selection (left to

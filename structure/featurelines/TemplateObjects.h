@@ -9,11 +9,7 @@
 // selection order. It reads and checks everything first and raises a
 // TarvolaError (page unchanged) before it changes the page.
 #include "records/PubTypes.h"
-
-inline constexpr int kSheetPileCalcKind = 1953; // 钢板桩计算模式
-inline constexpr int kBasketCalcKind = 1954;    // 挂篮计算模式
-inline constexpr int kTrestleCalcKind = 1955;   // 钢便桥计算模式
-inline constexpr int kBasketObjectKind = 1214;  // 挂蓝对象
+#include "records/ObjectKinds.h"
 
 // Reference-project pages of the calculation templates ("GOUJIAN=" 1).
 inline constexpr int kSheetPileTemplatePage = 24;

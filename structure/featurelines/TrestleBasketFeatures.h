@@ -9,9 +9,7 @@
 // the page unchanged, then replace the selected objects by the converted ones.
 #include "featurelines/TrestleLoadDiagrams.h"
 #include "records/PubTypes.h"
-
-inline constexpr int kBasketFeatureKind = 160;  // 挂篮特征线
-inline constexpr int kTrestleFeatureKind = 161; // 钢便桥特征线
+#include "records/ObjectKinds.h"
 
 // Trestle feature items 0..13 (feature number = item + 21) and basket items
 // 0..14 (feature number = item + 1).

@@ -1,6 +1,6 @@
 #include "featurelines/TrestleLoadDiagrams.h"
 
-#include "frame/LoadRegions.h"
+#include "loads/LoadRegions.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"

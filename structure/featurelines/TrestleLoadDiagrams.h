@@ -4,9 +4,7 @@
 // transverse one ("TYP=" 2) drawn 4 to the right of it. The trestle
 // calculation reads both by their "TYP=".
 #include "records/PubTypes.h"
-
-inline constexpr int kCrawlerLoadKind = 7751; // 挂车荷载对象
-inline constexpr int kVehicleLoadKind = 7752; // 汽车荷载对象
+#include "records/ObjectKinds.h"
 
 // Crawler of total weight p over length len from the start of the line, its
 // two tracks dl wide and width apart (axle centres).

@@ -3,7 +3,7 @@
 #include "regions/RegionCuts.h"
 
 #include "boundary/BoundaryLines.h"
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "sections/SectionRegions.h"
 
 #include "frames/BoundFrames.h"

@@ -1,7 +1,7 @@
 #include "regions/ElementStress.h"
 
-#include "frame/FrameResults.h"
-#include "frame/ModelMarks.h"
+#include "analysis/FrameResults.h"
+#include "drawings/ModelMarks.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

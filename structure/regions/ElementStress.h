@@ -4,8 +4,7 @@
 // of one element (kind 2001) and the superposition or envelope of several
 // solved copies of one model.
 #include "records/PubTypes.h"
-
-inline constexpr int kStressDiagramKind = 2001;
+#include "records/ObjectKinds.h"
 
 // Drawn sizes of the diagram: the largest stress, the section depth and the
 // element length, in drawing units.

@@ -2,8 +2,8 @@
 
 #include "regions/RegionCuts.h"
 
-#include "frame/LoadObjects.h"
-#include "frame/LoadRegions.h"
+#include "loads/LoadObjects.h"
+#include "loads/LoadRegions.h"
 #include "sections/SectionRegions.h"
 
 #include "frames/BoundFrames.h"

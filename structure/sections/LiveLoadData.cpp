@@ -1,6 +1,6 @@
 #include "sections/LiveLoadData.h"
 
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "records/PropertyText.h"
 

@@ -5,8 +5,7 @@
 // forced-displacement and external-load effect. Its values are the numeric
 // keys of line 1.
 #include "records/PubTypes.h"
-
-inline constexpr int kLoadCombinationKind = 502;
+#include "records/ObjectKinds.h"
 
 struct TLiveLoadData
 {

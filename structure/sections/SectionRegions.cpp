@@ -16,6 +16,7 @@
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/ObjectKinds.h"
 #include "sections/ClosedOutlines.h"
 #include "sections/SectionData.h"
 #include "select/OlinesSelect.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kBoundMarkKind = 152;
 constexpr TColor kBoundMarkColor = 0xFF0000;
 constexpr int kValueSectionCode = 88;
 
@@ -110,7 +110,7 @@ TOLines CreateSecRegionBoundLines(const TOLines& section)
         const double x = positions[i].X;
         TLine m = GetLineFromTwoPoint({x, yStart - d}, {x, yStart - d - ViewerLengthToUser(50)});
         SetLineValue(m, QStringLiteral("JX="), 4);
-        m.LineGroupUseType = kBoundMarkKind;
+        m.LineGroupUseType = kMultiIndicatorLineKind;
         m.LineColor = kBoundMarkColor;
         marks.append(m);
     }

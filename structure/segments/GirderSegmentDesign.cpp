@@ -1,6 +1,6 @@
 #include "segments/GirderSegmentDesign.h"
 
-#include "girder/GirderSegments.h"
+#include "builders/GirderSegments.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"

@@ -11,13 +11,10 @@
 //  2 basic parameters d1..d10; 3 0# block mode I d1..d11, w1..w3;
 //  4 0# block mode II d1..d8, w1..w3; 5 side straight segments d1..d6, w1, w2.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
 
 #include <QList>
-
-inline constexpr int kGirderSegmentModelKind = 99;
-inline constexpr int kGirderSegmentKind = 95;
-inline constexpr int kGirderSectionCalcKind = 156;
 
 struct TGirderSegmentTables
 {

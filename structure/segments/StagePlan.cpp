@@ -1,8 +1,8 @@
 #include "segments/StagePlan.h"
 
-#include "frame/FrameResults.h"
+#include "analysis/FrameResults.h"
 #include "frames/OlinesFrames.h"
-#include "girder/GirderSegments.h"
+#include "builders/GirderSegments.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "lines/OlinesSorting.h"

@@ -8,9 +8,9 @@
 // tendons (1901) of the page. Stage s of a plan whose stages run from s0
 // stands in row s - s0 + 1 of every table.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
 
-inline constexpr int kStagePlanKind = 98;
 inline constexpr int kFreshStagePlanTag = 1000; // tag1 of line 1 until first stored
 inline constexpr int kMaxStageCount = 10000;
 

@@ -1,6 +1,6 @@
 #include "space/SpaceLinks.h"
 
-#include "frame/FrameModel.h"
+#include "model/FrameModel.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"

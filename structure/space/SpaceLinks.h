@@ -7,17 +7,11 @@
 // spacing table or general-element list is table 1 of hidden cell lines;
 // the restraint and load records are note lines of note 1, one record each,
 // which the 3D command streams (bars/AnsysCmd3D) read back.
-#include "bars/AnsysCmdP.h" // kSpaceLinkKind
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
 
 #include <QStringList>
-
-// The kinds of the 3D node objects and element space loads and of the
-// girder segments they stand on.
-inline constexpr int kEleSpaceLoadKind = 63;      // 单元空间荷载
-inline constexpr int kSpanGirderSegmentKind = 95; // 连续梁单元节段
-inline constexpr int kSpaceNodeKind = 97;         // 三维节点约束
 
 // Line 1 keeps its end point and gets the length and direction angle
 // (degrees, counter-clockwise from +X): its start moves to

@@ -1,8 +1,8 @@
 #include "standard/BaileyModel.h"
 
 #include "bars/BaileyMembers.h"
-#include "frame/BaileyBuilders.h"
-#include "frame/BeamBuilders.h"
+#include "builders/BaileyBuilders.h"
+#include "builders/BeamBuilders.h"
 #include "canvas/Canvas.h"
 #include "kernel/TextObjects.h"
 #include "tables/TableProcess.h"

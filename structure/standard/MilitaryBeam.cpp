@@ -2,9 +2,9 @@
 
 #include "bars/EleMergeSplit.h"
 #include "edit/OlinesEdit.h"
-#include "frame/BaileyBuilders.h"
+#include "builders/BaileyBuilders.h"
 #include "objects/GeoPoints.h"
-#include "frame/EleNumbering.h"
+#include "builders/EleNumbering.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

@@ -157,7 +157,7 @@ TOLines BuildStandardTruss(int type, const TTrussParameters& p)
     if (type != 9)
         Rotate(o, p.basePt, p.angle);
     for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kStandardTrussKind;
+        o[i].LineGroupUseType = kOrdinaryTrussKind;
     o[1].lineStr = TrussParameterText(p);
     return o;
 }

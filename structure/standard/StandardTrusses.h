@@ -3,12 +3,10 @@
 // grids (kind 67, "平面刚架网格对象") of the standard-structure dialog, with
 // the parameter text their first line carries so that they can be re-opened.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 
 #include <QList>
 #include <QString>
-
-inline constexpr int kStandardTrussKind = 66;
-inline constexpr int kFrameGridKind = 67;
 
 struct TTrussParameters
 {

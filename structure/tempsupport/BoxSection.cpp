@@ -1,6 +1,6 @@
 #include "BoxSection.h"
 
-#include "frame/LoadObjects.h"
+#include "loads/LoadObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"

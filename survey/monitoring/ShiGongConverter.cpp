@@ -72,7 +72,7 @@ TOLines CreateZhuLiangJieDuanZdm(TStringGridData& design)
     for (qsizetype i = 1; i < cells.size(); ++i)
         o.append(cells[i]);
     for (qsizetype i = 1; i < o.size(); ++i) {
-        o[i].LineGroupUseType = kMonitoringObjectKind;
+        o[i].LineGroupUseType = kConstructionMonitorKind;
         o[i].LineColor = 255;
     }
     return o;

@@ -5,9 +5,8 @@
 // drawn in stake order and the table is kept inside the object. Throws
 // EConvertError for a cell that is not a number.
 #include "records/PubTypes.h"
+#include "records/ObjectKinds.h"
 #include "tables/StringGridData.h"
-
-inline constexpr int kMonitoringObjectKind = 1216;
 
 // The design table's columns: 序号, 桩号, 顶标高, 梁高, 底标高, 设计预拱度(mm),
 // 施工预拱度(mm), 挂篮变形(mm), 节段重(kN), 最后顶标高.

@@ -37,7 +37,7 @@ void Warn(const QString& text, const QString& caption = kAppCaption)
     ShowMessageBox(text, MB_OK | MB_ICONWARNING, caption);
 }
 
-TOLines NearestObject(const TUserDefPoint& p) { return GetMylinesNearestOlinesExceptUseType(p, kIndicatorLineKind); }
+TOLines NearestObject(const TUserDefPoint& p) { return GetMylinesNearestOlinesExceptUseType(p, kPointAnnotationKind); }
 } // namespace
 
 TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
@@ -268,7 +268,7 @@ void TMeasuePtFm::Button18Click()
     if (High(OLines) < 1)
         return;
     TOLinesSet others;
-    ExtractOlinesSetExceptUseTypeFromActivePage(kIndicatorLineKind, others);
+    ExtractOlinesSetExceptUseTypeFromActivePage(kPointAnnotationKind, others);
     const TOLines a = GetOlinesOfSetAtPoint(OLines[1].ExtractPoint(0), others, true);
     if (High(a) < 1) {
         Warn(QStringLiteral("指示点没有捕捉到对象 "), QStringLiteral(" "));

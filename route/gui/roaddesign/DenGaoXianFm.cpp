@@ -11,6 +11,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,10 +23,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kContourKind = 31;
-}
-
 TOLines BuildContourOlines(const QList<QStringList>& rows, const TLine& line0)
 {
     TOLines o{line0};
@@ -36,7 +33,7 @@ TOLines BuildContourOlines(const QList<QStringList>& rows, const TLine& line0)
         TLine seg = GetLineFromTwoPoint(a, b);
         if (GetLineLength(seg) <= 1e-4)
             continue;
-        seg.LineGroupUseType = kContourKind;
+        seg.LineGroupUseType = kPolyLineKind;
         SetLineValue(seg, QStringLiteral("Z1="), z1);
         SetLineValue(seg, QStringLiteral("Z2="), z2);
         o.append(seg);
@@ -45,7 +42,7 @@ TOLines BuildContourOlines(const QList<QStringList>& rows, const TLine& line0)
         return {};
     SetLineValue(o[1], QStringLiteral("LineCount="), double(o.size() - 1));
     SetLineValue(o[1], QStringLiteral("DengGaoXian="), 1);
-    SetOlinesUseTypeExceptTextAndArrow(kContourKind, o);
+    SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, o);
     return o;
 }
 

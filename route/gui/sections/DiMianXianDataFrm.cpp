@@ -27,6 +27,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 #include "services/JwExportFuncP.h"
 
 #include <QCheckBox>
@@ -47,7 +48,6 @@
 namespace {
 
 const QDate kDayZero(1899, 12, 30);
-constexpr int kControlPointKind = 55;
 
 QLineEdit* NewEdit(const QString& name, const QString& text)
 {
@@ -349,7 +349,7 @@ bool TDiMianXianData_Frm::PlotClick()
                 SetLineValue(c, QStringLiteral("ShowName="), 1);
                 SetLineValue(c, QStringLiteral("H="), GetDouble(p.lineStr, QStringLiteral("H="), 0));
                 SetLineValue(c, QStringLiteral("PointType="), 0);
-                c.LineGroupUseType = kControlPointKind;
+                c.LineGroupUseType = kControlStakeKind;
                 page.append(TOLines{TLine(), c});
             }
             AppendOlinesSetAsNewPage(page);

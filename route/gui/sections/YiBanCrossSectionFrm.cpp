@@ -34,6 +34,7 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
 #include "services/HostPaths.h"
 
 #include <QAction>
@@ -71,7 +72,6 @@
 
 namespace {
 
-constexpr int kPolylineKind = 31;
 const QString kGroundDefault = QStringLiteral("地面线");
 
 QString Fixed(double v) { return FormatFixed(v, 15); }
@@ -1142,9 +1142,9 @@ void TYiBanCrossSection_Frm::Button4Click()
                 out.append(s[k]);
         return out;
     };
-    TOLinesSet found = untaken(UsableObjectsInRange(kPolylineKind, cs.FDesignOLines));
+    TOLinesSet found = untaken(UsableObjectsInRange(kPolyLineKind, cs.FDesignOLines));
     if (found.size() < 2)
-        found = untaken(GetOlinesSetOfUseTypeInFrame(cs.FDesignOLines, kPolylineKind));
+        found = untaken(GetOlinesSetOfUseTypeInFrame(cs.FDesignOLines, kPolyLineKind));
     if (found.size() < 2) {
         ShowMessageBox(QStringLiteral("没有发现与该对象相交或框选的折线，定义失败！"));
         return;
@@ -1176,7 +1176,7 @@ void TYiBanCrossSection_Frm::N12Click()
         TOLines plain = set[index];
         InitializeOlinesProperty(plain);
         for (qsizetype i = 1; i < plain.size(); ++i) {
-            plain[i].LineGroupUseType = kPolylineKind;
+            plain[i].LineGroupUseType = kPolyLineKind;
             plain[i].LineColor = 0;
         }
         FPendingAppend.append(plain);

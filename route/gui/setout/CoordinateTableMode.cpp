@@ -87,7 +87,7 @@ void CoordinateTableMouseDown(TDrawingModes& modes, const TUserDefPoint& u)
         bool any = false;
         for (qsizetype i = 1; i < selected.size() && !any; ++i) {
             const int kind = selected[i].size() > 1 ? selected[i][1].LineGroupUseType : 0;
-            any = kind == kStakeLineKind || kind == kPointCoordinateMarkKind || kind == kControlStakeKind;
+            any = kind == kStakeLineKind || kind == kPointAnnotationKind || kind == kControlStakeKind;
         }
         if (!any) {
             ShowMessageBox(kMsgNoPointObjects, MB_OK | MB_ICONWARNING);

@@ -239,7 +239,7 @@ void TControlStakeFm::FormInitialize()
     Memo->Clear();
     if (hdm == 0) {
         TOLinesSet points;
-        ExtractOlinesSetByUseTypeFromActivePage(kControlPointKind, QString(), points);
+        ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
         Memo->SetLines(ControlPointListLines(points));
     }
 }
@@ -285,7 +285,7 @@ bool TControlStakeFm::PolarClick()
     return RunAndFinish(
         [&] {
             TOLinesSet points;
-            ExtractOlinesSetByUseTypeFromActivePage(kControlPointKind, QString(), points);
+            ExtractOlinesSetByUseTypeFromActivePage(kControlStakeKind, QString(), points);
             TTextRows rows;
             AppendOlinesToMylines(CreateStationTableOfControlPoints(points, StationEdit->text(), BackSightEdit->text(),
                                                                     ProjectEdit->text(), rows));

@@ -68,7 +68,7 @@ bool IsConeSlope(const TOLines& route)
 TOLinesSet ActivePageSettingsObjects()
 {
     TOLinesSet s;
-    ExtractOlinesSetByUseTypeFromActivePage(kRouteSettingsKind, QString(), s);
+    ExtractOlinesSetByUseTypeFromActivePage(kDataPackageKind, QString(), s);
     return s;
 }
 
@@ -429,7 +429,7 @@ void TtcParameterFm::Button10Click(int tag)
         if (CreateStakes->isChecked()) {
             TOLines stakes = list.Lines;
             for (qsizetype i = 1; i < stakes.size(); ++i)
-                stakes[i].LineGroupUseType = kRouteStakeKind;
+                stakes[i].LineGroupUseType = kStakeLineKind;
             AppendOlinesLinesAsOlinesToMylines(stakes);
             RedrawMainWindow();
         }

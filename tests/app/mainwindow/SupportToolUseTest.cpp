@@ -175,7 +175,7 @@ TEST_F(SupportToolUse, SectionPropertiesGoToTheElementsOfTheSelector)
             TLine l;
             l.SetPoint(0, p[i]);
             l.SetPoint(1, p[(i + 1) % 4]);
-            l.LineGroupUseType = kSelectorKind;
+            l.LineGroupUseType = kObjectSelectorKind;
             o.append(l);
         }
         SetLineValue(o[1], QStringLiteral("selectObjectType="), 1);

@@ -54,7 +54,7 @@ protected:
         TOLines o{TLine()};
         for (const auto& [a, b] : {std::pair{p, knee}, std::pair{knee, end}}) {
             TLine l = TLineHelper::GetLineFromTwoPoint(a, b);
-            l.LineGroupUseType = kIndicatorLineKind;
+            l.LineGroupUseType = kPointAnnotationKind;
             l.LineColor = 0xFF0000;
             o.append(l);
         }
@@ -79,7 +79,7 @@ protected:
     void Open(std::function<void(TMeasuePtFm&)> f)
     {
         onShow = std::move(f);
-        TOLines o = FirstOfKind(kIndicatorLineKind);
+        TOLines o = FirstOfKind(kPointAnnotationKind);
         ASSERT_GT(o.size(), 1);
         ActiveOlinesForm(o);
     }
@@ -98,7 +98,7 @@ TEST_F(Indicator, WritesPointNameAndLabelOptions)
         fm.CheckBox3->setChecked(true);
         fm.Button1Click();
     });
-    TOLines o = FirstOfKind(kIndicatorLineKind);
+    TOLines o = FirstOfKind(kPointAnnotationKind);
     EXPECT_EQ(GetLineAngleBracketText(o[1]), QStringLiteral("BM1"));
     EXPECT_EQ(GetLineValue(o[1], QStringLiteral("Height=")), 12.5);
     EXPECT_EQ(GetLineValue(o[1], QStringLiteral("is4=")), 1);
@@ -113,7 +113,7 @@ TEST_F(Indicator, WritesPointNameAndLabelOptions)
         fm.CheckBox3->setChecked(false);
         fm.Button1Click();
     });
-    o = FirstOfKind(kIndicatorLineKind);
+    o = FirstOfKind(kPointAnnotationKind);
     EXPECT_EQ(GetLineAngleBracketText(o[1]), QStringLiteral("BM2"));
     EXPECT_EQ(QString(o[1].lineStr + o[1].pageName).count(QLatin1Char('<')), 1);
     EXPECT_EQ(GetLineValue(project.Page().measureLine, QStringLiteral("is4=")), 0);
@@ -122,7 +122,7 @@ TEST_F(Indicator, WritesPointNameAndLabelOptions)
         fm.Edit2->setText(QStringLiteral("东"));
         fm.Button1->click();
     });
-    EXPECT_EQ(FirstOfKind(kIndicatorLineKind).size(), 3);
+    EXPECT_EQ(FirstOfKind(kPointAnnotationKind).size(), 3);
 }
 
 TEST_F(Indicator, AreaLevelAndMovingThePage)
@@ -144,7 +144,7 @@ TEST_F(Indicator, AreaLevelAndMovingThePage)
     });
     EXPECT_DOUBLE_EQ(FirstOfKind(0)[1].Points[0].X, 200);
     EXPECT_DOUBLE_EQ(FirstOfKind(0)[1].Points[0].Y, 100);
-    EXPECT_DOUBLE_EQ(FirstOfKind(kIndicatorLineKind)[1].Points[0].Y, 105);
+    EXPECT_DOUBLE_EQ(FirstOfKind(kPointAnnotationKind)[1].Points[0].Y, 105);
 
     // Both ends nearest to the same object: centring does nothing.
     Open([](TMeasuePtFm& fm) { fm.Button22Click(); });
@@ -182,7 +182,7 @@ TEST_F(Indicator, RouteStretchThroughTheRouteModel)
     });
     EXPECT_EQ(seenS, 1020);
     EXPECT_EQ(seenE, 1120);
-    EXPECT_EQ(FirstOfKind(kIndicatorLineKind).size(), 0);
+    EXPECT_EQ(FirstOfKind(kPointAnnotationKind).size(), 0);
     EXPECT_EQ(FirstOfKind(1605).size(), 2);
 
     AppendOlinesToMylines(Indicator1919({5, 7}, {10, 12}, {20, 12}));
@@ -191,6 +191,6 @@ TEST_F(Indicator, RouteStretchThroughTheRouteModel)
     };
     Open([](TMeasuePtFm& fm) { fm.Button31Click(); });
     EXPECT_EQ(messages.lastText(), QStringLiteral("截取路段起点不在路线中线上，操作失败!"));
-    EXPECT_EQ(FirstOfKind(kIndicatorLineKind).size(), 3);
+    EXPECT_EQ(FirstOfKind(kPointAnnotationKind).size(), 3);
     IndicatorRouteHooks() = {};
 }

@@ -47,7 +47,7 @@ TEST(OlinesChains, ArrangingIntoOneChain)
     ExpectSeg(chain[2], 5, 0, 10, 0);
     ExpectSeg(chain[3], 10, 0, 10, 5);
     for (int i = 1; i < chain.size(); ++i)
-        EXPECT_EQ(chain[i].LineGroupUseType, kChainLineKind);
+        EXPECT_EQ(chain[i].LineGroupUseType, kPolyLineKind);
 
     chain = Obj({Seg(0, 0, 1, 1)});
     GetArrangedConnectedOlines(Obj({Seg(0, 0, 1, 0), Seg(1, 0, 2, 0), Seg(1, 0, 1, 1)}), chain);
@@ -57,7 +57,7 @@ TEST(OlinesChains, ArrangingIntoOneChain)
 
     GetArrangedRouteOlines(Obj({Seg(0, 0, 1, 0), Seg(1, 0, 2, 1)}), chain);
     ASSERT_EQ(chain.size(), 3);
-    EXPECT_EQ(chain[2].LineGroupUseType, kRouteLineKind);
+    EXPECT_EQ(chain[2].LineGroupUseType, kRouteCentreLineKind);
 
     TOLines straight = Obj({Seg(1, 0, 3, 0), Seg(1, 0, 0, 0)});
     EXPECT_TRUE(IsOlinesStraightChain(straight));
@@ -220,7 +220,7 @@ TEST(OlinesChains, FilletsWithCircularCurves)
     EXPECT_NEAR(std::fabs(route[4].r), 3, 1e-9);
     ExpectSeg(route[5], 13, 10, 20, 10);
     for (int i = 1; i < route.size(); ++i) {
-        EXPECT_EQ(route[i].LineGroupUseType, kRouteLineKind);
+        EXPECT_EQ(route[i].LineGroupUseType, kRouteCentreLineKind);
         if (i > 1) {
             EXPECT_TRUE(IsSamePoint(GetLineEndPoint(route[i - 1]), GetLineStartPoint(route[i])));
         }

@@ -75,7 +75,7 @@ TEST(CadImport, EachEntityBecomesAnObjectOfItsKind)
     // half circle as well (whose length equals that of the other half).
     const TOLines ccw = CadEntityToOlines(ArcEntity({5, 0}, {0, 5}, {0, 0}, 5, 2.5 * pi, false));
     ASSERT_EQ(ccw.size(), 2);
-    EXPECT_EQ(Kind(ccw), kImportedArcKind);
+    EXPECT_EQ(Kind(ccw), kArcKind);
     EXPECT_DOUBLE_EQ(ccw[1].r, 5);
     const TOLines cw = CadEntityToOlines(ArcEntity({-5, 0}, {0, 5}, {0, 0}, 5, 2.5 * pi, true));
     EXPECT_DOUBLE_EQ(cw[1].r, -5);

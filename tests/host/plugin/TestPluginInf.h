@@ -1,5 +1,7 @@
 #pragma once
 // Interfaces between the test modules and the tests.
+#include "records/ObjectKinds.h" // kTestPluginKind
+
 #include <QString>
 #include <QUuid>
 
@@ -23,6 +25,3 @@ public:
     // How often this copy of the module has registered its services.
     virtual int RegisterCount() = 0;
 };
-
-// Kind registered by the lazy module, with a drawer and an editor form.
-inline constexpr int kTestPluginKind = 9901;

@@ -59,7 +59,7 @@ TEST(DuanLianTable, EquationsAreStoredForTheChainageConverter)
     EXPECT_EQ(GetString(o[1].lineStr, QStringLiteral("ID=")), QStringLiteral("1"));
     for (qsizetype i = 1; i < o.size(); ++i) {
         if (o[i].LineGroupUseType != kTextKind && o[i].LineGroupUseType != kArrowKind) {
-            EXPECT_EQ(o[i].LineGroupUseType, kDuanLianKind);
+            EXPECT_EQ(o[i].LineGroupUseType, kChainBreakKind);
         }
     }
 

@@ -49,7 +49,7 @@ TOLines SaveAndReload(const TOLines& o)
 TLine StraightElement(const TUserDefPoint& a, const TUserDefPoint& b)
 {
     TLine l = Segment(a.X, a.Y, b.X, b.Y);
-    l.LineGroupUseType = kRouteKind;
+    l.LineGroupUseType = kRouteCentreLineKind;
     SetKeys(l, {{"tcType=", 49}, {"segCount=", 1}});
     return l;
 }
@@ -201,7 +201,7 @@ TEST(PlaneCurve, CircularCurves)
     EXPECT_NEAR(V(t, "W="), 41.421356, 1e-6);
     EXPECT_NEAR(V(t, "ALFA="), M_PI / 2, 1e-8);
     EXPECT_EQ(V(t, "tcType="), 50);
-    EXPECT_EQ(t.LineGroupUseType, kRouteKind);
+    EXPECT_EQ(t.LineGroupUseType, kRouteCentreLineKind);
     EXPECT_NEAR(t.po.X, -100, 1e-6);
     EXPECT_NEAR(t.po.Y, -100, 1e-6);
 

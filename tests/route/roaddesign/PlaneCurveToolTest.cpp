@@ -284,7 +284,7 @@ TEST(PlaneCurveTool, PlacedAtTheTypedPointAndAzimuthAndReadBack)
         for (const TOLines& st : p.stakes)
             EXPECT_EQ(V(st[1], "LinkedTag="), 4321);
         for (qsizetype i = 1; i < p.curve.size(); ++i)
-            ASSERT_EQ(p.curve[i].LineGroupUseType, kRouteKind);
+            ASSERT_EQ(p.curve[i].LineGroupUseType, kRouteCentreLineKind);
         EXPECT_TRUE(IsSamePoint(GetLineStartPoint(p.leader[1]), GetOlinesStartPoint(p.curve)));
         EXPECT_TRUE(IsSamePoint(GetLineEndPoint(p.leader.last()), GetOlinesEndPoint(p.curve)));
 

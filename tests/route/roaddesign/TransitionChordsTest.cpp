@@ -50,7 +50,7 @@ TEST(TransitionChords, CompleteTransitionLiesOnTheClothoid)
     EXPECT_NEAR(V(o.last(), "Mr2="), 400, 1e-6);
     EXPECT_NEAR(GetOlinesLength(o), 100, 2e-4);
     for (qsizetype i = 1; i < o.size(); ++i) {
-        ASSERT_EQ(o[i].LineGroupUseType, kRouteKind);
+        ASSERT_EQ(o[i].LineGroupUseType, kRouteCentreLineKind);
         ASSERT_EQ(V(o[i], "ROT="), -1);
         ASSERT_EQ(V(o[i], "HHQX="), 1);
         double x, y;

@@ -189,7 +189,7 @@ TEST(SettingOutTables, PointTablesAndTitleBlock)
     const TLine stake = StakeAt(north, {0, 20}, 3.25, false);
     TOLines control = CreateControlStakeSymbol({5, 6}, 1);
     control[1].lineStr += QStringLiteral("<A1>");
-    TOLines mark = Object({Segment(7, 8, 9, 9)}, kPointCoordinateMarkKind);
+    TOLines mark = Object({Segment(7, 8, 9, 9)}, kPointAnnotationKind);
     TOLines text = Object({Segment(0, 0, 1, 1)}, kTextKind);
     const TOLines s = CreateSelectedPointTableOlines({0, 0}, {TOLines(), {TLine(), stake}, control, mark, text});
     const TTableObjectCells sc = Cells(s);

@@ -198,11 +198,11 @@ TEST_F(ControlPoints, ListParsedBeforeThePageChanges)
 {
     AppendOlinesToMylines(CreateControlPointOlines({10, 20}, QStringLiteral("A"), 5, 0, false));
     AppendOlinesToMylines(CreateControlPointOlines({30, 40}, QString(), 6, 0, false));
-    EXPECT_EQ(ControlPointListLines(OfKind(kControlPointKind)), (QStringList{"A,20,10,5", "P2,40,30,6"}));
+    EXPECT_EQ(ControlPointListLines(OfKind(kControlStakeKind)), (QStringList{"A,20,10,5", "P2,40,30,6"}));
 
     // A bad second line: nothing changes on the page.
     EXPECT_THROW(ParseControlPointList({"B,1,2,3", "C,x,2"}, 0, true), EConvertError);
-    EXPECT_EQ(OfKind(kControlPointKind).size(), 3);
+    EXPECT_EQ(OfKind(kControlStakeKind).size(), 3);
 
     const TOLinesSet pts = ParseControlPointList({" B, 100, 200 ", "", "C,1,2,3"}, 1, true);
     ASSERT_EQ(pts.size(), 3);
@@ -212,7 +212,7 @@ TEST_F(ControlPoints, ListParsedBeforeThePageChanges)
     int asked = 0;
     EXPECT_TRUE(ReplaceControlPointsOnPage(pts, [&](const QString&) { return ++asked, true; }));
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(ControlPointListLines(OfKind(kControlPointKind)), (QStringList{"B,100,200,0", "C,1,2,3"}));
+    EXPECT_EQ(ControlPointListLines(OfKind(kControlStakeKind)), (QStringList{"B,100,200,0", "C,1,2,3"}));
 }
 
 TEST_F(ControlPoints, FewerPointsAskFirstAndSectionPointsStay)
@@ -225,9 +225,9 @@ TEST_F(ControlPoints, FewerPointsAskFirstAndSectionPointsStay)
     QStringList asked;
     EXPECT_FALSE(ReplaceControlPointsOnPage({TOLines()}, [&](const QString& q) { return asked << q, false; }));
     EXPECT_EQ(asked, QStringList{ControlPointDeleteQuestion(2, 0)});
-    EXPECT_EQ(OfKind(kControlPointKind).size(), 4);
+    EXPECT_EQ(OfKind(kControlStakeKind).size(), 4);
     EXPECT_TRUE(ReplaceControlPointsOnPage({TOLines()}, [](const QString&) { return true; }));
-    const TOLinesSet left = OfKind(kControlPointKind);
+    const TOLinesSet left = OfKind(kControlStakeKind);
     ASSERT_EQ(left.size(), 2);
     EXPECT_EQ(GetLineAngleBracketText(left[1][1]), QStringLiteral("S"));
 }
@@ -236,11 +236,11 @@ TEST_F(ControlPoints, OnePointReplacedInPlaceOrAddedWhenGone)
 {
     AppendOlinesToMylines(CreateControlPointOlines({10, 20}, QStringLiteral("A"), 5, 0, true));
     AppendOlinesToMylines(CreateControlPointOlines({30, 40}, QStringLiteral("B"), 6, 0, true));
-    const TOLines clicked = OfKind(kControlPointKind)[1];
+    const TOLines clicked = OfKind(kControlStakeKind)[1];
     ReplaceControlPointOnPage(clicked, CreateControlPointOlines({11, 21}, QStringLiteral("A1"), 7, 0, false), false);
-    EXPECT_EQ(ControlPointListLines(OfKind(kControlPointKind)), (QStringList{"A1,21,11,7", "B,40,30,6"}));
-    EXPECT_EQ(GetLineValue(OfKind(kControlPointKind)[2][1], QStringLiteral("ShowName=")), 0);
+    EXPECT_EQ(ControlPointListLines(OfKind(kControlStakeKind)), (QStringList{"A1,21,11,7", "B,40,30,6"}));
+    EXPECT_EQ(GetLineValue(OfKind(kControlStakeKind)[2][1], QStringLiteral("ShowName=")), 0);
     // The clicked point no longer exists: the edit is added, not dropped.
     ReplaceControlPointOnPage(clicked, CreateControlPointOlines({1, 2}, QStringLiteral("N"), 0, 0, false), false);
-    EXPECT_EQ(OfKind(kControlPointKind).size(), 4);
+    EXPECT_EQ(OfKind(kControlStakeKind).size(), 4);
 }

@@ -40,7 +40,7 @@ TOLines StakeAt(const TOLines& route, double k, double length)
     TLine stake;
     GetStakeLineOfOlinesAtChainage(route, dir, stake, k, length);
     TOLines o{TLine(), stake};
-    o[1].LineGroupUseType = kRouteStakeKind;
+    o[1].LineGroupUseType = kStakeLineKind;
     return o;
 }
 
@@ -62,7 +62,7 @@ TEST(RouteSettings, WrittenAndReadBackPerRoute)
     s.OffsetGrid.SetCells(3, 2, QStringLiteral("0.25"));
     const TOLines o = BuildRouteSettingsObject(route, s, 2);
     ASSERT_GT(o.size(), 5);
-    EXPECT_EQ(o[1].LineGroupUseType, kRouteSettingsKind);
+    EXPECT_EQ(o[1].LineGroupUseType, kDataPackageKind);
     EXPECT_TRUE(o[1].IsCircle());
     EXPECT_DOUBLE_EQ(o[1].r, 2);
     EXPECT_NEAR(o[2].r, 1.6, 1e-12);

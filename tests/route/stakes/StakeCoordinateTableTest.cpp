@@ -119,7 +119,7 @@ TEST(StakeCoordinateTable, StakesOfTheRangeWithTheirSides)
     FlipLineToOtherSide(onRight, flipped);
     GetStakeLineOfOlinesAtChainage(route, dir, outside, 105, 7);
     TOLines a{TLine(), flipped}, b{TLine(), outside};
-    a[1].LineGroupUseType = b[1].LineGroupUseType = kRouteStakeKind;
+    a[1].LineGroupUseType = b[1].LineGroupUseType = kStakeLineKind;
     TStakeTableInput part = Range(25, 75, 25);
     const TStakeList merged = ListCoordinateStakes(route, TBrokenLink(), 0, part, PageOf({route, a, b}));
     ASSERT_EQ(merged.Lines.size() - 1, 8);

@@ -142,10 +142,10 @@ TEST_F(LeaderLineForm, JDPolylineBecomesACentreLineWithStakes)
     Open(31);
     EXPECT_EQ(CountOfKind(1605), 1);
     EXPECT_EQ(CountOfKind(31), 1);
-    ASSERT_EQ(CountOfKind(kRouteSettingsKind), 1);
+    ASSERT_EQ(CountOfKind(kDataPackageKind), 1);
     const TUserDefPoint moved = GetLineStartPoint(PageObjectOfKind(1605)[1]);
     EXPECT_NEAR(moved.Y, GetLineStartPoint(route[1]).Y - 100, 1e-9);
-    const TLine package = PageObjectOfKind(kRouteSettingsKind)[1];
+    const TLine package = PageObjectOfKind(kDataPackageKind)[1];
     EXPECT_NEAR(package.po.X, moved.X, 1e-9);
     EXPECT_NEAR(package.po.Y, moved.Y, 1e-9);
 }

@@ -92,12 +92,12 @@ TEST_F(PointEditor, ListReplacesThePointsAndABadLineChangesNothing)
         EXPECT_EQ(fm.Memo->Lines(), (QStringList{"A,20,10,5", "P2,40,30,6"}));
         fm.Memo->SetLines({QStringLiteral("A,20,10,5"), QStringLiteral("B,x,1")});
         EXPECT_FALSE(fm.CreateClick());
-        EXPECT_EQ(OfKind(kControlPointKind).size(), 3);
+        EXPECT_EQ(OfKind(kControlStakeKind).size(), 3);
         fm.Memo->SetLines({QStringLiteral("A,20,10,5"), QStringLiteral("B,41,31,7"), QStringLiteral("C,1,2")});
         EXPECT_TRUE(fm.CreateClick());
     };
-    Open(kControlPointKind);
-    const TOLinesSet pts = OfKind(kControlPointKind);
+    Open(kControlStakeKind);
+    const TOLinesSet pts = OfKind(kControlStakeKind);
     ASSERT_EQ(pts.size(), 4);
     EXPECT_EQ(GetLineAngleBracketText(pts[3][1]), QStringLiteral("C"));
     EXPECT_EQ(GetLineValue(pts[3][1], QStringLiteral("PointType=")), 1);
@@ -105,8 +105,8 @@ TEST_F(PointEditor, ListReplacesThePointsAndABadLineChangesNothing)
     // Clearing the list asks first; Cancel keeps every point.
     MessageRecorder::current()->queueAnswer(IDCANCEL);
     drive = [&](TControlStakeFm& fm) { EXPECT_FALSE(fm.ClearClick()); };
-    Open(kControlPointKind);
-    EXPECT_EQ(OfKind(kControlPointKind).size(), 4);
+    Open(kControlStakeKind);
+    EXPECT_EQ(OfKind(kControlStakeKind).size(), 4);
 }
 
 TEST_F(PointEditor, OnePointEditAndBadNumbersLoseNothing)
@@ -116,14 +116,14 @@ TEST_F(PointEditor, OnePointEditAndBadNumbersLoseNothing)
     drive = [&](TControlStakeFm& fm) {
         fm.NEdit->setText(QStringLiteral("north"));
         EXPECT_FALSE(fm.ModifyClick());
-        EXPECT_EQ(OfKind(kControlPointKind).size(), 3);
+        EXPECT_EQ(OfKind(kControlStakeKind).size(), 3);
         fm.NEdit->setText(QStringLiteral("21"));
         fm.NameEdit->setText(QStringLiteral("A1"));
         fm.ShowNameCheck->setChecked(false);
         EXPECT_TRUE(fm.ModifyClick());
     };
-    Open(kControlPointKind);
-    const TOLinesSet pts = OfKind(kControlPointKind);
+    Open(kControlStakeKind);
+    const TOLinesSet pts = OfKind(kControlStakeKind);
     ASSERT_EQ(pts.size(), 3);
     EXPECT_EQ(GetLineAngleBracketText(pts[1][1]), QStringLiteral("A1"));
     EXPECT_NEAR(pts[1][1].po.Y, 21, 1e-12);
@@ -162,7 +162,7 @@ TEST_F(PointEditor, PolarPagePutsTheStationTableOnThePage)
         fm.ProjectEdit->setText(QStringLiteral("一号桥"));
         EXPECT_TRUE(fm.PolarClick());
     };
-    Open(kControlPointKind);
+    Open(kControlStakeKind);
     EXPECT_EQ(opened, 1);
     const TOLinesSet tables = OfKind(kTableKind);
     ASSERT_EQ(tables.size(), 2);

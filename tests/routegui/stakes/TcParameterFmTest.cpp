@@ -125,13 +125,13 @@ TEST_F(RouteEditor, OpensOnARouteAndKeepsOneSettingsObjectPerRoute)
     EXPECT_EQ(opened, 1);
     // The stake tables of the drawing window round to the accuracy set here.
     EXPECT_EQ(StakeTablePrecision(), 3);
-    EXPECT_EQ(CountOfKind(kRouteSettingsKind), 1);
+    EXPECT_EQ(CountOfKind(kDataPackageKind), 1);
     Open(stored);
     EXPECT_EQ(opened, 2);
-    EXPECT_EQ(CountOfKind(kRouteSettingsKind), 1);
+    EXPECT_EQ(CountOfKind(kDataPackageKind), 1);
     const TOLinesSet page = GetMylinesOlinesSet();
     for (qsizetype i = 1; i < page.size(); ++i)
-        if (page[i][1].LineGroupUseType == kRouteSettingsKind) {
+        if (page[i][1].LineGroupUseType == kDataPackageKind) {
             EXPECT_TRUE(IsSamePoint(page[i][1].po, GetLineStartPoint(route[1])));
             EXPECT_EQ(ReadRouteSettings(page[i]).lSideW1, 12.5);
         }
@@ -175,7 +175,7 @@ TEST_F(RouteEditor, LinkRectangleRenameAndRoutesWithoutSettings)
     };
     Open(GetMylinesOlinesSet()[1]);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
-    EXPECT_EQ(CountOfKind(kRouteSettingsKind), 0);
+    EXPECT_EQ(CountOfKind(kDataPackageKind), 0);
 }
 
 TEST_F(RouteEditor, ForwardAndInverseTablesFromThePointDataAndItsSettings)

@@ -5,7 +5,7 @@
 #include "mainwindow/BridgeGhFm.h"
 #include "mainwindow/MainUnit.h"
 
-#include "girder/GirderSegments.h"
+#include "builders/GirderSegments.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoPrimitives.h"

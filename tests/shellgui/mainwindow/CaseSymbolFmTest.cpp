@@ -37,7 +37,7 @@ namespace {
 TOLines Boundary(double x, double y0, double y1, double jx = 0)
 {
     TLine l = GetLineFromTwoPoint({x, y0}, {x, y1});
-    l.LineGroupUseType = kBoundaryLineKind;
+    l.LineGroupUseType = kMultiIndicatorLineKind;
     l.LineColor = kBoundaryLineColor;
     if (jx != 0)
         SetLineValue(l, QStringLiteral("JX="), jx);
@@ -132,7 +132,7 @@ TEST_F(CaseSymbolFmTest, DispatcherOpensTheInitialisedDialogOnItsPages)
         ASSERT_EQ(fm.Olines.size(), 2);
         ExpectPoint(GetLineStartPoint(fm.Olines[1]), 12.5, 0);
         EXPECT_EQ(StartXs(fm.BoundaryOlinesSet), (QList<double>{0, 12.5, 20}));
-        EXPECT_EQ(fm.FrameOrPageObjectsOfKind(kBoundaryLineKind).size(), 4);
+        EXPECT_EQ(fm.FrameOrPageObjectsOfKind(kMultiIndicatorLineKind).size(), 4);
         EXPECT_EQ(fm.ComboBox1->currentIndex(), 0);
         EXPECT_EQ(fm.Edit1->text(), QStringLiteral("0.2")); // nothing stored: the defaults
         EXPECT_EQ(fm.Edit10->text(), QStringLiteral("26"));
@@ -182,7 +182,7 @@ void SetCell(QTableWidget* g, int row, const QString& t) { g->setItem(row, 0, ne
 QList<std::pair<double, double>> Row()
 {
     QList<std::pair<double, double>> r;
-    for (const TOLines& o : GetArrangedOlinesSetFromLeft(OfKind(kBoundaryLineKind)))
+    for (const TOLines& o : GetArrangedOlinesSetFromLeft(OfKind(kMultiIndicatorLineKind)))
         if (o.size() > 1)
             r.append({GetLineStartPoint(o[1]).X, Key(o[1], "JX=")});
     return r;
@@ -214,7 +214,7 @@ TEST_F(CaseSymbolFmTest, TypeOfOneBoundaryLine)
             EXPECT_TRUE(fm.Button11Click());
         };
         DoubleClickObjectAt({5, 4});
-        const TOLinesSet s = OfKind(kBoundaryLineKind);
+        const TOLinesSet s = OfKind(kMultiIndicatorLineKind);
         ASSERT_EQ(s.size(), 2);
         EXPECT_EQ(Key(s[1][1], "JX="), c.newJx);
         EXPECT_EQ(Key(s[1][1], "BeiLeiDir="), c.newBailey);
@@ -283,7 +283,7 @@ TEST_F(CaseSymbolFmTest, RowOfBoundaryLinesFromTheGrid)
         };
         DoubleClickObjectAt({3, 5});
         EXPECT_EQ(Row(), c.row);
-        for (const TOLines& o : OfKind(kBoundaryLineKind))
+        for (const TOLines& o : OfKind(kMultiIndicatorLineKind))
             if (o.size() > 1) {
                 EXPECT_EQ(o.size(), 2); // one line each
                 EXPECT_NEAR(GetLineLength(o[1]), 6, 1e-9);
@@ -423,5 +423,5 @@ TEST_F(CaseSymbolFmTest, GuideLineTypedIsAddedToThePage)
     Exec(23);
     ASSERT_EQ(GetMylinesGroupCount(), 1);
     EXPECT_EQ(Key(GetMylinesLine(1), "JX="), 4);
-    EXPECT_NE(GetMylinesLine(1).LineGroupUseType, kBoundaryLineKind); // the kind stays as drawn
+    EXPECT_NE(GetMylinesLine(1).LineGroupUseType, kMultiIndicatorLineKind); // the kind stays as drawn
 }

@@ -8,7 +8,7 @@
 #include "mainwindow/MainUnit.h"
 
 #include "desktop/DefaultProgram.h"
-#include "frame/LoadRegions.h"
+#include "loads/LoadRegions.h"
 #include "frames/BoundFrames.h"
 #include "excel/ExcelOutput.h"
 #include "forms/EditorDialog.h"
@@ -39,7 +39,7 @@ TOLines Rect(double x0, double y0, double x1, double y1, int kind)
 TOLines Boundary(double x)
 {
     TLine l = GetLineFromTwoPoint({x, 3}, {x, 10});
-    l.LineGroupUseType = kBoundaryLineKind;
+    l.LineGroupUseType = kMultiIndicatorLineKind;
     return {TLine(), l};
 }
 
@@ -138,7 +138,7 @@ TEST_F(CaseSymbolRegionPages, RegionLoadsAsNodeLoadsWithTheWordReport)
     // The boundary lines remember the values and now stand last.
     const TOLinesSet all = GetOlinesSetFromMylines();
     for (qsizetype i = all.size() - 3; i < all.size(); ++i) {
-        EXPECT_EQ(all[i][1].LineGroupUseType, kBoundaryLineKind);
+        EXPECT_EQ(all[i][1].LineGroupUseType, kMultiIndicatorLineKind);
         EXPECT_EQ(GetLineValue(all[i][1], QStringLiteral("D10=")), 26);
         EXPECT_EQ(GetLineValue(all[i][1], QStringLiteral("D11=")), 3);
     }

@@ -6,7 +6,7 @@
 #include "mainwindow/CheZhanZhutiFm.h"
 #include "mainwindow/MainUnit.h"
 
-#include "station/CheZhanZhuti.h"
+#include "standard/CheZhanZhuti.h"
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"

@@ -297,7 +297,7 @@ TEST_F(TemplatePages, ObjectButtonsOfTheSecondConversionPage)
     ClearMylinesStore();
     AddObject({Seg(0, 0, 10, 0), Seg(10, 0, 20, 0)});
     OpenFromRibbon([](TForceTransformFm& fm) { fm.Button23->click(); });
-    EXPECT_EQ(ObjectsOfKind(kPierElementKind).size(), 2);
+    EXPECT_EQ(ObjectsOfKind(kPierSegmentKind).size(), 2);
 
     ClearMylinesStore();
     AddObject({Seg(0, 0, 10, 1)});

@@ -8,7 +8,7 @@
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
 #include "alignment/VerticalSectionP.h"
-#include "girderprofile/ContinuousGirderTable.h"
+#include "segments/ContinuousGirderTable.h"
 #include "monitoring/ShiGongConverter.h"
 #include "pagestore/PageLineStore.h"
 #include "records/NumberText.h"
@@ -125,7 +125,7 @@ TEST_F(LianXuLiangJieDuanFmTest, ElevationObjectOnANewPageOnlyFromANumericTable)
     const TOLinesSet page = pm.GetPageData(pages + 1);
     ASSERT_EQ(page.size(), 2);
     const TOLines& e = page[1];
-    EXPECT_EQ(e[1].LineGroupUseType, kMonitoringObjectKind);
+    EXPECT_EQ(e[1].LineGroupUseType, kConstructionMonitorKind);
     EXPECT_EQ(GetLineValue(e[1], QStringLiteral("LXL=")), 1);
     EXPECT_EQ(GetLineValue(e[1], QStringLiteral("jdCount=")), 3);
     // First the top chord from chainage 50 to 100 at the top elevations, then

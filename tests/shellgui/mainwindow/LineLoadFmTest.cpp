@@ -5,7 +5,7 @@
 #include "mainwindow/LineLoadFm.h"
 
 #include "kernel/LineConstruct.h"
-#include "lineload/LineLoadObject.h"
+#include "space/LineLoadObject.h"
 #include "pagestore/PageLineStore.h"
 #include "records/DrawContext.h"
 #include "records/ObjectKinds.h"

@@ -8,7 +8,7 @@
 
 #include "bars/ContinuousBeam.h"
 #include "forms/EditorDialog.h"
-#include "frame/EleNumbering.h"
+#include "builders/EleNumbering.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"

@@ -8,7 +8,7 @@
 #include "bars/EleSelector.h"
 #include "excel/ExcelOutput.h"
 #include "forms/EditorDialog.h"
-#include "frame/EleNumbering.h"
+#include "builders/EleNumbering.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -68,7 +68,7 @@ TOLines Selector(double x0, double y0, double x1, double y1)
     TOLines o{TLine()};
     const TUserDefPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     for (int i = 0; i < 4; ++i)
-        o.append(Seg(p[i], p[(i + 1) % 4], kSelectorKind));
+        o.append(Seg(p[i], p[(i + 1) % 4], kObjectSelectorKind));
     SetLineValue(o[1], QStringLiteral("selectObjectType="), 1);
     return o;
 }
@@ -113,7 +113,7 @@ protected:
     {
         drive = std::move(d);
         AppendOlinesToMylines(Selector(x0, y0, x1, y1));
-        TOLines copy = ObjectsOfKind(kSelectorKind).last();
+        TOLines copy = ObjectsOfKind(kObjectSelectorKind).last();
         ActiveOlinesForm(copy);
     }
     TWorkSheet Sheet() const { return ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0); }

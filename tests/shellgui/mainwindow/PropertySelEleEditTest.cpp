@@ -7,7 +7,7 @@
 #include "bars/EleMergeSplit.h"
 #include "bars/EleSelector.h"
 #include "forms/EditorDialog.h"
-#include "frame/BaileyBuilders.h"
+#include "builders/BaileyBuilders.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -47,7 +47,7 @@ TOLines Selector(double x0, double y0, double x1, double y1)
     TOLines o{TLine()};
     const TUserDefPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     for (int i = 0; i < 4; ++i)
-        o.append(Seg(p[i], p[(i + 1) % 4], kSelectorKind));
+        o.append(Seg(p[i], p[(i + 1) % 4], kObjectSelectorKind));
     SetLineValue(o[1], QStringLiteral("selectObjectType="), 1);
     return o;
 }
@@ -77,7 +77,7 @@ protected:
     void Open(const TOLines& selector)
     {
         AppendOlinesToMylines(selector);
-        TOLines copy = PageObjectOfKind(kSelectorKind);
+        TOLines copy = PageObjectOfKind(kObjectSelectorKind);
         ActiveOlinesForm(copy);
     }
 

@@ -58,7 +58,7 @@ TOLines Selector(double x0, double y0, double x1, double y1, int type)
     TOLines o{TLine()};
     const TUserDefPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     for (int i = 0; i < 4; ++i)
-        o.append(Seg(p[i], p[(i + 1) % 4], kSelectorKind));
+        o.append(Seg(p[i], p[(i + 1) % 4], kObjectSelectorKind));
     SetLineValue(o[1], QStringLiteral("selectObjectType="), type);
     return o;
 }
@@ -131,7 +131,7 @@ TEST_F(PropertySelFmTest, SelectionRulesAndNoElementWarning)
     int picked = 0;
     drive = [&](TpropertySelFm& fm) { picked = int(fm.selectedOlines.size()) - 1; };
     AppendOlinesToMylines(Selector(-0.5, -0.5, 2.5, 0.5, 0));
-    Open(LastOfKind(kSelectorKind));
+    Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(picked, 2);
     AppendOlinesToMylines(Selector(-0.5, -0.5, 2.5, 0.6, 1));
     drive = [&](TpropertySelFm& fm) {
@@ -142,19 +142,19 @@ TEST_F(PropertySelFmTest, SelectionRulesAndNoElementWarning)
         fm.Button70->click();
         EXPECT_EQ(fm.RichEdit1->toPlainText(), QStringLiteral("0.4\n0.4\n0.4\n0.4\n0.4"));
     };
-    Open(LastOfKind(kSelectorKind));
+    Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(picked, 1);
 
     AppendOlinesToMylines(Selector(10, 10, 12, 12, 0));
-    Open(LastOfKind(kSelectorKind));
+    Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("警告：没有选择单元对象"));
 
     // Every selector goes, and nothing else.
     drive = [](TpropertySelFm& fm) { fm.Button33->click(); };
     AppendOlinesToMylines(Selector(-1, -1, 5, 3, 0));
-    Open(LastOfKind(kSelectorKind));
-    EXPECT_EQ(CountOfKind(kSelectorKind), 0);
+    Open(LastOfKind(kObjectSelectorKind));
+    EXPECT_EQ(CountOfKind(kObjectSelectorKind), 0);
     EXPECT_EQ(CountOfKind(kEleObjectKind), 1);
 }
 
@@ -165,7 +165,7 @@ TEST_F(PropertySelFmTest, TablesAreWrittenToTheWorkbookAndReadBack)
         fm.Button4->click();
         fm.Button5->click();
     };
-    Open(LastOfKind(kSelectorKind));
+    Open(LastOfKind(kObjectSelectorKind));
     ASSERT_EQ(opened.size(), 2);
     const TWorkSheet s = ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0);
     // The element data table: headings, then the three elements in order.
@@ -192,28 +192,28 @@ TEST_F(PropertySelFmTest, ExtremesMarkTheElementOrNothing)
     AppendOlinesToMylines(Selector(-1, -1, 5, 3, 1));
     const int before = int(GetMylinesOlinesSet().size());
     drive = [](TpropertySelFm& fm) { fm.Button42->click(); };
-    Open(LastOfKind(kSelectorKind));
+    Open(LastOfKind(kObjectSelectorKind));
     // −50 and 50: the first keeps the maximum.
     QStringList report = GetWordForm()->Lines();
     EXPECT_EQ(report.value(0), QStringLiteral("最大轴力单元号：1"));
     EXPECT_EQ(report.value(1), QStringLiteral("最大轴力Nmax=-50 kN"));
     EXPECT_EQ(int(GetMylinesOlinesSet().size()), before + 2); // marker and text
-    EXPECT_EQ(CountOfKind(kSelectorKind), 1);
+    EXPECT_EQ(CountOfKind(kObjectSelectorKind), 1);
 
     // Only vertical elements with no displacement: nothing to mark, no stray text.
     drive = [](TpropertySelFm& fm) {
         fm.RadioGroup2->button(2)->click();
         fm.Button43->click();
     };
-    Open(LastOfKind(kSelectorKind));
+    Open(LastOfKind(kObjectSelectorKind));
     report = GetWordForm()->Lines();
     EXPECT_EQ(report.value(0), QStringLiteral("最大竖向位移单元号：0"));
     EXPECT_EQ(report.value(1), QStringLiteral("最大竖向位移Vmax：0(mm)"));
     EXPECT_EQ(int(GetMylinesOlinesSet().size()), before + 2 - 1); // the selector is gone, nothing added
-    EXPECT_EQ(CountOfKind(kSelectorKind), 0);
+    EXPECT_EQ(CountOfKind(kObjectSelectorKind), 0);
 
     AppendOlinesToMylines(Selector(-1, -1, 5, 3, 1));
     drive = [](TpropertySelFm& fm) { fm.Button43->click(); };
-    Open(LastOfKind(kSelectorKind));
+    Open(LastOfKind(kObjectSelectorKind));
     EXPECT_EQ(GetWordForm()->Lines().value(1), QStringLiteral("最大竖向位移Vmax：-1.234(mm)"));
 }

@@ -6,7 +6,7 @@
 #include "mainwindow/PsbLineFm.h"
 #include "mainwindow/SupportToolFm.h"
 
-#include "tendon/PsbLine.h"
+#include "segments/PsbLine.h"
 
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"

@@ -366,8 +366,8 @@ TOLines Constraint(double x, double y)
 
 TOLines GirderSegment(double x1, double x2)
 {
-    TOLines o{TLine(), Seg(x1, 0, x2, 0, kSpanGirderSegmentKind), Seg(x2, 0, x2, -2, kSpanGirderSegmentKind),
-              Seg(x2, -2, x1, -2, kSpanGirderSegmentKind), Seg(x1, -2, x1, 0, kSpanGirderSegmentKind)};
+    TOLines o{TLine(), Seg(x1, 0, x2, 0, kGirderSegmentKind), Seg(x2, 0, x2, -2, kGirderSegmentKind),
+              Seg(x2, -2, x1, -2, kGirderSegmentKind), Seg(x1, -2, x1, 0, kGirderSegmentKind)};
     SetLineValue(o[1], QStringLiteral("SGB="), 1);
     return o;
 }

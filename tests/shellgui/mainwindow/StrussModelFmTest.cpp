@@ -144,21 +144,21 @@ TEST_F(StrussModelFmTest, TrussObjectIsReopenedAndReplacedInPlaceOfItself)
         EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QString());
         EXPECT_EQ(MessageRecorder::current()->entries().last().flags, MB_OKCANCEL | MB_ICONWARNING);
         EXPECT_EQ(fm.result(), QDialog::Rejected);
-        EXPECT_EQ(ObjectsOfKind(kStandardTrussKind).size(), 1);
+        EXPECT_EQ(ObjectsOfKind(kOrdinaryTrussKind).size(), 1);
         fm.SpinEdit1->setValue(4);
         fm.TrussButtons[7]->click(); // 桁架8
         EXPECT_EQ(fm.result(), QDialog::Accepted);
     };
     Open(GetMylinesOlinesSet()[1]);
     ASSERT_EQ(shown, 1);
-    const TOLinesSet trusses = ObjectsOfKind(kStandardTrussKind);
+    const TOLinesSet trusses = ObjectsOfKind(kOrdinaryTrussKind);
     ASSERT_EQ(trusses.size(), 1); // replaced, not added
     const TOLines& t = trusses[0];
     EXPECT_EQ(t[1].lineStr, QStringLiteral("basePointX=20basePointY=120Width=5Height=2.5spanCount=4angle=0"));
     // Reopening kept the base point: the truss has not dropped by its height.
     EXPECT_DOUBLE_EQ(GetOlinesLimit(t).MaxY, 120);
     EXPECT_EQ(GetMylinesOlinesSet().size(), 3);
-    EXPECT_EQ(GetMylinesOlinesSet()[2][1].LineGroupUseType, kStandardTrussKind); // moved to the end
+    EXPECT_EQ(GetMylinesOlinesSet()[2][1].LineGroupUseType, kOrdinaryTrussKind); // moved to the end
 }
 
 TEST_F(StrussModelFmTest, FrameGridIsReopenedWithItsSpansAndRedrawn)
@@ -232,8 +232,8 @@ TEST_F(StrussModelFmTest, BarToolbarOpensTheTrussAndFramePagesOnTheGuideLine)
     };
     OpenSupportToolForm(guide);
     ASSERT_EQ(shown, 1);
-    ASSERT_EQ(ObjectsOfKind(kStandardTrussKind).size(), 1);
-    const TOLines t = ObjectsOfKind(kStandardTrussKind)[0];
+    ASSERT_EQ(ObjectsOfKind(kOrdinaryTrussKind).size(), 1);
+    const TOLines t = ObjectsOfKind(kOrdinaryTrussKind)[0];
     EXPECT_EQ(t.size() - 1, 4 * 5 + 1);
     EXPECT_NEAR(t[1].ExtractPoint(1).X, 5, 1e-9); // turned along the line
     EXPECT_NEAR(t[1].ExtractPoint(1).Y, 7, 1e-9);
@@ -289,7 +289,7 @@ TEST_F(StrussModelFmTest, BaileyPageBuildsTheTrussModelAtTheOpenedObject)
     };
     Open(GetMylinesOlinesSet()[1]);
     ASSERT_EQ(shown, 1);
-    EXPECT_EQ(ObjectsOfKind(kStandardTrussKind).size(), 1); // the truss stays
+    EXPECT_EQ(ObjectsOfKind(kOrdinaryTrussKind).size(), 1); // the truss stays
     EXPECT_EQ(ObjectsOfKind(kSupportKind).size(), 2);
     EXPECT_GT(ObjectsOfKind(kJointLoadKind).size(), 0);
     const TOLinesSet page = GetMylinesOlinesSet();

@@ -12,6 +12,7 @@
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
+#include "records/ObjectKinds.h"
 #include "setout/RailwayProfile.h"
 
 #include <QApplication>
@@ -22,8 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kRailwayModelKind = 1637;
 
 class TieLuForm : public ::testing::Test
 {

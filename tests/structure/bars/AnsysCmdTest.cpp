@@ -4,7 +4,7 @@
 #include "bars/AnsysCmdP.h"
 #include "bars/StreamText.h"
 
-#include "frame/FrameFixture.h"
+#include "FrameFixture.h"
 
 #include "BarsTestSupport.h"
 

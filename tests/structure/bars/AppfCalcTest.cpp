@@ -1,7 +1,7 @@
 #include "bars/AppfCalc.h"
 
-#include "frame/FrameAnalysis.h"
-#include "frame/FrameFixture.h"
+#include "analysis/FrameAnalysis.h"
+#include "FrameFixture.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 

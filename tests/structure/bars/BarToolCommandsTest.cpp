@@ -2,7 +2,7 @@
 // stress report text and its text block.
 #include "bars/BarToolCommands.h"
 
-#include "frame/FrameFixture.h"
+#include "FrameFixture.h"
 
 #include "BarsTestSupport.h"
 

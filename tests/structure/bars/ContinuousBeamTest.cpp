@@ -2,8 +2,8 @@
 // in a frame, and node loads dropped onto an element object, which is split
 // where a load falls between joints.
 #include "bars/ContinuousBeam.h"
-#include "frame/EleNumbering.h"
-#include "frame/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "loads/LoadObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/ObjectKinds.h"
@@ -34,7 +34,7 @@ TOLines Load(TUserDefPoint tail, TUserDefPoint head, double p)
 
 TOLines Marker(double x, int jx)
 {
-    TLine l = Line({x, 0.5}, {x, 2}, kMarkerLineKind);
+    TLine l = Line({x, 0.5}, {x, 2}, kMultiIndicatorLineKind);
     SetLineValue(l, QStringLiteral("JX="), jx);
     return {TLine(), l};
 }

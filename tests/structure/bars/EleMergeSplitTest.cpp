@@ -2,7 +2,7 @@
 // two-panel fixture, the merge of two elements and the batch split, with
 // the end releases they leave.
 #include "bars/EleMergeSplit.h"
-#include "frame/BaileyBuilders.h"
+#include "builders/BaileyBuilders.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"

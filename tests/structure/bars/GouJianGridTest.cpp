@@ -1,8 +1,8 @@
 #include "bars/GouJianGridP.h"
 #include "bars/MctBlocks.h"
 
-#include "frame/BeamBuilders.h"
-#include "frame/FrameFixture.h"
+#include "builders/BeamBuilders.h"
+#include "FrameFixture.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 #include "sections/SectionData.h"

@@ -3,8 +3,8 @@
 // only, the general load of a segment and the split into components.
 #include "bars/LoadEdit.h"
 
-#include "frame/FrameFixture.h"
-#include "frame/LoadObjects.h"
+#include "FrameFixture.h"
+#include "loads/LoadObjects.h"
 
 #include "BarsTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "bars/MidasCmd3D.h"
 #include "bars/StreamText.h"
 
-#include "frame/FrameFixture.h"
+#include "FrameFixture.h"
 #include "frames/BoundFrames.h"
 #include "records/TarvolaError.h"
 #include "sections/EleSecProperty.h"

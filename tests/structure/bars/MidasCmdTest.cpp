@@ -1,7 +1,7 @@
 #include "bars/MidasCmdP.h"
 #include "bars/StreamText.h"
 
-#include "frame/FrameFixture.h"
+#include "FrameFixture.h"
 
 #include "BarsTestSupport.h"
 

@@ -6,9 +6,9 @@
 #include "bars/EleLoads.h"
 #include "bars/SectionInput.h"
 #include "bars/UniversalMembers.h"
-#include "frame/EleNumbering.h"
-#include "frame/FrameFixture.h"
-#include "frame/InfluenceLines.h"
+#include "builders/EleNumbering.h"
+#include "FrameFixture.h"
+#include "influence/InfluenceLines.h"
 #include "records/NumberText.h"
 #include "sections/SteelSections.h"
 

@@ -4,7 +4,7 @@
 #include "bars/AppfCalc.h"
 #include "bars/SupportReaction.h"
 
-#include "frame/FrameFixture.h"
+#include "FrameFixture.h"
 
 #include "BarsTestSupport.h"
 

@@ -17,7 +17,7 @@ namespace {
 TOLines Marker(double x, int jx)
 {
     TLine l = GetLineFromTwoPoint({x, 0}, {x, 6});
-    l.LineGroupUseType = kBoundaryLineKind;
+    l.LineGroupUseType = kMultiIndicatorLineKind;
     SetLineValue(l, QStringLiteral("JX="), jx);
     return {TLine(), l};
 }

@@ -62,7 +62,7 @@ TEST(SectionSplitTest, EqualAreaOfARectangleIsEquallySpaced)
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(x[i], 10 - 2.5 * i, 1e-9);
     for (qsizetype i = 1; i < s.cuts.size(); ++i) {
-        EXPECT_EQ(s.cuts[i].LineGroupUseType, kBoundaryLineKind);
+        EXPECT_EQ(s.cuts[i].LineGroupUseType, kMultiIndicatorLineKind);
         EXPECT_EQ(GetLineValue(s.cuts[i], QStringLiteral("JX=")), 4);
         EXPECT_EQ(s.cuts[i].LineColor, kBoundaryLineColor);
     }

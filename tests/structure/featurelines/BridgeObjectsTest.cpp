@@ -81,7 +81,7 @@ TEST_F(BridgeObjects, PierElementsOfTwoConnectedLines)
     double heights = 0;
     for (int k = 1; k <= 2; ++k) {
         ASSERT_EQ(page[k].size() - 1, 7);
-        EXPECT_EQ(page[k][1].LineGroupUseType, kPierElementKind);
+        EXPECT_EQ(page[k][1].LineGroupUseType, kPierSegmentKind);
         EXPECT_EQ(page[k][1].LineColor, 32768);
         EXPECT_EQ(Key(page[k], "DW1="), 5);
         EXPECT_EQ(Key(page[k], "DR2="), 1.2);

@@ -4,7 +4,7 @@
 #include "ThrownMessage.h"
 
 #include "featurelines/SheetPileFeatures.h"
-#include "frame/FeatureObjects.h"
+#include "drawings/FeatureObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "records/ObjectKinds.h"
 

@@ -2,7 +2,7 @@
 
 #include "regions/RegionLoads.h"
 
-#include "frame/LoadRegions.h"
+#include "loads/LoadRegions.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
 #include "records/NumberText.h"

@@ -21,8 +21,8 @@ TLine Seg(double x1, double y1, double x2, double y2, int kind)
 // A girder segment: the rectangle x1..x2 below y = 0 with its substructure.
 TOLines Segment(double x1, double x2, double sgb)
 {
-    TOLines o{TLine(), Seg(x1, 0, x2, 0, kSpanGirderSegmentKind), Seg(x2, 0, x2, -2, kSpanGirderSegmentKind),
-              Seg(x2, -2, x1, -2, kSpanGirderSegmentKind), Seg(x1, -2, x1, 0, kSpanGirderSegmentKind)};
+    TOLines o{TLine(), Seg(x1, 0, x2, 0, kGirderSegmentKind), Seg(x2, 0, x2, -2, kGirderSegmentKind),
+              Seg(x2, -2, x1, -2, kGirderSegmentKind), Seg(x1, -2, x1, 0, kGirderSegmentKind)};
     SetLineValue(o[1], QStringLiteral("SGB="), sgb);
     return o;
 }

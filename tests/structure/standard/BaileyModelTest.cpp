@@ -1,8 +1,8 @@
 // Bailey truss model, equivalent beam and member table; the truss model
 // solved against statics.
-#include "frame/FrameFixture.h"
+#include "FrameFixture.h"
 
-#include "frame/FrameAnalysis.h"
+#include "analysis/FrameAnalysis.h"
 #include "objects/GeoObjects.h"
 #include "records/ObjectKinds.h"
 #include "records/TarvolaError.h"

@@ -1,9 +1,9 @@
 // Typical trusses and frame grids: their lines, the parameter text that lets
 // them be re-opened, and a generated truss solved against statics.
-#include "frame/FrameFixture.h"
+#include "FrameFixture.h"
 
-#include "frame/EleNumbering.h"
-#include "frame/FrameAnalysis.h"
+#include "builders/EleNumbering.h"
+#include "analysis/FrameAnalysis.h"
 #include "objects/GeoObjects.h"
 #include "records/ObjectKinds.h"
 #include "standard/StandardTrusses.h"
@@ -57,7 +57,7 @@ TEST(StandardTrusses, LineCountsOfTheNineTrusses)
         const TOLines o = BuildStandardTruss(c.type, Params(c.n));
         EXPECT_EQ(o.size() - 1, c.lines) << c.type << " " << c.n;
         for (qsizetype i = 1; i < o.size(); ++i)
-            EXPECT_EQ(o[i].LineGroupUseType, kStandardTrussKind);
+            EXPECT_EQ(o[i].LineGroupUseType, kOrdinaryTrussKind);
     }
     // Odd segment counts where the truss is made of double segments, and types
     // outside the nine, give nothing.

@@ -1,0 +1,5 @@
+if(TARGET tarvola_solver)
+  file(GLOB_RECURSE bench_solver_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/solver/*.cpp)
+  add_executable(bench_solver ${bench_solver_srcs})
+  target_link_libraries(bench_solver PRIVATE tarvola_solver benchmark::benchmark_main)
+endif()

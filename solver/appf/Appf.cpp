@@ -1,0 +1,1096 @@
+#include "appf/Appf.h"
+
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <cmath>
+#include <numbers>
+
+const QString kSingularSystemText = QStringLiteral(
+    "结构计算失败：总刚度矩阵奇异，结构为几何可变体系或约束不足（缺少支座），请检查支座、铰接和单元连接！");
+
+using namespace FrameGeo;
+
+namespace {
+
+// Rigid arms shorter than this count as none (one threshold for G and its
+// transpose, so the arm-transformed stiffness stays symmetric).
+constexpr double kArmTolerance = 1e-4;
+constexpr double kPenalty = 1e35;
+
+double Value(const TLine& line, const char* key) { return GetLineValue(line, QString::fromLatin1(key)); }
+
+TMat6 Transpose(const TMat6& m)
+{
+    TMat6 t;
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 6; ++c)
+            t(r, c) = m(c, r);
+    return t;
+}
+
+TMat6 Identity6()
+{
+    TMat6 m;
+    for (int i = 1; i <= 6; ++i)
+        m(i, i) = 1;
+    return m;
+}
+
+bool AllFinite(const TVec6& v)
+{
+    for (int i = 1; i <= 6; ++i)
+        if (!std::isfinite(v[i]))
+            return false;
+    return true;
+}
+
+QString EleText(int k) { return QString::number(k); }
+
+} // namespace
+
+// ===========================================================================
+// Set-up and load intake
+// ===========================================================================
+
+void Tappf::InitiallizeAppfData()
+{
+    ne = int(eleOlines.size()) - 1;
+    if (ne < 1)
+        throw TarvolaError(QStringLiteral("计算模型中没有单元，无法计算！"));
+    nj = GetJointCount(eleOlines);
+    je.assign(ne + 1, {0, 0, 0});
+    el.assign(ne + 1, {0, 0, 0, 0, 0});
+    ang.assign(ne + 1, 0);
+    elementType.assign(ne + 1, 0);
+    modifiedEleOlines = eleOlines;
+    std::vector<bool> used(nj + 1, false);
+    for (int k = 1; k <= ne; ++k) {
+        const TLine& line = modifiedEleOlines[k];
+        // The tables, the band and the assembly index elements by line number
+        // and rely on i < j; a model that breaks this is refused.
+        if (line.LineGroupTag != k || line.tag1 < 1 || line.tag2 <= line.tag1)
+            throw TarvolaError(QStringLiteral("单元编号或节点编号有误（第%1条单元线：单元号%2，节点%3-%4），"
+                                              "单元须按1..n顺序编号且始端节点号小于末端节点号！")
+                                   .arg(k)
+                                   .arg(line.LineGroupTag)
+                                   .arg(line.tag1)
+                                   .arg(line.tag2));
+        const double L = Length(line);
+        if (!(L > 1e-9))
+            throw TarvolaError(QStringLiteral("单元%1的长度为0，无法计算！").arg(k));
+        const TEleData d = GetEleDataOfLine(line);
+        je[k] = {0, line.tag1, line.tag2};
+        el[k] = {0, d.E, L, d.area, d.Iy};
+        elementType[k] = d.eleType;
+        ang[k] = Angle(line);
+        used[line.tag1] = used[line.tag2] = true;
+    }
+    for (int j = 1; j <= nj; ++j)
+        if (!used[j])
+            throw TarvolaError(QStringLiteral("节点%1没有连接任何单元，节点编号须连续！").arg(j));
+    GetElementSupportInformation();
+    GetEleFreedomInformation();
+    SDBNumber = GetSameDisplacementDofNumbers(SDBOlines);
+    SDBNum = int(SDBNumber.size()) - 1;
+    ModifyRestraintCondition();
+    bandWidth = GetbandWidth();
+    nj3 = 3 * nj;
+    pd.assign(nj3 + 1, 0);
+    pe.assign(nj3 + 1, 0);
+    p.assign(nj3 + 1, 0);
+    allFef.assign(ne + 1, {});
+    fm.assign(ne + 1, {});
+    fmDis.assign(ne + 1, {});
+    jpj = {0};
+    df = {TJointLoadRow{}};
+    Loadxx = {TEleLoadIndex{}};
+    dff = {TEleLoadRow{}};
+    npj = npf = 0;
+}
+
+void Tappf::intialAppfEleOlines()
+{
+    static const char* keys[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "d1=", "d2=", "d3=", "d4=", "d5=", "d6="};
+    for (qsizetype k = 1; k < eleOlines.size(); ++k)
+        for (const char* key : keys)
+            SetLineValue(eleOlines[k], QString::fromLatin1(key), 0);
+}
+
+QString Tappf::GetStructureType() const
+{
+    for (int k = 1; k <= ne; ++k)
+        if (elementType[k] != 0 && elementType[k] != 1)
+            return QStringLiteral("平面刚架结构");
+    return QStringLiteral("平面桁架结构");
+}
+
+void Tappf::GetModifiedElementOLines()
+{
+    TOLines moved{TLine()};
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
+        TLine line = eleOlines[k];
+        if (Value(line, "top=") == 1) {
+            const double ys = Value(line, "ys=");
+            double ys1 = Value(line, "ys1=");
+            if (ys1 < 1e-4)
+                ys1 = ys;
+            // Parallel at distance -ys: to the right of the direction of travel.
+            const double t = Angle(line);
+            const double nx = -std::sin(t), ny = std::cos(t);
+            const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
+            line.SetPoint(0, {a.X - ys * nx, a.Y - ys * ny});
+            line.SetPoint(1, {b.X - ys1 * nx, b.Y - ys1 * ny});
+        }
+        moved.append(line);
+    }
+    for (int j = 1; j <= GetJointCount(moved); ++j) {
+        const TOLines at = GetJointLinesOfOlines(j, moved);
+        if (at.isEmpty())
+            continue;
+        TUserDefPoint P = GetJointPointOfLines(j, at);
+        P = {RoundToDigits(P.X, 4), RoundToDigits(P.Y, 4)};
+        for (qsizetype k = 1; k < moved.size(); ++k) {
+            if (moved[k].tag1 == j) {
+                SetLineValue(moved[k], QStringLiteral("gP1="), P.X);
+                SetLineValue(moved[k], QStringLiteral("gP2="), P.Y);
+                SetLineValue(moved[k], QStringLiteral("GB1="), 1);
+            }
+            if (moved[k].tag2 == j) {
+                SetLineValue(moved[k], QStringLiteral("gP3="), P.X);
+                SetLineValue(moved[k], QStringLiteral("gP4="), P.Y);
+                SetLineValue(moved[k], QStringLiteral("GB2="), 1);
+            }
+        }
+    }
+    modifiedEleOlines = moved;
+}
+
+void Tappf::GetElementSupportInformation()
+{
+    jz = {0};
+    restrainDis = {0};
+    restrainEModulus = {0};
+    restrainType = {0};
+    for (qsizetype n = 1; n < supOlines.size(); ++n) {
+        const TLine& s = supOlines[n];
+        const int c = GetSupportJointNumber(s, eleOlines);
+        if (c <= 0)
+            continue;
+        const std::array<bool, 3> r = GetSupportRestraints(s);
+        static const char* dKeys[] = {"d1=", "d2=", "d3="};
+        static const char* kKeys[] = {"k1=", "k2=", "k3="};
+        static const char* fKeys[] = {"fx1=", "fx2=", "fx3="};
+        for (int i = 0; i < 3; ++i) {
+            if (!r[i])
+                continue;
+            jz.push_back(3 * c - 2 + i);
+            restrainDis.push_back(Value(s, dKeys[i]));
+            restrainEModulus.push_back(Value(s, kKeys[i]));
+            restrainType.push_back(std::trunc(Value(s, fKeys[i])));
+        }
+    }
+    nz = int(jz.size()) - 1;
+}
+
+void Tappf::GetEleFreedomInformation()
+{
+    eleFreedom.assign(ne + 1, {0, 0, 0});
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
+        const int e = eleOlines[k].LineGroupTag;
+        if (e < 1 || e > ne)
+            continue;
+        const int code = int(std::trunc(Value(eleOlines[k], "!=")));
+        eleFreedom[e][1] = code == 3 || code == 4 ? 1 : 0;
+        eleFreedom[e][2] = code == 5 || code == 6 ? 1 : 0;
+    }
+}
+
+void Tappf::ModifyRestraintCondition()
+{
+    if (GetStructureType() != QStringLiteral("平面桁架结构"))
+        return;
+    for (int j = 1; j <= nj; ++j) {
+        jz.push_back(3 * j);
+        restrainDis.push_back(0);
+        restrainEModulus.push_back(0);
+    }
+    nz = int(jz.size()) - 1;
+    // A truss is pin-jointed: with the joint rotations held, bars keeping
+    // their bending stiffness would add frame action and change the forces.
+    for (int k = 1; k <= ne; ++k)
+        el[k][4] = 0;
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
+        SetLineValue(eleOlines[k], QStringLiteral("iy="), 0);
+        SetLineValue(eleOlines[k], QStringLiteral("iy1="), 0);
+        SetLineValue(modifiedEleOlines[k], QStringLiteral("iy="), 0);
+        SetLineValue(modifiedEleOlines[k], QStringLiteral("iy1="), 0);
+    }
+}
+
+int Tappf::GetbandWidth()
+{
+    int w = 0;
+    for (int k = 1; k <= ne; ++k)
+        w = std::max(w, 3 * (je[k][2] - je[k][1] + 1));
+    for (int n = 1; n <= SDBNum; ++n)
+        w = std::max(w, SDBNumber[n][1] - SDBNumber[n][2] + 1);
+    bandWidth = w;
+    return w;
+}
+
+void Tappf::ExtractLoadCalculationInformation()
+{
+    nodeLoadOlines.clear();
+    ConcentratedLoadOlines.clear();
+    DistributedLoadOlinesSet.clear();
+    TJointLoadTable joints;
+    TEleLoadTable loads;
+    if (LoadOlinesSet.size() > 1) {
+        AccessConcentratedAndNodeLoadOlines();
+        AcessDistributedLoadOlinesSet();
+        joints = GetJointLoadData(nodeLoadOlines, 1, eleOlines);
+        loads = GetEleLoadCalculationData(eleOlines, DistributedLoadOlinesSet, ConcentratedLoadOlines);
+    }
+    jpj = joints.jpj;
+    df = joints.df;
+    Loadxx = loads.Loadxx;
+    dff = loads.dff;
+    npj = joints.count();
+    npf = loads.count();
+}
+
+void Tappf::AccessConcentratedAndNodeLoadOlines()
+{
+    nodeLoadOlines = {TLine()};
+    ConcentratedLoadOlines = {TLine()};
+    for (qsizetype n = 1; n < LoadOlinesSet.size(); ++n) {
+        const TOLines& o = LoadOlinesSet[n];
+        if (o.size() < 2)
+            continue;
+        const int kind = o[1].LineGroupUseType;
+        if (kind != kJointLoadKind && kind != kEleLoadKind)
+            continue;
+        // Every arrow of the object is one load (a joint-load object of a
+        // truss model holds one arrow per loaded joint).
+        for (qsizetype i = 1; i < o.size(); ++i) {
+            const TLine& l = o[i];
+            if (l.LineGroupUseType != kind)
+                continue;
+            bool atJoint = false;
+            for (qsizetype k = 1; k < eleOlines.size() && !atJoint; ++k) {
+                int count = 0;
+                for (const TUserDefPoint& a : {StartPoint(l), EndPoint(l)})
+                    for (const TUserDefPoint& b : {StartPoint(eleOlines[k]), EndPoint(eleOlines[k])})
+                        count += IsSamePoint(a, b) ? 1 : 0;
+                atJoint = count == 1;
+            }
+            (atJoint ? nodeLoadOlines : ConcentratedLoadOlines).append(l);
+        }
+    }
+    CopyConcentratedLoadOlines = nodeLoadOlines;
+}
+
+void Tappf::AcessDistributedLoadOlinesSet()
+{
+    TOLinesSet kept{TOLines()};
+    for (qsizetype n = 1; n < LoadOlinesSet.size(); ++n) {
+        const TOLines& o = LoadOlinesSet[n];
+        if (o.size() < 2 || o[1].LineGroupUseType != kDistributedLoadKind)
+            continue;
+        const int form = int(std::trunc(Value(o[1], "isDistributedLoad=")));
+        if (form == 1) {
+            if (IsLineCoveredByOlines(GetDistributedLoadBaseLine(o), eleOlines))
+                kept.append(o);
+        } else if (form == 2) {
+            const TUserDefPoint s = StartPoint(o.last());
+            const TOLines through = LinesAtPoint(s, eleOlines);
+            if (through.size() == 2 && IsSamePoint(MiddlePoint(through[1]), s))
+                kept.append(o);
+        } else if (form == 0 && o.size() > 2) {
+            const bool b1 = IsLineCoveredByOlines(MakeLine(StartPoint(o[2]), StartPoint(o.last())), eleOlines);
+            const bool b2 = IsLineCoveredByOlines(MakeLine(EndPoint(o[2]), EndPoint(o.last())), eleOlines);
+            // A load that cannot be placed stops the stage: solving on without
+            // the distributed loads would return an unbalanced result.
+            if (b1 && b2)
+                throw TarvolaError(kTwoElementUniformLoadText);
+            if (b1 || b2)
+                kept.append(o);
+        }
+    }
+    DistributedLoadOlinesSet = kept;
+}
+
+bool Tappf::isLineOneEndPointActedOnElementOlines(const TLine& line) const
+{
+    const bool a = !LinesAtPoint(StartPoint(line), eleOlines).isEmpty();
+    const bool b = !LinesAtPoint(EndPoint(line), eleOlines).isEmpty();
+    return a != b;
+}
+
+int Tappf::GetConcentratedJointNumber(const TlineData& data) const
+{
+    for (qsizetype k = 1; k < eleOlines.size(); ++k)
+        for (const TUserDefPoint& p : {data.pt1, data.pt2}) {
+            if (IsSamePoint(p, StartPoint(eleOlines[k])))
+                return eleOlines[k].tag1;
+            if (IsSamePoint(p, EndPoint(eleOlines[k])))
+                return eleOlines[k].tag2;
+        }
+    return 0;
+}
+
+void Tappf::ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int stage)
+{
+    TEleLoadTable t;
+    const double gravity = 1.5 * std::numbers::pi;
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
+        const TLine& line = eleOlines[k];
+        if (RoundHalfEven(Value(line, "asmNum=")) != stage)
+            continue;
+        const TEleData d = GetEleDataOfLine(line);
+        // The weight follows the section from the i end to the j end, so a
+        // tapered element carries its true load.
+        const double wi = u * d.r * d.Areai, wj = u * d.r * d.Areaj;
+        const double g = gravity - Angle(line);
+        const double mi = RoundToDigits(wi * std::sin(g), 3), mj = RoundToDigits(wj * std::sin(g), 3);
+        const double li = RoundToDigits(wi * std::cos(g), 3), lj = RoundToDigits(wj * std::cos(g), 3);
+        const double L = Length(line);
+        if (std::abs(mi) > 0.001 || std::abs(mj) > 0.001)
+            t.append(line.LineGroupTag, 2, mi, mj, 0, L, L);
+        if (std::abs(li) > 0.001 || std::abs(lj) > 0.001)
+            t.append(line.LineGroupTag, 4, li, lj, 0, L, L);
+    }
+    Loadxx = t.Loadxx;
+    dff = t.dff;
+    npf = t.count();
+}
+
+void Tappf::ModifyElementSectionProperty(const TEleWorkDataSet& work)
+{
+    for (qsizetype k = 1; k < eleOlines.size(); ++k) {
+        const int e = eleOlines[k].LineGroupTag;
+        if (e < 1 || e >= work.size())
+            continue;
+        const TEleWorkData& w = work[e];
+        TLine& l = eleOlines[k];
+        SetLineValue(l, QStringLiteral("a="), w.A0i);
+        SetLineValue(l, QStringLiteral("a1="), w.A0j);
+        SetLineValue(l, QStringLiteral("ys="), w.ysi);
+        SetLineValue(l, QStringLiteral("ys1="), w.ysj);
+        SetLineValue(l, QStringLiteral("yx="), w.yxi);
+        SetLineValue(l, QStringLiteral("yx1="), w.yxj);
+        SetLineValue(l, QStringLiteral("iy="), w.I0i);
+        SetLineValue(l, QStringLiteral("iy1="), w.I0j);
+    }
+}
+
+// ===========================================================================
+// Assembly and banded solution
+// ===========================================================================
+
+void Tappf::structureCalculation()
+{
+    nj3 = 3 * nj;
+    GetbandWidth();
+    FormCompoundNodeLoad();
+    AssemTotalStiffMatrix();
+    SameDeflectionProcess();
+    bound();
+    solve();
+    CalculateAllEleEndForceUnderLoacalCoord();
+}
+
+void Tappf::GangduProcessing()
+{
+    nj3 = 3 * nj;
+    GetbandWidth();
+    AssemTotalStiffMatrix();
+}
+
+void Tappf::StructureInflunceLineCalculation()
+{
+    FormCompoundNodeLoad();
+    bound();
+    solve();
+    CalculateAllEleEndForceUnderLoacalCoord();
+}
+
+bool Tappf::pinEnded(int k) const
+{
+    if (k < 1 || k >= eleOlines.size())
+        return false;
+    return IsTrussEleCode(int(std::trunc(Value(eleOlines[k], "!="))));
+}
+
+TMat6 Tappf::CalEleLocalStiffMatrix(int k) const
+{
+    // A bar with end-release code 0 or 1 is pinned at both ends: it carries no
+    // bending, whatever its section's inertia.
+    const double E = el[k][1], L = el[k][2], A = el[k][3], I = pinEnded(k) ? 0 : el[k][4];
+    TMat6 m;
+    const double ea = E * A / L, b12 = 12 * E * I / (L * L * L), b6 = 6 * E * I / (L * L), b4 = 4 * E * I / L,
+                 b2 = 2 * E * I / L;
+    m(1, 1) = m(4, 4) = ea;
+    m(1, 4) = m(4, 1) = -ea;
+    m(2, 2) = m(5, 5) = b12;
+    m(2, 5) = m(5, 2) = -b12;
+    m(2, 3) = m(3, 2) = m(2, 6) = m(6, 2) = b6;
+    m(3, 5) = m(5, 3) = m(5, 6) = m(6, 5) = -b6;
+    m(3, 3) = m(6, 6) = b4;
+    m(3, 6) = m(6, 3) = b2;
+    return m;
+}
+
+TMat6 Tappf::trans(int k) const
+{
+    const double c = std::cos(ang[k]), s = std::sin(ang[k]);
+    TMat6 t;
+    for (int o = 0; o <= 3; o += 3) {
+        t(o + 1, o + 1) = c;
+        t(o + 1, o + 2) = s;
+        t(o + 2, o + 1) = -s;
+        t(o + 2, o + 2) = c;
+        t(o + 3, o + 3) = 1;
+    }
+    return t;
+}
+
+TMat6 Tappf::retran(int k) const { return Transpose(trans(k)); }
+
+bool Tappf::hasArms(int k) const
+{
+    const TLine& l = workLine(k);
+    return Value(l, "GB1=") + Value(l, "GB2=") > 0;
+}
+
+TMat6 Tappf::GetGangBiTransformatinMatrix(const TLine& line) const
+{
+    const TUserDefPoint Pi = StartPoint(line), Pj = EndPoint(line);
+    const TUserDefPoint Gi = Value(line, "GB1=") == 1 ? TUserDefPoint{Value(line, "gP1="), Value(line, "gP2=")} : Pi;
+    const TUserDefPoint Gj = Value(line, "GB2=") == 1 ? TUserDefPoint{Value(line, "gP3="), Value(line, "gP4=")} : Pj;
+    auto arm = [](const TUserDefPoint& a, const TUserDefPoint& b, double& len, double& t) {
+        len = std::hypot(b.X - a.X, b.Y - a.Y);
+        t = std::atan2(b.Y - a.Y, b.X - a.X);
+        if (len < kArmTolerance)
+            len = t = 0;
+    };
+    double ai, ti, aj, tj;
+    arm(Pi, Gi, ai, ti);
+    arm(Pj, Gj, aj, tj);
+    TMat6 g = Identity6();
+    g(1, 3) = ai * std::sin(ti);
+    g(2, 3) = -ai * std::cos(ti);
+    g(4, 6) = aj * std::sin(tj);
+    g(5, 6) = -aj * std::cos(tj);
+    return g;
+}
+
+TMat6 Tappf::GetInverseGangBiTransformatinMatrix(const TLine& line) const
+{
+    return Transpose(GetGangBiTransformatinMatrix(line));
+}
+
+TMat6 Tappf::CalEleGlobalStiffMatrix(int k) const
+{
+    const TMat6 t = trans(k);
+    TMat6 kg = mult1(mult1(Transpose(t), CalEleLocalStiffMatrix(k)), t);
+    if (hasArms(k)) {
+        const TLine& l = workLine(k);
+        kg = mult1(mult1(GetInverseGangBiTransformatinMatrix(l), kg), GetGangBiTransformatinMatrix(l));
+    }
+    return kg;
+}
+
+void Tappf::assem(int k, const TMat6& K)
+{
+    const int i = je[k][1], j = je[k][2];
+    for (int a = 1; a <= 3; ++a) {
+        for (int b = a; b <= 3; ++b) {
+            band(3 * i - 3 + a, 3 * i - 3 + b) += K(a, b);
+            band(3 * j - 3 + a, 3 * j - 3 + b) += K(3 + a, 3 + b);
+        }
+        for (int b = 1; b <= 3; ++b)
+            band(3 * i - 3 + a, 3 * j - 3 + b) += K(a, 3 + b);
+    }
+}
+
+void Tappf::AssemTotalStiffMatrix()
+{
+    ak.Reset(nj3);
+    for (int k = 1; k <= ne; ++k) {
+        if (!IsEleActive(eleOlines[k]))
+            continue;
+        TMat6 K = CalEleGlobalStiffMatrix(k);
+        if (released(k, 3))
+            K = GetModifiedElementStiffMatrixByFreedomRelease(k, 3);
+        if (released(k, 6))
+            K = GetModifiedElementStiffMatrixByFreedomRelease(k, 6);
+        assem(k, K);
+    }
+}
+
+TMat6 Tappf::mult1(const TMat6& A, const TMat6& B)
+{
+    TMat6 c;
+    for (int r = 1; r <= 6; ++r)
+        for (int m = 1; m <= 6; ++m) {
+            const double a = A(r, m);
+            if (a == 0)
+                continue;
+            for (int col = 1; col <= 6; ++col)
+                c(r, col) += a * B(m, col);
+        }
+    return c;
+}
+
+TVec6 Tappf::mult2(const TMat6& A, const TVec6& b)
+{
+    TVec6 c;
+    for (int r = 1; r <= 6; ++r)
+        for (int m = 1; m <= 6; ++m)
+            c[r] += A(r, m) * b[m];
+    return c;
+}
+
+TMat5 Tappf::mult3(const TMat5& A, const TMat5& B)
+{
+    TMat5 c;
+    for (int r = 1; r <= 5; ++r)
+        for (int m = 1; m <= 5; ++m)
+            for (int col = 1; col <= 5; ++col)
+                c(r, col) += A(r, m) * B(m, col);
+    return c;
+}
+
+TVec5 Tappf::mult4(const TMat5& A, const TVec5& b)
+{
+    TVec5 c;
+    for (int r = 1; r <= 5; ++r)
+        for (int m = 1; m <= 5; ++m)
+            c[r] += A(r, m) * b[m];
+    return c;
+}
+
+TMat5 Tappf::GetMatrixOfAB5(const TVec5& a, const TVec5& b)
+{
+    TMat5 c;
+    for (int r = 1; r <= 5; ++r)
+        for (int col = 1; col <= 5; ++col)
+            c(r, col) = a[r] * b[col];
+    return c;
+}
+
+void Tappf::formpd()
+{
+    pd.assign(nj3 + 1, 0);
+    for (int n = 1; n <= npj; ++n) {
+        const int j = jpj[n];
+        if (j < 1 || j > nj)
+            continue;
+        pd[3 * j - 2] += df[n][1];
+        pd[3 * j - 1] += df[n][2];
+        pd[3 * j] += df[n][3];
+    }
+}
+
+void Tappf::formpe()
+{
+    pe.assign(nj3 + 1, 0);
+    if (npf <= 0 && !hasTemperature)
+        return;
+    for (int k = 1; k <= ne; ++k) {
+        if (!IsEleActive(eleOlines[k]))
+            continue;
+        TVec6 P = CalculateEleFixedEndForceUnderGlobalCoord(k);
+        if (released(k, 3))
+            P = GetModifiedElementEndForceAfterFreedomRealease(k, 3, P);
+        if (released(k, 6))
+            P = GetModifiedElementEndForceAfterFreedomRealease(k, 6, P);
+        const int i = je[k][1], j = je[k][2];
+        for (int a = 1; a <= 3; ++a) {
+            pe[3 * i - 3 + a] -= P[a];
+            pe[3 * j - 3 + a] -= P[3 + a];
+        }
+    }
+}
+
+void Tappf::FormCompoundNodeLoad()
+{
+    if (isPrestressLoadCalculation)
+        GetLoadCalculationInformationOfPrestressBundleOlinesSet();
+    formpd();
+    formpe();
+    p.assign(nj3 + 1, 0);
+    for (int f = 1; f <= nj3; ++f)
+        p[f] = pd[f] + pe[f];
+}
+
+void Tappf::SameDeflectionProcess()
+{
+    // Freedom S moves with freedom M: S's row and column are added into M's
+    // (K' = TᵀKT), and S keeps a unit diagonal of its own.
+    for (int n = 1; n <= SDBNum; ++n) {
+        const int M = SDBNumber[n][1], S = SDBNumber[n][2];
+        if (M == S || M < 1 || S < 1 || M > nj3 || S > nj3)
+            continue;
+        const double kSM = ak.Get(S, M), kSS = ak.Get(S, S);
+        // Column S: rows above S hold it in their rows, rows below in S's row.
+        std::vector<std::pair<int, double>> column;
+        for (int r = 1; r < S; ++r)
+            if (const double v = ak.Get(r, S); v != 0)
+                column.emplace_back(r, v);
+        for (const auto& e : ak.Row(S))
+            if (e.col != S && e.value != 0)
+                column.emplace_back(e.col, e.value);
+        for (const auto& [r, v] : column)
+            if (r != M)
+                band(r, M) += v;
+        band(M, M) += 2 * kSM + kSS;
+        p[M] += p[S];
+        ak.ClearRowAndColumn(S);
+        band(S, S) = 1;
+        p[S] = 0;
+    }
+}
+
+void Tappf::subDeflectionRestore()
+{
+    for (int n = 1; n <= SDBNum; ++n) {
+        const int M = SDBNumber[n][1], S = SDBNumber[n][2];
+        if (M >= 1 && S >= 1 && M <= nj3 && S <= nj3)
+            p[S] = p[M];
+    }
+}
+
+void Tappf::bound()
+{
+    // Held freedoms get a penalty diagonal, so that the matrix reads as the
+    // held system; the solution eliminates them instead, since a penalty
+    // spoils the conditioning of the factorisation.
+    fixedFreedom.assign(nj3 + 1, 0);
+    fixedDisplacement.assign(nj3 + 1, 0);
+    for (int i = 1; i <= nz; ++i) {
+        const int f = jz[i];
+        if (f < 1 || f > nj3)
+            continue;
+        if (restrainEModulus[i] != 0)
+            band(f, f) += restrainEModulus[i];
+        else {
+            band(f, f) = kPenalty;
+            p[f] = 0;
+            fixedFreedom[f] = 1;
+            fixedDisplacement[f] = 0;
+        }
+    }
+    if (uDeflection != 0)
+        for (int i = 1; i <= nz; ++i) {
+            const int f = jz[i];
+            if (f < 1 || f > nj3)
+                continue;
+            // A spring keeps its stiffness (added above); its base moving by d
+            // loads the joint with k·d.
+            if (restrainEModulus[i] != 0) {
+                p[f] += uDeflection * restrainDis[i] * restrainEModulus[i];
+                continue;
+            }
+            band(f, f) = kPenalty;
+            p[f] = uDeflection * restrainDis[i] * kPenalty;
+            fixedFreedom[f] = 1;
+            fixedDisplacement[f] = uDeflection * restrainDis[i];
+        }
+    // A freedom without stiffness (a truss joint's rotation, a joint of no
+    // active element) stays at rest.
+    for (int f = 1; f <= nj3; ++f)
+        if (!fixedFreedom[f] && ak.Get(f, f) < 1e-25) {
+            band(f, f) = 1e30;
+            p[f] = 0;
+            fixedFreedom[f] = 1;
+            fixedDisplacement[f] = 0;
+        }
+}
+
+void Tappf::solve()
+{
+    const int n = nj3;
+    if (int(fixedFreedom.size()) != n + 1 || int(fixedDisplacement.size()) != n + 1) {
+        fixedFreedom.assign(n + 1, 0);
+        fixedDisplacement.assign(n + 1, 0);
+    }
+    if (ak.Size() != n)
+        throw TarvolaError(kSingularSystemText);
+    // A pivot that has lost (almost) all of its diagonal is a mechanism or a
+    // missing support; stop before non-finite displacements can appear.
+    if (ak.Solve(p, fixedFreedom, fixedDisplacement, 3, 1e-12, p) != TStiffnessMatrix::Result::Solved)
+        throw TarvolaError(kSingularSystemText);
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(p[i]))
+            throw TarvolaError(kSingularSystemText);
+}
+
+// ===========================================================================
+// End forces, releases and reactions
+// ===========================================================================
+
+TVec6 Tappf::EleLocalFixedEndForce(int type, double q1, double q2, double qDis, double qLen, double eLen) const
+{
+    TVec6 f;
+    const double L = eLen, a = qDis, b = qDis + qLen, bp = L - a;
+    const double L2 = L * L, L3 = L2 * L;
+    switch (type) {
+    case 1: {
+        const double P = q1;
+        f[2] = -P * bp * bp * (L + 2 * a) / L3;
+        f[5] = -P * a * a * (L + 2 * bp) / L3;
+        f[3] = -P * a * bp * bp / L2;
+        f[6] = P * a * a * bp / L2;
+        break;
+    }
+    case 2: {
+        const double g = b - a;
+        if (g <= 0)
+            break;
+        // Uniform part q1 over a..b.
+        const double d = (a + b) / 2, e = L - d;
+        const double Vi1 = -q1 * g * (12 * e * e * L - 8 * e * e * e + g * g * L - 2 * e * g * g) / (4 * L3);
+        const double Vj1 = -q1 * g - Vi1;
+        const double Mi1 = q1 * g * (12 * d * e * e - 3 * e * g * g + g * g * L) / (12 * L2);
+        const double Mj1 = -q1 * g * (12 * d * d * e + 3 * e * g * g - 2 * g * g * L) / (12 * L2);
+        // Triangular part rising from 0 at a to q2 - q1 at b.
+        const double qt = q2 - q1, w = (a + 2 * b) / 3, ep = L - w, E = -g * qt;
+        const double g2 = g * g, g3 = g2 * g;
+        const double Vi2 =
+            E * (18 * L * ep * ep - 12 * ep * ep * ep + L * g2 - 2 * ep * g2 - (4.0 / 45) * g3) / (12 * L3);
+        const double Vj2 = E / 2 - Vi2;
+        const double Mi2 = g * qt * (18 * w * ep * ep - 3 * ep * g2 + L * g2 - 2 * g3 / 15) / (36 * L2);
+        const double Mj2 = E * (18 * w * w * ep + 3 * ep * g2 - 2 * L * g2 + 2 * g3 / 15) / (36 * L2);
+        f[2] = Vi1 + Vi2;
+        f[5] = Vj1 + Vj2;
+        f[3] = -(Mi1 + Mi2);
+        f[6] = -(Mj1 + Mj2);
+        break;
+    }
+    case 3:
+        f[1] = -q1 * (1 - a / L);
+        f[4] = -q1 * a / L;
+        break;
+    case 4: {
+        const double q = (q1 + q2) / 2;
+        f[1] = -q * (b - a) * (1 - (a + b) / (2 * L));
+        f[4] = -q * (b * b - a * a) / (2 * L);
+        break;
+    }
+    case 5:
+    case 6:
+    case 7: {
+        // Anticlockwise moment M0 = q1 at a, the sense of the joint moments;
+        // the end forces balance it (Q(j)·L + M(i) + M(j) + M0 = 0).
+        const double M0 = q1;
+        f[2] = 6 * M0 * a * bp / L3;
+        f[5] = -f[2];
+        f[3] = M0 * bp * (2 * a - bp) / L2;
+        f[6] = M0 * a * (2 * bp - a) / L2;
+        break;
+    }
+    default: break;
+    }
+    return f;
+}
+
+TVec6 Tappf::EleLocalFixedEndForceByTemperature(int k, double alfa, double t2, double t1, double yc, double secH) const
+{
+    TVec6 f;
+    const double E = el[k][1], A = el[k][3], I = pinEnded(k) ? 0 : el[k][4], u = uTemperature;
+    if (secH <= 0) {
+        if (t1 != t2)
+            throw TarvolaError(
+                QStringLiteral("单元%1的截面高度（ys=与yx=之和）为0，无法计算温度梯度荷载！").arg(EleText(k)));
+        f[1] = E * A * alfa * u * t1;
+        f[4] = -f[1];
+        return f;
+    }
+    f[1] = E * A * alfa * u * (yc * t2 + (secH - yc) * t1) / secH;
+    f[4] = -f[1];
+    f[3] = E * I * alfa * u * (t2 - t1) / secH;
+    f[6] = -f[3];
+    return f;
+}
+
+TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
+{
+    TVec6 f;
+    for (int n = 1; n <= npf && n < Loadxx.size(); ++n) {
+        if (Loadxx[n][1] != k)
+            continue;
+        const TEleLoadRow& r = dff[n];
+        const TVec6 one = EleLocalFixedEndForce(Loadxx[n][2], r[1], r[2], r[3], r[4], r[5]);
+        for (int i = 1; i <= 6; ++i)
+            f[i] += one[i];
+    }
+    if (hasTemperature && k < eleOlines.size()) {
+        const TLine& line = eleOlines[k];
+        const double t1 = Value(line, "t1="), t2 = Value(line, "t2=");
+        if (t1 != 0 || t2 != 0) {
+            const double ys = Value(line, "ys="), yx = Value(line, "yx=");
+            const TVec6 t = EleLocalFixedEndForceByTemperature(k, Value(line, "@=") * 1e-5, t2, t1, ys, yx + ys);
+            for (int i = 1; i <= 6; ++i)
+                f[i] += t[i];
+        }
+    }
+    if (pinEnded(k)) {
+        // Pinned ends hold no moment: the end moments of the fixed bar go
+        // over into the simple beam's end shears.
+        const double m = (f[3] + f[6]) / el[k][2];
+        f[2] -= m;
+        f[5] += m;
+        f[3] = f[6] = 0;
+    }
+    return f;
+}
+
+TVec6 Tappf::CalculateEleFixedEndForceUnderGlobalCoord(int k) const
+{
+    TVec6 g = mult2(retran(k), CalculateEleFixedEndForceUnderLoacalCoord(k));
+    // Through rigid arms the end forces reach the joints with their moment.
+    if (hasArms(k))
+        g = mult2(GetInverseGangBiTransformatinMatrix(workLine(k)), g);
+    return g;
+}
+
+TVec6 Tappf::elementDe(int k) const
+{
+    const int i = je[k][1], j = je[k][2];
+    TVec6 de;
+    for (int a = 1; a <= 3; ++a) {
+        de[a] = p[3 * i - 3 + a];
+        de[3 + a] = p[3 * j - 3 + a];
+    }
+    if (released(k, 3))
+        de = GetAngleDeflectionAfterFreedomRealease(k, 3, de);
+    if (released(k, 6))
+        de = GetAngleDeflectionAfterFreedomRealease(k, 6, de);
+    return de;
+}
+
+TVec6 Tappf::CalculateEleLocalEndForceByDeflection(int k, TVec6& deUsed) const
+{
+    TVec6 de = elementDe(k);
+    const TLine& l = workLine(k);
+    if (Value(l, "GB1=") == 1 || Value(l, "GB2=") == 1)
+        de = mult2(GetGangBiTransformatinMatrix(l), de);
+    deUsed = de;
+    return mult2(CalEleLocalStiffMatrix(k), mult2(trans(k), de));
+}
+
+TVec6 Tappf::CalculateElementDeflectionByGangbi(const TVec6& de, int k) const
+{
+    return mult2(GetGangBiTransformatinMatrix(workLine(k)), de);
+}
+
+void Tappf::CalculateAllEleEndForceUnderLoacalCoord()
+{
+    if (SDBNum > 0)
+        subDeflectionRestore();
+    if (EleWorkDataSet.size() > 1)
+        for (int k = 1; k <= ne && k < EleWorkDataSet.size(); ++k) {
+            el[k][3] = (EleWorkDataSet[k].A0i + EleWorkDataSet[k].A0j) / 2;
+            el[k][4] = (EleWorkDataSet[k].I0i + EleWorkDataSet[k].I0j) / 2;
+        }
+    for (int k = 1; k <= ne; ++k) {
+        if (!IsEleActive(eleOlines[k]))
+            continue;
+        TVec6 de;
+        const TVec6 byDe = CalculateEleLocalEndForceByDeflection(k, de);
+        const TVec6 fef = CalculateEleFixedEndForceUnderLoacalCoord(k);
+        TVec6 f;
+        for (int i = 1; i <= 6; ++i)
+            f[i] = byDe[i] + fef[i];
+        if (!AllFinite(f) || !AllFinite(de))
+            throw TarvolaError(kSingularSystemText);
+        for (int i = 1; i <= 6; ++i) {
+            allFef[k][i] = isInfluenceLineCalculation ? f[i] : RoundToDigits(f[i], 2);
+            fmDis[k][i] = RoundToDigits(de[i] * 1000, 3);
+        }
+    }
+    appfData.allFef = &allFef;
+    appfData.fmDis = &fmDis;
+    appfResult.mnqForce.clear();
+    appfResult.mnqForce.resize(ne + 1);
+    for (int k = 1; k <= ne; ++k) {
+        const auto& f = allFef[k];
+        const auto& d = fmDis[k];
+        appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
+        TLine& line = eleOlines[k];
+        const int code = int(std::trunc(Value(line, "!=")));
+        const bool truss = code == 0 || code == 1;
+        for (int i = 1; i <= 6; ++i) {
+            const bool zero = truss && i != 1 && i != 4;
+            SetLineValue(line, QStringLiteral("f%1=").arg(i), zero ? 0.0 : f[i]);
+            SetLineValue(line, QStringLiteral("d%1=").arg(i), d[i]);
+        }
+    }
+    CalculateReactionForce();
+}
+
+void Tappf::CalculateReactionForce()
+{
+    appfResult.hvm = {TReactorForce{}};
+    for (qsizetype n = 1; n < supOlines.size(); ++n) {
+        const TLine& s = supOlines[n];
+        const TUserDefPoint P = GetSupportJointPoint(s);
+        const int jdh = GetSupportJointNumber(s, eleOlines);
+        double H = 0, V = 0, M = 0;
+        for (qsizetype k = 1; k < eleOlines.size(); ++k) {
+            const TLine& l = eleOlines[k];
+            const int e = l.LineGroupTag;
+            if (e < 1 || e > ne || !IsEleActive(l))
+                continue;
+            int o;
+            if (IsSamePoint(P, StartPoint(l)))
+                o = 0;
+            else if (IsSamePoint(P, EndPoint(l)))
+                o = 3;
+            else
+                continue;
+            const double t = ang[e];
+            const double N = allFef[e][o + 1], Q = allFef[e][o + 2], Me = allFef[e][o + 3];
+            V += std::sin(t) * N + std::cos(t) * Q;
+            H += std::cos(t) * N - std::sin(t) * Q;
+            M += Me;
+        }
+        // A load applied to the support joint itself goes straight into the
+        // support: the reaction balances it as well.
+        if (jdh > 0)
+            for (int m = 1; m <= npj && m < jpj.size(); ++m)
+                if (jpj[m] == jdh) {
+                    H -= df[m][1];
+                    V -= df[m][2];
+                    M -= df[m][3];
+                }
+        // Unrounded, like the end forces, in an influence-line calculation.
+        const auto round = [this](double v) { return isInfluenceLineCalculation ? v : RoundToDigits(v, 2); };
+        appfResult.hvm.append({round(H), round(V), round(M), jdh});
+    }
+}
+
+TMat6 Tappf::GetSwapedMatrixByColumn(const TMat6& m, int c1, int c2)
+{
+    TMat6 r = m;
+    for (int i = 1; i <= 6; ++i)
+        std::swap(r(i, c1), r(i, c2));
+    return r;
+}
+
+TMat6 Tappf::GetSwapedMatrixByRow(const TMat6& m, int r1, int r2)
+{
+    TMat6 r = m;
+    for (int i = 1; i <= 6; ++i)
+        std::swap(r(r1, i), r(r2, i));
+    return r;
+}
+
+namespace {
+TMat6 Swapped(const TMat6& m, int r)
+{
+    return Tappf::GetSwapedMatrixByRow(Tappf::GetSwapedMatrixByColumn(m, r, 6), r, 6);
+}
+} // namespace
+
+TMat5 Tappf::GetKoo(int k, int r) const
+{
+    const TMat6 s = Swapped(CalEleGlobalStiffMatrix(k), r);
+    TMat5 m;
+    for (int a = 1; a <= 5; ++a)
+        for (int b = 1; b <= 5; ++b)
+            m(a, b) = s(a, b);
+    return m;
+}
+
+TVec5 Tappf::GetKoc(int k, int r) const
+{
+    const TMat6 s = Swapped(CalEleGlobalStiffMatrix(k), r);
+    TVec5 v;
+    for (int a = 1; a <= 5; ++a)
+        v[a] = s(a, 6);
+    return v;
+}
+
+TVec5 Tappf::GetKco(int k, int r) const
+{
+    const TMat6 s = Swapped(CalEleGlobalStiffMatrix(k), r);
+    TVec5 v;
+    for (int a = 1; a <= 5; ++a)
+        v[a] = s(6, a);
+    return v;
+}
+
+double Tappf::GetKcc(int k, int r) const { return CalEleGlobalStiffMatrix(k)(r, r); }
+
+double Tappf::GetKcc_1(int k, int r) const
+{
+    const double c = GetKcc(k, r);
+    return c == 0 ? 0 : 1 / c;
+}
+
+TVec5 Tappf::GetPo(const TVec6& v)
+{
+    TVec5 o;
+    for (int i = 1; i <= 5; ++i)
+        o[i] = v[i];
+    return o;
+}
+
+TMat6 Tappf::GetModifiedElementStiffMatrixByFreedomRelease(int k, int r) const
+{
+    const TMat5 koo = GetKoo(k, r);
+    const TMat5 kk = GetMatrixOfAB5(GetKoc(k, r), GetKco(k, r));
+    const double inv = GetKcc_1(k, r);
+    TMat6 s;
+    for (int a = 1; a <= 5; ++a)
+        for (int b = 1; b <= 5; ++b)
+            s(a, b) = koo(a, b) - kk(a, b) * inv;
+    // Row and column 6 stay 0; exchange back.
+    return Swapped(s, r);
+}
+
+TVec6 Tappf::GetModifiedElementEndForceAfterFreedomRealease(int k, int r, const TVec6& P) const
+{
+    const TMat6 K = CalEleGlobalStiffMatrix(k);
+    const double inv = K(r, r) == 0 ? 0 : 1 / K(r, r);
+    TVec6 out;
+    for (int i = 1; i <= 6; ++i)
+        out[i] = P[i] - K(i, r) * P[r] * inv;
+    out[r] = 0;
+    return out;
+}
+
+TVec6 Tappf::GetAngleDeflectionAfterFreedomRealease(int k, int r, const TVec6& de) const
+{
+    const TMat6 K = CalEleGlobalStiffMatrix(k);
+    if (K(r, r) == 0)
+        return de;
+    const TVec6 P = CalculateEleFixedEndForceUnderGlobalCoord(k);
+    double s = P[r];
+    for (int f = 1; f <= 6; ++f)
+        if (f != r)
+            s += K(r, f) * de[f];
+    TVec6 out = de;
+    out[r] = -s / K(r, r);
+    return out;
+}
+
+void Tappf::ClearResults()
+{
+    allFef.assign(ne + 1, {});
+    fmDis.assign(ne + 1, {});
+    appfData.allFef = &allFef;
+    appfData.fmDis = &fmDis;
+    appfResult.mnqForce.clear();
+    appfResult.mnqForce.resize(ne + 1);
+    appfResult.hvm = {TReactorForce{}};
+    for (qsizetype n = 1; n < supOlines.size(); ++n)
+        appfResult.hvm.append({0, 0, 0, GetSupportJointNumber(supOlines[n], eleOlines)});
+    intialAppfEleOlines();
+}

@@ -1,0 +1,251 @@
+#pragma once
+// Tappf: the plane-frame and plane-truss solver (displacement method). It
+// reads element, support, link, load and tendon objects into its tables,
+// assembles the sparse stiffness matrix (upper triangle), applies springs,
+// rigid arms, hinges, same-displacement links and prescribed displacements,
+// solves, and writes end forces, end displacements and reactions back.
+#include "appf/AppfResult.h"
+#include "model/FrameModel.h"
+#include "stiffness/StiffnessMatrix.h"
+
+#include <array>
+#include <vector>
+
+// 1-based fixed-size element matrices and vectors (slot 0 unused).
+struct TMat6
+{
+    double a[7][7] = {};
+    double& operator()(int r, int c) { return a[r][c]; }
+    double operator()(int r, int c) const { return a[r][c]; }
+};
+struct TVec6
+{
+    double v[7] = {};
+    double& operator[](int i) { return v[i]; }
+    double operator[](int i) const { return v[i]; }
+};
+struct TMat5
+{
+    double a[6][6] = {};
+    double& operator()(int r, int c) { return a[r][c]; }
+    double operator()(int r, int c) const { return a[r][c]; }
+};
+struct TVec5
+{
+    double v[6] = {};
+    double& operator[](int i) { return v[i]; }
+    double operator[](int i) const { return v[i]; }
+};
+
+using TFloatRows = std::vector<std::array<double, 7>>;
+
+// Ordinates of one element: [loaded position][slot 1..6].
+using TInfluenceSeries = std::vector<std::array<double, 7>>;
+// [element][loaded position][slot]; f end forces, d end displacements.
+struct TInfluenceTables
+{
+    std::vector<TInfluenceSeries> f;
+    std::vector<TInfluenceSeries> d;
+};
+
+// The shared result tables of a solution; only allFef and fmDis are filled.
+struct TappfData
+{
+    const TFloatRows* allFef = nullptr;
+    const TFloatRows* fmDis = nullptr;
+};
+
+// Message of a stiffness matrix that cannot be solved.
+extern const QString kSingularSystemText;
+
+class Tappf
+{
+public:
+    Tappf() = default;
+    // One solver per model: appfData points into this object's own tables.
+    Tappf(const Tappf&) = delete;
+    Tappf& operator=(const Tappf&) = delete;
+
+    // ---- model tables -------------------------------------------------
+    int ne = 0;
+    int nj = 0;
+    int npf = 0;
+    int npj = 0;
+    int nj3 = 0;
+    int nz = 0;
+    int bandWidth = 0;
+    std::vector<std::array<double, 5>> el; // [-, E, length, area, Iy]
+    std::vector<std::array<int, 3>> je;    // [-, i joint, j joint]
+    std::vector<int> jz;
+    std::vector<double> ang;
+    std::vector<int> elementType;
+    QList<int32_t> jpj;
+    QList<TJointLoadRow> df;
+    QList<TEleLoadIndex> Loadxx;
+    QList<TEleLoadRow> dff;
+    std::vector<double> restrainDis;
+    std::vector<double> restrainType;
+    std::vector<double> restrainEModulus;
+    std::vector<std::array<int, 3>> eleFreedom;
+    QList<TSameDisplacementRow> SDBNumber;
+    int SDBNum = 0;
+    std::vector<double> p;
+    std::vector<double> pd;
+    std::vector<double> pe;
+    // Displacements of all freedoms after the solution (they replace p).
+    const std::vector<double>& dis() const { return p; }
+    // Total stiffness matrix (upper triangle, sparse).
+    TStiffnessMatrix ak;
+    // Freedoms that bound() holds and the displacements it holds them at.
+    std::vector<char> fixedFreedom;
+    std::vector<double> fixedDisplacement;
+    TFloatRows allFef;
+    TFloatRows fm;
+    TFloatRows fmDis;
+    TappfData appfData;
+
+    // ---- switches and factors ------------------------------------------
+    bool isInfluenceLineCalculation = false;
+    bool isCalculateBoundDisplacement = false;
+    bool hasTemperature = false;
+    double uTemperature = 0;
+    double uDeflection = 0;
+    double uPresstressed = 0;
+    double uLoad = 0;
+    double uSelfW = 0;
+    bool isPrestressLoadCalculation = false;
+
+    // ---- objects --------------------------------------------------------
+    TOLines nodeLoadOlines;
+    TOLines ConcentratedLoadOlines;
+    TOLines CopyConcentratedLoadOlines;
+    TOLinesSet DistributedLoadOlinesSet;
+    TOLinesSet LoadOlinesSet;
+    TOLines eleOlines;
+    TOLines modifiedEleOlines;
+    TOLines supOlines;
+    TOLinesSet psbOLinesSet;
+    TOLines SDBOlines;
+    TAppfResult appfResult;
+    TEleWorkDataSet EleWorkDataSet;
+    QString pageName;
+
+    // ---- set-up and load intake ------------------------------------------
+    void InitiallizeAppfData();
+    void intialAppfEleOlines();
+    QString GetStructureType() const;
+    void GetModifiedElementOLines();
+    void GetElementSupportInformation();
+    void GetEleFreedomInformation();
+    void ModifyRestraintCondition();
+    int GetbandWidth();
+    // Throws TarvolaError when a uniform load lies on two elements.
+    void ExtractLoadCalculationInformation();
+    void AccessConcentratedAndNodeLoadOlines();
+    void AcessDistributedLoadOlinesSet();
+    bool isLineOneEndPointActedOnElementOlines(const TLine& line) const;
+    // The joint whose position coincides with either point; 0 when none.
+    int GetConcentratedJointNumber(const TlineData& data) const;
+    void ExtractDffLoadInformationFromBridgeStructureSelfWeight(double u, int stage);
+    void ModifyElementSectionProperty(const TEleWorkDataSet& work);
+
+    // ---- assembly and solution --------------------------------------------
+    void structureCalculation();
+    void GangduProcessing();
+    void StructureInflunceLineCalculation();
+    TMat6 CalEleLocalStiffMatrix(int k) const;
+    TMat6 trans(int k) const;
+    TMat6 retran(int k) const;
+    TMat6 CalEleGlobalStiffMatrix(int k) const;
+    TMat6 GetGangBiTransformatinMatrix(const TLine& line) const;
+    TMat6 GetInverseGangBiTransformatinMatrix(const TLine& line) const;
+    void assem(int k, const TMat6& K);
+    void AssemTotalStiffMatrix();
+    static TMat6 mult1(const TMat6& A, const TMat6& B);
+    static TVec6 mult2(const TMat6& A, const TVec6& b);
+    static TMat5 mult3(const TMat5& A, const TMat5& B);
+    static TVec5 mult4(const TMat5& A, const TVec5& b);
+    static TMat5 GetMatrixOfAB5(const TVec5& a, const TVec5& b);
+    static int min0(int i, int j) { return i < j ? i : j; }
+    void formpd();
+    void formpe();
+    void FormCompoundNodeLoad();
+    void SameDeflectionProcess();
+    void subDeflectionRestore();
+    void bound();
+    // Throws TarvolaError (kSingularSystemText) on a zero or non-finite pivot.
+    void solve();
+
+    // ---- end forces, releases and reactions ----------------------------------
+    TVec6 EleLocalFixedEndForce(int type, double q1, double q2, double qDis, double qLen, double eLen) const;
+    TVec6 EleLocalFixedEndForceByTemperature(int k, double alfa, double t2, double t1, double yc, double secH) const;
+    TVec6 CalculateEleFixedEndForceUnderLoacalCoord(int k) const;
+    TVec6 CalculateEleFixedEndForceUnderGlobalCoord(int k) const;
+    TVec6 elementDe(int k) const;
+    TVec6 CalculateEleLocalEndForceByDeflection(int k, TVec6& deUsed) const;
+    void CalculateAllEleEndForceUnderLoacalCoord();
+    void CalculateReactionForce();
+    TMat6 GetModifiedElementStiffMatrixByFreedomRelease(int k, int r) const;
+    TVec6 GetModifiedElementEndForceAfterFreedomRealease(int k, int r, const TVec6& P) const;
+    TVec6 GetAngleDeflectionAfterFreedomRealease(int k, int r, const TVec6& de) const;
+    TMat5 GetKoo(int k, int r) const;
+    TVec5 GetKoc(int k, int r) const;
+    TVec5 GetKco(int k, int r) const;
+    double GetKcc(int k, int r) const;
+    double GetKcc_1(int k, int r) const;
+    static TVec5 GetPo(const TVec6& v);
+    static double GetPc(const TVec6& v) { return v[6]; }
+    static TMat6 GetSwapedMatrixByColumn(const TMat6& m, int c1, int c2);
+    static TMat6 GetSwapedMatrixByRow(const TMat6& m, int r1, int r2);
+    TVec6 CalculateElementDeflectionByGangbi(const TVec6& de, int k) const;
+    // Clears every end force, end displacement, result key and reaction of the
+    // last case (a case without loads leaves no stale results behind).
+    void ClearResults();
+
+    // ---- construction-stage cases ------------------------------------------
+    void BridgeConstructionStageCalculationBySelfWeight(int stage);
+    void BridgeConstructionStageCalculationByLoad(int stage);
+    void BridgeConstructionStageCalculationByDisplacement(int stage);
+    void BridgeConstructionStageCalculationByTemperature(int stage);
+    void BridgeConstructionStageCalculationByPsb(int stage);
+    void GetLoadCalculationInformationOfPrestressBundleOlinesSet();
+    double CalculateStagePsbStressOlinesSet(const TVec6& de, int k) const;
+
+    // ---- influence lines and highway live load --------------------------------
+    // Unrounded end forces (kN, kN·m) and end displacements (mm, mrad) of
+    // every element under a downward 1000 kN at each loaded joint in turn
+    // (same-displacement links act as in the full solution).
+    TInfluenceTables GetInfluenceOrdinates(const QList<int>& loadedJoints);
+    // Kind-1500 object of one element: one segment per pair of consecutive
+    // loaded joints (slot 0 of loadedJoints unused) with the ordinates of a
+    // downward load of 1000 kN at its two ends.
+    TOLines GetInflunceLineOfPlaneFrame(int element, const QList<int>& loadedJoints);
+    // Slots 1..ne: the kind-1500 object of each element with its extreme
+    // ordinates and their positions on line 1.
+    TOLinesSet GetInflunceLineOlinesOfAllElements(const QList<int>& loadedJoints);
+    // Lane-load envelope of every element over the deck elements ("qm=" 1).
+    // Empty (and a warning when the model has no deck element) when nothing
+    // is computed, so that no earlier stage's result stands for this one.
+    TComAppfResult BridgeHighWayLiveLoadCalculation(int level);
+    // Envelope of one element's influence object; span decides the lane's
+    // concentrated load.
+    TEleCompositForceData GetElementLiveLoadCalculationData(int loadType, int level, const TOLines& inflOlines,
+                                                            double span) const;
+
+private:
+    // The right-hand side of the same-displacement links (SameDeflectionProcess
+    // without its matrix part).
+    void SameDeflectionLoad();
+    bool hasArms(int k) const;
+    // Element k has end-release code 0 or 1: a bar pinned at both ends.
+    bool pinEnded(int k) const;
+    const TLine& workLine(int k) const { return modifiedEleOlines[k]; }
+    bool released(int k, int r) const { return eleFreedom[k][r == 3 ? 1 : 2] == 1; }
+    double& band(int r, int c) { return ak.At(r, c); }
+    double bandAt(int r, int c) const { return ak.Get(r, c); }
+};
+
+// Process-wide store of stage tendon stresses: one object set per stage page.
+QList<TOLinesSet>& StagePsbStressOlinesSets();
+TOLines GetPsbStressOlinesFromStagePsbStressOlinesSet(const QString& pageName, const QString& psbName);
+void SetPsbStressOlinesToStagePsbStressOlinesSet(const TOLines& stress);

@@ -1,0 +1,499 @@
+#include "model/FrameModel.h"
+
+#include "records/CalcWarnings.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+const QString kTwoElementUniformLoadText = QStringLiteral("警告：一均布荷载同时作用在两个单元上，计算失败!");
+const QString kFaultyDistributedLoadText = QStringLiteral("分布荷载存在问题，操作失败");
+
+namespace FrameGeo {
+
+TUserDefPoint StartPoint(const TLine& line) { return line.ExtractPoint(0); }
+TUserDefPoint EndPoint(const TLine& line) { return line.ExtractPoint(1); }
+double Length(const TLine& line) { return GetLineLength(line); }
+double Angle(const TLine& line) { return GetAngleOfTwoPoint(StartPoint(line), EndPoint(line)); }
+TUserDefPoint MiddlePoint(const TLine& line) { return GetMidPoint(StartPoint(line), EndPoint(line)); }
+
+bool IsPointOnSegment(const TUserDefPoint& p, const TLine& line, double tol)
+{
+    const TUserDefPoint a = StartPoint(line), b = EndPoint(line);
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 == 0)
+        return std::hypot(p.X - a.X, p.Y - a.Y) < tol;
+    const double t = std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / len2, 0.0, 1.0);
+    return std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y) < tol;
+}
+
+TLine MakeLine(const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    TLine l;
+    l.SetPoint(0, a);
+    l.SetPoint(1, b);
+    return l;
+}
+
+TOLines LinesAtPoint(const TUserDefPoint& p, const TOLines& o)
+{
+    TOLines r;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsPointOnSegment(p, o[i])) {
+            if (r.isEmpty())
+                r.append(TLine());
+            r.append(o[i]);
+        }
+    return r;
+}
+
+bool IsLineCoveredByOlines(const TLine& line, const TOLines& o)
+{
+    int n = 0;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsPointOnSegment(StartPoint(line), o[i]) && IsPointOnSegment(EndPoint(line), o[i]))
+            ++n;
+    return n == 1;
+}
+
+double AngleDifference(double a, double b)
+{
+    double d = std::remainder(a - b, 2 * std::numbers::pi);
+    if (d <= -std::numbers::pi)
+        d += 2 * std::numbers::pi;
+    return d;
+}
+
+} // namespace FrameGeo
+
+using namespace FrameGeo;
+
+namespace {
+
+// Text between the two delimiters of a property text; empty when missing.
+QString BracketText(const QString& s, QChar open, QChar close)
+{
+    const qsizetype a = s.indexOf(open);
+    if (a < 0)
+        return {};
+    const qsizetype b = s.indexOf(close, a + 1);
+    if (b < 0)
+        return {};
+    return s.mid(a + 1, b - a - 1);
+}
+
+int Trunc(double v) { return int(std::trunc(v)); }
+
+} // namespace
+
+bool IsEleActive(const TLine& line)
+{
+    const int asmNum = int(RoundHalfEven(GetLineValue(line, QStringLiteral("asmNum="))));
+    const int delNum = int(RoundHalfEven(GetLineValue(line, QStringLiteral("delNum="))));
+    return asmNum > 0 && delNum < asmNum;
+}
+
+TEleData GetEleDataOfLine(const TLine& line)
+{
+    auto v = [&](const char* key) { return GetLineValue(line, QString::fromLatin1(key)); };
+    TEleData d;
+    d.Areai = v("a=");
+    d.Areaj = v("a1=") == 0 ? d.Areai : v("a1=");
+    d.area = (d.Areai + d.Areaj) / 2;
+    d.secYsi = v("ys=");
+    d.secYsj = v("ys1=") == 0 ? d.secYsi : v("ys1=");
+    d.secYxi = v("yx=");
+    d.secYxj = v("yx1=") == 0 ? d.secYxi : v("yx1=");
+    d.Iyi = v("iy=");
+    d.Iyj = d.Iyi == 0 ? 0 : (v("iy1=") == 0 ? d.Iyi : v("iy1="));
+    d.Iy = (d.Iyi + d.Iyj) / 2;
+    d.eleType = int32_t(RoundHalfEven(v("!=")));
+    d.qm = v("qm=");
+    d.lk = v("lk=");
+    d.E = v("em=");
+    d.top = v("top=");
+    d.u = v("u=");
+    d.r = v("r=");
+    d.alfa = v("@=");
+    d.t1 = v("t1=");
+    d.t2 = v("t2=");
+    const QString text = line.lineStr + line.pageName;
+    d.secName1 = BracketText(text, QLatin1Char('<'), QLatin1Char('>'));
+    d.secName2 = BracketText(text, QLatin1Char('{'), QLatin1Char('}'));
+    return d;
+}
+
+TUserDefPoint GetSupportJointPoint(const TLine& line)
+{
+    if (Trunc(GetLineValue(line, QStringLiteral("supportType="))) == 3)
+        return MiddlePoint(line);
+    return StartPoint(line);
+}
+
+int GetSupportJointNumber(const TLine& supportLine, const TOLines& eleLines)
+{
+    const TUserDefPoint p = GetSupportJointPoint(supportLine);
+    for (qsizetype k = 1; k < eleLines.size(); ++k) {
+        if (IsSamePoint(p, StartPoint(eleLines[k])))
+            return eleLines[k].tag1;
+        if (IsSamePoint(p, EndPoint(eleLines[k])))
+            return eleLines[k].tag2;
+    }
+    return -1;
+}
+
+TSupportData GetSupportData(const TLine& line, const TOLinesSet* page)
+{
+    auto v = [&](const char* key) { return GetLineValue(line, QString::fromLatin1(key)); };
+    TSupportData d;
+    d.r1 = v("r1=");
+    d.r2 = v("r2=");
+    d.r3 = v("r3=");
+    d.d1 = v("d1=");
+    d.d2 = v("d2=");
+    d.d3 = v("d3=");
+    d.e1 = v("k1=");
+    d.e2 = v("k2=");
+    d.e3 = v("k3=");
+    d.fx1 = Trunc(v("fx1="));
+    d.fx2 = Trunc(v("fx2="));
+    d.fx3 = Trunc(v("fx3="));
+    d.supportType = Trunc(v("supportType="));
+    d.supPt = GetSupportJointPoint(line);
+    d.jdh = 0;
+    if (page)
+        for (qsizetype i = 1; i < page->size(); ++i) {
+            const TOLines& o = (*page)[i];
+            if (o.size() < 2 || o[1].LineGroupUseType != kEleObjectKind)
+                continue;
+            if (LinesAtPoint(d.supPt, o).isEmpty())
+                continue;
+            d.jdh = GetSupportJointNumber(line, o);
+            break;
+        }
+    return d;
+}
+
+void SetSupportData(TLine& line, const TSupportData& d)
+{
+    SetLineValue(line, QStringLiteral("supportType="), d.supportType);
+    SetLineValue(line, QStringLiteral("r1="), d.r1);
+    SetLineValue(line, QStringLiteral("r2="), d.r2);
+    SetLineValue(line, QStringLiteral("r3="), d.r3);
+    SetLineValue(line, QStringLiteral("d1="), d.d1);
+    SetLineValue(line, QStringLiteral("d2="), d.d2);
+    SetLineValue(line, QStringLiteral("d3="), d.d3);
+    SetLineValue(line, QStringLiteral("k1="), d.e1);
+    SetLineValue(line, QStringLiteral("k2="), d.e2);
+    SetLineValue(line, QStringLiteral("k3="), d.e3);
+    SetLineValue(line, QStringLiteral("fx1="), d.fx1);
+    SetLineValue(line, QStringLiteral("fx2="), d.fx2);
+    SetLineValue(line, QStringLiteral("fx3="), d.fx3);
+}
+
+std::array<bool, 3> GetSupportRestraints(const TLine& supportLine)
+{
+    const TUserDefPoint a = StartPoint(supportLine), b = EndPoint(supportLine);
+    const bool vertical = std::abs(a.X - b.X) <= 1e-6;
+    const bool horizontal = std::abs(a.Y - b.Y) <= 1e-6;
+    switch (Trunc(GetLineValue(supportLine, QStringLiteral("supportType=")))) {
+    case 1:
+    case 8: return {horizontal && !vertical, vertical, false};
+    case 9: return {horizontal && !vertical, vertical, true};
+    case 2: return {true, true, false};
+    case 3: return {true, true, true};
+    case 10:
+    case 11: return {false, false, true};
+    default: return {false, false, false};
+    }
+}
+
+int GetJointCount(const TOLines& eleLines)
+{
+    int n = 0;
+    for (qsizetype k = 1; k < eleLines.size(); ++k)
+        n = std::max({n, eleLines[k].tag1, eleLines[k].tag2});
+    return n;
+}
+
+TOLines GetJointLinesOfOlines(int joint, const TOLines& eleLines)
+{
+    TOLines r{TLine()};
+    for (qsizetype k = 1; k < eleLines.size(); ++k) {
+        if (eleLines[k].tag1 == joint)
+            r.append(eleLines[k]);
+        if (eleLines[k].tag2 == joint)
+            r.append(eleLines[k]);
+    }
+    return r.size() == 1 ? TOLines() : r;
+}
+
+TUserDefPoint GetJointPointOfLines(int joint, const TOLines& lines)
+{
+    QList<TUserDefPoint> distinct;
+    auto meet = [&](const TUserDefPoint& p) {
+        for (const TUserDefPoint& q : distinct)
+            if (IsSamePoint(p, q))
+                return true;
+        distinct.append(p);
+        return false;
+    };
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        if (lines[k].tag1 == joint && meet(StartPoint(lines[k])))
+            return StartPoint(lines[k]);
+        if (lines[k].tag2 == joint && meet(EndPoint(lines[k])))
+            return EndPoint(lines[k]);
+    }
+    TUserDefPoint m;
+    for (const TUserDefPoint& q : distinct)
+        m = m + q;
+    return distinct.isEmpty() ? m : m / double(distinct.size());
+}
+
+int GetLoadJointNumber(const TLine& loadLine, const TOLines& eleLines)
+{
+    for (qsizetype k = 1; k < eleLines.size(); ++k)
+        for (const TUserDefPoint& p : {StartPoint(loadLine), EndPoint(loadLine)}) {
+            if (IsSamePoint(p, StartPoint(eleLines[k])))
+                return eleLines[k].tag1;
+            if (IsSamePoint(p, EndPoint(eleLines[k])))
+                return eleLines[k].tag2;
+        }
+    return 0;
+}
+
+QList<TSameDisplacementRow> GetSameDisplacementDofNumbers(const TOLines& links)
+{
+    QList<TSameDisplacementRow> r{TSameDisplacementRow{}};
+    for (qsizetype k = 1; k < links.size(); ++k) {
+        const int a = Trunc(GetLineValue(links[k], QStringLiteral("Jdh1=")));
+        const int b = Trunc(GetLineValue(links[k], QStringLiteral("Jdh2=")));
+        if (a * b == 0) {
+            CalcWarning(
+                QStringLiteral("警告：提取同位移约束自由度编号出错，请检查同位移连接线两端是否都连接在单元节点上！"));
+            break;
+        }
+        r.append({0, std::max(a, b), std::min(a, b)});
+    }
+    return r;
+}
+
+TJointLoadTable GetJointLoadData(const TOLines& loadLines, double factor, const TOLines& eleLines)
+{
+    TJointLoadTable t;
+    for (qsizetype k = 1; k < loadLines.size(); ++k) {
+        const TLine& l = loadLines[k];
+        const int joint = GetLoadJointNumber(l, eleLines);
+        if (joint <= 0)
+            continue;
+        const double p = GetLineValue(l, QStringLiteral("p="));
+        if (IsCurvedLine(l))
+            t.append(joint, 0, 0, factor * (l.r < 0 ? -p : p));
+        else {
+            const double a = Angle(l);
+            t.append(joint, RoundToDigits(factor * p * std::cos(a), 3), RoundToDigits(factor * p * std::sin(a), 3),
+                     GetLineValue(l, QStringLiteral("m=")));
+        }
+    }
+    return t;
+}
+
+TLine GetDistributedLoadBaseLine(const TOLines& load)
+{
+    const TLine& first = load[1];
+    const TLine& second = load.size() > 2 ? load[2] : load[1];
+    const TLine& last = load.last();
+    const int typ = Trunc(GetLineValue(first, QStringLiteral("TYP=")));
+    TLine base;
+    if (typ == 1) {
+        base = MakeLine(StartPoint(first), EndPoint(last));
+        base.tag1 = IsPointOnSegment(StartPoint(last), base) ? 0 : 100;
+    } else if (typ == 2) {
+        base = MakeLine(EndPoint(second), EndPoint(first));
+        base.tag1 = IsPointOnSegment(StartPoint(second), base) ? 0 : 100;
+    } else {
+        base = MakeLine(EndPoint(second), EndPoint(last));
+        const bool a = IsPointOnSegment(StartPoint(second), base);
+        const bool b = IsPointOnSegment(StartPoint(last), base);
+        if (a != b)
+            throw TarvolaError(kFaultyDistributedLoadText);
+        base.tag1 = a ? 0 : 100;
+    }
+    return base;
+}
+
+TLine GetEleDistributedLoadData(const TOLines& load, const TOLines& eleLines)
+{
+    TLine none;
+    none.lsDeleted = true;
+    if (load.size() < 2)
+        return none;
+    const int form = Trunc(GetLineValue(load[1], QStringLiteral("isDistributedLoad=")));
+    if (form == 1) {
+        const TLine base = GetDistributedLoadBaseLine(load);
+        return IsLineCoveredByOlines(base, eleLines) ? base : none;
+    }
+    if (form == 2) {
+        const TUserDefPoint s = StartPoint(load.last());
+        for (qsizetype k = 1; k < eleLines.size(); ++k)
+            if (IsSamePoint(MiddlePoint(eleLines[k]), s))
+                return MakeLine(StartPoint(eleLines[k]), EndPoint(eleLines[k]));
+        return none;
+    }
+    if (load.size() < 3)
+        return none;
+    const TLine c1 = MakeLine(StartPoint(load[2]), StartPoint(load.last()));
+    const TLine c2 = MakeLine(EndPoint(load[2]), EndPoint(load.last()));
+    const bool b1 = IsLineCoveredByOlines(c1, eleLines);
+    const bool b2 = IsLineCoveredByOlines(c2, eleLines);
+    if (b1 && b2) {
+        CalcWarning(kTwoElementUniformLoadText);
+        return none;
+    }
+    if (b1)
+        return c1;
+    if (b2)
+        return c2;
+    return none;
+}
+
+TLine GetLoadActingEleLine(const TLine& loadLine, const TOLines& eleLines, double& distance)
+{
+    for (const TUserDefPoint& p : {StartPoint(loadLine), EndPoint(loadLine)})
+        for (qsizetype k = 1; k < eleLines.size(); ++k)
+            if (IsPointOnSegment(p, eleLines[k])) {
+                const TUserDefPoint s = StartPoint(eleLines[k]);
+                distance = std::hypot(p.X - s.X, p.Y - s.Y);
+                return eleLines[k];
+            }
+    distance = 0;
+    TLine none;
+    none.lsDeleted = true;
+    return none;
+}
+
+TDistributedLoadOnEle GetDistributedLoadOnEle(const TOLines& load, const TOLines& eleLines)
+{
+    TDistributedLoadOnEle on;
+    if (load.size() < 2)
+        return on;
+    const TLine acting = GetEleDistributedLoadData(load, eleLines);
+    if (acting.lsDeleted)
+        return on;
+    const int form = Trunc(GetLineValue(load[1], QStringLiteral("isDistributedLoad=")));
+    if (form == 1) {
+        on.q1 = GetLineValue(load[1], QStringLiteral("q1="));
+        on.q2 = GetLineValue(load[1], QStringLiteral("q2="));
+        on.direction = on.q1 != 0 && load.size() > 2 ? load[2] : load.last();
+    } else {
+        on.q1 = on.q2 = GetLineValue(load[1], QStringLiteral("q="));
+        on.direction = form == 2 || load.size() < 3 ? load[1] : load[2];
+    }
+    int found = 0;
+    for (qsizetype k = 1; k < eleLines.size(); ++k)
+        if (IsPointOnSegment(StartPoint(acting), eleLines[k]) && IsPointOnSegment(EndPoint(acting), eleLines[k])) {
+            ++found;
+            on.element = eleLines[k];
+        }
+    if (found != 1)
+        return on;
+    TUserDefPoint start = StartPoint(acting);
+    if (std::abs(AngleDifference(Angle(acting), Angle(on.element))) > 1e-5) {
+        // The acting line runs against the element: q1 belongs to its far
+        // end, so the intensities swap with the start point.
+        start = EndPoint(acting);
+        std::swap(on.q1, on.q2);
+    }
+    const TUserDefPoint s = StartPoint(on.element);
+    on.a = std::hypot(start.X - s.X, start.Y - s.Y);
+    on.c = Length(acting);
+    on.found = true;
+    return on;
+}
+
+TEleLoadTable GetEleLoadCalculationData(const TOLines& eleLines, const TOLinesSet& distributedLoads,
+                                        const TOLines& concentratedLoads)
+{
+    TEleLoadTable t;
+    for (qsizetype k = 1; k < concentratedLoads.size(); ++k) {
+        const TLine& l = concentratedLoads[k];
+        double a = 0;
+        const TLine e = GetLoadActingEleLine(l, eleLines, a);
+        if (e.lsDeleted)
+            continue;
+        const double L = Length(e);
+        const double p = GetLineValue(l, QStringLiteral("p="));
+        if (IsCurvedLine(l)) {
+            t.append(e.LineGroupTag, 7, l.r < 0 ? -p : p, 0, a, 0, L);
+            continue;
+        }
+        const double g = Angle(l) - Angle(e);
+        t.append(e.LineGroupTag, 1, p * std::sin(g), 0, a, 0, L);
+        if (std::abs(p * std::cos(g)) > 1e-8)
+            t.append(e.LineGroupTag, 3, p * std::cos(g), 0, a, 0, L);
+    }
+    for (qsizetype n = 1; n < distributedLoads.size(); ++n) {
+        const TDistributedLoadOnEle on = GetDistributedLoadOnEle(distributedLoads[n], eleLines);
+        if (!on.found)
+            continue;
+        const TLine& e = on.element;
+        const double L = Length(e);
+        const double g = Angle(on.direction) - Angle(e);
+        const double n1 = on.q1 * std::sin(g), n2 = on.q2 * std::sin(g);
+        const double x1 = on.q1 * std::cos(g), x2 = on.q2 * std::cos(g);
+        if (std::abs(n1) > 0.001 || std::abs(n2) > 0.001)
+            t.append(e.LineGroupTag, 2, n1, n2, on.a, on.c, L);
+        if (std::abs(x1) > 0.001 || std::abs(x2) > 0.001)
+            t.append(e.LineGroupTag, 4, x1, x2, on.a, on.c, L);
+    }
+    return t;
+}
+
+TOLines SetSameDisplacementDofNumbers(const TOLines& eleLines, TOLinesSet& page)
+{
+    TOLines result;
+    auto freedomAt = [&](const TUserDefPoint& p) {
+        for (qsizetype k = 1; k < eleLines.size(); ++k)
+            if (IsPointOnSegment(p, eleLines[k])) {
+                if (IsSamePoint(p, StartPoint(eleLines[k])))
+                    return 3 * eleLines[k].tag1 - 1;
+                if (IsSamePoint(p, EndPoint(eleLines[k])))
+                    return 3 * eleLines[k].tag2 - 1;
+                return 0;
+            }
+        return 0;
+    };
+    for (qsizetype i = 1; i < page.size(); ++i) {
+        TOLines& o = page[i];
+        if (o.size() < 2 || o[1].LineGroupUseType != kSameDisplacementLinkKind)
+            continue;
+        for (qsizetype k = 1; k < o.size(); ++k) {
+            TLine& link = o[k];
+            const TUserDefPoint a = StartPoint(link), b = EndPoint(link);
+            if (std::abs(a.X - b.X) > 1e-6)
+                continue;
+            const int f1 = freedomAt(a), f2 = freedomAt(b);
+            if (f1 <= 0 || f2 <= 0)
+                continue;
+            SetLineValue(link, QStringLiteral("Jdh1="), f1);
+            SetLineValue(link, QStringLiteral("Jdh2="), f2);
+            if (result.isEmpty())
+                result.append(TLine());
+            result.append(link);
+        }
+    }
+    return result;
+}
+
+void SetEleMaterialByType(TLine& line, int type)
+{
+    static const double table[4][2] = {{78.5, 2.06e8}, {26, 3.5e7}, {7.5, 9e6}, {7.5, 3.1e6}};
+    if (type < 0 || type > 3)
+        return;
+    SetLineValue(line, QStringLiteral("r="), table[type][0]);
+    SetLineValue(line, QStringLiteral("em="), table[type][1]);
+}

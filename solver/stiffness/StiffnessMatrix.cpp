@@ -1,0 +1,594 @@
+#include "stiffness/StiffnessMatrix.h"
+
+#include <Eigen/Dense>
+#include <Eigen/OrderingMethods>
+#include <Eigen/SparseCore>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
+using Panel = Eigen::Map<Eigen::MatrixXd>;
+using ConstPanel = Eigen::Map<const Eigen::MatrixXd>;
+
+// Supernodal Cholesky factor L Lᵀ of a symmetric matrix given by its lower
+// triangle by columns, in the order it arrives (already fill-reducing).
+// Columns whose factor columns share their structure are kept together as
+// dense panels, so that most of the work is done by dense block products.
+class SupernodalCholesky
+{
+public:
+    // Elimination tree, column counts, supernodes and their rows.
+    void Analyse(const SparseMatrix& lower);
+    // Numeric factor of a matrix with the analysed pattern. False when a
+    // pivot is not finite or not above `ratio` times its column's diagonal
+    // entry `diag` (the pivot of column j is L(j,j)², the D of LDLᵀ).
+    bool Factorise(const SparseMatrix& lower, const Eigen::VectorXd& diag, double ratio);
+    // Solves L Lᵀ x = b in place.
+    void Solve(Eigen::VectorXd& x) const;
+    // Entries of L below its diagonal.
+    long long NonZeros() const { return m_nonZeros; }
+
+private:
+    int Width(int s) const { return m_first[s + 1] - m_first[s]; }
+    int Height(int s) const { return int(m_rowStart[s + 1] - m_rowStart[s]); }
+    const int* Rows(int s) const { return m_rows.data() + m_rowStart[s]; }
+
+    int m_n = 0;
+    std::vector<int> m_first;          // first column of each supernode, then n
+    std::vector<int> m_superOf;        // supernode of each column
+    std::vector<long long> m_rowStart; // rows of each supernode in m_rows
+    std::vector<int> m_rows;           // ascending; a supernode's own columns first
+    std::vector<long long> m_valueStart;
+    std::vector<double> m_values; // panels, column-major, Height × Width
+    long long m_nonZeros = 0;
+    // Work space of the factorisation.
+    std::vector<int> m_position, m_head, m_next, m_pointer;
+    Eigen::MatrixXd m_update;
+};
+
+void SupernodalCholesky::Analyse(const SparseMatrix& lower)
+{
+    const int n = int(lower.cols());
+    m_n = n;
+    // The upper triangle by columns: column k holds the rows i <= k.
+    std::vector<int> upStart(n + 1, 0);
+    const int* outer = lower.outerIndexPtr();
+    const int* inner = lower.innerIndexPtr();
+    for (int j = 0; j < n; ++j)
+        for (int p = outer[j]; p < outer[j + 1]; ++p)
+            ++upStart[inner[p] + 1];
+    for (int k = 0; k < n; ++k)
+        upStart[k + 1] += upStart[k];
+    std::vector<int> up(static_cast<size_t>(upStart[n]));
+    std::vector<int> fill(upStart.begin(), upStart.end() - 1);
+    for (int j = 0; j < n; ++j)
+        for (int p = outer[j]; p < outer[j + 1]; ++p)
+            up[size_t(fill[inner[p]]++)] = j;
+
+    // Elimination tree, with path compression through ancestors.
+    std::vector<int> parent(n, -1), ancestor(n, -1);
+    for (int k = 0; k < n; ++k)
+        for (int p = upStart[k]; p < upStart[k + 1]; ++p)
+            for (int i = up[size_t(p)], next; i != -1 && i < k; i = next) {
+                next = ancestor[i];
+                ancestor[i] = k;
+                if (next == -1)
+                    parent[i] = k;
+            }
+    // Column counts: row k of L is the subtree of the tree that the entries
+    // of row k of the matrix reach.
+    std::vector<int> count(n, 1), mark(n, -1);
+    for (int k = 0; k < n; ++k) {
+        mark[k] = k;
+        for (int p = upStart[k]; p < upStart[k + 1]; ++p)
+            for (int j = up[size_t(p)]; mark[j] != k; j = parent[j]) {
+                ++count[j];
+                mark[j] = k;
+            }
+    }
+    // Column j joins column j-1's supernode when it is its parent and its
+    // structure is the same but for j-1 itself.
+    m_first.clear();
+    m_superOf.assign(n, 0);
+    for (int j = 0; j < n; ++j) {
+        if (!(j > 0 && parent[j - 1] == j && count[j - 1] == count[j] + 1))
+            m_first.push_back(j);
+        m_superOf[j] = int(m_first.size()) - 1;
+    }
+    const int supers = int(m_first.size());
+    m_first.push_back(n);
+    m_rowStart.assign(supers + 1, 0);
+    m_valueStart.assign(supers + 1, 0);
+    m_nonZeros = 0;
+    for (int s = 0; s < supers; ++s) {
+        const long long h = count[m_first[s]], w = m_first[s + 1] - m_first[s];
+        m_rowStart[s + 1] = m_rowStart[s] + h;
+        m_valueStart[s + 1] = m_valueStart[s] + h * w;
+        m_nonZeros += h * w - w * (w + 1) / 2;
+    }
+    // Rows of a supernode: its columns, the matrix's rows below them and
+    // the rows of its children below their own columns.
+    m_rows.resize(size_t(m_rowStart[supers]));
+    std::vector<int> childStart(supers + 1, 0), children(supers);
+    for (int s = 0; s < supers; ++s) {
+        const int p = parent[m_first[s + 1] - 1];
+        if (p >= 0)
+            ++childStart[m_superOf[p] + 1];
+    }
+    for (int s = 0; s < supers; ++s)
+        childStart[s + 1] += childStart[s];
+    std::vector<int> place(childStart.begin(), childStart.end() - 1);
+    for (int s = 0; s < supers; ++s) {
+        const int p = parent[m_first[s + 1] - 1];
+        if (p >= 0)
+            children[size_t(place[m_superOf[p]]++)] = s;
+    }
+    std::fill(mark.begin(), mark.end(), -1);
+    for (int s = 0; s < supers; ++s) {
+        const int f = m_first[s], l = m_first[s + 1];
+        int* rows = m_rows.data() + m_rowStart[s];
+        int h = 0;
+        for (int j = f; j < l; ++j) {
+            mark[j] = s;
+            rows[h++] = j;
+        }
+        const auto take = [&](int i) {
+            if (mark[i] != s) {
+                mark[i] = s;
+                rows[h++] = i;
+            }
+        };
+        for (int j = f; j < l; ++j)
+            for (int p = outer[j]; p < outer[j + 1]; ++p)
+                take(inner[p]);
+        for (int c = childStart[s]; c < childStart[s + 1]; ++c) {
+            const int t = children[size_t(c)];
+            for (long long q = m_rowStart[t] + (m_first[t + 1] - m_first[t]); q < m_rowStart[t + 1]; ++q)
+                take(m_rows[size_t(q)]);
+        }
+        std::sort(rows + (l - f), rows + h);
+    }
+    m_values.resize(size_t(m_valueStart[supers]));
+    m_position.assign(n, 0);
+}
+
+bool SupernodalCholesky::Factorise(const SparseMatrix& lower, const Eigen::VectorXd& diag, double ratio)
+{
+    const int supers = int(m_first.size()) - 1;
+    std::fill(m_values.begin(), m_values.end(), 0.0);
+    m_head.assign(supers, -1);
+    m_next.assign(supers, -1);
+    m_pointer.assign(supers, 0);
+    const int* outer = lower.outerIndexPtr();
+    const int* inner = lower.innerIndexPtr();
+    const double* values = lower.valuePtr();
+    for (int s = 0; s < supers; ++s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const int* rows = Rows(s);
+        for (int t = 0; t < h; ++t)
+            m_position[rows[t]] = t;
+        Panel P(m_values.data() + m_valueStart[s], h, w);
+        for (int j = f; j < f + w; ++j)
+            for (int p = outer[j]; p < outer[j + 1]; ++p)
+                P(m_position[inner[p]], j - f) += values[p];
+        // Updates from the supernodes with rows among this one's columns.
+        for (int d = m_head[s], next; d != -1; d = next) {
+            next = m_next[d];
+            const int hd = Height(d), wd = Width(d);
+            const int* rd = Rows(d);
+            const int p1 = m_pointer[d];
+            int p2 = p1;
+            while (p2 < hd && rd[p2] < f + w)
+                ++p2;
+            const ConstPanel Ld(m_values.data() + m_valueStart[d], hd, wd);
+            const int k1 = p2 - p1, m2 = hd - p1;
+            if (wd * k1 <= 32) {
+                // Narrow panels: the products straight into this panel.
+                for (int c = 0; c < k1; ++c) {
+                    double* target = &P(0, rd[p1 + c] - f);
+                    const double* lc = Ld.data() + p1 + c;
+                    for (int r = c; r < m2; ++r) {
+                        const double* lr = Ld.data() + p1 + r;
+                        double sum = 0;
+                        for (int k = 0; k < wd; ++k)
+                            sum += lr[k * hd] * lc[k * hd];
+                        target[m_position[rd[p1 + r]]] -= sum;
+                    }
+                }
+            } else {
+                m_update.resize(m2, k1);
+                m_update.noalias() = Ld.middleRows(p1, m2) * Ld.middleRows(p1, k1).transpose();
+                for (int c = 0; c < k1; ++c) {
+                    double* target = &P(0, rd[p1 + c] - f);
+                    for (int r = c; r < m2; ++r)
+                        target[m_position[rd[p1 + r]]] -= m_update(r, c);
+                }
+            }
+            m_pointer[d] = p2;
+            if (p2 < hd) {
+                const int t = m_superOf[rd[p2]];
+                m_next[d] = m_head[t];
+                m_head[t] = d;
+            }
+        }
+        // The diagonal block and the rows below it.
+        for (int c = 0; c < w; ++c) {
+            const double pivot = P(c, c);
+            if (!std::isfinite(pivot) || !(pivot > ratio * std::abs(diag[f + c])))
+                return false;
+            const double l = std::sqrt(pivot);
+            P(c, c) = l;
+            P.col(c).tail(h - c - 1) /= l;
+            if (c + 1 < w)
+                P.block(c + 1, c + 1, h - c - 1, w - c - 1).noalias() -=
+                    P.col(c).tail(h - c - 1) * P.col(c).segment(c + 1, w - c - 1).transpose();
+        }
+        if (h > w) {
+            m_pointer[s] = w;
+            const int t = m_superOf[rows[w]];
+            m_next[s] = m_head[t];
+            m_head[t] = s;
+        }
+    }
+    return true;
+}
+
+void SupernodalCholesky::Solve(Eigen::VectorXd& x) const
+{
+    // Plain loops over the panels: most are a joint's few columns, where
+    // the set-up of a dense kernel costs more than the arithmetic.
+    const int supers = int(m_first.size()) - 1;
+    double* v = x.data();
+    for (int s = 0; s < supers; ++s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const double* P = m_values.data() + m_valueStart[s];
+        const int* rows = Rows(s);
+        for (int c = 0; c < w; ++c) {
+            const double* col = P + (long long)c * h;
+            const double xc = v[f + c] / col[c];
+            v[f + c] = xc;
+            for (int r = c + 1; r < w; ++r)
+                v[f + r] -= col[r] * xc;
+            for (int r = w; r < h; ++r)
+                v[rows[r]] -= col[r] * xc;
+        }
+    }
+    for (int s = supers - 1; s >= 0; --s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const double* P = m_values.data() + m_valueStart[s];
+        const int* rows = Rows(s);
+        for (int c = w - 1; c >= 0; --c) {
+            const double* col = P + (long long)c * h;
+            double sum = v[f + c];
+            for (int r = c + 1; r < w; ++r)
+                sum -= col[r] * v[f + r];
+            for (int r = w; r < h; ++r)
+                sum -= col[r] * v[rows[r]];
+            v[f + c] = sum / col[c];
+        }
+    }
+}
+
+} // namespace
+
+struct TStiffnessMatrix::Factor
+{
+    std::vector<char> fixed;   // prescribed freedoms the order was made for
+    std::vector<int> position; // 0-based place of each free freedom in the system, -1 when fixed
+    std::vector<int> outer;    // pattern the factor was analysed for
+    std::vector<int> inner;
+    bool analysed = false;
+    bool factorised = false; // the factor belongs to the matrix as it stands
+    // Kept from one solution to the next, so that their memory is reused.
+    SparseMatrix A; // the free part in its order, upper triangle by columns
+    std::vector<int> next;
+    Eigen::VectorXd b, diag, x, d;
+    std::vector<long double> residual;
+    SupernodalCholesky factor;
+};
+
+TStiffnessMatrix::TStiffnessMatrix() = default;
+
+TStiffnessMatrix::TStiffnessMatrix(const TStiffnessMatrix& other) : m_rows(other.m_rows) {}
+
+TStiffnessMatrix& TStiffnessMatrix::operator=(const TStiffnessMatrix& other)
+{
+    if (this != &other) {
+        m_rows = other.m_rows;
+        m_factor.reset();
+    }
+    return *this;
+}
+
+TStiffnessMatrix::~TStiffnessMatrix() = default;
+
+void TStiffnessMatrix::Reset(int n)
+{
+    m_rows.assign(std::max(n, 0) + 1, {});
+    if (m_factor)
+        m_factor->factorised = false;
+}
+
+double& TStiffnessMatrix::At(int r, int c)
+{
+    if (m_factor)
+        m_factor->factorised = false;
+    if (r > c)
+        std::swap(r, c);
+    std::vector<Entry>& row = m_rows[r];
+    auto it = std::lower_bound(row.begin(), row.end(), c, [](const Entry& e, int col) { return e.col < col; });
+    if (it == row.end() || it->col != c)
+        it = row.insert(it, Entry{c, 0.0});
+    return it->value;
+}
+
+double TStiffnessMatrix::Get(int r, int c) const
+{
+    if (r > c)
+        std::swap(r, c);
+    if (r < 1 || c > Size())
+        return 0;
+    const std::vector<Entry>& row = m_rows[r];
+    auto it = std::lower_bound(row.begin(), row.end(), c, [](const Entry& e, int col) { return e.col < col; });
+    return it != row.end() && it->col == c ? it->value : 0.0;
+}
+
+long long TStiffnessMatrix::NonZeros() const
+{
+    long long n = 0;
+    for (const auto& row : m_rows)
+        n += (long long)row.size();
+    return n;
+}
+
+void TStiffnessMatrix::ForgetFactor()
+{
+    if (m_factor)
+        m_factor->analysed = m_factor->factorised = false;
+}
+
+long long TStiffnessMatrix::FactorNonZeros() const
+{
+    return m_factor && m_factor->analysed ? m_factor->factor.NonZeros() : 0;
+}
+
+void TStiffnessMatrix::ClearRowAndColumn(int f)
+{
+    if (m_factor)
+        m_factor->factorised = false;
+    m_rows[f].clear();
+    for (int r = 1; r < f; ++r) {
+        std::vector<Entry>& row = m_rows[r];
+        auto it = std::lower_bound(row.begin(), row.end(), f, [](const Entry& e, int col) { return e.col < col; });
+        if (it != row.end() && it->col == f)
+            row.erase(it);
+    }
+}
+
+namespace {
+
+// Places of the free freedoms in a minimum-degree order of the joints: the
+// graph of joints is a ninth of the size of the graph of freedoms, and the
+// freedoms of a joint stay together.
+std::vector<int> JointOrder(const std::vector<std::vector<TStiffnessMatrix::Entry>>& rows,
+                            const std::vector<char>& fixed, int groupSize, int& count)
+{
+    const int n = int(rows.size()) - 1;
+    const int joints = (n + groupSize - 1) / groupSize;
+    std::vector<int> jointOf(n + 1);
+    for (int f = 1; f <= n; ++f)
+        jointOf[f] = (f - 1) / groupSize;
+    // Joint adjacency, both triangles and the diagonal (a joint without it
+    // would count as dense to the ordering), each pair once: rows hold the
+    // upper triangle, so joint j meets joints k >= j in its own rows.
+    std::vector<int> mark(joints, -1), degree(joints + 1, 1);
+    auto eachPair = [&](auto&& visit) {
+        for (int j = 0; j < joints; ++j)
+            for (int f = j * groupSize + 1; f <= std::min(n, (j + 1) * groupSize); ++f) {
+                if (fixed[f])
+                    continue;
+                for (const auto& e : rows[f]) {
+                    const int k = jointOf[e.col];
+                    if (k != j && mark[k] != j && !fixed[e.col]) {
+                        mark[k] = j;
+                        visit(j, k);
+                    }
+                }
+            }
+    };
+    eachPair([&](int j, int k) {
+        ++degree[j];
+        ++degree[k];
+    });
+    SparseMatrix graph(joints, joints);
+    int* outer = graph.outerIndexPtr();
+    outer[0] = 0;
+    for (int j = 0; j < joints; ++j)
+        outer[j + 1] = outer[j] + degree[j];
+    graph.resizeNonZeros(outer[joints]);
+    int* inner = graph.innerIndexPtr();
+    std::fill(graph.valuePtr(), graph.valuePtr() + outer[joints], 1.0);
+    std::vector<int> next(outer, outer + joints);
+    for (int j = 0; j < joints; ++j)
+        inner[next[j]++] = j;
+    std::fill(mark.begin(), mark.end(), -1);
+    eachPair([&](int j, int k) {
+        inner[next[j]++] = k;
+        inner[next[k]++] = j;
+    });
+    Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> perm;
+    if (joints > 0)
+        Eigen::internal::minimum_degree_ordering(graph, perm);
+    std::vector<int> position(n + 1, -1);
+    count = 0;
+    for (int k = 0; k < joints; ++k) {
+        const int j = perm.indices()[k];
+        for (int f = j * groupSize + 1; f <= std::min(n, (j + 1) * groupSize); ++f)
+            if (!fixed[f])
+                position[f] = count++;
+    }
+    return position;
+}
+
+} // namespace
+
+TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, const std::vector<char>& fixed,
+                                                 const std::vector<double>& value, int groupSize, double pivotRatio,
+                                                 std::vector<double>& u)
+{
+    const int n = Size();
+    if (n <= 0)
+        return Result::Solved;
+    groupSize = std::max(groupSize, 1);
+    if (!m_factor)
+        m_factor = std::make_unique<Factor>();
+    Factor& F = *m_factor;
+    const bool sameFixed = F.analysed && F.fixed == fixed;
+    int count = 0;
+    if (sameFixed) {
+        for (int f = 1; f <= n; ++f)
+            count += F.position[f] >= 0;
+    } else {
+        F.position = JointOrder(m_rows, fixed, groupSize, count);
+    }
+
+    // The free part in its order, lower triangle by columns (the
+    // factorisation takes the rows of a column in any order).
+    SparseMatrix& A = F.A;
+    auto build = [&] {
+        const std::vector<int>& pos = F.position;
+        A.resize(count, count);
+        int* outer = A.outerIndexPtr();
+        std::fill(outer, outer + count + 1, 0);
+        for (int r = 1; r <= n; ++r) {
+            if (pos[r] < 0)
+                continue;
+            for (const auto& e : m_rows[r])
+                if (pos[e.col] >= 0)
+                    ++outer[std::min(pos[r], pos[e.col]) + 1];
+        }
+        for (int i = 0; i < count; ++i)
+            outer[i + 1] += outer[i];
+        A.resizeNonZeros(outer[count]);
+        int* inner = A.innerIndexPtr();
+        double* values = A.valuePtr();
+        F.next.assign(outer, outer + count);
+        for (int r = 1; r <= n; ++r) {
+            const int pr = pos[r];
+            if (pr < 0)
+                continue;
+            for (const auto& e : m_rows[r]) {
+                const int pc = pos[e.col];
+                if (pc < 0)
+                    continue;
+                const int k = F.next[std::min(pr, pc)]++;
+                inner[k] = std::max(pr, pc);
+                values[k] = e.value;
+            }
+        }
+    };
+    auto sameAsAnalysed = [&] {
+        const int nnz = int(A.nonZeros());
+        return int(F.outer.size()) == count + 1 && int(F.inner.size()) == nnz &&
+               std::equal(F.outer.begin(), F.outer.end(), A.outerIndexPtr()) &&
+               std::equal(F.inner.begin(), F.inner.end(), A.innerIndexPtr());
+    };
+    build();
+    const bool samePattern = sameFixed && sameAsAnalysed();
+    if (sameFixed && !samePattern) {
+        F.position = JointOrder(m_rows, fixed, groupSize, count);
+        build();
+    }
+    // Diagonal of the free part, for the pivot test.
+    Eigen::VectorXd& diag = F.diag;
+    diag.resize(count);
+    for (int r = 1; r <= n; ++r)
+        if (const int pr = F.position[r]; pr >= 0)
+            diag[pr] = Get(r, r);
+    const SparseMatrix& K = A;
+    if (!samePattern) {
+        F.analysed = false;
+        F.factor.Analyse(K);
+        F.fixed = fixed;
+        F.outer.assign(A.outerIndexPtr(), A.outerIndexPtr() + count + 1);
+        F.inner.assign(A.innerIndexPtr(), A.innerIndexPtr() + A.nonZeros());
+        F.analysed = true;
+    }
+    F.factorised = false;
+    if (!F.factor.Factorise(K, diag, pivotRatio))
+        return Result::Singular;
+    F.factorised = true;
+    return SolveFactored(p, value, u);
+}
+
+TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(const std::vector<double>& p, const std::vector<double>& value,
+                                                         std::vector<double>& u)
+{
+    if (!m_factor || !m_factor->factorised)
+        return Result::Singular;
+    Factor& F = *m_factor;
+    const int n = Size();
+    const int count = int(F.A.rows());
+    const SparseMatrix& A = F.A;
+    // Right-hand side less the prescribed displacements' forces.
+    Eigen::VectorXd& b = F.b;
+    b.resize(count);
+    F.d.resize(count);
+    for (int r = 1; r <= n; ++r) {
+        const int pr = F.position[r];
+        if (pr >= 0)
+            b[pr] = p[r];
+    }
+    for (int r = 1; r <= n; ++r) {
+        const int pr = F.position[r];
+        for (const auto& e : m_rows[r]) {
+            const int pc = F.position[e.col];
+            if (pr >= 0 && pc < 0)
+                b[pr] -= e.value * value[e.col];
+            else if (pr < 0 && pc >= 0)
+                b[pc] -= e.value * value[r];
+        }
+    }
+    Eigen::VectorXd& x = F.x;
+    x = b;
+    F.factor.Solve(x);
+    // Tall frames sway far more than their members deform, which leaves the
+    // matrix ill-conditioned (rounding of order 1e-7 of the sway at 100,000
+    // freedoms). Residuals summed in extended precision correct for it: a
+    // step or two bring the displacements to the accuracy of their digits.
+    // A step leaves an error of about the square of its relative
+    // correction, so a correction below 1e-8 ends the refinement.
+    Eigen::VectorXd& d = F.d;
+    std::vector<long double>& r = F.residual;
+    for (int step = 0; step < 3; ++step) {
+        r.assign(b.data(), b.data() + count);
+        const int* outer = A.outerIndexPtr();
+        const int* inner = A.innerIndexPtr();
+        const double* values = A.valuePtr();
+        for (int j = 0; j < count; ++j) {
+            const long double xj = x[j];
+            long double rj = 0;
+            for (int k = outer[j]; k < outer[j + 1]; ++k) {
+                const int i = inner[k];
+                const long double a = values[k];
+                r[i] -= a * xj;
+                if (i != j)
+                    rj -= a * x[i];
+            }
+            r[j] += rj;
+        }
+        for (int i = 0; i < count; ++i)
+            d[i] = double(r[i]);
+        F.factor.Solve(d);
+        x += d;
+        if (!(d.lpNorm<Eigen::Infinity>() > 1e-8 * x.lpNorm<Eigen::Infinity>()))
+            break;
+    }
+    u.resize(n + 1);
+    for (int f = 1; f <= n; ++f)
+        u[f] = F.position[f] >= 0 ? x[F.position[f]] : value[f];
+    return Result::Solved;
+}

@@ -1,0 +1,331 @@
+#include "analysis/FrameAnalysis.h"
+
+#include "appf/Appf.h"
+#include "model/FrameModel.h"
+#include "records/GEOUnit.h"
+#include "kernel/LineBasics.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using namespace FrameGeo;
+
+namespace {
+
+int KindOf(const TOLines& o) { return o.size() > 1 ? o[1].LineGroupUseType : 0; }
+
+void AppendLines(TOLines& to, const TOLines& from)
+{
+    if (to.isEmpty())
+        to.append(TLine());
+    for (qsizetype i = 1; i < from.size(); ++i)
+        to.append(from[i]);
+}
+
+const char* const kResultKeys[] = {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "d1=", "d2=", "d3=", "d4=", "d5=", "d6="};
+
+// Arrow line of a reaction, red, kind 60.
+TLine ReactionArrow(const TUserDefPoint& from, const TUserDefPoint& to, double p)
+{
+    TLine l = MakeLine(from, to);
+    l.LineGroupUseType = kJointLoadKind;
+    l.LineColor = 255;
+    SetLineValue(l, QStringLiteral("p="), p);
+    SetLineValue(l, QStringLiteral("arrowSize="), 0.1);
+    SetLineValue(l, QStringLiteral("isUnknownP="), 0);
+    return l;
+}
+
+TOLines ReactionOlines(const TOLinesSet& solved, double x, bool verticalOnly)
+{
+    TOLines ele;
+    TOLines supports{TLine()};
+    for (qsizetype i = 1; i < solved.size(); ++i) {
+        if (KindOf(solved[i]) == kEleObjectKind && ele.isEmpty())
+            ele = solved[i];
+        if (KindOf(solved[i]) == kSupportKind)
+            AppendLines(supports, solved[i]);
+    }
+    TOLines result;
+    const int digits = verticalOnly ? 3 : 1;
+    for (qsizetype n = 1; n < supports.size(); ++n) {
+        const TLine& s = supports[n];
+        const TUserDefPoint P = GetSupportJointPoint(s);
+        double H = 0, V = 0, M = 0;
+        const double p = GetLineValue(s, QStringLiteral("jdP=")), a = GetLineValue(s, QStringLiteral("ang="));
+        const double radius = GetLineValue(s, QStringLiteral("pR="));
+        double m = GetLineValue(s, QStringLiteral("jdP1="));
+        if (radius < 0)
+            m = -m;
+        double px = RoundToDigits(p * std::cos(a), 2), py = RoundToDigits(p * std::sin(a), 2);
+        if (radius != 0)
+            px = py = 0;
+        else
+            m = 0;
+        V -= py;
+        H -= px;
+        M -= m;
+        const TOLines through = LinesAtPoint(P, ele);
+        for (qsizetype k = 1; k < through.size(); ++k) {
+            const TLine& l = through[k];
+            int o;
+            if (IsSamePoint(P, StartPoint(l)))
+                o = 1;
+            else if (IsSamePoint(P, EndPoint(l)))
+                o = 4;
+            else
+                continue;
+            const double N = GetLineValue(l, QStringLiteral("f%1=").arg(o));
+            const double Q = GetLineValue(l, QStringLiteral("f%1=").arg(o + 1));
+            const double Me = GetLineValue(l, QStringLiteral("f%1=").arg(o + 2));
+            const double t = Angle(l);
+            V += std::sin(t) * N + std::cos(t) * Q;
+            H += std::cos(t) * N - std::sin(t) * Q;
+            M += Me;
+        }
+        H = RoundToDigits(H, digits);
+        V = RoundToDigits(V, digits);
+        M = RoundToDigits(M, digits);
+        const TUserDefPoint below{P.X, P.Y - x}, left{P.X - x, P.Y};
+        if (result.isEmpty())
+            result.append(TLine());
+        if (!verticalOnly && std::abs(H) > 0.1)
+            result.append(H > 0 ? ReactionArrow(left, P, std::abs(H)) : ReactionArrow(P, left, std::abs(H)));
+        if (std::abs(V) > 0.1)
+            result.append(V > 0 ? ReactionArrow(below, P, std::abs(V)) : ReactionArrow(P, below, std::abs(V)));
+        if (!verticalOnly && std::abs(M) > 0.1) {
+            const TUserDefPoint mid{(left.X + P.X) / 2, (left.Y + P.Y) / 2};
+            TLine arc = TLineHelper::GetArcFromThreePoint(P, RotatePoint(mid, P, -std::numbers::pi / 4),
+                                                          RotatePoint(left, P, -0.15 * std::numbers::pi));
+            TLine arrow = ReactionArrow(StartPoint(arc), EndPoint(arc), M);
+            arrow.po = arc.po;
+            arrow.r = arc.r;
+            result.append(arrow);
+        }
+    }
+    return result.size() > 1 ? result : TOLines();
+}
+
+} // namespace
+
+void ExtractModelOlinesByUseType(const TOLinesSet& model, TOLines& eleOlines, TOLinesSet& loadSet,
+                                 TOLinesSet& supportSet)
+{
+    eleOlines.clear();
+    loadSet.clear();
+    supportSet.clear();
+    for (qsizetype i = 1; i < model.size(); ++i) {
+        const int kind = KindOf(model[i]);
+        if (kind == kEleObjectKind)
+            eleOlines = model[i];
+        else if (kind == kJointLoadKind || kind == kEleLoadKind || kind == kDistributedLoadKind) {
+            if (loadSet.isEmpty())
+                loadSet.append(TOLines());
+            loadSet.append(model[i]);
+        } else if (kind == kSupportKind) {
+            if (supportSet.isEmpty())
+                supportSet.append(TOLines());
+            supportSet.append(model[i]);
+        }
+    }
+}
+
+TOLinesSet GetSupportOlinesSetOnEleOlines(const TOLines& eleOlines, const TOLinesSet& pageLines)
+{
+    TOLinesSet result;
+    const TOLinesSet* page = &pageLines;
+    if (eleOlines.size() < 2)
+        return result;
+    double l = 1e300, b = 1e300, r = -1e300, t = -1e300;
+    for (qsizetype k = 1; k < eleOlines.size(); ++k)
+        for (const TUserDefPoint& p : {StartPoint(eleOlines[k]), EndPoint(eleOlines[k])}) {
+            l = std::min(l, p.X);
+            r = std::max(r, p.X);
+            b = std::min(b, p.Y);
+            t = std::max(t, p.Y);
+        }
+    for (qsizetype i = 1; i < page->size(); ++i) {
+        const TOLines& o = (*page)[i];
+        if (KindOf(o) != kSupportKind)
+            continue;
+        const TUserDefPoint p = GetSupportJointPoint(o[1]);
+        if (p.X < l - kJointTolerance || p.X > r + kJointTolerance || p.Y < b - kJointTolerance ||
+            p.Y > t + kJointTolerance)
+            continue;
+        if (LinesAtPoint(p, eleOlines).isEmpty())
+            continue;
+        if (result.isEmpty())
+            result.append(TOLines());
+        result.append(o);
+    }
+    return result;
+}
+
+TOLines AccumulateEleResultOlines(const TOLines& a, const TOLines& b)
+{
+    TOLines r = a;
+    for (qsizetype k = 1; k < r.size() && k < b.size(); ++k)
+        for (const char* key : kResultKeys) {
+            const QString kk = QString::fromLatin1(key);
+            SetLineValue(r[k], kk, GetLineValue(r[k], kk) + GetLineValue(b[k], kk));
+        }
+    return r;
+}
+
+TOLines CalculateEleEndStressOlines(const TOLines& eleOlines)
+{
+    TOLines r = eleOlines;
+    for (qsizetype k = 1; k < r.size(); ++k) {
+        TLine& l = r[k];
+        auto v = [&](const char* key) { return GetLineValue(l, QString::fromLatin1(key)); };
+        auto orI = [&](const char* key, double iv) { return v(key) == 0 ? iv : v(key); };
+        const double a = v("a="), a1 = orI("a1=", a);
+        const double iy = v("iy="), iy1 = orI("iy1=", iy);
+        const double ys = v("ys="), ys1 = orI("ys1=", ys);
+        const double yx = v("yx="), yx1 = orI("yx1=", yx);
+        const double f1 = v("f1="), f3 = v("f3="), f4 = v("f4="), f6 = v("f6=");
+        const bool bending = f3 != 0 || f6 != 0;
+        if (a == 0 || a1 == 0 || (bending && (iy == 0 || iy1 == 0)))
+            throw TarvolaError(QStringLiteral("单元%1的截面面积或惯性矩为0，无法计算截面应力！").arg(l.LineGroupTag));
+        // Tension positive at both ends: the i-end forces act on the bar, so
+        // its axial stress is -Ni/A and its bending moment -Mi.
+        double ciX = -f1 / a, ciS = -f1 / a, cjX = f4 / a1, cjS = f4 / a1;
+        if (bending) {
+            ciX -= f3 * yx / iy;
+            ciS += f3 * ys / iy;
+            cjX += f6 * yx1 / iy1;
+            cjS -= f6 * ys1 / iy1;
+        }
+        SetLineValue(l, QStringLiteral("ciX="), RoundToDigits(ciX / 1000, 1));
+        SetLineValue(l, QStringLiteral("ciS="), RoundToDigits(ciS / 1000, 1));
+        SetLineValue(l, QStringLiteral("cjX="), RoundToDigits(cjX / 1000, 1));
+        SetLineValue(l, QStringLiteral("cjS="), RoundToDigits(cjS / 1000, 1));
+    }
+    return r;
+}
+
+void MarkJointLoadsOnSupports(TOLines& supports, const TOLines& jointLines)
+{
+    struct Mark
+    {
+        int forces = 0, moments = 0;
+        double px = 0, py = 0, p = 0, ang = 0, m = 0, r = 0;
+    };
+    QList<Mark> marks(supports.size());
+    for (qsizetype i = 1; i < jointLines.size(); ++i) {
+        const TLine& l = jointLines[i];
+        const double p = GetLineValue(l, QStringLiteral("p="));
+        const bool curved = IsCurvedLine(l);
+        for (qsizetype n = 1; n < supports.size(); ++n) {
+            const TUserDefPoint P = GetSupportJointPoint(supports[n]);
+            if (!IsSamePoint(P, StartPoint(l)) && !IsSamePoint(P, EndPoint(l)))
+                continue;
+            Mark& k = marks[n];
+            if (curved) {
+                // An arc is a moment whichever end touches the joint.
+                ++k.moments;
+                k.m += l.r < 0 ? -p : p;
+                k.r = l.r;
+            } else {
+                ++k.forces;
+                k.p = p;
+                k.ang = Angle(l);
+                k.px += p * std::cos(k.ang);
+                k.py += p * std::sin(k.ang);
+            }
+        }
+    }
+    for (qsizetype n = 1; n < supports.size(); ++n) {
+        TLine& s = supports[n];
+        const Mark& k = marks[n];
+        double p = k.p, ang = k.ang;
+        if (k.forces > 1) {
+            // Several forces at one joint: their resultant.
+            p = std::hypot(k.px, k.py);
+            ang = p == 0 ? 0 : std::atan2(k.py, k.px);
+            if (ang < 0)
+                ang += 2 * std::numbers::pi;
+        }
+        SetLineValue(s, QStringLiteral("jdP="), p);
+        SetLineValue(s, QStringLiteral("ang="), ang);
+        // The sign of the (summed) moment goes into the radius, as drawn.
+        const double r = k.moments == 0 ? 0 : (k.m < 0 ? -std::abs(k.r) : std::abs(k.r));
+        SetLineValue(s, QStringLiteral("pR="), r);
+        SetLineValue(s, QStringLiteral("jdP1="), std::abs(k.m));
+    }
+}
+
+TOLinesSet CalculateFrameModel(const TOLinesSet& model)
+{
+    TOLines ele;
+    TOLinesSet joint{TOLines()}, element{TOLines()}, distributed{TOLines()}, supportSet{TOLines()};
+    for (qsizetype i = 1; i < model.size(); ++i) {
+        const TOLines& o = model[i];
+        switch (KindOf(o)) {
+        case kEleObjectKind: ele = o; break;
+        case kJointLoadKind: joint.append(o); break;
+        case kEleLoadKind: element.append(o); break;
+        case kDistributedLoadKind: distributed.append(o); break;
+        case kSupportKind: supportSet.append(o); break;
+        default: break;
+        }
+    }
+    if (ele.size() < 2)
+        throw TarvolaError(QStringLiteral("计算模型中没有单元，无法计算！"));
+    TOLines supports{TLine()};
+    for (qsizetype i = 1; i < supportSet.size(); ++i)
+        AppendLines(supports, supportSet[i]);
+    TOLines jointLines{TLine()};
+    for (qsizetype i = 1; i < joint.size(); ++i)
+        AppendLines(jointLines, joint[i]);
+    // The solver reads each load object on its own (line 1 of a force object).
+    TOLinesSet loads = joint;
+    loads.append(element.mid(1));
+    loads.append(distributed.mid(1));
+
+    for (qsizetype k = 1; k < ele.size(); ++k)
+        for (const char* key : kResultKeys)
+            SetLineValue(ele[k], QString::fromLatin1(key), 0);
+
+    {
+        auto solver = std::make_unique<Tappf>();
+        const double sw = GetLineValue(ele[1], QStringLiteral("SW="));
+        solver->eleOlines = ele;
+        solver->supOlines = supports;
+        solver->uSelfW = sw == -1 ? 0 : 1;
+        solver->InitiallizeAppfData();
+        if (solver->uSelfW == 1) {
+            solver->BridgeConstructionStageCalculationBySelfWeight(1);
+            ele = AccumulateEleResultOlines(ele, solver->eleOlines);
+        }
+        solver->uLoad = 1;
+        if (loads.size() > 1) {
+            solver->intialAppfEleOlines();
+            solver->LoadOlinesSet = loads;
+            solver->BridgeConstructionStageCalculationByLoad(1);
+            ele = AccumulateEleResultOlines(ele, solver->eleOlines);
+            SetLineValue(ele[1], QStringLiteral("uL="), solver->uLoad);
+        }
+    }
+
+    MarkJointLoadsOnSupports(supports, jointLines);
+
+    for (qsizetype k = 1; k < ele.size(); ++k) {
+        SetLineValue(ele[k], QStringLiteral("fdIndex="), 3);
+        SetLineValue(ele[k], QStringLiteral("elementMark="), 5);
+    }
+    TOLinesSet result{TOLines()};
+    for (qsizetype n = 1; n < supports.size(); ++n)
+        result.append(TOLines{TLine(), supports[n]});
+    result.append(CalculateEleEndStressOlines(ele));
+    result.append(loads.mid(1));
+    return result;
+}
+
+TOLines GetReactionForceOlines(const TOLinesSet& solved, double x) { return ReactionOlines(solved, x, false); }
+
+TOLines GetVerticalReactionOlines(const TOLinesSet& solved, double x) { return ReactionOlines(solved, x, true); }

@@ -1,0 +1,342 @@
+#include "drawings/FrameDiagrams.h"
+
+#include "builders/EleNumbering.h"
+#include "drawings/FrameDisplayState.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineOffset.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
+#include "kernel/TextDraw.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+// The colour of hot-tracked items of the desktop's default scheme.
+constexpr TColor kHotTrackColor = 0xCC6600;
+constexpr TColor kFuchsia = 0xFF00FF;
+constexpr TColor kLime = 0x00FF00;
+
+TColor ReleaseLabelColor(int code)
+{
+    switch (code) {
+    case 0:
+    case 1: return clRed;
+    case 2: return clBlue;
+    case 3:
+    case 4:
+    case 5:
+    case 6: return kHotTrackColor;
+    case 7: return kLime;
+    case 8: return kFuchsia;
+    default: return clBlack;
+    }
+}
+
+bool HasRow(const TForceRows& rows, int e) { return e >= 1 && size_t(e) < rows.size(); }
+
+// A straight line of default attributes in the given colour.
+TLine Segment(const TUserDefPoint& a, const TUserDefPoint& b, TColor colour = clBlack)
+{
+    TLine l = GetLineFromTwoPoint(a, b);
+    l.LineColor = colour;
+    return l;
+}
+
+// Unit normal to the left of a straight line's direction.
+TUserDefPoint LeftNormal(const TLine& line)
+{
+    const double t = GetLineAngle(line);
+    return {-std::sin(t), std::cos(t)};
+}
+
+QPoint Screen(const TUserDefPoint& p) { return UserToViewerInteger(p); }
+
+// Writes a label at the far end of an ordinate lengthened by 8 pixels.
+void LabelOrdinate(TCanvas& canvas, const TLine& ordinate, double value, TColor colour)
+{
+    if (GetLineLength(ordinate) <= 0)
+        return;
+    TLine l = ExtendLineAtEnd(ordinate, ViewerLengthToUser(8));
+    l.LineColor = colour;
+    DrawTextAtLineEnd(canvas, l, FormatFixed(value, 2));
+}
+
+} // namespace
+
+int GetDiagramColorBand(double min, double max, double v)
+{
+    if (std::abs(max - min) < 1e-5 || v >= max)
+        return 9;
+    if (v <= min)
+        return 1;
+    return 1 + int(std::floor(8 * (v - min) / (max - min) + 0.5));
+}
+
+TColor GetDiagramBandColor(int band)
+{
+    static const TColor colours[] = {0xFF0000, 0xFF7F00, 0xFFFF00, 0x7FFF00, 0x00FF00,
+                                     0x00FF7F, 0x00FFFF, 0x007FFF, 0x0000FF};
+    return band >= 1 && band <= 8 ? colours[band - 1] : colours[8];
+}
+
+void FillEleDiagramBands(TCanvas& canvas, int k, const TLine& line, const TLine& startOrdinate,
+                         const TLine& endOrdinate)
+{
+    const TFrameDisplayState& s = FrameDisplayState();
+    const double length = GetLineLength(line);
+    if (length <= 0 || s.DiagramHeight == 0)
+        return;
+    const double step = length / 10;
+    const TLine edge = ExtendLine(GetLineBetweenEndPoints(startOrdinate, endOrdinate), 100, 100);
+    const TUserDefPoint n = LeftNormal(line);
+    const TCanvasPen pen = canvas.Pen;
+    const TCanvasBrush brush = canvas.Brush;
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = canvas.Pen.Color = GetDiagramBandColor(1);
+    const auto onEdge = [&](const TUserDefPoint& p) {
+        return GetExtendedLinesCrossPoint(Segment(p, {p.X + 10 * n.X, p.Y + 10 * n.Y}), edge);
+    };
+    try {
+        for (int i = 1; i <= 10; ++i) {
+            const TUserDefPoint p0 = GetPointOfLineAtLength(line, (i - 1) * step);
+            const TUserDefPoint p1 = GetPointOfLineAtLength(line, i * step);
+            const TUserDefPoint m{(p0.X + p1.X) / 2, (p0.Y + p1.Y) / 2};
+            const TUserDefPoint t0 = onEdge(p0), t = onEdge(m), t1 = onEdge(p1);
+            double value = RoundToDigits(GetDistanceOfTwoPoint(m, t) * s.DiagramExtreme / s.DiagramHeight, 2);
+            const bool left = isPointStandOnLine(t, line);
+            if ((k == 3 && left) || (k != 3 && !left))
+                value = -value;
+            canvas.Brush.Color = canvas.Pen.Color =
+                GetDiagramBandColor(GetDiagramColorBand(s.DiagramMin, s.DiagramMax, value));
+            canvas.Polygon({Screen(p0), Screen(p1), Screen(t1), Screen(t0), Screen(p0)});
+        }
+    } catch (const TarvolaError&) {
+        // An edge without a crossing (a degenerate diagram) leaves the rest unfilled.
+    }
+    canvas.Pen = pen;
+    canvas.Brush = brush;
+}
+
+void DrawEleInternalForceDiagram(TCanvas& canvas, const TLine& line)
+{
+    TFrameDisplayState& s = FrameDisplayState();
+    const TColor savedFont = canvas.Font.Color;
+    const TColor savedPen = canvas.Pen.Color;
+    const int c = GetEleReleaseType(line);
+    TColor font = ReleaseLabelColor(c);
+    if (Key(line, "#=") == 1)
+        font = canvas.Pen.Color = clYellow;
+    const int k = s.FdIndex;
+    const int e = line.LineGroupTag;
+    // Only the three force columns have diagrams; element numbers without a
+    // row have nothing to show.
+    if (k < 1 || k > 3 || !HasRow(s.ForceTable, e) || std::abs(s.DiagramExtreme) < 1e-6) {
+        canvas.Font.Color = savedFont;
+        canvas.Pen.Color = savedPen;
+        return;
+    }
+    double vS = s.ForceTable[size_t(e)][size_t(k)];
+    double vE = s.ForceTable[size_t(e)][size_t(k + 3)];
+    TLine b = line;
+    if (k <= 2) {
+        const TUserDefPoint p1 = GetLineStartPoint(b), p2 = GetLineEndPoint(b);
+        const bool vertical = std::abs(p1.X - p2.X) < 1e-4;
+        if ((vertical && p1.Y > p2.Y) || (!vertical && p1.X > p2.X)) {
+            b = BuildReverseLine(b);
+            vS = -s.ForceTable[size_t(e)][size_t(k + 3)];
+            vE = -s.ForceTable[size_t(e)][size_t(k)];
+        }
+    }
+    if (s.DiagramHeight == 0)
+        s.DiagramHeight = ViewerLengthToUser(16);
+    const double hS = vS / s.DiagramExtreme * s.DiagramHeight;
+    const double hE = vE / s.DiagramExtreme * s.DiagramHeight;
+    TLine startOrd = k == 1 ? GetPerpendicularLineAtStart(b, 0, -hS) : GetPerpendicularLineAtStart(b, 0, hS);
+    TLine endOrd = k == 1 ? GetPerpendicularLineAtEnd(b, 0, hE) : GetPerpendicularLineAtEnd(b, 0, -hE);
+    TLine outline = GetLineBetweenEndPoints(startOrd, endOrd);
+    for (TLine* l : {&startOrd, &endOrd, &outline}) {
+        l->LineColor = clBlack;
+        l->lsSelected = line.lsSelected;
+    }
+    if (c == 0 || c == 1) {
+        if (s.FdMark == 0)
+            FillEleDiagramBands(canvas, k, b, startOrd, endOrd);
+        DrawLineOnCanvas(canvas, outline);
+        DrawLineOnCanvas(canvas, startOrd);
+        DrawLineOnCanvas(canvas, endOrd);
+        if (s.FdMark != 0) {
+            TLine t = b;
+            t.lsSelected = line.lsSelected;
+            t.LineColor = vS <= 0 ? clBlue : clRed;
+            DrawTextAlongLine(canvas, t, FloatToStr(-vS + 0.0));
+        }
+    } else if (c == 8) {
+        if (std::abs(hS) >= 1e-5)
+            DrawEleAxialForceBar(canvas, b, FloatToStr(-vS + 0.0), -hS);
+    } else if (c >= 2 && c <= 6) {
+        if (s.FdMark != 4 || e == s.ExtremeElement) {
+            if (s.FdMark == 0)
+                FillEleDiagramBands(canvas, k, b, startOrd, endOrd);
+            vS = std::abs(vS);
+            vE = std::abs(vE);
+            DrawLineOnCanvas(canvas, startOrd);
+            if (s.FdMark == 1 || s.FdMark == 2 || s.FdMark == 4)
+                LabelOrdinate(canvas, startOrd, vS, font);
+            DrawLineOnCanvas(canvas, endOrd);
+            if (s.FdMark == 1 || s.FdMark == 3 || s.FdMark == 4)
+                LabelOrdinate(canvas, endOrd, vE, font);
+            DrawLineOnCanvas(canvas, outline);
+            canvas.Pen.Color = clBlack;
+        }
+    }
+    canvas.Font.Color = savedFont;
+    canvas.Pen.Color = savedPen;
+}
+
+void DrawEleSecondTableDiagram(TCanvas& canvas, const TLine& line)
+{
+    TFrameDisplayState& s = FrameDisplayState();
+    s.ForceTable = s.DisplacementTableCopy;
+    DrawEleInternalForceDiagram(canvas, line);
+}
+
+void DrawEleAxialForceBar(TCanvas& canvas, const TLine& line, const QString& text, double h)
+{
+    Q_UNUSED(text);
+    const double w = ViewerLengthToUser(1);
+    const TUserDefPoint a = GetLineStartPoint(line), b = GetLineEndPoint(line);
+    if (a.Y == b.Y)
+        return;
+    const TUserDefPoint p = a.Y < b.Y ? a : b;
+    DrawLineOnCanvas(canvas, Segment({p.X - w, p.Y}, {p.X - w, p.Y + h}));
+    DrawLineOnCanvas(canvas, Segment({p.X + w, p.Y}, {p.X + w, p.Y + h}));
+    DrawLineOnCanvas(canvas, Segment({p.X - w, p.Y}, {p.X + w, p.Y}));
+    DrawLineOnCanvas(canvas, Segment({p.X - w, p.Y + h}, {p.X + w, p.Y + h}));
+}
+
+TUserDefPoint GetGlobalPointOfLocal(const TUserDefPoint& local, const TLine& line)
+{
+    const TUserDefPoint o = GetLineStartPoint(line);
+    const double a = GetLineAngle(line);
+    return {o.X + local.X * std::cos(a) - local.Y * std::sin(a), o.Y + local.X * std::sin(a) + local.Y * std::cos(a)};
+}
+
+TUserDefPoint GetDeflectionCurvePoint(const TLine& line, double ti, double tj, double t)
+{
+    const double L = GetLineLength(line);
+    if (L <= 0)
+        return {t, 0};
+    return {t, ti * t - (2 * ti + tj) * t * t / L + (ti + tj) * t * t * t / (L * L)};
+}
+
+void DrawEleDeformedShape(TCanvas& canvas, const TLine& line)
+{
+    TFrameDisplayState& s = FrameDisplayState();
+    if (s.DiagramHeight == 0)
+        s.DiagramHeight = ViewerLengthToUser(14);
+    if (s.DisplacementTable.empty())
+        return;
+    const double D = GetMaxResultantDisplacement(s.DisplacementTable);
+    s.DiagramExtreme = D;
+    const int e = line.LineGroupTag;
+    if (std::abs(D) < 1e-6 || !HasRow(s.DisplacementTable, e))
+        return;
+    // Drawing units per millimetre: the largest joint translation becomes
+    // DiagramHeight long. The rotations (mrad) take the same magnification,
+    // so the curve meets the displaced joints at the magnified slopes.
+    const double f = s.DiagramHeight / D;
+    const auto& d = s.DisplacementTable[size_t(e)];
+    const TUserDefPoint a = GetLineStartPoint(line), b = GetLineEndPoint(line);
+    const TUserDefPoint pi{a.X + d[1] * f, a.Y + d[2] * f};
+    const TUserDefPoint pj{b.X + d[4] * f, b.Y + d[5] * f};
+    const TLine chord = GetLineFromTwoPoint(pi, pj);
+    const double lc = GetLineLength(chord);
+    canvas.Pen.Color = clRed;
+    const QPoint start = Screen(pi);
+    canvas.MoveTo(start.x(), start.y());
+    const int c = GetEleReleaseType(line);
+    if (c == 0 || c == 1 || c == 8 || lc <= 0) {
+        const QPoint end = Screen(pj);
+        canvas.LineTo(end.x(), end.y());
+    } else {
+        // End slopes relative to the displaced chord.
+        double psi = GetLineAngle(chord) - GetLineAngle(line);
+        psi = std::remainder(psi, 2 * std::numbers::pi);
+        const double ti = d[3] * f - psi, tj = d[6] * f - psi;
+        for (int i = 1; i <= 10; ++i) {
+            const TUserDefPoint q =
+                i == 10 ? pj : GetGlobalPointOfLocal(GetDeflectionCurvePoint(chord, ti, tj, i * lc / 10), chord);
+            const QPoint sq = Screen(q);
+            canvas.LineTo(sq.x(), sq.y());
+        }
+    }
+    canvas.Pen.Color = clBlack;
+}
+
+void DrawDiagramColorLegend(TCanvas& canvas, const TOLines& olines)
+{
+    if (olines.size() < 2)
+        return;
+    const TFrameDisplayState& s = FrameDisplayState();
+    const TCanvasPen pen = canvas.Pen;
+    const TCanvasBrush brush = canvas.Brush;
+    const TLine& first = olines[1];
+    double ofs = Key(first, "Ofs="), ofsw = Key(first, "Ofsw="), ofsh = Key(first, "Ofsh=");
+    if (ofs == 0)
+        ofs = ViewerLengthToUser(40);
+    if (ofsh == 0)
+        ofsh = ViewerLengthToUser(17);
+    const TLine bottom = GetParallelLine(GetOlinesBottomLine(olines), -ofs);
+    TLine right = GetOlinesRightLine(olines);
+    if (GetLineLength(right) > 1e-8)
+        right = GetParallelLine(right, -ofs);
+    const double lb = GetLineLength(bottom), lr = GetLineLength(right);
+    const double d = std::max(lb, lr) / 9;
+    const bool horizontal = lb > lr;
+    if (ofsw == 0)
+        ofsw = ViewerLengthToUser(horizontal ? 12 : 20);
+    const TUserDefPoint o = GetLineStartPoint(horizontal ? bottom : right);
+    canvas.Brush.Style = bsSolid;
+    for (int i = 1; i <= 9; ++i) {
+        TUserDefPoint c0, c1, c2, c3; // lower left, lower right, upper right, upper left
+        if (horizontal) {
+            c0 = {o.X + (i - 1) * d, o.Y - ofsw};
+            c1 = {o.X + i * d, o.Y - ofsw};
+            c2 = {o.X + i * d, o.Y};
+            c3 = {o.X + (i - 1) * d, o.Y};
+        } else {
+            c0 = {o.X, o.Y + (i - 1) * d};
+            c1 = {o.X + ofsw, o.Y + (i - 1) * d};
+            c2 = {o.X + ofsw, o.Y + i * d};
+            c3 = {o.X, o.Y + i * d};
+        }
+        canvas.Brush.Color = GetDiagramBandColor(i);
+        canvas.Polygon({Screen(c0), Screen(c1), Screen(c2), Screen(c3), Screen(c0)});
+        const QString label =
+            FloatToStr(RoundToDigits(s.DiagramMin + (s.DiagramMax - s.DiagramMin) * (i - 1) / 8, 2) + 0.0);
+        if (horizontal) {
+            const double down = i % 2 == 0 ? ofsh : 2 * ofsh;
+            TLine t = Segment({c0.X, c0.Y - down}, {c1.X, c1.Y - down});
+            SetLineValue(t, QStringLiteral("textH="), ofsh);
+            DrawTextAlongLine(canvas, t, label);
+        } else {
+            const TUserDefPoint m{c1.X, (c1.Y + c2.Y) / 2};
+            TLine t = Segment(m, {m.X + ViewerLengthToUser(12), m.Y});
+            SetLineValue(t, QStringLiteral("textH="), ofsh);
+            DrawTextAtLineEnd(canvas, t, label);
+        }
+    }
+    canvas.Pen = pen;
+    canvas.Brush = brush;
+}

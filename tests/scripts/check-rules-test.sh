@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The code-rule check (scripts/check-rules.sh) on small trees: a good tree
+# passes; a misformatted file, a kind constant outside ObjectKinds.h, a
+# message box in a calculation file, a function-static canvas outside core/,
+# and includes of a higher library or of widgets in a real CMake + Ninja
+# build each fail with exactly their lines.
+set -uo pipefail
+repo="$(cd "$(dirname "$0")/../.." && pwd)"
+script=$repo/scripts/check-rules.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tree=$work/tree
+build=$work/build
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# put <path> <line>...: writes the file in the tree.
+put() {
+    local path=$tree/$1
+    shift
+    mkdir -p "$(dirname "$path")"
+    printf '%s\n' "$@" >"$path"
+}
+
+run_check() {
+    out=$(bash "$script" --build "$build" "$tree" 2>&1)
+    status=$?
+    violations=$(grep -v '^check-rules: ' <<<"$out")
+}
+expect_pass() { # what
+    run_check
+    ((status == 0)) || fail "$1 fails: $out"
+}
+expect_fail() { # what, then exactly the lines it must print
+    local what=$1 expected
+    shift
+    run_check
+    ((status != 0)) || fail "$what passes"
+    expected=$(printf '%s\n' "$@")
+    [[ $violations == "$expected" ]] || fail "$what: expected
+$expected
+got
+$out"
+}
+
+mkdir -p "$tree"
+cp "$repo/.clang-format" "$tree/"
+
+# ---- A good tree: a small CMake project of core, geometry, shell and a test
+# target, and text-only files of route and survey.
+put CMakeLists.txt \
+    'cmake_minimum_required(VERSION 3.25)' \
+    'project(RulesFixture LANGUAGES CXX)' \
+    'set(CMAKE_CXX_STANDARD 20)' \
+    'find_package(Qt6 REQUIRED COMPONENTS Widgets)' \
+    'function(fixture_library target folder)' \
+    '  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)' \
+    '  add_library(${target} STATIC ${srcs})' \
+    '  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/${folder})' \
+    'endfunction()' \
+    'fixture_library(tarvola_core core)' \
+    '# core sees the include root of geometry, as a library sees those of the libraries it links' \
+    'target_include_directories(tarvola_core PRIVATE ${CMAKE_SOURCE_DIR}/geometry)' \
+    'fixture_library(tarvola_geometry geometry)' \
+    'target_link_libraries(tarvola_geometry PUBLIC tarvola_core Qt6::Widgets)' \
+    'fixture_library(tarvola_shell shell)' \
+    'target_link_libraries(tarvola_shell PUBLIC tarvola_geometry Qt6::Widgets)' \
+    'fixture_library(test_core tests)' \
+    'target_link_libraries(test_core PUBLIC tarvola_shell)'
+put core/records/ObjectKinds.h '#pragma once' 'inline constexpr int kTextKind = 110;'
+put core/records/MessageBox.h '#pragma once' 'int ShowMessageBox(const char* text);'
+put core/records/MessageBox.cpp '#include "records/MessageBox.h"' '' \
+    'int ShowMessageBox(const char* text) { return text != nullptr; }'
+put core/records/Low.h '#pragma once' 'inline int Low() { return 1; }'
+put core/records/Low.cpp '#include "records/Low.h"' '' 'int LowTwice() { return 2 * Low(); }'
+put core/canvas/Measure.cpp 'struct TCanvas' '{' '    int width = 0;' '};' '' \
+    'int MeasureWidth()' '{' '    static TCanvas canvas;' '    return canvas.width;' '}'
+put geometry/kinds/High.h '#pragma once' '#include "records/Low.h"' '' 'inline int High() { return Low() + 1; }'
+put geometry/kinds/High.cpp '#include "kinds/High.h"' '' 'int HighTwice() { return 2 * High(); }'
+put shell/Window.cpp '#include "kinds/High.h"' '' '#include <QWidget>' '' \
+    'int WindowWidth(const QWidget& widget) { return widget.width() + High(); }'
+# Test targets are not checked.
+put tests/core/WindowTest.cpp '#include "kinds/High.h"' '' '#include <QWidget>' '' \
+    'int WindowTest(const QWidget& widget) { return widget.width() - High(); }'
+# A message box is allowed in a gui/ folder, and in a form unit while the
+# area's gui/ half (survey/gui) does not exist yet; a comment naming it is no call.
+put route/gui/EarthworkFrm.cpp '#include "records/MessageBox.h"' '' \
+    'void ShowEarthworkWarning() { ShowMessageBox("no ground line"); }'
+put survey/traverse/PinChaFm.cpp '#include "records/MessageBox.h"' '' \
+    'void ShowTraverseWarning() { ShowMessageBox("no points"); }'
+put route/earthwork/Earthwork.cpp '// The form reports with ShowMessageBox(), this unit throws.' \
+    'int EarthworkVolume(int area, int length) { return area * length; }'
+# Statics that are no function-static canvas: file scope, a static member
+# function, a function-static of another type.
+put route/alignment/Drawing.cpp '#include <QImage>' '' 'static QImage cache;' '' \
+    'class TDrawing' '{' 'public:' '    static QImage Render();' '};' '' \
+    'QImage TDrawing::Render()' '{' '    static int calls = 0;' '    ++calls;' '    return cache;' '}'
+
+cmake -S "$tree" -B "$build" -G Ninja >"$work/cmake.log" 2>&1 || fail "fixture configure: $(cat "$work/cmake.log")"
+rebuild() {
+    cmake --build "$build" >"$work/build.log" 2>&1 || fail "fixture build: $(cat "$work/build.log")"
+}
+rebuild
+expect_pass "the good tree"
+
+# ---- format
+put route/Ugly.cpp 'int  Ugly( ) {return 1;}'
+expect_fail "a misformatted file" 'route/Ugly.cpp: not formatted with .clang-format (run clang-format -i on it)'
+rm "$tree/route/Ugly.cpp"
+
+# ---- kinds
+put route/stakes/Stakes.h '#pragma once' 'inline constexpr int kStakeKind = 41;' 'const int kBarKind{7};' \
+    'struct TStake' '{' '    static constexpr int kOwnKind = 5;' '};'
+expect_fail "kind constants outside ObjectKinds.h" \
+    'route/stakes/Stakes.h:2: kind constant kStakeKind outside core/records/ObjectKinds.h' \
+    'route/stakes/Stakes.h:3: kind constant kBarKind outside core/records/ObjectKinds.h' \
+    'route/stakes/Stakes.h:6: kind constant kOwnKind outside core/records/ObjectKinds.h'
+rm "$tree/route/stakes/Stakes.h"
+
+# ---- messages
+put route/earthwork/Warn.cpp '#include <QMessageBox>' '' 'void Warn() { ShowMessageBox("warning"); }'
+put survey/traverse/PinChaCalc.cpp 'int Ask() { return MessageDlg("continue?"); }'
+expect_fail "message boxes in calculation files" \
+    'route/earthwork/Warn.cpp:1: message box in the calculation library route: QMessageBox' \
+    'route/earthwork/Warn.cpp:3: message box in the calculation library route: ShowMessageBox' \
+    'survey/traverse/PinChaCalc.cpp:1: message box in the calculation library survey: MessageDlg'
+# Once survey/gui exists, the forms left in survey/ count as calculation files.
+rm "$tree/route/earthwork/Warn.cpp" "$tree/survey/traverse/PinChaCalc.cpp"
+mkdir "$tree/survey/gui"
+expect_fail "a form left beside its gui/ half" \
+    'survey/traverse/PinChaFm.cpp:3: message box in the calculation library survey: ShowMessageBox'
+rmdir "$tree/survey/gui"
+
+# ---- canvas: in a function, a lambda and a constructor with braced member
+# initialisers; allowed once the file is on the allow-list.
+put route/alignment/Measure.cpp '#include <QImage>' '#include <QPainter>' '' \
+    'int TextWidth()' '{' '    static QPainter painter;' '    return 0;' '}' '' \
+    'auto measure = []() {' '    static const QImage image;' '    return image.width();' '};' '' \
+    'struct TMeasure' '{' '    TMeasure();' '    int size;' '};' '' \
+    'TMeasure::TMeasure() : size{1}' '{' '    if (size > 0) {' '        static QImage image;' '    }' '}'
+expect_fail "function-static canvases outside core/" \
+    'route/alignment/Measure.cpp:6: function-static canvas outside core/: static QPainter painter;' \
+    'route/alignment/Measure.cpp:11: function-static canvas outside core/: static const QImage image;' \
+    'route/alignment/Measure.cpp:24: function-static canvas outside core/: static QImage image;'
+put scripts/check-rules-canvas-allow.txt '# files allowed a function-static canvas' 'route/alignment/Measure.cpp'
+expect_pass "an allowed function-static canvas"
+rm "$tree/route/alignment/Measure.cpp" "$tree/scripts/check-rules-canvas-allow.txt"
+
+# ---- layering: core reaching geometry through a header of its own and
+# through "../", and a calculation library including a widget header.
+put core/records/Bridge.h '#pragma once' '#include "kinds/High.h"'
+put core/records/ViaHeader.cpp '#include "records/Bridge.h"' '' 'int ViaHeader() { return High(); }'
+put core/records/ViaDotDot.cpp '#include "../../geometry/kinds/High.h"' '' 'int ViaDotDot() { return High(); }'
+put geometry/kinds/Widget.cpp '#include <QWidget>' '' 'int WidgetWidth(const QWidget& widget) { return widget.width(); }'
+rebuild
+expect_fail "includes of a higher library and of widgets" \
+    'core/records/ViaDotDot.cpp: depends on geometry/kinds/High.h of the higher library geometry' \
+    'core/records/ViaHeader.cpp: depends on geometry/kinds/High.h of the higher library geometry' \
+    'geometry/kinds/Widget.cpp: calculation library geometry depends on the QtWidgets header QtWidgets/QWidget'
+rm "$tree"/core/records/{Bridge.h,ViaHeader.cpp,ViaDotDot.cpp} "$tree/geometry/kinds/Widget.cpp"
+rebuild
+expect_pass "the good tree rebuilt"
+echo "check-rules fixtures: ok"

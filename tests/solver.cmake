@@ -1,0 +1,3 @@
+if(TARGET tarvola_solver)
+  tarvola_test(solver LIBS tarvola_solver)
+endif()

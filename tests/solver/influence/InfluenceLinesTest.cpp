@@ -1,0 +1,209 @@
+// Influence lines of element end forces and the highway lane loading over
+// them, checked against closed forms of simply supported and continuous
+// beams.
+#include "FrameFixture.h"
+
+#include "influence/InfluenceLines.h"
+#include "kernel/LineConstruct.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+
+#include <gtest/gtest.h>
+
+using namespace frametest;
+
+namespace {
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+// A straight deck on y = 0 from 0 to `length` in n equal elements, all deck
+// elements ("qm=" 1), with supports at the given abscissae (first a pin).
+void Deck(Model& m, double length, int n, std::initializer_list<double> supports)
+{
+    for (int k = 1; k <= n; ++k) {
+        TLine e = Ele(k, k, {length * (k - 1) / n, 0}, k + 1, {length * k / n, 0});
+        SetLineValue(e, QStringLiteral("qm="), 1);
+        m.ele.append(e);
+    }
+    bool first = true;
+    for (double x : supports) {
+        m.sup.append(Support({x, 0}, first ? 2 : 1));
+        first = false;
+    }
+    m.s.eleOlines = m.ele;
+    m.s.supOlines = m.sup;
+}
+
+} // namespace
+
+TEST(InfluenceLines, TwoSpanBeamMatchesMuellerBreslau)
+{
+    // Spans L + L, 8 elements: midspan of span 1 is joint 3, the middle
+    // support joint 5.
+    const double L = 8;
+    Model m;
+    Deck(m, 2 * L, 8, {0, L, 2 * L});
+    const QList<int> joints = GetDeckLoadedJoints(m.ele);
+    ASSERT_EQ(joints, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const TInfluenceTables t = m.s.GetInfluenceOrdinates(joints);
+    for (int i = 1; i <= 9; ++i) {
+        const double a = 2 * L * (i - 1) / 8;
+        const double c = std::min(a, 2 * L - a); // by symmetry about the middle support
+        const double rB = c * (3 * L * L - c * c) / (2 * L * L * L);
+        const double rA = ((2 * L - a) - rB * L) / (2 * L);
+        const double mMid = rA * L / 2 - std::max(0.0, L / 2 - a);
+        // Middle reaction from joint 5's equilibrium: element 4's j-end and
+        // element 5's i-end shears plus the load when it stands on the joint.
+        const double reaction = (t.f[4][i][5] + t.f[5][i][2]) / 1000 + (i == 5 ? 1 : 0);
+        EXPECT_TRUE(std::abs(reaction - rB) < 1e-9) << i << ' ' << reaction << ' ' << rB;
+        // Sagging moment at midspan: +Mj of element 2, -Mi of element 3.
+        EXPECT_TRUE(std::abs(t.f[2][i][6] / 1000 - mMid) < 1e-9) << i;
+        EXPECT_TRUE(std::abs(-t.f[3][i][3] / 1000 - mMid) < 1e-9) << i;
+    }
+
+    // The objects: one segment per pair of joints, rounded ordinates, the
+    // shear jump only on the element's own segment, extremes unrounded.
+    Model again;
+    Deck(again, 2 * L, 8, {0, L, 2 * L});
+    const TOLinesSet all = again.s.GetInflunceLineOlinesOfAllElements(joints);
+    ASSERT_EQ(all.size(), 9);
+    const TOLines& e2 = all[2];
+    ASSERT_EQ(e2.size(), 9);
+    EXPECT_EQ(e2[1].LineGroupUseType, kInfluenceLineKind);
+    EXPECT_EQ(Key(e2[2], "j1="), 2);
+    EXPECT_EQ(Key(e2[2], "j2="), 3);
+    EXPECT_EQ(Key(e2[2], "ie="), 2);
+    EXPECT_EQ(Key(e2[2], "f2="), RoundToDigits(t.f[2][2][2] + 1000, 3));
+    EXPECT_EQ(Key(e2[2], "g5="), RoundToDigits(t.f[2][3][5] + 1000, 3));
+    EXPECT_EQ(Key(e2[3], "f2="), RoundToDigits(t.f[2][3][2], 3));
+    EXPECT_EQ(Key(e2[1], "g6="), RoundToDigits(t.f[2][2][6], 3));
+    double best = 0;
+    int at = 0;
+    for (int i = 1; i <= 9; ++i)
+        if (t.f[2][i][6] > best) {
+            best = t.f[2][i][6];
+            at = i;
+        }
+    EXPECT_EQ(Key(e2[1], "maxMj="), best);
+    EXPECT_EQ(Key(e2[1], "x3j="), 2 * (at - 1));
+    // The axial force of a beam under vertical loads is never above 0: a zero
+    // extreme at a defined position (the first loaded joint).
+    EXPECT_EQ(Key(e2[1], "maxNi="), 0);
+    EXPECT_EQ(Key(e2[1], "x1i="), 0);
+    EXPECT_TRUE(NumericText(e2[1]).contains(QStringLiteral("x1i=")));
+
+    // The one-element object stands 20 above the deck with the extreme by
+    // magnitude.
+    Model one;
+    Deck(one, 2 * L, 8, {0, L, 2 * L});
+    const TOLines o = one.s.GetInflunceLineOfPlaneFrame(2, joints);
+    ASSERT_EQ(o.size(), 9);
+    EXPECT_EQ(FrameGeo::StartPoint(o[1]).Y, 20);
+    double largest = 0;
+    for (int i = 1; i <= 9; ++i)
+        for (int slot : {3, 6})
+            if (std::abs(t.f[2][i][slot]) > std::abs(largest))
+                largest = t.f[2][i][slot];
+    EXPECT_EQ(Key(o[4], "maxM="), largest);
+}
+
+TEST(InfluenceLines, SameDisplacementLinksAct)
+{
+    // Two cantilevers whose tips move together: a load on the upper tip is
+    // shared half and half.
+    const double L = 3;
+    Model m;
+    TLine lower = Ele(1, 1, {0, 0}, 2, {L, 0});
+    TLine upper = Ele(2, 3, {0, 2}, 4, {L, 2});
+    SetLineValue(upper, QStringLiteral("qm="), 1);
+    m.ele = Obj({lower, upper});
+    m.sup = Obj({Support({0, 0}, 3), Support({0, 2}, 3)});
+    TOLinesSet page{TOLines(), m.ele, Obj({Line({L, 0}, {L, 2}, kSameDisplacementLinkKind)})};
+    m.s.eleOlines = m.ele;
+    m.s.supOlines = m.sup;
+    m.s.SDBOlines = SetSameDisplacementDofNumbers(m.ele, page);
+    const TInfluenceTables t = m.s.GetInfluenceOrdinates(GetDeckLoadedJoints(m.ele));
+    EXPECT_NEAR(t.f[1][2][3], 500 * L, 1e-7);
+    EXPECT_NEAR(t.f[2][2][3], 500 * L, 1e-7);
+    EXPECT_NEAR(t.f[1][1][3], 0, 1e-7);
+}
+
+TEST(HighwayLiveLoad, LaneLoadValues)
+{
+    struct Case
+    {
+        double span, p;
+    };
+    for (const Case c : {Case{3, 180}, Case{5, 180}, Case{20, 240}, Case{50, 360}, Case{80, 360}}) {
+        EXPECT_DOUBLE_EQ(LaneConcentratedLoad(1, c.span), c.p) << c.span;
+        EXPECT_DOUBLE_EQ(LaneConcentratedLoad(2, c.span), 0.75 * c.p) << c.span;
+        EXPECT_DOUBLE_EQ(LaneConcentratedLoad(5, c.span), c.p) << c.span;
+    }
+    EXPECT_EQ(LaneUniformLoad(1, 1), 10.5);
+    EXPECT_EQ(LaneUniformLoad(1, 2), 7.875);
+    EXPECT_EQ(LaneUniformLoad(1, 6), 10.5);
+    EXPECT_EQ(LaneUniformLoad(3, 2), 10.5);
+}
+
+TEST(HighwayLiveLoad, SegmentLoading)
+{
+    TLine seg = GetLineFromTwoPoint(TUserDefPoint{0, 0}, TUserDefPoint{10, 0});
+    TLine cut;
+    EXPECT_DOUBLE_EQ(GetSegmentLineLoadingValue(seg, 2, -2, 10.5, cut, true), 52.5);
+    EXPECT_EQ(cut.ControlValue, 1);
+    EXPECT_DOUBLE_EQ(FrameGeo::EndPoint(cut).X, 5);
+    EXPECT_DOUBLE_EQ(GetCorrespoingdingSegmentLineLoadingValue(seg, cut, 4, 0, 10.5), 157.5);
+    EXPECT_DOUBLE_EQ(GetSegmentLineLoadingValue(seg, 2, -2, 10.5, cut, false), -52.5);
+    EXPECT_EQ(cut.ControlValue, 2);
+    EXPECT_DOUBLE_EQ(GetCorrespoingdingSegmentLineLoadingValue(seg, cut, 4, 0, 10.5), 52.5);
+    EXPECT_EQ(GetSegmentLineLoadingValue(seg, 0.00005, -0.00005, 10.5, cut, true), 0);
+    EXPECT_EQ(cut.ControlValue, -1);
+    EXPECT_EQ(GetSegmentLineLoadingValue(seg, 0.00005, -0.00005, 10.5, cut, false), 0);
+    EXPECT_DOUBLE_EQ(GetSegmentLineLoadingValue(seg, 0, 3, 2, cut, true), 30);
+    EXPECT_EQ(cut.ControlValue, 0);
+}
+
+TEST(HighwayLiveLoad, SimplySupportedSpanEnvelope)
+{
+    // Span 20 m in 10 elements: class I takes P = 240 kN; midspan is joint 6.
+    const double L = 20;
+    for (int level : {1, 2}) {
+        Model m;
+        Deck(m, L, 10, {0, L});
+        const TComAppfResult r = m.s.BridgeHighWayLiveLoadCalculation(level);
+        ASSERT_EQ(r.comForce.size(), 11);
+        EXPECT_TRUE(r.hvm.isEmpty());
+        const double k = level == 2 ? 0.75 : 1;
+        const double q = 10.5 * k, P = 240 * k;
+        // Largest sagging moment at midspan: qL²/8 + PL/4.
+        EXPECT_NEAR(r.comForce[5].MMj, q * L * L / 8 + P * L / 4, 0.051) << level;
+        // Largest shear at the left support: qL/2 + 1.2P, nothing negative.
+        EXPECT_NEAR(r.comForce[1].QQi, q * L / 2 + 1.2 * P, 0.051) << level;
+        EXPECT_EQ(r.comForce[1].fQQi, 0) << level;
+        // Its companion moment at the support is 0.
+        EXPECT_NEAR(r.comForce[1].QMi, 0, 0.051) << level;
+        // Deflection of the midspan joint (mm) from the lane load only:
+        // 5qL⁴/384EI, within the chord error of ten segments.
+        const double EI = Section().E * Section().I;
+        const double w = 1000 * 5 * q * std::pow(L, 4) / (384 * EI);
+        EXPECT_NEAR(r.comForce[5].fVVj, -w, 0.02 * w) << level;
+        EXPECT_EQ(r.comForce[5].VVj, 0) << level;
+    }
+}
+
+TEST(HighwayLiveLoad, NothingToComputeClearsTheResult)
+{
+    MessageRecorder rec;
+    Model m;
+    Deck(m, 10, 2, {0, 10});
+    EXPECT_TRUE(m.s.BridgeHighWayLiveLoadCalculation(0).comForce.isEmpty());
+    EXPECT_TRUE(rec.entries().isEmpty());
+    Model noDeck;
+    noDeck.ele = Obj({Ele(1, 1, {0, 0}, 2, {10, 0})});
+    noDeck.s.eleOlines = noDeck.ele;
+    noDeck.s.supOlines = Obj({Support({0, 0}, 2), Support({10, 0}, 1)});
+    EXPECT_TRUE(noDeck.s.BridgeHighWayLiveLoadCalculation(1).comForce.isEmpty());
+    ASSERT_EQ(rec.entries().size(), 1);
+    EXPECT_EQ(rec.lastText(), QStringLiteral(" 没有桥面单元定义，计算失败！"));
+    EXPECT_TRUE(rec.entries()[0].caption.isEmpty());
+}

@@ -1,0 +1,239 @@
+// The sparse stiffness matrix and its solution: against Eigen's dense LDLT of
+// the reduced system, with prescribed freedoms, repeated solutions whose
+// values, pattern or held freedoms change, and singular systems; and a whole
+// frame against Eigen's sparse LDLT with penalties, and its equilibrium.
+#include "FrameFixture.h"
+#include "appf/Appf.h"
+#include "stiffness/StiffnessMatrix.h"
+
+#include <Eigen/Dense>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A grid of `side` × `side` joints, three freedoms each, coupled to their
+// neighbours; diagonally dominant, so positive definite.
+TStiffnessMatrix Grid(int side, double shift)
+{
+    TStiffnessMatrix K;
+    const int n = 3 * side * side;
+    K.Reset(n);
+    auto f = [side](int r, int c, int a) { return 3 * (r * side + c) + a + 1; };
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c)
+            for (int a = 0; a < 3; ++a) {
+                K.At(f(r, c, a), f(r, c, a)) += 10 + a + shift;
+                if (a < 2)
+                    K.At(f(r, c, a), f(r, c, a + 1)) += 0.5;
+                if (c + 1 < side)
+                    K.At(f(r, c, a), f(r, c + 1, a)) -= 1 + 0.1 * a;
+                if (r + 1 < side)
+                    K.At(f(r, c, a), f(r + 1, c, (a + 1) % 3)) -= 0.7;
+            }
+    return K;
+}
+
+// Solution by Eigen's dense LDLT of the free part.
+std::vector<double> DenseSolution(const TStiffnessMatrix& K, const std::vector<double>& p,
+                                  const std::vector<char>& fixed, const std::vector<double>& value)
+{
+    const int n = K.Size();
+    std::vector<int> at(n + 1, -1);
+    int m = 0;
+    for (int i = 1; i <= n; ++i)
+        if (!fixed[i])
+            at[i] = m++;
+    Eigen::MatrixXd A = Eigen::MatrixXd::Zero(m, m);
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(m);
+    for (int i = 1; i <= n; ++i) {
+        if (at[i] >= 0)
+            b[at[i]] += p[i];
+        for (int j = 1; j <= n; ++j) {
+            const double v = K.Get(i, j);
+            if (at[i] >= 0 && at[j] >= 0)
+                A(at[i], at[j]) = v;
+            else if (at[i] >= 0)
+                b[at[i]] -= v * value[j];
+        }
+    }
+    const Eigen::VectorXd x = A.ldlt().solve(b);
+    std::vector<double> u(n + 1);
+    for (int i = 1; i <= n; ++i)
+        u[i] = at[i] >= 0 ? x[at[i]] : value[i];
+    return u;
+}
+
+void ExpectClose(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double size = 0, diff = 0;
+    for (size_t i = 1; i < a.size(); ++i) {
+        size = std::max(size, std::abs(b[i]));
+        diff = std::max(diff, std::abs(a[i] - b[i]));
+    }
+    EXPECT_LE(diff, 1e-9 * size);
+}
+
+} // namespace
+
+TEST(StiffnessMatrix, SolutionsAgainstDenseLdltAsValuesPatternAndHeldFreedomsChange)
+{
+    TStiffnessMatrix K = Grid(7, 0);
+    const int n = K.Size();
+    std::vector<double> p(n + 1), value(n + 1, 0);
+    std::vector<char> fixed(n + 1, 0);
+    for (int i = 1; i <= n; ++i)
+        p[i] = std::sin(0.37 * i);
+    for (int i : {1, 2, 3, 40, 77})
+        fixed[i] = 1;
+    value[40] = 0.25;
+    value[77] = -0.5;
+    std::vector<double> u;
+    ASSERT_EQ(K.Solve(p, fixed, value, 3, 1e-12, u), TStiffnessMatrix::Result::Solved);
+    ExpectClose(u, DenseSolution(K, p, fixed, value));
+    EXPECT_EQ(u[40], 0.25);
+    EXPECT_EQ(u[77], -0.5);
+
+    // New values on the same pattern: the kept ordering serves.
+    for (int i = 1; i <= n; ++i)
+        K.At(i, i) += 0.3 * (i % 5);
+    ASSERT_EQ(K.Solve(p, fixed, value, 3, 1e-12, u), TStiffnessMatrix::Result::Solved);
+    ExpectClose(u, DenseSolution(K, p, fixed, value));
+
+    // A new coupling far off the band: a new pattern.
+    K.At(4, n - 1) += -0.9;
+    K.At(4, 4) += 1;
+    K.At(n - 1, n - 1) += 1;
+    ASSERT_EQ(K.Solve(p, fixed, value, 3, 1e-12, u), TStiffnessMatrix::Result::Solved);
+    ExpectClose(u, DenseSolution(K, p, fixed, value));
+
+    // Other held freedoms; p given as the output vector too.
+    fixed.assign(n + 1, 0);
+    fixed[n] = 1;
+    value[n] = 1;
+    std::vector<double> q = p;
+    ASSERT_EQ(K.Solve(q, fixed, value, 3, 1e-12, q), TStiffnessMatrix::Result::Solved);
+    ExpectClose(q, DenseSolution(K, p, fixed, value));
+
+    // A copy is a new matrix with the same solution.
+    TStiffnessMatrix copy = K;
+    EXPECT_EQ(copy.NonZeros(), K.NonZeros());
+    ASSERT_EQ(copy.Solve(p, fixed, value, 3, 1e-12, u), TStiffnessMatrix::Result::Solved);
+    ExpectClose(u, q);
+}
+
+TEST(StiffnessMatrix, LargerGridsWithWidePanelsAgainstDenseLdlt)
+{
+    // Separators of many joints give factor panels of dozens of columns.
+    for (const int side : {12, 20}) {
+        TStiffnessMatrix K = Grid(side, 0.5);
+        const int n = K.Size();
+        std::vector<double> p(n + 1), value(n + 1, 0), u;
+        std::vector<char> fixed(n + 1, 0);
+        for (int i = 1; i <= n; ++i)
+            p[i] = std::cos(0.11 * i);
+        fixed[n / 2] = 1;
+        value[n / 2] = 0.1;
+        ASSERT_EQ(K.Solve(p, fixed, value, 3, 1e-12, u), TStiffnessMatrix::Result::Solved) << side;
+        ExpectClose(u, DenseSolution(K, p, fixed, value));
+        EXPECT_GT(K.FactorNonZeros(), K.NonZeros());
+    }
+}
+
+TEST(StiffnessMatrix, SingularSystems)
+{
+    // A free freedom without stiffness, and a pair that only moves together.
+    TStiffnessMatrix K = Grid(3, 0);
+    const int n = K.Size();
+    std::vector<double> p(n + 1, 1), value(n + 1, 0), u;
+    std::vector<char> fixed(n + 1, 0);
+    TStiffnessMatrix zero = K;
+    zero.ClearRowAndColumn(5);
+    EXPECT_EQ(zero.Get(5, 5), 0);
+    EXPECT_EQ(zero.Get(4, 5), 0);
+    EXPECT_EQ(zero.Solve(p, fixed, value, 3, 1e-12, u), TStiffnessMatrix::Result::Singular);
+    TStiffnessMatrix pair;
+    pair.Reset(2);
+    pair.At(1, 1) = 1;
+    pair.At(2, 2) = 1;
+    pair.At(1, 2) = -1;
+    EXPECT_EQ(pair.Solve({0, 1, 1}, {0, 0, 0}, {0, 0, 0}, 1, 1e-12, u), TStiffnessMatrix::Result::Singular);
+    // Holding one of the pair makes it solvable.
+    ASSERT_EQ(pair.Solve({0, 0, 1}, {0, 1, 0}, {0, 2, 0}, 1, 1e-12, u), TStiffnessMatrix::Result::Solved);
+    EXPECT_DOUBLE_EQ(u[2], 3);
+}
+
+TEST(StiffnessMatrix, FrameAgainstEigenSparseLdltWithPenaltiesAndInEquilibrium)
+{
+    using namespace frametest;
+    // A frame of 6 bays and 8 storeys, fixed at the base, one hinged bay,
+    // side loads on every floor.
+    Model m;
+    TOLines ele{TLine()};
+    const int bays = 6, storeys = 8;
+    auto joint = [&](int r, int c) { return r * (bays + 1) + c + 1; };
+    auto at = [](int r, int c) { return P{6.0 * c, 3.5 * r}; };
+    int k = 0;
+    for (int r = 0; r < storeys; ++r) {
+        for (int c = 0; c <= bays; ++c)
+            ele.append(Ele(++k, joint(r, c), at(r, c), joint(r + 1, c), at(r + 1, c)));
+        for (int c = 0; c < bays; ++c)
+            ele.append(
+                Ele(++k, joint(r + 1, c), at(r + 1, c), joint(r + 1, c + 1), at(r + 1, c + 1), {}, c == 2 ? 5 : 2));
+    }
+    m.ele = ele;
+    TOLines sup{TLine()};
+    for (int c = 0; c <= bays; ++c)
+        sup.append(Support(at(0, c), 3));
+    m.sup = sup;
+    for (int r = 1; r <= storeys; ++r)
+        m.loads << Force(at(r, 0), 10 + r, 0);
+    m.solveLoads();
+    Tappf& s = m.s;
+    const int n = s.nj3;
+
+    // The same bounded matrix by Eigen, penalties and all.
+    s.FormCompoundNodeLoad();
+    s.AssemTotalStiffMatrix();
+    s.bound();
+    const TStiffnessMatrix K = s.ak;
+    const std::vector<double> p = s.p;
+    std::vector<Eigen::Triplet<double>> t;
+    for (int r = 1; r <= n; ++r)
+        for (const auto& e : K.Row(r))
+            t.emplace_back(r - 1, e.col - 1, e.value);
+    Eigen::SparseMatrix<double> A(n, n);
+    A.setFromTriplets(t.begin(), t.end());
+    Eigen::VectorXd b(n);
+    for (int r = 1; r <= n; ++r)
+        b[r - 1] = p[r];
+    const Eigen::VectorXd x = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper>(A).solve(b);
+    s.solve();
+    std::vector<double> eigen(n + 1);
+    for (int r = 1; r <= n; ++r)
+        eigen[r] = x[r - 1];
+    ExpectClose(s.p, eigen);
+
+    // Unbalanced forces of the free freedoms, and the support reactions
+    // against the side loads.
+    std::vector<double> res(n + 1, 0);
+    for (int r = 1; r <= n; ++r)
+        for (const auto& e : K.Row(r)) {
+            res[r] += e.value * s.p[e.col];
+            if (e.col != r)
+                res[e.col] += e.value * s.p[r];
+        }
+    for (int r = 1; r <= n; ++r)
+        if (!s.fixedFreedom[r])
+            EXPECT_NEAR(res[r], p[r], 1e-9 * 20) << r;
+        else
+            EXPECT_EQ(s.p[r], 0) << r;
+    s.CalculateAllEleEndForceUnderLoacalCoord();
+    double H = 0;
+    for (const TReactorForce& f : s.appfResult.hvm.mid(1))
+        H += f.H;
+    EXPECT_NEAR(std::abs(H), (11 + 18) * 8 / 2.0, 1e-6);
+}

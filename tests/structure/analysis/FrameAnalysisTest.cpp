@@ -1,0 +1,136 @@
+// The analysis driver on drawn models: results under their keys, support
+// loads, fibre stresses and reaction arrows.
+#include "FrameFixture.h"
+
+#include "analysis/FrameAnalysis.h"
+#include "records/TarvolaError.h"
+
+#include <gtest/gtest.h>
+
+using namespace frametest;
+
+namespace {
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+TOLinesSet ModelSet(const TOLines& ele, const TOLines& sup, const QList<TOLines>& loads)
+{
+    TOLinesSet set{TOLines()};
+    for (const TOLines& l : loads)
+        set.append(l);
+    set.append(ele);
+    // Each support its own object.
+    for (qsizetype i = 1; i < sup.size(); ++i)
+        set.append(Obj({sup[i]}));
+    return set;
+}
+
+} // namespace
+
+TEST(FrameAnalysis, SimplySupportedBeamWithSelfWeightAndLoads)
+{
+    const double L = 6;
+    TLine beam = Ele(1, 1, {0, 0}, 2, {L, 0});
+    SetLineValue(beam, QStringLiteral("r="), 100); // 1 kN/m with a = 0.01
+    const TOLines sup = Obj({Support({0, 0}, 2), Support({L, 0}, 1)});
+    const TOLinesSet model =
+        ModelSet(Obj({beam}), sup, {Uniform({0, 0}, {L, 0}, 9), Force({0, 0}, 5, -kPi / 2), Force({L, 0}, 20, kPi)});
+    const TOLinesSet out = CalculateFrameModel(model);
+    EXPECT_FALSE(NumericText(model[4][1]).contains(QStringLiteral("f1="))); // the caller's set is not changed
+
+    ASSERT_EQ(out.size(), 7);
+    EXPECT_EQ(out[1][1].LineGroupUseType, kSupportKind);
+    EXPECT_EQ(out[2][1].LineGroupUseType, kSupportKind);
+    EXPECT_EQ(out[3][1].LineGroupUseType, kEleObjectKind);
+    EXPECT_EQ(out[4][1].LineGroupUseType, kJointLoadKind);
+    EXPECT_EQ(out[6][1].LineGroupUseType, kDistributedLoadKind);
+
+    const TLine& e = out[3][1];
+    EXPECT_EQ(Key(e, "f1="), 20);
+    EXPECT_EQ(Key(e, "f2="), 30);
+    EXPECT_EQ(Key(e, "f4="), -20);
+    EXPECT_EQ(Key(e, "f5="), 30);
+    EXPECT_NEAR(Key(e, "f3="), 0, 0.011);
+    EXPECT_NEAR(Key(e, "d3="), -1000 * 10 * L * L * L / (24 * Section().E * Section().I), 2e-3);
+    EXPECT_EQ(Key(e, "uL="), 1);
+    EXPECT_EQ(Key(e, "fdIndex="), 3);
+    EXPECT_EQ(Key(e, "elementMark="), 5);
+    // Edge stresses are tension positive at both ends (MPa): compression.
+    EXPECT_EQ(Key(e, "ciX="), -2);
+    EXPECT_EQ(Key(e, "ciS="), -2);
+    EXPECT_EQ(Key(e, "cjX="), -2);
+
+    // The loads on the supports are written into their lines.
+    EXPECT_EQ(Key(out[1][1], "jdP="), 5);
+    EXPECT_NEAR(Key(out[1][1], "ang="), 1.5 * kPi, 1e-8);
+    EXPECT_EQ(Key(out[2][1], "jdP="), 20);
+
+    // Reactions balance the loads, including those applied on the supports.
+    const TOLines arrows = GetReactionForceOlines(out, 1);
+    ASSERT_EQ(arrows.size(), 4);
+    EXPECT_EQ(Key(arrows[1], "p="), 20); // horizontal at the pin, pointing to it
+    EXPECT_TRUE(FrameGeo::EndPoint(arrows[1]) == (P{0, 0}));
+    EXPECT_TRUE(FrameGeo::StartPoint(arrows[1]) == (P{-1, 0}));
+    EXPECT_EQ(Key(arrows[2], "p="), 35);
+    EXPECT_EQ(Key(arrows[3], "p="), 30);
+    EXPECT_EQ(arrows[3].LineColor, 255);
+    EXPECT_EQ(arrows[3].LineGroupUseType, kJointLoadKind);
+    EXPECT_EQ(GetVerticalReactionOlines(out, 1).size(), 3);
+}
+
+TEST(FrameAnalysis, SwitchesStressesAndMomentReactions)
+{
+    // Neither self weight nor loads: every result 0 and no load factor.
+    TLine beam = Ele(1, 1, {0, 0}, 2, {2, 0});
+    SetLineValue(beam, QStringLiteral("SW="), -1);
+    SetLineValue(beam, QStringLiteral("r="), 78.5);
+    const TOLines fixed = Obj({Support({0, 0}, 3)});
+    TOLinesSet out = CalculateFrameModel(ModelSet(Obj({beam}), fixed, {}));
+    const TLine& e0 = out[2][1];
+    for (const char* k : {"f1=", "f2=", "f3=", "d5=", "d6=", "ciX=", "cjS="})
+        EXPECT_EQ(Key(e0, k), 0) << k;
+    EXPECT_FALSE(NumericText(e0).contains(QStringLiteral("uL=")));
+
+    // Bending stresses at the fixed end of a cantilever.
+    out = CalculateFrameModel(ModelSet(Obj({beam}), fixed, {Force({2, 0}, 10, -kPi / 2)}));
+    const TLine& e1 = out[2][1];
+    EXPECT_EQ(Key(e1, "f3="), 20);
+    // Hogging at the fixed end: top fibre in tension.
+    EXPECT_EQ(Key(e1, "ciX="), -30);
+    EXPECT_EQ(Key(e1, "ciS="), 30);
+    EXPECT_EQ(Key(e1, "cjX="), 0);
+
+    // Moments: a couple of ±0.3 kN; the arc starting on the pin is recorded
+    // on its line, and the pin itself takes no moment.
+    TLine span = Ele(1, 1, {0, 0}, 2, {6, 0});
+    SetLineValue(span, QStringLiteral("SW="), -1);
+    out = CalculateFrameModel(ModelSet(Obj({span}), Obj({Support({0, 0}, 2), Support({6, 0}, 1)}),
+                                       {Moment({2, 0}, 1.2, kEleLoadKind), Moment({0, 0}, 0.6)}));
+    EXPECT_EQ(Key(out[1][1], "jdP1="), 0.6);
+    EXPECT_EQ(Key(out[1][1], "pR="), 0.3);
+    const TOLines arrows = GetReactionForceOlines(out, 1);
+    EXPECT_EQ(Key(out[3][1], "f3="), 0.6);
+    ASSERT_EQ(arrows.size(), 3);
+    EXPECT_EQ(Key(arrows[1], "p="), 0.3);
+    EXPECT_TRUE(FrameGeo::EndPoint(arrows[1]) == (P{0, 0}));
+    // Negative vertical reaction: the arrow points away from the joint.
+    EXPECT_EQ(Key(arrows[2], "p="), 0.3);
+    EXPECT_TRUE(FrameGeo::StartPoint(arrows[2]) == (P{6, 0}));
+}
+
+TEST(FrameAnalysis, FailuresPassThrough)
+{
+    TLine beam = Ele(1, 1, {0, 0}, 2, {4, 0});
+    SetLineValue(beam, QStringLiteral("r="), 78.5);
+    try {
+        CalculateFrameModel(ModelSet(Obj({beam}), Obj({Support({0, 0}, 1)}), {}));
+        ADD_FAILURE() << "no error";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), kSingularSystemText);
+    }
+    EXPECT_THROW(CalculateFrameModel(TOLinesSet{TOLines()}), TarvolaError);
+    // A bending element without inertia has no fibre stress to give.
+    SetLineValue(beam, QStringLiteral("f3="), 5);
+    SetLineValue(beam, QStringLiteral("iy="), 0);
+    EXPECT_THROW(CalculateEleEndStressOlines(Obj({beam})), TarvolaError);
+}
