@@ -7,8 +7,9 @@
 #             named in core/records/ObjectKinds.h only
 #   messages  no message box in a calculation library (gui/ folders aside)
 #   canvas    no function-static canvas (TCanvas, QImage, QPainter) outside core/
-#   layering  no unit depends on a header of a library higher in the order, and
-#             no unit of a calculation library on a header of Qt's widget,
+#   layering  no unit depends on a header of a library higher in the order, no
+#             unit of the shell or the editor's GUI half on an area library,
+#             and no unit of a calculation library on a header of Qt's widget,
 #             chart or printing modules; read from the build's dependency data
 #             (ninja -t deps), so transitive and "../" includes count
 #
@@ -33,15 +34,12 @@ GUI_LIBS=(editor/gui shell route/gui structure/gui bridge/gui tempworks/gui rail
 declare -A LIB_TARGETS=([app]="orvix_app orvix" [plugins]="*")
 # Targets that are not checked (tests, benchmarks, fuzz targets).
 UNCHECKED_TARGETS='^(test_|bench_|fuzz_)'
+# GUI libraries that know no area: they depend on no header of the area
+# libraries (the areas plug into them through their GUI installs).
+AREA_FREE_LIBS=(editor/gui shell)
+AREA_LIBS=(route solver structure bridge tempworks railway survey)
 # Qt modules that no calculation library may use.
 WIDGET_MODULES='QtWidgets|QtCharts|QtSvgWidgets|QtOpenGLWidgets|QtPrintSupport'
-
-# Until an area's GUI half (<area>/gui) exists, its forms live in its
-# calculation library: there a form unit counts as a GUI file for the
-# message-box and widget rules. A form unit's base name ends in one of these
-# (<Area>Install wires the area's forms), or it lives in a forms/ folder.
-# Once <area>/gui exists, every file of the calculation library is checked.
-FORM_UNIT='(Frm|Fm|Form|Dlg|Dialog|Window|Report|Install)$'
 
 # The one header of the named object kinds.
 KINDS_HEADER=core/records/ObjectKinds.h
@@ -117,16 +115,10 @@ done
 for lib in "${CALC_LIBS[@]}"; do
     [[ -d $lib ]] && CALC_PRESENT+=("$lib")
 done
-# Calculation areas whose GUI half is still missing (their forms are exempt).
-SPLIT_PENDING=()
-for lib in "${CALC_PRESENT[@]}"; do
-    for gui in "${GUI_LIBS[@]}"; do
-        [[ $gui == "$lib/gui" && ! -d $gui ]] && SPLIT_PENDING+=("$lib")
-    done
-done
-export LIBS_LIST="${LIBS[*]}" CALC_LIST="${CALC_PRESENT[*]}" PENDING_LIST="${SPLIT_PENDING[*]}"
-export FORM_UNIT KINDS_HEADER KIND_CONSTANT MESSAGE_BOX MESSAGE_BOX_IMPL STATIC_CANVAS
+export LIBS_LIST="${LIBS[*]}" CALC_LIST="${CALC_PRESENT[*]}"
+export KINDS_HEADER KIND_CONSTANT MESSAGE_BOX MESSAGE_BOX_IMPL STATIC_CANVAS
 export UNCHECKED_TARGETS WIDGET_MODULES ROOT BUILD_DIR
+export AREA_FREE_LIST="${AREA_FREE_LIBS[*]}" AREA_LIST="${AREA_LIBS[*]}"
 export TARGETS_LIST
 TARGETS_LIST=$(for lib in "${LIBS[@]}"; do
     printf '%s=%s\n' "$lib" "${LIB_TARGETS[$lib]:-tarvola_${lib//\//_}}"
@@ -135,14 +127,14 @@ CANVAS_ALLOW=
 [[ -f $CANVAS_ALLOW_FILE ]] && CANVAS_ALLOW=$(sed -e 's/#.*//' -e 's/[[:space:]]*$//' "$CANVAS_ALLOW_FILE" | grep -v '^$')
 export CANVAS_ALLOW
 
-# Shared by the Perl parts: the library of a path relative to ROOT, and
-# whether a file of a calculation library counts as a GUI file.
+# Shared by the Perl parts: the library of a path relative to ROOT.
 read -r -d '' PERL_LIBS <<'EOF'
 our @libs = split ' ', $ENV{LIBS_LIST};
 our %rank;
 @rank{@libs} = (0 .. $#libs);
 our %calc = map { $_ => 1 } split ' ', $ENV{CALC_LIST};
-our %pending = map { $_ => 1 } split ' ', $ENV{PENDING_LIST};
+our %area_free = map { $_ => 1 } split ' ', $ENV{AREA_FREE_LIST};
+our %area = map { $_ => 1 } split ' ', $ENV{AREA_LIST};
 our @by_length = sort { length($b) <=> length($a) } @libs;
 sub library_of {
     my ($path) = @_;
@@ -150,14 +142,6 @@ sub library_of {
         return $lib if index($path, "$lib/") == 0;
     }
     return undef;
-}
-# A form unit of a calculation area whose GUI half does not exist yet.
-sub pending_form {
-    my ($lib, $path) = @_;
-    return 0 unless $pending{$lib};
-    return 1 if $path =~ m{/forms/};
-    my ($base) = $path =~ m{([^/]+)\.[^./]+$};
-    return defined $base && $base =~ /$ENV{FORM_UNIT}/;
 }
 EOF
 export PERL_LIBS
@@ -223,8 +207,7 @@ perl -e "$PERL_LIBS"'
             }
         }
 
-        if (defined $lib && $calc{$lib} && $file !~ m{(^|/)gui/} && $file !~ $box_impl
-            && !pending_form($lib, $file)) {
+        if (defined $lib && $calc{$lib} && $file !~ m{(^|/)gui/} && $file !~ $box_impl) {
             for my $i (0 .. $#lines) {
                 next unless $lines[$i] =~ /($box_re)/;
                 my $call = $1;
@@ -328,9 +311,13 @@ else
             my $rel = in_tree($path);
             if (defined $rel) {
                 my $dep = library_of($rel);
-                next unless defined $dep && $rank{$dep} > $rank{$lib};
-                $line{"$lib\0$source\0$dep"} //= "$source: depends on $rel of the higher library $dep";
-            } elsif ($calc{$lib} && $path =~ $widgets && !pending_form($lib, $source)) {
+                next unless defined $dep;
+                if ($rank{$dep} > $rank{$lib}) {
+                    $line{"$lib\0$source\0$dep"} //= "$source: depends on $rel of the higher library $dep";
+                } elsif ($area_free{$lib} && $area{$dep}) {
+                    $line{"$lib\0$source\0$dep"} //= "$source: $lib knows no area but depends on $rel of $dep";
+                }
+            } elsif ($calc{$lib} && $path =~ $widgets) {
                 my ($module, $header) = $path =~ m{/($ENV{WIDGET_MODULES})/(.*)$};
                 $line{"$lib\0$source\0$module"} //=
                     "$source: calculation library $lib depends on the $module header $module/$header";

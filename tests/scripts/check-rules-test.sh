@@ -84,12 +84,9 @@ put shell/Window.cpp '#include "kinds/High.h"' '' '#include <QWidget>' '' \
 # Test targets are not checked.
 put tests/core/WindowTest.cpp '#include "kinds/High.h"' '' '#include <QWidget>' '' \
     'int WindowTest(const QWidget& widget) { return widget.width() - High(); }'
-# A message box is allowed in a gui/ folder, and in a form unit while the
-# area's gui/ half (survey/gui) does not exist yet; a comment naming it is no call.
+# A message box is allowed in a gui/ folder; a comment naming it is no call.
 put route/gui/EarthworkFrm.cpp '#include "records/MessageBox.h"' '' \
     'void ShowEarthworkWarning() { ShowMessageBox("no ground line"); }'
-put survey/traverse/PinChaFm.cpp '#include "records/MessageBox.h"' '' \
-    'void ShowTraverseWarning() { ShowMessageBox("no points"); }'
 put route/earthwork/Earthwork.cpp '// The form reports with ShowMessageBox(), this unit throws.' \
     'int EarthworkVolume(int area, int length) { return area * length; }'
 # Statics that are no function-static canvas: file scope, a static member
@@ -126,12 +123,15 @@ expect_fail "message boxes in calculation files" \
     'route/earthwork/Warn.cpp:1: message box in the calculation library route: QMessageBox' \
     'route/earthwork/Warn.cpp:3: message box in the calculation library route: ShowMessageBox' \
     'survey/traverse/PinChaCalc.cpp:1: message box in the calculation library survey: MessageDlg'
-# Once survey/gui exists, the forms left in survey/ count as calculation files.
-rm "$tree/route/earthwork/Warn.cpp" "$tree/survey/traverse/PinChaCalc.cpp"
-mkdir "$tree/survey/gui"
-expect_fail "a form left beside its gui/ half" \
+# A form outside its area's gui/ half is checked as calculation code.
+put survey/traverse/PinChaFm.cpp '#include "records/MessageBox.h"' '' \
+    'void ShowTraverseWarning() { ShowMessageBox("no points"); }'
+expect_fail "message boxes in calculation files, a form outside gui/ among them" \
+    'route/earthwork/Warn.cpp:1: message box in the calculation library route: QMessageBox' \
+    'route/earthwork/Warn.cpp:3: message box in the calculation library route: ShowMessageBox' \
+    'survey/traverse/PinChaCalc.cpp:1: message box in the calculation library survey: MessageDlg' \
     'survey/traverse/PinChaFm.cpp:3: message box in the calculation library survey: ShowMessageBox'
-rmdir "$tree/survey/gui"
+rm "$tree/route/earthwork/Warn.cpp" "$tree/survey/traverse/PinChaCalc.cpp" "$tree/survey/traverse/PinChaFm.cpp"
 
 # ---- canvas: in a function, a lambda and a constructor with braced member
 # initialisers; allowed once the file is on the allow-list.
@@ -154,12 +154,18 @@ put core/records/Bridge.h '#pragma once' '#include "kinds/High.h"'
 put core/records/ViaHeader.cpp '#include "records/Bridge.h"' '' 'int ViaHeader() { return High(); }'
 put core/records/ViaDotDot.cpp '#include "../../geometry/kinds/High.h"' '' 'int ViaDotDot() { return High(); }'
 put geometry/kinds/Widget.cpp '#include <QWidget>' '' 'int WidgetWidth(const QWidget& widget) { return widget.width(); }'
+# The shell knows no area: a route header reached from the shell fails,
+# though route is below it.
+put route/stakes/Route.h '#pragma once' 'inline int RouteLength() { return 3; }'
+put shell/RouteTool.cpp '#include "../route/stakes/Route.h"' '' 'int RouteTool() { return RouteLength(); }'
 rebuild
-expect_fail "includes of a higher library and of widgets" \
+expect_fail "includes of a higher library, of widgets and of an area in the shell" \
     'core/records/ViaDotDot.cpp: depends on geometry/kinds/High.h of the higher library geometry' \
     'core/records/ViaHeader.cpp: depends on geometry/kinds/High.h of the higher library geometry' \
-    'geometry/kinds/Widget.cpp: calculation library geometry depends on the QtWidgets header QtWidgets/QWidget'
-rm "$tree"/core/records/{Bridge.h,ViaHeader.cpp,ViaDotDot.cpp} "$tree/geometry/kinds/Widget.cpp"
+    'geometry/kinds/Widget.cpp: calculation library geometry depends on the QtWidgets header QtWidgets/QWidget' \
+    'shell/RouteTool.cpp: shell knows no area but depends on route/stakes/Route.h of route'
+rm "$tree"/core/records/{Bridge.h,ViaHeader.cpp,ViaDotDot.cpp} "$tree/geometry/kinds/Widget.cpp" \
+    "$tree/route/stakes/Route.h" "$tree/shell/RouteTool.cpp"
 rebuild
 expect_pass "the good tree rebuilt"
 echo "check-rules fixtures: ok"
