@@ -2,6 +2,88 @@
 
 #include "records/LibraryInstalls.h"
 
-void InstallRouteGui() { NoteLibraryInstalled(QStringLiteral("route_gui")); }
+#include "alignment/VerticalSectionFrmP.h"
+#include "earthwork/EarthworkTools.h"
+#include "profile/DuanLianFrm.h"
+#include "profile/LuXianZongDuanMianFm.h"
+#include "roaddesign/JimufaFm.h"
+#include "roaddesign/LeaderLineFm.h"
+#include "roaddesign/MeasureToolFm.h"
+#include "roaddesign/RouteAnnotations.h"
+#include "sections/CrossSectionFrm.h"
+#include "sections/DiMianXianDataFrm.h"
+#include "sections/SectionCommands.h"
+#include "sections/YiBanCrossSectionFrm.h"
+#include "setout/CoordinateTableMode.h"
+#include "stakes/ControlStakeFm.h"
+#include "stakes/StakeDistanceFm.h"
+#include "stakes/StakeLineCommands.h"
+#include "stakes/TcParameterFm.h"
+#include "tunnel/TunelSecFrm.h"
 
-void UninstallRouteGui() { NoteLibraryUninstalled(QStringLiteral("route_gui")); }
+#include "commands/RibbonRegisterCommand.h"
+#include "kinds/ObjectDispatcher.h"
+#include "mainwindow/DrawingModes.h"
+
+namespace {
+const QString kPartName = QStringLiteral("route");
+
+const QStringList& EditorForms()
+{
+    static const QStringList forms{
+        "TLeaderLineForm",  "TtcParameterFm",      "TLuXianZongDuanMianFm",  "TDuanLian_Frm",
+        "TjimufaFm",        "TfrmVerticalSection", "TYiBanCrossSection_Frm", "TCrossSection_Frm",
+        "TStakeDistanceFm", "TDiMianXianData_Frm", "TTunelSecFrm",           "TControlStakeFm",
+    };
+    return forms;
+}
+
+TDrawingModesPart RouteDrawingModes()
+{
+    TDrawingModesPart part;
+    part.FillForms = [](TDrawingModes& modes) {
+        // A line drawn in the stake-line mode becomes a stake line of the
+        // route it starts or ends on, with that route's stake keys.
+        modes.Forms.CreateStakeLineOlines = [](const TLine& drawn) { return CreateStakeLineOfDrawnLine(drawn); };
+        modes.Forms.SetStakeLineProperties = [](TLine& line) { AttachStakeLineToRoute(line); };
+        FillCoordinateTableForms(modes);
+    };
+    part.RegisterCommands = [](TDrawingModes& modes) {
+        RegisterEarthworkTools(modes);
+        RegisterCoordinateTableCommands(modes);
+        InstallPlaneCurveGuideLines(modes);
+    };
+    return part;
+}
+} // namespace
+
+void InstallRouteGui()
+{
+    NoteLibraryInstalled(QStringLiteral("route_gui"));
+    InstallLeaderLineForm();
+    InstallRouteEditor();
+    InstallRoadProfileEditor();
+    InstallDuanLianEditor();
+    InstallJimufaForm();
+    InstallVerticalSectionEditor();
+    InstallYiBanCrossSectionEditor();
+    InstallCrossSectionEditor();
+    InstallStakeDistanceEditor();
+    InstallDiMianXianDataEditor();
+    InstallTunelSecEditor();
+    InstallControlStakeEditor();
+    AddUICommandRegistrar(kPartName, [] {
+        RegisterSectionCommands();
+        RegisterStakeLineCommands();
+    });
+    AddDrawingModesPart(kPartName, RouteDrawingModes());
+}
+
+void UninstallRouteGui()
+{
+    NoteLibraryUninstalled(QStringLiteral("route_gui"));
+    RemoveDrawingModesPart(kPartName);
+    RemoveUICommandRegistrar(kPartName);
+    for (const QString& form : EditorForms())
+        UnregisterObjectEditor(form);
+}

@@ -17,7 +17,6 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/ClosedOutlines.h"
-#include "stakes/StakeLine.h"
 #include "tables/OlinesTables.h"
 
 #include <QRegularExpression>
@@ -27,7 +26,6 @@
 
 namespace {
 const QString kOneObjectOnly = QStringLiteral("只能针对一个对象!选择了多个对象，操作失败!");
-const QString kNoStakeLines = QStringLiteral("没有选中桩线对象，操作失败！");
 constexpr TColor kRouteColor = 255;
 constexpr TColor kBridgePlanColor = 12639424;
 
@@ -43,15 +41,6 @@ void ClearToKind(TOLines& o, int kind)
         ResetLineProperty(o[i]);
         o[i].LineGroupUseType = kind;
     }
-}
-
-bool IsOneLineStake(const TOLines& o) { return o.size() == 2 && o[1].LineGroupUseType == kStakeLineKind; }
-
-TOLines FlippedStake(const TOLines& o)
-{
-    TLine flipped;
-    FlipLineToOtherSide(o[1], flipped);
-    return {TLine{}, flipped};
 }
 
 // The highest n of the section names "<secn>" on the page, 0 without one.
@@ -270,54 +259,6 @@ void TConversionCommands::ConvertToRouteCentreLine()
     S.Window.Redraw();
 }
 
-void TConversionCommands::FlipSelectedStakeLines()
-{
-    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
-    bool found = false;
-    for (qsizetype i = 1; i < selected.size(); ++i) {
-        if (!IsOneLineStake(selected[i]))
-            continue;
-        found = true;
-        DeleteMylinesOlinesOfLine(selected[i][1]);
-        AppendOlinesToMylines(FlippedStake(selected[i]));
-    }
-    if (!found) {
-        ShowMessageBox(kNoStakeLines);
-        return;
-    }
-    S.Window.Redraw();
-}
-
-void TConversionCommands::MirrorSelectedStakeLines()
-{
-    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
-    for (qsizetype i = 1; i < selected.size(); ++i)
-        if (IsOneLineStake(selected[i]))
-            AppendOlinesToMylines(FlippedStake(selected[i]));
-    const TOLinesSet stakes = GetMylinesOlinesSetOfUseType(kStakeLineKind);
-    const TOLines joined = MergeOlinesSetToOlines(stakes);
-    if (joined.size() < 2) {
-        ShowMessageBox(kNoStakeLines);
-        return;
-    }
-    // One stake per chainage and side.
-    TOLines kept{TLine{}};
-    for (qsizetype i = 1; i < joined.size(); ++i) {
-        const TLine& l = joined[i];
-        const double dis = RoundToDigits(GetLineValue(l, QStringLiteral("lenDis=")), 3);
-        const double left = GetLineValue(l, QStringLiteral("Left="));
-        const bool repeated = std::any_of(kept.begin() + 1, kept.end(), [&](const TLine& k) {
-            return std::fabs(RoundToDigits(GetLineValue(k, QStringLiteral("lenDis=")), 3) - dis) < 0.001 &&
-                   GetLineValue(k, QStringLiteral("Left=")) == left;
-        });
-        if (!repeated)
-            kept.append(l);
-    }
-    DeleteOlinesSetFromMylines(stakes);
-    AppendOlinesLinesAsOlinesToMylines(kept);
-    S.Window.Redraw();
-}
-
 void TConversionCommands::ConvertToBridgePlan()
 {
     const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
@@ -351,7 +292,5 @@ void TConversionCommands::Register()
     RegisterTableCommand(68, [this](quint32) { ConvertOutlineToSection(); });
     RegisterTableCommand(109, [this](quint32) { ConvertOutlineToSection(); });
     RegisterTableCommand(87, [this](quint32) { ConvertToRouteCentreLine(); });
-    RegisterTableCommand(89, [this](quint32) { FlipSelectedStakeLines(); });
-    RegisterTableCommand(90, [this](quint32) { MirrorSelectedStakeLines(); });
     RegisterTableCommand(110, [this](quint32) { ConvertToBridgePlan(); });
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The commands that turn the selected drawn geometry into other objects:
 // break at crossings (56), combine into one object (58), a section object
-// from an outline (68, 109), a route centre line (87), flipping and
-// mirroring stake lines (89, 90) and the bridge plan (110). Each works on
-// the selected objects of the shown page, warns when the selection does not
-// fit and then leaves the page as it was.
+// from an outline (68, 109), a route centre line (87) and the bridge plan
+// (110). Each works on the selected objects of the shown page, warns when
+// the selection does not fit and then leaves the page as it was.
 #include "EditingSession.h"
 
 class TConversionCommands
@@ -16,8 +15,6 @@ public:
     void CombineSelectedOlines();    // 58
     void ConvertOutlineToSection();  // 68, 109
     void ConvertToRouteCentreLine(); // 87
-    void FlipSelectedStakeLines();   // 89
-    void MirrorSelectedStakeLines(); // 90
     void ConvertToBridgePlan();      // 110
 
     void Register();

@@ -1,7 +1,6 @@
 #include "RibbonRegisterCommand.h"
 
 #include "RibbonCommandRoutines.h"
-#include "SectionCommands.h"
 
 namespace {
 QList<TUICommandInfo> BuildTable()
@@ -167,7 +166,6 @@ void RemoveUICommandRegistrar(const QString& name)
 void ReigisterUICommand()
 {
     RegisterShellCommandRoutines();
-    RegisterSectionCommands();
     for (const auto& [name, registrar] : Registrars())
         registrar();
 }

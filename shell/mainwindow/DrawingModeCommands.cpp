@@ -1,12 +1,8 @@
 #include "DrawingModeCommands.h"
 
-#include "CoordinateTableMode.h"
 #include "DrawingModes.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
-#include "earthwork/ContourGroundLine.h"
-#include "earthwork/SectionElevationLabel.h"
-#include "earthwork/SideStakeFromSection.h"
 #include "pagestore/PageLineStore.h"
 #include "services/TarvolaObjectTypeListP.h"
 
@@ -17,40 +13,6 @@
 void RegisterDrawingModeCommands(TDrawingModes& modes)
 {
     TDrawingModes* m = &modes;
-    // Common tools: a guide line of two segments across the two stake lines
-    // of a chainage and on to where the ground line goes; the ground line
-    // taken from the contours joins the page.
-    RegisterRibbonCollectionItem(118, QStringLiteral("等高线生成横断面地面线"), QString(), kContourGroundLineToolTag,
-                                 [m](quint32, const QString&, int, const QString&) {
-                                     m->StartGuideLineTool([m](const TOLines& guide) {
-                                         const TOLines ground = CreateGroundLineFromContours(guide);
-                                         if (ground.size() > 1) {
-                                             AppendOlinesToMylines(ground);
-                                             m->Window().Redraw();
-                                         }
-                                     });
-                                 });
-    // A line whose end is picked near a drawn roadbed cross section: the
-    // nearest line end of the section gets its elevation label.
-    RegisterRibbonCollectionItem(118, QStringLiteral("横断面高程标注"), QString(), kSectionElevationLabelToolTag,
-                                 [m](quint32, const QString&, int, const QString&) {
-                                     m->StartGuideLineTool([m](const TOLines& guide) {
-                                         const TOLines label = CreateSectionElevationLabel(guide.last());
-                                         if (label.size() > 1) {
-                                             AppendOlinesToMylines(label);
-                                             m->Window().Redraw();
-                                         }
-                                     });
-                                 });
-    // A guide line from a point of a drawn roadbed section to a stake line:
-    // the stake line becomes the side stake of that point.
-    RegisterRibbonCollectionItem(118, QStringLiteral("横断面生成边桩"), QString(), kSideStakeFromSectionToolTag,
-                                 [m](quint32, const QString&, int, const QString&) {
-                                     m->StartGuideLineTool([m](const TOLines& guide) {
-                                         if (CreateSideStakeFromRoadbedSection(guide))
-                                             m->Window().Redraw();
-                                     });
-                                 });
     RegisterTableCommand(21, [m](quint32) { m->SelectAll(); });
     RegisterTableCommand(25, [m](quint32) { m->ResetDrawingModesAndSelection(); });
     RegisterTableCommand(30, [m](quint32) { m->StartSelectMode(); });
@@ -66,12 +28,6 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     RegisterTableCommand(73, [m](quint32) { m->StartBoundaryLineMode(); });
     RegisterTableCommand(85, [m](quint32) { m->StartLeadLineMode(); });
     RegisterTableCommand(119, [m](quint32) { m->StartIndicatorLineMode(); });
-    // Coordinate tables of the selected stakes (centre; centre and side) and points.
-    for (const std::pair<int, int>& command : {std::pair{115, 20}, std::pair{116, 21}, std::pair{117, 22}}) {
-        const int parameter = command.second;
-        RegisterTableCommand(quint32(command.first),
-                             [m, parameter](quint32) { StartCoordinateTableMode(*m, parameter); });
-    }
     // A new chart: the editor of the plug-in kind 7691, when a plug-in has
     // registered that kind.
     RegisterTableCommand(45, [m](quint32) {
@@ -104,4 +60,6 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
         RegisterTableCommand(69, [m](quint32) { m->StartDirectionLineMode(); });
     if (modes.Forms.CreateStakeLineOlines && modes.Forms.SetStakeLineProperties)
         RegisterTableCommand(88, [m](quint32) { m->StartStakeLineMode(); });
+    // The mode commands of the parts built into the program.
+    RegisterDrawingModesPartCommands(modes);
 }

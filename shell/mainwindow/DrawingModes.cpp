@@ -1,5 +1,4 @@
 #include "DrawingModes.h"
-#include "CoordinateTableMode.h"
 #include "records/ObjectKinds.h"
 
 #include "canvas/Canvas.h"
@@ -47,7 +46,38 @@ void NormalizeSingleLineKind(TOLines& o)
     o[1].LineGroupUseType = o[1].IsCircle() ? 2 : 1;
 }
 
-TDrawingModes::TDrawingModes(IDrawingWindow& window) : W(window) {}
+namespace {
+QList<std::pair<QString, TDrawingModesPart>>& Parts()
+{
+    static QList<std::pair<QString, TDrawingModesPart>> parts;
+    return parts;
+}
+} // namespace
+
+void AddDrawingModesPart(const QString& name, TDrawingModesPart part)
+{
+    RemoveDrawingModesPart(name);
+    Parts().append({name, std::move(part)});
+}
+
+void RemoveDrawingModesPart(const QString& name)
+{
+    Parts().removeIf([&name](const auto& entry) { return entry.first == name; });
+}
+
+void RegisterDrawingModesPartCommands(TDrawingModes& modes)
+{
+    for (const auto& entry : Parts())
+        if (entry.second.RegisterCommands)
+            entry.second.RegisterCommands(modes);
+}
+
+TDrawingModes::TDrawingModes(IDrawingWindow& window) : W(window)
+{
+    for (const auto& entry : Parts())
+        if (entry.second.FillForms)
+            entry.second.FillForms(*this);
+}
 
 bool TDrawingModes::AnyDrawingMode() const
 {
@@ -323,9 +353,10 @@ void TDrawingModes::MPaintBoxMouseDown(TMouseButton button, TShiftState shift, c
         TwoPointModeMouseDown(u);
     else if (Modes.isDimensionMode)
         DrawDimensionLineMouseDown(u);
-    else if (Modes.isCoordinateTableMode)
-        CoordinateTableMouseDown(*this, u);
-    else if (!AnyDrawingMode() && !isPlaceObjectMode) {
+    else if (Modes.isCoordinateTableMode) {
+        if (Forms.CoordinateTableClick)
+            Forms.CoordinateTableClick(u);
+    } else if (!AnyDrawingMode() && !isPlaceObjectMode) {
         DefaultMouseDown(shift);
         if (shift == ssMiddle)
             StartPanMode();

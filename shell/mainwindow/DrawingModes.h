@@ -91,6 +91,8 @@ public:
 // Forms and services of other parts of the program that the modes open.
 // An empty hook means the part is not built into the program: the mode ends
 // without that step.
+class TDrawingModes;
+
 struct TDrawingForms
 {
     std::function<void(const TLine& directionLine)> TextForm;
@@ -106,6 +108,11 @@ struct TDrawingForms
     std::function<void(const TOLines& o)> ActiveOlinesForm;
     // The plane-curve tool for a guide polyline drawn for a curve menu item.
     std::function<void(int menuItem, const TOLines& guide)> CurveToolForm;
+    // The click of the coordinate-table pick (isCoordinateTableMode, which
+    // only the part providing this step switches on).
+    std::function<void(const TUserDefPoint& p)> CoordinateTableClick;
+    // The pile coordinate table of a stake object, placed by the next click.
+    std::function<void(const TOLines& stakeObject)> PileTablePlacement;
 };
 
 struct TDrawingModeFlags
@@ -143,6 +150,7 @@ struct TDrawingModeFlags
 class TDrawingModes
 {
 public:
+    // Every drawing-modes part fills in its forms.
     explicit TDrawingModes(IDrawingWindow& window);
 
     TDrawingModeFlags Modes;
@@ -250,3 +258,17 @@ private:
 // A one-line object of kind 0..2 gets kind 1 (arc or straight) or 2 (circle)
 // by its geometry.
 void NormalizeSingleLineKind(TOLines& o);
+
+// A part of the program above the shell that joins every set of drawing
+// modes: a new set of modes lets it fill in the forms and steps it provides,
+// and RegisterDrawingModeCommands lets it register its mode commands and
+// gallery items for that set. Parts are kept by name, in the order added.
+struct TDrawingModesPart
+{
+    std::function<void(TDrawingModes& modes)> FillForms;
+    std::function<void(TDrawingModes& modes)> RegisterCommands;
+};
+void AddDrawingModesPart(const QString& name, TDrawingModesPart part);
+void RemoveDrawingModesPart(const QString& name);
+// Every part's RegisterCommands for one set of modes.
+void RegisterDrawingModesPartCommands(TDrawingModes& modes);

@@ -1,7 +1,6 @@
 #include "MainFormDrawing.h"
 
 #include "AreaDrawingForms.h"
-#include "CoordinateTableMode.h"
 #include "MainFormInit.h"
 #include "MainUnit.h"
 #include "canvas/ShiftState.h"
@@ -10,7 +9,6 @@
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
 #include "records/PropertyText.h"
-#include "roaddesign/RouteAnnotations.h"
 #include "snap/CharateristicPoints.h"
 
 #include <QMouseEvent>
@@ -100,7 +98,11 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
         Modes.PlaceObject(olines, orgPt);
         Modes.isSkipPlaceClick = true;
     };
-    host.BeginPileTablePlacement = [this](const TOLines& stakeObject) { StartPileTableMode(Modes, stakeObject); };
+    // The pile-table placement of the stake dialog, when its part is built in.
+    if (Modes.Forms.PileTablePlacement)
+        host.BeginPileTablePlacement = [this](const TOLines& stakeObject) {
+            Modes.Forms.PileTablePlacement(stakeObject);
+        };
     SetObjectDispatchHost(host);
     // The text mode's two points give the direction of a new text.
     Modes.Forms.TextForm = [](const TLine& directionLine) { OpenTextFormForDirection(directionLine); };
@@ -111,10 +113,6 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
             if (const auto& open = AreaDrawingForms().LeaderLineForm)
                 open(guideLine);
         };
-    // A line drawn in the stake-line mode becomes a stake line of the route it
-    // starts or ends on, with that route's stake keys.
-    Modes.Forms.CreateStakeLineOlines = [](const TLine& drawn) { return CreateStakeLineOfDrawnLine(drawn); };
-    Modes.Forms.SetStakeLineProperties = [](TLine& line) { AttachStakeLineToRoute(line); };
     Modes.Forms.ActiveOlinesForm = [](const TOLines& o) {
         TOLines copy = o;
         ActiveOlinesForm(copy);

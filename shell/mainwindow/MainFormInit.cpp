@@ -5,7 +5,6 @@
 #include "DrawingModeCommands.h"
 #include "MainFormDrawing.h"
 #include "MainUnit.h"
-#include "MeasureToolFm.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "services/Serviceinitialize.h"
 #include "project/ProjectManagerEx.h"
@@ -133,7 +132,6 @@ void FormInitialize(TMainFormDrawing& drawing, const QStringList& args)
 
     ReigisterUICommand();
     RegisterDrawingModeCommands(drawing.Modes);
-    InstallPlaneCurveGuideLines(drawing.Modes);
     RegisterMainFormCommands(drawing);
     RegisterEditingCommands(drawing);
     if (std::shared_ptr<IUIRibbonCommandManger> m = GetUIRibbonCommandManger()) {

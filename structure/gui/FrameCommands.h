@@ -1,7 +1,7 @@
 #pragma once
 // Ribbon commands of the plane-frame toolkit that work on the selected
-// objects of the page: element numbering (66) and the static calculation of
-// load objects (72).
+// objects of the page: element numbering (66), the static calculation of
+// load objects (72) and the forced conversion of drawn lines (74).
 
 // Equivalent loads of the selected loads, or the values of their unknown
 // loads; the results go onto the page.

@@ -6,7 +6,7 @@
 
 #include "formhost/FormRunner.h"
 #include "kernel/LineConstruct.h"
-#include "mainwindow/MeasureToolFm.h"
+#include "roaddesign/MeasureToolFm.h"
 #include "pagestore/PageLineStore.h"
 
 #include <QMenu>

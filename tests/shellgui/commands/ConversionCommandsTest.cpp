@@ -168,29 +168,6 @@ TEST_F(ConversionCommandsTest, ArcBecomesARouteCentreLine)
     EXPECT_EQ(Page()[1][1].LineGroupUseType, 0);
 }
 
-TEST_F(ConversionCommandsTest, StakeLinesFlipAndMirrorWithoutDuplicates)
-{
-    Exec(89);
-    EXPECT_EQ(LastMessage(), QStringLiteral("没有选中桩线对象，操作失败！"));
-    TLine stake = Seg(10, 0, 10, 5);
-    SetLineValue(stake, QStringLiteral("lenDis="), 10);
-    SetLineValue(stake, QStringLiteral("Left="), 1);
-    AddObject({TLine{}, stake}, kStakeLineKind);
-    SelectGroup(1);
-    Exec(89);
-    TOLinesSet page = Page();
-    ASSERT_EQ(page.size(), 2);
-    EXPECT_EQ(GetLineValue(page[1][1], QStringLiteral("Left=")), 0);
-
-    for (int run = 0; run < 2; ++run) {
-        SelectAllLines();
-        Exec(90);
-    }
-    page = Page();
-    ASSERT_EQ(page.size(), 3); // one stake on each side
-    EXPECT_NE(GetLineValue(page[1][1], QStringLiteral("Left=")), GetLineValue(page[2][1], QStringLiteral("Left=")));
-}
-
 TEST_F(ConversionCommandsTest, BridgePlanConnectsTheWebsBetweenSpans)
 {
     // Two spans: deck edges drawn as horizontal lines starting at x = 0 and

@@ -1,0 +1,217 @@
+#include "PageKindCount.h"
+#include "formhost/FormRunner.h"
+#include "mainwindow/MainUnit.h"
+#include "stakes/TcParameterFm.h"
+
+#include "roaddesign/RouteElements.h"
+#include "setout/SettingOutTables.h"
+#include "stakes/RouteSettingsPackage.h"
+#include "kernel/LineConstruct.h"
+#include "kinds/ObjectDispatcher.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+
+#include "desktop/DefaultProgram.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A route of a 100 m straight, a 60 m clothoid into R 300 and an 80 m arc.
+TOLines FixtureRoute(const QString& name)
+{
+    TLine tangent = GetLineFromTwoPoint({0, 0}, {0, -50}), next;
+    TOLines route{TLine()};
+    int elements = 0;
+    for (const auto& [L, R1, R2] :
+         {std::tuple{100.0, 1e30, 1e30}, std::tuple{60.0, 1e30, -300.0}, std::tuple{80.0, -300.0, -300.0}}) {
+        const TOLines e = CreateRouteElementByRadiiAndLength(tangent, L, R1, R2, next);
+        for (qsizetype i = 1; i < e.size(); ++i)
+            route.append(e[i]);
+        tangent = next;
+        ++elements;
+    }
+    for (qsizetype i = 1; i < route.size(); ++i)
+        route[i].LineGroupUseType = 1605;
+    SetLineValue(route[1], QStringLiteral("lich0="), 1);
+    SetLineValue(route[1], QStringLiteral("m0="), 200);
+    SetLineValue(route[1], QStringLiteral("LineEleCount="), elements);
+    SetLineAngleBracketText(route[1], name);
+    return route;
+}
+
+class RouteEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        m_old = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TtcParameterFm*>(&d);
+            EXPECT_NE(fm, nullptr);
+            return fm && drive ? drive(*fm) : (d.reject(), int(QDialog::Rejected));
+        });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_old);
+        ClearMylinesStore();
+    }
+    // Opens the route's editor as a double click does.
+    void Open(const TOLines& route)
+    {
+        TOLines o = route;
+        ActiveOlinesForm(o);
+    }
+
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<int(TtcParameterFm&)> drive;
+
+private:
+    TSurveyFormRunner m_old;
+};
+
+} // namespace
+
+TEST_F(RouteEditor, OpensOnARouteAndKeepsOneSettingsObjectPerRoute)
+{
+    const TOLines route = FixtureRoute(QStringLiteral("主线"));
+    AppendOlinesToMylines(route);
+    const TOLines stored = GetMylinesOlinesSet()[1];
+    int opened = 0;
+    drive = [&](TtcParameterFm& fm) {
+        ++opened;
+        if (opened == 1) {
+            EXPECT_EQ(fm.Accuracy->value(), 4); // no "JinDu=" yet: 4, and stored
+            EXPECT_EQ(ActiveCoordinateAccuracy(), 4);
+            EXPECT_NEAR(fm.TotalL, 240, 1e-3);
+            EXPECT_EQ(fm.TotalLength->text().toDouble(), fm.TotalL);
+            EXPECT_EQ(fm.RouteName->text(), QStringLiteral("主线"));
+            EXPECT_EQ(fm.StartKm->text(), QStringLiteral("1"));
+            EXPECT_EQ(fm.StartM->text(), QStringLiteral("200"));
+            EXPECT_EQ(fm.EndKm->text(), QStringLiteral("1"));
+            EXPECT_NEAR(fm.EndM->text().toDouble(), 440, 1e-3);
+            EXPECT_EQ(fm.BreakTables->currentText(), QStringLiteral("无断链"));
+            EXPECT_FALSE(fm.JimuButton->isVisibleTo(&fm));
+            EXPECT_EQ(fm.LeftW1->text(), QStringLiteral("10"));
+            fm.LeftW1->setText(QStringLiteral("12.5"));
+            fm.Interval->setText(QStringLiteral("20"));
+            fm.Accuracy->setValue(3);
+        } else {
+            // The settings of the first closing are read back.
+            EXPECT_EQ(fm.LeftW1->text(), QStringLiteral("12.5"));
+            EXPECT_EQ(fm.Interval->text(), QStringLiteral("20"));
+            EXPECT_EQ(fm.Accuracy->value(), 3);
+        }
+        fm.CloseButton->click();
+        return fm.result();
+    };
+    Open(stored);
+    EXPECT_EQ(opened, 1);
+    // The stake tables of the drawing window round to the accuracy set here.
+    EXPECT_EQ(StakeTablePrecision(), 3);
+    EXPECT_EQ(CountOfKind(kDataPackageKind), 1);
+    Open(stored);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(CountOfKind(kDataPackageKind), 1);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i][1].LineGroupUseType == kDataPackageKind) {
+            EXPECT_TRUE(IsSamePoint(page[i][1].po, GetLineStartPoint(route[1])));
+            EXPECT_EQ(ReadRouteSettings(page[i]).lSideW1, 12.5);
+        }
+}
+
+TEST_F(RouteEditor, LinkRectangleRenameAndRoutesWithoutSettings)
+{
+    AppendOlinesToMylines(FixtureRoute(QStringLiteral("主线")));
+    drive = [](TtcParameterFm& fm) {
+        fm.LinkButton->click();
+        return fm.result();
+    };
+    for (int i = 0; i < 2; ++i)
+        Open(GetMylinesOlinesSet()[1]);
+    EXPECT_EQ(CountOfKind(3), 1);
+
+    drive = [](TtcParameterFm& fm) {
+        fm.RouteName->setText(QStringLiteral("匝道A"));
+        fm.RenameButton->click();
+        return fm.result();
+    };
+    TOLines route;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == 1605)
+            route = o;
+    Open(route);
+    int named = 0;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        named +=
+            o.size() > 1 && o[1].LineGroupUseType == 1605 && GetLineAngleBracketText(o[1]) == QStringLiteral("匝道A");
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(CountOfKind(1605), 1);
+
+    // A chord line has no settings object.
+    ClearMylinesStore();
+    AppendOlinesToMylines(FixtureRoute(QStringLiteral("弦直线")));
+    drive = [](TtcParameterFm& fm) {
+        fm.HelpButton->click();
+        fm.CloseButton->click();
+        return fm.result();
+    };
+    Open(GetMylinesOlinesSet()[1]);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+    EXPECT_EQ(CountOfKind(kDataPackageKind), 0);
+}
+
+TEST_F(RouteEditor, ForwardAndInverseTablesFromThePointDataAndItsSettings)
+{
+    const TOLines route = FixtureRoute(QStringLiteral("主线"));
+    AppendOlinesToMylines(route);
+    QStringList opened;
+    const TDefaultProgramOpener old = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](TtcParameterFm& fm) {
+        // Spreadsheet cells become data lines: "K1+250" its metres.
+        QApplication::clipboard()->setText(QStringLiteral("1\tK1+250\t5\t90:0:0\r\n2\tK1+260\t-5\t-90:0:0"));
+        fm.EXCELLI1Click();
+        EXPECT_EQ(fm.PointData->toPlainText(), QStringLiteral("1,1250,5,90:0:0\n2,1260,-5,-90:0:0"));
+        fm.Forward1Button->click();
+        EXPECT_EQ(opened.size(), 1);
+        // A point with no foot on the route only: no table, the warning.
+        fm.PointData->setPlainText(QStringLiteral("1,-500,-500"));
+        fm.InverseButton->click();
+        EXPECT_EQ(opened.size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有数据或数据不合理！"));
+        fm.PointData->setPlainText(QStringLiteral("3000,500"));
+        fm.PointFormat->button(1)->setChecked(true);
+        fm.reject();
+        return int(QDialog::Rejected);
+    };
+    Open(route);
+    SetDefaultProgramOpener(old);
+    // The point data and its format come back with the route's settings.
+    drive = [&](TtcParameterFm& fm) {
+        EXPECT_EQ(fm.PointData->toPlainText(), QStringLiteral("3000,500"));
+        EXPECT_EQ(fm.PointFormat->checkedId(), 1);
+        fm.reject();
+        return int(QDialog::Rejected);
+    };
+    Open(route);
+}
