@@ -13,9 +13,7 @@
 
 #include <cmath>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TOLines BuildPolylineFromSteps(const TUserDefPoint& base, const QList<TUserDefPoint>& steps, const TLine& line0,
                                bool road, bool endFlag)

@@ -55,7 +55,7 @@ TEST_F(EarthworkToolsTest, GroundLineFromContoursStartsFromTheCommonTools)
     PickGalleryItem(118, QStringLiteral("等高线生成横断面地面线"), kContourGroundLineToolTag);
     EXPECT_TRUE(modes.Modes.isPolyLineMode);
     Draw({{-8, 40.5}, {8, 39.5}, {100, 0}});
-    modes.MPaintBoxDblClick();
+    RunCommandHandler([&] { modes.MPaintBoxDblClick(); }); // as the window runs its mouse steps
     EXPECT_FALSE(modes.Modes.isPolyLineMode);
     // The guide line is gone, the ground line (one line a side) joins the page.
     ASSERT_EQ(GetMylinesGroupCount(), before + 1);
@@ -109,7 +109,7 @@ TEST_F(EarthworkToolsTest, SideStakeFromSectionStartsFromTheCommonTools)
     PickGalleryItem(118, QStringLiteral("横断面生成边桩"), kSideStakeFromSectionToolTag);
     EXPECT_TRUE(modes.Modes.isPolyLineMode);
     Draw({{505, 499.9}, {-5, 40}});
-    modes.MPaintBoxDblClick();
+    RunCommandHandler([&] { modes.MPaintBoxDblClick(); }); // as the window runs its mouse steps
     EXPECT_FALSE(modes.Modes.isPolyLineMode);
     // The guide line is gone, the stake line is turned to the right and cut
     // to the point's offset, and the label joins the page.
