@@ -1,6 +1,7 @@
 #include "MainUnit.h"
 
-#include "ObjectKindWiring.h"
+#include "kinds/ObjectRenderDispatch.h"
+
 #include "commands/PageHistory.h"
 #include "commands/RibbonIcons.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -201,8 +202,11 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
         isPanMode = isDynamicZoomMode = false;
         AnchorPoints = {QPointF()};
     };
-    // Objects are drawn by the renderers of their kinds.
-    InstallObjectKinds(*this);
+    // Objects are drawn by the renderers of their kinds; their editors are
+    // registered by the areas' GUI installs.
+    SetDrawOlinesSet([](TCanvas& c, const TOLinesSet& set, bool isBmp) { DrawOlinesSet(c, set, isBmp); });
+    SetDrawLinesStore(
+        [](TCanvas& c, const TLines& store, int* elementLines) { DrawLinesStore(c, store, elementLines); });
     // The area forms reach the drawing window through its host interface.
     SetActiveWindowHost(this);
 }
