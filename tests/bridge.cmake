@@ -6,7 +6,9 @@ endif()
 if(TARGET tarvola_bridge_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bridgegui)
   tarvola_test(bridgegui LIBS tarvola_bridge_gui)
   target_sources(test_bridgegui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/ShellInstallEnvironment.cpp
-                                     ${CMAKE_CURRENT_SOURCE_DIR}/support/install/BridgeGuiInstallEnvironment.cpp)
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/support/install/AreaGuiInstallEnvironment.cpp)
+  target_compile_definitions(test_bridgegui PRIVATE TARVOLA_GUI_INSTALL_HEADER="BridgeGuiInstall.h"
+                             TARVOLA_GUI_INSTALL=InstallBridgeGui TARVOLA_GUI_UNINSTALL=UninstallBridgeGui)
   if(TARGET tarvola_refdata)
     add_dependencies(test_bridgegui tarvola_refdata)
   endif()

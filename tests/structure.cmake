@@ -9,7 +9,9 @@ endif()
 if(TARGET tarvola_structure_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/structuregui)
   tarvola_test(structuregui LIBS tarvola_structure_gui)
   target_sources(test_structuregui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/ShellInstallEnvironment.cpp
-                                     ${CMAKE_CURRENT_SOURCE_DIR}/support/install/StructureGuiInstallEnvironment.cpp)
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/support/install/AreaGuiInstallEnvironment.cpp)
+  target_compile_definitions(test_structuregui PRIVATE TARVOLA_GUI_INSTALL_HEADER="StructureGuiInstall.h"
+                             TARVOLA_GUI_INSTALL=InstallStructureGui TARVOLA_GUI_UNINSTALL=UninstallStructureGui)
   if(TARGET tarvola_refdata)
     add_dependencies(test_structuregui tarvola_refdata)
   endif()

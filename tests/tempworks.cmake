@@ -6,7 +6,9 @@ endif()
 if(TARGET tarvola_tempworks_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworksgui)
   tarvola_test(tempworksgui LIBS tarvola_tempworks_gui)
   target_sources(test_tempworksgui PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/ShellInstallEnvironment.cpp
-                                     ${CMAKE_CURRENT_SOURCE_DIR}/support/install/TempworksGuiInstallEnvironment.cpp)
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/support/install/AreaGuiInstallEnvironment.cpp)
+  target_compile_definitions(test_tempworksgui PRIVATE TARVOLA_GUI_INSTALL_HEADER="TempworksGuiInstall.h"
+                             TARVOLA_GUI_INSTALL=InstallTempworksGui TARVOLA_GUI_UNINSTALL=UninstallTempworksGui)
   if(TARGET tarvola_refdata)
     add_dependencies(test_tempworksgui tarvola_refdata)
   endif()
