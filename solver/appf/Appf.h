@@ -225,8 +225,10 @@ public:
     TOLinesSet GetInflunceLineOlinesOfAllElements(const QList<int>& loadedJoints);
     // Lane-load envelope of every element over the deck elements ("qm=" 1).
     // Empty when level is 0, so that no earlier stage's result stands for
-    // this one; a model without deck elements raises its message.
-    TComAppfResult BridgeHighWayLiveLoadCalculation(int level);
+    // this one; a model without deck elements raises its message. The
+    // same-displacement links of the page are numbered for eleOlines (their
+    // "Jdh1="/"Jdh2=" keys are written into the page) and act in the run.
+    TComAppfResult BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& page);
     // Envelope of one element's influence object; span decides the lane's
     // concentrated load.
     TEleCompositForceData GetElementLiveLoadCalculationData(int loadType, int level, const TOLines& inflOlines,

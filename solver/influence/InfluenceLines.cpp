@@ -19,6 +19,12 @@ namespace {
 
 const QString kNoDeckText = QStringLiteral(" 没有桥面单元定义，计算失败！");
 
+// An ordinate smaller than this fraction of the largest ordinate of its
+// influence line is round-off of an exact zero (the moment at a pinned or
+// roller end comes out near 1e-10 of a 1000 kN load): it is no extreme of
+// either sign and places no concentrated load.
+constexpr double kZeroOrdinateRatio = 1e-9;
+
 double Key(const TLine& l, const QString& k) { return GetLineValue(l, k); }
 QString Name(const char* prefix, int i) { return QString::fromLatin1(prefix) + QString::number(i) + u'='; }
 
@@ -195,11 +201,24 @@ TOLinesSet Tappf::GetInflunceLineOlinesOfAllElements(const QList<int>& loadedJoi
         for (int k = 1; k < n && own == 0; ++k)
             if (IsOwnSegment(eleOlines, e, loadedJoints[k], loadedJoints[k + 1]))
                 own = k;
+        // Force and displacement ordinates each set their own zero: below
+        // the ratio of the largest of the six series, a value is 0.
+        const auto zeroBelow = [&](const TInfluenceSeries& v) {
+            double largest = 0;
+            for (int i = 1; i <= n; ++i)
+                for (int s = 1; s <= 6; ++s)
+                    largest = std::max(largest, std::abs(v[i][s]));
+            return kZeroOrdinateRatio * largest;
+        };
+        const double forceZero = zeroBelow(t.f[e]), displacementZero = zeroBelow(t.d[e]);
         const auto search = [&](const TInfluenceSeries& v, int s, bool largest, const char* valueKey,
                                 const char* posKey, bool forces) {
+            const double zero = forces ? forceZero : displacementZero;
             double best = 0;
             double at = position(1);
             const auto offer = [&](double value, double x) {
+                if (std::abs(value) <= zero)
+                    return;
                 if (largest ? value > best : value < best) {
                     best = value;
                     at = x;
@@ -396,6 +415,14 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
     // The concentrated load at the extreme ordinate of each force, with the
     // other two forces of that end at the same position. Without an
     // ordinate of the sign the load is not placed at all.
+    // Round-off kept in a stored extreme is no ordinate of that sign: the
+    // zero is set by the largest force ordinate of the segments.
+    double largest = 0;
+    for (qsizetype k = 1; k < inflOlines.size(); ++k)
+        for (int sc = 1; sc <= 6; ++sc)
+            largest = std::max(
+                {largest, std::abs(Key(inflOlines[k], Name("f", sc))), std::abs(Key(inflOlines[k], Name("g", sc)))});
+    const double zero = kZeroOrdinateRatio * largest;
     const TLine& l1 = inflOlines[1];
     const char* valueKeys[2][2][3] = {{{"maxNi=", "maxQi=", "maxMi="}, {"minNi=", "minQi=", "minMi="}},
                                       {{"maxNj=", "maxQj=", "maxMj="}, {"minNj=", "minQj=", "minMj="}}};
@@ -406,7 +433,7 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
             const auto rows = fields(end == 1, sign == 1);
             for (int g = 0; g < 3; ++g) {
                 const double ordinate = Key(l1, QString::fromLatin1(valueKeys[end][sign][g]));
-                if (ordinate == 0)
+                if (std::abs(ordinate) <= zero)
                     continue;
                 const double x = Key(l1, QString::fromLatin1(posKeys[end][sign][g]));
                 *rows[g][g] += ordinate * P * (g == 1 ? 1.2 : 1.0);
@@ -425,7 +452,7 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
     return r;
 }
 
-TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level)
+TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& page)
 {
     TComAppfResult result;
     if (level == 0)
@@ -433,6 +460,8 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level)
     const QList<int> joints = GetDeckLoadedJoints(eleOlines);
     if (joints.size() < 3)
         throw TarvolaError(kNoDeckText, MB_OKCANCEL | MB_ICONWARNING, QString());
+    // The page's same-displacement links act in the unit-load solutions.
+    SDBOlines = SetSameDisplacementDofNumbers(eleOlines, page);
     isInfluenceLineCalculation = true;
     const TOLinesSet infl = GetInflunceLineOlinesOfAllElements(joints);
     const double span = DeckCalculationSpan(eleOlines, supOlines, joints);

@@ -171,7 +171,8 @@ TEST(HighwayLiveLoad, SimplySupportedSpanEnvelope)
     for (int level : {1, 2}) {
         Model m;
         Deck(m, L, 10, {0, L});
-        const TComAppfResult r = m.s.BridgeHighWayLiveLoadCalculation(level);
+        TOLinesSet page{TOLines(), m.ele};
+        const TComAppfResult r = m.s.BridgeHighWayLiveLoadCalculation(level, page);
         ASSERT_EQ(r.comForce.size(), 11);
         EXPECT_TRUE(r.hvm.isEmpty());
         const double k = level == 2 ? 0.75 : 1;
@@ -197,16 +198,128 @@ TEST(HighwayLiveLoad, NothingToComputeClearsTheResult)
     MessageRecorder rec;
     Model m;
     Deck(m, 10, 2, {0, 10});
-    EXPECT_TRUE(m.s.BridgeHighWayLiveLoadCalculation(0).comForce.isEmpty());
+    TOLinesSet page{TOLines(), m.ele};
+    EXPECT_TRUE(m.s.BridgeHighWayLiveLoadCalculation(0, page).comForce.isEmpty());
     EXPECT_TRUE(rec.entries().isEmpty());
     Model noDeck;
     noDeck.ele = Obj({Ele(1, 1, {0, 0}, 2, {10, 0})});
     noDeck.s.eleOlines = noDeck.ele;
     noDeck.s.supOlines = Obj({Support({0, 0}, 2), Support({10, 0}, 1)});
     // Refused with its message, in a box of its own (OK and Cancel, no caption).
-    EXPECT_FALSE(RunShowingMessages([&] { noDeck.s.BridgeHighWayLiveLoadCalculation(1); }));
+    EXPECT_FALSE(RunShowingMessages([&] { noDeck.s.BridgeHighWayLiveLoadCalculation(1, page); }));
     ASSERT_EQ(rec.entries().size(), 1);
     EXPECT_EQ(rec.entries()[0].flags, MB_OKCANCEL | MB_ICONWARNING);
     EXPECT_EQ(rec.lastText(), QStringLiteral(" 没有桥面单元定义，计算失败！"));
     EXPECT_TRUE(rec.entries()[0].caption.isEmpty());
+}
+
+TEST(HighwayLiveLoad, PinnedAndRollerEndsCarryNoMoment)
+{
+    // Continuous beams of equal spans. By Mueller-Breslau the moment line of
+    // a free-to-rotate end is 0 everywhere (releasing it moves no point of
+    // the deck), so its loading and its companions are 0; the solver's
+    // ordinates there are round-off only.
+    struct Case
+    {
+        int spans;
+        double L;
+        int perSpan;
+    };
+    for (const Case c : {Case{2, 20, 4}, Case{5, 50, 5}}) {
+        const int n = c.spans * c.perSpan;
+        Model m;
+        std::vector<double> supports;
+        for (int k = 0; k <= c.spans; ++k)
+            supports.push_back(c.L * k);
+        for (int k = 1; k <= n; ++k) {
+            TLine e = Ele(k, k, {c.spans * c.L * (k - 1) / n, 0}, k + 1, {c.spans * c.L * k / n, 0});
+            SetLineValue(e, QStringLiteral("qm="), 1);
+            m.ele.append(e);
+        }
+        bool first = true;
+        for (double x : supports) {
+            m.sup.append(Support({x, 0}, first ? 2 : 1));
+            first = false;
+        }
+        m.s.eleOlines = m.ele;
+        m.s.supOlines = m.sup;
+        TOLinesSet page{TOLines(), m.ele};
+        const TComAppfResult r = m.s.BridgeHighWayLiveLoadCalculation(1, page);
+        ASSERT_EQ(r.comForce.size(), n + 1);
+        const TEleCompositForceData& a = r.comForce[1];
+        const TEleCompositForceData& b = r.comForce[n];
+        for (double v : {a.MMi, a.MQi, a.MNi, a.fMMi, a.fMQi, a.fMNi, b.MMj, b.MQj, b.MNj, b.fMMj, b.fMQj, b.fMNj})
+            EXPECT_EQ(v, 0) << c.spans << " x " << c.L;
+        // The end shear is genuine and keeps its concentrated load (1.2 P at
+        // the support, where the reaction line is 1).
+        EXPECT_GT(a.QQi, 1.2 * LaneConcentratedLoad(1, c.L)) << c.spans;
+        if (c.spans != 2)
+            continue;
+        // Two spans: hand lines of the middle-support moment
+        // M_B = x (L^2 - x^2) / 4L^2 (x from the nearer end support) and of
+        // the end reaction R_A = (L - a)/L - M_B/L in span 1.
+        const double L = c.L, q = 10.5, P = LaneConcentratedLoad(1, L);
+        const auto mB = [&](double a) {
+            const double x = std::min(a, 2 * L - a);
+            return x * (L * L - x * x) / (4 * L * L);
+        };
+        double areaM = 0, peakM = 0, areaR = 0;
+        const double h = L / c.perSpan;
+        for (int k = 0; k < n; ++k) {
+            const double a0 = k * h, a1 = a0 + h;
+            areaM += (mB(a0) + mB(a1)) * h / 2;
+            peakM = std::max(peakM, mB(a1));
+            if (a1 <= L + 1e-9)
+                areaR += ((L - a0) / L - mB(a0) / L + (L - a1) / L - mB(a1) / L) * h / 2;
+        }
+        // Hogging at the middle support: the whole deck and P at the peak.
+        EXPECT_NEAR(r.comForce[c.perSpan].fMMj, -(q * areaM + P * peakM), 0.051);
+        EXPECT_NEAR(a.QQi, q * areaR + 1.2 * P, 0.051);
+    }
+}
+
+TEST(HighwayLiveLoad, RoundOffInAStoredExtremePlacesNoLoad)
+{
+    // One segment 0..10 m whose i-end moment extreme holds round-off at the
+    // far joint, where the shear ordinate is 500: the moment takes neither
+    // P nor a companion shear. A genuine moment ordinate there keeps both.
+    struct Case
+    {
+        double maxMi, mQi, mMi;
+    };
+    for (const Case c : {Case{2.3e-10, 0, 0}, Case{-2.3e-10, 0, 0}, Case{4000, 90, 720}}) {
+        TLine seg = GetLineFromTwoPoint(TUserDefPoint{0, 0}, TUserDefPoint{10, 0});
+        SetLineValue(seg, QStringLiteral("f2="), 1000);
+        SetLineValue(seg, QStringLiteral("g2="), 500);
+        SetLineValue(seg, QStringLiteral("maxMi="), c.maxMi);
+        SetLineValue(seg, QStringLiteral("x3i="), 10);
+        seg.LineGroupUseType = kInfluenceLineKind;
+        Tappf s;
+        const TEleCompositForceData r = s.GetElementLiveLoadCalculationData(1, 1, TOLines{TLine(), seg}, 5);
+        EXPECT_EQ(r.MQi, c.mQi) << c.maxMi;
+        EXPECT_EQ(r.MMi, c.mMi) << c.maxMi;
+    }
+}
+
+TEST(HighwayLiveLoad, SameDisplacementLinksOfThePageAct)
+{
+    // The deck is the upper of two cantilevers whose tips are linked: the
+    // lower one takes half of every position's load, M = 500 L at its root
+    // for a load at the tip, 0 at the root. Lane: q (0 + 500 L) L / 2 and
+    // P = 180 kN (deck 3 m) at the tip.
+    const double L = 3;
+    Model m;
+    TLine lower = Ele(1, 1, {0, 0}, 2, {L, 0});
+    TLine upper = Ele(2, 3, {0, 2}, 4, {L, 2});
+    SetLineValue(upper, QStringLiteral("qm="), 1);
+    m.ele = Obj({lower, upper});
+    m.s.eleOlines = m.ele;
+    m.s.supOlines = Obj({Support({0, 0}, 3), Support({0, 2}, 3)});
+    TOLinesSet page{TOLines(), m.ele, Obj({Line({L, 0}, {L, 2}, kSameDisplacementLinkKind)})};
+    const TComAppfResult r = m.s.BridgeHighWayLiveLoadCalculation(1, page);
+    const double expected = (10.5 * 500 * L * L / 2 + 180 * 500 * L) / 1000;
+    EXPECT_NEAR(r.comForce[1].MMi, expected, 0.051);
+    EXPECT_NEAR(r.comForce[2].MMi, expected, 0.051);
+    EXPECT_EQ(Key(page[2][1], "Jdh1="), 5);
+    EXPECT_EQ(Key(page[2][1], "Jdh2="), 11);
 }
