@@ -335,9 +335,12 @@ double TCrossSectionArray::GetVolumeBetweenAreas(int funType, double l, double a
 {
     if (funType != 1 && funType != 2)
         return 0;
-    if (funType == 1 || a1 * a2 <= 0)
+    if (funType == 1)
         return l * (a1 + a2) / 2;
-    return l * (a1 + a2 + std::sqrt(a1 * a2)) / 3;
+    // The mean-area term vanishes when an end has no area, so the frustum
+    // tends to its own limit A·L/3 and stays continuous there.
+    const double product = a1 * a2;
+    return l * (a1 + a2 + (product > 0 ? std::sqrt(product) : 0.0)) / 3;
 }
 
 TOLines TCrossSectionArray::CalculateVolumeRows(TOLines rows, int funType, double fenDuanDis, bool isFenDuan)

@@ -67,8 +67,7 @@ public:
 
     // Volume between two sections of end areas a1, a2 at distance l:
     // funType 1 average end areas, 2 prismoidal; any other 0. An area that
-    // is missing at one end counts as 0 and the interval is then taken by
-    // average end areas.
+    // is missing at one end counts as 0; the prismoidal volume is then A·l/3.
     static double GetVolumeBetweenAreas(int funType, double l, double a1, double a2);
     static TOLines CalculateVolumeRows(TOLines rows, int funType, double fenDuanDis, bool isFenDuan);
 

@@ -78,10 +78,10 @@ TEST(CrossSectionSeries, VolumesByAverageEndAreasEqualTheHandTable)
     EXPECT_NEAR(Val(t[1].lineStr, "SumVt="), 2840, 1e-6);
     EXPECT_EQ(GetString(t[1].lineStr, QStringLiteral("SumCount=")), QStringLiteral("1"));
 
-    // Prismoidal between two fills, average end areas where one side has none.
+    // Prismoidal between two fills, and A·L/3 where one side has none.
     const TOLines p = a.GetVolume(1, 2, false, false, 0);
     EXPECT_NEAR(Val(p[2].pageName, "Vt="), 20 * (26 + 64 + std::sqrt(26.0 * 64)) / 3, 1e-6);
-    EXPECT_NEAR(Val(p[3].pageName, "Vt="), 640, 1e-6);
+    EXPECT_NEAR(Val(p[3].pageName, "Vt="), 20 * 64 / 3.0, 1e-6);
 
     // A gap over 30 ends the segment: 60 → 100 gets no volume.
     const TOLines f = a.GetVolume(1, 1, false, true, 30);
@@ -92,12 +92,30 @@ TEST(CrossSectionSeries, VolumesByAverageEndAreasEqualTheHandTable)
     EXPECT_NEAR(Val(f[5].pageName, "Vt="), -999, 0);
 }
 
+TEST(CrossSectionSeries, PrismoidalVolumeIsContinuousAtAZeroEndArea)
+{
+    // L·(A1 + A2 + √(A1·A2))/3 tends to A·L/3 as the other area tends to 0.
+    const double a = 30, l = 20, limit = l * a / 3;
+    ASSERT_DOUBLE_EQ(limit, 200);
+    for (const double other : {0.0, 1e-12}) {
+        SCOPED_TRACE(other);
+        EXPECT_NEAR(TCrossSectionArray::GetVolumeBetweenAreas(2, l, a, other), limit, 1e-6 * limit);
+        EXPECT_NEAR(TCrossSectionArray::GetVolumeBetweenAreas(2, l, other, a), limit, 1e-6 * limit);
+        // Average end areas keep A·L/2.
+        EXPECT_NEAR(TCrossSectionArray::GetVolumeBetweenAreas(1, l, a, other), 300, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(2, l, a, 0), 200);
+    // Just off zero the value is the formula's own, √(A·1e-12) included.
+    EXPECT_NEAR(TCrossSectionArray::GetVolumeBetweenAreas(2, l, a, 1e-12), l * (a + 1e-12 + std::sqrt(a * 1e-12)) / 3,
+                1e-10);
+}
+
 TEST(CrossSectionSeries, VolumeFormulasAndSingleRow)
 {
     EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(1, 20, 10, 30), 400);
     EXPECT_NEAR(TCrossSectionArray::GetVolumeBetweenAreas(2, 20, 10, 30), 20 * (40 + std::sqrt(300.0)) / 3, 1e-9);
     EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(1, 20, 10, 0), 100);
-    EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(2, 20, 0, 10), 100);
+    EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(2, 20, 0, 10), 200 / 3.0);
     EXPECT_DOUBLE_EQ(TCrossSectionArray::GetVolumeBetweenAreas(3, 20, 10, 30), 0);
 
     TLine row = Segment(0, 0, 10, 0);
