@@ -205,6 +205,9 @@ TAnsys3DModel BuildAnsys3DModel(const TOLinesSet& eleSet, const TOLinesSet& link
         for (qsizetype i = 1; i < links.size(); ++i)
             if (links[i].size() > 1 && (int(std::trunc(Key(links[i][1], "GT="))) == 0) == main)
                 m.LineOlinesSet.append(links[i]);
+    // A model has at most one main structure; the main ones come first.
+    if (m.LineOlinesSet.size() > 2 && int(std::trunc(Key(m.LineOlinesSet[2][1], "GT="))) == 0)
+        throw TarvolaError(QStringLiteral("有多条主结构对象!"));
     m.eleOlines3D = GetElementOlines3D(eleSet, m.LineOlinesSet, m.PtsSet3D);
     if (m.eleOlines3D.size() < 2)
         throw TarvolaError(QStringLiteral("没有被基准面指示线定位的单元，无法生成空间杆件模型的ANSYS命令流！"));

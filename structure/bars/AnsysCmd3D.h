@@ -33,7 +33,8 @@ struct TAnsys3DModel
 // first), the material of the form's first element line, the element
 // objects of the page for the inclined planes, and the sections numbered
 // over the 3D elements and those of the inclined planes together. Throws
-// TarvolaError when no element object is placed.
+// TarvolaError when more than one link object is a main structure or when
+// no element object is placed.
 TAnsys3DModel BuildAnsys3DModel(const TOLinesSet& eleSet, const TOLinesSet& links, const TOLinesSet& pageEleOlinesSet,
                                 const TLine& materialLine);
 

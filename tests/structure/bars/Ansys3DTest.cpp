@@ -1,7 +1,9 @@
 // The 3D element model of element objects and spatial link objects, and
 // the ANSYS streams of it: placement by reference planes and copies, the
 // points of inclined-plane indicators, exact texts of the keypoint numbering
-// of nodes, restraints, loads, sections and inclined planes.
+// of nodes, restraints, loads, sections and inclined planes; at most one
+// main structure.
+#include "ThrownMessage.h"
 #include "bars/AnsysCmd3D.h"
 #include "bars/Ele3DModel.h"
 #include "objects/GeoPrimitives.h"
@@ -410,4 +412,43 @@ TEST(Ansys3DTest, StreamWithSections)
     m.AllSecOlinesSet[1] = {TLine(), Circle(0.48)[1], Circle(0.5)[1]};
     ASSERT_TRUE(GetAnsysAPDL3DWithSectionText(m, t));
     EXPECT_TRUE(t.contains(QStringLiteral("SECDATA,0.48,0.5,16")));
+}
+
+TEST(Ansys3DTest, ModelTakesAtMostOneMainStructure)
+{
+    const TOLines ele{TLine(), With(Seg(0, 0, 2, 0), {{"!=", 2}, {"a=", 0.1}, {"iy=", 0.002}})};
+    const TOLines plane = Link(0, 0, {{"GT=", 7}, {"coord=", 1}, {"X=", 10}});
+    // A link object without "GT=" is a main structure too.
+    const TOLines main0 = Link(5, 5, {{"GT=", 0}}), mainNoKey = Link(6, 6, {{"NUM=", 1}});
+    const TOLines restraints = Link(7, 7, {{"GT=", 4}});
+    struct Case
+    {
+        const char* name;
+        TOLinesSet links;
+        bool refused;
+        double leadX; // end of the first link object of the model
+    };
+    const Case cases[] = {
+        {"two main", {TOLines(), plane, main0, restraints, mainNoKey}, true, 0},
+        {"two main, one without key", {TOLines(), mainNoKey, plane, main0}, true, 0},
+        {"one main after the others", {TOLines(), plane, restraints, main0}, false, 5},
+        {"no main", {TOLines(), plane, restraints}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnsys3DModel m;
+        const QString msg = ThrownMessage([&] {
+            m = BuildAnsys3DModel({TOLines(), ele}, c.links, {TOLines(), ele}, TLine());
+        });
+        if (c.refused) {
+            EXPECT_EQ(msg, QStringLiteral("有多条主结构对象!"));
+            continue;
+        }
+        EXPECT_EQ(msg, QString());
+        ASSERT_EQ(m.LineOlinesSet.size(), c.links.size());
+        // The main structure leads, the others keep their order.
+        EXPECT_EQ(m.LineOlinesSet[1][1].ExtractPoint(1).X, c.leadX);
+        ASSERT_EQ(m.eleOlines3D.size(), 2);
+        ExpectPoint(EleEnd3D(m.eleOlines3D[1]), 10, 0, 2);
+    }
 }

@@ -10,7 +10,9 @@
 #include "services/HostPaths.h"
 #include "forms/EditorDialog.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/GeoEquality.h"
 #include "pagestore/PageLineStore.h"
+#include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
@@ -264,11 +266,11 @@ TEST_F(AppfFormTest, AnsysButtonWritesThePlaneStreamAndTheSectionNumbers)
     EXPECT_FALSE(copied);
 }
 
-TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFrame)
+// The frame around the model, a reference-plane indicator placing the
+// beam in plane ZY at X = 3, and a restraint data line in a link object
+// without "GT=" (a main structure).
+void AddFrameWithSpatialLinks()
 {
-    const TOLines model = Model();
-    // The frame around the model, a reference-plane indicator placing the
-    // beam in plane ZY at X = 3, and a restraint data line.
     TOLines frame{TLine()};
     const TUserDefPoint c[4] = {{-5, -5}, {9, -5}, {9, 5}, {-5, 5}};
     for (int i = 0; i < 4; ++i)
@@ -282,6 +284,12 @@ TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFra
     SetLineValue(data, QStringLiteral("LDRS="), 1);
     SetLineValue(data, QStringLiteral("UZ="), 100);
     AppendOlinesToMylines({TLine(), data});
+}
+
+TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFrame)
+{
+    const TOLines model = Model();
+    AddFrameWithSpatialLinks();
     bool driven = false;
     drive = [&](TAppfForm& fm) {
         driven = true;
@@ -298,4 +306,45 @@ TEST_F(AppfFormTest, AnsysButtonWritesTheSpatialStreamWhenLinkObjectsLieInTheFra
     EXPECT_EQ(shown.mid(at, 3),
               (QStringList{QStringLiteral("k,1,3,0,0"), QStringLiteral("k,2,3,0,2"), QStringLiteral("k,3,3,0,4")}));
     EXPECT_TRUE(shown.contains(QStringLiteral("DK,4,UZ      !定义Z向约束位移")));
+}
+
+TEST_F(AppfFormTest, AnsysButtonRefusesASecondMainStructureInTheFrame)
+{
+    const TOLines model = Model();
+    AddFrameWithSpatialLinks();
+    TLine main = Seg({6, 1}, {4, 0}, 858);
+    SetLineValue(main, QStringLiteral("GT="), 0);
+    AppendOlinesToMylines({TLine(), main});
+    // A main structure outside the frame does not count.
+    TLine outside = Seg({20, 1}, {21, 0}, 858);
+    SetLineValue(outside, QStringLiteral("GT="), 0);
+    AppendOlinesToMylines({TLine(), outside});
+    const TOLinesSet before = GetMylinesOlinesSet();
+    PageShell().IsPageModified = false;
+    drive = [](TAppfForm& fm) { fm.Button6->click(); };
+    Open(model);
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    const auto& e = MessageRecorder::current()->entries().first();
+    EXPECT_EQ(e.text, QStringLiteral("有多条主结构对象!"));
+    EXPECT_EQ(e.flags & MB_ICONWARNING, MB_ICONWARNING);
+    // Nothing was written into the page.
+    const TOLinesSet after = GetMylinesOlinesSet();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 1; i < after.size(); ++i)
+        EXPECT_TRUE(IsSameOlinesWithProperty(after[i], before[i])) << i;
+    EXPECT_FALSE(PageShell().IsPageModified);
+
+    // Without the second one inside the frame the stream is written again.
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ClearMylinesStore();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (!(page[i][1].LineGroupUseType == 858 && page[i][1].ExtractPoint(0) == TUserDefPoint{6, 1}))
+            AppendOlinesToMylines(page[i]);
+    MessageRecorder::current()->clear();
+    Open(model);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.contains(QStringLiteral("k,1,3,0,0")));
 }
