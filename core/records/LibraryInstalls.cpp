@@ -1,11 +1,15 @@
 #include "LibraryInstalls.h"
 
+#include "session/Session.h"
+
 namespace {
-QStringList& Installed()
+// Kept in the session with the other slots the install functions fill.
+struct TInstalledLibrariesSlot
 {
-    static QStringList installed;
-    return installed;
-}
+    QStringList Libraries;
+};
+
+QStringList& Installed() { return SessionSlot<TInstalledLibrariesSlot>().Libraries; }
 } // namespace
 
 void NoteLibraryInstalled(const QString& library)
