@@ -180,7 +180,10 @@ TEST(GridExchange, GridSizesFromOutsideAreChecked)
             EXPECT_TRUE(e.message().contains("1048576行、16384列、4000000个单元格")) << e.what();
         }
     }
-    EXPECT_THROW(CheckGridImportSize(10001, 3, 10001, 10001), TarvolaError) << "within the sheet, beyond the cells";
+    EXPECT_NO_THROW(CheckGridImportSize(10001, 3, 10001, 10001));
+    EXPECT_THROW(CheckGridImportSize(10001, 10001, 10001, 10001), TarvolaError)
+        << "within the limits, beyond the cells";
+    EXPECT_THROW(CheckGridImportSize(10002, 3, 10001, 10001), TarvolaError);
 }
 
 // One cell at XFD1048576 of a small workbook: the import gives the message
