@@ -293,6 +293,7 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
     const QString linkAttr = QStringLiteral("      !设置上面连接线的单元属性：包括材料属性、实常数及LINK8单元类型");
     const QString beamAttr = QStringLiteral("     !设置上面连接线的单元属性：包括材料属性、实常数及BEAM44单元类型");
     qsizetype T = N;
+    QList<TUserDefPoint> orientation; // the section model's orientation keypoints
     for (qsizetype k = 1; k < ele.size(); ++k) {
         const TLine& l = ele[k];
         const double n = l.LineGroupTag;
@@ -325,6 +326,7 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         }
         const TLine o = OrientationLine(l);
         t << KLine(T + 1, RoundPoint3D(Start3D(o), 5)) << KLine(T + 2, RoundPoint3D(End3D(o), 5));
+        orientation << StartPoint(o) << EndPoint(o);
         T += 2;
         t << QStringLiteral("LATT,") + mat + QStringLiteral(",,1,,") + I(T - 1) + u',' + I(T) + u',' + F(sec) +
                  beamAttr;
@@ -463,7 +465,7 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         int realSet = 0;
         for (qsizetype k = 1; k < ele.size(); ++k)
             realSet = std::max(realSet, ele[k].LineGroupTag);
-        QList<TUserDefPoint> taken;
+        QList<TUserDefPoint> taken = orientation;
         for (qsizetype i = 1; i <= N; ++i)
             taken.append({pts[i].X, pts[i].Y});
         for (const TSpring& sp : springs) {
