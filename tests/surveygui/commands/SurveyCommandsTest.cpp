@@ -827,8 +827,13 @@ TEST_F(SurveyCommands, TraverseWorkbookThatCannotBeWrittenIsReported)
     MessageRecorder::current()->queueAnswer(IDNO);
     PickTraverseTool();
     ASSERT_EQ(Traverses().size(), 2);
-    // The workbook's place is taken by a folder.
-    ASSERT_TRUE(QDir().mkpath(OutputWorkbookPath()));
+    // The export folder's place is taken by a file.
+    const QString blocked = capture.dir.filePath(QStringLiteral("blocked"));
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    SetOutputWorkbookFolder(blocked);
     int result = -1;
     drive = [&](TPinChaFm& fm) {
         fm.Button23->click();
