@@ -156,8 +156,8 @@ void SetOutputWorkbookFolder(const QString& folder) { SetExportFolder(folder); }
 
 QString SaveOutputWorkbookFile(const TWorkbook& book, const QString& name)
 {
-    const QString path = NewExportFilePath(name.isEmpty() ? QString::fromUtf16(kOutputSheetName) : name,
-                                           QStringLiteral("xlsx"));
+    const QString path =
+        NewExportFilePath(name.isEmpty() ? QString::fromUtf16(kOutputSheetName) : name, QStringLiteral("xlsx"));
     SaveWorkbookXlsx(book, path);
     lastOutput() = path;
     return path;

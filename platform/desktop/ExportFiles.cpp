@@ -47,8 +47,8 @@ QString NewExportFilePath(const QString& name, const QString& suffix)
     // A folder that cannot be made is reported by the writer of the file.
     const QDir folder(ExportFolder());
     QDir().mkpath(folder.absolutePath());
-    const QString base = safeName(name) + QLatin1Char('_') +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString base =
+        safeName(name) + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     const QString ext = suffix.startsWith(QLatin1Char('.')) ? suffix : QLatin1Char('.') + suffix;
     QString path = folder.filePath(base + ext);
     for (int k = 2; QFileInfo::exists(path); ++k)

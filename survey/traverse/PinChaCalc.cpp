@@ -291,9 +291,8 @@ QList<int> OrderByWeight(const QList<double>& weights, bool ascending)
 {
     QList<int> order(weights.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return ascending ? weights[a] < weights[b] : weights[a] > weights[b];
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return ascending ? weights[a] < weights[b] : weights[a] > weights[b]; });
     return order;
 }
 
