@@ -6,6 +6,7 @@
 #include "services/HostPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
