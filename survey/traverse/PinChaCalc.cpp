@@ -311,8 +311,8 @@ QList<double> AngleCorrections(double totalSeconds, const QList<double>& sides)
 }
 
 // Spreads the misclosure over sides 1..m in proportion to their lengths, in
-// units of the 4 decimals shown: the increments as shown (LineDxArray,
-// LineDyArray) plus the corrections add up exactly to the known increment
+// units of the 4 decimals shown: the increments between the stations as
+// shown plus the corrections add up exactly to the known increment
 // from pts[0] to `last`, the units left over going to the longest sides.
 // Station i is pts[0] plus the corrected increments of sides 1..i; the
 // misclosure figures of the summary become those of the shown increments.
@@ -321,11 +321,14 @@ void CorrectStations(QList<TUserDefPoint>& pts, const QList<double>& L, int m, T
 {
     constexpr double kUnit = 1e-4;
     QList<double> lengths;
+    QList<qint64> incE, incN;
     qint64 sumE = 0, sumN = 0;
     for (int i = 1; i <= m; ++i) {
         lengths << L[i];
-        sumE += std::llround(r.LineDxArray[i] / kUnit);
-        sumN += std::llround(r.LineDyArray[i] / kUnit);
+        incE << std::llround((pts[i].X - pts[i - 1].X) / kUnit);
+        incN << std::llround((pts[i].Y - pts[i - 1].Y) / kUnit);
+        sumE += incE.last();
+        sumN += incN.last();
     }
     const qint64 fE = sumE - std::llround((last.X - pts[0].X) / kUnit);
     const qint64 fN = sumN - std::llround((last.Y - pts[0].Y) / kUnit);
@@ -336,8 +339,8 @@ void CorrectStations(QList<TUserDefPoint>& pts, const QList<double>& L, int m, T
     for (int i = 1; i <= m; ++i) {
         east[i] = double(vE[i - 1]) * kUnit;
         north[i] = double(vN[i - 1]) * kUnit;
-        cumE += std::llround(r.LineDxArray[i] / kUnit) + vE[i - 1];
-        cumN += std::llround(r.LineDyArray[i] / kUnit) + vN[i - 1];
+        cumE += incE[i - 1] + vE[i - 1];
+        cumN += incN[i - 1] + vN[i - 1];
         pts[i] = {pts[0].X + double(cumE) * kUnit, pts[0].Y + double(cumN) * kUnit};
     }
     pts[m] = last;
@@ -650,7 +653,17 @@ TPinChaResult AdjustNonOrientedTraverse(const TPinChaInput& in)
     SetClosure(r, pts[n].Y - C.Y, pts[n].X - C.X, sumL);
     r.eastCorrection = Zeros(n + 1);
     r.northCorrection = Zeros(n + 1);
-    CorrectStations(pts, L, n, r, C, r.eastCorrection, r.northCorrection);
+    // Its corrections are spread as computed (its report shows no sums).
+    double cumE = 0, cumN = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double ve = -L[i] / r.sumL * r.fy, vn = -L[i] / r.sumL * r.fx;
+        r.eastCorrection[i] = R(ve, 4);
+        r.northCorrection[i] = R(vn, 4);
+        cumE += ve;
+        cumN += vn;
+        pts[i] = {pts[i].X + cumE, pts[i].Y + cumN};
+    }
+    pts[n] = C;
     r.lenArray = L;
     r.pinChaOlines = {TLine()};
     for (int i = 1; i <= n; ++i)

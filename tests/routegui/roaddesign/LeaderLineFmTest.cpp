@@ -437,10 +437,10 @@ TEST_F(LeaderLineForm, RouteMovedFarOffTheViewIsShownWhole)
     EXPECT_EQ(Key(pm.GetActiveWindowData()->workLine, "ALL="), 0);
 }
 
-// The start chainage is kept as computed: with a tangent of 375.7363310 m
-// before the first curve (start 0.4 mm behind the origin, T = 300 tan 22.5°)
-// and K1+200 at its start, m0 = 1200 − 375.7363310 = 824.2636690, and the
-// curve end lies at 824.2636690 + 375.7363310 + 300·π/4 = 1435.6194490, shown
+// The start chainage is kept as computed: the first curve starts
+// 500.0004 − 300·tan 22.5° = 375.7363313 m along the route (its start 0.4 mm
+// behind the origin), K1+200 there gives m0 = 1200 − 375.7363313 =
+// 824.2636687, and the curve ends at 1200 + 300·π/4 = 1435.6194490, shown
 // K1+435.619 (a start stored as 824.264 would show K1+435.620).
 TEST_F(LeaderLineForm, StartChainageIsStoredUnroundedSoLaterStakesShowTheExactMillimetre)
 {
@@ -469,7 +469,7 @@ TEST_F(LeaderLineForm, StartChainageIsStoredUnroundedSoLaterStakesShowTheExactMi
     const TOLines route = PageObjectOfKind(1605);
     EXPECT_EQ(Key(route[1], "lich0="), 0);
     EXPECT_NEAR(Key(route[1], "m0="), 1200 - tangent, 1e-7);
-    EXPECT_NEAR(Key(route[1], "m0="), 824.2636690, 1e-7);
+    EXPECT_NEAR(Key(route[1], "m0="), 824.2636687, 1e-7);
 
     QStringList labels;
     for (const TOLines& s : GetMylinesOlinesSet())

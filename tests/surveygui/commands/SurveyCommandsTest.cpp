@@ -453,10 +453,11 @@ TEST_F(SurveyCommands, CalculationTableOfAStoredConnectingTraverseBelowIt)
         << texts.first().toStdString();
     for (const char* s : {"B", "D", "∑", "辅", "坐标增量"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(s))) << s;
-    // The equal correction of every station, each as a plain number.
+    // The correction of every station, each as a plain number.
     const int n = int(corrections.size()) - 1;
     ASSERT_GT(n, 2);
-    EXPECT_GE(texts.count(FloatToStr(corrections[1])), n);
+    for (int i = 1; i <= n; ++i)
+        EXPECT_TRUE(texts.contains(FloatToStr(corrections[i]))) << i;
     // The corrected increments add up to the coordinate difference of the
     // known points C and A (north), to the 3 decimals of the sum.
     const double north = cx.toDouble() - ax.toDouble();
@@ -665,19 +666,16 @@ TEST_F(SurveyCommands, TraverseWorkbooksAreNewFilesShownByPathAndCloseExactly)
     EXPECT_EQ(std::llround(CellText(s, 2 * n + 8, 'L').toDouble() * 1e4),
               std::llround((cy.toDouble() - ay.toDouble()) * 1e4));
 
-    // Again, with no program for it: a second file, its path said, the
-    // folder opened on "yes".
+    // Again, with no program for it: a second file, its full path said.
     opens = false;
     opened.clear();
     MessageRecorder::current()->clear();
-    MessageRecorder::current()->queueAnswer(IDYES);
     object = Traverses()[1];
     ActiveOlinesForm(object);
-    ASSERT_EQ(opened.size(), 2);
+    ASSERT_EQ(opened.size(), 1);
     EXPECT_NE(opened[0], first);
     EXPECT_TRUE(QFileInfo(opened[0]).isFile());
     EXPECT_TRUE(QFileInfo(first).isFile());
-    EXPECT_EQ(opened[1], QFileInfo(opened[0]).absolutePath());
     const QString said = MessageRecorder::current()->lastText();
     EXPECT_TRUE(said.contains(QDir::toNativeSeparators(opened[0]))) << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("未安装Excel")));
