@@ -1,6 +1,7 @@
 #include "excel/GridExchange.h"
 
 #include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "kernel/LineBasics.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -13,12 +14,15 @@
 
 namespace {
 
-QString handOverPath(const QString& name) { return QFileInfo(OutputWorkbookPath()).dir().filePath(name); }
+// No more columns than a sheet holds, whatever a stored count says.
+constexpr int kMaxGridCols = 16384;
+
+QString handOverPath(const QString& name) { return QDir(ExportFolder()).filePath(name); }
 
 void openWorkbook(const QString& path)
 {
     if (!OpenWithDefaultProgram(path))
-        throw TarvolaError(QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
+        throw TarvolaError(ExportNotOpenedText(path));
 }
 
 QString cellKey(int col) { return QString::number(col) + QLatin1Char('='); }
@@ -31,7 +35,7 @@ const TWorkSheet& sheetOf(const TWorkbook& book, const QString& name)
 
 } // namespace
 
-QString GridExportWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXls.xlsx")); }
+QString GridExportWorkbookPath() { return OutputWorkbookPath(); }
 
 QString GridEditWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXlsTLBZ.xlsx")); }
 
@@ -88,14 +92,11 @@ TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetNa
     return grid;
 }
 
-void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol)
+void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol, const QString& name)
 {
-    const QString path = GridExportWorkbookPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     TWorkbook book;
     book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
-    SaveWorkbookXlsx(book, path);
-    openWorkbook(path);
+    ShowWorkbook(book, name);
 }
 
 void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int startRow, int startCol, int colCount)
