@@ -112,7 +112,9 @@ double StoredOrdinate(double v)
     const double r = RoundToDigits(v, 3);
     if (!(std::abs(r) < 1e9))
         return StoredValue(r);
-    const double k = std::nearbyint(RoundForStorage(r) * 1000);
+    // r lies within a unit of its last place of k / 1000, and so does the
+    // value RoundForStorage makes of it.
+    const double k = std::nearbyint(r * 1000);
     return k == 0 ? 0.0 : k / 1000;
 }
 
@@ -193,6 +195,19 @@ struct TElementInfluence
 {
     const TLine* segments = nullptr; // [1..count]
     int count = 0;
+    // X of each segment's start and end rounded to 3 decimals.
+    std::vector<double> startX, endX;
+    void SetSegments(const TLine* lines, int n)
+    {
+        segments = lines;
+        count = n;
+        startX.assign(std::max(n, 0) + 1, 0);
+        endX.assign(std::max(n, 0) + 1, 0);
+        for (int k = 1; k <= n; ++k) {
+            startX[k] = RoundPoint(StartPoint(lines[k]), 3).X;
+            endX[k] = RoundPoint(EndPoint(lines[k]), 3).X;
+        }
+    }
     std::vector<std::array<double, 24>> ordinates; // [segment][slot - 1]
     std::array<double, 12> extreme{};
     std::array<double, 12> at{};
@@ -205,10 +220,9 @@ double ConcentratedLoadEffect(const TElementInfluence& e, double P, double x, in
     const bool force = inflIndex <= 6;
     const int s = force ? inflIndex : inflIndex - 6;
     for (int k = 1; k <= e.count; ++k) {
-        const TLine& l = e.segments[k];
-        if (std::abs(RoundPoint(StartPoint(l), 3).X - x) < 1e-4)
+        if (std::abs(e.startX[k] - x) < 1e-4)
             return P * e.ordinates[k][(force ? 0 : 12) + s - 1];
-        if (std::abs(RoundPoint(EndPoint(l), 3).X - x) < 1e-4)
+        if (std::abs(e.endX[k] - x) < 1e-4)
             return P * e.ordinates[k][(force ? 6 : 18) + s - 1];
     }
     return 0;
@@ -571,8 +585,7 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
                                                                double span) const
 {
     TElementInfluence infl;
-    infl.segments = inflOlines.constData();
-    infl.count = int(inflOlines.size()) - 1;
+    infl.SetSegments(inflOlines.constData(), int(inflOlines.size()) - 1);
     infl.ordinates.resize(std::max(infl.count, 0) + 1);
     static const char* const prefixes[] = {"f", "g", "d", "h"};
     for (int k = 1; k <= infl.count; ++k)
@@ -610,8 +623,7 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
         segments[k] = SegmentGeometry(deck, joints, k, y0);
     result.comForce.resize(ne + 1);
     TElementInfluence infl;
-    infl.segments = segments.data();
-    infl.count = n - 1;
+    infl.SetSegments(segments.data(), n - 1);
     infl.ordinates.resize(n);
     for (int e = 1; e <= ne; ++e) {
         for (int k = 1; k < n; ++k) {
