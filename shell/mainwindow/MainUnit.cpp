@@ -100,6 +100,40 @@ bool TPaintBox::event(QEvent* e)
 }
 
 namespace {
+// The view the drawing window last left in the draw context between paints.
+// A context someone else installed (a scope of a caller that fixes its own
+// view) differs from it and is left alone.
+struct TLeftView
+{
+    double X0 = 0, Y0 = 0, Scale = 1;
+    int Width = 0, Height = 0;
+};
+
+TLeftView& LeftView()
+{
+    static TLeftView v;
+    return v;
+}
+
+bool IsLeftView(const TDrawContext& c)
+{
+    const TLeftView& v = LeftView();
+    return c.X0 == v.X0 && c.Y0 == v.Y0 && c.Scale == v.Scale && c.Width == v.Width && c.Height == v.Height;
+}
+
+void LeaveView(const TDrawContext& from)
+{
+    TDrawContext& c = DrawContext();
+    if (!IsLeftView(c))
+        return;
+    c.X0 = from.X0;
+    c.Y0 = from.Y0;
+    c.Scale = from.Scale;
+    c.Width = from.Width;
+    c.Height = from.Height;
+    LeftView() = {c.X0, c.Y0, c.Scale, c.Width, c.Height};
+}
+
 // True when the page snaps to at least one kind of point (end, middle,
 // perpendicular foot ...): the snap button shows snapping on only then.
 bool IsAnySnapPointKindOn(const TWindowData& w)
@@ -235,13 +269,7 @@ TMainForm::~TMainForm()
     m_manager.Hooks() = TProjectShellHooks();
     DrawingWindowHooks() = TDrawingWindowHooks();
     // Without the window the kernel measures pixels at the headless scale again.
-    const TDrawContext headless;
-    TDrawContext& ctx = DrawContext();
-    ctx.X0 = headless.X0;
-    ctx.Y0 = headless.Y0;
-    ctx.Scale = headless.Scale;
-    ctx.Width = headless.Width;
-    ctx.Height = headless.Height;
+    LeaveView(TDrawContext());
 }
 
 // ---- page store --------------------------------------------------------------------------------
@@ -604,8 +632,11 @@ void TMainForm::RedrawActivePage()
     // Between paints the kernel's pixel lengths (symbol sizes and text heights
     // that forms and commands give new objects) follow the view shown, as
     // ViewerLengthToUser is to use the active window's scale.
-    if (TWindowData* shown = m_manager.GetActiveWindowData())
-        TViewTransform(shown->Line24).ApplyTo(DrawContext());
+    if (TWindowData* shown = m_manager.GetActiveWindowData()) {
+        TDrawContext view;
+        TViewTransform(shown->Line24).ApplyTo(view);
+        LeaveView(view);
+    }
     // A mirror pass draws exactly one page.
     DrawContext().CadMirrorMode = false;
 }

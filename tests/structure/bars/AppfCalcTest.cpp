@@ -253,12 +253,14 @@ TEST(AppfCalculation, MomentsInsideLoadedElementsFollowTheLoads)
     PrepareInternalForceDiagramData(r.eleOlines);
     const TFrameDisplayState& s = FrameDisplayState();
     ASSERT_EQ(s.SpanTable.size(), 3u);
+    // The end forces are stored to 2 decimals: the tenths lie within half a
+    // unit of the last one.
     for (int e = 1; e <= 2; ++e) {
         EXPECT_TRUE(s.HasSpan[size_t(e)]);
         for (int i = 1; i <= 9; ++i)
-            EXPECT_NEAR(s.SpanTable[size_t(e)][size_t(i)], moment(2 * (e - 1) + 0.2 * i), 1e-3) << e << " " << i;
+            EXPECT_NEAR(s.SpanTable[size_t(e)][size_t(i)], moment(2 * (e - 1) + 0.2 * i), 5.1e-3) << e << " " << i;
     }
-    EXPECT_NEAR(Key(r.eleOlines[1], "f6="), moment(2), 1e-3);
+    EXPECT_NEAR(Key(r.eleOlines[1], "f6="), moment(2), 5.1e-3);
     // The extremes of the diagram take in the moments inside the elements.
     double largest = 0;
     for (int i = 1; i < 400; ++i)
