@@ -127,7 +127,7 @@ TEST_F(GalleryCommandsTest, ExampleOpensAsAnUnsavedCopySoSavingNeverOverwritesIt
     };
     Pick(79, QStringLiteral("连续梁算例"));
     EXPECT_TRUE(run.Manager->IsNewProject());
-    EXPECT_EQ(GetMylinesGroupCount(), 5);
+    EXPECT_EQ(GetMylinesGroupCount(), 12); // beam, 4 supports, 3 loads, 4 outlines
     const QString copy = run.Manager->CurFileName();
     EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("连续梁算例.zeri"));
     EXPECT_NE(QFileInfo(copy).absolutePath(), QFileInfo(example).absolutePath());
