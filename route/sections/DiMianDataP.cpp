@@ -110,8 +110,16 @@ void TDiMianData::SetDMXData(const QStringList& rows)
         }
         AppendLineToOlinesKeepZero(data, l);
     }
+    // Placing the points can fail too (no route): the survey then stays as
+    // it was.
+    const TOLines previous = FData;
     FData = data;
-    CalculateDMXData();
+    try {
+        CalculateDMXData();
+    } catch (...) {
+        FData = previous;
+        throw;
+    }
     if (FDataFormat == 1) {
         TOLines kept;
         for (qsizetype i = 1; i < FData.size(); ++i)
