@@ -58,11 +58,11 @@ TEST_F(GalleryCommandsTest, ExampleProjectOpensAfterTheSaveQuestion)
     rec.queueAnswer(IDNO);
     Pick(79, QStringLiteral("连续梁算例"));
     EXPECT_EQ(QFileInfo(run.Manager->CurFileName()).fileName(), QStringLiteral("连续梁算例.zeri"));
-    EXPECT_EQ(GetMylinesGroupCount(), 5);
+    EXPECT_EQ(GetMylinesGroupCount(), 12); // beam, 4 supports, 3 loads, 4 outlines
 
     Pick(122, QStringLiteral("导线测量算例")); // nothing drawn since: no question
     EXPECT_EQ(QFileInfo(run.Manager->CurFileName()).fileName(), QStringLiteral("导线测量算例.zeri"));
-    EXPECT_EQ(GetMylinesGroupCount(), 2);
+    EXPECT_EQ(GetMylinesGroupCount(), 1); // the traverse adjustment object
 }
 
 TEST_F(GalleryCommandsTest, HelpPagesOpenWithTheBrowserOrSayThereIsNone)
@@ -127,7 +127,7 @@ TEST_F(GalleryCommandsTest, ExampleOpensAsAnUnsavedCopySoSavingNeverOverwritesIt
     };
     Pick(79, QStringLiteral("连续梁算例"));
     EXPECT_TRUE(run.Manager->IsNewProject());
-    EXPECT_EQ(GetMylinesGroupCount(), 5);
+    EXPECT_EQ(GetMylinesGroupCount(), 12); // beam, 4 supports, 3 loads, 4 outlines
     const QString copy = run.Manager->CurFileName();
     EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("连续梁算例.zeri"));
     EXPECT_NE(QFileInfo(copy).absolutePath(), QFileInfo(example).absolutePath());
