@@ -314,7 +314,7 @@ void DrawArrowLineOnCanvas(TCanvas& canvas, const TLine& line)
     canvas.MoveTo(a.x(), a.y());
     canvas.LineTo(b.x(), b.y());
     const double len = ViewerLengthToUser(10), width = len / 3;
-    const int ty = int(GetLineValue(line, QStringLiteral("TY=")));
+    const int ty = TruncToInt(GetLineValue(line, QStringLiteral("TY=")));
     if (ty == 0 || ty == 2)
         FillHead(canvas, GetArrowHeadOlinesAtEnd(line, HeadSize(len, width)), line.lsSelected);
     if (ty == 1 || ty == 2)

@@ -39,7 +39,7 @@ constexpr double kMarkRadius = 0.04;
 
 QString Fixed(double v) { return FormatFixed(v, 15); }
 
-int IntKey(const TLine& line, const QString& key) { return int(std::trunc(GetDouble(line.lineStr, key, 0))); }
+int IntKey(const TLine& line, const QString& key) { return TruncToInt(GetDouble(line.lineStr, key, 0)); }
 
 double Width(const TOLines& o)
 {
