@@ -14,9 +14,6 @@
 
 namespace {
 
-// No more columns than a sheet holds, whatever a stored count says.
-constexpr int kMaxGridCols = 16384;
-
 QString handOverPath(const QString& name) { return QDir(ExportFolder()).filePath(name); }
 
 void openWorkbook(const QString& path)
