@@ -58,13 +58,14 @@ TOLinesSet TDiMianData::TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines&
     single.LoadFromOlines(tunelSecOlines);
     const double c = centerLine.GetLenDisFromK(single.K());
     for (qsizetype m = 1; m < dmOlinesSet.size();) {
-        const TLine& head = dmOlinesSet[m][1];
-        const double avg = Num(head, "AvgLenDis="), avg0 = Num(head, "AvgLenDis0=");
+        const double avg0 = Num(dmOlinesSet[m][1], "AvgLenDis0=");
         if (std::fabs(avg0 - c) > limite) {
             ++m;
             continue;
         }
-        single.SetK(centerLine.GetSoftKFromLendis(avg));
+        // The section is analysed at its own chainage, as its own dialog
+        // does: moving it to the rounded chainage of the survey would place
+        // the measured points against another station and elevation.
         single.CalculateDesignH(&zdm);
         single.SetActualMeasurement(dmOlinesSet[m]);
         AppendOlinesToSet(single.SaveToOlines(), out);

@@ -63,8 +63,9 @@ void PutChainedRouteOnPage()
     TOLines pts{TLine()};
     for (double l : {0.0, 250.0}) {
         TLine g = Seg(0, 0, 10, 0);
-        for (const auto& [k, v] : {std::pair{"K=", FloatToStr(kStart + l)}, std::pair{"LenDis=", FloatToStr(kStart + l)},
-                                   std::pair{"H=", QStringLiteral("100")}, std::pair{"R=", QStringLiteral("0")}})
+        for (const auto& [k, v] :
+             {std::pair{"K=", FloatToStr(kStart + l)}, std::pair{"LenDis=", FloatToStr(kStart + l)},
+              std::pair{"H=", QStringLiteral("100")}, std::pair{"R=", QStringLiteral("0")}})
             Parse(g.lineStr, QString::fromLatin1(k), v);
         pts.append(g);
     }
@@ -252,7 +253,7 @@ namespace {
 
 // A single tunnel section at K10+400 on a chamfered rectangle (8 wide, 6
 // high, chamfers 1) whose invert middle is its base point at (500, 500).
-TOLines SingleTunnelSection()
+TOLines SingleTunnelSection(const QString& k = QStringLiteral("10400"))
 {
     const double pts[7][2] = {{-4, 0}, {4, 0}, {4, 5}, {3, 6}, {-3, 6}, {-4, 5}, {-4, 0}};
     TOLines drawn{TLine()};
@@ -260,7 +261,7 @@ TOLines SingleTunnelSection()
         drawn.append(Seg(500 + pts[i][0], 500 + pts[i][1], 500 + pts[i + 1][0], 500 + pts[i + 1][1]));
     TTunelSecSingle s(drawn, TOLinesSet{});
     s.SetBasePt({500, 500});
-    s.SetK(QStringLiteral("10400"));
+    s.SetK(k);
     s.CalculateDesignH();
     return s.SaveToOlines();
 }
@@ -304,4 +305,35 @@ TEST_F(MeasuredCapping, TunnelBatchAnalysesASingleSectionAsItsOwnTabDoes)
     const TOLinesSet analysed = pm.GetPageData(2);
     ASSERT_EQ(analysed.size() - 1, 1);
     EXPECT_NEAR(OverBreak(analysed[1]), 6.75, 1e-6);
+}
+
+TEST_F(MeasuredCapping, TunnelBatchKeepsTheSingleSectionsOwnChainage)
+{
+    // A section at K10+402, off the 5 m rounding step: the batch analyses it
+    // where it stands, as its own tab does, not at K10+400.
+    // The points lie just past the start of the curve, so their offsets are
+    // not quite the easting: the area is compared with the section's own path.
+    AppendOlinesToMylines(SingleTunnelSection(QStringLiteral("10402")));
+    QStringList rows;
+    for (const QString& r : kTunnelSurvey)
+        rows << QStringLiteral("102") + r.mid(3);
+    TTunelSecSingle own;
+    own.LoadFromOlines(PageObjectOfKind(kTunnelSectionKind));
+    own.GetDiMianXianDataFromStrings(rows, kOutline3D, 2, false);
+    const double ownArea = OverBreak(own.SaveToOlines());
+    ASSERT_GT(ownArea, 6.7);
+    measured = [rows](TDiMianXianData_Frm& fm) {
+        fm.FormatBox->setCurrentIndex(0);
+        fm.Memo->SetLines(rows);
+        EXPECT_TRUE(fm.TunnelClick()) << MessageRecorder::current()->lastText().toStdString();
+        return fm.result();
+    };
+    ExecuteRibbonCommand(101);
+    ASSERT_EQ(pm.PageCount(), 2);
+    const TOLinesSet analysed = pm.GetPageData(2);
+    ASSERT_EQ(analysed.size() - 1, 1);
+    TTunelSecSingle s;
+    s.LoadFromOlines(analysed[1]);
+    EXPECT_EQ(s.K(), QStringLiteral("10402"));
+    EXPECT_NEAR(OverBreak(analysed[1]), ownArea, 1e-9);
 }
