@@ -63,9 +63,10 @@ TOLinesSet TDiMianData::TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines&
             ++m;
             continue;
         }
-        // The section is analysed at its own chainage, as its own dialog
-        // does: moving it to the rounded chainage of the survey would place
-        // the measured points against another station and elevation.
+        // The section goes to the measured mean, not to the survey's rounded
+        // chainage: rounding would put the measured points against a station
+        // neither the design nor the survey has.
+        single.SetK(centerLine.GetSoftKFromLendis(avg0));
         single.CalculateDesignH(&zdm);
         single.SetActualMeasurement(dmOlinesSet[m]);
         AppendOlinesToSet(single.SaveToOlines(), out);

@@ -309,8 +309,9 @@ TEST_F(MeasuredCapping, TunnelBatchAnalysesASingleSectionAsItsOwnTabDoes)
 
 TEST_F(MeasuredCapping, TunnelBatchKeepsTheSingleSectionsOwnChainage)
 {
-    // A section at K10+402, off the 5 m rounding step: the batch analyses it
-    // where it stands, as its own tab does, not at K10+400.
+    // A section at K10+402 surveyed there, off the 5 m rounding step: the
+    // batch analyses it at the measured chainage, as its own tab does, not
+    // at the rounded K10+400.
     // The points lie just past the start of the curve, so their offsets are
     // not quite the easting: the area is compared with the section's own path.
     AppendOlinesToMylines(SingleTunnelSection(QStringLiteral("10402")));
@@ -334,6 +335,7 @@ TEST_F(MeasuredCapping, TunnelBatchKeepsTheSingleSectionsOwnChainage)
     ASSERT_EQ(analysed.size() - 1, 1);
     TTunelSecSingle s;
     s.LoadFromOlines(analysed[1]);
-    EXPECT_EQ(s.K(), QStringLiteral("10402"));
+    // The measured mean: the points' own chainage on the curve, 102.003.
+    EXPECT_NEAR(StrToFloat(s.K()), 10402, 0.01);
     EXPECT_NEAR(OverBreak(analysed[1]), ownArea, 1e-9);
 }
