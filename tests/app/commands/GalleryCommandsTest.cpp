@@ -136,7 +136,7 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
     };
     check(77, {{u"标准荷载取值表", false},
                {u"风荷载计算表", false},
-               {u"构件表", false},
+               {u"构件表", true},
                {u"满堂支架布置表", false},
                {u"钢管贝雷布置表", false},
                {u"钢管贝雷计算成果表", false}});
@@ -154,6 +154,6 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
     MessageRecorder::current()->clear();
     auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
     ASSERT_NE(m, nullptr);
-    m->OnCommandCollectionSelect(77, 2);
+    m->OnCommandCollectionSelect(77, 0);
     EXPECT_TRUE(MessageRecorder::current()->lastText().isEmpty());
 }
