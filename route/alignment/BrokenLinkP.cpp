@@ -50,7 +50,7 @@ TOLines EquationLines(const TOLines& table)
 {
     TOLines out{TLine()};
     for (qsizetype i = 1; i < table.size(); ++i)
-        if (int(std::trunc(GetDouble(table[i].lineStr, QStringLiteral("LineType="), 0))) == 2)
+        if (TruncToInt(GetDouble(table[i].lineStr, QStringLiteral("LineType="), 0)) == 2)
             out.append(table[i]);
     return out;
 }
@@ -90,7 +90,7 @@ void TBrokenLink::GetDataFromCs160C5Olines(const TOLines& cs1605Olines)
 {
     if (cs1605Olines.size() < 2)
         return;
-    const int id = int(std::trunc(GetLineValue(cs1605Olines[1], QStringLiteral("DuanLianID="))));
+    const int id = TruncToInt(GetLineValue(cs1605Olines[1], QStringLiteral("DuanLianID=")));
     if (id <= 0)
         return;
     Fdata = EquationLines(TableWithId(id));
@@ -144,28 +144,44 @@ double TBrokenLink::GetNotBrokenLinkK(const QString& lich, const QString& m, dou
     return GetNotBrokenLinkK((marked ? QStringLiteral("#") : QString()) + FloatToStr(v), startK);
 }
 
-bool TBrokenLink::GetWithBrokenLinkK(double& lich, double& m0, double startK, double k) const
+bool TBrokenLink::displayedChainage(double& value, double startK, double k) const
 {
     const double d = k + startK;
     if (Fdata.isEmpty()) {
-        SplitChainage(d, lich, m0);
+        value = d;
         return false;
     }
     for (qsizetype i = 1; i < Fdata.size(); ++i) {
         const Equation e = EquationOf(Fdata[i]);
         const double w = d - e.SumdK;
         if (w <= e.K1) {
-            SplitChainage(w, lich, m0);
+            value = w;
             return false;
         }
         const double w2 = w - e.dK;
         if (e.K2 <= w2 && w2 <= e.K1) {
-            SplitChainage(w2, lich, m0);
+            value = w2;
             return true;
         }
     }
-    SplitChainage(d - (Fdata.size() > 1 ? GetDouble(Fdata[1].lineStr, kSumdK1, 0) : 0), lich, m0);
+    value = d - (Fdata.size() > 1 ? GetDouble(Fdata[1].lineStr, kSumdK1, 0) : 0);
     return false;
+}
+
+bool TBrokenLink::GetWithBrokenLinkK(double& lich, double& m0, double startK, double k) const
+{
+    double value = 0;
+    const bool repeated = displayedChainage(value, startK, k);
+    SplitChainage(value, lich, m0);
+    return repeated;
+}
+
+bool TBrokenLink::GetWithBrokenLinkKUnrounded(double& lich, double& m0, double startK, double k) const
+{
+    double value = 0;
+    const bool repeated = displayedChainage(value, startK, k);
+    SplitChainageUnrounded(value, lich, m0);
+    return repeated;
 }
 
 QString TBrokenLink::GetWithBrokenLinkK(double startK, double k) const
@@ -305,7 +321,7 @@ void TBrokenLink::ModifyStakeLine(TLine& stakeLine) const
 
 void TBrokenLink::ModifyStakeLineToGetWithBrokenLinkK(TLine& stakeLine)
 {
-    const int id = int(std::trunc(GetLineValue(stakeLine, QStringLiteral("DuanLianID="))));
+    const int id = TruncToInt(GetLineValue(stakeLine, QStringLiteral("DuanLianID=")));
     if (id > 0) {
         TBrokenLink b;
         b.Fdata = EquationLines(TableWithId(id));
@@ -324,7 +340,7 @@ void TBrokenLink::ModifyStakeLineToGetWithBrokenLinkK(TLine& stakeLine)
 
 QString TBrokenLink::GetWithBrokenLinkKFromStakeLine(const TLine& stakeLine, const QString& nameS)
 {
-    const int id = int(std::trunc(GetLineValue(stakeLine, QStringLiteral("DuanLianID="))));
+    const int id = TruncToInt(GetLineValue(stakeLine, QStringLiteral("DuanLianID=")));
     const double lenDis = GetLineValue(stakeLine, QStringLiteral("lenDis="));
     QString prefix;
     double value;

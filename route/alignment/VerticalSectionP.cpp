@@ -3,6 +3,7 @@
 
 #include "alignment/RouteGeometry.h"
 #include "alignment/RouteProject.h"
+#include "sections/DrawArg.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -70,7 +71,7 @@ TOLinesSet SplitByLineType(const TOLines& o)
     int value = 1;
     TOLines current{TLine()};
     for (qsizetype i = 1; i < o.size(); ++i) {
-        const int v = int(std::trunc(GetDouble(o[i].lineStr, kLineType, 0)));
+        const int v = TruncToInt(GetDouble(o[i].lineStr, kLineType, 0));
         while (v != value && v > value) {
             groups.append(current);
             current = TOLines{TLine()};
@@ -352,13 +353,14 @@ void TVerticalSection::SetTurningData(const TOLines& points)
     next.FDesignLine.clear();
     next.FFlagLine.clear();
     if (IsZero8(next.TextH())) {
-        const TUserDefRect ext = Limit(next.FTurningLine);
-        double scale = 1;
-        if (FViewWidth > 0 && FViewHeight > 0)
-            scale = std::max(ext.Width() / FViewWidth, ext.Height() / FViewHeight);
-        if (scale <= 0)
-            scale = 1;
-        next.SetByIndex(kTextH, 17 * scale);
+        // 17 pixels of a view of the preview's size fitted to the turning line.
+        TDrawArg view;
+        if (FViewWidth > 0 && FViewHeight > 0) {
+            view.Width = FViewWidth;
+            view.Height = FViewHeight;
+            view.ZoomOfOlines(next.FTurningLine);
+        }
+        next.SetByIndex(kTextH, view.GetUserLength(17));
     }
     TOLines& seg = next.FTurningLine;
     const int m = int(seg.size()) - 1;
@@ -529,7 +531,7 @@ void TVerticalSection::RebuildCalculateLine()
             arc.r = GetDouble(l.lineStr, QStringLiteral("ArcR="), 0);
             arc.pageName = l.pageName;
             AppendLineToOlines(FUseCalculateDesignLine, arc);
-            i += std::max(0, int(GetDouble(l.lineStr, QStringLiteral("ArcCount="), 1)) - 1);
+            i += std::max(0, TruncToInt(GetDouble(l.lineStr, QStringLiteral("ArcCount="), 1)) - 1);
             continue;
         }
         TLine c = ScaledX(l, 1 / hz);

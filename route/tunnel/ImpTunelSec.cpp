@@ -43,6 +43,10 @@ TLine ArcWithCentre(const TUserDefPoint& a, const TUserDefPoint& b, const TUserD
     return l;
 }
 
+// How far apart the two halves of a parametric outline may end and still be
+// taken as meeting (metres).
+constexpr double kHalvesMeetTolerance = 1e-3;
+
 TUserDefPoint StartOf(const TLine& l) { return l.ExtractPoint(0); }
 TUserDefPoint EndOf(const TLine& l) { return l.ExtractPoint(1); }
 
@@ -212,7 +216,19 @@ TOLines TTunelSectionProfile::CreateProfileFromArgument(const TUserDefPoint& aPt
                                                         const TOLines& argRightOlines) const
 {
     TOLines out = CreateHalfProfileFromArgument(argLeftOlines, true, aPt);
-    const TOLines right = CreateHalfProfileFromArgument(argRightOlines, false, aPt);
+    TOLines right = CreateHalfProfileFromArgument(argRightOlines, false, aPt);
+    // Widths are typed to a few decimals, so two halves meant to meet on the
+    // axis can end a hair apart and overlap; closing chords that end that
+    // close meet at their middle, or the outline is no closed figure.
+    if (out.size() > 1 && right.size() > 1 && !out.last().IsArc() && !right.last().IsArc()) {
+        const TUserDefPoint a = EndOf(out.last()), b = EndOf(right.last());
+        const double gap = a.LineL(b);
+        if (gap > 0 && gap <= kHalvesMeetTolerance) {
+            const TUserDefPoint m((a.X + b.X) / 2, (a.Y + b.Y) / 2);
+            out.last().Points[1].X = right.last().Points[1].X = m.X;
+            out.last().Points[1].Y = right.last().Points[1].Y = m.Y;
+        }
+    }
     for (qsizetype i = 1; i < right.size(); ++i)
         TOlinesHelper::AddLine(out, right[i]);
     if (out.size() < 2)
@@ -512,8 +528,16 @@ TOLines TTunelSectionModel::GetUnitGridOlines(const TOLines& contourLines) const
     r.Right += 2;
     r.Bottom -= 1;
     const TUserDefPoint b = FBasePt;
-    const int nL = int(RoundHalfEven(b.X - r.Left)), nR = int(RoundHalfEven(r.Right - b.X));
-    const int nU = int(RoundHalfEven(r.Top - b.Y)), nD = int(RoundHalfEven(b.Y - r.Bottom));
+    // A metre scale for a section some tens of metres across: a vertex far
+    // from the base point (a stray or damaged one) widens the grid to no
+    // more than kMaxGridMetres on each side, so its size, not the
+    // coordinates, bounds the work.
+    static constexpr double kMaxGridMetres = 100;
+    const auto metres = [](double d) {
+        return std::isfinite(d) ? int(RoundHalfEven(std::clamp(d, -kMaxGridMetres, kMaxGridMetres))) : 0;
+    };
+    const int nL = metres(b.X - r.Left), nR = metres(r.Right - b.X);
+    const int nU = metres(r.Top - b.Y), nD = metres(b.Y - r.Bottom);
     auto label = [&](const TUserDefPoint& c, bool horizontal, int k) {
         TLine l = horizontal ? Straight(c + TUserDefPoint(-0.01, 0), c + TUserDefPoint(0.01, 0))
                              : Straight(c + TUserDefPoint(0, -0.01), c + TUserDefPoint(0, 0.01));

@@ -15,6 +15,7 @@
 #include "alignment/RouteProject.h"
 #include "cad/ExportACAD3D.h"
 #include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "kernel/CadMirror.h"
 #include "kernel/LineConstruct.h"
 #include "excel/ExcelOutput.h"
@@ -729,7 +730,8 @@ bool TTunelSecFrm::WordReport(bool batch)
     if (!Run([&] { doc.SaveToFile(file); }))
         return false;
     LastFiles = QStringList{file};
-    OpenWithDefaultProgram(file);
+    // Written either way: a file no program opens is shown by its path.
+    Run([&] { ShowExportedFile(file); });
     return true;
 }
 
@@ -960,7 +962,7 @@ void TTunelSecFrm::InitializeSection()
         KEdit->setText(TunelSecSingle.K());
         ProfileNameEdit->setText(TunelSecSingle.GetProfile() ? TunelSecSingle.GetProfile()->Name() : QString());
         const TOLines& m = TunelSecSingle.ActualMeasurement();
-        const int fmt = m.size() > 1 ? int(GetDouble(m[1].lineStr, QStringLiteral("DataFormat="), 0)) : 0;
+        const int fmt = m.size() > 1 ? TruncToInt(GetDouble(m[1].lineStr, QStringLiteral("DataFormat="), 0)) : 0;
         DataFormatBox->setCurrentIndex(fmt == 1 ? 1 : 0);
         QString memo;
         if (m.size() > 1)

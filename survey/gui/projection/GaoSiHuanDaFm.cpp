@@ -4,6 +4,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
+#include "formhost/FormEditorWiring.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -167,7 +168,7 @@ void TGaoSiHuanDaiFm::ExampleChange(int tab, int index)
         return;
     const QString file = QCoreApplication::applicationDirPath() +
                          (tab == 1 ? QStringLiteral("/算例文件/算例一.BL") : QStringLiteral("/算例文件/算例一.XY"));
-    openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]);
+    RunFormCommand([&] { openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]); });
 }
 
 void TGaoSiHuanDaiFm::ComboBox1Change(int index)
@@ -200,23 +201,20 @@ QStringList TGaoSiHuanDaiFm::stringFenJie(const QString& str1, const QString& st
 
 void TGaoSiHuanDaiFm::openfile(const QString& fileName, int n, QTableWidget* grid, QSpinBox* spin)
 {
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (fileName.isEmpty())
         return;
-    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+    // Read whole before the grid changes: a file that cannot be read leaves
+    // it as it was and says why.
+    const QList<QStringList> rows = ReadGaussPointFile(fileName, n);
     int count = 0;
-    for (QString line : lines) {
-        line.remove(QLatin1Char('\r'));
-        if (line.trimmed().isEmpty())
-            continue;
+    for (const QStringList& fields : rows) {
         ++count;
         spin->setValue(count);
         for (int t = 1; t <= 3; ++t)
             if (SpinEdit[t] == spin)
                 SpinEditChange(t, count);
-        const QStringList fields = stringFenJie(QStringLiteral(","), line, n);
         for (int c = 0; c < n; ++c)
-            SetCell(grid, count, c, fields[c].trimmed());
+            SetCell(grid, count, c, fields[c]);
     }
 }
 
@@ -230,7 +228,7 @@ void TGaoSiHuanDaiFm::Button1Click()
                                      : QStringLiteral("导入高斯换带计算数据");
     const QString file = OpenFileName()(this, title, tab == 1 ? bl : xy);
     if (!file.isEmpty())
-        openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]);
+        RunFormCommand([&] { openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]); });
 }
 
 void TGaoSiHuanDaiFm::Compute(int tab)
@@ -280,8 +278,8 @@ bool TGaoSiHuanDaiFm::Button2Click()
 
 QString TGaoSiHuanDaiFm::ResultWorkbookPath(int tab) const
 {
-    const char* names[] = {"高斯正算成果表.xlsx", "高斯反算成果表.xlsx", "高斯换带计算成果表.xlsx"};
-    return QFileInfo(OutputWorkbookPath()).dir().filePath(QString::fromUtf8(names[std::clamp(tab, 1, 3) - 1]));
+    const char* names[] = {"高斯正算成果表", "高斯反算成果表", "高斯换带计算成果表"};
+    return QString::fromUtf8(names[std::clamp(tab, 1, 3) - 1]);
 }
 
 bool TGaoSiHuanDaiFm::Button3Click()
@@ -329,14 +327,11 @@ bool TGaoSiHuanDaiFm::Button3Click()
     sheet.AutoFitColumns(0, 6);
     TWorkbook book;
     book.Sheets.append(sheet);
-    const QString file = ResultWorkbookPath(tab);
     try {
-        QDir().mkpath(QFileInfo(file).path());
-        SaveWorkbookXlsx(book, file);
+        ShowWorkbook(book, ResultWorkbookPath(tab));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
         return false;
     }
-    OpenWithDefaultProgram(file);
     return true;
 }
