@@ -18,6 +18,7 @@
 #include "plot/DrawnExtents.h"
 #include "plot/PlotLine.h"
 #include "records/ObjectKinds.h"
+#include "sections/PsbOlinesDraw.h"
 
 void InstallStructure()
 {
@@ -25,6 +26,7 @@ void InstallStructure()
     // The geometry library finds the elements under a tendon by its first element.
     SetTendonFirstElementReader([](const TOLines& tendon) { return GetPsbDataOfOlines(tendon).beginElement; });
     RegisterObjectRenderer(QStringLiteral("DrawConcreteSidePressureOlines"), &DrawConcreteSidePressureOlines);
+    RegisterObjectRenderer(QStringLiteral("DrawPsbOlines"), &DrawPsbOlines);
     // Construction stages, monitoring, section properties and the spatial model.
     RegisterObjectRenderer(QStringLiteral("DrawBridgeStagePlanOlines"), &DrawBridgeStagePlanOlines);
     RegisterObjectRenderer(QStringLiteral("DrawStageDataOlines"), &DrawStageDataOlines);

@@ -8,9 +8,12 @@
 #include "records/ObjectKinds.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 using namespace FrameGeo;
 
@@ -94,7 +97,8 @@ TPsbData GetPsbDataOfOlines(const TOLines& tendon)
     d.kDia = Value(l, "kDia=");
     d.kzhiYingLi = Value(l, "kzhiYingLi=");
     d.HuiSuo = Value(l, "HuiSuo=");
-    d.zlStage = Value(l, "zlStage=");
+    // The writer keeps the stage under "sgb="; "zlStage=" wins where present.
+    d.zlStage = NumericText(l).contains(QLatin1String("zlStage=")) ? Value(l, "zlStage=") : Value(l, "sgb=");
     d.zlType = Value(l, "zlType=");
     d.fullStage = Value(l, "fullStage=");
     d.isOutBeam = Value(l, "isOutBeam=");
@@ -133,7 +137,9 @@ void SetPsbDataOfOlines(TOLines& tendon, TPsbData d)
         d.sChi = 0.3;
         d.gN = 2;
         d.kDia = 80;
-        d.kzhiYingLi = 1350;
+        // 0.75·fpk of the default class 3 (fpk 1720), the highest control
+        // stress of strands.
+        d.kzhiYingLi = 1290;
         d.HuiSuo = 0.006;
         d.beginElement = 1;
         d.secYs = 0.2;
@@ -195,64 +201,252 @@ double GetPsbTurnAngleToDistance(const TOLines& tendon, double x)
     return theta;
 }
 
-QList<double> GetPsbEffectiveStressArray(const TOLines& tendon, double step)
+namespace {
+
+// The tendon's friction profile: σ(d) = σcon·e^−(μθ + kd) at the horizontal
+// distance d from either end; the tendon runs left to right.
+struct TFrictionProfile
 {
-    QList<double> out{0};
-    if (tendon.size() < 2 || step <= 0)
-        return out;
-    const TPsbData d = GetPsbDataOfOlines(tendon);
-    const double L = EndPoint(tendon.last()).X - StartPoint(tendon[1]).X;
-    if (L <= 0)
-        return out;
-    const double thetaAll = GetPsbTurnAngleToDistance(tendon, L);
-    const double mu = d.mozu, k = d.pianCha, s0 = d.kzhiYingLi;
-    // Stress after friction, served from the left end (or the right end).
-    auto sigmaLeft = [&](double x) { return s0 * std::exp(-(mu * GetPsbTurnAngleToDistance(tendon, x) + k * x)); };
-    auto sigmaRight = [&](double x) {
-        return s0 * std::exp(-(mu * (thetaAll - GetPsbTurnAngleToDistance(tendon, L - x)) + k * x));
+    const TOLines& tendon;
+    double L, mu, k, s0, thetaAll;
+
+    TFrictionProfile(const TOLines& t, double length, double mu_, double k_, double s0_)
+        : tendon(t), L(length), mu(mu_), k(k_), s0(s0_), thetaAll(GetPsbTurnAngleToDistance(t, length))
+    {}
+    // Exponent μθ + kd from the left end to x.
+    double LeftExponent(double x) const { return mu * GetPsbTurnAngleToDistance(tendon, x) + k * x; }
+    double Sigma(bool left, double d) const
+    {
+        if (left)
+            return s0 * std::exp(-LeftExponent(d));
+        return s0 * std::exp(-(mu * (thetaAll - GetPsbTurnAngleToDistance(tendon, L - d)) + k * d));
+    }
+};
+
+// The tendon as the loss routines read it: running left to right.
+TOLines LeftToRight(const TOLines& tendon)
+{
+    TOLines t = tendon;
+    GetPsbHorizontalLength(t);
+    return t;
+}
+
+double HorizontalLength(const TOLines& t)
+{
+    return t.size() < 2 ? 0 : std::abs(EndPoint(t.last()).X - StartPoint(t[1]).X);
+}
+
+// Where the friction profiles from both ends meet: μθ(x) + kx equals half of
+// its value over the whole tendon (bisection; the exponent never decreases).
+double MeetingPoint(const TFrictionProfile& p)
+{
+    const double half = (p.mu * p.thetaAll + p.k * p.L) / 2;
+    if (!(half > 0))
+        return p.L / 2;
+    double lo = 0, hi = p.L;
+    for (int i = 0; i < 60 && hi - lo > 1e-9; ++i) {
+        const double mid = (lo + hi) / 2;
+        (p.LeftExponent(mid) < half ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// Draw-in of one end: the influence length within `limit` and the uniform
+// loss over the limit of the draw-in left over there.
+std::pair<double, double> InfluenceLength(const TFrictionProfile& p, bool left, double limit, double ep, double dL)
+{
+    if (!(dL > 0) || !(ep > 0) || !(limit > 0))
+        return {0, 0};
+    const double target = dL * ep; // ∫ loss dx, MPa·m
+    // Stations at most 0.1 apart; the area 2·(∫₀^l σ − l·σ(l)), σ taken as
+    // exponential between stations (exact on straight parts).
+    const auto piece = [](double sa, double sb, double h) {
+        return std::abs(sa - sb) <= 1e-12 * sa ? h * (sa + sb) / 2 : h * (sa - sb) / std::log(sa / sb);
     };
-    const int type = int(d.zlType);
-    auto fromRight = [&](double x) { return type == 2 || (type == 0 && x > L / 2); };
-    // Anchorage draw-in influence length from one end, limited to `limit`.
-    auto influence = [&](bool left, double limit) {
-        if (d.HuiSuo <= 0 || d.ep <= 0)
-            return 0.0;
-        auto sig = [&](double x) { return left ? sigmaLeft(x) : sigmaRight(x); };
-        const double sa = sig(limit);
-        double sum = 0;
-        const int n = int(std::trunc(limit / 0.3));
-        for (int i = 0; i < n; ++i) {
-            const double x1 = 0.3 * i, x2 = 0.3 * (i + 1);
-            sum += ((sig(x1) - sa) + (sig(x2) - sa)) / 2 / d.ep * 0.3 * 2;
-            if (sum - d.HuiSuo > 0)
-                return (x1 + x2) / 2;
+    const int n = std::max(1, int(std::ceil(limit / 0.1 - 1e-9)));
+    const double h = limit / n;
+    double x0 = 0, s0 = p.Sigma(left, 0), integral0 = 0;
+    for (int j = 1; j <= n; ++j) {
+        const double x1 = j * h, s1 = p.Sigma(left, x1);
+        const double integral1 = integral0 + piece(s0, s1, h);
+        if (2 * (integral1 - x1 * s1) >= target) {
+            // The area grows with l: bisect within this step.
+            double lo = x0, hi = x1;
+            for (int i = 0; i < 60 && hi - lo > 1e-12; ++i) {
+                const double l = (lo + hi) / 2, sl = p.Sigma(left, l);
+                const double area = 2 * (integral0 + piece(s0, sl, l - x0) - l * sl);
+                (area < target ? lo : hi) = l;
+            }
+            return {(lo + hi) / 2, 0};
         }
-        return limit;
-    };
-    double leftL = 0, rightL = 0;
-    if (type == 0)
-        leftL = rightL = influence(true, L / 2);
-    else if (type == 1)
-        leftL = influence(true, L);
-    else if (type == 2)
-        rightL = influence(false, L);
+        x0 = x1;
+        s0 = s1;
+        integral0 = integral1;
+    }
+    return {limit, (target - 2 * (integral0 - limit * s0)) / limit};
+}
+
+int TensionType(const TPsbData& d) { return int(d.zlType); }
+
+// True when the left end serves x.
+bool LeftServes(const TPsbData& d, double x)
+{
+    const int type = TensionType(d);
+    return type == 1 || (type == 0 && x <= d.meetX);
+}
+
+double FrictionLoss(const TFrictionProfile& p, const TPsbData& d, double x)
+{
+    const bool left = LeftServes(d, x);
+    return p.s0 - p.Sigma(left, left ? x : p.L - x);
+}
+
+double AnchorageLoss(const TFrictionProfile& p, const TPsbData& d, double x)
+{
+    const bool left = LeftServes(d, x);
+    const double at = left ? x : p.L - x;
+    const double lf = left ? d.leftLoss2MaGuLength : d.RightLoss2MaGuLength;
+    const double uniform = left ? d.leftLoss2Uniform : d.rightLoss2Uniform;
+    const double varying = lf > 0 && at <= lf ? 2 * (p.Sigma(left, at) - p.Sigma(left, lf)) : 0;
+    return varying + uniform;
+}
+
+void SetLossTerms(const TFrictionProfile& p, TPsbData& d)
+{
+    d.horL = p.L;
+    d.totalLength = 0;
+    for (qsizetype i = 1; i < p.tendon.size(); ++i)
+        d.totalLength += Length(p.tendon[i]);
+    d.leftLoss2MaGuLength = d.RightLoss2MaGuLength = d.leftLoss2Uniform = d.rightLoss2Uniform = 0;
+    const int type = TensionType(d);
+    d.meetX = type == 0 ? MeetingPoint(p) : type == 1 ? p.L : 0;
+    if (type == 0 || type == 1)
+        std::tie(d.leftLoss2MaGuLength, d.leftLoss2Uniform) = InfluenceLength(p, true, d.meetX, d.ep, d.HuiSuo);
+    if (type == 0 || type == 2)
+        std::tie(d.RightLoss2MaGuLength, d.rightLoss2Uniform) =
+            InfluenceLength(p, false, p.L - d.meetX, d.ep, d.HuiSuo);
+}
+
+TFrictionProfile Profile(const TOLines& t, const TPsbData& d, double L)
+{
+    return TFrictionProfile(t, L, d.mozu, d.pianCha, d.kzhiYingLi);
+}
+
+// Positions and losses (friction, anchorage or both) at the stations.
+enum class TLossKind
+{
+    Friction,
+    Anchorage,
+    Both
+};
+
+void LossArrays(const TOLines& tendon, double step, TLossKind kind, QList<double>& positions, QList<double>& losses,
+                TPsbData* record = nullptr)
+{
+    positions = {0};
+    losses = {0};
+    if (tendon.size() < 2 || !(step > 0))
+        return;
+    const TOLines t = LeftToRight(tendon);
+    TPsbData d = GetPsbDataOfOlines(t);
+    const double L = HorizontalLength(t);
+    if (!(L > 0))
+        return;
+    const TFrictionProfile p = Profile(t, d, L);
+    SetLossTerms(p, d);
+    // A step longer than the tendon gives its two ends.
     const int n = std::max(1, int(std::trunc(L / step)));
+    positions.reserve(n + 2);
+    losses.reserve(n + 2);
     for (int i = 0; i <= n; ++i) {
         const double x = i * (L / n);
-        double friction, anchorage = 0;
-        if (fromRight(x)) {
-            const double xr = L - x;
-            friction = s0 - sigmaRight(xr);
-            if (xr <= rightL && rightL > 0)
-                anchorage = 2 * (sigmaRight(xr) - sigmaRight(rightL));
-        } else {
-            friction = s0 - sigmaLeft(x);
-            if (x <= leftL && leftL > 0)
-                anchorage = 2 * (sigmaLeft(x) - sigmaLeft(leftL));
-        }
-        out.append(s0 - friction - anchorage);
+        double loss = 0;
+        if (kind != TLossKind::Anchorage)
+            loss += FrictionLoss(p, d, x);
+        if (kind != TLossKind::Friction)
+            loss += AnchorageLoss(p, d, x);
+        positions.append(x);
+        losses.append(loss);
     }
-    return out;
+    if (record)
+        *record = d;
+}
+
+} // namespace
+
+void SetPsbLossTerms(const TOLines& tendon, TPsbData& data)
+{
+    const TOLines t = LeftToRight(tendon);
+    SetLossTerms(Profile(t, data, HorizontalLength(t)), data);
+}
+
+double GetPsbFrictionLossAt(const TOLines& tendon, const TPsbData& data, double x)
+{
+    const TOLines t = LeftToRight(tendon);
+    return FrictionLoss(Profile(t, data, data.horL > 0 ? data.horL : HorizontalLength(t)), data, x);
+}
+
+double GetPsbAnchorageLossAt(const TOLines& tendon, const TPsbData& data, double x)
+{
+    const TOLines t = LeftToRight(tendon);
+    return AnchorageLoss(Profile(t, data, data.horL > 0 ? data.horL : HorizontalLength(t)), data, x);
+}
+
+double GetPsbAnchorageInfluenceLength(const TOLines& tendon, bool left, double limit, double k, double mu, double ep,
+                                      double dL, double sigmaCon, double* uniform)
+{
+    const TOLines t = LeftToRight(tendon);
+    const auto [lf, u] =
+        InfluenceLength(TFrictionProfile(t, HorizontalLength(t), mu, k, sigmaCon), left, limit, ep, dL);
+    if (uniform)
+        *uniform = u;
+    return lf;
+}
+
+void GetPsbFrictionLossArray(const TOLines& tendon, double step, QList<double>& positions, QList<double>& losses)
+{
+    LossArrays(tendon, step, TLossKind::Friction, positions, losses);
+}
+
+void GetPsbAnchorageLossArray(const TOLines& tendon, double step, QList<double>& positions, QList<double>& losses)
+{
+    LossArrays(tendon, step, TLossKind::Anchorage, positions, losses);
+}
+
+QList<double> GetPsbFrictionLossValues(const TOLines& tendon, double step)
+{
+    QList<double> x, loss;
+    GetPsbFrictionLossArray(tendon, step, x, loss);
+    return loss;
+}
+
+QList<double> GetPsbAnchorageLossValues(const TOLines& tendon, double step)
+{
+    QList<double> x, loss;
+    GetPsbAnchorageLossArray(tendon, step, x, loss);
+    return loss;
+}
+
+QList<double> GetPsbEffectiveStressArray(const TOLines& tendon, double step)
+{
+    QList<double> x, loss;
+    TPsbData d;
+    LossArrays(tendon, step, TLossKind::Both, x, loss, &d);
+    for (qsizetype i = 1; i < loss.size(); ++i)
+        loss[i] = d.kzhiYingLi - loss[i];
+    return loss;
+}
+
+TNetSectionTerms CalcInitialStagePsbTerms(double A, double I, double c, double y, double a, double e)
+{
+    TNetSectionTerms n;
+    n.An = A - a;
+    if (!(n.An > 0))
+        throw TarvolaError(QStringLiteral("孔道面积不小于截面面积，无法计算净截面!"));
+    n.yn = (A * y - a * (y + e)) / n.An;
+    n.In = I - a * e * e - n.An * (n.yn - y) * (n.yn - y);
+    n.cn = c + y - n.yn;
+    return n;
 }
 
 TOLines GetOlinesWithFillets(const TOLines& o)

@@ -35,8 +35,19 @@ struct TPsbData
     int32_t psbClass = 0;
     int32_t tubeClass = 0;
     double secYs = 0;
+    // Working values of the analysis.
+    double xl = 0, loss1 = 0, loss2 = 0, loss4 = 0, loss6 = 0, workStress = 0, foreverStress = 0;
     double horL = 0;
+    // Anchorage draw-in: the influence length from each end (m) and the
+    // uniform loss (MPa) over the part the end serves when its draw-in is not
+    // used up within that part.
+    double leftLoss2MaGuLength = 0, RightLoss2MaGuLength = 0;
+    double leftLoss2Uniform = 0, rightLoss2Uniform = 0;
+    // Stressed from both ends: the horizontal distance where the two friction
+    // profiles meet; the left end serves up to it, the right end beyond.
+    double meetX = 0;
     double totalLength = 0;
+    double strechLength = 0;
     QString psbName;
     QString psbStr; // the steel class text
     int32_t psbItemIndex = 0;
@@ -49,9 +60,41 @@ TPsbData GetPsbDataOfOlines(const TOLines& tendon);
 // 1901). A record without a duct diameter ("kDia" 0) is an empty one: the
 // default tendon data (name "N1", strand class 3, ...) are written instead.
 void SetPsbDataOfOlines(TOLines& tendon, TPsbData data);
-// 1-based stresses (MPa) at positions i·(L/n), i = 0..n, n = trunc(L/step),
-// L the horizontal length of the tendon; slot 0 unused.
+// 1-based stresses (MPa) at positions i·(L/n), i = 0..n, n = trunc(L/step)
+// (at least 1), L the horizontal length of the tendon; slot 0 unused.
 QList<double> GetPsbEffectiveStressArray(const TOLines& tendon, double step);
+
+// Sets horL, totalLength, the meeting point of a tendon stressed from both
+// ends and the draw-in influence lengths and uniform losses of the record.
+void SetPsbLossTerms(const TOLines& tendon, TPsbData& data);
+// Friction loss σcon·(1 − e^−(μθ + kx)) at the horizontal distance x from the
+// left end, measured from the end that serves x ("zlType=" 0 both ends, 1
+// left, 2 right; both ends: the left end up to data.meetX).
+double GetPsbFrictionLossAt(const TOLines& tendon, const TPsbData& data, double x);
+// Draw-in loss at x: 2·(σ(x) − σ(lf)) within the influence length lf of the
+// serving end, plus that end's uniform loss. Needs SetPsbLossTerms.
+double GetPsbAnchorageLossAt(const TOLines& tendon, const TPsbData& data, double x);
+// The influence length lf of the draw-in dL at one end, solving
+// ∫₀^lf 2·(σ(x) − σ(lf)) dx = dL·Ep with σ(x) = σcon·e^−(μθ(x) + kx) from that
+// end, at most `limit`. `uniform` (when given) receives the loss spread over
+// the limit by the draw-in left over there (0 when lf < limit).
+double GetPsbAnchorageInfluenceLength(const TOLines& tendon, bool left, double limit, double k, double mu, double ep,
+                                      double dL, double sigmaCon, double* uniform = nullptr);
+// 1-based arrays (slot 0 unused) of the positions i·(L/n), i = 0..n, and the
+// losses there; n = trunc(L/step), at least 1.
+void GetPsbFrictionLossArray(const TOLines& tendon, double step, QList<double>& positions, QList<double>& losses);
+void GetPsbAnchorageLossArray(const TOLines& tendon, double step, QList<double>& positions, QList<double>& losses);
+QList<double> GetPsbFrictionLossValues(const TOLines& tendon, double step);
+QList<double> GetPsbAnchorageLossValues(const TOLines& tendon, double step);
+
+// The net section at the initial stage: the gross section (area A, second
+// moment I, fibre distance c, centroid ordinate y) less a duct of area a at
+// eccentricity e.
+struct TNetSectionTerms
+{
+    double An = 0, In = 0, cn = 0, yn = 0;
+};
+TNetSectionTerms CalcInitialStagePsbTerms(double A, double I, double c, double y, double a, double e);
 
 // Sum of the absolute central angles of the tendon's arcs from its start to
 // the horizontal distance x.

@@ -56,6 +56,7 @@ const TStrength kStrand[] = {{1470, 1000}, {1570, 1070}, {1720, 1170}, {1860, 12
 const TStrength kWire[] = {{1470, 1000}, {1570, 1070}, {1670, 1140}, {1770, 1200}};
 const TStrength kBar[] = {{540, 450}, {785, 650}, {930, 770}};
 
+// Bar areas are π/4·d² (40 mm: 1256.6 mm², as the other bar rows).
 const TSection kSections[] = {
     {u"钢绞线", 8, 25.3, 0.199},       {u"钢绞线", 10, 39.5, 0.310},       {u"钢绞线", 12, 56.9, 0.447},
     {u"钢绞线", 8.6, 37.4, 0.295},     {u"钢绞线", 10.8, 59.3, 0.465},     {u"钢绞线", 12.9, 85.4, 0.671},
@@ -63,7 +64,7 @@ const TSection kSections[] = {
     {u"钢绞线", 15.2, 139.0, 1.101},   {u"钢丝", 4, 12.57, 0.099},         {u"钢丝", 5, 19.63, 0.154},
     {u"钢丝", 6, 28.27, 0.222},        {u"钢丝", 7, 38.48, 0.302},         {u"钢丝", 8, 50.26, 0.394},
     {u"钢丝", 9, 63.62, 0.499},        {u"精轧螺纹钢筋", 18, 254.5, 2.1},  {u"精轧螺纹钢筋", 25, 490.9, 4.1},
-    {u"精轧螺纹钢筋", 32, 804.2, 6.6}, {u"精轧螺纹钢筋", 40, 1247.0, 10.3}};
+    {u"精轧螺纹钢筋", 32, 804.2, 6.6}, {u"精轧螺纹钢筋", 40, 1256.6, 10.3}};
 
 double NumberAfter(const QString& text, const QString& key)
 {
@@ -99,7 +100,8 @@ TPsbDesignData GetPsbDesignData(int psbClass)
     else if (wire)
         TakeStrength(d, kWire, 410, 205000);
     else if (bar)
-        TakeStrength(d, kBar, 400, 210000);
+        // Ep of screw-thread bars: 2.0×10⁵ MPa (JTG D62-2004 table 3.2.4).
+        TakeStrength(d, kBar, 400, 200000);
     // The diameter is matched as a decimal of two places.
     const auto cents = [](double v) { return std::llround(v * 100); };
     for (const TSection& s : kSections) {

@@ -132,11 +132,14 @@ TEST(Prestress, EffectiveStressAndStageStore)
     EXPECT_NEAR(b[26], 1000, 1e-9);
     EXPECT_NEAR(b[6], b[21], 1e-9);
     // Anchorage draw-in: the influence length reaches its limit L/2 here, so
-    // the anchor loses 2·(σ(0) − σ(5)).
+    // the anchor loses 2·(σ(0) − σ(5)) and the draw-in left over (ΔL·Ep less
+    // the area 2·∫₀^5 (σ − σ(5)) dx) spread evenly over the half.
     SetLineValue(t[1], QStringLiteral("HuiSuo="), 0.006);
     const QList<double> h = GetPsbEffectiveStressArray(t, 0.4);
-    EXPECT_NEAR(h[1], 1000 - 2000 * (1 - std::exp(-0.01)), 1e-9);
-    EXPECT_NEAR(h[26], h[1], 1e-9);
+    const double area = 2 * (1000 / 0.002 * (1 - std::exp(-0.01)) - 5 * 1000 * std::exp(-0.01));
+    const double uniform = (0.006 * 195000 - area) / 5;
+    EXPECT_NEAR(h[1], 1000 - 2000 * (1 - std::exp(-0.01)) - uniform, 1e-6);
+    EXPECT_NEAR(h[26], h[1], 1e-6);
 
     // The stage stresses are kept by the staged calculation.
     TOLines stress{TLine(), TLine()};

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace frametest;
 
@@ -61,7 +62,13 @@ TEST(PsbDesignData, ClassesFromTheirTexts)
     EXPECT_EQ(std::vector<double>({c3.Fpk, c3.Fpd, c3.pA}), std::vector<double>({1720, 1170, 139.0}));
     const TPsbDesignData c47 = GetPsbDesignData(47);
     EXPECT_EQ(std::vector<double>({c47.Fpk, c47.Fpd, c47.Fpdp, c47.Ep, c47.pA, c47.pg}),
-              std::vector<double>({540, 450, 400, 210000, 1247.0, 10.3}));
+              std::vector<double>({540, 450, 400, 200000, 1256.6, 10.3}));
+    // Screw-thread bar areas are π/4·d²; Ep 2.0×10⁵ MPa for the family.
+    for (const auto& [cls, dia] :
+         {std::pair{47, 40.0}, std::pair{48, 18.0}, std::pair{51, 25.0}, std::pair{54, 32.0}}) {
+        EXPECT_NEAR(GetPsbDesignData(cls).pA, std::numbers::pi / 4 * dia * dia, 0.05) << cls;
+        EXPECT_EQ(GetPsbDesignData(cls).Ep, 200000) << cls;
+    }
     const TPsbDesignData wire = GetPsbDesignData(30); // 消除应力钢丝 光面 d=4 fpk=1770
     EXPECT_EQ(std::vector<double>({wire.Fpd, wire.Fpdp, wire.Ep, wire.pA}),
               std::vector<double>({1200, 410, 205000, 12.57}));

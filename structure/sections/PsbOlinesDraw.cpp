@@ -1,0 +1,101 @@
+#include "sections/PsbOlinesDraw.h"
+
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/TextDraw.h"
+#include "plot/PlotLine.h"
+#include "prestress/PsbDesignData.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "session/Session.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct TDisplayControl
+{
+    TLine line;
+};
+
+double Value(const TLine& line, const char* key) { return GetLineValue(line, QString::fromLatin1(key)); }
+
+QString Text(const TLine& line, const char* key) { return FloatToStr(Value(line, key)); }
+
+QString TendonName(const TLine& line)
+{
+    const QString text = line.lineStr + line.pageName;
+    const qsizetype a = text.indexOf(QLatin1Char('<')), b = text.indexOf(QLatin1Char('>'), a + 1);
+    return a >= 0 && b > a ? text.mid(a + 1, b - a - 1) : QString();
+}
+
+bool IsArc(const TLine& l) { return std::abs(l.r) >= 1e-7; }
+
+// Rebar segments: the length of each line, arcs also their angle (degrees)
+// and radius (cm).
+void DrawSegmentLabels(TCanvas& canvas, const TOLines& olines)
+{
+    for (qsizetype i = 1; i < olines.size(); ++i) {
+        const TLine& l = olines[i];
+        QString label = FloatToStr(RoundToDigits(GetLineLength(l), 3));
+        if (IsArc(l)) {
+            const double a1 = std::atan2(l.Points[0].Y - l.po.Y, l.Points[0].X - l.po.X);
+            const double a2 = std::atan2(l.Points[1].Y - l.po.Y, l.Points[1].X - l.po.X);
+            double sweep = std::abs(a2 - a1);
+            if (sweep > std::numbers::pi)
+                sweep = 2 * std::numbers::pi - sweep;
+            label += QStringLiteral(" ") + FloatToStr(RoundToDigits(sweep * 180 / std::numbers::pi, 2)) +
+                     QStringLiteral(" R=") + FloatToStr(RoundToDigits(std::abs(l.r), 1) * 100);
+        }
+        DrawTextAlongLine(canvas, l, label);
+    }
+}
+
+} // namespace
+
+TLine& DisplayControlLine() { return SessionSlot<TDisplayControl>().line; }
+
+QString GetPsbLabelText(const TLine& l, int choice)
+{
+    switch (choice) {
+    case 1: return QStringLiteral("T=") + Text(l, "sgb=");
+    case 2: return Text(l, "gN=") + TendonName(l);
+    case 3: return QStringLiteral("束数=") + Text(l, "gN=");
+    case 4: return QStringLiteral("根数=") + Text(l, "gshuN=");
+    case 5: return QStringLiteral("σ控制=") + Text(l, "kzhiYingLi=");
+    case 6: return QStringLiteral("张拉类型=") + Text(l, "zlType=");
+    case 7: return QStringLiteral("松弛系数=") + Text(l, "sChi=");
+    case 8: return QStringLiteral("摩阻系数=") + Text(l, "mozu=");
+    case 9: return QStringLiteral("孔道直径=") + Text(l, "kDia=");
+    case 10: return QStringLiteral("回缩=") + Text(l, "HuiSuo=");
+    case 11: return Value(l, "DingW=") != 0 ? QStringLiteral("相对梁底") : QStringLiteral("相对梁顶");
+    case 12: return QStringLiteral("定位距离:") + Text(l, "DisH=");
+    case 13: return QStringLiteral("实际施工步:") + Text(l, "SGB=");
+    case 14: return GetStrandSpecText(int(std::lround(Value(l, "gshD="))));
+    default: return {};
+    }
+}
+
+void DrawPsbOlines(TCanvas& canvas, const TOLines& olines)
+{
+    if (olines.size() < 2)
+        return;
+    const TCanvasStateGuard keep(canvas, true);
+    const TLine& first = olines[1];
+    if (Value(first, "gjType=") == 0) {
+        canvas.Font.Height = -13; // 10 points
+        const TUserDefPoint at = Value(first, "YZ=") == 1
+                                     ? TUserDefPoint{olines.last().Points[1].X, olines.last().Points[1].Y}
+                                     : TUserDefPoint{first.Points[0].X, first.Points[0].Y};
+        const double choice = Value(DisplayControlLine(), "SHY=");
+        const QString label = choice == std::trunc(choice) ? GetPsbLabelText(first, int(choice)) : QString();
+        if (!label.isEmpty())
+            DrawTextAndAddToCad(first.lsSelected, canvas, at, label);
+        PlotOlines(canvas, olines);
+        return;
+    }
+    PlotOlines(canvas, olines);
+    if (Value(first, "showSegLength=") == 1)
+        DrawSegmentLabels(canvas, olines);
+}

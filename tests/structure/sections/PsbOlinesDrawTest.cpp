@@ -1,0 +1,121 @@
+// The tendon label the display control chooses, drawn through the object
+// dispatch and mirrored to AutoCAD.
+#include "FrameFixture.h"
+
+#include "StructureInstall.h"
+#include "kernel/CadMirror.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "prestress/PrestressTendon.h"
+#include "records/DrawContext.h"
+#include "records/PropertyText.h"
+#include "sections/PsbOlinesDraw.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace frametest;
+
+namespace {
+
+struct TextCad : ICadMirrorDocument
+{
+    QStringList texts;
+    QList<TUserDefPoint> at;
+    int lines = 0;
+    void SetVariable(const QString&, const QVariant&) override {}
+    void AddLine(const TUserDefPoint&, const TUserDefPoint&, int) override { ++lines; }
+    void AddCircle(const TUserDefPoint&, double, int) override {}
+    void AddArc(const TUserDefPoint&, double, double, double, int) override {}
+    void AddText(const QString& t, const TUserDefPoint& p, double, double, int) override
+    {
+        texts << t.trimmed();
+        at << p;
+    }
+    void AddSolid(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, int) override
+    {}
+    void AddDimStyle(const QString&, const QString&) override {}
+    void AddDimAligned(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const QVariantMap&) override {}
+};
+
+TOLines DefaultTendon()
+{
+    TOLines o{TLine(), Line({1, 2}, {6, 1}, 0), Line({6, 1}, {12, 2}, 0)};
+    SetPsbDataOfOlines(o, TPsbData());
+    SetLineValue(o[1], QStringLiteral("DisH="), 0.35);
+    SetLineValue(o[1], QStringLiteral("SGB="), 7);
+    return o;
+}
+
+} // namespace
+
+TEST(PsbOlinesDraw, LabelOfEachChoice)
+{
+    const TLine l = DefaultTendon()[1];
+    const QStringList expected = {QString(),
+                                  QStringLiteral("T=1"),
+                                  QStringLiteral("2N1"),
+                                  QStringLiteral("束数=2"),
+                                  QStringLiteral("根数=19"),
+                                  QStringLiteral("σ控制=1290"),
+                                  QStringLiteral("张拉类型=0"),
+                                  QStringLiteral("松弛系数=0.3"),
+                                  QStringLiteral("摩阻系数=0.235"),
+                                  QStringLiteral("孔道直径=80"),
+                                  QStringLiteral("回缩=0.006"),
+                                  QStringLiteral("相对梁顶"),
+                                  QStringLiteral("定位距离:0.35"),
+                                  QStringLiteral("实际施工步:7"),
+                                  QStringLiteral("15.2mm(1X7)"),
+                                  QString()};
+    for (int choice = 0; choice < expected.size(); ++choice)
+        EXPECT_EQ(GetPsbLabelText(l, choice), expected[choice]) << choice;
+    TLine below = l;
+    SetLineValue(below, QStringLiteral("DingW="), 1);
+    EXPECT_EQ(GetPsbLabelText(below, 11), QStringLiteral("相对梁底"));
+}
+
+TEST(PsbOlinesDraw, DispatchDrawsTheLabelAndMirrorsIt)
+{
+    InstallStructure();
+    TDrawContext c;
+    c.Scale = 0.05;
+    c.Width = 400;
+    c.Height = 300;
+    DrawContextScope scope(c);
+    TOLines o = DefaultTendon();
+    for (qsizetype i = 1; i < o.size(); ++i)
+        o[i].lsSelected = true;
+    const auto draw = [&](TOLines obj) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        TextCad cad;
+        {
+            QPainter p(&image);
+            TCanvas canvas(&p);
+            TCadMirrorPass pass(&cad);
+            DrawOlinesSet(canvas, {TOLines(), obj}, false);
+        }
+        return cad;
+    };
+    SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 5);
+    TextCad cad = draw(o);
+    ASSERT_EQ(cad.texts, QStringList{QStringLiteral("σ控制=1290")});
+    EXPECT_EQ(cad.at[0].X, 1);
+    EXPECT_EQ(cad.at[0].Y, 2);
+    EXPECT_EQ(cad.lines, 2); // the tendon's lines as well
+    // "YZ=" 1: at the end of the last line.
+    SetLineValue(o[1], QStringLiteral("YZ="), 1);
+    cad = draw(o);
+    ASSERT_EQ(cad.at.size(), 1);
+    EXPECT_EQ(cad.at[0].X, 12);
+    // No choice: no label.
+    SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 0);
+    EXPECT_TRUE(draw(o).texts.isEmpty());
+    // A rebar on kind 1901 gets no tendon label.
+    SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 5);
+    SetLineValue(o[1], QStringLiteral("gjType="), 1);
+    EXPECT_TRUE(draw(o).texts.isEmpty());
+    SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 0);
+}
