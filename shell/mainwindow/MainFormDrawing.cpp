@@ -184,6 +184,8 @@ void TMainFormDrawing::SetDrawCursor(int cursor) { F.MPaintBox()->setCursor(Draw
 
 void TMainFormDrawing::SetStatusText(const QString& text) { F.StatusBar1()->showMessage(text); }
 
+void TMainFormDrawing::SetModePrompt(const QString& text) { F.ModePrompt()->setText(text); }
+
 void TMainFormDrawing::ExecuteCommand(quint32 commandId) { ExecuteRibbonCommand(commandId); }
 
 int TMainFormDrawing::GetUnClear()

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -161,6 +162,10 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
     m_status = new QStatusBar(this);
     m_status->setObjectName(QStringLiteral("StatusBar1"));
     root->addWidget(m_status);
+    m_modePrompt = new QLabel(m_status);
+    m_modePrompt->setObjectName(QStringLiteral("ModePrompt"));
+    m_modePrompt->setStyleSheet(QStringLiteral("color: #0000c0"));
+    m_status->addPermanentWidget(m_modePrompt);
     m_wheelTimer = new QTimer(this);
     m_wheelTimer->setObjectName(QStringLiteral("WheelTimer"));
     m_wheelTimer->setInterval(35);

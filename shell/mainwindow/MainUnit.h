@@ -16,6 +16,7 @@
 
 class QMenu;
 class QTreeWidget;
+class QLabel;
 class QStatusBar;
 class QToolButton;
 class QTimer;
@@ -62,6 +63,8 @@ public:
     TPaintBox* MPaintBox() const { return m_paintBox; }
     QTreeWidget* TreeView1() const { return m_tree; }
     QStatusBar* StatusBar1() const { return m_status; }
+    // The standing prompt of the running drawing mode, at the status bar's left.
+    QLabel* ModePrompt() const { return m_modePrompt; }
     QToolButton* ToolButton27() const { return m_snapButton; }
     QToolButton* ToolButton44() const { return m_orthoButton; }
     QTimer* WheelTimer() const { return m_wheelTimer; }
@@ -157,6 +160,7 @@ private:
     QWidget* m_panel4;
     TPaintBox* m_paintBox;
     QStatusBar* m_status;
+    QLabel* m_modePrompt;
     QToolButton* m_snapButton;
     QToolButton* m_orthoButton;
     int m_historyPage = -1; // page and project of the undo history
