@@ -71,6 +71,30 @@ QString cellOf(const TStrTable& t, int row, int col)
     return row < t.size() && col < t[row].size() ? t[row][col] : QString();
 }
 
+// The sheet rows up to the last one the table fills (sheet row r is table row
+// r + 1; row 0, the heading, always counts): the callers' row counts are
+// rounded up to 50, and the rows beyond the data would only be empty
+// numbered rows.
+int filledRows(const TStrTable& t, int n, int cols)
+{
+    int last = 0;
+    for (int r = 0; r < n; ++r)
+        for (int c = 1; c <= cols; ++c)
+            if (!cellOf(t, r + 1, c).isEmpty())
+                last = r;
+    return std::min(n, last + 1);
+}
+
+// A whole number written without decimals (a point name "1", a count) stays
+// whole; other numbers show three decimals.
+QString numberFormatOf(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.contains(QLatin1Char('.')) || t.contains(QLatin1Char('e')) || t.contains(QLatin1Char('E'))
+               ? QStringLiteral("0.000")
+               : QStringLiteral("0");
+}
+
 // Centred 宋体 11 with thin blue borders inside and around.
 void styleTable(TWorkSheet& sheet, int n, int cols)
 {
@@ -170,9 +194,9 @@ QString OutputPageFooter() { return QStringLiteral("计算：        复核：  
 
 TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols, const QDate& today)
 {
-    const int n = RoundUpTo50(std::max(rows, 0));
     cols = std::max(cols, 0);
-    const TStrTable t = fitTable(table, n + 1, cols + 1);
+    const TStrTable t = fitTable(table, RoundUpTo50(std::max(rows, 0)) + 1, cols + 1);
+    const int n = filledRows(t, RoundUpTo50(std::max(rows, 0)), cols);
     TWorkSheet sheet(QString::fromUtf16(kOutputSheetName));
     for (int r = 0; r < n; ++r) {
         sheet.SetNumber(r, 0, r, QString(), QString::number(r));
@@ -182,9 +206,10 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
             QString format;
             if (stakeCell(text, value, format))
                 sheet.SetNumber(r, c, value, format, text);
-            else if (TryStrToFloat(text, value) && std::isfinite(value))
-                sheet.SetNumber(r, c, value, QStringLiteral("0.000"), FormatFixed(value, 3));
-            else if (!text.isEmpty())
+            else if (TryStrToFloat(text, value) && std::isfinite(value)) {
+                const QString format = numberFormatOf(text);
+                sheet.SetNumber(r, c, value, format, FormatFixed(value, format == QLatin1String("0") ? 0 : 3));
+            } else if (!text.isEmpty())
                 sheet.SetText(r, c, text);
         }
     }
@@ -197,9 +222,9 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
 
 TWorkSheet BuildTextOutputSheet(const TStrTable& table, int rows, int cols)
 {
-    const int n = RoundUpTo50(std::max(rows, 0));
     cols = std::max(cols, 0);
-    const TStrTable t = fitTable(table, n + 1, cols + 1);
+    const TStrTable t = fitTable(table, RoundUpTo50(std::max(rows, 0)) + 1, cols + 1);
+    const int n = filledRows(t, RoundUpTo50(std::max(rows, 0)), cols);
     TWorkSheet sheet(QString::fromUtf16(kOutputSheetName));
     for (int r = 0; r < n; ++r) {
         sheet.SetText(r, 0, QStringLiteral("0"));

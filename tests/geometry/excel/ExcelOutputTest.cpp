@@ -88,11 +88,12 @@ TEST(ExcelOutput, FormattedLayoutHasSerialsStakesNumbersAndPageSetup)
     const QDate day(2026, 12, 18);
     const TWorkSheet s = BuildFormattedOutputSheet(t, 49, 3, day);
     EXPECT_EQ(s.Name, "TARVOLA输出表");
-    EXPECT_EQ(s.RowCount(), 50);
+    // The sheet ends with the data: no empty numbered rows up to 50.
+    EXPECT_EQ(s.RowCount(), 3);
     EXPECT_EQ(s.Text(0, 0), "序号");
     EXPECT_EQ(s.Find(1, 0)->Number, 1);
-    EXPECT_EQ(s.Find(49, 0)->Number, 49); // the added empty row still carries its serial
-    EXPECT_EQ(s.Find(49, 1)->Kind, TCellKind::Empty);
+    EXPECT_EQ(s.Find(2, 0)->Number, 2);
+    EXPECT_FALSE(s.Find(3, 0));
     EXPECT_EQ(s.Text(0, 1), "桩号");
 
     const TCell* stake = s.Find(1, 1);
@@ -108,7 +109,7 @@ TEST(ExcelOutput, FormattedLayoutHasSerialsStakesNumbersAndPageSetup)
     EXPECT_EQ(s.Find(2, 3)->Kind, TCellKind::Text);
     EXPECT_EQ(s.Text(2, 3), "Kg+N");
 
-    const TCellStyle& corner = s.Find(49, 3)->Style;
+    const TCellStyle& corner = s.Find(2, 3)->Style;
     EXPECT_EQ(corner.FontName, "宋体");
     EXPECT_EQ(corner.HorzAlign, THorzAlign::Center);
     EXPECT_TRUE(corner.BorderBottom && corner.BorderRight && corner.BorderTop && corner.BorderLeft);
@@ -123,10 +124,22 @@ TEST(ExcelOutput, FormattedLayoutHasSerialsStakesNumbersAndPageSetup)
     EXPECT_EQ(s.Page.TitleLastRow, 0);
 }
 
+// A point name written as a whole number stays "1"; decimals keep three places.
+TEST(ExcelOutput, WholeNumbersStayWhole)
+{
+    const TWorkSheet s = BuildFormattedOutputSheet(table({{"点名", "坐标X"}, {"1", "3527.1234"}, {"12", "8"}}), 49, 2,
+                                                   QDate(2026, 12, 18));
+    EXPECT_EQ(s.Find(1, 1)->Style.NumberFormat, "0");
+    EXPECT_EQ(s.Find(1, 1)->Number, 1);
+    EXPECT_EQ(s.Find(2, 1)->Style.NumberFormat, "0");
+    EXPECT_EQ(s.Find(1, 2)->Style.NumberFormat, "0.000");
+    EXPECT_EQ(s.RowCount(), 3);
+}
+
 TEST(ExcelOutput, TextLayoutKeepsTextsAndWidensColumns)
 {
     const TWorkSheet s = BuildTextOutputSheet(table({{"K1+200", "12.5"}}), 1, 2);
-    EXPECT_EQ(s.RowCount(), 50);
+    EXPECT_EQ(s.RowCount(), 1);
     EXPECT_EQ(s.Text(0, 0), "序号");
     EXPECT_EQ(s.Text(1, 0), "0");
     EXPECT_EQ(s.Find(0, 1)->Kind, TCellKind::Text);
