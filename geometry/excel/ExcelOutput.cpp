@@ -85,14 +85,26 @@ int filledRows(const TStrTable& t, int n, int cols)
     return std::min(n, last + 1);
 }
 
-// A whole number written without decimals (a point name "1", a count) stays
-// whole; other numbers show three decimals.
-QString numberFormatOf(const QString& text)
+bool isWholeText(const QString& text)
 {
     const QString t = text.trimmed();
-    return t.contains(QLatin1Char('.')) || t.contains(QLatin1Char('e')) || t.contains(QLatin1Char('E'))
-               ? QStringLiteral("0.000")
-               : QStringLiteral("0");
+    return !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')) && !t.contains(QLatin1Char('E'));
+}
+
+// Columns whose numbers are all written without decimals (point names "1",
+// counts) stay whole; the numbers of the other columns show three decimals.
+QList<bool> wholeColumns(const TStrTable& t, int n, int cols)
+{
+    QList<bool> whole(cols + 1, true);
+    for (int c = 1; c <= cols; ++c)
+        for (int r = 1; r < n && whole[c]; ++r) {
+            const QString text = cellOf(t, r + 1, c);
+            double v = 0, value = 0;
+            QString format;
+            if (!stakeCell(text, v, format) && TryStrToFloat(text, value) && !isWholeText(text))
+                whole[c] = false;
+        }
+    return whole;
 }
 
 // Centred 宋体 11 with thin blue borders inside and around.
@@ -197,6 +209,7 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
     cols = std::max(cols, 0);
     const TStrTable t = fitTable(table, RoundUpTo50(std::max(rows, 0)) + 1, cols + 1);
     const int n = filledRows(t, RoundUpTo50(std::max(rows, 0)), cols);
+    const QList<bool> whole = wholeColumns(t, n, cols);
     TWorkSheet sheet(QString::fromUtf16(kOutputSheetName));
     for (int r = 0; r < n; ++r) {
         sheet.SetNumber(r, 0, r, QString(), QString::number(r));
@@ -207,8 +220,10 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
             if (stakeCell(text, value, format))
                 sheet.SetNumber(r, c, value, format, text);
             else if (TryStrToFloat(text, value) && std::isfinite(value)) {
-                const QString format = numberFormatOf(text);
-                sheet.SetNumber(r, c, value, format, FormatFixed(value, format == QLatin1String("0") ? 0 : 3));
+                if (whole[c])
+                    sheet.SetNumber(r, c, value, QStringLiteral("0"), FormatFixed(value, 0));
+                else
+                    sheet.SetNumber(r, c, value, QStringLiteral("0.000"), FormatFixed(value, 3));
             } else if (!text.isEmpty())
                 sheet.SetText(r, c, text);
         }

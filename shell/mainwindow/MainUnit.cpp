@@ -26,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
-#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -162,10 +161,6 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
     m_status = new QStatusBar(this);
     m_status->setObjectName(QStringLiteral("StatusBar1"));
     root->addWidget(m_status);
-    m_modePrompt = new QLabel(m_status);
-    m_modePrompt->setObjectName(QStringLiteral("ModePrompt"));
-    m_modePrompt->setStyleSheet(QStringLiteral("color: #0000c0"));
-    m_status->addPermanentWidget(m_modePrompt);
     m_wheelTimer = new QTimer(this);
     m_wheelTimer->setObjectName(QStringLiteral("WheelTimer"));
     m_wheelTimer->setInterval(35);
@@ -428,8 +423,23 @@ void TMainForm::PaintBoxMove(const QPointF& p)
         PanObjectProcessing(p);
     if (m_manager.GetActiveWindowData()) {
         const TUserDefPoint u = GetUserPoint(p);
-        m_status->showMessage(QStringLiteral("X=%1  Y=%2").arg(u.X, 0, 'f', 3).arg(u.Y, 0, 'f', 3));
+        ShowStatusText(QStringLiteral("X=%1  Y=%2").arg(u.X, 0, 'f', 3).arg(u.Y, 0, 'f', 3));
     }
+}
+
+void TMainForm::SetModePrompt(const QString& text)
+{
+    const QString old = m_modePrompt;
+    m_modePrompt = text;
+    if (!text.isEmpty())
+        m_status->showMessage(text);
+    else if (!old.isEmpty() && m_status->currentMessage().startsWith(old))
+        m_status->clearMessage();
+}
+
+void TMainForm::ShowStatusText(const QString& text)
+{
+    m_status->showMessage(m_modePrompt.isEmpty() ? text : m_modePrompt + QStringLiteral("    ") + text);
 }
 
 void TMainForm::PaintBoxRelease(const QPointF& p)

@@ -16,7 +16,6 @@
 
 class QMenu;
 class QTreeWidget;
-class QLabel;
 class QStatusBar;
 class QToolButton;
 class QTimer;
@@ -63,8 +62,12 @@ public:
     TPaintBox* MPaintBox() const { return m_paintBox; }
     QTreeWidget* TreeView1() const { return m_tree; }
     QStatusBar* StatusBar1() const { return m_status; }
-    // The standing prompt of the running drawing mode, at the status bar's left.
-    QLabel* ModePrompt() const { return m_modePrompt; }
+    // The running drawing mode's prompt stands first in the status bar, the
+    // texts shown while it runs (the cursor position) follow it; an empty
+    // prompt takes it away and leaves other messages.
+    void SetModePrompt(const QString& text);
+    QString ModePrompt() const { return m_modePrompt; }
+    void ShowStatusText(const QString& text);
     QToolButton* ToolButton27() const { return m_snapButton; }
     QToolButton* ToolButton44() const { return m_orthoButton; }
     QTimer* WheelTimer() const { return m_wheelTimer; }
@@ -160,7 +163,7 @@ private:
     QWidget* m_panel4;
     TPaintBox* m_paintBox;
     QStatusBar* m_status;
-    QLabel* m_modePrompt;
+    QString m_modePrompt;
     QToolButton* m_snapButton;
     QToolButton* m_orthoButton;
     int m_historyPage = -1; // page and project of the undo history

@@ -18,7 +18,7 @@
 #include "records/PropertyText.h"
 
 #include <QDialog>
-#include <QLabel>
+#include <QStatusBar>
 #include <QPushButton>
 
 namespace {
@@ -35,7 +35,14 @@ int ObjectsOfKind(int kind)
 class CommandFeedback : public OrvixWindowTest
 {
 protected:
-    QString Prompt() const { return run.MainForm->ModePrompt()->text(); }
+    // The running mode's prompt; the status bar shows it.
+    QString Prompt()
+    {
+        const QString p = run.MainForm->ModePrompt();
+        EXPECT_EQ(p, Modes().Prompt());
+        EXPECT_TRUE(run.MainForm->StatusBar1()->currentMessage().startsWith(p));
+        return p;
+    }
     void Polyline(const QList<QPoint>& points)
     {
         Exec(37);
@@ -72,8 +79,7 @@ TEST_F(CommandFeedback, ModeCommandsPromptForTheirClicks)
     for (const Case& c : {Case{88, u"创建桩线"}, Case{119, u"绘制指示线"}}) {
         Exec(c.id);
         EXPECT_TRUE(Prompt().startsWith(QString::fromUtf16(c.starts))) << c.id << " " << Prompt().toStdString();
-        EXPECT_FALSE(run.MainForm->ModePrompt()->isHidden());
-        // Moving the mouse shows the cursor position without hiding the prompt.
+        // Moving the mouse keeps the prompt first in the status bar.
         Move({300, 300});
         EXPECT_FALSE(Prompt().isEmpty());
         Exec(30);

@@ -138,8 +138,8 @@ TEST(ExcelOutput, WholeNumbersStayWhole)
 
 TEST(ExcelOutput, TextLayoutKeepsTextsAndWidensColumns)
 {
-    const TWorkSheet s = BuildTextOutputSheet(table({{"K1+200", "12.5"}}), 1, 2);
-    EXPECT_EQ(s.RowCount(), 1);
+    const TWorkSheet s = BuildTextOutputSheet(table({{"K1+200", "12.5"}, {"K1+220", "13"}}), 2, 2);
+    EXPECT_EQ(s.RowCount(), 2);
     EXPECT_EQ(s.Text(0, 0), "序号");
     EXPECT_EQ(s.Text(1, 0), "0");
     EXPECT_EQ(s.Find(0, 1)->Kind, TCellKind::Text);
@@ -158,14 +158,16 @@ TEST_F(ExcelOutputTest, ShowCutsOrPadsToWholeBlocksOfFiftyRows)
     ShowStrArrayInExcel(t, 50, 2);
     ASSERT_EQ(m_opened, QStringList{OutputWorkbookPath()});
     TWorkSheet s = writtenSheet();
-    EXPECT_EQ(s.RowCount(), 50);
+    // Cut to the block of 50 rows, and no empty numbered rows after the data.
+    EXPECT_EQ(s.RowCount(), 49);
     EXPECT_EQ(s.Text(48, 1), "行49");
-    EXPECT_EQ(s.Find(49, 1), nullptr); // row 50 of the table is cut away: an empty numbered row
-    EXPECT_EQ(s.Text(49, 0), "49");
+    EXPECT_EQ(s.Find(49, 0), nullptr);
     ShowStrArrayInExcel(t, 51, 2);
     s = writtenSheet();
-    EXPECT_EQ(s.RowCount(), 100);
+    EXPECT_EQ(s.RowCount(), 60);
     EXPECT_EQ(s.Text(49, 1), "行50");
+    EXPECT_EQ(s.Text(59, 1), "行60");
+    EXPECT_EQ(s.Find(60, 0), nullptr);
 }
 
 TEST_F(ExcelOutputTest, GridsKeepTheirTitleRowAndColumns)
@@ -181,7 +183,7 @@ TEST_F(ExcelOutputTest, GridsKeepTheirTitleRowAndColumns)
     EXPECT_EQ(s.Text(0, 1), "点号");
     EXPECT_EQ(s.Text(2, 3), "21");
     EXPECT_EQ(s.ColCount(), 4);
-    EXPECT_EQ(s.RowCount(), 50);
+    EXPECT_EQ(s.RowCount(), 3);
 
     ShowStringGridInExcelFromCol1(grid);
     s = writtenSheet();

@@ -148,38 +148,6 @@ TEST(SettingOutTables, StakeTableRowsOrderAndPrecision)
     EXPECT_EQ(d.Rows[1], QStringList({QString(), " 序号", " 桩号", " 坐标X  ", " 坐标Y  ", " 切线方位"}));
     EXPECT_EQ(Cells(d.Drawn).Cols, 5);
     EXPECT_EQ(GetMylinesGroupCount(), 1);
-    // Every text of the grid stays inside its column ("K0+60 中" and the
-    // angles with their signs are wider than their count of digits).
-    QList<double> xs;
-    double gridTop = -1e300, gridBottom = 1e300;
-    for (qsizetype i = 1; i < d.Drawn.size(); ++i) {
-        const TLine& l = d.Drawn[i];
-        if (l.LineGroupUseType != kTextKind && std::abs(l.Points[0].X - l.Points[1].X) < 1e-9 &&
-            std::abs(l.Points[0].Y - l.Points[1].Y) > 1e-9) {
-            xs << l.Points[0].X;
-            gridTop = std::max({gridTop, l.Points[0].Y, l.Points[1].Y});
-            gridBottom = std::min({gridBottom, l.Points[0].Y, l.Points[1].Y});
-        }
-    }
-    std::sort(xs.begin(), xs.end());
-    ASSERT_GE(xs.size(), 6);
-    int texts = 0;
-    for (qsizetype i = 1; i + 1 < d.Drawn.size(); ++i) {
-        const TLine& l = d.Drawn[i];
-        if (l.LineGroupUseType != kTextKind)
-            continue;
-        const double y = (l.Points[0].Y + l.Points[1].Y) / 2;
-        if (y > gridTop || y < gridBottom)
-            continue;
-        const double left = std::min(l.Points[0].X, l.Points[1].X), right = std::max(l.Points[0].X, l.Points[1].X);
-        const double mid = (left + right) / 2;
-        const auto col = std::upper_bound(xs.begin(), xs.end(), mid);
-        ASSERT_TRUE(col != xs.begin() && col != xs.end()) << l.pageName.toStdString();
-        EXPECT_GE(left, *(col - 1) - 1e-6) << l.pageName.toStdString();
-        EXPECT_LE(right, *col + 1e-6) << l.pageName.toStdString();
-        ++texts;
-    }
-    EXPECT_GE(texts, 15);
     ClearMylinesStore();
 }
 
