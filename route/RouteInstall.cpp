@@ -1,6 +1,7 @@
 #include "RouteInstall.h"
 
 #include "records/LibraryInstalls.h"
+#include "records/ObjectKinds.h"
 
 #include "earthwork/EarthworkRender.h"
 #include "project/ProjectUpgrades.h"
@@ -83,6 +84,12 @@ void InstallRoute()
         DrawTransitionMainPointMarks(c, l);
         return false;
     });
+    // Stake lines carry their chainage label; the line itself is drawn plainly.
+    for (const int kind : {kStakeLineKind, kStakeLineExKind})
+        RegisterPlotLineSymbol(kind, [](TCanvas& c, const TLine& l) {
+            DrawStakeLine(c, l);
+            return false;
+        });
     IndicatorRouteHooks().CutStretch = &CutActiveRouteStretch;
     IndicatorRouteHooks().RouteRange = &ActiveRouteRange;
 }
@@ -109,6 +116,8 @@ void UninstallRoute()
     for (const auto& [name, draw] : StakeRenderers())
         UnregisterObjectRenderer(name);
     UnregisterPlotLineSymbol(30);
+    UnregisterPlotLineSymbol(kStakeLineKind);
+    UnregisterPlotLineSymbol(kStakeLineExKind);
     IndicatorRouteHooks() = {};
     FinalizeSurveyServices();
 }

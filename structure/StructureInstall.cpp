@@ -8,12 +8,14 @@
 #include "edit/OlinesEdit.h"
 #include "drawings/FeatureObjects.h"
 #include "loads/ConcreteSidePressure.h"
+#include "drawings/FrameDiagrams.h"
 #include "drawings/FrameDisplay.h"
 #include "drawings/InfluenceDrawing.h"
 #include "drawings/LoadDrawing.h"
 #include "drawings/ModelMarks.h"
 #include "prestress/PrestressTendon.h"
 #include "kinds/ObjectRenderDispatch.h"
+#include "plot/DrawnExtents.h"
 #include "plot/PlotLine.h"
 #include "records/ObjectKinds.h"
 
@@ -44,6 +46,9 @@ void InstallStructure()
             DrawEleInformation(canvas, line);
             return true;
         });
+    // Their force diagrams reach beyond the lines: the zoom to everything shows them.
+    for (int kind = 20; kind <= 22; ++kind)
+        RegisterDrawnExtent(kind, &AddEleDiagramExtents);
     RegisterPlotLineSymbol(kSameDisplacementLinkKind, [](TCanvas& canvas, const TLine& line) {
         DrawSameDisplacementLink(canvas, line);
         return true;
@@ -76,4 +81,9 @@ void InstallStructure()
     InstallInfluenceDrawing();
     InstallFeatureDrawing();
 }
-void UninstallStructure() { NoteLibraryUninstalled(QStringLiteral("structure")); }
+void UninstallStructure()
+{
+    NoteLibraryUninstalled(QStringLiteral("structure"));
+    for (int kind = 20; kind <= 22; ++kind)
+        UnregisterDrawnExtent(kind);
+}

@@ -1,6 +1,8 @@
 // Capping and fill/cut areas of 1,000 sections, each a road template 26 wide
 // with 1:1.5 slopes on a ground line of 60 points that rises and falls
-// across the section (fill on one side, cut on the other in turn).
+// across the section (fill on one side, cut on the other in turn); and one
+// section on ground lines of 250 to 16,000 points over the same width, for
+// the growth with the number of ground points.
 #include "sections/CrossSectionP.h"
 
 #include "records/PropertyText.h"
@@ -72,5 +74,40 @@ void BM_CappingOf1000Sections(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_CappingOf1000Sections)->Unit(benchmark::kMillisecond);
+
+// Ground of n points from -60 to 58 (n - 1 lines), rising and falling.
+TOLines DenseGround(int n)
+{
+    TOLines g{TLine()};
+    const double step = 118.0 / (n - 1);
+    auto y = [](double x) { return -1.5 + 0.04 * x + 0.3 * std::sin(0.37 * x) + 0.05 * std::sin(7.1 * x); };
+    for (int i = 0; i + 1 < n; ++i) {
+        const double x1 = -60 + step * i, x2 = i + 2 == n ? 58 : x1 + step;
+        g.append(Line(x1, y(x1), x2, y(x2)));
+    }
+    return g;
+}
+
+void BM_CappingOfOneSection(benchmark::State& state)
+{
+    const auto section = Template();
+    const TOLines g = DenseGround(int(state.range(0)));
+    double total = 0;
+    for (auto _ : state) {
+        TOLines org, trimmed;
+        const TLine sum = section->DaiMaoForDiMianXian(g, org, trimmed);
+        total += GetDouble(sum.lineStr, QStringLiteral("At="), 0) + GetDouble(sum.lineStr, QStringLiteral("Aw="), 0);
+    }
+    benchmark::DoNotOptimize(total);
+    state.SetComplexityN(state.range(0));
+}
+// Argument: ground points.
+BENCHMARK(BM_CappingOfOneSection)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 
 } // namespace

@@ -147,6 +147,16 @@ void SplitChainage(double chainage, double& km, double& metres)
     }
 }
 
+void SplitChainageUnrounded(double chainage, double& km, double& metres)
+{
+    km = std::trunc(chainage / 1000);
+    metres = chainage - km * 1000;
+    if (std::fabs(metres) > 1000 - 1e-6) {
+        km += metres > 0 ? 1 : -1;
+        metres = 0;
+    }
+}
+
 QString ChainageToKStr(double chainage)
 {
     double km, m;

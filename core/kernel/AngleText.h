@@ -31,6 +31,9 @@ QString GetDeflectionAngleStr(const TLine& line1, const TLine& line2);
 // km = chainage / 1000 truncated toward zero, metres = the rest rounded to 3
 // decimals; metres of 1000 carry into the kilometres.
 void SplitChainage(double chainage, double& km, double& metres);
+// The same without rounding the metres (a stored chainage that later ones add
+// to); metres that reach 1000 within a micrometre carry.
+void SplitChainageUnrounded(double chainage, double& km, double& metres);
 // "K" + kilometres + "+" + metres, both in the general number form.
 QString ChainageToKStr(double chainage);
 

@@ -34,6 +34,14 @@ bool LineBetween(const TOLines& w, qsizetype skip, int c, int d, TLine& line, qs
     return false;
 }
 
+// Two lines joining the same two points enclose a region unless they are one
+// line walked there and back: an arc and its chord do, or two different arcs;
+// two straight lines never do.
+bool TwoLinesEncloseRegion(const TLine& a, const TLine& b)
+{
+    return (a.IsArc() || b.IsArc()) && !GetLineMiddlePoint(a).EqualsTo(GetLineMiddlePoint(b), 1e-4);
+}
+
 } // namespace
 
 TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
@@ -74,7 +82,7 @@ TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
                 break;
             c = d;
         }
-        if (High(poly) > 2)
+        if (High(poly) > 2 || (High(poly) == 2 && TwoLinesEncloseRegion(poly[1], poly[2])))
             TOlinesSetHelper::AppendOlines(out, poly);
     }
     return out;

@@ -6,7 +6,8 @@
 #include "records/PubTypes.h"
 
 // Every closed polygon of the object: for each line not yet used, the
-// shortest way back from its end to its start over the other lines.
+// shortest way back from its end to its start over the other lines. A loop
+// of two lines counts when it encloses a region (an arc and its chord).
 TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o);
 // Five straight lines start → M − (dx, 0) → M + (0, dy) → M − (0, dy) →
 // M + (dx, 0) → end, M the middle of the line.

@@ -2,6 +2,12 @@
 
 #include "records/LibraryInstalls.h"
 
+#include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
+#include "records/MessageBox.h"
+
+#include <QFileInfo>
+
 #include "forms/BaseGraphicFm.h"
 #include "forms/BoxFm.h"
 #include "forms/DimPasFm.h"
@@ -30,6 +36,13 @@ QList<std::pair<QString, TObjectEditor>> AnnotationEditors()
 void InstallEditorGui()
 {
     NoteLibraryInstalled(QStringLiteral("editor_gui"));
+    // A written workbook or report that no program opens: its full path, and
+    // its folder opened on request.
+    SetExportNotOpenedNotifier([](const QString& path) {
+        if (ShowMessageBox(ExportNotOpenedText(path) + QStringLiteral("\n\n是否打开所在文件夹？"),
+                           MB_YESNO | MB_ICONINFORMATION) == IDYES)
+            OpenWithDefaultProgram(QFileInfo(path).absolutePath());
+    });
     // The table designer edits a copy; the dispatcher stores what it renders.
     RegisterObjectEditor(QStringLiteral("TGrid_Frm"), &OpenGridFrmEditor);
     // The dialogs of basic shapes and dimensions replace the object themselves.
@@ -45,6 +58,7 @@ void InstallEditorGui()
 void UninstallEditorGui()
 {
     NoteLibraryUninstalled(QStringLiteral("editor_gui"));
+    SetExportNotOpenedNotifier({});
     TwordForm::Dialogs().About = {};
     UnregisterObjectEditor(QStringLiteral("TdimPasFm"));
     UnregisterObjectEditor(QStringLiteral("TBaseGraphicFm"));

@@ -1,10 +1,11 @@
 #include "excel/ExcelOutput.h"
 
-#include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "kernel/ArrayHelpers.h"
 #include "records/NumberText.h"
 #include "records/PropertyNumberScan.h"
 #include "records/TarvolaError.h"
+#include "session/Session.h"
 #include "workbook/WorkbookWriter.h"
 
 #include <QDir>
@@ -21,11 +22,12 @@ const QString kTableFont = QStringLiteral("宋体");
 // Added to each column of the text layout: 500 of 1/256 character widths.
 constexpr double kTextLayoutExtraWidth = 500.0 / 256.0;
 
-QString& outputFolder()
+struct TOutputSlot
 {
-    static QString folder;
-    return folder;
-}
+    QString LastPath;
+};
+
+QString& lastOutput() { return SessionSlot<TOutputSlot>().LastPath; }
 
 // A literal text inside a number format.
 QString formatLiteral(const QString& s)
@@ -130,22 +132,19 @@ void addPrintSetup(TWorkSheet& sheet, bool a4, const QDate& today)
     sheet.Page.TitleLastRow = 0;
 }
 
-void saveOutput(const TWorkSheet& sheet)
+QString saveOutput(const TWorkSheet& sheet, const QString& name)
 {
-    const QString path = OutputWorkbookPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     TWorkbook book;
     book.Sheets.append(sheet);
-    SaveWorkbookXlsx(book, path);
+    return SaveOutputWorkbookFile(book, name.isEmpty() ? sheet.Name : name);
 }
 
 void showOutput()
 {
-    const QString path = OutputWorkbookPath();
-    if (!QFileInfo::exists(path))
-        throw TarvolaError(QStringLiteral("表格文件不存在：") + QDir::toNativeSeparators(path));
-    if (!OpenWithDefaultProgram(path))
-        throw TarvolaError(QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
+    const QString path = lastOutput();
+    if (path.isEmpty())
+        throw TarvolaError(QStringLiteral("表格文件不存在"));
+    ShowExportedFile(path);
 }
 
 // A grid as a writer's table: table[r + 1][c + shift] = Cells(c, r) for the
@@ -187,15 +186,25 @@ bool ParseStakeText(const QString& text, QString& prefix, QString& km, QString& 
     return true;
 }
 
-QString OutputWorkbookPath()
+QString OutputWorkbookPath() { return lastOutput(); }
+
+void SetOutputWorkbookFolder(const QString& folder) { SetExportFolder(folder); }
+
+QString SaveOutputWorkbookFile(const TWorkbook& book, const QString& name)
 {
-    QString folder = outputFolder();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QDir(folder).filePath(QStringLiteral("TarvolaXls.xlsx"));
+    const QString path =
+        NewExportFilePath(name.isEmpty() ? QString::fromUtf16(kOutputSheetName) : name, QStringLiteral("xlsx"));
+    SaveWorkbookXlsx(book, path);
+    lastOutput() = path;
+    return path;
 }
 
-void SetOutputWorkbookFolder(const QString& folder) { outputFolder() = folder; }
+QString ShowWorkbook(const TWorkbook& book, const QString& name)
+{
+    const QString path = SaveOutputWorkbookFile(book, name);
+    ShowExportedFile(path);
+    return path;
+}
 
 QString OutputPageHeader(const QDate& today)
 {
@@ -253,49 +262,49 @@ TWorkSheet BuildTextOutputSheet(const TStrTable& table, int rows, int cols)
     return sheet;
 }
 
-void WriteStrArrayToOutputWorkbook(const TStrTable& table, int rows, int cols)
+void WriteStrArrayToOutputWorkbook(const TStrTable& table, int rows, int cols, const QString& name)
 {
-    saveOutput(BuildFormattedOutputSheet(table, rows, cols, QDate::currentDate()));
+    saveOutput(BuildFormattedOutputSheet(table, rows, cols, QDate::currentDate()), name);
 }
 
-void WriteStrArrayToOutputWorkbookAsText(const TStrTable& table, int rows, int cols)
+void WriteStrArrayToOutputWorkbookAsText(const TStrTable& table, int rows, int cols, const QString& name)
 {
-    saveOutput(BuildTextOutputSheet(table, rows, cols));
+    saveOutput(BuildTextOutputSheet(table, rows, cols), name);
 }
 
-void ShowStrArrayInExcel(const TStrTable& table, int rows, int cols)
+void ShowStrArrayInExcel(const TStrTable& table, int rows, int cols, const QString& name)
 {
     const int n = RoundUpTo50(std::max(rows, 0));
-    WriteStrArrayToOutputWorkbook(fitTable(table, n, cols), n, cols - 1);
+    WriteStrArrayToOutputWorkbook(fitTable(table, n, cols), n, cols - 1, name);
     showOutput();
 }
 
-void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols)
+void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols, const QString& name)
 {
     const int n = RoundUpTo50(std::max(rows, 0));
     // The printed form of the table: header, footer and the title row on
     // every page, the text cells as written.
     TWorkSheet sheet = BuildTextOutputSheet(fitTable(table, n, cols), n, cols - 1);
     addPrintSetup(sheet, false, QDate::currentDate());
-    saveOutput(sheet);
+    saveOutput(sheet, name);
     showOutput();
 }
 
-void SaveOutputWorkbook(const TWorkSheet& sheet) { saveOutput(sheet); }
+void SaveOutputWorkbook(const TWorkSheet& sheet, const QString& name) { saveOutput(sheet, name); }
 
 void OpenOutputWorkbookInExcel() { showOutput(); }
 
-void ShowStringGridInExcel(const TStringGridData& grid)
+void ShowStringGridInExcel(const TStringGridData& grid, const QString& name)
 {
     const int rows = std::max(RoundUpTo50(grid.RowCount()) - 1, 0);
-    WriteStrArrayToOutputWorkbook(gridTable(grid, 0, 1), rows, grid.ColCount());
+    WriteStrArrayToOutputWorkbook(gridTable(grid, 0, 1), rows, grid.ColCount(), name);
     showOutput();
 }
 
-void ShowStringGridInExcelFromCol1(const TStringGridData& grid)
+void ShowStringGridInExcelFromCol1(const TStringGridData& grid, const QString& name)
 {
     const int rows = std::max(RoundUpTo50(grid.RowCount()) - 1, 0);
-    WriteStrArrayToOutputWorkbook(gridTable(grid, 1, 0), rows, std::max(grid.ColCount() - 1, 0));
+    WriteStrArrayToOutputWorkbook(gridTable(grid, 1, 0), rows, std::max(grid.ColCount() - 1, 0), name);
     showOutput();
 }
 

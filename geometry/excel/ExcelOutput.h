@@ -1,8 +1,9 @@
 #pragma once
 // Result tables of the calculation and tool forms taken to a workbook: a
-// table of texts is written to the output workbook ("TarvolaXls.xlsx" in the
-// user's data folder) with a serial column, stake and number cells, borders
-// and page setup, and opened with the desktop's default program. Also the
+// table of texts is written to a new output workbook in the export folder
+// (named after what it holds, never overwriting an earlier one) with a serial
+// column, stake and number cells, borders and page setup, and opened with the
+// desktop's default program (the user is told its path when none opens it). Also the
 // cell helpers of forms that fill workbooks of their own, and the parser of
 // stake texts ("K12+345.678左").
 #include "tables/StringGridData.h"
@@ -25,10 +26,16 @@ inline constexpr char16_t kOutputSheetName[] = u"TARVOLA输出表";
 // number becomes "", "M" becomes "中"). False without a "K"/"k" or a "+".
 bool ParseStakeText(const QString& text, QString& prefix, QString& km, QString& metres, QString& suffix);
 
-// The output workbook file and its folder (the user's data folder unless
-// set otherwise; tests point it elsewhere, an empty text restores it).
+// The output workbook written last (empty before the first) and the folder
+// of the output workbooks (the export folder; tests point it elsewhere, an
+// empty text restores it).
 QString OutputWorkbookPath();
 void SetOutputWorkbookFolder(const QString& folder);
+// Writes a workbook as a new output workbook named after `name` (the
+// output sheet's name when empty) and returns its path; ShowWorkbook also
+// opens it. A file that cannot be written raises TarvolaError.
+QString SaveOutputWorkbookFile(const TWorkbook& book, const QString& name);
+QString ShowWorkbook(const TWorkbook& book, const QString& name);
 
 // The sheets the two writers make (rows: data rows R, cols: data columns C).
 TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols, const QDate& today);
@@ -37,25 +44,25 @@ TWorkSheet BuildTextOutputSheet(const TStrTable& table, int rows, int cols);
 QString OutputPageHeader(const QDate& today);
 QString OutputPageFooter();
 
-// Writers of the output workbook (always overwritten). A file that cannot
-// be written raises TarvolaError.
-void WriteStrArrayToOutputWorkbook(const TStrTable& table, int rows, int cols);
-void WriteStrArrayToOutputWorkbookAsText(const TStrTable& table, int rows, int cols);
+// Writers of a new output workbook named after `name` (the sheet's name
+// when empty). A file that cannot be written raises TarvolaError.
+void WriteStrArrayToOutputWorkbook(const TStrTable& table, int rows, int cols, const QString& name = {});
+void WriteStrArrayToOutputWorkbookAsText(const TStrTable& table, int rows, int cols, const QString& name = {});
 // Cols counts the table's columns including column 0. The text form adds the
 // page header, footer and title row of printed tables.
-void ShowStrArrayInExcel(const TStrTable& table, int rows, int cols);
-void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols);
-// Writes one sheet as the output workbook (always overwritten); raises
-// TarvolaError when the file cannot be written.
-void SaveOutputWorkbook(const TWorkSheet& sheet);
-// Opens the existing output workbook; raises when it was never written or
-// the desktop has no program for it.
+void ShowStrArrayInExcel(const TStrTable& table, int rows, int cols, const QString& name = {});
+void ShowStrArrayInExcelAsText(const TStrTable& table, int rows, int cols, const QString& name = {});
+// Writes one sheet as a new output workbook; raises TarvolaError when the
+// file cannot be written.
+void SaveOutputWorkbook(const TWorkSheet& sheet, const QString& name = {});
+// Opens the output workbook written last (ShowExportedFile); raises when
+// none was written.
 void OpenOutputWorkbookInExcel();
 // A string grid (row 0 its title row): the serial column followed by every
 // grid column, or by grid columns 1.. (FromCol1, the serial column taking
 // column 0's place).
-void ShowStringGridInExcel(const TStringGridData& grid);
-void ShowStringGridInExcelFromCol1(const TStringGridData& grid);
+void ShowStringGridInExcel(const TStringGridData& grid, const QString& name = {});
+void ShowStringGridInExcelFromCol1(const TStringGridData& grid, const QString& name = {});
 
 // Cell helpers for forms that fill their own sheet. Row/Col 1-based where
 // the name says so, as the forms count.

@@ -1,6 +1,7 @@
 #include "excel/GridExchange.h"
 
 #include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "kernel/LineBasics.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -13,15 +14,12 @@
 
 namespace {
 
-// No more columns than a sheet holds, whatever a stored count says.
-constexpr int kMaxGridCols = 16384;
-
-QString handOverPath(const QString& name) { return QFileInfo(OutputWorkbookPath()).dir().filePath(name); }
+QString handOverPath(const QString& name) { return QDir(ExportFolder()).filePath(name); }
 
 void openWorkbook(const QString& path)
 {
     if (!OpenWithDefaultProgram(path))
-        throw TarvolaError(QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
+        throw TarvolaError(ExportNotOpenedText(path));
 }
 
 QString cellKey(int col) { return QString::number(col) + QLatin1Char('='); }
@@ -34,7 +32,7 @@ const TWorkSheet& sheetOf(const TWorkbook& book, const QString& name)
 
 } // namespace
 
-QString GridExportWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXls.xlsx")); }
+QString GridExportWorkbookPath() { return OutputWorkbookPath(); }
 
 QString GridEditWorkbookPath() { return handOverPath(QStringLiteral("TarvolaXlsTLBZ.xlsx")); }
 
@@ -80,7 +78,10 @@ TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetNa
 {
     const TWorkbook book = ReadWorkbookFile(fileName);
     const TWorkSheet& sheet = sheetOf(book, sheetName);
-    TStringGridData grid(std::min(sheet.ColCount(), kMaxGridCols), sheet.RowCount());
+    // The sheet's used range becomes a dense grid: its size is checked first
+    // (one cell far out would otherwise ask for the whole sheet).
+    CheckGridImportSize(sheet.RowCount(), sheet.ColCount());
+    TStringGridData grid(sheet.ColCount(), sheet.RowCount());
     for (const auto& [key, cell] : sheet.Cells())
         grid.SetCells(key.second, key.first, cell.Text);
     for (const TCellRange& m : sheet.Merges)
@@ -88,14 +89,11 @@ TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetNa
     return grid;
 }
 
-void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol)
+void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol, const QString& name)
 {
-    const QString path = GridExportWorkbookPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     TWorkbook book;
     book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
-    SaveWorkbookXlsx(book, path);
-    openWorkbook(path);
+    ShowWorkbook(book, name);
 }
 
 void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int startRow, int startCol, int colCount)
@@ -103,16 +101,19 @@ void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int start
     const TStringGridData sheet = ReadGridWorkbook(fileName, QString::fromUtf16(kGridSheetName));
     startRow = std::max(startRow, 0);
     startCol = std::max(startCol, 0);
+    // The grid grows to hold the sheet, but to no more columns than colCount.
+    const qint64 rows = std::max<qint64>(grid.RowCount(), qint64(startRow) + sheet.RowCount());
+    const qint64 cols = colCount != 0 ? std::min(colCount, kMaxGridCols)
+                                      : std::max<qint64>(grid.ColCount(), qint64(startCol) + sheet.ColCount());
+    CheckGridImportSize(rows, cols);
     TStringGridData result = grid;
     result.ClearSpans();
-    result.SetRowCount(std::max(grid.RowCount(), startRow + sheet.RowCount()));
-    result.SetColCount(std::max(grid.ColCount(), startCol + sheet.ColCount()));
+    result.SetRowCount(int(rows));
+    result.SetColCount(int(cols));
     for (int r = 0; r < sheet.RowCount(); ++r)
         for (int c = 0; c < sheet.ColCount(); ++c)
             if (!sheet.Cells(c, r).isEmpty())
                 result.SetCells(c + startCol, r + startRow, sheet.Cells(c, r));
-    if (colCount != 0)
-        result.SetColCount(std::min(colCount, kMaxGridCols));
     grid = result;
 }
 

@@ -12,9 +12,8 @@
 
 inline constexpr char16_t kGridSheetName[] = u"Tarvola输出报表";
 
-// The two hand-over workbooks in the user's data folder (the output
-// workbook's folder): "TarvolaXls.xlsx" for exports, "TarvolaXlsTLBZ.xlsx"
-// for grids being edited.
+// The export workbook written last (OutputWorkbookPath) and the hand-over
+// workbook of grids being edited ("TarvolaXlsTLBZ.xlsx" in the export folder).
 QString GridExportWorkbookPath();
 QString GridEditWorkbookPath();
 
@@ -29,10 +28,10 @@ void WriteGridWorkbook(const QString& fileName, const QString& sheetName, const 
 // as a grid, cell A1 at row 0, column 0, merged blocks included.
 TStringGridData ReadGridWorkbook(const QString& fileName, const QString& sheetName);
 
-// Writes the grid from (startRow, startCol) on to the export workbook and
-// opens it; raises "未安装Excel 或 WPS无法打开表格！" when the desktop has no
-// program for it.
-void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol);
+// Writes the grid from (startRow, startCol) on to a new export workbook
+// named after `name` ("Tarvola输出报表" when empty) and opens it
+// (ShowExportedFile: the path is shown when no program opens it).
+void ShowGridInExcel(const TStringGridData& grid, int startRow, int startCol, const QString& name = {});
 // Reads the sheet "Tarvola输出报表" into the grid from (startRow, startCol) on;
 // merges of the grid are split first, the grid grows to hold the sheet, and
 // its column count becomes colCount when that is not 0.

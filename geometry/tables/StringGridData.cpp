@@ -1,6 +1,21 @@
 #include "tables/StringGridData.h"
 
+#include "records/TarvolaError.h"
+
 #include <algorithm>
+
+void CheckGridImportSize(qint64 rows, qint64 cols, qint64 maxRows, qint64 maxCols)
+{
+    const qint64 cells = std::min(maxRows * maxCols, kMaxGridCells);
+    if (rows <= maxRows && cols <= maxCols && (rows <= 0 || cols <= cells / rows))
+        return;
+    throw TarvolaError(QStringLiteral("表格过大，无法导入：%1行×%2列，表格最多%3行、%4列、%5个单元格")
+                           .arg(rows)
+                           .arg(cols)
+                           .arg(maxRows)
+                           .arg(maxCols)
+                           .arg(cells));
+}
 
 TStringGridData::TStringGridData(int colCount, int rowCount)
 {

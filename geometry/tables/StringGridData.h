@@ -9,6 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+// Grids filled from outside (pasted text, workbooks) are sized only after
+// their size was checked: no more rows and columns than a sheet holds and
+// no more cells than a form's grid can show.
+inline constexpr int kMaxGridRows = 1048576;
+inline constexpr int kMaxGridCols = 16384;
+inline constexpr qint64 kMaxGridCells = 4000000;
+// Raises TarvolaError "表格过大，无法导入：…" (stating the limits) when a
+// grid of rows × cols passes maxRows, maxCols or kMaxGridCells.
+void CheckGridImportSize(qint64 rows, qint64 cols, qint64 maxRows = kMaxGridRows, qint64 maxCols = kMaxGridCols);
+
 struct TGridSpan
 {
     int Row = 0;

@@ -269,7 +269,9 @@ void TProjectManager::CreateNewProject(const QString& zeriFile)
     ScheduleSnapJob();
 }
 
-void TProjectManager::OpenProject(const QString& zeriFile)
+void TProjectManager::OpenProject(const QString& zeriFile) { openProject(zeriFile, true); }
+
+void TProjectManager::openProject(const QString& zeriFile, bool listAsRecent)
 {
     if (!QFileInfo::exists(zeriFile))
         throw TarvolaError(QStringLiteral("工程文件:\"%1\"，不存在").arg(zeriFile));
@@ -293,7 +295,8 @@ void TProjectManager::OpenProject(const QString& zeriFile)
     RunProjectUpgrades(version, m_data.pageOlinesSet);
     if (PageCount() >= 1 && m_data.WindowDataSet[1].Line24.Points[0].Z == 0)
         FitView(m_data.WindowDataSet[1], m_data.pageOlinesSet[1]);
-    AddRecentFile(zeriFile);
+    if (listAsRecent)
+        AddRecentFile(zeriFile);
     m_curFileName = zeriFile;
     if (m_hooks.SetDocumentFile)
         m_hooks.SetDocumentFile(zeriFile);
@@ -304,6 +307,23 @@ void TProjectManager::OpenProject(const QString& zeriFile)
     m_savedData = m_data;
     m_hasSavedData = true;
     EndLoad();
+}
+
+void TProjectManager::OpenProjectAsCopy(const QString& zeriFile, const QString& copyName)
+{
+    openProject(zeriFile, false);
+    // The copy holds everything of the file: nothing is read from it later.
+    TLineFDBase src(zeriFile);
+    for (qsizetype k = 1; k < m_data.LineStreamList.size(); ++k)
+        if (!m_data.LineStreamList[k].IsHas)
+            src.GetSream(m_data.LineStreamList[k].ID, m_data.LineStreamList[k]);
+    // Unchanged, the copy needs no save question; saving it asks for a name.
+    m_curFileName = copyName;
+    m_isNewProject = true;
+    m_savedData = m_data;
+    m_hasSavedData = true;
+    if (m_hooks.SetDocumentFile)
+        m_hooks.SetDocumentFile(copyName);
 }
 
 int TProjectManager::ReadProjectData(const QString& zeriFile, TPageOlinesSetData& data)
@@ -402,6 +422,8 @@ bool TProjectManager::IsNeedSaveProject() const
 {
     if (!m_isNewProject && PageCount() > 0)
         return !m_hasSavedData || IsChangedSinceSaved();
+    if (m_hasSavedData) // a copy of a file, not yet saved
+        return IsChangedSinceSaved();
     for (int i = 1; i <= PageCount(); ++i)
         if (m_data.pageOlinesSet[i].size() > 1)
             return true;
@@ -414,7 +436,7 @@ bool TProjectManager::SaveProject()
     // An opened project is written whenever it is saved, changed or not; a
     // new one when it holds objects.
     const bool opened = !m_isNewProject && PageCount() > 0;
-    if (!opened && !IsNeedSaveProject())
+    if (!opened && !m_hasSavedData && !IsNeedSaveProject())
         return false;
     QString file = m_curFileName;
     if (m_isNewProject) {

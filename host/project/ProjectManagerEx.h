@@ -80,6 +80,11 @@ public:
     // raised too and leave the open project and the recent list as they
     // were (the caller shows them).
     void OpenProject(const QString& zeriFile);
+    // Opens a file as a new, unsaved project named copyName (a shipped
+    // example): its attachments are read at once, saving asks for a name
+    // (copyName proposed) and the file itself is never written nor listed
+    // among the recent files. Failures as OpenProject.
+    void OpenProjectAsCopy(const QString& zeriFile, const QString& copyName);
     // True when the file was written; false when there was nothing to write
     // or no name was chosen. A failed write raises and changes nothing.
     bool SaveProject();
@@ -209,6 +214,7 @@ private:
     void ScheduleSnapJob();
     void CancelSnapJob();
     pugi::xml_node RecentNode() const;
+    void openProject(const QString& zeriFile, bool listAsRecent);
     void FitView(TWindowData& w, const TOLinesSet& set);
     TWindowData DefaultWindowData() const;
     int InsertPage(const TOLinesSet& set, const TWindowData& windowData, bool zoomAll, bool isOpenPage, int at);

@@ -1,4 +1,5 @@
 #include "cad/ExportACAD3D.h"
+#include "desktop/ExportFiles.h"
 
 #include "kernel/LineMeasure.h"
 #include "records/NumberText.h"
@@ -75,11 +76,7 @@ void WritePoint(QXmlStreamWriter& x, const QString& prefix, const TUserDefPoint3
 
 } // namespace
 
-QString TExportACAD3D::DefaultFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("Tarvola导出"));
-}
+QString TExportACAD3D::DefaultFolder() { return ExportFolder(); }
 
 TExportACAD3D::TExportACAD3D(QString folder) : m_folder(std::move(folder))
 {

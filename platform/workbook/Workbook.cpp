@@ -129,3 +129,16 @@ const TWorkSheet* TWorkbook::FindSheet(const QString& name) const
 {
     return const_cast<TWorkbook*>(this)->FindSheet(name);
 }
+
+bool IsXlsxEscapeAt(const QString& text, qsizetype i)
+{
+    if (i < 0 || i + 6 >= text.size() || text[i] != QLatin1Char('_') || text[i + 1] != QLatin1Char('x') ||
+        text[i + 6] != QLatin1Char('_'))
+        return false;
+    for (qsizetype k = i + 2; k < i + 6; ++k) {
+        const char16_t c = text[k].unicode();
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}

@@ -152,3 +152,8 @@ struct TWorkbook
 
 // Width of a text in characters, wide characters counting two.
 double TextDisplayWidth(const QString& text);
+
+// True when an escape _xHHHH_ (four hex digits) starts at i: the reader
+// decodes it into one character, so a text holding it literally is written
+// with its "_" escaped as _x005F_.
+bool IsXlsxEscapeAt(const QString& text, qsizetype i);

@@ -4,12 +4,16 @@
 #include "records/TarvolaError.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <cmath>
-#include <freexl.h>
+#include <cstring>
+#include <dlfcn.h>
 #include <memory>
+#include <utility>
 #include <pugixml.hpp>
 #include <zip.h>
 
@@ -26,8 +30,13 @@ constexpr qsizetype kMaxMerges = 10000;
 // Files larger than this are not read.
 constexpr qint64 kMaxFileSize = 256 * 1024 * 1024;
 
+// A workbook that cannot be read; Reason says why when the user can act on it.
 struct TBadWorkbook
-{};
+{
+    QString Reason;
+};
+
+QString megabytes(qint64 bytes) { return QString::number(bytes / (1024 * 1024)) + QStringLiteral(" MB"); }
 
 QString localName(const pugi::xml_node& n)
 {
@@ -71,7 +80,7 @@ QString attribute(const pugi::xml_node& n, const char* name)
     return QString();
 }
 
-// Characters the XML cannot hold are written as _xHHHH_.
+// Characters the XML cannot hold are written as _xHHHH_ (see IsXlsxEscapeAt).
 QString decodeEscapes(const QString& s)
 {
     if (!s.contains(QLatin1String("_x")))
@@ -79,15 +88,10 @@ QString decodeEscapes(const QString& s)
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('_') && i + 6 < s.size() && s[i + 1] == QLatin1Char('x') &&
-            s[i + 6] == QLatin1Char('_')) {
-            bool ok = false;
-            const uint code = s.mid(i + 2, 4).toUInt(&ok, 16);
-            if (ok) {
-                out += QChar(char16_t(code));
-                i += 6;
-                continue;
-            }
+        if (IsXlsxEscapeAt(s, i)) {
+            out += QChar(char16_t(s.mid(i + 2, 4).toUInt(nullptr, 16)));
+            i += 6;
+            continue;
         }
         out += s[i];
     }
@@ -131,7 +135,8 @@ public:
 
     bool Has(const QString& name) const { return zip_name_locate(m_zip, name.toUtf8().constData(), 0) >= 0; }
 
-    // The inflated part; empty when missing.
+    // The inflated part; empty when missing. A part larger than the limit
+    // is refused, naming the limit.
     QByteArray Read(const QString& name) const
     {
         zip_file_t* f = zip_fopen(m_zip, name.toUtf8().constData(), 0);
@@ -149,7 +154,8 @@ public:
                 break;
             if (data.size() + n > kMaxPartSize) {
                 zip_fclose(f);
-                throw TBadWorkbook();
+                throw TBadWorkbook{
+                    QStringLiteral("“%1”解压后超过%2，超出可读取的上限").arg(name, megabytes(kMaxPartSize))};
             }
             data.append(buf, qsizetype(n));
         }
@@ -229,9 +235,13 @@ bool parseCellRef(const QString& ref, int& row, int& col)
 
 void readSheet(const TZipReader& zip, const QString& part, const QStringList& shared, TWorkSheet& sheet)
 {
+    // A sheet the workbook names must be there: reading it as empty would
+    // lose its cells without a word.
+    if (!zip.Has(part))
+        throw TBadWorkbook{QStringLiteral("工作表“%1”的数据部分“%2”缺失").arg(sheet.Name, part)};
     pugi::xml_document doc;
     if (!zip.Parse(part, doc))
-        return;
+        throw TBadWorkbook{QStringLiteral("工作表“%1”的数据部分“%2”为空").arg(sheet.Name, part)};
     forChildren(child(doc.document_element(), "mergeCells"), "mergeCell", [&sheet](const pugi::xml_node& m) {
         const QStringList ends = attribute(m, "ref").split(QLatin1Char(':'));
         TCellRange r;
@@ -316,7 +326,10 @@ TWorkbook readXlsx(const QByteArray& bytes)
     forChildren(child(doc.document_element(), "sheets"), "sheet", [&](const pugi::xml_node& s) {
         const auto rel = rels.constFind(attribute(s, "id"));
         TWorkSheet sheet(attribute(s, "name"));
-        if (rel != rels.constEnd() && rel->Type.endsWith(QLatin1String("/worksheet")))
+        if (rel == rels.constEnd())
+            throw TBadWorkbook{QStringLiteral("工作表“%1”的数据部分缺失").arg(sheet.Name)};
+        // Chart and dialog sheets hold no cells.
+        if (rel->Type.endsWith(QLatin1String("/worksheet")))
             readSheet(zip, rel->Target, shared, sheet);
         book.Sheets.append(std::move(sheet));
     });
@@ -325,71 +338,143 @@ TWorkbook readXlsx(const QByteArray& bytes)
     return book;
 }
 
-struct TFreeXlClose
+// The reader of legacy .xls files, a program of its own beside this library
+// (see platform/xlsread): the parser never runs in the program's memory.
+constexpr char kXlsReaderName[] = "tarvola_xlsread";
+// What it may write and how long it may take before it is stopped.
+constexpr qint64 kMaxXlsOutput = 512 * 1024 * 1024;
+constexpr int kXlsReaderTimeoutMs = 120000;
+
+QString& xlsReaderOverride()
 {
-    void operator()(const void* h) const { freexl_close(h); }
+    static QString program;
+    return program;
+}
+
+QString xlsReaderProgram()
+{
+    if (!xlsReaderOverride().isEmpty())
+        return xlsReaderOverride();
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&xlsReaderProgram), &info) && info.dli_fname)
+        return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteDir().filePath(QLatin1String(kXlsReaderName));
+    return QLatin1String(kXlsReaderName);
+}
+
+// Reads the reader's output; anything out of shape refuses the workbook.
+class TXlsStream
+{
+public:
+    explicit TXlsStream(const QByteArray& bytes) : m_bytes(bytes) {}
+    bool AtEnd() const { return m_pos >= m_bytes.size(); }
+    char Tag() { return take(1)[0]; }
+    uint32_t U32()
+    {
+        uint32_t v = 0;
+        std::memcpy(&v, take(sizeof v), sizeof v);
+        return v;
+    }
+    double F64()
+    {
+        double v = 0;
+        std::memcpy(&v, take(sizeof v), sizeof v);
+        return v;
+    }
+    QString Text()
+    {
+        const uint32_t n = U32();
+        return QString::fromUtf8(take(n), qsizetype(n));
+    }
+
+private:
+    const char* take(qint64 n)
+    {
+        if (n < 0 || n > m_bytes.size() - m_pos)
+            throw TBadWorkbook();
+        const char* p = m_bytes.constData() + m_pos;
+        m_pos += n;
+        return p;
+    }
+    const QByteArray& m_bytes;
+    qint64 m_pos = 0;
 };
 
-TWorkbook readXls(const QString& fileName)
+TWorkbook parseXlsOutput(const QByteArray& out)
 {
-    const void* raw = nullptr;
-    const int rc = freexl_open(QFile::encodeName(fileName).constData(), &raw);
-    std::unique_ptr<const void, TFreeXlClose> handle(raw);
-    if (rc != FREEXL_OK || !raw)
+    if (!out.startsWith("TXLS1\n"))
         throw TBadWorkbook();
-    unsigned int info = 0;
-    if (freexl_get_info(raw, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
-        throw TBadWorkbook();
-    unsigned int sheets = 0;
-    if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
-        throw TBadWorkbook();
+    TXlsStream in(out);
+    for (int i = 0; i < 6; ++i)
+        in.Tag();
     TWorkbook book;
-    for (unsigned int i = 0; i < sheets && i < 0xFFFF; ++i) {
-        const char* name = nullptr;
-        freexl_get_worksheet_name(raw, (unsigned short)i, &name);
-        TWorkSheet sheet(QString::fromUtf8(name ? name : ""));
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(raw, (unsigned short)i) == FREEXL_OK &&
-            freexl_worksheet_dimensions(raw, &rows, &cols) == FREEXL_OK) {
-            for (unsigned int r = 0; r < rows && r < unsigned(kMaxRows); ++r) {
-                for (unsigned short c = 0; c < cols; ++c) {
-                    FreeXL_CellValue v;
-                    if (freexl_get_cell_value(raw, r, c, &v) != FREEXL_OK)
-                        continue;
-                    switch (v.type) {
-                    case FREEXL_CELL_INT: sheet.SetNumber(int(r), c, double(v.value.int_value)); break;
-                    case FREEXL_CELL_DOUBLE:
-                        if (!std::isfinite(v.value.double_value))
-                            throw TBadWorkbook();
-                        sheet.SetNumber(int(r), c, v.value.double_value);
-                        break;
-                    case FREEXL_CELL_TEXT:
-                    case FREEXL_CELL_SST_TEXT:
-                    case FREEXL_CELL_DATE:
-                    case FREEXL_CELL_DATETIME:
-                    case FREEXL_CELL_TIME:
-                        if (v.value.text_value && *v.value.text_value)
-                            sheet.SetText(int(r), c, QString::fromUtf8(v.value.text_value));
-                        break;
-                    default: break;
-                    }
-                }
-            }
+    for (;;) {
+        const char tag = in.Tag();
+        if (tag == 'E')
+            break;
+        if (tag == 'S') {
+            book.Sheets.append(TWorkSheet(in.Text()));
+            continue;
         }
-        book.Sheets.append(std::move(sheet));
+        if ((tag != 'N' && tag != 'T') || book.Sheets.isEmpty())
+            throw TBadWorkbook();
+        const uint32_t row = in.U32();
+        const uint32_t col = in.U32();
+        if (row >= uint32_t(kMaxRows) || col >= uint32_t(kMaxCols))
+            throw TBadWorkbook();
+        if (tag == 'N') {
+            const double v = in.F64();
+            if (!std::isfinite(v))
+                throw TBadWorkbook();
+            book.Sheets.last().SetNumber(int(row), int(col), v);
+        } else {
+            book.Sheets.last().SetText(int(row), int(col), in.Text());
+        }
     }
-    if (book.Sheets.isEmpty())
+    if (!in.AtEnd() || book.Sheets.isEmpty())
         throw TBadWorkbook();
     return book;
 }
 
-TarvolaError unreadable(const QString& fileName)
+TWorkbook readXls(const QString& fileName)
 {
-    return TarvolaError(QStringLiteral("无法读取表格文件：") + QDir::toNativeSeparators(fileName));
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::SeparateChannels);
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.setStandardInputFile(QProcess::nullDevice());
+    reader.start(xlsReaderProgram(), {QFileInfo(fileName).absoluteFilePath()});
+    if (!reader.waitForStarted())
+        throw TBadWorkbook{QStringLiteral("找不到旧版表格的读取程序%1").arg(QLatin1String(kXlsReaderName))};
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (!reader.waitForReadyRead(1000) && reader.state() != QProcess::NotRunning)
+            reader.waitForFinished(100);
+        out += reader.readAllStandardOutput();
+        if (reader.state() == QProcess::NotRunning)
+            break;
+        if (out.size() > kMaxXlsOutput || clock.elapsed() > kXlsReaderTimeoutMs) {
+            reader.kill();
+            reader.waitForFinished();
+            throw TBadWorkbook{QStringLiteral("表格内容超出可读取的上限")};
+        }
+    }
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        throw TBadWorkbook();
+    return parseXlsOutput(out);
+}
+
+TarvolaError unreadable(const QString& fileName, const QString& reason = QString())
+{
+    QString text = QStringLiteral("无法读取表格文件：") + QDir::toNativeSeparators(fileName);
+    if (!reason.isEmpty())
+        text += QStringLiteral("（") + reason + QStringLiteral("）");
+    return TarvolaError(text);
 }
 
 } // namespace
+
+QString SetLegacyXlsReader(const QString& program) { return std::exchange(xlsReaderOverride(), program); }
 
 QByteArray ReadZipPart(const QByteArray& zipBytes, const QString& partName)
 {
@@ -404,8 +489,9 @@ TWorkbook ReadXlsxWorkbook(const QByteArray& bytes)
 {
     try {
         return readXlsx(bytes);
-    } catch (const TBadWorkbook&) {
-        throw TarvolaError(QStringLiteral("无法读取表格文件"));
+    } catch (const TBadWorkbook& e) {
+        throw TarvolaError(QStringLiteral("无法读取表格文件") +
+                           (e.Reason.isEmpty() ? QString() : QStringLiteral("：") + e.Reason));
     }
 }
 
@@ -414,8 +500,10 @@ TWorkbook ReadWorkbookFile(const QString& fileName)
     QFile f(fileName);
     if (!QFileInfo(fileName).isFile())
         throw TarvolaError(QStringLiteral("表格文件不存在：") + QDir::toNativeSeparators(fileName));
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileSize)
+    if (!f.open(QIODevice::ReadOnly))
         throw unreadable(fileName);
+    if (f.size() > kMaxFileSize)
+        throw unreadable(fileName, QStringLiteral("文件超过%1，超出可读取的上限").arg(megabytes(kMaxFileSize)));
     const QByteArray head = f.peek(8);
     try {
         if (head.startsWith("PK\x03\x04"))
@@ -424,6 +512,8 @@ TWorkbook ReadWorkbookFile(const QString& fileName)
             f.close();
             return readXls(fileName);
         }
-    } catch (const TBadWorkbook&) {}
+    } catch (const TBadWorkbook& e) {
+        throw unreadable(fileName, e.Reason);
+    }
     throw unreadable(fileName);
 }

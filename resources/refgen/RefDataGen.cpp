@@ -12,9 +12,24 @@
 //   arc <x1> <y1> <xm> <ym> <x2> <y2>         through three points
 //   circle <cx> <cy> <r>
 //   key <name>=<value>                        a delimited entry on the object's first line
+// Plane frame models, built by the program's own builders so that an example
+// calculates as a model drawn by hand would:
+//   object kind=20 ... numbered=1             element lines, ordered and numbered,
+//                                             with the default element properties
+//   support <type> <x> <y> <length>           a support object (1 roller, 2 fixed
+//                                             hinge, 3 fixed) hanging from (x, y)
+//   uniformload <q> <x1> <y1> <x2> <y2> <h>   a uniform load q (kN/m) on the
+//                                             element line, arrows h high
+//   traverse closed                           the adjusted traverse object of the
+//                                             traverse dialog's closed example
 // Page 1 carries the member number in the numeric property text, every other
-// page in the delimited form; workbooks have no pages.
+// page in the delimited form; workbooks have no pages. Every page gets the
+// window settings of a new page (end-point snapping on) and is shown whole
+// when first opened.
+#include "builders/EleNumbering.h"
 #include "excel/DataXlsReader.h"
+#include "loads/LoadObjects.h"
+#include "traverse/PinChaCalc.h"
 #include "excel/ExcelOutput.h"
 #include "objects/LineStyleNames.h"
 #include "project/LineDataBase.h"
@@ -28,6 +43,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -41,6 +57,8 @@ struct TObjectData
     TLineStyle Style = psSolid;
     int Width = 0;
     QStringList Keys;
+    bool Numbered = false; // element lines numbered with the default properties
+    bool Built = false;    // made whole by a builder: attributes kept as built
 };
 
 [[noreturn]] void fail(const QString& where, const QString& what)
@@ -99,6 +117,8 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                     o.Style = StrToLineStyle(value);
                 else if (key == QLatin1String("width"))
                     o.Width = int(number(where, value));
+                else if (key == QLatin1String("numbered"))
+                    o.Numbered = number(where, value) != 0;
                 else
                     fail(where, QStringLiteral("unknown attribute ") + key);
             }
@@ -109,6 +129,35 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
             current().Lines.append(TLineHelper::GetArcFromThreePoint({at(1), at(2)}, {at(3), at(4)}, {at(5), at(6)}));
         } else if (w[0] == QLatin1String("circle")) {
             current().Lines.append(TLineHelper::GetCircleLine({at(1), at(2)}, at(3)));
+        } else if (w[0] == QLatin1String("support")) {
+            TObjectData o;
+            o.Built = true;
+            const TUserDefPoint p{at(2), at(3)};
+            o.Lines = CreateSupportOlines(int(at(1)), TLineHelper::GetLineFromTwoPoint(p, {p.X, p.Y - at(4)}));
+            if (o.Lines.size() < 2)
+                fail(where, QStringLiteral("no support of type ") + w[1]);
+            o.Kind = o.Lines[1].LineGroupUseType;
+            pages[page].append(o);
+        } else if (w[0] == QLatin1String("uniformload")) {
+            TObjectData o;
+            o.Built = true;
+            const TLine base = TLineHelper::GetLineFromTwoPoint({at(2), at(3)}, {at(4), at(5)});
+            const double length = TLineHelper::GetLength(base);
+            // One arrow a metre, as the load editor draws them.
+            CreateEvenLoadOlinesOnLine(base, o.Lines, std::max(2.0, std::round(length)), at(1), at(6), 1, 1, 0);
+            if (o.Lines.size() < 2)
+                fail(where, QStringLiteral("no load on that line"));
+            o.Kind = o.Lines[1].LineGroupUseType;
+            pages[page].append(o);
+        } else if (w[0] == QLatin1String("traverse")) {
+            if (w.size() != 2 || w[1] != QLatin1String("closed"))
+                fail(where, QStringLiteral("only the closed traverse example is known"));
+            const TPinChaInput in = ClosedTraverseExample().input;
+            TObjectData o;
+            o.Built = true;
+            o.Lines = BuildPinChaObject(in, AdjustTraverse(in));
+            o.Kind = kPinChaObjectKind;
+            pages[page].append(o);
         } else if (w[0] == QLatin1String("key")) {
             current().Keys.append(w.mid(1).join(QLatin1Char(' ')));
         } else {
@@ -124,10 +173,12 @@ TOLinesSet buildPage(const QList<TObjectData>& objects, int page)
     TOLinesSet set{TOLines()};
     for (int k = 0; k < objects.size(); ++k) {
         const TObjectData& d = objects[k];
-        TOLines o = d.Lines;
+        TOLines o = d.Numbered ? SortAndNumberEleOlines(d.Lines, true) : d.Lines;
         if (o.size() < 2)
             throw TarvolaError(QStringLiteral("object without lines on page %1").arg(page));
-        for (qsizetype i = 1; i < o.size(); ++i) {
+        for (qsizetype i = 1; i < o.size() && d.Built; ++i)
+            o[i].LineGroupXh = k + 1;
+        for (qsizetype i = 1; i < o.size() && !d.Built; ++i) {
             o[i].LineGroupXh = k + 1;
             o[i].LineGroupUseType = d.Kind;
             o[i].LineColor = d.Color;
@@ -155,7 +206,18 @@ void writeProject(const QString& data, const QString& out)
     d.WindowDataSet.resize(count + 1);
     d.pageOlinesSet.resize(count + 1);
     for (int p = 1; p <= count; ++p) {
-        d.WindowDataSet[p].pageName = names.value(p, QStringLiteral("页面%1").arg(p));
+        TWindowData& w = d.WindowDataSet[p];
+        w.pageName = names.value(p, QStringLiteral("页面%1").arg(p));
+        // A new page's settings: snapping to end points on, so what the user
+        // draws meets the model's joints. The view stays unset (scale 0), so
+        // the page is shown whole when first drawn.
+        w.CharacteristicPointSnaped = true;
+        w.isEndPointSnaped = true;
+        w.fontSize = 1.0;
+        w.arrowSize = 0.5;
+        w.jrSize = 0.4;
+        w.surpportSize = 2.0;
+        w.activeTextLine.tagD = 0.5;
         d.pageOlinesSet[p] = buildPage(pages.value(p), p);
     }
     const QString part = out + QStringLiteral(".part");

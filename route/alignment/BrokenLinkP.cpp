@@ -144,28 +144,44 @@ double TBrokenLink::GetNotBrokenLinkK(const QString& lich, const QString& m, dou
     return GetNotBrokenLinkK((marked ? QStringLiteral("#") : QString()) + FloatToStr(v), startK);
 }
 
-bool TBrokenLink::GetWithBrokenLinkK(double& lich, double& m0, double startK, double k) const
+bool TBrokenLink::displayedChainage(double& value, double startK, double k) const
 {
     const double d = k + startK;
     if (Fdata.isEmpty()) {
-        SplitChainage(d, lich, m0);
+        value = d;
         return false;
     }
     for (qsizetype i = 1; i < Fdata.size(); ++i) {
         const Equation e = EquationOf(Fdata[i]);
         const double w = d - e.SumdK;
         if (w <= e.K1) {
-            SplitChainage(w, lich, m0);
+            value = w;
             return false;
         }
         const double w2 = w - e.dK;
         if (e.K2 <= w2 && w2 <= e.K1) {
-            SplitChainage(w2, lich, m0);
+            value = w2;
             return true;
         }
     }
-    SplitChainage(d - (Fdata.size() > 1 ? GetDouble(Fdata[1].lineStr, kSumdK1, 0) : 0), lich, m0);
+    value = d - (Fdata.size() > 1 ? GetDouble(Fdata[1].lineStr, kSumdK1, 0) : 0);
     return false;
+}
+
+bool TBrokenLink::GetWithBrokenLinkK(double& lich, double& m0, double startK, double k) const
+{
+    double value = 0;
+    const bool repeated = displayedChainage(value, startK, k);
+    SplitChainage(value, lich, m0);
+    return repeated;
+}
+
+bool TBrokenLink::GetWithBrokenLinkKUnrounded(double& lich, double& m0, double startK, double k) const
+{
+    double value = 0;
+    const bool repeated = displayedChainage(value, startK, k);
+    SplitChainageUnrounded(value, lich, m0);
+    return repeated;
 }
 
 QString TBrokenLink::GetWithBrokenLinkK(double startK, double k) const

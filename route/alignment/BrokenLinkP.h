@@ -35,6 +35,9 @@ public:
     double GetNotBrokenLinkK(const QString& lich, const QString& m, double startK) const;
     // Position -> kilometres and metres; true inside a repeated range.
     bool GetWithBrokenLinkK(double& lich, double& m0, double startK, double k) const;
+    // The same with the metres as computed, not rounded to millimetres: for
+    // chainages that are stored and added to later (a route's start chainage).
+    bool GetWithBrokenLinkKUnrounded(double& lich, double& m0, double startK, double k) const;
     // Position -> number text, "#" in front inside a repeated range.
     QString GetWithBrokenLinkK(double startK, double k) const;
     // Position -> chainage text by Fmt ("K%d+%.3f"), DLHs in front inside a repeated range.
@@ -66,6 +69,8 @@ public:
 private:
     // The route start as a continuous chainage from a stake line's keys.
     double StakeLineStartK(const TLine& stakeLine) const;
+    // Position -> displayed value (km × 1000 + metres); true inside a repeated range.
+    bool displayedChainage(double& value, double startK, double k) const;
 
     TOLines Fdata;
 };

@@ -3,6 +3,7 @@
 
 #include "alignment/RouteGeometry.h"
 #include "alignment/RouteProject.h"
+#include "sections/DrawArg.h"
 
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -352,13 +353,14 @@ void TVerticalSection::SetTurningData(const TOLines& points)
     next.FDesignLine.clear();
     next.FFlagLine.clear();
     if (IsZero8(next.TextH())) {
-        const TUserDefRect ext = Limit(next.FTurningLine);
-        double scale = 1;
-        if (FViewWidth > 0 && FViewHeight > 0)
-            scale = std::max(ext.Width() / FViewWidth, ext.Height() / FViewHeight);
-        if (scale <= 0)
-            scale = 1;
-        next.SetByIndex(kTextH, 17 * scale);
+        // 17 pixels of a view of the preview's size fitted to the turning line.
+        TDrawArg view;
+        if (FViewWidth > 0 && FViewHeight > 0) {
+            view.Width = FViewWidth;
+            view.Height = FViewHeight;
+            view.ZoomOfOlines(next.FTurningLine);
+        }
+        next.SetByIndex(kTextH, view.GetUserLength(17));
     }
     TOLines& seg = next.FTurningLine;
     const int m = int(seg.size()) - 1;

@@ -1,5 +1,7 @@
 #include "profile/ProfileTablesP.h"
 
+#include "roaddesign/RouteElements.h"
+
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/TextObjects.h"
@@ -196,16 +198,10 @@ QList<TProfileStake> SelectedProfileStakes(const TOLines& profile, const TProfil
     if (options.SlopePoints)
         changePoints(7, QStringLiteral("变坡点"));
     if (options.MainPoints && segments.size() > 1) {
-        QList<double> points{V(segments[1], "lich1=") * 1000 + V(segments[1], "mi1=")};
-        const QList<TVerticalCurveInfo> curves = TRoadProfileModel::VerticalCurvesOfSegments(segments);
-        for (const TVerticalCurveInfo& c : curves)
-            if (c.Turn != 0 && c.R > 1e-5) {
-                points.append(RoundToDigits(c.StartDis, 3));
-                points.append(RoundToDigits(c.EndDis, 3));
-            }
-        points.append(V(segments.last(), "lich2=") * 1000 + V(segments.last(), "mi2="));
-        for (double s : points)
-            out.append({s, QString(), QStringLiteral("竖曲线主点")});
+        // The main points as the grade line's marker routine lists them.
+        const TOLines markers = CreateVerticalCurveMainPointMarkers(segments, 10);
+        for (qsizetype i = 1; i < markers.size(); ++i)
+            out.append({V(markers[i], "StakeDis="), QString(), QStringLiteral("竖曲线主点")});
     }
     return out;
 }

@@ -163,9 +163,3 @@ TWorkSheet CreateVerticalSectionCurveSheet(const TVerticalSection& sec)
     }
     return sheet;
 }
-
-QString VerticalSectionCurveWorkbookPath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("竖曲线要素表.xlsx"));
-}

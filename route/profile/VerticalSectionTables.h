@@ -30,5 +30,3 @@ TStrTable CreateVerticalSectionElevationTable(const TVerticalSection& sec, const
 
 // The vertical curve element sheet of the section's grade points.
 TWorkSheet CreateVerticalSectionCurveSheet(const TVerticalSection& sec);
-// Its file: "竖曲线要素表.xlsx" in the user's temporary folder.
-QString VerticalSectionCurveWorkbookPath();

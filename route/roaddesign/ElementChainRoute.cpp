@@ -169,7 +169,7 @@ TOLines BuildElementChainRoute(const TElementChainInput& in)
     TLine& head = route[1];
     SetKey(head, "DuanLianID=", in.DuanLianID);
     double lich = 0, m0 = 0;
-    if (br.GetWithBrokenLinkK(lich, m0, 0, d0))
+    if (br.GetWithBrokenLinkKUnrounded(lich, m0, 0, d0))
         SetKey(head, "lich0H=", 1);
     else
         SetKey(head, "DuanLianH=", 0);

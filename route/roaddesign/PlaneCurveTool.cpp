@@ -494,7 +494,7 @@ void SetPlaneCurveStartChainage(const TPlaneCurveInput& in, TPlaneCurveResult& r
 {
     const double s0 = in.Value(QStringLiteral("JdLich=")) * 1000 + in.Value(QStringLiteral("JdMi=")) - PlaneCurveTA(r);
     double km = 0, m = 0;
-    SplitChainage(s0, km, m);
+    SplitChainageUnrounded(s0, km, m);
     Key(r.curve[1], "lich0=", km);
     Key(r.curve[1], "m0=", m);
 }
@@ -705,7 +705,7 @@ void ExtendToStartPoint(const TPlaneCurveInput& in, TPlacedPlaneCurve& out, int 
     const TLine& head = out.curve[1];
     const double s0 = Val(head, "lich0=") * 1000 + Val(head, "m0=") - GetLineLength(straight);
     double km = 0, m = 0;
-    SplitChainage(s0, km, m);
+    SplitChainageUnrounded(s0, km, m);
     Key(straight, "lich0=", km);
     Key(straight, "m0=", m);
     Key(straight, "tcType=", 49);

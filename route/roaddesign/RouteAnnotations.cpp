@@ -204,7 +204,7 @@ TOLines& SetRouteStartChainageByPoint(TOLines& route, const TUserDefPoint& p, do
     const double d = GetLengthOfPointOnOlines(p, route);
     const TBrokenLink link = TBrokenLink::CreateFromCs1605Olines(route);
     double km = 0, m = 0;
-    const bool repeated = link.GetWithBrokenLinkK(km, m, 0, k - d);
+    const bool repeated = link.GetWithBrokenLinkKUnrounded(km, m, 0, k - d);
     Key(route[1], "lich0=", km);
     Key(route[1], "m0=", m);
     Key(route[1], "lich0H=", repeated ? 1 : 0);

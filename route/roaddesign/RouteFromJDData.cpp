@@ -318,7 +318,7 @@ TRouteFromJD CreateRouteOlinesFromJDData(const TTextTable& jd, const TTextTable&
         }
         SetOlinesUseTypeExceptTextAndArrow(kRouteCentreLineKind, section);
         double km = 0, m = 0;
-        SplitChainage(S1, km, m);
+        SplitChainageUnrounded(S1, km, m);
         Key(section[1], "lich0=", km);
         Key(section[1], "m0=", m);
         // A section is read as a plain polyline: its element groups are cut.

@@ -1,5 +1,7 @@
 #include "stakes/RoadProfileP.h"
 
+#include "roaddesign/RouteElements.h"
+
 #include "alignment/RouteProject.h"
 
 #include "kernel/LineConstruct.h"
@@ -395,8 +397,9 @@ TOLines TRoadProfileModel::GetDesignPolyOlines(const TUserDefPoint& basePt, cons
 TProfileDesignPoint TRoadProfileModel::GetProfileDesignPointAtX(const TOLines& segments, const TUserDefPoint& p)
 {
     if (segments.size() < 2)
-        throw TarvolaError(QStringLiteral("设计数据错误，请检查数据（注意起点和终点不能在圆弧段）"));
-    const QList<Curve> curves = Curves(segments);
+        throw TarvolaError(kMsgProfileDesignData);
+    // A point within the ground tolerance outside the grade line is read at
+    // its nearer end.
     const TUserDefPoint s0 = GetLineStartPoint(segments[1]);
     const double xEnd = GetLineEndPoint(segments.last()).X;
     double x = p.X;
@@ -405,12 +408,10 @@ TProfileDesignPoint TRoadProfileModel::GetProfileDesignPointAtX(const TOLines& s
         x = lo;
     if (x > hi && x <= hi + kGroundTolerance + 1e-9)
         x = hi;
-    double y = 0;
-    if (!GradeYAt(segments, curves, x, y))
-        throw TarvolaError(QStringLiteral("设计数据错误，请检查数据（注意起点和终点不能在圆弧段）"));
+    const TLine d = GetProfileDesignPointAtPoint(segments, {x, p.Y});
     TProfileDesignPoint r;
-    r.DesignH = RoundToDigits(y - s0.Y + V(segments[1], "IntialH0="), 3);
-    r.StakeDis = RoundToDigits(V(segments[1], "lich1=") * 1000 + V(segments[1], "mi1=") + (x - s0.X), 3);
+    r.DesignH = V(d, "DesignH=");
+    r.StakeDis = V(d, "StakeDis=");
     return r;
 }
 

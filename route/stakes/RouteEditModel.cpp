@@ -79,7 +79,7 @@ TRouteBreakTableChange AttachChainageBreakTable(const TOLines& route, const TBro
         SetLineValue(head, QStringLiteral("DuanLianID="), -1);
     }
     double km = 0, m = 0;
-    const bool repeated = after.GetWithBrokenLinkK(km, m, 0, s);
+    const bool repeated = after.GetWithBrokenLinkKUnrounded(km, m, 0, s);
     SetLineValue(head, QStringLiteral("lich0="), km);
     SetLineValue(head, QStringLiteral("lich0H="), repeated ? 1 : 0);
     SetLineValue(head, QStringLiteral("m0="), m);

@@ -50,7 +50,7 @@ QString CutRouteStretch(const TOLines& c, double S, double E, TOLines& stretch, 
     for (qsizetype k = 1; k < stretch.size(); ++k)
         stretch[k].LineColor = 255;
     double km = 0, m = 0;
-    SplitChainage(S, km, m);
+    SplitChainageUnrounded(S, km, m);
     SetLineValue(stretch[1], QStringLiteral("lich0="), km);
     SetLineValue(stretch[1], QStringLiteral("m0="), m);
     SetLineValue(stretch[1], QStringLiteral("jimu="), 3);

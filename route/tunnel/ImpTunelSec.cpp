@@ -43,6 +43,10 @@ TLine ArcWithCentre(const TUserDefPoint& a, const TUserDefPoint& b, const TUserD
     return l;
 }
 
+// How far apart the two halves of a parametric outline may end and still be
+// taken as meeting (metres).
+constexpr double kHalvesMeetTolerance = 1e-3;
+
 TUserDefPoint StartOf(const TLine& l) { return l.ExtractPoint(0); }
 TUserDefPoint EndOf(const TLine& l) { return l.ExtractPoint(1); }
 
@@ -212,7 +216,19 @@ TOLines TTunelSectionProfile::CreateProfileFromArgument(const TUserDefPoint& aPt
                                                         const TOLines& argRightOlines) const
 {
     TOLines out = CreateHalfProfileFromArgument(argLeftOlines, true, aPt);
-    const TOLines right = CreateHalfProfileFromArgument(argRightOlines, false, aPt);
+    TOLines right = CreateHalfProfileFromArgument(argRightOlines, false, aPt);
+    // Widths are typed to a few decimals, so two halves meant to meet on the
+    // axis can end a hair apart and overlap; closing chords that end that
+    // close meet at their middle, or the outline is no closed figure.
+    if (out.size() > 1 && right.size() > 1 && !out.last().IsArc() && !right.last().IsArc()) {
+        const TUserDefPoint a = EndOf(out.last()), b = EndOf(right.last());
+        const double gap = a.LineL(b);
+        if (gap > 0 && gap <= kHalvesMeetTolerance) {
+            const TUserDefPoint m((a.X + b.X) / 2, (a.Y + b.Y) / 2);
+            out.last().Points[1].X = right.last().Points[1].X = m.X;
+            out.last().Points[1].Y = right.last().Points[1].Y = m.Y;
+        }
+    }
     for (qsizetype i = 1; i < right.size(); ++i)
         TOlinesHelper::AddLine(out, right[i]);
     if (out.size() < 2)

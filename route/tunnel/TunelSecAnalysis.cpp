@@ -6,6 +6,7 @@
 #include "canvas/Canvas.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineRelations.h"
 #include "kernel/TextObjects.h"
 #include "lines/OlinesIntersections.h"
 #include "objects/SmallGeometry.h"
@@ -34,7 +35,7 @@ struct TFoot
     bool onContour = false;
     bool inside = false; // left of the contour's direction
     double lenDis = 0;
-    double heading = 0; // azimuth of the contour at the foot
+    TUserDefPoint in; // unit vector into the contour at the foot
 };
 
 class TContourRoute
@@ -42,52 +43,75 @@ class TContourRoute
 public:
     explicit TContourRoute(const TOLines& contour) : FContour(contour)
     {
+        // Loaded as the route of the contour: a contour the route refuses
+        // fails here, as it fails for the other users of such a route.
         TOLines route = contour;
         SetLineValue(route[1], QStringLiteral("jimu="), 2);
-        FCalc.GetFromCs1605Olines(route);
+        TCenterLineCalculate calc;
+        calc.GetFromCs1605Olines(route);
     }
 
-    // The foot of the shortest perpendicular on an element; with fallback,
-    // the nearest element end when no element lies abeam of the point.
-    TFoot Of(const TUserDefPoint& p, bool fallback) const
+    // The nearest point of the contour: the foot of the shortest perpendicular
+    // on an element, or an element end where that is nearer (a point beyond
+    // the end of its element, as beside a foot corner, has no foot of its
+    // own). The route's station search is not used here: for such a point it
+    // answers an element start far along the contour.
+    TFoot Of(const TUserDefPoint& p) const
     {
         TFoot f;
-        TRouteStation st;
-        if (FCalc.GetStationOfPoint(p, st)) {
-            f.found = true;
-            f.foot = st.Foot;
-            f.onContour = p.LineL(st.Foot) < kOnContour;
-            f.inside = f.onContour || st.Side == 1;
-            f.lenDis = st.LenDis;
-            f.heading = st.Heading;
-        } else if (fallback) {
-            const TLine s = FCalc.GetStakeLineOfPointToEleEndPoint(p);
-            if (s.lsDeleted)
-                return f;
-            f.found = true;
-            f.foot = s.ExtractPoint(1);
-            f.onContour = TLineHelper::GetLength(s) < kOnContour;
-            f.inside = f.onContour || std::lround(GetLineValue(s, QStringLiteral("Left="))) == 1;
-            f.lenDis = GetLineValue(s, QStringLiteral("lenDis="));
-            TUserDefPoint at;
-            FCalc.GetPointAtLenDis(f.lenDis, at, f.heading);
-        } else {
-            return f;
+        double best = 1e300;
+        qsizetype on = 0;
+        for (qsizetype i = 1; i < FContour.size(); ++i) {
+            const TLine& l = FContour[i];
+            TPointsSet near = GetPerpendicularPointsOnLine(p, l);
+            near.append(l.ExtractPoint(0));
+            near.append(l.ExtractPoint(1));
+            for (qsizetype k = 1; k < near.size(); ++k) {
+                const double d = p.LineL(near[k]);
+                if (d < best) {
+                    best = d;
+                    f.foot = near[k];
+                    on = i;
+                }
+            }
         }
-        // The calculator keeps its element starts to 4 decimals; the cut of
-        // the contour needs the foot's own length along it.
+        if (on == 0)
+            return f;
+        f.found = true;
+        f.onContour = best < kOnContour;
+        // Inside is left of the contour's direction; at an element end the
+        // elements meeting there share the decision (the sum of their normals
+        // points into the contour at a corner either way).
+        TUserDefPoint in = LeftNormal(FContour[on], f.foot);
+        for (qsizetype i = 1; i < FContour.size(); ++i)
+            if (i != on && (FContour[i].ExtractPoint(0).EqualsTo(f.foot, kOnContour) ||
+                            FContour[i].ExtractPoint(1).EqualsTo(f.foot, kOnContour)))
+                in = in + LeftNormal(FContour[i], f.foot);
+        const TUserDefPoint v = p - f.foot;
+        f.inside = f.onContour || v.X * in.X + v.Y * in.Y > 0;
+        f.in = in / in.LineL({0, 0});
         const double exact = GetLengthOfPointOnOlines(f.foot, FContour);
-        if (exact != kLengthNotOnOlines)
-            f.lenDis = exact;
+        f.lenDis = exact != kLengthNotOnOlines ? exact : 0;
         return f;
     }
 
     // Unit vector into the contour (left of its direction) at a foot.
-    static TUserDefPoint Inward(const TFoot& f) { return {-std::cos(f.heading), std::sin(f.heading)}; }
+    static TUserDefPoint Inward(const TFoot& f) { return f.in; }
 
 private:
+    // Unit normal to the left of a contour line's direction at a point of it.
+    static TUserDefPoint LeftNormal(const TLine& l, const TUserDefPoint& q)
+    {
+        if (l.IsArc()) {
+            const TUserDefPoint d = (q - l.po) / q.LineL(l.po);
+            return l.r > 0 ? -d : d; // counter-clockwise arcs turn left, about their centre
+        }
+        const TUserDefPoint a = l.ExtractPoint(0), b = l.ExtractPoint(1);
+        const TUserDefPoint t = (b - a) / a.LineL(b);
+        return {-t.Y, t.X};
+    }
+
     TOLines FContour;
-    TCenterLineCalculate FCalc;
 };
 
 double MeasuredValue(const TLine& line, const QString& key, int index)
@@ -173,7 +197,7 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
     for (const TUserDefPoint& p : points) {
         TRadial r;
         r.p = p;
-        r.foot = route.Of(p, true);
+        r.foot = route.Of(p);
         if (!r.foot.found)
             continue;
         r.v = r.foot.onContour ? 0 : p.LineL(r.foot.foot);
@@ -259,7 +283,7 @@ TTunelSecAnalysisResult TunelSecAnalysis(const TTunelSecAnalysisArgs& args)
         for (qsizetype k = 1; k < polygons.size(); ++k) {
             const TOLines& poly = polygons[k];
             for (qsizetype i = 1; i < poly.size(); ++i) {
-                const TFoot f = route.Of(GetLineMiddlePoint(poly[i]), false);
+                const TFoot f = route.Of(GetLineMiddlePoint(poly[i]));
                 if (!f.found || f.onContour)
                     continue;
                 inside = f.inside;

@@ -69,7 +69,7 @@ void TGalleryCommands::OpenVideoPage()
 
 void TGalleryCommands::OpenExampleProject(const QString& file)
 {
-    Project.OpenRecentProject(FindFileNoCase(HostAppPath(), file));
+    Project.OpenExampleProject(FindFileNoCase(HostAppPath(), file));
     S.Window.Redraw();
 }
 

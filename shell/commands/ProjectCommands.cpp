@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 const QString kProjectFileFilter = QStringLiteral("Tarvola 2017工程文件 (*.zeri)");
 
@@ -143,6 +144,23 @@ void TProjectCommands::OpenRecentProject(const QString& fileName)
 {
     if (AskSaveCurrentProject())
         Open(fileName);
+}
+
+void TProjectCommands::OpenExampleProject(const QString& fileName)
+{
+    if (!AskSaveCurrentProject())
+        return;
+    const QString folder =
+        CopyFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : CopyFolder;
+    const QString copy = QDir(folder).filePath(QFileInfo(fileName).fileName());
+    try {
+        m_manager.OpenProjectAsCopy(fileName, copy);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (StatusText)
+        StatusText(QStringLiteral("已打开算例副本（未保存） ") + QDir::toNativeSeparators(fileName));
 }
 
 void TProjectCommands::Register()

@@ -52,6 +52,11 @@ public:
     void SaveProjectAsCommand(); // 6
     // A click on a recent project: the save question, then the open.
     void OpenRecentProject(const QString& fileName);
+    // A shipped example: the save question, then the file opened as a new,
+    // unsaved project named like it in the documents folder (CopyFolder when
+    // set), so that saving asks for a name and never overwrites the example.
+    void OpenExampleProject(const QString& fileName);
+    QString CopyFolder;
     // The close query of the main window.
     bool FormCloseQuery() { return AskSaveCurrentProject(); }
 

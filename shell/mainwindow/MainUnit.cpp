@@ -14,6 +14,7 @@
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "pagestore/PageLineStore.h"
+#include "plot/DrawnExtents.h"
 #include "plot/PlotLine.h"
 #include "pagestore/PageShell.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -98,6 +99,52 @@ bool TPaintBox::event(QEvent* e)
     return QWidget::event(e);
 }
 
+namespace {
+// The view the drawing window last left in the draw context between paints.
+// A context someone else installed (a scope of a caller that fixes its own
+// view) differs from it and is left alone.
+struct TLeftView
+{
+    double X0 = 0, Y0 = 0, Scale = 1;
+    int Width = 0, Height = 0;
+};
+
+TLeftView& LeftView()
+{
+    static TLeftView v;
+    return v;
+}
+
+bool IsLeftView(const TDrawContext& c)
+{
+    const TLeftView& v = LeftView();
+    return c.X0 == v.X0 && c.Y0 == v.Y0 && c.Scale == v.Scale && c.Width == v.Width && c.Height == v.Height;
+}
+
+void LeaveView(const TDrawContext& from)
+{
+    TDrawContext& c = DrawContext();
+    if (!IsLeftView(c))
+        return;
+    c.X0 = from.X0;
+    c.Y0 = from.Y0;
+    c.Scale = from.Scale;
+    c.Width = from.Width;
+    c.Height = from.Height;
+    LeftView() = {c.X0, c.Y0, c.Scale, c.Width, c.Height};
+}
+
+// True when the page snaps to at least one kind of point (end, middle,
+// perpendicular foot ...): the snap button shows snapping on only then.
+bool IsAnySnapPointKindOn(const TWindowData& w)
+{
+    return w.isEndPointSnaped || w.isMidPointSnaped || w.isPerticularPointSnaped || w.isTangentPointSnaped ||
+           w.isCenterPointSnaped || w.isIntersectionPointSnaped || w.isHuanHeArclineChraterriticPointSnaped ||
+           w.isParallelLineSnaped || w.isSkewIntersectionPointSnaped || w.isVirtulIntersectionPointSnaped ||
+           w.isGridPointSnapOn;
+}
+} // namespace
+
 // ---- the window -------------------------------------------------------------------------------
 
 TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent), m_manager(manager)
@@ -126,8 +173,13 @@ TMainForm::TMainForm(TProjectManager& manager, QWidget* parent) : QWidget(parent
     bar->addWidget(m_orthoButton);
     // The buttons write the active page's snap and ortho switches.
     connect(m_snapButton, &QToolButton::toggled, this, [this](bool on) {
-        if (TWindowData* w = m_manager.GetActiveWindowData())
+        if (TWindowData* w = m_manager.GetActiveWindowData()) {
             w->GridSnapOn = w->CharacteristicPointSnaped = on;
+            // Snapping with every kind of point switched off would snap to
+            // nothing: the end points, as on a new page.
+            if (on && !IsAnySnapPointKindOn(*w))
+                w->isEndPointSnaped = true;
+        }
         if (m_manager.Hooks().RebuildSnapPoints)
             m_manager.Hooks().RebuildSnapPoints();
     });
@@ -216,6 +268,8 @@ TMainForm::~TMainForm()
     ReleaseActiveWindowHost(this);
     m_manager.Hooks() = TProjectShellHooks();
     DrawingWindowHooks() = TDrawingWindowHooks();
+    // Without the window the kernel measures pixels at the headless scale again.
+    LeaveView(TDrawContext());
 }
 
 // ---- page store --------------------------------------------------------------------------------
@@ -312,6 +366,8 @@ void TMainForm::GetActiveWindowZoomAll()
     const bool any = GetLinesExtents(Mylines(), e);
     if (any) {
         PageExtents = e;
+        // Result diagrams drawn beside their objects are part of the picture.
+        AddDrawnExtentsOfPage(GetMylinesOlinesSet(), e);
         // A margin of 5 % on every side, so no object touches the window's
         // edge and the lowest line is not lost on the last pixel row.
         double mx = (e.Right - e.Left) * kZoomAllMargin;
@@ -506,7 +562,7 @@ void TMainForm::ShowViewerWindow()
 {
     if (const TWindowData* w = m_manager.GetActiveWindowData()) {
         const QSignalBlocker snap(m_snapButton), ortho(m_orthoButton);
-        m_snapButton->setChecked(w->CharacteristicPointSnaped);
+        m_snapButton->setChecked(w->CharacteristicPointSnaped && IsAnySnapPointKindOn(*w));
         m_orthoButton->setChecked(w->isOrthoMode);
     }
 }
@@ -588,6 +644,14 @@ void TMainForm::RedrawActivePage()
     }
     m_image = std::move(image);
     m_paintBox->update();
+    // Between paints the kernel's pixel lengths (symbol sizes and text heights
+    // that forms and commands give new objects) follow the view shown, as
+    // ViewerLengthToUser is to use the active window's scale.
+    if (TWindowData* shown = m_manager.GetActiveWindowData()) {
+        TDrawContext view;
+        TViewTransform(shown->Line24).ApplyTo(view);
+        LeaveView(view);
+    }
     // A mirror pass draws exactly one page.
     DrawContext().CadMirrorMode = false;
 }

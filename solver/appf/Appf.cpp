@@ -891,6 +891,12 @@ TVec6 Tappf::CalculateElementDeflectionByGangbi(const TVec6& de, int k) const
 
 void Tappf::CalculateAllEleEndForceUnderLoacalCoord()
 {
+    CalculateAllEleEndForceNumbers();
+    StoreAllEleEndForces();
+}
+
+void Tappf::CalculateAllEleEndForceNumbers()
+{
     if (SDBNum > 0)
         subDeflectionRestore();
     if (EleWorkDataSet.size() > 1)
@@ -914,6 +920,10 @@ void Tappf::CalculateAllEleEndForceUnderLoacalCoord()
             fmDis[k][i] = RoundToDigits(de[i] * 1000, 3);
         }
     }
+}
+
+void Tappf::StoreAllEleEndForces()
+{
     appfData.allFef = &allFef;
     appfData.fmDis = &fmDis;
     appfResult.mnqForce.clear();

@@ -184,6 +184,11 @@ public:
     TVec6 elementDe(int k) const;
     TVec6 CalculateEleLocalEndForceByDeflection(int k, TVec6& deUsed) const;
     void CalculateAllEleEndForceUnderLoacalCoord();
+    // Its two halves: the end forces and displacements into allFef and fmDis
+    // only, and their storing (result tables, the "f1="..."d6=" keys of the
+    // element lines, reactions).
+    void CalculateAllEleEndForceNumbers();
+    void StoreAllEleEndForces();
     void CalculateReactionForce();
     TMat6 GetModifiedElementStiffMatrixByFreedomRelease(int k, int r) const;
     TVec6 GetModifiedElementEndForceAfterFreedomRealease(int k, int r, const TVec6& P) const;

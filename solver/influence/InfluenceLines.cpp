@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 using FrameGeo::EndPoint;
 using FrameGeo::Length;
@@ -28,46 +29,203 @@ constexpr double kZeroOrdinateRatio = 1e-9;
 double Key(const TLine& l, const QString& k) { return GetLineValue(l, k); }
 QString Name(const char* prefix, int i) { return QString::fromLatin1(prefix) + QString::number(i) + u'='; }
 
-// X of a joint: the first element line that has it at either end.
-double JointX(const TOLines& ele, int joint)
+// Joint abscissae and element joints of the element lines, looked up once:
+// the X of a joint from the first line that has it at either end, the joints
+// of an element from the last line carrying its number.
+struct TDeckIndex
 {
-    for (qsizetype k = 1; k < ele.size(); ++k) {
-        if (ele[k].tag1 == joint)
-            return StartPoint(ele[k]).X;
-        if (ele[k].tag2 == joint)
-            return EndPoint(ele[k]).X;
+    std::unordered_map<int, double> x;
+    std::unordered_map<int, std::pair<int, int>> joints;
+
+    explicit TDeckIndex(const TOLines& ele)
+    {
+        for (qsizetype k = 1; k < ele.size(); ++k) {
+            x.try_emplace(ele[k].tag1, StartPoint(ele[k]).X);
+            x.try_emplace(ele[k].tag2, EndPoint(ele[k]).X);
+            joints[ele[k].LineGroupTag] = {ele[k].tag1, ele[k].tag2};
+        }
     }
-    return 0;
+    double JointX(int joint) const
+    {
+        const auto it = x.find(joint);
+        return it == x.end() ? 0 : it->second;
+    }
+    bool IsOwnSegment(int element, int a, int b) const
+    {
+        const auto it = joints.find(element);
+        const int i = it == joints.end() ? -1 : it->second.first, j = it == joints.end() ? -1 : it->second.second;
+        return (a == i && b == j) || (a == j && b == i);
+    }
+};
+
+// The segment between loaded positions k and k+1, without keys.
+TLine SegmentGeometry(const TDeckIndex& deck, const QList<int>& joints, int k, double y0)
+{
+    return GetLineFromTwoPoint(TUserDefPoint{deck.JointX(joints[k]), y0},
+                               TUserDefPoint{deck.JointX(joints[k + 1]), y0});
 }
 
-bool IsOwnSegment(const TOLines& ele, int element, int a, int b)
+// Ordinate slot s (1..24: f1..f6, g1..g6, d1..d6, h1..h6) of segment k of an
+// element as written into its keys, before rounding.
+double SegmentOrdinate(const TInfluenceSeries& f, const TInfluenceSeries& d, int k, bool own, int slot)
 {
-    int i = -1, j = -1;
-    GetElementJointNumbers(ele, element, i, j);
-    return (a == i && b == j) || (a == j && b == i);
+    const int s = (slot - 1) % 6 + 1;
+    switch ((slot - 1) / 6) {
+    case 0: return f[k][s] + (own && s == 2 ? kInfluenceUnitLoad : 0);
+    case 1: return f[k + 1][s] + (own && s == 5 ? kInfluenceUnitLoad : 0);
+    case 2: return d[k][s];
+    default: return d[k + 1][s];
+    }
 }
 
 // Segment k of element `element` between loaded positions k and k+1.
-TLine SegmentLine(const TOLines& ele, const QList<int>& joints, int k, double y0, int element,
+TLine SegmentLine(const TDeckIndex& deck, const QList<int>& joints, int k, double y0, int element,
                   const TInfluenceSeries& f, const TInfluenceSeries& d)
 {
-    TLine l =
-        GetLineFromTwoPoint(TUserDefPoint{JointX(ele, joints[k]), y0}, TUserDefPoint{JointX(ele, joints[k + 1]), y0});
+    TLine l = SegmentGeometry(deck, joints, k, y0);
     SetLineValue(l, QStringLiteral("j1="), joints[k]);
     SetLineValue(l, QStringLiteral("j2="), joints[k + 1]);
     SetLineValue(l, QStringLiteral("ie="), element);
-    const bool own = IsOwnSegment(ele, element, joints[k], joints[k + 1]);
+    const bool own = deck.IsOwnSegment(element, joints[k], joints[k + 1]);
     // A load standing on an end joint of the element acts on that end's shear.
-    for (int s = 1; s <= 6; ++s)
-        SetLineValue(l, Name("f", s), RoundToDigits(f[k][s] + (own && s == 2 ? kInfluenceUnitLoad : 0), 3));
-    for (int s = 1; s <= 6; ++s)
-        SetLineValue(l, Name("g", s), RoundToDigits(f[k + 1][s] + (own && s == 5 ? kInfluenceUnitLoad : 0), 3));
-    for (int s = 1; s <= 6; ++s)
-        SetLineValue(l, Name("d", s), RoundToDigits(d[k][s], 3));
-    for (int s = 1; s <= 6; ++s)
-        SetLineValue(l, Name("h", s), RoundToDigits(d[k + 1][s], 3));
+    static const char* const prefixes[] = {"f", "g", "d", "h"};
+    for (int slot = 1; slot <= 24; ++slot)
+        SetLineValue(l, Name(prefixes[(slot - 1) / 6], (slot - 1) % 6 + 1),
+                     RoundToDigits(SegmentOrdinate(f, d, k, own, slot), 3));
     l.LineGroupUseType = kInfluenceLineKind;
     return l;
+}
+
+// The value a key holds after SetLineValue(v) and reads back.
+double StoredValue(double v)
+{
+    TLine l;
+    SetLineValue(l, QStringLiteral("v="), v);
+    return GetLineValue(l, QStringLiteral("v="));
+}
+
+// StoredValue(RoundToDigits(v, 3)), without the text: the stored number is
+// the thousandths k / 1000 written with 15 digits and read back, that is the
+// double nearest to k / 1000 (and +0 for 0).
+double StoredOrdinate(double v)
+{
+    const double r = RoundToDigits(v, 3);
+    if (!(std::abs(r) < 1e9))
+        return StoredValue(r);
+    // r lies within a unit of its last place of k / 1000, and so does the
+    // value RoundForStorage makes of it.
+    const double k = std::nearbyint(r * 1000);
+    return k == 0 ? 0.0 : k / 1000;
+}
+
+// The keys of line 1 of an element's influence object with the extremes of
+// its series: value key, position key, series (1..6), largest or smallest,
+// forces or displacements; in the order they are written.
+struct TExtremeKey
+{
+    const char* value;
+    const char* position;
+    int series;
+    bool largest;
+    bool forces;
+};
+constexpr TExtremeKey kExtremeKeys[18] = {
+    {"maxNi=", "x1i=", 1, true, true},   {"maxQi=", "x2i=", 2, true, true},   {"maxMi=", "x3i=", 3, true, true},
+    {"maxNj=", "x1j=", 4, true, true},   {"maxQj=", "x2j=", 5, true, true},   {"maxMj=", "x3j=", 6, true, true},
+    {"minNi=", "x1if=", 1, false, true}, {"minQi=", "x2if=", 2, false, true}, {"minMi=", "x3if=", 3, false, true},
+    {"minNj=", "x1jf=", 4, false, true}, {"minQj=", "x2jf=", 5, false, true}, {"minMj=", "x3jf=", 6, false, true},
+    {"maxUi=", "w1i=", 1, true, false},  {"maxVi=", "w2i=", 2, true, false},  {"maxOi=", "w3i=", 3, true, false},
+    {"maxUj=", "w1j=", 4, true, false},  {"maxVj=", "w2j=", 5, true, false},  {"maxOj=", "w3j=", 6, true, false}};
+
+// Extreme ordinate and its position for each of kExtremeKeys. positions[i]
+// is the abscissa of loaded position i; own the element's own segment (0
+// when none).
+std::array<std::pair<double, double>, 18> SeriesExtremes(const TInfluenceSeries& f, const TInfluenceSeries& d, int n,
+                                                         int own, const std::vector<double>& positions)
+{
+    // Largest above 0 (or smallest below 0) of one series; ties keep the
+    // first position. With none of that sign the extreme is 0 at the
+    // first loaded joint.
+    // A load just inside the element's own segment carries the shear
+    // jump: the end shear reaches the ordinate of the segment key there
+    // ("f2=" at its start, "g5=" at its end), which the concentrated
+    // lane load must find as well.
+    // Force and displacement ordinates each set their own zero: below
+    // the ratio of the largest of the six series, a value is 0.
+    const auto zeroBelow = [&](const TInfluenceSeries& v) {
+        double largest = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int s = 1; s <= 6; ++s)
+                largest = std::max(largest, std::abs(v[i][s]));
+        return kZeroOrdinateRatio * largest;
+    };
+    const double forceZero = zeroBelow(f), displacementZero = zeroBelow(d);
+    std::array<std::pair<double, double>, 18> out;
+    for (int c = 0; c < 18; ++c) {
+        const TExtremeKey& key = kExtremeKeys[c];
+        const TInfluenceSeries& v = key.forces ? f : d;
+        const int s = key.series;
+        const double zero = key.forces ? forceZero : displacementZero;
+        double best = 0;
+        double at = positions[1];
+        const auto offer = [&](double value, double x) {
+            if (std::abs(value) <= zero)
+                return;
+            if (key.largest ? value > best : value < best) {
+                best = value;
+                at = x;
+            }
+        };
+        for (int i = 1; i <= n; ++i) {
+            offer(v[i][s], positions[i]);
+            if (key.forces && own > 0 && s == 2 && i == own)
+                offer(v[i][s] + kInfluenceUnitLoad, positions[i]);
+            if (key.forces && own > 0 && s == 5 && i == own + 1)
+                offer(v[i][s] + kInfluenceUnitLoad, positions[i]);
+        }
+        out[c] = {best, at};
+    }
+    return out;
+}
+
+// One element's influence object as numbers, as its keys read back:
+// segment geometry, the 24 ordinates of each segment and the extremes of
+// the forces with their positions (kExtremeKeys 0..11).
+struct TElementInfluence
+{
+    const TLine* segments = nullptr; // [1..count]
+    int count = 0;
+    // X of each segment's start and end rounded to 3 decimals.
+    std::vector<double> startX, endX;
+    void SetSegments(const TLine* lines, int n)
+    {
+        segments = lines;
+        count = n;
+        startX.assign(std::max(n, 0) + 1, 0);
+        endX.assign(std::max(n, 0) + 1, 0);
+        for (int k = 1; k <= n; ++k) {
+            startX[k] = RoundPoint(StartPoint(lines[k]), 3).X;
+            endX[k] = RoundPoint(EndPoint(lines[k]), 3).X;
+        }
+    }
+    std::vector<std::array<double, 24>> ordinates; // [segment][slot - 1]
+    std::array<double, 12> extreme{};
+    std::array<double, 12> at{};
+};
+
+double ConcentratedLoadEffect(const TElementInfluence& e, double P, double x, int inflIndex)
+{
+    if (inflIndex < 1 || inflIndex > 12)
+        return 0;
+    const bool force = inflIndex <= 6;
+    const int s = force ? inflIndex : inflIndex - 6;
+    for (int k = 1; k <= e.count; ++k) {
+        if (std::abs(e.startX[k] - x) < 1e-4)
+            return P * e.ordinates[k][(force ? 0 : 12) + s - 1];
+        if (std::abs(e.endX[k] - x) < 1e-4)
+            return P * e.ordinates[k][(force ? 6 : 18) + s - 1];
+    }
+    return 0;
 }
 
 } // namespace
@@ -137,11 +295,21 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             if (ak.SolveFactored(p, fixedDisplacement, p) != TStiffnessMatrix::Result::Solved)
                 throw TarvolaError(kSingularSystemText);
         }
-        CalculateAllEleEndForceUnderLoacalCoord();
+        CalculateAllEleEndForceNumbers();
         for (int e = 1; e <= ne; ++e) {
             t.f[e][i] = allFef[e];
             t.d[e][i] = fmDis[e];
         }
+    }
+    // The keys, result tables and reactions are those of the last position,
+    // written as a run storing every position leaves them: the keys of the
+    // element lines stand in front in the order the last two writes give.
+    for (int i = std::max(1, n - 1); i <= n; ++i) {
+        for (int e = 1; e <= ne; ++e) {
+            allFef[e] = t.f[e][i];
+            fmDis[e] = t.d[e][i];
+        }
+        StoreAllEleEndForces();
     }
     return t;
 }
@@ -164,9 +332,10 @@ TOLines Tappf::GetInflunceLineOfPlaneFrame(int element, const QList<int>& loaded
                 if (std::abs(f[i][s]) > std::abs(extreme[kind]))
                     extreme[kind] = f[i][s];
     TOLines out{TLine()};
+    const TDeckIndex deck(eleOlines);
     const double y0 = eleOlines.size() > 1 ? StartPoint(eleOlines[1]).Y + 20 : 20;
     for (int k = 1; k < n; ++k) {
-        TLine l = SegmentLine(eleOlines, loadedJoints, k, y0, element, f, d);
+        TLine l = SegmentLine(deck, loadedJoints, k, y0, element, f, d);
         SetLineValue(l, QStringLiteral("maxN="), extreme[1]);
         SetLineValue(l, QStringLiteral("maxQ="), extreme[2]);
         SetLineValue(l, QStringLiteral("maxM="), extreme[3]);
@@ -175,6 +344,28 @@ TOLines Tappf::GetInflunceLineOfPlaneFrame(int element, const QList<int>& loaded
     return out;
 }
 
+namespace {
+
+// The loaded positions' abscissae (slot 0 unused) and the element's own
+// segment (0 when none).
+std::vector<double> LoadPositions(const TDeckIndex& deck, const QList<int>& joints)
+{
+    std::vector<double> x(joints.size(), 0);
+    for (qsizetype i = 1; i < joints.size(); ++i)
+        x[i] = RoundToDigits(deck.JointX(joints[i]), 3);
+    return x;
+}
+
+int OwnSegment(const TDeckIndex& deck, const QList<int>& joints, int element)
+{
+    for (int k = 1; k + 1 < joints.size(); ++k)
+        if (deck.IsOwnSegment(element, joints[k], joints[k + 1]))
+            return k;
+    return 0;
+}
+
+} // namespace
+
 TOLinesSet Tappf::GetInflunceLineOlinesOfAllElements(const QList<int>& loadedJoints)
 {
     const int n = int(loadedJoints.size()) - 1;
@@ -182,82 +373,18 @@ TOLinesSet Tappf::GetInflunceLineOlinesOfAllElements(const QList<int>& loadedJoi
     TOLinesSet out{TOLines()};
     if (n < 2)
         return out;
+    const TDeckIndex deck(eleOlines);
+    const std::vector<double> positions = LoadPositions(deck, loadedJoints);
     const double y0 = StartPoint(eleOlines[1]).Y;
     for (int e = 1; e <= ne; ++e) {
         TOLines o{TLine()};
         for (int k = 1; k < n; ++k)
-            o.append(SegmentLine(eleOlines, loadedJoints, k, y0, e, t.f[e], t.d[e]));
-        const auto position = [&](int i) {
-            return RoundToDigits(i <= n - 1 ? StartPoint(o[i]).X : EndPoint(o[n - 1]).X, 3);
-        };
-        // Largest above 0 (or smallest below 0) of one series; ties keep the
-        // first position. With none of that sign the extreme is 0 at the
-        // first loaded joint.
-        // A load just inside the element's own segment carries the shear
-        // jump: the end shear reaches the ordinate of the segment key there
-        // ("f2=" at its start, "g5=" at its end), which the concentrated
-        // lane load must find as well.
-        int own = 0;
-        for (int k = 1; k < n && own == 0; ++k)
-            if (IsOwnSegment(eleOlines, e, loadedJoints[k], loadedJoints[k + 1]))
-                own = k;
-        // Force and displacement ordinates each set their own zero: below
-        // the ratio of the largest of the six series, a value is 0.
-        const auto zeroBelow = [&](const TInfluenceSeries& v) {
-            double largest = 0;
-            for (int i = 1; i <= n; ++i)
-                for (int s = 1; s <= 6; ++s)
-                    largest = std::max(largest, std::abs(v[i][s]));
-            return kZeroOrdinateRatio * largest;
-        };
-        const double forceZero = zeroBelow(t.f[e]), displacementZero = zeroBelow(t.d[e]);
-        const auto search = [&](const TInfluenceSeries& v, int s, bool largest, const char* valueKey,
-                                const char* posKey, bool forces) {
-            const double zero = forces ? forceZero : displacementZero;
-            double best = 0;
-            double at = position(1);
-            const auto offer = [&](double value, double x) {
-                if (std::abs(value) <= zero)
-                    return;
-                if (largest ? value > best : value < best) {
-                    best = value;
-                    at = x;
-                }
-            };
-            for (int i = 1; i <= n; ++i) {
-                offer(v[i][s], position(i));
-                if (forces && own > 0 && s == 2 && i == own)
-                    offer(v[i][s] + kInfluenceUnitLoad, position(i));
-                if (forces && own > 0 && s == 5 && i == own + 1)
-                    offer(v[i][s] + kInfluenceUnitLoad, position(i));
-            }
-            SetLineValue(o[1], QString::fromLatin1(valueKey), best);
-            SetLineValue(o[1], QString::fromLatin1(posKey), at);
-        };
-        const char* maxI[] = {"maxNi=", "maxQi=", "maxMi="};
-        const char* maxJ[] = {"maxNj=", "maxQj=", "maxMj="};
-        const char* minI[] = {"minNi=", "minQi=", "minMi="};
-        const char* minJ[] = {"minNj=", "minQj=", "minMj="};
-        const char* xI[] = {"x1i=", "x2i=", "x3i="};
-        const char* xJ[] = {"x1j=", "x2j=", "x3j="};
-        const char* xIf[] = {"x1if=", "x2if=", "x3if="};
-        const char* xJf[] = {"x1jf=", "x2jf=", "x3jf="};
-        const char* dI[] = {"maxUi=", "maxVi=", "maxOi="};
-        const char* dJ[] = {"maxUj=", "maxVj=", "maxOj="};
-        const char* wI[] = {"w1i=", "w2i=", "w3i="};
-        const char* wJ[] = {"w1j=", "w2j=", "w3j="};
-        for (int c = 0; c < 3; ++c)
-            search(t.f[e], c + 1, true, maxI[c], xI[c], true);
-        for (int c = 0; c < 3; ++c)
-            search(t.f[e], c + 4, true, maxJ[c], xJ[c], true);
-        for (int c = 0; c < 3; ++c)
-            search(t.f[e], c + 1, false, minI[c], xIf[c], true);
-        for (int c = 0; c < 3; ++c)
-            search(t.f[e], c + 4, false, minJ[c], xJf[c], true);
-        for (int c = 0; c < 3; ++c)
-            search(t.d[e], c + 1, true, dI[c], wI[c], false);
-        for (int c = 0; c < 3; ++c)
-            search(t.d[e], c + 4, true, dJ[c], wJ[c], false);
+            o.append(SegmentLine(deck, loadedJoints, k, y0, e, t.f[e], t.d[e]));
+        const auto extremes = SeriesExtremes(t.f[e], t.d[e], n, OwnSegment(deck, loadedJoints, e), positions);
+        for (int c = 0; c < 18; ++c) {
+            SetLineValue(o[1], QString::fromLatin1(kExtremeKeys[c].value), extremes[c].first);
+            SetLineValue(o[1], QString::fromLatin1(kExtremeKeys[c].position), extremes[c].second);
+        }
         for (qsizetype k = 1; k < o.size(); ++k)
             o[k].LineGroupUseType = kInfluenceLineKind;
         out.append(o);
@@ -284,9 +411,10 @@ double LaneConcentratedLoad(int level, double span)
 
 double DeckCalculationSpan(const TOLines& eleOlines, const TOLines& supOlines, const QList<int>& loadedJoints)
 {
+    const TDeckIndex index(eleOlines);
     std::vector<double> deck;
     for (qsizetype i = 1; i < loadedJoints.size(); ++i)
-        deck.push_back(JointX(eleOlines, loadedJoints[i]));
+        deck.push_back(index.JointX(loadedJoints[i]));
     if (deck.empty())
         return 0;
     const auto [lo, hi] = std::minmax_element(deck.begin(), deck.end());
@@ -367,11 +495,13 @@ double GetCorrespondingValueOfConcentratedLiveLoad(const TOLines& inflOlines, do
     return 0;
 }
 
-TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int level, const TOLines& inflOlines,
-                                                               double span) const
+namespace {
+
+// Envelope of one element's influence object given as numbers.
+TEleCompositForceData LaneLoadEnvelope(int loadType, int level, const TElementInfluence& infl, double span)
 {
     TEleCompositForceData r;
-    if (inflOlines.size() < 2)
+    if (infl.count < 1)
         return r;
     const double q = LaneUniformLoad(loadType, level);
     const double P = LaneConcentratedLoad(level, span);
@@ -388,9 +518,10 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
     };
     const std::array<double*, 3> disp[2][2] = {{{&r.uui, &r.VVi, &r.ooi}, {&r.fuui, &r.fVVi, &r.fooi}},
                                                {{&r.uuj, &r.VVj, &r.ooj}, {&r.fuuj, &r.fVVj, &r.fooj}}};
-    for (qsizetype k = 1; k < inflOlines.size(); ++k) {
-        const TLine& s = inflOlines[k];
-        const auto v = [&](const char* a, int i) { return Key(s, Name(a, i)); };
+    for (int k = 1; k <= infl.count; ++k) {
+        const TLine& s = infl.segments[k];
+        const std::array<double, 24>& o = infl.ordinates[k];
+        const auto v = [&](char a, int i) { return o[(a == 'f' ? 0 : a == 'g' ? 6 : a == 'd' ? 12 : 18) + i - 1]; };
         for (int end = 0; end < 2; ++end)
             for (int sign = 0; sign < 2; ++sign) {
                 const bool positive = sign == 0;
@@ -398,17 +529,17 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
                 for (int g = 0; g < 3; ++g) {
                     const int sg = 3 * end + g + 1;
                     TLine cut;
-                    *rows[g][g] += GetSegmentLineLoadingValue(s, v("f", sg), v("g", sg), q, cut, positive);
+                    *rows[g][g] += GetSegmentLineLoadingValue(s, v('f', sg), v('g', sg), q, cut, positive);
                     for (int c = 0; c < 3; ++c)
                         if (c != g) {
                             const int sc = 3 * end + c + 1;
-                            *rows[g][c] += GetCorrespoingdingSegmentLineLoadingValue(s, cut, v("f", sc), v("g", sc), q);
+                            *rows[g][c] += GetCorrespoingdingSegmentLineLoadingValue(s, cut, v('f', sc), v('g', sc), q);
                         }
                 }
                 for (int c = 0; c < 3; ++c) {
                     const int sc = 3 * end + c + 1;
                     TLine cut;
-                    *disp[end][sign][c] += GetSegmentLineLoadingValue(s, v("d", sc), v("h", sc), q, cut, positive);
+                    *disp[end][sign][c] += GetSegmentLineLoadingValue(s, v('d', sc), v('h', sc), q, cut, positive);
                 }
             }
     }
@@ -418,28 +549,24 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
     // Round-off kept in a stored extreme is no ordinate of that sign: the
     // zero is set by the largest force ordinate of the segments.
     double largest = 0;
-    for (qsizetype k = 1; k < inflOlines.size(); ++k)
+    for (int k = 1; k <= infl.count; ++k)
         for (int sc = 1; sc <= 6; ++sc)
-            largest = std::max(
-                {largest, std::abs(Key(inflOlines[k], Name("f", sc))), std::abs(Key(inflOlines[k], Name("g", sc)))});
+            largest = std::max({largest, std::abs(infl.ordinates[k][sc - 1]), std::abs(infl.ordinates[k][6 + sc - 1])});
     const double zero = kZeroOrdinateRatio * largest;
-    const TLine& l1 = inflOlines[1];
-    const char* valueKeys[2][2][3] = {{{"maxNi=", "maxQi=", "maxMi="}, {"minNi=", "minQi=", "minMi="}},
-                                      {{"maxNj=", "maxQj=", "maxMj="}, {"minNj=", "minQj=", "minMj="}}};
-    const char* posKeys[2][2][3] = {{{"x1i=", "x2i=", "x3i="}, {"x1if=", "x2if=", "x3if="}},
-                                    {{"x1j=", "x2j=", "x3j="}, {"x1jf=", "x2jf=", "x3jf="}}};
     for (int end = 0; end < 2; ++end)
         for (int sign = 0; sign < 2; ++sign) {
             const auto rows = fields(end == 1, sign == 1);
             for (int g = 0; g < 3; ++g) {
-                const double ordinate = Key(l1, QString::fromLatin1(valueKeys[end][sign][g]));
+                // kExtremeKeys: largest i, largest j, smallest i, smallest j.
+                const int key = 6 * sign + 3 * end + g;
+                const double ordinate = infl.extreme[key];
                 if (std::abs(ordinate) <= zero)
                     continue;
-                const double x = Key(l1, QString::fromLatin1(posKeys[end][sign][g]));
+                const double x = infl.at[key];
                 *rows[g][g] += ordinate * P * (g == 1 ? 1.2 : 1.0);
                 for (int c = 0; c < 3; ++c)
                     if (c != g)
-                        *rows[g][c] += GetCorrespondingValueOfConcentratedLiveLoad(inflOlines, P, x, 3 * end + c + 1);
+                        *rows[g][c] += ConcentratedLoadEffect(infl, P, x, 3 * end + c + 1);
             }
         }
     double* all[] = {&r.NNi,  &r.NQi,  &r.NMi,  &r.QNi,  &r.QQi,  &r.QMi,  &r.MNi,  &r.MQi,  &r.MMi,  &r.NNj,
@@ -450,6 +577,26 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
     for (double* f : all)
         *f = RoundToDigits(*f / kInfluenceUnitLoad, 1);
     return r;
+}
+
+} // namespace
+
+TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int level, const TOLines& inflOlines,
+                                                               double span) const
+{
+    TElementInfluence infl;
+    infl.SetSegments(inflOlines.constData(), int(inflOlines.size()) - 1);
+    infl.ordinates.resize(std::max(infl.count, 0) + 1);
+    static const char* const prefixes[] = {"f", "g", "d", "h"};
+    for (int k = 1; k <= infl.count; ++k)
+        for (int slot = 1; slot <= 24; ++slot)
+            infl.ordinates[k][slot - 1] = Key(inflOlines[k], Name(prefixes[(slot - 1) / 6], (slot - 1) % 6 + 1));
+    if (infl.count >= 1)
+        for (int c = 0; c < 12; ++c) {
+            infl.extreme[c] = Key(inflOlines[1], QString::fromLatin1(kExtremeKeys[c].value));
+            infl.at[c] = Key(inflOlines[1], QString::fromLatin1(kExtremeKeys[c].position));
+        }
+    return LaneLoadEnvelope(loadType, level, infl, span);
 }
 
 TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& page)
@@ -463,10 +610,33 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
     // The page's same-displacement links act in the unit-load solutions.
     SDBOlines = SetSameDisplacementDofNumbers(eleOlines, page);
     isInfluenceLineCalculation = true;
-    const TOLinesSet infl = GetInflunceLineOlinesOfAllElements(joints);
+    // The influence objects of all elements as numbers, each as its keys
+    // would read back: the text is never written.
+    const int n = int(joints.size()) - 1;
+    const TInfluenceTables t = GetInfluenceOrdinates(joints);
     const double span = DeckCalculationSpan(eleOlines, supOlines, joints);
+    const TDeckIndex deck(eleOlines);
+    const std::vector<double> positions = LoadPositions(deck, joints);
+    const double y0 = StartPoint(eleOlines[1]).Y;
+    std::vector<TLine> segments(n);
+    for (int k = 1; k < n; ++k)
+        segments[k] = SegmentGeometry(deck, joints, k, y0);
     result.comForce.resize(ne + 1);
-    for (int e = 1; e <= ne && e < infl.size(); ++e)
-        result.comForce[e] = GetElementLiveLoadCalculationData(1, level, infl[e], span);
+    TElementInfluence infl;
+    infl.SetSegments(segments.data(), n - 1);
+    infl.ordinates.resize(n);
+    for (int e = 1; e <= ne; ++e) {
+        for (int k = 1; k < n; ++k) {
+            const bool own = deck.IsOwnSegment(e, joints[k], joints[k + 1]);
+            for (int slot = 1; slot <= 24; ++slot)
+                infl.ordinates[k][slot - 1] = StoredOrdinate(SegmentOrdinate(t.f[e], t.d[e], k, own, slot));
+        }
+        const auto extremes = SeriesExtremes(t.f[e], t.d[e], n, OwnSegment(deck, joints, e), positions);
+        for (int c = 0; c < 12; ++c) {
+            infl.extreme[c] = StoredValue(extremes[c].first);
+            infl.at[c] = StoredValue(extremes[c].second);
+        }
+        result.comForce[e] = LaneLoadEnvelope(1, level, infl, span);
+    }
     return result;
 }

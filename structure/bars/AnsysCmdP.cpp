@@ -264,10 +264,25 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
       << QStringLiteral("ET,6,Link8    !定义第6个单元类型参考号，单元类型为Link8")
       << QStringLiteral("KEYOPT,3,7,1    !定义单元左端绕Z轴角位移自由度释放类型号为3")
       << QStringLiteral("KEYOPT,5,8,1   !定义单元右端绕Z轴角位移自由度释放类型号为5");
-    const TLine& first = ele[1];
-    t << QStringLiteral("MP,EX,1,") + F(Key(first, "em=")) + QStringLiteral("        !定义弹性模量")
-      << QStringLiteral("MP,prxy,1,") + F(Key(first, "u=")) + QStringLiteral("      !定义泊松比")
-      << QStringLiteral("MP,DENS,1,") + F(Key(first, "r=")) + QStringLiteral("       !定义单元容重");
+    // One material per distinct modulus, Poisson's ratio and unit weight, in
+    // order of first use; every element line is given its own.
+    QList<std::array<double, 3>> materials;
+    QList<int> materialOf{0};
+    for (qsizetype k = 1; k < ele.size(); ++k) {
+        const std::array<double, 3> v{Key(ele[k], "em="), Key(ele[k], "u="), Key(ele[k], "r=")};
+        qsizetype at = materials.indexOf(v);
+        if (at < 0) {
+            materials.append(v);
+            at = materials.size() - 1;
+        }
+        materialOf.append(int(at + 1));
+    }
+    for (qsizetype i = 0; i < materials.size(); ++i) {
+        const QString id = I(i + 1) + u',';
+        t << QStringLiteral("MP,EX,") + id + F(materials[i][0]) + QStringLiteral("        !定义弹性模量")
+          << QStringLiteral("MP,prxy,") + id + F(materials[i][1]) + QStringLiteral("      !定义泊松比")
+          << QStringLiteral("MP,DENS,") + id + F(materials[i][2]) + QStringLiteral("       !定义单元容重");
+    }
     for (qsizetype i = 1; i <= N; ++i) {
         const TUserDefPoint3D p = RoundPoint3D(pts[i], 4);
         t << QStringLiteral("K,") + F(double(i)) + u',' + F(p.X) + u',' + F(p.Y) +
@@ -278,9 +293,11 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
     const QString linkAttr = QStringLiteral("      !设置上面连接线的单元属性：包括材料属性、实常数及LINK8单元类型");
     const QString beamAttr = QStringLiteral("     !设置上面连接线的单元属性：包括材料属性、实常数及BEAM44单元类型");
     qsizetype T = N;
+    QList<TUserDefPoint> orientation; // the section model's orientation keypoints
     for (qsizetype k = 1; k < ele.size(); ++k) {
         const TLine& l = ele[k];
         const double n = l.LineGroupTag;
+        const QString mat = I(materialOf[k]);
         const bool beam = Key(l, "!=") > 1;
         const QString line = QStringLiteral("L,") + F(double(l.tag1)) + u',' + F(double(l.tag2)) +
                              QStringLiteral("          !连接两关键点为直线");
@@ -292,8 +309,8 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
             } else
                 t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + realComment;
             t << lineSel << line
-              << (beam ? QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",1") + beamAttr
-                       : QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6") + linkAttr);
+              << (beam ? QStringLiteral("LATT,") + mat + u',' + F(n) + QStringLiteral(",1") + beamAttr
+                       : QStringLiteral("LATT,") + mat + u',' + F(n) + QStringLiteral(",6") + linkAttr);
             continue;
         }
         const double sec = Key(l, "SecID=");
@@ -304,13 +321,15 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
             t << QStringLiteral("R,") + F(n) + u',' + F(Key(l, "a=")) + realComment;
         t << lineSel << line;
         if (!beam) {
-            t << QStringLiteral("LATT,1,") + F(n) + QStringLiteral(",6") + linkAttr;
+            t << QStringLiteral("LATT,") + mat + u',' + F(n) + QStringLiteral(",6") + linkAttr;
             continue;
         }
         const TLine o = OrientationLine(l);
         t << KLine(T + 1, RoundPoint3D(Start3D(o), 5)) << KLine(T + 2, RoundPoint3D(End3D(o), 5));
+        orientation << StartPoint(o) << EndPoint(o);
         T += 2;
-        t << QStringLiteral("LATT,1,,1,,") + I(T - 1) + u',' + I(T) + u',' + F(sec) + beamAttr;
+        t << QStringLiteral("LATT,") + mat + QStringLiteral(",,1,,") + I(T - 1) + u',' + I(T) + u',' + F(sec) +
+                 beamAttr;
     }
     t << QStringLiteral("!==========划分网格==========") << QStringLiteral("LSEL,ALL      !选择所有线段")
       << QStringLiteral("LESIZE,ALL,,,1     !网格划分定义：一条线段一个单元")
@@ -318,38 +337,63 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
 
     t << QStringLiteral("!==========定义约束==========");
     const qsizetype S = m.supOlines.size() - 1;
+    // A restrained freedom with a spring constant is held by the spring
+    // alone, as the solver holds it: a spring element to a fixed base.
+    struct TSpring
+    {
+        qsizetype joint;
+        int freedom; // 0 X, 1 Y, 2 rotation
+        double k;
+    };
+    QList<TSpring> springs;
     for (qsizetype k = 1; k <= S; ++k) {
         const TLine& s = m.supOlines[k];
-        const QString ending = SupportEnding(GetSupportRestraints(s));
+        std::array<bool, 3> r = GetSupportRestraints(s);
+        const TUserDefPoint j = GetSupportJointPoint(s);
+        qsizetype joint = 0;
+        for (qsizetype i = 1; i <= N && joint == 0; ++i)
+            if (IsSamePoint(j, {pts[i].X, pts[i].Y}))
+                joint = i;
+        static const char* const kSpringKeys[] = {"k1=", "k2=", "k3="};
+        for (int f = 0; f < 3; ++f)
+            if (r[f] && Key(s, kSpringKeys[f]) != 0) {
+                r[f] = false;
+                if (joint > 0)
+                    springs.append({joint, f, Key(s, kSpringKeys[f])});
+            }
+        const QString ending = SupportEnding(r);
         if (ending.isEmpty())
             continue;
-        const TUserDefPoint j = GetSupportJointPoint(s);
         t << QStringLiteral("K,") + I(T + k) + u',' + F(RoundToDigits(j.X, 4)) + u',' + F(RoundToDigits(j.Y, 4)) +
                  QStringLiteral("     !定义关键点")
           << QStringLiteral("DK,") + I(T + k) + ending;
     }
 
+    // Keypoint numbers after the support and the load objects' own.
+    qsizetype last = T + S + std::max<qsizetype>(0, m.LoadOlinesSet.size() - 1);
     if (m.loads) {
         t << QStringLiteral("!==========定义荷载==========");
-        for (qsizetype p = 1; p < m.LoadOlinesSet.size(); ++p) {
-            const TOLines& o = m.LoadOlinesSet[p];
-            const int kind = KindOf(o);
-            if (kind != kJointLoadKind && kind != kEleLoadKind)
-                continue;
-            const TLine& l = o[1];
-            const bool onA = IsPointOnOlines(StartPoint(l), ele), onB = IsPointOnOlines(EndPoint(l), ele);
-            if (onA == onB)
-                continue;
-            const TUserDefPoint at = onA ? StartPoint(l) : EndPoint(l);
+        const auto WriteArrow = [&](const TLine& l, qsizetype kp) {
+            // The joint at an end of the arrow, found as the solver finds it.
+            TUserDefPoint at;
             bool joint = false;
-            for (qsizetype i = 1; i <= N && !joint; ++i)
-                joint = IsSamePoint(at, {pts[i].X, pts[i].Y});
-            // A concentrated load inside an element has no keypoint of the
-            // mesh to act on: refused rather than left out.
-            if (!joint)
+            for (qsizetype k = 1; k < ele.size() && !joint; ++k)
+                for (const TUserDefPoint& e : {StartPoint(l), EndPoint(l)})
+                    if (!joint && (IsSamePoint(e, StartPoint(ele[k])) || IsSamePoint(e, EndPoint(ele[k])))) {
+                        at = e;
+                        joint = true;
+                    }
+            if (!joint) {
+                const bool onA = IsPointOnOlines(StartPoint(l), ele), onB = IsPointOnOlines(EndPoint(l), ele);
+                if (onA == onB)
+                    return;
+                // A concentrated load inside an element has no keypoint of
+                // the mesh to act on: refused rather than left out.
+                at = onA ? StartPoint(l) : EndPoint(l);
                 throw TarvolaError(QStringLiteral("集中荷载P=") + F(Key(l, "p=")) + QStringLiteral("作用在X=") +
                                    F(RoundToDigits(at.X, 4)) + QStringLiteral(";Y=") + F(RoundToDigits(at.Y, 4)) +
                                    QStringLiteral("处，不在单元节点上，请在该处分割单元后再生成ANSYS命令流！"));
+            }
             const double P = Key(l, "p=");
             double fx = 0, fy = 0, mz = 0;
             if (std::abs(l.r) >= 1e-7)
@@ -359,7 +403,6 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
                 fx = RoundToDigits(P * std::cos(theta), 2);
                 fy = RoundToDigits(P * std::sin(theta), 2);
             }
-            const qsizetype kp = T + S + p;
             t << QStringLiteral("K,") + I(kp) + u',' + F(RoundToDigits(at.X, 4)) + u',' + F(RoundToDigits(at.Y, 4)) +
                      QStringLiteral("     !定义关键点");
             const std::array<std::tuple<const char*, double, const char*>, 6> parts{{
@@ -373,6 +416,23 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
             for (const auto& [label, v, comment] : parts)
                 if (std::abs(v) > 0.01)
                     t << QStringLiteral("FK,") + I(kp) + QLatin1String(label) + F(v) + QString::fromUtf8(comment);
+        };
+        // Every arrow of a load object is one load, as the solver reads it (a
+        // joint-load object of a truss holds one arrow per loaded joint): the
+        // first arrow of object p takes keypoint T+S+p, the further arrows
+        // the numbers after the last object's.
+        for (qsizetype p = 1; p < m.LoadOlinesSet.size(); ++p) {
+            const TOLines& o = m.LoadOlinesSet[p];
+            const int kind = KindOf(o);
+            if (kind != kJointLoadKind && kind != kEleLoadKind)
+                continue;
+            for (qsizetype a = 1; a < o.size(); ++a) {
+                const TLine& l = o[a];
+                if (l.LineGroupUseType != kind)
+                    continue;
+                const qsizetype kp = a == 1 ? T + S + p : ++last;
+                WriteArrow(l, kp);
+            }
         }
         if (m.disLoadOlinesSet.size() > 1) {
             const TEleLoadTable rows = GetEleLoadCalculationData(ele, m.disLoadOlinesSet, TOLines{TLine()});
@@ -394,6 +454,46 @@ QStringList GetAnsysAPDLText(TAnsysPlaneModel& m)
         }
     }
 
+    if (!springs.isEmpty()) {
+        // COMBIN14 springs along one freedom each, meshed from the joint to a
+        // base keypoint apart from every other keypoint, the base held.
+        t << QStringLiteral("!==========定义弹性支座==========")
+          << QStringLiteral("ET,7,COMBIN14    !定义第7个单元类型参考号，X向线弹簧") << QStringLiteral("KEYOPT,7,2,1")
+          << QStringLiteral("ET,8,COMBIN14    !定义第8个单元类型参考号，Y向线弹簧") << QStringLiteral("KEYOPT,8,2,2")
+          << QStringLiteral("ET,9,COMBIN14    !定义第9个单元类型参考号，绕Z轴转动弹簧")
+          << QStringLiteral("KEYOPT,9,2,6");
+        int realSet = 0;
+        for (qsizetype k = 1; k < ele.size(); ++k)
+            realSet = std::max(realSet, ele[k].LineGroupTag);
+        QList<TUserDefPoint> taken = orientation;
+        for (qsizetype i = 1; i <= N; ++i)
+            taken.append({pts[i].X, pts[i].Y});
+        for (const TSpring& sp : springs) {
+            const TUserDefPoint j{RoundToDigits(pts[sp.joint].X, 4), RoundToDigits(pts[sp.joint].Y, 4)};
+            TUserDefPoint base{j.X, j.Y - 1};
+            const auto near = [&](const TUserDefPoint& q) {
+                for (const TUserDefPoint& o : taken)
+                    if (std::abs(o.X - q.X) < 0.01 && std::abs(o.Y - q.Y) < 0.01)
+                        return true;
+                return false;
+            };
+            while (near(base))
+                base.Y -= 1;
+            taken.append(base);
+            ++realSet;
+            ++last;
+            t << QStringLiteral("R,") + I(realSet) + u',' + F(sp.k) + QStringLiteral("      !定义弹簧刚度")
+              << QStringLiteral("K,") + I(last) + u',' + F(base.X) + u',' + F(base.Y) +
+                     QStringLiteral("     !定义弹簧基础关键点")
+              << lineSel
+              << QStringLiteral("L,") + I(sp.joint) + u',' + I(last) + QStringLiteral("          !连接节点与弹簧基础")
+              << QStringLiteral("LATT,1,") + I(realSet) + u',' + I(7 + sp.freedom) +
+                     QStringLiteral("      !设置弹簧的单元属性：弹簧刚度及COMBIN14单元类型")
+              << QStringLiteral("LESIZE,ALL,,,1") << QStringLiteral("LMESH,ALL")
+              << QStringLiteral("DK,") + I(last) + QStringLiteral(",ALL,0     !弹簧基础固定");
+        }
+        t << QStringLiteral("LSEL,ALL      !选择所有线段");
+    }
     t << QStringLiteral("NUMMRG,KP,0.005    !对所有关键点进行合并  ") << QStringLiteral("!以下为释放自由度      ");
     for (qsizetype k = 1; k < ele.size(); ++k) {
         const double n = ele[k].LineGroupTag;

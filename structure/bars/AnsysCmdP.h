@@ -2,11 +2,17 @@
 // The ANSYS APDL command stream of a plane bar model: every element a BEAM44
 // beam or a LINK8 truss between two keypoints, either with its own section
 // constants (axis model) or with a meshed user section written first by a
-// section mesh block (section model); then supports, node and distributed
-// loads, end releases, the solution and a fixed post-processing block.
+// section mesh block (section model); one material per distinct modulus,
+// Poisson's ratio and unit weight; then supports, node and distributed loads,
+// spring supports, end releases, the solution and a fixed post-processing
+// block.
 //
 // Supports follow the solver's restraint table at the solver's joint, so a
-// support keypoint always coincides with its node and NUMMRG ties it.
+// support keypoint always coincides with its node and NUMMRG ties it. A
+// restrained freedom with a spring constant ("k1=", "k2=", "k3=") is a
+// COMBIN14 spring of that freedom to a held base keypoint instead. Loads are
+// read as the solver reads them: every arrow of a load object, at the joint
+// one of its ends lies on.
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
 

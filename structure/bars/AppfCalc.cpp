@@ -1,12 +1,14 @@
 #include "bars/AppfCalc.h"
 
 #include "appf/Appf.h"
+#include "appf/AppfSpan.h"
 #include "analysis/FrameAnalysis.h"
 #include "model/FrameModel.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace FrameGeo;
@@ -53,6 +55,24 @@ double EleHeight(const TOLines& ele)
             t = std::max(t, p.Y);
         }
     return ele.size() > 1 ? t - b : 0;
+}
+
+// Key of the simple-beam moment at tenth i (1..9) of an element.
+QString SpanKey(int i) { return QStringLiteral("mq%1=").arg(i); }
+
+// Adds the solver's simple-beam moments of the case just solved at the nine
+// inner tenths of every element to its "mq1=".."mq9=", so the diagrams show
+// the moment along a loaded element and not only at its ends.
+void AddSpanMoments(TOLines& ele, const Tappf& solver)
+{
+    for (qsizetype k = 1; k < ele.size() && size_t(k) < solver.el.size(); ++k) {
+        const double L = solver.el[size_t(k)][2];
+        for (int i = 1; i <= 9; ++i) {
+            const double m = EleSimpleBeamMoment(solver, int(k), L * i / 10);
+            if (m != 0)
+                SetLineValue(ele[k], SpanKey(i), GetLineValue(ele[k], SpanKey(i)) + m);
+        }
+    }
 }
 
 TLine Moved(TLine l, double dy)
@@ -159,6 +179,27 @@ void CheckAppfSupports(const TOLines& supportOlines)
         throw TarvolaError(QStringLiteral("沿Y方向的约束信息不足，结构可以在Y方向自由移动，不能计算"));
 }
 
+double DefaultDiagramHeight(const TOLines& eleOlines, double onScreen)
+{
+    double l = 1e300, r = -1e300, b = 1e300, t = -1e300;
+    for (qsizetype k = 1; k < eleOlines.size(); ++k)
+        for (const TUserDefPoint& p : {StartPoint(eleOlines[k]), EndPoint(eleOlines[k])}) {
+            l = std::min(l, p.X);
+            r = std::max(r, p.X);
+            b = std::min(b, p.Y);
+            t = std::max(t, p.Y);
+        }
+    const double size = eleOlines.size() > 1 ? std::max(r - l, t - b) : 0;
+    if (!(size > 0))
+        return onScreen;
+    return std::clamp(onScreen, size / 50, size / 8);
+}
+
+double DiagramCopyStep(const TOLines& eleOlines, double diagramHeight)
+{
+    return EleHeight(eleOlines) + std::max(4.0, 2 * std::abs(diagramHeight));
+}
+
 int DiagramIndexOfContent(int content)
 {
     switch (content) {
@@ -202,6 +243,9 @@ TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supp
         for (const char* key : kResultKeys)
             SetLineValue(ele[k], QString::fromLatin1(key), 0);
         SetLineValue(ele[k], QStringLiteral("TZX="), 0);
+        for (int i = 1; i <= 9; ++i)
+            if (GetLineValue(ele[k], SpanKey(i)) != 0)
+                SetLineValue(ele[k], SpanKey(i), 0);
     }
     const TOLinesSet nodeLoads = ObjectsOfKind(page, kJointLoadKind);
     TOLines nodeLines{TLine()};
@@ -218,6 +262,7 @@ TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supp
         if (cases.selfWeight) {
             solver->BridgeConstructionStageCalculationBySelfWeight(1);
             ele = AddTwoResult(ele, solver->eleOlines);
+            AddSpanMoments(ele, *solver);
         }
         if (cases.load) {
             for (qsizetype i = 1; i < nodeLoads.size(); ++i)
@@ -230,6 +275,7 @@ TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supp
                 solver->LoadOlinesSet = loads;
                 solver->BridgeConstructionStageCalculationByLoad(1);
                 ele = AddTwoResult(ele, solver->eleOlines);
+                AddSpanMoments(ele, *solver);
                 SetLineValue(ele[1], QStringLiteral("uL="), 1);
             }
         }
@@ -249,7 +295,7 @@ TAppfCalcResult CalculateAppfModel(const TOLines& eleOlines, const TOLines& supp
     MarkJointLoadsOnSupports(out.supportOlines, nodeLines);
 
     out.appended = TOLinesSet{TOLines()};
-    const double D = EleHeight(ele) + 4;
+    const double D = DiagramCopyStep(ele, display.height == 0 ? 10.0 : display.height);
     struct Copy
     {
         bool on;

@@ -34,6 +34,15 @@ struct TAppfDisplay
     double height = 10; // "maxH=": display height in drawing units (0 gives 10)
 };
 
+// The display height proposed for a model: `onScreen` (a fixed number of
+// pixels at the current zoom) kept between 1/50 and 1/8 of the larger side
+// of the element object's extent; `onScreen` for a model without extent.
+double DefaultDiagramHeight(const TOLines& eleOlines, double onScreen);
+// How far below the model its diagram copies go, one step per copy: the
+// model's height plus 4, and more when the diagram is taller, so that a copy
+// never overlaps the model or the copy above it.
+double DiagramCopyStep(const TOLines& eleOlines, double diagramHeight);
+
 // Diagram index of a display content: axial 1, shear 2, moment or edge stress 3.
 int DiagramIndexOfContent(int content);
 // The display keys on every line and the edge stresses.

@@ -238,12 +238,29 @@ void TMidasCommandFlow::ExtractLoads()
 void TMidasCommandFlow::ExtractSupports()
 {
     FSupportLines.clear();
+    FSpringLines.clear();
     for (qsizetype i = 1; i < FSupOlinesSet.size(); ++i)
         for (qsizetype n = 1; n < FSupOlinesSet[i].size(); ++n) {
             const TLine& s = FSupOlinesSet[i][n];
             const int node = JointAt(GetSupportJointPoint(s));
-            const std::array<bool, 3> r = GetSupportRestraints(s);
-            if (node == 0 || (!r[0] && !r[1] && !r[2]))
+            std::array<bool, 3> r = GetSupportRestraints(s);
+            if (node == 0)
+                continue;
+            // A restrained freedom with a spring constant is held by the
+            // spring alone, as the solver holds it: it goes to the spring
+            // block and out of the restraint flags.
+            std::array<double, 3> k{};
+            static const char* const kSpringKeys[] = {"k1=", "k2=", "k3="};
+            for (int f = 0; f < 3; ++f)
+                if (r[f] && Key(s, kSpringKeys[f]) != 0) {
+                    k[f] = Key(s, kSpringKeys[f]);
+                    r[f] = false;
+                }
+            if (k[0] != 0 || k[1] != 0 || k[2] != 0)
+                // SDx, SDy (out of the plane), SDz, SRx, SRy (in the plane), SRz.
+                FSpringLines << I(node) + QStringLiteral(", LINEAR, ") + N(k[0]) + QStringLiteral(", 0, ") + N(k[1]) +
+                                    QStringLiteral(", 0, ") + N(k[2]) + QStringLiteral(", 0, ");
+            if (!r[0] && !r[1] && !r[2])
                 continue;
             // Dx, Dy (out of the plane, always held), Dz, then the rotations.
             const QChar x = r[0] ? u'1' : u'0', z = r[1] ? u'1' : u'0', m = r[2] ? u'1' : u'0';
@@ -295,6 +312,9 @@ QStringList TMidasCommandFlow::GetMidasCommandText()
           << QStringLiteral("        ") + (j ? released : held);
     }
     t << QStringLiteral(" ") << QStringLiteral(" *CONSTRAINT    ; Supports") << FSupportLines;
+    if (!FSpringLines.isEmpty())
+        t << QStringLiteral(" ") << QStringLiteral("*SPRING    ; Point Spring Supports")
+          << QStringLiteral("; NODE_LIST, Type, SDx, SDy, SDz, SRx, SRy, SRz, GROUP") << FSpringLines;
     t << QStringLiteral(" ") << QStringLiteral("*STLDCASE    ; Static Load Cases ") << QStringLiteral("节点荷载, D ,")
       << QStringLiteral("自重 , D ,") << QStringLiteral("梁单元分布或均布荷载 , D ,")
       << QStringLiteral("温度荷载 , D ,") << QStringLiteral(" ");

@@ -9,7 +9,8 @@
 // joint is a nodal load, a concentrated load inside an element a beam load
 // at its place, a distributed load acts on the part of the element it
 // covers in its own direction, and a support restrains what the solver's
-// restraint table says.
+// restraint table says; a restrained freedom with a spring constant ("k1=",
+// "k2=", "k3=") is a linear point spring of that stiffness instead.
 #include "records/PubTypes.h"
 
 #include <QStringList>
@@ -58,6 +59,7 @@ private:
     QStringList FNodalLoadLines;
     QStringList FBeamLoadLines;
     QStringList FSupportLines;
+    QStringList FSpringLines; // linear point springs of the supports with spring constants
 
     TUserDefPoint3D Point3D(const TLine& l, bool end) const;
     int NodeOf(const TUserDefPoint3D& p) const;

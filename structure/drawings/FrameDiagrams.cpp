@@ -72,6 +72,45 @@ void LabelOrdinate(TCanvas& canvas, const TLine& ordinate, double value, TColor 
     DrawTextAtLineEnd(canvas, l, FormatFixed(value, 2));
 }
 
+// The moment diagram of an element bent between its ends: the ordinate ends
+// at its tenths (drawing points), from the moments of the span table.
+QList<TUserDefPoint> SpanOutline(const TLine& line, int e, double hS, double hE, double height)
+{
+    const TFrameDisplayState& s = FrameDisplayState();
+    const TUserDefPoint n = LeftNormal(line);
+    const double length = GetLineLength(line);
+    QList<TUserDefPoint> points;
+    for (int i = 0; i <= 10; ++i) {
+        const double h = i == 0 ? hS : i == 10 ? -hE : -s.SpanTable[size_t(e)][size_t(i)] / s.DiagramExtreme * height;
+        const TUserDefPoint p = GetPointOfLineAtLength(line, length * i / 10);
+        points.append({p.X + h * n.X, p.Y + h * n.Y});
+    }
+    return points;
+}
+
+// Coloured strips between the tenths of an element and its curved outline.
+void FillSpanDiagramBands(TCanvas& canvas, const TLine& line, int e, const QList<TUserDefPoint>& outline)
+{
+    const TFrameDisplayState& s = FrameDisplayState();
+    const double length = GetLineLength(line);
+    const TCanvasPen pen = canvas.Pen;
+    const TCanvasBrush brush = canvas.Brush;
+    canvas.Brush.Style = bsSolid;
+    const auto value = [&](int i) {
+        const std::array<double, 7>& f = s.ForceTable[size_t(e)];
+        return i == 0 ? -f[3] : i == 10 ? f[6] : s.SpanTable[size_t(e)][size_t(i)];
+    };
+    for (int i = 1; i <= 10; ++i) {
+        const TUserDefPoint p0 = GetPointOfLineAtLength(line, length * (i - 1) / 10);
+        const TUserDefPoint p1 = GetPointOfLineAtLength(line, length * i / 10);
+        const double v = RoundToDigits((value(i - 1) + value(i)) / 2, 2);
+        canvas.Brush.Color = canvas.Pen.Color = GetDiagramBandColor(GetDiagramColorBand(s.DiagramMin, s.DiagramMax, v));
+        canvas.Polygon({Screen(p0), Screen(p1), Screen(outline[i]), Screen(outline[i - 1]), Screen(p0)});
+    }
+    canvas.Pen = pen;
+    canvas.Brush = brush;
+}
+
 } // namespace
 
 int GetDiagramColorBand(double min, double max, double v)
@@ -185,9 +224,17 @@ void DrawEleInternalForceDiagram(TCanvas& canvas, const TLine& line)
         if (std::abs(hS) >= 1e-5)
             DrawEleAxialForceBar(canvas, b, FloatToStr(-vS + 0.0), -hS);
     } else if (c >= 2 && c <= 6) {
+        // A moment that the element's own loads bend between its ends is
+        // drawn through its tenths (the parabola of a uniform load).
+        const bool span = k == 3 && size_t(e) < s.HasSpan.size() && s.HasSpan[size_t(e)];
+        const QList<TUserDefPoint> curve = span ? SpanOutline(b, e, hS, hE, s.DiagramHeight) : QList<TUserDefPoint>();
         if (s.FdMark != 4 || e == s.ExtremeElement) {
-            if (s.FdMark == 0)
-                FillEleDiagramBands(canvas, k, b, startOrd, endOrd);
+            if (s.FdMark == 0) {
+                if (span)
+                    FillSpanDiagramBands(canvas, b, e, curve);
+                else
+                    FillEleDiagramBands(canvas, k, b, startOrd, endOrd);
+            }
             vS = std::abs(vS);
             vE = std::abs(vE);
             DrawLineOnCanvas(canvas, startOrd);
@@ -196,12 +243,75 @@ void DrawEleInternalForceDiagram(TCanvas& canvas, const TLine& line)
             DrawLineOnCanvas(canvas, endOrd);
             if (s.FdMark == 1 || s.FdMark == 3 || s.FdMark == 4)
                 LabelOrdinate(canvas, endOrd, vE, font);
-            DrawLineOnCanvas(canvas, outline);
+            if (!span) {
+                DrawLineOnCanvas(canvas, outline);
+            } else {
+                for (int i = 1; i <= 10; ++i) {
+                    TLine piece = Segment(curve[i - 1], curve[i]);
+                    piece.lsSelected = line.lsSelected;
+                    DrawLineOnCanvas(canvas, piece);
+                }
+                // The largest moment inside the element, where it passes both ends.
+                int at = 0;
+                double largest = std::max(vS, vE);
+                for (int i = 1; i <= 9; ++i)
+                    if (std::abs(s.SpanTable[size_t(e)][size_t(i)]) > largest + 1e-9) {
+                        largest = std::abs(s.SpanTable[size_t(e)][size_t(i)]);
+                        at = i;
+                    }
+                if (at > 0 && s.FdMark != 0) {
+                    const TUserDefPoint foot = GetPointOfLineAtLength(b, GetLineLength(b) * at / 10);
+                    LabelOrdinate(canvas, Segment(foot, curve[at]), largest, font);
+                }
+            }
             canvas.Pen.Color = clBlack;
         }
     }
     canvas.Font.Color = savedFont;
     canvas.Pen.Color = savedPen;
+}
+
+bool AddEleDiagramExtents(const TOLines& olines, TUserDefRect& extents)
+{
+    PrepareInternalForceDiagramData(olines);
+    const TFrameDisplayState& s = FrameDisplayState();
+    const int k = s.FdIndex, mode = s.ElementMark;
+    if (k < 1 || k > 3 || mode == 0 || mode == 1 || mode == 2 || mode == 7 || std::abs(s.DiagramExtreme) < 1e-6)
+        return false;
+    const double height = s.DiagramHeight == 0 ? ViewerLengthToUser(16) : s.DiagramHeight;
+    bool any = false;
+    const auto take = [&](const TUserDefPoint& p) {
+        extents.Left = std::min(extents.Left, p.X);
+        extents.Right = std::max(extents.Right, p.X);
+        extents.Bottom = std::min(extents.Bottom, p.Y);
+        extents.Top = std::max(extents.Top, p.Y);
+        any = true;
+    };
+    for (qsizetype n = 1; n < olines.size(); ++n) {
+        const TLine& line = olines[n];
+        const int a = int(std::trunc(Key(line, "asmNum="))), d = int(std::trunc(Key(line, "delNum=")));
+        const int e = line.LineGroupTag, c = GetEleReleaseType(line);
+        if (a == 0 || a < d || Key(line, "XY=") != 0 || Key(line, "bt=") != 0 || c > 6 || !HasRow(s.ForceTable, e))
+            continue;
+        // The ordinates as the diagram draws them: N and Q on the oriented line.
+        const std::array<double, 7>& f = s.ForceTable[size_t(e)];
+        TLine b = line;
+        double vS = f[size_t(k)], vE = f[size_t(k + 3)];
+        const TUserDefPoint p1 = GetLineStartPoint(b), p2 = GetLineEndPoint(b);
+        const bool vertical = std::abs(p1.X - p2.X) < 1e-4;
+        if (k <= 2 && ((vertical && p1.Y > p2.Y) || (!vertical && p1.X > p2.X))) {
+            b = BuildReverseLine(b);
+            vS = -f[size_t(k + 3)];
+            vE = -f[size_t(k)];
+        }
+        const double hS = vS / s.DiagramExtreme * height, hE = vE / s.DiagramExtreme * height;
+        take(GetLineEndPoint(k == 1 ? GetPerpendicularLineAtStart(b, 0, -hS) : GetPerpendicularLineAtStart(b, 0, hS)));
+        take(GetLineEndPoint(k == 1 ? GetPerpendicularLineAtEnd(b, 0, hE) : GetPerpendicularLineAtEnd(b, 0, -hE)));
+        if (k == 3 && size_t(e) < s.HasSpan.size() && s.HasSpan[size_t(e)])
+            for (const TUserDefPoint& p : SpanOutline(b, e, hS, hE, height))
+                take(p);
+    }
+    return any;
 }
 
 void DrawEleSecondTableDiagram(TCanvas& canvas, const TLine& line)

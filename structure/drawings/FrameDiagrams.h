@@ -11,6 +11,10 @@
 
 // Diagram of column FdIndex (1 N, 2 Q, 3 M) over the element.
 void DrawEleInternalForceDiagram(TCanvas& canvas, const TLine& line);
+// Widens `extents` by the ends of the diagram ordinates of the element
+// object (as DrawEleInternalForceDiagram draws them); false when the object
+// shows no force diagram. Prepares the display state from the object.
+bool AddEleDiagramExtents(const TOLines& olines, TUserDefRect& extents);
 // The diagram from the second table (an envelope's minima in "d1=".."d6="):
 // ForceTable is replaced by DisplacementTableCopy for the rest of the object.
 void DrawEleSecondTableDiagram(TCanvas& canvas, const TLine& line);

@@ -61,6 +61,8 @@ void PrepareInternalForceDiagramData(const TOLines& o)
         rows = std::max(rows, size_t(std::max(o[k].LineGroupTag, 0)) + 1);
     s.ForceTable.assign(rows, {});
     s.DisplacementTable.assign(rows, {});
+    s.SpanTable.assign(rows, {});
+    s.HasSpan.assign(rows, 0);
     s.MaxM = s.MaxQ = s.MaxN = s.MaxU = s.MaxV = -1e20;
     if (o.size() > 1) {
         const TLine& l1 = o[1];
@@ -110,8 +112,33 @@ void PrepareInternalForceDiagramData(const TOLines& o)
         if (e >= 1) {
             s.ForceTable[size_t(e)] = f;
             s.DisplacementTable[size_t(e)] = d;
+            // Inside the element only a moment diagram has more to show.
+            const bool moment =
+                s.FdIndex == 3 && s.ElementMark != 8 && s.ElementMark != 9 && yl == 0 && Get(l, "XY=") != 1;
+            std::array<double, 10> span{};
+            bool any = false;
+            for (int i = 1; i <= 9 && moment; ++i) {
+                const double m = GetLineValue(l, QStringLiteral("mq%1=").arg(i));
+                any = any || m != 0;
+                span[size_t(i)] = -f[3] + (f[6] + f[3]) * i / 10 + m;
+            }
+            s.SpanTable[size_t(e)] = any ? span : std::array<double, 10>{};
+            s.HasSpan[size_t(e)] = any;
         }
     }
     s.DisplacementTableCopy = s.DisplacementTable;
     s.DiagramExtreme = GetInternalForceColumnExtremes(s.FdIndex, s.ForceTable);
+    for (size_t e = 1; e < s.SpanTable.size(); ++e) {
+        if (!s.HasSpan[e])
+            continue;
+        for (int i = 1; i <= 9; ++i) {
+            const double m = s.SpanTable[e][size_t(i)];
+            s.DiagramMax = std::max(s.DiagramMax, m);
+            s.DiagramMin = std::min(s.DiagramMin, m);
+            if (std::abs(m) > s.DiagramExtreme) {
+                s.DiagramExtreme = std::abs(m);
+                s.ExtremeElement = int(e);
+            }
+        }
+    }
 }

@@ -8,12 +8,18 @@
 #include <vector>
 
 using TForceRows = std::vector<std::array<double, 7>>; // [element][1..6]
+using TSpanRows = std::vector<std::array<double, 10>>; // [element][1..9]
 
 struct TFrameDisplayState
 {
     TForceRows ForceTable;            // Ni, Qi, Mi, Nj, Qj, Mj as prepared for diagrams
     TForceRows DisplacementTable;     // "d1=".."d6="
     TForceRows DisplacementTableCopy; // independent copy
+    // Moment diagrams: the moment at the nine inner tenths of each element
+    // whose own loads bend it between its ends ("mq1=".."mq9=" added to the
+    // line between the end moments), in the diagram sign; HasSpan marks them.
+    TSpanRows SpanTable;
+    std::vector<char> HasSpan;
     int FdIndex = 0;
     double DiagramExtreme = 0;
     double DiagramHeight = 0;
@@ -29,7 +35,8 @@ struct TFrameDisplayState
 TFrameDisplayState& FrameDisplayState();
 
 // Fills the state from the element object (display keys of line 1, results
-// of every line); the object is not changed.
+// of every line); the object is not changed. The moment extremes take in the
+// moments inside the elements.
 void PrepareInternalForceDiagramData(const TOLines& eleOlines);
 // Signed extremes of column 1 (N), 2 (Q) or 3 (M) over the rows in the
 // diagram sign (N -Ni/+Nj, Q +Qi/-Qj, M -Mi/+Mj) into DiagramMax and

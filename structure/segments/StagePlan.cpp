@@ -268,15 +268,18 @@ TOLines StoreStagePlan(const TOLines& visible, const TStagePlan& plan)
 int ImportStagePlanTable(TStringGridData& grid, const QString& clipboardText)
 {
     const QStringList lines = PastedTableLines(clipboardText);
+    // One row per stage, as many columns as the widest line has fields:
+    // checked against the plan's limits before anything is converted.
+    qint64 widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, qint64(line.count(QLatin1Char('\t'))) + 1);
+    CheckGridImportSize(qint64(lines.size()) + 1, widest + 1, kMaxStageCount + 1, kMaxStageCount + 1);
     QList<TOLines> fields;
-    int widest = 0;
-    for (const QString& line : lines) {
+    for (const QString& line : lines)
         fields.append(TabTextToOlines(line));
-        widest = std::max(widest, int(fields.last().size()) - 1);
-    }
     grid.SetRowCount(int(lines.size()) + 1);
     if (widest >= 2)
-        grid.SetColCount(widest + 1);
+        grid.SetColCount(int(widest) + 1);
     for (int k = 1; k <= lines.size(); ++k) {
         grid.SetCells(0, k, QString::number(k));
         const TOLines& f = fields[k - 1];

@@ -1,5 +1,6 @@
 #include "tempsupport/CompoundLoadReport.h"
 
+#include "desktop/ExportFiles.h"
 #include "docx/WordDocument.h"
 #include "excel/ExcelOutput.h"
 #include "records/NumberText.h"
@@ -72,8 +73,7 @@ TWordDocument CreateCompoundLoadReport(const TOLines& report)
 QString CompoundLoadLineExportToWord(const TOLines& report)
 {
     const TWordDocument doc = CreateCompoundLoadReport(report);
-    const QString path = QFileInfo(OutputWorkbookPath()).dir().filePath(QStringLiteral("截面区域荷载组合计算.docx"));
-    QDir().mkpath(QFileInfo(path).path());
+    const QString path = NewExportFilePath(QStringLiteral("截面区域荷载组合计算"), QStringLiteral("docx"));
     doc.SaveToFile(path);
     return path;
 }

@@ -7,7 +7,9 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace PinChaGeo {
 
@@ -261,23 +263,89 @@ void InitArrays(TPinChaResult& r, int n)
     r.dyArray = Zeros(n);
 }
 
-// Spreads the misclosure (fx north, fy east) over sides 1..m in proportion to
-// their lengths: station i+1 moves by the corrections of sides 1..i. pts[0] is
-// the first station, pts[i] the end of side i; the last ends on `last`.
-void CorrectStations(QList<TUserDefPoint>& pts, const QList<double>& L, int m, const TPinChaResult& r,
+// Shares `total` units over the items so that the shares add up to it
+// exactly: each gets its proportional part (weight / sum of weights) rounded,
+// and the units left over go one each to the items first in `order`.
+QList<qint64> SpreadUnits(qint64 total, const QList<double>& weights, const QList<int>& order)
+{
+    double sumW = 0;
+    for (double w : weights)
+        sumW += w;
+    QList<qint64> share(weights.size(), 0);
+    qint64 given = 0;
+    for (qsizetype i = 0; i < weights.size(); ++i) {
+        share[i] = sumW > 0 ? std::llround(double(total) * weights[i] / sumW) : 0;
+        given += share[i];
+    }
+    for (qsizetype k = 0; given != total && !order.isEmpty(); k = (k + 1) % order.size()) {
+        const qint64 unit = total > given ? 1 : -1;
+        share[order[k]] += unit;
+        given += unit;
+    }
+    return share;
+}
+
+// Indices 0..weights.size()-1 with the smallest (ascending) or the largest
+// weights first; equal weights keep their order.
+QList<int> OrderByWeight(const QList<double>& weights, bool ascending)
+{
+    QList<int> order(weights.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return ascending ? weights[a] < weights[b] : weights[a] > weights[b]; });
+    return order;
+}
+
+// Angle corrections in hundredths of a second, as shown, that add up to
+// `totalSeconds` (−fβ on the side the angles are turned) exactly: equal
+// shares, the hundredths left over to the angles between the shortest sides.
+// sides[i] is the sum of the two sides at angle i.
+QList<double> AngleCorrections(double totalSeconds, const QList<double>& sides)
+{
+    const QList<double> equal(sides.size(), 1.0);
+    const QList<qint64> units = SpreadUnits(std::llround(totalSeconds * 100), equal, OrderByWeight(sides, true));
+    QList<double> v;
+    for (qint64 u : units)
+        v << double(u) / 100;
+    return v;
+}
+
+// Spreads the misclosure over sides 1..m in proportion to their lengths, in
+// units of the 4 decimals shown: the increments between the stations as
+// shown plus the corrections add up exactly to the known increment
+// from pts[0] to `last`, the units left over going to the longest sides.
+// Station i is pts[0] plus the corrected increments of sides 1..i; the
+// misclosure figures of the summary become those of the shown increments.
+void CorrectStations(QList<TUserDefPoint>& pts, const QList<double>& L, int m, TPinChaResult& r,
                      const TUserDefPoint& last, QList<double>& east, QList<double>& north)
 {
-    double cumE = 0, cumN = 0;
+    constexpr double kUnit = 1e-4;
+    QList<double> lengths;
+    QList<qint64> incE, incN;
+    qint64 sumE = 0, sumN = 0;
     for (int i = 1; i <= m; ++i) {
-        const double ve = -L[i] / r.sumL * r.fy;
-        const double vn = -L[i] / r.sumL * r.fx;
-        east[i] = R(ve, 4);
-        north[i] = R(vn, 4);
-        cumE += ve;
-        cumN += vn;
-        pts[i] = {pts[i].X + cumE, pts[i].Y + cumN};
+        lengths << L[i];
+        incE << std::llround((pts[i].X - pts[i - 1].X) / kUnit);
+        incN << std::llround((pts[i].Y - pts[i - 1].Y) / kUnit);
+        sumE += incE.last();
+        sumN += incN.last();
+    }
+    const qint64 fE = sumE - std::llround((last.X - pts[0].X) / kUnit);
+    const qint64 fN = sumN - std::llround((last.Y - pts[0].Y) / kUnit);
+    const QList<int> longestFirst = OrderByWeight(lengths, false);
+    const QList<qint64> vE = SpreadUnits(-fE, lengths, longestFirst);
+    const QList<qint64> vN = SpreadUnits(-fN, lengths, longestFirst);
+    qint64 cumE = 0, cumN = 0;
+    for (int i = 1; i <= m; ++i) {
+        east[i] = double(vE[i - 1]) * kUnit;
+        north[i] = double(vN[i - 1]) * kUnit;
+        cumE += incE[i - 1] + vE[i - 1];
+        cumN += incN[i - 1] + vN[i - 1];
+        pts[i] = {pts[0].X + double(cumE) * kUnit, pts[0].Y + double(cumN) * kUnit};
     }
     pts[m] = last;
+    r.jsResult[6] = double(fE) * kUnit;
+    r.jsResult[7] = double(fN) * kUnit;
 }
 
 // Object of the first line, the sides through pts[0] .. pts[m], and the last line.
@@ -426,13 +494,17 @@ TPinChaResult AdjustConnectingTraverse(const TPinChaInput& in)
         dir = dir + M_PI + sign * beta[i];
     }
     r.fSeconds = MisclosureSeconds(AzimuthFromDirection(dir) - Azimuth(endSide));
-    const double v = R(sign * r.fSeconds / n, 2);
+    // Angle i lies between side i − 1 and side i (side 0 is B→A, side n C→D).
+    QList<double> sides;
+    for (int i = 1; i <= n; ++i)
+        sides << (i == 1 ? std::hypot(A.X - B.X, A.Y - B.Y) : L[i - 1]) + L[i];
+    const QList<double> v = AngleCorrections(sign * r.fSeconds, sides);
 
     // Second pass with the corrected angles.
     QList<double> turned = Zeros(n + 1);
     for (int i = 1; i <= n; ++i) {
-        r.pinChaAlfa[i] = v;
-        r.temAlfaArray1[i] = r.temAlfaArray2[i] = r.changdeAlfaArray[i] = beta[i] + v * kSecondToRadian;
+        r.pinChaAlfa[i] = v[i - 1];
+        r.temAlfaArray1[i] = r.temAlfaArray2[i] = r.changdeAlfaArray[i] = beta[i] + v[i - 1] * kSecondToRadian;
         turned[i] = sign * r.temAlfaArray1[i];
     }
     TPass p = RunPass(r, startSide, L, turned, n);
@@ -473,11 +545,16 @@ TPinChaResult AdjustClosedTraverse(const TPinChaInput& in)
             sumBeta += beta[i];
     }
     r.fSeconds = MisclosureSeconds(sumBeta - (n - 3) * M_PI);
-    const double v = R(-r.fSeconds / (n - 1), 2);
+    // Polygon angle i (rows 2..n) lies between sides i − 1 and i; the last,
+    // at A again, between side n − 1 and side 1.
+    QList<double> sides;
+    for (int i = 2; i <= n; ++i)
+        sides << L[i - 1] + L[i == n ? 1 : i];
+    const QList<double> v = AngleCorrections(-r.fSeconds, sides);
 
     QList<double> turned = Zeros(n + 1);
     for (int i = 1; i <= n; ++i) {
-        r.pinChaAlfa[i] = i == 1 ? 0 : v;
+        r.pinChaAlfa[i] = i == 1 ? 0 : v[i - 2];
         r.temAlfaArray1[i] = r.temAlfaArray2[i] = r.changdeAlfaArray[i] = beta[i] + r.pinChaAlfa[i] * kSecondToRadian;
         // Every row, the connection angle of row 1 included, is turned on the
         // side the dialog's angle mode names.
@@ -576,7 +653,17 @@ TPinChaResult AdjustNonOrientedTraverse(const TPinChaInput& in)
     SetClosure(r, pts[n].Y - C.Y, pts[n].X - C.X, sumL);
     r.eastCorrection = Zeros(n + 1);
     r.northCorrection = Zeros(n + 1);
-    CorrectStations(pts, L, n, r, C, r.eastCorrection, r.northCorrection);
+    // Its corrections are spread as computed (its report shows no sums).
+    double cumE = 0, cumN = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double ve = -L[i] / r.sumL * r.fy, vn = -L[i] / r.sumL * r.fx;
+        r.eastCorrection[i] = R(ve, 4);
+        r.northCorrection[i] = R(vn, 4);
+        cumE += ve;
+        cumN += vn;
+        pts[i] = {pts[i].X + cumE, pts[i].Y + cumN};
+    }
+    pts[n] = C;
     r.lenArray = L;
     r.pinChaOlines = {TLine()};
     for (int i = 1; i <= n; ++i)

@@ -145,26 +145,32 @@ void TJwAdvGrid::JwClear() { ClearSelection(*this); }
 
 void TJwAdvGrid::JwCopy() { CopySelection(*this); }
 
-void TJwAdvGrid::PasteInto(QTableWidget& g, int row, int col, const QString& text)
+void TJwAdvGrid::PasteInto(QTableWidget& g, int row, int col, const QString& text, bool fixedCols, bool fixedRows)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    int width = 0;
-    QList<QStringList> rows;
-    for (QString line : lines) {
+    if (lines.isEmpty())
+        return;
+    // The grid's new size from what it keeps (a fixed count stays) and what
+    // the text needs, checked before the grid grows: a long line or many
+    // lines would otherwise size it far beyond anything it can show.
+    qint64 width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, qint64(line.count(QLatin1Char('\t'))) + 1);
+    const qint64 rows = fixedRows ? g.rowCount() : std::max<qint64>(g.rowCount(), qint64(row) + lines.size());
+    const qint64 cols = fixedCols ? g.columnCount() : std::max<qint64>(g.columnCount(), qint64(col) + width);
+    CheckGridImportSize(rows, cols);
+    g.setRowCount(int(rows));
+    g.setColumnCount(int(cols));
+    for (qsizetype r = 0; r < lines.size() && row + r < rows; ++r) {
+        QString line = lines[r];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        rows << line.split(QLatin1Char('\t'));
-        width = std::max(width, int(rows.last().size()));
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        for (qsizetype c = 0; c < fields.size() && col + c < cols; ++c)
+            SetCellText(g, int(col + c), int(row + r), fields[c]);
     }
-    if (rows.isEmpty())
-        return;
-    g.setRowCount(std::max(g.rowCount(), row + int(rows.size())));
-    g.setColumnCount(std::max(g.columnCount(), col + width));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            SetCellText(g, col + c, row + r, rows[r][c]);
 }
 
 void TJwAdvGrid::RestoreCounts(QTableWidget& g, int cols0, int rows0, bool fixedCols, bool fixedRows)
@@ -188,7 +194,7 @@ void TJwAdvGrid::JwPasteText(const QString& text)
     }
     const int c0 = columnCount();
     const int r0 = rowCount();
-    PasteInto(*this, box.top(), box.left(), text);
+    PasteInto(*this, box.top(), box.left(), text, FixedColCount, FixedRowCount);
     RestoreCounts(*this, c0, r0, FixedColCount, FixedRowCount);
     FireSizeChanged();
 }
@@ -198,9 +204,12 @@ void TJwAdvGrid::JwPaste() { JwPasteText(QApplication::clipboard()->text()); }
 void TJwAdvGrid::ImportInto(QTableWidget& g, const QString& fileName)
 {
     const TStringGridData sheet = ReadGridFromWorkbook(fileName, QString::fromUtf16(kGridSheetName));
+    const qint64 rows = std::max(g.rowCount(), sheet.RowCount());
+    const qint64 cols = std::max(g.columnCount(), sheet.ColCount());
+    CheckGridImportSize(rows, cols);
     g.clearSpans();
-    g.setRowCount(std::max(g.rowCount(), sheet.RowCount()));
-    g.setColumnCount(std::max(g.columnCount(), sheet.ColCount()));
+    g.setRowCount(int(rows));
+    g.setColumnCount(int(cols));
     for (int r = 0; r < sheet.RowCount(); ++r)
         for (int c = 0; c < sheet.ColCount(); ++c)
             SetCellText(g, c, r, sheet.Cells(c, r));

@@ -62,8 +62,12 @@ public:
     // The open-file dialog of the import; tests replace it.
     static std::function<QString(QWidget* owner, const QString& title, const QString& filter)>& OpenFileDialog();
 
-    // Shared by the grid and the frame: paste at (row, col), restore counts, read a workbook.
-    static void PasteInto(QTableWidget& grid, int row, int col, const QString& text);
+    // Shared by the grid and the frame: paste at (row, col) (a fixed count
+    // stays and what lies beyond it is not pasted; "表格过大，无法导入：…"
+    // when the grid would grow past the limits of CheckGridImportSize),
+    // restore counts, read a workbook.
+    static void PasteInto(QTableWidget& grid, int row, int col, const QString& text, bool fixedCols = false,
+                          bool fixedRows = false);
     static void RestoreCounts(QTableWidget& grid, int cols0, int rows0, bool fixedCols, bool fixedRows);
     static void ImportInto(QTableWidget& grid, const QString& fileName);
     static QString ExportFrom(const QTableWidget& grid, const QString& fileName);

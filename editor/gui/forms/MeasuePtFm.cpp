@@ -3,6 +3,9 @@
 #include "forms/AnnotationKinds.h"
 #include "forms/remain.h"
 #include "kernel/LineConstruct.h"
+#include "records/ObjectKinds.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/ArcShapes.h"
 #include "kinds/IndicatorRoute.h"
 #include "lines/OlinesChains.h"
 #include "lines/OlinesIntersections.h"
@@ -20,6 +23,8 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "sections/ClosedOutlines.h"
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -89,6 +94,8 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     t->addWidget(Button28, 1, 0);
     t->addWidget(Button22, 1, 1);
     t->addWidget(Button18, 2, 0);
+    ButtonRailway = NewButton(page2, "ButtonRailway", QStringLiteral("铁路模型数据对象(&U)"));
+    t->addWidget(ButtonRailway, 2, 1);
     auto* cut = new QGroupBox(QStringLiteral("路段提取"), page2);
     auto* cl = new QGridLayout(cut);
     Edit35 = NewEdit(cut, "Edit35", QStringLiteral("0"));
@@ -121,7 +128,7 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
         {Button1, &TMeasuePtFm::Button1Click},   {Button25, &TMeasuePtFm::Button25Click},
         {Button28, &TMeasuePtFm::Button28Click}, {Button22, &TMeasuePtFm::Button22Click},
         {Button31, &TMeasuePtFm::Button31Click}, {Button32, &TMeasuePtFm::Button32Click},
-        {Button18, &TMeasuePtFm::Button18Click}};
+        {Button18, &TMeasuePtFm::Button18Click}, {ButtonRailway, &TMeasuePtFm::RailwayModelClick}};
     for (const auto& [b, f] : handlers)
         connect(b, &QPushButton::clicked, this, [this, f = f] { RunGuarded([this, f] { (this->*f)(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -169,6 +176,32 @@ void TMeasuePtFm::Button1Click()
     }
     AppendOlinesToMylines(OLines);
     ResetDrawingModesAndSelection();
+    accept();
+}
+
+TOLines CreateRailwayModelMarkOlines(const TUserDefPoint& p, double d)
+{
+    TOLines mark = GetCrossMarkOlines(p, d);
+    AppendLineToOlines(mark, CreateCircleLine(p, d));
+    for (qsizetype i = 1; i < mark.size(); ++i) {
+        mark[i].LineColor = 255;
+        mark[i].LineGroupUseType = kRailwayModelKind;
+    }
+    return mark;
+}
+
+void TMeasuePtFm::RailwayModelClick()
+{
+    if (High(OLines) < 1)
+        return;
+    // A new railway line model object: its tables are filled in its own
+    // editor, opened on the marker.
+    const TUserDefPoint p = OLines[1].ExtractPoint(0);
+    DeleteMylinesOlinesOfLine(OLines[1]);
+    // 8 pixels at the current zoom, as the other point marks.
+    const double d = ViewerLengthToUser(8);
+    AppendOlinesToMylines(CreateRailwayModelMarkOlines(p, d > 0 && std::isfinite(d) ? d : 0.2));
+    RedrawMainWindow();
     accept();
 }
 

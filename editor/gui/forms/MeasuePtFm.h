@@ -27,11 +27,19 @@ public:
     void Button31Click();
     void Button32Click();
     void Button18Click();
+    // "铁路模型数据对象(&U)": the indicator becomes a new railway line model
+    // object, a small red marker of kind 1637 at its point.
+    void RailwayModelClick();
 
     QTabWidget* PageControl1;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit35, *Edit36, *Edit37, *Edit38;
     QCheckBox *CheckBox1, *CheckBox3, *CheckBox5;
-    QPushButton *Button1, *Button2, *Button3, *Button18, *Button22, *Button25, *Button28, *Button31, *Button32;
+    QPushButton *Button1, *Button2, *Button3, *Button18, *Button22, *Button25, *Button28, *Button31, *Button32,
+        *ButtonRailway;
 };
+
+// The marker of a new railway line model object: a cross and a circle of
+// radius d about p, red, kind 1637.
+TOLines CreateRailwayModelMarkOlines(const TUserDefPoint& p, double d);
 
 TObjectEditorResult OpenMeasuePtFmEditor(const TObjectEditorRequest& request, const TOLines& olines);

@@ -180,6 +180,10 @@ void TTableFm::EXCELL1Paste(const QString& text)
     const QStringList lines = PastedTableLines(text);
     if (lines.isEmpty())
         return;
+    // The grid's new size is checked before anything is converted or the
+    // grid grows (a line of many fields would otherwise ask for a huge grid).
+    const qint64 cols = lines.size() > 1 ? qint64(lines[1].count(QLatin1Char('\t'))) + 1 : StringGrid1->columnCount();
+    CheckGridImportSize(lines.size(), cols);
     // Every line is converted before the grid changes, so a field that does
     // not read leaves the grid as it was.
     QList<TOLines> fields;

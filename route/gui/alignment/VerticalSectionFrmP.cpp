@@ -20,6 +20,7 @@
 #include "plot/PlotLine.h"
 #include "profile/VerticalSectionTables.h"
 #include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -503,11 +504,11 @@ void TfrmVerticalSection::Button7Click()
         return;
     TWorkbook book;
     book.Sheets.append(CreateVerticalSectionCurveSheet(*VerticalSec));
-    const QString file = VerticalSectionCurveWorkbookPath();
-    QFile::remove(file);
-    SaveWorkbookXlsx(book, file);
-    if (!OpenWithDefaultProgram(file))
-        ShowMessageBox(QStringLiteral("未安装Excel 或 WPS无法打开表格！"));
+    try {
+        ShowWorkbook(book, QStringLiteral("竖曲线要素表"));
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message());
+    }
 }
 
 void TfrmVerticalSection::Button8Click()

@@ -464,7 +464,7 @@ void TLuXianZongDuanMianFm::Button3Click()
     try {
         int rows = 0;
         const TStrTable t = CalculateZdmGaochengTable(Olines, SpinEdit14->value(), rows);
-        ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6);
+        ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6, QStringLiteral("地面点处设计高程表"));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }
@@ -509,7 +509,7 @@ void TLuXianZongDuanMianFm::Button21Click()
             ShowMessageBox(QStringLiteral("原始数据不正确或没有原始数据"));
             return;
         }
-        ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6);
+        ShowStrArrayInExcel(t, RoundUpTo50(rows) - 1, 6, QStringLiteral("中桩逐桩高程表"));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }
@@ -533,7 +533,7 @@ void TLuXianZongDuanMianFm::SectionPointTableButtonClick()
         const TStrTable t = CalculateRoadbedSectionPointTable(Olines, framed[1], Model.Br, StakeOptions(),
                                                               WidthTransitionBox->currentIndex(), rows);
         // Written as text: the cells keep the decimals the table gives them.
-        ShowStrArrayInExcelAsText(t, rows, 7);
+        ShowStrArrayInExcelAsText(t, rows, 7, QStringLiteral("路基宽度表"));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
     }
@@ -647,8 +647,7 @@ void TLuXianZongDuanMianFm::Button38Click()
         sheet.Page.CenterHeader = OutputPageHeader(QDate::currentDate());
         sheet.Page.CenterFooter = OutputPageFooter();
         book.Sheets.append(sheet);
-        SaveWorkbookXlsx(book, OutputWorkbookPath());
-        OpenOutputWorkbookInExcel();
+        ShowWorkbook(book, QStringLiteral("纵断面曲线要素表"));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
         return;

@@ -328,7 +328,7 @@ bool TDiMianXianData_Frm::ExportClick()
     return Run([this] {
         GatherFormData();
         const QList<QStringList> t = ExportTable();
-        ShowStrArrayInExcel(t, int(t.size()) - 1, 6);
+        ShowStrArrayInExcel(t, int(t.size()) - 1, 6, QStringLiteral("地面线数据"));
     });
 }
 
@@ -436,7 +436,7 @@ bool TDiMianXianData_Frm::CheckPointClick()
         TCenterLineCalculate centerLine;
         centerLine.GetFromActiveCs1605Olines();
         const TStrTable t = CheckPointDeviationTable(sections, DMXData.DataOlines(), centerLine);
-        ShowStrArrayInExcelAsText(t, int(t.size()), 7);
+        ShowStrArrayInExcelAsText(t, int(t.size()), 7, QStringLiteral("测点偏差表"));
     });
 }
 

@@ -438,8 +438,7 @@ void TtcParameterFm::Button10Click(int tag)
         if (tag == 200) {
             ShowTextReport(CoordinateTextLines(list.Lines, kind, decimals), this);
         } else if (kind <= 1) {
-            SaveWorkbookXlsx(CreatePointXYTable(list.Lines, kind), OutputWorkbookPath());
-            OpenOutputWorkbookInExcel();
+            ShowWorkbook(CreatePointXYTable(list.Lines, kind), QStringLiteral("逐桩坐标表"));
             accept();
         } else {
             int rows = 0;

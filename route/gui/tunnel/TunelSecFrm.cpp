@@ -15,6 +15,7 @@
 #include "alignment/RouteProject.h"
 #include "cad/ExportACAD3D.h"
 #include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "kernel/CadMirror.h"
 #include "kernel/LineConstruct.h"
 #include "excel/ExcelOutput.h"
@@ -734,7 +735,8 @@ bool TTunelSecFrm::WordReport(bool batch)
     if (!Run([&] { doc.SaveToFile(file); }))
         return false;
     LastFiles = QStringList{file};
-    OpenWithDefaultProgram(file);
+    // Written either way: a file no program opens is shown by its path.
+    Run([&] { ShowExportedFile(file); });
     return true;
 }
 

@@ -187,9 +187,12 @@ void TAppfForm::FormInitialize()
     if (eleOlines.size() < 2)
         return;
     const TLine& first = eleOlines[1];
-    // The height shown is the object's own, or 37 pixels when it has none.
+    // The height shown is the object's own, or 37 pixels when it has none,
+    // kept within the model's proportions so that no zoom makes the diagram
+    // dwarf the structure or vanish beside it.
     const double stored = Key(first, "maxH=");
-    Edit2->setText(FloatToStr(stored > 0 ? stored : RoundToDigits(ViewerLengthToUser(37), 4)));
+    Edit2->setText(
+        FloatToStr(stored > 0 ? stored : RoundToDigits(DefaultDiagramHeight(eleOlines, ViewerLengthToUser(37)), 4)));
     RadioGroup1->button(std::clamp(int(Key(first, "elementMark=")), 0, 10))->setChecked(true);
     RadioGroup2->button(std::clamp(int(Key(first, "fdMark=")), 0, 3))->setChecked(true);
     ComboBox1->setCurrentIndex(std::clamp(int(RoundHalfEven(Key(first, "lk="))), 0, 2));

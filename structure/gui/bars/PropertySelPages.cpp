@@ -5,6 +5,7 @@
 // sections; universal members; Bailey members and equivalent beams.
 #include "PropertySelFm.h"
 
+#include "desktop/ExportFiles.h"
 #include "AppfForm.h"
 
 #include "bars/AppfCalc.h"
@@ -955,11 +956,10 @@ void TpropertySelFm::Button50Click()
         doc.SetCellText(t, r + 1, 2, FloatToStr(b.depth));
         doc.SetCellText(t, r + 1, 3, FloatToStr(RoundToDigits(b.iy / b.depth * 1e6, 1)));
     }
-    const QString path = QFileInfo(OutputWorkbookPath()).dir().filePath(QStringLiteral("贝雷梁力学特性.docx"));
-    QDir().mkpath(QFileInfo(path).path());
+    const QString path = NewExportFilePath(QStringLiteral("贝雷梁力学特性"), QStringLiteral("docx"));
     doc.SaveToFile(path);
     if (!OpenWithDefaultProgram(path))
-        throw TarvolaError(QStringLiteral("无法打开WORD文档：") + path);
+        throw TarvolaError(ExportNotOpenedText(path));
     ShowMessageBox(QStringLiteral(" 已打开WORD文档,请查询"), MB_OK | MB_ICONWARNING, QString());
     accept();
 }

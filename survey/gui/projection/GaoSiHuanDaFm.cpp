@@ -280,8 +280,8 @@ bool TGaoSiHuanDaiFm::Button2Click()
 
 QString TGaoSiHuanDaiFm::ResultWorkbookPath(int tab) const
 {
-    const char* names[] = {"高斯正算成果表.xlsx", "高斯反算成果表.xlsx", "高斯换带计算成果表.xlsx"};
-    return QFileInfo(OutputWorkbookPath()).dir().filePath(QString::fromUtf8(names[std::clamp(tab, 1, 3) - 1]));
+    const char* names[] = {"高斯正算成果表", "高斯反算成果表", "高斯换带计算成果表"};
+    return QString::fromUtf8(names[std::clamp(tab, 1, 3) - 1]);
 }
 
 bool TGaoSiHuanDaiFm::Button3Click()
@@ -338,14 +338,11 @@ bool TGaoSiHuanDaiFm::Button3Click()
     sheet.AutoFitColumns(0, 6);
     TWorkbook book;
     book.Sheets.append(sheet);
-    const QString file = ResultWorkbookPath(tab);
     try {
-        QDir().mkpath(QFileInfo(file).path());
-        SaveWorkbookXlsx(book, file);
+        ShowWorkbook(book, ResultWorkbookPath(tab));
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONERROR);
         return false;
     }
-    OpenWithDefaultProgram(file);
     return true;
 }

@@ -51,11 +51,11 @@ public:
     // (rows before the bad one computed, the error shown) when a parameter
     // or a cell is not a number.
     bool Button2Click();
-    // The active tab's points and parameters as a result workbook beside the
-    // output workbook, opened with the desktop's program; false (shown) when
-    // it cannot be written.
+    // The active tab's points and parameters as a new result workbook in
+    // the export folder, opened with the desktop's program (its path shown
+    // when none opens it); false (shown) when it cannot be written.
     bool Button3Click();
-    // The file Button3Click writes for a tab.
+    // The name of the workbook Button3Click writes for a tab.
     QString ResultWorkbookPath(int tab) const;
     // Reads a coordinate file into a grid: one row per non-empty line, n
     // fields. A file that cannot be read changes nothing.

@@ -6,6 +6,7 @@
 #include "services/HostPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
@@ -57,11 +58,11 @@ TEST_F(GalleryCommandsTest, ExampleProjectOpensAfterTheSaveQuestion)
     rec.queueAnswer(IDNO);
     Pick(79, QStringLiteral("连续梁算例"));
     EXPECT_EQ(QFileInfo(run.Manager->CurFileName()).fileName(), QStringLiteral("连续梁算例.zeri"));
-    EXPECT_EQ(GetMylinesGroupCount(), 5);
+    EXPECT_EQ(GetMylinesGroupCount(), 12); // beam, 4 supports, 3 loads, 4 outlines
 
     Pick(122, QStringLiteral("导线测量算例")); // nothing drawn since: no question
     EXPECT_EQ(QFileInfo(run.Manager->CurFileName()).fileName(), QStringLiteral("导线测量算例.zeri"));
-    EXPECT_EQ(GetMylinesGroupCount(), 2);
+    EXPECT_EQ(GetMylinesGroupCount(), 1); // the traverse adjustment object
 }
 
 TEST_F(GalleryCommandsTest, HelpPagesOpenWithTheBrowserOrSayThereIsNone)
@@ -108,3 +109,51 @@ TEST_F(GalleryCommandsTest, PluginFormCommandsWithoutTheirPlugins)
     EXPECT_TRUE(rec.entries()[1].text.contains(QStringLiteral("/Services/DudOzalore/Brenlow/ProjectQuery")));
 }
 } // namespace
+
+// A shipped example opens as a new, unsaved copy: the title names the copy in
+// the documents folder, Ctrl+S asks for a name, and the example file is never
+// written.
+TEST_F(GalleryCommandsTest, ExampleOpensAsAnUnsavedCopySoSavingNeverOverwritesIt)
+{
+    const QString example = FindFileNoCase(HostAppPath(), QStringLiteral("Examples/连续梁算例.zeri"));
+    ASSERT_TRUE(QFileInfo(example).isFile()) << example.toStdString();
+    QFile f(example);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray shipped = f.readAll();
+    f.close();
+
+    QStringList asked;
+    QString answer;
+    run.Manager->Hooks().AskSaveFileName = [&](const QString& proposed) {
+        asked << proposed;
+        return answer;
+    };
+    Pick(79, QStringLiteral("连续梁算例"));
+    EXPECT_TRUE(run.Manager->IsNewProject());
+    EXPECT_EQ(GetMylinesGroupCount(), 12); // beam, 4 supports, 3 loads, 4 outlines
+    const QString copy = run.Manager->CurFileName();
+    EXPECT_EQ(QFileInfo(copy).fileName(), QStringLiteral("连续梁算例.zeri"));
+    EXPECT_NE(QFileInfo(copy).absolutePath(), QFileInfo(example).absolutePath());
+    EXPECT_TRUE(run.MainForm->windowTitle().contains(QFileInfo(copy).fileName()));
+    EXPECT_FALSE(run.MainForm->windowTitle().contains(QDir::toNativeSeparators(QFileInfo(example).absolutePath())));
+    EXPECT_FALSE(run.Manager->RecentFiles().contains(example));
+    // Unchanged: no save question before the next example.
+    EXPECT_FALSE(run.Manager->IsNeedSaveProject());
+
+    // Ctrl+S asks for a name; cancelled, nothing is written.
+    QTest::keyClick(run.Ribbon, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(asked, QStringList{copy});
+    EXPECT_TRUE(run.Manager->IsNewProject());
+    EXPECT_FALSE(QFileInfo::exists(copy));
+
+    // A name chosen: the project is saved there, the example stays as shipped.
+    answer = QDir(home.path()).filePath(QStringLiteral("我的连续梁.zeri"));
+    Exec(5);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(QFileInfo(answer).isFile());
+    EXPECT_FALSE(run.Manager->IsNewProject());
+    EXPECT_EQ(run.Manager->CurFileName(), answer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), shipped);
+}

@@ -33,6 +33,20 @@ TEST(SmallGeometry, ClosedPolygons)
         EXPECT_NEAR(len, 4, 1e-12);
     }
     EXPECT_TRUE(GetClosedPolygonsOfOlines({TLine(), L(0, 0, 1, 0), L(1, 0, 1, 1), L(1, 1, 2, 1)}).isEmpty());
+
+    // A half circle closed by its diameter is a region of two lines; the same
+    // arc walked there and back encloses nothing.
+    TLine arc = L(1, 0, -1, 0);
+    arc.r = 1;
+    const TOLinesSet half = GetClosedPolygonsOfOlines({TLine(), L(-1, 0, 1, 0), arc});
+    ASSERT_EQ(half.size(), 2);
+    ASSERT_EQ(half[1].size(), 3);
+    EXPECT_TRUE(half[1][1].IsArc() != half[1][2].IsArc());
+    double len = 0;
+    for (qsizetype k = 1; k < half[1].size(); ++k)
+        len += GetLineLength(half[1][k]);
+    EXPECT_NEAR(len, 2 + M_PI, 1e-9);
+    EXPECT_TRUE(GetClosedPolygonsOfOlines({TLine(), arc, BuildReverseLine(arc)}).isEmpty());
 }
 
 TEST(SmallGeometry, SymbolsAndArcs)

@@ -417,6 +417,23 @@ TEST_F(Editors, TableClipboardImportLeavesTheReportAlone)
     EXPECT_EQ(fm.StringGrid1->Cell(1, 0), QStringLiteral("a"));
 }
 
+// A pasted second line of 100,000 fields would size the table's grid far
+// beyond what it shows: the paste gives the message and the grid stays.
+TEST_F(Editors, TableClipboardImportIsSizedFirst)
+{
+    TTableFm fm;
+    fm.StringGrid1->setColumnCount(2);
+    fm.StringGrid1->setRowCount(2);
+    fm.StringGrid1->SetCell(1, 1, QStringLiteral("旧"));
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\n1") + QStringLiteral("\t1").repeated(99999));
+    fm.EXCELL1->trigger();
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("表格过大，无法导入：2行×100000列")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(fm.StringGrid1->columnCount(), 2);
+    EXPECT_EQ(fm.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(fm.StringGrid1->Cell(1, 1), QStringLiteral("旧"));
+}
+
 // Wide tables open whole, and editing in the spreadsheet covers the header row too.
 TEST_F(Editors, TableEditorKeepsWideTablesAndItsFirstRowsInTheSpreadsheet)
 {

@@ -1,3 +1,4 @@
+#include "excel/ExcelOutput.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
 #include "forms/GridFrm.h"
@@ -357,7 +358,7 @@ TEST_F(GridFrmTest, PastingATableLeavesTheResultWindowAlone)
     });
     ExportGridToExcel(grid);
     SetDefaultProgramOpener(previous);
-    ASSERT_EQ(opened, QStringList{GridOutputWorkbookPath("TarvolaXls.xlsx")});
+    ASSERT_EQ(opened, QStringList{OutputWorkbookPath()});
     const TWorkSheet out = ReadWorkbookFile(opened[0]).Sheets.value(0);
     EXPECT_EQ(out.Name, QStringLiteral("TARVOLA输出表"));
     EXPECT_EQ(out.Text(0, 0), QStringLiteral("序号"));

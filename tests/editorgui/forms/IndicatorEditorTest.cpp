@@ -5,6 +5,9 @@
 #include "forms/remain.h"
 #include "kinds/IndicatorRoute.h"
 #include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectTypeName.h"
+#include "kernel/LineBasics.h"
+#include "records/ObjectKinds.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -15,6 +18,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -193,4 +199,26 @@ TEST_F(Indicator, RouteStretchThroughTheRouteModel)
     EXPECT_EQ(messages.lastText(), QStringLiteral("截取路段起点不在路线中线上，操作失败!"));
     EXPECT_EQ(FirstOfKind(kPointAnnotationKind).size(), 3);
     IndicatorRouteHooks() = {};
+}
+
+TEST_F(Indicator, MakesANewRailwayModelObjectAtItsPoint)
+{
+    AppendOlinesToMylines(Indicator1919({5, 7}, {10, 12}, {20, 12}));
+    Open([](TMeasuePtFm& fm) {
+        EXPECT_EQ(fm.ButtonRailway->text(), QStringLiteral("铁路模型数据对象(&U)"));
+        fm.ButtonRailway->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    });
+    EXPECT_LE(FirstOfKind(kPointAnnotationKind).size(), 1); // the indicator is replaced
+    const TOLines m = FirstOfKind(kRailwayModelKind);
+    ASSERT_EQ(m.size(), 6); // a cross of four lines and a circle
+    for (qsizetype i = 1; i < m.size(); ++i) {
+        EXPECT_EQ(m[i].LineColor, 255);
+        EXPECT_EQ(m[i].LineGroupUseType, kRailwayModelKind);
+    }
+    EXPECT_TRUE(IsSamePoint(m[5].po, {5, 7}));
+    EXPECT_GT(std::abs(m[5].r), 0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(IsSamePoint(m[i].ExtractPoint(0), {5, 7})) << i;
+    EXPECT_EQ(GetOlinesTypeName(m), QStringLiteral("铁路模型数据对象"));
 }

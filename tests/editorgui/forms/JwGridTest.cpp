@@ -252,3 +252,49 @@ TEST(GridFrame, ActionsPasteAndEditingInTheSpreadsheet)
     EXPECT_EQ(g.columnCount(), 3);
     EXPECT_EQ(g.Cell(2, 1), QStringLiteral("2"));
 }
+
+// A line of 100,000 fields: with the column count fixed the grid keeps its
+// columns (the rest is not pasted); a grid that may grow gives the message
+// through its menu and stays as it was. A workbook with one far cell is
+// refused the same way by "Excel导入".
+TEST(JwAdvGrid, PastesAndImportsAreSizedBeforeTheGridGrows)
+{
+    const QString line = QStringLiteral("v") + QStringLiteral("\tv").repeated(99999) + QStringLiteral("\n");
+    TJwAdvGrid g;
+    Fill(g, {{"h0", "h1", "h2"}, {"a", "b", "c"}});
+    g.setCurrentCell(1, 1);
+    g.JwPasteText(line + line);
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(Row(g, 2), QStringList({"", "v", "v"}));
+
+    TJwGridPopuMenu menu;
+    menu.SetActionSet({raPaste, raImportExcel});
+    menu.SetGrid(&g);
+    g.FixedColCount = false;
+    MessageRecorder messages;
+    QApplication::clipboard()->setText(line);
+    menu.Actions()[0]->trigger();
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("表格过大，无法导入：3行×100001列")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(g.rowCount(), 3);
+
+    RealWorkbooks books;
+    QTemporaryDir dir;
+    TWorkbook book;
+    book.Sheets.append(TWorkSheet(QString::fromUtf16(kGridSheetName)));
+    book.Sheets[0].SetText(1048575, 16383, QStringLiteral("far"));
+    SaveWorkbookXlsx(book, dir.filePath("far.xlsx"));
+    auto& dialog = TJwAdvGrid::OpenFileDialog();
+    const auto previous = dialog;
+    dialog = [&](QWidget*, const QString&, const QString&) { return dir.filePath("far.xlsx"); };
+    g.FixedColCount = true;
+    messages.clear();
+    menu.Actions()[1]->trigger();
+    dialog = previous;
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("表格过大，无法导入")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(g.rowCount(), 3);
+}

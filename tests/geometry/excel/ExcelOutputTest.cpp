@@ -2,6 +2,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
+#include "desktop/ExportFiles.h"
 #include "records/TarvolaError.h"
 #include "workbook/WorkbookReader.h"
 
@@ -207,7 +208,9 @@ TEST_F(ExcelOutputTest, TextShowAddsThePrintedPageAndOpenReportsFailures)
         OpenOutputWorkbookInExcel();
         FAIL();
     } catch (const TarvolaError& e) {
-        EXPECT_EQ(e.message(), "未安装Excel 或 WPS无法打开表格！");
+        // The user learns where the file is, not that a program is missing.
+        EXPECT_EQ(e.message(), ExportNotOpenedText(OutputWorkbookPath()));
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(OutputWorkbookPath())));
     }
     QFile::remove(OutputWorkbookPath());
     EXPECT_THROW(OpenOutputWorkbookInExcel(), TarvolaError);

@@ -6,6 +6,7 @@
 #include "workbook/WorkbookReader.h"
 #include "workbook/WorkbookWriter.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -151,4 +152,61 @@ TEST_F(GridWorkbookTest, EditingReadsBackWhatTheUserSaved)
     EXPECT_FALSE(EditGridInExcel(kept, 0, 0, 0, ask));
     EXPECT_EQ(kept.Cells(2, 2), "说明");
     EXPECT_EQ(kept.RowCount(), 3);
+}
+
+// The grid limits: as many rows and columns as a sheet holds, and no more
+// cells than the forms' grids show; a message states them.
+TEST(GridExchange, GridSizesFromOutsideAreChecked)
+{
+    struct Case
+    {
+        qint64 Rows, Cols;
+        bool Fits;
+    };
+    const Case cases[] = {
+        {1048576, 1, true},  {1, 16384, true},    {2000, 2000, true}, {0, 100000, false},      {1, 16385, false},
+        {1048577, 1, false}, {2001, 2000, false}, {-5, 3, true},      {1048576, 16384, false},
+    };
+    for (const Case& c : cases) {
+        if (c.Fits) {
+            EXPECT_NO_THROW(CheckGridImportSize(c.Rows, c.Cols)) << c.Rows << " x " << c.Cols;
+            continue;
+        }
+        try {
+            CheckGridImportSize(c.Rows, c.Cols);
+            ADD_FAILURE() << c.Rows << " x " << c.Cols;
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().startsWith("表格过大，无法导入")) << e.what();
+            EXPECT_TRUE(e.message().contains("1048576行、16384列、4000000个单元格")) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(CheckGridImportSize(10001, 3, 10001, 10001));
+    EXPECT_THROW(CheckGridImportSize(10001, 10001, 10001, 10001), TarvolaError)
+        << "within the limits, beyond the cells";
+    EXPECT_THROW(CheckGridImportSize(10002, 3, 10001, 10001), TarvolaError);
+}
+
+// One cell at XFD1048576 of a small workbook: the import gives the message
+// and leaves the grid as it was, instead of making a grid of the whole sheet.
+TEST_F(GridWorkbookTest, AFarCellIsRefusedBeforeTheGridIsMade)
+{
+    TWorkbook book;
+    TWorkSheet sheet(QString::fromUtf16(kGridSheetName));
+    sheet.SetText(0, 0, "a");
+    sheet.SetText(1048575, 16383, "far");
+    book.Sheets.append(sheet);
+    const QString file = m_dir.filePath("far.xlsx");
+    SaveWorkbookXlsx(book, file);
+    ASSERT_LT(QFileInfo(file).size(), 16 * 1024);
+    EXPECT_THROW(ReadGridWorkbook(file, QString::fromUtf16(kGridSheetName)), TarvolaError);
+    TStringGridData grid = sampleGrid();
+    try {
+        ImportGridFromXls(grid, file, 0, 0, 3);
+        FAIL();
+    } catch (const TarvolaError& e) {
+        EXPECT_TRUE(e.message().startsWith("表格过大，无法导入：1048576行×16384列")) << e.what();
+    }
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.ColCount(), 3);
+    EXPECT_EQ(grid.Cells(2, 2), "说明");
 }

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <zip.h>
 
 namespace {
@@ -181,6 +184,262 @@ TEST(WorkbookWriter, AFailedWriteRaisesAndKeepsTheEarlierFile)
     EXPECT_THROW(SaveWorkbookXlsx(book, file), TarvolaError);
     EXPECT_EQ(ReadWorkbookFile(file).Sheets[0].Text(0, 0), "first");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.xlsx"}); // no part file left
+}
+
+// A sheet the workbook names whose part is not in the container, or whose
+// relationship is missing, is an error that names the sheet, not an empty sheet.
+TEST(WorkbookReader, ANamedSheetWithoutItsPartIsAnError)
+{
+    const QByteArray noPart =
+        makeZip({{"xl/workbook.xml", kWorkbookXml}, {"xl/_rels/workbook.xml.rels", kWorkbookRels}});
+    const QByteArray noRelation = makeZip(
+        {{"xl/workbook.xml", kWorkbookXml}, {"xl/worksheets/sheet1.xml", "<worksheet><sheetData/></worksheet>"}});
+    for (const QByteArray& bytes : {noPart, noRelation}) {
+        try {
+            ReadXlsxWorkbook(bytes);
+            ADD_FAILURE() << "read as a sheet";
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().startsWith("无法读取表格文件：")) << e.what();
+            EXPECT_TRUE(e.message().contains("表一") && e.message().contains("缺失")) << e.what();
+        }
+    }
+    // Its part present but empty is no sheet either.
+    EXPECT_THROW(ReadXlsxWorkbook(makeZip({{"xl/workbook.xml", kWorkbookXml},
+                                           {"xl/_rels/workbook.xml.rels", kWorkbookRels},
+                                           {"xl/worksheets/sheet1.xml", ""}})),
+                 TarvolaError);
+}
+
+// A valid sheet part larger than the reader takes is refused with the limit
+// in the message (the part is blank padding: little memory, no sheet of a
+// million rows needed).
+TEST(WorkbookReader, APartBeyondTheLimitIsRefusedNamingTheLimit)
+{
+    QByteArray sheet = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                       "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    sheet.append(QByteArray(64 * 1024 * 1024, ' '));
+    sheet.append("</sheetData></worksheet>");
+    const QByteArray bytes = makeZip({{"xl/workbook.xml", kWorkbookXml},
+                                      {"xl/_rels/workbook.xml.rels", kWorkbookRels},
+                                      {"xl/worksheets/sheet1.xml", sheet}});
+    sheet.clear();
+    QTemporaryDir dir;
+    QFile f(dir.filePath("big.xlsx"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    try {
+        ReadWorkbookFile(f.fileName());
+        FAIL();
+    } catch (const TarvolaError& e) {
+        EXPECT_TRUE(e.message().startsWith("无法读取表格文件：")) << e.what();
+        EXPECT_TRUE(e.message().contains("xl/worksheets/sheet1.xml") && e.message().contains("64 MB")) << e.what();
+    }
+}
+
+// Every value the writer takes comes back exactly: numbers whose 16-digit
+// text would read differently (the largest double would read as infinity),
+// texts that look like the file's escapes; what the file cannot hold is
+// refused with a message naming the cell.
+TEST(WorkbookWriter, WhatIsWrittenReadsBackOrTheWriteFails)
+{
+    const double numbers[] = {DBL_MAX, -DBL_MAX, 0.1 + 0.2, 1.0 / 3, 5e-324, DBL_MIN, 2.5, -0.0, 123456789.12345679};
+    const QString texts[] = {"_x0041_", "_x005F_", "a_x000D_b", "_x41_", "_x00G1_", "_x0041", "x\x01y", "__x0041__"};
+    TWorkbook book;
+    TWorkSheet s("值");
+    int row = 0;
+    for (double v : numbers)
+        s.SetNumber(row++, 0, v);
+    row = 0;
+    for (const QString& t : texts)
+        s.SetText(row++, 1, t);
+    const QString longest(32767, QChar(u'桥'));
+    s.SetText(0, 2, longest);
+    book.Sheets.append(s);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("values.xlsx");
+    SaveWorkbookXlsx(book, file);
+    const TWorkSheet back = ReadWorkbookFile(file).Sheets[0];
+    row = 0;
+    for (double v : numbers) {
+        const TCell* c = back.Find(row++, 0);
+        ASSERT_TRUE(c && c->Kind == TCellKind::Number) << v;
+        EXPECT_EQ(std::memcmp(&c->Number, &v, sizeof v) == 0 || (v == 0 && c->Number == 0), true)
+            << QByteArray::number(c->Number, 'g', 17).toStdString() << " for "
+            << QByteArray::number(v, 'g', 17).toStdString();
+    }
+    row = 0;
+    for (const QString& t : texts)
+        EXPECT_EQ(back.Text(row++, 1), t);
+    EXPECT_EQ(back.Text(0, 2), longest);
+
+    struct Bad
+    {
+        TCell Cell;
+        const char* Says;
+    };
+    TCell tooLong;
+    tooLong.Kind = TCellKind::Text;
+    tooLong.Text = QString(32768, QLatin1Char('x'));
+    TCell notANumber;
+    notANumber.Kind = TCellKind::Number;
+    notANumber.Number = std::numeric_limits<double>::quiet_NaN();
+    for (const Bad& bad : {Bad{tooLong, "32767"}, Bad{notANumber, "数值无效"}}) {
+        TWorkbook b;
+        TWorkSheet sheet("表");
+        sheet.At(1, 27) = bad.Cell;
+        b.Sheets.append(sheet);
+        try {
+            SaveWorkbookXlsx(b, file);
+            ADD_FAILURE() << "written: " << bad.Says;
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().contains("工作表“表”单元格AB2") && e.message().contains(bad.Says)) << e.what();
+        }
+        EXPECT_EQ(ReadWorkbookFile(file).Sheets[0].Text(0, 1), "_x0041_"); // the earlier file stays
+    }
+}
+
+namespace {
+
+void putLe(QByteArray& b, qsizetype at, quint64 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+QByteArray record(quint16 type, const QByteArray& body)
+{
+    QByteArray r(4, '\0');
+    putLe(r, 0, type, 2);
+    putLe(r, 2, quint64(body.size()), 2);
+    return r + body;
+}
+
+QByteArray le(quint64 v, int bytes)
+{
+    QByteArray b(bytes, '\0');
+    putLe(b, 0, v, bytes);
+    return b;
+}
+
+// A minimal BIFF8 workbook in an OLE compound file: sheet "Data" with the
+// number 2.5 in A1 and the shared text "pier" in B2.
+QByteArray legacyXls()
+{
+    const QByteArray bof = le(0x0600, 2) + le(0x0005, 2) + le(0x1FD2, 2) + le(1997, 2) + le(0, 4) + le(0x06, 4);
+    const QByteArray sheetBof = le(0x0600, 2) + le(0x0010, 2) + le(0x1FD2, 2) + le(1997, 2) + le(0, 4) + le(0x06, 4);
+    const QByteArray sst = le(1, 4) + le(1, 4) + le(4, 2) + le(0, 1) + "pier";
+    auto globals = [&](quint32 sheetPos) {
+        return record(0x0809, bof) + record(0x0042, le(1200, 2)) +
+               record(0x0085, le(sheetPos, 4) + le(0, 1) + le(0, 1) + le(4, 1) + le(0, 1) + "Data") +
+               record(0x00FC, sst) + record(0x000A, {});
+    };
+    const quint32 sheetPos = quint32(globals(0).size());
+    double v = 2.5;
+    QByteArray num(8, '\0');
+    std::memcpy(num.data(), &v, 8);
+    QByteArray stream = globals(sheetPos) + record(0x0809, sheetBof) +
+                        record(0x0200, le(0, 4) + le(2, 4) + le(0, 2) + le(2, 2) + le(0, 2)) +
+                        record(0x0203, le(0, 2) + le(0, 2) + le(0, 2) + num) +
+                        record(0x00FD, le(1, 2) + le(1, 2) + le(0, 2) + le(0, 4)) + record(0x000A, {});
+    stream.append(QByteArray(4096 - stream.size(), '\0')); // a regular stream, not a mini stream
+    const int n = int((stream.size() + 511) / 512);
+    stream.append(QByteArray(n * 512 - stream.size(), '\0'));
+
+    QByteArray file(512 * (3 + n), '\0');
+    file.replace(0, 8, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    putLe(file, 24, 0x003E, 2);
+    putLe(file, 26, 0x0003, 2);
+    putLe(file, 28, 0xFFFE, 2);
+    putLe(file, 30, 9, 2);
+    putLe(file, 32, 6, 2);
+    putLe(file, 44, 1, 4);          // one FAT sector
+    putLe(file, 48, 1, 4);          // the directory in sector 1
+    putLe(file, 56, 4096, 4);       // mini stream cutoff
+    putLe(file, 60, 0xFFFFFFFE, 4); // no mini FAT
+    putLe(file, 68, 0xFFFFFFFE, 4); // no DIFAT sectors
+    putLe(file, 76, 0, 4);          // the FAT in sector 0
+    for (int i = 1; i < 109; ++i)
+        putLe(file, 76 + 4 * i, 0xFFFFFFFF, 4);
+    const qsizetype fat = 512;
+    for (int i = 0; i < 128; ++i)
+        putLe(file, fat + 4 * i, 0xFFFFFFFF, 4);
+    putLe(file, fat, 0xFFFFFFFD, 4);
+    putLe(file, fat + 4, 0xFFFFFFFE, 4);
+    for (int k = 0; k < n; ++k)
+        putLe(file, fat + 4 * (2 + k), k + 1 < n ? quint64(3 + k) : 0xFFFFFFFE, 4);
+    auto entry = [&](int index, const QString& name, int type, quint32 child, quint32 start, quint32 size) {
+        const qsizetype at = 1024 + 128 * index;
+        for (int i = 0; i < name.size(); ++i)
+            putLe(file, at + 2 * i, name[i].unicode(), 2);
+        putLe(file, at + 64, quint64(2 * (name.size() + 1)), 2);
+        file[at + 66] = char(type);
+        file[at + 67] = 1;
+        putLe(file, at + 68, 0xFFFFFFFF, 4);
+        putLe(file, at + 72, 0xFFFFFFFF, 4);
+        putLe(file, at + 76, child, 4);
+        putLe(file, at + 116, start, 4);
+        putLe(file, at + 120, size, 4);
+    };
+    entry(0, "Root Entry", 5, 1, 0xFFFFFFFE, 0);
+    entry(1, "Workbook", 2, 0xFFFFFFFF, 2, quint32(stream.size()));
+    for (int i = 2; i < 4; ++i)
+        entry(i, QString(), 0, 0xFFFFFFFF, 0, 0);
+    file.replace(512 * 3, stream.size(), stream);
+    return file;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return f.fileName();
+}
+
+} // namespace
+
+// Legacy .xls files are parsed by a program of its own: the cells come back,
+// and the parser's library is never loaded into the program, so a hostile
+// file cannot make it read the program's memory.
+TEST(WorkbookReader, ReadsLegacyXlsOutsideTheProgram)
+{
+    QTemporaryDir dir;
+    const TWorkbook book = ReadWorkbookFile(writeFile(dir, "old.xls", legacyXls()));
+    ASSERT_EQ(book.Sheets.size(), 1);
+    EXPECT_EQ(book.Sheets[0].Name, "Data");
+    ASSERT_NE(book.Sheets[0].Find(0, 0), nullptr);
+    EXPECT_EQ(book.Sheets[0].Find(0, 0)->Number, 2.5);
+    EXPECT_EQ(book.Sheets[0].Text(1, 1), "pier");
+
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("freexl"));
+}
+
+// A reader that dies (as on a file that crashes the parser), writes nonsense
+// or cannot be found leaves a message, and the program runs on.
+TEST(WorkbookReader, ALegacyReaderThatFailsIsAMessage)
+{
+    QTemporaryDir dir;
+    const QString xls = writeFile(dir, "old.xls", legacyXls());
+    const QString dies = writeFile(dir, "dies.sh", "#!/bin/sh\nkill -SEGV $$\n");
+    const QString lies = writeFile(dir, "lies.sh", "#!/bin/sh\nprintf 'TXLS1\\nS\\377\\377\\377\\377'\n");
+    for (const QString& script : {dies, lies})
+        QFile(script).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& program : {dies, lies, dir.filePath("none")}) {
+        const QString previous = SetLegacyXlsReader(program);
+        try {
+            ReadWorkbookFile(xls);
+            ADD_FAILURE() << program.toStdString();
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().startsWith("无法读取表格文件：")) << e.what();
+            if (program.endsWith("none")) {
+                EXPECT_TRUE(e.message().contains("tarvola_xlsread")) << e.what();
+            }
+        }
+        SetLegacyXlsReader(previous);
+    }
 }
 
 TEST(WorkbookSheet, BordersAndFittedWidths)

@@ -3,6 +3,7 @@
 #include "tunnel/TunnelShapes.h"
 
 #include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
 #include "records/TarvolaError.h"
 
 #include <QPainterPath>
@@ -209,4 +210,180 @@ TEST(TunelSecAnalysis, SinglePointsLabelsAndBadData)
         EXPECT_TRUE(r.ShowOlines.size() <= 1);
         EXPECT_TRUE(r.Outline.size() <= 1);
     }
+}
+
+namespace {
+
+// Points of the arc about c of radius r from angle a0 to a1 (radians), n
+// chords; the start point is left out, the end point included.
+void AppendArc(QPolygonF& ring, QPointF c, double r, double a0, double a1, int n = 2000)
+{
+    for (int k = 1; k <= n; ++k) {
+        const double a = a0 + (a1 - a0) * k / n;
+        ring << c + r * QPointF(std::cos(a), std::sin(a));
+    }
+}
+
+// The "三心圆无仰拱" tunnel template in closed form, its invert on y = 0: crown arc of
+// radius 10.6 over 2 × 45°, side arcs of radius 7.6 over 60° whose centres
+// lie 3 below the crown centre on the 45° rays, so that they end at the foot
+// corners 15° below their centres' horizontal, and the flat invert.
+struct TThreeCentre
+{
+    static constexpr double R = 10.6, r = 7.6, deg = M_PI / 180;
+    QPointF right{(R - r) * std::cos(45 * deg), r* std::sin(15 * deg)}; // side arc centre
+    QPointF crown{0, right.y() - (R - r) * std::sin(45 * deg)};
+    QPointF foot = right + r * QPointF(std::cos(-15 * deg), std::sin(-15 * deg));
+
+    static QPointF Mirror(QPointF p) { return {-p.x(), p.y()}; }
+    // Drawn as the template builds it: the invert, a side arc, the crown, the other side.
+    TOLines Drawn() const
+    {
+        const auto pt = [](QPointF p) { return TUserDefPoint{p.x(), p.y()}; };
+        const QPointF top = crown + R * QPointF(std::cos(45 * deg), std::sin(45 * deg));
+        return Obj({Seg(-foot.x(), 0, foot.x(), 0), Arc(pt(foot), pt(top), pt(right), r),
+                    Arc(pt(top), pt(Mirror(top)), pt(crown), R),
+                    Arc(pt(Mirror(top)), pt(Mirror(foot)), pt(Mirror(right)), r)});
+    }
+    // The design outline counter-clockwise from the middle of the invert.
+    QPolygonF Design() const
+    {
+        QPolygonF ring{QPointF(0, 0), foot};
+        AppendArc(ring, right, r, -15 * deg, 45 * deg);
+        AppendArc(ring, crown, R, 45 * deg, 135 * deg);
+        AppendArc(ring, Mirror(right), r, 135 * deg, 195 * deg);
+        return ring;
+    }
+};
+
+// Nearest distance of p from a closed ring of points.
+double DistanceToRing(const QPolygonF& ring, QPointF p)
+{
+    double best = 1e300;
+    for (qsizetype i = 0; i < ring.size(); ++i) {
+        const QPointF a = ring[i], b = ring[(i + 1) % ring.size()], ab = b - a;
+        const double t = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+        best = std::min(best, std::hypot(p.x() - a.x() - t * ab.x(), p.y() - a.y() - t * ab.y()));
+    }
+    return best;
+}
+
+// The ring clipped to a convex counter-clockwise outline, edge by edge
+// (Sutherland-Hodgman). The winding of the ring is kept inside the outline,
+// so the shoelace area of the result is the ring's signed area there.
+QPolygonF ClippedToConvex(QPolygonF ring, const QPolygonF& convex)
+{
+    for (qsizetype i = 0; i < convex.size() && !ring.isEmpty(); ++i) {
+        const QPointF a = convex[i], ab = convex[(i + 1) % convex.size()] - a;
+        const auto side = [&](QPointF p) { return ab.x() * (p.y() - a.y()) - ab.y() * (p.x() - a.x()); };
+        QPolygonF out;
+        for (qsizetype k = 0; k < ring.size(); ++k) {
+            const QPointF p = ring[k], q = ring[(k + 1) % ring.size()];
+            const double sp = side(p), sq = side(q);
+            if (sp >= 0)
+                out << p;
+            if ((sp >= 0) != (sq >= 0))
+                out << p + (q - p) * (sp / (sp - sq));
+        }
+        ring = out;
+    }
+    return ring;
+}
+
+} // namespace
+
+TEST(TunelSecAnalysis, PointBesideAFootCornerOfAThreeCentreArchMeasuresToTheCorner)
+{
+    const TThreeCentre g;
+    const TOLines contour = Contour(g.Drawn());
+    const QPolygonF design = g.Design();
+    ASSERT_NEAR(std::fabs(GetArrangedClosedOlinesArea(contour)), RingArea(design), 1e-3);
+
+    // From the invert up the right side to the crown. The second point lies
+    // beyond the end of the invert and before the start of the side arc, next
+    // to the foot corner: neither has a foot for it, its nearest contour point
+    // is the corner.
+    const double deg = TThreeCentre::deg;
+    const auto onSide = [&](double a, double rr) {
+        return g.right + rr * QPointF(std::cos(a * deg), std::sin(a * deg));
+    };
+    const QPointF atCrown = g.crown + g.R * QPointF(std::cos(70 * deg), std::sin(70 * deg));
+    const QList<QPointF> rightPts{
+        {4, 0}, g.foot + QPointF(0.2, -0.1), onSide(0, 7.75), onSide(20, 7.5), onSide(38, 7.72), atCrown};
+    // The region between them and the contour: the contour from the first
+    // point to the last, back along the measured points.
+    QPolygonF rightRing{rightPts.first(), g.foot};
+    AppendArc(rightRing, g.right, g.r, -15 * deg, 45 * deg);
+    AppendArc(rightRing, g.crown, g.R, 45 * deg, 70 * deg);
+    for (qsizetype i = rightPts.size() - 2; i >= 1; --i)
+        rightRing << rightPts[i];
+
+    // The same beside the left foot corner, mirrored: there the contour
+    // reaches the points in the opposite order.
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "left foot corner" : "right foot corner");
+        QList<QPointF> pts = rightPts;
+        QPolygonF ring = rightRing;
+        if (mirrored) {
+            std::transform(pts.begin(), pts.end(), pts.begin(), TThreeCentre::Mirror);
+            std::reverse(pts.begin(), pts.end());
+            std::transform(ring.begin(), ring.end(), ring.begin(), TThreeCentre::Mirror);
+            std::reverse(ring.begin(), ring.end());
+        }
+        const TTunelSecAnalysisResult r = Analyse(contour, Measured(pts));
+        ASSERT_FALSE(r.Result.lsDeleted);
+
+        // Radial values: the distance to the design outline in 2000 chords an
+        // arc (their sagittae stay below 3e-7 m, the slivers they cut off
+        // below 1e-5 m²).
+        double maxC = 0, maxQ = 0, sumC = 0, sumQ = 0;
+        int nC = 0, nQ = 0;
+        for (const QPointF& p : pts) {
+            const double v = DistanceToRing(design, p);
+            if (v < 1e-4 || design.containsPoint(p, Qt::OddEvenFill)) {
+                maxQ = std::max(maxQ, v < 1e-4 ? 0 : v), sumQ += v < 1e-4 ? 0 : v, ++nQ;
+            } else {
+                maxC = std::max(maxC, v), sumC += v, ++nC;
+            }
+        }
+        EXPECT_NEAR(maxC, std::hypot(0.2, 0.1), 1e-12); // the corner point
+        EXPECT_NEAR(Key(r.Result, "MaxVC="), maxC, 1e-6);
+        EXPECT_NEAR(Key(r.Result, "MaxVQ="), maxQ, 1e-6);
+        EXPECT_NEAR(Key(r.Result, "AvgVC="), sumC / nC, 1e-6);
+        EXPECT_NEAR(Key(r.Result, "AvgVQ="), sumQ / nQ, 1e-6);
+
+        // Areas: the region runs counter-clockwise about its parts inside the
+        // design outline (which is convex) and clockwise about those outside,
+        // so its signed area is under-break less over-break.
+        const double under = RingArea(ClippedToConvex(ring, design)), over = under - RingArea(ring);
+        EXPECT_GT(under, 0.5);
+        EXPECT_GT(over, 0.5);
+        EXPECT_NEAR(Key(r.Result, "SumAreaC="), over, 1e-5);
+        EXPECT_NEAR(Key(r.Result, "SumAreaQ="), under, 1e-5);
+
+        // The corner point keeps its place between its neighbours in the outline.
+        ASSERT_EQ(r.Outline.size() - 1, pts.size() - 1);
+        for (qsizetype i = 0; i + 1 < pts.size(); ++i)
+            EXPECT_TRUE(r.Outline[i + 1].ExtractPoint(0).EqualsTo({kBase.X + pts[i].x(), kBase.Y + pts[i].y()}, 1e-9))
+                << i;
+    }
+}
+
+TEST(TunelSecAnalysis, TwoPointsOnOneArcEncloseTheSegmentBetweenArcAndChord)
+{
+    // (4.8, 4.4) and (4, 6) lie on the arch of radius 5 about (0, 3), both on
+    // its first quarter (the contour keeps the half circle as four arcs): the
+    // outline is the chord between them, the region the circular segment it
+    // cuts off, bounded by one arc and the chord.
+    const TOLines contour = Contour(Horseshoe());
+    const TTunelSecAnalysisResult r = Analyse(contour, Measured({{4.8, 4.4}, {4, 6}}));
+    ASSERT_FALSE(r.Result.lsDeleted);
+    const double theta = std::atan2(3, 4) - std::atan2(1.4, 4.8);
+    const double segment = 25.0 / 2 * (theta - std::sin(theta));
+    EXPECT_NEAR(segment, 0.09634, 1e-5);
+    EXPECT_NEAR(Key(r.Result, "SumAreaQ="), segment, 1e-9);
+    EXPECT_EQ(Key(r.Result, "SumAreaC="), 0);
+    // Both points lie on the contour: under-break points of value 0.
+    EXPECT_EQ(Key(r.Result, "MaxVQ="), 0);
+    EXPECT_EQ(Key(r.Result, "MaxVC="), 0);
 }

@@ -99,6 +99,13 @@ TEST(TunelSecArgument, TemplatesBuildClosedContoursWithTheirClosedFormAreas)
         TTunelSectionProfile p;
         ASSERT_NO_THROW(p.ForceOlinesToProfile(c));
         EXPECT_NEAR(p.Area(), ClosedFormArea(t.Name), 2e-3);
+        // The profile keeps the whole outline, not a sliver where the halves meet.
+        double around = 0, kept = 0;
+        for (qsizetype i = 1; i < c.size(); ++i)
+            around += TLineHelper::GetLength(c[i]);
+        for (qsizetype i = 1; i < p.ProfileLine().size(); ++i)
+            kept += TLineHelper::GetLength(p.ProfileLine()[i]);
+        EXPECT_NEAR(kept, around, 1e-3);
         for (qsizetype i = 1; i < c.size(); ++i) {
             EXPECT_EQ(c[i].LineGroupUseType, kTunelParametricKind);
             EXPECT_EQ(c[i].LineColor, 0u);

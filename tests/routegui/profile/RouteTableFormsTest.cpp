@@ -37,6 +37,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -262,7 +263,11 @@ TEST_F(RouteTableForms, VerticalSectionFromTheRibbonEditedWithItsTables)
         opened.clear();
         TOLines again = PageObjectOfKind(7647);
         ActiveOlinesForm(again);
-        ASSERT_EQ(opened, QStringList{VerticalSectionCurveWorkbookPath()});
+        // A new workbook named after the table in the export folder, not the
+        // temporary folder.
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(QFileInfo(opened.first()).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo(opened.first()).fileName().startsWith(QStringLiteral("竖曲线要素表_")));
         const TWorkSheet s = ReadWorkbookFile(opened.first()).Sheets.first();
         EXPECT_EQ(s.Text(50, 0), QStringLiteral("21"));
         EXPECT_EQ(s.Text(47, 11), QStringLiteral("第 2 页 共 2 页"));

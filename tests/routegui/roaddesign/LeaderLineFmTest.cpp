@@ -20,6 +20,7 @@
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "stakes/RouteSettingsPackage.h"
+#include "stakes/StakeLine.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,6 +30,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -434,4 +436,50 @@ TEST_F(LeaderLineForm, RouteMovedFarOffTheViewIsShownWhole)
     EXPECT_GE(v.Y, 0);
     EXPECT_LE(v.Y, form.MPaintBox()->height());
     EXPECT_EQ(Key(pm.GetActiveWindowData()->workLine, "ALL="), 0);
+}
+
+// The start chainage is kept as computed: the first curve starts
+// 500.0004 − 300·tan 22.5° = 375.7363313 m along the route (its start 0.4 mm
+// behind the origin), K1+200 there gives m0 = 1200 − 375.7363313 =
+// 824.2636687, and the curve ends at 1200 + 300·π/4 = 1435.6194490, shown
+// K1+435.619 (a start stored as 824.264 would show K1+435.620).
+TEST_F(LeaderLineForm, StartChainageIsStoredUnroundedSoLaterStakesShowTheExactMillimetre)
+{
+    const TUserDefPoint p[] = {{0, -0.0004}, {0, 500}, {400, 900}};
+    TOLines o{TLine()};
+    for (int i = 0; i < 2; ++i) {
+        TLine l = GetLineFromTwoPoint(p[i], p[i + 1]);
+        l.LineGroupUseType = 31;
+        SetKey(l, "r1=", i == 1 ? 300 : 0);
+        SetKey(l, "r2=", i == 0 ? 300 : 0);
+        o.append(l);
+    }
+    SetKey(o[1], "isRoad=", 1);
+    SetKey(o[1], "LineCount=", 2);
+    AppendOlinesToMylines(o);
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TLeaderLineForm&>(d);
+        fm.StartKm->setText(QStringLiteral("1"));
+        fm.StartM->setText(QStringLiteral("200"));
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    };
+    Open(31);
+    ASSERT_EQ(CountOfKind(1605), 1);
+    const double tangent = 500.0004 - 300 * std::tan(M_PI / 8);
+    const TOLines route = PageObjectOfKind(1605);
+    EXPECT_EQ(Key(route[1], "lich0="), 0);
+    EXPECT_NEAR(Key(route[1], "m0="), 1200 - tangent, 1e-7);
+    EXPECT_NEAR(Key(route[1], "m0="), 824.2636687, 1e-7);
+
+    QStringList labels;
+    for (const TOLines& s : GetMylinesOlinesSet())
+        if (s.size() > 1 && s[1].LineGroupUseType == 41) {
+            QString text;
+            GetStakeStrOfStakeLine(s[1], text);
+            labels << text;
+        }
+    EXPECT_TRUE(labels.contains(QStringLiteral("K1+200"))) << labels.join(' ').toStdString();
+    EXPECT_TRUE(labels.contains(QStringLiteral("K1+435.619"))) << labels.join(' ').toStdString();
+    EXPECT_FALSE(labels.contains(QStringLiteral("K1+435.62"))) << labels.join(' ').toStdString();
 }

@@ -16,6 +16,8 @@
 #include "records/PropertyText.h"
 
 #include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
+#include "formhost/SurveyReport.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,4 +218,68 @@ TEST_F(RouteEditor, ForwardAndInverseTablesFromThePointDataAndItsSettings)
         return int(QDialog::Rejected);
     };
     Open(route);
+}
+
+TEST_F(RouteEditor, CoordinateTableButtonsListTheStakesOfTheRange)
+{
+    const TOLines route = FixtureRoute(QStringLiteral("主线"));
+    AppendOlinesToMylines(route);
+    // The first element is a 100 m straight: a stake s metres on lies at
+    // start + s/100 of its chord.
+    const TUserDefPoint a = GetLineStartPoint(route[1]), b = GetLineEndPoint(route[1]);
+    auto at = [&](double s) { return a + TUserDefPoint{(b.X - a.X) * s / 100, (b.Y - a.Y) * s / 100}; };
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    QStringList report;
+    int reports = 0;
+    const TReportHandler oldReport = SetReportHandler([&](const QStringList& lines) {
+        ++reports;
+        report = lines;
+    });
+    int result = -1;
+    drive = [&](TtcParameterFm& fm) -> int {
+        fm.StartKm->setText(QStringLiteral("1"));
+        fm.StartM->setText(QStringLiteral("200"));
+        fm.EndKm->setText(QStringLiteral("1"));
+        fm.EndM->setText(QStringLiteral("250"));
+        fm.Interval->setText(QStringLiteral("25"));
+        fm.TableKind->setCurrentIndex(0);
+        fm.TextButton->click();
+        EXPECT_EQ(reports, 1);
+        // Running number, label, survey X (drawing Y), survey Y (drawing X).
+        EXPECT_EQ(report.size(), 3);
+        for (int i = 0; i < std::min<int>(3, int(report.size())); ++i) {
+            const QStringList f = report[i].split(QLatin1Char(','));
+            EXPECT_EQ(f.size(), 5) << report[i].toStdString();
+            if (f.size() != 5)
+                continue;
+            EXPECT_EQ(f[0], QString::number(i + 1));
+            EXPECT_EQ(f[1], QStringLiteral("K1+%1 中").arg(200 + 25 * i));
+            EXPECT_NEAR(f[2].toDouble(), at(25 * i).Y, 1e-4);
+            EXPECT_NEAR(f[3].toDouble(), at(25 * i).X, 1e-4);
+        }
+        // An end before the start: the warning, no report.
+        fm.EndM->setText(QStringLiteral("100"));
+        fm.TextButton->click();
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("指定的起点桩号>终点桩号"));
+        // The multi-column workbook is saved, opened, and the editor closes.
+        fm.EndM->setText(QStringLiteral("250"));
+        fm.WorkbookButton->click();
+        result = fm.result();
+        return result;
+    };
+    Open(route);
+    SetReportHandler(oldReport);
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(opened[0]));
+    EXPECT_TRUE(opened[0].startsWith(dir.path()));
 }

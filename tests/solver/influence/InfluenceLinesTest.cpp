@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 using namespace frametest;
 
 namespace {
@@ -322,4 +325,54 @@ TEST(HighwayLiveLoad, SameDisplacementLinksOfThePageAct)
     EXPECT_NEAR(r.comForce[2].MMi, expected, 0.051);
     EXPECT_EQ(Key(page[2][1], "Jdh1="), 5);
     EXPECT_EQ(Key(page[2][1], "Jdh2="), 11);
+}
+
+TEST(HighwayLiveLoad, EnvelopeFromNumbersEqualsTheOneFromTheStoredKeys)
+{
+    // Three unequal spans in 27 elements: the
+    // envelope kept in numbers equals, field for field to the last bit, the
+    // one read back from the keys of the influence objects; and the element
+    // lines hold the keys a run storing every position in turn writes.
+    const auto build = [](Model& m) { Deck(m, 30, 27, {0, 7.5, 21, 30}); };
+    Model fast;
+    build(fast);
+    TOLinesSet page{TOLines(), fast.ele};
+    const TComAppfResult r = fast.s.BridgeHighWayLiveLoadCalculation(1, page);
+
+    Model slow;
+    build(slow);
+    const QList<int> joints = GetDeckLoadedJoints(slow.ele);
+    slow.s.isInfluenceLineCalculation = true;
+    const TOLinesSet infl = slow.s.GetInflunceLineOlinesOfAllElements(joints);
+    const double span = DeckCalculationSpan(slow.ele, slow.sup, joints);
+    ASSERT_EQ(r.comForce.size(), 28);
+    for (int e = 1; e <= 27; ++e) {
+        const TEleCompositForceData a = r.comForce[e];
+        const TEleCompositForceData b = slow.s.GetElementLiveLoadCalculationData(1, 1, infl[e], span);
+        static_assert(sizeof(TEleCompositForceData) == 48 * sizeof(double));
+        const auto* pa = reinterpret_cast<const double*>(&a);
+        const auto* pb = reinterpret_cast<const double*>(&b);
+        for (int i = 0; i < 48; ++i)
+            EXPECT_EQ(std::bit_cast<uint64_t>(pa[i]), std::bit_cast<uint64_t>(pb[i])) << e << ' ' << i;
+    }
+    EXPECT_NE(r.comForce[5].MMj, 0);
+
+    // The keys of every position written in turn, as a plain run does.
+    Model keys;
+    build(keys);
+    const TInfluenceTables t = keys.s.GetInfluenceOrdinates(joints);
+    TOLines expected = keys.ele;
+    for (int i = 1; i < joints.size(); ++i)
+        for (int e = 1; e <= 27; ++e) {
+            const bool truss = e == 14;
+            for (int s = 1; s <= 6; ++s) {
+                SetLineValue(expected[e], QStringLiteral("f%1=").arg(s),
+                             truss && s != 1 && s != 4 ? 0.0 : t.f[e][i][s]);
+                SetLineValue(expected[e], QStringLiteral("d%1=").arg(s), t.d[e][i][s]);
+            }
+        }
+    for (int e = 1; e <= 27; ++e) {
+        EXPECT_EQ(keys.s.eleOlines[e].lineStr, expected[e].lineStr) << e;
+        EXPECT_EQ(keys.s.eleOlines[e].pageName, expected[e].pageName) << e;
+    }
 }

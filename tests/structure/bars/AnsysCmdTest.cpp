@@ -296,3 +296,56 @@ TEST(AnsysPlaneStream, ShownThroughTheSinkOnTheClipboard)
     EXPECT_TRUE(copied);
     EXPECT_EQ(shown.last(), QStringLiteral("PLLS,MZI,MZJ           !显示单元绕Z轴的弯矩"));
 }
+
+TEST(AnsysPlaneStream, SecondMaterialSpringsAndEveryArrowOfALoadObject)
+{
+    TAnsysPlaneModel m = Portal();
+    SetLineValue(m.eleOlines[2], QStringLiteral("em="), 3.25e7);
+    // The pin at 0 gets a horizontal spring (its vertical restraint stays),
+    // the fixed end a rotational one.
+    SetLineValue(m.supOlines[1], QStringLiteral("k1="), 5000);
+    m.supOlines.append(Support({4, -2}, 3));
+    SetLineValue(m.supOlines[4], QStringLiteral("k3="), 80000);
+    // One object of two arrows: the second takes the number after the last
+    // object's keypoint (T+S+P = 4+4+4).
+    TOLines two = Force({2, 0}, 10, -kPi / 2);
+    two.append(Force({4, 0}, 7, -kPi / 2)[1]);
+    m.LoadOlinesSet[1] = two;
+    const QStringList t = GetAnsysAPDLText(m);
+    const qsizetype mp = t.indexOf(QStringLiteral("MP,EX,1,206000000        !定义弹性模量"));
+    ASSERT_GE(mp, 0);
+    EXPECT_EQ(t.mid(mp, 6), (QStringList{QStringLiteral("MP,EX,1,206000000        !定义弹性模量"),
+                                         QStringLiteral("MP,prxy,1,0.3      !定义泊松比"),
+                                         QStringLiteral("MP,DENS,1,78.5       !定义单元容重"),
+                                         QStringLiteral("MP,EX,2,32500000        !定义弹性模量"),
+                                         QStringLiteral("MP,prxy,2,0.3      !定义泊松比"),
+                                         QStringLiteral("MP,DENS,2,78.5       !定义单元容重")}));
+    EXPECT_TRUE(t.contains(QStringLiteral("LATT,1,1,1") + kBeamAttr));
+    EXPECT_TRUE(t.contains(QStringLiteral("LATT,2,2,1") + kBeamAttr));
+    EXPECT_TRUE(t.contains(QStringLiteral("LATT,1,3,6") + kLinkAttr));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("DK,5,UY,,,,UZ  !这是一个竖向活动支座，Y向位移被约束，同时也约束了Z向的线位移")));
+    EXPECT_TRUE(
+        t.contains(QStringLiteral("DK,8,UX,,,,UY,UZ      !这是一个固定铰支座，节点的X、Y、Z三个方向的线位移被约束")));
+    EXPECT_TRUE(t.contains(QStringLiteral("K,13,4,0     !定义关键点")));
+    EXPECT_TRUE(t.contains(QStringLiteral("FK,13,FY,-7    !节点在Y方向的节点力")));
+    // Springs: real sets after the elements', bases one unit below their
+    // joints, numbered after every other keypoint; the restraint of the
+    // fixed end without its rotation is the pin's.
+    const qsizetype at = t.indexOf(QStringLiteral("!==========定义弹性支座=========="));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(
+        t.mid(at + 7, 16),
+        (QStringList{QStringLiteral("R,4,5000      !定义弹簧刚度"), QStringLiteral("K,14,0,-1     !定义弹簧基础关键点"),
+                     kSel, QStringLiteral("L,1,14          !连接节点与弹簧基础"),
+                     QStringLiteral("LATT,1,4,7      !设置弹簧的单元属性：弹簧刚度及COMBIN14单元类型"),
+                     QStringLiteral("LESIZE,ALL,,,1"), QStringLiteral("LMESH,ALL"),
+                     QStringLiteral("DK,14,ALL,0     !弹簧基础固定"), QStringLiteral("R,5,80000      !定义弹簧刚度"),
+                     QStringLiteral("K,15,4,-3     !定义弹簧基础关键点"), kSel,
+                     QStringLiteral("L,4,15          !连接节点与弹簧基础"),
+                     QStringLiteral("LATT,1,5,9      !设置弹簧的单元属性：弹簧刚度及COMBIN14单元类型"),
+                     QStringLiteral("LESIZE,ALL,,,1"), QStringLiteral("LMESH,ALL"),
+                     QStringLiteral("DK,15,ALL,0     !弹簧基础固定")}));
+    EXPECT_EQ(t[at + 23], QStringLiteral("LSEL,ALL      !选择所有线段"));
+    EXPECT_EQ(t[at + 24], QStringLiteral("NUMMRG,KP,0.005    !对所有关键点进行合并  "));
+}

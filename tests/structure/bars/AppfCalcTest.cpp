@@ -1,6 +1,7 @@
 #include "bars/AppfCalc.h"
 
 #include "analysis/FrameAnalysis.h"
+#include "drawings/FrameDisplayState.h"
 #include "FrameFixture.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -220,4 +221,56 @@ TEST(AppfCalculation, EdgeStressesAreTensionPositiveAtBothEnds)
     TOLines bare = r.eleOlines;
     SetLineValue(bare[1], QStringLiteral("iy="), 0);
     EXPECT_EQ(Key(ApplyAppfDisplay(bare, {})[1], "cjS="), 2);
+}
+
+TEST(AppfCalculation, MomentsInsideLoadedElementsFollowTheLoads)
+{
+    // A 4 m simple beam: 5 kN/m over the first element, 2 rising to 6 kN/m
+    // over the second and 10 kN at x = 3.5, all downward.
+    Beam b;
+    const TOLinesSet page = Page({b.ele, Uniform({0, 0}, {2, 0}, 5), Trapezoid({2, 0}, {4, 0}, 2, 6),
+                                  Force({3.5, 0}, 10, -kPi / 2, kEleLoadKind)});
+    TAppfDisplay display;
+    display.content = 5;
+    display.height = 1;
+    const TAppfCalcResult r = CalculateAppfModel(b.ele, Obj({b.pin[1], b.roller[1]}), {}, page, TAppfCases{}, display);
+    // Reference by brute force: the sagging moment of the loads on the simple
+    // beam, integrated in small steps.
+    const auto w = [](double s) { return s < 2 ? 5.0 : 2 + 2 * (s - 2); };
+    const auto integral = [&](double to, auto f) {
+        const int n = 20000;
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+            const double s = (i + 0.5) * to / n;
+            sum += f(s) * to / n;
+        }
+        return sum;
+    };
+    const double reaction = (integral(4, [&](double s) { return w(s) * (4 - s); }) + 10 * 0.5) / 4;
+    const auto moment = [&](double x) {
+        return reaction * x - integral(x, [&](double s) { return w(s) * (x - s); }) - (x > 3.5 ? 10 * (x - 3.5) : 0);
+    };
+    PrepareInternalForceDiagramData(r.eleOlines);
+    const TFrameDisplayState& s = FrameDisplayState();
+    ASSERT_EQ(s.SpanTable.size(), 3u);
+    // The end forces are stored to 2 decimals: the tenths lie within half a
+    // unit of the last one.
+    for (int e = 1; e <= 2; ++e) {
+        EXPECT_TRUE(s.HasSpan[size_t(e)]);
+        for (int i = 1; i <= 9; ++i)
+            EXPECT_NEAR(s.SpanTable[size_t(e)][size_t(i)], moment(2 * (e - 1) + 0.2 * i), 5.1e-3) << e << " " << i;
+    }
+    EXPECT_NEAR(Key(r.eleOlines[1], "f6="), moment(2), 5.1e-3);
+    // The extremes of the diagram take in the moments inside the elements.
+    double largest = 0;
+    for (int i = 1; i < 400; ++i)
+        largest = std::max(largest, moment(i / 100.0));
+    EXPECT_GE(s.DiagramMax, largest - 0.2);
+    EXPECT_NEAR(s.DiagramExtreme, s.DiagramMax, 1e-12);
+    // A stress display (edge stresses) keeps its straight end-to-end diagram.
+    TOLines stress = r.eleOlines;
+    for (qsizetype k = 1; k < stress.size(); ++k)
+        SetLineValue(stress[k], QStringLiteral("elementMark="), 8);
+    PrepareInternalForceDiagramData(stress);
+    EXPECT_FALSE(FrameDisplayState().HasSpan[1]);
 }

@@ -302,3 +302,23 @@ TEST(MidasPlaneStream, TemperatureCaseWritesElementTemperaturesAndGradients)
     none.SetBarEleOlinesSet(Set({Obj({c})}));
     EXPECT_FALSE(none.GetMidasCommandText().contains(QStringLiteral("*USE-STLD, 温度荷载")));
 }
+
+TEST(MidasPlaneStream, SpringConstantsMakePointSpringsInPlaceOfRestraints)
+{
+    const TOLines ele = Obj({RectEle(1, 1, {0, 0}, 2, {2, 0}), RectEle(2, 2, {2, 0}, 3, {4, 0})});
+    TLine fixed = Support({0, 0}, 3), middle = Support({2, 0}, 1);
+    SetLineValue(fixed, QStringLiteral("k3="), 80000);
+    SetLineValue(middle, QStringLiteral("k2="), 5000);
+    TMidasCommandFlow flow;
+    flow.SetBarEleOlinesSet(Set({ele, Obj({fixed}), Obj({middle}), Obj({Support({4, 0}, 1)})}));
+    const QStringList t = flow.GetMidasCommandText();
+    const qsizetype at = t.indexOf(QStringLiteral(" *CONSTRAINT    ; Supports"));
+    ASSERT_GE(at, 0);
+    // The fixed end keeps its translations; the middle support is the spring alone.
+    EXPECT_EQ(t.mid(at + 1, 8), (QStringList{QStringLiteral("1,111000"), QStringLiteral("3,011000"),
+                                             QStringLiteral(" "), QStringLiteral("*SPRING    ; Point Spring Supports"),
+                                             QStringLiteral("; NODE_LIST, Type, SDx, SDy, SDz, SRx, SRy, SRz, GROUP"),
+                                             QStringLiteral("1, LINEAR, 0, 0, 0, 0, 80000, 0, "),
+                                             QStringLiteral("2, LINEAR, 0, 0, 5000, 0, 0, 0, "), QStringLiteral(" ")}));
+    EXPECT_EQ(t[at + 9], QStringLiteral("*STLDCASE    ; Static Load Cases "));
+}

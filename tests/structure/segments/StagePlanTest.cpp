@@ -3,6 +3,7 @@
 #include "kernel/LineConstruct.h"
 #include "objects/GeoPrimitives.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "tables/OlinesTables.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +77,28 @@ TEST(StagePlan, RestraintDescriptorAndStoredTables)
     // A first line of zero length has no copies to keep cells in.
     TLine dot = GetLineFromTwoPoint({1, 1}, {1, 1});
     EXPECT_EQ(StoreStagePlan({TLine(), dot}, p).size(), 2);
+}
+
+// A pasted block wider or longer than a plan holds (10000 stages, 10000
+// columns) gives the message before anything is converted; the table stays.
+TEST(StagePlan, APastedTableBeyondThePlanIsRefused)
+{
+    const QString wide = QStringLiteral("1") + QStringLiteral("\t1").repeated(99999) + QStringLiteral("\n");
+    const QString longTable = QStringLiteral("1\t2\n").repeated(10001);
+    for (const QString& text : {wide, longTable}) {
+        TStringGridData grid = TStagePlan::Fresh().Grid[1];
+        try {
+            ImportStagePlanTable(grid, text);
+            ADD_FAILURE() << "imported " << text.size() << " characters";
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().startsWith("表格过大，无法导入")) << e.what();
+        }
+        EXPECT_EQ(grid.RowCount(), TStagePlan::Fresh().Grid[1].RowCount());
+        EXPECT_EQ(grid.ColCount(), TStagePlan::Fresh().Grid[1].ColCount());
+    }
+    // At the limit the table takes every stage.
+    TStringGridData grid = TStagePlan::Fresh().Grid[1];
+    EXPECT_EQ(ImportStagePlanTable(grid, QStringLiteral("1\t2\n").repeated(10000)), 10000);
+    EXPECT_EQ(grid.RowCount(), 10001);
+    EXPECT_EQ(grid.Cells(2, 10000), QStringLiteral("2"));
 }

@@ -255,7 +255,9 @@ TEST_F(PropertySelCommandsTest, SectionsUniversalMembersAndBailey)
     EXPECT_EQ(Sheet().Text(4, 5), QStringLiteral("0.99E10-6"));
     Open(-1, -1, 3, 3, [](TpropertySelFm& fm) { fm.Button50->click(); });
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral(" 已打开WORD文档,请查询"));
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("贝雷梁力学特性.docx"))));
+    // A new report of the export folder, named after what it holds.
+    const QStringList reports = QDir(dir.path()).entryList({QStringLiteral("贝雷梁力学特性_*.docx")}, QDir::Files);
+    EXPECT_EQ(reports.size(), 1) << reports.join(' ').toStdString();
 }
 
 TEST_F(PropertySelCommandsTest, SuperpositionAndInfluenceLine)

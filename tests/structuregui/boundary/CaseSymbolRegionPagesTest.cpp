@@ -144,7 +144,8 @@ TEST_F(CaseSymbolRegionPages, RegionLoadsAsNodeLoadsWithTheWordReport)
     }
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(opened[0]));
-    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("截面区域荷载组合计算.docx")));
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("截面区域荷载组合计算_")));
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".docx")));
 }
 
 TEST_F(CaseSymbolRegionPages, TransverseLoadIsOneLineLoadObjectWithoutReport)

@@ -44,15 +44,24 @@ TEST(PinChaCalc, ConnectingExamplesReproduceHandComputation)
         const TPinChaResult r = AdjustConnectingTraverse(in);
         const int n = in.count();
         EXPECT_DOUBLE_EQ(r.jsResult[1], c.f);
-        for (int i = 1; i <= n; ++i)
-            EXPECT_DOUBLE_EQ(r.pinChaAlfa[i], c.v);
-        EXPECT_NEAR(r.fx, c.fx, 5e-5);
-        EXPECT_NEAR(r.fy, c.fy, 5e-5);
-        EXPECT_NEAR(r.jsResult[8], c.fD, 1e-9);
-        EXPECT_NEAR(Station(r, 2).x(), c.st2.x(), 1e-4);
-        EXPECT_NEAR(Station(r, 2).y(), c.st2.y(), 1e-4);
-        EXPECT_NEAR(Station(r, 3).x(), c.st3.x(), 1e-4);
-        EXPECT_NEAR(Station(r, 3).y(), c.st3.y(), 1e-4);
+        // Equal shares to the hundredth, the hundredths left over spread so
+        // that the corrections take out the misclosure exactly.
+        double sumV = 0;
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_NEAR(r.pinChaAlfa[i], c.v, 0.01 + 1e-9);
+            sumV += r.pinChaAlfa[i];
+        }
+        EXPECT_EQ(std::llround(sumV * 100), std::llround((in.rightAngles ? 1 : -1) * c.f * 100));
+        // The hand figures spread equal corrections; with the left-over
+        // hundredths and the increments closed in shown units the misclosure
+        // moves by up to 0.2 mm and the stations by one unit of the last digit.
+        EXPECT_NEAR(r.fx, c.fx, 3e-4);
+        EXPECT_NEAR(r.fy, c.fy, 3e-4);
+        EXPECT_NEAR(r.jsResult[8], c.fD, 3e-4);
+        EXPECT_NEAR(Station(r, 2).x(), c.st2.x(), 1e-4 + 1e-6);
+        EXPECT_NEAR(Station(r, 2).y(), c.st2.y(), 1e-4 + 1e-6);
+        EXPECT_NEAR(Station(r, 3).x(), c.st3.x(), 1e-4 + 1e-6);
+        EXPECT_NEAR(Station(r, 3).y(), c.st3.y(), 1e-4 + 1e-6);
         // Station n is C; the traverse has the start side, n - 1 sides and the end side.
         EXPECT_EQ(High(r.pinChaOlines), n + 1);
         EXPECT_DOUBLE_EQ(Station(r, n).x(), in.CX.toDouble());
@@ -65,6 +74,15 @@ TEST(PinChaCalc, ConnectingExamplesReproduceHandComputation)
         }
         EXPECT_NEAR(se, -r.fy, 1e-3);
         EXPECT_NEAR(sn, -r.fx, 1e-3);
+        // The corrected increments as shown (4 decimals) add up to C − A
+        // exactly (drawing x is the survey Y).
+        long long ce = 0, cn = 0;
+        for (int i = 1; i < n; ++i) {
+            ce += std::llround(r.LineDxArray[i] * 1e4) + std::llround(r.dxArray[i] * 1e4);
+            cn += std::llround(r.LineDyArray[i] * 1e4) + std::llround(r.dyArray[i] * 1e4);
+        }
+        EXPECT_EQ(ce, std::llround((in.CY.toDouble() - in.AY.toDouble()) * 1e4));
+        EXPECT_EQ(cn, std::llround((in.CX.toDouble() - in.AX.toDouble()) * 1e4));
     }
 }
 
@@ -110,10 +128,29 @@ TEST(PinChaCalc, ClosedExampleCorrectsPolygonAnglesOnly)
     const TPinChaResult r = AdjustClosedTraverse(in);
     EXPECT_DOUBLE_EQ(r.jsResult[1], 8.00);
     EXPECT_EQ(r.pinChaAlfa[1], 0);
-    for (int i = 2; i <= 10; ++i)
-        EXPECT_DOUBLE_EQ(r.pinChaAlfa[i], -0.89);
-    EXPECT_NEAR(r.fx, 0.0105, 5e-5);
-    EXPECT_NEAR(r.fy, -0.0065, 5e-5);
+    // f = +8″ over 9 angles: −0.89″ eight times and −0.88″ once, at the angle
+    // between the shortest sides, so that Σv = −8.00″ exactly (not −8.01″).
+    int shortest = 2;
+    auto sides = [&](int i) { return r.lenArray[i - 1] + r.lenArray[i == 10 ? 1 : i]; };
+    for (int i = 3; i <= 10; ++i)
+        if (sides(i) < sides(shortest))
+            shortest = i;
+    double sumV = 0;
+    for (int i = 2; i <= 10; ++i) {
+        EXPECT_DOUBLE_EQ(r.pinChaAlfa[i], i == shortest ? -0.88 : -0.89) << i;
+        sumV += r.pinChaAlfa[i];
+    }
+    EXPECT_EQ(std::llround(sumV * 100), -800);
+    // The corrected increments as shown close the polygon exactly.
+    long long ce = 0, cn = 0;
+    for (int i = 1; i < 10; ++i) {
+        ce += std::llround(r.LineDxArray[i] * 1e4) + std::llround(r.dxArray[i] * 1e4);
+        cn += std::llround(r.LineDyArray[i] * 1e4) + std::llround(r.dyArray[i] * 1e4);
+    }
+    EXPECT_EQ(ce, 0);
+    EXPECT_EQ(cn, 0);
+    EXPECT_NEAR(r.fx, 0.0105, 1e-4); // moved by the left-over hundredth
+    EXPECT_NEAR(r.fy, -0.0065, 1e-4);
     EXPECT_DOUBLE_EQ(r.jsResult[3], 2620.058);
     EXPECT_NEAR(Station(r, 2).x(), 42566.2460, 1e-4);
     EXPECT_NEAR(Station(r, 2).y(), 54024.7206, 1e-4);
@@ -124,7 +161,7 @@ TEST(PinChaCalc, ClosedExampleCorrectsPolygonAnglesOnly)
     EXPECT_DOUBLE_EQ(r.lenArray[10], 200);
     // Right angles do not flip the closed traverse's correction.
     in.rightAngles = true;
-    EXPECT_DOUBLE_EQ(AdjustClosedTraverse(in).pinChaAlfa[2], -0.89);
+    EXPECT_DOUBLE_EQ(AdjustClosedTraverse(in).pinChaAlfa[shortest], -0.88);
 }
 
 // A closed traverse typed in right angles reads every row, the connection

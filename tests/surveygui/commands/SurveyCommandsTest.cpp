@@ -8,6 +8,7 @@
 #include "kernel/AngleText.h"
 #include "kernel/LineConstruct.h"
 #include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
 #include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
 #include "workbook/WorkbookReader.h"
@@ -452,10 +453,11 @@ TEST_F(SurveyCommands, CalculationTableOfAStoredConnectingTraverseBelowIt)
         << texts.first().toStdString();
     for (const char* s : {"B", "D", "∑", "辅", "坐标增量"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(s))) << s;
-    // The equal correction of every station, each as a plain number.
+    // The correction of every station, each as a plain number.
     const int n = int(corrections.size()) - 1;
     ASSERT_GT(n, 2);
-    EXPECT_GE(texts.count(FloatToStr(corrections[1])), n);
+    for (int i = 1; i <= n; ++i)
+        EXPECT_TRUE(texts.contains(FloatToStr(corrections[i]))) << i;
     // The corrected increments add up to the coordinate difference of the
     // known points C and A (north), to the 3 decimals of the sum.
     const double north = cx.toDouble() - ax.toDouble();
@@ -618,6 +620,67 @@ bool Merged(const TWorkSheet& s, int r1, char c1, int r2, char c2)
 }
 
 } // namespace
+
+// Each workbook is a new file of the export folder named after its table;
+// when no program opens it the user is told its full path and may open the
+// folder. Its corrections close exactly: Σ of the shown angle corrections is
+// −fβ, the shown corrected increments add up to C − A.
+TEST_F(SurveyCommands, TraverseWorkbooksAreNewFilesShownByPathAndCloseExactly)
+{
+    WorkbookCapture capture;
+    StoreFirstConnectingExample();
+    QStringList opened;
+    bool opens = true;
+    const TDefaultProgramOpener recorder = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return opens && QFileInfo(f).isFile();
+    });
+    QString ax, ay, cx, cy;
+    int n = 0;
+    drive = [&](TPinChaFm& fm) {
+        ax = fm.Edit4->text(), ay = fm.Edit3->text(), cx = fm.Edit5->text(), cy = fm.Edit7->text();
+        n = fm.SpinEdit6->value();
+        fm.Button22->click();
+        return fm.result();
+    };
+    TOLines object = Traverses()[1];
+    ActiveOlinesForm(object);
+    ASSERT_EQ(opened.size(), 1);
+    const QString first = opened.first();
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(capture.dir.path()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(first).fileName().startsWith(QStringLiteral("附合导线计算表_")));
+
+    // Σ of the angle corrections (column C) and of the corrected increments
+    // (columns K, L of the sum row) as the sheet shows them; fβ of the example
+    // (+8″ over its 9 angles, the case) from the adjustment's summary.
+    const TWorkSheet s = ReadWorkbookFile(first).Sheets.value(0);
+    long long sumV = 0;
+    for (int k = 1; k <= n; ++k)
+        sumV += std::llround(CellText(s, 2 * k + 4, 'C').toDouble() * 100);
+    const TPinChaInput in = ConnectingTraverseExample(0).input;
+    const TPinChaResult r = AdjustConnectingTraverse(in);
+    EXPECT_EQ(sumV, (in.rightAngles ? 1 : -1) * std::llround(r.jsResult[1] * 100));
+    // K holds the north increments (survey X), L the east ones (survey Y).
+    EXPECT_EQ(std::llround(CellText(s, 2 * n + 8, 'K').toDouble() * 1e4),
+              std::llround((cx.toDouble() - ax.toDouble()) * 1e4));
+    EXPECT_EQ(std::llround(CellText(s, 2 * n + 8, 'L').toDouble() * 1e4),
+              std::llround((cy.toDouble() - ay.toDouble()) * 1e4));
+
+    // Again, with no program for it: a second file, its full path said.
+    opens = false;
+    opened.clear();
+    MessageRecorder::current()->clear();
+    object = Traverses()[1];
+    ActiveOlinesForm(object);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_NE(opened[0], first);
+    EXPECT_TRUE(QFileInfo(opened[0]).isFile());
+    EXPECT_TRUE(QFileInfo(first).isFile());
+    const QString said = MessageRecorder::current()->lastText();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(opened[0]))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("未安装Excel")));
+    SetDefaultProgramOpener(recorder);
+}
 
 // The connecting Excel button of a stored traverse computes, stores the
 // adjusted traverse in place of the object, writes the sheet and opens it;
@@ -827,8 +890,13 @@ TEST_F(SurveyCommands, TraverseWorkbookThatCannotBeWrittenIsReported)
     MessageRecorder::current()->queueAnswer(IDNO);
     PickTraverseTool();
     ASSERT_EQ(Traverses().size(), 2);
-    // The workbook's place is taken by a folder.
-    ASSERT_TRUE(QDir().mkpath(OutputWorkbookPath()));
+    // The export folder's place is taken by a file.
+    const QString blocked = capture.dir.filePath(QStringLiteral("blocked"));
+    {
+        QFile f(blocked);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    SetOutputWorkbookFolder(blocked);
     int result = -1;
     drive = [&](TPinChaFm& fm) {
         fm.Button23->click();

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -231,7 +232,8 @@ TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
     SetDefaultProgramOpener(oldOpener);
     SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 2);
-    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("高斯正算成果表.xlsx")));
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("高斯正算成果表_")));
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".xlsx")));
     const TWorkbook book = ReadWorkbookFile(opened[0]);
     ASSERT_EQ(book.Sheets.size(), 1);
     const TWorkSheet& s = book.Sheets[0];

@@ -1,0 +1,294 @@
+// The example projects of the galleries as a user meets them: each opens from
+// its gallery and calculates (its frame models by "结构计算(&J)", its
+// traverses by "平差数据(&P)"); the continuous beam's moment diagram has the
+// span moments of a hand calculation and is part of zoom to everything; the
+// example's page snaps to the joints and its snap button says so.
+#include "../OrvixWindow.h"
+
+#include "bars/AppfForm.h"
+#include "drawings/FrameDisplayState.h"
+#include "formhost/FormRunner.h"
+#include "formhost/SurveyReport.h"
+#include "forms/EditorDialog.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/ViewTransform.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/DrawContext.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "services/HostPaths.h"
+#include "traverse/PinChaCalc.h"
+#include "traverse/PinChaFm.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+QList<TOLines> ObjectsOfKind(int kind)
+{
+    QList<TOLines> r;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
+            r << page[i];
+    return r;
+}
+
+class ExampleProjects : public OrvixWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        OrvixWindowTest::SetUp();
+        m_editor = SetEditorFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TAppfForm*>(&d);
+            if (!fm)
+                return int(QDialog::Rejected);
+            ++frames;
+            fm->Button5->click(); // 结构计算(&J)
+            return fm->result();
+        });
+        m_survey = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TPinChaFm*>(&d);
+            if (!fm)
+                return int(QDialog::Rejected);
+            ++traverses;
+            // The report button of the tab the stored traverse opened on.
+            for (QPushButton* b : fm->PageControl1->currentWidget()->findChildren<QPushButton*>())
+                if (b->property("Tag").toInt() == rmReport)
+                    b->click();
+            return int(QDialog::Rejected);
+        });
+        m_report = SetReportHandler([this](const QStringList& lines) { reports << lines; });
+    }
+    void TearDown() override
+    {
+        SetEditorFormRunner(m_editor);
+        SetSurveyFormRunner(m_survey);
+        SetReportHandler(m_report);
+        OrvixWindowTest::TearDown();
+    }
+    QMenu* Gallery(quint32 id) { return run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(id))->menu(); }
+    void Open(quint32 gallery, const QString& caption)
+    {
+        MessageRecorder::current()->clear();
+        MessageRecorder::current()->queueAnswer(IDNO); // the save question, when asked
+        QMenu* menu = Gallery(gallery);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text().trimmed() == caption) {
+                a->trigger();
+                MessageRecorder::current()->clear();
+                return;
+            }
+        FAIL() << "no example " << caption.toStdString();
+    }
+    // A double click on a point of the drawing, zoomed in around it so that
+    // the point picks the line under it and nothing beside it.
+    void DoubleClickAt(const TUserDefPoint& p, double scale)
+    {
+        const int w = Surface()->width(), h = Surface()->height();
+        TViewTransform(run.Manager->GetActiveWindowData()->Line24)
+            .SetView(p.X - w / 2 * scale, p.Y - h / 2 * scale, scale);
+        run.MainForm->RedrawActivePage();
+        const QPoint px = run.MainForm->UserToViewerInteger(p);
+        Move(px);
+        DoubleClick(px);
+    }
+    // Opens the 连续梁算例 and calculates its beam; the beam object as solved.
+    TOLines CalculateContinuousBeam()
+    {
+        Open(79, QStringLiteral("连续梁算例"));
+        const QList<TOLines> beams = ObjectsOfKind(kEleObjectKind);
+        if (beams.size() != 1)
+            return {};
+        // Between two load arrows of the first span.
+        DoubleClickAt({6.5, 0}, 0.01);
+        for (const TOLines& o : ObjectsOfKind(kEleObjectKind))
+            if (o[1].Points[0].Y == 0)
+                return o;
+        return {};
+    }
+
+    int frames = 0, traverses = 0;
+    QList<QStringList> reports;
+
+private:
+    TEditorFormRunner m_editor;
+    TSurveyFormRunner m_survey;
+    TReportHandler m_report;
+};
+
+TEST_F(ExampleProjects, EveryShippedExampleOpensAndCalculates)
+{
+    QStringList captions;
+    for (const quint32 gallery : {79u, 122u}) {
+        QMenu* menu = Gallery(gallery);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+            const QString caption = a->text().trimmed();
+            if (caption.isEmpty())
+                continue;
+            SCOPED_TRACE(caption.toStdString());
+            captions << caption;
+            Open(gallery, caption);
+            ASSERT_EQ(QFileInfo(run.Manager->CurFileName()).completeBaseName(), caption);
+            frames = traverses = 0;
+            reports.clear();
+            const int before = GetMylinesGroupCount();
+            const qsizetype beams = ObjectsOfKind(kEleObjectKind).size();
+            int calculable = 0;
+            for (const TOLines& o : ObjectsOfKind(kEleObjectKind)) {
+                ++calculable;
+                // Between two load arrows, a quarter along the first element.
+                const TUserDefPoint a = GetLineStartPoint(o[1]), b = GetLineEndPoint(o[1]);
+                DoubleClickAt({a.X + (b.X - a.X) * 0.54, a.Y + (b.Y - a.Y) * 0.54}, 0.01);
+            }
+            for (const TOLines& o : ObjectsOfKind(kPinChaObjectKind)) {
+                ++calculable;
+                Exec(33);
+                const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(o[1]));
+                Move(px);
+                DoubleClick(px);
+            }
+            EXPECT_GT(calculable, 0) << "nothing in the example calculates";
+            EXPECT_EQ(frames, beams);
+            EXPECT_EQ(ObjectsOfKind(kEleObjectKind).size(), 2 * beams); // each with its moment copy
+            EXPECT_EQ(traverses, ObjectsOfKind(kPinChaObjectKind).size());
+            EXPECT_EQ(reports.size(), traverses);
+            for (const QStringList& r : reports)
+                EXPECT_GT(r.size(), 10);
+            if (frames > 0) {
+                EXPECT_GT(GetMylinesGroupCount(), before); // the diagram copies
+            }
+            EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+                << MessageRecorder::current()->lastText().toStdString();
+        }
+    }
+    // Every example shipped beside the program is in a gallery.
+    QStringList shipped;
+    for (const QFileInfo& f : QDir(HostAppPath() + QStringLiteral("/Examples")).entryInfoList({"*.zeri"}))
+        shipped << f.completeBaseName();
+    std::sort(shipped.begin(), shipped.end());
+    std::sort(captions.begin(), captions.end());
+    EXPECT_EQ(captions, shipped);
+    EXPECT_GE(shipped.size(), 2);
+}
+
+TEST_F(ExampleProjects, ContinuousBeamMomentsAlongTheSpansAsByHand)
+{
+    const TOLines beam = CalculateContinuousBeam();
+    ASSERT_EQ(frames, 1);
+    ASSERT_EQ(beam.size(), 4);
+    // Three equal spans L under q on every span: by the three-moment equation
+    // 2·M_B·(L + L) + M_C·L = −q·L³/4 with M_B = M_C, so M_B = −q·L²/10; in
+    // an end span M(x) = q·x·(L − x)/2 + M_B·x/L, largest at x = 0.4·L; in the
+    // middle span M(L/2) = q·L²/8 + M_B.
+    const double q = 10, L = 12;
+    const double mB = -q * L * L / 10;
+    const auto endSpan = [&](double x) { return q * x * (L - x) / 2 + mB * x / L; };
+    const double middle = q * L * L / 8 + mB;
+    EXPECT_NEAR(mB, -144, 1e-9);
+    EXPECT_NEAR(endSpan(0.4 * L), 115.2, 1e-9);
+    EXPECT_NEAR(middle, 36, 1e-9);
+    // The solved end moments (diagram sign: −f3 at the i end, +f6 at the j end).
+    EXPECT_NEAR(Key(beam[1], "f6="), mB, 1e-3);
+    EXPECT_NEAR(-Key(beam[2], "f3="), mB, 1e-3);
+    EXPECT_NEAR(Key(beam[2], "f6="), mB, 1e-3);
+    EXPECT_NEAR(-Key(beam[3], "f3="), mB, 1e-3);
+
+    // The moment copy below the beam: its diagram runs through the moments
+    // inside the spans, at every tenth.
+    TOLines copy;
+    for (const TOLines& o : ObjectsOfKind(kEleObjectKind))
+        if (o[1].Points[0].Y < 0)
+            copy = o;
+    ASSERT_EQ(copy.size(), 4);
+    EXPECT_EQ(Key(copy[1], "fdIndex="), 3);
+    PrepareInternalForceDiagramData(copy);
+    const TFrameDisplayState& s = FrameDisplayState();
+    for (int i = 1; i <= 9; ++i) {
+        const double x = L * i / 10;
+        EXPECT_NEAR(s.SpanTable[1][i], endSpan(x), 1e-3) << i;
+        EXPECT_NEAR(s.SpanTable[2][i], q * x * (L - x) / 2 + mB, 1e-3) << i;
+        EXPECT_NEAR(s.SpanTable[3][i], endSpan(L - x), 1e-3) << i;
+    }
+    EXPECT_NEAR(s.DiagramMax, 115.2, 1e-3);
+    EXPECT_NEAR(s.DiagramMin, -144, 1e-3);
+
+    // F3 shows the whole diagram: the hogging peaks over the inner supports
+    // (maxH above the copy's axis) and the sagging ones 0.4·L into the end
+    // spans (115.2/144 of maxH below it) lie inside the window.
+    const double axis = copy[1].Points[0].Y, maxH = Key(copy[1], "maxH=");
+    ASSERT_GT(maxH, 0);
+    EXPECT_LE(maxH, 36.0 / 8); // scaled to the 36 m model
+    Exec(33);
+    const QImage image = run.MainForm->PageImage();
+    const QRect window(QPoint(0, 0), image.size());
+    const TUserDefPoint hogging{12, axis + maxH}, sagging{4.8, axis - maxH * 115.2 / 144};
+    EXPECT_TRUE(window.contains(run.MainForm->UserToViewerInteger(hogging)));
+    EXPECT_TRUE(window.contains(run.MainForm->UserToViewerInteger(sagging)));
+    // The outline passes through the sagging peak: dark pixels there.
+    const QPoint at = run.MainForm->UserToViewerInteger(sagging);
+    int dark = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QRgb c = image.pixel(std::clamp(at.x() + dx, 0, image.width() - 1),
+                                       std::clamp(at.y() + dy, 0, image.height() - 1));
+            dark += qRed(c) < 90 && qGreen(c) < 90 && qBlue(c) < 90;
+        }
+    EXPECT_GT(dark, 0);
+}
+
+TEST_F(ExampleProjects, ExamplePageSnapsToTheJointsAndSymbolsFollowTheView)
+{
+    Open(79, QStringLiteral("连续梁算例"));
+    Exec(33);
+    TWindowData* w = run.Manager->GetActiveWindowData();
+    ASSERT_NE(w, nullptr);
+    QToolButton* snap = run.MainForm->ToolButton27();
+    EXPECT_TRUE(w->CharacteristicPointSnaped);
+    EXPECT_TRUE(w->isEndPointSnaped);
+    EXPECT_TRUE(snap->isChecked());
+    // Pixel lengths of new objects (a support's 15 pixels) follow the view
+    // shown: a fraction of the 36 m beam, not 15 m.
+    const double scale = TViewTransform(w->Line24).Scale();
+    EXPECT_NEAR(ViewerLengthToUser(15), 15 * scale, 1e-12);
+    EXPECT_LT(ViewerLengthToUser(15), 1.0);
+
+    // A line drawn from next to a joint starts on it (the snap points are
+    // gathered a moment after opening).
+    QTest::qWait(1300);
+    Exec(37); // 折线
+    Click(run.MainForm->UserToViewerInteger({12 + 3 * scale, -2 * scale}));
+    Click(run.MainForm->UserToViewerInteger({12, -30 * scale}));
+    Exec(23);
+    const TOLines drawn = GetLastOlinesOfMylines();
+    ASSERT_GT(drawn.size(), 1);
+    EXPECT_EQ(GetLineStartPoint(drawn[1]).X, 12);
+    EXPECT_EQ(GetLineStartPoint(drawn[1]).Y, 0);
+
+    // A page that snaps to no kind of point shows the button up; pressing
+    // it snaps to the end points.
+    w->isEndPointSnaped = false;
+    run.MainForm->RedrawActivePage();
+    EXPECT_FALSE(snap->isChecked());
+    QTest::mouseClick(snap, Qt::LeftButton);
+    EXPECT_TRUE(snap->isChecked());
+    EXPECT_TRUE(w->CharacteristicPointSnaped);
+    EXPECT_TRUE(w->isEndPointSnaped);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// A route built by the intersection-point method as a user builds it (交点法,
+// four clicks, Return, 对象 on the polyline, 创建或修改) shows its stakes
+// with their chainage labels when the page is drawn.
+#include "OrvixWindow.h"
+
+#include "formhost/FormRunner.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/ViewTransform.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+#include "roaddesign/LeaderLineFm.h"
+#include "stakes/StakeLine.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+QList<TOLines> ObjectsOfKind(int kind)
+{
+    QList<TOLines> r;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
+            r << page[i];
+    return r;
+}
+
+// Pixels of the stake blue (RGB 0, 0, 255 and its antialiased shades).
+bool IsStakeBlue(QRgb c) { return qBlue(c) > 150 && qRed(c) < 140 && qGreen(c) < 140; }
+
+class RouteStakeLabels : public OrvixWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        OrvixWindowTest::SetUp();
+        m_old = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TLeaderLineForm*>(&d);
+            if (!fm)
+                return int(QDialog::Rejected);
+            ++shown;
+            EXPECT_TRUE(fm->Road); // 交点法 draws a road's intersection-point polyline
+            for (int r = 1; r <= 2; ++r)
+                fm->leaderLineParaGrid->item(r, 3)->setText(QStringLiteral("100"));
+            fm->StartKm->setText(QStringLiteral("1"));
+            fm->StartM->setText(QStringLiteral("200"));
+            fm->Button4->click();
+            return fm->result();
+        });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_old);
+        OrvixWindowTest::TearDown();
+    }
+    int shown = 0;
+
+private:
+    TSurveyFormRunner m_old;
+};
+
+TEST_F(RouteStakeLabels, StakesOfAnIntersectionPointRouteAreDrawnWithTheirChainages)
+{
+    MessageRecorder::current()->clear();
+    Exec(85); // 交点法
+    const QList<QPoint> clicks{{100, 500}, {350, 150}, {650, 450}, {900, 120}};
+    for (const QPoint& p : clicks)
+        Click(p);
+    Exec(23); // Return ends the polyline
+    const QList<TOLines> polylines = ObjectsOfKind(31);
+    ASSERT_EQ(polylines.size(), 1);
+    // Selected by a click, 对象 opens its editor: 创建或修改 builds the route.
+    const QPoint px = run.MainForm->UserToViewerInteger(GetLineMiddlePoint(polylines[0][1]));
+    Move(px);
+    Click(px);
+    Exec(60);
+    ASSERT_EQ(shown, 1);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(ObjectsOfKind(1605).size(), 1);
+
+    // The stakes; the label of the first one is its chainage: the route's
+    // start (1200 m at the first curve point, less the way to it) plus its
+    // distance along the route.
+    QList<TLine> stakes;
+    for (const TOLines& o : ObjectsOfKind(kStakeLineKind))
+        for (qsizetype i = 1; i < o.size(); ++i)
+            stakes << o[i];
+    ASSERT_GE(stakes.size(), 4);
+    const TLine stake = *std::min_element(stakes.begin(), stakes.end(), [](const TLine& a, const TLine& b) {
+        return GetLineValue(a, QStringLiteral("lenDis=")) < GetLineValue(b, QStringLiteral("lenDis="));
+    });
+    const double chainage = GetLineValue(stake, QStringLiteral("lich0=")) * 1000 +
+                            GetLineValue(stake, QStringLiteral("m0=")) + GetLineValue(stake, QStringLiteral("lenDis="));
+    EXPECT_LT(chainage, 1200);
+    EXPECT_EQ(GetStakeLineLabelText(stake),
+              QStringLiteral("K%1+%2").arg(int(chainage / 1000)).arg(std::fmod(chainage, 1000), 0, 'f', 3));
+    EXPECT_EQ(GetLineValue(stake, QStringLiteral("isShowStake=")), 1);
+
+    // Zoomed in on that stake: its outer end S in the middle of the window,
+    // the stake 100 pixels long. The label stands beyond S, away from the route.
+    const TUserDefPoint s = GetLineStartPoint(stake), p = GetLineEndPoint(stake);
+    const double length = GetDistanceOfTwoPoint(s, p);
+    ASSERT_GT(length, 0);
+    const int w = Surface()->width(), h = Surface()->height();
+    const double scale = length / 100;
+    TViewTransform(run.Manager->GetActiveWindowData()->Line24).SetView(s.X - w / 2 * scale, s.Y - h / 2 * scale, scale);
+    run.MainForm->RedrawActivePage();
+    const QImage image = run.MainForm->PageImage();
+    ASSERT_EQ(image.size(), QSize(w, h));
+    // Unit vector from P to S on the screen (y grows downwards).
+    const double ux = (s.X - p.X) / length, uy = -(s.Y - p.Y) / length;
+    const auto blueAround = [&](double from, double to) {
+        int n = 0;
+        for (double t = from; t <= to; t += 1)
+            for (int side = -7; side <= 7; ++side) {
+                const int x = int(std::lround(w / 2 + t * ux - side * uy));
+                const int y = int(std::lround(h / 2 + t * uy + side * ux));
+                if (x >= 0 && y >= 0 && x < w && y < h)
+                    n += IsStakeBlue(image.pixel(x, y));
+            }
+        return n;
+    };
+    EXPECT_GT(blueAround(-90, -10), 40); // the stake line itself, towards the route
+    EXPECT_GT(blueAround(12, 70), 25);   // its label
+}
+
+} // namespace
