@@ -123,8 +123,7 @@ TRoadProfileModel::TRoadProfileModel() { InitialLizeAllGrid(); }
 
 int TRoadProfileModel::DuanLianID() const
 {
-    return DuanlianObject.size() > 1 ? int(std::trunc(GetDouble(DuanlianObject[1].lineStr, QStringLiteral("ID="), 0)))
-                                     : -1;
+    return DuanlianObject.size() > 1 ? TruncToInt(GetDouble(DuanlianObject[1].lineStr, QStringLiteral("ID="), 0)) : -1;
 }
 
 void TRoadProfileModel::SetDuanlianObject(const TOLines& table)
@@ -686,7 +685,7 @@ void TRoadProfileModel::LoadFromOlines(const TOLines& olines)
     if (id != -1) {
         const TOLinesSet tables = RouteProject::GetAllPagesOlinesSetOfUseType(7670);
         for (qsizetype i = 1; i < tables.size(); ++i)
-            if (int(std::trunc(GetDouble(tables[i][1].lineStr, QStringLiteral("ID="), 0))) == id)
+            if (TruncToInt(GetDouble(tables[i][1].lineStr, QStringLiteral("ID="), 0)) == id)
                 table = tables[i];
         if (table.isEmpty() && tables.size() == 2)
             table = tables[1];
