@@ -3,6 +3,7 @@
 #include "records/LibraryInstalls.h"
 
 #include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/DialogTitleFit.h"
 #include "services/JwExportFuncP.h"
 
 void InstallShell()
@@ -10,11 +11,13 @@ void InstallShell()
     NoteLibraryInstalled(QStringLiteral("shell"));
     RegisterUIRibbonCommandManger();
     RegisterHostExportServices();
+    InstallDialogTitleFit();
 }
 
 void UninstallShell()
 {
     NoteLibraryUninstalled(QStringLiteral("shell"));
+    UninstallDialogTitleFit();
     UnregisterHostExportServices();
     UnregisterUIRibbonCommandManger();
 }

@@ -48,7 +48,7 @@ void InstallEditorGui()
     // The dialogs of basic shapes and dimensions replace the object themselves.
     RegisterBaseGraphicEditor();
     RegisterDimPasEditor();
-    // The result window's "&About..." shows the symbol help box.
+    // The result window's "关于(&A)..." shows the symbol help box.
     TwordForm::Dialogs().About = [](QWidget* owner) { TAboutBox::Show(owner, {}); };
     // The annotation editors change the page themselves.
     for (const auto& [form, editor] : AnnotationEditors())

@@ -73,6 +73,42 @@ QString cellOf(const TStrTable& t, int row, int col)
     return row < t.size() && col < t[row].size() ? t[row][col] : QString();
 }
 
+// The sheet rows up to the last one the table fills (sheet row r is table row
+// r + 1; row 0, the heading, always counts): the callers' row counts are
+// rounded up to 50, and the rows beyond the data would only be empty
+// numbered rows.
+int filledRows(const TStrTable& t, int n, int cols)
+{
+    int last = 0;
+    for (int r = 0; r < n; ++r)
+        for (int c = 1; c <= cols; ++c)
+            if (!cellOf(t, r + 1, c).isEmpty())
+                last = r;
+    return std::min(n, last + 1);
+}
+
+bool isWholeText(const QString& text)
+{
+    const QString t = text.trimmed();
+    return !t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e')) && !t.contains(QLatin1Char('E'));
+}
+
+// Columns whose numbers are all written without decimals (point names "1",
+// counts) stay whole; the numbers of the other columns show three decimals.
+QList<bool> wholeColumns(const TStrTable& t, int n, int cols)
+{
+    QList<bool> whole(cols + 1, true);
+    for (int c = 1; c <= cols; ++c)
+        for (int r = 1; r < n && whole[c]; ++r) {
+            const QString text = cellOf(t, r + 1, c);
+            double v = 0, value = 0;
+            QString format;
+            if (!stakeCell(text, v, format) && TryStrToFloat(text, value) && !isWholeText(text))
+                whole[c] = false;
+        }
+    return whole;
+}
+
 // Centred 宋体 11 with thin blue borders inside and around.
 void styleTable(TWorkSheet& sheet, int n, int cols)
 {
@@ -179,9 +215,10 @@ QString OutputPageFooter() { return QStringLiteral("计算：        复核：  
 
 TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols, const QDate& today)
 {
-    const int n = RoundUpTo50(std::max(rows, 0));
     cols = std::max(cols, 0);
-    const TStrTable t = fitTable(table, n + 1, cols + 1);
+    const TStrTable t = fitTable(table, RoundUpTo50(std::max(rows, 0)) + 1, cols + 1);
+    const int n = filledRows(t, RoundUpTo50(std::max(rows, 0)), cols);
+    const QList<bool> whole = wholeColumns(t, n, cols);
     TWorkSheet sheet(QString::fromUtf16(kOutputSheetName));
     for (int r = 0; r < n; ++r) {
         sheet.SetNumber(r, 0, r, QString(), QString::number(r));
@@ -191,9 +228,12 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
             QString format;
             if (stakeCell(text, value, format))
                 sheet.SetNumber(r, c, value, format, text);
-            else if (TryStrToFloat(text, value) && std::isfinite(value))
-                sheet.SetNumber(r, c, value, QStringLiteral("0.000"), FormatFixed(value, 3));
-            else if (!text.isEmpty())
+            else if (TryStrToFloat(text, value) && std::isfinite(value)) {
+                if (whole[c])
+                    sheet.SetNumber(r, c, value, QStringLiteral("0"), FormatFixed(value, 0));
+                else
+                    sheet.SetNumber(r, c, value, QStringLiteral("0.000"), FormatFixed(value, 3));
+            } else if (!text.isEmpty())
                 sheet.SetText(r, c, text);
         }
     }
@@ -206,9 +246,9 @@ TWorkSheet BuildFormattedOutputSheet(const TStrTable& table, int rows, int cols,
 
 TWorkSheet BuildTextOutputSheet(const TStrTable& table, int rows, int cols)
 {
-    const int n = RoundUpTo50(std::max(rows, 0));
     cols = std::max(cols, 0);
-    const TStrTable t = fitTable(table, n + 1, cols + 1);
+    const TStrTable t = fitTable(table, RoundUpTo50(std::max(rows, 0)) + 1, cols + 1);
+    const int n = filledRows(t, RoundUpTo50(std::max(rows, 0)), cols);
     TWorkSheet sheet(QString::fromUtf16(kOutputSheetName));
     for (int r = 0; r < n; ++r) {
         sheet.SetText(r, 0, QStringLiteral("0"));

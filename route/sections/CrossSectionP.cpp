@@ -18,6 +18,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -439,7 +440,14 @@ TOLines TCrossSection::ForceOlinesToCrossSectionOlines(const TOLines& olines1, c
     Parse(s, QStringLiteral("K="), QStringLiteral("0.00"));
     Parse(s, QStringLiteral("MidH="), QStringLiteral("0"));
     Parse(s, QStringLiteral("Alfa="), Fixed(kDefaultAlfa));
-    Parse(s, QStringLiteral("TextH="), Fixed(ViewerLengthToUser(17)));
+    // 17 pixels of the view, but never more than a twentieth of the section:
+    // on a page still at one unit a pixel, 17 units would cover the drawing.
+    const TOlinesLimit box = GetOlinesLimit(o);
+    const double extent = std::max(box.MaxX - box.MinX, box.MaxY - box.MinY);
+    double textH = ViewerLengthToUser(17);
+    if (extent > 0 && std::isfinite(extent))
+        textH = std::min(textH, extent / 20);
+    Parse(s, QStringLiteral("TextH="), Fixed(textH));
     Parse(s, QStringLiteral("IsTrimedDiMianXian="), QStringLiteral("-1"));
     Parse(s, QStringLiteral("IsAlwaysTrimedOrg="), QStringLiteral("-1"));
     Parse(s, QStringLiteral("IsMode="), isMode ? QStringLiteral("-1") : QStringLiteral("0"));

@@ -191,3 +191,6 @@ double SectionDesignHeightOfK(const TZDMCalculate& zdm, const QString& k);
 // The slope label of a section line, s = |dy/dx| > 0: "2.5%" up to 6 %,
 // else "1:1.5".
 QString CrossSlopeLabel(double s);
+// The chainage of the section label as the route tables show it, metres to
+// three decimals: "K0+000.000"; "长链后" first for a marked chainage.
+QString SectionChainageText(const QString& k);

@@ -50,6 +50,16 @@ TUserDefPoint MarkCentre(const TLine& l) { return l.IsArc() ? l.po : GetLineMidd
 
 } // namespace
 
+QString SectionChainageText(const QString& k)
+{
+    double v = 0;
+    const bool marked = TBrokenLink::SplitKString(k, v);
+    double km = 0, m = 0;
+    TBrokenLink::SplitKString(FormatFixed(v, 3), km, m);
+    return (marked ? QStringLiteral("长链后") : QString()) + QStringLiteral("K") + FloatToStr(km) +
+           QStringLiteral("+") + FormatFixed(m, 3).rightJustified(7, QLatin1Char('0'));
+}
+
 // The label of a cross slope s = |dy/dx| > 0: a percentage up to 6 %, else 1:n.
 QString CrossSlopeLabel(double s)
 {
@@ -120,13 +130,12 @@ void TCrossSection::Show7681Olines(TCanvas& theCan, const TOLines& olines)
     QString text;
     if (isMode) {
         text = QStringLiteral("区段：") +
-               TBrokenLink::GetKStringFromK(GetString(key, QStringLiteral("StartK="), QStringLiteral("0"))) +
+               SectionChainageText(GetString(key, QStringLiteral("StartK="), QStringLiteral("0"))) +
                QStringLiteral(" ~ ") +
-               TBrokenLink::GetKStringFromK(GetString(key, QStringLiteral("EndK="), QStringLiteral("0")));
+               SectionChainageText(GetString(key, QStringLiteral("EndK="), QStringLiteral("0")));
     } else {
         label = MoveLineByOffset(label, 0, -t);
-        text = TBrokenLink::GetKStringFromK(GetString(key, QStringLiteral("K="), QStringLiteral("0"))) +
-               QStringLiteral("   ") +
+        text = SectionChainageText(GetString(key, QStringLiteral("K="), QStringLiteral("0"))) + QStringLiteral("   ") +
                FormatText(QStringLiteral("Dh=%.3f"), {GetDouble(key, QStringLiteral("MidH="), 0)}) +
                QStringLiteral("   ") +
                FormatText(QStringLiteral("Hsj=%.3f"), {GetDouble(key, QStringLiteral("DesignH="), 0)});

@@ -316,7 +316,10 @@ TStakeTableResult StakeTable(const TOLines& stakes, const TUserDefPoint& s, cons
         widths = QList<double>(r.ColCount, 0);
         for (qsizetype row = 1; row < r.Rows.size(); ++row)
             for (int c = 1; c <= r.ColCount; ++c)
-                widths[c - 1] = std::max(widths[c - 1], r.Rows[row][c].size() * h * 0.62);
+                // Wide enough for the text as drawn (Chinese characters and
+                // the angle signs are wider than the digits), with a margin.
+                widths[c - 1] = std::max(
+                    {widths[c - 1], r.Rows[row][c].size() * h * 0.62, Width(r.Rows[row][c] + QStringLiteral("ss"), h)});
     } else {
         const QStringList& last = r.Rows.last();
         const double w13 = 2 * Width(last[2] + QStringLiteral("s"), h);

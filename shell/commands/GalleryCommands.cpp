@@ -36,6 +36,13 @@ bool ShowFormService(const QString& path, const std::function<void(const TQServi
     form->ShowModal();
     return true;
 }
+
+// A plug-in form that no installed module offers: the user is told so.
+void SayFormServiceMissing(const QString& command, const QString& path)
+{
+    ShowMessageBox(QStringLiteral("“%1”所需的插件模块没有安装（未找到服务%2），无法打开。").arg(command, path),
+                   MB_OK | MB_ICONWARNING);
+}
 } // namespace
 
 void TGalleryCommands::OpenHelpFile(const QString& name)
@@ -86,15 +93,20 @@ void TGalleryCommands::ShowReportForm()
 
 void TGalleryCommands::ShowOutsideProcForm()
 {
-    ShowFormService(QStringLiteral("/Services/OutSideProc/OutSideProcForm"));
+    const QString path = QStringLiteral("/Services/OutSideProc/OutSideProcForm");
+    if (!ShowFormService(path))
+        SayFormServiceMissing(QStringLiteral("测量外业处理"), path);
 }
 
 void TGalleryCommands::ShowProjectQueryForm()
 {
-    ShowFormService(QStringLiteral("/Services/DudOzalore/Brenlow/ProjectQuery"), [](const TQServicePtr& s) {
+    const QString path = QStringLiteral("/Services/DudOzalore/Brenlow/ProjectQuery");
+    const bool shown = ShowFormService(path, [](const TQServicePtr& s) {
         if (const auto init = Supports<IFormInit>(s))
             init->FormInit();
     });
+    if (!shown)
+        SayFormServiceMissing(QStringLiteral("工程信息查询"), path);
 }
 
 void TGalleryCommands::RegisterExamples(quint32 gallery, bool survey)

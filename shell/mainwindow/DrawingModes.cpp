@@ -23,6 +23,8 @@
 
 namespace {
 constexpr double kSamePoint = 1e-4;
+const QString kIndicatorLinePrompt =
+    QStringLiteral("绘制指示线：从要标注的点起依次点击指示线的各点，双击或按回车结束一条；Esc 退出");
 
 bool IsNan(const TUserDefPoint& p) { return std::isnan(p.X) || std::isnan(p.Y); }
 
@@ -118,7 +120,14 @@ void TDrawingModes::ClearDrawingModes(bool keepSelection)
         TempDrawOlines.clear();
     }
     W.ShowRubberBand({});
+    SetPrompt(QString());
     W.ModesChanged();
+}
+
+void TDrawingModes::SetPrompt(const QString& text)
+{
+    ModePrompt = text;
+    W.SetModePrompt(text);
 }
 
 void TDrawingModes::ResetDrawingModes()
@@ -163,7 +172,6 @@ TARVOLA_START_MODE(StartTextMode, isTextMode)
 TARVOLA_START_MODE(StartArrowMode, isArrowMode)
 TARVOLA_START_MODE(StartDirectionLineMode, isDirectionLineMode)
 TARVOLA_START_MODE(StartTypicalSectionMode, isTypicalSectionMode)
-TARVOLA_START_MODE(StartStakeLineMode, isStakeLineMode)
 TARVOLA_START_MODE(StartAngleDimensionMode, isAngleDimensionMode)
 TARVOLA_START_MODE(StartCrossingPickOutlineMode, isCrossingPickOutlineMode)
 TARVOLA_START_MODE(StartWindowPickOutlineMode, isWindowPickOutlineMode)
@@ -190,10 +198,11 @@ void TDrawingModes::StartCurveGuideLineMode(int menuItem)
     CurveMenuItem = menuItem;
 }
 
-void TDrawingModes::StartGuideLineTool(std::function<void(const TOLines& guide)> tool)
+void TDrawingModes::StartGuideLineTool(std::function<void(const TOLines& guide)> tool, const QString& prompt)
 {
     StartPolyLineMode(0);
     GuideLineTool = std::move(tool);
+    SetPrompt(prompt);
 }
 
 bool TDrawingModes::FinishCurveGuideLine()
@@ -215,11 +224,19 @@ bool TDrawingModes::FinishCurveGuideLine()
     return true;
 }
 
+void TDrawingModes::StartStakeLineMode()
+{
+    ResetDrawingModesAndSelection();
+    Modes.isStakeLineMode = true;
+    SetPrompt(QStringLiteral("创建桩线：在路线中线上点击桩线的起点，再点击第二点定出桩线的方向和长度"));
+}
+
 void TDrawingModes::StartIndicatorLineMode()
 {
     StartPolyLineMode(123456789);
     Modes.isPolyLineMode = false;
     Modes.isIndicatorLineMode = true;
+    SetPrompt(kIndicatorLinePrompt);
 }
 
 void TDrawingModes::StartRectangleMode(int parameter)
@@ -729,7 +746,13 @@ void TDrawingModes::MPaintBoxDblClick()
         ResetDrawingModes();
         return;
     }
-    if (AnyDrawingMode() || isPlaceObjectMode)
+    // The selection mode (Esc) is no drawing mode here: a double click opens
+    // the editor as it does before any command.
+    const bool selecting = Modes.isSelectObjectMode;
+    Modes.isSelectObjectMode = false;
+    const bool drawing = AnyDrawingMode();
+    Modes.isSelectObjectMode = selecting;
+    if (drawing || isPlaceObjectMode)
         return;
     const int hit = W.MouseOnLineEx(LastMousePos);
     TLines& s = Mylines();
@@ -742,6 +765,7 @@ void TDrawingModes::MPaintBoxDblClick()
     if (picked.size() < 2)
         return;
     ResetDrawingModes();
+    Modes.isSelectObjectMode = selecting;
     NormalizeSingleLineKind(picked);
     if (Forms.ActiveOlinesForm)
         Forms.ActiveOlinesForm(picked);

@@ -72,6 +72,9 @@ public:
     virtual void ShowRubberBand(const TRubberBand& band) {}
     virtual void SetDrawCursor(int cursor) {}
     virtual void SetStatusText(const QString& text) {}
+    // What the running mode waits for (a standing status-bar message that
+    // the cursor position does not overwrite); empty clears it.
+    virtual void SetModePrompt(const QString& text) {}
     virtual void ExecuteCommand(quint32 commandId) {}
     // Window data of the active page. "UnClear=": a non-zero value protects
     // the selection from one click.
@@ -208,7 +211,8 @@ public:
     bool FinishCurveGuideLine();
     // Polyline mode drawing the guide line of a tool: the finished polyline
     // is taken off the page and handed to the tool (by FinishCurveGuideLine).
-    void StartGuideLineTool(std::function<void(const TOLines& guide)> tool);
+    // The prompt tells the user what to click.
+    void StartGuideLineTool(std::function<void(const TOLines& guide)> tool, const QString& prompt = QString());
     void StartRectangleMode(int parameter);
     void StartCircleMode();
     void StartArcMode();
@@ -235,6 +239,9 @@ public:
 
     bool AnyDrawingMode() const;
     IDrawingWindow& Window() { return W; }
+    // The prompt of the running mode; every reset clears it.
+    void SetPrompt(const QString& text);
+    QString Prompt() const { return ModePrompt; }
 
 private:
     void CollectPoint(const TUserDefPoint& u);
@@ -253,6 +260,7 @@ private:
     void ShowRubber(const TUserDefPoint& mouse);
 
     IDrawingWindow& W;
+    QString ModePrompt;
 };
 
 // A one-line object of kind 0..2 gets kind 1 (arc or straight) or 2 (circle)

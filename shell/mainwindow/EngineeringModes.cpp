@@ -74,11 +74,8 @@ void FinishPolyLineByDoubleClick(TDrawingModes& modes, TProjectManager& manager)
         }
     }
     modes.ResetDrawingModes();
-    if (parameter == 123456789) {
-        modes.StartPolyLineMode(parameter);
-        modes.Modes.isPolyLineMode = false;
-        modes.Modes.isIndicatorLineMode = true;
-    }
+    if (parameter == 123456789)
+        modes.StartIndicatorLineMode();
 }
 
 void FinishBoundaryLineByDoubleClick(TDrawingModes& modes)

@@ -183,7 +183,9 @@ void TMainFormDrawing::ShowRubberBand(const TRubberBand& band)
 
 void TMainFormDrawing::SetDrawCursor(int cursor) { F.MPaintBox()->setCursor(DrawCursor(cursor)); }
 
-void TMainFormDrawing::SetStatusText(const QString& text) { F.StatusBar1()->showMessage(text); }
+void TMainFormDrawing::SetStatusText(const QString& text) { F.ShowStatusText(text); }
+
+void TMainFormDrawing::SetModePrompt(const QString& text) { F.SetModePrompt(text); }
 
 void TMainFormDrawing::ExecuteCommand(quint32 commandId) { ExecuteRibbonCommand(commandId); }
 

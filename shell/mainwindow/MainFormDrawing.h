@@ -36,6 +36,7 @@ public:
     void ShowRubberBand(const TRubberBand& band) override;
     void SetDrawCursor(int cursor) override;
     void SetStatusText(const QString& text) override;
+    void SetModePrompt(const QString& text) override;
     void ExecuteCommand(quint32 commandId) override;
     int GetUnClear() override;
     void SetUnClear(int value) override;

@@ -479,8 +479,23 @@ void TMainForm::PaintBoxMove(const QPointF& p)
         PanObjectProcessing(p);
     if (m_manager.GetActiveWindowData()) {
         const TUserDefPoint u = GetUserPoint(p);
-        m_status->showMessage(QStringLiteral("X=%1  Y=%2").arg(u.X, 0, 'f', 3).arg(u.Y, 0, 'f', 3));
+        ShowStatusText(QStringLiteral("X=%1  Y=%2").arg(u.X, 0, 'f', 3).arg(u.Y, 0, 'f', 3));
     }
+}
+
+void TMainForm::SetModePrompt(const QString& text)
+{
+    const QString old = m_modePrompt;
+    m_modePrompt = text;
+    if (!text.isEmpty())
+        m_status->showMessage(text);
+    else if (!old.isEmpty() && m_status->currentMessage().startsWith(old))
+        m_status->clearMessage();
+}
+
+void TMainForm::ShowStatusText(const QString& text)
+{
+    m_status->showMessage(m_modePrompt.isEmpty() ? text : m_modePrompt + QStringLiteral("    ") + text);
 }
 
 void TMainForm::PaintBoxRelease(const QPointF& p)

@@ -62,6 +62,12 @@ public:
     TPaintBox* MPaintBox() const { return m_paintBox; }
     QTreeWidget* TreeView1() const { return m_tree; }
     QStatusBar* StatusBar1() const { return m_status; }
+    // The running drawing mode's prompt stands first in the status bar, the
+    // texts shown while it runs (the cursor position) follow it; an empty
+    // prompt takes it away and leaves other messages.
+    void SetModePrompt(const QString& text);
+    QString ModePrompt() const { return m_modePrompt; }
+    void ShowStatusText(const QString& text);
     QToolButton* ToolButton27() const { return m_snapButton; }
     QToolButton* ToolButton44() const { return m_orthoButton; }
     QTimer* WheelTimer() const { return m_wheelTimer; }
@@ -157,6 +163,7 @@ private:
     QWidget* m_panel4;
     TPaintBox* m_paintBox;
     QStatusBar* m_status;
+    QString m_modePrompt;
     QToolButton* m_snapButton;
     QToolButton* m_orthoButton;
     int m_historyPage = -1; // page and project of the undo history

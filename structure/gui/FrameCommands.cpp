@@ -3,6 +3,7 @@
 #include "commands/RibbonRegisterCommand.h"
 
 #include "builders/EleNumbering.h"
+#include "drawings/FrameDisplayState.h"
 #include "loads/LoadCalculation.h"
 #include "loads/LoadObjects.h"
 #include "kernel/CanvasDraw.h"
@@ -78,6 +79,10 @@ void RunElementNumbering()
     SplitOlinesAtIntersections(lines, split);
     TOLines numbered = SortAndNumberEleOlines(split.size() > 1 ? split : lines, true);
     SetOlinesLineColor(kNumberedEleColor, numbered);
+    // The numbers are the visible result: the model shows its element labels.
+    if (numbered.size() > 1)
+        SetLineValue(numbered[1], QStringLiteral("elementMark="), 1);
+    FrameDisplayState().ElementMark = 1;
     AppendOlinesToMylines(numbered);
     ResetDrawingModesAndSelection();
     RedrawMainWindow();

@@ -11,6 +11,7 @@
 #include "records/PropertyText.h"
 #include "tables/TableTitleBlock.h"
 #include "tables/TraverseTables.h"
+#include "traverse/PinChaCalc.h"
 
 #include <cmath>
 
@@ -24,7 +25,8 @@ const QString kSecond = QStringLiteral("\"");
 
 QString Num(double v) { return FloatToStr(v); }
 QString Num(double v, int decimals) { return FloatToStr(RoundToDigits(v, decimals)); }
-QString Dms(double radians) { return RadianToDmsColonStr(std::fabs(radians)); }
+// Minutes and seconds in two digits, as the traverse report writes them.
+QString Dms(double radians) { return ReportDmsText(std::fabs(radians)); }
 
 // One cell of a column: its height and texts (stacked), the text height
 // (0: the table's), an own colour for its texts, left alignment.

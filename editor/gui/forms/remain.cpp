@@ -136,8 +136,8 @@ QPointer<QWidget>& Owner()
     return owner;
 }
 
-const QString kSaveFilter = QStringLiteral("Text Files (*.txt);;HTML Files (*.html *.htm)");
-const QString kOpenFilter = QStringLiteral("Text Files (*.txt);;HTML Files (*.html *.htm)");
+const QString kSaveFilter = QStringLiteral("文本文件 (*.txt);;网页文件 (*.html *.htm)");
+const QString kOpenFilter = QStringLiteral("文本文件 (*.txt);;网页文件 (*.html *.htm)");
 
 QFont ReportFont()
 {
@@ -246,7 +246,7 @@ TwordForm::TwordForm(QWidget* parent) : QDialog(parent), wordEditor(new QTextEdi
     for (QAction* a :
          {BoldAction, ItalicAction, UnderlineAction, LeftAlignAction, CenterAction, RightAlignAction, BulletsAction})
         a->setCheckable(true);
-    AboutAction = act(QStringLiteral("&About..."), QStringLiteral("HelpAboutCmd"), [this] { HelpAbout(); });
+    AboutAction = act(QStringLiteral("关于(&A)..."), QStringLiteral("HelpAboutCmd"), [this] { HelpAbout(); });
     CopyToPageItem = act(QStringLiteral(" 拷贝到图形页面(&C)"), QStringLiteral("C1"), [this] { C1Click(); });
     PopupSelectAllItem = act(QStringLiteral("全选(&S)"), QStringLiteral("S1"), [this] { S1Click(); });
     CopyToClipboardItem = act(QStringLiteral("拷贝到剪贴板(&P)"), QStringLiteral("P1"), [this] { P1Click(); });
@@ -264,11 +264,11 @@ TwordForm::TwordForm(QWidget* parent) : QDialog(parent), wordEditor(new QTextEdi
     edit->addActions({CutAction, CopyAction, PasteAction, SelectAllAction});
     edit->addSeparator();
     edit->addAction(FontAction);
-    QMenu* language = menus->addMenu(QStringLiteral("&Language"));
-    language->addAction(QStringLiteral("&English"));
-    language->addAction(QStringLiteral("&French"));
-    language->addAction(QStringLiteral("&German"));
-    QMenu* help = menus->addMenu(QStringLiteral("&Help"));
+    QMenu* language = menus->addMenu(QStringLiteral("语言(&L)"));
+    language->addAction(QStringLiteral("英语(&E)"));
+    language->addAction(QStringLiteral("法语(&F)"));
+    language->addAction(QStringLiteral("德语(&G)"));
+    QMenu* help = menus->addMenu(QStringLiteral("帮助(&H)"));
     help->addAction(AboutAction);
     // The about box is the symbol help box, offered only where it is installed.
     connect(help, &QMenu::aboutToShow, this, [this] { AboutAction->setEnabled(bool(Dialogs().About)); });
@@ -455,7 +455,8 @@ bool TwordForm::LoadDocumentFile(const QString& path)
     }
     const QByteArray bytes = f.readAll();
     QString text;
-    // UTF-8 when the bytes are UTF-8, else the ANSI code page the window writes.
+    // UTF-8 (with or without its mark) when the bytes are UTF-8, else the
+    // ANSI code page of older reports.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -479,10 +480,11 @@ bool TwordForm::SaveDocumentFile(const QString& path)
     if (IsHtmlName(path)) {
         bytes = wordEditor->document()->toHtml().toUtf8();
     } else {
+        // A report is read by people in any editor: UTF-8 with its byte-order
+        // mark, which every editor recognises.
         QString text = wordEditor->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        QStringEncoder ansi("GB18030");
-        bytes = ansi.isValid() ? QByteArray(ansi.encode(text)) : text.toLocal8Bit();
+        bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
@@ -550,7 +552,7 @@ bool TwordForm::FilePrint()
 bool TwordForm::FilePrintPdf()
 {
     QString filter;
-    const QString pdfFilter = QStringLiteral("PDF Files (*.pdf)");
+    const QString pdfFilter = QStringLiteral("PDF文件 (*.pdf)");
     QString name = Dialogs().SaveFileName
                        ? Dialogs().SaveFileName(this, QStringLiteral("打印到PDF文件"), pdfFilter, &filter)
                        : QFileDialog::getSaveFileName(this, QStringLiteral("打印到PDF文件"),

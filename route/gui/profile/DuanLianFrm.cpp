@@ -25,6 +25,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+// Rows numbered 1, 2, ...; the columns keep their headings.
+void HeadGrid(QTableWidget& grid)
+{
+    NumberTableWidgetHeaders(grid);
+    grid.setHorizontalHeaderLabels({QStringLiteral("断链（等号）前桩号"), QStringLiteral("断链（等号）后桩号")});
+}
+} // namespace
+
 TDuanLian_Frm::TDuanLian_Frm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("断链数据"));
@@ -46,15 +55,13 @@ TDuanLian_Frm::TDuanLian_Frm(QWidget* parent) : QDialog(parent)
     layout->addLayout(top);
     StringGrid1 = new QTableWidget(1, 2, page);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setHorizontalHeaderLabels(
-        {QStringLiteral("断链（等号）前桩号"), QStringLiteral("断链（等号）后桩号")});
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int c = 0; c < 2; ++c) {
         auto* item = new QTableWidgetItem(QStringLiteral("0"));
         item->setTextAlignment(Qt::AlignCenter);
         StringGrid1->setItem(0, c, item);
     }
-    NumberTableWidgetHeaders(*StringGrid1);
+    HeadGrid(*StringGrid1);
     layout->addWidget(StringGrid1);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("断链名称：")));
@@ -90,7 +97,7 @@ TDuanLian_Frm::TDuanLian_Frm(QWidget* parent) : QDialog(parent)
 void TDuanLian_Frm::SpinEdit1Change()
 {
     StringGrid1->setRowCount(SpinEdit1->value());
-    NumberTableWidgetHeaders(*StringGrid1);
+    HeadGrid(*StringGrid1);
 }
 
 void TDuanLian_Frm::FormIntitialLize()
@@ -103,6 +110,7 @@ void TDuanLian_Frm::FormIntitialLize()
     if (!LoadDuanLianGrid(Olines, grid))
         return;
     GridToTableWidget(grid, *StringGrid1);
+    HeadGrid(*StringGrid1);
     const QSignalBlocker block(SpinEdit1);
     SpinEdit1->setValue(grid.RowCount() - 1);
 }
@@ -118,6 +126,7 @@ bool TDuanLian_Frm::Button1Click()
                 if (grid.Cells(c, r).trimmed().isEmpty())
                     grid.SetCells(c, r, QStringLiteral("0"));
         GridToTableWidget(grid, *StringGrid1);
+        HeadGrid(*StringGrid1);
         CheckDuanLianName(Edit1->text(), Olines);
         built = BuildDuanLianObject(grid, Edit1->text(), ID);
     } catch (const TarvolaError& e) {
@@ -139,7 +148,7 @@ void TDuanLian_Frm::Excel1Click()
     GridToTableWidget(grid, *StringGrid1);
     const QSignalBlocker block(SpinEdit1);
     SpinEdit1->setValue(std::max(1, grid.RowCount() - 1));
-    NumberTableWidgetHeaders(*StringGrid1);
+    HeadGrid(*StringGrid1);
 }
 
 void TDuanLian_Frm::Excel2Click() { ShowGridInExcel(GridFromTableWidget(*StringGrid1), 0, 0); }
@@ -156,7 +165,7 @@ void TDuanLian_Frm::Excel3Click()
         GridToTableWidget(grid, *StringGrid1);
         const QSignalBlocker block(SpinEdit1);
         SpinEdit1->setValue(std::max(1, grid.RowCount() - 1));
-        NumberTableWidgetHeaders(*StringGrid1);
+        HeadGrid(*StringGrid1);
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message());
     }

@@ -373,7 +373,8 @@ bool TLeaderLineForm::FormInitialize()
             turn += 2 * M_PI;
         previous = az;
         const QString angle = (turn < 0 ? QStringLiteral("-") : QString()) + RadianToDmsColonStr(std::fabs(turn));
-        const QString acells[] = {QString::number(i), FloatToStr(GetLineLength(l)), angle};
+        // Lengths to the precision of the step table beside it, not 15 digits.
+        const QString acells[] = {QString::number(i), Short(GetLineLength(l)), angle};
         for (int c = 0; c < 3; ++c)
             AngleGrid->setItem(i - 1, c, new QTableWidgetItem(acells[c]));
         if (i == 1) {

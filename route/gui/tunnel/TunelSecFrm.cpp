@@ -510,11 +510,16 @@ void TTunelSecFrm::BuildOutputPages()
     KLimitEdit = NewEdit(QStringLiteral("桩号限差"), QStringLiteral("2"));
     WordButton = NewButton(QStringLiteral("Word成果表(&E)"), MeasurePage);
     WordBatchButton = NewButton(QStringLiteral("Word成果表(&W)"), MeasurePage);
-    row(ml, 3, QStringLiteral("桩号限差"), KLimitEdit);
+    KLimitLabel = new QLabel(QStringLiteral("桩号限差"), MeasurePage);
+    ml->addWidget(KLimitLabel, 3, 0);
+    ml->addWidget(KLimitEdit, 3, 1);
     ml->addWidget(WordButton, 4, 0);
     ml->addWidget(WordBatchButton, 4, 1);
     connect(DataFormatBox, &QComboBox::currentIndexChanged, this, [this](int i) {
+        // The tolerance applies to points given by coordinates only: the
+        // field and its caption go together.
         KLimitEdit->setVisible(i == 0);
+        KLimitLabel->setVisible(i == 0);
         if (m_loading || IsMode || TunelSecSingle.ActualMeasurement().size() < 2)
             return;
         QString memo;

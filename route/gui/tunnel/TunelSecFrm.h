@@ -97,6 +97,7 @@ public:
     QCheckBox* CQWRBox = nullptr;    // 显示超欠挖径向值
 
     QLineEdit* KLimitEdit = nullptr;        // 桩号限差
+    QLabel* KLimitLabel = nullptr;          // its caption, shown and hidden with it
     QPushButton* WordButton = nullptr;      // Word成果表(&E): the current section
     QPushButton* WordBatchButton = nullptr; // Word成果表(&W): the single sections of the page
 

@@ -26,6 +26,7 @@
 #include "space/ElementSpaceLoad.h"
 #include "space/SpaceLinks.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolBar>
@@ -93,14 +94,15 @@ TsupportFm::TsupportFm(QWidget* parent) : TEditorDialog(parent)
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(24, 24));
     main->addWidget(ToolBar1);
+    // The commands are the toolbar's actions, so the buttons that do not fit
+    // are listed by name in the menu of the toolbar's » button.
     for (int i = 0; i < kHints.size(); ++i) {
-        auto* b = new QToolButton(ToolBar1);
+        QAction* a = ToolBar1->addAction(ToolIcon(kHints[i]), kHints[i]);
+        a->setToolTip(kHints[i]);
+        auto* b = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(a));
         b->setObjectName(QStringLiteral("ToolButton%1").arg(i + 1));
-        b->setToolTip(kHints[i]);
-        b->setIcon(ToolIcon(kHints[i]));
-        ToolBar1->addWidget(b);
         Buttons << b;
-        connect(b, &QToolButton::clicked, this, [this, i] {
+        connect(a, &QAction::triggered, this, [this, i] {
             bool close = true;
             RunGuarded([&] { close = RunCommand(i); });
             if (close)

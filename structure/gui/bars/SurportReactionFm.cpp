@@ -14,6 +14,7 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
 #include "services/HostPaths.h"
 
 #include <QCheckBox>
@@ -212,6 +213,19 @@ void TSurportReactionFm::CreateReactionOlines()
             }
     }
     const TOLinesSet arrows = ::CreateReactionOlines(page, supports, ViewerLengthToUser(60), ActiveArrowSize());
+    if (arrows.size() < 2) {
+        // Nothing to draw: say why instead of closing without a trace.
+        bool solved = false;
+        const TUserDefPoint J = GetSupportJoint();
+        for (qsizetype i = 1; i < page.size() && !solved; ++i)
+            if (page[i].size() > 1 && page[i][1].LineGroupUseType == kEleObjectKind &&
+                !FrameGeo::LinesAtPoint(J, page[i]).mid(1).isEmpty())
+                solved = GetLineValue(page[i][1], QStringLiteral("uL=")) != 0;
+        ShowMessageBox(solved ? QStringLiteral("约束反力均小于0.1，没有可绘制的反力。")
+                              : QStringLiteral("结构尚未计算，没有约束反力：请先进行结构计算，再计算约束反力。"),
+                       MB_OK | MB_ICONWARNING);
+        return;
+    }
     AppendOlinesSetToMylines(arrows);
     if (const auto& reset = ObjectDispatchHost().ResetDrawingModes)
         reset();

@@ -68,10 +68,16 @@ void CommonToolsItemClick(int tag)
         TGaoSiHuanDaiFm form(RibbonWindow());
         ShowSurveyFormModal(form);
     }
-    // The rail adjustment form of its plug-in; nothing when no module offers it.
-    if (tag == kRailAdjustToolTag)
-        if (const auto form = GetServiceByPathAndIID<IQFormService>(QStringLiteral("/Services/Survey/VeldmarForm")))
+    // The rail adjustment form of its plug-in; the user is told when no
+    // module offers it.
+    if (tag == kRailAdjustToolTag) {
+        const QString path = QStringLiteral("/Services/Survey/VeldmarForm");
+        if (const auto form = GetServiceByPathAndIID<IQFormService>(path))
             form->ShowModal();
+        else
+            ShowMessageBox(QStringLiteral("“轨道模拟调整”所需的插件模块没有安装（未找到服务%1），无法打开。").arg(path),
+                           MB_OK | MB_ICONWARNING);
+    }
 }
 
 void RegisterCommonToolsList()

@@ -299,7 +299,16 @@ bool TGaoSiHuanDaiFm::Button3Click()
             sheet.SetText(r - 1, c - 1, t);
     };
     const QString angle = QStringLiteral("0.000000000");
-    sheet.SetNumber(2, 6, count);
+    // The two heading rows: the table's title, then the column headings of
+    // the two grids (the point count is no cell of the table).
+    const char* titles[] = {"高斯正算成果表", "高斯反算成果表", "高斯换带计算成果表"};
+    text(1, 1, QString::fromUtf8(titles[tab - 1]));
+    text(2, 1, QStringLiteral("序号"));
+    text(2, 2, Cell(in, 0, 0));
+    text(2, 3, Cell(in, 0, 1));
+    text(2, 4, Cell(in, 0, 2));
+    text(2, 5, Cell(out, 0, 1));
+    text(2, 6, Cell(out, 0, 2));
     for (int i = 1; i <= count; ++i) {
         sheet.SetNumber(i + 1, 0, i);
         text(i + 2, 2, Cell(in, i, 0));

@@ -924,9 +924,13 @@ void TPinChaFm::Button14Click() { CreateControlStakes(pcNonOriented, 3); }
 
 void TPinChaFm::DrawCalculationTable(QObject* sender)
 {
-    // Tables are drawn for a traverse object the dialog was opened on.
-    if (High(Olines) < 1)
+    // Tables are drawn for a traverse object the dialog was opened on; from
+    // the tools gallery there is none yet, and the user is told so.
+    if (High(Olines) < 1) {
+        ShowMessageBox(QStringLiteral("请创建平差后图形后再操作，操作失败"), MB_OK | MB_ICONWARNING,
+                       QStringLiteral(" "));
         return;
+    }
     const bool workbook = RunMode(sender) == rmWorkbook;
     const int kind = sender == Button16 || sender == Button22   ? pcConnecting
                      : sender == Button17 || sender == Button23 ? pcClosed

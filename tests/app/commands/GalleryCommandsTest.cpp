@@ -101,10 +101,13 @@ TEST_F(GalleryCommandsTest, PluginFormCommandsWithoutTheirPlugins)
     Exec(25);
     Exec(76); // no report module: the failure is shown, the program goes on
     EXPECT_EQ(rec.lastText(), QStringLiteral("插件载入失败，未找到接口"));
+    // The field-survey and project-query forms: the missing module is named.
     rec.clear();
     Exec(120);
     Exec(130);
-    EXPECT_TRUE(rec.entries().isEmpty());
+    ASSERT_EQ(rec.entries().size(), 2);
+    EXPECT_TRUE(rec.entries()[0].text.contains(QStringLiteral("/Services/OutSideProc/OutSideProcForm")));
+    EXPECT_TRUE(rec.entries()[1].text.contains(QStringLiteral("/Services/DudOzalore/Brenlow/ProjectQuery")));
 }
 } // namespace
 

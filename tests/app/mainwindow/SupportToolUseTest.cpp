@@ -16,6 +16,10 @@
 #include "sections/SteelSections.h"
 #include "space/SpaceLinks.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -201,4 +205,40 @@ TEST_F(SupportToolUse, SectionPropertiesGoToTheElementsOfTheSelector)
     EXPECT_EQ(GetLineValue(ele[1], QStringLiteral("em=")), 2e8);
     EXPECT_EQ(GetLineValue(ele[2], QStringLiteral("iy=")), 0);
     EXPECT_GT(GetLineValue(ele[2], QStringLiteral("iy1=")), 0);
+}
+
+// The buttons that do not fit the window are listed by name behind the
+// toolbar's » button, and picking one there runs its command.
+TEST_F(SupportToolUse, TheOverflowButtonListsTheHiddenCommands)
+{
+    QStringList listed;
+    bool extensionShown = false;
+    const TEditorFormRunner outer = SetEditorFormRunner([&](QDialog& d) {
+        auto* fm = dynamic_cast<TsupportFm*>(&d);
+        if (!fm)
+            return int(QDialog::Rejected);
+        fm->show();
+        QApplication::processEvents();
+        auto* ext = fm->ToolBar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        extensionShown = ext && ext->isVisible();
+        if (ext && ext->menu())
+            for (QAction* a : ext->menu()->actions())
+                if (!a->isSeparator())
+                    listed << a->text();
+        // A command picked in the menu: the cable line of the guide line.
+        for (QAction* a : ext && ext->menu() ? ext->menu()->actions() : QList<QAction*>())
+            if (a->text() == QStringLiteral("缆索吊装的扣索"))
+                a->trigger();
+        const int result = fm->result();
+        fm->hide();
+        return result;
+    });
+    DrawGuideLine();
+    SetEditorFormRunner(outer);
+    ASSERT_TRUE(extensionShown);
+    ASSERT_FALSE(listed.isEmpty());
+    for (const QString& text : listed)
+        EXPECT_TRUE(TsupportFm::kHints.contains(text)) << text.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("缆索吊装的扣索")));
+    EXPECT_EQ(ObjectsOfKind(858), 1);
 }

@@ -10,6 +10,9 @@
 #include <QToolBar>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStringDecoder>
@@ -97,8 +100,10 @@ TEST_F(WordFormTest, NewDocumentAsksForANameAndSavesPlainTextInTheAnsiCodePage)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("report.txt - Tarvola 2017"));
     EXPECT_FALSE(form->wordEditor->document()->isModified());
     EXPECT_EQ(form->ModifiedPanel->text(), QString());
-    QStringDecoder gb("GB18030");
-    EXPECT_EQ(QString(gb.decode(Read(dir.filePath("report.txt")))), QStringLiteral("结果\r\n面积Area=12.5"));
+    // A report for people: UTF-8 with its byte-order mark.
+    const QByteArray written = Read(dir.filePath("report.txt"));
+    EXPECT_TRUE(written.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(QString::fromUtf8(written.mid(3)), QStringLiteral("结果\r\n面积Area=12.5"));
 
     // Saving again writes to the same file without asking.
     form->AddLine("more");
@@ -127,10 +132,10 @@ TEST_F(WordFormTest, SavedNamesGetTheExtensionOfTheChosenFilter)
         const char* written;
     };
     const Case cases[] = {
-        {"plain", "Text Files (*.txt)", "plain.txt"},
-        {"page", "HTML Files (*.html *.htm)", "page.html"},
-        {"kept.htm", "Text Files (*.txt)", "kept.htm"},
-        {"v1.2", "Text Files (*.txt)", "v1.2.txt"},
+        {"plain", "文本文件 (*.txt)", "plain.txt"},
+        {"page", "网页文件 (*.html *.htm)", "page.html"},
+        {"kept.htm", "文本文件 (*.txt)", "kept.htm"},
+        {"v1.2", "文本文件 (*.txt)", "v1.2.txt"},
     };
     Report({QStringLiteral("导线等级：一级"), "a<b & c"});
     for (const Case& c : cases) {
@@ -149,6 +154,38 @@ TEST_F(WordFormTest, SavedNamesGetTheExtensionOfTheChosenFilter)
     EXPECT_FALSE(form->FileSaveAs());
     EXPECT_TRUE(recorder.lastText().startsWith(QStringLiteral("无法保存文件")));
     EXPECT_EQ(form->FFileName, dir.filePath("v1.2.txt"));
+}
+
+// Reports written before in the ANSI code page still read back; the menus
+// and the file filters speak Chinese.
+TEST_F(WordFormTest, OldAnsiReportsReadAndTheWindowSpeaksChinese)
+{
+    const QString path = dir.filePath("old.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QStringEncoder gb("GB18030");
+        f.write(gb.encode(QStringLiteral("导线等级：一级\r\n闭合差")));
+    }
+    ASSERT_TRUE(form->LoadDocumentFile(path));
+    EXPECT_EQ(form->Lines(), QStringList({QStringLiteral("导线等级：一级"), QStringLiteral("闭合差")}));
+
+    const QRegularExpression latinOnly(QStringLiteral("^[&A-Za-z. ]+$"));
+    QList<QAction*> items;
+    for (QMenuBar* bar : form->findChildren<QMenuBar*>())
+        items << bar->actions();
+    for (QMenu* menu : form->findChildren<QMenu*>())
+        items << menu->actions();
+    ASSERT_GT(items.size(), 10);
+    for (QAction* a : items)
+        EXPECT_FALSE(latinOnly.match(a->text()).hasMatch()) << a->text().toStdString();
+    QString filter;
+    TwordForm::Dialogs().SaveFileName = [&](QWidget*, const QString&, const QString& offered, QString*) {
+        filter = offered;
+        return QString();
+    };
+    form->FileSaveAs();
+    EXPECT_EQ(filter, QStringLiteral("文本文件 (*.txt);;网页文件 (*.html *.htm)"));
 }
 
 TEST_F(WordFormTest, AnsweringNoToOverwriteKeepsTheFileAndTheDocumentModified)

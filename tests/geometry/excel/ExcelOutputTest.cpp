@@ -89,11 +89,12 @@ TEST(ExcelOutput, FormattedLayoutHasSerialsStakesNumbersAndPageSetup)
     const QDate day(2026, 12, 18);
     const TWorkSheet s = BuildFormattedOutputSheet(t, 49, 3, day);
     EXPECT_EQ(s.Name, "TARVOLA输出表");
-    EXPECT_EQ(s.RowCount(), 50);
+    // The sheet ends with the data: no empty numbered rows up to 50.
+    EXPECT_EQ(s.RowCount(), 3);
     EXPECT_EQ(s.Text(0, 0), "序号");
     EXPECT_EQ(s.Find(1, 0)->Number, 1);
-    EXPECT_EQ(s.Find(49, 0)->Number, 49); // the added empty row still carries its serial
-    EXPECT_EQ(s.Find(49, 1)->Kind, TCellKind::Empty);
+    EXPECT_EQ(s.Find(2, 0)->Number, 2);
+    EXPECT_FALSE(s.Find(3, 0));
     EXPECT_EQ(s.Text(0, 1), "桩号");
 
     const TCell* stake = s.Find(1, 1);
@@ -109,7 +110,7 @@ TEST(ExcelOutput, FormattedLayoutHasSerialsStakesNumbersAndPageSetup)
     EXPECT_EQ(s.Find(2, 3)->Kind, TCellKind::Text);
     EXPECT_EQ(s.Text(2, 3), "Kg+N");
 
-    const TCellStyle& corner = s.Find(49, 3)->Style;
+    const TCellStyle& corner = s.Find(2, 3)->Style;
     EXPECT_EQ(corner.FontName, "宋体");
     EXPECT_EQ(corner.HorzAlign, THorzAlign::Center);
     EXPECT_TRUE(corner.BorderBottom && corner.BorderRight && corner.BorderTop && corner.BorderLeft);
@@ -124,10 +125,22 @@ TEST(ExcelOutput, FormattedLayoutHasSerialsStakesNumbersAndPageSetup)
     EXPECT_EQ(s.Page.TitleLastRow, 0);
 }
 
+// A point name written as a whole number stays "1"; decimals keep three places.
+TEST(ExcelOutput, WholeNumbersStayWhole)
+{
+    const TWorkSheet s = BuildFormattedOutputSheet(table({{"点名", "坐标X"}, {"1", "3527.1234"}, {"12", "8"}}), 49, 2,
+                                                   QDate(2026, 12, 18));
+    EXPECT_EQ(s.Find(1, 1)->Style.NumberFormat, "0");
+    EXPECT_EQ(s.Find(1, 1)->Number, 1);
+    EXPECT_EQ(s.Find(2, 1)->Style.NumberFormat, "0");
+    EXPECT_EQ(s.Find(1, 2)->Style.NumberFormat, "0.000");
+    EXPECT_EQ(s.RowCount(), 3);
+}
+
 TEST(ExcelOutput, TextLayoutKeepsTextsAndWidensColumns)
 {
-    const TWorkSheet s = BuildTextOutputSheet(table({{"K1+200", "12.5"}}), 1, 2);
-    EXPECT_EQ(s.RowCount(), 50);
+    const TWorkSheet s = BuildTextOutputSheet(table({{"K1+200", "12.5"}, {"K1+220", "13"}}), 2, 2);
+    EXPECT_EQ(s.RowCount(), 2);
     EXPECT_EQ(s.Text(0, 0), "序号");
     EXPECT_EQ(s.Text(1, 0), "0");
     EXPECT_EQ(s.Find(0, 1)->Kind, TCellKind::Text);
@@ -146,14 +159,16 @@ TEST_F(ExcelOutputTest, ShowCutsOrPadsToWholeBlocksOfFiftyRows)
     ShowStrArrayInExcel(t, 50, 2);
     ASSERT_EQ(m_opened, QStringList{OutputWorkbookPath()});
     TWorkSheet s = writtenSheet();
-    EXPECT_EQ(s.RowCount(), 50);
+    // Cut to the block of 50 rows, and no empty numbered rows after the data.
+    EXPECT_EQ(s.RowCount(), 49);
     EXPECT_EQ(s.Text(48, 1), "行49");
-    EXPECT_EQ(s.Find(49, 1), nullptr); // row 50 of the table is cut away: an empty numbered row
-    EXPECT_EQ(s.Text(49, 0), "49");
+    EXPECT_EQ(s.Find(49, 0), nullptr);
     ShowStrArrayInExcel(t, 51, 2);
     s = writtenSheet();
-    EXPECT_EQ(s.RowCount(), 100);
+    EXPECT_EQ(s.RowCount(), 60);
     EXPECT_EQ(s.Text(49, 1), "行50");
+    EXPECT_EQ(s.Text(59, 1), "行60");
+    EXPECT_EQ(s.Find(60, 0), nullptr);
 }
 
 TEST_F(ExcelOutputTest, GridsKeepTheirTitleRowAndColumns)
@@ -169,7 +184,7 @@ TEST_F(ExcelOutputTest, GridsKeepTheirTitleRowAndColumns)
     EXPECT_EQ(s.Text(0, 1), "点号");
     EXPECT_EQ(s.Text(2, 3), "21");
     EXPECT_EQ(s.ColCount(), 4);
-    EXPECT_EQ(s.RowCount(), 50);
+    EXPECT_EQ(s.RowCount(), 3);
 
     ShowStringGridInExcelFromCol1(grid);
     s = writtenSheet();

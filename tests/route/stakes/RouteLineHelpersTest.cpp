@@ -121,7 +121,7 @@ TEST(RouteLineHelpers, PointTableShowsEveryPointBelowTheHeader)
     EXPECT_EQ(s.Text(50, 1), QStringLiteral("J-50"));
     EXPECT_TRUE(s.Text(50, 2).startsWith(QStringLiteral("2000.12"))); // north first
     EXPECT_TRUE(s.Text(50, 3).startsWith(QStringLiteral("1050")));
-    EXPECT_EQ(s.RowCount(), 100);
+    EXPECT_EQ(s.RowCount(), 51); // the header and the fifty points, no empty rows after them
 
     // What a spreadsheet program reads of it: the header and all fifty rows.
     if (LibreOfficeProgram().isEmpty())

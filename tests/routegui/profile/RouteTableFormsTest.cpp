@@ -114,6 +114,10 @@ TEST_F(RouteTableForms, ChainageBreakTableFromTheRibbonIsPlacedDrawnAndReopened)
         EXPECT_EQ(fm.Edit1->text(), QStringLiteral("断链1"));
         EXPECT_EQ(fm.ID, QStringLiteral("1"));
         fm.SpinEdit1->setValue(2);
+        // The columns are headed by what they hold, the rows numbered.
+        EXPECT_EQ(fm.StringGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("断链（等号）前桩号"));
+        EXPECT_EQ(fm.StringGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("断链（等号）后桩号"));
+        EXPECT_EQ(fm.StringGrid1->verticalHeaderItem(1)->text(), QStringLiteral("2"));
         SetCell(fm.StringGrid1, 0, 0, QStringLiteral("1000"));
         SetCell(fm.StringGrid1, 0, 1, QStringLiteral("950"));
         SetCell(fm.StringGrid1, 1, 0, QStringLiteral("2000"));
@@ -156,6 +160,7 @@ TEST_F(RouteTableForms, ChainageBreakTableFromTheRibbonIsPlacedDrawnAndReopened)
         EXPECT_EQ(fm.ID, QStringLiteral("1"));
         EXPECT_EQ(fm.SpinEdit1->value(), 2);
         EXPECT_EQ(fm.StringGrid1->item(1, 1)->text(), QStringLiteral("2010"));
+        EXPECT_EQ(fm.StringGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("断链（等号）前桩号"));
         EXPECT_TRUE(fm.Button1Click()); // its own name is no duplicate
         return fm.result();
     };

@@ -250,7 +250,8 @@ TEST_F(LeaderLineForm, PolylineFromLengthsAnglesReversedAndPastedSteps)
     drive = [&](QDialog& d) {
         auto& fm = dynamic_cast<TLeaderLineForm&>(d);
         EXPECT_EQ(fm.AngleGrid->rowCount(), 3);
-        EXPECT_EQ(fm.AngleGrid->item(1, 2)->text(), QStringLiteral("45:0:0")); // right turn at JD2
+        EXPECT_EQ(fm.AngleGrid->item(1, 2)->text(), QStringLiteral("45:0:0"));     // right turn at JD2
+        EXPECT_EQ(fm.AngleGrid->item(1, 1)->text(), QStringLiteral("565.685425")); // 400·√2, six decimals
         fm.AzDeg->setText(QStringLiteral("90"));
         fm.AngleCount->setValue(2);
         fm.AngleGrid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("100")));

@@ -315,5 +315,9 @@ TEST_F(CrossSectionDialog, SectionsAtTheTableChainagesAndTheCoordinateWorkbook)
     for (int r = 1; r < sheet.RowCount() && (r == 1 || !sheet.Find(r, 1)); ++r)
         edge |= std::fabs(number(r, 6) + 18) < 1e-4 && std::fabs(number(r, 7) - (100 - 0.16 - 10 / 1.5)) < 1e-4;
     EXPECT_TRUE(edge);
-    EXPECT_EQ(sheet.RowCount() % 50, 0);
+    // The sheet ends with its last point: no empty numbered rows.
+    bool lastRowHoldsData = false;
+    for (int c = 1; c <= 7; ++c)
+        lastRowHoldsData |= sheet.Find(sheet.RowCount() - 1, c) != nullptr;
+    EXPECT_TRUE(lastRowHoldsData);
 }

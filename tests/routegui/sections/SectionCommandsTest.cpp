@@ -81,3 +81,34 @@ TEST_F(SectionCommands, SelectedOutlinesBecomeSectionsUnlessTheUserDeclines)
     EXPECT_EQ(sections, 2);
     EXPECT_EQ(rectangles, 1);
 }
+
+// 单一横断面 on a section drawn at true size: the label is scaled to the
+// section, not 17 drawing units on a page still at one unit a pixel, and its
+// chainage reads as the route tables write it.
+TEST_F(SectionCommands, SingleSectionLabelFitsTheSection)
+{
+    TOLines outline{TLine()};
+    for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{-13, 0}, {13, 0}},
+                               {{13, 0}, {13, -1.5}},
+                               {{13, -1.5}, {-13, -1.5}},
+                               {{-13, -1.5}, {-13, 0}}})
+        outline.append(GetLineFromTwoPoint(a, b));
+    AppendOlinesToMylines(outline);
+    SelectMylinesGroup(GetMylinesOlinesSet()[1][1].LineGroupXh);
+    ExecuteRibbonCommand(96);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    ASSERT_EQ(page[1][1].LineGroupUseType, kCrossSectionKind);
+    const double textH = GetDouble(page[1][1].lineStr, QStringLiteral("TextH="), 0);
+    EXPECT_GT(textH, 0);
+    EXPECT_LE(textH, 26.0 / 20 + 1e-9);
+
+    const struct
+    {
+        const char* k;
+        const char* text;
+    } cases[] = {
+        {"0.00", "K0+000.000"}, {"12045.6", "K12+045.600"}, {"999.9996", "K1+000.000"}, {"1500", "K1+500.000"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SectionChainageText(QString::fromUtf8(c.k)), QString::fromUtf8(c.text)) << c.k;
+}

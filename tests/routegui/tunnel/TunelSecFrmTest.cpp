@@ -380,7 +380,12 @@ TEST_F(TunnelDialog, SelectedOutlinesBecomeSectionsThatOpenAndSaveInTheirMode)
         // Without a vertical section there is no elevation: the dialog stays open.
         EXPECT_FALSE(fm.btnOKClick());
         PutRouteOnPage();
+        // The chainage tolerance and its caption show for coordinates only.
+        EXPECT_FALSE(fm.KLimitEdit->isHidden());
+        EXPECT_FALSE(fm.KLimitLabel->isHidden());
         fm.DataFormatBox->setCurrentIndex(1);
+        EXPECT_TRUE(fm.KLimitEdit->isHidden());
+        EXPECT_TRUE(fm.KLimitLabel->isHidden());
         fm.MeasureMemo->setPlainText(QStringLiteral("5.2\n\n103"));
         MessageRecorder::current()->clear();
         EXPECT_FALSE(fm.btnOKClick());

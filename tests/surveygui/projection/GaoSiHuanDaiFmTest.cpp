@@ -241,8 +241,14 @@ TEST_F(GaussDialog, ResultWorkbookHoldsThePointsAndTheParameters)
     const TWorkbook book = ReadWorkbookFile(opened[0]);
     ASSERT_EQ(book.Sheets.size(), 1);
     const TWorkSheet& s = book.Sheets[0];
-    // Rows and columns from 0: the count at row 3 column 7, the point in row 3.
-    EXPECT_EQ(s.Text(2, 6), QStringLiteral("1"));
+    // Rows and columns from 0: the title and the column headings above the
+    // point in row 3, and nothing right of the table.
+    EXPECT_EQ(s.Text(0, 0), QStringLiteral("高斯正算成果表"));
+    const QStringList headings{QStringLiteral("序号"),   QStringLiteral("点名"), QStringLiteral("经度L°"),
+                               QStringLiteral("纬度B°"), QStringLiteral("X(m)"), QStringLiteral("Y(m)")};
+    for (int c = 0; c < headings.size(); ++c)
+        EXPECT_EQ(s.Text(1, c), headings[c]) << c;
+    EXPECT_EQ(s.Find(2, 6), nullptr);
     EXPECT_EQ(s.Text(2, 1), QStringLiteral("P1"));
     ASSERT_NE(s.Find(2, 2), nullptr);
     EXPECT_EQ(s.Find(2, 2)->Kind, TCellKind::Number);

@@ -1,0 +1,327 @@
+// Commands started from the ribbon and its galleries either do their work
+// visibly, start a mode whose status-bar prompt says what to click, or say
+// why they cannot.
+#include "../OrvixWindow.h"
+
+#include "GalleryPick.h"
+#include "bars/SurportReactionFm.h"
+#include "convert/ForceTransformFm.h"
+#include "drawings/FrameDisplayState.h"
+#include "forms/EditorDialog.h"
+#include "formhost/FormRunner.h"
+#include "traverse/PinChaFm.h"
+#include "kinds/ObjectDispatcher.h"
+#include "mainwindow/DialogTitleFit.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QDialog>
+#include <QStatusBar>
+#include <QPushButton>
+
+namespace {
+
+int ObjectsOfKind(int kind)
+{
+    int n = 0;
+    const TOLinesSet page = GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < page.size(); ++i)
+        n += page[i].size() > 1 && page[i][1].LineGroupUseType == kind;
+    return n;
+}
+
+class CommandFeedback : public OrvixWindowTest
+{
+protected:
+    // The running mode's prompt; the status bar shows it.
+    QString Prompt()
+    {
+        const QString p = run.MainForm->ModePrompt();
+        EXPECT_EQ(p, Modes().Prompt());
+        EXPECT_TRUE(run.MainForm->StatusBar1()->currentMessage().startsWith(p));
+        return p;
+    }
+    void Polyline(const QList<QPoint>& points)
+    {
+        Exec(37);
+        for (const QPoint& p : points)
+            Click(p);
+        DoubleClick(points.last());
+    }
+    MessageRecorder& Messages() { return *MessageRecorder::current(); }
+    // Pixels of the drawn page in the red of typed objects.
+    int RedPixels()
+    {
+        run.MainForm->RedrawActivePage();
+        const QImage image = run.MainForm->PageImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    }
+};
+
+} // namespace
+
+// Mode commands show what to click next; Esc takes the prompt away.
+TEST_F(CommandFeedback, ModeCommandsPromptForTheirClicks)
+{
+    struct Case
+    {
+        quint32 id;
+        const char16_t* starts;
+    };
+    for (const Case& c : {Case{88, u"创建桩线"}, Case{119, u"绘制指示线"}}) {
+        Exec(c.id);
+        EXPECT_TRUE(Prompt().startsWith(QString::fromUtf16(c.starts))) << c.id << " " << Prompt().toStdString();
+        // Moving the mouse keeps the prompt first in the status bar.
+        Move({300, 300});
+        EXPECT_FALSE(Prompt().isEmpty());
+        Exec(30);
+        EXPECT_TRUE(Prompt().isEmpty()) << c.id;
+    }
+    // The indicator-line mode stays on for the next line, and so does its prompt.
+    Exec(119);
+    Click({400, 200});
+    Click({450, 150});
+    DoubleClick({450, 150});
+    EXPECT_EQ(ObjectsOfKind(1919), 1);
+    EXPECT_TRUE(Prompt().startsWith(QStringLiteral("绘制指示线")));
+    Exec(30);
+}
+
+// The guide-line tools of the 常用工具 gallery prompt for their line; a line
+// that finds nothing is refused with a message, not in silence.
+TEST_F(CommandFeedback, GuideLineToolsOfTheGalleryPromptAndRefuse)
+{
+    struct Case
+    {
+        const char16_t* caption;
+        int tag;
+    };
+    for (const Case& c : {Case{u"等高线生成横断面地面线", 7}, Case{u"横断面高程标注", 8}, Case{u"横断面生成边桩", 9}}) {
+        const QString caption = QString::fromUtf16(c.caption);
+        PickGalleryItem(118, caption, c.tag);
+        EXPECT_TRUE(Prompt().startsWith(caption)) << Prompt().toStdString();
+        Messages().clear();
+        const QStringList page = Page();
+        Click({200, 200});
+        Click({300, 250});
+        DoubleClick({300, 250});
+        EXPECT_FALSE(Messages().lastText().isEmpty()) << caption.toStdString();
+        EXPECT_EQ(Page(), page) << caption.toStdString();
+        EXPECT_TRUE(Prompt().isEmpty());
+    }
+}
+
+// Plug-in forms that no installed module offers: the user is told which.
+TEST_F(CommandFeedback, MissingPlugInFormsAreNamed)
+{
+    Messages().clear();
+    Exec(120);
+    EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("测量外业处理"))) << Messages().lastText().toStdString();
+    Exec(130);
+    EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("工程信息查询"))) << Messages().lastText().toStdString();
+    Messages().clear();
+    PickGalleryItem(118, QStringLiteral("轨道模拟调整"), 6);
+    EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("轨道模拟调整"))) << Messages().lastText().toStdString();
+}
+
+// Element numbering shows the numbers it gave.
+TEST_F(CommandFeedback, ElementNumberingShowsTheNumbers)
+{
+    FrameDisplayState().ElementMark = 0;
+    Polyline({{100, 300}, {300, 300}, {500, 300}});
+    Exec(21);
+    Messages().clear();
+    Exec(66);
+    EXPECT_TRUE(Messages().lastText().isEmpty()) << Messages().lastText().toStdString();
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    ASSERT_EQ(page[1].size(), 3);
+    EXPECT_EQ(GetLineValue(page[1][1], QStringLiteral("elementMark=")), 1);
+    // Drawing the page shows the numbers.
+    run.MainForm->RedrawActivePage();
+    EXPECT_EQ(FrameDisplayState().ElementMark, 1);
+    EXPECT_EQ(page[1][1].LineGroupTag + page[1][2].LineGroupTag, 3); // elements 1 and 2
+    FrameDisplayState().ElementMark = 0;
+}
+
+// Explode turns a drawn polyline of two segments into two objects.
+TEST_F(CommandFeedback, ExplodeSplitsAPolyline)
+{
+    Messages().clear();
+    Exec(57); // nothing selected: said
+    EXPECT_EQ(Messages().lastText(), QStringLiteral("没有选择要分解的对象，操作失败！"));
+    Polyline({{100, 300}, {200, 200}, {300, 300}});
+    ASSERT_EQ(GetMylinesOlinesSet().size(), 2);
+    ASSERT_EQ(GetMylinesOlinesSet()[1].size(), 3);
+    Click({150, 250}); // the user picks the polyline
+    Exec(57);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 3);
+
+    // A road polyline of 交点法, everything selected by Ctrl+A.
+    Exec(20);
+    Exec(85);
+    for (const QPoint& p : {QPoint(100, 300), QPoint(200, 200), QPoint(300, 300)})
+        Click(p);
+    DoubleClick({300, 300});
+    ASSERT_EQ(GetMylinesOlinesSet().size(), 2);
+    ASSERT_EQ(GetMylinesOlinesSet()[1].size(), 3);
+    Exec(21);
+    Exec(57);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 3);
+}
+
+// 转化法 turns the selected polyline into a route centre line in the
+// route's colour; nothing selected is refused with a message.
+TEST_F(CommandFeedback, ConversionToRouteCentreLine)
+{
+    Messages().clear();
+    Exec(87);
+    EXPECT_EQ(Messages().lastText(), QStringLiteral("只能选择一个对象，转换操作失败!"));
+    Polyline({{100, 300}, {200, 200}, {300, 300}});
+    const int before = RedPixels();
+    Click({150, 250});
+    Messages().clear();
+    Exec(87);
+    EXPECT_TRUE(Messages().lastText().isEmpty()) << Messages().lastText().toStdString();
+    EXPECT_EQ(ObjectsOfKind(kRouteCentreLineKind), 1);
+    Exec(25); // no selection marks
+    EXPECT_GT(RedPixels(), before + 100);
+}
+
+// The support editor's reaction button on a model that was never calculated
+// says so instead of closing without a trace.
+TEST_F(CommandFeedback, ReactionsOfAnUncalculatedModelAreExplained)
+{
+    TLine beam;
+    beam.SetPoint(0, {0, 0});
+    beam.SetPoint(1, {10, 0});
+    beam.LineGroupUseType = kEleObjectKind;
+    AppendOlinesToMylines({TLine(), beam});
+    TLine support;
+    support.SetPoint(0, {0, 0});
+    support.SetPoint(1, {0, -1});
+    support.LineGroupUseType = 10001;
+    SetLineValue(support, QStringLiteral("supportType="), 2);
+    AppendOlinesToMylines({TLine(), support});
+    const qsizetype before = GetMylinesOlinesSet().size();
+    int shown = 0;
+    const TEditorFormRunner outer = SetEditorFormRunner([&](QDialog& d) {
+        auto* fm = dynamic_cast<TSurportReactionFm*>(&d);
+        if (!fm)
+            return int(QDialog::Rejected);
+        ++shown;
+        fm->Button3->click();
+        return fm->result();
+    });
+    Messages().clear();
+    TOLines picked = GetMylinesOlinesSet()[2];
+    ActiveOlinesForm(picked);
+    SetEditorFormRunner(outer);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(Messages().lastText().startsWith(QStringLiteral("结构尚未计算")))
+        << Messages().lastText().toStdString();
+    EXPECT_EQ(GetMylinesOlinesSet().size(), before);
+}
+
+// After Esc (the selection mode) a double click on an object opens its
+// editor, as it does before any command.
+TEST_F(CommandFeedback, DoubleClickOpensTheEditorAfterEsc)
+{
+    Polyline({{100, 300}, {200, 200}, {300, 300}});
+    int opened = 0;
+    TOLines edited;
+    const auto installed = Modes().Forms.ActiveOlinesForm;
+    Modes().Forms.ActiveOlinesForm = [&](const TOLines& o) {
+        ++opened;
+        edited = o;
+    };
+    Move({150, 250});
+    DoubleClick({150, 250});
+    EXPECT_EQ(opened, 1);
+    Exec(30);
+    ASSERT_TRUE(Modes().Modes.isSelectObjectMode);
+    Move({150, 250});
+    DoubleClick({150, 250});
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(edited.size(), 3);
+    // Still in the selection mode, and a double click beside any line opens nothing.
+    EXPECT_TRUE(Modes().Modes.isSelectObjectMode);
+    Move({600, 100});
+    DoubleClick({600, 100});
+    EXPECT_EQ(opened, 2);
+    Modes().Forms.ActiveOlinesForm = installed;
+}
+
+// The traverse dialog of the tools gallery has no traverse object yet: its
+// calculation-table button says so.
+TEST_F(CommandFeedback, TraverseTableFromTheGalleryExplainsWhatItNeeds)
+{
+    int shown = 0;
+    const TSurveyFormRunner outer = SetSurveyFormRunner([&](QDialog& d) {
+        auto* fm = dynamic_cast<TPinChaFm*>(&d);
+        if (!fm)
+            return int(QDialog::Rejected);
+        ++shown;
+        fm->PageControl1->setCurrentWidget(fm->TabSheet2);
+        Messages().clear();
+        fm->Button17->click();
+        EXPECT_EQ(Messages().lastText(), QStringLiteral("请创建平差后图形后再操作，操作失败"));
+        return int(QDialog::Rejected);
+    });
+    PickGalleryItem(118, QStringLiteral("导线近似平差"), 2);
+    SetSurveyFormRunner(outer);
+    EXPECT_EQ(shown, 1);
+}
+
+// A small dialog is widened so that the title bar shows its whole title with
+// the product name the platform adds; a wide one keeps its size.
+TEST_F(CommandFeedback, DialogsAreWideEnoughForTheirTitles)
+{
+    QDialog small(run.Ribbon);
+    small.setWindowTitle(QStringLiteral("导线近似平差计算表格输出设置"));
+    small.resize(200, 80);
+    small.show();
+    QApplication::processEvents();
+    EXPECT_GE(small.width(), TitleBarWidthNeeded(small));
+    EXPECT_GT(TitleBarWidthNeeded(small), 200);
+    small.hide();
+
+    QDialog wide(run.Ribbon);
+    wide.setWindowTitle(QStringLiteral("约束"));
+    wide.resize(900, 80);
+    wide.show();
+    QApplication::processEvents();
+    EXPECT_EQ(wide.width(), 900);
+    wide.hide();
+}
+
+// 杆元指示线 turns the picked line into a space connection line, drawn red
+// with its arrow head and its coordinate mark.
+TEST_F(CommandFeedback, MemberIndicatorLineShowsOnThePage)
+{
+    Polyline({{200, 300}, {400, 300}});
+    const int before = RedPixels();
+    Click({300, 300});
+    int shown = 0;
+    const TSurveyFormRunner outer = SetSurveyFormRunner([&](QDialog& d) {
+        auto* fm = dynamic_cast<TForceTransformFm*>(&d);
+        if (!fm)
+            return int(QDialog::Rejected);
+        ++shown;
+        fm->Button17->click();
+        return int(QDialog::Accepted);
+    });
+    Exec(74);
+    SetSurveyFormRunner(outer);
+    ASSERT_EQ(shown, 1);
+    ASSERT_EQ(ObjectsOfKind(kSpaceLinkKind), 1);
+    EXPECT_GT(RedPixels(), before + 100);
+}
