@@ -16,6 +16,7 @@
 namespace {
 
 constexpr const char* kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr const char* kM = "http://schemas.openxmlformats.org/officeDocument/2006/math";
 constexpr double kTextWidthA4 = 595.3; // points, before margins
 constexpr double kEmuPerPoint = 12700;
 
@@ -74,7 +75,7 @@ void WriteParagraphProperties(pugi::xml_node p, const TWordParagraph& para)
     spacing.append_attribute("w:afterLines") = Num(f.LinesAfter * 100).c_str();
     const int line = f.LineSpacingRule == 1 ? 360 : f.LineSpacingRule == 2 ? 480 : 240;
     spacing.append_attribute("w:line") = std::to_string(line).c_str();
-    spacing.append_attribute("w:lineRule") = "auto";
+    spacing.append_attribute("w:lineRule") = f.LineSpacingRule == 3 ? "atLeast" : "auto";
     pugi::xml_node ind = pr.append_child("w:ind");
     ind.append_attribute("w:leftChars") = Num(f.LeftIndent * 100).c_str();
     ind.append_attribute("w:rightChars") = Num(f.RightIndent * 100).c_str();
@@ -121,6 +122,67 @@ void WritePicture(pugi::xml_node r, const TWordRun& run, int drawingId)
     geom.append_child("a:avLst");
 }
 
+void WriteMathList(pugi::xml_node parent, const TWordMathList& list, const TWordFont& font)
+{
+    QString text;
+    auto flush = [&] {
+        if (text.isEmpty())
+            return;
+        pugi::xml_node r = parent.append_child("m:r");
+        pugi::xml_node pr = r.append_child("w:rPr");
+        pugi::xml_node fonts = pr.append_child("w:rFonts");
+        for (const char* a : {"w:ascii", "w:hAnsi"})
+            fonts.append_attribute(a) = "Cambria Math";
+        fonts.append_attribute("w:eastAsia") = Str(font.Name).c_str();
+        const std::string half = Num(font.Size * 2);
+        Val(pr, "w:sz", half);
+        Val(pr, "w:szCs", half);
+        pugi::xml_node t = r.append_child("m:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.text().set(Str(text).c_str());
+        text.clear();
+    };
+    for (const TWordMathItem& item : list) {
+        if (item.Function == TWordMathFunction::None) {
+            text += item.Char;
+            continue;
+        }
+        flush();
+        static const char* const kFraction[] = {"m:num", "m:den"};
+        static const char* const kSup[] = {"m:e", "m:sup"};
+        static const char* const kSub[] = {"m:e", "m:sub"};
+        static const char* const kSubSup[] = {"m:e", "m:sub", "m:sup"};
+        static const char* const kRad[] = {"m:deg", "m:e"};
+        const char* name = "m:f";
+        const char* const* parts = kFraction;
+        switch (item.Function) {
+        case TWordMathFunction::Superscript:
+            name = "m:sSup";
+            parts = kSup;
+            break;
+        case TWordMathFunction::Subscript:
+            name = "m:sSub";
+            parts = kSub;
+            break;
+        case TWordMathFunction::SubSuperscript:
+            name = "m:sSubSup";
+            parts = kSubSup;
+            break;
+        case TWordMathFunction::Radical:
+            name = "m:rad";
+            parts = kRad;
+            break;
+        default: break;
+        }
+        pugi::xml_node f = parent.append_child(name);
+        if (item.Function == TWordMathFunction::Radical && item.HideDegree)
+            f.append_child("m:radPr").append_child("m:degHide").append_attribute("m:val") = "1";
+        for (size_t k = 0; k < item.Slots.size(); ++k)
+            WriteMathList(f.append_child(parts[k]), item.Slots[k], font);
+    }
+    flush();
+}
+
 class TBodyWriter
 {
 public:
@@ -129,6 +191,10 @@ public:
         pugi::xml_node p = parent.append_child("w:p");
         WriteParagraphProperties(p, para);
         for (const TWordRun& run : para.Runs) {
+            if (run.IsMath) {
+                WriteMathList(p.append_child("m:oMath"), run.Math, run.Font);
+                continue;
+            }
             pugi::xml_node r = p.append_child("w:r");
             if (run.PictureIndex >= 0) {
                 WritePicture(r, run, ++m_drawings);
@@ -257,6 +323,26 @@ QByteArray ContentTypesXml()
     };
     over("/word/document.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
     over("/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+    over("/word/settings.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
+    return XmlBytes(doc);
+}
+
+QByteArray SettingsXml(const TWordDocument& d)
+{
+    pugi::xml_document doc;
+    Declared(doc);
+    pugi::xml_node root = doc.append_child("w:settings");
+    root.append_attribute("xmlns:w") = kW;
+    root.append_attribute("xmlns:m") = kM;
+    if (!d.CheckSpellingAsYouType)
+        root.append_child("w:hideSpellingErrors");
+    if (!d.CheckGrammarAsYouType)
+        root.append_child("w:hideGrammaticalErrors");
+    pugi::xml_node math = root.append_child("m:mathPr");
+    math.append_child("m:mathFont").append_attribute("m:val") = "Cambria Math";
+    static const char* const kJc[] = {"centerGroup", "centerGroup", "center", "left", "right"};
+    math.append_child("m:defJc").append_attribute("m:val") = kJc[d.OMathJc >= 1 && d.OMathJc <= 4 ? d.OMathJc : 1];
+    math.append_child("m:lMargin").append_attribute("m:val") = Str(Twips(d.OMathLeftMargin)).c_str();
     return XmlBytes(doc);
 }
 
@@ -321,7 +407,7 @@ QString TWordParagraph::Text() const
 {
     QString s;
     for (const TWordRun& r : Runs)
-        s += r.Text;
+        s += r.IsMath ? WordMathLinearText(r.Math) : r.Text;
     return s;
 }
 
@@ -343,6 +429,20 @@ TWordParagraph& TWordDocument::CurrentParagraph()
 
 void TWordDocument::TypeText(const QString& text)
 {
+    if (!m_atEnd) {
+        QString t = text;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QStringList pieces = t.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                BreakParagraph();
+            if (!m_atEnd)
+                InsertText(pieces[i]);
+            else if (!pieces[i].isEmpty())
+                TypeText(pieces[i]);
+        }
+        return;
+    }
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList pieces = t.split(QLatin1Char('\n'));
@@ -353,7 +453,7 @@ void TWordDocument::TypeText(const QString& text)
             continue;
         TWordParagraph& p = CurrentParagraph();
         p.Format = ParagraphFormat;
-        if (!p.Runs.isEmpty() && p.Runs.last().PictureIndex < 0 && p.Runs.last().Font == Font)
+        if (!p.Runs.isEmpty() && p.Runs.last().PictureIndex < 0 && !p.Runs.last().IsMath && p.Runs.last().Font == Font)
             p.Runs.last().Text += pieces[i];
         else
             p.Runs.append(TWordRun{pieces[i], Font});
@@ -362,12 +462,17 @@ void TWordDocument::TypeText(const QString& text)
 
 void TWordDocument::TypeParagraph()
 {
+    if (!m_atEnd) {
+        BreakParagraph();
+        return;
+    }
     CurrentParagraph();
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
 }
 
 void TWordDocument::AddParagraph(const QString& text)
 {
+    m_atEnd = true;
     TWordParagraph& cur = CurrentParagraph();
     if (!cur.Runs.isEmpty() || cur.HeadingLevel > 0)
         TypeParagraph();
@@ -377,6 +482,7 @@ void TWordDocument::AddParagraph(const QString& text)
 
 void TWordDocument::AddHeading(const QString& text, int level)
 {
+    m_atEnd = true;
     const TWordParagraph& cur = CurrentParagraph();
     if (!cur.Runs.isEmpty() || cur.HeadingLevel > 0)
         TypeParagraph();
@@ -425,6 +531,7 @@ TWordRun PictureRun(int index, const QSize& size, double width, double height)
 int TWordDocument::AddPicture(const QImage& image, double width, double height)
 {
     const int index = StorePicture(image);
+    m_atEnd = true;
     TWordParagraph& cur = CurrentParagraph();
     if (!cur.Runs.isEmpty())
         TypeParagraph();
@@ -437,6 +544,7 @@ int TWordDocument::AddTable(int rows, int cols)
 {
     if (rows < 1 || cols < 1)
         throw TarvolaError(QStringLiteral("表格行列数必须大于0"));
+    m_atEnd = true;
     // An empty last paragraph gives way to the table.
     if (!m_blocks.isEmpty() && !m_blocks.last().IsTable && m_blocks.last().Paragraph.Runs.isEmpty() &&
         m_blocks.last().Paragraph.HeadingLevel == 0 && m_blocks.size() > 1)
@@ -569,6 +677,7 @@ void TWordDocument::CopyBookmarkToEnd(const QString& name)
     if (i < 0)
         throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
     const TWordBookmark b = m_bookmarks[i];
+    m_atEnd = true;
     for (int k = b.FirstBlock; k <= b.LastBlock; ++k)
         m_blocks.append(m_blocks[k]);
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
@@ -608,6 +717,7 @@ QByteArray TWordDocument::ToDocx() const
     root.append_attribute("xmlns:wp") = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
     root.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
     root.append_attribute("xmlns:pic") = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+    root.append_attribute("xmlns:m") = kM;
     pugi::xml_node body = root.append_child("w:body");
     const double pageW = Landscape ? 841.9 : kTextWidthA4, pageH = Landscape ? kTextWidthA4 : 841.9;
     TBodyWriter writer;
@@ -638,17 +748,19 @@ QByteArray TWordDocument::ToDocx() const
     mar.append_attribute("w:bottom") = Str(Twips(MarginBottom)).c_str();
     mar.append_attribute("w:left") = Str(Twips(MarginLeft)).c_str();
     mar.append_attribute("w:right") = Str(Twips(MarginRight)).c_str();
-    for (const char* a : {"w:header", "w:footer"})
-        mar.append_attribute(a) = "851";
-    mar.append_attribute("w:gutter") = "0";
+    mar.append_attribute("w:header") = Str(Twips(HeaderDistance)).c_str();
+    mar.append_attribute("w:footer") = Str(Twips(FooterDistance)).c_str();
+    mar.append_attribute("w:gutter") = Str(Twips(Gutter)).c_str();
 
     const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-    QList<std::array<std::string, 3>> docRels{{"rIdStyles", rel + "styles", "styles.xml"}};
+    QList<std::array<std::string, 3>> docRels{{"rIdStyles", rel + "styles", "styles.xml"},
+                                              {"rIdSettings", rel + "settings", "settings.xml"}};
     QList<std::pair<QString, QByteArray>> parts{
         {QStringLiteral("[Content_Types].xml"), ContentTypesXml()},
         {QStringLiteral("_rels/.rels"), Relationships({{"rId1", rel + "officeDocument", "word/document.xml"}})},
         {QStringLiteral("word/document.xml"), XmlBytes(doc)},
-        {QStringLiteral("word/styles.xml"), StylesXml()}};
+        {QStringLiteral("word/styles.xml"), StylesXml()},
+        {QStringLiteral("word/settings.xml"), SettingsXml(*this)}};
     for (int i = 0; i < m_pictures.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         docRels.append({"rIdImg" + n, rel + "image", "media/image" + n + ".png"});
@@ -664,4 +776,431 @@ void TWordDocument::SaveToFile(const QString& path) const
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw TarvolaError(QStringLiteral("无法保存Word文档：") + path);
+}
+
+// ---- formulas and the cursor
+
+std::vector<int> TWordMathItem::VisibleSlots() const
+{
+    std::vector<int> v;
+    for (int k = 0; k < int(Slots.size()); ++k)
+        if (!(Function == TWordMathFunction::Radical && HideDegree && k == 0))
+            v.push_back(k);
+    return v;
+}
+
+QString WordMathLinearText(const TWordMathList& list)
+{
+    QString s;
+    for (const TWordMathItem& item : list) {
+        std::vector<QString> slot;
+        for (const TWordMathList& l : item.Slots)
+            slot.push_back(WordMathLinearText(l));
+        switch (item.Function) {
+        case TWordMathFunction::None: s += item.Char; break;
+        case TWordMathFunction::Fraction: s += slot[0] + QLatin1Char('/') + slot[1]; break;
+        case TWordMathFunction::Superscript: s += slot[0] + QLatin1Char('^') + slot[1]; break;
+        case TWordMathFunction::Subscript: s += slot[0] + QLatin1Char('_') + slot[1]; break;
+        case TWordMathFunction::SubSuperscript:
+            s += slot[0] + QLatin1Char('_') + slot[1] + QLatin1Char('^') + slot[2];
+            break;
+        case TWordMathFunction::Radical:
+            s += item.HideDegree ? QStringLiteral("√(%1)").arg(slot[1])
+                                 : QStringLiteral("√(%1&%2)").arg(slot[0], slot[1]);
+            break;
+        }
+    }
+    return s;
+}
+
+int TWordRun::Length() const { return IsMath || PictureIndex >= 0 ? 1 : int(Text.size()); }
+
+namespace {
+
+int ParagraphLength(const TWordParagraph& p)
+{
+    int n = 0;
+    for (const TWordRun& r : p.Runs)
+        n += r.Length();
+    return n;
+}
+
+int RunStart(const TWordParagraph& p, int run)
+{
+    int n = 0;
+    for (int i = 0; i < run; ++i)
+        n += p.Runs[i].Length();
+    return n;
+}
+
+// The run that starts at offset, splitting a text run there when needed;
+// the run count when offset is the paragraph's end.
+int SplitRunsAt(TWordParagraph& p, int offset)
+{
+    int at = 0;
+    for (int i = 0; i < p.Runs.size(); ++i) {
+        const int len = p.Runs[i].Length();
+        if (offset == at)
+            return i;
+        if (offset < at + len) {
+            TWordRun tail = p.Runs[i];
+            tail.Text = p.Runs[i].Text.mid(offset - at);
+            p.Runs[i].Text.truncate(offset - at);
+            p.Runs.insert(i + 1, tail);
+            return i + 1;
+        }
+        at += len;
+    }
+    return int(p.Runs.size());
+}
+
+// The run at offset (the position right of it); -1 at the end.
+int RunAt(const TWordParagraph& p, int offset)
+{
+    int at = 0;
+    for (int i = 0; i < p.Runs.size(); ++i) {
+        const int len = p.Runs[i].Length();
+        if (offset < at + len)
+            return i;
+        at += len;
+    }
+    return -1;
+}
+
+} // namespace
+
+TWordCursor TWordDocument::Cursor() const
+{
+    if (!m_atEnd)
+        return m_cursor;
+    TWordCursor c;
+    c.Block = int(m_blocks.size()) - 1;
+    c.Offset = m_blocks.last().IsTable ? 0 : ParagraphLength(m_blocks.last().Paragraph);
+    return c;
+}
+
+// Turns the end-following cursor into a fixed position.
+void TWordDocument::FixCursor()
+{
+    if (!m_atEnd)
+        return;
+    CurrentParagraph();
+    m_cursor = TWordCursor();
+    m_cursor.Block = int(m_blocks.size()) - 1;
+    m_cursor.Offset = ParagraphLength(m_blocks.last().Paragraph);
+    m_atEnd = false;
+}
+
+// A cursor at the end of the last paragraph follows the end again.
+void TWordDocument::Normalize()
+{
+    if (!m_atEnd && !m_cursor.InMath && m_cursor.Block == int(m_blocks.size()) - 1 &&
+        m_cursor.Offset == ParagraphLength(m_blocks.last().Paragraph))
+        m_atEnd = true;
+}
+
+TWordParagraph& TWordDocument::CursorParagraph() { return m_blocks[m_cursor.Block].Paragraph; }
+
+TWordMathList& TWordDocument::CursorList()
+{
+    TWordMathList* list = &CursorParagraph().Runs[m_cursor.MathRun].Math;
+    for (const auto& [item, slot] : m_cursor.Path)
+        list = &(*list)[size_t(item)].Slots[size_t(slot)];
+    return *list;
+}
+
+const TWordMathList& TWordDocument::CurrentMathZone() const
+{
+    if (!CursorInMath())
+        throw TarvolaError(QStringLiteral("光标不在公式中"));
+    return m_blocks[m_cursor.Block].Paragraph.Runs[m_cursor.MathRun].Math;
+}
+
+void TWordDocument::InsertText(const QString& piece)
+{
+    if (piece.isEmpty())
+        return;
+    if (m_cursor.InMath) {
+        TWordMathList& list = CursorList();
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            TWordMathItem item;
+            item.Char = piece.mid(i, piece[i].isHighSurrogate() && i + 1 < piece.size() ? 2 : 1);
+            i += item.Char.size() - 1;
+            list.insert(list.begin() + m_cursor.MathOffset++, item);
+        }
+        return;
+    }
+    TWordParagraph& p = CursorParagraph();
+    p.Format = ParagraphFormat;
+    const int r = SplitRunsAt(p, m_cursor.Offset);
+    if (r > 0 && p.Runs[r - 1].PictureIndex < 0 && !p.Runs[r - 1].IsMath && p.Runs[r - 1].Font == Font)
+        p.Runs[r - 1].Text += piece;
+    else
+        p.Runs.insert(r, TWordRun{piece, Font});
+    m_cursor.Offset += int(piece.size());
+    Normalize();
+}
+
+// Ends the paragraph at the cursor (leaving a formula first): what follows
+// the cursor moves into a new paragraph below, where the cursor goes.
+void TWordDocument::BreakParagraph()
+{
+    if (m_atEnd) {
+        TypeParagraph();
+        return;
+    }
+    if (m_cursor.InMath) {
+        m_cursor.InMath = false;
+        m_cursor.Path.clear();
+        m_cursor.Offset = RunStart(CursorParagraph(), m_cursor.MathRun) + 1;
+    }
+    TWordParagraph& p = CursorParagraph();
+    const int r = SplitRunsAt(p, m_cursor.Offset);
+    TWordParagraph next = NewParagraph();
+    next.Runs = p.Runs.mid(r);
+    p.Runs.remove(r, p.Runs.size() - r);
+    const int b = m_cursor.Block;
+    m_blocks.insert(b + 1, TWordBlock{false, next, {}});
+    for (TWordBookmark& m : m_bookmarks) {
+        if (m.FirstBlock > b)
+            ++m.FirstBlock;
+        if (m.LastBlock >= b)
+            ++m.LastBlock;
+    }
+    m_cursor = TWordCursor();
+    m_cursor.Block = b + 1;
+    Normalize();
+}
+
+void TWordDocument::AddMathZone()
+{
+    FixCursor();
+    if (m_cursor.InMath)
+        return;
+    TWordParagraph& p = CursorParagraph();
+    p.Format = ParagraphFormat;
+    const int r = SplitRunsAt(p, m_cursor.Offset);
+    TWordRun zone;
+    zone.Font = Font;
+    zone.IsMath = true;
+    p.Runs.insert(r, zone);
+    m_cursor.InMath = true;
+    m_cursor.MathRun = r;
+    m_cursor.Path.clear();
+    m_cursor.MathOffset = 0;
+}
+
+TWordMathItem& TWordDocument::AddMathFunction(TWordMathFunction function)
+{
+    if (!CursorInMath())
+        throw TarvolaError(QStringLiteral("光标不在公式中"));
+    TWordMathItem item;
+    item.Function = function;
+    switch (function) {
+    case TWordMathFunction::Fraction:
+    case TWordMathFunction::Radical:
+    case TWordMathFunction::Subscript:
+    case TWordMathFunction::Superscript: item.Slots.resize(2); break;
+    case TWordMathFunction::SubSuperscript: item.Slots.resize(3); break;
+    default: throw TarvolaError(QStringLiteral("不支持的公式函数类型：%1").arg(int(function)));
+    }
+    TWordMathList& list = CursorList();
+    const int at = m_cursor.MathOffset++;
+    list.insert(list.begin() + at, item);
+    return list[size_t(at)];
+}
+
+void TWordDocument::StepRight()
+{
+    if (m_cursor.InMath) {
+        TWordMathList& list = CursorList();
+        if (m_cursor.MathOffset < int(list.size())) {
+            const TWordMathItem& item = list[size_t(m_cursor.MathOffset)];
+            if (item.Function == TWordMathFunction::None) {
+                ++m_cursor.MathOffset;
+            } else {
+                m_cursor.Path.emplace_back(m_cursor.MathOffset, item.VisibleSlots().front());
+                m_cursor.MathOffset = 0;
+            }
+            return;
+        }
+        if (m_cursor.Path.empty()) { // out of the zone
+            m_cursor.InMath = false;
+            m_cursor.Offset = RunStart(CursorParagraph(), m_cursor.MathRun) + 1;
+            return;
+        }
+        const auto [it, slot] = m_cursor.Path.back();
+        m_cursor.Path.pop_back();
+        const TWordMathItem& parent = CursorList()[size_t(it)];
+        const std::vector<int> v = parent.VisibleSlots();
+        const auto k = std::find(v.begin(), v.end(), slot);
+        if (k + 1 < v.end()) {
+            m_cursor.Path.emplace_back(it, *(k + 1));
+            m_cursor.MathOffset = 0;
+        } else {
+            m_cursor.MathOffset = it + 1;
+        }
+        return;
+    }
+    const TWordParagraph& p = CursorParagraph();
+    const int r = RunAt(p, m_cursor.Offset);
+    if (r >= 0 && p.Runs[r].IsMath) {
+        m_cursor.InMath = true;
+        m_cursor.MathRun = r;
+        m_cursor.Path.clear();
+        m_cursor.MathOffset = 0;
+    } else if (r >= 0) {
+        ++m_cursor.Offset;
+    } else {
+        for (int b = m_cursor.Block + 1; b < m_blocks.size(); ++b)
+            if (!m_blocks[b].IsTable) {
+                m_cursor = TWordCursor();
+                m_cursor.Block = b;
+                break;
+            }
+    }
+}
+
+void TWordDocument::StepLeft()
+{
+    if (m_cursor.InMath) {
+        TWordMathList& list = CursorList();
+        if (m_cursor.MathOffset > 0) {
+            const TWordMathItem& item = list[size_t(m_cursor.MathOffset - 1)];
+            if (item.Function == TWordMathFunction::None) {
+                --m_cursor.MathOffset;
+            } else {
+                const int slot = item.VisibleSlots().back();
+                m_cursor.MathOffset = int(item.Slots[size_t(slot)].size());
+                m_cursor.Path.emplace_back(int(&item - list.data()), slot);
+            }
+            return;
+        }
+        if (m_cursor.Path.empty()) { // out of the zone, before it
+            m_cursor.InMath = false;
+            m_cursor.Offset = RunStart(CursorParagraph(), m_cursor.MathRun);
+            return;
+        }
+        const auto [it, slot] = m_cursor.Path.back();
+        m_cursor.Path.pop_back();
+        const TWordMathItem& parent = CursorList()[size_t(it)];
+        const std::vector<int> v = parent.VisibleSlots();
+        const auto k = std::find(v.begin(), v.end(), slot);
+        if (k > v.begin()) {
+            m_cursor.Path.emplace_back(it, *(k - 1));
+            m_cursor.MathOffset = int(parent.Slots[size_t(*(k - 1))].size());
+        } else {
+            m_cursor.MathOffset = it;
+        }
+        return;
+    }
+    const TWordParagraph& p = CursorParagraph();
+    if (m_cursor.Offset > 0) {
+        const int r = RunAt(p, m_cursor.Offset - 1);
+        if (p.Runs[r].IsMath) {
+            m_cursor.InMath = true;
+            m_cursor.MathRun = r;
+            m_cursor.Path.clear();
+            m_cursor.MathOffset = int(p.Runs[r].Math.size());
+        } else {
+            --m_cursor.Offset;
+        }
+        return;
+    }
+    for (int b = m_cursor.Block - 1; b >= 0; --b)
+        if (!m_blocks[b].IsTable) {
+            m_cursor = TWordCursor();
+            m_cursor.Block = b;
+            m_cursor.Offset = ParagraphLength(m_blocks[b].Paragraph);
+            break;
+        }
+}
+
+void TWordDocument::StepLine(bool down)
+{
+    if (m_cursor.InMath) {
+        // The innermost fraction slot the move leaves: denominator up,
+        // numerator down; in a formula without one the cursor stays.
+        TWordMathList* list = &CursorParagraph().Runs[m_cursor.MathRun].Math;
+        int found = -1;
+        for (int i = 0; i < int(m_cursor.Path.size()); ++i) {
+            const auto [item, slot] = m_cursor.Path[size_t(i)];
+            if ((*list)[size_t(item)].Function == TWordMathFunction::Fraction && slot == (down ? 0 : 1))
+                found = i;
+            list = &(*list)[size_t(item)].Slots[size_t(slot)];
+        }
+        if (found < 0)
+            return;
+        m_cursor.Path.resize(size_t(found) + 1);
+        m_cursor.Path.back().second = down ? 1 : 0;
+        m_cursor.MathOffset = int(CursorList().size());
+        return;
+    }
+    const int step = down ? 1 : -1;
+    for (int b = m_cursor.Block + step; b >= 0 && b < m_blocks.size(); b += step)
+        if (!m_blocks[b].IsTable) {
+            m_cursor.Block = b;
+            m_cursor.Offset = std::min(m_cursor.Offset, ParagraphLength(m_blocks[b].Paragraph));
+            return;
+        }
+}
+
+namespace {
+void CheckUnit(int unit, int expected)
+{
+    if (unit != expected)
+        throw TarvolaError(QStringLiteral("不支持的光标移动单位：%1").arg(unit));
+}
+} // namespace
+
+void TWordDocument::MoveLeft(int unit, int count)
+{
+    CheckUnit(unit, 1);
+    FixCursor();
+    for (int i = 0; i < std::abs(count); ++i)
+        count > 0 ? StepLeft() : StepRight();
+    Normalize();
+}
+
+void TWordDocument::MoveRight(int unit, int count)
+{
+    CheckUnit(unit, 1);
+    FixCursor();
+    for (int i = 0; i < std::abs(count); ++i)
+        count > 0 ? StepRight() : StepLeft();
+    Normalize();
+}
+
+void TWordDocument::MoveUp(int unit, int count)
+{
+    CheckUnit(unit, 5);
+    FixCursor();
+    for (int i = 0; i < std::abs(count); ++i)
+        StepLine(count < 0);
+    Normalize();
+}
+
+void TWordDocument::MoveDown(int unit, int count)
+{
+    CheckUnit(unit, 5);
+    FixCursor();
+    for (int i = 0; i < std::abs(count); ++i)
+        StepLine(count > 0);
+    Normalize();
+}
+
+void TWordDocument::GoToBookmark(const QString& name)
+{
+    const int i = BookmarkIndex(name);
+    if (i < 0)
+        throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
+    int b = m_bookmarks[i].FirstBlock;
+    while (b < m_blocks.size() && m_blocks[b].IsTable)
+        ++b;
+    if (b == m_blocks.size())
+        m_blocks.append(TWordBlock{false, NewParagraph(), {}});
+    m_atEnd = false;
+    m_cursor = TWordCursor();
+    m_cursor.Block = b;
+    Normalize();
 }

@@ -4,11 +4,16 @@
 // that Word and LibreOffice open. Reports are typed at the document's end the
 // way a report walks through its text: the current font and paragraph format
 // apply to what is typed next, and a line break in the typed text starts a
-// new paragraph.
+// new paragraph. A cursor (Word's selection) can also stand inside the text,
+// in a formula (Office Math) or in one of a formula's slots, and moves through
+// them by characters and lines the way Word's selection does.
 #include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 struct TWordFont
 {
@@ -35,7 +40,37 @@ struct TWordParagraphFormat
     bool operator==(const TWordParagraphFormat&) const = default;
 };
 
-// A run is text in one font, or a picture (PictureIndex into the document's
+// Office Math functions, numbered as Word numbers them.
+enum class TWordMathFunction
+{
+    None = 0,
+    Fraction = 7,
+    Radical = 16,
+    Subscript = 17,
+    SubSuperscript = 18,
+    Superscript = 19,
+};
+
+struct TWordMathItem;
+using TWordMathList = std::vector<TWordMathItem>;
+
+// One element of a formula: a character of math text (Function None), or a
+// function whose slots are formulas of their own, in the order of the file:
+// fraction numerator, denominator; script base, then subscript and/or
+// superscript; radical degree, radicand.
+struct TWordMathItem
+{
+    QString Char;
+    TWordMathFunction Function = TWordMathFunction::None;
+    bool HideDegree = false; // radical: the degree slot is hidden and skipped
+    std::vector<TWordMathList> Slots;
+    // The slots the cursor passes through, left to right.
+    std::vector<int> VisibleSlots() const;
+};
+// A formula in linear form: a/b, a^b, a_b, a_b^c, √(x), √(3&x).
+QString WordMathLinearText(const TWordMathList& list);
+
+// A run is text in one font, a formula zone (IsMath), or a picture (PictureIndex into the document's
 // pictures) shown at the given size in points.
 struct TWordRun
 {
@@ -44,6 +79,10 @@ struct TWordRun
     int PictureIndex = -1;
     double PictureWidth = 0;
     double PictureHeight = 0;
+    bool IsMath = false;
+    TWordMathList Math{};
+    // Positions the run takes in its paragraph: its characters, or one.
+    int Length() const;
 };
 
 struct TWordParagraph
@@ -86,6 +125,20 @@ struct TWordBookmark
     int LastBlock = 0;
 };
 
+// Where typing goes: a position Offset in the paragraph of block Block (a
+// character, a picture or a formula zone counts one); inside the formula of
+// run MathRun when InMath, down the (item, slot) Path, at MathOffset of
+// that list.
+struct TWordCursor
+{
+    int Block = 0;
+    int Offset = 0;
+    bool InMath = false;
+    int MathRun = 0;
+    std::vector<std::pair<int, int>> Path;
+    int MathOffset = 0;
+};
+
 class TWordDocument
 {
 public:
@@ -109,6 +162,37 @@ public:
     // An empty rows x cols table after the current paragraph; typing goes
     // on in a new paragraph below it. Returns the table's index.
     int AddTable(int rows, int cols);
+
+    // ---- the cursor
+    // Until the cursor is moved it follows the end of the document; the block
+    // builders above and CopyBookmarkToEnd always append at the end and put
+    // it back there. TypeText and TypeParagraph go to the cursor.
+    TWordCursor Cursor() const;
+    bool CursorInMath() const { return !m_atEnd && m_cursor.InMath; }
+    // Opens an empty formula zone at the cursor and puts the cursor in it;
+    // inside a zone the cursor stays where it is. Text typed in a zone is
+    // math text; a line break typed in it ends the zone and the paragraph.
+    void AddMathZone();
+    // Inserts an empty function at the cursor, which then stands behind it,
+    // and returns it (valid until the next change). Throws TarvolaError when
+    // the cursor is not in a formula.
+    TWordMathItem& AddMathFunction(TWordMathFunction function);
+    // The formula the cursor stands in, at the top level; throws outside one.
+    const TWordMathList& CurrentMathZone() const;
+    // Moves by count characters (unit 1) or lines (unit 5); a negative count
+    // moves the other way. Left and right pass into and out of formulas and
+    // slots one position at a time, and from a paragraph's end to the next
+    // paragraph; up and down go between a fraction's numerator and
+    // denominator, else (outside a formula) to the paragraph above or below.
+    // Other units throw TarvolaError.
+    void MoveLeft(int unit, int count);
+    void MoveRight(int unit, int count);
+    void MoveUp(int unit, int count);
+    void MoveDown(int unit, int count);
+    // Puts the cursor at the start of the named bookmark (its first
+    // paragraph, or the paragraph after its tables). Throws TarvolaError for
+    // an unknown name.
+    void GoToBookmark(const QString& name);
 
     // ---- tables (index in order of the body, cells counted from 0)
     int TableCount() const;
@@ -149,6 +233,14 @@ public:
     // Page size A4 portrait unless Landscape; margins in points.
     bool Landscape = false;
     double MarginTop = 72, MarginBottom = 72, MarginLeft = 56.7, MarginRight = 56.7;
+    double Gutter = 0, HeaderDistance = 42.55, FooterDistance = 42.55;
+    // Formulas: left margin in points and justification as Word numbers it
+    // (1 centred as a group, 2 centred, 3 left, 4 right).
+    double OMathLeftMargin = 0;
+    int OMathJc = 1;
+    // False: Word opens the file with the spelling or grammar marks hidden.
+    bool CheckSpellingAsYouType = true;
+    bool CheckGrammarAsYouType = true;
 
     // The .docx package; SaveToFile writes it beside the target first and
     // then replaces the target, so a failed save leaves an old file whole.
@@ -161,9 +253,20 @@ private:
     TWordParagraph NewParagraph() const;
     TWordTableCell& Cell(int table, int row, int col);
     int StorePicture(const QImage& image);
+    void FixCursor();
+    void Normalize();
+    TWordParagraph& CursorParagraph();
+    TWordMathList& CursorList();
+    void InsertText(const QString& piece);
+    void BreakParagraph();
+    void StepLeft();
+    void StepRight();
+    void StepLine(bool down);
 
     QList<TWordBlock> m_blocks;
     QList<TWordBookmark> m_bookmarks;
     QList<QByteArray> m_pictures; // PNG bytes
     QList<QSize> m_pictureSizes;
+    bool m_atEnd = true;
+    TWordCursor m_cursor;
 };
