@@ -215,6 +215,75 @@ TAiyixycxc GetClosedOlinesAiyixycxc(const TOLines& loop, double X0, double Y0)
     return FromSums(A, s.Sy, std::fabs(s.IY), Ax, s.Sx, std::fabs(s.IX), true);
 }
 
+namespace {
+
+// The pieces of an arc (start angle t0, signed sweep) lying above y = Y0.
+void AddArcAbove(TBoundarySums& s, const TUserDefPoint& c, double R, double t0, double sweep, double X0, double Y0)
+{
+    QList<double> cuts{0, std::fabs(sweep)};
+    const double k = (Y0 - c.Y) / R;
+    if (std::fabs(k) < 1) {
+        const double a = std::asin(k), dir = sweep < 0 ? -1 : 1;
+        for (double root : {a, kPi - a}) {
+            // Distance along the sweep from t0 to each turn of the root.
+            double u = std::fmod(dir * (root - t0), 2 * kPi);
+            if (u < 0)
+                u += 2 * kPi;
+            for (; u < std::fabs(sweep); u += 2 * kPi)
+                if (u > 0)
+                    cuts.append(u);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const double dir = sweep < 0 ? -1 : 1;
+    for (qsizetype i = 1; i < cuts.size(); ++i) {
+        const double u0 = cuts[i - 1], u1 = cuts[i];
+        if (u1 - u0 <= 0)
+            continue;
+        if (c.Y + R * std::sin(t0 + dir * (u0 + u1) / 2) > Y0)
+            s.Add(ArcSums(c, R, t0 + dir * u0, dir * (u1 - u0), X0, Y0));
+    }
+}
+
+} // namespace
+
+TAiyixycxc GetClosedOlinesAiyixycxcAbove(const TOLines& loop, double X0, double Y0)
+{
+    TBoundarySums s;
+    for (qsizetype i = 1; i < loop.size(); ++i) {
+        const TLine& line = loop[i];
+        const TUserDefPoint a = GetLineStartPoint(line), b = GetLineEndPoint(line);
+        if (IsCurvedLine(line)) {
+            const double R = std::fabs(line.r);
+            const double sweep = IsCircleLine(line) ? (line.r > 0 ? 2 * kPi : -2 * kPi) : GetLineArcAngle(line);
+            AddArcAbove(s, line.po, R, std::atan2(a.Y - line.po.Y, a.X - line.po.X), sweep, X0, Y0);
+            continue;
+        }
+        const double ha = a.Y - Y0, hb = b.Y - Y0;
+        if (ha >= 0 && hb >= 0) {
+            s.Add(StraightSums(a, b, X0, Y0));
+        } else if (ha > 0 || hb > 0) {
+            const double t = ha / (ha - hb);
+            const TUserDefPoint m{a.X + t * (b.X - a.X), Y0};
+            s.Add(ha > 0 ? StraightSums(a, m, X0, Y0) : StraightSums(m, b, X0, Y0));
+        }
+    }
+    if (s.A == 0)
+        return {};
+    TAiyixycxc p;
+    p.area = std::fabs(s.A);
+    p.areax0 = std::fabs(s.Ax);
+    p.yc = s.Sy / s.A;
+    p.xc = s.Ax != 0 ? s.Sx / s.Ax : 0;
+    p.areaMomentY0 = p.area * p.yc;
+    p.areaMomentX0 = p.areax0 * p.xc;
+    p.Iy0 = std::fabs(s.IY);
+    p.Ix0 = std::fabs(s.IX);
+    p.Iyc = p.Iy0 - p.area * p.yc * p.yc;
+    p.Ixc = p.Ix0 - p.areax0 * p.xc * p.xc;
+    return p;
+}
+
 TAiyixycxc GetOlinesSetAiyixycxc(TOLinesSet& loops, double X0, double Y0)
 {
     QList<TAiyixycxc> props;

@@ -35,6 +35,13 @@ TAiyixycxc GetClosedOlinesAiyixycxc(const TOLines& loop, double X0, double Y0);
 // given order with "NS=" (their given position) on every line. Loops all of
 // zero area give a zero record and leave the set as it was.
 TAiyixycxc GetOlinesSetAiyixycxc(TOLinesSet& loops, double X0, double Y0);
+// The part of a closed loop above the horizontal line y = Y0 (a loop of one
+// line is its full circle): area, centroid (xc right of X0, yc above Y0) and
+// the second moments about the base lines; a zero record when nothing lies
+// above. The loop's pieces above the line are integrated exactly; the line's
+// own chords add nothing to boundary integrals taken about y = Y0, so a loop
+// crossed any number of times is measured alike.
+TAiyixycxc GetClosedOlinesAiyixycxcAbove(const TOLines& loop, double X0, double Y0);
 // Area of a loop about the bottom-left corner of its bounding box.
 double GetClosedOlinesArea(const TOLines& loop);
 // The lines arranged into a chain and cut to the closed loop of the first;
