@@ -42,10 +42,9 @@ Qt::PenStyle QtPenStyle(TLineStyle style)
 
 const QPen& MakePen(const TCanvasPen& Pen, QPen& pen)
 {
-    pen = QPen(ColorFromTColor(Pen.Mode == pmBlack ? clBlack : Pen.Color));
-    pen.setWidth(Pen.Width < 1 ? 1 : Pen.Width);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setStyle(QtPenStyle(Pen.Style));
+    // Built in one go: each setter of a fresh pen would copy its data again.
+    pen = QPen(QBrush(ColorFromTColor(Pen.Mode == pmBlack ? clBlack : Pen.Color)), Pen.Width < 1 ? 1 : Pen.Width,
+               QtPenStyle(Pen.Style), Qt::FlatCap, Qt::BevelJoin);
     return pen;
 }
 // Gives the painter the canvas pen. The painter keeps its pen when it

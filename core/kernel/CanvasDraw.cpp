@@ -66,35 +66,48 @@ double UserLengthToViewerAtAngle(double angle, double b)
     return std::hypot(std::cos(angle) * b / s, std::sin(angle) * b / s);
 }
 
-namespace {
-// The box (left <= right, bottom <= top) meets the view or the two pixels
-// around it: a line just outside the view still rounds onto the border pixels
-// or reaches them with its pen.
-bool IsBoxInView(double l, double r, double b, double t)
+// The view and the two pixels around it: a line just outside the view still
+// rounds onto the border pixels or reaches them with its pen.
+TViewBox CurrentViewBox()
 {
     const TDrawContext& c = DrawContext();
-    if (c.CadMirrorMode || CanvasSettings().DrawAll)
-        return true;
+    TViewBox v;
+    v.all = c.CadMirrorMode || CanvasSettings().DrawAll;
     const double s = ActiveScale();
     const double m = 2 * std::fabs(s);
-    const double right = c.X0 + c.Width * s, top = c.Y0 + c.Height * s;
-    return r >= c.X0 - m && l <= right + m && t >= c.Y0 - m && b <= top + m;
+    v.left = c.X0 - m;
+    v.bottom = c.Y0 - m;
+    v.right = c.X0 + c.Width * s + m;
+    v.top = c.Y0 + c.Height * s + m;
+    return v;
+}
+
+namespace {
+// The box (left <= right, bottom <= top) meets the view box.
+bool IsBoxInBox(const TViewBox& v, double l, double r, double b, double t)
+{
+    return v.all || (r >= v.left && l <= v.right && t >= v.bottom && b <= v.top);
 }
 } // namespace
 
 bool IsRectInView(const TUserDefRect& box)
 {
-    return IsBoxInView(std::min(box.Left, box.Right), std::max(box.Left, box.Right), std::min(box.Bottom, box.Top),
-                       std::max(box.Bottom, box.Top));
+    return IsBoxInBox(CurrentViewBox(), std::min(box.Left, box.Right), std::max(box.Left, box.Right),
+                      std::min(box.Bottom, box.Top), std::max(box.Bottom, box.Top));
 }
 
-bool IsLineInViewArea(const TLine& line)
+bool IsLineInViewBox(const TLine& line, const TViewBox& box)
 {
-    if (std::fabs(line.r) > 1e-6)
-        return IsRectInView(TLineHelper::GetLimit(line));
+    if (std::fabs(line.r) > 1e-6) {
+        const TUserDefRect r = TLineHelper::GetLimit(line);
+        return IsBoxInBox(box, std::min(r.Left, r.Right), std::max(r.Left, r.Right), std::min(r.Bottom, r.Top),
+                          std::max(r.Bottom, r.Top));
+    }
     const TUserDefPoint3D &a = line.Points[0], &b = line.Points[1];
-    return IsBoxInView(std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y));
+    return IsBoxInBox(box, std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y));
 }
+
+bool IsLineInViewArea(const TLine& line) { return IsLineInViewBox(line, CurrentViewBox()); }
 
 // ---- lines and arcs -------------------------------------------------------------------------
 
@@ -301,7 +314,7 @@ void DrawArrowLineOnCanvas(TCanvas& canvas, const TLine& line)
     canvas.MoveTo(a.x(), a.y());
     canvas.LineTo(b.x(), b.y());
     const double len = ViewerLengthToUser(10), width = len / 3;
-    const int ty = int(GetLineValue(line, QStringLiteral("TY=")));
+    const int ty = TruncToInt(GetLineValue(line, QStringLiteral("TY=")));
     if (ty == 0 || ty == 2)
         FillHead(canvas, GetArrowHeadOlinesAtEnd(line, HeadSize(len, width)), line.lsSelected);
     if (ty == 1 || ty == 2)

@@ -41,6 +41,15 @@ double UserLengthToViewerAtAngle(double angle, double b);
 // true while the mirror or the copy-to-picture switch is on.
 bool IsRectInView(const TUserDefRect& box);
 bool IsLineInViewArea(const TLine& line);
+// The view with its border margin, taken once for many lines while the view
+// stays; IsLineInViewBox(line, CurrentViewBox()) is IsLineInViewArea(line).
+struct TViewBox
+{
+    bool all = false; // every line counts as in view
+    double left = 0, right = 0, bottom = 0, top = 0;
+};
+TViewBox CurrentViewBox();
+bool IsLineInViewBox(const TLine& line, const TViewBox& box);
 
 // ---- lines and arcs -----------------------------------------------------------------------
 void SetCanvasPenStyleOfLine(TCanvas& canvas, const TLine& line);

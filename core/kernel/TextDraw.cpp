@@ -11,6 +11,7 @@
 #include "TextObjects.h"
 #include "records/DrawContext.h"
 #include "records/PropertyText.h"
+#include "records/NumberText.h"
 
 #include <cmath>
 
@@ -105,8 +106,8 @@ void DrawAlignedText(TCanvas& canvas, const TLine& line)
     FontGuard guard(canvas);
     const QString text = line.pageName;
     double h = GetDouble(line.lineStr, QStringLiteral("TextH="), 0);
-    const int a = int(std::trunc(GetDouble(line.lineStr, QStringLiteral("TextAlign="), 2)));
-    const int v = int(std::trunc(GetDouble(line.lineStr, QStringLiteral("TextVAlign="), 1)));
+    const int a = TruncToInt(GetDouble(line.lineStr, QStringLiteral("TextAlign="), 2));
+    const int v = TruncToInt(GetDouble(line.lineStr, QStringLiteral("TextVAlign="), 1));
     if (h == 0)
         h = ViewerLengthToUser(17);
     TLine l = line;

@@ -7,10 +7,14 @@
 #include "records/FastGEO.h"
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
+#include "records/SpatialGrid.h"
 #include "records/TarvolaError.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <queue>
+#include <vector>
 
 namespace {
 
@@ -42,9 +46,285 @@ bool TwoLinesEncloseRegion(const TLine& a, const TLine& b)
     return (a.IsArc() || b.IsArc()) && !GetLineMiddlePoint(a).EqualsTo(GetLineMiddlePoint(b), 1e-4);
 }
 
+// Grid cells are much wider than the tolerances of point equality (1e-4 and
+// less), so a query of the cells around a point finds every equal point.
+constexpr double kGridCell = 1e-3;
+constexpr double kGridPad = 2e-4;
+
+// As TOlinesHelper::ClearSameLine: a line goes when an earlier kept line is
+// the same; the candidates come from a grid over start points (straight
+// lines) or centres (arcs and circles) and are tested in their order.
+void ClearSameLineIndexed(TOLines& o)
+{
+    const auto key = [](const TLine& l) { return l.GetLineType() == ltStraight ? l.ExtractPoint(0) : l.po; };
+    TSpatialGrid grid(kGridCell);
+    for (qsizetype k = 1; k < o.size(); ++k) {
+        grid.AddPoint(o[k].ExtractPoint(0), k);
+        grid.AddPoint(o[k].ExtractPoint(1), k);
+        if (o[k].GetLineType() != ltStraight)
+            grid.AddPoint(o[k].po, k);
+    }
+    QList<bool> marked(o.size(), false);
+    std::vector<qsizetype> near;
+    for (qsizetype k = 1; k < o.size(); ++k) {
+        grid.QueryPoint(key(o[k]), kGridPad, near);
+        for (qsizetype j : near) {
+            if (j >= k)
+                break;
+            if (!marked[j] && TLineHelper::IsGeometricSameWithOtherLine(o[j], o[k])) {
+                marked[k] = true;
+                break;
+            }
+        }
+    }
+    TOLines kept;
+    for (qsizetype j = 1; j < o.size(); ++j)
+        if (!marked[j])
+            TOlinesHelper::AddLine(kept, o[j]);
+    o = kept;
+}
+
+// The distinct end points as TOlinesHelper::GetNoSameEndPointsSet gives
+// them, and for each line k the node of its start (2k) and end (2k + 1):
+// the first point equal to it, as TPointsSetHelper::IndexOfPoint finds it.
+QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points)
+{
+    QList<qsizetype> nodes(2 * w.size(), -1);
+    if (w.size() < 2)
+        return nodes;
+    points.clear();
+    TSpatialGrid grid(kGridCell);
+    std::vector<qsizetype> near;
+    const auto find = [&](const TUserDefPoint& p) -> qsizetype {
+        grid.QueryPoint(p, kGridPad, near);
+        for (qsizetype i : near)
+            if (points[i].EqualsTo(p, 1e-4))
+                return i;
+        return -1;
+    };
+    const auto add = [&](const TUserDefPoint& p) {
+        if (find(p) >= 0)
+            return;
+        TPointsSetHelper::Append(points, p, false);
+        grid.AddPoint(p, points.size() - 1);
+    };
+    for (qsizetype k = 1; k < w.size(); ++k) {
+        add(w[k].ExtractPoint(0));
+        add(w[k].ExtractPoint(1));
+    }
+    for (qsizetype k = 1; k < w.size(); ++k) {
+        nodes[2 * k] = find(GetLineStartPoint(w[k]));
+        nodes[2 * k + 1] = find(GetLineEndPoint(w[k]));
+    }
+    return nodes;
+}
+
+int OtherEnd(const TLine& l, int node) { return l.tag1 == node ? l.tag2 : l.tag1; }
+
+// The lines that lie on some closed loop: lines with a free end are taken
+// away until none is left (a loop at one node counts twice at it). A line
+// taken away is a bridge: no way leads back from its end to its start
+// without it, and no shortest way between two other nodes runs over it.
+QList<bool> LinesOnLoops(const TOLines& w, const QList<QList<qsizetype>>& at)
+{
+    const qsizetype nodes = at.size();
+    const auto valid = [nodes](int node) { return node >= 1 && node < nodes; };
+    QList<bool> alive(w.size(), false);
+    QList<int> degree(nodes, 0);
+    for (qsizetype k = 1; k < w.size(); ++k)
+        if (valid(w[k].tag1) && valid(w[k].tag2)) {
+            alive[k] = true;
+            ++degree[w[k].tag1];
+            ++degree[w[k].tag2];
+        }
+    std::vector<int> free;
+    for (int v = 1; v < nodes; ++v)
+        if (degree[v] == 1)
+            free.push_back(v);
+    while (!free.empty()) {
+        const int v = free.back();
+        free.pop_back();
+        if (degree[v] != 1)
+            continue;
+        for (qsizetype k : at[v]) {
+            if (!alive[k])
+                continue;
+            alive[k] = false;
+            const int u = OtherEnd(w[k], v);
+            --degree[v];
+            if (--degree[u] == 1)
+                free.push_back(u);
+            break;
+        }
+    }
+    return alive;
+}
+
+// The line of the object joining nodes c and d, walked from c to d: the
+// first in order other than skip, as a scan over all lines finds it.
+bool LineBetweenAt(const TOLines& w, const QList<QList<qsizetype>>& at, qsizetype skip, int c, int d, TLine& line,
+                   qsizetype& index)
+{
+    for (qsizetype j : at[c]) {
+        if (j == skip)
+            continue;
+        if (w[j].tag1 == c && w[j].tag2 == d) {
+            line = w[j];
+            index = j;
+            return true;
+        }
+        if (w[j].tag1 == d && w[j].tag2 == c) {
+            line = BuildReverseLine(w[j]);
+            index = j;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Shortest ways by a heap (Dijkstra) over the lines on loops. FindShortPath
+// relaxes only by more than 1e-5, so its distances may stay up to that much
+// per step above the shortest; where another neighbour comes that close on
+// the way walked back, its choice could differ, and Run declines so the
+// caller asks FindShortPath itself.
+class TPathSearch
+{
+public:
+    TPathSearch(const TOLines& w, const QList<QList<qsizetype>>& at, const QList<bool>& alive)
+        : w_(w), at_(at), alive_(alive), dist_(at.size()), hops_(at.size())
+    {}
+
+    bool Run(int start, qsizetype excluded, int target, QList<int>& pred)
+    {
+        const qsizetype n = at_.size();
+        pred.fill(-1, n);
+        if (start < 1 || start >= n)
+            return true;
+        std::fill(dist_.begin(), dist_.end(), std::numeric_limits<double>::infinity());
+        using Item = std::pair<double, int>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> heap;
+        pred[start] = start;
+        dist_[start] = 0;
+        hops_[start] = 0;
+        heap.push({0, start});
+        while (!heap.empty()) {
+            const auto [d, v] = heap.top();
+            heap.pop();
+            if (d > dist_[v])
+                continue;
+            for (qsizetype k : at_[v]) {
+                if (k == excluded || !alive_[k])
+                    continue;
+                const int u = OtherEnd(w_[k], v);
+                const double du = d + w_[k].tagD;
+                if (du < dist_[u]) {
+                    dist_[u] = du;
+                    pred[u] = v;
+                    hops_[u] = hops_[v] + 1;
+                    heap.push({du, u});
+                }
+            }
+        }
+        if (target < 1 || target >= n || pred[target] < 0)
+            return true;
+        // Every node on the way back must have its predecessor clear of the
+        // other neighbours by more than the search's slack.
+        int v = target;
+        for (qsizetype steps = 0; v != start && steps < n; ++steps) {
+            const double slack = (hops_[v] + 1) * 1e-5 + 1e-9 * (1 + dist_[v]);
+            for (qsizetype k : at_[v]) {
+                if (k == excluded || !alive_[k])
+                    continue;
+                const int u = OtherEnd(w_[k], v);
+                if (u == v || u == pred[v])
+                    continue;
+                if (!(dist_[u] + w_[k].tagD > dist_[v] + slack))
+                    return false;
+            }
+            v = pred[v];
+        }
+        return v == start;
+    }
+
+private:
+    const TOLines& w_;
+    const QList<QList<qsizetype>>& at_;
+    const QList<bool>& alive_;
+    std::vector<double> dist_;
+    std::vector<qsizetype> hops_;
+};
+
 } // namespace
 
 TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
+{
+    TOLines w = o;
+    ClearSameLineIndexed(w);
+    TPointsSet points;
+    const QList<qsizetype> first = NoSameEndPoints(w, points);
+    for (qsizetype k = 1; k < w.size(); ++k) {
+        w[k].tag1 = first[2 * k];
+        w[k].tag2 = first[2 * k + 1];
+        w[k].tagD = GetLineLength(w[k]);
+    }
+    const qsizetype nodes = points.size();
+    const auto valid = [nodes](int node) { return node >= 1 && node < nodes; };
+
+    // Lines at each node, ascending; a loop at one node is listed once.
+    QList<QList<qsizetype>> at(nodes);
+    for (qsizetype k = 1; k < w.size(); ++k) {
+        if (valid(w[k].tag1))
+            at[w[k].tag1].append(k);
+        if (valid(w[k].tag2) && w[k].tag2 != w[k].tag1)
+            at[w[k].tag2].append(k);
+    }
+    const QList<bool> alive = LinesOnLoops(w, at);
+    // The lines on loops in their order, for the exact search.
+    TOLines core;
+    QList<qsizetype> coreIndex(w.size(), -1);
+    for (qsizetype k = 1; k < w.size(); ++k)
+        if (alive[k]) {
+            coreIndex[k] = core.isEmpty() ? 1 : core.size();
+            AppendLineToOlinesKeepZero(core, w[k]);
+        }
+
+    TOLinesSet out;
+    QList<bool> used(w.size(), false);
+    TPathSearch search(w, at, alive);
+    for (qsizetype k = 1; k < w.size(); ++k) {
+        // A line on no loop has no way back from its end to its start.
+        if (used[k] || !alive[k])
+            continue;
+        const int s = w[k].tag1, t = w[k].tag2;
+        QList<int> pred;
+        if (!search.Run(t, k, s, pred))
+            FindShortPath(t, int(coreIndex[k]), points, pred, core);
+        if (s < 1 || s >= pred.size() || pred[s] <= 0)
+            continue;
+        TOLines poly;
+        AppendLineToOlinesKeepZero(poly, BuildReverseLine(w[k]));
+        used[k] = true;
+        int c = s;
+        // A predecessor chain has at most one step per node.
+        for (qsizetype steps = 0; steps < points.size(); ++steps) {
+            const int d = pred[c];
+            TLine line;
+            qsizetype j = 0;
+            if (d < 1 || !LineBetweenAt(w, at, k, c, d, line, j))
+                break;
+            AppendLineToOlinesKeepZero(poly, line);
+            used[j] = true;
+            if (d == t)
+                break;
+            c = d;
+        }
+        if (High(poly) > 2 || (High(poly) == 2 && TwoLinesEncloseRegion(poly[1], poly[2])))
+            TOlinesSetHelper::AppendOlines(out, poly);
+    }
+    return out;
+}
+
+TOLinesSet GetClosedPolygonsOfOlinesAllPairs(const TOLines& o)
 {
     TOLines w = o;
     TOlinesHelper::ClearSameLine(w);

@@ -9,6 +9,9 @@
 // shortest way back from its end to its start over the other lines. A loop
 // of two lines counts when it encloses a region (an arc and its chord).
 TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o);
+// The same polygons by the plain search over every line and every pair,
+// quadratic in the lines: the reference the indexed search is checked against.
+TOLinesSet GetClosedPolygonsOfOlinesAllPairs(const TOLines& o);
 // Five straight lines start → M − (dx, 0) → M + (0, dy) → M − (0, dy) →
 // M + (dx, 0) → end, M the middle of the line.
 TOLines GetBreakLineOlines(const TLine& line, double dx, double dy);

@@ -37,6 +37,23 @@ bool TryTruncToInt(double value, int& result)
     return true;
 }
 
+int TruncToInt(double value, int fallback)
+{
+    int result = fallback;
+    return TryTruncToInt(value, result) ? result : fallback;
+}
+
+bool TryTruncToInt64(double value, int64_t& result)
+{
+    const double t = std::trunc(value);
+    // 2^63 itself is out of range; -2^63 is in. NaN fails both comparisons.
+    constexpr double lim = 9223372036854775808.0;
+    if (!(t >= -lim && t < lim))
+        return false;
+    result = int64_t(t);
+    return true;
+}
+
 namespace {
 
 struct Decimal
@@ -394,8 +411,8 @@ qlonglong IntegerArgument(const QVariant& arg)
     const int type = arg.metaType().id();
     if (type == QMetaType::Double || type == QMetaType::Float) {
         const double v = arg.toDouble();
-        constexpr double lim = 9223372036854775808.0; // 2^63
-        if (!(v > -lim && v < lim))
+        int64_t n = 0;
+        if (!TryTruncToInt64(v, n))
             throw EConvertError(QStringLiteral("数值%1超出整数格式的范围").arg(FloatToStr(v)));
     }
     return arg.toLongLong();

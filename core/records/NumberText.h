@@ -13,6 +13,12 @@ int64_t RoundHalfAway(double value);
 // The integral part of a value that an int can hold; false (result unchanged)
 // for other values, NaN and infinities included.
 bool TryTruncToInt(double value, int& result);
+// The integral part of a stored or read number as an int: `fallback` for a
+// value an int cannot hold (NaN and infinities included). Every conversion
+// of such a number into an integer goes through here or TryTruncToInt.
+int TruncToInt(double value, int fallback = 0);
+// As TryTruncToInt for 64-bit integers.
+bool TryTruncToInt64(double value, int64_t& result);
 
 // General text form: 15 significant digits, no trailing zeros, fixed notation
 // for 0 and for magnitudes >= 1e-4 with at most 15 integral digits, otherwise

@@ -92,7 +92,10 @@ QString GetFormatString(const QString& s, const QString& key, const QString& def
     case 1: return FormatText(pattern, {GetString(s, key, def)});
     case 2: {
         const double v = GetDouble(s, key, StrToFloat(def));
-        return FormatText(pattern, {static_cast<qlonglong>(v)});
+        int64_t n = 0;
+        if (!TryTruncToInt64(v, n))
+            throw EConvertError(QStringLiteral("数值%1超出整数格式的范围").arg(FloatToStr(v)));
+        return FormatText(pattern, {qlonglong(n)});
     }
     case 3: return FormatText(pattern, {GetDouble(s, key, StrToFloat(def))});
     case 4: return FormatText(pattern, {BoolToStr(GetBoolean(s, key, StrToBool(def)))});

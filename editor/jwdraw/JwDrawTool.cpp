@@ -3,6 +3,7 @@
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/NumberText.h"
 
 #include <QVector>
 #include <cmath>
@@ -129,8 +130,8 @@ void TJwDrawTool::DrawTextLine(TJwCanvas* theCan, const TLine& aline)
     double textH = GetDouble(aline.lineStr, QStringLiteral("TextH="), 0);
     if (textH == 0)
         textH = m_axis->GetUserLength(17.0);
-    const int align = int(std::trunc(GetDouble(aline.lineStr, QStringLiteral("TextAlign="), 2)));
-    const int vAlign = int(std::trunc(GetDouble(aline.lineStr, QStringLiteral("TextVAlign="), 1)));
+    const int align = TruncToInt(GetDouble(aline.lineStr, QStringLiteral("TextAlign="), 2));
+    const int vAlign = TruncToInt(GetDouble(aline.lineStr, QStringLiteral("TextVAlign="), 1));
     const int pixels = m_axis->GetViewerLengthInt(textH);
     if (pixels < 1)
         return;
@@ -164,7 +165,7 @@ void TJwDrawTool::DrawTextLine(TJwCanvas* theCan, const TLine& aline)
 void TJwDrawTool::DrawArrowLine(TJwCanvas* theCan, const TLine& aline)
 {
     TJwCanvas* can = Target(theCan);
-    const int type = int(std::trunc(GetDouble(aline.lineStr, QStringLiteral("ArrowType="), 0)));
+    const int type = TruncToInt(GetDouble(aline.lineStr, QStringLiteral("ArrowType="), 0));
     const bool fill = GetBoolean(aline.lineStr, QStringLiteral("IsArrowFill="), false);
     // Element 0 of the list is a placeholder.
     const TPointsSet pts = GetPoints(aline.lineStr, QStringLiteral("ArrowPts"));

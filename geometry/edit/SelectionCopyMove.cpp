@@ -7,6 +7,7 @@
 #include "records/CalcWarnings.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/NumberText.h"
 #include "streams/LineStreams.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ void GiveUniqueNames(TOLines& o)
         }
     }
     if (kind == kChainBreakKind) {
-        const int id = int(std::trunc(GetNoSameValue(kind, QStringLiteral("ID="), QString()).toDouble()));
+        const int id = TruncToInt(GetNoSameValue(kind, QStringLiteral("ID="), QString()).toDouble());
         Parse(o[1].lineStr, QStringLiteral("ID="), QString::number(id));
     }
 }

@@ -172,8 +172,8 @@ TOLines CreateGridOlinesOverOlines(const TUserDefPoint& reference, const TOLines
     if (!(columnSpacing > 0) || !(rowSpacing > 0))
         throw TarvolaError(QStringLiteral("网格的行距和列距必须大于0！"));
     const TLine bottom = GetOlinesBottomLine(o), left = GetOlinesLeftLine(o);
-    const int k = int(std::trunc((GetLineLength(bottom) + extraWidth) / columnSpacing));
-    const int m = int(std::trunc((GetLineLength(left) + extraHeight) / rowSpacing)) + 1;
+    const int k = TruncToInt((GetLineLength(bottom) + extraWidth) / columnSpacing);
+    const int m = TruncToInt((GetLineLength(left) + extraHeight) / rowSpacing) + 1;
     const double width = columnSpacing * (k + 1), height = rowSpacing * m;
     TOLines lines;
     const TLine column = ExtendLine(left, 1000, 1000);

@@ -644,6 +644,8 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
         } else {
             const bool plainHost = !Host().PlotOlines && !Host().IsObjectInView;
             const bool mirror = DrawContext().CadMirrorMode;
+            // Taken again after an object drawn by its kind, which could move the view.
+            TViewBox view = CurrentViewBox();
             ForEachLinesRun(store, [&](int first, int last) {
                 const int g = store.Lines[first].LineGroupXh;
                 if (g < 1 || g > groups)
@@ -669,16 +671,21 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                     if (!special) {
                         // A plain object: its lines are drawn straight from the store.
                         if (lead.LineGroupUseType != kEleObjectKind) {
-                            bool inView = mirror;
-                            for (int i = head; i <= last && !inView; ++i)
-                                inView = IsKeptLine(store.Lines[i]) && IsLineInViewArea(store.Lines[i]);
+                            // The head is a kept line; the lines after it are
+                            // looked at only while none is in view.
+                            bool inView = mirror || IsLineInViewBox(lead, view);
+                            for (int i = head + 1; i <= last && !inView; ++i) {
+                                const TLine& l = store.Lines[i];
+                                inView = IsKeptLine(l) && IsLineInViewBox(l, view);
+                            }
                             if (!inView)
                                 return;
                         }
                         if (mirror && !lead.lsSelected)
                             return;
                         SetObjectPenStyle(canvas, lead, pass.EditMode());
-                        for (int i = head; i <= last; ++i) {
+                        PlotStoreLine(canvas, lead, head, pass.Kind(lead.LineGroupUseType).ReadsControlValue);
+                        for (int i = head + 1; i <= last; ++i) {
                             const TLine& l = store.Lines[i];
                             if (IsKeptLine(l))
                                 PlotStoreLine(canvas, l, i, pass.Kind(l.LineGroupUseType).ReadsControlValue);
@@ -688,6 +695,7 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                     }
                 }
                 DrawObject(canvas, ObjectOfRun(store, head, last), pass, saved);
+                view = CurrentViewBox();
             });
         }
         canvas.Pen = saved;

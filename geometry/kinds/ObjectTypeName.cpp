@@ -331,7 +331,7 @@ void DrawCompoundOlinesName(TCanvas& canvas, const TOLines& olines)
     const double t = GetLineValue(olines[1], QStringLiteral("typeSec="));
     const QString text = GetLineAngleBracketText(olines[1]);
     const TWindowData* w = ProjectManager().GetActiveWindowData();
-    int show = w ? int(std::trunc(GetLineValue(w->workLine, QStringLiteral("shName=")))) : 0;
+    int show = w ? TruncToInt(GetLineValue(w->workLine, QStringLiteral("shName="))) : 0;
     if (t == 110)
         show = 1;
     if (show != 1)

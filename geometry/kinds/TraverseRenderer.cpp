@@ -76,7 +76,7 @@ void DrawTraverseAdjustmentOlines(TCanvas& canvas, const TOLines& olines)
         PlotLine(canvas, leg);
     }
     if (GetLineValue(head, QStringLiteral("B2=")) == 1) {
-        const int n = int(GetLineValue(head, QStringLiteral("MeasureAngN=")));
+        const int n = TruncToInt(GetLineValue(head, QStringLiteral("MeasureAngN=")));
         const bool otherSide = GetLineValue(head, QStringLiteral("Rot=")) != 0;
         for (int k = 1; k < n && k + 1 < olines.size(); ++k)
             if (!olines[k].IsCircle() && !olines[k + 1].IsCircle())

@@ -13,14 +13,54 @@
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
+#include "records/SpatialGrid.h"
 #include "session/Session.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 void SetChainKind(TOLines& o, int kind) { SetOlinesUseTypeExceptTextAndArrow(kind, o); }
+
+// The lines of an object by their ends, to find the lines meeting a point
+// as GetOlinesLinesFromLineEnd and GetOlinesLinesFromLineStart do, in the
+// object's order, without a scan over all lines.
+class TLineEnds
+{
+public:
+    explicit TLineEnds(const TOLines& o) : o_(o), grid_(1e-3)
+    {
+        for (qsizetype i = 1; i < o.size(); ++i) {
+            grid_.AddPoint(GetLineStartPoint(o[i]), i);
+            grid_.AddPoint(GetLineEndPoint(o[i]), i);
+        }
+    }
+
+    TOLines FromEnd(const TLine& line) { return Touching(GetLineEndPoint(line), line); }
+    TOLines FromStart(const TLine& line) { return Touching(GetLineStartPoint(line), line); }
+
+private:
+    TOLines Touching(const TUserDefPoint& p, const TLine& line)
+    {
+        TOLines result;
+        grid_.QueryPoint(p, 2e-4, ids_);
+        for (qsizetype i : ids_) {
+            if (IsGeometricSameLine(o_[i], line))
+                continue;
+            if (IsSamePoint(GetLineStartPoint(o_[i]), p))
+                AppendLineToOlinesKeepZero(result, o_[i]);
+            if (IsSamePoint(GetLineEndPoint(o_[i]), p))
+                AppendLineToOlinesKeepZero(result, BuildReverseLine(o_[i]));
+        }
+        return result;
+    }
+
+    const TOLines& o_;
+    TSpatialGrid grid_;
+    std::vector<qsizetype> ids_;
+};
 
 } // namespace
 
@@ -49,11 +89,12 @@ void GetArrangedConnectedOlines(const TOLines& o, TOLines& chain)
     const int n = o.size() - 1;
     if (n < 1)
         return;
+    TLineEnds ends(o);
     TOLines f;
     AppendLineToOlinesKeepZero(f, o[1]);
     TLine current = o[1];
     while (f.size() - 1 < n) {
-        const TOLines next = GetOlinesLinesFromLineEnd(current, o);
+        const TOLines next = ends.FromEnd(current);
         if (next.size() - 1 > 1) {
             chain.clear();
             return;
@@ -71,7 +112,7 @@ void GetArrangedConnectedOlines(const TOLines& o, TOLines& chain)
     current = o[1];
     // Bounded by n: a walk that comes round again has met a closed figure.
     while (b.size() - 1 < n) {
-        const TOLines prev = GetOlinesLinesFromLineStart(current, o);
+        const TOLines prev = ends.FromStart(current);
         if (prev.size() - 1 > 1) {
             chain.clear();
             return;

@@ -178,7 +178,35 @@ void SplitLineAtPoints(const TLine& line, const TPointsSet& points, TOLines& pie
         AppendLineToOlines(pieces, line);
 }
 
-void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)
+namespace {
+
+// Lines only cross within their boxes (an arc within its circle's): the
+// crossing tests use a small tolerance, well inside this margin.
+constexpr double kBoxPad = 1e-3;
+
+void LineBox(const TLine& l, double& minX, double& minY, double& maxX, double& maxY)
+{
+    const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+    minX = std::min(a.X, b.X);
+    maxX = std::max(a.X, b.X);
+    minY = std::min(a.Y, b.Y);
+    maxY = std::max(a.Y, b.Y);
+    if (std::fabs(l.r) >= 1e-7) {
+        const double r = std::fabs(l.r);
+        minX = std::min(minX, l.po.X - r);
+        maxX = std::max(maxX, l.po.X + r);
+        minY = std::min(minY, l.po.Y - r);
+        maxY = std::max(maxY, l.po.Y + r);
+    }
+}
+
+double Pad(double minX, double minY, double maxX, double maxY)
+{
+    return kBoxPad + 1e-6 * std::max({std::fabs(minX), std::fabs(minY), std::fabs(maxX), std::fabs(maxY)});
+}
+
+template <typename CrossPoints>
+void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
 {
     if (o.size() < 2 || o[1].LineGroupUseType == 1605)
         return;
@@ -187,7 +215,7 @@ void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)
     for (int i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
         TPointsSet p;
-        GetLineOlinesCrossPoints(l, o, p);
+        crossPoints(l, p);
         if (!IsCircleLine(l)) {
             p = RemovePointFromPoints(p, GetLineStartPoint(l));
             p = RemovePointFromPoints(p, GetLineEndPoint(l));
@@ -220,6 +248,61 @@ void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)
     AppendOlinesToOlines(all, straight);
     AppendOlinesToOlines(all, curved);
     result = InitializeOlinesProperty(all);
+}
+
+} // namespace
+
+TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o), grid_(1)
+{
+    // Cells about as wide as a typical line: most lines fall in a few cells.
+    std::vector<double> sides;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        double a = 0, b = 0, c = 0, d = 0;
+        LineBox(o[i], a, b, c, d);
+        const double side = std::max(c - a, d - b);
+        if (std::isfinite(side))
+            sides.push_back(side);
+    }
+    double cell = 1;
+    if (!sides.empty()) {
+        std::nth_element(sides.begin(), sides.begin() + sides.size() / 2, sides.end());
+        cell = std::max(sides[sides.size() / 2], 4 * kBoxPad);
+    }
+    grid_ = TSpatialGrid(cell);
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        double a = 0, b = 0, c = 0, d = 0;
+        LineBox(o[i], a, b, c, d);
+        const double pad = Pad(a, b, c, d);
+        grid_.AddBox(a - pad, b - pad, c + pad, d + pad, i);
+    }
+}
+
+void TLineBoxGrid::Candidates(const TLine& line, TOLines& near) const
+{
+    double a = 0, b = 0, c = 0, d = 0;
+    LineBox(line, a, b, c, d);
+    grid_.Query(a, b, c, d, Pad(a, b, c, d), ids_);
+    near.clear();
+    near.append(TLine());
+    for (qsizetype i : ids_)
+        near.append(o_[i]);
+}
+
+void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)
+{
+    if (o.size() < 2)
+        return;
+    const TLineBoxGrid grid(o);
+    TOLines near;
+    SplitOlinesBy(o, result, [&](const TLine& l, TPointsSet& p) {
+        grid.Candidates(l, near);
+        GetLineOlinesCrossPoints(l, near, p);
+    });
+}
+
+void SplitOlinesAtIntersectionsAllPairs(const TOLines& o, TOLines& result)
+{
+    SplitOlinesBy(o, result, [&](const TLine& l, TPointsSet& p) { GetLineOlinesCrossPoints(l, o, p); });
 }
 
 void DeleteOlinesLinesAtPoint(TOLines& o, const TUserDefPoint& p)

@@ -3,6 +3,9 @@
 // outline, lines and objects between two vertical lines, the nearest line of an
 // object to a point, and cutting an object into pieces at all its crossings.
 #include "records/PubTypes.h"
+#include "records/SpatialGrid.h"
+
+#include <vector>
 
 void GetLineOlinesCrossPoints(const TLine& line, const TOLines& o, TPointsSet& points);
 void GetLineOlinesSetIntersectionPoints(const TLine& line, const TOLinesSet& s, TPointsSet& points);
@@ -20,7 +23,27 @@ void GetNearestFootPointOnOlines(const TOLines& o, const TUserDefPoint& p, TPoin
 // Cut at every crossing of its lines, as plain lines: straight pieces first,
 // then curved ones. An empty object or a route centre line (kind 1605) leaves
 // result as it was.
+// The crossings of each line are sought only among the lines near it.
 void SplitOlinesAtIntersections(const TOLines& o, TOLines& result);
+// The same, each line tested against every other: the reference the indexed
+// cut is checked against.
+void SplitOlinesAtIntersectionsAllPairs(const TOLines& o, TOLines& result);
+
+// The lines of an object by their boxes (an arc by its circle's), padded
+// beyond the crossing tolerance: a line can only meet its candidates.
+class TLineBoxGrid
+{
+public:
+    explicit TLineBoxGrid(const TOLines& o);
+    // The lines of o whose boxes come near line's, in o's order (with a
+    // zero line first, as an object).
+    void Candidates(const TLine& line, TOLines& near) const;
+
+private:
+    const TOLines& o_;
+    TSpatialGrid grid_;
+    mutable std::vector<qsizetype> ids_;
+};
 void SplitLineAtPoints(const TLine& line, const TPointsSet& points, TOLines& pieces);
 // By growing distance; equal distances in given order, every point kept.
 void SortPointsByDistance(const TUserDefPoint& reference, const TPointsSet& points, TPointsSet& sorted);

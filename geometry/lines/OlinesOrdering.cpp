@@ -8,6 +8,7 @@
 #include "objects/GeoObjects.h"
 #include "pagestore/PageStoreHelpers.h"
 #include "records/PropertyText.h"
+#include "records/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ TOLines GetArrangedOlinesFromLeft(TOLines& o)
     TOLines result;
     if (o.size() < 2)
         return result;
-    const int noInverse = static_cast<int>(GetLineValue(o[1], QStringLiteral("NoInverse=")));
+    const int noInverse = TruncToInt(GetLineValue(o[1], QStringLiteral("NoInverse=")));
     const TUserDefPoint b = GetOlinesBottomLeftPoint(o);
     const QList<int> order = StableOrder(o, [&](const TLine& l) { return std::fabs(l.Points[0].X - b.X) + 10; });
     for (int i : order) {

@@ -7,10 +7,51 @@
 #include "objects/GeoPrimitives.h"
 #include "records/CalcWarnings.h"
 #include "records/PropertyText.h"
+#include "records/SpatialGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
+
+// Lines by their end points and (arcs) middle points on a grid much wider
+// than the point tolerance: a line geometrically the same as another shares
+// an end or, for two arcs, the middle point with it.
+class TSameLineIndex
+{
+public:
+    TSameLineIndex() : grid_(1e-3) {}
+
+    void Add(const TLine& l, qsizetype id)
+    {
+        grid_.AddPoint(GetLineStartPoint(l), id);
+        grid_.AddPoint(GetLineEndPoint(l), id);
+        if (IsCurvedLine(l))
+            grid_.AddPoint(GetLineMiddlePoint(l), id);
+    }
+
+    // Ids that may be the same line as l, ascending, each once.
+    const std::vector<qsizetype>& Candidates(const TLine& l)
+    {
+        grid_.QueryPoint(GetLineStartPoint(l), kPad, ids_);
+        grid_.QueryPoint(GetLineEndPoint(l), kPad, more_);
+        ids_.insert(ids_.end(), more_.begin(), more_.end());
+        if (IsCurvedLine(l)) {
+            grid_.QueryPoint(GetLineMiddlePoint(l), kPad, more_);
+            ids_.insert(ids_.end(), more_.begin(), more_.end());
+        }
+        std::sort(ids_.begin(), ids_.end());
+        ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+        return ids_;
+    }
+
+private:
+    static constexpr double kPad = 2e-4;
+    TSpatialGrid grid_;
+    std::vector<qsizetype> ids_, more_;
+};
+
 template <typename Eq>
 bool SameOlines(const TOLines& a, const TOLines& b, Eq eq)
 {
@@ -124,24 +165,47 @@ void AppendNoSamePropertyLineToOlines(const TLine& line, TOLines& o)
 TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
 {
     TOLines out;
+    TSameLineIndex index;
     for (qsizetype i = 1; i < s.size(); ++i)
-        for (qsizetype j = 1; j < s[i].size(); ++j)
-            AppendNoSameLineToOlines(s[i][j], out);
+        for (qsizetype j = 1; j < s[i].size(); ++j) {
+            const TLine& line = s[i][j];
+            bool known = false;
+            for (qsizetype k : index.Candidates(line))
+                if (IsGeometricSameLine(out[k], line)) {
+                    known = true;
+                    break;
+                }
+            if (known)
+                continue;
+            const qsizetype before = out.size();
+            AppendLineToOlines(out, line);
+            // Lines of no length are left out.
+            if (out.size() > before)
+                index.Add(out.last(), out.size() - 1);
+        }
     SetOlinesUseTypeExceptTextAndArrow(0, out);
     return out;
 }
 
 TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
 {
+    // A line is repeated when an earlier line that is not is the same.
+    TSameLineIndex index;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        index.Add(o[i], i);
     QList<bool> repeated(o.size(), false);
     TOLines out;
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        if (repeated[i])
-            continue;
-        for (qsizetype j = i + 1; j < o.size(); ++j)
-            if (!repeated[j] && IsGeometricSameLine(o[i], o[j]))
+    for (qsizetype j = 1; j < o.size(); ++j) {
+        for (qsizetype i : index.Candidates(o[j])) {
+            if (i >= j)
+                break;
+            if (!repeated[i] && IsGeometricSameLine(o[i], o[j])) {
                 repeated[j] = true;
-        AppendLineToOlinesKeepZero(out, o[i]);
+                break;
+            }
+        }
+        if (!repeated[j])
+            AppendLineToOlinesKeepZero(out, o[j]);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "objects/GeoPrimitives.h"
 #include "project/ProjectManagerEx.h"
 #include "records/PropertyText.h"
+#include "records/NumberText.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ void InitSectionData(TSectionData& data)
     data.secYs = secYs;
     data.xc = xc;
     if (TWindowData* w = ProjectManager().GetActiveWindowData()) {
-        data.crClass = int(std::trunc(GetLineValue(w->BrigeDesignLine1, QStringLiteral("crClass="))));
+        data.crClass = TruncToInt(GetLineValue(w->BrigeDesignLine1, QStringLiteral("crClass=")));
         if (data.crClass == 0) {
             data.crClass = 6;
             SetLineValue(w->BrigeDesignLine1, QStringLiteral("crClass="), 6);
@@ -42,7 +43,7 @@ TSectionData GetSectionDataOfSecOlines(const TOLines& o)
     d.xc = GetLineValue(l, QStringLiteral("x0="));
     d.TopWidth = GetLineValue(l, QStringLiteral("TopWidth="));
     d.BtmWith = GetLineValue(l, QStringLiteral("BtmWith="));
-    d.layerCount = int(std::trunc(GetLineValue(l, QStringLiteral("layerCount="))));
+    d.layerCount = TruncToInt(GetLineValue(l, QStringLiteral("layerCount=")));
     d.shName = GetLineValue(l, QStringLiteral("shName="));
     d.secName = GetLineAngleBracketText(l);
     return d;

@@ -149,6 +149,14 @@ public:
         step();
         reset();
     }
+    // Runs a statement whose every parameter is bound again before the
+    // next run.
+    void insert()
+    {
+        step();
+        sqlite3_reset(m_st);
+        startBudget();
+    }
     void reset()
     {
         sqlite3_reset(m_st);
@@ -869,7 +877,24 @@ void TLineFDBase::writeObjectRows(const QString& table, int kind, int number, co
     }
 }
 
-void TLineFDBase::writePage(int n, const TOLinesSet& page)
+namespace {
+
+// The checksum of a page row from its integer columns; the same sum over a
+// table is kPageCheckSql.
+int64_t PageRowCheck(const TLine& l, int object)
+{
+    // The columns as they are bound: as int.
+    const auto v = [](auto x) { return int64_t(int(x)); };
+    return v(object) + 3 * v(l.LineGroupUseType) + 5 * v(l.LineGroupTag) + 7 * v(l.tag1) + 11 * v(l.tag2) +
+           13 * v(l.ControlValue) + 17 * v(l.LineWidth);
+}
+
+const char* const kPageCheckSql = "SELECT count(*), ifnull(sum(LineGroupXh + 3 * LineGroupUseType + 5 * LineGroupTag + "
+                                  "7 * LineTag1 + 11 * LineTag2 + 13 * LineWidth + 17 * Dotsize), 0) FROM %1";
+
+} // namespace
+
+TLineFDBase::PageSum TLineFDBase::writePage(int n, const TOLinesSet& page)
 {
     // Page tables are named from numbers only, so the name needs no quoting.
     const QString t = pageTable(n);
@@ -877,16 +902,19 @@ void TLineFDBase::writePage(int n, const TOLinesSet& page)
     exec(QStringLiteral("DELETE FROM %1").arg(t));
     Stmt insert(m_db, QStringLiteral("INSERT INTO %1 %2").arg(t, QLatin1String(kPageInsert)));
     ColorCache colors;
+    PageSum sum;
+    QString name, str;
     for (qsizetype i = 1; i < page.size(); ++i) {
         const TOLines& o = page[i];
         for (qsizetype j = 1; j < o.size(); ++j) {
             const TLine& l = o[j];
-            const QString name = l.pageName + kSuffix;
-            const QString str = l.lineStr + kSuffix;
-            const QString style = LineStyleToName(l.LineStyle);
+            name = l.pageName;
+            name += kSuffix;
+            str = l.lineStr;
+            str += kSuffix;
             insert.bind(1, name);
             insert.bind(2, colors.text(l.LineColor));
-            insert.bind(3, style);
+            insert.bind(3, LineStyleToName(l.LineStyle));
             insert.bind(4, int(l.ControlValue));
             insert.bind(5, int(l.LineWidth));
             int c = 6;
@@ -903,9 +931,15 @@ void TLineFDBase::writePage(int n, const TOLinesSet& page)
             insert.bind(22, l.lsSelected);
             insert.bind(23, l.lsDeleted);
             insert.bind(24, l.lsCopied);
-            insert.run();
+            insert.insert();
+            // A constraint of the file may drop a row without an error.
+            if (sqlite3_changes(m_db) != 1)
+                throw TarvolaError(QStringLiteral("工程文件中的数据与保存的数据不符"));
+            ++sum.rows;
+            sum.check += PageRowCheck(l, int(i));
         }
     }
+    return sum;
 }
 
 namespace {
@@ -932,6 +966,7 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
     const int pageCount = int(std::max<qsizetype>(data.WindowDataSet.size() - 1, 0));
     if (progress)
         progress(0, pageCount);
+    SavedProject saved;
     try {
         // Writing into a damaged file could make it unreadable as a whole.
         try {
@@ -945,13 +980,14 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
             SaveFileVer(fileVer);
         const TOLinesSet emptyPage;
         const QSet<int> inUse = attachmentsInUse(data, pageCount);
+        saved.pages.resize(pageCount + 1);
         for (int n = 1; n <= pageCount; ++n) {
             TMyOLines window = WindowDataToOLines(data.WindowDataSet[n]);
             window.SetLineGroupUseType(kWindowDataKind);
             window.SetLineGroupXh(n);
             writeObjectRows(QStringLiteral("WindowData"), kWindowDataKind, n, window);
             const TOLinesSet& page = n < data.pageOlinesSet.size() ? data.pageOlinesSet[n] : emptyPage;
-            writePage(n, page);
+            saved.pages[n] = writePage(n, page);
             if (progress)
                 progress(n, pageCount);
         }
@@ -966,15 +1002,17 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
         for (qsizetype k = 1; k < data.LineStreamList.size(); ++k) {
             const TLineStreamItem& item = data.LineStreamList[k];
             if (inUse.contains(item.ID)) {
-                if (item.IsHas)
+                if (item.IsHas) {
                     PutStream(item);
+                    saved.attachments.append(item.ID);
+                }
             } else if (hasStreamTable) {
                 exec(QStringLiteral("DELETE FROM LineStreamTable WHERE ID = %1").arg(item.ID));
             }
         }
         // What the database took must be what was written (a constraint of
-        // the file could have dropped rows silently).
-        if (!holdsProject(data, pageCount))
+        // the file could have dropped or replaced rows silently).
+        if (!holdsProject(saved, false))
             throw TarvolaError(QStringLiteral("工程文件中的数据与保存的数据不符"));
         tr.commit();
     } catch (const TarvolaError& e) {
@@ -997,51 +1035,48 @@ void TLineFDBase::SavePageOlinesSetData(const TPageOlinesSetData& data, const TP
     }
     if (progress)
         progress(0, pageCount);
-    verifySaved(data, pageCount, fileVer);
+    verifySaved(saved, fileVer);
 }
 
-// The saved file, read through a connection of its own, must be whole and
-// hold what was saved.
-void TLineFDBase::verifySaved(const TPageOlinesSetData& data, int pageCount, int fileVer)
+// The saved file, read through a connection of its own, must hold what was
+// saved: every page table is read through to its rows' checksum, which
+// reaches every page of it, instead of checking the whole file page by page.
+void TLineFDBase::verifySaved(const SavedProject& saved, int fileVer)
 {
     const QString failed = QStringLiteral("保存工程文件失败：保存后的文件不能完整读回");
     try {
         TLineFDBase back(m_fileName);
-        back.CheckFile();
-        if ((fileVer > 0 && back.ReadFileVer() != fileVer) || !back.holdsProject(data, pageCount))
+        if ((fileVer > 0 && back.ReadFileVer() != fileVer) || !back.holdsProject(saved, true))
             throw TarvolaError(failed);
     } catch (const TarvolaError& e) {
         throw TarvolaError(e.message() == failed ? failed : failed + QStringLiteral("：") + e.message());
     }
 }
 
-// Every page with all its lines and its window data, no page beyond the
-// last, and the attachments in use.
-bool TLineFDBase::holdsProject(const TPageOlinesSetData& data, int pageCount)
+// Every page with as many lines as were written (and their checksum when
+// asked) and its window data, no page beyond the last, and the attachments
+// in use.
+bool TLineFDBase::holdsProject(const SavedProject& saved, bool withChecksum)
 {
+    const int pageCount = int(std::max<qsizetype>(saved.pages.size() - 1, 0));
     if (PageExists(pageCount + 1))
         return false;
-    const TOLinesSet emptyPage;
     Stmt window(m_db, QStringLiteral("SELECT count(*) FROM WindowData WHERE LineGroupUseType = ? AND LineGroupXh = ?"));
     for (int n = 1; n <= pageCount; ++n) {
-        const TOLinesSet& page = n < data.pageOlinesSet.size() ? data.pageOlinesSet[n] : emptyPage;
-        int64_t lines = 0;
-        for (qsizetype i = 1; i < page.size(); ++i)
-            lines += std::max<qsizetype>(page[i].size() - 1, 0);
-        Stmt rows(m_db, QStringLiteral("SELECT count(*) FROM %1").arg(pageTable(n)));
+        const PageSum& want = saved.pages[n];
+        Stmt rows(m_db, withChecksum ? QString::fromLatin1(kPageCheckSql).arg(pageTable(n))
+                                     : QStringLiteral("SELECT count(*) FROM %1").arg(pageTable(n)));
         window.bind(1, kWindowDataKind);
         window.bind(2, n);
-        const bool same = rows.step() && rows.i64(0) == lines && window.step() && window.i64(0) == kWindowDataLines;
+        const bool same = rows.step() && rows.i64(0) == want.rows && (!withChecksum || rows.i64(1) == want.check) &&
+                          window.step() && window.i64(0) == kWindowDataLines;
         window.reset();
         if (!same)
             return false;
     }
-    const QSet<int> inUse = attachmentsInUse(data, pageCount);
-    for (qsizetype k = 1; k < data.LineStreamList.size(); ++k) {
-        const TLineStreamItem& item = data.LineStreamList[k];
-        if (item.IsHas && inUse.contains(item.ID) && !StreamExists(item.ID))
+    for (const int id : saved.attachments)
+        if (!StreamExists(id))
             return false;
-    }
     return true;
 }
 

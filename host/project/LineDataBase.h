@@ -99,8 +99,20 @@ public:
 private:
     void open(const QString& fileName);
     void checkSchema();
-    void verifySaved(const TPageOlinesSetData& data, int pageCount, int fileVer);
-    bool holdsProject(const TPageOlinesSetData& data, int pageCount);
+    // Rows written into a page table and a checksum of their integer
+    // columns, computed while writing and compared with the table's.
+    struct PageSum
+    {
+        int64_t rows = 0;
+        int64_t check = 0;
+    };
+    struct SavedProject
+    {
+        QList<PageSum> pages;   // slot 0 unused
+        QList<int> attachments; // attachments in use that were stored
+    };
+    void verifySaved(const SavedProject& saved, int fileVer);
+    bool holdsProject(const SavedProject& saved, bool withChecksum);
     void exec(const QString& sql);
     void ensureWindowTables();
     void ensureObjectType();
@@ -108,7 +120,7 @@ private:
     bool checkClass(int objType, int classCode);
     int putRows(TMyOLines& flat, int objType, int objNumber, int pageID);
     void writeObjectRows(const QString& table, int kind, int number, const TMyOLines& o);
-    void writePage(int n, const TOLinesSet& page);
+    PageSum writePage(int n, const TOLinesSet& page);
 
     sqlite3* m_db = nullptr;
     QString m_fileName;

@@ -1,5 +1,6 @@
 #include "DxfReader.h"
 
+#include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
 #include <QFile>
@@ -277,7 +278,11 @@ private:
         case 40: e.v40 = Number(value, line); return;
         case 50: e.v50 = Number(value, line); return;
         case 51: e.v51 = Number(value, line); return;
-        case 70: e.flags70 = int(Number(value, line)); return;
+        case 70:
+            // An integer flag word: a value no int holds is no flag word.
+            if (!TryTruncToInt(Number(value, line), e.flags70))
+                Fail(QStringLiteral("DXF文件格式错误：第%1行的数值无效").arg(line));
+            return;
         case 210:
         case 220:
         case 230: e.extrusion[(code - 210) / 10] = Number(value, line); return;

@@ -50,7 +50,7 @@ TOLines EquationLines(const TOLines& table)
 {
     TOLines out{TLine()};
     for (qsizetype i = 1; i < table.size(); ++i)
-        if (int(std::trunc(GetDouble(table[i].lineStr, QStringLiteral("LineType="), 0))) == 2)
+        if (TruncToInt(GetDouble(table[i].lineStr, QStringLiteral("LineType="), 0)) == 2)
             out.append(table[i]);
     return out;
 }
@@ -90,7 +90,7 @@ void TBrokenLink::GetDataFromCs160C5Olines(const TOLines& cs1605Olines)
 {
     if (cs1605Olines.size() < 2)
         return;
-    const int id = int(std::trunc(GetLineValue(cs1605Olines[1], QStringLiteral("DuanLianID="))));
+    const int id = TruncToInt(GetLineValue(cs1605Olines[1], QStringLiteral("DuanLianID=")));
     if (id <= 0)
         return;
     Fdata = EquationLines(TableWithId(id));
@@ -321,7 +321,7 @@ void TBrokenLink::ModifyStakeLine(TLine& stakeLine) const
 
 void TBrokenLink::ModifyStakeLineToGetWithBrokenLinkK(TLine& stakeLine)
 {
-    const int id = int(std::trunc(GetLineValue(stakeLine, QStringLiteral("DuanLianID="))));
+    const int id = TruncToInt(GetLineValue(stakeLine, QStringLiteral("DuanLianID=")));
     if (id > 0) {
         TBrokenLink b;
         b.Fdata = EquationLines(TableWithId(id));
@@ -340,7 +340,7 @@ void TBrokenLink::ModifyStakeLineToGetWithBrokenLinkK(TLine& stakeLine)
 
 QString TBrokenLink::GetWithBrokenLinkKFromStakeLine(const TLine& stakeLine, const QString& nameS)
 {
-    const int id = int(std::trunc(GetLineValue(stakeLine, QStringLiteral("DuanLianID="))));
+    const int id = TruncToInt(GetLineValue(stakeLine, QStringLiteral("DuanLianID=")));
     const double lenDis = GetLineValue(stakeLine, QStringLiteral("lenDis="));
     QString prefix;
     double value;

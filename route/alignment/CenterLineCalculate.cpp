@@ -338,7 +338,7 @@ bool TCenterLineCalculate::GetFromCs1605Olines(const TOLines& o)
         // Equations come from this object alone: a reused calculator never
         // keeps the table of the route it read before.
         brokenLink.GetDataFromCs160C5Olines(o);
-        brokenLinkID = int(std::trunc(GetLineValue(head, QStringLiteral("DuanLianID="))));
+        brokenLinkID = TruncToInt(GetLineValue(head, QStringLiteral("DuanLianID=")));
         const bool marked = IntValue(head, QStringLiteral("lich0H=")) == 1;
         sk = brokenLink.GetNotBrokenLinkK((marked ? QStringLiteral("#") : QString()) +
                                               FloatToStr(GetLineValue(head, QStringLiteral("lich0="))),

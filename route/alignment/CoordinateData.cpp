@@ -34,7 +34,7 @@ TOLines LinesOfType(const TOLines& o, int type)
 {
     TOLines out{TLine()};
     for (qsizetype i = 1; i < o.size(); ++i)
-        if (int(std::trunc(GetDouble(o[i].lineStr, kLineType, 0))) == type)
+        if (TruncToInt(GetDouble(o[i].lineStr, kLineType, 0)) == type)
             out.append(o[i]);
     return out;
 }
@@ -150,8 +150,8 @@ void TCoordinateData::CalculateData(TOLines& points, const TOLines* centreLine) 
             const TLine ex = calc.GetStakeLineExFormOneStakeLine(stake);
             const double pos = GetDouble(ex.lineStr, QStringLiteral("lenDis="), 0);
             double offset = 0;
-            if (int(std::trunc(GetDouble(ex.lineStr, QStringLiteral("IsCenterPt="), 0))) != 1)
-                offset = (int(std::trunc(GetDouble(ex.lineStr, QStringLiteral("Left="), 0))) == 1 ? -1 : 1) *
+            if (TruncToInt(GetDouble(ex.lineStr, QStringLiteral("IsCenterPt="), 0)) != 1)
+                offset = (TruncToInt(GetDouble(ex.lineStr, QStringLiteral("Left="), 0)) == 1 ? -1 : 1) *
                          GetLineLength(stake);
             Parse(p.lineStr, QStringLiteral("LenDis="), Fix15(pos));
             Parse(p.lineStr, QStringLiteral("K="), calc.GetSoftKFromLendis(pos));

@@ -71,7 +71,7 @@ TOLinesSet SplitByLineType(const TOLines& o)
     int value = 1;
     TOLines current{TLine()};
     for (qsizetype i = 1; i < o.size(); ++i) {
-        const int v = int(std::trunc(GetDouble(o[i].lineStr, kLineType, 0)));
+        const int v = TruncToInt(GetDouble(o[i].lineStr, kLineType, 0));
         while (v != value && v > value) {
             groups.append(current);
             current = TOLines{TLine()};
@@ -531,7 +531,7 @@ void TVerticalSection::RebuildCalculateLine()
             arc.r = GetDouble(l.lineStr, QStringLiteral("ArcR="), 0);
             arc.pageName = l.pageName;
             AppendLineToOlines(FUseCalculateDesignLine, arc);
-            i += std::max(0, int(GetDouble(l.lineStr, QStringLiteral("ArcCount="), 1)) - 1);
+            i += std::max(0, TruncToInt(GetDouble(l.lineStr, QStringLiteral("ArcCount="), 1)) - 1);
             continue;
         }
         TLine c = ScaledX(l, 1 / hz);

@@ -6,6 +6,8 @@
 #include "persist/MyLines.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/CalcWarnings.h"
+#include "records/TarvolaError.h"
 #include "records/ObjectKinds.h"
 #include "tables/OlinesTables.h"
 #include "tables/StringGridData.h"
@@ -13,14 +15,6 @@
 #include <cmath>
 
 namespace {
-
-int Trunc(double v) { return std::isfinite(v) && std::abs(v) < 2e9 ? int(std::trunc(v)) : 0; }
-
-double Number(const QString& text)
-{
-    double v = 0;
-    return TryStrToFloat(text, v) ? v : 0;
-}
 
 // The rows of cell table `table` as points: continuous distance from the
 // kilometre and metre columns, displayed chainage, elevation and radius.
@@ -30,21 +24,46 @@ struct TRow
     QString K;
 };
 
+// A cell that must hold a number (an empty cell reads as 0); one that does
+// not read stops the conversion with its table, row and column.
+double Number(const QString& text, const QString& table, int row, const char* column)
+{
+    double v = 0;
+    if (text.isEmpty())
+        return 0;
+    if (!TryStrToFloat(text, v) || !std::isfinite(v))
+        throw TarvolaError(QStringLiteral("纵断面%1第%2行%3“%4”不是有效数值")
+                               .arg(table)
+                               .arg(row)
+                               .arg(QString::fromUtf8(column), text));
+    return v;
+}
+
 QList<TRow> TableRows(const TOLines& o, int table, const TBrokenLink& link)
 {
+    const QString name = table == 1 ? QStringLiteral("变坡点") : QStringLiteral("地面线");
     TStringGridData grid(5, 1);
     LoadStringGridFromOlines(o, grid, table);
     QList<TRow> rows;
     for (int r = 1; r < grid.RowCount(); ++r) {
         const QString km = grid.Cells(1, r).trimmed(), m = grid.Cells(2, r).trimmed();
-        double dummy = 0;
-        if (m.isEmpty() || !TryStrToFloat(m, dummy))
+        // A row without metres is an empty row of the table.
+        if (m.isEmpty())
             continue;
+        Number(m, name, r, "米");
         TRow row;
-        row.L = link.GetNotBrokenLinkK(km.isEmpty() ? QStringLiteral("0") : km, m, 0);
+        try {
+            row.L = link.GetNotBrokenLinkK(km.isEmpty() ? QStringLiteral("0") : km, m, 0);
+        } catch (const TarvolaError&) {
+            throw TarvolaError(QStringLiteral("纵断面%1第%2行公里“%3”不是可用桩号").arg(name).arg(r).arg(km));
+        }
         row.K = link.GetWithBrokenLinkK(0, row.L);
-        row.H = Number(grid.Cells(3, r));
-        row.R = Number(grid.Cells(4, r));
+        const QString h = grid.Cells(3, r).trimmed();
+        if (h.isEmpty())
+            throw TarvolaError(QStringLiteral("纵断面%1第%2行没有高程").arg(name).arg(r));
+        row.H = Number(h, name, r, "高程");
+        if (table == 1)
+            row.R = Number(grid.Cells(4, r).trimmed(), name, r, "半径");
         rows.append(row);
     }
     return rows;
@@ -68,7 +87,7 @@ TOLines UpgradeOldVerticalProfile(const TOLines& old, const TOLinesSet& breakTab
     TLine head;
     bool found = false;
     for (qsizetype i = 1; i < old.size() && !found; ++i)
-        if (Trunc(GetDouble(old[i].lineStr, QStringLiteral("LineType="), 0)) == 1) {
+        if (TruncToInt(GetDouble(old[i].lineStr, QStringLiteral("LineType="), 0)) == 1) {
             head = old[i];
             found = true;
         }
@@ -79,10 +98,10 @@ TOLines UpgradeOldVerticalProfile(const TOLines& old, const TOLinesSet& breakTab
     v.SetByIndex(TVerticalSection::kGridDisX, GetLineValue(head, QStringLiteral("gdx=")));
     v.SetByIndex(TVerticalSection::kGridDisY, GetLineValue(head, QStringLiteral("gdy=")));
     v.SetByIndex(TVerticalSection::kTextH, 0);
-    const int id = Trunc(GetLineValue(head, QStringLiteral("DuanLianID=")));
+    const int id = TruncToInt(GetLineValue(head, QStringLiteral("DuanLianID=")));
     for (qsizetype t = 1; t < breakTables.size(); ++t) {
         const TOLines& table = breakTables[t];
-        if (table.size() < 2 || Trunc(GetDouble(table[1].lineStr, QStringLiteral("ID="), 0)) != id)
+        if (table.size() < 2 || TruncToInt(GetDouble(table[1].lineStr, QStringLiteral("ID="), 0)) != id)
             continue;
         v.SetBrokenLinkName(TVerticalSection::kBrokenLinkName, GetString(table[1].lineStr, QStringLiteral("Name=")));
         v.BrokenLink().GetDataFromDuanLianObject(table);
@@ -130,7 +149,16 @@ int UpgradeOldVerticalProfiles(int fileVer, TOlinesSetSet& pages)
             const TOLines& o = pages[p][i];
             if (o.size() < 2 || o[1].LineGroupUseType != kRoadProfileKind)
                 continue;
-            const TOLines n = UpgradeOldVerticalProfile(o, tables);
+            TOLines n;
+            try {
+                n = UpgradeOldVerticalProfile(o, tables);
+            } catch (const TarvolaError& e) {
+                // Its rows are all read before it is converted: a profile
+                // with a row that does not read stays as it was stored, and
+                // the user is told which row.
+                CalcWarning(QStringLiteral("第%1页的旧版本纵断面未能转换，已保留原样：%2").arg(p).arg(e.message()));
+                continue;
+            }
             if (n.size() < 2)
                 continue;
             pages[p][i] = n;

@@ -7,8 +7,11 @@
 
 // The profile of an old file in the current form; the chainage-break tables
 // (kind 7670) of the project give its equations. Empty for an object
-// without grade points (it is then kept as it is).
+// without grade points (it is then kept as it is). A row whose numbers do
+// not read raises TarvolaError naming its table, row and column, before
+// anything is converted.
 TOLines UpgradeOldVerticalProfile(const TOLines& old, const TOLinesSet& breakTables);
 // Converts the profiles of every page of a file of version 0 or below;
-// returns how many were rewritten.
+// returns how many were rewritten. A profile that cannot be converted stays
+// as it was, with a warning that names the row.
 int UpgradeOldVerticalProfiles(int fileVer, TOlinesSetSet& pages);

@@ -21,7 +21,7 @@ const QString kLineType = QStringLiteral("LineType=");
 
 QString Fix15(double v) { return FormatFixed(v, 15); }
 
-int TypeOf(const TLine& l) { return int(std::trunc(GetDouble(l.lineStr, kLineType, 0))); }
+int TypeOf(const TLine& l) { return TruncToInt(GetDouble(l.lineStr, kLineType, 0)); }
 
 } // namespace
 

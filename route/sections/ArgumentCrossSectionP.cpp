@@ -70,12 +70,12 @@ double TArgumentCrossSections::GetKDis() const { return GetDouble(BaseLine.lineS
 void TArgumentCrossSections::SetKDis(double v) { SetKey(QStringLiteral("Dis="), Fixed(v)); }
 int TArgumentCrossSections::GetLeftCount() const
 {
-    return int(std::trunc(GetDouble(BaseLine.lineStr, QStringLiteral("LeftCount="), 0)));
+    return TruncToInt(GetDouble(BaseLine.lineStr, QStringLiteral("LeftCount="), 0));
 }
 void TArgumentCrossSections::SetLeftCount(int v) { SetKey(QStringLiteral("LeftCount="), QString::number(v)); }
 int TArgumentCrossSections::GetRightCount() const
 {
-    return int(std::trunc(GetDouble(BaseLine.lineStr, QStringLiteral("RightCount="), 0)));
+    return TruncToInt(GetDouble(BaseLine.lineStr, QStringLiteral("RightCount="), 0));
 }
 void TArgumentCrossSections::SetRightCount(int v) { SetKey(QStringLiteral("RightCount="), QString::number(v)); }
 bool TArgumentCrossSections::GetIsPoDu() const
@@ -88,12 +88,12 @@ void TArgumentCrossSections::SetIsPoDu(bool v)
 }
 int TArgumentCrossSections::GetLMode() const
 {
-    return int(std::trunc(GetDouble(BaseLine.lineStr, QStringLiteral("LMode="), 0)));
+    return TruncToInt(GetDouble(BaseLine.lineStr, QStringLiteral("LMode="), 0));
 }
 void TArgumentCrossSections::SetLMode(int v) { SetKey(QStringLiteral("LMode="), QString::number(v)); }
 int TArgumentCrossSections::GetHMode() const
 {
-    return int(std::trunc(GetDouble(BaseLine.lineStr, QStringLiteral("HMode="), 0)));
+    return TruncToInt(GetDouble(BaseLine.lineStr, QStringLiteral("HMode="), 0));
 }
 void TArgumentCrossSections::SetHMode(int v) { SetKey(QStringLiteral("HMode="), QString::number(v)); }
 
@@ -357,7 +357,7 @@ void TArgumentCrossSections::Show7684Olines(TCanvas& theCan, const TOLines& olin
     const double h = ViewerLengthToUser(16);
     for (qsizetype i = 1; i < olines.size(); ++i) {
         const TLine& l = olines[i];
-        if (int(std::trunc(GetDouble(l.lineStr, QStringLiteral("ZongLine="), 0))) == 0) {
+        if (TruncToInt(GetDouble(l.lineStr, QStringLiteral("ZongLine="), 0)) == 0) {
             auto styled = [&](int vAlign, const QString& text) {
                 TLine t = l;
                 t.lineStr.clear();

@@ -39,7 +39,7 @@ constexpr double kMarkRadius = 0.04;
 
 QString Fixed(double v) { return FormatFixed(v, 15); }
 
-int IntKey(const TLine& line, const QString& key) { return int(std::trunc(GetDouble(line.lineStr, key, 0))); }
+int IntKey(const TLine& line, const QString& key) { return TruncToInt(GetDouble(line.lineStr, key, 0)); }
 
 double Width(const TOLines& o)
 {
@@ -161,11 +161,13 @@ TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode)
 
 // Whether both ends of l lie on one line of o. A ground line given with
 // overlapping pieces still borders the region: any covering line counts.
-bool LiesOnSomeLine(const TLine& l, const TOLines& o)
+// Only the lines near l (by the grid over o) can hold both its ends.
+bool LiesOnSomeLine(const TLine& l, const TLineBoxGrid& o, TOLines& near)
 {
     const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
-    for (qsizetype i = 1; i < o.size(); ++i)
-        if (IsPointOnLineOrArc(a, o[i]) && IsPointOnLineOrArc(b, o[i]))
+    o.Candidates(l, near);
+    for (qsizetype i = 1; i < near.size(); ++i)
+        if (IsPointOnLineOrArc(a, near[i]) && IsPointOnLineOrArc(b, near[i]))
             return true;
     return false;
 }
@@ -309,11 +311,13 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     }
 
     double at = 0, aw = 0, lt = 0, lw = 0;
+    const TLineBoxGrid groundGrid(g);
+    TOLines near;
     for (qsizetype i = 1; i < regions.size(); ++i) {
         const TOLines& region = regions[i];
         bool touching = false;
         for (qsizetype k = 1; k < region.size() && !touching; ++k)
-            touching = LiesOnSomeLine(region[k], g);
+            touching = LiesOnSomeLine(region[k], groundGrid, near);
         const double area = TOlinesHelper::GetClosedPolyOlinesArea(region);
         if (std::fabs(area) <= 1e-6)
             continue;

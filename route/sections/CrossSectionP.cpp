@@ -28,7 +28,7 @@ const QString kCenY = QStringLiteral("cenPtY=");
 constexpr double kDefaultAlfa = -1.5707963267948966;
 constexpr int kDesignColor = 255;
 
-int IntKey(const TLine& line, const QString& key) { return int(std::trunc(GetDouble(line.lineStr, key, 0))); }
+int IntKey(const TLine& line, const QString& key) { return TruncToInt(GetDouble(line.lineStr, key, 0)); }
 
 QString Fixed(double v) { return FormatFixed(v, 15); }
 
@@ -374,8 +374,8 @@ void TCrossSection::CalculateSectionDesignHActive1602()
 TOLines TCrossSection::CreateSectionFromArgument(const TLine& argLine)
 {
     const QString& s = argLine.lineStr;
-    const int count = int(std::trunc(GetDouble(s, QStringLiteral("Count="), 0)));
-    const int leftCount = int(std::trunc(GetDouble(s, QStringLiteral("LeftCount="), 0)));
+    const int count = TruncToInt(GetDouble(s, QStringLiteral("Count="), 0));
+    const int leftCount = TruncToInt(GetDouble(s, QStringLiteral("LeftCount="), 0));
     TOLines design{TLine()};
     TOLines marks{TLine()};
     const TUserDefPoint centre{GetDouble(s, QStringLiteral("LeftDis="), 0), GetDouble(s, QStringLiteral("LeftDH="), 0)};

@@ -23,7 +23,7 @@
 
 namespace {
 
-int IntKey(const TLine& line, const QString& key) { return int(std::trunc(GetDouble(line.lineStr, key, 0))); }
+int IntKey(const TLine& line, const QString& key) { return TruncToInt(GetDouble(line.lineStr, key, 0)); }
 
 QString Fixed(double v) { return FormatFixed(v, 15); }
 

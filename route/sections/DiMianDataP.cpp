@@ -71,9 +71,15 @@ void TDiMianData::AddLog(const QString& msg)
 void TDiMianData::SetDMXData(const QStringList& rows)
 {
     static const char* const kKeys[3][3] = {{"X=", "Y=", "H="}, {"K=", "L=", "H="}, {"K=", "L=", "DH="}};
+    static const char* const kFields[3][3] = {
+        {"X坐标", "Y坐标", "高程"}, {"桩号", "平距", "高程"}, {"桩号", "平距", "高差"}};
     const int f = std::clamp(FDataFormat, 1, 3) - 1;
-    FData.clear();
-    for (const QString& row : rows) {
+    // Every row is read before anything is stored: a field that does not
+    // read stops the whole survey with its row and field, and the data
+    // stays as it was.
+    TOLines data;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QString& row = rows[r];
         if (row.trimmed().isEmpty())
             continue;
         const QStringList fields = row.split(QLatin1Char(','));
@@ -83,11 +89,37 @@ void TDiMianData::SetDMXData(const QStringList& rows)
         ClearLineTextAndTags(l);
         for (int k = 0; k < 3; ++k) {
             const QString v = k < fields.size() ? fields[k].trimmed() : QString();
+            if (!v.isEmpty()) {
+                const QString name = QString::fromUtf8(kFields[f][k]);
+                if (f > 0 && k == 0) {
+                    try {
+                        double chainage = 0;
+                        TBrokenLink::SplitKString(v, chainage);
+                    } catch (const TarvolaError&) {
+                        throw TarvolaError(
+                            QStringLiteral("地面线数据第%1行%2“%3”不是可用桩号，请修改").arg(r + 1).arg(name, v));
+                    }
+                } else {
+                    double number = 0;
+                    if (!TryStrToFloat(v, number) || !std::isfinite(number))
+                        throw TarvolaError(
+                            QStringLiteral("地面线数据第%1行%2“%3”不是有效数值，请修改").arg(r + 1).arg(name, v));
+                }
+            }
             Put(l, kKeys[f][k], v.isEmpty() ? QStringLiteral("0") : v);
         }
-        AppendLineToOlinesKeepZero(FData, l);
+        AppendLineToOlinesKeepZero(data, l);
     }
-    CalculateDMXData();
+    // Placing the points can fail too (no route): the survey then stays as
+    // it was.
+    const TOLines previous = FData;
+    FData = data;
+    try {
+        CalculateDMXData();
+    } catch (...) {
+        FData = previous;
+        throw;
+    }
     if (FDataFormat == 1) {
         TOLines kept;
         for (qsizetype i = 1; i < FData.size(); ++i)

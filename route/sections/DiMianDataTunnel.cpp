@@ -58,13 +58,15 @@ TOLinesSet TDiMianData::TunelSecAnalysis(TOLinesSet& dmOlinesSet, const TOLines&
     single.LoadFromOlines(tunelSecOlines);
     const double c = centerLine.GetLenDisFromK(single.K());
     for (qsizetype m = 1; m < dmOlinesSet.size();) {
-        const TLine& head = dmOlinesSet[m][1];
-        const double avg = Num(head, "AvgLenDis="), avg0 = Num(head, "AvgLenDis0=");
+        const double avg0 = Num(dmOlinesSet[m][1], "AvgLenDis0=");
         if (std::fabs(avg0 - c) > limite) {
             ++m;
             continue;
         }
-        single.SetK(centerLine.GetSoftKFromLendis(avg));
+        // The section goes to the measured mean, not to the survey's rounded
+        // chainage: rounding would put the measured points against a station
+        // neither the design nor the survey has.
+        single.SetK(centerLine.GetSoftKFromLendis(avg0));
         single.CalculateDesignH(&zdm);
         single.SetActualMeasurement(dmOlinesSet[m]);
         AppendOlinesToSet(single.SaveToOlines(), out);

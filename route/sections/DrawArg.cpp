@@ -6,6 +6,7 @@
 #include "kernel/LineOffset.h"
 #include "objects/GeoObjects.h"
 #include "records/PropertyText.h"
+#include "records/NumberText.h"
 
 #include <QVector>
 
@@ -103,7 +104,7 @@ void TDrawArg::DrawTextLine(TCanvas& canvas, const TLine& line)
     if (GetViewerLength(h) < 1)
         return;
     TLine b = line;
-    const int valign = int(GetDouble(s, QStringLiteral("TextVAlign="), 1));
+    const int valign = TruncToInt(GetDouble(s, QStringLiteral("TextVAlign="), 1));
     if (valign == 2)
         b = GetParallelLine(line, -h / 2);
     else if (valign == 3)
@@ -112,10 +113,10 @@ void TDrawArg::DrawTextLine(TCanvas& canvas, const TLine& line)
         b = GetParallelLine(b, off);
 
     const TCanvasFont font = canvas.Font;
-    canvas.Font.Orientation = int(std::trunc(GetLineDirection(b) * 180 / std::numbers::pi * 10));
+    canvas.Font.Orientation = TruncToInt(GetLineDirection(b) * 180 / std::numbers::pi * 10);
     canvas.Font.Height = std::max(1, int(std::trunc(h / Blc)));
     const double length = canvas.TextWidth(line.pageName) * Blc;
-    const int align = int(GetDouble(s, QStringLiteral("TextAlign="), 2));
+    const int align = TruncToInt(GetDouble(s, QStringLiteral("TextAlign="), 2));
     if (align == 1)
         b = SetLineLengthAtEnd(b, length);
     else if (align == 3)
@@ -137,7 +138,7 @@ void TDrawArg::DrawArrowLine(TCanvas& canvas, const TLine& line)
 {
     const TPointsSet pts = GetPoints(line.lineStr, QStringLiteral("ArrowPts"));
     DrawLine(canvas, line);
-    const int type = int(GetDouble(line.lineStr, QStringLiteral("ArrowType=")));
+    const int type = TruncToInt(GetDouble(line.lineStr, QStringLiteral("ArrowType=")));
     const qsizetype n = pts.size() - 1;
     QVector<QVector<QPoint>> heads;
     auto head = [&](int from) {

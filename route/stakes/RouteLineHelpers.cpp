@@ -86,7 +86,7 @@ TUserDefPoint GetForceOlinesLabelPoint(const TOLines& o)
 {
     TOLines group{TLine()};
     for (qsizetype i = 1; i < o.size(); ++i)
-        if (int(std::trunc(GetLineValue(o[i], QStringLiteral("LineType=")))) == 1)
+        if (TruncToInt(GetLineValue(o[i], QStringLiteral("LineType="))) == 1)
             group.append(o[i]);
     if (group.size() < 2)
         return o.size() > 1 ? GetLineStartPoint(o[1]) : TUserDefPoint();

@@ -528,8 +528,16 @@ TOLines TTunelSectionModel::GetUnitGridOlines(const TOLines& contourLines) const
     r.Right += 2;
     r.Bottom -= 1;
     const TUserDefPoint b = FBasePt;
-    const int nL = int(RoundHalfEven(b.X - r.Left)), nR = int(RoundHalfEven(r.Right - b.X));
-    const int nU = int(RoundHalfEven(r.Top - b.Y)), nD = int(RoundHalfEven(b.Y - r.Bottom));
+    // A metre scale for a section some tens of metres across: a vertex far
+    // from the base point (a stray or damaged one) widens the grid to no
+    // more than kMaxGridMetres on each side, so its size, not the
+    // coordinates, bounds the work.
+    static constexpr double kMaxGridMetres = 100;
+    const auto metres = [](double d) {
+        return std::isfinite(d) ? int(RoundHalfEven(std::clamp(d, -kMaxGridMetres, kMaxGridMetres))) : 0;
+    };
+    const int nL = metres(b.X - r.Left), nR = metres(r.Right - b.X);
+    const int nU = metres(r.Top - b.Y), nD = metres(b.Y - r.Bottom);
     auto label = [&](const TUserDefPoint& c, bool horizontal, int k) {
         TLine l = horizontal ? Straight(c + TUserDefPoint(-0.01, 0), c + TUserDefPoint(0.01, 0))
                              : Straight(c + TUserDefPoint(0, -0.01), c + TUserDefPoint(0, 0.01));

@@ -9,6 +9,7 @@
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/NumberText.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kResultLineType = 7;
 
-int LineType(const TLine& l) { return int(GetDouble(l.lineStr, QStringLiteral("LineType="), 0)); }
+int LineType(const TLine& l) { return TruncToInt(GetDouble(l.lineStr, QStringLiteral("LineType="), 0)); }
 
 TOLines ResultTableLines(const TOLines& section)
 {
@@ -88,7 +89,7 @@ int BuildTunelSecReport(TWordDocument& doc, const TOLinesSet& sections, const TT
             return r <= grid.GetRowCount() && c <= grid.GetColCount() ? grid.GetCells(r, c) : QString();
         };
         const TLine& head = s[1];
-        const int rock = int(GetDouble(head.lineStr, QStringLiteral("Rock="), 2));
+        const int rock = TruncToInt(GetDouble(head.lineStr, QStringLiteral("Rock="), 2));
         doc.SetCellText(t, 0, 3, cell(1, 2));
         doc.SetCellText(t, 0, 5, cell(1, 4));
         doc.SetCellText(t, 1, 1, TBrokenLink::GetKStringFromK(GetString(head.lineStr, QStringLiteral("K="))));

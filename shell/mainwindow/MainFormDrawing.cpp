@@ -9,6 +9,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "plot/PlotLine.h"
 #include "records/PropertyText.h"
+#include "records/NumberText.h"
 #include "snap/CharateristicPoints.h"
 
 #include <QMouseEvent>
@@ -189,7 +190,7 @@ void TMainFormDrawing::ExecuteCommand(quint32 commandId) { ExecuteRibbonCommand(
 int TMainFormDrawing::GetUnClear()
 {
     TWindowData* w = F.Manager().GetActiveWindowData();
-    return w ? int(GetLineValue(w->Line22, QStringLiteral("UnClear="))) : 0;
+    return w ? TruncToInt(GetLineValue(w->Line22, QStringLiteral("UnClear="))) : 0;
 }
 
 void TMainFormDrawing::SetUnClear(int value)

@@ -2,6 +2,7 @@
 
 #include "project/ProjectManagerEx.h"
 #include "records/PropertyText.h"
+#include "records/NumberText.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ int GetConstructionStageNumberOfText(const QString& text)
     work.lineStr = text;
     for (const QString& key : {QStringLiteral("施工阶段："), QStringLiteral("施工阶段:"), QStringLiteral("施工阶段="),
                                QStringLiteral("施工阶段")})
-        if (const int n = int(std::trunc(GetLineValue(work, key))); n != 0)
+        if (const int n = TruncToInt(GetLineValue(work, key)); n != 0)
             return n;
     return 0;
 }

@@ -132,7 +132,7 @@ bool AppfDataCheck(TOLines& eleOlines, const TOLinesSet& page, QStringList& repo
     for (qsizetype i = 1; i < distributed.size(); ++i) {
         const TOLines& o = distributed[i];
         const TLine& first = o[1];
-        const int type = int(GetLineValue(first, QStringLiteral("isDistributedLoad=")));
+        const int type = TruncToInt(GetLineValue(first, QStringLiteral("isDistributedLoad=")));
         if (type == 1) {
             const TLine& L = o.last();
             if (!IsLineCoveredByOlines(L, eleOlines) && IsOnEle(StartPoint(L), eleOlines) &&

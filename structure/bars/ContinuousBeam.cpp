@@ -15,6 +15,7 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ const QString kJX = QStringLiteral("JX=");
 constexpr double kMaxBeamLength = 500;
 constexpr int kMaxElements = 100000;
 
-int JX(const TOLines& o) { return int(std::trunc(GetLineValue(o[1], kJX))); }
+int JX(const TOLines& o) { return TruncToInt(GetLineValue(o[1], kJX)); }
 
 // Where a load acts: the head of a straight arrow, the centre of a moment arc.
 TUserDefPoint LoadPoint(const TLine& l) { return l.IsArc() ? l.po : l.ExtractPoint(1); }
@@ -248,7 +249,7 @@ TDroppedLoads DropLoadsOntoElements(const TOLinesSet& loads, const TOLinesSet& e
             TLine p1 = L, p2 = L;
             p1.SetPoint(1, x);
             p2.SetPoint(0, x);
-            const auto [c1, c2] = PieceCodes(int(std::trunc(GetLineValue(L, QStringLiteral("!=")))));
+            const auto [c1, c2] = PieceCodes(TruncToInt(GetLineValue(L, QStringLiteral("!="))));
             SetLineValue(p1, QStringLiteral("!="), c1);
             SetLineValue(p2, QStringLiteral("!="), c2);
             TOLines next{E.value(0)};

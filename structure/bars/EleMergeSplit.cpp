@@ -22,7 +22,7 @@ namespace {
 const QString kRelease = QStringLiteral("!=");
 const QString kJY = QStringLiteral("JY=");
 
-int CodeOf(const TLine& l) { return int(std::trunc(GetLineValue(l, kRelease))); }
+int CodeOf(const TLine& l) { return TruncToInt(GetLineValue(l, kRelease)); }
 
 bool Near(const TUserDefPoint& a, const TUserDefPoint& b) { return std::hypot(a.X - b.X, a.Y - b.Y) < 1e-4; }
 

@@ -48,7 +48,7 @@ TOLines GetSectionLoopPolyline(const TOLines& loop)
         const TLine& l = loop[k];
         TOLines pieces{TLine(), l};
         if (std::abs(l.r) >= 1e-7) {
-            int n = int(std::trunc(GetLineLength(l) / 0.005));
+            int n = TruncToInt(GetLineLength(l) / 0.005);
             n = n == 0 ? 1 : std::min(n, 30);
             pieces = GetEvenDividedOlinesOfLine(l, n);
         }

@@ -17,6 +17,7 @@
 #include "project/ProjectManagerEx.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/NumberText.h"
 #include "sections/ShearCoefficient.h"
 #include "sections/EleSecProperty.h"
 #include "sections/SteelSections.h"
@@ -352,7 +353,7 @@ TLine SetDefaultEleProperty(const TLine& line)
     return l;
 }
 
-int GetEleReleaseType(const TLine& line) { return int(std::trunc(GetLineValue(line, QStringLiteral("!=")))); }
+int GetEleReleaseType(const TLine& line) { return TruncToInt(GetLineValue(line, QStringLiteral("!="))); }
 
 TOLines SplitEleOlinesAtCrossLines(const TOLines& eleOlines, TOLinesSet& connectors)
 {

@@ -451,7 +451,7 @@ void CreateEleEvenLoadsOfLoadRegion(const TOLines& region, TOLines& eleOlines, T
         const TUserDefPoint A = GetLineStartPoint(l), B = GetLineEndPoint(l);
         const double dir = B.X >= A.X ? 1 : -1;
         // Arrows at most 0.2 apart (the small term keeps 0.6 / 0.2 at 3).
-        const int n = std::max(3, int(std::trunc(GetLineLength(l) / 0.2 + 1e-9)) + 1);
+        const int n = std::max(3, TruncToInt(GetLineLength(l) / 0.2 + 1e-9) + 1);
         double qA = 0, qB = 0;
         if (!valueAt(A, 0.001 * dir, qA) || !valueAt(B, -0.001 * dir, qB))
             continue;

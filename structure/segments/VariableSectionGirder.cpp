@@ -8,6 +8,7 @@
 #include "records/GEOUnit.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,7 +288,7 @@ TOLines CutZdmDiaphragm(const TOLines& o, double d, double w, double g)
     }
     for (qsizetype i = 1; i < out.size(); ++i)
         out[i].LineColor = kVariableSectionGirderColor;
-    const int n = int(GetLineValue(out[1], QStringLiteral("gbNum="))) + 1;
+    const int n = TruncToInt(GetLineValue(out[1], QStringLiteral("gbNum="))) + 1;
     SetLineValue(out[1], QStringLiteral("gbNum="), n);
     SetLineValue(out[1], QStringLiteral("gbD%1=").arg(n), d);
     SetLineValue(out[1], QStringLiteral("gbW%1=").arg(n), w);
@@ -298,7 +299,7 @@ TOLines CutZdmDiaphragm(const TOLines& o, double d, double w, double g)
 TOLines RecutZdmDiaphragms(const TOLines& fresh, const TLine& oldLine1)
 {
     TOLines out = fresh;
-    const int n = int(GetLineValue(oldLine1, QStringLiteral("gbNum=")));
+    const int n = TruncToInt(GetLineValue(oldLine1, QStringLiteral("gbNum=")));
     for (int i = 1; i <= n; ++i) {
         try {
             out = CutZdmDiaphragm(out, GetLineValue(oldLine1, QStringLiteral("gbD%1=").arg(i)),

@@ -315,7 +315,7 @@ TBarLoading LoadBarModel(const TOLines& lineLoad, const TOLines& eleOlines, doub
         if (GetDistanceOfTwoPoint(p, s) * GetDistanceOfTwoPoint(p, e) <= 1e-4)
             continue;
         int r1 = 0, r2 = 0;
-        BreakReleaseCodes(int(std::trunc(GetLineValue(l, QStringLiteral("!=")))), r1, r2);
+        BreakReleaseCodes(TruncToInt(GetLineValue(l, QStringLiteral("!="))), r1, r2);
         TLine l1 = SetLineEnds(l, s, p), l2 = SetLineEnds(l, p, e);
         SetLineValue(l1, QStringLiteral("!="), r1);
         SetLineValue(l2, QStringLiteral("!="), r2);
@@ -333,7 +333,7 @@ TBarLoading LoadBarModel(const TOLines& lineLoad, const TOLines& eleOlines, doub
         if (std::none_of(outer.begin() + 1, outer.end(), [&](const TLine& o) { return SameEnds(o, M); }))
             continue;
         const TUserDefPoint S = GetLineStartPoint(M), T = GetLineEndPoint(M);
-        int k = int(std::trunc(GetDistanceOfTwoPoint(S, T) / arrowSpacing)) + 1;
+        int k = TruncToInt(GetDistanceOfTwoPoint(S, T) / arrowSpacing) + 1;
         if (k <= 2)
             k = 3;
         const double inward = T.X >= S.X ? 0.001 : -0.001;

@@ -97,7 +97,7 @@ void ReplaceSpaceLinkOnPage(const TLine& oldFirst, const TOLines& object)
 
 QString SupportRestraintRecord(const TLine& support)
 {
-    const int type = int(std::trunc(GetLineValue(support, QStringLiteral("supportType="))));
+    const int type = TruncToInt(GetLineValue(support, QStringLiteral("supportType=")));
     const std::array<bool, 3> fixed = GetSupportRestraints(support);
     auto v = [&](int i) { return fixed[size_t(i)] ? 100 : 0; };
     QString r = JointPart(1, GetSupportJointPoint(support)) +

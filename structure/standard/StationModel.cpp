@@ -40,7 +40,7 @@ TOLines Group(const TOLines& frame, const char* key, int value)
 {
     TOLines g{TLine()};
     for (qsizetype k = 1; k < frame.size(); ++k)
-        if (LineHasKey(frame[k], key) && int(std::trunc(Get(frame[k], key))) == value)
+        if (LineHasKey(frame[k], key) && TruncToInt(Get(frame[k], key)) == value)
             g.append(frame[k]);
     return g;
 }

@@ -204,7 +204,7 @@ TOLines TBoxSection::CalculatLineHeZai(double qh0, bool isOnlyOutSide, double se
             else if (!Near(GetLineEndPoint(o.last()), GetLineStartPoint(top)))
                 o.append(Straight(GetLineEndPoint(o.last()), GetLineStartPoint(top)));
         }
-        const int n = segL <= 0.01 ? 1 : std::max(3, int(std::trunc(GetLineLength(top) / segL)));
+        const int n = segL <= 0.01 ? 1 : std::max(3, TruncToInt(GetLineLength(top) / segL));
         const TOLines pieces = n == 1 ? TOLines{TLine(), top} : GetEvenDividedOlinesOfLine(top, n);
         for (qsizetype i = 1; i < pieces.size(); ++i) {
             TLine p = pieces[i];

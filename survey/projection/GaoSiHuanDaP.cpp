@@ -1,5 +1,7 @@
 #include "projection/GaoSiHuanDaP.h"
 
+#include "persist/AnsiTextFile.h"
+
 #include <QString>
 #include <cmath>
 #include <cstdint>
@@ -135,4 +137,27 @@ double DegreeToPackedDms(double v)
         QStringLiteral("%1.%2%3").arg(d).arg(m, 2, 10, QLatin1Char('0')).arg(rem, 10, 10, QLatin1Char('0'));
     const double packed = text.toDouble();
     return v < 0 ? -packed : packed;
+}
+
+QList<QStringList> GaussPointRows(const QStringList& lines, int fieldCount)
+{
+    QList<QStringList> rows;
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        QStringList fields = line.split(QLatin1Char(','));
+        while (fields.size() > fieldCount)
+            fields.removeLast();
+        while (fields.size() < fieldCount)
+            fields << QString();
+        for (QString& f : fields)
+            f = f.trimmed();
+        rows.append(fields);
+    }
+    return rows;
+}
+
+QList<QStringList> ReadGaussPointFile(const QString& fileName, int fieldCount)
+{
+    return GaussPointRows(ReadTextFileLines(fileName), fieldCount);
 }

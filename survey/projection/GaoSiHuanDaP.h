@@ -4,6 +4,9 @@
 // of geodetic coordinates. No zone logic: the caller supplies the central
 // meridian and adds the false easting and the X constant.
 
+#include <QList>
+#include <QStringList>
+
 // Ellipsoid constants of one projection, made by GaussInitEllipsoid and
 // handed to every routine below.
 struct TGaussEllipsoid
@@ -31,3 +34,11 @@ double PackedDmsToDegree(double v);
 double PackedDmsToRadian(double v);
 // Decimal degrees -> packed ddd.mmss.
 double DegreeToPackedDms(double v);
+
+// The points of a coordinate file: ".BL" (name, longitude, latitude, both
+// packed) and ".XY" (name, X, Y), comma-separated lines in the ANSI code page
+// (GB18030; a UTF-8 or UTF-16 file with its byte-order mark). One row per line
+// that holds something, its fields trimmed and cut or padded to fieldCount.
+// Raises TarvolaError when the file cannot be read.
+QList<QStringList> ReadGaussPointFile(const QString& fileName, int fieldCount);
+QList<QStringList> GaussPointRows(const QStringList& lines, int fieldCount);

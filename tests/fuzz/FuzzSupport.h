@@ -4,6 +4,7 @@
 #include "records/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -27,6 +28,20 @@ inline void FuzzSetUp()
         static char* argv[] = {name, nullptr};
         new QCoreApplication(argc, argv);
     }
+}
+
+// As FuzzSetUp, with a GUI application on the off-screen platform, for code
+// that measures texts with the fonts (drawn tables).
+inline void FuzzSetUpGui()
+{
+    if (!QCoreApplication::instance()) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "tarvola-fuzz";
+        static char* argv[] = {name, nullptr};
+        new QGuiApplication(argc, argv);
+    }
+    FuzzSetUp();
 }
 
 // A file in the temporary folder named for this process.

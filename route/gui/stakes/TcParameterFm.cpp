@@ -251,8 +251,8 @@ void TtcParameterFm::FormInitialize()
     const TLine& head = cs1605OLines[1];
 
     TOLines active;
-    const int position = TBrokenLink::GetBrokenLinkList(
-        DuanLianOLinesSet, active, int(std::trunc(GetLineValue(head, QStringLiteral("DuanLianID=")))));
+    const int position = TBrokenLink::GetBrokenLinkList(DuanLianOLinesSet, active,
+                                                        TruncToInt(GetLineValue(head, QStringLiteral("DuanLianID="))));
     BreakTables->clear();
     BreakTables->addItem(QStringLiteral("无断链"));
     for (qsizetype i = 1; i < DuanLianOLinesSet.size(); ++i)

@@ -962,7 +962,7 @@ void TTunelSecFrm::InitializeSection()
         KEdit->setText(TunelSecSingle.K());
         ProfileNameEdit->setText(TunelSecSingle.GetProfile() ? TunelSecSingle.GetProfile()->Name() : QString());
         const TOLines& m = TunelSecSingle.ActualMeasurement();
-        const int fmt = m.size() > 1 ? int(GetDouble(m[1].lineStr, QStringLiteral("DataFormat="), 0)) : 0;
+        const int fmt = m.size() > 1 ? TruncToInt(GetDouble(m[1].lineStr, QStringLiteral("DataFormat="), 0)) : 0;
         DataFormatBox->setCurrentIndex(fmt == 1 ? 1 : 0);
         QString memo;
         if (m.size() > 1)

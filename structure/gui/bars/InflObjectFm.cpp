@@ -92,7 +92,7 @@ void TinflObjectFm::FormInitialize()
     ComboBox1->setCurrentIndex(2);
     ComboBox2->setCurrentIndex(0);
     Edit1->setText(FloatToStr(GetLineValue(fstLine, QStringLiteral("ie="))));
-    const int c = int(std::trunc(GetLineValue(fstLine, QStringLiteral("fdIndex=")))) - 1;
+    const int c = TruncToInt(GetLineValue(fstLine, QStringLiteral("fdIndex="))) - 1;
     ComboBox3->setCurrentIndex(c >= 0 && c < 6 ? c : 2);
 }
 

@@ -137,7 +137,7 @@ bool TpropertySelFm::FormInitialize()
         return false;
     LINE0 = Olines[0];
     BaseLine = Olines[1];
-    selectObjectType = int(std::trunc(GetLineValue(BaseLine, QStringLiteral("selectObjectType="))));
+    selectObjectType = TruncToInt(GetLineValue(BaseLine, QStringLiteral("selectObjectType=")));
     selectedOlines = GetSelectorEleLines(Olines);
     const bool one = selectedOlines.size() == 2;
     GroupBoxSplit->setEnabled(one);

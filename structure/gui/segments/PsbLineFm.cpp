@@ -238,7 +238,7 @@ void TpsbLineFm::FormInitialize()
         basePt = GetLineStartPoint(first);
         TStringGridData g = GridFromTableWidget(*strngrd1);
         LoadStringGridFromOlines(Olines, g, 1);
-        se1->setValue(int(std::trunc(GetLineValue(first, QStringLiteral("Count=")))));
+        se1->setValue(TruncToInt(GetLineValue(first, QStringLiteral("Count="))));
         g.SetRowCount(se1->value() + 1);
         GridToTableWidget(g, *strngrd1);
         ResizeRows(strngrd1, se1->value());

@@ -171,7 +171,7 @@ void TCheZhanZhutiFm::FormInitialize()
     if (Olines.size() < 2 || GetLineValue(Olines[1], QStringLiteral("CHU=")) == 100)
         return;
     const TLine& first = Olines[1];
-    const auto count = [&](const char* key) { return int(std::trunc(GetLineValue(first, QString::fromLatin1(key)))); };
+    const auto count = [&](const char* key) { return TruncToInt(GetLineValue(first, QString::fromLatin1(key))); };
     SpinEdit1->setValue(count("D1="));
     SpinEdit2->setValue(count("D2="));
     SpinEdit3->setValue(count("D3="));

@@ -4,6 +4,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
+#include "formhost/FormEditorWiring.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -167,7 +168,7 @@ void TGaoSiHuanDaiFm::ExampleChange(int tab, int index)
         return;
     const QString file = QCoreApplication::applicationDirPath() +
                          (tab == 1 ? QStringLiteral("/算例文件/算例一.BL") : QStringLiteral("/算例文件/算例一.XY"));
-    openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]);
+    RunFormCommand([&] { openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]); });
 }
 
 void TGaoSiHuanDaiFm::ComboBox1Change(int index)
@@ -200,23 +201,20 @@ QStringList TGaoSiHuanDaiFm::stringFenJie(const QString& str1, const QString& st
 
 void TGaoSiHuanDaiFm::openfile(const QString& fileName, int n, QTableWidget* grid, QSpinBox* spin)
 {
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (fileName.isEmpty())
         return;
-    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+    // Read whole before the grid changes: a file that cannot be read leaves
+    // it as it was and says why.
+    const QList<QStringList> rows = ReadGaussPointFile(fileName, n);
     int count = 0;
-    for (QString line : lines) {
-        line.remove(QLatin1Char('\r'));
-        if (line.trimmed().isEmpty())
-            continue;
+    for (const QStringList& fields : rows) {
         ++count;
         spin->setValue(count);
         for (int t = 1; t <= 3; ++t)
             if (SpinEdit[t] == spin)
                 SpinEditChange(t, count);
-        const QStringList fields = stringFenJie(QStringLiteral(","), line, n);
         for (int c = 0; c < n; ++c)
-            SetCell(grid, count, c, fields[c].trimmed());
+            SetCell(grid, count, c, fields[c]);
     }
 }
 
@@ -230,7 +228,7 @@ void TGaoSiHuanDaiFm::Button1Click()
                                      : QStringLiteral("导入高斯换带计算数据");
     const QString file = OpenFileName()(this, title, tab == 1 ? bl : xy);
     if (!file.isEmpty())
-        openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]);
+        RunFormCommand([&] { openfile(file, 3, StringGrid[2 * tab - 1], SpinEdit[tab]); });
 }
 
 void TGaoSiHuanDaiFm::Compute(int tab)

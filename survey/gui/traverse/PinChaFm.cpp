@@ -611,7 +611,7 @@ void TPinChaFm::PageControl1Change()
 bool TPinChaFm::FormInitialize()
 {
     m_initializing = true;
-    const int n = High(Olines) > 0 ? int(GetLineValue(Olines[1], QStringLiteral("MeasureAngN="))) : 0;
+    const int n = High(Olines) > 0 ? TruncToInt(GetLineValue(Olines[1], QStringLiteral("MeasureAngN="))) : 0;
     leaderOlines.clear();
     copyOlines = Olines;
     ComboBox2->setCurrentIndex(0);
@@ -625,7 +625,7 @@ bool TPinChaFm::FormInitialize()
         b->setEnabled(High(Olines) > 0);
     bool ok = true;
     if (n > 0) {
-        const int kind = int(GetLineValue(Olines[1], QStringLiteral("PinCha=")));
+        const int kind = TruncToInt(GetLineValue(Olines[1], QStringLiteral("PinCha=")));
         const int needed = kind == pcConnecting || kind == pcOpen ? n + 1 : n;
         if (kind < pcConnecting || kind > pcNonOriented || High(Olines) < needed) {
             for (int i = 0; i < PageControl1->count(); ++i)
@@ -648,13 +648,13 @@ bool TPinChaFm::FormInitialize()
 void TPinChaFm::LoadObject(int n)
 {
     const TLine& first = Olines[1];
-    const int kind = int(GetLineValue(first, QStringLiteral("PinCha=")));
+    const int kind = TruncToInt(GetLineValue(first, QStringLiteral("PinCha=")));
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, false);
     if (!Button16->property("NotProvided").toBool())
         Button16->setEnabled(true);
-    ComboBox1->setCurrentIndex(int(GetLineValue(first, QStringLiteral("DG="))));
-    SpinEdit4->setValue(int(GetLineValue(first, QStringLiteral("SE4="))));
+    ComboBox1->setCurrentIndex(TruncToInt(GetLineValue(first, QStringLiteral("DG="))));
+    SpinEdit4->setValue(TruncToInt(GetLineValue(first, QStringLiteral("SE4="))));
 
     const TabControls t = Tab(kind);
     SetCount(t.count, n);
@@ -708,7 +708,7 @@ void TPinChaFm::LoadObject(int n)
     for (int i = 0; i < 3; ++i)
         t.checks[i]->setChecked(GetLineValue(first, QString::fromLatin1(keys[i])) == 1);
     // "ID=" overrides "DG="; an object without it leaves no grade selected.
-    ComboBox1->setCurrentIndex(int(GetLineValue(first, QStringLiteral("ID="))) - 1);
+    ComboBox1->setCurrentIndex(TruncToInt(GetLineValue(first, QStringLiteral("ID="))) - 1);
 
     const int leaderCount = kind == pcConnecting || kind == pcOpen ? n + 1 : n;
     leaderOlines = Olines.mid(0, leaderCount + 1);

@@ -100,3 +100,76 @@ TEST(SmallGeometry, IncircleDistancesVersion)
     EXPECT_EQ(a, 2017);
     EXPECT_EQ(GetAppVersionStr(), QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(r).arg(n));
 }
+
+namespace {
+
+bool SameBits(const TLine& a, const TLine& b)
+{
+    for (int i = 0; i < 2; ++i)
+        if (a.Points[i].X != b.Points[i].X || a.Points[i].Y != b.Points[i].Y)
+            return false;
+    return a.po.X == b.po.X && a.po.Y == b.po.Y && a.r == b.r && a.tag1 == b.tag1 && a.tag2 == b.tag2 &&
+           a.tagD == b.tagD && a.lineStr == b.lineStr;
+}
+
+// Random line figures on a small lattice: shared and repeated lines, lines
+// given backwards, ends moved by less than the point tolerance, dangling
+// chains, arcs with their chords and equal ways round (ties).
+TOLines RandomFigure(unsigned seed)
+{
+    unsigned s = seed * 2654435761u + 12345u;
+    const auto next = [&s](int n) {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 8) % unsigned(n));
+    };
+    const auto node = [&](int side) {
+        TUserDefPoint p{double(next(side)), double(next(side))};
+        if (next(6) == 0)
+            p = p + TUserDefPoint{2e-5 * (next(5) - 2), 2e-5 * (next(5) - 2)};
+        return p;
+    };
+    const int side = 3 + next(4);
+    const int count = 3 + next(30);
+    TOLines o{TLine()};
+    for (int i = 0; i < count; ++i) {
+        const TUserDefPoint a = node(side);
+        TUserDefPoint b = node(side);
+        if (next(5) == 0 && o.size() > 1)
+            b = GetLineEndPoint(o.last());
+        TLine l = GetLineFromTwoPoint(next(2) ? a : b, next(2) ? b : a);
+        o.append(l);
+        if (next(8) == 0)
+            o.append(BuildReverseLine(l));
+        if (next(6) == 0 && GetLineLength(l) > 0.5) {
+            TLine arc = l;
+            arc.r = (next(2) ? 1 : -1) * (0.5 * GetLineLength(l) + next(3));
+            const TUserDefPoint m = (a + b) / 2;
+            const double h = std::sqrt(std::max(0.0, arc.r * arc.r - 0.25 * GetLineLength(l) * GetLineLength(l)));
+            const TUserDefPoint n{-(b.Y - a.Y) / GetLineLength(l), (b.X - a.X) / GetLineLength(l)};
+            arc.po = m + (arc.r > 0 ? 1.0 : -1.0) * h * n;
+            o.append(arc);
+        }
+    }
+    return o;
+}
+
+} // namespace
+
+TEST(SmallGeometry, ClosedPolygonsMatchTheAllPairsSearch)
+{
+    int withRegions = 0;
+    for (unsigned seed = 0; seed < 3000; ++seed) {
+        const TOLines o = RandomFigure(seed);
+        const TOLinesSet fast = GetClosedPolygonsOfOlines(o);
+        const TOLinesSet slow = GetClosedPolygonsOfOlinesAllPairs(o);
+        ASSERT_EQ(fast.size(), slow.size()) << seed;
+        withRegions += slow.size() > 1;
+        for (qsizetype i = 1; i < slow.size(); ++i) {
+            ASSERT_EQ(fast[i].size(), slow[i].size()) << seed << " polygon " << i;
+            for (qsizetype k = 1; k < slow[i].size(); ++k)
+                ASSERT_TRUE(SameBits(fast[i][k], slow[i][k])) << seed << " polygon " << i << " line " << k;
+        }
+    }
+    // The figures are not all open chains.
+    EXPECT_GT(withRegions, 1000);
+}

@@ -67,3 +67,35 @@ TEST(NumberTextRange, IntegersOutOfRangeRaise)
     EXPECT_EQ(i, INT32_MAX);
     EXPECT_FALSE(TryTruncToInt(2147483648.0, i));
 }
+
+TEST(NumberTextRange, TruncationToIntegersChecksTheRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double v;
+        int asInt; // fallback -7
+        bool fits64;
+        int64_t asInt64;
+    } cases[] = {
+        {2.9, 2, true, 2},
+        {-2.9, -2, true, -2},
+        {2147483647.9, INT32_MAX, true, 2147483647},
+        {2147483648.0, -7, true, 2147483648LL},
+        {-2147483649.0, -7, true, -2147483649LL},
+        {1e15, -7, true, 1000000000000000LL},
+        {-9223372036854775808.0, -7, true, INT64_MIN},
+        {9223372036854775808.0, -7, false, 0},
+        {1e30, -7, false, 0},
+        {-inf, -7, false, 0},
+        {std::nan(""), -7, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(TruncToInt(c.v, -7), c.asInt);
+        int64_t n = 5;
+        EXPECT_EQ(TryTruncToInt64(c.v, n), c.fits64);
+        EXPECT_EQ(n, c.fits64 ? c.asInt64 : 5);
+    }
+    EXPECT_EQ(TruncToInt(1e10), 0);
+}

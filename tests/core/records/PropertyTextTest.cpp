@@ -66,6 +66,10 @@ TEST(DelimitedText, ReadersAndDelete)
     EXPECT_EQ(GetFormatString(s, "cenPtX=", "0", "[%d]", 2), "[2]");
     EXPECT_EQ(GetFormatString(s, "n=", "", "<%s>", 1), "<abc>");
     EXPECT_THROW(GetFormatString(s, "missing=", "x", "%d", 2), EConvertError);
+    // The integer form of a value no 64-bit integer holds is refused, not wrapped.
+    EXPECT_EQ(GetFormatString(D("␄v=␃-2.9␄"), "v=", "0", "%d", 2), "-2");
+    for (const char* v : {"␄v=␃1e30␄", "␄v=␃-1e30␄", "␄v=␃9223372036854775808␄"})
+        EXPECT_THROW(GetFormatString(D(v), "v=", "0", "%d", 2), EConvertError) << v;
     DeleteKey(s, "org=");
     EXPECT_EQ(s, D("␄cenPtX=␃2.5␄k=␃␄b=␃True␄n=␃abc␄"));
     DeleteKey(s, "nothing=");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -130,4 +131,50 @@ TEST(OlinesIntersections, SplittingAtCrossings)
     TOLines o = Obj({Seg(0, 0, 2, 0), Seg(1, -1, 1, 1), Seg(5, 5, 6, 6)});
     DeleteOlinesLinesAtPoint(o, {1, 0});
     ASSERT_EQ(o.size(), 2);
+}
+
+// The cut by the grid of line boxes against the cut testing every pair, on
+// ground lines of many short pieces crossed by a long slope template, with
+// repeated pieces, arcs and lines ending on others.
+TEST(OlinesIntersections, SplitMatchesTheAllPairsCut)
+{
+    unsigned s = 7;
+    const auto next = [&s](int n) {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 8) % unsigned(n));
+    };
+    for (int round = 0; round < 40; ++round) {
+        TOLines o{TLine()};
+        const int n = 5 + next(200);
+        const double step = 60.0 / n;
+        auto y = [&](int i) { return -1 + 0.05 * (next(41) - 20) + 0.02 * i * (round % 3 - 1); };
+        double prev = y(0);
+        for (int i = 0; i < n; ++i) {
+            const double next_y = y(i + 1);
+            o.append(Seg(-30 + step * i, prev, -30 + step * (i + 1), next_y));
+            prev = next_y;
+            if (next(20) == 0)
+                o.append(o.last());
+        }
+        for (const auto& [x1, y1, x2, y2] :
+             {std::array{-300.0, -150.0, -13.0, 0.0}, {-13.0, 0.0, 13.0, 0.0}, {13.0, 0.0, 300.0, -150.0}})
+            o.append(Seg(x1, y1, x2, y2));
+        for (int a = 0; a < 3; ++a) {
+            TLine arc = Seg(-5.0 + next(10), 0, -5.0 + next(10) + 3, 0);
+            arc.r = 1.5 + 0.1 * next(10);
+            const double h = std::sqrt(arc.r * arc.r - 2.25);
+            arc.po = {(arc.Points[0].X + arc.Points[1].X) / 2, -h};
+            o.append(arc);
+        }
+        TOLines fast, slow;
+        SplitOlinesAtIntersections(o, fast);
+        SplitOlinesAtIntersectionsAllPairs(o, slow);
+        ASSERT_EQ(fast.size(), slow.size()) << round;
+        ASSERT_GT(slow.size(), o.size()) << round;
+        for (qsizetype i = 1; i < slow.size(); ++i)
+            for (int k = 0; k < 2; ++k) {
+                ASSERT_EQ(fast[i].Points[k].X, slow[i].Points[k].X) << round << " line " << i;
+                ASSERT_EQ(fast[i].Points[k].Y, slow[i].Points[k].Y) << round << " line " << i;
+            }
+    }
 }

@@ -611,19 +611,24 @@ TEST(HostileProjectFile, ColumnsAreReadByName)
 TEST(HostileProjectFile, SaveThatTheFileDoesNotHoldIsAFailure)
 {
     QTemporaryDir dir;
-    const QString file = savedSample(dir, "u.zeri", 3);
-    // A constraint of the file quietly drops every line but one per object.
-    rebuildPage(file, 1, "LineGroupXh Integer UNIQUE ON CONFLICT IGNORE");
-    const QByteArray before = fileHash(file);
-    TPageOlinesSetData d = sampleProject();
-    d.pageOlinesSet[1][1][1].tag2 = 7;
-    try {
-        TLineFDBase(file).SavePageOlinesSetData(d, {}, 3);
-        ADD_FAILURE() << "save reported success";
-    } catch (const TarvolaError& e) {
-        EXPECT_TRUE(e.message().startsWith("保存工程文件失败，文件未作改动")) << e.message().toStdString();
+    // A constraint of the file quietly drops every line but one per object,
+    // or replaces the earlier lines of an object by its later ones.
+    for (const char* column :
+         {"LineGroupXh Integer UNIQUE ON CONFLICT IGNORE", "LineGroupXh Integer UNIQUE ON CONFLICT REPLACE"}) {
+        const QString file = savedSample(dir, "u.zeri", 3);
+        rebuildPage(file, 1, column);
+        const QByteArray before = fileHash(file);
+        TPageOlinesSetData d = sampleProject();
+        d.pageOlinesSet[1][1][1].tag2 = 7;
+        try {
+            TLineFDBase(file).SavePageOlinesSetData(d, {}, 3);
+            ADD_FAILURE() << "save reported success: " << column;
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().startsWith("保存工程文件失败，文件未作改动")) << e.message().toStdString();
+        }
+        EXPECT_EQ(fileHash(file), before) << column;
+        QFile::remove(file);
     }
-    EXPECT_EQ(fileHash(file), before);
 }
 
 TEST(HostileProjectFile, DamagedFileIsNeitherOpenedNorSavedInPlace)

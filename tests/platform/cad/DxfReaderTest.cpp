@@ -244,6 +244,10 @@ TEST(DxfReader, RefusesDamagedFilesWithAMessage)
         {"coordinate not finite", QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnan\n0\nENDSEC\n0\nEOF\n"), "数值"},
         {"coordinate out of range", QByteArray("0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n40\n1e300\n0\nENDSEC\n0\nEOF\n"),
          "数值"},
+        {"flag word beyond an integer",
+         QByteArray("0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n2\n70\n1e10\n10\n0\n20\n0\n10\n1\n20\n0\n0\n"
+                    "ENDSEC\n0\nEOF\n"),
+         "第10行的数值"},
         {"cut inside the entities", good.left(good.indexOf("ARC")), "不完整"},
         {"cut after a group code", QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n10"), "不完整"},
         {"cut before the entities", good.left(40), "不完整"},

@@ -4,6 +4,8 @@
 #include "RouteFixture.h"
 
 #include "project/ProjectUpgrades.h"
+#include "records/CalcWarnings.h"
+#include "records/TarvolaError.h"
 #include "tables/OlinesTables.h"
 #include "tables/StringGridData.h"
 
@@ -84,6 +86,48 @@ TEST(VerticalProfileUpgrade, GradeGroundAndBreakTableOfAnOldProfile)
         EXPECT_EQ(LenDis(v.GetDMLineData()).size(), c.ground) << c.breakId;
     }
     EXPECT_TRUE(UpgradeOldVerticalProfile(OldProfile(10, 3, {}, kGround), tables).isEmpty());
+}
+
+TEST(VerticalProfileUpgrade, RowsThatDoNotReadKeepTheProfileAndNameTheRow)
+{
+    const TOLinesSet tables{TOLines(), EquationTable(3, QStringLiteral("左线断链"), {{300, 310}})};
+    const struct
+    {
+        QList<QStringList> grade, ground;
+        const char* message;
+    } cases[] = {
+        {{{"0", "100", "100", "0"}, {"0", "6OO", "105", "0"}}, kGround, "纵断面变坡点第2行米“6OO”不是有效数值"},
+        {{{"0", "100", "100", "0"}, {"0", "600", "1O5", "0"}}, kGround, "纵断面变坡点第2行高程“1O5”不是有效数值"},
+        {{{"0", "100", "", "0"}, {"0", "600", "105", "0"}}, kGround, "纵断面变坡点第1行没有高程"},
+        {{{"0", "100", "100", "0"}, {"0", "600", "105", "5OO"}}, kGround, "纵断面变坡点第2行半径“5OO”不是有效数值"},
+        {{{"O", "100", "100", "0"}, {"0", "600", "105", "0"}}, kGround, "纵断面变坡点第1行公里“O”不是可用桩号"},
+        {kGrade, {{"0", "50", "99"}, {"0", "200", "1O1"}}, "纵断面地面线第2行高程“1O1”不是有效数值"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const TOLines old = OldProfile(10, 3, c.grade, c.ground);
+        try {
+            UpgradeOldVerticalProfile(old, tables);
+            ADD_FAILURE() << "no error";
+        } catch (const TarvolaError& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        // Opening such a file keeps the profile as it was stored and says
+        // which row; the other profile of the page is converted.
+        TOlinesSetSet pages{TOLinesSet(), TOLinesSet{TOLines(), tables[1], old, OldProfile(10, 3, kGrade, kGround)}};
+        TCalcWarnings warnings;
+        EXPECT_EQ(UpgradeOldVerticalProfiles(0, pages), 1);
+        EXPECT_EQ(pages[1][2].size(), old.size());
+        for (qsizetype i = 1; i < old.size(); ++i)
+            EXPECT_EQ(pages[1][2][i].lineStr, old[i].lineStr);
+        EXPECT_NE(pages[1][3].size(), old.size());
+        ASSERT_EQ(warnings.Texts().size(), 1);
+        EXPECT_TRUE(warnings.Texts()[0].contains(QString::fromUtf8(c.message))) << warnings.Texts()[0].toStdString();
+        EXPECT_TRUE(warnings.Texts()[0].startsWith(QStringLiteral("第1页"))) << warnings.Texts()[0].toStdString();
+    }
+    // Empty rows (no metres) are passed over as before.
+    const QList<QStringList> withBlank{{"0", "100", "100", "0"}, {"", "", "", ""}, {"0", "600", "105", "0"}};
+    EXPECT_GT(UpgradeOldVerticalProfile(OldProfile(10, 3, withBlank, kGround), tables).size(), 1);
 }
 
 TEST(VerticalProfileUpgrade, OnlyFilesOfVersionZeroConvertTheirProfiles)

@@ -5,6 +5,7 @@
 #include "sections/DiMianDataP.h"
 
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,45 @@ TEST(DiMianData, ThreeFormatsPlaceReadAndWrite)
     const SectionImage img(stored, TDiMianData::Show7682Olines, QStringLiteral("survey7682"));
     EXPECT_GT(img.Count(qRgb(0, 0, 255)), 300);
     EXPECT_GT(img.Inked(), img.Count(qRgb(0, 0, 255)));
+}
+
+TEST(DiMianData, RowsThatDoNotReadAreRefusedByRowAndFieldStoringNothing)
+{
+    SectionPages pages(200, 200);
+    const struct
+    {
+        int format;
+        QStringList rows;
+        const char* message;
+    } cases[] = {
+        {1, {"20,5,101", "30,-2,1O1.5"}, "地面线数据第2行高程“1O1.5”不是有效数值"},
+        {1, {"", "2O,5,101"}, "地面线数据第2行X坐标“2O”不是有效数值"},
+        {1, {"20,5e,101"}, "地面线数据第1行Y坐标“5e”不是有效数值"},
+        {2, {"20,O.5,101"}, "地面线数据第1行平距“O.5”不是有效数值"},
+        {2, {"20,5,101", "10,5,101", "K1O,5,101"}, "地面线数据第3行桩号“K1O”不是可用桩号"},
+        {3, {"20,5,0.5", "3O,5,0.5"}, "地面线数据第2行桩号“3O”不是可用桩号"},
+        {3, {"20,5,0.5", "30,5,nan"}, "地面线数据第2行高差“nan”不是有效数值"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TDiMianData d = Survey(2, {QStringLiteral("40,1,100"), QStringLiteral("60,1,100")});
+        ASSERT_EQ(d.PtCount(), 2);
+        const TOLines before = d.DataOlines();
+        d.SetDataFormat(c.format);
+        try {
+            d.SetDMXData(c.rows);
+            ADD_FAILURE() << "no error";
+        } catch (const TarvolaError& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.message))) << e.what();
+        }
+        // Nothing of the refused rows is stored.
+        EXPECT_EQ(d.PtCount(), 2);
+        ASSERT_EQ(d.DataOlines().size(), before.size());
+        for (qsizetype i = 1; i < before.size(); ++i)
+            EXPECT_EQ(d.DataOlines()[i].lineStr, before[i].lineStr);
+    }
+    // A long-chain marker and blank fields still read.
+    EXPECT_EQ(Survey(2, {QStringLiteral("#20,5,101"), QStringLiteral("30, ,")}).PtCount(), 2);
 }
 
 TEST(DiMianData, EveryFormatWrittenAndReadBackRegroupsTheSameSections)

@@ -126,6 +126,42 @@ TEST(TunnelUpgrade, ProjectFilesOfOlderVersionsConvertOnOpening)
     EXPECT_EQ(back.FormatDiMianXianData(kOutlineLH), s.FormatDiMianXianData(kOutlineLH));
 }
 
+TEST(TunnelUpgrade, AFarVertexOrAHugeKeyBoundsNothingButTheOutline)
+{
+    TTunelSecSingle s;
+    s.LoadFromOlines(UpgradeOldTunelSection(OldTunnelObject(false)));
+    const TOLines current = s.SaveToOlines();
+    ASSERT_GT(current.size(), 1);
+    // One vertex of the contour ("LineType=" 3) moved 180 km to the right.
+    qsizetype j = 1;
+    while (j + 1 < current.size() && GetDouble(current[j].lineStr, QStringLiteral("LineType="), 0) != 3)
+        ++j;
+    ASSERT_LT(j + 1, current.size());
+    TOLines far = current;
+    far[j].Points[1].X = 180000;
+    far[j + 1].Points[0].X = 180000;
+    const TOLines n = RefreshTunelSecSingle(far);
+    ASSERT_GT(n.size(), 1);
+    // The metre grid stops 100 m from the base point instead of spanning
+    // 180 km: some hundreds of lines, not hundreds of thousands.
+    EXPECT_LT(n.size(), current.size() + 1000);
+    const TUserDefPoint b{0, 0}; // the old object's base point
+    for (qsizetype i = 1; i < n.size(); ++i) {
+        if (GetDouble(n[i].lineStr, QStringLiteral("LineType="), 0) != 2)
+            continue;
+        for (const TUserDefPoint& p : {GetLineStartPoint(n[i]), GetLineEndPoint(n[i])})
+            EXPECT_LE(std::max(std::fabs(p.X - b.X), std::fabs(p.Y - b.Y)), 101) << i;
+    }
+
+    // Keys far beyond an integer in an old object read as no flag.
+    TOLines huge = OldTunnelObject(false);
+    Parse(huge[huge.size() - 4].lineStr, QStringLiteral("org="), QStringLiteral("1e15")); // the check point
+    Parse(huge.last().lineStr, QStringLiteral("DiMianXianXH="), QStringLiteral("-1e300"));
+    TTunelSecSingle h;
+    h.LoadFromOlines(UpgradeOldTunelSection(huge));
+    EXPECT_EQ(h.ActualMeasurement().size() - 1, 2);
+}
+
 TEST(TunnelUpgrade, TheSurveyServiceGivesANewSectionPerRequest)
 {
     InitializeSurveyServices(); // once registered, asking again changes nothing

@@ -174,7 +174,8 @@ TEST_F(GaussDialog, ImportFillsTheGridAndABadCellStopsTheComputation)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("A,112.3,30.3\r\n\r\nB,112.3\r\nC\r\nD,112.3,30.3,9\r\n");
+        // Names in the ANSI code page (GB18030), as the surveying programs write them.
+        f.write("A,112.3,30.3\r\n\r\nB,112.3\r\n\xbc\xd7\r\nD,112.3,30.3,9\r\n");
     }
     QStringList asked;
     TGaoSiHuanDaiFm::OpenFileName() = [&](QWidget*, const QString& title, const QString& filter) {
@@ -188,15 +189,18 @@ TEST_F(GaussDialog, ImportFillsTheGridAndABadCellStopsTheComputation)
         EXPECT_EQ(fm.SpinEdit[1]->value(), 4);
         const QStringList rows[] = {{QStringLiteral("A"), QStringLiteral("112.3"), QStringLiteral("30.3")},
                                     {QStringLiteral("B"), QStringLiteral("112.3"), QString()},
-                                    {QStringLiteral("C"), QString(), QString()},
+                                    {QStringLiteral("甲"), QString(), QString()},
                                     {QStringLiteral("D"), QStringLiteral("112.3"), QStringLiteral("30.3")}};
         for (int r = 1; r <= 4; ++r)
             for (int c = 0; c < 3; ++c)
                 EXPECT_EQ(Cell(fm.StringGrid[1], r, c), rows[r - 1][c]) << r << "," << c;
-        // A file that cannot be read leaves the grid as it was.
+        // A file that cannot be read leaves the grid as it was and says so.
+        MessageRecorder::current()->clear();
         fm.Button1->click();
         EXPECT_EQ(fm.SpinEdit[1]->value(), 4);
         EXPECT_EQ(Cell(fm.StringGrid[1], 1, 0), QStringLiteral("A"));
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("missing.BL")))
+            << MessageRecorder::current()->lastText().toStdString();
 
         // Row 2 lacks its latitude: row 1 is computed, then the error stops it.
         EXPECT_FALSE(fm.Button2Click());

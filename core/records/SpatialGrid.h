@@ -1,0 +1,95 @@
+#pragma once
+// A uniform hash grid over the plane for finding near points and boxes
+// without comparing every pair. Queries return candidate ids in ascending
+// order (the order they were added in), so callers that test candidates in
+// that order get the same results as a scan over the whole list.
+#include "records/PubTypes.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class TSpatialGrid
+{
+public:
+    // cell: the side of a grid cell. Boxes wider than maxCells cells on a side
+    // are kept aside and offered to every query.
+    explicit TSpatialGrid(double cell, qsizetype maxCells = 64) : cell_(cell > 0 ? cell : 1), maxCells_(maxCells) {}
+
+    void AddPoint(const TUserDefPoint& p, qsizetype id) { AddBox(p.X, p.Y, p.X, p.Y, id); }
+
+    void AddBox(double minX, double minY, double maxX, double maxY, qsizetype id)
+    {
+        qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!CellRange(minX, minY, maxX, maxY, x0, y0, x1, y1) || x1 - x0 >= maxCells_ || y1 - y0 >= maxCells_) {
+            wide_.push_back(id);
+            return;
+        }
+        for (qint64 x = x0; x <= x1; ++x)
+            for (qint64 y = y0; y <= y1; ++y)
+                cells_[Key(x, y)].push_back(id);
+    }
+
+    // Ids whose boxes may lie within pad of the box, ascending, each once.
+    void Query(double minX, double minY, double maxX, double maxY, double pad, std::vector<qsizetype>& out) const
+    {
+        out.assign(wide_.begin(), wide_.end());
+        qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!CellRange(minX - pad, minY - pad, maxX + pad, maxY + pad, x0, y0, x1, y1) ||
+            (x1 - x0 + 1) * (y1 - y0 + 1) > qint64(cells_.size()) + 4) {
+            // A huge or undefined query box: every id is a candidate.
+            for (const auto& [key, ids] : cells_)
+                out.insert(out.end(), ids.begin(), ids.end());
+        } else {
+            for (qint64 x = x0; x <= x1; ++x)
+                for (qint64 y = y0; y <= y1; ++y) {
+                    const auto it = cells_.find(Key(x, y));
+                    if (it != cells_.end())
+                        out.insert(out.end(), it->second.begin(), it->second.end());
+                }
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+    void QueryPoint(const TUserDefPoint& p, double pad, std::vector<qsizetype>& out) const
+    {
+        Query(p.X, p.Y, p.X, p.Y, pad, out);
+    }
+
+private:
+    // Cells beyond this index from the origin are treated as unbounded.
+    static constexpr double kMaxIndex = 1e15;
+
+    bool CellRange(double minX, double minY, double maxX, double maxY, qint64& x0, qint64& y0, qint64& x1,
+                   qint64& y1) const
+    {
+        const double a = std::floor(minX / cell_), b = std::floor(minY / cell_);
+        const double c = std::floor(maxX / cell_), d = std::floor(maxY / cell_);
+        // Also false for NaN: every comparison with it fails.
+        if (!(std::fabs(a) < kMaxIndex && std::fabs(b) < kMaxIndex && std::fabs(c) < kMaxIndex &&
+              std::fabs(d) < kMaxIndex) ||
+            a > c || b > d)
+            return false;
+        x0 = qint64(a);
+        y0 = qint64(b);
+        x1 = qint64(c);
+        y1 = qint64(d);
+        return true;
+    }
+
+    static std::uint64_t Key(qint64 x, qint64 y)
+    {
+        const std::uint64_t hx = std::uint64_t(x) * 0x9E3779B97F4A7C15ull;
+        return hx ^ (std::uint64_t(y) + 0x632BE59BD9B4E019ull + (hx << 6) + (hx >> 2));
+    }
+
+    double cell_;
+    qsizetype maxCells_;
+    std::unordered_map<std::uint64_t, std::vector<qsizetype>> cells_;
+    std::vector<qsizetype> wide_;
+};
