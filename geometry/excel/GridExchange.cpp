@@ -119,19 +119,15 @@ void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int start
 
 const QString kGridEditCaption = QStringLiteral("Excel表格编辑器");
 
-bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount,
-                     const std::function<bool(const QString& question)>& confirmSaved)
+bool EditGridInDocument(TStringGridData& grid, int startRow, int startCol, int colCount,
+                        const std::function<bool(const QString& path)>& editFile)
 {
     const QString path = GridEditWorkbookPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     TWorkbook book;
     book.Sheets.append(BuildGridSheet(grid, startRow, startCol, QDate::currentDate()));
     SaveWorkbookXlsx(book, path);
-    openWorkbook(path);
-    const QString question =
-        QStringLiteral("表格已在表格程序中打开：\n%1\n编辑并保存后按“确定”读回表格，按“取消”放弃编辑。")
-            .arg(QDir::toNativeSeparators(path));
-    if (!confirmSaved || !confirmSaved(question))
+    if (!editFile || !editFile(path))
         return false;
     // The workbook holds the whole exported part of the grid: a cell the user
     // emptied there is empty here too.
@@ -142,6 +138,18 @@ bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colC
     ImportGridFromXls(edited, path, startRow, startCol, colCount);
     grid = edited;
     return true;
+}
+
+bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount,
+                     const std::function<bool(const QString& question)>& confirmSaved)
+{
+    return EditGridInDocument(grid, startRow, startCol, colCount, [&](const QString& path) {
+        openWorkbook(path);
+        const QString question =
+            QStringLiteral("表格已在表格程序中打开：\n%1\n编辑并保存后按“确定”读回表格，按“取消”放弃编辑。")
+                .arg(QDir::toNativeSeparators(path));
+        return confirmSaved && confirmSaved(question);
+    });
 }
 
 void ReadGridToOlines(const TStringGridData& grid, const TLine& templ, int tableNo, TOLines& olines, bool noTitle)

@@ -42,6 +42,11 @@ void ImportGridFromXls(TStringGridData& grid, const QString& fileName, int start
 // cell emptied in the workbook is emptied in the grid). False (grid
 // unchanged) when the answer is no.
 extern const QString kGridEditCaption;
+// The same with the opening and the confirmation left to editFile, which
+// opens the workbook (the document window of the forms) and says whether the
+// user saved it.
+bool EditGridInDocument(TStringGridData& grid, int startRow, int startCol, int colCount,
+                        const std::function<bool(const QString& path)>& editFile);
 bool EditGridInExcel(TStringGridData& grid, int startRow, int startCol, int colCount,
                      const std::function<bool(const QString& question)>& confirmSaved);
 

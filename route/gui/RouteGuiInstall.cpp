@@ -6,6 +6,7 @@
 #include "earthwork/EarthworkTools.h"
 #include "profile/DuanLianFrm.h"
 #include "profile/LuXianZongDuanMianFm.h"
+#include "roaddesign/CurveDesignTools.h"
 #include "roaddesign/JimufaFm.h"
 #include "roaddesign/LeaderLineFm.h"
 #include "roaddesign/MeasureToolFm.h"
@@ -52,6 +53,7 @@ TDrawingModesPart RouteDrawingModes()
         RegisterEarthworkTools(modes);
         RegisterCoordinateTableCommands(modes);
         InstallPlaneCurveGuideLines(modes);
+        RegisterCurveDesignTools(modes);
     };
     return part;
 }

@@ -444,24 +444,23 @@ TPlaneCurveResult CalculateEggCurve(const TPlaneCurveInput& in)
     const double gap = dR - D;
     if (!(gap > 1e-9 * dR))
         Refuse(kMsgEggNotNested);
-    // The incomplete transition whose end circles lie as far apart as the
-    // two centres: its gap dR − D grows with its length.
+    // The incomplete transition: the clothoid between the two circles, solved
+    // as for the egg-shaped curve tool but laid as the element builder lays
+    // it (full series), so that the chain closes on the last leader line.
     const double s = g.s;
     const double a = s * c.R1, b = s * c.R2;
-    double psi = 0, Dl = 0;
-    auto gapOf = [&](double L) {
-        TransitionCentres(L, a, b, Dl, psi);
-        return dR - Dl;
-    };
     const double RF = c.R1 * c.R2 / dR;
-    double lo = 0, hi = std::sqrt(24 * RF * gap);
-    for (int i = 0; gapOf(hi) < gap; ++i) {
-        if (i > 60)
-            Refuse(kMsgEggNotNested);
-        lo = hi;
-        hi *= 1.5;
-    }
-    const double Lf = Bisect([&](double L) { return L > 0 ? gapOf(L) - gap : -gap; }, lo, hi);
+    auto lengthOf = [&](double param) { return param * param / RF; };
+    const double A = SolveClothoidBetweenCircles(
+        c.R1, c.R2, D,
+        [&](double param) {
+            double d = 0, turn = 0;
+            TransitionCentres(lengthOf(param), a, b, d, turn);
+            return d;
+        },
+        1e-11, 1e-11);
+    const double Lf = lengthOf(A);
+    double psi = 0, Dl = 0;
     TransitionCentres(Lf, a, b, Dl, psi);
     // Turn the transition so that its end circle's centre lies on O2.
     const double start = std::atan2(c.O2.Y - c.O1.Y, c.O2.X - c.O1.X) - psi;

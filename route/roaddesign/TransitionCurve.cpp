@@ -5,6 +5,7 @@
 #include "records/TarvolaError.h"
 
 #include <cmath>
+#include <functional>
 
 const QString kSupportAddress = QStringLiteral("support@tarvola.cn");
 const QString kMsgCirclePlacement = QStringLiteral("圆或圆弧与直线的相对位置不合适，操作失败！");
@@ -237,20 +238,16 @@ double GetTangentLengthOfPlaneCurve(const TLine& line1, const TLine& line2, doub
     return double((r + p) / std::tan(h) + q);
 }
 
-double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2)
+double SolveClothoidBetweenCircles(double radius1, double radius2, double D,
+                                   const std::function<double(double A)>& centreDistance, double ftol, double wtol)
 {
-    const Real D = GetDistanceOfTwoPoint(circle1.po, circle2.po);
-    Real R1 = std::fabs(Real(circle1.r)), R2 = std::fabs(Real(circle2.r));
+    Real R1 = std::fabs(Real(radius1)), R2 = std::fabs(Real(radius2));
     if (R2 > R1)
         std::swap(R1, R2);
     const Real Rf = R1 * R2 / std::fabs(R1 - R2);
-    const Real g = R1 - R2 - D;
+    const Real g = R1 - R2 - Real(D);
     Real A = Rf * std::pow(56 * (1 - std::sqrt(1 - Real(6) / 7 * g / Rf)), Real(0.25)) - 2;
-    auto f = [&](Real a) {
-        const Real dx = QBySeries(a, R1) - QBySeries(a, R2);
-        const Real dy = RPlusPBySeries(a, R1) - RPlusPBySeries(a, R2);
-        return D - std::sqrt(dx * dx + dy * dy);
-    };
+    auto f = [&](Real a) { return Real(D) - Real(centreDistance(double(a))); };
     // Circles that touch or cross have no clothoid between them.
     if (!(g > 0) || !std::isfinite(double(A)))
         Fail(kMsgCirclePlacement);
@@ -261,7 +258,22 @@ double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2)
         if (f(A) * f(A + 1) <= 0)
             break;
     }
-    return double(Bisect(f, A, A + 1, 1e-7L, 1e-5L));
+    return double(Bisect(f, A, A + 1, Real(ftol), Real(wtol)));
+}
+
+double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2)
+{
+    Real R1 = std::fabs(Real(circle1.r)), R2 = std::fabs(Real(circle2.r));
+    if (R2 > R1)
+        std::swap(R1, R2);
+    // The centres of the osculating circles at the two radii by the series.
+    auto distance = [&](double a) {
+        const Real dx = QBySeries(a, R1) - QBySeries(a, R2);
+        const Real dy = RPlusPBySeries(a, R1) - RPlusPBySeries(a, R2);
+        return double(std::sqrt(dx * dx + dy * dy));
+    };
+    return SolveClothoidBetweenCircles(double(R1), double(R2), GetDistanceOfTwoPoint(circle1.po, circle2.po), distance,
+                                       1e-7, 1e-5);
 }
 
 // Over the radii that leave an arc (R >= Ls/α, the two transitions turning

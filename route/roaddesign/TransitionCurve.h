@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The address named in the messages that ask the user to report a fault.
 extern const QString kSupportAddress;
 
@@ -40,8 +42,16 @@ double GetTransitionTangentOffsetOfClothoid(double Ls, double R);
 // two tangent lines, h half their interior angle; throws for parallel lines.
 double GetTangentLengthOfPlaneCurve(const TLine& line1, const TLine& line2, double Ls, double R);
 
-// Parameter A of the clothoid joining two nested circles (arc or circle lines).
+// Parameter A of the clothoid joining two nested circles (arc or circle lines),
+// the osculating centres taken from the 4-term series.
 double SolveTransitionBetweenCircles(const TLine& circle1, const TLine& circle2);
+// The solver under it, for any model of the clothoid: the parameter A at which
+// centreDistance(A), the distance of the centres of the osculating circles of
+// radii radius1 and radius2, equals D; scanned upwards from just below the
+// two-term estimate, then bisected until the residual is within ftol or the
+// bracket narrower than wtol. Throws for circles that touch or cross.
+double SolveClothoidBetweenCircles(double radius1, double radius2, double D,
+                                   const std::function<double(double A)>& centreDistance, double ftol, double wtol);
 // Radius of the symmetric transition curve with tangent length T for the
 // deflection alfa, radii from 2 to kMaxScanRadius searched: the curve built
 // with it gives back T to 1e-7 m.

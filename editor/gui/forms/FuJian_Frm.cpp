@@ -1,5 +1,6 @@
 #include "FuJian_Frm.h"
 
+#include "forms/ShellDialogsForm.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
 #include "forms/JwGridP.h"
@@ -547,23 +548,20 @@ void TFuJian_Frm::OpenFileRow(int row)
     if (k < 0)
         return;
     const QString name = AdvStringGrid1->Cell(1, row);
-    const QString path = WriteAttachment(FileOlines[k], name, AttachmentFolder());
     if (!IsEditedDocument(name)) {
-        OpenAttachment(path);
+        OpenAttachment(WriteAttachment(FileOlines[k], name, AttachmentFolder()));
         return;
     }
-    // Documents are edited in their program and attached again when the user says they are saved.
-    if (!OpenWithDefaultProgram(path))
-        throw TarvolaError(QStringLiteral("文件打开失败"));
-    if (ShowMessageBox(QStringLiteral("文件已在其程序中打开：\n%1\n编辑并保存后按“确定”读回附件，按“取消”放弃。")
-                           .arg(QDir::toNativeSeparators(path)),
-                       MB_OKCANCEL | MB_ICONINFORMATION, QStringLiteral("文件编辑")) != IDOK)
-        return;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw TarvolaError(QStringLiteral("文件打开失败"));
-    const QByteArray bytes = f.readAll();
-    AppendLineStream(FileOlines[k], &bytes, false);
+    // Documents are edited in the document window and attached again when
+    // the user saved them there.
+    if (!IsPlainFileName(name))
+        throw TarvolaError(QStringLiteral("附件文件名“%1”无效，不能写出。").arg(name));
+    QByteArray bytes;
+    bool isPicture = false;
+    if (!GetLineStream(FileOlines[k], bytes, isPicture))
+        throw TarvolaError(QStringLiteral("没有找到附件%1").arg(name));
+    if (EditStreamInFileEditFrm(bytes, name, this))
+        AppendLineStream(FileOlines[k], &bytes, false);
 }
 
 void TFuJian_Frm::SpinEdit1Change()
@@ -578,9 +576,7 @@ void TFuJian_Frm::SpinEdit2Change() { AdvStringGrid2->setColumnCount(SpinEdit2->
 void TFuJian_Frm::Button7Click()
 {
     TStringGridData data = AdvStringGrid2->Data();
-    if (!EditGridInExcel(data, 0, 0, 0, [](const QString& question) {
-            return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
-        }))
+    if (!EditGridInFileEditFrm(data, 0, 0, 0, this))
         return;
     AdvStringGrid2->SetData(data);
     const QSignalBlocker b1(SpinEdit1), b2(SpinEdit2);

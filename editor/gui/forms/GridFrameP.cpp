@@ -1,5 +1,6 @@
 #include "GridFrameP.h"
 
+#include "forms/ShellDialogsForm.h"
 #include "excel/GridExchange.h"
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
@@ -115,9 +116,7 @@ void TGridFrame::ActEditInExcelExecute()
     const int c0 = g.columnCount();
     const int r0 = g.rowCount();
     TStringGridData data = g.Data();
-    if (!EditGridInExcel(data, 0, 0, 0, [](const QString& question) {
-            return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
-        }))
+    if (!EditGridInFileEditFrm(data, 0, 0, 0, this))
         return;
     g.SetData(data);
     TJwAdvGrid::RestoreCounts(g, c0, r0, FixedColCount, FixedRowCount);

@@ -1,5 +1,7 @@
 #include "forms/GridFrm.h"
 
+#include "excel/GridExchange.h"
+#include "forms/ShellDialogsForm.h"
 #include "forms/EditorDialog.h"
 #include "forms/GridWidgetAdapter.h"
 #include "kernel/LineOffset.h"
@@ -405,11 +407,12 @@ void TGrid_Frm::Button4Click()
         const QString path = EditWorkbookPath();
         WriteGridToWorkbook(path, kSheetName, SheetOfGrid(GridData()));
         const QDateTime written = QFileInfo(path).lastModified();
-        OpenWorkbookFile(path);
-        // The workbook is edited in the spreadsheet program; what the user
-        // saved there comes back when they say they are done.
-        if (ShowMessageBox(QStringLiteral("请在电子表格程序中编辑表格并保存，完成后选择“是”读回表格。"),
-                           MB_YESNO | MB_ICONQUESTION, QStringLiteral("Excel表格编辑器")) != IDYES)
+        // The workbook is edited in the document window; what the user saved
+        // there comes back.
+        if (!EditFileInFileEditFrm(path, kGridEditCaption, this, [](const QString& file) {
+                OpenWorkbookFile(file);
+                return true;
+            }))
             return;
         if (QFileInfo(path).lastModified() == written)
             return;

@@ -1,6 +1,7 @@
 #include "forms/ShellDialogsForm.h"
 
 #include "desktop/DefaultProgram.h"
+#include "excel/GridExchange.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/SmallGeometry.h"
 #include "records/MessageBox.h"
@@ -146,9 +147,9 @@ void TFileEditFrm::FormInitialize()
         opened = !QFileInfo(FileName).fileName().isEmpty() && QDir().mkpath(FilePath) &&
                  f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(*Stream) == Stream->size();
         f.close();
-        opened = opened && OpenWithDefaultProgram(WorkFile());
+        opened = opened && (Opener ? Opener(WorkFile()) : OpenWithDefaultProgram(WorkFile()));
     } else {
-        opened = QFileInfo(FileName).isFile() && OpenWithDefaultProgram(FileName);
+        opened = QFileInfo(FileName).isFile() && (Opener ? Opener(FileName) : OpenWithDefaultProgram(FileName));
     }
     if (!opened) {
         ShowMessageBox(QStringLiteral("文件打开失败"), MB_OK | MB_ICONWARNING, kCaption);
@@ -200,6 +201,35 @@ void TFileEditFrm::reject()
 {
     FormClose();
     QDialog::reject();
+}
+
+bool EditFileInFileEditFrm(const QString& fileName, const QString& caption, QWidget* parent,
+                           std::function<bool(const QString& fileName)> opener)
+{
+    TFileEditFrm fm(parent);
+    fm.setWindowTitle(caption);
+    fm.FileName = fileName;
+    fm.Opener = std::move(opener);
+    fm.FormInitialize();
+    fm.exec();
+    return fm.IsSaved;
+}
+
+bool EditStreamInFileEditFrm(QByteArray& stream, const QString& name, QWidget* parent)
+{
+    TFileEditFrm fm(parent);
+    fm.FileName = name;
+    fm.Stream = &stream;
+    fm.FormInitialize();
+    fm.exec();
+    return fm.IsSaved;
+}
+
+bool EditGridInFileEditFrm(TStringGridData& grid, int startRow, int startCol, int colCount, QWidget* parent)
+{
+    return EditGridInDocument(grid, startRow, startCol, colCount, [&](const QString& path) {
+        return EditFileInFileEditFrm(path, kGridEditCaption, parent);
+    });
 }
 
 // ---- choice dialog --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 
@@ -43,6 +44,9 @@ public:
 
     QString FileName;
     QByteArray* Stream = nullptr;
+    // How the document is handed to its program; the desktop's default
+    // program when unset.
+    std::function<bool(const QString& fileName)> Opener;
     QString FilePath;
     bool isNeedSave = false;
     bool IsSaved = false;
@@ -55,6 +59,18 @@ private:
     bool m_failed = false;
     bool m_closed = false;
 };
+
+// The document window over a file edited in place, captioned `caption`:
+// created, opened, shown modally and freed; true when the user saved.
+bool EditFileInFileEditFrm(const QString& fileName, const QString& caption, QWidget* parent = nullptr,
+                           std::function<bool(const QString& fileName)> opener = {});
+// A stream (an attachment) edited in the document window as the file `name`;
+// true, with the stream holding the saved document, when the user saved.
+bool EditStreamInFileEditFrm(QByteArray& stream, const QString& name, QWidget* parent = nullptr);
+// A grid edited as a workbook in the document window captioned
+// "Excel表格编辑器" and read back when saved there (EditGridInDocument).
+class TStringGridData;
+bool EditGridInFileEditFrm(TStringGridData& grid, int startRow, int startCol, int colCount, QWidget* parent = nullptr);
 
 // "AutoCAD导入替换": one button per caption; FResult is the index of the
 // button pressed, −1 when the dialog was closed another way.

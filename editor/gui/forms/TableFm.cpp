@@ -1,5 +1,6 @@
 #include "TableFm.h"
 
+#include "forms/ShellDialogsForm.h"
 #include "excel/GridExchange.h"
 #include "forms/GridFrm.h"
 #include "forms/JwGridP.h"
@@ -164,9 +165,7 @@ void TTableFm::Excle1Click()
 {
     // The whole grid goes to the workbook and comes back, header row included.
     TStringGridData data = StringGrid1->Data();
-    if (!EditGridInExcel(data, 0, 0, 0, [](const QString& question) {
-            return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
-        }))
+    if (!EditGridInFileEditFrm(data, 0, 0, 0, this))
         return;
     StringGrid1->SetData(data);
     const QSignalBlocker block(SpinEdit1);

@@ -1,5 +1,6 @@
 #include "DuanLianFrm.h"
 
+#include "forms/ShellDialogsForm.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
 #include "formhost/FormRunner.h"
@@ -141,9 +142,7 @@ bool TDuanLian_Frm::Button1Click()
 void TDuanLian_Frm::Excel1Click()
 {
     TStringGridData grid = GridFromTableWidget(*StringGrid1);
-    if (!EditGridInExcel(grid, 0, 0, 0, [](const QString& question) {
-            return ShowMessageBox(question, MB_OKCANCEL | MB_ICONINFORMATION, kGridEditCaption) == IDOK;
-        }))
+    if (!EditGridInFileEditFrm(grid, 0, 0, 0, this))
         return;
     GridToTableWidget(grid, *StringGrid1);
     const QSignalBlocker block(SpinEdit1);

@@ -1,4 +1,6 @@
 #include "EditorGuiInstall.h"
+#include "forms/ShellDialogsForm.h"
+#include "ModalDialog.h"
 #include "EditorInstall.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
@@ -467,6 +469,7 @@ TEST_F(Editors, TableEditorKeepsWideTablesAndItsFirstRowsInTheSpreadsheet)
         WriteGridWorkbook(path, QString::fromUtf16(kGridSheetName), d);
         return true;
     });
+    WhenModal<TFileEditFrm>([](TFileEditFrm& w) { w.close(); });
     fm.Excle1Click();
     SetDefaultProgramOpener(opener);
     SetGridWorkbookExchange(previous);

@@ -1,4 +1,6 @@
 #include "desktop/DefaultProgram.h"
+#include "forms/ShellDialogsForm.h"
+#include "ModalDialog.h"
 #include "EditorGuiInstall.h"
 #include "EditorInstall.h"
 #include "forms/AnnotationKinds.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -328,4 +331,62 @@ TEST_F(DataSheets, AttachmentsStayInTheirFolderAndProgramsRunOnlyWhenAsked)
     EXPECT_EQ(PictureRectInBox({800, 600}, {400, 400}), QRect(0, 50, 400, 300));
     EXPECT_EQ(PictureRectInBox({100, 50}, {400, 400}), QRect(150, 175, 100, 50));
     SetDefaultProgramOpener(keep);
+}
+
+// A document attachment opens in the document window with its stream and is
+// attached again with what the user saved there; cancelled, it stays.
+TEST(FuJianEditor, DocumentAttachmentIsEditedInTheDocumentWindow)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    MessageRecorder messages;
+    QStringList opened;
+    auto keep = SetDefaultProgramOpener([&](const QString& path) {
+        opened.append(path);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        f.write("edited " + QFileInfo(path).fileName().toUtf8());
+        return true;
+    });
+    TLine pic = TLineHelper::GetLineFromTwoPoint({0, 0}, {10, -10});
+    pic.LineGroupUseType = kPictureAttachmentKind;
+    TOLines o{TLine(), pic};
+    TLine f = pic;
+    const QByteArray bytes("old");
+    AppendLineStream(f, &bytes, false);
+    f.lsDeleted = true;
+    Parse(f.lineStr, QStringLiteral("FileName="), QStringLiteral("说明.docx"));
+    o.append(f);
+    TFuJian_Frm fm;
+    fm.Olines = o;
+    fm.FormInitialize();
+    ASSERT_EQ(fm.AdvStringGrid1->rowCount(), 2);
+    auto stored = [&] {
+        QByteArray b;
+        bool isPicture = false;
+        EXPECT_TRUE(GetLineStream(fm.FileOlines[1], b, isPicture));
+        return b;
+    };
+    ASSERT_EQ(fm.FileOlines.size(), 2);
+
+    QString caption;
+    messages.queueAnswer(IDCANCEL);
+    WhenModal<TFileEditFrm>([&](TFileEditFrm& w) {
+        caption = w.windowTitle();
+        w.close();
+    });
+    fm.AdvStringGrid1->cellDoubleClicked(1, 1);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opened[0]).fileName(), QStringLiteral("说明.docx"));
+    EXPECT_EQ(caption, QStringLiteral("文件编辑"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("是否保存文件？"));
+    EXPECT_EQ(stored(), QByteArray("old"));
+
+    messages.queueAnswer(IDOK);
+    WhenModal<TFileEditFrm>([](TFileEditFrm& w) { w.close(); });
+    fm.AdvStringGrid1->cellDoubleClicked(1, 1);
+    EXPECT_EQ(stored(), QByteArray("edited 说明.docx"));
+    EXPECT_FALSE(QFileInfo::exists(opened.last())); // the working copy is gone
+    SetDefaultProgramOpener(keep);
+    QStandardPaths::setTestModeEnabled(false);
 }

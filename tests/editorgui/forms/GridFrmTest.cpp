@@ -1,4 +1,6 @@
 #include "excel/ExcelOutput.h"
+#include "forms/ShellDialogsForm.h"
+#include "ModalDialog.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/GridExchange.h"
 #include "forms/GridFrm.h"
@@ -285,15 +287,22 @@ TEST_F(GridFrmTest, EditingInTheSpreadsheetProgramReadsBackWhatTheUserSaved)
         FakeWorkbooks::Touch(p, 5);
     };
     MessageRecorder recorder;
+    QString caption;
+    WhenModal<TFileEditFrm>([&](TFileEditFrm& w) {
+        caption = w.windowTitle();
+        w.close();
+    });
     fm.Button4Click();
     EXPECT_EQ(books.opened, QStringList{path});
-    EXPECT_EQ(recorder.entries().last().caption, QStringLiteral("Excel表格编辑器"));
+    EXPECT_EQ(caption, QStringLiteral("Excel表格编辑器"));
+    EXPECT_EQ(recorder.entries().last().text, QStringLiteral("是否保存文件？"));
     EXPECT_EQ(fm.AdvStringGrid1->rowCount(), 4);
     EXPECT_EQ(fm.SpinEdit1->value(), 4);
     EXPECT_EQ(fm.AdvStringGrid1->item(3, 0)->text(), QStringLiteral("新行"));
 
     // Not saved there: nothing comes back.
     books.userEdits = [&](const QString& p) { books.sheets[{p, TGrid_Frm::kSheetName}].SetRowCount(1); };
+    WhenModal<TFileEditFrm>([](TFileEditFrm& w) { w.close(); });
     fm.Button4Click();
     EXPECT_EQ(fm.AdvStringGrid1->rowCount(), 4);
 }
@@ -400,6 +409,7 @@ TEST_F(GridFrmTest, TheWorkbookLayerServesTheDesigner)
         f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     };
     MessageRecorder recorder;
+    WhenModal<TFileEditFrm>([](TFileEditFrm& w) { w.close(); });
     fm.Button4Click();
     EXPECT_EQ(opened.last(), TGrid_Frm::EditWorkbookPath());
     EXPECT_EQ(fm.AdvStringGrid1->item(1, 0)->text(), QStringLiteral("改"));

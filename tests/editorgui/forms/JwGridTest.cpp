@@ -1,4 +1,6 @@
 #include "desktop/DefaultProgram.h"
+#include "forms/ShellDialogsForm.h"
+#include "ModalDialog.h"
 #include "excel/GridExchange.h"
 #include "forms/GridFrameP.h"
 #include "forms/JwGridP.h"
@@ -246,6 +248,7 @@ TEST(GridFrame, ActionsPasteAndEditingInTheSpreadsheet)
         return true;
     };
     auto previous = SetDefaultProgramOpener(editor);
+    WhenModal<TFileEditFrm>([](TFileEditFrm& w) { w.close(); });
     frame.ActEditInExcel->trigger();
     SetDefaultProgramOpener(previous);
     EXPECT_EQ(g.Cell(0, 0), QStringLiteral("改"));
