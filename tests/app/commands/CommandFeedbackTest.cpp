@@ -104,7 +104,8 @@ TEST_F(CommandFeedback, GuideLineToolsOfTheGalleryPromptAndRefuse)
         const char16_t* caption;
         int tag;
     };
-    for (const Case& c : {Case{u"等高线生成横断面地面线", 7}, Case{u"横断面高程标注", 8}, Case{u"横断面生成边桩", 9}}) {
+    for (const Case& c :
+         {Case{u"等高线生成横断面地面线", 8}, Case{u"横断面高程标注", 9}, Case{u"横断面生成边桩", 10}}) {
         const QString caption = QString::fromUtf16(c.caption);
         PickGalleryItem(118, caption, c.tag);
         EXPECT_TRUE(Prompt().startsWith(caption)) << Prompt().toStdString();
