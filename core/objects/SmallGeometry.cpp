@@ -14,14 +14,18 @@
 #include <cmath>
 #include <limits>
 #include <queue>
+#include <ranges>
 #include <vector>
 
 namespace {
 
-// The line of the object joining nodes c and d, walked from c to d; false when none.
-bool LineBetween(const TOLines& w, qsizetype skip, int c, int d, TLine& line, qsizetype& index)
+// The line among the candidate indices joining nodes c and d, walked from c
+// to d; false when none.
+template <typename Candidates>
+bool LineBetweenAmong(const TOLines& w, const Candidates& candidates, qsizetype skip, int c, int d, TLine& line,
+                      qsizetype& index)
 {
-    for (qsizetype j = 1; j < w.size(); ++j) {
+    for (qsizetype j : candidates) {
         if (j == skip)
             continue;
         if (w[j].tag1 == c && w[j].tag2 == d) {
@@ -36,6 +40,12 @@ bool LineBetween(const TOLines& w, qsizetype skip, int c, int d, TLine& line, qs
         }
     }
     return false;
+}
+
+// The line of the object joining nodes c and d, walked from c to d; false when none.
+bool LineBetween(const TOLines& w, qsizetype skip, int c, int d, TLine& line, qsizetype& index)
+{
+    return LineBetweenAmong(w, std::views::iota(qsizetype(1), w.size()), skip, c, d, line, index);
 }
 
 // Two lines joining the same two points enclose a region unless they are one
@@ -165,21 +175,7 @@ QList<bool> LinesOnLoops(const TOLines& w, const QList<QList<qsizetype>>& at)
 bool LineBetweenAt(const TOLines& w, const QList<QList<qsizetype>>& at, qsizetype skip, int c, int d, TLine& line,
                    qsizetype& index)
 {
-    for (qsizetype j : at[c]) {
-        if (j == skip)
-            continue;
-        if (w[j].tag1 == c && w[j].tag2 == d) {
-            line = w[j];
-            index = j;
-            return true;
-        }
-        if (w[j].tag1 == d && w[j].tag2 == c) {
-            line = BuildReverseLine(w[j]);
-            index = j;
-            return true;
-        }
-    }
-    return false;
+    return LineBetweenAmong(w, at[c], skip, c, d, line, index);
 }
 
 // Shortest ways by a heap (Dijkstra) over the lines on loops. FindShortPath
