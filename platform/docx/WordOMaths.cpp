@@ -118,26 +118,30 @@ void WordAddFraction(TWordApp& wordApp, const QString& numerator, const QString&
     d.MoveRight(1, 1);
 }
 
-void WordAddSuperscript(TWordApp& wordApp, const QString& base, const QString& sup)
+namespace {
+
+// A base with one script: back into the base slot, type, on into the script.
+void AddScript(TWordApp& wordApp, TWordMathFunction kind, const QString& base, const QString& script)
 {
     TWordDocument& d = wordApp.Selection();
-    d.AddMathFunction(TWordMathFunction::Superscript);
+    d.AddMathFunction(kind);
     d.MoveLeft(1, 2);
     d.TypeText(base);
     d.MoveRight(1, 1);
-    d.TypeText(sup);
+    d.TypeText(script);
     d.MoveRight(1, 1);
+}
+
+} // namespace
+
+void WordAddSuperscript(TWordApp& wordApp, const QString& base, const QString& sup)
+{
+    AddScript(wordApp, TWordMathFunction::Superscript, base, sup);
 }
 
 void WordAddSubscript(TWordApp& wordApp, const QString& base, const QString& sub)
 {
-    TWordDocument& d = wordApp.Selection();
-    d.AddMathFunction(TWordMathFunction::Subscript);
-    d.MoveLeft(1, 2);
-    d.TypeText(base);
-    d.MoveRight(1, 1);
-    d.TypeText(sub);
-    d.MoveRight(1, 1);
+    AddScript(wordApp, TWordMathFunction::Subscript, base, sub);
 }
 
 void WordAddSubSuperscript(TWordApp& wordApp, const QString& base, const QString& sup, const QString& sub)
