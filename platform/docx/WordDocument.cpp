@@ -1162,14 +1162,7 @@ void TWordDocument::MoveLeft(int unit, int count)
     Normalize();
 }
 
-void TWordDocument::MoveRight(int unit, int count)
-{
-    CheckUnit(unit, 1);
-    FixCursor();
-    for (int i = 0; i < std::abs(count); ++i)
-        count > 0 ? StepRight() : StepLeft();
-    Normalize();
-}
+void TWordDocument::MoveRight(int unit, int count) { MoveLeft(unit, -count); }
 
 void TWordDocument::MoveUp(int unit, int count)
 {
@@ -1180,14 +1173,7 @@ void TWordDocument::MoveUp(int unit, int count)
     Normalize();
 }
 
-void TWordDocument::MoveDown(int unit, int count)
-{
-    CheckUnit(unit, 5);
-    FixCursor();
-    for (int i = 0; i < std::abs(count); ++i)
-        StepLine(count > 0);
-    Normalize();
-}
+void TWordDocument::MoveDown(int unit, int count) { MoveUp(unit, -count); }
 
 void TWordDocument::GoToBookmark(const QString& name)
 {
