@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cfenv>
 #include <cstring>
 #include <cstdio>
 #include <limits>
@@ -220,23 +221,51 @@ QString FormatFixed(double value, int decimals)
 
 double RoundFixed(double value, int decimals) { return FormatFixed(value, decimals).toDouble(); }
 
+namespace {
+
+constexpr long double Power(long double base, int n)
+{
+    long double r = 1;
+    for (int i = 0; i < n; ++i)
+        r *= base;
+    return r;
+}
+
+// nearbyint for long double without the library call: below 2^(p-2) in
+// magnitude, adding 1.5 * 2^(p-1) leaves no bits below the units, so the sum
+// rounds y to an integer as the current mode does and the subtraction is
+// exact. Only round-to-nearest is symmetric about zero, the other modes take
+// the library; the sign is restored for results of zero.
+long double NearbyInteger(long double y)
+{
+    constexpr int p = std::numeric_limits<long double>::digits;
+    constexpr long double shift = 3 * Power(2, p - 2);
+    if (!(std::fabs(y) < Power(2, p - 2)) || std::fegetround() != FE_TONEAREST)
+        return std::nearbyint(y);
+    const long double r = (y + shift) - shift;
+    return std::copysign(r, y);
+}
+
+} // namespace
+
 double RoundToDigits(double value, int digits)
 {
     if (!std::isfinite(value) || value > 1e30)
         return value;
     constexpr long double lim = 9.2233720368547758e18L;
     if (value == std::trunc(value) || digits == 0) {
-        const long double r = std::nearbyint(static_cast<long double>(value));
+        const long double r = NearbyInteger(static_cast<long double>(value));
         if (r >= lim || r < -lim)
             return value;
         return static_cast<double>(r);
     }
     if (digits < 1 || digits > 12)
         return value;
-    long double scale = 1;
-    for (int i = 0; i < digits; ++i)
-        scale *= 10;
-    const long double r = std::nearbyint(static_cast<long double>(value) * scale);
+    static constexpr long double scales[13] = {Power(10, 0),  Power(10, 1),  Power(10, 2), Power(10, 3), Power(10, 4),
+                                               Power(10, 5),  Power(10, 6),  Power(10, 7), Power(10, 8), Power(10, 9),
+                                               Power(10, 10), Power(10, 11), Power(10, 12)};
+    const long double scale = scales[digits];
+    const long double r = NearbyInteger(static_cast<long double>(value) * scale);
     if (r >= lim || r < -lim)
         return value;
     return static_cast<double>(r / scale);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -176,4 +177,50 @@ TEST(NumberText, RoundToSignificantAsTheCLibraryReadsItBack)
             const double expected = v == 0 ? v : std::strtod(buf, nullptr);
             ASSERT_EQ(RoundToSignificant(v, digits), expected) << v << " " << digits;
         }
+}
+
+// The rounded value as the C library's nearbyint of the long double product
+// gives it, bit for bit (sign of zero included), in every rounding mode.
+TEST(NumberText, RoundToDigitsAsTheLibraryNearbyintGivesIt)
+{
+    const auto reference = [](double v, int digits) {
+        if (!std::isfinite(v) || v > 1e30)
+            return v;
+        constexpr long double lim = 9.2233720368547758e18L;
+        if (v == std::trunc(v) || digits == 0) {
+            const long double r = std::nearbyint(static_cast<long double>(v));
+            return r >= lim || r < -lim ? v : static_cast<double>(r);
+        }
+        if (digits < 1 || digits > 12)
+            return v;
+        long double scale = 1;
+        for (int i = 0; i < digits; ++i)
+            scale *= 10;
+        const long double r = std::nearbyint(static_cast<long double>(v) * scale);
+        return r >= lim || r < -lim ? v : static_cast<double>(r / scale);
+    };
+    std::vector<double> values = Samples();
+    std::mt19937_64 random(60);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(unit(random) * std::pow(10.0, int(random() % 40) - 20));
+    // Halves and near-halves at 3 decimals, both signs, and results of zero.
+    for (double h : {0.0005, 0.0015, 0.0025, 0.0625, 1234.5675, 4611686018427387.5, 1e16 + 2})
+        for (double s : {1.0, -1.0})
+            for (double v : {h, std::nextafter(h, 0.0), std::nextafter(h, 1.0)})
+                values.push_back(s * v);
+    const int saved = std::fegetround();
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        for (double v : values)
+            for (int digits : {0, 1, 3, 8, 12, 13}) {
+                const double got = RoundToDigits(v, digits), expected = reference(v, digits);
+                std::fesetround(saved);
+                ASSERT_TRUE(std::memcmp(&got, &expected, sizeof got) == 0)
+                    << v << " " << digits << " mode " << mode << ": " << got << " vs " << expected;
+                std::fesetround(mode);
+            }
+    }
+    std::fesetround(saved);
+    EXPECT_TRUE(std::signbit(RoundToDigits(-0.0004, 3)));
 }
