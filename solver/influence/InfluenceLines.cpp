@@ -2,6 +2,7 @@
 
 #include "appf/Appf.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -188,24 +189,108 @@ std::array<std::pair<double, double>, 18> SeriesExtremes(const TInfluenceSeries&
     return out;
 }
 
+// A straight or curved segment of an influence object as the lane load
+// reads it: its ends and length, and the line itself for the length of a
+// cut of a curved one.
+struct TLoadedSegment
+{
+    const TLine* line = nullptr;
+    TUserDefPoint a, b;
+    double length = 0;
+    bool straight = true;
+    TLoadedSegment() = default;
+    explicit TLoadedSegment(const TLine& l)
+        : line(&l), a(StartPoint(l)), b(EndPoint(l)), length(Length(l)), straight(l.r == 0)
+    {}
+};
+
+// The loaded part of a segment: 0 whole, 1 from its start, 2 to its end,
+// -1 none; with its ends and length.
+struct TLoadedCut
+{
+    int control = -1;
+    TUserDefPoint a, b;
+    double length = 0;
+};
+
+double CutLength(const TLoadedSegment& s, const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    if (s.straight)
+        return GetDistanceOfTwoPoint(a, b);
+    TLine c = *s.line;
+    c.SetPoint(0, a);
+    c.SetPoint(1, b);
+    return Length(c);
+}
+
+double SegmentLoading(const TLoadedSegment& s, double v1, double v2, double q, TLoadedCut& cut, bool isPositiveLoading)
+{
+    cut.control = -1;
+    cut.a = s.a;
+    cut.b = s.b;
+    cut.length = s.length;
+    if (std::abs(v1) < 1e-4 && std::abs(v2) < 1e-4)
+        return 0;
+    if (!isPositiveLoading) {
+        v1 = -v1;
+        v2 = -v2;
+    }
+    const TUserDefPoint a = s.a, b = s.b;
+    double r = 0;
+    if (v1 >= 0 && v2 >= 0) {
+        cut.control = 0;
+        r = q * (v1 + v2) * s.length / 2;
+    } else if (v1 > 0 && v2 < 0) {
+        const double t = v1 / (v1 - v2);
+        cut.b = {a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
+        cut.control = 1;
+        cut.length = CutLength(s, cut.a, cut.b);
+        r = q * v1 * cut.length / 2;
+    } else if (v1 < 0 && v2 > 0) {
+        const double t = v1 / (v1 - v2);
+        cut.a = {a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
+        cut.control = 2;
+        cut.length = CutLength(s, cut.a, cut.b);
+        r = q * v2 * cut.length / 2;
+    }
+    return isPositiveLoading ? r : -r;
+}
+
+double CorrespondingLoading(const TLoadedSegment& s, const TLoadedCut& cut, double v1, double v2, double q)
+{
+    const double L = s.length;
+    const auto at = [&](const TUserDefPoint& z) {
+        const double t = L > 0 ? std::hypot(z.X - s.a.X, z.Y - s.a.Y) / L : 0;
+        return v1 + t * (v2 - v1);
+    };
+    switch (cut.control) {
+    case 0: return q * (v1 + v2) * L / 2;
+    case 1: return q * (v1 + at(cut.b)) * cut.length / 2;
+    case 2: return q * (at(cut.a) + v2) * cut.length / 2;
+    default: return 0;
+    }
+}
+
 // One element's influence object as numbers, as its keys read back:
 // segment geometry, the 24 ordinates of each segment and the extremes of
 // the forces with their positions (kExtremeKeys 0..11).
 struct TElementInfluence
 {
-    const TLine* segments = nullptr; // [1..count]
     int count = 0;
     // X of each segment's start and end rounded to 3 decimals.
     std::vector<double> startX, endX;
+    // Ends and lengths of the segments, [1..count].
+    std::vector<TLoadedSegment> loaded;
     void SetSegments(const TLine* lines, int n)
     {
-        segments = lines;
         count = n;
         startX.assign(std::max(n, 0) + 1, 0);
         endX.assign(std::max(n, 0) + 1, 0);
+        loaded.assign(1, TLoadedSegment());
         for (int k = 1; k <= n; ++k) {
             startX[k] = RoundPoint(StartPoint(lines[k]), 3).X;
             endX[k] = RoundPoint(EndPoint(lines[k]), 3).X;
+            loaded.emplace_back(lines[k]);
         }
     }
     std::vector<std::array<double, 24>> ordinates; // [segment][slot - 1]
@@ -435,48 +520,24 @@ double DeckCalculationSpan(const TOLines& eleOlines, const TOLines& supOlines, c
 double GetSegmentLineLoadingValue(const TLine& segmentLine, double v1, double v2, double q, TLine& cut,
                                   bool isPositiveLoading)
 {
+    TLoadedCut c;
+    const double r = SegmentLoading(TLoadedSegment(segmentLine), v1, v2, q, c, isPositiveLoading);
     cut = segmentLine;
-    cut.ControlValue = -1;
-    if (std::abs(v1) < 1e-4 && std::abs(v2) < 1e-4)
-        return 0;
-    if (!isPositiveLoading) {
-        v1 = -v1;
-        v2 = -v2;
-    }
-    const TUserDefPoint a = StartPoint(segmentLine), b = EndPoint(segmentLine);
-    double r = 0;
-    if (v1 >= 0 && v2 >= 0) {
-        cut.ControlValue = 0;
-        r = q * (v1 + v2) * Length(segmentLine) / 2;
-    } else if (v1 > 0 && v2 < 0) {
-        const double t = v1 / (v1 - v2);
-        cut.SetPoint(1, {a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)});
-        cut.ControlValue = 1;
-        r = q * v1 * Length(cut) / 2;
-    } else if (v1 < 0 && v2 > 0) {
-        const double t = v1 / (v1 - v2);
-        cut.SetPoint(0, {a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)});
-        cut.ControlValue = 2;
-        r = q * v2 * Length(cut) / 2;
-    }
-    return isPositiveLoading ? r : -r;
+    cut.ControlValue = c.control;
+    cut.SetPoint(0, c.a);
+    cut.SetPoint(1, c.b);
+    return r;
 }
 
 double GetCorrespoingdingSegmentLineLoadingValue(const TLine& segmentLine, const TLine& cut, double v1, double v2,
                                                  double q)
 {
-    const double L = Length(segmentLine);
-    const auto at = [&](const TUserDefPoint& z) {
-        const TUserDefPoint a = StartPoint(segmentLine);
-        const double t = L > 0 ? std::hypot(z.X - a.X, z.Y - a.Y) / L : 0;
-        return v1 + t * (v2 - v1);
-    };
-    switch (cut.ControlValue) {
-    case 0: return q * (v1 + v2) * L / 2;
-    case 1: return q * (v1 + at(EndPoint(cut))) * Length(cut) / 2;
-    case 2: return q * (at(StartPoint(cut)) + v2) * Length(cut) / 2;
-    default: return 0;
-    }
+    TLoadedCut c;
+    c.control = cut.ControlValue;
+    c.a = StartPoint(cut);
+    c.b = EndPoint(cut);
+    c.length = c.control == 1 || c.control == 2 ? Length(cut) : 0;
+    return CorrespondingLoading(TLoadedSegment(segmentLine), c, v1, v2, q);
 }
 
 double GetCorrespondingValueOfConcentratedLiveLoad(const TOLines& inflOlines, double P, double x, int inflIndex)
@@ -519,7 +580,7 @@ TEleCompositForceData LaneLoadEnvelope(int loadType, int level, const TElementIn
     const std::array<double*, 3> disp[2][2] = {{{&r.uui, &r.VVi, &r.ooi}, {&r.fuui, &r.fVVi, &r.fooi}},
                                                {{&r.uuj, &r.VVj, &r.ooj}, {&r.fuuj, &r.fVVj, &r.fooj}}};
     for (int k = 1; k <= infl.count; ++k) {
-        const TLine& s = infl.segments[k];
+        const TLoadedSegment& s = infl.loaded[k];
         const std::array<double, 24>& o = infl.ordinates[k];
         const auto v = [&](char a, int i) { return o[(a == 'f' ? 0 : a == 'g' ? 6 : a == 'd' ? 12 : 18) + i - 1]; };
         for (int end = 0; end < 2; ++end)
@@ -528,18 +589,18 @@ TEleCompositForceData LaneLoadEnvelope(int loadType, int level, const TElementIn
                 const auto rows = fields(end == 1, !positive);
                 for (int g = 0; g < 3; ++g) {
                     const int sg = 3 * end + g + 1;
-                    TLine cut;
-                    *rows[g][g] += GetSegmentLineLoadingValue(s, v('f', sg), v('g', sg), q, cut, positive);
+                    TLoadedCut cut;
+                    *rows[g][g] += SegmentLoading(s, v('f', sg), v('g', sg), q, cut, positive);
                     for (int c = 0; c < 3; ++c)
                         if (c != g) {
                             const int sc = 3 * end + c + 1;
-                            *rows[g][c] += GetCorrespoingdingSegmentLineLoadingValue(s, cut, v('f', sc), v('g', sc), q);
+                            *rows[g][c] += CorrespondingLoading(s, cut, v('f', sc), v('g', sc), q);
                         }
                 }
                 for (int c = 0; c < 3; ++c) {
                     const int sc = 3 * end + c + 1;
-                    TLine cut;
-                    *disp[end][sign][c] += GetSegmentLineLoadingValue(s, v('d', sc), v('h', sc), q, cut, positive);
+                    TLoadedCut cut;
+                    *disp[end][sign][c] += SegmentLoading(s, v('d', sc), v('h', sc), q, cut, positive);
                 }
             }
     }
