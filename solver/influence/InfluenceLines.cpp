@@ -686,11 +686,26 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
     TElementInfluence infl;
     infl.SetSegments(segments.data(), n - 1);
     infl.ordinates.resize(n);
+    // Each position's ordinates are stored once and shared by the segments
+    // on either side; only the shear of the element's own segment differs.
+    std::vector<std::array<double, 12>> stored(n + 1);
     for (int e = 1; e <= ne; ++e) {
+        const TInfluenceSeries &f = t.f[e], &d = t.d[e];
+        for (int i = 1; i <= n; ++i)
+            for (int s = 1; s <= 6; ++s) {
+                stored[i][s - 1] = StoredOrdinate(f[i][s]);
+                stored[i][6 + s - 1] = StoredOrdinate(d[i][s]);
+            }
         for (int k = 1; k < n; ++k) {
-            const bool own = deck.IsOwnSegment(e, joints[k], joints[k + 1]);
-            for (int slot = 1; slot <= 24; ++slot)
-                infl.ordinates[k][slot - 1] = StoredOrdinate(SegmentOrdinate(t.f[e], t.d[e], k, own, slot));
+            std::array<double, 24>& o = infl.ordinates[k];
+            std::copy_n(stored[k].begin(), 6, o.begin());
+            std::copy_n(stored[k + 1].begin(), 6, o.begin() + 6);
+            std::copy_n(stored[k].begin() + 6, 6, o.begin() + 12);
+            std::copy_n(stored[k + 1].begin() + 6, 6, o.begin() + 18);
+            if (deck.IsOwnSegment(e, joints[k], joints[k + 1])) {
+                o[1] = StoredOrdinate(SegmentOrdinate(f, d, k, true, 2));
+                o[10] = StoredOrdinate(SegmentOrdinate(f, d, k, true, 11));
+            }
         }
         const auto extremes = SeriesExtremes(t.f[e], t.d[e], n, OwnSegment(deck, joints, e), positions);
         for (int c = 0; c < 12; ++c) {
