@@ -4,6 +4,10 @@
 
 #include "sections/GjData.h"
 
+#include "StructureInstall.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "records/DrawContext.h"
+
 #include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -16,6 +20,8 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -303,4 +309,48 @@ TEST(GjData, NumberingNeedsABar)
     const TOLinesSet left = GetMylinesOlinesSetOfUseType(kTendonKind);
     ASSERT_EQ(left.size(), 2);
     EXPECT_EQ(Key(left[1][1], "gjType="), 0);
+}
+
+TEST(GjData, AMarkOnThePageDrawsItsLabels)
+{
+    ProgramProjectScope project;
+    InstallStructure();
+    TDrawContext c;
+    c.Scale = 0.01;
+    c.Width = 400;
+    c.Height = 300;
+    DrawContextScope scope(c);
+    const TOLines bar = Bar({{0, 0}, {4, 0}}, QStringLiteral("N7"));
+    const TOLines mark = CreateGjMarkOlines(MeasuringCanvas(), {1, 0}, bar, 1.0, 90, 0.3);
+    const double right = GetLineEndPoint(mark[1]).X;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        DrawOlinesSet(canvas, TOLinesSet{TOLines{}, mark}, false);
+    }
+    // Ink in a band of rows between columns 105 and the text line's end
+    // (the leader stands at column 100).
+    auto inkIn = [&](double y0, double y1) {
+        for (int x = 105; x < int(right / c.Scale); ++x)
+            for (int row = int(c.Height - y1 / c.Scale); row <= int(c.Height - y0 / c.Scale); ++row)
+                if (image.pixelColor(x, row) != QColor(Qt::white))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkIn(1.02, 1.5));  // "4Φ20" above the text line
+    EXPECT_TRUE(inkIn(0.3, 0.95));  // the length below it
+    EXPECT_FALSE(inkIn(0.05, 0.2)); // nothing near the bar
+    // A mark told to hide its labels draws the two lines only.
+    TOLines hidden = mark;
+    SetLineValue(hidden[1], QStringLiteral("needShow="), 0);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        DrawOlinesSet(canvas, TOLinesSet{TOLines{}, hidden}, false);
+    }
+    EXPECT_FALSE(inkIn(1.02, 1.5));
+    EXPECT_FALSE(inkIn(0.3, 0.95));
 }
