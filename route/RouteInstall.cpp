@@ -26,6 +26,7 @@
 #include "pick/PickOlines.h"
 #include "plot/PlotLine.h"
 #include "roaddesign/PlaneCurve.h"
+#include "setout/ProfileHeight.h"
 #include "setout/StakeBatch.h"
 #include "setout/StakeObjectRender.h"
 #include "roaddesign/RouteAnnotations.h"
@@ -41,7 +42,8 @@ QList<std::pair<QString, TObjectRenderer>> StakeRenderers()
             {QStringLiteral("DrawControlStakeOlinesInGroup"), &DrawCompoundControlStakeOlines},
             {QStringLiteral("DrawPointCoordinateMarkOlines"), &DrawPointCoordinateMarkOlines},
             {QStringLiteral("DrawAbutmentOlines"), &DrawAbutmentOlines},
-            {QStringLiteral("DrawPileAndCulvertOlines"), &DrawStakeObjectOlines}};
+            {QStringLiteral("DrawPileAndCulvertOlines"), &DrawStakeObjectOlines},
+            {QStringLiteral("DrawDataPackageOlines"), &DrawDataPackageOlines}};
 }
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "setout/ProfileHeight.h"
 
 #include "edit/OlinesEdit.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "lines/LineIntersections.h"
 #include "lines/OlinesIntersections.h"
+#include "plot/PlotLine.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -207,4 +209,18 @@ void CreateEarthLineOlinesFromPoints(const TUserDefPoint& base, const TOLines& p
     }
     if (groundLine.size() > 1)
         SetLineValue(groundLine[1], QStringLiteral("ptCount="), double(at.size()));
+}
+
+void DrawDataPackageOlines(TCanvas& canvas, const TOLines& olines)
+{
+    for (qsizetype i = 1; i < olines.size(); ++i) {
+        const long kind = std::lround(olines[i].tagD);
+        if (kind == 10) {
+            PlotLine(canvas, olines[i]);
+        } else if (kind == 1) {
+            TLine mark = olines[i];
+            mark.r = ViewerLengthToUser(10) * (mark.tag1 == 2 ? 0.8 : 1.0);
+            PlotLine(canvas, mark);
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // Heights of a road vertical profile object (kind 1607) at a chainage: the
 // grade-line lines ("LineType=" 1) are brought to true horizontal scale
 // (1 / "Ratio=" about "basePt1x=") and cut with a vertical line.
+#include "canvas/Canvas.h"
 #include "records/PubTypes.h"
 
 // X of every line end (and of arc centres not at 0) scaled by factor about
@@ -46,3 +47,9 @@ double GetProfileHeightAtOffset(const TOLines& o, double offset);
 // segment of length 4 centred on it. Each point gets a circle of radius 0.1.
 void CreateEarthLineOlinesFromPoints(const TUserDefPoint& base, const TOLines& points, TOLines& circles,
                                      TOLines& groundLine, double h0);
+
+// Renderer of the data package object (kind 1606): lines whose tagD is 10
+// are drawn as they are, lines whose tagD is 1 are point marks drawn as
+// circles 10 screen pixels in radius (8 when tag1 is 2); other lines carry
+// data only and are not drawn.
+void DrawDataPackageOlines(TCanvas& canvas, const TOLines& olines);

@@ -5,6 +5,7 @@
 #include "alignment/RouteProject.h"
 
 #include "kernel/LineConstruct.h"
+#include "roaddesign/OlinesLength.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -788,4 +789,32 @@ double TRoadProfileModel::GetGochengOfEathOlines(const TOLines& earth, double s,
         }
     }
     return 0;
+}
+
+TOLines GetLinkedCs1605OLines(const TOLinesSet& centreLines, const QString& routeName)
+{
+    TOLinesSet candidates;
+    for (qsizetype i = 1; i < centreLines.size(); ++i) {
+        const TOLines& o = centreLines[i];
+        if (o.size() > 1 && std::lround(GetLineValue(o[1], QStringLiteral("ZhuiPo="))) != 1)
+            candidates.append(o);
+    }
+    if (candidates.isEmpty())
+        throw TarvolaError(QStringLiteral("没有路线中线对象，操作失败"));
+    TOLines linked;
+    if (candidates.size() == 1) {
+        linked = candidates.first();
+    } else {
+        TOLinesSet named;
+        for (const TOLines& o : std::as_const(candidates))
+            if (GetLineAngleBracketText(o[1]).compare(routeName, Qt::CaseInsensitive) == 0)
+                named.append(o);
+        if (named.size() > 1)
+            throw TarvolaError(QStringLiteral("有多个与路线纵断面对象同名的路线中线对象，操作失败"));
+        if (named.isEmpty())
+            throw TarvolaError(QStringLiteral("没有与路线纵断面对象同名的路线中线对象，操作失败"));
+        linked = named.first();
+    }
+    linked[0].tagD = GetOlinesLength(linked);
+    return linked;
 }

@@ -124,3 +124,11 @@ private:
     double Continuous(const QString& km, const QString& m) const;
     void ChainageKeys(TLine& l, const QString& suffix, double dist, bool markRepeatedOnly) const;
 };
+
+// The route centre line (kind 1605) a road profile of the route name belongs
+// to, among the centre lines of all pages (element 0 empty); lines of slope
+// toes ("ZhuiPo=" 1) do not count. A single centre line is taken whatever its
+// name; of several, the one whose name (the text in "<" ">" of line 1)
+// equals the route name regardless of case. Its element 0 gets the summed
+// length of its lines as tagD. Throws when none or more than one fits.
+TOLines GetLinkedCs1605OLines(const TOLinesSet& centreLines, const QString& routeName);

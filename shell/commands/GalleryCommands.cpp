@@ -17,6 +17,7 @@
 namespace {
 constexpr quint32 kElementExampleGallery = 79;
 constexpr quint32 kSurveyExampleGallery = 122;
+constexpr quint32 kFunctionTableGallery = 77;
 
 std::shared_ptr<TBaseOption> SystemOption()
 {
@@ -123,6 +124,13 @@ void TGalleryCommands::Register()
     RegisterTableCommand(76, [this](quint32) { ShowReportForm(); });
     RegisterTableCommand(120, [this](quint32) { ShowOutsideProcForm(); });
     RegisterTableCommand(130, [this](quint32) { ShowProjectQueryForm(); });
+    // The function tables: each item's form registers the item in its place
+    // when its part is built into the program.
+    const char16_t* const tables[] = {u"标准荷载取值表", u"风荷载计算表",   u"构件表",
+                                      u"满堂支架布置表", u"钢管贝雷布置表", u"钢管贝雷计算成果表"};
+    for (int tag = 1; tag <= 6; ++tag)
+        RegisterRibbonCollectionPlaceholder(kFunctionTableGallery, QString::fromUtf16(tables[tag - 1]), tag,
+                                            kFormNotInstalled);
     RegisterExamples(kElementExampleGallery, false);
     RegisterExamples(kSurveyExampleGallery, true);
 }

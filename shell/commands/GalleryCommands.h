@@ -1,5 +1,5 @@
 #pragma once
-// The commands that do not draw: the example-project galleries (79 safety
+// The commands that do not draw: the function tables (77), the example-project galleries (79 safety
 // calculations, 122 survey calculations), the help pages (81, 124) and the
 // tutorial videos (80, 123), and the commands that show a form a plug-in
 // offers as a service (76 calculation report, 120 field-data processing,

@@ -691,12 +691,18 @@ void TfrmRibbonDev::FillGallery(quint32 commandId, const TUIRibbonCommandCollect
         return;
     QMenu* menu = GalleryMenu(button, commandId);
     menu->clear();
+    menu->setToolTipsVisible(true);
     for (int i = 0; i < items.size(); ++i) {
         const TUIRibbonCommandCollectionItem& entry = items.at(i);
         QAction* a = menu->addAction(entry.Description);
         a->setData(i);
         if (!entry.ImageFile.isEmpty() && QFileInfo::exists(entry.ImageFile))
             a->setIcon(QIcon(entry.ImageFile));
+        if (!entry.Unavailable.isEmpty()) {
+            a->setEnabled(false);
+            a->setToolTip(entry.Unavailable);
+            a->setStatusTip(entry.Unavailable);
+        }
         connect(a, &QAction::triggered, this, [this, commandId, i] { GalleryItemClick(commandId, i); });
     }
 }

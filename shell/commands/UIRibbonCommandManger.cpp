@@ -82,6 +82,18 @@ void TUIRibbonCommandManger::RegisterCommandShortCut(quint32 commandId, const QS
     FShortCutList.append({commandId, seq});
 }
 
+namespace {
+// Galleries list their items in tag order, whichever part registered first;
+// items of equal tags keep the order they came in.
+void InsertByTag(TUIRibbonCommandCollectionItems& list, TUIRibbonCommandCollectionItem item)
+{
+    qsizetype at = list.size();
+    while (at > 0 && list[at - 1].Tag > item.Tag)
+        --at;
+    list.insert(at, std::move(item));
+}
+} // namespace
+
 void TUIRibbonCommandManger::RegisterCommandCollectionItem(quint32 commandId, const QString& caption, int tag,
                                                            TUIRibbonCommandCollectionSelectEvent onExecute,
                                                            const QString& imageFile, const QString& tagStr)
@@ -92,9 +104,29 @@ void TUIRibbonCommandManger::RegisterCommandCollectionItem(quint32 commandId, co
     TUIRibbonCommandCollectionItems& list = FCommandCollectionList[commandId];
     const QString description = caption + kGalleryPadding;
     for (const TUIRibbonCommandCollectionItem& item : std::as_const(list))
-        if (item.Description == description)
+        if (item.Description == description && item.Unavailable.isEmpty())
             return;
-    list.append({description, tagStr, imageFile, tag, std::move(onExecute)});
+    TUIRibbonCommandCollectionItem entry{description, tagStr, imageFile, tag, std::move(onExecute), QString()};
+    // The item takes the place held for its tag.
+    for (TUIRibbonCommandCollectionItem& item : list)
+        if (item.Tag == tag && !item.Unavailable.isEmpty()) {
+            item = std::move(entry);
+            return;
+        }
+    InsertByTag(list, std::move(entry));
+}
+
+void TUIRibbonCommandManger::RegisterCommandCollectionPlaceholder(quint32 commandId, const QString& caption, int tag,
+                                                                  const QString& reason)
+{
+    std::lock_guard lock(FLocker);
+    if (!FCommandCollectionList.contains(commandId))
+        FCollectionOrder.append(commandId);
+    TUIRibbonCommandCollectionItems& list = FCommandCollectionList[commandId];
+    for (const TUIRibbonCommandCollectionItem& item : std::as_const(list))
+        if (item.Tag == tag)
+            return;
+    InsertByTag(list, {caption + kGalleryPadding, QString(), QString(), tag, {}, reason});
 }
 
 void RunCommandHandler(const std::function<void()>& handler) { RunShowingMessages(handler); }
@@ -173,7 +205,7 @@ void TUIRibbonCommandManger::OnCommandCollectionSelect(quint32 commandId, int in
             return;
         item = it->at(index);
     }
-    if (item.OnExecute)
+    if (item.OnExecute && item.Unavailable.isEmpty())
         RunCommandHandler([&] {
             const TCommandStep step;
             item.OnExecute(commandId, item.Description, item.Tag, item.TagStr);
@@ -244,6 +276,12 @@ void RegisterRibbonCollectionItem(quint32 commandId, const QString& caption, con
 {
     if (std::shared_ptr<IBaseUIRibbonCommandManger> m = GetBaseUIRibbonCommandManger())
         m->RegisterCommandCollectionItem(commandId, caption, tag, std::move(onExecute), tagStr);
+}
+
+void RegisterRibbonCollectionPlaceholder(quint32 commandId, const QString& caption, int tag, const QString& reason)
+{
+    if (std::shared_ptr<IBaseUIRibbonCommandManger> m = GetBaseUIRibbonCommandManger())
+        m->RegisterCommandCollectionPlaceholder(commandId, caption, tag, reason);
 }
 
 void ExecuteRibbonCommand(quint32 commandId)

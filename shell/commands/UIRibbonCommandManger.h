@@ -27,6 +27,9 @@ struct TUIRibbonCommandCollectionItem
     QString ImageFile; // full path of a picture, or empty
     int Tag = 0;
     TUIRibbonCommandCollectionSelectEvent OnExecute;
+    // Why the item cannot be picked yet (its form is not built into the
+    // program); empty for an item that can. Shown disabled with this tip.
+    QString Unavailable;
 };
 using TUIRibbonCommandCollectionItems = QList<TUIRibbonCommandCollectionItem>;
 
@@ -87,6 +90,12 @@ public:
     {
         RegisterCommandCollectionItem(commandId, caption, tag, std::move(onExecute), QString(), tagStr);
     }
+    // Holds the place of a gallery item whose form is not built in: shown
+    // disabled with the reason. An item of the same tag registered before
+    // or after takes the place.
+    virtual void RegisterCommandCollectionPlaceholder(quint32 commandId, const QString& caption, int tag,
+                                                      const QString& reason)
+    {}
 };
 
 // Execution side, used by the ribbon window and start-up.
@@ -121,6 +130,8 @@ public:
     void RegisterCommandCollectionItem(quint32 commandId, const QString& caption, int tag,
                                        TUIRibbonCommandCollectionSelectEvent onExecute, const QString& imageFile,
                                        const QString& tagStr) override;
+    void RegisterCommandCollectionPlaceholder(quint32 commandId, const QString& caption, int tag,
+                                              const QString& reason) override;
 
     void OnCommandExecute(quint32 commandId) override;
     void Clear() override;
@@ -165,5 +176,8 @@ void RegisterRibbonCommandWithShortCut(quint32 commandId, const QString& shortCu
                                        TUIRibbonCommandExecuteEvent onExecute);
 void RegisterRibbonCollectionItem(quint32 commandId, const QString& caption, const QString& tagStr, int tag,
                                   TUIRibbonCommandCollectionSelectEvent onExecute);
+void RegisterRibbonCollectionPlaceholder(quint32 commandId, const QString& caption, int tag, const QString& reason);
+// The tip of a gallery item whose form is not built into the program.
+inline const QString kFormNotInstalled = QStringLiteral("该功能的窗体尚未安装");
 // Runs a command through the manager (nothing when it is missing).
 void ExecuteRibbonCommand(quint32 commandId);

@@ -1,7 +1,17 @@
 #include "TempworksGuiInstall.h"
 
+#include "members/GouJianGridFrm.h"
+
 #include "records/LibraryInstalls.h"
 
-void InstallTempworksGui() { NoteLibraryInstalled(QStringLiteral("tempworks_gui")); }
+void InstallTempworksGui()
+{
+    InstallGouJianGridForm();
+    NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
+}
 
-void UninstallTempworksGui() { NoteLibraryUninstalled(QStringLiteral("tempworks_gui")); }
+void UninstallTempworksGui()
+{
+    UninstallGouJianGridForm();
+    NoteLibraryUninstalled(QStringLiteral("tempworks_gui"));
+}

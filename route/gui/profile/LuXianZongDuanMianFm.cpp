@@ -3,6 +3,8 @@
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
 #include "formhost/FormRunner.h"
+#include "forms/DialogSupport.h"
+#include "services/HostPaths.h"
 
 #include "alignment/RouteProject.h"
 #include "earthwork/RoadbedSection.h"
@@ -24,6 +26,7 @@
 #include "stakes/StakeLine.h"
 #include "table/GridAndExcelP.h"
 #include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -37,10 +40,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -197,8 +202,10 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
 
     auto* bottom = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
+    Button2 = new QPushButton(QStringLiteral("帮助(&H)"), this);
     Button40 = new QPushButton(QStringLiteral("关联设置(&G)"), this);
     bottom->addWidget(Button1);
+    bottom->addWidget(Button2);
     bottom->addWidget(Button40);
     bottom->addWidget(new QLabel(QStringLiteral("高程精度：")));
     SpinEdit14 = new QSpinBox(this);
@@ -256,6 +263,8 @@ TLuXianZongDuanMianFm::TLuXianZongDuanMianFm(QWidget* parent) : QDialog(parent)
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { accept(); });
     connect(Button40, &QPushButton::clicked, this, [this] { Button40Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { Button2Click(); });
     connect(Button36, &QPushButton::clicked, this, [this] { Button36Click(); });
     connect(RadioGroup1, &QComboBox::activated, this, [this](int item) { RadioGroup1Click(item); });
 }
@@ -682,4 +691,24 @@ void TLuXianZongDuanMianFm::Button36Click()
     Model.Grid[1] = GridFromTableWidget(*StringGrid1);
     Model.AddGrid1Increment(dh);
     GridToTableWidget(Model.Grid[1], *StringGrid1);
+}
+
+void TLuXianZongDuanMianFm::Button2Click()
+{
+    ShowDialogHelp(FindFileNoCase(HostAppPath(), QStringLiteral("使用说明/平面杆件结构计算.html")));
+}
+
+TOLines TLuXianZongDuanMianFm::GetLinkedCs1605OLines()
+{
+    if (Olines.size() < 2)
+        return {};
+    try {
+        LinkedCs1605Olines =
+            ::GetLinkedCs1605OLines(RouteProject::GetAllPagesOlinesSetOfUseType(kRouteCentreLineKind), Edit2->text());
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+        return {};
+    }
+    TotalL = LinkedCs1605Olines[0].tagD;
+    return LinkedCs1605Olines;
 }

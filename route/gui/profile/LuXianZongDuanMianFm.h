@@ -27,6 +27,9 @@ public:
     TRoadProfileModel Model;
     TOLinesSet DuanLianOLinesSet;
     bool UnClose = false;
+    // The route centre line found by GetLinkedCs1605OLines and its length.
+    TOLines LinkedCs1605Olines;
+    double TotalL = 0;
 
     QTableWidget* StringGrid1 = nullptr; // grade points
     QTableWidget* StringGrid2 = nullptr; // ground points
@@ -43,6 +46,7 @@ public:
     QComboBox* ComboBox5 = nullptr;      // 断链
     QPushButton* Button7 = nullptr;      // 创建或修改(&J)
     QPushButton* Button1 = nullptr;      // 关闭(&C)
+    QPushButton* Button2 = nullptr;      // 帮助(&H), also F1
     QPushButton* Button40 = nullptr;     // 关联设置(&G)
     QPushButton* Button5 = nullptr;      // 增加 (grade points)
     QPushButton* Button8 = nullptr;      // 删除 (grade points)
@@ -82,6 +86,12 @@ public:
     // Builds the profile and writes it to the page; false when nothing was written.
     bool Button7Click();
     void Button40Click();
+    // "帮助(&H)" and F1: the calculation forms' help file.
+    void Button2Click();
+    // The route centre line of the profile's route name on all pages (see
+    // the routine of the same name); empty, after a message, when none or
+    // several fit, and empty without a message for a form without object.
+    TOLines GetLinkedCs1605OLines();
     // The elevation tables and the curve element workbook of the profile,
     // each after a build that keeps the form open.
     void Button3Click();

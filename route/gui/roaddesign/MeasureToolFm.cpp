@@ -1,4 +1,5 @@
 #include "MeasureToolFm.h"
+#include "PlaneCurvePictures.h"
 
 #include "mainwindow/DrawingModes.h"
 #include "mainwindow/MainFormInit.h"
@@ -22,6 +23,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -282,22 +284,50 @@ TMeasureToolFm::TMeasureToolFm(QWidget* parent) : QDialog(parent)
     for (const PageDef& def : Pages()) {
         auto* page = new QWidget(PageControl1);
         page->setObjectName(QStringLiteral("TabSheet%1").arg(def.code));
-        auto* grid = new QGridLayout(page);
+        // The curve's picture on the left; on the right the intersection
+        // point and start azimuth, then the page's own fields.
+        auto* pageLayout = new QHBoxLayout(page);
+        auto* image = new QLabel(page);
+        image->setObjectName(QStringLiteral("Image%1").arg(def.code));
+        image->setPixmap(PlaneCurvePicture(def.code));
+        image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        image->setFrameShape(QFrame::Panel);
+        image->setFrameShadow(QFrame::Sunken);
+        pageLayout->addWidget(image, 0, Qt::AlignTop);
+        auto* right = new QVBoxLayout;
+        pageLayout->addLayout(right, 1);
+        auto* jdBox = new QGroupBox(QStringLiteral("交点坐标与方位"), page);
+        jdBox->setObjectName(QStringLiteral("JdGroupBox%1").arg(def.code));
+        auto* jdGrid = new QGridLayout(jdBox);
+        right->addWidget(jdBox);
+        auto* grid = new QGridLayout;
+        right->addLayout(grid);
+        right->addStretch();
         const QMap<QString, QString> defaults = DefaultPlaneCurveTexts(def.code);
-        int row = 0;
+        int row = 0, jdRow = 0;
         for (const FieldDef& f : def.fields) {
-            auto* label = new QLabel(QString::fromUtf8(f.label), page);
-            if (def.code == 5 && QLatin1String(f.key) == QLatin1String("DirAng="))
+            const QLatin1String key(f.key);
+            const bool inJdBox = key == QLatin1String("JAX=") || key == QLatin1String("JAY=") ||
+                                 key == QLatin1String("DirAng=") || key == QLatin1String("qdX=");
+            QWidget* owner = inJdBox ? static_cast<QWidget*>(jdBox) : page;
+            auto* label = new QLabel(QString::fromUtf8(f.label), owner);
+            if (def.code == 5 && key == QLatin1String("DirAng="))
                 label->setObjectName(QStringLiteral("StaticText31"));
-            if (def.code == 5 && QLatin1String(f.key) == QLatin1String("qdX="))
+            if (def.code == 5 && key == QLatin1String("qdX="))
                 label->setObjectName(QStringLiteral("Label32"));
-            auto* edit = new QLineEdit(defaults.value(QString::fromLatin1(f.key), QStringLiteral("0")), page);
+            auto* edit = new QLineEdit(defaults.value(QString::fromLatin1(f.key), QStringLiteral("0")), owner);
             edit->setObjectName(QString::fromLatin1(f.name));
-            grid->addWidget(label, row / 2, (row % 2) * 2);
-            grid->addWidget(edit, row / 2, (row % 2) * 2 + 1);
+            if (inJdBox) {
+                jdGrid->addWidget(label, jdRow / 2, (jdRow % 2) * 2);
+                jdGrid->addWidget(edit, jdRow / 2, (jdRow % 2) * 2 + 1);
+                ++jdRow;
+            } else {
+                grid->addWidget(label, row / 2, (row % 2) * 2);
+                grid->addWidget(edit, row / 2, (row % 2) * 2 + 1);
+                ++row;
+            }
             m_fields[def.code].insert(QString::fromLatin1(f.key), edit);
             m_labels[def.code].insert(QString::fromLatin1(f.key), label);
-            ++row;
         }
         int groupRow = (row + 1) / 2;
         for (const GroupDef& g : def.groups) {

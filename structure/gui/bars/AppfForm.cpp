@@ -10,6 +10,7 @@
 #include "bars/AppfCalc.h"
 #include "bars/MidasCmdP.h"
 #include "bars/StreamText.h"
+#include "analysis/ResultPrinters.h"
 #include "forms/DialogSupport.h"
 #include "forms/remain.h"
 #include "formhost/WindowHost.h"
@@ -269,6 +270,25 @@ bool TAppfForm::CheckModel(const TOLinesSet& page)
     return false;
 }
 
+QStringList TAppfForm::CalculationReport(const TAppfCalcResult& r, const TOLinesSet& page, bool withLoads) const
+{
+    // The model and its results, one printer after the other: results,
+    // supports, joints, materials and sections, and the loads solved.
+    TOLinesSet loads{TOLines()};
+    if (withLoads)
+        for (int kind : {kJointLoadKind, kEleLoadKind, kDistributedLoadKind})
+            for (qsizetype i = 1; i < page.size(); ++i)
+                if (page[i].size() > 1 && page[i][1].LineGroupUseType == kind)
+                    loads.append(page[i]);
+    QStringList out;
+    ShowStrucrureMechanicsElementCalculationresult(out, r.eleOlines);
+    ShowElementRestrainInformation(out, r.eleOlines, r.supportOlines);
+    showElementCoordinateInformation(out, r.eleOlines);
+    showElementInformation(out, r.eleOlines);
+    ShowloadInformation(out, r.eleOlines, loads);
+    return out;
+}
+
 void TAppfForm::Button5Click()
 {
     RunGuarded([this] {
@@ -289,6 +309,7 @@ void TAppfForm::Button5Click()
         for (qsizetype i = 1; i < r.appended.size(); ++i)
             AppendOlinesToMylines(r.appended[i]);
         RedrawEditedPage();
+        ShowStreamText(CalculationReport(r, page, c.load), false);
         accept();
     });
 }

@@ -47,7 +47,8 @@ public:
 
     void FormInitialize();
     void SetElementOlinesShowProperty();
-    // "结构计算(&J)": check, calculation, write-back, diagram copies; closes the form.
+    // "结构计算(&J)": check, calculation, write-back, diagram copies, the
+    // calculation report in the result window; closes the form.
     void Button5Click();
     // "MIDAS命令流生成(&S)".
     void GetMidasCommandData1();
@@ -62,6 +63,9 @@ private:
     TLine FFirst; // first line of the object as it stands in the page
     // The model check; its report is shown when it finds problems.
     bool CheckModel(const TOLinesSet& page);
+    // The result window's text after a calculation: the element results, the
+    // supports, joints, materials and sections, and (with the load case) the loads.
+    QStringList CalculationReport(const TAppfCalcResult& r, const TOLinesSet& page, bool withLoads) const;
     // Writes the element object into the page in place of the object opened.
     void StoreEleOlines(const TOLines& o);
     double displayHeight() const;

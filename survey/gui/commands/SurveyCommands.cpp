@@ -19,6 +19,9 @@ constexpr quint32 kCommonToolsGallery = 118;
 constexpr int kPinChaToolTag = 2;
 constexpr int kGaussToolTag = 5;
 constexpr int kRailAdjustToolTag = 6;
+constexpr int kRigorousTraverseToolTag = 3;
+constexpr int kLevellingToolTag = 4;
+constexpr int kLineMonitoringToolTag = 7;
 } // namespace
 
 void RunPinChaTool()
@@ -79,6 +82,14 @@ void RegisterCommonToolsList()
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("轨道模拟调整"), QString(), kRailAdjustToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
+    // The rigorous traverse, levelling and line monitoring forms are not
+    // built in yet: their items hold their places, disabled.
+    RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("导线严密平差"), kRigorousTraverseToolTag,
+                                        kFormNotInstalled);
+    RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("水准网平差"), kLevellingToolTag,
+                                        kFormNotInstalled);
+    RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("线形监测"), kLineMonitoringToolTag,
+                                        kFormNotInstalled);
 }
 
 void RegisterSurveyCommands()

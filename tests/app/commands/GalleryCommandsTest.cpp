@@ -1,4 +1,5 @@
 #include "../OrvixWindow.h"
+#include "commands/UIRibbonCommandManger.h"
 #include "desktop/DefaultProgram.h"
 #include "kernel/LineConstruct.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -106,6 +107,57 @@ TEST_F(GalleryCommandsTest, PluginFormCommandsWithoutTheirPlugins)
     EXPECT_TRUE(rec.entries().isEmpty());
 }
 } // namespace
+
+// The function tables and the common tools are listed as the program lays
+// them out, each gallery in tag order whichever part registered first; items
+// whose forms are not built in are there, disabled, with the reason as tip.
+TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
+{
+    struct Expected
+    {
+        const char16_t* caption;
+        bool enabled;
+    };
+    const auto check = [&](quint32 gallery, std::initializer_list<Expected> items) {
+        ASSERT_TRUE(run.Ribbon->ItemOfCommand(gallery)->isEnabled()) << gallery;
+        QMenu* menu = run.Ribbon->ButtonOf(run.Ribbon->ItemOfCommand(gallery))->menu();
+        ASSERT_NE(menu, nullptr) << gallery;
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_GE(actions.size(), qsizetype(items.size())) << gallery;
+        int i = 0;
+        for (const Expected& e : items) {
+            QAction* a = actions[i++];
+            EXPECT_EQ(a->text().trimmed(), QString::fromUtf16(e.caption)) << gallery << " item " << i;
+            EXPECT_EQ(a->isEnabled(), e.enabled) << a->text().toStdString();
+            if (!e.enabled) {
+                EXPECT_EQ(a->toolTip(), QStringLiteral("该功能的窗体尚未安装"));
+                EXPECT_EQ(a->statusTip(), a->toolTip());
+            }
+        }
+    };
+    check(77, {{u"标准荷载取值表", false},
+               {u"风荷载计算表", false},
+               {u"构件表", true},
+               {u"满堂支架布置表", false},
+               {u"钢管贝雷布置表", false},
+               {u"钢管贝雷计算成果表", false}});
+    check(118, {{u"平曲线计算", true},
+                {u"导线近似平差", true},
+                {u"导线严密平差", false},
+                {u"水准网平差", false},
+                {u"高斯坐标换算", true},
+                {u"轨道模拟调整", true},
+                {u"线形监测", false},
+                {u"等高线生成横断面地面线", true},
+                {u"横断面高程标注", true},
+                {u"横断面生成边桩", true}});
+    // A held place picked through the manager does nothing and says nothing.
+    MessageRecorder::current()->clear();
+    auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
+    ASSERT_NE(m, nullptr);
+    m->OnCommandCollectionSelect(77, 0);
+    EXPECT_TRUE(MessageRecorder::current()->lastText().isEmpty());
+}
 
 // A shipped example opens as a new, unsaved copy: the title names the copy in
 // the documents folder, Ctrl+S asks for a name, and the example file is never

@@ -75,6 +75,33 @@ TEST(UIRibbonCommandManger, GalleryKeepsOneItemPerCaptionAndPicksByIndex)
     EXPECT_TRUE(m.IsCommandAvailable(77));
 }
 
+// Items come in tag order whoever registers first; a held place is kept
+// until its item comes, and never displaces an item already there.
+TEST(UIRibbonCommandManger, GalleryPlacesHeldForItemsToCome)
+{
+    TUIRibbonCommandManger m;
+    QList<int> picked;
+    const auto pick = [&](quint32, const QString&, int tag, const QString&) { picked.append(tag); };
+    m.RegisterCommandCollectionItem(118, QStringLiteral("一"), 1, pick, QString());
+    m.RegisterCommandCollectionItem(118, QStringLiteral("八"), 8, pick, QString());
+    m.RegisterCommandCollectionItem(118, QStringLiteral("二"), 2, pick, QString());
+    m.RegisterCommandCollectionPlaceholder(118, QStringLiteral("三"), 3, QStringLiteral("未装"));
+    m.RegisterCommandCollectionPlaceholder(118, QStringLiteral("二"), 2, QStringLiteral("未装"));
+    const auto captions = [&] {
+        QStringList out;
+        for (const TUIRibbonCommandCollectionItem& i : m.CollectionItems(118))
+            out << i.Description.trimmed() + (i.Unavailable.isEmpty() ? QString() : QStringLiteral("?"));
+        return out;
+    };
+    EXPECT_EQ(captions(), (QStringList{"一", "二", "三?", "八"}));
+    m.OnCommandCollectionSelect(118, 2);
+    EXPECT_TRUE(picked.isEmpty());
+    m.RegisterCommandCollectionItem(118, QStringLiteral("三"), 3, pick, QString());
+    EXPECT_EQ(captions(), (QStringList{"一", "二", "三", "八"}));
+    m.OnCommandCollectionSelect(118, 2);
+    EXPECT_EQ(picked, (QList<int>{3}));
+}
+
 TEST(UIRibbonCommandManger, ShortCutTexts)
 {
     const struct

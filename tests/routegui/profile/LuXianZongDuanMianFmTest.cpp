@@ -1,8 +1,12 @@
 #include "PageKindCount.h"
+#include "RoutePageFixture.h"
 #include "formhost/FormRunner.h"
 #include "profile/LuXianZongDuanMianFm.h"
 #include "mainwindow/MainUnit.h"
 
+#include "GeometryInstall.h"
+#include "alignment/RouteProject.h"
+#include "desktop/DefaultProgram.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "project/ProjectManagerEx.h"
@@ -10,9 +14,11 @@
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -127,4 +133,81 @@ TEST_F(ProfileEditor, GradeModeAndElevationIncrement)
     fm.RadioGroup1Click(0);
     EXPECT_TRUE(fm.Edit9->isHidden());
     EXPECT_EQ(fm.StringGrid1->item(1, 2)->text(), QStringLiteral("103.436"));
+}
+
+// Opened by the dispatcher on a profile: F1 and "帮助(&H)" open the
+// calculation forms' help file; the linked centre line is the one route of
+// the project, or among several the one of the profile's route name.
+TEST_F(ProfileEditor, HelpAndTheCentreLineOfTheRouteName)
+{
+    RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
+    TRoadProfileModel m;
+    m.RouteName = QStringLiteral("A线");
+    AppendOlinesToMylines(m.BuildObject());
+    auto centreLine = [](const QString& name, double length, bool slopeToe) {
+        TLine l = Seg(0, 0, 0, length / 2);
+        TLine l2 = Seg(0, length / 2, 0, length);
+        l.lineStr = QLatin1Char('<') + name + QLatin1Char('>');
+        if (slopeToe)
+            SetLineValue(l, QStringLiteral("ZhuiPo="), 1);
+        l.LineGroupUseType = l2.LineGroupUseType = kRouteCentreLineKind;
+        return TOLines{TLine(), l, l2};
+    };
+    QStringList opened;
+    const TDefaultProgramOpener previous = SetDefaultProgramOpener([&opened](const QString& f) {
+        opened << f;
+        return true;
+    });
+    struct Step
+    {
+        TOLines add;          // centre line added before the opening
+        double length;        // expected TotalL, 0: none linked
+        const char16_t* text; // expected message when none is linked
+    };
+    const Step steps[] = {
+        {TOLines(), 0, u"没有路线中线对象，操作失败"},
+        {centreLine(QStringLiteral("B线"), 120, false), 120, nullptr}, // the only one, whatever its name
+        {centreLine(QStringLiteral("a线"), 80, false), 80, nullptr},   // the name decides, case aside
+        {centreLine(QStringLiteral("A线"), 60, true), 80, nullptr},    // slope toes do not count
+        {centreLine(QStringLiteral("A线"), 50, false), 0, u"有多个与路线纵断面对象同名的路线中线对象，操作失败"},
+    };
+    int opening = 0;
+    for (const Step& s : steps) {
+        if (s.add.size() > 1)
+            AppendOlinesToMylines(s.add);
+        MessageRecorder::current()->clear();
+        drive = [&](TLuXianZongDuanMianFm& fm) {
+            ++opening;
+            const TOLines linked = fm.GetLinkedCs1605OLines();
+            if (s.length > 0) {
+                EXPECT_EQ(linked.size(), 3) << opening;
+                EXPECT_NEAR(fm.TotalL, s.length, 1e-9) << opening;
+                EXPECT_NEAR(linked.value(0).tagD, s.length, 1e-9);
+            } else {
+                EXPECT_TRUE(linked.isEmpty()) << opening;
+                EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf16(s.text));
+            }
+            if (opening == 1) {
+                fm.show();
+                QApplication::setActiveWindow(&fm);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&fm));
+                QTest::keyClick(&fm, Qt::Key_F1);
+                fm.Button2->click();
+            }
+            return int(QDialog::Rejected);
+        };
+        TOLines profile = PageObjectOfKind(kRoadProfileKind);
+        ActiveOlinesForm(profile);
+    }
+    EXPECT_EQ(opening, 5);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("平面杆件结构计算.html"))) << opened[0].toStdString();
+    // A form without object looks for nothing.
+    TLuXianZongDuanMianFm fresh;
+    fresh.FormInitialize();
+    MessageRecorder::current()->clear();
+    EXPECT_TRUE(fresh.GetLinkedCs1605OLines().isEmpty());
+    EXPECT_TRUE(MessageRecorder::current()->lastText().isEmpty());
+    SetDefaultProgramOpener(previous);
+    RouteProject::SetPagesProvider({});
 }

@@ -20,11 +20,15 @@
 #include "kernel/LineConstruct.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -194,4 +198,45 @@ TEST_F(MeasureTool, StartPointModeOfPageFiveIsStoredAndRestored)
     TOLines reopened = leader;
     ActiveOlinesForm(reopened);
     EXPECT_EQ(shown, 2);
+}
+
+// Every page shows its curve's picture on the left and holds the
+// intersection point and the start azimuth in the group "交点坐标与方位".
+TEST_F(MeasureTool, PagesShowTheirPictureAndTheIntersectionPointGroup)
+{
+    const auto check = [](TMeasureToolFm& fm) {
+        QList<QImage> pictures;
+        for (int code = 1; code <= 9; ++code) {
+            QWidget* page = fm.Page(code);
+            ASSERT_NE(page, nullptr) << code;
+            auto* image = page->findChild<QLabel*>(QStringLiteral("Image%1").arg(code));
+            ASSERT_NE(image, nullptr) << code;
+            const QImage picture = image->pixmap().toImage();
+            ASSERT_FALSE(picture.isNull()) << code;
+            if (const char* dir = std::getenv("TARVOLA_TEST_IMAGES"))
+                picture.save(QString::fromLocal8Bit(dir) + QStringLiteral("/plane-curve-%1.png").arg(code));
+            int inked = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    inked += picture.pixelColor(x, y) != QColor(Qt::white);
+            EXPECT_GT(inked, 300) << code;
+            for (const QImage& other : std::as_const(pictures))
+                EXPECT_NE(picture, other) << code;
+            pictures.append(picture);
+            QGroupBox* box = nullptr;
+            for (QGroupBox* b : page->findChildren<QGroupBox*>())
+                if (b->title() == QStringLiteral("交点坐标与方位"))
+                    box = b;
+            ASSERT_NE(box, nullptr) << code;
+            for (const char* key : {"JAX=", "JAY=", "DirAng="})
+                EXPECT_TRUE(box->isAncestorOf(fm.Field(code, QString::fromLatin1(key)))) << code << key;
+            EXPECT_FALSE(box->isAncestorOf(fm.Field(code, QStringLiteral("JdLich=")))) << code;
+        }
+    };
+    drive = [&](TMeasureToolFm& fm) {
+        check(fm);
+        return int(QDialog::Rejected);
+    };
+    PickTool();
+    EXPECT_EQ(shown, 1);
 }

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,11 @@ TEST_F(CrossSectionDialog, CommandPlacesANewDefinitionAndTheDispatcherReopensIt)
     int opened = 0;
     drive = [&](TCrossSection_Frm& fm) {
         ++opened;
+        // The page "计算说明" shows the dialog's help, read-only.
+        const QString help = fm.HelpView->toPlainText();
+        EXPECT_TRUE(help.contains(QStringLiteral("按表格内桩号计算"))) << help.left(80).toStdString();
+        EXPECT_TRUE(help.contains(QStringLiteral("横断面创建")));
+        EXPECT_TRUE(fm.HelpView->isReadOnly());
         fm.StartKEdit->setText(QStringLiteral("0"));
         fm.EndKEdit->setText(QStringLiteral("40"));
         EXPECT_TRUE(fm.OkClick());

@@ -142,7 +142,19 @@ TEST_F(AppfFormTest, CalculationWritesResultsAndAppendsTheMomentCopy)
     };
     Open(model);
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(shown.isEmpty());
+    // The calculation report goes to the result window, not to the clipboard:
+    // the results, then the model data and the solved loads.
+    EXPECT_FALSE(copied);
+    const QString report = shown.join(u'\n');
+    qsizetype at = 0;
+    for (const char16_t* banner : {u"结构位移", u"单元截面内力", u"单元截面应力", u"节点约束信息", u"单元节点坐标信息",
+                                   u"单元材料与截面特性信息", u"单元荷载信息"}) {
+        const qsizetype next = report.indexOf(QString::fromUtf16(banner), at);
+        EXPECT_GT(next, at - 1) << QString::fromUtf16(banner).toStdString();
+        at = std::max(at, next);
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("约束节点总数NJ:2")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("节点荷载总数：1")));
     EXPECT_EQ(CountOfKind(kEleObjectKind), 2);
     EXPECT_EQ(CountOfKind(kSupportKind), 4);
     const TOLinesSet page = GetMylinesOlinesSet();
