@@ -14,10 +14,12 @@
 #include "drawings/LoadDrawing.h"
 #include "drawings/ModelMarks.h"
 #include "prestress/PrestressTendon.h"
+#include "sections/GjData.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "plot/DrawnExtents.h"
 #include "plot/PlotLine.h"
 #include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
 #include "sections/PsbOlinesDraw.h"
 
 void InstallStructure()
@@ -76,6 +78,13 @@ void InstallStructure()
     RegisterPlotLineSymbol(94, [](TCanvas& canvas, const TLine& line) {
         if (line.tag1 == 100)
             DrawSpringValueLabels(canvas, line);
+        return false;
+    });
+    // Rebar marks: the object with its line widths, the labels on its text line.
+    RegisterObjectRenderer(QStringLiteral("DrawOlinesWithLineWidth"), &DrawOlinesWithLineWidth);
+    RegisterPlotLineSymbol(kGjSymbolMarkKind, [](TCanvas& canvas, const TLine& line) {
+        if (GetLineValue(line, QStringLiteral("fontSize=")) > 0)
+            DrawGjOlines(canvas, line);
         return false;
     });
     // Loads, influence lines and the temporary-works feature objects.
