@@ -250,6 +250,35 @@ private:
     std::vector<qsizetype> hops_;
 };
 
+// The loop closed by line k of w: the line reversed, then the predecessor
+// chain from its start back to its end, each step's line found by `between`;
+// appended to out when it encloses a region. The lines walked are marked used.
+template <typename Between>
+void AppendPolygonOfPath(const TOLines& w, qsizetype k, const QList<int>& pred, qsizetype nodes, QList<bool>& used,
+                         TOLinesSet& out, Between between)
+{
+    const int t = w[k].tag2;
+    TOLines poly;
+    AppendLineToOlinesKeepZero(poly, BuildReverseLine(w[k]));
+    used[k] = true;
+    int c = w[k].tag1;
+    // A predecessor chain has at most one step per node.
+    for (qsizetype steps = 0; steps < nodes; ++steps) {
+        const int d = pred[c];
+        TLine line;
+        qsizetype j = 0;
+        if (d < 1 || !between(c, d, line, j))
+            break;
+        AppendLineToOlinesKeepZero(poly, line);
+        used[j] = true;
+        if (d == t)
+            break;
+        c = d;
+    }
+    if (High(poly) > 2 || (High(poly) == 2 && TwoLinesEncloseRegion(poly[1], poly[2])))
+        TOlinesSetHelper::AppendOlines(out, poly);
+}
+
 } // namespace
 
 TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
@@ -297,25 +326,9 @@ TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
             FindShortPath(t, int(coreIndex[k]), points, pred, core);
         if (s < 1 || s >= pred.size() || pred[s] <= 0)
             continue;
-        TOLines poly;
-        AppendLineToOlinesKeepZero(poly, BuildReverseLine(w[k]));
-        used[k] = true;
-        int c = s;
-        // A predecessor chain has at most one step per node.
-        for (qsizetype steps = 0; steps < points.size(); ++steps) {
-            const int d = pred[c];
-            TLine line;
-            qsizetype j = 0;
-            if (d < 1 || !LineBetweenAt(w, at, k, c, d, line, j))
-                break;
-            AppendLineToOlinesKeepZero(poly, line);
-            used[j] = true;
-            if (d == t)
-                break;
-            c = d;
-        }
-        if (High(poly) > 2 || (High(poly) == 2 && TwoLinesEncloseRegion(poly[1], poly[2])))
-            TOlinesSetHelper::AppendOlines(out, poly);
+        AppendPolygonOfPath(w, k, pred, points.size(), used, out, [&](int c, int d, TLine& line, qsizetype& j) {
+            return LineBetweenAt(w, at, k, c, d, line, j);
+        });
     }
     return out;
 }
@@ -341,25 +354,8 @@ TOLinesSet GetClosedPolygonsOfOlinesAllPairs(const TOLines& o)
         FindShortPath(t, int(k), points, pred, w);
         if (s < 1 || s >= pred.size() || pred[s] <= 0)
             continue;
-        TOLines poly;
-        AppendLineToOlinesKeepZero(poly, BuildReverseLine(w[k]));
-        used[k] = true;
-        int c = s;
-        // A predecessor chain has at most one step per node.
-        for (qsizetype steps = 0; steps < points.size(); ++steps) {
-            const int d = pred[c];
-            TLine line;
-            qsizetype j = 0;
-            if (d < 1 || !LineBetween(w, k, c, d, line, j))
-                break;
-            AppendLineToOlinesKeepZero(poly, line);
-            used[j] = true;
-            if (d == t)
-                break;
-            c = d;
-        }
-        if (High(poly) > 2 || (High(poly) == 2 && TwoLinesEncloseRegion(poly[1], poly[2])))
-            TOlinesSetHelper::AppendOlines(out, poly);
+        AppendPolygonOfPath(w, k, pred, points.size(), used, out,
+                            [&](int c, int d, TLine& line, qsizetype& j) { return LineBetween(w, k, c, d, line, j); });
     }
     return out;
 }
