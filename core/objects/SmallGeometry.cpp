@@ -14,10 +14,28 @@
 #include <cmath>
 #include <limits>
 #include <queue>
-#include <ranges>
 #include <vector>
 
 namespace {
+
+// The indices from..to-1, for a range-for.
+struct IndexSpan
+{
+    qsizetype from, to;
+    struct Iterator
+    {
+        qsizetype i;
+        qsizetype operator*() const { return i; }
+        Iterator& operator++()
+        {
+            ++i;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return i != o.i; }
+    };
+    Iterator begin() const { return {from}; }
+    Iterator end() const { return {to}; }
+};
 
 // The line among the candidate indices joining nodes c and d, walked from c
 // to d; false when none.
@@ -45,7 +63,7 @@ bool LineBetweenAmong(const TOLines& w, const Candidates& candidates, qsizetype 
 // The line of the object joining nodes c and d, walked from c to d; false when none.
 bool LineBetween(const TOLines& w, qsizetype skip, int c, int d, TLine& line, qsizetype& index)
 {
-    return LineBetweenAmong(w, std::views::iota(qsizetype(1), w.size()), skip, c, d, line, index);
+    return LineBetweenAmong(w, IndexSpan{1, w.size()}, skip, c, d, line, index);
 }
 
 // Two lines joining the same two points enclose a region unless they are one
