@@ -28,6 +28,28 @@ void RegisterModalFormEditor(const QString& formClass, std::function<void(Form&,
     });
 }
 
+// The same for a form that may also hand back lines to draw while placing
+// (IsAddGrid, TempDrawOlines, TemOrgPt); `prepare` sees the request too.
+template <class Form>
+void RegisterPlacingFormEditor(const QString& formClass,
+                               std::function<void(Form&, const TObjectEditorRequest&)> prepare = {})
+{
+    RegisterObjectEditor(formClass, [prepare](const TObjectEditorRequest& q, const TOLines& olines) {
+        Form fm(HostDialogParent());
+        fm.Olines = olines;
+        if (prepare)
+            prepare(fm, q);
+        fm.FormInitialize();
+        TObjectEditorResult r;
+        r.ModalResult = ShowSurveyFormModal(fm);
+        r.Olines = fm.Olines;
+        r.IsAddGrid = fm.IsAddGrid;
+        r.TempDrawOlines = fm.TempDrawOlines;
+        r.TemOrgPt = fm.TemOrgPt;
+        return r;
+    });
+}
+
 // Runs one command of a form: an error it raises is shown in an error box
 // and the command counts as not done (false).
 inline bool RunFormCommand(const std::function<void()>& f)

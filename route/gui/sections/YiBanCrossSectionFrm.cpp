@@ -1,5 +1,6 @@
 #include "YiBanCrossSectionFrm.h"
 
+#include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
 #include "commands/CadCommands.h"
 #include "formhost/FormRunner.h"
@@ -1691,17 +1692,5 @@ bool TYiBanCrossSection_Frm::Button38Click()
 
 void InstallYiBanCrossSectionEditor()
 {
-    RegisterObjectEditor(QStringLiteral("TYiBanCrossSection_Frm"),
-                         [](const TObjectEditorRequest&, const TOLines& olines) {
-                             TYiBanCrossSection_Frm fm(HostDialogParent());
-                             fm.Olines = olines;
-                             fm.FormInitialize();
-                             TObjectEditorResult r;
-                             r.ModalResult = ShowSurveyFormModal(fm);
-                             r.Olines = fm.Olines;
-                             r.IsAddGrid = fm.IsAddGrid;
-                             r.TempDrawOlines = fm.TempDrawOlines;
-                             r.TemOrgPt = fm.TemOrgPt;
-                             return r;
-                         });
+    RegisterPlacingFormEditor<TYiBanCrossSection_Frm>(QStringLiteral("TYiBanCrossSection_Frm"));
 }

@@ -1282,19 +1282,8 @@ void TTunelSecFrm::btnCloseClick()
 
 void InstallTunelSecEditor()
 {
-    RegisterObjectEditor(QStringLiteral("TTunelSecFrm"), [](const TObjectEditorRequest& q, const TOLines& olines) {
-        TTunelSecFrm fm(HostDialogParent());
-        fm.Olines = olines;
-        fm.Tag = q.Tag;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        r.IsAddGrid = fm.IsAddGrid;
-        r.TempDrawOlines = fm.TempDrawOlines;
-        r.TemOrgPt = fm.TemOrgPt;
-        return r;
-    });
+    RegisterPlacingFormEditor<TTunelSecFrm>(QStringLiteral("TTunelSecFrm"),
+                                            [](TTunelSecFrm& fm, const TObjectEditorRequest& q) { fm.Tag = q.Tag; });
 }
 
 void RunTunelSecCommand(bool isMode)
