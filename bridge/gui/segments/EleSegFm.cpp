@@ -160,6 +160,35 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     }
     PageControl1->addTab(p3, QStringLiteral("其它钢束1"));
 
+    auto* p4 = new QWidget;
+    auto* l4 = new QVBoxLayout(p4);
+    auto* stages = new QGroupBox(QStringLiteral("施工步批量设置"), p4);
+    auto* sf = new QFormLayout(stages);
+    Edit90 = new QLineEdit(stages);
+    sf->addRow(QStringLiteral("施工步"), Edit90);
+    l4->addWidget(stages);
+    l4->addStretch();
+    PageControl1->addTab(p4, QStringLiteral("功能3"));
+    auto editsPage = [this](const QString& caption, QLineEdit** edits, const QStringList& labels) {
+        auto* page = new QWidget;
+        auto* f = new QFormLayout(page);
+        for (int i = 0; i < labels.size(); ++i) {
+            edits[i] = new QLineEdit(page);
+            f->addRow(labels[i], edits[i]);
+        }
+        PageControl1->addTab(page, caption);
+    };
+    editsPage(QStringLiteral("边跨底板钢束布置"), SideSpanEdits,
+              {QStringLiteral("LH1"), QStringLiteral("LH2"), QStringLiteral("LD1"), QStringLiteral("LD2"),
+               QStringLiteral("RH1"), QStringLiteral("RH2"), QStringLiteral("RD1"), QStringLiteral("RD2"),
+               QStringLiteral("DH")});
+    editsPage(QStringLiteral("中跨底板钢束布置"), MidSpanEdits,
+              {QStringLiteral("LH1"), QStringLiteral("LH2"), QStringLiteral("D1"), QStringLiteral("D2"),
+               QStringLiteral("DH")});
+    editsPage(QStringLiteral("负弯矩钢束"), NegativeEdits,
+              {QStringLiteral("H1"), QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("R"),
+               QStringLiteral("DH"), QStringLiteral("TD")});
+
     auto* show = new QGroupBox(QStringLiteral("显示控制"), this);
     auto* sl = new QHBoxLayout(show);
     RadioGroup1 = new QButtonGroup(this);
@@ -183,6 +212,7 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     const int sh = Index(GetLineValue(DisplayControlLine(), QStringLiteral("SH=")), 7);
     RadioGroup1->button(sh)->setChecked(true);
 
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(RadioGroup1, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup1Click(i); });
     connect(Button1, &QPushButton::clicked, this, [this] { reject(); });
     connect(Button47, &QPushButton::clicked, this, [this] { Button47Click(); });
@@ -250,6 +280,32 @@ void TeleSegFm::FormInitialize()
         if (f.zeroAs && f.edit->text() == QStringLiteral("0"))
             f.edit->setText(QString::fromLatin1(f.zeroAs));
     }
+}
+
+void TeleSegFm::PageControl1Change()
+{
+    const TWindowData* w = ProjectManager().GetActiveWindowData();
+    if (!w)
+        return;
+    const QString page = PageControl1->tabText(PageControl1->currentIndex());
+    // The remembered values of a page, when its marker key is set.
+    auto restore = [](const TLine& line, const char* marker, QLineEdit* const* edits,
+                      std::initializer_list<const char*> keys) {
+        if (GetLineValue(line, QString::fromLatin1(marker)) == 0)
+            return;
+        int i = 0;
+        for (const char* key : keys)
+            edits[i++]->setText(Num(GetLineValue(line, QString::fromLatin1(key))));
+    };
+    if (page == QStringLiteral("边跨底板钢束布置"))
+        restore(w->Line26, "LH1=", SideSpanEdits,
+                {"LH1=", "LH2=", "LD1=", "LD2=", "RH1=", "RH2=", "RD1=", "RD2=", "DH="});
+    else if (page == QStringLiteral("功能2") && Olines.size() > 1)
+        Edit90->setText(Num(GetLineValue(Olines[1], QStringLiteral("SGB="))));
+    else if (page == QStringLiteral("中跨底板钢束布置"))
+        restore(w->Line27, "LH1=", MidSpanEdits, {"LH1=", "LH2=", "D1=", "D2=", "DH="});
+    else if (page == QStringLiteral("负弯矩钢束"))
+        restore(w->Line28, "TD=", NegativeEdits, {"H1=", "D1=", "D2=", "R=", "DH=", "TD="});
 }
 
 void TeleSegFm::RadioGroup1Click(int index)

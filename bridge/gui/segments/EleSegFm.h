@@ -51,6 +51,12 @@ public:
     QLineEdit* Edit98 = nullptr;
     QLineEdit* Edit99 = nullptr;
 
+    // Pages whose fields come back from the page's window data when shown.
+    QLineEdit* Edit90 = nullptr;      // 功能3, 施工步批量设置
+    QLineEdit* SideSpanEdits[9] = {}; // 边跨底板钢束布置: Edit53, 46, 45, 54, 51, 48, 50, 49, 47
+    QLineEdit* MidSpanEdits[5] = {};  // 中跨底板钢束布置: Edit41, 42, 39, 40, 43
+    QLineEdit* NegativeEdits[6] = {}; // 负弯矩钢束: Edit21, 35, 36, 22, 37, 20
+
     QPushButton* Button47 = nullptr; // 1、单元节段类型定义自动化(&A)
     QPushButton* Button6 = nullptr;  // 创建节段左截面(&L)
     QPushButton* Button7 = nullptr;  // 创建节段右截面(&R)
@@ -59,6 +65,7 @@ public:
     QPushButton* Button1 = nullptr;  // 关闭(&C)
 
     void FormInitialize();
+    void PageControl1Change();
     void RadioGroup1Click(int index);
     void Button47Click();
     void Button6Click();

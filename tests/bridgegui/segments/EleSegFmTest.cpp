@@ -8,11 +8,15 @@
 #include "formhost/SurveyReport.h"
 #include "objects/GeoObjects.h"
 #include "records/ObjectKinds.h"
+#include "project/ProjectManagerEx.h"
+#include "sections/PsbOlinesDraw.h"
 #include "segments/SegmentEndSections.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QButtonGroup>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,4 +180,42 @@ TEST_F(GirderSegmentForm, BarModelOfThePageSegments)
     Press(&TeleSegFm::Button8);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("计算有错误,"));
     EXPECT_EQ(CountOfKind(kEleObjectKind), 0);
+}
+
+// Showing a page brings back the values remembered in the page's window
+// data, but only where its marker key is set; the display choice is written
+// to the program's display line.
+TEST_F(GirderSegmentForm, PagesRestoreRememberedValues)
+{
+    TWindowData* w = pm.GetActiveWindowData();
+    ASSERT_NE(w, nullptr);
+    w->Line28.lineStr = QStringLiteral("H1=1.5D1=0.2D2=0.3R=8DH=0.1TD=2");
+    w->Line27.lineStr = QStringLiteral("LH2=4"); // no "LH1=": nothing restored
+    for (const TOLines& s : GetMylinesOlinesSetOfUseType(kGirderSegmentKind)) {
+        if (s.size() < 2)
+            continue;
+        TOLines marked = s;
+        SetLineValue(marked[1], QStringLiteral("SGB="), 4);
+        ReplaceMylinesOlinesOfLine(s[1], marked);
+    }
+    const TLine saved = DisplayControlLine();
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) {
+        auto show = [&](const QString& caption) {
+            for (int i = 0; i < fm.PageControl1->count(); ++i)
+                if (fm.PageControl1->tabText(i) == caption)
+                    fm.PageControl1->setCurrentIndex(i);
+        };
+        show(QStringLiteral("负弯矩钢束"));
+        QStringList got;
+        for (QLineEdit* e : fm.NegativeEdits)
+            got << e->text();
+        EXPECT_EQ(got, (QStringList{"1.5", "0.2", "0.3", "8", "0.1", "2"}));
+        show(QStringLiteral("中跨底板钢束布置"));
+        EXPECT_TRUE(fm.MidSpanEdits[1]->text().isEmpty());
+        show(QStringLiteral("功能2"));
+        EXPECT_EQ(fm.Edit90->text(), QStringLiteral("4"));
+        fm.RadioGroup1->button(3)->click();
+    });
+    EXPECT_EQ(GetLineValue(DisplayControlLine(), QStringLiteral("SH=")), 3);
+    DisplayControlLine() = saved;
 }
