@@ -67,6 +67,11 @@ bool IsLocatingLine(const TOLines& o)
            std::abs(o[1].ExtractPoint(0).Y - o[1].ExtractPoint(1).Y) > 1e-6;
 }
 
+// The lines by which a tendon counts as lying in the girder: a straight
+// top-slab tendon by its straight part only, since its end ticks rise above
+// the deck.
+TOLines InclusionLines(const TOLines& t) { return Key(t, "DBPSB=") == 1 && t.size() > 2 ? t.mid(0, 2) : t; }
+
 } // namespace
 
 void GetPsbElementScope(int& beginE, int& endE, const TOLines& psbOlines, const TOLinesSet& eleOlinesSet)
@@ -168,7 +173,7 @@ TTendonCollection GetNeededPsbOlinesSetForConstructionCalculation(const TOLinesS
     const TOLines mainBox = BoxOf(LimitOfSet(mainRow));
     TOLinesSet internal{TOLines()};
     for (qsizetype i = 1; i < tendons.size(); ++i)
-        if (IsOlinesInFrame(tendons[i], mainBox, false))
+        if (IsOlinesInFrame(InclusionLines(tendons[i]), mainBox, false))
             internal.append(tendons[i]);
     c.CopyInPsbOlineesSet = internal.size() < 2 ? TOLinesSet() : internal;
     for (qsizetype i = 1; i < internal.size(); ++i)
@@ -266,6 +271,8 @@ QStringList BridgePsbOlinesSetProcessing(const TTendonCollection& tendons, const
             double dir = 0;
             TLine stake;
             GetStakeLineOfOlinesAtChainage(route, dir, stake, base + (p.X - c.X), 10);
+            if (stake.lsDeleted)
+                throw TarvolaError(QStringLiteral("钢束节点不在线路范围内，钢束节点无法定位"));
             const TUserDefPoint q = pj != 0 ? GetPointOfLineAtLength(stake, pj) : stake.ExtractPoint(1);
             out << FormatTendonNodeRecord(int(t), area, ++node, q.X, q.Y, p.Y - c.Y, last);
         };

@@ -34,6 +34,6 @@ TTendonCollection GetNeededPsbOlinesSetForConstructionCalculation(const TOLinesS
 // The elevation X is taken as chainage lich0·1000 + m0 + lenDis (line 1 of
 // stakeOlines) from the top-left corner of the segment set along the route
 // (kind 1605); a node lies "PJ=" along the stake line there, or at its end.
-// Throws TarvolaError when there is no route.
+// Throws TarvolaError when there is no route or a node lies off it.
 QStringList BridgePsbOlinesSetProcessing(const TTendonCollection& tendons, const TOLines& stakeOlines,
                                          const TOLinesSet& eleSegOlinesSet, const TOLines& route);

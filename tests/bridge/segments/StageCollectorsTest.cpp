@@ -3,6 +3,7 @@
 // the tendons of the girder collected with their element scope and written
 // as nodes along the route.
 #include "GirderSegmentFixtures.h"
+#include "PrintQString.h"
 #include "segments/SegmentSupports.h"
 #include "segments/StageCollectors.h"
 #include "segments/TendonCollectors.h"
@@ -10,6 +11,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "prestress/PrestressTendon.h"
+#include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
 
@@ -290,6 +292,7 @@ TOLines EastRoute()
 {
     TLine l = GetLineFromTwoPoint({0, 0}, {500, 0});
     l.LineGroupUseType = kRouteCentreLineKind;
+    l.ControlValue = 1;
     for (auto [k, v] : {std::pair{"tcType=", 49.0}, {"segCount=", 1.0}, {"lich0=", 0.0}, {"m0=", 100.0}})
         SetLineValue(l, QString::fromLatin1(k), v);
     return {TLine(), l};
@@ -324,8 +327,10 @@ TEST(StageCollectors, RecordLinesOfTwoStagePages)
     top.append(GetLineFromTwoPoint({10, -0.25}, {10, 0.75}));
     tendonPage.append(top);
     TLine stake;
-    stake.lineStr = QStringLiteral("lenDis=3");
+    stake.lineStr = QStringLiteral("lenDis=3lich0=0m0=100");
     const TTendonCollection c = GetNeededPsbOlinesSetForConstructionCalculation(tendonPage);
+    // Its end ticks rise above the deck, yet it is a tendon of the girder.
+    ASSERT_EQ(c.result.size(), 2);
     lines += BridgePsbOlinesSetProcessing(c, {TLine(), stake}, girder, EastRoute());
 
     const QString stage = QStringLiteral("yylSgbLineStr:=") + c.result[1][1].lineStr + c.result[1][1].pageName;
@@ -345,5 +350,9 @@ TEST(StageCollectors, RecordLinesOfTwoStagePages)
         QStringLiteral("NAME=1,area=38psbJdXh=2ptx=13,pty=0ptz=-0.25END=1"),
         stage,
     };
-    EXPECT_EQ(lines, want);
+    EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), want.join(QLatin1Char('\n')).toStdString());
+
+    // A girder placed before the start of the route has no plan position.
+    stake.lineStr = QStringLiteral("lenDis=3");
+    EXPECT_THROW(BridgePsbOlinesSetProcessing(c, {TLine(), stake}, girder, EastRoute()), TarvolaError);
 }
