@@ -1,10 +1,12 @@
 #include "tempsupport/BeamZDM.h"
 
 #include "featurelines/JointCrossings.h"
+#include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "lines/LineIntersections.h"
 #include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -21,7 +23,10 @@ constexpr double kSame = 1e-4;
 
 [[noreturn]] void Refuse() { throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则，转换操作失败")); }
 
-void PutFixed(TLine& l, const QString& key, double v) { ParseFloat(l.lineStr, key, kPropSeparator, v, kPropTerminator, 15); }
+void PutFixed(TLine& l, const QString& key, double v)
+{
+    ParseFloat(l.lineStr, key, kPropSeparator, v, kPropTerminator, 15);
+}
 void PutFixed(TLine& l, const char* key, double v) { PutFixed(l, QString::fromLatin1(key), v); }
 double Key(const TLine& l, const QString& key, double def = 0) { return GetDouble(l.lineStr, key, def); }
 double Key(const TLine& l, const char* key, double def = 0) { return Key(l, QString::fromLatin1(key), def); }
@@ -199,12 +204,10 @@ TOLinesSet GetJieDuanZongDuanMianOLinesSet(const TOLines& segLines)
         const double len = Key(s, "SegL=");
         const TUserDefPoint p0{x, 0}, p1{x + len, 0};
         const TUserDefPoint q0{x, -Key(s, "LeftH=")}, q1{x + len, -Key(s, "RightH=")};
-        const TUserDefPoint pts[6][2] = {{p0, p1},
-                                         {{x, -Key(s, "LeftTopH=")}, {x + len, -Key(s, "RightTopH=")}},
-                                         {q0, q1},
-                                         {p0, q0},
-                                         {p1, q1},
-                                         {{x, q0.Y + Key(s, "LeftBtmH=")}, {x + len, q1.Y + Key(s, "RightBtmH=")}}};
+        const TUserDefPoint pts[6][2] = {
+            {p0, p1}, {{x, -Key(s, "LeftTopH=")}, {x + len, -Key(s, "RightTopH=")}},
+            {q0, q1}, {p0, q0},
+            {p1, q1}, {{x, q0.Y + Key(s, "LeftBtmH=")}, {x + len, q1.Y + Key(s, "RightBtmH=")}}};
         TOLines c{TLine()};
         for (const auto& e : pts)
             if (std::hypot(e[0].X - e[1].X, e[0].Y - e[1].Y) >= 1e-6)
@@ -447,4 +450,22 @@ void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result)
     result = MonitoringBuilder()(rows);
     if (result.size() > 1)
         SetLineValue(result[1], QStringLiteral("LXL="), 1);
+}
+
+TOLines PlaceImportOnGirderProfile(const TOLines& importedLines, const TOLines& target, int choice)
+{
+    if (choice == 0) {
+        const TOLines o = TBeamZDM::ForceOlinesToBeamZDM(importedLines);
+        return MoveOlines(o, GetOlinesTopMidPoint(o), GetOlinesTopMidPoint(target));
+    }
+    const TOLinesSet sections = GetOlinesSetOfUseTypeInFrame(target, kSectionKind);
+    if (sections.size() != 2)
+        throw TarvolaError(QStringLiteral("框选范围内只能有1个截面对象"));
+    const TOLines plan = MoveOlines(importedLines, GetOlinesTopLeftPoint(importedLines), GetOlinesTopLeftPoint(target));
+    TBeamZDM z;
+    z.SetBeamZdmOlines(target);
+    z.SetSectionOlines(sections[1]);
+    z.ExtractFuBanHFormBeamPM(plan);
+    const TOLines o = z.GetBeamZdmOLines();
+    return MoveOlines(o, GetOlinesTopMidPoint(o), GetOlinesTopMidPoint(target));
 }

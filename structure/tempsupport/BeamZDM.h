@@ -124,3 +124,11 @@ TOLinesSet GetJieDuanZongDuanMianOLinesSet(const TOLines& segLines);
 using TMonitoringSegmentBuilder = std::function<TOLines(const QList<QStringList>& rows)>;
 void SetMonitoringSegmentBuilder(TMonitoringSegmentBuilder builder);
 void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result);
+
+// An import placed onto a girder profile object (target): choice 0 makes a
+// profile object of the imported lines, 1 reads them as the girder plan,
+// its top-left corner on the target's, and writes the target back with the
+// web thicknesses of every segment; either result lies top-edge middle on
+// the target's. Throws TarvolaError "框选范围内只能有1个截面对象" unless the
+// target's frame holds exactly one section object.
+TOLines PlaceImportOnGirderProfile(const TOLines& importedLines, const TOLines& target, int choice);

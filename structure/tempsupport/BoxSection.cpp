@@ -154,7 +154,10 @@ TBox BoxOf(const TOLines& o)
 const TUserDefPoint3D& P0(const TLine& l) { return l.Points[0]; }
 const TUserDefPoint3D& P1(const TLine& l) { return l.Points[1]; }
 
-bool OnY(const TLine& l, double y) { return !l.IsArc() && std::abs(P0(l).Y - y) <= 1e-6 && std::abs(P1(l).Y - y) <= 1e-6; }
+bool OnY(const TLine& l, double y)
+{
+    return !l.IsArc() && std::abs(P0(l).Y - y) <= 1e-6 && std::abs(P1(l).Y - y) <= 1e-6;
+}
 
 // X where a straight line crosses y = y0 (ends included); false when it does
 // not or lies along it.
@@ -191,7 +194,10 @@ TLine DownwardLengthened(TLine l, double d)
 
 TLine Horizontal(double x0, double x1, double y) { return GetLineFromTwoPoint({x0, y}, {x1, y}); }
 
-void PutFixed(TLine& l, const QString& key, double v) { ParseFloat(l.lineStr, key, kPropSeparator, v, kPropTerminator, 15); }
+void PutFixed(TLine& l, const QString& key, double v)
+{
+    ParseFloat(l.lineStr, key, kPropSeparator, v, kPropTerminator, 15);
+}
 
 double Key(const TLine& l, const char* key) { return GetDouble(l.lineStr, QString::fromLatin1(key)); }
 
@@ -330,7 +336,8 @@ void TBoxSection::SpiltSection(int topbaseId, double topBaseDis, int pm, double 
     QList<double> xs;
     for (qsizetype i = 1; i < rest.size(); ++i) {
         double x;
-        if (CrossAtY(rest[i], y, x) && std::none_of(xs.begin(), xs.end(), [&](double v) { return std::abs(v - x) <= 1e-6; }))
+        if (CrossAtY(rest[i], y, x) &&
+            std::none_of(xs.begin(), xs.end(), [&](double v) { return std::abs(v - x) <= 1e-6; }))
             xs.append(x);
     }
     if (xs.size() != 2)
@@ -383,7 +390,8 @@ void TBoxSection::SpiltSection(int topbaseId, double topBaseDis, int pm, double 
     QList<double> pts;
     for (qsizetype i = 1; i < FSecOlines.size(); ++i) {
         double x;
-        if (CrossAtY(FSecOlines[i], by, x) && std::none_of(pts.begin(), pts.end(), [&](double v) { return std::abs(v - x) <= kJoin; }))
+        if (CrossAtY(FSecOlines[i], by, x) &&
+            std::none_of(pts.begin(), pts.end(), [&](double v) { return std::abs(v - x) <= kJoin; }))
             pts.append(x);
     }
     std::sort(pts.begin(), pts.end());
@@ -549,9 +557,8 @@ TOLines TBoxSection::GetVerCompoundLoadOlines(const TOLines& verOlines, double l
         const double b = i + 1 == inner.size() ? x1 : (x + P0(inner[i + 1]).X) / 2;
         TLine r = inner[i];
         std::swap(r.Points[0], r.Points[1]);
-        const double p = b - a > 1e-9 ? CalculataSumHeZaiBetweenTwoVerticalLine(
-                                            Horizontal(a, a, 0), Horizontal(b, b, 0), l)
-                                      : 0;
+        const double p =
+            b - a > 1e-9 ? CalculataSumHeZaiBetweenTwoVerticalLine(Horizontal(a, a, 0), Horizontal(b, b, 0), l) : 0;
         r.LineGroupUseType = 60;
         SetLineValue(r, QStringLiteral("p="), p);
         result.append(r);
@@ -576,8 +583,8 @@ TOLines TBoxSection::TransferSupportVerOlinesToBoundVerOLines(const TOLines& sup
 }
 
 TOLines TBoxSection::TransferSupportVerOlinesToBoundVerOLinesBetweenTwoBoundVerLine(const TOLines& supportVerOlines,
-                                                                                   const TLine& leftBound,
-                                                                                   const TLine& rightBound) const
+                                                                                    const TLine& leftBound,
+                                                                                    const TLine& rightBound) const
 {
     QList<double> xs;
     for (qsizetype i = 1; i < supportVerOlines.size(); ++i) {

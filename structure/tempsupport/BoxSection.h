@@ -109,8 +109,8 @@ public:
     // neighbouring supports, and the right edge (or the two given bounds).
     TOLines TransferSupportVerOlinesToBoundVerOLines(const TOLines& supportVerOlines) const;
     TOLines TransferSupportVerOlinesToBoundVerOLinesBetweenTwoBoundVerLine(const TOLines& supportVerOlines,
-                                                                          const TLine& leftBound,
-                                                                          const TLine& rightBound) const;
+                                                                           const TLine& leftBound,
+                                                                           const TLine& rightBound) const;
 
     // count + 1 vertical lines (copies of the bounding box's left edge, the
     // first on it, the last on the right edge) cutting the closed figure into

@@ -31,8 +31,7 @@ struct TParams
         : q1(GetLineValue(l, QStringLiteral("MuBan="))), q2(GetLineValue(l, QStringLiteral("RenQun="))),
           q3(GetLineValue(l, QStringLiteral("ZhengDao="))), rou(GetLineValue(l, QStringLiteral("RongZhong="))),
           u1(GetLineValue(l, QStringLiteral("U1="))), u2(GetLineValue(l, QStringLiteral("U2=")))
-    {
-    }
+    {}
     double Load(double h) const { return (rou * h + q1) * u1 + (q3 + q2) * u2; }
 };
 
@@ -260,9 +259,9 @@ TOLines TBoxSectionLoad::GetHorDistributedAreaOlines(const TOLines& s, const TLi
     if (result.size() > 2)
         SetLineValue(result[result.size() - 2], QStringLiteral("Ver="), 0);
     for (qsizetype i = 1; i < result.size(); ++i)
-        if (IsVertical(result[i]) &&
-            std::any_of(vertices.begin(), vertices.end(),
-                        [&](double v) { return std::abs(v - result[i].Points[0].X) <= kSame; }))
+        if (IsVertical(result[i]) && std::any_of(vertices.begin(), vertices.end(), [&](double v) {
+                return std::abs(v - result[i].Points[0].X) <= kSame;
+            }))
             SetLineValue(result[i], QStringLiteral("Tag="), 1);
     TOLines o{TLine(), baseLine};
     o.append(result.mid(1));

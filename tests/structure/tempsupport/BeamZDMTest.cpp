@@ -5,6 +5,7 @@
 #include "tempsupport/BeamZDM.h"
 
 #include "kernel/LineConstruct.h"
+#include "place/CadImport.h"
 #include "kernel/LineMeasure.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -41,9 +42,17 @@ TOLines Section()
 // first segment, growing linearly to 3 high with slabs 0.5 / 0.6 at 20.
 TOLines DrawnProfile()
 {
-    return {TLine(),       L(0, 1, 0, -4),      L(10, 1, 10, -4),     L(20, 1, 20, -4),
-            L(0, 0, 20, 0), L(0, -0.25, 10, -0.25), L(0, -1.7, 10, -1.7), L(0, -2, 10, -2),
-            L(10, -0.25, 20, -0.5), L(10, -1.7, 20, -2.4), L(10, -2, 20, -3)};
+    return {TLine(),
+            L(0, 1, 0, -4),
+            L(10, 1, 10, -4),
+            L(20, 1, 20, -4),
+            L(0, 0, 20, 0),
+            L(0, -0.25, 10, -0.25),
+            L(0, -1.7, 10, -1.7),
+            L(0, -2, 10, -2),
+            L(10, -0.25, 20, -0.5),
+            L(10, -1.7, 20, -2.4),
+            L(10, -2, 20, -3)};
 }
 
 TBeamZDM Calculator()
@@ -191,4 +200,23 @@ TEST(BeamZDM, MonitoringTableGoesToTheRegisteredBuilder)
     EXPECT_EQ(Message([&] { ForceOlinesToShiGongJianKong(three, result); }),
               QStringLiteral("不符合桥梁施工监控对象规则，转换操作失败"));
     SetMonitoringSegmentBuilder({});
+}
+
+TEST(BeamZDM, ImportOntoAProfileObjectConvertsIt)
+{
+    const TOLines target = TBeamZDM::ForceOlinesToBeamZDM(DrawnProfile());
+    const TCadImportChooser previous = SetCadImportChooser([](const QStringList&) { return 0; });
+    const TGirderProfileImportPlacer none;
+    SetGirderProfileImportPlacer(none);
+    bool replaced = true;
+    const TOLinesSet imported{TOLines(), DrawnProfile()};
+    EXPECT_EQ(Message([&] { (void)PlaceImportedOlinesSet(imported, target, replaced, {}); }),
+              QStringLiteral("本程序未安装主梁纵断面计算功能，无法转换为主梁纵断面！"));
+    SetGirderProfileImportPlacer(&PlaceImportOnGirderProfile);
+    const TOLinesSet placed = PlaceImportedOlinesSet(imported, target, replaced, {});
+    EXPECT_TRUE(replaced);
+    ASSERT_EQ(placed.size(), 2);
+    EXPECT_EQ(placed[1][1].LineGroupUseType, 156);
+    EXPECT_EQ(TBeamZDM::GetSegOlinesSet(placed[1]).size(), 3);
+    SetCadImportChooser(previous);
 }

@@ -51,7 +51,7 @@ double NetArea(const TOLines& o)
     return s;
 }
 
-const QList<TUserDefPoint> kHaunchedCell = {{1.5, 0.3},  {4.5, 0.3}, {5, 0.5}, {5, 1.45},
+const QList<TUserDefPoint> kHaunchedCell = {{1.5, 0.3},  {4.5, 0.3},  {5, 0.5},  {5, 1.45},
                                             {3.5, 1.75}, {2.5, 1.75}, {1, 1.45}, {1, 0.5}};
 
 // 6 wide, 2 high; one cell between webs 1 thick with top haunches 1.5 × 0.3
@@ -274,7 +274,8 @@ TEST(BoxSection, LoadsAndBoundsBetweenVerticalLines)
     TBoxSection box(rect);
     box.SetLoadArgLine(Arg(0, 0, 10, 1, 1, 1));
     // Supports at 1, 3 and 5: tributary parts [0, 2], [2, 4], [4, 6], 20 kN each.
-    const TOLines loads = box.GetVerCompoundLoadOlines({TLine(), Vertical(5), Vertical(1), Vertical(3), Vertical(9)}, 1);
+    const TOLines loads =
+        box.GetVerCompoundLoadOlines({TLine(), Vertical(5), Vertical(1), Vertical(3), Vertical(9)}, 1);
     ASSERT_EQ(loads.size(), 4);
     for (qsizetype i = 1; i < 4; ++i) {
         EXPECT_EQ(loads[i].LineGroupUseType, 60);
