@@ -94,9 +94,12 @@ TEST_F(BoxSecFmTest, GridLayersAreStoredWithTheSectionAndShownAgain)
     AppendOlinesToMylines(Section({{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}}, QStringLiteral("Sec1")));
     OpenKind(kSectionKind, [](TBoxSecFm& fm) {
         fm.PageControl1->setCurrentWidget(fm.TabSheet4);
+        // A value typed before the layer count changes is kept.
+        fm.SetCell(3, 1, QStringLiteral("5"));
         fm.SpinEdit1->setValue(2);
         EXPECT_EQ(fm.StringGrid11->rowCount(), 3);
         EXPECT_EQ(fm.Cell(0, 2), QStringLiteral("    层2"));
+        EXPECT_EQ(fm.Cell(3, 1), QStringLiteral("5"));
         // The bar type and the side go to every layer, a diameter to one cell.
         fm.StringGrid11MouseDown(2, 1);
         EXPECT_TRUE(fm.ComboBox2->isVisibleTo(&fm));
@@ -116,7 +119,11 @@ TEST_F(BoxSecFmTest, GridLayersAreStoredWithTheSectionAndShownAgain)
         EXPECT_EQ(fm.Cell(2, 2), QStringLiteral("22"));
         // Typed in place.
         fm.SetCell(2, 2, QStringLiteral("28"));
-        fm.SetCell(3, 1, QStringLiteral("5"));
+        fm.SetCell(3, 2, QStringLiteral("4x"));
+        // A layer value that is no number stops the write.
+        MessageRecorder::current()->clear();
+        EXPECT_TRUE(fm.GetSecOlines(true).isEmpty());
+        EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
         fm.SetCell(3, 2, QStringLiteral("4"));
         fm.SetCell(4, 1, QStringLiteral("0.05"));
         fm.SetCell(4, 2, QStringLiteral("0.06"));
