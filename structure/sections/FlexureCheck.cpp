@@ -47,6 +47,8 @@ double DepthOfArea(const TOLines& section, double area, double h)
 {
     if (area <= 0)
         return 0;
+    if (CompressionZoneAtDepth(section, h).area < area)
+        throw TarvolaError(QStringLiteral("受拉钢筋面积过大，受压区高度超出截面，操作失败！"));
     return IncreasingRoot([&](double x) { return CompressionZoneAtDepth(section, x).area - area; }, 0, h);
 }
 

@@ -177,6 +177,11 @@ TEST(FlexureCheck, MinimumRatioAndZeroDivisors)
     EXPECT_FALSE(ThrownMessage([&] { CheckSinglyReinforcedFlexure(RectSection(0.3, 0.6), d, 2, {}, {}); }).isEmpty());
     EXPECT_FALSE(
         ThrownMessage([&] { CheckSinglyReinforcedFlexure(RectSection(0.3, 0.6), Record(), 99, {}, {}); }).isEmpty());
+    // More steel than the whole section can balance.
+    TSectionData heavy = Record();
+    SetLayer(heavy, 1, 50, 40, 0.05, 0);
+    EXPECT_EQ(ThrownMessage([&] { CheckSinglyReinforcedFlexure(RectSection(0.3, 0.6), heavy, 2, {}, {}); }),
+              QStringLiteral("受拉钢筋面积过大，受压区高度超出截面，操作失败！"));
 }
 
 TEST(FlexureCheck, ReinforcementDesignForAMoment)
