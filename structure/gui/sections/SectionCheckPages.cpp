@@ -1,5 +1,7 @@
 #include "sections/SectionCheckPages.h"
 
+#include "sections/BoxSecFm.h"
+
 #include "desktop/DefaultProgram.h"
 #include "formhost/SurveyReport.h"
 #include "records/CalcWarnings.h"
@@ -11,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +72,47 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text)
     return b;
 }
 
+// The page uses the form's own field in place of its own one, which goes
+// with its label.
+template <class W>
+void Adopt(W*& mine, W* theirs)
+{
+    for (QFormLayout* f : mine->parentWidget()->template findChildren<QFormLayout*>())
+        if (f->indexOf(mine) >= 0) {
+            f->removeRow(mine);
+            mine = theirs;
+            return;
+        }
+    delete mine;
+    mine = theirs;
+}
+
+// As Adopt, the form's list starting at the page's initial item.
+void AdoptList(QComboBox*& mine, QComboBox* theirs)
+{
+    if (theirs->count() == mine->count())
+        theirs->setCurrentIndex(mine->currentIndex());
+    Adopt(mine, theirs);
+}
+
+// The form's button keeps its place, takes the page's caption and runs the
+// page's handler.
+template <class Page>
+void AdoptButton(QPushButton*& mine, QPushButton* theirs, Page* page, void (Page::*handler)())
+{
+    theirs->setText(mine->text());
+    Adopt(mine, theirs);
+    QObject::connect(theirs, &QPushButton::clicked, page, [page, handler] { (page->*handler)(); });
+}
+
+void AddToTab(QWidget* tab, QWidget* page)
+{
+    if (auto* g = qobject_cast<QGridLayout*>(tab->layout()))
+        g->addWidget(page, g->rowCount(), 0, 1, -1);
+    else if (auto* b = qobject_cast<QBoxLayout*>(tab->layout()))
+        b->insertWidget(0, page);
+}
+
 double Value(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
 double Value(const QComboBox* c) { return StrToFloat(c->currentText().trimmed()); }
 
@@ -90,6 +134,8 @@ void TSectionCheckPage::SetSection(const TOLines& section, const TSectionData& d
 void TSectionCheckPage::RunCheck(const QString& title, const std::function<QStringList()>& check)
 {
     QStringList lines;
+    if (SectionSource && !SectionSource(m_section, m_data))
+        return;
     if (!RunShowingMessages([&] { lines = check(); }))
         return;
     m_title = title;
@@ -123,27 +169,27 @@ TFlexureCheckPage::TFlexureCheckPage(QWidget* parent) : TSectionCheckPage(parent
     capacity->addRow(Button11);
     top->addLayout(capacity);
 
-    GroupBox8 = new QGroupBox(QStringLiteral("截面受弯钢筋计算"), this);
-    GroupBox8->setObjectName(QStringLiteral("GroupBox8"));
-    auto* design = new QFormLayout(GroupBox8);
+    GroupBox5 = new QGroupBox(QStringLiteral("截面受弯钢筋计算"), this);
+    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
+    auto* design = new QFormLayout(GroupBox5);
     QStringList grades;
     for (int k = 0; k < 4; ++k)
         grades << RebarGradeName(k);
-    ComboBox4 = Combo(GroupBox8, "ComboBox4", grades, QStringLiteral("R235"), false);
-    ComboBox6 = Combo(GroupBox8, "ComboBox6", ConcreteGrades(), QStringLiteral("C20"), false);
-    Edit19 = Edit(GroupBox8, "Edit19", QStringLiteral("0.045"));
-    Edit11 = Edit(GroupBox8, "Edit11", QStringLiteral("4000"));
-    Edit25 = Edit(GroupBox8, "Edit25", QStringLiteral("1.0"));
-    ComboBox5 = Combo(GroupBox8, "ComboBox5", kBarDiameters, QStringLiteral("20"), true);
+    ComboBox4 = Combo(GroupBox5, "ComboBox4", grades, QStringLiteral("R235"), false);
+    ComboBox6 = Combo(GroupBox5, "ComboBox6", ConcreteGrades(), QStringLiteral("C20"), false);
+    Edit19 = Edit(GroupBox5, "Edit19", QStringLiteral("0.045"));
+    Edit11 = Edit(GroupBox5, "Edit11", QStringLiteral("4000"));
+    Edit25 = Edit(GroupBox5, "Edit25", QStringLiteral("1.0"));
+    ComboBox5 = Combo(GroupBox5, "ComboBox5", kBarDiameters, QStringLiteral("20"), true);
     design->addRow(QStringLiteral("钢筋类别"), ComboBox4);
     design->addRow(QStringLiteral("混凝土材料标号"), ComboBox6);
     design->addRow(QStringLiteral("受拉钢筋重心(m)"), Edit19);
     design->addRow(QStringLiteral("弯矩设计值(kNm)"), Edit11);
     design->addRow(QStringLiteral("结构重要系数"), Edit25);
     design->addRow(QStringLiteral("受拉钢筋直径(mm)"), ComboBox5);
-    Button8 = Button(GroupBox8, "Button8", QStringLiteral("计算(&S)"));
+    Button8 = Button(GroupBox5, "Button8", QStringLiteral("计算(&S)"));
     design->addRow(Button8);
-    top->addWidget(GroupBox8);
+    top->addWidget(GroupBox5);
     top->addWidget(ButtonWord);
     top->addStretch();
 
@@ -162,7 +208,8 @@ void TFlexureCheckPage::SetSection(const TOLines& section, const TSectionData& d
 void TFlexureCheckPage::Button7Click()
 {
     RunCheck(QStringLiteral("单筋截面承载能力计算"), [this] {
-        return CheckSinglyReinforcedFlexure(m_section, m_data, ComboBox1->currentIndex(), BarText,
+        const QString bars = BarTextSource ? BarTextSource() : BarText;
+        return CheckSinglyReinforcedFlexure(m_section, m_data, ComboBox1->currentIndex(), bars,
                                             ComboBox1->currentText())
             .lines;
     });
@@ -170,8 +217,9 @@ void TFlexureCheckPage::Button7Click()
 
 void TFlexureCheckPage::Button11Click()
 {
-    RunCheck(QStringLiteral("双筋截面承载能力计算"),
-             [this] { return CheckDoublyReinforcedFlexure(m_section, m_data, BarText).lines; });
+    RunCheck(QStringLiteral("双筋截面承载能力计算"), [this] {
+        return CheckDoublyReinforcedFlexure(m_section, m_data, BarTextSource ? BarTextSource() : BarText).lines;
+    });
 }
 
 void TFlexureCheckPage::Button8Click()
@@ -321,4 +369,54 @@ void TCircularCheckPage::Button15Click()
         in.aText = Edit28->text();
         return CheckCircularEccentricCompression(m_section, m_data, in).lines;
     });
+}
+
+void InstallSectionCheckPages(TBoxSecFm& fm)
+{
+    auto source = [&fm](TOLines& section, TSectionData& data) {
+        const TOLines o = fm.GetSecOlines(false);
+        if (o.size() < 2)
+            return false;
+        fm.secOlines = o;
+        fm.secData = GetSectionDataOfSecOlines(o);
+        section = fm.secOlines;
+        data = fm.secData;
+        return true;
+    };
+
+    auto* bending = new TFlexureCheckPage(fm.TabSheet4);
+    bending->SectionSource = source;
+    bending->BarTextSource = [&fm] { return fm.Cell(1, 1); };
+    Adopt(bending->ComboBox1, fm.ComboBox1);
+    AdoptButton(bending->Button7, fm.Button7, bending, &TFlexureCheckPage::Button7Click);
+    AdoptButton(bending->Button11, fm.Button11, bending, &TFlexureCheckPage::Button11Click);
+    // Both capacity buttons stand with the reinforcement grid they read.
+    if (auto* g = qobject_cast<QGridLayout*>(fm.Button11->parentWidget()->layout())) {
+        QWidget* emptied = fm.Button7->parentWidget();
+        g->addWidget(fm.Button7, g->rowCount(), 1);
+        emptied->hide();
+    }
+    AddToTab(fm.TabSheet4, bending);
+
+    auto* eccentric = new TEccentricCheckPage(fm.TabSheet5);
+    eccentric->SectionSource = source;
+    AdoptList(eccentric->ComboBox19, fm.ComboBox19);
+    AdoptList(eccentric->ComboBox18, fm.ComboBox18);
+    Adopt(eccentric->SpinEdit3, fm.SpinEdit3);
+    Adopt(eccentric->Edit20, fm.Edit20);
+    AdoptList(eccentric->ComboBox21, fm.ComboBox21);
+    Adopt(eccentric->SpinEdit4, fm.SpinEdit4);
+    Adopt(eccentric->Edit22, fm.Edit22);
+    AdoptButton(eccentric->ButtonCalc, fm.Button10, eccentric, &TEccentricCheckPage::PianXinShouYaJiSuan2);
+    AddToTab(fm.TabSheet5, eccentric);
+
+    auto* circle = new TCircularCheckPage(fm.TabSheet7);
+    circle->SectionSource = source;
+    AdoptList(circle->ComboBox23, fm.ComboBox23);
+    AdoptList(circle->ComboBox22, fm.ComboBox22);
+    fm.SpinEdit5->setValue(circle->SpinEdit5->value());
+    Adopt(circle->SpinEdit5, fm.SpinEdit5);
+    Adopt(circle->Edit28, fm.Edit28);
+    AdoptButton(circle->Button15, fm.Button15, circle, &TCircularCheckPage::Button15Click);
+    AddToTab(fm.TabSheet7, circle);
 }

@@ -10,11 +10,14 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class TBoxSecFm;
 
 class TSectionCheckPage : public QWidget
 {
@@ -23,6 +26,11 @@ public:
     // The section object and its record; the record's layers give the
     // reinforcement of the bending checks.
     virtual void SetSection(const TOLines& section, const TSectionData& data);
+    // Asked before every check for the current section (the form refreshes
+    // it from its fields); false stops the check.
+    std::function<bool(TOLines& section, TSectionData& data)> SectionSource;
+    // The grade of bar layer 1 as the reinforcement grid shows it.
+    std::function<QString()> BarTextSource;
     const QStringList& LastReport() const { return m_report; }
     // "输出Word(&W)": the last report as a .docx opened with the desktop's
     // program; false when there is none or it cannot be written.
@@ -47,7 +55,6 @@ public:
     explicit TFlexureCheckPage(QWidget* parent = nullptr);
     // Also puts the grade of the capacity checks at the section's grade.
     void SetSection(const TOLines& section, const TSectionData& data) override;
-    // The bar grade of layer 1 as the reinforcement grid shows it.
     QString BarText = QStringLiteral("HRB335");
     void Button7Click();
     void Button11Click();
@@ -55,7 +62,7 @@ public:
     QComboBox* ComboBox1 = nullptr;
     QPushButton* Button7 = nullptr;
     QPushButton* Button11 = nullptr;
-    QGroupBox* GroupBox8 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
     QComboBox* ComboBox4 = nullptr;
     QComboBox* ComboBox6 = nullptr;
     QLineEdit* Edit19 = nullptr;
@@ -103,3 +110,9 @@ public:
     QLineEdit* Edit23 = nullptr;
     QPushButton* Button15 = nullptr;
 };
+
+// Puts the three check pages into the section form's tabs "受弯构件",
+// "偏心受压1" and "圆截面偏心": the pages take over the form's fields of
+// those tabs (the bar fields preset from the section's dots, the concrete
+// grade and the reinforcement grid's layers) and wire its buttons.
+void InstallSectionCheckPages(TBoxSecFm& form);

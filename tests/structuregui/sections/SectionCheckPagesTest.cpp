@@ -150,3 +150,102 @@ TEST_F(SectionCheckPages, EccentricAndCircularButtons)
     EXPECT_EQ(reports[1].size(), 19);
     EXPECT_EQ(reports[1][3], QStringLiteral(" 1 杆件长度：1.0"));
 }
+
+#include "DispatchedFormFixture.h"
+#include "records/ObjectKinds.h"
+#include "sections/BoxSecFm.h"
+
+namespace {
+
+class SectionFormChecks : public DispatchedFormTest<TBoxSecFm>
+{
+protected:
+    void SetUp() override
+    {
+        DispatchedFormTest<TBoxSecFm>::SetUp();
+        m_report = SetReportHandler([this](const QStringList& lines) { reports.append(lines); });
+    }
+    void TearDown() override
+    {
+        SetReportHandler(m_report);
+        DispatchedFormTest<TBoxSecFm>::TearDown();
+    }
+    template <class W>
+    static W* Field(TBoxSecFm& fm, const char* name)
+    {
+        W* w = fm.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void Set(TBoxSecFm& fm, const char* name, const QString& text)
+    {
+        if (QLineEdit* e = Field<QLineEdit>(fm, name))
+            e->setText(text);
+    }
+    QList<QStringList> reports;
+
+private:
+    TReportHandler m_report;
+};
+
+} // namespace
+
+TEST_F(SectionFormChecks, TheSectionFormsCheckButtonsRunTheChecks)
+{
+    AppendOlinesToMylines(RectSection(0.3, 0.6));
+    OpenKind(kSectionKind, [this](TBoxSecFm& fm) {
+        // Bending: layer 1 of the grid, 3 bars of 25 mm at 0.05 from the bottom.
+        QTest::mouseClick(fm.Button14, Qt::LeftButton);
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet4);
+        fm.SetCell(1, 1, QStringLiteral("HRB335"));
+        fm.SetCell(2, 1, QStringLiteral("25"));
+        fm.SetCell(3, 1, QStringLiteral("3"));
+        fm.SetCell(4, 1, QStringLiteral("0.05"));
+        fm.ComboBox1->setCurrentIndex(2);
+        EXPECT_EQ(fm.Button7->text(), QStringLiteral("单筋截面承载能力计算(&J)"));
+        QTest::mouseClick(fm.Button7, Qt::LeftButton);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0][3], QStringLiteral("计算类型：下缘受拉的单筋截面"));
+        EXPECT_EQ(reports[0][12], QStringLiteral("截面钢筋：HRB335"));
+        EXPECT_EQ(reports[0][13], QStringLiteral("混凝土标号：C30"));
+        Set(fm, "Edit11", QStringLiteral("200"));
+        QTest::mouseClick(Field<QPushButton>(fm, "Button8"), Qt::LeftButton);
+        ASSERT_EQ(reports.size(), 2);
+        EXPECT_EQ(reports[1][1], QStringLiteral(" 截面钢筋计算结果：下缘受拉"));
+
+        // Eccentric compression through the page's entry button.
+        QTest::mouseClick(fm.Button18, Qt::LeftButton);
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet5);
+        Set(fm, "Edit15", QStringLiteral("500"));
+        Set(fm, "Edit18", QStringLiteral("250"));
+        fm.SpinEdit3->setValue(4);
+        fm.SpinEdit4->setValue(4);
+        fm.Edit20->setText(QStringLiteral("0.04"));
+        fm.Edit22->setText(QStringLiteral("0.04"));
+        fm.Button10->click();
+        ASSERT_EQ(reports.size(), 3);
+        EXPECT_EQ(reports[2][1], QStringLiteral("              钢筋混凝土偏心受压构件承载能力计算结果"));
+        EXPECT_EQ(reports[2][27], QStringLiteral(" 5.2、受压较大边钢筋根数：4"));
+    });
+    ASSERT_EQ(reports.size(), 3);
+}
+
+TEST_F(SectionFormChecks, CircularPageOfTheSectionForm)
+{
+    AppendOlinesToMylines(CircleSection(1));
+    OpenKind(kSectionKind, [this](TBoxSecFm& fm) {
+        QTest::mouseClick(fm.Button19, Qt::LeftButton);
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet7);
+        EXPECT_EQ(fm.ComboBox22->currentText(), QStringLiteral("25"));
+        EXPECT_EQ(fm.SpinEdit5->value(), 8);
+        Set(fm, "Edit24", QStringLiteral("2000"));
+        Set(fm, "Edit27", QStringLiteral("600"));
+        fm.SpinEdit5->setValue(12);
+        fm.Edit28->setText(QStringLiteral("0.06"));
+        fm.Button15->click();
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0].size(), 19);
+        EXPECT_EQ(reports[0][5], QStringLiteral(" 3 杆件直径：1"));
+        EXPECT_EQ(reports[0][8], QStringLiteral(" 7、点筋直径(mm)：25"));
+    });
+}
