@@ -5,7 +5,6 @@
 #include "records/CalcWarnings.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
-#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -665,7 +664,7 @@ TOLines TJwChart::SaveToOlines(const TUserDefPoint& basePt)
 
     const TUserDefPoint c = TUserDefRectHelper::GetCenterPoint(box);
     TOlinesHelper::MoveBy(out, basePt.X - c.X, basePt.Y - c.Y);
-    TOlinesHelper::SetOlinesFunction(out, kJwChartKind);
+    TOlinesHelper::SetOlinesFunction(out, 7691); // the chart object (图表对象)
     return out;
 }
 
