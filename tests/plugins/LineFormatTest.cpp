@@ -160,6 +160,56 @@ const char* const kGoldenXml = R"(<OlinesSet>
   </line>
 </OlinesSet>)";
 
+// A page of a one-line object and an empty one.
+const char* const kGoldenPageJson = R"([
+  [
+    {
+      "PageName": "p",
+      "LineColor": 0,
+      "LineStyle": 0,
+      "LineWidth": 0,
+      "ControlValue": 0,
+      "Points1": {
+        "px": 0,
+        "py": 0,
+        "pr": 0
+      },
+      "Points2": {
+        "px": 2,
+        "py": 1,
+        "pr": 0
+      },
+      "po": {
+        "x": 0,
+        "y": 0
+      },
+      "r": 0,
+      "LineGroupXh": 0,
+      "LineGroupUseType": 0,
+      "LineGroupTag": 0,
+      "tag1": 0,
+      "tag2": 0,
+      "tagD": 0,
+      "lineStr": "",
+      "lsSelected": false,
+      "lsDeleted": false,
+      "lsCopied": false
+    }
+  ],
+  []
+])";
+
+const char* const kGoldenPageXml = R"(<Olines>
+  <Olines>
+    <line PageName="p" LineColor="0" LineStyle="0" LineWidth="0" ControlValue="0" r="0" LineGroupXh="0" LineGroupUseType="0" LineGroupTag="0" tag1="0" tag2="0" tagD="0" lineStr="" lsSelected="False" lsDeleted="False" lsCopied="False">
+      <Points1 px="0" py="0" pr="0"/>
+      <Points2 px="2" py="1" pr="0"/>
+      <po x="0" y="0"/>
+    </line>
+  </Olines>
+  <Olines/>
+</Olines>)";
+
 } // namespace
 
 TEST_F(KestrinTest, ServicesAnswerAtTheirPathsWhileThePluginIsLoaded)
@@ -179,6 +229,9 @@ TEST_F(KestrinTest, TextsOfAnObjectEqualTheGoldenTexts)
     const TOLines object{TLine(), FullLine()};
     EXPECT_EQ(Json()->Formater(object).toStdString(), std::string(kGoldenJson));
     EXPECT_EQ(Xml()->Formater(object).toStdString(), std::string(kGoldenXml));
+    const TOLinesSet page{TOLines(), {TLine(), PlainLine(2)}, {TLine()}};
+    EXPECT_EQ(Json()->Formater(page).toStdString(), std::string(kGoldenPageJson));
+    EXPECT_EQ(Xml()->Formater(page).toStdString(), std::string(kGoldenPageXml));
     EXPECT_EQ(Json()->Formater(TOLines()), QStringLiteral("[]"));
     EXPECT_EQ(Xml()->Formater(TOLinesSet()), QStringLiteral("<Olines/>"));
 
