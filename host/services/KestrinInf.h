@@ -14,6 +14,8 @@ inline const QString PATH_JwChart = QStringLiteral("/Services/Tools/JwChart");
 inline const QString PATH_LineFormat = QStringLiteral("/Services/Tools/LineFormat");
 inline const QString PATH_LineFormatJson = QStringLiteral("/Services/Tools/LineFormat/LineFormatJson");
 inline const QString PATH_LineFormatXml = QStringLiteral("/Services/Tools/LineFormat/LineFormatXml");
+// Answers IExportACAD3D (platform's cad/ExportACAD3D.h), a new exporter for
+// every request.
 inline const QString PATH_ExportACAD3D = QStringLiteral("/Services/Tools/AutoCAD/ExportACAD3D");
 
 // JSON or XML text of object lines and pages, read back without loss of any
