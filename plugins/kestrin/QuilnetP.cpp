@@ -5,6 +5,7 @@
 #include "records/CalcWarnings.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
+#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -664,7 +665,7 @@ TOLines TJwChart::SaveToOlines(const TUserDefPoint& basePt)
 
     const TUserDefPoint c = TUserDefRectHelper::GetCenterPoint(box);
     TOlinesHelper::MoveBy(out, basePt.X - c.X, basePt.Y - c.Y);
-    TOlinesHelper::SetOlinesFunction(out, 7691); // the chart object (图表对象)
+    TOlinesHelper::SetOlinesFunction(out, kJwChartKind);
     return out;
 }
 
