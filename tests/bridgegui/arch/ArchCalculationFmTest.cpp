@@ -2,12 +2,14 @@
 // of distributed loads, its cable check, and reactions that a second press
 // recomputes instead of adding again.
 #include "DispatchedFormFixture.h"
+#include "arch/ArchAxisFm.h"
 #include "arch/ArchCalculationFm.h"
 
 #include "kernel/LineConstruct.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -72,4 +74,33 @@ TEST_F(ArchCalculationForm, WithoutACableNothingIsCalculated)
 {
     PlaceModel(false);
     OpenKind(kArchSegmentModelKind, [](TArchCalculationFm& fm) { EXPECT_FALSE(fm.Button1->isEnabled()); });
+}
+
+// "增加拱段" opens the arch-axis dialog on the model; an axis made there
+// replaces the model, and the hoisting dialog is left with nothing to read.
+TEST_F(ArchCalculationForm, AddingAnArchSegmentThroughTheAxisDialog)
+{
+    PlaceModel(true);
+    bool nested = false, enabledAfter = true;
+    drive = [&](QDialog& d) {
+        if (auto* axis = dynamic_cast<TarchAxisFm*>(&d)) {
+            nested = axis->isFromArchCalculationFm;
+            axis->Edit[1]->setText(QStringLiteral("1.3"));
+            axis->Edit[2]->setText(QStringLiteral("40"));
+            axis->Edit[3]->setText(QStringLiteral("0.25"));
+            axis->Button1->click();
+            return axis->result();
+        }
+        auto& fm = dynamic_cast<TArchCalculationFm&>(d);
+        fm.Button4->click();
+        EXPECT_TRUE(fm.segOlines.isEmpty());
+        enabledAfter = fm.Button1->isEnabled();
+        return fm.result();
+    };
+    TOLines model = PageObjectOfKind(kArchSegmentModelKind);
+    ActiveOlinesForm(model);
+    EXPECT_TRUE(nested);
+    EXPECT_FALSE(enabledAfter);
+    EXPECT_EQ(CountOfKind(kArchSegmentModelKind), 0);
+    EXPECT_EQ(CountOfKind(kArchAxisKind), 1);
 }

@@ -135,3 +135,35 @@ TEST_F(PierForm, FramedSegmentsRebuiltAndGivenCastingData)
         EXPECT_EQ(Key(o[1], "lq="), 28);
     }
 }
+
+// The top section is drawn from the segment's right edge moved 3 to the
+// right, at its top, with the top sizes; the bottom one at its bottom with
+// the bottom sizes.
+TEST_F(PierForm, SectionsBesideTheSegment)
+{
+    AppendOlinesToMylines(Pier(10, 4));
+    for (auto [button, y, w, h] : {std::tuple{&TPierFm::TopSectionButton, 10.0, 2.0, 0.8},
+                                   std::tuple{&TPierFm::BottomSectionButton, 6.0, 3.0, 1.5}}) {
+        const int n = GetMylinesOlinesSet().size();
+        OpenKind(kPierSegmentKind, [button = button, w = w](TPierFm& fm) {
+            fm.Edit8->setText(QStringLiteral("1.5"));
+            fm.Edit4->setText(QStringLiteral("2"));
+            fm.Edit10->setText(QString::number(w));
+            (fm.*button)->click();
+        });
+        const TOLinesSet page = GetMylinesOlinesSet();
+        ASSERT_EQ(page.size(), n + 1);
+        TOLines section;
+        for (const TOLines& o : page)
+            if (o.size() > 1 && o[1].LineGroupUseType != kPierSegmentKind)
+                section = o;
+        ASSERT_EQ(section.size(), 9); // outer and inner rectangles
+        const TOlinesLimit b = GetOlinesLimit(section);
+        EXPECT_GE(b.MinX, 1 + 3 - 1e-9);
+        EXPECT_NEAR(b.MinY, y, 1e-9);
+        EXPECT_NEAR(b.MaxX - b.MinX, w, 1e-9);
+        EXPECT_NEAR(b.MaxY - b.MinY, h, 1e-9);
+        ClearMylinesStore();
+        AppendOlinesToMylines(Pier(10, 4));
+    }
+}
