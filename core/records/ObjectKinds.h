@@ -62,6 +62,10 @@ inline constexpr int kSupportKind = 10001;            // 支座对象 (10001..10
 inline constexpr int kLastSupportKind = 10013;
 
 // Girders, bridges and their construction stages.
+inline constexpr int kArchAxisKind = 90;                // 拱轴线
+inline constexpr int kArchCableKind = 91;               // 钢管吊装扣索
+inline constexpr int kArchSegmentModelKind = 92;        // 钢管吊装连续段计算模型，支点铰支
+inline constexpr int kArchSingleSegmentModelKind = 94;  // 钢管吊装单独段计算模型，支点铰支
 inline constexpr int kGirderSegmentKind = 95;           // 连续梁单元节段
 inline constexpr int kPierSegmentKind = 96;             // 桥墩单元节段
 inline constexpr int kStagePlanKind = 98;               // 桥梁施工阶段规划对象
