@@ -189,6 +189,8 @@ public:
     // builders above and CopyBookmarkToEnd always append at the end and put
     // it back there. TypeText and TypeParagraph go to the cursor.
     TWordCursor Cursor() const;
+    // The cursor follows the end of the document again (Word's EndKey over the story).
+    void MoveToEnd() { m_atEnd = true; }
     bool CursorInMath() const { return !m_atEnd && m_cursor.InMath; }
     // Opens an empty formula zone at the cursor and puts the cursor in it;
     // inside a zone the cursor stays where it is. Text typed in a zone is
