@@ -17,6 +17,7 @@
 #include "mainwindow/AreaDrawingForms.h"
 #include "records/LibraryInstalls.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
+#include "sections/YaGanFm.h"
 #include "segments/BridgeFm.h"
 #include "space/ForceShuXinFm.h"
 #include "space/HzcshFm.h"
@@ -50,6 +51,7 @@ const char* const kEditorForms[] = {
     "TCheZhanZhutiFm",
     "TpsbLineFm",
     "TSteelTubeBrigeSectionFm",
+    "TYaGanFm",
 };
 
 // The ribbon commands of the structure area: element numbering (66), the
@@ -80,6 +82,7 @@ void InstallStructureGui()
     InstallCheZhanZhutiEditor();
     InstallPsbLineEditor();
     RegisterSteelTubeBrigeSectionEditor();
+    InstallYaGanEditor();
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
     AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
