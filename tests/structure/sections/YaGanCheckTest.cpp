@@ -312,4 +312,11 @@ TEST_F(YaGanReport, LatticeReportFromTheCheck)
     const double sy = std::nearbyint(500000 / (r.phiY * 10000) * 10) / 10;
     EXPECT_TRUE(p.join('\n').contains(QStringLiteral("=%1MPa  <f=215MPa,").arg(sy)));
     EXPECT_TRUE(p.contains(QStringLiteral("结论:满足构件对虚轴轴稳定性条件要求！")));
+
+    ASSERT_EQ(m_opened.size(), 1);
+    const QString txt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("txt:Text (encoded):UTF8"), m_dir.path());
+    ASSERT_FALSE(txt.isEmpty());
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("===对虚轴的稳定性计算===")));
 }
