@@ -16,6 +16,7 @@
 #include "segments/LiveLoadFm.h"
 #include "mainwindow/AreaDrawingForms.h"
 #include "records/LibraryInstalls.h"
+#include "sections/BoxSecFm.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
 #include "sections/YaGanFm.h"
 #include "segments/BridgeFm.h"
@@ -52,6 +53,7 @@ const char* const kEditorForms[] = {
     "TpsbLineFm",
     "TSteelTubeBrigeSectionFm",
     "TYaGanFm",
+    "TBoxSecFm",
 };
 
 // The ribbon commands of the structure area: element numbering (66), the
@@ -83,6 +85,7 @@ void InstallStructureGui()
     InstallPsbLineEditor();
     RegisterSteelTubeBrigeSectionEditor();
     InstallYaGanEditor();
+    InstallBoxSecEditor();
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
     AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
