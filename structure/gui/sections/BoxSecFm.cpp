@@ -5,6 +5,7 @@
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 
+#include "sections/SectionCheckPages.h"
 #include "sections/SectionObjectEditing.h"
 
 #include "drawing/PageRedraw.h"
@@ -428,6 +429,8 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         });
     connect(Button1, &QPushButton::clicked, this,
             [this] { Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this); });
+    // The bending and eccentric-compression checks of their tabs.
+    InstallSectionCheckPages(*this);
 }
 
 QString TBoxSecFm::Cell(int col, int row) const
