@@ -385,6 +385,19 @@ public:
     {
         if (m_lastKind && m_lastCode == kind)
             return *m_lastKind;
+        return LookUpKind(kind);
+    }
+
+    // Draws the object by the kind a plug-in registered; false when none draws it.
+    bool DrawRegistered(TCanvas& canvas, const TOLines& o)
+    {
+        const auto t = o.size() >= 2 ? Type(o[1].LineGroupUseType) : nullptr;
+        return t && t->Draw(canvas.painter(), o);
+    }
+
+private:
+    const TKind& LookUpKind(int kind)
+    {
         auto it = m_kinds.find(kind);
         if (it == m_kinds.end()) {
             TKind k;
@@ -401,14 +414,6 @@ public:
         return it->second;
     }
 
-    // Draws the object by the kind a plug-in registered; false when none draws it.
-    bool DrawRegistered(TCanvas& canvas, const TOLines& o)
-    {
-        const auto t = o.size() >= 2 ? Type(o[1].LineGroupUseType) : nullptr;
-        return t && t->Draw(canvas.painter(), o);
-    }
-
-private:
     static const TObjectRenderer* PlainMark()
     {
         static const TObjectRenderer mark;
