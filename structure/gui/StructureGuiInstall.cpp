@@ -18,6 +18,7 @@
 #include "records/LibraryInstalls.h"
 #include "sections/BoxSecFm.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
+#include "sections/TypeSecFm.h"
 #include "segments/BridgeFm.h"
 #include "space/ForceShuXinFm.h"
 #include "space/HzcshFm.h"
@@ -52,6 +53,7 @@ const char* const kEditorForms[] = {
     "TpsbLineFm",
     "TSteelTubeBrigeSectionFm",
     "TBoxSecFm",
+    "TTypeSecFm",
 };
 
 // The ribbon commands of the structure area: element numbering (66), the
@@ -83,8 +85,10 @@ void InstallStructureGui()
     InstallPsbLineEditor();
     RegisterSteelTubeBrigeSectionEditor();
     InstallBoxSecEditor();
+    InstallTypeSecEditor();
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
+    AreaDrawingForms().TypicalSectionForm = OpenTypeSecFmOnLine;
     AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
 }
 
@@ -94,6 +98,7 @@ void UninstallStructureGui()
     RemoveUICommandRegistrar(kCommandRegistrar);
     AreaDrawingForms().LeaderLineForm = nullptr;
     AreaDrawingForms().BoundaryLineForm = nullptr;
+    AreaDrawingForms().TypicalSectionForm = nullptr;
     TBarToolSeams& seams = BarToolSeams();
     seams.StandardTruss = nullptr;
     seams.StandardFrame = nullptr;
