@@ -19,6 +19,7 @@
 #include "sections/BoxSecFm.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
 #include "sections/TypeSecFm.h"
+#include "sections/YaGanFm.h"
 #include "segments/BridgeFm.h"
 #include "space/ForceShuXinFm.h"
 #include "space/HzcshFm.h"
@@ -52,6 +53,7 @@ const char* const kEditorForms[] = {
     "TCheZhanZhutiFm",
     "TpsbLineFm",
     "TSteelTubeBrigeSectionFm",
+    "TYaGanFm",
     "TBoxSecFm",
     "TTypeSecFm",
 };
@@ -84,6 +86,7 @@ void InstallStructureGui()
     InstallCheZhanZhutiEditor();
     InstallPsbLineEditor();
     RegisterSteelTubeBrigeSectionEditor();
+    InstallYaGanEditor();
     InstallBoxSecEditor();
     InstallTypeSecEditor();
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
