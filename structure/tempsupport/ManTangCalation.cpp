@@ -330,6 +330,95 @@ TOLinesSet TManTangCalation::GetSmallRibCalculationResultForHorizantalFirst(cons
     return CalculateFrameModel(CreateBeamModelOfLineLoad(scaled, spans));
 }
 
+namespace {
+
+// The arrow of a load "p=" at x, pointing down onto the beam at y.
+TLine LoadArrowAt(double x, double y, double p, double h)
+{
+    TLine a = Seg({x, y + h}, {x, y});
+    a.LineGroupUseType = kJointLoadKind;
+    a.LineColor = 255;
+    SetLineValue(a, QStringLiteral("p="), p);
+    return a;
+}
+
+double MaxBendingMoment(const TOLinesSet& solved)
+{
+    double m = 0;
+    for (qsizetype i = 1; i < solved.size(); ++i)
+        if (solved[i].size() > 1 && solved[i][1].LineGroupUseType == kEleObjectKind)
+            for (qsizetype k = 1; k < solved[i].size(); ++k)
+                m = std::max({m, std::abs(Value(solved[i][k], "f3=")), std::abs(Value(solved[i][k], "f6="))});
+    return m;
+}
+
+} // namespace
+
+TOLinesSet TManTangCalation::GetBigRibCalculationResultForHorizongtalFirst(const TOLines& reactions) const
+{
+    if (reactions.size() < 2)
+        throw TarvolaError(QStringLiteral("小楞没有支座反力，无法计算大楞！"));
+    double l1 = 0, l2 = 0;
+    CalculateZongXiangLength(l1, l2);
+    const double L = std::max(l1, l2);
+    const double p = std::abs(GetLineValue(GetMaxLoadLine(reactions), QStringLiteral("p=")));
+    const TOlinesLimit lim = GetOlinesLimit(reactions);
+    const double x0 = lim.MinX, y = lim.MaxY;
+    TLine keys = RibModelLine("dlW=", "dlH=");
+    SetLineValue(keys, QStringLiteral("LoadH="), 0.3);
+    SetLineValue(keys, QStringLiteral("SupL="), 0.2);
+    SetLineValue(keys, QStringLiteral("Bound="), 1);
+    const double d = Value(orgDataLoadLine, "DL=") == 0 ? 0.3 : Value(orgDataLoadLine, "DL=");
+    const TOLines spans = SpanPolyline({x0, x0 + L, x0 + 2 * L, x0 + 3 * L}, y, keys);
+    const int copies = int(std::trunc(3 * L / d + 1e-9)) + 1;
+    const double first = x0 + 1.5 * L - (copies - 1) * d / 2;
+    TOLinesSet best;
+    double bestM = -1;
+    for (int step = 0; step * 0.1 <= L / 2 + 1e-9; ++step) {
+        TOLines loads{TLine()};
+        for (int i = 0; i < copies; ++i)
+            loads.append(LoadArrowAt(first + i * d + step * 0.1, y, p, 0.3));
+        const TOLinesSet solved = CalculateFrameModel(CreateBeamModelOfConcentratedLoad(loads, spans));
+        const double m = MaxBendingMoment(solved);
+        if (m > bestM) {
+            bestM = m;
+            best = solved;
+        }
+    }
+    return best;
+}
+
+TOLinesSet TManTangCalation::GetBigRibCalculationResultForLongitudinalFirst(const TOLines& reactions,
+                                                                            const TOLines& loadRegion) const
+{
+    if (reactions.size() < 2)
+        throw TarvolaError(QStringLiteral("小楞没有支座反力，无法计算大楞！"));
+    const QList<double> x = PoleXs(ManTangHorOlines);
+    if (x.size() < 2)
+        throw TarvolaError(QStringLiteral("箱梁截面下的满堂支架立杆少于2根！"));
+    const double p = std::abs(GetLineValue(GetMaxLoadLine(reactions), QStringLiteral("p=")));
+    TLine keys = RibModelLine("dlW=", "dlH=");
+    SetLineValue(keys, QStringLiteral("LoadH="), 0.3);
+    SetLineValue(keys, QStringLiteral("SupL="), 0.2);
+    SetLineValue(keys, QStringLiteral("Bound="), 1);
+    double y = 0;
+    for (qsizetype i = 1; i < ManTangHorOlines.size(); ++i)
+        y = std::max(y, ManTangHorOlines[i].Points[0].Y);
+    const TOLines spans = SpanPolyline(x, y, keys);
+    const double d = Value(orgDataLoadLine, "DL=") == 0 ? 0.3 : Value(orgDataLoadLine, "DL=");
+    const TOlinesLimit r = GetOlinesLimit(loadRegion);
+    const double w = GetLoadValueOfRegion(loadRegion), width = r.MaxX - r.MinX;
+    const int copies = int(std::trunc(width / d + 1e-9)) + 1;
+    const double first = (r.MinX + r.MaxX) / 2 - (copies - 1) * d / 2;
+    TOLines loads{TLine()};
+    for (int i = copies - 1; i >= 0; --i) {
+        const double xi = first + i * d, dist = xi - r.MinX;
+        const double l = dist < 0 || dist > width ? 0 : GetLineLoadAtDistance(loadRegion, dist);
+        loads.append(LoadArrowAt(xi, y, w == 0 ? 0 : RoundToDigits(p * l / w, 1), 0.3));
+    }
+    return CalculateFrameModel(CreateBeamModelOfConcentratedLoad(loads, spans));
+}
+
 TOLinesSet TManTangCalation::GetManTangLiGanGroupOlinesSet() const
 {
     const QList<double> x = PoleXs(ManTangLiGanZongOlines);

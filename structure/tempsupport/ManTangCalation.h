@@ -51,6 +51,15 @@ public:
     // Small rib across the bridge: a continuous beam over the poles under the
     // region scaled by "DL=", solved.
     TOLinesSet GetSmallRibCalculationResultForHorizantalFirst(const TOLines& loadRegion) const;
+    // Big rib under the largest small-rib reaction repeated at "DL=" (0.3
+    // when 0). Horizontal first: three spans of max(zongL1, zongL2), the loads
+    // moved in steps of 0.1 over half a span, the model with the largest
+    // bending moment returned. Longitudinal first: spans between the poles,
+    // each load scaled by the region's load at its place over the region's
+    // load value. Both solved; nothing is put on the page.
+    TOLinesSet GetBigRibCalculationResultForHorizongtalFirst(const TOLines& verReactForceOlines) const;
+    TOLinesSet GetBigRibCalculationResultForLongitudinalFirst(const TOLines& verReactForceOlines,
+                                                              const TOLines& loadRegion) const;
     // Groups of the elevation's poles split at gaps of 1.8 or more; the group
     // near the active pole cut into runs of equal spacing.
     TOLinesSet GetManTangLiGanGroupOlinesSet() const;

@@ -1,11 +1,14 @@
 // Full-hall scaffold: poles across a box section, spacings along the
 // girder, pole loads from a load region and the small-rib beam model.
+#include "analysis/FrameAnalysis.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
+#include "pagestore/PageLineStore.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "model/FrameModel.h"
+#include "tables/TableProcess.h"
 #include "tempsupport/ManTangCalation.h"
 
 #include <gtest/gtest.h>
@@ -235,4 +238,111 @@ TEST(ManTangRibs, LongitudinalFirstSmallRibIsAThreeEqualSpanBeam)
         }
     // The caller's argument line is not rewritten with model keys.
     EXPECT_EQ(GetLineValue(c.orgDataLoadLine, QStringLiteral("MaxEleL=")), 0);
+}
+
+namespace {
+
+double Sum(const TOLines& arrows, const char* key)
+{
+    double s = 0;
+    for (qsizetype i = 1; i < arrows.size(); ++i)
+        s += GetLineValue(arrows[i], QString::fromLatin1(key));
+    return s;
+}
+
+// Loads of the solved model (kind 60) and its self weight.
+double AppliedLoad(const TOLinesSet& solved)
+{
+    double s = 0;
+    for (qsizetype i = 1; i < solved.size(); ++i)
+        if (solved[i].size() > 1 && solved[i][1].LineGroupUseType == kJointLoadKind)
+            s += std::abs(Sum(solved[i], "p="));
+        else if (solved[i].size() > 1 && solved[i][1].LineGroupUseType == kEleObjectKind)
+            for (qsizetype k = 1; k < solved[i].size(); ++k) {
+                const TLine& e = solved[i][k];
+                s += GetLineValue(e, QStringLiteral("r=")) * GetLineValue(e, QStringLiteral("a=")) *
+                     std::hypot(e.Points[1].X - e.Points[0].X, e.Points[1].Y - e.Points[0].Y);
+            }
+    return s;
+}
+
+TOLines Reactions(std::initializer_list<std::pair<double, double>> xp)
+{
+    TOLines o{TLine()};
+    for (const auto& [x, p] : xp) {
+        TLine a = Seg(x, -1, x, 0);
+        SetLineValue(a, QStringLiteral("p="), p);
+        a.LineGroupUseType = kJointLoadKind;
+        o.append(a);
+    }
+    return o;
+}
+
+} // namespace
+
+TEST(ManTangRibs, BigRibsCarryTheLargestSmallRibReaction)
+{
+    TManTangCalation c;
+    c.ManTangLiGanZongOlines = Poles({0, 0.9, 1.8, 2.7});
+    c.ActiveLiganLine = Seg(0.9, 0, 0.9, -4);
+    SetLineValue(c.orgDataLoadLine, QStringLiteral("DL="), 0.3);
+    SetLineValue(c.orgDataLoadLine, QStringLiteral("dlW="), 15);
+    SetLineValue(c.orgDataLoadLine, QStringLiteral("dlH="), 15);
+    const TOLines r = Reactions({{0, 5}, {0.6, 7}, {1.2, 6}});
+
+    // Horizontal first: loads of 7 every 0.3 over three spans of 0.9; the
+    // model solved is in equilibrium with the loads it keeps.
+    const TOLinesSet h = c.GetBigRibCalculationResultForHorizongtalFirst(r);
+    ASSERT_GT(h.size(), 1);
+    double loads = 0;
+    int count = 0;
+    for (qsizetype i = 1; i < h.size(); ++i)
+        if (h[i].size() > 1 && h[i][1].LineGroupUseType == kJointLoadKind)
+            for (qsizetype k = 1; k < h[i].size(); ++k) {
+                EXPECT_DOUBLE_EQ(std::abs(GetLineValue(h[i][k], QStringLiteral("p="))), 7);
+                loads += 7;
+                ++count;
+            }
+    EXPECT_GE(count, 8); // those past the end supports are left out
+    EXPECT_NEAR(Sum(GetVerticalReactionOlines(h, 0.3), "p="), AppliedLoad(h), 0.05);
+
+    // Longitudinal first: poles 0.6 apart, a region whose right half is half
+    // as high carries half the load there; nothing goes onto the page.
+    c.ManTangHorOlines = Poles({0, 0.6, 1.2, 1.8});
+    TOLines region = Loop({{0, 0}, {1.8, 0}, {1.8, 1}, {0.9, 1}, {0.9, 2}, {0, 2}});
+    SetLineValue(region[2], QStringLiteral("P="), 10);
+    SetLineValue(region[6], QStringLiteral("P="), 20);
+    const TOLinesSet l = c.GetBigRibCalculationResultForLongitudinalFirst(r, region);
+    QList<double> px;
+    for (qsizetype i = 1; i < l.size(); ++i)
+        if (l[i].size() > 1 && l[i][1].LineGroupUseType == kJointLoadKind)
+            for (qsizetype k = 1; k < l[i].size(); ++k)
+                px.append(std::abs(GetLineValue(l[i][k], QStringLiteral("p="))));
+    std::sort(px.begin(), px.end());
+    ASSERT_FALSE(px.isEmpty());
+    EXPECT_DOUBLE_EQ(px.last(), 7);
+    EXPECT_DOUBLE_EQ(px.first(), 3.5);
+}
+
+TEST(ManTangArguments, ReadFromTheLoadAndScaffoldTablesOfTheFrame)
+{
+    ClearMylinesStore();
+    TOLines frame = Loop({{0, -200}, {400, -200}, {400, 100}, {0, 100}});
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        frame[i].LineGroupUseType = 3;
+    AppendOlinesToMylines(frame);
+    TLine probe = Seg(1, 1, 2, 1);
+    probe.LineGroupUseType = kScaffoldPoleKind;
+    const TOLines object{TLine(), probe};
+    // The scaffold table missing: a message naming it.
+    AppendOlinesToMylines(TTableProcess::CreateLoadBasicParameterTableOlines({10, 90}, TLine()));
+    EXPECT_TRUE(ErrorOf([&] { TManTangCalation::GetMantangOrgDataLine(object); }).contains("满堂支架设计参数"));
+    // Default table: small ribs across ("是"), so they take the transverse timber 10 × 10.
+    AppendOlinesToMylines(TTableProcess::CreateManTangBasicParameterTableOlines({100, 90}, TLine()));
+    const TLine a = TManTangCalation::GetMantangOrgDataLine(object);
+    const std::pair<const char*, double> expected[] = {{"xlW=", 10}, {"xlH=", 10},       {"dlW=", 15}, {"dlH=", 15},
+                                                       {"DL=", 0.3}, {"RongZhong=", 26}, {"U2=", 1.4}};
+    for (const auto& [key, value] : expected)
+        EXPECT_DOUBLE_EQ(GetLineValue(a, QString::fromLatin1(key)), value) << key;
+    ClearMylinesStore();
 }
