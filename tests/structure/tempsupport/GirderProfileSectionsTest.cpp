@@ -272,6 +272,19 @@ TEST(GirderProfileSections, DistributedLoadAlongTheGirder)
     EXPECT_NEAR(lengths[3], 4, 1e-9);
     EXPECT_NEAR(lengths[0], 4 * loads[0] / loads[3], 1e-9);
     EXPECT_EQ(d[1].LineGroupUseType, kLineLoadKind);
+
+    // Section objects at both segment starts and the girder's end, hung by
+    // their top-edge midpoints from the position lines.
+    const TOLinesSet all = g.GetAllBridgeSecOlinesSet();
+    ASSERT_EQ(all.size(), 4);
+    ASSERT_EQ(g.arrowOlines.size(), 4);
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        const TOlinesLimit lim = GetOlinesLimit(all[i]);
+        EXPECT_EQ(all[i][1].LineGroupUseType, kSectionKind);
+        EXPECT_NEAR((lim.MinX + lim.MaxX) / 2, g.arrowOlines[i].Points[0].X, 1e-9);
+        EXPECT_NEAR(lim.MaxY, g.arrowOlines[i].Points[0].Y, 1e-9);
+    }
+    EXPECT_NEAR(GetOlinesLimit(all[3]).MaxY - GetOlinesLimit(all[3]).MinY, 2.5, 1e-3);
     EXPECT_EQ(d[1].LineColor, 255);
 
     // No loads at all: a message, not a diagram of infinite ordinates.
