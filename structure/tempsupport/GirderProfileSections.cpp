@@ -496,17 +496,26 @@ TOLines TGirderProfileSections::ExtractBoxSecOlines(const TLine& v)
         for (const TPoly& c : cellPolys)
             sx.append(PolyCutsAtY(c, y));
         sx = SortedDistinct(sx);
-        QList<double> g;
-        for (qsizetype i = 1; i < webWidthOlines.size(); ++i) {
-            const TLine& l = webWidthOlines[i];
-            const double a = std::min(l.Points[0].X, l.Points[1].X), b = std::max(l.Points[0].X, l.Points[1].X);
-            if (x < a - kEps || x > b + kEps || b - a < kEps)
-                continue;
-            g.append(l.Points[0].Y +
-                     (l.Points[1].Y - l.Points[0].Y) * (x - l.Points[0].X) / (l.Points[1].X - l.Points[0].X));
-        }
-        g = SortedDistinct(g);
+        // At a segment joint the plan lines starting there count; at the
+        // plan's end those ending there.
         const qsizetype F = cells.size();
+        QList<double> g;
+        for (const bool starting : {true, false}) {
+            g.clear();
+            for (qsizetype i = 1; i < webWidthOlines.size(); ++i) {
+                const TLine& l = webWidthOlines[i];
+                const double a = std::min(l.Points[0].X, l.Points[1].X);
+                const double b = std::max(l.Points[0].X, l.Points[1].X);
+                const bool in = starting ? x >= a - kEps && x < b - kEps : x > a + kEps && x <= b + kEps;
+                if (!in || b - a < kEps)
+                    continue;
+                g.append(l.Points[0].Y +
+                         (l.Points[1].Y - l.Points[0].Y) * (x - l.Points[0].X) / (l.Points[1].X - l.Points[0].X));
+            }
+            g = SortedDistinct(g);
+            if (g.size() == 2 * F + 2)
+                break;
+        }
         if (sx.size() == 2 * F + 2 && g.size() == 2 * F + 2) {
             QList<double> t(2 * F + 2);
             for (qsizetype j = 0; j <= F; ++j) {
