@@ -1,7 +1,17 @@
 #include "BridgeGuiInstall.h"
 
+#include "kinds/ObjectDispatcher.h"
 #include "records/LibraryInstalls.h"
+#include "segments/EleSegFm.h"
 
-void InstallBridgeGui() { NoteLibraryInstalled(QStringLiteral("bridge_gui")); }
+void InstallBridgeGui()
+{
+    NoteLibraryInstalled(QStringLiteral("bridge_gui"));
+    InstallEleSegEditor();
+}
 
-void UninstallBridgeGui() { NoteLibraryUninstalled(QStringLiteral("bridge_gui")); }
+void UninstallBridgeGui()
+{
+    UnregisterObjectEditor(QStringLiteral("TeleSegFm"));
+    NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
+}

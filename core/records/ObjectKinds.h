@@ -26,6 +26,7 @@ inline constexpr int kTextBoxKind = 1111;           // 文本框对象
 inline constexpr int kTubeEllipseKind = 1800;       // 钢管横断面
 inline constexpr int kTubeDevelopmentKind = 1802;   // 归整钢管展开面
 inline constexpr int kAxesKind = 1905;              // 参考坐标系
+inline constexpr int kGjDotKind = 1903;             // 普通钢筋横断面 (a bar dot)
 inline constexpr int kGjSymbolMarkKind = 1904;      // 普通钢筋符号标注 (the mark of a bar)
 inline constexpr int kRebarMarkKind = 1907;         // 点钢筋标注对象
 inline constexpr int kPointAnnotationKind = 1919;   // 点坐标标注对象

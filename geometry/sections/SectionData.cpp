@@ -151,8 +151,9 @@ void SetSectionDataOfSecOlines(TOLines& o, const TSectionData& data)
     SetLineValue(l, QStringLiteral("enClass="), data.enviromentClass);
     SetLineValue(l, QStringLiteral("fcClass="), data.forceClass);
     SetLineValue(l, QStringLiteral("shName="), data.shName);
-    if (HasBars(data)) {
-        // Entered reinforcement stays with the section.
+    // Entered reinforcement stays with the section; layers stored before are
+    // overwritten, so bars taken out do not come back on reading.
+    if (HasBars(data) || NumericText(l).contains(QStringLiteral("layerCount="))) {
         const int n = std::clamp(data.layerCount, 1, kSectionLayerMax);
         SetLineValue(l, QStringLiteral("layerCount="), n);
         SetLineValue(l, QStringLiteral("gjClass="), data.gjClass);

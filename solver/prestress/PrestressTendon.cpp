@@ -5,6 +5,7 @@
 #include "model/FrameModel.h"
 #include "lines/PolylineEdit.h"
 #include "objects/GeoPrimitives.h"
+#include "records/CalcWarnings.h"
 #include "records/ObjectKinds.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -178,11 +179,25 @@ void SetPsbDataOfOlines(TOLines& tendon, TPsbData d)
         tendon[i].LineGroupUseType = kTendonKind;
 }
 
-double GetPsbTurnAngleToDistance(const TOLines& tendon, double x)
+namespace {
+
+const QString kBadTendonText = QStringLiteral("预应力钢束数据有误，操作失败!");
+
+// θ(x) when the vertical at x (within 100 above and below the start) meets
+// the tendon exactly once; otherwise `ok` is cleared and θ is 0.
+double TurnAngle(const TOLines& tendon, double x, bool& ok)
 {
     if (tendon.size() < 2)
         return 0;
-    const double X = StartPoint(tendon[1]).X + x;
+    const TUserDefPoint start = StartPoint(tendon[1]);
+    const double X = start.X + x;
+    int crossings = 0;
+    for (const TUserDefPoint& c : GetVerticalCrossPoints(tendon, X))
+        crossings += std::abs(c.Y - start.Y) <= 100 + 1e-9;
+    if (crossings != 1) {
+        ok = false;
+        return 0;
+    }
     double theta = 0;
     for (qsizetype i = 1; i < tendon.size(); ++i) {
         const TLine& l = tendon[i];
@@ -201,6 +216,19 @@ double GetPsbTurnAngleToDistance(const TOLines& tendon, double x)
     return theta;
 }
 
+void WarnBadTendon() { CalcWarning(kBadTendonText, MB_OKCANCEL | MB_ICONWARNING); }
+
+} // namespace
+
+double GetPsbTurnAngleToDistance(const TOLines& tendon, double x)
+{
+    bool ok = true;
+    const double theta = TurnAngle(tendon, x, ok);
+    if (!ok)
+        WarnBadTendon();
+    return theta;
+}
+
 namespace {
 
 // The tendon's friction profile: σ(d) = σcon·e^−(μθ + kd) at the horizontal
@@ -208,18 +236,36 @@ namespace {
 struct TFrictionProfile
 {
     const TOLines& tendon;
-    double L, mu, k, s0, thetaAll;
+    double L, mu, k, s0;
+    // Set when a station's θ found no single crossing (θ 0 there); the
+    // caller warns once for the whole calculation.
+    mutable bool bad = false;
+    double thetaAll;
 
     TFrictionProfile(const TOLines& t, double length, double mu_, double k_, double s0_)
-        : tendon(t), L(length), mu(mu_), k(k_), s0(s0_), thetaAll(GetPsbTurnAngleToDistance(t, length))
+        : tendon(t), L(length), mu(mu_), k(k_), s0(s0_), thetaAll(Theta(length))
     {}
+    double Theta(double x) const
+    {
+        bool ok = true;
+        const double theta = TurnAngle(tendon, x, ok);
+        bad = bad || !ok;
+        return theta;
+    }
+    // One warning when some station had no single crossing.
+    void WarnIfBad() const
+    {
+        if (bad)
+            WarnBadTendon();
+        bad = false;
+    }
     // Exponent μθ + kd from the left end to x.
-    double LeftExponent(double x) const { return mu * GetPsbTurnAngleToDistance(tendon, x) + k * x; }
+    double LeftExponent(double x) const { return mu * Theta(x) + k * x; }
     double Sigma(bool left, double d) const
     {
         if (left)
             return s0 * std::exp(-LeftExponent(d));
-        return s0 * std::exp(-(mu * (thetaAll - GetPsbTurnAngleToDistance(tendon, L - d)) + k * d));
+        return s0 * std::exp(-(mu * (thetaAll - Theta(L - d)) + k * d));
     }
 };
 
@@ -368,6 +414,7 @@ void LossArrays(const TOLines& tendon, double step, TLossKind kind, QList<double
         positions.append(x);
         losses.append(loss);
     }
+    p.WarnIfBad();
     if (record)
         *record = d;
 }
@@ -377,27 +424,36 @@ void LossArrays(const TOLines& tendon, double step, TLossKind kind, QList<double
 void SetPsbLossTerms(const TOLines& tendon, TPsbData& data)
 {
     const TOLines t = LeftToRight(tendon);
-    SetLossTerms(Profile(t, data, HorizontalLength(t)), data);
+    const TFrictionProfile p = Profile(t, data, HorizontalLength(t));
+    SetLossTerms(p, data);
+    p.WarnIfBad();
 }
 
 double GetPsbFrictionLossAt(const TOLines& tendon, const TPsbData& data, double x)
 {
     const TOLines t = LeftToRight(tendon);
-    return FrictionLoss(Profile(t, data, data.horL > 0 ? data.horL : HorizontalLength(t)), data, x);
+    const TFrictionProfile p = Profile(t, data, data.horL > 0 ? data.horL : HorizontalLength(t));
+    const double loss = FrictionLoss(p, data, x);
+    p.WarnIfBad();
+    return loss;
 }
 
 double GetPsbAnchorageLossAt(const TOLines& tendon, const TPsbData& data, double x)
 {
     const TOLines t = LeftToRight(tendon);
-    return AnchorageLoss(Profile(t, data, data.horL > 0 ? data.horL : HorizontalLength(t)), data, x);
+    const TFrictionProfile p = Profile(t, data, data.horL > 0 ? data.horL : HorizontalLength(t));
+    const double loss = AnchorageLoss(p, data, x);
+    p.WarnIfBad();
+    return loss;
 }
 
 double GetPsbAnchorageInfluenceLength(const TOLines& tendon, bool left, double limit, double k, double mu, double ep,
                                       double dL, double sigmaCon, double* uniform)
 {
     const TOLines t = LeftToRight(tendon);
-    const auto [lf, u] =
-        InfluenceLength(TFrictionProfile(t, HorizontalLength(t), mu, k, sigmaCon), left, limit, ep, dL);
+    const TFrictionProfile p(t, HorizontalLength(t), mu, k, sigmaCon);
+    const auto [lf, u] = InfluenceLength(p, left, limit, ep, dL);
+    p.WarnIfBad();
     if (uniform)
         *uniform = u;
     return lf;

@@ -97,7 +97,10 @@ struct TNetSectionTerms
 TNetSectionTerms CalcInitialStagePsbTerms(double A, double I, double c, double y, double a, double e);
 
 // Sum of the absolute central angles of the tendon's arcs from its start to
-// the horizontal distance x.
+// the horizontal distance x. When the vertical at x (within 100 of the
+// start's height) does not meet the tendon exactly once, warns "预应力钢束数据有误，操作失败!"
+// (OK and Cancel) and gives 0; the loss routines then take θ 0 at such
+// stations and warn once per call.
 double GetPsbTurnAngleToDistance(const TOLines& tendon, double x);
 // The polyline with fillet arcs at its vertices, radius "r2=" of the line
 // before the vertex (no fillet where it is 0).

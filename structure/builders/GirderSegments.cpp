@@ -209,30 +209,33 @@ QList<double> EndArray(const TLine& line, QChar prefix)
 
 } // namespace
 
+TOLines GetMirrorEleSegOlines(const TLine& axis, const TOLines& s)
+{
+    if (s.size() < 3)
+        return {};
+    const TLine& top = s[1];
+    TOLines m = CreateEleSegOlines(GetMirrorPoint(GetLineEndPoint(top), axis), EndArray(s[2], QLatin1Char('r')),
+                                   EndArray(top, QLatin1Char('d')), GetLineValue(top, QStringLiteral("t1=")),
+                                   GetLineValue(top, QStringLiteral("t2=")), GetLineValue(top, QStringLiteral("t3=")));
+    for (const char* key : {"CB=", "lq=", "HLD=", "Zero=", "Side=", "sgb=", "dyh=", "SegL="})
+        CopyKey(top, QString::fromLatin1(key), m, QString::fromLatin1(key));
+    for (const char* key : {"Height", "TopH", "BtmH", "WebW"}) {
+        const QString a = QString::fromLatin1(key) + QLatin1Char('=');
+        const QString b = QString::fromLatin1(key) + QStringLiteral("1=");
+        CopyKey(top, a, m, b);
+        CopyKey(top, b, m, a);
+    }
+    if (HasKey(s[2], QStringLiteral("LG=")))
+        SetLineValue(m[2], QStringLiteral("LG="), GetLineValue(s[2], QStringLiteral("LG=")));
+    return m;
+}
+
 TOLinesSet GetMirrorSegOlinesSet(const TLine& axis, const TOLinesSet& segments)
 {
     TOLinesSet out{TOLines()};
-    for (qsizetype i = 1; i < segments.size(); ++i) {
-        const TOLines& s = segments[i];
-        if (s.size() < 3)
-            continue;
-        const TLine& top = s[1];
-        TOLines m =
-            CreateEleSegOlines(GetMirrorPoint(GetLineEndPoint(top), axis), EndArray(s[2], QLatin1Char('r')),
-                               EndArray(top, QLatin1Char('d')), GetLineValue(top, QStringLiteral("t1=")),
-                               GetLineValue(top, QStringLiteral("t2=")), GetLineValue(top, QStringLiteral("t3=")));
-        for (const char* key : {"CB=", "lq=", "HLD=", "Zero=", "Side=", "sgb=", "dyh=", "SegL="})
-            CopyKey(top, QString::fromLatin1(key), m, QString::fromLatin1(key));
-        for (const char* key : {"Height", "TopH", "BtmH", "WebW"}) {
-            const QString a = QString::fromLatin1(key) + QLatin1Char('=');
-            const QString b = QString::fromLatin1(key) + QStringLiteral("1=");
-            CopyKey(top, a, m, b);
-            CopyKey(top, b, m, a);
-        }
-        if (HasKey(s[2], QStringLiteral("LG=")))
-            SetLineValue(m[2], QStringLiteral("LG="), GetLineValue(s[2], QStringLiteral("LG=")));
-        out.append(m);
-    }
+    for (qsizetype i = 1; i < segments.size(); ++i)
+        if (segments[i].size() >= 3)
+            out.append(GetMirrorEleSegOlines(axis, segments[i]));
     return out;
 }
 

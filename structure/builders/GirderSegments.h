@@ -37,6 +37,8 @@ void GetArcOffsetOlinesPositiveHalf(const TOLines& segments, TOLines& result, do
 // dimensions ("Height=", "TopH=", "BtmH=", "WebW=" and their twins ending
 // in 1) change places. Keys the source lacks stay out of the copy.
 TOLinesSet GetMirrorSegOlinesSet(const TLine& axis, const TOLinesSet& segments);
+// The same for one segment; empty for an object of fewer than two lines.
+TOLines GetMirrorEleSegOlines(const TLine& axis, const TOLines& segment);
 // The segments ordered from left to right by the top-left corners of their
 // bounding boxes; of segments whose corners lie within 1e-4 of each other
 // only the first in the input order remains.

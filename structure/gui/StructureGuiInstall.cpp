@@ -16,6 +16,7 @@
 #include "segments/LiveLoadFm.h"
 #include "mainwindow/AreaDrawingForms.h"
 #include "records/LibraryInstalls.h"
+#include "sections/BoxSecFm.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
 #include "segments/BridgeFm.h"
 #include "space/ForceShuXinFm.h"
@@ -50,6 +51,7 @@ const char* const kEditorForms[] = {
     "TCheZhanZhutiFm",
     "TpsbLineFm",
     "TSteelTubeBrigeSectionFm",
+    "TBoxSecFm",
 };
 
 // The ribbon commands of the structure area: element numbering (66), the
@@ -80,6 +82,7 @@ void InstallStructureGui()
     InstallCheZhanZhutiEditor();
     InstallPsbLineEditor();
     RegisterSteelTubeBrigeSectionEditor();
+    InstallBoxSecEditor();
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
     AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);

@@ -200,3 +200,42 @@ TOLines RunSectionStressTable(const TOLines& guide)
     AppendOlinesToMylines(table);
     return table;
 }
+
+namespace {
+
+TOLines SectionAtGuideStart(const TOLines& guide)
+{
+    TOLines s;
+    if (guide.size() > 1)
+        s = GetMylinesNearestOlinesOfUseType(GetLineStartPoint(guide[1]), kSectionKind);
+    if (!IsSection(s))
+        throw TarvolaError(QStringLiteral("指引线起点没有指向截面对象，操作失败！"));
+    return s;
+}
+
+} // namespace
+
+TSelfWeightPick PickSelfWeightOfBars(const TOLines& guide)
+{
+    TSelfWeightPick p;
+    p.bars = GetMylinesStraightLinesAtOlinesVertices(guide);
+    p.section = SectionAtGuideStart(guide);
+    if (p.bars.size() < 2)
+        throw TarvolaError(QStringLiteral("没有捕捉到线段组，操作失败！"));
+    return p;
+}
+
+TSelfWeightPick PickSelfWeightOfObject(const TOLines& guide)
+{
+    if (guide.size() != 2)
+        throw TarvolaError(QStringLiteral("要求绘制单指引线，起点指向截面对象，终点指向目标对象，操作失败！"));
+    TSelfWeightPick p;
+    p.section = SectionAtGuideStart(guide);
+    const TOLines target = GetMylinesNearestOlines(GetLineEndPoint(guide[1]));
+    if (target.size() < 2)
+        throw TarvolaError(QStringLiteral("指引线终点没有捕捉到目标对象，操作失败！"));
+    p.bars = {TLine(), guide[1]};
+    for (qsizetype i = 1; i < target.size(); ++i)
+        p.bars.append(target[i]);
+    return p;
+}

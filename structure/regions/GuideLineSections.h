@@ -35,3 +35,17 @@ TOLines RunSectionPropertyTable(const TOLines& guide);
 // up with M, N, Q of the section, the cut's depth y, I, width b, S, σ, τ and
 // the principal stresses. Added to the active page; returns the table.
 TOLines RunSectionStressTable(const TOLines& guide);
+
+// What the self-weight tools hand to the section dialog: the section at the
+// guide line's start and the bar lines that get the loads (from index 2 on).
+struct TSelfWeightPick
+{
+    TOLines section;
+    TOLines bars;
+};
+// Bars: for each vertex of the guide line the nearest straight page line,
+// in vertex order. Object (a guide line of one line): the guide line
+// followed by the lines of the object at its end. Throws TarvolaError when
+// the start is on no section or nothing is caught.
+TSelfWeightPick PickSelfWeightOfBars(const TOLines& guide);
+TSelfWeightPick PickSelfWeightOfObject(const TOLines& guide);

@@ -8,6 +8,7 @@
 #include "tempsupport/CompoundLoadReport.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
+#include "sections/BoxSecFm.h"
 #include "records/TarvolaError.h"
 #include "regions/BlockObjects.h"
 #include "regions/ElementStress.h"
@@ -60,6 +61,20 @@ void TCaseSymbolFm::ConnectGuideLinePages()
             accept();
         });
     };
+    // Self weight of bars or of an object: the section dialog places the
+    // loads; this dialog closes after it.
+    const auto selfWeight = [this](QPushButton* b, TSelfWeightPick (*pick)(const TOLines&)) {
+        connect(b, &QPushButton::clicked, this, [this, pick] {
+            TSelfWeightPick p;
+            if (!RunRefusable([&] { p = pick(DirectionOlines); }))
+                return;
+            hide();
+            OpenBoxSecFmOnBars(p.section, p.bars);
+            accept();
+        });
+    };
+    selfWeight(Button1, &PickSelfWeightOfBars);
+    selfWeight(Button5, &PickSelfWeightOfObject);
     Button4->setProperty("tag", 0);
     Button9->setProperty("tag", 100);
     for (QPushButton* b : {Button4, Button9})

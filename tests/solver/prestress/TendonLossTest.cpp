@@ -3,6 +3,8 @@
 
 #include "prestress/PrestressTendon.h"
 #include "prestress/PsbDesignData.h"
+#include "records/CalcWarnings.h"
+#include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +183,39 @@ TEST(TendonRecordStage, StageReadFromZlStageElseSgb)
     EXPECT_EQ(GetPsbDataOfOlines(o).zlStage, 4);
     SetLineValue(o[1], QStringLiteral("zlStage="), 2);
     EXPECT_EQ(GetPsbDataOfOlines(o).zlStage, 2);
+}
+
+TEST(TendonTurnAngle, NoSingleCrossingWarnsOnceAndCountsNoAngle)
+{
+    // Out along x, back up to the left and out again: the verticals between
+    // x 15 and 20 meet it three times. Fillets of radius 1 at both bends,
+    // each turning by acos(−1/√5).
+    const TOLines t = Tendon({{0, 0}, {20, 0}, {15, 10}, {40, 10}}, 1, 0, 1);
+    const double bend = std::acos(-1 / std::sqrt(5.0));
+    {
+        TCalcWarnings w;
+        EXPECT_NEAR(GetPsbTurnAngleToDistance(t, 35), 2 * bend, 1e-9);
+        EXPECT_EQ(GetPsbTurnAngleToDistance(t, 5), 0);
+        EXPECT_TRUE(w.IsEmpty());
+    }
+    const struct
+    {
+        double x;
+        const char* what;
+    } bad[] = {{17, "three crossings"}, {45, "beyond the end"}, {-1, "before the start"}};
+    for (const auto& c : bad) {
+        TCalcWarnings w;
+        EXPECT_EQ(GetPsbTurnAngleToDistance(t, c.x), 0) << c.what;
+        ASSERT_EQ(w.Entries().size(), 1) << c.what;
+        EXPECT_EQ(w.Entries()[0].text, QStringLiteral("预应力钢束数据有误，操作失败!"));
+        EXPECT_EQ(w.Entries()[0].flags, MB_OKCANCEL | MB_ICONWARNING);
+    }
+    // A loss array over the tendon warns once, not at every station, and
+    // its stations of three crossings count no angle.
+    TCalcWarnings w;
+    QList<double> x, loss;
+    GetPsbFrictionLossArray(t, 1, x, loss);
+    ASSERT_EQ(x.size(), 42);
+    EXPECT_EQ(w.Entries().size(), 1);
+    EXPECT_NEAR(loss[18], kS0 * (1 - std::exp(-kK * 17)), 1e-9); // x 17
 }

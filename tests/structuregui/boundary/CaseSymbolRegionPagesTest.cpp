@@ -4,10 +4,12 @@
 
 #include "commands/UIRibbonCommandManger.h"
 #include "boundary/CaseSymbolFm.h"
+#include "sections/BoxSecFm.h"
 #include "mainwindow/DrawingModeCommands.h"
 #include "mainwindow/MainUnit.h"
 
 #include "desktop/DefaultProgram.h"
+#include "formhost/FormRunner.h"
 #include "loads/LoadRegions.h"
 #include "frames/BoundFrames.h"
 #include "excel/ExcelOutput.h"
@@ -327,4 +329,109 @@ TEST_F(CaseSymbolGuideLineTools, HoistingRotationAndCutSectionRefusals)
     ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("不是2指引线，操作失败!"));
     EXPECT_TRUE(MessageRecorder::current()->entries()[0].caption.isEmpty());
+}
+
+namespace {
+
+// The self-weight tools hand the section and the bars to the section
+// dialog, which the test drives: a load length of 4, then its button.
+class CaseSymbolSelfWeight : public CaseSymbolGuideLineTools
+{
+protected:
+    void SetUp() override
+    {
+        CaseSymbolGuideLineTools::SetUp();
+        m_boxRunner = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TBoxSecFm*>(&d);
+            EXPECT_NE(fm, nullptr);
+            if (!fm)
+                return int(QDialog::Rejected);
+            ++sectionForms;
+            onBars = fm->isPlacedOnBar;
+            lengthShown = !fm->Edit1->isHidden();
+            barLines = int(fm->barOlines.size()) - 1;
+            fm->Edit3->setText(QStringLiteral("4"));
+            fm->Button4->click();
+            return fm->result();
+        });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_boxRunner);
+        CaseSymbolGuideLineTools::TearDown();
+    }
+    // The loads of the page, in page order.
+    static TOLinesSet Loads()
+    {
+        TOLinesSet s;
+        ExtractOlinesSetByUseTypeFromActivePage(kJointLoadKind, QString(), s);
+        return s;
+    }
+
+    int sectionForms = 0, barLines = 0;
+    bool onBars = false, lengthShown = true;
+
+private:
+    TSurveyFormRunner m_boxRunner;
+};
+
+} // namespace
+
+TEST_F(CaseSymbolSelfWeight, BarSelfWeightLoadsEachBarCaughtByTheGuideLine)
+{
+    // Two bars of 40 and 30; the 20 x 10 section at the guide's start.
+    AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({60, 0}, {100, 0})});
+    AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({100, 0}, {100, 30})});
+    DrawGuideAndPress(&TCaseSymbolFm::Button1, {{0, 5}, {80, 0}, {100, 15}});
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(sectionForms, 1);
+    EXPECT_TRUE(onBars);
+    EXPECT_FALSE(lengthShown);
+    EXPECT_EQ(barLines, 3);
+    const TOLinesSet loads = Loads();
+    ASSERT_EQ(loads.size() - 1, 2);
+    // Area 200 m², 26 kN/m³, at the middle of each bar.
+    EXPECT_NEAR(GetLineValue(loads[1][1], QStringLiteral("p=")), 200 * 26 * 40, 1e-6);
+    EXPECT_NEAR(GetLineValue(loads[2][1], QStringLiteral("p=")), 200 * 26 * 30, 1e-6);
+    ExpectPoint(GetLineStartPoint(loads[1][1]), 80, 0);
+    ExpectPoint(GetLineEndPoint(loads[1][1]), 80, -4);
+    ExpectPoint(GetLineStartPoint(loads[2][1]), 100, 15);
+}
+
+TEST_F(CaseSymbolSelfWeight, ObjectSelfWeightLoadsTheLinesOfTheTarget)
+{
+    AppendOlinesToMylines(Rect(60, 0, 70, 5, 0));
+    DrawGuideAndPress(&TCaseSymbolFm::Button5, {{0, 5}, {65, 0}});
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(barLines, 5); // the guide line and the four sides
+    const TOLinesSet loads = Loads();
+    ASSERT_EQ(loads.size() - 1, 4);
+    double total = 0;
+    for (qsizetype i = 1; i < loads.size(); ++i)
+        total += GetLineValue(loads[i][1], QStringLiteral("p="));
+    EXPECT_NEAR(total, 200 * 26 * 30, 1e-6);
+}
+
+TEST_F(CaseSymbolSelfWeight, RefusalsOpenNoSectionDialog)
+{
+    AppendOlinesToMylines(Rect(60, 0, 70, 5, 0));
+    const int lines = GetMylinesLineCount();
+    DrawGuideAndPress(&TCaseSymbolFm::Button5, {{0, 5}, {30, 30}, {65, 0}});
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("要求绘制单指引线，起点指向截面对象，终点指向目标对象，操作失败！"));
+    EXPECT_EQ(GetMylinesLineCount(), lines);
+
+    // A page without sections.
+    ClearMylinesStore();
+    AppendOlinesToMylines(Rect(60, 0, 70, 5, 0));
+    for (QPushButton* TCaseSymbolFm::*button : {&TCaseSymbolFm::Button1, &TCaseSymbolFm::Button5}) {
+        MessageRecorder::current()->clear();
+        DrawGuideAndPress(button, {{65, 0}, {0, 5}});
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("指引线起点没有指向截面对象，操作失败！"));
+        EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QStringLiteral("Tarvola 2017"));
+    }
+    EXPECT_EQ(sectionForms, 0);
+    EXPECT_EQ(GetMylinesLineCount(), 4);
 }

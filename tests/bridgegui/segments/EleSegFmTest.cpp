@@ -1,0 +1,221 @@
+// The girder segment dialog opened by a double click on a segment: its
+// opening values, the segment types of the framed segments, the end
+// sections, the weight table and the plane bar model.
+#include "DispatchedFormFixture.h"
+#include "GirderSegmentFixtures.h"
+#include "segments/EleSegFm.h"
+
+#include "formhost/SurveyReport.h"
+#include "objects/GeoObjects.h"
+#include "records/ObjectKinds.h"
+#include "project/ProjectManagerEx.h"
+#include "sections/PsbOlinesDraw.h"
+#include "segments/SegmentEndSections.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QButtonGroup>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+TOLines Frame(double x1, double y1, double x2, double y2)
+{
+    TOLines o = RectOutline(x1, y2, x2 - x1, y2 - y1);
+    for (qsizetype i = 1; i < o.size(); ++i)
+        o[i].LineGroupUseType = kRectangleKind;
+    return o;
+}
+
+QList<int> PageTypes()
+{
+    QList<std::pair<double, int>> t;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kGirderSegmentKind))
+        if (o.size() > 1)
+            t.append({GetOlinesLimit(o).MinX, int(GetLineValue(o[1], QStringLiteral("HLD=")))});
+    std::sort(t.begin(), t.end());
+    QList<int> out;
+    for (const auto& [x, h] : t)
+        out << h;
+    return out;
+}
+
+class GirderSegmentForm : public DispatchedFormTest<TeleSegFm>
+{
+protected:
+    void SetUp() override
+    {
+        DispatchedFormTest::SetUp();
+        m_report = SetReportHandler([this](const QStringList& l) { report = l; });
+        AppendOlinesToMylines(Frame(-1, -10, 30, 2));
+        const TOLines r = RectOutline(0, 0, 6, 2), box = BoxOutline(6, 3, 0.3);
+        // A 3 m pier-top block between two cantilever segments and two
+        // closures, with side straight segments outside.
+        const double lens[] = {3, 2, 3, 3, 3, 2, 3}, hs[] = {2, 2, 2.5, 3, 2.5, 2, 2};
+        double x = 0;
+        for (int i = 0; i < 7; ++i) {
+            const TOLines& sec = hs[i] == 3 ? box : r;
+            AppendOlinesToMylines(SegmentAt(x, lens[i], hs[i], hs[i], i + 1, sec, sec));
+            x += lens[i];
+        }
+    }
+    void TearDown() override
+    {
+        SetReportHandler(m_report);
+        DispatchedFormTest::TearDown();
+    }
+    void Press(QPushButton* TeleSegFm::*button)
+    {
+        OpenKind(kGirderSegmentKind, [button](TeleSegFm& fm) { (fm.*button)->click(); });
+    }
+
+    QStringList report;
+
+private:
+    TReportHandler m_report;
+};
+
+} // namespace
+
+TEST_F(GirderSegmentForm, OpensOnTheSegmentWithItsValues)
+{
+    TEndSectionTextService service;
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("主梁节段"));
+        EXPECT_EQ(fm.ComboBox1->currentText(), QStringLiteral("C40")); // no "CB=" on the segment
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("1"));
+        EXPECT_EQ(fm.Edit57->text(), QStringLiteral("600"));
+        EXPECT_EQ(fm.Edit58->text(), QStringLiteral("1200"));
+        EXPECT_EQ(fm.Edit97->text(), QStringLiteral("160"));
+        // The framed girder is 19 long.
+        EXPECT_EQ(fm.Edit27->text(), QStringLiteral("6")); // round(17/3)
+        EXPECT_EQ(fm.Edit66->text(), QStringLiteral("6")); // round(19/3)
+        EXPECT_EQ(fm.Edit62->text(), QStringLiteral("7"));
+        EXPECT_NEAR(fm.Edit64->text().toDouble(), 17.0 / 3, 1e-12);
+    });
+}
+
+TEST_F(GirderSegmentForm, ClassificationMarksTheFramedSegments)
+{
+    Press(&TeleSegFm::Button47);
+    EXPECT_EQ(PageTypes(), (QList<int>{3, 2, 1, 1, 1, 2, 3}));
+    EXPECT_EQ(CountOfKind(kGirderSegmentKind), 7);
+}
+
+// A segment lying on top of another cannot be ordered: the dialog says so and
+// neither segment leaves the page.
+TEST_F(GirderSegmentForm, CoincidingSegmentsAreReportedAndThePageKept)
+{
+    AppendOlinesToMylines(SegmentAt(5, 2, 3, 3, 9));
+    const TOLinesSet before = GetMylinesOlinesSet();
+    int shown = -1;
+    OpenKind(kGirderSegmentKind, [&](TeleSegFm& fm) {
+        fm.Button47->click();
+        shown = fm.result();
+    });
+    EXPECT_EQ(shown, QDialog::Rejected);
+    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("单元号3与单元号9")));
+    const TOLinesSet after = GetMylinesOlinesSet();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(CountOfKind(kGirderSegmentKind), 8);
+    for (qsizetype i = 1; i < after.size(); ++i)
+        EXPECT_EQ(after[i][1].lineStr, before[i][1].lineStr);
+}
+
+TEST_F(GirderSegmentForm, EndSectionGoesBelowTheSegment)
+{
+    TEndSectionTextService service;
+    const int n = GetMylinesOlinesSet().size();
+    Press(&TeleSegFm::Button7);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), n + 1);
+    const TOlinesLimit b = GetOlinesLimit(page.last());
+    EXPECT_NEAR(b.MinX, 0, 1e-12);
+    EXPECT_NEAR(b.MaxY, -5, 1e-12);
+    EXPECT_NEAR(b.MaxX - b.MinX, 6, 1e-12);
+}
+
+TEST_F(GirderSegmentForm, WeightTableOfTheFramedSegments)
+{
+    TEndSectionTextService service;
+    Press(&TeleSegFm::Button10);
+    ASSERT_EQ(report.size(), 12);
+    EXPECT_EQ(report[0], QStringLiteral("--------------主梁节段计算结果--------------"));
+    // 16 m of 6 × 2 rectangles and 3 m of the box 6 × 3 with a 5.4 × 2.4 cell.
+    const double v = 12 * 16 + 3 * (18 - 5.4 * 2.4);
+    EXPECT_EQ(report[11],
+              QStringLiteral("合计             ") + QString::asprintf("%24.2f%10.2f%11.2f", 19.0, v, 26 * v));
+}
+
+TEST_F(GirderSegmentForm, MissingLineFormatServiceStopsTheCommands)
+{
+    const int n = GetMylinesOlinesSet().size();
+    for (QPushButton* TeleSegFm::*b : {&TeleSegFm::Button10, &TeleSegFm::Button8, &TeleSegFm::Button6}) {
+        MessageRecorder::current()->clear();
+        Press(b);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), LineFormatServiceMissingMessage());
+    }
+    EXPECT_TRUE(report.isEmpty());
+    EXPECT_EQ(GetMylinesOlinesSet().size(), n);
+}
+
+TEST_F(GirderSegmentForm, BarModelOfThePageSegments)
+{
+    TEndSectionTextService service;
+    Press(&TeleSegFm::Button8);
+    ASSERT_EQ(CountOfKind(kEleObjectKind), 1);
+    const TOLines m = PageObjectOfKind(kEleObjectKind);
+    ASSERT_EQ(m.size(), 8);
+    EXPECT_EQ(m[7].tag1, 7);
+    EXPECT_EQ(m[7].tag2, 8);
+    // Two identical ends: both end areas are the common area.
+    EXPECT_NEAR(GetLineValue(m[4], QStringLiteral("a=")), 18 - 5.4 * 2.4, 1e-7);
+    EXPECT_NEAR(GetLineValue(m[4], QStringLiteral("a1=")), 18 - 5.4 * 2.4, 1e-7);
+
+    // A segment without end sections: nothing is added.
+    ClearMylinesStore();
+    AppendOlinesToMylines(SegmentAt(0, 3, 2, 2, 1));
+    Press(&TeleSegFm::Button8);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("计算有错误,"));
+    EXPECT_EQ(CountOfKind(kEleObjectKind), 0);
+}
+
+// Showing a page brings back the values remembered in the page's window
+// data, but only where its marker key is set; the display choice is written
+// to the program's display line.
+TEST_F(GirderSegmentForm, PagesRestoreRememberedValues)
+{
+    TWindowData* w = pm.GetActiveWindowData();
+    ASSERT_NE(w, nullptr);
+    w->Line28.lineStr = QStringLiteral("H1=1.5D1=0.2D2=0.3R=8DH=0.1TD=2");
+    w->Line27.lineStr = QStringLiteral("LH2=4"); // no "LH1=": nothing restored
+    for (const TOLines& s : GetMylinesOlinesSetOfUseType(kGirderSegmentKind)) {
+        if (s.size() < 2)
+            continue;
+        TOLines marked = s;
+        SetLineValue(marked[1], QStringLiteral("SGB="), 4);
+        ReplaceMylinesOlinesOfLine(s[1], marked);
+    }
+    const TLine saved = DisplayControlLine();
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) {
+        auto show = [&](const QString& caption) {
+            for (int i = 0; i < fm.PageControl1->count(); ++i)
+                if (fm.PageControl1->tabText(i) == caption)
+                    fm.PageControl1->setCurrentIndex(i);
+        };
+        show(QStringLiteral("负弯矩钢束"));
+        QStringList got;
+        for (QLineEdit* e : fm.NegativeEdits)
+            got << e->text();
+        EXPECT_EQ(got, (QStringList{"1.5", "0.2", "0.3", "8", "0.1", "2"}));
+        show(QStringLiteral("中跨底板钢束布置"));
+        EXPECT_TRUE(fm.MidSpanEdits[1]->text().isEmpty());
+        show(QStringLiteral("功能2"));
+        EXPECT_EQ(fm.Edit90->text(), QStringLiteral("4"));
+        fm.RadioGroup1->button(3)->click();
+    });
+    EXPECT_EQ(GetLineValue(DisplayControlLine(), QStringLiteral("SH=")), 3);
+    DisplayControlLine() = saved;
+}

@@ -1,0 +1,327 @@
+// The section object dialog opened by a double click on a section object:
+// what it shows, what it writes back, and the self-weight loads it places.
+#include "DispatchedFormFixture.h"
+#include "sections/BoxSecFm.h"
+
+#include "drawing/PageRedraw.h"
+#include "kernel/LineConstruct.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
+#include "sections/SectionData.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+TOLines Polygon(std::initializer_list<TUserDefPoint> pts, int kind = 0)
+{
+    const QList<TUserDefPoint> p(pts);
+    TOLines o{TLine()};
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        TLine l = GetLineFromTwoPoint(p[i], p[(i + 1) % p.size()]);
+        l.LineGroupUseType = kind;
+        o.append(l);
+    }
+    return o;
+}
+
+TOLines Section(std::initializer_list<TUserDefPoint> pts, const QString& name)
+{
+    TOLines s = CreateSectionOlinesFromOutline(Polygon(pts), false);
+    TSectionData d = GetSectionDataOfSecOlines(s);
+    d.secName = name;
+    SetSectionDataOfSecOlines(s, d);
+    return s;
+}
+
+// An L of a 4 x 1 foot and a 1 x 4 stem, bottom-left at (10, 20): area 8,
+// centroid (10 + (4·2 + 4·0.5) / 8, 20 + (4·0.5 + 4·3) / 8).
+TOLines LSection()
+{
+    return Section({{10, 20}, {14, 20}, {14, 21}, {11, 21}, {11, 25}, {10, 25}}, QStringLiteral("L1"));
+}
+const TUserDefPoint kLCentroid{10 + (4 * 2 + 4 * 0.5) / 8, 20 + (4 * 0.5 + 4 * 3) / 8.0};
+
+QStringList VisibleTabs(const TBoxSecFm& fm)
+{
+    QStringList t;
+    for (int i = 0; i < fm.PageControl1->count(); ++i)
+        if (fm.PageControl1->isTabVisible(i))
+            t << fm.PageControl1->tabText(i);
+    return t;
+}
+
+class BoxSecFmTest : public DispatchedFormTest<TBoxSecFm>
+{};
+
+} // namespace
+
+TEST_F(BoxSecFmTest, ObjectWithoutKeysOpensWithTheDefaults)
+{
+    AppendOlinesToMylines(Polygon({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, kSectionKind));
+    bool shown = false;
+    OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+        shown = true;
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("截面对象"));
+        EXPECT_EQ(VisibleTabs(fm),
+                  (QStringList{QStringLiteral("功能1"), QStringLiteral("功能2"), QStringLiteral("受弯构件")}));
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet8);
+        const QList<std::pair<QLineEdit*, const char*>> fields{{fm.Edit8, "0"},  {fm.Edit9, "0"},     {fm.Edit30, "0"},
+                                                               {fm.Edit31, "3"}, {fm.Edit32, "1.05"}, {fm.Edit1, "1"},
+                                                               {fm.Edit2, "26"}, {fm.Edit4, "sec1"}};
+        for (const auto& [edit, text] : fields)
+            EXPECT_EQ(edit->text(), QString::fromLatin1(text)) << edit->objectName().toStdString();
+        EXPECT_EQ(fm.Cell(0, 1), QStringLiteral("   层1"));
+        EXPECT_EQ(fm.Cell(5, 0), QStringLiteral("相对部位"));
+        EXPECT_DOUBLE_EQ(fm.arrowSize, PixelsToUserLength(6));
+        EXPECT_FALSE(fm.isPlacedOnBar);
+    });
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(BoxSecFmTest, GridLayersAreStoredWithTheSectionAndShownAgain)
+{
+    AppendOlinesToMylines(Section({{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}}, QStringLiteral("Sec1")));
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        fm.PageControl1->setCurrentWidget(fm.TabSheet4);
+        // A value typed before the layer count changes is kept.
+        fm.SetCell(3, 1, QStringLiteral("5"));
+        fm.SpinEdit1->setValue(2);
+        EXPECT_EQ(fm.StringGrid11->rowCount(), 3);
+        EXPECT_EQ(fm.Cell(0, 2), QStringLiteral("    层2"));
+        EXPECT_EQ(fm.Cell(3, 1), QStringLiteral("5"));
+        // The bar type and the side go to every layer, a diameter to one cell.
+        fm.StringGrid11MouseDown(2, 1);
+        EXPECT_TRUE(fm.ComboBox2->isVisibleTo(&fm));
+        fm.ComboBox2->setCurrentIndex(2);
+        fm.ComboBox2Change();
+        fm.StringGrid11MouseDown(1, 2);
+        fm.ComboBox3->setCurrentText(QStringLiteral("25"));
+        fm.ComboBox3Change();
+        fm.StringGrid11MouseDown(2, 5);
+        fm.ComboBox7->setCurrentIndex(1);
+        fm.ComboBox7Change();
+        for (int k : {1, 2}) {
+            EXPECT_EQ(fm.Cell(1, k), QStringLiteral("HRB400"));
+            EXPECT_EQ(fm.Cell(5, k), QStringLiteral("上缘"));
+        }
+        EXPECT_EQ(fm.Cell(2, 1), QStringLiteral("25"));
+        EXPECT_EQ(fm.Cell(2, 2), QStringLiteral("22"));
+        // Typed in place.
+        fm.SetCell(2, 2, QStringLiteral("28"));
+        fm.SetCell(3, 2, QStringLiteral("4x"));
+        // A layer value that is no number stops the write.
+        MessageRecorder::current()->clear();
+        EXPECT_TRUE(fm.GetSecOlines(true).isEmpty());
+        EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+        fm.SetCell(3, 2, QStringLiteral("4"));
+        fm.SetCell(4, 1, QStringLiteral("0.05"));
+        fm.SetCell(4, 2, QStringLiteral("0.06"));
+        fm.SetCell(6, 1, QStringLiteral("0.1"));
+        fm.SetCell(6, 2, QStringLiteral("0.12"));
+        fm.ComboBox1->setCurrentIndex(4);
+        fm.RadioGroup2->button(1)->setChecked(true);
+        fm.Edit4->setText(QStringLiteral(" 梁A "));
+        EXPECT_TRUE(fm.Button6Click());
+    });
+    ASSERT_EQ(CountOfKind(kSectionKind), 1);
+    const TSectionData d = GetSectionDataOfSecOlines(PageObjectOfKind(kSectionKind));
+    EXPECT_EQ(d.secName, QStringLiteral("梁A"));
+    EXPECT_EQ(d.layerCount, 2);
+    EXPECT_EQ(d.gjClass, 2);
+    EXPECT_EQ(d.cd, 1);
+    const double D[] = {25, 28}, N[] = {5, 4}, H[] = {0.05, 0.06}, S[] = {0.1, 0.12};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(d.layerD[k], D[k]);
+        EXPECT_EQ(d.layerN[k], N[k]);
+        EXPECT_EQ(d.layerH[k], H[k]);
+        EXPECT_EQ(d.layerS[k], S[k]);
+        EXPECT_EQ(d.layerT[k], 1);
+    }
+    // The properties of the section are kept.
+    EXPECT_NEAR(d.Area, 0.5, 1e-12);
+    EXPECT_NEAR(d.Iyc, 0.5 / 12, 1e-9);
+    EXPECT_EQ(GetLineValue(pm.GetActiveWindowData()->BrigeDesignLine1, QStringLiteral("crClass=")), 4);
+
+    // Opened again, the grid shows the stored layers; taking the bars out
+    // is stored too.
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+        EXPECT_EQ(fm.ComboBox1->currentIndex(), 4);
+        EXPECT_EQ(fm.RadioGroup2->checkedId(), 1);
+        EXPECT_EQ(fm.Edit4->text(), QStringLiteral("梁A"));
+        const QStringList row1{QStringLiteral("   层1"), QStringLiteral("HRB400"), QStringLiteral("25"),
+                               QStringLiteral("5"),      QStringLiteral("0.05"),   QStringLiteral("上缘"),
+                               QStringLiteral("0.1")};
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(fm.Cell(c, 1), row1[c]);
+        EXPECT_EQ(fm.Cell(0, 2), QStringLiteral("   层2"));
+        EXPECT_EQ(fm.Cell(2, 2), QStringLiteral("28"));
+        fm.SetCell(3, 1, QStringLiteral("0"));
+        fm.SetCell(3, 2, QStringLiteral("0"));
+        EXPECT_TRUE(fm.Button6Click());
+    });
+    const TSectionData cleared = GetSectionDataOfSecOlines(PageObjectOfKind(kSectionKind));
+    EXPECT_EQ(cleared.layerN[0], 0);
+    EXPECT_EQ(cleared.layerN[1], 0);
+}
+
+TEST_F(BoxSecFmTest, NamesAreCheckedAgainstTheOtherSectionsOfThePage)
+{
+    AppendOlinesToMylines(Section({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, QStringLiteral("Sec1")));
+    AppendOlinesToMylines(Section({{5, 0}, {6, 0}, {6, 1}, {5, 1}}, QStringLiteral("Sec2")));
+    const struct
+    {
+        const char* name;
+        const char16_t* refusal; // empty: stored
+    } cases[] = {
+        {"sEC2", u"与页面中的截面名相同，请修改截面名称后再作处理!"},
+        {"   ", u"没有截面名，操作失败！"},
+        {"SEC1", u""}, // its own name in other letters
+        {"Sec3", u""},
+    };
+    for (const auto& c : cases) {
+        MessageRecorder::current()->clear();
+        bool stored = false;
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            fm.Edit4->setText(QString::fromLatin1(c.name));
+            stored = fm.Button6Click();
+            EXPECT_EQ(fm.result() == QDialog::Accepted, stored);
+        });
+        const QString refusal = QString::fromUtf16(c.refusal);
+        EXPECT_EQ(stored, refusal.isEmpty()) << c.name;
+        if (refusal.isEmpty()) {
+            EXPECT_EQ(GetSectionDataOfSecOlines(PageObjectOfKind(kSectionKind)).secName, QString::fromLatin1(c.name));
+        } else {
+            ASSERT_FALSE(MessageRecorder::current()->entries().isEmpty());
+            EXPECT_EQ(MessageRecorder::current()->lastText(), refusal);
+            EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QStringLiteral("Tarvola 2017"));
+        }
+    }
+}
+
+TEST_F(BoxSecFmTest, SelfWeightLoadStandsAtTheCentroid)
+{
+    AppendOlinesToMylines(LSection());
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        EXPECT_NEAR(fm.SecCenterPt.X, kLCentroid.X, 1e-9);
+        EXPECT_NEAR(fm.SecCenterPt.Y, kLCentroid.Y, 1e-9);
+        fm.Edit1->setText(QStringLiteral("2"));
+        fm.Edit2->setText(QStringLiteral("25"));
+        fm.Edit3->setText(QStringLiteral("3"));
+        fm.Button4->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    // The section is stored again with its settings, the load after it.
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 3);
+    const TOLines& section = page[1];
+    ASSERT_EQ(section[1].LineGroupUseType, kSectionKind);
+    EXPECT_EQ(GetLineValue(section[1], QStringLiteral("gL=")), 2);
+    EXPECT_EQ(GetLineValue(section[1], QStringLiteral("gG=")), 25);
+    const TOLines& load = page[2];
+    ASSERT_EQ(load.size(), 2);
+    EXPECT_EQ(load[1].LineGroupUseType, kJointLoadKind);
+    EXPECT_EQ(load[1].LineColor, 255);
+    EXPECT_NEAR(GetLineValue(load[1], QStringLiteral("p=")), 8 * 25 * 2, 1e-9);
+    EXPECT_NEAR(GetLineValue(load[1], QStringLiteral("arrowSize=")), PixelsToUserLength(6), 1e-9);
+    const TUserDefPoint a = GetLineStartPoint(load[1]), b = GetLineEndPoint(load[1]);
+    EXPECT_NEAR(a.X, kLCentroid.X, 1e-9);
+    EXPECT_NEAR(a.Y, kLCentroid.Y, 1e-9);
+    EXPECT_NEAR(b.X, kLCentroid.X, 1e-9);
+    EXPECT_NEAR(b.Y, kLCentroid.Y - 3, 1e-9);
+
+    // Reopened, the settings are shown.
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("2"));
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("25"));
+    });
+}
+
+TEST_F(BoxSecFmTest, ZeroLoadLengthIsRefusedBeforeAnythingIsStored)
+{
+    AppendOlinesToMylines(LSection());
+    const TOLinesSet before = GetMylinesOlinesSet();
+    for (const char* length : {"0", "x"}) {
+        MessageRecorder::current()->clear();
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            fm.Edit1->setText(QStringLiteral("2"));
+            fm.Edit3->setText(QString::fromLatin1(length));
+            EXPECT_FALSE(fm.Button4Click());
+            EXPECT_NE(fm.result(), QDialog::Accepted);
+        });
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1) << length;
+        if (QString::fromLatin1(length) == QStringLiteral("0")) {
+            EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("荷载显示长度为0，操作失败！"));
+        }
+        const TOLinesSet after = GetMylinesOlinesSet();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(GetLineValue(after[1][1], QStringLiteral("gL=")), 0);
+    }
+}
+
+TEST_F(BoxSecFmTest, EccentricPageTakesTheBarDotsOfTheSection)
+{
+    // A 0.5 x 1 section, two dots of 20 mm 0.05 below the top, three of
+    // 25 mm 0.06 above the bottom, one dot outside.
+    AppendOlinesToMylines(Section({{0, 0}, {0.5, 0}, {0.5, 1}, {0, 1}}, QStringLiteral("Sec1")));
+    const auto dot = [](double x, double y, double d, int gjClass) {
+        TLine c = CreateCircleLine({x, y}, d / 2);
+        c.LineGroupUseType = kGjDotKind;
+        SetLineValue(c, QStringLiteral("gjD="), d);
+        SetLineValue(c, QStringLiteral("gjClass="), gjClass);
+        AppendOlinesToMylines({TLine(), c});
+    };
+    for (double x : {0.1, 0.4})
+        dot(x, 0.95, 0.02, 2);
+    for (double x : {0.1, 0.25, 0.4})
+        dot(x, 0.06, 0.025, 2);
+    dot(3, 0.5, 0.025, 1);
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        fm.Button18->click();
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet5);
+        EXPECT_FALSE(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet8)));
+        EXPECT_EQ(fm.ComboBox19->currentIndex(), 2);
+        EXPECT_EQ(fm.SpinEdit3->value(), 2);
+        EXPECT_EQ(fm.SpinEdit4->value(), 3);
+        EXPECT_EQ(fm.Edit20->text(), QStringLiteral("0.05"));
+        EXPECT_EQ(fm.Edit22->text(), QStringLiteral("0.06"));
+        EXPECT_EQ(fm.ComboBox18->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(fm.ComboBox21->currentText(), QStringLiteral("25"));
+    });
+    // A dot of another grade inside: the warning and nothing taken.
+    dot(0.25, 0.5, 0.02, 1);
+    MessageRecorder::current()->clear();
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        fm.Button18->click();
+        EXPECT_EQ(fm.SpinEdit3->value(), 0);
+    });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("截面中点筋类型不一致!"));
+}
+
+TEST_F(BoxSecFmTest, OnBarsWithTheGuideLineAloneNoLoadIsPlaced)
+{
+    AppendOlinesToMylines(LSection());
+    bool accepted = false;
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TBoxSecFm&>(d);
+        EXPECT_TRUE(fm.isPlacedOnBar);
+        fm.Edit3->setText(QStringLiteral("3"));
+        accepted = fm.Button4Click();
+        return fm.result();
+    };
+    OpenBoxSecFmOnBars(PageObjectOfKind(kSectionKind), {TLine(), GetLineFromTwoPoint({10, 22}, {40, 22})});
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(CountOfKind(kJointLoadKind), 0);
+    EXPECT_EQ(GetLineValue(PageObjectOfKind(kSectionKind)[1], QStringLiteral("gG=")), 26);
+}
