@@ -21,10 +21,14 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/PsbOlinesDraw.h"
+#include "place/CadImport.h"
+#include "tempsupport/BeamZDM.h"
 
 void InstallStructure()
 {
     NoteLibraryInstalled(QStringLiteral("structure"));
+    // An import placed onto a girder profile object is converted by the girder-profile calculator.
+    SetGirderProfileImportPlacer(&PlaceImportOnGirderProfile);
     // The geometry library finds the elements under a tendon by its first element.
     SetTendonFirstElementReader([](const TOLines& tendon) { return GetPsbDataOfOlines(tendon).beginElement; });
     RegisterObjectRenderer(QStringLiteral("DrawConcreteSidePressureOlines"), &DrawConcreteSidePressureOlines);
@@ -95,6 +99,7 @@ void InstallStructure()
 void UninstallStructure()
 {
     NoteLibraryUninstalled(QStringLiteral("structure"));
+    SetGirderProfileImportPlacer({});
     for (int kind = 20; kind <= 22; ++kind)
         UnregisterDrawnExtent(kind);
 }

@@ -125,6 +125,16 @@ TCadImportChooser SetCadImportChooser(TCadImportChooser chooser)
 
 int ShowCadImportChoice(const QStringList& captions) { return Chooser() ? Chooser()(captions) : -1; }
 
+namespace {
+TGirderProfileImportPlacer& GirderProfilePlacer()
+{
+    static TGirderProfileImportPlacer placer;
+    return placer;
+}
+} // namespace
+
+void SetGirderProfileImportPlacer(TGirderProfileImportPlacer placer) { GirderProfilePlacer() = std::move(placer); }
+
 TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced,
                                   const std::function<bool(const QString& question)>& askYes)
 {
@@ -154,8 +164,12 @@ TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& tar
         const int choice = ShowCadImportChoice({QStringLiteral("主梁纵断面"), QStringLiteral("主梁平面")});
         if (choice < 0)
             return imported;
-        // Both conversions need the girder longitudinal-section calculator,
-        // which this program does not carry: say so instead of adding the
+        if (GirderProfilePlacer()) {
+            const TOLines placed = GirderProfilePlacer()(MergeOlinesSetToOlines(imported), target, choice);
+            replaced = true;
+            return {TOLines{}, placed};
+        }
+        // Without the girder-profile calculator say so instead of adding the
         // import as if it had been converted.
         throw TarvolaError(QStringLiteral("本程序未安装主梁纵断面计算功能，无法转换为%1！")
                                .arg(choice == 0 ? QStringLiteral("主梁纵断面") : QStringLiteral("主梁平面")));

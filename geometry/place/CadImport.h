@@ -29,5 +29,13 @@ int ShowCadImportChoice(const QStringList& captions);
 // to be removed. Where the target's kind allows a choice, askYes is asked
 // (the command asks the user); no answer is "No". Raises TarvolaError when
 // the section cannot be built.
+// The conversion of an import placed onto a girder profile object: choice 0
+// makes a profile object of the joined imported lines, 1 reads them as the
+// girder plan of the target. The girder-profile calculator's library
+// registers it at start-up; the result replaces the target.
+using TGirderProfileImportPlacer =
+    std::function<TOLines(const TOLines& importedLines, const TOLines& target, int choice)>;
+void SetGirderProfileImportPlacer(TGirderProfileImportPlacer placer);
+
 TOLinesSet PlaceImportedOlinesSet(const TOLinesSet& imported, const TOLines& target, bool& replaced,
                                   const std::function<bool(const QString& question)>& askYes);

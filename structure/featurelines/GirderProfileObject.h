@@ -8,9 +8,6 @@
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
 
-// Raises "不符合主梁纵断面对象规则，转换操作失败" when a joint of a segment is
-// crossed by fewer than two or more than four profile lines, or when there
-// are fewer than two joints.
-TOLines ForceOlinesToBeamZDM(const TOLines& olines);
-// The object in place of the object of the first selected line.
+// The object (TBeamZDM::ForceOlinesToBeamZDM) in place of the object of the
+// first selected line.
 void PlaceGirderProfileObject(const TOLines& olines);

@@ -10,10 +10,12 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "sections/ClosedOutlines.h"
 #include "sections/SectionPolygons.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -125,7 +127,478 @@ double LineLoadRatio(const TOLines& o)
     return 0;
 }
 
+struct TBox
+{
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+TBox BoxOf(const TOLines& o)
+{
+    TBox b;
+    bool first = true;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        for (int k = 0; k < 2; ++k) {
+            const TUserDefPoint3D& p = o[i].Points[k];
+            if (first) {
+                b = {p.X, p.Y, p.X, p.Y};
+                first = false;
+            }
+            b.x0 = std::min(b.x0, p.X);
+            b.x1 = std::max(b.x1, p.X);
+            b.y0 = std::min(b.y0, p.Y);
+            b.y1 = std::max(b.y1, p.Y);
+        }
+    return b;
+}
+
+const TUserDefPoint3D& P0(const TLine& l) { return l.Points[0]; }
+const TUserDefPoint3D& P1(const TLine& l) { return l.Points[1]; }
+
+bool OnY(const TLine& l, double y)
+{
+    return !l.IsArc() && std::abs(P0(l).Y - y) <= 1e-6 && std::abs(P1(l).Y - y) <= 1e-6;
+}
+
+// X where a straight line crosses y = y0 (ends included); false when it does
+// not or lies along it.
+bool CrossAtY(const TLine& l, double y0, double& x)
+{
+    const TUserDefPoint3D &a = P0(l), &b = P1(l);
+    if (l.IsArc() || std::abs(a.Y - b.Y) <= 1e-12 || (y0 - a.Y) * (y0 - b.Y) > 1e-12)
+        return false;
+    x = a.X + (y0 - a.Y) * (b.X - a.X) / (b.Y - a.Y);
+    return true;
+}
+
+// X of the infinite line through a wall at height y.
+double WallX(const TLine& l, double y)
+{
+    const TUserDefPoint3D &a = P0(l), &b = P1(l);
+    if (std::abs(a.Y - b.Y) <= 1e-12)
+        return a.X;
+    return a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y);
+}
+
+// The line turned to run downward and lengthened by d at its lower end.
+TLine DownwardLengthened(TLine l, double d)
+{
+    if (P0(l).Y < P1(l).Y)
+        std::swap(l.Points[0], l.Points[1]);
+    const double len = GetLineLength(l);
+    if (len > 0) {
+        l.Points[1].X += (P1(l).X - P0(l).X) / len * d;
+        l.Points[1].Y += (P1(l).Y - P0(l).Y) / len * d;
+    }
+    return l;
+}
+
+TLine Horizontal(double x0, double x1, double y) { return GetLineFromTwoPoint({x0, y}, {x1, y}); }
+
+void PutFixed(TLine& l, const QString& key, double v)
+{
+    ParseFloat(l.lineStr, key, kPropSeparator, v, kPropTerminator, 15);
+}
+
+double Key(const TLine& l, const char* key) { return GetDouble(l.lineStr, QString::fromLatin1(key)); }
+
+void AppendIfLong(TOLines& o, const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    if (std::hypot(a.X - b.X, a.Y - b.Y) > 1e-6)
+        o.append(GetLineFromTwoPoint(a, b));
+}
+
+[[noreturn]] void CellError() { throw TarvolaError(QStringLiteral("截面分离，分离箱室错误")); }
+
+// The cell object of one inner loop.
+TOLines CellObject(const TOLines& loop)
+{
+    const TBox b = BoxOf(loop);
+    QList<double> topX, botX;
+    TOLines rest{TLine()};
+    for (qsizetype i = 1; i < loop.size(); ++i) {
+        const TLine& l = loop[i];
+        if (OnY(l, b.y1))
+            topX << P0(l).X << P1(l).X;
+        else if (OnY(l, b.y0))
+            botX << P0(l).X << P1(l).X;
+        else
+            rest.append(l);
+    }
+    if (topX.isEmpty() || botX.isEmpty())
+        CellError();
+    const auto [t0, t1] = std::minmax_element(topX.begin(), topX.end());
+    const auto [u0, u1] = std::minmax_element(botX.begin(), botX.end());
+    const auto haunch = [&](const TUserDefPoint& p, double& a, double& h) {
+        TOLines touching{TLine()};
+        for (qsizetype i = 1; i < rest.size(); ++i)
+            if (std::hypot(P0(rest[i]).X - p.X, P0(rest[i]).Y - p.Y) <= kJoin ||
+                std::hypot(P1(rest[i]).X - p.X, P1(rest[i]).Y - p.Y) <= kJoin)
+                touching.append(rest[i]);
+        if (touching.size() < 2)
+            CellError();
+        if (std::abs(P0(touching[1]).X - P1(touching[1]).X) <= 1e-9) {
+            a = h = 0;
+            return;
+        }
+        const TBox t = BoxOf(touching);
+        a = t.x1 - t.x0;
+        h = t.y1 - t.y0;
+    };
+    double a11, b11, a12, b12, a21, b21, a22, b22;
+    haunch({*t0, b.y1}, a11, b11);
+    haunch({*t1, b.y1}, a12, b12);
+    haunch({*u0, b.y0}, a21, b21);
+    haunch({*u1, b.y0}, a22, b22);
+    const double ym = (b.y0 + b.y1) / 2;
+    QList<std::pair<double, qsizetype>> cross;
+    for (qsizetype i = 1; i < loop.size(); ++i) {
+        double x;
+        if (CrossAtY(loop[i], ym, x))
+            cross.append({x, i});
+    }
+    std::sort(cross.begin(), cross.end());
+    if (cross.size() < 2)
+        CellError();
+    TLine top = Horizontal(*t0 - 100, *t1 + 100, b.y1);
+    PutFixed(top, QStringLiteral("X="), (*t0 + *t1) / 2);
+    PutFixed(top, QStringLiteral("a1_1="), a11);
+    PutFixed(top, QStringLiteral("b1_1="), b11);
+    PutFixed(top, QStringLiteral("a1_2="), a12);
+    PutFixed(top, QStringLiteral("b1_2="), b12);
+    PutFixed(top, QStringLiteral("a2_1="), a21);
+    PutFixed(top, QStringLiteral("b2_1="), b21);
+    PutFixed(top, QStringLiteral("a2_2="), a22);
+    PutFixed(top, QStringLiteral("b2_2="), b22);
+    return {TLine(), top, Horizontal(*u0 - 100, *u1 + 100, b.y0), DownwardLengthened(loop[cross[0].second], 100),
+            DownwardLengthened(loop[cross[1].second], 100)};
+}
+
+// Ys where the vertical x = x0 meets the outline's loops (arcs in pieces).
+QList<double> CrossYs(const TOLines& o, double x0)
+{
+    QList<double> ys;
+    for (const TPolygon& p : GetOutlineLoops(o).polys)
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            const TUserDefPoint &a = p[i], &b = p[(i + 1) % p.size()];
+            if (std::abs(a.X - b.X) <= 1e-12) {
+                if (std::abs(a.X - x0) <= 1e-9)
+                    ys << a.Y << b.Y;
+            } else if ((x0 - a.X) * (x0 - b.X) <= 0) {
+                ys << a.Y + (x0 - a.X) * (b.Y - a.Y) / (b.X - a.X);
+            }
+        }
+    return ys;
+}
+
 } // namespace
+
+void TBoxSection::SetSectionOlines(const TOLines& secOlines)
+{
+    FSecOlines = secOlines;
+    FIsSpilt = false;
+}
+
+double TBoxSection::GetSectionHeight(int topbaseId, double topBaseDis) const
+{
+    const TBox b = BoxOf(FSecOlines);
+    const double t = b.x1 - b.x0;
+    double d = topbaseId == 0 ? 0 : topbaseId == 1 ? t / 2 : topbaseId == 2 ? t : topBaseDis;
+    d = std::clamp(d, 0.0, t);
+    const QList<double> ys = CrossYs(FSecOlines, b.x0 + d);
+    if (ys.isEmpty())
+        return 0;
+    return std::abs(*std::max_element(ys.begin(), ys.end()) - b.y0);
+}
+
+void TBoxSection::SpiltSection(int topbaseId, double topBaseDis, int pm, double pmh)
+{
+    QList<TOLines> loops = GetOlinesClosedLoops(FSecOlines).mid(1);
+    if (loops.isEmpty())
+        throw TarvolaError(QStringLiteral("截面不封闭"));
+    std::stable_sort(loops.begin(), loops.end(), [](const TOLines& a, const TOLines& b) {
+        return std::abs(GetClosedOlinesArea(a)) > std::abs(GetClosedOlinesArea(b));
+    });
+    const TBox b = BoxOf(loops[0]);
+    FOutBottomLine = Horizontal(b.x0, b.x1, b.y0);
+    TOLines rest{TLine()};
+    bool flatBottom = false;
+    for (qsizetype i = 1; i < loops[0].size(); ++i) {
+        if (OnY(loops[0][i], b.y0))
+            flatBottom = true;
+        else
+            rest.append(loops[0][i]);
+    }
+    const QString notFlat = QStringLiteral("截面分离,提取底边错误：底边必须水平");
+    // A bottom that only touches its bounding edge at a corner is sloped.
+    if (!flatBottom)
+        throw TarvolaError(notFlat);
+    const double y = b.y0 + 0.001;
+    QList<double> xs;
+    for (qsizetype i = 1; i < rest.size(); ++i) {
+        double x;
+        if (CrossAtY(rest[i], y, x) &&
+            std::none_of(xs.begin(), xs.end(), [&](double v) { return std::abs(v - x) <= 1e-6; }))
+            xs.append(x);
+    }
+    if (xs.size() != 2)
+        throw TarvolaError(notFlat);
+    std::sort(xs.begin(), xs.end());
+    qsizetype sides[2];
+    for (int k = 0; k < 2; ++k) {
+        QList<qsizetype> on;
+        for (qsizetype i = 1; i < rest.size(); ++i) {
+            double x;
+            if (CrossAtY(rest[i], y, x) && std::abs(x - xs[k]) <= 1e-6)
+                on.append(i);
+        }
+        if (on.size() != 1)
+            throw TarvolaError(QStringLiteral("截面分离,提取底边错误"));
+        sides[k] = on[0];
+    }
+    FOutLeftLine = DownwardLengthened(rest[sides[0]], 1000);
+    FOutRightLine = DownwardLengthened(rest[sides[1]], 1000);
+    FOutOlines = TOLines{TLine()};
+    for (qsizetype i = 1; i < rest.size(); ++i)
+        if (i != sides[0] && i != sides[1])
+            FOutOlines.append(rest[i]);
+
+    FOutH = GetSectionHeight(topbaseId, topBaseDis);
+    const TBox all = BoxOf(FSecOlines);
+    FOutTopLine = Horizontal(all.x0 - 2, all.x1 + 2, all.y0 + FOutH);
+
+    QList<TOLines> cells;
+    for (qsizetype k = 1; k < loops.size(); ++k)
+        cells.append(CellObject(loops[k]));
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const TOLines& a, const TOLines& c) { return Key(a[1], "X=") < Key(c[1], "X="); });
+    FCellOlinesSet = TOLinesSet{TOLines()};
+    FCellOlinesSet.append(cells);
+
+    double d = 0;
+    if (!cells.isEmpty()) {
+        double lowest = all.y1;
+        for (const TOLines& c : cells)
+            lowest = std::min(lowest, P0(c[1]).Y - std::max(Key(c[1], "b1_1="), Key(c[1], "b2_1=")));
+        d = std::abs(all.y1 - lowest);
+        if (pm == 1)
+            d = std::max(d, pmh);
+        if (d > all.y1 - all.y0)
+            d = 0;
+    }
+    const double by = all.y1 - d;
+    FBaseHorizantalLine = Horizontal(all.x0, all.x1, by);
+    QList<double> pts;
+    for (qsizetype i = 1; i < FSecOlines.size(); ++i) {
+        double x;
+        if (CrossAtY(FSecOlines[i], by, x) &&
+            std::none_of(pts.begin(), pts.end(), [&](double v) { return std::abs(v - x) <= kJoin; }))
+            pts.append(x);
+    }
+    std::sort(pts.begin(), pts.end());
+    FFuBanH0 = QList<double>(cells.size() + 2, 0.0);
+    FFuBanBasePts = {TUserDefPoint{}};
+    if (!pts.isEmpty()) {
+        double p = pts.first();
+        FFuBanBasePts.append({p, by});
+        if (!cells.isEmpty()) {
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                const double xl = WallX(cells[i][3], by);
+                FFuBanH0[i + 1] = xl - p;
+                if (i > 0)
+                    FFuBanBasePts.append({(p + xl) / 2, by});
+                p = WallX(cells[i][4], by);
+            }
+            FFuBanH0[cells.size() + 1] = pts.last() - p;
+            if (std::abs(pts.last() - FFuBanBasePts.last().X) > kJoin)
+                FFuBanBasePts.append({pts.last(), by});
+        }
+    }
+    FIsSpilt = true;
+}
+
+TOLines TBoxSection::GetSectionOfArg(double h0, double topH, double btmH, const QList<double>& fuBanH) const
+{
+    if (!FIsSpilt)
+        throw TarvolaError(QStringLiteral("截面未分离，请先做分离处理"));
+    const QString failed = QStringLiteral("主梁纵断面提取截面失败：“截面转化失败”");
+    const double yb = P0(FOutBottomLine).Y + FOutH - h0;
+    TOLines outline = FOutOlines;
+    TUserDefPoint cut[2];
+    const TLine* webs[2] = {&FOutLeftLine, &FOutRightLine};
+    for (int k = 0; k < 2; ++k) {
+        TLine w = *webs[k];
+        cut[k] = {WallX(w, yb), yb};
+        w.Points[1] = cut[k];
+        if (GetLineLength(w) > 1e-6)
+            outline.append(w);
+    }
+    AppendIfLong(outline, cut[0], cut[1]);
+    const qsizetype n = FCellOlinesSet.size() - 1;
+    if (!(topH + btmH - h0 <= -0.01) || n < 1 || fuBanH.size() != FFuBanH0.size()) {
+        const TOLines solid = CreateSectionOlinesFromOutline(outline, false);
+        if (solid.size() < 2)
+            throw TarvolaError(failed);
+        return solid;
+    }
+    const double yT = P0(FOutTopLine).Y - topH, yB = yb + btmH;
+    for (qsizetype i = 1; i <= n; ++i) {
+        const TOLines& c = FCellOlinesSet[i];
+        const TLine& k = c[1];
+        const double dl = fuBanH[i] - FFuBanH0[i], dr = fuBanH[i + 1] - FFuBanH0[i + 1];
+        const TLine left = MoveLineByOffset(c[3], i == 1 ? dl : dl / 2, 0);
+        const TLine right = MoveLineByOffset(c[4], -(i == n ? dr : dr / 2), 0);
+        // Haunch points on one flat line (y0) and on the walls, sizes (a, b)
+        // with b measured away from the line (sign s).
+        const auto corners = [&](double y0, double s, double aL, double bL, double aR, double bR, TUserDefPoint& wl,
+                                 TUserDefPoint& pl, TUserDefPoint& pr, TUserDefPoint& wr) {
+            wl = {WallX(left, y0 + s * bL), y0 + s * bL};
+            wr = {WallX(right, y0 + s * bR), y0 + s * bR};
+            pl = {WallX(left, y0) + aL, y0};
+            pr = {WallX(right, y0) - aR, y0};
+            if (pr.X < pl.X) {
+                const double g = (pl.X - pr.X) / 2;
+                pl = {wl.X + (aL - g) * 4 / 5, y0};
+                pr = {wr.X - (aR - g) * 4 / 5, y0};
+            }
+        };
+        TUserDefPoint wl, tl, tr, wr, wbl, bl, br, wbr;
+        corners(yT, -1, Key(k, "a1_1="), Key(k, "b1_1="), Key(k, "a1_2="), Key(k, "b1_2="), wl, tl, tr, wr);
+        corners(yB, 1, Key(k, "a2_1="), Key(k, "b2_1="), Key(k, "a2_2="), Key(k, "b2_2="), wbl, bl, br, wbr);
+        AppendIfLong(outline, tl, tr);
+        AppendIfLong(outline, wl, tl);
+        AppendIfLong(outline, tr, wr);
+        AppendIfLong(outline, bl, br);
+        AppendIfLong(outline, wl, wbl);
+        AppendIfLong(outline, wr, wbr);
+        AppendIfLong(outline, wbl, bl);
+        AppendIfLong(outline, br, wbr);
+    }
+    const TOLines section = CreateSectionOlinesFromOutline(outline, false);
+    if (section.size() < 2)
+        throw TarvolaError(failed);
+    return section;
+}
+
+double TBoxSection::GetSectionAreaByTwoVerLine(const TLine& v1, const TLine& v2) const
+{
+    double w = 0;
+    return GetSectionAreaByTwoVerLine(FSecOlines, v1, v2, w);
+}
+
+double TBoxSection::GetSectionAreaByTwoVerLine(const TLine& v1, const TLine& v2, double& w) const
+{
+    return GetSectionAreaByTwoVerLine(FSecOlines, v1, v2, w);
+}
+
+double TBoxSection::GetSectionAreaByTwoVerLine(const TOLines& secOlines, const TLine& v1, const TLine& v2,
+                                               double& w) const
+{
+    if (secOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("截面为空"));
+    const double a = std::min(P0(v1).X, P0(v2).X), b = std::max(P0(v1).X, P0(v2).X);
+    const TFigure fig(secOlines);
+    const double area = fig.loops.isEmpty() ? 0 : fig.AreaBetween(a, b);
+    if (!(area > 1e-12))
+        throw TarvolaError(QStringLiteral("该区域内截面为空"));
+    w = std::min(b, fig.xmax) - std::max(a, fig.xmin);
+    return area;
+}
+
+double TBoxSection::CalculataSumHeZai(double l) const
+{
+    const TFigure fig(FSecOlines);
+    const double area = fig.loops.isEmpty() ? 0 : fig.Area();
+    if (!(area > 1e-12))
+        throw TarvolaError(QStringLiteral("截面为空"));
+    const QString arg = FLoadArgLine.lineStr;
+    const double w = fig.xmax - fig.xmin;
+    return GetDouble(arg, QStringLiteral("K1=")) *
+               (l * w * Sum(arg, QStringLiteral("PG")) + area * l * GetDouble(arg, QStringLiteral("Rou="))) +
+           GetDouble(arg, QStringLiteral("K2=")) * l * w * Sum(arg, QStringLiteral("PQ"));
+}
+
+double TBoxSection::CalculataSumHeZaiBetweenTwoVerticalLine(const TLine& v1, const TLine& v2, double l) const
+{
+    double w = 0;
+    const double area = GetSectionAreaByTwoVerLine(v1, v2, w);
+    const QString arg = FLoadArgLine.lineStr;
+    return GetDouble(arg, QStringLiteral("K1=")) *
+               (l * w * Sum(arg, QStringLiteral("PG")) + area * l * GetDouble(arg, QStringLiteral("Rou="))) +
+           GetDouble(arg, QStringLiteral("K2=")) * l * w * Sum(arg, QStringLiteral("PQ"));
+}
+
+double TBoxSection::GetLineLoadRatio(const TOLines& lineLoadOlines) { return LineLoadRatio(lineLoadOlines); }
+
+namespace {
+// Lines turned to run upward, ordered by the X of their starts.
+QList<TLine> UpwardByX(QList<TLine> lines)
+{
+    for (TLine& l : lines)
+        if (P0(l).Y > P1(l).Y)
+            std::swap(l.Points[0], l.Points[1]);
+    std::stable_sort(lines.begin(), lines.end(), [](const TLine& a, const TLine& b) { return P0(a).X < P0(b).X; });
+    return lines;
+}
+} // namespace
+
+TOLines TBoxSection::GetVerCompoundLoadOlines(const TOLines& verOlines, double l) const
+{
+    const TLine left = GetOlinesLeftLine(FSecOlines), right = GetOlinesRightLine(FSecOlines);
+    const double x0 = std::min(P0(left).X, P1(left).X), x1 = std::max(P0(right).X, P1(right).X);
+    QList<TLine> inner;
+    for (qsizetype i = 1; i < verOlines.size(); ++i)
+        if (P0(verOlines[i]).X >= x0 - 1e-5 && P0(verOlines[i]).X <= x1 + 1e-5)
+            inner.append(verOlines[i]);
+    inner = UpwardByX(inner);
+    TOLines result{TLine()};
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        const double x = P0(inner[i]).X;
+        const double a = i == 0 ? x0 : (P0(inner[i - 1]).X + x) / 2;
+        const double b = i + 1 == inner.size() ? x1 : (x + P0(inner[i + 1]).X) / 2;
+        TLine r = inner[i];
+        std::swap(r.Points[0], r.Points[1]);
+        const double p =
+            b - a > 1e-9 ? CalculataSumHeZaiBetweenTwoVerticalLine(Horizontal(a, a, 0), Horizontal(b, b, 0), l) : 0;
+        r.LineGroupUseType = 60;
+        SetLineValue(r, QStringLiteral("p="), p);
+        result.append(r);
+    }
+    return result;
+}
+
+double TBoxSection::GetMinHorizontalDistanceOfVerOlines(const TOLines& verOlines)
+{
+    if (verOlines.size() < 3)
+        return 1000;
+    double m = std::numeric_limits<double>::max();
+    for (qsizetype i = 2; i < verOlines.size(); ++i)
+        m = std::min(m, P0(verOlines[i]).X - P0(verOlines[i - 1]).X);
+    return m;
+}
+
+TOLines TBoxSection::TransferSupportVerOlinesToBoundVerOLines(const TOLines& supportVerOlines) const
+{
+    return TransferSupportVerOlinesToBoundVerOLinesBetweenTwoBoundVerLine(
+        supportVerOlines, GetOlinesLeftLine(FSecOlines), GetOlinesRightLine(FSecOlines));
+}
+
+TOLines TBoxSection::TransferSupportVerOlinesToBoundVerOLinesBetweenTwoBoundVerLine(const TOLines& supportVerOlines,
+                                                                                    const TLine& leftBound,
+                                                                                    const TLine& rightBound) const
+{
+    QList<double> xs;
+    for (qsizetype i = 1; i < supportVerOlines.size(); ++i) {
+        const double x = P0(supportVerOlines[i]).X;
+        if (std::none_of(xs.begin(), xs.end(), [&](double v) { return std::abs(v - x) <= kJoin; }))
+            xs.append(x);
+    }
+    std::sort(xs.begin(), xs.end());
+    TOLines result{TLine(), leftBound};
+    for (qsizetype i = 0; i + 1 < xs.size(); ++i)
+        result.append(MoveLineByOffset(leftBound, (xs[i] + xs[i + 1]) / 2 - P0(leftBound).X, 0));
+    result.append(rightBound);
+    return result;
+}
 
 void TBoxSection::CalculateSectionsLeftHAndRightH(const TOLines& secOlines, double& h1, double& h2)
 {
@@ -169,11 +642,7 @@ TOLines TBoxSection::CalculatLineHeZai(double qh0, bool isOnlyOutSide, double se
         if (x > bounds.last() + 0.001)
             bounds.append(x);
 
-    struct TStrip
-    {
-        double x0, x1, qL, qR;
-    };
-    QList<TStrip> strips;
+    QList<TLoadStrip> strips;
     for (qsizetype k = 0; k + 1 < bounds.size(); ++k) {
         const double a = bounds[k], b = bounds[k + 1], w = b - a, eps = w * 1e-7;
         const double area = fig.AreaBetween(a, b);
@@ -185,9 +654,15 @@ TOLines TBoxSection::CalculatLineHeZai(double qh0, bool isOnlyOutSide, double se
     if (strips.isEmpty() || !(strips.first().qL > 0))
         throw TarvolaError(QStringLiteral("截面荷载为0，无法绘制线荷载"));
     const double ratio = qh0 / strips.first().qL;
-    const double base = fig.ymin;
+    TOLines o = DrawLoadStrips(strips, fig.xmin, fig.xmax, fig.ymin, ratio, isOnlyOutSide, segL);
+    SetLineValue(o[1], QStringLiteral("Ratio="), ratio);
+    return o;
+}
 
-    TOLines o{TLine(), Straight({fig.xmin, base}, {fig.xmax, base})};
+TOLines TBoxSection::DrawLoadStrips(const QList<TLoadStrip>& strips, double x0, double x1, double base, double ratio,
+                                    bool isOnlyOutSide, double segL)
+{
+    TOLines o{TLine(), Straight({x0, base}, {x1, base})};
     const auto ordinate = [&](double x, double q) {
         TLine l = Straight({x, base}, {x, base + q * ratio});
         SetLineValue(l, QStringLiteral("P="), q);
@@ -196,7 +671,7 @@ TOLines TBoxSection::CalculatLineHeZai(double qh0, bool isOnlyOutSide, double se
     };
     QList<TLine> tops;
     for (qsizetype k = 0; k < strips.size(); ++k) {
-        const TStrip& s = strips[k];
+        const TLoadStrip& s = strips[k];
         const TLine top = Straight({s.x0, base + s.qL * ratio}, {s.x1, base + s.qR * ratio});
         if (isOnlyOutSide) {
             if (k == 0)
@@ -227,7 +702,6 @@ TOLines TBoxSection::CalculatLineHeZai(double qh0, bool isOnlyOutSide, double se
                     SetLineValue(l, QStringLiteral("Tag="), 1);
                 o.append(l);
             }
-    SetLineValue(o[1], QStringLiteral("Ratio="), ratio);
     SetOlinesLineColor(255, o);
     SetOlinesUseTypeExceptTextAndArrow(103, o);
     return o;
@@ -276,8 +750,10 @@ TOLinesSet TBoxSection::GetSplitSecLineLoadOlines(const TOLines& lineLoadOlines,
                 piece = p;
             area += fig.signs[k] * s;
         }
-        if (piece.size() < 3 || !(ratio != 0))
+        if (piece.size() < 3)
             continue;
+        if (ratio == 0)
+            throw TarvolaError(QStringLiteral("线荷载比例为0"));
         const double w = b - a;
         if (std::none_of(widths.begin(), widths.end(), [&](double v) { return std::abs(v - w) <= 0.05; }))
             widths.append(w);

@@ -1,0 +1,5 @@
+if(TARGET tarvola_structure)
+  file(GLOB_RECURSE bench_structure_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/structure/*.cpp)
+  add_executable(bench_structure ${bench_structure_srcs})
+  target_link_libraries(bench_structure PRIVATE tarvola_structure benchmark::benchmark_main)
+endif()

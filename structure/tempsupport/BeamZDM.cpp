@@ -1,0 +1,471 @@
+#include "tempsupport/BeamZDM.h"
+
+#include "featurelines/JointCrossings.h"
+#include "frames/OlinesFrames.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "lines/LineIntersections.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr TColor kFuchsia = 16711935;
+constexpr TColor kPlanColor = 12639424;
+constexpr double kSame = 1e-4;
+
+[[noreturn]] void Refuse() { throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则，转换操作失败")); }
+
+void PutFixed(TLine& l, const QString& key, double v)
+{
+    ParseFloat(l.lineStr, key, kPropSeparator, v, kPropTerminator, 15);
+}
+void PutFixed(TLine& l, const char* key, double v) { PutFixed(l, QString::fromLatin1(key), v); }
+double Key(const TLine& l, const QString& key, double def = 0) { return GetDouble(l.lineStr, key, def); }
+double Key(const TLine& l, const char* key, double def = 0) { return Key(l, QString::fromLatin1(key), def); }
+
+// One end of a segment: bottom, top, soffit of the top slab and top of the bottom slab.
+struct TEnd
+{
+    TUserDefPoint Bottom, Top, Soffit, BottomSlab;
+};
+
+TEnd EndOf(const QList<TUserDefPoint>& p)
+{
+    const qsizetype n = p.size();
+    if (n < 2 || n > 4)
+        Refuse();
+    TEnd e{p.first(), p.last(), {}, {}};
+    if (n == 2)
+        e.Soffit = e.BottomSlab = {p[0].X, (p[0].Y + p[1].Y) / 2};
+    else if (n == 3)
+        e.Soffit = e.BottomSlab = p[1];
+    else {
+        e.Soffit = p[2];
+        e.BottomSlab = p[1];
+    }
+    return e;
+}
+
+// Distinct Ys (kSame) where the vertical x = x0 meets the lines, top first.
+QList<double> CrossYsTopDown(const TOLines& o, double x0, double half)
+{
+    const TLine probe = GetLineFromTwoPoint({x0, -half}, {x0, half});
+    QList<double> ys;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TPointsSet p = GetLinesIntersectionPoints(probe, o[i]);
+        for (qsizetype k = 1; k < p.size(); ++k)
+            if (std::none_of(ys.begin(), ys.end(), [&](double y) { return std::abs(y - p[k].Y) < kSame; }))
+                ys.append(p[k].Y);
+    }
+    std::sort(ys.begin(), ys.end(), std::greater<double>());
+    return ys;
+}
+
+QList<double> ReadArray(const TLine& l, const QString& name)
+{
+    QList<double> v{0.0};
+    for (int i = 1;; ++i) {
+        const QString key = name + QString::number(i) + QLatin1Char('=');
+        if (!l.lineStr.contains(key))
+            return v;
+        v.append(Key(l, key));
+    }
+}
+
+void WriteArray(TLine& l, const QString& name, const QList<double>& v)
+{
+    for (qsizetype i = 1; i < v.size(); ++i)
+        PutFixed(l, name + QString::number(i) + QLatin1Char('='), v[i]);
+}
+
+TMonitoringSegmentBuilder& MonitoringBuilder()
+{
+    static TMonitoringSegmentBuilder b;
+    return b;
+}
+
+} // namespace
+
+TBeamZDM::TBeamZDM(const TOLines& secOlines, const TOLines& beamZdmOlines)
+{
+    FBeamZdmOlines = beamZdmOlines;
+    SetSectionOlines(secOlines);
+}
+
+void TBeamZDM::SetSectionOlines(const TOLines& secOlines)
+{
+    TBoxSection::SetSectionOlines(secOlines);
+    if (FIsEqual)
+        return;
+    SpiltSection(FTopBaseId, FTopBaseDis, FPM, FPMH);
+    FBeamPMOlines = CreateBeamPMOlines(false);
+}
+
+void TBeamZDM::SetBeamZdmOlines(const TOLines& o)
+{
+    FBeamZdmOlines = o;
+    if (o.size() < 2)
+        return;
+    if (FEleBoundVerOlines.size() == 3) {
+        FLeftBoundLine = FEleBoundVerOlines[1];
+        FRightBoundline = FEleBoundVerOlines[2];
+    } else {
+        FLeftBoundLine = GetOlinesLeftLine(o);
+        FRightBoundline = GetOlinesRightLine(o);
+    }
+    const TLine& h = o[1];
+    FTopBaseId = TruncToInt(Key(h, "TopBaseId="));
+    FTopBaseDis = Key(h, "TopBaseDis=");
+    FPM = TruncToInt(Key(h, "PM="));
+    FPMH = Key(h, "PMH=");
+    FIsEqual = GetBoolean(h.lineStr, QStringLiteral("IsEqualSec="), false);
+    FSegOlines = TOLines{TLine()};
+    const TOLinesSet segs = GetSegOlinesSet(o);
+    for (qsizetype i = 1; i < segs.size(); ++i)
+        FSegOlines.append(segs[i][1]);
+}
+
+TOLinesSet TBeamZDM::GetSegOlinesSet(const TOLines& beamZdmOlines)
+{
+    TOLinesSet set{TOLines()};
+    for (int k = 1;; ++k) {
+        TOLines seg{TLine()};
+        for (qsizetype i = 1; i < beamZdmOlines.size(); ++i)
+            if (TruncToInt(Key(beamZdmOlines[i], "SegXH=", -1)) == k)
+                seg.append(beamZdmOlines[i]);
+        if (seg.size() < 2)
+            return set;
+        set.append(seg);
+    }
+}
+
+TOLines TBeamZDM::ForceOlinesToBeamZDM(const TOLines& value)
+{
+    if (value.size() < 2)
+        Refuse();
+    QList<double> joints;
+    TOLines profile{TLine()};
+    for (qsizetype i = 1; i < value.size(); ++i) {
+        if (IsVerticalLine(value[i])) {
+            const double x = GetLineStartPoint(value[i]).X;
+            if (std::none_of(joints.begin(), joints.end(), [&](double j) { return std::abs(j - x) < kSame; }))
+                joints.append(x);
+        } else {
+            profile.append(value[i]);
+        }
+    }
+    std::sort(joints.begin(), joints.end());
+    if (joints.size() < 2)
+        Refuse();
+    TOLines result{TLine()};
+    for (qsizetype j = 0; j + 1 < joints.size(); ++j) {
+        const TEnd l = EndOf(GetJointCrossings(profile, joints[j], 1));
+        const TEnd r = EndOf(GetJointCrossings(profile, joints[j + 1], -1));
+        TOLines seg{TLine(),
+                    GetLineFromTwoPoint(l.Top, r.Top),
+                    GetLineFromTwoPoint(l.Soffit, r.Soffit),
+                    GetLineFromTwoPoint(l.BottomSlab, r.BottomSlab),
+                    GetLineFromTwoPoint(l.Bottom, r.Bottom),
+                    GetLineFromTwoPoint(l.Bottom, l.Top),
+                    GetLineFromTwoPoint(r.Bottom, r.Top)};
+        TLine& h = seg[1];
+        PutFixed(h, "LeftH=", std::abs(l.Bottom.Y - l.Top.Y));
+        PutFixed(h, "LeftBtmH=", std::abs(l.Bottom.Y - l.BottomSlab.Y));
+        PutFixed(h, "LeftTopH=", std::abs(l.Soffit.Y - l.Top.Y));
+        PutFixed(h, "RightH=", std::abs(r.Bottom.Y - r.Top.Y));
+        PutFixed(h, "RightBtmH=", std::abs(r.Bottom.Y - r.BottomSlab.Y));
+        PutFixed(h, "RightTopH=", std::abs(r.Soffit.Y - r.Top.Y));
+        PutFixed(h, "SegL=", std::abs(r.Bottom.X - l.Bottom.X));
+        for (qsizetype i = 1; i < seg.size(); ++i) {
+            Parse(seg[i].lineStr, QStringLiteral("SegXH="), QString::number(j + 1));
+            seg[i].LineGroupUseType = kGirderProfileKind;
+            seg[i].LineColor = kFuchsia;
+            result.append(seg[i]);
+        }
+    }
+    Parse(result[1].lineStr, QStringLiteral("SegCount="), QString::number(joints.size() - 1));
+    return result;
+}
+
+TOLinesSet GetJieDuanZongDuanMianOLinesSet(const TOLines& segLines)
+{
+    TOLinesSet set{TOLines()};
+    double x = 0;
+    for (qsizetype i = 1; i < segLines.size(); ++i) {
+        const TLine& s = segLines[i];
+        const double len = Key(s, "SegL=");
+        const TUserDefPoint p0{x, 0}, p1{x + len, 0};
+        const TUserDefPoint q0{x, -Key(s, "LeftH=")}, q1{x + len, -Key(s, "RightH=")};
+        const TUserDefPoint pts[6][2] = {
+            {p0, p1}, {{x, -Key(s, "LeftTopH=")}, {x + len, -Key(s, "RightTopH=")}},
+            {q0, q1}, {p0, q0},
+            {p1, q1}, {{x, q0.Y + Key(s, "LeftBtmH=")}, {x + len, q1.Y + Key(s, "RightBtmH=")}}};
+        TOLines c{TLine()};
+        for (const auto& e : pts)
+            if (std::hypot(e[0].X - e[1].X, e[0].Y - e[1].Y) >= 1e-6)
+                c.append(GetLineFromTwoPoint(e[0], e[1]));
+        if (c.size() > 1) {
+            c[1].lineStr = s.lineStr;
+            set.append(c);
+        }
+        x += len;
+    }
+    return set;
+}
+
+TOLines TBeamZDM::GetBeamZdmOLines() const
+{
+    const TOLinesSet contours = GetJieDuanZongDuanMianOLinesSet(FSegOlines);
+    TOLines o{TLine()};
+    for (qsizetype k = 1; k < contours.size(); ++k)
+        for (qsizetype i = 1; i < contours[k].size(); ++i) {
+            TLine l = contours[k][i];
+            Parse(l.lineStr, QStringLiteral("SegXH="), QString::number(k));
+            l.LineGroupUseType = kGirderProfileKind;
+            l.LineColor = kFuchsia;
+            o.append(l);
+        }
+    if (o.size() < 2)
+        return o;
+    TLine& h = o[1];
+    Parse(h.lineStr, QStringLiteral("SegCount="), QString::number(contours.size() - 1));
+    Parse(h.lineStr, QStringLiteral("TopBaseId="), QString::number(FTopBaseId));
+    PutFixed(h, "TopBaseDis=", FTopBaseDis);
+    Parse(h.lineStr, QStringLiteral("PM="), QString::number(FPM));
+    PutFixed(h, "PMH=", FPMH);
+    Parse(h.lineStr, QStringLiteral("IsEqualSec="), FIsEqual ? QStringLiteral("-1") : QStringLiteral("0"));
+    return o;
+}
+
+QList<double> TBeamZDM::ExtractFuBanHFromBeamPMByVerLine(const TOLines& beamPMOlines, const TLine& verLine) const
+{
+    const qsizetype webs = FFuBanH0.size() - 1;
+    const double x = GetLineStartPoint(verLine).X;
+    QList<double> ys = CrossYsTopDown(beamPMOlines, x, 1e6);
+    if (ys.size() != 2 * webs || webs < 1)
+        ys = CrossYsTopDown(beamPMOlines, x - 0.001, 1e6);
+    if (ys.size() != 2 * webs || webs < 1)
+        throw TarvolaError(QStringLiteral("提取腹板厚错误"));
+    QList<double> t{0.0};
+    for (qsizetype i = 0; i < webs; ++i)
+        t.append(std::abs(ys[2 * i] - ys[2 * i + 1]));
+    return t;
+}
+
+TOLines TBeamZDM::ExtractFuBanHFormBeamPM(const TOLines& beamPMOlines)
+{
+    for (qsizetype i = 1; i < FSegOlines.size(); ++i) {
+        TLine& s = FSegOlines[i];
+        const double x0 = std::min(s.Points[0].X, s.Points[1].X), x1 = std::max(s.Points[0].X, s.Points[1].X);
+        for (int end = 0; end < 2; ++end) {
+            const double x = end == 0 ? x0 + 0.001 : x1 - 0.001;
+            try {
+                WriteArray(s, end == 0 ? QStringLiteral("LeftFuBanH") : QStringLiteral("RightFuBanH"),
+                           ExtractFuBanHFromBeamPMByVerLine(beamPMOlines, GetLineFromTwoPoint({x, 0}, {x, 1})));
+            } catch (const TarvolaError&) {
+                // This end keeps the thicknesses it had.
+            }
+        }
+    }
+    return FSegOlines;
+}
+
+double TBeamZDM::ExtracTopBtmHFromBeamZDMByVerLine(const TOLines& beamZdm, const TLine& verLine, double& topH,
+                                                   double& btmH)
+{
+    topH = btmH = 0;
+    const double x = GetLineStartPoint(verLine).X;
+    QList<double> ys = CrossYsTopDown(beamZdm, x, 1e6);
+    if (ys.size() > 4)
+        ys = CrossYsTopDown(beamZdm, x - 0.001, 1e6);
+    if (ys.size() < 2 || ys.size() > 4)
+        return 0;
+    const double h = std::abs(ys.first() - ys.last());
+    if (ys.size() == 2)
+        topH = btmH = h / 2;
+    else if (ys.size() == 3) {
+        topH = std::abs(ys[0] - ys[1]);
+        btmH = std::abs(ys[1] - ys[2]);
+    } else {
+        topH = std::abs(ys[0] - ys[1]);
+        btmH = std::abs(ys[2] - ys[3]);
+    }
+    return h;
+}
+
+TOLines TBeamZDM::ExtractBoxSecOlines(const TLine& verLine) const
+{
+    if (FIsEqual)
+        return FSecOlines;
+    double topH = 0, btmH = 0;
+    const double h = ExtracTopBtmHFromBeamZDMByVerLine(FBeamZdmOlines, verLine, topH, btmH);
+    if (h < 0.001)
+        return {};
+    QList<double> webs;
+    try {
+        webs = ExtractFuBanHFromBeamPMByVerLine(FBeamPMOlines, verLine);
+    } catch (const TarvolaError&) {
+        // Without web thicknesses the section is rebuilt without cells.
+    }
+    return GetSectionOfArg(h, topH, btmH, webs);
+}
+
+TOLines TBeamZDM::CreateBeamPMOlines(bool isHasVerLine)
+{
+    FBeamPMOlines = TOLines{TLine()};
+    const qsizetype webs = FFuBanH0.size() - 1;
+    if (webs < 1 || FFuBanBasePts.size() < webs + 1)
+        return FBeamPMOlines;
+    const auto add = [&](const TUserDefPoint& a, const TUserDefPoint& b) {
+        if (std::hypot(a.X - b.X, a.Y - b.Y) > 1e-9)
+            FBeamPMOlines.append(GetLineFromTwoPoint(a, b));
+    };
+    for (qsizetype i = 1; i < FSegOlines.size(); ++i) {
+        TLine& s = FSegOlines[i];
+        QList<double> tl = ReadArray(s, QStringLiteral("LeftFuBanH")), tr = ReadArray(s, QStringLiteral("RightFuBanH"));
+        for (qsizetype j = tl.size(); j <= webs; ++j)
+            tl.append(FFuBanH0[j]);
+        for (qsizetype j = tr.size(); j <= webs; ++j)
+            tr.append(FFuBanH0[j]);
+        WriteArray(s, QStringLiteral("LeftFuBanH"), tl);
+        WriteArray(s, QStringLiteral("RightFuBanH"), tr);
+        TUserDefPoint p = GetLineStartPoint(s), q = GetLineEndPoint(s);
+        if (p.X > q.X)
+            std::swap(p, q);
+        for (qsizetype j = 1; j <= webs; ++j) {
+            const double off = FFuBanBasePts[j].X - FFuBanBasePts[1].X;
+            const TUserDefPoint pj{p.X, p.Y - off}, qj{q.X, q.Y - off};
+            const auto shifted = [&](double fl, double fr) {
+                add({pj.X, pj.Y + fl * tl[j]}, {qj.X, qj.Y + fr * tr[j]});
+            };
+            if (j == 1) {
+                add(pj, qj);
+                shifted(-1, -1);
+            }
+            if (j == webs) {
+                shifted(1, 1);
+                add(pj, qj);
+            }
+            if (j != 1 && j != webs) {
+                shifted(0.5, 0.5);
+                shifted(-0.5, -0.5);
+            }
+            if (isHasVerLine) {
+                add(p, pj);
+                add(q, qj);
+            }
+        }
+    }
+    for (qsizetype i = 1; i < FBeamPMOlines.size(); ++i) {
+        FBeamPMOlines[i].LineGroupUseType = kGirderPlanKind;
+        FBeamPMOlines[i].LineColor = kPlanColor;
+    }
+    return FBeamPMOlines;
+}
+
+TOLines TBeamZDM::CalculatBeamZDMLineHeZai(double qh0, bool isOnlyOutSide, double segL) const
+{
+    if (qh0 == 0)
+        qh0 = 0.2;
+    TBoxSection box;
+    box.SetLoadArgLine(FLoadArgLine);
+    QList<TLoadStrip> strips;
+    double prevEnd = 0, ratio = 0;
+    double x0 = 0, x1 = 0, top = 0;
+    for (qsizetype i = 1; i < FSegOlines.size(); ++i) {
+        TUserDefPoint p = GetLineStartPoint(FSegOlines[i]), q = GetLineEndPoint(FSegOlines[i]);
+        if (p.X > q.X)
+            std::swap(p, q);
+        if (i == 1) {
+            x0 = p.X;
+            x1 = q.X;
+            top = std::max(p.Y, q.Y);
+        }
+        x0 = std::min(x0, p.X);
+        x1 = std::max(x1, q.X);
+        top = std::max({top, p.Y, q.Y});
+        double v[2];
+        for (int end = 0; end < 2; ++end) {
+            const double x = end == 0 ? p.X + 0.0005 : q.X - 0.0005;
+            const TOLines sec = ExtractBoxSecOlines(GetLineFromTwoPoint({x, 0}, {x, 1}));
+            if (sec.size() < 2)
+                throw TarvolaError(QStringLiteral("剖切位置未切到主梁，无法计算荷载"));
+            box.SetSectionOlines(sec);
+            v[end] = box.CalculataSumHeZai(1);
+        }
+        if (i == 1) {
+            if (!(v[0] > 0))
+                throw TarvolaError(QStringLiteral("截面荷载为0，无法绘制线荷载"));
+            ratio = qh0 / v[0];
+        } else if (std::abs(prevEnd - v[0]) < 0.2) {
+            // A start within 0.2 of the previous end continues without a step.
+            v[0] = prevEnd;
+        }
+        strips.append({p.X, q.X, v[0], v[1]});
+        prevEnd = v[1];
+    }
+    if (strips.isEmpty())
+        return TOLines{TLine()};
+    return DrawLoadStrips(strips, x0, x1, top, ratio, isOnlyOutSide, segL);
+}
+
+void SetMonitoringSegmentBuilder(TMonitoringSegmentBuilder builder) { MonitoringBuilder() = std::move(builder); }
+
+void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result)
+{
+    const QString refusal = QStringLiteral("不符合桥梁施工监控对象规则，转换操作失败");
+    QList<double> joints;
+    TOLines profile{TLine()};
+    for (qsizetype i = 1; i < olines.size(); ++i) {
+        if (IsVerticalLine(olines[i])) {
+            const double x = GetLineStartPoint(olines[i]).X;
+            if (std::none_of(joints.begin(), joints.end(), [&](double j) { return std::abs(j - x) < kSame; }))
+                joints.append(x);
+        } else {
+            profile.append(olines[i]);
+        }
+    }
+    std::sort(joints.begin(), joints.end());
+    if (joints.isEmpty())
+        throw TarvolaError(refusal);
+    QList<QStringList> rows;
+    for (qsizetype k = 0; k < joints.size(); ++k) {
+        const double x = joints[k] + (k + 1 == joints.size() ? -0.001 : 0.001);
+        const QList<double> ys = CrossYsTopDown(profile, x, 1000);
+        if (ys.size() != 2)
+            throw TarvolaError(refusal);
+        rows.append({QString::number(k + 1), QString::asprintf("%.3f", joints[k]), QString::asprintf("%.3f", ys[0]),
+                     QString::asprintf("%.3f", ys[0] - ys[1])});
+    }
+    if (!MonitoringBuilder())
+        throw TarvolaError(QStringLiteral("本程序未安装桥梁施工监控功能，无法转换为桥梁施工监控对象"));
+    result = MonitoringBuilder()(rows);
+    if (result.size() > 1)
+        SetLineValue(result[1], QStringLiteral("LXL="), 1);
+}
+
+TOLines PlaceImportOnGirderProfile(const TOLines& importedLines, const TOLines& target, int choice)
+{
+    if (choice == 0) {
+        const TOLines o = TBeamZDM::ForceOlinesToBeamZDM(importedLines);
+        return MoveOlines(o, GetOlinesTopMidPoint(o), GetOlinesTopMidPoint(target));
+    }
+    const TOLinesSet sections = GetOlinesSetOfUseTypeInFrame(target, kSectionKind);
+    if (sections.size() != 2)
+        throw TarvolaError(QStringLiteral("框选范围内只能有1个截面对象"));
+    const TOLines plan = MoveOlines(importedLines, GetOlinesTopLeftPoint(importedLines), GetOlinesTopLeftPoint(target));
+    TBeamZDM z;
+    z.SetBeamZdmOlines(target);
+    z.SetSectionOlines(sections[1]);
+    z.ExtractFuBanHFormBeamPM(plan);
+    const TOLines o = z.GetBeamZdmOLines();
+    return MoveOlines(o, GetOlinesTopMidPoint(o), GetOlinesTopMidPoint(target));
+}

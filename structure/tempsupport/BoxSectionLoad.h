@@ -1,0 +1,51 @@
+#pragma once
+// The box-girder load calculator: the concrete of a cross section with the
+// formwork, crowd and vibration loads as transverse load diagrams (kind 103,
+// colour 255) for the temporary-support calculations, strip by strip or as
+// a load-area diagram, and the concrete area between two verticals.
+//
+// Load parameters (numeric property text of the load line, a missing key
+// reads 0): "RenQun=" crowd q2, "MuBan=" formwork q1, "RongZhong=" unit
+// weight ρ, "ZhengDao=" vibration q3 (kN/m², kN/m³), "U1=", "U2=" the dead
+// and live combination factors. The load under a concrete depth h per unit
+// plan area is (ρ·h + q1)·U1 + (q3 + q2)·U2. Every value is per metre of
+// girder.
+#include "records/PubTypes.h"
+
+class TBoxSectionLoad
+{
+public:
+    TOLines O156Olines;
+    TOLines webWidthDataOlines;
+    TOLines webWidthOlines;
+    TOLines Sec153Olines;
+    TOLines BeamLineLoadOlines;
+    TOLines arrowOlines;
+    TOLinesSet BeamSegOlinesSet{TOLines()};
+    TLine orgDataLoadLine;
+    bool isConstantSectionBeam = false;
+
+    // The transverse distributed load under the section, one load per strip
+    // between the section's region boundaries (uniform over a strip of equal
+    // edge heights, trapezoidal otherwise), arrows drawn 0.5 high for the
+    // first strip's intensity; every arrow carries "P=" and "Tag=" 1, line 1
+    // "P=" the reference value. Empty for fewer than two boundaries. Throws
+    // TarvolaError "荷载参数全为0，无法绘制横向分布荷载" when the first strip
+    // carries no load.
+    TOLines GetHorDistributedLoadOlines(const TOLines& mySecOlines) const;
+    // The depth (or with "Load=" 1 on line 1, the load drawn to the depth
+    // scale of 1.8 m of concrete) along the section, sampled at its vertices
+    // and at most 0.3 apart; "NotNeed=" 1 on line 1 leaves out the steps.
+    // Parameters come from loadLine. Throws TarvolaError
+    // "荷载参数全为0，无法绘制横向分布荷载" for "Load=" 1 with no load.
+    static TOLines GetHorDistributedAreaOlines(const TOLines& mySecOlines, const TLine& loadLine);
+    // The load diagram derived from the area diagram of a copy of the
+    // section without steps; the caller's object is not changed.
+    static TOLines GetHorDistributedLoadOlinesEx(const TOLines& mySecOlines, const TLine& myDataLoadLine);
+    // Concrete area of the section between the two verticals.
+    static double GetAreaBetweenTwoVerticaLine(const TOLines& mySecOlines, const TLine& verLine1,
+                                               const TLine& verLine2);
+    // The section objects of the parts above and below the point where four
+    // lines of the outline meet, upper first; empty without one.
+    static TOLinesSet GetCommonPointSectionOlinesSet(const TOLines& secOlines);
+};

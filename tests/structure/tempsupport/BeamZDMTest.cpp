@@ -1,0 +1,222 @@
+// The girder-profile calculator on a two-segment girder under a one-cell
+// box: heights and slabs at cuts, the plan's web thicknesses, the section
+// rebuilt along the girder, the load diagram along it, the profile written
+// back, and the monitoring-table conversion.
+#include "tempsupport/BeamZDM.h"
+
+#include "kernel/LineConstruct.h"
+#include "place/CadImport.h"
+#include "kernel/LineMeasure.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "sections/ClosedOutlines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+TLine L(double x0, double y0, double x1, double y1) { return GetLineFromTwoPoint({x0, y0}, {x1, y1}); }
+TLine Cut(double x) { return L(x, 0, x, 1); }
+
+void AddChain(TOLines& o, const QList<TUserDefPoint>& pts)
+{
+    for (qsizetype i = 0; i < pts.size(); ++i)
+        o.append(GetLineFromTwoPoint(pts[i], pts[(i + 1) % pts.size()]));
+}
+
+// 6 wide, 2 high, webs 1 thick, top slab 0.25, bottom slab 0.3, haunches
+// 1.5 × 0.3 at the top and 0.5 × 0.2 at the bottom.
+TOLines Section()
+{
+    TOLines o{TLine()};
+    AddChain(o, {{0, 0}, {6, 0}, {6, 2}, {0, 2}});
+    AddChain(o, {{1.5, 0.3}, {4.5, 0.3}, {5, 0.5}, {5, 1.45}, {3.5, 1.75}, {2.5, 1.75}, {1, 1.45}, {1, 0.5}});
+    return o;
+}
+
+// Drawn profile: joints at 0, 10, 20; 2 high with slabs 0.25 / 0.3 over the
+// first segment, growing linearly to 3 high with slabs 0.5 / 0.6 at 20.
+TOLines DrawnProfile()
+{
+    return {TLine(),
+            L(0, 1, 0, -4),
+            L(10, 1, 10, -4),
+            L(20, 1, 20, -4),
+            L(0, 0, 20, 0),
+            L(0, -0.25, 10, -0.25),
+            L(0, -1.7, 10, -1.7),
+            L(0, -2, 10, -2),
+            L(10, -0.25, 20, -0.5),
+            L(10, -1.7, 20, -2.4),
+            L(10, -2, 20, -3)};
+}
+
+TBeamZDM Calculator()
+{
+    TBeamZDM z;
+    z.SetBeamZdmOlines(TBeamZDM::ForceOlinesToBeamZDM(DrawnProfile()));
+    z.SetSectionOlines(Section());
+    return z;
+}
+
+double NetArea(const TOLines& o)
+{
+    QList<double> a;
+    const TOLinesSet loops = GetOlinesClosedLoops(o);
+    for (qsizetype i = 1; i < loops.size(); ++i)
+        a.append(std::abs(GetClosedOlinesArea(loops[i])));
+    std::sort(a.begin(), a.end());
+    double s = a.isEmpty() ? 0 : a.last();
+    for (qsizetype i = 0; i + 1 < a.size(); ++i)
+        s -= a[i];
+    return s;
+}
+
+QString Message(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const TarvolaError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+TLine Arg(double rou)
+{
+    TLine a;
+    Parse(a.lineStr, QStringLiteral("Rou="), QString::number(rou));
+    Parse(a.lineStr, QStringLiteral("K1="), QStringLiteral("1"));
+    return a;
+}
+
+} // namespace
+
+TEST(BeamZDM, HeightsSlabsAndWebsAtCuts)
+{
+    const TBeamZDM z = Calculator();
+    ASSERT_EQ(z.SegOlines().size(), 3);
+    const struct
+    {
+        double x, h, top, btm;
+    } cuts[] = {{5, 2, 0.25, 0.3}, {15, 2.5, 0.375, 0.45}, {10, 2, 0.25, 0.3}, {25, 0, 0, 0}};
+    for (const auto& c : cuts) {
+        double top = -1, btm = -1;
+        EXPECT_NEAR(TBeamZDM::ExtracTopBtmHFromBeamZDMByVerLine(z.BeamZdmOlines(), Cut(c.x), top, btm), c.h, 1e-9)
+            << c.x;
+        EXPECT_NEAR(top, c.top, 1e-9) << c.x;
+        EXPECT_NEAR(btm, c.btm, 1e-9) << c.x;
+    }
+    // The plan carries the section's webs along the girder.
+    const QList<double> webs = z.ExtractFuBanHFromBeamPMByVerLine(z.BeamPMOlines(), Cut(12));
+    ASSERT_EQ(webs.size(), 3);
+    EXPECT_NEAR(webs[1], 1, 1e-9);
+    EXPECT_NEAR(webs[2], 1, 1e-9);
+    TOLines broken = z.BeamPMOlines();
+    broken.removeLast();
+    EXPECT_EQ(Message([&] { (void)z.ExtractFuBanHFromBeamPMByVerLine(broken, Cut(15)); }),
+              QStringLiteral("提取腹板厚错误"));
+}
+
+TEST(BeamZDM, SectionAlongTheGirder)
+{
+    TBeamZDM z = Calculator();
+    // At 15: 2.5 high, top slab 0.375, bottom slab 0.45; cell 4 × 1.675 less
+    // its haunches 2 × 0.225 + 2 × 0.05.
+    EXPECT_NEAR(NetArea(z.ExtractBoxSecOlines(Cut(15))), 6 * 2.5 - (4 * 1.675 - 0.55), 1e-6);
+    EXPECT_TRUE(z.ExtractBoxSecOlines(Cut(25)).size() < 2);
+    // Without readable webs the section is rebuilt solid.
+    TOLines broken = z.BeamPMOlines();
+    broken.removeLast();
+    z.SetBeamPMOlines(broken);
+    EXPECT_NEAR(NetArea(z.ExtractBoxSecOlines(Cut(15))), 6 * 2.5, 1e-6);
+
+    // One constant section: the drawn one everywhere.
+    TBeamZDM equal;
+    equal.SetIsEqualSec(true);
+    equal.SetSectionOlines(Section());
+    EXPECT_FALSE(equal.IsSpilt());
+    EXPECT_EQ(equal.ExtractBoxSecOlines(Cut(15)).size(), Section().size());
+}
+
+TEST(BeamZDM, LoadDiagramAlongTheGirder)
+{
+    TBeamZDM z = Calculator();
+    z.SetLoadArgLine(Arg(26));
+    const TOLines d = z.CalculatBeamZDMLineHeZai(0, true, 0);
+    // Base, first ordinate, two tops meeting without a step, last ordinate.
+    ASSERT_EQ(d.size(), 6);
+    const double first = 26 * (12 - (4 * 1.45 - 0.45 - 0.1));
+    EXPECT_NEAR(GetLineValue(d[2], QStringLiteral("P=")), first, 1e-6);
+    EXPECT_NEAR(GetLineLength(d[2]), 0.2, 1e-9);
+    EXPECT_NEAR(d[3].Points[1].Y, d[4].Points[0].Y, 1e-12);
+    EXPECT_EQ(d[1].LineGroupUseType, 103);
+
+    TBeamZDM unloaded = Calculator();
+    EXPECT_EQ(Message([&] { (void)unloaded.CalculatBeamZDMLineHeZai(0.5, true, 0); }),
+              QStringLiteral("截面荷载为0，无法绘制线荷载"));
+}
+
+TEST(BeamZDM, ProfileWrittenBackReadsTheSame)
+{
+    TBeamZDM z = Calculator();
+    z.SetPM(1);
+    z.SetPMH(0.4);
+    const TOLines written = z.GetBeamZdmOLines();
+    ASSERT_EQ(TBeamZDM::GetSegOlinesSet(written).size(), 3);
+    TBeamZDM back;
+    back.SetBeamZdmOlines(written);
+    EXPECT_EQ(back.PM(), 1);
+    EXPECT_NEAR(back.PMH(), 0.4, 1e-12);
+    EXPECT_FALSE(back.IsEqualSec());
+    double top = 0, btm = 0;
+    EXPECT_NEAR(TBeamZDM::ExtracTopBtmHFromBeamZDMByVerLine(written, Cut(15), top, btm), 2.5, 1e-9);
+    EXPECT_NEAR(top, 0.375, 1e-9);
+    EXPECT_NEAR(btm, 0.45, 1e-9);
+    // The plan's web thicknesses stay on the segment lines.
+    EXPECT_NEAR(GetDouble(back.SegOlines()[2].lineStr, QStringLiteral("RightFuBanH2=")), 1, 1e-12);
+}
+
+TEST(BeamZDM, MonitoringTableGoesToTheRegisteredBuilder)
+{
+    const TOLines drawn{TLine(), L(0, 5, 0, -5), L(10, 5, 10, -5), L(0, 1, 10, 1.5), L(0, -1, 10, -1)};
+    TOLines result;
+    EXPECT_EQ(Message([&] { ForceOlinesToShiGongJianKong(drawn, result); }),
+              QStringLiteral("本程序未安装桥梁施工监控功能，无法转换为桥梁施工监控对象"));
+    QList<QStringList> seen;
+    SetMonitoringSegmentBuilder([&](const QList<QStringList>& rows) {
+        seen = rows;
+        return TOLines{TLine(), L(0, 0, 1, 0)};
+    });
+    ForceOlinesToShiGongJianKong(drawn, result);
+    const QList<QStringList> expected{{"1", "0.000", "1.000", "2.000"}, {"2", "10.000", "1.500", "2.500"}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(GetLineValue(result[1], QStringLiteral("LXL=")), 1);
+    const TOLines three{TLine(), L(0, 5, 0, -5), L(10, 5, 10, -5), L(0, 1, 10, 1), L(0, 0, 10, 0), L(0, -1, 10, -1)};
+    EXPECT_EQ(Message([&] { ForceOlinesToShiGongJianKong(three, result); }),
+              QStringLiteral("不符合桥梁施工监控对象规则，转换操作失败"));
+    SetMonitoringSegmentBuilder({});
+}
+
+TEST(BeamZDM, ImportOntoAProfileObjectConvertsIt)
+{
+    const TOLines target = TBeamZDM::ForceOlinesToBeamZDM(DrawnProfile());
+    const TCadImportChooser previous = SetCadImportChooser([](const QStringList&) { return 0; });
+    const TGirderProfileImportPlacer none;
+    SetGirderProfileImportPlacer(none);
+    bool replaced = true;
+    const TOLinesSet imported{TOLines(), DrawnProfile()};
+    EXPECT_EQ(Message([&] { (void)PlaceImportedOlinesSet(imported, target, replaced, {}); }),
+              QStringLiteral("本程序未安装主梁纵断面计算功能，无法转换为主梁纵断面！"));
+    SetGirderProfileImportPlacer(&PlaceImportOnGirderProfile);
+    const TOLinesSet placed = PlaceImportedOlinesSet(imported, target, replaced, {});
+    EXPECT_TRUE(replaced);
+    ASSERT_EQ(placed.size(), 2);
+    EXPECT_EQ(placed[1][1].LineGroupUseType, 156);
+    EXPECT_EQ(TBeamZDM::GetSegOlinesSet(placed[1]).size(), 3);
+    SetCadImportChooser(previous);
+}
