@@ -15,6 +15,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "tables/TableProcess.h"
+#include "tempsupport/BoxSectionLoad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -239,6 +240,16 @@ TOLines TManTangCalation::GetLiGanAxisForceArrows(const TOLines& loadRegion) con
         arrows.append(a);
     }
     return arrows;
+}
+
+TOLines TManTangCalation::GetSectionLoadRegion() const
+{
+    TBoxSectionLoad load;
+    load.orgDataLoadLine = orgDataLoadLine;
+    const TOLines region = load.GetHorDistributedLoadOlines(ActiveSec153Olines);
+    if (region.size() < 2)
+        throw TarvolaError(QStringLiteral("箱梁截面没有横向分布荷载，无法计算满堂支架！"));
+    return region;
 }
 
 TOLinesSet TManTangCalation::GetLiGanHorizontalArrangement() const

@@ -40,6 +40,19 @@ public:
     // the load region scaled by max(zongL1, zongL2): half-way to each
     // neighbour, half a spacing outside the outer poles.
     TOLines GetLiGanAxisForceArrows(const TOLines& loadRegion) const;
+    // The load region under the section from the section load distribution
+    // of orgDataLoadLine; the operations below without a region use it.
+    TOLines GetSectionLoadRegion() const;
+    TOLines GetLiGanAxisForceArrows() const { return GetLiGanAxisForceArrows(GetSectionLoadRegion()); }
+    TOLinesSet GetLiGanAxisForce() const { return GetLiGanAxisForce(GetSectionLoadRegion()); }
+    TOLinesSet GetSmallRibCalculationResultForLongitudinalFirst() const
+    {
+        return GetSmallRibCalculationResultForLongitudinalFirst(GetSectionLoadRegion());
+    }
+    TOLinesSet GetSmallRibCalculationResultForHorizantalFirst() const
+    {
+        return GetSmallRibCalculationResultForHorizantalFirst(GetSectionLoadRegion());
+    }
     // The arrangement drawing (section, small ribs, big rib, poles) with the
     // pole-load arrows below it, each an object of its own.
     TOLinesSet GetLiGanAxisForce(const TOLines& loadRegion) const;

@@ -346,3 +346,22 @@ TEST(ManTangArguments, ReadFromTheLoadAndScaffoldTablesOfTheFrame)
         EXPECT_DOUBLE_EQ(GetLineValue(a, QString::fromLatin1(key)), value) << key;
     ClearMylinesStore();
 }
+
+TEST(ManTangLoads, PoleLoadsFromTheSectionItself)
+{
+    // A solid section 2 wide, 1.5 deep: (26 · 1.5 + 3) · 1.2 + (2.5 + 2) · 1.4 = 56.7 kN/m²;
+    // rows 1 apart, poles 0.6 apart: 0.6 · 56.7 on each.
+    TManTangCalation c;
+    c.ActiveSec153Olines = Loop({{0, 0}, {2, 0}, {2, 1.5}, {0, 1.5}});
+    c.ManTangHorOlines = Poles({5, 5.6, 6.2});
+    c.ManTangLiGanZongOlines = Poles({0, 1, 2});
+    c.ActiveLiganLine = Seg(1, 0, 1, -4);
+    const std::pair<const char*, double> keys[] = {{"MuBan=", 3},      {"RenQun=", 2.5}, {"ZhengDao=", 2},
+                                                   {"RongZhong=", 26}, {"U1=", 1.2},     {"U2=", 1.4}};
+    for (const auto& [k, v] : keys)
+        SetLineValue(c.orgDataLoadLine, QString::fromLatin1(k), v);
+    const TOLines arrows = c.GetLiGanAxisForceArrows();
+    ASSERT_EQ(arrows.size(), 4);
+    for (qsizetype i = 1; i < arrows.size(); ++i)
+        EXPECT_NEAR(GetLineValue(arrows[i], QStringLiteral("p=")), 0.6 * 56.7, 0.05);
+}
