@@ -31,6 +31,7 @@ inline constexpr int kGjSymbolMarkKind = 1904;      // 普通钢筋符号标注 
 inline constexpr int kRebarMarkKind = 1907;         // 点钢筋标注对象
 inline constexpr int kPointAnnotationKind = 1919;   // 点坐标标注对象
 inline constexpr int kDrawGridKind = 7690;          // 表格对象
+inline constexpr int kJwChartKind = 7691;           // 图表对象
 inline constexpr int kLineTypeObjectKind = 7800;    // 资源管理器 (lines told apart by "LineType=")
 inline constexpr int kTextLineKind = 7998;          // 文字线
 
