@@ -587,6 +587,26 @@ double TBoxSection::CalculataSumHeZaiBetweenTwoVerticalLine(const TLine& v1, con
 
 double TBoxSection::GetLineLoadRatio(const TOLines& lineLoadOlines) { return LineLoadRatio(lineLoadOlines); }
 
+double TBoxSection::CalculataSumLineLoad(const TOLines& lineLoadOlines, double& area, double& ratio, bool isOnlyOutSide)
+{
+    const TFigure fig(lineLoadOlines);
+    return CalculateLocalSumLineLoad(lineLoadOlines, area, ratio, isOnlyOutSide, Horizontal(fig.xmin, fig.xmin, 0),
+                                     Horizontal(fig.xmax, fig.xmax, 0));
+}
+
+double TBoxSection::CalculateLocalSumLineLoad(const TOLines& lineLoadOlines, double& area, double& ratio,
+                                              bool isOnlyOutSide, const TLine& v1, const TLine& v2)
+{
+    ratio = LineLoadRatio(lineLoadOlines);
+    if (!isOnlyOutSide)
+        return 0;
+    if (ratio == 0)
+        throw TarvolaError(QStringLiteral("线荷载比例为0"));
+    const TFigure fig(lineLoadOlines);
+    area = fig.loops.isEmpty() ? 0 : fig.AreaBetween(std::min(P0(v1).X, P0(v2).X), std::max(P0(v1).X, P0(v2).X));
+    return area / ratio;
+}
+
 namespace {
 // Lines turned to run upward, ordered by the X of their starts.
 QList<TLine> UpwardByX(QList<TLine> lines)
@@ -676,6 +696,14 @@ void TBoxSection::CalculateSectionsLeftHAndRightH(const TOLines& secOlines, doub
         else if (std::abs(x0 - right) <= 1e-6 && std::abs(x1 - right) <= 1e-6)
             h2 += GetLineLength(l);
     }
+}
+
+void TBoxSection::CalculateSectionsLeftHAndRightH(const TOLinesSet& secOlinesSet, double& h1, double& h2)
+{
+    TOLines all{TLine()};
+    for (qsizetype i = 1; i < secOlinesSet.size(); ++i)
+        all.append(secOlinesSet[i].mid(1));
+    CalculateSectionsLeftHAndRightH(all, h1, h2);
 }
 
 TOLines TBoxSection::CalculatLineHeZai(double qh0, bool isOnlyOutSide, double segL) const

@@ -87,6 +87,8 @@ public:
     // Lengths of the outline's lines lying on the left (h1) and the right
     // (h2) edge of its bounding box; repeated lines once.
     static void CalculateSectionsLeftHAndRightH(const TOLines& secOlines, double& h1, double& h2);
+    // The same on all objects of the set joined into one.
+    static void CalculateSectionsLeftHAndRightH(const TOLinesSet& secOlinesSet, double& h1, double& h2);
     // The line-load diagram of the section (kind 103, colour 255): strips
     // between the distinct vertex X of the outline, each loaded by
     // ((ΣPG + Rou·h)·K1 + ΣPQ·K2)·L per unit width with h the section's
@@ -107,6 +109,14 @@ public:
     // "Ratio=" of line 1 when not 0, else "P=" over the length of the first
     // vertical line; 0 when there is neither.
     static double GetLineLoadRatio(const TOLines& lineLoadOlines);
+    // The load a closed line-load diagram stands for (isOnlyOutSide): its
+    // enclosed area in `area` over its drawing ratio in `ratio`; between two
+    // verticals, the part between their X. Without isOnlyOutSide the result
+    // is 0 and `area` stays. Throws TarvolaError "线荷载比例为0" for a diagram
+    // without a drawing ratio.
+    static double CalculataSumLineLoad(const TOLines& lineLoadOlines, double& area, double& ratio, bool isOnlyOutSide);
+    static double CalculateLocalSumLineLoad(const TOLines& lineLoadOlines, double& area, double& ratio,
+                                            bool isOnlyOutSide, const TLine& verLine1, const TLine& verLine2);
     // Concentrated loads (kind 60, "p=") at the given vertical lines lying
     // across the section, each carrying the load of its tributary part over
     // length l; the lines come back reversed (pointing down).

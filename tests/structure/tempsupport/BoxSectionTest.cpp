@@ -254,6 +254,16 @@ TEST(BoxSection, LineLoadDiagramIntegratesToTheSectionLoad)
                 integral += (l.Points[1].X - l.Points[0].X) * ((l.Points[0].Y + l.Points[1].Y) / 2 - base);
         }
         EXPECT_NEAR(integral / ratio, expected, 1e-6);
+        // The same from the diagram's enclosed area over its stored ratio, and
+        // half of it over the left half of the symmetric box.
+        double area = 0, r = 0;
+        EXPECT_NEAR(TBoxSection::CalculataSumLineLoad(d, area, r, true), expected, 1e-4 * expected);
+        EXPECT_NEAR(area, integral, 1e-6);
+        EXPECT_NEAR(TBoxSection::CalculateLocalSumLineLoad(d, area, r, true, Vertical(c.width / 2), Vertical(-1)),
+                    expected / 2, 1e-4 * expected);
+        area = -1;
+        EXPECT_EQ(TBoxSection::CalculataSumLineLoad(d, area, r, false), 0);
+        EXPECT_EQ(area, -1);
     }
 
     TBoxSection none(OneCellBox());
@@ -474,4 +484,24 @@ TEST(BoxSection, ElementLoadsUnderALineLoadSplitElementsWithReleases)
     EXPECT_EQ(
         Message([&] { (void)TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(noScale, ele, numbered, 1.5); }),
         QStringLiteral("线荷载比例为0"));
+}
+
+TEST(BoxSection, EqualAreaCutsOfABoxWithHaunchedCell)
+{
+    const double total = 12 - Shoelace(kHaunchedCell);
+    for (int count : {3, 4, 7}) {
+        const TOLines cuts = TBoxSection::GetSplitVerLineOfClosedPolyOlinesByEqualArea(OneCellBox(), count);
+        ASSERT_EQ(cuts.size(), count + 2);
+        EXPECT_NEAR(cuts[1].Points[0].X, 0, 1e-12);
+        EXPECT_NEAR(cuts[count + 1].Points[0].X, 6, 1e-12);
+        TBoxSection box(OneCellBox());
+        for (int k = 1; k <= count; ++k) {
+            double w = 0;
+            EXPECT_NEAR(box.GetSectionAreaByTwoVerLine(cuts[k], cuts[k + 1], w), total / count, 0.001)
+                << count << " " << k;
+        }
+    }
+    TOLines line{TLine(), GetLineFromTwoPoint({0, 0}, {1, 0})};
+    EXPECT_EQ(Message([&] { (void)TBoxSection::GetSplitVerLineOfClosedPolyOlinesByEqualArea(line, 2); }),
+              QStringLiteral("面积为0"));
 }
