@@ -156,6 +156,30 @@ TEST(BeamZDM, LoadDiagramAlongTheGirder)
     EXPECT_NEAR(d[3].Points[1].Y, d[4].Points[0].Y, 1e-12);
     EXPECT_EQ(d[1].LineGroupUseType, 103);
 
+    // A segment whose profile lines are missing but for its top line: its cut
+    // misses the girder.
+    TOLines cutAway{TLine()};
+    const TOLines profile = TBeamZDM::ForceOlinesToBeamZDM(DrawnProfile());
+    bool top = true;
+    for (qsizetype i = 1; i < profile.size(); ++i) {
+        const bool second = GetDouble(profile[i].lineStr, QStringLiteral("SegXH=")) == 2;
+        if (!second || top)
+            cutAway.append(profile[i]);
+        top = top && !second;
+    }
+    TBeamZDM missing;
+    missing.SetBeamZdmOlines(cutAway);
+    missing.SetSectionOlines(Section());
+    missing.SetLoadArgLine(Arg(26));
+    ASSERT_EQ(missing.SegOlines().size(), 3);
+    EXPECT_EQ(Message([&] { (void)missing.CalculatBeamZDMLineHeZai(0, true, 0); }),
+              QStringLiteral("剖切位置未切到主梁，无法计算荷载"));
+    EXPECT_EQ(Message([&] {
+                  (void)missing.GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(L(0, -9, 0, 9), L(1, -9, 1, 9), 0, 0,
+                                                                                   true);
+              }),
+              QStringLiteral("剖切位置未切到主梁，无法计算荷载"));
+
     TBeamZDM unloaded = Calculator();
     EXPECT_EQ(Message([&] { (void)unloaded.CalculatBeamZDMLineHeZai(0.5, true, 0); }),
               QStringLiteral("截面荷载为0，无法绘制线荷载"));
