@@ -2,7 +2,7 @@ get_property(tarvola_plugin_targets GLOBAL PROPERTY TARVOLA_PLUGIN_TARGETS)
 if(tarvola_plugin_targets AND TARGET Zeltmar)
   # Starts the program's plug-in host over the build's own "Plugins" folder,
   # so it is built after every plug-in and the installer.
-  tarvola_test(plugins LIBS tarvola_host)
+  tarvola_test(plugins LIBS tarvola_host tarvola_platform tarvola_plugin_common)
   add_dependencies(test_plugins ${tarvola_plugin_targets} Zeltmar)
   target_compile_definitions(test_plugins PRIVATE TARVOLA_PROGRAM_DIR="${TARVOLA_OUTPUT_DIR}")
 endif()

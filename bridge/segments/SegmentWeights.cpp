@@ -52,6 +52,17 @@ double GetPierSegmentEndArea(const TOLines& pier, int end)
     return outline.size() < 2 ? 0 : SectionOf(outline).Area;
 }
 
+double GetBridgeElementSelfWeight(const TOLines& segment, double& len)
+{
+    TOLines left, right;
+    if (!ReadSegmentEndSections(segment, left, right))
+        throw TarvolaError(QStringLiteral("单元号%1的节段端截面数据无法读取，节段重量未计算")
+                               .arg(segment.size() > 1 ? Key(segment[1], "dyh=") : 0));
+    const double l = GetEleSegLength(segment);
+    len = RoundToDigits(l, 3);
+    return RoundToDigits((SectionOf(left).Area + SectionOf(right).Area) / 2 * l * kSegmentConcreteUnitWeight, 1);
+}
+
 QStringList GetSegmentWeightReportLines(const TOLinesSet& girderSegments, const TOLinesSet& pierSegments)
 {
     const double g = kSegmentConcreteUnitWeight;

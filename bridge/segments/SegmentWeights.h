@@ -13,6 +13,11 @@ inline constexpr double kSegmentConcreteUnitWeight = 26; // kN/m³
 // "HX" (an "HX" of 0 takes the wall "DT", as the dialog shows it).
 double GetPierSegmentEndArea(const TOLines& pier, int end);
 
+// (left end area + right end area)/2 × L × 26 rounded to 0.1 kN, L the
+// segment length; len gets L rounded to 3 decimals. Throws TarvolaError when
+// the end sections cannot be read.
+double GetBridgeElementSelfWeight(const TOLines& segment, double& len);
+
 // The report lines of the weight table: the girder segments in the given
 // order, then, when there are any, the pier segments. Throws TarvolaError
 // when a girder segment's end sections cannot be read (or the line-format

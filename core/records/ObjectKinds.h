@@ -31,6 +31,7 @@ inline constexpr int kGjSymbolMarkKind = 1904;      // 普通钢筋符号标注 
 inline constexpr int kRebarMarkKind = 1907;         // 点钢筋标注对象
 inline constexpr int kPointAnnotationKind = 1919;   // 点坐标标注对象
 inline constexpr int kDrawGridKind = 7690;          // 表格对象
+inline constexpr int kJwChartKind = 7691;           // 图表对象
 inline constexpr int kLineTypeObjectKind = 7800;    // 资源管理器 (lines told apart by "LineType=")
 inline constexpr int kTextLineKind = 7998;          // 文字线
 
@@ -61,6 +62,10 @@ inline constexpr int kSupportKind = 10001;            // 支座对象 (10001..10
 inline constexpr int kLastSupportKind = 10013;
 
 // Girders, bridges and their construction stages.
+inline constexpr int kArchAxisKind = 90;                // 拱轴线
+inline constexpr int kArchCableKind = 91;               // 钢管吊装扣索
+inline constexpr int kArchSegmentModelKind = 92;        // 钢管吊装连续段计算模型，支点铰支
+inline constexpr int kArchSingleSegmentModelKind = 94;  // 钢管吊装单独段计算模型，支点铰支
 inline constexpr int kGirderSegmentKind = 95;           // 连续梁单元节段
 inline constexpr int kPierSegmentKind = 96;             // 桥墩单元节段
 inline constexpr int kStagePlanKind = 98;               // 桥梁施工阶段规划对象

@@ -1,10 +1,17 @@
 #include "cad/ExportACAD3D.h"
+#include "cad/AcadRegistry.h"
 #include "desktop/ExportFiles.h"
+
+#include "records/CalcWarnings.h"
+#include "records/GEOUnit.h"
+#include "records/PropertyText.h"
 
 #include "kernel/LineMeasure.h"
 #include "records/NumberText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QProcess>
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -51,15 +58,59 @@ struct TFrame
     }
 };
 
-void WriteSection(QXmlStreamWriter& x, const char* tag, const TOLines& section)
+const QString kCaption = QStringLiteral("程序提示");
+
+QString BoolText(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// One section of an element: a part per group of lines (per tag1 when the
+// first line has "COM=" 1), a polyline per closed outline of the part (the
+// largest the solid, the others holes), a point per edge with its bulge.
+void AppendSectionToNode(QXmlStreamWriter& x, const TOLines& section)
 {
-    x.writeStartElement(QString::fromLatin1(tag));
-    for (const auto& ring : TExportACAD3D::SectionRings(section)) {
-        x.writeStartElement(QStringLiteral("Outline"));
-        for (const TUserDefPoint& p : ring) {
-            x.writeStartElement(QStringLiteral("Point"));
-            x.writeAttribute(QStringLiteral("X"), FloatToStr(p.X));
-            x.writeAttribute(QStringLiteral("Y"), FloatToStr(p.Y));
+    if (section.size() < 2)
+        return;
+    x.writeStartElement(QStringLiteral("Section"));
+    TOLinesSet parts;
+    if (TruncToInt(GetDouble(section[1].lineStr, QStringLiteral("COM="), 0)) == 1) {
+        QList<int> tags;
+        for (qsizetype i = 1; i < section.size(); ++i)
+            if (!tags.contains(section[i].tag1))
+                tags.append(section[i].tag1);
+        parts.append(TOLines());
+        for (int tag : tags) {
+            TOLines part;
+            for (qsizetype i = 1; i < section.size(); ++i)
+                if (section[i].tag1 == tag)
+                    TOlinesHelper::AddLine(part, section[i]);
+            parts.append(part);
+        }
+    } else {
+        parts = {TOLines(), section};
+    }
+    for (qsizetype p = 1; p < parts.size(); ++p) {
+        TOLinesSet outlines = TOlinesHelper::GetClosedPolyOlinesSet(parts[p], true, true);
+        if (outlines.size() > 2)
+            TOlinesSetHelper::SortByArea(outlines, false);
+        x.writeStartElement(QStringLiteral("Part"));
+        for (qsizetype k = 1; k < outlines.size(); ++k) {
+            TOLines outline = outlines[k];
+            if (outline.size() == 2 && outline[1].IsCircle())
+                outline = TLineHelper::GetEvenDividedSegmentOlines(outline[1], 5);
+            x.writeStartElement(QStringLiteral("PloyLine"));
+            x.writeAttribute(QStringLiteral("Operate"), k == 1 ? QStringLiteral("Union") : QStringLiteral("Subtract"));
+            for (qsizetype i = 1; i < outline.size(); ++i) {
+                const TLine& l = outline[i];
+                double b = 0;
+                if (l.IsArc()) {
+                    const double theta = l.r < 0 ? -TLineHelper::GetArcAngle(l) : TLineHelper::GetArcAngle(l);
+                    b = std::tan(theta / 4) - 0.000001;
+                }
+                x.writeStartElement(QStringLiteral("Point"));
+                x.writeAttribute(QStringLiteral("X"), FloatToStr(l.Points[0].X));
+                x.writeAttribute(QStringLiteral("Y"), FloatToStr(l.Points[0].Y));
+                x.writeAttribute(QStringLiteral("B"), FloatToStr(b));
+                x.writeEndElement();
+            }
             x.writeEndElement();
         }
         x.writeEndElement();
@@ -67,11 +118,18 @@ void WriteSection(QXmlStreamWriter& x, const char* tag, const TOLines& section)
     x.writeEndElement();
 }
 
-void WritePoint(QXmlStreamWriter& x, const QString& prefix, const TUserDefPoint3D& p)
+TExportACAD3D::TInstallerStarter& InstallerStarter()
 {
-    x.writeTextElement(prefix + QStringLiteral("X"), FloatToStr(p.X));
-    x.writeTextElement(prefix + QStringLiteral("Y"), FloatToStr(p.Y));
-    x.writeTextElement(prefix + QStringLiteral("Z"), FloatToStr(p.Z));
+    static TExportACAD3D::TInstallerStarter starter;
+    return starter;
+}
+
+bool StartInstaller()
+{
+    if (InstallerStarter())
+        return InstallerStarter()();
+    return QProcess::startDetached(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Zeltmar")),
+                                   {});
 }
 
 } // namespace
@@ -97,7 +155,32 @@ void TExportACAD3D::AppendSingleSectionElement(const TUserDefPoint3D& startPoint
     e.StartPoint = startPoint;
     e.EndPoint = endPoint;
     e.LeftSection = section;
+    m_order.append({false, m_elements.size()});
     m_elements.append(e);
+}
+
+void TExportACAD3D::AppendSingleSectionElement(const TOLines& section, double h1, double h2, const QString& eleName,
+                                               bool secIsFrontToBack)
+{
+    AppendSingleSectionElement({0, 0, h1}, {0, 0, h2}, section, 1, 0, eleName, secIsFrontToBack);
+}
+
+void TExportACAD3D::AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
+                                               const TOLines& leftSection, const TOLines& rightSection,
+                                               int projectionPlane, double yAngle, const QString& eleName,
+                                               bool secIsFrontToBack)
+{
+    AppendDoubleSectionElement(startPoint, endPoint, leftSection, rightSection, eleName, secIsFrontToBack);
+    TElement& e = m_elements.last();
+    e.ElementType = 2;
+    e.ProjectionPlane = projectionPlane;
+    e.YAngle = yAngle;
+}
+
+void TExportACAD3D::AppendDoubleSectionElement(const TOLines& leftSection, const TOLines& rightSection, double h1,
+                                               double h2, const QString& eleName, bool secIsFrontToBack)
+{
+    AppendDoubleSectionElement({0, 0, h1}, {0, 0, h2}, leftSection, rightSection, 1, 0, eleName, secIsFrontToBack);
 }
 
 void TExportACAD3D::AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
@@ -112,6 +195,7 @@ void TExportACAD3D::AppendDoubleSectionElement(const TUserDefPoint3D& startPoint
     e.EndPoint = endPoint;
     e.LeftSection = leftSection;
     e.RightSection = rightSection;
+    m_order.append({false, m_elements.size()});
     m_elements.append(e);
 }
 
@@ -120,6 +204,7 @@ void TExportACAD3D::AppendSetView(const QString& actionName, const QString& aNam
     TView v;
     v.Name = aName;
     v.Action = actionName;
+    m_order.append({true, m_views.size()});
     m_views.append(v);
 }
 
@@ -131,6 +216,7 @@ void TExportACAD3D::AppendSetView(double dirX, double dirY, double dirZ, const Q
     v.X = dirX;
     v.Y = dirY;
     v.Z = dirZ;
+    m_order.append({true, m_views.size()});
     m_views.append(v);
 }
 
@@ -166,6 +252,116 @@ QList<QList<TUserDefPoint>> TExportACAD3D::SectionRings(const TOLines& section)
     return rings;
 }
 
+QString TExportACAD3D::DocumentText() const
+{
+    QByteArray bytes;
+    QXmlStreamWriter x(&bytes);
+    x.setAutoFormatting(true);
+    x.setAutoFormattingIndent(1);
+    x.writeStartDocument();
+    x.writeStartElement(QStringLiteral("Tarvola_ACAD"));
+    x.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0.0.1"));
+    x.writeAttribute(QStringLiteral("Tarvola_Ver"), QStringLiteral("1.0.0.1"));
+    x.writeAttribute(QStringLiteral("UpdateScreen"), BoolText(m_realTime));
+    for (const auto& [isView, index] : m_order) {
+        if (isView) {
+            const TView& v = m_views[index];
+            x.writeStartElement(QStringLiteral("View"));
+            x.writeAttribute(QStringLiteral("Name"), v.Name);
+            if (v.HasDirection) {
+                x.writeStartElement(QStringLiteral("Direction"));
+                x.writeAttribute(QStringLiteral("X"), FloatToStr(v.X));
+                x.writeAttribute(QStringLiteral("Y"), FloatToStr(v.Y));
+                x.writeAttribute(QStringLiteral("Z"), FloatToStr(v.Z));
+                x.writeEndElement();
+            } else {
+                x.writeAttribute(QStringLiteral("Action"), v.Action);
+            }
+            x.writeEndElement();
+            continue;
+        }
+        const TElement& e = m_elements[index];
+        x.writeStartElement(QStringLiteral("Element"));
+        x.writeAttribute(QStringLiteral("Name"), e.Name);
+        x.writeAttribute(QStringLiteral("ElementType"), QString::number(e.ElementType));
+        x.writeAttribute(QStringLiteral("SecIsFrontToBack"), BoolText(e.SecIsFrontToBack));
+        if (e.ElementType != 3) {
+            x.writeAttribute(QStringLiteral("ProjectionPlane"), QString::number(e.ProjectionPlane));
+            x.writeAttribute(QStringLiteral("YAngle"), FloatToStr(e.YAngle));
+        }
+        x.writeAttribute(QStringLiteral("StartPointX"), FloatToStr(e.StartPoint.X));
+        x.writeAttribute(QStringLiteral("StartPointY"), FloatToStr(e.StartPoint.Y));
+        x.writeAttribute(QStringLiteral("StartPointZ"), FloatToStr(e.StartPoint.Z));
+        x.writeAttribute(QStringLiteral("EndPointX"), FloatToStr(e.EndPoint.X));
+        x.writeAttribute(QStringLiteral("EndPointY"), FloatToStr(e.EndPoint.Y));
+        x.writeAttribute(QStringLiteral("EndPointZ"), FloatToStr(e.EndPoint.Z));
+        AppendSectionToNode(x, e.LeftSection);
+        if (e.ElementType != 1)
+            AppendSectionToNode(x, e.RightSection);
+        x.writeEndElement();
+    }
+    x.writeEndElement();
+    x.writeEndDocument();
+    QString text = QString::fromUtf8(bytes);
+    // The declaration line ends with CR LF.
+    const qsizetype eol = text.indexOf(QLatin1Char('\n'));
+    if (eol > 0 && text[eol - 1] != QLatin1Char('\r'))
+        text.insert(eol, QLatin1Char('\r'));
+    return text;
+}
+
+TExportACAD3D::TInstallerStarter TExportACAD3D::SetInstallerStarter(TInstallerStarter starter)
+{
+    TInstallerStarter previous = InstallerStarter();
+    InstallerStarter() = std::move(starter);
+    return previous;
+}
+
+bool TExportACAD3D::CheckAutoZeltmarsIsUsed()
+{
+    const QString root = QString::fromLatin1(kAcadRootKey);
+    auto fail = [this](const QString& text) {
+        m_error = text;
+        CalcWarning(text, MB_OK | MB_ICONWARNING, kCaption);
+        return false;
+    };
+    auto user = OpenAcadRegistry(false);
+    if (!RegistryKeyExists(*user, root))
+        return fail(QStringLiteral("未找到AutoCAD的注册信息（HKEY_CURRENT_USER%1），请确认AutoCAD已安装。").arg(root));
+    const QString release = RegistryValue(*user, root, QStringLiteral("CurVer"));
+    double number = 0;
+    if (release.isEmpty() || !TryStrToFloat(release.mid(1), number))
+        return fail(QStringLiteral("AutoCAD注册信息（HKEY_CURRENT_USER%1）中的版本“CurVer”缺少或不正确：“%2”。")
+                        .arg(root, release));
+    if (number < 19)
+        return fail(QStringLiteral("当前AutoCAD版本低于要求版本，请使用AutoCAD 2014及以上版本！"));
+    const QString releaseKey = root + QLatin1Char('\\') + release;
+    if (!RegistryKeyExists(*user, releaseKey))
+        return fail(QStringLiteral("未找到AutoCAD %1的注册信息（HKEY_CURRENT_USER%2）。").arg(release, releaseKey));
+    const QString product = RegistryValue(*user, releaseKey, QStringLiteral("CurVer"));
+    const QString productKey = releaseKey + QLatin1Char('\\') + product;
+    bool registered = false;
+    if (!product.isEmpty() && RegistryKeyExists(*user, productKey)) {
+        auto machine = OpenAcadRegistry(true);
+        if (!RegistryKeyExists(*machine, productKey))
+            return fail(
+                QStringLiteral("未找到AutoCAD %1的安装信息（HKEY_LOCAL_MACHINE%2）。").arg(release, productKey));
+        registered = RegistrySubKeys(*machine, productKey + QStringLiteral("\\Applications"))
+                         .contains(QString::fromLatin1(kAcadAddInName));
+    }
+    if (registered)
+        return true;
+    m_error = QStringLiteral("AutoCAD加载项未安装");
+    if (CalcQuestion(QStringLiteral("该功能需要向AutoCAD添加加载项，是否添加？"), MB_YESNO | MB_ICONQUESTION,
+                     kCaption) == IDYES) {
+        if (StartInstaller())
+            CalcWarning(QStringLiteral("请重新启动AutoCAD后，再使用该功能！"), MB_OK | MB_ICONINFORMATION, kCaption);
+        else
+            fail(QStringLiteral("AutoCAD加载项安装程序Zeltmar不能启动。"));
+    }
+    return false;
+}
+
 bool TExportACAD3D::Execute(const QString& aFileName)
 {
     m_error.clear();
@@ -178,25 +374,7 @@ bool TExportACAD3D::Execute(const QString& aFileName)
     m_base = QFileInfo(name).isAbsolute() ? name : QDir(m_folder).filePath(name);
     QDir().mkpath(QFileInfo(m_base).absolutePath());
 
-    QByteArray xml;
-    QXmlStreamWriter x(&xml);
-    x.setAutoFormatting(true);
-    x.writeStartDocument();
-    x.writeStartElement(QStringLiteral("ExportACAD3D"));
-    for (const TView& v : m_views) {
-        x.writeStartElement(QStringLiteral("View"));
-        x.writeTextElement(QStringLiteral("Name"), v.Name);
-        if (v.HasDirection) {
-            x.writeStartElement(QStringLiteral("Direction"));
-            x.writeTextElement(QStringLiteral("X"), FloatToStr(v.X));
-            x.writeTextElement(QStringLiteral("Y"), FloatToStr(v.Y));
-            x.writeTextElement(QStringLiteral("Z"), FloatToStr(v.Z));
-            x.writeEndElement();
-        } else {
-            x.writeTextElement(QStringLiteral("Action"), v.Action);
-        }
-        x.writeEndElement();
-    }
+    const QByteArray xml = DocumentText().toUtf8();
 
     QString dxf = QStringLiteral("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\n"
                                  "ANSI_936\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n");
@@ -210,22 +388,6 @@ bool TExportACAD3D::Execute(const QString& aFileName)
         ++m_faceCount;
     };
     for (const TElement& e : m_elements) {
-        x.writeStartElement(QStringLiteral("Element"));
-        x.writeTextElement(QStringLiteral("Name"), e.Name);
-        x.writeTextElement(QStringLiteral("ElementType"), QString::number(e.ElementType));
-        x.writeTextElement(QStringLiteral("SecIsFrontToBack"),
-                           e.SecIsFrontToBack ? QStringLiteral("-1") : QStringLiteral("0"));
-        if (e.ElementType == 1) {
-            x.writeTextElement(QStringLiteral("ProjectionPlane"), QString::number(e.ProjectionPlane));
-            x.writeTextElement(QStringLiteral("YAngle"), FloatToStr(e.YAngle));
-        }
-        WritePoint(x, QStringLiteral("StartPoint"), e.StartPoint);
-        WritePoint(x, QStringLiteral("EndPoint"), e.EndPoint);
-        WriteSection(x, e.ElementType == 1 ? "Section" : "LeftSection", e.LeftSection);
-        if (e.ElementType != 1)
-            WriteSection(x, "RightSection", e.RightSection);
-        x.writeEndElement();
-
         const TFrame f0(e.StartPoint, e.StartPoint, e.EndPoint), f1(e.EndPoint, e.StartPoint, e.EndPoint);
         const auto left = SectionRings(e.LeftSection);
         const auto right = e.ElementType == 1 ? left : SectionRings(e.RightSection);
@@ -242,26 +404,42 @@ bool TExportACAD3D::Execute(const QString& aFileName)
             }
         }
     }
-    x.writeEndElement();
-    x.writeEndDocument();
     dxf += QStringLiteral("  0\nENDSEC\n  0\nEOF\n");
 
-    QStringList script;
+    // The add-in's command with the document, as the export sends it to
+    // AutoCAD, then the views for the DXF drawing.
+    QStringList script{QStringLiteral("Tarvola_Exceute"), QDir::toNativeSeparators(XmlFileName())};
+    bool anyView = false;
     for (const TView& v : m_views) {
         if (v.HasDirection)
             script << QStringLiteral("VPOINT %1,%2,%3").arg(FloatToStr(v.X), FloatToStr(v.Y), FloatToStr(v.Z));
         else if (v.Action.compare(QStringLiteral("ZoomExtents"), Qt::CaseInsensitive) == 0)
             script << QStringLiteral("ZOOM E");
+        anyView = anyView || !v.HasDirection;
     }
-    if (script.isEmpty())
+    if (!anyView)
         script << QStringLiteral("ZOOM E");
+
+    // The document is emptied whatever happens next; the root keeps its
+    // attributes.
+    m_elements.clear();
+    m_views.clear();
+    m_order.clear();
 
     auto enc = QStringEncoder("GB18030");
     auto enc2 = QStringEncoder("GB18030");
-    const bool ok = WriteWhole(XmlFileName(), xml, m_error) && WriteWhole(DxfFileName(), enc.encode(dxf), m_error) &&
-                    WriteWhole(ScriptFileName(),
-                               enc2.encode(script.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), m_error);
-    m_elements.clear();
-    m_views.clear();
-    return ok;
+    if (!WriteWhole(XmlFileName(), xml, m_error) || !WriteWhole(DxfFileName(), enc.encode(dxf), m_error) ||
+        !WriteWhole(ScriptFileName(), enc2.encode(script.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")),
+                    m_error))
+        return false;
+    const QString where = QStringLiteral("导出文件：\n%1\n%2\n%3")
+                              .arg(QDir::toNativeSeparators(XmlFileName()), QDir::toNativeSeparators(ScriptFileName()),
+                                   QDir::toNativeSeparators(DxfFileName()));
+    if (!CheckAutoZeltmarsIsUsed()) {
+        m_error += QStringLiteral("\n") + where;
+        return false;
+    }
+    CalcWarning(QStringLiteral("已写入AutoCAD三维导出文件，请在AutoCAD中运行脚本文件生成三维模型。\n") + where,
+                MB_OK | MB_ICONINFORMATION, kCaption);
+    return true;
 }

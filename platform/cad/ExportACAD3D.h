@@ -2,14 +2,19 @@
 // The AutoCAD 3D hand-over: solids made of cross-sections placed in space,
 // either one section swept between two points or two sections lofted
 // between them, and view settings. There is no AutoCAD to send them to on
-// this platform: Execute writes the XML hand-over document, a DXF file with
-// the solids as 3D faces and an AutoCAD script with the views, side by side
-// in an export folder.
+// this platform: Execute writes the XML hand-over document (the add-in's
+// input), an AutoCAD script that runs the add-in's command "Tarvola_Exceute"
+// on it, and a DXF file with the solids as 3D faces, side by side in an
+// export folder; it checks AutoCAD's release and the add-in's registration
+// in the registry stand-in (cad/AcadRegistry) first.
 #include "records/PubTypes.h"
 
 #include <QList>
 #include <QString>
 #include <QUuid>
+
+#include <functional>
+#include <utility>
 
 class IExportACAD3D
 {
@@ -21,17 +26,31 @@ public:
     virtual void SetRealTimeUpdate(bool value) = 0;
     // Section swept from startPoint to endPoint; the section's x runs across
     // the direction (to its right), its y upwards.
+    // Element type 1.
     virtual void AppendSingleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
                                             const TOLines& section, int projectionPlane, double yAngle,
                                             const QString& eleName, bool secIsFrontToBack) = 0;
-    // leftSection at startPoint lofted to rightSection at endPoint.
+    // Type 1 from (0, 0, h1) to (0, 0, h2), projection plane 1, angle 0.
+    virtual void AppendSingleSectionElement(const TOLines& section, double h1, double h2, const QString& eleName,
+                                            bool secIsFrontToBack) = 0;
+    // Type 2: leftSection at startPoint lofted to rightSection at endPoint.
+    virtual void AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
+                                            const TOLines& leftSection, const TOLines& rightSection,
+                                            int projectionPlane, double yAngle, const QString& eleName,
+                                            bool secIsFrontToBack) = 0;
+    // Type 3: the same without projection plane and angle.
     virtual void AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
                                             const TOLines& leftSection, const TOLines& rightSection,
                                             const QString& eleName, bool secIsFrontToBack) = 0;
+    // Type 2 from (0, 0, h1) to (0, 0, h2), projection plane 1, angle 0.
+    virtual void AppendDoubleSectionElement(const TOLines& leftSection, const TOLines& rightSection, double h1,
+                                            double h2, const QString& eleName, bool secIsFrontToBack) = 0;
     virtual void AppendSetView(const QString& actionName, const QString& aName) = 0;
     virtual void AppendSetView(double dirX, double dirY, double dirZ, const QString& aName) = 0;
-    // Writes the document and empties it; false (with LastError) when a file
-    // could not be written.
+    // Writes the files, checks AutoCAD's release and the add-in (warnings
+    // and the question to install the add-in go through CalcWarning and
+    // CalcQuestion) and empties the document whatever happens; true when
+    // the files are written and AutoCAD can run them. LastError holds why not.
     virtual bool Execute(const QString& aFileName) = 0;
 };
 
@@ -41,7 +60,7 @@ public:
     struct TElement
     {
         QString Name;
-        int ElementType = 1; // 1 swept, 3 lofted
+        int ElementType = 1; // 1 swept, 2 lofted in a projection plane, 3 lofted
         bool SecIsFrontToBack = true;
         int ProjectionPlane = 0;
         double YAngle = 0;
@@ -63,9 +82,16 @@ public:
     void AppendSingleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
                                     const TOLines& section, int projectionPlane, double yAngle, const QString& eleName,
                                     bool secIsFrontToBack) override;
+    void AppendSingleSectionElement(const TOLines& section, double h1, double h2, const QString& eleName,
+                                    bool secIsFrontToBack) override;
+    void AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
+                                    const TOLines& leftSection, const TOLines& rightSection, int projectionPlane,
+                                    double yAngle, const QString& eleName, bool secIsFrontToBack) override;
     void AppendDoubleSectionElement(const TUserDefPoint3D& startPoint, const TUserDefPoint3D& endPoint,
                                     const TOLines& leftSection, const TOLines& rightSection, const QString& eleName,
                                     bool secIsFrontToBack) override;
+    void AppendDoubleSectionElement(const TOLines& leftSection, const TOLines& rightSection, double h1, double h2,
+                                    const QString& eleName, bool secIsFrontToBack) override;
     void AppendSetView(const QString& actionName, const QString& aName) override;
     void AppendSetView(double dirX, double dirY, double dirZ, const QString& aName) override;
     // An empty name makes one from the time ("三维导出_yyyyMMdd_HHmmss"); a
@@ -86,13 +112,28 @@ public:
     // A section's outlines as closed point rings: straights by their ends,
     // arcs by chords of at most 5 degrees.
     static QList<QList<TUserDefPoint>> SectionRings(const TOLines& section);
+    // The hand-over document as it stands (what Execute writes).
+    QString DocumentText() const;
+
+    // The release and add-in check on the registry stand-in. Fails with
+    // LastError set when AutoCAD's keys are missing or its release is below
+    // R19; when the add-in is not registered it asks whether to install it
+    // and on Yes starts the installer without waiting.
+    bool CheckAutoZeltmarsIsUsed();
+    // Starts the add-in installer; the default starts "Zeltmar" from the
+    // program's folder. Returns the previous starter; empty restores it.
+    using TInstallerStarter = std::function<bool()>;
+    static TInstallerStarter SetInstallerStarter(TInstallerStarter starter);
 
 private:
     QString m_folder;
     QString m_base;
     QString m_error;
-    bool m_realTime = false;
+    bool m_realTime = true; // the root's UpdateScreen
     int m_faceCount = 0;
     QList<TElement> m_elements;
     QList<TView> m_views;
+    // The root's children in the order appended: element (false) or view
+    // (true) and its index.
+    QList<std::pair<bool, qsizetype>> m_order;
 };

@@ -2,6 +2,14 @@
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/SurveyReport.h"
+#include "forms/remain.h"
+
+#include "alignment/RouteProject.h"
+#include "analysis/FrameResults.h"
+#include "desktop/DefaultProgram.h"
+#include "objects/GeoPrimitives.h"
+#include "project/Datap.h"
+#include "select/OlinesSelect.h"
 
 #include "frames/OlinesFrames.h"
 #include "kinds/ObjectDispatcher.h"
@@ -18,10 +26,17 @@
 #include "sections/PsbOlinesDraw.h"
 #include "builders/GirderSegments.h"
 #include "segments/SegmentEndSections.h"
+#include "segments/SegmentSupports.h"
+#include "segments/SegmentTendonLayouts.h"
 #include "segments/SegmentTypes.h"
 #include "segments/SegmentWeights.h"
+#include "segments/StageCollectors.h"
+#include "segments/TendonCollectors.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QTextEdit>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -83,6 +98,32 @@ void Redraw()
 {
     if (ObjectDispatchHost().RedrawMainWindow)
         ObjectDispatchHost().RedrawMainWindow();
+}
+
+double Number(const QLineEdit* e) { return e->text().trimmed().toDouble(); }
+
+void AppendToResultWindow(const QStringList& lines)
+{
+    QTextEdit* editor = GetWordForm()->wordEditor;
+    for (const QString& l : lines)
+        editor->append(l);
+}
+
+void RemoveFromPage(const TOLinesSet& s)
+{
+    for (qsizetype i = 1; i < s.size(); ++i)
+        if (s[i].size() > 1)
+            DeleteMylinesOlinesOfLine(s[i][1]);
+}
+
+// The objects of a kind on the shown page for which keep holds.
+TOLinesSet PageObjectsWhere(int kind, const std::function<bool(const TOLines&)>& keep)
+{
+    TOLinesSet out{TOLines()};
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kind))
+        if (o.size() > 1 && keep(o))
+            out.append(o);
+    return out;
 }
 
 } // namespace
@@ -148,6 +189,18 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
         vf->addRow(QString::fromUtf16(label), *edit);
     }
     l2->addWidget(values);
+    Button53 = new QPushButton(QStringLiteral("4、钢束编码唯一性处理(&W)"), p2);
+    Button49 = new QPushButton(QStringLiteral("6、约束定义自动化(&B)"), p2);
+    Button51 = new QPushButton(QStringLiteral("7、桥梁施工阶段规划对象(&H)"), p2);
+    for (QPushButton* b : {Button53, Button49, Button51})
+        l2->addWidget(b);
+    auto* offset = new QGroupBox(QStringLiteral("平行节段偏心设置"), p2);
+    auto* of = new QFormLayout(offset);
+    Edit92 = new QLineEdit(QStringLiteral("-3.6"), offset);
+    Button50 = new QPushButton(QStringLiteral("设置(&J)"), offset);
+    of->addRow(QStringLiteral("距离中线距离："), Edit92);
+    of->addRow(Button50);
+    l2->addWidget(offset);
     l2->addStretch();
     PageControl1->addTab(p2, QStringLiteral("功能2"));
 
@@ -166,7 +219,47 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     auto* sf = new QFormLayout(stages);
     Edit90 = new QLineEdit(stages);
     sf->addRow(QStringLiteral("施工步"), Edit90);
+    Edit90->setText(QStringLiteral("1"));
+    Button41 = new QPushButton(QStringLiteral("增量修改(&X)"), stages);
+    sf->addRow(Button41);
     l4->addWidget(stages);
+    Button3 = new QPushButton(QStringLiteral("设置左端合龙段荷载(&L)"), p4);
+    Button5 = new QPushButton(QStringLiteral("设置右端合龙段荷载(&Y)"), p4);
+    l4->addWidget(Button3);
+    l4->addWidget(Button5);
+    auto* traveller = new QGroupBox(QStringLiteral("悬臂端挂篮荷载设置"), p4);
+    auto* tl = new QHBoxLayout(traveller);
+    CheckLeft = new QCheckBox(QStringLiteral("左端"), traveller);
+    CheckRight = new QCheckBox(QStringLiteral("右端"), traveller);
+    CheckCurrent = new QCheckBox(QStringLiteral("当前对象"), traveller);
+    CheckLeft->setChecked(true);
+    CheckRight->setChecked(true);
+    Button40 = new QPushButton(QStringLiteral("设置(&Z)"), traveller);
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckLeft, CheckRight, CheckCurrent, Button40})
+        tl->addWidget(w);
+    l4->addWidget(traveller);
+    auto* params = new QGroupBox(QStringLiteral("框选单元参数批量修改"), p4);
+    auto* pf = new QFormLayout(params);
+    ComboBox4 = Combo(params, kGrades);
+    ComboBox4->setCurrentIndex(2);
+    CheckGrade = new QCheckBox(QStringLiteral("选择"), params);
+    Edit91 = new QLineEdit(QStringLiteral("7"), params);
+    CheckAge = new QCheckBox(QStringLiteral("选择"), params);
+    auto row = [params](QWidget* a, QWidget* b) {
+        auto* w = new QWidget(params);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(a);
+        h->addWidget(b);
+        return w;
+    };
+    pf->addRow(QStringLiteral("混凝土标号"), row(ComboBox4, CheckGrade));
+    pf->addRow(QStringLiteral("混凝土龄期"), row(Edit91, CheckAge));
+    Button45 = new QPushButton(QStringLiteral("修改(&G)"), params);
+    pf->addRow(Button45);
+    l4->addWidget(params);
+    Button9 = new QPushButton(QStringLiteral("删除所有节段对象(&D)"), p4);
+    l4->addWidget(Button9);
     l4->addStretch();
     PageControl1->addTab(p4, QStringLiteral("功能3"));
     auto editsPage = [this](const QString& caption, QLineEdit** edits, const QStringList& labels) {
@@ -189,6 +282,47 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
               {QStringLiteral("H1"), QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("R"),
                QStringLiteral("DH"), QStringLiteral("TD")});
 
+    // The tendon layout pages: their remaining fields, defaults and buttons.
+    auto pageForm = [this](const QString& caption) {
+        for (int i = 0; i < PageControl1->count(); ++i)
+            if (PageControl1->tabText(i) == caption)
+                return static_cast<QFormLayout*>(PageControl1->widget(i)->layout());
+        return static_cast<QFormLayout*>(nullptr);
+    };
+    {
+        QFormLayout* f = pageForm(QStringLiteral("负弯矩钢束"));
+        QWidget* page = f->parentWidget();
+        f->insertRow(0, new QLabel(QStringLiteral("负弯矩钢束布置(可以是顶板直线束和腹板负弯矩束)"), page));
+        f->insertRow(1, new QLabel(QStringLiteral("框选节段数必"), page),
+                     new QLabel(QStringLiteral("须偶数且对称"), page));
+        const char* defaults[] = {"2", "0", "4", "6", "0.17", "0.25"};
+        for (int i = 0; i < 6; ++i)
+            NegativeEdits[i]->setText(QString::fromLatin1(defaults[i]));
+        Edit38 = new QLineEdit(QStringLiteral("1"), page);
+        f->addRow(QStringLiteral("jdX"), Edit38);
+        CheckNegOuter = new QCheckBox(QStringLiteral("最外单根束"), page);
+        CheckTopStraight = new QCheckBox(QStringLiteral("顶板直线钢束"), page);
+        f->addRow(CheckNegOuter, CheckTopStraight);
+        Button12 = new QPushButton(QStringLiteral("钢束布置(&B)"), page);
+        f->addRow(Button12);
+    }
+    {
+        QFormLayout* f = pageForm(QStringLiteral("中跨底板钢束布置"));
+        QWidget* page = f->parentWidget();
+        const char* defaults[] = {"0.75", "0.373", "0.5", "1.361", "0.15"};
+        for (int i = 0; i < 5; ++i)
+            MidSpanEdits[i]->setText(QString::fromLatin1(defaults[i]));
+        const char* right[][2] = {{"RD1", "0.5"}, {"RD2", "1.361"}, {"RH1", "0.75"}, {"RH2", "0.373"}};
+        for (int i = 0; i < 4; ++i) {
+            MidSpanRightEdits[i] = new QLineEdit(QString::fromLatin1(right[i][1]), page);
+            f->addRow(QString::fromLatin1(right[i][0]), MidSpanRightEdits[i]);
+        }
+        CheckMidOuter = new QCheckBox(QStringLiteral("最外单根束"), page);
+        f->addRow(CheckMidOuter);
+        Button17 = new QPushButton(QStringLiteral("钢束布置(&B)"), page);
+        f->addRow(Button17);
+    }
+
     auto* show = new QGroupBox(QStringLiteral("显示控制"), this);
     auto* sl = new QHBoxLayout(show);
     RadioGroup1 = new QButtonGroup(this);
@@ -202,6 +336,8 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     root->addWidget(show);
 
     auto* buttons = new QHBoxLayout;
+    Button4 = new QPushButton(QStringLiteral("帮助(&H)"), this);
+    buttons->addWidget(Button4);
     buttons->addStretch();
     Button1 = new QPushButton(QStringLiteral("关闭(&C)"), this);
     buttons->addWidget(Button1);
@@ -220,6 +356,16 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    const std::pair<QPushButton*, void (TeleSegFm::*)()> commands[] = {
+        {Button3, &TeleSegFm::Button3Click},   {Button5, &TeleSegFm::Button5Click},
+        {Button40, &TeleSegFm::Button40Click}, {Button41, &TeleSegFm::Button41Click},
+        {Button45, &TeleSegFm::Button45Click}, {Button49, &TeleSegFm::Button49Click},
+        {Button50, &TeleSegFm::Button50Click}, {Button51, &TeleSegFm::Button51Click},
+        {Button53, &TeleSegFm::Button53Click}, {Button9, &TeleSegFm::Button9Click},
+        {Button4, &TeleSegFm::Button4Click},   {Button12, &TeleSegFm::Button12Click},
+        {Button17, &TeleSegFm::Button17Click}};
+    for (const auto& [button, handler] : commands)
+        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
 }
 
 void TeleSegFm::mouseMoveEvent(QMouseEvent* e)
@@ -302,9 +448,10 @@ void TeleSegFm::PageControl1Change()
                 {"LH1=", "LH2=", "LD1=", "LD2=", "RH1=", "RH2=", "RD1=", "RD2=", "DH="});
     else if (page == QStringLiteral("功能2") && Olines.size() > 1)
         Edit90->setText(Num(GetLineValue(Olines[1], QStringLiteral("SGB="))));
-    else if (page == QStringLiteral("中跨底板钢束布置"))
-        restore(w->Line27, "LH1=", MidSpanEdits, {"LH1=", "LH2=", "D1=", "D2=", "DH="});
-    else if (page == QStringLiteral("负弯矩钢束"))
+    else if (page == QStringLiteral("中跨底板钢束布置")) {
+        restore(w->Line27, "LH1=", MidSpanEdits, {"LH1=", "LH2=", "LD1=", "LD2=", "DH="});
+        restore(w->Line27, "LH1=", MidSpanRightEdits, {"RD1=", "RD2=", "RH1=", "RH2="});
+    } else if (page == QStringLiteral("负弯矩钢束"))
         restore(w->Line28, "TD=", NegativeEdits, {"H1=", "D1=", "D2=", "R=", "DH=", "TD="});
 }
 
@@ -374,6 +521,261 @@ void TeleSegFm::Button8Click()
     AppendOlinesToMylines(model);
     accept();
     Redraw();
+}
+
+void TeleSegFm::ClosureLoads(bool left)
+{
+    TOLinesSet loads;
+    // Everything is computed before the page changes: a missing closure
+    // segment or an unreadable weight leaves nothing half placed.
+    const bool ok = Run([&] {
+        const TOLinesSet group = GetGroupSegOlinesSet(Olines, GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
+        TOLines l, r;
+        ExtractEndHLDSegOlines(l, r, group, GetAllPagesOlinesSetOfUseType(kGirderSegmentKind));
+        loads = CreateClosureSegmentLoads(left ? l : r, left);
+    });
+    if (!ok)
+        return;
+    AppendOlinesSetToMylines(loads);
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button3Click() { ClosureLoads(true); }
+
+void TeleSegFm::Button5Click() { ClosureLoads(false); }
+
+void TeleSegFm::Button40Click()
+{
+    TOLinesSet list = GetArrangedEleOlinesSet(GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind));
+    if (list.size() < 2)
+        list = {TOLines(), Olines};
+    else if (CheckCurrent->isChecked())
+        list.append(Olines);
+    const TOLinesSet loads =
+        CreateTravellerLoads(list, Number(Edit57), Number(Edit58), CheckLeft->isChecked(), CheckRight->isChecked());
+    AppendOlinesSetToMylines(loads);
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button41Click()
+{
+    const double inc = Number(Edit90);
+    for (int kind : {kGirderSegmentKind, kPierSegmentKind, kTendonKind}) {
+        TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kind);
+        RemoveFromPage(framed);
+        for (qsizetype i = 1; i < framed.size(); ++i)
+            if (framed[i].size() > 1)
+                SetLineValue(framed[i][1], QStringLiteral("SGB="),
+                             GetLineValue(framed[i][1], QStringLiteral("SGB=")) + inc);
+        AppendOlinesSetToMylines(framed);
+    }
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::Button45Click()
+{
+    TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2)
+        return;
+    RemoveFromPage(framed);
+    for (qsizetype i = 1; i < framed.size(); ++i) {
+        if (CheckGrade->isChecked())
+            SetLineValue(framed[i][1], QStringLiteral("CB="), ComboBox4->currentIndex());
+        if (CheckAge->isChecked())
+            SetLineValue(framed[i][1], QStringLiteral("lq="), Number(Edit91));
+    }
+    AppendOlinesSetToMylines(framed);
+    Redraw();
+}
+
+void TeleSegFm::Button49Click()
+{
+    RemoveFromPage(PageObjectsWhere(kSpaceNodeKind, IsOlinesCanUse));
+    const TOLinesSet ordered = GetArrangedEleOlinesSet(GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind));
+    if (ordered.size() < 2)
+        return;
+    const TOLinesSet piers = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
+    AppendOlinesSetToMylines(CreateSupportRestraints(ordered, piers, GetMylinesOlinesSet()));
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button50Click()
+{
+    TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2)
+        return;
+    RemoveFromPage(framed);
+    for (qsizetype i = 1; i < framed.size(); ++i)
+        for (qsizetype k = 1; k < framed[i].size(); ++k)
+            SetLineValue(framed[i][k], QStringLiteral("PX="), Number(Edit92));
+    AppendOlinesSetToMylines(framed);
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button51Click()
+{
+    const TOlinesLimit b = GetOlinesLimit(Olines);
+    AppendOlinesToMylines(CreateStagePlanningOlines({b.MinX, b.MaxY}));
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button53Click()
+{
+    const TOLinesSet usable = PageObjectsWhere(kTendonKind, IsOlinesCanUse);
+    RemoveFromPage(usable);
+    TOLinesSet tendons = DeleteRepeatedOlinesFromSet(usable);
+    if (MakeOlinesNamesUnique(tendons) != 0)
+        ShowMessageBox(QStringLiteral("有钢束编码重名，现已处理,"), MB_OK | MB_ICONWARNING);
+    AppendOlinesSetToMylines(tendons);
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button9Click()
+{
+    RemoveFromPage(GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind));
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::Button4Click()
+{
+    QString help;
+    GetHelpFileName(help);
+    if (QFileInfo::exists(help))
+        OpenWithDefaultProgram(help);
+    else
+        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
+}
+
+TOLinesSet TeleSegFm::LayoutSegments() const
+{
+    return isInitialProcess == 1 ? initialBeamOlinesSet : GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+}
+
+void TeleSegFm::Button12Click()
+{
+    if (CheckTopStraight->isChecked())
+        for (int i : {0, 2, 3}) // H1, D2, R
+            NegativeEdits[i]->setText(QStringLiteral("0"));
+    TNegativeTendonParams p;
+    p.H1 = Number(NegativeEdits[0]);
+    p.D1 = Number(NegativeEdits[1]);
+    p.D2 = Number(NegativeEdits[2]);
+    p.R = Number(NegativeEdits[3]);
+    p.DH = Number(NegativeEdits[4]);
+    p.TD = Number(NegativeEdits[5]);
+    p.jdX = Number(Edit38);
+    p.outermostOnly = CheckNegOuter->isChecked();
+    p.topStraight = CheckTopStraight->isChecked();
+    TOLinesSet tendons;
+    if (!Run([&] { tendons = CreateNegativeMomentTendons(LayoutSegments(), p); }))
+        return;
+    if (TWindowData* w = ProjectManager().GetActiveWindowData(); w && tendons.size() > 1) {
+        const char* keys[] = {"H1=", "D1=", "D2=", "R=", "DH=", "TD="};
+        for (int i = 0; i < 6; ++i)
+            SetLineValue(w->Line28, QString::fromLatin1(keys[i]), Number(NegativeEdits[i]));
+    }
+    AppendOlinesSetToMylines(tendons);
+    if (ObjectDispatchHost().ResetDrawingModes)
+        ObjectDispatchHost().ResetDrawingModes();
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button17Click()
+{
+    TMidSpanTendonParams p;
+    p.LH1 = Number(MidSpanEdits[0]);
+    p.LH2 = Number(MidSpanEdits[1]);
+    p.LD1 = Number(MidSpanEdits[2]);
+    p.LD2 = Number(MidSpanEdits[3]);
+    p.DH = Number(MidSpanEdits[4]);
+    p.RD1 = Number(MidSpanRightEdits[0]);
+    p.RD2 = Number(MidSpanRightEdits[1]);
+    p.RH1 = Number(MidSpanRightEdits[2]);
+    p.RH2 = Number(MidSpanRightEdits[3]);
+    p.outermostOnly = CheckMidOuter->isChecked();
+    TOLinesSet tendons;
+    if (!Run([&] { tendons = CreateMidSpanTendons(LayoutSegments(), p); }))
+        return;
+    // The mid-span page keeps its values in its own slot; the side-span
+    // values in Line26 stay as they are.
+    if (TWindowData* w = ProjectManager().GetActiveWindowData(); w && tendons.size() > 1) {
+        w->Line27 = tendons.last()[1];
+        w->Line27.ControlValue = 0;
+    }
+    AppendOlinesSetToMylines(tendons);
+    if (ObjectDispatchHost().ResetDrawingModes)
+        ObjectDispatchHost().ResetDrawingModes();
+    Redraw();
+    accept();
+}
+
+namespace {
+
+TStageCollectorSets CollectorSets(const TeleSegFm& fm)
+{
+    TStageCollectorSets s;
+    s.AllBeamOlinesSet = fm.AllBeamOlinesSet;
+    s.AllPierOlinesSet = fm.AllPierOlinesSet;
+    s.allPageSupOlinesSet = fm.allPageSupOlinesSet;
+    s.savedAllSupOlinesSet = fm.savedAllSupOlinesSet;
+    s.bridgeJointCount = fm.bridgeJointCount;
+    return s;
+}
+
+} // namespace
+
+TOLinesSet TeleSegFm::GetTotalSupOlinesSet() const { return ::GetTotalSupOlinesSet(CollectorSets(*this)); }
+
+TOLinesSet TeleSegFm::GetTotalLoadOlinesSet() const { return ::GetTotalLoadOlinesSet(CollectorSets(*this)); }
+
+int TeleSegFm::GetSupportJointItemIndex(const TOLines& supOlines) const
+{
+    return ::GetSupportJointItemIndex(CollectorSets(*this), supOlines);
+}
+
+void TeleSegFm::LoadAndRestrainProcessing()
+{
+    AppendToResultWindow(::LoadAndRestrainProcessing(GetMylinesOlinesSet()));
+}
+
+TOLinesSet TeleSegFm::GetNeededPsbOlinesSetForConstructionCalculation(TOLinesSet& outPsbOlinesSet,
+                                                                      TOLinesSet& InPsbOlinesSet)
+{
+    // The rows are collected afresh each time: the row frames are read by
+    // the positions of the rows.
+    BeamSegOlinesSetSet.clear();
+    CopyInPsbOlineesSet.clear();
+    const TTendonCollection c = ::GetNeededPsbOlinesSetForConstructionCalculation(GetMylinesOlinesSet());
+    BeamSegOlinesSetSet = c.BeamSegOlinesSetSet;
+    CopyInPsbOlineesSet = c.CopyInPsbOlineesSet;
+    outPsbOlinesSet = c.outPsbOlinesSet;
+    InPsbOlinesSet = c.InPsbOlinesSet;
+    return c.result;
+}
+
+void TeleSegFm::BridgePsbOlinesSetProcessing(const TOLines& stakeOlines, const TOLinesSet& eleSegOlinesSet)
+{
+    const TTendonCollection c = ::GetNeededPsbOlinesSetForConstructionCalculation(GetMylinesOlinesSet());
+    BeamSegOlinesSetSet = c.BeamSegOlinesSetSet;
+    CopyInPsbOlineesSet = c.CopyInPsbOlineesSet;
+    QStringList lines;
+    if (c.result.size() < 2)
+        return;
+    if (!Run([&] {
+            lines = ::BridgePsbOlinesSetProcessing(c, stakeOlines, eleSegOlinesSet,
+                                                   RouteProject::GetUniqueOlinesOfUseType(kRouteCentreLineKind));
+        }))
+        return;
+    AppendToResultWindow(lines);
 }
 
 void InstallEleSegEditor() { RegisterModalFormEditor<TeleSegFm>(QStringLiteral("TeleSegFm")); }

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -64,6 +65,43 @@ public:
     QPushButton* Button8 = nullptr;  // 创建结构有限元模型(&M)
     QPushButton* Button1 = nullptr;  // 关闭(&C)
 
+    // Loads, supports and batch commands.
+    QPushButton* Button3 = nullptr;    // 设置左端合龙段荷载(&L)
+    QPushButton* Button5 = nullptr;    // 设置右端合龙段荷载(&Y)
+    QPushButton* Button40 = nullptr;   // 悬臂端挂篮荷载设置: 设置(&Z)
+    QCheckBox* CheckLeft = nullptr;    // 左端
+    QCheckBox* CheckRight = nullptr;   // 右端
+    QCheckBox* CheckCurrent = nullptr; // 当前对象
+    QPushButton* Button41 = nullptr;   // 施工步批量设置: 增量修改(&X), increment in Edit90
+    QPushButton* Button45 = nullptr;   // 框选单元参数批量修改: 修改(&G)
+    QComboBox* ComboBox4 = nullptr;    // grade
+    QCheckBox* CheckGrade = nullptr;   // 选择
+    QLineEdit* Edit91 = nullptr;       // age
+    QCheckBox* CheckAge = nullptr;     // 选择
+    QPushButton* Button49 = nullptr;   // 6、约束定义自动化(&B)
+    QPushButton* Button50 = nullptr;   // 平行节段偏心设置: 设置(&J)
+    QLineEdit* Edit92 = nullptr;       // 距离中线距离：
+    QPushButton* Button51 = nullptr;   // 7、桥梁施工阶段规划对象(&H)
+    QPushButton* Button53 = nullptr;   // 4、钢束编码唯一性处理(&W)
+    QPushButton* Button9 = nullptr;    // 删除所有节段对象(&D)
+    QPushButton* Button4 = nullptr;    // 帮助(&H)
+    // Tendon layouts.
+    QLineEdit* Edit38 = nullptr;           // 负弯矩钢束: jdX
+    QCheckBox* CheckNegOuter = nullptr;    // 最外单根束
+    QCheckBox* CheckTopStraight = nullptr; // 顶板直线钢束
+    QPushButton* Button12 = nullptr;       // 负弯矩钢束: 钢束布置(&B)
+    QLineEdit* MidSpanRightEdits[4] = {};  // 中跨底板钢束布置: Edit23, 84, 86, 85 (RD1, RD2, RH1, RH2)
+    QCheckBox* CheckMidOuter = nullptr;    // 最外单根束
+    QPushButton* Button17 = nullptr;       // 中跨底板钢束布置: 钢束布置(&B)
+
+    // Construction-stage collectors: the writers fill these sets (objects
+    // of all pages with their page numbers) before calling them.
+    TOLinesSet AllBeamOlinesSet, AllPierOlinesSet, allPageSupOlinesSet, savedAllSupOlinesSet;
+    TOLinesSet savedAllLoadOlinesSet;
+    int bridgeJointCount = 0;
+    TOlinesSetSet BeamSegOlinesSetSet;
+    TOLinesSet CopyInPsbOlineesSet;
+
     void FormInitialize();
     void PageControl1Change();
     void RadioGroup1Click(int index);
@@ -72,12 +110,39 @@ public:
     void Button7Click();
     void Button10Click();
     void Button8Click();
+    void Button3Click();
+    void Button5Click();
+    void Button40Click();
+    void Button41Click();
+    void Button45Click();
+    void Button49Click();
+    void Button50Click();
+    void Button51Click();
+    void Button53Click();
+    void Button9Click();
+    void Button4Click();
+    void Button12Click();
+    void Button17Click();
+
+    TOLinesSet GetTotalSupOlinesSet() const;
+    TOLinesSet GetTotalLoadOlinesSet() const;
+    int GetSupportJointItemIndex(const TOLines& supOlines) const;
+    // The restraint and load records of the active page, appended to the
+    // result window.
+    void LoadAndRestrainProcessing();
+    // All tendons of the girder of the active page on its main row; fills
+    // BeamSegOlinesSetSet and CopyInPsbOlineesSet afresh.
+    TOLinesSet GetNeededPsbOlinesSetForConstructionCalculation(TOLinesSet& outPsbOlinesSet, TOLinesSet& InPsbOlinesSet);
+    // The tendon node records, appended to the result window.
+    void BridgePsbOlinesSetProcessing(const TOLines& stakeOlines, const TOLinesSet& eleSegOlinesSet);
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     void AppendEndSection(bool left);
+    void ClosureLoads(bool left);
+    TOLinesSet LayoutSegments() const;
 };
 
 // Registers the dialog with the object dispatcher.

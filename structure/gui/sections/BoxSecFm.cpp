@@ -4,6 +4,7 @@
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 
+#include "sections/SectionCheckPages.h"
 #include "sections/SectionObjectEditing.h"
 
 #include "drawing/PageRedraw.h"
@@ -399,6 +400,8 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button18, &QPushButton::clicked, this, [this] { ShowCalculationPage(TabSheet5); });
     connect(Button19, &QPushButton::clicked, this, [this] { ShowCalculationPage(TabSheet7); });
     connect(Button20, &QPushButton::clicked, this, [this] { ShowCalculationPage(TabSheet6); });
+    // The bending and eccentric-compression checks of their tabs.
+    InstallSectionCheckPages(*this);
 }
 
 QString TBoxSecFm::Cell(int col, int row) const

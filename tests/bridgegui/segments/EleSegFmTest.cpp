@@ -211,7 +211,7 @@ TEST_F(GirderSegmentForm, PagesRestoreRememberedValues)
             got << e->text();
         EXPECT_EQ(got, (QStringList{"1.5", "0.2", "0.3", "8", "0.1", "2"}));
         show(QStringLiteral("中跨底板钢束布置"));
-        EXPECT_TRUE(fm.MidSpanEdits[1]->text().isEmpty());
+        EXPECT_EQ(fm.MidSpanEdits[1]->text(), QStringLiteral("0.373")); // its default, not the 4 of LH2=
         show(QStringLiteral("功能2"));
         EXPECT_EQ(fm.Edit90->text(), QStringLiteral("4"));
         fm.RadioGroup1->button(3)->click();

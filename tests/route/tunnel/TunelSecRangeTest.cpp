@@ -4,6 +4,7 @@
 #include "../sections/SectionFixture.h"
 
 #include "alignment/CenterLineCalculate.h"
+#include "AcadRegistryFixture.h"
 #include "cad/ExportACAD3D.h"
 #include "canvas/Canvas.h"
 #include "records/DrawContext.h"
@@ -351,6 +352,7 @@ TEST(TunnelExport3D, PiecesGoIntoTheExportFolder)
     const auto rp = Range(QStringLiteral("100"), QStringLiteral("112"));
     TTunelSecRange& r = *rp;
     QTemporaryDir dir;
+    const TAcadRegistryScope registry(dir.filePath(QStringLiteral("registry")));
     TExportACAD3D exporter(dir.path());
     EXPECT_EQ(ErrorOf([&] { r.ExportACAD3D(0, &exporter, false); }), QStringLiteral("分割精度为0"));
     EXPECT_EQ(ErrorOf([&] { r.ExportACAD3D(-5, &exporter, false); }), QStringLiteral("分割精度不能小于0"));
@@ -377,7 +379,9 @@ TEST(TunnelExport3D, PiecesGoIntoTheExportFolder)
     }
     QFile scr(exporter.ScriptFileName());
     ASSERT_TRUE(scr.open(QIODevice::ReadOnly));
-    EXPECT_EQ(scr.readAll(), QByteArray("VPOINT -1,-1,1\r\nZOOM E\r\n"));
+    EXPECT_EQ(scr.readAll(), (QStringLiteral("Tarvola_Exceute\r\n") + QDir::toNativeSeparators(exporter.XmlFileName()) +
+                              QStringLiteral("\r\nVPOINT -1,-1,1\r\nZOOM E\r\n"))
+                                 .toUtf8());
     QFile dxf(exporter.DxfFileName());
     ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
     EXPECT_EQ(dxf.readAll().count("3DFACE"), exporter.FaceCount());

@@ -10,6 +10,7 @@
 #include "tunnel/TunelSecP.h"
 #include "sections/CrossSectionP.h"
 
+#include "AcadRegistryFixture.h"
 #include "GeometryInstall.h"
 #include "../../route/tunnel/TunnelShapes.h"
 #include "RoutePageFixture.h"
@@ -418,6 +419,7 @@ TEST_F(TunnelDialog, SelectedOutlinesBecomeSectionsThatOpenAndSaveInTheirMode)
 TEST_F(TunnelDialog, SheetsReportsAndTheSolidsWriteTheirFiles)
 {
     QTemporaryDir dir;
+    const TAcadRegistryScope registry(dir.filePath(QStringLiteral("registry")));
     QStringList openedFiles;
     const auto oldOpener = SetDefaultProgramOpener([&](const QString& f) {
         openedFiles << f;
@@ -1005,6 +1007,7 @@ TEST_F(TunnelDialog, MeasuredContourIsTakenFromAPolylineAndGivenBack)
 TEST_F(TunnelDialog, BatchCommandsWorkOnTheFrameOrTheWholePage)
 {
     QTemporaryDir dir;
+    const TAcadRegistryScope registry(dir.filePath(QStringLiteral("registry")));
     const auto oldOpener = SetDefaultProgramOpener([](const QString&) { return true; });
     PutRouteOnPage();
     SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });

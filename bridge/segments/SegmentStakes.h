@@ -1,0 +1,23 @@
+#pragma once
+// Geometry the girder command-stream writers take from the segments: the
+// section regions split into four-sided blocks, a stake line at every
+// segment joint, and the end sections turned into the plane of a stake line
+// for a curved bridge.
+#include "records/PubTypes.h"
+
+// Every block outline made four-sided: a block of four lines stays; others
+// are cut across between the end points left and right of the middle of the
+// bottom edge, top down (3 + 4, 4 + 3 and 4 + 4 points give three blocks,
+// other counts only the top one).
+TOLinesSet GetModifiedBlockSecOlinesSet(const TOLinesSet& blockSecOlinesSet);
+// One stake line per joint of the ordered segments, as one object. With a
+// route (kind 1605): the page's stake lines on it, only when there is one per
+// joint (else empty). Without: vertical lines 10 long up from the joints,
+// kind 41, "lenDis=" the length of the girder to the joint.
+TOLines GetNeededStakeOlinesOfCs1605Olines(const TOLinesSet& eleSegOlinesSet, const TOLines& route);
+// The sections moved with the middle of their top edge onto the end of the
+// stake line (turned to "Left=" 1 first), turned by its direction and
+// projected onto it: each end off the line is replaced by its foot, its
+// height written in "Z1=" (start) or "Z2=" (end), positive on the side of
+// the stake line's positive offset.
+TOLinesSet GetCurveBrigeSecOLinesSet(const TOLinesSet& secOLinesSet, const TLine& stakeLine);

@@ -1,0 +1,39 @@
+#pragma once
+// The tendons (kind 1901) of a girder for its construction calculation:
+// internal tendons over the main row of girder segments, external tendons in
+// rectangles placed vertically by locating lines, and tendons drawn over
+// parallel segment rows ("PX=") moved onto the main row; each knows the
+// first and last element it runs over (tag1, tag2 of line 1). The tendon
+// nodes go out as record lines mapped onto the route in plan.
+#include "records/PubTypes.h"
+
+#include <QStringList>
+
+// The element numbers ("dyh=") of the segments holding xs + 0.1 and
+// xe − 0.1, xs and xe the ends of the top edge of the tendon's bounding
+// box; 0 when not found.
+void GetPsbElementScope(int& beginE, int& endE, const TOLines& psbOlines, const TOLinesSet& eleOlinesSet);
+// Each tendon given the "SGB=" of the first stage-diagram tendon ("SGB="
+// above 0 among stageTendons) with its "BJ="; unmatched ones keep theirs.
+TOLinesSet GetPsbOlinesSetOfRealSGB(const TOLinesSet& tendons, const TOLinesSet& stageTendons);
+
+struct TTendonCollection
+{
+    TOLinesSet result; // internal tendons, then the external set
+    TOLinesSet outPsbOlinesSet;
+    TOLinesSet InPsbOlinesSet;
+    TOlinesSetSet BeamSegOlinesSetSet; // one ordered row per "PX=", increasing
+    TOLinesSet CopyInPsbOlineesSet;    // internal tendons before their scope is set
+};
+// All tendons of the girder of the page (its objects in page order) on the
+// main row.
+TTendonCollection GetNeededPsbOlinesSetForConstructionCalculation(const TOLinesSet& page);
+
+// The node records of the collected tendons (each node and the end of the
+// last line, which gets "END=1"), then one stage-data record per tendon.
+// The elevation X is taken as chainage lich0·1000 + m0 + lenDis (line 1 of
+// stakeOlines) from the top-left corner of the segment set along the route
+// (kind 1605); a node lies "PJ=" along the stake line there, or at its end.
+// Throws TarvolaError when there is no route or a node lies off it.
+QStringList BridgePsbOlinesSetProcessing(const TTendonCollection& tendons, const TOLines& stakeOlines,
+                                         const TOLinesSet& eleSegOlinesSet, const TOLines& route);

@@ -1,0 +1,120 @@
+#include "PluginRegister.h"
+
+#include "services/HostPaths.h"
+#include "services/JwSystemInf.h"
+
+#include <QDialog>
+#include <QFile>
+
+namespace {
+
+QString& StyleSheet()
+{
+    static QString sheet;
+    return sheet;
+}
+
+// The editor form of a kind as a form service: the form is made on first
+// use and kept, and the service answers the form's own interfaces for it.
+class TPluginFormService : public TJwService,
+                           public IQFormService,
+                           public ITarvolaFormInit,
+                           public ITarvolaFormSave,
+                           public ITarvolaFormAddDraw
+{
+public:
+    explicit TPluginFormService(TPluginFormClass formClass)
+        : TJwService(QUuid::createUuid(), QStringLiteral("Form")), m_formClass(std::move(formClass))
+    {}
+
+    void* QueryInterface(const QUuid& iid) override
+    {
+        if (iid == IQFormService::IID)
+            return static_cast<IQFormService*>(this);
+        QDialog* form = Form();
+        if (iid == ITarvolaFormInit::IID && dynamic_cast<ITarvolaFormInit*>(form))
+            return static_cast<ITarvolaFormInit*>(this);
+        if (iid == ITarvolaFormSave::IID && dynamic_cast<ITarvolaFormSave*>(form))
+            return static_cast<ITarvolaFormSave*>(this);
+        if (iid == ITarvolaFormAddDraw::IID && dynamic_cast<ITarvolaFormAddDraw*>(form))
+            return static_cast<ITarvolaFormAddDraw*>(this);
+        return TJwService::QueryInterface(iid);
+    }
+
+    int ShowModal() override
+    {
+        QDialog* form = Form();
+        return form ? form->exec() : 0;
+    }
+    void InitOlines(const TOLines& olines) override { dynamic_cast<ITarvolaFormInit*>(Form())->InitOlines(olines); }
+    TOLines GetSaveOlines() override { return dynamic_cast<ITarvolaFormSave*>(Form())->GetSaveOlines(); }
+    void GetAddDraw(TOLines& olines, TUserDefPoint& orgPt) override
+    {
+        dynamic_cast<ITarvolaFormAddDraw*>(Form())->GetAddDraw(olines, orgPt);
+    }
+
+private:
+    QDialog* Form()
+    {
+        if (!m_form && m_formClass) {
+            m_form = m_formClass();
+            if (m_form && !StyleSheet().isEmpty())
+                m_form->setStyleSheet(StyleSheet());
+        }
+        return m_form.get();
+    }
+
+    TPluginFormClass m_formClass;
+    std::unique_ptr<QDialog> m_form;
+};
+
+QString FormFolder(int userType) { return QStringLiteral("/Services/ObjectType/%1").arg(userType); }
+
+} // namespace
+
+QString GetHostAppTitle()
+{
+    if (auto common = GetServiceByPathAndIID<ICommonService>(QStringLiteral("/Services/CommonService")))
+        return common->GetAppTitle();
+    return QString();
+}
+
+void RegisterObjectTypeForm(int userType, const TPluginFormClass& formClass)
+{
+    if (!formClass)
+        return;
+    RegisterServiceObjects(FormFolder(userType), {std::make_shared<TPluginFormService>(formClass)});
+}
+
+void RegisterPluginObjectType(int userType, const QString& name, TTarvolaObjectDraw draw,
+                              const TPluginFormClass& formClass)
+{
+    if (auto kinds = GetServiceByPathAndIID<IBaseTarvolaObjectTypes>(QStringLiteral("/Services/ObjectTypes")))
+        kinds->RegisterObjectType(userType, name, std::move(draw), bool(formClass));
+    RegisterObjectTypeForm(userType, formClass);
+}
+
+void UnregisterObjectTypeForm(int userType)
+{
+    UnregisterServiceNames(QStringLiteral("/Services/ObjectType"), {QString::number(userType)});
+}
+
+void AddPluginRibbonCommand(quint32 commandId, const QString& caption, const QString& tagStr,
+                            TUIRibbonCommandCollectionSelectEvent onExecute, int tag)
+{
+    const TQServicePtr service =
+        GetPluginsManagerServices().ByPath(QStringLiteral("/Services/UIRibbon/UIRibbonCommandManger"));
+    if (auto manager = Supports<IBaseUIRibbonCommandManger>(service))
+        manager->RegisterCommandCollectionItem(commandId, caption, tag, std::move(onExecute), tagStr);
+}
+
+QString LoadPluginStyle()
+{
+    StyleSheet().clear();
+    QFile f(FindFileNoCase(HostAppPath(), QStringLiteral("Luna.vsf")));
+    if (f.open(QIODevice::ReadOnly))
+        StyleSheet() = QString::fromUtf8(f.readAll());
+    return StyleSheet();
+}
+
+QString PluginStyleSheet() { return StyleSheet(); }

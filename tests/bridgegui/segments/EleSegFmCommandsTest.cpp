@@ -1,0 +1,244 @@
+// The commands of the girder segment dialog that put loads, supports and
+// tendons on the page or change many segments at once, each started by its
+// button on the dialog opened by a double click.
+#include "DispatchedFormFixture.h"
+#include "GirderSegmentFixtures.h"
+#include "segments/EleSegFm.h"
+
+#include "forms/remain.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "project/ProjectManagerEx.h"
+#include "prestress/PrestressTendon.h"
+#include "records/ObjectKinds.h"
+#include "segments/SegmentSupports.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+double V(const TOLines& o, const char* key) { return GetLineValue(o[1], QString::fromLatin1(key)); }
+
+TOLines Frame(double x1, double y1, double x2, double y2)
+{
+    TOLines o = RectOutline(x1, y2, x2 - x1, y2 - y1);
+    for (qsizetype i = 1; i < o.size(); ++i)
+        o[i].LineGroupUseType = kRectangleKind;
+    return o;
+}
+
+TOLinesSet OfKind(int kind)
+{
+    TOLinesSet out;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kind))
+        if (o.size() > 1)
+            out.append(o);
+    std::stable_sort(out.begin(), out.end(), [](const TOLines& a, const TOLines& b) {
+        return GetOlinesLimit(a).MinX < GetOlinesLimit(b).MinX;
+    });
+    return out;
+}
+
+TRestraintFlags Flags(const TOLines& o)
+{
+    TRestraintFlags f{};
+    for (int k = 0; k < 6; ++k)
+        f[k] = GetLineValue(o[1], QStringLiteral("d%1=").arg(k + 1));
+    return f;
+}
+
+// A framed girder of eight segments: side straight segments at the ends,
+// closures, cantilever segments and a two-segment zero block, joints 1 to 9.
+class SegmentCommands : public DispatchedFormTest<TeleSegFm>
+{
+protected:
+    void SetUp() override
+    {
+        DispatchedFormTest::SetUp();
+        AppendOlinesToMylines(Frame(-1, -10, 30, 2));
+        const double lens[] = {3, 2, 3, 2, 2, 3, 2, 3}, hs[] = {2, 2, 3, 4, 4, 3, 2, 2};
+        const int types[] = {3, 2, 0, 1, 1, 0, 2, 3};
+        double x = 0;
+        for (int i = 0; i < 8; ++i) {
+            const TOLines sec = RectOutline(0, 0, 6, hs[i]);
+            TOLines s = SegmentAt(x, lens[i], hs[i], hs[i], i + 1, sec, sec);
+            for (auto [k, v] : {std::pair{"HLD=", double(types[i])}, {"jdh1=", i + 1.0}, {"jdh2=", i + 2.0}})
+                SetLineValue(s[1], QString::fromLatin1(k), v);
+            AppendOlinesToMylines(s);
+            x += lens[i];
+        }
+    }
+    void Press(QPushButton* TeleSegFm::*button, std::function<void(TeleSegFm&)> before = {})
+    {
+        OpenKind(kGirderSegmentKind, [&](TeleSegFm& fm) {
+            if (before)
+                before(fm);
+            (fm.*button)->click();
+            shown = fm.result();
+        });
+    }
+    int shown = -1;
+};
+
+} // namespace
+
+TEST_F(SegmentCommands, SupportDefinitionKeepsRestraintsMarkedUnusable)
+{
+    TOLines kept = CreateSanWeiJieDianYushuOlines({40, 0}, {1, 1, 1, 1, 1, 1});
+    SetLineValue(kept[1], QStringLiteral("CanUse="), 0);
+    AppendOlinesToMylines(kept);
+    AppendOlinesToMylines(CreateSanWeiJieDianYushuOlines({50, 0}, {1, 1, 1, 1, 1, 1}));
+    Press(&TeleSegFm::Button49);
+    EXPECT_EQ(shown, QDialog::Accepted);
+    const TOLinesSet r = OfKind(kSpaceNodeKind);
+    ASSERT_EQ(r.size(), 6); // four side supports, the zero block, the unusable one
+    const TRestraintFlags outer{1, 1, 1, 0, 0, 0}, inner{0, 1, 1, 0, 0, 0}, fixed{1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(Flags(r[0]), outer);
+    EXPECT_EQ(Flags(r[1]), inner);
+    EXPECT_EQ(Flags(r[2]), fixed);
+    EXPECT_NEAR(GetOlinesLimit(r[2]).MinY, -4 - 1, 1e-9); // under the zero block's middle
+    EXPECT_EQ(Flags(r[3]), inner);
+    EXPECT_EQ(Flags(r[4]), outer);
+    EXPECT_EQ(V(r[5], "CanUse="), 0);
+}
+
+// Without a closure on the left the message is shown, the dialog stays
+// open and the page keeps its objects; a closure joining the group on the
+// right gets its two half-weight loads.
+TEST_F(SegmentCommands, ClosureSegmentLoads)
+{
+    TEndSectionTextService service;
+    const qsizetype n = GetMylinesOlinesSet().size();
+    Press(&TeleSegFm::Button3);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("左侧没有合龙段，不能创建合龙段荷载"));
+    EXPECT_NE(shown, QDialog::Accepted);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), n);
+
+    TOLines closure = SegmentAt(100, 2, 2, 2, 20, RectOutline(0, 0, 6, 2), RectOutline(0, 0, 6, 2));
+    SetLineValue(closure[1], QStringLiteral("HLD="), 2);
+    SetLineValue(closure[1], QStringLiteral("jdh1="), 9);
+    AppendOlinesToMylines(closure);
+    Press(&TeleSegFm::Button5);
+    EXPECT_EQ(shown, QDialog::Accepted);
+    const TOLinesSet loads = OfKind(kSpaceNodeKind);
+    ASSERT_EQ(loads.size(), 2);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(V(loads[i], "p3="), -6 * 2 * 2 * 26 / 2.0);
+        EXPECT_NEAR(loads[i][1].ExtractPoint(0).X, 20 + 2 * i, 1e-9);
+    }
+}
+
+// With "当前对象" the right traveller load sits on the opened segment, the
+// leftmost of the frame.
+TEST_F(SegmentCommands, TravellerLoadOnTheOpenedSegment)
+{
+    Press(&TeleSegFm::Button40, [](TeleSegFm& fm) {
+        fm.CheckLeft->setChecked(false);
+        fm.CheckCurrent->setChecked(true);
+    });
+    const TOLinesSet loads = OfKind(kSpaceNodeKind);
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_NEAR(loads[0][1].ExtractPoint(0).X, 3, 1e-9);
+    EXPECT_EQ(V(loads[0], "p3="), -600);
+    EXPECT_EQ(V(loads[0], "p5="), 1200);
+}
+
+TEST_F(SegmentCommands, BatchCommandsOnTheFramedSegments)
+{
+    Press(&TeleSegFm::Button41, [](TeleSegFm& fm) { fm.Edit90->setText(QStringLiteral("2")); });
+    for (const TOLines& s : OfKind(kGirderSegmentKind))
+        EXPECT_EQ(V(s, "SGB="), 2);
+    Press(&TeleSegFm::Button45, [](TeleSegFm& fm) { fm.CheckAge->setChecked(true); });
+    EXPECT_NE(shown, QDialog::Accepted); // the dialog stays open
+    for (const TOLines& s : OfKind(kGirderSegmentKind)) {
+        EXPECT_EQ(V(s, "lq="), 7);
+        EXPECT_EQ(V(s, "CB="), 0); // grade not chosen: unchanged
+    }
+    Press(&TeleSegFm::Button50);
+    for (const TOLines& s : OfKind(kGirderSegmentKind))
+        EXPECT_EQ(GetLineValue(s.last(), QStringLiteral("PX=")), -3.6);
+    Press(&TeleSegFm::Button51);
+    const TOLinesSet plan = OfKind(kStagePlanKind);
+    ASSERT_EQ(plan.size(), 1);
+    EXPECT_EQ(plan[0].size(), 13);
+    const TOlinesLimit b = GetOlinesLimit(plan[0]);
+    EXPECT_NEAR(b.MinY, -14, 1e-12);
+    EXPECT_NEAR(b.MaxX - b.MinX, 16, 1e-12);
+    Press(&TeleSegFm::Button9);
+    EXPECT_TRUE(OfKind(kGirderSegmentKind).isEmpty());
+}
+
+TEST_F(SegmentCommands, TendonNamesMadeUniqueOnce)
+{
+    auto tendon = [](double y) {
+        TOLines t{TLine(), GetLineFromTwoPoint({0, y}, {10, y})};
+        t[1].LineGroupUseType = kTendonKind;
+        SetPsbDataOfOlines(t, TPsbData());
+        return t;
+    };
+    for (double y : {-0.5, -0.7, -0.9, -0.5})
+        AppendOlinesToMylines(tendon(y));
+    Press(&TeleSegFm::Button53);
+    const TOLinesSet t = OfKind(kTendonKind);
+    ASSERT_EQ(t.size(), 3);
+    QSet<QString> names;
+    for (const TOLines& o : t)
+        names.insert(GetPsbDataOfOlines(o).psbName);
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("有钢束编码重名，现已处理,"));
+}
+
+TEST_F(SegmentCommands, NegativeMomentTendonsRememberTheirValues)
+{
+    Press(&TeleSegFm::Button12, [](TeleSegFm& fm) { fm.NegativeEdits[2]->setText(QStringLiteral("1")); });
+    // Left joints at 0, 3, 5, 8 and 10 (none inside the zero block).
+    EXPECT_EQ(OfKind(kTendonKind).size(), 5 - 1); // the fifth would end 0.2 short
+    EXPECT_EQ(GetLineValue(pm.GetActiveWindowData()->Line28, QStringLiteral("D2=")), 1);
+}
+
+// The mid-span layout keeps its values in its own slot and the page brings
+// them back; the side-span slot is left alone.
+TEST_F(SegmentCommands, MidSpanTendonsKeepTheirOwnSlot)
+{
+    // Seven segments with one soffit level.
+    ClearMylinesStore();
+    AppendOlinesToMylines(Frame(-1, -10, 30, 2));
+    for (int i = 0; i < 7; ++i)
+        AppendOlinesToMylines(SegmentAt(4.0 * i, 4, 2, 2, i + 1));
+    pm.GetActiveWindowData()->Line26.lineStr = QStringLiteral("LH1=9");
+    Press(&TeleSegFm::Button17, [](TeleSegFm& fm) {
+        fm.MidSpanEdits[0]->setText(QStringLiteral("0.8"));
+        fm.MidSpanRightEdits[0]->setText(QStringLiteral("0.6"));
+    });
+    EXPECT_EQ(OfKind(kTendonKind).size(), 3);
+    EXPECT_EQ(pm.GetActiveWindowData()->Line26.lineStr, QStringLiteral("LH1=9"));
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) {
+        for (int i = 0; i < fm.PageControl1->count(); ++i)
+            if (fm.PageControl1->tabText(i) == QStringLiteral("中跨底板钢束布置"))
+                fm.PageControl1->setCurrentIndex(i);
+        EXPECT_EQ(fm.MidSpanEdits[0]->text(), QStringLiteral("0.8"));
+        EXPECT_EQ(fm.MidSpanEdits[2]->text(), QStringLiteral("0.5"));
+        EXPECT_EQ(fm.MidSpanRightEdits[0]->text(), QStringLiteral("0.6"));
+    });
+}
+
+// The writers call the collectors on a dialog that is never shown; the
+// records are appended to the result window.
+TEST_F(SegmentCommands, RecordsAppendedToTheResultWindow)
+{
+    TOLines r = CreateSanWeiJieDianYushuOlines({3, -2}, {1, 1, 1, 0, 0, 0});
+    r[1].lineStr = QStringLiteral("TYP=0");
+    AppendOlinesToMylines(r);
+    GetWordForm()->wordEditor->setPlainText(QStringLiteral("head"));
+    TeleSegFm fm;
+    fm.LoadAndRestrainProcessing();
+    EXPECT_EQ(GetWordForm()->Lines(),
+              (QStringList{QStringLiteral("head"),
+                           QStringLiteral("ansysYueShu.LineStr:=TYP=0jdSupXh=1lptx=3lpty=-2lptz=0")}));
+}

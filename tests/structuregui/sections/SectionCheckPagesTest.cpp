@@ -1,0 +1,251 @@
+#include "sections/SectionCheckPages.h"
+
+#include "../../structure/sections/SectionCheckFixtures.h"
+
+#include "desktop/DefaultProgram.h"
+#include "formhost/SurveyReport.h"
+#include "records/MessageBox.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SectionCheckPages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        m_report = SetReportHandler([this](const QStringList& lines) { reports.append(lines); });
+        m_opener = SetDefaultProgramOpener([this](const QString& f) {
+            opened.append(f);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetReportHandler(m_report);
+        SetDefaultProgramOpener(m_opener);
+    }
+    static void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    static void Type(QLineEdit* e, const QString& text)
+    {
+        e->clear();
+        QTest::keyClicks(e, text);
+    }
+    QList<QStringList> reports;
+    QStringList opened;
+
+private:
+    TReportHandler m_report;
+    TDefaultProgramOpener m_opener;
+};
+
+TSectionData Bars(const TOLines& s)
+{
+    TSectionData d = GetSectionDataOfSecOlines(s);
+    d.crClass = 2;
+    d.gjClass = 1;
+    d.cd = 1;
+    d.layerCount = 2;
+    d.layerD[0] = 25;
+    d.layerN[0] = 3;
+    d.layerH[0] = 0.05;
+    d.layerD[1] = 12;
+    d.layerN[1] = 2;
+    d.layerH[1] = 0.04;
+    d.layerT[1] = 1;
+    return d;
+}
+
+} // namespace
+
+TEST_F(SectionCheckPages, BendingButtonsReportAndWriteWord)
+{
+    TFlexureCheckPage page;
+    const TOLines s = RectSection(0.3, 0.6);
+    page.SetSection(s, Bars(s));
+    EXPECT_EQ(page.ComboBox1->currentText(), QStringLiteral("C30"));
+    EXPECT_FALSE(page.ButtonWord->isEnabled());
+    Click(page.Button7);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0][3], QStringLiteral("计算类型：双筋截面"));
+    EXPECT_EQ(reports[0][12], QStringLiteral("截面钢筋：HRB335"));
+    Click(page.Button11);
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(page.LastReport(), reports[1]);
+
+    Click(page.ButtonWord);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".docx")));
+    EXPECT_GT(QFileInfo(opened[0]).size(), 0);
+    QFile::remove(opened[0]);
+
+    // The design group: defaults refuse 4000 kN·m on this section with an
+    // empty caption; 200 kN·m gives its bars.
+    Click(page.Button8);
+    EXPECT_EQ(reports.size(), 2);
+    ASSERT_FALSE(MessageRecorder::current()->entries().isEmpty());
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("超出混凝土受压区，请重新拟订截面尺寸!"));
+    EXPECT_EQ(MessageRecorder::current()->entries().last().caption, QString());
+    Type(page.Edit11, QStringLiteral("200"));
+    Click(page.Button8);
+    ASSERT_EQ(reports.size(), 3);
+    EXPECT_EQ(reports[2][1], QStringLiteral(" 截面钢筋计算结果：下缘受拉"));
+    EXPECT_EQ(reports[2][4], QStringLiteral("截面弯矩设计值(kN.m)：200"));
+    // A text that is no number stops with its message.
+    Type(page.Edit19, QStringLiteral("a"));
+    Click(page.Button8);
+    EXPECT_EQ(reports.size(), 3);
+}
+
+TEST_F(SectionCheckPages, EccentricAndCircularButtons)
+{
+    TEccentricCheckPage ecc;
+    const TOLines r = RectSection(0.4, 0.6);
+    TSectionData d = GetSectionDataOfSecOlines(r);
+    d.crClass = 2;
+    ecc.SetSection(r, d);
+    EXPECT_EQ(ecc.ComboBox19->currentText(), QStringLiteral("JTG D62-2004:HRB335"));
+    Type(ecc.Edit15, QStringLiteral("500"));
+    Type(ecc.Edit18, QStringLiteral("250"));
+    Type(ecc.Edit16, QStringLiteral("4"));
+    ecc.ComboBox17->setCurrentIndex(2);
+    ecc.ComboBox18->setCurrentText(QStringLiteral("22"));
+    ecc.ComboBox21->setCurrentText(QStringLiteral("22"));
+    ecc.SpinEdit3->setValue(4);
+    ecc.SpinEdit4->setValue(4);
+    Type(ecc.Edit20, QStringLiteral("0.04"));
+    Type(ecc.Edit22, QStringLiteral("0.04"));
+    Click(ecc.ButtonCalc);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].size(), 47); // no line for ρ above 3 %
+    EXPECT_EQ(reports[0][9], QStringLiteral("6、计算跨径(m)：4"));
+    EXPECT_EQ(reports[0][39], QStringLiteral(" 13、偏心受压构件计算类型：大偏心受压构件"));
+    Type(ecc.Edit18, QStringLiteral("0"));
+    Click(ecc.ButtonCalc);
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+
+    TCircularCheckPage circ;
+    const TOLines c = CircleSection(1);
+    circ.SetSection(c, GetSectionDataOfSecOlines(c));
+    Type(circ.Edit24, QStringLiteral("2000"));
+    Type(circ.Edit27, QStringLiteral("600"));
+    Type(circ.Edit28, QStringLiteral("0.06"));
+    circ.SpinEdit5->setValue(5);
+    Click(circ.Button15);
+    EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("纵向受力钢筋的根数<6,不符合规范要求!"));
+    circ.SpinEdit5->setValue(12);
+    Click(circ.Button15);
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[1].size(), 19);
+    EXPECT_EQ(reports[1][3], QStringLiteral(" 1 杆件长度：1.0"));
+}
+
+#include "DispatchedFormFixture.h"
+#include "records/ObjectKinds.h"
+#include "sections/BoxSecFm.h"
+
+namespace {
+
+class SectionFormChecks : public DispatchedFormTest<TBoxSecFm>
+{
+protected:
+    void SetUp() override
+    {
+        DispatchedFormTest<TBoxSecFm>::SetUp();
+        m_report = SetReportHandler([this](const QStringList& lines) { reports.append(lines); });
+    }
+    void TearDown() override
+    {
+        SetReportHandler(m_report);
+        DispatchedFormTest<TBoxSecFm>::TearDown();
+    }
+    template <class W>
+    static W* Field(TBoxSecFm& fm, const char* name)
+    {
+        W* w = fm.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void Set(TBoxSecFm& fm, const char* name, const QString& text)
+    {
+        if (QLineEdit* e = Field<QLineEdit>(fm, name))
+            e->setText(text);
+    }
+    QList<QStringList> reports;
+
+private:
+    TReportHandler m_report;
+};
+
+} // namespace
+
+TEST_F(SectionFormChecks, TheSectionFormsCheckButtonsRunTheChecks)
+{
+    AppendOlinesToMylines(RectSection(0.3, 0.6));
+    OpenKind(kSectionKind, [this](TBoxSecFm& fm) {
+        // Bending: layer 1 of the grid, 3 bars of 25 mm at 0.05 from the bottom.
+        QTest::mouseClick(fm.Button14, Qt::LeftButton);
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet4);
+        fm.SetCell(1, 1, QStringLiteral("HRB335"));
+        fm.SetCell(2, 1, QStringLiteral("25"));
+        fm.SetCell(3, 1, QStringLiteral("3"));
+        fm.SetCell(4, 1, QStringLiteral("0.05"));
+        fm.ComboBox1->setCurrentIndex(2);
+        EXPECT_EQ(fm.Button7->text(), QStringLiteral("单筋截面承载能力计算(&J)"));
+        QTest::mouseClick(fm.Button7, Qt::LeftButton);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0][3], QStringLiteral("计算类型：下缘受拉的单筋截面"));
+        EXPECT_EQ(reports[0][12], QStringLiteral("截面钢筋：HRB335"));
+        EXPECT_EQ(reports[0][13], QStringLiteral("混凝土标号：C30"));
+        Set(fm, "Edit11", QStringLiteral("200"));
+        QTest::mouseClick(Field<QPushButton>(fm, "Button8"), Qt::LeftButton);
+        ASSERT_EQ(reports.size(), 2);
+        EXPECT_EQ(reports[1][1], QStringLiteral(" 截面钢筋计算结果：下缘受拉"));
+
+        // Eccentric compression through the page's entry button.
+        QTest::mouseClick(fm.Button18, Qt::LeftButton);
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet5);
+        Set(fm, "Edit15", QStringLiteral("500"));
+        Set(fm, "Edit18", QStringLiteral("250"));
+        fm.SpinEdit3->setValue(4);
+        fm.SpinEdit4->setValue(4);
+        fm.Edit20->setText(QStringLiteral("0.04"));
+        fm.Edit22->setText(QStringLiteral("0.04"));
+        fm.Button10->click();
+        ASSERT_EQ(reports.size(), 3);
+        EXPECT_EQ(reports[2][1], QStringLiteral("              钢筋混凝土偏心受压构件承载能力计算结果"));
+        EXPECT_EQ(reports[2][27], QStringLiteral(" 5.2、受压较大边钢筋根数：4"));
+    });
+    ASSERT_EQ(reports.size(), 3);
+}
+
+TEST_F(SectionFormChecks, CircularPageOfTheSectionForm)
+{
+    AppendOlinesToMylines(CircleSection(1));
+    OpenKind(kSectionKind, [this](TBoxSecFm& fm) {
+        QTest::mouseClick(fm.Button19, Qt::LeftButton);
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet7);
+        EXPECT_EQ(fm.ComboBox22->currentText(), QStringLiteral("25"));
+        EXPECT_EQ(fm.SpinEdit5->value(), 8);
+        Set(fm, "Edit24", QStringLiteral("2000"));
+        Set(fm, "Edit27", QStringLiteral("600"));
+        fm.SpinEdit5->setValue(12);
+        fm.Edit28->setText(QStringLiteral("0.06"));
+        fm.Button15->click();
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0].size(), 19);
+        EXPECT_EQ(reports[0][5], QStringLiteral(" 3 杆件直径：1"));
+        EXPECT_EQ(reports[0][8], QStringLiteral(" 7、点筋直径(mm)：25"));
+    });
+}
