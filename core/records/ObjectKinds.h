@@ -46,6 +46,7 @@ inline constexpr int kOrdinaryTrussKind = 66;         // 普通桁架对象
 inline constexpr int kFrameGridKind = 67;             // 平面刚架网格对象
 inline constexpr int kSpaceNodeKind = 97;             // 三维节点约束
 inline constexpr int kLineLoadKind = 103;             // 线荷载
+inline constexpr int kAxialMemberKind = 149;          // 轴心压杆
 inline constexpr int kBoxSectionOutlineKind = 150;    // 箱型截面
 inline constexpr int kSectionKind = 153;              // 一般截面特性
 inline constexpr int kBoltGroupKind = 154;            // 螺栓群对象
