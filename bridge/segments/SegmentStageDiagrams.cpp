@@ -197,10 +197,9 @@ QList<TOLinesSet> CreateStageDiagramPages(const TStageDiagramInput& in)
                 continue;
             if (LinesMeetingAt(tl, existing) == 2 && HasElement(girder, dyh - 1))
                 page.append(
-                    Copy(CreateSegmentLoadMarker(tl, {tl.X + 5, tl.Y + 5}, -in.travellerWeight, -in.travellerMoment)));
+                    CreateSegmentLoadMarker(tl, {tl.X + 5, tl.Y + 5}, -in.travellerWeight, -in.travellerMoment));
             if (LinesMeetingAt(tr, existing) == 2 && HasElement(girder, dyh + 1))
-                page.append(
-                    Copy(CreateSegmentLoadMarker(tr, {tr.X - 5, tr.Y + 5}, -in.travellerWeight, in.travellerMoment)));
+                page.append(CreateSegmentLoadMarker(tr, {tr.X - 5, tr.Y + 5}, -in.travellerWeight, in.travellerMoment));
         }
         if (existing.size() > 1)
             placing = BottomOf(existing);

@@ -40,6 +40,7 @@ struct TStageDiagramInput
 // The objects of each page of diagrams (stages o..g, o the smallest pour
 // number of girder and piers, g the largest of the girder). Every object is a
 // stage copy (tag1 1000) with "SGB=" its diagram number; segments and
-// tendons carry "sgjd=" the stage, segments "XZ=" 1 when cast in it. Empty
-// without girder segments or piers.
+// tendons carry "sgjd=" the stage, segments "XZ=" 1 when cast in it. The
+// traveller loads (kind 97, "WC=" 2, green) are new objects, not copies.
+// Empty without girder segments or piers.
 QList<TOLinesSet> CreateStageDiagramPages(const TStageDiagramInput& in);
