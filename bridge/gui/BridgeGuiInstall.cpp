@@ -1,5 +1,9 @@
 #include "BridgeGuiInstall.h"
 
+#include "arch/ArchAxisFm.h"
+#include "arch/ArchCalculationFm.h"
+#include "piers/PierFm.h"
+
 #include "kinds/ObjectDispatcher.h"
 #include "records/LibraryInstalls.h"
 #include "segments/EleSegFm.h"
@@ -8,10 +12,16 @@ void InstallBridgeGui()
 {
     NoteLibraryInstalled(QStringLiteral("bridge_gui"));
     InstallEleSegEditor();
+    InstallArchAxisEditor();
+    InstallArchCalculationEditor();
+    InstallPierEditor();
 }
 
 void UninstallBridgeGui()
 {
     UnregisterObjectEditor(QStringLiteral("TeleSegFm"));
+    UninstallArchAxisEditor();
+    UninstallArchCalculationEditor();
+    UninstallPierEditor();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }

@@ -46,6 +46,7 @@ inline constexpr int kOrdinaryTrussKind = 66;         // 普通桁架对象
 inline constexpr int kFrameGridKind = 67;             // 平面刚架网格对象
 inline constexpr int kSpaceNodeKind = 97;             // 三维节点约束
 inline constexpr int kLineLoadKind = 103;             // 线荷载
+inline constexpr int kAxialMemberKind = 149;          // 轴心压杆
 inline constexpr int kBoxSectionOutlineKind = 150;    // 箱型截面
 inline constexpr int kSectionKind = 153;              // 一般截面特性
 inline constexpr int kBoltGroupKind = 154;            // 螺栓群对象
@@ -62,6 +63,10 @@ inline constexpr int kSupportKind = 10001;            // 支座对象 (10001..10
 inline constexpr int kLastSupportKind = 10013;
 
 // Girders, bridges and their construction stages.
+inline constexpr int kArchAxisKind = 90;                // 拱轴线
+inline constexpr int kArchCableKind = 91;               // 钢管吊装扣索
+inline constexpr int kArchSegmentModelKind = 92;        // 钢管吊装连续段计算模型，支点铰支
+inline constexpr int kArchSingleSegmentModelKind = 94;  // 钢管吊装单独段计算模型，支点铰支
 inline constexpr int kGirderSegmentKind = 95;           // 连续梁单元节段
 inline constexpr int kPierSegmentKind = 96;             // 桥墩单元节段
 inline constexpr int kStagePlanKind = 98;               // 桥梁施工阶段规划对象

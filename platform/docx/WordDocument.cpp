@@ -183,6 +183,29 @@ void WriteMathList(pugi::xml_node parent, const TWordMathList& list, const TWord
     flush();
 }
 
+// A complex field: begin, the code, separate, the cached result, end. Word
+// shows the result until it updates the field; LibreOffice reads both.
+void WriteField(pugi::xml_node p, const TWordRun& run)
+{
+    auto mark = [&](const char* type) {
+        pugi::xml_node r = p.append_child("w:r");
+        WriteRunProperties(r, run.Font);
+        r.append_child("w:fldChar").append_attribute("w:fldCharType") = type;
+    };
+    auto text = [&](const char* tag, const QString& value) {
+        pugi::xml_node r = p.append_child("w:r");
+        WriteRunProperties(r, run.Font);
+        pugi::xml_node t = r.append_child(tag);
+        t.append_attribute("xml:space") = "preserve";
+        t.text().set(Str(value).c_str());
+    };
+    mark("begin");
+    text("w:instrText", QLatin1Char(' ') + run.FieldCode + QLatin1Char(' '));
+    mark("separate");
+    text("w:t", run.Text);
+    mark("end");
+}
+
 class TBodyWriter
 {
 public:
@@ -193,6 +216,10 @@ public:
         for (const TWordRun& run : para.Runs) {
             if (run.IsMath) {
                 WriteMathList(p.append_child("m:oMath"), run.Math, run.Font);
+                continue;
+            }
+            if (run.IsField()) {
+                WriteField(p, run);
                 continue;
             }
             pugi::xml_node r = p.append_child("w:r");
@@ -302,7 +329,7 @@ QByteArray StylesXml()
     return XmlBytes(doc);
 }
 
-QByteArray ContentTypesXml()
+QByteArray ContentTypesXml(bool header, bool footer)
 {
     pugi::xml_document doc;
     Declared(doc);
@@ -324,6 +351,10 @@ QByteArray ContentTypesXml()
     over("/word/document.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
     over("/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
     over("/word/settings.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
+    if (header)
+        over("/word/header1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+    if (footer)
+        over("/word/footer1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
     return XmlBytes(doc);
 }
 
@@ -343,6 +374,19 @@ QByteArray SettingsXml(const TWordDocument& d)
     static const char* const kJc[] = {"centerGroup", "centerGroup", "center", "left", "right"};
     math.append_child("m:defJc").append_attribute("m:val") = kJc[d.OMathJc >= 1 && d.OMathJc <= 4 ? d.OMathJc : 1];
     math.append_child("m:lMargin").append_attribute("m:val") = Str(Twips(d.OMathLeftMargin)).c_str();
+    return XmlBytes(doc);
+}
+
+// The header (w:hdr) or footer (w:ftr) part: one paragraph of the given runs.
+QByteArray HeaderFooterXml(const char* rootName, const TWordParagraph& para)
+{
+    pugi::xml_document doc;
+    Declared(doc);
+    pugi::xml_node root = doc.append_child(rootName);
+    root.append_attribute("xmlns:w") = kW;
+    root.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    root.append_attribute("xmlns:m") = kM;
+    TBodyWriter().Paragraph(root, para);
     return XmlBytes(doc);
 }
 
@@ -453,11 +497,73 @@ void TWordDocument::TypeText(const QString& text)
             continue;
         TWordParagraph& p = CurrentParagraph();
         p.Format = ParagraphFormat;
-        if (!p.Runs.isEmpty() && p.Runs.last().PictureIndex < 0 && !p.Runs.last().IsMath && p.Runs.last().Font == Font)
+        if (!p.Runs.isEmpty() && p.Runs.last().PictureIndex < 0 && !p.Runs.last().IsMath && !p.Runs.last().IsField() &&
+            p.Runs.last().Font == Font)
             p.Runs.last().Text += pieces[i];
         else
             p.Runs.append(TWordRun{pieces[i], Font});
     }
+}
+
+void TWordDocument::AddField(const QString& code, const QString& result)
+{
+    m_atEnd = true;
+    TWordRun run{result, Font};
+    run.FieldCode = code;
+    if (run.Text.isEmpty() && code.trimmed().startsWith(QStringLiteral("EQ"), Qt::CaseInsensitive))
+        run.Text = WordEqFieldResult(code);
+    TWordParagraph& p = CurrentParagraph();
+    p.Format = ParagraphFormat;
+    p.Runs.append(run);
+}
+
+namespace {
+
+// Reads the EQ switches of code from pos on until one of the stop characters
+// at nesting depth 0 (or the end), returning the text they show.
+QString EqText(const QString& code, qsizetype& pos, const QString& stops)
+{
+    QString out;
+    while (pos < code.size()) {
+        const QChar c = code[pos];
+        if (stops.contains(c))
+            break;
+        if (c == QLatin1Char('\\') && pos + 2 < code.size() && code[pos + 2] == QLatin1Char('(')) {
+            const QChar sw = code[pos + 1].toLower();
+            pos += 3;
+            const QString a = EqText(code, pos, QStringLiteral(",)"));
+            QString b;
+            if (pos < code.size() && code[pos] == QLatin1Char(',')) {
+                ++pos;
+                b = EqText(code, pos, QStringLiteral(")"));
+            }
+            if (pos < code.size())
+                ++pos; // ')'
+            if (sw == QLatin1Char('f'))
+                out += QStringLiteral("(%1)/(%2)").arg(a, b);
+            else if (sw == QLatin1Char('r'))
+                out += a.trimmed() + QStringLiteral("√(") + b + QLatin1Char(')');
+            else if (sw == QLatin1Char('s'))
+                out += a.trimmed().isEmpty() ? b.trimmed() : a.trimmed();
+            else
+                out += a + b;
+            continue;
+        }
+        out += c;
+        ++pos;
+    }
+    return out;
+}
+
+} // namespace
+
+QString WordEqFieldResult(const QString& code)
+{
+    QString c = code.trimmed();
+    if (c.startsWith(QStringLiteral("EQ"), Qt::CaseInsensitive))
+        c = c.mid(2).trimmed();
+    qsizetype pos = 0;
+    return EqText(c, pos, QString());
 }
 
 void TWordDocument::TypeParagraph()
@@ -738,6 +844,16 @@ QByteArray TWordDocument::ToDocx() const
                 body.append_child("w:bookmarkEnd").append_attribute("w:id") = std::to_string(k).c_str();
     }
     pugi::xml_node sect = body.append_child("w:sectPr");
+    const bool hasHeader = !HeaderText.isEmpty(), hasFooter = FooterPageNumber;
+    auto reference = [&](const char* tag, const char* id) {
+        pugi::xml_node ref = sect.append_child(tag);
+        ref.append_attribute("w:type") = "default";
+        ref.append_attribute("r:id") = id;
+    };
+    if (hasHeader)
+        reference("w:headerReference", "rIdHeader1");
+    if (hasFooter)
+        reference("w:footerReference", "rIdFooter1");
     pugi::xml_node size = sect.append_child("w:pgSz");
     size.append_attribute("w:w") = Str(Twips(pageW)).c_str();
     size.append_attribute("w:h") = Str(Twips(pageH)).c_str();
@@ -756,11 +872,26 @@ QByteArray TWordDocument::ToDocx() const
     QList<std::array<std::string, 3>> docRels{{"rIdStyles", rel + "styles", "styles.xml"},
                                               {"rIdSettings", rel + "settings", "settings.xml"}};
     QList<std::pair<QString, QByteArray>> parts{
-        {QStringLiteral("[Content_Types].xml"), ContentTypesXml()},
+        {QStringLiteral("[Content_Types].xml"), ContentTypesXml(hasHeader, hasFooter)},
         {QStringLiteral("_rels/.rels"), Relationships({{"rId1", rel + "officeDocument", "word/document.xml"}})},
         {QStringLiteral("word/document.xml"), XmlBytes(doc)},
         {QStringLiteral("word/styles.xml"), StylesXml()},
         {QStringLiteral("word/settings.xml"), SettingsXml(*this)}};
+    if (hasHeader) {
+        TWordParagraph head;
+        head.Runs.append(TWordRun{HeaderText, HeaderFont});
+        docRels.append({"rIdHeader1", rel + "header", "header1.xml"});
+        parts.append({QStringLiteral("word/header1.xml"), HeaderFooterXml("w:hdr", head)});
+    }
+    if (hasFooter) {
+        TWordParagraph foot;
+        foot.Format.Alignment = FooterAlignment;
+        TWordRun page{QStringLiteral("1"), HeaderFont};
+        page.FieldCode = QStringLiteral("PAGE");
+        foot.Runs.append(page);
+        docRels.append({"rIdFooter1", rel + "footer", "footer1.xml"});
+        parts.append({QStringLiteral("word/footer1.xml"), HeaderFooterXml("w:ftr", foot)});
+    }
     for (int i = 0; i < m_pictures.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         docRels.append({"rIdImg" + n, rel + "image", "media/image" + n + ".png"});
@@ -813,7 +944,7 @@ QString WordMathLinearText(const TWordMathList& list)
     return s;
 }
 
-int TWordRun::Length() const { return IsMath || PictureIndex >= 0 ? 1 : int(Text.size()); }
+int TWordRun::Length() const { return IsMath || PictureIndex >= 0 || IsField() ? 1 : int(Text.size()); }
 
 namespace {
 
@@ -933,7 +1064,8 @@ void TWordDocument::InsertText(const QString& piece)
     TWordParagraph& p = CursorParagraph();
     p.Format = ParagraphFormat;
     const int r = SplitRunsAt(p, m_cursor.Offset);
-    if (r > 0 && p.Runs[r - 1].PictureIndex < 0 && !p.Runs[r - 1].IsMath && p.Runs[r - 1].Font == Font)
+    if (r > 0 && p.Runs[r - 1].PictureIndex < 0 && !p.Runs[r - 1].IsMath && !p.Runs[r - 1].IsField() &&
+        p.Runs[r - 1].Font == Font)
         p.Runs[r - 1].Text += piece;
     else
         p.Runs.insert(r, TWordRun{piece, Font});

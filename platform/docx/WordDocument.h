@@ -70,8 +70,9 @@ struct TWordMathItem
 // A formula in linear form: a/b, a^b, a_b, a_b^c, √(x), √(3&x).
 QString WordMathLinearText(const TWordMathList& list);
 
-// A run is text in one font, a formula zone (IsMath), or a picture (PictureIndex into the document's
-// pictures) shown at the given size in points.
+// A run is text in one font, a formula zone (IsMath), a picture (PictureIndex into the document's
+// pictures) shown at the given size in points, or a field (non-empty FieldCode) whose
+// cached result, shown until Word updates the field, is Text.
 struct TWordRun
 {
     QString Text;
@@ -81,6 +82,8 @@ struct TWordRun
     double PictureHeight = 0;
     bool IsMath = false;
     TWordMathList Math{};
+    QString FieldCode{};
+    bool IsField() const { return !FieldCode.isEmpty(); }
     // Positions the run takes in its paragraph: its characters, or one.
     int Length() const;
 };
@@ -139,6 +142,10 @@ struct TWordCursor
     int MathOffset = 0;
 };
 
+// The text an EQ field shows: \f(a,b) as (a)/(b), \r(,b) as √(b) and
+// \r(a,b) as a√(b), \s(u ,d) as u or, with a blank u, d; switches may nest.
+QString WordEqFieldResult(const QString& code);
+
 class TWordDocument
 {
 public:
@@ -163,11 +170,27 @@ public:
     // on in a new paragraph below it. Returns the table's index.
     int AddTable(int rows, int cols);
 
+    // A field at the end of the document (the cursor moves there first): the
+    // field code as Word's field dialog shows it ("EQ \f(a,b)", "PAGE") and
+    // the result Word shows before it updates the field. An EQ field without
+    // a result gets WordEqFieldResult of its code.
+    void AddField(const QString& code, const QString& result = QString());
+
+    // ---- header and footer of every page
+    // The header's text (none when empty) and, when FooterPageNumber, a PAGE
+    // field in the footer with the footer's alignment (0..3 as paragraphs).
+    QString HeaderText;
+    TWordFont HeaderFont;
+    bool FooterPageNumber = false;
+    int FooterAlignment = 1;
+
     // ---- the cursor
     // Until the cursor is moved it follows the end of the document; the block
     // builders above and CopyBookmarkToEnd always append at the end and put
     // it back there. TypeText and TypeParagraph go to the cursor.
     TWordCursor Cursor() const;
+    // The cursor follows the end of the document again (Word's EndKey over the story).
+    void MoveToEnd() { m_atEnd = true; }
     bool CursorInMath() const { return !m_atEnd && m_cursor.InMath; }
     // Opens an empty formula zone at the cursor and puts the cursor in it;
     // inside a zone the cursor stays where it is. Text typed in a zone is

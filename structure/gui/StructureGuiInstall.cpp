@@ -18,6 +18,7 @@
 #include "records/LibraryInstalls.h"
 #include "sections/BoxSecFm.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
+#include "sections/YaGanFm.h"
 #include "segments/BridgeFm.h"
 #include "space/ForceShuXinFm.h"
 #include "space/HzcshFm.h"
@@ -51,6 +52,7 @@ const char* const kEditorForms[] = {
     "TCheZhanZhutiFm",
     "TpsbLineFm",
     "TSteelTubeBrigeSectionFm",
+    "TYaGanFm",
     "TBoxSecFm",
 };
 
@@ -82,6 +84,7 @@ void InstallStructureGui()
     InstallCheZhanZhutiEditor();
     InstallPsbLineEditor();
     RegisterSteelTubeBrigeSectionEditor();
+    InstallYaGanEditor();
     InstallBoxSecEditor();
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;

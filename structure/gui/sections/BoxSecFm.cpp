@@ -1,4 +1,5 @@
 #include "BoxSecFm.h"
+#include "sections/SectionCheckCommands.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
@@ -400,6 +401,34 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button18, &QPushButton::clicked, this, [this] { ShowCalculationPage(TabSheet5); });
     connect(Button19, &QPushButton::clicked, this, [this] { ShowCalculationPage(TabSheet7); });
     connect(Button20, &QPushButton::clicked, this, [this] { ShowCalculationPage(TabSheet6); });
+    // Member checks of the section: beam-column report, property table, compression member.
+    for (QComboBox* c : {ComboBox25, ComboBox26})
+        if (c->count() == 0) {
+            c->addItems({QStringLiteral("a类截面"), QStringLiteral("b类截面"), QStringLiteral("c类截面"),
+                         QStringLiteral("d类截面")});
+            c->setCurrentIndex(1);
+        }
+    connect(Button22, &QPushButton::clicked, this, [this] {
+        TBeamColumnInputs in;
+        in.M1 = Edit8->text();
+        in.M2 = Edit9->text();
+        in.N = Edit30->text();
+        in.L = Edit31->text();
+        in.Grade = ComboBox24->currentIndex();
+        in.GammaX = Edit32->text();
+        in.NewDocument = CheckBox1->isChecked();
+        in.ClassOther = ComboBox26->currentIndex();
+        if (RunBeamColumnButton(Olines, in))
+            accept();
+    });
+    for (QPushButton* b : {Button5, Button13})
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            const int tag = b->property("tag").toInt();
+            if (RunSecPropertyButton(Olines, RadioButton1->isChecked(), tag, this) && tag != 100)
+                accept();
+        });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this); });
     // The bending and eccentric-compression checks of their tabs.
     InstallSectionCheckPages(*this);
 }

@@ -132,3 +132,61 @@ TEST(WordDocument, BookmarkBlockCopiedToTheEndAndWrittenAsBookmark)
     EXPECT_TRUE(body.contains(QStringLiteral("w:name=\"B1\"")));
     EXPECT_EQ(body.count(QStringLiteral("<w:bookmarkEnd")), 1);
 }
+
+TEST(WordDocument, EqFieldsKeepTheirCodesAndShowACachedResult)
+{
+    const struct
+    {
+        const char* code;
+        const char* shown;
+    } cases[] = {
+        {"EQ \\r(,x)", "√(x)"},
+        {"EQ \\r(3,x)", "3√(x)"},
+        {"EQ \\f(a,b)", "(a)/(b)"},
+        {"EQ \\s(2 , )", "2"},
+        {"EQ \\s( ,a)", "a"},
+        {"EQ \\r(,\\f(Ix,A))", "√((Ix)/(A))"},
+        {"EQ \\r(,λ\\s(2,y)+λ\\s(2 ,1))", "√(λ2+λ2)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WordEqFieldResult(QString::fromUtf8(c.code)), QString::fromUtf8(c.shown)) << c.code;
+
+    TWordDocument d;
+    d.TypeText(QStringLiteral("ix="));
+    d.AddField(QStringLiteral("EQ \\r(,\\f(Ix,A))"));
+    d.TypeText(QStringLiteral("=2cm"));
+    d.HeaderText = QStringLiteral("计算书");
+    d.FooterPageNumber = true;
+    // The field is one position of its paragraph; text typed after it is a run of its own.
+    ASSERT_EQ(d.Blocks()[0].Paragraph.Runs.size(), 3);
+    EXPECT_EQ(d.Blocks()[0].Paragraph.Runs[1].Length(), 1);
+    EXPECT_EQ(d.PlainText(), QStringLiteral("ix=√((Ix)/(A))=2cm"));
+
+    const QByteArray docx = d.ToDocx();
+    const QString body = QString::fromUtf8(ReadZipPart(docx, QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(body.contains(QStringLiteral("<w:instrText xml:space=\"preserve\"> EQ \\r(,\\f(Ix,A)) </w:instrText>")))
+        << body.toStdString();
+    EXPECT_EQ(body.count(QStringLiteral("w:fldCharType=\"begin\"")), 1);
+    EXPECT_TRUE(body.contains(QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdHeader1\"/>")));
+    const QString footer = QString::fromUtf8(ReadZipPart(docx, QStringLiteral("word/footer1.xml")));
+    EXPECT_TRUE(footer.contains(QStringLiteral("> PAGE </w:instrText>")));
+    EXPECT_TRUE(footer.contains(QStringLiteral("<w:jc w:val=\"center\"/>"))) << footer.toStdString();
+    EXPECT_TRUE(
+        QString::fromUtf8(ReadZipPart(docx, QStringLiteral("word/header1.xml"))).contains(QStringLiteral("计算书")));
+    // Without a header or footer the package has neither part.
+    EXPECT_TRUE(ReadZipPart(TWordDocument().ToDocx(), QStringLiteral("[Content_Types].xml")).indexOf("header1") < 0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("公式.docx"));
+    d.SaveToFile(path);
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty());
+    const QString fodt = ConvertWithLibreOffice(path, QStringLiteral("fodt"), dir.path());
+    ASSERT_FALSE(fodt.isEmpty());
+    QFile f(fodt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("计算书")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ix=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("=2cm")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<text:page-number"))) << text.toStdString().substr(0, 4000);
+}

@@ -1,0 +1,5 @@
+if(TARGET tarvola_bridge)
+  file(GLOB_RECURSE bench_bridge_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/bridge/*.cpp)
+  add_executable(bench_bridge ${bench_bridge_srcs})
+  target_link_libraries(bench_bridge PRIVATE tarvola_bridge benchmark::benchmark_main)
+endif()

@@ -1,0 +1,68 @@
+#pragma once
+// The arch axis object (kind 90) and what its editor builds from it: the
+// spacing of the large segments, the axis and the rib outline as objects,
+// the lengths of the axis and of its two edges, the self-weight load of an
+// arch part and the segment models of the hoisting calculation.
+#include "arch/HlArchAxis.h"
+#include "records/PubTypes.h"
+
+struct TArchAxisParams
+{
+    double m = 1.3;
+    double l0 = 0;
+    double f = 0.3;    // rise-to-span ratio
+    double ys = 1.812; // upper edge above the axis
+    double yx = 1.688; // lower edge below the axis
+    double camber = 0.0737;
+    int segCount = 9;
+    int divCount = 48;
+};
+
+// The keys of an arch axis object's line 1 (the counts truncated).
+TArchAxisParams ReadArchAxisParams(const TLine& line1);
+// The parameters the axis computation takes from the editor.
+void SetArchAxisDataOf(THlArchAxis& axis, const TArchAxisParams& p);
+
+// segCount spacings: segCount − 1 of l0/segCount rounded to 1 decimal, the
+// remainder last; 1-based.
+TDoubleArray GetEqualArchSegX(double l0, int segCount);
+// The spacings add up to the span within 0.01.
+bool IsArchSegXOfSpan(const TDoubleArray& segX, double l0);
+
+// The axis (crown-centred, right to left) with its keys on line 1, colour
+// $FF0000, every line kind 90.
+TOLines CreateArchAxisObject(THlArchAxis& axis, const TArchAxisParams& p);
+
+// The axis and its two rib edges: the "上缘高" edge ys above the axis, the
+// "下缘高" edge yx below it.
+struct TArchRibEdges
+{
+    TOLines axis, upper, lower;
+};
+TArchRibEdges GetArchRibEdges(THlArchAxis& axis, const TArchAxisParams& p);
+// The rib outline as one kind-90 object: axis (keys on line 1), upper edge,
+// lower edge and the two end lines.
+TOLines CreateArchRibOutlineObject(THlArchAxis& axis, const TArchAxisParams& p);
+// Lengths rounded to 3 decimals.
+struct TArchRibLengths
+{
+    double axis = 0, upper = 0, lower = 0;
+};
+TArchRibLengths GetArchRibLengths(THlArchAxis& axis, const TArchAxisParams& p);
+
+// The self weight of an arch part as a node load (kind 60) hanging
+// loadLength down from the part at its centre of weight. The weight per
+// length is the section object's "area=" times "gG=" (26 below 1). Raises
+// TarvolaError when the part weighs nothing.
+TOLines GetConcentratedLineOfBarOlines(const TOLines& part, const TOLines& section, double loadLength,
+                                       double arrowSize);
+
+// The segment models of an arch axis object between the vertical boundaries
+// of the polyline objects (line 1 of each; a non-vertical line 1 with an end
+// on the axis is a buckle cable). Each model is its load, its part of the
+// axis and its cables, stacked upwards from the reference line. Zero-moment
+// models (fromArchStart false) are the part between two boundaries with its
+// last cable; zero-displacement models run from the arch start with every
+// cable on them. The objects to append, in order (element 0 empty).
+TOLinesSet CreateArchSegmentModels(const TOLines& axisObject, const TOLinesSet& polylines, const TOLines& section,
+                                   const TLine& reference, bool fromArchStart, double loadLength, double arrowSize);

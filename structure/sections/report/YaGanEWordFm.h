@@ -1,0 +1,67 @@
+#pragma once
+// The report writer whose formulas are Word equation fields: a handful of
+// writing steps that always type at the end of the document (text, square
+// roots, fractions, stacked scripts, paragraph format, font, header with a
+// page number, title), and the two compression-member reports built on them.
+// It is never shown: the callers fill its number texts, run a report and
+// drop it. The report is a .docx of the export folder, opened with the
+// desktop's program when it is complete.
+#include "docx/WordOMaths.h"
+
+#include <QString>
+
+class TYaGanEWordFm
+{
+public:
+    TWordApp WordApplication1;
+
+    // Report inputs as number texts (lengths m, second moments m⁴, areas m²,
+    // strength MPa, force kN).
+    QString EditLx = QStringLiteral("3");
+    QString Editly = QStringLiteral("3");
+    QString EditIx = QStringLiteral("9.39162e-4");
+    QString EditIy = QStringLiteral("1.70055e-5");
+    QString EditA = QStringLiteral("0.01549");
+    QString EditRongXuSigma = QStringLiteral("200");
+    QString Editfaix = QStringLiteral("0.71");
+    QString EditFaiy = QStringLiteral("0.71");
+    QString EditrongxuRamDa = QStringLiteral("150");
+    QString EditF = QStringLiteral("10");
+    QString EditSideA = QStringLiteral("0");
+    QString EditSideIx = QStringLiteral("0");
+    QString EditSideIy = QStringLiteral("0");
+    QString lo1 = QStringLiteral("0");
+    QString rmta1 = QStringLiteral("0");
+
+    // Opens a new document with the report page set-up and proofing marks off.
+    void connectword(TWordApp& app);
+    // connectword, header "计算书" with the page number, the title, body font
+    // and paragraph format.
+    void IintialWord(const QString& name);
+    void moveend(TWordApp& app);
+    void writetext(TWordApp& app, const QString& text);
+    // EQ fields: \r(a,b) (an empty a: square root), \f(a,b), \s(up ,down).
+    void addgenhao(TWordApp& app, const QString& a, const QString& b);
+    void addfenhao(TWordApp& app, const QString& a, const QString& b);
+    void addshangxiabiao(TWordApp& app, const QString& up, const QString& down);
+    // Alignment 0..3 (others leave it), first-line indent 2 characters, no
+    // side indents, `count` lines before and after.
+    void setduanluogeshi(TWordApp& app, int duiqi, int count);
+    // Colour as Word gives it (red + green·256 + blue·65536).
+    void setfont(TWordApp& app, const QString& name, float size, int color, int bold, int italic);
+    // Header text and a centred page number in the footer.
+    void setyemeiyejiao(TWordApp& app, const QString& yemei);
+    void writetitle1(TWordApp& app, const QString& title);
+    // Round(value·10^count)/10^count, 10^count in single precision, halves to even.
+    static double myround(double value, int count);
+
+    // The solid-web and the lattice compression-member reports. Every input
+    // is converted before the document is started; an input that is not a
+    // number, or a zero or negative area, second moment, coefficient or
+    // radius, stops the report with a TarvolaError and writes nothing.
+    void Button1Click();
+    void Button3Click();
+
+private:
+    void Finish();
+};

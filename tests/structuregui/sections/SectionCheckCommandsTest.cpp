@@ -1,0 +1,183 @@
+// The member-check buttons of the section object form, opened by a double
+// click on a section object: the beam-column report stores the entered
+// values on the object at the end of the page, the property table of the
+// current section has its header and one row, and the compression-member
+// dialog opens on the object with its member type.
+#include "PageKindCount.h"
+#include "formhost/FormRunner.h"
+#include "mainwindow/MainUnit.h"
+#include "sections/BoxSecFm.h"
+#include "sections/YaGanFm.h"
+
+#include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
+#include "formhost/SurveyReport.h"
+#include "kernel/LineBasics.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TOLines Loop(double x0, double y0, double x1, double y1)
+{
+    TOLines o;
+    const TUserDefPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int i = 0; i < 4; ++i)
+        o.append(LineDataToLine({p[i], p[(i + 1) % 4]}));
+    return o;
+}
+
+class SectionChecks : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        SetExportFolder(m_dir.path());
+        SetDefaultProgramOpener([this](const QString& f) {
+            m_opened.append(f);
+            return true;
+        });
+        m_oldReport = SetReportHandler([this](const QStringList& lines) { m_report = lines; });
+        m_oldRunner = SetSurveyFormRunner([this](QDialog& d) {
+            if (auto* fm = dynamic_cast<TBoxSecFm*>(&d); fm && driveSection)
+                driveSection(*fm);
+            if (auto* fm = dynamic_cast<TYaGanFm*>(&d); fm && driveMember)
+                driveMember(*fm);
+            return d.result();
+        });
+        // A 200 × 400 mm box of 12 mm plates as a section object, and another object.
+        TOLines outline{TLine()};
+        outline.append(Loop(0, 0, 0.2, 0.4));
+        outline.append(Loop(0.012, 0.012, 0.188, 0.388));
+        const TOLines section = CreateSectionOlinesFromOutline(outline, true);
+        ASSERT_GT(section.size(), 2);
+        AppendOlinesToMylines(section);
+        TOLines other{TLine()};
+        other.append(Loop(1, 1, 2, 2));
+        AppendOlinesToMylines(other);
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_oldRunner);
+        SetReportHandler(m_oldReport);
+        SetDefaultProgramOpener({});
+        SetExportFolder(QString());
+        ClearMylinesStore();
+    }
+    void Open()
+    {
+        TOLines o = PageObjectOfKind(kSectionKind);
+        ActiveOlinesForm(o);
+    }
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<void(TBoxSecFm&)> driveSection;
+    std::function<void(TYaGanFm&)> driveMember;
+    QTemporaryDir m_dir;
+    QStringList m_opened;
+    QStringList m_report;
+    TReportHandler m_oldReport;
+    TSurveyFormRunner m_oldRunner;
+};
+
+} // namespace
+
+TEST_F(SectionChecks, BeamColumnReportStoresTheValuesOnTheObject)
+{
+    const int objects = int(GetMylinesOlinesSet().size());
+    // A moment that is not a number stops before the report; the page stays.
+    driveSection = [](TBoxSecFm& fm) {
+        fm.Edit8->setText(QStringLiteral("2o"));
+        fm.Button22->click();
+        EXPECT_NE(fm.result(), int(QDialog::Accepted));
+        fm.reject();
+    };
+    Open();
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(PageObjectOfKind(kSectionKind)[1].LineGroupUseType, kSectionKind);
+
+    driveSection = [](TBoxSecFm& fm) {
+        EXPECT_EQ(fm.ComboBox26->itemText(3), QStringLiteral("d类截面"));
+        fm.Edit8->setText(QStringLiteral("-30"));
+        fm.Edit9->setText(QStringLiteral("20"));
+        fm.Edit30->setText(QStringLiteral("100"));
+        fm.Edit31->setText(QStringLiteral("4"));
+        fm.Edit32->setText(QStringLiteral("1.05"));
+        fm.Button22->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    };
+    Open();
+    ASSERT_EQ(m_opened.size(), 1) << MessageRecorder::current()->lastText().toStdString();
+    const TOLinesSet page = GetMylinesOlinesSet();
+    EXPECT_EQ(int(page.size()), objects);
+    const TOLines last = page.last();
+    ASSERT_EQ(last[1].LineGroupUseType, kSectionKind);
+    EXPECT_EQ(CountOfKind(kSectionKind), 1);
+    EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V1=")), -30);
+    EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V2=")), 20);
+    EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V3=")), 100);
+    EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V4=")), 4);
+    EXPECT_EQ(GetLineValue(last[2], QStringLiteral("V7=")), 1.05);
+}
+
+TEST_F(SectionChecks, PropertyTableOfTheCurrentSectionHasTwoRows)
+{
+    driveSection = [](TBoxSecFm& fm) {
+        EXPECT_TRUE(fm.RadioButton1->isChecked());
+        fm.Button13->click();
+        EXPECT_NE(fm.result(), int(QDialog::Accepted));
+        fm.Button5->click();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    };
+    Open();
+    ASSERT_EQ(m_report.size(), 6);
+    EXPECT_TRUE(m_report[0].endsWith(QStringLiteral("截面特性")));
+    EXPECT_EQ(m_report[5], QStringLiteral("截面高H=40cm"));
+    ASSERT_EQ(CountOfKind(111), 1);
+    const TOLines table = PageObjectOfKind(111);
+    // The rows of the cell texts (tag1 on each text's second line): header and section.
+    int rows = 0;
+    bool title = false;
+    for (qsizetype k = 1; k < table.size(); ++k) {
+        if (table[k].LineGroupUseType == kTextKind)
+            rows = std::max(rows, int(table[k].tag1));
+        title |= table[k].pageName == QStringLiteral("截面特性表");
+    }
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(title);
+}
+
+TEST_F(SectionChecks, CompressionMemberDialogOpensOnTheSection)
+{
+    driveMember = [](TYaGanFm& fm) {
+        EXPECT_EQ(fm.ComboBox4->currentIndex(), 1); // the member type chosen on the section form
+        fm.Button3->click();
+    };
+    driveSection = [](TBoxSecFm& fm) {
+        fm.ComboBox8->setCurrentIndex(1);
+        fm.Button1->click();
+        fm.reject();
+    };
+    Open();
+    const TOLines stored = PageObjectOfKind(kSectionKind);
+    EXPECT_EQ(GetLineValue(stored[1], QStringLiteral("YGTYP=")), 1);
+    EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("BJ=")), 100);
+    EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("d4=")), 1);
+    EXPECT_EQ(CountOfKind(kSectionKind), 1);
+}

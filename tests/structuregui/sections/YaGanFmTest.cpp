@@ -1,0 +1,156 @@
+// The compression-member dialog opened by a double click on a compression
+// member: its report button checks the member, writes the Word report and
+// stores the settings on the object, which reopens with them; a coefficient
+// of 0 warns and writes no report.
+#include "PageKindCount.h"
+#include "formhost/FormRunner.h"
+#include "mainwindow/MainUnit.h"
+#include "sections/YaGanFm.h"
+
+#include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
+#include "kernel/LineBasics.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class YaGanEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        SetExportFolder(m_dir.path());
+        SetDefaultProgramOpener([this](const QString& f) {
+            m_opened.append(f);
+            return true;
+        });
+        m_old = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TYaGanFm*>(&d);
+            EXPECT_NE(fm, nullptr);
+            if (fm && drive)
+                drive(*fm);
+            return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        // A compression member: a 200 × 200 mm box tube of 12 mm plates with
+        // area 0.01 m², "Iyc=" 1e-4 and "Ixc=" 4e-6 m⁴ (stored × 1000).
+        TOLines o{TLine()};
+        const TUserDefPoint c[4] = {{0, 0}, {0.2, 0}, {0.2, 0.2}, {0, 0.2}};
+        const TUserDefPoint h[4] = {{0.012, 0.012}, {0.188, 0.012}, {0.188, 0.188}, {0.012, 0.188}};
+        for (const TUserDefPoint* p : {c, h})
+            for (int i = 0; i < 4; ++i) {
+                TLine l = LineDataToLine({p[i], p[(i + 1) % 4]});
+                l.LineGroupUseType = kAxialMemberKind;
+                o.append(l);
+            }
+        SetLineValue(o[1], QStringLiteral("area="), 0.01);
+        SetLineValue(o[1], QStringLiteral("Iyc="), 0.1);
+        SetLineValue(o[1], QStringLiteral("Ixc="), 0.004);
+        SetLineValue(o[1], QStringLiteral("U="), 1000);
+        SetLineValue(o[1], QStringLiteral("Lx="), 3);
+        AppendOlinesToMylines(o);
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_old);
+        SetDefaultProgramOpener({});
+        SetExportFolder(QString());
+        ClearMylinesStore();
+    }
+    void Open()
+    {
+        TOLines o = PageObjectOfKind(kAxialMemberKind);
+        ActiveOlinesForm(o);
+    }
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<void(TYaGanFm&)> drive;
+    QTemporaryDir m_dir;
+    QStringList m_opened;
+
+private:
+    TSurveyFormRunner m_old;
+};
+
+} // namespace
+
+TEST_F(YaGanEditor, ReportButtonChecksReportsAndStoresTheSettings)
+{
+    drive = [](TYaGanFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("压杆计算"));
+        // Defaults; the Y-Y end condition from "Lx=".
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("6"));
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("2000"));
+        EXPECT_EQ(fm.ComboBox6->currentIndex(), 3);
+        EXPECT_EQ(fm.ComboBox2->currentText(), QStringLiteral("b类截面"));
+        EXPECT_TRUE(fm.Edit4->isEnabled());
+        fm.ComboBox4->setCurrentIndex(1);
+        EXPECT_TRUE(fm.Edit4->isEnabled());
+        fm.ComboBox4->setCurrentIndex(0);
+        EXPECT_FALSE(fm.Edit4->isEnabled());
+        // L 2 m, hinged: λ 20 and 100, σ = 1000/(0.555 × 100) × 10 = 180.2 MPa < 215.
+        fm.Edit1->setText(QStringLiteral("2"));
+        fm.Edit2->setText(QStringLiteral("1000"));
+        fm.ComboBox6->setCurrentIndex(0);
+        fm.Button4->click();
+        EXPECT_TRUE(fm.LastResult.Passed);
+        EXPECT_EQ(fm.LastResult.Lines.value(15), QStringLiteral("计算应力 N/(fi*A)=180.2MPa"));
+    };
+    Open();
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(m_opened[0].endsWith(QStringLiteral(".docx")));
+    ASSERT_EQ(CountOfKind(kAxialMemberKind), 1);
+    const TOLines stored = PageObjectOfKind(kAxialMemberKind);
+    EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("BJ=")), 100);
+    EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("d7=")), 2);
+    EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("d8=")), 1000);
+    EXPECT_EQ(GetLineValue(stored[2], QStringLiteral("d11=")), 1);
+
+    // Reopened with the stored settings; battens chosen, then closed: nothing stored.
+    drive = [](TYaGanFm& fm) {
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("2"));
+        EXPECT_EQ(fm.ComboBox6->currentIndex(), 0);
+        EXPECT_TRUE(fm.RadioButton1->isChecked());
+        fm.RadioButton2->setChecked(true);
+        fm.Button1->click();
+    };
+    Open();
+    EXPECT_EQ(GetLineValue(PageObjectOfKind(kAxialMemberKind)[2], QStringLiteral("d11=")), 1);
+}
+
+TEST_F(YaGanEditor, CoefficientOfZeroWarnsAndStillStores)
+{
+    drive = [](TYaGanFm& fm) {
+        fm.Edit1->setText(QStringLiteral("6")); // λy = 6 / 0.02 × 0.7 = 210 under class d: beyond its table
+        fm.ComboBox3->setCurrentIndex(3);
+        fm.Button4->click();
+        EXPECT_FALSE(fm.LastResult.Completed);
+    };
+    Open();
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("稳定系数为0！"));
+    EXPECT_EQ(GetLineValue(PageObjectOfKind(kAxialMemberKind)[2], QStringLiteral("d5=")), 3);
+
+    // An edit that is not a number leaves the object as it was.
+    drive = [](TYaGanFm& fm) {
+        fm.Edit2->setText(QStringLiteral("x"));
+        EXPECT_FALSE(fm.Button3Click());
+        fm.reject();
+    };
+    Open();
+    EXPECT_EQ(CountOfKind(kAxialMemberKind), 1);
+    EXPECT_EQ(GetLineValue(PageObjectOfKind(kAxialMemberKind)[2], QStringLiteral("d8=")), 2000);
+}
