@@ -141,19 +141,6 @@ TOLinesSet GetMaxXuanJiaoDuanNumber(const TOLinesSet& ordered, int& m)
     return s;
 }
 
-TOLinesSet GetArrangedEleOlinesSetFromTopToDown(const TOLinesSet& s)
-{
-    QList<qsizetype> idx;
-    for (qsizetype i = 1; i < s.size(); ++i)
-        idx << i;
-    std::stable_sort(idx.begin(), idx.end(),
-                     [&](qsizetype a, qsizetype b) { return GetOlinesLimit(s[a]).MaxY > GetOlinesLimit(s[b]).MaxY; });
-    TOLinesSet out{TOLines()};
-    for (qsizetype i : idx)
-        out.append(s[i]);
-    return out;
-}
-
 double GetMaxHeightOfOlinesSet(const TOLinesSet& s)
 {
     double h = 0;

@@ -30,9 +30,8 @@ bool CheckBridgeBeamOlinesSet(TOLinesSet& ordered);
 // segments ends.
 TOLinesSet GetMaxXuanJiaoDuanNumber(const TOLinesSet& ordered, int& m);
 
-// The segments ordered by the height of their bounding-box top edge, highest
-// first; equal heights keep their order.
-TOLinesSet GetArrangedEleOlinesSetFromTopToDown(const TOLinesSet& s);
+// The largest bounding-box height among the objects (0 for none); the
+// ordering of pier segments from the top down is in piers/PierSegments.h.
 double GetMaxHeightOfOlinesSet(const TOLinesSet& s);
 
 // Throws TarvolaError naming the segments whose top-left corners coincide:
