@@ -279,3 +279,51 @@ TEST_F(SegmentModelCommands, FramedTypeStepLoadAndSnapCommands)
         {0, -500, -700, 2}, {1.5, -468, 0, 1}, {9, -500, 700, 2}};
     EXPECT_EQ(loads, expected);
 }
+
+// The girder's tendon is numbered "BJ=" 1 on the page and drawn, as a stage
+// copy, in the diagram of its tensioning stage only.
+TEST_F(SegmentModelCommands, StageDiagramsCarryTheTendonOfTheirStage)
+{
+    DrawCantileverGirder();
+    TLine t = GetLineFromTwoPoint({CantileverSegmentX(5) + 0.5, -0.3}, {CantileverSegmentX(10) - 0.5, -0.3});
+    t.LineGroupUseType = kTendonKind;
+    SetLineValue(t, QStringLiteral("sgb="), 1);
+    AppendOlinesToMylines({TLine(), t});
+    Open([](TeleSegFm& fm) { fm.Button31->click(); });
+    Open([](TeleSegFm& fm) { fm.Button26->click(); });
+    const TOLinesSet drawn = OfKind(kTendonKind);
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(V(drawn[0], "BJ="), 1);
+    QList<int> diagrams;
+    for (int p = 2; p <= pm.PageCount(); ++p)
+        for (const TOLines& o : pm.GetPageData(p))
+            if (o.size() > 1 && o[1].LineGroupUseType == kTendonKind) {
+                EXPECT_TRUE(IsStageDiagramCopy(o));
+                EXPECT_EQ(V(o, "sgjd="), 1);
+                EXPECT_EQ(V(o, "BJ="), 1);
+                diagrams << V(o, "SGB=");
+            }
+    EXPECT_EQ(diagrams, (QList<int>{2}));
+}
+
+// The drawing moves so that the girder's top-left corner lies at (X, Y);
+// without a framed segment the dialog warns and stays open.
+TEST_F(SegmentModelCommands, DrawingMovesToTheGivenOrigin)
+{
+    DrawCantileverGirder();
+    EXPECT_EQ(Open([](TeleSegFm& fm) {
+                  fm.Edit87->setText(QStringLiteral("100"));
+                  fm.Edit88->setText(QStringLiteral("-5"));
+                  fm.Button36->click();
+              }),
+              QDialog::Accepted);
+    const TOLinesSet g = OfKind(kGirderSegmentKind);
+    EXPECT_NEAR(GetOlinesLimit(g[0]).MinX, 100, 1e-9);
+    EXPECT_NEAR(GetOlinesLimit(g[0]).MaxY, -5, 1e-9);
+    EXPECT_NEAR(GetOlinesLimit(OfKind(kPierSegmentKind)[0]).MaxY, -6, 1e-9);
+    // A segment in no frame.
+    ClearMylinesStore();
+    AppendOlinesToMylines(SegmentAt(-50, 3, 1, 1, 0));
+    EXPECT_EQ(Open([](TeleSegFm& fm) { fm.Button36->click(); }), QDialog::Rejected);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("需要框选单元节段组，操作失败!"));
+}
