@@ -53,19 +53,26 @@ const QPen& MakePen(const TCanvasPen& Pen, QPen& pen)
 // another of the same pen builds no pen.
 void ApplyPen(QPainter* painter, const TCanvasPen& Pen)
 {
-    thread_local QPen last;
-    thread_local TCanvasPen lastValues;
-    thread_local bool made = false;
-    const bool sameValues = made && lastValues.Color == Pen.Color && lastValues.Width == Pen.Width &&
-                            lastValues.Style == Pen.Style && (lastValues.Mode == pmBlack) == (Pen.Mode == pmBlack);
-    if (sameValues && painter->pen() == last)
+    // One thread-local record: each such variable of a shared library costs
+    // a look-up of its own on every line.
+    struct TLastPen
+    {
+        QPen Pen;
+        TCanvasPen Values;
+        bool Made = false;
+    };
+    thread_local TLastPen last;
+    const TCanvasPen& v = last.Values;
+    const bool sameValues = last.Made && v.Color == Pen.Color && v.Width == Pen.Width && v.Style == Pen.Style &&
+                            (v.Mode == pmBlack) == (Pen.Mode == pmBlack);
+    if (sameValues && painter->pen() == last.Pen)
         return;
     if (!sameValues) {
-        MakePen(Pen, last);
-        lastValues = Pen;
-        made = true;
+        MakePen(Pen, last.Pen);
+        last.Values = Pen;
+        last.Made = true;
     }
-    painter->setPen(last);
+    painter->setPen(last.Pen);
 }
 } // namespace
 

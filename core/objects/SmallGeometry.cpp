@@ -242,19 +242,24 @@ public:
         if (target < 1 || target >= n || pred[target] < 0)
             return true;
         // Every node on the way back must have its predecessor clear of the
-        // other neighbours by more than the search's slack.
-        int v = target;
+        // other neighbours by more than the search's slack. The node the walk
+        // came from is no candidate: the sweeping search never leaves two
+        // nodes each other's predecessor (the later of the two relaxations
+        // would need the earlier node's distance to have grown), so where its
+        // walk arrives from that node, it goes on to another.
+        int v = target, from = -1;
         for (qsizetype steps = 0; v != start && steps < n; ++steps) {
             const double slack = (hops_[v] + 1) * 1e-5 + 1e-9 * (1 + dist_[v]);
             for (qsizetype k : at_[v]) {
                 if (k == excluded || !alive_[k])
                     continue;
                 const int u = OtherEnd(w_[k], v);
-                if (u == v || u == pred[v])
+                if (u == v || u == pred[v] || u == from)
                     continue;
                 if (!(dist_[u] + w_[k].tagD > dist_[v] + slack))
                     return false;
             }
+            from = v;
             v = pred[v];
         }
         return v == start;

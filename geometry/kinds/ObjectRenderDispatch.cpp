@@ -378,24 +378,14 @@ public:
         bool Special = false;
         // Its lines' drawing may read ControlValue.
         bool ReadsControlValue = false;
+        // A straight line of it is drawn as the line alone.
+        bool DrawnAlone = false;
     };
     const TKind& Kind(int kind)
     {
         if (m_lastKind && m_lastCode == kind)
             return *m_lastKind;
-        auto it = m_kinds.find(kind);
-        if (it == m_kinds.end()) {
-            TKind k;
-            k.Rows = &RowsOfKind(kind);
-            k.Special = Type(kind) != nullptr;
-            for (const quint8 r : *k.Rows)
-                k.Special = k.Special || m_rows[r] != nullptr;
-            k.ReadsControlValue = ReadsControlValueOfKind(kind);
-            it = m_kinds.emplace(kind, k).first;
-        }
-        m_lastCode = kind;
-        m_lastKind = &it->second;
-        return it->second;
+        return LookUpKind(kind);
     }
 
     // Draws the object by the kind a plug-in registered; false when none draws it.
@@ -406,6 +396,24 @@ public:
     }
 
 private:
+    const TKind& LookUpKind(int kind)
+    {
+        auto it = m_kinds.find(kind);
+        if (it == m_kinds.end()) {
+            TKind k;
+            k.Rows = &RowsOfKind(kind);
+            k.Special = Type(kind) != nullptr;
+            for (const quint8 r : *k.Rows)
+                k.Special = k.Special || m_rows[r] != nullptr;
+            k.ReadsControlValue = ReadsControlValueOfKind(kind);
+            k.DrawnAlone = IsLineOfKindDrawnAlone(kind);
+            it = m_kinds.emplace(kind, k).first;
+        }
+        m_lastCode = kind;
+        m_lastKind = &it->second;
+        return it->second;
+    }
+
     static const TObjectRenderer* PlainMark()
     {
         static const TObjectRenderer mark;
@@ -609,6 +617,25 @@ void PlotStoreLine(TCanvas& canvas, const TLine& line, int index, bool readsCont
     copy.ControlValue = index;
     PlotLine(canvas, copy);
 }
+
+// A line that the line plotter would draw as the line alone.
+bool IsDrawnAlone(const TLine& l, const TDispatchPass::TKind& kind)
+{
+    return kind.DrawnAlone && l.tag1 != 999 && !l.lsDeleted && std::fabs(l.r) < 1e-5;
+}
+
+// Draws such a line as the line plotter does, with the pass's view box and
+// transformation taken once instead of per line; known: in view already.
+void DrawAloneLine(TCanvas& canvas, const TLine& l, const TViewBox& view, const TDrawContext& ctx, bool known)
+{
+    if (!known && !IsLineInViewBox(l, view))
+        return;
+    canvas.Pen.Color = l.LineColor;
+    canvas.Pen.Width = !CanvasSettings().ShowLineWeight || l.LineWidth == 0 ? 1 : l.LineWidth;
+    const QPointF a = ctx.ToScreen(l.ExtractPoint(0)), b = ctx.ToScreen(l.ExtractPoint(1));
+    canvas.MoveTo(int(std::lround(a.x())), int(std::lround(a.y())));
+    canvas.LineTo(int(std::lround(b.x())), int(std::lround(b.y())));
+}
 } // namespace
 
 void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
@@ -646,49 +673,65 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
             const bool mirror = DrawContext().CadMirrorMode;
             // Taken again after an object drawn by its kind, which could move the view.
             TViewBox view = CurrentViewBox();
+            const TDrawContext* ctx = &DrawContext();
             ForEachLinesRun(store, [&](int first, int last) {
-                const int g = store.Lines[first].LineGroupXh;
+                const TLine* headLine = &store.Lines[first];
+                const int g = headLine->LineGroupXh;
                 if (g < 1 || g > groups)
                     return;
                 int head = first;
-                while (head <= last && !IsKeptLine(store.Lines[head]))
-                    ++head;
-                // An object without a line to draw is passed over; the
-                // objects after it are drawn.
-                if (head > last)
-                    return;
-                const TLine& lead = store.Lines[head];
+                while (!IsKeptLine(*headLine)) {
+                    // An object without a line to draw is passed over; the
+                    // objects after it are drawn.
+                    if (++head > last)
+                        return;
+                    headLine = &store.Lines[head];
+                }
+                const TLine& lead = *headLine;
                 if (lead.LineGroupUseType == kEleObjectKind)
                     for (int i = head; i <= last; ++i)
                         elements += IsKeptLine(store.Lines[i]) ? 1 : 0;
                 if (plainHost) {
-                    const TObjectPlan plan = PlanOf(lead, pass);
                     // Structure and compound marks name the object by
-                    // themselves; otherwise its kind decides.
-                    const bool special = plan.compound || (plan.structure && pass.Structure()) ||
-                                         (plan.rows != &NoRows() && pass.Kind(lead.LineGroupUseType).Special) ||
-                                         (plan.rows == &NoRows() && pass.Type(lead.LineGroupUseType) != nullptr);
+                    // themselves; otherwise its kind decides. A line without
+                    // text carries no mark.
+                    bool special = pass.Kind(lead.LineGroupUseType).Special;
+                    if (!lead.lineStr.isEmpty() || !lead.pageName.isEmpty()) {
+                        const TObjectPlan plan = PlanOf(lead, pass);
+                        special = plan.compound || (plan.structure && pass.Structure()) ||
+                                  (plan.rows != &NoRows() && pass.Kind(lead.LineGroupUseType).Special) ||
+                                  (plan.rows == &NoRows() && pass.Type(lead.LineGroupUseType) != nullptr);
+                    }
                     if (!special) {
                         // A plain object: its lines are drawn straight from the store.
+                        // The first line in view: kept lines before it are
+                        // out of view, and it needs no second test.
+                        int seen = head;
                         if (lead.LineGroupUseType != kEleObjectKind) {
                             // The head is a kept line; the lines after it are
                             // looked at only while none is in view.
                             bool inView = mirror || IsLineInViewBox(lead, view);
-                            for (int i = head + 1; i <= last && !inView; ++i) {
-                                const TLine& l = store.Lines[i];
+                            while (!inView && seen < last) {
+                                const TLine& l = store.Lines[++seen];
                                 inView = IsKeptLine(l) && IsLineInViewBox(l, view);
                             }
                             if (!inView)
                                 return;
+                        } else {
+                            seen = head - 1;
                         }
                         if (mirror && !lead.lsSelected)
                             return;
                         SetObjectPenStyle(canvas, lead, pass.EditMode());
-                        PlotStoreLine(canvas, lead, head, pass.Kind(lead.LineGroupUseType).ReadsControlValue);
-                        for (int i = head + 1; i <= last; ++i) {
-                            const TLine& l = store.Lines[i];
-                            if (IsKeptLine(l))
-                                PlotStoreLine(canvas, l, i, pass.Kind(l.LineGroupUseType).ReadsControlValue);
+                        for (int i = head; i <= last; ++i) {
+                            const TLine& l = i == head ? lead : store.Lines[i];
+                            if (i != head && !IsKeptLine(l))
+                                continue;
+                            const TDispatchPass::TKind& kind = pass.Kind(l.LineGroupUseType);
+                            if (mirror || !IsDrawnAlone(l, kind))
+                                PlotStoreLine(canvas, l, i, kind.ReadsControlValue);
+                            else if (i >= seen)
+                                DrawAloneLine(canvas, l, view, *ctx, i == seen);
                         }
                         canvas.Pen = saved;
                         return;
@@ -696,6 +739,7 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                 }
                 DrawObject(canvas, ObjectOfRun(store, head, last), pass, saved);
                 view = CurrentViewBox();
+                ctx = &DrawContext();
             });
         }
         canvas.Pen = saved;

@@ -22,8 +22,9 @@ void ForEachLinesRun(const TLines& lines, F f)
     const int n = GetLinesLastIndex(lines);
     int i = 1;
     while (i <= n) {
+        const int group = lines.Lines[i].LineGroupXh;
         int e = i;
-        while (e < n && lines.Lines[e + 1].LineGroupXh == lines.Lines[i].LineGroupXh)
+        while (e < n && lines.Lines[e + 1].LineGroupXh == group)
             ++e;
         f(i, e);
         i = e + 1;

@@ -57,6 +57,24 @@ bool IsPlainDrawnKind(int kind)
              kind == kTextLineKind);
 }
 
+bool IsLineOfKindDrawnAlone(int kind)
+{
+    switch (kind) {
+    case 14:
+    case 18:
+    case 32:
+    case 59:
+    case 68:
+    case 1902:
+    case 1903:
+    case 1907: return false; // the symbols of PlotLine's own
+    default: break;
+    }
+    if (kind == kTextKind || kind == kTextLineKind || kind == kLongitudinalSectionKind || HasPlotLineSymbol(kind))
+        return false;
+    return IsPlainDrawnKind(kind);
+}
+
 void PlotLine(TCanvas& canvas, const TLine& line)
 {
     if (line.tag1 == 999 || line.lsDeleted)

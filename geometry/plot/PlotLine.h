@@ -21,6 +21,10 @@ bool HasPlotLineSymbol(int kind);
 
 // True when PlotLine draws the plain line of a straight line of this kind.
 bool IsPlainDrawnKind(int kind);
+// True when PlotLine draws a straight line of this kind as the line alone
+// (DrawLineOnCanvas): no symbol, text or label of its kind goes with it.
+// Symbols registered later change the answer.
+bool IsLineOfKindDrawnAlone(int kind);
 void PlotLine(TCanvas& canvas, const TLine& line);
 void PlotOlines(TCanvas& canvas, const TOLines& o);
 // Kind 1907: the line's angle-bracket text along or beside the line when "Mark=" > 0.

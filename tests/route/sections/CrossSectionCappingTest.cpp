@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -151,6 +153,86 @@ TEST(CrossSectionCapping, AreasWidthsAndSlopeEndsMatchHandComputation)
         EXPECT_NEAR(l.MinX, std::min(c.leftX, -5.0), 1e-6);
         EXPECT_NEAR(l.MaxX, std::max(c.rightX, 5.0), 1e-6);
     }
+}
+
+TEST(CrossSectionCapping, LongRandomGroundMatchesIntegralOfTheGap)
+{
+    // 4,000 ground points wandering about the mixed road (fill slope left,
+    // cut slope right), crossing the road and the slopes many times. Both
+    // lines are graphs over x: the fill area is the integral of the gap
+    // where the design lies above the ground, the cut area where it lies
+    // below, between the outermost crossings of the lengthened design line.
+    std::mt19937 rng(60);
+    std::normal_distribution<double> step(0, 0.06);
+    std::vector<Pt> ground;
+    double wander = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double x = -30 + 60.0 * i / 3999;
+        wander = std::clamp(wander + step(rng), -0.8, 0.8);
+        ground.push_back({x, 0.1 * x - 0.3 + wander});
+    }
+    auto design = [](double x) { return x < -5 ? (x + 5) / 1.5 : x > 5 ? x - 5 : 0.0; };
+    auto groundAt = [&](double x) {
+        const auto it =
+            std::upper_bound(ground.begin(), ground.end(), x, [](double v, const Pt& p) { return v < p.first; });
+        const Pt& b = it == ground.end() ? ground.back() : *it;
+        const Pt& a = *(it == ground.begin() ? it : it - 1);
+        return b.first == a.first ? a.second : a.second + (b.second - a.second) * (x - a.first) / (b.first - a.first);
+    };
+    // Breaks of either line; between two breaks the gap is linear.
+    std::vector<double> xs{-5, 5};
+    for (const Pt& p : ground)
+        xs.push_back(p.first);
+    std::sort(xs.begin(), xs.end());
+    struct Piece
+    {
+        double x0, x1, h0, h1;
+    };
+    std::vector<Piece> pieces;
+    std::vector<double> roots;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const double x0 = xs[i], x1 = xs[i + 1];
+        if (x1 <= x0)
+            continue;
+        const double h0 = design(x0) - groundAt(x0), h1 = design(x1) - groundAt(x1);
+        if ((h0 < 0) != (h1 < 0)) {
+            const double xr = x0 + (x1 - x0) * h0 / (h0 - h1);
+            roots.push_back(xr);
+            pieces.push_back({x0, xr, h0, 0});
+            pieces.push_back({xr, x1, 0, h1});
+        } else {
+            pieces.push_back({x0, x1, h0, h1});
+        }
+    }
+    ASSERT_GT(roots.size(), 6u);
+    // The regions lie between neighbouring crossings; those of no area
+    // (below 1e-6) count for neither side.
+    const double left = roots.front(), right = roots.back();
+    std::vector<double> lens(roots.size() - 1, 0.0);
+    for (const Piece& p : pieces) {
+        if (p.x1 <= left || p.x0 >= right)
+            continue;
+        const size_t k = std::upper_bound(roots.begin(), roots.end(), (p.x0 + p.x1) / 2) - roots.begin() - 1;
+        lens[k] += (p.x1 - p.x0) * (p.h0 + p.h1) / 2;
+    }
+    double fill = 0, cut = 0, fillWidth = 0, cutWidth = 0;
+    for (size_t k = 0; k < lens.size(); ++k) {
+        if (std::fabs(lens[k]) <= 1e-6)
+            continue;
+        (lens[k] > 0 ? fill : cut) += std::fabs(lens[k]);
+        (lens[k] > 0 ? fillWidth : cutWidth) += roots[k + 1] - roots[k];
+    }
+
+    TOLines org, trimmed;
+    // Mode 0: the ground is used as given, not lengthened at its ends.
+    const TLine sum = Section(kMixed, {{"DMXYanShenMode=", "0"}})->DaiMaoForDiMianXian(Polyline(ground), org, trimmed);
+    ASSERT_GT(trimmed.size(), 1);
+    EXPECT_NEAR(Key(sum, "At="), fill, 1e-6);
+    EXPECT_NEAR(Key(sum, "Aw="), cut, 1e-6);
+    EXPECT_NEAR(Key(sum, "Lt="), fillWidth, 1e-6);
+    EXPECT_NEAR(Key(sum, "Lw="), cutWidth, 1e-6);
+    EXPECT_NEAR(Key(sum, "LeftPtL="), std::fabs(left), 1e-9);
+    EXPECT_NEAR(Key(sum, "RightPtL="), std::fabs(right), 1e-9);
 }
 
 TEST(CrossSectionCapping, HeightsWithoutCappingAndUnusualGroundLines)
