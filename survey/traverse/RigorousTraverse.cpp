@@ -247,82 +247,104 @@ TRigorousTraverseResult AdjustRigorousTraverse(const TRigorousTraverseInput& in)
     // Unknowns dX, dY of stations 2..n-1.
     const int m = 2 * n - 4;
     const auto col = [](int station) { return 2 * (station - 2); };
-    std::vector<TSparseRow> G(n), H(n);
-    for (int j = 1; j <= n - 1; ++j) {
-        const double dx = X[j + 1] - X[j], dy = Y[j + 1] - Y[j];
-        const double s2 = S[j] * S[j];
-        if (j >= 2) {
-            G[j].push_back({col(j), kRho * dy / s2});
-            G[j].push_back({col(j) + 1, -kRho * dx / s2});
-            H[j].push_back({col(j), -dx / S[j]});
-            H[j].push_back({col(j) + 1, -dy / S[j]});
-        }
-        if (j + 1 <= n - 1) {
-            G[j].push_back({col(j + 1), -kRho * dy / s2});
-            G[j].push_back({col(j + 1) + 1, kRho * dx / s2});
-            H[j].push_back({col(j + 1), dx / S[j]});
-            H[j].push_back({col(j + 1) + 1, dy / S[j]});
-        }
-    }
     const int obs = 2 * n - 1;
-    std::vector<TSparseRow> A(obs + 1);
-    Eigen::VectorXd l(obs + 1), P(obs + 1);
-    const double sign = in.rightAngles ? -1 : 1;
-    for (int i = 1; i <= n; ++i) {
-        TSparseRow row;
-        if (i <= n - 1)
-            for (const auto& [c, v] : G[i])
-                row.push_back({c, sign * v});
-        if (i >= 2)
-            for (const auto& [c, v] : G[i - 1])
-                row.push_back({c, -sign * v});
-        A[i] = row;
-        double c = alpha[i] - Back(alpha[i - 1]);
-        if (c < 0)
-            c += 360;
-        double li = in.rightAngles ? beta[i] + c - 360 : beta[i] - c;
-        // A misclosure is a small angle: bring it into (-180°, 180°].
-        li = std::remainder(li, 360.0);
-        l[i] = li * 3600;
-        P[i] = 1;
-    }
-    for (int j = 1; j <= n - 1; ++j) {
-        const double dx = X[j + 1] - X[j], dy = Y[j + 1] - Y[j];
-        A[n + j] = H[j];
-        l[n + j] = S[j] - std::sqrt(dx * dx + dy * dy);
-        double ms = 0;
-        if (in.sideForm == spLinear)
-            ms = b * S[j] * 0.001 + a;
-        else if (in.sideForm == spSquareRoot)
-            ms = b * std::sqrt(S[j]) + a;
-        else
-            ms = std::sqrt(a * a + b * b * S[j] * S[j] * 0.000001);
-        if (!(ms > 0) || !std::isfinite(ms))
-            throw TarvolaError(QStringLiteral("第%1条边的测距中误差为0，无法定权，请检查测边精度a、b！").arg(j));
-        P[n + j] = mBeta * mBeta / ((ms / 1000) * (ms / 1000));
-    }
-
-    // Normal equations, built row by row from the sparse design matrix.
-    Eigen::MatrixXd N = Eigen::MatrixXd::Zero(m, m);
-    Eigen::VectorXd W = Eigen::VectorXd::Zero(m);
-    for (int i = 1; i <= obs; ++i)
-        for (const auto& [c1, v1] : A[i]) {
-            W[c1] += v1 * P[i] * l[i];
-            for (const auto& [c2, v2] : A[i])
-                N(c1, c2) += v1 * P[i] * v2;
+    const std::vector<double> X0 = X, Y0 = Y;
+    std::vector<TSparseRow> G, H, A;
+    Eigen::VectorXd l(obs + 1), P(obs + 1), x;
+    Eigen::MatrixXd Q;
+    // Gauss-Newton: relinearise about the adjusted coordinates until the
+    // corrections vanish, so long traverses reach the least-squares solution
+    // rather than stopping a fraction of a millimetre short after one pass.
+    for (int iteration = 0;; ++iteration) {
+        G.assign(n, {});
+        H.assign(n, {});
+        for (int j = 1; j <= n - 1; ++j) {
+            // Derivatives at the current coordinates, so the iteration's
+            // fixed point is the exact least-squares solution.
+            const double dx = X[j + 1] - X[j], dy = Y[j + 1] - Y[j];
+            const double d = std::hypot(dx, dy);
+            if (!(d > 0))
+                throw TarvolaError(QStringLiteral("出错！位置：求方位角的两点重合"));
+            const double s2 = d * d;
+            if (j >= 2) {
+                G[j].push_back({col(j), kRho * dy / s2});
+                G[j].push_back({col(j) + 1, -kRho * dx / s2});
+                H[j].push_back({col(j), -dx / d});
+                H[j].push_back({col(j) + 1, -dy / d});
+            }
+            if (j + 1 <= n - 1) {
+                G[j].push_back({col(j + 1), -kRho * dy / s2});
+                G[j].push_back({col(j + 1) + 1, kRho * dx / s2});
+                H[j].push_back({col(j + 1), dx / d});
+                H[j].push_back({col(j + 1) + 1, dy / d});
+            }
         }
-    const Eigen::LLT<Eigen::MatrixXd> llt(N);
-    if (llt.info() != Eigen::Success || !(llt.rcond() > 1e-14))
-        throw TarvolaError(QStringLiteral("法方程系数矩阵奇异（导线图形或观测数据退化），无法平差！"));
-    const Eigen::MatrixXd Q = llt.solve(Eigen::MatrixXd::Identity(m, m));
-    const Eigen::VectorXd x = Q * W;
-    if (!Q.allFinite() || !x.allFinite())
-        throw TarvolaError(QStringLiteral("法方程系数矩阵奇异（导线图形或观测数据退化），无法平差！"));
+        A.assign(obs + 1, {});
+        const double sign = in.rightAngles ? -1 : 1;
+        for (int i = 1; i <= n; ++i) {
+            TSparseRow row;
+            if (i <= n - 1)
+                for (const auto& [c, v] : G[i])
+                    row.push_back({c, sign * v});
+            if (i >= 2)
+                for (const auto& [c, v] : G[i - 1])
+                    row.push_back({c, -sign * v});
+            A[i] = row;
+            double c = alpha[i] - Back(alpha[i - 1]);
+            if (c < 0)
+                c += 360;
+            double li = in.rightAngles ? beta[i] + c - 360 : beta[i] - c;
+            // A misclosure is a small angle: bring it into (-180°, 180°].
+            li = std::remainder(li, 360.0);
+            l[i] = li * 3600;
+            P[i] = 1;
+        }
+        for (int j = 1; j <= n - 1; ++j) {
+            const double dx = X[j + 1] - X[j], dy = Y[j + 1] - Y[j];
+            A[n + j] = H[j];
+            l[n + j] = S[j] - std::sqrt(dx * dx + dy * dy);
+            double ms = 0;
+            if (in.sideForm == spLinear)
+                ms = b * S[j] * 0.001 + a;
+            else if (in.sideForm == spSquareRoot)
+                ms = b * std::sqrt(S[j]) + a;
+            else
+                ms = std::sqrt(a * a + b * b * S[j] * S[j] * 0.000001);
+            if (!(ms > 0) || !std::isfinite(ms))
+                throw TarvolaError(QStringLiteral("第%1条边的测距中误差为0，无法定权，请检查测边精度a、b！").arg(j));
+            P[n + j] = mBeta * mBeta / ((ms / 1000) * (ms / 1000));
+        }
+
+        // Normal equations, built row by row from the sparse design matrix.
+        Eigen::MatrixXd N = Eigen::MatrixXd::Zero(m, m);
+        Eigen::VectorXd W = Eigen::VectorXd::Zero(m);
+        for (int i = 1; i <= obs; ++i)
+            for (const auto& [c1, v1] : A[i]) {
+                W[c1] += v1 * P[i] * l[i];
+                for (const auto& [c2, v2] : A[i])
+                    N(c1, c2) += v1 * P[i] * v2;
+            }
+        const Eigen::LLT<Eigen::MatrixXd> llt(N);
+        if (llt.info() != Eigen::Success || !(llt.rcond() > 1e-14))
+            throw TarvolaError(QStringLiteral("法方程系数矩阵奇异（导线图形或观测数据退化），无法平差！"));
+        Q = llt.solve(Eigen::MatrixXd::Identity(m, m));
+        x = Q * W;
+        if (!Q.allFinite() || !x.allFinite())
+            throw TarvolaError(QStringLiteral("法方程系数矩阵奇异（导线图形或观测数据退化），无法平差！"));
+        if (x.lpNorm<Eigen::Infinity>() < 1e-9 || iteration == 9)
+            break;
+        for (int j = 2; j <= n - 1; ++j) {
+            X[j] += x[col(j)];
+            Y[j] += x[col(j) + 1];
+        }
+        for (int j = 1; j <= n - 1; ++j)
+            alpha[j] = GetAzimuthOfLine(X[j], Y[j], X[j + 1], Y[j + 1]);
+    }
 
     r.redundancy = obs - m;
     for (int i = 1; i <= n; ++i) {
-        r.approxX << X[i];
-        r.approxY << Y[i];
+        r.approxX << X0[i];
+        r.approxY << Y0[i];
         const double ax = i >= 2 && i <= n - 1 ? X[i] + x[col(i)] : X[i];
         const double ay = i >= 2 && i <= n - 1 ? Y[i] + x[col(i) + 1] : Y[i];
         r.X << GetValueOfPrecision(in.decimals, ax);

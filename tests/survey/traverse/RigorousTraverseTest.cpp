@@ -186,9 +186,9 @@ TEST(RigorousTraverse, ExampleOneByCoordinatesMatchesIteratedLeastSquares)
     const TRigorousTraverseInput in = RigorousTraverseExample(0);
     const double a0 = Az(312303.586, 499860.308, 311970.966, 499740.297);
     const double an = Az(303521.015, 497684.195, 303069.052, 497407.154);
-    // One linearised pass over 19 stations: the iterated solution differs by
-    // a fraction of a millimetre.
-    ExpectMatchesReference(in, a0, an, 5e-4);
+    // 19 stations: one linearised pass stops up to 0.15 mm short; the
+    // relinearised solution is the least-squares one.
+    ExpectMatchesReference(in, a0, an, 1e-4);
 }
 
 TEST(RigorousTraverse, RightAnglesGiveTheLeftAngleSolution)
