@@ -17,6 +17,7 @@
 #include "mainwindow/AreaDrawingForms.h"
 #include "records/LibraryInstalls.h"
 #include "sections/BoxSecFm.h"
+#include "sections/SectionDrawingTools.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
 #include "sections/YaGanFm.h"
 #include "segments/BridgeFm.h"
@@ -89,12 +90,14 @@ void InstallStructureGui()
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
     AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
+    InstallSectionDrawingTools();
 }
 
 void UninstallStructureGui()
 {
     NoteLibraryUninstalled(QStringLiteral("structure_gui"));
     RemoveUICommandRegistrar(kCommandRegistrar);
+    UninstallSectionDrawingTools();
     AreaDrawingForms().LeaderLineForm = nullptr;
     AreaDrawingForms().BoundaryLineForm = nullptr;
     TBarToolSeams& seams = BarToolSeams();
