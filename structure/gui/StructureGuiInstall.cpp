@@ -19,6 +19,7 @@
 #include "sections/BoxSecFm.h"
 #include "sections/SectionDrawingTools.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
+#include "sections/TypeSecFm.h"
 #include "sections/YaGanFm.h"
 #include "segments/BridgeFm.h"
 #include "space/ForceShuXinFm.h"
@@ -55,6 +56,7 @@ const char* const kEditorForms[] = {
     "TSteelTubeBrigeSectionFm",
     "TYaGanFm",
     "TBoxSecFm",
+    "TTypeSecFm",
 };
 
 // The ribbon commands of the structure area: element numbering (66), the
@@ -87,8 +89,10 @@ void InstallStructureGui()
     RegisterSteelTubeBrigeSectionEditor();
     InstallYaGanEditor();
     InstallBoxSecEditor();
+    InstallTypeSecEditor();
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
+    AreaDrawingForms().TypicalSectionForm = OpenTypeSecFmOnLine;
     AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
     InstallSectionDrawingTools();
 }
@@ -100,6 +104,7 @@ void UninstallStructureGui()
     UninstallSectionDrawingTools();
     AreaDrawingForms().LeaderLineForm = nullptr;
     AreaDrawingForms().BoundaryLineForm = nullptr;
+    AreaDrawingForms().TypicalSectionForm = nullptr;
     TBarToolSeams& seams = BarToolSeams();
     seams.StandardTruss = nullptr;
     seams.StandardFrame = nullptr;
