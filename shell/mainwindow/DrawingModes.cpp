@@ -109,6 +109,7 @@ void TDrawingModes::ClearDrawingModes(bool keepSelection)
     TableObject.clear();
     CurveMenuItem = -1;
     GuideLineTool = nullptr;
+    TablePlacementTool = nullptr;
     ClearMouseDownData();
     if (!keepSelection) {
         TLines& s = Mylines();
@@ -202,6 +203,15 @@ void TDrawingModes::StartGuideLineTool(std::function<void(const TOLines& guide)>
 {
     StartPolyLineMode(0);
     GuideLineTool = std::move(tool);
+    SetPrompt(prompt);
+}
+
+void TDrawingModes::StartTablePlacement(std::function<void(const TUserDefPoint& p)> tool, const QString& prompt)
+{
+    ClearDrawingModes(true);
+    Modes.isCoordinateTableMode = true;
+    TablePlacementTool = std::move(tool);
+    W.SetDrawCursor(crTableCursor);
     SetPrompt(prompt);
 }
 
@@ -371,7 +381,9 @@ void TDrawingModes::MPaintBoxMouseDown(TMouseButton button, TShiftState shift, c
     else if (Modes.isDimensionMode)
         DrawDimensionLineMouseDown(u);
     else if (Modes.isCoordinateTableMode) {
-        if (Forms.CoordinateTableClick)
+        if (const auto tool = TablePlacementTool)
+            tool(u);
+        else if (Forms.CoordinateTableClick)
             Forms.CoordinateTableClick(u);
     } else if (!AnyDrawingMode() && !isPlaceObjectMode) {
         DefaultMouseDown(shift);

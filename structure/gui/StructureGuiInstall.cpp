@@ -17,6 +17,7 @@
 #include "mainwindow/AreaDrawingForms.h"
 #include "records/LibraryInstalls.h"
 #include "sections/BoxSecFm.h"
+#include "sections/SectionDrawingTools.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
 #include "sections/TypeSecFm.h"
 #include "sections/YaGanFm.h"
@@ -93,12 +94,14 @@ void InstallStructureGui()
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
     AreaDrawingForms().TypicalSectionForm = OpenTypeSecFmOnLine;
     AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
+    InstallSectionDrawingTools();
 }
 
 void UninstallStructureGui()
 {
     NoteLibraryUninstalled(QStringLiteral("structure_gui"));
     RemoveUICommandRegistrar(kCommandRegistrar);
+    UninstallSectionDrawingTools();
     AreaDrawingForms().LeaderLineForm = nullptr;
     AreaDrawingForms().BoundaryLineForm = nullptr;
     AreaDrawingForms().TypicalSectionForm = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+// The section tools of the common-tools gallery (118) that work in the
+// drawing window: the bar schedule of the selected bars, placed by a click,
+// and the girder section built from a guide line across the cut lines.
+
+// Tag of the common-tools item that places the bar schedule.
+inline constexpr int kGjScheduleToolTag = 20;
+// Tag of the common-tools item that builds a girder section from cut lines.
+inline constexpr int kSectionFromCutLinesToolTag = 21;
+
+// Adds (removes) the drawing-modes part registering both items for every
+// set of drawing modes.
+void InstallSectionDrawingTools();
+void UninstallSectionDrawingTools();
