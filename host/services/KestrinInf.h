@@ -37,6 +37,10 @@ public:
     virtual void LoadFromStr(TOLines& data, const QString& str) = 0;
 };
 
+// The chart names live in their own namespace: the drawing control has
+// axis classes of the same names, and both end up in one process.
+namespace JwChart {
+
 // ---- Chart model --------------------------------------------------------
 // A two-axis chart drawn with ordinary object lines. Every request at
 // PATH_JwChart yields a new, empty chart owned by the caller's reference;
@@ -224,3 +228,5 @@ public:
     // A series that cannot be read is left out and reported as a warning.
     virtual void LoadFromOlines(const TOLines& olines) = 0;
 };
+
+} // namespace JwChart

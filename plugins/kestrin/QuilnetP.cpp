@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+using namespace JwChart;
+
 namespace {
 
 const QString kJwChart = QStringLiteral("JwChart");

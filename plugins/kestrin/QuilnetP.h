@@ -7,6 +7,8 @@
 
 #include <QList>
 
+namespace JwChart {
+
 class TJwChart;
 
 // Caption and back-reference to the chart (not counted) of the title, the
@@ -217,6 +219,8 @@ public:
     TJwChartService();
     TQServicePtr GetInstance() override;
 };
+
+} // namespace JwChart
 
 void RegisterJwChartService();
 void UnregisterJwChartService();

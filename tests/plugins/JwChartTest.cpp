@@ -9,6 +9,8 @@
 #include "records/TarvolaError.h"
 #include "services/KestrinInf.h"
 
+using namespace JwChart;
+
 namespace {
 
 std::shared_ptr<IJwChart> NewChart()
