@@ -1,7 +1,30 @@
 #include "SurveyInstall.h"
 
+#include "monitoring/ShiGongConverter.h"
 #include "records/LibraryInstalls.h"
+#include "tempsupport/BeamZDM.h"
 
-void InstallSurvey() { NoteLibraryInstalled(QStringLiteral("survey")); }
+namespace {
+// The design table of the monitoring tools filled with the converted rows
+// (number, chainage, top level, girder height), then built into the object.
+TOLines BuildMonitoringSegments(const QList<QStringList>& rows)
+{
+    TStringGridData design = MonitoringDesignGrid(int(rows.size()));
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 4 && c < rows[r].size(); ++c)
+            design.SetCells(c, int(r) + 1, rows[r][c]);
+    return CreateZhuLiangJieDuanZdm(design);
+}
+} // namespace
 
-void UninstallSurvey() { NoteLibraryUninstalled(QStringLiteral("survey")); }
+void InstallSurvey()
+{
+    SetMonitoringSegmentBuilder(&BuildMonitoringSegments);
+    NoteLibraryInstalled(QStringLiteral("survey"));
+}
+
+void UninstallSurvey()
+{
+    SetMonitoringSegmentBuilder({});
+    NoteLibraryUninstalled(QStringLiteral("survey"));
+}

@@ -15,4 +15,7 @@ if(TARGET tarvola_structure_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/structure
   if(TARGET tarvola_refdata)
     add_dependencies(test_structuregui tarvola_refdata)
   endif()
+  if(TARGET tarvola_section_pictures)
+    add_dependencies(test_structuregui tarvola_section_pictures)
+  endif()
 endif()

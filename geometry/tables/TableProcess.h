@@ -23,6 +23,47 @@ public:
     static void CreateTableOlines(const TUserDefPoint& basePt, const TOLines& tabDataOlines, TOLines& result,
                                   const TLine& orgDataLine, double textHeight = 0,
                                   const QDate& date = QDate::currentDate());
+
+    // The fixed tables of the temporary supports, three columns "序号",
+    // "项目", "数值" (column 1 the grid row number, values in column 3), top-left
+    // corner at basePt, with title, date and footer. The count estimate takes
+    // its values from the numeric keys of orgDataLine; the others ignore it.
+    // "TableType=": 1 control table and count estimate, 2 load table, 3
+    // scaffold table.
+    static TOLines CreateGgblControlTableOlines(const TUserDefPoint& basePt, const TLine& orgDataLine,
+                                                const QDate& date = QDate::currentDate());
+    static TOLines CreateLoadBasicParameterTableOlines(const TUserDefPoint& basePt, const TLine& orgDataLine,
+                                                       const QDate& date = QDate::currentDate());
+    static TOLines CreateManTangBasicParameterTableOlines(const TUserDefPoint& basePt, const TLine& orgDataLine,
+                                                          const QDate& date = QDate::currentDate());
+    static TOLines CreateBeiLeiPianCountCalculationTableOlines(const TUserDefPoint& basePt, const TLine& orgDataLine,
+                                                               const QDate& date = QDate::currentDate());
+
+    // The text of the cell (row and column from 1): the text line before the
+    // first marker line of that cell; empty when the table has no such cell.
+    static QString GetCellString(const TOLines& table, int row, int col);
+    // The cell as a number in the system's format; 0 for text that is not one.
+    static double GetCellStringValue(const TOLines& table, int row, int col);
+
+    // The tables of the frame enclosing `olines` on the active page. The load
+    // table and scaffold table are the first of their "TableType=" (2, 3); of
+    // the tables of "TableType=" 1 the control table is the one whose first
+    // item is "贝雷片数", so a count estimate in the same frame is never read
+    // in its place. Each throws TarvolaError naming the table when the frame
+    // holds none (or, for the control table, more than one).
+    static TOLines GetLoadBasicParameterTable(const TOLines& olines);
+    static TOLines GetManTangBasicParameterTable(const TOLines& olines);
+    static TOLines GetGgblControlTable(const TOLines& olines);
+    // A value cell (column 3) of a fixed table; throws TarvolaError naming the
+    // table, the row and its item when the row is missing or not a number.
+    static double GetTableRowValue(const TOLines& table, int row);
+
+    // The load-combination line from the load table of the enclosing frame:
+    // "MuBan=", "RenQun=", "ZhengDao=", "RongZhong=", "U1=", "U2=" from rows 2
+    // to 7 on a default line.
+    static TLine GetLoadZuHeParameterOrgDataLine(const TOLines& olines);
+    // The same keys read from a given load table.
+    static TLine GetLoadZuHeParameterOrgDataLineOfTable(const TOLines& loadTable);
 };
 
 // The cells of a table object as the table editor reads them: the text of the

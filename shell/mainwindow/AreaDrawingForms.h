@@ -13,6 +13,8 @@ struct TAreaDrawingForms
     std::function<void(const TLine& guideLine)> LeaderLineForm;
     // The boundary-line dialog on the guide polyline of command 73.
     std::function<void(const TOLines& guide)> BoundaryLineForm;
+    // The typical-section dialog on the placement line of command 67.
+    std::function<void(const TLine& dirLine)> TypicalSectionForm;
 };
 
 TAreaDrawingForms& AreaDrawingForms();

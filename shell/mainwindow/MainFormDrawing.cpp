@@ -114,6 +114,12 @@ TMainFormDrawing::TMainFormDrawing(TMainForm& form) : F(form)
             if (const auto& open = AreaDrawingForms().LeaderLineForm)
                 open(guideLine);
         };
+    // The placement line of command 67 opens the typical-section dialog.
+    if (AreaDrawingForms().TypicalSectionForm)
+        Modes.Forms.TypicalSectionForm = [](const TLine& dirLine) {
+            if (const auto& open = AreaDrawingForms().TypicalSectionForm)
+                open(dirLine);
+        };
     Modes.Forms.ActiveOlinesForm = [](const TOLines& o) {
         TOLines copy = o;
         ActiveOlinesForm(copy);

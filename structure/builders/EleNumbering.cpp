@@ -353,6 +353,8 @@ TLine SetDefaultEleProperty(const TLine& line)
     return l;
 }
 
+QList<TLine> SplitEleLineAtPoint(const TLine& line, const TUserDefPoint& p) { return SplitAt(line, p, false); }
+
 int GetEleReleaseType(const TLine& line) { return TruncToInt(GetLineValue(line, QStringLiteral("!="))); }
 
 TOLines SplitEleOlinesAtCrossLines(const TOLines& eleOlines, TOLinesSet& connectors)

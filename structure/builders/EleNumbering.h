@@ -19,6 +19,10 @@ TOLines SortAndNumberEleOlines(const TOLines& eleOlines, bool withDefaults);
 TOLines SortAndNumberEleOlinesII(const TOLines& eleOlines);
 TLine SetDefaultEleProperty(const TLine& line);
 int GetEleReleaseType(const TLine& line);
+// The two parts of an element split at a point on it, keeping its keys, with
+// the end releases ("!=") of a split between supports: 0 gives 3 and 5, 1
+// gives 4 and 6, 3 or 4 a rigid (2) second part, 5 or 6 a rigid first part.
+QList<TLine> SplitEleLineAtPoint(const TLine& line, const TUserDefPoint& p);
 TOLines SplitEleOlinesAtCrossLines(const TOLines& eleOlines, TOLinesSet& connectors);
 TOLines SplitEleOlinesAtSupports(const TOLinesSet& supports, const TOLines& eleOlines);
 // Types 1 roller, 2 fixed hinge, 3 fixed, 9 sliding with rotation held.

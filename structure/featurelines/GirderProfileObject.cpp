@@ -10,3 +10,11 @@ void PlaceGirderProfileObject(const TOLines& olines)
     DeleteMylinesOlinesOfLine(olines[1]);
     AppendOlinesToMylines(o);
 }
+
+void PlaceGirderMonitoringObject(const TOLines& olines)
+{
+    TOLines o;
+    ForceOlinesToShiGongJianKong(olines, o);
+    DeleteMylinesOlinesOfLine(olines[1]);
+    AppendOlinesToMylines(o);
+}

@@ -11,3 +11,7 @@
 // The object (TBeamZDM::ForceOlinesToBeamZDM) in place of the object of the
 // first selected line.
 void PlaceGirderProfileObject(const TOLines& olines);
+// The construction-monitoring object of a drawn girder profile
+// (ForceOlinesToShiGongJianKong) in place of the object of the first
+// selected line.
+void PlaceGirderMonitoringObject(const TOLines& olines);

@@ -18,6 +18,7 @@
 #include "records/LibraryInstalls.h"
 #include "sections/BoxSecFm.h"
 #include "sections/SteelTubeBrigeSectionFm.h"
+#include "sections/TypeSecFm.h"
 #include "sections/YaGanFm.h"
 #include "segments/BridgeFm.h"
 #include "space/ForceShuXinFm.h"
@@ -54,6 +55,7 @@ const char* const kEditorForms[] = {
     "TSteelTubeBrigeSectionFm",
     "TYaGanFm",
     "TBoxSecFm",
+    "TTypeSecFm",
 };
 
 // The ribbon commands of the structure area: element numbering (66), the
@@ -86,8 +88,10 @@ void InstallStructureGui()
     RegisterSteelTubeBrigeSectionEditor();
     InstallYaGanEditor();
     InstallBoxSecEditor();
+    InstallTypeSecEditor();
     AreaDrawingForms().LeaderLineForm = OpenSupportToolForm;
     AreaDrawingForms().BoundaryLineForm = OpenCaseSymbolFmOnGuideLine;
+    AreaDrawingForms().TypicalSectionForm = OpenTypeSecFmOnLine;
     AddUICommandRegistrar(kCommandRegistrar, RegisterStructureCommands);
 }
 
@@ -97,6 +101,7 @@ void UninstallStructureGui()
     RemoveUICommandRegistrar(kCommandRegistrar);
     AreaDrawingForms().LeaderLineForm = nullptr;
     AreaDrawingForms().BoundaryLineForm = nullptr;
+    AreaDrawingForms().TypicalSectionForm = nullptr;
     TBarToolSeams& seams = BarToolSeams();
     seams.StandardTruss = nullptr;
     seams.StandardFrame = nullptr;

@@ -4,7 +4,9 @@
 #include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineTransform.h"
 #include "lines/LineIntersections.h"
+#include "loads/LoadRegions.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -371,12 +374,11 @@ TOLines TBeamZDM::CreateBeamPMOlines(bool isHasVerLine)
     return FBeamPMOlines;
 }
 
-TOLines TBeamZDM::CalculatBeamZDMLineHeZai(double qh0, bool isOnlyOutSide, double segL) const
+TOLines TBeamZDM::SegmentLoadDiagram(double lo, double hi, const std::function<double(const TOLines&)>& load,
+                                     double qh0, bool isOnlyOutSide, double segL) const
 {
     if (qh0 == 0)
         qh0 = 0.2;
-    TBoxSection box;
-    box.SetLoadArgLine(FLoadArgLine);
     QList<TLoadStrip> strips;
     double prevEnd = 0, ratio = 0;
     double x0 = 0, x1 = 0, top = 0;
@@ -384,7 +386,17 @@ TOLines TBeamZDM::CalculatBeamZDMLineHeZai(double qh0, bool isOnlyOutSide, doubl
         TUserDefPoint p = GetLineStartPoint(FSegOlines[i]), q = GetLineEndPoint(FSegOlines[i]);
         if (p.X > q.X)
             std::swap(p, q);
-        if (i == 1) {
+        // Segments outside the bound lines are left out, those across them cut there.
+        if ((p.X < lo && q.X <= lo + 0.001) || (p.X >= hi - 0.001 && q.X > hi))
+            continue;
+        const auto at = [&](double x) { return p.Y + (q.Y - p.Y) * (x - p.X) / (q.X - p.X); };
+        if (p.X < lo)
+            p = {lo, at(lo)};
+        if (q.X > hi)
+            q = {hi, at(hi)};
+        if (q.X - p.X <= 0.003)
+            continue;
+        if (strips.isEmpty()) {
             x0 = p.X;
             x1 = q.X;
             top = std::max(p.Y, q.Y);
@@ -398,10 +410,9 @@ TOLines TBeamZDM::CalculatBeamZDMLineHeZai(double qh0, bool isOnlyOutSide, doubl
             const TOLines sec = ExtractBoxSecOlines(GetLineFromTwoPoint({x, 0}, {x, 1}));
             if (sec.size() < 2)
                 throw TarvolaError(QStringLiteral("剖切位置未切到主梁，无法计算荷载"));
-            box.SetSectionOlines(sec);
-            v[end] = box.CalculataSumHeZai(1);
+            v[end] = load(sec);
         }
-        if (i == 1) {
+        if (strips.isEmpty()) {
             if (!(v[0] > 0))
                 throw TarvolaError(QStringLiteral("截面荷载为0，无法绘制线荷载"));
             ratio = qh0 / v[0];
@@ -415,6 +426,166 @@ TOLines TBeamZDM::CalculatBeamZDMLineHeZai(double qh0, bool isOnlyOutSide, doubl
     if (strips.isEmpty())
         return TOLines{TLine()};
     return DrawLoadStrips(strips, x0, x1, top, ratio, isOnlyOutSide, segL);
+}
+
+TOLines TBeamZDM::CalculatBeamZDMLineHeZai(double qh0, bool isOnlyOutSide, double segL) const
+{
+    TBoxSection box;
+    box.SetLoadArgLine(FLoadArgLine);
+    const double inf = std::numeric_limits<double>::infinity();
+    return SegmentLoadDiagram(
+        -inf, inf,
+        [&](const TOLines& sec) {
+            box.SetSectionOlines(sec);
+            return box.CalculataSumHeZai(1);
+        },
+        qh0, isOnlyOutSide, segL);
+}
+
+TOLines TBeamZDM::ZoneLoadDiagram(const TLine& leftVerLine, const TLine& rightVerLine, double lo, double hi, double qh0,
+                                  double segL, bool isOnlyOutSide) const
+{
+    TBoxSection box;
+    box.SetLoadArgLine(FLoadArgLine);
+    box.SetCellCalculationType(FCellCalculationType);
+    const TUserDefPoint mid = GetOlinesTopMidPoint(FSecOlines);
+    return SegmentLoadDiagram(
+        lo, hi,
+        [&](const TOLines& sec) {
+            box.SetSectionOlines(FIsEqual ? sec : MoveOlines(sec, GetOlinesTopMidPoint(sec), mid));
+            return box.CalculataSumHeZaiBetweenTwoVerticalLine(leftVerLine, rightVerLine, 1);
+        },
+        qh0, isOnlyOutSide, segL);
+}
+
+TOLines TBeamZDM::GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(const TLine& leftVerLine,
+                                                                     const TLine& rightVerLine, double qh0, double segL,
+                                                                     bool isOnlyOutSide) const
+{
+    return ZoneLoadDiagram(leftVerLine, rightVerLine, GetLineStartPoint(FLeftBoundLine).X,
+                           GetLineStartPoint(FRightBoundline).X, qh0, segL, isOnlyOutSide);
+}
+
+TOLines TBeamZDM::GetLineLoadOLinesOnEleOlinesUnderZdmOlines(const TOLines&, double qSh, double segL) const
+{
+    return GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(ExtendLine(GetOlinesLeftLine(FSecOlines), 1000, 1000),
+                                                              ExtendLine(GetOlinesRightLine(FSecOlines), 1000, 1000),
+                                                              qSh, segL, false);
+}
+
+TOLinesSet TBeamZDM::GetElementLoadOLinesSetUnderZdmOlines(const TOLines& eleOlines, TOLines& newEleOlines,
+                                                           const TLine& verLine1, const TLine& verLine2, double qSh,
+                                                           double segL) const
+{
+    const TOLines d = GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(verLine1, verLine2, qSh, segL, false);
+    return GetElementLoadOlinesSetUnderLineLoadOlines(d, eleOlines, newEleOlines, qSh);
+}
+
+namespace {
+QList<TLine> ByStartX(const TOLines& o)
+{
+    QList<TLine> l = o.mid(1);
+    std::stable_sort(l.begin(), l.end(),
+                     [](const TLine& a, const TLine& b) { return GetLineStartPoint(a).X < GetLineStartPoint(b).X; });
+    return l;
+}
+} // namespace
+
+TOLinesSet TBeamZDM::GetMaxElementLoadOLinesSetUnderZdmOlines(const TOLines& eleOlines, TOLines& newEleOlines,
+                                                              const TOLines& verOlines, double qSh, double segL) const
+{
+    const QList<TLine> ver = ByStartX(verOlines);
+    double best = 0;
+    qsizetype pick = -1;
+    for (qsizetype i = 0; i + 1 < ver.size(); ++i) {
+        double w = 0, a = 0;
+        try {
+            a = GetSectionAreaByTwoVerLine(ExtendLine(ver[i], 1000, 1000), ExtendLine(ver[i + 1], 1000, 1000), w);
+        } catch (const TarvolaError&) {
+            // No section between this pair.
+        }
+        if (a > best) {
+            best = a;
+            pick = i;
+        }
+    }
+    if (pick < 0)
+        throw TarvolaError(QStringLiteral("所选竖线之间没有主梁截面，无法计算荷载"));
+    const bool given = FEleBoundVerOlines.size() == 3;
+    const TLine lo = given ? FEleBoundVerOlines[1] : GetOlinesLeftLine(eleOlines);
+    const TLine hi = given ? FEleBoundVerOlines[2] : GetOlinesRightLine(eleOlines);
+    const TOLines d =
+        ZoneLoadDiagram(ver[pick], ver[pick + 1], GetLineStartPoint(lo).X, GetLineStartPoint(hi).X, qSh, segL, false);
+    return GetElementLoadOlinesSetUnderLineLoadOlines(d, eleOlines, newEleOlines, qSh);
+}
+
+TOLines TBeamZDM::CalculateBeamMaxZDMLineLoadOlinesBetweenTwoVerticalLine(TLine& verLine1, TLine& verLine2,
+                                                                          const TOLines& verOlines, bool isOnlyOutSide,
+                                                                          double qh0, double segL) const
+{
+    if (isOnlyOutSide) {
+        // The section's load between a pair equals its part of the section's line-load diagram.
+        const QList<TLine> ver = ByStartX(verOlines);
+        double best = 0;
+        for (qsizetype i = 0; i + 1 < ver.size(); ++i) {
+            double v = 0;
+            try {
+                v = CalculataSumHeZaiBetweenTwoVerticalLine(ver[i], ver[i + 1], 1);
+            } catch (const TarvolaError&) {
+                // No section between this pair.
+            }
+            if (v > best) {
+                best = v;
+                verLine1 = ver[i];
+                verLine2 = ver[i + 1];
+            }
+        }
+    }
+    return GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(verLine1, verLine2, qh0, segL, isOnlyOutSide);
+}
+
+TOLines TBeamZDM::GetConcentratedVerLoadOlinesAccordingXgSecOLinesSet(const TOLines& eleOlines,
+                                                                      const TOLinesSet& xgSecOlinesSet) const
+{
+    const TOLines d = GetLineLoadOLinesOnEleOlinesUnderZdmOlines(eleOlines, 1.2, 1.0);
+    const bool wedge = FCalculationModel > 2;
+    const double lo = GetLineStartPoint(wedge ? FWedgeLeftBoundLine : FLeftBoundLine).X;
+    const double hi = GetLineStartPoint(wedge ? FWedgeRightBoundLine : FRightBoundline).X;
+    struct TBeam
+    {
+        TLine line;
+        int number;
+    };
+    QList<TBeam> beams;
+    for (qsizetype k = 1; k < xgSecOlinesSet.size(); ++k) {
+        const TOLines& x = xgSecOlinesSet[k];
+        if (x.size() < 2)
+            continue;
+        const TOlinesLimit b = GetOlinesLimit(x);
+        const double cx = (b.MinX + b.MaxX) / 2;
+        if (cx < std::min(lo, hi) - 1e-6 || cx > std::max(lo, hi) + 1e-6)
+            continue;
+        // The middle line pointing down.
+        beams.append({GetLineFromTwoPoint({cx, b.MaxY}, {cx, b.MinY}), int(k)});
+    }
+    std::stable_sort(beams.begin(), beams.end(), [](const TBeam& a, const TBeam& b) {
+        return GetLineStartPoint(a.line).X < GetLineStartPoint(b.line).X;
+    });
+    const TOlinesLimit box = GetOlinesLimit(d);
+    const auto vertical = [&](double x) { return GetLineFromTwoPoint({x, box.MinY - 1000}, {x, box.MaxY + 1000}); };
+    TOLines result{TLine()};
+    for (qsizetype i = 0; i < beams.size(); ++i) {
+        const double x = GetLineStartPoint(beams[i].line).X;
+        const double a = i == 0 ? lo : (GetLineStartPoint(beams[i - 1].line).X + x) / 2;
+        const double b = i + 1 == beams.size() ? hi : (x + GetLineStartPoint(beams[i + 1].line).X) / 2;
+        TLine r = beams[i].line;
+        r.LineGroupUseType = kJointLoadKind;
+        r.LineColor = 255;
+        r.tag1 = beams[i].number;
+        SetLineValue(r, QStringLiteral("p="), GetRegionLoadBetweenVerLines(d, vertical(a), vertical(b)));
+        result.append(r);
+    }
+    return result;
 }
 
 void SetMonitoringSegmentBuilder(TMonitoringSegmentBuilder builder) { MonitoringBuilder() = std::move(builder); }

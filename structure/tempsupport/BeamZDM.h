@@ -89,7 +89,60 @@ public:
     // when the first one carries no load.
     TOLines CalculatBeamZDMLineHeZai(double qh0, bool isOnlyOutSide, double segL) const;
 
+    // The load diagram along the girder of the cross-section's part between
+    // two verticals (in the section's coordinates) over the segments between
+    // the bound lines (cut at them): per segment end the part's load per
+    // metre of the section cut there, centred under the stored section's
+    // top; drawn and snapped as the whole girder's diagram. The cross
+    // section's CellCalculationType picks the parts that count. Throws as
+    // CalculatBeamZDMLineHeZai and "该区域内截面为空" when the verticals
+    // hold no section.
+    TOLines GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(const TLine& leftVerLine, const TLine& rightVerLine,
+                                                               double qh0, double segL, bool isOnlyOutSide) const;
+    // The diagram of the whole cross-section (ordinates at every piece end),
+    // drawn qSh high at its first ordinate. The elements are not read.
+    TOLines GetLineLoadOLinesOnEleOlinesUnderZdmOlines(const TOLines& eleOlines, double qSh, double segL) const;
+    // The zone diagram between the two verticals put on the elements under
+    // it as uniform element loads (TBoxSection's element loads, drawn qSh
+    // high); newEleOlines receives the split and numbered elements.
+    TOLinesSet GetElementLoadOLinesSetUnderZdmOlines(const TOLines& eleOlines, TOLines& newEleOlines,
+                                                     const TLine& verLine1, const TLine& verLine2, double qSh,
+                                                     double segL) const;
+    // As above for the pair of neighbouring verticals of verOlines holding
+    // the largest section area (the first of equal ones), over the girder
+    // between the elements' ends (or the two lines of EleBoundVerOlines).
+    // The calculator's bound lines stay as they are. Throws TarvolaError
+    // "所选竖线之间没有主梁截面，无法计算荷载" when no pair holds any.
+    TOLinesSet GetMaxElementLoadOLinesSetUnderZdmOlines(const TOLines& eleOlines, TOLines& newEleOlines,
+                                                        const TOLines& verOlines, double qSh, double segL) const;
+    // The zone diagram of the pair of neighbouring verticals of verOlines
+    // carrying the largest section load, returned in verLine1 and verLine2;
+    // without isOnlyOutSide, or when no pair carries a load, the given
+    // verLine1 and verLine2 are used.
+    TOLines CalculateBeamMaxZDMLineLoadOlinesBetweenTwoVerticalLine(TLine& verLine1, TLine& verLine2,
+                                                                    const TOLines& verOlines, bool isOnlyOutSide,
+                                                                    double qh0, double segL) const;
+    // Concentrated loads (kind 60, "p=", pointing down) at the vertical
+    // middle lines of the cross-beam objects lying between the bound lines
+    // (the wedge bound lines for calculation models above 2), each carrying
+    // the whole section's girder load of its tributary length; tag1 is the
+    // cross-beam object's number in the set.
+    TOLines GetConcentratedVerLoadOlinesAccordingXgSecOLinesSet(const TOLines& eleOlines,
+                                                                const TOLinesSet& xgSecOlinesSet) const;
+    const TLine& WedgeLeftBoundLine() const { return FWedgeLeftBoundLine; }
+    const TLine& WedgeRightBoundline() const { return FWedgeRightBoundLine; }
+    void SetWedgeLeftBoundLine(const TLine& l) { FWedgeLeftBoundLine = l; }
+    void SetWedgeRightBoundline(const TLine& l) { FWedgeRightBoundLine = l; }
+
 protected:
+    // The diagram over the segments between x = lo and x = hi (cut there,
+    // pieces of 0.003 or less left out), the load per metre at each segment
+    // end given by `load` of the section cut there.
+    TOLines SegmentLoadDiagram(double lo, double hi, const std::function<double(const TOLines&)>& load, double qh0,
+                               bool isOnlyOutSide, double segL) const;
+    TOLines ZoneLoadDiagram(const TLine& leftVerLine, const TLine& rightVerLine, double lo, double hi, double qh0,
+                            double segL, bool isOnlyOutSide) const;
+
     TOLines FBeamZdmOlines;
     TOLines FSegOlines;
     TOLines FBeamPMOlines;

@@ -1,21 +1,29 @@
 #include "BoxSection.h"
 
-#include "loads/LoadObjects.h"
+#include "builders/EleNumbering.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
+#include "lines/LineIntersections.h"
+#include "loads/LoadObjects.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "records/NumberText.h"
+#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "sections/ClosedOutlines.h"
+#include "sections/SectionData.h"
 #include "sections/SectionPolygons.h"
+#include "sections/SectionRegions.h"
+#include "table/DrawGridP.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -493,6 +501,10 @@ double TBoxSection::GetSectionAreaByTwoVerLine(const TLine& v1, const TLine& v2,
 double TBoxSection::GetSectionAreaByTwoVerLine(const TOLines& secOlines, const TLine& v1, const TLine& v2,
                                                double& w) const
 {
+    if (FCellCalculationType != 0) {
+        TOLinesSet parts{TOLines()};
+        return GetSectionAreaByTwoVerLine(secOlines, v1, v2, w, parts);
+    }
     if (secOlines.size() < 2)
         throw TarvolaError(QStringLiteral("截面为空"));
     const double a = std::min(P0(v1).X, P0(v2).X), b = std::max(P0(v1).X, P0(v2).X);
@@ -501,6 +513,52 @@ double TBoxSection::GetSectionAreaByTwoVerLine(const TOLines& secOlines, const T
     if (!(area > 1e-12))
         throw TarvolaError(QStringLiteral("该区域内截面为空"));
     w = std::min(b, fig.xmax) - std::max(a, fig.xmin);
+    return area;
+}
+
+double TBoxSection::GetSectionAreaByTwoVerLine(const TLine& v1, const TLine& v2, double& w,
+                                               TOLinesSet& secOlinesSet) const
+{
+    return GetSectionAreaByTwoVerLine(FSecOlines, v1, v2, w, secOlinesSet);
+}
+
+double TBoxSection::GetSectionAreaByTwoVerLine(const TOLines& secOlines, const TLine& v1, const TLine& v2, double& w,
+                                               TOLinesSet& secOlinesSet) const
+{
+    if (secOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("截面为空"));
+    const QString none = QStringLiteral("该区域内截面为空");
+    const double a = std::min(P0(v1).X, P0(v2).X), b = std::max(P0(v1).X, P0(v2).X);
+    secOlinesSet = TOLinesSet{TOLines()};
+    const TOLines strip = CutSecOlinesBetweenVerticals(secOlines, a, b);
+    if (strip.size() < 2)
+        throw TarvolaError(none);
+    const TBox box = BoxOf(strip);
+    w = box.x1 - box.x0;
+    const TOLines whole = CreateSectionOlinesFromOutline(strip, false);
+    if (whole.size() >= 2) {
+        secOlinesSet.append(whole);
+        return GetSectionDataOfSecOlines(whole).Area;
+    }
+    // The strip falls apart (across a cell): its closed pieces from the top left.
+    QList<TOLines> loops = GetOlinesClosedLoops(strip).mid(1);
+    if (loops.isEmpty())
+        throw TarvolaError(none);
+    std::stable_sort(loops.begin(), loops.end(), [](const TOLines& p, const TOLines& q) {
+        const TBox bp = BoxOf(p), bq = BoxOf(q);
+        return bp.y1 > bq.y1 + kJoin || (std::abs(bp.y1 - bq.y1) <= kJoin && bp.x0 < bq.x0);
+    });
+    const qsizetype counted = FCellCalculationType == 0                                ? loops.size()
+                              : FCellCalculationType == 1 || FCellCalculationType == 2 ? 1
+                                                                                       : 0;
+    double area = 0;
+    for (qsizetype i = 0; i < counted; ++i) {
+        const TOLines part = CreateSectionOlinesFromOutline(loops[i], false);
+        if (part.size() < 2)
+            continue;
+        area += GetSectionDataOfSecOlines(part).Area;
+        secOlinesSet.append(part);
+    }
     return area;
 }
 
@@ -528,6 +586,26 @@ double TBoxSection::CalculataSumHeZaiBetweenTwoVerticalLine(const TLine& v1, con
 }
 
 double TBoxSection::GetLineLoadRatio(const TOLines& lineLoadOlines) { return LineLoadRatio(lineLoadOlines); }
+
+double TBoxSection::CalculataSumLineLoad(const TOLines& lineLoadOlines, double& area, double& ratio, bool isOnlyOutSide)
+{
+    const TFigure fig(lineLoadOlines);
+    return CalculateLocalSumLineLoad(lineLoadOlines, area, ratio, isOnlyOutSide, Horizontal(fig.xmin, fig.xmin, 0),
+                                     Horizontal(fig.xmax, fig.xmax, 0));
+}
+
+double TBoxSection::CalculateLocalSumLineLoad(const TOLines& lineLoadOlines, double& area, double& ratio,
+                                              bool isOnlyOutSide, const TLine& v1, const TLine& v2)
+{
+    ratio = LineLoadRatio(lineLoadOlines);
+    if (!isOnlyOutSide)
+        return 0;
+    if (ratio == 0)
+        throw TarvolaError(QStringLiteral("线荷载比例为0"));
+    const TFigure fig(lineLoadOlines);
+    area = fig.loops.isEmpty() ? 0 : fig.AreaBetween(std::min(P0(v1).X, P0(v2).X), std::max(P0(v1).X, P0(v2).X));
+    return area / ratio;
+}
 
 namespace {
 // Lines turned to run upward, ordered by the X of their starts.
@@ -618,6 +696,14 @@ void TBoxSection::CalculateSectionsLeftHAndRightH(const TOLines& secOlines, doub
         else if (std::abs(x0 - right) <= 1e-6 && std::abs(x1 - right) <= 1e-6)
             h2 += GetLineLength(l);
     }
+}
+
+void TBoxSection::CalculateSectionsLeftHAndRightH(const TOLinesSet& secOlinesSet, double& h1, double& h2)
+{
+    TOLines all{TLine()};
+    for (qsizetype i = 1; i < secOlinesSet.size(); ++i)
+        all.append(secOlinesSet[i].mid(1));
+    CalculateSectionsLeftHAndRightH(all, h1, h2);
 }
 
 TOLines TBoxSection::CalculatLineHeZai(double qh0, bool isOnlyOutSide, double segL) const
@@ -779,5 +865,215 @@ TOLinesSet TBoxSection::GetSplitSecLineLoadOlines(const TOLines& lineLoadOlines,
         result.append(p.lines);
     }
     result.append(arrows.mid(1));
+    return result;
+}
+
+void TBoxSection::ExtractLoadArgFromGrid(const TOLines& gridOlines, int p1mode)
+{
+    if (gridOlines.size() < 2)
+        return;
+    TMyDrawGrid grid;
+    grid.SetGridOlines(gridOlines);
+    const auto value = [&](int row) { return StrToFloat(grid.GetCells(row, 2).trimmed()); };
+    // Every cell is read before the line changes, so a bad table leaves it as it was.
+    const double rou = value(8), k1 = value(9), k2 = value(10);
+    const double pq1 = value(p1mode + 1), pq2 = value(5), pg1 = value(6), pg2 = value(7);
+    QString& t = FLoadArgLine.lineStr;
+    const auto put = [&](const char* key, double v) {
+        ParseFloat(t, QString::fromLatin1(key), kPropSeparator, v, kPropTerminator, 15);
+    };
+    put("Rou=", rou);
+    put("K1=", k1);
+    put("K2=", k2);
+    put("PQ1=", pq1);
+    put("PQ2=", pq2);
+    put("PG1=", pg1);
+    put("PG2=", pg2);
+}
+
+namespace {
+
+// Ys where a vertical at x (from y0 − 1000 to y0 + 1000) meets the lines, distinct, bottom first.
+QList<double> ProbeYs(const TOLines& o, double x, double y0)
+{
+    const TLine probe = GetLineFromTwoPoint({x, y0 - 1000}, {x, y0 + 1000});
+    QList<double> ys;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TPointsSet p = GetLinesIntersectionPoints(probe, o[i]);
+        for (qsizetype k = 1; k < p.size(); ++k)
+            if (std::none_of(ys.begin(), ys.end(), [&](double y) { return std::abs(y - p[k].Y) <= kJoin; }))
+                ys.append(p[k].Y);
+    }
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+TUserDefPoint Pt(const TUserDefPoint3D& p) { return {p.X, p.Y}; }
+
+bool SameEnds(const TLine& a, const TLine& b)
+{
+    return (Near(Pt(P0(a)), Pt(P0(b))) && Near(Pt(P1(a)), Pt(P1(b)))) ||
+           (Near(Pt(P0(a)), Pt(P1(b))) && Near(Pt(P1(a)), Pt(P0(b))));
+}
+
+bool PassesInside(const TLine& l, const TUserDefPoint& p)
+{
+    if (Near(Pt(P0(l)), p) || Near(Pt(P1(l)), p) || l.IsArc())
+        return false;
+    const double len = GetLineLength(l);
+    const double t = ((p.X - P0(l).X) * (P1(l).X - P0(l).X) + (p.Y - P0(l).Y) * (P1(l).Y - P0(l).Y)) / (len * len);
+    const TUserDefPoint f{P0(l).X + t * (P1(l).X - P0(l).X), P0(l).Y + t * (P1(l).Y - P0(l).Y)};
+    return t > 0 && t < 1 && Near(f, p);
+}
+
+} // namespace
+
+TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines& lineLoadOlines,
+                                                                   const TOLines& eleOlines, TOLines& newEleOlines,
+                                                                   double qShH) const
+{
+    TOLinesSet result{TOLines()};
+    newEleOlines = eleOlines;
+    if (lineLoadOlines.size() < 2 || eleOlines.size() < 2)
+        return result;
+    const TBox d = BoxOf(lineLoadOlines);
+    // Load per drawing unit: "P=" of the first vertical over its length.
+    double o = 0;
+    for (qsizetype i = 1; i < lineLoadOlines.size(); ++i) {
+        const TLine& l = lineLoadOlines[i];
+        if (IsVerticalLine(l) && GetLineLength(l) > 1e-9) {
+            o = GetLineValue(l, QStringLiteral("P=")) / GetLineLength(l);
+            break;
+        }
+    }
+    if (o == 0)
+        throw TarvolaError(QStringLiteral("线荷载比例为0"));
+    const double B = o * (d.y1 - d.y0);
+
+    // The elements met first from above under the diagram's vertices.
+    QList<TUserDefPoint> kept;
+    for (qsizetype i = 1; i < lineLoadOlines.size(); ++i) {
+        const TLine& l = lineLoadOlines[i];
+        if (IsVerticalLine(l) || OnY(l, d.y0))
+            continue;
+        for (const double x : {P0(l).X, P1(l).X}) {
+            const QList<double> ys = ProbeYs(eleOlines, x, d.y1);
+            if (ys.isEmpty())
+                continue;
+            const TUserDefPoint p{x, ys.last()};
+            if (std::none_of(kept.begin(), kept.end(), [&](const TUserDefPoint& q) { return Near(p, q); }))
+                kept.append(p);
+        }
+    }
+    // Outer elements: those a vertical through their middle meets first (or only).
+    QList<TLine> outer, inner;
+    for (qsizetype i = 1; i < eleOlines.size(); ++i) {
+        const TLine& l = eleOlines[i];
+        const TUserDefPoint m{(P0(l).X + P1(l).X) / 2, (P0(l).Y + P1(l).Y) / 2};
+        // The element's own crossing counts also where the probe runs along it.
+        QList<double> ys = ProbeYs(eleOlines, m.X, m.Y);
+        if (std::none_of(ys.begin(), ys.end(), [&](double y) { return std::abs(y - m.Y) <= kJoin; }))
+            ys.append(m.Y);
+        std::sort(ys.begin(), ys.end());
+        (ys.size() <= 1 || std::abs(ys.last() - m.Y) <= kJoin ? outer : inner).append(l);
+    }
+    for (const TLine& l : QList<TLine>(outer))
+        for (const TUserDefPoint& e : {GetLineStartPoint(l), GetLineEndPoint(l)})
+            if (std::none_of(kept.begin(), kept.end(), [&](const TUserDefPoint& q) { return Near(e, q); }))
+                kept.append(e);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const TUserDefPoint& a, const TUserDefPoint& b) { return a.X < b.X; });
+    for (const TUserDefPoint& p : kept) {
+        QList<qsizetype> through;
+        for (qsizetype i = 0; i < outer.size(); ++i)
+            if (PassesInside(outer[i], p))
+                through.append(i);
+        if (through.size() != 1)
+            continue;
+        const QList<TLine> halves = SplitEleLineAtPoint(outer[through[0]], p);
+        outer.removeAt(through[0]);
+        for (qsizetype k = 0; k < halves.size(); ++k)
+            outer.insert(through[0] + k, halves[k]);
+    }
+    TOLines all{TLine()};
+    all.append(inner);
+    for (TLine l : outer) {
+        l.LineWidth = 0;
+        all.append(l);
+    }
+    newEleOlines = SortAndNumberEleOlinesII(all);
+
+    const double pixels8 = ViewerLengthToUser(8), pixels10 = ViewerLengthToUser(10);
+    const auto ordinate = [&](double x, double inward) {
+        QList<double> ys = ProbeYs(lineLoadOlines, x, d.y1);
+        if (ys.size() == 3)
+            ys = ProbeYs(lineLoadOlines, x + inward, d.y1);
+        return ys.size() >= 2 ? o * (ys[1] - ys[0]) : -1.0;
+    };
+    QList<double> qs;
+    for (const TLine& l : outer) {
+        qsizetype idx = -1;
+        for (qsizetype i = 1; i < newEleOlines.size() && idx < 0; ++i)
+            if (SameEnds(newEleOlines[i], l))
+                idx = i;
+        if (idx < 0)
+            continue;
+        const TLine& e = newEleOlines[idx];
+        TUserDefPoint s = GetLineStartPoint(e), t = GetLineEndPoint(e);
+        const double dir = t.X >= s.X ? 1 : -1;
+        const double qs0 = ordinate(s.X, 0.001 * dir), qe0 = ordinate(t.X, -0.001 * dir);
+        if (qs0 < 0 || qe0 < 0)
+            continue;
+        const double q = RoundToDigits((qs0 + qe0) / 2, 2);
+        const double u = B > 0 ? q / B * qShH : 0;
+        const double len = GetLineLength(e);
+        int n = TruncToInt(len / pixels8) + 1;
+        if (n <= 2 && len > 1)
+            n = 3;
+        TLine head = MoveLineByOffset(e, 0, u);
+        head.lineStr.clear();
+        head.pageName.clear();
+        SetLineValue(head, QStringLiteral("q="), q);
+        SetLineValue(head, QStringLiteral("height="), u);
+        SetLineValue(head, QStringLiteral("VER="), 1);
+        SetLineValue(head, QStringLiteral("DYH="), e.LineGroupTag);
+        head.tag1 = 100;
+        head.tag2 = n;
+        TOLines load{TLine(), head};
+        for (int k = 0; k <= n; ++k) {
+            const TUserDefPoint a{s.X + (t.X - s.X) * k / n, s.Y + (t.Y - s.Y) * k / n};
+            TLine arrow = GetLineFromTwoPoint({a.X, a.Y + u}, a);
+            SetLineValue(arrow, QStringLiteral("arrowSize="), pixels10);
+            load.append(arrow);
+        }
+        for (qsizetype k = 1; k < load.size(); ++k) {
+            load[k].LineGroupUseType = kDistributedLoadKind;
+            load[k].LineColor = kLoadColor;
+        }
+        SetLineValue(newEleOlines[idx], QStringLiteral("QQ="), q);
+        result.append(load);
+        qs.append(q);
+    }
+    // One load shows its value: the one equal to the diagram's maximum, else the largest.
+    const auto mark = [&](qsizetype i, bool on) {
+        SetLineValue(result[i][1], QStringLiteral("qSh="), on ? 1 : 0);
+        if (on)
+            for (qsizetype k = 1; k < result[i].size(); ++k)
+                SetLineValue(result[i][k], QStringLiteral("D3="), 1);
+    };
+    bool marked = false;
+    for (qsizetype i = 1; i < result.size(); ++i)
+        if (std::abs(qs[i - 1] - B) < 0.1) {
+            mark(i, !marked);
+            marked = true;
+        }
+    if (!marked && !qs.isEmpty()) {
+        const double top = *std::max_element(qs.begin(), qs.end());
+        for (qsizetype i = 1; i < result.size(); ++i)
+            if (std::abs(qs[i - 1] - top) <= 0.001) {
+                mark(i, true);
+                break;
+            }
+    }
     return result;
 }

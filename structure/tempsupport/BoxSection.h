@@ -75,10 +75,20 @@ public:
     // The same on a given outline.
     double GetSectionAreaByTwoVerLine(const TOLines& secOlines, const TLine& verLine1, const TLine& verLine2,
                                       double& w) const;
+    // The same with the measured parts as section objects (kind 153): the
+    // part between the verticals as one section, or, when it falls apart
+    // (a strip across a cell), its closed pieces from the top left, of which
+    // CellCalculationType counts all (0), the first (1 or 2) or none.
+    double GetSectionAreaByTwoVerLine(const TLine& verLine1, const TLine& verLine2, double& w,
+                                      TOLinesSet& secOlinesSet) const;
+    double GetSectionAreaByTwoVerLine(const TOLines& secOlines, const TLine& verLine1, const TLine& verLine2, double& w,
+                                      TOLinesSet& secOlinesSet) const;
 
     // Lengths of the outline's lines lying on the left (h1) and the right
     // (h2) edge of its bounding box; repeated lines once.
     static void CalculateSectionsLeftHAndRightH(const TOLines& secOlines, double& h1, double& h2);
+    // The same on all objects of the set joined into one.
+    static void CalculateSectionsLeftHAndRightH(const TOLinesSet& secOlinesSet, double& h1, double& h2);
     // The line-load diagram of the section (kind 103, colour 255): strips
     // between the distinct vertex X of the outline, each loaded by
     // ((ΣPG + Rou·h)·K1 + ΣPQ·K2)·L per unit width with h the section's
@@ -99,6 +109,14 @@ public:
     // "Ratio=" of line 1 when not 0, else "P=" over the length of the first
     // vertical line; 0 when there is neither.
     static double GetLineLoadRatio(const TOLines& lineLoadOlines);
+    // The load a closed line-load diagram stands for (isOnlyOutSide): its
+    // enclosed area in `area` over its drawing ratio in `ratio`; between two
+    // verticals, the part between their X. Without isOnlyOutSide the result
+    // is 0 and `area` stays. Throws TarvolaError "线荷载比例为0" for a diagram
+    // without a drawing ratio.
+    static double CalculataSumLineLoad(const TOLines& lineLoadOlines, double& area, double& ratio, bool isOnlyOutSide);
+    static double CalculateLocalSumLineLoad(const TOLines& lineLoadOlines, double& area, double& ratio,
+                                            bool isOnlyOutSide, const TLine& verLine1, const TLine& verLine2);
     // Concentrated loads (kind 60, "p=") at the given vertical lines lying
     // across the section, each carrying the load of its tributary part over
     // length l; the lines come back reversed (pointing down).
@@ -123,6 +141,26 @@ public:
     // below the diagram at the part's centroid. Throws TarvolaError
     // "线荷载比例为0" for a diagram without a drawing ratio.
     static TOLinesSet GetSplitSecLineLoadOlines(const TOLines& lineLoadOlines, const TOLines& verOlines, double len);
+
+    // Uniform element loads (kind 62, colour 255) of a line-load diagram on
+    // the bar elements under it. The elements met first from above (outer
+    // elements) are split under the diagram's vertices, the halves taking
+    // the end releases ("!=") of the split; inner then outer elements are
+    // numbered into newEleOlines, each loaded one carrying "QQ=" its load.
+    // Each load is the mean of the diagram's ordinates over the element's
+    // ends, drawn q / (diagram maximum) · qShH above it ("q=", "height=",
+    // "DYH=" the element number on line 1); the load equal to the maximum
+    // (else the largest) is marked "qSh=" 1 and "D3=" 1. Throws TarvolaError
+    // "线荷载比例为0" for a diagram without a vertical with "P=".
+    TOLinesSet GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines& lineLoadOlines, const TOLines& eleOlines,
+                                                          TOLines& newEleOlines, double qShH) const;
+    // Fills the load argument line from column 2 of a drawn load table (the
+    // standard load table, kind 7712): row 8 "Rou=", 9 "K1=", 10 "K2=", rows
+    // p1mode + 1 and 5 the live loads "PQ1=", "PQ2=", rows 6 and 7 the dead
+    // loads "PG1=", "PG2=". An empty object changes nothing; a missing row
+    // or column raises the table's error, a cell that is not a number the
+    // conversion error.
+    virtual void ExtractLoadArgFromGrid(const TOLines& gridOlines, int p1mode);
 
 protected:
     // One strip of a line-load diagram: its X range and its loads per unit

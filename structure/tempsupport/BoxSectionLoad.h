@@ -10,20 +10,16 @@
 // and live combination factors. The load under a concrete depth h per unit
 // plan area is (ρ·h + q1)·U1 + (q3 + q2)·U2. Every value is per metre of
 // girder.
+//
+// The girder fields (profile, section, web plan, segments, load line) and
+// the operations along the girder profile come from TGirderProfileSections.
 #include "records/PubTypes.h"
+#include "tempsupport/GirderProfileSections.h"
 
-class TBoxSectionLoad
+class TBoxSectionLoad : public TGirderProfileSections
 {
 public:
-    TOLines O156Olines;
-    TOLines webWidthDataOlines;
-    TOLines webWidthOlines;
-    TOLines Sec153Olines;
     TOLines BeamLineLoadOlines;
-    TOLines arrowOlines;
-    TOLinesSet BeamSegOlinesSet{TOLines()};
-    TLine orgDataLoadLine;
-    bool isConstantSectionBeam = false;
 
     // The transverse distributed load under the section, one load per strip
     // between the section's region boundaries (uniform over a strip of equal

@@ -238,6 +238,9 @@ void SetClosure(TPinChaResult& r, double fx, double fy, double sumL)
     r.fx = fx;
     r.fy = fy;
     r.sumL = sumL;
+    // A single row has no side to sum: the relative closure is undefined.
+    if (!(sumL > 0))
+        throw TarvolaError(QStringLiteral("导线边长总和为0（至少需要两行观测数据），无法计算导线全长相对闭合差！"));
     r.fD = std::sqrt(fx * fx + fy * fy);
     r.K = r.fD / sumL;
     CheckFinite(r.K);
@@ -440,8 +443,11 @@ double MisclosureSeconds(double f)
 {
     // Azimuths either side of north must not make a misclosure of nearly 360°.
     f = std::remainder(f, 2 * M_PI);
+    // A whole-hundredth misclosure may arrive a little below its value
+    // (9.99999...″ for 10″); within 1e-6″ it counts as that value.
+    const double tolerance = 1e-6 / 3600 * M_PI / 180;
     double d = 0, m = 0, s = 0;
-    RadianToDms(d, m, s, std::fabs(f));
+    RadianToDms(d, m, s, std::fabs(f) + tolerance);
     const double sec = R(d * 3600 + m * 60 + s, 2);
     return f < 0 ? -sec : sec;
 }

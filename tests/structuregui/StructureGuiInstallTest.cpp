@@ -18,14 +18,16 @@ namespace {
 // How many parts of the wiring are in place: the editors, the forms of the
 // drawing modes, the tool window's editors, the commands (registered anew
 // on a manager of their own) and a new drawing window's guide-line form.
-constexpr int kParts = 12;
+constexpr int kParts = 15;
 
 int WiredParts()
 {
     int n = 0;
-    for (const char* form : {"TAppfForm", "TCaseSymbolFm", "TForceTransformFm", "TSteelTubeBrigeSectionFm"})
+    for (const char* form :
+         {"TAppfForm", "TCaseSymbolFm", "TForceTransformFm", "TSteelTubeBrigeSectionFm", "TTypeSecFm"})
         n += HasObjectEditor(QString::fromLatin1(form));
     n += bool(AreaDrawingForms().LeaderLineForm) + bool(AreaDrawingForms().BoundaryLineForm);
+    n += bool(AreaDrawingForms().TypicalSectionForm);
     n += bool(BarToolSeams().StandardTruss) + bool(BarToolSeams().TendonCurve);
     RegisterUIRibbonCommandManger();
     ReigisterUICommand();
@@ -36,7 +38,7 @@ int WiredParts()
     UnregisterUIRibbonCommandManger();
     TMainForm form{ProjectManager()};
     TMainFormDrawing drawing{form};
-    n += bool(drawing.Modes.Forms.LeaderLineForm);
+    n += bool(drawing.Modes.Forms.LeaderLineForm) + bool(drawing.Modes.Forms.TypicalSectionForm);
     return n;
 }
 } // namespace

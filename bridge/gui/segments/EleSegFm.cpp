@@ -26,6 +26,8 @@
 #include "sections/PsbOlinesDraw.h"
 #include "builders/GirderSegments.h"
 #include "segments/SegmentEndSections.h"
+#include "segments/SegmentNumbering.h"
+#include "segments/SegmentStageDiagrams.h"
 #include "segments/SegmentSupports.h"
 #include "segments/SegmentTendonLayouts.h"
 #include "segments/SegmentTypes.h"
@@ -156,6 +158,8 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     cf->addRow(QStringLiteral("左节点号"), Edit3);
     cf->addRow(QStringLiteral("右节点号"), Edit4);
     cf->addRow(QStringLiteral("节段类型"), ComboBox3);
+    Button14 = new QPushButton(QStringLiteral("修改(&X)"), cur);
+    cf->addRow(Button14);
     l1->addWidget(cur);
     auto* batch = new QGroupBox(QStringLiteral("框选节段信息批量设置"), p1);
     auto* bf = new QFormLayout(batch);
@@ -165,9 +169,27 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     bf->addRow(QStringLiteral("混凝土标号"), ComboBox2);
     bf->addRow(QStringLiteral("浇筑序号"), SpinEdit2);
     bf->addRow(QStringLiteral("混凝土龄期"), Edit5);
+    CheckBox20 = new QCheckBox(QStringLiteral("选"), batch);
+    CheckBox21 = new QCheckBox(QStringLiteral("选"), batch);
+    CheckBox22 = new QCheckBox(QStringLiteral("选"), batch);
+    for (QCheckBox* c : {CheckBox20, CheckBox21, CheckBox22})
+        c->setChecked(true);
+    CheckBox5 = new QCheckBox(QStringLiteral("等浇筑序号"), batch);
+    {
+        auto* w = new QWidget(batch);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (QCheckBox* c : {CheckBox20, CheckBox21, CheckBox22, CheckBox5})
+            h->addWidget(c);
+        bf->addRow(w);
+    }
+    Button11 = new QPushButton(QStringLiteral("设置(&S)"), batch);
+    bf->addRow(Button11);
     l1->addWidget(batch);
     Button47 = new QPushButton(QStringLiteral("1、单元节段类型定义自动化(&A)"), p1);
     l1->addWidget(Button47);
+    Button16 = new QPushButton(QStringLiteral("框选主梁节段自动编码(&E)"), p1);
+    l1->addWidget(Button16);
     l1->addStretch();
     PageControl1->addTab(p1, QStringLiteral("功能1"));
 
@@ -192,8 +214,19 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     Button53 = new QPushButton(QStringLiteral("4、钢束编码唯一性处理(&W)"), p2);
     Button49 = new QPushButton(QStringLiteral("6、约束定义自动化(&B)"), p2);
     Button51 = new QPushButton(QStringLiteral("7、桥梁施工阶段规划对象(&H)"), p2);
+    Button31 = new QPushButton(QStringLiteral("2、单元、节点编码自动化(&G)"), p2);
+    l2->addWidget(Button31);
     for (QPushButton* b : {Button53, Button49, Button51})
         l2->addWidget(b);
+    auto* diagrams = new QGroupBox(QStringLiteral("批量生成施工阶段结构图"), p2);
+    auto* df = new QFormLayout(diagrams);
+    SpinEdit9 = new QSpinBox(diagrams);
+    SpinEdit9->setRange(1, 1000);
+    SpinEdit9->setValue(3);
+    df->addRow(QStringLiteral("页面最大阶段数："), SpinEdit9);
+    Button26 = new QPushButton(QStringLiteral("创建(&I)"), diagrams);
+    df->addRow(Button26);
+    l2->addWidget(diagrams);
     auto* offset = new QGroupBox(QStringLiteral("平行节段偏心设置"), p2);
     auto* of = new QFormLayout(offset);
     Edit92 = new QLineEdit(QStringLiteral("-3.6"), offset);
@@ -222,6 +255,8 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     Edit90->setText(QStringLiteral("1"));
     Button41 = new QPushButton(QStringLiteral("增量修改(&X)"), stages);
     sf->addRow(Button41);
+    Button39 = new QPushButton(QStringLiteral("设置(&S)"), stages);
+    sf->addRow(Button39);
     l4->addWidget(stages);
     Button3 = new QPushButton(QStringLiteral("设置左端合龙段荷载(&L)"), p4);
     Button5 = new QPushButton(QStringLiteral("设置右端合龙段荷载(&Y)"), p4);
@@ -260,6 +295,32 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     l4->addWidget(params);
     Button9 = new QPushButton(QStringLiteral("删除所有节段对象(&D)"), p4);
     l4->addWidget(Button9);
+    {
+        auto* types = new QGroupBox(QStringLiteral("节段类型与荷载"), p4);
+        auto* tv = new QVBoxLayout(types);
+        const std::pair<int, const char16_t*> defs[] = {
+            {0, u"框选0#块定义(&K)"}, {100, u"框选边直段定义(&B)"}, {200, u"框选悬浇段定义(&x)"}};
+        for (int i = 0; i < 3; ++i) {
+            Button34[i] = new QPushButton(QString::fromUtf16(defs[i].second), types);
+            Button34[i]->setProperty("tag", defs[i].first);
+            tv->addWidget(Button34[i]);
+        }
+        Button27 = new QPushButton(QStringLiteral("节段湿重效应(&H)"), types);
+        TravellerButton = new QPushButton(QStringLiteral("施工阶段挂篮荷载加载(&J)"), types);
+        Button38 = new QPushButton(QStringLiteral("约束节点精确捕捉(&Y)"), types);
+        for (QPushButton* b : {Button27, TravellerButton, Button38})
+            tv->addWidget(b);
+        l4->addWidget(types);
+        auto* origin = new QGroupBox(QStringLiteral("梁体左上角点坐标设置"), p4);
+        auto* of4 = new QFormLayout(origin);
+        Edit87 = new QLineEdit(QStringLiteral("0"), origin);
+        Edit88 = new QLineEdit(QStringLiteral("0"), origin);
+        of4->addRow(QStringLiteral("X"), Edit87);
+        of4->addRow(QStringLiteral("Y"), Edit88);
+        Button36 = new QPushButton(QStringLiteral("设置(&Z)"), origin);
+        of4->addRow(Button36);
+        l4->addWidget(origin);
+    }
     l4->addStretch();
     PageControl1->addTab(p4, QStringLiteral("功能3"));
     auto editsPage = [this](const QString& caption, QLineEdit** edits, const QStringList& labels) {
@@ -357,15 +418,22 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     const std::pair<QPushButton*, void (TeleSegFm::*)()> commands[] = {
-        {Button3, &TeleSegFm::Button3Click},   {Button5, &TeleSegFm::Button5Click},
-        {Button40, &TeleSegFm::Button40Click}, {Button41, &TeleSegFm::Button41Click},
-        {Button45, &TeleSegFm::Button45Click}, {Button49, &TeleSegFm::Button49Click},
-        {Button50, &TeleSegFm::Button50Click}, {Button51, &TeleSegFm::Button51Click},
-        {Button53, &TeleSegFm::Button53Click}, {Button9, &TeleSegFm::Button9Click},
-        {Button4, &TeleSegFm::Button4Click},   {Button12, &TeleSegFm::Button12Click},
-        {Button17, &TeleSegFm::Button17Click}};
+        {Button3, &TeleSegFm::Button3Click},         {Button5, &TeleSegFm::Button5Click},
+        {Button40, &TeleSegFm::Button40Click},       {Button41, &TeleSegFm::Button41Click},
+        {Button45, &TeleSegFm::Button45Click},       {Button49, &TeleSegFm::Button49Click},
+        {Button50, &TeleSegFm::Button50Click},       {Button51, &TeleSegFm::Button51Click},
+        {Button53, &TeleSegFm::Button53Click},       {Button9, &TeleSegFm::Button9Click},
+        {Button4, &TeleSegFm::Button4Click},         {Button12, &TeleSegFm::Button12Click},
+        {Button17, &TeleSegFm::Button17Click},       {Button31, &TeleSegFm::Button31Click},
+        {Button14, &TeleSegFm::Button14Click},       {Button11, &TeleSegFm::Button11Click},
+        {Button16, &TeleSegFm::Button16Click},       {Button27, &TeleSegFm::Button27Click},
+        {TravellerButton, &TeleSegFm::Button1Click}, {Button36, &TeleSegFm::Button36Click},
+        {Button38, &TeleSegFm::Button38Click},       {Button39, &TeleSegFm::Button39Click},
+        {Button26, &TeleSegFm::Button26Click}};
     for (const auto& [button, handler] : commands)
         connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+    for (QPushButton* b : Button34)
+        connect(b, &QPushButton::clicked, this, [this, b] { Button34Click(b->property("tag").toInt()); });
 }
 
 void TeleSegFm::mouseMoveEvent(QMouseEvent* e)
@@ -714,6 +782,308 @@ void TeleSegFm::Button17Click()
     AppendOlinesSetToMylines(tendons);
     if (ObjectDispatchHost().ResetDrawingModes)
         ObjectDispatchHost().ResetDrawingModes();
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button31Click()
+{
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2)
+        return;
+    // Segments that cannot be ordered are named before anything else.
+    if (!Run([&] { CheckSegmentsCanBeOrdered(framed); }))
+        return;
+    const TOLinesSet ordered = GetArrangedEleOlinesSet(framed);
+    TOLinesSet moved = ordered;
+    if (CheckBridgeBeamOlinesSet(moved)) {
+        if (ShowMessageBox(QStringLiteral("主梁单元有间隙或错动，需要调整吗"), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+            return;
+        RemoveFromPage(ordered);
+        AppendOlinesSetToMylines(moved);
+        Redraw();
+        accept();
+        return;
+    }
+    const TOLinesSet piers = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
+    TSegmentModelNumbering numbered;
+    if (!Run([&] { numbered = NumberSegmentModel(framed, piers); }))
+        return;
+    RemoveFromPage(ordered);
+    AppendOlinesSetToMylines(numbered.girder);
+    RemoveFromPage(piers);
+    AppendOlinesSetToMylines(numbered.piers);
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::Button14Click()
+{
+    double lq = 0, dyh = 0, j1 = 0, j2 = 0;
+    // Every text is converted before the page changes.
+    if (!Run([&] {
+            lq = StrToFloat(Edit1->text().trimmed());
+            dyh = StrToFloat(Edit2->text().trimmed());
+            j1 = StrToFloat(Edit3->text().trimmed());
+            j2 = StrToFloat(Edit4->text().trimmed());
+        }))
+        return;
+    if (Olines.size() < 2)
+        return;
+    DeleteMylinesOlinesOfLine(Olines[1]);
+    TOLines o = Olines;
+    const std::pair<const char*, double> keys[] = {{"CB=", ComboBox1->currentIndex()},
+                                                   {"sgb=", SpinEdit1->value()},
+                                                   {"lq=", lq},
+                                                   {"dyh=", dyh},
+                                                   {"jdh1=", j1},
+                                                   {"jdh2=", j2},
+                                                   {"HLD=", ComboBox3->currentIndex()}};
+    for (const auto& [key, v] : keys)
+        SetLineValue(o[1], QString::fromLatin1(key), v);
+    AppendOlinesToMylines(o);
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button11Click()
+{
+    double lq = 0;
+    if (!Run([&] { lq = StrToFloat(Edit5->text().trimmed()); }))
+        return;
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2)
+        return;
+    // Only the segments the ordering keeps are taken off the page.
+    TOLinesSet ordered = GetArrangedEleOlinesSet(framed);
+    RemoveFromPage(ordered);
+    const int n = int(ordered.size() - 1);
+    const double hLeft = GetOlinesLimit(ordered[1]).MaxY - GetOlinesLimit(ordered[1]).MinY;
+    const double hRight = GetOlinesLimit(ordered[n]).MaxY - GetOlinesLimit(ordered[n]).MinY;
+    const QList<int> pour = n == 1 ? QList<int>{SpinEdit2->value()}
+                                   : BatchPourNumbers(n, SpinEdit2->value(), CheckBox5->isChecked(), hLeft >= hRight);
+    for (int i = 1; i <= n; ++i) {
+        TLine& l = ordered[i][1];
+        if (CheckBox20->isChecked())
+            SetLineValue(l, QStringLiteral("CB="), ComboBox2->currentIndex());
+        if (CheckBox21->isChecked())
+            SetLineValue(l, QStringLiteral("sgb="), pour[i - 1]);
+        if (CheckBox22->isChecked())
+            SetLineValue(l, QStringLiteral("lq="), lq);
+    }
+    AppendOlinesSetToMylines(ordered);
+    if (n == 1)
+        return;
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button16Click()
+{
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2)
+        return;
+    RemoveFromPage(GetArrangedEleOlinesSet(framed));
+    AppendOlinesSetToMylines(SimpleSegmentNumbering(framed));
+    Redraw();
+    accept();
+}
+
+void TeleSegFm::Button34Click(int tag)
+{
+    const int hld = tag == 0 ? 1 : tag == 100 ? 3 : 0;
+    TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    RemoveFromPage(framed);
+    for (qsizetype i = 1; i < framed.size(); ++i)
+        SetLineValue(framed[i][1], QStringLiteral("HLD="), hld);
+    AppendOlinesSetToMylines(framed);
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::Button27Click()
+{
+    TOLines load;
+    if (!Run([&] { load = CreateWetWeightLoad(Olines); }))
+        return;
+    AppendOlinesToMylines(load);
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::Button1Click()
+{
+    double G = 0, M = 0;
+    if (!Run([&] {
+            G = StrToFloat(Edit57->text().trimmed());
+            M = StrToFloat(Edit58->text().trimmed());
+        }))
+        return;
+    const TOLinesSet group = GetGroupSegOlinesSet(Olines, GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
+    AppendOlinesSetToMylines(CreateTravellerLoads(group, G, M, true, true));
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::Button36Click()
+{
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2) {
+        ShowMessageBox(QStringLiteral("需要框选单元节段组，操作失败!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    double x = 0, y = 0;
+    if (!Run([&] {
+            x = StrToFloat(Edit87->text().trimmed());
+            y = StrToFloat(Edit88->text().trimmed());
+        }))
+        return;
+    TOLines all{TLine()};
+    for (qsizetype i = 1; i < framed.size(); ++i)
+        all.append(framed[i].mid(1));
+    const TOlinesLimit b = GetOlinesLimit(all);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    TOLinesSet moved = page;
+    MoveOlinesSet(moved, {b.MinX, b.MaxY}, {x, y});
+    ReplaceMylinesOlinesSet(page, moved);
+    ProjectManager().ZoomAllActiveWindowData();
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::Button38Click()
+{
+    TOLinesSet candidates = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (candidates.isEmpty())
+        candidates.append(TOLines());
+    const TOLinesSet piers = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
+    candidates.append(piers.mid(1));
+    const TOLinesSet restraints = GetOlinesSetOfUseTypeInFrame(Olines, kSpaceNodeKind);
+    for (const auto& [i, snapped] : SnapRestraintsToSegmentNodes(restraints, candidates)) {
+        DeleteMylinesOlinesOfLine(restraints[i][1]);
+        AppendOlinesToMylines(snapped);
+    }
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::Button39Click()
+{
+    double step = 0;
+    if (!Run([&] { step = StrToFloat(Edit90->text().trimmed()); }))
+        return;
+    for (int kind : {kGirderSegmentKind, kPierSegmentKind, kTendonKind}) {
+        TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kind);
+        RemoveFromPage(framed);
+        for (qsizetype i = 1; i < framed.size(); ++i)
+            if (framed[i].size() > 1)
+                SetLineValue(framed[i][1], QStringLiteral("SGB="), step);
+        AppendOlinesSetToMylines(framed);
+    }
+    accept();
+    Redraw();
+}
+
+void TeleSegFm::StoreGirderValues()
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {Edit57, "GuaLan1="}, {Edit58, "GuaLan2="}, {Edit97, "HenZP="}, {Edit98, "StakD="}, {Edit99, "CenD="}};
+    QList<double> values;
+    for (const auto& [edit, key] : fields)
+        values << StrToFloat(edit->text().trimmed());
+    if (!w)
+        return;
+    for (int i = 0; i < 5; ++i)
+        SetLineValue(w->Line30, QString::fromLatin1(fields[i].second), values[i]);
+}
+
+namespace {
+
+// Pages of an earlier run of the diagrams of the girder in `frame`: named as
+// diagram pages, holding stage copies of segments, all within the frame's
+// width.
+QList<int> EarlierStagePages(const TOLines& frame)
+{
+    const TOlinesLimit f = GetOlinesLimit(frame);
+    TProjectManager& pm = ProjectManager();
+    QList<int> out;
+    for (int p = 1; p <= pm.PageCount(); ++p) {
+        if (!pm.GetPageName(p).startsWith(kStagePagePrefix))
+            continue;
+        const TOLinesSet data = pm.GetPageData(p);
+        bool any = false, inside = true;
+        for (qsizetype i = 1; i < data.size(); ++i) {
+            const TOLines& o = data[i];
+            if (!IsStageDiagramCopy(o) ||
+                (o[1].LineGroupUseType != kGirderSegmentKind && o[1].LineGroupUseType != kPierSegmentKind))
+                continue;
+            any = true;
+            const TOlinesLimit b = GetOlinesLimit(o);
+            inside = inside && b.MinX >= f.MinX - 1e-6 && b.MaxX <= f.MaxX + 1e-6;
+        }
+        if (any && inside)
+            out << p;
+    }
+    return out;
+}
+
+TOLinesSet WithKey(TOLinesSet s, const QString& key, int first)
+{
+    for (qsizetype i = 1; i < s.size(); ++i)
+        SetLineValue(s[i][1], key, first + int(i) - 1);
+    return s;
+}
+
+} // namespace
+
+void TeleSegFm::Button26Click()
+{
+    if (!Run([&] { StoreGirderValues(); }))
+        return;
+    const TOLines frame = GetEnclosingFrameOlines(Olines);
+    if (frame.size() < 2) {
+        ShowMessageBox(QStringLiteral("没有绘制当前节段的矩形包容对象，操作失败！"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TOLinesSet girder = GetArrangedEleOlinesSet(GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind));
+    int segXh = 0;
+    bool ok = true;
+    if (!Run([&] { ok = CheckbEamSegOlinesSetSection(girder, segXh, isSecTuBian); }))
+        return;
+    if (!ok) {
+        ShowMessageBox(QStringLiteral("第%1节段截面数据错误，操作失败！").arg(segXh), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // The tendons: the girder's own numbered 1..n as the calculation set
+    // holds them, the drawn external ones after them.
+    const TTendonCollection c = ::GetNeededPsbOlinesSetForConstructionCalculation(GetMylinesOlinesSet());
+    const QString bj = QStringLiteral("BJ=");
+    const int own = int(std::max<qsizetype>(c.CopyInPsbOlineesSet.size() - 1, 0));
+    if (own > 0) {
+        RemoveFromPage(c.CopyInPsbOlineesSet);
+        AppendOlinesSetToMylines(WithKey(c.result.mid(0, own + 1), bj, 1));
+    }
+    if (c.outPsbOlinesSet.size() > 1) {
+        RemoveFromPage(c.outPsbOlinesSet);
+        AppendOlinesSetToMylines(WithKey(c.outPsbOlinesSet, bj, own + 1));
+    }
+    TStageDiagramInput in;
+    in.girder = girder;
+    in.piers = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
+    in.restraints = GetOlinesSetOfUseTypeInFrame(Olines, kSpaceNodeKind);
+    in.tendons = c.result.size() > 1 ? WithKey(c.result, bj, 1) : TOLinesSet();
+    in.frame = frame;
+    in.perPage = SpinEdit9->value();
+    in.travellerWeight = StrToFloat(Edit57->text().trimmed());
+    in.travellerMoment = StrToFloat(Edit58->text().trimmed());
+    const QList<TOLinesSet> pages = CreateStageDiagramPages(in);
+    TProjectManager& pm = ProjectManager();
+    // A new run replaces the diagrams of the run before.
+    if (!pages.isEmpty())
+        pm.DeletePages(EarlierStagePages(frame));
+    for (int k = 0; k < pages.size(); ++k)
+        pm.AppendOlinesSetToPageOlinesSet(pages[k], kStagePagePrefix + QString::number(k + 1), false);
     Redraw();
     accept();
 }

@@ -94,6 +94,29 @@ public:
     QCheckBox* CheckMidOuter = nullptr;    // 最外单根束
     QPushButton* Button17 = nullptr;       // 中跨底板钢束布置: 钢束布置(&B)
 
+    // Numbering, attribute edits and checks.
+    QPushButton* Button31 = nullptr; // 2、单元、节点编码自动化(&G)
+    QPushButton* Button14 = nullptr; // 当前节段: 修改(&X)
+    QPushButton* Button11 = nullptr; // 框选节段信息批量设置: 设置(&S)
+    QCheckBox* CheckBox20 = nullptr; // 选 grade
+    QCheckBox* CheckBox21 = nullptr; // 选 pour number
+    QCheckBox* CheckBox22 = nullptr; // 选 age
+    QCheckBox* CheckBox5 = nullptr;  // 等浇筑序号
+    QPushButton* Button16 = nullptr; // 框选主梁节段自动编码(&E)
+    bool isSecTuBian = false;
+    // Segment types, loads, moves and construction steps in the frame.
+    QPushButton* Button34[3] = {};          // 0#块 (tag 0), 边直段 (100), 悬浇段 (200)
+    QPushButton* Button27 = nullptr;        // 节段湿重效应(&H)
+    QPushButton* TravellerButton = nullptr; // 施工阶段挂篮荷载加载(&J), Button1Click
+    QLineEdit* Edit87 = nullptr;            // 梁体左上角点坐标设置: X
+    QLineEdit* Edit88 = nullptr;            // Y
+    QPushButton* Button36 = nullptr;        // 设置(&Z)
+    QPushButton* Button38 = nullptr;        // 约束节点精确捕捉(&Y)
+    QPushButton* Button39 = nullptr;        // 施工步批量设置: 设置(&S), the step in Edit90
+    // 批量生成施工阶段结构图
+    QSpinBox* SpinEdit9 = nullptr;   // 页面最大阶段数：
+    QPushButton* Button26 = nullptr; // 创建(&I)
+
     // Construction-stage collectors: the writers fill these sets (objects
     // of all pages with their page numbers) before calling them.
     TOLinesSet AllBeamOlinesSet, AllPierOlinesSet, allPageSupOlinesSet, savedAllSupOlinesSet;
@@ -123,6 +146,17 @@ public:
     void Button4Click();
     void Button12Click();
     void Button17Click();
+    void Button31Click();
+    void Button14Click();
+    void Button11Click();
+    void Button16Click();
+    void Button34Click(int tag);
+    void Button27Click();
+    void Button1Click();
+    void Button36Click();
+    void Button38Click();
+    void Button39Click();
+    void Button26Click();
 
     TOLinesSet GetTotalSupOlinesSet() const;
     TOLinesSet GetTotalLoadOlinesSet() const;
@@ -143,6 +177,7 @@ private:
     void AppendEndSection(bool left);
     void ClosureLoads(bool left);
     TOLinesSet LayoutSegments() const;
+    void StoreGirderValues();
 };
 
 // Registers the dialog with the object dispatcher.

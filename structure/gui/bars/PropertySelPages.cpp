@@ -599,22 +599,10 @@ void TpropertySelFm::Button71Click()
 
 void TpropertySelFm::Button7Click()
 {
-    QList<QStringList> t{QStringList(),
-                         {QString(), QStringLiteral("单元号"), QStringLiteral("截面类型"),
-                          QStringLiteral("截面面积(cm2)"), QStringLiteral("惯性矩Ix(cm4)"),
-                          QStringLiteral("上缘距(cm)"), QStringLiteral("下缘距(cm)")}};
-    for (qsizetype i = 1; i < selectedOlines.size(); ++i) {
-        const TLine& e = selectedOlines[i];
-        auto key = [&e](const char* k) { return GetLineValue(e, QString::fromLatin1(k)); };
-        t << QStringList{QString(),
-                         QString::number(e.LineGroupTag),
-                         FloatToStr(key("xgLx=")),
-                         FloatToStr(key("a=") * 1e4),
-                         FloatToStr(key("iy=") * 1e8),
-                         FloatToStr(key("ys=") * 100),
-                         FloatToStr(key("yx=") * 100)};
-    }
-    ShowTable(t);
+    // The section table of the selected elements, rebuilt from their section keys.
+    TElementSection catalogue;
+    catalogue.EleOlines = selectedOlines;
+    catalogue.CreateElementOlinesSectionExcellTable();
 }
 
 void TpropertySelFm::Button21Click()

@@ -154,6 +154,7 @@ public:
     QPushButton* Button32 = nullptr; // "一般主梁纵断面对象(&Z)"
     QPushButton* Button13 = nullptr; // "碗扣支架横向立杆(&W)", Tag 100
     QPushButton* Button34 = nullptr; // "碗扣支架纵向立杆(&W)", Tag 0
+    QPushButton* Button37 = nullptr; // "桥梁监控对象"
     QPushButton* Button21 = nullptr; // "施工监控信息(&S)"
     QPushButton* Button12 = nullptr; // "钢板桩对象(&G)"
     QPushButton* Button15 = nullptr; // "挂蓝计算(&C)"
@@ -225,6 +226,7 @@ public:
     bool Button31Click();
     bool Button32Click();
     bool Button13Click(int tag);
+    bool Button37Click();
     bool Button21Click();
     bool Button12Click();
     bool Button15Click();

@@ -112,18 +112,20 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
     Button32 = NewButton(p, "Button32", QStringLiteral("一般主梁纵断面对象(&Z)"));
     Button13 = NewButton(p, "Button13", QStringLiteral("碗扣支架横向立杆(&W)"));
     Button34 = NewButton(p, "Button34", QStringLiteral("碗扣支架纵向立杆(&W)"));
+    Button37 = NewButton(p, "Button37", QStringLiteral("桥梁监控对象"));
     Button21 = NewButton(p, "Button21", QStringLiteral("施工监控信息(&S)"));
     Button12 = NewButton(p, "Button12", QStringLiteral("钢板桩对象(&G)"));
     Button15 = NewButton(p, "Button15", QStringLiteral("挂蓝计算(&C)"));
     Button23 = NewButton(p, "Button23", QStringLiteral("桥墩单元(&Q)"));
     Button13->setProperty("Tag", 100);
     Button34->setProperty("Tag", 0);
-    for (QPushButton* b : {Button31, Button32, Button13, Button34, Button21, Button12, Button15, Button23})
+    for (QPushButton* b : {Button31, Button32, Button13, Button34, Button37, Button21, Button12, Button15, Button23})
         l->addWidget(b);
     connect(Button31, &QPushButton::clicked, this, [this] { Button31Click(); });
     connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(Button13->property("Tag").toInt()); });
     connect(Button34, &QPushButton::clicked, this, [this] { Button13Click(Button34->property("Tag").toInt()); });
+    connect(Button37, &QPushButton::clicked, this, [this] { Button37Click(); });
     connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(); });
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
@@ -553,6 +555,14 @@ bool TForceTransformFm::Button13Click(int tag)
 {
     return Run([this, tag] {
         PlaceScaffoldPoles(OLinesSet, tag == 100);
+        return true;
+    });
+}
+
+bool TForceTransformFm::Button37Click()
+{
+    return Run([this] {
+        PlaceGirderMonitoringObject(Olines);
         return true;
     });
 }

@@ -3,6 +3,7 @@
 #include "projection/GaoSiHuanDaFm.h"
 #include "projection/ZuoBiaoZhengFanSuanFm.h"
 #include "traverse/PinChaFm.h"
+#include "traverse/PinChaYanMiFm1.h"
 
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -64,6 +65,8 @@ void CommonToolsItemClick(int tag)
 {
     if (tag == kPinChaToolTag)
         RunPinChaTool();
+    if (tag == kRigorousTraverseToolTag)
+        RunPinChaYanMiTool(RibbonWindow());
     if (tag == kGaussToolTag) {
         TGaoSiHuanDaiFm form(RibbonWindow());
         ShowSurveyFormModal(form);
@@ -84,14 +87,15 @@ void RegisterCommonToolsList()
 {
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("导线近似平差"), QString(), kPinChaToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
+    RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("导线严密平差"), QString(),
+                                 kRigorousTraverseToolTag,
+                                 [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("高斯坐标换算"), QString(), kGaussToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("轨道模拟调整"), QString(), kRailAdjustToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
-    // The rigorous traverse, levelling and line monitoring forms are not
-    // built in yet: their items hold their places, disabled.
-    RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("导线严密平差"), kRigorousTraverseToolTag,
-                                        kFormNotInstalled);
+    // The levelling and line monitoring forms are not built in yet: their
+    // items hold their places, disabled.
     RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("水准网平差"), kLevellingToolTag,
                                         kFormNotInstalled);
     RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("线形监测"), kLineMonitoringToolTag,

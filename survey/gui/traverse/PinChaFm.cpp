@@ -1016,9 +1016,14 @@ bool TPinChaFm::ImportGridRows(QTableWidget* grid, QSpinBox* count, const QStrin
             const QStringList fields = l.split(QLatin1Char('\t'));
             if (fields.join(QString()).trimmed().isEmpty())
                 continue;
-            QStringList converted;
-            for (const QString& f : fields)
-                converted << KStrToDistanceStr(f);
+            // Only the side column is a length (a chainage such as K0+200
+            // becomes metres); a station name such as "K1" or "K1+200" and the
+            // angle text stay as typed.
+            QStringList converted = fields;
+            for (QString& f : converted)
+                f = f.trimmed();
+            if (converted.size() > 2)
+                converted[2] = KStrToDistanceStr(converted[2]);
             rows.append(converted);
         }
     } catch (const std::exception& e) {

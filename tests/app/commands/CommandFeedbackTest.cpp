@@ -10,6 +10,7 @@
 #include "forms/EditorDialog.h"
 #include "formhost/FormRunner.h"
 #include "traverse/PinChaFm.h"
+#include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
 #include "mainwindow/DialogTitleFit.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -325,4 +326,37 @@ TEST_F(CommandFeedback, MemberIndicatorLineShowsOnThePage)
     ASSERT_EQ(shown, 1);
     ASSERT_EQ(ObjectsOfKind(kSpaceLinkKind), 1);
     EXPECT_GT(RedPixels(), before + 100);
+}
+
+// 桥梁监控对象 of command 74 turns a drawn girder profile into the
+// construction-monitoring object through the monitoring tools' segment
+// builder, which the program registers at start-up.
+TEST_F(CommandFeedback, GirderProfileBecomesTheMonitoringObject)
+{
+    TOLines drawn{TLine(), GetLineFromTwoPoint({0, 5}, {0, -5}), GetLineFromTwoPoint({10, 5}, {10, -5}),
+                  GetLineFromTwoPoint({0, 1}, {10, 1.5}), GetLineFromTwoPoint({0, -1}, {10, -1})};
+    AppendOlinesToMylines(drawn);
+    SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
+    int shown = 0;
+    const TSurveyFormRunner outer = SetSurveyFormRunner([&](QDialog& d) {
+        auto* fm = dynamic_cast<TForceTransformFm*>(&d);
+        if (!fm)
+            return int(QDialog::Rejected);
+        ++shown;
+        fm->Button37->click();
+        return int(QDialog::Accepted);
+    });
+    Exec(74);
+    SetSurveyFormRunner(outer);
+    ASSERT_EQ(shown, 1);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 2);
+    const TOLines& o = page[1];
+    EXPECT_EQ(o[1].LineGroupUseType, kConstructionMonitorKind);
+    EXPECT_EQ(GetLineValue(o[1], QStringLiteral("LXL=")), 1);
+    EXPECT_EQ(GetLineValue(o[1], QStringLiteral("jdCount=")), 2);
+    // The first top chord runs over the drawn top line, 2 and 2.5 deep at the joints.
+    EXPECT_NEAR(o[1].Points[0].Y, 1, 1e-9);
+    EXPECT_NEAR(o[1].Points[1].Y, 1.5, 1e-9);
+    EXPECT_NEAR(o[1].Points[1].X, 10, 1e-9);
 }

@@ -156,6 +156,30 @@ TEST(BeamZDM, LoadDiagramAlongTheGirder)
     EXPECT_NEAR(d[3].Points[1].Y, d[4].Points[0].Y, 1e-12);
     EXPECT_EQ(d[1].LineGroupUseType, 103);
 
+    // A segment whose profile lines are missing but for its top line: its cut
+    // misses the girder.
+    TOLines cutAway{TLine()};
+    const TOLines profile = TBeamZDM::ForceOlinesToBeamZDM(DrawnProfile());
+    bool top = true;
+    for (qsizetype i = 1; i < profile.size(); ++i) {
+        const bool second = GetDouble(profile[i].lineStr, QStringLiteral("SegXH=")) == 2;
+        if (!second || top)
+            cutAway.append(profile[i]);
+        top = top && !second;
+    }
+    TBeamZDM missing;
+    missing.SetBeamZdmOlines(cutAway);
+    missing.SetSectionOlines(Section());
+    missing.SetLoadArgLine(Arg(26));
+    ASSERT_EQ(missing.SegOlines().size(), 3);
+    EXPECT_EQ(Message([&] { (void)missing.CalculatBeamZDMLineHeZai(0, true, 0); }),
+              QStringLiteral("剖切位置未切到主梁，无法计算荷载"));
+    EXPECT_EQ(Message([&] {
+                  (void)missing.GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(L(0, -9, 0, 9), L(1, -9, 1, 9), 0, 0,
+                                                                                   true);
+              }),
+              QStringLiteral("剖切位置未切到主梁，无法计算荷载"));
+
     TBeamZDM unloaded = Calculator();
     EXPECT_EQ(Message([&] { (void)unloaded.CalculatBeamZDMLineHeZai(0.5, true, 0); }),
               QStringLiteral("截面荷载为0，无法绘制线荷载"));
@@ -219,4 +243,156 @@ TEST(BeamZDM, ImportOntoAProfileObjectConvertsIt)
     EXPECT_EQ(placed[1][1].LineGroupUseType, 156);
     EXPECT_EQ(TBeamZDM::GetSegOlinesSet(placed[1]).size(), 3);
     SetCadImportChooser(previous);
+}
+
+namespace {
+
+// A girder of one constant solid section 2 wide and 1 high along the drawn
+// profile (0 to 20, top at 0): 25 kN/m³ give 50 kN per metre.
+TBeamZDM SolidGirder()
+{
+    TBeamZDM z;
+    z.SetBeamZdmOlines(TBeamZDM::ForceOlinesToBeamZDM(DrawnProfile()));
+    z.SetIsEqualSec(true);
+    TOLines rect{TLine()};
+    AddChain(rect, {{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+    z.SetSectionOlines(rect);
+    z.SetLoadArgLine(Arg(25));
+    return z;
+}
+
+TLine Ver(double x) { return L(x, -10, x, 10); }
+
+// Area under the diagram's tops over its base, divided by the drawing ratio
+// of its first ordinate.
+double DiagramLoad(const TOLines& d)
+{
+    const double base = d[1].Points[0].Y;
+    double area = 0, ratio = 0;
+    for (qsizetype i = 2; i < d.size(); ++i) {
+        const TLine& l = d[i];
+        if (std::abs(l.Points[0].X - l.Points[1].X) > 1e-9)
+            area += (l.Points[1].X - l.Points[0].X) * ((l.Points[0].Y + l.Points[1].Y) / 2 - base);
+        else if (ratio == 0)
+            ratio = GetLineLength(l) / GetLineValue(l, QStringLiteral("P="));
+    }
+    return area / ratio;
+}
+
+} // namespace
+
+TEST(BeamZDM, ZoneDiagramsAlongTheGirder)
+{
+    TBeamZDM z = SolidGirder();
+    // The part 0.5 wide of the section: 25 · 0.5 = 12.5 kN/m along 20 m.
+    const TOLines d = z.GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(Ver(0), Ver(0.5), 0.5, 0, true);
+    EXPECT_NEAR(GetLineValue(d[2], QStringLiteral("P=")), 12.5, 1e-9);
+    EXPECT_NEAR(GetLineLength(d[2]), 0.5, 1e-9);
+    EXPECT_NEAR(DiagramLoad(d), 12.5 * 20, 1e-6);
+    // Bound lines keep the part of the girder between them.
+    z.SetLeftBoundLine(Ver(5));
+    const TOLines bound = z.GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(Ver(0), Ver(0.5), 0.5, 0, true);
+    EXPECT_NEAR(bound[1].Points[0].X, 5, 1e-12);
+    EXPECT_NEAR(DiagramLoad(bound), 12.5 * 15, 1e-6);
+    EXPECT_EQ(z.SegOlines().size(), 3);
+
+    // A varying girder: the left web (1 wide) is the girder's height deep;
+    // over the cell's flat part the strip is top slab (0.25) and bottom slab
+    // (0.3) at x 5, of which CellCalculationType 1 keeps the top slab.
+    TBeamZDM v = Calculator();
+    v.SetLoadArgLine(Arg(26));
+    const TOLines web = v.GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(Ver(0), Ver(1), 0, 0, true);
+    EXPECT_NEAR(GetLineValue(web[2], QStringLiteral("P=")), 26 * 2, 1e-6);
+    EXPECT_NEAR(GetLineValue(web[web.size() - 1], QStringLiteral("P=")), 26 * 3, 0.01);
+    const struct
+    {
+        int type;
+        double load;
+    } cases[] = {{0, 26 * 0.55}, {1, 26 * 0.25}};
+    for (const auto& c : cases) {
+        v.SetCellCalculationType(c.type);
+        const TOLines cell = v.GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(Ver(2.5), Ver(3.5), 0, 0, true);
+        EXPECT_NEAR(GetLineValue(cell[2], QStringLiteral("P=")), c.load, 1e-6) << c.type;
+    }
+}
+
+TEST(BeamZDM, PointLoadsAtCrossBeamsCarryTheirTributaryLength)
+{
+    TBeamZDM z = SolidGirder();
+    const auto beam = [](double x) {
+        TOLines o{TLine()};
+        AddChain(o, {{x - 0.1, -3}, {x + 0.1, -3}, {x + 0.1, -2.6}, {x - 0.1, -2.6}});
+        return o;
+    };
+    const TOLinesSet beams{TOLines(), beam(15), beam(5), beam(10), beam(25)};
+    const struct
+    {
+        int model;
+        QList<double> loads;
+    } cases[] = {
+        // Profile ends 0 and 20: tributary 7.5, 5, 7.5 m of 50 kN/m.
+        {0, {375, 250, 375}},
+        // Wedge bound lines at 4 and 16: 3.5, 5, 3.5 m.
+        {3, {175, 250, 175}},
+    };
+    z.SetWedgeLeftBoundLine(Ver(4));
+    z.SetWedgeRightBoundline(Ver(16));
+    for (const auto& c : cases) {
+        z.SetCalculationModel(c.model);
+        const TOLines p = z.GetConcentratedVerLoadOlinesAccordingXgSecOLinesSet({}, beams);
+        ASSERT_EQ(p.size(), 4) << c.model;
+        const int numbers[] = {2, 3, 1};
+        for (qsizetype i = 1; i < 4; ++i) {
+            EXPECT_NEAR(GetLineValue(p[i], QStringLiteral("p=")), c.loads[i - 1], 1e-6) << c.model << " " << i;
+            EXPECT_EQ(p[i].LineGroupUseType, 60);
+            EXPECT_EQ(p[i].tag1, numbers[i - 1]);
+            EXPECT_GT(p[i].Points[0].Y, p[i].Points[1].Y);
+        }
+    }
+}
+
+TEST(BeamZDM, LoadsOfTheLargestZoneOnTheElements)
+{
+    TBeamZDM z = SolidGirder();
+    const TLine leftBefore = z.LeftBoundLine();
+    TLine ele = L(2, -3, 18, -3);
+    ele.LineGroupUseType = 20;
+    SetLineValue(ele, QStringLiteral("!="), 2);
+    const TOLines elements{TLine(), ele};
+    // Pairs 0..0.5 and 0.5..2 of the section: the second holds more, 25 · 1.5 kN/m.
+    const TOLines ver{TLine(), Ver(2), Ver(0), Ver(0.5)};
+    TOLines numbered;
+    const TOLinesSet loads = z.GetMaxElementLoadOLinesSetUnderZdmOlines(elements, numbered, ver, 1.2, 0);
+    // The beam is split under the segment joint at 10.
+    ASSERT_EQ(numbered.size(), 3);
+    ASSERT_EQ(loads.size(), 3);
+    double total = 0;
+    for (qsizetype k = 1; k < loads.size(); ++k) {
+        EXPECT_NEAR(GetLineValue(loads[k][1], QStringLiteral("q=")), 37.5, 1e-9);
+        total += GetLineValue(loads[k][1], QStringLiteral("q=")) * GetLineLength(loads[k][1]);
+    }
+    EXPECT_NEAR(total, 37.5 * 16, 1e-6);
+    EXPECT_EQ(z.LeftBoundLine().Points[0].X, leftBefore.Points[0].X);
+
+    // The same zone named by its two verticals.
+    TOLines again;
+    const TOLinesSet named = z.GetElementLoadOLinesSetUnderZdmOlines(elements, again, Ver(0.5), Ver(2), 1.2, 0);
+    ASSERT_EQ(named.size(), 3);
+    EXPECT_NEAR(GetLineValue(named[1][1], QStringLiteral("q=")), 37.5, 1e-9);
+
+    EXPECT_EQ(
+        Message([&] {
+            (void)z.GetMaxElementLoadOLinesSetUnderZdmOlines(elements, numbered, {TLine(), Ver(5), Ver(6)}, 1.2, 0);
+        }),
+        QStringLiteral("所选竖线之间没有主梁截面，无法计算荷载"));
+
+    // The largest zone's diagram returns its pair; without the outline flag the given pair stays.
+    TLine a = Ver(0), b = Ver(0.5);
+    const TOLines d = z.CalculateBeamMaxZDMLineLoadOlinesBetweenTwoVerticalLine(a, b, ver, true, 0.2, 0);
+    EXPECT_NEAR(a.Points[0].X, 0.5, 1e-12);
+    EXPECT_NEAR(b.Points[0].X, 2, 1e-12);
+    EXPECT_NEAR(DiagramLoad(d), 37.5 * 20, 1e-6);
+    TLine c = Ver(0), e = Ver(0.5);
+    (void)z.CalculateBeamMaxZDMLineLoadOlinesBetweenTwoVerticalLine(c, e, ver, false, 0.2, 0);
+    EXPECT_NEAR(e.Points[0].X, 0.5, 1e-12);
 }

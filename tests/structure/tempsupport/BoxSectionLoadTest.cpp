@@ -108,3 +108,63 @@ TEST(BoxSectionLoad, FourLineJunctionSplitsTheArea)
     EXPECT_NEAR(TBoxSectionLoad::GetAreaBetweenTwoVerticaLine(o, Vertical(-1), Vertical(3)), 1 + 0.75, 1e-9);
     EXPECT_LT(TBoxSectionLoad::GetCommonPointSectionOlinesSet(Chain({{0, 0}, {1, 0}, {1, 1}})).size(), 2);
 }
+
+TEST(BoxSectionLoad, AreaDiagramDepthsThroughACell)
+{
+    // 2 × 2 with a cell 0.5..1.5 × 0.3..1.7: through the cell the depth is
+    // both slabs (0.6), through the webs the whole height.
+    TOLines box = Chain({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    box.append(Chain({{0.5, 0.3}, {1.5, 0.3}, {1.5, 1.7}, {0.5, 1.7}}).mid(1));
+    // Drawn height of a depth d with "Load=" 1: ((26·d + 3)·1.2 + 4.5·1.4)·1.8 / 66.06.
+    const auto drawn = [](double d) { return ((26 * d + 3) * 1.2 + 4.5 * 1.4) * 1.8 / 66.06; };
+    EXPECT_NEAR(drawn(1.8), 1.8, 1e-12);
+    const struct
+    {
+        bool load, noSteps;
+        double web, cell;
+        qsizetype steps;
+    } cases[] = {{false, false, 2, 0.6, 2}, {true, false, drawn(2), drawn(0.6), 2}, {false, true, 2, 0.6, 0}};
+    for (const auto& c : cases) {
+        TOLines s = box;
+        SetLineValue(s[1], QStringLiteral("Load="), c.load ? 1 : 0);
+        SetLineValue(s[1], QStringLiteral("NotNeed="), c.noSteps ? 1 : 0);
+        const TOLines a = TBoxSectionLoad::GetHorDistributedAreaOlines(s, Params());
+        std::set<double> positions;
+        qsizetype steps = 0;
+        for (qsizetype i = 2; i < a.size(); ++i) {
+            const TLine& l = a[i];
+            if (std::abs(l.Points[0].X - l.Points[1].X) > 1e-9)
+                continue;
+            positions.insert(std::round(l.Points[0].X * 1e6) / 1e6);
+            const double x = l.Points[0].X, h = std::abs(l.Points[1].Y - l.Points[0].Y);
+            if (!l.lineStr.contains(QStringLiteral("Ver="))) {
+                ++steps; // the step from web to cell at 0.5 and back at 1.5
+            } else if (x > 0.6 && x < 1.4) {
+                EXPECT_NEAR(h, c.cell, 1e-3) << x;
+            } else if (x < 0.4 || x > 1.6) {
+                EXPECT_NEAR(h, c.web, 1e-3) << x;
+            }
+        }
+        EXPECT_EQ(steps, c.steps) << c.load << c.noSteps;
+        // Gaps of 0.5 in two parts, the gap of 1 in four: 0, 0.25, 0.5, 0.75, ..., 2.
+        EXPECT_EQ(positions.size(), 9u);
+    }
+
+    // A gap of exactly 0.3 is not divided.
+    const TOLines narrow =
+        TBoxSectionLoad::GetHorDistributedAreaOlines(Chain({{0, 0}, {0.3, 0}, {0.3, 1}, {0, 1}}), Params());
+    std::set<double> xs;
+    for (qsizetype i = 2; i < narrow.size(); ++i)
+        xs.insert(std::round(narrow[i].Points[0].X * 1e6) / 1e6);
+    EXPECT_EQ(xs, (std::set<double>{0, 0.3}));
+
+    // Loads drawn of all-zero parameters have no scale.
+    TOLines s = box;
+    SetLineValue(s[1], QStringLiteral("Load="), 1);
+    try {
+        (void)TBoxSectionLoad::GetHorDistributedAreaOlines(s, TLine());
+        ADD_FAILURE() << "no message for zero loads";
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("荷载参数全为0，无法绘制横向分布荷载"));
+    }
+}

@@ -8,6 +8,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "sections/ClosedOutlines.h"
+#include "table/DrawGridP.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,16 @@ TEST(BoxSection, LineLoadDiagramIntegratesToTheSectionLoad)
                 integral += (l.Points[1].X - l.Points[0].X) * ((l.Points[0].Y + l.Points[1].Y) / 2 - base);
         }
         EXPECT_NEAR(integral / ratio, expected, 1e-6);
+        // The same from the diagram's enclosed area over its stored ratio, and
+        // half of it over the left half of the symmetric box.
+        double area = 0, r = 0;
+        EXPECT_NEAR(TBoxSection::CalculataSumLineLoad(d, area, r, true), expected, 1e-4 * expected);
+        EXPECT_NEAR(area, integral, 1e-6);
+        EXPECT_NEAR(TBoxSection::CalculateLocalSumLineLoad(d, area, r, true, Vertical(c.width / 2), Vertical(-1)),
+                    expected / 2, 1e-4 * expected);
+        area = -1;
+        EXPECT_EQ(TBoxSection::CalculataSumLineLoad(d, area, r, false), 0);
+        EXPECT_EQ(area, -1);
     }
 
     TBoxSection none(OneCellBox());
@@ -296,4 +307,201 @@ TEST(BoxSection, LoadsAndBoundsBetweenVerticalLines)
     EXPECT_EQ(TBoxSection::GetMinHorizontalDistanceOfVerOlines({TLine(), Vertical(2)}), 1000);
     EXPECT_NEAR(TBoxSection::GetMinHorizontalDistanceOfVerOlines({TLine(), Vertical(0), Vertical(3), Vertical(4)}), 1,
                 1e-12);
+}
+
+TEST(BoxSection, PartsBetweenVerticalsCountByCellCalculationType)
+{
+    TBoxSection box(OneCellBox());
+    double w = 0;
+    TOLinesSet parts;
+    // Across the web: one section, 1 × 2.
+    EXPECT_NEAR(box.GetSectionAreaByTwoVerLine(Vertical(0), Vertical(1), w, parts), 2, 1e-9);
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts[1][1].LineGroupUseType, 153);
+    // The whole box is one section with its cell.
+    EXPECT_NEAR(box.GetSectionAreaByTwoVerLine(Vertical(-1), Vertical(7), w, parts), 12 - Shoelace(kHaunchedCell),
+                1e-9);
+    EXPECT_EQ(parts.size(), 2);
+    EXPECT_NEAR(w, 6, 1e-9);
+
+    // Over the flat part of the cell the strip falls into the top slab
+    // (1 × 0.25) and the bottom slab (1 × 0.3), top first.
+    const struct
+    {
+        int type;
+        double area;
+        qsizetype parts;
+    } cases[] = {{0, 0.55, 2}, {1, 0.25, 1}, {2, 0.25, 1}, {3, 0, 0}};
+    for (const auto& c : cases) {
+        box.SetCellCalculationType(c.type);
+        EXPECT_NEAR(box.GetSectionAreaByTwoVerLine(Vertical(2.5), Vertical(3.5), w, parts), c.area, 1e-9) << c.type;
+        ASSERT_EQ(parts.size() - 1, c.parts) << c.type;
+        EXPECT_NEAR(w, 1, 1e-9);
+        // The plain overload and the load between the verticals count the same parts.
+        EXPECT_NEAR(box.GetSectionAreaByTwoVerLine(Vertical(2.5), Vertical(3.5), w), c.area, 1e-9) << c.type;
+        box.SetLoadArgLine(Arg(0, 0, 10, 1, 1, 1));
+        EXPECT_NEAR(box.CalculataSumHeZaiBetweenTwoVerticalLine(Vertical(2.5), Vertical(3.5), 2), 20 * c.area, 1e-9);
+    }
+    EXPECT_EQ(Message([&] { (void)box.GetSectionAreaByTwoVerLine(Vertical(7), Vertical(8), w, parts); }),
+              QStringLiteral("该区域内截面为空"));
+}
+
+TEST(BoxSection, LoadArgumentsFromTheLoadTable)
+{
+    // Column 2 of rows 4 to 10: crowd, vibration, formwork, second dead load,
+    // unit weight, dead and live factors.
+    const QStringList values{"2.5", "2", "3", "0.5", "26", "1.2", "1.4"};
+    TMyDrawGrid g;
+    g.SetColCount(2);
+    g.SetRowCount(10);
+    for (int r = 4; r <= 10; ++r)
+        g.SetCells(r, 2, values[r - 4]);
+    const TOLines table = g.GetGridOlines();
+
+    TBoxSection box;
+    box.ExtractLoadArgFromGrid(table, 3);
+    const QString& t = box.LoadArgLine().lineStr;
+    const struct
+    {
+        const char* key;
+        double value;
+    } keys[] = {{"PQ1=", 2.5}, {"PQ2=", 2}, {"PG1=", 3}, {"PG2=", 0.5}, {"Rou=", 26}, {"K1=", 1.2}, {"K2=", 1.4}};
+    for (const auto& k : keys)
+        EXPECT_NEAR(GetDouble(t, QString::fromLatin1(k.key)), k.value, 1e-12) << k.key;
+    EXPECT_EQ(GetString(t, QStringLiteral("Rou=")), QStringLiteral("26.000000000000000"));
+    // Another live-load row (p1mode + 1).
+    box.ExtractLoadArgFromGrid(table, 4);
+    EXPECT_NEAR(GetDouble(box.LoadArgLine().lineStr, QStringLiteral("PQ1=")), 2, 1e-12);
+
+    // Nothing changes for an empty object, a table too short or a cell that is no number.
+    const QString before = box.LoadArgLine().lineStr;
+    box.ExtractLoadArgFromGrid(TOLines{TLine()}, 3);
+    TMyDrawGrid shortTable = g;
+    shortTable.SetRowCount(9);
+    EXPECT_EQ(Message([&] { box.ExtractLoadArgFromGrid(shortTable.GetGridOlines(), 3); }), QStringLiteral("无效行"));
+    TMyDrawGrid bad = g;
+    bad.SetCells(9, 2, QStringLiteral("1,2"));
+    EXPECT_THROW(box.ExtractLoadArgFromGrid(bad.GetGridOlines(), 3), EConvertError);
+    EXPECT_EQ(box.LoadArgLine().lineStr, before);
+}
+
+namespace {
+
+TLine Ele(double x0, double y0, double x1, double y1, int release)
+{
+    TLine l = GetLineFromTwoPoint({x0, y0}, {x1, y1});
+    l.LineGroupUseType = 20;
+    SetLineValue(l, QStringLiteral("!="), release);
+    return l;
+}
+
+// A stepped diagram over 0..6: 10 kN/m over 0..3 drawn 1 high, 20 kN/m over
+// 3..6 drawn 2 high.
+TOLines SteppedDiagram()
+{
+    TOLines d{TLine(), GetLineFromTwoPoint({0, 0}, {6, 0})};
+    TLine first = GetLineFromTwoPoint({0, 0}, {0, 1});
+    SetLineValue(first, QStringLiteral("P="), 10);
+    d.append(first);
+    d.append(GetLineFromTwoPoint({0, 1}, {3, 1}));
+    d.append(GetLineFromTwoPoint({3, 1}, {3, 2}));
+    d.append(GetLineFromTwoPoint({3, 2}, {6, 2}));
+    d.append(GetLineFromTwoPoint({6, 2}, {6, 0}));
+    return d;
+}
+
+} // namespace
+
+TEST(BoxSection, ElementLoadsUnderALineLoadSplitElementsWithReleases)
+{
+    // A beam under the diagram on a column at 3 (an inner element): the beam
+    // is split under the step, the halves take the split's releases.
+    const struct
+    {
+        int release, first, second;
+    } splits[] = {{0, 3, 5}, {1, 4, 6}, {3, 3, 2}, {4, 4, 2}, {5, 2, 5}, {6, 2, 6}, {2, 2, 2}};
+    for (const auto& c : splits) {
+        const TOLines ele{TLine(), Ele(0, -1, 6, -1, c.release), Ele(3, -1, 3, -4, 2)};
+        TOLines numbered;
+        const TOLinesSet loads =
+            TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(SteppedDiagram(), ele, numbered, 1.5);
+        ASSERT_EQ(numbered.size(), 4) << c.release;
+        ASSERT_EQ(loads.size(), 3) << c.release;
+        QList<TLine> halves;
+        for (qsizetype i = 1; i < numbered.size(); ++i)
+            if (std::abs(numbered[i].Points[0].Y + 1) < 1e-9 && std::abs(numbered[i].Points[1].Y + 1) < 1e-9)
+                halves.append(numbered[i]);
+        ASSERT_EQ(halves.size(), 2);
+        std::sort(halves.begin(), halves.end(), [](const TLine& a, const TLine& b) {
+            return std::min(a.Points[0].X, a.Points[1].X) < std::min(b.Points[0].X, b.Points[1].X);
+        });
+        EXPECT_EQ(GetLineValue(halves[0], QStringLiteral("!=")), c.first) << c.release;
+        EXPECT_EQ(GetLineValue(halves[1], QStringLiteral("!=")), c.second) << c.release;
+    }
+
+    const TOLines ele{TLine(), Ele(0, -1, 6, -1, 0), Ele(3, -1, 3, -4, 2)};
+    TOLines numbered;
+    const TOLinesSet loads =
+        TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(SteppedDiagram(), ele, numbered, 1.5);
+    ASSERT_EQ(loads.size(), 3);
+    // Per half the diagram's ordinate (10 and 20 kN/m); the loads add up to
+    // the diagram's area over its scale, 3 · 10 + 3 · 20.
+    double total = 0;
+    const double q[2] = {10, 20};
+    for (qsizetype k = 1; k < 3; ++k) {
+        const TLine& h = loads[k][1];
+        EXPECT_NEAR(GetLineValue(h, QStringLiteral("q=")), q[k - 1], 1e-9);
+        // Drawn q / (largest ordinate 20) · 1.5 above the element.
+        EXPECT_NEAR(GetLineValue(h, QStringLiteral("height=")), q[k - 1] / 20 * 1.5, 1e-9);
+        EXPECT_NEAR(h.Points[0].Y, -1 + q[k - 1] / 20 * 1.5, 1e-9);
+        EXPECT_EQ(loads[k].size(), h.tag2 + 3);
+        for (qsizetype i = 1; i < loads[k].size(); ++i) {
+            EXPECT_EQ(loads[k][i].LineGroupUseType, 62);
+            EXPECT_EQ(loads[k][i].LineColor, 255);
+        }
+        total += GetLineValue(h, QStringLiteral("q=")) * GetLineLength(h);
+        // The loaded element carries the load and is named by the load.
+        const int number = int(GetLineValue(h, QStringLiteral("DYH=")));
+        ASSERT_TRUE(number >= 1 && number < numbered.size());
+        const TLine* e = nullptr;
+        for (qsizetype i = 1; i < numbered.size(); ++i)
+            if (numbered[i].LineGroupTag == number)
+                e = &numbered[i];
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(GetLineValue(*e, QStringLiteral("QQ=")), q[k - 1], 1e-9);
+    }
+    EXPECT_NEAR(total, 3 * 10 + 3 * 20, 1e-9);
+    // The load equal to the largest ordinate shows its value.
+    EXPECT_FALSE(loads[1][1].lineStr.contains(QStringLiteral("qSh=")));
+    EXPECT_EQ(GetLineValue(loads[2][1], QStringLiteral("qSh=")), 1);
+    EXPECT_EQ(GetLineValue(loads[2][2], QStringLiteral("D3=")), 1);
+    // The column under the beam gets no load; the given elements stay as they were.
+    EXPECT_EQ(ele.size(), 3);
+    EXPECT_EQ(ele[1].Points[1].X, 6);
+
+    TOLines noScale = SteppedDiagram();
+    noScale[2].lineStr.clear();
+    EXPECT_EQ(
+        Message([&] { (void)TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(noScale, ele, numbered, 1.5); }),
+        QStringLiteral("线荷载比例为0"));
+}
+
+TEST(BoxSection, EqualAreaCutsOfABoxWithHaunchedCell)
+{
+    const double total = 12 - Shoelace(kHaunchedCell);
+    for (int count : {3, 4, 7}) {
+        const TOLines cuts = TBoxSection::GetSplitVerLineOfClosedPolyOlinesByEqualArea(OneCellBox(), count);
+        ASSERT_EQ(cuts.size(), count + 2);
+        EXPECT_NEAR(cuts[1].Points[0].X, 0, 1e-12);
+        EXPECT_NEAR(cuts[count + 1].Points[0].X, 6, 1e-12);
+        TBoxSection box(OneCellBox());
+        for (int k = 1; k <= count; ++k) {
+            double w = 0;
+            EXPECT_NEAR(box.GetSectionAreaByTwoVerLine(cuts[k], cuts[k + 1], w), total / count, 0.001)
+                << count << " " << k;
+        }
+    }
+    TOLines line{TLine(), GetLineFromTwoPoint({0, 0}, {1, 0})};
+    EXPECT_EQ(Message([&] { (void)TBoxSection::GetSplitVerLineOfClosedPolyOlinesByEqualArea(line, 2); }),
+              QStringLiteral("面积为0"));
 }

@@ -299,6 +299,14 @@ TEST_F(TemplatePages, ObjectButtonsOfTheSecondConversionPage)
     OpenFromRibbon([](TForceTransformFm& fm) { fm.Button23->click(); });
     EXPECT_EQ(ObjectsOfKind(kPierSegmentKind).size(), 2);
 
+    // A joint crossed by three profile lines is refused; the page stays.
+    ClearMylinesStore();
+    AddObject({Seg(0, 5, 0, -5), Seg(10, 5, 10, -5), Seg(0, 1, 10, 1), Seg(0, 0, 10, 0), Seg(0, -1, 10, -1)});
+    OpenFromRibbon([](TForceTransformFm& fm) { fm.Button37->click(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("不符合桥梁施工监控对象规则，转换操作失败"));
+    EXPECT_EQ(GetMylinesGroupCount(), 1);
+    EXPECT_TRUE(ObjectsOfKind(kConstructionMonitorKind).isEmpty());
+
     ClearMylinesStore();
     AddObject({Seg(0, 0, 10, 1)});
     OpenFromRibbon([](TForceTransformFm& fm) { fm.Button21->click(); });

@@ -247,6 +247,11 @@ TEST(PinChaCalc, MisclosureSecondsAreCutAndReduced)
         {-0.005 * sec, 0},
         {59.99 * sec, 60},
         {10 * sec, 10},
+        // Float noise just below a whole hundredth counts as it (within 1e-6″);
+        // a real shortfall is still cut.
+        {(10 - 1e-9) * sec, 10},
+        {-(10 - 1e-9) * sec, -10},
+        {(10 - 2e-6) * sec, 9.99},
         {-(3600 + 10) * sec, -3610},
         // Computed end azimuth 359°59'55" against a known 0°00'05".
         {(1296000 - 5 - 5) * sec, -10},

@@ -554,10 +554,15 @@ TEST_F(SurveyCommands, TraverseGridRowsPastedFromASpreadsheetAndBack)
         if (!in || !out)
             return int(QDialog::Rejected);
         const int before = g->rowCount();
-        // A field like K1 is no chainage: nothing changes; nor does an empty clipboard.
-        EXPECT_FALSE(fm.ImportGridRows(g, fm.SpinEdit2, QStringLiteral("K1\t90:0:0\t100\n")));
+        // A side like K1 is no chainage: nothing changes; nor does an empty clipboard.
+        EXPECT_FALSE(fm.ImportGridRows(g, fm.SpinEdit2, QStringLiteral("A\t90:0:0\tK1\n")));
         EXPECT_FALSE(fm.ImportGridRows(g, fm.SpinEdit2, QStringLiteral("\n\n")));
         EXPECT_EQ(g->rowCount(), before);
+        // Names that look like chainages stay names.
+        EXPECT_TRUE(fm.ImportGridRows(g, fm.SpinEdit2, QStringLiteral("K1\t90:0:0\t100\nK1+200\t90:0:0\t100\n")));
+        EXPECT_EQ(GridCell(g, 1, 1), QStringLiteral("K1"));
+        EXPECT_EQ(GridCell(g, 2, 1), QStringLiteral("K1+200"));
+        EXPECT_EQ(GridCell(g, 2, 2), QStringLiteral("90:0:0"));
         // Three rows among blank lines, one without a name, a chainage length.
         QGuiApplication::clipboard()->setText(
             QStringLiteral("\nA\t120:0:0\t100.5\n\n\n\t120:0:0\tK1+200\nC\t120:0:0\t99\n\t\t\n"));

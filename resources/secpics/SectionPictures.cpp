@@ -1,0 +1,147 @@
+// Draws the dimension pictures of the typical-section dialog from the
+// section builders at the dialog's defaults: "典型截面.bmp" (type I) and
+// "典型截面1.bmp" .. "典型截面5.bmp" (II, III, IV, T, TT) in the folder given.
+#include "sections/TypeBoxSection.h"
+#include "sections/TypeSections.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int kW = 480, kH = 320, kMargin = 40;
+
+struct TPicture
+{
+    const char16_t* file;
+    const char16_t* title;
+    TOLines section;
+    QList<std::pair<QString, double>> sizes; // labels of the main dimensions
+};
+
+// The points of a line, an arc sampled along its sweep.
+QList<QPointF> Trace(const TLine& l)
+{
+    const QPointF a(l.Points[0].X, l.Points[0].Y), b(l.Points[1].X, l.Points[1].Y);
+    if (std::fabs(l.r) <= 1e-6)
+        return {a, b};
+    const double a0 = std::atan2(a.y() - l.po.Y, a.x() - l.po.X);
+    double sweep = std::atan2(b.y() - l.po.Y, b.x() - l.po.X) - a0;
+    const double twoPi = 2 * std::acos(-1.0);
+    if (l.r > 0 && sweep <= 0)
+        sweep += twoPi;
+    if (l.r < 0 && sweep >= 0)
+        sweep -= twoPi;
+    QList<QPointF> pts;
+    for (int i = 0; i <= 48; ++i) {
+        const double t = a0 + sweep * i / 48;
+        pts << QPointF(l.po.X + std::fabs(l.r) * std::cos(t), l.po.Y + std::fabs(l.r) * std::sin(t));
+    }
+    return pts;
+}
+
+QImage Draw(const TPicture& p)
+{
+    QImage img(kW, kH, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    for (qsizetype i = 1; i < p.section.size(); ++i)
+        for (const QPointF& q : Trace(p.section[i])) {
+            minX = std::min(minX, q.x());
+            maxX = std::max(maxX, q.x());
+            minY = std::min(minY, q.y());
+            maxY = std::max(maxY, q.y());
+        }
+    const double scale = std::min((kW - 2.0 * kMargin) / (maxX - minX), (kH - 2.5 * kMargin) / (maxY - minY));
+    const auto map = [&](const QPointF& q) {
+        return QPointF(kMargin + (q.x() - minX) * scale, 1.5 * kMargin + (maxY - q.y()) * scale);
+    };
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x1d, 0x3a, 0x52), 2));
+    for (qsizetype i = 1; i < p.section.size(); ++i) {
+        const QList<QPointF> pts = Trace(p.section[i]);
+        QPainterPath path(map(pts[0]));
+        for (qsizetype k = 1; k < pts.size(); ++k)
+            path.lineTo(map(pts[k]));
+        g.drawPath(path);
+    }
+    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    f.setPixelSize(14);
+    g.setFont(f);
+    g.drawText(QRectF(0, 4, kW, 24), Qt::AlignHCenter, QString::fromUtf16(p.title));
+    // Overall width above, height at the right; the other sizes listed below.
+    g.setPen(QPen(QColor(0xd0, 0x65, 0x1a), 1));
+    const double y0 = 1.5 * kMargin - 8, x1 = kMargin + (maxX - minX) * scale;
+    g.drawLine(QPointF(kMargin, y0), QPointF(x1, y0));
+    g.drawText(QRectF(kMargin, y0 - 18, x1 - kMargin, 16), Qt::AlignHCenter,
+               QStringLiteral("%1").arg(maxX - minX, 0, 'g', 4));
+    QStringList sizes;
+    for (const auto& [label, value] : p.sizes)
+        sizes << QStringLiteral("%1=%2").arg(label).arg(value, 0, 'g', 4);
+    g.drawText(QRectF(4, kH - 22, kW - 8, 20), Qt::AlignHCenter, sizes.join(QStringLiteral("  ")));
+    return img;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: tarvola_secpics OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    QList<TPicture> pics;
+    const TUserDefPoint o(0, 0);
+    {
+        TPicture p{u"典型截面.bmp", u"典型截面I", {}, {{"SecH", 2.3}, {"btmWidth", 9}, {"flangeW", 2.5}}};
+        CreateTypeSectionOLines1(DefaultTypeSecIParams(), o, p.section);
+        pics << p;
+    }
+    {
+        TPicture p{u"典型截面1.bmp", u"典型截面II", {}, {{"leftSecH", 3}, {"rightSecH", 2.8}, {"btmWidth", 9}}};
+        CreateTypeSectionOLines2(DefaultTypeSecIIParams(), o, p.section);
+        pics << p;
+    }
+    {
+        TPicture p{u"典型截面2.bmp", u"典型截面III", {}, {{"leftSecH", 3}, {"rightSecH", 2.8}, {"btmWidth", 9}}};
+        CreateTypeSectionOLines3(DefaultTypeSecIIIParams(), o, p.section);
+        pics << p;
+    }
+    {
+        const TTypeSecIVParams d;
+        TPicture p{u"典型截面3.bmp", u"典型截面IV", {}, {{"bottomW", d.bottomW}, {"topW", d.topW}, {"R", d.R}}};
+        CreateTypeSectionOLines4(d, o, p.section);
+        pics << p;
+    }
+    {
+        const TTSectionParams d = DefaultTSectionParams();
+        TPicture p{u"典型截面4.bmp", u"T型截面", {}, {{"SecH", d.SecH}, {"webW", d.webW}, {"txH1", d.txH1}}};
+        CreateTypeSectionOLines5(d, o, p.section);
+        pics << p;
+    }
+    {
+        const TTSectionParams d = DefaultTTSectionParams();
+        TPicture p{u"典型截面5.bmp", u"TT型截面", {}, {{"SecH", d.SecH}, {"webW", d.webW}, {"rightW", d.rightW}}};
+        CreateTypeSectionOLines6(d, o, p.section);
+        pics << p;
+    }
+    for (const TPicture& p : pics) {
+        const QString file = QDir(folder).filePath(QString::fromUtf16(p.file));
+        if (p.section.size() < 2 || !Draw(p).save(file, "BMP")) {
+            std::fprintf(stderr, "cannot write %s\n", file.toLocal8Bit().constData());
+            return 1;
+        }
+    }
+    return 0;
+}
