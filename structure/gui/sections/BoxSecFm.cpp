@@ -5,6 +5,7 @@
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 
+#include "sections/ColumnPages.h"
 #include "sections/SectionCheckPages.h"
 #include "sections/SectionObjectEditing.h"
 
@@ -431,6 +432,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
             [this] { Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this); });
     // The bending and eccentric-compression checks of their tabs.
     InstallSectionCheckPages(*this);
+    InstallColumnPages(*this);
 }
 
 QString TBoxSecFm::Cell(int col, int row) const
