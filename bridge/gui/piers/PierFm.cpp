@@ -1,5 +1,6 @@
 #include "PierFm.h"
 
+#include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
@@ -34,30 +35,12 @@
 
 namespace {
 
-// Runs a step; its error is shown in the error's own box and the command stops.
-bool Run(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e);
-    }
-    return false;
-}
-
 const QStringList kGrades = {QStringLiteral("C40"), QStringLiteral("C45"), QStringLiteral("C50"), QStringLiteral("C55"),
                              QStringLiteral("C60")};
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
 int Rounded(double v) { return int(RoundHalfEven(v)); }
-
-void Redraw()
-{
-    if (ObjectDispatchHost().RedrawMainWindow)
-        ObjectDispatchHost().RedrawMainWindow();
-}
 
 QButtonGroup* Radios(QWidget* parent, QBoxLayout* layout, std::initializer_list<const char16_t*> items)
 {
@@ -251,7 +234,7 @@ void TPierFm::Rebuild(const TOLinesSet& segments)
 {
     // Everything is built before the page changes.
     TOLinesSet rebuilt;
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             const TPierSizes s = ReadSizes();
             for (const TOLines& seg : segments)
                 rebuilt.append(RebuildPierSegmentOlines(seg, s, Type()));
@@ -261,7 +244,7 @@ void TPierFm::Rebuild(const TOLinesSet& segments)
         DeleteMylinesOlinesOfLine(segments[i][1]);
         AppendOlinesToMylines(rebuilt[i]);
     }
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -288,7 +271,7 @@ void TPierFm::Button1Click(int tag)
     if (Olines.size() < 2)
         return;
     TPierSizes s;
-    if (!Run([&] { s = ReadSizes(); }))
+    if (!RunFormStep([&] { s = ReadSizes(); }))
         return;
     const int type = Type();
     const TLine edge = GetParallelLine(GetOlinesRightLine(Olines), -3);
@@ -305,7 +288,7 @@ void TPierFm::Button1Click(int tag)
 void TPierFm::Button11Click()
 {
     double age = 0;
-    if (!Run([&] { age = StrToFloat(Edit55->text()); }))
+    if (!RunFormStep([&] { age = StrToFloat(Edit55->text()); }))
         return;
     for (const TOLines& o : GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind)) {
         if (o.size() < 2)
@@ -317,7 +300,7 @@ void TPierFm::Button11Click()
         DeleteMylinesOlinesOfLine(o[1]);
         AppendOlinesToMylines(n);
     }
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -325,7 +308,7 @@ void TPierFm::Button16Click()
 {
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     TOLinesSet numbered;
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             const int a = int(StrToFloat(Edit2->text())), b = int(StrToFloat(Edit5->text()));
             numbered = NumberPierSegments(framed, a, b);
         })) {
@@ -336,14 +319,14 @@ void TPierFm::Button16Click()
             DeleteMylinesOlinesOfLine(framed[i][1]);
     for (qsizetype i = 1; i < numbered.size(); ++i)
         AppendOlinesToMylines(numbered[i]);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
 void TPierFm::RadioGroup2Click(int index)
 {
     SetLineValue(DisplayControlLine(), QStringLiteral("SH="), index);
-    Redraw();
+    RedrawMainWindow();
 }
 
 void InstallPierEditor()
