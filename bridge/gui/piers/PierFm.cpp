@@ -70,30 +70,24 @@ TPierFm::TPierFm(QWidget* parent) : QDialog(parent)
         auto* e = new QLineEdit(QString::fromLatin1(text), parent);
         return e;
     };
-    auto* top = new QGroupBox(QStringLiteral("上截面"), p1);
-    auto* tf = new QFormLayout(top);
-    Edit3 = edit(top, "0.8");
-    Edit4 = edit(top, "0.8");
-    Edit1 = edit(top, "0.8");
-    Edit6 = edit(top, "0.8");
-    TopHxLabel = new QLabel(QStringLiteral("横向壁厚(m):"), top);
-    tf->addRow(QStringLiteral("截面高度(m):"), Edit3);
-    tf->addRow(QStringLiteral("截面宽度(m):"), Edit4);
-    tf->addRow(QStringLiteral("壁厚(m):"), Edit1);
-    tf->addRow(TopHxLabel, Edit6);
-    l1->addWidget(top);
-    auto* bottom = new QGroupBox(QStringLiteral("下截面"), p1);
-    auto* df = new QFormLayout(bottom);
-    Edit8 = edit(bottom, "0.8");
-    Edit10 = edit(bottom, "0.8");
-    Edit9 = edit(bottom, "0.8");
-    Edit11 = edit(bottom, "0.8");
-    BottomHxLabel = new QLabel(QStringLiteral("横向壁厚(m):"), bottom);
-    df->addRow(QStringLiteral("截面高度(m):"), Edit8);
-    df->addRow(QStringLiteral("截面宽度(m):"), Edit10);
-    df->addRow(QStringLiteral("壁厚(m):"), Edit9);
-    df->addRow(BottomHxLabel, Edit11);
-    l1->addWidget(bottom);
+    // One end section: height, width, wall and transverse wall.
+    auto section = [&](const QString& title, QLineEdit*& h, QLineEdit*& w, QLineEdit*& wall, QLineEdit*& hxWall,
+                       QLabel*& hxLabel) {
+        auto* box = new QGroupBox(title, p1);
+        auto* f = new QFormLayout(box);
+        h = edit(box, "0.8");
+        w = edit(box, "0.8");
+        wall = edit(box, "0.8");
+        hxWall = edit(box, "0.8");
+        hxLabel = new QLabel(QStringLiteral("横向壁厚(m):"), box);
+        f->addRow(QStringLiteral("截面高度(m):"), h);
+        f->addRow(QStringLiteral("截面宽度(m):"), w);
+        f->addRow(QStringLiteral("壁厚(m):"), wall);
+        f->addRow(hxLabel, hxWall);
+        l1->addWidget(box);
+    };
+    section(QStringLiteral("上截面"), Edit3, Edit4, Edit1, Edit6, TopHxLabel);
+    section(QStringLiteral("下截面"), Edit8, Edit10, Edit9, Edit11, BottomHxLabel);
     Edit7 = edit(p1, "2");
     Edit7->setReadOnly(true);
     auto* hf = new QFormLayout;
