@@ -10,6 +10,7 @@
 #include "records/PropertyText.h"
 
 #include <cmath>
+#include <utility>
 
 const std::array<const char*, 23> kTypeSecIIKeys{"",
                                                  "leftSecH=",
@@ -128,6 +129,22 @@ TUserDefPoint PointAlong(const TUserDefPoint& p, double angle, double length)
 }
 
 TUserDefPoint Cross(const TLine& a, const TLine& b) { return GetExtendedLinesCrossPoint(a, b); }
+
+// The keys of a type IV section on its first line, in the order they are written.
+const std::pair<const char*, double TTypeSecIVParams::*> kTypeSecIVFields[] = {
+    {"topW=", &TTypeSecIVParams::topW},
+    {"SecH=", &TTypeSecIVParams::SecH},
+    {"bottomW=", &TTypeSecIVParams::bottomW},
+    {"downGenLeiA=", &TTypeSecIVParams::downGenLeiA},
+    {"downGenLeiB=", &TTypeSecIVParams::downGenLeiB},
+    {"webW=", &TTypeSecIVParams::webW},
+    {"R=", &TTypeSecIVParams::R},
+    {"h1=", &TTypeSecIVParams::h1},
+    {"h2=", &TTypeSecIVParams::h2},
+    {"w1=", &TTypeSecIVParams::w1},
+    {"crownH=", &TTypeSecIVParams::crownH},
+    {"btmPlateH=", &TTypeSecIVParams::btmPlateH},
+};
 
 } // namespace
 
@@ -305,35 +322,15 @@ void CreateTypeSectionOLines4(const TTypeSecIVParams& p, const TUserDefPoint& or
 
     SetOlinesUseTypeExceptTextAndArrow(kBoxSectionOutlineKind, section);
     TLine& l = section[1];
-    Set(l, "topW=", p.topW);
-    Set(l, "SecH=", p.SecH);
-    Set(l, "bottomW=", p.bottomW);
-    Set(l, "downGenLeiA=", p.downGenLeiA);
-    Set(l, "downGenLeiB=", p.downGenLeiB);
-    Set(l, "webW=", p.webW);
-    Set(l, "R=", p.R);
-    Set(l, "h1=", p.h1);
-    Set(l, "h2=", p.h2);
-    Set(l, "w1=", p.w1);
-    Set(l, "crownH=", p.crownH);
-    Set(l, "btmPlateH=", p.btmPlateH);
+    for (const auto& [key, field] : kTypeSecIVFields)
+        Set(l, key, p.*field);
 }
 
 TTypeSecIVParams ReadTypeSecIVParams(const TLine& l)
 {
     TTypeSecIVParams p;
-    p.topW = Read(l, "topW=", p.topW);
-    p.SecH = Read(l, "SecH=", p.SecH);
-    p.bottomW = Read(l, "bottomW=", p.bottomW);
-    p.downGenLeiA = Read(l, "downGenLeiA=", p.downGenLeiA);
-    p.downGenLeiB = Read(l, "downGenLeiB=", p.downGenLeiB);
-    p.webW = Read(l, "webW=", p.webW);
-    p.R = Read(l, "R=", p.R);
-    p.h1 = Read(l, "h1=", p.h1);
-    p.h2 = Read(l, "h2=", p.h2);
-    p.w1 = Read(l, "w1=", p.w1);
-    p.crownH = Read(l, "crownH=", p.crownH);
-    p.btmPlateH = Read(l, "btmPlateH=", p.btmPlateH);
+    for (const auto& [key, field] : kTypeSecIVFields)
+        p.*field = Read(l, key, p.*field);
     return p;
 }
 
