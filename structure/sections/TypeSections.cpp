@@ -12,53 +12,47 @@
 #include <cmath>
 #include <utility>
 
-const std::array<const char*, 23> kTypeSecIIKeys{"",
-                                                 "leftSecH=",
-                                                 "rightSecH=",
-                                                 "btmWidth=",
-                                                 "topPlateH=",
-                                                 "btmPlateH=",
-                                                 "leftFlangeH=",
-                                                 "rightFlangeH=",
-                                                 "upGenleiA=",
-                                                 "upGenleiB=",
-                                                 "downGenleiA=",
-                                                 "downGenleiB=",
-                                                 "leftGenLeiW1=",
-                                                 "leftGenLeiH1=",
-                                                 "leftGenLeiW2=",
-                                                 "leftGenLeiH2=",
-                                                 "rightGenLeiW1=",
-                                                 "rightGenLeiH1=",
-                                                 "rightGenLeiW2=",
-                                                 "rightGenLeiH2=",
-                                                 "sideWebW=",
-                                                 "midWebW=",
-                                                 "cellCount="};
+namespace {
 
-const std::array<const char*, 23> kTypeSecIIIKeys{"",
-                                                  "leftSecH=",
-                                                  "rightSecH=",
-                                                  "btmWidth=",
-                                                  "topPlateH=",
-                                                  "btmPlateH=",
-                                                  "leftFlangeH=",
-                                                  "rightFlangeH=",
-                                                  "upGenleiA=",
-                                                  "upGenleiB=",
-                                                  "downGenleiA=",
-                                                  "downGenleiB=",
-                                                  "leftGenLeiW1=",
-                                                  "leftGenLeiH1=",
-                                                  "leftGenLeiW2=",
-                                                  "leftGenLeiH2=",
-                                                  "rightGenLeiW1=",
-                                                  "rightGenLeiH1=",
-                                                  "rightGenLeiW2=",
-                                                  "rightGenLeiH2=",
-                                                  "sideWebW=",
-                                                  "leftFlangeW=",
-                                                  "rightFlangeW="};
+// The keys types II and III share, indexed as their parameters (0 unused).
+constexpr std::array<const char*, 21> kBoxSectionKeys{"",
+                                                      "leftSecH=",
+                                                      "rightSecH=",
+                                                      "btmWidth=",
+                                                      "topPlateH=",
+                                                      "btmPlateH=",
+                                                      "leftFlangeH=",
+                                                      "rightFlangeH=",
+                                                      "upGenleiA=",
+                                                      "upGenleiB=",
+                                                      "downGenleiA=",
+                                                      "downGenleiB=",
+                                                      "leftGenLeiW1=",
+                                                      "leftGenLeiH1=",
+                                                      "leftGenLeiW2=",
+                                                      "leftGenLeiH2=",
+                                                      "rightGenLeiW1=",
+                                                      "rightGenLeiH1=",
+                                                      "rightGenLeiW2=",
+                                                      "rightGenLeiH2=",
+                                                      "sideWebW="};
+
+// The shared keys followed by those of one type.
+constexpr std::array<const char*, 23> BoxSectionKeys(const char* key21, const char* key22)
+{
+    std::array<const char*, 23> keys{};
+    for (size_t k = 0; k < kBoxSectionKeys.size(); ++k)
+        keys[k] = kBoxSectionKeys[k];
+    keys[21] = key21;
+    keys[22] = key22;
+    return keys;
+}
+
+} // namespace
+
+const std::array<const char*, 23> kTypeSecIIKeys = BoxSectionKeys("midWebW=", "cellCount=");
+
+const std::array<const char*, 23> kTypeSecIIIKeys = BoxSectionKeys("leftFlangeW=", "rightFlangeW=");
 
 namespace {
 
