@@ -12,6 +12,7 @@
 #include "sections/SectionMeasures.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,23 @@ void ResultLines(TFlexureResult& r, const QString& barText)
             << QStringLiteral("截面钢筋：") + barText;
 }
 
+// The bar and concrete strengths, both required, and the section's height and
+// edge widths, into the result.
+std::pair<TGjDesignData, TConcreteData> ReadMaterials(TFlexureResult& r, const TOLines& section, int gjClass,
+                                                      int crClass)
+{
+    const TGjDesignData g = GetGjDesignData(gjClass);
+    const TConcreteData c = GetConcreteData(crClass);
+    RequirePositive(c.fcd, QStringLiteral("混凝土标号有误，轴心抗压强度设计值为0，无法计算！"));
+    RequirePositive(g.fsd, QStringLiteral("钢筋类别有误，抗拉强度设计值为0，无法计算！"));
+    r.fcd = c.fcd;
+    r.ftd = c.ftd;
+    r.fsd = g.fsd;
+    r.h = SectionHeight(section);
+    GetSectionTopAndBottomWidthOfOlines(section, r.bTop, r.bBtm);
+    return {g, c};
+}
+
 } // namespace
 
 void CalculateDistanceOfGangJinToTopFlangeOrBtmFlange(double& disS, double& disX, double& asGjS, double& asGjX,
@@ -120,15 +138,7 @@ TFlexureResult CheckSinglyReinforcedFlexure(const TOLines& section, const TSecti
                                             const QString& barText, const QString& concreteText)
 {
     TFlexureResult r;
-    const TGjDesignData g = GetGjDesignData(data.gjClass);
-    const TConcreteData c = GetConcreteData(crClass);
-    RequirePositive(c.fcd, QStringLiteral("混凝土标号有误，轴心抗压强度设计值为0，无法计算！"));
-    RequirePositive(g.fsd, QStringLiteral("钢筋类别有误，抗拉强度设计值为0，无法计算！"));
-    r.fcd = c.fcd;
-    r.ftd = c.ftd;
-    r.fsd = g.fsd;
-    r.h = SectionHeight(section);
-    GetSectionTopAndBottomWidthOfOlines(section, r.bTop, r.bBtm);
+    const auto [g, c] = ReadMaterials(r, section, data.gjClass, crClass);
     const TBarTotals t = BarTotals(data);
 
     // The section the zone is cut from: with tension bars at the top only it
@@ -179,15 +189,7 @@ TFlexureResult CheckSinglyReinforcedFlexure(const TOLines& section, const TSecti
 TFlexureResult CheckDoublyReinforcedFlexure(const TOLines& section, const TSectionData& data, const QString& barText)
 {
     TFlexureResult r;
-    const TGjDesignData g = GetGjDesignData(data.gjClass);
-    const TConcreteData c = GetConcreteData(data.crClass);
-    RequirePositive(c.fcd, QStringLiteral("混凝土标号有误，轴心抗压强度设计值为0，无法计算！"));
-    RequirePositive(g.fsd, QStringLiteral("钢筋类别有误，抗拉强度设计值为0，无法计算！"));
-    r.fcd = c.fcd;
-    r.ftd = c.ftd;
-    r.fsd = g.fsd;
-    r.h = SectionHeight(section);
-    GetSectionTopAndBottomWidthOfOlines(section, r.bTop, r.bBtm);
+    const auto [g, c] = ReadMaterials(r, section, data.gjClass, data.crClass);
     const TBarTotals t = BarTotals(data);
     if ((t.aX > 1e-4) != (t.aS > 1e-4))
         throw TarvolaError(QStringLiteral("不是双筋布置，操作失败！"));
