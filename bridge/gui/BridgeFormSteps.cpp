@@ -4,6 +4,9 @@
 #include "records/MessageBox.h"
 #include "records/TarvolaError.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+
 bool RunFormStep(const std::function<void()>& f)
 {
     try {
@@ -19,4 +22,15 @@ void RedrawMainWindow()
 {
     if (ObjectDispatchHost().RedrawMainWindow)
         ObjectDispatchHost().RedrawMainWindow();
+}
+
+QPushButton* AddCloseHelpRow(QWidget* form, QBoxLayout* root)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* close = new QPushButton(QStringLiteral("关闭(&C)"), form);
+    buttons->addWidget(close);
+    buttons->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), form));
+    root->addLayout(buttons);
+    return close;
 }

@@ -130,12 +130,7 @@ TarchAxisFm::TarchAxisFm(QWidget* parent) : QDialog(parent)
     f2->addRow(Button8);
     PageControl1->addTab(p2, QStringLiteral("计算结果"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    CloseButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), this));
-    root->addLayout(buttons);
+    CloseButton = AddCloseHelpRow(this, root);
 
     connect(divCountSpinEdit, &QSpinBox::valueChanged, this, [this](int v) { divCount = v; });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });

@@ -141,12 +141,7 @@ TPierFm::TPierFm(QWidget* parent) : QDialog(parent)
     l2->addWidget(show);
     PageControl1->addTab(p2, QStringLiteral("功能1"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    CloseButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), this));
-    root->addLayout(buttons);
+    CloseButton = AddCloseHelpRow(this, root);
 
     // FormCreate: the first page and the program's label choice.
     PageControl1->setCurrentIndex(0);
