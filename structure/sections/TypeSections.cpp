@@ -124,6 +124,20 @@ TUserDefPoint PointAlong(const TUserDefPoint& p, double angle, double length)
 
 TUserDefPoint Cross(const TLine& a, const TLine& b) { return GetExtendedLinesCrossPoint(a, b); }
 
+// Marks a type II or III outline as a box section and writes the heights and
+// widths both types keep on line 1; returns line 1.
+TLine& MarkBoxSection(TOLines& section, const std::array<double, 23>& q)
+{
+    SetOlinesUseTypeExceptTextAndArrow(kBoxSectionOutlineKind, section);
+    TLine& l = section[1];
+    Set(l, "topPlateH=", q[4]);
+    Set(l, "leftSecH=", q[1]);
+    Set(l, "rightSecH=", q[2]);
+    Set(l, "btmWidth=", q[3]);
+    Set(l, "btmPlateH=", q[5]);
+    return l;
+}
+
 // The keys of a type IV section on its first line, in the order they are written.
 const std::pair<const char*, double TTypeSecIVParams::*> kTypeSecIVFields[] = {
     {"topW=", &TTypeSecIVParams::topW},
@@ -203,13 +217,7 @@ bool CreateTypeSectionOLines2(const TTypeSecIIParams& Q, const TUserDefPoint& or
         }
     }
 
-    SetOlinesUseTypeExceptTextAndArrow(kBoxSectionOutlineKind, section);
-    TLine& l = section[1];
-    Set(l, "topPlateH=", Q[4]);
-    Set(l, "leftSecH=", Q[1]);
-    Set(l, "rightSecH=", Q[2]);
-    Set(l, "btmWidth=", Q[3]);
-    Set(l, "btmPlateH=", Q[5]);
+    TLine& l = MarkBoxSection(section, Q);
     Set(l, "leftFlangeH=", Q[6]);
     Set(l, "rightFlangeH=", Q[7]);
     for (int k = 8; k <= 21; ++k)
@@ -260,13 +268,7 @@ bool CreateTypeSectionOLines3(const TTypeSecIIIParams& R, const TUserDefPoint& o
     for (int k = 0; k < 8; ++k)
         Append(section, cell[k], cell[k + 1], true);
 
-    SetOlinesUseTypeExceptTextAndArrow(kBoxSectionOutlineKind, section);
-    TLine& l = section[1];
-    Set(l, "topPlateH=", R[4]);
-    Set(l, "leftSecH=", R[1]);
-    Set(l, "rightSecH=", R[2]);
-    Set(l, "btmWidth=", R[3]);
-    Set(l, "btmPlateH=", R[5]);
+    TLine& l = MarkBoxSection(section, R);
     Set(l, "leftFlangeW=", R[21]);
     Set(l, "leftFlangeH=", R[6]);
     Set(l, "rightFlangeW=", R[22]);
