@@ -572,6 +572,51 @@ pugi::xml_node ParseXml(pugi::xml_document& doc, const QByteArray& bytes, pugi::
     return doc.document_element();
 }
 
+// Loading a file or a text in either form: an unreadable file, an empty one
+// or an empty text leaves the data empty; a malformed one throws.
+template <class T>
+void LoadJsonFile(T& data, const QString& fileName, T (*load)(const QJsonValue&))
+{
+    data.clear();
+    QByteArray bytes;
+    if (!ReadFile(fileName, bytes))
+        return;
+    bytes = DecodeFileToUtf8(bytes);
+    if (bytes.isEmpty() || bytes == "\xEF\xBB\xBF")
+        return;
+    data = load(ParseJson(bytes, FileWhere(fileName)));
+}
+
+template <class T>
+void LoadJsonStr(T& data, const QString& str, T (*load)(const QJsonValue&))
+{
+    data.clear();
+    if (str.isEmpty())
+        return;
+    data = load(ParseJson(str.toUtf8(), QStringLiteral("JSON文本")));
+}
+
+template <class T>
+void LoadXmlFile(T& data, const QString& fileName, T (*load)(const pugi::xml_node&))
+{
+    data.clear();
+    QByteArray bytes;
+    if (!ReadFile(fileName, bytes))
+        return;
+    pugi::xml_document doc;
+    data = load(ParseXml(doc, bytes, pugi::encoding_auto, FileWhere(fileName)));
+}
+
+template <class T>
+void LoadXmlStr(T& data, const QString& str, T (*load)(const pugi::xml_node&))
+{
+    data.clear();
+    if (str.isEmpty())
+        return;
+    pugi::xml_document doc;
+    data = load(ParseXml(doc, str.toUtf8(), pugi::encoding_utf8, QStringLiteral("XML文本")));
+}
+
 } // namespace
 
 QString JsonQuoted(const QString& text)
@@ -632,43 +677,20 @@ QString TLineFormatJson::Formater(const TOLines& data)
 
 void TLineFormatJson::LoadFromFile(TOLinesSet& data, const QString& fileName)
 {
-    data.clear();
-    QByteArray bytes;
-    if (!ReadFile(fileName, bytes))
-        return;
-    bytes = DecodeFileToUtf8(bytes);
-    if (bytes.isEmpty() || bytes == "\xEF\xBB\xBF")
-        return;
-    data = LoadOlinesSetFromJson(ParseJson(bytes, FileWhere(fileName)));
+    LoadJsonFile(data, fileName, LoadOlinesSetFromJson);
 }
 
 void TLineFormatJson::LoadFromStr(TOLinesSet& data, const QString& str)
 {
-    data.clear();
-    if (str.isEmpty())
-        return;
-    data = LoadOlinesSetFromJson(ParseJson(str.toUtf8(), QStringLiteral("JSON文本")));
+    LoadJsonStr(data, str, LoadOlinesSetFromJson);
 }
 
 void TLineFormatJson::LoadFromFile(TOLines& data, const QString& fileName)
 {
-    data.clear();
-    QByteArray bytes;
-    if (!ReadFile(fileName, bytes))
-        return;
-    bytes = DecodeFileToUtf8(bytes);
-    if (bytes.isEmpty() || bytes == "\xEF\xBB\xBF")
-        return;
-    data = LoadOlinesFromJson(ParseJson(bytes, FileWhere(fileName)));
+    LoadJsonFile(data, fileName, LoadOlinesFromJson);
 }
 
-void TLineFormatJson::LoadFromStr(TOLines& data, const QString& str)
-{
-    data.clear();
-    if (str.isEmpty())
-        return;
-    data = LoadOlinesFromJson(ParseJson(str.toUtf8(), QStringLiteral("JSON文本")));
-}
+void TLineFormatJson::LoadFromStr(TOLines& data, const QString& str) { LoadJsonStr(data, str, LoadOlinesFromJson); }
 
 // ---- TLineFormatXml ---------------------------------------------------------
 
@@ -713,41 +735,17 @@ QString TLineFormatXml::Formater(const TOLines& data)
 
 void TLineFormatXml::LoadFromFile(TOLinesSet& data, const QString& fileName)
 {
-    data.clear();
-    QByteArray bytes;
-    if (!ReadFile(fileName, bytes))
-        return;
-    pugi::xml_document doc;
-    data = LoadOlinesSetFromXml(ParseXml(doc, bytes, pugi::encoding_auto, FileWhere(fileName)));
+    LoadXmlFile(data, fileName, LoadOlinesSetFromXml);
 }
 
-void TLineFormatXml::LoadFromStr(TOLinesSet& data, const QString& str)
-{
-    data.clear();
-    if (str.isEmpty())
-        return;
-    pugi::xml_document doc;
-    data = LoadOlinesSetFromXml(ParseXml(doc, str.toUtf8(), pugi::encoding_utf8, QStringLiteral("XML文本")));
-}
+void TLineFormatXml::LoadFromStr(TOLinesSet& data, const QString& str) { LoadXmlStr(data, str, LoadOlinesSetFromXml); }
 
 void TLineFormatXml::LoadFromFile(TOLines& data, const QString& fileName)
 {
-    data.clear();
-    QByteArray bytes;
-    if (!ReadFile(fileName, bytes))
-        return;
-    pugi::xml_document doc;
-    data = LoadOlinesFromXml(ParseXml(doc, bytes, pugi::encoding_auto, FileWhere(fileName)));
+    LoadXmlFile(data, fileName, LoadOlinesFromXml);
 }
 
-void TLineFormatXml::LoadFromStr(TOLines& data, const QString& str)
-{
-    data.clear();
-    if (str.isEmpty())
-        return;
-    pugi::xml_document doc;
-    data = LoadOlinesFromXml(ParseXml(doc, str.toUtf8(), pugi::encoding_utf8, QStringLiteral("XML文本")));
-}
+void TLineFormatXml::LoadFromStr(TOLines& data, const QString& str) { LoadXmlStr(data, str, LoadOlinesFromXml); }
 
 void RegisterLineFormatServices()
 {

@@ -12,6 +12,7 @@
 #include "sections/SectionMeasures.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,36 @@ double ConcreteMoment(const TOLines& section, double x, double h0, double fcd)
 
 QStringList Head(const QString& title) { return {QString(), title, QString()}; }
 
+// The lines both flexure checks report, ending with the bars of the section.
+void ResultLines(TFlexureResult& r, const QString& barText)
+{
+    r.lines = Head(QStringLiteral(" 截面承载能力计算结果"));
+    if (!r.typeLine.isEmpty())
+        r.lines << r.typeLine;
+    r.lines << QStringLiteral("截面抗弯力矩(kN.m)：") + R(r.Mu, 1) << QStringLiteral("钢筋总面积(mm2)：") + R(r.As, 1)
+            << QStringLiteral("钢筋重心(m)：") + R(r.a, 3) << QStringLiteral("配筋率：") + R(r.rho, 4)
+            << QStringLiteral("最小配筋率：") + R(r.rhoMin, 4) << QStringLiteral("受压区高度(m)：") + R(r.x, 3)
+            << QStringLiteral("最大受压区高度(m)：") + R(r.xb, 3) << QStringLiteral("受压高度界限系数：") + Num(r.xib)
+            << QStringLiteral("截面钢筋：") + barText;
+}
+
+// The bar and concrete strengths, both required, and the section's height and
+// edge widths, into the result.
+std::pair<TGjDesignData, TConcreteData> ReadMaterials(TFlexureResult& r, const TOLines& section, int gjClass,
+                                                      int crClass)
+{
+    const TGjDesignData g = GetGjDesignData(gjClass);
+    const TConcreteData c = GetConcreteData(crClass);
+    RequirePositive(c.fcd, QStringLiteral("混凝土标号有误，轴心抗压强度设计值为0，无法计算！"));
+    RequirePositive(g.fsd, QStringLiteral("钢筋类别有误，抗拉强度设计值为0，无法计算！"));
+    r.fcd = c.fcd;
+    r.ftd = c.ftd;
+    r.fsd = g.fsd;
+    r.h = SectionHeight(section);
+    GetSectionTopAndBottomWidthOfOlines(section, r.bTop, r.bBtm);
+    return {g, c};
+}
+
 } // namespace
 
 void CalculateDistanceOfGangJinToTopFlangeOrBtmFlange(double& disS, double& disX, double& asGjS, double& asGjX,
@@ -107,15 +138,7 @@ TFlexureResult CheckSinglyReinforcedFlexure(const TOLines& section, const TSecti
                                             const QString& barText, const QString& concreteText)
 {
     TFlexureResult r;
-    const TGjDesignData g = GetGjDesignData(data.gjClass);
-    const TConcreteData c = GetConcreteData(crClass);
-    RequirePositive(c.fcd, QStringLiteral("混凝土标号有误，轴心抗压强度设计值为0，无法计算！"));
-    RequirePositive(g.fsd, QStringLiteral("钢筋类别有误，抗拉强度设计值为0，无法计算！"));
-    r.fcd = c.fcd;
-    r.ftd = c.ftd;
-    r.fsd = g.fsd;
-    r.h = SectionHeight(section);
-    GetSectionTopAndBottomWidthOfOlines(section, r.bTop, r.bBtm);
+    const auto [g, c] = ReadMaterials(r, section, data.gjClass, crClass);
     const TBarTotals t = BarTotals(data);
 
     // The section the zone is cut from: with tension bars at the top only it
@@ -154,14 +177,8 @@ TFlexureResult CheckSinglyReinforcedFlexure(const TOLines& section, const TSecti
     r.xib = GetLimitCompressionZoneRatio(data.gjClass, crClass);
     r.xb = r.h0 * r.xib;
 
-    r.lines = Head(QStringLiteral(" 截面承载能力计算结果"));
-    if (!r.typeLine.isEmpty())
-        r.lines << r.typeLine;
-    r.lines << QStringLiteral("截面抗弯力矩(kN.m)：") + R(r.Mu, 1) << QStringLiteral("钢筋总面积(mm2)：") + R(r.As, 1)
-            << QStringLiteral("钢筋重心(m)：") + R(r.a, 3) << QStringLiteral("配筋率：") + R(r.rho, 4)
-            << QStringLiteral("最小配筋率：") + R(r.rhoMin, 4) << QStringLiteral("受压区高度(m)：") + R(r.x, 3)
-            << QStringLiteral("最大受压区高度(m)：") + R(r.xb, 3) << QStringLiteral("受压高度界限系数：") + Num(r.xib)
-            << QStringLiteral("截面钢筋：") + barText << QStringLiteral("混凝土标号：") + concreteText
+    ResultLines(r, barText);
+    r.lines << QStringLiteral("混凝土标号：") + concreteText
             << QStringLiteral("混凝土轴心抗压强度设计值(MPa)：") + Num(c.fcd)
             << QStringLiteral("混凝土轴心抗拉强度设计值(MPa)：") + Num(c.ftd)
             << QStringLiteral("截面上缘宽度(m)：") + R(r.bTop, 3) << QStringLiteral("截面下缘宽度(m)：") + R(r.bBtm, 3)
@@ -172,15 +189,7 @@ TFlexureResult CheckSinglyReinforcedFlexure(const TOLines& section, const TSecti
 TFlexureResult CheckDoublyReinforcedFlexure(const TOLines& section, const TSectionData& data, const QString& barText)
 {
     TFlexureResult r;
-    const TGjDesignData g = GetGjDesignData(data.gjClass);
-    const TConcreteData c = GetConcreteData(data.crClass);
-    RequirePositive(c.fcd, QStringLiteral("混凝土标号有误，轴心抗压强度设计值为0，无法计算！"));
-    RequirePositive(g.fsd, QStringLiteral("钢筋类别有误，抗拉强度设计值为0，无法计算！"));
-    r.fcd = c.fcd;
-    r.ftd = c.ftd;
-    r.fsd = g.fsd;
-    r.h = SectionHeight(section);
-    GetSectionTopAndBottomWidthOfOlines(section, r.bTop, r.bBtm);
+    const auto [g, c] = ReadMaterials(r, section, data.gjClass, data.crClass);
     const TBarTotals t = BarTotals(data);
     if ((t.aX > 1e-4) != (t.aS > 1e-4))
         throw TarvolaError(QStringLiteral("不是双筋布置，操作失败！"));
@@ -208,14 +217,7 @@ TFlexureResult CheckDoublyReinforcedFlexure(const TOLines& section, const TSecti
     r.xib = GetLimitCompressionZoneRatio(data.gjClass, data.crClass);
     r.xb = r.h0 * r.xib;
 
-    r.lines = Head(QStringLiteral(" 截面承载能力计算结果"));
-    if (!r.typeLine.isEmpty())
-        r.lines << r.typeLine;
-    r.lines << QStringLiteral("截面抗弯力矩(kN.m)：") + R(r.Mu, 1) << QStringLiteral("钢筋总面积(mm2)：") + R(r.As, 1)
-            << QStringLiteral("钢筋重心(m)：") + R(r.a, 3) << QStringLiteral("配筋率：") + R(r.rho, 4)
-            << QStringLiteral("最小配筋率：") + R(r.rhoMin, 4) << QStringLiteral("受压区高度(m)：") + R(r.x, 3)
-            << QStringLiteral("最大受压区高度(m)：") + R(r.xb, 3) << QStringLiteral("受压高度界限系数：") + Num(r.xib)
-            << QStringLiteral("截面钢筋：") + barText;
+    ResultLines(r, barText);
     return r;
 }
 

@@ -10,54 +10,49 @@
 #include "records/PropertyText.h"
 
 #include <cmath>
+#include <utility>
 
-const std::array<const char*, 23> kTypeSecIIKeys{"",
-                                                 "leftSecH=",
-                                                 "rightSecH=",
-                                                 "btmWidth=",
-                                                 "topPlateH=",
-                                                 "btmPlateH=",
-                                                 "leftFlangeH=",
-                                                 "rightFlangeH=",
-                                                 "upGenleiA=",
-                                                 "upGenleiB=",
-                                                 "downGenleiA=",
-                                                 "downGenleiB=",
-                                                 "leftGenLeiW1=",
-                                                 "leftGenLeiH1=",
-                                                 "leftGenLeiW2=",
-                                                 "leftGenLeiH2=",
-                                                 "rightGenLeiW1=",
-                                                 "rightGenLeiH1=",
-                                                 "rightGenLeiW2=",
-                                                 "rightGenLeiH2=",
-                                                 "sideWebW=",
-                                                 "midWebW=",
-                                                 "cellCount="};
+namespace {
 
-const std::array<const char*, 23> kTypeSecIIIKeys{"",
-                                                  "leftSecH=",
-                                                  "rightSecH=",
-                                                  "btmWidth=",
-                                                  "topPlateH=",
-                                                  "btmPlateH=",
-                                                  "leftFlangeH=",
-                                                  "rightFlangeH=",
-                                                  "upGenleiA=",
-                                                  "upGenleiB=",
-                                                  "downGenleiA=",
-                                                  "downGenleiB=",
-                                                  "leftGenLeiW1=",
-                                                  "leftGenLeiH1=",
-                                                  "leftGenLeiW2=",
-                                                  "leftGenLeiH2=",
-                                                  "rightGenLeiW1=",
-                                                  "rightGenLeiH1=",
-                                                  "rightGenLeiW2=",
-                                                  "rightGenLeiH2=",
-                                                  "sideWebW=",
-                                                  "leftFlangeW=",
-                                                  "rightFlangeW="};
+// The keys types II and III share, indexed as their parameters (0 unused).
+constexpr std::array<const char*, 21> kBoxSectionKeys{"",
+                                                      "leftSecH=",
+                                                      "rightSecH=",
+                                                      "btmWidth=",
+                                                      "topPlateH=",
+                                                      "btmPlateH=",
+                                                      "leftFlangeH=",
+                                                      "rightFlangeH=",
+                                                      "upGenleiA=",
+                                                      "upGenleiB=",
+                                                      "downGenleiA=",
+                                                      "downGenleiB=",
+                                                      "leftGenLeiW1=",
+                                                      "leftGenLeiH1=",
+                                                      "leftGenLeiW2=",
+                                                      "leftGenLeiH2=",
+                                                      "rightGenLeiW1=",
+                                                      "rightGenLeiH1=",
+                                                      "rightGenLeiW2=",
+                                                      "rightGenLeiH2=",
+                                                      "sideWebW="};
+
+// The shared keys followed by those of one type.
+constexpr std::array<const char*, 23> BoxSectionKeys(const char* key21, const char* key22)
+{
+    std::array<const char*, 23> keys{};
+    for (size_t k = 0; k < kBoxSectionKeys.size(); ++k)
+        keys[k] = kBoxSectionKeys[k];
+    keys[21] = key21;
+    keys[22] = key22;
+    return keys;
+}
+
+} // namespace
+
+const std::array<const char*, 23> kTypeSecIIKeys = BoxSectionKeys("midWebW=", "cellCount=");
+
+const std::array<const char*, 23> kTypeSecIIIKeys = BoxSectionKeys("leftFlangeW=", "rightFlangeW=");
 
 namespace {
 
@@ -129,6 +124,36 @@ TUserDefPoint PointAlong(const TUserDefPoint& p, double angle, double length)
 
 TUserDefPoint Cross(const TLine& a, const TLine& b) { return GetExtendedLinesCrossPoint(a, b); }
 
+// Marks a type II or III outline as a box section and writes the heights and
+// widths both types keep on line 1; returns line 1.
+TLine& MarkBoxSection(TOLines& section, const std::array<double, 23>& q)
+{
+    SetOlinesUseTypeExceptTextAndArrow(kBoxSectionOutlineKind, section);
+    TLine& l = section[1];
+    Set(l, "topPlateH=", q[4]);
+    Set(l, "leftSecH=", q[1]);
+    Set(l, "rightSecH=", q[2]);
+    Set(l, "btmWidth=", q[3]);
+    Set(l, "btmPlateH=", q[5]);
+    return l;
+}
+
+// The keys of a type IV section on its first line, in the order they are written.
+const std::pair<const char*, double TTypeSecIVParams::*> kTypeSecIVFields[] = {
+    {"topW=", &TTypeSecIVParams::topW},
+    {"SecH=", &TTypeSecIVParams::SecH},
+    {"bottomW=", &TTypeSecIVParams::bottomW},
+    {"downGenLeiA=", &TTypeSecIVParams::downGenLeiA},
+    {"downGenLeiB=", &TTypeSecIVParams::downGenLeiB},
+    {"webW=", &TTypeSecIVParams::webW},
+    {"R=", &TTypeSecIVParams::R},
+    {"h1=", &TTypeSecIVParams::h1},
+    {"h2=", &TTypeSecIVParams::h2},
+    {"w1=", &TTypeSecIVParams::w1},
+    {"crownH=", &TTypeSecIVParams::crownH},
+    {"btmPlateH=", &TTypeSecIVParams::btmPlateH},
+};
+
 } // namespace
 
 TTypeSecIIParams DefaultTypeSecIIParams()
@@ -192,13 +217,7 @@ bool CreateTypeSectionOLines2(const TTypeSecIIParams& Q, const TUserDefPoint& or
         }
     }
 
-    SetOlinesUseTypeExceptTextAndArrow(kBoxSectionOutlineKind, section);
-    TLine& l = section[1];
-    Set(l, "topPlateH=", Q[4]);
-    Set(l, "leftSecH=", Q[1]);
-    Set(l, "rightSecH=", Q[2]);
-    Set(l, "btmWidth=", Q[3]);
-    Set(l, "btmPlateH=", Q[5]);
+    TLine& l = MarkBoxSection(section, Q);
     Set(l, "leftFlangeH=", Q[6]);
     Set(l, "rightFlangeH=", Q[7]);
     for (int k = 8; k <= 21; ++k)
@@ -249,13 +268,7 @@ bool CreateTypeSectionOLines3(const TTypeSecIIIParams& R, const TUserDefPoint& o
     for (int k = 0; k < 8; ++k)
         Append(section, cell[k], cell[k + 1], true);
 
-    SetOlinesUseTypeExceptTextAndArrow(kBoxSectionOutlineKind, section);
-    TLine& l = section[1];
-    Set(l, "topPlateH=", R[4]);
-    Set(l, "leftSecH=", R[1]);
-    Set(l, "rightSecH=", R[2]);
-    Set(l, "btmWidth=", R[3]);
-    Set(l, "btmPlateH=", R[5]);
+    TLine& l = MarkBoxSection(section, R);
     Set(l, "leftFlangeW=", R[21]);
     Set(l, "leftFlangeH=", R[6]);
     Set(l, "rightFlangeW=", R[22]);
@@ -305,35 +318,15 @@ void CreateTypeSectionOLines4(const TTypeSecIVParams& p, const TUserDefPoint& or
 
     SetOlinesUseTypeExceptTextAndArrow(kBoxSectionOutlineKind, section);
     TLine& l = section[1];
-    Set(l, "topW=", p.topW);
-    Set(l, "SecH=", p.SecH);
-    Set(l, "bottomW=", p.bottomW);
-    Set(l, "downGenLeiA=", p.downGenLeiA);
-    Set(l, "downGenLeiB=", p.downGenLeiB);
-    Set(l, "webW=", p.webW);
-    Set(l, "R=", p.R);
-    Set(l, "h1=", p.h1);
-    Set(l, "h2=", p.h2);
-    Set(l, "w1=", p.w1);
-    Set(l, "crownH=", p.crownH);
-    Set(l, "btmPlateH=", p.btmPlateH);
+    for (const auto& [key, field] : kTypeSecIVFields)
+        Set(l, key, p.*field);
 }
 
 TTypeSecIVParams ReadTypeSecIVParams(const TLine& l)
 {
     TTypeSecIVParams p;
-    p.topW = Read(l, "topW=", p.topW);
-    p.SecH = Read(l, "SecH=", p.SecH);
-    p.bottomW = Read(l, "bottomW=", p.bottomW);
-    p.downGenLeiA = Read(l, "downGenLeiA=", p.downGenLeiA);
-    p.downGenLeiB = Read(l, "downGenLeiB=", p.downGenLeiB);
-    p.webW = Read(l, "webW=", p.webW);
-    p.R = Read(l, "R=", p.R);
-    p.h1 = Read(l, "h1=", p.h1);
-    p.h2 = Read(l, "h2=", p.h2);
-    p.w1 = Read(l, "w1=", p.w1);
-    p.crownH = Read(l, "crownH=", p.crownH);
-    p.btmPlateH = Read(l, "btmPlateH=", p.btmPlateH);
+    for (const auto& [key, field] : kTypeSecIVFields)
+        p.*field = Read(l, key, p.*field);
     return p;
 }
 

@@ -113,11 +113,13 @@ QString YaGanClassName(int index)
 
 double GetPermitCigMa(const TOLines& section, int material) { return GetSteelDesignStrengthOfSec(section, material); }
 
-TYaGanResult ShiFuYaGanWenDingJsuan(const TOLines& member, const TYaGanSettings& s)
+namespace {
+
+// The section of the member, its strength and its effective lengths.
+void ReadMember(const TOLines& member, const TYaGanSettings& s, TYaGanResult& r)
 {
     if (member.size() < 2)
         throw TarvolaError(QStringLiteral("压杆没有截面！"));
-    TYaGanResult r;
     const TLine& first = member[1];
     const double U = UnitOf(first);
     r.Ix = GetLineValue(first, QStringLiteral("Iyc=")) / U;
@@ -128,6 +130,14 @@ TYaGanResult ShiFuYaGanWenDingJsuan(const TOLines& member, const TYaGanSettings&
     r.f = GetPermitCigMa(member, s.Material);
     r.l0x = s.L * YaGanEndFactor(s.EndX);
     r.l0y = s.L * YaGanEndFactor(s.EndY);
+}
+
+} // namespace
+
+TYaGanResult ShiFuYaGanWenDingJsuan(const TOLines& member, const TYaGanSettings& s)
+{
+    TYaGanResult r;
+    ReadMember(member, s, r);
     const double ix = std::sqrt(r.Ix / r.A), iy = std::sqrt(r.Iy / r.A);
     const double lx = r.l0x / ix, ly = r.l0y / iy;
     const double k = std::sqrt((s.Material == 1 ? 345.0 : 235.0) / 235);
@@ -146,18 +156,7 @@ TYaGanResult GeGouShiYaGanWenDingJsuan(const TOLines& member, const TOLines& sid
                     QStringLiteral("Tarvola 2017"));
         return r;
     }
-    if (member.size() < 2)
-        throw TarvolaError(QStringLiteral("压杆没有截面！"));
-    const TLine& first = member[1];
-    const double U = UnitOf(first);
-    r.Ix = GetLineValue(first, QStringLiteral("Iyc=")) / U;
-    r.Iy = GetLineValue(first, QStringLiteral("Ixc=")) / U;
-    r.A = GetLineValue(first, QStringLiteral("area="));
-    RequireSection(r.A, r.Ix, r.Iy);
-    r.N = s.N;
-    r.f = GetPermitCigMa(member, s.Material);
-    r.l0x = s.L * YaGanEndFactor(s.EndX);
-    r.l0y = s.L * YaGanEndFactor(s.EndY);
+    ReadMember(member, s, r);
     const double ix = RoundToDigits(std::sqrt(r.Ix / r.A), 3), iy = RoundToDigits(std::sqrt(r.Iy / r.A), 3);
     if (!(ix > 0) || !(iy > 0))
         throw TarvolaError(QStringLiteral("截面回转半径为0，无法进行压杆稳定计算！"));

@@ -1,5 +1,6 @@
 #include "ArchAxisFm.h"
 
+#include "BridgeFormSteps.h"
 #include "arch/ArchAxisObject.h"
 #include "drawings/ModelMarks.h"
 #include "bars/BarToolCommands.h"
@@ -36,28 +37,10 @@
 
 namespace {
 
-// Runs a step; its error is shown in the error's own box and the command stops.
-bool Run(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e);
-    }
-    return false;
-}
-
 const double kUpper[7] = {0, 40, 1e8, 1e8, 1e8, 1e8, 100};
 
 // General format of 5 significant digits.
 QString Shown(double v) { return QString::number(v, 'g', 5); }
-
-void Redraw()
-{
-    if (ObjectDispatchHost().RedrawMainWindow)
-        ObjectDispatchHost().RedrawMainWindow();
-}
 
 void ResetModes()
 {
@@ -147,12 +130,7 @@ TarchAxisFm::TarchAxisFm(QWidget* parent) : QDialog(parent)
     f2->addRow(Button8);
     PageControl1->addTab(p2, QStringLiteral("计算结果"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    CloseButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), this));
-    root->addLayout(buttons);
+    CloseButton = AddCloseHelpRow(this, root);
 
     connect(divCountSpinEdit, &QSpinBox::valueChanged, this, [this](int v) { divCount = v; });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
@@ -292,7 +270,7 @@ void TarchAxisFm::Finish()
 {
     ResetModes();
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TarchAxisFm::Button1Click()
@@ -300,7 +278,7 @@ void TarchAxisFm::Button1Click()
     CopyToArchAxis();
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
     TOLines o;
-    if (!Run([&] { o = CreateArchAxisObject(*ArchAxis, p); }) || o.size() < 2)
+    if (!RunFormStep([&] { o = CreateArchAxisObject(*ArchAxis, p); }) || o.size() < 2)
         return;
     if (Olines.size() > 1) {
         o = MoveOlines(o, GetLineStartPoint(o[1]), GetLineStartPoint(Olines[1]));
@@ -320,7 +298,7 @@ void TarchAxisFm::Button4Click()
         return;
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
     TOLines o;
-    if (!Run([&] { o = CreateArchRibOutlineObject(*ArchAxis, p); }) || o.size() < 2)
+    if (!RunFormStep([&] { o = CreateArchRibOutlineObject(*ArchAxis, p); }) || o.size() < 2)
         return;
     if (Olines.size() > 1) {
         o[0] = Line0;
@@ -341,7 +319,7 @@ void TarchAxisFm::Button8Click()
         return;
     const TArchAxisParams p{m, l0, f, ys, yx, camber, segCount, divCount};
     TArchRibLengths l;
-    if (!Run([&] { l = GetArchRibLengths(*ArchAxis, p); }))
+    if (!RunFormStep([&] { l = GetArchRibLengths(*ArchAxis, p); }))
         return;
     axisHypobolicEdit->setText(FloatToStr(l.axis));
     outerHypobolicEdit->setText(FloatToStr(l.upper));
@@ -354,7 +332,7 @@ void TarchAxisFm::Button5Click()
     if (!GetSegXFromStringGrid2())
         return;
     TOLines o;
-    if (!Run([&] { o = ArchAxis->GetArchSegOlines(segIndex, divideCount); }) || o.size() < 2)
+    if (!RunFormStep([&] { o = ArchAxis->GetArchSegOlines(segIndex, divideCount); }) || o.size() < 2)
         return;
     SetArchAxisData(o[1], m, l0, f, camber, ys, yx, segCount, divCount);
     for (qsizetype i = 1; i < o.size(); ++i) {
@@ -370,7 +348,7 @@ void TarchAxisFm::Button5Click()
         o[1].tag1 = 100;
     }
     AppendOlinesToMylines(o);
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TarchAxisFm::Button9Click(int tag)
@@ -395,14 +373,14 @@ void TarchAxisFm::Button9Click(int tag)
     const TUserDefPoint a = GetLineStartPoint(top), b = GetLineEndPoint(top);
     const TLine reference = GetLineFromTwoPoint({a.X, a.Y + up}, {b.X, b.Y + up});
     TOLinesSet models;
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             models = CreateArchSegmentModels(Olines, polylines, sections[1], reference, tag == 100,
                                              ViewerLengthToUser(45), ViewerLengthToUser(6));
         }))
         return;
     AppendOlinesSetToMylines(models);
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 namespace {

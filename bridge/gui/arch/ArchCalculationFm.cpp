@@ -1,5 +1,6 @@
 #include "ArchCalculationFm.h"
 
+#include "BridgeFormSteps.h"
 #include "ArchAxisFm.h"
 #include "arch/ArchHoisting.h"
 #include "formhost/FormEditorWiring.h"
@@ -23,16 +24,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-void Redraw()
-{
-    if (ObjectDispatchHost().RedrawMainWindow)
-        ObjectDispatchHost().RedrawMainWindow();
-}
-
-} // namespace
 
 TArchCalculationFm::TArchCalculationFm(QWidget* parent) : QDialog(parent)
 {
@@ -144,7 +135,7 @@ void TArchCalculationFm::Button1Click()
         segOlines = model;
     });
     if (done)
-        Redraw();
+        RedrawMainWindow();
 }
 
 void TArchCalculationFm::Button4Click()

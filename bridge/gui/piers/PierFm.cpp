@@ -1,5 +1,6 @@
 #include "PierFm.h"
 
+#include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
 #include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
@@ -34,30 +35,12 @@
 
 namespace {
 
-// Runs a step; its error is shown in the error's own box and the command stops.
-bool Run(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e);
-    }
-    return false;
-}
-
 const QStringList kGrades = {QStringLiteral("C40"), QStringLiteral("C45"), QStringLiteral("C50"), QStringLiteral("C55"),
                              QStringLiteral("C60")};
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
 
 int Rounded(double v) { return int(RoundHalfEven(v)); }
-
-void Redraw()
-{
-    if (ObjectDispatchHost().RedrawMainWindow)
-        ObjectDispatchHost().RedrawMainWindow();
-}
 
 QButtonGroup* Radios(QWidget* parent, QBoxLayout* layout, std::initializer_list<const char16_t*> items)
 {
@@ -87,30 +70,24 @@ TPierFm::TPierFm(QWidget* parent) : QDialog(parent)
         auto* e = new QLineEdit(QString::fromLatin1(text), parent);
         return e;
     };
-    auto* top = new QGroupBox(QStringLiteral("上截面"), p1);
-    auto* tf = new QFormLayout(top);
-    Edit3 = edit(top, "0.8");
-    Edit4 = edit(top, "0.8");
-    Edit1 = edit(top, "0.8");
-    Edit6 = edit(top, "0.8");
-    TopHxLabel = new QLabel(QStringLiteral("横向壁厚(m):"), top);
-    tf->addRow(QStringLiteral("截面高度(m):"), Edit3);
-    tf->addRow(QStringLiteral("截面宽度(m):"), Edit4);
-    tf->addRow(QStringLiteral("壁厚(m):"), Edit1);
-    tf->addRow(TopHxLabel, Edit6);
-    l1->addWidget(top);
-    auto* bottom = new QGroupBox(QStringLiteral("下截面"), p1);
-    auto* df = new QFormLayout(bottom);
-    Edit8 = edit(bottom, "0.8");
-    Edit10 = edit(bottom, "0.8");
-    Edit9 = edit(bottom, "0.8");
-    Edit11 = edit(bottom, "0.8");
-    BottomHxLabel = new QLabel(QStringLiteral("横向壁厚(m):"), bottom);
-    df->addRow(QStringLiteral("截面高度(m):"), Edit8);
-    df->addRow(QStringLiteral("截面宽度(m):"), Edit10);
-    df->addRow(QStringLiteral("壁厚(m):"), Edit9);
-    df->addRow(BottomHxLabel, Edit11);
-    l1->addWidget(bottom);
+    // One end section: height, width, wall and transverse wall.
+    auto section = [&](const QString& title, QLineEdit*& h, QLineEdit*& w, QLineEdit*& wall, QLineEdit*& hxWall,
+                       QLabel*& hxLabel) {
+        auto* box = new QGroupBox(title, p1);
+        auto* f = new QFormLayout(box);
+        h = edit(box, "0.8");
+        w = edit(box, "0.8");
+        wall = edit(box, "0.8");
+        hxWall = edit(box, "0.8");
+        hxLabel = new QLabel(QStringLiteral("横向壁厚(m):"), box);
+        f->addRow(QStringLiteral("截面高度(m):"), h);
+        f->addRow(QStringLiteral("截面宽度(m):"), w);
+        f->addRow(QStringLiteral("壁厚(m):"), wall);
+        f->addRow(hxLabel, hxWall);
+        l1->addWidget(box);
+    };
+    section(QStringLiteral("上截面"), Edit3, Edit4, Edit1, Edit6, TopHxLabel);
+    section(QStringLiteral("下截面"), Edit8, Edit10, Edit9, Edit11, BottomHxLabel);
     Edit7 = edit(p1, "2");
     Edit7->setReadOnly(true);
     auto* hf = new QFormLayout;
@@ -164,12 +141,7 @@ TPierFm::TPierFm(QWidget* parent) : QDialog(parent)
     l2->addWidget(show);
     PageControl1->addTab(p2, QStringLiteral("功能1"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    CloseButton = new QPushButton(QStringLiteral("关闭(&C)"), this);
-    buttons->addWidget(CloseButton);
-    buttons->addWidget(new QPushButton(QStringLiteral("帮助(&H)"), this));
-    root->addLayout(buttons);
+    CloseButton = AddCloseHelpRow(this, root);
 
     // FormCreate: the first page and the program's label choice.
     PageControl1->setCurrentIndex(0);
@@ -251,7 +223,7 @@ void TPierFm::Rebuild(const TOLinesSet& segments)
 {
     // Everything is built before the page changes.
     TOLinesSet rebuilt;
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             const TPierSizes s = ReadSizes();
             for (const TOLines& seg : segments)
                 rebuilt.append(RebuildPierSegmentOlines(seg, s, Type()));
@@ -261,7 +233,7 @@ void TPierFm::Rebuild(const TOLinesSet& segments)
         DeleteMylinesOlinesOfLine(segments[i][1]);
         AppendOlinesToMylines(rebuilt[i]);
     }
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -288,7 +260,7 @@ void TPierFm::Button1Click(int tag)
     if (Olines.size() < 2)
         return;
     TPierSizes s;
-    if (!Run([&] { s = ReadSizes(); }))
+    if (!RunFormStep([&] { s = ReadSizes(); }))
         return;
     const int type = Type();
     const TLine edge = GetParallelLine(GetOlinesRightLine(Olines), -3);
@@ -305,7 +277,7 @@ void TPierFm::Button1Click(int tag)
 void TPierFm::Button11Click()
 {
     double age = 0;
-    if (!Run([&] { age = StrToFloat(Edit55->text()); }))
+    if (!RunFormStep([&] { age = StrToFloat(Edit55->text()); }))
         return;
     for (const TOLines& o : GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind)) {
         if (o.size() < 2)
@@ -317,7 +289,7 @@ void TPierFm::Button11Click()
         DeleteMylinesOlinesOfLine(o[1]);
         AppendOlinesToMylines(n);
     }
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -325,7 +297,7 @@ void TPierFm::Button16Click()
 {
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     TOLinesSet numbered;
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             const int a = int(StrToFloat(Edit2->text())), b = int(StrToFloat(Edit5->text()));
             numbered = NumberPierSegments(framed, a, b);
         })) {
@@ -336,14 +308,14 @@ void TPierFm::Button16Click()
             DeleteMylinesOlinesOfLine(framed[i][1]);
     for (qsizetype i = 1; i < numbered.size(); ++i)
         AppendOlinesToMylines(numbered[i]);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
 void TPierFm::RadioGroup2Click(int index)
 {
     SetLineValue(DisplayControlLine(), QStringLiteral("SH="), index);
-    Redraw();
+    RedrawMainWindow();
 }
 
 void InstallPierEditor()

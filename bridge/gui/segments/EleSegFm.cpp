@@ -1,5 +1,6 @@
 #include "EleSegFm.h"
 
+#include "BridgeFormSteps.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/SurveyReport.h"
 #include "forms/remain.h"
@@ -81,25 +82,6 @@ QSpinBox* Spin(QWidget* parent)
     auto* s = new QSpinBox(parent);
     s->setRange(0, 100000);
     return s;
-}
-
-// Runs a calculation; its error is shown in the error's own box style and the
-// command stops (false).
-bool Run(const std::function<void()>& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const TarvolaError& e) {
-        ShowMessageBox(e);
-    }
-    return false;
-}
-
-void Redraw()
-{
-    if (ObjectDispatchHost().RedrawMainWindow)
-        ObjectDispatchHost().RedrawMainWindow();
 }
 
 double Number(const QLineEdit* e) { return e->text().trimmed().toDouble(); }
@@ -526,7 +508,7 @@ void TeleSegFm::PageControl1Change()
 void TeleSegFm::RadioGroup1Click(int index)
 {
     SetLineValue(DisplayControlLine(), QStringLiteral("SH="), index);
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button47Click()
@@ -537,26 +519,26 @@ void TeleSegFm::Button47Click()
     TOLinesSet typed;
     // Everything is decided before the page changes: segments that cannot be
     // ordered leave the page as it is.
-    if (!Run([&] { typed = ClassifyGirderSegmentTypes(framed); }))
+    if (!RunFormStep([&] { typed = ClassifyGirderSegmentTypes(framed); }))
         return;
     for (qsizetype i = 1; i < framed.size(); ++i)
         DeleteMylinesOlinesOfLine(framed[i][1]);
     AppendOlinesSetToMylines(typed);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
 void TeleSegFm::AppendEndSection(bool left)
 {
     TOLines section;
-    if (!Run([&] { section = left ? ExtractLeftSecOlines(Olines) : ExtractRightSecOlines(Olines); }))
+    if (!RunFormStep([&] { section = left ? ExtractLeftSecOlines(Olines) : ExtractRightSecOlines(Olines); }))
         return;
     if (section.size() < 2) {
         ShowMessageBox(QStringLiteral("节段没有可读取的端截面数据"), MB_OK | MB_ICONWARNING);
         return;
     }
     AppendOlinesToMylines(section);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -571,7 +553,7 @@ void TeleSegFm::Button10Click()
         girder = {TOLines(), Olines};
     const TOLinesSet piers = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     QStringList lines;
-    if (!Run([&] { lines = GetSegmentWeightReportLines(girder, piers); }))
+    if (!RunFormStep([&] { lines = GetSegmentWeightReportLines(girder, piers); }))
         return;
     ShowTextReport(lines, this);
 }
@@ -584,11 +566,11 @@ void TeleSegFm::Button8Click()
     if (ordered.size() < 2)
         return;
     TOLines model;
-    if (!Run([&] { model = CreateGirderPlaneBarModel(ordered); }))
+    if (!RunFormStep([&] { model = CreateGirderPlaneBarModel(ordered); }))
         return;
     AppendOlinesToMylines(model);
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::ClosureLoads(bool left)
@@ -596,7 +578,7 @@ void TeleSegFm::ClosureLoads(bool left)
     TOLinesSet loads;
     // Everything is computed before the page changes: a missing closure
     // segment or an unreadable weight leaves nothing half placed.
-    const bool ok = Run([&] {
+    const bool ok = RunFormStep([&] {
         const TOLinesSet group = GetGroupSegOlinesSet(Olines, GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
         TOLines l, r;
         ExtractEndHLDSegOlines(l, r, group, GetAllPagesOlinesSetOfUseType(kGirderSegmentKind));
@@ -605,7 +587,7 @@ void TeleSegFm::ClosureLoads(bool left)
     if (!ok)
         return;
     AppendOlinesSetToMylines(loads);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -623,7 +605,7 @@ void TeleSegFm::Button40Click()
     const TOLinesSet loads =
         CreateTravellerLoads(list, Number(Edit57), Number(Edit58), CheckLeft->isChecked(), CheckRight->isChecked());
     AppendOlinesSetToMylines(loads);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -640,7 +622,7 @@ void TeleSegFm::Button41Click()
         AppendOlinesSetToMylines(framed);
     }
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button45Click()
@@ -656,7 +638,7 @@ void TeleSegFm::Button45Click()
             SetLineValue(framed[i][1], QStringLiteral("lq="), Number(Edit91));
     }
     AppendOlinesSetToMylines(framed);
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button49Click()
@@ -667,7 +649,7 @@ void TeleSegFm::Button49Click()
         return;
     const TOLinesSet piers = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     AppendOlinesSetToMylines(CreateSupportRestraints(ordered, piers, GetMylinesOlinesSet()));
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -681,7 +663,7 @@ void TeleSegFm::Button50Click()
         for (qsizetype k = 1; k < framed[i].size(); ++k)
             SetLineValue(framed[i][k], QStringLiteral("PX="), Number(Edit92));
     AppendOlinesSetToMylines(framed);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -689,7 +671,7 @@ void TeleSegFm::Button51Click()
 {
     const TOlinesLimit b = GetOlinesLimit(Olines);
     AppendOlinesToMylines(CreateStagePlanningOlines({b.MinX, b.MaxY}));
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -701,7 +683,7 @@ void TeleSegFm::Button53Click()
     if (MakeOlinesNamesUnique(tendons) != 0)
         ShowMessageBox(QStringLiteral("有钢束编码重名，现已处理,"), MB_OK | MB_ICONWARNING);
     AppendOlinesSetToMylines(tendons);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -709,7 +691,7 @@ void TeleSegFm::Button9Click()
 {
     RemoveFromPage(GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind));
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button4Click()
@@ -743,7 +725,7 @@ void TeleSegFm::Button12Click()
     p.outermostOnly = CheckNegOuter->isChecked();
     p.topStraight = CheckTopStraight->isChecked();
     TOLinesSet tendons;
-    if (!Run([&] { tendons = CreateNegativeMomentTendons(LayoutSegments(), p); }))
+    if (!RunFormStep([&] { tendons = CreateNegativeMomentTendons(LayoutSegments(), p); }))
         return;
     if (TWindowData* w = ProjectManager().GetActiveWindowData(); w && tendons.size() > 1) {
         const char* keys[] = {"H1=", "D1=", "D2=", "R=", "DH=", "TD="};
@@ -753,7 +735,7 @@ void TeleSegFm::Button12Click()
     AppendOlinesSetToMylines(tendons);
     if (ObjectDispatchHost().ResetDrawingModes)
         ObjectDispatchHost().ResetDrawingModes();
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -771,7 +753,7 @@ void TeleSegFm::Button17Click()
     p.RH2 = Number(MidSpanRightEdits[3]);
     p.outermostOnly = CheckMidOuter->isChecked();
     TOLinesSet tendons;
-    if (!Run([&] { tendons = CreateMidSpanTendons(LayoutSegments(), p); }))
+    if (!RunFormStep([&] { tendons = CreateMidSpanTendons(LayoutSegments(), p); }))
         return;
     // The mid-span page keeps its values in its own slot; the side-span
     // values in Line26 stay as they are.
@@ -782,7 +764,7 @@ void TeleSegFm::Button17Click()
     AppendOlinesSetToMylines(tendons);
     if (ObjectDispatchHost().ResetDrawingModes)
         ObjectDispatchHost().ResetDrawingModes();
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -792,7 +774,7 @@ void TeleSegFm::Button31Click()
     if (framed.size() < 2)
         return;
     // Segments that cannot be ordered are named before anything else.
-    if (!Run([&] { CheckSegmentsCanBeOrdered(framed); }))
+    if (!RunFormStep([&] { CheckSegmentsCanBeOrdered(framed); }))
         return;
     const TOLinesSet ordered = GetArrangedEleOlinesSet(framed);
     TOLinesSet moved = ordered;
@@ -801,27 +783,27 @@ void TeleSegFm::Button31Click()
             return;
         RemoveFromPage(ordered);
         AppendOlinesSetToMylines(moved);
-        Redraw();
+        RedrawMainWindow();
         accept();
         return;
     }
     const TOLinesSet piers = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     TSegmentModelNumbering numbered;
-    if (!Run([&] { numbered = NumberSegmentModel(framed, piers); }))
+    if (!RunFormStep([&] { numbered = NumberSegmentModel(framed, piers); }))
         return;
     RemoveFromPage(ordered);
     AppendOlinesSetToMylines(numbered.girder);
     RemoveFromPage(piers);
     AppendOlinesSetToMylines(numbered.piers);
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button14Click()
 {
     double lq = 0, dyh = 0, j1 = 0, j2 = 0;
     // Every text is converted before the page changes.
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             lq = StrToFloat(Edit1->text().trimmed());
             dyh = StrToFloat(Edit2->text().trimmed());
             j1 = StrToFloat(Edit3->text().trimmed());
@@ -842,14 +824,14 @@ void TeleSegFm::Button14Click()
     for (const auto& [key, v] : keys)
         SetLineValue(o[1], QString::fromLatin1(key), v);
     AppendOlinesToMylines(o);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
 void TeleSegFm::Button11Click()
 {
     double lq = 0;
-    if (!Run([&] { lq = StrToFloat(Edit5->text().trimmed()); }))
+    if (!RunFormStep([&] { lq = StrToFloat(Edit5->text().trimmed()); }))
         return;
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
     if (framed.size() < 2)
@@ -874,7 +856,7 @@ void TeleSegFm::Button11Click()
     AppendOlinesSetToMylines(ordered);
     if (n == 1)
         return;
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -885,7 +867,7 @@ void TeleSegFm::Button16Click()
         return;
     RemoveFromPage(GetArrangedEleOlinesSet(framed));
     AppendOlinesSetToMylines(SimpleSegmentNumbering(framed));
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -898,23 +880,23 @@ void TeleSegFm::Button34Click(int tag)
         SetLineValue(framed[i][1], QStringLiteral("HLD="), hld);
     AppendOlinesSetToMylines(framed);
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button27Click()
 {
     TOLines load;
-    if (!Run([&] { load = CreateWetWeightLoad(Olines); }))
+    if (!RunFormStep([&] { load = CreateWetWeightLoad(Olines); }))
         return;
     AppendOlinesToMylines(load);
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button1Click()
 {
     double G = 0, M = 0;
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             G = StrToFloat(Edit57->text().trimmed());
             M = StrToFloat(Edit58->text().trimmed());
         }))
@@ -922,7 +904,7 @@ void TeleSegFm::Button1Click()
     const TOLinesSet group = GetGroupSegOlinesSet(Olines, GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
     AppendOlinesSetToMylines(CreateTravellerLoads(group, G, M, true, true));
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button36Click()
@@ -933,7 +915,7 @@ void TeleSegFm::Button36Click()
         return;
     }
     double x = 0, y = 0;
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             x = StrToFloat(Edit87->text().trimmed());
             y = StrToFloat(Edit88->text().trimmed());
         }))
@@ -948,7 +930,7 @@ void TeleSegFm::Button36Click()
     ReplaceMylinesOlinesSet(page, moved);
     ProjectManager().ZoomAllActiveWindowData();
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button38Click()
@@ -964,13 +946,13 @@ void TeleSegFm::Button38Click()
         AppendOlinesToMylines(snapped);
     }
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::Button39Click()
 {
     double step = 0;
-    if (!Run([&] { step = StrToFloat(Edit90->text().trimmed()); }))
+    if (!RunFormStep([&] { step = StrToFloat(Edit90->text().trimmed()); }))
         return;
     for (int kind : {kGirderSegmentKind, kPierSegmentKind, kTendonKind}) {
         TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kind);
@@ -981,7 +963,7 @@ void TeleSegFm::Button39Click()
         AppendOlinesSetToMylines(framed);
     }
     accept();
-    Redraw();
+    RedrawMainWindow();
 }
 
 void TeleSegFm::StoreGirderValues()
@@ -1039,7 +1021,7 @@ TOLinesSet WithKey(TOLinesSet s, const QString& key, int first)
 
 void TeleSegFm::Button26Click()
 {
-    if (!Run([&] { StoreGirderValues(); }))
+    if (!RunFormStep([&] { StoreGirderValues(); }))
         return;
     const TOLines frame = GetEnclosingFrameOlines(Olines);
     if (frame.size() < 2) {
@@ -1049,7 +1031,7 @@ void TeleSegFm::Button26Click()
     const TOLinesSet girder = GetArrangedEleOlinesSet(GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind));
     int segXh = 0;
     bool ok = true;
-    if (!Run([&] { ok = CheckbEamSegOlinesSetSection(girder, segXh, isSecTuBian); }))
+    if (!RunFormStep([&] { ok = CheckbEamSegOlinesSetSection(girder, segXh, isSecTuBian); }))
         return;
     if (!ok) {
         ShowMessageBox(QStringLiteral("第%1节段截面数据错误，操作失败！").arg(segXh), MB_OK | MB_ICONWARNING);
@@ -1084,7 +1066,7 @@ void TeleSegFm::Button26Click()
         pm.DeletePages(EarlierStagePages(frame));
     for (int k = 0; k < pages.size(); ++k)
         pm.AppendOlinesSetToPageOlinesSet(pages[k], kStagePagePrefix + QString::number(k + 1), false);
-    Redraw();
+    RedrawMainWindow();
     accept();
 }
 
@@ -1140,7 +1122,7 @@ void TeleSegFm::BridgePsbOlinesSetProcessing(const TOLines& stakeOlines, const T
     QStringList lines;
     if (c.result.size() < 2)
         return;
-    if (!Run([&] {
+    if (!RunFormStep([&] {
             lines = ::BridgePsbOlinesSetProcessing(c, stakeOlines, eleSegOlinesSet,
                                                    RouteProject::GetUniqueOlinesOfUseType(kRouteCentreLineKind));
         }))

@@ -55,6 +55,40 @@ double Euler(double E, double A, double lambdaX)
     return R(std::numbers::pi * std::numbers::pi * E * A / 1.1 / (lambdaX * lambdaX), 1);
 }
 
+// The equivalent moment factor from the end moments M1 and M2, its rule and its value; `sub` names the factor.
+double WriteMomentFactor(TPen& p, double M1, double M2, const QString& lead, const QString& sub, const QString& tail)
+{
+    p.T(QStringLiteral("(1)由"));
+    p.Z();
+    p.Sub(QStringLiteral("M"), QStringLiteral("1"));
+    p.T(QStringLiteral("=") + V(M1) + QStringLiteral("kNm ,"));
+    p.Sub(QStringLiteral("M"), QStringLiteral("2"));
+    p.T(QStringLiteral("=") + V(M2) + lead);
+    p.Sub(QStringLiteral("β"), sub);
+    if (!tail.isEmpty())
+        p.T(tail);
+    p.Br();
+    p.Z();
+    p.Sub(QStringLiteral("β"), sub);
+    p.T(QStringLiteral("=0.65+0.35×"));
+    p.EmptyFrac();
+    p.Sub(QStringLiteral("M"), QStringLiteral("1"));
+    p.Down();
+    p.Sub(QStringLiteral("M"), QStringLiteral("2"));
+    p.Right(1);
+    p.T(QStringLiteral("=0.65+0.35×"));
+    p.EmptyFrac();
+    p.T(V(M1));
+    p.Down();
+    p.T(V(M2));
+    p.Right(1);
+    const double beta = 0.65 + 0.35 * M1 / M2;
+    p.T(QStringLiteral("=") + V(beta));
+    p.Right(2);
+    p.Br();
+    return beta;
+}
+
 } // namespace
 
 double BeamColumnMomentFactor(double M1, double M2) { return 0.65 + 0.35 * (-M1 / M2); }
@@ -204,33 +238,8 @@ void WordWriteInPlaneStability(TWordApp& app, double N, double A, double W1x, do
     TPen p{app};
     p.T(QStringLiteral("实腹式压弯杆在弯矩作用平面内稳定计算结果如下:"));
     p.Br();
-    p.T(QStringLiteral("(1)由"));
-    p.Z();
-    p.Sub(QStringLiteral("M"), QStringLiteral("1"));
-    p.T(QStringLiteral("=") + V(M1) + QStringLiteral("kNm ,"));
-    p.Sub(QStringLiteral("M"), QStringLiteral("2"));
-    p.T(QStringLiteral("=") + V(M2) + QStringLiteral("kNm,  可计算等效弯矩系数"));
-    p.Sub(QStringLiteral("β"), QStringLiteral("mx"));
-    p.T(QStringLiteral(":"));
-    p.Br();
-    p.Z();
-    p.Sub(QStringLiteral("β"), QStringLiteral("mx"));
-    p.T(QStringLiteral("=0.65+0.35×"));
-    p.EmptyFrac();
-    p.Sub(QStringLiteral("M"), QStringLiteral("1"));
-    p.Down();
-    p.Sub(QStringLiteral("M"), QStringLiteral("2"));
-    p.Right(1);
-    p.T(QStringLiteral("=0.65+0.35×"));
-    p.EmptyFrac();
-    p.T(V(M1));
-    p.Down();
-    p.T(V(M2));
-    p.Right(1);
-    const double beta = 0.65 + 0.35 * M1 / M2;
-    p.T(QStringLiteral("=") + V(beta));
-    p.Right(2);
-    p.Br();
+    const double beta = WriteMomentFactor(p, M1, M2, QStringLiteral("kNm,  可计算等效弯矩系数"), QStringLiteral("mx"),
+                                          QStringLiteral(":"));
     static const char* const kClass[] = {"a", "b", "c", "d"};
     const double whole = std::trunc(classCode);
     p.T(whole >= 0 && whole <= 3 ? QStringLiteral("(2)按%1类截面查询不计弯矩作用时的轴心受压构件的稳定系数")
@@ -423,32 +432,8 @@ void WordWriteOutOfPlaneStability(TWordApp& app, double M1, double M2, double A,
     TPen p{app};
     p.T(QStringLiteral("实腹式压弯杆在弯矩作用平面外稳定计算结果如下:"));
     p.Br();
-    p.T(QStringLiteral("(1)由"));
-    p.Z();
-    p.Sub(QStringLiteral("M"), QStringLiteral("1"));
-    p.T(QStringLiteral("=") + V(M1) + QStringLiteral("kNm ,"));
-    p.Sub(QStringLiteral("M"), QStringLiteral("2"));
-    p.T(QStringLiteral("=") + V(M2) + QStringLiteral("kNm, 可计算面外等效弯矩系数"));
-    p.Sub(QStringLiteral("β"), QStringLiteral("tx"));
-    p.Br();
-    p.Z();
-    p.Sub(QStringLiteral("β"), QStringLiteral("tx"));
-    p.T(QStringLiteral("=0.65+0.35×"));
-    p.EmptyFrac();
-    p.Sub(QStringLiteral("M"), QStringLiteral("1"));
-    p.Down();
-    p.Sub(QStringLiteral("M"), QStringLiteral("2"));
-    p.Right(1);
-    p.T(QStringLiteral("=0.65+0.35×"));
-    p.EmptyFrac();
-    p.T(V(M1));
-    p.Down();
-    p.T(V(M2));
-    p.Right(1);
-    const double beta = 0.65 + 0.35 * M1 / M2;
-    p.T(QStringLiteral("=") + V(beta));
-    p.Right(2);
-    p.Br();
+    const double beta =
+        WriteMomentFactor(p, M1, M2, QStringLiteral("kNm, 可计算面外等效弯矩系数"), QStringLiteral("tx"), QString());
     p.T(QStringLiteral("(2)均匀弯矩作用时受弯构件的整体稳定系数"));
     p.Z();
     p.Sub(QStringLiteral("φ"), QStringLiteral("b"));

@@ -105,13 +105,31 @@ void TYaGanEWordFm::writetitle1(TWordApp& app, const QString& title)
     d.TypeText(title + kCrLf);
 }
 
-void TYaGanEWordFm::IintialWord(const QString& name)
+void TYaGanEWordFm::IintialWord(const QString& name) { OpenReport(QStringLiteral("计算书"), name); }
+
+void TYaGanEWordFm::OpenReport(const QString& header, const QString& title)
 {
     connectword(WordApplication1);
-    setyemeiyejiao(WordApplication1, QStringLiteral("计算书"));
-    writetitle1(WordApplication1, name);
+    setyemeiyejiao(WordApplication1, header);
+    writetitle1(WordApplication1, title);
     setfont(WordApplication1, QStringLiteral("宋体"), 12, 0, 0, 0);
     setduanluogeshi(WordApplication1, 0, 1);
+}
+
+bool TYaGanEWordFm::WriteSlenderness(const QString& label, const QString& L, const QString& axis, double Lval, double i,
+                                     double l, qint64 allowed, const QString& ok, const QString& bad)
+{
+    TWordApp& w = WordApplication1;
+    const double lam = double(allowed);
+    writetext(w, label);
+    addfenhao(w, L, QStringLiteral("i\\s( ,") + axis + QLatin1Char(')'));
+    writetext(w, QStringLiteral("="));
+    addfenhao(w, N(Lval), N(i));
+    writetext(w, QStringLiteral("=") + N(l));
+    const bool pass = l <= lam;
+    writetext(w, QStringLiteral("  ") + Sign(l, lam) + QStringLiteral(" 【λ】=") + QString::number(allowed) +
+                     (pass ? ok : bad) + kCrLf);
+    return pass;
 }
 
 void TYaGanEWordFm::Finish()
@@ -165,15 +183,10 @@ void TYaGanEWordFm::Button1Click()
     const double lx = Finite(myround(in.Lx / ix, 1)), ly = Finite(myround(in.Ly / iy, 1));
     const double sx = Finite(myround(in.F * 1000 / (in.faix * in.A * 100), 1));
     const double sy = Finite(myround(in.F * 1000 / (in.faiy * in.A * 100), 1));
-    const double lam = double(in.lambda);
     const QString lamText = QString::number(in.lambda);
 
     TWordApp& w = WordApplication1;
-    connectword(w);
-    setyemeiyejiao(w, QStringLiteral("计算书"));
-    writetitle1(w, QStringLiteral("压杆稳定计算书"));
-    setfont(w, QStringLiteral("宋体"), 12, 0, 0, 0);
-    setduanluogeshi(w, 0, 1);
+    OpenReport(QStringLiteral("计算书"), QStringLiteral("压杆稳定计算书"));
     writetext(w, QStringLiteral("轴心压力设计值=") + N(in.F) + QStringLiteral("kN") + kCrLf);
     writetext(w, QStringLiteral("截面面积A=") + N(in.A) + QStringLiteral("cm2") + kCrLf);
     writetext(w, QStringLiteral("绕X轴弯曲的计算长度Lx=") + N(in.Lx) + QStringLiteral("cm") + kCrLf);
@@ -197,15 +210,7 @@ void TYaGanEWordFm::Button1Click()
     // Slenderness up to its limit passes.
     auto slender = [&](const QString& label, const QString& L, const QString& axis, double Lval, double i, double l,
                        const QString& ok, const QString& bad) {
-        writetext(w, label);
-        addfenhao(w, L, QStringLiteral("i\\s( ,") + axis + QLatin1Char(')'));
-        writetext(w, QStringLiteral("="));
-        addfenhao(w, N(Lval), N(i));
-        writetext(w, QStringLiteral("=") + N(l));
-        const bool pass = l <= lam;
-        fails |= !pass;
-        writetext(w, QStringLiteral("  ") + Sign(l, lam) + QStringLiteral(" 【λ】=") + lamText + (pass ? ok : bad) +
-                         kCrLf);
+        fails |= !WriteSlenderness(label, L, axis, Lval, i, l, in.lambda, ok, bad);
     };
     slender(QStringLiteral("绕X轴的长细比λx="), QStringLiteral("Lx"), QStringLiteral("x"), in.Lx, ix, lx,
             QStringLiteral(", 刚度条件满足要求！"), QStringLiteral(", 刚度条件不满足要求！"));
@@ -268,15 +273,10 @@ void TYaGanEWordFm::Button3Click()
         lambda0 = myround(std::sqrt(27 * in.A / (2 * A1) + ly * ly), 1);
     }
     Finite(lambda0);
-    const double lam = double(in.lambda);
     const QString lamText = QString::number(in.lambda);
 
     TWordApp& w = WordApplication1;
-    connectword(w);
-    setyemeiyejiao(w, QStringLiteral("格构式轴心压杆稳定性计算书"));
-    writetitle1(w, QStringLiteral("格构式轴心压稳定性计算书"));
-    setfont(w, QStringLiteral("宋体"), 12, 0, 0, 0);
-    setduanluogeshi(w, 0, 1);
+    OpenReport(QStringLiteral("格构式轴心压杆稳定性计算书"), QStringLiteral("格构式轴心压稳定性计算书"));
     auto line = [&](const QString& label, double v, const QString& unit) { writetext(w, label + N(v) + unit + kCrLf); };
     line(QStringLiteral("轴心压力设计值="), in.F, QStringLiteral("kN"));
     line(QStringLiteral("截面面积A="), in.A, QStringLiteral("cm2"));
@@ -301,15 +301,8 @@ void TYaGanEWordFm::Button3Click()
         writetext(w, QStringLiteral("=") + N(v) + tail);
     };
     auto slender = [&](const QString& label, const QString& L, const QString& axis, double Lval, double i, double l,
-                       const QString& ok, const QString& bad) {
-        writetext(w, label);
-        addfenhao(w, L, QStringLiteral("i\\s( ,") + axis + QLatin1Char(')'));
-        writetext(w, QStringLiteral("="));
-        addfenhao(w, N(Lval), N(i));
-        writetext(w, QStringLiteral("=") + N(l));
-        writetext(w, QStringLiteral("  ") + Sign(l, lam) + QStringLiteral(" 【λ】=") + lamText + (l <= lam ? ok : bad) +
-                         kCrLf);
-    };
+                       const QString& ok,
+                       const QString& bad) { WriteSlenderness(label, L, axis, Lval, i, l, in.lambda, ok, bad); };
     auto stress = [&](const QString& label, double phi, double s, const QString& ok, const QString& bad) {
         writetext(w, label);
         addfenhao(w, QStringLiteral("F"), QStringLiteral("φA"));

@@ -64,4 +64,9 @@ public:
 
 private:
     void Finish();
+    // connectword, the header, the title, body font and paragraph format.
+    void OpenReport(const QString& header, const QString& title);
+    // One slenderness l = L/i against the allowed one; true when it passes.
+    bool WriteSlenderness(const QString& label, const QString& L, const QString& axis, double Lval, double i, double l,
+                          qint64 allowed, const QString& ok, const QString& bad);
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+// Runs one step of a bridge form; an error is shown in the error's own box
+// and the command stops (false).
+bool RunFormStep(const std::function<void()>& f);
+
+// Redraws the main window where one is shown.
+void RedrawMainWindow();
+
+// The row of close and help buttons at the foot of a bridge form; returns the
+// close button.
+QPushButton* AddCloseHelpRow(QWidget* form, QBoxLayout* root);
