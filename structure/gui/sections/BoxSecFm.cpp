@@ -336,7 +336,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         Button15 = NewButton(TabSheet7, "Button15", QStringLiteral("计算(&S)"));
         g->addWidget(Button15, 4, 1);
     }
-    TabSheet1 = NewPage(PageControl1, "TabSheet1", QString());
+    TabSheet1 = NewPage(PageControl1, "TabSheet1", QStringLiteral("构件计算"));
     {
         auto* v = new QVBoxLayout(TabSheet1);
         Button14 = NewButton(TabSheet1, "Button14", QStringLiteral("受弯构件正截面承载能力与配筋计算(&W)"));
@@ -362,9 +362,10 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     root->addLayout(bottom);
 
     // Start-up: the calculation pages are reached through their entry
-    // buttons; the reinforcement page stays reachable, since the layers of
-    // the section are entered there.
-    for (QWidget* p : {TabSheet3, TabSheet5, TabSheet6, TabSheet7, TabSheet1})
+    // buttons, whose page keeps its tab (else no user could reach them); the
+    // reinforcement page stays reachable, since the layers of the section are
+    // entered there.
+    for (QWidget* p : {TabSheet3, TabSheet5, TabSheet6, TabSheet7})
         PageControl1->setTabVisible(PageControl1->indexOf(p), false);
     PageControl1->setCurrentWidget(TabSheet8);
     Edit3->setText(Str(RoundByFormat(PixelsToUserLength(50), 3)));

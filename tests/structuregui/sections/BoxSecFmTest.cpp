@@ -73,8 +73,8 @@ TEST_F(BoxSecFmTest, ObjectWithoutKeysOpensWithTheDefaults)
     OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
         shown = true;
         EXPECT_EQ(fm.windowTitle(), QStringLiteral("截面对象"));
-        EXPECT_EQ(VisibleTabs(fm),
-                  (QStringList{QStringLiteral("功能1"), QStringLiteral("功能2"), QStringLiteral("受弯构件")}));
+        EXPECT_EQ(VisibleTabs(fm), (QStringList{QStringLiteral("功能1"), QStringLiteral("功能2"),
+                                                QStringLiteral("受弯构件"), QStringLiteral("构件计算")}));
         EXPECT_EQ(fm.PageControl1->currentWidget(), fm.TabSheet8);
         const QList<std::pair<QLineEdit*, const char*>> fields{{fm.Edit8, "0"},  {fm.Edit9, "0"},     {fm.Edit30, "0"},
                                                                {fm.Edit31, "3"}, {fm.Edit32, "1.05"}, {fm.Edit1, "1"},
