@@ -124,6 +124,15 @@ public:
     int bridgeJointCount = 0;
     TOlinesSetSet BeamSegOlinesSetSet;
     TOLinesSet CopyInPsbOlineesSet;
+    // Set by the model extraction, read by the command-stream writers.
+    double maxTimeCount = 0;
+    bool isOldVersion = false;
+
+    // Second step of the command-stream buttons: read the raw data lines the
+    // extraction wrote into the result window and replace them with the
+    // Midas (MCT) or ANSYS command stream.
+    void CreateMidasMCT();
+    void BridgeAnsysProcess();
 
     void FormInitialize();
     void PageControl1Change();
