@@ -386,6 +386,8 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(Button1);
     root->addLayout(buttons);
 
+    AddExtractionControls();
+
     // FormCreate: the first page and the display choice of the program.
     PageControl1->setCurrentIndex(0);
     const int sh = Index(GetLineValue(DisplayControlLine(), QStringLiteral("SH=")), 7);

@@ -7,6 +7,7 @@
 #include "records/PubTypes.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QButtonGroup;
 class QCheckBox;
@@ -127,6 +128,19 @@ public:
     // Set by the model extraction, read by the command-stream writers.
     double maxTimeCount = 0;
     bool isOldVersion = false;
+    // The extraction's raw data lines as written into the result window, and
+    // line 3 of each girder segment from the left, for the Midas writer.
+    QStringList rawDataLines;
+    TOLines SecOlines;
+
+    // Model extraction: MCT命令流提取(&T) (tag 0) on 功能2, 提取(&T) (tag 100) on
+    // 功能3, and the hidden 原始数据 (tag 100); ComboBox7 chooses the source.
+    QComboBox* ComboBox7 = nullptr;
+    QPushButton* Button24 = nullptr;
+    QPushButton* btn2 = nullptr;
+    QPushButton* Button13 = nullptr;
+    void Button24Click(int tag);
+    void CreateMctDataByPlanObject(int tag);
 
     // Second step of the command-stream buttons: read the raw data lines the
     // extraction wrote into the result window and replace them with the
@@ -187,6 +201,7 @@ private:
     void ClosureLoads(bool left);
     TOLinesSet LayoutSegments() const;
     void StoreGirderValues();
+    void AddExtractionControls();
 };
 
 // Registers the dialog with the object dispatcher.

@@ -1,4 +1,4 @@
-#include "bridge/gui/segments/EleSegFm.h"
+#include "segments/EleSegFm.h"
 
 // The command-stream writers. Until a writer is installed the raw data lines
 // stay in the result window as the extraction wrote them.
