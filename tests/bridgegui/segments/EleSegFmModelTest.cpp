@@ -11,10 +11,14 @@
 #include "segments/SegmentNumbering.h"
 #include "segments/SegmentSupports.h"
 
+#include "forms/EditorDialog.h"
+#include "forms/remain.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -326,4 +330,89 @@ TEST_F(SegmentModelCommands, DrawingMovesToTheGivenOrigin)
     AppendOlinesToMylines(SegmentAt(-50, 3, 1, 1, 0));
     EXPECT_EQ(Open([](TeleSegFm& fm) { fm.Button36->click(); }), QDialog::Rejected);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("需要框选单元节段组，操作失败!"));
+}
+
+namespace {
+
+// Records the result window's lines each time it is shown.
+struct ShownResultWindow
+{
+    ShownResultWindow()
+    {
+        previous = SetEditorFormRunner([this](QDialog& d) {
+            if (&d == GetWordForm())
+                shown << GetWordForm()->Lines();
+            return int(QDialog::Rejected);
+        });
+    }
+    ~ShownResultWindow() { SetEditorFormRunner(previous); }
+    QList<QStringList> shown;
+    TEditorFormRunner previous;
+};
+
+} // namespace
+
+// The Midas button writes the girder's raw data lines from the stage
+// diagrams into the result window, shows it and closes; the ANSYS button and
+// the hidden raw-data button give the block lines and keep the dialog open.
+TEST_F(SegmentModelCommands, ExtractionFromItsButtons)
+{
+    DrawCantileverGirder();
+    Open([](TeleSegFm& fm) { fm.Button31->click(); });
+    Open([](TeleSegFm& fm) { fm.Button26->click(); });
+    ShownResultWindow window;
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Open([](TeleSegFm& fm) {
+                      EXPECT_EQ(fm.ComboBox7->currentIndex(), 1);
+                      fm.Edit97->setText(QStringLiteral("150"));
+                      fm.Button24->click();
+                      EXPECT_EQ(fm.bridgeJointCount, 27);
+                      EXPECT_EQ(fm.maxTimeCount, 7);
+                      EXPECT_EQ(fm.SecOlines.size(), 21);
+                  }),
+                  QDialog::Accepted);
+    }
+    ASSERT_EQ(window.shown.size(), 2);
+    EXPECT_EQ(window.shown[0], window.shown[1]);
+    const QStringList& lines = window.shown[0];
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("HengZai=-150")));
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^ele\\.LineStr:="))).size(), 20);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^阶段:"))).size(), 9);
+    EXPECT_EQ(GetLineValue(pm.GetActiveWindowData()->Line30, QStringLiteral("HenZP=")), 150);
+
+    for (bool hidden : {false, true}) {
+        EXPECT_EQ(Open([hidden](TeleSegFm& fm) {
+                      EXPECT_FALSE(fm.Button13->isVisibleTo(&fm));
+                      (hidden ? fm.Button13 : fm.btn2)->click();
+                  }),
+                  QDialog::Rejected);
+        ASSERT_EQ(window.shown.size(), hidden ? 4 : 3);
+        const QStringList& a = window.shown.last();
+        EXPECT_EQ(a.filter(QRegularExpression(QStringLiteral("^ansysLBlock"))).size(), 20);
+        EXPECT_EQ(a.filter(QRegularExpression(QStringLiteral("^ansysRBlock"))).size(), 20);
+        EXPECT_EQ(a.filter(QRegularExpression(QStringLiteral("^ansysPier"))).size(), 4);
+        EXPECT_TRUE(a.filter(QRegularExpression(QStringLiteral("^ele\\.LineStr"))).isEmpty());
+    }
+}
+
+// A parallel segment is refused before anything is stored; an unnumbered
+// girder fails the node check with its element lines left in the window.
+TEST_F(SegmentModelCommands, ExtractionRefusals)
+{
+    TOLinesSet g = CantileverGirderSegments();
+    SetLineValue(g[1][1], QStringLiteral("PX="), 2);
+    AppendOlinesSetToMylines(g);
+    ShownResultWindow window;
+    EXPECT_EQ(Open([](TeleSegFm& fm) { fm.Button24->click(); }), QDialog::Rejected);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("当前节段不是主单元节段，操作失败!"));
+    EXPECT_EQ(GetLineValue(pm.GetActiveWindowData()->Line30, QStringLiteral("HenZP=")), 0);
+
+    ClearMylinesStore();
+    AppendOlinesToMylines(Frame(-1, -20, 62, 2));
+    AppendOlinesSetToMylines(CantileverGirderSegments());
+    EXPECT_EQ(Open([](TeleSegFm& fm) { fm.Button24->click(); }), QDialog::Rejected);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("主梁节点实际总数与编码总数不相等,请编码后再处理!"));
+    EXPECT_EQ(GetWordForm()->Lines().size(), 20);
+    EXPECT_TRUE(window.shown.isEmpty());
 }
