@@ -44,3 +44,12 @@ QString FormatTendonStageRecord(const TLine& line1)
 {
     return kTendonStageRecordPrefix + line1.lineStr + line1.pageName;
 }
+
+TLine RawDataRecord(const QString& text)
+{
+    TLine l;
+    l.lineStr = text.left(kNumericTextLimit);
+    l.pageName = text.mid(kNumericTextLimit, 711 - kNumericTextLimit);
+    l.SetPoint(0, {2, 0});
+    return l;
+}

@@ -24,3 +24,8 @@ QString FormatAreaLoadRecord(const TLine& line1, int n, double area, int vertex,
 QString FormatTendonNodeRecord(int tendon, double area, int node, double x, double y, double z, bool last);
 // prefix + lineStr + pageName of the tendon's line 1.
 QString FormatTendonStageRecord(const TLine& line1);
+
+// A raw data line of the result window as a record the numeric getter reads
+// whole up to 711 characters: the first 255 in lineStr, the next 456 in
+// pageName; the start point's X is 2 so that the record has a length.
+TLine RawDataRecord(const QString& text);

@@ -1,5 +1,6 @@
 #include "segments/StageCollectors.h"
 
+#include "segments/SegmentNumbering.h"
 #include "segments/SegmentRecords.h"
 
 #include "objects/GeoEquality.h"
@@ -66,7 +67,7 @@ int GirderJoint(const TOLines& seg, const TUserDefPoint& p, int dyh, bool byX)
 // The stage-copy or model search shared by restraints and loads.
 struct TSearch
 {
-    bool stageCopies;   // "SGB=" above 0, else "sgjd=" 0
+    bool stageCopies;   // stage-diagram copies, else the drawn model
     int page;           // 0: any page
     bool girderByX;     // girder joint by the corner X (restraints) or distance (loads)
     bool pierOverrides; // a pier through p replaces a girder found first
@@ -76,7 +77,9 @@ bool Takes(const TOLines& o, const TSearch& t, const TUserDefPoint& p)
 {
     if (o.size() < 2)
         return false;
-    if (t.stageCopies ? !(Key(o, "SGB=") > 0) : Key(o, "sgjd=") != 0)
+    // Copies are known by their tag alone: "SGB=" on a drawn object is its
+    // construction step.
+    if (IsStageDiagramCopy(o) != t.stageCopies)
         return false;
     if (t.page != 0 && Page(o) != t.page)
         return false;
@@ -165,7 +168,7 @@ void GetOriginalBeamOrPierSegOlines(const TStageCollectorSets& s, TOLines& resul
     for (const TOLinesSet* set : {&s.AllBeamOlinesSet, &s.AllPierOlinesSet})
         for (qsizetype i = 1; i < set->size(); ++i) {
             const TOLines& o = (*set)[i];
-            if (o.size() > 1 && Key(o, "SGB=") == 0 && RoundHalfEven(Key(o, "dyh=")) == RoundHalfEven(dyh)) {
+            if (o.size() > 1 && !IsStageDiagramCopy(o) && RoundHalfEven(Key(o, "dyh=")) == RoundHalfEven(dyh)) {
                 result = o;
                 return;
             }
@@ -202,7 +205,7 @@ TOLinesSet GetTotalSupOlinesSet(const TStageCollectorSets& s)
         int dyh = 0, jdh = 0;
         TOLines copy;
         GetConstructionSegOlinesOfSupportOlinesIsOn(s, sup, dyh, copy, jdh);
-        if (copy.size() < 2 || !(Key(copy, "SGB=") > 0))
+        if (copy.size() < 2)
             continue;
         SetLineValue(sup[1], QStringLiteral("jdh="), jdh);
         if (MoveOntoModel(s, sup, copy, dyh))
@@ -221,7 +224,7 @@ TOLinesSet GetTotalLoadOlinesSet(const TStageCollectorSets& s)
         int dyh = 0, jdh = 0;
         TOLines copy;
         GetConstructionSegOlinesOfLoadOlinesIsOn(s, load, dyh, copy, jdh);
-        if (copy.size() < 2 || Key(copy, "SGB=") == 0)
+        if (copy.size() < 2)
             continue;
         SetLineValue(load[1], QStringLiteral("jdh="), jdh);
         if (!MoveOntoModel(s, load, copy, dyh))

@@ -1,8 +1,8 @@
 #pragma once
 // The supports and loads of the construction-stage diagrams of a girder:
 // restraint and load objects (kind 97) drawn over stage copies of the girder
-// and pier segments ("SGB=" above 0), traced to the segment and joint they
-// act on, moved onto the girder model ("SGB=" 0), ordered along it, and
+// and pier segments (`IsStageDiagramCopy`), traced to the segment and joint they
+// act on, moved onto the drawn girder model, ordered along it, and
 // written as record lines for the command-stream writers.
 //
 // Sets gathered from all pages carry each object's page number in the
@@ -25,7 +25,7 @@ TUserDefPoint GetSupportPointOfOlines(const TOLines& restraint);
 // The start of line 1 of a load.
 TUserDefPoint GetLoadPointOfOlines(const TOLines& load);
 
-// The first model girder segment ("SGB=" 0) with element number dyh, else
+// The first drawn girder segment (not a stage copy) with element number dyh, else
 // the first such pier segment; empty when none.
 void GetOriginalBeamOrPierSegOlines(const TStageCollectorSets& s, TOLines& result, double dyh);
 // The stage copy a restraint stands on, on the restraint's page: girder
@@ -38,7 +38,7 @@ void GetConstructionSegOlinesOfSupportOlinesIsOn(const TStageCollectorSets& s, c
 // the load point takes precedence over a girder segment.
 void GetConstructionSegOlinesOfLoadOlinesIsOn(const TStageCollectorSets& s, const TOLines& load, int& dyh,
                                               TOLines& result, int& jdh);
-// The model segment ("sgjd=" 0) under a restraint, a pier segment taking
+// The drawn model segment (not a stage copy) under a restraint, a pier segment taking
 // precedence; the returned pier copy carries "dtjd=" 1.
 void GetOriginalSegOlinesOfSupportOlinesIsOn(const TStageCollectorSets& s, const TOLines& sup, int& dyh,
                                              TOLines& result, int& jdh);

@@ -1,5 +1,6 @@
 #include "segments/TendonCollectors.h"
 
+#include "segments/SegmentNumbering.h"
 #include "segments/SegmentRecords.h"
 
 #include "builders/GirderSegments.h"
@@ -100,7 +101,7 @@ TOLinesSet GetPsbOlinesSetOfRealSGB(const TOLinesSet& tendons, const TOLinesSet&
 {
     TOLinesSet staged{TOLines()};
     for (qsizetype i = 1; i < stageTendons.size(); ++i)
-        if (Key(stageTendons[i], "SGB=") > 0)
+        if (IsStageDiagramCopy(stageTendons[i]))
             staged.append(stageTendons[i]);
     if (staged.size() < 2)
         return {};
@@ -259,7 +260,9 @@ QStringList BridgePsbOlinesSetProcessing(const TTendonCollection& tendons, const
     for (qsizetype t = 1; t < tendons.result.size(); ++t) {
         TOLines psb = tendons.result[t];
         const TPsbData d = GetPsbDataOfOlines(psb);
-        const double area = d.gshuN * d.gN;
+        // The tendon's steel area in m²: ducts × strands per duct × the area
+        // of one strand of its class (mm²).
+        const double area = d.gN * d.gshuN * d.pArea / 1e6;
         const double pj = Key(psb, "PJ=");
         const bool straight = Key(psb, "DBPSB=") == 1;
         const bool ticked = Key(psb, "DBPSB=") == 0 && psb.size() == 4 &&

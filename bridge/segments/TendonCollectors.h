@@ -13,8 +13,9 @@
 // xe − 0.1, xs and xe the ends of the top edge of the tendon's bounding
 // box; 0 when not found.
 void GetPsbElementScope(int& beginE, int& endE, const TOLines& psbOlines, const TOLinesSet& eleOlinesSet);
-// Each tendon given the "SGB=" of the first stage-diagram tendon ("SGB="
-// above 0 among stageTendons) with its "BJ="; unmatched ones keep theirs.
+// Each tendon given the "SGB=" of the first stage-diagram tendon
+// (`IsStageDiagramCopy` among stageTendons) with its "BJ="; unmatched ones
+// keep theirs; empty when stageTendons holds no copy.
 TOLinesSet GetPsbOlinesSetOfRealSGB(const TOLinesSet& tendons, const TOLinesSet& stageTendons);
 
 struct TTendonCollection

@@ -4,6 +4,7 @@
 // as nodes along the route.
 #include "GirderSegmentFixtures.h"
 #include "PrintQString.h"
+#include "segments/SegmentNumbering.h"
 #include "segments/SegmentSupports.h"
 #include "segments/StageCollectors.h"
 #include "segments/TendonCollectors.h"
@@ -26,13 +27,15 @@ TOLines OnPage(TOLines o, int page)
 }
 
 // Segment dyh (4 m, 2 high) of the girder at x = 4·(dyh − 1), its top at y;
-// stage copies carry "SGB=" and "sgjd=".
+// stage copies carry the copy tag, "SGB=" and "sgjd=".
 TOLines Seg(int dyh, double y, int stage, int page)
 {
     TOLines s = SegmentAt(4.0 * (dyh - 1), 4, 2, 2, dyh);
     MoveOlinesInPlace(s, 0, y);
     SetLineValue(s[1], QStringLiteral("SGB="), stage);
     SetLineValue(s[1], QStringLiteral("sgjd="), stage);
+    if (stage > 0)
+        s[1].tag1 = kStageCopyTag;
     return OnPage(s, page);
 }
 
@@ -128,6 +131,29 @@ TEST(StageCollectors, SupportsOnTheModel)
     EXPECT_EQ(GetSupportJointItemIndex(s, Restraint(0, 0, 1)), 0);
 }
 
+// The drawn model carrying construction steps ("SGB=" 12) is still the
+// model: a restraint drawn on it stands on no copy, and the supports of the
+// diagrams are moved onto it as before.
+TEST(StageCollectors, DrawnSegmentsWithAStepAreNoCopies)
+{
+    TStageCollectorSets s = Stages();
+    for (qsizetype i = 1; i <= 6; ++i)
+        SetLineValue(s.AllBeamOlinesSet[i][1], QStringLiteral("SGB="), 12);
+    int dyh = -1, jdh = -1;
+    TOLines copy;
+    GetConstructionSegOlinesOfSupportOlinesIsOn(s, Restraint(20, -2, 1), dyh, copy, jdh);
+    EXPECT_TRUE(copy.isEmpty());
+    s.allPageSupOlinesSet = {TOLines(), Restraint(20, -2, 1), Restraint(12, -32, 3)};
+    const TOLinesSet sup = GetTotalSupOlinesSet(s);
+    ASSERT_EQ(sup.size(), 2);
+    EXPECT_NEAR(GetSupportPointOfOlines(sup[1]).Y, -2, 1e-9);
+    EXPECT_EQ(V(sup[1], "jdh="), 4);
+    TOLines model;
+    GetOriginalBeamOrPierSegOlines(s, model, 4);
+    ASSERT_EQ(model.size(), s.AllBeamOlinesSet[4].size());
+    EXPECT_EQ(model[0].ControlValue, 1);
+}
+
 // A load belongs to the copy on its own page; equal loads of two stages are
 // two loads, the same load drawn twice on one page is one.
 TEST(StageCollectors, LoadsStayWithTheirStage)
@@ -155,6 +181,7 @@ TEST(StageCollectors, LoadOnAPierTopTakesThePierJoint)
     pier[1] = GetLineFromTwoPoint({16, -42}, {16, -32});
     pier[1].LineGroupUseType = kPierSegmentKind;
     pier[1].lineStr = QStringLiteral("dyh=20jdh1=30jdh2=31SGB=1");
+    pier[1].tag1 = kStageCopyTag;
     s.AllPierOlinesSet = {TOLines(), OnPage(pier, 2)};
     int dyh = 0, jdh = 0;
     TOLines on;
@@ -195,11 +222,15 @@ TEST(TendonCollectors, StageOfATendonFromItsDiagram)
     b[1].lineStr = QStringLiteral("BJ=8SGB=5");
     TOLines staged = a;
     staged[1].lineStr = QStringLiteral("BJ=7SGB=3");
-    const TOLinesSet out = GetPsbOlinesSetOfRealSGB({TOLines(), a, b}, {TOLines(), a, staged});
+    staged[1].tag1 = kStageCopyTag;
+    // A drawn tendon with a construction step is no diagram copy.
+    TOLines stepped = a;
+    stepped[1].lineStr = QStringLiteral("BJ=7SGB=12");
+    const TOLinesSet out = GetPsbOlinesSetOfRealSGB({TOLines(), a, b}, {TOLines(), stepped, a, staged});
     ASSERT_EQ(out.size(), 3);
     EXPECT_EQ(V(out[1], "SGB="), 3);
     EXPECT_EQ(V(out[2], "SGB="), 5); // no diagram tendon with its "BJ=": kept
-    EXPECT_TRUE(GetPsbOlinesSetOfRealSGB({TOLines(), a}, {TOLines(), a}).isEmpty());
+    EXPECT_TRUE(GetPsbOlinesSetOfRealSGB({TOLines(), a}, {TOLines(), a, stepped}).isEmpty());
 }
 
 namespace {
@@ -344,10 +375,11 @@ TEST(StageCollectors, RecordLinesOfTwoStagePages)
         QStringLiteral("ansysLoad.LineStr:=TYP=1WC=2p3=-600p5=-1200jdLoadXh=1lptx=4lpty=-30lptz=0"),
         QStringLiteral("ansysYueShu.LineStr:=TYP=0jdSupXh=1lptx=0lpty=-32lptz=0"),
         QStringLiteral("ansysYueShu.LineStr:=Z=0.5jdSupXh=2lptx=24lpty=-32lptz=0.5"),
-        // Chainage 100 + 3 + x along the route, 19 strands of area 2 … the
-        // node at the start, the end with its mark, then the stage data once.
-        QStringLiteral("NAME=1,area=38psbJdXh=1ptx=5,pty=0ptz=-0.25"),
-        QStringLiteral("NAME=1,area=38psbJdXh=2ptx=13,pty=0ptz=-0.25END=1"),
+        // Chainage 100 + 3 + x along the route; the steel area of 2 ducts of
+        // 19 strands of 139 mm² (class 3, 15.2 mm) in m²; the node at the
+        // start, the end with its mark, then the stage data once.
+        QStringLiteral("NAME=1,area=0.005282psbJdXh=1ptx=5,pty=0ptz=-0.25"),
+        QStringLiteral("NAME=1,area=0.005282psbJdXh=2ptx=13,pty=0ptz=-0.25END=1"),
         stage,
     };
     EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), want.join(QLatin1Char('\n')).toStdString());
