@@ -7,6 +7,7 @@
 
 #include "sections/ColumnPages.h"
 #include "sections/SectionCheckPages.h"
+#include "sections/BoxSectionRevit.h"
 #include "sections/SectionObjectEditing.h"
 
 #include "drawing/PageRedraw.h"
@@ -375,6 +376,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { ShowHelp(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(btn1, &QPushButton::clicked, this, [this] { btn1Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(StringGrid11, &QTableWidget::cellPressed, this, [this](int r, int c) { StringGrid11MouseDown(r, c); });
     connect(StringGrid11->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -592,6 +594,16 @@ TOLines TBoxSecFm::GetSecOlines(bool isNeedCheckSecName)
         Warn(e.message());
     }
     return {};
+}
+
+void TBoxSecFm::btn1Click()
+{
+    try {
+        const TBoxSectionRevit revit(Olines);
+        revit.ExportRevit();
+    } catch (const TarvolaError& e) {
+        Warn(e.message());
+    }
 }
 
 void TBoxSecFm::RefreshSection()

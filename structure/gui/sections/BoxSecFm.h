@@ -122,6 +122,8 @@ public:
     bool Button4Click();
     // Writes the section back under its new name and closes; false when refused.
     bool Button6Click();
+    // The hidden "Revit" button: hands the section over to the Revit add-in.
+    void btn1Click();
     void SpinEdit1Change();
     void StringGrid11MouseDown(int row, int col);
     void StringGrid11TopLeftChanged();

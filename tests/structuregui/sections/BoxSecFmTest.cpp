@@ -2,6 +2,7 @@
 // what it shows, what it writes back, and the self-weight loads it places.
 #include "DispatchedFormFixture.h"
 #include "sections/BoxSecFm.h"
+#include "sections/BoxSectionRevit.h"
 
 #include "drawing/PageRedraw.h"
 #include "kernel/LineConstruct.h"
@@ -12,8 +13,11 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -324,4 +328,34 @@ TEST_F(BoxSecFmTest, OnBarsWithTheGuideLineAloneNoLoadIsPlaced)
     EXPECT_TRUE(accepted);
     EXPECT_EQ(CountOfKind(kJointLoadKind), 0);
     EXPECT_EQ(GetLineValue(PageObjectOfKind(kSectionKind)[1], QStringLiteral("gG=")), 26);
+}
+
+TEST_F(BoxSecFmTest, HiddenRevitButtonHandsTheSectionOverOrSaysWhyNot)
+{
+    AppendOlinesToMylines(LSection());
+    const QString old = TBoxSectionRevit::PipeName();
+    TBoxSectionRevit::SetPipeName(QStringLiteral("tarvola-fm-revit-%1").arg(QCoreApplication::applicationPid()));
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        EXPECT_FALSE(fm.btn1->isVisibleTo(&fm));
+        {
+            QLocalServer server;
+            ASSERT_TRUE(server.listen(TBoxSectionRevit::PipeName()));
+            MessageRecorder::current()->clear();
+            fm.btn1->click();
+            EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+            ASSERT_TRUE(server.waitForNewConnection(2000));
+            QLocalSocket* s = server.nextPendingConnection();
+            QByteArray got;
+            while (s->waitForReadyRead(500) || s->bytesAvailable() > 0)
+                got += s->readAll();
+            EXPECT_EQ(got, TBoxSectionRevit::RevitMessage());
+        }
+        // With no add-in listening the user is told, and the dialog stays open.
+        MessageRecorder::current()->clear();
+        fm.btn1->click();
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("无法连接管道")));
+        EXPECT_EQ(fm.result(), 0);
+    });
+    TBoxSectionRevit::SetPipeName(old);
 }
