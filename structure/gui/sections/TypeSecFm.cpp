@@ -175,7 +175,8 @@ TStringGridData Type10DefaultGrid()
 QImage DrawType10Picture()
 {
     TStringGridData g = Type10DefaultGrid();
-    const TOLines s = TBoxSectionLoad::GetBoxsectionOlinesForType10(SaveStringGridToOlines(TLine(), g, 1));
+    const TOLines s = TBoxSectionLoad::GetBoxsectionOlinesForType10(
+        SaveStringGridToOlines(GetLineFromTwoPoint({0, 0}, {1, 0}), g, 1));
     QImage image(520, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     const double scale = 36, x0 = 40, y0 = 40; // pixels per metre; the tip's top
@@ -195,7 +196,7 @@ QImage DrawType10Picture()
         double x, y;
     } marks[17] = {{5.8, 0.55},  {0.0, 0.3},   {0.9, 0.3},    {0.2, -0.55}, {1.6, -0.9},  {3.0, -1.5},
                    {3.75, -0.2}, {4.6, -0.75}, {3.85, -1.95}, {4.5, -2.15}, {5.8, -3.15}, {-0.95, -0.05},
-                   {0.55, -0.2}, {2.0, -0.25}, {5.8, -0.12},  {5.8, -2.58}, {12.45, -1.4}};
+                   {0.95, -0.6}, {2.0, -0.25}, {5.8, -0.12},  {5.8, -2.58}, {12.45, -1.4}};
     for (int k = 0; k < 17; ++k)
         p.drawText(at(marks[k].x, marks[k].y), QStringLiteral("(%1)").arg(k + 1));
     return image;
