@@ -189,7 +189,7 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     auto* vf = new QFormLayout(values);
     for (auto [edit, label, text] :
          {std::tuple{&Edit57, u"挂篮重量(kN)：", "600"}, std::tuple{&Edit58, u"挂篮力矩(kNm)：", "600"},
-          std::tuple{&Edit97, u"二期恒载(kN)：", "160"}, std::tuple{&Edit98, u"初始桩号:", "0"},
+          std::tuple{&Edit97, u"二期恒载(kN/m)：", "160"}, std::tuple{&Edit98, u"初始桩号:", "0"},
           std::tuple{&Edit99, u"距离中线距离：", "-3.6"}}) {
         *edit = new QLineEdit(QString::fromLatin1(text), values);
         vf->addRow(QString::fromUtf16(label), *edit);
