@@ -7,6 +7,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "records/LibraryInstalls.h"
 #include "segments/EleSegFm.h"
+#include "tendons/LeaderLineYylFm.h"
 
 void InstallBridgeGui()
 {
@@ -15,6 +16,7 @@ void InstallBridgeGui()
     InstallArchAxisEditor();
     InstallArchCalculationEditor();
     InstallPierEditor();
+    InstallLeaderLineYylEditor();
 }
 
 void UninstallBridgeGui()
@@ -23,5 +25,6 @@ void UninstallBridgeGui()
     UninstallArchAxisEditor();
     UninstallArchCalculationEditor();
     UninstallPierEditor();
+    UninstallLeaderLineYylEditor();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }
