@@ -7,12 +7,25 @@
 #include "objects/GeoObjects.h"
 #include "records/CalcWarnings.h"
 #include "records/ObjectKinds.h"
+#include "records/MessageBox.h"
 #include "segments/SegmentAnsysStream.h"
+#include "segments/SegmentMidasStream.h"
 
-// The command-stream writers. Until a writer is installed the raw data lines
-// stay in the result window as the extraction wrote them.
+// The command-stream writers: the second step of the extraction buttons.
 
-void TeleSegFm::CreateMidasMCT() {}
+void TeleSegFm::CreateMidasMCT()
+{
+    // The raw data lines of the result window become the MCT stream, shown
+    // in their place and put on the clipboard; a stream that stopped shows
+    // its rows up to the failing one and leaves the clipboard alone.
+    const QStringList raw = GetWordForm()->Lines();
+    rawDataLines = raw;
+    TSegmentMidasStream s;
+    RunShowingMessages([&] { s = CreateSegmentMidasStream(raw, SecOlines, maxTimeCount, isOldVersion); });
+    if (!s.failure.isEmpty())
+        ShowMessageBox(s.failure, (s.failureAsksOkCancel ? MB_OKCANCEL : MB_OK) | MB_ICONWARNING);
+    ShowStreamText(s.lines, s.failure.isEmpty());
+}
 
 void TeleSegFm::BridgeAnsysProcess()
 {

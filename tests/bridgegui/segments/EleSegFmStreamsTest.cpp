@@ -1,15 +1,23 @@
-// The ANSYS stream step of the girder segment dialog: the raw data lines of
-// the result window become the APDL stream, handed to the result window
-// without the clipboard, with Z 0 at the top of the framed girder.
+// The stream steps of the girder segment dialog: the raw data lines of the
+// result window become the APDL stream, handed to the result window without
+// the clipboard, with Z 0 at the top of the framed girder, or the MCT stream,
+// handed over for the clipboard.
+#include "BalancedCantileverFixture.h"
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
+#include "MctStreamChecks.h"
 #include "segments/EleSegFm.h"
 
 #include "bars/StreamText.h"
+#include "forms/EditorDialog.h"
 #include "forms/remain.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -62,4 +70,54 @@ TEST_F(SegmentStreams, AnsysStreamReplacesTheRawLines)
     // The pier's top face at the deck (Z 0), its foot 20 lower.
     EXPECT_TRUE(shown.contains(QStringLiteral("k,30001,3,1.5,0")));
     EXPECT_TRUE(shown.contains(QStringLiteral("k,40001,3,1.5,-20")));
+}
+
+// The Midas button on the Part's girder, numbered and staged from its
+// buttons: the raw data lines become the MCT stream, handed over for the
+// clipboard, with every node, section and group it names defined.
+TEST_F(SegmentStreams, MidasStreamFromItsButton)
+{
+    TEndSectionTextService service;
+    ClearMylinesStore();
+    TOLines frame = RectOutline(-1, 2, 63, 22);
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        frame[i].LineGroupUseType = kRectangleKind;
+    AppendOlinesToMylines(frame);
+    AppendOlinesSetToMylines(CantileverGirderSegments());
+    AppendOlinesSetToMylines(CantileverPierSegments());
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.Button31->click(); });
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.Button26->click(); });
+    // The result window is shown and closed at once.
+    const TEditorFormRunner previous = SetEditorFormRunner([](QDialog&) { return int(QDialog::Rejected); });
+    QStringList raw;
+    OpenKind(kGirderSegmentKind, [&](TeleSegFm& fm) {
+        fm.Button24->click();
+        raw = fm.rawDataLines;
+    });
+    SetEditorFormRunner(previous);
+    ASSERT_EQ(calls, 1);
+    EXPECT_TRUE(copied);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], QStringLiteral(";Tarvola 悬臂施工命令流 ———— Midas版本：8.21"));
+    EXPECT_EQ(MctUndefinedNames(shown), QStringList());
+    EXPECT_EQ(MctBlock(shown, QStringLiteral("*ELEMENT    ; Elements ")).size(), 24);
+    // The raw data lines stay with the form.
+    ASSERT_FALSE(raw.isEmpty());
+    EXPECT_TRUE(raw.first().startsWith(QStringLiteral("ele.LineStr:=")));
+    EXPECT_TRUE(raw.first().endsWith(QStringLiteral("HengZai=-160")));
+}
+
+// A stream that stops shows its rows up to the failing one, after the
+// message, and leaves the clipboard alone.
+TEST_F(SegmentStreams, MidasStreamThatStops)
+{
+    TwordForm* w = GetWordForm();
+    w->StartReport();
+    w->AddLine(QStringLiteral("ele.LineStr:=dyh=0jdh1=1jdh2=2"));
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.CreateMidasMCT(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("出现单元号为0的情况，请单元编码后再操作!"));
+    EXPECT_EQ(MessageRecorder::current()->entries().last().flags, MB_OKCANCEL | MB_ICONWARNING);
+    ASSERT_EQ(calls, 1);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(shown.last(), QStringLiteral("*ELEMENT    ; Elements "));
 }
