@@ -16,7 +16,10 @@
 #include "pagestore/PageLineStore.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
+#include "segments/SegmentSupports.h"
+#include "segments/StagePlan.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -120,4 +123,40 @@ TEST_F(SegmentStreams, MidasStreamThatStops)
     ASSERT_EQ(calls, 1);
     EXPECT_FALSE(copied);
     EXPECT_EQ(shown.last(), QStringLiteral("*ELEMENT    ; Elements "));
+}
+
+// The planning-object source from the Midas button: the stages of the plan's
+// tables in the stream, which goes to the clipboard; the form closes.
+TEST_F(SegmentStreams, MidasStreamFromThePlanningObject)
+{
+    TEndSectionTextService service;
+    ClearMylinesStore();
+    TOLines frame = RectOutline(-1, 10, 21, 23);
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        frame[i].LineGroupUseType = kRectangleKind;
+    AppendOlinesToMylines(frame);
+    for (int i = 1; i <= 3; ++i) {
+        TOLines s = SegmentAt(3.0 * (i - 1), 3, 2, 1.5, i, RectOutline(0, 0, 6, 1), RectOutline(0, 0, 6, 1));
+        SetLineValue(s[1], QStringLiteral("jdh1="), i);
+        SetLineValue(s[1], QStringLiteral("jdh2="), i + 1);
+        AppendOlinesToMylines(s);
+    }
+    TStagePlan plan = TStagePlan::Fresh();
+    plan.Grid[1].SetRowCount(3);
+    plan.Grid[1].SetCells(1, 1, QStringLiteral("1"));
+    plan.Grid[1].SetCells(1, 2, QStringLiteral("2"));
+    plan.Grid[1].SetCells(2, 2, QStringLiteral("3"));
+    AppendOlinesToMylines(StoreStagePlan(CreateStagePlanningOlines({0, 20}), plan));
+    bool accepted = false;
+    OpenKind(kGirderSegmentKind, [&](TeleSegFm& fm) {
+        fm.ComboBox7->setCurrentIndex(0);
+        fm.Button24->click();
+        accepted = fm.result() == QDialog::Accepted;
+    });
+    EXPECT_TRUE(accepted);
+    ASSERT_EQ(calls, 1);
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(MctBlock(shown, QStringLiteral("*GROUP    ; Group ")),
+              (QStringList{u"阶段:1,,1 "_qs, u"阶段:2,,2 3 "_qs, u"阶段:3,,"_qs, u"阶段:4,,"_qs}));
+    EXPECT_EQ(MctUndefinedNames(shown), QStringList());
 }
