@@ -343,6 +343,11 @@ TPlanObjectExtraction ExtractPlanObjectModel(const TPlanObjectExtractionInput& i
         if (b == 0 || e == 0)
             GetPsbElementScope(b, e, t, ordered);
         const QString name = GetLineAngleBracketText(t[1]);
+        if (b == 0 || e == 0) {
+            CalcWarning(QStringLiteral("钢束%1不在主梁节段范围内，未写入命令流!").arg(name));
+            staged.remove(k--);
+            continue;
+        }
         if (route.size() > 1 && b >= 1 && b <= n) {
             // Measured from the I end of its first element.
             const TUserDefPoint o = GetOlinesTopLine(ordered[b]).ExtractPoint(0);

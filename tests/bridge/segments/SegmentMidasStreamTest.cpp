@@ -5,6 +5,7 @@
 #include "GirderSegmentFixtures.h"
 #include "MctStreamChecks.h"
 #include "PrintQString.h"
+#include "segments/SegmentEndSections.h"
 #include "segments/SegmentMidasStream.h"
 
 #include "records/CalcWarnings.h"
@@ -417,6 +418,15 @@ TEST(SegmentMidasStream, Failures)
     const TSegmentMidasStream bare = CreateSegmentMidasStream(girder, sections, 1, false);
     EXPECT_EQ(bare.failure, QStringLiteral("第2号主梁单元没有端截面数据，操作失败!"));
     EXPECT_EQ(CreateSegmentMidasStream(girder, Sections(1), 1, false).failure, bare.failure);
+}
+
+// Without the line-format service the girder sections cannot be read: the
+// stream stops with its message before the first section.
+TEST(SegmentMidasStream, MissingLineFormatService)
+{
+    const TSegmentMidasStream s = CreateSegmentMidasStream({Ele(1, 1, 2, 0, 3)}, Sections(1), 1, false);
+    EXPECT_EQ(s.failure, LineFormatServiceMissingMessage());
+    EXPECT_EQ(s.lines.last(), QStringLiteral(" "));
 }
 
 // The strand area of the strand type, the tendon's area and duct, and its
