@@ -12,6 +12,7 @@
 #include "records/PropertyText.h"
 #include "sections/PsbOlinesDraw.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -141,7 +142,8 @@ TEST(PsbOlinesDraw, RebarSegmentsSlopeTrianglesAndHooks)
 {
     InstallStructure();
     TDrawContext c;
-    c.Scale = 0.05;
+    c.X0 = c.Y0 = -1;
+    c.Scale = 0.025;
     c.Width = 400;
     c.Height = 300;
     DrawContextScope scope(c);
@@ -154,8 +156,9 @@ TEST(PsbOlinesDraw, RebarSegmentsSlopeTrianglesAndHooks)
         bar[i].lsSelected = true;
         SetLineValue(bar[i], QStringLiteral("gjType="), 1);
     }
-    const auto draw = [&](const TOLines& o) {
+    const auto draw = [&](const TOLines& o, const QString& review = {}) {
         QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
         TextCad cad;
         {
             QPainter p(&image);
@@ -163,13 +166,17 @@ TEST(PsbOlinesDraw, RebarSegmentsSlopeTrianglesAndHooks)
             TCadMirrorPass pass(&cad);
             DrawOlinesSet(canvas, {TOLines(), o}, false);
         }
+        if (!review.isEmpty()) {
+            QDir().mkpath(QStringLiteral("review"));
+            image.save(QStringLiteral("review/%1.png").arg(review));
+        }
         return cad;
     };
     EXPECT_EQ(draw(bar).lines, 3); // no labels asked for
     SetLineValue(bar[1], QStringLiteral("showSegLength="), 1);
     SetLineValue(bar[1], QStringLiteral("guJin="), 1);
     SetLineValue(bar[1], QStringLiteral("GuJinExtL="), 0.15);
-    const TextCad cad = draw(bar);
+    const TextCad cad = draw(bar, QStringLiteral("rebar-slope-hooks"));
     QStringList texts = cad.texts;
     texts.sort();
     QStringList want{QStringLiteral("2"),   QStringLiteral("4.472"), QStringLiteral("1.414"),
