@@ -15,6 +15,7 @@
 #include "drawings/ModelMarks.h"
 #include "prestress/PrestressTendon.h"
 #include "sections/GjData.h"
+#include "sections/GjDots.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "plot/DrawnExtents.h"
 #include "plot/PlotLine.h"
@@ -69,6 +70,11 @@ void InstallStructure()
     // Marker lines: labels first, then the line itself.
     RegisterPlotLineSymbol(1905, [](TCanvas& canvas, const TLine& line) {
         DrawAxisMark(canvas, line);
+        return false;
+    });
+    // Lines of a tendon's coordinate diagram label their X and length.
+    RegisterPlotLineSymbol(1906, [](TCanvas& canvas, const TLine& line) {
+        DrawPointCoordinateLabel(canvas, line);
         return false;
     });
     RegisterPlotLineSymbol(91, [](TCanvas& canvas, const TLine& line) {
