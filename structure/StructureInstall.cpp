@@ -22,12 +22,15 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/PsbOlinesDraw.h"
+#include "services/ElementServiceP.h"
 #include "place/CadImport.h"
 #include "tempsupport/BeamZDM.h"
 
 void InstallStructure()
 {
     NoteLibraryInstalled(QStringLiteral("structure"));
+    // The element service for plug-ins, "/Services/Safe/Element".
+    InitializeElementService();
     // An import placed onto a girder profile object is converted by the girder-profile calculator.
     SetGirderProfileImportPlacer(&PlaceImportOnGirderProfile);
     // The geometry library finds the elements under a tendon by its first element.
@@ -105,6 +108,7 @@ void InstallStructure()
 void UninstallStructure()
 {
     NoteLibraryUninstalled(QStringLiteral("structure"));
+    FinalizeElementService();
     SetGirderProfileImportPlacer({});
     for (int kind = 20; kind <= 22; ++kind)
         UnregisterDrawnExtent(kind);
