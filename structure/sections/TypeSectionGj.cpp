@@ -4,7 +4,6 @@
 #include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
-#include "kernel/LineOffset.h"
 #include "kernel/LineRelations.h"
 #include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
