@@ -218,6 +218,25 @@ TOLines CreateGjDotsAlongLine(const TLine& bar, const TUserDefPoint& p1, const T
     return row;
 }
 
+TOLines CreateGjDotsAtSpacing(const TLine& bar, const TUserDefPoint& p1, const TUserDefPoint& p2, bool positive,
+                              double d, double s)
+{
+    TOLines row = Row();
+    if (s <= 0)
+        return row;
+    const TLine ext = ExtendLine(bar, 10, 10);
+    const TUserDefPoint f1 = GetFootPointOnLine(p1, ext), f2 = GetFootPointOnLine(p2, ext);
+    const TVec along = Dir(GetLineStartPoint(bar), GetLineEndPoint(bar)), part = Dir(f1, f2);
+    if (along.x * part.x + along.y * part.y < 0)
+        positive = !positive;
+    const TLine piece = SetLineEnds(bar, f1, f2);
+    // The count is taken with a little room, so binary noise never drops the last dot.
+    const int n = int(std::trunc(Dist(f1, f2) / s + 1e-9));
+    for (int k = 0; k <= n; ++k)
+        row.append(CreateGjDotBesideBar(piece, positive, d, k * s));
+    return row;
+}
+
 TOLines CreateGjDotsBetweenPoints(const TLine& reference, const TOLines& rebar, const TUserDefPoint& p1,
                                   const TUserDefPoint& p2, bool positive, double d, double s)
 {

@@ -27,6 +27,13 @@ TLine CreateGjDotBesideBar(const TLine& bar, bool positive, double d, double s);
 TOLines CreateGjDotsAlongLine(const TLine& bar, const TUserDefPoint& p1, const TUserDefPoint& p2, bool positive,
                               double d, double s);
 
+// Dots beside the bar line from the foot of p1 towards that of p2 at
+// stations 0, s, 2s, ... within the part between the feet; the side is taken
+// against the bar line's own direction, as CreateGjDotsAlongLine does. A
+// part that is a whole number of spacings long ends with a dot.
+TOLines CreateGjDotsAtSpacing(const TLine& bar, const TUserDefPoint& p1, const TUserDefPoint& p2, bool positive,
+                              double d, double s);
+
 // A row laid along the reference line and each dot put against the rebar:
 // on the perpendicular to the reference through the dot, at the half outer
 // diameters from where it crosses the rebar (left of the rebar line there
