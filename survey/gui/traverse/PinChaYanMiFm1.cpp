@@ -337,9 +337,7 @@ void TPinChaYanMiFm1::Button8Click()
     RunFormCommand([&] {
         // Read whole before anything changes; the traverse comes by
         // coordinates, with the quadratic side precision and left angles.
-        TRigorousTraverseInput in = ReadIn2File(file);
-        in.decimals = SpinEdit2->value();
-        SetInput(in);
+        SetInput(ReadIn2File(file));
     });
 }
 
