@@ -7,6 +7,7 @@
 
 #include "sections/ColumnPages.h"
 #include "sections/SectionCheckPages.h"
+#include "sections/BoxSectionRevit.h"
 #include "sections/SectionObjectEditing.h"
 
 #include "drawing/PageRedraw.h"
@@ -227,11 +228,32 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         gm->addWidget(Button22, 8, 1);
         v->addWidget(member);
         auto* skew = new QGroupBox(QStringLiteral("斜交截面"), TabSheet12);
-        auto* hs = new QHBoxLayout(skew);
+        auto* gs = new QGridLayout(skew);
+        const struct
+        {
+            QLineEdit** edit;
+            const char* name;
+            const char16_t* label;
+            const char* text;
+        } fields[] = {
+            {&Edit37, "Edit37", u"人群荷载(kN/m2)：", "2.5"}, {&Edit38, "Edit38", u"模板荷载(kN/m2)：", "3"},
+            {&Edit40, "Edit40", u"材料容重(kN/m3)：", "26"},  {&Edit36, "Edit36", u"混凝土振捣荷载(kN/m2)：", "2"},
+            {&Edit39, "Edit39", u"恒载组合系数：", "1.2"},    {&Edit41, "Edit41", u"活载组合系数：", "1.4"},
+            {&Edit34, "Edit34", u"斜交角(°)：", "60"},        {&Edit35, "Edit35", u"跨径(m)：", "21"},
+            {&Edit42, "Edit42", u"线荷载分隔长(m)：", "0.5"}, {&Edit43, "Edit43", u"线荷载位置(m)：", "16"},
+            {&Edit44, "Edit44", u"线荷载宽度m)：", "0.6"}};
+        int row = 0;
+        for (const auto& f : fields) {
+            *f.edit = NewEdit(skew, f.name, QString::fromLatin1(f.text));
+            AddField(gs, row++, QString::fromUtf16(f.label), *f.edit);
+        }
+        const QString formworkHint = QStringLiteral("对于满堂钢管支架，模板荷载包括方木和钢管支架自重。\n"
+                                                    "胶合板+方木荷载可按：1kN/m2取值，钢管支架按每一米高取0.3kN/m2");
+        Edit38->setToolTip(formworkHint);
         Button24 = NewButton(skew, "Button24", QStringLiteral("斜交截面(&X)"));
-        Button30 = NewButton(skew, "Button30", QStringLiteral("梁线荷载(&L)"));
-        hs->addWidget(Button24);
-        hs->addWidget(Button30);
+        Button30 = NewButton(skew, "Button30", QStringLiteral("线性分布荷载(&F)"));
+        gs->addWidget(Button24, row, 0);
+        gs->addWidget(Button30, row, 1);
         v->addWidget(skew);
     }
 
@@ -375,6 +397,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { ShowHelp(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(btn1, &QPushButton::clicked, this, [this] { btn1Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(StringGrid11, &QTableWidget::cellPressed, this, [this](int r, int c) { StringGrid11MouseDown(r, c); });
     connect(StringGrid11->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -431,6 +454,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         });
     connect(Button1, &QPushButton::clicked, this,
             [this] { Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this); });
+    connect(Button30, &QPushButton::clicked, this, [this] { Button30Click(); });
     // The bending and eccentric-compression checks of their tabs.
     InstallSectionCheckPages(*this);
     InstallColumnPages(*this);
@@ -592,6 +616,16 @@ TOLines TBoxSecFm::GetSecOlines(bool isNeedCheckSecName)
         Warn(e.message());
     }
     return {};
+}
+
+void TBoxSecFm::btn1Click()
+{
+    try {
+        const TBoxSectionRevit revit(Olines);
+        revit.ExportRevit();
+    } catch (const TarvolaError& e) {
+        Warn(e.message());
+    }
 }
 
 void TBoxSecFm::RefreshSection()
