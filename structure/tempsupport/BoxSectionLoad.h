@@ -41,6 +41,25 @@ public:
     // Concrete area of the section between the two verticals.
     static double GetAreaBetweenTwoVerticaLine(const TOLines& mySecOlines, const TLine& verLine1,
                                                const TLine& verLine2);
+    // The section of a skew span, cut along its support line: a copy of
+    // Sec153Olines with every X divided by sin α ("Alfa=", degrees; arcs
+    // through their new ends and midpoint), hung centred under Sec153Olines
+    // and moved 4 further down, as a section object. Throws TarvolaError for
+    // an angle outside 0° to 180°.
+    TOLines GetSkewSecOlines() const;
+    // The line load along one longitudinal line of a skew span (kind 103,
+    // colour 255, per metre of girder for the width "KuanDu=" it carries):
+    // the span drawn in plan below Sec153Olines with "SpanL=" cut into
+    // transverse lines about "delta=" apart, the longitudinal line at "Dis="
+    // along the first, and the load taken at its crossings from the
+    // transverse load of the skew section. simpleModelOlines receives the
+    // span grid with the beam axis turned by α about the grid's first
+    // point; skewSecOlines and horLoadOlines the skew section and its
+    // transverse load, which the caller puts on the page with the result.
+    // Empty when no stretch of the line carries load. Throws TarvolaError
+    // for a span or spacing that is not positive, a bad angle, or a skew
+    // section without transverse load.
+    TOLines GetLineDistributedLoad(TOLines& simpleModelOlines, TOLines& skewSecOlines, TOLines& horLoadOlines) const;
     // The section objects of the parts above and below the point where four
     // lines of the outline meet, upper first; empty without one.
     static TOLinesSet GetCommonPointSectionOlinesSet(const TOLines& secOlines);

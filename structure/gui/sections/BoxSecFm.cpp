@@ -8,9 +8,12 @@
 #include "sections/ColumnPages.h"
 #include "sections/SectionCheckPages.h"
 #include "sections/SectionObjectEditing.h"
+#include "sections/SectionRegions.h"
+#include "sections/SectionSplitLoads.h"
 
 #include "drawing/PageRedraw.h"
 #include "edit/OlinesEdit.h"
+#include "pagestore/PageLineStore.h"
 #include "kernel/LineTests.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
@@ -168,9 +171,20 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         v->addWidget(box3);
 
         auto* box15 = new QGroupBox(QStringLiteral("区域分割"), TabSheet8);
-        auto* h15 = new QHBoxLayout(box15);
-        Button32 = NewButton(box15, "Button32", QStringLiteral("区域分割(&Q)"));
-        h15->addWidget(Button32);
+        auto* g15 = new QGridLayout(box15);
+        RadioButton4 = new QRadioButton(QStringLiteral("等荷载"), box15);
+        RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
+        RadioButton4->setChecked(true);
+        RadioButton3 = new QRadioButton(QStringLiteral("等面积"), box15);
+        RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+        g15->addWidget(RadioButton4, 0, 0);
+        g15->addWidget(RadioButton3, 0, 1);
+        SpinEdit6 = NewSpin(box15, "SpinEdit6", 1, 100, 10);
+        AddField(g15, 1, QStringLiteral("分割块数："), SpinEdit6);
+        Edit45 = NewEdit(box15, "Edit45", QStringLiteral("1"));
+        AddField(g15, 2, QStringLiteral("纵向长度(m)："), Edit45);
+        Button32 = NewButton(box15, "Button32", QStringLiteral("分割(&F)"));
+        g15->addWidget(Button32, 3, 1);
         v->addWidget(box15);
         Button25 = NewButton(TabSheet8, "Button25", QStringLiteral("创建截面区域边界线(&F)"));
         Button26 = NewButton(TabSheet8, "Button26", QStringLiteral("组合截面创建(&Z)"));
@@ -227,11 +241,36 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         gm->addWidget(Button22, 8, 1);
         v->addWidget(member);
         auto* skew = new QGroupBox(QStringLiteral("斜交截面"), TabSheet12);
-        auto* hs = new QHBoxLayout(skew);
+        auto* gs = new QGridLayout(skew);
+        const QString hint = QStringLiteral("对于满堂钢管支架，模板荷载包括方木和钢管支架自重。\n"
+                                            "胶合板+方木荷载可按：1kN/m2取值，钢管支架按每一米高取0.3kN/m2");
+        const struct
+        {
+            QLineEdit** edit;
+            const char* name;
+            const char* label;
+            const char* value;
+        } fields[] = {
+            {&Edit37, "Edit37", "人群荷载(kN/m2)：", "2.5"}, {&Edit38, "Edit38", "模板荷载(kN/m2)：", "3"},
+            {&Edit40, "Edit40", "材料容重(kN/m3)：", "26"},  {&Edit36, "Edit36", "混凝土振捣荷载(kN/m2)：", "2"},
+            {&Edit39, "Edit39", "恒载组合系数：", "1.2"},    {&Edit41, "Edit41", "活载组合系数：", "1.4"},
+            {&Edit34, "Edit34", "斜交角(°)：", "60"},        {&Edit35, "Edit35", "跨径(m)：", "21"},
+            {&Edit42, "Edit42", "线荷载分隔长(m)：", "0.5"}, {&Edit43, "Edit43", "线荷载位置(m)：", "16"},
+            {&Edit44, "Edit44", "线荷载宽度m)：", "0.6"}};
+        int row = 0;
+        for (const auto& f : fields) {
+            *f.edit = NewEdit(skew, f.name, QString::fromUtf8(f.value));
+            QLabel* label = nullptr;
+            AddField(gs, row++, QString::fromUtf8(f.label), *f.edit, &label);
+            if (*f.edit == Edit38) {
+                label->setToolTip(hint);
+                Edit38->setToolTip(hint);
+            }
+        }
         Button24 = NewButton(skew, "Button24", QStringLiteral("斜交截面(&X)"));
-        Button30 = NewButton(skew, "Button30", QStringLiteral("梁线荷载(&L)"));
-        hs->addWidget(Button24);
-        hs->addWidget(Button30);
+        Button30 = NewButton(skew, "Button30", QStringLiteral("线性分布荷载(&F)"));
+        gs->addWidget(Button24, row, 0);
+        gs->addWidget(Button30, row, 1);
         v->addWidget(skew);
     }
 
@@ -375,6 +414,9 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { ShowHelp(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
+    connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
+    connect(Button30, &QPushButton::clicked, this, [this] { Button30Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(StringGrid11, &QTableWidget::cellPressed, this, [this](int r, int c) { StringGrid11MouseDown(r, c); });
     connect(StringGrid11->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -635,6 +677,65 @@ bool TBoxSecFm::Button6Click()
     WriteOlinesBackToMylines(o);
     ResetDrawingModesAndSelection();
     accept();
+    return true;
+}
+
+bool TBoxSecFm::Button32Click()
+{
+    TSectionSplit split;
+    try {
+        const bool equalLoad = RadioButton4->isChecked();
+        split = SplitSectionIntoStrips(Olines, SpinEdit6->value(), equalLoad, equalLoad ? FieldValue(Edit45) : 1);
+    } catch (const EConvertError& e) {
+        Warn(e.message());
+        return false;
+    } catch (const TarvolaError& e) {
+        Warn(e.message());
+        return false;
+    }
+    AppendOlinesSetToMylines(split.PartLoads);
+    AppendOlinesLinesAsOlinesToMylines(split.SplitLines);
+    accept();
+    return true;
+}
+
+bool TBoxSecFm::Button25Click()
+{
+    const TOLines bounds = CreateSecRegionBoundLines(Olines);
+    AppendOlinesLinesAsOlinesToMylines(bounds);
+    accept();
+    return true;
+}
+
+bool TBoxSecFm::Button30Click()
+{
+    TGirderLineLoads loads;
+    try {
+        TGirderLoadInputs in;
+        in.RenQun = FieldValue(Edit37);
+        in.MuBan = FieldValue(Edit38);
+        in.RongZhong = FieldValue(Edit40);
+        in.ZhengDao = FieldValue(Edit36);
+        in.U1 = FieldValue(Edit39);
+        in.U2 = FieldValue(Edit41);
+        in.Alfa = FieldValue(Edit34);
+        in.SpanL = FieldValue(Edit35);
+        in.delta = FieldValue(Edit42);
+        in.Dis = FieldValue(Edit43);
+        in.KuanDu = FieldValue(Edit44);
+        loads = CreateGirderLineLoads(Olines, in);
+    } catch (const EConvertError& e) {
+        Warn(e.message());
+        return false;
+    } catch (const TarvolaError& e) {
+        Warn(e.message());
+        return false;
+    }
+    for (const TOLines* o : {&loads.HorLoad, &loads.SkewSection, &loads.SkewHorLoad, &loads.LineLoad, &loads.BeamModel})
+        if (o->size() > 1)
+            AppendOlinesToMylines(*o);
+    accept();
+    RedrawMainWindow();
     return true;
 }
 

@@ -66,6 +66,10 @@ public:
     QComboBox* ComboBox8 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton *Button32 = nullptr, *Button25 = nullptr, *Button26 = nullptr;
+    // 区域分割
+    QRadioButton *RadioButton4 = nullptr, *RadioButton3 = nullptr;
+    QSpinBox* SpinEdit6 = nullptr;
+    QLineEdit* Edit45 = nullptr;
 
     // "功能2": offsets (hidden group), ANSYS points (hidden group), 压弯杆件计算, 斜交截面
     QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit21 = nullptr;
@@ -75,6 +79,10 @@ public:
     QComboBox *ComboBox24 = nullptr, *ComboBox25 = nullptr, *ComboBox26 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPushButton *Button22 = nullptr, *Button24 = nullptr, *Button30 = nullptr;
+    // 斜交截面: the girder line-load inputs
+    QLineEdit *Edit37 = nullptr, *Edit38 = nullptr, *Edit40 = nullptr, *Edit36 = nullptr, *Edit39 = nullptr,
+              *Edit41 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr, *Edit42 = nullptr, *Edit43 = nullptr,
+              *Edit44 = nullptr;
 
     // "受弯构件": the reinforcement grid (row 0 headers, column 0 labels)
     QTableWidget* StringGrid11 = nullptr;
@@ -122,6 +130,13 @@ public:
     bool Button4Click();
     // Writes the section back under its new name and closes; false when refused.
     bool Button6Click();
+    // The section cut into strips of equal load or area, part loads and
+    // split lines appended; the region boundary lines; the transverse and
+    // longitudinal line loads of the skew girder. Each closes the form when
+    // done and returns false, leaving the page alone, after a message.
+    bool Button32Click();
+    bool Button25Click();
+    bool Button30Click();
     void SpinEdit1Change();
     void StringGrid11MouseDown(int row, int col);
     void StringGrid11TopLeftChanged();
