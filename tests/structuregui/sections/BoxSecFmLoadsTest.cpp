@@ -5,17 +5,22 @@
 #include "DispatchedFormFixture.h"
 #include "sections/BoxSecFm.h"
 
+#include "canvas/Canvas.h"
 #include "frames/BoundFrames.h"
+#include "kinds/ObjectRenderDispatch.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
+#include "records/DrawContext.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/ClosedOutlines.h"
 #include "sections/SectionData.h"
 #include "sections/SectionRegions.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -58,6 +63,35 @@ QList<TOLines> ObjectsOfKind(int kind)
 }
 
 int ObjectCount() { return int(GetMylinesOlinesSet().size()) - 1; }
+
+// The shown page drawn to fit a picture, written for review when TARVOLA_TEST_IMAGES names a folder.
+QImage RenderPage(const QString& name)
+{
+    TUserDefRect box{1e300, 1e300, -1e300, -1e300};
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1) {
+            const TUserDefPoint a = GetOlinesBottomLeftPoint(o), b = GetOlinesTopRightPoint(o);
+            box = {std::min(box.Left, a.X), std::min(box.Bottom, a.Y), std::max(box.Right, b.X),
+                   std::max(box.Top, b.Y)};
+        }
+    TDrawContext view;
+    view.Width = 800;
+    view.Height = 800;
+    view.Scale = std::max(box.Right - box.Left, box.Top - box.Bottom) / 760;
+    view.X0 = box.Left - 20 * view.Scale;
+    view.Y0 = box.Bottom - 20 * view.Scale;
+    DrawContextScope scope(view);
+    QImage image(view.Width, view.Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
+    }
+    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
+        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QLatin1Char('/') + name);
+    return image;
+}
 
 class BoxSecFmLoadsTest : public DispatchedFormTest<TBoxSecFm>
 {};
@@ -104,7 +138,8 @@ TEST_F(BoxSecFmLoadsTest, SplitIntoStripsOfEqualArea)
         double lowest = 1e300;
         int parts = 0;
         for (const TOLines& o : GetMylinesOlinesSet())
-            if (o.size() > 1 && o[1].LineGroupUseType != kMultiIndicatorLineKind && o[1].LineGroupUseType != kSectionKind) {
+            if (o.size() > 1 && o[1].LineGroupUseType != kMultiIndicatorLineKind &&
+                o[1].LineGroupUseType != kSectionKind) {
                 lowest = std::min(lowest, GetOlinesBottomLeftPoint(o).Y);
                 ++parts;
             }
@@ -246,6 +281,7 @@ TEST_F(BoxSecFmLoadsTest, GirderLineLoadsOfASkewSpan)
         fm.Edit43->setText(QStringLiteral("1"));
         EXPECT_TRUE(fm.Button30Click());
     });
+    RenderPage(QStringLiteral("girder-line-loads-skew.png"));
     const QList<TOLines> sections = ObjectsOfKind(kSectionKind);
     ASSERT_EQ(sections.size(), 2);
     EXPECT_NEAR(GetOlinesWidth(sections[1]), 2 / std::sin(std::numbers::pi / 3), 1e-9);
