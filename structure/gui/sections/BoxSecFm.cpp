@@ -11,9 +11,14 @@
 #include "sections/SectionRegions.h"
 #include "sections/SectionSplitLoads.h"
 
+#include "bars/MctSection.h"
+#include "bars/StreamText.h"
+#include "desktop/DefaultProgram.h"
 #include "drawing/PageRedraw.h"
 #include "edit/OlinesEdit.h"
 #include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/Datap.h"
 #include "kernel/LineTests.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
@@ -26,6 +31,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -411,7 +417,11 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     arrowSize = PixelsToUserLength(6);
 
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });
+    connect(Button28, &QPushButton::clicked, this, [this] { Button28Click(); });
+    connect(Button31, &QPushButton::clicked, this, [this] { Button31Click(); });
+    connect(CheckBox8, &QCheckBox::clicked, this, [this] { CheckBox8Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
@@ -678,6 +688,42 @@ bool TBoxSecFm::Button6Click()
     ResetDrawingModesAndSelection();
     accept();
     return true;
+}
+
+void TBoxSecFm::SetPropertyDisplay(bool shown)
+{
+    if (Olines.size() < 2)
+        return;
+    DeleteMylinesOlinesOfLine(Olines[1]);
+    SetLineValue(Olines[1], QStringLiteral("SH="), shown ? 1 : 0);
+    AppendOlinesToMylines(Olines);
+    accept();
+}
+
+void TBoxSecFm::Button27Click() { SetPropertyDisplay(true); }
+
+void TBoxSecFm::Button28Click() { SetPropertyDisplay(false); }
+
+void TBoxSecFm::CheckBox8Click()
+{
+    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+        SetLineValue(w->workLine, QStringLiteral("shName="), CheckBox8->isChecked() ? 1 : 0);
+    RedrawMainWindow();
+}
+
+void TBoxSecFm::Button3Click()
+{
+    QString help;
+    GetHelpFileName(help);
+    if (help.isEmpty() || !QFileInfo::exists(help) || !OpenWithDefaultProgram(help))
+        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
+}
+
+void TBoxSecFm::Button31Click()
+{
+    TMCTSection mct;
+    mct.CreateMCTOfSection(Olines);
+    ShowStreamText(mct, false);
 }
 
 bool TBoxSecFm::Button32Click()

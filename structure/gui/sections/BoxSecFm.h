@@ -134,6 +134,15 @@ public:
     // split lines appended; the region boundary lines; the transverse and
     // longitudinal line loads of the skew girder. Each closes the form when
     // done and returns false, leaving the page alone, after a message.
+    // "SH=" 1 (shown) or 0 on line 1: the object is put last on the page; closes.
+    void Button27Click();
+    void Button28Click();
+    // "shName=" of the active page from the check box; redraws.
+    void CheckBox8Click();
+    // The help file with the desktop's program, else "无帮助文件!".
+    void Button3Click();
+    // The section's Midas block in the result window.
+    void Button31Click();
     bool Button32Click();
     bool Button25Click();
     bool Button30Click();
@@ -151,6 +160,7 @@ public:
     void done(int r) override;
 
 private:
+    void SetPropertyDisplay(bool shown);
     void FillLayerRow(int k, const QString& label, const QString& type);
     void RefreshSection();
 };
