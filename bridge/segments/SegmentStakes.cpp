@@ -94,20 +94,23 @@ TOLines GetNeededStakeOlinesOfCs1605Olines(const TOLinesSet& eleSegOlinesSet, co
         const TOLines stakes = ExtractStakeLinesOnRoute(route);
         return stakes.size() - 1 == n + 1 ? stakes : TOLines();
     }
+    // Without a route the girder's centre line in plan is the X axis: the
+    // stakes rise to it, so that the sections placed at their ends lie
+    // across Y 0, where the piers and the plates of the stream stand.
     TOLines o{TLine()};
     double dist = 0;
-    auto stake = [&](double x, double y) {
-        TLine l = GetLineFromTwoPoint({x, y}, {x, y + 10});
+    auto stake = [&](double x) {
+        TLine l = GetLineFromTwoPoint({x, -10}, {x, 0});
         l.LineGroupUseType = kStakeLineKind;
         SetLineValue(l, QStringLiteral("lenDis="), dist);
         o.append(l);
     };
     for (qsizetype i = 1; i <= n; ++i) {
         const TOlinesLimit b = GetOlinesLimit(eleSegOlinesSet[i]);
-        stake(b.MinX, b.MaxY);
+        stake(b.MinX);
         dist += b.MaxX - b.MinX;
         if (i == n)
-            stake(b.MaxX, b.MaxY);
+            stake(b.MaxX);
     }
     return o;
 }

@@ -12,8 +12,9 @@
 TOLinesSet GetModifiedBlockSecOlinesSet(const TOLinesSet& blockSecOlinesSet);
 // One stake line per joint of the ordered segments, as one object. With a
 // route (kind 1605): the page's stake lines on it, only when there is one per
-// joint (else empty). Without: vertical lines 10 long up from the joints,
-// kind 41, "lenDis=" the length of the girder to the joint.
+// joint (else empty). Without: vertical lines 10 long at the joints' X,
+// rising to Y 0 (the centre line in plan), kind 41, "lenDis=" the length of
+// the girder to the joint.
 TOLines GetNeededStakeOlinesOfCs1605Olines(const TOLinesSet& eleSegOlinesSet, const TOLines& route);
 // The sections moved with the middle of their top edge onto the end of the
 // stake line (turned to "Left=" 1 first), turned by its direction and

@@ -85,12 +85,15 @@ void GetPsbElementScope(int& beginE, int& endE, const TOLines& psbOlines, const 
     int hits = 0;
     for (qsizetype i = 1; i < eleOlinesSet.size() && hits < 2; ++i) {
         const TOlinesLimit b = GetOlinesLimit(eleOlinesSet[i]);
+        const bool begins = b.MinX < xs + 0.1 && xs + 0.1 < b.MaxX, ends = b.MinX < xe - 0.1 && xe - 0.1 < b.MaxX;
+        if (!begins && !ends)
+            continue;
         const int e = int(RoundHalfEven(Key(eleOlinesSet[i], "dyh=")));
-        if (b.MinX < xs + 0.1 && xs + 0.1 < b.MaxX) {
+        if (begins) {
             beginE = e;
             ++hits;
         }
-        if (b.MinX < xe - 0.1 && xe - 0.1 < b.MaxX) {
+        if (ends) {
             endE = e;
             ++hits;
         }
@@ -250,8 +253,7 @@ QStringList BridgePsbOlinesSetProcessing(const TTendonCollection& tendons, const
     QStringList out;
     if (tendons.result.size() < 2)
         return out;
-    if (route.size() < 2)
-        throw TarvolaError(QStringLiteral("没有线路计算对象，钢束节点无法定位"));
+    const bool onRoute = route.size() > 1;
     const TOlinesLimit b = LimitOfSet(eleSegOlinesSet);
     const TUserDefPoint c{b.MinX, b.MaxY};
     const TLine s1 = stakeOlines.size() > 1 ? stakeOlines[1] : TLine();
@@ -273,7 +275,12 @@ QStringList BridgePsbOlinesSetProcessing(const TTendonCollection& tendons, const
         auto write = [&](const TUserDefPoint& p, bool last) {
             double dir = 0;
             TLine stake;
-            GetStakeLineOfOlinesAtChainage(route, dir, stake, base + (p.X - c.X), 10);
+            // Without a route the stake at a node is the one the blocks stand
+            // at: rising to the centre line Y 0 at the node's X.
+            if (onRoute)
+                GetStakeLineOfOlinesAtChainage(route, dir, stake, base + (p.X - c.X), 10);
+            else
+                stake = GetLineFromTwoPoint({p.X, -10}, {p.X, 0});
             if (stake.lsDeleted)
                 throw TarvolaError(QStringLiteral("钢束节点不在线路范围内，钢束节点无法定位"));
             const TUserDefPoint q = pj != 0 ? GetPointOfLineAtLength(stake, pj) : stake.ExtractPoint(1);

@@ -35,6 +35,8 @@ TTendonCollection GetNeededPsbOlinesSetForConstructionCalculation(const TOLinesS
 // The elevation X is taken as chainage lich0·1000 + m0 + lenDis (line 1 of
 // stakeOlines) from the top-left corner of the segment set along the route
 // (kind 1605); a node lies "PJ=" along the stake line there, or at its end.
-// Throws TarvolaError when there is no route or a node lies off it.
+// Without a route the stake line at a node rises at its X to Y 0, as the
+// stake lines of the segment joints do. Throws TarvolaError when a node lies
+// off the route.
 QStringList BridgePsbOlinesSetProcessing(const TTendonCollection& tendons, const TOLines& stakeOlines,
                                          const TOLinesSet& eleSegOlinesSet, const TOLines& route);

@@ -136,14 +136,6 @@ void AlignOlinesToOlines(const TOLines& a, const TOLines& b, int type, double of
     }
 }
 
-void PlaceOlinesAtGapFromOlines(const TOLines& a, const TOLines& b, int type, double gap, TOLines& result)
-{
-    if (type != 1)
-        return;
-    const TUserDefPoint corner = GetOlinesBottomLeftPoint(a);
-    result = MoveOlines(a, corner, {corner.X, GetOlinesTopLeftPoint(b).Y + gap});
-}
-
 void PlaceOlinesOnNearestRectangle(const TOLines& o, int type, double gap, TOLines& result)
 {
     const TOLines rectangle = NearestRectangleOfPage(GetOlinesCenterPoint(o));

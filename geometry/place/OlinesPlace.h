@@ -34,9 +34,6 @@ TPointsSet MovePoints(const TPointsSet& points, const TUserDefPoint& from, const
 // offA takes the two edge midpoints); 3 and 4 the edge midpoints. Any other
 // type leaves result as passed.
 void AlignOlinesToOlines(const TOLines& a, const TOLines& b, int type, double offA, double offB, TOLines& result);
-// A moved vertically against B, X kept: type 1 puts A's bottom-left corner
-// gap above B's top edge. Any other type leaves result as passed.
-void PlaceOlinesAtGapFromOlines(const TOLines& a, const TOLines& b, int type, double gap, TOLines& result);
 // The object moved against the rectangle of the shown page nearest to its
 // centre: type 1 its bottom gap above the rectangle's top, 2 gap below it,
 // 3 its left side gap left of the rectangle's left side, 4 its right side

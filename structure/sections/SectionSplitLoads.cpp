@@ -5,13 +5,11 @@
 #include "lines/PolylineEdit.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
-#include "place/OlinesPlace.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "tempsupport/BoxSection.h"
-#include "tempsupport/BoxSectionLoad.h"
 
 namespace {
 
@@ -64,43 +62,5 @@ TSectionSplit SplitSectionIntoStrips(const TOLines& section, int n, bool equalLo
     r.PartLoads = any ? MoveOlinesSetByOffset(parts, 0, top + 0.2 + hs + 0.2 - lowest) : parts;
     const TOLines moved = MoveOlinesByOffset(splits, 0, top + 0.2 - Bottom(splits));
     r.SplitLines = GetReversedOlines(moved);
-    return r;
-}
-
-TGirderLineLoads CreateGirderLineLoads(const TOLines& section, const TGirderLoadInputs& in)
-{
-    TLine load;
-    SetLineValue(load, QStringLiteral("RenQun="), in.RenQun);
-    SetLineValue(load, QStringLiteral("MuBan="), in.MuBan);
-    SetLineValue(load, QStringLiteral("RongZhong="), in.RongZhong);
-    SetLineValue(load, QStringLiteral("ZhengDao="), in.ZhengDao);
-    SetLineValue(load, QStringLiteral("U1="), in.U1);
-    SetLineValue(load, QStringLiteral("U2="), in.U2);
-    SetLineValue(load, QStringLiteral("Alfa="), in.Alfa);
-    SetLineValue(load, QStringLiteral("SpanL="), in.SpanL);
-    SetLineValue(load, QStringLiteral("delta="), in.delta);
-    SetLineValue(load, QStringLiteral("Dis="), in.Dis);
-    SetLineValue(load, QStringLiteral("KuanDu="), in.KuanDu);
-    TBoxSectionLoad calc;
-    calc.orgDataLoadLine = load;
-    calc.Sec153Olines = section;
-
-    TGirderLineLoads r;
-    r.HorLoad = calc.GetHorDistributedLoadOlines(section);
-    TOLines model;
-    const TOLines lineLoad = calc.GetLineDistributedLoad(model, r.SkewSection, r.SkewHorLoad);
-    // Top edge on the section's bottom edge, centred; then 2 above the section's top, X kept.
-    if (lineLoad.size() > 1) {
-        TOLines aligned = lineLoad;
-        AlignOlinesToOlines(lineLoad, section, 1, -1, -1, aligned);
-        PlaceOlinesAtGapFromOlines(aligned, section, 1, 2, r.LineLoad);
-    }
-    if (model.size() > 1) {
-        TOLines aligned = model;
-        AlignOlinesToOlines(model, section, 1, -1, -1, aligned);
-        const double gap = (r.LineLoad.size() > 1 ? GetOlinesHeight(r.LineLoad) : 0) + 2;
-        PlaceOlinesAtGapFromOlines(aligned, section, 1, gap, r.BeamModel);
-        SetOlinesLineColor(kBlue, r.BeamModel);
-    }
     return r;
 }

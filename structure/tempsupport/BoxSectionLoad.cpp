@@ -3,18 +3,12 @@
 #include "frames/BoundFrames.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
-#include "kernel/ArcShapes.h"
 #include "kernel/LineMeasure.h"
-#include "kernel/LineOffset.h"
-#include "kernel/LineTests.h"
-#include "kernel/LineTransform.h"
 #include "lines/LineIntersections.h"
-#include "lines/OlinesIntersections.h"
 #include "loads/LoadObjects.h"
 #include "loads/LoadRegions.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
-#include "place/OlinesPlace.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -25,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -307,164 +300,4 @@ TOLines TBoxSectionLoad::GetHorDistributedLoadOlinesEx(const TOLines& mySecOline
     SetOlinesLineColor(255, o);
     SetOlinesUseTypeExceptTextAndArrow(kLineLoadKind, o);
     return o;
-}
-
-namespace {
-
-// α of the load line in radians; 0° and 180° (no span) are refused.
-double SkewAngle(const TLine& loadLine)
-{
-    const double deg = GetLineValue(loadLine, QStringLiteral("Alfa="));
-    if (!(deg > 0 && deg < 180))
-        throw TarvolaError(QStringLiteral("斜交角α=%1°不在0°到180°之间，无法计算斜交截面").arg(FloatToStr(deg)));
-    return deg * std::numbers::pi / 180;
-}
-
-} // namespace
-
-TOLines TBoxSectionLoad::GetSkewSecOlines() const
-{
-    const double s = std::sin(SkewAngle(orgDataLoadLine));
-    TOLines skew = Sec153Olines;
-    for (qsizetype i = 1; i < skew.size(); ++i) {
-        TLine& l = skew[i];
-        if (l.IsArc() && !l.IsCircle()) {
-            TUserDefPoint a = GetLineStartPoint(l), m = GetLineMiddlePoint(l), b = GetLineEndPoint(l);
-            for (TUserDefPoint* p : {&a, &m, &b})
-                p->X /= s;
-            const TLine arc = CreateArcByThreePoints(a, m, b);
-            l.Points[0] = arc.Points[0];
-            l.Points[1] = arc.Points[1];
-            l.po = arc.po;
-            l.r = arc.r;
-        } else {
-            l.Points[0].X /= s;
-            l.Points[1].X /= s;
-            l.po.X /= s;
-        }
-    }
-    TOLines placed = skew;
-    AlignOlinesToOlines(skew, Sec153Olines, 1, -1, -1, placed);
-    const TOLines sec = CreateSectionOlinesFromOutline(placed, false);
-    return MoveOlinesByOffset(sec.size() > 1 ? sec : placed, 0, -4);
-}
-
-TOLines TBoxSectionLoad::GetLineDistributedLoad(TOLines& simpleModelOlines, TOLines& skewSecOlines,
-                                                TOLines& horLoadOlines) const
-{
-    const TLine& arg = orgDataLoadLine;
-    const double alfa = SkewAngle(arg);
-    const double spanL = GetLineValue(arg, QStringLiteral("SpanL="));
-    double delta = GetLineValue(arg, QStringLiteral("delta="));
-    const double dis = GetLineValue(arg, QStringLiteral("Dis="));
-    const double kuanDu = GetLineValue(arg, QStringLiteral("KuanDu="));
-    if (!(spanL > 0) || !(delta > 0))
-        throw TarvolaError(QStringLiteral("跨径和线荷载分隔长必须大于0"));
-    simpleModelOlines = TOLines{TLine()};
-
-    // The span in plan: transverse lines from the section's bottom edge downward.
-    const double B = GetOlinesWidth(Sec153Olines) / std::sin(alfa);
-    TLine first = MoveLineByOffset(SetLineLengthAtEnd(GetOlinesBottomLine(Sec153Olines), B), 0, -3);
-    // At least one spacing: a spacing longer than the span is the span.
-    const int count = std::max<int>(1, int(RoundHalfEven(spanL / delta)));
-    delta = spanL / count;
-    const TUserDefPoint base = GetLineStartPoint(first);
-    TOLines grid{TLine()};
-    SetLineValue(first, QStringLiteral("LoadLineTag="), 1);
-    grid.append(first);
-    for (int i = 1; i <= count; ++i)
-        grid.append(MoveLineByOffset(grid.last(), delta / std::tan(alfa), -delta));
-    const TLine last = grid.last();
-    TLine edge1 = GetLineFromTwoPoint(GetLineStartPoint(first), GetLineStartPoint(last));
-    TLine edge2 = GetLineFromTwoPoint(GetLineEndPoint(first), GetLineEndPoint(last));
-    SetLineValue(edge1, QStringLiteral("Skew="), 1);
-    SetLineValue(edge2, QStringLiteral("Skew="), 2);
-    grid.append(edge1);
-    grid.append(edge2);
-    const double shift = spanL / std::tan(alfa);
-    const TUserDefPoint e0 = GetLineEndPoint(first), s1 = GetLineStartPoint(last);
-    grid.append(GetLineFromTwoPoint(e0, {e0.X + shift, e0.Y}));
-    grid.append(GetLineFromTwoPoint(s1, {s1.X - shift, s1.Y}));
-
-    // The beam axis: the vertical at Dis along the first line, from its lowest to its highest crossing.
-    const double ax = base.X + dis;
-    const TLine probe = GetLineFromTwoPoint({ax, base.Y - spanL - 100}, {ax, base.Y + 100});
-    TPointsSet cuts;
-    GetLineOlinesCrossPoints(probe, grid, cuts);
-    if (!cuts.isEmpty())
-        cuts.removeFirst(); // the points are counted from 1
-    std::sort(cuts.begin(), cuts.end(), [](const TUserDefPoint& a, const TUserDefPoint& b) { return a.Y < b.Y; });
-    TPointsSet pts;
-    for (const TUserDefPoint& p : cuts)
-        if (pts.isEmpty() || std::abs(p.Y - pts.last().Y) > 1e-6)
-            pts.append(p);
-    TOLines model = grid;
-    if (pts.size() >= 2)
-        model.append(GetLineFromTwoPoint(pts.first(), pts.last()));
-    simpleModelOlines = RotateOlinesAboutPoint(base, model, alfa);
-
-    skewSecOlines = GetSkewSecOlines();
-    horLoadOlines = GetHorDistributedLoadOlines(skewSecOlines);
-    if (horLoadOlines.size() < 2)
-        throw TarvolaError(QStringLiteral("斜交截面没有横向分布荷载，无法计算线荷载"));
-    const TOLines& D = horLoadOlines;
-    const double Wd = GetOlinesWidth(D);
-    const TUserDefPoint B0 = GetLineStartPoint(GetOlinesBottomLine(D));
-    const double w = GetLoadValueOfRegion(D);
-    const double Hd = GetOlinesHeight(D);
-    if (!(w > 0) || !(Hd > 0))
-        throw TarvolaError(QStringLiteral("斜交截面没有横向分布荷载，无法计算线荷载"));
-
-    // The load at a crossing, from the first grid line through it.
-    const auto loadAt = [&](const TUserDefPoint& p) {
-        for (qsizetype i = 1; i < grid.size(); ++i) {
-            const TLine& l = grid[i];
-            if (!IsPointOnLineOrArc(p, l))
-                continue;
-            if (GetLineValue(l, QStringLiteral("Skew=")) == 1)
-                return GetLineLoadAtDistance(D, 0);
-            if (GetLineValue(l, QStringLiteral("Skew=")) == 2)
-                return GetLineLoadAtDistance(D, Wd);
-            if (GetLineValue(l, QStringLiteral("LoadLineTag=")) == 1)
-                return GetLineLoadAtDistance(D, p.X - GetLineStartPoint(l).X);
-            return 0.0;
-        }
-        return 0.0;
-    };
-    const double pixels8 = ViewerLengthToUser(8);
-    TOLines R{TLine()};
-    for (qsizetype i = 0; i + 1 < pts.size(); ++i) {
-        double q1 = loadAt(pts[i]), q2 = loadAt(pts[i + 1]);
-        if (q1 == 0 || q2 == 0)
-            q1 = q2 = 0;
-        // The axis laid horizontal.
-        const TUserDefPoint a{pts[i].Y, pts[i].X}, b{pts[i + 1].Y, pts[i + 1].X};
-        TLine left = GetLineFromTwoPoint({a.X, a.Y + q1 / w * Hd}, a);
-        TLine right = GetLineFromTwoPoint({b.X, b.Y + q2 / w * Hd}, b);
-        SetLineValue(left, QStringLiteral("p="), q1);
-        SetLineValue(right, QStringLiteral("p="), q2);
-        const int n = int(RoundHalfEven(GetDistanceOfTwoPoint(a, b) / pixels8));
-        TOLines seg;
-        if (q1 != 0 && q2 != 0)
-            CreateDistributedLoadOlines(left, right, n > 1 ? n : 3, 0, 0, seg);
-        else
-            seg = TOLines{TLine(), GetLineFromTwoPoint(a, b)};
-        R.append(seg.mid(1));
-    }
-    if (R.size() < 2)
-        return {};
-    SetLineValue(R[1], QStringLiteral("P="), w);
-    for (qsizetype i = 1; i < R.size(); ++i)
-        if (IsVertical(R[i]) && GetLineLength(R[i]) > 1e-12) {
-            std::swap(R[i].Points[0], R[i].Points[1]);
-            SetLineValue(R[i], QStringLiteral("P="), RoundToDigits(kuanDu * GetLineLength(R[i]) / Hd * w, 1));
-            SetLineValue(R[i], QStringLiteral("Tag="), 1);
-        }
-    R.append(GetOlinesBottomLine(R));
-    const TUserDefPoint start = GetLineStartPoint(R.last());
-    R = MoveOlinesByOffset(R, B0.X - start.X, B0.Y - start.Y);
-    R = GetMirrorOlines(R, GetOlinesRightLine(R));
-    SetOlinesLineColor(255, R);
-    SetOlinesUseTypeExceptTextAndArrow(kLineLoadKind, R);
-    return R;
 }

@@ -11,10 +11,18 @@
 // plan area is (ρ·h + q1)·U1 + (q3 + q2)·U2. Every value is per metre of
 // girder.
 //
+// Further keys of the load line for a skew span: "SpanL=" span length (m),
+// "Alfa=" skew angle between the support line and the girder axis (degrees,
+// 90 square), "delta=" spacing of the transverse load lines (m), "Dis="
+// position of the longitudinal line along the first support line (m),
+// "KuanDu=" width of girder that line carries (m).
+//
 // The girder fields (profile, section, web plan, segments, load line) and
 // the operations along the girder profile come from TGirderProfileSections.
 #include "records/PubTypes.h"
 #include "tempsupport/GirderProfileSections.h"
+
+struct TWordApp;
 
 class TBoxSectionLoad : public TGirderProfileSections
 {
@@ -41,26 +49,43 @@ public:
     // Concrete area of the section between the two verticals.
     static double GetAreaBetweenTwoVerticaLine(const TOLines& mySecOlines, const TLine& verLine1,
                                                const TLine& verLine2);
-    // The section of a skew span, cut along its support line: a copy of
-    // Sec153Olines with every X divided by sin α ("Alfa=", degrees; arcs
-    // through their new ends and midpoint), hung centred under Sec153Olines
-    // and moved 4 further down, as a section object. Throws TarvolaError for
-    // an angle outside 0° to 180°.
-    TOLines GetSkewSecOlines() const;
-    // The line load along one longitudinal line of a skew span (kind 103,
-    // colour 255, per metre of girder for the width "KuanDu=" it carries):
-    // the span drawn in plan below Sec153Olines with "SpanL=" cut into
-    // transverse lines about "delta=" apart, the longitudinal line at "Dis="
-    // along the first, and the load taken at its crossings from the
-    // transverse load of the skew section. simpleModelOlines receives the
-    // span grid with the beam axis turned by α about the grid's first
-    // point; skewSecOlines and horLoadOlines the skew section and its
-    // transverse load, which the caller puts on the page with the result.
-    // Empty when no stretch of the line carries load. Throws TarvolaError
-    // for a span or spacing that is not positive, a bad angle, or a skew
-    // section without transverse load.
-    TOLines GetLineDistributedLoad(TOLines& simpleModelOlines, TOLines& skewSecOlines, TOLines& horLoadOlines) const;
     // The section objects of the parts above and below the point where four
     // lines of the outline meet, upper first; empty without one.
     static TOLinesSet GetCommonPointSectionOlinesSet(const TOLines& secOlines);
+
+    // The section cut along the support line of a skew span: Sec153Olines
+    // with every X divided by sin α (arcs through their stretched midpoints),
+    // as a section object centred under Sec153Olines, its top 4 below the
+    // section's bottom. Throws TarvolaError unless 0° < α < 180°.
+    TOLines GetSkewSecOlines() const;
+    // The line load (kind 103, colour 255) along the longitudinal line "Dis="
+    // of the skew span: the span drawn in plan, "SpanL=" / "delta=" (rounded
+    // to whole spacings) transverse lines ("LoadLineTag=" 1) between the two
+    // skew edges ("Skew=" 1 and 2), the line crossing them all; the load at
+    // each crossing is the transverse load of the skew section there. Arrows
+    // keep the intensities (kN/m²), the ordinates "P=" are KuanDu times them
+    // (kN/m). A piece of the line outside the deck carries no load; a piece
+    // inside keeps its load when one end is 0. simpleModelOlines receives the
+    // span drawing and the line, turned by α about the first support line's
+    // start; pageOlines the skew section and its transverse load, which the
+    // caller puts on the page. Empty when the line carries no load. Throws
+    // TarvolaError for an angle outside (0°, 180°), a span or spacing that is
+    // not positive, more than 10,000 spacings, or a section without load.
+    TOLines GetLineDistributedLoad(TOLines& simpleModelOlines, TOLinesSet& pageOlines) const;
+    // The railway box-girder section of type 10 from its 17-row parameter
+    // table (column 1 of table 1 in the hidden cell lines): outline kind 150,
+    // "Skew=" 1 on the outer web faces, "typeSec=" 10 on line 1, followed by
+    // the table as hidden cell lines. Drawn from the top of the left wing tip
+    // at (0, 0) and mirrored about the centre line; the caller places it. A
+    // cell that is not a number raises EConvertError.
+    static TOLines GetBoxsectionOlinesForType10(const TOLines& SecGridDataOlines);
+    // The compound loads of section blocks as a Word report typed at the end
+    // of the report this run started last (or a new one), then shown. Each
+    // line of LoadOLines is a block with "Area=" (m²) and "Width=" (m); with
+    // "OutCal=" 1 on line 1 the load values and the length "ZongXiangL=" are
+    // read from line 1, else from orgDataLoadLine. Throws TarvolaError,
+    // before anything is typed, without blocks or when the length is 0.
+    void CompoundLoadLineExportToWord(const TOLines& LoadOLines) const;
+    // The report typed into the given report.
+    void WriteCompoundLoadReport(TWordApp& wordApp, const TOLines& LoadOLines) const;
 };

@@ -1,79 +1,98 @@
-#include "tempsupport/CompoundLoadReport.h"
+// The compound-load report of section blocks, typed like Word's selection
+// into the report of this run.
+#include "tempsupport/BoxSectionLoad.h"
 
-#include "desktop/ExportFiles.h"
-#include "docx/WordDocument.h"
-#include "excel/ExcelOutput.h"
+#include "docx/WordOMaths.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <cmath>
 
 namespace {
 
+struct TReportValues
+{
+    double rou = 0, q1 = 0, q2 = 0, q3 = 0, u1 = 0, u2 = 0, length = 0;
+    bool blocks = false; // "OutCal=" 1: the boundary-line form's blocks
+};
+
 double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
-QString Num(double v, int digits) { return FloatToStr(RoundToDigits(v, digits)); }
+TReportValues ReadValues(const TLine& from, bool blocks)
+{
+    TReportValues v;
+    v.rou = Key(from, "RongZhong=");
+    v.q1 = Key(from, "MuBan=");
+    v.q2 = Key(from, "RenQun=");
+    v.q3 = Key(from, "ZhengDao=");
+    v.u1 = Key(from, "U1=");
+    v.u2 = Key(from, "U2=");
+    v.length = Key(from, "ZongXiangL=");
+    v.blocks = blocks;
+    return v;
+}
+
+TReportValues CheckedValues(const TLine& orgDataLoadLine, const TOLines& blocks)
+{
+    if (blocks.size() < 2)
+        throw TarvolaError(QStringLiteral("没有截面区域荷载计算数据，无法输出计算文档"));
+    const bool fromBlocks = Key(blocks[1], "OutCal=") == 1;
+    const TReportValues v = ReadValues(fromBlocks ? blocks[1] : orgDataLoadLine, fromBlocks);
+    // Every load of the report is proportional to L: a length of 0 would
+    // report zero loads for every block.
+    if (!(std::abs(v.length) > 0) || !std::isfinite(v.length))
+        throw TarvolaError(QStringLiteral("梁体纵向长度L为0，无法计算截面组合荷载，操作失败！"));
+    return v;
+}
+
+QString N(double v) { return FloatToStr(v); }
+
+void TypeReport(TWordApp& app, const TReportValues& v, const TOLines& blocks)
+{
+    static const QString crlf = QStringLiteral("\r\n");
+    SetWordParagraphFormat(app, 0, 2, 0, 0, 1, 1);
+    SetWordFont(app, QStringLiteral("宋体"), 0, 12, 0, 0);
+    const auto line = [&](const QString& text) { WordTypeText(app, text + crlf); };
+    line(QStringLiteral(" 截面组合荷载计算时，取梁体纵向长度L=") + N(v.length) + QStringLiteral("m."));
+    line(QStringLiteral(" 混凝土容重:ρ=") + N(v.rou) + QStringLiteral("kN/m3."));
+    line(QStringLiteral(" 模板荷载:q1=") + N(v.q1) + QStringLiteral("kN/m2."));
+    line(QStringLiteral(" 人群荷载:q2=") + N(v.q2) + QStringLiteral("kN/m2."));
+    line(QStringLiteral(" 混凝土振捣冲击荷载:q3=") + N(v.q3) + QStringLiteral("kN/m2."));
+    line(QStringLiteral(" 恒载组合系数:U1=") + N(v.u1) + QStringLiteral("."));
+    line(QStringLiteral(" 活载组合系数:U2=") + N(v.u2) + QStringLiteral("."));
+    const double L = v.length;
+    for (qsizetype i = 1; i < blocks.size(); ++i) {
+        const double A = RoundToDigits(Key(blocks[i], "Area="), 3);
+        const double W = RoundToDigits(Key(blocks[i], "Width="), 3);
+        const double P = RoundToDigits((v.rou * A * L + v.q1 * W * L) * v.u1 + (v.q3 + v.q2) * W * L * v.u2, 1);
+        const QString no = QString::number(i);
+        line(v.blocks ? QStringLiteral("第（") + no + QStringLiteral("）块截面组合荷载计算结果：")
+                      : no + QStringLiteral("、截面组合荷载计算结果："));
+        line(QStringLiteral(" 截面面积:A=") + N(A) + QStringLiteral("m2；截面宽度:W=") + N(W) + QStringLiteral("m."));
+        line(QStringLiteral(" 截面组合荷载:P=(混凝土自重+模板)×U1+(人群+振捣)×U2"));
+        line(QStringLiteral("     =(ρ×A×L+q1×W×L)×U1+(q2+q3)×W×L×U2"));
+        const QString x = QStringLiteral("×");
+        line(QStringLiteral("    =(") + N(v.rou) + x + N(A) + x + N(L) + QStringLiteral("+") + N(v.q1) + x + N(W) + x +
+             N(L) + QStringLiteral(")×") + N(v.u1) + QStringLiteral("+(") + N(v.q2) + QStringLiteral("+") + N(v.q3) +
+             QStringLiteral(")×") + N(W) + x + N(L) + x + N(v.u2));
+        line(QStringLiteral("    =") + N(P) + QStringLiteral("kN;"));
+        line(QStringLiteral("   "));
+    }
+}
 
 } // namespace
 
-TCompoundRegionLoad GetCompoundRegionLoad(const TLine& l)
+void TBoxSectionLoad::WriteCompoundLoadReport(TWordApp& wordApp, const TOLines& LoadOLines) const
 {
-    TCompoundRegionLoad r;
-    const double length = Key(l, "ZongXiangL=");
-    r.width = Key(l, "Width=");
-    r.area = Key(l, "Area=");
-    r.selfWeight = Key(l, "RongZhong=") * length * r.area;
-    r.formwork = Key(l, "MuBan=") * length * r.width;
-    r.live = (Key(l, "RenQun=") + Key(l, "ZhengDao=")) * length * r.width;
-    r.design = (r.selfWeight + r.formwork) * Key(l, "U1=") + r.live * Key(l, "U2=");
-    return r;
+    TypeReport(wordApp, CheckedValues(orgDataLoadLine, LoadOLines), LoadOLines);
 }
 
-TWordDocument CreateCompoundLoadReport(const TOLines& report)
+void TBoxSectionLoad::CompoundLoadLineExportToWord(const TOLines& LoadOLines) const
 {
-    if (report.size() < 2)
-        throw TarvolaError(QStringLiteral("没有截面区域荷载计算数据，无法输出计算文档"));
-    const TLine& first = report[1];
-    TWordDocument doc;
-    doc.AddHeading(QStringLiteral("截面区域荷载组合计算"), 1);
-    doc.AddParagraph(QStringLiteral("一、计算参数"));
-    doc.AddParagraph(QStringLiteral("节段长度 L = %1 m；混凝土容重 γ = %2 kN/m³；模板荷载 qf = %3 kN/m²；")
-                         .arg(FloatToStr(Key(first, "ZongXiangL=")), FloatToStr(Key(first, "RongZhong=")),
-                              FloatToStr(Key(first, "MuBan="))));
-    doc.AddParagraph(
-        QStringLiteral("人群荷载 qc = %1 kN/m²；振捣荷载 qv = %2 kN/m²；恒载系数 K1 = %3；活载系数 K2 = %4。")
-            .arg(FloatToStr(Key(first, "RenQun=")), FloatToStr(Key(first, "ZhengDao=")), FloatToStr(Key(first, "U1=")),
-                 FloatToStr(Key(first, "U2="))));
-    doc.AddParagraph(QStringLiteral("二、区域荷载"));
-    doc.AddParagraph(QStringLiteral("自重 G = γ·L·A，模板 F = qf·L·b，人群及振捣 Q = (qc + qv)·L·b，"
-                                    "设计荷载 P = (G + F)·K1 + Q·K2。"));
-    const int rows = int(report.size());
-    const int t = doc.AddTable(rows, 8);
-    const QStringList heads{QStringLiteral("区域"),          QStringLiteral("宽度b(m)"),
-                            QStringLiteral("面积A(m2)"),     QStringLiteral("自重G(kN)"),
-                            QStringLiteral("模板F(kN)"),     QStringLiteral("人群振捣Q(kN)"),
-                            QStringLiteral("设计荷载P(kN)"), QStringLiteral("备注")};
-    for (int c = 0; c < heads.size(); ++c)
-        doc.SetCellText(t, 0, c, heads[c]);
-    double total = 0;
-    for (int i = 1; i < rows; ++i) {
-        const TCompoundRegionLoad r = GetCompoundRegionLoad(report[i]);
-        total += r.design;
-        const QStringList cells{QString::number(i), Num(r.width, 4), Num(r.area, 4),   Num(r.selfWeight, 2),
-                                Num(r.formwork, 2), Num(r.live, 2),  Num(r.design, 2), QString()};
-        for (int c = 0; c < cells.size(); ++c)
-            doc.SetCellText(t, i, c, cells[c]);
-    }
-    doc.AddParagraph(QStringLiteral("合计设计荷载 ΣP = %1 kN。").arg(Num(total, 2)));
-    return doc;
-}
-
-QString CompoundLoadLineExportToWord(const TOLines& report)
-{
-    const TWordDocument doc = CreateCompoundLoadReport(report);
-    const QString path = NewExportFilePath(QStringLiteral("截面区域荷载组合计算"), QStringLiteral("docx"));
-    doc.SaveToFile(path);
-    return path;
+    const TReportValues v = CheckedValues(orgDataLoadLine, LoadOLines);
+    TWordApp app;
+    StartWordDocument(app, false);
+    TypeReport(app, v, LoadOLines);
+    ShowWordDocument(app);
 }

@@ -54,6 +54,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -186,10 +187,11 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
         l2->addWidget(b);
     auto* values = new QGroupBox(QStringLiteral("主梁参数"), p2);
     auto* vf = new QFormLayout(values);
-    for (auto [edit, label] : {std::pair{&Edit57, u"挂篮重量(kN)"}, std::pair{&Edit58, u"挂篮弯矩(kN.m)"},
-                               std::pair{&Edit97, u"二期恒载(kN/m)"}, std::pair{&Edit98, u"起始桩号(m)"},
-                               std::pair{&Edit99, u"距中线距离(m)"}}) {
-        *edit = new QLineEdit(values);
+    for (auto [edit, label, text] :
+         {std::tuple{&Edit57, u"挂篮重量(kN)：", "600"}, std::tuple{&Edit58, u"挂篮力矩(kNm)：", "600"},
+          std::tuple{&Edit97, u"二期恒载(kN/m)：", "160"}, std::tuple{&Edit98, u"初始桩号:", "0"},
+          std::tuple{&Edit99, u"距离中线距离：", "-3.6"}}) {
+        *edit = new QLineEdit(QString::fromLatin1(text), values);
         vf->addRow(QString::fromUtf16(label), *edit);
     }
     l2->addWidget(values);
@@ -469,7 +471,7 @@ void TeleSegFm::FormInitialize()
         const char* key;
         const char* zeroAs;
     } fields[] = {{Edit57, "GuaLan1=", "600"},
-                  {Edit58, "GuaLan2=", "1200"},
+                  {Edit58, "GuaLan2=", "600"},
                   {Edit97, "HenZP=", "160"},
                   {Edit98, "StakD=", nullptr},
                   {Edit99, "CenD=", nullptr}};

@@ -4,6 +4,7 @@
 #include "EleSegFm.h"
 
 #include "BridgeFormSteps.h"
+#include "bars/StreamText.h"
 #include "forms/EditorDialog.h"
 #include "forms/remain.h"
 
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 QWidget* Tab(QTabWidget* tabs, const QString& caption)
@@ -53,6 +56,29 @@ void WriteToResultWindow(const QStringList& lines)
     TwordForm* w = GetWordForm();
     for (const QString& l : lines)
         w->AddLine(l);
+}
+
+// Runs a stream step, which hands its stream to the text sink; the sink
+// shows the result window. When the step showed nothing (it failed, or no
+// sink is installed) the window is shown with the lines it holds, so that a
+// press of a stream button shows the window once.
+void RunStreamStep(const std::function<void()>& step)
+{
+    struct TRestore
+    {
+        TStreamTextSink outer;
+        ~TRestore() { SetStreamTextSink(std::move(outer)); }
+    } restore{SetStreamTextSink({})};
+    bool shown = false;
+    SetStreamTextSink([&](const QStringList& lines, bool copy) {
+        if (!restore.outer)
+            return;
+        shown = true;
+        restore.outer(lines, copy);
+    });
+    step();
+    if (!shown)
+        RunEditorForm(*GetWordForm());
 }
 
 } // namespace
@@ -141,8 +167,7 @@ void TeleSegFm::Button24Click(int tag)
         BridgePsbOlinesSetProcessing(stakes, ordered);
         LoadAndRestrainProcessing();
         rawDataLines = word->Lines();
-        BridgeAnsysProcess();
-        RunEditorForm(*word);
+        RunStreamStep([this] { BridgeAnsysProcess(); });
         return;
     }
 
@@ -174,8 +199,7 @@ void TeleSegFm::Button24Click(int tag)
     }
     maxTimeCount = r.maxTimeCount;
     isOldVersion = r.isOldVersion;
-    CreateMidasMCT();
-    RunEditorForm(*word);
+    RunStreamStep([this] { CreateMidasMCT(); });
     accept();
 }
 

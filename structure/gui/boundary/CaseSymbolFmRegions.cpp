@@ -4,8 +4,7 @@
 // "功能2 " and "功能3 ".
 #include "CaseSymbolFm.h"
 
-#include "desktop/DefaultProgram.h"
-#include "tempsupport/CompoundLoadReport.h"
+#include "tempsupport/BoxSectionLoad.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 #include "sections/BoxSecFm.h"
@@ -121,9 +120,8 @@ bool TCaseSymbolFm::Button15Click(int tag)
         // The report is written before the page changes, so a report that
         // cannot be written leaves the page as it was.
         if (!transverse && CheckBox3->isChecked()) {
-            const QString path = CompoundLoadLineExportToWord(r.report);
-            if (!OpenWithDefaultProgram(path))
-                throw TarvolaError(QStringLiteral("无法打开WORD文档：") + path);
+            const TBoxSectionLoad report;
+            report.CompoundLoadLineExportToWord(r.report);
         }
         AppendRegionLoadsToPage(r, values, BoundaryOlinesSet, transverse);
     });

@@ -7,6 +7,7 @@
 
 #include "sections/ColumnPages.h"
 #include "sections/SectionCheckPages.h"
+#include "sections/BoxSectionRevit.h"
 #include "sections/SectionObjectEditing.h"
 #include "sections/SectionRegions.h"
 #include "sections/SectionSplitLoads.h"
@@ -248,31 +249,27 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         v->addWidget(member);
         auto* skew = new QGroupBox(QStringLiteral("斜交截面"), TabSheet12);
         auto* gs = new QGridLayout(skew);
-        const QString hint = QStringLiteral("对于满堂钢管支架，模板荷载包括方木和钢管支架自重。\n"
-                                            "胶合板+方木荷载可按：1kN/m2取值，钢管支架按每一米高取0.3kN/m2");
         const struct
         {
             QLineEdit** edit;
             const char* name;
-            const char* label;
-            const char* value;
+            const char16_t* label;
+            const char* text;
         } fields[] = {
-            {&Edit37, "Edit37", "人群荷载(kN/m2)：", "2.5"}, {&Edit38, "Edit38", "模板荷载(kN/m2)：", "3"},
-            {&Edit40, "Edit40", "材料容重(kN/m3)：", "26"},  {&Edit36, "Edit36", "混凝土振捣荷载(kN/m2)：", "2"},
-            {&Edit39, "Edit39", "恒载组合系数：", "1.2"},    {&Edit41, "Edit41", "活载组合系数：", "1.4"},
-            {&Edit34, "Edit34", "斜交角(°)：", "60"},        {&Edit35, "Edit35", "跨径(m)：", "21"},
-            {&Edit42, "Edit42", "线荷载分隔长(m)：", "0.5"}, {&Edit43, "Edit43", "线荷载位置(m)：", "16"},
-            {&Edit44, "Edit44", "线荷载宽度m)：", "0.6"}};
+            {&Edit37, "Edit37", u"人群荷载(kN/m2)：", "2.5"}, {&Edit38, "Edit38", u"模板荷载(kN/m2)：", "3"},
+            {&Edit40, "Edit40", u"材料容重(kN/m3)：", "26"},  {&Edit36, "Edit36", u"混凝土振捣荷载(kN/m2)：", "2"},
+            {&Edit39, "Edit39", u"恒载组合系数：", "1.2"},    {&Edit41, "Edit41", u"活载组合系数：", "1.4"},
+            {&Edit34, "Edit34", u"斜交角(°)：", "60"},        {&Edit35, "Edit35", u"跨径(m)：", "21"},
+            {&Edit42, "Edit42", u"线荷载分隔长(m)：", "0.5"}, {&Edit43, "Edit43", u"线荷载位置(m)：", "16"},
+            {&Edit44, "Edit44", u"线荷载宽度m)：", "0.6"}};
         int row = 0;
         for (const auto& f : fields) {
-            *f.edit = NewEdit(skew, f.name, QString::fromUtf8(f.value));
-            QLabel* label = nullptr;
-            AddField(gs, row++, QString::fromUtf8(f.label), *f.edit, &label);
-            if (*f.edit == Edit38) {
-                label->setToolTip(hint);
-                Edit38->setToolTip(hint);
-            }
+            *f.edit = NewEdit(skew, f.name, QString::fromLatin1(f.text));
+            AddField(gs, row++, QString::fromUtf16(f.label), *f.edit);
         }
+        const QString formworkHint = QStringLiteral("对于满堂钢管支架，模板荷载包括方木和钢管支架自重。\n"
+                                                    "胶合板+方木荷载可按：1kN/m2取值，钢管支架按每一米高取0.3kN/m2");
+        Edit38->setToolTip(formworkHint);
         Button24 = NewButton(skew, "Button24", QStringLiteral("斜交截面(&X)"));
         Button30 = NewButton(skew, "Button30", QStringLiteral("线性分布荷载(&F)"));
         gs->addWidget(Button24, row, 0);
@@ -426,7 +423,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
     connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
-    connect(Button30, &QPushButton::clicked, this, [this] { Button30Click(); });
+    connect(btn1, &QPushButton::clicked, this, [this] { btn1Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(StringGrid11, &QTableWidget::cellPressed, this, [this](int r, int c) { StringGrid11MouseDown(r, c); });
     connect(StringGrid11->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -483,6 +480,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         });
     connect(Button1, &QPushButton::clicked, this,
             [this] { Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this); });
+    connect(Button30, &QPushButton::clicked, this, [this] { Button30Click(); });
     // The bending and eccentric-compression checks of their tabs.
     InstallSectionCheckPages(*this);
     InstallColumnPages(*this);
@@ -646,6 +644,16 @@ TOLines TBoxSecFm::GetSecOlines(bool isNeedCheckSecName)
     return {};
 }
 
+void TBoxSecFm::btn1Click()
+{
+    try {
+        const TBoxSectionRevit revit(Olines);
+        revit.ExportRevit();
+    } catch (const TarvolaError& e) {
+        Warn(e.message());
+    }
+}
+
 void TBoxSecFm::RefreshSection()
 {
     const TOLines o = GetSecOlines(false);
@@ -750,38 +758,6 @@ bool TBoxSecFm::Button25Click()
     const TOLines bounds = CreateSecRegionBoundLines(Olines);
     AppendOlinesLinesAsOlinesToMylines(bounds);
     accept();
-    return true;
-}
-
-bool TBoxSecFm::Button30Click()
-{
-    TGirderLineLoads loads;
-    try {
-        TGirderLoadInputs in;
-        in.RenQun = FieldValue(Edit37);
-        in.MuBan = FieldValue(Edit38);
-        in.RongZhong = FieldValue(Edit40);
-        in.ZhengDao = FieldValue(Edit36);
-        in.U1 = FieldValue(Edit39);
-        in.U2 = FieldValue(Edit41);
-        in.Alfa = FieldValue(Edit34);
-        in.SpanL = FieldValue(Edit35);
-        in.delta = FieldValue(Edit42);
-        in.Dis = FieldValue(Edit43);
-        in.KuanDu = FieldValue(Edit44);
-        loads = CreateGirderLineLoads(Olines, in);
-    } catch (const EConvertError& e) {
-        Warn(e.message());
-        return false;
-    } catch (const TarvolaError& e) {
-        Warn(e.message());
-        return false;
-    }
-    for (const TOLines* o : {&loads.HorLoad, &loads.SkewSection, &loads.SkewHorLoad, &loads.LineLoad, &loads.BeamModel})
-        if (o->size() > 1)
-            AppendOlinesToMylines(*o);
-    accept();
-    RedrawMainWindow();
     return true;
 }
 

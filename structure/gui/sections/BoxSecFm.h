@@ -79,10 +79,11 @@ public:
     QComboBox *ComboBox24 = nullptr, *ComboBox25 = nullptr, *ComboBox26 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QPushButton *Button22 = nullptr, *Button24 = nullptr, *Button30 = nullptr;
-    // 斜交截面: the girder line-load inputs
-    QLineEdit *Edit37 = nullptr, *Edit38 = nullptr, *Edit40 = nullptr, *Edit36 = nullptr, *Edit39 = nullptr,
-              *Edit41 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr, *Edit42 = nullptr, *Edit43 = nullptr,
-              *Edit44 = nullptr;
+    // 斜交截面: skew angle, span, load-line spacing, position and width of the
+    // longitudinal line, and the load values of the girder line loads.
+    QLineEdit *Edit34 = nullptr, *Edit35 = nullptr, *Edit42 = nullptr, *Edit43 = nullptr, *Edit44 = nullptr,
+              *Edit37 = nullptr, *Edit38 = nullptr, *Edit40 = nullptr, *Edit36 = nullptr, *Edit39 = nullptr,
+              *Edit41 = nullptr;
 
     // "受弯构件": the reinforcement grid (row 0 headers, column 0 labels)
     QTableWidget* StringGrid11 = nullptr;
@@ -130,10 +131,6 @@ public:
     bool Button4Click();
     // Writes the section back under its new name and closes; false when refused.
     bool Button6Click();
-    // The section cut into strips of equal load or area, part loads and
-    // split lines appended; the region boundary lines; the transverse and
-    // longitudinal line loads of the skew girder. Each closes the form when
-    // done and returns false, leaving the page alone, after a message.
     // "SH=" 1 (shown) or 0 on line 1: the object is put last on the page; closes.
     void Button27Click();
     void Button28Click();
@@ -143,9 +140,13 @@ public:
     void Button3Click();
     // The section's Midas block in the result window.
     void Button31Click();
+    // The section cut into strips of equal load or area, part loads and
+    // split lines appended; the region boundary lines. Each closes the form
+    // when done, or returns false after a message with the page unchanged.
     bool Button32Click();
     bool Button25Click();
-    bool Button30Click();
+    // The hidden "Revit" button: hands the section over to the Revit add-in.
+    void btn1Click();
     void SpinEdit1Change();
     void StringGrid11MouseDown(int row, int col);
     void StringGrid11TopLeftChanged();
@@ -154,6 +155,10 @@ public:
     void ComboBox7Change();
     void PageControl1Change();
     void CheckBox6Click();
+    // "线性分布荷载(&F)": the section's transverse load, the line load along
+    // the longitudinal line of the skew span and its simple beam model on the
+    // page; false (after the message) when refused, the page unchanged.
+    bool Button30Click();
     // Shows one calculation page in place of "功能1".
     void ShowCalculationPage(QWidget* page);
 

@@ -9,6 +9,10 @@
 #include "sections/TypeBoxSection.h"
 #include "sections/TypeSections.h"
 
+#include "forms/GridWidgetAdapter.h"
+#include "segments/ZeroFilledTables.h"
+#include "tempsupport/BoxSectionLoad.h"
+
 #include "excel/ExcelOutput.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineOffset.h"
@@ -34,12 +38,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -145,6 +152,54 @@ void SetSectionName(TOLines& s, const QString& name)
     TSectionData d = GetSectionDataOfSecOlines(s);
     d.secName = name;
     SetSectionDataOfSecOlines(s, d);
+}
+
+const double kType10Defaults[17] = {12.2, 0.4,  1.4,   0.8,   2.1,  0.5,  0.9, 0.31, 0.6,
+                                    0.3,  5.74, 0.249, 0.033, 0.35, 0.43, 0.3, 2.832};
+
+// The table of the railway section with the defaults: rows "(1)" to "(17)".
+TStringGridData Type10DefaultGrid()
+{
+    TStringGridData g(2, 18);
+    g.SetCells(0, 0, QStringLiteral("序号"));
+    g.SetCells(1, 0, QStringLiteral("数值"));
+    for (int r = 1; r <= 17; ++r) {
+        g.SetCells(0, r, QStringLiteral("(%1)").arg(r));
+        g.SetCells(1, r, Num(kType10Defaults[r - 1]));
+    }
+    return g;
+}
+
+// The railway section drawn with its default table, each table row's
+// number where that dimension is.
+QImage DrawType10Picture()
+{
+    TStringGridData g = Type10DefaultGrid();
+    const TOLines s = TBoxSectionLoad::GetBoxsectionOlinesForType10(
+        SaveStringGridToOlines(GetLineFromTwoPoint({0, 0}, {1, 0}), g, 1));
+    QImage image(520, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const double scale = 36, x0 = 40, y0 = 40; // pixels per metre; the tip's top
+    const auto at = [&](double x, double y) { return QPointF(x0 + x * scale, y0 - y * scale); };
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    for (qsizetype i = 1; i < s.size(); ++i)
+        if (!s[i].lsDeleted)
+            p.drawLine(at(s[i].Points[0].X, s[i].Points[0].Y), at(s[i].Points[1].X, s[i].Points[1].Y));
+    p.setPen(Qt::blue);
+    QFont f = p.font();
+    f.setPixelSize(11);
+    p.setFont(f);
+    const struct
+    {
+        double x, y;
+    } marks[17] = {{5.8, 0.55},  {0.0, 0.3},   {0.9, 0.3},    {0.2, -0.55}, {1.6, -0.9},  {3.0, -1.5},
+                   {3.75, -0.2}, {4.6, -0.75}, {3.85, -1.95}, {4.5, -2.15}, {5.8, -3.15}, {-0.95, -0.05},
+                   {0.95, -0.6}, {2.0, -0.25}, {5.8, -0.12},  {5.8, -2.58}, {12.45, -1.4}};
+    for (int k = 0; k < 17; ++k)
+        p.drawText(at(marks[k].x, marks[k].y), QStringLiteral("(%1)").arg(k + 1));
+    return image;
 }
 
 const char16_t* const kPictures[6] = {u"典型截面.bmp",  u"典型截面1.bmp", u"典型截面2.bmp",
@@ -398,9 +453,24 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         g->addWidget(Button53, 9, 0);
         v->addWidget(box);
     }
-    // Page 10: the railway box-girder section (its builder is not installed).
-    TabSheets[9]->setLayout(new QVBoxLayout);
-    TabSheets[9]->layout()->addWidget(new QLabel(QStringLiteral("铁路桥梁截面的生成模块未安装"), TabSheets[9]));
+    // Page 10: the railway box-girder section.
+    {
+        QWidget* page = TabSheets[9];
+        auto* row = new QHBoxLayout(page);
+        Image10 = new QLabel(page);
+        Image10->setObjectName(QStringLiteral("Image10"));
+        Image10->setPixmap(QPixmap::fromImage(DrawType10Picture()));
+        row->addWidget(Image10, 1);
+        auto* v = new QVBoxLayout;
+        StringGrid1 = new QTableWidget(page);
+        StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+        GridToTableWidget(Type10DefaultGrid(), *StringGrid1);
+        StringGrid1->setMinimumHeight(17 * 24);
+        v->addWidget(StringGrid1);
+        Button12 = NewButton(page, "Button12", QStringLiteral("截面创建(&J)"));
+        v->addWidget(Button12);
+        row->addLayout(v);
+    }
 
     auto* buttons = new QHBoxLayout;
     HelpButton = NewButton(this, "HelpButton", QStringLiteral("帮助(&H)"));
@@ -442,6 +512,7 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
     connect(Button10, &QPushButton::clicked, this, guard([this] { Button10Click(); }));
     connect(Button39, &QPushButton::clicked, this, guard([this] { Button39Click(); }));
     connect(Button53, &QPushButton::clicked, this, guard([this] { Button53Click(); }));
+    connect(Button12, &QPushButton::clicked, this, guard([this] { Button12Click(); }));
     for (int i = 0; i < 6; ++i)
         connect(AngleButtons[i], &QToolButton::clicked, this, guard([this, i] { AngleClick(i); }));
     connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
@@ -512,6 +583,14 @@ void TTypeSecFm::FormInitialization()
         const TTSectionParams p = ReadTSectionParams(l);
         SetEdits(EditsTT, {p.webW, p.txW, p.SecH, p.topPlateH, p.leftGenLeiH, p.leftW, p.leftGenLeiW, p.rightGenLeiW,
                            p.rightW, p.leftGenLeiW1, p.rightGenLeiW1, p.rightW1, p.txH1, p.txGenLeiH});
+        break;
+    }
+    case 10: {
+        TStringGridData g = Type10DefaultGrid();
+        LoadStringGridFromOlines(Olines, g, 1);
+        for (int r = 1; r < g.RowCount(); ++r)
+            g.SetCells(0, r, QStringLiteral("(%1)").arg(r));
+        GridToTableWidget(g, *StringGrid1);
         break;
     }
     default: break;
@@ -855,6 +934,14 @@ void TTypeSecFm::AngleClick(int which)
         return;
     SetSectionName(s, (four ? QStringLiteral("4") : QStringLiteral("2")) + SectionName(angle));
     placeNew(s);
+}
+
+void TTypeSecFm::Button12Click()
+{
+    // Empty cells count as 0, as the table is stored.
+    const TOLines table =
+        SaveStringGridToOlinesFillingZeros(GetLineFromTwoPoint({0, 0}, {1, 0}), GridFromTableWidget(*StringGrid1), 1);
+    placeReplacing(TBoxSectionLoad::GetBoxsectionOlinesForType10(table));
 }
 
 void InstallTypeSecEditor()

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTableWidget;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -60,6 +61,12 @@ public:
     QCheckBox* CheckBox2 = nullptr; // "槽钢口相对"
     QPushButton* Button53 = nullptr;
 
+    // Page 10: the railway box-girder section from its 17-row table ("序号",
+    // "数值"; rows "(1)" to "(17)") and its numbered picture.
+    QTableWidget* StringGrid1 = nullptr;
+    QLabel* Image10 = nullptr;
+    QPushButton* Button12 = nullptr;
+
     QPushButton *HelpButton = nullptr, *CloseButton = nullptr;
 
     // Shows page `index` (0-based) alone; -1 hides them all.
@@ -83,6 +90,7 @@ public:
     void Button39Click();       // rectangle
     void Button53Click();       // combined steel section
     void AngleClick(int which); // 0..5
+    void Button12Click();       // railway box-girder section
 
     // The create handlers read their edits through this; a value that is not
     // a number raises and nothing is created.

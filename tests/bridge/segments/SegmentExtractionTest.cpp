@@ -5,6 +5,7 @@
 #include "PrintQString.h"
 #include "segments/SegmentExtraction.h"
 #include "segments/SegmentNumbering.h"
+#include "segments/SegmentRecords.h"
 #include "segments/SegmentStageDiagrams.h"
 #include "segments/SegmentSupports.h"
 
@@ -21,15 +22,8 @@
 
 namespace {
 
-// Read as the stream writers read a line of up to 711 characters: the
-// numeric getter takes 255 characters of text and then the page name.
-double V(const QString& line, const char* key)
-{
-    TLine l;
-    l.lineStr = line.left(255);
-    l.pageName = line.mid(255, 456);
-    return GetLineValue(l, QString::fromLatin1(key));
-}
+// Read as the stream writers read a raw data line.
+double V(const QString& line, const char* key) { return GetLineValue(RawDataRecord(line), QString::fromLatin1(key)); }
 
 QStringList Starting(const QStringList& lines, const QString& tag)
 {
@@ -311,4 +305,27 @@ TEST(SegmentExtraction, TendonsNamedNumberedOrReported)
     EXPECT_EQ(V(cal[1], "SGB="), 3);
     EXPECT_EQ(V(cal[1], "gshuN="), 19);
     EXPECT_EQ(Starting(r.lines, QStringLiteral("yylSgbLineStr:=")).size(), 2);
+}
+
+// Diagrams drawn before the girder was renumbered: the support stands on
+// copies of an element the drawn model no longer has. It has no node of the
+// model, so each of its steps is reported and left out instead of fixing
+// node 0.
+TEST(SegmentExtraction, SupportWithoutModelNodeIsReported)
+{
+    TStagedGirder g = StagedCantilever();
+    TOLinesSet& beams = g.in.sets.AllBeamOlinesSet;
+    for (qsizetype i = 1; i < beams.size(); ++i)
+        if (!IsStageDiagramCopy(beams[i]) && GetLineValue(beams[i][1], QStringLiteral("dyh=")) == 1) {
+            SetLineValue(beams[i][1], QStringLiteral("dyh="), 99);
+            break;
+        }
+    TCalcWarnings warnings;
+    const TModelExtraction r = ExtractStageDiagramModel(g.in);
+    EXPECT_TRUE(Starting(r.lines, kSupportStepTag).isEmpty());
+    EXPECT_TRUE(Starting(r.lines, kSupportNodeTag).isEmpty());
+    const QStringList w = warnings.Texts();
+    ASSERT_FALSE(w.isEmpty());
+    for (const QString& t : w)
+        EXPECT_TRUE(t.endsWith(QStringLiteral("施工阶段的约束不在模型的约束节点上，未写入该约束!"))) << t.toStdString();
 }

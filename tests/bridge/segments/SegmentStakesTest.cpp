@@ -5,6 +5,7 @@
 
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
 #include "sections/ClosedOutlines.h"
 
 #include <gtest/gtest.h>
@@ -47,16 +48,22 @@ TEST(SegmentStakes, BlocksAreFourSided)
     EXPECT_NEAR(Area(out[5]), (2 + 1) / 2.0 * 3, 1e-9); // (0, 0), (3, 0), (3, −1), (0, −2)
 }
 
+// A girder drawn with its top at Y 7: the stakes stand at the joints and end
+// on the centre line Y 0, whatever the drawing's elevation.
 TEST(SegmentStakes, StakesAlongTheGirderWithoutARoute)
 {
-    const TOLinesSet segs{TOLines(), SegmentAt(0, 4, 2, 2, 1), SegmentAt(4, 4, 2, 2, 2), SegmentAt(8, 4, 2, 2, 3)};
+    TOLinesSet segs{TOLines(), SegmentAt(0, 4, 2, 2, 1), SegmentAt(4, 4, 2, 2, 2), SegmentAt(8, 4, 2, 2, 3)};
+    for (qsizetype i = 1; i < segs.size(); ++i)
+        MoveOlinesInPlace(segs[i], 0, 7);
     const TOLines s = GetNeededStakeOlinesOfCs1605Olines(segs, {});
     ASSERT_EQ(s.size(), 5);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(GetLineValue(s[i], QStringLiteral("lenDis=")), 4.0 * (i - 1));
         EXPECT_EQ(s[i].LineGroupUseType, kStakeLineKind);
         EXPECT_NEAR(s[i].ExtractPoint(0).X, 4.0 * (i - 1), 1e-12);
+        EXPECT_NEAR(s[i].ExtractPoint(1).X, 4.0 * (i - 1), 1e-12);
         EXPECT_NEAR(s[i].ExtractPoint(1).Y - s[i].ExtractPoint(0).Y, 10, 1e-12);
+        EXPECT_NEAR(s[i].ExtractPoint(1).Y, 0, 1e-12);
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(SegmentCommands, TravellerLoadOnTheOpenedSegment)
     ASSERT_EQ(loads.size(), 1);
     EXPECT_NEAR(loads[0][1].ExtractPoint(0).X, 3, 1e-9);
     EXPECT_EQ(V(loads[0], "p3="), -600);
-    EXPECT_EQ(V(loads[0], "p5="), 1200);
+    EXPECT_EQ(V(loads[0], "p5="), 600);
 }
 
 TEST_F(SegmentCommands, BatchCommandsOnTheFramedSegments)

@@ -87,7 +87,7 @@ TEST_F(GirderSegmentForm, OpensOnTheSegmentWithItsValues)
         EXPECT_EQ(fm.ComboBox1->currentText(), QStringLiteral("C40")); // no "CB=" on the segment
         EXPECT_EQ(fm.Edit2->text(), QStringLiteral("1"));
         EXPECT_EQ(fm.Edit57->text(), QStringLiteral("600"));
-        EXPECT_EQ(fm.Edit58->text(), QStringLiteral("1200"));
+        EXPECT_EQ(fm.Edit58->text(), QStringLiteral("600"));
         EXPECT_EQ(fm.Edit97->text(), QStringLiteral("160"));
         // The framed girder is 19 long.
         EXPECT_EQ(fm.Edit27->text(), QStringLiteral("6")); // round(17/3)

@@ -22,7 +22,11 @@
 #include "sections/SectionData.h"
 #include "kernel/LineMeasure.h"
 
+#include "LibreOfficeSupport.h"
+
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,8 +150,19 @@ TEST_F(CaseSymbolRegionPages, RegionLoadsAsNodeLoadsWithTheWordReport)
     }
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(opened[0]));
-    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("截面区域荷载组合计算_")));
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".docx")));
+    // The report as LibreOffice reads it: one block per region, each ending
+    // in its load.
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty());
+    QTemporaryDir out;
+    const QString txt = ConvertWithLibreOffice(opened[0], QStringLiteral("txt:Text (encoded):UTF8"), out.path());
+    ASSERT_FALSE(txt.isEmpty());
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("截面组合荷载计算时，取梁体纵向长度L=3m.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("第（2）块截面组合荷载计算结果：")));
+    EXPECT_EQ(text.count(QStringLiteral("    =1066.5kN;")), 2);
 }
 
 TEST_F(CaseSymbolRegionPages, TransverseLoadIsOneLineLoadObjectWithoutReport)

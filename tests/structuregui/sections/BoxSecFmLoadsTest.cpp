@@ -1,26 +1,20 @@
-// The girder-load commands of the section object dialog, clicked in the
-// dialog opened by a double click: the split into strips of equal area or
-// load with its split lines and part loads, the region boundary lines, and
-// the transverse and longitudinal line loads of a skew span.
+// The region commands of the section object dialog, clicked in the dialog
+// opened by a double click: the split into strips of equal area or load
+// with its split lines and part loads, and the region boundary lines.
 #include "DispatchedFormFixture.h"
 #include "sections/BoxSecFm.h"
 
-#include "canvas/Canvas.h"
 #include "frames/BoundFrames.h"
-#include "kinds/ObjectRenderDispatch.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
-#include "records/DrawContext.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/ClosedOutlines.h"
 #include "sections/SectionData.h"
 #include "sections/SectionRegions.h"
 
-#include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -28,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -63,35 +56,6 @@ QList<TOLines> ObjectsOfKind(int kind)
 }
 
 int ObjectCount() { return int(GetMylinesOlinesSet().size()) - 1; }
-
-// The shown page drawn to fit a picture, written for review when TARVOLA_TEST_IMAGES names a folder.
-QImage RenderPage(const QString& name)
-{
-    TUserDefRect box{1e300, 1e300, -1e300, -1e300};
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 1) {
-            const TUserDefPoint a = GetOlinesBottomLeftPoint(o), b = GetOlinesTopRightPoint(o);
-            box = {std::min(box.Left, a.X), std::min(box.Bottom, a.Y), std::max(box.Right, b.X),
-                   std::max(box.Top, b.Y)};
-        }
-    TDrawContext view;
-    view.Width = 800;
-    view.Height = 800;
-    view.Scale = std::max(box.Right - box.Left, box.Top - box.Bottom) / 760;
-    view.X0 = box.Left - 20 * view.Scale;
-    view.Y0 = box.Bottom - 20 * view.Scale;
-    DrawContextScope scope(view);
-    QImage image(view.Width, view.Height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
-    }
-    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
-        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QLatin1Char('/') + name);
-    return image;
-}
 
 class BoxSecFmLoadsTest : public DispatchedFormTest<TBoxSecFm>
 {};
@@ -221,98 +185,4 @@ TEST_F(BoxSecFmLoadsTest, RegionBoundaryLines)
         EXPECT_EQ(GetLineValue(marks[i][1], QStringLiteral("JX=")), 4);
         EXPECT_DOUBLE_EQ(marks[i][1].Points[0].X, expected[i + 1].Points[0].X);
     }
-}
-
-TEST_F(BoxSecFmLoadsTest, GirderLineLoadsOfASquareSpan)
-{
-    // A solid 2 x 1 section: one strip, self weight 26·2 = 52 per metre,
-    // (52 + 3·2)·1.2 + (2.5 + 2)·2·1.4 = 82.2 over the 2 m width: 41.1 kN/m².
-    // Square span (90°): the line at 1 m carries 41.1 all along, 0.6 m wide: 24.7 kN/m.
-    AppendOlinesToMylines(Section({{0, 0}, {2, 0}, {2, 1}, {0, 1}}));
-    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
-        EXPECT_EQ(fm.Button30->text(), QStringLiteral("线性分布荷载(&F)"));
-        const QList<std::pair<QLineEdit*, const char*>> defaults{
-            {fm.Edit37, "2.5"}, {fm.Edit38, "3"},   {fm.Edit40, "26"}, {fm.Edit36, "2"},
-            {fm.Edit39, "1.2"}, {fm.Edit41, "1.4"}, {fm.Edit34, "60"}, {fm.Edit35, "21"},
-            {fm.Edit42, "0.5"}, {fm.Edit43, "16"},  {fm.Edit44, "0.6"}};
-        for (const auto& [edit, text] : defaults)
-            EXPECT_EQ(edit->text(), QString::fromLatin1(text)) << edit->objectName().toStdString();
-        EXPECT_TRUE(fm.Edit38->toolTip().startsWith(QStringLiteral("对于满堂钢管支架")));
-        fm.Edit34->setText(QStringLiteral("90"));
-        fm.Edit43->setText(QStringLiteral("1"));
-        QTest::mouseClick(fm.Button30, Qt::LeftButton);
-    });
-    EXPECT_TRUE(MessageRecorder::current()->lastText().isEmpty())
-        << MessageRecorder::current()->lastText().toStdString();
-    // Transverse loads of the section and of the skew section, the line load.
-    const QList<TOLines> loads = ObjectsOfKind(kLineLoadKind);
-    ASSERT_EQ(loads.size(), 3);
-    ASSERT_EQ(ObjectsOfKind(kSectionKind).size(), 2);
-    const TOLines& line = loads[2];
-    int arrows = 0;
-    for (qsizetype i = 1; i < line.size(); ++i)
-        if (GetLineValue(line[i], QStringLiteral("Tag=")) == 1) {
-            EXPECT_DOUBLE_EQ(GetLineValue(line[i], QStringLiteral("P=")), 24.7) << i;
-            ++arrows;
-        }
-    EXPECT_GT(arrows, 42);
-    // 21 m of girder; 2 above the section's top edge.
-    EXPECT_NEAR(GetOlinesWidth(line), 21, 1e-6);
-    EXPECT_NEAR(GetOlinesBottomLeftPoint(line).Y, 3, 1e-9);
-    // The beam model above it, blue: 43 transverse lines 0.5 apart.
-    TOLines model;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 40 && o[1].LineColor == TColor(0xFF0000))
-            model = o;
-    ASSERT_GT(model.size(), 43);
-    int transverse = 0;
-    for (qsizetype i = 1; i < model.size(); ++i)
-        transverse += GetLineValue(model[i], QStringLiteral("LoadLineTag=")) == 1;
-    EXPECT_EQ(transverse, 43);
-    EXPECT_NEAR(GetOlinesBottomLeftPoint(model).Y, 3 + GetOlinesHeight(line), 1e-6);
-}
-
-TEST_F(BoxSecFmLoadsTest, GirderLineLoadsOfASkewSpan)
-{
-    // 60°: the skew section is 2/sin 60° wide; 21/0.4 = 52.5 rounds to 52 spacings.
-    AppendOlinesToMylines(Section({{0, 0}, {2, 0}, {2, 1}, {0, 1}}));
-    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
-        fm.Edit42->setText(QStringLiteral("0.4"));
-        fm.Edit43->setText(QStringLiteral("1"));
-        EXPECT_TRUE(fm.Button30Click());
-    });
-    RenderPage(QStringLiteral("girder-line-loads-skew.png"));
-    const QList<TOLines> sections = ObjectsOfKind(kSectionKind);
-    ASSERT_EQ(sections.size(), 2);
-    EXPECT_NEAR(GetOlinesWidth(sections[1]), 2 / std::sin(std::numbers::pi / 3), 1e-9);
-    // Hung under the section and 4 further down: its top at 0 − 4.
-    EXPECT_NEAR(GetOlinesTopLeftPoint(sections[1]).Y, -4, 1e-9);
-    TOLines model;
-    for (const TOLines& o : GetMylinesOlinesSet())
-        if (o.size() > 40 && o[1].LineColor == TColor(0xFF0000))
-            model = o;
-    int transverse = 0;
-    for (qsizetype i = 1; i < model.size(); ++i)
-        transverse += GetLineValue(model[i], QStringLiteral("LoadLineTag=")) == 1;
-    EXPECT_EQ(transverse, 53);
-    const QList<TOLines> loads = ObjectsOfKind(kLineLoadKind);
-    ASSERT_EQ(loads.size(), 3);
-    for (qsizetype i = 1; i < loads[2].size(); ++i)
-        if (GetLineValue(loads[2][i], QStringLiteral("Tag=")) == 1) {
-            const double p = GetLineValue(loads[2][i], QStringLiteral("P="));
-            EXPECT_GT(p, 0);
-            EXPECT_LE(p, 24.7 + 0.05);
-        }
-
-    // An angle of 0 is refused with a message; nothing is added.
-    ClearMylinesStore();
-    MessageRecorder::current()->clear();
-    AppendOlinesToMylines(Section({{0, 0}, {2, 0}, {2, 1}, {0, 1}}));
-    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
-        fm.Edit34->setText(QStringLiteral("0"));
-        EXPECT_FALSE(fm.Button30Click());
-        fm.reject();
-    });
-    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("斜交角")));
-    EXPECT_EQ(ObjectCount(), 1);
 }

@@ -2,9 +2,12 @@
 // what it shows, what it writes back, and the self-weight loads it places.
 #include "DispatchedFormFixture.h"
 #include "sections/BoxSecFm.h"
+#include "sections/BoxSectionRevit.h"
 
 #include "bars/StreamText.h"
 #include "drawing/PageRedraw.h"
+#include "frames/BoundFrames.h"
+#include "objects/GeoObjects.h"
 #include "kernel/LineConstruct.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -14,8 +17,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -327,6 +333,105 @@ TEST_F(BoxSecFmTest, OnBarsWithTheGuideLineAloneNoLoadIsPlaced)
     EXPECT_TRUE(accepted);
     EXPECT_EQ(CountOfKind(kJointLoadKind), 0);
     EXPECT_EQ(GetLineValue(PageObjectOfKind(kSectionKind)[1], QStringLiteral("gG=")), 26);
+}
+
+TEST_F(BoxSecFmTest, HiddenRevitButtonHandsTheSectionOverOrSaysWhyNot)
+{
+    AppendOlinesToMylines(LSection());
+    const QString old = TBoxSectionRevit::PipeName();
+    TBoxSectionRevit::SetPipeName(QStringLiteral("tarvola-fm-revit-%1").arg(QCoreApplication::applicationPid()));
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        EXPECT_FALSE(fm.btn1->isVisibleTo(&fm));
+        {
+            QLocalServer server;
+            ASSERT_TRUE(server.listen(TBoxSectionRevit::PipeName()));
+            MessageRecorder::current()->clear();
+            fm.btn1->click();
+            EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+            ASSERT_TRUE(server.waitForNewConnection(2000));
+            QLocalSocket* s = server.nextPendingConnection();
+            QByteArray got;
+            while (s->waitForReadyRead(500) || s->bytesAvailable() > 0)
+                got += s->readAll();
+            EXPECT_EQ(got, TBoxSectionRevit::RevitMessage());
+        }
+        // With no add-in listening the user is told, and the dialog stays open.
+        MessageRecorder::current()->clear();
+        fm.btn1->click();
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("无法连接管道")));
+        EXPECT_EQ(fm.result(), 0);
+    });
+    TBoxSectionRevit::SetPipeName(old);
+}
+
+TEST_F(BoxSecFmTest, GirderLineLoadsOfASquareSpanGoAboveTheSection)
+{
+    // 2 x 1.5 at (10, 20): q = ((26·3 + 3·2)·1.2 + 4.5·2·1.4)/2 = 56.7 kN/m²;
+    // the line at 1 m carrying 0.6 m gets 34 kN/m over the 4 m span.
+    AppendOlinesToMylines(Section({{10, 20}, {12, 20}, {12, 21.5}, {10, 21.5}}, QStringLiteral("B1")));
+    bool accepted = false;
+    OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+        EXPECT_EQ(fm.Button30->text(), QStringLiteral("线性分布荷载(&F)"));
+        EXPECT_EQ(fm.Edit34->text(), QStringLiteral("60"));
+        EXPECT_EQ(fm.Edit35->text(), QStringLiteral("21"));
+        fm.Edit34->setText(QStringLiteral("90"));
+        fm.Edit35->setText(QStringLiteral("4"));
+        fm.Edit42->setText(QStringLiteral("1"));
+        fm.Edit43->setText(QStringLiteral("1"));
+        fm.Button30->click();
+        accepted = fm.result() == QDialog::Accepted;
+    });
+    EXPECT_TRUE(accepted);
+    // The section's and the skew section's transverse loads and the line load.
+    EXPECT_EQ(CountOfKind(kLineLoadKind), 3);
+    EXPECT_EQ(CountOfKind(kSectionKind), 2);
+    TOLines lineLoad, model;
+    for (const TOLines& o : GetMylinesOlinesSet()) {
+        if (o.size() < 2)
+            continue;
+        if (o[1].LineGroupUseType == kLineLoadKind && std::abs(GetOlinesWidth(o) - 4) < 1e-9)
+            lineLoad = o;
+        if (o[1].LineColor == 0xFF0000)
+            model = o;
+    }
+    ASSERT_GT(lineLoad.size(), 1);
+    ASSERT_GT(model.size(), 1);
+    for (qsizetype i = 1; i < lineLoad.size(); ++i) {
+        if (GetLineValue(lineLoad[i], QStringLiteral("Tag=")) == 1) {
+            EXPECT_DOUBLE_EQ(GetLineValue(lineLoad[i], QStringLiteral("P=")), 34);
+        }
+    }
+    // 2 above the section's top, centred on it; the model above the load.
+    EXPECT_NEAR(GetOlinesBottomLeftPoint(lineLoad).Y, 21.5 + 2, 1e-9);
+    EXPECT_NEAR(GetLineMiddlePoint(GetOlinesTopLine(lineLoad)).X, 11, 1e-9);
+    EXPECT_NEAR(GetOlinesBottomLeftPoint(model).Y, 21.5 + 2 + GetOlinesHeight(lineLoad), 1e-9);
+    int supports = 0;
+    for (qsizetype i = 1; i < model.size(); ++i)
+        supports += GetLineValue(model[i], QStringLiteral("LoadLineTag=")) == 1;
+    EXPECT_EQ(supports, 5);
+}
+
+TEST_F(BoxSecFmTest, GirderLineLoadsRefusedLeaveThePage)
+{
+    AppendOlinesToMylines(Section({{0, 0}, {2, 0}, {2, 1.5}, {0, 1.5}}, QStringLiteral("B1")));
+    const struct
+    {
+        QLineEdit* TBoxSecFm::*edit;
+        const char* text;
+    } cases[] = {{&TBoxSecFm::Edit34, "0"}, {&TBoxSecFm::Edit42, "0"}, {&TBoxSecFm::Edit35, "2 1"}};
+    for (const auto& c : cases) {
+        MessageRecorder::current()->clear();
+        const qsizetype objects = GetMylinesOlinesSet().size();
+        bool accepted = true;
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            (fm.*c.edit)->setText(QString::fromLatin1(c.text));
+            accepted = fm.Button30Click();
+        });
+        EXPECT_FALSE(accepted) << c.text;
+        EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+        EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+    }
 }
 
 TEST_F(BoxSecFmTest, PropertyDisplayNameDisplayHelpAndMidasBlock)

@@ -5,6 +5,11 @@
 #include "sections/TypeSecFm.h"
 
 #include "../../support/LibreOfficeSupport.h"
+#include "canvas/Canvas.h"
+#include "frames/BoundFrames.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "records/DrawContext.h"
+#include "tables/OlinesTables.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
 #include "kernel/LineConstruct.h"
@@ -17,6 +22,10 @@
 #include "sections/TypeSections.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +89,21 @@ TOLines TT(const TUserDefPoint& at)
     TOLines s;
     CreateTypeSectionOLines6(p, at, s);
     return WithType(s, 6);
+}
+
+QString Cell(const QTableWidget* g, int row)
+{
+    const QTableWidgetItem* it = g->item(row - 1, 0);
+    return it ? it->text() : QString();
+}
+
+TOLines Drawn(const TOLines& o)
+{
+    TOLines r{TLine()};
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (!o[i].lsDeleted)
+            r.append(o[i]);
+    return r;
 }
 
 } // namespace
@@ -273,4 +297,108 @@ TEST(TypeSecFmSteel, TubeCircleAndRectangleAtThePlacementPoint)
     EXPECT_NEAR(GetSectionDataOfSecOlines(t).Area, pi / 4 * (0.048 * 0.048 - 0.041 * 0.041), 1e-9);
     EXPECT_DOUBLE_EQ(GetLineValue(t[1], QStringLiteral("isSymbol=")), 8);
     ClearMylinesStore();
+}
+
+TEST(TypeSecFmRailway, SectionFromTheTableAtThePlacementPointAsDrawn)
+{
+    ClearMylinesStore();
+    TTypeSecFm fm;
+    ASSERT_EQ(fm.StringGrid1->rowCount(), 17);
+    EXPECT_EQ(fm.StringGrid1->verticalHeaderItem(0)->text(), QStringLiteral("(1)"));
+    EXPECT_EQ(fm.StringGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("数值"));
+    EXPECT_EQ(Cell(fm.StringGrid1, 1), QStringLiteral("12.2"));
+    EXPECT_EQ(Cell(fm.StringGrid1, 17), QStringLiteral("2.832"));
+    EXPECT_FALSE(fm.Image10->pixmap().isNull());
+    fm.Image10->pixmap().save(QCoreApplication::applicationDirPath() + QStringLiteral("/type10-picture.png"));
+    fm.dirLine = GetLineFromTwoPoint({10, 20}, {12, 20});
+    fm.Button12->click();
+    EXPECT_EQ(fm.result(), QDialog::Accepted);
+    ASSERT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
+    const TOLines s = PageObjectOfKind(kBoxSectionOutlineKind);
+    EXPECT_DOUBLE_EQ(GetLineValue(s[1], QStringLiteral("typeSec=")), 10);
+    const TOLines drawn = Drawn(s);
+    EXPECT_EQ(s.size() - drawn.size(), 17); // the table's cells
+    const TUserDefPoint corner = GetOlinesTopLeftPoint(drawn);
+    EXPECT_NEAR(corner.X, 10, 1e-9);
+    EXPECT_NEAR(corner.Y, 20, 1e-9);
+    EXPECT_NEAR(GetOlinesWidth(drawn), 12.2, 1e-9);
+    EXPECT_NEAR(GetOlinesHeight(drawn), 0.058 + 2.832, 1e-9);
+
+    // The section as the page draws it, 40 pixels per metre.
+    TDrawContext view;
+    view.Scale = 1.0 / 40;
+    view.X0 = 9;
+    view.Y0 = 16.5;
+    view.Width = 560;
+    view.Height = 180;
+    DrawContextScope scope(view);
+    QImage image(560, 180, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
+    }
+    image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/type10-section.png"));
+    // Down the centre line (x = 16.1): the deck's top, the top slab's
+    // underside 0.43 lower, the bottom slab's top and the bottom 0.3 apart;
+    // nothing drawn inside the cell or beyond the wing tips.
+    const auto px = [&](double x) { return int(std::lround((x - view.X0) / view.Scale)); };
+    const auto py = [&](double y) { return int(std::lround(image.height() - (y - view.Y0) / view.Scale)); };
+    const auto inked = [&](double x, double y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (qGray(image.pixel(px(x) + dx, py(y) + dy)) < 160)
+                    return true;
+        return false;
+    };
+    const double tip = 20 - 0.058; // the corner placed is the deck's top at the centre
+    for (double y : {tip + 0.058, tip + 0.058 - 0.43, tip - 2.832 + 0.3, tip - 2.832})
+        EXPECT_TRUE(inked(16.1, y)) << y;
+    EXPECT_FALSE(inked(16.1, tip - 1.4));
+    EXPECT_FALSE(inked(9.5, tip - 1.4));
+    // The wing tips 12.2 apart, 0.249 thick.
+    EXPECT_TRUE(inked(10, tip - 0.12));
+    EXPECT_TRUE(inked(22.2, tip - 0.12));
+    ClearMylinesStore();
+}
+
+TEST_F(TypeSecFmTest, RailwaySectionOpensWithItsTableAndIsReplacedInPlace)
+{
+    {
+        TTypeSecFm fm;
+        fm.dirLine = GetLineFromTwoPoint({3, 4}, {5, 4});
+        fm.StringGrid1->item(16, 0)->setText(QStringLiteral("3"));
+        fm.Button12->click();
+    }
+    ASSERT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
+    const TUserDefPoint corner = GetOlinesTopLeftPoint(Drawn(PageObjectOfKind(kBoxSectionOutlineKind)));
+    OpenKind(kBoxSectionOutlineKind, [&](TTypeSecFm& fm) {
+        EXPECT_EQ(VisiblePages(fm), QList<int>{10});
+        EXPECT_EQ(fm.StringGrid1->verticalHeaderItem(16)->text(), QStringLiteral("(17)"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 17), QStringLiteral("3"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 1), QStringLiteral("12.2"));
+        fm.StringGrid1->item(0, 0)->setText(QStringLiteral("13"));
+        fm.Button12->click();
+    });
+    ASSERT_EQ(CountOfKind(kBoxSectionOutlineKind), 1);
+    const TOLines now = Drawn(PageObjectOfKind(kBoxSectionOutlineKind));
+    EXPECT_NEAR(GetOlinesWidth(now), 13, 1e-9);
+    EXPECT_NEAR(GetOlinesHeight(now), 3 + 0.02 * (6.5 - 1.8) - 0.028, 1e-9);
+    const TUserDefPoint p = GetOlinesTopLeftPoint(now);
+    EXPECT_NEAR(p.X, corner.X, 1e-9);
+    EXPECT_NEAR(p.Y, corner.Y, 1e-9);
+}
+
+TEST_F(TypeSecFmTest, RailwayCellThatIsNoNumberLeavesThePage)
+{
+    AppendOlinesToMylines(TOLines{TLine(), GetLineFromTwoPoint({0, 0}, {1, 1})});
+    const int lines = int(GetMylinesOlinesSet().size());
+    TTypeSecFm fm;
+    fm.StringGrid1->item(5, 0)->setText(QStringLiteral("0.5m"));
+    fm.Button12->click();
+    EXPECT_NE(fm.result(), QDialog::Accepted);
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), lines);
+    EXPECT_EQ(CountOfKind(kBoxSectionOutlineKind), 0);
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
 }
