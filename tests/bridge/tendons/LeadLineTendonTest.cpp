@@ -203,3 +203,30 @@ TEST(LeadLineTendon, ListedAngles)
     EXPECT_NEAR(rows[0].angle, -60, 1e-9);
     EXPECT_NEAR(rows[0].L, 5, 1e-12);
 }
+
+// Several corners, two arcs in a row among them: the lead line a chain
+// gives back has the designed turning points and builds the same chain.
+TEST(LeadLineTendon, ChainsOfSeveralCornersRoundTrip)
+{
+    const QList<QList<TUserDefPoint4>> cases = {
+        Points({{0, 0, 0}, {10, 0, 3}, {15, 3, 3}, {25, 3, 0}}),
+        Points({{0, 0, 0}, {8, -1.5, 10}, {16, 0.5, 25}, {30, 0.5, 10}, {36, -2, 0}}),
+        Points({{0, 0, 0}, {6, 2, 0}, {12, 0, 4}, {20, 1, 0}}),
+    };
+    for (const QList<TUserDefPoint4>& pts : cases) {
+        const TOLines chain = CreatePrestresedSteelBundleOlinesI(pts);
+        const QList<TUserDefPoint4> turns = GetLeadLineTurnPoints(GetTendonLeadLine(chain));
+        ASSERT_EQ(turns.size(), pts.size());
+        for (qsizetype i = 0; i < pts.size(); ++i) {
+            EXPECT_NEAR(turns[i].x, pts[i].x, 1e-9) << i;
+            EXPECT_NEAR(turns[i].y, pts[i].y, 1e-9) << i;
+            EXPECT_NEAR(turns[i].r, pts[i].r, 1e-9) << i;
+        }
+        const TOLines again = BuildTendonChain(GetTendonLeadLine(chain));
+        ASSERT_EQ(again.size(), chain.size());
+        for (qsizetype i = 1; i < chain.size(); ++i) {
+            ExpectPoint(GetLineEndPoint(again[i]), GetLineEndPoint(chain[i]).X, GetLineEndPoint(chain[i]).Y, "again");
+            EXPECT_EQ(KeyValues(again[i]), KeyValues(chain[i])) << i;
+        }
+    }
+}
