@@ -18,7 +18,7 @@ bool RunFormStep(const std::function<void()>& f)
     return false;
 }
 
-void RedrawMainWindow()
+void RedrawBridgeMainWindow()
 {
     if (ObjectDispatchHost().RedrawMainWindow)
         ObjectDispatchHost().RedrawMainWindow();

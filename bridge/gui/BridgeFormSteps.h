@@ -11,7 +11,7 @@ class QWidget;
 bool RunFormStep(const std::function<void()>& f);
 
 // Redraws the main window where one is shown.
-void RedrawMainWindow();
+void RedrawBridgeMainWindow();
 
 // The row of close and help buttons at the foot of a bridge form; returns the
 // close button.

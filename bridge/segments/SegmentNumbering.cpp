@@ -256,22 +256,6 @@ QList<int> BatchPourNumbers(int n, int v, bool equal, bool leftDeeper)
     return out;
 }
 
-int GetMaxTimeSegment(const TOLinesSet& s)
-{
-    int best = 0;
-    for (qsizetype i = 1; i < s.size(); ++i)
-        best = std::max(best, int(std::lround(Key(s[i], "sgb="))));
-    return best;
-}
-
-int GetMinTimeSegment(const TOLinesSet& s)
-{
-    int best = 10000;
-    for (qsizetype i = 1; i < s.size(); ++i)
-        best = std::min(best, int(std::lround(Key(s[i], "sgb="))));
-    return best;
-}
-
 bool CheckbEamSegOlinesSetSection(const TOLinesSet& beamSegOlinesSet, int& segXh, bool& isSecTuBian)
 {
     isSecTuBian = false;

@@ -59,10 +59,8 @@ TOLinesSet SimpleSegmentNumbering(const TOLinesSet& segments);
 // at least as deep as the rightmost).
 QList<int> BatchPourNumbers(int n, int v, bool equal, bool leftDeeper);
 
-// The largest "sgb=" of the set, rounded (0 for none or only negatives); the
-// smallest, starting from 10000.
-int GetMaxTimeSegment(const TOLinesSet& s);
-int GetMinTimeSegment(const TOLinesSet& s);
+// The largest and smallest "sgb=" of a set: GetMaxTimeSegment and
+// GetMinTimeSegment of the stage plan (segments/StagePlan.h).
 // True when every segment (left to right) has both end sections and each
 // left section is as high as the previous right section (0.001). Otherwise
 // segXh names the segment at fault and isSecTuBian tells a height mismatch

@@ -235,7 +235,7 @@ TOLinesSet CreateNegativeMomentTendons(const TOLinesSet& segments, const TNegati
             t.append(l);
         }
         if (p.R > 0)
-            t = GetOlinesWithFillets(t);
+            t = GetPsbOlinesWithFillets(t);
         if (isCanPsbOlines(t)) {
             if (p.topStraight) {
                 // The straight part with a short tick up at each end.

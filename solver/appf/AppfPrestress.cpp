@@ -119,7 +119,7 @@ void Tappf::BridgeConstructionStageCalculationByPsb(int)
     for (qsizetype n = 1; n < psbOLinesSet.size(); ++n) {
         TOLines& t = psbOLinesSet[n];
         if (t.size() > 1 && std::trunc(GetLineValue(t[1], QStringLiteral("LineCount="))) > 0)
-            t = GetOlinesWithFillets(t);
+            t = GetPsbOlinesWithFillets(t);
     }
     uPresstressed = 1;
     isPrestressLoadCalculation = true;

@@ -127,13 +127,6 @@ TEleData GetEleDataOfLine(const TLine& line)
     return d;
 }
 
-TUserDefPoint GetSupportJointPoint(const TLine& line)
-{
-    if (Trunc(GetLineValue(line, QStringLiteral("supportType="))) == 3)
-        return MiddlePoint(line);
-    return StartPoint(line);
-}
-
 int GetSupportJointNumber(const TLine& supportLine, const TOLines& eleLines)
 {
     const TUserDefPoint p = GetSupportJointPoint(supportLine);

@@ -179,6 +179,7 @@ inline bool IsTrussEleCode(int code) { return code == 0 || code == 1; }
 // none, or without a page).
 TSupportData GetSupportData(const TLine& line, const TOLinesSet* page = nullptr);
 void SetSupportData(TLine& line, const TSupportData& data);
+// The joint point of a support line (kernel/SupportSymbols.h).
 TUserDefPoint GetSupportJointPoint(const TLine& line);
 int GetSupportJointNumber(const TLine& supportLine, const TOLines& eleLines);
 int GetJointCount(const TOLines& eleLines);

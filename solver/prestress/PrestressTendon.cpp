@@ -505,7 +505,7 @@ TNetSectionTerms CalcInitialStagePsbTerms(double A, double I, double c, double y
     return n;
 }
 
-TOLines GetOlinesWithFillets(const TOLines& o)
+TOLines GetPsbOlinesWithFillets(const TOLines& o)
 {
     if (o.size() < 3)
         return o;
@@ -556,7 +556,7 @@ TOLines RebuildPsbOlines(const TOLines& tendon)
 {
     if (tendon.size() < 2 || Value(tendon[1], "csCount=") > 0)
         return tendon;
-    TOLines out = GetOlinesWithFillets(tendon);
+    TOLines out = GetPsbOlinesWithFillets(tendon);
     SetLineValue(out[1], QStringLiteral("csCount="), double(out.size() - 1));
     SetLineValue(out[1], QStringLiteral("LineCount="), 0);
     return out;

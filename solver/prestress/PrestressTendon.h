@@ -102,9 +102,11 @@ TNetSectionTerms CalcInitialStagePsbTerms(double A, double I, double c, double y
 // (OK and Cancel) and gives 0; the loss routines then take θ 0 at such
 // stations and warn once per call.
 double GetPsbTurnAngleToDistance(const TOLines& tendon, double x);
-// The polyline with fillet arcs at its vertices, radius "r2=" of the line
-// before the vertex (no fillet where it is 0).
-TOLines GetOlinesWithFillets(const TOLines& o);
+// The tendon polyline with fillet arcs at its vertices, radius "r2=" of the
+// line before the vertex (no fillet where it is 0 or does not fit between its
+// neighbours; drawn polylines take the geometry library's
+// GetOlinesWithFillets).
+TOLines GetPsbOlinesWithFillets(const TOLines& o);
 // The tendon with its curve built: a lead polyline ("csCount=" 0) gets its
 // fillets, "csCount=" the number of lines and "LineCount=" 0; a built curve
 // comes back unchanged.

@@ -182,7 +182,10 @@ TTrussParameters ReadTrussParameters(const TOLines& truss)
     return p;
 }
 
-TOLines GetCellGridOlines(const TUserDefPoint& b, const QList<double>& widths, const QList<double>& heights)
+// One rectangle per span and storey, spans to the right and storeys upwards
+// from the base point, shared sides once: first the horizontal sides level by
+// level from the bottom, then the vertical sides column by column.
+static TOLines TrussCellGridOlines(const TUserDefPoint& b, const QList<double>& widths, const QList<double>& heights)
 {
     TOLines o{TLine{}};
     QList<double> xs{b.X}, ys{b.Y};
@@ -203,7 +206,7 @@ TOLines BuildFrameGrid(const TFrameGridParameters& p)
 {
     if (p.widths.isEmpty() || p.heights.isEmpty())
         return TOLines{TLine{}};
-    TOLines o = GetCellGridOlines(p.basePt, p.widths, p.heights);
+    TOLines o = TrussCellGridOlines(p.basePt, p.widths, p.heights);
     Rotate(o, p.basePt, p.angle);
     for (qsizetype i = 1; i < o.size(); ++i)
         o[i].LineGroupUseType = kFrameGridKind;

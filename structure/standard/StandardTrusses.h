@@ -34,11 +34,6 @@ QString TrussParameterText(const TTrussParameters& p);
 // back to the start of its first line.
 TTrussParameters ReadTrussParameters(const TOLines& truss);
 
-// One rectangle per span and storey, spans to the right and storeys upwards
-// from the base point, shared sides once: first the horizontal sides level by
-// level from the bottom, then the vertical sides column by column.
-TOLines GetCellGridOlines(const TUserDefPoint& basePt, const QList<double>& widths, const QList<double>& heights);
-
 struct TFrameGridParameters
 {
     TUserDefPoint basePt;

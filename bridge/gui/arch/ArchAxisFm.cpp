@@ -270,7 +270,7 @@ void TarchAxisFm::Finish()
 {
     ResetModes();
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TarchAxisFm::Button1Click()
@@ -348,7 +348,7 @@ void TarchAxisFm::Button5Click()
         o[1].tag1 = 100;
     }
     AppendOlinesToMylines(o);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TarchAxisFm::Button9Click(int tag)
@@ -380,7 +380,7 @@ void TarchAxisFm::Button9Click(int tag)
         return;
     AppendOlinesSetToMylines(models);
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 namespace {

@@ -135,7 +135,7 @@ void TArchCalculationFm::Button1Click()
         segOlines = model;
     });
     if (done)
-        RedrawMainWindow();
+        RedrawBridgeMainWindow();
 }
 
 void TArchCalculationFm::Button4Click()

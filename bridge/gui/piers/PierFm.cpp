@@ -233,7 +233,7 @@ void TPierFm::Rebuild(const TOLinesSet& segments)
         DeleteMylinesOlinesOfLine(segments[i][1]);
         AppendOlinesToMylines(rebuilt[i]);
     }
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -289,7 +289,7 @@ void TPierFm::Button11Click()
         DeleteMylinesOlinesOfLine(o[1]);
         AppendOlinesToMylines(n);
     }
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -308,14 +308,14 @@ void TPierFm::Button16Click()
             DeleteMylinesOlinesOfLine(framed[i][1]);
     for (qsizetype i = 1; i < numbered.size(); ++i)
         AppendOlinesToMylines(numbered[i]);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
 void TPierFm::RadioGroup2Click(int index)
 {
     SetLineValue(DisplayControlLine(), QStringLiteral("SH="), index);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void InstallPierEditor()

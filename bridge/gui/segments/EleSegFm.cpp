@@ -512,7 +512,7 @@ void TeleSegFm::PageControl1Change()
 void TeleSegFm::RadioGroup1Click(int index)
 {
     SetLineValue(DisplayControlLine(), QStringLiteral("SH="), index);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button47Click()
@@ -528,7 +528,7 @@ void TeleSegFm::Button47Click()
     for (qsizetype i = 1; i < framed.size(); ++i)
         DeleteMylinesOlinesOfLine(framed[i][1]);
     AppendOlinesSetToMylines(typed);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -542,7 +542,7 @@ void TeleSegFm::AppendEndSection(bool left)
         return;
     }
     AppendOlinesToMylines(section);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -574,7 +574,7 @@ void TeleSegFm::Button8Click()
         return;
     AppendOlinesToMylines(model);
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::ClosureLoads(bool left)
@@ -591,7 +591,7 @@ void TeleSegFm::ClosureLoads(bool left)
     if (!ok)
         return;
     AppendOlinesSetToMylines(loads);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -609,7 +609,7 @@ void TeleSegFm::Button40Click()
     const TOLinesSet loads =
         CreateTravellerLoads(list, Number(Edit57), Number(Edit58), CheckLeft->isChecked(), CheckRight->isChecked());
     AppendOlinesSetToMylines(loads);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -626,7 +626,7 @@ void TeleSegFm::Button41Click()
         AppendOlinesSetToMylines(framed);
     }
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button45Click()
@@ -642,7 +642,7 @@ void TeleSegFm::Button45Click()
             SetLineValue(framed[i][1], QStringLiteral("lq="), Number(Edit91));
     }
     AppendOlinesSetToMylines(framed);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button49Click()
@@ -653,7 +653,7 @@ void TeleSegFm::Button49Click()
         return;
     const TOLinesSet piers = GetOlinesSetOfUseTypeInFrame(Olines, kPierSegmentKind);
     AppendOlinesSetToMylines(CreateSupportRestraints(ordered, piers, GetMylinesOlinesSet()));
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -667,7 +667,7 @@ void TeleSegFm::Button50Click()
         for (qsizetype k = 1; k < framed[i].size(); ++k)
             SetLineValue(framed[i][k], QStringLiteral("PX="), Number(Edit92));
     AppendOlinesSetToMylines(framed);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -675,7 +675,7 @@ void TeleSegFm::Button51Click()
 {
     const TOlinesLimit b = GetOlinesLimit(Olines);
     AppendOlinesToMylines(CreateStagePlanningOlines({b.MinX, b.MaxY}));
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -687,7 +687,7 @@ void TeleSegFm::Button53Click()
     if (MakeOlinesNamesUnique(tendons) != 0)
         ShowMessageBox(QStringLiteral("有钢束编码重名，现已处理,"), MB_OK | MB_ICONWARNING);
     AppendOlinesSetToMylines(tendons);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -695,7 +695,7 @@ void TeleSegFm::Button9Click()
 {
     RemoveFromPage(GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind));
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button4Click()
@@ -739,7 +739,7 @@ void TeleSegFm::Button12Click()
     AppendOlinesSetToMylines(tendons);
     if (ObjectDispatchHost().ResetDrawingModes)
         ObjectDispatchHost().ResetDrawingModes();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -768,7 +768,7 @@ void TeleSegFm::Button17Click()
     AppendOlinesSetToMylines(tendons);
     if (ObjectDispatchHost().ResetDrawingModes)
         ObjectDispatchHost().ResetDrawingModes();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -787,7 +787,7 @@ void TeleSegFm::Button31Click()
             return;
         RemoveFromPage(ordered);
         AppendOlinesSetToMylines(moved);
-        RedrawMainWindow();
+        RedrawBridgeMainWindow();
         accept();
         return;
     }
@@ -800,7 +800,7 @@ void TeleSegFm::Button31Click()
     RemoveFromPage(piers);
     AppendOlinesSetToMylines(numbered.piers);
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button14Click()
@@ -828,7 +828,7 @@ void TeleSegFm::Button14Click()
     for (const auto& [key, v] : keys)
         SetLineValue(o[1], QString::fromLatin1(key), v);
     AppendOlinesToMylines(o);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -860,7 +860,7 @@ void TeleSegFm::Button11Click()
     AppendOlinesSetToMylines(ordered);
     if (n == 1)
         return;
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -871,7 +871,7 @@ void TeleSegFm::Button16Click()
         return;
     RemoveFromPage(GetArrangedEleOlinesSet(framed));
     AppendOlinesSetToMylines(SimpleSegmentNumbering(framed));
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
@@ -884,7 +884,7 @@ void TeleSegFm::Button34Click(int tag)
         SetLineValue(framed[i][1], QStringLiteral("HLD="), hld);
     AppendOlinesSetToMylines(framed);
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button27Click()
@@ -894,7 +894,7 @@ void TeleSegFm::Button27Click()
         return;
     AppendOlinesToMylines(load);
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button1Click()
@@ -908,7 +908,7 @@ void TeleSegFm::Button1Click()
     const TOLinesSet group = GetGroupSegOlinesSet(Olines, GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
     AppendOlinesSetToMylines(CreateTravellerLoads(group, G, M, true, true));
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button36Click()
@@ -934,7 +934,7 @@ void TeleSegFm::Button36Click()
     ReplaceMylinesOlinesSet(page, moved);
     ProjectManager().ZoomAllActiveWindowData();
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button38Click()
@@ -950,7 +950,7 @@ void TeleSegFm::Button38Click()
         AppendOlinesToMylines(snapped);
     }
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::Button39Click()
@@ -967,7 +967,7 @@ void TeleSegFm::Button39Click()
         AppendOlinesSetToMylines(framed);
     }
     accept();
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TeleSegFm::StoreGirderValues()
@@ -1070,7 +1070,7 @@ void TeleSegFm::Button26Click()
         pm.DeletePages(EarlierStagePages(frame));
     for (int k = 0; k < pages.size(); ++k)
         pm.AppendOlinesSetToPageOlinesSet(pages[k], kStagePagePrefix + QString::number(k + 1), false);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 

@@ -653,14 +653,14 @@ void TLeaderLineYylFm::ComboBox8Change(int index)
         SetLineValue(framed[i][1], QStringLiteral("YZ="), index);
         WriteOlinesBackToMylines(framed[i]);
     }
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 
 void TLeaderLineYylFm::RadioGroup1Click(int index)
 {
     SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), index);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
 }
 
 void TLeaderLineYylFm::LayoutTurnPointGrid(int v)
@@ -808,7 +808,7 @@ void TLeaderLineYylFm::PlaceResult(TOLines result)
         ReplaceMylinesOlinesOfLine(copyPsbOlines[1], result);
     else
         AppendOlinesToMylinesIfNew(result);
-    RedrawMainWindow();
+    RedrawBridgeMainWindow();
     accept();
 }
 

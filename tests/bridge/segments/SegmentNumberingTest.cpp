@@ -2,6 +2,7 @@
 // the checks and pour numbers of framed segments.
 #include "BalancedCantileverFixture.h"
 #include "segments/SegmentNumbering.h"
+#include "segments/StagePlan.h"
 
 #include "objects/GeoObjects.h"
 #include "records/TarvolaError.h"
