@@ -363,4 +363,32 @@ TEST_F(MemberTable, PreviewDrawsTheSectionOnATransparentGround)
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_GT(drawn, 50);
     EXPECT_LT(drawn, image.width() * image.height() / 2);
+
+    // "更新预览图(&U)" draws the section of the controls; arguments that build
+    // none leave the preview as it was, with the message.
+    fm.ComboBox2->setCurrentIndex(4);
+    fm.Edit14->setText(u"100"_s);
+    fm.Edit15->setText(u"200"_s);
+    fm.Button5->click();
+    const QImage rectangle = fm.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_NE(rectangle, image);
+    fm.Edit15->setText(u"0"_s);
+    fm.Button5->click();
+    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(u"不能生成截面"_s));
+    EXPECT_EQ(fm.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), rectangle);
+}
+
+TEST_F(MemberTable, StoredStrengthsAreShownAndKeptAsStored)
+{
+    // Tables saved with another shear allowable keep it: only new members
+    // and the material choice take the 125 MPa default.
+    TGouJianGrid_Frm fm;
+    fm.FormInitialize();
+    Parse(fm.PropertyOlines()[1].lineStr, u"MaterialArg="_s, u"205,205,400"_s);
+    fm.UpdateGouJianRow(1);
+    EXPECT_EQ(fm.AdvStringGrid1->item(0, 5)->text(), u"205,205,400"_s);
+    emit fm.AdvStringGrid1->cellDoubleClicked(0, 1);
+    EXPECT_EQ(fm.Edit5->text(), u"205"_s);
+    fm.Button1->click();
+    EXPECT_EQ(Key(fm.PropertyOlines()[1], "MaterialArg="), u"205,205,400"_s);
 }
