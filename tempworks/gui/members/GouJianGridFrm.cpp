@@ -18,6 +18,7 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 #include "sections/SteelShapes.h"
 
 #include <QCheckBox>
@@ -36,6 +37,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <QBitmap>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -474,7 +478,16 @@ TOLines TGouJianGrid_Frm::GetSecOlinesOfDesign(QString& secArg) const
         texts << FloatToStr(args[i]);
     }
     secArg = texts.join(u',');
-    return TGouJianGrid::GetTypeSection(kind, line);
+    // A section that cannot be built would store a member without area or
+    // shear factor, which every later check would read as passing.
+    const bool positive = std::all_of(args.begin() + (kind <= 2 ? 4 : 0), args.end(),
+                                      [kind](double v) { return kind == 2 ? v >= 0 : v > 0; });
+    const bool ringWall = kind != 4 || args.value(1) < args.value(0) / 2;
+    TOLines sec = kind >= 1 && positive && ringWall ? TGouJianGrid::GetTypeSection(kind, line) : TOLines();
+    const double qtK = sec.size() > 1 ? TGouJianGrid::GetQieYingLiKOfCenterLine(sec) : 0;
+    if (sec.size() < 2 || !std::isfinite(qtK) || qtK <= 0)
+        throw TarvolaError(QStringLiteral("截面参数“%1”不能生成截面，请修改！").arg(secArg));
+    return sec;
 }
 
 bool TGouJianGrid_Frm::SaveGouJian()
@@ -521,8 +534,12 @@ void TGouJianGrid_Frm::ShowSecPreview(const TOLines& secOlines)
     try {
         QImage picture = GetOlinesSetBitmap({TOLines(), shown}, Image1->width(), Image1->height(), 0,
                                             box.MaxX - box.MinX, 0, 0, 1.2, false, view);
-        if (!picture.isNull())
-            Image1->setPixmap(QPixmap::fromImage(picture));
+        if (picture.isNull())
+            return;
+        // White shows the dialog's background.
+        QPixmap pixmap = QPixmap::fromImage(picture);
+        pixmap.setMask(pixmap.createMaskFromColor(Qt::white, Qt::MaskInColor));
+        Image1->setPixmap(pixmap);
     } catch (const std::exception&) {
         // A section that cannot be drawn leaves the preview empty.
     }

@@ -77,7 +77,9 @@ public:
     // The design page for member `id` (1-based).
     void ShowGouJian(int id);
     // Section and "SecArg=" text from the design controls; throws for an
-    // argument that is not a number.
+    // argument that is not a number, no section kind chosen, or arguments
+    // that build no section (a size not above 0, a ring wall of half the
+    // diameter or more, a shape not in the catalogue).
     TOLines GetSecOlinesOfDesign(QString& secArg) const;
     // Stores the design; false, with the message, for a name another member has.
     bool SaveGouJian();

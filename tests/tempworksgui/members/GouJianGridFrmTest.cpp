@@ -18,6 +18,8 @@
 #include "services/JwExportFuncP.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -26,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -199,4 +203,192 @@ TEST_F(MemberTable, ShapeListsAndTheirDefaults)
     const TLine before = fm.PropertyOlines()[1];
     fm.Button1->click();
     EXPECT_EQ(fm.PropertyOlines()[1].lineStr, before.lineStr);
+}
+
+namespace {
+void SetName(TGouJianGrid_Frm& fm, int id, const QString& name)
+{
+    Parse(fm.PropertyOlines()[id].lineStr, QStringLiteral("GouJianName="), name);
+}
+
+QStringList GridNames(const TGouJianGrid_Frm& fm)
+{
+    QStringList names;
+    for (int r = 0; r < fm.AdvStringGrid1->rowCount(); ++r)
+        names << fm.AdvStringGrid1->item(r, 1)->text();
+    return names;
+}
+} // namespace
+
+TEST_F(MemberTable, NewMembersNeverTakeAnExistingName)
+{
+    struct Case
+    {
+        QStringList first, after;
+    };
+    const Case cases[] = {
+        {{u"构件1"_s, u"构件2"_s}, {u"构件1"_s, u"构件2"_s, u"构件3"_s, u"构件4"_s}},
+        {{u"构件3"_s, u"构件1"_s}, {u"构件3"_s, u"构件1"_s, u"构件4"_s, u"构件5"_s}},
+        {{u"构件4"_s, u"构件3"_s}, {u"构件4"_s, u"构件3"_s, u"构件5"_s, u"构件6"_s}},
+    };
+    for (const Case& c : cases) {
+        TGouJianGrid_Frm fm;
+        fm.FormInitialize();
+        fm.SpinEdit1->setValue(2);
+        for (int id = 1; id <= 2; ++id)
+            SetName(fm, id, c.first[id - 1]);
+        fm.SpinEdit1->setValue(4);
+        EXPECT_EQ(GridNames(fm).mid(2), c.after.mid(2)) << c.first.join(u',').toStdString();
+        for (int id = 1; id <= 4; ++id)
+            EXPECT_EQ(Key(fm.PropertyOlines()[id], "GouJianName="), c.after[id - 1]);
+    }
+}
+
+TEST_F(MemberTable, MaterialKindsSetTheirDefaults)
+{
+    struct Case
+    {
+        int kind;
+        QStringList values; // density, modulus, bending, shear
+    };
+    // Steel's shear allowable is 125 MPa (Q235 up to 16 mm), not its bending 205.
+    const Case cases[] = {
+        {0, {u"7.5"_s, u"9000000"_s, u"15"_s, u"1.5"_s}},
+        {1, {u"78"_s, u"206000000"_s, u"205"_s, u"125"_s}},
+        {2, {u"7.5"_s, u"7600000"_s, u"80"_s, u"8"_s}},
+        {3, {u"1"_s, u"2"_s, u"3"_s, u"4"_s}}, // 自定义 keeps what is typed
+    };
+    TGouJianGrid_Frm fm;
+    fm.FormInitialize();
+    emit fm.AdvStringGrid1->cellDoubleClicked(0, 1);
+    ASSERT_EQ(fm.ComboBox1->currentText(), u"钢材"_s);
+    for (const Case& c : cases) {
+        QLineEdit* edits[] = {fm.Edit2, fm.Edit3, fm.Edit4, fm.Edit5};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->setText(QString::number(i + 1));
+        fm.Edit12->setText(u"250"_s);
+        fm.ComboBox1->setCurrentIndex(c.kind);
+        emit fm.ComboBox1->activated(c.kind);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(edits[i]->text(), c.values[i]) << c.kind << ' ' << i;
+        EXPECT_EQ(fm.Edit12->text(), u"250"_s);
+    }
+    // Saved as typed, joined by ",".
+    fm.ComboBox1->setCurrentIndex(1);
+    emit fm.ComboBox1->activated(1);
+    fm.Button1->click();
+    EXPECT_EQ(Key(fm.PropertyOlines()[1], "MaterialArg="), u"205,125,250"_s);
+}
+
+TEST_F(MemberTable, EverySectionKindRoundTripsThroughTheDesignPage)
+{
+    struct Case
+    {
+        QString kind, arg, size; // size: the shape list's text, if any
+    };
+    const Case cases[] = {
+        {u"型钢截面"_s, u"4,20,2,100"_s, u"20:H394×405×18×18×22"_s},
+        {u"型钢截面"_s, u"1,13,1,10"_s, u"I25a"_s},
+        {u"组合截面"_s, u"2,13,2,1,50,120,10,150,12"_s, u"[20b"_s},
+        {u"圆截面"_s, u"60"_s, {}},
+        {u"圆环截面"_s, u"48,3.5"_s, {}},
+        {u"矩形截面"_s, u"100,200"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg.toStdString());
+        TGouJianGrid_Frm fm;
+        fm.FormInitialize();
+        Parse(fm.PropertyOlines()[1].lineStr, u"SecLX="_s, c.kind);
+        Parse(fm.PropertyOlines()[1].lineStr, u"SecArg="_s, c.arg);
+        emit fm.AdvStringGrid1->cellDoubleClicked(0, 1);
+        EXPECT_EQ(fm.ComboBox2->currentText(), c.kind);
+        EXPECT_EQ(fm.ShapeGroup->isVisibleTo(&fm), c.kind == u"型钢截面"_s);
+        EXPECT_EQ(fm.CombinedGroup->isVisibleTo(&fm), c.kind == u"组合截面"_s);
+        if (!c.size.isEmpty()) {
+            EXPECT_EQ((c.kind == u"型钢截面"_s ? fm.ComboBox3 : fm.ComboBox4)->currentText(), c.size);
+        }
+        fm.Button1->click();
+        EXPECT_FALSE(fm.PageControl1->isTabVisible(1));
+        const TLine& l = fm.PropertyOlines()[1];
+        EXPECT_EQ(Key(l, "SecArg="), c.arg);
+        EXPECT_GT(Key(l, "SecQtK=").toDouble(), 0);
+        EXPECT_GT(fm.SecOlinesSet()[1].size(), 1);
+    }
+}
+
+TEST_F(MemberTable, DesignsThatBuildNoSectionStoreNothing)
+{
+    struct Case
+    {
+        QString kind, arg;
+    };
+    const Case cases[] = {
+        {u"圆环截面"_s, u"48,24"_s}, // wall of half the diameter
+        {u"圆环截面"_s, u"48,30"_s},  {u"矩形截面"_s, u"0,200"_s},
+        {u"圆截面"_s, u"-5"_s},       {u"组合截面"_s, u"1,13,1,0,10,-120,10,120,10"_s},
+        {u"异形截面"_s, u"48,3.5"_s}, // a kind the list does not offer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg.toStdString());
+        MessageRecorder::current()->clear();
+        TGouJianGrid_Frm fm;
+        fm.FormInitialize();
+        Parse(fm.PropertyOlines()[1].lineStr, u"SecLX="_s, c.kind);
+        Parse(fm.PropertyOlines()[1].lineStr, u"SecArg="_s, c.arg);
+        const TLine before = fm.PropertyOlines()[1];
+        const qsizetype sectionBefore = fm.SecOlinesSet()[1].size();
+        emit fm.AdvStringGrid1->cellDoubleClicked(0, 1);
+        fm.Button1->click();
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(u"不能生成截面"_s))
+            << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_TRUE(fm.PageControl1->isTabVisible(1));
+        EXPECT_EQ(fm.PropertyOlines()[1].lineStr, before.lineStr);
+        EXPECT_EQ(fm.SecOlinesSet()[1].size(), sectionBefore);
+    }
+}
+
+TEST_F(MemberTable, PreviewDrawsTheSectionOnATransparentGround)
+{
+    TGouJianGrid_Frm fm;
+    fm.FormInitialize();
+    emit fm.AdvStringGrid1->cellDoubleClicked(0, 1);
+    const QImage image = fm.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
+    if (qEnvironmentVariableIsSet("TARVOLA_SAVE_IMAGES"))
+        image.save(QStringLiteral("member-preview.png"));
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += qAlpha(image.pixel(x, y)) != 0;
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_GT(drawn, 50);
+    EXPECT_LT(drawn, image.width() * image.height() / 2);
+
+    // "更新预览图(&U)" draws the section of the controls; arguments that build
+    // none leave the preview as it was, with the message.
+    fm.ComboBox2->setCurrentIndex(4);
+    fm.Edit14->setText(u"100"_s);
+    fm.Edit15->setText(u"200"_s);
+    fm.Button5->click();
+    const QImage rectangle = fm.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_NE(rectangle, image);
+    fm.Edit15->setText(u"0"_s);
+    fm.Button5->click();
+    EXPECT_TRUE(MessageRecorder::current()->lastText().contains(u"不能生成截面"_s));
+    EXPECT_EQ(fm.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), rectangle);
+}
+
+TEST_F(MemberTable, StoredStrengthsAreShownAndKeptAsStored)
+{
+    // Tables saved with another shear allowable keep it: only new members
+    // and the material choice take the 125 MPa default.
+    TGouJianGrid_Frm fm;
+    fm.FormInitialize();
+    Parse(fm.PropertyOlines()[1].lineStr, u"MaterialArg="_s, u"205,205,400"_s);
+    fm.UpdateGouJianRow(1);
+    EXPECT_EQ(fm.AdvStringGrid1->item(0, 5)->text(), u"205,205,400"_s);
+    emit fm.AdvStringGrid1->cellDoubleClicked(0, 1);
+    EXPECT_EQ(fm.Edit5->text(), u"205"_s);
+    fm.Button1->click();
+    EXPECT_EQ(Key(fm.PropertyOlines()[1], "MaterialArg="), u"205,205,400"_s);
 }
