@@ -6,10 +6,9 @@
 // scaffold and Bailey calculations read the table through this class; its
 // report is typed into a Word document with the formulas as equations.
 #include "docx/WordOMaths.h"
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
 #include "table/DrawGridP.h"
-
-inline constexpr int kFengHeZaiKind = 7710;
 
 class TFengHeZaiCalculateClass
 {
