@@ -4,6 +4,7 @@
 #include "sections/BoxSecFm.h"
 #include "sections/BoxSectionRevit.h"
 
+#include "bars/StreamText.h"
 #include "drawing/PageRedraw.h"
 #include "frames/BoundFrames.h"
 #include "objects/GeoObjects.h"
@@ -14,6 +15,7 @@
 #include "sections/SectionData.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <cmath>
 
@@ -429,4 +432,41 @@ TEST_F(BoxSecFmTest, GirderLineLoadsRefusedLeaveThePage)
         EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
         EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
     }
+}
+
+TEST_F(BoxSecFmTest, PropertyDisplayNameDisplayHelpAndMidasBlock)
+{
+    // "属性显示" and "属性不显示" write "SH=" on line 1 and put the section last on the page.
+    for (const int shown : {1, 0}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(LSection());
+        AppendOlinesToMylines(Polygon({{30, 30}, {31, 30}, {31, 31}}, 3));
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            QTest::mouseClick(shown ? fm.Button27 : fm.Button28, Qt::LeftButton);
+            EXPECT_EQ(fm.result(), QDialog::Accepted);
+        });
+        const TOLinesSet page = GetMylinesOlinesSet();
+        ASSERT_EQ(page.size(), 3);
+        EXPECT_EQ(page[2][1].LineGroupUseType, kSectionKind);
+        EXPECT_EQ(GetLineValue(page[2][1], QStringLiteral("SH=")), shown);
+    }
+
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        // The name display of the page.
+        fm.CheckBox8->click();
+        EXPECT_EQ(GetLineValue(ProjectManager().GetActiveWindowData()->workLine, QStringLiteral("shName=")), 1);
+        fm.CheckBox8->click();
+        EXPECT_EQ(GetLineValue(ProjectManager().GetActiveWindowData()->workLine, QStringLiteral("shName=")), 0);
+        // No help file beside the program.
+        MessageRecorder::current()->clear();
+        QTest::mouseClick(fm.Button3, Qt::LeftButton);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        // The Midas block of the section goes to the result window.
+        QStringList shown;
+        const TStreamTextSink old = SetStreamTextSink([&](const QStringList& l, bool) { shown = l; });
+        QTest::mouseClick(fm.Button31, Qt::LeftButton);
+        SetStreamTextSink(old);
+        EXPECT_TRUE(shown.contains(QStringLiteral("*SECT-PSCVALUE "))) << shown.join(u'|').toStdString();
+        fm.reject();
+    });
 }
