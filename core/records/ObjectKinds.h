@@ -56,6 +56,7 @@ inline constexpr int kLoadCombinationKind = 502;      // 荷载组合对象
 inline constexpr int kSpaceLinkKind = 858;            // 空间杆件有限元连接线
 inline constexpr int kInfluenceLineKind = 1500;       // 影响线加载对象
 inline constexpr int kStressDiagramKind = 2001;       // element stress diagram
+inline constexpr int kFengHeZaiKind = 7710;           // 风荷载计算
 inline constexpr int kGouJianGridKind = 7714;         // 构件表
 inline constexpr int kCrawlerLoadKind = 7751;         // 挂车荷载对象
 inline constexpr int kVehicleLoadKind = 7752;         // 汽车荷载对象

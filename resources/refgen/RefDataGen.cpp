@@ -22,6 +22,9 @@
 //                                             element line, arrows h high
 //   traverse closed                           the adjusted traverse object of the
 //                                             traverse dialog's closed example
+// A workbook of lookup tables instead of drawings, one statement a line:
+//   sheet <name>                              following rows go to this sheet
+//   row <cell>|<cell>|...                     a row of cells; numbers are number cells
 // Page 1 carries the member number in the numeric property text, every other
 // page in the delimited form; workbooks have no pages. Every page gets the
 // window settings of a new page (end-point snapping on) and is shown whole
@@ -43,6 +46,7 @@
 #include <QFile>
 #include <QMap>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -231,8 +235,66 @@ void writeProject(const QString& data, const QString& out)
         throw TarvolaError(QStringLiteral("cannot write ") + out);
 }
 
+// The statements of a data file, comments and blank lines left out.
+QStringList statements(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(file, QStringLiteral("cannot be read"));
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    QStringList result;
+    while (!in.atEnd()) {
+        const QString text = in.readLine().section(QLatin1Char('#'), 0, 0).trimmed();
+        if (!text.isEmpty())
+            result.append(text);
+    }
+    return result;
+}
+
+// A workbook of "sheet" and "row" statements: true when the file is one.
+bool writeTableWorkbook(const QString& data, const QString& out)
+{
+    const QStringList st = statements(data);
+    if (st.isEmpty() || !st.first().startsWith(QLatin1String("sheet ")))
+        return false;
+    TWorkbook book;
+    int row = 0;
+    for (const QString& s : st) {
+        if (s.startsWith(QLatin1String("sheet "))) {
+            book.Sheets.append(TWorkSheet(s.mid(6).trimmed()));
+            row = 0;
+            continue;
+        }
+        if (s == QLatin1String("row")) {
+            ++row;
+            continue;
+        }
+        if (!s.startsWith(QLatin1String("row ")))
+            fail(data, QStringLiteral("unknown statement: ") + s);
+        TWorkSheet& sheet = book.Sheets.last();
+        const QStringList cells = s.mid(4).split(QLatin1Char('|'));
+        for (int c = 0; c < cells.size(); ++c) {
+            const QString cell = cells[c].trimmed();
+            double v = 0;
+            if (cell.isEmpty())
+                continue;
+            if (IsStrictNumber(cell) && TryStrToFloat(cell, v))
+                sheet.SetNumber(row, c, v);
+            else
+                sheet.SetText(row, c, cell);
+            sheet.ColumnWidths[c] = std::max(sheet.ColumnWidths.value(c, 8.0), cell.size() * 2.0 + 2);
+        }
+        ++row;
+    }
+    SaveWorkbookXlsx(book, out);
+    return true;
+}
+
 void writeWorkbook(const QString& data, const QString& out)
 {
+    if (writeTableWorkbook(data, out))
+        return;
     QMap<int, QString> names;
     const QMap<int, QList<TObjectData>> pages = readData(data, names);
     TOLinesSet set{TOLines()};

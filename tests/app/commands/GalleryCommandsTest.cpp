@@ -139,7 +139,7 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
         }
     };
     check(77, {{u"标准荷载取值表", false},
-               {u"风荷载计算表", false},
+               {u"风荷载计算表", true},
                {u"构件表", true},
                {u"满堂支架布置表", false},
                {u"钢管贝雷布置表", false},

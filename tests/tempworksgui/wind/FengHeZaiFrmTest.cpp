@@ -1,0 +1,167 @@
+// The wind load dialog, started from the function-table gallery on a new
+// table and by the dispatcher on a table of the page: the speed fills the
+// basic pressure, OK writes the table back, the report and the shipped
+// coefficient workbook open as files of their own.
+#include "GalleryPick.h"
+#include "PageKindCount.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "formhost/FormRunner.h"
+#include "mainwindow/MainUnit.h"
+#include "wind/FengHeZaiFrm.h"
+
+#include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
+#include "kinds/ObjectDispatcher.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+#include "services/JwExportFuncP.h"
+#include "workbook/WorkbookReader.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        SetExportFolder(m_dir.path());
+        SetDefaultProgramOpener([this](const QString& f) {
+            m_opened.append(f);
+            return true;
+        });
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        m_old = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TFengHeZaiFrm*>(&d);
+            EXPECT_NE(fm, nullptr);
+            ++opened;
+            if (fm && drive)
+                drive(*fm);
+            return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        m_placement = SetPagePlacementHandler([this](const TOLines& o, const TUserDefPoint&) { placed = o; });
+    }
+    void TearDown() override
+    {
+        SetPagePlacementHandler(m_placement);
+        SetSurveyFormRunner(m_old);
+        UnregisterUIRibbonCommandManger();
+        ClearMylinesStore();
+        SetDefaultProgramOpener({});
+        SetExportFolder(QString());
+    }
+    static TFengHeZaiCalculateClass Read(const TOLines& o)
+    {
+        TFengHeZaiCalculateClass c;
+        c.SetData(o);
+        return c;
+    }
+    QTemporaryDir m_dir;
+    QStringList m_opened;
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    std::function<void(TFengHeZaiFrm&)> drive;
+    int opened = 0;
+    TOLines placed;
+
+private:
+    TSurveyFormRunner m_old;
+    TPagePlacementHandler m_placement;
+};
+
+} // namespace
+
+TEST_F(WindForm, GalleryMakesATableAndTheDispatcherEditsIt)
+{
+    drive = [&](TFengHeZaiFrm& fm) {
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("0.7"));
+        EXPECT_EQ(fm.Edit5->text(), QStringLiteral("0.5"));
+        EXPECT_EQ(fm.Edit6->text(), QStringLiteral("0"));
+        fm.Edit6->setText(QStringLiteral("30"));
+        EXPECT_EQ(fm.Edit5->text(), QStringLiteral("0.562"));
+        fm.Edit6->setText(QStringLiteral("3x")); // not a number: w₀ stays
+        EXPECT_EQ(fm.Edit5->text(), QStringLiteral("0.562"));
+        fm.Edit6->setText(QStringLiteral("30"));
+        fm.Button1->click();
+    };
+    PickGalleryItem(77, QStringLiteral("风荷载计算表"), 2);
+    EXPECT_EQ(opened, 1);
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(placed[1].LineGroupUseType, kFengHeZaiKind);
+    TFengHeZaiCalculateClass c = Read(placed);
+    EXPECT_DOUBLE_EQ(c.W0(), 0.562);
+    EXPECT_DOUBLE_EQ(c.Vw(), 30);
+    EXPECT_EQ(c.ShowGrid().GetCells(6, 2), QStringLiteral("0.403"));
+    AppendOlinesToMylines(placed);
+    ASSERT_EQ(CountOfKind(kFengHeZaiKind), 1);
+
+    // A bad factor is shown and changes nothing; Cancel keeps the table.
+    drive = [&](TFengHeZaiFrm& fm) {
+        EXPECT_EQ(fm.Edit6->text(), QStringLiteral("30"));
+        EXPECT_EQ(fm.Edit5->text(), QStringLiteral("0.562"));
+        fm.Edit3->setText(QStringLiteral("abc"));
+        fm.Button1->click();
+        EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+        EXPECT_NE(fm.result(), int(QDialog::Accepted));
+        fm.Button2->click();
+    };
+    TOLines onPage = PageObjectOfKind(kFengHeZaiKind);
+    ActiveOlinesForm(onPage);
+    EXPECT_DOUBLE_EQ(Read(PageObjectOfKind(kFengHeZaiKind)).K3(), 1.28);
+
+    // A typed w₀ that the speed does not give drops the speed.
+    drive = [&](TFengHeZaiFrm& fm) {
+        fm.Edit5->setText(QStringLiteral("0.5"));
+        fm.Edit2->setText(QStringLiteral("1.3"));
+        fm.Button1->click();
+    };
+    onPage = PageObjectOfKind(kFengHeZaiKind);
+    ActiveOlinesForm(onPage);
+    EXPECT_EQ(opened, 3);
+    ASSERT_EQ(CountOfKind(kFengHeZaiKind), 1);
+    c = Read(PageObjectOfKind(kFengHeZaiKind));
+    EXPECT_DOUBLE_EQ(c.W0(), 0.5);
+    EXPECT_EQ(c.Vw(), 0);
+    // 0.7 × 1.3 × 1.28 × 1 × 0.5 = 0.5824.
+    EXPECT_EQ(c.ShowGrid().GetCells(6, 2), QStringLiteral("0.582"));
+}
+
+TEST_F(WindForm, ReportAndCoefficientWorkbook)
+{
+    drive = [&](TFengHeZaiFrm& fm) {
+        fm.Edit6->setText(QStringLiteral("30"));
+        fm.Button8->click();
+        fm.Button5->click();
+        fm.Button2->click();
+    };
+    PickGalleryItem(77, QStringLiteral("风荷载计算表"), 2);
+    EXPECT_TRUE(placed.isEmpty());
+    ASSERT_EQ(m_opened.size(), 2) << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_TRUE(m_opened[0].endsWith(QStringLiteral(".docx")));
+    QFile docx(m_opened[0]);
+    ASSERT_TRUE(docx.open(QIODevice::ReadOnly));
+    const QString body = QString::fromUtf8(ReadZipPart(docx.readAll(), QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(body.contains(QStringLiteral("<m:oMath>")));
+    EXPECT_TRUE(body.contains(QStringLiteral("30年一遇10min平均最大风速，取30m/s；")));
+
+    // The workbook opened is a copy of the shipped one, with its w₀ table.
+    EXPECT_TRUE(m_opened[1].startsWith(m_dir.path()));
+    const TWorkbook book = ReadWorkbookFile(m_opened[1]);
+    ASSERT_GE(book.Sheets.size(), 2);
+    const TWorkSheet& speeds = book.Sheets[1];
+    EXPECT_EQ(speeds.Name, QStringLiteral("基本风压"));
+    // Row 21: v = 30 m/s, w₀ = 0.5625 → 0.562.
+    EXPECT_EQ(speeds.Text(21, 0), QStringLiteral("30"));
+    EXPECT_EQ(speeds.Text(21, 1), QStringLiteral("0.562"));
+}
