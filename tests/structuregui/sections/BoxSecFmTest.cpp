@@ -7,6 +7,7 @@
 #include "drawing/PageRedraw.h"
 #include "frames/BoundFrames.h"
 #include "objects/GeoObjects.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -429,4 +430,72 @@ TEST_F(BoxSecFmTest, GirderLineLoadsRefusedLeaveThePage)
         EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
         EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
     }
+}
+
+TEST_F(BoxSecFmTest, SkewSectionButtonPutsTheWidenedSectionUnderIt)
+{
+    AppendOlinesToMylines(Section({{0, 0}, {2, 0}, {2, 1.5}, {0, 1.5}}, QStringLiteral("B1")));
+    const struct
+    {
+        const char* theta;
+        double width;
+        const char16_t* message; // of a refusal
+    } cases[] = {
+        {"90", 2, nullptr}, {"30", 4, nullptr}, {"0", 0, u"斜交角必须大于0°且小于180°，操作失败！"}, {"x", 0, nullptr}};
+    for (const auto& c : cases) {
+        MessageRecorder::current()->clear();
+        const qsizetype objects = GetMylinesOlinesSet().size();
+        int result = -1;
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            EXPECT_EQ(fm.Button24->text(), QStringLiteral("创建斜交截面(&J)"));
+            fm.Edit34->setText(QString::fromLatin1(c.theta));
+            fm.Button24->click();
+            result = fm.result();
+        });
+        if (c.width == 0) {
+            EXPECT_EQ(result, 0) << c.theta;
+            EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+            if (c.message) {
+                EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf16(c.message));
+            }
+            continue;
+        }
+        EXPECT_EQ(result, int(QDialog::Accepted)) << c.theta;
+        ASSERT_EQ(GetMylinesOlinesSet().size(), objects + 1);
+        const TOLines skew = GetMylinesOlinesSet().last();
+        EXPECT_EQ(skew[1].LineGroupUseType, kSectionKind);
+        EXPECT_NEAR(GetOlinesWidth(skew), c.width, 1e-9);
+        EXPECT_NEAR(GetOlinesTopLeftPoint(skew).Y, 0 - 4, 1e-9);
+        EXPECT_NEAR(GetOlinesBottomLeftPoint(skew).X, 1 - c.width / 2, 1e-9);
+        EXPECT_NEAR(GetSectionDataOfSecOlines(skew).Area, 1.5 * c.width, 1e-9);
+    }
+}
+
+TEST_F(BoxSecFmTest, CompositeButtonNeedsTwoSectionsInTheFrame)
+{
+    AppendOlinesToMylines(Polygon({{-10, -10}, {20, -10}, {20, 10}, {-10, 10}}, kRectangleKind));
+    AppendOlinesToMylines(Section({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, QStringLiteral("P1")));
+    const auto press = [&] {
+        int result = -1;
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            fm.Button26->click();
+            result = fm.result();
+        });
+        return result;
+    };
+    MessageRecorder::current()->clear();
+    qsizetype objects = GetMylinesOlinesSet().size();
+    EXPECT_EQ(press(), 0);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("组合截面计算必须有两个截面对象，操作失败！"));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+
+    AppendOlinesToMylines(Section({{3, 0}, {5, 0}, {5, 2}, {3, 2}}, QStringLiteral("P2")));
+    objects = GetMylinesOlinesSet().size();
+    EXPECT_EQ(press(), int(QDialog::Accepted));
+    ASSERT_EQ(GetMylinesOlinesSet().size(), objects + 1);
+    const TOLines composite = GetMylinesOlinesSet().last();
+    EXPECT_NEAR(GetSectionDataOfSecOlines(composite).Area, 2 + 4, 1e-9);
+    // Its top-left corner 70 pixels below its parts' bottom-left corner.
+    EXPECT_NEAR(GetOlinesTopLeftPoint(composite).X, 0, 1e-9);
+    EXPECT_NEAR(GetOlinesTopLeftPoint(composite).Y, 0 - ViewerLengthToUser(70), 1e-9);
 }
