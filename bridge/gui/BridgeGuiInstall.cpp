@@ -2,6 +2,7 @@
 
 #include "arch/ArchAxisFm.h"
 #include "arch/ArchCalculationFm.h"
+#include "arch/SteelTubeBridgeFm.h"
 #include "piers/PierFm.h"
 
 #include "kinds/ObjectDispatcher.h"
@@ -15,6 +16,7 @@ void InstallBridgeGui()
     InstallArchAxisEditor();
     InstallArchCalculationEditor();
     InstallPierEditor();
+    InstallSteelTubeBridgeTool();
 }
 
 void UninstallBridgeGui()
@@ -23,5 +25,6 @@ void UninstallBridgeGui()
     UninstallArchAxisEditor();
     UninstallArchCalculationEditor();
     UninstallPierEditor();
+    UninstallSteelTubeBridgeTool();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }
