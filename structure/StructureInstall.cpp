@@ -15,18 +15,22 @@
 #include "drawings/ModelMarks.h"
 #include "prestress/PrestressTendon.h"
 #include "sections/GjData.h"
+#include "sections/GjDots.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "plot/DrawnExtents.h"
 #include "plot/PlotLine.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/PsbOlinesDraw.h"
+#include "services/ElementServiceP.h"
 #include "place/CadImport.h"
 #include "tempsupport/BeamZDM.h"
 
 void InstallStructure()
 {
     NoteLibraryInstalled(QStringLiteral("structure"));
+    // The element service for plug-ins, "/Services/Safe/Element".
+    InitializeElementService();
     // An import placed onto a girder profile object is converted by the girder-profile calculator.
     SetGirderProfileImportPlacer(&PlaceImportOnGirderProfile);
     // The geometry library finds the elements under a tendon by its first element.
@@ -71,6 +75,11 @@ void InstallStructure()
         DrawAxisMark(canvas, line);
         return false;
     });
+    // Lines of a tendon's coordinate diagram label their X and length.
+    RegisterPlotLineSymbol(1906, [](TCanvas& canvas, const TLine& line) {
+        DrawPointCoordinateLabel(canvas, line);
+        return false;
+    });
     RegisterPlotLineSymbol(91, [](TCanvas& canvas, const TLine& line) {
         DrawDistanceMark(canvas, line);
         return false;
@@ -99,6 +108,7 @@ void InstallStructure()
 void UninstallStructure()
 {
     NoteLibraryUninstalled(QStringLiteral("structure"));
+    FinalizeElementService();
     SetGirderProfileImportPlacer({});
     for (int kind = 20; kind <= 22; ++kind)
         UnregisterDrawnExtent(kind);

@@ -12,6 +12,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "prestress/PrestressTendon.h"
+#include "prestress/PsbDesignData.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -263,8 +264,8 @@ QStringList BridgePsbOlinesSetProcessing(const TTendonCollection& tendons, const
         TOLines psb = tendons.result[t];
         const TPsbData d = GetPsbDataOfOlines(psb);
         // The tendon's steel area in m²: ducts × strands per duct × the area
-        // of one strand of its class (mm²).
-        const double area = d.gN * d.gshuN * d.pArea / 1e6;
+        // of one strand of its strand type (mm²), as in the Midas stream.
+        const double area = d.gN * d.gshuN * GetStrandRealArea(TruncToInt(d.gshD)) / 1e6;
         const double pj = Key(psb, "PJ=");
         const bool straight = Key(psb, "DBPSB=") == 1;
         const bool ticked = Key(psb, "DBPSB=") == 0 && psb.size() == 4 &&

@@ -251,9 +251,13 @@ TOLines RemoveOlinesFilletArcs(const TOLines& o)
     for (int i = 1; i < work.size(); ++i) {
         if (!IsArcLine(work[i]))
             continue;
-        // A half circle or more has no tangent crossing ahead of it: its midpoint serves.
-        const bool halfOrMore = GetLineLength(work[i]) >= kPi * std::fabs(work[i].r) - 1e-6;
-        const TUserDefPoint m = halfOrMore ? GetPointAtHalfLength(work[i]) : GetMidOrTangentCrossPoint(work[i]);
+        // The corner is taken from the arc as drawn: moving the end of an arc
+        // before it (two arcs in a row) must not move this one's corner. A
+        // half circle or more has no tangent crossing ahead of it: its
+        // midpoint serves.
+        const TLine& arcAsDrawn = o[i];
+        const bool halfOrMore = GetLineLength(arcAsDrawn) >= kPi * std::fabs(arcAsDrawn.r) - 1e-6;
+        const TUserDefPoint m = halfOrMore ? GetPointAtHalfLength(arcAsDrawn) : GetMidOrTangentCrossPoint(arcAsDrawn);
         const double r = std::fabs(work[i].r);
         if (i > 1) {
             SetLineEndPoint(m, work[i - 1]);

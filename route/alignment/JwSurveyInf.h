@@ -1,10 +1,12 @@
 #pragma once
 // The survey service interfaces handed to plug-ins through the service tree:
-// the centre-line calculator and the vertical section. Every request gives a
-// new instance, freed with the last reference.
+// the centre-line calculator, the vertical section and the bridge/culvert
+// placement. Every request gives a new instance, freed with the last
+// reference.
 #include "records/PubTypes.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 class ICenterLineCalculate
@@ -62,4 +64,40 @@ public:
     virtual double CalculateDesignHeightAndDMHeight(const QString& k, double& dmh) const = 0;
     virtual double CalculateDesignHeight(double lenDis, bool isExp) const = 0;
     virtual double CalculateDesignHeightAndDMHeight(double lenDis, double& dmh) const = 0;
+};
+
+// A bridge or culvert drawing (design lines, base point, skew angle, marker
+// circles, a table of chainages and offsets) placed on the project's route
+// centre line: load the drawing, select a chainage entry, then take the
+// placed objects and points.
+class IBridgeCulvert
+{
+public:
+    static inline const QUuid IID{"{5E1E19A2-37FA-4AA1-8A80-21E18991B397}"};
+    virtual ~IBridgeCulvert() = default;
+
+    // 0 when loaded; 1 for an empty object, which changes nothing.
+    virtual int LoadFromOlines(const TOLines& value) = 0;
+    // Empty: the service keeps no result objects.
+    virtual TOLines SaveToOlines() = 0;
+    // The axis line on the route of the selected entry; its tag1 is the
+    // anchor of the placement (0 start, 1 midpoint, 2 end). Throws
+    // TarvolaError (for a chainage outside the route, "给定桩号超出路线范围").
+    virtual TLine CalculateZLine() = 0;
+    // Entry id of GetKList; false with msg untouched for an id out of range.
+    virtual bool SetKIndex(int id, QString& msg) = 0;
+    // Selects an entry text and computes its axis line; false with the error
+    // in msg when that fails.
+    virtual bool SetKProperty(const QString& value, QString& msg) = 0;
+    // Entry 0 from the drawing's own keys, then one per table row.
+    virtual QStringList GetKList() = 0;
+    virtual double GetAngle() = 0;
+    virtual TUserDefPoint GetBasePt() = 0;
+    virtual TOLines GetCirOLines() = 0;
+    virtual TOLines GetDesignOlines() = 0;
+    virtual TOLines GetPtOLines() = 0;
+    virtual TOLines GetMovedAndRotatedOlines(const TOLines& olines) = 0;
+    virtual TUserDefPoint GetMovedAndRotatedPt(const TUserDefPoint& pt) = 0;
+    // Empty, as SaveToOlines.
+    virtual TOLines GetCalculatedOlines() = 0;
 };

@@ -1,6 +1,7 @@
 #include "alignment/SurveyServices.h"
 
 #include "alignment/CenterLineCalculate.h"
+#include "alignment/ImpBridgeCulvert.h"
 #include "alignment/VerticalSectionP.h"
 #include "sections/CrossSectionP.h"
 #include "tunnel/TunelSecObject.h"
@@ -25,6 +26,7 @@ void InitializeSurveyServices()
     RegisterServiceClass(kSurveyServicePath, kVerticalSecServiceName, JwServiceClass<TVerticalSection>());
     RegisterServiceClass(kSurveyServicePath, kCrossSectionServiceName, JwServiceClass<TCrossSection>());
     RegisterServiceClass(kSurveyServicePath, kTunelSectionServiceName, JwServiceClass<TTunelSec>());
+    RegisterServiceClass(kSurveyServicePath, kBridgeCulvertServiceName, JwServiceClass<TBridgeCulvert>());
     Registered() = true;
 }
 
@@ -32,7 +34,8 @@ void FinalizeSurveyServices()
 {
     if (!Registered())
         return;
-    UnregisterServiceNames(kSurveyServicePath, {kCenterLineServiceName, kVerticalSecServiceName,
-                                                kCrossSectionServiceName, kTunelSectionServiceName});
+    UnregisterServiceNames(kSurveyServicePath,
+                           {kCenterLineServiceName, kVerticalSecServiceName, kCrossSectionServiceName,
+                            kTunelSectionServiceName, kBridgeCulvertServiceName});
     Registered() = false;
 }

@@ -126,3 +126,12 @@ QString GetStrandSpecText(int index)
         return {};
     return QString::fromUtf16(texts[index]);
 }
+
+double GetStrandRealArea(int index)
+{
+    static const double areas[] = {25.1, 39.3, 56.5, 37.7, 58.9, 84.8,  54.8, 74.2,
+                                   98.7, 140,  150,  191,  112,  165.0, 223};
+    if (index < 0 || index >= int(std::size(areas)))
+        return 0;
+    return areas[index];
+}

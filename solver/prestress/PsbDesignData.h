@@ -20,3 +20,7 @@ inline constexpr int kPsbClassCount = 57;
 TPsbDesignData GetPsbDesignData(int psbClass);
 // Strand designation text of "gshD=" (0..14), else empty.
 QString GetStrandSpecText(int index);
+// Real area (mm²) of one strand of the strand type "gshD=" (0..14, the
+// tendon form's list), the one strand-area table of the command streams;
+// 0 for an index outside the list.
+double GetStrandRealArea(int index);

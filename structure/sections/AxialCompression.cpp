@@ -6,6 +6,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
+#include "kernel/LineRelations.h"
 #include "kernel/LineTransform.h"
 #include "kernel/LineTests.h"
 #include "objects/GeoPrimitives.h"
@@ -214,6 +215,30 @@ TGjData Record(const QString& name, double d, int cls)
     g.gjClass = cls;
     return g;
 }
+
+// Arcs whose radii to their ends enclose more than 90° (or lie on one line:
+// a half or full circle) are cut at their middle, so that replacing each arc
+// by the corner of its tangents keeps the corner at a finite distance.
+TOLines SplitWideArcs(const TOLines& outline)
+{
+    TOLines out{outline.isEmpty() ? TLine{} : outline[0]};
+    for (qsizetype i = 1; i < outline.size(); ++i) {
+        const TLine& l = outline[i];
+        if (!IsCurvedLine(l)) {
+            out.append(l);
+            continue;
+        }
+        const double a = GetMinAngleOfTwoLines(GetLineFromTwoPoint(l.po, GetLineStartPoint(l)),
+                                               GetLineFromTwoPoint(l.po, GetLineEndPoint(l))) *
+                         180 / kColumnPi;
+        if ((a > 90 && a < 182) || a == 0) {
+            const double half = GetLineLength(l) / 2;
+            out.append(SplitLineByLengths(l, {0, half, half}).mid(1));
+        } else
+            out.append(l);
+    }
+    return out;
+}
 } // namespace
 
 TColumnBarLayout CreateColumnBarLayout(const TOLines& section, const TColumnBarLayoutInput& in)
@@ -257,7 +282,7 @@ TColumnBarLayout CreateColumnBarLayout(const TOLines& section, const TColumnBarL
     const TOlinesLimit box = GetOlinesLimit(section);
     const TUserDefPoint C{(box.MinX + box.MaxX) / 2, (box.MinY + box.MaxY) / 2};
     const double sigma = isPointStandOnLine(C, section[1]) ? 1 : -1;
-    TOLines tie = GetParallelOlines(RemoveOlinesFilletArcs(section), sigma * r);
+    TOLines tie = GetParallelOlines(RemoveOlinesFilletArcs(SplitWideArcs(section)), sigma * r);
     if (tie.size() < 3)
         throw TarvolaError(QStringLiteral("必须是实心截面，操作失败！"), MB_OK | MB_ICONWARNING, kAppCaption);
     const TUserDefPoint x = GetExtendedLinesCrossPoint(ExtendLine(tie[1], 100, 100), ExtendLine(tie.last(), 100, 100));

@@ -14,17 +14,22 @@
 namespace {
 
 // The one table of the element shape codes: the kind the combined-section
-// builder takes and the name of the section table.
+// builder takes, the name of the section table and the shape word of the
+// steel section names.
 struct TShapeCode
 {
     int code;
     int combinedKind;
     const char16_t* name;
+    const char16_t* word;
 };
 constexpr TShapeCode kShapeCodes[] = {
-    {1, 1, u"工字钢"}, {2, 2, u"槽钢"},     {3, 0, u"等边角钢"}, {4, 3, u"H型钢"},  {5, 0, nullptr},
-    {6, 0, nullptr},   {500, 0, u"园截面"}, {501, 0, u"园环"},   {502, 0, u"矩形"},
+    {1, 1, u"工字钢", u"工字钢"}, {2, 2, u"槽钢", u"槽钢"},       {3, 0, u"等边角钢", u"等边角钢"},
+    {4, 3, u"H型钢", u"H型钢"},   {5, 0, nullptr, u"不等边角钢"}, {6, 0, nullptr, u"不等边角钢"},
+    {500, 0, u"园截面", nullptr}, {501, 0, u"园环", nullptr},     {502, 0, u"矩形", nullptr},
 };
+
+bool IsZero(double v) { return std::fabs(v) <= 1e-6; }
 
 const TShapeCode* FindShapeCode(int code)
 {
@@ -52,7 +57,15 @@ QString SectionTypeNameOfShapeCode(int code)
     return c && c->name ? QString::fromUtf16(c->name) : QString::number(code);
 }
 
+QString SteelShapeWordOfShapeCode(int code)
+{
+    const TShapeCode* c = FindShapeCode(code);
+    return c && c->word ? QString::fromUtf16(c->word) : QString();
+}
+
 TElementSection::TElementSection() : allSecOlinesSet(GetObjectsOfKindOnAllPages(kSectionKind)) {}
+
+TElementSection::TElementSection(TOLinesSet catalogue) : allSecOlinesSet(std::move(catalogue)) {}
 
 TOLines TElementSection::GetSelDefinitionByForce(int code) const
 {
@@ -79,7 +92,7 @@ TOLines TElementSection::GetSimpleSectionOlinesOfElement(const TLine& element) c
     return o;
 }
 
-TOLines TElementSection::ExtractElementSecOlines(const TLine& element) const
+TOLines TElementSection::ExtractElementSecOlines(const TLine& element, bool definitionKeys) const
 {
     auto v = [&](const char* key) { return GetLineValue(element, QString::fromLatin1(key)); };
     const double w1 = v("W1="), h1 = v("H1="), w2 = v("W2="), h2 = v("H2=");
@@ -91,7 +104,7 @@ TOLines TElementSection::ExtractElementSecOlines(const TLine& element) const
         o = CreateSteelTubeSecOlines(h1, w1);
     else if (code == 502)
         o = CreateRectangleSecOlines(h1, w1);
-    else if (!IsCustomSectionCode(code) && w1 == 0 && h1 == 0 && w2 == 0 && h2 == 0)
+    else if (!IsCustomSectionCode(code) && IsZero(w1) && IsZero(h1) && IsZero(w2) && IsZero(h2))
         o = GetSimpleSectionOlinesOfElement(element);
     else if (!IsCustomSectionCode(code) && (w1 + h1 != 0 || w2 + h2 != 0)) {
         const int kind = CombinedSteelKindOfShapeCode(code);
@@ -102,7 +115,7 @@ TOLines TElementSection::ExtractElementSecOlines(const TLine& element) const
         o = GetSelDefinitionByForce(code);
     if (o.size() < 2)
         return {};
-    if (v("JiaQiangSec=") == 1) {
+    if (IsZero(v("JiaQiangSec=") - 1)) {
         // A strengthened section: the outline and a copy of it right below.
         const TOLinesSet parts =
             GetLineValue(o[1], QStringLiteral("COM=")) == 1 ? SplitOlinesByTag1(o) : TOLinesSet{TOLines(), o};
@@ -116,7 +129,7 @@ TOLines TElementSection::ExtractElementSecOlines(const TLine& element) const
     }
     // The table and the exporters read the element's own definition from line 1
     // (the combined builder writes its own kind code there).
-    if (!IsCustomSectionCode(code))
+    if (definitionKeys && !IsCustomSectionCode(code))
         SetSecDefinitionKeys(o[1], v("nSec="), v("JianJu="), code, v("xgGg="), w1, h1, w2, h2);
     return o;
 }

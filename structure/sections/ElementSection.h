@@ -16,6 +16,9 @@ int CombinedSteelKindOfShapeCode(int code);
 // Column 2 of the section table: the name of the code, "自定义截面" from 600,
 // else the code as a number.
 QString SectionTypeNameOfShapeCode(int code);
+// The shape word of a steel section's display name: "工字钢", "槽钢",
+// "等边角钢", "H型钢", "不等边角钢" (codes 5 and 6); empty for other codes.
+QString SteelShapeWordOfShapeCode(int code);
 // Custom section objects of the project carry codes from 600.
 inline bool IsCustomSectionCode(int code) { return code >= 600; }
 
@@ -23,6 +26,8 @@ class TElementSection
 {
 public:
     TElementSection();
+    // A catalogue given by the caller in place of the project's sections.
+    explicit TElementSection(TOLinesSet catalogue);
 
     // The first collected section object whose "xgLx=" is the code; empty when none.
     TOLines GetSelDefinitionByForce(int code) const;
@@ -35,9 +40,11 @@ public:
     // 500 solid circle (W1), 501 tube (W1, H1), 502 rectangle (W1 × H1),
     // below 600 a steel shape, combined with plates when W1 + H1 or W2 + H2
     // is not 0, 600 and above the catalogued section of that kind; then
-    // doubled downwards when "JiaQiangSec=" is 1. Below 600 line 1 carries
-    // the element's definition keys. Empty when nothing fits.
-    TOLines ExtractElementSecOlines(const TLine& element) const;
+    // doubled downwards when "JiaQiangSec=" is 1. Plates and the doubling
+    // flag count as 0 and 1 within 1e-6. Below 600 line 1 carries the
+    // element's definition keys, or only the keys its builder wrote when
+    // definitionKeys is false. Empty when nothing fits.
+    TOLines ExtractElementSecOlines(const TLine& element, bool definitionKeys = true) const;
 
     // The section of every line of EleOlines that has one, in order, each
     // with "IE=" the element number (LineGroupTag) on its line 1.

@@ -11,12 +11,21 @@
 #include "kernel/LineTransform.h"
 #include "kernel/TextObjects.h"
 #include "lines/OlinesIntersections.h"
+#include "kernel/CanvasDraw.h"
+#include "kernel/TextDraw.h"
+#include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "pick/PickOlines.h"
+#include "project/ProjectManagerEx.h"
 #include "records/CalcWarnings.h"
+#include "records/DrawContext.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "sections/BarRounding.h"
 
 #include <cmath>
 #include <numbers>
@@ -132,6 +141,37 @@ TOLines PlaceAgainstRebar(const TLine& reference, const TOLines& rebar, double r
         CalcWarning(QStringLiteral("有%1个点筋的垂线与钢筋不是恰好相交一次，这些点筋没有布置！").arg(dropped));
     return out;
 }
+
+// A row without its first and last dot.
+QList<TLine> InnerDots(const TOLines& row) { return row.size() > 3 ? row.mid(2, row.size() - 3) : QList<TLine>{}; }
+
+bool IsBar(const TOLines& o)
+{
+    return o.size() > 1 && o[1].LineGroupUseType == kTendonKind && GetLineValue(o[1], QStringLiteral("gjType=")) == 1;
+}
+
+// Every dot of the shown page in one object.
+TOLines PageDots()
+{
+    TOLines all = Row();
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kGjDotKind))
+        for (qsizetype i = 1; i < o.size(); ++i)
+            if (o[i].LineGroupUseType == kGjDotKind)
+                all.append(o[i]);
+    return all;
+}
+
+// The dot of the set whose circle is nearest to p; false when there is none.
+bool NearestDot(const TOLines& dots, const TUserDefPoint& p, TLine& dot)
+{
+    TPointsSet feet;
+    TOLines nearest;
+    GetNearestFootPointOnOlines(dots, p, feet, nearest);
+    if (nearest.size() < 2)
+        return false;
+    dot = nearest[1];
+    return true;
+}
 } // namespace
 
 TLine CreateGjDotLine(const TUserDefPoint& p, double d)
@@ -178,6 +218,25 @@ TOLines CreateGjDotsAlongLine(const TLine& bar, const TUserDefPoint& p1, const T
     return row;
 }
 
+TOLines CreateGjDotsAtSpacing(const TLine& bar, const TUserDefPoint& p1, const TUserDefPoint& p2, bool positive,
+                              double d, double s)
+{
+    TOLines row = Row();
+    if (s <= 0)
+        return row;
+    const TLine ext = ExtendLine(bar, 10, 10);
+    const TUserDefPoint f1 = GetFootPointOnLine(p1, ext), f2 = GetFootPointOnLine(p2, ext);
+    const TVec along = Dir(GetLineStartPoint(bar), GetLineEndPoint(bar)), part = Dir(f1, f2);
+    if (along.x * part.x + along.y * part.y < 0)
+        positive = !positive;
+    const TLine piece = SetLineEnds(bar, f1, f2);
+    // The count is taken with a little room, so binary noise never drops the last dot.
+    const int n = int(std::trunc(Dist(f1, f2) / s + 1e-9));
+    for (int k = 0; k <= n; ++k)
+        row.append(CreateGjDotBesideBar(piece, positive, d, k * s));
+    return row;
+}
+
 TOLines CreateGjDotsBetweenPoints(const TLine& reference, const TOLines& rebar, const TUserDefPoint& p1,
                                   const TUserDefPoint& p2, bool positive, double d, double s)
 {
@@ -212,6 +271,34 @@ TLine CreateCornerGjDotLine(const TLine& a, const TLine& b, const TGjData& data)
     TLine dot = CreateGjDotLine(best, data.gjD);
     SetLineValue(dot, QStringLiteral("gjClass="), data.gjClass);
     return dot;
+}
+
+TOLines CreateGjDotsOfTwoLines(const TOLines& stirrup, double s, double d)
+{
+    TOLines out = Row();
+    if (stirrup.size() < 5)
+        return out;
+    const TLine guide = GetParallelLine(stirrup[4], 10);
+    const TUserDefPoint p1 = GetLineStartPoint(guide), p2 = GetLineEndPoint(guide);
+    out.append(InnerDots(CreateGjDotsAlongLine(stirrup[4], p1, p2, false, d, s)));
+    out.append(InnerDots(CreateGjDotsAlongLine(GetReverseLine(stirrup[2]), p1, p2, true, d, s)));
+    return out;
+}
+
+TOLines CreateGjDotsOfTwoLinesFirstRow(const TOLines& stirrup, double s, double d)
+{
+    const TOLines both = CreateGjDotsOfTwoLines(stirrup, s, d);
+    TOLines out = Row();
+    out.append(both.mid(1, (both.size() - 1) / 2));
+    return out;
+}
+
+TOLines CreateGjDotsOfTwoLinesSecondRow(const TOLines& stirrup, double s, double d)
+{
+    const TOLines both = CreateGjDotsOfTwoLines(stirrup, s, d);
+    TOLines out = Row();
+    out.append(both.mid(1 + (both.size() - 1) / 2));
+    return out;
 }
 
 TOLinesSet GroupGjDotOlines(const TOLines& dots)
@@ -435,4 +522,139 @@ TOLines CreateLocalAxisOlines(const TUserDefPoint& origin, double L, double arro
         o[i].LineGroupUseType = kAxesKind;
     }
     return o;
+}
+
+TOLines CreateGjDotNextToBar(const TLine& leader)
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    double d = w ? GetLineValue(w->BrigeDesignLine1, QStringLiteral("gjD=")) : 0;
+    if (d == 0) {
+        d = 0.016;
+        if (w)
+            SetLineValue(w->BrigeDesignLine1, QStringLiteral("gjD="), d);
+    }
+    const TUserDefPoint end = GetLineEndPoint(leader);
+    TOLinesSet bars{TOLines{}};
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kTendonKind))
+        if (IsBar(o))
+            bars.append(o);
+    TUserDefPoint at = end;
+    TOLines bar;
+    GetNearestOlinesOfPoint(end, bars, bar);
+    if (bar.size() > 1) {
+        TPointsSet feet;
+        TOLines nearest;
+        GetNearestFootPointOnOlines(bar, end, feet, nearest);
+        const double touch = (GetGjDataOfOlines(bar).gjD + d) / 2;
+        if (feet.size() > 1) {
+            const TUserDefPoint f = feet[1];
+            const double dist = Dist(f, end);
+            if (dist <= touch + ViewerLengthToUser(10)) {
+                // On the bar itself the leader's start tells the side.
+                TVec n = Dir(f, end);
+                if (dist < 1e-9) {
+                    const TLine& l = nearest[1];
+                    const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+                    const TVec t = Dir(a, b);
+                    n = Side(a, b, GetLineStartPoint(leader)) >= 0 ? TVec{-t.y, t.x} : TVec{t.y, -t.x};
+                }
+                at = Add(f, n, touch);
+            }
+        }
+    }
+    return TOLines{TLine{}, CreateGjDotLine(at, d)};
+}
+
+TOLines CreateClosedGjAroundDots(const TOLines& leader, const TGjData& data)
+{
+    const TOLines dots = PageDots();
+    QList<TUserDefPoint> centres;
+    double outerSum = 0;
+    bool caught = dots.size() > 1 && leader.size() > 1;
+    for (qsizetype i = 1; caught && i < leader.size(); ++i) {
+        QList<TUserDefPoint> points{GetLineStartPoint(leader[i])};
+        if (i == leader.size() - 1)
+            points.append(GetLineEndPoint(leader[i]));
+        for (qsizetype k = 0; caught && k < points.size(); ++k) {
+            TLine dot;
+            caught = NearestDot(dots, points[k], dot);
+            if (!caught)
+                break;
+            if (k == 0)
+                outerSum += Outer(BarD(dot));
+            const TUserDefPoint c = GetGjDotCentre(dot);
+            bool seen = false;
+            for (const TUserDefPoint& q : centres)
+                seen = seen || Dist(c, q) < kOnLine;
+            if (!seen)
+                centres.append(c);
+        }
+    }
+    if (!caught) {
+        CalcWarning(QStringLiteral("指引线没有捕捉到点钢筋，操作失败！"), MB_OKCANCEL | MB_ICONWARNING);
+        return {};
+    }
+    // Two dots enclose nothing: the bar there and back has no outside.
+    if (centres.size() < 3) {
+        CalcWarning(QStringLiteral("指引线捕捉到的点钢筋少于3个，操作失败！"), MB_OKCANCEL | MB_ICONWARNING);
+        return {};
+    }
+    TOLines polygon = Row();
+    for (qsizetype i = 0; i < centres.size(); ++i)
+        polygon.append(GetLineFromTwoPoint(centres[i], centres[(i + 1) % centres.size()]));
+    const double mean = outerSum / double(leader.size() - 1);
+    const TOlinesLimit box = GetOlinesLimit(polygon);
+    const TUserDefPoint middle{(box.MinX + box.MaxX) / 2, (box.MinY + box.MaxY) / 2};
+    const double off = Outer(data.gjD) / 2 + mean / 2;
+    TOLines bar = GetParallelOlines(polygon, isPointStandOnLine(middle, polygon[1]) ? -off : off);
+    if (bar.size() < 3)
+        return {};
+    const TUserDefPoint x = GetExtendedLinesCrossPoint(ExtendLine(bar[1], 100, 100), ExtendLine(bar.last(), 100, 100));
+    bar[1].SetPoint(0, x);
+    bar.last().SetPoint(1, x);
+    SetGjDataOfOlines(bar, data);
+    return bar;
+}
+
+TOLines CreateStirrupAroundDots(const TLine& leader)
+{
+    const TOLines a = GetActivePageNearestOlinesOfUseType(GetLineStartPoint(leader), kGjDotKind);
+    const TOLines b = GetActivePageNearestOlinesOfUseType(GetLineEndPoint(leader), kGjDotKind);
+    if (a.size() < 2 || b.size() < 2) {
+        CalcWarning(QStringLiteral("没有捕捉到点筋对象，操作失败"));
+        return {};
+    }
+    const double d = 0.018;
+    const double e = CeilToFiveCm(5, d);
+    TOLines stirrup = CreateStirrupGjOlines(a[1], b[1], e, d);
+    TGjData data = GetGjDataOfOlines(stirrup);
+    data.gjD = d;
+    data.guJin = 1;
+    data.GuJinExtL = e;
+    data.numbering = QStringLiteral("N1");
+    SetGjDataOfOlines(stirrup, data);
+    AppendOlinesToMylines(stirrup);
+    return stirrup;
+}
+
+void DrawPointCoordinateLabel(TCanvas& canvas, const TLine& line)
+{
+    if (GetLineValue(line, QStringLiteral("needShowCoor=")) != 1)
+        return;
+    const TUserDefPoint s = GetLineStartPoint(line), e = GetLineEndPoint(line);
+    const QString x =
+        QString::asprintf("%8.3f", s.X - GetLineValue(line, QStringLiteral("orgPtx="))) + QStringLiteral(" ");
+    const QString len = QString::asprintf("%6.3f", GetLineLength(line));
+    const double h = DrawContext().FontShowMode.Size;
+    const TVec t = Dir(s, e);
+    TLine before = GetLineFromTwoPoint(Add(s, t, -GetTextLength(canvas, x, h)), s);
+    TLine after = GetLineFromTwoPoint(e, Add(e, t, GetTextLength(canvas, len, h)));
+    for (TLine* l : {&before, &after}) {
+        l->lsSelected = line.lsSelected;
+        l->LineColor = line.LineColor;
+        if (h > 0)
+            SetLineValue(*l, QStringLiteral("textH="), h);
+    }
+    DrawTextAlongLine(canvas, before, x);
+    DrawTextAlongLine(canvas, after, len);
 }

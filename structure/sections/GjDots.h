@@ -27,6 +27,13 @@ TLine CreateGjDotBesideBar(const TLine& bar, bool positive, double d, double s);
 TOLines CreateGjDotsAlongLine(const TLine& bar, const TUserDefPoint& p1, const TUserDefPoint& p2, bool positive,
                               double d, double s);
 
+// Dots beside the bar line from the foot of p1 towards that of p2 at
+// stations 0, s, 2s, ... within the part between the feet; the side is taken
+// against the bar line's own direction, as CreateGjDotsAlongLine does. A
+// part that is a whole number of spacings long ends with a dot.
+TOLines CreateGjDotsAtSpacing(const TLine& bar, const TUserDefPoint& p1, const TUserDefPoint& p2, bool positive,
+                              double d, double s);
+
 // A row laid along the reference line and each dot put against the rebar:
 // on the perpendicular to the reference through the dot, at the half outer
 // diameters from where it crosses the rebar (left of the rebar line there
@@ -37,6 +44,14 @@ TOLines CreateGjDotsBetweenPoints(const TLine& reference, const TOLines& rebar, 
 // As CreateGjDotsBetweenPoints with a single bar line (its "gjD=").
 TOLines CreateGjDotsBesideLine(const TLine& reference, const TLine& barLine, const TUserDefPoint& p1,
                                const TUserDefPoint& p2, bool positive, double d, double s);
+
+// Dots inside the two long sides of a four-sided stirrup (lines 2 and 4),
+// between the ends of line 4, at spacing s: each row without its first and
+// last dot (the corners hold their own). Line 4's row comes first; the two
+// halves are the rows.
+TOLines CreateGjDotsOfTwoLines(const TOLines& stirrup, double s, double d);
+TOLines CreateGjDotsOfTwoLinesFirstRow(const TOLines& stirrup, double s, double d);
+TOLines CreateGjDotsOfTwoLinesSecondRow(const TOLines& stirrup, double s, double d);
 
 // One dot of the record's diameter in the corner between two bar lines,
 // touching both (each by its own "gjD="). Throws TarvolaError when the lines
@@ -87,5 +102,28 @@ void SetSecGjMarkDataOfOlines(TOLines& mark, const TSecGjMarkData& data);
 // the top-left corner, clear of both dots' ribs by half the stirrup.
 TOLines CreateStirrupGjOlines(const TLine& a, const TLine& b, double e, double d);
 
+// The dot at the end of a leader on the shown page, of the diameter "gjD="
+// of the page's design defaults (0.016, written there, when it has none).
+// When the end lies near a bar (within ten screen pixels of touching it) the
+// dot is put against the bar on the end's side, the nominal diameters
+// touching; otherwise at the end itself.
+TOLines CreateGjDotNextToBar(const TLine& leader);
+
+// A closed bar around the dots of the shown page that the leader's points
+// catch (each line's start, and the last line's end), through their centres
+// in order and offset outwards by half the bar's and half the dots' mean
+// outer diameter; the record is written on it. Without dots, or with fewer
+// than three distinct ones caught, a warning and an empty result.
+TOLines CreateClosedGjAroundDots(const TOLines& leader, const TGjData& data);
+
+// The stirrup (18 mm, hooks of 0.1) around the dots of the shown page nearest
+// to the leader's ends, added to the page and returned; a warning and an
+// empty result without dots.
+TOLines CreateStirrupAroundDots(const TLine& leader);
+
 // Reference axes at the origin, each L long.
 TOLines CreateLocalAxisOlines(const TUserDefPoint& origin, double L, double arrowSize);
+
+// The coordinate labels of a line with "needShowCoor=" 1: its start's X less
+// "orgPtx=" before the start, its length beyond the end (three decimals).
+void DrawPointCoordinateLabel(TCanvas& canvas, const TLine& line);

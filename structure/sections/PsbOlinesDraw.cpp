@@ -9,8 +9,10 @@
 #include "records/PropertyText.h"
 #include "session/Session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -32,8 +34,10 @@ QString TendonName(const TLine& line)
 
 bool IsArc(const TLine& l) { return std::abs(l.r) >= 1e-7; }
 
+void DrawSlopeTriangle(TCanvas& canvas, const TLine& l);
+
 // Rebar segments: the length of each line, arcs also their angle (degrees)
-// and radius (cm).
+// and radius (cm), inclined lines their slope triangle.
 void DrawSegmentLabels(TCanvas& canvas, const TOLines& olines)
 {
     for (qsizetype i = 1; i < olines.size(); ++i) {
@@ -47,8 +51,65 @@ void DrawSegmentLabels(TCanvas& canvas, const TOLines& olines)
                 sweep = 2 * std::numbers::pi - sweep;
             label += QStringLiteral(" ") + FloatToStr(RoundToDigits(sweep * 180 / std::numbers::pi, 2)) +
                      QStringLiteral(" R=") + FloatToStr(RoundToDigits(std::abs(l.r), 1) * 100);
+        } else {
+            DrawSlopeTriangle(canvas, l);
         }
         DrawTextAlongLine(canvas, l, label);
+    }
+}
+
+// A straight piece between two points with the attributes of line l.
+TLine Piece(const TLine& l, const TUserDefPoint& a, const TUserDefPoint& b)
+{
+    TLine p = l;
+    p.r = 0;
+    p.SetPoint(0, a);
+    p.SetPoint(1, b);
+    return p;
+}
+
+void DrawLabelledLine(TCanvas& canvas, const TLine& l, double value)
+{
+    DrawLineOnCanvas(canvas, l);
+    DrawTextAlongLine(canvas, l, FloatToStr(RoundToDigits(value, 3)));
+}
+
+// The slope of an inclined straight line: a horizontal leg of 1 (0.1 on a
+// line shorter than 4) from its lower end under the line and the vertical
+// leg up to the line, each labelled with its length.
+void DrawSlopeTriangle(TCanvas& canvas, const TLine& l)
+{
+    TUserDefPoint p{l.Points[0].X, l.Points[0].Y}, q{l.Points[1].X, l.Points[1].Y};
+    if (p.Y > q.Y)
+        std::swap(p, q);
+    const double dx = q.X - p.X, dy = q.Y - p.Y;
+    if (std::abs(dx) < 1e-6 || std::abs(dy) < 1e-6)
+        return;
+    const double a = GetLineLength(l) < 4 ? 0.1 : 1;
+    const TUserDefPoint h{p.X + (dx > 0 ? a : -a), p.Y};
+    const double v = a * dy / std::abs(dx);
+    DrawLabelledLine(canvas, Piece(l, p, h), a);
+    DrawLabelledLine(canvas, Piece(l, h, {h.X, h.Y + v}), v);
+}
+
+// The hooks of a bar: its ends carried on straight by the hook length, in red.
+void DrawHookExtensions(TCanvas& canvas, const TOLines& olines, double ext)
+{
+    if (ext <= 0)
+        return;
+    const auto tangentEnd = [](const TLine& l, bool atStart) {
+        const double len = GetLineLength(l), step = std::min(1e-4, len / 2);
+        const TUserDefPoint e = atStart ? GetPointOfLineAtLength(l, 0) : GetPointOfLineAtLength(l, len);
+        const TUserDefPoint n = atStart ? GetPointOfLineAtLength(l, step) : GetPointOfLineAtLength(l, len - step);
+        const double d = std::hypot(e.X - n.X, e.Y - n.Y);
+        return std::pair{e, d > 0 ? TUserDefPoint{(e.X - n.X) / d, (e.Y - n.Y) / d} : TUserDefPoint{}};
+    };
+    for (const auto& [e, t] : {tangentEnd(olines[1], true), tangentEnd(olines.last(), false)}) {
+        if (t.X == 0 && t.Y == 0)
+            continue;
+        TLine hook = Piece(olines[1], e, {e.X + t.X * ext, e.Y + t.Y * ext});
+        hook.LineColor = 255;
+        DrawLabelledLine(canvas, hook, ext);
     }
 }
 
@@ -96,6 +157,9 @@ void DrawPsbOlines(TCanvas& canvas, const TOLines& olines)
         return;
     }
     PlotOlines(canvas, olines);
-    if (Value(first, "showSegLength=") == 1)
+    if (Value(first, "showSegLength=") == 1) {
         DrawSegmentLabels(canvas, olines);
+        if (Value(first, "guJin=") == 1)
+            DrawHookExtensions(canvas, olines, Value(first, "GuJinExtL="));
+    }
 }

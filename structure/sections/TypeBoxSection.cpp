@@ -179,12 +179,28 @@ void CreateTypeSectionOfParameterOlines(const TUserDefPoint& origin, TOLines& pa
         Set(section[1], "typeSec=", 1);
 }
 
+TOLinesSet GetTypeSectionCellLoops(const TOLines& section)
+{
+    TOLinesSet loops{TOLines{}};
+    TOLines loop{TLine{}};
+    for (qsizetype i = 9; i < section.size(); ++i) {
+        loop.append(section[i]);
+        if (IsSamePoint(GetLineEndPoint(section[i]), GetLineStartPoint(loop[1]))) {
+            loops.append(loop);
+            loop = TOLines{TLine{}};
+        }
+    }
+    return loop.size() > 1 ? TOLinesSet{TOLines{}} : loops;
+}
+
 TTypeSecOlinesData GetTypeBoxSectionOlines(const TOLines& section, int webIndex)
 {
     TTypeSecOlinesData d;
     d.webItemIndex = webIndex;
     const int cells = section.size() < 2 ? 0 : int(std::trunc(GetLineValue(section[1], QStringLiteral("cellCount="))));
-    if (section.size() < 9 || cells < 0 || section.size() - 1 != 8 + 8 * qsizetype(cells))
+    const TOLinesSet loops = GetTypeSectionCellLoops(section);
+    if (section.size() < 9 || cells < 0 || !IsSamePoint(GetLineEndPoint(section[8]), GetLineStartPoint(section[1])) ||
+        loops.size() - 1 != cells)
         throw TarvolaError(QStringLiteral("不是典型截面I的对象（外轮廓须为8条线），操作失败"));
     const TLine& l = section[1];
     d.SecH = Get(l, "SecH=");
@@ -212,8 +228,8 @@ TTypeSecOlinesData GetTypeBoxSectionOlines(const TOLines& section, int webIndex)
 
     if (webIndex < 1 || webIndex > d.cellCount + 1)
         return d;
-    // Outline lines 1..8, then 8 lines per cell.
-    const auto cell = [&](int i) { return Slice(section, 9 + 8 * (i - 1), 8 + 8 * i); };
+    // Outline lines 1..8, then the cells.
+    const auto cell = [&](int i) { return loops[i]; };
     const TOLines outline = Slice(section, 1, 8);
     const bool leftIsOutline = webIndex == 1;
     const bool rightIsOutline = webIndex == d.cellCount + 1;

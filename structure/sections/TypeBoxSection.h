@@ -49,6 +49,11 @@ void GetCellOLines(const TUserDefPoint& origin, TOLines& cell, double upGenleiA,
 // on the result.
 void CreateTypeSectionOfParameterOlines(const TUserDefPoint& origin, TOLines& parameters, TOLines& section);
 
+// The cells of a type-I section of 8 outline lines, each the closed chain of
+// lines after the outline in drawing order (8 lines, or 4 without haunches);
+// only the placeholder when the lines after the outline do not close.
+TOLinesSet GetTypeSectionCellLoops(const TOLines& section);
+
 // Parameters and reference lines of a type-I section of exactly 8 outline
 // lines (no slope, D15 = outH = 0) followed by its cells. With webIndex ≥ 1
 // (webs numbered from the left, 1 to cellCount + 1) also the two faces of that

@@ -3,8 +3,7 @@
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
-#include <Eigen/Cholesky>
-#include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -28,7 +27,106 @@ double Num(const QString& text) { return StrToFloat(text.trimmed()); }
 // One row of the design matrix: (column, coefficient) pairs.
 using TSparseRow = std::vector<std::pair<int, double>>;
 
-double Dot(const TSparseRow& a, const Eigen::VectorXd& x)
+// A symmetric matrix of order m whose elements vanish more than b places off
+// the diagonal; only the lower band is stored.
+class TBandMatrix
+{
+public:
+    TBandMatrix(int m, int b) : m_(m), b_(b), a_(size_t(m) * size_t(b + 1), 0.0) {}
+    int order() const { return m_; }
+    int band() const { return b_; }
+    bool inBand(int i, int j) const { return std::abs(i - j) <= b_; }
+    double operator()(int i, int j) const
+    {
+        if (i < j)
+            std::swap(i, j);
+        if (i - j > b_)
+            throw EAssertionFailed(QStringLiteral("带状矩阵元素越界"));
+        return a_[size_t(i) * size_t(b_ + 1) + size_t(i - j)];
+    }
+    double& at(int i, int j)
+    {
+        if (i < j)
+            std::swap(i, j);
+        if (i - j > b_)
+            throw EAssertionFailed(QStringLiteral("带状矩阵元素越界"));
+        return a_[size_t(i) * size_t(b_ + 1) + size_t(i - j)];
+    }
+    bool allFinite() const
+    {
+        return std::all_of(a_.begin(), a_.end(), [](double v) { return std::isfinite(v); });
+    }
+
+private:
+    int m_, b_;
+    std::vector<double> a_;
+};
+
+// Cholesky factor N = L L^T of a banded positive-definite matrix (L keeps the
+// band), its solution of N x = w, and the band of N^-1 by the backward
+// recursion of the inverse on the factor's pattern: O(m b^2) throughout,
+// where a dense inverse of a 1000-station traverse would take O(m^3).
+class TBandCholesky
+{
+public:
+    // False when a pivot vanishes against its diagonal element: the system
+    // is singular within the precision of the numbers.
+    bool factor(const TBandMatrix& N)
+    {
+        const int m = N.order(), b = N.band();
+        L_ = TBandMatrix(m, b);
+        for (int i = 0; i < m; ++i)
+            for (int j = std::max(0, i - b); j <= i; ++j) {
+                double s = N(i, j);
+                for (int k = std::max(0, i - b); k < j; ++k)
+                    s -= L_(i, k) * L_(j, k);
+                if (i == j) {
+                    if (!(s > 1e-13 * std::fabs(N(i, i))) || !std::isfinite(s))
+                        return false;
+                    L_.at(i, i) = std::sqrt(s);
+                } else {
+                    L_.at(i, j) = s / L_(j, j);
+                }
+            }
+        return true;
+    }
+    std::vector<double> solve(const std::vector<double>& w) const
+    {
+        const int m = L_.order(), b = L_.band();
+        std::vector<double> y(w);
+        for (int i = 0; i < m; ++i) {
+            for (int k = std::max(0, i - b); k < i; ++k)
+                y[i] -= L_(i, k) * y[k];
+            y[i] /= L_(i, i);
+        }
+        for (int i = m - 1; i >= 0; --i) {
+            for (int k = i + 1; k <= std::min(m - 1, i + b); ++k)
+                y[i] -= L_(k, i) * y[k];
+            y[i] /= L_(i, i);
+        }
+        return y;
+    }
+    // Z = N^-1 within the band: from L^T Z = L^-1, row by row upwards,
+    // Z(i, j) = (δij / L(i, i) − Σ_{k>i} L(k, i) Z(k, j)) / L(i, i).
+    TBandMatrix inverseBand() const
+    {
+        const int m = L_.order(), b = L_.band();
+        TBandMatrix Z(m, b);
+        for (int i = m - 1; i >= 0; --i)
+            for (int j = std::min(m - 1, i + b); j >= i; --j) {
+                double s = i == j ? 1 / L_(i, i) : 0.0;
+                for (int k = i + 1; k <= std::min(m - 1, i + b); ++k)
+                    s -= L_(k, i) * Z(k, j);
+                Z.at(i, j) = s / L_(i, i);
+            }
+        return Z;
+    }
+
+private:
+    TBandMatrix L_{0, 0};
+};
+
+double Dot(const TSparseRow& a, const std::vector<double>& x)
 {
     double s = 0;
     for (const auto& [c, v] : a)
@@ -36,7 +134,7 @@ double Dot(const TSparseRow& a, const Eigen::VectorXd& x)
     return s;
 }
 
-double QuadForm(const TSparseRow& a, const Eigen::MatrixXd& Q)
+double QuadForm(const TSparseRow& a, const TBandMatrix& Q)
 {
     double s = 0;
     for (const auto& [i, vi] : a)
@@ -250,8 +348,11 @@ TRigorousTraverseResult AdjustRigorousTraverse(const TRigorousTraverseInput& in)
     const int obs = 2 * n - 1;
     const std::vector<double> X0 = X, Y0 = Y;
     std::vector<TSparseRow> G, H, A;
-    Eigen::VectorXd l(obs + 1), P(obs + 1), x;
-    Eigen::MatrixXd Q;
+    std::vector<double> l(obs + 1), P(obs + 1), x;
+    // An angle ties the stations before and after it: the normal matrix has
+    // three stations' unknowns, a half-bandwidth of 5.
+    const int band = std::min(5, m - 1);
+    TBandMatrix Q(m, band);
     // Gauss-Newton: relinearise about the adjusted coordinates until the
     // corrections vanish, so long traverses reach the least-squares solution
     // rather than stopping a fraction of a millimetre short after one pass.
@@ -315,23 +416,28 @@ TRigorousTraverseResult AdjustRigorousTraverse(const TRigorousTraverseInput& in)
             P[n + j] = mBeta * mBeta / ((ms / 1000) * (ms / 1000));
         }
 
-        // Normal equations, built row by row from the sparse design matrix.
-        Eigen::MatrixXd N = Eigen::MatrixXd::Zero(m, m);
-        Eigen::VectorXd W = Eigen::VectorXd::Zero(m);
+        // Normal equations, built row by row from the sparse design matrix
+        // into the band.
+        TBandMatrix N(m, band);
+        std::vector<double> W(m, 0.0);
         for (int i = 1; i <= obs; ++i)
             for (const auto& [c1, v1] : A[i]) {
                 W[c1] += v1 * P[i] * l[i];
                 for (const auto& [c2, v2] : A[i])
-                    N(c1, c2) += v1 * P[i] * v2;
+                    if (c2 <= c1)
+                        N.at(c1, c2) += v1 * P[i] * v2;
             }
-        const Eigen::LLT<Eigen::MatrixXd> llt(N);
-        if (llt.info() != Eigen::Success || !(llt.rcond() > 1e-14))
+        TBandCholesky chol;
+        if (!N.allFinite() || !chol.factor(N))
             throw TarvolaError(QStringLiteral("法方程系数矩阵奇异（导线图形或观测数据退化），无法平差！"));
-        Q = llt.solve(Eigen::MatrixXd::Identity(m, m));
-        x = Q * W;
-        if (!Q.allFinite() || !x.allFinite())
+        x = chol.solve(W);
+        Q = chol.inverseBand();
+        double step = 0;
+        for (double v : x)
+            step = std::max(step, std::fabs(v));
+        if (!Q.allFinite() || !std::isfinite(step))
             throw TarvolaError(QStringLiteral("法方程系数矩阵奇异（导线图形或观测数据退化），无法平差！"));
-        if (x.lpNorm<Eigen::Infinity>() < 1e-9 || iteration == 9)
+        if (step < 1e-9 || iteration == 9)
             break;
         for (int j = 2; j <= n - 1; ++j) {
             X[j] += x[col(j)];
@@ -350,7 +456,7 @@ TRigorousTraverseResult AdjustRigorousTraverse(const TRigorousTraverseInput& in)
         r.X << GetValueOfPrecision(in.decimals, ax);
         r.Y << GetValueOfPrecision(in.decimals, ay);
     }
-    Eigen::VectorXd V(obs + 1);
+    std::vector<double> V(obs + 1);
     double pvv = 0;
     for (int i = 1; i <= obs; ++i) {
         V[i] = Dot(A[i], x) - l[i];

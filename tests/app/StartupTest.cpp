@@ -296,6 +296,8 @@ TEST_F(StartupTest, EveryLibraryIsInstalledByTheStartUpAndRemovedAtTheEnd)
                                "/Services/Survey/CenterLineCalculate",
                                "/Services/Survey/VerticalSec",
                                "/Services/Survey/CrossSection",
+                               "/Services/Survey/BridgeCulvert",
+                               "/Services/Safe/Element",
                                "/Services/UIRibbon/UIRibbonCommandManger",
                                "/Services/CommonService",
                                "/Services/GraphicsService",

@@ -110,6 +110,7 @@ inline TOLines TwinLimbTendon(const QList<TLine>& lines, const QString& name, in
     TPsbData d;
     d.gN = 2;
     d.gshuN = 19;
+    d.gshD = 9; // 15.2 mm strands
     d.kDia = 0.09;
     d.psbClass = 3;
     d.kzhiYingLi = 1395;

@@ -202,9 +202,3 @@ void TeleSegFm::Button24Click(int tag)
     RunStreamStep([this] { CreateMidasMCT(); });
     accept();
 }
-
-void TeleSegFm::CreateMctDataByPlanObject(int)
-{
-    ShowMessageBox(QStringLiteral("按施工阶段规划对象提取尚不可用，请选择按生成的施工阶段结构图提取!"),
-                   MB_OK | MB_ICONWARNING);
-}

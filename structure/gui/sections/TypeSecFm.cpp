@@ -1,4 +1,5 @@
 #include "TypeSecFm.h"
+#include "TypeGjFm.h"
 
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
@@ -262,7 +263,6 @@ TTypeSecFm::TTypeSecFm(QWidget* parent, const QString& pictureFolder) : TEditorD
         g->addWidget(EndSection, r + 2, 0, 1, 2);
         Button1 = NewButton(TabSheets[0], "Button1", QStringLiteral("创建截面(&J)"));
         Button9 = NewButton(TabSheets[0], "Button9", QStringLiteral("钢筋布置(&B)"));
-        Button9->hide();
         g->addWidget(Button1, r + 3, 0);
         g->addWidget(Button9, r + 3, 1);
     }
@@ -671,9 +671,29 @@ void TTypeSecFm::Button1Click()
 
 void TTypeSecFm::Button9Click()
 {
-    // Builds the section the rebar layout reinforces; the layout dialog is
-    // not part of this program yet, so the section is placed as by Button1.
-    Button1Click();
+    // The layout works on the plain outline of 8 lines: no flange-root
+    // segment and no deck slope.
+    TTypeSecIParams p = ReadTypeI(EditsI, CellCountI, SlopeEdit);
+    p[15] = p[16] = p[17] = 0;
+    const TUserDefPoint at = editing() ? basePt : origin();
+    TOLines section;
+    CreateTypeSectionOLines1(p, at, section);
+    SetLineValue(section[1], QStringLiteral("typeSec="), 1);
+    TOLines placed = section;
+    if (EndSection->isChecked())
+        CreateTypeSectionOfParameterOlines(at, section, placed); // writes "endSec=" 1 on the section
+    hide();
+    if (editing()) {
+        placed[0] = Line0;
+        ReplaceMylinesOlinesOfLine(Olines[1], placed);
+    } else {
+        AppendOlinesToMylines(placed);
+    }
+    RedrawMainWindow();
+    TTypeGjFm gj(HostDialogParent());
+    gj.typeSecOlines = section;
+    ShowSurveyFormModal(gj);
+    accept();
 }
 
 void TTypeSecFm::Button4Click()

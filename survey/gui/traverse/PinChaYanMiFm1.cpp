@@ -3,9 +3,13 @@
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
 #include "formhost/SurveyReport.h"
+#include "persist/AnsiTextFile.h"
+#include "traverse/CosaIn2File.h"
 #include "traverse/PinChaFm.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,7 +54,29 @@ QLabel* Label(QWidget* parent, int no, const QString& caption)
     return l;
 }
 
+const QString kIn2Filter = QStringLiteral("科傻平差文件(*.in2);;所有文件(*.*)");
+
 } // namespace
+
+TPinChaYanMiFm1::TFileNameAsk& TPinChaYanMiFm1::OpenFileName()
+{
+    static TFileNameAsk f = [](QWidget* owner, const QString& filter) {
+        return QFileDialog::getOpenFileName(owner, QStringLiteral("打开平差文件"), QString(), filter);
+    };
+    return f;
+}
+
+TPinChaYanMiFm1::TFileNameAsk& TPinChaYanMiFm1::SaveFileName()
+{
+    static TFileNameAsk f = [](QWidget* owner, const QString& filter) {
+        QFileDialog dialog(owner, QStringLiteral("保存科傻平差文件"), QStringLiteral("新建文件"), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("in2"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                       : QString();
+    };
+    return f;
+}
 
 TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
 {
@@ -170,6 +196,8 @@ TPinChaYanMiFm1::TPinChaYanMiFm1(QWidget* parent) : QDialog(parent)
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int i) { ComboBox1Change(i); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 
     // FormCreate: four stations, azimuth labels, headings, the first example.
@@ -299,6 +327,33 @@ void TPinChaYanMiFm1::Button4Click()
     }
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11})
         e->clear();
+}
+
+void TPinChaYanMiFm1::Button8Click()
+{
+    const QString file = OpenFileName()(this, kIn2Filter);
+    if (file.isEmpty())
+        return;
+    RunFormCommand([&] {
+        // Read whole before anything changes; the traverse comes by
+        // coordinates, with the quadratic side precision and left angles.
+        SetInput(ReadIn2File(file));
+    });
+}
+
+void TPinChaYanMiFm1::Button9Click()
+{
+    RunFormCommand([&] {
+        // The lines are formed first: a traverse that cannot be written asks
+        // for no file and leaves every file as it was.
+        const QStringList lines = In2FileLines(Input());
+        QString file = SaveFileName()(this, kIn2Filter);
+        if (file.isEmpty())
+            return;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".in2");
+        WriteTextFileLines(file, lines);
+    });
 }
 
 void RunPinChaYanMiTool(QWidget* owner)

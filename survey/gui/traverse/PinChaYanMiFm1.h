@@ -1,11 +1,13 @@
 #pragma once
 // The rigorous adjustment dialog of a connecting traverse: the traverse in a
-// grid and edit boxes, three worked examples, and the button that runs the
-// least-squares adjustment and shows its report. A standalone tool: it
-// writes nothing to the page or the project.
+// grid and edit boxes, three worked examples, the COSA ".in2" file read and
+// written, and the button that runs the least-squares adjustment and shows
+// its report. A standalone tool: it writes nothing to the page or the project.
 #include "traverse/RigorousTraverse.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -41,6 +43,17 @@ public:
     void ComboBox1Change(int index);
     void Button2Click();
     void Button4Click();
+    // "打开平差文件(&O)": reads a ".in2" file into the dialog; a file that
+    // cannot be read, or holds no connecting traverse, changes nothing.
+    void Button8Click();
+    // "保存科傻平差文件(&K)": writes the dialog's traverse as a ".in2" file.
+    void Button9Click();
+
+    // The file dialogs (tests put their own in place): the chosen file, or
+    // empty when cancelled.
+    using TFileNameAsk = std::function<QString(QWidget* owner, const QString& filter)>;
+    static TFileNameAsk& OpenFileName();
+    static TFileNameAsk& SaveFileName();
 
     // What the controls hold.
     TRigorousTraverseInput Input() const;

@@ -2,8 +2,10 @@
 // diagrams: elements, piers, supports, links, stages, support steps and
 // tendon profiles, read back by their keys as the stream writers do.
 #include "BalancedCantileverFixture.h"
+#include "MctStreamChecks.h"
 #include "PrintQString.h"
 #include "segments/SegmentExtraction.h"
+#include "segments/SegmentMidasStream.h"
 #include "segments/SegmentNumbering.h"
 #include "segments/SegmentRecords.h"
 #include "segments/SegmentStageDiagrams.h"
@@ -328,4 +330,37 @@ TEST(SegmentExtraction, SupportWithoutModelNodeIsReported)
     ASSERT_FALSE(w.isEmpty());
     for (const QString& t : w)
         EXPECT_TRUE(t.endsWith(QStringLiteral("施工阶段的约束不在模型的约束节点上，未写入该约束!"))) << t.toStdString();
+}
+
+// The Part's girder with a staged tendon, extracted and written as MCT:
+// every node, element, section, tendon property and group a row names is
+// defined, and the nodes are those of the model.
+TEST(SegmentExtraction, CantileverMidasStreamNamesOnlyDefinedItems)
+{
+    TEndSectionTextService service;
+    TStagedGirder g = StagedCantilever();
+    const double x0 = CantileverSegmentX(5) + 0.5, x1 = CantileverSegmentX(11) - 0.5;
+    TOLines t = Tendon({GetLineFromTwoPoint({x0, -0.3}, {x1, -0.3})}, QStringLiteral("N1"), 2, 19);
+    SetLineValue(t[1], QStringLiteral("BJ="), 1);
+    SetLineValue(t[1], QStringLiteral("kDia="), 90);
+    TOLines copy = t;
+    copy[1].tag1 = kStageCopyTag;
+    SetLineValue(copy[1], QStringLiteral("SGB="), 2);
+    g.in.tendons = {TOLines(), t};
+    g.in.allTendons = {TOLines(), OnPage(copy, 2)};
+    const TModelExtraction r = ExtractStageDiagramModel(g.in);
+    TCalcWarnings warnings;
+    const TSegmentMidasStream s = CreateSegmentMidasStream(r.lines, r.SecOlines, r.maxTimeCount, r.isOldVersion);
+    ASSERT_TRUE(s.failure.isEmpty()) << s.failure.toStdString();
+    EXPECT_TRUE(warnings.IsEmpty()) << warnings.Texts().join(u'\n').toStdString();
+    EXPECT_EQ(MctUndefinedNames(s.lines), QStringList());
+    QStringList nodes;
+    for (const QString& row : MctBlock(s.lines, QStringLiteral("*NODE    ; Nodes ")))
+        nodes << row.section(u',', 0, 0);
+    QStringList expected;
+    for (int k = 1; k <= 28; ++k)
+        expected << QString::number(k);
+    EXPECT_EQ(nodes, expected);
+    EXPECT_EQ(MctBlock(s.lines, QStringLiteral("*TDN-PRESTRESS    ; Tendon Prestress Loads")).size(), 1);
+    EXPECT_EQ(MctBlock(s.lines, QStringLiteral("*BEAMLOAD    ; Element Beam Loads ")).size(), 20);
 }

@@ -376,10 +376,10 @@ TEST(StageCollectors, RecordLinesOfTwoStagePages)
         QStringLiteral("ansysYueShu.LineStr:=TYP=0jdSupXh=1lptx=0lpty=-32lptz=0"),
         QStringLiteral("ansysYueShu.LineStr:=Z=0.5jdSupXh=2lptx=24lpty=-32lptz=0.5"),
         // Chainage 100 + 3 + x along the route; the steel area of 2 ducts of
-        // 19 strands of 139 mm² (class 3, 15.2 mm) in m²; the node at the
-        // start, the end with its mark, then the stage data once.
-        QStringLiteral("NAME=1,area=0.005282psbJdXh=1ptx=5,pty=0ptz=-0.25"),
-        QStringLiteral("NAME=1,area=0.005282psbJdXh=2ptx=13,pty=0ptz=-0.25END=1"),
+        // 19 strands of 140 mm² (strand type 9, 15.2mm(1X7)) in m²; the node
+        // at the start, the end with its mark, then the stage data once.
+        QStringLiteral("NAME=1,area=0.00532psbJdXh=1ptx=5,pty=0ptz=-0.25"),
+        QStringLiteral("NAME=1,area=0.00532psbJdXh=2ptx=13,pty=0ptz=-0.25END=1"),
         stage,
     };
     EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), want.join(QLatin1Char('\n')).toStdString());

@@ -6,6 +6,7 @@
 // comparison).
 #include "DispatchedFormFixture.h"
 #include "TestSupport.h"
+#include "MctStreamChecks.h"
 #include "TwinLimbGirderFixture.h"
 #include "segments/EleSegFm.h"
 
@@ -172,8 +173,10 @@ TEST_F(TwinLimbGirder, ExtractionAndStreamsFromTheirButtons)
     });
     ASSERT_EQ(window.shown.size(), 1);
     ExpectSameAsFile(raw, QStringLiteral("twin-limb-girder-raw.txt"));
-    // The Midas stream of these lines: window.shown[0] against
-    // "twin-limb-girder.mct", once the writer hands its stream to the sink.
+    // The Midas stream of these lines, as the window shows it: every node,
+    // section and group a row names is defined.
+    ExpectSameAsFile(window.shown[0], QStringLiteral("twin-limb-girder.mct"));
+    EXPECT_EQ(MctUndefinedNames(window.shown[0]), QStringList());
 
     // The ANSYS button gives the ANSYS stream also when the planning object
     // is chosen as the source (it feeds only the Midas stream).

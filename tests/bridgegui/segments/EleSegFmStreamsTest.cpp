@@ -1,15 +1,26 @@
-// The ANSYS stream step of the girder segment dialog: the raw data lines of
-// the result window become the APDL stream, handed to the result window
-// without the clipboard, with Z 0 at the top of the framed girder.
+// The stream steps of the girder segment dialog: the raw data lines of the
+// result window become the APDL stream, handed to the result window without
+// the clipboard, with Z 0 at the top of the framed girder, or the MCT stream,
+// handed over for the clipboard.
+#include "BalancedCantileverFixture.h"
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
+#include "MctStreamChecks.h"
 #include "segments/EleSegFm.h"
 
 #include "bars/StreamText.h"
+#include "forms/EditorDialog.h"
 #include "forms/remain.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
+#include "segments/SegmentSupports.h"
+#include "segments/StagePlan.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -62,4 +73,90 @@ TEST_F(SegmentStreams, AnsysStreamReplacesTheRawLines)
     // The pier's top face at the deck (Z 0), its foot 20 lower.
     EXPECT_TRUE(shown.contains(QStringLiteral("k,30001,3,1.5,0")));
     EXPECT_TRUE(shown.contains(QStringLiteral("k,40001,3,1.5,-20")));
+}
+
+// The Midas button on the Part's girder, numbered and staged from its
+// buttons: the raw data lines become the MCT stream, handed over for the
+// clipboard, with every node, section and group it names defined.
+TEST_F(SegmentStreams, MidasStreamFromItsButton)
+{
+    TEndSectionTextService service;
+    ClearMylinesStore();
+    TOLines frame = RectOutline(-1, 2, 63, 22);
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        frame[i].LineGroupUseType = kRectangleKind;
+    AppendOlinesToMylines(frame);
+    AppendOlinesSetToMylines(CantileverGirderSegments());
+    AppendOlinesSetToMylines(CantileverPierSegments());
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.Button31->click(); });
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.Button26->click(); });
+    // The result window is shown and closed at once.
+    const TEditorFormRunner previous = SetEditorFormRunner([](QDialog&) { return int(QDialog::Rejected); });
+    QStringList raw;
+    OpenKind(kGirderSegmentKind, [&](TeleSegFm& fm) {
+        fm.Button24->click();
+        raw = fm.rawDataLines;
+    });
+    SetEditorFormRunner(previous);
+    ASSERT_EQ(calls, 1);
+    EXPECT_TRUE(copied);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], QStringLiteral(";Tarvola 悬臂施工命令流 ———— Midas版本：8.21"));
+    EXPECT_EQ(MctUndefinedNames(shown), QStringList());
+    EXPECT_EQ(MctBlock(shown, QStringLiteral("*ELEMENT    ; Elements ")).size(), 24);
+    // The raw data lines stay with the form.
+    ASSERT_FALSE(raw.isEmpty());
+    EXPECT_TRUE(raw.first().startsWith(QStringLiteral("ele.LineStr:=")));
+    EXPECT_TRUE(raw.first().endsWith(QStringLiteral("HengZai=-160")));
+}
+
+// A stream that stops shows its rows up to the failing one, after the
+// message, and leaves the clipboard alone.
+TEST_F(SegmentStreams, MidasStreamThatStops)
+{
+    TwordForm* w = GetWordForm();
+    w->StartReport();
+    w->AddLine(QStringLiteral("ele.LineStr:=dyh=0jdh1=1jdh2=2"));
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) { fm.CreateMidasMCT(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("出现单元号为0的情况，请单元编码后再操作!"));
+    EXPECT_EQ(MessageRecorder::current()->entries().last().flags, MB_OKCANCEL | MB_ICONWARNING);
+    ASSERT_EQ(calls, 1);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(shown.last(), QStringLiteral("*ELEMENT    ; Elements "));
+}
+
+// The planning-object source from the Midas button: the stages of the plan's
+// tables in the stream, which goes to the clipboard; the form closes.
+TEST_F(SegmentStreams, MidasStreamFromThePlanningObject)
+{
+    TEndSectionTextService service;
+    ClearMylinesStore();
+    TOLines frame = RectOutline(-1, 10, 21, 23);
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        frame[i].LineGroupUseType = kRectangleKind;
+    AppendOlinesToMylines(frame);
+    for (int i = 1; i <= 3; ++i) {
+        TOLines s = SegmentAt(3.0 * (i - 1), 3, 2, 1.5, i, RectOutline(0, 0, 6, 1), RectOutline(0, 0, 6, 1));
+        SetLineValue(s[1], QStringLiteral("jdh1="), i);
+        SetLineValue(s[1], QStringLiteral("jdh2="), i + 1);
+        AppendOlinesToMylines(s);
+    }
+    TStagePlan plan = TStagePlan::Fresh();
+    plan.Grid[1].SetRowCount(3);
+    plan.Grid[1].SetCells(1, 1, QStringLiteral("1"));
+    plan.Grid[1].SetCells(1, 2, QStringLiteral("2"));
+    plan.Grid[1].SetCells(2, 2, QStringLiteral("3"));
+    AppendOlinesToMylines(StoreStagePlan(CreateStagePlanningOlines({0, 20}), plan));
+    bool accepted = false;
+    OpenKind(kGirderSegmentKind, [&](TeleSegFm& fm) {
+        fm.ComboBox7->setCurrentIndex(0);
+        fm.Button24->click();
+        accepted = fm.result() == QDialog::Accepted;
+    });
+    EXPECT_TRUE(accepted);
+    ASSERT_EQ(calls, 1);
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(MctBlock(shown, QStringLiteral("*GROUP    ; Group ")),
+              (QStringList{u"阶段:1,,1 "_qs, u"阶段:2,,2 3 "_qs, u"阶段:3,,"_qs, u"阶段:4,,"_qs}));
+    EXPECT_EQ(MctUndefinedNames(shown), QStringList());
 }

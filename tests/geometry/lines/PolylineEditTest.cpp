@@ -151,6 +151,14 @@ TEST(PolylineEdit, FilletsMergesAndOffsets)
     ExpectSeg(corner[2], 10, 0, 10, 10);
     EXPECT_EQ(GetLineValue(corner[1], QStringLiteral("r2=")), 2);
     EXPECT_EQ(GetLineValue(corner[2], QStringLiteral("r1=")), 2);
+    // Two quarter arcs in a row (a half circle cut in two): each gives the
+    // corner of its own tangents, the square's.
+    const TOLines twoArcs = RemoveOlinesFilletArcs(
+        Obj({Seg(0, 0, 8, 0), Arc(8, 0, 10, 2, 8, 2, 2), Arc(10, 2, 8, 4, 8, 2, 2), Seg(8, 4, 0, 4)}));
+    ASSERT_EQ(twoArcs.size(), 4);
+    ExpectSeg(twoArcs[1], 0, 0, 10, 0);
+    ExpectSeg(twoArcs[2], 10, 0, 10, 4);
+    ExpectSeg(twoArcs[3], 10, 4, 0, 4);
     MessageRecorder rec;
     const TOLines half = RemoveOlinesFilletArcs(LineArcLine());
     ASSERT_EQ(half.size(), 3);

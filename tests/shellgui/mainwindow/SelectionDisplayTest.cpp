@@ -82,6 +82,22 @@ TEST_F(SelectionDisplayTest, CompoundPolylineGetsBoxGrips)
     EXPECT_TRUE(Black(img, 20, 80));
 }
 
+TEST_F(SelectionDisplayTest, SelectedBarGetsAGripAtEveryVertex)
+{
+    // A bar (a rebar object of the tendon kind) is a polyline: its vertices, not its box.
+    TLine a = GetLineFromTwoPoint({20, 20}, {100, 20});
+    TLine b = GetLineFromTwoPoint({100, 20}, {160, 80});
+    a.LineGroupUseType = b.LineGroupUseType = 1901;
+    SetLineValue(a, QStringLiteral("gjType="), 1);
+    SetLineValue(b, QStringLiteral("gjType="), 1);
+    AppendOlinesToMylines({TLine{}, a, b});
+    SelectAllLines();
+    const QImage img = Grips({}, QStringLiteral("grips-bar"));
+    for (const auto& [x, y] : {std::pair{20.0, 20.0}, {100.0, 20.0}, {160.0, 80.0}})
+        EXPECT_TRUE(Black(img, x, y)) << x << "," << y;
+    EXPECT_FALSE(Black(img, 20, 80)); // a corner of its box
+}
+
 TEST_F(SelectionDisplayTest, MovePreviewDrawsTheSelectionDisplaced)
 {
     AddLine(20, 20, 100, 20);

@@ -209,3 +209,48 @@ TEST(ColumnBarLayout, RoundSectionGetsASpiralAndBarsOnACircle)
         }
     }
 }
+
+TEST(ColumnBarLayout, WideArcsAreCutBeforeTheirCornersAreTaken)
+{
+    // A 0.4 wide block under a top of one arc from (0.4, 0.4) to (0, 0.4).
+    // A half circle (its radii on one line) and an arc of 120° are cut in
+    // two, so the tie takes the corners of both halves: four bars, not the
+    // three of a single corner at the crown.
+    const double e = 0.05 + 0.0284 / 2;
+    const auto outline = [](const TLine& top) {
+        return TOLines{TLine{}, GetLineFromTwoPoint({0, 0}, {0.4, 0}), GetLineFromTwoPoint({0.4, 0}, {0.4, 0.4}), top,
+                       GetLineFromTwoPoint({0, 0.4}, {0, 0})};
+    };
+    const double rise = 0.2 / std::sqrt(3.0); // of a 120° arc over a 0.4 chord
+    struct Case
+    {
+        const char* what;
+        TLine top;
+        double crown; // the height of the tangent at the arc's middle
+    } cases[] = {
+        {"half circle", GetArcOfThreePoints({0.4, 0.4}, {0.2, 0.6}, {0, 0.4}), 0.6},
+        {"arc of 120°", GetArcOfThreePoints({0.4, 0.4}, {0.2, 0.4 + rise}, {0, 0.4}), 0.4 + rise},
+    };
+    for (const Case& c : cases) {
+        TColumnBarLayoutInput in;
+        in.c = 0.05;
+        const TColumnBarLayout out = CreateColumnBarLayout(outline(c.top), in);
+        ASSERT_EQ(out.stirrup.size() - 1, 4) << c.what;
+        ASSERT_EQ(out.dots.size() - 1, 4) << c.what;
+        int top = 0;
+        for (qsizetype k = 1; k < out.dots.size(); ++k) {
+            const TUserDefPoint p = GetGjDotCentre(out.dots[k][1]);
+            if (std::fabs(p.Y - (c.crown - e)) < 1e-9)
+                ++top;
+            else
+                EXPECT_NEAR(p.Y, e, 1e-9) << c.what;
+        }
+        EXPECT_EQ(top, 2) << c.what;
+    }
+    // The half circle's bars stand in the corners of its box.
+    const TColumnBarLayout half = CreateColumnBarLayout(outline(cases[0].top), {0.05});
+    for (qsizetype k = 1; k < half.dots.size(); ++k) {
+        const double x = GetGjDotCentre(half.dots[k][1]).X;
+        EXPECT_TRUE(std::fabs(x - e) < 1e-9 || std::fabs(x - (0.4 - e)) < 1e-9) << x;
+    }
+}

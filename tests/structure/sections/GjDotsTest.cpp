@@ -1,6 +1,16 @@
 // Bar dots: rows beside bars, rows against a rebar, corner dots, grouping,
-// the row dimension, the dot-row mark and the stirrup around two dots.
+// the row dimension, the dot-row mark, the stirrup around two dots, and the
+// leader commands that place dots and bars on the shown page.
+#include "ProjectFixture.h"
+
 #include "sections/GjDots.h"
+
+#include "StructureInstall.h"
+#include "kernel/CadMirror.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/DrawContext.h"
 
 #include "canvas/Canvas.h"
 #include "kernel/LineBasics.h"
@@ -37,6 +47,24 @@ TOLines DotRow(int n, double x0, double y, double s, double d, int cls = 1, cons
     }
     return row;
 }
+
+struct ClearedPageStore
+{
+    ClearedPageStore() { ClearMylinesStore(); }
+    ~ClearedPageStore() { ClearMylinesStore(); }
+};
+
+void AddDot(TUserDefPoint c, double d) { AppendOlinesToMylines(TOLines{TLine{}, CreateGjDotLine(c, d)}); }
+
+TOLines Leader(std::initializer_list<TUserDefPoint> pts)
+{
+    TOLines o{TLine{}};
+    for (auto p = pts.begin(); p + 1 != pts.end(); ++p)
+        o.append(GetLineFromTwoPoint(*p, *(p + 1)));
+    return o;
+}
+
+bool Near(const TUserDefPoint& p, const TUserDefPoint& q) { return std::hypot(p.X - q.X, p.Y - q.Y) < 1e-9; }
 
 } // namespace
 
@@ -169,4 +197,187 @@ TEST(GjDots, StirrupAroundTwoDots)
     const TOLines axes = CreateLocalAxisOlines({1, 2}, 3, 0.1);
     EXPECT_EQ(axes[1].LineGroupUseType, kAxesKind);
     EXPECT_TRUE(IsSamePoint(GetLineEndPoint(axes[2]), {1, 5}));
+}
+
+TEST(GjDots, DotsInsideTheLongSidesOfAStirrup)
+{
+    // A stirrup of 12 mm around dots at (0, 0) and (0.5, 1.0): its left side
+    // runs up, its right side down; rows of 25 mm dots at 0.2 inside both.
+    const TOLines stirrup =
+        CreateStirrupGjOlines(CreateGjDotLine({0, 0}, 0.025), CreateGjDotLine({0.5, 1.0}, 0.025), 0.1, 0.012);
+    const double t = 0.0284 / 2 + 0.006;
+    const TOLines both = CreateGjDotsOfTwoLines(stirrup, 0.2, 0.025);
+    const TOLines left = CreateGjDotsOfTwoLinesFirstRow(stirrup, 0.2, 0.025);
+    const TOLines right = CreateGjDotsOfTwoLinesSecondRow(stirrup, 0.2, 0.025);
+    // The side is 1 + 2t long: dots at 0, 0.2, ..., 1.0 centred on it, the
+    // two end ones left out, so four on each side.
+    ASSERT_EQ(both.size() - 1, 8);
+    ASSERT_EQ(left.size() - 1, 4);
+    ASSERT_EQ(right.size() - 1, 4);
+    const double inset = (0.0139 + 0.0284) / 2;
+    for (int k = 1; k <= 4; ++k) {
+        const double y = 0.5 + 0.2 * (k - 2.5); // centred on the side's middle
+        EXPECT_TRUE(Near(GetGjDotCentre(left[k]), {-t + inset, y})) << k;
+        EXPECT_TRUE(Near(GetGjDotCentre(right[k]), {0.5 + t - inset, y})) << k;
+        EXPECT_TRUE(Near(GetGjDotCentre(both[k]), GetGjDotCentre(left[k])));
+    }
+    EXPECT_EQ(CreateGjDotsOfTwoLines(TOLines{TLine{}, stirrup[1]}, 0.2, 0.025).size(), 1);
+}
+
+TEST(GjDots, DotAtTheEndOfALeaderSitsAgainstANearBar)
+{
+    ProgramProjectScope project;
+    const ClearedPageStore store;
+    TDrawContext c;
+    c.Scale = 0.001; // ten pixels are 0.01
+    DrawContextScope scope(c);
+    TOLines bar{TLine{}, GetLineFromTwoPoint({0, 0}, {5, 0})};
+    TGjData data;
+    InitGjData(data);
+    data.gjD = 0.02;
+    SetGjDataOfOlines(bar, data);
+    AppendOlinesToMylines(bar);
+    // Without a diameter on the page's defaults, 16 mm is taken and kept.
+    struct Case
+    {
+        TUserDefPoint from, to, centre;
+    } cases[] = {
+        {{1, 1}, {1, 0.02}, {1, 0.018}},     // above the bar, within reach
+        {{2, -1}, {2, -0.025}, {2, -0.018}}, // below it
+        {{3, 1}, {3, 0}, {3, 0.018}},        // on the bar: the leader's side
+        {{4, 1}, {4, 0.2}, {4, 0.2}},        // too far: at the end itself
+    };
+    for (const Case& k : cases) {
+        const TOLines dot = CreateGjDotNextToBar(GetLineFromTwoPoint(k.from, k.to));
+        ASSERT_EQ(dot.size(), 2);
+        EXPECT_TRUE(Near(GetGjDotCentre(dot[1]), k.centre)) << k.to.X << " " << GetGjDotCentre(dot[1]).Y;
+        EXPECT_EQ(GetGjDotDiameter(dot[1]), 0.016);
+        EXPECT_EQ(dot[1].LineGroupUseType, kGjDotKind);
+    }
+    EXPECT_EQ(GetLineValue(project.Page().BrigeDesignLine1, QStringLiteral("gjD=")), 0.016);
+    SetLineValue(project.Page().BrigeDesignLine1, QStringLiteral("gjD="), 0.025);
+    EXPECT_EQ(GetGjDotDiameter(CreateGjDotNextToBar(GetLineFromTwoPoint({1, 1}, {1, 0.02}))[1]), 0.025);
+}
+
+TEST(GjDots, ClosedBarAroundTheDotsALeaderCatches)
+{
+    ProgramProjectScope project;
+    const ClearedPageStore store;
+    TGjData data;
+    InitGjData(data);
+    data.gjD = 0.012;
+    data.guJin = 1;
+    data.numbering = QStringLiteral("N5");
+    {
+        TCalcWarnings warnings;
+        EXPECT_TRUE(CreateClosedGjAroundDots(Leader({{0, 0}, {1, 0}}), data).isEmpty());
+        EXPECT_EQ(warnings.Texts(), QStringList{QStringLiteral("指引线没有捕捉到点钢筋，操作失败！")});
+    }
+    for (const TUserDefPoint& p : {TUserDefPoint{0, 0}, {0.4, 0}, {0.4, 0.6}, {0, 0.6}})
+        AddDot(p, 0.025);
+    // Two dots enclose nothing.
+    {
+        TCalcWarnings warnings;
+        EXPECT_TRUE(CreateClosedGjAroundDots(Leader({{0.01, 0}, {0.41, 0}}), data).isEmpty());
+        EXPECT_EQ(warnings.Texts().size(), 1);
+    }
+    // A leader clicked near the four dots, either way round, ending on the
+    // first again: the bar runs outside them, clear of their ribs by half its own.
+    const double off = (0.0139 + 0.0284) / 2;
+    for (const TOLines& leader : {Leader({{0.01, 0.01}, {0.39, 0.02}, {0.41, 0.59}, {0.02, 0.61}, {0, 0.01}}),
+                                  Leader({{0.01, 0.01}, {0.02, 0.61}, {0.41, 0.59}, {0.39, 0.02}})}) {
+        TCalcWarnings none;
+        const TOLines bar = CreateClosedGjAroundDots(leader, data);
+        ASSERT_EQ(bar.size() - 1, 4);
+        EXPECT_TRUE(none.IsEmpty());
+        const TOlinesLimit box = GetOlinesLimit(bar);
+        EXPECT_NEAR(box.MinX, -off, 1e-9);
+        EXPECT_NEAR(box.MaxX, 0.4 + off, 1e-9);
+        EXPECT_NEAR(box.MinY, -off, 1e-9);
+        EXPECT_NEAR(box.MaxY, 0.6 + off, 1e-9);
+        EXPECT_TRUE(Near(GetLineStartPoint(bar[1]), GetLineEndPoint(bar.last()))); // closed
+        EXPECT_EQ(GetGjDataOfOlines(bar).numbering, QStringLiteral("N5"));
+        EXPECT_EQ(bar[1].LineGroupUseType, kTendonKind);
+    }
+}
+
+TEST(GjDots, StirrupFromALeaderIsAddedToThePage)
+{
+    ProgramProjectScope project;
+    const ClearedPageStore store;
+    {
+        TCalcWarnings warnings;
+        EXPECT_TRUE(CreateStirrupAroundDots(GetLineFromTwoPoint({0, 0}, {1, 1})).isEmpty());
+        EXPECT_EQ(warnings.Texts(), QStringList{QStringLiteral("没有捕捉到点筋对象，操作失败")});
+    }
+    AddDot({0, 0}, 0.025);
+    AddDot({0.5, 0.8}, 0.025);
+    AddDot({3, 3}, 0.025);
+    const TOLines s = CreateStirrupAroundDots(GetLineFromTwoPoint({0.02, -0.01}, {0.51, 0.79}));
+    ASSERT_EQ(s.size() - 1, 4);
+    const double t = 0.0284 / 2 + 0.009;
+    EXPECT_TRUE(Near(GetLineStartPoint(s[1]), {-t, 0.8 + t}));
+    EXPECT_TRUE(Near(GetLineEndPoint(s[2]), {0.5 + t, -t}));
+    const TGjData data = GetGjDataOfOlines(s);
+    EXPECT_EQ(data.gjD, 0.018);
+    EXPECT_EQ(data.guJin, 1);
+    EXPECT_NEAR(data.GuJinExtL, 0.1, 1e-12);
+    EXPECT_EQ(data.numbering, QStringLiteral("N1"));
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kTendonKind).size() - 1, 1);
+}
+
+namespace {
+struct LabelCad : ICadMirrorDocument
+{
+    QStringList texts;
+    QList<TUserDefPoint> at;
+    void SetVariable(const QString&, const QVariant&) override {}
+    void AddLine(const TUserDefPoint&, const TUserDefPoint&, int) override {}
+    void AddCircle(const TUserDefPoint&, double, int) override {}
+    void AddArc(const TUserDefPoint&, double, double, double, int) override {}
+    void AddText(const QString& t, const TUserDefPoint& p, double, double, int) override
+    {
+        texts << t;
+        at << p;
+    }
+    void AddSolid(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, int) override
+    {}
+    void AddDimStyle(const QString&, const QString&) override {}
+    void AddDimAligned(const TUserDefPoint&, const TUserDefPoint&, const TUserDefPoint&, const QVariantMap&) override {}
+};
+} // namespace
+
+TEST(GjDots, CoordinateDiagramLinesLabelTheirXAndLength)
+{
+    InstallStructure();
+    TDrawContext c;
+    c.Scale = 0.05;
+    c.Width = 400;
+    c.Height = 300;
+    c.FontShowMode.Size = 0.5;
+    DrawContextScope scope(c);
+    TLine l = GetLineFromTwoPoint({12.5, 5}, {12.5, 7.25});
+    l.LineGroupUseType = 1906;
+    l.lsSelected = true;
+    SetLineValue(l, QStringLiteral("orgPtx="), 2.25);
+    const auto draw = [](const TLine& line) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        LabelCad cad;
+        {
+            QPainter p(&image);
+            TCanvas canvas(&p);
+            TCadMirrorPass pass(&cad);
+            DrawOlinesSet(canvas, {TOLines(), TOLines{TLine{}, line}}, false);
+        }
+        return cad;
+    };
+    EXPECT_TRUE(draw(l).texts.isEmpty());
+    SetLineValue(l, QStringLiteral("needShowCoor="), 1);
+    const LabelCad cad = draw(l);
+    ASSERT_EQ(cad.texts.size(), 2);
+    EXPECT_EQ(cad.texts[0].trimmed(), QStringLiteral("10.250"));
+    EXPECT_EQ(cad.texts[1].trimmed(), QStringLiteral("2.250"));
+    // The X before the start, the length beyond the end.
+    EXPECT_LT(cad.at[0].Y, 5);
+    EXPECT_GT(cad.at[1].Y, 7.25 - 1e-6);
 }

@@ -4,14 +4,20 @@
 
 #include "StructureInstall.h"
 #include "kernel/CadMirror.h"
+#include "kernel/LineBasics.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "prestress/PrestressTendon.h"
 #include "records/DrawContext.h"
+#include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/PsbOlinesDraw.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
+
+#include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +30,20 @@ struct TextCad : ICadMirrorDocument
     QStringList texts;
     QList<TUserDefPoint> at;
     int lines = 0;
-    void SetVariable(const QString&, const QVariant&) override {}
-    void AddLine(const TUserDefPoint&, const TUserDefPoint&, int) override { ++lines; }
+    QList<std::pair<TUserDefPoint, TUserDefPoint>> ends;
+    QStringList colours;
+    QString colour;
+    void SetVariable(const QString& name, const QVariant& v) override
+    {
+        if (name == QStringLiteral("cecolor"))
+            colour = v.toString();
+    }
+    void AddLine(const TUserDefPoint& a, const TUserDefPoint& b, int) override
+    {
+        ++lines;
+        ends.append({a, b});
+        colours << colour;
+    }
     void AddCircle(const TUserDefPoint&, double, int) override {}
     void AddArc(const TUserDefPoint&, double, double, double, int) override {}
     void AddText(const QString& t, const TUserDefPoint& p, double, double, int) override
@@ -118,4 +136,70 @@ TEST(PsbOlinesDraw, DispatchDrawsTheLabelAndMirrorsIt)
     SetLineValue(o[1], QStringLiteral("gjType="), 1);
     EXPECT_TRUE(draw(o).texts.isEmpty());
     SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 0);
+}
+
+TEST(PsbOlinesDraw, RebarSegmentsSlopeTrianglesAndHooks)
+{
+    InstallStructure();
+    TDrawContext c;
+    c.X0 = c.Y0 = -1;
+    c.Scale = 0.025;
+    c.Width = 400;
+    c.Height = 300;
+    DrawContextScope scope(c);
+    // A bar with a level run, a long incline (slope 0.5) and a short one
+    // (slope 1), with hooks of 0.15 and its segments labelled.
+    TOLines bar{TLine(), Line({0, 0}, {2, 0}, 0), Line({2, 0}, {6, 2}, 0), Line({6, 2}, {7, 3}, 0)};
+    for (qsizetype i = 1; i < bar.size(); ++i) {
+        bar[i].LineGroupUseType = kTendonKind;
+        bar[i].LineColor = 0xFF0000;
+        bar[i].lsSelected = true;
+        SetLineValue(bar[i], QStringLiteral("gjType="), 1);
+    }
+    const auto draw = [&](const TOLines& o, const QString& review = {}) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        TextCad cad;
+        {
+            QPainter p(&image);
+            TCanvas canvas(&p);
+            TCadMirrorPass pass(&cad);
+            DrawOlinesSet(canvas, {TOLines(), o}, false);
+        }
+        if (!review.isEmpty()) {
+            QDir().mkpath(QStringLiteral("review"));
+            image.save(QStringLiteral("review/%1.png").arg(review));
+        }
+        return cad;
+    };
+    EXPECT_EQ(draw(bar).lines, 3); // no labels asked for
+    SetLineValue(bar[1], QStringLiteral("showSegLength="), 1);
+    SetLineValue(bar[1], QStringLiteral("guJin="), 1);
+    SetLineValue(bar[1], QStringLiteral("GuJinExtL="), 0.15);
+    const TextCad cad = draw(bar, QStringLiteral("rebar-slope-hooks"));
+    QStringList texts = cad.texts;
+    texts.sort();
+    QStringList want{QStringLiteral("2"),   QStringLiteral("4.472"), QStringLiteral("1.414"),
+                     QStringLiteral("1"),   QStringLiteral("0.5"),   QStringLiteral("0.1"),
+                     QStringLiteral("0.1"), QStringLiteral("0.15"),  QStringLiteral("0.15")};
+    want.sort();
+    EXPECT_EQ(texts, want);
+    // The bar, two legs per incline, two hooks carried on from the ends in red.
+    ASSERT_EQ(cad.lines, 3 + 4 + 2);
+    const auto has = [&](TUserDefPoint a, TUserDefPoint b, const QString& colour) {
+        for (qsizetype i = 0; i < cad.ends.size(); ++i)
+            if (IsSamePoint(cad.ends[i].first, a) && IsSamePoint(cad.ends[i].second, b))
+                return cad.colours[i] == colour;
+        return false;
+    };
+    EXPECT_TRUE(has({2, 0}, {3, 0}, QStringLiteral("blue")));
+    EXPECT_TRUE(has({3, 0}, {3, 0.5}, QStringLiteral("blue")));
+    EXPECT_TRUE(has({6, 2}, {6.1, 2}, QStringLiteral("blue")));
+    EXPECT_TRUE(has({6.1, 2}, {6.1, 2.1}, QStringLiteral("blue")));
+    EXPECT_TRUE(has({0, 0}, {-0.15, 0}, QStringLiteral("red")));
+    const double h = 0.15 / std::sqrt(2.0);
+    EXPECT_TRUE(has({7, 3}, {7 + h, 3 + h}, QStringLiteral("red")));
+    // Without hooks no red ends.
+    SetLineValue(bar[1], QStringLiteral("guJin="), 0);
+    EXPECT_EQ(draw(bar).lines, 3 + 4);
 }

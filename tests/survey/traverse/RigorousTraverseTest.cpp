@@ -60,6 +60,7 @@ struct TReference
 {
     std::vector<double> X, Y;
     double vtpv = 0;
+    std::vector<double> qxx, qyy; // cofactors of the new stations' X and Y
 };
 
 TReference IteratedAdjustment(double a0, double an, std::vector<double> X, std::vector<double> Y,
@@ -85,7 +86,8 @@ TReference IteratedAdjustment(double a0, double an, std::vector<double> X, std::
     for (size_t j = 0; j < S.size(); ++j)
         obs.push_back(S[j]), w.push_back(pS[j]);
     TReference ref;
-    for (int iter = 0; iter < 50; ++iter) {
+    // The normal matrix and right-hand side at the current stations.
+    const auto normals = [&](std::vector<std::vector<double>>& N, std::vector<double>& rhs) {
         const std::vector<double> f0 = observe(X, Y);
         std::vector<std::vector<double>> J(obs.size(), std::vector<double>(m));
         for (size_t u = 0; u < m; ++u) {
@@ -97,8 +99,8 @@ TReference IteratedAdjustment(double a0, double an, std::vector<double> X, std::
             for (size_t o = 0; o < obs.size(); ++o)
                 J[o][u] = (fp[o] - fm[o]) / (2 * h);
         }
-        std::vector<std::vector<double>> N(m, std::vector<double>(m, 0.0));
-        std::vector<double> rhs(m, 0.0);
+        N.assign(m, std::vector<double>(m, 0.0));
+        rhs.assign(m, 0.0);
         for (size_t o = 0; o < obs.size(); ++o) {
             double d = obs[o] - f0[o];
             if (o < n)
@@ -109,6 +111,11 @@ TReference IteratedAdjustment(double a0, double an, std::vector<double> X, std::
                     N[a][b] += J[o][a] * w[o] * J[o][b];
             }
         }
+    };
+    std::vector<std::vector<double>> N;
+    std::vector<double> rhs;
+    for (int iter = 0; iter < 50; ++iter) {
+        normals(N, rhs);
         const std::vector<double> dz = Solve(N, rhs);
         double step = 0;
         for (size_t u = 0; u < m; ++u) {
@@ -126,6 +133,13 @@ TReference IteratedAdjustment(double a0, double an, std::vector<double> X, std::
         ref.vtpv += w[o] * d * d;
     }
     ref.X = X, ref.Y = Y;
+    // Cofactors: the diagonal of the dense inverse of the normal matrix.
+    normals(N, rhs);
+    for (size_t u = 0; u < m; ++u) {
+        std::vector<double> e(m, 0.0);
+        e[u] = 1;
+        (u % 2 == 0 ? ref.qxx : ref.qyy).push_back(Solve(N, e)[u]);
+    }
     return ref;
 }
 
@@ -163,6 +177,12 @@ void ExpectMatchesReference(const TRigorousTraverseInput& in, double a0, double 
     EXPECT_EQ(r.redundancy, 3);
     EXPECT_NEAR(r.pvv, ref.vtpv, 1e4 * tolerance * std::max(1.0, ref.vtpv));
     EXPECT_NEAR(r.sigma0, std::sqrt(ref.vtpv / 3), 1e4 * tolerance);
+    // Point errors from the cofactors of the dense inverse.
+    ASSERT_EQ(r.points.size(), n - 2);
+    for (int p = 0; p < n - 2; ++p) {
+        EXPECT_NEAR(r.points[p].MX, 1000 * r.sigma0 * std::sqrt(ref.qxx[p]), 1e-3 * r.points[p].MX) << p;
+        EXPECT_NEAR(r.points[p].MY, 1000 * r.sigma0 * std::sqrt(ref.qyy[p]), 1e-3 * r.points[p].MY) << p;
+    }
 }
 
 TRigorousTraverseInput AsRightAngles(TRigorousTraverseInput in)
@@ -189,6 +209,36 @@ TEST(RigorousTraverse, ExampleOneByCoordinatesMatchesIteratedLeastSquares)
     // 19 stations: one linearised pass stops up to 0.15 mm short; the
     // relinearised solution is the least-squares one.
     ExpectMatchesReference(in, a0, an, 1e-4);
+}
+
+TEST(RigorousTraverse, LongWindingTraverseMatchesIteratedLeastSquares)
+{
+    // 30 stations with errors of a few seconds and millimetres: the banded
+    // solution and the band of the inverse against the dense reference.
+    const int n = 30;
+    std::vector<double> X(n), Y(n), az(n + 1);
+    az[0] = 80, az[n] = 95;
+    for (int j = 1; j < n; ++j) {
+        az[j] = 90 + 25 * std::sin(j * 0.37);
+        const double s = 200 + 20 * std::sin(j * 1.3);
+        X[j] = X[j - 1] + s * std::cos(az[j] * kPi / 180);
+        Y[j] = Y[j - 1] + s * std::sin(az[j] * kPi / 180);
+    }
+    TRigorousTraverseInput in;
+    for (int i = 0; i < n; ++i) {
+        in.names << QStringLiteral("P%1").arg(i + 1);
+        const double beta = Wrap360(az[i + 1] - az[i] - 180) * 3600 + 3 * std::sin(i * 2.1);
+        in.angles << QStringLiteral("0,0,%1").arg(beta, 0, 'f', 1);
+        in.sides << (i + 1 < n ? QString::number(
+                                     std::hypot(X[i + 1] - X[i], Y[i + 1] - Y[i]) + 0.004 * std::cos(i * 0.9), 'f', 3)
+                               : QString());
+    }
+    in.Edit1 = QStringLiteral("80"), in.Edit3 = QStringLiteral("95");
+    in.BX = QStringLiteral("0"), in.BY = QStringLiteral("0");
+    in.CX = QString::number(X[n - 1], 'f', 3), in.CY = QString::number(Y[n - 1], 'f', 3);
+    in.mBeta = QStringLiteral("5"), in.sideA = QStringLiteral("2"), in.sideB = QStringLiteral("2");
+    in.sideForm = spLinear;
+    ExpectMatchesReference(in, 80, 95, 1e-4);
 }
 
 TEST(RigorousTraverse, RightAnglesGiveTheLeftAngleSolution)
@@ -356,6 +406,15 @@ TEST(RigorousTraverse, RefusesWhatCannotBeAdjusted)
          "两点重合"},
         {"not a number", [](TRigorousTraverseInput& in) { in.BX = QStringLiteral("12a"); }, ""},
     };
+    // Sides of no weight leave the scale of a longer traverse undetermined.
+    TRigorousTraverseInput weightless = RigorousTraverseExample(1);
+    weightless.mBeta = QStringLiteral("1e-200");
+    try {
+        AdjustRigorousTraverse(weightless);
+        ADD_FAILURE() << "weightless sides: no error";
+    } catch (const TarvolaError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("奇异"))) << e.what();
+    }
     for (const Case& c : cases) {
         TRigorousTraverseInput in = RigorousTraverseExample(2);
         c.change(in);

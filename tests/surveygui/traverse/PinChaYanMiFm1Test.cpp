@@ -5,8 +5,10 @@
 
 #include "formhost/FormRunner.h"
 #include "formhost/SurveyReport.h"
+#include "persist/AnsiTextFile.h"
 #include "records/MessageBox.h"
 #include "traverse/PinChaFm.h"
+#include "traverse/CosaIn2File.h"
 #include "traverse/PinChaYanMiFm1.h"
 
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -114,4 +117,65 @@ TEST_F(PinChaYanMiFm1Test, CountNewInputAndSideFormLabels)
     };
     Pick();
     EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(PinChaYanMiFm1Test, CosaFileSavedAndOpenedThroughItsButtons)
+{
+    QTemporaryDir dir;
+    int saveAsked = 0;
+    QString openWith;
+    const auto oldSave = TPinChaYanMiFm1::SaveFileName(), oldOpen = TPinChaYanMiFm1::OpenFileName();
+    TPinChaYanMiFm1::SaveFileName() = [&](QWidget*, const QString& filter) {
+        ++saveAsked;
+        EXPECT_TRUE(filter.contains(QStringLiteral("科傻平差文件(*.in2)")));
+        return dir.filePath(QStringLiteral("新建文件")); // the default extension is added
+    };
+    TPinChaYanMiFm1::OpenFileName() = [&](QWidget*, const QString&) { return openWith; };
+    const QString file = dir.filePath(QStringLiteral("新建文件.in2"));
+    drive = [&](TPinChaYanMiFm1& fm) {
+        // Example three in azimuth mode, written and read back.
+        fm.ComboBox1->setCurrentIndex(2);
+        QTest::mouseClick(fm.Button9, Qt::LeftButton);
+        EXPECT_EQ(saveAsked, 1);
+        EXPECT_EQ(ReadTextFileLines(file), In2FileLines(RigorousTraverseExample(2)));
+        QTest::mouseClick(fm.Button4, Qt::LeftButton);
+        openWith = file;
+        QTest::mouseClick(fm.Button8, Qt::LeftButton);
+        EXPECT_EQ(fm.SpinEdit1->value(), 3);
+        EXPECT_TRUE(fm.RadioButton1->isChecked());
+        EXPECT_EQ(fm.Label2->text(), QStringLiteral("AX:  "));
+        EXPECT_TRUE(fm.Edit2->isEnabled());
+        EXPECT_TRUE(fm.RadioButton9->isChecked());
+        EXPECT_EQ(fm.Label13->text(), QStringLiteral("sqrt(a*a+b*b*Si*Si)   "));
+        EXPECT_TRUE(fm.RadioButton3->isChecked());
+        EXPECT_EQ(fm.Edit9->text(), QStringLiteral("5"));
+        EXPECT_EQ(fm.Edit5->text(), QStringLiteral("203020.348"));
+        EXPECT_EQ(GridCell(fm.StringGrid1, 2, 1), QStringLiteral("2"));
+        EXPECT_EQ(GridCell(fm.StringGrid1, 2, 2), QStringLiteral("180,0,42"));
+        EXPECT_EQ(GridCell(fm.StringGrid1, 1, 3), QStringLiteral("204.952"));
+        // The traverse read is adjusted as it stands in the dialog.
+        QTest::mouseClick(fm.Button2, Qt::LeftButton);
+        EXPECT_EQ(reports.size(), 1);
+
+        // A file that holds no traverse changes nothing and says why.
+        const QString bad = dir.filePath(QStringLiteral("bad.in2"));
+        WriteTextFileLines(bad, {QStringLiteral("3.5,0,0.5"), QStringLiteral("A,0,0")});
+        openWith = bad;
+        fm.ComboBox1->setCurrentIndex(1);
+        QTest::mouseClick(fm.Button8, Qt::LeftButton);
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("4个已知点")));
+        EXPECT_EQ(fm.SpinEdit1->value(), 6);
+        EXPECT_TRUE(fm.RadioButton2->isChecked());
+
+        // A traverse that cannot be written asks for no file and keeps the old one.
+        SetGridCell(fm.StringGrid1, 3, 2, QStringLiteral("170,39"));
+        QTest::mouseClick(fm.Button9, Qt::LeftButton);
+        EXPECT_EQ(saveAsked, 1);
+        EXPECT_TRUE(MessageRecorder::current()->lastText().contains(QStringLiteral("第3站")));
+        EXPECT_EQ(ReadTextFileLines(file), In2FileLines(RigorousTraverseExample(2)));
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    TPinChaYanMiFm1::SaveFileName() = oldSave;
+    TPinChaYanMiFm1::OpenFileName() = oldOpen;
 }
