@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr int kEllipseKind = 1800;
-constexpr int kDevelopmentKind = 1801;
-
 [[noreturn]] void Refuse(const QString& message) { throw TarvolaError(message); }
 
 int GuideCount(const TOLines& guide) { return int(guide.size()) - 1; }
@@ -271,7 +268,7 @@ TOLines GetWebSteelTubeZhanKaiOlinesOfThreeSecOlines(const TOLines& guide, const
     for (qsizetype i = 1; i + 1 < generators.size(); ++i)
         o.append(GetLineFromTwoPoint(GetLineEndPoint(generators[i]), GetLineEndPoint(generators[i + 1])));
     for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kDevelopmentKind;
+        o[i].LineGroupUseType = kTubeUnrollKind;
     return o;
 }
 
@@ -309,7 +306,7 @@ TWebProcessing PrepareWebDevelopmentProcessing(const TOLines& guide, int precisi
     w.horizontal = picked[1];
     if (std::fabs(w.horizontal.Points[1].Y - w.horizontal.Points[0].Y) > 1e-6)
         Refuse(QStringLiteral("捕捉的第一条线段不是水平线，操作失败！"));
-    w.development = GetActivePageNearestOlinesOfUseType(GetLineEndPoint(guide[1]), kDevelopmentKind);
+    w.development = GetActivePageNearestOlinesOfUseType(GetLineEndPoint(guide[1]), kTubeUnrollKind);
     if (w.development.size() < 2)
         Refuse(QStringLiteral("起点没有捕作到初始的展开图，操作失败！"));
     w.drawing = CreateWebDevelopmentProcessingOlines(w.development, w.horizontal, precision);
