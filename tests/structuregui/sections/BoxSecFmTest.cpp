@@ -4,7 +4,10 @@
 #include "sections/BoxSecFm.h"
 #include "sections/BoxSectionRevit.h"
 
+#include "canvas/Canvas.h"
 #include "drawing/PageRedraw.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "records/DrawContext.h"
 #include "frames/BoundFrames.h"
 #include "objects/GeoObjects.h"
 #include "kernel/CanvasDraw.h"
@@ -18,7 +21,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 #include <QPushButton>
@@ -27,6 +32,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -498,4 +504,47 @@ TEST_F(BoxSecFmTest, CompositeButtonNeedsTwoSectionsInTheFrame)
     // Its top-left corner 70 pixels below its parts' bottom-left corner.
     EXPECT_NEAR(GetOlinesTopLeftPoint(composite).X, 0, 1e-9);
     EXPECT_NEAR(GetOlinesTopLeftPoint(composite).Y, 0 - ViewerLengthToUser(70), 1e-9);
+}
+
+TEST_F(BoxSecFmTest, SkewSectionOfACircleIsItsEllipseImage)
+{
+    // A circle of radius 1 about (0, 0) cut at 30°: the ellipse of half axes
+    // 2 across and 1 up, its top 4 below the circle.
+    AppendOlinesToMylines(CreateSectionOlinesFromOutline(TOLines{TLine(), CreateCircleLine({0, 0}, 1)}, false));
+    OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+        fm.Edit34->setText(QStringLiteral("30"));
+        fm.Button24->click();
+    });
+    const TOLines skew = GetMylinesOlinesSet().last();
+    EXPECT_NEAR(GetSectionDataOfSecOlines(skew).Area, 2 * std::numbers::pi, 2 * std::numbers::pi * 2 * 1e-4);
+    TDrawContext view;
+    view.Scale = 0.02;
+    view.X0 = -3;
+    view.Y0 = -7.5;
+    view.Width = 300;
+    view.Height = 450;
+    DrawContextScope scope(view);
+    QImage image(view.Width, view.Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
+    }
+    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
+        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QStringLiteral("/skew-section-circle.png"));
+    const auto drawnNear = [&](double x, double y) {
+        const int px = int(std::lround((x - view.X0) / view.Scale)),
+                  py = int(std::lround(view.Height - (y - view.Y0) / view.Scale));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (image.pixel(px + dx, py + dy) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    // The ellipse about (0, −6): its ends 2 left and right, its top and bottom 1 away.
+    for (const TUserDefPoint& p :
+         {TUserDefPoint{-2, -6}, {2, -6}, {0, -5}, {0, -7}, {2 * std::cos(0.7), -6 + std::sin(0.7)}})
+        EXPECT_TRUE(drawnNear(p.X, p.Y)) << p.X << " " << p.Y;
+    EXPECT_FALSE(drawnNear(1.5, -6));
 }
