@@ -8,6 +8,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "records/LibraryInstalls.h"
 #include "segments/EleSegFm.h"
+#include "tendons/LeaderLineYylFm.h"
 
 void InstallBridgeGui()
 {
@@ -17,6 +18,7 @@ void InstallBridgeGui()
     InstallArchCalculationEditor();
     InstallPierEditor();
     InstallSteelTubeBridgeTool();
+    InstallLeaderLineYylEditor();
 }
 
 void UninstallBridgeGui()
@@ -26,5 +28,6 @@ void UninstallBridgeGui()
     UninstallArchCalculationEditor();
     UninstallPierEditor();
     UninstallSteelTubeBridgeTool();
+    UninstallLeaderLineYylEditor();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }

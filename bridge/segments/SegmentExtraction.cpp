@@ -237,6 +237,26 @@ QString FormatTendonStressLine(const TOLines& tendon, const QString& name, int k
     return line;
 }
 
+QStringList CreateRigidLinkLines(const TStageCollectorSets& s, int J, const QList<std::pair<int, int>>& pierLinks)
+{
+    QStringList lines;
+    for (qsizetype k = 1; k < s.savedAllSupOlinesSet.size(); ++k) {
+        int dyh = 0, g = 0;
+        TOLines on;
+        GetOriginalSegOlinesOfSupportOlinesIsOn(s, s.savedAllSupOlinesSet[k], dyh, on, g);
+        if (on.size() > 1 && Key(on, "dtjd=") == 0)
+            lines << kRigidLinkTag + QStringLiteral("LJD1=") + QString::number(J + int(k)) + QStringLiteral("LJD2=") +
+                         QString::number(g);
+    }
+    for (const auto& [a, g] : pierLinks) {
+        TLine l;
+        SetLineValue(l, QStringLiteral("LJD1="), a);
+        SetLineValue(l, QStringLiteral("LJD2="), g);
+        lines << kRigidLinkTag + l.lineStr;
+    }
+    return lines;
+}
+
 TModelExtraction ExtractStageDiagramModel(const TModelExtractionInput& in)
 {
     TModelExtraction r;
@@ -307,20 +327,7 @@ TModelExtraction ExtractStageDiagramModel(const TModelExtractionInput& in)
                        QStringLiteral("jdh=") + QString::number(J + int(k));
     }
     // 5. Links of supports standing on the girder; 6. pier links.
-    for (qsizetype k = 1; k < s.savedAllSupOlinesSet.size(); ++k) {
-        int dyh = 0, g = 0;
-        TOLines on;
-        GetOriginalSegOlinesOfSupportOlinesIsOn(s, s.savedAllSupOlinesSet[k], dyh, on, g);
-        if (on.size() > 1 && Key(on, "dtjd=") == 0)
-            r.lines << kRigidLinkTag + QStringLiteral("LJD1=") + QString::number(J + int(k)) + QStringLiteral("LJD2=") +
-                           QString::number(g);
-    }
-    for (const auto& [a, g] : pierLinks) {
-        TLine l;
-        SetLineValue(l, QStringLiteral("LJD1="), a);
-        SetLineValue(l, QStringLiteral("LJD2="), g);
-        r.lines << kRigidLinkTag + l.lineStr;
-    }
+    r.lines << CreateRigidLinkLines(s, J, pierLinks);
     // 7. Construction stages, support steps and traveller loads.
     r.lines << CreateConstructionStageLines(s, r.maxTimeCount);
     r.lines << CreateConstructionSupportInformation(s);

@@ -35,6 +35,10 @@ QString FormatPierElementLine(const TOLines& pier, int p, int n);
 // of the stage copies; then the two closing lines S + 1 and S + 2. A stage
 // that no copy carries gives its line without elements.
 QStringList CreateConstructionStageLines(const TStageCollectorSets& s, double& maxTimeCount);
+// The rigid links of the supports standing on the girder (support node J + k
+// to the girder node under it, unless the segment says "dtjd=") and of the
+// pier tops (pier node, girder node).
+QStringList CreateRigidLinkLines(const TStageCollectorSets& s, int J, const QList<std::pair<int, int>>& pierLinks);
 // One support step line per diagram a support ("TYP=" 0) stands in and one
 // traveller load line per diagram a load stands in, each with the diagram's
 // number as "SGB=". A support whose node is not in the model's support list

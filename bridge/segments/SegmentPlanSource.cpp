@@ -272,20 +272,7 @@ TPlanObjectExtraction ExtractPlanObjectModel(const TPlanObjectExtractionInput& i
         r.lines << kSupportNodeTag + QStringLiteral("pox=") + N(P.X) + QStringLiteral("poy=") + N(P.Y) +
                        QStringLiteral("jdh=") + QString::number(J + int(k)) + QStringLiteral("poz=") + N(p.Y);
     }
-    for (qsizetype k = 1; k < s.savedAllSupOlinesSet.size(); ++k) {
-        int dyh = 0, g = 0;
-        TOLines on;
-        GetOriginalSegOlinesOfSupportOlinesIsOn(s, s.savedAllSupOlinesSet[k], dyh, on, g);
-        if (on.size() > 1 && Key(on, "dtjd=") == 0)
-            r.lines << kRigidLinkTag + QStringLiteral("LJD1=") + QString::number(J + int(k)) + QStringLiteral("LJD2=") +
-                           QString::number(g);
-    }
-    for (const auto& [a, g] : pierLinks) {
-        TLine l;
-        SetLineValue(l, QStringLiteral("LJD1="), a);
-        SetLineValue(l, QStringLiteral("LJD2="), g);
-        r.lines << kRigidLinkTag + l.lineStr;
-    }
+    r.lines << CreateRigidLinkLines(s, J, pierLinks);
 
     // Stages: the segments of table 1, in stage 1 also every pier.
     for (int st = 1; st <= S; ++st) {

@@ -194,17 +194,31 @@ TLine CreateGjDotBesideBar(const TLine& bar, bool positive, double d, double s)
     return CreateGjDotLine(GetPointOfLineAtLength(side, s), d);
 }
 
+namespace {
+
+// The feet of p1 and p2 on the bar's line; the side flips when the part runs
+// against the bar's direction.
+void FootPointsOnBar(const TLine& bar, const TUserDefPoint& p1, const TUserDefPoint& p2, bool& positive,
+                     TUserDefPoint& f1, TUserDefPoint& f2)
+{
+    const TLine ext = ExtendLine(bar, 10, 10);
+    f1 = GetFootPointOnLine(p1, ext);
+    f2 = GetFootPointOnLine(p2, ext);
+    const TVec along = Dir(GetLineStartPoint(bar), GetLineEndPoint(bar)), part = Dir(f1, f2);
+    if (along.x * part.x + along.y * part.y < 0)
+        positive = !positive;
+}
+
+} // namespace
+
 TOLines CreateGjDotsAlongLine(const TLine& bar, const TUserDefPoint& p1, const TUserDefPoint& p2, bool positive,
                               double d, double s)
 {
     TOLines row = Row();
     if (s <= 0)
         return row;
-    const TLine ext = ExtendLine(bar, 10, 10);
-    const TUserDefPoint f1 = GetFootPointOnLine(p1, ext), f2 = GetFootPointOnLine(p2, ext);
-    const TVec along = Dir(GetLineStartPoint(bar), GetLineEndPoint(bar)), part = Dir(f1, f2);
-    if (along.x * part.x + along.y * part.y < 0)
-        positive = !positive;
+    TUserDefPoint f1, f2;
+    FootPointsOnBar(bar, p1, p2, positive, f1, f2);
     const double off = (Outer(BarD(bar)) + Outer(d)) / 2;
     const TLine moved = GetParallelLine(GetLineFromTwoPoint(f1, f2), positive ? off : -off);
     const double len = GetLineLength(moved);
@@ -224,11 +238,8 @@ TOLines CreateGjDotsAtSpacing(const TLine& bar, const TUserDefPoint& p1, const T
     TOLines row = Row();
     if (s <= 0)
         return row;
-    const TLine ext = ExtendLine(bar, 10, 10);
-    const TUserDefPoint f1 = GetFootPointOnLine(p1, ext), f2 = GetFootPointOnLine(p2, ext);
-    const TVec along = Dir(GetLineStartPoint(bar), GetLineEndPoint(bar)), part = Dir(f1, f2);
-    if (along.x * part.x + along.y * part.y < 0)
-        positive = !positive;
+    TUserDefPoint f1, f2;
+    FootPointsOnBar(bar, p1, p2, positive, f1, f2);
     const TLine piece = SetLineEnds(bar, f1, f2);
     // The count is taken with a little room, so binary noise never drops the last dot.
     const int n = int(std::trunc(Dist(f1, f2) / s + 1e-9));

@@ -9,9 +9,17 @@
 #include "sections/SectionCheckPages.h"
 #include "sections/BoxSectionRevit.h"
 #include "sections/SectionObjectEditing.h"
+#include "sections/SectionRegions.h"
+#include "sections/SectionSplitLoads.h"
 
+#include "bars/MctSection.h"
+#include "bars/StreamText.h"
+#include "desktop/DefaultProgram.h"
 #include "drawing/PageRedraw.h"
 #include "edit/OlinesEdit.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/Datap.h"
 #include "kernel/LineTests.h"
 #include "plot/PlotLine.h"
 #include "project/ProjectManagerEx.h"
@@ -24,6 +32,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -169,9 +178,20 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         v->addWidget(box3);
 
         auto* box15 = new QGroupBox(QStringLiteral("区域分割"), TabSheet8);
-        auto* h15 = new QHBoxLayout(box15);
-        Button32 = NewButton(box15, "Button32", QStringLiteral("区域分割(&Q)"));
-        h15->addWidget(Button32);
+        auto* g15 = new QGridLayout(box15);
+        RadioButton4 = new QRadioButton(QStringLiteral("等荷载"), box15);
+        RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
+        RadioButton4->setChecked(true);
+        RadioButton3 = new QRadioButton(QStringLiteral("等面积"), box15);
+        RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+        g15->addWidget(RadioButton4, 0, 0);
+        g15->addWidget(RadioButton3, 0, 1);
+        SpinEdit6 = NewSpin(box15, "SpinEdit6", 1, 100, 10);
+        AddField(g15, 1, QStringLiteral("分割块数："), SpinEdit6);
+        Edit45 = NewEdit(box15, "Edit45", QStringLiteral("1"));
+        AddField(g15, 2, QStringLiteral("纵向长度(m)："), Edit45);
+        Button32 = NewButton(box15, "Button32", QStringLiteral("分割(&F)"));
+        g15->addWidget(Button32, 3, 1);
         v->addWidget(box15);
         Button25 = NewButton(TabSheet8, "Button25", QStringLiteral("创建截面区域边界线(&F)"));
         Button26 = NewButton(TabSheet8, "Button26", QStringLiteral("组合截面创建(&Z)"));
@@ -394,9 +414,15 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     arrowSize = PixelsToUserLength(6);
 
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });
+    connect(Button28, &QPushButton::clicked, this, [this] { Button28Click(); });
+    connect(Button31, &QPushButton::clicked, this, [this] { Button31Click(); });
+    connect(CheckBox8, &QCheckBox::clicked, this, [this] { CheckBox8Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
+    connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
     connect(btn1, &QPushButton::clicked, this, [this] { btn1Click(); });
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(StringGrid11, &QTableWidget::cellPressed, this, [this](int r, int c) { StringGrid11MouseDown(r, c); });
@@ -670,6 +696,69 @@ bool TBoxSecFm::Button6Click()
         return false;
     WriteOlinesBackToMylines(o);
     ResetDrawingModesAndSelection();
+    accept();
+    return true;
+}
+
+void TBoxSecFm::SetPropertyDisplay(bool shown)
+{
+    if (Olines.size() < 2)
+        return;
+    DeleteMylinesOlinesOfLine(Olines[1]);
+    SetLineValue(Olines[1], QStringLiteral("SH="), shown ? 1 : 0);
+    AppendOlinesToMylines(Olines);
+    accept();
+}
+
+void TBoxSecFm::Button27Click() { SetPropertyDisplay(true); }
+
+void TBoxSecFm::Button28Click() { SetPropertyDisplay(false); }
+
+void TBoxSecFm::CheckBox8Click()
+{
+    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+        SetLineValue(w->workLine, QStringLiteral("shName="), CheckBox8->isChecked() ? 1 : 0);
+    RedrawMainWindow();
+}
+
+void TBoxSecFm::Button3Click()
+{
+    QString help;
+    GetHelpFileName(help);
+    if (help.isEmpty() || !QFileInfo::exists(help) || !OpenWithDefaultProgram(help))
+        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
+}
+
+void TBoxSecFm::Button31Click()
+{
+    TMCTSection mct;
+    mct.CreateMCTOfSection(Olines);
+    ShowStreamText(mct, false);
+}
+
+bool TBoxSecFm::Button32Click()
+{
+    TSectionSplit split;
+    try {
+        const bool equalLoad = RadioButton4->isChecked();
+        split = SplitSectionIntoStrips(Olines, SpinEdit6->value(), equalLoad, equalLoad ? FieldValue(Edit45) : 1);
+    } catch (const EConvertError& e) {
+        Warn(e.message());
+        return false;
+    } catch (const TarvolaError& e) {
+        Warn(e.message());
+        return false;
+    }
+    AppendOlinesSetToMylines(split.PartLoads);
+    AppendOlinesLinesAsOlinesToMylines(split.SplitLines);
+    accept();
+    return true;
+}
+
+bool TBoxSecFm::Button25Click()
+{
+    const TOLines bounds = CreateSecRegionBoundLines(Olines);
+    AppendOlinesLinesAsOlinesToMylines(bounds);
     accept();
     return true;
 }

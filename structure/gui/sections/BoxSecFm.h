@@ -66,6 +66,10 @@ public:
     QComboBox* ComboBox8 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton *Button32 = nullptr, *Button25 = nullptr, *Button26 = nullptr;
+    // 区域分割
+    QRadioButton *RadioButton4 = nullptr, *RadioButton3 = nullptr;
+    QSpinBox* SpinEdit6 = nullptr;
+    QLineEdit* Edit45 = nullptr;
 
     // "功能2": offsets (hidden group), ANSYS points (hidden group), 压弯杆件计算, 斜交截面
     QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit21 = nullptr;
@@ -127,6 +131,20 @@ public:
     bool Button4Click();
     // Writes the section back under its new name and closes; false when refused.
     bool Button6Click();
+    // "SH=" 1 (shown) or 0 on line 1: the object is put last on the page; closes.
+    void Button27Click();
+    void Button28Click();
+    // "shName=" of the active page from the check box; redraws.
+    void CheckBox8Click();
+    // The help file with the desktop's program, else "无帮助文件!".
+    void Button3Click();
+    // The section's Midas block in the result window.
+    void Button31Click();
+    // The section cut into strips of equal load or area, part loads and
+    // split lines appended; the region boundary lines. Each closes the form
+    // when done, or returns false after a message with the page unchanged.
+    bool Button32Click();
+    bool Button25Click();
     // The hidden "Revit" button: hands the section over to the Revit add-in.
     void btn1Click();
     void SpinEdit1Change();
@@ -153,6 +171,7 @@ public:
     void done(int r) override;
 
 private:
+    void SetPropertyDisplay(bool shown);
     void FillLayerRow(int k, const QString& label, const QString& type);
     void RefreshSection();
 };

@@ -4,6 +4,8 @@
 #include "records/TarvolaError.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <numbers>
 
 namespace {
 
@@ -367,4 +369,380 @@ void TYaGanEWordFm::Button3Click()
            QStringLiteral("结论:满足构件对虚轴轴稳定性条件要求！"),
            QStringLiteral("结论:不满足构件对虚轴轴稳定性条件要求！"));
     Finish();
+}
+
+namespace {
+
+const QString kEq = QStringLiteral("   = ");
+
+// The friction angle of the sheet-pile formulas in radians: degrees in the
+// full presentation, radians in the short one; 0 to 90° (exclusive).
+double FrictionAngle(double fay, int Zhu)
+{
+    const double r = Zhu == 2 ? fay * std::numbers::pi / 180 : fay;
+    if (!std::isfinite(r) || r < 0 || r >= std::numbers::pi / 2)
+        throw TarvolaError(QStringLiteral("内摩擦角φ=%1%2不在0°到90°之间，无法计算土压力系数！")
+                               .arg(N(fay), Zhu == 2 ? QStringLiteral("°") : QString()));
+    return r;
+}
+
+void RequireFiniteInputs(std::initializer_list<double> values)
+{
+    for (double v : values)
+        Finite(v);
+}
+
+// The stacked subscript of a symbol: K\s( ,a).
+QString SubField(const QString& s) { return QStringLiteral("\\s( ,") + s + QLatin1Char(')'); }
+
+} // namespace
+
+void TYaGanEWordFm::StartFormulaBlock(const QString& heading)
+{
+    TWordApp& w = WordApplication1;
+    moveend(w);
+    setfont(w, QStringLiteral("宋体"), 12, 0, 0, 0);
+    setduanluogeshi(w, 0, 0);
+    w.Selection().ParagraphFormat.LeftIndent = -0.01;
+    writetext(w, heading);
+    setduanluogeshi(w, 0, 1);
+}
+
+void TYaGanEWordFm::IndentFormula() { WordApplication1.Selection().ParagraphFormat.LeftIndent = 4; }
+
+void TYaGanEWordFm::StartLegend(const QString& heading)
+{
+    TWordApp& w = WordApplication1;
+    setduanluogeshi(w, 0, 1);
+    w.Selection().ParagraphFormat.LeftIndent = 1;
+    writetext(w, heading);
+    w.Selection().ParagraphFormat.LeftIndent = 3;
+}
+
+void TYaGanEWordFm::WordWriteKa(double& Ka, double& fay, int Zhu)
+{
+    TWordApp& w = WordApplication1;
+    const bool block = Zhu == 0 || Zhu == 2;
+    double value = 0;
+    if (block) {
+        const double t = std::tan(std::numbers::pi / 4 - FrictionAngle(fay, Zhu) / 2);
+        value = t * t;
+    }
+    StartFormulaBlock(QStringLiteral("主动土压力系数计算：") + kCrLf);
+    if (!block)
+        return;
+    IndentFormula();
+    writetext(w, QStringLiteral("Ka = "));
+    writetext(w, QStringLiteral("tg"));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("(45°- "));
+    addfenhao(w, QStringLiteral("φ"), QStringLiteral("2"));
+    writetext(w, QStringLiteral(")"));
+    writetext(w, kCrLf + kEq);
+    writetext(w, QStringLiteral("tg"));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("(45°- "));
+    addfenhao(w, Zhu == 2 ? N(fay) + QStringLiteral("°") : N(fay), QStringLiteral("2"));
+    writetext(w, QStringLiteral(")"));
+    Ka = value;
+    writetext(w, kCrLf + kEq + N(myround(Ka, 2)) + kCrLf);
+    if (Zhu != 2)
+        return;
+    StartLegend(QStringLiteral("其中：") + kCrLf);
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral("----主动土压力系数") + kCrLf + QStringLiteral("φ=") + N(fay) +
+                     QStringLiteral("°----土内摩擦角") + kCrLf);
+}
+
+void TYaGanEWordFm::WordWriteKp(double, double fay, int Zhu)
+{
+    TWordApp& w = WordApplication1;
+    const bool block = Zhu == 0 || Zhu == 2;
+    double Kp = 0;
+    if (block) {
+        const double t = std::tan(std::numbers::pi / 4 + FrictionAngle(fay, Zhu) / 2);
+        Kp = t * t;
+    }
+    StartFormulaBlock(QStringLiteral("被动土压力系数计算：") + kCrLf);
+    if (!block)
+        return;
+    IndentFormula();
+    writetext(w, QStringLiteral("Kp = "));
+    writetext(w, QStringLiteral("tg"));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("(45°+ "));
+    addfenhao(w, QStringLiteral("φ"), QStringLiteral("2"));
+    writetext(w, QStringLiteral(")"));
+    writetext(w, kCrLf + kEq);
+    writetext(w, QStringLiteral("tg"));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("(45°+ "));
+    addfenhao(w, Zhu == 2 ? N(fay) + QStringLiteral("°") : N(fay), QStringLiteral("2"));
+    writetext(w, QStringLiteral(")"));
+    writetext(w, kCrLf + kEq + N(myround(Kp, 2)) + kCrLf);
+    if (Zhu != 2)
+        return;
+    StartLegend(QStringLiteral("其中：") + kCrLf);
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
+    writetext(w, QStringLiteral("----被动土压力系数") + kCrLf + QStringLiteral("φ=") + N(fay) +
+                     QStringLiteral("°----土内摩擦角") + kCrLf);
+}
+
+void TYaGanEWordFm::WordWriteH(double& h, double f, double W, double gama, double Ka, int Zhu)
+{
+    TWordApp& w = WordApplication1;
+    const bool block = Zhu == 0 || Zhu == 2;
+    double value = 0;
+    if (block) {
+        RequireFiniteInputs({f, W, gama, Ka});
+        Positive(gama * Ka, QStringLiteral("土体容重与主动土压力系数之积γ·Ka"));
+        value = Finite(std::cbrt(6 * f * W / gama / Ka));
+    }
+    StartFormulaBlock(QStringLiteral("计算桩顶部悬臂部分的最大允许跨度：") + kCrLf);
+    if (!block)
+        return;
+    IndentFormula();
+    writetext(w, QStringLiteral("h = "));
+    addgenhao(w, QStringLiteral("3"),
+              QStringLiteral("\\f(6[f] W,γ·K") + SubField(QStringLiteral("a")) + QLatin1Char(')'));
+    writetext(w, kCrLf + kEq);
+    addgenhao(w, QStringLiteral("3"),
+              QStringLiteral("\\f(6×") + N(f) + QStringLiteral("×") + N(W) + QLatin1Char(',') + N(gama) +
+                  QStringLiteral("×") + N(Ka) + QLatin1Char(')'));
+    h = value;
+    writetext(w, kCrLf + kEq + N(myround(h, 2)) + QStringLiteral("cm") + kCrLf);
+    if (Zhu != 2)
+        return;
+    StartLegend(QStringLiteral("其中：") + kCrLf);
+    writetext(w, QStringLiteral("[f]=") + N(f) + QStringLiteral("MPa----板桩的抗弯强度设计值") + kCrLf +
+                     QStringLiteral("γ=") + N(gama) + QStringLiteral("kN/m3----板桩墙后的土的容度"));
+    writetext(w, kCrLf + QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral("=") + N(Ka) + QStringLiteral("----主动土压力系数") + kCrLf);
+}
+
+void TYaGanEWordFm::WordWriteEa(double, double gama, double H, double t, double Ka, double c, int Zhu)
+{
+    TWordApp& w = WordApplication1;
+    const bool block = Zhu == 0 || Zhu == 2;
+    double Ea = 0;
+    if (block) {
+        RequireFiniteInputs({gama, H, t, Ka, c});
+        Positive(gama, QStringLiteral("土体容重γ"));
+        if (Ka < 0)
+            Positive(Ka, QStringLiteral("主动土压力系数Ka"));
+        Ea = Finite(gama / 2 * (H + t) * (H + t) * Ka - 2 * c * (H + t) * std::sqrt(Ka) + 2 * c * c / gama);
+    }
+    StartFormulaBlock(QStringLiteral("主动土压力计算公式：") + kCrLf);
+    if (!block)
+        return;
+    if (Zhu == 2)
+        IndentFormula();
+    writetext(w, QStringLiteral("Ea = "));
+    addfenhao(w, QStringLiteral("1"), QStringLiteral("2"));
+    writetext(w, QStringLiteral("γ(H + t)"));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral("- 2c(H + t)"));
+    addgenhao(w, QString(), QStringLiteral("K") + SubField(QStringLiteral("a")));
+    writetext(w, QStringLiteral(" + "));
+    addfenhao(w, QStringLiteral("2c\\s(2, )"), QStringLiteral("γ"));
+    writetext(w, kCrLf + kEq);
+    addfenhao(w, QStringLiteral("1"), QStringLiteral("2"));
+    writetext(w, QStringLiteral("×") + N(gama) + QStringLiteral("×(") + N(H) + QStringLiteral("+") + N(t) +
+                     QStringLiteral(")"));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("×") + N(Ka) + QStringLiteral("-2×") + N(c) + QStringLiteral("×(") + N(H) +
+                     QStringLiteral("+") + N(t) + QStringLiteral(")×"));
+    addgenhao(w, QString(), N(Ka));
+    writetext(w, QStringLiteral("+"));
+    addfenhao(w, QStringLiteral("2×") + N(c) + QStringLiteral("\\s(2, )"), N(gama));
+    writetext(w, kCrLf + kEq + N(myround(Ea, 1)) + QStringLiteral("KN/m"));
+    if (Zhu != 2)
+        return;
+    writetext(w, kCrLf);
+    StartLegend(QStringLiteral("式中：") + kCrLf);
+    writetext(w, QStringLiteral("Ea----主动土压力") + kCrLf + QStringLiteral("γ=") + N(gama) +
+                     QStringLiteral("KN/m³----土体容重") + kCrLf);
+    writetext(w, QStringLiteral("H=") + N(H) + QStringLiteral("m----基坑开挖深度") + kCrLf);
+    writetext(w, QStringLiteral("t=") + N(t) + QStringLiteral("m----钢板桩入土深度") + kCrLf);
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral("=") + N(Ka) + QStringLiteral("----主动土压力系数") + kCrLf);
+    writetext(w, QStringLiteral("c=") + N(c) + QStringLiteral("KPa----土体粘聚力") + kCrLf);
+}
+
+void TYaGanEWordFm::WordWriteEp(double, double gama, double t, double Kp, double c, int Zhu)
+{
+    TWordApp& w = WordApplication1;
+    const bool block = Zhu == 0 || Zhu == 2;
+    double Ep = 0;
+    if (block) {
+        RequireFiniteInputs({gama, t, Kp, c});
+        if (Kp < 0)
+            Positive(Kp, QStringLiteral("被动土压力系数Kp"));
+        Ep = Finite(gama / 2 * t * t * Kp + 2 * c * t * std::sqrt(Kp));
+    }
+    StartFormulaBlock(QStringLiteral("被动土压力公式：") + kCrLf);
+    if (!block)
+        return;
+    IndentFormula();
+    writetext(w, QStringLiteral("Ep = "));
+    addfenhao(w, QStringLiteral("1"), QStringLiteral("2"));
+    writetext(w, QStringLiteral("γt"));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
+    writetext(w, QStringLiteral("+ 2ct"));
+    addgenhao(w, QString(), QStringLiteral("K") + SubField(QStringLiteral("p")));
+    writetext(w, kCrLf + kEq);
+    addfenhao(w, QStringLiteral("1"), QStringLiteral("2"));
+    writetext(w, QStringLiteral("×") + N(gama) + QStringLiteral("×") + N(t));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("×") + N(Kp) + QStringLiteral("+2×") + N(c) + QStringLiteral("×") + N(t));
+    addgenhao(w, QString(), N(Kp));
+    writetext(w, kCrLf + kEq + N(myround(Ep, 1)) + QStringLiteral("KN/m") + kCrLf);
+    if (Zhu != 2)
+        return;
+    StartLegend(QStringLiteral("式中：") + kCrLf);
+    writetext(w, QStringLiteral("Ep----被动土压力") + kCrLf + QStringLiteral("γ=") + N(gama) +
+                     QStringLiteral("KN/m³----土体容重") + kCrLf);
+    writetext(w, QStringLiteral("t=") + N(t) + QStringLiteral("m----钢板桩入土深度") + kCrLf);
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
+    writetext(w, QStringLiteral("=") + N(Kp) + QStringLiteral("----被动土压力系数") + kCrLf);
+    writetext(w, QStringLiteral("c=") + N(c) + QStringLiteral("KPa----土体粘聚力") + kCrLf);
+}
+
+namespace {
+
+// γ·(K·Kp − Ka), the divisor of the zero point and the embedment depth.
+double NetCoefficient(double gama, double K, double Kp, double Ka)
+{
+    RequireFiniteInputs({gama, K, Kp, Ka});
+    Positive(gama, QStringLiteral("土体容重γ"));
+    if (!(K * Kp - Ka > 0))
+        throw TarvolaError(QStringLiteral("K×Kp=%1不大于Ka=%2，无法计算！").arg(N(K * Kp), N(Ka)));
+    return gama * (K * Kp - Ka);
+}
+
+} // namespace
+
+void TYaGanEWordFm::WordWriteY(double, double Pb, double gama, double K, double Kp, double Ka, int Zhu)
+{
+    TWordApp& w = WordApplication1;
+    const bool block = Zhu == 0 || Zhu == 2;
+    double y = 0;
+    if (block) {
+        Finite(Pb);
+        y = Finite(Pb / NetCoefficient(gama, K, Kp, Ka));
+    }
+    StartFormulaBlock(QStringLiteral("计算板桩墙上土压力强度等于零的点离挖土面的距离：") + kCrLf);
+    if (!block)
+        return;
+    IndentFormula();
+    writetext(w, QStringLiteral("y = "));
+    addfenhao(w, QStringLiteral("P") + SubField(QStringLiteral("b")),
+              QStringLiteral("γ (K·K") + SubField(QStringLiteral("p")) + QStringLiteral(" - K") +
+                  SubField(QStringLiteral("a")) + QLatin1Char(')'));
+    writetext(w, kCrLf + kEq);
+    addfenhao(w, N(Pb),
+              N(gama) + QStringLiteral("(") + N(K) + QStringLiteral("×") + N(Kp) + QStringLiteral("-") + N(Ka) +
+                  QStringLiteral(")"));
+    writetext(w, kCrLf + kEq + N(myround(y, 2)) + QStringLiteral("m") + kCrLf);
+    if (Zhu != 2)
+        return;
+    StartLegend(QStringLiteral("式中：") + kCrLf);
+    writetext(w, QStringLiteral("P"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("b"));
+    writetext(w, QStringLiteral("=") + N(Pb) + QStringLiteral("kN/m²----挖土面处板桩墙上的土压力强度") + kCrLf);
+    writetext(w, QStringLiteral("γ=") + N(gama) + QStringLiteral("KN/m³----土体容重") + kCrLf);
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
+    writetext(w, QStringLiteral("=") + N(Kp) + QStringLiteral("----被动土压力系数") + kCrLf);
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral("=") + N(Ka) + QStringLiteral("----主动土压力系数") + kCrLf);
+}
+
+void TYaGanEWordFm::WordWriteX(double, double Po, double gama, double K, double Kp, double Ka, int Zhu)
+{
+    TWordApp& w = WordApplication1;
+    const bool block = Zhu == 0 || Zhu == 2;
+    double x = 0;
+    if (block) {
+        Finite(Po);
+        const double net = NetCoefficient(gama, K, Kp, Ka);
+        if (Po < 0)
+            Positive(Po, QStringLiteral("压力零点处剪力Po"));
+        x = Finite(std::sqrt(6 * Po / net));
+    }
+    StartFormulaBlock(QStringLiteral("计算钢板桩入土深度：") + kCrLf);
+    if (!block)
+        return;
+    IndentFormula();
+    writetext(w, QStringLiteral("x = "));
+    addgenhao(w, QString(),
+              QStringLiteral("\\f(6P") + SubField(QStringLiteral("o")) + QStringLiteral(",γ (K·K") +
+                  SubField(QStringLiteral("p")) + QStringLiteral(" - K") + SubField(QStringLiteral("a")) +
+                  QStringLiteral("))"));
+    writetext(w, kCrLf + kEq);
+    addgenhao(w, QString(),
+              QStringLiteral("\\f(6×") + N(Po) + QLatin1Char(',') + N(gama) + QStringLiteral("(") + N(K) +
+                  QStringLiteral("×") + N(Kp) + QStringLiteral("-") + N(Ka) + QStringLiteral("))"));
+    writetext(w, kCrLf + kEq + N(myround(x, 2)) + QStringLiteral("m") + kCrLf);
+    if (Zhu != 2)
+        return;
+    StartLegend(QStringLiteral("式中：") + kCrLf);
+    writetext(w, QStringLiteral("P"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("o"));
+    writetext(w, QStringLiteral("=") + N(Po) + QStringLiteral("kN----压力零点处剪力") + kCrLf);
+    writetext(w, QStringLiteral("γ=") + N(gama) + QStringLiteral("kN/m³----土体容重") + kCrLf);
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
+    writetext(w, QStringLiteral("=") + N(Kp) + QStringLiteral("----被动土压力系数") + kCrLf);
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral("=") + N(Ka) + QStringLiteral("----主动土压力系数") + kCrLf);
+}
+
+void TYaGanEWordFm::WordWriteEquat(double Kp, double Ka, double x, double H, double L5, int Zhu)
+{
+    TWordApp& w = WordApplication1;
+    const bool block = Zhu == 0 || Zhu == 2;
+    double root = x;
+    if (Zhu == 0) {
+        RequireFiniteInputs({Kp, Ka, H, L5});
+        if (Kp - Ka == 0)
+            throw TarvolaError(QStringLiteral("Kp与Ka相等，方程无法求解！"));
+        const double disc = (Ka * H) * (Ka * H) + 4 * Ka * (Kp - Ka) * H * L5;
+        if (disc < 0)
+            Positive(disc, QStringLiteral("方程判别式"));
+        root = Finite((Ka * H + std::sqrt(disc)) / (2 * (Kp - Ka)));
+    } else if (Zhu == 2) {
+        Finite(x);
+    }
+    StartFormulaBlock(QStringLiteral("方程：") + kCrLf);
+    if (!block)
+        return;
+    IndentFormula();
+    writetext(w, QStringLiteral("(K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
+    writetext(w, QStringLiteral(" - K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral(")x"));
+    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+    writetext(w, QStringLiteral("- K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral("H x - K"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
+    writetext(w, QStringLiteral("H L"));
+    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("5"));
+    writetext(w, QStringLiteral("=0"));
+    writetext(w, kCrLf + QStringLiteral("  x = ") + N(myround(root, 2)) + kCrLf);
+    if (Zhu == 2)
+        StartLegend(QStringLiteral("式中：") + kCrLf);
 }

@@ -62,8 +62,34 @@ public:
     void Button1Click();
     void Button3Click();
 
+    // Sheet-pile formulas, each one titled block at the end of the open
+    // report: the symbolic formula, the numbers substituted and the value.
+    // Zhu 2 is the full presentation (φ in degrees, a legend of the inputs),
+    // 0 the short one (φ in radians, no legend); any other value writes the
+    // heading only and sets no result. Numbers that would make a value
+    // undefined (a zero divisor, a root of a negative number, φ outside 0 to
+    // 90°) stop the writer with a TarvolaError before it types anything.
+    //
+    // Units: γ kN/m³, c kPa, depths m, [f] MPa, W the section modulus in mm³
+    // per metre of wall, so that the span h = ∛(6·[f]·W/(γ·Ka)) comes out in
+    // cm (a table's cm³/m times 1000).
+    void WordWriteKa(double& Ka, double& fay, int Zhu);
+    void WordWriteKp(double Kp, double fay, int Zhu);
+    void WordWriteH(double& h, double f, double W, double gama, double Ka, int Zhu);
+    void WordWriteEa(double Ea, double gama, double H, double t, double Ka, double c, int Zhu);
+    void WordWriteEp(double Ep, double gama, double t, double Kp, double c, int Zhu);
+    void WordWriteY(double y, double Pb, double gama, double K, double Kp, double Ka, int Zhu);
+    void WordWriteX(double x, double Po, double gama, double K, double Kp, double Ka, int Zhu);
+    void WordWriteEquat(double Kp, double Ka, double x, double H, double L5, int Zhu);
+
 private:
     void Finish();
+    // The heading of a sheet-pile formula block in the body font.
+    void StartFormulaBlock(const QString& heading);
+    // The formula's left indent of 4 characters.
+    void IndentFormula();
+    // The legend heading at 1 character, its items at 3.
+    void StartLegend(const QString& heading);
     // connectword, the header, the title, body font and paragraph format.
     void OpenReport(const QString& header, const QString& title);
     // One slenderness l = L/i against the allowed one; true when it passes.

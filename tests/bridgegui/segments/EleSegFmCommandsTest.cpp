@@ -1,6 +1,7 @@
 // The commands of the girder segment dialog that put loads, supports and
 // tendons on the page or change many segments at once, each started by its
 // button on the dialog opened by a double click.
+#include "SegmentTestPage.h"
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
 #include "segments/EleSegFm.h"
@@ -24,15 +25,8 @@ namespace {
 
 double V(const TOLines& o, const char* key) { return GetLineValue(o[1], QString::fromLatin1(key)); }
 
-TOLines Frame(double x1, double y1, double x2, double y2)
-{
-    TOLines o = RectOutline(x1, y2, x2 - x1, y2 - y1);
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kRectangleKind;
-    return o;
-}
-
-TOLinesSet OfKind(int kind)
+// The page's objects of a kind from left to right (page order among equals).
+TOLinesSet OfKindByX(int kind)
 {
     TOLinesSet out;
     for (const TOLines& o : GetMylinesOlinesSetOfUseType(kind))
@@ -95,7 +89,7 @@ TEST_F(SegmentCommands, SupportDefinitionKeepsRestraintsMarkedUnusable)
     AppendOlinesToMylines(CreateSanWeiJieDianYushuOlines({50, 0}, {1, 1, 1, 1, 1, 1}));
     Press(&TeleSegFm::Button49);
     EXPECT_EQ(shown, QDialog::Accepted);
-    const TOLinesSet r = OfKind(kSpaceNodeKind);
+    const TOLinesSet r = OfKindByX(kSpaceNodeKind);
     ASSERT_EQ(r.size(), 6); // four side supports, the zero block, the unusable one
     const TRestraintFlags outer{1, 1, 1, 0, 0, 0}, inner{0, 1, 1, 0, 0, 0}, fixed{1, 1, 1, 1, 1, 1};
     EXPECT_EQ(Flags(r[0]), outer);
@@ -125,7 +119,7 @@ TEST_F(SegmentCommands, ClosureSegmentLoads)
     AppendOlinesToMylines(closure);
     Press(&TeleSegFm::Button5);
     EXPECT_EQ(shown, QDialog::Accepted);
-    const TOLinesSet loads = OfKind(kSpaceNodeKind);
+    const TOLinesSet loads = OfKindByX(kSpaceNodeKind);
     ASSERT_EQ(loads.size(), 2);
     for (int i : {0, 1}) {
         EXPECT_EQ(V(loads[i], "p3="), -6 * 2 * 2 * 26 / 2.0);
@@ -141,7 +135,7 @@ TEST_F(SegmentCommands, TravellerLoadOnTheOpenedSegment)
         fm.CheckLeft->setChecked(false);
         fm.CheckCurrent->setChecked(true);
     });
-    const TOLinesSet loads = OfKind(kSpaceNodeKind);
+    const TOLinesSet loads = OfKindByX(kSpaceNodeKind);
     ASSERT_EQ(loads.size(), 1);
     EXPECT_NEAR(loads[0][1].ExtractPoint(0).X, 3, 1e-9);
     EXPECT_EQ(V(loads[0], "p3="), -600);
@@ -151,26 +145,26 @@ TEST_F(SegmentCommands, TravellerLoadOnTheOpenedSegment)
 TEST_F(SegmentCommands, BatchCommandsOnTheFramedSegments)
 {
     Press(&TeleSegFm::Button41, [](TeleSegFm& fm) { fm.Edit90->setText(QStringLiteral("2")); });
-    for (const TOLines& s : OfKind(kGirderSegmentKind))
+    for (const TOLines& s : OfKindByX(kGirderSegmentKind))
         EXPECT_EQ(V(s, "SGB="), 2);
     Press(&TeleSegFm::Button45, [](TeleSegFm& fm) { fm.CheckAge->setChecked(true); });
     EXPECT_NE(shown, QDialog::Accepted); // the dialog stays open
-    for (const TOLines& s : OfKind(kGirderSegmentKind)) {
+    for (const TOLines& s : OfKindByX(kGirderSegmentKind)) {
         EXPECT_EQ(V(s, "lq="), 7);
         EXPECT_EQ(V(s, "CB="), 0); // grade not chosen: unchanged
     }
     Press(&TeleSegFm::Button50);
-    for (const TOLines& s : OfKind(kGirderSegmentKind))
+    for (const TOLines& s : OfKindByX(kGirderSegmentKind))
         EXPECT_EQ(GetLineValue(s.last(), QStringLiteral("PX=")), -3.6);
     Press(&TeleSegFm::Button51);
-    const TOLinesSet plan = OfKind(kStagePlanKind);
+    const TOLinesSet plan = OfKindByX(kStagePlanKind);
     ASSERT_EQ(plan.size(), 1);
     EXPECT_EQ(plan[0].size(), 13);
     const TOlinesLimit b = GetOlinesLimit(plan[0]);
     EXPECT_NEAR(b.MinY, -14, 1e-12);
     EXPECT_NEAR(b.MaxX - b.MinX, 16, 1e-12);
     Press(&TeleSegFm::Button9);
-    EXPECT_TRUE(OfKind(kGirderSegmentKind).isEmpty());
+    EXPECT_TRUE(OfKindByX(kGirderSegmentKind).isEmpty());
 }
 
 TEST_F(SegmentCommands, TendonNamesMadeUniqueOnce)
@@ -184,7 +178,7 @@ TEST_F(SegmentCommands, TendonNamesMadeUniqueOnce)
     for (double y : {-0.5, -0.7, -0.9, -0.5})
         AppendOlinesToMylines(tendon(y));
     Press(&TeleSegFm::Button53);
-    const TOLinesSet t = OfKind(kTendonKind);
+    const TOLinesSet t = OfKindByX(kTendonKind);
     ASSERT_EQ(t.size(), 3);
     QSet<QString> names;
     for (const TOLines& o : t)
@@ -198,7 +192,7 @@ TEST_F(SegmentCommands, NegativeMomentTendonsRememberTheirValues)
 {
     Press(&TeleSegFm::Button12, [](TeleSegFm& fm) { fm.NegativeEdits[2]->setText(QStringLiteral("1")); });
     // Left joints at 0, 3, 5, 8 and 10 (none inside the zero block).
-    EXPECT_EQ(OfKind(kTendonKind).size(), 5 - 1); // the fifth would end 0.2 short
+    EXPECT_EQ(OfKindByX(kTendonKind).size(), 5 - 1); // the fifth would end 0.2 short
     EXPECT_EQ(GetLineValue(pm.GetActiveWindowData()->Line28, QStringLiteral("D2=")), 1);
 }
 
@@ -216,7 +210,7 @@ TEST_F(SegmentCommands, MidSpanTendonsKeepTheirOwnSlot)
         fm.MidSpanEdits[0]->setText(QStringLiteral("0.8"));
         fm.MidSpanRightEdits[0]->setText(QStringLiteral("0.6"));
     });
-    EXPECT_EQ(OfKind(kTendonKind).size(), 3);
+    EXPECT_EQ(OfKindByX(kTendonKind).size(), 3);
     EXPECT_EQ(pm.GetActiveWindowData()->Line26.lineStr, QStringLiteral("LH1=9"));
     OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) {
         for (int i = 0; i < fm.PageControl1->count(); ++i)

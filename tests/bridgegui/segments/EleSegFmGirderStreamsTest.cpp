@@ -4,6 +4,7 @@
 // data lines and the streams are compared whole with the files kept in
 // tests/data/bridge/segments (a differing text is written to review/ for
 // comparison).
+#include "SegmentTestPage.h"
 #include "DispatchedFormFixture.h"
 #include "TestSupport.h"
 #include "MctStreamChecks.h"
@@ -25,28 +26,6 @@
 namespace {
 
 int V(const TOLines& o, const char* key) { return int(GetLineValue(o[1], QString::fromLatin1(key))); }
-
-TOLines Frame(double x1, double y1, double x2, double y2)
-{
-    TOLines o = RectOutline(x1, y2, x2 - x1, y2 - y1);
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kRectangleKind;
-    return o;
-}
-
-// The page's objects of a kind from left to right, then from top down.
-TOLinesSet OfKind(int kind)
-{
-    TOLinesSet out;
-    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kind))
-        if (o.size() > 1)
-            out.append(o);
-    std::stable_sort(out.begin(), out.end(), [](const TOLines& a, const TOLines& b) {
-        const TOlinesLimit p = GetOlinesLimit(a), q = GetOlinesLimit(b);
-        return p.MinX != q.MinX ? p.MinX < q.MinX : p.MaxY > q.MaxY;
-    });
-    return out;
-}
 
 void ExpectSameAsFile(const QStringList& lines, const QString& name)
 {

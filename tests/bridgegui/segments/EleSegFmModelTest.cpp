@@ -1,6 +1,7 @@
 // The numbering, attribute edits, segment-type, load and stage-diagram
 // commands of the girder segment dialog, each started by its button on the
 // dialog opened by a double click on a segment.
+#include "SegmentTestPage.h"
 #include "BalancedCantileverFixture.h"
 #include "DispatchedFormFixture.h"
 #include "segments/EleSegFm.h"
@@ -25,28 +26,6 @@
 namespace {
 
 int V(const TOLines& o, const char* key) { return int(GetLineValue(o[1], QString::fromLatin1(key))); }
-
-TOLines Frame(double x1, double y1, double x2, double y2)
-{
-    TOLines o = RectOutline(x1, y2, x2 - x1, y2 - y1);
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kRectangleKind;
-    return o;
-}
-
-// The page's objects of a kind from left to right, then from top down.
-TOLinesSet OfKind(int kind)
-{
-    TOLinesSet out;
-    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kind))
-        if (o.size() > 1)
-            out.append(o);
-    std::stable_sort(out.begin(), out.end(), [](const TOLines& a, const TOLines& b) {
-        const TOlinesLimit p = GetOlinesLimit(a), q = GetOlinesLimit(b);
-        return p.MinX != q.MinX ? p.MinX < q.MinX : p.MaxY > q.MaxY;
-    });
-    return out;
-}
 
 class SegmentModelCommands : public DispatchedFormTest<TeleSegFm>
 {

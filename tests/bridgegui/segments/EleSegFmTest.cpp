@@ -1,6 +1,7 @@
 // The girder segment dialog opened by a double click on a segment: its
 // opening values, the segment types of the framed segments, the end
 // sections, the weight table and the plane bar model.
+#include "SegmentTestPage.h"
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
 #include "segments/EleSegFm.h"
@@ -20,14 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TOLines Frame(double x1, double y1, double x2, double y2)
-{
-    TOLines o = RectOutline(x1, y2, x2 - x1, y2 - y1);
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kRectangleKind;
-    return o;
-}
 
 QList<int> PageTypes()
 {

@@ -5,6 +5,7 @@
 #include "sections/BoxSectionRevit.h"
 
 #include "canvas/Canvas.h"
+#include "bars/StreamText.h"
 #include "drawing/PageRedraw.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "records/DrawContext.h"
@@ -18,6 +19,7 @@
 #include "sections/SectionData.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <cmath>
 #include <numbers>
@@ -547,4 +550,41 @@ TEST_F(BoxSecFmTest, SkewSectionOfACircleIsItsEllipseImage)
          {TUserDefPoint{-2, -6}, {2, -6}, {0, -5}, {0, -7}, {2 * std::cos(0.7), -6 + std::sin(0.7)}})
         EXPECT_TRUE(drawnNear(p.X, p.Y)) << p.X << " " << p.Y;
     EXPECT_FALSE(drawnNear(1.5, -6));
+}
+
+TEST_F(BoxSecFmTest, PropertyDisplayNameDisplayHelpAndMidasBlock)
+{
+    // "属性显示" and "属性不显示" write "SH=" on line 1 and put the section last on the page.
+    for (const int shown : {1, 0}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(LSection());
+        AppendOlinesToMylines(Polygon({{30, 30}, {31, 30}, {31, 31}}, 3));
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            QTest::mouseClick(shown ? fm.Button27 : fm.Button28, Qt::LeftButton);
+            EXPECT_EQ(fm.result(), QDialog::Accepted);
+        });
+        const TOLinesSet page = GetMylinesOlinesSet();
+        ASSERT_EQ(page.size(), 3);
+        EXPECT_EQ(page[2][1].LineGroupUseType, kSectionKind);
+        EXPECT_EQ(GetLineValue(page[2][1], QStringLiteral("SH=")), shown);
+    }
+
+    OpenKind(kSectionKind, [](TBoxSecFm& fm) {
+        // The name display of the page.
+        fm.CheckBox8->click();
+        EXPECT_EQ(GetLineValue(ProjectManager().GetActiveWindowData()->workLine, QStringLiteral("shName=")), 1);
+        fm.CheckBox8->click();
+        EXPECT_EQ(GetLineValue(ProjectManager().GetActiveWindowData()->workLine, QStringLiteral("shName=")), 0);
+        // No help file beside the program.
+        MessageRecorder::current()->clear();
+        QTest::mouseClick(fm.Button3, Qt::LeftButton);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        // The Midas block of the section goes to the result window.
+        QStringList shown;
+        const TStreamTextSink old = SetStreamTextSink([&](const QStringList& l, bool) { shown = l; });
+        QTest::mouseClick(fm.Button31, Qt::LeftButton);
+        SetStreamTextSink(old);
+        EXPECT_TRUE(shown.contains(QStringLiteral("*SECT-PSCVALUE "))) << shown.join(u'|').toStdString();
+        fm.reject();
+    });
 }

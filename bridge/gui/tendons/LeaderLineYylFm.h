@@ -1,0 +1,123 @@
+#pragma once
+// The tendon dialog "预应力钢束对象" of a tendon object (kind 1901): the
+// tendon data of its property page, the tendon rebuilt from turning points
+// or from the length and direction of each lead line, the family pages the
+// tendon's "TYP=" chooses, and the tendon label shown in the drawing.
+// Every command that builds writes the tendon into the page and closes the
+// dialog; the dispatcher reads nothing back.
+#include "prestress/PrestressTendon.h"
+#include "records/PubTypes.h"
+#include "tendons/LeadLineTendon.h"
+
+#include <QDialog>
+#include <QMap>
+
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+
+class TLeaderLineYylFm : public QDialog
+{
+public:
+    explicit TLeaderLineYylFm(QWidget* parent = nullptr);
+
+    // The object as converted on opening (its lead line), the object as it
+    // was opened, and its element 0.
+    TOLines Olines;
+    TOLines copyPsbOlines;
+    TLine Line0;
+    TLine baseLine;
+    TUserDefPoint basePt;
+    QList<TUserDefPoint4> leaderLinePara; // 1-based, slot 0 unused
+    int turnPointCount = 1;
+    int lineCount = 0;
+    int selectedRowNumber = 1;
+    bool isNeedChange = true;
+    bool IsNotNeedDo = false;
+    QString oldV;
+    double gangJinType = 0;
+    TOLines DirectionOlines;
+
+    QTabWidget* PageControl1 = nullptr;
+    // Property page "属性".
+    QComboBox* ComboBox1 = nullptr;      // 钢束材料类型
+    QComboBox* ComboBox5 = nullptr;      // 一根钢束直径类型
+    QSpinBox* SpinEdit6 = nullptr;       // 一孔根数
+    QSpinBox* SpinEdit7 = nullptr;       // 束数
+    QLineEdit* Edit11 = nullptr;         // 孔道直径(mm)
+    QLineEdit* Edit14 = nullptr;         // 控制应力(MPa)
+    QLineEdit* Edit16 = nullptr;         // 锚具变形与回缩(m)
+    QLineEdit* Edit9 = nullptr;          // 松弛系数
+    QButtonGroup* RadioGroup2 = nullptr; // 张拉类型
+    QComboBox* ComboBox4 = nullptr;      // 管道成型方式
+    QLineEdit* Edit5 = nullptr;          // 摩阻系数
+    QLineEdit* Edit6 = nullptr;          // 偏差系数
+    QLineEdit* N1 = nullptr;             // 钢束编号
+    QSpinBox* SpinEdit9 = nullptr;       // 张拉阶段
+    QLineEdit* edt1 = nullptr;           // 偏距(m)
+    QLineEdit* Edit20 = nullptr;         // 铅直距离
+    QRadioButton* rb3 = nullptr;         // 相对梁顶
+    QRadioButton* rb4 = nullptr;         // 相对梁底
+    QComboBox* ComboBox8 = nullptr;      // 左侧/右侧显示预应力钢束属性
+    QButtonGroup* RadioGroup1 = nullptr; // 显示方式 ("SHY=")
+    // Turning points "导线转折点坐标".
+    QTableWidget* leaderLineParaGrid = nullptr;
+    QSpinBox* tunnPointCountEdit3 = nullptr;
+    QPushButton* Button11 = nullptr; // 增加
+    QPushButton* Button12 = nullptr; // 删除
+    QPushButton* Button1 = nullptr;  // 创建 from turning points
+    // Turning angles "导线转角".
+    QTableWidget* StringGrid3 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QPushButton* Button6 = nullptr; // 创建 from lead lines
+    // Family pages: the edit of each family key, by "TYP=" and key.
+    QMap<int, QMap<QString, QLineEdit*>> FamilyEdits;
+    QButtonGroup* RadioGroup5 = nullptr; // bottom-slab tendons: 相对底板 / 相对顶板
+    // Grids of the batch pages.
+    QTableWidget* StringGrid2 = nullptr;
+    QTableWidget* StringGrid4 = nullptr;
+    QTableWidget* StringGrid5 = nullptr;
+    QTableWidget* StringGrid6 = nullptr;
+    QTableWidget* StringGrid7 = nullptr;
+
+    // The dispatcher's entry; always true.
+    bool FormInitialize();
+    void psblinesFormInitialize();
+    // The guide-line entry: the pages of an existing tendon hidden.
+    void FormInitializeForEdit();
+    // The page of the given title.
+    QWidget* Page(const QString& title) const;
+    void ShowPage(const QString& title, bool shown);
+
+    // Writes the property page into the tendon; throws on a malformed number.
+    void setPrestressedOlinesProperty(TOLines& tendon);
+    void Edit6MouseDown(QLineEdit* edit);
+    void Edit11Change(QLineEdit* edit);
+    void ComboBox4Change();
+    void ComboBox8Change(int index);
+    void RadioGroup1Click(int index);
+
+    void GetEgobjectCharateristicValue();
+    void Button1Click();
+    void Button6Click();
+    void tunnPointCountEdit3Change(int v);
+    void Button11Click();
+    void Button12Click();
+    void leaderLineParaGridSelectCell(int row, int col);
+    void StringGrid2SetEditText(QTableWidget* grid, int row, int col);
+
+private:
+    int m_psbClass = 3; // the steel class of the opened tendon
+    void FillFamilyPage(int family);
+    void LayoutTurnPointGrid(int v);
+    void PlaceResult(TOLines result);
+    QList<TLeadLineRow> ReadAngleRows();
+};
+
+void InstallLeaderLineYylEditor();
+void UninstallLeaderLineYylEditor();

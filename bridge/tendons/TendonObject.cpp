@@ -1,0 +1,151 @@
+#include "TendonObject.h"
+
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "objects/GeoPrimitives.h"
+#include "prestress/PsbDesignData.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "roaddesign/OlinesLength.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double kGradeFpk[] = {1470, 1570, 1720, 1860};
+
+// The class text without its strength: steel kind and diameter.
+QString KindOfClass(int psbClass)
+{
+    const QString t = GetPsbDesignData(psbClass).psbStr;
+    const qsizetype at = t.indexOf(QLatin1String(" fpk="));
+    return at < 0 ? t : t.left(at);
+}
+
+} // namespace
+
+int GetPsbOlinesType(TOLines& tendon)
+{
+    if (tendon.size() < 4)
+        return 0;
+    const TUserDefPoint a = GetLineStartPoint(tendon[1]), b = GetLineEndPoint(tendon[1]);
+    if (b.X > a.X && b.Y - a.Y > 0.3 && IsCurvedLine(tendon[2]) && IsHorizontalLine(tendon[3])) {
+        SetLineValue(tendon[1], QStringLiteral("TYP="), 1);
+        return 1;
+    }
+    return 0;
+}
+
+int GetTendonFamily(TOLines& tendon)
+{
+    if (tendon.size() < 2)
+        return 0;
+    const int typ = int(std::trunc(GetLineValue(tendon[1], QStringLiteral("TYP="))));
+    return typ != 0 ? typ : GetPsbOlinesType(tendon);
+}
+
+TDuctCoefficients GetDuctCoefficients(int tubeClass, bool threaded)
+{
+    struct TRow
+    {
+        double k, mu, muThreaded;
+    };
+    static const TRow rows[] = {
+        {0.0015, 0.225, 0.5}, {0.0015, 0.155, 0}, {0.003, 0.35, 0.4}, {0.001, 0.25, 0}, {0.0015, 0.55, 0.6}};
+    const TRow& r = rows[(tubeClass >= 0 && tubeClass <= 4) ? tubeClass : 0];
+    return {r.k, threaded ? r.muThreaded : r.mu};
+}
+
+QStringList DuctKindTexts()
+{
+    return {QStringLiteral("预埋金属波纹管"), QStringLiteral("预埋塑料波纹管"), QStringLiteral("预埋铁皮管"),
+            QStringLiteral("预埋钢管"), QStringLiteral("抽心成型")};
+}
+
+QStringList StrandGradeTexts()
+{
+    return {QStringLiteral("JTG2004(S) Strand 1470"), QStringLiteral("JTG2004(S) Strand 1570"),
+            QStringLiteral("JTG2004(S) Strand 1720"), QStringLiteral("JTG2004(S) Strand 1860")};
+}
+
+int StrandGradeItemOfClass(int psbClass)
+{
+    if (psbClass < 0 || psbClass >= kPsbClassCount)
+        return -1;
+    const double fpk = GetPsbDesignData(psbClass).Fpk;
+    for (int i = 0; i < 4; ++i)
+        if (std::fabs(fpk - kGradeFpk[i]) < 0.5)
+            return i;
+    return -1;
+}
+
+int PsbClassOfStrandGradeItem(int item, int currentClass)
+{
+    if (item < 0 || item > 3 || item == StrandGradeItemOfClass(currentClass))
+        return currentClass;
+    const QString kind = KindOfClass(currentClass);
+    int firstStrand = -1;
+    for (int c = 0; c < kPsbClassCount; ++c) {
+        const TPsbDesignData d = GetPsbDesignData(c);
+        if (std::fabs(d.Fpk - kGradeFpk[item]) >= 0.5)
+            continue;
+        if (!kind.isEmpty() && KindOfClass(c) == kind)
+            return c;
+        if (firstStrand < 0 && d.psbStr.contains(QStringLiteral("钢绞线")))
+            firstStrand = c;
+    }
+    return firstStrand < 0 ? currentClass : firstStrand;
+}
+
+void SetTendonRecord(TOLines& tendon, const TPsbData& fromPage)
+{
+    if (tendon.size() < 2)
+        return;
+    const TPsbData own = GetPsbDataOfOlines(tendon);
+    TPsbData d = fromPage;
+    d.isOutBeam = own.isOutBeam;
+    d.delStage = own.delStage;
+    d.fullStage = own.fullStage;
+    d.beginElement = own.beginElement;
+    d.secYs = own.secYs;
+    d.psbItemIndex = own.psbItemIndex;
+    SetPsbDataOfOlines(tendon, d);
+}
+
+TOLinesSet GetArrangedPsbOlinesSetFromSmallToBig(const TOLinesSet& s)
+{
+    QList<double> length(s.size(), 0.0);
+    for (int i = 1; i < s.size(); ++i)
+        length[i] = GetOlinesTotalLength(s[i]);
+    // Each tendon goes before the first one at least 0.001 longer: lengths
+    // within 0.001 keep the set's order.
+    QList<int> order;
+    for (int i = 1; i < s.size(); ++i) {
+        qsizetype at = order.size();
+        for (qsizetype j = 0; j < order.size(); ++j)
+            if (length[order[j]] - length[i] >= 0.001) {
+                at = j;
+                break;
+            }
+        order.insert(at, i);
+    }
+    TOLinesSet out{TOLines()};
+    for (int i : order)
+        out.append(s[i]);
+    return out;
+}
+
+TOLinesSet GetArrangedPsbOlinesSetFromShortToLong(const TOLinesSet& s)
+{
+    TOLinesSet out = GetArrangedPsbOlinesSetFromSmallToBig(s);
+    for (qsizetype i = 1; i < out.size(); ++i)
+        if (out[i].size() > 1)
+            SetLineAngleBracketText(out[i][1], QStringLiteral("B%1").arg(i));
+    return out;
+}
+
+TOLinesSet GetArrangedPsbOlinesSetFromDownToTop(const TOLinesSet& s)
+{
+    return GetArrangedPsbOlinesSetFromSmallToBig(s);
+}

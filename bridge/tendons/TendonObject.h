@@ -1,0 +1,52 @@
+#pragma once
+// The tendon object (kind 1901) as its form edits it: the family a tendon's
+// shape gives, the friction and deviation coefficients of a duct kind, the
+// strand grades the form lists for a steel class, the tendon record written
+// from the form's values, and tendons ordered by length.
+#include "prestress/PrestressTendon.h"
+#include "records/PubTypes.h"
+
+#include <QList>
+#include <QString>
+
+// Family of a tendon without "TYP=": 1 (web tendon) when line 1 runs to the
+// right rising more than 0.3, line 2 is an arc and line 3 is horizontal;
+// "TYP=" 1 is then written on line 1. 0 otherwise (also for fewer than three
+// lines), nothing written.
+int GetPsbOlinesType(TOLines& tendon);
+// "TYP=" of line 1, else the family its shape gives (written as above).
+int GetTendonFamily(TOLines& tendon);
+
+// Deviation (per metre) and friction coefficients of the duct kinds
+// 0 "预埋金属波纹管" .. 4 "抽心成型" after JTG D62-2004 table 6.2.2; `threaded`
+// for a threaded bar. A kind outside 0..4 gives the metal duct's values.
+struct TDuctCoefficients
+{
+    double pianCha = 0, mozu = 0;
+};
+TDuctCoefficients GetDuctCoefficients(int tubeClass, bool threaded);
+// The duct kinds and the strand grades of the form's lists.
+QStringList DuctKindTexts();
+QStringList StrandGradeTexts();
+
+// The item of the form's strand list for a steel class: 0..3 for the strand
+// grades fpk 1470, 1570, 1720, 1860, -1 for a class of another strength
+// (the list then shows the class's own text).
+int StrandGradeItemOfClass(int psbClass);
+// The steel class a choice in the strand list stands for: the current class
+// when the choice is its own grade (or -1, its own text); else the class of
+// the chosen grade with the current class's kind and diameter, else the
+// first strand class of that grade.
+int PsbClassOfStrandGradeItem(int item, int currentClass);
+
+// The tendon record as the property page writes it: the page's values over
+// the tendon's own record, whose fields the page does not show (isOutBeam,
+// delStage, fullStage, beginElement, secYs, psbItemIndex) are kept.
+void SetTendonRecord(TOLines& tendon, const TPsbData& fromPage);
+
+// Tendons ordered by total length, shortest first; lengths within 0.001 keep
+// their order in the set. Element 0 of the sets is the placeholder.
+TOLinesSet GetArrangedPsbOlinesSetFromSmallToBig(const TOLinesSet& s);
+// The same order, each tendon named "B" and its position (1 the shortest).
+TOLinesSet GetArrangedPsbOlinesSetFromShortToLong(const TOLinesSet& s);
+TOLinesSet GetArrangedPsbOlinesSetFromDownToTop(const TOLinesSet& s);
