@@ -2,6 +2,7 @@
 
 #include "arch/ArchAxisFm.h"
 #include "arch/ArchCalculationFm.h"
+#include "arch/SteelTubeBridgeFm.h"
 #include "piers/PierFm.h"
 
 #include "kinds/ObjectDispatcher.h"
@@ -16,6 +17,7 @@ void InstallBridgeGui()
     InstallArchAxisEditor();
     InstallArchCalculationEditor();
     InstallPierEditor();
+    InstallSteelTubeBridgeTool();
     InstallLeaderLineYylEditor();
 }
 
@@ -25,6 +27,7 @@ void UninstallBridgeGui()
     UninstallArchAxisEditor();
     UninstallArchCalculationEditor();
     UninstallPierEditor();
+    UninstallSteelTubeBridgeTool();
     UninstallLeaderLineYylEditor();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }

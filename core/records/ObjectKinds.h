@@ -24,6 +24,7 @@ inline constexpr int kPictureAttachmentKind = 888;  // 图片附件
 inline constexpr int kInformationKind = 910;        // 信息管理对象
 inline constexpr int kTextBoxKind = 1111;           // 文本框对象
 inline constexpr int kTubeEllipseKind = 1800;       // 钢管横断面
+inline constexpr int kTubeUnrollKind = 1801;        // 钢管展开面
 inline constexpr int kTubeDevelopmentKind = 1802;   // 归整钢管展开面
 inline constexpr int kAxesKind = 1905;              // 参考坐标系
 inline constexpr int kGjDotKind = 1903;             // 普通钢筋横断面 (a bar dot)

@@ -54,8 +54,8 @@ public:
     static TOLinesSet GetCommonPointSectionOlinesSet(const TOLines& secOlines);
 
     // The section cut along the support line of a skew span: Sec153Olines
-    // with every X divided by sin α (arcs through their stretched midpoints),
-    // as a section object centred under Sec153Olines, its top 4 below the
+    // with every X divided by sin α (arcs become their ellipses,
+    // CreateSkewSectionOlines), as a section object centred under Sec153Olines, its top 4 below the
     // section's bottom. Throws TarvolaError unless 0° < α < 180°.
     TOLines GetSkewSecOlines() const;
     // The line load (kind 103, colour 255) along the longitudinal line "Dis="

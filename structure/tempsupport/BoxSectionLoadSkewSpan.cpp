@@ -22,6 +22,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "sections/ClosedOutlines.h"
+#include "sections/SkewSections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,39 +52,11 @@ TOLines OutlineOf(const TOLines& section)
     return o;
 }
 
-TUserDefPoint Stretched(TUserDefPoint p, double s)
-{
-    p.X /= s;
-    return p;
-}
-
 } // namespace
 
 TOLines TBoxSectionLoad::GetSkewSecOlines() const
 {
-    const double s = std::sin(SkewAngle(orgDataLoadLine));
-    const TOLines section = OutlineOf(Sec153Olines);
-    if (section.size() < 2)
-        throw TarvolaError(QStringLiteral("没有截面对象，无法创建斜交截面，操作失败！"));
-    TOLines copy = section;
-    for (qsizetype i = 1; i < copy.size(); ++i) {
-        const TLine& l = section[i];
-        const TUserDefPoint a = Stretched(GetLineStartPoint(l), s), b = Stretched(GetLineEndPoint(l), s);
-        if (l.IsArc()) {
-            TLine arc = CreateArcByThreePoints(a, Stretched(GetLineMiddlePoint(l), s), b);
-            CopyLineProperty(arc, l);
-            copy[i] = arc;
-        } else {
-            copy[i].SetPoint(0, a);
-            copy[i].SetPoint(1, b);
-        }
-    }
-    TOLines aligned;
-    AlignOlinesToOlines(copy, section, 1, -1, -1, aligned);
-    const TOLines skew = CreateSectionOlinesFromOutline(aligned, false);
-    if (skew.size() < 2)
-        throw TarvolaError(QStringLiteral("截面轮廓线不封闭，无法创建斜交截面，操作失败！"));
-    return MoveOlinesByOffset(skew, 0, -4);
+    return CreateSkewSectionOlines(Sec153Olines, Key(orgDataLoadLine, "Alfa="));
 }
 
 TOLines TBoxSectionLoad::GetLineDistributedLoad(TOLines& simpleModelOlines, TOLinesSet& pageOlines) const

@@ -270,7 +270,7 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
         const QString formworkHint = QStringLiteral("对于满堂钢管支架，模板荷载包括方木和钢管支架自重。\n"
                                                     "胶合板+方木荷载可按：1kN/m2取值，钢管支架按每一米高取0.3kN/m2");
         Edit38->setToolTip(formworkHint);
-        Button24 = NewButton(skew, "Button24", QStringLiteral("斜交截面(&X)"));
+        Button24 = NewButton(skew, "Button24", QStringLiteral("创建斜交截面(&J)"));
         Button30 = NewButton(skew, "Button30", QStringLiteral("线性分布荷载(&F)"));
         gs->addWidget(Button24, row, 0);
         gs->addWidget(Button30, row, 1);
@@ -481,6 +481,8 @@ TBoxSecFm::TBoxSecFm(QWidget* parent) : TEditorDialog(parent)
     connect(Button1, &QPushButton::clicked, this,
             [this] { Olines = OpenYaGanFmForSection(Olines, ComboBox8->currentIndex(), this); });
     connect(Button30, &QPushButton::clicked, this, [this] { Button30Click(); });
+    connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
+    connect(Button26, &QPushButton::clicked, this, [this] { Button26Click(); });
     // The bending and eccentric-compression checks of their tabs.
     InstallSectionCheckPages(*this);
     InstallColumnPages(*this);

@@ -159,6 +159,12 @@ public:
     // the longitudinal line of the skew span and its simple beam model on the
     // page; false (after the message) when refused, the page unchanged.
     bool Button30Click();
+    // "创建斜交截面(&J)": the skew section at the angle Edit34 under the section;
+    // "组合截面创建(&Z)": the composite of the section objects in the frame.
+    // Both put their section on the page and close; false (after the message)
+    // when refused, the page unchanged and the form open.
+    bool Button24Click();
+    bool Button26Click();
     // Shows one calculation page in place of "功能1".
     void ShowCalculationPage(QWidget* page);
 

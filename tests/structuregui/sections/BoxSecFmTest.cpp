@@ -4,10 +4,14 @@
 #include "sections/BoxSecFm.h"
 #include "sections/BoxSectionRevit.h"
 
+#include "canvas/Canvas.h"
 #include "bars/StreamText.h"
 #include "drawing/PageRedraw.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "records/DrawContext.h"
 #include "frames/BoundFrames.h"
 #include "objects/GeoObjects.h"
+#include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -19,7 +23,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 #include <QPushButton>
@@ -29,6 +35,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -432,6 +439,117 @@ TEST_F(BoxSecFmTest, GirderLineLoadsRefusedLeaveThePage)
         EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
         EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
     }
+}
+
+TEST_F(BoxSecFmTest, SkewSectionButtonPutsTheWidenedSectionUnderIt)
+{
+    AppendOlinesToMylines(Section({{0, 0}, {2, 0}, {2, 1.5}, {0, 1.5}}, QStringLiteral("B1")));
+    const struct
+    {
+        const char* theta;
+        double width;
+        const char16_t* message; // of a refusal
+    } cases[] = {
+        {"90", 2, nullptr}, {"30", 4, nullptr}, {"0", 0, u"斜交角必须大于0°且小于180°，操作失败！"}, {"x", 0, nullptr}};
+    for (const auto& c : cases) {
+        MessageRecorder::current()->clear();
+        const qsizetype objects = GetMylinesOlinesSet().size();
+        int result = -1;
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            EXPECT_EQ(fm.Button24->text(), QStringLiteral("创建斜交截面(&J)"));
+            fm.Edit34->setText(QString::fromLatin1(c.theta));
+            fm.Button24->click();
+            result = fm.result();
+        });
+        if (c.width == 0) {
+            EXPECT_EQ(result, 0) << c.theta;
+            EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+            if (c.message) {
+                EXPECT_EQ(MessageRecorder::current()->lastText(), QString::fromUtf16(c.message));
+            }
+            continue;
+        }
+        EXPECT_EQ(result, int(QDialog::Accepted)) << c.theta;
+        ASSERT_EQ(GetMylinesOlinesSet().size(), objects + 1);
+        const TOLines skew = GetMylinesOlinesSet().last();
+        EXPECT_EQ(skew[1].LineGroupUseType, kSectionKind);
+        EXPECT_NEAR(GetOlinesWidth(skew), c.width, 1e-9);
+        EXPECT_NEAR(GetOlinesTopLeftPoint(skew).Y, 0 - 4, 1e-9);
+        EXPECT_NEAR(GetOlinesBottomLeftPoint(skew).X, 1 - c.width / 2, 1e-9);
+        EXPECT_NEAR(GetSectionDataOfSecOlines(skew).Area, 1.5 * c.width, 1e-9);
+    }
+}
+
+TEST_F(BoxSecFmTest, CompositeButtonNeedsTwoSectionsInTheFrame)
+{
+    AppendOlinesToMylines(Polygon({{-10, -10}, {20, -10}, {20, 10}, {-10, 10}}, kRectangleKind));
+    AppendOlinesToMylines(Section({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, QStringLiteral("P1")));
+    const auto press = [&] {
+        int result = -1;
+        OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+            fm.Button26->click();
+            result = fm.result();
+        });
+        return result;
+    };
+    MessageRecorder::current()->clear();
+    qsizetype objects = GetMylinesOlinesSet().size();
+    EXPECT_EQ(press(), 0);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("组合截面计算必须有两个截面对象，操作失败！"));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+
+    AppendOlinesToMylines(Section({{3, 0}, {5, 0}, {5, 2}, {3, 2}}, QStringLiteral("P2")));
+    objects = GetMylinesOlinesSet().size();
+    EXPECT_EQ(press(), int(QDialog::Accepted));
+    ASSERT_EQ(GetMylinesOlinesSet().size(), objects + 1);
+    const TOLines composite = GetMylinesOlinesSet().last();
+    EXPECT_NEAR(GetSectionDataOfSecOlines(composite).Area, 2 + 4, 1e-9);
+    // Its top-left corner 70 pixels below its parts' bottom-left corner.
+    EXPECT_NEAR(GetOlinesTopLeftPoint(composite).X, 0, 1e-9);
+    EXPECT_NEAR(GetOlinesTopLeftPoint(composite).Y, 0 - ViewerLengthToUser(70), 1e-9);
+}
+
+TEST_F(BoxSecFmTest, SkewSectionOfACircleIsItsEllipseImage)
+{
+    // A circle of radius 1 about (0, 0) cut at 30°: the ellipse of half axes
+    // 2 across and 1 up, its top 4 below the circle.
+    AppendOlinesToMylines(CreateSectionOlinesFromOutline(TOLines{TLine(), CreateCircleLine({0, 0}, 1)}, false));
+    OpenKind(kSectionKind, [&](TBoxSecFm& fm) {
+        fm.Edit34->setText(QStringLiteral("30"));
+        fm.Button24->click();
+    });
+    const TOLines skew = GetMylinesOlinesSet().last();
+    EXPECT_NEAR(GetSectionDataOfSecOlines(skew).Area, 2 * std::numbers::pi, 2 * std::numbers::pi * 2 * 1e-4);
+    TDrawContext view;
+    view.Scale = 0.02;
+    view.X0 = -3;
+    view.Y0 = -7.5;
+    view.Width = 300;
+    view.Height = 450;
+    DrawContextScope scope(view);
+    QImage image(view.Width, view.Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
+    }
+    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
+        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QStringLiteral("/skew-section-circle.png"));
+    const auto drawnNear = [&](double x, double y) {
+        const int px = int(std::lround((x - view.X0) / view.Scale)),
+                  py = int(std::lround(view.Height - (y - view.Y0) / view.Scale));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (image.pixel(px + dx, py + dy) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    // The ellipse about (0, −6): its ends 2 left and right, its top and bottom 1 away.
+    for (const TUserDefPoint& p :
+         {TUserDefPoint{-2, -6}, {2, -6}, {0, -5}, {0, -7}, {2 * std::cos(0.7), -6 + std::sin(0.7)}})
+        EXPECT_TRUE(drawnNear(p.X, p.Y)) << p.X << " " << p.Y;
+    EXPECT_FALSE(drawnNear(1.5, -6));
 }
 
 TEST_F(BoxSecFmTest, PropertyDisplayNameDisplayHelpAndMidasBlock)
