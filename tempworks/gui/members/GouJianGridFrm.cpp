@@ -480,8 +480,11 @@ TOLines TGouJianGrid_Frm::GetSecOlinesOfDesign(QString& secArg) const
     secArg = texts.join(u',');
     // A section that cannot be built would store a member without area or
     // shear factor, which every later check would read as passing.
-    const bool positive = std::all_of(args.begin() + (kind <= 2 ? 4 : 0), args.end(),
-                                      [kind](double v) { return kind == 2 ? v >= 0 : v > 0; });
+    // The plate kinds' first four arguments may be 0; a kind without
+    // arguments has none to skip.
+    const qsizetype from = std::min<qsizetype>(kind <= 2 ? 4 : 0, args.size());
+    const bool positive =
+        std::all_of(args.begin() + from, args.end(), [kind](double v) { return kind == 2 ? v >= 0 : v > 0; });
     const bool ringWall = kind != 4 || args.value(1) < args.value(0) / 2;
     TOLines sec = kind >= 1 && positive && ringWall ? TGouJianGrid::GetTypeSection(kind, line) : TOLines();
     const double qtK = sec.size() > 1 ? TGouJianGrid::GetQieYingLiKOfCenterLine(sec) : 0;
