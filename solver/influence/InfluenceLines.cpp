@@ -368,6 +368,7 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     npj = 1;
     jpj = {0, 0};
     df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
+    std::vector<TEndForceParts> parts;
     for (int i = 1; i <= n; ++i) {
         jpj[1] = loadedJoints[i];
         FormCompoundNodeLoad();
@@ -380,7 +381,11 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             if (ak.SolveFactored(p, fixedDisplacement, p) != TStiffnessMatrix::Result::Solved)
                 throw TarvolaError(kSingularSystemText);
         }
-        CalculateAllEleEndForceNumbers();
+        if (SDBNum > 0)
+            subDeflectionRestore();
+        if (i == 1)
+            parts = EndForceParts();
+        CalculateAllEleEndForceNumbers(parts);
         for (int e = 1; e <= ne; ++e) {
             t.f[e][i] = allFef[e];
             t.d[e][i] = fmDis[e];
