@@ -928,6 +928,7 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
 
 void Tappf::CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts)
 {
+    const TDigitRounder hundredths(2), thousandths(3);
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
         if (!e.active)
@@ -942,8 +943,8 @@ void Tappf::CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& pa
         if (!AllFinite(f) || !AllFinite(de))
             throw TarvolaError(kSingularSystemText);
         for (int i = 1; i <= 6; ++i) {
-            allFef[k][i] = isInfluenceLineCalculation ? f[i] : RoundToDigits(f[i], 2);
-            fmDis[k][i] = RoundToDigits(de[i] * 1000, 3);
+            allFef[k][i] = isInfluenceLineCalculation ? f[i] : hundredths(f[i]);
+            fmDis[k][i] = thousandths(de[i] * 1000);
         }
     }
 }

@@ -108,9 +108,9 @@ double StoredValue(double v)
 // StoredValue(RoundToDigits(v, 3)), without the text: the stored number is
 // the thousandths k / 1000 written with 15 digits and read back, that is the
 // double nearest to k / 1000 (and +0 for 0).
-double StoredOrdinate(double v)
+double StoredOrdinate(const TDigitRounder& thousandths, double v)
 {
-    const double r = RoundToDigits(v, 3);
+    const double r = thousandths(v);
     if (!(std::abs(r) < 1e9))
         return StoredValue(r);
     // r lies within a unit of its last place of k / 1000, and so does the
@@ -694,12 +694,13 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
     // Each position's ordinates are stored once and shared by the segments
     // on either side; only the shear of the element's own segment differs.
     std::vector<std::array<double, 12>> stored(n + 1);
+    const TDigitRounder thousandths(3);
     for (int e = 1; e <= ne; ++e) {
         const TInfluenceSeries &f = t.f[e], &d = t.d[e];
         for (int i = 1; i <= n; ++i)
             for (int s = 1; s <= 6; ++s) {
-                stored[i][s - 1] = StoredOrdinate(f[i][s]);
-                stored[i][6 + s - 1] = StoredOrdinate(d[i][s]);
+                stored[i][s - 1] = StoredOrdinate(thousandths, f[i][s]);
+                stored[i][6 + s - 1] = StoredOrdinate(thousandths, d[i][s]);
             }
         for (int k = 1; k < n; ++k) {
             std::array<double, 24>& o = infl.ordinates[k];
@@ -708,8 +709,8 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
             std::copy_n(stored[k].begin() + 6, 6, o.begin() + 12);
             std::copy_n(stored[k + 1].begin() + 6, 6, o.begin() + 18);
             if (deck.IsOwnSegment(e, joints[k], joints[k + 1])) {
-                o[1] = StoredOrdinate(SegmentOrdinate(f, d, k, true, 2));
-                o[10] = StoredOrdinate(SegmentOrdinate(f, d, k, true, 11));
+                o[1] = StoredOrdinate(thousandths, SegmentOrdinate(f, d, k, true, 2));
+                o[10] = StoredOrdinate(thousandths, SegmentOrdinate(f, d, k, true, 11));
             }
         }
         const auto extremes = SeriesExtremes(t.f[e], t.d[e], n, OwnSegment(deck, joints, e), positions);
