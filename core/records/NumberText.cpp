@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "DigitRounder.h"
+
 #include "TarvolaError.h"
 
 #include <algorithm>

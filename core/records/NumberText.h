@@ -33,18 +33,6 @@ double RoundFixed(double value, int decimals);
 // digits outside 0..12 and results outside the 64-bit integer range leave the
 // value unchanged.
 double RoundToDigits(double value, int digits);
-// RoundToDigits for many values in a row under one floating-point
-// environment: the rounding mode is read once, when the rounder is made.
-class TDigitRounder
-{
-public:
-    explicit TDigitRounder(int digits);
-    double operator()(double value) const;
-
-private:
-    int m_digits;
-    bool m_nearest;
-};
 // Value written with at most `digits` decimals ("0.##…"), halves away from zero, and read back.
 double RoundByFormat(double value, int digits);
 // Value rounded to `digits` significant digits.

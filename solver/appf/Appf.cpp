@@ -1,6 +1,7 @@
 #include "appf/Appf.h"
 
 #include "records/MessageBox.h"
+#include "records/DigitRounder.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"

@@ -4,6 +4,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/MessageBox.h"
+#include "records/DigitRounder.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"

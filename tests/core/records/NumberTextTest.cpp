@@ -1,5 +1,6 @@
 // Number text against a reference built on the C library's "%.*e": the
 // stored text of a number never changes with the way it is produced.
+#include "records/DigitRounder.h"
 #include "records/NumberText.h"
 
 #include <gtest/gtest.h>
