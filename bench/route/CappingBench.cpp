@@ -192,7 +192,7 @@ void CheckSameAreas(const TGeos& geos, const std::vector<TSectionLines>& section
     }
 }
 
-void BM_GeosClippingOf1000Sections(benchmark::State& state)
+void BM_CappingGeosBaselineOf1000Sections(benchmark::State& state)
 {
     const auto section = Template();
     std::vector<TSectionLines> sections;
@@ -209,7 +209,7 @@ void BM_GeosClippingOf1000Sections(benchmark::State& state)
     benchmark::DoNotOptimize(total);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(BM_GeosClippingOf1000Sections)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CappingGeosBaselineOf1000Sections)->Unit(benchmark::kMillisecond);
 #endif
 
 // Ground of n points from -60 to 58 (n - 1 lines), rising and falling.
@@ -248,7 +248,7 @@ BENCHMARK(BM_CappingOfOneSection)
     ->Complexity(benchmark::oNLogN);
 
 #ifdef TARVOLA_BENCH_GEOS
-void BM_GeosClippingOfOneSection(benchmark::State& state)
+void BM_CappingGeosBaselineOfOneSection(benchmark::State& state)
 {
     const auto section = Template();
     const std::vector<TSectionLines> sections{CappedLines(*section, DenseGround(int(state.range(0))))};
@@ -262,7 +262,7 @@ void BM_GeosClippingOfOneSection(benchmark::State& state)
     benchmark::DoNotOptimize(total);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_GeosClippingOfOneSection)
+BENCHMARK(BM_CappingGeosBaselineOfOneSection)
     ->Arg(250)
     ->Arg(1000)
     ->Arg(4000)
