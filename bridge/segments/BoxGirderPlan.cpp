@@ -5,6 +5,7 @@
 #include "kernel/LineOffset.h"
 #include "lines/OlinesIntersections.h"
 #include "lines/PolylineEdit.h"
+#include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageLineStore.h"
@@ -289,10 +290,17 @@ TOLines CreateZdmOlines(const TUserDefPoint& basePt, const TOLines& stakeOlines,
         return {TLine()};
     const TTypical t = ReadTypical(TypeSecOlines[1]);
     // 1. Chainages from the first stake line.
+    // A stake line turned upward may start on the centre line: its chainage
+    // is taken at the end that lies on it.
+    const auto chainage = [&](const TLine& stake) {
+        const TUserDefPoint end = GetLineEndPoint(stake);
+        const TUserDefPoint on = IsPointOnOlines(end, midCsOlines) ? end : GetLineStartPoint(stake);
+        return GetLengthOfPointOnOlines(on, midCsOlines);
+    };
     QList<double> x(n + 1, 0.0);
-    const double x0 = GetLengthOfPointOnOlines(GetLineEndPoint(stakeOlines[1]), midCsOlines);
+    const double x0 = chainage(stakeOlines[1]);
     for (qsizetype k = 1; k <= n; ++k)
-        x[k] = GetLengthOfPointOnOlines(GetLineEndPoint(stakeOlines[k]), midCsOlines) - x0;
+        x[k] = chainage(stakeOlines[k]) - x0;
     const double L = x[n];
     // 2. Outline.
     const TLine bottom = GetLineFromTwoPoint(basePt, GetMovedPoint(basePt, L, 0));

@@ -184,11 +184,11 @@ class EqualWidthGirder : public ::testing::Test
 protected:
     void SetUp() override { ClearMylinesStore(); }
     void TearDown() override { ClearMylinesStore(); }
-    void Page(QList<double> stakes, double cells = 2, double typeSec = 1, double flangeW = 2.5)
+    void Page(QList<double> stakes, double cells = 2, double typeSec = 1, double flangeW = 2.5, double from = -8)
     {
         AppendOlinesToMylines(Obj(GetLineFromTwoPoint({-10, 0}, {100, 0}), kRouteCentreLineKind));
         for (double x : stakes) {
-            TOLines s = Obj(GetLineFromTwoPoint({x, -8}, {x, 0}), kStakeLineKind);
+            TOLines s = Obj(GetLineFromTwoPoint({x, from}, {x, 0}), kStakeLineKind);
             SetLineValue(s[1], QStringLiteral("lenDis="), x + 10);
             AppendOlinesToMylines(s);
         }
@@ -405,4 +405,22 @@ TEST_F(EqualWidthGirder, AxisOffsetTakesOnlyStakesOnTheOffsetLine)
     ExpectSegment(r.stakes[1], {10, 2}, {10, 5});
     EXPECT_LT(GetLineStartPoint(r.stakes[1]).Y, GetLineEndPoint(r.stakes[1]).Y);
     EXPECT_EQ(GetLineStartPoint(r.stakes[2]).X, 40);
+}
+
+// Stake lines drawn down onto the route are turned upward and then start on
+// it: the section's spans are those of stakes drawn up to it.
+TEST_F(EqualWidthGirder, StakesFromAboveGiveTheSameSpans)
+{
+    const TBoxGirderBeams beams = Beams({3, 0.5, 3, 0.5}, {4.5, 0.4, 4.5, 0.4}, {0.2, 0, 0.2, 0});
+    Page({0, 30, 60, 90});
+    const TBoxGirderDrawings below = CreateBoxGirderPlaneDrawings(guide, 0, beams);
+    ClearMylinesStore();
+    Page({0, 30, 60, 90}, 2, 1, 2.5, 8);
+    const TBoxGirderDrawings above = CreateBoxGirderPlaneDrawings(guide, 0, beams);
+    ASSERT_EQ(above.zdm.size(), below.zdm.size());
+    for (qsizetype i = 1; i < below.zdm.size(); ++i) {
+        ExpectSegment(above.zdm[i], GetLineStartPoint(below.zdm[i]), GetLineEndPoint(below.zdm[i]));
+        EXPECT_EQ(above.zdm[i].lineStr, below.zdm[i].lineStr);
+    }
+    EXPECT_NEAR(GetOlinesLimit(above.zdm).MaxX - GetOlinesLimit(above.zdm).MinX, 90, 1e-9);
 }
