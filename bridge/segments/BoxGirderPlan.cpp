@@ -181,8 +181,8 @@ bool IsBoxCellBoundaryObject(const TOLines& o)
     case kCompoundLineKind:
     case kPolyLineKind:
     case kStakeLineKind:
-    case 90:
-    case 1602:
+    case kArchAxisKind:
+    case kTransitionSegmentKind:
     case kRouteCentreLineKind: return true;
     default: return false;
     }

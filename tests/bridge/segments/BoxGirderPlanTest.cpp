@@ -332,17 +332,17 @@ TEST_F(EqualWidthGirder, OneSpanCountsBothEndBeamsWhole)
 TEST_F(EqualWidthGirder, MarkersOnlyAtBeamsWiderThan08)
 {
     Page({0, 30, 60, 90});
+    // The generator's marker objects: the X of each vertical line.
     const auto verticals = [&](double endBeam) {
-        TOLines markers;
-        const TOLines route = Obj(GetLineFromTwoPoint({-10, 0}, {100, 0}), kRouteCentreLineKind);
-        const TOLines stakes{TLine(), GetLineFromTwoPoint({0, -8}, {0, 0}), GetLineFromTwoPoint({30, -8}, {30, 0}),
-                             GetLineFromTwoPoint({60, -8}, {60, 0}), GetLineFromTwoPoint({90, -8}, {90, 0})};
-        CreateZdmOlines({0, 0}, stakes, typical, route,
-                        Beams({0.5, 1.6, 0.5, endBeam}, {0.3, 0.3, 0.3, 0.3}, {0, 0, 0, 0}), markers);
+        const TBoxGirderDrawings d =
+            CreateBoxGirderPlaneDrawings(guide, 0, Beams({0.5, 1.6, 0.5, endBeam}, {0.3, 0.3, 0.3, 0.3}, {0, 0, 0, 0}));
         std::multiset<long> xs;
-        for (qsizetype i = 1; i < markers.size(); ++i)
-            if (std::abs(GetLineStartPoint(markers[i]).X - GetLineEndPoint(markers[i]).X) < 1e-9)
-                xs.insert(std::lround(GetLineStartPoint(markers[i]).X * 100));
+        for (qsizetype i = 1; i < d.markers.size(); ++i) {
+            EXPECT_EQ(d.markers[i].size(), 2);
+            const TLine& l = d.markers[i][1];
+            if (std::abs(GetLineStartPoint(l).X - GetLineEndPoint(l).X) < 1e-9)
+                xs.insert(std::lround(GetLineStartPoint(l).X * 100));
+        }
         return xs;
     };
     // The inner beam of 1.6 counts 0.8 in each span: no markers; the end beam

@@ -65,13 +65,17 @@ protected:
         UnregisterUIRibbonCommandManger();
         EditingFixture::TearDown();
     }
-    void DrawCellGuide(std::initializer_list<TUserDefPoint> points)
+    // Finished with Enter, or with a double click.
+    void DrawCellGuide(std::initializer_list<TUserDefPoint> points, bool doubleClick = false)
     {
         PickGalleryItem(118, QStringLiteral("箱室平面"), kBoxCellPlanToolTag);
         ASSERT_TRUE(modes.Modes.isPolyLineMode);
         for (const TUserDefPoint& p : points)
             modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
-        GetUIRibbonCommandManger()->OnCommandExecute(23);
+        if (doubleClick)
+            modes.MPaintBoxDblClick();
+        else
+            GetUIRibbonCommandManger()->OnCommandExecute(23);
     }
     void DrawGirderGuide(const TUserDefPoint& from, const TUserDefPoint& to)
     {
@@ -172,8 +176,9 @@ TEST_F(BrigeSymbolFm, CellPlanFromTheGalleryThenItsRebarPages)
         fm.BUTTON3->click();
         stillOpen = fm.result() == 0;
     };
-    DrawCellGuide({{104, 150}, {200, 197}, {297, 150}});
+    DrawCellGuide({{104, 150}, {200, 197}, {297, 150}}, true);
     EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(modes.AnyDrawingMode());
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("应该绘制三指引线，操作失败！"));
     EXPECT_EQ(GetMylinesGroupCount(), groups);
