@@ -158,7 +158,7 @@ TOLinesSet GetSegmentsUnderTendonChord(const TOLines& tendon, const TOLinesSet& 
             continue;
         TPointsSet pts;
         GetLineOlinesCrossPoints(chord, segments[i], pts);
-        if (!pts.isEmpty())
+        if (pts.size() > 1) // element 0 is the placeholder
             crossed.append(segments[i]);
     }
     return crossed;
@@ -223,7 +223,8 @@ double GetGirderDepthAt(const TOLinesSet& segments, double x)
     for (qsizetype i = 1; i < segments.size(); ++i) {
         TPointsSet pts;
         GetLineOlinesCrossPoints(v, segments[i], pts);
-        for (const TUserDefPoint& p : pts) {
+        for (qsizetype k = 1; k < pts.size(); ++k) {
+            const TUserDefPoint& p = pts[k];
             lo = any ? std::min(lo, p.Y) : p.Y;
             hi = any ? std::max(hi, p.Y) : p.Y;
             any = true;

@@ -211,7 +211,7 @@ TOLinesSet GetSelectedwebPsbOlinesSet(const TOLines& edited, const TOLinesSet& t
             continue;
         TPointsSet pts;
         GetLineOlinesCrossPoints(vertical, t, pts);
-        if (pts.size() == 1)
+        if (pts.size() == 2) // element 0 is the placeholder
             group.append(t);
     }
     return GetArrangedPsbOlinesSetFromDownToTop(group);

@@ -1103,7 +1103,7 @@ void TLeaderLineYylFm::Button34Click()
     for (qsizetype i = 1; i < segs.size(); ++i) {
         TPointsSet pts;
         GetLineOlinesCrossPoints(vertical, segs[i], pts);
-        if (pts.isEmpty())
+        if (pts.size() < 2) // element 0 is the placeholder
             continue;
         const double d = RoundToDigits(std::fabs(s.X - GetOlinesLimit(segs[i]).MinX), 3);
         Edit38->setText(d <= 0.6 ? Text(d) : QStringLiteral("0"));
