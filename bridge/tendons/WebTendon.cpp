@@ -143,7 +143,9 @@ qsizetype GetBridgeElementPosition(int dyh, const TOLinesSet& allEleOlinesSet)
 TOLines GetEleSegOlinesBySegNumber(int sgb, const TUserDefPoint& ZeroMidPt, const TOLinesSet& allEleOlinesSet)
 {
     // A match near the zero point replaces an earlier one; the scan ends past
-    // the zero point, and for step 0 at a step-0 segment close to it.
+    // the zero point, and for step 0 at a step-0 segment close to it. The
+    // segment past the zero point is the right-hand twin of a step: it is
+    // the answer only when the left arm has none.
     TOLines found;
     for (qsizetype i = 1; i < allEleOlinesSet.size(); ++i) {
         const TOLines& s = allEleOlinesSet[i];
@@ -151,7 +153,7 @@ TOLines GetEleSegOlinesBySegNumber(int sgb, const TUserDefPoint& ZeroMidPt, cons
             continue;
         const double x = GetOlinesLimit(s).MinX;
         const double step = Key(s[1], "sgb=");
-        if (std::abs(step - sgb) <= 0.001 && std::abs(x - ZeroMidPt.X) < 2000)
+        if (std::abs(step - sgb) <= 0.001 && std::abs(x - ZeroMidPt.X) < 2000 && (found.isEmpty() || x <= ZeroMidPt.X))
             found = s;
         if (x > ZeroMidPt.X)
             break;

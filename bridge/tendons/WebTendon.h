@@ -34,9 +34,11 @@ TOLines GetBridgeElementOlines(int dyh, const TOLinesSet& allEleOlinesSet);
 // The position (1-based) in the set of the first segment whose rounded
 // "dyh=" is dyh; 0 when none.
 qsizetype GetBridgeElementPosition(int dyh, const TOLinesSet& allEleOlinesSet);
-// The segment of construction step sgb nearest the zero point as the scan
-// from the first segment finds it (see the scan rules in the source); empty
-// when none matched.
+// The segment of construction step sgb nearest the zero point on its left
+// (the first one right of it when the left has none), scanning from the
+// first segment up to the first one right of the zero point; for step 0
+// the scan also ends at a step-0 segment within 18 of it. Empty when none
+// matched.
 TOLines GetEleSegOlinesBySegNumber(int sgb, const TUserDefPoint& ZeroMidPt, const TOLinesSet& allEleOlinesSet);
 // The segment at position beginE (1-based) and the segments after it up to
 // the next of the same step ("sgb=" not 0), or as long as their step is 0.

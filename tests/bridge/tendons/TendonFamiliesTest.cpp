@@ -280,6 +280,10 @@ TEST(WebTendon, SegmentLookupsByStepAndByNumber)
     }
     const TUserDefPoint zero{40, 0};
     EXPECT_EQ(Key(GetEleSegOlinesBySegNumber(2, zero, g)[1], "dyh="), 22);
+    // The step next to the pier: its left segment, not the twin that ends
+    // the scan on the right.
+    EXPECT_EQ(Key(GetEleSegOlinesBySegNumber(1, zero, g)[1], "dyh="), 23);
+    EXPECT_EQ(Key(GetEleSegOlinesBySegNumber(1, zero, g.mid(0, 1) + g.mid(5))[1], "dyh="), 26);
     // Step 0 stops at the first step-0 segment within 18 of the zero point.
     EXPECT_EQ(Key(GetEleSegOlinesBySegNumber(0, zero, g)[1], "dyh="), 24);
     EXPECT_EQ(GetEleSegOlinesBySegNumber(5, zero, g).size(), 0);
