@@ -7,7 +7,10 @@
 #include "GirderSegmentFixtures.h"
 #include "tendons/LeaderLineYylFm.h"
 
+#include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "records/DrawContext.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "prestress/PrestressTendon.h"
@@ -18,6 +21,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -108,6 +113,12 @@ TEST_F(TendonFamilyPages, BottomSlabTendonRebuiltKeepsItsRecord)
         EXPECT_TRUE(E(fm, 3, "LH1=")->isEnabled());
         EXPECT_FALSE(E(fm, 3, "V1=")->isEnabled());
         E(fm, 3, "LD1=")->setText(QStringLiteral("1"));
+        if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES")) {
+            fm.resize(760, 620);
+            fm.PageControl1->setCurrentIndex(4);
+            fm.grab().toImage().save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") +
+                                     QStringLiteral("/bottom-slab-page.png"));
+        }
         fm.Button15->click();
         EXPECT_EQ(fm.result(), QDialog::Accepted);
     });
@@ -123,6 +134,39 @@ TEST_F(TendonFamilyPages, BottomSlabTendonRebuiltKeepsItsRecord)
     EXPECT_EQ(d.kDia, 60);
     EXPECT_EQ(d.zlStage, 4);
     EXPECT_EQ(t[0][1].LineColor, 255);
+
+    // Drawn: red along the run 0.15 above the bottom at mid-span, and at the
+    // anchors, none below the girder.
+    TDrawContext view;
+    view.Scale = 0.1;
+    view.X0 = -2;
+    view.Y0 = -6;
+    view.Width = 340;
+    view.Height = 100;
+    DrawContextScope scope(view);
+    QImage image(340, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        DrawOlinesSet(canvas, GetMylinesOlinesSet(), false);
+    }
+    if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
+        image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QStringLiteral("/bottom-slab-tendon.png"));
+    const auto red = [&](double x, double y) {
+        const QPoint p((x - view.X0) / view.Scale, view.Height - (y - view.Y0) / view.Scale);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(p + QPoint(dx, dy));
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(red(15, -1.85));
+    EXPECT_TRUE(red(1, -1.25));
+    EXPECT_TRUE(red(29.8, -0.5));
+    EXPECT_FALSE(red(15, -1.25));
 }
 
 TEST_F(TendonFamilyPages, BottomSlabTendonInTopRelativeMode)
