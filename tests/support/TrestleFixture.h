@@ -60,6 +60,11 @@ struct TTrestleFixture
         SetLineValue(l, QStringLiteral("yx="), 0.2);
         SetLineValue(l, QStringLiteral("ys="), 0.2);
         SetLineValue(l, QStringLiteral("!="), 2);
+        SetLineValue(l, QStringLiteral("@="), 1.2);
+        SetLineValue(l, QStringLiteral("u="), 0.3);
+        SetLineValue(l, QStringLiteral("ix="), s.I / 10);
+        SetLineValue(l, QStringLiteral("B="), 0.2);
+        SetLineValue(l, QStringLiteral("asmNum="), 1);
         return l;
     }
     static TOLines Columns(std::initializer_list<double> xs, double bottom, double top, int code)
