@@ -72,8 +72,9 @@ double SumOfVerticalReactions(const TOLinesSet& solved)
 {
     const TOLines r = GetVerticalReactionOlines(solved, 1);
     double s = 0;
+    // Arrows point up to the joint; a support holding the beam down points down.
     for (qsizetype i = 1; i < r.size(); ++i)
-        s += Key(r[i], "p=");
+        s += GetLineEndPoint(r[i]).Y > GetLineStartPoint(r[i]).Y ? Key(r[i], "p=") : -Key(r[i], "p=");
     return s;
 }
 
@@ -84,6 +85,23 @@ QList<TOLines> SupportsOf(const TOLinesSet& m)
         if (m[i].size() > 1 && m[i][1].LineGroupUseType == kSupportKind)
             s.append(m[i]);
     return s;
+}
+
+// The crawler strip: the bottom of the longitudinal diagram (its track ends
+// included) less 0.3 at each end.
+double StripLength(const TTrestleFixture& f)
+{
+    const TOlinesLimit lim = GetOlinesLimit(f.Crawler[1]);
+    return lim.MaxX - lim.MinX - 0.6;
+}
+
+// The model solved without its self weight.
+TOLinesSet SolvedWithoutSelfWeight(TOLinesSet m)
+{
+    for (qsizetype i = 1; i < m.size(); ++i)
+        if (m[i].size() > 1 && m[i][1].LineGroupUseType == kEleObjectKind)
+            SetLineValue(m[i][1], QStringLiteral("SW="), -1);
+    return CalculateFrameModel(m);
 }
 
 TEST(TrestleCalculation, OneAxleOnASimpleSpanGivesQuarterPLWithinTheStepAtTheFirstWorstPosition)
@@ -171,9 +189,11 @@ TEST(TrestleCalculation, MainBeamModelsCarryTheDistributedLiveLoadOnTheirJoints)
             live = ratio * (60 + 120 + 120);
             EXPECT_NEAR(SumOfArrows(m), live, 1e-6);
         } else {
-            live = RoundToDigits(155.56 * ratio, 3) * (4.5 - 0.6);
+            // The crawler stands where it is drawn, its rear 0.1 m off the beam.
+            const TOlinesLimit lim = GetOlinesLimit(f.Crawler[1]);
+            live = RoundToDigits(155.56 * ratio, 3) * (lim.MaxX - 0.3 - std::max(0.0, lim.MinX + 0.3));
         }
-        EXPECT_NEAR(SumOfVerticalReactions(CalculateFrameModel(m)), live + q * 12, 0.05) << load;
+        EXPECT_NEAR(SumOfVerticalReactions(SolvedWithoutSelfWeight(m)), live + q * 12, 0.05) << load;
     }
 }
 
@@ -195,7 +215,7 @@ TEST(TrestleCalculation, BigCrossBeamCarriesTheMainBeamReactionInTheSmallCrossBe
     EXPECT_NEAR(GetLineStartPoint(supports[0][1]).X, 100, 1e-9);
     EXPECT_NEAR(GetLineStartPoint(supports[1][1]).X, 106, 1e-9);
     // Every load stands on the beam: the columns take all of them.
-    EXPECT_NEAR(SumOfVerticalReactions(CalculateFrameModel(m)), SumOfArrows(m), 0.05);
+    EXPECT_NEAR(SumOfVerticalReactions(SolvedWithoutSelfWeight(m)), SumOfArrows(m), 0.05);
     EXPECT_GT(SumOfArrows(m), 0);
 }
 
@@ -206,8 +226,9 @@ TEST(TrestleCalculation, CrawlerOnTheSmallLongitudinalBeamIsItsStripSharedByTheB
     TGbqCalculation c = Loaded(f);
     const TOLinesSet m = c.GetSmallZongElementOlinesSetUnderTrailerOlinesSet();
     EXPECT_GT(MaxMoment(EleOf(m)), 0);
-    // The strip covers 3.9 m; the supports reach past it.
-    EXPECT_NEAR(SumOfVerticalReactions(CalculateFrameModel(m)), RoundToDigits(155.56 / 4, 3) * 3.9, 0.05);
+    // The supports reach past the strip.
+    EXPECT_NEAR(SumOfVerticalReactions(SolvedWithoutSelfWeight(m)), RoundToDigits(155.56 / 4, 3) * StripLength(f),
+                0.05);
 }
 
 TEST(TrestleCalculation, NoSmallLongitudinalBeamUnderTheWheelsIsRefused)
