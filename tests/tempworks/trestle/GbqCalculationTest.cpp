@@ -149,6 +149,17 @@ TEST(TrestleCalculation, SpringStiffnessIsThatOfTheSimpleMainSpan)
 
 }
 
+TEST(TrestleCalculation, MainBeamThatDoesNotDeflectGivesRigidSupports)
+{
+    // Under 1 kN this beam deflects less than the 0.001 mm the results keep.
+    TGbqCalculation c = Loaded(Built([](TTrestleFixture& t) { t.Main.E = 2.06e12; }));
+    EXPECT_EQ(c.GetElasticModulusOfSmallHorEleOlines(), 1e30);
+    const QList<TOLines> supports = SupportsOf(c.GetSmallHorElementOlinessetUnderCarOlinesSet());
+    ASSERT_EQ(supports.size(), 4);
+    for (const TOLines& s : supports)
+        EXPECT_EQ(Key(s[1], "k2="), 0);
+}
+
 TEST(TrestleCalculation, DeckSystemLoadCountsTheDeckWidthAndTheElementAreas)
 {
     const auto weights = [](TTrestleFixture& t) {
