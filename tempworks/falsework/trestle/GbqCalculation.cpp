@@ -362,8 +362,8 @@ TOLines TGbqCalculation::BeamsUnderTransverseDiagram(const TOLines& diagram)
     }
     const qsizetype left = under.size();
     for (qsizetype i = 1; i < left; ++i)
-        under.append(MoveOlinesByOffset(CreateOlinesFromLine(under[i]),
-                                        2 * (axis - GetLineStartPoint(under[i]).X), 0)[1]);
+        under.append(
+            MoveOlinesByOffset(CreateOlinesFromLine(under[i]), 2 * (axis - GetLineStartPoint(under[i]).X), 0)[1]);
     FSmallZongEleHorVerOlinesUnderCar = under;
     // Every load below is shared by these beams: without one there is
     // nothing to share it.
@@ -457,8 +457,8 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
     CopySection(model, FSmallZongEleOlines);
     SetKey(EleObjectRef(model)[1], "SW=", 1);
     TOLines split;
-    const TOLinesSet loads = TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(strip, EleObjectOf(model), split,
-                                                                                     0.4);
+    const TOLinesSet loads =
+        TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(strip, EleObjectOf(model), split, 0.4);
     TOLinesSet loaded{TOLines(), split};
     AppendOlinesSetToSet(loads, loaded);
     AppendOlinesSetToSet(Supports(model), loaded);
@@ -612,7 +612,8 @@ double TGbqCalculation::GetDeckSystemWeightLoad()
         return a * Key(o[1], "r=");
     };
     const double smallHorLength = FSmallHorEleOlines.size() > 1 ? Length(FSmallHorEleOlines[1]) : 0;
-    FAllBigHorEleWeight = double(Count(FSmallHorEleZongVerOLines)) * weightPerLength(FSmallHorEleOlines) * smallHorLength;
+    FAllBigHorEleWeight =
+        double(Count(FSmallHorEleZongVerOLines)) * weightPerLength(FSmallHorEleOlines) * smallHorLength;
     FAllSmallHorEleWeight = 0;
     if (FSmallZongEleOlines.size() > 1)
         FAllSmallHorEleWeight = double(Count(FSmallZongEleHorVerOLines)) * weightPerLength(FSmallZongEleOlines) *

@@ -142,8 +142,7 @@ bool TGangBianQIaoFm::Button1Click(int tag)
                              : calc.GetBigHorElementOlinesSetUnderCarOlinesSet();
             gap = kBigHorModelGap;
             break;
-        default:
-            break;
+        default: break;
         }
         // Everything is built before anything goes onto the page.
         if (calc.ElasticModulusModel().size() > 1)

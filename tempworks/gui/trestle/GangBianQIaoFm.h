@@ -26,7 +26,7 @@ public:
     QWidget* TabSheet1 = nullptr; // "模式I"
     QWidget* TabSheet2 = nullptr; // "模式II", hidden
     QTextEdit* RichEdit1 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr; // "活载类型"
+    QGroupBox* RadioGroup1 = nullptr;     // "活载类型"
     QRadioButton* RadioCar = nullptr;     // 汽车 (0)
     QRadioButton* RadioTrailer = nullptr; // 履带 (1)
     QPushButton* Button1 = nullptr;       // Tag 1 小纵梁

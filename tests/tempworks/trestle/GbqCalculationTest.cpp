@@ -146,7 +146,6 @@ TEST(TrestleCalculation, SpringStiffnessIsThatOfTheSimpleMainSpan)
     ASSERT_EQ(springs.size(), 4);
     for (const TOLines& s : springs)
         EXPECT_NEAR(Key(s[1], "k2="), k, 1e-6 * k);
-
 }
 
 TEST(TrestleCalculation, MainBeamThatDoesNotDeflectGivesRigidSupports)
@@ -214,7 +213,8 @@ TEST(TrestleCalculation, BigCrossBeamCarriesTheMainBeamReactionInTheSmallCrossBe
     TGbqCalculation c = Loaded(f);
     const TOLinesSet m = c.GetBigHorElementOlinesSetUnderCarOlinesSet();
     const double rs = [&] {
-        const TOLines r = GetVerticalReactionOlines(CalculateFrameModel(c.GetSmallHorElementOlinessetUnderCarOlinesSet()), 1);
+        const TOLines r =
+            GetVerticalReactionOlines(CalculateFrameModel(c.GetSmallHorElementOlinessetUnderCarOlinesSet()), 1);
         double s = 0;
         for (qsizetype i = 1; i < r.size(); ++i)
             s += Key(r[i], "p=");
@@ -289,11 +289,13 @@ TEST(TrestleCalculation, LayoutsThatDoNotFitAreRefusedWithTheirMessage)
         {[&](TTrestleFixture& t) { dropCode(t.Features, 29, 1); }, u"少于一根小纵梁横向位置线(ZH)，操作失败！"},
         {[](TTrestleFixture& t) {
              t.Features.append(TOLines{TLine(), TTrestleFixture::Line({7, -1}, {7.5, 1}, kTrestleFeatureKind, 30)});
-         }, u"小横梁纵向位置线(ZH)不铅直，操作失败！"},
+         },
+         u"小横梁纵向位置线(ZH)不铅直，操作失败！"},
         {[](TTrestleFixture& t) { t.Features.append(t.Features.last()); },
          u"多于一根水平的桥面板特征线对象，操作失败！"},
         {[](TTrestleFixture& t) { t.Crawler.removeLast(); }, u"应该有两个履带荷载对象数量，操作失败！"},
-        {[](TTrestleFixture& t) { t.Vehicle[2] = t.Vehicle[1]; }, u"汽车荷载的纵向布置简图或横向布置简图有问题，操作失败"},
+        {[](TTrestleFixture& t) { t.Vehicle[2] = t.Vehicle[1]; },
+         u"汽车荷载的纵向布置简图或横向布置简图有问题，操作失败"},
     };
     for (const Case& k : cases) {
         TTrestleFixture f;

@@ -3,13 +3,17 @@
 // frame and closes; a layout that does not fit shows its message, appends
 // nothing and keeps the form open.
 #include "DispatchedFormFixture.h"
+#include "StructureInstall.h"
 #include "TrestleFixture.h"
 #include "trestle/GangBianQIaoFm.h"
 
 #include "objects/GeoObjects.h"
+#include "pictures/OlinesPictures.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/PropertyText.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -63,7 +67,8 @@ TEST_F(TrestleForm, EachButtonPutsItsModelAboveTheFrameAndCloses)
     PutTrestle(f);
     Click(&TGangBianQIaoFm::Button4);
     EXPECT_TRUE(accepted);
-    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty()) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
     const TOLinesSet big = Added();
     ASSERT_GT(big.size(), 2);
     EXPECT_EQ(big[0][1].LineGroupUseType, kEleObjectKind);
@@ -92,7 +97,8 @@ TEST_F(TrestleForm, ALayoutThatDoesNotFitShowsItsMessageAndAppendsNothing)
     PutTrestle(f);
     Click(&TGangBianQIaoFm::Button3);
     EXPECT_FALSE(accepted);
-    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("应该有两个汽车荷载简图（纵向和横向），操作失败！"));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("应该有两个汽车荷载简图（纵向和横向），操作失败！"));
     EXPECT_EQ(GetMylinesOlinesSet().size(), before);
 }
 
@@ -107,6 +113,35 @@ TEST_F(TrestleForm, SmallLongitudinalBeamButtonSaysSoWithoutTheBeam)
     EXPECT_FALSE(accepted);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有小纵梁杆件有限元模型，操作失败！"));
     EXPECT_EQ(GetMylinesOlinesSet().size(), before);
+}
+
+TEST_F(TrestleForm, ReviewPicturesOfTheFourMemberModels)
+{
+    // The element, load and support renderers, as the program has them.
+    InstallStructure();
+    TTrestleFixture f;
+    f.Build();
+    PutTrestle(f);
+    const struct
+    {
+        QPushButton* TGangBianQIaoFm::*button;
+        const char* name;
+    } buttons[] = {{&TGangBianQIaoFm::Button1, "small-longitudinal"},
+                   {&TGangBianQIaoFm::Button2, "small-cross"},
+                   {&TGangBianQIaoFm::Button3, "main"},
+                   {&TGangBianQIaoFm::Button4, "big-cross"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        before = GetMylinesOlinesSet().size();
+        Click(b.button);
+        ASSERT_TRUE(accepted) << b.name;
+        TLine view;
+        const QImage picture = DrawOlinesSetBitmap(Added(), 1200, 500, 20, 20, 20, 20, 1, false, view);
+        ASSERT_FALSE(picture.isNull()) << b.name;
+        picture.save(QDir(QCoreApplication::applicationDirPath())
+                         .filePath(QStringLiteral("review-trestle-%1.png").arg(QLatin1String(b.name))));
+    }
+    UninstallStructure();
 }
 
 } // namespace
