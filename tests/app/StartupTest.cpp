@@ -553,9 +553,11 @@ TEST_F(StartupTest, ExplodeSplitsAVehicleDiagramIntoItsWheelLoads)
     ExplodeSelectedOlines();
     const TOLinesSet page = GetMylinesOlinesSet();
     ASSERT_EQ(page.size(), 4);
+    double sum = 0;
     for (qsizetype i = 1; i < page.size(); ++i) {
         EXPECT_EQ(page[i][1].LineGroupUseType, kJointLoadKind);
         EXPECT_EQ(GetLineValue(page[i][1], QStringLiteral("TYP=")), 0);
-        EXPECT_GT(GetLineValue(page[i][1], QStringLiteral("p=")), 100);
+        sum += GetLineValue(page[i][1], QStringLiteral("p="));
     }
+    EXPECT_DOUBLE_EQ(sum, 100 + 101.4 + 104.4);
 }

@@ -422,7 +422,10 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
     double keptMoment = -1e20;
     // Positions counted in steps, so that no position is lost to the sum of
     // the steps.
+    const int steps = int(std::ceil((beam.MaxX - GetOlinesLimit(start).MinX) / kMoveStep)) + 1;
     for (int step = 1;; ++step) {
+        if (Progress)
+            Progress(std::min(step - 1, steps), steps);
         const TOLines placed = MoveOlinesByOffset(start, step * kMoveStep, 0);
         TOLinesSet model = SplitBeamLineByMaxLen(beamLine, placed, supports, kSmallZongEleLength, false);
         SetKey(EleObjectRef(model)[1], "SW=", 1);
@@ -436,6 +439,8 @@ TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
         if (GetOlinesLimit(placed).MinX > beam.MaxX)
             break;
     }
+    if (Progress)
+        Progress(steps, steps);
     return OrderedModel(kept);
 }
 

@@ -9,6 +9,8 @@
 // model is a set: element object, load objects, support objects.
 #include "records/PubTypes.h"
 
+#include <functional>
+
 class TGbqCalculation
 {
 public:
@@ -39,6 +41,8 @@ public:
     // the spring stiffness is computed, for the caller to put on the page.
     bool isElasticModulusShow = false;
     const TOLinesSet& ElasticModulusModel() const { return FElasticModulusModel; }
+    // Told the positions done and their number while the vehicle moves.
+    std::function<void(int done, int total)> Progress;
 
     // The models (element object, loads, supports).
     TOLinesSet GetSmallZongElementOlinessetUnderCarOlinesSet();

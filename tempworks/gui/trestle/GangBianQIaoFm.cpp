@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -113,6 +114,14 @@ bool TGangBianQIaoFm::Button1Click(int tag)
         if (Olines.size() > 1)
             SetLineValue(Olines[1], QStringLiteral("PageItemIndex="), 0);
         TGbqCalculation calc;
+        // The moving vehicle solves a model at every step.
+        QProgressDialog progress(QStringLiteral("正在计算车辆荷载最不利位置..."), QString(), 0, 1, this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        calc.Progress = [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+        };
         calc.SetEleOlinesSet(GetOlinesSetOfUseTypeInFrame(Olines, kEleObjectKind));
         calc.SetO161VerOlinesSet(GetOlinesSetOfUseTypeInFrame(Olines, kTrestleFeatureKind));
         calc.SetO7751OLinesSet(GetOlinesSetOfUseTypeInFrame(Olines, kCrawlerLoadKind));

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -111,7 +112,18 @@ TEST(TrestleCalculation, OneAxleOnASimpleSpanGivesQuarterPLWithinTheStepAtTheFir
         t.AxleLoads = {100};
     });
     TGbqCalculation c = Loaded(f);
+    QList<int> done;
+    int total = 0;
+    c.Progress = [&](int d, int t) {
+        done.append(d);
+        total = t;
+    };
     const TOLinesSet m = c.GetSmallZongElementOlinessetUnderCarOlinesSet();
+    // One step per position, 0.1 to 1.6 over the 1.5 m span, then done.
+    EXPECT_EQ(total, 16);
+    EXPECT_EQ(done.size(), 17);
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    EXPECT_EQ(done.last(), total);
     // Four beams share the axle (two under the left wheel, their images
     // under the right); the first two cross beam positions make a 1.5 m span.
     const double P = 25, L = 1.5;
