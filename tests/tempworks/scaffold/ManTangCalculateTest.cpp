@@ -608,6 +608,14 @@ TEST(ManTangInput, ObjectsFromTheFrame)
     EXPECT_EQ(s.LGVerOlines[1].Points[0].Y, -8); // turned to run upwards
     EXPECT_EQ(s.GouJianGrid().Count(), 4);
 
+    // Poles standing on small cross beams in the section's frame start on their top.
+    TOLines beam{TLine()};
+    AddChain(beam, {{-1, -3}, {7, -3}, {7, -2.5}, {-1, -2.5}});
+    AppendOlinesToMylines(kind(beam, kSmallCrossBeamKind));
+    const TOLinesSet onBeams = s.UpdataBuZhiOfSec(s.LGVerOlines, TOLines());
+    EXPECT_NEAR(onBeams[1][1].Points[0].Y, -2.5, 1e-9);
+    EXPECT_NEAR(onBeams[1][1].Points[1].Y, -0.25, 1e-9);
+
     // A second profile stops the reading before any table is read.
     AppendOlinesToMylines(kind(at(profile, 0, 10), kGirderProfileKind));
     TManTangCalculate t;

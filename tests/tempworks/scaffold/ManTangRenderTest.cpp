@@ -146,3 +146,60 @@ TEST(ManTangRender, PositionNumbersThroughTheDispatch)
     UninstallTempworks();
     EXPECT_FALSE(HasObjectRenderer(QStringLiteral("Show7723OLines")));
 }
+
+TEST(ManTangRender, SectionLayoutPicture)
+{
+    // The initial layout under a 6 m slab 1 m deep: poles, longitudinal small
+    // ribs 0.3 apart and the transverse big rib, drawn as the page draws them.
+    InstallTempworks();
+    TManTangCalculate s;
+    TOLines slab{TLine(), GetLineFromTwoPoint({0, 0}, {6, 0}), GetLineFromTwoPoint({6, 0}, {6, 1}),
+                 GetLineFromTwoPoint({6, 1}, {0, 1}), GetLineFromTwoPoint({0, 1}, {0, 0})};
+    s.SetIsEqualSec(true);
+    s.SetSectionOlines(slab);
+    TGouJianGrid g;
+    TLine arg = CreateDefaultLine();
+    Parse(arg.lineStr, QStringLiteral("Arg1="), QStringLiteral("100"));
+    Parse(arg.lineStr, QStringLiteral("Arg2="), QStringLiteral("100"));
+    TLine xl = CreateDefaultLine(), dl = CreateDefaultLine();
+    Parse(xl.lineStr, QStringLiteral("GouJianName="), QStringLiteral("小楞"));
+    Parse(dl.lineStr, QStringLiteral("GouJianName="), QStringLiteral("大楞"));
+    g.AddGouJian(xl, TGouJianGrid::GetTypeSection(5, arg));
+    Parse(arg.lineStr, QStringLiteral("Arg2="), QStringLiteral("150"));
+    g.AddGouJian(dl, TGouJianGrid::GetTypeSection(5, arg));
+    s.SetGJOlines(g.GetOlines());
+    TMyDrawGrid t;
+    t.SetRowCount(10);
+    t.SetColCount(2);
+    t.SetCells(6, 2, QStringLiteral("上纵下横"));
+    t.SetCells(7, 2, QStringLiteral("小楞"));
+    t.SetCells(8, 2, QStringLiteral("大楞"));
+    for (int r : {3, 4, 9, 10})
+        t.SetCells(r, 2, QStringLiteral("0"));
+    s.SetBZOlines(t.GetGridOlines());
+    TOLinesSet set = s.GetInitializeBuZhiOfSec();
+    for (TOLines& o : set)
+        for (TLine& l : o)
+            l.pageName.clear();
+    set.append(slab);
+
+    TDrawContext c;
+    c.Scale = 0.016;
+    c.Width = 500;
+    c.Height = 300;
+    c.X0 = -1;
+    c.Y0 = -3.2;
+    DrawContextScope scope(c);
+    QImage image(500, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        DrawOlinesSet(canvas, set, false);
+    }
+    image.save(QDir::temp().filePath(QStringLiteral("tarvola-scaffold-section.png")));
+    EXPECT_GT(ColouredPixels(image, qRgb(0, 0x80, 0)), 9 * 100);   // the poles
+    EXPECT_GT(ColouredPixels(image, qRgb(0xFF, 0, 0xFF)), 20 * 8); // the small ribs
+    EXPECT_GT(ColouredPixels(image, qRgb(0xFF, 0, 0)), 2 * 370);   // the big rib
+    UninstallTempworks();
+}
