@@ -20,22 +20,36 @@ namespace {
 
 const QString kZhiJiaName = QStringLiteral("ZhiJiaName=");
 
-// Layout table rows 2..10 of column 2: key and whether the cell is a number.
+// Rows of a table's column 2: key and what the cell holds.
+enum TCellKind
+{
+    ckText,
+    ckNumber,
+    ckRibOrder, // "-1" for exactly "上横下纵", else "0"
+};
+
 struct TRowKey
 {
     int Row;
     const char* Key;
-    bool Number;
+    TCellKind Kind = ckNumber;
 };
 
 const TRowKey kBuZhiRows[] = {
-    {2, "LGName=", false}, {3, "L3=", true},      {4, "Lh=", true}, {5, "DMName=", false},
-    {7, "XLName=", false}, {8, "DLName=", false}, {9, "L6=", true}, {10, "L5=", true},
+    {2, "LGName=", ckText},
+    {3, "L3="},
+    {4, "Lh="},
+    {5, "DMName=", ckText},
+    {6, "IsFirstHeng=", ckRibOrder},
+    {7, "XLName=", ckText},
+    {8, "DLName=", ckText},
+    {9, "L6="},
+    {10, "L5="},
 };
 
 const TRowKey kHeZaiRows[] = {
-    {2, "P11=", true},  {3, "P12=", true}, {4, "P13=", true}, {5, "P2=", true},  {6, "P3=", true},  {7, "P4=", true},
-    {8, "Rou1=", true}, {9, "K1=", true},  {10, "K2=", true}, {11, "Rk=", true}, {12, "Pk=", true},
+    {2, "P11="},  {3, "P12="}, {4, "P13="}, {5, "P2="},  {6, "P3="},  {7, "P4="},
+    {8, "Rou1="}, {9, "K1="},  {10, "K2="}, {11, "Rk="}, {12, "Pk="},
 };
 
 QString Key(const char* k) { return QString::fromLatin1(k); }
@@ -118,13 +132,13 @@ void TManTangCalculate::SetBZOlines(const TOLines& o)
     SetArgText(kZhiJiaName, QStringLiteral("碗扣式"));
     for (const TRowKey& r : kBuZhiRows) {
         const QString cell = FGrid.GetCells(r.Row, 2);
-        if (r.Number)
+        if (r.Kind == ckNumber)
             SetArgFloat(Key(r.Key), StrToFloat(cell));
+        else if (r.Kind == ckRibOrder)
+            SetArgText(Key(r.Key), cell == QStringLiteral("上横下纵") ? QStringLiteral("-1") : QStringLiteral("0"));
         else
             SetArgText(Key(r.Key), cell);
     }
-    SetArgText(QStringLiteral("IsFirstHeng="),
-               FGrid.GetCells(6, 2) == QStringLiteral("上横下纵") ? QStringLiteral("-1") : QStringLiteral("0"));
     // Rows 11 and 12 are read where the table has them; a missing one keeps
     // its standard value.
     const int rows = FGrid.GetRowCount();
