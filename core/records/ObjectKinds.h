@@ -102,6 +102,12 @@ inline constexpr int kBasketCalcKind = 1954;          // 挂篮计算模式
 inline constexpr int kTrestleCalcKind = 1955;         // 钢便桥计算模式
 inline constexpr int kTransversePoleKind = 7723;      // 横向立杆
 inline constexpr int kLongitudinalPoleKind = 7724;    // 纵向立杆
+inline constexpr int kScaffoldLayoutTableKind = 7711; // 满堂支架布置表
+inline constexpr int kStandardLoadTableKind = 7712;   // 基本荷载取值表
+inline constexpr int kTransverseTimberKind = 7721;    // 横向方木
+inline constexpr int kLongitudinalTimberKind = 7722;  // 纵向方木
+inline constexpr int kSmallCrossBeamKind = 7733;      // 横向小横梁
+inline constexpr int kPipeBaileyElevationKind = 7737; // 立面钢管贝雷支架
 inline constexpr int kFormworkLoadKind = 7746;        // 模板水平荷载
 
 // Routes: alignment, stakes, profiles, cross sections, earthwork, tunnels.
