@@ -1,5 +1,6 @@
 #include "TempworksGuiInstall.h"
 
+#include "bolts/LuoShuanFm.h"
 #include "members/GouJianGridFrm.h"
 #include "wind/FengHeZaiFrm.h"
 
@@ -9,11 +10,13 @@ void InstallTempworksGui()
 {
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
+    InstallLuoShuanForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallLuoShuanForm();
     UninstallFengHeZaiForm();
     UninstallGouJianGridForm();
     NoteLibraryUninstalled(QStringLiteral("tempworks_gui"));
