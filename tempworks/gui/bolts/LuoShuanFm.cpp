@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kValueKeys[7] = {"Fx=", "Fy=", "T=", "N=", "M=", "TD=", "d0="};
@@ -81,22 +83,33 @@ TLuoShuanFm::TLuoShuanFm(QWidget* parent) : QDialog(parent)
                        QComboBox** surface, QGroupBox*& planesBox, QButtonGroup*& planes, const QString& planesTitle,
                        const QStringList& planeItems, QButtonGroup*& type, QPushButton*& calc, QPushButton*& save,
                        const QString& saveText) {
-        auto* grid = new QGridLayout(sheet);
+        auto* columns = new QHBoxLayout(sheet);
+        auto* values = new QGridLayout;
+        auto* right = new QVBoxLayout;
+        columns->addLayout(values);
+        columns->addLayout(right);
         for (int i = 0; i < 7; ++i) {
             auto* label = new QLabel(QString::fromUtf8(kValueLabels[i]));
             Edit[first + i] = new QLineEdit(QString::fromLatin1(kValueDefaults[i]));
-            grid->addWidget(label, i, 0);
-            grid->addWidget(Edit[first + i], i, 1);
+            values->addWidget(label, i, 0);
+            values->addWidget(Edit[first + i], i, 1);
             if (i >= 5)
                 bearing << label << Edit[first + i];
         }
+        values->setRowStretch(7, 1);
+        auto* lists = new QGridLayout;
+        right->addLayout(lists);
         int row = 0;
         auto list = [&](const QString& label, const QStringList& items, QList<QWidget*>* dis) {
             auto* l = new QLabel(label);
             auto* c = new QComboBox;
             c->addItems(items);
-            grid->addWidget(l, row, 2);
-            grid->addWidget(c, row, 3);
+            int wide = 0;
+            for (const QString& item : items)
+                wide = std::max(wide, c->fontMetrics().horizontalAdvance(item));
+            c->setMinimumWidth(wide + 40);
+            lists->addWidget(l, row, 0);
+            lists->addWidget(c, row, 1);
             ++row;
             if (dis)
                 *dis << l << c;
@@ -109,15 +122,18 @@ TLuoShuanFm::TLuoShuanFm(QWidget* parent) : QDialog(parent)
             *surface = list(QStringLiteral("摩擦面的抗滑选择："), FayingSurfaces(), &bearing);
         planesBox = new QGroupBox(planesTitle);
         planes = Radios(this, planesBox, planeItems, 2);
-        grid->addWidget(planesBox, row++, 2, 1, 2);
+        right->addWidget(planesBox);
         bearing << planesBox;
         auto* typeBox = new QGroupBox(QStringLiteral("连接类型"));
         type = Radios(this, typeBox, ConnectionTypes(), 1);
-        grid->addWidget(typeBox, row++, 2, 2, 2);
+        right->addWidget(typeBox);
+        right->addStretch();
+        auto* row2 = new QHBoxLayout;
+        right->addLayout(row2);
         calc = new QPushButton(QStringLiteral("计算(&J)"));
         save = new QPushButton(saveText);
-        grid->addWidget(calc, 8, 2);
-        grid->addWidget(save, 8, 3);
+        row2->addWidget(calc);
+        row2->addWidget(save);
     };
     QStringList grades = OrdinaryBoltGrades();
     grades << QString();
