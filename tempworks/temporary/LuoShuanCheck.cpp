@@ -172,37 +172,90 @@ TOLines GetLuoShuanQunOlines(const TOLines& o)
     return r;
 }
 
-TBoltLayout GetBoltLayout(const TOLines& o)
+TUserDefPoint GetCenterPointOfLuoshuanQun(const TOLines& o)
 {
-    TBoltLayout L;
     double area = 0, ax = 0, ay = 0;
     for (qsizetype i = 1; i < o.size(); ++i) {
         if (!IsCircleLine(o[i]))
             continue;
         const double a = o[i].r * o[i].r;
-        L.Bolts.append(o[i].po);
         area += a;
         ax += a * o[i].po.X;
         ay += a * o[i].po.Y;
     }
-    Require(!L.Bolts.isEmpty() && area > 0, QStringLiteral("螺栓群对象中没有螺栓（整圆）！"));
-    L.Centre = TUserDefPoint{ax / area, ay / area};
-    L.BottomY = 1e30;
-    L.TopY = -1e30;
-    for (const TUserDefPoint& p : L.Bolts) {
-        L.BottomY = std::min(L.BottomY, p.Y);
-        L.TopY = std::max(L.TopY, p.Y);
-    }
-    for (const TUserDefPoint& p : L.Bolts) {
-        const double dx = p.X - L.Centre.X, dy = p.Y - L.Centre.Y;
-        L.SumR2 += dx * dx + dy * dy;
-        L.CenSumY2 += dy * dy;
-        L.CenYmax = std::max(L.CenYmax, std::abs(dy));
-        L.BtmSumY2 += (p.Y - L.BottomY) * (p.Y - L.BottomY);
-        L.BtmYmax = std::max(L.BtmYmax, p.Y - L.BottomY);
-        L.TopSumY2 += (L.TopY - p.Y) * (L.TopY - p.Y);
-        L.TopYmax = std::max(L.TopYmax, L.TopY - p.Y);
-    }
+    Require(area > 0, QStringLiteral("螺栓群对象中没有螺栓（整圆）！"));
+    return TUserDefPoint{ax / area, ay / area};
+}
+
+namespace {
+TLine Horizontal(double x, double y)
+{
+    TLine l;
+    l.SetPoint(0, {x - 5, y});
+    l.SetPoint(1, {x + 5, y});
+    return l;
+}
+} // namespace
+
+TLine GetCenterLineOfLuoshuanOlines(const TOLines& o, double& ToatalYi2, double& cenYmax)
+{
+    const TUserDefPoint c = GetCenterPointOfLuoshuanQun(o);
+    ToatalYi2 = 0;
+    cenYmax = -1e30;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsCircleLine(o[i])) {
+            const double dy = o[i].po.Y - c.Y;
+            ToatalYi2 += dy * dy;
+            cenYmax = std::max(cenYmax, std::abs(dy));
+        }
+    return Horizontal(c.X, c.Y);
+}
+
+namespace {
+// The row line through the lowest (sign 1) or highest (sign −1) bolt.
+TLine RowLine(const TOLines& o, double sign, double& ToatalYi2, double& ymax)
+{
+    const TLine* extreme = nullptr;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsCircleLine(o[i]) && (!extreme || sign * o[i].po.Y < sign * extreme->po.Y))
+            extreme = &o[i];
+    Require(extreme != nullptr, QStringLiteral("螺栓群对象中没有螺栓（整圆）！"));
+    const double y0 = extreme->po.Y;
+    ToatalYi2 = 0;
+    ymax = -1e30;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsCircleLine(o[i])) {
+            const double dy = sign * (o[i].po.Y - y0);
+            ToatalYi2 += dy * dy;
+            ymax = std::max(ymax, dy);
+        }
+    return Horizontal(extreme->po.X, y0);
+}
+} // namespace
+
+TLine GetBottomLineOfLuoshuanOlines(const TOLines& o, double& ToatalYi2, double& btmYmax)
+{
+    return RowLine(o, 1, ToatalYi2, btmYmax);
+}
+
+TLine GetTopLineOfLuoshuanOlines(const TOLines& o, double& ToatalYi2, double& topYmax)
+{
+    return RowLine(o, -1, ToatalYi2, topYmax);
+}
+
+TBoltLayout GetBoltLayout(const TOLines& o)
+{
+    TBoltLayout L;
+    L.Centre = GetCenterPointOfLuoshuanQun(o);
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (IsCircleLine(o[i])) {
+            L.Bolts.append(o[i].po);
+            const double dx = o[i].po.X - L.Centre.X, dy = o[i].po.Y - L.Centre.Y;
+            L.SumR2 += dx * dx + dy * dy;
+        }
+    GetCenterLineOfLuoshuanOlines(o, L.CenSumY2, L.CenYmax);
+    L.BottomY = GetBottomLineOfLuoshuanOlines(o, L.BtmSumY2, L.BtmYmax).ExtractPoint(0).Y;
+    L.TopY = GetTopLineOfLuoshuanOlines(o, L.TopSumY2, L.TopYmax).ExtractPoint(0).Y;
     L.BoxWidth = GetLineLength(GetOlinesTopLine(o));
     L.BoxHeight = GetLineLength(GetOlinesLeftLine(o));
     return L;
@@ -260,7 +313,7 @@ double BoltStressArea(double d)
     return 84;
 }
 
-double FrictionSlipCoefficient(int surface, int steel)
+double GetMoCaXingGaoQiangLuoShuanKangHuaXishu(int surface, int steel)
 {
     // GB 50017-2003 Table 7.2.2-1; no selection counts as blasting.
     static const double q235[5] = {0.45, 0.35, 0.45, 0.30, 0.30};
@@ -269,7 +322,7 @@ double FrictionSlipCoefficient(int surface, int steel)
     return steel == 1 ? q345[i] : q235[i];
 }
 
-double FrictionPretension(int grade, int diameterIndex)
+double GetMoCaXingGaoQiangLuoShuanYuLaLi(int grade, int diameterIndex)
 {
     static const double p[2][6] = {{70, 110, 135, 155, 205, 250}, {100, 155, 190, 225, 290, 355}};
     if (grade < 0 || grade > 1)
@@ -309,19 +362,10 @@ TBoltShear BoltGroupShear(const TBoltLayout& L, double Fx, double Fy, double T, 
     return s;
 }
 
-TOrdinaryBoltResult OrdinaryBoltCheck(const TOLines& o, const TBoltInputs& in, TYaGanEWordFm* word)
+double GetLuoShuangZuiXiaoChengZaiLi(const TBoltLayout& L, const TBoltInputs& in, double d, TOrdinaryBoltResult& r)
 {
-    TOrdinaryBoltResult r;
-    const TBoltLayout L = GetBoltLayout(o);
-    const int n = int(L.Bolts.size());
-    const bool shear = in.Type == kBoltShear || in.Type == kBoltTensionShear;
-    const bool tension = in.Type == kBoltTension || in.Type == kBoltTensionShear;
-    const double d = BoltDiameterOfText(in.DiameterText);
-    Require(d > 0, QStringLiteral("请选择螺栓直径！"));
     r.Strength = OrdinaryBoltStrength(in.Grade, in.Steel);
     const TBoltStrength& S = r.Strength;
-
-    // Capacities of one bolt.
     r.l1x = L.BoxWidth - in.d0;
     r.l1y = L.BoxHeight - in.d0;
     QString textX, textY;
@@ -335,6 +379,20 @@ TOrdinaryBoltResult OrdinaryBoltCheck(const TOLines& o, const TBoltInputs& in, T
     r.Nminb = R(least, 2);
     r.Ae = BoltStressArea(d);
     r.Ntb = R(r.Ae * S.ftb / 1000, 2);
+    return least;
+}
+
+TOrdinaryBoltResult OrdinaryBoltCheck(const TOLines& o, const TBoltInputs& in, TYaGanEWordFm* word)
+{
+    TOrdinaryBoltResult r;
+    const TBoltLayout L = GetBoltLayout(o);
+    const int n = int(L.Bolts.size());
+    const bool shear = in.Type == kBoltShear || in.Type == kBoltTensionShear;
+    const bool tension = in.Type == kBoltTension || in.Type == kBoltTensionShear;
+    const double d = BoltDiameterOfText(in.DiameterText);
+    Require(d > 0, QStringLiteral("请选择螺栓直径！"));
+    const double least = GetLuoShuangZuiXiaoChengZaiLi(L, in, d, r);
+    const TBoltStrength& S = r.Strength;
     if (shear) {
         Require(r.Nminb > 0, QStringLiteral("螺栓承载力设计值为0（请检查承压厚度、构件钢号），无法计算！"));
         r.Shear = BoltGroupShear(L, in.Fx, in.Fy, in.T, 1);
@@ -551,6 +609,16 @@ TOrdinaryBoltResult OrdinaryBoltCheck(const TOLines& o, const TBoltInputs& in, T
     return r;
 }
 
+void GetMocaXingGaoQiangLuoShuangZuiXiaoChengZaiLi(const TBoltInputs& in, int diameterIndex, double Nt, double& mu,
+                                                   double& Nvb, double& Ntb, double& Nvb2, double& pp)
+{
+    mu = GetMoCaXingGaoQiangLuoShuanKangHuaXishu(in.Surface, in.Steel);
+    pp = GetMoCaXingGaoQiangLuoShuanYuLaLi(in.Grade, diameterIndex);
+    Nvb = FrictionShearCapacity(in.Planes, mu, pp, 0);
+    Ntb = 0.8 * pp;
+    Nvb2 = FrictionShearCapacity(in.Planes, mu, pp, Nt);
+}
+
 TFrictionBoltResult FrictionBoltCheck(const TOLines& o, const TBoltInputs& in, int diameterIndex, TYaGanEWordFm* word)
 {
     TFrictionBoltResult r;
@@ -559,11 +627,9 @@ TFrictionBoltResult FrictionBoltCheck(const TOLines& o, const TBoltInputs& in, i
     const bool shear = in.Type == kBoltShear || in.Type == kBoltTensionShear;
     const bool tension = in.Type == kBoltTension || in.Type == kBoltTensionShear;
     r.d = BoltDiameterOfText(in.DiameterText.isEmpty() ? QStringLiteral("M16") : in.DiameterText);
-    r.mu = FrictionSlipCoefficient(in.Surface, in.Steel);
-    r.P = FrictionPretension(in.Grade, diameterIndex);
+    double Nvb2 = 0;
+    GetMocaXingGaoQiangLuoShuangZuiXiaoChengZaiLi(in, diameterIndex, 0, r.mu, r.Nvb, r.Ntb, Nvb2, r.P);
     Require(r.P > 0, QStringLiteral("请选择摩擦型高强螺栓类型！"));
-    r.Nvb = FrictionShearCapacity(in.Planes, r.mu, r.P, 0);
-    r.Ntb = 0.8 * r.P;
     if (shear)
         r.Shear = BoltGroupShear(L, in.Fx, in.Fy, in.T, 2);
     if (tension) {
@@ -577,7 +643,9 @@ TFrictionBoltResult FrictionBoltCheck(const TOLines& o, const TBoltInputs& in, i
         r.Nt = R(std::max(r.N1, r.N2), 2);
     }
     const double Nt1 = R(r.Nt, 1);
-    r.Nvb2 = R(FrictionShearCapacity(in.Planes, r.mu, r.P, r.Nt), 1);
+    double mu = 0, Nvb = 0, Ntb = 0, pp = 0;
+    GetMocaXingGaoQiangLuoShuangZuiXiaoChengZaiLi(in, diameterIndex, r.Nt, mu, Nvb, Ntb, Nvb2, pp);
+    r.Nvb2 = R(Nvb2, 1);
 
     const QString diameter = in.DiameterText.isEmpty() ? QStringLiteral("M16") : in.DiameterText;
     if (word)

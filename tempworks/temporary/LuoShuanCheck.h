@@ -42,7 +42,16 @@ struct TBoltLayout
 
 // The bolt circles of the object as one object (element 0 a placeholder).
 TOLines GetLuoShuanQunOlines(const TOLines& o);
-// The layout; "螺栓群对象中没有螺栓（整圆）！" when the object has no full circle.
+// The bolt-group centre: the centroid of the bolt circles as filled discs;
+// "螺栓群对象中没有螺栓（整圆）！" when the object has no full circle.
+TUserDefPoint GetCenterPointOfLuoshuanQun(const TOLines& o);
+// Horizontal lines of half length 5 through the centre, the lowest and the
+// highest bolt (the first of equals), with Σ(yi − y)² and the largest distance
+// of a bolt from the line.
+TLine GetCenterLineOfLuoshuanOlines(const TOLines& o, double& ToatalYi2, double& cenYmax);
+TLine GetBottomLineOfLuoshuanOlines(const TOLines& o, double& ToatalYi2, double& btmYmax);
+TLine GetTopLineOfLuoshuanOlines(const TOLines& o, double& ToatalYi2, double& topYmax);
+// All of the above at once, with Σr² about the centre and the object's bounding box.
 TBoltLayout GetBoltLayout(const TOLines& o);
 // The number after "M" in a diameter text ("M20" gives 20); 0 when there is none.
 double BoltDiameterOfText(const QString& text);
@@ -88,9 +97,9 @@ TBoltStrength OrdinaryBoltStrength(int grade, int steel);
 // Effective stress area of the threaded part, mm².
 double BoltStressArea(double d);
 // Slip coefficient μ by surface treatment and member steel.
-double FrictionSlipCoefficient(int surface, int steel);
+double GetMoCaXingGaoQiangLuoShuanKangHuaXishu(int surface, int steel);
 // Pretension P, kN, by grade (0 8.8, 1 10.9) and diameter list index; 0 for no grade.
-double FrictionPretension(int grade, int diameterIndex);
+double GetMoCaXingGaoQiangLuoShuanYuLaLi(int grade, int diameterIndex);
 
 struct TBoltShear
 {
@@ -118,6 +127,10 @@ struct TOrdinaryBoltResult
     double Ratio = 0;
     QStringList Summary; // the lines of the result window
 };
+// The least design capacity of one ordinary bolt, min(N_v^b, N_c^b)·β
+// unrounded; fills the strengths, β and the capacities of `r`.
+double GetLuoShuangZuiXiaoChengZaiLi(const TBoltLayout& layout, const TBoltInputs& in, double d,
+                                     TOrdinaryBoltResult& r);
 // The ordinary check; with `word` given, the report is written into it
 // (opened here with its title).
 TOrdinaryBoltResult OrdinaryBoltCheck(const TOLines& o, const TBoltInputs& in, TYaGanEWordFm* word);
@@ -132,4 +145,8 @@ struct TFrictionBoltResult
 };
 // 0.9·nf·μ·(P − 1.25·Nt); a compressive Nt (< 0) counts as 0.
 double FrictionShearCapacity(int planes, double mu, double P, double Nt);
+// μ, P and the capacities of one friction-type bolt carrying the tension Nt:
+// Nvb = 0.9·nf·μ·P, Ntb = 0.8·P, Nvb2 = 0.9·nf·μ·(P − 1.25·Nt), pp = P.
+void GetMocaXingGaoQiangLuoShuangZuiXiaoChengZaiLi(const TBoltInputs& in, int diameterIndex, double Nt, double& mu,
+                                                   double& Nvb, double& Ntb, double& Nvb2, double& pp);
 TFrictionBoltResult FrictionBoltCheck(const TOLines& o, const TBoltInputs& in, int diameterIndex, TYaGanEWordFm* word);

@@ -281,8 +281,8 @@ TEST(BoltGroup, FrictionCapacities)
         EXPECT_NEAR(r.Nvb, c.Nvb, 1e-12);
         EXPECT_NEAR(r.Ntb, c.Ntb, 1e-12);
     }
-    EXPECT_DOUBLE_EQ(FrictionSlipCoefficient(-1, 0), 0.45);
-    EXPECT_DOUBLE_EQ(FrictionPretension(1, -1), 100);
+    EXPECT_DOUBLE_EQ(GetMoCaXingGaoQiangLuoShuanKangHuaXishu(-1, 0), 0.45);
+    EXPECT_DOUBLE_EQ(GetMoCaXingGaoQiangLuoShuanYuLaLi(1, -1), 100);
     // A compressive bolt force does not raise the capacity.
     EXPECT_NEAR(FrictionShearCapacity(1, 0.45, 110, -40), 44.55, 1e-12);
     TBoltInputs none = Friction(0, 0, 0, 1, kBoltShear);
