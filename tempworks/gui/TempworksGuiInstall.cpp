@@ -2,6 +2,7 @@
 
 #include "bolts/LuoShuanFm.h"
 #include "members/GouJianGridFrm.h"
+#include "trestle/GangBianQIaoFm.h"
 #include "wind/FengHeZaiFrm.h"
 
 #include "records/LibraryInstalls.h"
@@ -10,6 +11,7 @@ void InstallTempworksGui()
 {
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
+    InstallGangBianQIaoForm();
     InstallLuoShuanForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
@@ -17,6 +19,7 @@ void InstallTempworksGui()
 void UninstallTempworksGui()
 {
     UninstallLuoShuanForm();
+    UninstallGangBianQIaoForm();
     UninstallFengHeZaiForm();
     UninstallGouJianGridForm();
     NoteLibraryUninstalled(QStringLiteral("tempworks_gui"));
