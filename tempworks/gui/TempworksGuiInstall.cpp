@@ -1,5 +1,6 @@
 #include "TempworksGuiInstall.h"
 
+#include "bolts/LuoShuanFm.h"
 #include "members/GouJianGridFrm.h"
 #include "trestle/GangBianQIaoFm.h"
 #include "wind/FengHeZaiFrm.h"
@@ -11,11 +12,13 @@ void InstallTempworksGui()
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
     InstallGangBianQIaoForm();
+    InstallLuoShuanForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallLuoShuanForm();
     UninstallGangBianQIaoForm();
     UninstallFengHeZaiForm();
     UninstallGouJianGridForm();
