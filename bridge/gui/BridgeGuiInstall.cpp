@@ -8,6 +8,7 @@
 #include "kinds/ObjectDispatcher.h"
 #include "records/LibraryInstalls.h"
 #include "segments/EleSegFm.h"
+#include "tendons/GjEditFm.h"
 #include "tendons/LeaderLineYylFm.h"
 
 void InstallBridgeGui()
@@ -19,6 +20,7 @@ void InstallBridgeGui()
     InstallPierEditor();
     InstallSteelTubeBridgeTool();
     InstallLeaderLineYylEditor();
+    InstallGjEditor();
 }
 
 void UninstallBridgeGui()
@@ -29,5 +31,6 @@ void UninstallBridgeGui()
     UninstallPierEditor();
     UninstallSteelTubeBridgeTool();
     UninstallLeaderLineYylEditor();
+    UninstallGjEditor();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }
