@@ -159,6 +159,7 @@ TEST_F(GjEditFm, SingleGuideLineOpensItsPagesAndLaysATransverseBar)
         fm.Edit1->setText(QStringLiteral("x"));
         fm.Button3->click();
         EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("原始数据不合理"));
+        EXPECT_EQ(MessageRecorder::current()->entries().last().caption, kAppCaption);
         EXPECT_EQ(fm.result(), 0);
         fm.Edit1->setText(QStringLiteral("0.02"));
         fm.Button3->click();
@@ -219,6 +220,7 @@ TEST_F(GjEditFm, PolylineEntryBendDefaultsAndAParallelGroup)
         fm.SetActivePage(QStringLiteral("平行钢筋布置"));
         fm.Button39->click();
         EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("指引线不是三指引线，操作失败！"));
+        EXPECT_TRUE(MessageRecorder::current()->entries().last().caption.isEmpty());
         EXPECT_EQ(fm.result(), 0);
     };
     DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
