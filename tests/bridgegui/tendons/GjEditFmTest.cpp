@@ -263,6 +263,14 @@ TEST_F(GjEditFm, StirrupEntryWrapsTheCaughtDots)
     EXPECT_EQ(data.guJin, 1);
     EXPECT_DOUBLE_EQ(data.GuJinExtL, 0.1);
     EXPECT_EQ(data.gjClass, 0);
+
+    // A guide of one line catches two dots at most: no stirrup, a warning.
+    MessageRecorder::current()->clear();
+    drive = [&](TGjEditFm& fm) { fm.Button11->click(); };
+    DrawPolyline(QStringLiteral("箍筋布置"), kGjEditStirrupToolTag, {{0, 0.01}, {1, 0.01}});
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 1);
+    EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
 }
 
 TEST_F(GjEditFm, DoubleClickOnADotShowsItsDataAsStored)
