@@ -7,6 +7,7 @@
 
 #include "kinds/ObjectDispatcher.h"
 #include "records/LibraryInstalls.h"
+#include "segments/BrigeSymbolFm.h"
 #include "segments/EleSegFm.h"
 #include "tendons/GjEditFm.h"
 #include "tendons/LeaderLineYylFm.h"
@@ -21,6 +22,7 @@ void InstallBridgeGui()
     InstallSteelTubeBridgeTool();
     InstallLeaderLineYylEditor();
     InstallGjEditor();
+    InstallBrigeSymbolEditor();
 }
 
 void UninstallBridgeGui()
@@ -32,5 +34,6 @@ void UninstallBridgeGui()
     UninstallSteelTubeBridgeTool();
     UninstallLeaderLineYylEditor();
     UninstallGjEditor();
+    UninstallBrigeSymbolEditor();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }

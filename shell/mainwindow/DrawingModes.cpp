@@ -209,8 +209,7 @@ void TDrawingModes::StartGuideLineTool(std::function<void(const TOLines& guide)>
 
 void TDrawingModes::StartSingleGuideLineTool(std::function<void(const TLine& guide)> tool, const QString& prompt)
 {
-    ResetDrawingModesAndSelection();
-    Modes.isDirectionLineMode = true;
+    StartDirectionLineMode();
     SingleGuideLineTool = std::move(tool);
     SetPrompt(prompt);
 }
@@ -664,7 +663,6 @@ void TDrawingModes::TwoPointModeMouseDown(const TUserDefPoint& u)
         if (CreatePolyLineOlinesEx()) {
             const TLine d = GetMylinesLine(GetMylinesLineCount());
             DeleteLastOlinesFromMylines();
-            // A copy: the tool's form may reset the modes while it runs.
             if (const auto tool = SingleGuideLineTool)
                 tool(d);
             else if (Forms.LeaderLineForm)

@@ -217,8 +217,8 @@ public:
     // is taken off the page and handed to the tool (by FinishCurveGuideLine).
     // The prompt tells the user what to click.
     void StartGuideLineTool(std::function<void(const TOLines& guide)> tool, const QString& prompt = QString());
-    // Guide-line mode of a tool taking one line: the second click hands the
-    // line to the tool (not left on the page); the modes and the selection
+    // Guide-line mode of a single line for a tool: the second click takes the
+    // line off the page and hands it to the tool; the modes and the selection
     // are reset afterwards.
     void StartSingleGuideLineTool(std::function<void(const TLine& guide)> tool, const QString& prompt = QString());
     // The table placement (the coordinate-table pick, selection kept): the

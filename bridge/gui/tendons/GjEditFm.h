@@ -224,9 +224,9 @@ void OpenGjEditFmOnPolyline(const TOLines& guide);
 void OpenGjEditFmForStirrup(const TOLines& guide);
 
 // Common-tools gallery (118) items starting the three guide-line modes.
-inline constexpr int kGjEditLineToolTag = 40;
-inline constexpr int kGjEditPolylineToolTag = 41;
-inline constexpr int kGjEditStirrupToolTag = 42;
+inline constexpr int kGjEditLineToolTag = 45;
+inline constexpr int kGjEditPolylineToolTag = 46;
+inline constexpr int kGjEditStirrupToolTag = 47;
 
 void InstallGjEditor();
 void UninstallGjEditor();
