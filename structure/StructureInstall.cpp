@@ -7,6 +7,7 @@
 #include "drawings/StageDrawings.h"
 #include "edit/OlinesEdit.h"
 #include "drawings/FeatureObjects.h"
+#include "featurelines/TrestleLoadDiagrams.h"
 #include "loads/ConcreteSidePressure.h"
 #include "drawings/FrameDiagrams.h"
 #include "drawings/FrameDisplay.h"
@@ -104,12 +105,14 @@ void InstallStructure()
     InstallLoadDrawing();
     InstallInfluenceDrawing();
     InstallFeatureDrawing();
+    InstallVehicleWheelLoads();
 }
 void UninstallStructure()
 {
     NoteLibraryUninstalled(QStringLiteral("structure"));
     FinalizeElementService();
     SetGirderProfileImportPlacer({});
+    SetVehicleWheelLoadsProvider({});
     for (int kind = 20; kind <= 22; ++kind)
         UnregisterDrawnExtent(kind);
 }

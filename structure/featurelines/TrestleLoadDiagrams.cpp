@@ -1,5 +1,7 @@
 #include "featurelines/TrestleLoadDiagrams.h"
 
+#include "edit/OlinesEdit.h"
+#include "lines/OlinesOrdering.h"
 #include "loads/LoadRegions.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -137,3 +139,17 @@ TOLinesSet GetCarOlinesSet(const TOLinesSet& axles, double width, double dl)
     setKind(t, kVehicleLoadKind);
     return {TOLines(), o, t};
 }
+
+TOLines GetCarVerLoadOlinesEx(const TOLines& carLoadOlines)
+{
+    TOLines loads{TLine()};
+    for (qsizetype i = 1; i < carLoadOlines.size(); ++i)
+        if (GetLineValue(carLoadOlines[i], QStringLiteral("p=")) > 0)
+            loads.append(carLoadOlines[i]);
+    if (loads.size() < 2)
+        return TOLines();
+    SetLineValue(loads[1], QStringLiteral("NoInverse="), 1);
+    return GetArrangedOlinesFromLeft(loads);
+}
+
+void InstallVehicleWheelLoads() { SetVehicleWheelLoadsProvider(GetCarVerLoadOlinesEx); }

@@ -12,3 +12,9 @@ TOLinesSet GetTrailerOlinesSet(const TLine& horline, double len, double p, doubl
 // Vehicle from one-line vertical axle loads ("p="), its wheels dl wide and
 // width apart.
 TOLinesSet GetCarOlinesSet(const TOLinesSet& axles, double width, double dl);
+// The wheel loads of a vehicle diagram: its lines with "p=" above 0, from the
+// left, each pointing downwards (the first marked "NoInverse=" 1).
+TOLines GetCarVerLoadOlinesEx(const TOLines& carLoadOlines);
+// Makes the explode command split a longitudinal vehicle diagram into its
+// wheel loads.
+void InstallVehicleWheelLoads();

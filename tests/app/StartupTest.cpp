@@ -19,6 +19,9 @@
 #include "alignment/SurveyServices.h"
 #include "drawing/PageRedraw.h"
 #include "edit/OlinesEdit.h"
+#include "featurelines/TrestleLoadDiagrams.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/LinePlotHook.h"
 #include "kinds/ObjectRenderDispatch.h"
@@ -534,4 +537,27 @@ TEST_F(StartupTest, AutoSavedCopyIsOfferedBackAfterACrash)
     MessageRecorder::current()->clear();
     Start({});
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+}
+
+TEST_F(StartupTest, ExplodeSplitsAVehicleDiagramIntoItsWheelLoads)
+{
+    Start({});
+    TOLinesSet axles{TOLines()};
+    for (const double x : {0.0, 1.4, 4.4}) {
+        TLine l = GetLineFromTwoPoint({x, 10}, {x, 9});
+        SetLineValue(l, QStringLiteral("p="), 100 + x);
+        axles.append(TOLines{TLine(), l});
+    }
+    AppendOlinesToMylines(GetCarOlinesSet(axles, 2.5, 0.7)[1]);
+    SelectMylinesGroup(1);
+    ExplodeSelectedOlines();
+    const TOLinesSet page = GetMylinesOlinesSet();
+    ASSERT_EQ(page.size(), 4);
+    double sum = 0;
+    for (qsizetype i = 1; i < page.size(); ++i) {
+        EXPECT_EQ(page[i][1].LineGroupUseType, kJointLoadKind);
+        EXPECT_EQ(GetLineValue(page[i][1], QStringLiteral("TYP=")), 0);
+        sum += GetLineValue(page[i][1], QStringLiteral("p="));
+    }
+    EXPECT_DOUBLE_EQ(sum, 100 + 101.4 + 104.4);
 }

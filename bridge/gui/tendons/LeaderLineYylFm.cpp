@@ -14,6 +14,17 @@
 #include "records/TarvolaError.h"
 #include "sections/PsbOlinesDraw.h"
 #include "tendons/TendonObject.h"
+#include "tendons/BottomSlabTendon.h"
+#include "tendons/WebTendon.h"
+#include "segments/TendonCollectors.h"
+#include "builders/GirderSegments.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "kernel/LineConstruct.h"
+#include "plot/PlotLine.h"
+#include "lines/OlinesIntersections.h"
+#include "pagestore/PageLineStore.h"
+#include "records/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -118,6 +129,21 @@ const QList<TFamilyPage>& FamilyPages()
 }
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+// The text a family page's edit starts with.
+QString StartText(int typ, const char* key)
+{
+    static const QMap<QString, const char*> bottom = {
+        {"LD1=", "0.5"},  {"LH1=", "0.75"}, {"LD2=", "1.361"}, {"LH2=", "0.373"}, {"DH=", "0.15"},
+        {"RD1=", "0.2"},  {"RH1=", "1.5"},  {"RD2=", "1.139"}, {"RH2=", "0.241"}, {"V1=", "0.5"},
+        {"V6=", "1.139"}, {"V2=", "1.139"}, {"V3=", "1.139"},  {"V4=", "1.139"},  {"V5=", "0.2"}};
+    static const QMap<QString, const char*> midSpan = {
+        {"D1=", "0.5"}, {"D2=", "1.361"}, {"LH1=", "0.75"}, {"LH2=", "0.373"}, {"DH=", "0.15"}};
+    const QMap<QString, const char*>& m = typ == 3 ? bottom : midSpan;
+    if ((typ == 2 || typ == 3) && m.contains(QString::fromLatin1(key)))
+        return QString::fromLatin1(m[QString::fromLatin1(key)]);
+    return QStringLiteral("0");
+}
 
 QString Text(double v) { return FloatToStr(v); }
 
@@ -275,18 +301,31 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         auto* l = new QVBoxLayout(page);
         auto* f = new QFormLayout;
         for (const auto& [key, name] : fp.keys) {
-            auto* e = new QLineEdit(QStringLiteral("0"), page);
+            auto* e = new QLineEdit(StartText(fp.typ, key), page);
             e->setObjectName(QString::fromLatin1(name));
             f->addRow(QString::fromLatin1(key).chopped(1) + QStringLiteral(":"), e);
             FamilyEdits[fp.typ][QString::fromLatin1(key)] = e;
         }
         l->addLayout(f);
         if (fp.typ == 3) {
-            auto* box = new QGroupBox(QStringLiteral("定位方式"), page);
+            auto* box = new QGroupBox(QStringLiteral("钢束布置模式"), page);
+            box->setObjectName(QStringLiteral("RadioGroup5"));
             auto* bl = new QHBoxLayout(box);
             RadioGroup5 = Radios(box, bl, {QStringLiteral("相对底板"), QStringLiteral("相对顶板")});
             RadioGroup5->button(0)->setChecked(true);
             l->addWidget(box);
+            connect(RadioGroup5, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup5Click(i); });
+        }
+        if (fp.typ == 2 || fp.typ == 3) {
+            l->addWidget(new QLabel(QStringLiteral("单位(m)"), page));
+            auto* b = new QPushButton(fp.typ == 3 ? QStringLiteral("修改(&)") : QStringLiteral("修改(&X)"), page);
+            b->setObjectName(fp.typ == 3 ? QStringLiteral("Button15") : QStringLiteral("Button14"));
+            l->addWidget(b);
+            (fp.typ == 3 ? Button15 : Button14) = b;
+            if (fp.typ == 3)
+                connect(b, &QPushButton::clicked, this, [this] { Button15Click(); });
+            else
+                connect(b, &QPushButton::clicked, this, [this] { Button14Click(); });
         }
         l->addStretch();
     }
@@ -424,6 +463,38 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
     for (int i : {11, 12, 13, 14, 15}) {
         auto* l = new QVBoxLayout(pages[kPages[i]]);
         l->addWidget(pages[kPages[i]]->findChild<QTableWidget*>());
+        if (i != 13)
+            continue;
+        QWidget* page = pages[kPages[i]];
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("锚固点平距:"), page));
+        Edit38 = new QLineEdit(QStringLiteral("0.2"), page);
+        Edit38->setObjectName(QStringLiteral("Edit38"));
+        row->addWidget(Edit38);
+        Button34 = new QPushButton(QStringLiteral("提取(&T)"), page);
+        Button35 = new QPushButton(QStringLiteral("修改(&X)"), page);
+        row->addWidget(Button34);
+        row->addWidget(Button35);
+        l->addLayout(row);
+        auto* box = new QGroupBox(QStringLiteral("钢束间距修改"), page);
+        auto* bl = new QHBoxLayout(box);
+        bl->addWidget(new QLabel(QStringLiteral("最小距离:"), box));
+        Edit44 = new QLineEdit(QStringLiteral("0.16"), box);
+        bl->addWidget(Edit44);
+        bl->addWidget(new QLabel(QStringLiteral("钢束间距:"), box));
+        Edit52 = new QLineEdit(QStringLiteral("0.2"), box);
+        bl->addWidget(Edit52);
+        Button36 = new QPushButton(QStringLiteral("修改(&M)"), box);
+        bl->addWidget(Button36);
+        l->addWidget(box);
+        Edit44->setObjectName(QStringLiteral("Edit44"));
+        Edit52->setObjectName(QStringLiteral("Edit52"));
+        Button34->setObjectName(QStringLiteral("Button34"));
+        Button35->setObjectName(QStringLiteral("Button35"));
+        Button36->setObjectName(QStringLiteral("Button36"));
+        connect(Button34, &QPushButton::clicked, this, [this] { Button34Click(); });
+        connect(Button35, &QPushButton::clicked, this, [this] { Button35Click(); });
+        connect(Button36, &QPushButton::clicked, this, [this] { Button36Click(); });
     }
 
     PageControl1->setCurrentIndex(0);
@@ -826,3 +897,318 @@ void InstallLeaderLineYylEditor()
 }
 
 void UninstallLeaderLineYylEditor() { UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm")); }
+
+// ---- bottom-slab tendons ------------------------------------------------------------------
+
+double TLeaderLineYylFm::Field(int family, const char* key) const
+{
+    return StrToFloat(FamilyEdits[family][QString::fromLatin1(key)]->text());
+}
+
+void TLeaderLineYylFm::SetField(int family, const char* key, double v)
+{
+    FamilyEdits[family][QString::fromLatin1(key)]->setText(Text(v));
+}
+
+TOLinesSet TLeaderLineYylFm::FramedSegments() const
+{
+    // The girder is framed by a rectangle beforehand.
+    TOLinesSet in{TOLines()};
+    for (const TOLines& o : GetMylinesOlinesSetOfUseTypeInRectangles(kGirderSegmentKind, false))
+        if (o.size() > 1)
+            in.append(o);
+    return in;
+}
+
+bool TLeaderLineYylFm::BuildBottomSlab(bool topRelative)
+{
+    TOLines chain;
+    TBottomSlabTendonParams p;
+    TTopRelativeParams v;
+    double spannedTop = 0;
+    const bool built = RunFormStep([&] {
+        const auto read = [&] {
+            p = {Field(3, "LD1="), Field(3, "LH1="), Field(3, "LD2="), Field(3, "LH2="), Field(3, "DH="),
+                 Field(3, "RD1="), Field(3, "RH1="), Field(3, "RD2="), Field(3, "RH2=")};
+        };
+        read();
+        v = {Field(3, "V1="), Field(3, "V6="), Field(3, "V2="), Field(3, "V3="), Field(3, "V4="), Field(3, "V5=")};
+        const TOLinesSet segs = GetSpannedBottomSegments(copyPsbOlines, FramedSegments(), topRelative);
+        if (topRelative) {
+            const TBottomSlabTendonParams q = BottomParamsFromTopDepths(segs, p, v);
+            SetField(3, "LH1=", q.LH1);
+            SetField(3, "LH2=", q.LH2);
+            SetField(3, "DH=", q.DH);
+            SetField(3, "RH1=", q.RH1);
+            SetField(3, "RH2=", q.RH2);
+            read();
+        }
+        TOlinesLimit box;
+        for (qsizetype i = 1; i < segs.size(); ++i)
+            box.Include(GetOlinesLimit(segs[i]));
+        spannedTop = box.MaxX - box.MinX;
+        chain = BuildBottomSlabTendonChain(segs, p);
+    });
+    if (!built)
+        return false;
+    // The new tendon keeps the record of the one it replaces.
+    TPsbData d = copyPsbOlines.size() > 1 ? GetPsbDataOfOlines(copyPsbOlines) : TPsbData();
+    if (d.kDia == 0)
+        d = TPsbData();
+    SetPsbDataOfOlines(chain, d);
+    SetBottomSlabTendonKeys(chain, p);
+    TLine& l = chain[1];
+    const double vs[] = {v.V1, v.V2, v.V3, v.V4, v.V5, v.V6};
+    for (int i = 0; i < 6; ++i)
+        SetLineValue(l, QStringLiteral("V%1=").arg(i + 1), vs[i]);
+    SetLineValue(l, QStringLiteral("V7="), topRelative ? 1 : 0);
+    if (topRelative)
+        SetLineValue(l, QStringLiteral("V8="), spannedTop - v.V2);
+    chain[0] = Line0;
+    if (copyPsbOlines.size() > 1)
+        DeleteMylinesOlinesOfLine(copyPsbOlines[1]);
+    AppendOlinesToMylines(chain);
+    return true;
+}
+
+bool TLeaderLineYylFm::CreateDiBanGangShu1() { return BuildBottomSlab(false); }
+
+bool TLeaderLineYylFm::CreateDiBanGangShu2() { return BuildBottomSlab(true); }
+
+void TLeaderLineYylFm::Button15Click()
+{
+    if (RadioGroup5->checkedId() == 1)
+        CreateDiBanGangShu2();
+    else
+        CreateDiBanGangShu1();
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::RadioGroup5Click(int mode)
+{
+    const QMap<QString, QLineEdit*>& e = FamilyEdits[3];
+    for (const char* k : {"V1=", "V2=", "V3=", "V4=", "V5=", "V6=", "LH1=", "LH2=", "DH=", "RH2=", "RH1="})
+        e[QString::fromLatin1(k)]->setEnabled(false);
+    if (mode == 1) {
+        for (const char* k : {"V1=", "V2=", "V3=", "V4=", "V5=", "V6="})
+            e[QString::fromLatin1(k)]->setEnabled(true);
+        if (!IsNotNeedDo)
+            AutoChangeDimension();
+    } else {
+        for (const char* k : {"LH1=", "LH2=", "DH=", "RH2=", "RH1="})
+            e[QString::fromLatin1(k)]->setEnabled(true);
+    }
+}
+
+void TLeaderLineYylFm::AutoChangeDimension()
+{
+    RunFormStep([&] {
+        const TBottomSlabTendonParams p{Field(3, "LD1="), Field(3, "LH1="), Field(3, "LD2="),
+                                        Field(3, "LH2="), Field(3, "DH="),  Field(3, "RD1="),
+                                        Field(3, "RH1="), Field(3, "RD2="), Field(3, "RH2=")};
+        double crossedTop = 0;
+        const TOLinesSet segs = GetSpannedBottomSegments(copyPsbOlines, FramedSegments(), false, &crossedTop);
+        const TTopRelativeParams v = TopDepthsFromBottomParams(segs, p, crossedTop);
+        SetField(3, "V1=", v.V1);
+        SetField(3, "V6=", v.V6);
+        SetField(3, "V2=", v.V2);
+        SetField(3, "V3=", v.V3);
+        SetField(3, "V4=", v.V4);
+        SetField(3, "V5=", v.V5);
+    });
+}
+
+void TLeaderLineYylFm::Button14Click()
+{
+    TOLines chain;
+    double D1 = 0, D2 = 0, LH1 = 0, LH2 = 0, DH = 0, radius = 0;
+    if (!RunFormStep([&] {
+            D1 = Field(2, "D1=");
+            D2 = Field(2, "D2=");
+            LH1 = Field(2, "LH1=");
+            LH2 = Field(2, "LH2=");
+            DH = Field(2, "DH=");
+            const TOLinesSet crossed =
+                GetSegmentsUnderTendonChord(copyPsbOlines, GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
+            chain = BuildMidSpanTendonChain(crossed, D1, D2, LH1, LH2, DH, radius);
+        }))
+        return;
+    // The hidden record fields come from the tendon replaced, the rest from
+    // the property page.
+    TPsbData d = copyPsbOlines.size() > 1 ? GetPsbDataOfOlines(copyPsbOlines) : TPsbData();
+    SetPsbDataOfOlines(chain, d.kDia == 0 ? TPsbData() : d);
+    if (!RunFormStep([&] { setPrestressedOlinesProperty(chain); }))
+        return;
+    TLine& l = chain[1];
+    SetLineValue(l, QStringLiteral("csCount="), double(chain.size() - 1));
+    SetLineValue(l, QStringLiteral("LH1="), LH1);
+    SetLineValue(l, QStringLiteral("LH2="), LH2);
+    SetLineValue(l, QStringLiteral("D1="), D1);
+    SetLineValue(l, QStringLiteral("D2="), D2);
+    SetLineValue(l, QStringLiteral("R="), radius);
+    SetLineValue(l, QStringLiteral("DH="), DH);
+    SetLineValue(l, QStringLiteral("TYP="), 2);
+    SetOlinesLineColor(copyPsbOlines.size() > 1 ? copyPsbOlines[1].LineColor : 255, chain);
+    chain[0] = Line0;
+    if (copyPsbOlines.size() > 1)
+        DeleteMylinesOlinesOfLine(copyPsbOlines[1]);
+    AppendOlinesToMylines(chain);
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+// ---- web tendons by bend angle ------------------------------------------------------------
+
+TOLinesSet TLeaderLineYylFm::GetSelectedwebPsbOlinesSet()
+{
+    TOLinesSet segs = GetOlinesSetOfUseTypeInFrame(copyPsbOlines, kGirderSegmentKind);
+    if (segs.size() < 2)
+        segs = GetMylinesOlinesSetOfUseType(kGirderSegmentKind);
+    TOlinesLimit box;
+    for (qsizetype i = 1; i < segs.size(); ++i)
+        box.Include(GetOlinesLimit(segs[i]));
+    if (segs.size() > 1)
+        BeamSegTopLine = GetLineFromTwoPoint({box.MinX, box.MaxY}, {box.MaxX, box.MaxY});
+    TOLines edited = copyPsbOlines;
+    if (edited.size() > 1 && Olines.size() > 1)
+        SetLineValue(edited[1], QStringLiteral("TYP="), Key(Olines[1], "TYP="));
+    CopyPsbOlinesSet = ::GetSelectedwebPsbOlinesSet(edited, GetMylinesOlinesSetOfUseType(kTendonKind), segs);
+    return CopyPsbOlinesSet;
+}
+
+namespace {
+
+const char* const kRecordColumns[] = {
+    "gN=", "gshuN=", "kDia=", "gshD=", "kzhiYingLi=", "mozu=", "pianCha=", "sChi=", "HuiSuo="};
+
+TOLinesSet OrderedFramedSegments(const TOLines& o)
+{
+    return GetArrangedEleOlinesSet(GetOlinesSetOfUseTypeInFrame(o, kGirderSegmentKind));
+}
+
+} // namespace
+
+void TLeaderLineYylFm::Button34Click()
+{
+    const TOLinesSet group = GetSelectedwebPsbOlinesSet();
+    const TOLinesSet segs = OrderedFramedSegments(copyPsbOlines);
+    if (segs.size() < 2 || copyPsbOlines.size() < 2)
+        return;
+    // The anchor's distance from the left end of its segment.
+    const TUserDefPoint s = GetLineStartPoint(copyPsbOlines[1]);
+    const TLine vertical = GetLineFromTwoPoint({s.X, s.Y - 20}, {s.X, s.Y + 20});
+    for (qsizetype i = 1; i < segs.size(); ++i) {
+        TPointsSet pts;
+        GetLineOlinesCrossPoints(vertical, segs[i], pts);
+        if (pts.size() < 2) // element 0 is the placeholder
+            continue;
+        const double d = RoundToDigits(std::fabs(s.X - GetOlinesLimit(segs[i]).MinX), 3);
+        Edit38->setText(d <= 0.6 ? Text(d) : QStringLiteral("0"));
+        break;
+    }
+    StringGrid5->setRowCount(int(group.size()));
+    if (group.size() < 2)
+        StringGrid5->setRowCount(2);
+    for (qsizetype n = 1; n < group.size(); ++n) {
+        const TOLines& t = group[n];
+        const int row = int(n);
+        const TUserDefPoint a = GetLineStartPoint(t[1]), b = GetLineEndPoint(t[1]);
+        const TOlinesLimit lim = GetOlinesLimit(t);
+        int beginE = 0, endE = 0;
+        GetPsbElementScope(beginE, endE, t, segs);
+        const TOLines seg = GetBridgeElementOlines(beginE, segs);
+        SetCell(StringGrid5, row, 0, QString::number(row));
+        SetCell(StringGrid5, row, 1, Text(RoundToDigits(std::atan2(b.Y - a.Y, b.X - a.X) * 180 / M_PI, 1)));
+        SetCell(StringGrid5, row, 2, Text(Key(t[1], "R1=")));
+        SetCell(StringGrid5, row, 3, Text(Key(t[1], "Z1=")));
+        SetCell(StringGrid5, row, 4, Text(RoundToDigits(lim.MaxY - lim.MinY, 3)));
+        SetCell(StringGrid5, row, 5, seg.size() > 1 ? Text(Key(seg[1], "sgb=")) : QStringLiteral("0"));
+        SetCell(StringGrid5, row, 6, GetLineAngleBracketText(t[1]));
+        for (int c = 0; c < 9; ++c)
+            SetCell(StringGrid5, row, 7 + c, Text(Key(t[1], kRecordColumns[c])));
+    }
+}
+
+void TLeaderLineYylFm::Button35Click()
+{
+    const TOLinesSet group = GetSelectedwebPsbOlinesSet();
+    if ((StringGrid5->rowCount() <= 2 && CellText(StringGrid5, 1, 5).trimmed().isEmpty()) || group.size() < 2) {
+        ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
+        return;
+    }
+    const TOLinesSet segs = OrderedFramedSegments(copyPsbOlines);
+    if (segs.size() < 2)
+        return;
+    TOlinesLimit tb;
+    for (qsizetype i = 1; i < group.size(); ++i)
+        tb.Include(GetOlinesLimit(group[i]));
+    const TUserDefPoint Z0{(tb.MinX + tb.MaxX) / 2, tb.MaxY};
+    TOlinesLimit sb;
+    for (qsizetype i = 1; i < segs.size(); ++i)
+        sb.Include(GetOlinesLimit(segs[i]));
+    const TLine top = GetLineFromTwoPoint({sb.MinX, sb.MaxY}, {sb.MaxX, sb.MaxY});
+
+    // Every row is read and built before the page changes: a row that
+    // gives no tendon leaves the group as it is.
+    TOLinesSet built{TOLines()};
+    const bool ok = RunFormStep([&] {
+        const double horDis = StrToFloat(Edit38->text());
+        for (int row = 1; row < StringGrid5->rowCount(); ++row) {
+            const double ang = StrToFloat(CellText(StringGrid5, row, 1));
+            const double R = StrToFloat(CellText(StringGrid5, row, 2));
+            const double topH = StrToFloat(CellText(StringGrid5, row, 3));
+            const double Z2 = StrToFloat(CellText(StringGrid5, row, 4));
+            const int sgb = StrToInt(CellText(StringGrid5, row, 5).trimmed());
+            double rec[9];
+            for (int c = 0; c < 9; ++c)
+                rec[c] = StrToFloat(CellText(StringGrid5, row, 7 + c));
+            const TOLines anchor = GetEleSegOlinesBySegNumber(sgb, Z0, segs);
+            // The anchoring segment is found in the order by its number.
+            const qsizetype at =
+                anchor.size() > 1 ? GetBridgeElementPosition(int(std::trunc(Key(anchor[1], "dyh="))), segs) : 0;
+            const TOLinesSet local = GetLocalBeamSegOlinesSet(at, segs);
+            TUserDefPoint base;
+            TOLines t = GetPsbOlinesByAngle(ang, horDis, topH, R, Z2, local, copyPsbOlines, top.Points[0].Y, base);
+            if (t.size() < 2)
+                throw TarvolaError(QStringLiteral("第%1行钢束数据不合理，修改不成功").arg(row));
+            basePt = base;
+            // The tendon keeps the record of the one the row describes.
+            if (row < group.size()) {
+                const TPsbData d = GetPsbDataOfOlines(group[row]);
+                if (d.kDia != 0)
+                    SetPsbDataOfOlines(t, d);
+            }
+            SetLineValue(t[1], QStringLiteral("sgb="), sgb);
+            for (int c = 0; c < 9; ++c)
+                SetLineValue(t[1], QString::fromLatin1(kRecordColumns[c]), rec[c]);
+            SetLineAngleBracketText(t[1], CellText(StringGrid5, row, 6).trimmed());
+            built.append(t);
+        }
+    });
+    if (!ok)
+        return;
+    BeamSegTopLine = top;
+    DeleteOlinesSetFromMylines(group);
+    AddOlinesSetToMylines(built);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button36Click()
+{
+    const int rows = StringGrid5->rowCount();
+    if (rows <= 2)
+        return;
+    RunFormStep([&] {
+        const double least = StrToFloat(Edit44->text()), step = StrToFloat(Edit52->text());
+        double v = least;
+        SetCell(StringGrid5, rows - 1, 3, Text(v));
+        for (int row = rows - 2; row >= 1; --row) {
+            v = StrToFloat(CellText(StringGrid5, row + 1, 3)) + step;
+            SetCell(StringGrid5, row, 3, Text(v));
+        }
+    });
+}

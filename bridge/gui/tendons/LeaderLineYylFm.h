@@ -78,6 +78,18 @@ public:
     // Family pages: the edit of each family key, by "TYP=" and key.
     QMap<int, QMap<QString, QLineEdit*>> FamilyEdits;
     QButtonGroup* RadioGroup5 = nullptr; // bottom-slab tendons: 相对底板 / 相对顶板
+    QPushButton* Button15 = nullptr;     // 底板束 修改
+    QPushButton* Button14 = nullptr;     // 跨中底板束 修改
+    // Page "腹板束起弯角参数批量修改II".
+    QLineEdit* Edit38 = nullptr; // 锚固点平距
+    QLineEdit* Edit44 = nullptr; // 最小距离
+    QLineEdit* Edit52 = nullptr; // 钢束间距
+    QPushButton* Button34 = nullptr;
+    QPushButton* Button35 = nullptr;
+    QPushButton* Button36 = nullptr;
+    // The girder top of the web tendon group, and the group.
+    TLine BeamSegTopLine;
+    TOLinesSet CopyPsbOlinesSet;
     // Grids of the batch pages.
     QTableWidget* StringGrid2 = nullptr;
     QTableWidget* StringGrid4 = nullptr;
@@ -111,12 +123,32 @@ public:
     void leaderLineParaGridSelectCell(int row, int col);
     void StringGrid2SetEditText(QTableWidget* grid, int row, int col);
 
+    // Bottom-slab tendons: rebuild from the page's fields (heights above the
+    // bottom, or depths below the top), the mode switch, and the mid-span
+    // tendon.
+    void Button15Click();
+    bool CreateDiBanGangShu1();
+    bool CreateDiBanGangShu2();
+    void RadioGroup5Click(int mode);
+    void AutoChangeDimension();
+    void Button14Click();
+    // Web tendons: the group of the edited tendon, its bend-angle table,
+    // the group rebuilt from the table, and the top distances spaced.
+    TOLinesSet GetSelectedwebPsbOlinesSet();
+    void Button34Click();
+    void Button35Click();
+    void Button36Click();
+
 private:
     int m_psbClass = 3; // the steel class of the opened tendon
     void FillFamilyPage(int family);
     void LayoutTurnPointGrid(int v);
     void PlaceResult(TOLines result);
     QList<TLeadLineRow> ReadAngleRows();
+    double Field(int family, const char* key) const;
+    void SetField(int family, const char* key, double v);
+    bool BuildBottomSlab(bool topRelative);
+    TOLinesSet FramedSegments() const;
 };
 
 void InstallLeaderLineYylEditor();

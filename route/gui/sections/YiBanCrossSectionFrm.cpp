@@ -1,4 +1,5 @@
 #include "YiBanCrossSectionFrm.h"
+#include "sections/RichTextHelp.h"
 
 #include "formhost/FormEditorWiring.h"
 #include "formhost/WindowHost.h"
@@ -92,6 +93,8 @@ TOLinesSet UsableObjectsInRange(int kind, const TOLines& boundary)
 
 bool IsCirclePoint(const TLine& l) { return l.IsArc() && l.ExtractPoint(0).EqualsTo(l.ExtractPoint(1), 1e-7); }
 
+} // namespace
+
 // Plain text of a help file in the rich-text format: control words and
 // groups of the header are dropped, \par breaks lines, \uN? is a character.
 QString ReadRichText(const QByteArray& rtf)
@@ -154,6 +157,8 @@ QString ReadRichText(const QByteArray& rtf)
     }
     return out;
 }
+
+namespace {
 
 // Buttons of the form do not take the default role from the OK button.
 QPushButton* FormButton(QWidget* parent, const char* name, const QString& caption)

@@ -1,0 +1,720 @@
+#include "falsework/trestle/GbqCalculation.h"
+
+#include "analysis/FrameAnalysis.h"
+#include "builders/BeamBuilders.h"
+#include "builders/EleNumbering.h"
+#include "drawings/FeatureObjects.h"
+#include "featurelines/TrestleLoadDiagrams.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "lines/LineIntersections.h"
+#include "lines/OlinesOrdering.h"
+#include "loads/LoadObjects.h"
+#include "loads/LoadRegions.h"
+#include "model/FrameModel.h"
+#include "objects/GeoObjects.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "sections/EleSecProperty.h"
+#include "tempsupport/BoxSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using P = TUserDefPoint;
+
+constexpr TColor kRed = 255;
+// Position matching on X (the wheel footprint, duplicate column tops).
+constexpr double kXTolerance = 1e-4;
+// Steps of the moving vehicle and the largest element lengths.
+constexpr double kMoveStep = 0.1;
+constexpr double kSmallZongEleLength = 0.1;
+constexpr double kBeamEleLength = 0.2;
+// A spring stiffer than this is a rigid support.
+constexpr double kRigidStiffness = 1e20;
+constexpr double kNoDeflectionStiffness = 1e30;
+
+double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+void SetKey(TLine& l, const char* k, double v) { SetLineValue(l, QString::fromLatin1(k), v); }
+
+void SetKeyOnLines(TOLines& o, const char* k, double v)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        SetKey(o[i], k, v);
+}
+
+int CodeOf(const TOLines& o) { return o.size() > 1 ? int(std::trunc(Key(o[1], "TZX="))) : -1; }
+int KindOf(const TOLines& o) { return o.size() > 1 ? o[1].LineGroupUseType : 0; }
+
+[[noreturn]] void Fail(const char16_t* message) { throw TarvolaError(QString::fromUtf16(message)); }
+
+qsizetype Count(const TOLinesSet& s) { return s.isEmpty() ? 0 : s.size() - 1; }
+qsizetype Count(const TOLines& o) { return o.isEmpty() ? 0 : o.size() - 1; }
+
+TLine Seg(const P& a, const P& b) { return GetLineFromTwoPoint(a, b); }
+
+double Length(const TLine& l) { return GetLineLength(l); }
+
+// A downward arrow of kind 60 ending at p.
+TLine DownArrow(const P& p, double height, double value)
+{
+    TLine arrow;
+    CreateConcentratedLoadLine(Seg({p.X, p.Y + height}, p), arrow, value, 0);
+    arrow.LineGroupUseType = kJointLoadKind;
+    arrow.LineColor = kRed;
+    return arrow;
+}
+
+TOLines EleObjectOf(const TOLinesSet& model)
+{
+    for (qsizetype i = 1; i < model.size(); ++i)
+        if (KindOf(model[i]) == kEleObjectKind)
+            return model[i];
+    return TOLines();
+}
+
+TOLines& EleObjectRef(TOLinesSet& model)
+{
+    for (qsizetype i = 1; i < model.size(); ++i)
+        if (KindOf(model[i]) == kEleObjectKind)
+            return model[i];
+    Fail(u"计算模型中没有单元，操作失败！");
+}
+
+// The model in the plane-frame order: element object, loads, supports.
+TOLinesSet OrderedModel(const TOLinesSet& model)
+{
+    TOLines ele;
+    TOLinesSet loads, supports;
+    ExtractModelOlinesByUseType(model, ele, loads, supports);
+    TOLinesSet out{TOLines()};
+    AppendOlinesToSet(ele, out);
+    for (qsizetype i = 1; i < loads.size(); ++i)
+        AppendOlinesToSet(loads[i], out);
+    for (qsizetype i = 1; i < supports.size(); ++i)
+        AppendOlinesToSet(supports[i], out);
+    return out;
+}
+
+TOLinesSet Supports(const TOLinesSet& model)
+{
+    TOLines ele;
+    TOLinesSet loads, supports;
+    ExtractModelOlinesByUseType(model, ele, loads, supports);
+    return supports;
+}
+
+// Largest |Mi|, |Mj| over the elements.
+double MaxEndMoment(const TOLines& ele)
+{
+    double m = 0;
+    for (qsizetype i = 1; i < ele.size(); ++i)
+        m = std::max({m, std::abs(Key(ele[i], "f3=")), std::abs(Key(ele[i], "f6="))});
+    return m;
+}
+
+// Largest |vi|, |vj| over the elements (mm).
+double MaxVerticalDeflection(const TOLines& ele)
+{
+    double d = 0;
+    for (qsizetype i = 1; i < ele.size(); ++i)
+        d = std::max({d, std::abs(Key(ele[i], "d2=")), std::abs(Key(ele[i], "d5="))});
+    return d;
+}
+
+TOLinesSet SolvedForDisplay(const TOLinesSet& model)
+{
+    TOLinesSet solved = CalculateFrameModel(model);
+    TOLines& ele = EleObjectRef(solved);
+    SetKeyOnLines(ele, "fdIndex=", 0);
+    SetKeyOnLines(ele, "elementMark=", 0);
+    return solved;
+}
+
+// Every element line of the model gets the section and material of the
+// member's first line.
+void CopySection(TOLinesSet& model, const TOLines& member)
+{
+    if (member.size() > 1)
+        CopyEleSecProperty(member[1], EleObjectRef(model));
+}
+
+// The objects moved so that their bottom edge lies at height y.
+TOLines MovedOntoHeight(const TOLines& o, double y) { return MoveOlinesByOffset(o, 0, y - GetOlinesLimit(o).MinY); }
+
+// The vertical lines of the objects joined, ordered from the left, upwards.
+TOLines JoinedVerticalLines(const TOLinesSet& objects, const char16_t* notVertical)
+{
+    TOLines joined = MergeOlinesSetToOlines(objects);
+    for (qsizetype i = 1; i < joined.size(); ++i)
+        if (!IsVerticalLine(joined[i]))
+            Fail(notVertical);
+    return GetArrangedOlinesFromLeft(joined);
+}
+
+// Meeting points of the line with the object, from the left, each once.
+QList<P> MeetingPoints(const TLine& line, const TOLines& o)
+{
+    QList<P> points;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TPointsSet p = GetLinesIntersectionPoints(line, o[i]);
+        for (qsizetype k = 1; k < p.size(); ++k)
+            points.append(p[k]);
+    }
+    std::stable_sort(points.begin(), points.end(), [](const P& a, const P& b) { return a.X < b.X; });
+    QList<P> unique;
+    for (const P& p : points)
+        if (unique.isEmpty() || std::abs(p.X - unique.last().X) > kXTolerance ||
+            std::abs(p.Y - unique.last().Y) > kXTolerance)
+            unique.append(p);
+    return unique;
+}
+
+// Column tops of one column object: its top edge 0.02 lower and 10 longer at
+// each end meets the column lines; a vertical 1.2 upwards from each.
+TOLines ColumnTopLines(const TOLines& column, const char16_t* message)
+{
+    const TLine top = GetOlinesTopLine(column);
+    const P a = GetLineStartPoint(top), b = GetLineEndPoint(top);
+    const double l = std::min(a.X, b.X) - 10, r = std::max(a.X, b.X) + 10, y = a.Y - 0.02;
+    const QList<P> tops = MeetingPoints(Seg({l, y}, {r, y}), column);
+    if (tops.size() < 2)
+        Fail(message);
+    TOLines lines{TLine()};
+    for (const P& p : tops)
+        lines.append(Seg(p, {p.X, p.Y + 1.2}));
+    return lines;
+}
+
+} // namespace
+
+TGbqCalculation::TGbqCalculation(const TOLinesSet&) {}
+
+TOLinesSet TGbqCalculation::GetCarOlinesSet(const TOLinesSet& pVerOlinesSet, double Width, double DL)
+{
+    return ::GetCarOlinesSet(pVerOlinesSet, Width, DL);
+}
+
+TOLinesSet TGbqCalculation::GetTrailerOlinesSet(const TLine& horline, double Len, double P, double Width, double DL)
+{
+    return ::GetTrailerOlinesSet(horline, Len, P, Width, DL);
+}
+
+TOLines TGbqCalculation::GetCarVerLoadOlinesEx(const TOLines& CarLoadOlines)
+{
+    return ::GetCarVerLoadOlinesEx(CarLoadOlines);
+}
+
+// ---- extraction and checks ---------------------------------------------------------------
+
+TOLinesSet TGbqCalculation::GetOlinesSetOfTZX(int code) const
+{
+    TOLinesSet found{TOLines()};
+    for (const TOLinesSet* s : {&FEleOlinesSet, &FO161VerOlinesSet, &FO7751OLinesSet, &FO7752OLinesSet})
+        for (qsizetype i = 1; i < s->size(); ++i)
+            if (CodeOf(s->at(i)) == code)
+                found.append(s->at(i));
+    return found;
+}
+
+void TGbqCalculation::SetEleOlinesSet(const TOLinesSet& s)
+{
+    FEleOlinesSet = s;
+    const TOLinesSet main = GetOlinesSetOfTZX(21);
+    if (Count(main) != 1)
+        Fail(u"没有或有多个主承重杆件有限元模型，操作失败！");
+    FMainEleOlines = FMainEleOlinesDrawn = main[1];
+    const TOLinesSet smallHor = GetOlinesSetOfTZX(22);
+    if (Count(smallHor) != 1)
+        Fail(u"没有或有多个小横梁杆件有限元模型，操作失败！");
+    if (Count(smallHor[1]) != 1)
+        Fail(u"小横梁杆件有限元只能有一个单元，操作失败！");
+    FSmallHorEleOlines = smallHor[1];
+    const TOLinesSet bigHor = GetOlinesSetOfTZX(23);
+    if (Count(bigHor) != 1)
+        Fail(u"没有或有多个大横梁杆件有限元模型，操作失败！");
+    if (Count(bigHor[1]) != 1)
+        Fail(u"大横梁杆件有限元只能有一个单元，操作失败！");
+    FBigHorEleOlines = bigHor[1];
+    const TOLinesSet smallZong = GetOlinesSetOfTZX(24);
+    if (Count(smallZong) > 1)
+        Fail(u"有多个小纵梁杆件有限元模型，操作失败！");
+    FSmallZongEleOlines = Count(smallZong) == 1 ? smallZong[1] : TOLines();
+    const TOLinesSet base = GetOlinesSetOfTZX(25);
+    if (Count(base) != 1)
+        Fail(u"没有或有多个基准钢管立柱杆件有限元模型，操作失败！");
+    FBaseSteelPipeEleOlines = base[1];
+    FSteelPipeEleOlinesSet = GetOlinesSetOfTZX(26);
+    FBrakePipeEleOlinesSet = GetOlinesSetOfTZX(27);
+}
+
+void TGbqCalculation::SetO161VerOlinesSet(const TOLinesSet& s)
+{
+    FO161VerOlinesSet = s;
+    const TOLinesSet main = GetOlinesSetOfTZX(28);
+    if (Count(main) < 2)
+        Fail(u"少于一根主承重梁横向位置特征线，操作失败！");
+    FMainEleHorVerOLines = JoinedVerticalLines(main, u"主承重梁横向位置特征线不铅直，操作失败！");
+    FSmallZongEleHorVerOLines = TOLines();
+    if (FSmallZongEleOlines.size() > 1) {
+        const TOLinesSet smallZong = GetOlinesSetOfTZX(29);
+        if (Count(smallZong) < 2)
+            Fail(u"少于一根小纵梁横向位置线(ZH)，操作失败！");
+        FSmallZongEleHorVerOLines = JoinedVerticalLines(smallZong, u"小纵梁横向位置线(ZH)不铅直，操作失败！");
+    }
+    const TOLinesSet smallHor = GetOlinesSetOfTZX(30);
+    if (Count(smallHor) < 2)
+        Fail(u"少于一根小横梁纵向位置线(HZ)，操作失败！");
+    FSmallHorEleZongVerOLines = JoinedVerticalLines(smallHor, u"小横梁纵向位置线(ZH)不铅直，操作失败！");
+    const TOLinesSet pipe = GetOlinesSetOfTZX(31);
+    if (Count(pipe) < 2)
+        Fail(u"少于一根钢管立柱纵向位置线，操作失败！");
+    FSteelPipeZVerOLines = JoinedVerticalLines(pipe, u"钢管立柱纵向位置线不铅直，操作失败！");
+    const TOLinesSet deck = GetOlinesSetOfTZX(34);
+    if (Count(deck) > 1)
+        Fail(u"多于一根水平的桥面板特征线对象，操作失败！");
+    FBrigeDeckEleOlines = Count(deck) == 1 ? deck[1] : TOLines();
+}
+
+namespace {
+
+// The longitudinal ("TYP=" 1) and the transverse ("TYP=" 2) diagram of the code.
+TOLinesSet TwoDiagrams(const TOLinesSet& found, const char16_t* countMessage, const char16_t* typeMessage)
+{
+    if (Count(found) != 2)
+        Fail(countMessage);
+    TOLines longitudinal, transverse;
+    for (qsizetype i = 1; i < found.size(); ++i) {
+        const int typ = int(std::trunc(Key(found[i][1], "TYP=")));
+        if (typ == 1)
+            longitudinal = found[i];
+        else if (typ == 2)
+            transverse = found[i];
+    }
+    if (longitudinal.size() < 2 || transverse.size() < 2)
+        Fail(typeMessage);
+    return {TOLines(), longitudinal, transverse};
+}
+
+} // namespace
+
+void TGbqCalculation::SetO7751OLinesSet(const TOLinesSet& s)
+{
+    FO7751OLinesSet = s;
+    FTrailerOlinesSet = TwoDiagrams(GetOlinesSetOfTZX(32), u"应该有两个履带荷载对象数量，操作失败！",
+                                    u"履带荷载的纵向布置简图或横向布置简图有问题，操作失败");
+}
+
+void TGbqCalculation::SetO7752OLinesSet(const TOLinesSet& s)
+{
+    FO7752OLinesSet = s;
+    FCarOlinesSet = TwoDiagrams(GetOlinesSetOfTZX(33), u"应该有两个汽车荷载简图（纵向和横向），操作失败！",
+                                u"汽车荷载的纵向布置简图或横向布置简图有问题，操作失败");
+}
+
+// ---- live loads --------------------------------------------------------------------------
+
+TOLines TGbqCalculation::GetCarVerLoadOlines() const
+{
+    if (FCarOlinesSet.size() < 2)
+        Fail(u"应该有两个汽车荷载简图（纵向和横向），操作失败！");
+    const TOLines loads = ::GetCarVerLoadOlinesEx(FCarOlinesSet[1]);
+    if (loads.size() < 2)
+        Fail(u"汽车荷载简图没有轴重，操作失败！");
+    return loads;
+}
+
+TOLines TGbqCalculation::GetTrailerStripLoadOlines() const
+{
+    if (FTrailerOlinesSet.size() < 2)
+        Fail(u"应该有两个履带荷载对象数量，操作失败！");
+    const double q = Key(FTrailerOlinesSet[1][1], "q=");
+    const TLine bottom = GetOlinesBottomLine(FTrailerOlinesSet[1]);
+    const double y = GetLineStartPoint(bottom).Y;
+    const double x0 = std::min(GetLineStartPoint(bottom).X, GetLineEndPoint(bottom).X) + 0.3;
+    const double x1 = std::max(GetLineStartPoint(bottom).X, GetLineEndPoint(bottom).X) - 0.3;
+    TLine left = Seg({x0, y}, {x0, y + 0.9}), right = Seg({x1, y}, {x1, y + 0.9});
+    SetKey(left, "P=", q);
+    SetKey(right, "P=", q);
+    TOLines strip{TLine(), Seg({x0, y}, {x1, y}), left, right, Seg({x0, y + 0.9}, {x1, y + 0.9})};
+    for (qsizetype i = 1; i < strip.size(); ++i) {
+        strip[i].LineColor = kRed;
+        strip[i].LineGroupUseType = kLineLoadKind;
+    }
+    return strip;
+}
+
+TOLines TGbqCalculation::BeamsUnderTransverseDiagram(const TOLines& diagram)
+{
+    const TLine top = GetOlinesTopLine(diagram);
+    const double x0 = std::min(GetLineStartPoint(top).X, GetLineEndPoint(top).X);
+    const double axis = GetLineMiddlePoint(top).X;
+    const double dl = Key(diagram[1], "DL=");
+    TOLines under{TLine()};
+    for (qsizetype i = 1; i < FSmallZongEleHorVerOLines.size(); ++i) {
+        const double x = GetLineStartPoint(FSmallZongEleHorVerOLines[i]).X;
+        if (x >= x0 - kXTolerance && x < x0 + dl + kXTolerance)
+            under.append(FSmallZongEleHorVerOLines[i]);
+    }
+    const qsizetype left = under.size();
+    for (qsizetype i = 1; i < left; ++i)
+        under.append(
+            MoveOlinesByOffset(CreateOlinesFromLine(under[i]), 2 * (axis - GetLineStartPoint(under[i]).X), 0)[1]);
+    FSmallZongEleHorVerOlinesUnderCar = under;
+    // Every load below is shared by these beams: without one there is
+    // nothing to share it.
+    if (under.size() < 2)
+        Fail(u"车轮或履带下没有小纵梁（小纵梁横向位置线不在荷载横向布置简图的轮宽范围内），无法分配荷载，操作失败！");
+    return under;
+}
+
+TOLines TGbqCalculation::GetSmallZongEleHorVerOlinesUnderCar()
+{
+    if (FCarOlinesSet.size() < 3)
+        Fail(u"应该有两个汽车荷载简图（纵向和横向），操作失败！");
+    return BeamsUnderTransverseDiagram(FCarOlinesSet[2]);
+}
+
+TOLines TGbqCalculation::GetSmallZongEleHorVerOlinesUnderTrailer()
+{
+    if (FTrailerOlinesSet.size() < 3)
+        Fail(u"应该有两个履带荷载对象数量，操作失败！");
+    return BeamsUnderTransverseDiagram(FTrailerOlinesSet[2]);
+}
+
+// ---- small longitudinal beam -------------------------------------------------------------
+
+// Vertical lines 3 long downwards from the small cross beam positions, from the
+// left, until they span more than the load's length plus 0.2.
+TOLines TGbqCalculation::SmallZongSupportLines(double loadLength) const
+{
+    TOLines supports{TLine()};
+    for (qsizetype i = 1; i < FSmallHorEleZongVerOLines.size(); ++i) {
+        const P s = GetLineStartPoint(FSmallHorEleZongVerOLines[i]);
+        supports.append(Seg(s, {s.X, s.Y - 3}));
+        if (Length(GetOlinesTopLine(supports)) > loadLength + 0.2)
+            break;
+    }
+    return supports;
+}
+
+TOLinesSet TGbqCalculation::GetSmallZongElementOlinessetUnderCarOlinesSet()
+{
+    if (FSmallZongEleOlines.size() < 2)
+        Fail(u"没有小纵梁杆件有限元模型，操作失败！");
+    const qsizetype n = Count(GetSmallZongEleHorVerOlinesUnderCar());
+    TOLines wheels = GetCarVerLoadOlines(), loads;
+    CopyScaledArrowLoadOlines(wheels, loads, 1.0 / double(n));
+    const double loadLength = Length(GetOlinesTopLine(loads));
+    const TOLines supports = SmallZongSupportLines(loadLength);
+    const TLine beamLine = GetOlinesTopLine(supports);
+    const TOlinesLimit beam = GetOlinesLimit(CreateOlinesFromLine(beamLine));
+    // The front axle at the first support.
+    const P first = GetLineStartPoint(supports[1]);
+    const TOlinesLimit lim = GetOlinesLimit(loads);
+    const TOLines start = MoveOlinesByOffset(loads, first.X - lim.MaxX, first.Y - lim.MaxY);
+
+    TOLinesSet kept;
+    double keptMoment = -1e20;
+    // Positions counted in steps, so that no position is lost to the sum of
+    // the steps.
+    const int steps = int(std::ceil((beam.MaxX - GetOlinesLimit(start).MinX) / kMoveStep)) + 1;
+    for (int step = 1;; ++step) {
+        if (Progress)
+            Progress(std::min(step - 1, steps), steps);
+        const TOLines placed = MoveOlinesByOffset(start, step * kMoveStep, 0);
+        TOLinesSet model = SplitBeamLineByMaxLen(beamLine, placed, supports, kSmallZongEleLength, false);
+        SetKey(EleObjectRef(model)[1], "SW=", 1);
+        CopySection(model, FSmallZongEleOlines);
+        const TOLinesSet solved = SolvedForDisplay(model);
+        const double m = MaxEndMoment(EleObjectOf(solved));
+        if (m > keptMoment) {
+            keptMoment = m;
+            kept = solved;
+        }
+        if (GetOlinesLimit(placed).MinX > beam.MaxX)
+            break;
+    }
+    if (Progress)
+        Progress(steps, steps);
+    return OrderedModel(kept);
+}
+
+TOLinesSet TGbqCalculation::GetSmallZongElementOlinesSetUnderTrailerOlinesSet()
+{
+    if (FSmallZongEleOlines.size() < 2)
+        Fail(u"没有小纵梁杆件有限元模型，操作失败！");
+    const qsizetype n = Count(GetSmallZongEleHorVerOlinesUnderTrailer());
+    TOLines region = GetTrailerStripLoadOlines(), strip;
+    ScaleStripLoadOfOlines(region, strip, 1.0 / double(n));
+    const TLine top = GetOlinesTopLine(strip);
+    const TOLines supports = SmallZongSupportLines(Length(top));
+    const TLine beamLine = GetOlinesTopLine(supports);
+    const P first = GetLineStartPoint(supports[1]);
+    const TOlinesLimit lim = GetOlinesLimit(strip);
+    strip = MoveOlinesByOffset(strip, first.X - lim.MinX, first.Y - lim.MaxY);
+
+    TOLinesSet model = SplitBeamLineByMaxLen(beamLine, TOLines(), supports, kSmallZongEleLength, false);
+    CopySection(model, FSmallZongEleOlines);
+    SetKey(EleObjectRef(model)[1], "SW=", 1);
+    TOLines split;
+    const TOLinesSet loads =
+        TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(strip, EleObjectOf(model), split, 0.4);
+    TOLinesSet loaded{TOLines(), split};
+    AppendOlinesSetToSet(loads, loaded);
+    AppendOlinesSetToSet(Supports(model), loaded);
+    return OrderedModel(SolvedForDisplay(loaded));
+}
+
+// ---- main beam supports and spring stiffness ---------------------------------------------
+
+TOLines TGbqCalculation::GetFBaseSteelPipeEleOlinesVerOlines() const
+{
+    return ColumnTopLines(FBaseSteelPipeEleOlines, u"基准钢管立柱模型不符合模式规则，操作失败");
+}
+
+TOLines TGbqCalculation::GetFBrakePipeEleOlinesSetVerOlines() const
+{
+    TOLines lines{TLine()};
+    for (qsizetype i = 1; i < FBrakePipeEleOlinesSet.size(); ++i)
+        AppendOlinesLinesToOlines(ColumnTopLines(FBrakePipeEleOlinesSet[i], u"制动墩模型不符合模式规则，操作失败"),
+                                  lines);
+    return lines;
+}
+
+TOLines TGbqCalculation::GetModifiedFMainEleOlines(TOLinesSet& supVerOlinesSet)
+{
+    TOLines indicators = FSteelPipeZVerOLines;
+    AppendOlinesLinesToOlines(GetFBrakePipeEleOlinesSetVerOlines(), indicators);
+    indicators = GetArrangedOlinesFromLeft(indicators);
+    supVerOlinesSet = CreateSupportsAtIndicatorLines(FMainEleOlinesDrawn, indicators);
+    if (Count(supVerOlinesSet) < 2)
+        Fail(u"钢管立柱纵向位置线与主承重梁的交点少于两个，操作失败！");
+    FMainEleOlines = SplitEleOlinesAtSupports(supVerOlinesSet, FMainEleOlinesDrawn);
+    return FMainEleOlines;
+}
+
+double TGbqCalculation::GetElasticModulusOfSmallHorEleOlines()
+{
+    TOLinesSet supports;
+    TOLines ele = GetModifiedFMainEleOlines(supports);
+    QList<double> xs;
+    for (qsizetype i = 1; i < supports.size(); ++i)
+        xs.append(GetLineStartPoint(supports[i][1]).X);
+    std::stable_sort(xs.begin(), xs.end());
+    qsizetype widest = 1;
+    for (qsizetype i = 1; i < xs.size(); ++i)
+        if (xs[i] - xs[i - 1] > xs[widest] - xs[widest - 1])
+            widest = i;
+    const double mid = (xs[widest - 1] + xs[widest]) / 2;
+    const TOlinesLimit lim = GetOlinesLimit(ele);
+    const QList<P> meets = MeetingPoints(Seg({mid, lim.MaxY + 1000}, {mid, lim.MinY - 1000}), ele);
+
+    TOLinesSet model{TOLines()};
+    TOLinesSet loads{TOLines()};
+    if (!meets.isEmpty()) {
+        loads.append(TOLines{TLine(), DownArrow(meets.first(), 1.6, 1)});
+        ele = SplitEleOlinesAtCrossLines(ele, loads);
+    }
+    SetKey(ele[1], "SW=", -1);
+    model.append(ele);
+    AppendOlinesSetToSet(supports, model);
+    AppendOlinesSetToSet(loads, model);
+    const TOLinesSet solved = SolvedForDisplay(model);
+    FElasticModulusModel = isElasticModulusShow ? solved : TOLinesSet();
+    const double d = MaxVerticalDeflection(EleObjectOf(solved));
+    return d == 0 ? kNoDeflectionStiffness : 1000 / d;
+}
+
+// ---- small cross beam --------------------------------------------------------------------
+
+TOLinesSet TGbqCalculation::SmallHorModel(const TOLines& positions, bool selfWeight)
+{
+    const double k = GetElasticModulusOfSmallHorEleOlines();
+    TOLinesSet model =
+        SplitBeamLineByMaxLen(FSmallHorEleOlines[1], positions, FMainEleHorVerOLines, kBeamEleLength, false);
+    for (qsizetype i = 1; i < model.size(); ++i)
+        if (KindOf(model[i]) == kSupportKind && k < kRigidStiffness)
+            SetKeyOnLines(model[i], "k2=", k);
+    CopySection(model, FSmallHorEleOlines);
+    if (selfWeight)
+        SetKey(EleObjectRef(model)[1], "SW=", 1);
+    return OrderedModel(model);
+}
+
+namespace {
+
+// Downward load lines of value p at the positions' X, ending on the line y.
+TOLines LoadsAtPositions(const TOLines& positions, double y, double p)
+{
+    TOLines loads{TLine()};
+    for (qsizetype i = 1; i < positions.size(); ++i) {
+        TLine l = Seg({GetLineStartPoint(positions[i]).X, y + 1}, {GetLineStartPoint(positions[i]).X, y});
+        SetKey(l, "p=", p);
+        loads.append(l);
+    }
+    // Ordering keeps them pointing down.
+    if (loads.size() > 1)
+        SetKey(loads[1], "NoInverse=", 1);
+    return loads;
+}
+
+} // namespace
+
+TOLinesSet TGbqCalculation::GetSmallHorElementOlinessetUnderCarOlinesSet()
+{
+    const TOLines under = GetSmallZongEleHorVerOlinesUnderCar();
+    TOLines wheels = GetCarVerLoadOlines(), shared;
+    CopyScaledArrowLoadOlines(wheels, shared, 1.0 / double(Count(under)));
+    const double a = GetMaxLoadValue(shared);
+    const double y = GetLineStartPoint(FSmallHorEleOlines[1]).Y;
+    return SmallHorModel(LoadsAtPositions(under, y, a), true);
+}
+
+TOLinesSet TGbqCalculation::GetSmallHorElementOlinessetUnderTrailerOlinesSet()
+{
+    const TOLines under = GetSmallZongEleHorVerOlinesUnderTrailer();
+    double s = 0;
+    for (qsizetype i = 2; i < FSmallHorEleZongVerOLines.size(); ++i)
+        s = std::max(s, GetLineStartPoint(FSmallHorEleZongVerOLines[i]).X -
+                            GetLineStartPoint(FSmallHorEleZongVerOLines[i - 1]).X);
+    const TOLines strip = GetTrailerStripLoadOlines();
+    double q = 0;
+    for (qsizetype i = 1; i < strip.size() && q == 0; ++i)
+        q = Key(strip[i], "P=");
+    const double p = RoundToDigits(q * s / double(Count(under)), 2);
+    const double y = GetLineStartPoint(FSmallHorEleOlines[1]).Y;
+    return SmallHorModel(LoadsAtPositions(under, y, p), false);
+}
+
+TOLines TGbqCalculation::GetVerticalReactionForceOfSmallHorEleOlines()
+{
+    TOLinesSet model = LoadType == 1 ? GetSmallHorElementOlinessetUnderTrailerOlinesSet()
+                                     : GetSmallHorElementOlinessetUnderCarOlinesSet();
+    SetKey(EleObjectRef(model)[1], "SW=", -1);
+    TOLines reactions = GetVerticalReactionOlines(CalculateFrameModel(model), 1);
+    const double ratio = GetMaxToResultantLoadRatio(reactions);
+    if (reactions.size() < 2 || !(ratio > 0) || !std::isfinite(ratio))
+        Fail(u"小横梁计算模型没有竖向支座反力，无法求横向分布系数，操作失败！");
+    SetKey(reactions[1], "Ratiao=", ratio);
+    return reactions;
+}
+
+// ---- main beam ---------------------------------------------------------------------------
+
+double TGbqCalculation::GetDeckSystemWeightLoad()
+{
+    // Element lines carry their area as "a="; "area=" is read where a line
+    // still has it.
+    const auto weightPerLength = [](const TOLines& o) {
+        if (o.size() < 2)
+            return 0.0;
+        const double a = Key(o[1], "a=") != 0 ? Key(o[1], "a=") : Key(o[1], "area=");
+        return a * Key(o[1], "r=");
+    };
+    const double smallHorLength = FSmallHorEleOlines.size() > 1 ? Length(FSmallHorEleOlines[1]) : 0;
+    FAllBigHorEleWeight =
+        double(Count(FSmallHorEleZongVerOLines)) * weightPerLength(FSmallHorEleOlines) * smallHorLength;
+    FAllSmallHorEleWeight = 0;
+    if (FSmallZongEleOlines.size() > 1)
+        FAllSmallHorEleWeight = double(Count(FSmallZongEleHorVerOLines)) * weightPerLength(FSmallZongEleOlines) *
+                                Length(GetOlinesBottomLine(FSmallZongEleOlines));
+    const double lm = Length(GetOlinesBottomLine(FMainEleOlinesDrawn));
+    // The deck plate over its whole width: the deck line is drawn across the
+    // trestle, so its length is the width the main beams carry.
+    double deck = 0;
+    if (FBrigeDeckEleOlines.size() > 1) {
+        const TLine& d = FBrigeDeckEleOlines[1];
+        deck = Key(d, "HouDu=") / 100 * Key(d, "RongZhong=") * Length(GetOlinesBottomLine(FBrigeDeckEleOlines)) * lm;
+    }
+    const qsizetype beams = Count(FMainEleHorVerOLines);
+    if (lm <= 0 || beams == 0)
+        Fail(u"主承重梁长度为0，操作失败！");
+    return RoundToDigits((FAllSmallHorEleWeight + FAllBigHorEleWeight + deck) / lm / double(beams) * 1.05, 3);
+}
+
+TOLinesSet TGbqCalculation::MainModel(bool crawler)
+{
+    TOLinesSet supports;
+    TOLines ele = GetModifiedFMainEleOlines(supports);
+    const double ratio = Key(GetVerticalReactionForceOfSmallHorEleOlines()[1], "Ratiao=");
+    const double q = GetDeckSystemWeightLoad();
+    // The loads stand on the beam, so that they act on its joints.
+    const double top = GetOlinesLimit(ele).MaxY;
+    TOLinesSet loads{TOLines()};
+    if (!crawler) {
+        TOLines wheels = GetCarVerLoadOlines(), scaled;
+        CopyScaledArrowLoadOlines(wheels, scaled, ratio);
+        scaled = MovedOntoHeight(scaled, top);
+        for (qsizetype i = 1; i < scaled.size(); ++i) {
+            TLine arrow = DownArrow(GetLineEndPoint(scaled[i]), Length(scaled[i]), Key(scaled[i], "p="));
+            SetKey(arrow, "TYP=", 0);
+            loads.append(TOLines{TLine(), arrow});
+        }
+        ele = SplitEleOlinesAtCrossLines(ele, loads);
+    } else {
+        TOLines region = GetTrailerStripLoadOlines(), strip;
+        ScaleStripLoadOfOlines(region, strip, ratio);
+        strip = MovedOntoHeight(strip, top);
+        TOLines split;
+        loads = TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(strip, ele, split, 1.5);
+        ele = split;
+    }
+    AppendOlinesSetToSet(CreateEvenLoadsOnCollinearEleOlines(ele, q, 0.6, 2), loads);
+    SetKey(ele[1], "TZX=", 0);
+    TOLinesSet model{TOLines(), ele};
+    AppendOlinesSetToSet(loads, model);
+    AppendOlinesSetToSet(supports, model);
+    return model;
+}
+
+TOLinesSet TGbqCalculation::GetMainElementOlinessetUnderCarOlinesSet() { return MainModel(false); }
+
+TOLinesSet TGbqCalculation::GetMainElementOlinessetUnderTrailerOlinesSet() { return MainModel(true); }
+
+// ---- big cross beam ----------------------------------------------------------------------
+
+TOLinesSet TGbqCalculation::GetBigHorElementOlinesSet()
+{
+    const double y = GetLineStartPoint(FBigHorEleOlines[1]).Y;
+    TOLinesSet model = SplitBeamLineByMaxLen(FBigHorEleOlines[1], LoadsAtPositions(FMainEleHorVerOLines, y, 0),
+                                             GetFBaseSteelPipeEleOlinesVerOlines(), kBeamEleLength, false);
+    CopySection(model, FBigHorEleOlines);
+    return OrderedModel(model);
+}
+
+TOLinesSet TGbqCalculation::BigHorModel(bool crawler)
+{
+    const TOLinesSet beam = GetBigHorElementOlinesSet();
+    const TOLinesSet smallHor =
+        crawler ? GetSmallHorElementOlinessetUnderTrailerOlinesSet() : GetSmallHorElementOlinessetUnderCarOlinesSet();
+    const TOLinesSet main = MainModel(crawler);
+    const TOLines reactions = GetVerticalReactionOlines(CalculateFrameModel(smallHor), 1);
+    const double rs = GetMaxLoadValue(reactions);
+    const double rm = GetMaxLoadValue(GetVerticalReactionOlines(CalculateFrameModel(main), 1));
+    if (reactions.size() < 2 || !(rs > 0))
+        Fail(u"小横梁计算模型没有竖向支座反力，操作失败！");
+    const double factor = std::abs(rm / rs);
+
+    TOLines ele = EleObjectOf(beam);
+    const double top = GetOlinesLimit(ele).MaxY;
+    TOLinesSet loads{TOLines()};
+    for (qsizetype i = 1; i < reactions.size(); ++i) {
+        // The reaction turned into the load it puts on the beam below.
+        const double x = GetLineStartPoint(reactions[i]).X;
+        loads.append(TOLines{TLine(), DownArrow({x, top}, Length(reactions[i]), Key(reactions[i], "p=") * factor)});
+    }
+    ele = SplitEleOlinesAtCrossLines(ele, loads);
+    TOLinesSet model{TOLines(), ele};
+    AppendOlinesSetToSet(loads, model);
+    AppendOlinesSetToSet(Supports(beam), model);
+    return model;
+}
+
+TOLinesSet TGbqCalculation::GetBigHorElementOlinesSetUnderCarOlinesSet() { return BigHorModel(false); }
+
+TOLinesSet TGbqCalculation::GetBigHorElementOlinessetUnderTrailerOlinesSet() { return BigHorModel(true); }

@@ -1,0 +1,147 @@
+// The steel trestle form, opened by a double click on the trestle object in
+// its frame: each calculation button puts its member's models above the
+// frame and closes; a layout that does not fit shows its message, appends
+// nothing and keeps the form open.
+#include "DispatchedFormFixture.h"
+#include "StructureInstall.h"
+#include "TrestleFixture.h"
+#include "trestle/GangBianQIaoFm.h"
+
+#include "objects/GeoObjects.h"
+#include "pictures/OlinesPictures.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/PropertyText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+TOLines Rectangle(double x0, double y0, double x1, double y1, int kind)
+{
+    TOLines o{TLine()};
+    const TUserDefPoint p[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
+    for (int i = 0; i < 4; ++i) {
+        TLine l = TLineHelper::GetLineFromTwoPoint(p[i], p[i + 1]);
+        l.LineGroupUseType = kind;
+        o.append(l);
+    }
+    return o;
+}
+
+class TrestleForm : public DispatchedFormTest<TGangBianQIaoFm>
+{
+protected:
+    // The trestle's objects inside a frame whose top is at 60.
+    void PutTrestle(const TTrestleFixture& f)
+    {
+        TOLinesSet page{TOLines(), Rectangle(-20, -30, 130, 60, kRectangleKind),
+                        Rectangle(50, 50, 60, 55, kTrestleCalcKind)};
+        for (const TOLinesSet* s : {&f.Elements, &f.Features, &f.Crawler, &f.Vehicle})
+            for (qsizetype i = 1; i < s->size(); ++i)
+                page.append(s->at(i));
+        AddOlinesSetToMylines(page);
+        before = GetMylinesOlinesSet().size();
+    }
+    // Clicks the button in the form the double click opens.
+    void Click(QPushButton* TGangBianQIaoFm::*button, bool crawler = false)
+    {
+        OpenKind(kTrestleCalcKind, [&](TGangBianQIaoFm& fm) {
+            fm.RadioTrailer->setChecked(crawler);
+            (fm.*button)->click();
+            accepted = fm.result() == QDialog::Accepted;
+        });
+    }
+    // The objects the click appended.
+    TOLinesSet Added() const { return GetMylinesOlinesSet().mid(before); }
+    qsizetype before = 0;
+    bool accepted = false;
+};
+
+TEST_F(TrestleForm, EachButtonPutsItsModelAboveTheFrameAndCloses)
+{
+    TTrestleFixture f;
+    f.Build();
+    PutTrestle(f);
+    Click(&TGangBianQIaoFm::Button4);
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    const TOLinesSet big = Added();
+    ASSERT_GT(big.size(), 2);
+    EXPECT_EQ(big[0][1].LineGroupUseType, kEleObjectKind);
+    // The big cross beam models stand 10 above the frame, the others 15.
+    EXPECT_NEAR(GetOlinesSetVisibleLimit(big).MinY, 70, 1e-6);
+
+    before = GetMylinesOlinesSet().size();
+    Click(&TGangBianQIaoFm::Button2, true);
+    EXPECT_TRUE(accepted);
+    // The main beam's unit-load model comes first, then the small cross beam.
+    const TOLinesSet hor = Added();
+    int elements = 0;
+    for (const TOLines& o : hor)
+        elements += o[1].LineGroupUseType == kEleObjectKind;
+    EXPECT_EQ(elements, 2);
+    EXPECT_NEAR(GetOlinesSetVisibleLimit(hor).MinY, 75, 1e-6);
+    // The trestle object is never changed.
+    EXPECT_EQ(PageObjectOfKind(kTrestleCalcKind)[1].lineStr, QString());
+}
+
+TEST_F(TrestleForm, ALayoutThatDoesNotFitShowsItsMessageAndAppendsNothing)
+{
+    TTrestleFixture f;
+    f.Build();
+    f.Vehicle.removeLast();
+    PutTrestle(f);
+    Click(&TGangBianQIaoFm::Button3);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("应该有两个汽车荷载简图（纵向和横向），操作失败！"));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), before);
+}
+
+TEST_F(TrestleForm, SmallLongitudinalBeamButtonSaysSoWithoutTheBeam)
+{
+    TTrestleFixture f;
+    f.WithSmallZong = false;
+    f.SmallZongXs = {};
+    f.Build();
+    PutTrestle(f);
+    Click(&TGangBianQIaoFm::Button1);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有小纵梁杆件有限元模型，操作失败！"));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), before);
+}
+
+TEST_F(TrestleForm, ReviewPicturesOfTheFourMemberModels)
+{
+    // The element, load and support renderers, as the program has them.
+    InstallStructure();
+    TTrestleFixture f;
+    f.Build();
+    PutTrestle(f);
+    const struct
+    {
+        QPushButton* TGangBianQIaoFm::*button;
+        const char* name;
+    } buttons[] = {{&TGangBianQIaoFm::Button1, "small-longitudinal"},
+                   {&TGangBianQIaoFm::Button2, "small-cross"},
+                   {&TGangBianQIaoFm::Button3, "main"},
+                   {&TGangBianQIaoFm::Button4, "big-cross"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        before = GetMylinesOlinesSet().size();
+        Click(b.button);
+        ASSERT_TRUE(accepted) << b.name;
+        TLine view;
+        const QImage picture = DrawOlinesSetBitmap(Added(), 1200, 500, 20, 20, 20, 20, 1, false, view);
+        ASSERT_FALSE(picture.isNull()) << b.name;
+        picture.save(QDir(QCoreApplication::applicationDirPath())
+                         .filePath(QStringLiteral("review-trestle-%1.png").arg(QLatin1String(b.name))));
+    }
+    UninstallStructure();
+}
+
+} // namespace
