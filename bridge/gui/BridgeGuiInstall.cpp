@@ -9,6 +9,7 @@
 #include "records/LibraryInstalls.h"
 #include "segments/BrigeSymbolFm.h"
 #include "segments/EleSegFm.h"
+#include "tendons/GjEditFm.h"
 #include "tendons/LeaderLineYylFm.h"
 
 void InstallBridgeGui()
@@ -20,6 +21,7 @@ void InstallBridgeGui()
     InstallPierEditor();
     InstallSteelTubeBridgeTool();
     InstallLeaderLineYylEditor();
+    InstallGjEditor();
     InstallBrigeSymbolEditor();
 }
 
@@ -31,6 +33,7 @@ void UninstallBridgeGui()
     UninstallPierEditor();
     UninstallSteelTubeBridgeTool();
     UninstallLeaderLineYylEditor();
+    UninstallGjEditor();
     UninstallBrigeSymbolEditor();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }

@@ -30,6 +30,7 @@ inline constexpr int kAxesKind = 1905;              // 参考坐标系
 inline constexpr int kGjDotKind = 1903;             // 普通钢筋横断面 (a bar dot)
 inline constexpr int kGjSymbolMarkKind = 1904;      // 普通钢筋符号标注 (the mark of a bar)
 inline constexpr int kRebarMarkKind = 1907;         // 点钢筋标注对象
+inline constexpr int kParallelGjGroupKind = 1908;   // 平行钢筋组
 inline constexpr int kPointAnnotationKind = 1919;   // 点坐标标注对象
 inline constexpr int kDrawGridKind = 7690;          // 表格对象
 inline constexpr int kJwChartKind = 7691;           // 图表对象

@@ -1,0 +1,949 @@
+#include "GjEditFm.h"
+
+#include "BridgeFormSteps.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "edit/GjStretch.h"
+#include "formhost/FormRunner.h"
+#include "formhost/WindowHost.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "kinds/ObjectDispatcher.h"
+#include "mainwindow/DrawingModes.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "sections/GjData.h"
+#include "sections/GjDots.h"
+#include "tendons/GjEditBars.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kPartName = QStringLiteral("bridge_gj_edit");
+
+const QStringList& GradeItems()
+{
+    static const QStringList items{QStringLiteral("JTG D62-2004:R235"), QStringLiteral("JTG D62-2004:HRB335"),
+                                   QStringLiteral("JTG D62-2004:HRB400"), QStringLiteral("JTG D62-2004:KL400")};
+    return items;
+}
+
+QComboBox* DiameterBox(QWidget* parent, const QString& value)
+{
+    auto* box = new QComboBox(parent);
+    box->addItems(GjDiameterItems());
+    box->setCurrentIndex(std::max(0, GetItemIndexOfCellOfDiameter(value)));
+    return box;
+}
+
+QComboBox* GradeBox(QWidget* parent, int index = 0)
+{
+    auto* box = new QComboBox(parent);
+    box->addItems(GradeItems());
+    box->setCurrentIndex(index);
+    return box;
+}
+
+void SetGradeIndex(QComboBox* box, double grade)
+{
+    box->setCurrentIndex(std::clamp(TruncToInt(grade), 0, int(box->count()) - 1));
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& text)
+{
+    auto* e = new QLineEdit(text, parent);
+    return e;
+}
+
+// A two-item distance mode: index 0 "静距", 1 "中心距".
+QButtonGroup* DistanceMode(QWidget* parent, const QString& title, QBoxLayout* layout)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* row = new QHBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    int id = 0;
+    for (const QString& t : {QStringLiteral("静距"), QStringLiteral("中心距")}) {
+        auto* r = new QRadioButton(t, box);
+        group->addButton(r, id++);
+        row->addWidget(r);
+    }
+    group->button(0)->setChecked(true);
+    layout->addWidget(box);
+    return group;
+}
+
+QPushButton* Button(QWidget* parent, const QString& caption, QBoxLayout* row)
+{
+    auto* b = new QPushButton(caption, parent);
+    row->addWidget(b);
+    return b;
+}
+
+double Number(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
+
+// Reads inside a guarded block: a text that is not a number is "原始数据不合理".
+template <class F>
+bool Guarded(F&& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const EConvertError&) {
+        ShowMessageBox(QStringLiteral("原始数据不合理"));
+    }
+    return false;
+}
+
+// The page titles each entry shows, in the order given (the first active).
+const QStringList kSingleLinePages{QStringLiteral("横向钢筋布置"), QStringLiteral("点筋布置"),
+                                   QStringLiteral("融接、大样"),   QStringLiteral("钢筋水平长度修改"),
+                                   QStringLiteral("对象拉伸"),     QStringLiteral("直线钢筋")};
+const QStringList kPolylinePages{QStringLiteral("钢筋弯起"),     QStringLiteral("折线钢筋"),
+                                 QStringLiteral("加焊斜筋"),     QStringLiteral("钢筋弯接"),
+                                 QStringLiteral("弯钩制作"),     QStringLiteral("钢筋水平长度修改"),
+                                 QStringLiteral("平行钢筋布置"), QStringLiteral("点筋布置")};
+
+QString PageListItem(int page) { return QStringLiteral("%1:%2").arg(page).arg(ProjectManager().GetPageName(page)); }
+
+QString PictureFolder() { return QDir(GetExePath()).filePath(QStringLiteral("bmp")); }
+
+} // namespace
+
+void SetDiameterComboValue(QComboBox* box, double d)
+{
+    const QString text = GjDiameterText(d);
+    int i = box->findText(text);
+    if (i < 0) {
+        box->addItem(text);
+        i = box->count() - 1;
+    }
+    box->setCurrentIndex(i);
+}
+
+double DiameterComboValue(const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; }
+
+TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("钢筋编辑"));
+    setMouseTracking(true);
+    auto* root = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    root->addWidget(PageControl1);
+
+    auto page = [this](const QString& title) {
+        auto* w = new QWidget(PageControl1);
+        PageControl1->addTab(w, title);
+        return w;
+    };
+    auto form = [](QWidget* w) {
+        auto* v = new QVBoxLayout(w);
+        auto* f = new QFormLayout;
+        v->addLayout(f);
+        return std::make_pair(v, f);
+    };
+    auto buttons = [](QVBoxLayout* v) {
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        v->addLayout(row);
+        return row;
+    };
+
+    // 横向钢筋布置
+    {
+        QWidget* w = page(QStringLiteral("横向钢筋布置"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("距离:"), Edit1 = Edit(w, QStringLiteral("0.02")));
+        f->addRow(QStringLiteral("横向钢筋直径(mm):"), ComboBox9 = DiameterBox(w, QStringLiteral("22")));
+        f->addRow(QStringLiteral("点筋直径(mm):"), ComboBox8 = DiameterBox(w, QStringLiteral("22")));
+        f->addRow(QStringLiteral("弯钩长度:"), Edit4 = Edit(w, QStringLiteral("0.08")));
+        f->addRow(QStringLiteral("横向钢筋编号:"), Edit5 = Edit(w, QStringLiteral("N1")));
+        RadioGroup4 = DistanceMode(w, QStringLiteral("距离模式"), v);
+        QLabel* pic = Picture(w, QStringLiteral("钢筋编辑横向钢筋.svg"));
+        v->addWidget(pic);
+        Edit6 = Edit(pic, QStringLiteral("0.05"));
+        Edit6->setGeometry(28, 150, 56, 22);
+        Button3 = Button(w, QStringLiteral("创建(&J)"), buttons(v));
+        connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    }
+    // 点筋布置 with its four inner pages
+    {
+        QWidget* w = page(QStringLiteral("点筋布置"));
+        auto* v = new QVBoxLayout(w);
+        PageControl2 = new QTabWidget(w);
+        v->addWidget(PageControl2);
+        auto inner = [this](const QString& title) {
+            auto* p = new QWidget(PageControl2);
+            PageControl2->addTab(p, title);
+            return p;
+        };
+        {
+            QWidget* p = inner(QStringLiteral("相交钢筋点筋布置"));
+            auto [pv, pf] = form(p);
+            pf->addRow(QStringLiteral("点筋直径(mm):"), ComboBox10 = DiameterBox(p, QStringLiteral("25")));
+            pf->addRow(QStringLiteral("编号:"), Edit25 = Edit(p, QStringLiteral("N1")));
+            Button12 = Button(p, QStringLiteral("角点处点筋(&G)"), buttons(pv));
+        }
+        {
+            QWidget* p = inner(QStringLiteral("钢筋上点钢筋布置"));
+            auto [pv, pf] = form(p);
+            pf->addRow(QStringLiteral("点筋间距:"), Edit10 = Edit(p, QStringLiteral("0.15")));
+            pf->addRow(QStringLiteral("点筋直径(mm):"), ComboBox11 = DiameterBox(p, QStringLiteral("22")));
+            pf->addRow(QStringLiteral("点筋编号:"), Edit14 = Edit(p, QStringLiteral("N1")));
+            QHBoxLayout* row = buttons(pv);
+            Button23 = Button(p, QStringLiteral("单个点筋(&D)"), row);
+            Button6 = Button(p, QStringLiteral("按局部范围布置(&Q)"), row);
+            Button24 = Button(p, QStringLiteral("按全部范围布置(&Q)"), row);
+        }
+        {
+            QWidget* p = inner(QStringLiteral("根据参考点布置点筋"));
+            auto [pv, pf] = form(p);
+            pf->addRow(QStringLiteral("点筋直径(mm):"), ComboBox16 = DiameterBox(p, QStringLiteral("22")));
+            pf->addRow(QStringLiteral("编号:"), Edit8 = Edit(p, QStringLiteral("N1")));
+            QLabel* pic = Picture(p, QStringLiteral("钢筋编辑参考点点筋.svg"));
+            pv->addWidget(pic);
+            Edit27 = Edit(pic, QStringLiteral("0"));
+            Edit27->setGeometry(150, 150, 56, 22);
+            Edit32 = Edit(pic, QStringLiteral("0"));
+            Edit32->setGeometry(290, 80, 56, 22);
+            Button20 = Button(p, QStringLiteral("点筋布置(&G)"), buttons(pv));
+        }
+        {
+            QWidget* p = inner(QStringLiteral("两点筋之间布置点筋"));
+            auto [pv, pf] = form(p);
+            pf->addRow(QStringLiteral("点筋直径(mm):"), ComboBox17 = DiameterBox(p, QStringLiteral("25")));
+            pf->addRow(QStringLiteral("编号:"), Edit34 = Edit(p, QStringLiteral("N1")));
+            pf->addRow(QStringLiteral("点筋间距："), Edit40 = Edit(p, QStringLiteral("0")));
+            Button21 = Button(p, QStringLiteral("点筋布置(&G)"), buttons(pv));
+        }
+        connect(PageControl2, &QTabWidget::currentChanged, this, [this] { PageControl2Change(); });
+    }
+    // 融接、大样
+    {
+        QWidget* w = page(QStringLiteral("融接、大样"));
+        auto* v = new QVBoxLayout(w);
+        auto group = [&](const QString& title) {
+            auto* g = new QGroupBox(title, w);
+            auto* gv = new QVBoxLayout(g);
+            auto* gf = new QFormLayout;
+            gv->addLayout(gf);
+            v->addWidget(g);
+            return std::make_tuple(g, gv, gf);
+        };
+        {
+            auto [g, gv, gf] = group(QStringLiteral("在端部接长"));
+            gf->addRow(QStringLiteral("接长长度:"), Edit38 = Edit(g, QStringLiteral("0.3")));
+            gf->addRow(QStringLiteral("接长角度(度):"), Edit39 = Edit(g, QStringLiteral("90")));
+            Button28 = Button(g, QStringLiteral("接长 (&L)"), buttons(gv));
+        }
+        {
+            auto [g, gv, gf] = group(QStringLiteral("钢筋长度修改"));
+            gf->addRow(QStringLiteral("长度改变量:"), Edit33 = Edit(g, QStringLiteral("0.24")));
+            gv->addWidget(CheckBox1 = new QCheckBox(QStringLiteral("对称改变"), g));
+            Button22 = Button(g, QStringLiteral("修改 (&X)"), buttons(gv));
+        }
+        {
+            auto [g, gv, gf] = group(QStringLiteral("指定钢筋长度"));
+            gf->addRow(QStringLiteral("指定钢筋长度:"), Edit2 = Edit(g, QStringLiteral("0.24")));
+            gv->addWidget(CheckBox3 = new QCheckBox(QStringLiteral("对称改变"), g));
+            QHBoxLayout* row = buttons(gv);
+            Button10 = Button(g, QStringLiteral("提取钢筋长度(&T)"), row);
+            Button9 = Button(g, QStringLiteral("修改 (&X)"), row);
+            connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+        }
+        QHBoxLayout* row = buttons(v);
+        Button5 = Button(w, QStringLiteral("融接(&R)"), row);
+        Button27 = Button(w, QStringLiteral("剪断(&J)"), row);
+        Button25 = Button(w, QStringLiteral("大样(&D)"), row);
+    }
+    // 直线钢筋
+    {
+        QWidget* w = page(QStringLiteral("直线钢筋"));
+        auto* v = new QVBoxLayout(w);
+        auto* g = new QGroupBox(QStringLiteral("梗肋钢筋创建"), w);
+        auto* gv = new QVBoxLayout(g);
+        auto* f = new QFormLayout;
+        gv->addLayout(f);
+        v->addWidget(g);
+        f->addRow(QStringLiteral("距离:"), Edit7 = Edit(g, QStringLiteral("0.02")));
+        f->addRow(QStringLiteral("直径(mm):"), ComboBox15 = DiameterBox(g, QStringLiteral("20")));
+        f->addRow(QStringLiteral("锚固长度:"), Edit9 = Edit(g, QStringLiteral("0.2")));
+        f->addRow(QStringLiteral("钢筋编号："), Edit15 = Edit(g, QStringLiteral("N2")));
+        RadioGroup5 = DistanceMode(g, QStringLiteral("距离模式"), gv);
+        Button4 = Button(w, QStringLiteral("创建(&G)"), buttons(v));
+        connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    }
+    // 点筋标注
+    {
+        QWidget* w = page(QStringLiteral("点筋标注"));
+        auto* v = new QVBoxLayout(w);
+        auto* g = new QGroupBox(QStringLiteral("标注参数"), w);
+        auto* f = new QFormLayout(g);
+        v->addWidget(g);
+        f->addRow(QStringLiteral("点筋类型："), ComboBox12 = GradeBox(g));
+        f->addRow(QStringLiteral("点筋直径："), ComboBox3 = DiameterBox(g, QStringLiteral("22")));
+        f->addRow(QStringLiteral("编号："), Edit44 = Edit(g, QString()));
+        f->addRow(QStringLiteral("点筋数量："), Edit45 = Edit(g, QStringLiteral("0")));
+        f->addRow(QStringLiteral("点筋间距："), Edit49 = Edit(g, QStringLiteral("0")));
+        f->addRow(QStringLiteral("标注高度:"), Edit12 = Edit(g, QStringLiteral("0")));
+        f->addRow(QStringLiteral("标注角度:"), Edit37 = Edit(g, QStringLiteral("0")));
+        f->addRow(CheckBox2 = new QCheckBox(QStringLiteral("梯形标注"), g));
+        f->addRow(CheckBox4 = new QCheckBox(QStringLiteral("间距不变"), g));
+        auto* g2 = new QGroupBox(QStringLiteral("平行点筋创建"), w);
+        auto* f2 = new QFormLayout(g2);
+        v->addWidget(g2);
+        ComboBox1 = new QComboBox(g2);
+        ComboBox1->addItems({QStringLiteral("静距"), QStringLiteral("中心距")});
+        f2->addRow(QStringLiteral("层间距模式："), ComboBox1);
+        f2->addRow(QStringLiteral("层间距："), Edit46 = Edit(g2, QStringLiteral("0")));
+        SpinEdit2 = new QSpinBox(g2);
+        SpinEdit2->setRange(1, 1000);
+        SpinEdit2->setValue(1);
+        f2->addRow(QStringLiteral("层数："), SpinEdit2);
+        QHBoxLayout* row = buttons(v);
+        Button30 = Button(w, QStringLiteral("翻转(&F)"), row);
+        Button7 = Button(w, QStringLiteral("转向(&Z)"), row);
+        Button31 = Button(w, QStringLiteral("修改(&X)"), row);
+        Button32 = Button(w, QStringLiteral("创建(&J)"), row);
+    }
+    // 点钢筋属性修改
+    {
+        QWidget* w = page(QStringLiteral("点钢筋属性修改"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("点筋类型："), ComboBox4 = GradeBox(w));
+        f->addRow(QStringLiteral("点筋直径："), ComboBox5 = DiameterBox(w, QStringLiteral("25")));
+        f->addRow(QStringLiteral("编号："), Edit16 = Edit(w, QString()));
+        Button8 = Button(w, QStringLiteral("修改(&G)"), buttons(v));
+    }
+    // 箍筋布置
+    {
+        QWidget* w = page(QStringLiteral("箍筋布置"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("箍筋类型："), ComboBox6 = GradeBox(w));
+        f->addRow(QStringLiteral("箍筋直径："), ComboBox7 = DiameterBox(w, QStringLiteral("25")));
+        f->addRow(QStringLiteral("编号："), Edit17 = Edit(w, QStringLiteral("N1")));
+        f->addRow(QStringLiteral("弯钩长度："), Edit19 = Edit(w, QStringLiteral("0.10")));
+        Button11 = Button(w, QStringLiteral("修改(&G)"), buttons(v));
+        connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+    }
+    // 钢筋弯起
+    {
+        QWidget* w = page(QStringLiteral("钢筋弯起"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("弯起角度(度)："), Edit3 = Edit(w, QStringLiteral("0")));
+        f->addRow(QStringLiteral("弯钩长度："), Edit11 = Edit(w, QStringLiteral("0")));
+        QLabel* pic = Picture(w, QStringLiteral("钢筋编辑钢筋弯起.svg"));
+        v->addWidget(pic);
+        Edit20 = Edit(pic, QStringLiteral("0"));
+        Edit20->setGeometry(150, 150, 56, 22);
+        Button13 = Button(w, QStringLiteral("创建(&J)"), buttons(v));
+    }
+    // 折线钢筋
+    {
+        QWidget* w = page(QStringLiteral("折线钢筋"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("直径:"), ComboBox14 = DiameterBox(w, QStringLiteral("22")));
+        f->addRow(QStringLiteral("编号："), Edit21 = Edit(w, QStringLiteral("N1")));
+        f->addRow(QStringLiteral("间距:"), Edit28 = Edit(w, QStringLiteral("0.02")));
+        f->addRow(QStringLiteral("锚固长度:"), Edit31 = Edit(w, QStringLiteral("0.10")));
+        RadioGroup2 = DistanceMode(w, QStringLiteral("间距模式"), v);
+        Button18 = Button(w, QStringLiteral("创建(&D)"), buttons(v));
+        connect(Button18, &QPushButton::clicked, this, [this] { Button18Click(); });
+    }
+    // 加焊斜筋
+    {
+        QWidget* w = page(QStringLiteral("加焊斜筋"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("直径(mm)："), ComboBox13 = DiameterBox(w, QStringLiteral("25")));
+        f->addRow(QStringLiteral("弯编号："), Edit22 = Edit(w, QStringLiteral("N1")));
+        f->addRow(QStringLiteral("弯起角度(度)："), Edit18 = Edit(w, QStringLiteral("0")));
+        QLabel* pic = Picture(w, QStringLiteral("钢筋编辑加焊斜筋.svg"));
+        v->addWidget(pic);
+        Edit13 = Edit(pic, QStringLiteral("0"));
+        Edit13->setGeometry(200, 40, 56, 22);
+        Edit47 = Edit(pic, QStringLiteral("0"));
+        Edit47->setGeometry(150, 150, 56, 22);
+        Button17 = Button(w, QStringLiteral("创建(&J)"), buttons(v));
+    }
+    // 钢筋弯接
+    {
+        QWidget* w = page(QStringLiteral("钢筋弯接"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("弯起角度(度)："), Edit26 = Edit(w, QStringLiteral("45")));
+        QLabel* pic = Picture(w, QStringLiteral("钢筋编辑钢筋弯接.svg"));
+        v->addWidget(pic);
+        Edit24 = Edit(pic, QStringLiteral("0"));
+        Edit24->setGeometry(150, 150, 56, 22);
+        Button14 = Button(w, QStringLiteral("连接(&L)"), buttons(v));
+    }
+    // 弯钩制作
+    {
+        QWidget* w = page(QStringLiteral("弯钩制作"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("弯钩长度："), Edit29 = Edit(w, QStringLiteral("0.15")));
+        Button15 = Button(w, QStringLiteral("制作(&Z)"), buttons(v));
+    }
+    // 钢筋水平长度修改
+    {
+        QWidget* w = page(QStringLiteral("钢筋水平长度修改"));
+        auto* v = new QVBoxLayout(w);
+        QLabel* pic = Picture(w, QStringLiteral("钢筋编辑水平长度.svg"));
+        v->addWidget(pic);
+        Edit30 = Edit(pic, QStringLiteral("0"));
+        Edit30->setGeometry(150, 150, 56, 22);
+        Button16 = Button(w, QStringLiteral("修改(&X)"), buttons(v));
+    }
+    // 对象拉伸
+    {
+        QWidget* w = page(QStringLiteral("对象拉伸"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("拉伸长度："), Edit23 = Edit(w, QStringLiteral("0.10")));
+        auto* g = new QGroupBox(QStringLiteral("拉伸方向"), w);
+        auto* gr = new QHBoxLayout(g);
+        RadioGroup3 = new QButtonGroup(g);
+        int id = 0;
+        for (const QString& t : {QStringLiteral("水平"), QStringLiteral("竖向")}) {
+            auto* r = new QRadioButton(t, g);
+            RadioGroup3->addButton(r, id++);
+            gr->addWidget(r);
+        }
+        RadioGroup3->button(0)->setChecked(true);
+        v->addWidget(g);
+        v->addWidget(new QLabel(QStringLiteral("系统页面:"), w));
+        CheckListBox1 = new QListWidget(w);
+        v->addWidget(CheckListBox1);
+        QHBoxLayout* row = buttons(v);
+        Button19 = Button(w, QStringLiteral("当前页面拉伸(&L)"), row);
+        Button37 = Button(w, QStringLiteral("多页面拉伸(&D)"), row);
+        Button38 = Button(w, QStringLiteral("多页面截面拉伸(&J)"), row);
+    }
+    // 钢筋标注
+    {
+        QWidget* w = page(QStringLiteral("钢筋标注"));
+        auto* v = new QVBoxLayout(w);
+        auto* g = new QGroupBox(QStringLiteral("当前标注"), w);
+        auto* f = new QFormLayout(g);
+        v->addWidget(g);
+        f->addRow(QStringLiteral("钢筋类型："), ComboBox20 = GradeBox(g));
+        f->addRow(QStringLiteral("标注长度："), Edit35 = Edit(g, QStringLiteral("0.7")));
+        SpinEdit1 = new QSpinBox(g);
+        SpinEdit1->setRange(0, 100000);
+        SpinEdit1->setValue(1);
+        f->addRow(QStringLiteral("根数:"), SpinEdit1);
+        f->addRow(QStringLiteral("编号："), Edit36 = Edit(g, QStringLiteral("0.7")));
+        f->addRow(QStringLiteral("点筋直径："), ComboBox19 = DiameterBox(g, QStringLiteral("25")));
+        f->addRow(CheckBox5 = new QCheckBox(QStringLiteral("仅显示编号"), g));
+        auto* g2 = new QGroupBox(QStringLiteral("钢筋数量统计"), w);
+        auto* f2 = new QFormLayout(g2);
+        v->addWidget(g2);
+        f2->addRow(QStringLiteral("点筋所在页面："), ComboBox18 = new QComboBox(g2));
+        auto* g3 = new QGroupBox(QStringLiteral("多根钢筋标注修改"), w);
+        auto* f3 = new QFormLayout(g3);
+        v->addWidget(g3);
+        f3->addRow(QStringLiteral("标注长度："), Edit50 = Edit(g3, QStringLiteral("0.7")));
+        f3->addRow(CheckBox6 = new QCheckBox(QStringLiteral("仅显示编号"), g3));
+        QHBoxLayout* row = buttons(v);
+        Button29 = Button(w, QStringLiteral("反向(&F)"), row);
+        Button33 = Button(w, QStringLiteral("修改(&X)"), row);
+        Button36 = Button(w, QStringLiteral("当前钢筋(&D)"), row);
+        Button34 = Button(w, QStringLiteral("多根钢筋(&A)"), row);
+        Button35 = Button(w, QStringLiteral("多根钢筋修改(&A)"), row);
+    }
+    // 平行钢筋布置
+    {
+        QWidget* w = page(QStringLiteral("平行钢筋布置"));
+        auto [v, f] = form(w);
+        f->addRow(QStringLiteral("钢筋直径(mm):"), ComboBox21 = DiameterBox(w, QStringLiteral("25")));
+        f->addRow(QStringLiteral("编号:"), Edit41 = Edit(w, QStringLiteral("N1")));
+        f->addRow(QStringLiteral("间距："), Edit42 = Edit(w, QStringLiteral("0.15")));
+        QLabel* pic = Picture(w, QStringLiteral("钢筋编辑平行钢筋.svg"));
+        v->addWidget(pic);
+        Edit43 = Edit(pic, QStringLiteral("0.05"));
+        Edit43->setGeometry(20, 150, 56, 22);
+        Edit48 = Edit(pic, QStringLiteral("0.05"));
+        Edit48->setGeometry(284, 150, 56, 22);
+        Button39 = Button(w, QStringLiteral("布置(&B)"), buttons(v));
+        connect(Button39, &QPushButton::clicked, this, [this] { Button39Click(); });
+    }
+
+    Button1 = AddCloseHelpRow(this, root);
+    Button2 = nullptr;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("帮助(&H)"))
+            Button2 = b;
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1ChangeEx(); });
+}
+
+QLabel* TGjEditFm::Picture(QWidget* page, const QString& file)
+{
+    auto* label = new QLabel(page);
+    label->setObjectName(file);
+    label->setFixedSize(360, 180);
+    QPixmap picture(QDir(PictureFolder()).filePath(file));
+    if (picture.isNull())
+        label->setText(QStringLiteral("缺少图片文件 bmp/%1").arg(file));
+    else
+        label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return label;
+}
+
+// ---- pages ------------------------------------------------------------------------------------
+
+QWidget* TGjEditFm::Page(const QString& title) const
+{
+    for (QTabWidget* t : {PageControl1, PageControl2})
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == title)
+                return t->widget(i);
+    return nullptr;
+}
+
+void TGjEditFm::ShowPage(const QString& title, bool shown)
+{
+    for (QTabWidget* t : {PageControl1, PageControl2})
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == title)
+                t->setTabVisible(i, shown);
+}
+
+bool TGjEditFm::IsPageShown(const QString& title) const
+{
+    for (QTabWidget* t : {PageControl1, PageControl2})
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == title)
+                return t->isTabVisible(i);
+    return false;
+}
+
+QString TGjEditFm::ActivePageTitle() const { return PageControl1->tabText(PageControl1->currentIndex()); }
+
+void TGjEditFm::SetActivePage(const QString& title)
+{
+    for (QTabWidget* t : {PageControl1, PageControl2})
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == title) {
+                t->setTabVisible(i, true);
+                t->setCurrentIndex(i);
+            }
+}
+
+void TGjEditFm::HideAllPages()
+{
+    // The initialisers choose the page: hiding tabs fires no page change.
+    const QSignalBlocker block(PageControl1);
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, false);
+}
+
+void TGjEditFm::ShowFirstOf(const QStringList& titles)
+{
+    const QSignalBlocker block(PageControl1);
+    for (const QString& t : titles)
+        ShowPage(t, true);
+    if (!titles.isEmpty())
+        SetActivePage(titles.first());
+}
+
+// ---- entries ----------------------------------------------------------------------------------
+
+void TGjEditFm::SingleDirectionLineInitialize()
+{
+    HideAllPages();
+    ShowFirstOf(kSingleLinePages);
+    ShowPage(QStringLiteral("两点筋之间布置点筋"), true);
+    Button6->setEnabled(false);
+}
+
+void TGjEditFm::DirectionOLinesInitialize()
+{
+    HideAllPages();
+    ShowFirstOf(kPolylinePages);
+    ShowPage(QStringLiteral("两点筋之间布置点筋"), true);
+    Button6->setEnabled(true);
+    Button23->setEnabled(false);
+    Button24->setEnabled(false);
+    if (ActivePageTitle() == QStringLiteral("钢筋弯起"))
+        PageControl1ChangeEx();
+}
+
+void TGjEditFm::GujinEditInitialize()
+{
+    HideAllPages();
+    ShowFirstOf({QStringLiteral("箍筋布置")});
+    Button11->setText(QStringLiteral("创建(&J)"));
+}
+
+bool TGjEditFm::OneGjSecOlinesIntialLize()
+{
+    HideAllPages();
+    if (OLines.size() != 2)
+        return false;
+    TGjData data;
+    InitGjData(data);
+    data = GetGjDataOfOlines(OLines);
+    ShowFirstOf({QStringLiteral("点钢筋属性修改")});
+    SetDiameterComboValue(ComboBox5, data.gjD);
+    SetGradeIndex(ComboBox4, data.gjClass);
+    Edit16->setText(data.numbering);
+    return true;
+}
+
+void TGjEditFm::GangJinMarkOlinesInitialize()
+{
+    HideAllPages();
+    const TGjData data = GetGjDataOfOlines(GjMarkOlines);
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    const double djLen = w ? RoundToDigits(GetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen=")), 3) : 0;
+    Edit35->setText(FloatToStr(djLen));
+    Edit50->setText(FloatToStr(djLen));
+    SpinEdit1->setValue(int(std::clamp<int64_t>(RoundHalfEven(data.gjCount), 0, 100000)));
+    Edit36->setText(data.numbering);
+    SetDiameterComboValue(ComboBox19, data.gjD);
+    SetGradeIndex(ComboBox20, data.gjClass);
+    ComboBox18->clear();
+    TProjectManager& pm = ProjectManager();
+    for (int i = 1; i <= pm.PageCount(); ++i)
+        ComboBox18->addItem(PageListItem(i));
+    ComboBox18->setCurrentIndex(pm.PageIndex() >= 1 && pm.PageIndex() <= pm.PageCount() ? pm.PageIndex() - 1 : 0);
+    ShowFirstOf({QStringLiteral("钢筋标注")});
+}
+
+bool TGjEditFm::GjSecOlinesIntialLize()
+{
+    HideAllPages();
+    ShowFirstOf({QStringLiteral("点筋标注")});
+    if (GjMarkOlines.size() < 2)
+        return false;
+    const TSecGjMarkData data = GetSecGjMarkDataOfOlines(GjMarkOlines);
+    SetDiameterComboValue(ComboBox3, data.gjSecD);
+    SetGradeIndex(ComboBox12, data.gjClass);
+    const double ang = GetLineValue(GjMarkOlines[1], QStringLiteral("ang="));
+    const double markType = GetLineValue(GjMarkOlines[1], QStringLiteral("MarkType="));
+    const bool trapezoid = markType == 1;
+    CheckBox2->setChecked(trapezoid);
+    if (trapezoid)
+        Button7->setEnabled(false);
+    Edit45->setText(QString::number(data.SecGjCount));
+    Edit12->setText(FloatToStr(data.height));
+    Edit49->setText(FloatToStr(data.segL));
+    Edit37->setText(FloatToStr(GetLabelAngleInRange(ang)));
+    SelectedSecGjOlines = {TLine()};
+    const TLine base = GetSecGjMarkBaseLine(GjMarkOlines);
+    TOLinesSet dots;
+    ExtractOlinesSetByUseTypeFromActivePage(kGjDotKind, QString(), dots);
+    const TOLines merged = MergeOlinesSetToOlines(dots);
+    for (qsizetype i = 1; i < merged.size(); ++i)
+        if (IsPointOnLineOrArc(GetGjDotCentre(merged[i]), base))
+            SelectedSecGjOlines.append(merged[i]);
+    if (SelectedSecGjOlines.size() < 2) {
+        SelectedSecGjOlines.clear();
+        return false;
+    }
+    Edit44->setText(GetLineAngleBracketText(SelectedSecGjOlines[1]));
+    return true;
+}
+
+// ---- defaults of the pages --------------------------------------------------------------------
+
+void TGjEditFm::PageControl1ChangeEx()
+{
+    const QString page = ActivePageTitle();
+    CheckListBox1->clear();
+    if (page == QStringLiteral("对象拉伸")) {
+        TProjectManager& pm = ProjectManager();
+        for (int i = 1; i <= pm.PageCount(); ++i) {
+            auto* item = new QListWidgetItem(PageListItem(i), CheckListBox1);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+        }
+    }
+    const bool fourLines = directionOlines.size() == 5;
+    auto bend = [&](TBendPage kind, QLineEdit* length, QLineEdit* dx, QLineEdit* angle) {
+        if (!fourLines)
+            return;
+        const TBendPageDefaults d = GetBendPageDefaults(directionOlines, kind);
+        if (d.hasLength && length)
+            length->setText(FloatToStr(d.length));
+        if (d.hasBend) {
+            dx->setText(FloatToStr(d.dx));
+            angle->setText(FloatToStr(d.angle));
+        }
+        if (!d.message.isEmpty())
+            ShowMessageBox(d.message);
+    };
+    if (page == QStringLiteral("钢筋弯起"))
+        bend(TBendPage::Bend, Edit11, Edit20, Edit3);
+    else if (page == QStringLiteral("加焊斜筋"))
+        bend(TBendPage::WeldedDiagonal, Edit13, Edit47, Edit18);
+    else if (page == QStringLiteral("钢筋弯接"))
+        bend(TBendPage::BendJoint, nullptr, Edit24, Edit26);
+    else if (page == QStringLiteral("钢筋水平长度修改") && directionOlines.size() < 2) {
+        double dx = 0;
+        if (GetHorizontalLengthDefault(directionLine, dx))
+            Edit30->setText(FloatToStr(dx));
+    }
+}
+
+void TGjEditFm::PageControl2Change()
+{
+    if (PageControl2->tabText(PageControl2->currentIndex()) != QStringLiteral("根据参考点布置点筋") ||
+        directionOlines.size() >= 2)
+        return;
+    const TUserDefPoint s = GetLineStartPoint(directionLine), e = GetLineEndPoint(directionLine);
+    Edit27->setText(FloatToStr(RoundToDigits(e.X - s.X, 4)));
+    Edit32->setText(FloatToStr(RoundToDigits(e.Y - s.Y, 4)));
+}
+
+void TGjEditFm::mouseMoveEvent(QMouseEvent* event)
+{
+    if (ObjectDispatchHost().ClearMouseOnPaintBox)
+        ObjectDispatchHost().ClearMouseOnPaintBox();
+    QDialog::mouseMoveEvent(event);
+}
+
+// ---- bars along guide lines -------------------------------------------------------------------
+
+void TGjEditFm::Finish(bool resetModes)
+{
+    if (resetModes)
+        ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TGjEditFm::Button3Click()
+{
+    TTransverseGjInput in;
+    if (!Guarded([&] {
+            in.shortening = Number(Edit6);
+            in.barD = DiameterComboValue(ComboBox9);
+            in.dotD = DiameterComboValue(ComboBox8);
+            in.hook = Number(Edit4);
+            in.distance = Number(Edit1);
+            in.name = Edit5->text();
+            in.centreDistance = RadioGroup4->checkedId() == 1;
+        }))
+        return;
+    TOLines bar;
+    if (!RunFormStep([&] { bar = CreateTransverseGjOlines(directionLine, in); }))
+        return;
+    AppendOlinesToMylines(bar);
+    Finish(false);
+}
+
+void TGjEditFm::Button4Click()
+{
+    TStraightGjInput in;
+    if (!Guarded([&] {
+            in.d = DiameterComboValue(ComboBox15);
+            in.anchorage = Number(Edit9);
+            in.distance = Number(Edit7);
+            in.name = Edit15->text();
+            in.centreDistance = RadioGroup5->checkedId() == 1;
+        }))
+        return;
+    TOLines bar;
+    if (!RunFormStep([&] { bar = CreateStraightGjOlines(directionLine, in); }))
+        return;
+    AppendOlinesToMylines(bar);
+    Finish(false);
+}
+
+void TGjEditFm::Button18Click()
+{
+    TOLines bar;
+    if (!RunFormStep([&] {
+            TPolylineGjInput in;
+            in.spacing = Number(Edit28);
+            in.d = DiameterComboValue(ComboBox14);
+            in.name = Edit21->text();
+            in.anchorage = Number(Edit31);
+            in.centreDistance = RadioGroup2->checkedId() == 1;
+            bar = CreatePolylineGjOlines(directionOlines, in);
+        }))
+        return;
+    AppendOlinesToMylines(bar);
+    Finish(true);
+}
+
+void TGjEditFm::Button39Click()
+{
+    TOLines group;
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    if (!RunFormStep([&] {
+            TParallelGjInput in;
+            in.d = DiameterComboValue(ComboBox21);
+            in.name = Edit41->text();
+            in.spacing = Number(Edit42);
+            in.startShortening = Number(Edit43);
+            in.endShortening = Number(Edit48);
+            double djLen = w ? GetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen=")) : 0;
+            group = CreateParallelGjGroupOlines(directionOlines, in, djLen);
+            if (w)
+                SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), djLen);
+        }))
+        return;
+    AppendOlinesToMylines(group);
+    Finish(true);
+}
+
+void TGjEditFm::Button11Click()
+{
+    TGjData data;
+    InitGjData(data);
+    if (!RunFormStep([&] {
+            data.gjClass = ComboBox6->currentIndex();
+            data.gjD = DiameterComboValue(ComboBox7);
+            data.numbering = Edit17->text();
+            data.GuJinExtL = Number(Edit19);
+            data.guJin = 1;
+            data.gjCount = 1;
+        }))
+        return;
+    const TOLines stirrup = CreateClosedGjAroundDots(directionOlines, data);
+    if (stirrup.size() > 1)
+        AppendOlinesToMylines(stirrup);
+    Finish(true);
+}
+
+void TGjEditFm::Button9Click()
+{
+    TOLines bar;
+    if (!RunFormStep([&] {
+            const double length = Number(Edit2);
+            if (!(length > 0))
+                throw TarvolaError(QStringLiteral("指定钢筋长度必须大于0，操作失败！"));
+            const TUserDefPoint s = GetLineStartPoint(directionLine);
+            TOLines picked;
+            TLine line;
+            PickGjAtPoint(s, picked, line);
+            bar = ChangeGjOlinesLength(picked, line, s, length - GetLineLength(line), CheckBox3->isChecked());
+            ReplaceMylinesOlinesOfLine(picked[1], bar);
+        }))
+        return;
+    Finish(false);
+}
+
+// ---- entries from the drawing window and the dispatcher ---------------------------------------
+
+namespace {
+
+template <class Init>
+void OpenOnGuide(Init init)
+{
+    TGjEditFm fm(HostDialogParent());
+    init(fm);
+    ShowSurveyFormModal(fm);
+}
+
+} // namespace
+
+void OpenGjEditFmOnLine(const TLine& guide)
+{
+    OpenOnGuide([&](TGjEditFm& fm) {
+        fm.directionLine = guide;
+        fm.SingleDirectionLineInitialize();
+    });
+}
+
+void OpenGjEditFmOnPolyline(const TOLines& guide)
+{
+    OpenOnGuide([&](TGjEditFm& fm) {
+        fm.directionOlines = guide;
+        fm.DirectionOLinesInitialize();
+    });
+}
+
+void OpenGjEditFmForStirrup(const TOLines& guide)
+{
+    OpenOnGuide([&](TGjEditFm& fm) {
+        fm.directionOlines = guide;
+        fm.GujinEditInitialize();
+    });
+}
+
+void InstallGjEditor()
+{
+    RegisterObjectEditor(QStringLiteral("TGjEditFm"), [](const TObjectEditorRequest& req, const TOLines& olines) {
+        TGjEditFm fm(HostDialogParent());
+        TObjectEditorResult r;
+        if (req.Initializer == QStringLiteral("OneGjSecOlinesIntialLize")) {
+            fm.OLines = olines;
+            r.Shown = fm.OneGjSecOlinesIntialLize();
+        } else if (req.Initializer == QStringLiteral("GjSecOlinesIntialLize")) {
+            fm.GjMarkOlines = olines;
+            fm.GjSecOlinesIntialLize();
+        } else {
+            fm.GjMarkOlines = olines;
+            fm.GangJinMarkOlinesInitialize();
+        }
+        if (r.Shown)
+            r.ModalResult = ShowSurveyFormModal(fm);
+        return r;
+    });
+    TDrawingModesPart part;
+    part.RegisterCommands = [](TDrawingModes& modes) {
+        TDrawingModes* m = &modes;
+        RegisterRibbonCollectionItem(118, QStringLiteral("钢筋编辑（单指引线）"), QString(), kGjEditLineToolTag,
+                                     [m](quint32, const QString&, int, const QString&) {
+                                         m->StartSingleGuideLineTool(
+                                             [](const TLine& guide) { OpenGjEditFmOnLine(guide); },
+                                             QStringLiteral("钢筋编辑：从要捕捉的线上点击指引线的起点，"
+                                                            "再点击终点"));
+                                     });
+        RegisterRibbonCollectionItem(118, QStringLiteral("钢筋编辑（多指引线）"), QString(), kGjEditPolylineToolTag,
+                                     [m](quint32, const QString&, int, const QString&) {
+                                         m->StartGuideLineTool(
+                                             [m](const TOLines& guide) {
+                                                 OpenGjEditFmOnPolyline(guide);
+                                                 m->ResetDrawingModesAndSelection();
+                                             },
+                                             QStringLiteral("钢筋编辑：依次点击指引线的各点，双击或按回车结束"));
+                                     });
+        RegisterRibbonCollectionItem(118, QStringLiteral("箍筋布置"), QString(), kGjEditStirrupToolTag,
+                                     [m](quint32, const QString&, int, const QString&) {
+                                         m->StartGuideLineTool(
+                                             [m](const TOLines& guide) {
+                                                 OpenGjEditFmForStirrup(guide);
+                                                 m->ResetDrawingModesAndSelection();
+                                             },
+                                             QStringLiteral("箍筋布置：依次点击箍筋要围住的点筋，双击或按回车结束"));
+                                     });
+    };
+    AddDrawingModesPart(kPartName, part);
+}
+
+void UninstallGjEditor()
+{
+    RemoveDrawingModesPart(kPartName);
+    UnregisterObjectEditor(QStringLiteral("TGjEditFm"));
+}

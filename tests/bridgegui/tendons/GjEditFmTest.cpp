@@ -1,0 +1,381 @@
+// The rebar editor reached as the user reaches it: the three guide-line
+// tools of the common-tools gallery and a double click on a dot, a dot-bar
+// label or a rebar mark; the pages each entry shows, the defaults it fills,
+// and the bars its commands put on the page.
+#include "EditingFixture.h"
+#include "GalleryPick.h"
+
+#include "tendons/GjEditFm.h"
+
+#include "canvas/Canvas.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "edit/OlinesEdit.h"
+#include "formhost/FormRunner.h"
+#include "kinds/ObjectDispatcher.h"
+#include "mainwindow/DrawingModeCommands.h"
+#include "records/ObjectKinds.h"
+#include "sections/GjData.h"
+#include "sections/GjDots.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+QStringList ShownPages(const QTabWidget* t)
+{
+    QStringList out;
+    for (int i = 0; i < t->count(); ++i)
+        if (t->isTabVisible(i))
+            out << t->tabText(i);
+    return out;
+}
+
+TOLines Bar(const TLine& line, double d = 0.022)
+{
+    TOLines bar{TLine(), line};
+    TGjData data;
+    InitGjData(data);
+    data.gjD = d;
+    SetGjDataOfOlines(bar, data);
+    return bar;
+}
+
+class GjEditFm : public EditingFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditingFixture::SetUp();
+        // The forms read the program's project.
+        project.CreateNewProject(Path("b.zeri"));
+        ClearMylinesStore();
+        RegisterUIRibbonCommandManger();
+        RegisterDrawingModeCommands(modes);
+        cmds.Register();
+        old = SetSurveyFormRunner([this](QDialog& d) {
+            auto& fm = dynamic_cast<TGjEditFm&>(d);
+            ++opened;
+            if (drive)
+                drive(fm);
+            return fm.result();
+        });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(old);
+        UnregisterUIRibbonCommandManger();
+        project.Clear();
+        EditingFixture::TearDown();
+    }
+    void Clicks(std::initializer_list<TUserDefPoint> points)
+    {
+        for (const TUserDefPoint& p : points)
+            modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
+    }
+    // A single guide line: the second click opens the dialog.
+    void DrawLine(const TUserDefPoint& a, const TUserDefPoint& b)
+    {
+        PickGalleryItem(118, QStringLiteral("钢筋编辑（单指引线）"), kGjEditLineToolTag);
+        ASSERT_TRUE(modes.Modes.isDirectionLineMode);
+        Clicks({a, b});
+    }
+    // A guide polyline ended with Enter.
+    void DrawPolyline(const QString& caption, int tag, std::initializer_list<TUserDefPoint> points)
+    {
+        PickGalleryItem(118, caption, tag);
+        ASSERT_TRUE(modes.Modes.isPolyLineMode);
+        Clicks(points);
+        GetUIRibbonCommandManger()->OnCommandExecute(23);
+    }
+    void Open(TOLines o) { ActiveOlinesForm(o); }
+
+    TProjectManager& project = ProjectManager();
+    TSurveyFormRunner old;
+    std::function<void(TGjEditFm&)> drive;
+    int opened = 0;
+};
+
+} // namespace
+
+TEST_F(GjEditFm, PagesInputsAndPictures)
+{
+    TGjEditFm fm;
+    EXPECT_EQ(fm.windowTitle(), QStringLiteral("钢筋编辑"));
+    EXPECT_EQ(fm.PageControl1->count() + fm.PageControl2->count(), 20);
+    EXPECT_EQ(fm.ComboBox9->count(), 15);
+    EXPECT_EQ(fm.ComboBox9->currentText(), QStringLiteral("22"));
+    EXPECT_EQ(fm.ComboBox7->currentText(), QStringLiteral("25"));
+    EXPECT_EQ(fm.ComboBox6->currentText(), QStringLiteral("JTG D62-2004:R235"));
+    EXPECT_EQ(fm.Edit19->text(), QStringLiteral("0.10"));
+    EXPECT_EQ(fm.Edit42->text(), QStringLiteral("0.15"));
+    EXPECT_EQ(fm.RadioGroup4->checkedId(), 0);
+    EXPECT_EQ(fm.RadioGroup4->button(1)->text(), QStringLiteral("中心距"));
+    // Every picture is beside the program and holds its inputs.
+    const QList<QLabel*> pictures = fm.findChildren<QLabel*>(QRegularExpression(QStringLiteral("\\.svg$")));
+    EXPECT_EQ(pictures.size(), 7);
+    for (const QLabel* p : pictures)
+        EXPECT_FALSE(p->pixmap().isNull()) << p->objectName().toStdString();
+    EXPECT_EQ(fm.Edit43->parentWidget()->objectName(), QStringLiteral("钢筋编辑平行钢筋.svg"));
+
+    // The pages with pictures as the user sees them.
+    fm.resize(520, 560);
+    for (const QString& page : {QStringLiteral("横向钢筋布置"), QStringLiteral("钢筋弯起"), QStringLiteral("加焊斜筋"),
+                                QStringLiteral("钢筋弯接"), QStringLiteral("钢筋水平长度修改"),
+                                QStringLiteral("平行钢筋布置"), QStringLiteral("根据参考点布置点筋")}) {
+        fm.SetActivePage(page);
+        if (fm.PageControl1->currentWidget() != fm.Page(page))
+            fm.SetActivePage(QStringLiteral("点筋布置"));
+        const QImage image = fm.grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        image.save(QDir::temp().filePath(QStringLiteral("gjedit_%1.png").arg(page)));
+    }
+}
+
+TEST_F(GjEditFm, SingleGuideLineOpensItsPagesAndLaysATransverseBar)
+{
+    AddLine(0, 100, 200, 100);
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(ShownPages(fm.PageControl1),
+                  (QStringList{"横向钢筋布置", "点筋布置", "融接、大样", "直线钢筋", "钢筋水平长度修改", "对象拉伸"}));
+        EXPECT_EQ(fm.ActivePageTitle(), QStringLiteral("横向钢筋布置"));
+        EXPECT_TRUE(fm.IsPageShown(QStringLiteral("两点筋之间布置点筋")));
+        EXPECT_FALSE(fm.Button6->isEnabled());
+        EXPECT_EQ(GetMylinesGroupCount(), groups); // the guide line is not on the page
+        // A bad number changes nothing and leaves the dialog open.
+        fm.Edit1->setText(QStringLiteral("x"));
+        fm.Button3->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("原始数据不合理"));
+        EXPECT_EQ(MessageRecorder::current()->entries().last().caption, kAppCaption);
+        EXPECT_EQ(fm.result(), 0);
+        fm.Edit1->setText(QStringLiteral("0.02"));
+        fm.Button3->click();
+    };
+    DrawLine({100, 100}, {100, 150});
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(modes.AnyDrawingMode());
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 1);
+    const TOLines bar = GetLastOlinesOfMylines();
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_NEAR(GetLineStartPoint(bar[2]).Y, 100 + 0.02 + 0.0251 / 2, 1e-9);
+    EXPECT_EQ(GetGjDataOfOlines(bar).numbering, QStringLiteral("N1"));
+}
+
+TEST_F(GjEditFm, SingleGuideLinePagesFillTheirDefaults)
+{
+    AppendOlinesToMylines(Bar(GetLineFromTwoPoint({0, 0}, {10, 0})));
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("钢筋水平长度修改"));
+        EXPECT_EQ(fm.Edit30->text(), QStringLiteral("-3"));
+        fm.SetActivePage(QStringLiteral("点筋布置"));
+        fm.PageControl2->setCurrentIndex(2);
+        EXPECT_EQ(fm.Edit27->text(), QStringLiteral("3"));
+        EXPECT_EQ(fm.Edit32->text(), QStringLiteral("4"));
+        // The page list is filled afresh, every page checked, on each visit.
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        ASSERT_EQ(fm.CheckListBox1->count(), project.PageCount());
+        fm.CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
+        fm.SetActivePage(QStringLiteral("直线钢筋"));
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        EXPECT_EQ(fm.CheckListBox1->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(fm.CheckListBox1->item(0)->text(), QStringLiteral("1:") + project.GetPageName(1));
+    };
+    DrawLine({5, 0}, {8, 4});
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(GjEditFm, PolylineEntryBendDefaultsAndAParallelGroup)
+{
+    AppendOlinesToMylines(Bar(GetLineFromTwoPoint({0, 100}, {400, 100})));
+    AppendOlinesToMylines(Bar(GetLineFromTwoPoint({0, 0}, {400, 0})));
+    const int groups = GetMylinesGroupCount();
+    // Four lines: line 2 starts 10 above the lower bar at x 200, at 90°.
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(ShownPages(fm.PageControl1), (QStringList{"点筋布置", "钢筋弯起", "折线钢筋", "加焊斜筋", "钢筋弯接",
+                                                            "弯钩制作", "钢筋水平长度修改", "平行钢筋布置"}));
+        EXPECT_EQ(fm.ActivePageTitle(), QStringLiteral("钢筋弯起"));
+        EXPECT_EQ(fm.Edit11->text(), QStringLiteral("0.15"));
+        EXPECT_EQ(fm.Edit20->text(), QStringLiteral("50"));
+        EXPECT_EQ(fm.Edit3->text(), QStringLiteral("90"));
+        EXPECT_TRUE(fm.Button6->isEnabled());
+        EXPECT_FALSE(fm.Button23->isEnabled());
+        EXPECT_FALSE(fm.Button24->isEnabled());
+        fm.SetActivePage(QStringLiteral("加焊斜筋"));
+        EXPECT_EQ(fm.Edit13->text(), QStringLiteral("0.15"));
+        EXPECT_EQ(fm.Edit18->text(), QStringLiteral("90"));
+        // Four guide lines are no parallel group: the empty-caption message.
+        fm.SetActivePage(QStringLiteral("平行钢筋布置"));
+        fm.Button39->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("指引线不是三指引线，操作失败！"));
+        EXPECT_TRUE(MessageRecorder::current()->entries().last().caption.isEmpty());
+        EXPECT_EQ(fm.result(), 0);
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {{200, -20}, {200, 10}, {200, 60}, {160, 80}, {150, 70}});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+
+    // Three lines: from bar to bar, then the layout line of 300.
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("平行钢筋布置"));
+        fm.Edit42->setText(QStringLiteral("30"));
+        fm.Button39->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {{50, 100}, {50, 0}, {50, 50}, {350.1, 50}});
+    EXPECT_FALSE(modes.AnyDrawingMode());
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 1);
+    const TOLines group = GetLastOlinesOfMylines();
+    EXPECT_EQ(group.size(), 2 + 10);
+    EXPECT_EQ(group[1].LineGroupUseType, kParallelGjGroupKind);
+    EXPECT_DOUBLE_EQ(GetLineValue(project.GetActiveWindowData()->BrigeDesignLine1, QStringLiteral("djLen=")), 1);
+}
+
+TEST_F(GjEditFm, StirrupEntryWrapsTheCaughtDots)
+{
+    for (const TUserDefPoint& p : {TUserDefPoint{0, 0}, TUserDefPoint{1, 0}, TUserDefPoint{1, 1}})
+        AppendOlinesToMylines({TLine(), CreateGjDotLine(p, 0.025)});
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(ShownPages(fm.PageControl1), QStringList{QStringLiteral("箍筋布置")});
+        EXPECT_EQ(fm.Button11->text(), QStringLiteral("创建(&J)"));
+        fm.ComboBox7->setCurrentText(QStringLiteral("12"));
+        fm.Button11->click();
+    };
+    DrawPolyline(QStringLiteral("箍筋布置"), kGjEditStirrupToolTag, {{0, 0.01}, {1, 0.01}, {1, 1.01}});
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 1);
+    const TGjData data = GetGjDataOfOlines(GetLastOlinesOfMylines());
+    EXPECT_DOUBLE_EQ(data.gjD, 0.012);
+    EXPECT_EQ(data.guJin, 1);
+    EXPECT_DOUBLE_EQ(data.GuJinExtL, 0.1);
+    EXPECT_EQ(data.gjClass, 0);
+
+    // A guide of one line catches two dots at most: no stirrup, a warning.
+    MessageRecorder::current()->clear();
+    drive = [&](TGjEditFm& fm) { fm.Button11->click(); };
+    DrawPolyline(QStringLiteral("箍筋布置"), kGjEditStirrupToolTag, {{0, 0.01}, {1, 0.01}});
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(GetMylinesGroupCount(), groups + 1);
+    EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+}
+
+TEST_F(GjEditFm, DoubleClickOnADotShowsItsDataAsStored)
+{
+    TOLines dot{TLine(), CreateGjDotLine({0, 0}, 0.0251)};
+    TGjData data;
+    InitGjData(data);
+    data.gjD = 0.0251;
+    data.gjClass = 2;
+    data.numbering = QStringLiteral("N7");
+    SetGjDataOfOlines(dot, data);
+    for (qsizetype i = 1; i < dot.size(); ++i)
+        dot[i].LineGroupUseType = kGjDotKind;
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(ShownPages(fm.PageControl1), QStringList{QStringLiteral("点钢筋属性修改")});
+        // 25.1 mm is no listed size: shown as it is, read back as it is.
+        EXPECT_EQ(fm.ComboBox5->currentText(), QStringLiteral("25.1"));
+        EXPECT_DOUBLE_EQ(DiameterComboValue(fm.ComboBox5), 0.0251);
+        EXPECT_EQ(fm.ComboBox4->currentIndex(), 2);
+        EXPECT_EQ(fm.Edit16->text(), QStringLiteral("N7"));
+    };
+    Open(dot);
+    EXPECT_EQ(opened, 1);
+    // A dot object of two dots does not open the dialog.
+    dot.append(dot[1]);
+    Open(dot);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(GjEditFm, DoubleClickOnALabelReadsItsAngleAndDots)
+{
+    TOLines row{TLine()};
+    for (double x : {0.0, 0.15, 0.3})
+        row.append(CreateGjDotLine({x, 0}, 0.022));
+    TOLines label = CreateGjDotRowMarkOlines(MeasuringCanvas(), row, 0, 90, 0.5, 0.1);
+    ASSERT_GT(label.size(), 2);
+    struct Case
+    {
+        double ang;
+        const char* shown;
+    };
+    for (const Case c : {Case{725, "5"}, Case{-30, "330"}}) {
+        SetLineValue(label[1], QStringLiteral("ang="), c.ang);
+        drive = [&](TGjEditFm& fm) {
+            EXPECT_EQ(ShownPages(fm.PageControl1), QStringList{QStringLiteral("点筋标注")});
+            EXPECT_EQ(fm.Edit37->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(fm.ComboBox3->currentText(), QStringLiteral("22"));
+            // No dots on the page: none collected, no name.
+            EXPECT_TRUE(fm.Edit44->text().isEmpty());
+            EXPECT_TRUE(fm.SelectedSecGjOlines.isEmpty());
+        };
+        Open(label);
+    }
+    // With the dots on the page, those on the base line are collected.
+    TOLines named = row;
+    SetOlinesLinesAngleBracketText(named, QStringLiteral("N5"));
+    for (qsizetype i = 1; i < named.size(); ++i)
+        named[i].LineGroupUseType = kGjDotKind;
+    AppendOlinesToMylines(named);
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(fm.SelectedSecGjOlines.size() - 1, 3);
+        EXPECT_EQ(fm.Edit44->text(), QStringLiteral("N5"));
+    };
+    Open(label);
+    EXPECT_EQ(opened, 3);
+}
+
+TEST_F(GjEditFm, DoubleClickOnARebarMarkListsThePages)
+{
+    SetLineValue(project.GetActiveWindowData()->BrigeDesignLine1, QStringLiteral("djLen="), 0.81234);
+    TOLines mark = Bar(GetLineFromTwoPoint({0, 0}, {1, 1}), 0.016);
+    mark.append(GetLineFromTwoPoint({0, 0}, {0, 1}));
+    for (qsizetype i = 1; i < mark.size(); ++i)
+        mark[i].LineGroupUseType = kGjSymbolMarkKind;
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(ShownPages(fm.PageControl1), QStringList{QStringLiteral("钢筋标注")});
+        EXPECT_EQ(fm.Edit35->text(), QStringLiteral("0.812"));
+        EXPECT_EQ(fm.Edit50->text(), QStringLiteral("0.812"));
+        EXPECT_EQ(fm.ComboBox19->currentText(), QStringLiteral("16"));
+        ASSERT_EQ(fm.ComboBox18->count(), project.PageCount());
+        EXPECT_EQ(fm.ComboBox18->currentIndex(), project.PageIndex() - 1);
+    };
+    Open(mark);
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(GjEditFm, SpecifiedLengthSetsThePickedBarLine)
+{
+    TOLines bar{TLine(), GetLineFromTwoPoint({0, 0}, {0, 100}), GetLineFromTwoPoint({0, 100}, {200, 100}),
+                GetLineFromTwoPoint({200, 100}, {200, 0})};
+    TGjData data;
+    InitGjData(data);
+    SetGjDataOfOlines(bar, data);
+    AppendOlinesToMylines(bar);
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        fm.Edit33->setText(QStringLiteral("5")); // the other group's change is not used
+        fm.Edit2->setText(QStringLiteral("250"));
+        fm.Button9->click();
+    };
+    DrawLine({180, 100}, {180, 150});
+    ASSERT_EQ(GetMylinesGroupCount(), groups);
+    const TOLines changed = GetLastOlinesOfMylines();
+    ASSERT_EQ(changed.size(), 4);
+    EXPECT_NEAR(GetLineLength(changed[2]), 250, 1e-9);
+    EXPECT_NEAR(GetLineEndPoint(changed[3]).X, 250, 1e-9);
+    EXPECT_NEAR(GetLineStartPoint(changed[1]).X, 0, 1e-9);
+}
