@@ -1,5 +1,6 @@
 #include "TempworksGuiInstall.h"
 
+#include "basket/GuaLanFm.h"
 #include "members/GouJianGridFrm.h"
 #include "wind/FengHeZaiFrm.h"
 
@@ -9,11 +10,13 @@ void InstallTempworksGui()
 {
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
+    InstallGuaLanForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallGuaLanForm();
     UninstallFengHeZaiForm();
     UninstallGouJianGridForm();
     NoteLibraryUninstalled(QStringLiteral("tempworks_gui"));
