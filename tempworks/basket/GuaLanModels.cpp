@@ -12,6 +12,7 @@
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
 #include "place/OlinesPlace.h"
+#include "records/CalcWarnings.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -245,8 +246,10 @@ TOLinesSet GetGuaLanElementOlinesSet(const TOLines& loadLines, const TOLines& ma
                 value += GetLineValue(loads[i], u"p="_s);
                 found = true;
             }
-        if (!found)
+        if (!found) {
+            CalcWarning(u"梁上x=%1处没有荷载线，该处没有施加荷载"_s.arg(FloatToStr(p.X)));
             continue;
+        }
         TLine arrow;
         CreateConcentratedLoadLine(GetLineFromTwoPoint(P{p.X, p.Y + 1.5}, p), arrow, value, 0);
         model.append({TLine(), arrow});

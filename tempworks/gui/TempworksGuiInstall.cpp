@@ -2,6 +2,7 @@
 
 #include "basket/GuaLanFm.h"
 #include "members/GouJianGridFrm.h"
+#include "suspendedbox/GangDiaoXiangFm.h"
 #include "wind/FengHeZaiFrm.h"
 
 #include "records/LibraryInstalls.h"
@@ -11,11 +12,13 @@ void InstallTempworksGui()
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
     InstallGuaLanForm();
+    InstallGangDiaoXiangForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallGangDiaoXiangForm();
     UninstallGuaLanForm();
     UninstallFengHeZaiForm();
     UninstallGouJianGridForm();
