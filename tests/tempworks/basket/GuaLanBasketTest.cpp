@@ -11,6 +11,7 @@
 #include "excel/ExcelOutput.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "analysis/FrameAnalysis.h"
 #include "loads/LoadObjects.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -474,4 +475,30 @@ TEST_F(Basket, ModelsWithoutARectangleOrSectionAreRefused)
     ExpectRefused([&] { GuaLanFrontModel(d, loads, sections); }, u"边界线"_s);
     d.T(9).SetCells(1, 6, u"x"_s);
     EXPECT_THROW(GuaLanRearModel(d, loads, sections), EConvertError);
+}
+
+TEST_F(Basket, EveryModelsReactionsBalanceItsLoads)
+{
+    d.T(9).SetCells(1, 2, u"3"_s); // a truss of 2, 3, 1.5 over a front share of 2.5 / 3
+    QList<TGuaLanModel> models = {GuaLanFrontModel(d, loads, sections), GuaLanRearModel(d, loads, sections),
+                                  GuaLanMainTrussModel(d, loads, sections)};
+    d.T(9).SetCells(1, 2, u"5"_s);
+    for (int k = 1; k <= 5; ++k)
+        models << GuaLanBeamModel(d, loads, sections, TGuaLanBeamKind(k));
+    for (int m = 0; m < models.size(); ++m) {
+        TOLinesSet set = models[m].Set;
+        for (qsizetype i = 1; i < set.size(); ++i)
+            if (set[i].size() > 1 && set[i][1].LineGroupUseType == kEleObjectKind)
+                SetLineValue(set[i][1], u"SW="_s, -1); // loads only
+        const Statics s = ModelStatics(set);
+        ASSERT_GT(s.load, 0) << m;
+        const TOLines reactions = GetVerticalReactionOlines(CalculateFrameModel(set), 1);
+        double up = 0;
+        for (qsizetype i = 1; i < reactions.size(); ++i) {
+            const double dir = GetLineEndPoint(reactions[i]).Y > GetLineStartPoint(reactions[i]).Y ? 1 : -1;
+            up += dir * P(reactions[i]);
+        }
+        // Reactions below 0.1 kN are not drawn; each is rounded to 3 decimals.
+        EXPECT_NEAR(up, s.load, 0.1 * double(s.supports.size())) << m;
+    }
 }
