@@ -13,3 +13,6 @@ if(TARGET tarvola_tempworks_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworks
     add_dependencies(test_tempworksgui tarvola_refdata)
   endif()
 endif()
+if(TARGET test_tempworksgui AND TARGET tarvola_basket_pictures)
+  add_dependencies(test_tempworksgui tarvola_basket_pictures)
+endif()

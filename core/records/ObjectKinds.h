@@ -101,6 +101,7 @@ inline constexpr int kStationKind = 1617;             // 地铁车站主体结�
 inline constexpr int kSheetPileCalcKind = 1953;       // 钢板桩计算模式
 inline constexpr int kBasketCalcKind = 1954;          // 挂篮计算模式
 inline constexpr int kTrestleCalcKind = 1955;         // 钢便桥计算模式
+inline constexpr int kHangingBoxLineKind = 7750;      // 吊厢轮廓线对象
 inline constexpr int kTransversePoleKind = 7723;      // 横向立杆
 inline constexpr int kLongitudinalPoleKind = 7724;    // 纵向立杆
 inline constexpr int kScaffoldLayoutTableKind = 7711; // 满堂支架布置表

@@ -1,7 +1,9 @@
 #include "TempworksGuiInstall.h"
 
+#include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
 #include "members/GouJianGridFrm.h"
+#include "suspendedbox/GangDiaoXiangFm.h"
 #include "trestle/GangBianQIaoFm.h"
 #include "wind/FengHeZaiFrm.h"
 
@@ -13,11 +15,15 @@ void InstallTempworksGui()
     InstallFengHeZaiForm();
     InstallGangBianQIaoForm();
     InstallLuoShuanForm();
+    InstallGuaLanForm();
+    InstallGangDiaoXiangForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallGangDiaoXiangForm();
+    UninstallGuaLanForm();
     UninstallLuoShuanForm();
     UninstallGangBianQIaoForm();
     UninstallFengHeZaiForm();
