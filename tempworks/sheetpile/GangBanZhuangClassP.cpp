@@ -562,14 +562,24 @@ void TGBZCalculation::CalculatePresureValue(double& P1, double& P2, const TUserD
             break;
         }
     const double c = GetLoadPerUnitOfRegion(LineLoadOlines);
+    // The ordinate of the diagram's outline over the sample: the skew lines
+    // that span it (a cut through the line ends next to it would count them
+    // within the kernel's point tolerance and read the neighbouring value).
     const auto at = [&](TUserDefPoint p) {
-        TPointsSet pts, chained;
-        pts = GetLineOlinesIntersectionPoints(GetVerticalLineOfPoint(p, 1000), LineLoadOlines);
-        GetChainedPointsSetReversed(pts, chained);
-        double v = 0;
-        for (qsizetype i = 1; i < chained.size(); ++i)
-            if (std::abs(chained[i].Y - yb) >= 1e-6)
-                v = c * (chained[i].Y - yb);
+        double v = 0, best = -1;
+        for (qsizetype i = 1; i < LineLoadOlines.size(); ++i) {
+            const TLine& l = LineLoadOlines[i];
+            if (!IsSkew(l))
+                continue;
+            const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+            if (!(std::min(a.X, b.X) < p.X && p.X < std::max(a.X, b.X)))
+                continue;
+            const double y = a.Y + (b.Y - a.Y) * (p.X - a.X) / (b.X - a.X);
+            if (std::abs(y - yb) >= 1e-6 && std::abs(y - yb) > best) {
+                best = std::abs(y - yb);
+                v = c * (y - yb);
+            }
+        }
         return v;
     };
     P1 = at({pt1.X + 0.0001, pt1.Y});
@@ -601,7 +611,11 @@ TOLinesSet TGBZCalculation::GetGangBanZhuangElementOlinesLoadOlinesSet(const TOL
     if (!(M > 0))
         return res;
     for (qsizetype i = 1; i < eleOlines.size(); ++i) {
-        const TUserDefPoint e1 = GetLineStartPoint(eleOlines[i]), e2 = GetLineEndPoint(eleOlines[i]);
+        // The ends from the left, so that the samples inside the element
+        // fall on its side of a jump also when the line runs leftwards.
+        TUserDefPoint e1 = GetLineStartPoint(eleOlines[i]), e2 = GetLineEndPoint(eleOlines[i]);
+        if (e2.X < e1.X)
+            std::swap(e1, e2);
         double P1 = 0, P2 = 0;
         CalculatePresureValue(P1, P2, e1, e2, LineLoadOlines);
         double left = std::abs(P1 - M) < 0.01 ? 0 : 1, right = std::abs(P2 - M) < 0.01 ? 0 : 1;
@@ -1151,4 +1165,10 @@ TOLinesSet TGBZCalculation::TiJiaoWenDingXingJiSuan()
     res.append(t);
     CalculateBasalHeaveFactor();
     return res;
+}
+
+void TGBZCalculation::FinishReport()
+{
+    if (WordApp.Document)
+        ShowWordDocument(WordApp);
 }

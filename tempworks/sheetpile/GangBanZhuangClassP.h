@@ -90,6 +90,8 @@ public:
                              double& Nc);
     TOLinesSet GetRotatedOLinesSet(TOLinesSet& temOlinesSet, double ALFA) const;
     void WriteToWord();
+    // Shows the report when this calculation wrote one.
+    void FinishReport();
 
     // ---- fields ----
     TOLinesSet FO159OlinesSet;
