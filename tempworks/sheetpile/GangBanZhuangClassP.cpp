@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -873,19 +874,24 @@ TOLinesSet TGBZCalculation::GetGangBanZhuangElementOlinesForElasticMethod(double
     ExtractModelOlinesByUseType(built, ele, loads, sups);
     SetSheetPileElementSection(ele);
     FSprings.clear();
+    // The support lines by the X of their joints, so that each spring finds
+    // its supports without a pass over all of them.
+    std::multimap<double, std::pair<qsizetype, qsizetype>> byX;
+    for (qsizetype s = 1; s < sups.size(); ++s)
+        for (qsizetype j = 1; j < sups[s].size(); ++j)
+            byX.emplace(GetSupportJointPoint(sups[s][j]).X, std::pair{s, j});
     for (qsizetype i = 1; i < springs.size(); ++i) {
         const double k = GetSoilElaticValue(springLines[i], 1, delta);
         FSprings.append({yb - Y0(springLines[i]), k});
-        for (qsizetype s = 1; s < sups.size(); ++s)
-            for (qsizetype j = 1; j < sups[s].size(); ++j) {
-                if (std::abs(GetSupportJointPoint(sups[s][j]).X - springs[i].X) > 1e-4)
-                    continue;
-                TSupportData d = GetSupportData(sups[s][j]);
-                d.e1 = 0;
-                d.e2 = k;
-                d.e3 = 0;
-                SetSupportData(sups[s][j], d);
-            }
+        for (auto it = byX.lower_bound(springs[i].X - 1e-4); it != byX.end() && it->first <= springs[i].X + 1e-4;
+             ++it) {
+            TLine& line = sups[it->second.first][it->second.second];
+            TSupportData d = GetSupportData(line);
+            d.e1 = 0;
+            d.e2 = k;
+            d.e3 = 0;
+            SetSupportData(line, d);
+        }
     }
     TOLines newEle;
     TBoxSection().GetElementLoadOlinesSetUnderLineLoadOlines(A, ele, newEle, 1.5);
