@@ -1,5 +1,6 @@
 #include "TempworksGuiInstall.h"
 
+#include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
 #include "sheetpile/GangBanZhuangModelP.h"
 #include "wind/FengHeZaiFrm.h"
@@ -11,11 +12,13 @@ void InstallTempworksGui()
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
     InstallGangBanZhuangForm();
+    InstallMubanForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallMubanForm();
     UninstallGangBanZhuangForm();
     UninstallFengHeZaiForm();
     UninstallGouJianGridForm();
