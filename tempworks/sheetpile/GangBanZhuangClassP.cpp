@@ -545,7 +545,6 @@ TOLines TGBZCalculation::CalculateAllPresuureOlines()
     F103AllPresureOlines = total;
     Combine(F103AllPresureOlines, F103PassivePresureOlines, F103allActiveAndPassivePresureOlines);
     SetAll(F103allActiveAndPassivePresureOlines, "gbzItemIndex=", 8);
-    m_pressuresDone = true;
     return {};
 }
 

@@ -133,5 +133,4 @@ private:
     double LayerKa(int k) const;
     TUserDefPoint ToWork(const TUserDefPoint& p) const;
     double ReactionAtLevel(double x) const;
-    bool m_pressuresDone = false;
 };

@@ -90,6 +90,17 @@ TEST(SheetPilePressures, WaterStopsAtUnitWeight12AndWithoutALevel)
     EXPECT_NEAR(ValueAt(dry, dry.F103AllPresureOlines, 12), std::max(0.0, Pa(12)) + Surcharges(12), 0.03);
 }
 
+TEST(SheetPilePressures, ATopLayerWithoutCohesionStartsAtZero)
+{
+    // The first ordinate is 0 long: the diagram's scale comes from the next.
+    TOLinesSet s = Profile();
+    SetLineValue(s[kA1][1], QStringLiteral("cc="), 0);
+    const TGBZCalculation c = Calculated(s);
+    EXPECT_EQ(Ordinates(c.FActivePresureOlines).value(0), 0);
+    const double x = 1.5, k = Ka(20);
+    EXPECT_NEAR(ValueAt(c, c.F103AllPresureOlines, x), 18 * x * k + Surcharges(x), 0.03);
+}
+
 TEST(SheetPilePressures, EnlargementCoefficientOfThePassiveSide)
 {
     TGBZCalculation c;
