@@ -7,6 +7,7 @@
 
 #include "kinds/ObjectDispatcher.h"
 #include "records/LibraryInstalls.h"
+#include "segments/BrigeSymbolFm.h"
 #include "segments/EleSegFm.h"
 #include "tendons/LeaderLineYylFm.h"
 
@@ -19,6 +20,7 @@ void InstallBridgeGui()
     InstallPierEditor();
     InstallSteelTubeBridgeTool();
     InstallLeaderLineYylEditor();
+    InstallBrigeSymbolEditor();
 }
 
 void UninstallBridgeGui()
@@ -29,5 +31,6 @@ void UninstallBridgeGui()
     UninstallPierEditor();
     UninstallSteelTubeBridgeTool();
     UninstallLeaderLineYylEditor();
+    UninstallBrigeSymbolEditor();
     NoteLibraryUninstalled(QStringLiteral("bridge_gui"));
 }

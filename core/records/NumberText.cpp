@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "DigitRounder.h"
+
 #include "TarvolaError.h"
 
 #include <algorithm>
@@ -236,25 +238,26 @@ constexpr long double Power(long double base, int n)
 // rounds y to an integer as the current mode does and the subtraction is
 // exact. Only round-to-nearest is symmetric about zero, the other modes take
 // the library; the sign is restored for results of zero.
-long double NearbyInteger(long double y)
+long double NearbyInteger(long double y, bool nearest)
 {
     constexpr int p = std::numeric_limits<long double>::digits;
     constexpr long double shift = 3 * Power(2, p - 2);
-    if (!(std::fabs(y) < Power(2, p - 2)) || std::fegetround() != FE_TONEAREST)
+    if (!(std::fabs(y) < Power(2, p - 2)) || !nearest)
         return std::nearbyint(y);
     const long double r = (y + shift) - shift;
     return std::copysign(r, y);
 }
 
-} // namespace
+bool RoundsToNearest() { return std::fegetround() == FE_TONEAREST; }
 
-double RoundToDigits(double value, int digits)
+// RoundToDigits with the rounding mode given: whether it is to nearest.
+double RoundToDigitsIn(double value, int digits, bool nearest)
 {
     if (!std::isfinite(value) || value > 1e30)
         return value;
     constexpr long double lim = 9.2233720368547758e18L;
     if (value == std::trunc(value) || digits == 0) {
-        const long double r = NearbyInteger(static_cast<long double>(value));
+        const long double r = NearbyInteger(static_cast<long double>(value), nearest);
         if (r >= lim || r < -lim)
             return value;
         return static_cast<double>(r);
@@ -265,11 +268,19 @@ double RoundToDigits(double value, int digits)
                                                Power(10, 5),  Power(10, 6),  Power(10, 7), Power(10, 8), Power(10, 9),
                                                Power(10, 10), Power(10, 11), Power(10, 12)};
     const long double scale = scales[digits];
-    const long double r = NearbyInteger(static_cast<long double>(value) * scale);
+    const long double r = NearbyInteger(static_cast<long double>(value) * scale, nearest);
     if (r >= lim || r < -lim)
         return value;
     return static_cast<double>(r / scale);
 }
+
+} // namespace
+
+double RoundToDigits(double value, int digits) { return RoundToDigitsIn(value, digits, RoundsToNearest()); }
+
+TDigitRounder::TDigitRounder(int digits) : m_digits(digits), m_nearest(RoundsToNearest()) {}
+
+double TDigitRounder::operator()(double value) const { return RoundToDigitsIn(value, m_digits, m_nearest); }
 
 double RoundByFormat(double value, int digits)
 {

@@ -86,6 +86,8 @@ inline constexpr int kTendonShapeKind = 1900;           // 预应力钢束基本
 inline constexpr int kTendonKind = 1901;                // 预应力钢束对象
 inline constexpr int kTendonCrossSectionKind = 1902;    // 预应力钢束横断面对象
 inline constexpr int kVariableSectionGirderKind = 1913; // 变截面箱梁纵对象
+inline constexpr int kBoxGirderPlanKind = 1911;         // 箱梁平面对象
+inline constexpr int kEqualBoxGirderKind = 1912;        // 等截面箱梁纵对象
 
 // Temporary works and the metro station.
 inline constexpr int kTempStructureFeatureKind = 157; // 桥梁临时结构计算边界线

@@ -109,6 +109,7 @@ void TDrawingModes::ClearDrawingModes(bool keepSelection)
     TableObject.clear();
     CurveMenuItem = -1;
     GuideLineTool = nullptr;
+    SingleGuideLineTool = nullptr;
     TablePlacementTool = nullptr;
     ClearMouseDownData();
     if (!keepSelection) {
@@ -203,6 +204,13 @@ void TDrawingModes::StartGuideLineTool(std::function<void(const TOLines& guide)>
 {
     StartPolyLineMode(0);
     GuideLineTool = std::move(tool);
+    SetPrompt(prompt);
+}
+
+void TDrawingModes::StartSingleGuideLineTool(std::function<void(const TLine& guide)> tool, const QString& prompt)
+{
+    StartDirectionLineMode();
+    SingleGuideLineTool = std::move(tool);
     SetPrompt(prompt);
 }
 
@@ -655,7 +663,9 @@ void TDrawingModes::TwoPointModeMouseDown(const TUserDefPoint& u)
         if (CreatePolyLineOlinesEx()) {
             const TLine d = GetMylinesLine(GetMylinesLineCount());
             DeleteLastOlinesFromMylines();
-            if (Forms.LeaderLineForm)
+            if (const auto tool = SingleGuideLineTool)
+                tool(d);
+            else if (Forms.LeaderLineForm)
                 Forms.LeaderLineForm(d);
         }
     }

@@ -177,6 +177,8 @@ public:
     int CurveMenuItem = -1;
     // The tool that takes the guide polyline being drawn (unset: none).
     std::function<void(const TOLines& guide)> GuideLineTool;
+    // The tool that takes the single guide line being drawn (unset: none).
+    std::function<void(const TLine& guide)> SingleGuideLineTool;
     // The tool that takes the next click of the table placement (unset: none).
     std::function<void(const TUserDefPoint& p)> TablePlacementTool;
 
@@ -215,6 +217,10 @@ public:
     // is taken off the page and handed to the tool (by FinishCurveGuideLine).
     // The prompt tells the user what to click.
     void StartGuideLineTool(std::function<void(const TOLines& guide)> tool, const QString& prompt = QString());
+    // Guide-line mode of a single line for a tool: the second click takes the
+    // line off the page and hands it to the tool; the modes and the selection
+    // are reset afterwards.
+    void StartSingleGuideLineTool(std::function<void(const TLine& guide)> tool, const QString& prompt = QString());
     // The table placement (the coordinate-table pick, selection kept): the
     // next left click goes to the tool, which places its table there.
     void StartTablePlacement(std::function<void(const TUserDefPoint& p)> tool, const QString& prompt = QString());

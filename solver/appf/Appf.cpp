@@ -1,6 +1,7 @@
 #include "appf/Appf.h"
 
 #include "records/MessageBox.h"
+#include "records/DigitRounder.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -899,25 +900,52 @@ void Tappf::CalculateAllEleEndForceNumbers()
 {
     if (SDBNum > 0)
         subDeflectionRestore();
+    CalculateAllEleEndForceNumbers(EndForceParts());
+}
+
+std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
+{
     if (EleWorkDataSet.size() > 1)
         for (int k = 1; k <= ne && k < EleWorkDataSet.size(); ++k) {
             el[k][3] = (EleWorkDataSet[k].A0i + EleWorkDataSet[k].A0j) / 2;
             el[k][4] = (EleWorkDataSet[k].I0i + EleWorkDataSet[k].I0j) / 2;
         }
+    std::vector<TEndForceParts> parts(ne + 1);
     for (int k = 1; k <= ne; ++k) {
-        if (!IsEleActive(eleOlines[k]))
+        TEndForceParts& e = parts[k];
+        e.active = IsEleActive(eleOlines[k]);
+        if (!e.active)
             continue;
-        TVec6 de;
-        const TVec6 byDe = CalculateEleLocalEndForceByDeflection(k, de);
-        const TVec6 fef = CalculateEleFixedEndForceUnderLoacalCoord(k);
+        const TLine& l = workLine(k);
+        e.arms = Value(l, "GB1=") == 1 || Value(l, "GB2=") == 1;
+        if (e.arms)
+            e.G = GetGangBiTransformatinMatrix(l);
+        e.K = CalEleLocalStiffMatrix(k);
+        e.T = trans(k);
+        e.fef = CalculateEleFixedEndForceUnderLoacalCoord(k);
+    }
+    return parts;
+}
+
+void Tappf::CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts)
+{
+    const TDigitRounder hundredths(2), thousandths(3);
+    for (int k = 1; k <= ne; ++k) {
+        const TEndForceParts& e = parts[k];
+        if (!e.active)
+            continue;
+        TVec6 de = elementDe(k);
+        if (e.arms)
+            de = mult2(e.G, de);
+        const TVec6 byDe = mult2(e.K, mult2(e.T, de));
         TVec6 f;
         for (int i = 1; i <= 6; ++i)
-            f[i] = byDe[i] + fef[i];
+            f[i] = byDe[i] + e.fef[i];
         if (!AllFinite(f) || !AllFinite(de))
             throw TarvolaError(kSingularSystemText);
         for (int i = 1; i <= 6; ++i) {
-            allFef[k][i] = isInfluenceLineCalculation ? f[i] : RoundToDigits(f[i], 2);
-            fmDis[k][i] = RoundToDigits(de[i] * 1000, 3);
+            allFef[k][i] = isInfluenceLineCalculation ? f[i] : hundredths(f[i]);
+            fmDis[k][i] = thousandths(de[i] * 1000);
         }
     }
 }

@@ -188,6 +188,17 @@ public:
     // only, and their storing (result tables, the "f1="..."d6=" keys of the
     // element lines, reactions).
     void CalculateAllEleEndForceNumbers();
+    // What the end forces of each element take from the model and its loads
+    // other than the displacements: taken once, they serve every position of
+    // a moving joint load.
+    struct TEndForceParts
+    {
+        bool active = false, arms = false;
+        TMat6 K, T, G;
+        TVec6 fef;
+    };
+    std::vector<TEndForceParts> EndForceParts();
+    void CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts);
     void StoreAllEleEndForces();
     void CalculateReactionForce();
     TMat6 GetModifiedElementStiffMatrixByFreedomRelease(int k, int r) const;

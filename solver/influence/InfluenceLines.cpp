@@ -4,6 +4,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/MessageBox.h"
+#include "records/DigitRounder.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -108,9 +109,9 @@ double StoredValue(double v)
 // StoredValue(RoundToDigits(v, 3)), without the text: the stored number is
 // the thousandths k / 1000 written with 15 digits and read back, that is the
 // double nearest to k / 1000 (and +0 for 0).
-double StoredOrdinate(double v)
+double StoredOrdinate(const TDigitRounder& thousandths, double v)
 {
-    const double r = RoundToDigits(v, 3);
+    const double r = thousandths(v);
     if (!(std::abs(r) < 1e9))
         return StoredValue(r);
     // r lies within a unit of its last place of k / 1000, and so does the
@@ -368,6 +369,7 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     npj = 1;
     jpj = {0, 0};
     df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
+    std::vector<TEndForceParts> parts;
     for (int i = 1; i <= n; ++i) {
         jpj[1] = loadedJoints[i];
         FormCompoundNodeLoad();
@@ -380,7 +382,11 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             if (ak.SolveFactored(p, fixedDisplacement, p) != TStiffnessMatrix::Result::Solved)
                 throw TarvolaError(kSingularSystemText);
         }
-        CalculateAllEleEndForceNumbers();
+        if (SDBNum > 0)
+            subDeflectionRestore();
+        if (i == 1)
+            parts = EndForceParts();
+        CalculateAllEleEndForceNumbers(parts);
         for (int e = 1; e <= ne; ++e) {
             t.f[e][i] = allFef[e];
             t.d[e][i] = fmDis[e];
@@ -689,12 +695,13 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
     // Each position's ordinates are stored once and shared by the segments
     // on either side; only the shear of the element's own segment differs.
     std::vector<std::array<double, 12>> stored(n + 1);
+    const TDigitRounder thousandths(3);
     for (int e = 1; e <= ne; ++e) {
         const TInfluenceSeries &f = t.f[e], &d = t.d[e];
         for (int i = 1; i <= n; ++i)
             for (int s = 1; s <= 6; ++s) {
-                stored[i][s - 1] = StoredOrdinate(f[i][s]);
-                stored[i][6 + s - 1] = StoredOrdinate(d[i][s]);
+                stored[i][s - 1] = StoredOrdinate(thousandths, f[i][s]);
+                stored[i][6 + s - 1] = StoredOrdinate(thousandths, d[i][s]);
             }
         for (int k = 1; k < n; ++k) {
             std::array<double, 24>& o = infl.ordinates[k];
@@ -703,8 +710,8 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
             std::copy_n(stored[k].begin() + 6, 6, o.begin() + 12);
             std::copy_n(stored[k + 1].begin() + 6, 6, o.begin() + 18);
             if (deck.IsOwnSegment(e, joints[k], joints[k + 1])) {
-                o[1] = StoredOrdinate(SegmentOrdinate(f, d, k, true, 2));
-                o[10] = StoredOrdinate(SegmentOrdinate(f, d, k, true, 11));
+                o[1] = StoredOrdinate(thousandths, SegmentOrdinate(f, d, k, true, 2));
+                o[10] = StoredOrdinate(thousandths, SegmentOrdinate(f, d, k, true, 11));
             }
         }
         const auto extremes = SeriesExtremes(t.f[e], t.d[e], n, OwnSegment(deck, joints, e), positions);

@@ -1,5 +1,6 @@
 // Number text against a reference built on the C library's "%.*e": the
 // stored text of a number never changes with the way it is produced.
+#include "records/DigitRounder.h"
 #include "records/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -214,10 +215,14 @@ TEST(NumberText, RoundToDigitsAsTheLibraryNearbyintGivesIt)
         std::fesetround(mode);
         for (double v : values)
             for (int digits : {0, 1, 3, 8, 12, 13}) {
+                // The rounder for many values reads the mode when it is made.
                 const double got = RoundToDigits(v, digits), expected = reference(v, digits);
+                const double many = TDigitRounder(digits)(v);
                 std::fesetround(saved);
                 ASSERT_TRUE(std::memcmp(&got, &expected, sizeof got) == 0)
                     << v << " " << digits << " mode " << mode << ": " << got << " vs " << expected;
+                ASSERT_TRUE(std::memcmp(&many, &expected, sizeof many) == 0)
+                    << v << " " << digits << " mode " << mode << ": " << many << " vs " << expected;
                 std::fesetround(mode);
             }
     }

@@ -132,6 +132,53 @@ TEST(InfluenceLines, SameDisplacementLinksAct)
     EXPECT_NEAR(t.f[1][1][3], 0, 1e-7);
 }
 
+TEST(InfluenceLines, OneFactorisationGivesTheOrdinatesOfASolutionPerPosition)
+{
+    // A deck of four elements (the first released at its i end) on an
+    // inclined pier with a bar brace: the ordinates of the moving load,
+    // solved with one factorisation, are to the bit the end forces and
+    // displacements of a solution of the frame with the load at that joint.
+    const auto build = [](Model& m) {
+        for (int k = 1; k <= 4; ++k) {
+            TLine e = Ele(k, k, {3.0 * (k - 1), 0}, k + 1, {3.0 * k, 0}, {}, k == 1 ? 3 : 2);
+            SetLineValue(e, QStringLiteral("qm="), 1);
+            m.ele.append(e);
+        }
+        m.ele.append(Ele(5, 3, {6, 0}, 6, {5, -4}));
+        m.ele.append(Ele(6, 2, {3, 0}, 6, {5, -4}, {}, 1));
+        m.sup.append(Support({0, 0}, 2));
+        m.sup.append(Support({12, 0}, 1));
+        m.sup.append(Support({5, -4}, 3));
+        m.s.eleOlines = m.ele;
+        m.s.supOlines = m.sup;
+        m.s.isInfluenceLineCalculation = true;
+    };
+    Model all;
+    build(all);
+    const QList<int> joints = GetDeckLoadedJoints(all.ele);
+    ASSERT_EQ(joints.size(), 6);
+    const TInfluenceTables t = all.s.GetInfluenceOrdinates(joints);
+    for (int i = 1; i < joints.size(); ++i) {
+        Model one;
+        build(one);
+        one.s.InitiallizeAppfData();
+        one.s.GangduProcessing();
+        one.s.npj = 1;
+        one.s.jpj = {0, joints[i]};
+        one.s.df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
+        one.s.StructureInflunceLineCalculation();
+        for (int e = 1; e <= 6; ++e)
+            for (int c = 1; c <= 6; ++c) {
+                EXPECT_EQ(std::bit_cast<uint64_t>(t.f[e][i][c]), std::bit_cast<uint64_t>(one.s.allFef[e][c]))
+                    << i << ' ' << e << ' ' << c;
+                EXPECT_EQ(std::bit_cast<uint64_t>(t.d[e][i][c]), std::bit_cast<uint64_t>(one.s.fmDis[e][c]))
+                    << i << ' ' << e << ' ' << c;
+            }
+    }
+    EXPECT_NE(t.f[5][3][1], 0);
+    EXPECT_NE(t.f[6][2][1], 0);
+}
+
 TEST(HighwayLiveLoad, LaneLoadValues)
 {
     struct Case

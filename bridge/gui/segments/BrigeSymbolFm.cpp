@@ -1,0 +1,291 @@
+#include "BrigeSymbolFm.h"
+
+#include "commands/UIRibbonCommandManger.h"
+#include "kinds/ObjectDispatcher.h"
+#include "mainwindow/DrawingModes.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/TarvolaError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPartName = QStringLiteral("bridge_design_form");
+
+void SetCell(QTableWidget* g, int row, int col, const QString& text)
+{
+    if (!g->item(row, col))
+        g->setItem(row, col, new QTableWidgetItem);
+    g->item(row, col)->setText(text);
+}
+
+QString CellText(const QTableWidget* g, int row, int col)
+{
+    const QTableWidgetItem* it = g->item(row, col);
+    return it ? it->text() : QString();
+}
+
+} // namespace
+
+TBrigeSymbolFm::TBrigeSymbolFm(QWidget* parent) : TEditorDialog(parent)
+{
+    setObjectName(QStringLiteral("BrigeSymbolFm"));
+    setWindowTitle(QStringLiteral("桥梁设计1"));
+    auto* root = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    root->addWidget(PageControl1);
+
+    // Box-cell plan.
+    TabSheet1 = new QWidget(PageControl1);
+    PageControl1->addTab(TabSheet1, QStringLiteral("箱室平面"));
+    {
+        auto* v = new QVBoxLayout(TabSheet1);
+        auto* group = new QGroupBox(QStringLiteral("箱室参数"), TabSheet1);
+        auto* grid = new QGridLayout(group);
+        static const char* const defaults[13] = {"",    "0.2", "0.5", "0.3", "0.4", "0.5", "0.2",
+                                                 "0.5", "0.4", "0.8", "0.8", "0.8", "0.8"};
+        static const char* const labels[13] = {
+            "", "d1=", "d2=", "d3=", "d4=", "dd1=", "dd2=", "dd3=", "dd4=", "h1=", "h2=", "h3=", "h4="};
+        for (int k = 1; k <= 12; ++k) {
+            Edit[k] = NewEdit(group, QStringLiteral("Edit%1").arg(k).toLatin1().constData(),
+                              QString::fromLatin1(defaults[k]));
+            CheckBox[k] = new QCheckBox(QStringLiteral("垂直边界线"), group);
+            CheckBox[k]->setObjectName(QStringLiteral("CheckBox%1").arg(k));
+            CheckBox[k]->setChecked(true);
+            const int row = (k - 1) % 4, col = (k - 1) / 4 * 3;
+            grid->addWidget(new QLabel(QString::fromLatin1(labels[k]), group), row, col);
+            grid->addWidget(Edit[k], row, col + 1);
+            grid->addWidget(CheckBox[k], row, col + 2);
+        }
+        v->addWidget(group);
+        BUTTON3 = NewButton(TabSheet1, "BUTTON3", QStringLiteral("创建(&J)"));
+        v->addWidget(BUTTON3, 0, Qt::AlignRight);
+        v->addStretch();
+        connect(BUTTON3, &QPushButton::clicked, this, [this] { BUTTON3Click(); });
+    }
+
+    // Equal-width box girder plan.
+    TabSheet2 = new QWidget(PageControl1);
+    PageControl1->addTab(TabSheet2, QStringLiteral("等宽箱梁平面"));
+    {
+        auto* v = new QVBoxLayout(TabSheet2);
+        v->addWidget(new QLabel(QStringLiteral("横梁尺寸信息:"), TabSheet2));
+        StringGrid1 = new QTableWidget(1, 4, TabSheet2);
+        StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+        StringGrid1->horizontalHeader()->hide();
+        StringGrid1->verticalHeader()->hide();
+        v->addWidget(StringGrid1);
+        auto* group = new QGroupBox(QStringLiteral("其它尺寸信息"), TabSheet2);
+        auto* grid = new QGridLayout(group);
+        ComboBox1 = new QComboBox(group);
+        ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+        ComboBox1->addItems({QStringLiteral("无缺口"), QStringLiteral("上侧缺口"), QStringLiteral("下侧缺口")});
+        Edit13 = NewEdit(group, "Edit13", QStringLiteral("0"));
+        Edit15 = NewEdit(group, "Edit15", QStringLiteral("0"));
+        Edit52 = NewEdit(group, "Edit52", QStringLiteral("0"));
+        Edit53 = NewEdit(group, "Edit53", QStringLiteral("0"));
+        Edit54 = NewEdit(group, "Edit54", QStringLiteral("0"));
+        const std::pair<const char16_t*, QWidget*> rows[] = {
+            {u"缺口方式：", ComboBox1},      {u"轴线偏离：", Edit13},         {u"左端横梁缺口宽度：", Edit15},
+            {u"左端横梁缺口高度：", Edit52}, {u"右端横梁缺口宽度：", Edit53}, {u"右端横梁缺口高度：", Edit54}};
+        int r = 0;
+        for (const auto& [label, w] : rows) {
+            grid->addWidget(new QLabel(QString::fromUtf16(label), group), r, 0);
+            grid->addWidget(w, r++, 1);
+        }
+        v->addWidget(group);
+        Button4 = NewButton(TabSheet2, "Button4", QStringLiteral("创建(&J)"));
+        v->addWidget(Button4, 0, Qt::AlignRight);
+        connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+        connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    }
+
+    // Rebar pages of a box-girder plan object.
+    TabSheet4 = new QWidget(PageControl1);
+    PageControl1->addTab(TabSheet4, QStringLiteral("横断面布筋"));
+    TabSheet5 = new QWidget(PageControl1);
+    PageControl1->addTab(TabSheet5, QStringLiteral("横隔板、中横梁钢筋布置"));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    Button1 = NewButton(this, "Button1", QStringLiteral("关闭(&C)"));
+    bottom->addWidget(Button1);
+    root->addLayout(bottom);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+bool TBrigeSymbolFm::FormInitialLize(int menuItemIndex)
+{
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->setTabVisible(i, false);
+    if (!Olines.isEmpty()) {
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), true);
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheet5), true);
+        PageControl1->setCurrentWidget(TabSheet4);
+    }
+    if (menuItemIndex == 33) {
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheet1), true);
+        PageControl1->setCurrentWidget(TabSheet1);
+    }
+    if (menuItemIndex == 34) {
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), true);
+        PageControl1->setCurrentWidget(TabSheet2);
+        isExtractStakeOlines = true;
+        CreatBoxGirderPlaneGraphic();
+        // One data row per stake line below the headings.
+        StringGrid1->setRowCount(std::max<qsizetype>(1, ExtractedstakeLineOlines.size()));
+        const QStringList heads{QStringLiteral(" 序号"), QStringLiteral(" 宽度"), QStringLiteral(" 梗肋宽度"),
+                                QStringLiteral(" 变宽")};
+        for (int c = 0; c < 4; ++c)
+            SetCell(StringGrid1, 0, c, heads[c]);
+        for (int r = 1; r < StringGrid1->rowCount(); ++r) {
+            const bool odd = r % 2 == 1;
+            SetCell(StringGrid1, r, 0, QStringLiteral(" 序号") + QString::number(r));
+            SetCell(StringGrid1, r, 1, odd ? QStringLiteral("3") : QStringLiteral("0.5"));
+            SetCell(StringGrid1, r, 2, odd ? QStringLiteral("4.5") : QStringLiteral("0.4"));
+            SetCell(StringGrid1, r, 3, odd ? QStringLiteral("0.2") : QStringLiteral("0.0"));
+        }
+    }
+    isExtractStakeOlines = false;
+    return true;
+}
+
+void TBrigeSymbolFm::ComboBox1Change()
+{
+    const bool none = ComboBox1->currentIndex() == 0;
+    Edit15->setText(none ? QStringLiteral("0") : QStringLiteral("1"));
+    Edit53->setText(none ? QStringLiteral("0") : QStringLiteral("1"));
+    Edit52->setText(none ? QStringLiteral("0") : QStringLiteral("0.8"));
+    Edit54->setText(none ? QStringLiteral("0") : QStringLiteral("0.8"));
+}
+
+void TBrigeSymbolFm::BUTTON3Click()
+{
+    TBoxCellPlanInput in;
+    for (int k = 1; k <= 12; ++k) {
+        in.Values << Edit[k]->text();
+        in.Parallel[k - 1] = CheckBox[k]->isChecked();
+    }
+    TOLines plan;
+    try {
+        plan = CreateBoxCellPlanOlines(directionOlines, GetMylinesOlinesSet(), in);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+        return;
+    }
+    AppendOlinesToMylines(plan);
+    RedrawMainWindow();
+    accept();
+}
+
+void TBrigeSymbolFm::Button1Click() { reject(); }
+
+bool TBrigeSymbolFm::CreatBoxGirderPlaneGraphic()
+{
+    try {
+        const double offset = StrToFloat(Edit13->text().trimmed());
+        if (isExtractStakeOlines) {
+            isExtractStakeOlines = false;
+            ExtractedstakeLineOlines.clear();
+            ExtractedstakeLineOlines = GetBoxGirderRouteOfGuideLine(directionLine, offset).stakes;
+            return true;
+        }
+        // The grid's rows, one per stake line; rows beyond the stake lines
+        // are not read.
+        const qsizetype n = GetBoxGirderRouteOfGuideLine(directionLine, offset).stakes.size() - 1;
+        horBeamWidth = genLeiWidth = cornerWidth = QList<double>(std::max<qsizetype>(n, 0) + 1, 0.0);
+        for (int r = 1; r < StringGrid1->rowCount() && r <= n; ++r) {
+            horBeamWidth[r] = StrToFloat(CellText(StringGrid1, r, 1).trimmed());
+            genLeiWidth[r] = StrToFloat(CellText(StringGrid1, r, 2).trimmed());
+            cornerWidth[r] = StrToFloat(CellText(StringGrid1, r, 3).trimmed());
+        }
+        const TBoxGirderDrawings d =
+            CreateBoxGirderPlaneDrawings(directionLine, offset, {horBeamWidth, genLeiWidth, cornerWidth});
+        PlaceBoxGirderPlaneDrawings(d);
+        return true;
+    } catch (const TarvolaError& e) {
+        isExtractStakeOlines = false;
+        ShowMessageBox(e);
+        return false;
+    }
+}
+
+void TBrigeSymbolFm::Button4Click()
+{
+    // A failure leaves the page as it was and the form open with the grid.
+    if (!CreatBoxGirderPlaneGraphic())
+        return;
+    ResetDrawingModesAndSelection();
+    RedrawMainWindow();
+    accept();
+}
+
+void OpenBrigeSymbolFmOnGuidePolyline(const TOLines& guide)
+{
+    TBrigeSymbolFm fm(EditorParentWindow());
+    fm.directionOlines = guide;
+    fm.FormInitialLize(33);
+    RunEditorForm(fm);
+}
+
+void OpenBrigeSymbolFmOnGuideLine(const TLine& guide)
+{
+    TBrigeSymbolFm fm(EditorParentWindow());
+    fm.directionLine = guide;
+    fm.FormInitialLize(34);
+    RunEditorForm(fm);
+}
+
+void InstallBrigeSymbolEditor()
+{
+    RegisterObjectEditor(QStringLiteral("TBrigeSymbolFm"), [](const TObjectEditorRequest& req, const TOLines& olines) {
+        TBrigeSymbolFm fm(EditorParentWindow());
+        fm.Olines = olines;
+        fm.FormInitialLize(req.MenuIndex < 0 ? 0 : req.MenuIndex);
+        TObjectEditorResult r;
+        r.ModalResult = RunEditorForm(fm) == QDialog::Accepted ? mrOk : mrCancel;
+        return r;
+    });
+    TDrawingModesPart part;
+    part.RegisterCommands = [](TDrawingModes& modes) {
+        TDrawingModes* m = &modes;
+        RegisterRibbonCollectionItem(
+            118, QStringLiteral("箱室平面"), QString(), kBoxCellPlanToolTag,
+            [m](quint32, const QString&, int, const QString&) {
+                m->StartGuideLineTool(
+                    [m](const TOLines& guide) {
+                        OpenBrigeSymbolFmOnGuidePolyline(guide);
+                        m->ResetDrawingModes();
+                    },
+                    QStringLiteral("箱室平面：依次点击左、上、右、下边界附近，双击或按回车结束"));
+            });
+        RegisterRibbonCollectionItem(118, QStringLiteral("等宽箱梁平面"), QString(), kEqualBoxGirderPlanToolTag,
+                                     [m](quint32, const QString&, int, const QString&) {
+                                         m->StartSingleGuideLineTool(
+                                             [](const TLine& guide) { OpenBrigeSymbolFmOnGuideLine(guide); },
+                                             QStringLiteral("等宽箱梁平面：从典型截面画指引线到路线中线"));
+                                     });
+    };
+    AddDrawingModesPart(kPartName, part);
+}
+
+void UninstallBrigeSymbolEditor()
+{
+    RemoveDrawingModesPart(kPartName);
+    UnregisterObjectEditor(QStringLiteral("TBrigeSymbolFm"));
+}

@@ -1,0 +1,313 @@
+// The bridge design dialog reached from the common-tools gallery: the box-cell
+// plan on a guide polyline finished with Enter, the equal-width box girder
+// plan on a single guide line with its stake-line grid, and the rebar pages
+// of a plan object opened by the dispatcher; images of the drawings.
+#include "EditingFixture.h"
+#include "GalleryPick.h"
+
+#include "canvas/Canvas.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "forms/EditorDialog.h"
+#include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "mainwindow/DrawingModeCommands.h"
+#include "objects/GeoObjects.h"
+#include "records/DrawContext.h"
+#include "records/ObjectKinds.h"
+#include "sections/TypeBoxSection.h"
+#include "segments/BrigeSymbolFm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QStringList VisibleTabs(const TBrigeSymbolFm& fm)
+{
+    QStringList tabs;
+    for (int i = 0; i < fm.PageControl1->count(); ++i)
+        if (fm.PageControl1->isTabVisible(i))
+            tabs << fm.PageControl1->tabText(i);
+    return tabs;
+}
+
+QString Cell(const QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+class BrigeSymbolFm : public EditingFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditingFixture::SetUp();
+        RegisterUIRibbonCommandManger();
+        RegisterDrawingModeCommands(modes);
+        cmds.Register();
+        old = SetEditorFormRunner([this](QDialog& d) {
+            auto& fm = dynamic_cast<TBrigeSymbolFm&>(d);
+            ++opened;
+            if (drive)
+                drive(fm);
+            return fm.result();
+        });
+    }
+    void TearDown() override
+    {
+        SetEditorFormRunner(old);
+        UnregisterUIRibbonCommandManger();
+        EditingFixture::TearDown();
+    }
+    // Finished with Enter, or with a double click.
+    void DrawCellGuide(std::initializer_list<TUserDefPoint> points, bool doubleClick = false)
+    {
+        PickGalleryItem(118, QStringLiteral("箱室平面"), kBoxCellPlanToolTag);
+        ASSERT_TRUE(modes.Modes.isPolyLineMode);
+        for (const TUserDefPoint& p : points)
+            modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
+        if (doubleClick)
+            modes.MPaintBoxDblClick();
+        else
+            GetUIRibbonCommandManger()->OnCommandExecute(23);
+    }
+    void DrawGirderGuide(const TUserDefPoint& from, const TUserDefPoint& to)
+    {
+        PickGalleryItem(118, QStringLiteral("等宽箱梁平面"), kEqualBoxGirderPlanToolTag);
+        for (const TUserDefPoint& p : {from, to})
+            modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
+    }
+    // A route along X at Y 100, stakes ending on it, a two-cell section above.
+    void GirderPage(QList<double> stakes, double cells = 2)
+    {
+        AddLine(90, 100, 300, 100, kRouteCentreLineKind);
+        for (double x : stakes) {
+            TLine s = GetLineFromTwoPoint({x, 92}, {x, 100});
+            s.LineGroupUseType = kStakeLineKind;
+            SetLineValue(s, QStringLiteral("lenDis="), x);
+            AppendOlinesToMylines({TLine(), s});
+        }
+        TOLines section;
+        CreateTypeSectionOLines1(DefaultTypeSecIParams(), {100, 160}, section);
+        SetLineValue(section[1], QStringLiteral("typeSec="), 1);
+        SetLineValue(section[1], QStringLiteral("cellCount="), cells);
+        AppendOlinesToMylines(section);
+    }
+    // The objects drawn as the window draws them, one drawing unit per `scale` pixels.
+    QImage Render(const TOLinesSet& set, double x0, double y0, int w, int h, double scale, const QString& name)
+    {
+        TDrawContext view;
+        view.Scale = 1 / scale;
+        view.X0 = x0;
+        view.Y0 = y0;
+        view.Width = w;
+        view.Height = h;
+        DrawContextScope scope(view);
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TCanvas canvas(&painter);
+            DrawOlinesSet(canvas, set, false);
+        }
+        if (qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
+            image.save(qEnvironmentVariable("TARVOLA_TEST_IMAGES") + QLatin1Char('/') + name);
+        return image;
+    }
+    static int Coloured(const QImage& img)
+    {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    ++n;
+        return n;
+    }
+    TEditorFormRunner old;
+    std::function<void(TBrigeSymbolFm&)> drive;
+    int opened = 0;
+};
+
+} // namespace
+
+TEST_F(BrigeSymbolFm, PagesAndDefaults)
+{
+    TBrigeSymbolFm fm;
+    EXPECT_EQ(fm.windowTitle(), QStringLiteral("桥梁设计1"));
+    QStringList tabs;
+    for (int i = 0; i < fm.PageControl1->count(); ++i)
+        tabs << fm.PageControl1->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"箱室平面", "等宽箱梁平面", "横断面布筋", "横隔板、中横梁钢筋布置"}));
+    const char* defaults[] = {"0.2", "0.5", "0.3", "0.4", "0.5", "0.2", "0.5", "0.4", "0.8", "0.8", "0.8", "0.8"};
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(fm.Edit[k]->text(), QString::fromLatin1(defaults[k - 1])) << k;
+        EXPECT_TRUE(fm.CheckBox[k]->isChecked());
+        EXPECT_EQ(fm.CheckBox[k]->text(), QStringLiteral("垂直边界线"));
+    }
+    EXPECT_EQ(fm.ComboBox1->currentText(), QStringLiteral("无缺口"));
+    fm.ComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(QStringList({fm.Edit15->text(), fm.Edit53->text(), fm.Edit52->text(), fm.Edit54->text()}),
+              (QStringList{"1", "1", "0.8", "0.8"}));
+    fm.ComboBox1->setCurrentIndex(0);
+    EXPECT_EQ(QStringList({fm.Edit15->text(), fm.Edit53->text(), fm.Edit52->text(), fm.Edit54->text()}),
+              (QStringList{"0", "0", "0", "0"}));
+    EXPECT_EQ(fm.Edit13->text(), QStringLiteral("0"));
+}
+
+TEST_F(BrigeSymbolFm, CellPlanFromTheGalleryThenItsRebarPages)
+{
+    // A cell 200 x 100 with a skewed left side.
+    AddLine(100, 100, 110, 200, kPolyLineKind);
+    AddLine(100, 200, 300, 200, kPolyLineKind);
+    AddLine(300, 100, 300, 200, kPolyLineKind);
+    AddLine(100, 100, 300, 100, kPolyLineKind);
+    const int groups = GetMylinesGroupCount();
+
+    // A guide of two lines: refused, the dialog stays open, nothing added.
+    bool stillOpen = false;
+    drive = [&](TBrigeSymbolFm& fm) {
+        EXPECT_EQ(VisibleTabs(fm), QStringList{"箱室平面"});
+        fm.BUTTON3->click();
+        stillOpen = fm.result() == 0;
+    };
+    DrawCellGuide({{104, 150}, {200, 197}, {297, 150}}, true);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(modes.AnyDrawingMode());
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("应该绘制三指引线，操作失败！"));
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+
+    drive = [&](TBrigeSymbolFm& fm) {
+        EXPECT_EQ(fm.directionOlines.size() - 1, 3);
+        for (int k = 1; k <= 4; ++k)
+            fm.Edit[k]->setText(QStringLiteral("5"));
+        for (int k = 5; k <= 8; ++k)
+            fm.Edit[k]->setText(QStringLiteral("10"));
+        for (int k = 9; k <= 12; ++k)
+            fm.Edit[k]->setText(QStringLiteral("25"));
+        fm.CheckBox[5]->setChecked(false); // left 2 keeps the skew, moved along X
+        fm.BUTTON3->click();
+    };
+    DrawCellGuide({{104, 150}, {200, 197}, {297, 150}, {200, 103}});
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(modes.AnyDrawingMode());
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 1);
+    const TOLines plan = GetLastOlinesOfMylines();
+    ASSERT_EQ(plan.size() - 1, 16);
+    EXPECT_EQ(plan[1].LineGroupUseType, kBoxGirderPlanKind);
+    // Left 2 (line 5) runs as the boundary, 15 to its right along X.
+    for (int e = 0; e < 2; ++e) {
+        const TUserDefPoint p = plan[5].ExtractPoint(e);
+        EXPECT_NEAR(p.X, 115 + (p.Y - 100) / 10, 1e-9);
+    }
+    const QImage img = Render({TOLines(), plan}, 90, 90, 440, 240, 2, QStringLiteral("box-cell-plan.png"));
+    EXPECT_GT(Coloured(img), 1500);
+    // The middle of the cell stays empty.
+    EXPECT_EQ(img.pixel(220, 120), qRgb(255, 255, 255));
+
+    // A double click on the plan: only the rebar pages.
+    QStringList tabs;
+    drive = [&](TBrigeSymbolFm& fm) {
+        tabs = VisibleTabs(fm);
+        EXPECT_EQ(fm.Olines.size(), plan.size());
+    };
+    TOLines hit = plan;
+    ActiveOlinesForm(hit);
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(tabs, (QStringList{"横断面布筋", "横隔板、中横梁钢筋布置"}));
+}
+
+TEST_F(BrigeSymbolFm, EqualWidthGirderFromASingleGuideLine)
+{
+    GirderPage({100, 130, 160, 190});
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TBrigeSymbolFm& fm) {
+        EXPECT_EQ(VisibleTabs(fm), QStringList{"等宽箱梁平面"});
+        // One row per stake line below the headings, defaults alternating.
+        ASSERT_EQ(fm.StringGrid1->rowCount(), 5);
+        EXPECT_EQ(QStringList({Cell(fm.StringGrid1, 0, 0), Cell(fm.StringGrid1, 0, 1), Cell(fm.StringGrid1, 0, 2),
+                               Cell(fm.StringGrid1, 0, 3)}),
+                  (QStringList{" 序号", " 宽度", " 梗肋宽度", " 变宽"}));
+        EXPECT_EQ(Cell(fm.StringGrid1, 3, 0), QStringLiteral(" 序号3"));
+        EXPECT_EQ(QStringList({Cell(fm.StringGrid1, 1, 1), Cell(fm.StringGrid1, 1, 2), Cell(fm.StringGrid1, 1, 3)}),
+                  (QStringList{"3", "4.5", "0.2"}));
+        EXPECT_EQ(QStringList({Cell(fm.StringGrid1, 4, 1), Cell(fm.StringGrid1, 4, 2), Cell(fm.StringGrid1, 4, 3)}),
+                  (QStringList{"0.5", "0.4", "0.0"}));
+        // A text in the grid: the conversion message, nothing changed, still open.
+        fm.StringGrid1->item(2, 1)->setText(QStringLiteral("x"));
+        fm.Button4->click();
+        EXPECT_EQ(fm.result(), 0);
+        EXPECT_EQ(GetMylinesGroupCount(), groups);
+        fm.StringGrid1->item(2, 1)->setText(QStringLiteral("0.5"));
+        fm.Button4->click();
+    };
+    DrawGirderGuide({100.1, 159.9}, {150, 100});
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(modes.AnyDrawingMode());
+    // The section moved, plan, longitudinal section, new section and the markers added.
+    const TOLinesSet plans = GetMylinesOlinesSetOfUseType(kBoxGirderPlanKind);
+    const TOLinesSet zdms = GetMylinesOlinesSetOfUseType(kEqualBoxGirderKind);
+    ASSERT_EQ(plans.size(), 2);
+    ASSERT_EQ(zdms.size(), 2);
+    EXPECT_EQ(plans[1].size() - 1, 2 * 3 * 16 + 6);
+    EXPECT_GT(GetMylinesGroupCount(), groups + 3);
+    const TOLinesSet sections = GetMylinesOlinesSetOfUseType(kBoxSectionOutlineKind);
+    ASSERT_EQ(sections.size(), 3);
+    for (qsizetype i = 1; i < sections.size(); ++i)
+        EXPECT_GT(GetOlinesLimit(sections[i]).MinY, 120); // above the girder drawings (Y 117 to 119.3)
+
+    TOLinesSet all = GetMylinesOlinesSet();
+    const QImage img = Render(all, 95, 90, 1200, 800, 12, QStringLiteral("equal-width-girder.png"));
+    EXPECT_GT(Coloured(img), 5000);
+    // Plan (Y 93 to 107) and longitudinal section (Y 117 to 119.3) in blue.
+    const auto blueNear = [&](double x, double y) {
+        const int px = int(std::lround((x - 95) * 12)), py = int(std::lround(800 - (y - 90) * 12));
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QRgb c = img.pixel(px + dx, py + dy);
+                if (qBlue(c) > 200 && qRed(c) < 80)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(blueNear(145, 107));   // deck edge
+    EXPECT_TRUE(blueNear(145, 117));   // girder bottom
+    EXPECT_TRUE(blueNear(145, 119.3)); // girder top
+}
+
+TEST_F(BrigeSymbolFm, GirderRefusalsKeepTheSectionOnThePage)
+{
+    // Without a route: the extraction says so and the grid gets no data rows.
+    TOLines section;
+    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {100, 160}, section);
+    SetLineValue(section[1], QStringLiteral("typeSec="), 1);
+    AppendOlinesToMylines(section);
+    int rows = -1;
+    drive = [&](TBrigeSymbolFm& fm) { rows = fm.StringGrid1->rowCount(); };
+    DrawGirderGuide({100.1, 159.9}, {150, 100});
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("起点没有捕捉到路线中线对象，操作失败！"));
+
+    // A section of no cells: refused, the section where it was, the dialog open.
+    ClearMylinesStore();
+    GirderPage({100, 130, 160}, 0);
+    const TOLinesSet before = GetMylinesOlinesSet();
+    bool stillOpen = false;
+    drive = [&](TBrigeSymbolFm& fm) {
+        fm.Button4->click();
+        stillOpen = fm.result() == 0;
+    };
+    DrawGirderGuide({100.1, 159.9}, {150, 100});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("典型截面的箱室数小于1，操作失败！"));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), before.size());
+    const TOLinesSet sections = GetMylinesOlinesSetOfUseType(kBoxSectionOutlineKind);
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_NEAR(GetOlinesLimit(sections[1]).MaxY, 160, 1e-9);
+}
