@@ -93,6 +93,7 @@ inline constexpr int kEqualBoxGirderKind = 1912;        // 等截面箱梁纵对
 // Temporary works and the metro station.
 inline constexpr int kTempStructureFeatureKind = 157; // 桥梁临时结构计算边界线
 inline constexpr int kSheetPileFeatureKind = 159;     // 钢板桩特征线
+inline constexpr int kSheetPileLoadKind = 114;        // 钢板桩线荷载 (pressure diagrams of the sheet-pile mode)
 inline constexpr int kBasketFeatureKind = 160;        // 挂篮特征线
 inline constexpr int kTrestleFeatureKind = 161;       // 钢便桥特征线
 inline constexpr int kBasketObjectKind = 1214;        // 挂蓝对象

@@ -32,8 +32,9 @@ const QString kPArrow = QStringLiteral("p=");
 
 const TLine* FirstVerticalLine(const TOLines& region)
 {
+    // A zero-length ordinate (a value 0) is vertical too but gives no scale.
     for (qsizetype i = 1; i < region.size(); ++i)
-        if (IsVerticalLine(region[i]))
+        if (IsVerticalLine(region[i]) && GetLineLength(region[i]) > 1e-10)
             return &region[i];
     return nullptr;
 }

@@ -2,7 +2,9 @@
 
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
+#include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
+#include "sheetpile/GangBanZhuangModelP.h"
 #include "suspendedbox/GangDiaoXiangFm.h"
 #include "trestle/GangBianQIaoFm.h"
 #include "wind/FengHeZaiFrm.h"
@@ -17,11 +19,15 @@ void InstallTempworksGui()
     InstallLuoShuanForm();
     InstallGuaLanForm();
     InstallGangDiaoXiangForm();
+    InstallGangBanZhuangForm();
+    InstallMubanForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallMubanForm();
+    UninstallGangBanZhuangForm();
     UninstallGangDiaoXiangForm();
     UninstallGuaLanForm();
     UninstallLuoShuanForm();

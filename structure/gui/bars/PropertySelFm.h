@@ -135,3 +135,8 @@ private:
     void BuildCommandPages();
     void FillParameterPage();
 };
+
+// A uniform load computed elsewhere (the formwork loads) for the selector's
+// "荷载大小(kN/m):" field: kept until the next one, and the field's value
+// each time the selector opens.
+void SetSelectorUniformLoad(double q);

@@ -42,6 +42,7 @@
 #include "sections/SteelSections.h"
 #include "select/OlinesSelect.h"
 
+#include <optional>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +62,23 @@
 #include <cmath>
 
 using namespace FrameGeo;
+
+namespace {
+
+std::optional<double>& PendingUniformLoad()
+{
+    static std::optional<double> q;
+    return q;
+}
+
+QString SelectorUniformLoadText()
+{
+    return PendingUniformLoad() ? FloatToStr(*PendingUniformLoad()) : QStringLiteral("50");
+}
+
+} // namespace
+
+void SetSelectorUniformLoad(double q) { PendingUniformLoad() = q; }
 
 namespace {
 
@@ -253,7 +271,7 @@ void TpropertySelFm::BuildCommandPages()
     QWidget* loads = PageOf(PageControl1, QStringLiteral("荷载布置"));
     auto* uniform = new QGroupBox(QStringLiteral("均布荷载"), loads);
     auto* ug = new QGridLayout(uniform);
-    Edit10 = NewEdit(uniform, "Edit10", QStringLiteral("50"));
+    Edit10 = NewEdit(uniform, "Edit10", SelectorUniformLoadText());
     Edit12 = NewEdit(uniform, "Edit12", Rounded(ViewerLengthToUser(18)));
     SpinEdit1 = NewSpin(uniform, "SpinEdit1", 2, 1000, 2);
     ComboBox1 =
