@@ -2,6 +2,7 @@
 
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
+#include "cable/KousuoFm.h"
 #include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
 #include "sheetpile/GangBanZhuangModelP.h"
@@ -17,6 +18,7 @@ void InstallTempworksGui()
     InstallFengHeZaiForm();
     InstallGangBianQIaoForm();
     InstallLuoShuanForm();
+    InstallKousuoForm();
     InstallGuaLanForm();
     InstallGangDiaoXiangForm();
     InstallGangBanZhuangForm();
@@ -30,6 +32,7 @@ void UninstallTempworksGui()
     UninstallGangBanZhuangForm();
     UninstallGangDiaoXiangForm();
     UninstallGuaLanForm();
+    UninstallKousuoForm();
     UninstallLuoShuanForm();
     UninstallGangBianQIaoForm();
     UninstallFengHeZaiForm();

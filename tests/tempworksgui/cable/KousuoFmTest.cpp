@@ -1,0 +1,117 @@
+// The buckle-cable dialog opened by a double click on a buckle cable or a
+// fixed-support segment model: the keys of line 1 and the computed diameter
+// and angle are shown, a bad modulus puts the old value back, help without a
+// help file says so, and closing leaves the object on the page as it was.
+#include "DispatchedFormFixture.h"
+#include "cable/KousuoFm.h"
+
+#include "records/PropertyText.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kFixedSegmentModelKind = 93;
+
+class KousuoForm : public DispatchedFormTest<TkousuoFm>
+{
+protected:
+    static void AppendCable(int kind, TUserDefPoint from, TUserDefPoint to)
+    {
+        TLine l;
+        l.SetPoint(0, from);
+        l.SetPoint(1, to);
+        l.LineGroupUseType = kind;
+        SetLineValue(l, QStringLiteral("em="), 2e8);
+        SetLineValue(l, QStringLiteral("a="), 0.00314);
+        SetLineValue(l, QStringLiteral("leftDis="), 12.5);
+        SetLineValue(l, QStringLiteral("suoT="), 1234.5678);
+        SetLineValue(l, QStringLiteral("suoLen="), 85.25);
+        SetLineValue(l, QStringLiteral("suoDisY2="), -0.015);
+        SetLineValue(l, QStringLiteral("suoLen0="), 85);
+        AppendOlinesToMylines(TOLines{TLine{}, l});
+    }
+};
+
+} // namespace
+
+TEST_F(KousuoForm, ShowsCableKeysAndLeavesObjectUnchanged)
+{
+    struct Case
+    {
+        int kind;
+        TUserDefPoint from, to;
+        const char* angle;
+    };
+    for (const Case& c :
+         {Case{kArchCableKind, {3, 40}, {63, 40}, "180"}, Case{kFixedSegmentModelKind, {63, 40}, {3, 40}, "0"}}) {
+        SCOPED_TRACE(c.kind);
+        ClearMylinesStore();
+        AppendCable(c.kind, c.from, c.to);
+        const TLine before = PageObjectOfKind(c.kind)[1];
+        bool opened = false;
+        OpenKind(c.kind, [&](TkousuoFm& fm) {
+            opened = true;
+            EXPECT_EQ(fm.windowTitle(), QStringLiteral("扣索设计"));
+            EXPECT_EQ(fm.Edit[1]->text(), QStringLiteral("2E8"));
+            EXPECT_EQ(fm.Edit[2]->text(), QStringLiteral("0.00314"));
+            EXPECT_EQ(fm.Edit[3]->text(), QStringLiteral("0.06323"));
+            EXPECT_EQ(fm.Edit[4]->text(), QStringLiteral("12.5"));
+            EXPECT_EQ(fm.Edit[5]->text(), QStringLiteral("0")); // absent key
+            EXPECT_EQ(fm.Edit[6]->text(), QString::number(c.from.X));
+            EXPECT_EQ(fm.Edit[7]->text(), QStringLiteral("40"));
+            EXPECT_EQ(fm.Edit[12]->text(), QStringLiteral("1234.6"));
+            EXPECT_EQ(fm.Edit[14]->text(), QStringLiteral("85.25"));
+            EXPECT_EQ(fm.Edit[16]->text(), QString::fromLatin1(c.angle));
+            EXPECT_EQ(fm.Edit[18]->text(), QStringLiteral("-0.015"));
+            EXPECT_EQ(fm.Edit[19]->text(), QStringLiteral("0"));
+            EXPECT_DOUBLE_EQ(fm.SuoLen0(), 85);
+            for (int i = 1; i <= 19; ++i)
+                EXPECT_EQ(fm.Edit[i]->property("tag").toInt(), i);
+            fm.Edit[4]->setText(QStringLiteral("99"));
+            fm.Button1->click();
+        });
+        EXPECT_TRUE(opened);
+        const TOLines after = PageObjectOfKind(c.kind);
+        ASSERT_EQ(after.size(), 2);
+        EXPECT_EQ(after[1].lineStr, before.lineStr);
+        EXPECT_EQ(after[1].ExtractPoint(0), before.ExtractPoint(0));
+        EXPECT_EQ(after[1].ExtractPoint(1), before.ExtractPoint(1));
+    }
+}
+
+TEST_F(KousuoForm, BadModulusRestoresOldValue)
+{
+    AppendCable(kArchCableKind, {0, 0}, {10, -5});
+    OpenKind(kArchCableKind, [](TkousuoFm& fm) {
+        // Typed without a click first: the shown value comes back.
+        fm.Edit[1]->setText(QStringLiteral("x"));
+        EXPECT_EQ(fm.Edit[1]->text(), QStringLiteral("2E8"));
+        fm.Edit[1]->setText(QStringLiteral("2.06e8"));
+        EXPECT_DOUBLE_EQ(fm.Em(), 2.06e8);
+        fm.Edit1MouseDown(fm.Edit[1]);
+        for (const char* bad : {"abc", "2e16", "-5", "-"}) {
+            fm.Edit[1]->setText(QString::fromLatin1(bad));
+            EXPECT_EQ(fm.Edit[1]->text(), QStringLiteral("2.06E8")) << bad;
+        }
+        EXPECT_DOUBLE_EQ(fm.Em(), 2.06e8);
+        for (const char* typing : {"", "+"}) {
+            fm.Edit[1]->setText(QString::fromLatin1(typing));
+            EXPECT_EQ(fm.Edit[1]->text(), QString::fromLatin1(typing));
+        }
+        fm.Edit[1]->setText(QStringLiteral("1e15"));
+        EXPECT_DOUBLE_EQ(fm.Em(), 1e15);
+        fm.Button2->click();
+    });
+}
+
+TEST_F(KousuoForm, HelpWithoutFileWarns)
+{
+    AppendCable(kArchCableKind, {0, 0}, {10, 0});
+    OpenKind(kArchCableKind, [](TkousuoFm& fm) {
+        fm.Button3->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无帮助文件!"));
+        fm.Button2->click();
+    });
+}
