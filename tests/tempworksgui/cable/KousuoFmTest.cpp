@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kFixedSegmentModelKind = 93;
-
 class KousuoForm : public DispatchedFormTest<TkousuoFm>
 {
 protected:
@@ -44,8 +42,8 @@ TEST_F(KousuoForm, ShowsCableKeysAndLeavesObjectUnchanged)
         TUserDefPoint from, to;
         const char* angle;
     };
-    for (const Case& c :
-         {Case{kArchCableKind, {3, 40}, {63, 40}, "180"}, Case{kFixedSegmentModelKind, {63, 40}, {3, 40}, "0"}}) {
+    for (const Case& c : {Case{kArchCableKind, {3, 40}, {63, 40}, "180"},
+                          Case{93 /* 钢管吊装连续段计算模型，支点固定 */, {63, 40}, {3, 40}, "0"}}) {
         SCOPED_TRACE(c.kind);
         ClearMylinesStore();
         AppendCable(c.kind, c.from, c.to);
