@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 #include <numbers>
 
 namespace {
@@ -255,7 +256,13 @@ TEST_F(SheetPileObject, RefusalsLeaveTheObjectOnThePageAndTheFormOpen)
 
 TEST_F(SheetPileObject, CombinedDiagramEndsAtTheLowerOfPitAndTableAsDrawn)
 {
-    TOLines o = DrawObject();
+    DrawObject();
+    // 90 pixels of the largest pressure at 0.05 m per pixel: 4.5 m.
+    TDrawContext working;
+    working.Width = 480;
+    working.Height = 480;
+    working.Scale = 0.05;
+    std::optional<DrawContextScope> workingScope(std::in_place, working);
     Open([](TGangBanZhuangFm& fm) {
         fm.Edit2->setText(QStringLiteral("30"));
         fm.Edit1->setText(QStringLiteral("18"));
@@ -280,6 +287,12 @@ TEST_F(SheetPileObject, CombinedDiagramEndsAtTheLowerOfPitAndTableAsDrawn)
             lowest = std::min({lowest, loads[i][j].Points[0].Y, loads[i][j].Points[1].Y});
         }
     EXPECT_NEAR(lowest, top.Y - 9, 1e-9);
+    double widest = 0;
+    for (qsizetype i = 1; i < loads.size(); ++i)
+        for (qsizetype j = 1; j < loads[i].size(); ++j)
+            widest = std::max({widest, loads[i][j].Points[0].X - top.X, loads[i][j].Points[1].X - top.X});
+    EXPECT_NEAR(widest, 4.5, 1e-6);
+    workingScope.reset();
 
     TOLinesSet all = GetMylinesOlinesSet();
     TOLines lines{TLine()};
