@@ -28,21 +28,26 @@ inline QString LibreOfficeProgram()
 inline QString ConvertWithLibreOffice(const QString& input, const QString& filter, const QString& outDir,
                                       const QString& inFilter = QString())
 {
-    QTemporaryDir profile(QDir::tempPath() + QStringLiteral("/tarvola-lo-XXXXXX"));
-    if (!profile.isValid())
-        return QString();
-    QStringList args{QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                     QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString()};
-    if (!inFilter.isEmpty())
-        args << QStringLiteral("--infilter=") + inFilter;
-    args << QStringLiteral("--convert-to") << filter << QStringLiteral("--outdir") << outDir << input;
-    QProcess p;
-    p.start(LibreOfficeProgram(), args);
-    if (!p.waitForFinished(240000) || p.exitCode() != 0)
-        return QString();
     const QString ext = filter.section(QLatin1Char(':'), 0, 0);
     const QString out = QDir(outDir).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.') + ext);
-    return QFileInfo::exists(out) ? out : QString();
+    // A first start on a new machine can end at once without converting (the
+    // office program sets itself up and asks to be started again): one retry
+    // with a new profile tells that apart from a file it cannot read.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QTemporaryDir profile(QDir::tempPath() + QStringLiteral("/tarvola-lo-XXXXXX"));
+        if (!profile.isValid())
+            return QString();
+        QStringList args{QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString()};
+        if (!inFilter.isEmpty())
+            args << QStringLiteral("--infilter=") + inFilter;
+        args << QStringLiteral("--convert-to") << filter << QStringLiteral("--outdir") << outDir << input;
+        QProcess p;
+        p.start(LibreOfficeProgram(), args);
+        if (p.waitForFinished(240000) && p.exitCode() == 0 && QFileInfo::exists(out))
+            return out;
+    }
+    return QString();
 }
 
 // Rows of a simple CSV (no quoted separators inside cells).

@@ -419,75 +419,56 @@ void TYaGanEWordFm::StartLegend(const QString& heading)
     w.Selection().ParagraphFormat.LeftIndent = 3;
 }
 
-void TYaGanEWordFm::WordWriteKa(double& Ka, double& fay, int Zhu)
+// Writes the Rankine coefficient block tg²(45° ∓ φ/2) of the active (Ka) or passive (Kp) pressure.
+// Returns false where Zhu asks for no block (nothing past the heading is written).
+bool TYaGanEWordFm::WriteEarthPressureCoefficient(bool passive, double fay, int Zhu, double& value)
 {
     TWordApp& w = WordApplication1;
     const bool block = Zhu == 0 || Zhu == 2;
-    double value = 0;
+    const double sign = passive ? 1.0 : -1.0;
     if (block) {
-        const double t = std::tan(std::numbers::pi / 4 - FrictionAngle(fay, Zhu) / 2);
+        const double t = std::tan(std::numbers::pi / 4 + sign * FrictionAngle(fay, Zhu) / 2);
         value = t * t;
     }
-    StartFormulaBlock(QStringLiteral("主动土压力系数计算：") + kCrLf);
+    StartFormulaBlock((passive ? QStringLiteral("被动土压力系数计算：") : QStringLiteral("主动土压力系数计算：")) +
+                      kCrLf);
     if (!block)
-        return;
+        return false;
+    const QString open = passive ? QStringLiteral("(45°+ ") : QStringLiteral("(45°- ");
     IndentFormula();
-    writetext(w, QStringLiteral("Ka = "));
-    writetext(w, QStringLiteral("tg"));
-    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
-    writetext(w, QStringLiteral("(45°- "));
-    addfenhao(w, QStringLiteral("φ"), QStringLiteral("2"));
-    writetext(w, QStringLiteral(")"));
-    writetext(w, kCrLf + kEq);
-    writetext(w, QStringLiteral("tg"));
-    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
-    writetext(w, QStringLiteral("(45°- "));
-    addfenhao(w, Zhu == 2 ? N(fay) + QStringLiteral("°") : N(fay), QStringLiteral("2"));
-    writetext(w, QStringLiteral(")"));
-    Ka = value;
-    writetext(w, kCrLf + kEq + N(myround(Ka, 2)) + kCrLf);
+    writetext(w, passive ? QStringLiteral("Kp = ") : QStringLiteral("Ka = "));
+    const QString angles[] = {QStringLiteral("φ"), Zhu == 2 ? N(fay) + QStringLiteral("°") : N(fay)};
+    for (const QString& angle : angles) {
+        if (&angle != &angles[0])
+            writetext(w, kCrLf + kEq);
+        writetext(w, QStringLiteral("tg"));
+        addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
+        writetext(w, open);
+        addfenhao(w, angle, QStringLiteral("2"));
+        writetext(w, QStringLiteral(")"));
+    }
+    writetext(w, kCrLf + kEq + N(myround(value, 2)) + kCrLf);
     if (Zhu != 2)
-        return;
+        return true;
     StartLegend(QStringLiteral("其中：") + kCrLf);
     writetext(w, QStringLiteral("K"));
-    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
-    writetext(w, QStringLiteral("----主动土压力系数") + kCrLf + QStringLiteral("φ=") + N(fay) +
-                     QStringLiteral("°----土内摩擦角") + kCrLf);
+    addshangxiabiao(w, QStringLiteral(" "), passive ? QStringLiteral("p") : QStringLiteral("a"));
+    writetext(w, (passive ? QStringLiteral("----被动土压力系数") : QStringLiteral("----主动土压力系数")) + kCrLf +
+                     QStringLiteral("φ=") + N(fay) + QStringLiteral("°----土内摩擦角") + kCrLf);
+    return true;
+}
+
+void TYaGanEWordFm::WordWriteKa(double& Ka, double& fay, int Zhu)
+{
+    double value = 0;
+    if (WriteEarthPressureCoefficient(false, fay, Zhu, value))
+        Ka = value;
 }
 
 void TYaGanEWordFm::WordWriteKp(double, double fay, int Zhu)
 {
-    TWordApp& w = WordApplication1;
-    const bool block = Zhu == 0 || Zhu == 2;
     double Kp = 0;
-    if (block) {
-        const double t = std::tan(std::numbers::pi / 4 + FrictionAngle(fay, Zhu) / 2);
-        Kp = t * t;
-    }
-    StartFormulaBlock(QStringLiteral("被动土压力系数计算：") + kCrLf);
-    if (!block)
-        return;
-    IndentFormula();
-    writetext(w, QStringLiteral("Kp = "));
-    writetext(w, QStringLiteral("tg"));
-    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
-    writetext(w, QStringLiteral("(45°+ "));
-    addfenhao(w, QStringLiteral("φ"), QStringLiteral("2"));
-    writetext(w, QStringLiteral(")"));
-    writetext(w, kCrLf + kEq);
-    writetext(w, QStringLiteral("tg"));
-    addshangxiabiao(w, QStringLiteral("2"), QStringLiteral(" "));
-    writetext(w, QStringLiteral("(45°+ "));
-    addfenhao(w, Zhu == 2 ? N(fay) + QStringLiteral("°") : N(fay), QStringLiteral("2"));
-    writetext(w, QStringLiteral(")"));
-    writetext(w, kCrLf + kEq + N(myround(Kp, 2)) + kCrLf);
-    if (Zhu != 2)
-        return;
-    StartLegend(QStringLiteral("其中：") + kCrLf);
-    writetext(w, QStringLiteral("K"));
-    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
-    writetext(w, QStringLiteral("----被动土压力系数") + kCrLf + QStringLiteral("φ=") + N(fay) +
-                     QStringLiteral("°----土内摩擦角") + kCrLf);
+    WriteEarthPressureCoefficient(true, fay, Zhu, Kp);
 }
 
 void TYaGanEWordFm::WordWriteH(double& h, double f, double W, double gama, double Ka, int Zhu)
