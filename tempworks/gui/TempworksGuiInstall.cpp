@@ -6,6 +6,7 @@
 #include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
 #include "sheetpile/GangBanZhuangModelP.h"
+#include "sheetpile/GangBanZhuangP.h"
 #include "suspendedbox/GangDiaoXiangFm.h"
 #include "trestle/GangBianQIaoFm.h"
 #include "wind/FengHeZaiFrm.h"
@@ -22,6 +23,7 @@ void InstallTempworksGui()
     InstallGuaLanForm();
     InstallGangDiaoXiangForm();
     InstallGangBanZhuangForm();
+    InstallGangBanZhuangObjectForm();
     InstallMubanForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
@@ -29,6 +31,7 @@ void InstallTempworksGui()
 void UninstallTempworksGui()
 {
     UninstallMubanForm();
+    UninstallGangBanZhuangObjectForm();
     UninstallGangBanZhuangForm();
     UninstallGangDiaoXiangForm();
     UninstallGuaLanForm();
