@@ -419,6 +419,16 @@ void TYaGanEWordFm::StartLegend(const QString& heading)
     w.Selection().ParagraphFormat.LeftIndent = 3;
 }
 
+// The legend line "K_a=value----主动土压力系数" (or K_p, 被动) under a formula block.
+void TYaGanEWordFm::WriteCoefficientLegend(bool passive, double value)
+{
+    TWordApp& w = WordApplication1;
+    writetext(w, QStringLiteral("K"));
+    addshangxiabiao(w, QStringLiteral(" "), passive ? QStringLiteral("p") : QStringLiteral("a"));
+    writetext(w, QStringLiteral("=") + N(value) +
+                     (passive ? QStringLiteral("----被动土压力系数") : QStringLiteral("----主动土压力系数")) + kCrLf);
+}
+
 // Writes the Rankine coefficient block tg²(45° ∓ φ/2) of the active (Ka) or passive (Kp) pressure.
 // Returns false where Zhu asks for no block (nothing past the heading is written).
 bool TYaGanEWordFm::WriteEarthPressureCoefficient(bool passive, double fay, int Zhu, double& value)
@@ -550,9 +560,7 @@ void TYaGanEWordFm::WordWriteEa(double, double gama, double H, double t, double 
                      QStringLiteral("KN/m³----土体容重") + kCrLf);
     writetext(w, QStringLiteral("H=") + N(H) + QStringLiteral("m----基坑开挖深度") + kCrLf);
     writetext(w, QStringLiteral("t=") + N(t) + QStringLiteral("m----钢板桩入土深度") + kCrLf);
-    writetext(w, QStringLiteral("K"));
-    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
-    writetext(w, QStringLiteral("=") + N(Ka) + QStringLiteral("----主动土压力系数") + kCrLf);
+    WriteCoefficientLegend(false, Ka);
     writetext(w, QStringLiteral("c=") + N(c) + QStringLiteral("KPa----土体粘聚力") + kCrLf);
 }
 
@@ -592,9 +600,7 @@ void TYaGanEWordFm::WordWriteEp(double, double gama, double t, double Kp, double
     writetext(w, QStringLiteral("Ep----被动土压力") + kCrLf + QStringLiteral("γ=") + N(gama) +
                      QStringLiteral("KN/m³----土体容重") + kCrLf);
     writetext(w, QStringLiteral("t=") + N(t) + QStringLiteral("m----钢板桩入土深度") + kCrLf);
-    writetext(w, QStringLiteral("K"));
-    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
-    writetext(w, QStringLiteral("=") + N(Kp) + QStringLiteral("----被动土压力系数") + kCrLf);
+    WriteCoefficientLegend(true, Kp);
     writetext(w, QStringLiteral("c=") + N(c) + QStringLiteral("KPa----土体粘聚力") + kCrLf);
 }
 
@@ -641,12 +647,8 @@ void TYaGanEWordFm::WordWriteY(double, double Pb, double gama, double K, double 
     addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("b"));
     writetext(w, QStringLiteral("=") + N(Pb) + QStringLiteral("kN/m²----挖土面处板桩墙上的土压力强度") + kCrLf);
     writetext(w, QStringLiteral("γ=") + N(gama) + QStringLiteral("KN/m³----土体容重") + kCrLf);
-    writetext(w, QStringLiteral("K"));
-    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
-    writetext(w, QStringLiteral("=") + N(Kp) + QStringLiteral("----被动土压力系数") + kCrLf);
-    writetext(w, QStringLiteral("K"));
-    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
-    writetext(w, QStringLiteral("=") + N(Ka) + QStringLiteral("----主动土压力系数") + kCrLf);
+    WriteCoefficientLegend(true, Kp);
+    WriteCoefficientLegend(false, Ka);
 }
 
 void TYaGanEWordFm::WordWriteX(double, double Po, double gama, double K, double Kp, double Ka, int Zhu)
@@ -682,12 +684,8 @@ void TYaGanEWordFm::WordWriteX(double, double Po, double gama, double K, double 
     addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("o"));
     writetext(w, QStringLiteral("=") + N(Po) + QStringLiteral("kN----压力零点处剪力") + kCrLf);
     writetext(w, QStringLiteral("γ=") + N(gama) + QStringLiteral("kN/m³----土体容重") + kCrLf);
-    writetext(w, QStringLiteral("K"));
-    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("p"));
-    writetext(w, QStringLiteral("=") + N(Kp) + QStringLiteral("----被动土压力系数") + kCrLf);
-    writetext(w, QStringLiteral("K"));
-    addshangxiabiao(w, QStringLiteral(" "), QStringLiteral("a"));
-    writetext(w, QStringLiteral("=") + N(Ka) + QStringLiteral("----主动土压力系数") + kCrLf);
+    WriteCoefficientLegend(true, Kp);
+    WriteCoefficientLegend(false, Ka);
 }
 
 void TYaGanEWordFm::WordWriteEquat(double Kp, double Ka, double x, double H, double L5, int Zhu)

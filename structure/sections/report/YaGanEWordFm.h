@@ -83,6 +83,7 @@ public:
     void WordWriteEquat(double Kp, double Ka, double x, double H, double L5, int Zhu);
 
 private:
+    void WriteCoefficientLegend(bool passive, double value);
     bool WriteEarthPressureCoefficient(bool passive, double fay, int Zhu, double& value);
     void Finish();
     // The heading of a sheet-pile formula block in the body font.
