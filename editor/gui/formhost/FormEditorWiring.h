@@ -12,7 +12,8 @@
 
 #include <functional>
 
-template <class Form>
+// Init names the form's initialiser where it is not FormInitialize.
+template <class Form, auto Init = &Form::FormInitialize>
 void RegisterModalFormEditor(const QString& formClass, std::function<void(Form&, const TOLines&)> prepare = {})
 {
     RegisterObjectEditor(formClass, [prepare](const TObjectEditorRequest&, const TOLines& olines) {
@@ -20,7 +21,7 @@ void RegisterModalFormEditor(const QString& formClass, std::function<void(Form&,
         fm.Olines = olines;
         if (prepare)
             prepare(fm, olines);
-        fm.FormInitialize();
+        (fm.*Init)();
         TObjectEditorResult r;
         r.ModalResult = ShowSurveyFormModal(fm);
         r.Olines = fm.Olines;

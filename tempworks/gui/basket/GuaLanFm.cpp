@@ -445,17 +445,6 @@ void TGuaLanFm::ComboBox10Change()
         SetCell(StringGrid12, SelectedRow, SelectedCol, ComboBox10->currentText());
 }
 
-void InstallGuaLanForm()
-{
-    RegisterObjectEditor(u"TGuaLanFm"_s, [](const TObjectEditorRequest&, const TOLines& olines) {
-        TGuaLanFm fm(HostDialogParent());
-        fm.Olines = olines;
-        fm.FormInitialLize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        return r;
-    });
-}
+void InstallGuaLanForm() { RegisterModalFormEditor<TGuaLanFm, &TGuaLanFm::FormInitialLize>(u"TGuaLanFm"_s); }
 
 void UninstallGuaLanForm() { UnregisterObjectEditor(u"TGuaLanFm"_s); }

@@ -163,15 +163,7 @@ void TGangDiaoXiangFm::CheckBoxClick()
 
 void InstallGangDiaoXiangForm()
 {
-    RegisterObjectEditor(u"TGangDiaoXiangFm"_s, [](const TObjectEditorRequest&, const TOLines& olines) {
-        TGangDiaoXiangFm fm(HostDialogParent());
-        fm.Olines = olines;
-        fm.FormInitialLize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        return r;
-    });
+    RegisterModalFormEditor<TGangDiaoXiangFm, &TGangDiaoXiangFm::FormInitialLize>(u"TGangDiaoXiangFm"_s);
 }
 
 void UninstallGangDiaoXiangForm() { UnregisterObjectEditor(u"TGangDiaoXiangFm"_s); }
