@@ -3,6 +3,7 @@
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "NewTableForm.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
@@ -573,23 +574,11 @@ void TGouJianGrid_Frm::Button2Click()
 }
 
 namespace {
-void RunNewGouJianTable()
-{
-    ResetDrawingModesAndSelection();
-    TGouJianGrid_Frm fm(HostDialogParent());
-    fm.Olines.clear();
-    fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
-        return;
-    // The table follows the mouse until a click places it.
-    TPageDataManagerService pages;
-    pages.AppendOlinesToActivePageOfDraw(fm.Olines, GetLineStartPoint(fm.Olines[1]));
-}
-
 void RegisterGouJianGridCommands()
 {
-    RegisterRibbonCollectionItem(kFunctionTableGallery, QStringLiteral("构件表"), QString(), kMemberTableTag,
-                                 [](quint32, const QString&, int, const QString&) { RunNewGouJianTable(); });
+    RegisterRibbonCollectionItem(
+        kFunctionTableGallery, QStringLiteral("构件表"), QString(), kMemberTableTag,
+        [](quint32, const QString&, int, const QString&) { RunNewTableForm<TGouJianGrid_Frm>(); });
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "NewTableForm.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
@@ -160,23 +161,11 @@ void TFengHeZaiFrm::Button5Click()
 }
 
 namespace {
-void RunNewWindTable()
-{
-    ResetDrawingModesAndSelection();
-    TFengHeZaiFrm fm(HostDialogParent());
-    fm.Olines.clear();
-    fm.FormInitialize();
-    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
-        return;
-    // The table follows the mouse until a click places it.
-    TPageDataManagerService pages;
-    pages.AppendOlinesToActivePageOfDraw(fm.Olines, GetLineStartPoint(fm.Olines[1]));
-}
-
 void RegisterFengHeZaiCommands()
 {
-    RegisterRibbonCollectionItem(kFunctionTableGallery, QStringLiteral("风荷载计算表"), QString(), kWindTableTag,
-                                 [](quint32, const QString&, int, const QString&) { RunNewWindTable(); });
+    RegisterRibbonCollectionItem(
+        kFunctionTableGallery, QStringLiteral("风荷载计算表"), QString(), kWindTableTag,
+        [](quint32, const QString&, int, const QString&) { RunNewTableForm<TFengHeZaiFrm>(); });
 }
 } // namespace
 

@@ -1,0 +1,25 @@
+#pragma once
+// Runs a table form for a new table from a gallery item: the drawing modes
+// are reset, the form starts empty, and on OK the table follows the mouse
+// until a click places it on the active page.
+#include "formhost/FormRunner.h"
+#include "formhost/WindowHost.h"
+#include "services/JwExportFuncP.h"
+
+#include "kernel/LineConstruct.h"
+#include "plot/PlotLine.h"
+
+#include <QDialog>
+
+template <class Form>
+void RunNewTableForm()
+{
+    ResetDrawingModesAndSelection();
+    Form fm(HostDialogParent());
+    fm.Olines.clear();
+    fm.FormInitialize();
+    if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
+        return;
+    TPageDataManagerService pages;
+    pages.AppendOlinesToActivePageOfDraw(fm.Olines, GetLineStartPoint(fm.Olines[1]));
+}
