@@ -255,7 +255,7 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         connect(out, &QAction::triggered, this, [this] { EXCELX1Click(); });
         for (int k = 0; k < 2; ++k) {
             QTableWidget* g = k == 0 ? strngrdYiErDengLuRu : StringGrid5;
-            connect(g, &QTableWidget::itemChanged, this, [this, k] {
+            connect(g->model(), &QAbstractItemModel::dataChanged, this, [this, k] {
                 if (!m_loading)
                     m_typed[k] = true;
             });
