@@ -59,6 +59,14 @@ void SetCell(QTableWidget* g, int r, int c, const QString& text)
         g->setItem(r, c, new QTableWidgetItem(text));
 }
 
+// A cell of a fixed row or column: shown, not edited.
+void SetFixedCell(QTableWidget* g, int r, int c, const QString& text)
+{
+    SetCell(g, r, c, text);
+    QTableWidgetItem* it = g->item(r, c);
+    it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+}
+
 // A grid whose row 0 holds the headings.
 QTableWidget* NewGrid(const QStringList& headings, int rows = 2)
 {
@@ -66,7 +74,7 @@ QTableWidget* NewGrid(const QStringList& headings, int rows = 2)
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     for (int c = 0; c < headings.size(); ++c)
-        SetCell(g, 0, c, headings[c]);
+        SetFixedCell(g, 0, c, headings[c]);
     return g;
 }
 
@@ -85,7 +93,7 @@ void ShowData(const TStringGridData& d, QTableWidget* g)
     g->setRowCount(std::max(1, d.RowCount()));
     for (int r = 0; r < d.RowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c)
-            SetCell(g, r, c, d.Cells(c, r));
+            r == 0 ? SetFixedCell(g, r, c, d.Cells(c, r)) : SetCell(g, r, c, d.Cells(c, r));
 }
 
 QStringList Items(std::initializer_list<const char*> texts)
@@ -568,7 +576,7 @@ void Tshuizhunfm1::SpinEdit1Change()
     const int n = SpinEdit1->value();
     g->setRowCount(n + 1);
     for (int r = 1; r <= n; ++r)
-        SetCell(g, r, 0, QString::number(r));
+        SetFixedCell(g, r, 0, QString::number(r));
     m_loading = was;
 }
 
@@ -602,7 +610,7 @@ bool Tshuizhunfm1::OpenLuRuFile(const QString& fileName)
     SpinEdit1->setValue(n);
     SpinEdit1Change();
     // The last row keeps the station number of the file.
-    SetCell(g, n, 0, rows.last().value(0));
+    SetFixedCell(g, n, 0, rows.last().value(0));
     m_typed[first ? 0 : 1] = false;
     m_loading = false;
     return true;
