@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TStringGridData station;
         LuRuWanBi(rec, false, int(rows.size()), {}, QStringLiteral("4787"), QStringLiteral("4687"), station);
         FUZZ_CHECK(station.RowCount() == rows.size() + 1);
-    } catch (const TarvolaError&) {
-    }
+    } catch (const TarvolaError&) {}
     try {
         const QStringList lines = ReadIn1File(manual);
         TStringGridData known, obs;
@@ -61,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(known.RowCount() + obs.RowCount() <= lines.size() + 2);
         const TStringGridData run = OpenToStringGrid(lines, WangFanHeadings());
         FUZZ_CHECK(run.RowCount() == obs.RowCount());
-    } catch (const TarvolaError&) {
-    }
+    } catch (const TarvolaError&) {}
     QFile::remove(manual);
     return 0;
 }
