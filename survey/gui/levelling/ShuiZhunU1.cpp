@@ -237,6 +237,8 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         Edit2 = new QLineEdit(QStringLiteral("4787"));
         Label6 = new QLabel(QStringLiteral("6号尺"));
         Edit3 = new QLineEdit(QStringLiteral("4687"));
+        for (QLineEdit* e : {Edit4, Edit2, Edit3})
+            e->setMaximumWidth(90);
         cbbRenGongSuanLi = new QComboBox;
         cbbRenGongSuanLi->addItems(Items({"算例一", "算例二", "算例三"}));
         Button4 = new QPushButton(QStringLiteral("输出记录手簿(&X)"));
@@ -249,6 +251,7 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
                  RadioButton3, RadioButton4, new QLabel(QStringLiteral("测站数：")), SpinEdit1, Label3, Edit4, Label5,
                  Edit2, Label6, Edit3, new QLabel(QStringLiteral("算例文件：")), cbbRenGongSuanLi})
             row->addWidget(w);
+        row->insertStretch(row->count() - 2);
         l->addLayout(row);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
