@@ -5,6 +5,7 @@
 #include "temporary/LanSuoCalculation.h"
 
 #include "records/NumberText.h"
+#include "records/ObjectKinds.h"
 #include "records/TarvolaError.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <tuple>
 
 namespace {
+
+constexpr int kCableCrane = 101; // 缆索吊装计算
 
 QString Message(const std::function<void()>& f)
 {
@@ -232,7 +235,7 @@ TEST(CableCrane, CableObjectWithSupportsAndCells)
         ASSERT_EQ(cable.size(), 1 + 48 + 36 + 17);
         int hidden = 0;
         for (qsizetype i = 1; i < cable.size(); ++i) {
-            EXPECT_EQ(cable[i].LineGroupUseType, 101);
+            EXPECT_EQ(cable[i].LineGroupUseType, kCableCrane);
             EXPECT_EQ(cable[i].LineColor, 0xFF0000u);
             hidden += cable[i].lsDeleted;
         }
@@ -253,7 +256,7 @@ TEST(CableCrane, CableObjectWithSupportsAndCells)
             EXPECT_NEAR(cable[24].ExtractPoint(1).Y, -12.8 - c / 2, 1e-12);
         for (int s : {1, 2}) {
             ASSERT_GT(set[s].size(), 1);
-            EXPECT_EQ(set[s][1].LineGroupUseType, 10001);
+            EXPECT_EQ(set[s][1].LineGroupUseType, kSupportKind);
         }
     }
 }

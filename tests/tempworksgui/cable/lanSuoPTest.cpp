@@ -14,6 +14,7 @@
 #include "forms/remain.h"
 #include "formhost/SurveyReport.h"
 #include "records/NumberText.h"
+#include "records/ObjectKinds.h"
 #include "workbook/WorkbookReader.h"
 
 #include <QFile>
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kCableKind = 101;
+constexpr int kCableCrane = 101; // 缆索吊装计算
 
 class LanSuoForm : public DispatchedFormTest<TlsuoFm>
 {
@@ -116,11 +117,11 @@ TEST_F(LanSuoForm, ToolWindowOpensDefaultsCalculatesAndDrawsTheCable)
     ASSERT_TRUE(shown);
     const TOLinesSet page = GetMylinesOlinesSet();
     ASSERT_GE(page.size(), 4);
-    EXPECT_EQ(page[page.size() - 3][1].LineGroupUseType, 10001);
-    EXPECT_EQ(page[page.size() - 2][1].LineGroupUseType, 10001);
+    EXPECT_EQ(page[page.size() - 3][1].LineGroupUseType, kSupportKind);
+    EXPECT_EQ(page[page.size() - 2][1].LineGroupUseType, kSupportKind);
     const TOLines cable = page.last();
     ASSERT_EQ(cable.size(), 1 + 48 + 53);
-    EXPECT_EQ(cable[1].LineGroupUseType, kCableKind);
+    EXPECT_EQ(cable[1].LineGroupUseType, kCableCrane);
     // The largest sag at mid-span, unrounded.
     EXPECT_NEAR(cable[24].ExtractPoint(1).Y,
                 -(115.5 * 258 / (8 * 971.5 * 6 / 3.5) + 272.592 * 258 / (4 * 971.5 * 6 / 3.5)), 1e-9);
@@ -133,8 +134,8 @@ TEST_F(LanSuoForm, ObjectRestoresGridsAndChangesOnlyChosenRopes)
         fm.StringGrid1->item(4, 1)->setText(QStringLiteral("13.3"));
         fm.Button3->click();
     });
-    const TOLines before = PageObjectOfKind(kCableKind);
-    OpenKind(kCableKind, [this](TlsuoFm& fm) {
+    const TOLines before = PageObjectOfKind(kCableCrane);
+    OpenKind(kCableCrane, [this](TlsuoFm& fm) {
         EXPECT_EQ(Cell(fm, 2, 1, 1), QStringLiteral("300"));
         EXPECT_EQ(Cell(fm, 1, 2, 5), QStringLiteral("13.3"));
         EXPECT_EQ(Cell(fm, 1, 0, 2), QStringLiteral("   钢丝绳数"));
@@ -160,8 +161,8 @@ TEST_F(LanSuoForm, ObjectRestoresGridsAndChangesOnlyChosenRopes)
         EXPECT_EQ(Cell(fm, 1, 2, 1), QStringLiteral("(6×37+1) φ19.5"));
         fm.Button1->click();
     });
-    EXPECT_EQ(PageObjectOfKind(kCableKind).size(), before.size());
-    EXPECT_EQ(PageObjectOfKind(kCableKind)[1].ExtractPoint(1).X, before[1].ExtractPoint(1).X);
+    EXPECT_EQ(PageObjectOfKind(kCableCrane).size(), before.size());
+    EXPECT_EQ(PageObjectOfKind(kCableCrane)[1].ExtractPoint(1).X, before[1].ExtractPoint(1).X);
 }
 
 TEST_F(LanSuoForm, WordReportGetsTheInclinationAndFillsTheResultWindow)
