@@ -13,8 +13,8 @@ void BM_CableReportStateTensions(benchmark::State& state)
 {
     // The installation and tower-top states of the report from the defaults.
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LanSuoReportTension(-94.6341, 6.7999e8));
-        benchmark::DoNotOptimize(LanSuoReportTension(3.411, 4.3e9));
+        benchmark::DoNotOptimize(LanSuoReportTension(-94.6341, 6.0677e8));
+        benchmark::DoNotOptimize(LanSuoReportTension(3.411, 4.3568e9));
     }
 }
 

@@ -128,7 +128,7 @@ TlsuoFm::TlsuoFm(QWidget* parent) : QDialog(parent)
     auto* top = new QVBoxLayout(this);
     top->addWidget(PageControl1);
     top->addLayout(ButtonRow({Button1, Button2}));
-    resize(1000, 560);
+    resize(1000, 680);
 }
 
 QComboBox* TlsuoFm::List(int tag) const { return tag == 1 ? ComboBox2 : tag == 2 ? ComboBox3 : ComboBox4; }
