@@ -8,6 +8,7 @@
 
 #include "frames/BoundFrames.h"
 #include "kernel/LineConstruct.h"
+#include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "piers/QHJGWClass.h"
@@ -30,9 +31,12 @@ protected:
         pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
+        // As the geometry library's install wires it: the shown page's objects by kind.
+        SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
     }
     void TearDown() override
     {
+        SetShownPageObjectsSource({});
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
     }
@@ -55,7 +59,8 @@ TEST_F(QHJGWCommand, SelectedObjectsBecomeStructuresInPlace)
     EXPECT_EQ(UICommandCaption(91), QStringLiteral("桥涵结构物"));
     TOLines rect = CreateRectOlines({0, 0}, 6, 4);
     AppendOlinesToMylines(rect);
-    TLine point = GetLineFromTwoPoint({1, 1}, {2, 1});
+    // A point annotation whose leader crosses the outline belongs to it.
+    TLine point = GetLineFromTwoPoint({1, 1}, {7, 1});
     point.LineGroupUseType = kPointAnnotationKind;
     AppendOlinesToMylines({TLine(), point});
     AppendOlinesToMylines(CreateRectOlines({20, 0}, 2, 2));
