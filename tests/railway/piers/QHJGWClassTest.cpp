@@ -3,10 +3,12 @@
 // offsets computed here, and the drawing.
 #include "../../route/RouteFixture.h"
 
+#include "RailwayInstall.h"
 #include "piers/QHJGWClass.h"
 
 #include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"
+#include "kinds/ObjectRenderDispatch.h"
 #include "records/CalcWarnings.h"
 #include "records/DrawContext.h"
 #include "records/MessageBox.h"
@@ -300,4 +302,33 @@ TEST(QHJGWClass, DrawingShowsLabelAxesAndPointsOnlyOnTheStructure)
     const QImage placed = render(copy, QStringLiteral("review_7649_placed.png"));
     EXPECT_EQ(count(placed, qRgb(0, 0, 255)), 0);
     EXPECT_GT(count(placed, qRgb(0, 128, 0)), 100);
+}
+
+TEST(QHJGWClass, ThePageDrawingUsesTheStructureRendererOnceInstalled)
+{
+    InstallRailway();
+    EXPECT_TRUE(HasObjectRenderer(QStringLiteral("Show7649Olines")));
+    const TOLines o = TQHJGWClass::ForceOlinesToQHJGWOlines(Drawn(), {});
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        TDrawContext ctx = DrawContext();
+        ctx.X0 = -3;
+        ctx.Y0 = -2.5;
+        ctx.Scale = 1.0 / 40;
+        ctx.Width = 400;
+        ctx.Height = 300;
+        const DrawContextScope scope(ctx);
+        DrawOlinesSet(canvas, {TOLines(), o}, false);
+    }
+    // The red axis arrows are the renderer's, not the object's lines.
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    EXPECT_GT(red, 100);
+    UninstallRailway();
+    EXPECT_FALSE(HasObjectRenderer(QStringLiteral("Show7649Olines")));
 }

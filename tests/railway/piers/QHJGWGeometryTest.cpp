@@ -311,3 +311,29 @@ TEST(QHJGWGeometry, IsForceReadsAsOneBoolean)
         EXPECT_EQ(IsForceArgument(s), value) << text;
     }
 }
+
+TEST(QHJGWGeometry, TopCapWithTwoPadPairs)
+{
+    const TOLines cap = TQHJGWClass::GetQHJGWOlines({0, 0},
+                                                    Args({{"W1=", N(8)},
+                                                          {"W2=", N(3)},
+                                                          {"Mode=", N(3)},
+                                                          {"A=", N(1)},
+                                                          {"B1=", N(0.5)},
+                                                          {"B2=", N(0.6)},
+                                                          {"W3=", N(2)},
+                                                          {"W4=", N(1)},
+                                                          {"IsForce=", QStringLiteral("0")}}),
+                                                    6);
+    // A W1 × W2 rectangle, then two pairs of eight lines from cL + W4 on, A + W3 apart.
+    ASSERT_EQ(cap.size(), 1 + 4 + 16);
+    const TOLines outline{TLine(), cap[1], cap[2], cap[3], cap[4]};
+    EXPECT_NEAR(GetArrangedClosedOlinesArea(outline), 24, 1e-9);
+    const TOLines first(cap.begin() + 5, cap.begin() + 13), second(cap.begin() + 13, cap.end());
+    const TUserDefRect a = TOlinesHelper::GetLimit(TOLines{TLine()} + first),
+                       b = TOlinesHelper::GetLimit(TOLines{TLine()} + second);
+    EXPECT_NEAR(a.Left, -4 + 1, 1e-9);
+    EXPECT_NEAR(b.Left, -4 + 1 + 1 + 2, 1e-9);
+    EXPECT_NEAR(a.Top, 0.6, 1e-9);
+    EXPECT_NEAR(a.Bottom, -0.5, 1e-9);
+}
