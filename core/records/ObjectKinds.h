@@ -140,6 +140,9 @@ inline constexpr int kTunnelSectionKind = 7685;         // 隧道断面1
 inline constexpr int kTunnelOffsetTableKind = 7686;     // 隧道中桩点偏移表
 inline constexpr int kTunelParametricKind = 7688;       // 参数化隧道轮廓线
 
+// Railway bridges and their templates.
+inline constexpr int kBridgeCulvertStructureKind = 7649; // 桥涵结构物
+
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象
 inline constexpr int kConstructionMonitorKind = 1216; // 施工监测对象
