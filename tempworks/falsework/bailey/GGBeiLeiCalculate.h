@@ -160,6 +160,17 @@ public:
     // the coloured strips (7999) and their load arrows.
     TOLines GetInitializeHorBZ(bool IsEqualArea, bool IsCreateHZTu, TOLinesSet& OlinesSet, int HorBeiLeiCount,
                                double Len);
+    // The initial transverse layout by equal load: group lines (numbered,
+    // shown) in BLVerOlines and their drawing under the girder.
+    TOLinesSet GetIntialBeiLeiHorArrangementOlinesSet(int horBeiLeiCount, TOLines& BLVerOlines);
+    // Transverse drawing: small cross beam, groups, then the big cross beam
+    // with its columns.
+    TOLinesSet UpdataHorBZ(TOLines& BLVerOlines, TOLines& GGVerOlines, const TLine& HLLine) const;
+    // Big cross beam with its columns (7734) under TopLine; an empty column
+    // set is filled with three columns 8 m long at equal-area thirds of the
+    // section, and the column lines are moved with the beam.
+    TOLines UpdataHorBZOfDHL(const TOLines& BLVerOlines, TOLines& GGVerOlines, TLine HLLine,
+                             const TLine& TopLine) const;
     // Small cross beam (7733) and the groups (7732) under the girder.
     TOLinesSet UpdataHorBZOfBeiLei(TOLines& BLVerOlines) const;
     // Groups (7732) at the group lines, single storey, plain panels.
@@ -174,6 +185,32 @@ public:
     static void AddPMBaseLineOlines(const TOLines& BLOlines, TOLines& Olines);
     // Plan big cross beams (7736), each with three column circles.
     TOLinesSet GetPMBZOfDHL(const TOLines& DHLHorOlines) const;
+    // The initial plan: one Bailey line per group line (BeiLeiCount panels,
+    // centred on BasePt), KCount + 1 big cross beams and per beam the
+    // column markers of GGHorOlines.
+    TOLines GetInitializePMBZ(const TUserDefPoint& BasePt, int KCount, int BeiLeiCount, const TOLines& BLHorOLines,
+                              const TOLines& GGHorOlines, TOLines& DHLOlines, TOLinesSet& GGOlinesSet) const;
+    // Three column markers (at 1/4, 1/2, 3/4) per one-line big cross beam.
+    static TOLinesSet GetInitialDHLOlinesSet(const TOLinesSet& DHLOlinesSet);
+    // Plan drawing: the 7735 object, then one 7736 object per big cross beam.
+    TOLinesSet UpdataPMBZ(const TOLines& BLPMOLines, const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const;
+    // Plan big cross beams with the columns of their markers; the markers
+    // are replaced by new ones at the columns.
+    TOLinesSet UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const;
+    TLine ExtractPMBLBaseLineEx(TUserDefPoint& BasePt, int Id, int Mode, double Alfa) const;
+    // The 7735 object from bare plan axis lines (base axis vertical through
+    // the middle of the first, shown).
+    TOLines GetBeiLeiPlaneOlines(const TOLines& PlaneAxisOlines) const;
+    // One plan big cross beam seen across: the beam line and its columns.
+    TLine GetDHLAndGGLiZhuOfPMOLines(const TLine& DHLHorLine, const TOLines& GGHorOlines, TOLines& GGVerOlines) const;
+    // The base plan Bailey line seen along the girder with the columns of
+    // the big cross beams it crosses.
+    TLine GetZDMBaseBLOfPMBLOLines(const TOLines& BaseHorBLPMOLines, const TOLines& DHLHorOlines,
+                                   TOLines& GGVerOlines) const;
+    TLine GetPMBaseBLLine(const TOLines& BLPMOLines) const;
+    // The object of function type 2, 5, 6 or 7 (kind 7730 + FunType) from
+    // raw lines; an empty set for other types.
+    TOLinesSet GetOlinesSetOfFuntionType(int FunType, const TOLinesSet& dataOlinesSet);
     // The initial elevation: the Bailey line of BeiLeiCount panels centred
     // on BasePt (with "BeiLeiCount=" and "KCount=") and KCount + 1 column
     // lines 4 m high from its start, L / KCount apart.

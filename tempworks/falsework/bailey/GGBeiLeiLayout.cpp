@@ -366,3 +366,309 @@ TOLinesSet TGGBeiLeiCalculate::UpdataZDMBZ(const TLine& BLZLine, const TOLines& 
     out.append(elevation);
     return out;
 }
+
+TOLinesSet TGGBeiLeiCalculate::GetIntialBeiLeiHorArrangementOlinesSet(int horBeiLeiCount, TOLines& BLVerOlines)
+{
+    TOLinesSet diagram{TOLines()};
+    TOLines lines = GetInitializeHorBZ(false, true, diagram, horBeiLeiCount, 2);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        Parse(lines[i].lineStr, QStringLiteral("IsShowId="), QStringLiteral("-1"));
+        Parse(lines[i].lineStr, QStringLiteral("ShowDHLId="), QString::number(i));
+        lines[i].LineGroupUseType = kHorBaileyGroupKind;
+        Parse(lines[i].lineStr, QStringLiteral("Id="), QString::number(i));
+    }
+    BLVerOlines = lines;
+    TOLines columns;
+    return UpdataHorBZ(BLVerOlines, columns, GetOlinesBottomLine(lines));
+}
+
+TOLinesSet TGGBeiLeiCalculate::UpdataHorBZ(TOLines& BLVerOlines, TOLines& GGVerOlines, const TLine& HLLine) const
+{
+    TOLinesSet out = UpdataHorBZOfBeiLei(BLVerOlines);
+    const TLine top = GetOlinesBottomLine(out.last());
+    AppendOlinesToSet(UpdataHorBZOfDHL(BLVerOlines, GGVerOlines, HLLine, top), out);
+    return out;
+}
+
+TOLines TGGBeiLeiCalculate::UpdataHorBZOfDHL(const TOLines& BLVerOlines, TOLines& GGVerOlines, TLine HLLine,
+                                             const TLine& TopLine) const
+{
+    if (GGVerOlines.size() < 2) {
+        TOLinesSet unused{TOLines()};
+        GGVerOlines = const_cast<TGGBeiLeiCalculate*>(this)->GetInitializeHorBZ(true, false, unused, 3, 4);
+        HLLine = GetLineWithPropertyOf(GetOlinesBottomLine(FSecOlines), HLLine);
+    }
+    TLine prop;
+    const double H = Height(GGMember(QStringLiteral("DHLName="), prop));
+    TUserDefPoint target = BLVerOlines.size() > 1 ? BLVerOlines[1].ExtractPoint(0) : GetLineMiddlePoint(HLLine);
+    target.X += GetDouble(HLLine.lineStr, QStringLiteral("Dis="), 0);
+    const TUserDefPoint m = GetLineMiddlePoint(HLLine);
+    const double dx = target.X - m.X, dy = target.Y - m.Y;
+    HLLine = MoveLineByOffset(HLLine, dx, dy);
+    for (qsizetype i = 1; i < GGVerOlines.size(); ++i)
+        GGVerOlines[i] = MoveLineByOffset(GGVerOlines[i], dx, dy);
+    // The beam lies on the column tops, under the groups.
+    const double y1 = TopLine.Points[0].Y - H;
+    const double x0 = std::min(HLLine.Points[0].X, HLLine.Points[1].X);
+    TOLines o = CreateRectOlines({x0, y1}, GetLineLength(HLLine), H);
+    for (qsizetype i = 1; i < GGVerOlines.size(); ++i) {
+        TLine& c = GGVerOlines[i];
+        c.LineColor = kRed;
+        const double x = c.Points[0].X, Lc = GetLineLength(c);
+        c.SetPoint(0, {x, y1 - Lc});
+        c.SetPoint(1, {x, y1});
+        TOLines d = GetGGLiZhuOlines(c, 1);
+        if (d.size() < 2)
+            continue;
+        d[1] = GetLineWithPropertyOf(d[1], c);
+        for (qsizetype k = 1; k < d.size(); ++k)
+            o.append(d[k]);
+    }
+    SetOlinesUseTypeExceptTextAndArrow(kHorPipeColumnSupportKind, o);
+    SetOlinesLineColor(kRed, o);
+    return o;
+}
+
+TOLines TGGBeiLeiCalculate::GetInitializePMBZ(const TUserDefPoint& BasePt, int KCount, int BeiLeiCount,
+                                              const TOLines& BLHorOLines, const TOLines& GGHorOlines,
+                                              TOLines& DHLOlines, TOLinesSet& GGOlinesSet) const
+{
+    const double L = 3.0 * BeiLeiCount;
+    TOLines groups = BLHorOLines;
+    GetGroupVerLine(groups);
+    TOLines out{TLine()};
+    TUserDefPoint P{BasePt.X - L / 2, BasePt.Y};
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        P.Y -= GetDouble(groups[i].lineStr, QStringLiteral("Dis="), 0);
+        TLine l = GetLineWithPropertyOf(GetLineFromTwoPoint(P, {P.X + L, P.Y}), groups[i]);
+        Parse(l.lineStr, QStringLiteral("BeiLeiCount="), QString::number(BeiLeiCount));
+        out.append(l);
+    }
+    DHLOlines = {TLine()};
+    GGOlinesSet = {TOLines()};
+    if (out.size() < 2)
+        return out;
+    const TUserDefPoint Q = GetOlinesLeftMidPoint(out);
+    const double W = Width(FSecOlines);
+    for (int k = 0; k <= KCount; ++k) {
+        const double x = Q.X + (KCount > 0 ? L / KCount * k : 0);
+        DHLOlines.append(GetLineFromTwoPoint({x, Q.Y + W / 2}, {x, Q.Y - W / 2}));
+        if (KCount < 1)
+            break;
+    }
+    TOLines cols = GGHorOlines;
+    GetGroupVerLine(cols);
+    TOLines markers{TLine()};
+    double y = Q.Y;
+    for (qsizetype i = 1; i < cols.size(); ++i) {
+        y -= GetDouble(cols[i].lineStr, QStringLiteral("Dis="), 0);
+        markers.append(GetLineFromTwoPoint({Q.X - 0.05, y}, {Q.X + 0.05, y}));
+    }
+    if (markers.size() < 2)
+        return out;
+    const TUserDefPoint mm = GetLineMiddlePoint(GetOlinesVerMiddleLine(markers));
+    for (qsizetype k = 1; k < DHLOlines.size(); ++k)
+        GGOlinesSet.append(MoveOlines(markers, mm, GetLineMiddlePoint(DHLOlines[k])));
+    return out;
+}
+
+TOLinesSet TGGBeiLeiCalculate::GetInitialDHLOlinesSet(const TOLinesSet& DHLOlinesSet)
+{
+    TOLinesSet out{TOLines()};
+    for (qsizetype i = 1; i < DHLOlinesSet.size(); ++i) {
+        if (DHLOlinesSet[i].size() != 2)
+            continue;
+        const TLine l = OrientLineVertically(DHLOlinesSet[i][1], true);
+        TOLines m{TLine()};
+        for (double k : {0.25, 0.5, 0.75}) {
+            const TUserDefPoint p = GetPointOfLineAtRatio(l, k);
+            m.append(GetLineFromTwoPoint(p, {p.X + 0.2, p.Y}));
+        }
+        out.append(m);
+    }
+    return out;
+}
+
+TOLinesSet TGGBeiLeiCalculate::UpdataPMBZ(const TOLines& BLPMOLines, const TOLines& DHLHorOlines,
+                                          TOLinesSet& GGHorOlinesSet) const
+{
+    TOLinesSet out{TOLines()};
+    AppendOlinesToSet(UpdataPMBZOfBeiLei(BLPMOLines), out);
+    AppendOlinesSetToSet(UpdataPMBZOfDHLAndGGLZ(DHLHorOlines, GGHorOlinesSet), out);
+    return out;
+}
+
+TOLinesSet TGGBeiLeiCalculate::UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const
+{
+    TLine prop;
+    const double W = Width(GGMember(QStringLiteral("DHLName="), prop));
+    TOLinesSet out{TOLines()};
+    TOLinesSet newMarkers{TOLines()};
+    for (qsizetype i = 1; i < DHLHorOlines.size(); ++i) {
+        const TLine l = OrientLineVertically(DHLHorOlines[i], true);
+        const TLine a = GetParallelLine(l, -W / 2), b = GetParallelLine(l, W / 2);
+        TOLines outline{TLine(), l, a, b};
+        outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
+        outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
+        outline[1].lineStr = l.lineStr;
+        TOLinesSet parts{TOLines(), outline};
+        TOLines markers{TLine()};
+        QList<TUserDefPoint> points;
+        const TOLines given = i < GGHorOlinesSet.size() ? GGHorOlinesSet[i] : TOLines();
+        double s = 0;
+        for (qsizetype j = 1; j < given.size(); ++j) {
+            const double d = GetDouble(given[j].lineStr, QStringLiteral("Dis="), 0);
+            s += d;
+            const TUserDefPoint p = d != 0 ? GetPointOfLineAtRatio(l, s / GetLineLength(l)) : given[j].ExtractPoint(0);
+            points.append(p);
+            markers.append(GetLineFromTwoPoint(p, {p.X + 0.2, p.Y}));
+            parts.append(GetGGLiZhuOlines(GetLineFromTwoPoint(p, {p.X, p.Y + 1}), 2));
+        }
+        if (given.size() > 1 && GetBoolean(given[1].lineStr, QStringLiteral("IsCenter="), false)) {
+            const TUserDefPoint c = GetMidPoint(points.first(), points.last()), m = GetLineMiddlePoint(l);
+            markers = MoveOlinesByOffset(markers, m.X - c.X, m.Y - c.Y);
+            for (qsizetype k = 2; k < parts.size(); ++k)
+                parts[k] = MoveOlinesByOffset(parts[k], m.X - c.X, m.Y - c.Y);
+        }
+        newMarkers.append(markers);
+        TOLines o = MergeOlinesSetWithIndexKey(parts, QStringLiteral("LineType="));
+        SetOlinesUseTypeExceptTextAndArrow(kPlanBigCrossBeamKind, o);
+        SetOlinesLineColor(kRed, o);
+        out.append(o);
+    }
+    GGHorOlinesSet = newMarkers;
+    return out;
+}
+
+TLine TGGBeiLeiCalculate::ExtractPMBLBaseLineEx(TUserDefPoint& BasePt, int Id, int Mode, double Alfa) const
+{
+    return GetBaseLineOfBLOlines(FBLPMHorOlines, Id, Mode, Alfa, BasePt);
+}
+
+namespace {
+
+// The bare plan axis lines made plan Bailey lines on a vertical base axis
+// through the middle of the first.
+TOLines PlaneAxisLines(const TOLines& axis)
+{
+    TOLines lines{TLine()};
+    for (qsizetype i = axis.size() - 1; i >= 1; --i)
+        lines.append(axis[i]);
+    if (lines.size() < 2)
+        return lines;
+    const QString count = GetString(lines[1].lineStr, QStringLiteral("BeiLeiCount="));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        Parse(lines[i].lineStr, QStringLiteral("BeiLeiCount="), count);
+        ParseFloat(lines[i].lineStr, QStringLiteral("BasePtDis="), kPropSeparator, 0, kPropTerminator, 15);
+        Parse(lines[i].lineStr, QStringLiteral("Id="), QString::number(i));
+    }
+    QString& s = lines[1].lineStr;
+    Parse(s, QStringLiteral("BaseId="), QStringLiteral("1"));
+    ParseFloat(s, QStringLiteral("BaseAlfa="), kPropSeparator, std::numbers::pi / 2, kPropTerminator, 15);
+    Parse(s, QStringLiteral("BasePtId="), QStringLiteral("1"));
+    Parse(s, QStringLiteral("IsShowBaseLine="), QStringLiteral("-1"));
+    Parse(s, QStringLiteral("IsShowId="), QStringLiteral("-1"));
+    TGGBeiLeiCalculate::JustPMBLByBaseLineAndDis(lines);
+    return lines;
+}
+
+} // namespace
+
+TOLines TGGBeiLeiCalculate::GetBeiLeiPlaneOlines(const TOLines& PlaneAxisOlines) const
+{
+    return UpdataPMBZOfBeiLei(PlaneAxisLines(PlaneAxisOlines));
+}
+
+TLine TGGBeiLeiCalculate::GetDHLAndGGLiZhuOfPMOLines(const TLine& DHLHorLine, const TOLines& GGHorOlines,
+                                                     TOLines& GGVerOlines) const
+{
+    const TLine V = IsVerticalLine(DHLHorLine) ? OrientLineVertically(DHLHorLine, false)
+                                               : GetOlinesVerMiddleLine({TLine(), DHLHorLine});
+    const TUserDefPoint M = GetLineMiddlePoint(V);
+    TLine r = GetLineFromTwoPoint(M, {M.X + GetLineLength(V), M.Y});
+    const double y0 = FBLPMHorOlines.size() > 1 ? FBLPMHorOlines[1].Points[0].Y : M.Y;
+    ParseFloat(r.lineStr, QStringLiteral("Dis="), kPropSeparator, y0 - M.Y, kPropTerminator, 15);
+    const double h = GetDouble(DHLHorLine.lineStr, QStringLiteral("GGLZH="), 4);
+    GGVerOlines = {TLine()};
+    double x = M.X;
+    TUserDefPoint prev = V.Points[1].Y > V.Points[0].Y ? V.ExtractPoint(1) : V.ExtractPoint(0);
+    for (qsizetype i = 1; i < GGHorOlines.size(); ++i) {
+        const TUserDefPoint p = GGHorOlines[i].ExtractPoint(0);
+        x += std::abs(p.Y - prev.Y);
+        prev = p;
+        GGVerOlines.append(GetLineFromTwoPoint({x, M.Y}, {x, M.Y - h}));
+    }
+    return r;
+}
+
+TLine TGGBeiLeiCalculate::GetPMBaseBLLine(const TOLines& BLPMOLines) const
+{
+    if (BLPMOLines.size() < 2)
+        return TLine();
+    const int id = IntKey(BLPMOLines[1], QStringLiteral("BaseId="), 1);
+    if (id < 1 || id >= BLPMOLines.size())
+        throw TarvolaError(QStringLiteral("无效贝雷组ID") + QString::number(id));
+    TLine b = BLPMOLines[id];
+    const QString count = GetString(b.lineStr, QStringLiteral("BeiLeiCount="));
+    b.lineStr = FBLZDMLine.lineStr;
+    Parse(b.lineStr, QStringLiteral("BeiLeiCount="), count);
+    return b;
+}
+
+TLine TGGBeiLeiCalculate::GetZDMBaseBLOfPMBLOLines(const TOLines& BaseHorBLPMOLines, const TOLines& DHLHorOlines,
+                                                   TOLines& GGVerOlines) const
+{
+    TLine B = GetPMBaseBLLine(BaseHorBLPMOLines);
+    GGVerOlines = {TLine()};
+    for (qsizetype i = 1; i < DHLHorOlines.size(); ++i) {
+        const TPointsSet c = GetSegmentsIntersection(B, DHLHorOlines[i]);
+        if (c.size() < 2)
+            continue;
+        const double h = GetDouble(DHLHorOlines[i].lineStr, QStringLiteral("GGLZH="), 4);
+        GGVerOlines.append(GetLineFromTwoPoint(c[1], {c[1].X, c[1].Y - h}));
+    }
+    const TUserDefPoint from = GetLineMiddlePoint(B), to = GetLineMiddlePoint(FBLZDMLine);
+    B = MoveLineByOffset(B, to.X - from.X, to.Y - from.Y);
+    for (qsizetype i = 1; i < GGVerOlines.size(); ++i)
+        GGVerOlines[i] = MoveLineByOffset(GGVerOlines[i], to.X - from.X, to.Y - from.Y);
+    return B;
+}
+
+TOLinesSet TGGBeiLeiCalculate::GetOlinesSetOfFuntionType(int FunType, const TOLinesSet& dataOlinesSet)
+{
+    const TOLines first = dataOlinesSet.size() > 1 ? dataOlinesSet[1] : TOLines();
+    switch (FunType) {
+    case 2: {
+        if (first.size() < 2)
+            return {TOLines()};
+        TOLines lines = first;
+        lines = GetArrangedOlinesFromLeft(lines);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            lines[i] = OrientLineVertically(lines[i], false);
+            Parse(lines[i].lineStr, QStringLiteral("BLType="), QStringLiteral("0"));
+            Parse(lines[i].lineStr, QStringLiteral("IsShowId="), QStringLiteral("0"));
+            Parse(lines[i].lineStr, QStringLiteral("Id="), QString::number(i));
+            Parse(lines[i].lineStr, QStringLiteral("ShowDHLId="), QStringLiteral("3"));
+            lines[i].LineGroupUseType = kHorBaileyGroupKind;
+        }
+        lines = MoveOlines(lines, GetOlinesTopMidPoint(lines), GetOlinesBottomMidPoint(FSecOlines));
+        return UpdataHorBZOfBeiLei(lines);
+    }
+    case 5: {
+        const TOLines aligned = PlaneAxisLines(first);
+        if (aligned.size() < 2)
+            return {TOLines()};
+        TOLines o = UpdataPMBZOfBeiLei(aligned);
+        o = MoveOlines(o, GetOlinesCenterPoint(o), GetOlinesCenterPoint(aligned));
+        return {TOLines(), o};
+    }
+    case 6: return UpdataPMBZOfDHLAndGGLZ(first, FGGVerOlinesSet);
+    case 7: {
+        const TOLines second = dataOlinesSet.size() > 2 ? dataOlinesSet[2] : TOLines();
+        if (second.size() < 2)
+            return {TOLines()};
+        return UpdataZDMBZ(second[1], first);
+    }
+    default: return {TOLines()};
+    }
+}

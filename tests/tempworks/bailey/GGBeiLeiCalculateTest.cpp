@@ -482,3 +482,109 @@ TEST(GGBeiLeiLayouts, SectionPlanAndElevationDrawn)
     EXPECT_EQ(zdmIds, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     UninstallTempworks();
 }
+
+TEST(GGBeiLeiLayouts, SectionSplitIntoGroupsAndDefaultColumns)
+{
+    TGGBeiLeiCalculate c = Calculation();
+    TOLines slab{TLine(), GetLineFromTwoPoint({0, 0}, {6, 0}), GetLineFromTwoPoint({6, 0}, {6, 1}),
+                 GetLineFromTwoPoint({6, 1}, {0, 1}), GetLineFromTwoPoint({0, 1}, {0, 0})};
+    c.SetIsEqualSec(true);
+    c.SetSectionOlines(slab);
+    c.SetHZOlines(Table(kStandardLoadTableKind,
+                        {QStringLiteral("2.5"), QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("2"),
+                         QStringLiteral("1.5"), QStringLiteral("0.75"), QStringLiteral("26"), QStringLiteral("1.2"),
+                         QStringLiteral("1.4"), QStringLiteral("1.05"), QStringLiteral("1.5")}));
+    // A uniform slab split by equal load into 3 and into 8 strips: groups
+    // at the strips' middles, 2 m strips type 2, 0.75 m strips type 0.
+    for (const auto& [n, type] : {std::pair{3, 2}, std::pair{8, 0}}) {
+        TOLinesSet diagram{TOLines()};
+        const TOLines g = c.GetInitializeHorBZ(false, true, diagram, n, 2);
+        ASSERT_EQ(g.size(), n + 1);
+        const double w = 6.0 / n;
+        double total = 0;
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_NEAR(g[i].Points[0].X, w * (i - 0.5), 1e-6);
+            EXPECT_NEAR(GetLineLength(g[i]), 4, 1e-9);
+            EXPECT_EQ(Str(g[i], "BLType="), QString::number(type));
+            // One strip in the one colour of its width, then its arrow.
+            EXPECT_EQ(diagram[i][1].LineGroupUseType, kLoadStripKind);
+            EXPECT_EQ(diagram[i][1].LineColor, 255u);
+            const double p = GetLineValue(diagram[n + i][1], QStringLiteral("p="));
+            EXPECT_NEAR(p, GetLineValue(diagram[n + 1][1], QStringLiteral("p=")), 1e-6);
+            total += p;
+        }
+        EXPECT_EQ(diagram.size(), 2 * n + 1);
+        // ((P3 + Rou1·h)·K1 + (P13 + P2)·K2) over the 6 m width, 1 m long,
+        // within the diagram's stored drawing ratio.
+        EXPECT_NEAR(total, ((1.5 + 26 * 1) * 1.2 + (1 + 2) * 1.4) * 6, 1e-3);
+    }
+
+    // No column lines: three 8 m columns at the thirds of the section, moved
+    // with the beam under the first group.
+    TOLines groups{TLine(), GetLineFromTwoPoint({1, -3}, {1, -1})};
+    Parse(groups[1].lineStr, QStringLiteral("BLType="), QStringLiteral("0"));
+    TOLines columns;
+    const TLine hl = GetLineFromTwoPoint({0, -5}, {6, -5});
+    const TOLinesSet section = c.UpdataHorBZ(groups, columns, hl);
+    ASSERT_EQ(columns.size(), 4);
+    const TOLines& support = section.last();
+    EXPECT_EQ(support[1].LineGroupUseType, kHorPipeColumnSupportKind);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(GetLineLength(columns[i]), 8, 1e-9);
+        EXPECT_EQ(columns[i].LineColor, 255u);
+    }
+    // The section's bottom edge (0..6) centred on the first group's X: the
+    // thirds' middles 1, 3, 5 shifted by 1 − 3.
+    EXPECT_NEAR(columns[1].Points[0].X, -1, 1e-6);
+    EXPECT_NEAR(columns[3].Points[0].X, 3, 1e-6);
+    // Columns hang from the beam, the beam (0.5 m) from the groups' bottom.
+    const double groupBottom = GetOlinesLimit(section[2]).MinY;
+    EXPECT_NEAR(columns[1].Points[1].Y, groupBottom - 0.5, 1e-9);
+    EXPECT_NEAR(GetOlinesLimit(support).MaxY, groupBottom, 1e-9);
+}
+
+TEST(GGBeiLeiLayouts, PlanColumnsOnTheirBigCrossBeams)
+{
+    TGGBeiLeiCalculate c = Calculation();
+    // Columns at 1 m and 3 m of a 10 m beam, centred: at 4 m and 6 m.
+    const TOLines beam{TLine(), GetLineFromTwoPoint({0, 0}, {0, 10})};
+    TOLines markers{TLine(), GetLineFromTwoPoint({0, 9}, {0.2, 9}), GetLineFromTwoPoint({0, 7}, {0.2, 7})};
+    Parse(markers[1].lineStr, QStringLiteral("Dis="), QStringLiteral("1"));
+    Parse(markers[1].lineStr, QStringLiteral("IsCenter="), QStringLiteral("-1"));
+    Parse(markers[2].lineStr, QStringLiteral("Dis="), QStringLiteral("2"));
+    TOLinesSet set{TOLines(), markers};
+    const TOLinesSet plan = c.UpdataPMBZOfDHLAndGGLZ(beam, set);
+    ASSERT_EQ(plan.size(), 2);
+    ASSERT_EQ(set.size(), 2);
+    ASSERT_EQ(set[1].size(), 3);
+    EXPECT_NEAR(set[1][1].Points[0].Y, 6, 1e-9);
+    EXPECT_NEAR(set[1][2].Points[0].Y, 4, 1e-9);
+    const TOLinesSet parts = SplitOlinesByIndexKey(plan[1], QStringLiteral("LineType="));
+    ASSERT_EQ(parts.size(), 4);
+    EXPECT_NEAR(GetOlinesCenterPoint(parts[2]).Y, 6, 1e-9);
+    EXPECT_EQ(plan[1][1].LineGroupUseType, kPlanBigCrossBeamKind);
+
+    // Initial markers: three per one-line beam, none for a drawn beam.
+    const TOLinesSet initial = TGGBeiLeiCalculate::GetInitialDHLOlinesSet({TOLines(), beam, plan[1]});
+    ASSERT_EQ(initial.size(), 2);
+    EXPECT_NEAR(initial[1][1].Points[0].Y, 7.5, 1e-9);
+    EXPECT_NEAR(initial[1][3].Points[0].Y, 2.5, 1e-9);
+
+    // The initial plan from three transverse groups 2 m apart: Bailey lines
+    // 2 m apart, KCount + 1 big cross beams with three markers each.
+    TOLines hor{TLine()};
+    for (double x : {1.0, 3.0, 5.0})
+        hor.append(GetLineFromTwoPoint({x, 0}, {x, 2}));
+    TOLines dhl;
+    TOLinesSet gg;
+    const TOLines bl = c.GetInitializePMBZ({0, 0}, 3, 4, hor, hor, dhl, gg);
+    ASSERT_EQ(bl.size(), 4);
+    EXPECT_NEAR(bl[1].Points[0].X, -6, 1e-9);
+    EXPECT_NEAR(bl[3].Points[0].Y, -4, 1e-9);
+    EXPECT_EQ(Str(bl[2], "BeiLeiCount="), "4");
+    ASSERT_EQ(dhl.size(), 5);
+    EXPECT_NEAR(dhl[4].Points[0].X, 6, 1e-9);
+    ASSERT_EQ(gg.size(), 5);
+    EXPECT_EQ(gg[2].size(), 4);
+    EXPECT_NEAR(GetOlinesCenterPoint(gg[2]).X, -2, 1e-9);
+}
