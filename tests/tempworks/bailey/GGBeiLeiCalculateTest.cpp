@@ -541,6 +541,21 @@ TEST(GGBeiLeiLayouts, SectionSplitIntoGroupsAndDefaultColumns)
     const double groupBottom = GetOlinesLimit(section[2]).MinY;
     EXPECT_NEAR(columns[1].Points[1].Y, groupBottom - 0.5, 1e-9);
     EXPECT_NEAR(GetOlinesLimit(support).MaxY, groupBottom, 1e-9);
+
+    // The whole transverse view with the girder, as the page draws it.
+    InstallTempworks();
+    TOLinesSet view = section;
+    view.append(slab);
+    TDrawContext dc;
+    dc.Scale = 0.03;
+    dc.Width = 400;
+    dc.Height = 400;
+    dc.X0 = -3;
+    dc.Y0 = -11;
+    QImage image;
+    Draw(view, dc, QStringLiteral("tarvola-bailey-transverse.png"), image);
+    EXPECT_GT(Pixels(image, qRgb(0xFF, 0, 0)), 3 * 2 * 250); // the columns
+    UninstallTempworks();
 }
 
 TEST(GGBeiLeiLayouts, PlanColumnsOnTheirBigCrossBeams)
@@ -587,4 +602,32 @@ TEST(GGBeiLeiLayouts, PlanColumnsOnTheirBigCrossBeams)
     ASSERT_EQ(gg.size(), 5);
     EXPECT_EQ(gg[2].size(), 4);
     EXPECT_NEAR(GetOlinesCenterPoint(gg[2]).X, -2, 1e-9);
+}
+
+TEST(GGBeiLeiTables, ReportSetAndShortTables)
+{
+    TGGBeiLeiCalculate c = Calculation();
+    // A member named in the table but missing from the member table.
+    TGouJianGrid g;
+    g.SetOlines(Members());
+    TGGBeiLeiCalculate d;
+    d.SetGJOlines(Members());
+    TOLines t = BaileyTable(QStringLiteral("否"), QStringLiteral("否"));
+    TMyDrawGrid grid;
+    grid.SetGridOlines(t);
+    grid.SetCells(7, 2, QStringLiteral("无此构件"));
+    t = grid.GetGridOlines();
+    for (qsizetype i = 1; i < t.size(); ++i)
+        t[i].LineGroupUseType = kPipeBaileyLayoutTableKind;
+    d.SetGGBLBZOlines(t);
+    EXPECT_TRUE(ThrownMessage([&] { d.ExtractPropertyOlinesSet(); }).contains(QStringLiteral("无此构件")));
+    EXPECT_TRUE(ThrownMessage([&] {
+                    d.GetPMBZOfDHL({TLine(), GetLineFromTwoPoint({0, 0}, {0, 1})});
+                }).contains(QStringLiteral("不存在")));
+    // A table shorter than the rows read: the drawn table's error.
+    TGGBeiLeiCalculate e;
+    EXPECT_FALSE(ThrownMessage([&] {
+                     e.SetGGBLBZOlines(Table(kPipeBaileyLayoutTableKind,
+                                             {QStringLiteral("是"), QStringLiteral("否"), QStringLiteral("钢管")}));
+                 }).isEmpty());
 }
