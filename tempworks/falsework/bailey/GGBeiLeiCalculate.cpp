@@ -61,8 +61,6 @@ TGGBeiLeiCalculate::TGGBeiLeiCalculate(const TOLines& SecOlines) : TManTangCalcu
 {
     FGGBLArgLine = CreateDefaultLine();
     FActiveDHLId = -1;
-    if (SecOlines.size() > 1)
-        SetSectionOlines(SecOlines);
 }
 
 void TGGBeiLeiCalculate::SetGGBLFloat(const QString& key, double v) { PutFloat(FGGBLArgLine, key, v); }

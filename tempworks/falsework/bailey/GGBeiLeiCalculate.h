@@ -16,15 +16,6 @@
 // 2 1.35 m, 3 a single truss. A panel is 3 m long and 1.5 m high.
 #include "falsework/scaffold/ManTangCalculate.h"
 
-inline constexpr int kPipeBaileyLayoutTableKind = 7731;    // 钢管贝雷布置表
-inline constexpr int kHorBaileyGroupKind = 7732;           // 横向贝雷组
-inline constexpr int kHorPipeColumnSupportKind = 7734;     // 横向钢管立柱支架
-inline constexpr int kPlanBaileyGroupKind = 7735;          // 平面贝雷组
-inline constexpr int kPlanBigCrossBeamKind = 7736;         // 平面大横梁
-inline constexpr int kPipeBaileyResultTableKind = 7738;    // 钢管贝雷支架成果表
-inline constexpr int kPipeSteelBeamLayoutTableKind = 7740; // 钢管纵梁布置表
-inline constexpr int kLoadStripKind = 7999;                // 填充多边形
-
 // Where the calculation writes its log and shows its progress (the form's
 // memo and progress bar).
 class IGGBeiLeiLogSink

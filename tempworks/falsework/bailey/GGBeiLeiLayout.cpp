@@ -96,7 +96,6 @@ TOLines TGGBeiLeiCalculate::GetInitializeHorBZ(bool IsEqualArea, bool IsCreateHZ
                                      : GetSplitVerLineOfClosedPolyOlinesByEqualArea(diagram, HorBeiLeiCount);
     struct TStrip
     {
-        TOLines outline;
         TOLines arrow;
         double width;
     };
@@ -107,31 +106,34 @@ TOLines TGGBeiLeiCalculate::GetInitializeHorBZ(bool IsEqualArea, bool IsCreateHZ
         const double x1 = cuts[i].Points[0].X, x2 = cuts[i + 1].Points[0].X;
         const double W = std::abs(x2 - x1);
         const TOLinesSet part = GetSplitSecLineLoadOlines(diagram, {TLine(), cuts[i], cuts[i + 1]}, Len);
-        double x = (x1 + x2) / 2;
+        // Without a part of the diagram the group stands between the cuts.
+        TUserDefPoint at = GetMidPoint(cuts[i].ExtractPoint(0), cuts[i + 1].ExtractPoint(0));
         if (part.size() > 2) {
             // The arrow stands at the part's centroid, on the line through B.
-            x = part[2][1].Points[0].X;
+            at = {part[2][1].Points[0].X, by};
             TOLines outline = part[1];
             for (qsizetype k = 1; k < outline.size(); ++k)
                 ResetLineProperty(outline[k]);
             outline[1].tagD = W;
-            strips.append({outline, part[2], W});
+            strips.append({part[2], W});
+            OlinesSet.append(outline);
             if (std::none_of(widths.begin(), widths.end(), [&](double v) { return std::abs(v - W) <= 0.05; }))
                 widths.append(W);
         }
-        TLine g = GetLineFromTwoPoint({x, by - Len}, {x, by + Len});
+        TLine g = GetLineFromTwoPoint({at.X, at.Y - Len}, {at.X, at.Y + Len});
         Parse(g.lineStr, QStringLiteral("BLType="), QString::number(BLTypeOfStripWidth(W)));
         groups.append(g);
     }
     if (IsCreateHZTu) {
         std::sort(widths.begin(), widths.end());
-        for (TStrip& s : strips) {
+        const qsizetype first = OlinesSet.size() - strips.size();
+        for (qsizetype k = 0; k < strips.size(); ++k) {
             int rank = 1;
-            while (rank < widths.size() && std::abs(widths[rank - 1] - s.width) > 0.05)
+            while (rank < widths.size() && std::abs(widths[rank - 1] - strips[k].width) > 0.05)
                 ++rank;
-            SetOlinesLineColor(GetBeiLeiGroupColor(rank), s.outline);
-            SetOlinesUseTypeExceptTextAndArrow(kLoadStripKind, s.outline);
-            OlinesSet.append(s.outline);
+            TOLines& outline = OlinesSet[first + k];
+            SetOlinesLineColor(GetBeiLeiGroupColor(rank), outline);
+            SetOlinesUseTypeExceptTextAndArrow(kLoadStripKind, outline);
         }
         for (const TStrip& s : strips)
             OlinesSet.append(s.arrow);
