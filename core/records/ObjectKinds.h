@@ -114,6 +114,16 @@ inline constexpr int kSmallCrossBeamKind = 7733;      // 横向小横梁
 inline constexpr int kPipeBaileyElevationKind = 7737; // 立面钢管贝雷支架
 inline constexpr int kFormworkLoadKind = 7746;        // 模板水平荷载
 
+// The steel-pipe Bailey support's tables and layout objects.
+inline constexpr int kPipeBaileyLayoutTableKind = 7731;    // 钢管贝雷布置表
+inline constexpr int kHorBaileyGroupKind = 7732;           // 横向贝雷组
+inline constexpr int kHorPipeColumnSupportKind = 7734;     // 横向钢管立柱支架
+inline constexpr int kPlanBaileyGroupKind = 7735;          // 平面贝雷组
+inline constexpr int kPlanBigCrossBeamKind = 7736;         // 平面大横梁
+inline constexpr int kPipeBaileyResultTableKind = 7738;    // 钢管贝雷支架成果表
+inline constexpr int kPipeSteelBeamLayoutTableKind = 7740; // 钢管纵梁布置表
+inline constexpr int kLoadStripKind = 7999;                // 填充多边形 (a load strip under a Bailey group)
+
 // Routes: alignment, stakes, profiles, cross sections, earthwork, tunnels.
 inline constexpr int kStakeLineKind = 41;               // 里程桩号
 inline constexpr int kControlStakeKind = 55;            // 测量控制桩
