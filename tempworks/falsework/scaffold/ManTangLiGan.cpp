@@ -24,7 +24,7 @@ constexpr int kPhiCurvePage = 11;
 constexpr int kPhiCurveMember = 7790;
 constexpr TColor kPartColor = 0x808080;
 // Section parts are shown as filled polygons ("填充多边形").
-constexpr int kFilledPolygonKind = 7999;
+constexpr int kFilledPolygonUseType = 7999;
 
 double R(double x, int n) { return RoundToDigits(x, n); }
 
@@ -168,7 +168,7 @@ TOLinesSet TManTangCalculate::CalculateOneLiGan(int LiGanId, const TLine& LiGanA
     TOLinesSet result{TOLines(), OneLine(pole), OneLine(left), OneLine(right)};
     for (qsizetype i = 1; i < parts.size(); ++i) {
         TOLines p = parts[i];
-        SetOlinesUseTypeExceptTextAndArrow(kFilledPolygonKind, p);
+        SetOlinesUseTypeExceptTextAndArrow(kFilledPolygonUseType, p);
         SetOlinesLineColor(kPartColor, p);
         result.append(p);
     }

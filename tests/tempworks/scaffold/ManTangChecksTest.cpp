@@ -271,7 +271,7 @@ TEST(ManTangRibs, MemberCheckLimitsAndMessages)
 
 TEST(ManTangPoles, StabilityFactorFollowsTheClassBCurveThenEuler)
 {
-    for (double l : {0.0, 1.0, 57.0, 100.0, 180.0, 250.0})
+    for (int l = 0; l <= 250; ++l)
         EXPECT_NEAR(GetFaiOfLmd(l), GetWendingXishuB(l), 1e-9) << l;
     EXPECT_NEAR(GetFaiOfLmd(57.5), (GetWendingXishuB(57) + GetWendingXishuB(58)) / 2, 1e-9);
     EXPECT_EQ(RoundToDigits(GetFaiOfLmd(300), 3), 0.081);
