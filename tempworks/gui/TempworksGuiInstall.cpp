@@ -5,6 +5,7 @@
 #include "cable/KousuoFm.h"
 #include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
+#include "scaffold/ManTangGridFrm.h"
 #include "sheetpile/GangBanZhuangModelP.h"
 #include "sheetpile/GangBanZhuangP.h"
 #include "suspendedbox/GangDiaoXiangFm.h"
@@ -25,11 +26,13 @@ void InstallTempworksGui()
     InstallGangBanZhuangForm();
     InstallGangBanZhuangObjectForm();
     InstallMubanForm();
+    InstallManTangGridForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallManTangGridForm();
     UninstallMubanForm();
     UninstallGangBanZhuangObjectForm();
     UninstallGangBanZhuangForm();
