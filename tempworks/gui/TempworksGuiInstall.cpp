@@ -3,6 +3,7 @@
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
 #include "cable/KousuoFm.h"
+#include "cable/lanSuoP.h"
 #include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
 #include "scaffold/ManTangGridFrm.h"
@@ -21,6 +22,7 @@ void InstallTempworksGui()
     InstallGangBianQIaoForm();
     InstallLuoShuanForm();
     InstallKousuoForm();
+    InstallLanSuoForm();
     InstallGuaLanForm();
     InstallGangDiaoXiangForm();
     InstallGangBanZhuangForm();
@@ -38,6 +40,7 @@ void UninstallTempworksGui()
     UninstallGangBanZhuangForm();
     UninstallGangDiaoXiangForm();
     UninstallGuaLanForm();
+    UninstallLanSuoForm();
     UninstallKousuoForm();
     UninstallLuoShuanForm();
     UninstallGangBianQIaoForm();
