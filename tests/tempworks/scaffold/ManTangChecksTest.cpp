@@ -7,6 +7,7 @@
 #include "ThrownMessage.h"
 #include "analysis/FrameAnalysis.h"
 #include "builders/BeamBuilders.h"
+#include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -217,6 +218,20 @@ TEST(ManTangRibs, TransverseRibOverThePolesAndBottomFormOverTheTimbers)
     }
     EXPECT_LT(minX, 1.5 - 1e-6);
     EXPECT_EQ(GetVerticalReactionOlines(cant, 1).size() - 1, 6); // one per pole
+}
+
+TEST(ManTangRibs, DimensionChainPerRunOfEqualSpansKeepsThePageSettings)
+{
+    Scaffold s;
+    TOLines loads;
+    TOLinesSet model = s.GetZongRibCalculationModel(s.GeneralArgLine(), loads, TOLines());
+    const TLine before = ActiveDimLine();
+    const qsizetype n = model.size();
+    TManTangCalculate::AppendDimVerLineToBeamMode(model);
+    ASSERT_EQ(model.size(), n + 1); // four supports 0.9 apart: one run
+    EXPECT_EQ(model.last()[1].LineGroupUseType, kDimensionKind);
+    EXPECT_EQ(GetDimensionValueText(model.last()[1]), QStringLiteral("3×0.9"));
+    EXPECT_EQ(ActiveDimLine().lineStr, before.lineStr);
 }
 
 TEST(ManTangRibs, MemberCheckLimitsAndMessages)
