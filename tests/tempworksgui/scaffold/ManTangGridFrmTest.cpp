@@ -264,3 +264,47 @@ TEST_F(ScaffoldForm, InitialLayoutKeepsTheOldPolesWhenAStepFails)
     const TOLines first = PageObjectOfKind(kTransversePoleKind);
     EXPECT_FALSE(GetString(first[1].lineStr, QStringLiteral("IsGroup=")).isEmpty());
 }
+
+TEST_F(ScaffoldForm, TimberSpacingGroupsAndAnEmptyTable)
+{
+    PutScaffold(12);
+    TOLinesSet timbers{TOLines()};
+    for (double x : {0.5, 1.0, 1.5, 2.3, 3.1}) {
+        TLine t = GetLineFromTwoPoint({x, 0}, {x, -1});
+        t.LineGroupUseType = kLongitudinalTimberKind;
+        timbers.append(TOLines{TLine(), t});
+    }
+    AddOlinesSetToMylines(timbers);
+    OpenKind(kLongitudinalTimberKind, [&](TManTangGrid_Frm& fm) {
+        EXPECT_EQ(fm.FunType, 12);
+        EXPECT_TRUE(fm.Button5->isHidden());
+        EXPECT_EQ(fm.PageControl1->tabText(fm.PageControl1->indexOf(fm.TabSheet4)), QStringLiteral("纵梁布置"));
+        // Grouped: a run of 0.5 (two spacings) and one of 0.8 (two).
+        fm.CheckBox1->setChecked(true);
+        fm.CheckBox1Click();
+        EXPECT_EQ(fm.AdvStringGrid3->columnCount(), 3);
+        ASSERT_EQ(fm.SpinEdit2->value(), 2);
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 1, 1), QStringLiteral("0.500"));
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 2, 1), QStringLiteral("0.800"));
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 2, 2), QStringLiteral("2"));
+        // Back to one row per spacing, whatever was typed.
+        fm.AdvStringGrid3->item(1, 1)->setText(QStringLiteral("9"));
+        fm.CheckBox1->setChecked(false);
+        fm.CheckBox1Click();
+        ASSERT_EQ(fm.SpinEdit2->value(), 4);
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 3, 1), QStringLiteral("0.800"));
+        // An empty table rebuilds one timber.
+        fm.SpinEdit2->setValue(0);
+        fm.Button1->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    int rebuilt = 0, old = 0;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        for (qsizetype k = 1; k < o.size(); ++k)
+            if (o[k].LineGroupUseType == kLongitudinalTimberKind)
+                ++(o[k].LineColor == TColor(0xFF00FF) ? rebuilt : old);
+    EXPECT_GE(rebuilt, 1);
+    EXPECT_EQ(old, 0); // the five drawn timbers are gone
+}
