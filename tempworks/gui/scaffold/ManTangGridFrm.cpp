@@ -3,6 +3,7 @@
 #include "NewTableForm.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormEditorWiring.h"
+#include "forms/JwGridP.h"
 
 #include "frames/BoundFrames.h"
 #include "frames/OlinesFrames.h"
@@ -98,9 +99,12 @@ void Redraw()
         ObjectDispatchHost().RedrawMainWindow();
 }
 
+// The project's grid (copy, paste and workbook exchange in its menu).
 QTableWidget* NewTable(int rows, int cols)
 {
-    auto* t = new QTableWidget(rows, cols);
+    auto* t = new TJwAdvGrid;
+    t->setRowCount(rows);
+    t->setColumnCount(cols);
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
     return t;
