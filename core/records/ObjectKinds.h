@@ -73,6 +73,7 @@ inline constexpr int kArchSingleSegmentModelKind = 94;  // 钢管吊装单独段
 inline constexpr int kGirderSegmentKind = 95;           // 连续梁单元节段
 inline constexpr int kPierSegmentKind = 96;             // 桥墩单元节段
 inline constexpr int kStagePlanKind = 98;               // 桥梁施工阶段规划对象
+inline constexpr int kCableCraneKind = 101;             // 缆索吊装计算
 inline constexpr int kGirderSegmentModelKind = 99;      // 主梁节段模型
 inline constexpr int kScaffoldPoleKind = 104;           // 满堂支架
 inline constexpr int kGirderPlanKind = 105;             // 箱型梁的腹板对象
@@ -139,6 +140,9 @@ inline constexpr int kElevationDiagramKind = 7684;      // 标高数据图
 inline constexpr int kTunnelSectionKind = 7685;         // 隧道断面1
 inline constexpr int kTunnelOffsetTableKind = 7686;     // 隧道中桩点偏移表
 inline constexpr int kTunelParametricKind = 7688;       // 参数化隧道轮廓线
+
+// Railway bridges and their templates.
+inline constexpr int kBridgeCulvertStructureKind = 7649; // 桥涵结构物
 
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象
