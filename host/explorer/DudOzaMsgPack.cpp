@@ -281,6 +281,9 @@ void TDudOzaMsgPack::InitializeGrid(const QString&, IDudOzaGrid* grid, const TDu
         grid->ClearCells();
     const QStringList cols = SplitTitles(option->Cols);
     grid->SetColCount(std::max<int>(1, int(cols.size())));
+    // Row 0 takes the titles, so it must be there.
+    if (grid->RowCount() < 1)
+        grid->SetRowCount(1);
     for (int i = 0; i < cols.size(); ++i)
         grid->SetCell(i, 0, cols[i]);
     const QStringList rows = SplitTitles(option->Rows);

@@ -5,6 +5,9 @@
 #include "explorer/JwDudOzaloreInf.h"
 #include "records/TarvolaError.h"
 
+#include <QCoreApplication>
+#include <QImage>
+
 namespace {
 const QByteArray kConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 <DudOzalore-config>
@@ -191,5 +194,40 @@ TEST(ExplorerDocumentTest, ReadersRefuseDamagedBytes)
     LoadGridFromStream(r, grid);
     EXPECT_EQ(r.ColCount(), 3);
     EXPECT_EQ(r.Cell(2, 1), QStringLiteral("末"));
+}
+} // namespace
+
+namespace {
+// The types shipped beside the executable: each reads, and each of its grids
+// starts with its column titles.
+TEST(ExplorerShippedFilesTest, EveryTypeReadsAndItsGridsStart)
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    TDudOzaObjectTypeList list;
+    list.LoadFromXml(FindFileNoCase(bin + QLatin1Char('/'), QStringLiteral("DudOzaloreConfig.xml")));
+    ASSERT_TRUE(list.GetDudOzaObjectType(QStringLiteral("资源信息")));
+    const TDudOzaObjectType* project = list.GetDudOzaObjectType(QStringLiteral("工程信息"));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(project->PluginId, QStringLiteral("Dastrel"));
+    EXPECT_TRUE(project->GetGridOption(QStringLiteral("{F1181EF4-4640-4866-967B-796B3173E2E5}")));
+    EXPECT_TRUE(project->GetGridOption(QStringLiteral("{AC95CB54-B8DD-4800-A153-7ED110EB6E50}")));
+    EXPECT_FALSE(project->IsShowIco);
+    for (int t = 0; t < list.Count(); ++t) {
+        const TDudOzaObjectType* type = list.Items(t);
+        EXPECT_TRUE(type->IsHasGrid) << type->Name.toStdString();
+        EXPECT_GT(type->Count(), 0);
+        for (int g = 0; g < type->Count(); ++g) {
+            for (int o = 0; o < type->Items(g)->Count(); ++o) {
+                const TDudOzaGridOption* option = type->Items(g)->Items(o);
+                TDudOzaGridData grid(1, 1);
+                TDudOzaMsgPack doc;
+                EXPECT_EQ(doc.RestoreGrid(option->Id, &grid, option), 3);
+                const QStringList cols = option->Cols.split(QLatin1Char(','));
+                ASSERT_EQ(grid.ColCount(), cols.size()) << option->Name.toStdString();
+                EXPECT_EQ(grid.Cell(cols.size() - 1, 0), cols.last());
+            }
+        }
+    }
+    EXPECT_FALSE(QImage(FindFileNoCase(bin + QLatin1Char('/'), QStringLiteral("Bmp/FuJian.Png"))).isNull());
 }
 } // namespace
