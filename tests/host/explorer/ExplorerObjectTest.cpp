@@ -2,6 +2,7 @@
 
 #include "explorer/InformationExploreP.h"
 #include "persist/OlinesStream.h"
+#include "project/ProjectManagerEx.h"
 #include "records/GEOUnit.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -281,5 +282,27 @@ TEST(ExplorerMarkTest, FlagAnchorsSitOnTheBox)
     EXPECT_EQ(DudOzaFlagAnchor(b, 0).Y, 4);
     EXPECT_EQ(DudOzaFlagAnchor(b, 6).X, 5);
     EXPECT_EQ(DudOzaFlagAnchor(b, 9).X, 0);
+}
+} // namespace
+
+namespace {
+// A document that does not read is reported, and the engine keeps nothing of it.
+TEST_F(ExplorerObjectTest, DamagedDocumentIsReported)
+{
+    TOLines o = ExplorerObject(QStringLiteral("工程信息"));
+    TLine stream = o[1];
+    stream.lineStr.clear();
+    Parse(stream.lineStr, QStringLiteral("LineType="), QStringLiteral("3"));
+    const QByteArray junk("\xc1\x00\x01", 3);
+    ProjectManager().AppendStreamToLine(stream, &junk, false);
+    o.append(stream);
+    TBaseDudOzalore engine;
+    try {
+        engine.LoadFromOlines(o, false);
+        FAIL();
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("资源管理器数据格式错误"));
+    }
+    EXPECT_TRUE(engine.GetMsgPack()->Keys.empty());
 }
 } // namespace
