@@ -14,6 +14,9 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QCheckBox>
+#include <QLegend>
+#include <QTest>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -569,11 +572,30 @@ TEST(VeldmarOutput, GridAndChart)
     EXPECT_EQ(grid.Cell(51, 2), v.Text(151, 2));
     EXPECT_EQ(grid.Cell(52, 30), QStringLiteral("-"));
     EXPECT_EQ(grid.Cell(34, 7), v.Text(34, 7));
+    // A refresh clears what the rows no longer hold; other rows stay.
+    grid.SetCell(37, 5, QStringLiteral("stale"));
+    grid.SetCell(37, 9, QStringLiteral("kept"));
+    const QString chainage6 = v.Text(3, 6);
+    v.GetLine(6)->LineStr.remove(QStringLiteral("3<") + chainage6 + QStringLiteral(">"));
+    v.SetGrid(5, 6, grid);
+    EXPECT_EQ(grid.Cell(37, 5), QString());
+    EXPECT_EQ(grid.Cell(3, 6), QString());
+    EXPECT_EQ(grid.Cell(37, 9), QStringLiteral("kept"));
+    v.SetText(3, 6, chainage6);
 
     QChart chart;
     AddVeldmarChartSeries(chart);
     ASSERT_EQ(chart.series().size(), 8);
     EXPECT_EQ(chart.series()[3]->name(), QStringLiteral("非基准轨调后高程"));
+    TVeldmarChartLegend legend(chart);
+    ASSERT_EQ(legend.Boxes().size(), 8);
+    EXPECT_FALSE(chart.legend()->isVisible());
+    EXPECT_EQ(legend.Boxes()[6]->text(), QStringLiteral("非基准轨原始平面"));
+    QTest::mouseClick(legend.Boxes()[2], Qt::LeftButton);
+    EXPECT_FALSE(chart.series()[2]->isVisible());
+    EXPECT_TRUE(chart.series()[3]->isVisible());
+    QTest::mouseClick(legend.Boxes()[2], Qt::LeftButton);
+    EXPECT_TRUE(chart.series()[2]->isVisible());
     v.SetChart(1, 30, chart);
     auto* afterPlane = qobject_cast<QXYSeries*>(chart.series()[5]);
     ASSERT_EQ(afterPlane->count(), 30);

@@ -11,6 +11,9 @@
 #include "workbook/WorkbookWriter.h"
 
 #include <QChart>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLegend>
 #include <QLineSeries>
 #include <array>
 
@@ -104,6 +107,26 @@ void AddVeldmarChartSeries(QChart& chart)
         series->setName(VeldmarSeriesTitle(s));
         chart.addSeries(series);
     }
+}
+
+TVeldmarChartLegend::TVeldmarChartLegend(QChart& chart, QWidget* parent) : QWidget(parent)
+{
+    chart.legend()->hide();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    for (QAbstractSeries* series : chart.series()) {
+        auto* box = new QCheckBox(series->name(), this);
+        box->setChecked(series->isVisible());
+        if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+            QPalette pal = box->palette();
+            pal.setColor(QPalette::WindowText, xy->color());
+            box->setPalette(pal);
+        }
+        connect(box, &QCheckBox::toggled, series, &QAbstractSeries::setVisible);
+        layout->addWidget(box);
+        m_boxes.append(box);
+    }
+    layout->addStretch();
 }
 
 void TVeldmar::SetGrid(int startRow, int endRow, TJwAdvGrid& grid) const
