@@ -3,6 +3,7 @@
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
 #include "cable/KousuoFm.h"
+#include "cable/lanSuoP.h"
 #include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
 #include "sheetpile/GangBanZhuangModelP.h"
@@ -20,6 +21,7 @@ void InstallTempworksGui()
     InstallGangBianQIaoForm();
     InstallLuoShuanForm();
     InstallKousuoForm();
+    InstallLanSuoForm();
     InstallGuaLanForm();
     InstallGangDiaoXiangForm();
     InstallGangBanZhuangForm();
@@ -35,6 +37,7 @@ void UninstallTempworksGui()
     UninstallGangBanZhuangForm();
     UninstallGangDiaoXiangForm();
     UninstallGuaLanForm();
+    UninstallLanSuoForm();
     UninstallKousuoForm();
     UninstallLuoShuanForm();
     UninstallGangBianQIaoForm();

@@ -2,6 +2,7 @@
 
 #include "projection/GaoSiHuanDaFm.h"
 #include "projection/ZuoBiaoZhengFanSuanFm.h"
+#include "levelling/ShuiZhunU1.h"
 #include "traverse/PinChaFm.h"
 #include "traverse/PinChaYanMiFm1.h"
 
@@ -67,6 +68,8 @@ void CommonToolsItemClick(int tag)
         RunPinChaTool();
     if (tag == kRigorousTraverseToolTag)
         RunPinChaYanMiTool(RibbonWindow());
+    if (tag == kLevellingToolTag)
+        RunShuiZhunTool(RibbonWindow());
     if (tag == kGaussToolTag) {
         TGaoSiHuanDaiFm form(RibbonWindow());
         ShowSurveyFormModal(form);
@@ -90,14 +93,14 @@ void RegisterCommonToolsList()
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("导线严密平差"), QString(),
                                  kRigorousTraverseToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
+    RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("水准网平差"), QString(), kLevellingToolTag,
+                                 [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("高斯坐标换算"), QString(), kGaussToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("轨道模拟调整"), QString(), kRailAdjustToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
-    // The levelling and line monitoring forms are not built in yet: their
-    // items hold their places, disabled.
-    RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("水准网平差"), kLevellingToolTag,
-                                        kFormNotInstalled);
+    // The line monitoring form is not built in yet: its item holds its
+    // place, disabled.
     RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("线形监测"), kLineMonitoringToolTag,
                                         kFormNotInstalled);
 }

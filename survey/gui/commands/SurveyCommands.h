@@ -16,9 +16,9 @@ void RunPinChaTool();
 
 // Picks of the survey items of the gallery "常用工具" by item tag.
 void CommonToolsItemClick(int tag);
-// Registers the survey items of "常用工具": 导线近似平差 (2), 高斯坐标换算 (5)
-// and 轨道模拟调整 (6), and the places of 导线严密平差 (3), 水准网平差 (4)
-// and 线形监测 (7), whose forms are not built in.
+// Registers the survey items of "常用工具": 导线近似平差 (2), 导线严密平差 (3),
+// 水准网平差 (4), 高斯坐标换算 (5) and 轨道模拟调整 (6), and the place of
+// 线形监测 (7), whose form is not built in.
 void RegisterCommonToolsList();
 // Registers the survey commands of the ribbon (114 "坐标正反算").
 void RegisterSurveyCommands();

@@ -147,7 +147,7 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
     check(118, {{u"平曲线计算", true},
                 {u"导线近似平差", true},
                 {u"导线严密平差", true},
-                {u"水准网平差", false},
+                {u"水准网平差", true},
                 {u"高斯坐标换算", true},
                 {u"轨道模拟调整", true},
                 {u"线形监测", false},

@@ -1,0 +1,191 @@
+#pragma once
+// "水准测量数据处理": the levelling workbench. Electronic records (GSI, DAT)
+// or manual record books are reduced station by station into the station
+// table, sections between benchmarks are extracted into a COSA ".in1" text,
+// which is opened, edited and saved here. Nothing goes to the page or the
+// project; files are the form's only lasting output. Opened from item 4
+// "水准网平差" of the tools gallery (MyTag 100: the hand-over group to a
+// settlement observation is disabled).
+#include "levelling/ShuiZhunCalc.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class QTimeEdit;
+class Tshuizhunfm2;
+
+class Tshuizhunfm1 : public QDialog
+{
+public:
+    explicit Tshuizhunfm1(QWidget* parent = nullptr);
+    ~Tshuizhunfm1() override;
+
+    int MyTag = 0;
+    QString Filename;
+    TLevelImportCounters Counters; // Tcount1, Tcount2, nCount
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* tsDaoRu = nullptr;
+    QWidget* tsRenGong = nullptr;
+    QWidget* tsShuJuFenXi = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+
+    // Electronic records.
+    QTableWidget* StringGrid1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QComboBox* ComboBox7 = nullptr; // 清空导入 / 追加导入
+    QComboBox* cbbDaoRuSuanLi = nullptr;
+    QPushButton* btnDaoRuShuJu = nullptr;
+    QPushButton* btnToEXCEL = nullptr;
+    QPushButton* Button5 = nullptr;      // 提取科傻平差格式数据(&T)
+    QTableWidget* StringGrid2 = nullptr; // station table (hidden)
+
+    // Manual records.
+    QRadioButton* RadioButton3 = nullptr; // 一二等水准
+    QRadioButton* RadioButton4 = nullptr; // 三四等水准
+    QTableWidget* strngrdYiErDengLuRu = nullptr;
+    QTableWidget* StringGrid5 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Edit4 = nullptr; // 基辅差 (m)
+    QLabel* Label5 = nullptr;   // 5号尺
+    QLineEdit* Edit2 = nullptr; // K1 (mm)
+    QLabel* Label6 = nullptr;   // 6号尺
+    QLineEdit* Edit3 = nullptr; // K2 (mm)
+    QComboBox* cbbRenGongSuanLi = nullptr;
+    QPushButton* Button4 = nullptr; // 输出记录手簿(&X)
+    QPushButton* btnTiQuShuJu = nullptr;
+    QPushButton* btnOpenLuRu = nullptr; // 打开记录文件(&O)
+    QPushButton* btnSaveLuRu = nullptr; // 保存记录文件(&S)
+
+    // COSA text and adjustment.
+    QPlainTextEdit* RichEdit1 = nullptr;
+    QComboBox* cbbPingChaSuanLi = nullptr;
+    QPushButton* btnPingChaJiSuan = nullptr;
+    QPushButton* btnOpenPingChaFile = nullptr;
+    QPushButton* btnSavePongChaFile = nullptr;
+    QPushButton* btnClear = nullptr;
+    QGroupBox* GroupBox1 = nullptr; // 输出沉降观测数据
+    QDateEdit* DateTimePicker1 = nullptr;
+    QTimeEdit* DateTimePicker2 = nullptr;
+    QPushButton* Button1 = nullptr; // 导入沉降观测对象(&S)
+
+    // Forward and backward runs.
+    QTableWidget* StringGrid7 = nullptr;
+    QTableWidget* StringGrid8 = nullptr;
+    QPushButton* btnOpenWangCe = nullptr;
+    QPushButton* btnOpenFanCe = nullptr;
+    QComboBox* cbbShuJuFenXiSuanLi = nullptr;
+    QComboBox* cbbDengJi = nullptr;
+    QLineEdit* Edit6 = nullptr;
+    QPushButton* btnShuJuFenXi = nullptr;
+
+    // General information.
+    QComboBox* ComboBox1 = nullptr; // 观测顺序
+    QComboBox* ComboBox2 = nullptr; // 天气
+    QComboBox* ComboBox3 = nullptr; // 成像
+    QComboBox* ComboBox5 = nullptr; // 仪器
+    QComboBox* ComboBox4 = nullptr; // 土质
+    QDateEdit* DateTimePicker3 = nullptr;
+    QTextEdit* RichEdit3 = nullptr;
+    QTableWidget* StringGrid3 = nullptr; // observations of the COSA text (hidden)
+    QTableWidget* StringGrid4 = nullptr; // known points of the COSA text (hidden)
+
+    QComboBox* ComboBox6 = nullptr; // record mode
+    QPushButton* Button2 = nullptr; // 关闭(&C)
+
+    // Disables the hand-over group when opened from the tools gallery.
+    void FormInitialize();
+    void ComboBox6Change();
+
+    // Electronic records.
+    bool btnDaoRuShuJuClick();
+    void cbbDaoRuSuanLiChange(int index);
+    // Imports the files in order (the import mode decides the start); false
+    // (shown) when a file cannot be read or holds bad records: the table
+    // then stays as it was.
+    bool ImportFiles(const QStringList& paths);
+    void EXCELLI1Click(const QString& clipboardText);
+    void EXCELLX1Click();
+
+    // Manual records.
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void SpinEdit1Change();
+    void cbbRenGongSuanLiChange();
+    // Reads a ".dat1" or ".dat2" record file into its family's grid; false
+    // (shown) when it cannot be read.
+    bool OpenLuRuFile(const QString& fileName);
+    bool btnOpenLuRuClick();
+    // Saves the rows of the selected family as its record file; false
+    // (shown) when it cannot be written.
+    bool btnSaveLuRuClick();
+    void EXCELLI2Click(const QString& clipboardText);
+    void EXCELX1Click();
+    bool FirstFamily() const;
+    QTableWidget* ManualGrid() const;
+
+    // Station table and extraction.
+    bool CBCL();
+    bool LuRuWanBi();
+    // The extraction dialog over the station table of the electronic or the
+    // manual records; nothing opens when the table cannot be built (shown).
+    Tshuizhunfm2* Button5Click();
+    Tshuizhunfm2* btnTiQuShuJuClick();
+    TStringGridData StationTable() const;
+
+    // COSA text.
+    QStringList CosaLines() const;
+    void SetCosaLines(const QStringList& lines);
+    void AppendCosaLines(const QStringList& lines, bool clearFirst);
+    void InsertCosaLineAtTop(const QString& line);
+    bool OpenPingChaFileToRichEdit(const QString& path);
+    void RichEditToStringGrid();
+    bool btnOpenPingChaFileClick();
+    bool btnSavePongChaFileClick();
+    void btnClearClick();
+    void cbbPingChaSuanLiChange(int index);
+    bool OpenToStringGrid(const QString& path, QTableWidget* grid);
+    bool btnOpenWangCeClick();
+    bool btnOpenFanCeClick();
+    void cbbShuJuFenXiSuanLiChange(int index);
+
+    // The example folder beside the program.
+    static QString ExampleFolder();
+    // File dialogs; tests replace them. The open dialogs get a title and a
+    // filter, the multi-file one gives every chosen path; the save dialog
+    // gets a title, a proposed path and a filter.
+    static std::function<QStringList(QWidget*, const QString&, const QString&)>& OpenFileNames();
+    static std::function<QString(QWidget*, const QString&, const QString&)>& OpenFileName();
+    static std::function<QString(QWidget*, const QString&, const QString&, const QString&)>& SaveFileName();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void SelectFamily(bool first, bool loadExample);
+    void ShowExtraction(Tshuizhunfm2* dialog, const TStringGridData& station);
+    bool m_loading = false;
+    bool m_typed[2] = {false, false};
+};
+
+// The levelling form that is open (null when none).
+Tshuizhunfm1* shuizhunfm1();
+
+// Opens the form from the tools gallery.
+void RunShuiZhunTool(QWidget* owner);

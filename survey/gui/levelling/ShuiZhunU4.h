@@ -1,0 +1,31 @@
+#pragma once
+// "已知点数据输入": the heights of the known points of an extraction. Each
+// point entered goes on top of the COSA text of the open levelling form as
+// "name,height".
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class Tshuizhunfm4 : public QDialog
+{
+public:
+    explicit Tshuizhunfm4(QWidget* parent = nullptr);
+
+    QComboBox* ComboBox1 = nullptr; // 点名
+    QLineEdit* Edit1 = nullptr;     // 高程 (m)
+    QPushButton* Button1 = nullptr; // 继续
+    QPushButton* Button2 = nullptr; // 结束
+    QPushButton* Button3 = nullptr; // 取消
+
+    // "继续": inserts the line and stays open for the next point.
+    void Button1Click();
+    // "结束": inserts the line and closes.
+    void Button2Click();
+    // "取消": closes without inserting.
+    void Button3Click();
+
+private:
+    void InsertLine();
+};

@@ -1,0 +1,315 @@
+// The levelling form opened from the tools gallery: its tabs and first
+// example, the record modes, the manual families with their record files,
+// and the extraction of the examples into a COSA text with its known
+// points, saved and opened again.
+#include "GalleryPick.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "formhost/FormRunner.h"
+#include "mainwindow/MainUnit.h"
+
+#include "levelling/ShuiZhunU1.h"
+#include "levelling/ShuiZhunU2.h"
+#include "levelling/ShuiZhunU4.h"
+
+#include "persist/AnsiTextFile.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Cell(const QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* it = g->item(r, c);
+    return it ? it->text() : QString();
+}
+
+void Put(QTableWidget* g, int r, int c, const QString& text) { g->setItem(r, c, new QTableWidgetItem(text)); }
+
+bool TabShown(const Tshuizhunfm1& fm, QWidget* tab)
+{
+    return fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(tab));
+}
+
+class LevellingForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        m_old = SetSurveyFormRunner([this](QDialog& d) {
+            if (auto* prompt = dynamic_cast<Tshuizhunfm4*>(&d))
+                return onPrompt ? onPrompt(*prompt) : int(QDialog::Rejected);
+            auto* fm = dynamic_cast<Tshuizhunfm1*>(&d);
+            EXPECT_NE(fm, nullptr);
+            ++shown;
+            return fm && drive ? drive(*fm) : int(QDialog::Rejected);
+        });
+        m_open = Tshuizhunfm1::OpenFileName();
+        m_save = Tshuizhunfm1::SaveFileName();
+    }
+    void TearDown() override
+    {
+        Tshuizhunfm1::OpenFileName() = m_open;
+        Tshuizhunfm1::SaveFileName() = m_save;
+        SetSurveyFormRunner(m_old);
+        UnregisterUIRibbonCommandManger();
+    }
+    void Pick() { PickGalleryItem(118, QStringLiteral("水准网平差"), 4); }
+
+    TProjectManager pm;
+    TMainForm form{pm};
+    std::function<int(Tshuizhunfm1&)> drive;
+    std::function<int(Tshuizhunfm4&)> onPrompt;
+    int shown = 0;
+    QTemporaryDir dir;
+
+private:
+    TSurveyFormRunner m_old;
+    std::function<QString(QWidget*, const QString&, const QString&)> m_open;
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_save;
+};
+
+} // namespace
+
+TEST_F(LevellingForm, OpensFromTheGalleryWithTheFirstExampleAndSwitchesRecordModes)
+{
+    drive = [](Tshuizhunfm1& fm) {
+        EXPECT_EQ(shuizhunfm1(), &fm);
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("水准测量数据处理"));
+        EXPECT_EQ(fm.MyTag, 100);
+        EXPECT_FALSE(fm.GroupBox1->isEnabled());
+        EXPECT_FALSE(fm.Button1->isEnabled() && fm.GroupBox1->isEnabled());
+        EXPECT_EQ(fm.PageControl1->count(), 5);
+        // "算例一": the backward run DBM5045 to DBM5042 of 12 stations.
+        EXPECT_EQ(fm.StringGrid1->rowCount(), 13);
+        EXPECT_EQ(Cell(fm.StringGrid1, 0, 11), QStringLiteral("前视读数2"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 1, 2), QStringLiteral("DBM5045"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 12, 3), QStringLiteral("DBM5042"));
+        EXPECT_TRUE(fm.Edit1->text().endsWith(QStringLiteral("DBM5042-DBM5045返测.GSI")));
+        EXPECT_TRUE(TabShown(fm, fm.tsDaoRu));
+        EXPECT_FALSE(TabShown(fm, fm.tsRenGong));
+        fm.ComboBox6->setCurrentIndex(1);
+        EXPECT_FALSE(TabShown(fm, fm.tsDaoRu));
+        EXPECT_TRUE(TabShown(fm, fm.tsRenGong));
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.tsRenGong);
+        for (QWidget* t : {fm.tsShuJuFenXi, fm.TabSheet1, fm.TabSheet2})
+            EXPECT_TRUE(TabShown(fm, t));
+        fm.ComboBox6->setCurrentIndex(0);
+        EXPECT_TRUE(TabShown(fm, fm.tsDaoRu));
+        // The first family's first example is loaded.
+        EXPECT_TRUE(fm.RadioButton3->isChecked());
+        EXPECT_EQ(fm.SpinEdit1->value(), 4);
+        EXPECT_EQ(Cell(fm.strngrdYiErDengLuRu, 1, 2), QStringLiteral("BM1"));
+        EXPECT_EQ(fm.ComboBox1->currentText(), QStringLiteral("aBFFB"));
+        EXPECT_EQ(fm.ComboBox5->itemText(1), QStringLiteral("天宝DINI03"));
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shuizhunfm1(), nullptr);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+
+    // Opened from elsewhere (MyTag 0) the hand-over group stays enabled.
+    Tshuizhunfm1 fm;
+    fm.FormInitialize();
+    EXPECT_TRUE(fm.GroupBox1->isEnabled());
+}
+
+TEST_F(LevellingForm, ManualFamiliesAskBeforeReplacingTypedRowsAndRecordsReopen)
+{
+    drive = [this](Tshuizhunfm1& fm) {
+        // The second family loads its own example.
+        fm.RadioButton4->setChecked(true);
+        fm.RadioButton4Click();
+        EXPECT_FALSE(fm.strngrdYiErDengLuRu->isVisible() && fm.StringGrid5->isHidden());
+        EXPECT_EQ(fm.Edit2->text(), QStringLiteral("4787"));
+        EXPECT_EQ(Cell(fm.StringGrid5, 1, 3), QStringLiteral("5"));
+        fm.cbbRenGongSuanLi->setCurrentIndex(1);
+        fm.cbbRenGongSuanLiChange();
+        EXPECT_EQ(fm.SpinEdit1->value(), 6); // "算例二.dat2"
+        EXPECT_EQ(fm.StringGrid5->columnCount(), 14);
+
+        // Typed rows: switching asks; "No" keeps them.
+        MessageRecorder::current()->clear();
+        Put(fm.StringGrid5, 2, 2, QStringLiteral("typed"));
+        fm.RadioButton3->setChecked(true);
+        fm.RadioButton3Click();
+        fm.RadioButton4->setChecked(true);
+        MessageRecorder::current()->queueAnswer(IDNO);
+        fm.RadioButton4Click();
+        EXPECT_EQ(Cell(fm.StringGrid5, 2, 2), QStringLiteral("typed"));
+        EXPECT_EQ(MessageRecorder::current()->entries().value(0).text,
+                  QStringLiteral("表格中有录入的数据，是否用所选算例的数据替换？"));
+
+        // Saved and opened again.
+        const QString path = dir.filePath(QStringLiteral("手簿"));
+        Tshuizhunfm1::SaveFileName() = [&](QWidget*, const QString&, const QString&, const QString&) { return path; };
+        EXPECT_TRUE(fm.btnSaveLuRuClick());
+        fm.SpinEdit1->setValue(2);
+        Put(fm.StringGrid5, 1, 4, QStringLiteral("changed"));
+        Tshuizhunfm1::OpenFileName() = [&](QWidget*, const QString&, const QString&) { return path + ".dat2"; };
+        EXPECT_TRUE(fm.btnOpenLuRuClick());
+        EXPECT_EQ(fm.SpinEdit1->value(), 6);
+        EXPECT_EQ(Cell(fm.StringGrid5, 2, 2), QStringLiteral("typed"));
+        EXPECT_NE(Cell(fm.StringGrid5, 1, 4), QStringLiteral("changed"));
+
+        // A short record line clears the rest of its row.
+        WriteTextFileLines(dir.filePath(QStringLiteral("short.dat2")),
+                           {QStringLiteral("1,1,A,5"), QStringLiteral("2,1,B")});
+        EXPECT_TRUE(fm.OpenLuRuFile(dir.filePath(QStringLiteral("short.dat2"))));
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+        EXPECT_EQ(Cell(fm.StringGrid5, 1, 3), QStringLiteral("5"));
+        EXPECT_TRUE(Cell(fm.StringGrid5, 1, 4).isEmpty());
+        EXPECT_TRUE(Cell(fm.StringGrid5, 2, 3).isEmpty());
+        // A file that cannot be read says so and leaves the rows.
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.OpenLuRuFile(dir.filePath(QStringLiteral("none.dat2"))));
+        EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+
+        // A bad staff number stops the station table with the message.
+        MessageRecorder::current()->clear();
+        EXPECT_EQ(fm.btnTiQuShuJuClick(), nullptr);
+        EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+        EXPECT_EQ(MessageRecorder::current()->entries().value(0).text, QStringLiteral("数据录入有误或不完整！"));
+
+        // A pasted block with blank lines gives one row per filled line.
+        fm.EXCELLI2Click(QStringLiteral("1\t1\tA\t5\n\n\n2\t1\tB\t6\r\n"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+        EXPECT_EQ(Cell(fm.StringGrid5, 2, 3), QStringLiteral("6"));
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(LevellingForm, ExtractsTheExampleRunIntoCosaTextWithKnownPointsOnTop)
+{
+    drive = [this](Tshuizhunfm1& fm) {
+        // "算例二": the forward run DBM5042 to DBM5045.
+        fm.cbbDaoRuSuanLi->setCurrentIndex(1);
+        fm.cbbDaoRuSuanLiChange(1);
+        Tshuizhunfm2* d = fm.Button5Click();
+        if (!d) {
+            ADD_FAILURE();
+            return int(QDialog::Rejected);
+        }
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->rbRenGong->isChecked());
+        EXPECT_EQ(d->ListBox2->count(), 13);
+        d->Edit1->setText(QStringLiteral("DBM"));
+        d->Button1Click();
+        EXPECT_EQ(d->ListBox1->count(), 1);
+        EXPECT_EQ((d->ListBox1->count() ? d->ListBox1->item(0)->text() : QString()), QStringLiteral("3,DBM"));
+        QStringList prompted;
+        onPrompt = [&](Tshuizhunfm4& p) {
+            for (int i = 0; i < p.ComboBox1->count(); ++i)
+                prompted << p.ComboBox1->itemText(i);
+            p.ComboBox1->setCurrentText(QStringLiteral("K1"));
+            p.Edit1->setText(QStringLiteral("1256.312"));
+            p.Button1Click();
+            p.ComboBox1->setCurrentText(QStringLiteral("K2"));
+            p.Edit1->setText(QStringLiteral("1259.4"));
+            p.Button2Click();
+            return int(QDialog::Accepted);
+        };
+        EXPECT_TRUE(d->Button4Click());
+        EXPECT_EQ(prompted, (QStringList{"DBM5042", "DBM5043", "DBM5044", "DBM5045"}));
+        EXPECT_EQ(fm.PageControl1->currentWidget(), fm.tsShuJuFenXi);
+        const QStringList lines = fm.CosaLines();
+        EXPECT_EQ(lines.size(), 5);
+        EXPECT_EQ(lines.value(0), QStringLiteral("K2,1259.4"));
+        EXPECT_EQ(lines.value(1), QStringLiteral("K1,1256.312"));
+        // The sections equal those of the example file built from the same run.
+        const QStringList example =
+            ReadTextFileLines(Tshuizhunfm1::ExampleFolder() + QStringLiteral("DBM5042-DBM5045往测.in1"));
+        EXPECT_EQ(example.size(), 4);
+        for (int k = 1; k < 4; ++k) {
+            const QStringList a = lines.value(k + 1).split(QLatin1Char(',')),
+                              b = example.value(k).split(QLatin1Char(','));
+            EXPECT_EQ(a.size(), 4);
+            EXPECT_EQ(a.mid(0, 2), b.mid(0, 2));
+            EXPECT_NEAR(StrToFloat(a.value(2)), StrToFloat(b.value(2)), 1e-9);
+            EXPECT_NEAR(StrToFloat(a.value(3)), StrToFloat(b.value(3)), 1e-9);
+        }
+
+        // Saved beside the imported file under its name, and read back.
+        QString proposed;
+        Tshuizhunfm1::SaveFileName() = [&](QWidget*, const QString&, const QString& p, const QString&) {
+            proposed = p;
+            return dir.filePath(QStringLiteral("run"));
+        };
+        EXPECT_TRUE(fm.btnSavePongChaFileClick());
+        EXPECT_TRUE(proposed.endsWith(QStringLiteral("算例文件/DBM5042-DBM5045往测")));
+        fm.btnClearClick();
+        EXPECT_TRUE(fm.CosaLines().isEmpty());
+        Tshuizhunfm1::OpenFileName() = [&](QWidget*, const QString&, const QString&) {
+            return dir.filePath(QStringLiteral("run.in1"));
+        };
+        EXPECT_TRUE(fm.btnOpenPingChaFileClick());
+        EXPECT_EQ(fm.CosaLines(), lines);
+        fm.RichEditToStringGrid();
+        EXPECT_EQ(fm.StringGrid4->rowCount(), 3);
+        EXPECT_EQ(fm.StringGrid3->rowCount(), 4);
+
+        // A file that cannot be written or read says so and keeps the text.
+        MessageRecorder::current()->clear();
+        Tshuizhunfm1::SaveFileName() = [&](QWidget*, const QString&, const QString&, const QString&) {
+            return dir.filePath(QStringLiteral("no/such/run.in1"));
+        };
+        EXPECT_FALSE(fm.btnSavePongChaFileClick());
+        EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_FALSE(fm.OpenPingChaFileToRichEdit(dir.filePath(QStringLiteral("none.in1"))));
+        EXPECT_EQ(fm.CosaLines(), lines);
+
+        // The comparison tables read the example runs.
+        fm.cbbShuJuFenXiSuanLiChange(0);
+        EXPECT_EQ(fm.StringGrid7->rowCount(), 4);
+        EXPECT_EQ(Cell(fm.StringGrid8, 1, 1), QStringLiteral("DBM5045"));
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(LevellingForm, BadElectronicRecordsNeitherImportNorOpenTheExtraction)
+{
+    drive = [this](Tshuizhunfm1& fm) {
+        const int rows = fm.StringGrid1->rowCount();
+        const QString gsi = dir.filePath(QStringLiteral("bad.GSI"));
+        WriteTextFileLines(gsi, {QStringLiteral("110001+00000A12 32...8+0001x345 331.08+00145741 ")});
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.ImportFiles({gsi}));
+        EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_EQ(fm.StringGrid1->rowCount(), rows);
+        EXPECT_EQ(Cell(fm.StringGrid1, 1, 2), QStringLiteral("DBM5045"));
+
+        fm.StringGrid1->item(3, 5)->setText(QStringLiteral("?"));
+        MessageRecorder::current()->clear();
+        EXPECT_EQ(fm.Button5Click(), nullptr);
+        EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->entries().value(0).text, QStringLiteral("数据有误！"));
+        EXPECT_TRUE(fm.findChildren<Tshuizhunfm2*>().isEmpty());
+        return int(QDialog::Rejected);
+    };
+    Pick();
+}
