@@ -6,3 +6,7 @@ if(tarvola_plugin_targets AND TARGET Zeltmar)
   add_dependencies(test_plugins ${tarvola_plugin_targets} Zeltmar)
   target_compile_definitions(test_plugins PRIVATE TARVOLA_PROGRAM_DIR="${TARVOLA_OUTPUT_DIR}")
 endif()
+if(TARGET test_plugins AND TARGET tarvola_veldmar)
+  # The rail tool's record, sets and outputs, linked from the module's library.
+  target_link_libraries(test_plugins PRIVATE tarvola_veldmar)
+endif()

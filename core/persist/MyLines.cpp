@@ -829,13 +829,14 @@ void TMyOLinesSet::SetOlines(int index, const TMyOLines& o)
     checkSlot(index);
     auto& slot = m_olines[size_t(index)];
     if (!slot)
-        slot = std::make_unique<TMyOLines>();
+        slot = NewOLines();
     slot->Assign(&o);
 }
 
 int TMyOLinesSet::Add(const TMyOLines& o)
 {
-    m_olines.push_back(std::make_unique<TMyOLines>(o));
+    m_olines.push_back(NewOLines());
+    m_olines.back()->Assign(&o);
     return Count();
 }
 
@@ -856,8 +857,10 @@ void TMyOLinesSet::Delete(int index)
 void TMyOLinesSet::Clear()
 {
     m_olines.clear();
-    m_olines.push_back(std::make_unique<TMyOLines>());
+    m_olines.push_back(NewOLines());
 }
+
+std::unique_ptr<TMyOLines> TMyOLinesSet::NewOLines() const { return std::make_unique<TMyOLines>(); }
 
 void TMyOLinesSet::Assign(const TMyOLinesSet* source)
 {
@@ -866,6 +869,11 @@ void TMyOLinesSet::Assign(const TMyOLinesSet* source)
     std::vector<std::unique_ptr<TMyOLines>> copy;
     copy.reserve(source->m_olines.size());
     for (const auto& o : source->m_olines)
-        copy.push_back(o ? std::make_unique<TMyOLines>(*o) : nullptr);
+        if (o) {
+            copy.push_back(NewOLines());
+            copy.back()->Assign(o.get());
+        } else {
+            copy.push_back(nullptr);
+        }
     m_olines = std::move(copy);
 }

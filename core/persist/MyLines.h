@@ -254,6 +254,12 @@ public:
     // Returns the number of objects read, the property object included.
     virtual int LoadFromFile(const QString& fileName, int vLineGroupUseType, int vLineGroupXh);
 
+protected:
+    // A new empty element; a set whose elements are of a derived list class
+    // makes them here (every element the set adds, copies or reads is made
+    // by it, except element 0 of the constructor).
+    virtual std::unique_ptr<TMyOLines> NewOLines() const;
+
 private:
     void checkSlot(int index) const;
     std::vector<std::unique_ptr<TMyOLines>> m_olines;

@@ -160,6 +160,9 @@ inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象
 inline constexpr int kConstructionMonitorKind = 1216; // 施工监测对象
 inline constexpr int kSettlementProcessKind = 1616;   // 沉降观测处理
 
+// Rail fine adjustment (plug-in Veldmar).
+inline constexpr int kVeldmarSetsKind = 30001; // 配置集
+
 // The kind the test plug-in module registers (tests/host/plugin), kept here so
 // that no real kind takes its number.
 inline constexpr int kTestPluginKind = 9901;

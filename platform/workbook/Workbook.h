@@ -36,6 +36,7 @@ struct TCellStyle
 {
     QString FontName;    // empty: the workbook's default font
     double FontSize = 0; // 0: the default size
+    bool Bold = false;
     int32_t FontColor = kDefaultFontColor;
     THorzAlign HorzAlign = THorzAlign::General;
     TVertAlign VertAlign = TVertAlign::Bottom;

@@ -33,6 +33,8 @@ public:
             format_set_font_name(f, s.FontName.toUtf8().constData());
         if (s.FontSize > 0)
             format_set_font_size(f, s.FontSize);
+        if (s.Bold)
+            format_set_bold(f);
         if (s.FontColor != kDefaultFontColor)
             format_set_font_color(f, lxw_color_t(s.FontColor));
         switch (s.HorzAlign) {

@@ -1,0 +1,111 @@
+#pragma once
+// The rail adjustment record: one row per measuring point (lines 1..Count,
+// in chainage order) holding the trolley's values, the adjustments of both
+// rails and every quantity derived from them under the keys "0".."58",
+// "151", "152" and "252" (key<value>, reals with 15 decimals, "-" where a
+// quantity has no value). Line 0 holds "RowCount", "ColCount", "Tag1="
+// (ShortID), "Tag2=" (LongID) and "TopRow=". A row's Tag1/Tag2 is the row
+// offset to its 5 m / 150 m chord partner.
+//
+// Rails: key "16" below 0 means the plane reference rail (key "5") is the
+// left one and the elevation reference rail (key "4") the right one; any
+// other value the reverse. Adjusted value = measured value - adjustment.
+#include "persist/MyLines.h"
+
+#include <QString>
+
+class QChart;
+class QImage;
+class TJwAdvGrid;
+class TVeldmarSet;
+
+class TVeldmar : public TMyOLines
+{
+public:
+    TVeldmar() = default;
+
+    // The key text of a number ("17", "151").
+    static const QString& Key(int n);
+    // The key grid column c (0..52) shows: c, or c + 100 for 51 and 52.
+    static int ColumnKey(int col) { return col >= 51 ? col + 100 : col; }
+
+    // Largest partner offsets of the 5 m and 150 m chords; raise the
+    // missing-key error until a full recalculation wrote them.
+    int ShortID() const;
+    int LongID() const;
+    // First grid row shown; 1 when not stored.
+    int TopRow() const;
+    void SetTopRow(int value);
+
+    // Row calculators: row i (1..Count), nothing for another row number.
+    void CalcGaugeAfter(int i);
+    void CalcElevationAfter(int i);
+    void CalcPlaneAfter(int i);
+    void CalcCrossLevelAfter(int i);
+    void CalcElevationStep(int i);
+    void CalcPlaneStep(int i);
+    void CalcCrossLevelStep(int i);
+    void CalcGaugeStep(int i);
+    void CalcElevationRange(int i);
+    void CalcPlaneRange(int i);
+    void CalcCrossLevelRange(int i);
+    void CalcGaugeRange(int i);
+    void CalcElevationShortAfter(int i);
+    void CalcElevationLongAfter(int i);
+    void CalcPlaneShortAfter(int i);
+    void CalcPlaneLongAfter(int i);
+    void CalcGaugeRate(int i);
+    void CalcTwistAfter(int i);
+    void CalcTwistBefore(int i);
+
+    // Every after-quantity of every row, the chord partners (Tag1/Tag2 of the
+    // rows, ShortID and LongID) included.
+    void CalculateAll();
+    // After the adjustments of rows startRow..endRow changed: every row whose
+    // quantities read those rows, with the partners of the last CalculateAll.
+    void Update(int startRow, int endRow);
+
+    // One line per distinct adjustment amount ("SAT=", ascending) with its
+    // counts per rail and direction under "17".."20".
+    void StatisticAdjust(TMyOLines& value) const;
+    // Eight lines ("Name=", "1" valid rows, "2"/"3" beyond limit I before and
+    // after, "4"/"5" beyond limit II) judged by the set's after-columns.
+    void StatisticParameter(TMyOLines& value, const TVeldmarSet& set) const;
+    // One line per 200 m section ("K=", Tag1/Tag2 first and last row, means
+    // *_0/*_1, standard deviations *_2/*_3, "TQI_2="/"TQI_3="). Computes the
+    // twist before ("252") first when row 1 lacks it.
+    void StatisticTQI(TMyOLines& value);
+    // 2 beyond limit II, 1 beyond limit I, 0 within.
+    static int LimitClass(double limitIIMax, double limitIIMin, double limitIMax, double limitIMin, double value);
+
+    // Rows startRow..endRow into the grid (53 columns, row 0 the header).
+    void SetGrid(int startRow, int endRow, TJwAdvGrid& grid) const;
+    // Rows startRow..endRow into the chart's eight series (negated values
+    // over the chainage); raises on a row without a number in those keys.
+    void SetChart(int startRow, int endRow, QChart& chart) const;
+    // The workbook of three sheets: the exported columns of the set, the
+    // adjustment amounts and the limit counts.
+    void ExportDataExcel(const QString& fileName, const TVeldmarSet& set) const;
+
+    // The first row and key the deviation diagram cannot draw (a key missing
+    // or not a number), as a message; empty when every row can be drawn. The
+    // window that shows the record says it once, when the record is read;
+    // the diagram itself leaves such rows out.
+    QString DiagramKeyProblem() const;
+    // The deviation diagram of rows startRow..endRow onto the picture (the
+    // paint box's size): mode 1 plane, 2 elevation, 3 both.
+    void Draw(int startRow, int endRow, int mode, QImage& target, const TVeldmarSet& set) const;
+
+    // Row values (key<value>).
+    double Value(int key, int row) const;
+    QString Text(int key, int row) const;
+    void SetValue(int key, int row, double value);
+    void SetText(int key, int row, const QString& text);
+
+private:
+    void SetShortID(int value);
+    void SetLongID(int value);
+    void WindowRange(int i, int sourceKey, int window, int resultKey, int indexKey);
+    void ChordAfter(int i, int chordKey, int resultKey, int partnerOffset, int adjustKey);
+    void ShortBlock(int from, int to);
+};
