@@ -54,8 +54,9 @@ const TRowKey kHeZaiRows[] = {
 
 QString Key(const char* k) { return QString::fromLatin1(k); }
 
-// The only-once object of a kind in the frame of olines, else the message.
-TOLines OnlyOne(const TOLines& olines, int kind, const QString& message)
+} // namespace
+
+TOLines OnlyObjectOfKindInFrame(const TOLines& olines, int kind, const QString& message)
 {
     const TOLinesSet s = GetOlinesSetOfUseTypeInFrame(olines, kind);
     if (s.size() != 2)
@@ -63,9 +64,7 @@ TOLines OnlyOne(const TOLines& olines, int kind, const QString& message)
     return s[1];
 }
 
-// Each object reduced to the vertical middle line of its box, carrying the
-// first line's attributes, kind and property text; joined into one object.
-TOLines VerMiddleLines(const TOLinesSet& s)
+TOLines VerMiddleLinesOfObjects(const TOLinesSet& s)
 {
     TOLines o{TLine()};
     for (qsizetype i = 1; i < s.size(); ++i)
@@ -73,8 +72,6 @@ TOLines VerMiddleLines(const TOLinesSet& s)
             o.append(GetLineWithPropertyOf(GetOlinesVerMiddleLine(s[i]), s[i][1]));
     return o.size() > 1 ? o : TOLines();
 }
-
-} // namespace
 
 TManTangCalculate::TManTangCalculate(const TOLines&) : TBeamZDM()
 {
@@ -98,28 +95,32 @@ TOLines TManTangCalculate::MemberOf(const QString& nameKey, TLine& propertyLine)
 
 void TManTangCalculate::ExtractInitializeData(const TOLines& olines)
 {
-    SetBeamZdmOlines(OnlyOne(olines, kGirderProfileKind, QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
-    SetSectionOlines(OnlyOne(olines, kSectionKind,
-                             QStringLiteral("矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！")));
+    SetBeamZdmOlines(OnlyObjectOfKindInFrame(olines, kGirderProfileKind,
+                                             QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
+    SetSectionOlines(OnlyObjectOfKindInFrame(
+        olines, kSectionKind, QStringLiteral("矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！")));
     const TOLinesSet indicators = GetOlinesSetOfUseTypeInFrame(olines, kMultiIndicatorLineKind);
     DiBanBianJieXianOlines = MergeOlinesSetToOlines(FilterOlinesSetByValue(indicators, QStringLiteral("JX="), 6));
-    SetBZOlines(OnlyOne(olines, kScaffoldLayoutTableKind, QStringLiteral("框选范围内必须有且只能有1个满堂支架布置表")));
-    SetHZOlines(OnlyOne(olines, kStandardLoadTableKind, QStringLiteral("框选范围内必须有且只能有1个标准荷载取值表")));
+    SetBZOlines(OnlyObjectOfKindInFrame(olines, kScaffoldLayoutTableKind,
+                                        QStringLiteral("框选范围内必须有且只能有1个满堂支架布置表")));
+    SetHZOlines(OnlyObjectOfKindInFrame(olines, kStandardLoadTableKind,
+                                        QStringLiteral("框选范围内必须有且只能有1个标准荷载取值表")));
     const TOLinesSet feng = GetOlinesSetOfUseTypeInFrame(olines, kFengHeZaiKind);
     if (feng.size() > 2)
         throw TarvolaError(QStringLiteral("风荷载计算表只能有1个"));
     SetFengOlines(feng.size() == 2 ? feng[1] : TOLines());
-    SetGJOlines(OnlyOne(olines, kGouJianGridKind,
-                        QStringLiteral("矩形框中只能有一个构件表对象，多于一个或没有将不能计算，操作失败！")));
-    SetZFMVerOlines(VerMiddleLines(GetOlinesSetOfUseTypeInFrame(olines, kLongitudinalTimberKind)));
-    TOLines poles = VerMiddleLines(GetOlinesSetOfUseTypeInFrame(olines, kTransversePoleKind));
+    SetGJOlines(
+        OnlyObjectOfKindInFrame(olines, kGouJianGridKind,
+                                QStringLiteral("矩形框中只能有一个构件表对象，多于一个或没有将不能计算，操作失败！")));
+    SetZFMVerOlines(VerMiddleLinesOfObjects(GetOlinesSetOfUseTypeInFrame(olines, kLongitudinalTimberKind)));
+    TOLines poles = VerMiddleLinesOfObjects(GetOlinesSetOfUseTypeInFrame(olines, kTransversePoleKind));
     LGVerOlines = poles.size() > 1 ? GetArrangedOlinesFromLeft(poles) : TOLines();
     BDOlinesSet = FilterOlinesSetByValue(indicators, QStringLiteral("JX="), 3);
     if (BDOlinesSet.isEmpty())
         BDOlinesSet.append(TOLines());
     const TOLinesSet ground = GetOlinesSetOfUseTypeInFrame(olines, kPolyLineKind);
     DMXOlines = ground.size() > 1 ? MergeOlinesSetToOlines(ground) : TOLines();
-    TOLines zong = VerMiddleLines(GetOlinesSetOfUseTypeInFrame(olines, kLongitudinalPoleKind));
+    TOLines zong = VerMiddleLinesOfObjects(GetOlinesSetOfUseTypeInFrame(olines, kLongitudinalPoleKind));
     ZLGVerOlines = zong.size() > 1 ? GetArrangedOlinesFromLeft(zong) : TOLines();
 }
 

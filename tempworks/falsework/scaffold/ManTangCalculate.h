@@ -51,6 +51,14 @@ double GetFaiOfLmd(double Lmd);
 // does not exceed L2/2 (counted in whole steps).
 QList<double> GetMovingLoadOffsets(double L2);
 
+// The only object of the kind in the frame of olines; TarvolaError(message)
+// when there is none or more than one.
+TOLines OnlyObjectOfKindInFrame(const TOLines& olines, int kind, const QString& message);
+// Each object reduced to the vertical middle line of its box, carrying the
+// first line's attributes, kind and property text; joined into one object
+// (empty when none).
+TOLines VerMiddleLinesOfObjects(const TOLinesSet& s);
+
 class TManTangCalculate : public TBeamZDM
 {
 public:

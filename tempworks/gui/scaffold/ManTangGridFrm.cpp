@@ -74,25 +74,6 @@ QString U(const char16_t* s) { return QString::fromUtf16(s); }
 
 QString Fixed15(double v) { return QString::asprintf("%.15f", v); }
 
-// The only object of a kind in the frame of olines, else the message.
-TOLines OnlyOne(const TOLines& olines, int kind, const QString& message)
-{
-    const TOLinesSet s = GetOlinesSetOfUseTypeInFrame(olines, kind);
-    if (s.size() != 2)
-        throw TarvolaError(message);
-    return s[1];
-}
-
-// One vertical middle line per object, with its first line's property text.
-TOLines VerMiddleLines(const TOLinesSet& s)
-{
-    TOLines o{TLine()};
-    for (qsizetype i = 1; i < s.size(); ++i)
-        if (s[i].size() > 1)
-            o.append(GetLineWithPropertyOf(GetOlinesVerMiddleLine(s[i]), s[i][1]));
-    return o.size() > 1 ? o : TOLines();
-}
-
 void Redraw()
 {
     if (ObjectDispatchHost().RedrawMainWindow)
@@ -322,9 +303,9 @@ void TManTangGrid_Frm::FormInitialize()
     }
     if (hasObject && (FunType == 12 || FunType == 13 || FunType == 14)) {
         if (FunType == 14)
-            Mb.SetBeamZdmOlines(
-                OnlyOne(Olines, kGirderProfileKind, QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
-        const TOLines sec = OnlyOne(Olines, kSectionKind, kSecMessage);
+            Mb.SetBeamZdmOlines(OnlyObjectOfKindInFrame(Olines, kGirderProfileKind,
+                                                        QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
+        const TOLines sec = OnlyObjectOfKindInFrame(Olines, kSectionKind, kSecMessage);
         if (FunType != 14)
             Mb.SetIsEqualSec(true);
         Mb.SetSectionOlines(sec);
@@ -332,18 +313,18 @@ void TManTangGrid_Frm::FormInitialize()
         Mb.DiBanBianJieXianOlines =
             MergeOlinesSetToOlines(FilterOlinesSetByValue(indicators, QStringLiteral("JX="), 6));
         OldHFMOlinesSet = GetOlinesSetOfUseTypeInFrame(Olines, kTransverseTimberKind);
-        Mb.SetBZOlines(
-            OnlyOne(Olines, kScaffoldLayoutTableKind, QStringLiteral("框选范围内必须有且只能有1个满堂支架布置表")));
-        Mb.SetHZOlines(
-            OnlyOne(Olines, kStandardLoadTableKind, QStringLiteral("框选范围内必须有且只能有1个标准荷载取值表")));
+        Mb.SetBZOlines(OnlyObjectOfKindInFrame(Olines, kScaffoldLayoutTableKind,
+                                               QStringLiteral("框选范围内必须有且只能有1个满堂支架布置表")));
+        Mb.SetHZOlines(OnlyObjectOfKindInFrame(Olines, kStandardLoadTableKind,
+                                               QStringLiteral("框选范围内必须有且只能有1个标准荷载取值表")));
         const TOLinesSet feng = GetOlinesSetOfUseTypeInFrame(Olines, kFengHeZaiKind);
         if (feng.size() > 2)
             throw TarvolaError(QStringLiteral("风荷载计算表只能有1个"));
         Mb.SetFengOlines(feng.size() == 2 ? feng[1] : TOLines());
         OldFMOlinesSet = GetOlinesSetOfUseTypeInFrame(Olines, kLongitudinalTimberKind);
         OldLGOLinesSet = GetOlinesSetOfUseTypeInFrame(Olines, kTransversePoleKind);
-        VerFMOlines = VerMiddleLines(OldFMOlinesSet);
-        VerLGOlines = VerMiddleLines(OldLGOLinesSet);
+        VerFMOlines = VerMiddleLinesOfObjects(OldFMOlinesSet);
+        VerLGOlines = VerMiddleLinesOfObjects(OldLGOLinesSet);
         if (FunType == 12) {
             VerOlines = VerFMOlines;
             VerOlinesSet = TManTangCalculate::GetGroupVerLine(VerOlines);
@@ -357,7 +338,7 @@ void TManTangGrid_Frm::FormInitialize()
             const TOLinesSet ground = GetOlinesSetOfUseTypeInFrame(Olines, kPolyLineKind);
             Mb.DMXOlines = ground.size() > 1 ? MergeOlinesSetToOlines(ground) : TOLines();
             OldZLGOLinesSet = GetOlinesSetOfUseTypeInFrame(Olines, kLongitudinalPoleKind);
-            VerZLGOlines = VerMiddleLines(OldZLGOLinesSet);
+            VerZLGOlines = VerMiddleLinesOfObjects(OldZLGOLinesSet);
             VerOlines = VerZLGOlines;
             VerOlinesSet = TManTangCalculate::GetGroupVerLine(VerOlines);
             Mb.ZLGVerOlines = VerOlines;
@@ -430,9 +411,9 @@ void TManTangGrid_Frm::FormInitialize()
     }
     if (FunType == 1 || layoutKind) {
         if (hasObject) {
-            const TOLines gj =
-                OnlyOne(Olines, kGouJianGridKind,
-                        QStringLiteral("矩形框中只能有一个构件表对象，多于一个或没有将不能计算，操作失败！"));
+            const TOLines gj = OnlyObjectOfKindInFrame(
+                Olines, kGouJianGridKind,
+                QStringLiteral("矩形框中只能有一个构件表对象，多于一个或没有将不能计算，操作失败！"));
             Mb.SetGJOlines(gj);
             GouJianList = Mb.GouJianGrid().GetGouJianNameList();
         } else {
@@ -652,7 +633,7 @@ void TManTangGrid_Frm::SaveForm()
 
 void TManTangGrid_Frm::Button4Click(int tag)
 {
-    const TOLines sec = OnlyOne(Olines, kSectionKind, kSecMessage);
+    const TOLines sec = OnlyObjectOfKindInFrame(Olines, kSectionKind, kSecMessage);
     TOLinesSet old{TOLines()};
     for (int kind : {kTransversePoleKind, kTransverseTimberKind, kLongitudinalTimberKind})
         old += GetOlinesSetOfUseTypeInFrame(Olines, kind).mid(1);
