@@ -361,6 +361,8 @@ TOLinesSet CreateDengZhiLiang(TOLines& O1215Lines, const TSheetPileObjectData& d
     joints.erase(std::unique(joints.begin(), joints.end(), [](double a, double b) { return std::abs(a - b) < kTol; }),
                  joints.end());
 
+    if (joints.size() < 2) // a zero point within the top millimetre leaves no beam
+        throw TarvolaError(QStringLiteral("没有压力零点,请修改桩长和入土深度后再计算！"));
     const auto at = [&o](double depth) { return TUserDefPoint{o.X, o.Y - depth}; };
     TOLines ele{TLine()};
     for (qsizetype i = 0; i + 1 < joints.size(); ++i) {

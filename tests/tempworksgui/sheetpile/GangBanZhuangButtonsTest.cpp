@@ -6,21 +6,29 @@
 #include "DispatchedFormFixture.h"
 #include "sheetpile/GangBanZhuangP.h"
 
+#include "canvas/Canvas.h"
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "drawings/FeatureObjects.h"
 #include "formhost/SurveyReport.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "objects/GeoObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
+#include "records/DrawContext.h"
 #include "records/PropertyText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -41,6 +49,36 @@ TSheetPileObjectData Data(double H, double t, QList<TSheetPileRow> rows)
     d.WalingSpacings = {2, 2};
     d.CengN = int(rows.size()), d.zhiCount = 2;
     return d;
+}
+
+// The shown page drawn into a 480 × 480 image around all its objects.
+QImage RenderPage()
+{
+    const TOLinesSet all = GetMylinesOlinesSet();
+    TOLines lines{TLine()};
+    for (qsizetype i = 1; i < all.size(); ++i)
+        lines += all[i].mid(1);
+    const TOlinesLimit b = GetOlinesLimit(lines);
+    TDrawContext view;
+    view.Width = 480;
+    view.Height = 480;
+    view.Scale = std::max((b.MaxX - b.MinX + 4) / view.Width, (b.MaxY - b.MinY + 4) / view.Height);
+    view.X0 = b.MinX - 2;
+    view.Y0 = b.MinY - 2;
+    DrawContextScope scope(view);
+    QImage image(view.Width, view.Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TCanvas canvas(&painter);
+    DrawOlinesSet(canvas, all, false);
+    return image;
+}
+
+QString ReviewDir()
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/review");
+    QDir().mkpath(dir);
+    return dir;
 }
 
 class SheetPileButtons : public DispatchedFormTest<TGangBanZhuangFm>
@@ -195,6 +233,13 @@ TEST_F(SheetPileButtons, EquivalentBeamUprightAndLying)
         }
         EXPECT_EQ(top, 10) << tag;
         EXPECT_NEAR(bottom, 0, 0.05) << tag;
+        const QImage image = RenderPage();
+        image.save(ReviewDir() + QStringLiteral("/sheetpile-beam-%1.png").arg(tag));
+        int drawn = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(drawn, 500) << tag;
     }
 }
 
