@@ -1,5 +1,6 @@
 #include "TempworksInstall.h"
 
+#include "falsework/bailey/GGBeiLeiCalculate.h"
 #include "falsework/scaffold/ManTangCalculate.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "records/LibraryInstalls.h"
@@ -8,6 +9,10 @@ void InstallTempworks()
 {
     RegisterObjectRenderer(QStringLiteral("Show7722OLines"), &TManTangCalculate::Show7722OLines);
     RegisterObjectRenderer(QStringLiteral("Show7723OLines"), &TManTangCalculate::Show7723OLines);
+    RegisterObjectRenderer(QStringLiteral("Show7732OLines"), &TGGBeiLeiCalculate::Show7732OLines);
+    RegisterObjectRenderer(QStringLiteral("Show7735Olines"), &TGGBeiLeiCalculate::Show7735Olines);
+    RegisterObjectRenderer(QStringLiteral("Show7736Olines"), &TGGBeiLeiCalculate::Show7736Olines);
+    RegisterObjectRenderer(QStringLiteral("Show7737OLines"), &TGGBeiLeiCalculate::Show7737OLines);
     NoteLibraryInstalled(QStringLiteral("tempworks"));
 }
 
@@ -15,5 +20,9 @@ void UninstallTempworks()
 {
     UnregisterObjectRenderer(QStringLiteral("Show7722OLines"));
     UnregisterObjectRenderer(QStringLiteral("Show7723OLines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7732OLines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7735Olines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7736Olines"));
+    UnregisterObjectRenderer(QStringLiteral("Show7737OLines"));
     NoteLibraryUninstalled(QStringLiteral("tempworks"));
 }

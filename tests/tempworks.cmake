@@ -1,6 +1,10 @@
 if(TARGET tarvola_tempworks AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworks)
   tarvola_test(tempworks LIBS tarvola_tempworks)
   target_sources(test_tempworks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/GeometryInstallEnvironment.cpp)
+  # The Bailey drawings come from the reference project.
+  if(TARGET tarvola_refdata)
+    add_dependencies(test_tempworks tarvola_refdata)
+  endif()
 endif()
 # The GUI half's forms are driven over a drawing window of the shell.
 if(TARGET tarvola_tempworks_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworksgui)

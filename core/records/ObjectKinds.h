@@ -73,6 +73,7 @@ inline constexpr int kArchSingleSegmentModelKind = 94;  // 钢管吊装单独段
 inline constexpr int kGirderSegmentKind = 95;           // 连续梁单元节段
 inline constexpr int kPierSegmentKind = 96;             // 桥墩单元节段
 inline constexpr int kStagePlanKind = 98;               // 桥梁施工阶段规划对象
+inline constexpr int kCableCraneKind = 101;             // 缆索吊装计算
 inline constexpr int kGirderSegmentModelKind = 99;      // 主梁节段模型
 inline constexpr int kScaffoldPoleKind = 104;           // 满堂支架
 inline constexpr int kGirderPlanKind = 105;             // 箱型梁的腹板对象
@@ -113,6 +114,16 @@ inline constexpr int kSmallCrossBeamKind = 7733;      // 横向小横梁
 inline constexpr int kPipeBaileyElevationKind = 7737; // 立面钢管贝雷支架
 inline constexpr int kFormworkLoadKind = 7746;        // 模板水平荷载
 
+// The steel-pipe Bailey support's tables and layout objects.
+inline constexpr int kPipeBaileyLayoutTableKind = 7731;    // 钢管贝雷布置表
+inline constexpr int kHorBaileyGroupKind = 7732;           // 横向贝雷组
+inline constexpr int kHorPipeColumnSupportKind = 7734;     // 横向钢管立柱支架
+inline constexpr int kPlanBaileyGroupKind = 7735;          // 平面贝雷组
+inline constexpr int kPlanBigCrossBeamKind = 7736;         // 平面大横梁
+inline constexpr int kPipeBaileyResultTableKind = 7738;    // 钢管贝雷支架成果表
+inline constexpr int kPipeSteelBeamLayoutTableKind = 7740; // 钢管纵梁布置表
+inline constexpr int kLoadStripKind = 7999;                // 填充多边形 (a load strip under a Bailey group)
+
 // Routes: alignment, stakes, profiles, cross sections, earthwork, tunnels.
 inline constexpr int kStakeLineKind = 41;               // 里程桩号
 inline constexpr int kControlStakeKind = 55;            // 测量控制桩
@@ -139,6 +150,9 @@ inline constexpr int kElevationDiagramKind = 7684;      // 标高数据图
 inline constexpr int kTunnelSectionKind = 7685;         // 隧道断面1
 inline constexpr int kTunnelOffsetTableKind = 7686;     // 隧道中桩点偏移表
 inline constexpr int kTunelParametricKind = 7688;       // 参数化隧道轮廓线
+
+// Railway bridges and their templates.
+inline constexpr int kBridgeCulvertStructureKind = 7649; // 桥涵结构物
 
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象

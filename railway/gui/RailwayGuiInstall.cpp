@@ -1,5 +1,6 @@
 #include "RailwayGuiInstall.h"
 
+#include "piers/QHJGWCommands.h"
 #include "track/TieLuFm.h"
 
 #include "records/LibraryInstalls.h"
@@ -7,11 +8,13 @@
 void InstallRailwayGui()
 {
     InstallTieLuEditor();
+    InstallQHJGWCommands();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallQHJGWCommands();
     UninstallTieLuEditor();
     NoteLibraryUninstalled(QStringLiteral("railway_gui"));
 }

@@ -331,7 +331,7 @@ TOLinesSet CreateLanSuoOlines(double L, double c, double f, TStringGridData& gri
         TLine l;
         l.SetPoint(0, {x0, y(x0)});
         l.SetPoint(1, {x1, i == 48 ? -c : y(x1)});
-        l.LineGroupUseType = 101; // 缆索吊装计算
+        l.LineGroupUseType = kCableCraneKind;
         l.LineColor = 0xFF0000;
         AppendLineToOlinesKeepZero(cable, l);
     }

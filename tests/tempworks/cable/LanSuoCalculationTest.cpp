@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kCableCrane = 101; // 缆索吊装计算
-
 QString Message(const std::function<void()>& f)
 {
     try {
@@ -235,7 +233,7 @@ TEST(CableCrane, CableObjectWithSupportsAndCells)
         ASSERT_EQ(cable.size(), 1 + 48 + 36 + 17);
         int hidden = 0;
         for (qsizetype i = 1; i < cable.size(); ++i) {
-            EXPECT_EQ(cable[i].LineGroupUseType, kCableCrane);
+            EXPECT_EQ(cable[i].LineGroupUseType, kCableCraneKind);
             EXPECT_EQ(cable[i].LineColor, 0xFF0000u);
             hidden += cable[i].lsDeleted;
         }

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int kCableCrane = 101; // 缆索吊装计算
-
 class LanSuoForm : public DispatchedFormTest<TlsuoFm>
 {
 protected:
@@ -121,7 +119,7 @@ TEST_F(LanSuoForm, ToolWindowOpensDefaultsCalculatesAndDrawsTheCable)
     EXPECT_EQ(page[page.size() - 2][1].LineGroupUseType, kSupportKind);
     const TOLines cable = page.last();
     ASSERT_EQ(cable.size(), 1 + 48 + 53);
-    EXPECT_EQ(cable[1].LineGroupUseType, kCableCrane);
+    EXPECT_EQ(cable[1].LineGroupUseType, kCableCraneKind);
     // The largest sag at mid-span, unrounded.
     EXPECT_NEAR(cable[24].ExtractPoint(1).Y,
                 -(115.5 * 258 / (8 * 971.5 * 6 / 3.5) + 272.592 * 258 / (4 * 971.5 * 6 / 3.5)), 1e-9);
@@ -134,8 +132,8 @@ TEST_F(LanSuoForm, ObjectRestoresGridsAndChangesOnlyChosenRopes)
         fm.StringGrid1->item(4, 1)->setText(QStringLiteral("13.3"));
         fm.Button3->click();
     });
-    const TOLines before = PageObjectOfKind(kCableCrane);
-    OpenKind(kCableCrane, [this](TlsuoFm& fm) {
+    const TOLines before = PageObjectOfKind(kCableCraneKind);
+    OpenKind(kCableCraneKind, [this](TlsuoFm& fm) {
         EXPECT_EQ(Cell(fm, 2, 1, 1), QStringLiteral("300"));
         EXPECT_EQ(Cell(fm, 1, 2, 5), QStringLiteral("13.3"));
         EXPECT_EQ(Cell(fm, 1, 0, 2), QStringLiteral("   钢丝绳数"));
@@ -161,8 +159,8 @@ TEST_F(LanSuoForm, ObjectRestoresGridsAndChangesOnlyChosenRopes)
         EXPECT_EQ(Cell(fm, 1, 2, 1), QStringLiteral("(6×37+1) φ19.5"));
         fm.Button1->click();
     });
-    EXPECT_EQ(PageObjectOfKind(kCableCrane).size(), before.size());
-    EXPECT_EQ(PageObjectOfKind(kCableCrane)[1].ExtractPoint(1).X, before[1].ExtractPoint(1).X);
+    EXPECT_EQ(PageObjectOfKind(kCableCraneKind).size(), before.size());
+    EXPECT_EQ(PageObjectOfKind(kCableCraneKind)[1].ExtractPoint(1).X, before[1].ExtractPoint(1).X);
 }
 
 TEST_F(LanSuoForm, WordReportGetsTheInclinationAndFillsTheResultWindow)

@@ -1,0 +1,238 @@
+#pragma once
+// The steel-pipe column and Bailey beam support calculation: small cross
+// beams under the girder, Bailey groups (or section-steel beams) along it,
+// big cross beams and steel-pipe columns. It takes the girder, the load,
+// wind and member tables from the full-hall scaffold calculation and adds
+// its own layout table (kind 7731 with Bailey beams, 7740 with section-steel
+// beams), the layout lines of the three views (section, plan, elevation),
+// the standard member drawings and the layouts drawn from them.
+//
+// Argument-line keys (delimited, numbers with 15 decimals, Booleans
+// "-1"/"0"): "IsBL=", "IsJiaQiangBeiLei=", "IsDoubleBeiLei=", "GGName=",
+// "GGTopH=", "GGBottomH=" (mm), "DHLName=", "XHLName=", "XHLLen=" (0: the
+// girder's width), "K=", "ZLName=" and the Bailey beam's allowable values
+// "BeiLeiRM=", "BeiLeiRQ=", "BeiLeiRN1=", "BeiLeiRN2=", "BeiLeiRN3=".
+// Bailey group types ("BLType="): 0 two trusses 0.45 m apart, 1 0.9 m,
+// 2 1.35 m, 3 a single truss. A panel is 3 m long and 1.5 m high.
+#include "falsework/scaffold/ManTangCalculate.h"
+
+// Where the calculation writes its log and shows its progress (the form's
+// memo and progress bar).
+class IGGBeiLeiLogSink
+{
+public:
+    virtual ~IGGBeiLeiLogSink() = default;
+    // Empties the log in one update.
+    virtual void Clear() = 0;
+    virtual void AppendLine(const QString& text) = 0;
+};
+
+class IGGBeiLeiProgressSink
+{
+public:
+    virtual ~IGGBeiLeiProgressSink() = default;
+    virtual void SetRange(int min, int max) = 0;
+    virtual void SetPosition(int value) = 0;
+};
+
+class TGGBeiLeiCalculate : public TManTangCalculate
+{
+public:
+    // An empty section is accepted (a new table is made that way).
+    explicit TGGBeiLeiCalculate(const TOLines& SecOlines = TOLines());
+    ~TGGBeiLeiCalculate() override = default;
+
+    // ---- inputs -----------------------------------------------------------
+    const TLine& GGBLArgLine() const { return FGGBLArgLine; }
+    const TOLines& GGBLBZOlines() const { return FGGBLBuZhiOlines; }
+    // Stores the layout table and writes its keys into the argument line
+    // (7731 rows 2..10 and the allowable values, 7740 rows 2..8); another
+    // kind is loaded into the grid and writes nothing. A number cell that
+    // does not parse throws; the keys before it stay.
+    void SetGGBLBZOlines(const TOLines& Value);
+    // Loads the layout (7711), load (7712), wind (7710), member (7714) and
+    // Bailey layout (7731) tables, each from the selection when it holds one,
+    // else from the model set; returns the tables taken from the model set
+    // (the result table 7738 too), for the caller to put on the page. A
+    // table of these five kinds found in neither set throws TarvolaError
+    // naming it.
+    TOLinesSet ExtractBasicTableOlinesSet(const TOLinesSet& selectedOlinesSet, const TOLinesSet& modelOlinesSet);
+    // Plan Bailey object (7735) → BLPMHorOlines (one line per group) and
+    // BLPMHorOlines1 (one line per truss).
+    void ExtractBLPMOLinesEx(const TOLines& Value);
+    // Elevation object (7737) → BLZDMLine and XHLOlines.
+    void ExtractBLZDMOLines(const TOLines& Value);
+    // Plan big cross beams (7736) → DHLOlines ("X=", "Dis=", "Len=",
+    // "Alfa=") and GGVerOlinesSet (column markers with "Dis="); Olines is
+    // the object picked, whose position in Value becomes ActiveDHLId (0
+    // when none matches).
+    void ExtractDHLOlinesSet(const TOLinesSet& Value, const TOLines& Olines);
+    // The object set handed to the report: argument line, the three
+    // members, the layout lines and the girder line loads.
+    TOLinesSet ExtractPropertyOlinesSet() const;
+
+    // ---- derived lines of the member models ------------------------------
+    // The truss lines of the transverse groups, 1.5 m upwards from each
+    // group's start (one per truss; one per group when "IsBL=" is false).
+    TOLines GetHorBeiLeiTrussVerOlines() const;
+    // The spans of Line between the supports VerOlines (see the source).
+    static TOLines SplitLineByVerOlines(const TLine& Line, const TOLines& VerOlines, bool& StartFree, bool& EndFree);
+    // A mark 0.5 m downwards at every crossing of Line with a line of Olines.
+    static TOLines GetSupportVerOlinesOfLine(const TLine& Line, const TOLines& Olines);
+    TOLines GetBeamZdmLineLoad(double H0, double SegL, bool IsOutOnly);
+    TOLines GetSectionLineHeZai();
+    // Declared for the group split; returns an empty set.
+    TOLinesSet GetGroupHorLine(const TOLines& HorOlines) const;
+
+    // ---- log and progress -------------------------------------------------
+    IGGBeiLeiLogSink* LogList() const { return FLogList; }
+    void SetLogList(IGGBeiLeiLogSink* v) { FLogList = v; }
+    IGGBeiLeiProgressSink* ProgressBar() const { return FProgressBar; }
+    void SetProgressBar(IGGBeiLeiProgressSink* v) { FProgressBar = v; }
+    void AddLog(const QString& Text);
+    void ClearLog();
+    void InitProgress(int Max);
+    void SetProgress(int Value);
+
+    // ---- layout lines -----------------------------------------------------
+    const TOLines& BLHorVerOlines() const { return FBLHorVerOlines; }
+    void SetBLHorVerOlines(const TOLines& o) { FBLHorVerOlines = o; }
+    const TOLines& BLPMHorOlines() const { return FBLPMHorOlines; }
+    void SetBLPMHorOlines(const TOLines& o) { FBLPMHorOlines = o; }
+    const TOLines& BLPMHorOlines1() const { return FBLPMHorOlines1; }
+    const TOLines& DHLOlines() const { return FDHLOLines; }
+    void SetDHLOlines(const TOLines& o) { FDHLOLines = o; }
+    const TOLinesSet& GGVerOlinesSet() const { return FGGVerOlinesSet; }
+    void SetGGVerOlinesSet(const TOLinesSet& s) { FGGVerOlinesSet = s; }
+    const TLine& BLZDMLine() const { return FBLZDMLine; }
+    void SetBLZDMLine(const TLine& l) { FBLZDMLine = l; }
+    const TOLines& XHLOlines() const { return FXHLVerOLines; }
+    void SetXHLOlines(const TOLines& o) { FXHLVerOLines = o; }
+    const TOLines& SecBDOlines() const { return FSecBDOlines; }
+    void SetSecBDOlines(const TOLines& o) { FSecBDOlines = o; }
+    int ActiveDHLId() const { return FActiveDHLId; }
+    const TOLines& ResultGridOlines() const { return FResultGridOlines; }
+    void SetResultGridOlines(const TOLines& o) { FResultGridOlines = o; }
+    const QList<TOLinesSet>& ResultOLinesSetSet() const { return FResultOLinesSetSet; }
+
+    // ---- member drawings ---------------------------------------------------
+    // The cross section of one group of type BLType (the simple form when
+    // IsSimple), with a second storey 1.5 m up and the chord reinforcement
+    // on top and underneath as asked.
+    static TOLines GetHorBeiLeiGouJianOLinesEx(int BLType, bool IsDouble, bool IsJiaQiang, bool IsSimple);
+    static TOLines GetHorBeiLeiGouJianOLines(int BLType, bool IsDouble, bool IsJiaQiang, bool IsSimple)
+    {
+        return GetHorBeiLeiGouJianOLinesEx(BLType, IsDouble, IsJiaQiang, IsSimple);
+    }
+    // count panels side by side from 3 m right of the loaded panel (empty for 0).
+    static TOLines GetZDMBeiLeiGouJianOLines(int count, bool IsDouble, bool IsSimple, bool IsJiaQiang);
+    // n panels of the plan drawing of type BLType (one for n 0 or 1).
+    static TOLines GetPMBeiLeiGouJianOLines(int BLType, int n);
+    // The column drawn on its upward axis line: mode 1 elevation, 2 plan,
+    // 3 elevation across; other modes give nothing. Throws the member
+    // table's error when "GGName=" is not a member.
+    TOLines GetGGLiZhuOlines(const TLine& Line, int Mode) const;
+    // Colours of the load strips, index 1..7 repeating; 0 counts as 1, a
+    // negative index gives red.
+    static TColor GetBeiLeiGroupColor(int Index);
+
+    // Renderers of the kinds 7732, 7735, 7736 and 7737.
+    static void Show7732OLines(TCanvas& TheCan, const TOLines& Olines);
+    static void Show7735Olines(TCanvas& TheCan, const TOLines& Olines);
+    static void Show7736Olines(TCanvas& TheCan, const TOLines& Olines);
+    static void Show7737OLines(TCanvas& TheCan, const TOLines& Olines);
+
+    // ---- layouts -----------------------------------------------------------
+    // The group type of a strip W wide: below 0.45 a single truss (3),
+    // 0.45 ≤ W < 1.1 type 0, 1.1 ≤ W < 1.5 type 1, from 1.5 type 2.
+    static int BLTypeOfStripWidth(double W);
+    // Group lines of a split of the section into HorBeiLeiCount strips of
+    // equal load (or equal section area); with IsCreateHZTu OlinesSet gets
+    // the coloured strips (7999) and their load arrows.
+    TOLines GetInitializeHorBZ(bool IsEqualArea, bool IsCreateHZTu, TOLinesSet& OlinesSet, int HorBeiLeiCount,
+                               double Len);
+    // The initial transverse layout by equal load: group lines (numbered,
+    // shown) in BLVerOlines and their drawing under the girder.
+    TOLinesSet GetIntialBeiLeiHorArrangementOlinesSet(int horBeiLeiCount, TOLines& BLVerOlines);
+    // Transverse drawing: small cross beam, groups, then the big cross beam
+    // with its columns.
+    TOLinesSet UpdataHorBZ(TOLines& BLVerOlines, TOLines& GGVerOlines, const TLine& HLLine) const;
+    // Big cross beam with its columns (7734) under TopLine; an empty column
+    // set is filled with three columns 8 m long at equal-area thirds of the
+    // section, and the column lines are moved with the beam.
+    TOLines UpdataHorBZOfDHL(const TOLines& BLVerOlines, TOLines& GGVerOlines, TLine HLLine,
+                             const TLine& TopLine) const;
+    // Small cross beam (7733) and the groups (7732) under the girder.
+    TOLinesSet UpdataHorBZOfBeiLei(TOLines& BLVerOlines) const;
+    // Groups (7732) at the group lines, single storey, plain panels.
+    TOLinesSet GetHorBZOfBeiLei(TOLines& BLVerOlines) const;
+    // Base axis of group Id: the line rotated by Alfa about its start (Mode
+    // 0), middle (1) or end (2). Throws "无效贝雷组ID<Id>" outside 1..count.
+    static TLine GetBaseLineOfBLOlines(const TOLines& BLOlines, int Id, int Mode, double Alfa, TUserDefPoint& BasePt);
+    // Lays the plan Bailey lines ("BeiLeiCount=" panels each) on the base axis.
+    static void JustPMBLByBaseLineAndDis(TOLines& BLHorOLines);
+    // The plan Bailey object (7735), groups indexed by "BLId=".
+    TOLines UpdataPMBZOfBeiLei(const TOLines& BLPMOLines) const;
+    static void AddPMBaseLineOlines(const TOLines& BLOlines, TOLines& Olines);
+    // Plan big cross beams (7736), each with three column circles.
+    TOLinesSet GetPMBZOfDHL(const TOLines& DHLHorOlines) const;
+    // The initial plan: one Bailey line per group line (BeiLeiCount panels,
+    // centred on BasePt), KCount + 1 big cross beams and per beam the
+    // column markers of GGHorOlines.
+    TOLines GetInitializePMBZ(const TUserDefPoint& BasePt, int KCount, int BeiLeiCount, const TOLines& BLHorOLines,
+                              const TOLines& GGHorOlines, TOLines& DHLOlines, TOLinesSet& GGOlinesSet) const;
+    // Three column markers (at 1/4, 1/2, 3/4) per one-line big cross beam.
+    static TOLinesSet GetInitialDHLOlinesSet(const TOLinesSet& DHLOlinesSet);
+    // Plan drawing: the 7735 object, then one 7736 object per big cross beam.
+    TOLinesSet UpdataPMBZ(const TOLines& BLPMOLines, const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const;
+    // Plan big cross beams with the columns of their markers; the markers
+    // are replaced by new ones at the columns.
+    TOLinesSet UpdataPMBZOfDHLAndGGLZ(const TOLines& DHLHorOlines, TOLinesSet& GGHorOlinesSet) const;
+    TLine ExtractPMBLBaseLineEx(TUserDefPoint& BasePt, int Id, int Mode, double Alfa) const;
+    // The 7735 object from bare plan axis lines (base axis vertical through
+    // the middle of the first, shown).
+    TOLines GetBeiLeiPlaneOlines(const TOLines& PlaneAxisOlines) const;
+    // One plan big cross beam seen across: the beam line and its columns.
+    TLine GetDHLAndGGLiZhuOfPMOLines(const TLine& DHLHorLine, const TOLines& GGHorOlines, TOLines& GGVerOlines) const;
+    // The base plan Bailey line seen along the girder with the columns of
+    // the big cross beams it crosses.
+    TLine GetZDMBaseBLOfPMBLOLines(const TOLines& BaseHorBLPMOLines, const TOLines& DHLHorOlines,
+                                   TOLines& GGVerOlines) const;
+    TLine GetPMBaseBLLine(const TOLines& BLPMOLines) const;
+    // The object of function type 2, 5, 6 or 7 (kind 7730 + FunType) from
+    // raw lines; an empty set for other types.
+    TOLinesSet GetOlinesSetOfFuntionType(int FunType, const TOLinesSet& dataOlinesSet);
+    // The initial elevation: the Bailey line of BeiLeiCount panels centred
+    // on BasePt (with "BeiLeiCount=" and "KCount=") and KCount + 1 column
+    // lines 4 m high from its start, L / KCount apart.
+    static TOLines GetInitializeZDMBZ(const TUserDefPoint& BasePt, int KCount, int BeiLeiCount, TLine& BLZLine);
+    // The elevation object (7737) and the longitudinal pole lines cut at
+    // the small cross beams.
+    TOLinesSet UpdataZDMBZ(const TLine& BLZLine, const TOLines& VerOlines) const;
+
+private:
+    void SetGGBLFloat(const QString& key, double v);
+    void SetGGBLText(const QString& key, const QString& v);
+    TOLines GGMember(const QString& key, TLine& prop) const;
+
+    TLine FGGBLArgLine;
+    TOLines FGGBLBuZhiOlines;
+    TOLines FBLHorVerOlines;
+    TOLines FBLPMHorOlines;
+    TOLines FBLPMHorOlines1;
+    TOLines FDHLOLines;
+    TOLinesSet FGGVerOlinesSet;
+    TLine FBLZDMLine;
+    TOLines FXHLVerOLines;
+    TOLines FSecBDOlines;
+    int FActiveDHLId = -1;
+    TOLines FResultGridOlines;
+    IGGBeiLeiLogSink* FLogList = nullptr;
+    IGGBeiLeiProgressSink* FProgressBar = nullptr;
+    // Kept for the member calculations and the overall run.
+    TOLines FXHLVerReactForceOlines;
+    TOLinesSet FZLVerReactForceOlinesSet;
+    TOLines FZLVerLoadOlines;
+    TOLines FBeamZDMLineOLines;
+    QList<TOLinesSet> FResultOLinesSetSet;
+};

@@ -1,0 +1,86 @@
+// Command 91 "桥涵结构物" run through the command table: the selected drawn
+// object becomes a structure in place, with the point-annotation object
+// inside it taken as its base point; without a selection the page stays.
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/MainFormDrawing.h"
+#include "mainwindow/MainUnit.h"
+
+#include "frames/BoundFrames.h"
+#include "kernel/LineConstruct.h"
+#include "objects/ObjectUtils.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "piers/QHJGWClass.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class QHJGWCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        // As the geometry library's install wires it: the shown page's objects by kind.
+        SetShownPageObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+    }
+    void TearDown() override
+    {
+        SetShownPageObjectsSource({});
+        UnregisterUIRibbonCommandManger();
+        ClearMylinesStore();
+    }
+    void Run91()
+    {
+        auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
+        ASSERT_NE(m, nullptr);
+        m->OnCommandExecute(91);
+    }
+    QTemporaryDir dir;
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    TMainFormDrawing drawing{form};
+};
+
+} // namespace
+
+TEST_F(QHJGWCommand, SelectedObjectsBecomeStructuresInPlace)
+{
+    EXPECT_EQ(UICommandCaption(91), QStringLiteral("桥涵结构物"));
+    TOLines rect = CreateRectOlines({0, 0}, 6, 4);
+    AppendOlinesToMylines(rect);
+    // A point annotation whose leader crosses the outline belongs to it.
+    TLine point = GetLineFromTwoPoint({1, 1}, {7, 1});
+    point.LineGroupUseType = kPointAnnotationKind;
+    AppendOlinesToMylines({TLine(), point});
+    AppendOlinesToMylines(CreateRectOlines({20, 0}, 2, 2));
+
+    // Nothing selected: nothing changes.
+    Run91();
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kBridgeCulvertStructureKind).size(), 0);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), 4);
+
+    for (int i = 1; i <= 4; ++i)
+        Mylines().Lines[i].lsSelected = true;
+    Run91();
+    const TOLinesSet page = GetMylinesOlinesSet();
+    // The point object went into the structure, the other rectangle stayed.
+    ASSERT_EQ(page.size(), 3);
+    const TOLinesSet structures = GetMylinesOlinesSetOfUseType(kBridgeCulvertStructureKind);
+    ASSERT_EQ(structures.size(), 2);
+    const TUserDefPoint base = TQHJGWClass::GetBasePtOfQHJGWOLines(structures[1]);
+    EXPECT_NEAR(base.X, 1, 1e-9);
+    EXPECT_NEAR(base.Y, 1, 1e-9);
+    EXPECT_EQ(GetString(structures[1][1].lineStr, QStringLiteral("Force=")), QStringLiteral("1"));
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+}
