@@ -5,4 +5,8 @@ if(TARGET tarvola_tempworks)
   # The tests' trestle layout and sheet-pile profile.
   target_include_directories(bench_tempworks PRIVATE ${CMAKE_SOURCE_DIR}/tests/support
                                                      ${CMAKE_SOURCE_DIR}/tests/tempworks/sheetpile)
+  # The scaffold's pole stability curve comes from the reference project.
+  if(TARGET tarvola_refdata)
+    add_dependencies(bench_tempworks tarvola_refdata)
+  endif()
 endif()

@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
-  libsqlite3-dev zlib1g-dev libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev libeigen3-dev
+  libsqlite3-dev zlib1g-dev libpugixml-dev libzip-dev libxlsxwriter-dev libfreexl-dev libeigen3-dev libmsgpack-cxx-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libgeos-dev
   fonts-noto-cjk xvfb adwaita-icon-theme libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-math-nogui
   clang libclang-rt-dev clang-format

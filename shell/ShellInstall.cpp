@@ -3,6 +3,7 @@
 #include "records/LibraryInstalls.h"
 
 #include "commands/UIRibbonCommandManger.h"
+#include "explorer/ExplorerInstall.h"
 #include "mainwindow/DialogTitleFit.h"
 #include "services/JwExportFuncP.h"
 
@@ -12,11 +13,13 @@ void InstallShell()
     RegisterUIRibbonCommandManger();
     RegisterHostExportServices();
     InstallDialogTitleFit();
+    InstallExplorerGui();
 }
 
 void UninstallShell()
 {
     NoteLibraryUninstalled(QStringLiteral("shell"));
+    UninstallExplorerGui();
     UninstallDialogTitleFit();
     UnregisterHostExportServices();
     UnregisterUIRibbonCommandManger();

@@ -20,3 +20,7 @@ if(TARGET test_shellgui AND TARGET tarvola_refdata)
   # The conversion dialog reads the generated reference project and workbooks.
   add_dependencies(test_shellgui tarvola_refdata)
 endif()
+if(TARGET test_shellgui AND TARGET tarvola_explorer_files)
+  # The explorer types and the resource picture are written by the build.
+  add_dependencies(test_shellgui tarvola_explorer_files)
+endif()

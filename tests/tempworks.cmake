@@ -1,7 +1,8 @@
 if(TARGET tarvola_tempworks AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tempworks)
   tarvola_test(tempworks LIBS tarvola_tempworks)
   target_sources(test_tempworks PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support/install/GeometryInstallEnvironment.cpp)
-  # The Bailey drawings come from the reference project.
+  # The Bailey drawings and the scaffold's pole stability curve come from the
+  # reference project.
   if(TARGET tarvola_refdata)
     add_dependencies(test_tempworks tarvola_refdata)
   endif()

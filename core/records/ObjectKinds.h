@@ -150,6 +150,7 @@ inline constexpr int kElevationDiagramKind = 7684;      // 标高数据图
 inline constexpr int kTunnelSectionKind = 7685;         // 隧道断面1
 inline constexpr int kTunnelOffsetTableKind = 7686;     // 隧道中桩点偏移表
 inline constexpr int kTunelParametricKind = 7688;       // 参数化隧道轮廓线
+inline constexpr int kRailwayPierElevationKind = 7661;  // 铁路桥墩立面对象
 
 // Railway bridges and their templates.
 inline constexpr int kBridgeCulvertStructureKind = 7649; // 桥涵结构物

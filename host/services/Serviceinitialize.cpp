@@ -5,17 +5,20 @@
 #include "QPluginsEx.h"
 #include "SystemOptionP.h"
 #include "TarvolaObjectTypeListP.h"
+#include "explorer/InformationExploreP.h"
 #include "records/CalcWarnings.h"
 
 void InitializeHostServices()
 {
     RegisterOptionServices();
     RegisterObjectTypesService();
+    RegisterDudOzaloreService();
 }
 
 void FinalizeHostServices()
 {
     StopPluginHost();
+    UnregisterDudOzaloreService();
     UnregisterObjectTypesService();
     UnregisterOptionServices();
 }

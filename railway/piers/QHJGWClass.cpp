@@ -1,6 +1,7 @@
 #include "piers/QHJGWClass.h"
 
 #include "alignment/CenterLineCalculate.h"
+#include "alignment/ImpBridgeCulvert.h"
 #include "alignment/RouteProject.h"
 #include "roaddesign/OlinesLength.h"
 
@@ -118,27 +119,6 @@ double SkewSine(double beta)
 }
 
 double Beta(const TLine& arg) { return AngleOf(Str(arg, "Beta=", QStringLiteral("90:00:00")), "90:00:00"); }
-
-// ---- axis lines ----------------------------------------------------------------------------
-
-TLine AxisInFrame(const TLine& reference, const TUserDefPoint& base, double angle, const TOLines& frame,
-                  bool fromBottom)
-{
-    const TLine turned = RotateLine(base, reference, angle);
-    TPointsSet crossings;
-    GetLineOlinesCrossPoints(ExtendLine(turned, 10000, 10000), frame, crossings);
-    TPointsSet ordered;
-    if (fromBottom)
-        ordered = GetArrangedPointsFromBottom(crossings);
-    else
-        GetArrangedNoSamePointsSet(crossings, ordered);
-    if (ordered.size() < 3)
-        return turned;
-    TLine l = turned;
-    l.SetPoint(0, ordered[1]);
-    l.SetPoint(1, ordered[ordered.size() - 1]);
-    return l;
-}
 
 // ---- builders ------------------------------------------------------------------------------
 

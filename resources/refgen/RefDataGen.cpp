@@ -12,6 +12,7 @@
 //   arc <x1> <y1> <xm> <ym> <x2> <y2>         through three points
 //   circle <cx> <cy> <r>
 //   key <name>=<value>                        a delimited entry on the object's first line
+//   phicurve b                                the class-b φ–λ curve of the steel code
 // Plane frame models, built by the program's own builders so that an example
 // calculates as a model drawn by hand would:
 //   object kind=20 ... numbered=1             element lines, ordered and numbered,
@@ -30,6 +31,7 @@
 // window settings of a new page (end-point snapping on) and is shown whole
 // when first opened.
 #include "builders/EleNumbering.h"
+#include "sections/SteelStability.h"
 #include "excel/DataXlsReader.h"
 #include "loads/LoadObjects.h"
 #include "traverse/PinChaCalc.h"
@@ -162,6 +164,15 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
             o.Lines = BuildPinChaObject(in, AdjustTraverse(in));
             o.Kind = kPinChaObjectKind;
             pages[page].append(o);
+        } else if (w[0] == QLatin1String("phicurve")) {
+            // The class-b stability factor of the steel code as a polyline,
+            // X = λ from 0 at whole λ up to the table's end, Y = φ.
+            if (w.size() != 2 || w[1] != QLatin1String("b"))
+                fail(where, QStringLiteral("only the class-b curve is known"));
+            TObjectData& o = current();
+            for (int l = 0; l < 250; ++l)
+                o.Lines.append(TLineHelper::GetLineFromTwoPoint({double(l), GetWendingXishuB(l)},
+                                                                {double(l + 1), GetWendingXishuB(l + 1)}));
         } else if (w[0] == QLatin1String("key")) {
             current().Keys.append(w.mid(1).join(QLatin1Char(' ')));
         } else {

@@ -31,9 +31,17 @@ QString BoolText(bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0")
 
 double Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-// The reference line turned about the base point, lengthened far beyond the
-// frame and cut by it: from the first to the last crossing in the given
-// order, the turned line itself when it crosses fewer than twice.
+TOLines Circles(const TOLines& circles, bool points)
+{
+    TOLines out;
+    for (qsizetype i = 1; i < circles.size(); ++i)
+        if ((circles[i].tag1 == 100) == points)
+            AppendLineToOlinesKeepZero(out, circles[i]);
+    return out;
+}
+
+} // namespace
+
 TLine AxisInFrame(const TLine& reference, const TUserDefPoint& base, double angle, const TOLines& frame,
                   bool fromBottom)
 {
@@ -49,17 +57,6 @@ TLine AxisInFrame(const TLine& reference, const TUserDefPoint& base, double angl
         return turned;
     return GetLineFromTwoPoint(ordered[1], ordered[ordered.size() - 1]);
 }
-
-TOLines Circles(const TOLines& circles, bool points)
-{
-    TOLines out;
-    for (qsizetype i = 1; i < circles.size(); ++i)
-        if ((circles[i].tag1 == 100) == points)
-            AppendLineToOlinesKeepZero(out, circles[i]);
-    return out;
-}
-
-} // namespace
 
 void* TBridgeCulvert::QueryInterface(const QUuid& iid)
 {

@@ -15,6 +15,13 @@
 
 class TCenterLineCalculate;
 
+// The reference line turned about the base point, lengthened far beyond the
+// frame and cut by it: from the first to the last crossing in the given
+// order, the turned line itself when it crosses fewer than twice. Also the
+// axes of the railway bridge and culvert structures.
+TLine AxisInFrame(const TLine& reference, const TUserDefPoint& base, double angle, const TOLines& frame,
+                  bool fromBottom);
+
 class TBridgeCulvert : public TJwService, public IBridgeCulvert
 {
 public:

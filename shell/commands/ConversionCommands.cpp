@@ -16,9 +16,13 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "services/HostPaths.h"
+#include "streams/LineStreams.h"
 #include "sections/ClosedOutlines.h"
 #include "tables/OlinesTables.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -285,6 +289,80 @@ void TConversionCommands::ConvertToBridgePlan()
     S.Window.Redraw();
 }
 
+TOLines ConvertToExplorerObject(const TOLines& object, const QString& typeName)
+{
+    TOLines o{TLine()};
+    const int kind = object.size() > 1 ? object[1].LineGroupUseType : 0;
+    if (kind == kLineTypeObjectKind || kind == kRailwayPierElevationKind) {
+        for (qsizetype i = 1; i < object.size(); ++i)
+            if (int(GetDouble(object[i].lineStr, QStringLiteral("LineType="))) == 1)
+                o.append(object[i]);
+        if (o.size() < 2)
+            o = object;
+    } else {
+        o = object;
+        for (qsizetype i = 1; i < o.size(); ++i) {
+            if (o[i].LineGroupUseType == kControlStakeKind)
+                continue;
+            ResetLineProperty(o[i]);
+            o[i].LineGroupUseType = 0;
+        }
+    }
+    if (o.size() < 2)
+        return o;
+    Parse(o[1].lineStr, QStringLiteral("ObjectTypeName="), typeName);
+    Parse(o[1].lineStr, QStringLiteral("IsShowPic="), QStringLiteral("0"));
+    o[1].LineGroupUseType = kLineTypeObjectKind;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        Parse(o[i].lineStr, QStringLiteral("LineType="), QStringLiteral("1"));
+    return o;
+}
+
+void TConversionCommands::ConvertToInformationObjects(const QString& typeName)
+{
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() < 2) {
+        if (typeName == QStringLiteral("工程信息")) {
+            ShowMessageBox(QStringLiteral("强制转化为“%1”失败，没有选中的对象！").arg(typeName));
+            return;
+        }
+        PlaceResourcePicture();
+        return;
+    }
+    for (qsizetype i = 1; i < selected.size(); ++i) {
+        const TOLines converted = ConvertToExplorerObject(selected[i], typeName);
+        if (converted.size() > 1)
+            ReplaceMylinesOlinesOfLine(selected[i][1], converted);
+    }
+    S.Window.Redraw();
+}
+
+void TConversionCommands::PlaceResourcePicture()
+{
+    S.Modes.ResetDrawingModesAndSelection();
+    const QImage picture(FindFileNoCase(HostAppPath(), QStringLiteral("Bmp/FuJian.Png")));
+    if (picture.isNull()) {
+        ShowMessageBox(QStringLiteral("没有找到图片文件Bmp\\FuJian.Png"));
+        return;
+    }
+    QImage bitmap(picture.size(), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainter p(&bitmap);
+        p.drawImage(0, 0, picture);
+    }
+    TUserDefPoint origin;
+    if (const TWindowData* w = S.Manager.GetActiveWindowData())
+        origin = {w->Line24.Points[0].X, w->Line24.Points[0].Y};
+    TLine line = GetLineFromTwoPoint(origin, {origin.X + bitmap.width(), origin.Y - bitmap.height()});
+    line.LineGroupUseType = kLineTypeObjectKind;
+    SaveBitmapToLine(line, bitmap);
+    Parse(line.lineStr, QStringLiteral("IsShowPic="), QStringLiteral("-1"));
+    Parse(line.lineStr, QStringLiteral("ObjectTypeName="), QStringLiteral("资源信息"));
+    Parse(line.lineStr, QStringLiteral("LineType="), QStringLiteral("1"));
+    S.Modes.PlaceObject({TLine(), line}, origin);
+}
+
 void TConversionCommands::Register()
 {
     RegisterTableCommand(56, [this](quint32) { BreakSelectedOlines(); });
@@ -293,4 +371,6 @@ void TConversionCommands::Register()
     RegisterTableCommand(109, [this](quint32) { ConvertOutlineToSection(); });
     RegisterTableCommand(87, [this](quint32) { ConvertToRouteCentreLine(); });
     RegisterTableCommand(110, [this](quint32) { ConvertToBridgePlan(); });
+    RegisterTableCommand(127, [this](quint32) { ConvertToInformationObjects(QStringLiteral("资源信息")); });
+    RegisterTableCommand(128, [this](quint32) { ConvertToInformationObjects(QStringLiteral("工程信息")); });
 }

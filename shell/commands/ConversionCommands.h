@@ -1,8 +1,8 @@
 #pragma once
 // The commands that turn the selected drawn geometry into other objects:
 // break at crossings (56), combine into one object (58), a section object
-// from an outline (68, 109), a route centre line (87) and the bridge plan
-// (110). Each works on the selected objects of the shown page, warns when
+// from an outline (68, 109), a route centre line (87), the bridge plan
+// (110) and information objects (127 "资源信息", 128 "工程信息"). Each works on the selected objects of the shown page, warns when
 // the selection does not fit and then leaves the page as it was.
 #include "EditingSession.h"
 
@@ -16,6 +16,10 @@ public:
     void ConvertOutlineToSection();  // 68, 109
     void ConvertToRouteCentreLine(); // 87
     void ConvertToBridgePlan();      // 110
+    // 127, 128: the selected objects become explorer objects of the type;
+    // without a selection 127 places the resource picture and 128 warns.
+    void ConvertToInformationObjects(const QString& typeName);
+    void PlaceResourcePicture();
 
     void Register();
 
@@ -33,3 +37,7 @@ TOLines CombineOlinesSet(const TOLinesSet& s);
 // probes at the ends of the horizontal lines. False when the webs do not pair
 // up; `built` then holds the lines made so far.
 bool BuildBridgePlanLines(const TOLines& o, TOLines& built);
+// The object as an explorer object (kind 7800) of the type: explorer and
+// information objects keep their drawing lines ("LineType=" 1), others become
+// plain lines (control stakes keep their kind); every line "LineType=" 1.
+TOLines ConvertToExplorerObject(const TOLines& object, const QString& typeName);

@@ -11,12 +11,18 @@
 
 #include <QDialog>
 
+#include <functional>
+
+// `prepare` sets what the form needs before FormInitialize (a form that
+// serves several tables is told which).
 template <class Form>
-void RunNewTableForm()
+void RunNewTableForm(const std::function<void(Form&)>& prepare = {})
 {
     ResetDrawingModesAndSelection();
     Form fm(HostDialogParent());
     fm.Olines.clear();
+    if (prepare)
+        prepare(fm);
     fm.FormInitialize();
     if (ShowSurveyFormModal(fm) != QDialog::Accepted || fm.Olines.size() < 2)
         return;

@@ -6,6 +6,7 @@
 #include "cable/lanSuoP.h"
 #include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
+#include "scaffold/ManTangGridFrm.h"
 #include "sheetpile/GangBanZhuangModelP.h"
 #include "sheetpile/GangBanZhuangP.h"
 #include "suspendedbox/GangDiaoXiangFm.h"
@@ -27,11 +28,13 @@ void InstallTempworksGui()
     InstallGangBanZhuangForm();
     InstallGangBanZhuangObjectForm();
     InstallMubanForm();
+    InstallManTangGridForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallManTangGridForm();
     UninstallMubanForm();
     UninstallGangBanZhuangObjectForm();
     UninstallGangBanZhuangForm();

@@ -2,6 +2,7 @@
 
 #include "ShuiZhunU2.h"
 
+#include "TableCells.h"
 #include "levelling/CosaIn1File.h"
 
 #include "excel/ExcelOutput.h"
@@ -43,20 +44,6 @@ Tshuizhunfm1*& OpenForm()
 {
     static Tshuizhunfm1* form = nullptr;
     return form;
-}
-
-QString Cell(const QTableWidget* g, int r, int c)
-{
-    const QTableWidgetItem* it = g->item(r, c);
-    return it ? it->text() : QString();
-}
-
-void SetCell(QTableWidget* g, int r, int c, const QString& text)
-{
-    if (QTableWidgetItem* it = g->item(r, c))
-        it->setText(text);
-    else
-        g->setItem(r, c, new QTableWidgetItem(text));
 }
 
 // A cell of a fixed row or column: shown, not edited.

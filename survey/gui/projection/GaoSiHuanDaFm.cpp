@@ -1,5 +1,6 @@
 #include "GaoSiHuanDaFm.h"
 
+#include "TableCells.h"
 #include "projection/GaoSiHuanDaP.h"
 
 #include "desktop/DefaultProgram.h"
@@ -31,20 +32,6 @@
 #include <cmath>
 
 namespace {
-
-QString Cell(const QTableWidget* g, int r, int c)
-{
-    const QTableWidgetItem* it = g->item(r, c);
-    return it ? it->text() : QString();
-}
-
-void SetCell(QTableWidget* g, int r, int c, const QString& text)
-{
-    if (QTableWidgetItem* it = g->item(r, c))
-        it->setText(text);
-    else
-        g->setItem(r, c, new QTableWidgetItem(text));
-}
 
 QTableWidget* NewGrid(const QStringList& headings, bool editable)
 {

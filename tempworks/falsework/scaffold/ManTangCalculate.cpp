@@ -219,16 +219,6 @@ bool TManTangCalculate::IsFisrtHeng() const
     return TryStrToBool(GetString(FGeneralArgLine.lineStr, QStringLiteral("IsFirstHeng=")), b) && b;
 }
 
-TOLinesSet TManTangCalculate::CalculateHengSmallRibModel(const TLine&)
-{
-    throw TarvolaError(QStringLiteral("横向小楞计算模型不可用，计算失败"));
-}
-
-TOLinesSet TManTangCalculate::CalculateZongSmallRibModel(const TLine&, TOLines&)
-{
-    throw TarvolaError(QStringLiteral("纵向小楞计算模型不可用，计算失败"));
-}
-
 TOLinesSet TManTangCalculate::CalculateSmallRib()
 {
     const TLine arg = FGeneralArgLine;

@@ -39,6 +39,18 @@ enum TLoadCombin
 using TLoadCombinSet = int;
 inline constexpr TLoadCombinSet kAllLoads = lcPeople | lcStrike | lcTemplate | lcBigSmallRib;
 
+// "VMax=" of a model without any vertical deflection: a span/deflection
+// ratio no allowable reaches, so such a member passes with a finite value.
+inline constexpr double kNoDeflectionRatio = 1e9;
+
+// The pole stability factor φ at slenderness λ from the φ–λ curve of the
+// reference project (page 11, "GOUJIAN=" 7790), 7320/λ² beyond the curve.
+// Throws "λ不能小于0，计算失败" for λ < 0.
+double GetFaiOfLmd(double Lmd);
+// Offsets k·0.1 of the moving small-rib loads, k = 0, 1, ... while k·0.1
+// does not exceed L2/2 (counted in whole steps).
+QList<double> GetMovingLoadOffsets(double L2);
+
 class TManTangCalculate : public TBeamZDM
 {
 public:
@@ -104,6 +116,67 @@ public:
     // the transverse-rib model, else the longitudinal one with its timber
     // load lines) and refreshes the reaction cache.
     TOLinesSet CalculateSmallRib();
+
+    // ---- formwork and rib models, member checks ----------------------------
+    // Bottom formwork ("DMName="): "上横下纵" three spans of "L5=" under a
+    // uniform load, else spans between the longitudinal timbers under the
+    // section's line load; solved.
+    TOLinesSet CalculateDiMo();
+    // Big ribs over the small-rib reactions (the small ribs are recalculated
+    // first when the cache is empty or stale); solved.
+    TOLinesSet CalculateBigRib();
+    TOLinesSet GetDiMoCalculationModel(const TLine& ArgLine);
+    // Transverse rib over the poles: the small rib ("XLName=", Reactions
+    // empty) under the line load, the big rib ("DLName=") under the small-rib
+    // reactions. A load width without a pole beyond a bound ends in a
+    // cantilever there. Throws "该截面为特异截面，..." for a single-point slab
+    // bottom without two bottom-slab bounds.
+    TOLinesSet GetHengRibCalculationModel(const TLine& ArgLine, const TOLines& Reactions);
+    // Longitudinal rib over three spans of "L2=": the big rib under the
+    // largest small-rib reaction repeated every "L5=" and moved in steps of
+    // 0.1 up to L2/2 (the model of the largest end moment is kept; Loads gets
+    // Reactions), the small rib under the largest timber load (Loads gets the
+    // timber loads).
+    TOLinesSet GetZongRibCalculationModel(const TLine& ArgLine, TOLines& Loads, const TOLines& Reactions);
+    // The timber verticals with "EvenDistributedLoad=" and
+    // "EvenDistributedLoadWidth=", line 1 also "MaxEvenDistributedLoad=" and
+    // "MaxEvenDistributedLoadId="; empty without timbers.
+    TOLines GetZFMLoadOlines(const TLine& ArgLine);
+    // A dimension chain "n×s" under the model's supports per run of equal
+    // spacing. The page's dimension settings are used for the chain only and
+    // restored afterwards.
+    static void AppendDimVerLineToBeamMode(TOLinesSet& BeamModeOlinesSet);
+    // Largest axial force, moment, shear, displacement, relative deflection
+    // and normal stress of the solved model checked against "MaterialArg="
+    // (stress, shear stress, span/deflection limit) of the member: a value
+    // equal to its limit fails. The shear coefficient is "SecQtK=" of the
+    // member, else the section's own ("uQ=" of the elements). A model without
+    // deflection writes "VMax=" kNoDeflectionRatio. Throws "计算失败" when
+    // the elements do not fall into the spans between the supports, and a
+    // message when "MaterialArg=" lacks a number or no shear coefficient
+    // exists.
+    static void CheckGouJianOfBeamModel(const TLine& MemberLine, TOLinesSet& Model, TLine& ResultLine,
+                                        const QString& GridTitle, bool IsAddGrid, double MarkLen, TOLines& Marks);
+    TLine CheckDiMo(TOLinesSet& ResultOlinesSet) const;
+    TLine CheckSmallRib(TOLinesSet& ResultOlinesSet) const;
+    TLine CheckBigRib(TOLinesSet& ResultOlinesSet) const;
+
+    // ---- pole checks ----------------------------------------------------------
+    // The check of one pole: ResultLine is ArgLine with the results in its
+    // pageName. Throws a message for a zero pole section value, tributary
+    // width, spacing or step and for a stability factor of 0.
+    static void CheckOneLiGan(const TLine& ArgLine, TLine& ResultLine);
+    // Pole LiGanId (1-based from the left) checked over its tributary part of
+    // the section: the pole line, its two bounds and the section parts.
+    TOLinesSet CalculateOneLiGan(int LiGanId, const TLine& LiGanArg);
+    // Every pole as one object ("LineType=" 1 pole, 2, 3 bounds, 4.. parts);
+    // line 1 of the first object also "MaxId=", "PdMax=", "LGRN2=", "LGRN3=".
+    TOLinesSet CalculateHorAllLiGan();
+    // Each pole's design axial force as a load arrow ("p=", kind 60).
+    TOLinesSet CalculateHorAllLiGanAxisForce();
+    // The eleven result sets of the whole transverse calculation. Throws
+    // "基准截面下无碗扣立杆，操作失败！" without poles.
+    TOlinesSetSet CalculateHorAll();
 
     // ---- line loads and zones ---------------------------------------------
     // The section's line-load diagram over length L for the crowd and
@@ -178,7 +251,8 @@ public:
     static void Show7723OLines(TCanvas& TheCan, const TOLines& Olines);
 
 protected:
-    // The small-rib models; the base has none and throws TarvolaError.
+    // The small-rib models: the transverse and the longitudinal rib model
+    // without reactions (ManTangRibModels.cpp).
     virtual TOLinesSet CalculateHengSmallRibModel(const TLine& argLine);
     virtual TOLinesSet CalculateZongSmallRibModel(const TLine& argLine, TOLines& zfmLoadOlines);
 

@@ -200,3 +200,47 @@ TEST_F(ConversionCommandsTest, BridgePlanConnectsTheWebsBetweenSpans)
     EXPECT_EQ(Page()[1][1].LineGroupUseType, 0);
 }
 } // namespace
+
+namespace {
+TEST_F(ConversionCommandsTest, InformationCommandsMakeExplorerObjects)
+{
+    Exec(128); // nothing selected
+    EXPECT_EQ(LastMessage(), QStringLiteral("强制转化为“工程信息”失败，没有选中的对象！"));
+    EXPECT_LE(Page().size(), 1);
+
+    // 127 without a selection: the resource picture waits to be placed.
+    Exec(127);
+    ASSERT_TRUE(modes.isPlaceObjectMode);
+    ASSERT_EQ(modes.TempDrawOlines.size(), 2);
+    const TLine& pic = modes.TempDrawOlines[1];
+    EXPECT_EQ(pic.LineGroupUseType, kLineTypeObjectKind);
+    EXPECT_EQ(GetString(pic.lineStr, QStringLiteral("IsShowPic=")), QStringLiteral("-1"));
+    EXPECT_EQ(GetString(pic.lineStr, QStringLiteral("ObjectTypeName=")), QStringLiteral("资源信息"));
+    EXPECT_EQ(GetString(pic.lineStr, QStringLiteral("LineType=")), QStringLiteral("1"));
+    EXPECT_EQ(pic.LineGroupTag, 88888888);
+    EXPECT_EQ(pic.Points[1].X - pic.Points[0].X, 64);
+    EXPECT_EQ(pic.Points[1].Y - pic.Points[0].Y, -64);
+    modes.ResetDrawingModesAndSelection();
+
+    // With a selection both convert; a control stake keeps its kind.
+    AddLine(0, 0, 10, 0, kRectangleKind);
+    AddObject({TLine{}, Seg(0, 5, 10, 5), Seg(10, 5, 10, 8)}, kControlStakeKind);
+    for (quint32 id : {127u, 128u}) {
+        SelectGroup(1);
+        SelectGroup(2);
+        Exec(id);
+        const TOLinesSet page = Page();
+        ASSERT_EQ(page.size(), 3);
+        for (qsizetype i = 1; i < page.size(); ++i) {
+            EXPECT_EQ(page[i][1].LineGroupUseType, kLineTypeObjectKind);
+            EXPECT_EQ(GetString(page[i][1].lineStr, QStringLiteral("ObjectTypeName=")),
+                      id == 127 ? QStringLiteral("资源信息") : QStringLiteral("工程信息"));
+            EXPECT_EQ(GetString(page[i][1].lineStr, QStringLiteral("IsShowPic=")), QStringLiteral("0"));
+            for (qsizetype k = 1; k < page[i].size(); ++k)
+                EXPECT_EQ(GetString(page[i][k].lineStr, QStringLiteral("LineType=")), QStringLiteral("1"));
+        }
+        const TOLines& stake = page[1].size() == 3 ? page[1] : page[2];
+        EXPECT_EQ(stake[2].LineGroupUseType, kControlStakeKind);
+    }
+}
+} // namespace

@@ -1,0 +1,25 @@
+#include "ExplorerInstall.h"
+
+#include "InformationExploreFrm.h"
+#include "formhost/FormEditorWiring.h"
+#include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+
+void InstallExplorerGui()
+{
+    RegisterModalFormEditor<TBaseDudOzaloreFrm>(QStringLiteral("TBaseDudOzaloreFrm"));
+    RegisterObjectRenderer(QStringLiteral("TBaseDudOzalore.Show"), &TBaseDudOzalore::Show);
+    DudOzaPageHooks().ActivePageObjects = [] { return GetMylinesOlinesSet(); };
+    DudOzaPageHooks().ReplaceObject = [](const TLine& line, const TOLines& olines) {
+        ReplaceMylinesOlinesOfLine(line, olines);
+    };
+}
+
+void UninstallExplorerGui()
+{
+    DudOzaPageHooks() = {};
+    UnregisterObjectRenderer(QStringLiteral("TBaseDudOzalore.Show"));
+    UnregisterObjectEditor(QStringLiteral("TBaseDudOzaloreFrm"));
+}

@@ -1,0 +1,310 @@
+// The full-hall scaffold form: new tables from the function-table gallery,
+// the transverse poles rebuilt from the spacing and densification tables
+// after a double click, and the initial layout that keeps the old poles when
+// a step fails.
+#include "DispatchedFormFixture.h"
+#include "GalleryPick.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "scaffold/ManTangGridFrm.h"
+
+#include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "services/JwExportFuncP.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+TOLines Chain(const QList<TUserDefPoint>& pts, int kind)
+{
+    TOLines o{TLine()};
+    for (qsizetype i = 0; i < pts.size(); ++i) {
+        TLine l = GetLineFromTwoPoint(pts[i], pts[(i + 1) % pts.size()]);
+        l.LineGroupUseType = kind;
+        o.append(l);
+    }
+    return o;
+}
+
+TOLines Section()
+{
+    TOLines o = Chain({{0, 0}, {6, 0}, {6, 2}, {0, 2}}, kSectionKind);
+    o.append(Chain({{1.5, 0.3}, {4.5, 0.3}, {4.5, 1.7}, {1.5, 1.7}}, kSectionKind).mid(1));
+    return o;
+}
+
+TOLines Table(int kind, const QStringList& values)
+{
+    TMyDrawGrid g;
+    g.SetRowCount(int(values.size()) + 1);
+    g.SetColCount(2);
+    g.SetTextH(0.3);
+    g.SetDefaultRowHeight(0.6);
+    g.SetDefaultColWidth(3);
+    for (int r = 0; r < values.size(); ++r)
+        g.SetCells(r + 2, 2, values[r]);
+    g.LeftTopPoint = {20, 10};
+    TOLines o = g.GetGridOlines();
+    SetOlinesUseTypeExceptTextAndArrow(kind, o);
+    return o;
+}
+
+TLine Member(const QString& name, const QString& arg)
+{
+    TLine l = CreateDefaultLine();
+    Parse(l.lineStr, QStringLiteral("GouJianName="), name);
+    ParseFloat(l.lineStr, QStringLiteral("MaterialR="), kPropSeparator, 6, kPropTerminator, 15);
+    ParseFloat(l.lineStr, QStringLiteral("MaterialE="), kPropSeparator, 1e7, kPropTerminator, 15);
+    Parse(l.lineStr, QStringLiteral("MaterialArg="), arg);
+    return l;
+}
+
+TOLines MemberSection(int lx, double a1, double a2)
+{
+    TLine arg = CreateDefaultLine();
+    Parse(arg.lineStr, QStringLiteral("Arg1="), FloatToStr(a1));
+    Parse(arg.lineStr, QStringLiteral("Arg2="), FloatToStr(a2));
+    return TGouJianGrid::GetTypeSection(lx, arg);
+}
+
+TOLines Members()
+{
+    TGouJianGrid g;
+    g.AddGouJian(Member(QStringLiteral("Φ48×3.5"), QStringLiteral("205,125,400")), MemberSection(4, 48, 3.5));
+    g.AddGouJian(Member(QStringLiteral("10×10方木"), QStringLiteral("12,1.3,400")), MemberSection(5, 100, 100));
+    g.AddGouJian(Member(QStringLiteral("15×15方木"), QStringLiteral("12,1.3,400")), MemberSection(5, 150, 150));
+    g.AddGouJian(Member(QStringLiteral("竹胶板"), QStringLiteral("50,1.5,400")), MemberSection(5, 1000, 15));
+    TOLines o = g.GetOlines();
+    return MoveOlinesByOffset(o, 30, 5);
+}
+
+QStringList LayoutValues(const QString& lh = QStringLiteral("0.45"))
+{
+    return {QStringLiteral("Φ48×3.5"),   QStringLiteral("1.2"),      lh,
+            QStringLiteral("竹胶板"),    QStringLiteral("上纵下横"), QStringLiteral("10×10方木"),
+            QStringLiteral("15×15方木"), QStringLiteral("0"),        QStringLiteral("0.3"),
+            QStringLiteral("0.9"),       QStringLiteral("0.85")};
+}
+
+class ScaffoldForm : public DispatchedFormTest<TManTangGrid_Frm>
+{
+protected:
+    void SetUp() override
+    {
+        DispatchedFormTest::SetUp();
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        m_placement = SetPagePlacementHandler([this](const TOLines& o, const TUserDefPoint&) { placed = o; });
+    }
+    void TearDown() override
+    {
+        SetPagePlacementHandler(m_placement);
+        UnregisterUIRibbonCommandManger();
+        DispatchedFormTest::TearDown();
+    }
+    // Section, tables, member table and n poles 0.5 apart inside a frame.
+    void PutScaffold(int n, const QString& lh = QStringLiteral("0.45"))
+    {
+        TOLinesSet page{TOLines(),
+                        Chain({{-5, -10}, {60, -10}, {60, 30}, {-5, 30}}, kRectangleKind),
+                        Section(),
+                        Table(kScaffoldLayoutTableKind, LayoutValues(lh)),
+                        MoveOlinesByOffset(Table(kStandardLoadTableKind,
+                                                 {QStringLiteral("2.5"), QStringLiteral("1.5"), QStringLiteral("1"),
+                                                  QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("1"),
+                                                  QStringLiteral("26"), QStringLiteral("1.2"), QStringLiteral("1.4"),
+                                                  QStringLiteral("1.05"), QStringLiteral("1.5")}),
+                                           0, 10),
+                        Members()};
+        for (int i = 0; i < n; ++i) {
+            TLine p = GetLineFromTwoPoint({0.25 + 0.5 * i, 0}, {0.25 + 0.5 * i, -4});
+            p.LineGroupUseType = kTransversePoleKind;
+            Parse(p.lineStr, QStringLiteral("Id="), QString::number(i + 1));
+            page.append(TOLines{TLine(), p});
+        }
+        AddOlinesSetToMylines(page);
+    }
+    TOLines placed;
+
+private:
+    TPagePlacementHandler m_placement;
+};
+
+} // namespace
+
+TEST_F(ScaffoldForm, GalleryMakesNewLayoutAndLoadTables)
+{
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TManTangGrid_Frm&>(d);
+        EXPECT_TRUE(fm.Button4->isHidden());
+        // One page: the layout table's or the load table's.
+        const bool layout = fm.FunType == 1;
+        EXPECT_EQ(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet1)), layout);
+        EXPECT_EQ(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet2)), !layout);
+        fm.Button1->click();
+        return fm.result();
+    };
+    PickGalleryItem(77, QStringLiteral("满堂支架布置表"), 4);
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(placed[1].LineGroupUseType, kScaffoldLayoutTableKind);
+    EXPECT_EQ(placed[1].LineColor, TColor(0xFF0000));
+    TMyDrawGrid g;
+    g.SetGridOlines(placed);
+    EXPECT_DOUBLE_EQ(g.TextH(), 0.48);
+    EXPECT_DOUBLE_EQ(g.GetRowHeight(2), 0.6);
+    // The table reads back through the calculation: ten value rows and the
+    // two reduction factors.
+    TManTangCalculate c;
+    c.SetBZOlines(placed);
+    EXPECT_EQ(GetString(c.GeneralArgLine().lineStr, QStringLiteral("L3=")), QStringLiteral("0.900000000000000"));
+    EXPECT_EQ(GetString(c.GeneralArgLine().lineStr, QStringLiteral("Lh=")), QStringLiteral("0.450000000000000"));
+    EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("LGK1="), 0), 0.9);
+    EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("LGK2="), 0), 0.85);
+
+    placed.clear();
+    PickGalleryItem(77, QStringLiteral("标准荷载取值表"), 1);
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(placed[1].LineGroupUseType, kStandardLoadTableKind);
+    c.SetHZOlines(placed);
+    EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("P11="), 0), 2.5);
+    EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("Pk="), 0), 1.5);
+}
+
+TEST_F(ScaffoldForm, PolesRebuiltWithNumbersAndDensifiedPoles)
+{
+    PutScaffold(12);
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        EXPECT_EQ(fm.FunType, 13);
+        EXPECT_EQ(fm.SpinEdit2->value(), 11); // one row per spacing
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 1, 1), QStringLiteral("0.500"));
+        fm.CheckBox2->setChecked(true);
+        fm.SpinEdit3->setValue(5);
+        fm.SpinEdit1->setValue(1);
+        fm.AdvStringGrid4->setItem(1, 1, new QTableWidgetItem(QStringLiteral("3,7,10-14")));
+        fm.Button1->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    QList<int> shown;
+    QString jm;
+    int poles = 0;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        for (qsizetype k = 1; k < o.size(); ++k)
+            if (o[k].LineGroupUseType == kTransversePoleKind &&
+                !GetString(o[k].lineStr, QStringLiteral("Id=")).isEmpty()) {
+                ++poles;
+                if (GetString(o[k].lineStr, QStringLiteral("IsNeedShow=")) == QStringLiteral("-1"))
+                    shown.append(GetString(o[k].lineStr, QStringLiteral("Id=")).toInt());
+                jm = GetString(o[k].lineStr, QStringLiteral("LGJM="));
+            }
+    EXPECT_EQ(poles, 12);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QList<int>{1, 5, 10, 12}));
+    const QJsonObject m = QJsonDocument::fromJson(jm.toUtf8()).object().value(QStringLiteral("1")).toObject();
+    EXPECT_EQ(m.value(QStringLiteral("LGID")).toString(), QStringLiteral("3,7,10-14"));
+    QList<int> ids;
+    for (const QJsonValue& v : m.value(QStringLiteral("LiGanIds")).toArray())
+        ids.append(v.toInt());
+    EXPECT_EQ(ids, (QList<int>{3, 7, 10, 11, 12, 13, 14}));
+    EXPECT_TRUE(m.value(QStringLiteral("ZX")).toBool());
+    EXPECT_TRUE(jm.startsWith(QStringLiteral("{\n  \"1\": {\n    \"LGID\"")));
+}
+
+TEST_F(ScaffoldForm, PoleNumberLists)
+{
+    struct Case
+    {
+        const char* text;
+        QList<int> ids;
+    };
+    for (const Case& c :
+         {Case{"3,7,10-14", {3, 7, 10, 11, 12, 13, 14}}, Case{"5-3", {}}, Case{"7,3", {7, 3}}, Case{"7,3,7", {3, 7}}})
+        EXPECT_EQ(TManTangGrid_Frm::ParseLiGanIds(QString::fromLatin1(c.text)), c.ids) << c.text;
+    try {
+        TManTangGrid_Frm::ParseLiGanIds(QStringLiteral("2,1-2-3"));
+        FAIL();
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("“1-2-3” 输入错误"));
+    }
+}
+
+TEST_F(ScaffoldForm, InitialLayoutKeepsTheOldPolesWhenAStepFails)
+{
+    PutScaffold(12, QStringLiteral("0.45"));
+    // A free length that is not a number: the layout table cannot be read.
+    OpenKind(kScaffoldLayoutTableKind, [&](TManTangGrid_Frm& fm) {
+        EXPECT_FALSE(fm.Button4->isHidden());
+        fm.AdvStringGrid1->item(3, 1)->setText(QStringLiteral("abc"));
+        fm.Button4->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_FALSE(MessageRecorder::current()->entries().isEmpty());
+    EXPECT_EQ(CountOfKind(kTransversePoleKind), 12);
+
+    MessageRecorder::current()->clear();
+    OpenKind(kScaffoldLayoutTableKind, [&](TManTangGrid_Frm& fm) {
+        fm.Button4->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    // The initial layout under the 6 m section replaces the 12 poles.
+    EXPECT_GT(CountOfKind(kTransversePoleKind), 0);
+    const TOLines first = PageObjectOfKind(kTransversePoleKind);
+    EXPECT_FALSE(GetString(first[1].lineStr, QStringLiteral("IsGroup=")).isEmpty());
+}
+
+TEST_F(ScaffoldForm, TimberSpacingGroupsAndAnEmptyTable)
+{
+    PutScaffold(12);
+    TOLinesSet timbers{TOLines()};
+    for (double x : {0.5, 1.0, 1.5, 2.3, 3.1}) {
+        TLine t = GetLineFromTwoPoint({x, 0}, {x, -1});
+        t.LineGroupUseType = kLongitudinalTimberKind;
+        timbers.append(TOLines{TLine(), t});
+    }
+    AddOlinesSetToMylines(timbers);
+    OpenKind(kLongitudinalTimberKind, [&](TManTangGrid_Frm& fm) {
+        EXPECT_EQ(fm.FunType, 12);
+        EXPECT_TRUE(fm.Button5->isHidden());
+        EXPECT_EQ(fm.PageControl1->tabText(fm.PageControl1->indexOf(fm.TabSheet4)), QStringLiteral("纵梁布置"));
+        // Grouped: a run of 0.5 (two spacings) and one of 0.8 (two).
+        fm.CheckBox1->setChecked(true);
+        fm.CheckBox1Click();
+        EXPECT_EQ(fm.AdvStringGrid3->columnCount(), 3);
+        ASSERT_EQ(fm.SpinEdit2->value(), 2);
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 1, 1), QStringLiteral("0.500"));
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 2, 1), QStringLiteral("0.800"));
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 2, 2), QStringLiteral("2"));
+        // Back to one row per spacing, whatever was typed.
+        fm.AdvStringGrid3->item(1, 1)->setText(QStringLiteral("9"));
+        fm.CheckBox1->setChecked(false);
+        fm.CheckBox1Click();
+        ASSERT_EQ(fm.SpinEdit2->value(), 4);
+        EXPECT_EQ(ItemText(fm.AdvStringGrid3, 3, 1), QStringLiteral("0.800"));
+        // An empty table rebuilds one timber.
+        fm.SpinEdit2->setValue(0);
+        fm.Button1->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    int rebuilt = 0, old = 0;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        for (qsizetype k = 1; k < o.size(); ++k)
+            if (o[k].LineGroupUseType == kLongitudinalTimberKind)
+                ++(o[k].LineColor == TColor(0xFF00FF) ? rebuilt : old);
+    EXPECT_GE(rebuilt, 1);
+    EXPECT_EQ(old, 0); // the five drawn timbers are gone
+}
