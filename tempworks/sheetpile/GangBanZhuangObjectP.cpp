@@ -1,10 +1,15 @@
 #include "sheetpile/GangBanZhuangObjectP.h"
 
+#include "builders/EleNumbering.h"
+#include "sections/report/YaGanEWordFm.h"
+#include "sheetpile/GangBanZhuangClassP.h"
 #include "drawings/FeatureObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineOffset.h"
 #include "loads/LoadObjects.h"
 #include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -268,4 +273,190 @@ TOLines BuildSheetPileObject(const TUserDefPoint& orgPt, const TSheetPileObjectD
         o.append(w);
     }
     return o;
+}
+
+double GetYaLiZeroPoint(TUserDefPoint& zeroPt, const TOLines& O1215Lines, const TSheetPileObjectData& d)
+{
+    zeroPt = {};
+    if (O1215Lines.size() < 2)
+        return 0;
+    const TUserDefPoint o = GetLineStartPoint(O1215Lines[1]);
+    zeroPt = o;
+    const double length = d.H + d.rutuX + 10;
+    const auto value = [&](double z) { return GetShuiPingYaLi({o.X, o.Y - z}, O1215Lines, d); };
+    // Depths where the pressure may bend or jump; samples stay clear of them
+    // (a jump has two values there) and sit just above and below each.
+    QList<double> breaks{d.H, d.H + d.rutuX};
+    double sum = 0;
+    for (const TSheetPileRow& r : d.Rows)
+        breaks.append(sum += r.h);
+    constexpr double kSide = 1e-6;
+    QList<double> zs;
+    for (int k = 0; k * 0.2 <= length + kEps; ++k) {
+        const double z = k * 0.2;
+        if (std::none_of(breaks.begin(), breaks.end(), [z](double b) { return std::abs(z - b) < 10 * kSide; }))
+            zs.append(z);
+    }
+    for (double b : breaks)
+        for (double z : {b - kSide, b + kSide})
+            if (z > 0 && z < length)
+                zs.append(z);
+    std::sort(zs.begin(), zs.end());
+    int sign = 0;
+    double a = 0;
+    for (double z : zs) {
+        const double v = value(z);
+        if (sign == 0) {
+            if (v != 0)
+                sign = v > 0 ? 1 : -1, a = z;
+            continue;
+        }
+        if (sign * v > 0) {
+            a = z;
+            continue;
+        }
+        double lo = a, hi = z;
+        while (hi - lo > 1e-7) {
+            const double m = (lo + hi) / 2;
+            (sign * value(m) > 0 ? lo : hi) = m;
+        }
+        const double m = (lo + hi) / 2;
+        zeroPt = {o.X, o.Y - m};
+        return RoundToDigits(m, 4);
+    }
+    return 0;
+}
+
+TOLinesSet CreateDengZhiLiang(TOLines& O1215Lines, const TSheetPileObjectData& d, int tag, double s)
+{
+    if (O1215Lines.size() < 2)
+        throw TarvolaError(QStringLiteral("钢板桩对象为空，操作失败！"));
+    const TSheetPileTypeData type = GetGangBanZhuangJieMianTeXing(d.TYP);
+    const TUserDefPoint o = RoundPoint(GetLineStartPoint(O1215Lines[1]), 5);
+    const double D = d.H + d.rutuX;
+    TUserDefPoint zp;
+    const double zDepth = GetYaLiZeroPoint(zp, O1215Lines, d);
+    if (zDepth <= 0 || zDepth + 1e-4 >= D)
+        throw TarvolaError(QStringLiteral("没有压力零点,请修改桩长和入土深度后再计算！"));
+    const double z = o.Y - RoundToDigits(zp.Y, 3);
+
+    // Depths of the beam's joints and of its supports, down to the zero point.
+    constexpr double kTol = 1e-6;
+    QList<double> joints{0, d.H}, supports;
+    double sum = 0;
+    for (double w : d.WalingSpacings) {
+        sum += w;
+        joints.append(sum);
+        if (sum < z - kTol)
+            supports.append(sum);
+    }
+    supports.append(z);
+    sum = 0;
+    for (const TSheetPileRow& r : d.Rows)
+        joints.append(sum += r.h);
+    joints.erase(std::remove_if(joints.begin(), joints.end(), [z](double v) { return v < -kTol || v >= z - kTol; }),
+                 joints.end());
+    joints.append(z);
+    std::sort(joints.begin(), joints.end());
+    joints.erase(std::unique(joints.begin(), joints.end(), [](double a, double b) { return std::abs(a - b) < kTol; }),
+                 joints.end());
+
+    if (joints.size() < 2) // a zero point within the top millimetre leaves no beam
+        throw TarvolaError(QStringLiteral("没有压力零点,请修改桩长和入土深度后再计算！"));
+    const auto at = [&o](double depth) { return TUserDefPoint{o.X, o.Y - depth}; };
+    TOLines ele{TLine()};
+    for (qsizetype i = 0; i + 1 < joints.size(); ++i) {
+        const double L = joints[i + 1] - joints[i];
+        const double q = L / 0.5;
+        const int n = std::abs(q - std::round(q)) < 1e-9 ? int(std::lround(q)) : int(q) + 1;
+        for (int k = 0; k < n; ++k) {
+            TLine l = GetLineFromTwoPoint(at(joints[i] + L * k / n), at(joints[i] + L * (k + 1) / n));
+            l.LineGroupUseType = kEleObjectKind;
+            ele.append(l);
+        }
+    }
+    ele = SortAndNumberEleOlines(ele, true);
+    for (qsizetype i = 1; i < ele.size(); ++i) {
+        TLine& l = ele[i];
+        const double iy = type.W / 1e6 * (type.H / 2) / 1000, a = type.area / 1e4, y = type.H / 2 / 1000;
+        Set(l, "em=", 2e8), Set(l, "r=", 78), Set(l, "iy=", iy), Set(l, "iy1=", iy), Set(l, "a=", a);
+        Set(l, "a1=", a), Set(l, "ys=", y), Set(l, "yx=", y), Set(l, "ys1=", y), Set(l, "yx1=", y);
+    }
+    ele = MoveOlinesByOffset(ele, 15, 0);
+    TOLinesSet sups{TOLines()};
+    for (qsizetype i = 0; i < supports.size(); ++i) {
+        const TUserDefPoint p = at(supports[i]);
+        sups.append(
+            MoveOlinesByOffset(CreateSupportOlines(i == 0 ? 2 : 1, GetLineFromTwoPoint(p, {p.X - 10, p.Y})), 15, 0));
+    }
+
+    // One load object per element, the pressure at its upper end taken just
+    // below that end and at its lower end just above it.
+    TOLinesSet loads{TOLines()};
+    for (qsizetype i = 1; i < ele.size(); ++i) {
+        TUserDefPoint e1 = GetLineStartPoint(ele[i]), e2 = GetLineEndPoint(ele[i]);
+        if (e1.Y < e2.Y)
+            std::swap(e1, e2);
+        Set(O1215Lines[1], "PtLccation=", 1);
+        const double p1 = GetShuiPingYaLi(e1, O1215Lines, d);
+        Set(O1215Lines[1], "PtLccation=", 2);
+        const double p2 = GetShuiPingYaLi(e2, O1215Lines, d);
+        loads.append(Distributed(Arrow(e1, p1 * s, RoundToDigits(p1, 2)), Arrow(e2, p2 * s, RoundToDigits(p2, 2)), 1));
+    }
+
+    TOLinesSet result{TOLines()};
+    result.append(loads.mid(1));
+    result.append(ele);
+    result.append(sups.mid(1));
+    if (tag == 100)
+        for (qsizetype i = 1; i < result.size(); ++i) {
+            RotateOlinesAboutPoint(o, result[i], std::numbers::pi / 2);
+            result[i] = MoveOlinesByOffset(result[i], -15, -(D + 5));
+        }
+    return result;
+}
+
+QList<double> SheetPileWalingLayout(double h, int layout, double pitDepth, int& levels)
+{
+    static const QList<double> reactions{1, 0.6, 0.45, 0.36};
+    static const QList<double> moments{1, 1.11, 0.88, 0.77, 0.70, 0.65, 0.61, 0.58};
+    const QList<double>& f = layout == 1 ? moments : reactions;
+    QList<double> spacings;
+    double sum = 0;
+    levels = 0;
+    for (double k : f) {
+        spacings.append(h * k);
+        sum += h * k;
+        if (sum < pitDepth)
+            levels = int(spacings.size());
+    }
+    if (levels == 0)
+        levels = int(f.size());
+    return spacings;
+}
+
+double WriteSheetPileCantileverSpan(TYaGanEWordFm& fm, double gamma, double phi, double W, double& Ka)
+{
+    Ka = 0;
+    fm.WordWriteKa(Ka, phi, 2);
+    fm.WordWriteKp(0, phi, 2);
+    Ka = RoundToDigits(Ka, 2);
+    double h = 0;
+    fm.WordWriteH(h, 200, W * 1000, gamma, Ka, 2);
+    return RoundToDigits(h / 100, 3);
+}
+
+double SheetPileOverturningCheck(QStringList& lines)
+{
+    constexpr double D = 5, H = 13, q = 10, c = 25, phi = 20, gamma = 18.5;
+    double Nq = 0, Nc = 0;
+    const double K = TGBZCalculation::BasalHeave(phi, c, D, H, q, gamma, gamma, Nq, Nc);
+    lines =
+        QStringList{QStringLiteral("倾覆稳定性计算（固定取值，不读取窗体数据）："),
+                    QStringLiteral("入土深度D=%1m，开挖深度H=%2m，地面荷载q=%3kN/m2").arg(D).arg(H).arg(q),
+                    QStringLiteral("粘聚力c=%1kN/m2，内摩擦角φ=%2°，坑内外土容重γ=%3kN/m3").arg(c).arg(phi).arg(gamma),
+                    QStringLiteral("Nq=%1").arg(FloatToStr(RoundToDigits(Nq, 3))),
+                    QStringLiteral("Nc=%1").arg(FloatToStr(RoundToDigits(Nc, 3))),
+                    QStringLiteral("K=(γ·D·Nq+c·Nc)/(γ·(H+D)+q)=%1").arg(FloatToStr(RoundToDigits(K, 3)))};
+    return K;
 }

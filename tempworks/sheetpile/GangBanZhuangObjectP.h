@@ -63,3 +63,38 @@ TSheetPileObjectData ReadSheetPileObject(const TOLines& O1215Lines);
 // The new object at orgPt: piles, keys, the two tables as hidden cells and
 // the waling outline.
 TOLines BuildSheetPileObject(const TUserDefPoint& orgPt, const TSheetPileObjectData& d);
+
+// Zero point of the net pressure below the pile top o (start of line 1),
+// searched down to H + t + 10 with the object's "PtLccation=": the first
+// depth at which the pressure leaves the sign it takes below the top (a 0 at
+// the top itself does not count). Every change of sign is bracketed from
+// depth 0, at steps of 0.2 and on both sides of each row boundary, the pit
+// bottom and the toe (between them the pressure is linear), and bisected;
+// returns the depth to 4 decimals and the point, or 0 (zeroPt o) when the
+// pressure never changes sign.
+double GetYaLiZeroPoint(TUserDefPoint& zeroPt, const TOLines& O1215Lines, const TSheetPileObjectData& d);
+
+// The equivalent beam down to the zero point, 15 to the right of the pile:
+// the load objects (scale s, length per kPa) first, then the element object
+// and its supports (the top waling a fixed hinge, the lower walings and the
+// zero point rollers). Tag 100 lays the beam and its loads horizontally.
+// Writes "PtLccation=" into O1215Lines; no zero point above the toe is
+// refused with a message.
+TOLinesSet CreateDengZhiLiang(TOLines& O1215Lines, const TSheetPileObjectData& d, int tag, double s);
+
+// Waling spacings of a layout (0 equal reactions, 1 equal moments) for the
+// cantilever span h, and the number of levels whose spacings sum to less
+// than the pit depth (the full count when h alone reaches it).
+QList<double> SheetPileWalingLayout(double h, int layout, double pitDepth, int& levels);
+
+class TYaGanEWordFm;
+// Writes Ka, Kp for φ and the largest cantilever span of the pile top to the
+// report opened on fm; [f] 200 MPa, W of the type in cm³/m, γ kN/m³. The span
+// h = ∛(6·[f]·W/(γ·Ka)) in consistent units (W in mm³/m gives cm); returns
+// it in m to 3 decimals, with Ka (to 2 decimals, as used).
+double WriteSheetPileCantileverSpan(TYaGanEWordFm& fm, double gamma, double phi, double W, double& Ka);
+
+// The overturning factor of the form's button at its fixed values (D 5,
+// H 13, q 10, c 25, φ 20°, γ 18.5 on both sides): the lines of its text
+// report, K last; K returned.
+double SheetPileOverturningCheck(QStringList& lines);

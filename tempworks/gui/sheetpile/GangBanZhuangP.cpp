@@ -3,6 +3,9 @@
 #include "formhost/FormEditorWiring.h"
 #include "forms/DialogSupport.h"
 #include "forms/GridWidgetAdapter.h"
+#include "formhost/SurveyReport.h"
+#include "sections/report/EarthPressureReport.h"
+#include "sections/report/YaGanEWordFm.h"
 
 #include "canvas/Canvas.h"
 #include "kernel/CanvasDraw.h"
@@ -20,6 +23,7 @@
 #include "records/TarvolaError.h"
 #include "tables/OlinesTables.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -154,24 +159,57 @@ TGangBanZhuangFm::TGangBanZhuangFm(QWidget* parent) : QDialog(parent)
     l2->addWidget(NewButton(QStringLiteral("水平压力计算(&C)")));
     PageControl1->addTab(page2, QStringLiteral("水平压力"));
 
-    // 功能1: the active-pressure group and γ of the embedment calculation.
+    // 功能1: the calculation buttons.
     auto* page3 = new QWidget;
-    auto* l3 = new QVBoxLayout(page3);
+    auto* l3 = new QGridLayout(page3);
+    auto* span = new QGroupBox(QStringLiteral("桩顶最大允许跨度与围囹布置"));
+    auto* gs = new QGridLayout(span);
+    Edit6 = NewEdit(gs, 0, QStringLiteral("背后土容重(kN/m3):"), "Edit6");
+    Edit7 = NewEdit(gs, 1, QStringLiteral("背后土内摩擦角(度):"), "Edit7");
+    Edit7->setText(QStringLiteral("20"));
+    checkBox3 = new QCheckBox(QStringLiteral("初始化支撑数据"));
+    checkBox3->setChecked(true);
+    gs->addWidget(checkBox3, 2, 0, 1, 2);
+    RadioGroup1 = new QButtonGroup(this);
+    auto* layouts = new QGroupBox;
+    auto* lr = new QHBoxLayout(layouts);
+    const QString layoutNames[] = {QStringLiteral("等反力布置"), QStringLiteral("等弯矩布置")};
+    for (int i = 0; i < 2; ++i) {
+        auto* r = new QRadioButton(layoutNames[i]);
+        RadioGroup1->addButton(r, i);
+        lr->addWidget(r);
+    }
+    RadioGroup1->button(0)->setChecked(true);
+    gs->addWidget(layouts, 3, 0, 1, 2);
+    Button4 = NewButton(QStringLiteral("计算结果(&Z)"));
+    gs->addWidget(Button4, 4, 1);
+    l3->addWidget(span, 0, 0);
     auto* active = new QGroupBox(QStringLiteral("主动土压力计算"));
     auto* ga = new QGridLayout(active);
-    Edit10 = NewEdit(ga, 0, QStringLiteral("入土深度(m):"), "Edit10");
-    Edit11 = NewEdit(ga, 1, QStringLiteral("粘聚力(kN/m2):"), "Edit11");
-    Edit12 = NewEdit(ga, 2, QStringLiteral("内摩擦角(度):"), "Edit12");
-    Edit13 = NewEdit(ga, 3, QStringLiteral("土容重(kN/m3):"), "Edit13");
-    Edit14 = NewEdit(ga, 4, QStringLiteral("开挖深度(m):"), "Edit14");
-    Edit15 = NewEdit(ga, 5, QStringLiteral("顶部荷载(kN/m2):"), "Edit15");
-    l3->addWidget(active);
+    Edit13 = NewEdit(ga, 0, QStringLiteral("土容重(或浮容重)(kN/m3):"), "Edit13");
+    Edit12 = NewEdit(ga, 1, QStringLiteral("内摩擦角(度):"), "Edit12");
+    Edit11 = NewEdit(ga, 2, QStringLiteral("内粘聚力(kN/m2):"), "Edit11");
+    Edit14 = NewEdit(ga, 3, QStringLiteral("开挖深度(m):"), "Edit14");
+    Edit10 = NewEdit(ga, 4, QStringLiteral("入土深度(m):"), "Edit10");
+    Edit15 = NewEdit(ga, 5, QStringLiteral("桩顶均布荷载(kN/m2)"), "Edit15");
+    Button12 = NewButton(QStringLiteral("计算(&J)"));
+    ga->addWidget(Button12, 6, 1);
+    l3->addWidget(active, 0, 1, 2, 1);
     auto* depth = new QGroupBox(QStringLiteral("入土深度计算"));
     auto* gd = new QGridLayout(depth);
-    Edit6 = NewEdit(gd, 0, QStringLiteral("基底土容重(kN/m3):"), "Edit6");
-    l3->addWidget(depth);
-    l3->addWidget(NewButton(QStringLiteral("抗隆起稳定性计算(&N)")));
-    l3->addStretch();
+    Edit8 = NewEdit(gd, 0, QStringLiteral("压力零点处的剪力(kN):"), "Edit8");
+    Edit8->setText(QStringLiteral("200"));
+    Button5 = NewButton(QStringLiteral("计算(&R)"));
+    gd->addWidget(Button5, 1, 1);
+    l3->addWidget(depth, 1, 0);
+    auto* buttons = new QHBoxLayout;
+    Button2 = NewButton(QStringLiteral("创建铅直等值梁(&L)"));
+    Button1 = NewButton(QStringLiteral("创建水平等值梁(&S)"));
+    Button7 = NewButton(QStringLiteral("倾覆稳定性计算(&F)"));
+    for (QPushButton* b : {Button2, Button1, Button7, NewButton(QStringLiteral("抗隆起稳定性计算(&N)"))})
+        buttons->addWidget(b);
+    l3->addLayout(buttons, 2, 0, 1, 2);
+    l3->setRowStretch(3, 1);
     PageControl1->addTab(page3, QStringLiteral("功能1"));
 
     auto* page4 = new QWidget;
@@ -205,6 +243,12 @@ TGangBanZhuangFm::TGangBanZhuangFm(QWidget* parent) : QDialog(parent)
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button9, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(0); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button2Click(100); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
 }
 
 void TGangBanZhuangFm::FormInitialize()
@@ -319,6 +363,119 @@ void TGangBanZhuangFm::Button10Click()
     QString help;
     GetHelpFileName(help);
     ShowDialogHelp(help);
+}
+
+double TGangBanZhuangFm::GetYaLiZeroPoint(TUserDefPoint& zeroPt, const TOLines& O1215Lines) const
+{
+    return ::GetYaLiZeroPoint(zeroPt, O1215Lines, ReadForm());
+}
+
+TOLinesSet TGangBanZhuangFm::CreateDengZhiLiang(TOLines& O1215Lines, int tag) const
+{
+    return ::CreateDengZhiLiang(O1215Lines, ReadForm(), tag, GetForceU());
+}
+
+void TGangBanZhuangFm::Button2Click(int tag)
+{
+    try {
+        const TOLinesSet beam = CreateDengZhiLiang(Olines, tag);
+        for (qsizetype i = 1; i < beam.size(); ++i)
+            AppendOlinesToMylines(beam[i]);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+    }
+    RedrawMainWindow();
+    accept();
+}
+
+namespace {
+
+// A report of the sheet-pile writers: the one open this run, 宋体 12 points.
+void StartSheetPileReport(TWordApp& app)
+{
+    StartWordDocument(app, false);
+    SetWordParagraphFormat(app, 0, 2, 0, 0, 0.5, 0);
+    SetWordFont(app, QStringLiteral("宋体"), 0, 12, 0, 0);
+}
+
+} // namespace
+
+void TGangBanZhuangFm::Button4Click()
+{
+    try {
+        const double gamma = Number(Edit6), phi = Number(Edit7), pit = Number(Edit3);
+        const double W = GetGangBanZhuangJieMianTeXing(ComboBox1->currentIndex()).W;
+        TYaGanEWordFm fm;
+        fm.IintialWord(QStringLiteral("桩顶最大允许跨度与围囹布置"));
+        double Ka = 0;
+        LastSpan = WriteSheetPileCantileverSpan(fm, gamma, phi, W, Ka);
+        fm.moveend(fm.WordApplication1);
+        ShowWordDocument(fm.WordApplication1);
+        WordApp = fm.WordApplication1;
+        if (checkBox3->isChecked()) {
+            int levels = 0;
+            const QList<double> spacings = SheetPileWalingLayout(LastSpan, RadioGroup1->checkedId(), pit, levels);
+            SetRows(*StringGrid2, int(spacings.size()));
+            for (int r = 0; r < spacings.size(); ++r)
+                StringGrid2->setItem(r, 0, new QTableWidgetItem(FloatToStr(spacings[r])));
+            SpinEdit2->setValue(levels);
+            SpinEdit2Change();
+            PageControl1->setCurrentIndex(0);
+        }
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+    }
+}
+
+void TGangBanZhuangFm::Button5Click()
+{
+    try {
+        const double gamma = Number(Edit6), P0 = Number(Edit8);
+        double Ka = 0, Kp = 0;
+        double K = GetXiuZhengK(Ka, Kp);
+        if (!CheckBox12->isChecked())
+            K = 1;
+        TWordApp app;
+        StartSheetPileReport(app);
+        WordWriteSheetPileEmbedment(app, true, P0, gamma, K, Kp, Ka);
+        ShowWordDocument(app);
+        WordApp = app;
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+    }
+}
+
+void TGangBanZhuangFm::Button7Click()
+{
+    try {
+        QStringList lines;
+        SheetPileOverturningCheck(lines);
+        ShowTextReport(lines, this);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+    }
+}
+
+void TGangBanZhuangFm::Button12Click()
+{
+    try {
+        const double q = Number(Edit15), H = Number(Edit14), t = Number(Edit10), phi = Number(Edit12);
+        const double c = Number(Edit11), gamma = Number(Edit13);
+        double Ka = 0, Kp = 0;
+        ::GetXiuZhengK(phi, Ka, Kp);
+        TWordApp app;
+        StartSheetPileReport(app);
+        WordWriteActiveCoefficient(app, phi);
+        WordWritePassiveCoefficient(app, phi);
+        WordWriteSheetPileActivePressure(app, true, gamma, H, t, q, Ka, c);
+        WordWriteSheetPilePassivePressure(app, true, gamma, t, Kp, c);
+        ShowWordDocument(app);
+        WordApp = app;
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+        return;
+    }
+    Button8Click();
 }
 
 void InstallGangBanZhuangObjectForm() { RegisterModalFormEditor<TGangBanZhuangFm>(QStringLiteral("TGangBanZhuangFm")); }
