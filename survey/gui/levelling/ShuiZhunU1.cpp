@@ -4,6 +4,7 @@
 
 #include "TableCells.h"
 #include "levelling/CosaIn1File.h"
+#include "levelling/ShuiZhunWorkbooks.h"
 
 #include "excel/ExcelOutput.h"
 #include "formhost/FormEditorWiring.h"
@@ -328,12 +329,9 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         auto* gl = new QGridLayout(group);
         cbbDengJi = new QComboBox;
         cbbDengJi->addItems(Items({"一等", "二等", "三等", "四等"}));
-        cbbDengJi->setEnabled(false);
-        Edit6 = new QLineEdit;
-        Edit6->setEnabled(false);
+        cbbDengJi->setCurrentIndex(1);
+        Edit6 = new QLineEdit(QStringLiteral("4"));
         btnShuJuFenXi = new QPushButton(QStringLiteral("往返数据比较(&B)"));
-        btnShuJuFenXi->setEnabled(false);
-        btnShuJuFenXi->setToolTip(later);
         gl->addWidget(new QLabel(QStringLiteral("水准等级")), 0, 0);
         gl->addWidget(cbbDengJi, 0, 1);
         gl->addWidget(Edit6, 1, 0);
@@ -410,6 +408,8 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
     connect(btnOpenWangCe, &QPushButton::clicked, this, [this] { btnOpenWangCeClick(); });
     connect(btnOpenFanCe, &QPushButton::clicked, this, [this] { btnOpenFanCeClick(); });
     connect(cbbShuJuFenXiSuanLi, &QComboBox::activated, this, [this](int i) { cbbShuJuFenXiSuanLiChange(i); });
+    connect(cbbDengJi, &QComboBox::activated, this, [this](int i) { cbbDengJiChange(i); });
+    connect(btnShuJuFenXi, &QPushButton::clicked, this, [this] { btnShuJuFenXiClick(); });
 
     // Creation: counters, the first family, the first electronic example and
     // the record mode.
@@ -755,7 +755,7 @@ void Tshuizhunfm1::RichEditToStringGrid()
 bool Tshuizhunfm1::btnOpenPingChaFileClick()
 {
     const QString path =
-        OpenFileName()(this, QStringLiteral("打开平差文件"), QStringLiteral("平差数据文件 (*.in1);;所有文件 (*)"));
+        OpenFileName()(this, QStringLiteral("打开平差文件"), QStringLiteral("科傻平差文件 (*.in1);;所有文件 (*)"));
     if (path.isEmpty())
         return false;
     Filename = path;
@@ -806,15 +806,21 @@ bool Tshuizhunfm1::OpenToStringGrid(const QString& path, QTableWidget* grid)
 bool Tshuizhunfm1::btnOpenWangCeClick()
 {
     const QString path =
-        OpenFileName()(this, QStringLiteral("打开往测数据"), QStringLiteral("平差数据文件 (*.in1);;所有文件 (*)"));
-    return !path.isEmpty() && OpenToStringGrid(path, StringGrid7);
+        OpenFileName()(this, QStringLiteral("打开往测数据"), QStringLiteral("科傻平差文件 (*.in1);;所有文件 (*)"));
+    if (path.isEmpty())
+        return false;
+    Filename = path;
+    return OpenToStringGrid(path, StringGrid7);
 }
 
 bool Tshuizhunfm1::btnOpenFanCeClick()
 {
     const QString path =
-        OpenFileName()(this, QStringLiteral("打开返测数据"), QStringLiteral("平差数据文件 (*.in1);;所有文件 (*)"));
-    return !path.isEmpty() && OpenToStringGrid(path, StringGrid8);
+        OpenFileName()(this, QStringLiteral("打开返测数据"), QStringLiteral("科傻平差文件 (*.in1);;所有文件 (*)"));
+    if (path.isEmpty())
+        return false;
+    Filename = path;
+    return OpenToStringGrid(path, StringGrid8);
 }
 
 void Tshuizhunfm1::cbbShuJuFenXiSuanLiChange(int index)
@@ -825,6 +831,23 @@ void Tshuizhunfm1::cbbShuJuFenXiSuanLiChange(int index)
     const QString base = ExampleFolder() + QString::fromUtf8(lines[index]);
     OpenToStringGrid(base + QStringLiteral("往测.in1"), StringGrid7);
     OpenToStringGrid(base + QStringLiteral("返测.in1"), StringGrid8);
+}
+
+void Tshuizhunfm1::cbbDengJiChange(int index)
+{
+    const QString factor = WangFanGradeFactor(index);
+    if (!factor.isEmpty())
+        Edit6->setText(factor);
+}
+
+bool Tshuizhunfm1::btnShuJuFenXiClick()
+{
+    return RunFormCommand([&] {
+        TWorkbook book;
+        book.Sheets.append(
+            WangFanCompareSheet(DataOf(StringGrid7), DataOf(StringGrid8), Edit6->text(), QDate::currentDate()));
+        ShowWorkbook(book, QStringLiteral("往返测较差分析表"));
+    });
 }
 
 void RunShuiZhunTool(QWidget* owner)

@@ -164,6 +164,11 @@ public:
     bool btnOpenWangCeClick();
     bool btnOpenFanCeClick();
     void cbbShuJuFenXiSuanLiChange(int index);
+    // Writes the grade's tolerance factor into Edit6.
+    void cbbDengJiChange(int index);
+    // The comparison workbook of the two runs, opened with the desktop's
+    // spreadsheet program; false (shown) when it cannot be written.
+    bool btnShuJuFenXiClick();
 
     // The example folder beside the program.
     static QString ExampleFolder();

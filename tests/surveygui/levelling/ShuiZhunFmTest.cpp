@@ -12,13 +12,17 @@
 #include "levelling/ShuiZhunU2.h"
 #include "levelling/ShuiZhunU4.h"
 
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "persist/AnsiTextFile.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -312,4 +316,118 @@ TEST_F(LevellingForm, BadElectronicRecordsNeitherImportNorOpenTheExtraction)
         return int(QDialog::Rejected);
     };
     Pick();
+}
+
+namespace {
+
+// Section rows (序号, 起点点号, 终点点号, 观测高差(m), 观测距离(KM)) below the headings.
+void FillRuns(QTableWidget* g, const QList<QStringList>& rows)
+{
+    g->setRowCount(int(rows.size()) + 1);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            Put(g, r + 1, c, rows[r][c]);
+}
+
+double NumberAt(const TWorkSheet& s, int r, int c)
+{
+    const TCell* cell = s.Find(r, c);
+    EXPECT_TRUE(cell && cell->Kind == TCellKind::Number) << r << "," << c;
+    return cell && cell->Kind == TCellKind::Number ? cell->Number : std::nan("");
+}
+
+} // namespace
+
+TEST_F(LevellingForm, ComparisonWorkbookPairsEachForwardSectionWithItsReverseAndJudgesIt)
+{
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](Tshuizhunfm1& fm) {
+        EXPECT_TRUE(fm.btnShuJuFenXi->isEnabled());
+        EXPECT_TRUE(fm.btnShuJuFenXi->toolTip().isEmpty());
+        EXPECT_EQ(fm.cbbDengJi->currentText(), QStringLiteral("二等"));
+        EXPECT_EQ(fm.Edit6->text(), QStringLiteral("4"));
+        fm.cbbDengJi->setCurrentIndex(3);
+        emit fm.cbbDengJi->activated(3);
+        EXPECT_EQ(fm.Edit6->text(), QStringLiteral("20"));
+        fm.cbbDengJi->setCurrentIndex(1);
+        emit fm.cbbDengJi->activated(1);
+        EXPECT_EQ(fm.Edit6->text(), QStringLiteral("4"));
+
+        // A-B differs by 4 mm over 1 km (on the limit 4·√1), B-C by 8 mm
+        // over 0.25 km (limit 2), C-D by 0.1 mm over 0.04 km (limit 0.8).
+        FillRuns(fm.StringGrid7, {{"1", "A", "B", "1.23456", "1.0"},
+                                  {"2", "B", "C", "-0.50000", "0.25"},
+                                  {"3", "C", "D", "0.10000", "0.04"}});
+        FillRuns(fm.StringGrid8, {{"1", "D", "C", "-0.09990", "0.04"},
+                                  {"2", "C", "B", "0.50800", "0.25"},
+                                  {"3", "B", "A", "-1.23056", "1.0"}});
+        fm.btnShuJuFenXi->click();
+
+        // A hand-typed factor is written as typed; a backward run one
+        // section short leaves the first forward section without a partner.
+        fm.Edit6->setText(QStringLiteral("3.5"));
+        FillRuns(fm.StringGrid8, {{"1", "D", "C", "-0.09990", "0.04"}, {"2", "C", "B", "0.50800", "0.25"}});
+        fm.btnShuJuFenXi->click();
+
+        // No forward sections: the count 0 and the factor only.
+        fm.StringGrid7->setRowCount(1);
+        fm.btnShuJuFenXi->click();
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(QFileInfo(opened[0]).fileName().startsWith(QStringLiteral("往返测较差分析表")));
+    EXPECT_EQ(MessageRecorder::current()->entries().size(), 0);
+
+    const TWorkSheet s = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(s.Text(0, 5), QStringLiteral("往返测较差"));
+    EXPECT_DOUBLE_EQ(NumberAt(s, 2, 11), 3);
+    EXPECT_DOUBLE_EQ(NumberAt(s, 3, 11), 4);
+    struct Row
+    {
+        const char* from;
+        const char* to;
+        double hf, hb, lf, lb, tol;
+        const char* verdict;
+    };
+    const Row rows[3] = {{"A", "B", 1.23456, -1.23056, 1.0, 1.0, 4.0, "合格"},
+                         {"B", "C", -0.5, 0.508, 0.25, 0.25, 2.0, "超限"},
+                         {"C", "D", 0.1, -0.0999, 0.04, 0.04, 0.8, "合格"}};
+    for (int i = 0; i < 3; ++i) {
+        const int r = i + 2;
+        const Row& w = rows[i];
+        EXPECT_DOUBLE_EQ(NumberAt(s, r, 0), i + 1);
+        EXPECT_EQ(s.Text(r, 1), QString::fromUtf8(w.from)) << i;
+        EXPECT_EQ(s.Text(r, 2), QString::fromUtf8(w.to)) << i;
+        EXPECT_DOUBLE_EQ(NumberAt(s, r, 3), w.hf);
+        EXPECT_DOUBLE_EQ(NumberAt(s, r, 4), w.hb);
+        EXPECT_NEAR(NumberAt(s, r, 5), (w.hf + w.hb) * 1000, 1e-9);
+        EXPECT_DOUBLE_EQ(NumberAt(s, r, 6), w.lf);
+        EXPECT_DOUBLE_EQ(NumberAt(s, r, 7), w.lb);
+        EXPECT_NEAR(NumberAt(s, r, 8), w.tol, 1e-12);
+        EXPECT_EQ(s.Text(r, 9), QString::fromUtf8(w.verdict)) << i;
+    }
+    EXPECT_EQ(s.Find(5, 1), nullptr);
+
+    const TWorkSheet shorter = ReadWorkbookFile(opened[1]).Sheets.value(0);
+    EXPECT_EQ(shorter.Text(3, 11), QStringLiteral("3.5"));
+    EXPECT_TRUE(shorter.Text(2, 4).isEmpty());
+    EXPECT_TRUE(shorter.Text(2, 7).isEmpty());
+    EXPECT_EQ(shorter.Text(2, 9), QStringLiteral("无法判定"));
+    // B-C now meets C-B, C-D meets D-C.
+    EXPECT_DOUBLE_EQ(NumberAt(shorter, 3, 4), 0.508);
+    EXPECT_DOUBLE_EQ(NumberAt(shorter, 4, 4), -0.0999);
+    EXPECT_NEAR(NumberAt(shorter, 3, 8), 3.5 * 0.5, 1e-12);
+
+    const TWorkSheet empty = ReadWorkbookFile(opened[2]).Sheets.value(0);
+    EXPECT_DOUBLE_EQ(NumberAt(empty, 2, 11), 0);
+    EXPECT_EQ(empty.Text(3, 11), QStringLiteral("3.5"));
+    EXPECT_EQ(empty.Find(2, 1), nullptr);
 }
