@@ -1,6 +1,10 @@
 #include "LeaderLineYylFm.h"
 
 #include "BridgeFormSteps.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/DrawingModes.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "pick/PickOlines.h"
 #include "edit/OlinesEdit.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
@@ -909,8 +913,79 @@ void TLeaderLineYylFm::PlaceResult(TOLines result)
     accept();
 }
 
+bool TLeaderLineYylFm::PsbLocalModificatinIntialization(const TLine& guide)
+{
+    directionLine = guide;
+    const TUserDefPoint start = GetLineStartPoint(guide);
+    const TOLines tendon = GetActivePageNearestOlinesOfUseType(start, kTendonKind);
+    if (tendon.size() < 2) {
+        ShowMessageBox(kMsgLocalTendonNone, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    TOLines supports;
+    ExtractLinesOfUseTypeRangeFromLines(Mylines(), 10001, 10018, supports);
+    TLine vertical;
+    try {
+        vertical = GetNearestSupportVertical(start, supports);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    if (!IsTendonCrossedOnceBySupport(tendon, vertical)) {
+        ShowMessageBox(kMsgLocalTendonMisplaced, MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    // The tendon found is the one the page's command rebuilds.
+    Olines = tendon;
+    FormInitialize();
+    for (const QString& t : kPages)
+        ShowPage(t, t == QStringLiteral("上弯束"));
+    PageControl1->setCurrentIndex(int(kPages.indexOf(QStringLiteral("上弯束"))));
+    return true;
+}
+
+void OpenLeaderLineYylFmOnLine(const TLine& guide)
+{
+    TLeaderLineYylFm fm(HostDialogParent());
+    if (fm.PsbLocalModificatinIntialization(guide))
+        ShowSurveyFormModal(fm);
+}
+
+void OpenLeaderLineYylFmOnPolyline(const TOLines& guide)
+{
+    TLeaderLineYylFm fm(HostDialogParent());
+    fm.DirectionOlines = guide;
+    fm.FormInitializeForEdit();
+    ShowSurveyFormModal(fm);
+}
+
+namespace {
+const QString kLeaderLinePartName = QStringLiteral("TLeaderLineYylFm");
+}
+
 void InstallLeaderLineYylEditor()
 {
+    TDrawingModesPart part;
+    part.RegisterCommands = [](TDrawingModes& modes) {
+        TDrawingModes* m = &modes;
+        RegisterRibbonCollectionItem(118, QStringLiteral("钢束局部修改（单指引线）"), QString(),
+                                     kPsbLocalModificationToolTag, [m](quint32, const QString&, int, const QString&) {
+                                         m->StartSingleGuideLineTool(
+                                             [](const TLine& guide) { OpenLeaderLineYylFmOnLine(guide); },
+                                             QStringLiteral("钢束局部修改：在支座附近点击指引线的起点，"
+                                                            "再点击终点"));
+                                     });
+        RegisterRibbonCollectionItem(118, QStringLiteral("预应力钢束（多指引线）"), QString(), kPsbGuideLineToolTag,
+                                     [m](quint32, const QString&, int, const QString&) {
+                                         m->StartGuideLineTool(
+                                             [m](const TOLines& guide) {
+                                                 OpenLeaderLineYylFmOnPolyline(guide);
+                                                 m->ResetDrawingModesAndSelection();
+                                             },
+                                             QStringLiteral("预应力钢束：依次点击指引线的各点，双击或按回车结束"));
+                                     });
+    };
+    AddDrawingModesPart(kLeaderLinePartName, part);
     RegisterObjectEditor(QStringLiteral("TLeaderLineYylFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
         TLeaderLineYylFm fm(HostDialogParent());
         fm.Olines = olines;
@@ -922,7 +997,11 @@ void InstallLeaderLineYylEditor()
     });
 }
 
-void UninstallLeaderLineYylEditor() { UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm")); }
+void UninstallLeaderLineYylEditor()
+{
+    RemoveDrawingModesPart(kLeaderLinePartName);
+    UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm"));
+}
 
 // ---- bottom-slab tendons ------------------------------------------------------------------
 

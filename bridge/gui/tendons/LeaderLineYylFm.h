@@ -42,6 +42,7 @@ public:
     QString oldV;
     double gangJinType = 0;
     TOLines DirectionOlines;
+    TLine directionLine; // the single guide line of a local modification
 
     QTabWidget* PageControl1 = nullptr;
     // Property page "属性".
@@ -105,6 +106,11 @@ public:
     void psblinesFormInitialize();
     // The guide-line entry: the pages of an existing tendon hidden.
     void FormInitializeForEdit();
+    // Entry by a single guide line for a local modification: the tendon
+    // nearest to the line's start must be crossed once by the vertical of
+    // the nearest support; it becomes the edited tendon and only the page
+    // "上弯束" stays. False (after a warning) when the check fails.
+    bool PsbLocalModificatinIntialization(const TLine& guide);
     // The page of the given title.
     QWidget* Page(const QString& title) const;
     void ShowPage(const QString& title, bool shown);
@@ -160,6 +166,13 @@ private:
     bool BuildBottomSlab(bool topRelative);
     TOLinesSet FramedSegments() const;
 };
+
+// Gallery 118 tools that open the dialog on a guide line drawn in the
+// drawing window.
+inline constexpr int kPsbLocalModificationToolTag = 48;
+inline constexpr int kPsbGuideLineToolTag = 49;
+void OpenLeaderLineYylFmOnLine(const TLine& guide);
+void OpenLeaderLineYylFmOnPolyline(const TOLines& guide);
 
 void InstallLeaderLineYylEditor();
 void UninstallLeaderLineYylEditor();
