@@ -7,6 +7,7 @@
 #include "records/PubTypes.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QStringList>
 
 class QButtonGroup;
@@ -94,6 +95,15 @@ public:
     QLineEdit* MidSpanRightEdits[4] = {};  // 中跨底板钢束布置: Edit23, 84, 86, 85 (RD1, RD2, RH1, RH2)
     QCheckBox* CheckMidOuter = nullptr;    // 最外单根束
     QPushButton* Button17 = nullptr;       // 中跨底板钢束布置: 钢束布置(&B)
+    QCheckBox* CheckBox7 = nullptr;        // 边跨底板钢束布置: 最外单根束
+    QButtonGroup* RadioGroup2 = nullptr;   // 边跨位置: 左边跨, 右边跨
+    QPushButton* Button23 = nullptr;       // 边跨底板钢束布置: 钢束布置(&B)
+    QPushButton* Button32 = nullptr;       // 数据对调(&T)
+    // 其它钢束1: the edits of 类型I and 类型II by key ("LW1=" .. "R1=").
+    QMap<QString, QLineEdit*> TypeIEdits, TypeIIEdits;
+    QPushButton* Button18 = nullptr; // 类型I: 钢束布置(&B)
+    QPushButton* Button29 = nullptr; // 类型II: 钢束布置(&B)
+    QPushButton* Button35 = nullptr; // 功能1: 梁体外钢束定位(&W)
 
     // Numbering, attribute edits and checks.
     QPushButton* Button31 = nullptr; // 2、单元、节点编码自动化(&G)
@@ -169,6 +179,14 @@ public:
     void Button4Click();
     void Button12Click();
     void Button17Click();
+    // Side-span bottom-slab tendons, the exchange of their two ends' values,
+    // the type I and II tendons over the framed girder and the positioning
+    // of the external tendons.
+    void Button23Click();
+    void Button32Click();
+    void Button18Click();
+    void Button29Click();
+    void Button35Click();
     void Button31Click();
     void Button14Click();
     void Button11Click();
