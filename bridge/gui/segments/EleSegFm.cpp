@@ -12,6 +12,7 @@
 #include "project/Datap.h"
 #include "select/OlinesSelect.h"
 
+#include "frames/BoundFrames.h"
 #include "frames/OlinesFrames.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoObjects.h"
@@ -35,6 +36,7 @@
 #include "segments/SegmentWeights.h"
 #include "segments/StageCollectors.h"
 #include "segments/TendonCollectors.h"
+#include "segments/WholeBridgeTendons.h"
 #include "plot/PlotLine.h"
 #include "tendons/BentTendonFamilies.h"
 #include "tendons/BottomSlabTendon.h"
@@ -179,6 +181,8 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     l1->addWidget(Button16);
     Button35 = new QPushButton(QStringLiteral("梁体外钢束定位(&W)"), p1);
     l1->addWidget(Button35);
+    Button25 = new QPushButton(QStringLiteral("框选梁体钢束删除(&O)"), p1);
+    l1->addWidget(Button25);
     l1->addStretch();
     PageControl1->addTab(p1, QStringLiteral("功能1"));
 
@@ -205,8 +209,9 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     Button49 = new QPushButton(QStringLiteral("6、约束定义自动化(&B)"), p2);
     Button51 = new QPushButton(QStringLiteral("7、桥梁施工阶段规划对象(&H)"), p2);
     Button31 = new QPushButton(QStringLiteral("2、单元、节点编码自动化(&G)"), p2);
-    l2->addWidget(Button31);
-    for (QPushButton* b : {Button53, Button49, Button51})
+    Button20 = new QPushButton(QStringLiteral("3、 全桥钢束布置自动化(&Y)"), p2);
+    Button33 = new QPushButton(QStringLiteral("5、钢束张拉序号自动化(&I)"), p2);
+    for (QPushButton* b : {Button31, Button20, Button53, Button33, Button49, Button51})
         l2->addWidget(b);
     auto* diagrams = new QGroupBox(QStringLiteral("批量生成施工阶段结构图"), p2);
     auto* df = new QFormLayout(diagrams);
@@ -496,9 +501,12 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
         {Button38, &TeleSegFm::Button38Click},       {Button39, &TeleSegFm::Button39Click},
         {Button26, &TeleSegFm::Button26Click},       {Button23, &TeleSegFm::Button23Click},
         {Button32, &TeleSegFm::Button32Click},       {Button18, &TeleSegFm::Button18Click},
-        {Button29, &TeleSegFm::Button29Click},       {Button35, &TeleSegFm::Button35Click}};
+        {Button29, &TeleSegFm::Button29Click},       {Button35, &TeleSegFm::Button35Click},
+        {Button25, &TeleSegFm::Button25Click},       {Button20, &TeleSegFm::Button20Click},
+        {Button33, &TeleSegFm::Button33Click}};
     for (const auto& [button, handler] : commands)
         connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+    connect(CheckTopStraight, &QCheckBox::toggled, this, [this](bool on) { CheckBox4Click(on); });
     for (QPushButton* b : Button34)
         connect(b, &QPushButton::clicked, this, [this, b] { Button34Click(b->property("tag").toInt()); });
 }
@@ -1357,6 +1365,120 @@ void TeleSegFm::Button35Click()
         RemoveFromPage(c.outPsbOlinesSet);
         AppendOlinesSetToMylines(TOLinesSet{TOLines()} + c.result.mid(own + 1, external));
     }
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+// ---- whole-bridge layout, tension order ------------------------------------------------------
+
+void TeleSegFm::CheckBox4Click(bool checked)
+{
+    // NegativeEdits: H1 (0), D1, D2 (2), R (3), DH (4), TD.
+    const int fields[] = {0, 3, 2, 4};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* e = NegativeEdits[fields[i]];
+        if (checked) {
+            keptTopStraight[i] = e->text();
+            e->setText(QStringLiteral("0"));
+        } else if (!keptTopStraight[i].isEmpty()) {
+            e->setText(keptTopStraight[i]);
+        }
+    }
+}
+
+void TeleSegFm::InitialProcessOfBeamOlinesSet(const TOLinesSet& segments, int family)
+{
+    isInitialProcess = 1;
+    initialBeamOlinesSet = segments;
+    switch (family) {
+    case 1: Button12Click(); break;
+    case 2: Button23Click(); break;
+    case 3: Button17Click(); break;
+    default: break;
+    }
+    isInitialProcess = 0;
+}
+
+void TeleSegFm::Button20Click()
+{
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2)
+        return;
+    const TOLinesSet ordered = GetArrangedEleOlinesSet(framed);
+    // The layout of an earlier run goes: usable tendons wholly inside the
+    // girder's box widened by 0.1 all round.
+    TOLines merged{TLine()};
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        merged.append(ordered[i].mid(1));
+    const TOLines box = GetOlinesEnlargedFrame(merged, 0.2, 0.2);
+    // A top-slab tendon's anchor ticks rise above the deck: its straight
+    // part decides (else every run would lay those tendons once more).
+    TOLinesSet earlier{TOLines()};
+    for (const TOLines& t : GetMylinesOlinesSetOfUseType(kTendonKind)) {
+        if (t.size() < 2 || !IsOlinesCanUse(t))
+            continue;
+        const bool ticks = GetLineValue(t[1], QStringLiteral("DBPSB=")) == 1;
+        if (IsOlinesInFrame(ticks ? TOLines{TLine(), t[1]} : t, box, false))
+            earlier.append(t);
+    }
+    RemoveFromPage(earlier);
+
+    const TWholeBridgePieces pieces = GetWholeBridgePieces(ordered);
+    // Web negative-moment tendons, then top-slab straight ones, whatever
+    // state the box was left in.
+    for (const TOLinesSet& tee : pieces.tees) {
+        CheckTopStraight->setChecked(false);
+        InitialProcessOfBeamOlinesSet(tee, 1);
+        CheckTopStraight->setChecked(true);
+        InitialProcessOfBeamOlinesSet(tee, 1);
+        CheckTopStraight->setChecked(false);
+    }
+    if (pieces.leftSide.size() > 1)
+        InitialProcessOfBeamOlinesSet(pieces.leftSide, 2);
+    Button32Click();
+    RadioGroup2->button(1)->setChecked(true);
+    if (pieces.rightSide.size() > 1)
+        InitialProcessOfBeamOlinesSet(pieces.rightSide, 2);
+    RadioGroup2->button(0)->setChecked(true);
+    for (const TOLinesSet& span : pieces.midSpans)
+        InitialProcessOfBeamOlinesSet(span, 3);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TeleSegFm::Button33Click()
+{
+    const TOLinesSet all = GetMylinesOlinesSetOfUseType(kTendonKind);
+    if (all.size() < 2)
+        return;
+    const TOLinesSet cleaned = DeleteRepeatedOlinesFromSet(all);
+    if (cleaned.size() < all.size()) {
+        RemoveFromPage(all);
+        AppendOlinesSetToMylines(cleaned);
+        ShowMessageBox(QStringLiteral("预应力钢束对象中有重线,已删除!"), MB_OK | MB_ICONWARNING);
+        RedrawBridgeMainWindow();
+        accept();
+        return;
+    }
+    const TOLinesSet boxed = GetOlinesSetOfUseTypeInFrame(Olines, kTendonKind);
+    if (boxed.size() < 2)
+        return;
+    TOLinesSet segs = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (segs.size() < 2)
+        segs = GetMylinesOlinesSetOfUseType(kGirderSegmentKind);
+    TOLinesSet numbered;
+    if (!RunFormStep([&] { numbered = GetTendonsInTensionOrder(boxed, GetArrangedEleOlinesSet(segs)); }))
+        return;
+    RemoveFromPage(boxed);
+    AppendOlinesSetToMylines(numbered);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TeleSegFm::Button25Click()
+{
+    // The tendons of the frame that holds the girder.
+    RemoveFromPage(GetOlinesSetOfUseTypeInFrame(Olines, kTendonKind));
     RedrawBridgeMainWindow();
     accept();
 }

@@ -14,6 +14,9 @@
 #include "records/ObjectKinds.h"
 #include "segments/SegmentSupports.h"
 
+#include <QSet>
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -359,4 +362,95 @@ TEST_F(SegmentCommands, ExternalTendonsPlacedOnceOntoTheGirder)
     EXPECT_NEAR(GetLineStartPoint(t[0][1]).X, 2, 1e-9);
     EXPECT_NEAR(GetLineStartPoint(t[0][1]).Y, -2 + 0.3, 1e-9);
     EXPECT_NEAR(GetLineStartPoint(t[1][1]).Y, -0.5, 1e-9); // the own tendon as drawn
+}
+
+namespace {
+
+// A framed two-pier girder of 16 segments 4 deep with their types and pour
+// numbers 1.. from the left.
+void PutTwoPierGirder()
+{
+    ClearMylinesStore();
+    AppendOlinesToMylines(Frame(-1, -10, 50, 2));
+    const double lens[] = {3, 2, 3, 3, 4, 3, 3, 2, 3, 3, 4, 3, 3, 3, 2, 3};
+    const int types[] = {3, 2, 0, 0, 1, 0, 0, 2, 0, 0, 1, 0, 0, 0, 2, 3};
+    double x = 0;
+    for (int i = 0; i < 16; ++i) {
+        TOLines s = SegmentAt(x, lens[i], 4, 4, i + 1);
+        SetLineValue(s[1], QStringLiteral("HLD="), types[i]);
+        SetLineValue(s[1], QStringLiteral("sgb="), i + 1);
+        AppendOlinesToMylines(s);
+        x += lens[i];
+    }
+}
+
+} // namespace
+
+// The whole-bridge layout replaces its earlier tendons and keeps one
+// switched off; the top-slab box ends unchecked whatever it was.
+TEST_F(SegmentCommands, WholeBridgeLayoutReplacesItsEarlierRun)
+{
+    PutTwoPierGirder();
+    Press(&TeleSegFm::Button20, [](TeleSegFm& fm) { fm.CheckTopStraight->setChecked(true); });
+    EXPECT_EQ(shown, QDialog::Accepted);
+    const TOLinesSet first = OfKindByX(kTendonKind);
+    ASSERT_GT(first.size(), 4);
+    QSet<int> families;
+    for (const TOLines& t : first)
+        families << int(V(t, "TYP="));
+    EXPECT_TRUE(families.contains(3)) << "side-span tendons";
+    // Web and top-slab negative-moment tendons both, though the box was
+    // checked when the command started.
+    const auto negative = [&](double dbpsb) {
+        return std::count_if(first.begin(), first.end(),
+                             [&](const TOLines& t) { return V(t, "TYP=") == 1 && V(t, "DBPSB=") == dbpsb; });
+    };
+    EXPECT_GT(negative(0), 0);
+    EXPECT_GT(negative(1), 0);
+    TOLines off = first[0];
+    SetLineValue(off[1], QStringLiteral("CanUse="), 0);
+    ReplaceMylinesOlinesOfLine(first[0][1], off);
+    Press(&TeleSegFm::Button20, [](TeleSegFm& fm) { EXPECT_FALSE(fm.CheckTopStraight->isChecked()); });
+    const TOLinesSet second = OfKindByX(kTendonKind);
+    EXPECT_EQ(second.size(), first.size() + 1);
+    EXPECT_EQ(std::count_if(second.begin(), second.end(), [](const TOLines& t) { return !IsOlinesCanUse(t); }), 1);
+}
+
+// The top-slab box keeps the four values it sets to 0 and gives them back.
+TEST_F(SegmentCommands, TopSlabBoxKeepsItsValues)
+{
+    OpenKind(kGirderSegmentKind, [](TeleSegFm& fm) {
+        fm.NegativeEdits[3]->setText(QStringLiteral("7"));
+        fm.CheckTopStraight->setChecked(true);
+        for (int i : {0, 2, 3, 4})
+            EXPECT_EQ(fm.NegativeEdits[i]->text(), QStringLiteral("0")) << i;
+        EXPECT_EQ(fm.NegativeEdits[1]->text(), QStringLiteral("0")); // D1 untouched (its default)
+        fm.CheckTopStraight->setChecked(false);
+        EXPECT_EQ(fm.NegativeEdits[0]->text(), QStringLiteral("2"));
+        EXPECT_EQ(fm.NegativeEdits[3]->text(), QStringLiteral("7"));
+        EXPECT_EQ(fm.NegativeEdits[4]->text(), QStringLiteral("0.17"));
+    });
+}
+
+// The tension order first removes repeated tendons and stops; run again it
+// numbers the framed tendons by their segments.
+TEST_F(SegmentCommands, TensionOrderCleansRepeatsThenNumbers)
+{
+    PutTwoPierGirder();
+    TOLines t{TLine(), GetLineFromTwoPoint({5.5, -0.3}, {10, -0.3})};
+    t[1].LineGroupUseType = kTendonKind;
+    AppendOlinesToMylines(t);
+    AppendOlinesToMylines(t);
+    MessageRecorder::current()->clear();
+    Press(&TeleSegFm::Button33);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("预应力钢束对象中有重线,已删除!"));
+    ASSERT_EQ(OfKindByX(kTendonKind).size(), 1);
+    Press(&TeleSegFm::Button33);
+    EXPECT_EQ(shown, QDialog::Accepted) << MessageRecorder::current()->lastText().toStdString();
+    const TOLinesSet n = OfKindByX(kTendonKind);
+    ASSERT_EQ(n.size(), 1);
+    EXPECT_EQ(V(n[0], "sgb="), 3); // starts in segment 3
+
+    Press(&TeleSegFm::Button25);
+    EXPECT_TRUE(OfKindByX(kTendonKind).isEmpty());
 }
