@@ -1,6 +1,8 @@
 #include "TendonObject.h"
 
 #include "kernel/LineConstruct.h"
+#include "records/NumberText.h"
+#include "tendons/LeadLineTendon.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/SupportSymbols.h"
 #include "lines/OlinesIntersections.h"
@@ -191,4 +193,34 @@ bool IsTendonCrossedOnceBySupport(const TOLines& tendon, const TLine& vertical)
     if (pts.size() != 2) // element 0 is the placeholder
         return false;
     return GetOlinesLinesAtPoint(pts[1], lines).size() == 2;
+}
+
+namespace {
+
+QString Field8(double v)
+{
+    const QString s = QString::asprintf("%8.3f", RoundToDigits(v, 3));
+    return s.startsWith(QLatin1Char(' ')) ? s : QStringLiteral(" ") + s;
+}
+
+} // namespace
+
+QStringList GetLeadLineTableOfTendon(const TOLines& tendon, const TUserDefPoint& structureOrigin)
+{
+    QStringList out{QString(), QStringLiteral("桥梁博士中导线法预应力钢束曲线要素表"), QString()};
+    const TOLines lead = tendon.size() > 1 ? GetTendonLeadLine(tendon) : TOLines();
+    TUserDefPoint origin = structureOrigin;
+    if (lead.size() > 1) {
+        origin = GetLineStartPoint(lead[1]);
+        const QList<TUserDefPoint4> pts = GetLeadLineTurnPoints(lead);
+        // A tendon of one lead line lists no rows.
+        if (pts.size() > 2)
+            for (qsizetype i = 0; i < pts.size(); ++i)
+                out << QString::asprintf("%4d", int(i + 1)) + Field8(pts[i].x - origin.X) +
+                           Field8(pts[i].y - origin.Y) + Field8(pts[i].r);
+    }
+    out << QStringLiteral("     ") << QStringLiteral(" 钢束坐标原点相对结构坐标原点的距离") << QStringLiteral("     ");
+    out << QString::asprintf("%8.3f", RoundToDigits(origin.X - structureOrigin.X, 3)) + QStringLiteral("  ") +
+               QString::asprintf("%8.3f", RoundToDigits(origin.Y - structureOrigin.Y, 3));
+    return out;
 }

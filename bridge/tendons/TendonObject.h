@@ -63,3 +63,11 @@ TLine GetNearestSupportVertical(const TUserDefPoint& start, const TOLines& suppo
 // True when the vertical crosses the tendon (its fillet arcs removed when it
 // is a chain) exactly once, on exactly one of its lines.
 bool IsTendonCrossedOnceBySupport(const TOLines& tendon, const TLine& vertical);
+
+// The lead-line table of a tendon for the outside bridge program's
+// lead-line method: the heading, one row per turning point (number in 4
+// characters, X, Y relative to the tendon's origin and R, "%8.3f" each,
+// a value wider than its field still set off by a blank), then the
+// distance from the structure's origin to the tendon's origin. A chain is
+// read as its lead line (corners at the crossings of the lines).
+QStringList GetLeadLineTableOfTendon(const TOLines& tendon, const TUserDefPoint& structureOrigin);

@@ -1,6 +1,8 @@
 #include "LeaderLineYylFm.h"
 
 #include "BridgeFormSteps.h"
+#include "analysis/ResultPrinters.h"
+#include "formhost/SurveyReport.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "mainwindow/DrawingModes.h"
 #include "pagestore/PageStoreHelpers.h"
@@ -490,6 +492,20 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
               QStringLiteral("孔道D"), QStringLiteral("直径类型"), QStringLiteral("控制σ"), QStringLiteral("摩阻"),
               QStringLiteral("偏差"), QStringLiteral("松弛"), QStringLiteral("回缩"), QStringLiteral("钢束类型")},
              2, true);
+    // 功能 1: the tendon tables.
+    {
+        QWidget* page = pages[QStringLiteral("功能 1")];
+        auto* l = new QVBoxLayout(page);
+        Button24 = new QPushButton(QStringLiteral("桥博导线法数据（&D）"), page);
+        Button5 = new QPushButton(QStringLiteral("曲线要素(&Q）"), page);
+        Button24->setObjectName(QStringLiteral("Button24"));
+        Button5->setObjectName(QStringLiteral("Button5"));
+        l->addWidget(Button24);
+        l->addWidget(Button5);
+        l->addStretch();
+        connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
+        connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    }
     for (int i : {11, 12, 13, 14, 15}) {
         auto* l = new QVBoxLayout(pages[kPages[i]]);
         l->addWidget(pages[kPages[i]]->findChild<QTableWidget*>());
@@ -1452,4 +1468,25 @@ void TLeaderLineYylFm::Button22Click()
                      {"R1=", p.R1}},
                     5);
     ReplaceEditedTendon(chain);
+}
+
+// ---- tendon tables -----------------------------------------------------------------------------
+
+void TLeaderLineYylFm::Button24Click()
+{
+    TOLinesSet segs;
+    ExtractOlinesSetByUseTypeFromActivePage(kGirderSegmentKind, QString(), segs);
+    if (segs.size() < 2) {
+        ShowMessageBox(QStringLiteral("无单元节段对象，操作失败!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TOLinesSet ordered = GetArrangedEleOlinesSet(segs);
+    ShowTextReport(GetLeadLineTableOfTendon(copyPsbOlines, GetLineStartPoint(ordered[1][1])), this);
+}
+
+void TLeaderLineYylFm::Button5Click()
+{
+    QStringList lines;
+    psbQuxianYaosuShow(lines, copyPsbOlines);
+    ShowTextReport(lines, this);
 }

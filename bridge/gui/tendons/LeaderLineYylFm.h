@@ -84,6 +84,8 @@ public:
     QPushButton* Button4 = nullptr;      // 负弯矩束 修改
     QPushButton* Button20 = nullptr;     // 上弯束 修改
     QPushButton* Button22 = nullptr;     // 其它钢束 修改
+    QPushButton* Button24 = nullptr;     // 功能 1: 桥博导线法数据
+    QPushButton* Button5 = nullptr;      // 功能 1: 曲线要素
     // Page "腹板束起弯角参数批量修改II".
     QLineEdit* Edit38 = nullptr; // 锚固点平距
     QLineEdit* Edit44 = nullptr; // 最小距离
@@ -146,6 +148,10 @@ public:
     void Button4Click();
     void Button20Click();
     void Button22Click();
+    // The lead-line table for the outside bridge program and the curve
+    // element table of the tendon, in the result window.
+    void Button24Click();
+    void Button5Click();
     void WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ);
     void ReplaceEditedTendon(TOLines chain);
     // Web tendons: the group of the edited tendon, its bend-angle table,
