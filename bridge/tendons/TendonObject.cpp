@@ -4,6 +4,10 @@
 #include "records/NumberText.h"
 #include "tendons/LeadLineTendon.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/LineBasics.h"
+#include "kernel/LineTransform.h"
+#include "edit/OlinesEdit.h"
+#include "sections/ClosedOutlines.h"
 #include "kernel/SupportSymbols.h"
 #include "lines/OlinesIntersections.h"
 #include "lines/OlinesOrdering.h"
@@ -223,4 +227,70 @@ QStringList GetLeadLineTableOfTendon(const TOLines& tendon, const TUserDefPoint&
     out << QString::asprintf("%8.3f", RoundToDigits(origin.X - structureOrigin.X, 3)) + QStringLiteral("  ") +
                QString::asprintf("%8.3f", RoundToDigits(origin.Y - structureOrigin.Y, 3));
     return out;
+}
+
+TOLines BuildRebarOfRows(const TUserDefPoint& base, const QList<TRebarRow>& rows, TGjData data, double firstLength,
+                         double lastLength)
+{
+    TOLines bar{TLine()};
+    QList<double> lmax;
+    TUserDefPoint p = base;
+    double previousR = 0;
+    for (const TRebarRow& row : rows) {
+        const TUserDefPoint q{p.X + row.a, p.Y + row.b};
+        if (!IsSamePoint(p, q)) {
+            TLine l = GetLineFromTwoPoint(p, q);
+            l.LineGroupUseType = kTendonKind;
+            SetLineValue(l, QStringLiteral("r1="), bar.size() == 1 ? 0 : previousR);
+            SetLineValue(l, QStringLiteral("r2="), row.r);
+            SetLineValue(l, QStringLiteral("Lmax="), std::abs(row.Lmax));
+            bar.append(l);
+            lmax << std::abs(row.Lmax);
+            previousR = row.r;
+        }
+        p = q;
+    }
+    if (bar.size() < 2)
+        throw TarvolaError(QStringLiteral("钢筋线段的长度均为0，没有钢筋可以创建，操作失败！"));
+    SetLineValue(bar.last(), QStringLiteral("r2="), 0);
+    const int j = int(bar.size() - 1);
+    data.wgLen1 = firstLength;
+    data.wgLen2 = lastLength;
+    data.guJin = 0;
+    data.GuJinExtL = 0;
+    if (j == 1) {
+        // The length from the end, then from the start; a length of 0 keeps
+        // that end (the bar was cut to nothing otherwise).
+        TLine& l = bar[1];
+        if (firstLength != 0)
+            l = GetReverseLine(CutLineToLength(GetReverseLine(l), firstLength));
+        if (lastLength != 0)
+            l = CutLineToLength(l, lastLength);
+        SetLineValue(l, QStringLiteral("LineCount="), 1);
+        SetLineValue(l, QStringLiteral("csCount="), 0);
+        SetGjDataOfOlines(bar, data);
+        SetLineValue(bar[1], QStringLiteral("LineCount="), 1);
+        SetLineValue(bar[1], QStringLiteral("csCount="), 0);
+    } else {
+        const bool stirrup = IsSingleClosedOlines(bar);
+        bar = GetOlinesWithFillets(bar);
+        if (stirrup) {
+            data.GuJinExtL = firstLength;
+            data.guJin = 1;
+        } else {
+            if (firstLength != 0)
+                bar[1] = GetReverseLine(CutLineToLength(GetReverseLine(bar[1]), firstLength));
+            if (lastLength != 0)
+                bar.last() = CutLineToLength(bar.last(), lastLength);
+        }
+        SetLineValue(bar[1], QStringLiteral("LineCount="), 0);
+        SetLineValue(bar[1], QStringLiteral("csCount="), double(bar.size() - 1));
+        SetGjDataOfOlines(bar, data);
+        SetLineValue(bar[1], QStringLiteral("LineCount="), 0);
+        SetLineValue(bar[1], QStringLiteral("csCount="), double(bar.size() - 1));
+    }
+    SetLineValue(bar[1], QStringLiteral("mN="), j);
+    for (int k = 0; k < j; ++k)
+        SetLineValue(bar[1], QStringLiteral("L%1=").arg(k + 1), lmax[k]);
+    return bar;
 }

@@ -5,6 +5,7 @@
 // from the form's values, and tendons ordered by length.
 #include "prestress/PrestressTendon.h"
 #include "records/PubTypes.h"
+#include "sections/GjData.h"
 
 #include <QList>
 #include <QString>
@@ -71,3 +72,20 @@ bool IsTendonCrossedOnceBySupport(const TOLines& tendon, const TLine& vertical);
 // distance from the structure's origin to the tendon's origin. A chain is
 // read as its lead line (corners at the crossings of the lines).
 QStringList GetLeadLineTableOfTendon(const TOLines& tendon, const TUserDefPoint& structureOrigin);
+
+// One row of the rebar page: the segment's run (a, b), the corner radius at
+// its end and its maximum length.
+struct TRebarRow
+{
+    double a = 0, b = 0, r = 0, Lmax = 0;
+};
+// The bar of the rows from `base` with the record `data` (its class,
+// diameter, name, count, spacing and segment-label choice) and the end
+// segment lengths: a row of no length adds no line; one line is stored as
+// its lead line, several as their filleted chain ("mN=", "L1=".. the
+// maximum lengths). A closed loop is a stirrup, whose hook length is
+// `firstLength`. An end length of 0 leaves that end as drawn (a single line
+// given only one of them keeps its other end). Throws TarvolaError when the
+// rows give no line.
+TOLines BuildRebarOfRows(const TUserDefPoint& base, const QList<TRebarRow>& rows, TGjData data, double firstLength,
+                         double lastLength);

@@ -13,6 +13,8 @@
 #include <QMap>
 
 class QButtonGroup;
+class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -85,7 +87,23 @@ public:
     QPushButton* Button20 = nullptr;     // 上弯束 修改
     QPushButton* Button22 = nullptr;     // 其它钢束 修改
     QPushButton* Button24 = nullptr;     // 功能 1: 桥博导线法数据
-    QPushButton* Button5 = nullptr;      // 功能 1: 曲线要素
+    // Page "钢筋属性" of the rebar variant.
+    QTableWidget* StringGrid1 = nullptr; // 线段序号, a, b, r, Lmax
+    QComboBox* ComboBox2 = nullptr;      // 钢筋类别
+    QComboBox* ComboBox3 = nullptr;      // 钢筋直径(mm)
+    QSpinBox* SpinEdit2 = nullptr;       // 钢筋根数
+    QLineEdit* Edit22 = nullptr;         // 钢筋编号
+    QLineEdit* Edit13 = nullptr;         // 首段钢筋长度 / 箍筋弯钩长度
+    QLineEdit* Edit1 = nullptr;          // 末段钢筋长度
+    QLineEdit* Edit2 = nullptr;          // 钢筋间距
+    QLabel* Label13 = nullptr;
+    QLabel* Label18 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;      // 显示钢筋线段要素
+    QButtonGroup* RadioGroup3 = nullptr; // 钢筋显示方式
+    QPushButton* Button23 = nullptr;     // 创建或修改(&J)
+    QPushButton* Button9 = nullptr;      // 属性查询(&J)
+    TOLines GjOlines, copyGjOlines;
+    QPushButton* Button5 = nullptr; // 功能 1: 曲线要素
     // Page "腹板束起弯角参数批量修改II".
     QLineEdit* Edit38 = nullptr; // 锚固点平距
     QLineEdit* Edit44 = nullptr; // 最小距离
@@ -151,6 +169,11 @@ public:
     // The lead-line table for the outside bridge program and the curve
     // element table of the tendon, in the result window.
     void Button24Click();
+    // The rebar variant: opening, building the bar from the page and the
+    // quantity query.
+    bool GangJinFormInitialize();
+    void Button23Click();
+    void Button9Click();
     void Button5Click();
     void WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ);
     void ReplaceEditedTendon(TOLines chain);

@@ -21,6 +21,7 @@
 #include "tendons/BentTendonFamilies.h"
 #include "tendons/LeadLineTendon.h"
 #include "tendons/TendonObject.h"
+#include "sections/GjData.h"
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/WebTendon.h"
 
@@ -40,6 +41,14 @@
 namespace {
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+void SetCellText(QTableWidget* g, int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* it = g->item(row, col))
+        it->setText(text);
+    else
+        g->setItem(row, col, new QTableWidgetItem(text));
+}
 
 TPsbData Record(const char* name)
 {
@@ -571,5 +580,75 @@ TEST_F(TendonFamilyPages, LeadLineTableForTheOutsideBridgeProgram)
     MessageRecorder::current()->clear();
     OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button24->click(); });
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无单元节段对象，操作失败!"));
+    SetReportHandler(old);
+}
+
+// The rebar variant: a straight bar of one segment is stored as its lead
+// line, an L-shaped bar as its filleted chain; a mark on the bar follows it;
+// the quantity query prints area, length and weight; rows of no length are
+// refused with the bar kept.
+TEST_F(TendonFamilyPages, RebarVariantBuildsBarsFromTheirSegments)
+{
+    TOLines bar{TLine(), GetLineFromTwoPoint({0, 0}, {4, 0})};
+    TGjData d;
+    InitGjData(d);
+    d.gjD = 0.02;
+    SetGjDataOfOlines(bar, d);
+    AppendOlinesToMylines(bar);
+    TOLines mark{TLine(), GetLineFromTwoPoint({2, 1}, {3, 1}), GetLineFromTwoPoint({2, 0}, {2, 1})};
+    for (qsizetype i = 1; i < mark.size(); ++i)
+        mark[i].LineGroupUseType = kGjSymbolMarkKind;
+    AppendOlinesToMylines(mark);
+    QStringList report;
+    const TReportHandler old = SetReportHandler([&](const QStringList& l) { report = l; });
+
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("普通钢筋对象"));
+        EXPECT_TRUE(fm.PageControl1->isTabVisible(6)); // 钢筋属性
+        EXPECT_FALSE(fm.PageControl1->isTabVisible(4));
+        EXPECT_EQ(fm.ComboBox3->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(fm.Edit13->text(), QStringLiteral("0")); // one straight line
+        fm.Button9->click();
+        // All rows of no length: refused, the bar stays.
+        SetCellText(fm.StringGrid1, 1, 1, QStringLiteral("0"));
+        fm.Button23->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+        SetCellText(fm.StringGrid1, 1, 1, QStringLiteral("5"));
+        SetCellText(fm.StringGrid1, 1, 4, QStringLiteral("9"));
+        fm.Button23->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    ASSERT_EQ(report.size(), 5);
+    EXPECT_EQ(report[0], QStringLiteral("单根钢筋截面面积(cm2):3.142"));
+    EXPECT_EQ(report[1], QStringLiteral("单根钢筋长(m):4"));
+    EXPECT_EQ(report[2], QStringLiteral("单根钢筋重(Kn):0.099")); // 4 × 3.142e-4 × 78.5
+    QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(Key(t[0][1], "LineCount="), 1);
+    EXPECT_EQ(Key(t[0][1], "csCount="), 0);
+    EXPECT_EQ(Key(t[0][1], "mN="), 1);
+    EXPECT_EQ(Key(t[0][1], "L1="), 9);
+    EXPECT_NEAR(GetLineLength(t[0][1]), 5, 1e-9);
+    const TOLines moved = PageObjectOfKind(kGjSymbolMarkKind);
+    ASSERT_GT(moved.size(), 1);
+    EXPECT_EQ(Key(moved[1], "needShow="), 1);
+    EXPECT_NEAR(Key(moved[1], "length="), 5, 1e-9);
+
+    // Two segments with a corner of 0.05: three chain lines.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.StringGrid1->setRowCount(3);
+        for (auto [c, v] : {std::pair{1, "5"}, {2, "0"}, {3, "0.05"}})
+            SetCellText(fm.StringGrid1, 1, c, QString::fromLatin1(v));
+        for (auto [c, v] : {std::pair{1, "0"}, {2, "2"}, {3, "0"}})
+            SetCellText(fm.StringGrid1, 2, c, QString::fromLatin1(v));
+        fm.Button23->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0].size() - 1, 3);
+    EXPECT_EQ(Key(t[0][1], "csCount="), 3);
+    EXPECT_EQ(Key(t[0][1], "LineCount="), 0);
+    EXPECT_EQ(Key(t[0][1], "mN="), 2);
     SetReportHandler(old);
 }
