@@ -556,7 +556,7 @@ void TWordDocument::TypeText(const QString& text)
         SetCellText(table, row, col, text);
         return;
     }
-    DeleteSelection();
+    TypeOverSelection();
     if (!m_atEnd) {
         QString t = text;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -1235,7 +1235,7 @@ void TWordDocument::BreakParagraph()
 
 void TWordDocument::AddMathZone()
 {
-    DeleteSelection();
+    TypeOverSelection();
     FixCursor();
     if (m_cursor.InMath)
         return;
@@ -1758,7 +1758,7 @@ void TWordDocument::SetCursorParagraphIndents(double leftIndent, double firstLin
 void TWordDocument::InsertPicture(const QImage& image, double width, double height)
 {
     const int index = StorePicture(image);
-    DeleteSelection();
+    TypeOverSelection();
     FixCursor();
     if (m_cursor.InMath) {
         m_cursor.InMath = false;
@@ -1925,4 +1925,13 @@ void TWordDocument::SetParagraphList(int block, int listId)
 {
     if (block >= 0 && block < m_blocks.size() && !m_blocks[block].IsTable)
         m_blocks[block].Paragraph.ListId = std::max(0, listId);
+}
+
+// Typing replaces selected characters; at a bookmark of whole blocks it goes
+// before their text, which stays.
+void TWordDocument::TypeOverSelection()
+{
+    if (m_sel.Active && !m_sel.Range.IsInline())
+        m_sel.Active = false;
+    DeleteSelection();
 }

@@ -246,10 +246,11 @@ public:
     // an unknown name.
     // The selection then covers the bookmark (its blocks, its characters or
     // its cell), and the typing font and paragraph format become those of
-    // the text there. Typing, pasting or inserting a picture replaces a
-    // selection, as Word's selection does with "typing replaces selection":
-    // the selected content goes, and with it every bookmark that lay wholly
-    // inside it. Moving the cursor collapses the selection.
+    // the text there. Typing, a formula zone or a picture replaces selected
+    // characters (and a bookmark over just them), as Word's "typing replaces
+    // selection" does, and goes into a selected cell; at a bookmark of whole
+    // blocks it goes before their text. Pasting replaces any selection.
+    // Moving the cursor collapses the selection.
     void GoToBookmark(const QString& name);
     bool HasSelection() const { return m_sel.Active; }
     // Deletes the selected content (Selection.Delete); a selected cell is
@@ -374,6 +375,7 @@ private:
     void StepLeft();
     void StepRight();
     void StepLine(bool down);
+    void TypeOverSelection();
     void RemoveBlocks(int first, int last);
     void InsertBlocks(int at, const QList<TWordBlock>& blocks);
     void RemoveChars(int block, int start, int end);

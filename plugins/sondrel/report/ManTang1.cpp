@@ -167,7 +167,9 @@ TBeamPictureSize BeamPictureSize(const TOLinesSet& model)
         s.H = 900;
         s.U = h / 600;
     } else if (h > 0.01) {
-        s.H = int(std::trunc(h / s.U)) + 300;
+        // h / u with u = w / 900, computed without the rounding of u, so that
+        // a model 12 wide and 3 high gets its 225 pixels.
+        s.H = int(std::trunc(h * 900 / w + 1e-9)) + 300;
         if (s.H > kMaxHeight) {
             // A tall model keeps a picture of bounded height.
             s.H = kMaxHeight;
