@@ -1,5 +1,6 @@
 // The scaffold report service, requested through the service tree as the
 // scaffold form does, with recording doubles of the host's services.
+#include "GGBeiLei1.h"
 #include "LibreOfficeSupport.h"
 #include "ManTang1.h"
 #include "SondrelTemplates.h"
@@ -200,6 +201,67 @@ protected:
     QStringList m_opened;
     QStringList m_tempBefore;
     std::shared_ptr<TGraphicsDouble> m_graphics;
+};
+
+// The support form's result sets: 2 small cross beams (Id 5 and 7), 3 main
+// beams, 1 big cross beam and two groups of three pipes.
+using THead = QList<std::pair<QString, QString>>;
+struct TBaileyFixture
+{
+    TOlinesSetSet Draw{TOLinesSet(), TOLinesSet(11, TOLines{TLine(), TLine()}), {TOLines()}, {TOLines()}, {TOLines()}};
+    TOlinesSetSet ManTang = Results(3, 2);
+    TOlinesSetSet Result;
+    explicit TBaileyFixture(const QList<std::pair<QString, QString>>& head)
+    {
+        TOLines header{TLine(), Keys({{"XHLCount=", "2"},
+                                      {"ZLCount=", "3"},
+                                      {"DHLCount=", "1"},
+                                      {"MaxXHLId=", "2"},
+                                      {"MaxZLId1=", "1"},
+                                      {"MaxZLId2=", "3"},
+                                      {"MaxZLId3=", "2"},
+                                      {"MaxDHLId=", "1"},
+                                      {"MaxGGId1=", "2"},
+                                      {"MaxGGId2=", "3"}})};
+        for (const auto& [k, v] : head)
+            Parse(header[1].lineStr, k, v);
+        TOLines xhl{TLine(), Keys({{"Id=", "5"}, {"CigmaMax=", "11"}}), Keys({{"Id=", "7"}, {"CigmaMax=", "12"}})};
+        TOLines zl{TLine()};
+        for (int j = 1; j <= 3; ++j)
+            zl.append(Keys({{"Id=", QString::number(j)},
+                            {"IsXDL=", head.contains({"IsXDL=", "-1"}) ? "-1" : "0"},
+                            {"MMax=", "-123.4567"},
+                            {"RMMax=", "788.2"},
+                            {"IsCheckM=", "-1"},
+                            {"NMax1=", "-10"},
+                            {"NMax3=", "30"},
+                            {"IsCheckN3=", "-1"},
+                            {"VMax=", "512.3"},
+                            {"RVMax=", "400"},
+                            {"IsCheckV=", "-1"}}));
+        TOLines dhl{TLine(), Keys({{"Id=", "1"}})};
+        Result = {TOLinesSet(), {TOLines(), header, xhl, zl, dhl}};
+        for (int m = 0; m < 6; ++m)
+            Result.append(Model(6, 1));
+        TOLinesSet pipes{TOLines()};
+        for (int g = 1; g <= 2; ++g) {
+            TOLines group{TLine()};
+            for (int p = 1; p <= 3; ++p) {
+                TLine l = Keys({{"Id1=", QString::number(g)},
+                                {"Id2=", QString::number(p)},
+                                {"N=", "85"},
+                                {"SecA=", "424.115"},
+                                {"L=", "6"},
+                                {"SecR=", "21"},
+                                {"RXgm=", "215"}});
+                Parse(l.pageName, QStringLiteral("Xgm="), QString::number(100 + p));
+                Parse(l.pageName, QStringLiteral("IsCheckXgm="), g == 2 && p == 3 ? "0" : "-1");
+                group.append(l);
+            }
+            pipes.append(group);
+        }
+        Result.append(pipes);
+    }
 };
 
 TEST(SondrelTemplates, HoldEveryBookmarkAndTableTheReportsName)
@@ -442,6 +504,102 @@ TEST_F(SondrelTest, ReportReadsBackInLibreOffice)
     const QString page = QString::fromUtf8(h.readAll()).toLower();
     EXPECT_TRUE(page.contains(QStringLiteral("#ff0000")));
     EXPECT_TRUE(page.contains(QStringLiteral("#008000")));
+}
+
+} // namespace
+
+namespace {
+
+class SondrelBaileyTest : public SondrelTest
+{
+protected:
+    std::shared_ptr<TGGBeiLeiWordEx> Request(const QList<std::pair<QString, QString>>& args, TBaileyFixture& f)
+    {
+        const auto word = GetServiceByPathAndIID<IGGBeiLeiWord>(QStringLiteral("/Services/Sondrel/GGBeiLei"));
+        EXPECT_TRUE(word);
+        if (!word)
+            return {};
+        m_arg = Keys(args);
+        word->ExportToWordOfGGBL(m_arg, f.Draw, f.ManTang, f.Result);
+        return std::shared_ptr<TGGBeiLeiWordEx>(word, dynamic_cast<TGGBeiLeiWordEx*>(word.get()));
+    }
+    TLine m_arg;
+};
+
+TEST_F(SondrelBaileyTest, MemberBlocksFollowTheTableCounter)
+{
+    TBaileyFixture f(THead{});
+    const auto report = Request({{"XHLIds=", "1"}, {"Ids.0=", "0"}}, f);
+    ASSERT_TRUE(report && report->WordApp.Document);
+    const TWordDocument& doc = *report->WordApp.Document;
+    // The scaffold part at "D4", without its foundation column.
+    EXPECT_EQ(GetString(m_arg.lineStr, QStringLiteral("IsJiChu=")), QStringLiteral("0"));
+    EXPECT_EQ(GetString(m_arg.lineStr, QStringLiteral("OpenFile=")), QStringLiteral("0"));
+    EXPECT_EQ(doc.Table(8).ColCount(), 6);
+    const QString text = doc.PlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("立杆2号验算")));
+    // Blocks 2 + 3 + 1: member tables 17 .. 22, the pipe table 23.
+    EXPECT_EQ(report->PipeTableIndex, 23);
+    EXPECT_EQ(doc.TableCount(), 23);
+    QStringList order{"第5根小横梁计算", "第7根小横梁计算", "第1根贝雷梁计算",
+                      "第2根贝雷梁计算", "第3根贝雷梁计算", "第1根大横梁计算"};
+    qsizetype at = -1;
+    for (const QString& heading : order) {
+        const qsizetype next = text.indexOf(heading);
+        EXPECT_GT(next, at) << heading.toStdString();
+        at = next;
+    }
+    EXPECT_EQ(doc.CellText(16, 1, 1), QStringLiteral("11.000"));
+    EXPECT_EQ(doc.CellText(17, 1, 1), QStringLiteral("12.000"));
+    // Bailey rows in the member-force form.
+    EXPECT_EQ(doc.CellText(18, 1, 1), QStringLiteral("10.000"));
+    EXPECT_EQ(doc.CellText(18, 3, 3), QStringLiteral("符合要求"));
+    EXPECT_EQ(doc.CellText(18, 4, 1), QStringLiteral("1/512.300"));
+    // The pipes: the governing one written step by step, all in the table.
+    EXPECT_TRUE(text.contains(QStringLiteral("2-3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("85×1000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("103MPa >215MPa")));
+    EXPECT_EQ(doc.Table(22).RowCount(), 7);
+    EXPECT_EQ(doc.CellText(22, 6, 0), QStringLiteral("2-3"));
+    EXPECT_EQ(doc.CellText(22, 6, 6), QStringLiteral("不符合要求"));
+    // Every block's bookmarks were used up; the pristine names are left once.
+    for (const char* gone : {"C53", "C54", "C55", "C510", "C63", "C612", "C74"})
+        EXPECT_LT(doc.BookmarkIndex(QString::fromUtf8(gone)), 0) << gone;
+    EXPECT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(TempPictures(), m_tempBefore);
+}
+
+TEST_F(SondrelBaileyTest, AllowableForceAndSectionSteelMainBeams)
+{
+    // "IsXDL=" true: two governing Bailey beams (1 and 3), M and Q rows, and
+    // the deflection row kept under its own label.
+    TBaileyFixture xdl(THead{{"IsXDL=", "-1"}});
+    auto report = Request({}, xdl);
+    ASSERT_TRUE(report);
+    const TWordDocument& doc = *report->WordApp.Document;
+    const QString text = doc.PlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("第1根贝雷梁计算")));
+    EXPECT_FALSE(text.contains(QStringLiteral("第2根贝雷梁计算")));
+    EXPECT_TRUE(text.contains(QStringLiteral("第3根贝雷梁计算")));
+    // One small cross beam (the governing position 2, Id 7), two Bailey blocks.
+    EXPECT_EQ(report->PipeTableIndex, 16 + 1 + 2 + 1 + 1);
+    const int bailey = 17; // table 18
+    EXPECT_EQ(doc.Table(bailey).RowCount(), 4);
+    EXPECT_EQ(doc.CellText(bailey, 1, 0), QStringLiteral("最大弯矩(kN·m)"));
+    EXPECT_EQ(doc.CellText(bailey, 1, 1), QStringLiteral("123.457"));
+    EXPECT_EQ(doc.CellText(bailey, 1, 2), QStringLiteral("788.200"));
+    EXPECT_EQ(doc.CellText(bailey, 3, 0), QStringLiteral("挠度"));
+    EXPECT_EQ(doc.CellText(bailey, 3, 1), QStringLiteral("1/512.300"));
+
+    // "IsBL=" false: one main beam, reported as a section-steel beam.
+    TBaileyFixture steel(THead{{"IsBL=", "0"}});
+    report = Request({}, steel);
+    const TWordDocument& plain = *report->WordApp.Document;
+    EXPECT_TRUE(plain.PlainText().contains(QStringLiteral("第1根型钢纵梁计算")));
+    EXPECT_FALSE(plain.PlainText().contains(QStringLiteral("贝雷梁计算")));
+    EXPECT_EQ(plain.Table(bailey).RowCount(), 4);
+    EXPECT_EQ(plain.CellText(bailey, 1, 0), QStringLiteral("正应力(MPa)"));
+    EXPECT_EQ(plain.CellText(bailey, 3, 0), QStringLiteral("挠度"));
 }
 
 } // namespace

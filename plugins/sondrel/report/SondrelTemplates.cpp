@@ -168,10 +168,18 @@ TWordDocument BuildGGBeiLeiTemplate()
         for (int k = 5; k <= 10; ++k)
             d.AddEmptyParagraphBookmark(prefix + QString::number(k));
         Labelled(d, QStringLiteral("说明："), prefix + QStringLiteral("11"));
+        const bool bailey = prefix == QLatin1String("C6");
         const int t = Table(
-            d, 5,
+            d, bailey ? 5 : 4,
             {QStringLiteral("验算项目"), QStringLiteral("计算值"), QStringLiteral("允许值"), QStringLiteral("结论")});
-        d.AddCellBookmark(prefix + QStringLiteral("12"), t, 4, 0);
+        const QStringList rows =
+            bailey ? QStringList{QStringLiteral("水平杆轴力(kN)"), QStringLiteral("竖杆轴力(kN)"),
+                                 QStringLiteral("斜杆轴力(kN)"), QStringLiteral("挠度")}
+                   : QStringList{QStringLiteral("正应力(MPa)"), QStringLiteral("剪应力(MPa)"), QStringLiteral("挠度")};
+        for (int r = 0; r < rows.size(); ++r)
+            d.SetCellText(t, r + 1, 0, rows[r]);
+        // The row of the third member force, removed in the allowable-force form.
+        d.AddCellBookmark(prefix + QStringLiteral("12"), t, 3, 0);
         Labelled(d, QStringLiteral("备注："), prefix + QStringLiteral("13"));
         d.AddEmptyParagraphBookmark(prefix + QStringLiteral("2"));
         d.AddBookmark(prefix + QStringLiteral("1"), first,

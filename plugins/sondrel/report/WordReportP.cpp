@@ -47,8 +47,9 @@ QString GetChineseDateText(const QDate& date)
         return s;
     };
     QString text;
-    for (const QChar c : QString::number(date.year()))
-        text += QString::fromUtf16(kDigits[c.digitValue()]);
+    for (const QChar c : QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')))
+        if (c.isDigit())
+            text += QString::fromUtf16(kDigits[c.digitValue()]);
     return text + QStringLiteral("年") + number(date.month()) + QStringLiteral("月") + number(date.day()) +
            QStringLiteral("日");
 }
