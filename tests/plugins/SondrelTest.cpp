@@ -174,7 +174,6 @@ protected:
         RegisterServiceObjects(QStringLiteral("/Services"), {std::make_shared<TCommonDouble>(), m_graphics});
         RegisterServiceObjects(QStringLiteral("/Services/Safe"), {std::make_shared<TElementDouble>()});
         RegisterSondrelServices();
-        m_tempBefore = TempPictures();
     }
     void TearDown() override
     {
@@ -185,7 +184,13 @@ protected:
         SetDefaultProgramOpener({});
         SetExportFolder(QString());
     }
-    static QStringList TempPictures() { return QDir::temp().entryList({QStringLiteral("Sondrel*.bmp")}); }
+    // Every picture the report asked for was embedded and its file deleted.
+    void ExpectNoPictureLeft() const
+    {
+        EXPECT_FALSE(m_graphics->Files.isEmpty());
+        for (const QString& f : m_graphics->Files)
+            EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    }
     // A new report object from the service tree, as the scaffold form asks.
     std::shared_ptr<TManTangWordEx> Request(const QList<std::pair<QString, QString>>& args, TOlinesSetSet results)
     {
@@ -199,7 +204,6 @@ protected:
     }
     QTemporaryDir m_dir;
     QStringList m_opened;
-    QStringList m_tempBefore;
     std::shared_ptr<TGraphicsDouble> m_graphics;
 };
 
@@ -402,7 +406,7 @@ TEST_F(SondrelTest, DefaultRequestWritesTheWholeReportAndEmptiesTheObject)
     EXPECT_EQ(m_graphics->Sizes[12], QSize(400, 250));
     EXPECT_EQ(m_graphics->Marks.mid(0, 6), (QList<double>{0, 5, 4, 9, 6, 0}));
     EXPECT_EQ(doc.PictureCount(), 18);
-    EXPECT_EQ(TempPictures(), m_tempBefore);
+    ExpectNoPictureLeft();
     // The bottom-form check table: absolute stress, fail without
     // "IsCheckCigma=", span ratios.
     EXPECT_EQ(doc.CellText(3, 1, 1), QStringLiteral("12.346"));
@@ -566,7 +570,7 @@ TEST_F(SondrelBaileyTest, MemberBlocksFollowTheTableCounter)
     for (const char* gone : {"C53", "C54", "C55", "C510", "C63", "C612", "C74"})
         EXPECT_LT(doc.BookmarkIndex(QString::fromUtf8(gone)), 0) << gone;
     EXPECT_EQ(m_opened.size(), 1);
-    EXPECT_EQ(TempPictures(), m_tempBefore);
+    ExpectNoPictureLeft();
 }
 
 TEST_F(SondrelBaileyTest, AllowableForceAndSectionSteelMainBeams)
