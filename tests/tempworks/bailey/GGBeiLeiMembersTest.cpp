@@ -492,3 +492,267 @@ TEST(GGBeiLeiOverall, RunOrderLogProgressAndEquilibrium)
     EXPECT_EQ(ThrownMessage([&] { noLength.CalculatAllGouJian(QStringLiteral("1,4"), true, false); }),
               QStringLiteral("小横梁序号无效"));
 }
+
+namespace {
+
+TLine Keys(const QList<std::pair<const char*, QString>>& keys) { return With(CreateDefaultLine(), keys); }
+
+// A result set of the overall run's layout from its summary and check lines.
+TOlinesSetSet ResultSet(const TLine& summary, const TOLines& zl, const TLine& column = TLine())
+{
+    const TOLines xhl{TLine(), Keys({{"Id=", QStringLiteral("7")}, {"VMax=", QStringLiteral("523.4")}})};
+    const TOLines dhl{TLine(),
+                      Keys({{"CigmaMax=", QStringLiteral("-99.5")},
+                            {"RCigmaMax=", QStringLiteral("145")},
+                            {"IsCheckCigma=", QStringLiteral("-1")}}),
+                      Keys({{"CigmaMax=", QStringLiteral("150")}})};
+    TOLinesSet summarySet{TOLines(), TOLines{TLine(), summary}, xhl, zl, dhl};
+    TLine c = column;
+    TOLinesSet columns{TOLines(), TOLines{TLine(), TLine(), c}};
+    return {TOLinesSet(), summarySet, TOLinesSet{TOLines(), TOLines{TLine(), L(0, 0, 1, 0)}}, columns};
+}
+
+TMyDrawGrid Grid(const TOLines& table)
+{
+    TMyDrawGrid g;
+    g.SetGridOlines(table);
+    return g;
+}
+
+QByteArray Bytes(const TOlinesSetSet& s)
+{
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    SaveOlinesSetSetToStream(s, &buf);
+    return b;
+}
+
+} // namespace
+
+TEST(GGBeiLeiResult, EmptyTableOfTheGallery)
+{
+    TGGBeiLeiCalculate c;
+    const TOLines t = c.CreateResultGrid(TOLines(), TOlinesSetSet());
+    const TMyDrawGrid g = Grid(t);
+    EXPECT_EQ(g.GetRowCount(), 10);
+    EXPECT_EQ(g.GetColCount(), 5);
+    EXPECT_EQ(g.GetCentreTitLe().Title, QStringLiteral("钢管贝雷支架计算成果表"));
+    EXPECT_EQ(g.GetTopLeftTitLe().Title, QStringLiteral("贝雷梁计算模型：相当梁"));
+    EXPECT_EQ(g.GetTopRightTitle().Title, QStringLiteral("荷载分配方法：支座反力法"));
+    EXPECT_EQ(g.GetCells(2, 1), QStringLiteral("小横梁"));
+    EXPECT_EQ(g.GetCells(5, 1), QStringLiteral("贝雷梁(0)"));
+    EXPECT_EQ(g.GetCells(7, 1), QStringLiteral("大横梁"));
+    EXPECT_EQ(g.GetCells(10, 1), QStringLiteral("钢管立柱"));
+    EXPECT_EQ(g.GetCells(4, 3), QStringLiteral("1/0.000"));
+    EXPECT_EQ(g.GetCells(10, 5), QStringLiteral("不符合要求"));
+    EXPECT_EQ(t[1].LineColor, TColor(0xFF00FF));
+    for (qsizetype i = 1; i < t.size(); ++i) {
+        EXPECT_NE(t[i].LineGroupTag, kAttachmentLineTag);
+        if (t[i].LineGroupUseType != kTextLineKind && t[i].LineGroupUseType != 110 &&
+            t[i].LineGroupUseType != kArrowKind) {
+            EXPECT_EQ(t[i].LineGroupUseType, kPipeBaileyResultTableKind) << i;
+        }
+    }
+}
+
+TEST(GGBeiLeiResult, BlocksOfTheGoverningMembers)
+{
+    TGGBeiLeiCalculate c;
+    const TOLines zl{TLine(),
+                     Keys({}),
+                     Keys({}),
+                     Keys({{"MMax=", QStringLiteral("-125.5")},
+                           {"RMMax=", QStringLiteral("788.2")},
+                           {"IsCheckM=", QStringLiteral("True")},
+                           {"NMax1=", QStringLiteral("-300")}}),
+                     Keys({{"NMax3=", QStringLiteral("171")}}),
+                     Keys({{"QMax=", QStringLiteral("-80")}, {"IsCheckQ=", QStringLiteral("0")}})};
+    const TLine column = [] {
+        TLine l;
+        l.pageName = Keys({{"Xgm=", QStringLiteral("-12.34")},
+                           {"RXgm=", QStringLiteral("215")},
+                           {"IsCheckXgm=", QStringLiteral("-1")}})
+                         .lineStr;
+        return l;
+    }();
+    // Equivalent beam, moment from beam 3, shear from beam 5: 12 rows.
+    TMyDrawGrid g = Grid(c.CreateResultGrid(TOLines(), ResultSet(Keys({{"IsXDL=", QStringLiteral("-1")},
+                                                                       {"IsSplit=", QStringLiteral("-1")},
+                                                                       {"MaxXHLId=", QStringLiteral("1")},
+                                                                       {"MaxZLId1=", QStringLiteral("3")},
+                                                                       {"MaxZLId2=", QStringLiteral("5")},
+                                                                       {"MaxDHLId=", QStringLiteral("1")},
+                                                                       {"MaxGGId1=", QStringLiteral("1")},
+                                                                       {"MaxGGId2=", QStringLiteral("2")}}),
+                                                                 zl, column)));
+    EXPECT_EQ(g.GetRowCount(), 12);
+    EXPECT_EQ(g.GetTopRightTitle().Title, QStringLiteral("荷载分配方法：区域分割法"));
+    EXPECT_EQ(g.GetCells(2, 1), QStringLiteral("小横梁(7)"));
+    EXPECT_EQ(g.GetCells(4, 3), QStringLiteral("1/523.400"));
+    EXPECT_EQ(g.GetCells(5, 1), QStringLiteral("贝雷梁(3-弯矩)"));
+    EXPECT_EQ(g.GetCells(5, 2), QStringLiteral("最大弯矩(kN·M)"));
+    EXPECT_EQ(g.GetCells(5, 3), QStringLiteral("125.500"));
+    EXPECT_EQ(g.GetCells(5, 5), QStringLiteral("符合要求"));
+    EXPECT_EQ(g.GetCellTextColor(5, 5), TColor(0x008000));
+    EXPECT_EQ(g.GetCells(7, 1), QStringLiteral("贝雷梁(5-剪力)"));
+    EXPECT_EQ(g.GetCells(8, 3), QStringLiteral("-80.000"));
+    EXPECT_EQ(g.GetCells(8, 5), QStringLiteral("不符合要求"));
+    EXPECT_EQ(g.GetCells(9, 1), QStringLiteral("大横梁(1)"));
+    EXPECT_EQ(g.GetCells(9, 3), QStringLiteral("99.500"));
+    EXPECT_EQ(g.GetCells(12, 1), QStringLiteral("钢管立柱(1-2)"));
+    EXPECT_EQ(g.GetCells(12, 3), QStringLiteral("-12.340"));
+    EXPECT_EQ(g.GetCells(12, 5), QStringLiteral("符合要求"));
+
+    // Truss, governing beams 2, 2 and 4: 17 rows; all equal: 11.
+    const auto truss = [&](const char* a, const char* b, const char* d) {
+        return Grid(c.CreateResultGrid(TOLines(), ResultSet(Keys({{"IsXDL=", QStringLiteral("0")},
+                                                                  {"MaxZLId1=", QString::fromLatin1(a)},
+                                                                  {"MaxZLId2=", QString::fromLatin1(b)},
+                                                                  {"MaxZLId3=", QString::fromLatin1(d)},
+                                                                  {"MaxDHLId=", QStringLiteral("2")}}),
+                                                            zl)));
+    };
+    g = truss("2", "2", "4");
+    EXPECT_EQ(g.GetRowCount(), 17);
+    EXPECT_EQ(g.GetTopLeftTitLe().Title, QStringLiteral("贝雷梁计算模型：贝雷桁架"));
+    EXPECT_EQ(g.GetCells(5, 1), QStringLiteral("贝雷梁(2-水平杆)"));
+    EXPECT_EQ(g.GetCells(8, 1), QStringLiteral("贝雷梁(2-竖杆)"));
+    EXPECT_EQ(g.GetCells(11, 1), QStringLiteral("贝雷梁(4-斜杆)"));
+    EXPECT_EQ(g.GetCells(13, 2), QStringLiteral("斜杆最大轴力(kN)"));
+    EXPECT_EQ(g.GetCells(13, 3), QStringLiteral("171.000"));
+    EXPECT_EQ(g.GetCells(14, 1), QStringLiteral("大横梁(2)"));
+    EXPECT_EQ(g.GetCells(14, 3), QStringLiteral("150.000"));
+    EXPECT_EQ(g.GetCells(17, 1), QStringLiteral("钢管立柱(0-0)"));
+    EXPECT_EQ(truss("3", "3", "3").GetRowCount(), 11);
+    EXPECT_EQ(truss("3", "3", "3").GetCells(5, 3), QStringLiteral("300.000"));
+
+    // Section-steel longitudinal beams (a 7740 support, no "MaxZLId2="):
+    // the governing beam's own stress checks, not an empty Bailey block.
+    TOLines steel{TLine(),
+                  Keys({{"CigmaMax=", QStringLiteral("88")},
+                        {"RCigmaMax=", QStringLiteral("145")},
+                        {"IsCheckCigma=", QStringLiteral("-1")}}),
+                  Keys({{"NoCheck=", QStringLiteral("-1")}})};
+    const auto steelTable = [&](const char* id) {
+        return Grid(c.CreateResultGrid(TOLines(), ResultSet(Keys({{"IsBL=", QStringLiteral("0")},
+                                                                  {"IsXDL=", QStringLiteral("-1")},
+                                                                  {"MaxZLId1=", QString::fromLatin1(id)}}),
+                                                            steel)));
+    };
+    g = steelTable("1");
+    EXPECT_EQ(g.GetRowCount(), 11);
+    EXPECT_EQ(g.GetCells(5, 1), QStringLiteral("纵梁(1)"));
+    EXPECT_EQ(g.GetCells(5, 2), QStringLiteral("最大正应力(MPa)"));
+    EXPECT_EQ(g.GetCells(5, 3), QStringLiteral("88.000"));
+    EXPECT_EQ(g.GetCells(5, 5), QStringLiteral("符合要求"));
+    EXPECT_EQ(g.GetCells(8, 1), QStringLiteral("大横梁(0)"));
+    EXPECT_EQ(steelTable("2").GetCells(5, 5), QStringLiteral("未验算"));
+    // A position beyond its list shows an empty check line.
+    EXPECT_EQ(steelTable("9").GetCells(5, 3), QStringLiteral("0.000"));
+}
+
+namespace {
+
+// An attachment store of the test: ids to bytes, counting what is stored.
+struct RecordingStore : ILineStreamStore
+{
+    QMap<int, QByteArray> bytes;
+    int appended = 0;
+    bool GetLineStream(const TLine& line, QByteArray& out, bool& isPicture) override
+    {
+        const int id = int(line.tagD);
+        if (line.LineGroupTag != kAttachmentLineTag || !bytes.contains(id))
+            return false;
+        out = bytes[id];
+        isPicture = false;
+        return true;
+    }
+    void AppendLineStream(TLine& line, const QByteArray& b, bool) override
+    {
+        ++appended;
+        const int id = int(bytes.size()) + 100;
+        bytes[id] = b;
+        line.LineGroupTag = kAttachmentLineTag;
+        line.tagD = id;
+    }
+};
+
+} // namespace
+
+TEST(GGBeiLeiResult, PackedSetOfARunKeepsItsAttachment)
+{
+    Support s;
+    const TOlinesSetSet run = s.CalculatAllGouJian(QStringLiteral("1"), true, false);
+    TGGBeiLeiCalculate c;
+    const TOLines t = c.CreateResultGrid(TOLines(), run);
+    EXPECT_EQ(Grid(t).GetRowCount(), Str(run[1][1][1], "MaxZLId1=") == Str(run[1][1][1], "MaxZLId2=") ? 10 : 12);
+    ASSERT_EQ(t[1].LineGroupTag, kAttachmentLineTag);
+    for (qsizetype i = 2; i < t.size(); ++i)
+        EXPECT_EQ(t[i].LineGroupTag, 0) << i;
+    QByteArray stored;
+    bool picture = true;
+    ASSERT_TRUE(GetLineStream(t[1], stored, picture));
+    EXPECT_FALSE(picture);
+    const QByteArray payload = Bytes(run);
+    const uint32_t n =
+        uint8_t(stored[0]) | uint8_t(stored[1]) << 8 | uint8_t(stored[2]) << 16 | uint32_t(uint8_t(stored[3])) << 24;
+    EXPECT_EQ(n, uint32_t(payload.size()));
+    EXPECT_EQ(uint8_t(stored[4]), 0x78);
+    EXPECT_EQ(uint8_t(stored[5]), 0x01);
+    QByteArray inflated(payload.size(), '\0');
+    uLongf size = uLongf(inflated.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                         reinterpret_cast<const Bytef*>(stored.constData() + 4), uLong(stored.size() - 4)),
+              Z_OK);
+    EXPECT_EQ(inflated, payload);
+
+    c.ExtractResultGridOlines(t);
+    EXPECT_EQ(Bytes(c.ResultOLinesSetSet()), payload);
+    EXPECT_EQ(c.ResultGridOlines().size(), t.size());
+
+    // Saved again over the old table: the same attachment, new bytes.
+    TOlinesSetSet changed = run;
+    changed[2].append(TOLines{TLine(), L(5, 5, 6, 6)});
+    const TOLines again = c.CreateResultGrid(t, changed);
+    EXPECT_EQ(again[1].tagD, t[1].tagD);
+    c.ExtractResultGridOlines(again);
+    EXPECT_EQ(Bytes(c.ResultOLinesSetSet()), Bytes(changed));
+    c.ExtractResultGridOlines(t);
+    EXPECT_EQ(Bytes(c.ResultOLinesSetSet()), Bytes(changed));
+
+    // A damaged attachment is reported and leaves the set empty.
+    TLine damaged = t[1];
+    const QByteArray junk("\x10\0\0\0garbage", 11);
+    AppendLineStream(damaged, &junk, false);
+    EXPECT_FALSE(ThrownMessage([&] { c.ExtractResultGridOlines(t); }).isEmpty());
+    EXPECT_TRUE(c.ResultOLinesSetSet().isEmpty());
+    // Without an attachment: nothing to unpack.
+    TOLines plain = t;
+    plain[1].LineGroupTag = 0;
+    c.ExtractResultGridOlines(plain);
+    EXPECT_TRUE(c.ResultOLinesSetSet().isEmpty());
+}
+
+TEST(GGBeiLeiResult, ReadingBackReusesTheAttachmentsInside)
+{
+    RecordingStore store;
+    store.bytes[7] = QByteArray("picture");
+    ILineStreamStore* previous = GetLineStreamStore();
+    SetLineStreamStore(&store);
+    TLine attached = L(0, 0, 1, 0);
+    attached.LineGroupTag = kAttachmentLineTag;
+    attached.tagD = 7;
+    Parse(attached.lineStr, QStringLiteral("LineStreamID="), QStringLiteral("7"));
+    const TOlinesSetSet set{TOLinesSet(), TOLinesSet{TOLines(), TOLines{TLine(), attached}}};
+    TGGBeiLeiCalculate c;
+    const TOLines t = c.CreateResultGrid(TOLines(), set);
+    c.ExtractResultGridOlines(t);
+    SetLineStreamStore(previous);
+    ASSERT_EQ(c.ResultOLinesSetSet().size(), 2);
+    const TLine& back = c.ResultOLinesSetSet()[1][1][1];
+    EXPECT_EQ(back.tagD, 7);
+    EXPECT_EQ(back.LineGroupTag, kAttachmentLineTag);
+    EXPECT_EQ(store.appended, 0);
+    EXPECT_EQ(store.bytes.size(), 1);
+}
