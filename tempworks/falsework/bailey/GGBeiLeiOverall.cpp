@@ -212,8 +212,8 @@ TOlinesSetSet TGGBeiLeiCalculate::CalculatAllGouJian(const QString& XHLIds, bool
             AddLog(QString::asprintf("钢管立柱%d-%d  N=%.3f,σ=%.3f", int(k), int(p), N, xgm));
             cols.append(c);
         }
-        if (cols.size() > 1)
-            columns.append(cols);
+        // Object k holds the columns of big cross beam k, none or more.
+        columns.append(cols);
         SetProgress(int(xhlCount + zlCount + k));
     }
     PutInt(summary, "MaxDHLId=", dhl.Id);
