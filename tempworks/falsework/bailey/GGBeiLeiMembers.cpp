@@ -656,7 +656,7 @@ int TGGBeiLeiCalculate::GetMaxLoadXHLId()
     for (int i = 1; i < FXHLVerOLines.size(); ++i) {
         TLine left = tmpl, pole, right = MoveLineByOffset(tmpl, box.MaxX - box.MinX, 0);
         GetVerLineRangeLines(tmpl, FXHLVerOLines, i, left, pole, right);
-        const double load = GetRegionLoadBetweenVerLines(outline, left, right);
+        const double load = RegionLoadBetween(outline, left.Points[0].X, right.Points[0].X);
         if (load > most) {
             most = load;
             best = i;
