@@ -1,5 +1,10 @@
 #include "piers/QHJGWSketch.h"
 
+#include "piers/QHJGWClass.h"
+
+#include "kernel/LineConstruct.h"
+#include "records/PropertyText.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -74,4 +79,37 @@ QImage DrawQHJGWSketch(const TOLines& olines, int width, int height, const QStri
         g.drawText(QRectF(0, 4, width, 22), Qt::AlignHCenter, title);
     }
     return img;
+}
+
+const QList<TPadVariantRow>& PadVariantRows(int variant)
+{
+    static const QList<TPadVariantRow> four = {{u"a", "A=", "1.3"},    {u"b1", "B1=", "1.0"}, {u"b2", "B2=", "1.1"},
+                                               {u"W1", "W1=", "11.6"}, {u"W2", "W2=", "4.4"}, {u"W3", "W3=", "0.8"},
+                                               {u"W4", "W4=", "1.7"},  {u"W5", "W5=", "1.55"}};
+    static const QList<TPadVariantRow> two = {{u"a", "A=", "1.3"},    {u"b1", "B1=", "1.0"}, {u"b2", "B2=", "1.1"},
+                                              {u"W1", "W1=", "11.6"}, {u"W2", "W2=", "4.4"}, {u"W3", "W3=", "2.8"},
+                                              {u"W4", "W4=", "3.1"}};
+    static const QList<TPadVariantRow> pads = {{u"a1", "A1=", "1.3"}, {u"b1", "B1=", "1.36"}, {u"a2", "A2=", "1.2"},
+                                               {u"b2", "B2=", "1.2"}, {u"W1", "W1=", "8.6"},  {u"W2", "W2=", "3.8"},
+                                               {u"W3", "W3=", "3.8"}, {u"W4", "W4=", "3.2"},  {u"W5", "W5=", "1.5"},
+                                               {u"W6", "W6=", "1.1"}};
+    return variant <= 1 ? four : (variant <= 3 ? two : pads);
+}
+
+TOLines PadVariantSketchOlines(int variant)
+{
+    TLine arg = GetLineFromTwoPoint({0, 0}, {1, 0});
+    Parse(arg.lineStr, QStringLiteral("IsForce="), QStringLiteral("0"));
+    Parse(arg.lineStr, QStringLiteral("Mode="), QString::number(variant < 0 ? 0 : variant));
+    for (const TPadVariantRow& r : PadVariantRows(variant < 0 ? 0 : variant))
+        Parse(arg.lineStr, QString::fromLatin1(r.key), QString::fromLatin1(r.value));
+    if (variant < 0) {
+        // No pads: the cap outline alone.
+        const TOLines o = TQHJGWClass::GetQHJGWOlines({0, 0}, arg, 6);
+        TOLines cap;
+        for (qsizetype i = 0; i < o.size() && i <= 4; ++i)
+            cap.append(o[i]);
+        return cap;
+    }
+    return TQHJGWClass::GetQHJGWOlines({0, 0}, arg, 6);
 }

@@ -295,6 +295,12 @@ TEST(TieLuMoBanTemplate, DrawingShowsTitleNameAndElevationCrossExceptOnSections)
 
 TEST(TieLuMoBanSection, RoundEndedAndRectangularPiersAtADepth)
 {
+    // A section names nothing: the project's templates are not looked through.
+    int scans = 0;
+    SetAllPagesObjectsSource([&](int) {
+        ++scans;
+        return TOLinesSet{TOLines()};
+    });
     // Round-ended 5.8 × 3.7 at depth 10 with N 25: the width grows by 0.8 to 4.5.
     const TOLines round = PlacedPier(5.8, 3.7, 0);
     const TOLines s = TTieLuMoBan::GetDunShenJieMianOfH(round, 10, 25, 50);
@@ -327,6 +333,8 @@ TEST(TieLuMoBanSection, RoundEndedAndRectangularPiersAtADepth)
     // No batter at all: the template as it is.
     EXPECT_TRUE(Same(TTieLuMoBan::GetDunShenJieMianOfH(rect, 10, 0, 0), rect));
     EXPECT_TRUE(Same(TTieLuMoBan::GetDunShenJieMianOfH(round, 10, 0, 25), round));
+    EXPECT_EQ(scans, 2); // the two templates made above, none for the sections
+    SetAllPagesObjectsSource({});
 }
 
 TEST(TieLuMoBanSection, ASectionLiesOnTheTurnedAxisFromTheAxesCrossing)
