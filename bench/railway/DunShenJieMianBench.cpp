@@ -68,6 +68,7 @@ static void DunShenJieMianAtDepths(benchmark::State& state)
         return project;
     });
     const TOLines pier = PlacedPier(5.8, 3.7);
+    scans = 0; // the template itself looked for a free name once
     const int depths = 1000;
     for (auto _ : state) {
         qsizetype lines = 0;
