@@ -436,7 +436,7 @@ void TCreateQiaoHanJieGouWuFrm::LoadObject()
     // builders take BasePt as their own reference point (the axis point of
     // the abutments and cone slopes), which the box centre is not.
     const TUserDefPoint was = TQHJGWClass::GetBasePtOfQHJGWOLines(Olines);
-    if (CreateType >= 1 && CreateType <= 9 && (was.X != 0 || was.Y != 0)) {
+    if (CreateType >= 1 && CreateType <= 9 && IsForceArgument(text) && (was.X != 0 || was.Y != 0)) {
         try {
             const TOLines probe = TQHJGWClass::GetQHJGWOlines(BasePt, ArgumentsLine, CreateType);
             if (probe.size() > 1) {

@@ -377,6 +377,12 @@ TEST(TieLuMoBanSection, ASectionLiesOnTheTurnedAxisFromTheAxesCrossing)
     TOLines converted = placed;
     converted[1].pageName.clear();
     EXPECT_TRUE(Same(TTieLuMoBan::GetDunShenJieMianOfH(converted, 10, 25, 25), converted));
+    // "IsForce=" is a Boolean: "-1" (as the dialog writes true) is no parametric pier either.
+    Parse(converted[1].pageName, QStringLiteral("IsForce="), QStringLiteral("-1"));
+    Parse(converted[1].pageName, QStringLiteral("W="), QStringLiteral("5.8"));
+    Parse(converted[1].pageName, QStringLiteral("H="), QStringLiteral("3.7"));
+    EXPECT_TRUE(Same(TTieLuMoBan::GetDunShenJieMianOfH(converted, 10, 25, 25), converted));
+    EXPECT_TRUE(Same(TTieLuMoBan::GetDunShenJieMianOfNewWH(converted, 6, 4), converted));
 }
 
 TEST(TieLuMoBanSection, TheServiceHandsOutTheSameSectionsAndIsRegisteredOnce)
