@@ -210,6 +210,7 @@ TShiJianFm::TShiJianFm(QWidget* parent) : QDialog(parent)
             buttons->addWidget(b);
         l->addLayout(buttons);
         GroupBox7 = new QGroupBox(ChartView);
+        GroupBox7->setAutoFillBackground(true);
         auto* gl = new QVBoxLayout(GroupBox7);
         ResultBoxText = new QLabel;
         gl->addWidget(ResultBoxText);
@@ -298,10 +299,12 @@ bool TShiJianFm::Button12Click()
     c.Date = SettlementDateText(DateTimePicker1->date());
     c.Time = DateTimePicker2->time().toString(kTimeFormat);
     c.Count = SpinEdit1->value();
-    const TUserDefRect box = TOlinesHelper::GetLimit(Olines);
+    // The symbol is rebuilt where it stands (the origin of its first line):
+    // the corner of its extent lies outside by the arrowheads and would move
+    // the campaign at every save.
     TOLines object;
     if (!RunFormCommand([&] {
-            object = BuildSettlementObject(c, Olines[1], {box.Left, box.Bottom});
+            object = BuildSettlementObject(c, Olines[1], Olines[1].ExtractPoint(0));
             ReplaceMylinesOlinesOfLine(Olines[1], object);
         }))
         return false;

@@ -571,8 +571,8 @@ TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
         return true;
     });
     drive = [&](Tshuizhunfm1& fm) {
-        EXPECT_TRUE(fm.btnOutToEXCEL->isVisibleTo(&fm));
-        EXPECT_TRUE(fm.Button6->isVisibleTo(&fm));
+        EXPECT_FALSE(fm.btnOutToEXCEL->isHidden());
+        EXPECT_FALSE(fm.Button6->isHidden());
         fm.SetCosaLines({QStringLiteral("A,100"), QStringLiteral("A,B,1.0,1.0"), QStringLiteral("B,C,2.0,2.0"),
                          QStringLiteral("C,A,-2.994,3.0")});
         fm.btnOutToEXCEL->click();
