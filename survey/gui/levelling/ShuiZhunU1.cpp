@@ -880,6 +880,11 @@ bool Tshuizhunfm1::Button1Click()
     if (!target || !btnPingChaJiSuanClick(false))
         return false;
     const int t = int(Pname.size());
+    if (t > target->SpinEdit1->maximum()) {
+        ShowMessageBox(QStringLiteral("平差点数超过%1，无法导入沉降观测对象！").arg(target->SpinEdit1->maximum()),
+                       MB_OK | MB_ICONWARNING);
+        return false;
+    }
     const QString date = SettlementDateText(DateTimePicker1->date());
     const QString time = DateTimePicker2->time().toString(QStringLiteral("hh:mm:ss"));
     target->SpinEdit1->setValue(t);

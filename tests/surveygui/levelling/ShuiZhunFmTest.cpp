@@ -3,6 +3,7 @@
 // and the extraction of the examples into a COSA text with its known
 // points, saved and opened again.
 #include "GalleryPick.h"
+#include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/FormRunner.h"
@@ -560,6 +561,18 @@ TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComp
     EXPECT_DOUBLE_EQ(NumberAt(m, 12, 6), 0);
     EXPECT_NEAR(NumberAt(m, 14, 4), 1.234, 1e-12);
     EXPECT_EQ(m.Text(7, 7), QStringLiteral("K1=4787  K2=4687"));
+
+    // A spreadsheet program reads the book as written.
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const QString csv =
+        ConvertWithLibreOffice(opened[1], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    ASSERT_GE(rows.size(), 15);
+    EXPECT_EQ(rows[0].value(0), QStringLiteral("三四等水准记录手簿"));
+    EXPECT_EQ(rows[12].value(3), QStringLiteral("前6(B)"));
+    EXPECT_EQ(rows[14].value(4), QStringLiteral("1.234"));
 }
 
 TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
