@@ -3,6 +3,7 @@
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 #include "projection/ZuoBiaoZhengFanSuanFm.h"
+#include "settlement/ChenJiangP.h"
 #include "traverse/PinChaFm.h"
 
 #include "kinds/ObjectDispatcher.h"
@@ -41,10 +42,12 @@ void InstallSurveyForms()
     });
 
     InstallZuoBiaoZhengFanSuanEditor();
+    InstallShiJianEditor();
 }
 
 void UninstallSurveyForms()
 {
+    UninstallShiJianEditor();
     UnregisterObjectEditor(QStringLiteral("TZuoBiaoZhengFanSuanFm"));
     SetPinChaStoreHandler({});
     UnregisterObjectEditor(QStringLiteral("TPinChaFm"));

@@ -1,13 +1,18 @@
 // A levelling record from outside (GSI, DAT, manual ".dat1"/".dat2", COSA
-// ".in1"): every reader either reads it or raises TarvolaError, and a
+// ".in1", a settlement text): every reader either reads it or raises TarvolaError, and a
 // refused import leaves the table and the counters as they were. What the
 // readers return keeps the table's shape: twelve columns, rows numbered from
-// 1, four readings to a station.
+// 1, four readings to a station; an adjustment or a settlement series
+// either comes out finite or is refused.
 #include "FuzzSupport.h"
 
 #include "levelling/CosaIn1File.h"
 #include "levelling/ShuiZhunCalc.h"
+#include "levelling/ShuiZhunPingCha.h"
+#include "settlement/ChenJiangPCalc.h"
 #include "records/TarvolaError.h"
+
+#include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -60,6 +65,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(known.RowCount() + obs.RowCount() <= lines.size() + 2);
         const TStringGridData run = OpenToStringGrid(lines, WangFanHeadings());
         FUZZ_CHECK(run.RowCount() == obs.RowCount());
+        if (obs.RowCount() <= 200) {
+            try {
+                const TLevelAdjustment a = AdjustLevelNetwork(known, obs);
+                FUZZ_CHECK(std::isfinite(a.m0) && a.t == a.Pname.size());
+                for (int j = 1; j <= a.t; ++j)
+                    FUZZ_CHECK(std::isfinite(a.H[size_t(j)]) && std::isfinite(a.mH[size_t(j)]));
+                FUZZ_CHECK(!LevelAdjustmentReport(a).isEmpty());
+            } catch (const TarvolaError&) {}
+        }
+    } catch (const TarvolaError&) {}
+    try {
+        const TStringGridData rows = ReadSettlementFile(manual);
+        FUZZ_CHECK(rows.ColCount() == 6);
+        const TSettlementSeries s = BuildSettlementSeries(rows);
+        FUZZ_CHECK(s.Count() == rows.RowCount() - 1 && s.DateArray.size() == s.ChenJiangArray.size());
+        for (int r = 1; r <= s.Count(); ++r)
+            FUZZ_CHECK(std::isfinite(s.ChenJiangArray[r]) && s.DateArray[r] >= 0);
     } catch (const TarvolaError&) {}
     QFile::remove(manual);
     return 0;

@@ -1,6 +1,7 @@
 #include "ShuiZhunU1.h"
 
 #include "ShuiZhunU2.h"
+#include "settlement/ChenJiangP.h"
 
 #include "TableCells.h"
 #include "levelling/CosaIn1File.h"
@@ -9,7 +10,9 @@
 #include "excel/ExcelOutput.h"
 #include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
+#include "formhost/SurveyReport.h"
 #include "records/MessageBox.h"
+#include "records/NumberText.h"
 #include "records/TarvolaError.h"
 
 #include <QAction>
@@ -180,8 +183,6 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         cbbDaoRuSuanLi = ExampleBox(Items({"算例一", "算例二", "算例三"}));
         btnDaoRuShuJu = new QPushButton(QStringLiteral("导入数据(&R)"));
         btnToEXCEL = new QPushButton(QStringLiteral("输出记录手簿"));
-        btnToEXCEL->setEnabled(false);
-        btnToEXCEL->setToolTip(later);
         Button5 = new QPushButton(QStringLiteral("提取科傻平差格式数据(&T)"));
         row->addWidget(new QLabel(QStringLiteral("文件目录:")));
         row->addWidget(Edit1, 1);
@@ -230,8 +231,6 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         cbbRenGongSuanLi = new QComboBox;
         cbbRenGongSuanLi->addItems(Items({"算例一", "算例二", "算例三"}));
         Button4 = new QPushButton(QStringLiteral("输出记录手簿(&X)"));
-        Button4->setEnabled(false);
-        Button4->setToolTip(later);
         btnTiQuShuJu = new QPushButton(QStringLiteral("提取科傻平差格式数据(&T)"));
         btnOpenLuRu = new QPushButton(QStringLiteral("打开记录文件(&O)"));
         btnSaveLuRu = new QPushButton(QStringLiteral("保存记录文件(&S)"));
@@ -278,12 +277,13 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         auto* group = new QGroupBox(QStringLiteral("平差"));
         auto* gl = new QVBoxLayout(group);
         btnPingChaJiSuan = new QPushButton(QStringLiteral("平差计算结果文档(&J)"));
-        btnPingChaJiSuan->setEnabled(false);
-        btnPingChaJiSuan->setToolTip(later);
         btnOpenPingChaFile = new QPushButton(QStringLiteral("打开水准科傻数据文件(&O)"));
         btnSavePongChaFile = new QPushButton(QStringLiteral("保存科傻文本文件(&S)"));
         btnClear = new QPushButton(QStringLiteral("清空数据(&L)"));
-        for (QPushButton* b : {btnPingChaJiSuan, btnOpenPingChaFile, btnSavePongChaFile, btnClear})
+        btnOutToEXCEL = new QPushButton(QStringLiteral("平差原始数据EXCEL(&S)"));
+        Button6 = new QPushButton(QStringLiteral("平差结果EXCELL(&R)"));
+        for (QPushButton* b :
+             {btnPingChaJiSuan, btnOpenPingChaFile, btnSavePongChaFile, btnClear, btnOutToEXCEL, Button6})
             gl->addWidget(b);
         side->addWidget(group);
         GroupBox1 = new QGroupBox(QStringLiteral("输出沉降观测数据"));
@@ -293,7 +293,6 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
         DateTimePicker2 = new QTimeEdit(QTime::currentTime());
         DateTimePicker2->setDisplayFormat(QStringLiteral("hh:mm:ss"));
         Button1 = new QPushButton(QStringLiteral("导入沉降观测对象(&S)"));
-        Button1->setToolTip(later);
         sl->addWidget(DateTimePicker1);
         sl->addWidget(DateTimePicker2);
         sl->addWidget(Button1);
@@ -403,6 +402,12 @@ Tshuizhunfm1::Tshuizhunfm1(QWidget* parent) : QDialog(parent)
     connect(btnSaveLuRu, &QPushButton::clicked, this, [this] { btnSaveLuRuClick(); });
     connect(btnOpenPingChaFile, &QPushButton::clicked, this, [this] { btnOpenPingChaFileClick(); });
     connect(btnSavePongChaFile, &QPushButton::clicked, this, [this] { btnSavePongChaFileClick(); });
+    connect(btnPingChaJiSuan, &QPushButton::clicked, this, [this] { btnPingChaJiSuanClick(true); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(btnToEXCEL, &QPushButton::clicked, this, [this] { btnToEXCELClick(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(btnOutToEXCEL, &QPushButton::clicked, this, [this] { btnOutToEXCELClick(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(cbbPingChaSuanLi, &QComboBox::activated, this, [this](int i) { cbbPingChaSuanLiChange(i); });
     connect(btnOpenWangCe, &QPushButton::clicked, this, [this] { btnOpenWangCeClick(); });
@@ -848,6 +853,125 @@ bool Tshuizhunfm1::btnShuJuFenXiClick()
             WangFanCompareSheet(DataOf(StringGrid7), DataOf(StringGrid8), Edit6->text(), QDate::currentDate()));
         ShowWorkbook(book, QStringLiteral("往返测较差分析表"));
     });
+}
+
+bool Tshuizhunfm1::btnPingChaJiSuanClick(bool showReport)
+{
+    RichEditToStringGrid();
+    TStringGridData known, obs;
+    ::RichEditToStringGrid(CosaLines(), known, obs);
+    TLevelAdjustment a;
+    if (!RunFormCommand([&] { a = AdjustLevelNetwork(known, obs); }))
+        return false;
+    Adjustment = a;
+    Pname = a.Pname;
+    H = a.H;
+    mH = a.mH;
+    LastReport = LevelAdjustmentReport(a);
+    if (showReport)
+        ShowTextReport(LastReport, this);
+    return true;
+}
+
+bool Tshuizhunfm1::Button1Click()
+{
+    TShiJianFm* target = ShiJianFm();
+    // Only a successful adjustment is handed over.
+    if (!target || !btnPingChaJiSuanClick(false))
+        return false;
+    const int t = int(Pname.size());
+    if (t > target->SpinEdit1->maximum()) {
+        ShowMessageBox(QStringLiteral("平差点数超过%1，无法导入沉降观测对象！").arg(target->SpinEdit1->maximum()),
+                       MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    const QString date = SettlementDateText(DateTimePicker1->date());
+    const QString time = DateTimePicker2->time().toString(QStringLiteral("hh:mm:ss"));
+    target->SpinEdit1->setValue(t);
+    target->SpinEdit1Change();
+    for (int i = 1; i <= t; ++i) {
+        SetCell(target->StringGrid1, i, 0, QString::number(i));
+        SetCell(target->StringGrid1, i, 1, Pname[i - 1]);
+        SetCell(target->StringGrid1, i, 2, date);
+        SetCell(target->StringGrid1, i, 3, time);
+        SetCell(target->StringGrid1, i, 4, FormatFixed(H[size_t(i)], 4));
+    }
+    {
+        const QSignalBlocker b1(target->DateTimePicker1), b2(target->DateTimePicker2);
+        target->DateTimePicker1->setDate(DateTimePicker1->date());
+        target->DateTimePicker2->setTime(DateTimePicker2->time());
+    }
+    close();
+    return true;
+}
+
+TRecordBookHead Tshuizhunfm1::RecordBookHead() const
+{
+    TRecordBookHead h;
+    h.Order = ComboBox1->currentText();
+    h.Weather = ComboBox2->currentText();
+    h.Imaging = ComboBox3->currentText();
+    h.Soil = ComboBox4->currentText();
+    h.Instrument = ComboBox5->currentText();
+    // The observation date of "总控信息", not the hand-over date of the
+    // settlement group.
+    h.Date = DateTimePicker3->date();
+    h.Today = QDate::currentDate();
+    return h;
+}
+
+bool Tshuizhunfm1::Button4Click()
+{
+    const bool first = FirstFamily();
+    const TStringGridData rows = DataOf(ManualGrid());
+    return RunFormCommand([&] {
+        TWorkbook book;
+        book.Sheets.append(
+            first ? YiErDengRecordBook(rows, SpinEdit1->value(), RecordBookHead(), Edit4->text())
+                  : SanSiDengRecordBook(rows, SpinEdit1->value(), RecordBookHead(), Edit2->text(), Edit3->text()));
+        ShowWorkbook(book, first ? QStringLiteral("一二等水准记录手簿") : QStringLiteral("三四等水准记录手簿"));
+    });
+}
+
+bool Tshuizhunfm1::btnToEXCELClick()
+{
+    const TStringGridData rows = DataOf(StringGrid1);
+    return RunFormCommand([&] {
+        TWorkbook book;
+        book.Sheets.append(ElectronicRecordBook(rows, RecordBookHead()));
+        ShowWorkbook(book, QStringLiteral("电子水准记录手簿"));
+    });
+}
+
+namespace {
+
+// The adjustment workbooks report every failure of the writer the same way.
+bool ShowAdjustmentBook(const TWorkSheet& sheet)
+{
+    try {
+        TWorkbook book;
+        book.Sheets.append(sheet);
+        ShowWorkbook(book, sheet.Name);
+        return true;
+    } catch (const std::exception&) {
+        ShowMessageBox(QStringLiteral("输出EXCEL错误！"), MB_OK | MB_ICONWARNING);
+    }
+    return false;
+}
+
+} // namespace
+
+bool Tshuizhunfm1::btnOutToEXCELClick()
+{
+    RichEditToStringGrid();
+    TStringGridData known, obs;
+    ::RichEditToStringGrid(CosaLines(), known, obs);
+    return ShowAdjustmentBook(AdjustmentDataSheet(known, obs));
+}
+
+bool Tshuizhunfm1::Button6Click()
+{
+    return btnPingChaJiSuanClick(false) && ShowAdjustmentBook(AdjustmentResultSheet(Adjustment));
 }
 
 void RunShuiZhunTool(QWidget* owner)

@@ -7,6 +7,8 @@
 // "水准网平差" of the tools gallery (MyTag 100: the hand-over group to a
 // settlement observation is disabled).
 #include "levelling/ShuiZhunCalc.h"
+#include "levelling/ShuiZhunPingCha.h"
+#include "levelling/ShuiZhunWorkbooks.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -169,6 +171,29 @@ public:
     // The comparison workbook of the two runs, opened with the desktop's
     // spreadsheet program; false (shown) when it cannot be written.
     bool btnShuJuFenXiClick();
+
+    // Adjustment of the COSA text. With showReport the report opens in the
+    // result window. False (shown) on bad data or a network that cannot be
+    // adjusted; Pname, H and mH of an earlier adjustment then stay.
+    bool btnPingChaJiSuanClick(bool showReport = true);
+    QStringList Pname;
+    std::vector<double> H;  // adjusted heights, index from 1
+    std::vector<double> mH; // their mean errors (m)
+    QStringList LastReport;
+    TLevelAdjustment Adjustment; // the last adjustment that succeeded
+    // Workbooks, opened with the desktop's spreadsheet program; false
+    // (shown) when the rows hold bad readings or the file cannot be written.
+    bool Button4Click();       // the manual record book of the selected family
+    bool btnToEXCELClick();    // the electronic record book
+    bool btnOutToEXCELClick(); // raw data of the COSA text
+    bool Button6Click();       // adjusted heights (adjusts silently first)
+    TRecordBookHead RecordBookHead() const;
+    // Hands the adjusted heights of every point to the open settlement
+    // dialog (its observation table, point count, date and time) and closes;
+    // nothing is handed over when the adjustment fails.
+    bool Button1Click();
+    QPushButton* btnOutToEXCEL = nullptr; // 平差原始数据EXCEL(&S)
+    QPushButton* Button6 = nullptr;       // 平差结果EXCELL(&R)
 
     // The example folder beside the program.
     static QString ExampleFolder();

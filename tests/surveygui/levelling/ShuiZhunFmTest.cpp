@@ -3,9 +3,11 @@
 // and the extraction of the examples into a COSA text with its known
 // points, saved and opened again.
 #include "GalleryPick.h"
+#include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/FormRunner.h"
+#include "formhost/SurveyReport.h"
 #include "mainwindow/MainUnit.h"
 
 #include "levelling/ShuiZhunU1.h"
@@ -430,4 +432,195 @@ TEST_F(LevellingForm, ComparisonWorkbookPairsEachForwardSectionWithItsReverseAnd
     EXPECT_DOUBLE_EQ(NumberAt(empty, 2, 11), 0);
     EXPECT_EQ(empty.Text(3, 11), QStringLiteral("3.5"));
     EXPECT_EQ(empty.Find(2, 1), nullptr);
+}
+
+TEST_F(LevellingForm, AdjustmentReportsFromItsButtonAndKeepsEarlierResultsOnBadData)
+{
+    QList<QStringList> reports;
+    const TReportHandler oldReport = SetReportHandler([&](const QStringList& lines) { reports << lines; });
+    drive = [&](Tshuizhunfm1& fm) {
+        EXPECT_TRUE(fm.btnPingChaJiSuan->isEnabled());
+        EXPECT_TRUE(fm.btnPingChaJiSuan->toolTip().isEmpty());
+        fm.SetCosaLines({QStringLiteral("A,100"), QStringLiteral("A,B,1.0,1.0"), QStringLiteral("B,C,2.0,2.0"),
+                         QStringLiteral("C,A,-2.994,3.0")});
+        fm.btnPingChaJiSuan->click();
+        EXPECT_EQ(fm.Pname, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+        EXPECT_NEAR(fm.H[2], 100.999, 1e-9);
+        EXPECT_NEAR(fm.H[3], 102.997, 1e-9);
+        EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+
+        // A height difference that is not a number: a message, no report, and
+        // the heights of the last adjustment stay.
+        fm.SetCosaLines({QStringLiteral("A,100"), QStringLiteral("A,B,1.0x,1.0"), QStringLiteral("B,A,-1,1")});
+        fm.btnPingChaJiSuan->click();
+        EXPECT_NEAR(fm.H[3], 102.997, 1e-9);
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    SetReportHandler(oldReport);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].first().trimmed(), QStringLiteral("水准网平差成果"));
+    EXPECT_TRUE(reports[0].first().startsWith(QStringLiteral("      ")));
+    const auto msgs = MessageRecorder::current()->entries();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("数据有误，请检查！"));
+}
+
+TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComputedChecks)
+{
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    const QDate observed(2026, 3, 14);
+    drive = [&](Tshuizhunfm1& fm) {
+        EXPECT_TRUE(fm.Button4->isEnabled());
+        EXPECT_TRUE(fm.btnToEXCEL->isEnabled());
+        fm.DateTimePicker3->setDate(observed);
+        fm.DateTimePicker1->setDate(QDate(2020, 1, 1));
+        fm.ComboBox2->setCurrentText(QStringLiteral("多云"));
+
+        // Electronic book of two stations.
+        fm.StringGrid1->setRowCount(3);
+        const QList<QStringList> rows = {
+            {"1", "1", "A", "T1", "30.1", "30.3", "29.8", "29.6", "1.53412", "1.53418", "1.20001", "1.20011"},
+            {"2", "1", "T1", "B", "25.0", "25.2", "25.4", "25.6", "0.98765", "0.98771", "1.41111", "1.41113"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 12; ++c)
+                Put(fm.StringGrid1, r + 1, c, rows[r][c]);
+        fm.btnToEXCEL->click();
+
+        // Third and fourth order, two stations; station 2 has the fore staff
+        // No. 6 with black 1234 and red 1334 mm differences.
+        fm.ComboBox6->setCurrentIndex(1);
+        fm.RadioButton4->click();
+        fm.SpinEdit1->setValue(2);
+        const QList<QStringList> manual = {
+            {"1", "1", "A", "6", "1500", "1100", "1400", "6087", "T1", "5", "1600", "1190", "1300", "6087"},
+            {"2", "1", "T1", "5", "1620", "1230", "2534", "7321", "B", "6", "1590", "1210", "1300", "5987"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 1; c < 14; ++c)
+                Put(fm.StringGrid5, r + 1, c, manual[r][c]);
+        fm.Button4->click();
+
+        // A staff that is neither 5 nor 6: a message and no book.
+        Put(fm.StringGrid5, 2, 9, QStringLiteral("7"));
+        fm.Button4->click();
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 2);
+    const auto msgs = MessageRecorder::current()->entries();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].text.contains(QStringLiteral("第2测站"))) << msgs[0].text.toStdString();
+
+    // Sheet rows and columns count from 0: book row 8 is sheet row 7.
+    const TWorkSheet e = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(e.Text(1, 1), QStringLiteral("A"));
+    EXPECT_EQ(e.Text(1, 3), QStringLiteral("B"));
+    EXPECT_EQ(e.Text(1, 5), QStringLiteral("2026/03/14"));
+    EXPECT_EQ(e.Text(2, 1), QStringLiteral("多云"));
+    EXPECT_DOUBLE_EQ(NumberAt(e, 7, 9), 2);
+    EXPECT_EQ(e.Text(7, 1), QStringLiteral("A"));
+    EXPECT_EQ(e.Text(8, 1), QStringLiteral("T1"));
+    EXPECT_DOUBLE_EQ(NumberAt(e, 7, 4), 1.53412);
+    EXPECT_DOUBLE_EQ(NumberAt(e, 8, 5), 1.20011);
+    EXPECT_EQ(e.Text(10, 1), QStringLiteral("T1"));
+    EXPECT_EQ(e.Text(11, 1), QStringLiteral("B"));
+    EXPECT_DOUBLE_EQ(NumberAt(e, 10, 2), 25.0);
+    EXPECT_DOUBLE_EQ(NumberAt(e, 11, 3), 25.6);
+    // Differences of station 1: h1 0.33411, h2 0.33407, mean 0.33409.
+    EXPECT_NEAR(NumberAt(e, 9, 4), 0.33411, 1e-12);
+    EXPECT_NEAR(NumberAt(e, 9, 6), 0.04, 1e-9);
+    EXPECT_NEAR(NumberAt(e, 9, 7), 0.33409, 1e-12);
+    // Distance difference 30.2 − 29.7 and its running sum after station 2.
+    EXPECT_NEAR(NumberAt(e, 9, 2), 0.5, 1e-12);
+    EXPECT_NEAR(NumberAt(e, 12, 3), 0.5 + (25.1 - 25.5), 1e-12);
+
+    const TWorkSheet m = ReadWorkbookFile(opened[1]).Sheets.value(0);
+    EXPECT_EQ(m.Name, QStringLiteral("三、四等水准记录手簿"));
+    EXPECT_EQ(m.Text(0, 0), QStringLiteral("三四等水准记录手簿"));
+    EXPECT_EQ(m.Text(1, 5), QStringLiteral("2026/03/14"));
+    // Station 2 on rows 12–15: distances (1620 − 1230) / 10 and
+    // (1590 − 1210) / 10, difference 1, running sum C15 = B15 + C11.
+    EXPECT_DOUBLE_EQ(NumberAt(m, 11, 0), 2);
+    EXPECT_DOUBLE_EQ(NumberAt(m, 13, 1), 39);
+    EXPECT_DOUBLE_EQ(NumberAt(m, 13, 2), 38);
+    EXPECT_DOUBLE_EQ(NumberAt(m, 14, 1), 1);
+    EXPECT_DOUBLE_EQ(NumberAt(m, 14, 2), NumberAt(m, 14, 1) + NumberAt(m, 10, 2));
+    EXPECT_EQ(m.Text(11, 3), QStringLiteral("后5(T1)"));
+    EXPECT_EQ(m.Text(12, 3), QStringLiteral("前6(B)"));
+    EXPECT_DOUBLE_EQ(NumberAt(m, 13, 4), 1234);
+    EXPECT_DOUBLE_EQ(NumberAt(m, 13, 5), 1334);
+    // K + black − red: 4787 + 2534 − 7321 = 0 and 4687 + 1300 − 5987 = 0.
+    EXPECT_DOUBLE_EQ(NumberAt(m, 11, 6), 0);
+    EXPECT_DOUBLE_EQ(NumberAt(m, 12, 6), 0);
+    EXPECT_NEAR(NumberAt(m, 14, 4), 1.234, 1e-12);
+    EXPECT_EQ(m.Text(7, 7), QStringLiteral("K1=4787  K2=4687"));
+
+    // A spreadsheet program reads the book as written.
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const QString csv =
+        ConvertWithLibreOffice(opened[1], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    ASSERT_GE(rows.size(), 15);
+    EXPECT_EQ(rows[0].value(0), QStringLiteral("三四等水准记录手簿"));
+    EXPECT_EQ(rows[12].value(3), QStringLiteral("前6(B)"));
+    EXPECT_EQ(rows[14].value(4), QStringLiteral("1.234"));
+}
+
+TEST_F(LevellingForm, AdjustmentWorkbooksHoldTheRawDataAndTheAdjustedHeights)
+{
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    drive = [&](Tshuizhunfm1& fm) {
+        EXPECT_FALSE(fm.btnOutToEXCEL->isHidden());
+        EXPECT_FALSE(fm.Button6->isHidden());
+        fm.SetCosaLines({QStringLiteral("A,100"), QStringLiteral("A,B,1.0,1.0"), QStringLiteral("B,C,2.0,2.0"),
+                         QStringLiteral("C,A,-2.994,3.0")});
+        fm.btnOutToEXCEL->click();
+        fm.Button6->click();
+        fm.SetCosaLines({QStringLiteral("A,B,1.0,1.0")});
+        fm.btnOutToEXCEL->click();
+        // No known point: the adjustment's message, no results workbook.
+        fm.Button6->click();
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 3);
+    const TWorkSheet raw = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(raw.Name, QStringLiteral("平差数据表"));
+    EXPECT_EQ(raw.Text(0, 1), QStringLiteral("已知点数据"));
+    EXPECT_EQ(raw.Text(2, 1), QStringLiteral("A"));
+    EXPECT_DOUBLE_EQ(NumberAt(raw, 2, 2), 100);
+    EXPECT_EQ(raw.Text(4, 0), QStringLiteral("观测数据"));
+    EXPECT_EQ(raw.Text(8, 0), QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(NumberAt(raw, 8, 2), -2.994);
+
+    const TWorkSheet res = ReadWorkbookFile(opened[1]).Sheets.value(0);
+    EXPECT_EQ(res.Name, QStringLiteral("平差成果表"));
+    EXPECT_EQ(res.Text(1, 3), QStringLiteral("中误差(mm)"));
+    EXPECT_EQ(res.Text(2, 1), QStringLiteral("A"));
+    EXPECT_DOUBLE_EQ(NumberAt(res, 2, 3), 0);
+    EXPECT_NEAR(NumberAt(res, 3, 2), 100.999, 1e-9);
+    EXPECT_GT(NumberAt(res, 3, 3), 0);
+
+    const TWorkSheet noKnown = ReadWorkbookFile(opened[2]).Sheets.value(0);
+    EXPECT_EQ(noKnown.Text(0, 0), QStringLiteral("观测数据"));
+    EXPECT_EQ(noKnown.Text(2, 0), QStringLiteral("A"));
+    const auto msgs = MessageRecorder::current()->entries();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(msgs[0].text, QStringLiteral("平差数据中没有已知点，无法平差！"));
 }

@@ -1,0 +1,247 @@
+#include "levelling/ShuiZhunPingCha.h"
+
+#include "levelling/ShuiZhunCalc.h"
+#include "records/NumberText.h"
+#include "records/TarvolaError.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kBadData = QStringLiteral("数据有误，请检查！");
+
+double NumberOrRaise(const QString& text)
+{
+    double v = 0;
+    if (!TryStrToFloat(text.trimmed(), v) || !std::isfinite(v))
+        throw TarvolaError(kBadData);
+    return v;
+}
+
+int IndexOf(QStringList& names, const QString& name)
+{
+    const qsizetype i = names.indexOf(name);
+    if (i >= 0)
+        return int(i) + 1;
+    names << name;
+    return int(names.size());
+}
+
+} // namespace
+
+void ReduceSolvingInverseMatrix(std::vector<double>& a, int n)
+{
+    const int w = n + 1;
+    auto at = [&](int r, int c) -> double& { return a[size_t(r) * w + c]; };
+    // Reduction of the upper triangle: a(i, j) -= a(k, j)·a(k, i) / a(k, k),
+    // k ascending; done row by row so the inner loop runs along a row.
+    for (int i = 2; i <= n; ++i)
+        for (int k = 1; k < i; ++k) {
+            const double f = at(k, i) / at(k, k);
+            if (f == 0)
+                continue;
+            for (int j = i; j <= n; ++j)
+                at(i, j) -= at(k, j) * f;
+        }
+    // Back substitution from the last row: row i of the inverse grows in the
+    // lower triangle while the reduced rows above stay intact.
+    std::vector<double> q(size_t(w), 0.0);
+    for (int i = n; i >= 1; --i) {
+        for (int m = i + 1; m <= n; ++m)
+            q[m] = at(m, i);
+        for (int k = i; k >= 1; --k) {
+            double s = k == i ? -1.0 : 0.0;
+            for (int m = k + 1; m <= n; ++m)
+                s += q[m] * at(k, m);
+            q[k] = -s / at(k, k);
+        }
+        for (int k = 1; k <= i; ++k)
+            at(i, k) = q[k];
+    }
+    for (int r = 1; r <= n; ++r)
+        for (int c = r + 1; c <= n; ++c)
+            at(r, c) = at(c, r);
+}
+
+TLevelAdjustment AdjustLevelNetwork(const TStringGridData& known, const TStringGridData& observations)
+{
+    TLevelAdjustment a;
+    a.Known.push_back(0);
+    for (int r = 1; r < known.RowCount(); ++r) {
+        a.Pname << known.Cells(0, r);
+        a.Known.push_back(NumberOrRaise(known.Cells(1, r)));
+    }
+    a.k = int(a.Pname.size());
+    if (a.k == 0)
+        throw TarvolaError(QStringLiteral("平差数据中没有已知点，无法平差！"));
+
+    std::vector<TLevelObservation> all;
+    for (int r = 1; r < observations.RowCount(); ++r) {
+        TLevelObservation o;
+        o.h = NumberOrRaise(observations.Cells(2, r));
+        o.L = NumberOrRaise(observations.Cells(3, r));
+        o.From = IndexOf(a.Pname, observations.Cells(0, r));
+        o.To = IndexOf(a.Pname, observations.Cells(1, r));
+        if (!(o.L > 0))
+            throw TarvolaError(QStringLiteral("观测 %1-%2 的距离必须大于0，无法定权！")
+                                   .arg(observations.Cells(0, r), observations.Cells(1, r)));
+        all.push_back(o);
+    }
+    a.t = int(a.Pname.size());
+
+    // Reverse observations of one section become their weighted mean.
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].From == 0)
+            continue;
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            if (all[j].From == 0 || all[j].From != all[i].To || all[j].To != all[i].From)
+                continue;
+            all[i].h -= all[i].L * (all[i].h + all[j].h) / (all[i].L + all[j].L);
+            all[j].From = 0;
+        }
+    }
+    for (const TLevelObservation& o : all)
+        if (o.From != 0)
+            a.Obs.push_back(o);
+    const int n = a.n(), t = a.t, k = a.k;
+
+    // Approximate heights along the observations, pass after pass; a pass
+    // that finds nothing new leaves a point without a tie to a known height.
+    a.H0.assign(size_t(t) + 1, -9999.0);
+    std::vector<bool> found(size_t(t) + 1, false);
+    for (int j = 1; j <= k; ++j) {
+        a.H0[j] = a.Known[j];
+        found[j] = true;
+    }
+    for (;;) {
+        bool missing = false, progress = false;
+        for (const TLevelObservation& o : a.Obs) {
+            if (!found[o.To] && found[o.From]) {
+                a.H0[o.To] = a.H0[o.From] + o.h;
+                found[o.To] = progress = true;
+            } else if (!found[o.From] && found[o.To]) {
+                a.H0[o.From] = a.H0[o.To] - o.h;
+                found[o.From] = progress = true;
+            }
+        }
+        for (int j = 1; j <= t; ++j)
+            missing = missing || !found[j];
+        if (!missing)
+            break;
+        if (!progress) {
+            int j = 1;
+            while (found[j])
+                ++j;
+            throw TarvolaError(QStringLiteral("点 %1 与已知点之间没有水准路线联系，无法平差！").arg(a.Pname[j - 1]));
+        }
+    }
+    if (n + k - t <= 0)
+        throw TarvolaError(QStringLiteral("水准网没有多余观测（n + k − t = 0），无法计算单位权中误差！"));
+
+    // Normal equations; known heights held by a weight of 1e20.
+    const int w = t + 1;
+    std::vector<double> N(size_t(w) * w, 0.0), W(size_t(w), 0.0);
+    auto at = [&](int r, int c) -> double& { return N[size_t(r) * w + c]; };
+    for (TLevelObservation& o : a.Obs) {
+        o.p = 1.0 / o.L;
+        const double l = o.h - (a.H0[o.To] - a.H0[o.From]);
+        at(o.From, o.From) += o.p;
+        at(o.To, o.To) += o.p;
+        at(o.From, o.To) -= o.p;
+        at(o.To, o.From) -= o.p;
+        W[o.From] -= o.p * l;
+        W[o.To] += o.p * l;
+        a.TotalL += o.L;
+    }
+    for (int j = 1; j <= k; ++j)
+        at(j, j) += 1e20;
+    ReduceSolvingInverseMatrix(N, t);
+
+    a.H.assign(size_t(w), 0.0);
+    a.mH.assign(size_t(w), 0.0);
+    for (int j = 1; j <= t; ++j) {
+        double x = 0;
+        for (int m = 1; m <= t; ++m)
+            x += at(j, m) * W[m];
+        a.H[j] = a.H0[j] + x;
+    }
+    for (TLevelObservation& o : a.Obs) {
+        o.v = a.H[o.To] - a.H[o.From] - o.h;
+        a.pvv += o.p * o.v * o.v;
+    }
+    a.m0 = std::sqrt(a.pvv / (n + k - t));
+    for (int j = 1; j <= t; ++j)
+        a.mH[j] = a.m0 * std::sqrt(std::max(0.0, at(j, j)));
+    for (TLevelObservation& o : a.Obs)
+        o.mh = a.m0 * std::sqrt(std::max(0.0, at(o.From, o.From) + at(o.To, o.To) - 2 * at(o.From, o.To)));
+
+    bool finite = std::isfinite(a.m0);
+    for (int j = 1; j <= t; ++j)
+        finite = finite && std::isfinite(a.H[j]) && std::isfinite(a.mH[j]);
+    if (!finite)
+        throw TarvolaError(kBadData);
+    return a;
+}
+
+QStringList LevelAdjustmentReport(const TLevelAdjustment& a)
+{
+    const QString longRule(86, QLatin1Char('-'));
+    const QString shortRule(85, QLatin1Char('-'));
+    auto num = [](int width, int i) { return Formatstr1(width, QString::number(i)); };
+    QStringList r;
+    r << QStringLiteral("                                      水准网平差成果                                  ")
+      << longRule;
+
+    const QString heightHead = QStringLiteral("                      序号                点名               高程(m)");
+    r << QStringLiteral("                                        近似高程") << longRule << heightHead << longRule;
+    for (int j = 1; j <= a.t; ++j)
+        r << num(24, j) + Formatstr1(22, a.Pname[j - 1]) + Formatstr(20, 4, a.H0[j]);
+    r << longRule << QString();
+
+    r << QStringLiteral("                                        已知高程") << longRule << heightHead << longRule;
+    for (int j = 1; j <= a.k; ++j)
+        r << num(24, j) + Formatstr1(22, a.Pname[j - 1]) + Formatstr(20, 5, a.Known[j]);
+    r << longRule << QString();
+
+    r << QStringLiteral("                                       高差观测值") << longRule
+      << QStringLiteral("   序号       起点点名        终点点名      高差观测值(m)     距离观测值(Km)      权  ")
+      << longRule;
+    for (int i = 0; i < a.n(); ++i) {
+        const TLevelObservation& o = a.Obs[size_t(i)];
+        r << num(5, i + 1) + Formatstr1(16, a.Pname[o.From - 1]) + Formatstr1(15, a.Pname[o.To - 1]) +
+                 Formatstr(17, 5, o.h) + Formatstr(17, 4, o.L) + Formatstr(13, 3, o.p);
+    }
+    r << longRule << QString();
+
+    r << QStringLiteral("                                       高程平差值") << longRule
+      << QStringLiteral("           序号               点名                  高程(m)                中误差(mm) ")
+      << longRule;
+    for (int j = 1; j <= a.t; ++j) {
+        QString line = num(14, j) + Formatstr1(20, a.Pname[j - 1]) + Formatstr(24, 4, a.H[j]);
+        if (RoundFixed(a.mH[j] * 1000, 2) != 0)
+            line += Formatstr(23, 2, a.mH[j] * 1000);
+        r << line;
+    }
+    r << shortRule << QString();
+
+    r << QStringLiteral("                                       高差平差值") << shortRule
+      << QStringLiteral("   序号       起点点名        终点点名      高差平差值(m)      改正数(mm)    中误差(mm)")
+      << shortRule;
+    for (int i = 0; i < a.n(); ++i) {
+        const TLevelObservation& o = a.Obs[size_t(i)];
+        r << num(5, i + 1) + Formatstr1(16, a.Pname[o.From - 1]) + Formatstr1(15, a.Pname[o.To - 1]) +
+                 Formatstr(17, 4, o.h + o.v) + Formatstr(17, 2, o.v * 1000) + Formatstr(13, 2, o.mh * 1000);
+    }
+    r << shortRule << QString();
+
+    r << QStringLiteral("                                   单位权中误差及PVV") << shortRule
+      << QStringLiteral("                           PVV: ") + Formatstr(20, 3, a.pvv * 1e6)
+      << QStringLiteral("                   单位权中误差: ") + Formatstr(20, 3, a.m0 * 1000)
+      << QStringLiteral("                       路线总长: ") + Formatstr(20, 3, a.TotalL) + QStringLiteral("(Km)")
+      << QStringLiteral("                       观测总数: ") + Formatstr(20, 0, a.n())
+      << QStringLiteral("                         总点数: ") + Formatstr(20, 0, a.t)
+      << QStringLiteral("                       已知点数: ") + Formatstr(20, 0, a.k);
+    for (QString& line : r)
+        line.prepend(QStringLiteral("      "));
+    return r;
+}

@@ -1,0 +1,272 @@
+// Level-network adjustment: heights, residuals and mean errors against an
+// independent weighted least-squares solution, the merging of reverse
+// observations, the closed loop, the refusals and the report.
+#include "levelling/CosaIn1File.h"
+#include "levelling/ShuiZhunCalc.h"
+#include "levelling/ShuiZhunPingCha.h"
+
+#include "records/NumberText.h"
+#include "records/TarvolaError.h"
+
+#include <Eigen/Dense>
+#include <QMap>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+struct Obs
+{
+    QString from, to;
+    double h, L;
+};
+
+QStringList Cosa(const QList<std::pair<QString, double>>& known, const QList<Obs>& obs)
+{
+    QStringList lines;
+    for (const auto& [name, h] : known)
+        lines << name + QLatin1Char(',') + FloatToStr(h);
+    for (const Obs& o : obs)
+        lines << QStringLiteral("%1,%2,%3,%4").arg(o.from, o.to, FloatToStr(o.h), FloatToStr(o.L));
+    return lines;
+}
+
+TLevelAdjustment Adjust(const QStringList& lines)
+{
+    TStringGridData known, obs;
+    RichEditToStringGrid(lines, known, obs);
+    return AdjustLevelNetwork(known, obs);
+}
+
+QString ErrorOf(const QStringList& lines)
+{
+    try {
+        Adjust(lines);
+    } catch (const TarvolaError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+double HeightOf(const TLevelAdjustment& a, const QString& name) { return a.H[size_t(a.Pname.indexOf(name)) + 1]; }
+
+// Weighted least squares with the known heights eliminated: unknowns are
+// the heights of the other points, observation equations H_to − H_from = h.
+struct Independent
+{
+    QMap<QString, double> H, mH;
+    QList<double> v, mh;
+    double m0 = 0;
+};
+
+Independent Solve(const QList<std::pair<QString, double>>& known, const QList<Obs>& obs)
+{
+    QMap<QString, double> fixed;
+    for (const auto& [n, h] : known)
+        fixed[n] = h;
+    QMap<QString, int> idx;
+    for (const Obs& o : obs)
+        for (const QString& p : {o.from, o.to})
+            if (!fixed.contains(p) && !idx.contains(p))
+                idx.insert(p, int(idx.size()));
+    const int u = int(idx.size()), n = int(obs.size());
+    Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, u);
+    Eigen::VectorXd l(n), p(n);
+    for (int i = 0; i < n; ++i) {
+        const Obs& o = obs[i];
+        l[i] = o.h;
+        p[i] = 1 / o.L;
+        if (fixed.contains(o.to))
+            l[i] -= fixed[o.to];
+        else
+            A(i, idx[o.to]) += 1;
+        if (fixed.contains(o.from))
+            l[i] += fixed[o.from];
+        else
+            A(i, idx[o.from]) -= 1;
+    }
+    const Eigen::MatrixXd N = A.transpose() * p.asDiagonal() * A;
+    const Eigen::MatrixXd Q = N.inverse();
+    const Eigen::VectorXd x = Q * (A.transpose() * p.asDiagonal() * l);
+    const Eigen::VectorXd v = A * x - l;
+    Independent r;
+    r.m0 = std::sqrt(v.dot(p.asDiagonal() * v) / (n - u));
+    for (auto it = fixed.begin(); it != fixed.end(); ++it) {
+        r.H[it.key()] = it.value();
+        r.mH[it.key()] = 0;
+    }
+    for (auto it = idx.begin(); it != idx.end(); ++it) {
+        r.H[it.key()] = x[it.value()];
+        r.mH[it.key()] = r.m0 * std::sqrt(Q(it.value(), it.value()));
+    }
+    const Eigen::MatrixXd Qv = A * Q * A.transpose();
+    for (int i = 0; i < n; ++i) {
+        r.v << v[i];
+        r.mh << r.m0 * std::sqrt(Qv(i, i));
+    }
+    return r;
+}
+
+// A network of `m` new points on a line between two benchmarks, with cross
+// links that close loops and two spurs hanging off single points.
+void MakeNetwork(unsigned seed, int m, QList<std::pair<QString, double>>& known, QList<Obs>& obs)
+{
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<double> height(20, 80), len(0.3, 2.5), noise(-0.004, 0.004);
+    QMap<QString, double> truth;
+    known = {{QStringLiteral("BM1"), 50.123}, {QStringLiteral("BM2"), 61.987}};
+    truth[QStringLiteral("BM1")] = 50.123;
+    truth[QStringLiteral("BM2")] = 61.987;
+    QStringList line{QStringLiteral("BM1")};
+    for (int i = 1; i <= m; ++i) {
+        const QString name = QStringLiteral("P%1").arg(i);
+        truth[name] = height(gen);
+        line << name;
+    }
+    line << QStringLiteral("BM2");
+    auto add = [&](const QString& a, const QString& b) {
+        const bool flip = gen() % 2;
+        const QString& f = flip ? b : a;
+        const QString& t = flip ? a : b;
+        obs << Obs{f, t, truth[t] - truth[f] + noise(gen), len(gen)};
+    };
+    for (int i = 0; i + 1 < line.size(); ++i)
+        add(line[i], line[i + 1]);
+    for (int i = 1; i + 3 < line.size(); i += 3)
+        add(line[i], line[i + 3]);
+    add(QStringLiteral("BM1"), line[m / 2]);
+    for (int s = 0; s < 2; ++s) {
+        const QString spur = QStringLiteral("S%1").arg(s + 1);
+        truth[spur] = height(gen);
+        add(line[2 + s * (m / 2)], spur);
+    }
+}
+
+} // namespace
+
+TEST(LevelNetwork, HeightsResidualsAndMeanErrorsEqualAnIndependentWeightedSolution)
+{
+    for (unsigned seed : {1u, 7u, 42u}) {
+        for (int m : {4, 13}) {
+            QList<std::pair<QString, double>> known;
+            QList<Obs> obs;
+            MakeNetwork(seed, m, known, obs);
+            const TLevelAdjustment a = Adjust(Cosa(known, obs));
+            const Independent r = Solve(known, obs);
+            ASSERT_EQ(a.n(), obs.size());
+            EXPECT_EQ(a.k, 2);
+            EXPECT_EQ(a.t, m + 4);
+            EXPECT_NEAR(a.m0, r.m0, 1e-9) << seed << " " << m;
+            for (int j = 1; j <= a.t; ++j) {
+                const QString& name = a.Pname[j - 1];
+                EXPECT_NEAR(a.H[j], r.H[name], 1e-6) << name.toStdString();
+                EXPECT_NEAR(a.mH[j], r.mH[name], 1e-8) << name.toStdString();
+            }
+            for (int i = 0; i < a.n(); ++i) {
+                EXPECT_NEAR(a.Obs[size_t(i)].v, r.v[i], 1e-6) << i;
+                EXPECT_NEAR(a.Obs[size_t(i)].mh, r.mh[i], 1e-8) << i;
+            }
+        }
+    }
+}
+
+TEST(LevelNetwork, InversionGivesTheInverseOfASymmetricPositiveDefiniteMatrix)
+{
+    const int n = 6;
+    Eigen::MatrixXd B = Eigen::MatrixXd::Random(n, n);
+    const Eigen::MatrixXd M = B * B.transpose() + Eigen::MatrixXd::Identity(n, n);
+    std::vector<double> a(size_t(n + 1) * (n + 1), 0.0);
+    for (int r = 0; r < n; ++r)
+        for (int c = r; c < n; ++c)
+            a[size_t(r + 1) * (n + 1) + c + 1] = M(r, c); // only the upper triangle is read
+    ReduceSolvingInverseMatrix(a, n);
+    const Eigen::MatrixXd inv = M.inverse();
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            EXPECT_NEAR(a[size_t(r + 1) * (n + 1) + c + 1], inv(r, c), 1e-10) << r << "," << c;
+}
+
+TEST(LevelNetwork, ClosedLoopDistributesItsMisclosureByLengthAndKeepsTheKnownHeight)
+{
+    // Misclosure 1.0 + 2.0 − 2.994 = +6 mm over 1 + 2 + 3 km.
+    const TLevelAdjustment a =
+        Adjust(Cosa({{QStringLiteral("A"), 100.0}}, {{QStringLiteral("A"), QStringLiteral("B"), 1.0, 1.0},
+                                                     {QStringLiteral("B"), QStringLiteral("C"), 2.0, 2.0},
+                                                     {QStringLiteral("C"), QStringLiteral("A"), -2.994, 3.0}}));
+    EXPECT_NEAR(HeightOf(a, QStringLiteral("A")), 100.0, 1e-12);
+    EXPECT_NEAR(HeightOf(a, QStringLiteral("B")), 100.999, 1e-9);
+    EXPECT_NEAR(HeightOf(a, QStringLiteral("C")), 102.997, 1e-9);
+    EXPECT_NEAR(a.Obs[0].v, -0.001, 1e-9);
+    EXPECT_NEAR(a.Obs[1].v, -0.002, 1e-9);
+    EXPECT_NEAR(a.Obs[2].v, -0.003, 1e-9);
+    EXPECT_LT(a.mH[1], 1e-10);
+    // [pvv] = 1e-6 + 2e-6 + 3e-6 over one redundant observation.
+    EXPECT_NEAR(a.m0, std::sqrt(6e-6), 1e-12);
+    const QStringList report = LevelAdjustmentReport(a);
+    const int at = int(
+        report.indexOf(QStringLiteral("      ") + QStringLiteral("                                       高程平差值")));
+    ASSERT_GT(at, 0);
+    // The known point's line has no mean-error field; B's has one.
+    EXPECT_EQ(report[at + 4], QStringLiteral("      ") + Formatstr1(14, QStringLiteral("1")) +
+                                  Formatstr1(20, QStringLiteral("A")) + Formatstr1(24, QStringLiteral("100.0000")));
+    EXPECT_TRUE(report[at + 5].endsWith(Formatstr1(23, FormatFixed(a.mH[2] * 1000, 2))));
+}
+
+TEST(LevelNetwork, ReversePairsMergeOnceAndSameDirectionPairsStay)
+{
+    const QString A = QStringLiteral("A"), B = QStringLiteral("B"), C = QStringLiteral("C");
+    // A→B 1.004 over 1 km and B→A −0.998 over 2 km: weighted mean
+    // (1.004·1 + 0.998·0.5) / 1.5 = 1.002, kept with the first length.
+    const TLevelAdjustment merged =
+        Adjust(Cosa({{A, 10.0}, {C, 13.0}}, {{A, B, 1.004, 1.0}, {B, C, 2.0, 1.0}, {B, A, -0.998, 2.0}}));
+    const TLevelAdjustment single = Adjust(Cosa({{A, 10.0}, {C, 13.0}}, {{A, B, 1.002, 1.0}, {B, C, 2.0, 1.0}}));
+    ASSERT_EQ(merged.n(), 2);
+    EXPECT_NEAR(merged.Obs[0].h, 1.002, 1e-12);
+    EXPECT_DOUBLE_EQ(merged.Obs[0].L, 1.0);
+    EXPECT_DOUBLE_EQ(merged.TotalL, 2.0);
+    EXPECT_NEAR(HeightOf(merged, B), HeightOf(single, B), 1e-12);
+    EXPECT_NEAR(merged.m0, single.m0, 1e-12);
+    const QStringList report = LevelAdjustmentReport(merged);
+    EXPECT_TRUE(report.contains(QStringLiteral("      ") + QStringLiteral("                       观测总数: ") +
+                                Formatstr1(20, QStringLiteral("2"))));
+    EXPECT_TRUE(report.contains(QStringLiteral("      ") + QStringLiteral("                       路线总长: ") +
+                                Formatstr1(20, QStringLiteral("2.000")) + QStringLiteral("(Km)")));
+
+    const TLevelAdjustment twice = Adjust(Cosa({{A, 10.0}}, {{A, B, 1.004, 1.0}, {A, B, 1.000, 1.0}}));
+    EXPECT_EQ(twice.n(), 2);
+    EXPECT_NEAR(HeightOf(twice, B), 11.002, 1e-9);
+}
+
+TEST(LevelNetwork, ApproximateHeightsFollowTheFirstKnownNeighbourInObservationOrder)
+{
+    const QString A = QStringLiteral("A"), B = QStringLiteral("B"), C = QStringLiteral("C");
+    // C is named first, by C→B, before either end has a height; in the same
+    // pass B gets its height from A→B and C from A→C.
+    const TLevelAdjustment a = Adjust(Cosa({{A, 10.0}}, {{C, B, -0.5, 1.0}, {A, B, 1.0, 1.0}, {A, C, 1.52, 1.0}}));
+    EXPECT_EQ(a.Pname, (QStringList{A, C, B}));
+    EXPECT_DOUBLE_EQ(a.H0[2], 11.52);
+    EXPECT_DOUBLE_EQ(a.H0[3], 11.0);
+}
+
+TEST(LevelNetwork, RefusesNetworksItCannotAdjust)
+{
+    const QString A = QStringLiteral("A"), B = QStringLiteral("B"), C = QStringLiteral("C"), D = QStringLiteral("D");
+    struct Case
+    {
+        QStringList lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("A,10"), QStringLiteral("A,B,x1.0,1.0")}, "数据有误，请检查！"},
+        {{QStringLiteral("A,ten"), QStringLiteral("A,B,1.0,1.0")}, "数据有误，请检查！"},
+        {Cosa({}, {{A, B, 1.0, 1.0}}), "平差数据中没有已知点，无法平差！"},
+        // C and D are tied to each other only: an endless search before.
+        {Cosa({{A, 10.0}}, {{A, B, 1.0, 1.0}, {B, A, -1.0, 1.0}, {A, B, 1.001, 1.0}, {C, D, 1.0, 1.0}}),
+         "点 C 与已知点之间没有水准路线联系，无法平差！"},
+        {Cosa({{A, 10.0}}, {{A, B, 1.0, 0.0}, {A, B, 1.0, 1.0}}), "观测 A-B 的距离必须大于0，无法定权！"},
+        {Cosa({{A, 10.0}}, {{A, B, 1.0, 1.0}, {B, C, 1.0, 1.0}}),
+         "水准网没有多余观测（n + k − t = 0），无法计算单位权中误差！"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf(c.lines), QString::fromUtf8(c.message)) << c.lines.join(QLatin1Char('|')).toStdString();
+}
