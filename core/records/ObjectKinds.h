@@ -154,6 +154,8 @@ inline constexpr int kRailwayPierElevationKind = 7661;  // 铁路桥墩立面对
 
 // Railway bridges and their templates.
 inline constexpr int kBridgeCulvertStructureKind = 7649; // 桥涵结构物
+inline constexpr int kBeamBodyTemplateKind = 7656;       // 铁路桥梁梁体模板
+inline constexpr int kBeamPlanKind = 7653;               // 铁路桥梁基础模板 (the plan of a placed girder)
 
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象
