@@ -13,3 +13,7 @@ if(TARGET tarvola_railway_gui AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/railwaygui)
     add_dependencies(test_railwaygui tarvola_refdata)
   endif()
 endif()
+# The beam-body tests read the reference project's template and section.
+if(TARGET test_railway AND TARGET tarvola_refdata)
+  add_dependencies(test_railway tarvola_refdata)
+endif()
