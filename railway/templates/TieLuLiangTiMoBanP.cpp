@@ -92,8 +92,7 @@ struct TZeroBlockConstants
 TZeroBlockConstants ZeroBlockConstants(const TLine& a)
 {
     if (IntKey(a, "0#Mode=") == 0)
-        return {Key(a, "Grid2_9="),
-                Key(a, "Grid2_10=") + 2 * Key(a, "Grid2_5=") + 2 * Key(a, "Grid2_6="),
+        return {Key(a, "Grid2_9="), Key(a, "Grid2_10=") + 2 * Key(a, "Grid2_5=") + 2 * Key(a, "Grid2_6="),
                 Key(a, "Grid2_11=")};
     return {Key(a, "Grid3_6="), Key(a, "Grid3_7="), Key(a, "Grid3_8=")};
 }
@@ -456,8 +455,7 @@ TOLines TTieLuLiangTi::GetJieDuanOlines(const TLine& a)
     return r;
 }
 
-TOLines TTieLuLiangTi::GetContourOlinesOfEleSegOlines(const TUserDefPoint& basePt, const TLine& ArgumentLine,
-                                                      double DH)
+TOLines TTieLuLiangTi::GetContourOlinesOfEleSegOlines(const TUserDefPoint& basePt, const TLine& ArgumentLine, double DH)
 {
     return ::GetContourOlinesOfEleSegOlines(basePt, ArgumentLine, DH);
 }
@@ -593,8 +591,10 @@ TOLines TTieLuLiangTi::GetLiangTiPMOlinesOlines(const TOLines& LTMBOlines, doubl
         CheckTotal(total);
         const TLine chord = Chord(LLine, RLine);
         TOLines local = CreateRectOlines({0, 0}, total, w);
-        const TUserDefPoint centres[4] = {
-            {b.B, w / 2 + b.A / 2}, {b.B, w / 2 - b.A / 2}, {total - b.B, w / 2 + b.A / 2}, {total - b.B, w / 2 - b.A / 2}};
+        const TUserDefPoint centres[4] = {{b.B, w / 2 + b.A / 2},
+                                          {b.B, w / 2 - b.A / 2},
+                                          {total - b.B, w / 2 + b.A / 2},
+                                          {total - b.B, w / 2 - b.A / 2}};
         for (int k = 0; k < 4; ++k) {
             const TOLines s = BearingSymbol(b.C, b.D, k + 1);
             local.append(MoveOlines(s, {b.D / 2, b.C / 2}, centres[k]).mid(1));
@@ -663,15 +663,15 @@ TLine TTieLuLiangTi::GetDefaultArgumentLine(int LTMode)
 {
     TLine a = GetLineFromTwoPoint({0, 0}, {10, 0});
     const std::pair<const char*, double> values[] = {
-        {"Grid1_1=", 2},     {"Grid1_2=", 86},    {"Grid1_3=", 74},  {"Grid1_4=", 74},   {"Grid1_5=", 0.5},
-        {"Grid1_6=", 1.247}, {"Grid1_7=", 0.5},   {"Grid1_8=", 0.5}, {"Grid1_9=", 2},    {"0#Mode=", 0},
-        {"Grid2_1=", 2.4},   {"Grid2_2=", 1.0},   {"Grid2_3=", 5.2}, {"Grid2_4=", 1.6},  {"Grid2_5=", 1.6},
-        {"Grid2_6=", 1.0},   {"Grid2_7=", 1.8},   {"Grid2_8=", 1.0}, {"Grid2_9=", 15},   {"Grid2_10=", 4.8},
-        {"Grid2_11=", 11.7}, {"Grid3_1=", 1.6},   {"Grid3_2=", 0.5}, {"Grid3_3=", 0.3},  {"Grid3_4=", 0.6},
-        {"Grid3_5=", 3},     {"Grid3_6=", 15},    {"Grid3_7=", 10},  {"Grid3_8=", 11.7}, {"Grid4_1=", 1.6},
-        {"Grid4_2=", 1.6},   {"Grid4_3=", 0.8},   {"Grid4_4=", 1.8}, {"Grid4_5=", 4.5},  {"Grid4_6=", 5.2},
-        {"Grid5_1=", 1.6},   {"Grid5_2=", 1.6},   {"Grid5_3=", 0.8}, {"Grid5_4=", 1.8},  {"Grid5_5=", 31.5},
-        {"Grid5_6=", 5.2},   {"Grid5_7=", 0.5},   {"Grid5_8=", 0.5}, {"Grid5_9=", 1}};
+        {"Grid1_1=", 2},     {"Grid1_2=", 86},  {"Grid1_3=", 74},  {"Grid1_4=", 74},   {"Grid1_5=", 0.5},
+        {"Grid1_6=", 1.247}, {"Grid1_7=", 0.5}, {"Grid1_8=", 0.5}, {"Grid1_9=", 2},    {"0#Mode=", 0},
+        {"Grid2_1=", 2.4},   {"Grid2_2=", 1.0}, {"Grid2_3=", 5.2}, {"Grid2_4=", 1.6},  {"Grid2_5=", 1.6},
+        {"Grid2_6=", 1.0},   {"Grid2_7=", 1.8}, {"Grid2_8=", 1.0}, {"Grid2_9=", 15},   {"Grid2_10=", 4.8},
+        {"Grid2_11=", 11.7}, {"Grid3_1=", 1.6}, {"Grid3_2=", 0.5}, {"Grid3_3=", 0.3},  {"Grid3_4=", 0.6},
+        {"Grid3_5=", 3},     {"Grid3_6=", 15},  {"Grid3_7=", 10},  {"Grid3_8=", 11.7}, {"Grid4_1=", 1.6},
+        {"Grid4_2=", 1.6},   {"Grid4_3=", 0.8}, {"Grid4_4=", 1.8}, {"Grid4_5=", 4.5},  {"Grid4_6=", 5.2},
+        {"Grid5_1=", 1.6},   {"Grid5_2=", 1.6}, {"Grid5_3=", 0.8}, {"Grid5_4=", 1.8},  {"Grid5_5=", 31.5},
+        {"Grid5_6=", 5.2},   {"Grid5_7=", 0.5}, {"Grid5_8=", 0.5}, {"Grid5_9=", 1}};
     Put(a, "LTMode=", QString::number(LTMode));
     for (const auto& [key, v] : values)
         Put(a, key, FloatToStr(v));
@@ -758,7 +758,8 @@ TOLinesSet TTieLuLiangTi::GetBeamZdmOlinesSetOfLTMBLine(const TOLines& Olines)
     TOLines both = profile;
     both.append(section.mid(1));
     const TUserDefRect all = Box(both);
-    TOLines frame = CreateRectOlines({all.Left - 2, all.Bottom - 2}, all.Right - all.Left + 4, all.Top - all.Bottom + 4);
+    TOLines frame =
+        CreateRectOlines({all.Left - 2, all.Bottom - 2}, all.Right - all.Left + 4, all.Top - all.Bottom + 4);
     SetOlinesUseTypeExceptTextAndArrow(kRectangleKind, frame);
     return TOLinesSet{TOLines(), profile, section, frame};
 }

@@ -54,8 +54,8 @@ public:
     // Throws when a segment end lies outside the vertical section or the
     // route, or the span or the segments' total is 0.
     static TOLines GetLiangTiZongDuanMianOlines(const TOLines& LTMBOlines, double LeftLenDis, double Dh,
-                                               const TOLines& ZDMOlines, const TOLines& Cs1605Olines,
-                                               const TLine& LLine, const TLine& RLine);
+                                                const TOLines& ZDMOlines, const TOLines& Cs1605Olines,
+                                                const TLine& LLine, const TLine& RLine);
     // The plan of the placed girder: edges, joints and bearing symbols ZP1
     // to ZP4 (kind 7653, "TYP=" 100). Empty for another "LTType=" or a
     // template without segments.

@@ -204,12 +204,9 @@ TOLines GetContourOlinesOfEleSegOlines(const TUserDefPoint& basePt, const TLine&
     const double len = Key(s, "SegL=");
     const TUserDefPoint p0 = basePt, p1{basePt.X + len, basePt.Y + dh};
     const TUserDefPoint q0{p0.X, p0.Y - Key(s, "LeftH=")}, q1{p1.X, p1.Y - Key(s, "RightH=")};
-    const TUserDefPoint pts[6][2] = {{p0, p1},
-                                     {{p0.X, p0.Y - Key(s, "LeftTopH=")}, {p1.X, p1.Y - Key(s, "RightTopH=")}},
-                                     {q0, q1},
-                                     {p0, q0},
-                                     {p1, q1},
-                                     {{q0.X, q0.Y + Key(s, "LeftBtmH=")}, {q1.X, q1.Y + Key(s, "RightBtmH=")}}};
+    const TUserDefPoint pts[6][2] = {
+        {p0, p1}, {{p0.X, p0.Y - Key(s, "LeftTopH=")}, {p1.X, p1.Y - Key(s, "RightTopH=")}}, {q0, q1}, {p0, q0},
+        {p1, q1}, {{q0.X, q0.Y + Key(s, "LeftBtmH=")}, {q1.X, q1.Y + Key(s, "RightBtmH=")}}};
     TOLines c{TLine()};
     for (const auto& e : pts)
         if (std::hypot(e[0].X - e[1].X, e[0].Y - e[1].Y) >= 1e-6)

@@ -46,7 +46,8 @@ void RunTieLuLiangTiMoBanCommand()
 
 void InstallTieLuLiangTiCommands()
 {
-    AddUICommandRegistrar(kRegistrar, [] { RegisterTableCommand(108, [](quint32) { RunTieLuLiangTiMoBanCommand(); }); });
+    AddUICommandRegistrar(kRegistrar,
+                          [] { RegisterTableCommand(108, [](quint32) { RunTieLuLiangTiMoBanCommand(); }); });
 }
 
 void UninstallTieLuLiangTiCommands() { RemoveUICommandRegistrar(kRegistrar); }

@@ -52,8 +52,8 @@ TEST(TieLuLiangTiPlacement, CurvedGirderFollowsTheCircle)
             // Girder top 2 below the 1 % grade; the faces square to the route.
             EXPECT_NEAR(K(heads[i], "Pt1Z="), 100 + 0.01 * p - 2, 1e-9);
             EXPECT_NEAR(K(heads[i], "Pt2Z="), 100 + 0.01 * (p + 10) - 2, 1e-9);
-            const double face = std::remainder(K(heads[i], "Angle1=") - (std::numbers::pi - p / kRadius),
-                                               2 * std::numbers::pi);
+            const double face =
+                std::remainder(K(heads[i], "Angle1=") - (std::numbers::pi - p / kRadius), 2 * std::numbers::pi);
             EXPECT_NEAR(face, 0, 1e-9);
             EXPECT_NEAR(K(heads[i], "Angle2="), std::numbers::pi / 2, 1e-12);
             // The profile is drawn at (position, elevation).

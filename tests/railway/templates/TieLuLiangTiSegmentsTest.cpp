@@ -144,9 +144,9 @@ TEST(TieLuLiangTiSegments, SideStraightPartMirrorAndContour)
     EXPECT_EQ(TTieLuLiangTi::GetSideSegJieDuanOlines(Args(1)).size() - 1, 3);
 
     TLine seg = GetLineFromTwoPoint({0, 0}, {10, 0});
-    const std::pair<const char*, double> values[] = {{"LeftH=", 1},    {"LeftTopH=", 2},  {"LeftBtmH=", 3},
-                                                     {"RightH=", 4},   {"RightTopH=", 5}, {"RightBtmH=", 6},
-                                                     {"SegL=", 7},     {"SegXH=", 9}};
+    const std::pair<const char*, double> values[] = {{"LeftH=", 1},  {"LeftTopH=", 2},  {"LeftBtmH=", 3},
+                                                     {"RightH=", 4}, {"RightTopH=", 5}, {"RightBtmH=", 6},
+                                                     {"SegL=", 7},   {"SegXH=", 9}};
     for (const auto& [key, v] : values)
         Parse(seg.lineStr, QString::fromLatin1(key), FloatToStr(v));
     seg.tag1 = 2;
@@ -165,7 +165,7 @@ TEST(TieLuLiangTiSegments, SideStraightPartMirrorAndContour)
     EXPECT_EQ(m[2].tag1, 2);
 
     TLine c = GetLineFromTwoPoint({0, 0}, {10, 0});
-    const std::pair<const char*, double> cv[] = {{"SegL=", 10},     {"LeftH=", 2},       {"RightH=", 3},
+    const std::pair<const char*, double> cv[] = {{"SegL=", 10},      {"LeftH=", 2},       {"RightH=", 3},
                                                  {"LeftTopH=", 0.3}, {"RightTopH=", 0.4}, {"LeftBtmH=", 0.5},
                                                  {"RightBtmH=", 0.6}};
     for (const auto& [key, v] : cv)
@@ -200,10 +200,11 @@ TEST(TieLuLiangTiSegments, ParametersThatGiveNoGirderAreRefused)
     // The height curve over no length, or an arc that does not rise.
     const QString curve = QStringLiteral("梁高变化曲线无法计算（变高段长度为0或梁高不变），请检查梁体设计参数！");
     EXPECT_EQ(ErrorOf([] { TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_3=", 0}})); }), curve);
-    EXPECT_EQ(ErrorOf([] { TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_9=", 0}, {"Grid4_6=", 11.7}})); }),
-              curve);
+    EXPECT_EQ(ErrorOf([] { TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_9=", 0}, {"Grid4_6=", 11.7}})); }), curve);
     // A cantilever too short for one segment.
-    EXPECT_EQ(ErrorOf([] { TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_2=", 2}})); }),
+    EXPECT_EQ(ErrorOf([] {
+                  TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid1_2=", 2}}));
+              }),
               QStringLiteral("悬臂长度2不足以划分节段，请检查梁体设计参数！"));
     // A zero block whose first segment would have no length.
     EXPECT_FALSE(ErrorOf([] { TTieLuLiangTi::GetJieDuanOlines(Args(1, {{"Grid2_9=", 10}})); }).isEmpty());

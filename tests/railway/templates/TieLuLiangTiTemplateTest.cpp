@@ -6,7 +6,9 @@
 
 #include "tempsupport/BeamZDM.h"
 
+#include "kernel/CanvasDraw.h"
 #include "kinds/BeamBodyRenderers.h"
+#include "plot/PlotLine.h"
 #include "objects/ObjectUtils.h"
 #include "project/GouJianLookup.h"
 #include "records/DrawContext.h"
@@ -25,9 +27,17 @@ namespace {
 TOLines DrawnProfile()
 {
     const auto L = [](double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); };
-    return {TLine(),          L(0, 1, 0, -4),       L(10, 1, 10, -4),     L(20, 1, 20, -4),
-            L(0, 0, 20, 0),   L(0, -0.25, 10, -0.25), L(0, -1.7, 10, -1.7), L(0, -2, 10, -2),
-            L(10, -0.25, 20, -0.5), L(10, -1.7, 20, -2.4), L(10, -2, 20, -3)};
+    return {TLine(),
+            L(0, 1, 0, -4),
+            L(10, 1, 10, -4),
+            L(20, 1, 20, -4),
+            L(0, 0, 20, 0),
+            L(0, -0.25, 10, -0.25),
+            L(0, -1.7, 10, -1.7),
+            L(0, -2, 10, -2),
+            L(10, -0.25, 20, -0.5),
+            L(10, -1.7, 20, -2.4),
+            L(10, -2, 20, -3)};
 }
 
 TOLines BoxSection()
@@ -50,7 +60,8 @@ class ProjectTemplates
 public:
     explicit ProjectTemplates(TOLinesSet set)
     {
-        SetAllPagesObjectsSource([set](int kind) { return kind == kBeamBodyTemplateKind ? set : TOLinesSet{TOLines()}; });
+        SetAllPagesObjectsSource(
+            [set](int kind) { return kind == kBeamBodyTemplateKind ? set : TOLinesSet{TOLines()}; });
     }
     ~ProjectTemplates() { SetAllPagesObjectsSource({}); }
 };
@@ -74,11 +85,11 @@ TEST(TieLuLiangTiTemplate, ForcedConversionNamesAndGroupsTheTemplate)
         // Profile first: line 1 of the template is line 1 of the profile.
         EXPECT_EQ(K(t[1], "LineType="), 1);
         // Not a profile: refused with the profile calculator's message.
-        EXPECT_EQ(ErrorOf([] {
-                      TTieLuLiangTi::CreateTieLuLiangTiMoBan({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0})},
-                                                             BoxSection());
-                  }),
-                  QStringLiteral("不符合主梁纵断面对象规则，转换操作失败"));
+        EXPECT_EQ(
+            ErrorOf([] {
+                TTieLuLiangTi::CreateTieLuLiangTiMoBan({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0})}, BoxSection());
+            }),
+            QStringLiteral("不符合主梁纵断面对象规则，转换操作失败"));
     }
     ProjectTemplates present({TOLines(), Named(QStringLiteral("梁体模板1")), Named(QStringLiteral("梁体模板3"))});
     const TOLines second = TTieLuLiangTi::CreateTieLuLiangTiMoBan(DrawnProfile(), {TLine()});
@@ -232,4 +243,46 @@ TEST(TieLuLiangTiTemplate, ReferenceProjectHoldsTheDefaultTemplateAndSection)
     EXPECT_EQ(TTieLuLiangTi::GetLiangTiPMOlinesOlines(t, 100.25, NorthRoute(500), l, r).size() - 1, 40);
     // The layout of the same page is still there.
     EXPECT_GT(LoadGouJianOlinesFromPage(10, 7650).size(), 1);
+}
+
+TEST(TieLuLiangTiTemplate, PictureOfAPlacedGirderPlan)
+{
+    // The plan of a three-segment girder on the circle, drawn line by line.
+    const TLine l = Axis({0, 0}, {1, 0}, 100, 0), r = Axis({0, 0}, {1, 0}, 130, 0);
+    const TOLines plan = TTieLuLiangTi::GetLiangTiPMOlinesOlines(Template({10, 10, 10}, 0), 100, CircleRoute(), l, r);
+    TDrawContext view;
+    view.Scale = 0.125;
+    view.Width = 320;
+    view.Height = 320;
+    const TUserDefPoint start = CirclePoint(100, 0);
+    view.X0 = start.X - 10;
+    view.Y0 = start.Y - 5;
+    DrawContextScope scope(view);
+    QImage image(320, 320, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvas canvas(&p);
+        for (qsizetype i = 1; i < plan.size(); ++i) {
+            TLine line = plan[i];
+            line.lsDeleted = false; // the bearing centres and holes too
+            SetCanvasPenStyleOfLine(canvas, line);
+            PlotLine(canvas, line);
+        }
+    }
+    QDir().mkpath("review");
+    image.save(QStringLiteral("review/beam-body-placed-plan.png"));
+    // Ink at the start edge's middle (the centre line) and at the far joint.
+    const auto inkNear = [&](const TUserDefPoint& w) {
+        const int x = int((w.X - view.X0) / view.Scale), y = 320 - int((w.Y - view.Y0) / view.Scale);
+        int n = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (x + dx >= 0 && x + dx < 320 && y + dy >= 0 && y + dy < 320)
+                    n += image.pixel(x + dx, y + dy) != qRgb(255, 255, 255);
+        return n;
+    };
+    EXPECT_GT(inkNear(CirclePoint(100, 0)), 0);
+    EXPECT_GT(inkNear(CirclePoint(130, 3)), 0);
+    EXPECT_EQ(inkNear(CirclePoint(115, 0)), 0); // inside the girder between its edges
 }

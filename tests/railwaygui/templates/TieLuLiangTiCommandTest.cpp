@@ -32,7 +32,7 @@ TOLines DrawnProfile(double x0)
     const auto L = [x0](double x1, double y1, double x2, double y2) {
         return GetLineFromTwoPoint({x0 + x1, y1}, {x0 + x2, y2});
     };
-    return {TLine(),       L(0, 1, 0, -4),       L(10, 1, 10, -4),   L(20, 1, 20, -4),
+    return {TLine(),        L(0, 1, 0, -4),         L(10, 1, 10, -4),     L(20, 1, 20, -4),
             L(0, 0, 20, 0), L(0, -0.25, 20, -0.25), L(0, -1.7, 20, -1.7), L(0, -2, 20, -2)};
 }
 
