@@ -80,6 +80,9 @@ public:
     QButtonGroup* RadioGroup5 = nullptr; // bottom-slab tendons: 相对底板 / 相对顶板
     QPushButton* Button15 = nullptr;     // 底板束 修改
     QPushButton* Button14 = nullptr;     // 跨中底板束 修改
+    QPushButton* Button4 = nullptr;      // 负弯矩束 修改
+    QPushButton* Button20 = nullptr;     // 上弯束 修改
+    QPushButton* Button22 = nullptr;     // 其它钢束 修改
     // Page "腹板束起弯角参数批量修改II".
     QLineEdit* Edit38 = nullptr; // 锚固点平距
     QLineEdit* Edit44 = nullptr; // 最小距离
@@ -132,6 +135,13 @@ public:
     void RadioGroup5Click(int mode);
     void AutoChangeDimension();
     void Button14Click();
+    // The negative-moment, bent-up and other tendons rebuilt from their
+    // pages; each replaces the edited tendon and closes the dialog.
+    void Button4Click();
+    void Button20Click();
+    void Button22Click();
+    void WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ);
+    void ReplaceEditedTendon(TOLines chain);
     // Web tendons: the group of the edited tendon, its bend-angle table,
     // the group rebuilt from the table, and the top distances spaced.
     TOLinesSet GetSelectedwebPsbOlinesSet();
