@@ -8,6 +8,7 @@
 
 #include "kernel/CanvasDraw.h"
 #include "kinds/BeamBodyRenderers.h"
+#include "kinds/ObjectRenderDispatch.h"
 #include "plot/PlotLine.h"
 #include "objects/ObjectUtils.h"
 #include "project/GouJianLookup.h"
@@ -135,6 +136,10 @@ TEST(TieLuLiangTiTemplate, TitleAndPicture)
                 n += image.pixel(x, y) == colour;
         return n;
     };
+    // The dispatch draws kind 7656 with this renderer.
+    InstallBeamBodyRenderers();
+    EXPECT_EQ(RendererOfKindName(QStringLiteral("铁路桥梁梁体模板")), QStringLiteral("ShowTieLuLiangTiMoBanOlines"));
+    EXPECT_TRUE(HasObjectRenderer(QStringLiteral("ShowTieLuLiangTiMoBanOlines")));
     const QImage shown = draw(t, QStringLiteral("beam-body-template"));
     // Profile lines in their colour below y = 8 (drawing y 0), name and title above.
     const int top = 200 - int((0 - view.Y0) / view.Scale);
