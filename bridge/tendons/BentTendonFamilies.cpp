@@ -11,7 +11,10 @@
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/LeadLineTendon.h"
 
-const QString kMsgBentTendonTooFewSegments = kMsgBottomTendonTooFewSegments;
+// Its own text: a global initialised from another unit's global may read it
+// before that one is constructed.
+const QString kMsgBentTendonTooFewSegments =
+    QStringLiteral("选择的底板钢束对象没有布置在单元节段中，不能修改钢束布置参数！");
 
 namespace {
 

@@ -1,6 +1,12 @@
 #include "LeaderLineYylFm.h"
 
 #include "BridgeFormSteps.h"
+#include "analysis/ResultPrinters.h"
+#include "formhost/SurveyReport.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/DrawingModes.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "pick/PickOlines.h"
 #include "edit/OlinesEdit.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
@@ -486,6 +492,20 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
               QStringLiteral("孔道D"), QStringLiteral("直径类型"), QStringLiteral("控制σ"), QStringLiteral("摩阻"),
               QStringLiteral("偏差"), QStringLiteral("松弛"), QStringLiteral("回缩"), QStringLiteral("钢束类型")},
              2, true);
+    // 功能 1: the tendon tables.
+    {
+        QWidget* page = pages[QStringLiteral("功能 1")];
+        auto* l = new QVBoxLayout(page);
+        Button24 = new QPushButton(QStringLiteral("桥博导线法数据（&D）"), page);
+        Button5 = new QPushButton(QStringLiteral("曲线要素(&Q）"), page);
+        Button24->setObjectName(QStringLiteral("Button24"));
+        Button5->setObjectName(QStringLiteral("Button5"));
+        l->addWidget(Button24);
+        l->addWidget(Button5);
+        l->addStretch();
+        connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
+        connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    }
     for (int i : {11, 12, 13, 14, 15}) {
         auto* l = new QVBoxLayout(pages[kPages[i]]);
         l->addWidget(pages[kPages[i]]->findChild<QTableWidget*>());
@@ -909,8 +929,79 @@ void TLeaderLineYylFm::PlaceResult(TOLines result)
     accept();
 }
 
+bool TLeaderLineYylFm::PsbLocalModificatinIntialization(const TLine& guide)
+{
+    directionLine = guide;
+    const TUserDefPoint start = GetLineStartPoint(guide);
+    const TOLines tendon = GetActivePageNearestOlinesOfUseType(start, kTendonKind);
+    if (tendon.size() < 2) {
+        ShowMessageBox(kMsgLocalTendonNone, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    TOLines supports;
+    ExtractLinesOfUseTypeRangeFromLines(Mylines(), 10001, 10018, supports);
+    TLine vertical;
+    try {
+        vertical = GetNearestSupportVertical(start, supports);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    if (!IsTendonCrossedOnceBySupport(tendon, vertical)) {
+        ShowMessageBox(kMsgLocalTendonMisplaced, MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    // The tendon found is the one the page's command rebuilds.
+    Olines = tendon;
+    FormInitialize();
+    for (const QString& t : kPages)
+        ShowPage(t, t == QStringLiteral("上弯束"));
+    PageControl1->setCurrentIndex(int(kPages.indexOf(QStringLiteral("上弯束"))));
+    return true;
+}
+
+void OpenLeaderLineYylFmOnLine(const TLine& guide)
+{
+    TLeaderLineYylFm fm(HostDialogParent());
+    if (fm.PsbLocalModificatinIntialization(guide))
+        ShowSurveyFormModal(fm);
+}
+
+void OpenLeaderLineYylFmOnPolyline(const TOLines& guide)
+{
+    TLeaderLineYylFm fm(HostDialogParent());
+    fm.DirectionOlines = guide;
+    fm.FormInitializeForEdit();
+    ShowSurveyFormModal(fm);
+}
+
+namespace {
+const QString kLeaderLinePartName = QStringLiteral("TLeaderLineYylFm");
+}
+
 void InstallLeaderLineYylEditor()
 {
+    TDrawingModesPart part;
+    part.RegisterCommands = [](TDrawingModes& modes) {
+        TDrawingModes* m = &modes;
+        RegisterRibbonCollectionItem(118, QStringLiteral("钢束局部修改（单指引线）"), QString(),
+                                     kPsbLocalModificationToolTag, [m](quint32, const QString&, int, const QString&) {
+                                         m->StartSingleGuideLineTool(
+                                             [](const TLine& guide) { OpenLeaderLineYylFmOnLine(guide); },
+                                             QStringLiteral("钢束局部修改：在支座附近点击指引线的起点，"
+                                                            "再点击终点"));
+                                     });
+        RegisterRibbonCollectionItem(118, QStringLiteral("预应力钢束（多指引线）"), QString(), kPsbGuideLineToolTag,
+                                     [m](quint32, const QString&, int, const QString&) {
+                                         m->StartGuideLineTool(
+                                             [m](const TOLines& guide) {
+                                                 OpenLeaderLineYylFmOnPolyline(guide);
+                                                 m->ResetDrawingModesAndSelection();
+                                             },
+                                             QStringLiteral("预应力钢束：依次点击指引线的各点，双击或按回车结束"));
+                                     });
+    };
+    AddDrawingModesPart(kLeaderLinePartName, part);
     RegisterObjectEditor(QStringLiteral("TLeaderLineYylFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
         TLeaderLineYylFm fm(HostDialogParent());
         fm.Olines = olines;
@@ -922,7 +1013,11 @@ void InstallLeaderLineYylEditor()
     });
 }
 
-void UninstallLeaderLineYylEditor() { UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm")); }
+void UninstallLeaderLineYylEditor()
+{
+    RemoveDrawingModesPart(kLeaderLinePartName);
+    UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm"));
+}
 
 // ---- bottom-slab tendons ------------------------------------------------------------------
 
@@ -1373,4 +1468,25 @@ void TLeaderLineYylFm::Button22Click()
                      {"R1=", p.R1}},
                     5);
     ReplaceEditedTendon(chain);
+}
+
+// ---- tendon tables -----------------------------------------------------------------------------
+
+void TLeaderLineYylFm::Button24Click()
+{
+    TOLinesSet segs;
+    ExtractOlinesSetByUseTypeFromActivePage(kGirderSegmentKind, QString(), segs);
+    if (segs.size() < 2) {
+        ShowMessageBox(QStringLiteral("无单元节段对象，操作失败!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TOLinesSet ordered = GetArrangedEleOlinesSet(segs);
+    ShowTextReport(GetLeadLineTableOfTendon(copyPsbOlines, GetLineStartPoint(ordered[1][1])), this);
+}
+
+void TLeaderLineYylFm::Button5Click()
+{
+    QStringList lines;
+    psbQuxianYaosuShow(lines, copyPsbOlines);
+    ShowTextReport(lines, this);
 }

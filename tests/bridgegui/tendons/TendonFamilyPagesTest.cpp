@@ -17,7 +17,10 @@
 #include "prestress/PrestressTendon.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "formhost/SurveyReport.h"
 #include "tendons/BentTendonFamilies.h"
+#include "tendons/LeadLineTendon.h"
+#include "tendons/TendonObject.h"
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/WebTendon.h"
 
@@ -525,4 +528,48 @@ TEST_F(TendonFamilyPages, OtherTendonReplacesTheEditedOneOverOrderedSegments)
     });
     EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBottomTendonUnreasonable);
     EXPECT_EQ(Tendons().size(), 1);
+}
+
+// The lead-line table of "功能 1" for a tendon stored as its lead line and
+// as its element chain alike; without segments it warns.
+TEST_F(TendonFamilyPages, LeadLineTableForTheOutsideBridgeProgram)
+{
+    QStringList report;
+    const TReportHandler old = SetReportHandler([&](const QStringList& l) { report = l; });
+    TOLines lead{TLine(), GetLineFromTwoPoint({100, 5}, {110, 7}), GetLineFromTwoPoint({110, 7}, {120, 5})};
+    for (qsizetype i = 1; i < lead.size(); ++i)
+        lead[i].LineGroupUseType = kTendonKind;
+    SetLineValue(lead[1], QStringLiteral("r2="), 30);
+    SetLineValue(lead[2], QStringLiteral("r1="), 30);
+    SetLineValue(lead[1], QStringLiteral("LineCount="), 2);
+    const QStringList rows{QStringLiteral("   1   0.000   0.000   0.000"),
+                           QStringLiteral("   2  10.000   2.000  30.000"),
+                           QStringLiteral("   3  20.000   0.000   0.000")};
+    for (bool chain : {false, true}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(SegmentAt(90, 40, 2, 2, 1));
+        AppendOlinesToMylines(chain ? BuildTendonChain(lead) : lead);
+        report.clear();
+        OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button24->click(); });
+        ASSERT_EQ(report.size(), 10) << chain;
+        EXPECT_EQ(report[1], QStringLiteral("桥梁博士中导线法预应力钢束曲线要素表"));
+        EXPECT_EQ(report.mid(3, 3), rows) << chain;
+        EXPECT_EQ(report.last(), QStringLiteral("  10.000     5.000"));
+        // The curve-element table lists the corner's radius.
+        report.clear();
+        OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button5->click(); });
+        EXPECT_TRUE(report.join(QLatin1Char('\n')).contains(QStringLiteral("30.000"))) << chain;
+    }
+    // A coordinate wider than its field is still set off by a blank.
+    const QStringList wide = GetLeadLineTableOfTendon(
+        TOLines{TLine(), GetLineFromTwoPoint({0, 0}, {-1234.5, 1}), GetLineFromTwoPoint({-1234.5, 1}, {-1300, 2})},
+        {0, 0});
+    EXPECT_EQ(wide[4], QStringLiteral("   2 -1234.500   1.000   0.000"));
+
+    ClearMylinesStore();
+    AppendOlinesToMylines(lead);
+    MessageRecorder::current()->clear();
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button24->click(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无单元节段对象，操作失败!"));
+    SetReportHandler(old);
 }
