@@ -16,3 +16,7 @@ endif()
 if(TARGET test_railwaygui AND TARGET tarvola_pad_pictures)
   add_dependencies(test_railwaygui tarvola_pad_pictures)
 endif()
+# The beam-body tests read the reference project's template and section.
+if(TARGET test_railway AND TARGET tarvola_refdata)
+  add_dependencies(test_railway tarvola_refdata)
+endif()

@@ -157,6 +157,9 @@ inline constexpr int kBridgeCulvertStructureKind = 7649;    // 桥涵结构物
 inline constexpr int kRailwayFoundationTemplateKind = 7653; // 铁路桥梁基础模板
 inline constexpr int kRailwayPierTemplateKind = 7654;       // 铁路桥梁墩身模板
 inline constexpr int kRailwayTopCapTemplateKind = 7655;     // 铁路桥梁顶帽模板
+inline constexpr int kBeamBodyTemplateKind = 7656;          // 铁路桥梁梁体模板
+// A placed girder's plan carries the foundation template's kind ("TYP=" 100).
+inline constexpr int kBeamPlanKind = kRailwayFoundationTemplateKind;
 
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象

@@ -1,6 +1,7 @@
 #include "KindRenderers.h"
 
 #include "ObjectRenderDispatch.h"
+#include "BeamBodyRenderers.h"
 #include "BridgeRenderers.h"
 #include "ObjectTypeName.h"
 #include "RouteAndPictureRenderers.h"
@@ -28,4 +29,5 @@ void InstallKindRenderers()
     RegisterObjectRenderer(QStringLiteral("DrawTraverseAdjustmentOlines"), DrawTraverseAdjustmentOlines);
     InstallRouteAndPictureRenderers();
     InstallBridgeRenderers();
+    InstallBeamBodyRenderers();
 }

@@ -12,6 +12,12 @@
 //   arc <x1> <y1> <xm> <ym> <x2> <y2>         through three points
 //   circle <cx> <cy> <r>
 //   key <name>=<value>                        a delimited entry on the object's first line
+//   object ... section=1                      the outline's lines made into a section
+//                                             object (kind 153) by the section builder
+//   beambody <LTMode>                         the railway beam-body template (member
+//                                             7656) of the design dialog's defaults
+//                                             (1 continuous, 2 simply supported), with
+//                                             the page's section member 153
 //   phicurve b                                the class-b φ–λ curve of the steel code
 // Plane frame models, built by the program's own builders so that an example
 // calculates as a model drawn by hand would:
@@ -42,6 +48,9 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "records/ObjectKinds.h"
+#include "sections/ClosedOutlines.h"
+#include "templates/TieLuLiangTiMoBanP.h"
 #include "workbook/WorkbookWriter.h"
 
 #include <QCoreApplication>
@@ -65,6 +74,7 @@ struct TObjectData
     QStringList Keys;
     bool Numbered = false; // element lines numbered with the default properties
     bool Built = false;    // made whole by a builder: attributes kept as built
+    bool Section = false;  // the lines are an outline, made into a section object
 };
 
 [[noreturn]] void fail(const QString& where, const QString& what)
@@ -78,6 +88,14 @@ double number(const QString& where, const QString& text)
     if (!TryStrToFloat(text, v))
         fail(where, QStringLiteral("not a number: ") + text);
     return v;
+}
+
+TOLines sectionOf(const QString& where, const TObjectData& d)
+{
+    const TOLines s = CreateSectionOlinesFromOutline(d.Lines, true);
+    if (s.size() < 2)
+        fail(where, QStringLiteral("the outline is no section"));
+    return s;
 }
 
 QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& pageNames)
@@ -125,6 +143,8 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                     o.Width = int(number(where, value));
                 else if (key == QLatin1String("numbered"))
                     o.Numbered = number(where, value) != 0;
+                else if (key == QLatin1String("section"))
+                    o.Section = number(where, value) != 0;
                 else
                     fail(where, QStringLiteral("unknown attribute ") + key);
             }
@@ -173,6 +193,20 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
             for (int l = 0; l < 250; ++l)
                 o.Lines.append(TLineHelper::GetLineFromTwoPoint({double(l), GetWendingXishuB(l)},
                                                                 {double(l + 1), GetWendingXishuB(l + 1)}));
+        } else if (w[0] == QLatin1String("beambody")) {
+            const TObjectData* section = nullptr;
+            for (const TObjectData& d : std::as_const(pages[page]))
+                if (d.Section && d.GouJian == kSectionKind)
+                    section = &d;
+            if (!section)
+                fail(where, QStringLiteral("no section member 153 before the beam body"));
+            TObjectData o;
+            o.Built = true;
+            o.GouJian = kBeamBodyTemplateKind;
+            o.Kind = kBeamBodyTemplateKind;
+            o.Lines = TTieLuLiangTi::CreateDefaultTieLuLiangTiMoBan(TTieLuLiangTi::GetDefaultArgumentLine(int(at(1))),
+                                                                    sectionOf(where, *section));
+            pages[page].append(o);
         } else if (w[0] == QLatin1String("key")) {
             current().Keys.append(w.mid(1).join(QLatin1Char(' ')));
         } else {
@@ -189,11 +223,13 @@ TOLinesSet buildPage(const QList<TObjectData>& objects, int page)
     for (int k = 0; k < objects.size(); ++k) {
         const TObjectData& d = objects[k];
         TOLines o = d.Numbered ? SortAndNumberEleOlines(d.Lines, true) : d.Lines;
+        if (d.Section)
+            o = sectionOf(QStringLiteral("page %1").arg(page), d);
         if (o.size() < 2)
             throw TarvolaError(QStringLiteral("object without lines on page %1").arg(page));
-        for (qsizetype i = 1; i < o.size() && d.Built; ++i)
+        for (qsizetype i = 1; i < o.size() && (d.Built || d.Section); ++i)
             o[i].LineGroupXh = k + 1;
-        for (qsizetype i = 1; i < o.size() && !d.Built; ++i) {
+        for (qsizetype i = 1; i < o.size() && !d.Built && !d.Section; ++i) {
             o[i].LineGroupXh = k + 1;
             o[i].LineGroupUseType = d.Kind;
             o[i].LineColor = d.Color;

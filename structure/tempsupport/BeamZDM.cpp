@@ -198,28 +198,33 @@ TOLines TBeamZDM::ForceOlinesToBeamZDM(const TOLines& value)
     return result;
 }
 
+TOLines GetContourOlinesOfEleSegOlines(const TUserDefPoint& basePt, const TLine& segLine, double dh)
+{
+    const TLine& s = segLine;
+    const double len = Key(s, "SegL=");
+    const TUserDefPoint p0 = basePt, p1{basePt.X + len, basePt.Y + dh};
+    const TUserDefPoint q0{p0.X, p0.Y - Key(s, "LeftH=")}, q1{p1.X, p1.Y - Key(s, "RightH=")};
+    const TUserDefPoint pts[6][2] = {
+        {p0, p1}, {{p0.X, p0.Y - Key(s, "LeftTopH=")}, {p1.X, p1.Y - Key(s, "RightTopH=")}}, {q0, q1}, {p0, q0},
+        {p1, q1}, {{q0.X, q0.Y + Key(s, "LeftBtmH=")}, {q1.X, q1.Y + Key(s, "RightBtmH=")}}};
+    TOLines c{TLine()};
+    for (const auto& e : pts)
+        if (std::hypot(e[0].X - e[1].X, e[0].Y - e[1].Y) >= 1e-6)
+            c.append(GetLineFromTwoPoint(e[0], e[1]));
+    if (c.size() > 1)
+        c[1].lineStr = s.lineStr;
+    return c;
+}
+
 TOLinesSet GetJieDuanZongDuanMianOLinesSet(const TOLines& segLines)
 {
     TOLinesSet set{TOLines()};
     double x = 0;
     for (qsizetype i = 1; i < segLines.size(); ++i) {
-        const TLine& s = segLines[i];
-        const double len = Key(s, "SegL=");
-        const TUserDefPoint p0{x, 0}, p1{x + len, 0};
-        const TUserDefPoint q0{x, -Key(s, "LeftH=")}, q1{x + len, -Key(s, "RightH=")};
-        const TUserDefPoint pts[6][2] = {
-            {p0, p1}, {{x, -Key(s, "LeftTopH=")}, {x + len, -Key(s, "RightTopH=")}},
-            {q0, q1}, {p0, q0},
-            {p1, q1}, {{x, q0.Y + Key(s, "LeftBtmH=")}, {x + len, q1.Y + Key(s, "RightBtmH=")}}};
-        TOLines c{TLine()};
-        for (const auto& e : pts)
-            if (std::hypot(e[0].X - e[1].X, e[0].Y - e[1].Y) >= 1e-6)
-                c.append(GetLineFromTwoPoint(e[0], e[1]));
-        if (c.size() > 1) {
-            c[1].lineStr = s.lineStr;
+        const TOLines c = GetContourOlinesOfEleSegOlines({x, 0}, segLines[i], 0);
+        if (c.size() > 1)
             set.append(c);
-        }
-        x += len;
+        x += Key(segLines[i], "SegL=");
     }
     return set;
 }

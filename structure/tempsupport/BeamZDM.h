@@ -159,6 +159,12 @@ protected:
     bool FIsP4Considered = false;
 };
 
+// The longitudinal contour of one segment line at basePt, its right end dh
+// higher than its left: top, top-slab soffit, bottom, both ends and
+// bottom-slab top, heights measured down from the top line. Line 1 takes
+// the segment line's property text; zero-length lines are left out.
+TOLines GetContourOlinesOfEleSegOlines(const TUserDefPoint& basePt, const TLine& segLine, double dh);
+
 // The longitudinal contour of each segment line ("SegL=", "LeftH=",
 // "LeftTopH=", "LeftBtmH=", "RightH=", "RightTopH=", "RightBtmH="): top,
 // top-slab soffit, bottom, both ends and bottom-slab top, heights measured

@@ -150,15 +150,17 @@ public:
 
     // ---- controls of the pages built in ForceTransformFmPages.cpp ----
     // Page "转化2": girder, monitoring, pier, scaffold-pole, sheet-pile and basket objects.
-    QPushButton* Button31 = nullptr; // "主梁平面对象(&P)"
-    QPushButton* Button32 = nullptr; // "一般主梁纵断面对象(&Z)"
-    QPushButton* Button13 = nullptr; // "碗扣支架横向立杆(&W)", Tag 100
-    QPushButton* Button34 = nullptr; // "碗扣支架纵向立杆(&W)", Tag 0
-    QPushButton* Button37 = nullptr; // "桥梁监控对象"
-    QPushButton* Button21 = nullptr; // "施工监控信息(&S)"
-    QPushButton* Button12 = nullptr; // "钢板桩对象(&G)"
-    QPushButton* Button15 = nullptr; // "挂蓝计算(&C)"
-    QPushButton* Button23 = nullptr; // "桥墩单元(&Q)"
+    QPushButton* Button31 = nullptr;     // "主梁平面对象(&P)"
+    QPushButton* Button32 = nullptr;     // "一般主梁纵断面对象(&Z)"
+    QPushButton* Button13 = nullptr;     // "碗扣支架横向立杆(&W)", Tag 100
+    QPushButton* Button34 = nullptr;     // "碗扣支架纵向立杆(&W)", Tag 0
+    QPushButton* Button37 = nullptr;     // "桥梁监控对象"
+    QPushButton* Button21 = nullptr;     // "施工监控信息(&S)"
+    QPushButton* Button12 = nullptr;     // "钢板桩对象(&G)"
+    QPushButton* Button15 = nullptr;     // "挂蓝计算(&C)"
+    QPushButton* Button23 = nullptr;     // "桥墩单元(&Q)"
+    QPushButton* btnForceBeam = nullptr; // "由铁路桥梁立面提取主梁模型(&B)"
+    QPushButton* Button19 = nullptr;     // "地铁车站计算对象(&T)", hidden
     // Page "   支架体系": steel sections and temporary-structure feature lines.
     QComboBox* ComboBox3 = nullptr;       // "类型:"
     QComboBox* ComboBox6 = nullptr;       // "规格:"
@@ -231,6 +233,10 @@ public:
     bool Button12Click();
     bool Button15Click();
     bool Button23Click();
+    // The girder model of a beam-body template on a new page.
+    bool btnForceBeamClick();
+    // A metro-station rectangle (kind 1617) in place of the first selected object.
+    bool Button19Click();
     bool Button42Click();
     bool Button43Click();
     bool Button24Click();

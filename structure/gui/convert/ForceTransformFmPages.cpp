@@ -17,6 +17,17 @@
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 #include "sections/SteelShapes.h"
+#include "templates/TieLuLiangTiMoBanP.h"
+
+#include "formhost/WindowHost.h"
+#include "frames/BoundFrames.h"
+#include "kernel/LineConstruct.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/CalcWarnings.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,9 +128,14 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
     Button12 = NewButton(p, "Button12", QStringLiteral("钢板桩对象(&G)"));
     Button15 = NewButton(p, "Button15", QStringLiteral("挂蓝计算(&C)"));
     Button23 = NewButton(p, "Button23", QStringLiteral("桥墩单元(&Q)"));
+    btnForceBeam = NewButton(p, "btnForceBeam", QStringLiteral("由铁路桥梁立面提取主梁模型(&B)"));
+    // Hidden in the design: the station tools edit the rectangle it places.
+    Button19 = NewButton(p, "Button19", QStringLiteral("地铁车站计算对象(&T)"));
+    Button19->setVisible(false);
     Button13->setProperty("Tag", 100);
     Button34->setProperty("Tag", 0);
-    for (QPushButton* b : {Button31, Button32, Button13, Button34, Button37, Button21, Button12, Button15, Button23})
+    for (QPushButton* b : {Button31, Button32, Button13, Button34, Button37, Button21, Button12, Button15, Button23,
+                           btnForceBeam, Button19})
         l->addWidget(b);
     connect(Button31, &QPushButton::clicked, this, [this] { Button31Click(); });
     connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
@@ -130,6 +146,8 @@ void TForceTransformFm::BuildTabSheet4Objects(QVBoxLayout* l)
     connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
     connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
     connect(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
+    connect(btnForceBeam, &QPushButton::clicked, this, [this] { btnForceBeamClick(); });
+    connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
 }
 
 // Switched off in the design: nothing on them can be reached.
@@ -595,6 +613,37 @@ bool TForceTransformFm::Button23Click()
 {
     return Run([this] {
         PlacePierElements(Olines);
+        return true;
+    });
+}
+
+bool TForceTransformFm::btnForceBeamClick()
+{
+    // The profile, section and frame go to a new page; the selection stays.
+    if (!RunShowingMessages([this] {
+            const TOLinesSet set = TTieLuLiangTi::GetBeamZdmOlinesSetOfLTMBLine(Olines);
+            ProjectManager().AppendOlinesSetToPageOlinesSet(set, false);
+        }))
+        return false;
+    close();
+    return true;
+}
+
+bool TForceTransformFm::Button19Click()
+{
+    return Run([this] {
+        if (Olines.size() < 2)
+            throw TarvolaError(QStringLiteral("没有选择对象，操作失败!"));
+        TOLines station = CreateRectOlines(GetLineStartPoint(Olines[1]), 4, 0.4);
+        SetLineValue(station[1], QStringLiteral("CHU="), 100);
+        for (qsizetype i = 1; i < station.size(); ++i) {
+            station[i].LineGroupUseType = kStationKind;
+            station[i].LineColor = 255;
+        }
+        DeleteMylinesOlinesOfLine(Olines[1]);
+        AppendOlinesToMylines(station);
+        if (IWindowHost* host = ActiveWindowHost())
+            host->ZoomAll();
         return true;
     });
 }
