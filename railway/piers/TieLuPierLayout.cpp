@@ -91,7 +91,7 @@ TOLines RouteStretch(const TOLines& route, double k1, double k2)
     TLine a, b;
     TOLines seg;
     GetRouteSegmentBetweenChainages(route, a, b, std::max(k1, s), std::min(k2, e), seg);
-    return seg;
+    return seg.isEmpty() ? TOLines{TLine()} : seg;
 }
 void RangeOf(const QList<TPierJointRow>& rows, double& begin, double& end)
 {

@@ -55,8 +55,10 @@ TPierJoint ComputePierJoint(const TOLines& route, const QList<TPierJointRow>& ro
 // What a pier layout leaves in its fields.
 struct TPierLayout
 {
-    TOLines trimedCsOlines, LiangFengStakeOlines, workOLines1, workOLines2, lfOlines, BridgeCenOlines, SupCenOlines,
-        RoadCenOlines, LiangDuanOlines;
+    // Each holds the empty placeholder at index 0 and its lines from 1.
+    TOLines trimedCsOlines{TLine()}, LiangFengStakeOlines{TLine()}, workOLines1{TLine()}, workOLines2{TLine()},
+        lfOlines{TLine()}, BridgeCenOlines{TLine()}, SupCenOlines{TLine()}, RoadCenOlines{TLine()},
+        LiangDuanOlines{TLine()};
     TOLinesSet QiaoDunOlinesSet{TOLines()};
     // Set with its message when the layout stopped (nothing is to be put on a page).
     bool NotSuccess = false;
