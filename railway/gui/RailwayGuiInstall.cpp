@@ -1,6 +1,7 @@
 #include "RailwayGuiInstall.h"
 
 #include "piers/QHJGWCommands.h"
+#include "piers/TieLuPierTypes.h"
 #include "track/TieLuFm.h"
 
 #include "records/LibraryInstalls.h"
@@ -9,11 +10,13 @@ void InstallRailwayGui()
 {
     InstallTieLuEditor();
     InstallQHJGWCommands();
+    InstallTieLuPierTypes();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallTieLuPierTypes();
     UninstallQHJGWCommands();
     UninstallTieLuEditor();
     NoteLibraryUninstalled(QStringLiteral("railway_gui"));
