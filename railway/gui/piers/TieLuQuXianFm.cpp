@@ -24,6 +24,7 @@
 #include "place/OlinesPlace.h"
 #include "project/ProjectManagerEx.h"
 #include "records/GEOUnit.h"
+#include "select/OlinesSelect.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -491,7 +492,7 @@ bool TTieLuQuXianFm::StakeOutPiers(int tag)
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
         return false;
     }
-    const TOLinesSet types = RouteProject::GetAllPagesOlinesSetOfUseType(kRailwayPierKind);
+    const TOLinesSet types = ::GetAllPagesOlinesSetOfUseType(kRailwayPierKind);
     // Every row is matched before any page is touched.
     struct Match
     {
@@ -532,14 +533,14 @@ bool TTieLuQuXianFm::StakeOutPiers(int tag)
     }
 
     const int current = pm.PageIndex();
-    const TOLinesSet labels = RouteProject::GetAllPagesOlinesSetOfUseType(kPointAnnotationKind);
+    const TOLinesSet labels = ::GetAllPagesOlinesSetOfUseType(kPointAnnotationKind);
     TOLinesSet result{TOLines()};
     TOLines points{TLine()};
     for (int i = 0; i < matches.size(); ++i) {
         Match& m = matches[i];
         const TPierJointRow& row = rows[i + 1];
         TOLines type = m.type;
-        const int page = type[1].ControlValue;
+        const int page = type[0].ControlValue;
         int n = 0;
         for (qsizetype k = 1; k < type.size(); ++k)
             n += IsCircleLine(type[k]) ? 1 : 0;
@@ -547,7 +548,7 @@ bool TTieLuQuXianFm::StakeOutPiers(int tag)
         bool changed = false;
         for (qsizetype l = 1; l < labels.size(); ++l) {
             const TOLines& label = labels[l];
-            if (label.size() < 2 || label[1].ControlValue != page)
+            if (label.size() < 2 || label[0].ControlValue != page)
                 continue;
             const TUserDefPoint at = GetLineStartPoint(label[1]), end = GetLineEndPoint(label[1]);
             if (!IsPointOnOlines(at, type))
