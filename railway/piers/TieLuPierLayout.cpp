@@ -59,18 +59,19 @@ void BraceAll(TOLines& o, const QString& text)
     for (qsizetype i = 1; i < o.size(); ++i)
         SetLineBraceText(o[i], text);
 }
+// Consecutive piers share a chord and may share a point: only the last
+// entries can equal the new one, so the layout stays linear in the piers.
 void AppendUnique(TOLines& o, const TLine& l)
 {
-    for (qsizetype i = 1; i < o.size(); ++i)
+    for (qsizetype i = std::max<qsizetype>(1, o.size() - 2); i < o.size(); ++i)
         if (IsGeometricSameLine(o[i], l))
             return;
     o.append(l);
 }
 void AppendPointOnce(TPointsSet& pts, const TUserDefPoint& p)
 {
-    for (const TUserDefPoint& q : pts)
-        if (q.EqualsTo(p, 1e-4))
-            return;
+    if (!pts.isEmpty() && pts.last().EqualsTo(p, 1e-4))
+        return;
     pts.append(p);
 }
 TOLines Polyline(const TPointsSet& pts)

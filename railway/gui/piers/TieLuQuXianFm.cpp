@@ -357,7 +357,9 @@ bool TTieLuQuXianFm::CreateQiaoDunDianShiOlinesSet()
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
         return false;
     }
-    const TOLines capType = GetDunMaoOlinesAndDianShiOlines(OLines, type, v);
+    TOLines capType = GetDunMaoOlinesAndDianShiOlines(OLines, type, v);
+    if (capType.size() > 1)
+        SetLineAngleBracketText(capType[1], Edit1->text().isEmpty() ? QStringLiteral("DM-1") : Edit1->text());
     Layout = LayoutCapsOnCurve(ProjectCentreLine(), capType, rows, b.value(0), b.value(1), b.value(2),
                                RadioGroup1->checkedId() == 1);
     if (Layout.NotSuccess) {
