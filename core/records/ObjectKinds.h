@@ -154,6 +154,14 @@ inline constexpr int kRailwayPierElevationKind = 7661;  // 铁路桥墩立面对
 
 // Railway bridges and their templates.
 inline constexpr int kBridgeCulvertStructureKind = 7649; // 桥涵结构物
+// Railway piers on curves.
+inline constexpr int kRailwayPierKind = 1218;        // 铁路桥墩
+inline constexpr int kRailwayPierDisplayKind = 1219; // 铁路桥墩显示图
+inline constexpr int kPlacedRailwayPierKind = 1220;  // 铁路简支梁桥墩
+inline constexpr int kPierPlaceholderKind = 1620;    // placeholder rectangle of a first pier type
+inline constexpr int kRailwayCapKind = 1638;         // 铁路曲线平面布置
+inline constexpr int kBeamJointLineKind = 1639;      // 梁缝线
+inline constexpr int kBearingLineKind = 1640;        // 桥梁支座线
 
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象

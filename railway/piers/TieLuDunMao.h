@@ -7,11 +7,10 @@
 // extent without the feature circles). Types 1 and 2 start W5 from the end and
 // leave W3, W4 and W3 between the four pads, so the defaults close on the cap:
 // 2·1.55 + 4·1.3 + 2·0.8 + 1.7 = 11.6.
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
 
 #include <QStringList>
-
-inline constexpr int kRailwayCapKind = 1638; // 铁路曲线平面布置
 
 // Labels and default texts of the dimension table of a type (0..5).
 QStringList DunMaoDimLabels(int type);

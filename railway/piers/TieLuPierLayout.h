@@ -10,13 +10,11 @@
 // way is a curve; the pier centres then lie on its outside (the left of a
 // right-hand curve, the right of a left-hand one). A straight puts them on
 // the right. The turning angle is the azimuth difference reduced to (−π, π].
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
 
 #include <QList>
 #include <QString>
-
-inline constexpr int kBeamJointLineKind = 1639; // 梁缝线
-inline constexpr int kBearingLineKind = 1640;   // 桥梁支座线
 
 // One beam joint of the layout table.
 struct TPierJointRow

@@ -2,13 +2,10 @@
 // Plan types of railway piers on curves (kind 1218 "铁路桥墩"): the pile cap,
 // the pier body (round-ended or rectangular), the pile group (uniform or
 // quincunx) and the numbered feature points that the stake-out lists.
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
 
 #include <QStringList>
-
-inline constexpr int kRailwayPierKind = 1218;        // 铁路桥墩
-inline constexpr int kRailwayPierDisplayKind = 1219; // 铁路桥墩显示图
-inline constexpr int kPlacedRailwayPierKind = 1220;  // 铁路简支梁桥墩
 
 // The dimension table of a pier type, in the order of its nine rows.
 struct TTieLuPierDims

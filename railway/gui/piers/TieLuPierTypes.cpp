@@ -9,10 +9,9 @@
 #include "frames/BoundFrames.h"
 #include "formhost/WindowHost.h"
 #include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
 
 namespace {
-
-constexpr int kPlaceholderKind = 1620;
 
 TOLines Placeholder(const TUserDefPoint& p, int kind)
 {
@@ -26,7 +25,7 @@ TOLines Placeholder(const TUserDefPoint& p, int kind)
 void MakeFirstRailwayPierTypes(const TUserDefPoint& p)
 {
     TTieLuPierFm pier(HostDialogParent());
-    pier.Olines = Placeholder(p, kPlaceholderKind);
+    pier.Olines = Placeholder(p, kPierPlaceholderKind);
     pier.FormInitialize();
     pier.Button3Click();
     TTieLuQuXianFm cap(HostDialogParent());

@@ -443,6 +443,29 @@ TEST_F(TieLuPierForms, CapTypeLayoutsBearingsAndStakeOut)
         }
     EXPECT_TRUE(rect);
     EXPECT_GE(marks, 1);
+
+    // A second type holding the same chainage: the duplicate, then the missing type; no page.
+    AppendOlinesToMylines(Rect(3000, 0, kRailwayPierKind));
+    drive = [](QDialog& d) {
+        auto& fm = dynamic_cast<TTieLuPierFm&>(d);
+        Fill(fm.StringGrid1, {{"32.6"}});
+        EXPECT_TRUE(fm.Button3Click());
+        return fm.result();
+    };
+    for (TOLines o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kRailwayPierKind && o[1].Points[0].X == 3000)
+            ActiveOlinesForm(o);
+    drive = {};
+    MessageRecorder::current()->clear();
+    Open(kRailwayCapKind, [](QDialog& d) {
+        EXPECT_FALSE(dynamic_cast<TTieLuQuXianFm&>(d).StakeOutPiers(0));
+        return int(QDialog::Rejected);
+    });
+    const auto& shownMessages = MessageRecorder::current()->entries();
+    ASSERT_GE(shownMessages.size(), 2);
+    EXPECT_EQ(shownMessages[shownMessages.size() - 2].text, QStringLiteral("图形区域中有多个相同桩号的铁路桥墩对象"));
+    EXPECT_EQ(shownMessages.last().text, QStringLiteral("表格中输入的桩号K32.6没有铁路桥墩对象 "));
+    EXPECT_EQ(pm.PageCount(), pages + 4);
 }
 
 TEST_F(TieLuPierForms, MeasuredPointFormMakesTheFirstTypes)
