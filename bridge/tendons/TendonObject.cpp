@@ -2,6 +2,11 @@
 
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "kernel/SupportSymbols.h"
+#include "lines/OlinesIntersections.h"
+#include "lines/OlinesOrdering.h"
+#include "lines/PolylineEdit.h"
+#include "records/TarvolaError.h"
 #include "objects/GeoPrimitives.h"
 #include "prestress/PsbDesignData.h"
 #include "records/ObjectKinds.h"
@@ -148,4 +153,42 @@ TOLinesSet GetArrangedPsbOlinesSetFromShortToLong(const TOLinesSet& s)
 TOLinesSet GetArrangedPsbOlinesSetFromDownToTop(const TOLinesSet& s)
 {
     return GetArrangedPsbOlinesSetFromSmallToBig(s);
+}
+
+const QString kMsgLocalTendonNone = QStringLiteral("钢束选择器附近没有钢束对象，操作失败！");
+const QString kMsgLocalSupportNone = QStringLiteral("钢束选择器附近没有支座对象，操作失败！");
+const QString kMsgLocalTendonMisplaced = QStringLiteral("钢束与支座的相对位置不合适，操作失败！");
+
+TLine GetNearestSupportVertical(const TUserDefPoint& start, const TOLines& supportLines)
+{
+    TOLines verticals{TLine()};
+    for (qsizetype i = 1; i < supportLines.size(); ++i) {
+        const int kind = supportLines[i].LineGroupUseType;
+        if (kind < 10001 || kind > 10018)
+            continue;
+        const TUserDefPoint j = GetSupportJointPoint(supportLines[i]);
+        verticals.append(GetLineFromTwoPoint({j.X, j.Y - 1000}, {j.X, j.Y + 1000}));
+    }
+    if (verticals.size() < 2)
+        throw TarvolaError(kMsgLocalSupportNone);
+    TPointsSet feet;
+    TOLines nearest;
+    GetNearestFootPointOnOlines(verticals, start, feet, nearest);
+    TLine v = nearest.size() > 1 ? nearest[1] : verticals[1];
+    if (GetLineEndPoint(v).Y < GetLineStartPoint(v).Y)
+        v = GetLineFromTwoPoint(GetLineEndPoint(v), GetLineStartPoint(v));
+    return v;
+}
+
+bool IsTendonCrossedOnceBySupport(const TOLines& tendon, const TLine& vertical)
+{
+    if (tendon.size() < 2)
+        return false;
+    const TOLines lines =
+        GetLineValue(tendon[1], QStringLiteral("csCount=")) > 0 ? RemoveOlinesFilletArcs(tendon) : tendon;
+    TPointsSet pts;
+    GetLineOlinesCrossPoints(vertical, lines, pts);
+    if (pts.size() != 2) // element 0 is the placeholder
+        return false;
+    return GetOlinesLinesAtPoint(pts[1], lines).size() == 2;
 }

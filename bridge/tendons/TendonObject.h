@@ -50,3 +50,16 @@ TOLinesSet GetArrangedPsbOlinesSetFromSmallToBig(const TOLinesSet& s);
 // The same order, each tendon named "B" and its position (1 the shortest).
 TOLinesSet GetArrangedPsbOlinesSetFromShortToLong(const TOLinesSet& s);
 TOLinesSet GetArrangedPsbOlinesSetFromDownToTop(const TOLinesSet& s);
+
+// Messages of the local-modification check.
+extern const QString kMsgLocalTendonNone;      // no tendon near the guide line
+extern const QString kMsgLocalSupportNone;     // no support on the page
+extern const QString kMsgLocalTendonMisplaced; // the support's vertical does not cross the tendon once
+// The vertical of the support nearest to `start` (support lines of kinds
+// 10001 to 10018, each the vertical through its joint reaching 1000 above
+// and below; nearest by the perpendicular foot from `start`), running
+// upwards. Throws kMsgLocalSupportNone when there is none.
+TLine GetNearestSupportVertical(const TUserDefPoint& start, const TOLines& supportLines);
+// True when the vertical crosses the tendon (its fillet arcs removed when it
+// is a chain) exactly once, on exactly one of its lines.
+bool IsTendonCrossedOnceBySupport(const TOLines& tendon, const TLine& vertical);

@@ -1,6 +1,10 @@
 #include "LeaderLineYylFm.h"
 
 #include "BridgeFormSteps.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/DrawingModes.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "pick/PickOlines.h"
 #include "edit/OlinesEdit.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
@@ -14,6 +18,7 @@
 #include "records/TarvolaError.h"
 #include "sections/PsbOlinesDraw.h"
 #include "tendons/TendonObject.h"
+#include "tendons/BentTendonFamilies.h"
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/WebTendon.h"
 #include "segments/TendonCollectors.h"
@@ -139,9 +144,18 @@ QString StartText(int typ, const char* key)
         {"V6=", "1.139"}, {"V2=", "1.139"}, {"V3=", "1.139"},  {"V4=", "1.139"},  {"V5=", "0.2"}};
     static const QMap<QString, const char*> midSpan = {
         {"D1=", "0.5"}, {"D2=", "1.361"}, {"LH1=", "0.75"}, {"LH2=", "0.373"}, {"DH=", "0.15"}};
-    const QMap<QString, const char*>& m = typ == 3 ? bottom : midSpan;
-    if ((typ == 2 || typ == 3) && m.contains(QString::fromLatin1(key)))
-        return QString::fromLatin1(m[QString::fromLatin1(key)]);
+    static const QMap<QString, const char*> negative = {{"Z1=", "1"}, {"X1=", "1"}, {"X2=", "1"},
+                                                        {"Z2=", "1"}, {"R1=", "1"}, {"jdX=", "120"}};
+    static const QMap<QString, const char*> bentUp = {{"LW1=", "1"},  {"LH1=", "0.5"}, {"LW2=", "3"},   {"LH2=", "2.5"},
+                                                      {"midW=", "3"}, {"RW1=", "1"},   {"RH1=", "0.5"}, {"R=", "5"}};
+    static const QMap<QString, const char*> other = {{"LW1=", "0"}, {"LH1=", "0.2"}, {"LW2=", "3"},
+                                                     {"LH2=", "3"}, {"midW=", "3"},  {"RW1=", "0"},
+                                                     {"RH1=", "3"}, {"R=", "6"},     {"R1=", "6"}};
+    static const QMap<int, const QMap<QString, const char*>*> byFamily = {
+        {1, &negative}, {2, &midSpan}, {3, &bottom}, {4, &bentUp}, {5, &other}};
+    const auto* m = byFamily.value(typ, nullptr);
+    if (m && m->contains(QString::fromLatin1(key)))
+        return QString::fromLatin1(m->value(QString::fromLatin1(key)));
     return QStringLiteral("0");
 }
 
@@ -315,6 +329,22 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
             RadioGroup5->button(0)->setChecked(true);
             l->addWidget(box);
             connect(RadioGroup5, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup5Click(i); });
+        }
+        if (fp.typ == 1 || fp.typ == 4 || fp.typ == 5) {
+            l->addWidget(new QLabel(QStringLiteral("单位(m)"), page));
+            const char* name = fp.typ == 1 ? "Button4" : fp.typ == 4 ? "Button20" : "Button22";
+            auto* b = new QPushButton(fp.typ == 1 ? QStringLiteral("修改(&E)") : QStringLiteral("修改(&X)"), page);
+            b->setObjectName(QString::fromLatin1(name));
+            l->addWidget(b);
+            (fp.typ == 1 ? Button4 : fp.typ == 4 ? Button20 : Button22) = b;
+            connect(b, &QPushButton::clicked, this, [this, typ = fp.typ] {
+                if (typ == 1)
+                    Button4Click();
+                else if (typ == 4)
+                    Button20Click();
+                else
+                    Button22Click();
+            });
         }
         if (fp.typ == 2 || fp.typ == 3) {
             l->addWidget(new QLabel(QStringLiteral("单位(m)"), page));
@@ -883,8 +913,79 @@ void TLeaderLineYylFm::PlaceResult(TOLines result)
     accept();
 }
 
+bool TLeaderLineYylFm::PsbLocalModificatinIntialization(const TLine& guide)
+{
+    directionLine = guide;
+    const TUserDefPoint start = GetLineStartPoint(guide);
+    const TOLines tendon = GetActivePageNearestOlinesOfUseType(start, kTendonKind);
+    if (tendon.size() < 2) {
+        ShowMessageBox(kMsgLocalTendonNone, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    TOLines supports;
+    ExtractLinesOfUseTypeRangeFromLines(Mylines(), 10001, 10018, supports);
+    TLine vertical;
+    try {
+        vertical = GetNearestSupportVertical(start, supports);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    if (!IsTendonCrossedOnceBySupport(tendon, vertical)) {
+        ShowMessageBox(kMsgLocalTendonMisplaced, MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    // The tendon found is the one the page's command rebuilds.
+    Olines = tendon;
+    FormInitialize();
+    for (const QString& t : kPages)
+        ShowPage(t, t == QStringLiteral("上弯束"));
+    PageControl1->setCurrentIndex(int(kPages.indexOf(QStringLiteral("上弯束"))));
+    return true;
+}
+
+void OpenLeaderLineYylFmOnLine(const TLine& guide)
+{
+    TLeaderLineYylFm fm(HostDialogParent());
+    if (fm.PsbLocalModificatinIntialization(guide))
+        ShowSurveyFormModal(fm);
+}
+
+void OpenLeaderLineYylFmOnPolyline(const TOLines& guide)
+{
+    TLeaderLineYylFm fm(HostDialogParent());
+    fm.DirectionOlines = guide;
+    fm.FormInitializeForEdit();
+    ShowSurveyFormModal(fm);
+}
+
+namespace {
+const QString kLeaderLinePartName = QStringLiteral("TLeaderLineYylFm");
+}
+
 void InstallLeaderLineYylEditor()
 {
+    TDrawingModesPart part;
+    part.RegisterCommands = [](TDrawingModes& modes) {
+        TDrawingModes* m = &modes;
+        RegisterRibbonCollectionItem(118, QStringLiteral("钢束局部修改（单指引线）"), QString(),
+                                     kPsbLocalModificationToolTag, [m](quint32, const QString&, int, const QString&) {
+                                         m->StartSingleGuideLineTool(
+                                             [](const TLine& guide) { OpenLeaderLineYylFmOnLine(guide); },
+                                             QStringLiteral("钢束局部修改：在支座附近点击指引线的起点，"
+                                                            "再点击终点"));
+                                     });
+        RegisterRibbonCollectionItem(118, QStringLiteral("预应力钢束（多指引线）"), QString(), kPsbGuideLineToolTag,
+                                     [m](quint32, const QString&, int, const QString&) {
+                                         m->StartGuideLineTool(
+                                             [m](const TOLines& guide) {
+                                                 OpenLeaderLineYylFmOnPolyline(guide);
+                                                 m->ResetDrawingModesAndSelection();
+                                             },
+                                             QStringLiteral("预应力钢束：依次点击指引线的各点，双击或按回车结束"));
+                                     });
+    };
+    AddDrawingModesPart(kLeaderLinePartName, part);
     RegisterObjectEditor(QStringLiteral("TLeaderLineYylFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
         TLeaderLineYylFm fm(HostDialogParent());
         fm.Olines = olines;
@@ -896,7 +997,11 @@ void InstallLeaderLineYylEditor()
     });
 }
 
-void UninstallLeaderLineYylEditor() { UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm")); }
+void UninstallLeaderLineYylEditor()
+{
+    RemoveDrawingModesPart(kLeaderLinePartName);
+    UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm"));
+}
 
 // ---- bottom-slab tendons ------------------------------------------------------------------
 
@@ -1211,4 +1316,140 @@ void TLeaderLineYylFm::Button36Click()
             SetCell(StringGrid5, row, 3, Text(v));
         }
     });
+}
+
+// ---- negative-moment, bent-up and other tendons --------------------------------------------
+
+namespace {
+
+// The tendon being edited as it lies on the page, else its lead line.
+const TOLines& EditedLines(const TOLines& copy, const TOLines& lead) { return copy.size() > 1 ? copy : lead; }
+
+// The record of the edited tendon, or the default record where it has none.
+TPsbData KeptPsbData(const TOLines& copy)
+{
+    TPsbData d = copy.size() > 1 ? GetPsbDataOfOlines(copy) : TPsbData();
+    return d.kDia == 0 ? TPsbData() : d;
+}
+
+} // namespace
+
+void TLeaderLineYylFm::ReplaceEditedTendon(TOLines chain)
+{
+    chain[0] = Line0;
+    if (copyPsbOlines.size() > 1)
+        DeleteMylinesOlinesOfLine(copyPsbOlines[1]);
+    AppendOlinesToMylines(chain);
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button4Click()
+{
+    TNegativeMomentTendonParams p;
+    double jdX = 0;
+    TOLines chain;
+    const bool dbPsb = copyPsbOlines.size() > 1 && Key(copyPsbOlines[1], "DBPSB=") == 1;
+    if (!RunFormStep([&] {
+            p = {Field(1, "Z1="), Field(1, "X1="), Field(1, "X2="), Field(1, "Z2="), Field(1, "R1=")};
+            jdX = Field(1, "jdX=");
+            const TOLines& edited = EditedLines(copyPsbOlines, Olines);
+            if (edited.size() < 2)
+                throw TarvolaError(kMsgBottomTendonUnreasonable);
+            TLine reference;
+            if (dbPsb) {
+                reference = Olines.size() > 1 ? Olines[1] : edited[1];
+            } else {
+                const TOlinesLimit box = GetOlinesLimit(edited);
+                reference = GetLineFromTwoPoint({box.MinX, box.MaxY}, {box.MaxX, box.MaxY});
+            }
+            chain = BuildNegativeMomentTendonChain(reference, Key(edited[1], "Z1="), p);
+            setPrestressedOlinesProperty(chain);
+        }))
+        return;
+    TLine& l = chain[1];
+    SetLineValue(l, QStringLiteral("csCount="), double(chain.size() - 1));
+    SetLineValue(l, QStringLiteral("LineCount="), 0);
+    SetLineValue(l, QStringLiteral("Z1="), p.Z1);
+    for (const auto& [key, v] : {std::pair{"X1", p.X1}, {"X2", p.X2}, {"Z2", p.Z2}, {"R1", p.R1}}) {
+        SetLineValue(l, QString::fromLatin1(key) + QStringLiteral("="), v);
+        SetLineValue(l, QString::fromLatin1(key) + QStringLiteral("P="), v);
+    }
+    SetLineValue(l, QStringLiteral("TYP="), 1);
+    SetLineValue(l, QStringLiteral("jdX="), jdX);
+    if (dbPsb) {
+        // Anchor marks: a vertical of length 1 up from each end of line 1.
+        for (const TUserDefPoint& e : {GetLineStartPoint(l), GetLineEndPoint(l)}) {
+            TLine v = GetLineFromTwoPoint(e, {e.X, e.Y + 1});
+            v.LineGroupUseType = kTendonKind;
+            chain.append(v);
+        }
+        SetLineValue(chain[1], QStringLiteral("DBPSB="), 1);
+    }
+    SetOlinesLineColor(copyPsbOlines.size() > 1 ? copyPsbOlines[1].LineColor : 255, chain);
+    ReplaceEditedTendon(chain);
+}
+
+void TLeaderLineYylFm::WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ)
+{
+    // The rebuilt tendon keeps the record of the one it replaces.
+    SetPsbDataOfOlines(chain, KeptPsbData(copyPsbOlines));
+    TLine& l = chain[1];
+    SetLineValue(l, QStringLiteral("csCount="), double(chain.size() - 1));
+    SetLineValue(l, QStringLiteral("LineCount="), 0);
+    for (const auto& [key, v] : keys)
+        SetLineValue(l, QString::fromLatin1(key), v);
+    SetLineValue(l, QStringLiteral("TYP="), typ);
+    SetOlinesLineColor(65280, chain);
+}
+
+void TLeaderLineYylFm::Button20Click()
+{
+    TBentUpTendonParams p;
+    TOLines chain;
+    if (!RunFormStep([&] {
+            p = {Field(4, "LW1="),  Field(4, "LH1="), Field(4, "LW2="), Field(4, "LH2="),
+                 Field(4, "midW="), Field(4, "RW1="), Field(4, "RH1="), Field(4, "R=")};
+            const TOLinesSet segs = GetSegmentsCrossedByTendon(EditedLines(copyPsbOlines, Olines), FramedSegments());
+            chain = BuildBentUpTendonChain(segs, p);
+        }))
+        return;
+    WriteBentTendon(chain,
+                    {{"LH1=", p.LH1},
+                     {"LH2=", p.LH2},
+                     {"LW1=", p.LW1},
+                     {"LW2=", p.LW2},
+                     {"RH1=", p.RH1},
+                     {"RW1=", p.RW1},
+                     {"midW=", p.midW},
+                     {"R=", p.R}},
+                    4);
+    ReplaceEditedTendon(chain);
+}
+
+void TLeaderLineYylFm::Button22Click()
+{
+    TOtherTendonParams p;
+    TOLines chain;
+    if (!RunFormStep([&] {
+            p = {Field(5, "LW1="), Field(5, "LH1="), Field(5, "LW2="), Field(5, "LH2="), Field(5, "midW="),
+                 Field(5, "RW1="), Field(5, "RH1="), Field(5, "R="),   Field(5, "R1=")};
+            const TOLinesSet segs = GetSegmentsUnderTendonTopChord(EditedLines(copyPsbOlines, Olines),
+                                                                   GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
+            chain = BuildOtherTendonChain(segs, p);
+        }))
+        return;
+    WriteBentTendon(chain,
+                    {{"LH1=", p.LH1},
+                     {"LH2=", p.LH2},
+                     {"LW1=", p.LW1},
+                     {"LW2=", p.LW2},
+                     {"RH1=", p.RH1},
+                     {"RW1=", p.RW1},
+                     {"midW=", p.midW},
+                     {"R=", p.R},
+                     {"R1=", p.R1}},
+                    5);
+    ReplaceEditedTendon(chain);
 }

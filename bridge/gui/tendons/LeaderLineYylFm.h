@@ -42,6 +42,7 @@ public:
     QString oldV;
     double gangJinType = 0;
     TOLines DirectionOlines;
+    TLine directionLine; // the single guide line of a local modification
 
     QTabWidget* PageControl1 = nullptr;
     // Property page "属性".
@@ -80,6 +81,9 @@ public:
     QButtonGroup* RadioGroup5 = nullptr; // bottom-slab tendons: 相对底板 / 相对顶板
     QPushButton* Button15 = nullptr;     // 底板束 修改
     QPushButton* Button14 = nullptr;     // 跨中底板束 修改
+    QPushButton* Button4 = nullptr;      // 负弯矩束 修改
+    QPushButton* Button20 = nullptr;     // 上弯束 修改
+    QPushButton* Button22 = nullptr;     // 其它钢束 修改
     // Page "腹板束起弯角参数批量修改II".
     QLineEdit* Edit38 = nullptr; // 锚固点平距
     QLineEdit* Edit44 = nullptr; // 最小距离
@@ -102,6 +106,11 @@ public:
     void psblinesFormInitialize();
     // The guide-line entry: the pages of an existing tendon hidden.
     void FormInitializeForEdit();
+    // Entry by a single guide line for a local modification: the tendon
+    // nearest to the line's start must be crossed once by the vertical of
+    // the nearest support; it becomes the edited tendon and only the page
+    // "上弯束" stays. False (after a warning) when the check fails.
+    bool PsbLocalModificatinIntialization(const TLine& guide);
     // The page of the given title.
     QWidget* Page(const QString& title) const;
     void ShowPage(const QString& title, bool shown);
@@ -132,6 +141,13 @@ public:
     void RadioGroup5Click(int mode);
     void AutoChangeDimension();
     void Button14Click();
+    // The negative-moment, bent-up and other tendons rebuilt from their
+    // pages; each replaces the edited tendon and closes the dialog.
+    void Button4Click();
+    void Button20Click();
+    void Button22Click();
+    void WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ);
+    void ReplaceEditedTendon(TOLines chain);
     // Web tendons: the group of the edited tendon, its bend-angle table,
     // the group rebuilt from the table, and the top distances spaced.
     TOLinesSet GetSelectedwebPsbOlinesSet();
@@ -150,6 +166,13 @@ private:
     bool BuildBottomSlab(bool topRelative);
     TOLinesSet FramedSegments() const;
 };
+
+// Gallery 118 tools that open the dialog on a guide line drawn in the
+// drawing window.
+inline constexpr int kPsbLocalModificationToolTag = 48;
+inline constexpr int kPsbGuideLineToolTag = 49;
+void OpenLeaderLineYylFmOnLine(const TLine& guide);
+void OpenLeaderLineYylFmOnPolyline(const TOLines& guide);
 
 void InstallLeaderLineYylEditor();
 void UninstallLeaderLineYylEditor();

@@ -9,6 +9,7 @@
 
 #include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "records/DrawContext.h"
 #include "objects/GeoObjects.h"
@@ -16,6 +17,7 @@
 #include "prestress/PrestressTendon.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "tendons/BentTendonFamilies.h"
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/WebTendon.h"
 
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -361,4 +364,165 @@ TEST_F(TendonFamilyPages, TopDistancesSpacedFromTheLowest)
         for (int r = 1; r <= 5; ++r)
             EXPECT_EQ(g->item(r, 3)->text(), QString::fromLatin1(expected[r - 1])) << r;
     });
+}
+
+namespace {
+
+// A tendon object of the family through the given points, with a record.
+TOLines PutFamilyTendon(const QList<TUserDefPoint>& pts, int typ, int colour = 255)
+{
+    TOLines t{TLine()};
+    for (qsizetype i = 1; i < pts.size(); ++i) {
+        TLine l = GetLineFromTwoPoint(pts[i - 1], pts[i]);
+        l.LineGroupUseType = kTendonKind;
+        l.LineColor = colour;
+        t.append(l);
+    }
+    SetPsbDataOfOlines(t, Record("N9"));
+    SetLineValue(t[1], QStringLiteral("csCount="), double(t.size() - 1));
+    SetLineValue(t[1], QStringLiteral("TYP="), typ);
+    AppendOlinesToMylines(t);
+    return t;
+}
+
+void SetStartTexts(TLeaderLineYylFm& fm, int family, const QList<std::pair<const char*, const char*>>& texts)
+{
+    for (const auto& [key, text] : texts)
+        fm.FamilyEdits[family][QString::fromLatin1(key)]->setText(QString::fromLatin1(text));
+}
+
+TUserDefPoint First(const TOLines& t) { return GetLineStartPoint(t[1]); }
+TUserDefPoint Last(const TOLines& t) { return GetLineEndPoint(t.last()); }
+
+} // namespace
+
+TEST_F(TendonFamilyPages, NegativeMomentTendonFromTheStartTextsReplacesTheEditedOne)
+{
+    // The edited tendon's top lies at -0.5 with the girder top 0.5 above it.
+    TOLines old = PutFamilyTendon({{5, -1.5}, {10, -0.5}, {20, -0.5}, {25, -1.5}}, 1, 16711680);
+    SetLineValue(old[1], QStringLiteral("Z1="), 0.5);
+    ReplaceMylinesOlinesOfLine(PageObjectOfKind(kTendonKind)[1], old);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        ASSERT_NE(fm.Button4, nullptr);
+        EXPECT_EQ(fm.Button4->text(), QStringLiteral("修改(&E)"));
+        // A leftward run is refused and changes nothing.
+        SetStartTexts(fm, 1, {{"Z1=", "1"}, {"X1=", "-2"}, {"X2=", "1"}, {"Z2=", "1"}, {"R1=", "1"}, {"jdX=", "120"}});
+        fm.Button4->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBottomTendonUnreasonable);
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+        EXPECT_EQ(Tendons().size(), 1);
+        fm.FamilyEdits[1][QStringLiteral("X1=")]->setText(QStringLiteral("1"));
+        fm.Button4->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    const TOLines& n = t[0];
+    // M = (15, -0.5 + 0.5 - 1): anchors 2 either side, 1 below the run.
+    EXPECT_NEAR(First(n).X, 13, 1e-9);
+    EXPECT_NEAR(First(n).Y, -2, 1e-9);
+    EXPECT_NEAR(Last(n).X, 17, 1e-9);
+    EXPECT_NEAR(Last(n).Y, -2, 1e-9);
+    const TOlinesLimit box = GetOlinesLimit(n);
+    EXPECT_NEAR(box.MaxY, -1, 1e-9);
+    // Legs, run and two arcs of radius 1 at the 45° corners: the run is
+    // shortened by tan(22.5°) at each end.
+    ASSERT_EQ(n.size() - 1, 5);
+    EXPECT_NEAR(GetLineLength(n[3]), 2 - 2 * std::tan(std::numbers::pi / 8), 1e-9);
+    EXPECT_EQ(Key(n[1], "csCount="), 5);
+    EXPECT_EQ(Key(n[1], "TYP="), 1);
+    EXPECT_EQ(Key(n[1], "Z1="), 1);
+    EXPECT_EQ(Key(n[1], "X1P="), 1);
+    EXPECT_EQ(Key(n[1], "R1P="), 1);
+    EXPECT_EQ(Key(n[1], "jdX="), 120);
+    EXPECT_EQ(Key(n[1], "LineCount="), 0);
+    for (qsizetype i = 1; i < n.size(); ++i)
+        EXPECT_EQ(n[i].LineColor, 16711680);
+    EXPECT_EQ(GetPsbDataOfOlines(n).psbName, QStringLiteral("N9"));
+}
+
+TEST_F(TendonFamilyPages, BentUpTendonHangsFromTheFramedSegmentsTopCorners)
+{
+    PutGirder({10, 10, 10});
+    PutFamilyTendon({{2, -0.5}, {6, -1.5}, {24, -1.5}, {28, -0.5}}, 4);
+    // Without a frame round the segments the tendon is refused.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button20->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBentTendonTooFewSegments);
+    EXPECT_EQ(Tendons().size(), 1);
+
+    AppendOlinesToMylines(Rectangle(-1, -3, 31, 1));
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        SetStartTexts(fm, 4,
+                      {{"LW1=", "1"},
+                       {"LH1=", "0.5"},
+                       {"LW2=", "3"},
+                       {"LH2=", "1"},
+                       {"midW=", "3"},
+                       {"RW1=", "1"},
+                       {"RH1=", "0.5"},
+                       {"R=", "1"}});
+        fm.Button20->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted) << MessageRecorder::current()->lastText().toStdString();
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1); // replaced
+    const TOLines& n = t[0];
+    // The girder's top corners are (0, 0) and (30, 0): A (1, -0.5), D (29, -0.5).
+    EXPECT_NEAR(First(n).X, 1, 1e-9);
+    EXPECT_NEAR(First(n).Y, -0.5, 1e-9);
+    EXPECT_NEAR(Last(n).X, 29, 1e-9);
+    EXPECT_NEAR(Last(n).Y, -0.5, 1e-9);
+    EXPECT_NEAR(GetOlinesLimit(n).MinY, -1.5, 1e-9); // the low run B to C
+    EXPECT_EQ(Key(n[1], "TYP="), 4);
+    EXPECT_EQ(Key(n[1], "midW="), 3);
+    EXPECT_EQ(n[1].LineColor, 65280);
+    EXPECT_EQ(GetPsbDataOfOlines(n).psbName, QStringLiteral("N9")); // its record kept
+}
+
+TEST_F(TendonFamilyPages, OtherTendonReplacesTheEditedOneOverOrderedSegments)
+{
+    // Segments appended right to left: the tendon still runs left to right.
+    double x = 20;
+    for (int i = 3; i >= 1; --i, x -= 10)
+        AppendOlinesToMylines(SegmentAt(x, 10, 2, 2, i));
+    PutFamilyTendon({{1, -3}, {4, -0.2}, {26, -0.2}, {29, -3}}, 5);
+    for (int press = 0; press < 2; ++press)
+        OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+            SetStartTexts(fm, 5,
+                          {{"LW1=", "0"},
+                           {"LH1=", "0.2"},
+                           {"LW2=", "3"},
+                           {"LH2=", "3"},
+                           {"midW=", "3"},
+                           {"RW1=", "0"},
+                           {"RH1=", "3"},
+                           {"R=", "6"},
+                           {"R1=", "6"}});
+            fm.Button22->click();
+            EXPECT_EQ(fm.result(), QDialog::Accepted) << MessageRecorder::current()->lastText().toStdString();
+        });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1); // each press replaces the tendon, no duplicates
+    const TOLines& n = t[0];
+    EXPECT_NEAR(First(n).X, 0, 1e-9);
+    EXPECT_NEAR(First(n).Y, -3.2, 1e-9);
+    EXPECT_NEAR(Last(n).X, 30, 1e-9);
+    EXPECT_NEAR(Last(n).Y, -3.2, 1e-9);
+    for (qsizetype i = 2; i < n.size(); ++i)
+        EXPECT_GE(GetLineStartPoint(n[i]).X, GetLineStartPoint(n[i - 1]).X - 1e-9);
+    EXPECT_EQ(Key(n[1], "TYP="), 5);
+    EXPECT_EQ(Key(n[1], "R1="), 6);
+    EXPECT_EQ(GetPsbDataOfOlines(n).psbName, QStringLiteral("N9"));
+
+    // A run that would lead leftwards is refused.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.FamilyEdits[5][QStringLiteral("midW=")]->setText(QStringLiteral("-40"));
+        fm.Button22->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBottomTendonUnreasonable);
+    EXPECT_EQ(Tendons().size(), 1);
 }
