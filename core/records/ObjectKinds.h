@@ -160,6 +160,14 @@ inline constexpr int kRailwayTopCapTemplateKind = 7655;     // 铁路桥梁顶�
 inline constexpr int kBeamBodyTemplateKind = 7656;          // 铁路桥梁梁体模板
 // A placed girder's plan carries the foundation template's kind ("TYP=" 100).
 inline constexpr int kBeamPlanKind = kRailwayFoundationTemplateKind;
+// Railway piers on curves.
+inline constexpr int kRailwayPierKind = 1218;        // 铁路桥墩
+inline constexpr int kRailwayPierDisplayKind = 1219; // 铁路桥墩显示图
+inline constexpr int kPlacedRailwayPierKind = 1220;  // 铁路简支梁桥墩
+inline constexpr int kPierPlaceholderKind = 1620;    // placeholder rectangle of a first pier type
+inline constexpr int kRailwayCapKind = 1638;         // 铁路曲线平面布置
+inline constexpr int kBeamJointLineKind = 1639;      // 梁缝线
+inline constexpr int kBearingLineKind = 1640;        // 桥梁支座线
 
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象

@@ -2,6 +2,7 @@
 
 #include "piers/QHJGWCommands.h"
 #include "templates/TieLuLiangTiCommands.h"
+#include "piers/TieLuPierTypes.h"
 #include "track/TieLuFm.h"
 
 #include "records/LibraryInstalls.h"
@@ -11,12 +12,14 @@ void InstallRailwayGui()
     InstallTieLuEditor();
     InstallQHJGWCommands();
     InstallTieLuLiangTiCommands();
+    InstallTieLuPierTypes();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
     UninstallTieLuLiangTiCommands();
+    UninstallTieLuPierTypes();
     UninstallQHJGWCommands();
     UninstallTieLuEditor();
     NoteLibraryUninstalled(QStringLiteral("railway_gui"));

@@ -96,6 +96,8 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     t->addWidget(Button18, 2, 0);
     ButtonRailway = NewButton(page2, "ButtonRailway", QStringLiteral("铁路模型数据对象(&U)"));
     t->addWidget(ButtonRailway, 2, 1);
+    Button40 = NewButton(page2, "Button40", QStringLiteral("铁路曲线桥墩类型(&Q)"));
+    t->addWidget(Button40, 3, 0);
     auto* cut = new QGroupBox(QStringLiteral("路段提取"), page2);
     auto* cl = new QGridLayout(cut);
     Edit35 = NewEdit(cut, "Edit35", QStringLiteral("0"));
@@ -128,7 +130,8 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
         {Button1, &TMeasuePtFm::Button1Click},   {Button25, &TMeasuePtFm::Button25Click},
         {Button28, &TMeasuePtFm::Button28Click}, {Button22, &TMeasuePtFm::Button22Click},
         {Button31, &TMeasuePtFm::Button31Click}, {Button32, &TMeasuePtFm::Button32Click},
-        {Button18, &TMeasuePtFm::Button18Click}, {ButtonRailway, &TMeasuePtFm::RailwayModelClick}};
+        {Button18, &TMeasuePtFm::Button18Click}, {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
+        {Button40, &TMeasuePtFm::Button40Click}};
     for (const auto& [b, f] : handlers)
         connect(b, &QPushButton::clicked, this, [this, f = f] { RunGuarded([this, f] { (this->*f)(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -320,6 +323,24 @@ void TMeasuePtFm::Button18Click()
     w->AddLine(QStringLiteral("===========封闭域面积计算结果============"));
     w->AddLine(QStringLiteral("面积Area=") + FloatToStr(area));
     RunEditorForm(*w);
+}
+
+std::function<void(const TUserDefPoint&)>& MeasuePtRailwayPierTypesHook()
+{
+    static std::function<void(const TUserDefPoint&)> hook;
+    return hook;
+}
+
+void TMeasuePtFm::Button40Click()
+{
+    if (High(OLines) < 1)
+        return;
+    const auto& make = MeasuePtRailwayPierTypesHook();
+    if (!make)
+        throw TarvolaError(QStringLiteral("铁路桥墩模块没有安装"));
+    make(OLines[1].ExtractPoint(0));
+    RedrawMainWindow();
+    accept();
 }
 
 TObjectEditorResult OpenMeasuePtFmEditor(const TObjectEditorRequest&, const TOLines& o)

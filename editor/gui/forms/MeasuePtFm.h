@@ -7,6 +7,8 @@
 #include "forms/EditorDialog.h"
 #include "kinds/ObjectDispatcher.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -30,16 +32,23 @@ public:
     // "铁路模型数据对象(&U)": the indicator becomes a new railway line model
     // object, a small red marker of kind 1637 at its point.
     void RailwayModelClick();
+    // "铁路曲线桥墩类型(&Q)": a first railway pier type and a first cap type
+    // at the indicator's point, made by the railway dialogs through their hook.
+    void Button40Click();
 
     QTabWidget* PageControl1;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit35, *Edit36, *Edit37, *Edit38;
     QCheckBox *CheckBox1, *CheckBox3, *CheckBox5;
     QPushButton *Button1, *Button2, *Button3, *Button18, *Button22, *Button25, *Button28, *Button31, *Button32,
-        *ButtonRailway;
+        *ButtonRailway, *Button40;
 };
 
 // The marker of a new railway line model object: a cross and a circle of
 // radius d about p, red, kind 1637.
 TOLines CreateRailwayModelMarkOlines(const TUserDefPoint& p, double d);
+
+// Installed by the railway GUI: makes the first railway pier and cap types
+// at a point of the page. Unset: Button40 says the railway tools are missing.
+std::function<void(const TUserDefPoint&)>& MeasuePtRailwayPierTypesHook();
 
 TObjectEditorResult OpenMeasuePtFmEditor(const TObjectEditorRequest& request, const TOLines& olines);
