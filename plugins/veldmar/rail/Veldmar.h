@@ -17,6 +17,7 @@
 class QChart;
 class QImage;
 class TJwAdvGrid;
+class TStringGridData;
 class TVeldmarSet;
 
 class TVeldmar : public TMyOLines
@@ -95,6 +96,24 @@ public:
     // The deviation diagram of rows startRow..endRow onto the picture (the
     // paint box's size): mode 1 plane, 2 elevation, 3 both.
     void Draw(int startRow, int endRow, int mode, QImage& target, const TVeldmarSet& set) const;
+
+    // The trolley's measuring points from a split text file (row 0 the
+    // header, not read): Amberg layout (51 columns) and Trimble layout (27
+    // columns, guide rail side dxg written into every row); ddk is added to
+    // every chainage. The rows are read into a new record, checked and fully
+    // recalculated, and replace this record only then: a cell that cannot be
+    // read raises TarvolaError naming its row and column and leaves the
+    // record as it was. Empty cells of numeric keys read as "0", of chord
+    // keys as "-".
+    void GetFormGrid(const TStringGridData& grid, double ddk);
+    void GetFormGrid2(const TStringGridData& grid, double ddk, int dxg);
+
+    // Writes sleeper numbers by the numbering list (property line "Mode="
+    // 0 own numbering, 1 control points; "Col=", "SCount=", "CCount=",
+    // "Limit="; lines "SleeperNumber=", "SleeperNumberDK=", "ControlPoint=",
+    // "ControlPointDK="). Nothing without rows or without "Mode="; a target
+    // column that the recalculation writes (21..36, 51, 52) is refused.
+    void SleeperNumber(const TMyOLines& value);
 
     // Row values (key<value>).
     double Value(int key, int row) const;
