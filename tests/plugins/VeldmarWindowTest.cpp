@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -397,6 +398,23 @@ TEST_F(VeldmarWindow, CellColoursFormatsAndColumns)
         EXPECT_EQ(w->CellColor(4, 3), c.Colour) << c.Text;
         EXPECT_EQ(w->CellText(4, 3), QString::fromUtf8(c.Shown)) << c.Text;
     }
+    // The grid paints what the rules say: row 3's cell yellow, row 11 (the
+    // 5 m partner of the selected row 3) bold, the diagram beside it.
+    w->AdvStringGrid1->SetCell(4, 3, QStringLiteral("7"));
+    def->SetLineValue(QStringLiteral("Displayed="), 0);
+    w->ApplySet();
+    w->resize(1400, 800);
+    w->show();
+    SelectRows(*w, 2, 2);
+    w->AdvStringGrid1->scrollToTop();
+    const QImage shot = w->grab().toImage();
+    shot.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("review/veldmar-window.png")));
+    const QRect cell = w->AdvStringGrid1->visualRect(w->AdvStringGrid1->model()->index(3, 4));
+    const QImage grid = w->AdvStringGrid1->viewport()->grab().toImage();
+    EXPECT_EQ(grid.pixelColor(cell.left() + 2, cell.top() + 2), QColor(Qt::yellow));
+    EXPECT_FALSE(w->Diagram().isNull());
+    w->hide();
+
     def->SetLineValue(QStringLiteral("Limited="), 1);
     w->AdvStringGrid1->SetCell(4, 3, QStringLiteral("-12"));
     EXPECT_FALSE(w->CellColor(4, 3).isValid());

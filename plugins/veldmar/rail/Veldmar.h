@@ -13,6 +13,7 @@
 #include "persist/MyLines.h"
 
 #include <QString>
+#include <vector>
 
 class QChart;
 class QImage;
@@ -122,9 +123,16 @@ public:
     void SetText(int key, int row, const QString& text);
 
 private:
+    friend struct TVeldmarValueCache;
     void SetShortID(int value);
     void SetLongID(int value);
     void WindowRange(int i, int sourceKey, int window, int resultKey, int indexKey);
     void ChordAfter(int i, int chordKey, int resultKey, int partnerOffset, int adjustKey);
     void ShortBlock(int from, int to);
+
+    // While the full recalculation runs, the numbers it reads again and
+    // again are parsed from the row text once: slot per cached key and row,
+    // NaN while not read; a write empties the slot.
+    mutable std::vector<double> m_valueCache;
+    int m_cacheRows = 0;
 };

@@ -637,8 +637,18 @@ void TVeldmar_frmMain::refreshAll()
         x->setRange(Veldmar->Value(3, 1), Veldmar->Value(3, Veldmar->Count()));
         x->setTickInterval(50);
     }
-    if (auto* y = qobject_cast<QValueAxis*>(Chart1->axes(Qt::Vertical).value(0)))
+    if (auto* y = qobject_cast<QValueAxis*>(Chart1->axes(Qt::Vertical).value(0))) {
+        double lo = 0, hi = 0;
+        for (QAbstractSeries* s : Chart1->series())
+            if (auto* xy = qobject_cast<QXYSeries*>(s))
+                for (const QPointF& p : xy->points()) {
+                    lo = std::min(lo, p.y());
+                    hi = std::max(hi, p.y());
+                }
+        const double margin = std::max(0.5, (hi - lo) * 0.05);
+        y->setRange(lo - margin, hi + margin);
         y->setTickInterval(2);
+    }
     AdvStringGrid1->viewport()->update();
 }
 
