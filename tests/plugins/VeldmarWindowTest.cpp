@@ -513,6 +513,20 @@ TEST_F(VeldmarWindow, ImportDialogDefaultsPreviewAndConfirm)
         d.OkClick();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(w.Veldmar->Count(), 0);
+        // The comma keeps an empty field between two others.
+        TTrolleyFixture::Write(File(QStringLiteral("commas.csv")), {QStringLiteral("1,,3")});
+        d.rbComma->setChecked(true);
+        d.spnStartRow->setValue(1);
+        d.LoadFile(File(QStringLiteral("commas.csv")));
+        EXPECT_EQ(d.grdPreview->Cell(0, 1), QStringLiteral("1"));
+        EXPECT_EQ(d.grdPreview->Cell(1, 1), QString());
+        EXPECT_EQ(d.grdPreview->Cell(2, 1), QStringLiteral("3"));
+        // A file that cannot be read leaves the preview as it was.
+        d.LoadFile(File(QStringLiteral("no-such-file.csv")));
+        EXPECT_EQ(d.grdPreview->Cell(2, 1), QStringLiteral("3"));
+        EXPECT_EQ(d.edtFile->text(), File(QStringLiteral("commas.csv")));
+        d.rbBlank->setChecked(true);
+        d.spnStartRow->setValue(3);
         // The file's third line stands in grid row 1.
         dialogs.Answers.append({File(QStringLiteral("amberg.txt")), 1});
         d.BrowseClick();
