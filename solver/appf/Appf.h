@@ -221,6 +221,11 @@ public:
     // ---- construction-stage cases ------------------------------------------
     void BridgeConstructionStageCalculationBySelfWeight(int stage);
     void BridgeConstructionStageCalculationByLoad(int stage);
+    // Another load case (LoadOlinesSet) on the frame of the last solution:
+    // the loads are read again and solved with the kept factorisation, so a
+    // series of load positions on one model assembles and factorises once.
+    // Without a kept factorisation it runs the whole case.
+    void BridgeConstructionStageCalculationByLoadAgain();
     void BridgeConstructionStageCalculationByDisplacement(int stage);
     void BridgeConstructionStageCalculationByTemperature(int stage);
     void BridgeConstructionStageCalculationByPsb(int stage);

@@ -4,6 +4,9 @@
 
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <cmath>
 
 namespace {
 
@@ -48,6 +51,29 @@ void Tappf::BridgeConstructionStageCalculationByLoad(int)
         structureCalculation();
     else
         ClearResults();
+}
+
+void Tappf::BridgeConstructionStageCalculationByLoadAgain()
+{
+    SetCaseFactors(*this, 0, 0, 0, false, false);
+    ClearLoadTables(*this);
+    ExtractLoadCalculationInformation();
+    if (npj == 0 && npf == 0) {
+        ClearResults();
+        return;
+    }
+    nj3 = 3 * nj;
+    FormCompoundNodeLoad();
+    SameDeflectionLoad();
+    if (ak.Size() != nj3 || int(fixedDisplacement.size()) != nj3 + 1 ||
+        ak.SolveFactored(p, fixedDisplacement, p) != TStiffnessMatrix::Result::Solved) {
+        structureCalculation();
+        return;
+    }
+    for (int i = 1; i <= nj3; ++i)
+        if (!std::isfinite(p[i]))
+            throw TarvolaError(kSingularSystemText);
+    CalculateAllEleEndForceUnderLoacalCoord();
 }
 
 void Tappf::BridgeConstructionStageCalculationByDisplacement(int)

@@ -259,61 +259,57 @@ void MarkJointLoadsOnSupports(TOLines& supports, const TOLines& jointLines)
     }
 }
 
-TOLinesSet CalculateFrameModel(const TOLinesSet& model)
+namespace {
+
+// The parts of a drawn model the solver reads.
+struct TModelParts
 {
     TOLines ele;
+    TOLines supports{TLine()};
+    TOLines jointLines{TLine()};
+    TOLinesSet loads{TOLines()};
+};
+
+void SplitLoads(const TOLinesSet& model, TModelParts& parts, bool withElements)
+{
     TOLinesSet joint{TOLines()}, element{TOLines()}, distributed{TOLines()}, supportSet{TOLines()};
     for (qsizetype i = 1; i < model.size(); ++i) {
         const TOLines& o = model[i];
         switch (KindOf(o)) {
-        case kEleObjectKind: ele = o; break;
+        case kEleObjectKind:
+            if (withElements)
+                parts.ele = o;
+            break;
         case kJointLoadKind: joint.append(o); break;
         case kEleLoadKind: element.append(o); break;
         case kDistributedLoadKind: distributed.append(o); break;
-        case kSupportKind: supportSet.append(o); break;
+        case kSupportKind:
+            if (withElements)
+                supportSet.append(o);
+            break;
         default: break;
         }
     }
-    if (ele.size() < 2)
-        throw TarvolaError(QStringLiteral("计算模型中没有单元，无法计算！"));
-    TOLines supports{TLine()};
-    for (qsizetype i = 1; i < supportSet.size(); ++i)
-        AppendLines(supports, supportSet[i]);
-    TOLines jointLines{TLine()};
-    for (qsizetype i = 1; i < joint.size(); ++i)
-        AppendLines(jointLines, joint[i]);
-    // The solver reads each load object on its own (line 1 of a force object).
-    TOLinesSet loads = joint;
-    loads.append(element.mid(1));
-    loads.append(distributed.mid(1));
-
-    for (qsizetype k = 1; k < ele.size(); ++k)
-        for (const char* key : kResultKeys)
-            SetLineValue(ele[k], QString::fromLatin1(key), 0);
-
-    {
-        auto solver = std::make_unique<Tappf>();
-        const double sw = GetLineValue(ele[1], QStringLiteral("SW="));
-        solver->eleOlines = ele;
-        solver->supOlines = supports;
-        solver->uSelfW = sw == -1 ? 0 : 1;
-        solver->InitiallizeAppfData();
-        if (solver->uSelfW == 1) {
-            solver->BridgeConstructionStageCalculationBySelfWeight(1);
-            ele = AccumulateEleResultOlines(ele, solver->eleOlines);
-        }
-        solver->uLoad = 1;
-        if (loads.size() > 1) {
-            solver->intialAppfEleOlines();
-            solver->LoadOlinesSet = loads;
-            solver->BridgeConstructionStageCalculationByLoad(1);
-            ele = AccumulateEleResultOlines(ele, solver->eleOlines);
-            SetLineValue(ele[1], QStringLiteral("uL="), solver->uLoad);
-        }
+    if (withElements) {
+        if (parts.ele.size() < 2)
+            throw TarvolaError(QStringLiteral("计算模型中没有单元，无法计算！"));
+        for (qsizetype i = 1; i < supportSet.size(); ++i)
+            AppendLines(parts.supports, supportSet[i]);
     }
+    parts.jointLines = TOLines{TLine()};
+    for (qsizetype i = 1; i < joint.size(); ++i)
+        AppendLines(parts.jointLines, joint[i]);
+    // The solver reads each load object on its own (line 1 of a force object).
+    parts.loads = joint;
+    parts.loads.append(element.mid(1));
+    parts.loads.append(distributed.mid(1));
+}
 
-    MarkJointLoadsOnSupports(supports, jointLines);
-
+// The solved model: supports, elements with their results and stresses,
+// then the loads.
+TOLinesSet SolvedModel(TOLines ele, TOLines supports, const TModelParts& parts)
+{
+    MarkJointLoadsOnSupports(supports, parts.jointLines);
     for (qsizetype k = 1; k < ele.size(); ++k) {
         SetLineValue(ele[k], QStringLiteral("fdIndex="), 3);
         SetLineValue(ele[k], QStringLiteral("elementMark="), 5);
@@ -322,8 +318,75 @@ TOLinesSet CalculateFrameModel(const TOLinesSet& model)
     for (qsizetype n = 1; n < supports.size(); ++n)
         result.append(TOLines{TLine(), supports[n]});
     result.append(CalculateEleEndStressOlines(ele));
-    result.append(loads.mid(1));
+    result.append(parts.loads.mid(1));
     return result;
+}
+
+// Solver of the model with its self weight solved; `ele` returns the
+// elements with the self-weight results (zeros without self weight).
+std::unique_ptr<Tappf> SolverWithSelfWeight(TModelParts& parts, TOLines& ele)
+{
+    ele = parts.ele;
+    for (qsizetype k = 1; k < ele.size(); ++k)
+        for (const char* key : kResultKeys)
+            SetLineValue(ele[k], QString::fromLatin1(key), 0);
+    auto solver = std::make_unique<Tappf>();
+    const double sw = GetLineValue(ele[1], QStringLiteral("SW="));
+    solver->eleOlines = ele;
+    solver->supOlines = parts.supports;
+    solver->uSelfW = sw == -1 ? 0 : 1;
+    solver->InitiallizeAppfData();
+    if (solver->uSelfW == 1) {
+        solver->BridgeConstructionStageCalculationBySelfWeight(1);
+        ele = AccumulateEleResultOlines(ele, solver->eleOlines);
+    }
+    solver->uLoad = 1;
+    return solver;
+}
+
+} // namespace
+
+TOLinesSet CalculateFrameModel(const TOLinesSet& model)
+{
+    TModelParts parts;
+    SplitLoads(model, parts, true);
+    TOLines ele;
+    {
+        auto solver = SolverWithSelfWeight(parts, ele);
+        if (parts.loads.size() > 1) {
+            solver->intialAppfEleOlines();
+            solver->LoadOlinesSet = parts.loads;
+            solver->BridgeConstructionStageCalculationByLoad(1);
+            ele = AccumulateEleResultOlines(ele, solver->eleOlines);
+            SetLineValue(ele[1], QStringLiteral("uL="), solver->uLoad);
+        }
+    }
+    return SolvedModel(ele, parts.supports, parts);
+}
+
+QList<TOLinesSet> CalculateFrameModelLoadCases(const TOLinesSet& model, const QList<TOLinesSet>& loadCases)
+{
+    TModelParts parts;
+    SplitLoads(model, parts, true);
+    TOLines selfWeight;
+    auto solver = SolverWithSelfWeight(parts, selfWeight);
+    const TOLines supports = parts.supports;
+    QList<TOLinesSet> out;
+    out.reserve(loadCases.size());
+    for (const TOLinesSet& loadCase : loadCases) {
+        TModelParts own = parts;
+        SplitLoads(loadCase, own, false);
+        TOLines ele = selfWeight;
+        if (own.loads.size() > 1) {
+            solver->intialAppfEleOlines();
+            solver->LoadOlinesSet = own.loads;
+            solver->BridgeConstructionStageCalculationByLoadAgain();
+            ele = AccumulateEleResultOlines(ele, solver->eleOlines);
+            SetLineValue(ele[1], QStringLiteral("uL="), solver->uLoad);
+        }
+        out.append(SolvedModel(ele, supports, own));
+    }
+    return out;
 }
 
 TOLines GetReactionForceOlines(const TOLinesSet& solved, double x) { return ReactionOlines(solved, x, false); }

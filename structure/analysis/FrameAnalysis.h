@@ -9,6 +9,12 @@
 // Solves a copy of the model; the caller's set is not changed. Errors of the
 // solver (a singular system, a faulty load) pass through as TarvolaError.
 TOLinesSet CalculateFrameModel(const TOLinesSet& model);
+// Solves the elements and supports of `model` once for every load case (the
+// load objects of each set; the model's own loads are not applied), as
+// CalculateFrameModel would solve the model with those loads. The matrix is
+// assembled and factorised once for all cases. Every load must lie on a
+// joint or element of the model.
+QList<TOLinesSet> CalculateFrameModelLoadCases(const TOLinesSet& model, const QList<TOLinesSet>& loadCases);
 
 void ExtractModelOlinesByUseType(const TOLinesSet& model, TOLines& eleOlines, TOLinesSet& loadSet,
                                  TOLinesSet& supportSet);

@@ -368,15 +368,29 @@ TOLinesSet TManTangCalculate::GetZongRibCalculationModel(const TLine& ArgLine, T
     for (qsizetype i = 1; i < copies.size(); ++i)
         if (copies[i].size() > 1)
             xs.append(copies[i][1].Points[0].X);
-    TOLinesSet best;
-    double bestM = 0;
+    // One model jointed at every load position of every offset serves all
+    // offsets: each offset is one more load case on the same factorisation
+    // (a beam element is exact at its joints, so the extra joints change no
+    // result there).
+    TOLines every{TLine()};
+    QList<TOLinesSet> cases;
     for (double offset : GetMovingLoadOffsets(L2)) {
         TOLines loads{TLine()};
         for (double x : xs)
             loads.append(LoadLineAt(x + offset, y, pMax));
-        TOLinesSet model = CreateBeamModelOfConcentratedLoad(loads, spans);
-        ApplyMember(model, prop, member);
-        TOLinesSet solved = CalculateFrameModel(model);
+        every.append(loads.mid(1));
+        TOLinesSet own = CreateBeamModelOfConcentratedLoad(loads, spans);
+        TOLinesSet caseLoads{TOLines()};
+        for (qsizetype i = 1; i < own.size(); ++i)
+            if (const int kind = KindOfObject(own[i]); kind == kJointLoadKind || kind == kEleLoadKind)
+                caseLoads.append(own[i]);
+        cases.append(caseLoads);
+    }
+    TOLinesSet model = CreateBeamModelOfConcentratedLoad(every, spans);
+    ApplyMember(model, prop, member);
+    TOLinesSet best;
+    double bestM = 0;
+    for (TOLinesSet& solved : CalculateFrameModelLoadCases(model, cases)) {
         const double m = MaxEndMoment(solved);
         if (m > bestM) {
             bestM = m;

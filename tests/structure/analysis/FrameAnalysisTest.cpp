@@ -134,3 +134,44 @@ TEST(FrameAnalysis, FailuresPassThrough)
     SetLineValue(beam, QStringLiteral("iy="), 0);
     EXPECT_THROW(CalculateEleEndStressOlines(Obj({beam})), TarvolaError);
 }
+
+TEST(FrameAnalysis, LoadCasesOnOneFactorisationEqualSeparateSolutions)
+{
+    // Two spans of three elements with self weight; each case solved on the
+    // shared model equals the model solved with that case's loads alone.
+    TLine e1 = Ele(1, 1, {0, 0}, 2, {3, 0}), e2 = Ele(2, 2, {3, 0}, 3, {4, 0}), e3 = Ele(3, 3, {4, 0}, 4, {8, 0});
+    for (TLine* e : {&e1, &e2, &e3})
+        SetLineValue(*e, QStringLiteral("r="), 100);
+    const TOLines sup = Obj({Support({0, 0}, 2), Support({4, 0}, 1), Support({8, 0}, 1)});
+    const TOLinesSet model = ModelSet(Obj({e1, e2, e3}), sup, {Force({3, 0}, 1000, -kPi / 2)});
+    const QList<QList<TOLines>> cases{{Force({3, 0}, 10, -kPi / 2)},
+                                      {Force({6, 0}, 7, -kPi / 2), Uniform({4, 0}, {8, 0}, 3)},
+                                      {},
+                                      {Force({3, 0}, 4, -kPi / 2), Moment({8, 0}, 2)}};
+    QList<TOLinesSet> loadSets;
+    for (const QList<TOLines>& c : cases) {
+        TOLinesSet set{TOLines()};
+        set.append(c);
+        loadSets.append(set);
+    }
+    const QList<TOLinesSet> got = CalculateFrameModelLoadCases(model, loadSets);
+    ASSERT_EQ(got.size(), cases.size());
+    for (qsizetype c = 0; c < cases.size(); ++c) {
+        const TOLinesSet want = CalculateFrameModel(ModelSet(Obj({e1, e2, e3}), sup, cases[c]));
+        ASSERT_EQ(got[c].size(), want.size()) << c;
+        for (qsizetype i = 1; i < want.size(); ++i) {
+            ASSERT_EQ(got[c][i].size(), want[i].size());
+            for (qsizetype k = 1; k < want[i].size(); ++k)
+                for (const char* key :
+                     {"f1=", "f2=", "f3=", "f4=", "f5=", "f6=", "d2=", "d3=", "d5=", "jdP=", "ciX=", "cjS="})
+                    EXPECT_NEAR(Key(got[c][i][k], key), Key(want[i][k], key), 1e-9) << c << ' ' << i << key;
+        }
+        // The reactions balance the case's own loads, not the model's 1000.
+        double sum = 0;
+        const TOLines r = GetVerticalReactionOlines(got[c], 1);
+        for (qsizetype k = 1; k < r.size(); ++k)
+            sum += Key(r[k], "p=");
+        const double loads[] = {10, 7 + 12, 0, 4};
+        EXPECT_NEAR(sum, loads[c] + 8 * 1.0, 0.1) << c; // self weight 1 kN/m over 8 m; arrows are rounded
+    }
+}
