@@ -622,7 +622,7 @@ void TVeldmar_frmMain::refreshRows(int startRow, int endRow)
 void TVeldmar_frmMain::refreshAll()
 {
     for (int r = 1; r < AdvStringGrid1->rowCount(); ++r)
-        for (int c = 0; c <= 50; ++c)
+        for (int c = 0; c < AdvStringGrid1->columnCount(); ++c)
             if (QTableWidgetItem* item = AdvStringGrid1->item(r, c))
                 item->setText(QString());
     clearChart();
