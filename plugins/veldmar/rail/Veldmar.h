@@ -21,6 +21,11 @@ class TJwAdvGrid;
 class TStringGridData;
 class TVeldmarSet;
 
+// The grid column sleeper numbers go to when the numbering settings name
+// none: "轨枕ID号", the sleeper identifier (key "1"), which no calculation
+// writes.
+inline constexpr int kSleeperNumberDefaultColumn = 1;
+
 class TVeldmar : public TMyOLines
 {
 public:
