@@ -10,3 +10,7 @@ if(TARGET test_plugins AND TARGET tarvola_veldmar)
   # The rail tool's record, sets and outputs, linked from the module's library.
   target_link_libraries(test_plugins PRIVATE tarvola_veldmar)
 endif()
+if(TARGET test_plugins AND TARGET tarvola_sondrel)
+  # The report services and their templates, linked from the module's library.
+  target_link_libraries(test_plugins PRIVATE tarvola_sondrel)
+endif()

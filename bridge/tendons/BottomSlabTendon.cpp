@@ -357,3 +357,35 @@ TOLines BuildMidSpanTendonChain(const TOLinesSet& crossedSegments, double D1, do
     CheckRightwards(t);
     return t;
 }
+
+TOLinesSet CreateSideSpanTendons(const TOLinesSet& segments, const TBottomSlabTendonParams& p, bool outermostOnly,
+                                 int radio)
+{
+    TOLinesSet out{TOLines()};
+    const TOLinesSet segs = segments.size() > 1 ? GetArrangedEleOlinesSet(segments) : TOLinesSet{TOLines()};
+    const int n = int(segs.size()) - 1;
+    QList<std::pair<int, int>> ranges;
+    if (outermostOnly)
+        ranges.append({1, n});
+    else if (radio == 1)
+        for (int k = 1; k <= n - 3; ++k)
+            ranges.append({k, n});
+    else
+        for (int k = 4; k <= n; ++k)
+            ranges.append({1, k});
+    for (const auto& [b, e] : ranges) {
+        if (e - b < 1)
+            continue;
+        TOLines t;
+        try {
+            t = CreateBottomPsbOlines(p.LD1, p.LD2, p.LH1, p.LH2, p.RD1, p.RD2, p.RH1, p.RH2, p.DH, b, e, segs);
+        } catch (const TarvolaError& err) {
+            throw TarvolaError(QStringLiteral("第%1至%2节段的钢束：").arg(b).arg(e) + err.message());
+        }
+        Set(t[1], "DisH=", p.LH1);
+        Set(t[1], "DingW=", 1);
+        Set(t[1], "Radio=", radio);
+        out.append(t);
+    }
+    return out;
+}

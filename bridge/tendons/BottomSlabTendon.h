@@ -81,3 +81,13 @@ TOLines CreateBottomPsbOlines(double LD1, double LD2, double LH1, double LH2, do
 // `leftRadius` receives the radius of the left curve.
 TOLines BuildMidSpanTendonChain(const TOLinesSet& crossedSegments, double D1, double D2, double LH1, double LH2,
                                 double DH, double& leftRadius);
+
+// The side-span bottom-slab tendons over the segments (any order; laid left
+// to right): with `outermostOnly` one tendon over all n segments; else on
+// the left side span (radio 0) one over segments 1..k for k = 4..n, on the
+// right (radio 1) one over k..n for k = 1..n − 3; none for n below 4. Each
+// carries the default tendon data, the family keys, "DisH=" LH1, "DingW=" 1
+// and "Radio=". Every tendon is built before any is returned: one running
+// leftwards throws kMsgBottomTendonUnreasonable naming its segments.
+TOLinesSet CreateSideSpanTendons(const TOLinesSet& segments, const TBottomSlabTendonParams& p, bool outermostOnly,
+                                 int radio);

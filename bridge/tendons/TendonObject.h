@@ -5,6 +5,7 @@
 // from the form's values, and tendons ordered by length.
 #include "prestress/PrestressTendon.h"
 #include "records/PubTypes.h"
+#include "sections/GjData.h"
 
 #include <QList>
 #include <QString>
@@ -50,3 +51,41 @@ TOLinesSet GetArrangedPsbOlinesSetFromSmallToBig(const TOLinesSet& s);
 // The same order, each tendon named "B" and its position (1 the shortest).
 TOLinesSet GetArrangedPsbOlinesSetFromShortToLong(const TOLinesSet& s);
 TOLinesSet GetArrangedPsbOlinesSetFromDownToTop(const TOLinesSet& s);
+
+// Messages of the local-modification check.
+extern const QString kMsgLocalTendonNone;      // no tendon near the guide line
+extern const QString kMsgLocalSupportNone;     // no support on the page
+extern const QString kMsgLocalTendonMisplaced; // the support's vertical does not cross the tendon once
+// The vertical of the support nearest to `start` (support lines of kinds
+// 10001 to 10018, each the vertical through its joint reaching 1000 above
+// and below; nearest by the perpendicular foot from `start`), running
+// upwards. Throws kMsgLocalSupportNone when there is none.
+TLine GetNearestSupportVertical(const TUserDefPoint& start, const TOLines& supportLines);
+// True when the vertical crosses the tendon (its fillet arcs removed when it
+// is a chain) exactly once, on exactly one of its lines.
+bool IsTendonCrossedOnceBySupport(const TOLines& tendon, const TLine& vertical);
+
+// The lead-line table of a tendon for the outside bridge program's
+// lead-line method: the heading, one row per turning point (number in 4
+// characters, X, Y relative to the tendon's origin and R, "%8.3f" each,
+// a value wider than its field still set off by a blank), then the
+// distance from the structure's origin to the tendon's origin. A chain is
+// read as its lead line (corners at the crossings of the lines).
+QStringList GetLeadLineTableOfTendon(const TOLines& tendon, const TUserDefPoint& structureOrigin);
+
+// One row of the rebar page: the segment's run (a, b), the corner radius at
+// its end and its maximum length.
+struct TRebarRow
+{
+    double a = 0, b = 0, r = 0, Lmax = 0;
+};
+// The bar of the rows from `base` with the record `data` (its class,
+// diameter, name, count, spacing and segment-label choice) and the end
+// segment lengths: a row of no length adds no line; one line is stored as
+// its lead line, several as their filleted chain ("mN=", "L1=".. the
+// maximum lengths). A closed loop is a stirrup, whose hook length is
+// `firstLength`. An end length of 0 leaves that end as drawn (a single line
+// given only one of them keeps its other end). Throws TarvolaError when the
+// rows give no line.
+TOLines BuildRebarOfRows(const TUserDefPoint& base, const QList<TRebarRow>& rows, TGjData data, double firstLength,
+                         double lastLength);

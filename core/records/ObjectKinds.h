@@ -153,7 +153,10 @@ inline constexpr int kTunelParametricKind = 7688;       // 参数化隧道轮廓
 inline constexpr int kRailwayPierElevationKind = 7661;  // 铁路桥墩立面对象
 
 // Railway bridges and their templates.
-inline constexpr int kBridgeCulvertStructureKind = 7649; // 桥涵结构物
+inline constexpr int kBridgeCulvertStructureKind = 7649;    // 桥涵结构物
+inline constexpr int kRailwayFoundationTemplateKind = 7653; // 铁路桥梁基础模板
+inline constexpr int kRailwayPierTemplateKind = 7654;       // 铁路桥梁墩身模板
+inline constexpr int kRailwayTopCapTemplateKind = 7655;     // 铁路桥梁顶帽模板
 
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象

@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -69,6 +71,11 @@ void WriteParagraphProperties(pugi::xml_node p, const TWordParagraph& para)
     pugi::xml_node pr = p.append_child("w:pPr");
     if (para.HeadingLevel > 0)
         Val(pr, "w:pStyle", "Heading" + std::to_string(para.HeadingLevel));
+    if (para.ListId > 0) {
+        pugi::xml_node num = pr.append_child("w:numPr");
+        Val(num, "w:ilvl", "0");
+        Val(num, "w:numId", std::to_string(para.ListId));
+    }
     const TWordParagraphFormat& f = para.Format;
     pugi::xml_node spacing = pr.append_child("w:spacing");
     spacing.append_attribute("w:beforeLines") = Num(f.LinesBefore * 100).c_str();
@@ -206,14 +213,49 @@ void WriteField(pugi::xml_node p, const TWordRun& run)
     mark("end");
 }
 
+// A bookmark's start or end inside a paragraph, at a position of it.
+struct TInlineMark
+{
+    int Offset = 0;
+    bool IsStart = true;
+    int Id = 0;
+    std::string Name;
+};
+
+int ParagraphLength(const TWordParagraph& p);
+int SplitRunsAt(TWordParagraph& p, int offset);
+
 class TBodyWriter
 {
 public:
-    void Paragraph(pugi::xml_node parent, const TWordParagraph& para)
+    // Inline bookmarks and cells of a table block: (row, col) -> marks.
+    std::map<std::pair<int, int>, std::vector<TInlineMark>> CellMarks;
+
+    void Paragraph(pugi::xml_node parent, const TWordParagraph& source, const std::vector<TInlineMark>& marks = {})
     {
+        TWordParagraph para = source;
+        for (const TInlineMark& m : marks)
+            SplitRunsAt(para, std::clamp(m.Offset, 0, ParagraphLength(para)));
         pugi::xml_node p = parent.append_child("w:p");
         WriteParagraphProperties(p, para);
+        int at = 0;
+        auto putMarks = [&](int offset, bool last) {
+            for (const TInlineMark& m : marks) {
+                const int o = std::clamp(m.Offset, 0, ParagraphLength(para));
+                if (o != offset && !(last && o > offset))
+                    continue;
+                if (m.IsStart) {
+                    pugi::xml_node b = p.append_child("w:bookmarkStart");
+                    b.append_attribute("w:id") = std::to_string(m.Id).c_str();
+                    b.append_attribute("w:name") = m.Name.c_str();
+                } else {
+                    p.append_child("w:bookmarkEnd").append_attribute("w:id") = std::to_string(m.Id).c_str();
+                }
+            }
+        };
         for (const TWordRun& run : para.Runs) {
+            putMarks(at, false);
+            at += run.Length();
             if (run.IsMath) {
                 WriteMathList(p.append_child("m:oMath"), run.Math, run.Font);
                 continue;
@@ -232,6 +274,7 @@ public:
             t.append_attribute("xml:space") = "preserve";
             t.text().set(Str(run.Text).c_str());
         }
+        putMarks(at, true);
     }
 
     void Table(pugi::xml_node parent, const TWordTable& table, double textWidth)
@@ -281,8 +324,10 @@ public:
                     tcPr.append_child("w:vMerge");
                 else if (startsMerge)
                     Val(tcPr, "w:vMerge", "restart");
-                for (const TWordParagraph& para : cell.Paragraphs)
-                    Paragraph(tc, para);
+                const auto marks = CellMarks.find({r, c});
+                for (int k = 0; k < cell.Paragraphs.size(); ++k)
+                    Paragraph(tc, cell.Paragraphs[k],
+                              k == 0 && marks != CellMarks.end() ? marks->second : std::vector<TInlineMark>{});
                 if (cell.Paragraphs.isEmpty())
                     tc.append_child("w:p");
             }
@@ -329,7 +374,7 @@ QByteArray StylesXml()
     return XmlBytes(doc);
 }
 
-QByteArray ContentTypesXml(bool header, bool footer)
+QByteArray ContentTypesXml(bool header, bool footer, bool numbering)
 {
     pugi::xml_document doc;
     Declared(doc);
@@ -355,6 +400,35 @@ QByteArray ContentTypesXml(bool header, bool footer)
         over("/word/header1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
     if (footer)
         over("/word/footer1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
+    if (numbering)
+        over("/word/numbering.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
+    return XmlBytes(doc);
+}
+
+// One decimal list format ("1."); every list of the document is an
+// instance of it counted from 1.
+QByteArray NumberingXml(const std::set<int>& lists)
+{
+    pugi::xml_document doc;
+    Declared(doc);
+    pugi::xml_node root = doc.append_child("w:numbering");
+    root.append_attribute("xmlns:w") = kW;
+    pugi::xml_node abs = root.append_child("w:abstractNum");
+    abs.append_attribute("w:abstractNumId") = "0";
+    pugi::xml_node lvl = abs.append_child("w:lvl");
+    lvl.append_attribute("w:ilvl") = "0";
+    Val(lvl, "w:start", "1");
+    Val(lvl, "w:numFmt", "decimal");
+    Val(lvl, "w:lvlText", "%1.");
+    Val(lvl, "w:lvlJc", "left");
+    for (int id : lists) {
+        pugi::xml_node num = root.append_child("w:num");
+        num.append_attribute("w:numId") = std::to_string(id).c_str();
+        Val(num, "w:abstractNumId", "0");
+        pugi::xml_node over = num.append_child("w:lvlOverride");
+        over.append_attribute("w:ilvl") = "0";
+        Val(over, "w:startOverride", "1");
+    }
     return XmlBytes(doc);
 }
 
@@ -369,6 +443,8 @@ QByteArray SettingsXml(const TWordDocument& d)
         root.append_child("w:hideSpellingErrors");
     if (!d.CheckGrammarAsYouType)
         root.append_child("w:hideGrammaticalErrors");
+    if (d.UpdateFieldsOnOpen)
+        root.append_child("w:updateFields").append_attribute("w:val") = "true";
     pugi::xml_node math = root.append_child("m:mathPr");
     math.append_child("m:mathFont").append_attribute("m:val") = "Cambria Math";
     static const char* const kJc[] = {"centerGroup", "centerGroup", "center", "left", "right"};
@@ -473,6 +549,14 @@ TWordParagraph& TWordDocument::CurrentParagraph()
 
 void TWordDocument::TypeText(const QString& text)
 {
+    if (m_sel.Active && m_sel.Range.IsCell()) {
+        int table = 0;
+        const auto [row, col] = SelectedCell(&table);
+        m_sel.Active = false;
+        SetCellText(table, row, col, text);
+        return;
+    }
+    TypeOverSelection();
     if (!m_atEnd) {
         QString t = text;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -508,6 +592,7 @@ void TWordDocument::TypeText(const QString& text)
 void TWordDocument::AddField(const QString& code, const QString& result)
 {
     m_atEnd = true;
+    m_sel.Active = false;
     TWordRun run{result, Font};
     run.FieldCode = code;
     if (run.Text.isEmpty() && code.trimmed().startsWith(QStringLiteral("EQ"), Qt::CaseInsensitive))
@@ -579,6 +664,7 @@ void TWordDocument::TypeParagraph()
 void TWordDocument::AddParagraph(const QString& text)
 {
     m_atEnd = true;
+    m_sel.Active = false;
     TWordParagraph& cur = CurrentParagraph();
     if (!cur.Runs.isEmpty() || cur.HeadingLevel > 0)
         TypeParagraph();
@@ -589,6 +675,7 @@ void TWordDocument::AddParagraph(const QString& text)
 void TWordDocument::AddHeading(const QString& text, int level)
 {
     m_atEnd = true;
+    m_sel.Active = false;
     const TWordParagraph& cur = CurrentParagraph();
     if (!cur.Runs.isEmpty() || cur.HeadingLevel > 0)
         TypeParagraph();
@@ -638,6 +725,7 @@ int TWordDocument::AddPicture(const QImage& image, double width, double height)
 {
     const int index = StorePicture(image);
     m_atEnd = true;
+    m_sel.Active = false;
     TWordParagraph& cur = CurrentParagraph();
     if (!cur.Runs.isEmpty())
         TypeParagraph();
@@ -651,6 +739,7 @@ int TWordDocument::AddTable(int rows, int cols)
     if (rows < 1 || cols < 1)
         throw TarvolaError(QStringLiteral("表格行列数必须大于0"));
     m_atEnd = true;
+    m_sel.Active = false;
     // An empty last paragraph gives way to the table.
     if (!m_blocks.isEmpty() && !m_blocks.last().IsTable && m_blocks.last().Paragraph.Runs.isEmpty() &&
         m_blocks.last().Paragraph.HeadingLevel == 0 && m_blocks.size() > 1)
@@ -784,6 +873,7 @@ void TWordDocument::CopyBookmarkToEnd(const QString& name)
         throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
     const TWordBookmark b = m_bookmarks[i];
     m_atEnd = true;
+    m_sel.Active = false;
     for (int k = b.FirstBlock; k <= b.LastBlock; ++k)
         m_blocks.append(m_blocks[k]);
     m_blocks.append(TWordBlock{false, NewParagraph(), {}});
@@ -792,9 +882,11 @@ void TWordDocument::CopyBookmarkToEnd(const QString& name)
 QString TWordDocument::PlainText() const
 {
     QStringList out;
+    std::map<int, int> numbers;
     for (const TWordBlock& b : m_blocks) {
         if (!b.IsTable) {
-            out.append(b.Paragraph.Text());
+            const int list = b.Paragraph.ListId;
+            out.append(list > 0 ? QStringLiteral("%1.").arg(++numbers[list]) + b.Paragraph.Text() : b.Paragraph.Text());
             continue;
         }
         for (const QList<TWordTableCell>& row : b.Table.Rows) {
@@ -827,9 +919,27 @@ QByteArray TWordDocument::ToDocx() const
     pugi::xml_node body = root.append_child("w:body");
     const double pageW = Landscape ? 841.9 : kTextWidthA4, pageH = Landscape ? kTextWidthA4 : 841.9;
     TBodyWriter writer;
+    std::set<int> lists;
     for (int i = 0; i < m_blocks.size(); ++i) {
+        std::vector<TInlineMark> marks;
+        writer.CellMarks.clear();
+        for (int k = 0; k < m_bookmarks.size(); ++k) {
+            const TWordBookmark& bm = m_bookmarks[k];
+            if (bm.FirstBlock != i || !(bm.IsInline() || bm.IsCell()))
+                continue;
+            if (bm.IsCell()) {
+                auto& cm = writer.CellMarks[{bm.Row, bm.Col}];
+                cm.push_back({0, true, k, Str(bm.Name)});
+                cm.push_back({1 << 30, false, k, Str(bm.Name)});
+            } else {
+                marks.push_back({bm.Start, true, k, Str(bm.Name)});
+                marks.push_back({bm.End, false, k, Str(bm.Name)});
+            }
+        }
+        if (!m_blocks[i].IsTable && m_blocks[i].Paragraph.ListId > 0)
+            lists.insert(m_blocks[i].Paragraph.ListId);
         for (int k = 0; k < m_bookmarks.size(); ++k)
-            if (m_bookmarks[k].FirstBlock == i) {
+            if (m_bookmarks[k].FirstBlock == i && !m_bookmarks[k].IsInline() && !m_bookmarks[k].IsCell()) {
                 pugi::xml_node m = body.append_child("w:bookmarkStart");
                 m.append_attribute("w:id") = std::to_string(k).c_str();
                 m.append_attribute("w:name") = Str(m_bookmarks[k].Name).c_str();
@@ -838,9 +948,9 @@ QByteArray TWordDocument::ToDocx() const
         if (b.IsTable)
             writer.Table(body, b.Table, pageW - MarginLeft - MarginRight);
         else
-            writer.Paragraph(body, b.Paragraph);
+            writer.Paragraph(body, b.Paragraph, marks);
         for (int k = 0; k < m_bookmarks.size(); ++k)
-            if (m_bookmarks[k].LastBlock == i)
+            if (m_bookmarks[k].LastBlock == i && !m_bookmarks[k].IsInline() && !m_bookmarks[k].IsCell())
                 body.append_child("w:bookmarkEnd").append_attribute("w:id") = std::to_string(k).c_str();
     }
     pugi::xml_node sect = body.append_child("w:sectPr");
@@ -871,12 +981,16 @@ QByteArray TWordDocument::ToDocx() const
     const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
     QList<std::array<std::string, 3>> docRels{{"rIdStyles", rel + "styles", "styles.xml"},
                                               {"rIdSettings", rel + "settings", "settings.xml"}};
+    if (!lists.empty())
+        docRels.append({"rIdNumbering", rel + "numbering", "numbering.xml"});
     QList<std::pair<QString, QByteArray>> parts{
-        {QStringLiteral("[Content_Types].xml"), ContentTypesXml(hasHeader, hasFooter)},
+        {QStringLiteral("[Content_Types].xml"), ContentTypesXml(hasHeader, hasFooter, !lists.empty())},
         {QStringLiteral("_rels/.rels"), Relationships({{"rId1", rel + "officeDocument", "word/document.xml"}})},
         {QStringLiteral("word/document.xml"), XmlBytes(doc)},
         {QStringLiteral("word/styles.xml"), StylesXml()},
         {QStringLiteral("word/settings.xml"), SettingsXml(*this)}};
+    if (!lists.empty())
+        parts.append({QStringLiteral("word/numbering.xml"), NumberingXml(lists)});
     if (hasHeader) {
         TWordParagraph head;
         head.Runs.append(TWordRun{HeaderText, HeaderFont});
@@ -1069,6 +1183,7 @@ void TWordDocument::InsertText(const QString& piece)
         p.Runs[r - 1].Text += piece;
     else
         p.Runs.insert(r, TWordRun{piece, Font});
+    ShiftInlineBookmarks(m_cursor.Block, m_cursor.Offset, int(piece.size()));
     m_cursor.Offset += int(piece.size());
     Normalize();
 }
@@ -1092,8 +1207,22 @@ void TWordDocument::BreakParagraph()
     next.Runs = p.Runs.mid(r);
     p.Runs.remove(r, p.Runs.size() - r);
     const int b = m_cursor.Block;
+    const int at = m_cursor.Offset;
     m_blocks.insert(b + 1, TWordBlock{false, next, {}});
     for (TWordBookmark& m : m_bookmarks) {
+        if (m.IsInline() || m.IsCell()) {
+            if (m.FirstBlock > b) {
+                ++m.FirstBlock;
+                ++m.LastBlock;
+            } else if (m.FirstBlock == b && m.IsInline() && m.Start >= at) {
+                m.FirstBlock = m.LastBlock = b + 1;
+                m.Start -= at;
+                m.End -= at;
+            } else if (m.FirstBlock == b && m.IsInline() && m.End > at) {
+                m.End = at;
+            }
+            continue;
+        }
         if (m.FirstBlock > b)
             ++m.FirstBlock;
         if (m.LastBlock >= b)
@@ -1106,6 +1235,7 @@ void TWordDocument::BreakParagraph()
 
 void TWordDocument::AddMathZone()
 {
+    TypeOverSelection();
     FixCursor();
     if (m_cursor.InMath)
         return;
@@ -1287,6 +1417,7 @@ void CheckUnit(int unit, int expected)
 
 void TWordDocument::MoveLeft(int unit, int count)
 {
+    m_sel.Active = false;
     CheckUnit(unit, 1);
     FixCursor();
     for (int i = 0; i < std::abs(count); ++i)
@@ -1298,6 +1429,7 @@ void TWordDocument::MoveRight(int unit, int count) { MoveLeft(unit, -count); }
 
 void TWordDocument::MoveUp(int unit, int count)
 {
+    m_sel.Active = false;
     CheckUnit(unit, 5);
     FixCursor();
     for (int i = 0; i < std::abs(count); ++i)
@@ -1312,13 +1444,494 @@ void TWordDocument::GoToBookmark(const QString& name)
     const int i = BookmarkIndex(name);
     if (i < 0)
         throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
-    int b = m_bookmarks[i].FirstBlock;
+    const TWordBookmark bm = m_bookmarks[i];
+    m_atEnd = false;
+    m_cursor = TWordCursor();
+    m_sel.Active = true;
+    m_sel.Range = bm;
+    if (bm.IsCell()) {
+        m_cursor.Block = bm.FirstBlock;
+        return;
+    }
+    if (bm.IsInline()) {
+        m_cursor.Block = bm.FirstBlock;
+        m_cursor.Offset = bm.Start;
+        AdoptFormatAt(bm.FirstBlock, bm.Start);
+        if (bm.Start == bm.End)
+            m_sel.Active = false;
+        Normalize();
+        return;
+    }
+    int b = bm.FirstBlock;
     while (b < m_blocks.size() && m_blocks[b].IsTable)
         ++b;
     if (b == m_blocks.size())
         m_blocks.append(TWordBlock{false, NewParagraph(), {}});
+    m_cursor.Block = b;
+    AdoptFormatAt(b, 0);
+}
+
+// ---- the selection, copying and pasting
+
+void TWordDocument::ShiftInlineBookmarks(int block, int from, int delta)
+{
+    for (TWordBookmark& m : m_bookmarks) {
+        if (!m.IsInline() || m.FirstBlock != block)
+            continue;
+        const bool collapsed = m.Start == m.End;
+        if (m.Start > from || (m.Start == from && !collapsed))
+            m.Start += delta;
+        if (m.End > from)
+            m.End += delta;
+    }
+}
+
+void TWordDocument::AdoptFormatAt(int block, int offset)
+{
+    if (block < 0 || block >= m_blocks.size() || m_blocks[block].IsTable)
+        return;
+    const TWordParagraph& p = m_blocks[block].Paragraph;
+    ParagraphFormat = p.Format;
+    int r = RunAt(p, offset);
+    if (r < 0 && !p.Runs.isEmpty())
+        r = int(p.Runs.size()) - 1;
+    if (r >= 0 && p.Runs[r].PictureIndex < 0)
+        Font = p.Runs[r].Font;
+}
+
+// Removes positions start .. end - 1 of the paragraph of block; bookmarks
+// inside the range go, later ones move left.
+void TWordDocument::RemoveChars(int block, int start, int end)
+{
+    TWordParagraph& p = m_blocks[block].Paragraph;
+    const int len = ParagraphLength(p);
+    start = std::clamp(start, 0, len);
+    end = std::clamp(end, start, len);
+    if (end == start)
+        return;
+    const int a = SplitRunsAt(p, start);
+    const int b = SplitRunsAt(p, end);
+    p.Runs.remove(a, b - a);
+    const int n = end - start;
+    for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
+        TWordBookmark& m = m_bookmarks[k];
+        if (!m.IsInline() || m.FirstBlock != block)
+            continue;
+        if (m.Start >= start && m.End <= end && m.End > m.Start) {
+            m_bookmarks.removeAt(k);
+            continue;
+        }
+        auto move = [&](int& x) { x = x >= end ? x - n : x > start ? start : x; };
+        move(m.Start);
+        move(m.End);
+    }
+}
+
+void TWordDocument::RemoveBlocks(int first, int last)
+{
+    const int n = last - first + 1;
+    if (n <= 0)
+        return;
+    m_blocks.remove(first, n);
+    for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
+        TWordBookmark& m = m_bookmarks[k];
+        if (m.FirstBlock >= first && m.LastBlock <= last) {
+            m_bookmarks.removeAt(k);
+            continue;
+        }
+        m.FirstBlock = m.FirstBlock > last ? m.FirstBlock - n : std::min(m.FirstBlock, first);
+        m.LastBlock = m.LastBlock > last ? m.LastBlock - n : m.LastBlock >= first ? first - 1 : m.LastBlock;
+    }
+    if (m_blocks.isEmpty())
+        m_blocks.append(TWordBlock{false, NewParagraph(), {}});
+}
+
+void TWordDocument::InsertBlocks(int at, const QList<TWordBlock>& blocks)
+{
+    const int n = int(blocks.size());
+    for (int k = 0; k < n; ++k)
+        m_blocks.insert(at + k, blocks[k]);
+    for (TWordBookmark& m : m_bookmarks) {
+        if (m.IsInline() || m.IsCell()) {
+            if (m.FirstBlock >= at) {
+                m.FirstBlock += n;
+                m.LastBlock += n;
+            }
+            continue;
+        }
+        if (m.FirstBlock >= at)
+            m.FirstBlock += n;
+        if (m.LastBlock >= at)
+            m.LastBlock += n;
+    }
+}
+
+void TWordDocument::DeleteSelection()
+{
+    if (!m_sel.Active)
+        return;
+    m_sel.Active = false;
+    const TWordBookmark r = m_sel.Range;
+    if (r.FirstBlock < 0 || r.FirstBlock >= m_blocks.size())
+        return;
     m_atEnd = false;
     m_cursor = TWordCursor();
+    if (r.IsCell()) {
+        int table = 0;
+        for (int b = 0; b < r.FirstBlock; ++b)
+            table += m_blocks[b].IsTable;
+        if (m_blocks[r.FirstBlock].IsTable)
+            SetCellText(table, r.Row, r.Col, QString());
+        m_cursor.Block = r.FirstBlock;
+        return;
+    }
+    if (r.IsInline()) {
+        RemoveChars(r.FirstBlock, r.Start, r.End);
+        m_cursor.Block = r.FirstBlock;
+        m_cursor.Offset = r.Start;
+        Normalize();
+        return;
+    }
+    const int last = std::min(r.LastBlock, int(m_blocks.size()) - 1);
+    RemoveBlocks(r.FirstBlock, last);
+    // The cursor stands where the blocks were, in an empty paragraph when the
+    // block there is a table or the blocks were the document's end.
+    int b = r.FirstBlock;
+    if (b >= m_blocks.size() || m_blocks[b].IsTable) {
+        InsertBlocks(b, {TWordBlock{false, NewParagraph(), {}}});
+        // A paragraph inserted at the cursor belongs to no bookmark before it.
+    }
     m_cursor.Block = b;
     Normalize();
+}
+
+TWordClip TWordDocument::Copy() const
+{
+    if (!m_sel.Active)
+        throw TarvolaError(QStringLiteral("没有选中要复制的内容"));
+    const TWordBookmark r = m_sel.Range;
+    TWordClip clip;
+    const int first = r.FirstBlock, last = std::min(r.LastBlock, int(m_blocks.size()) - 1);
+    std::map<int, int> pictures;
+    auto mapPictures = [&](TWordParagraph& p) {
+        for (TWordRun& run : p.Runs) {
+            if (run.PictureIndex < 0)
+                continue;
+            auto it = pictures.find(run.PictureIndex);
+            if (it == pictures.end()) {
+                it = pictures.emplace(run.PictureIndex, int(clip.Pictures.size())).first;
+                clip.Pictures.append(m_pictures[run.PictureIndex]);
+                clip.PictureSizes.append(m_pictureSizes[run.PictureIndex]);
+            }
+            run.PictureIndex = it->second;
+        }
+    };
+    for (int b = first; b <= last; ++b) {
+        TWordBlock block = m_blocks[b];
+        if (block.IsTable) {
+            for (auto& row : block.Table.Rows)
+                for (TWordTableCell& cell : row)
+                    for (TWordParagraph& p : cell.Paragraphs)
+                        mapPictures(p);
+        } else {
+            mapPictures(block.Paragraph);
+        }
+        clip.Blocks.append(block);
+    }
+    for (const TWordBookmark& m : m_bookmarks) {
+        if (m.FirstBlock < first || m.LastBlock > last)
+            continue;
+        TWordBookmark c = m;
+        c.FirstBlock -= first;
+        c.LastBlock -= first;
+        clip.Bookmarks.append(c);
+    }
+    return clip;
+}
+
+int TWordDocument::Paste(const TWordClip& clip)
+{
+    if (clip.IsEmpty())
+        return Cursor().Block;
+    DeleteSelection();
+    FixCursor();
+    if (m_cursor.InMath) {
+        m_cursor.InMath = false;
+        m_cursor.Path.clear();
+        m_cursor.Offset = RunStart(CursorParagraph(), m_cursor.MathRun) + 1;
+    }
+    int at = m_cursor.Block;
+    if (m_blocks[at].IsTable) {
+        ++at;
+    } else {
+        const int len = ParagraphLength(m_blocks[at].Paragraph);
+        if (m_cursor.Offset >= len && len > 0)
+            ++at;
+        else if (m_cursor.Offset > 0) {
+            BreakParagraph();
+            at = m_cursor.Block;
+        }
+    }
+    QList<TWordBlock> blocks = clip.Blocks;
+    QList<int> pictureMap;
+    for (int k = 0; k < clip.Pictures.size(); ++k) {
+        m_pictures.append(clip.Pictures[k]);
+        m_pictureSizes.append(clip.PictureSizes[k]);
+        pictureMap.append(int(m_pictures.size()) - 1);
+    }
+    auto remap = [&](TWordParagraph& p) {
+        for (TWordRun& run : p.Runs)
+            if (run.PictureIndex >= 0 && run.PictureIndex < pictureMap.size())
+                run.PictureIndex = pictureMap[run.PictureIndex];
+    };
+    for (TWordBlock& b : blocks) {
+        if (b.IsTable) {
+            for (auto& row : b.Table.Rows)
+                for (TWordTableCell& cell : row)
+                    for (TWordParagraph& p : cell.Paragraphs)
+                        remap(p);
+        } else {
+            remap(b.Paragraph);
+        }
+    }
+    InsertBlocks(at, blocks);
+    for (TWordBookmark m : clip.Bookmarks) {
+        if (BookmarkIndex(m.Name) >= 0)
+            continue;
+        m.FirstBlock += at;
+        m.LastBlock += at;
+        m_bookmarks.append(m);
+    }
+    const int next = at + int(blocks.size());
+    if (next >= m_blocks.size() || m_blocks[next].IsTable)
+        InsertBlocks(next, {TWordBlock{false, NewParagraph(), {}}});
+    m_atEnd = false;
+    m_cursor = TWordCursor();
+    m_cursor.Block = next;
+    Normalize();
+    return at;
+}
+
+void TWordDocument::DeleteBookmark(const QString& name)
+{
+    const int i = BookmarkIndex(name);
+    if (i < 0)
+        throw TarvolaError(QStringLiteral("书签“%1”不存在").arg(name));
+    m_bookmarks.removeAt(i);
+}
+
+void TWordDocument::EndOfLine()
+{
+    m_sel.Active = false;
+    FixCursor();
+    m_cursor.InMath = false;
+    m_cursor.Path.clear();
+    m_cursor.Offset = m_blocks[m_cursor.Block].IsTable ? 0 : ParagraphLength(CursorParagraph());
+    Normalize();
+}
+
+void TWordDocument::RestartNumbering()
+{
+    const int b = Cursor().Block;
+    if (b < 0 || b >= m_blocks.size() || m_blocks[b].IsTable || m_blocks[b].Paragraph.ListId == 0)
+        throw TarvolaError(QStringLiteral("当前段落没有编号，无法重新编号"));
+    const int old = m_blocks[b].Paragraph.ListId;
+    int top = 0;
+    for (const TWordBlock& x : m_blocks)
+        top = std::max(top, x.IsTable ? 0 : x.Paragraph.ListId);
+    for (int k = b; k < m_blocks.size(); ++k)
+        if (!m_blocks[k].IsTable && m_blocks[k].Paragraph.ListId == old)
+            m_blocks[k].Paragraph.ListId = top + 1;
+}
+
+void TWordDocument::SetCursorParagraphIndents(double leftIndent, double firstLineIndent)
+{
+    ParagraphFormat.LeftIndent = leftIndent;
+    ParagraphFormat.FirstLineIndent = firstLineIndent;
+    const int b = Cursor().Block;
+    if (b >= 0 && b < m_blocks.size() && !m_blocks[b].IsTable) {
+        m_blocks[b].Paragraph.Format.LeftIndent = leftIndent;
+        m_blocks[b].Paragraph.Format.FirstLineIndent = firstLineIndent;
+    }
+}
+
+void TWordDocument::InsertPicture(const QImage& image, double width, double height)
+{
+    const int index = StorePicture(image);
+    TypeOverSelection();
+    FixCursor();
+    if (m_cursor.InMath) {
+        m_cursor.InMath = false;
+        m_cursor.Path.clear();
+        m_cursor.Offset = RunStart(CursorParagraph(), m_cursor.MathRun) + 1;
+    }
+    TWordParagraph& p = CursorParagraph();
+    const int r = SplitRunsAt(p, m_cursor.Offset);
+    p.Runs.insert(r, PictureRun(index, m_pictureSizes[index], width, height));
+    ShiftInlineBookmarks(m_cursor.Block, m_cursor.Offset, 1);
+    ++m_cursor.Offset;
+    Normalize();
+}
+
+std::pair<int, int> TWordDocument::SelectedCell(int* table) const
+{
+    if (!m_sel.Active || !m_sel.Range.IsCell())
+        throw TarvolaError(QStringLiteral("选中的内容不在表格中"));
+    int t = 0;
+    for (int b = 0; b < m_sel.Range.FirstBlock && b < m_blocks.size(); ++b)
+        t += m_blocks[b].IsTable;
+    if (table)
+        *table = t;
+    return {m_sel.Range.Row, m_sel.Range.Col};
+}
+
+void TWordDocument::DeleteSelectedColumn()
+{
+    int table = 0;
+    const int col = SelectedCell(&table).second;
+    m_sel.Active = false;
+    DeleteColumn(table, col);
+}
+
+void TWordDocument::SetCellFontColor(int table, int row, int col, unsigned color)
+{
+    for (TWordParagraph& p : Cell(table, row, col).Paragraphs)
+        for (TWordRun& r : p.Runs)
+            r.Font.Color = color;
+}
+
+void TWordDocument::InsertRowsBelow(int table, int row, int count)
+{
+    TWordTable& t = Table(table);
+    if (row < 0 || row >= t.RowCount())
+        throw TarvolaError(QStringLiteral("表格中没有第%1行").arg(row + 1));
+    QList<TWordTableCell> like = t.Rows[row];
+    for (TWordTableCell& c : like) {
+        TWordParagraph p;
+        if (!c.Paragraphs.isEmpty())
+            p.Format = c.Paragraphs.first().Format;
+        c.Paragraphs = {p};
+        c.MergedAbove = false;
+    }
+    for (int k = 0; k < count; ++k)
+        t.Rows.insert(row + 1, like);
+    const int block = BlockOfTable(table);
+    for (TWordBookmark& m : m_bookmarks)
+        if (m.IsCell() && m.FirstBlock == block && m.Row > row)
+            m.Row += std::max(count, 0);
+}
+
+void TWordDocument::DeleteRow(int table, int row)
+{
+    TWordTable& t = Table(table);
+    if (row < 0 || row >= t.RowCount())
+        throw TarvolaError(QStringLiteral("表格中没有第%1行").arg(row + 1));
+    t.Rows.removeAt(row);
+    const int block = BlockOfTable(table);
+    for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
+        TWordBookmark& m = m_bookmarks[k];
+        if (!m.IsCell() || m.FirstBlock != block)
+            continue;
+        if (m.Row == row)
+            m_bookmarks.removeAt(k);
+        else if (m.Row > row)
+            --m.Row;
+    }
+}
+
+void TWordDocument::DeleteColumn(int table, int col)
+{
+    TWordTable& t = Table(table);
+    if (col < 0 || col >= t.ColCount())
+        throw TarvolaError(QStringLiteral("表格中没有第%1列").arg(col + 1));
+    for (auto& row : t.Rows)
+        if (col < row.size())
+            row.removeAt(col);
+    if (col < t.ColumnWidths.size())
+        t.ColumnWidths.removeAt(col);
+    const int block = BlockOfTable(table);
+    for (int k = int(m_bookmarks.size()) - 1; k >= 0; --k) {
+        TWordBookmark& m = m_bookmarks[k];
+        if (!m.IsCell() || m.FirstBlock != block)
+            continue;
+        if (m.Col == col)
+            m_bookmarks.removeAt(k);
+        else if (m.Col > col)
+            --m.Col;
+    }
+}
+
+void TWordDocument::AddTextBookmark(const QString& name, const QString& text)
+{
+    m_atEnd = true;
+    m_sel.Active = false;
+    TWordParagraph& p = CurrentParagraph();
+    const int start = ParagraphLength(p);
+    TypeText(text);
+    const int block = int(m_blocks.size()) - 1;
+    const int end = ParagraphLength(m_blocks[block].Paragraph);
+    const int i = BookmarkIndex(name);
+    TWordBookmark b{name, block, block, start, std::max(start, end)};
+    if (i >= 0)
+        m_bookmarks[i] = b;
+    else
+        m_bookmarks.append(b);
+}
+
+void TWordDocument::AddCellBookmark(const QString& name, int table, int row, int col)
+{
+    Cell(table, row, col);
+    TWordBookmark b{name, BlockOfTable(table), BlockOfTable(table), -1, -1, row, col};
+    const int i = BookmarkIndex(name);
+    if (i >= 0)
+        m_bookmarks[i] = b;
+    else
+        m_bookmarks.append(b);
+}
+
+void TWordDocument::AddEmptyParagraphBookmark(const QString& name)
+{
+    m_atEnd = true;
+    m_sel.Active = false;
+    const TWordParagraph& cur = CurrentParagraph();
+    if (!cur.Runs.isEmpty() || cur.HeadingLevel > 0)
+        TypeParagraph();
+    const int block = int(m_blocks.size()) - 1;
+    AddBookmark(name, block, block);
+    TypeParagraph();
+}
+
+void TWordDocument::UpdateTableOfContents()
+{
+    for (TWordBlock& b : m_blocks) {
+        if (b.IsTable)
+            continue;
+        for (TWordRun& r : b.Paragraph.Runs) {
+            if (!r.IsField() || !r.FieldCode.trimmed().startsWith(QStringLiteral("TOC"), Qt::CaseInsensitive))
+                continue;
+            QStringList headings;
+            for (const TWordBlock& h : m_blocks)
+                if (!h.IsTable && h.Paragraph.HeadingLevel > 0)
+                    headings.append(h.Paragraph.Text());
+            r.Text = headings.join(QStringLiteral("  "));
+            UpdateFieldsOnOpen = true;
+            return;
+        }
+    }
+    throw TarvolaError(QStringLiteral("文档中没有目录"));
+}
+
+void TWordDocument::SetParagraphList(int block, int listId)
+{
+    if (block >= 0 && block < m_blocks.size() && !m_blocks[block].IsTable)
+        m_blocks[block].Paragraph.ListId = std::max(0, listId);
+}
+
+// Typing replaces selected characters; at a bookmark of whole blocks it goes
+// before their text, which stays.
+void TWordDocument::TypeOverSelection()
+{
+    if (m_sel.Active && !m_sel.Range.IsInline())
+        m_sel.Active = false;
+    DeleteSelection();
 }

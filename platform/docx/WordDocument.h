@@ -93,6 +93,9 @@ struct TWordParagraph
     QList<TWordRun> Runs;
     TWordParagraphFormat Format;
     int HeadingLevel = 0; // 1..3 for a heading, 0 for body text
+    // Numbered paragraph: the list it belongs to (numbered "1.", "2.", ...
+    // in body order within the list); 0 for an unnumbered paragraph.
+    int ListId = 0;
     QString Text() const;
 };
 
@@ -120,12 +123,34 @@ struct TWordBlock
     TWordTable Table;
 };
 
-// A named stretch of whole blocks (first and last block index, inclusive).
+// A named stretch of whole blocks (first and last block index, inclusive);
+// or, with Start >= 0, the positions Start .. End - 1 of the paragraph of
+// block FirstBlock (== LastBlock); or, with Row >= 0, one cell of the table
+// of block FirstBlock.
 struct TWordBookmark
 {
     QString Name;
     int FirstBlock = 0;
     int LastBlock = 0;
+    int Start = -1;
+    int End = -1;
+    int Row = -1;
+    int Col = -1;
+    bool IsInline() const { return Start >= 0; }
+    bool IsCell() const { return Row >= 0; }
+};
+
+// Blocks copied from a document (Word's selection copied to the clipboard,
+// kept by the caller instead of the system clipboard): the blocks, the
+// bookmarks inside them with block indices counted from the first copied
+// block, and the pictures they show.
+struct TWordClip
+{
+    QList<TWordBlock> Blocks;
+    QList<TWordBookmark> Bookmarks;
+    QList<QByteArray> Pictures;
+    QList<QSize> PictureSizes;
+    bool IsEmpty() const { return Blocks.isEmpty(); }
 };
 
 // Where typing goes: a position Offset in the paragraph of block Block (a
@@ -190,7 +215,11 @@ public:
     // it back there. TypeText and TypeParagraph go to the cursor.
     TWordCursor Cursor() const;
     // The cursor follows the end of the document again (Word's EndKey over the story).
-    void MoveToEnd() { m_atEnd = true; }
+    void MoveToEnd()
+    {
+        m_atEnd = true;
+        m_sel.Active = false;
+    }
     bool CursorInMath() const { return !m_atEnd && m_cursor.InMath; }
     // Opens an empty formula zone at the cursor and puts the cursor in it;
     // inside a zone the cursor stays where it is. Text typed in a zone is
@@ -215,7 +244,47 @@ public:
     // Puts the cursor at the start of the named bookmark (its first
     // paragraph, or the paragraph after its tables). Throws TarvolaError for
     // an unknown name.
+    // The selection then covers the bookmark (its blocks, its characters or
+    // its cell), and the typing font and paragraph format become those of
+    // the text there. Typing, a formula zone or a picture replaces selected
+    // characters (and a bookmark over just them), as Word's "typing replaces
+    // selection" does, and goes into a selected cell; at a bookmark of whole
+    // blocks it goes before their text. Pasting replaces any selection.
+    // Moving the cursor collapses the selection.
     void GoToBookmark(const QString& name);
+    bool HasSelection() const { return m_sel.Active; }
+    // Deletes the selected content (Selection.Delete); a selected cell is
+    // emptied. Nothing happens without a selection.
+    void DeleteSelection();
+    // The selected blocks (a selection inside one paragraph copies that
+    // paragraph); throws TarvolaError without a selection.
+    TWordClip Copy() const;
+    // Inserts the clip at the cursor (replacing the selection): before the
+    // cursor's paragraph at its start, after it at its end, else the
+    // paragraph is split there. A pasted bookmark whose name the document
+    // already has is dropped, as Word keeps a bookmark's name unique. The
+    // cursor stands at the start of the block after the pasted ones.
+    // Returns the block index of the first pasted block.
+    int Paste(const TWordClip& clip);
+    // Deletes the named bookmark, not its text (Bookmarks(name).Delete);
+    // throws TarvolaError for an unknown name.
+    void DeleteBookmark(const QString& name);
+    // The cursor to the end of its paragraph (EndKey with the line unit).
+    void EndOfLine();
+    // Restarts the numbering at the cursor's paragraph: it and every later
+    // paragraph of the same list form a new list counted from 1. Throws
+    // TarvolaError when the paragraph is not numbered.
+    void RestartNumbering();
+    // The paragraph format of the cursor's paragraph and of what is typed next.
+    void SetCursorParagraphIndents(double leftIndent, double firstLineIndent);
+    // The picture inline at the cursor (replacing the selection), width and
+    // height in points as AddPicture takes them.
+    void InsertPicture(const QImage& image, double width = 0, double height = 0);
+    // The table and cell of a selected cell (Selection.Cells(1)); throws
+    // TarvolaError when the selection is not in a table.
+    std::pair<int, int> SelectedCell(int* table) const;
+    // Deletes the column of the selected cell (Selection.Columns.Delete).
+    void DeleteSelectedColumn();
 
     // ---- tables (index in order of the body, cells counted from 0)
     int TableCount() const;
@@ -227,6 +296,12 @@ public:
     QString CellText(int table, int row, int col) const;
     // The picture as the cell's content.
     void SetCellPicture(int table, int row, int col, const QImage& image, double width = 0, double height = 0);
+    // Colour (0xRRGGBB) of every run of the cell's text.
+    void SetCellFontColor(int table, int row, int col, unsigned color);
+    // count empty rows below row, each like it (cell count and formats).
+    void InsertRowsBelow(int table, int row, int count);
+    void DeleteRow(int table, int row);
+    void DeleteColumn(int table, int col);
     // Cells (row, col) .. (row, col + count - 1) become one.
     void MergeCellsInRow(int table, int row, int col, int count);
     // Cells (row, col) .. (row + count - 1, col) become one.
@@ -241,6 +316,14 @@ public:
     const QList<TWordBookmark>& Bookmarks() const { return m_bookmarks; }
     // Index of the named bookmark; -1 when there is none.
     int BookmarkIndex(const QString& name) const;
+    // Types text at the end of the document and bookmarks its characters.
+    void AddTextBookmark(const QString& name, const QString& text);
+    // Bookmarks a cell of a table (index as Table takes it).
+    void AddCellBookmark(const QString& name, int table, int row, int col);
+    // Numbers the paragraph of block as one of list listId (0: unnumbered).
+    void SetParagraphList(int block, int listId);
+    // The whole-block bookmarks over an empty paragraph appended at the end.
+    void AddEmptyParagraphBookmark(const QString& name);
     // Copies the blocks of the bookmark to the end of the document (after the
     // last block), as going to the bookmark, copying and pasting at the end
     // does; typing then goes on after the copy. Throws TarvolaError for an
@@ -261,6 +344,13 @@ public:
     // (1 centred as a group, 2 centred, 3 left, 4 right).
     double OMathLeftMargin = 0;
     int OMathJc = 1;
+    // True: Word updates the fields (the table of contents) when it opens
+    // the file.
+    bool UpdateFieldsOnOpen = false;
+    // Refreshes the first table of contents (a field whose code starts with
+    // "TOC"): its shown text lists the headings, and the fields are updated
+    // when the file opens. Throws TarvolaError when the document has none.
+    void UpdateTableOfContents();
     // False: Word opens the file with the spelling or grammar marks hidden.
     bool CheckSpellingAsYouType = true;
     bool CheckGrammarAsYouType = true;
@@ -285,6 +375,12 @@ private:
     void StepLeft();
     void StepRight();
     void StepLine(bool down);
+    void TypeOverSelection();
+    void RemoveBlocks(int first, int last);
+    void InsertBlocks(int at, const QList<TWordBlock>& blocks);
+    void RemoveChars(int block, int start, int end);
+    void ShiftInlineBookmarks(int block, int from, int delta);
+    void AdoptFormatAt(int block, int offset);
 
     QList<TWordBlock> m_blocks;
     QList<TWordBookmark> m_bookmarks;
@@ -292,4 +388,10 @@ private:
     QList<QSize> m_pictureSizes;
     bool m_atEnd = true;
     TWordCursor m_cursor;
+    // The selection made by GoToBookmark (kind as the bookmark's).
+    struct TSelection
+    {
+        bool Active = false;
+        TWordBookmark Range;
+    } m_sel;
 };

@@ -1,7 +1,13 @@
 // The module's entries, called by the host when it loads and unloads the
-// module. Sondrel registers no services yet.
-#include <QtGlobal>
+// module: the report services "ManTang" and "GGBeiLei".
+#include "ManTang1.h"
+#include "PluginRegister.h"
 
-extern "C" Q_DECL_EXPORT bool TarvolaRegisterServices() { return true; }
+extern "C" Q_DECL_EXPORT bool TarvolaRegisterServices()
+{
+    LoadPluginStyle();
+    RegisterSondrelServices();
+    return true;
+}
 
-extern "C" Q_DECL_EXPORT void TarvolaUnregisterServices() {}
+extern "C" Q_DECL_EXPORT void TarvolaUnregisterServices() { UnregisterSondrelServices(); }

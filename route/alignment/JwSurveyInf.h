@@ -101,3 +101,16 @@ public:
     // Empty, as SaveToOlines.
     virtual TOLines GetCalculatedOlines() = 0;
 };
+
+// The railway template service "TieLuMoBan": the pier-body sections of a
+// placed pier-body template, rebuilt for a new width and length or at a
+// depth below its top.
+class ITieLuMoBan
+{
+public:
+    static inline const QUuid IID{"{09D8CBE5-F223-46EA-922B-2801D2AE3004}"};
+    virtual ~ITieLuMoBan() = default;
+
+    virtual TOLines ExtractDunShenJieMianOfNewWH(const TOLines& Olines, double W, double H) = 0;
+    virtual TOLines ExtractDunShenJieMianOfH(const TOLines& Olines, double H, double N, double N1) = 0;
+};

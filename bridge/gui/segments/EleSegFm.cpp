@@ -12,6 +12,7 @@
 #include "project/Datap.h"
 #include "select/OlinesSelect.h"
 
+#include "frames/BoundFrames.h"
 #include "frames/OlinesFrames.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoObjects.h"
@@ -35,6 +36,11 @@
 #include "segments/SegmentWeights.h"
 #include "segments/StageCollectors.h"
 #include "segments/TendonCollectors.h"
+#include "segments/WholeBridgeTendons.h"
+#include "plot/PlotLine.h"
+#include "tendons/BentTendonFamilies.h"
+#include "tendons/BottomSlabTendon.h"
+#include "prestress/PrestressTendon.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -173,6 +179,10 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     l1->addWidget(Button47);
     Button16 = new QPushButton(QStringLiteral("框选主梁节段自动编码(&E)"), p1);
     l1->addWidget(Button16);
+    Button35 = new QPushButton(QStringLiteral("梁体外钢束定位(&W)"), p1);
+    l1->addWidget(Button35);
+    Button25 = new QPushButton(QStringLiteral("框选梁体钢束删除(&O)"), p1);
+    l1->addWidget(Button25);
     l1->addStretch();
     PageControl1->addTab(p1, QStringLiteral("功能1"));
 
@@ -199,8 +209,9 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     Button49 = new QPushButton(QStringLiteral("6、约束定义自动化(&B)"), p2);
     Button51 = new QPushButton(QStringLiteral("7、桥梁施工阶段规划对象(&H)"), p2);
     Button31 = new QPushButton(QStringLiteral("2、单元、节点编码自动化(&G)"), p2);
-    l2->addWidget(Button31);
-    for (QPushButton* b : {Button53, Button49, Button51})
+    Button20 = new QPushButton(QStringLiteral("3、 全桥钢束布置自动化(&Y)"), p2);
+    Button33 = new QPushButton(QStringLiteral("5、钢束张拉序号自动化(&I)"), p2);
+    for (QPushButton* b : {Button31, Button20, Button53, Button33, Button49, Button51})
         l2->addWidget(b);
     auto* diagrams = new QGroupBox(QStringLiteral("批量生成施工阶段结构图"), p2);
     auto* df = new QFormLayout(diagrams);
@@ -221,13 +232,59 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
     l2->addStretch();
     PageControl1->addTab(p2, QStringLiteral("功能2"));
 
+    // 其它钢束1: the type I (sagging) and type II (hogging) tendons; the
+    // pictures give the dimensions, the edits carry the keys as names.
     auto* p3 = new QWidget;
-    auto* f3 = new QFormLayout(p3);
-    for (auto [edit, label] : {std::pair{&Edit64, u"L1(m)"}, std::pair{&Edit27, u"L2(m)"}, std::pair{&Edit66, u"L3(m)"},
-                               std::pair{&Edit62, u"L4(m)"}}) {
-        *edit = new QLineEdit(p3);
-        f3->addRow(QString::fromUtf16(label), *edit);
-    }
+    auto* l3 = new QVBoxLayout(p3);
+    auto* types = new QTabWidget(p3);
+    types->setObjectName(QStringLiteral("PageControl2"));
+    l3->addWidget(types);
+    struct TEditDef
+    {
+        const char* key;
+        const char* name;
+        const char* start;
+    };
+    auto typePage = [&](const QString& caption, QMap<QString, QLineEdit*>& edits, std::initializer_list<TEditDef> defs,
+                        QPushButton*& button, const char* buttonName) {
+        auto* page = new QWidget;
+        auto* f = new QFormLayout(page);
+        for (const TEditDef& d : defs) {
+            auto* e = new QLineEdit(QString::fromLatin1(d.start), page);
+            e->setObjectName(QString::fromLatin1(d.name));
+            f->addRow(QString::fromLatin1(d.key).chopped(1), e);
+            edits[QString::fromLatin1(d.key)] = e;
+        }
+        button = new QPushButton(QStringLiteral("钢束布置(&B)"), page);
+        button->setObjectName(QString::fromLatin1(buttonName));
+        f->addRow(button);
+        types->addTab(page, caption);
+    };
+    typePage(QStringLiteral("类型I"), TypeIEdits,
+             {{"LW1=", "Edit24", "1"},
+              {"LH1=", "Edit63", "0.5"},
+              {"LW2=", "Edit64", "3"},
+              {"LH2=", "Edit25", "2.5"},
+              {"midW=", "Edit27", "3"},
+              {"RW1=", "Edit60", "1"},
+              {"RH1=", "Edit61", "0.5"},
+              {"R=", "Edit26", "5"}},
+             Button18, "Button18");
+    typePage(QStringLiteral("类型II"), TypeIIEdits,
+             {{"LW1=", "Edit70", "0"},
+              {"LH1=", "Edit68", "0.2"},
+              {"LW2=", "Edit66", "3"},
+              {"LH2=", "Edit67", "3"},
+              {"midW=", "Edit62", "3"},
+              {"RW1=", "Edit69", "0"},
+              {"RH1=", "Edit65", "3"},
+              {"R=", "Edit72", "6"},
+              {"R1=", "Edit71", "6"}},
+             Button29, "Button29");
+    Edit64 = TypeIEdits[QStringLiteral("LW2=")];
+    Edit27 = TypeIEdits[QStringLiteral("midW=")];
+    Edit66 = TypeIIEdits[QStringLiteral("LW2=")];
+    Edit62 = TypeIIEdits[QStringLiteral("midW=")];
     PageControl1->addTab(p3, QStringLiteral("其它钢束1"));
 
     auto* p4 = new QWidget;
@@ -352,6 +409,33 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
         f->addRow(Button12);
     }
     {
+        QFormLayout* f = pageForm(QStringLiteral("边跨底板钢束布置"));
+        QWidget* page = f->parentWidget();
+        // LH1, LH2, LD1, LD2, RH1, RH2, RD1, RD2, DH.
+        const char* defaults[] = {"1.2", "0.473", "0.5", "1.361", "0.65", "0.35", "0.2", "1.139", "0.15"};
+        const char* names[] = {"Edit53", "Edit46", "Edit45", "Edit54", "Edit51",
+                               "Edit48", "Edit50", "Edit49", "Edit47"};
+        for (int i = 0; i < 9; ++i) {
+            SideSpanEdits[i]->setText(QString::fromLatin1(defaults[i]));
+            SideSpanEdits[i]->setObjectName(QString::fromLatin1(names[i]));
+        }
+        CheckBox7 = new QCheckBox(QStringLiteral("最外单根束"), page);
+        f->addRow(CheckBox7);
+        auto* box = new QGroupBox(QStringLiteral("边跨位置"), page);
+        auto* bl = new QHBoxLayout(box);
+        RadioGroup2 = new QButtonGroup(page);
+        for (int i = 0; i < 2; ++i) {
+            auto* r = new QRadioButton(i == 0 ? QStringLiteral("左边跨") : QStringLiteral("右边跨"), box);
+            RadioGroup2->addButton(r, i);
+            bl->addWidget(r);
+        }
+        RadioGroup2->button(0)->setChecked(true);
+        f->addRow(box);
+        Button32 = new QPushButton(QStringLiteral("数据对调(&T)"), page);
+        Button23 = new QPushButton(QStringLiteral("钢束布置(&B)"), page);
+        f->addRow(Button32, Button23);
+    }
+    {
         QFormLayout* f = pageForm(QStringLiteral("中跨底板钢束布置"));
         QWidget* page = f->parentWidget();
         const char* defaults[] = {"0.75", "0.373", "0.5", "1.361", "0.15"};
@@ -415,9 +499,14 @@ TeleSegFm::TeleSegFm(QWidget* parent) : QDialog(parent)
         {Button16, &TeleSegFm::Button16Click},       {Button27, &TeleSegFm::Button27Click},
         {TravellerButton, &TeleSegFm::Button1Click}, {Button36, &TeleSegFm::Button36Click},
         {Button38, &TeleSegFm::Button38Click},       {Button39, &TeleSegFm::Button39Click},
-        {Button26, &TeleSegFm::Button26Click}};
+        {Button26, &TeleSegFm::Button26Click},       {Button23, &TeleSegFm::Button23Click},
+        {Button32, &TeleSegFm::Button32Click},       {Button18, &TeleSegFm::Button18Click},
+        {Button29, &TeleSegFm::Button29Click},       {Button35, &TeleSegFm::Button35Click},
+        {Button25, &TeleSegFm::Button25Click},       {Button20, &TeleSegFm::Button20Click},
+        {Button33, &TeleSegFm::Button33Click}};
     for (const auto& [button, handler] : commands)
         connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+    connect(CheckTopStraight, &QCheckBox::toggled, this, [this](bool on) { CheckBox4Click(on); });
     for (QPushButton* b : Button34)
         connect(b, &QPushButton::clicked, this, [this, b] { Button34Click(b->property("tag").toInt()); });
 }
@@ -1135,3 +1224,261 @@ void TeleSegFm::BridgePsbOlinesSetProcessing(const TOLines& stakeOlines, const T
 }
 
 void InstallEleSegEditor() { RegisterModalFormEditor<TeleSegFm>(QStringLiteral("TeleSegFm")); }
+
+// ---- side-span, type I and II and external tendons ------------------------------------------
+
+namespace {
+
+double Field(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
+
+double Field(const QMap<QString, QLineEdit*>& edits, const char* key)
+{
+    return Field(edits.value(QString::fromLatin1(key)));
+}
+
+} // namespace
+
+void TeleSegFm::Button23Click()
+{
+    TBottomSlabTendonParams p;
+    TOLinesSet tendons;
+    const int radio = RadioGroup2->checkedId() == 1 ? 1 : 0;
+    if (!RunFormStep([&] {
+            p.LH1 = Field(SideSpanEdits[0]);
+            p.LH2 = Field(SideSpanEdits[1]);
+            p.LD1 = Field(SideSpanEdits[2]);
+            p.LD2 = Field(SideSpanEdits[3]);
+            p.RH1 = Field(SideSpanEdits[4]);
+            p.RH2 = Field(SideSpanEdits[5]);
+            p.RD1 = Field(SideSpanEdits[6]);
+            p.RD2 = Field(SideSpanEdits[7]);
+            p.DH = Field(SideSpanEdits[8]);
+            tendons = CreateSideSpanTendons(LayoutSegments(), p, CheckBox7->isChecked(), radio);
+        }))
+        return;
+    // The page remembers the values of the last tendon for the next opening.
+    if (TWindowData* w = ProjectManager().GetActiveWindowData(); w && tendons.size() > 1) {
+        w->Line26 = tendons.last()[1];
+        w->Line26.ControlValue = 0;
+    }
+    AppendOlinesSetToMylines(tendons);
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TeleSegFm::Button32Click()
+{
+    // LD1 ↔ RD1, LD2 ↔ RD2, LH1 ↔ RH1, LH2 ↔ RH2; DH stays.
+    RunFormStep([&] {
+        const std::pair<int, int> pairs[] = {{2, 6}, {3, 7}, {0, 4}, {1, 5}};
+        double v[9];
+        for (int i = 0; i < 8; ++i)
+            v[i] = Field(SideSpanEdits[i]);
+        for (const auto& [a, b] : pairs) {
+            SideSpanEdits[a]->setText(FloatToStr(v[b]));
+            SideSpanEdits[b]->setText(FloatToStr(v[a]));
+        }
+    });
+}
+
+void TeleSegFm::Button18Click()
+{
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2) {
+        ShowMessageBox(QStringLiteral("没有单元节段对象，操作失败"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    TBentUpTendonParams p;
+    TOLines t;
+    if (!RunFormStep([&] {
+            const QMap<QString, QLineEdit*>& e = TypeIEdits;
+            p = {Field(e, "LW1="),  Field(e, "LH1="), Field(e, "LW2="), Field(e, "LH2="),
+                 Field(e, "midW="), Field(e, "RW1="), Field(e, "RH1="), Field(e, "R=")};
+            t = BuildBentUpTendonChain(GetArrangedEleOlinesSet(framed), p);
+        }))
+        return;
+    SetPsbDataOfOlines(t, TPsbData());
+    TLine& l = t[1];
+    for (const auto& [key, v] : {std::pair{"LH1=", p.LH1},
+                                 {"LH2=", p.LH2},
+                                 {"LW1=", p.LW1},
+                                 {"LW2=", p.LW2},
+                                 {"RH1=", p.RH1},
+                                 {"RW1=", p.RW1},
+                                 {"midW=", p.midW},
+                                 {"R=", p.R}})
+        SetLineValue(l, QString::fromLatin1(key), v);
+    SetLineValue(l, QStringLiteral("TYP="), 4);
+    SetOlinesLineColor(65280, t);
+    AppendOlinesToMylines(t);
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TeleSegFm::Button29Click()
+{
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2) {
+        ShowMessageBox(QStringLiteral("没有单元节段对象，操作失败"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    TOtherTendonParams p;
+    TOLines t;
+    if (!RunFormStep([&] {
+            const QMap<QString, QLineEdit*>& e = TypeIIEdits;
+            p = {Field(e, "LW1="), Field(e, "LH1="), Field(e, "LW2="), Field(e, "LH2="), Field(e, "midW="),
+                 Field(e, "RW1="), Field(e, "RH1="), Field(e, "R="),   Field(e, "R1=")};
+            t = BuildOtherTendonChain(GetArrangedEleOlinesSet(framed), p);
+        }))
+        return;
+    SetPsbDataOfOlines(t, TPsbData());
+    TLine& l = t[1];
+    for (const auto& [key, v] : {std::pair{"LH1=", p.LH1},
+                                 {"LH2=", p.LH2},
+                                 {"LW1=", p.LW1},
+                                 {"LW2=", p.LW2},
+                                 {"RH1=", p.RH1},
+                                 {"RW1=", p.RW1},
+                                 {"midW=", p.midW},
+                                 {"R=", p.R},
+                                 {"R1=", p.R1}})
+        SetLineValue(l, QString::fromLatin1(key), v);
+    SetLineValue(l, QStringLiteral("TYP="), 5);
+    SetOlinesLineColor(65280, t);
+    AppendOlinesToMylines(t);
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TeleSegFm::Button35Click()
+{
+    const TTendonCollection c = ::GetNeededPsbOlinesSetForConstructionCalculation(GetMylinesOlinesSet());
+    // The collection lists the girder's own tendons, the placed external
+    // ones, then those of parallel rows; only the external ones move onto
+    // the girder (the others stay where they are drawn).
+    const qsizetype own = std::max<qsizetype>(c.CopyInPsbOlineesSet.size() - 1, 0);
+    const qsizetype external = c.outPsbOlinesSet.size() - 1;
+    if (external > 0) {
+        RemoveFromPage(c.outPsbOlinesSet);
+        AppendOlinesSetToMylines(TOLinesSet{TOLines()} + c.result.mid(own + 1, external));
+    }
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+// ---- whole-bridge layout, tension order ------------------------------------------------------
+
+void TeleSegFm::CheckBox4Click(bool checked)
+{
+    // NegativeEdits: H1 (0), D1, D2 (2), R (3), DH (4), TD.
+    const int fields[] = {0, 3, 2, 4};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* e = NegativeEdits[fields[i]];
+        if (checked) {
+            keptTopStraight[i] = e->text();
+            e->setText(QStringLiteral("0"));
+        } else if (!keptTopStraight[i].isEmpty()) {
+            e->setText(keptTopStraight[i]);
+        }
+    }
+}
+
+void TeleSegFm::InitialProcessOfBeamOlinesSet(const TOLinesSet& segments, int family)
+{
+    isInitialProcess = 1;
+    initialBeamOlinesSet = segments;
+    switch (family) {
+    case 1: Button12Click(); break;
+    case 2: Button23Click(); break;
+    case 3: Button17Click(); break;
+    default: break;
+    }
+    isInitialProcess = 0;
+}
+
+void TeleSegFm::Button20Click()
+{
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (framed.size() < 2)
+        return;
+    const TOLinesSet ordered = GetArrangedEleOlinesSet(framed);
+    // The layout of an earlier run goes: usable tendons wholly inside the
+    // girder's box widened by 0.1 all round.
+    TOLines merged{TLine()};
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        merged.append(ordered[i].mid(1));
+    const TOLines box = GetOlinesEnlargedFrame(merged, 0.2, 0.2);
+    // A top-slab tendon's anchor ticks rise above the deck: its straight
+    // part decides (else every run would lay those tendons once more).
+    TOLinesSet earlier{TOLines()};
+    for (const TOLines& t : GetMylinesOlinesSetOfUseType(kTendonKind)) {
+        if (t.size() < 2 || !IsOlinesCanUse(t))
+            continue;
+        const bool ticks = GetLineValue(t[1], QStringLiteral("DBPSB=")) == 1;
+        if (IsOlinesInFrame(ticks ? TOLines{TLine(), t[1]} : t, box, false))
+            earlier.append(t);
+    }
+    RemoveFromPage(earlier);
+
+    const TWholeBridgePieces pieces = GetWholeBridgePieces(ordered);
+    // Web negative-moment tendons, then top-slab straight ones, whatever
+    // state the box was left in.
+    for (const TOLinesSet& tee : pieces.tees) {
+        CheckTopStraight->setChecked(false);
+        InitialProcessOfBeamOlinesSet(tee, 1);
+        CheckTopStraight->setChecked(true);
+        InitialProcessOfBeamOlinesSet(tee, 1);
+        CheckTopStraight->setChecked(false);
+    }
+    if (pieces.leftSide.size() > 1)
+        InitialProcessOfBeamOlinesSet(pieces.leftSide, 2);
+    Button32Click();
+    RadioGroup2->button(1)->setChecked(true);
+    if (pieces.rightSide.size() > 1)
+        InitialProcessOfBeamOlinesSet(pieces.rightSide, 2);
+    RadioGroup2->button(0)->setChecked(true);
+    for (const TOLinesSet& span : pieces.midSpans)
+        InitialProcessOfBeamOlinesSet(span, 3);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TeleSegFm::Button33Click()
+{
+    const TOLinesSet all = GetMylinesOlinesSetOfUseType(kTendonKind);
+    if (all.size() < 2)
+        return;
+    const TOLinesSet cleaned = DeleteRepeatedOlinesFromSet(all);
+    if (cleaned.size() < all.size()) {
+        RemoveFromPage(all);
+        AppendOlinesSetToMylines(cleaned);
+        ShowMessageBox(QStringLiteral("预应力钢束对象中有重线,已删除!"), MB_OK | MB_ICONWARNING);
+        RedrawBridgeMainWindow();
+        accept();
+        return;
+    }
+    const TOLinesSet boxed = GetOlinesSetOfUseTypeInFrame(Olines, kTendonKind);
+    if (boxed.size() < 2)
+        return;
+    TOLinesSet segs = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
+    if (segs.size() < 2)
+        segs = GetMylinesOlinesSetOfUseType(kGirderSegmentKind);
+    TOLinesSet numbered;
+    if (!RunFormStep([&] { numbered = GetTendonsInTensionOrder(boxed, GetArrangedEleOlinesSet(segs)); }))
+        return;
+    RemoveFromPage(boxed);
+    AppendOlinesSetToMylines(numbered);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TeleSegFm::Button25Click()
+{
+    // The tendons of the frame that holds the girder.
+    RemoveFromPage(GetOlinesSetOfUseTypeInFrame(Olines, kTendonKind));
+    RedrawBridgeMainWindow();
+    accept();
+}

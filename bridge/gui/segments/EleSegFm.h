@@ -7,6 +7,7 @@
 #include "records/PubTypes.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QStringList>
 
 class QButtonGroup;
@@ -94,6 +95,19 @@ public:
     QLineEdit* MidSpanRightEdits[4] = {};  // 中跨底板钢束布置: Edit23, 84, 86, 85 (RD1, RD2, RH1, RH2)
     QCheckBox* CheckMidOuter = nullptr;    // 最外单根束
     QPushButton* Button17 = nullptr;       // 中跨底板钢束布置: 钢束布置(&B)
+    QCheckBox* CheckBox7 = nullptr;        // 边跨底板钢束布置: 最外单根束
+    QButtonGroup* RadioGroup2 = nullptr;   // 边跨位置: 左边跨, 右边跨
+    QPushButton* Button23 = nullptr;       // 边跨底板钢束布置: 钢束布置(&B)
+    QPushButton* Button32 = nullptr;       // 数据对调(&T)
+    // 其它钢束1: the edits of 类型I and 类型II by key ("LW1=" .. "R1=").
+    QMap<QString, QLineEdit*> TypeIEdits, TypeIIEdits;
+    QPushButton* Button18 = nullptr; // 类型I: 钢束布置(&B)
+    QPushButton* Button29 = nullptr; // 类型II: 钢束布置(&B)
+    QPushButton* Button35 = nullptr; // 功能1: 梁体外钢束定位(&W)
+    QPushButton* Button25 = nullptr; // 功能1: 框选梁体钢束删除(&O)
+    QPushButton* Button20 = nullptr; // 功能2: 3、 全桥钢束布置自动化(&Y)
+    QPushButton* Button33 = nullptr; // 功能2: 5、钢束张拉序号自动化(&I)
+    QString keptTopStraight[4];      // H1, R, D2, DH while 顶板直线钢束 is checked
 
     // Numbering, attribute edits and checks.
     QPushButton* Button31 = nullptr; // 2、单元、节点编码自动化(&G)
@@ -169,6 +183,25 @@ public:
     void Button4Click();
     void Button12Click();
     void Button17Click();
+    // Side-span bottom-slab tendons, the exchange of their two ends' values,
+    // the type I and II tendons over the framed girder and the positioning
+    // of the external tendons.
+    void Button23Click();
+    void Button32Click();
+    void Button18Click();
+    void Button29Click();
+    void Button35Click();
+    // The whole-bridge layout, the tension order and the deletion of the
+    // girder's tendons.
+    void Button20Click();
+    void Button33Click();
+    void Button25Click();
+    // 顶板直线钢束: checking keeps H1, R, D2 and DH and sets them to 0,
+    // unchecking writes them back.
+    void CheckBox4Click(bool checked);
+    // Runs family 1 (negative-moment), 2 (side-span) or 3 (mid-span) on the
+    // given segments instead of the framed ones.
+    void InitialProcessOfBeamOlinesSet(const TOLinesSet& segments, int family);
     void Button31Click();
     void Button14Click();
     void Button11Click();

@@ -1,6 +1,18 @@
 #include "LeaderLineYylFm.h"
 
 #include "BridgeFormSteps.h"
+#include "objects/GeoEquality.h"
+#include "sections/BarRounding.h"
+#include "sections/ClosedOutlines.h"
+#include "sections/GjData.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
+#include "analysis/ResultPrinters.h"
+#include "formhost/SurveyReport.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "mainwindow/DrawingModes.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "pick/PickOlines.h"
 #include "edit/OlinesEdit.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
@@ -14,6 +26,7 @@
 #include "records/TarvolaError.h"
 #include "sections/PsbOlinesDraw.h"
 #include "tendons/TendonObject.h"
+#include "tendons/BentTendonFamilies.h"
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/WebTendon.h"
 #include "segments/TendonCollectors.h"
@@ -28,6 +41,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -44,7 +58,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -139,9 +155,18 @@ QString StartText(int typ, const char* key)
         {"V6=", "1.139"}, {"V2=", "1.139"}, {"V3=", "1.139"},  {"V4=", "1.139"},  {"V5=", "0.2"}};
     static const QMap<QString, const char*> midSpan = {
         {"D1=", "0.5"}, {"D2=", "1.361"}, {"LH1=", "0.75"}, {"LH2=", "0.373"}, {"DH=", "0.15"}};
-    const QMap<QString, const char*>& m = typ == 3 ? bottom : midSpan;
-    if ((typ == 2 || typ == 3) && m.contains(QString::fromLatin1(key)))
-        return QString::fromLatin1(m[QString::fromLatin1(key)]);
+    static const QMap<QString, const char*> negative = {{"Z1=", "1"}, {"X1=", "1"}, {"X2=", "1"},
+                                                        {"Z2=", "1"}, {"R1=", "1"}, {"jdX=", "120"}};
+    static const QMap<QString, const char*> bentUp = {{"LW1=", "1"},  {"LH1=", "0.5"}, {"LW2=", "3"},   {"LH2=", "2.5"},
+                                                      {"midW=", "3"}, {"RW1=", "1"},   {"RH1=", "0.5"}, {"R=", "5"}};
+    static const QMap<QString, const char*> other = {{"LW1=", "0"}, {"LH1=", "0.2"}, {"LW2=", "3"},
+                                                     {"LH2=", "3"}, {"midW=", "3"},  {"RW1=", "0"},
+                                                     {"RH1=", "3"}, {"R=", "6"},     {"R1=", "6"}};
+    static const QMap<int, const QMap<QString, const char*>*> byFamily = {
+        {1, &negative}, {2, &midSpan}, {3, &bottom}, {4, &bentUp}, {5, &other}};
+    const auto* m = byFamily.value(typ, nullptr);
+    if (m && m->contains(QString::fromLatin1(key)))
+        return QString::fromLatin1(m->value(QString::fromLatin1(key)));
     return QStringLiteral("0");
 }
 
@@ -316,6 +341,22 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
             l->addWidget(box);
             connect(RadioGroup5, &QButtonGroup::idClicked, this, [this](int i) { RadioGroup5Click(i); });
         }
+        if (fp.typ == 1 || fp.typ == 4 || fp.typ == 5) {
+            l->addWidget(new QLabel(QStringLiteral("单位(m)"), page));
+            const char* name = fp.typ == 1 ? "Button4" : fp.typ == 4 ? "Button20" : "Button22";
+            auto* b = new QPushButton(fp.typ == 1 ? QStringLiteral("修改(&E)") : QStringLiteral("修改(&X)"), page);
+            b->setObjectName(QString::fromLatin1(name));
+            l->addWidget(b);
+            (fp.typ == 1 ? Button4 : fp.typ == 4 ? Button20 : Button22) = b;
+            connect(b, &QPushButton::clicked, this, [this, typ = fp.typ] {
+                if (typ == 1)
+                    Button4Click();
+                else if (typ == 4)
+                    Button20Click();
+                else
+                    Button22Click();
+            });
+        }
         if (fp.typ == 2 || fp.typ == 3) {
             l->addWidget(new QLabel(QStringLiteral("单位(m)"), page));
             auto* b = new QPushButton(fp.typ == 3 ? QStringLiteral("修改(&)") : QStringLiteral("修改(&X)"), page);
@@ -460,6 +501,71 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
               QStringLiteral("孔道D"), QStringLiteral("直径类型"), QStringLiteral("控制σ"), QStringLiteral("摩阻"),
               QStringLiteral("偏差"), QStringLiteral("松弛"), QStringLiteral("回缩"), QStringLiteral("钢束类型")},
              2, true);
+    // 钢筋属性: the rebar variant's page.
+    {
+        QWidget* page = pages[QStringLiteral("钢筋属性")];
+        auto* l = new QVBoxLayout(page);
+        StringGrid1 = Grid(page,
+                           {QStringLiteral("线段序号"), QStringLiteral(" a"), QStringLiteral(" b"),
+                            QStringLiteral(" r"), QStringLiteral(" Lmax")},
+                           2);
+        l->addWidget(StringGrid1);
+        auto* f = new QFormLayout;
+        ComboBox2 = new QComboBox(page);
+        ComboBox2->addItems({QStringLiteral("JTG D62-2004:R235"), QStringLiteral("JTG D62-2004:HRB335"),
+                             QStringLiteral("JTG D62-2004:HRB400"), QStringLiteral("JTG D62-2004:KL400")});
+        f->addRow(QStringLiteral("钢筋类别："), ComboBox2);
+        ComboBox3 = new QComboBox(page);
+        for (const char* d : {"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "32", "36", "40", "50"})
+            ComboBox3->addItem(QString::fromLatin1(d));
+        f->addRow(QStringLiteral("钢筋直径(mm)："), ComboBox3);
+        SpinEdit2 = new QSpinBox(page);
+        SpinEdit2->setRange(1, 10000);
+        f->addRow(QStringLiteral("钢筋根数："), SpinEdit2);
+        Edit22 = new QLineEdit(QStringLiteral("N1"), page);
+        f->addRow(QStringLiteral("钢筋编号："), Edit22);
+        Edit13 = new QLineEdit(QStringLiteral("0"), page);
+        Label13 = new QLabel(QStringLiteral("首段钢筋长度："), page);
+        f->addRow(Label13, Edit13);
+        Edit1 = new QLineEdit(QStringLiteral("0"), page);
+        Label18 = new QLabel(QStringLiteral("末段钢筋长度："), page);
+        f->addRow(Label18, Edit1);
+        Edit2 = new QLineEdit(QStringLiteral("0.1"), page);
+        f->addRow(QStringLiteral("钢筋间距："), Edit2);
+        CheckBox1 = new QCheckBox(QStringLiteral("显示钢筋线段要素"), page);
+        f->addRow(CheckBox1);
+        l->addLayout(f);
+        auto* box = new QGroupBox(QStringLiteral("钢筋显示方式"), page);
+        auto* bl = new QHBoxLayout(box);
+        RadioGroup3 = Radios(box, bl, {QStringLiteral("显示钢筋"), QStringLiteral("显示导线")});
+        RadioGroup3->button(0)->setChecked(true);
+        l->addWidget(box);
+        auto* row = new QHBoxLayout;
+        Button9 = new QPushButton(QStringLiteral("属性查询(&J)"), page);
+        Button23 = new QPushButton(QStringLiteral("创建或修改(&J)"), page);
+        Button9->setObjectName(QStringLiteral("Button9"));
+        Button23->setObjectName(QStringLiteral("Button23"));
+        row->addWidget(Button9);
+        row->addStretch();
+        row->addWidget(Button23);
+        l->addLayout(row);
+        connect(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
+        connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    }
+    // 功能 1: the tendon tables.
+    {
+        QWidget* page = pages[QStringLiteral("功能 1")];
+        auto* l = new QVBoxLayout(page);
+        Button24 = new QPushButton(QStringLiteral("桥博导线法数据（&D）"), page);
+        Button5 = new QPushButton(QStringLiteral("曲线要素(&Q）"), page);
+        Button24->setObjectName(QStringLiteral("Button24"));
+        Button5->setObjectName(QStringLiteral("Button5"));
+        l->addWidget(Button24);
+        l->addWidget(Button5);
+        l->addStretch();
+        connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
+        connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    }
     for (int i : {11, 12, 13, 14, 15}) {
         auto* l = new QVBoxLayout(pages[kPages[i]]);
         l->addWidget(pages[kPages[i]]->findChild<QTableWidget*>());
@@ -527,6 +633,7 @@ bool TLeaderLineYylFm::FormInitialize()
     gangJinType = Olines.size() > 1 ? Key(Olines[1], "gjType=") : 0;
     psblinesFormInitialize();
     if (gangJinType == 1) {
+        GangJinFormInitialize();
         ShowPage(QStringLiteral("跨中底板束"), false);
         ShowPage(QStringLiteral("底板束"), false);
     }
@@ -883,8 +990,79 @@ void TLeaderLineYylFm::PlaceResult(TOLines result)
     accept();
 }
 
+bool TLeaderLineYylFm::PsbLocalModificatinIntialization(const TLine& guide)
+{
+    directionLine = guide;
+    const TUserDefPoint start = GetLineStartPoint(guide);
+    const TOLines tendon = GetActivePageNearestOlinesOfUseType(start, kTendonKind);
+    if (tendon.size() < 2) {
+        ShowMessageBox(kMsgLocalTendonNone, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    TOLines supports;
+    ExtractLinesOfUseTypeRangeFromLines(Mylines(), 10001, 10018, supports);
+    TLine vertical;
+    try {
+        vertical = GetNearestSupportVertical(start, supports);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e.message(), MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    if (!IsTendonCrossedOnceBySupport(tendon, vertical)) {
+        ShowMessageBox(kMsgLocalTendonMisplaced, MB_OKCANCEL | MB_ICONWARNING);
+        return false;
+    }
+    // The tendon found is the one the page's command rebuilds.
+    Olines = tendon;
+    FormInitialize();
+    for (const QString& t : kPages)
+        ShowPage(t, t == QStringLiteral("上弯束"));
+    PageControl1->setCurrentIndex(int(kPages.indexOf(QStringLiteral("上弯束"))));
+    return true;
+}
+
+void OpenLeaderLineYylFmOnLine(const TLine& guide)
+{
+    TLeaderLineYylFm fm(HostDialogParent());
+    if (fm.PsbLocalModificatinIntialization(guide))
+        ShowSurveyFormModal(fm);
+}
+
+void OpenLeaderLineYylFmOnPolyline(const TOLines& guide)
+{
+    TLeaderLineYylFm fm(HostDialogParent());
+    fm.DirectionOlines = guide;
+    fm.FormInitializeForEdit();
+    ShowSurveyFormModal(fm);
+}
+
+namespace {
+const QString kLeaderLinePartName = QStringLiteral("TLeaderLineYylFm");
+}
+
 void InstallLeaderLineYylEditor()
 {
+    TDrawingModesPart part;
+    part.RegisterCommands = [](TDrawingModes& modes) {
+        TDrawingModes* m = &modes;
+        RegisterRibbonCollectionItem(118, QStringLiteral("钢束局部修改（单指引线）"), QString(),
+                                     kPsbLocalModificationToolTag, [m](quint32, const QString&, int, const QString&) {
+                                         m->StartSingleGuideLineTool(
+                                             [](const TLine& guide) { OpenLeaderLineYylFmOnLine(guide); },
+                                             QStringLiteral("钢束局部修改：在支座附近点击指引线的起点，"
+                                                            "再点击终点"));
+                                     });
+        RegisterRibbonCollectionItem(118, QStringLiteral("预应力钢束（多指引线）"), QString(), kPsbGuideLineToolTag,
+                                     [m](quint32, const QString&, int, const QString&) {
+                                         m->StartGuideLineTool(
+                                             [m](const TOLines& guide) {
+                                                 OpenLeaderLineYylFmOnPolyline(guide);
+                                                 m->ResetDrawingModesAndSelection();
+                                             },
+                                             QStringLiteral("预应力钢束：依次点击指引线的各点，双击或按回车结束"));
+                                     });
+    };
+    AddDrawingModesPart(kLeaderLinePartName, part);
     RegisterObjectEditor(QStringLiteral("TLeaderLineYylFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
         TLeaderLineYylFm fm(HostDialogParent());
         fm.Olines = olines;
@@ -896,7 +1074,11 @@ void InstallLeaderLineYylEditor()
     });
 }
 
-void UninstallLeaderLineYylEditor() { UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm")); }
+void UninstallLeaderLineYylEditor()
+{
+    RemoveDrawingModesPart(kLeaderLinePartName);
+    UnregisterObjectEditor(QStringLiteral("TLeaderLineYylFm"));
+}
 
 // ---- bottom-slab tendons ------------------------------------------------------------------
 
@@ -1211,4 +1393,291 @@ void TLeaderLineYylFm::Button36Click()
             SetCell(StringGrid5, row, 3, Text(v));
         }
     });
+}
+
+// ---- negative-moment, bent-up and other tendons --------------------------------------------
+
+namespace {
+
+// The tendon being edited as it lies on the page, else its lead line.
+const TOLines& EditedLines(const TOLines& copy, const TOLines& lead) { return copy.size() > 1 ? copy : lead; }
+
+// The record of the edited tendon, or the default record where it has none.
+TPsbData KeptPsbData(const TOLines& copy)
+{
+    TPsbData d = copy.size() > 1 ? GetPsbDataOfOlines(copy) : TPsbData();
+    return d.kDia == 0 ? TPsbData() : d;
+}
+
+} // namespace
+
+void TLeaderLineYylFm::ReplaceEditedTendon(TOLines chain)
+{
+    chain[0] = Line0;
+    if (copyPsbOlines.size() > 1)
+        DeleteMylinesOlinesOfLine(copyPsbOlines[1]);
+    AppendOlinesToMylines(chain);
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button4Click()
+{
+    TNegativeMomentTendonParams p;
+    double jdX = 0;
+    TOLines chain;
+    const bool dbPsb = copyPsbOlines.size() > 1 && Key(copyPsbOlines[1], "DBPSB=") == 1;
+    if (!RunFormStep([&] {
+            p = {Field(1, "Z1="), Field(1, "X1="), Field(1, "X2="), Field(1, "Z2="), Field(1, "R1=")};
+            jdX = Field(1, "jdX=");
+            const TOLines& edited = EditedLines(copyPsbOlines, Olines);
+            if (edited.size() < 2)
+                throw TarvolaError(kMsgBottomTendonUnreasonable);
+            TLine reference;
+            if (dbPsb) {
+                reference = Olines.size() > 1 ? Olines[1] : edited[1];
+            } else {
+                const TOlinesLimit box = GetOlinesLimit(edited);
+                reference = GetLineFromTwoPoint({box.MinX, box.MaxY}, {box.MaxX, box.MaxY});
+            }
+            chain = BuildNegativeMomentTendonChain(reference, Key(edited[1], "Z1="), p);
+            setPrestressedOlinesProperty(chain);
+        }))
+        return;
+    TLine& l = chain[1];
+    SetLineValue(l, QStringLiteral("csCount="), double(chain.size() - 1));
+    SetLineValue(l, QStringLiteral("LineCount="), 0);
+    SetLineValue(l, QStringLiteral("Z1="), p.Z1);
+    for (const auto& [key, v] : {std::pair{"X1", p.X1}, {"X2", p.X2}, {"Z2", p.Z2}, {"R1", p.R1}}) {
+        SetLineValue(l, QString::fromLatin1(key) + QStringLiteral("="), v);
+        SetLineValue(l, QString::fromLatin1(key) + QStringLiteral("P="), v);
+    }
+    SetLineValue(l, QStringLiteral("TYP="), 1);
+    SetLineValue(l, QStringLiteral("jdX="), jdX);
+    if (dbPsb) {
+        // Anchor marks: a vertical of length 1 up from each end of line 1.
+        for (const TUserDefPoint& e : {GetLineStartPoint(l), GetLineEndPoint(l)}) {
+            TLine v = GetLineFromTwoPoint(e, {e.X, e.Y + 1});
+            v.LineGroupUseType = kTendonKind;
+            chain.append(v);
+        }
+        SetLineValue(chain[1], QStringLiteral("DBPSB="), 1);
+    }
+    SetOlinesLineColor(copyPsbOlines.size() > 1 ? copyPsbOlines[1].LineColor : 255, chain);
+    ReplaceEditedTendon(chain);
+}
+
+void TLeaderLineYylFm::WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ)
+{
+    // The rebuilt tendon keeps the record of the one it replaces.
+    SetPsbDataOfOlines(chain, KeptPsbData(copyPsbOlines));
+    TLine& l = chain[1];
+    SetLineValue(l, QStringLiteral("csCount="), double(chain.size() - 1));
+    SetLineValue(l, QStringLiteral("LineCount="), 0);
+    for (const auto& [key, v] : keys)
+        SetLineValue(l, QString::fromLatin1(key), v);
+    SetLineValue(l, QStringLiteral("TYP="), typ);
+    SetOlinesLineColor(65280, chain);
+}
+
+void TLeaderLineYylFm::Button20Click()
+{
+    TBentUpTendonParams p;
+    TOLines chain;
+    if (!RunFormStep([&] {
+            p = {Field(4, "LW1="),  Field(4, "LH1="), Field(4, "LW2="), Field(4, "LH2="),
+                 Field(4, "midW="), Field(4, "RW1="), Field(4, "RH1="), Field(4, "R=")};
+            const TOLinesSet segs = GetSegmentsCrossedByTendon(EditedLines(copyPsbOlines, Olines), FramedSegments());
+            chain = BuildBentUpTendonChain(segs, p);
+        }))
+        return;
+    WriteBentTendon(chain,
+                    {{"LH1=", p.LH1},
+                     {"LH2=", p.LH2},
+                     {"LW1=", p.LW1},
+                     {"LW2=", p.LW2},
+                     {"RH1=", p.RH1},
+                     {"RW1=", p.RW1},
+                     {"midW=", p.midW},
+                     {"R=", p.R}},
+                    4);
+    ReplaceEditedTendon(chain);
+}
+
+void TLeaderLineYylFm::Button22Click()
+{
+    TOtherTendonParams p;
+    TOLines chain;
+    if (!RunFormStep([&] {
+            p = {Field(5, "LW1="), Field(5, "LH1="), Field(5, "LW2="), Field(5, "LH2="), Field(5, "midW="),
+                 Field(5, "RW1="), Field(5, "RH1="), Field(5, "R="),   Field(5, "R1=")};
+            const TOLinesSet segs = GetSegmentsUnderTendonTopChord(EditedLines(copyPsbOlines, Olines),
+                                                                   GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
+            chain = BuildOtherTendonChain(segs, p);
+        }))
+        return;
+    WriteBentTendon(chain,
+                    {{"LH1=", p.LH1},
+                     {"LH2=", p.LH2},
+                     {"LW1=", p.LW1},
+                     {"LW2=", p.LW2},
+                     {"RH1=", p.RH1},
+                     {"RW1=", p.RW1},
+                     {"midW=", p.midW},
+                     {"R=", p.R},
+                     {"R1=", p.R1}},
+                    5);
+    ReplaceEditedTendon(chain);
+}
+
+// ---- tendon tables -----------------------------------------------------------------------------
+
+void TLeaderLineYylFm::Button24Click()
+{
+    TOLinesSet segs;
+    ExtractOlinesSetByUseTypeFromActivePage(kGirderSegmentKind, QString(), segs);
+    if (segs.size() < 2) {
+        ShowMessageBox(QStringLiteral("无单元节段对象，操作失败!"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TOLinesSet ordered = GetArrangedEleOlinesSet(segs);
+    ShowTextReport(GetLeadLineTableOfTendon(copyPsbOlines, GetLineStartPoint(ordered[1][1])), this);
+}
+
+void TLeaderLineYylFm::Button5Click()
+{
+    QStringList lines;
+    psbQuxianYaosuShow(lines, copyPsbOlines);
+    ShowTextReport(lines, this);
+}
+
+// ---- rebar variant ---------------------------------------------------------------------------
+
+namespace {
+
+QString Rounded4(double v) { return FloatToStr(RoundToDigits(v, 4)); }
+
+} // namespace
+
+bool TLeaderLineYylFm::GangJinFormInitialize()
+{
+    for (const QString& t : kPages)
+        ShowPage(t, false);
+    for (const char16_t* t : {u"钢筋属性", u"功能 1", u"腹板束导线参数、线元参数批量修改I"})
+        ShowPage(QString::fromUtf16(t), true);
+    PageControl1->setCurrentIndex(int(kPages.indexOf(QStringLiteral("钢筋属性"))));
+    const TOLines opened = copyPsbOlines;
+    if (opened.size() < 2)
+        return true;
+    const TGjData d = GetGjDataOfOlines(opened);
+    copyGjOlines = opened;
+    Edit13->setText(Rounded4(GetLineLength(opened[1])));
+    Edit1->setText(Rounded4(GetLineLength(opened.last())));
+    GjOlines = RebuildGjOlines(opened);
+    setWindowTitle(QStringLiteral("普通钢筋对象"));
+    CheckBox1->setChecked(Key(opened[1], "showSegLength=") == 1);
+    Edit22->setText(d.numbering);
+    ComboBox2->setCurrentIndex(std::clamp(int(std::trunc(d.gjClass)), 0, ComboBox2->count() - 1));
+    const int item = ComboBox3->findText(FloatToStr(RoundToDigits(d.gjD * 1000, 6)));
+    if (item >= 0)
+        ComboBox3->setCurrentIndex(item);
+    SpinEdit2->setValue(int(std::trunc(d.gjCount)));
+    Edit2->setText(FloatToStr(d.dl));
+    const bool oneStraight = opened.size() == 2 && !IsCurvedLine(opened[1]);
+    if (oneStraight) {
+        Edit13->setText(QStringLiteral("0"));
+        Edit1->setText(QStringLiteral("0"));
+    }
+    const bool stirrup = IsSingleClosedOlines(GjOlines);
+    Label18->setVisible(!stirrup);
+    Edit1->setVisible(!stirrup);
+    Label13->setText(stirrup ? QStringLiteral("箍筋弯钩长度") : QStringLiteral("首段钢筋长度："));
+    if (stirrup) {
+        double hook = d.GuJinExtL;
+        if (hook == 0 && GjOlines.size() > 2)
+            hook = CeilToFiveCm(5, d.gjD);
+        Edit13->setText(FloatToStr(hook));
+    }
+    isNeedChange = true;
+    RadioGroup3->button(Key(opened[1], "LineCount=") < 1 ? 0 : 1)->setChecked(true);
+    if (GjOlines.size() < 2)
+        return true;
+    baseLine = GjOlines[1];
+    basePt = GetLineStartPoint(GjOlines[1]);
+    const int n = int(GjOlines.size() - 1);
+    turnPointCount = n + 1;
+    StringGrid1->setRowCount(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        const TUserDefPoint a = GetLineStartPoint(GjOlines[i]), b = GetLineEndPoint(GjOlines[i]);
+        SetCell(StringGrid1, i, 0, QString::number(i));
+        SetCell(StringGrid1, i, 1, Rounded4(b.X - a.X));
+        SetCell(StringGrid1, i, 2, Rounded4(b.Y - a.Y));
+        SetCell(StringGrid1, i, 3, Rounded4(Key(GjOlines[i], "r2=")));
+        SetCell(StringGrid1, i, 4, QString());
+    }
+    const int m = int(std::round(Key(opened[1], "mN=")));
+    for (int k = 1; k <= m && k <= n; ++k)
+        SetCell(StringGrid1, k, 4, FloatToStr(GetLineValue(opened[1], QStringLiteral("L%1=").arg(k))));
+    return true;
+}
+
+void TLeaderLineYylFm::Button23Click()
+{
+    TOLines bar;
+    // Everything is read and built before the opened bar leaves the page.
+    if (!RunFormStep([&] {
+            TGjData d;
+            InitGjData(d);
+            d.gjClass = ComboBox2->currentIndex();
+            d.gjD = StrToFloat(ComboBox3->currentText()) / 1000;
+            d.numbering = Edit22->text().trimmed();
+            d.gjCount = SpinEdit2->value();
+            d.showSegLength = CheckBox1->isChecked() ? 1 : 0;
+            d.dl = StrToFloat(Edit2->text().trimmed());
+            QList<TRebarRow> rows;
+            for (int i = 1; i < StringGrid1->rowCount(); ++i)
+                rows.append({CellValue(StringGrid1, i, 1), CellValue(StringGrid1, i, 2), CellValue(StringGrid1, i, 3),
+                             CellValue(StringGrid1, i, 4)});
+            bar = BuildRebarOfRows(basePt, rows, d, StrToFloat(Edit13->text().trimmed()),
+                                   StrToFloat(Edit1->text().trimmed()));
+        }))
+        return;
+    bar[0] = Line0;
+    if (copyPsbOlines.size() > 1)
+        DeleteMylinesOlinesOfLine(copyPsbOlines[1]);
+    AppendOlinesToMylines(bar);
+    const TGjData d = GetGjDataOfOlines(bar);
+    // Marks whose leader starts on the bar as opened follow the new bar.
+    for (const TOLines& mark : GetMylinesOlinesSetOfUseType(kGjSymbolMarkKind)) {
+        if (mark.size() < 3 || copyGjOlines.size() < 2 || !IsPointOnOlines(GetLineStartPoint(mark[2]), copyGjOlines))
+            continue;
+        TOLines m = mark;
+        DeleteMylinesOlinesOfLine(mark[1]);
+        SetGjDataOfOlines(m, d);
+        SetLineValue(m[1], QStringLiteral("length="), d.length);
+        SetLineValue(m[1], QStringLiteral("needShow="), 1);
+        SetOlinesLineColor(16711680, m);
+        SetOlinesUseTypeExceptTextAndArrow(kGjSymbolMarkKind, m);
+        AppendOlinesToMylines(m);
+    }
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button9Click()
+{
+    double L = 0;
+    for (qsizetype i = 1; i < copyPsbOlines.size(); ++i)
+        L += GetLineLength(copyPsbOlines[i]);
+    const double d = StrToFloat(ComboBox3->currentText()) / 10; // cm
+    const double A = RoundToDigits(d * d * std::numbers::pi / 4, 3);
+    const double W = L * A / 100 / 100 * kGjUnitWeight;
+    const int n = SpinEdit2->value();
+    const auto num = [](double v) { return FloatToStr(RoundToDigits(v, 3)); };
+    ShowTextReport({QStringLiteral("单根钢筋截面面积(cm2):") + num(A), QStringLiteral("单根钢筋长(m):") + num(L),
+                    QStringLiteral("单根钢筋重(Kn):") + num(W), QStringLiteral("钢筋总长(m):") + num(L * n),
+                    QStringLiteral("钢筋总重(Kn):") + num(n * W)},
+                   this);
 }

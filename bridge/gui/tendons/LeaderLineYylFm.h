@@ -13,6 +13,8 @@
 #include <QMap>
 
 class QButtonGroup;
+class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +44,7 @@ public:
     QString oldV;
     double gangJinType = 0;
     TOLines DirectionOlines;
+    TLine directionLine; // the single guide line of a local modification
 
     QTabWidget* PageControl1 = nullptr;
     // Property page "属性".
@@ -80,6 +83,27 @@ public:
     QButtonGroup* RadioGroup5 = nullptr; // bottom-slab tendons: 相对底板 / 相对顶板
     QPushButton* Button15 = nullptr;     // 底板束 修改
     QPushButton* Button14 = nullptr;     // 跨中底板束 修改
+    QPushButton* Button4 = nullptr;      // 负弯矩束 修改
+    QPushButton* Button20 = nullptr;     // 上弯束 修改
+    QPushButton* Button22 = nullptr;     // 其它钢束 修改
+    QPushButton* Button24 = nullptr;     // 功能 1: 桥博导线法数据
+    // Page "钢筋属性" of the rebar variant.
+    QTableWidget* StringGrid1 = nullptr; // 线段序号, a, b, r, Lmax
+    QComboBox* ComboBox2 = nullptr;      // 钢筋类别
+    QComboBox* ComboBox3 = nullptr;      // 钢筋直径(mm)
+    QSpinBox* SpinEdit2 = nullptr;       // 钢筋根数
+    QLineEdit* Edit22 = nullptr;         // 钢筋编号
+    QLineEdit* Edit13 = nullptr;         // 首段钢筋长度 / 箍筋弯钩长度
+    QLineEdit* Edit1 = nullptr;          // 末段钢筋长度
+    QLineEdit* Edit2 = nullptr;          // 钢筋间距
+    QLabel* Label13 = nullptr;
+    QLabel* Label18 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;      // 显示钢筋线段要素
+    QButtonGroup* RadioGroup3 = nullptr; // 钢筋显示方式
+    QPushButton* Button23 = nullptr;     // 创建或修改(&J)
+    QPushButton* Button9 = nullptr;      // 属性查询(&J)
+    TOLines GjOlines, copyGjOlines;
+    QPushButton* Button5 = nullptr; // 功能 1: 曲线要素
     // Page "腹板束起弯角参数批量修改II".
     QLineEdit* Edit38 = nullptr; // 锚固点平距
     QLineEdit* Edit44 = nullptr; // 最小距离
@@ -102,6 +126,11 @@ public:
     void psblinesFormInitialize();
     // The guide-line entry: the pages of an existing tendon hidden.
     void FormInitializeForEdit();
+    // Entry by a single guide line for a local modification: the tendon
+    // nearest to the line's start must be crossed once by the vertical of
+    // the nearest support; it becomes the edited tendon and only the page
+    // "上弯束" stays. False (after a warning) when the check fails.
+    bool PsbLocalModificatinIntialization(const TLine& guide);
     // The page of the given title.
     QWidget* Page(const QString& title) const;
     void ShowPage(const QString& title, bool shown);
@@ -132,6 +161,22 @@ public:
     void RadioGroup5Click(int mode);
     void AutoChangeDimension();
     void Button14Click();
+    // The negative-moment, bent-up and other tendons rebuilt from their
+    // pages; each replaces the edited tendon and closes the dialog.
+    void Button4Click();
+    void Button20Click();
+    void Button22Click();
+    // The lead-line table for the outside bridge program and the curve
+    // element table of the tendon, in the result window.
+    void Button24Click();
+    // The rebar variant: opening, building the bar from the page and the
+    // quantity query.
+    bool GangJinFormInitialize();
+    void Button23Click();
+    void Button9Click();
+    void Button5Click();
+    void WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ);
+    void ReplaceEditedTendon(TOLines chain);
     // Web tendons: the group of the edited tendon, its bend-angle table,
     // the group rebuilt from the table, and the top distances spaced.
     TOLinesSet GetSelectedwebPsbOlinesSet();
@@ -150,6 +195,13 @@ private:
     bool BuildBottomSlab(bool topRelative);
     TOLinesSet FramedSegments() const;
 };
+
+// Gallery 118 tools that open the dialog on a guide line drawn in the
+// drawing window.
+inline constexpr int kPsbLocalModificationToolTag = 48;
+inline constexpr int kPsbGuideLineToolTag = 49;
+void OpenLeaderLineYylFmOnLine(const TLine& guide);
+void OpenLeaderLineYylFmOnPolyline(const TOLines& guide);
 
 void InstallLeaderLineYylEditor();
 void UninstallLeaderLineYylEditor();

@@ -100,6 +100,7 @@ public:
     const TOLines& BLPMHorOlines() const { return FBLPMHorOlines; }
     void SetBLPMHorOlines(const TOLines& o) { FBLPMHorOlines = o; }
     const TOLines& BLPMHorOlines1() const { return FBLPMHorOlines1; }
+    void SetBLPMHorOlines1(const TOLines& o) { FBLPMHorOlines1 = o; }
     const TOLines& DHLOlines() const { return FDHLOLines; }
     void SetDHLOlines(const TOLines& o) { FDHLOLines = o; }
     const TOLinesSet& GGVerOlinesSet() const { return FGGVerOlinesSet; }
@@ -112,7 +113,6 @@ public:
     void SetSecBDOlines(const TOLines& o) { FSecBDOlines = o; }
     int ActiveDHLId() const { return FActiveDHLId; }
     const TOLines& ResultGridOlines() const { return FResultGridOlines; }
-    void SetResultGridOlines(const TOLines& o) { FResultGridOlines = o; }
     const QList<TOLinesSet>& ResultOLinesSetSet() const { return FResultOLinesSetSet; }
 
     // ---- member drawings ---------------------------------------------------
@@ -210,6 +210,90 @@ public:
     // the small cross beams.
     TOLinesSet UpdataZDMBZ(const TLine& BLZLine, const TOLines& VerOlines) const;
 
+    // ---- Bailey beam check ---------------------------------------------------
+    // Checks a solved Bailey beam model against "BeiLeiRM=", "BeiLeiRQ=" (as
+    // an equivalent beam, IsXDL) or "BeiLeiRN1=".."BeiLeiRN3=" and
+    // "BeiLeiRV=" (default 1000; as a truss) of the argument line; every
+    // limit is strict. The truss markers (offset X plus the model's height)
+    // and, with IsAddGrid, the member result table are appended to Model. A
+    // truss that does not deflect writes "VMax=" kNoDeflectionRatio and
+    // passes. Throws "计算失败" for fewer than two supports or a span
+    // without bars; CheckLine is then the default line.
+    void CheckBeiLeiModel(bool IsXDL, TOLinesSet& Model, double X, bool IsAddGrid, const QString& GridTitle,
+                          TLine& CheckLine) const;
+
+    // ---- member calculations ------------------------------------------------
+    // Continuous beam on BeamLine over the supports' X under arrow loads
+    // (or a strip load), with the member applied when SecOlines is not
+    // empty; a free end is a cantilever. Solved.
+    static TOLinesSet SolveBeamModelOfConcentratedLoad(const TLine& BeamLine, const TOLines& Supports,
+                                                       const TOLines& Loads, const TLine& PropertyLine,
+                                                       const TOLines& SecOlines, double MaxEleL, double SupL,
+                                                       double LoadH);
+    static TOLinesSet SolveBeamModelOfLineLoad(const TLine& BeamLine, const TOLines& Supports, const TOLines& Loads,
+                                               const TLine& PropertyLine, const TOLines& SecOlines, double MaxEleL,
+                                               double SupL, double LoadH);
+    // The Bailey truss of ZLLine's "BeiLeiCount=" panels on the supports
+    // under the strip load Loads; solved.
+    TOLinesSet CalculateBeiLeiTrussModel(const TLine& ZLLine, const TOLines& Supports, double LoadH, double SupL,
+                                         const TOLines& Loads) const;
+    // Small cross beam Id (1-based in XHLOlines) on the Bailey lines under
+    // the poles' whole forces over the girder length it carries. The section
+    // outline is that of the girder at the beam for the call only.
+    TOLinesSet CalculateXHLById(int Id, TLine& CheckLine, bool IsAddGrid, const QString& GridTitle);
+    // The transverse distribution: one load line per longitudinal beam,
+    // from the left, "p=" its share per metre of girder, line 1 "SumP=".
+    // Region split (IsSecSplit with boundary lines) or the support reactions
+    // of the small cross beam, matched to the beams by X.
+    TOLines GetZLVerLoadOlines(bool IsSecSplit);
+    static double GetZLLoadKById(int Id, const TOLines& ZLVerLoadOlines);
+    // Longitudinal beam Id: Bailey line (IsBL; equivalent beam or truss) or
+    // section-steel beam, on the big cross beams under the girder line load
+    // times its distribution factor. CheckLine starts empty; a section-steel
+    // beam without member or section is solved, not checked ("NoCheck=" -1).
+    TOLinesSet CalculateZLById(int Id, TLine& CheckLine, bool IsBL, bool IsXDL, bool IsSecSplit, bool IsAddGrid,
+                               const QString& GridTitle);
+    // Big cross beam Id laid out straight under the longitudinal beams'
+    // reactions, on its columns.
+    TOLinesSet CalculateDHLById(int Id, TLine& CheckLine, bool IsAddGrid, const QString& GridTitle);
+    // Single Bailey line Id as an equivalent beam under the whole girder load.
+    TOLinesSet CalculateBeiLeiSimpleById(int Id, TLine& CheckLine);
+    int GetMaxLoadXHLId();
+    // Number of Bailey groups the moment and shear of HorLine on the
+    // supports need: ⌈max(2, ⌈K·|M|/RM⌉)/2⌉ and likewise for the shear.
+    int CalculateBeiLeiByEqualBeamModel(const TLine& HorLine, const TOLines& verOlines);
+    int GetInitialBeileiHorCount(const TLine& checkLine);
+    // Plan Bailey lines rebuilt from the transverse positions (which get
+    // "Dis=").
+    void ChangePMBLByHorBL(TOLines& BLVerOlines);
+    // The column member's section text ("SecA=" mm², "SecR=" mm, ...,
+    // "RXgm=").
+    QString GetGGLiZhuSectionProperty() const;
+    // λ, φ, σ and the verdict of one column into its pageName. Throws for a
+    // column without effective length or section.
+    static void CalculateGGLiZhuStability(TLine& ColumnLine);
+    // Every longitudinal beam as an equivalent beam by the support-reaction
+    // method: its reactions reversed into downward loads, one object each.
+    TOLinesSet GetZLReactionOlinesSet();
+    const TOLines& XHLVerReactForceOlines() const { return FXHLVerReactForceOlines; }
+    const TOLines& ZLVerLoadOlines() const { return FZLVerLoadOlines; }
+    const TOLinesSet& ZLVerReactForceOlinesSet() const { return FZLVerReactForceOlinesSet; }
+
+    // ---- overall calculation -------------------------------------------------
+    // The small cross beams of XHLIds (sorted), every longitudinal beam,
+    // every big cross beam and its columns; the log and progress sinks
+    // follow. The result set: summary set, the solved models, the columns.
+    TOlinesSetSet CalculatAllGouJian(const QString& XHLIds, bool IsXDL, bool IsSecSpilt);
+
+    // ---- result table ----------------------------------------------------------
+    // The result table (kind 7738) of the result set, replacing OldGridOlines
+    // (whose place, titles and attachment id it keeps); with a result set,
+    // line 1 carries it packed (4-byte little-endian length, zlib level 1).
+    TOLines CreateResultGrid(const TOLines& OldGridOlines, const TOlinesSetSet& OLinesSetSet);
+    // Keeps a copy of the table and unpacks its result set (empty when it
+    // has none or the attachment is damaged).
+    void ExtractResultGridOlines(const TOLines& Value);
+
 private:
     void SetGGBLFloat(const QString& key, double v);
     void SetGGBLText(const QString& key, const QString& v);
@@ -235,4 +319,14 @@ private:
     TOLines FZLVerLoadOlines;
     TOLines FBeamZDMLineOLines;
     QList<TOLinesSet> FResultOLinesSetSet;
+    // What the kept loads were computed from; another layout, load or
+    // method rebuilds them.
+    QByteArray FZLVerLoadKey;
+    QByteArray FBeamZDMLineKey;
+    QByteArray FZLVerReactForceKey;
+    QByteArray LayoutKey() const;
+    QByteArray LoadKey() const;
+    const TOLines& BeamZdmLineLoad();
+    TOLines XHLBeamLine(const TOLines& section, TLine& prop, TOLines& member) const;
+    TOLines PoleLoadLines();
 };

@@ -9,6 +9,7 @@
 
 #include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "records/DrawContext.h"
 #include "objects/GeoObjects.h"
@@ -16,6 +17,11 @@
 #include "prestress/PrestressTendon.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "formhost/SurveyReport.h"
+#include "tendons/BentTendonFamilies.h"
+#include "tendons/LeadLineTendon.h"
+#include "tendons/TendonObject.h"
+#include "sections/GjData.h"
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/WebTendon.h"
 
@@ -30,10 +36,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 double Key(const TLine& l, const char* k) { return GetLineValue(l, QString::fromLatin1(k)); }
+
+void SetCellText(QTableWidget* g, int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* it = g->item(row, col))
+        it->setText(text);
+    else
+        g->setItem(row, col, new QTableWidgetItem(text));
+}
 
 TPsbData Record(const char* name)
 {
@@ -361,4 +376,279 @@ TEST_F(TendonFamilyPages, TopDistancesSpacedFromTheLowest)
         for (int r = 1; r <= 5; ++r)
             EXPECT_EQ(g->item(r, 3)->text(), QString::fromLatin1(expected[r - 1])) << r;
     });
+}
+
+namespace {
+
+// A tendon object of the family through the given points, with a record.
+TOLines PutFamilyTendon(const QList<TUserDefPoint>& pts, int typ, int colour = 255)
+{
+    TOLines t{TLine()};
+    for (qsizetype i = 1; i < pts.size(); ++i) {
+        TLine l = GetLineFromTwoPoint(pts[i - 1], pts[i]);
+        l.LineGroupUseType = kTendonKind;
+        l.LineColor = colour;
+        t.append(l);
+    }
+    SetPsbDataOfOlines(t, Record("N9"));
+    SetLineValue(t[1], QStringLiteral("csCount="), double(t.size() - 1));
+    SetLineValue(t[1], QStringLiteral("TYP="), typ);
+    AppendOlinesToMylines(t);
+    return t;
+}
+
+void SetStartTexts(TLeaderLineYylFm& fm, int family, const QList<std::pair<const char*, const char*>>& texts)
+{
+    for (const auto& [key, text] : texts)
+        fm.FamilyEdits[family][QString::fromLatin1(key)]->setText(QString::fromLatin1(text));
+}
+
+TUserDefPoint First(const TOLines& t) { return GetLineStartPoint(t[1]); }
+TUserDefPoint Last(const TOLines& t) { return GetLineEndPoint(t.last()); }
+
+} // namespace
+
+TEST_F(TendonFamilyPages, NegativeMomentTendonFromTheStartTextsReplacesTheEditedOne)
+{
+    // The edited tendon's top lies at -0.5 with the girder top 0.5 above it.
+    TOLines old = PutFamilyTendon({{5, -1.5}, {10, -0.5}, {20, -0.5}, {25, -1.5}}, 1, 16711680);
+    SetLineValue(old[1], QStringLiteral("Z1="), 0.5);
+    ReplaceMylinesOlinesOfLine(PageObjectOfKind(kTendonKind)[1], old);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        ASSERT_NE(fm.Button4, nullptr);
+        EXPECT_EQ(fm.Button4->text(), QStringLiteral("修改(&E)"));
+        // A leftward run is refused and changes nothing.
+        SetStartTexts(fm, 1, {{"Z1=", "1"}, {"X1=", "-2"}, {"X2=", "1"}, {"Z2=", "1"}, {"R1=", "1"}, {"jdX=", "120"}});
+        fm.Button4->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBottomTendonUnreasonable);
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+        EXPECT_EQ(Tendons().size(), 1);
+        fm.FamilyEdits[1][QStringLiteral("X1=")]->setText(QStringLiteral("1"));
+        fm.Button4->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    const TOLines& n = t[0];
+    // M = (15, -0.5 + 0.5 - 1): anchors 2 either side, 1 below the run.
+    EXPECT_NEAR(First(n).X, 13, 1e-9);
+    EXPECT_NEAR(First(n).Y, -2, 1e-9);
+    EXPECT_NEAR(Last(n).X, 17, 1e-9);
+    EXPECT_NEAR(Last(n).Y, -2, 1e-9);
+    const TOlinesLimit box = GetOlinesLimit(n);
+    EXPECT_NEAR(box.MaxY, -1, 1e-9);
+    // Legs, run and two arcs of radius 1 at the 45° corners: the run is
+    // shortened by tan(22.5°) at each end.
+    ASSERT_EQ(n.size() - 1, 5);
+    EXPECT_NEAR(GetLineLength(n[3]), 2 - 2 * std::tan(std::numbers::pi / 8), 1e-9);
+    EXPECT_EQ(Key(n[1], "csCount="), 5);
+    EXPECT_EQ(Key(n[1], "TYP="), 1);
+    EXPECT_EQ(Key(n[1], "Z1="), 1);
+    EXPECT_EQ(Key(n[1], "X1P="), 1);
+    EXPECT_EQ(Key(n[1], "R1P="), 1);
+    EXPECT_EQ(Key(n[1], "jdX="), 120);
+    EXPECT_EQ(Key(n[1], "LineCount="), 0);
+    for (qsizetype i = 1; i < n.size(); ++i)
+        EXPECT_EQ(n[i].LineColor, 16711680);
+    EXPECT_EQ(GetPsbDataOfOlines(n).psbName, QStringLiteral("N9"));
+}
+
+TEST_F(TendonFamilyPages, BentUpTendonHangsFromTheFramedSegmentsTopCorners)
+{
+    PutGirder({10, 10, 10});
+    PutFamilyTendon({{2, -0.5}, {6, -1.5}, {24, -1.5}, {28, -0.5}}, 4);
+    // Without a frame round the segments the tendon is refused.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button20->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBentTendonTooFewSegments);
+    EXPECT_EQ(Tendons().size(), 1);
+
+    AppendOlinesToMylines(Rectangle(-1, -3, 31, 1));
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        SetStartTexts(fm, 4,
+                      {{"LW1=", "1"},
+                       {"LH1=", "0.5"},
+                       {"LW2=", "3"},
+                       {"LH2=", "1"},
+                       {"midW=", "3"},
+                       {"RW1=", "1"},
+                       {"RH1=", "0.5"},
+                       {"R=", "1"}});
+        fm.Button20->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted) << MessageRecorder::current()->lastText().toStdString();
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1); // replaced
+    const TOLines& n = t[0];
+    // The girder's top corners are (0, 0) and (30, 0): A (1, -0.5), D (29, -0.5).
+    EXPECT_NEAR(First(n).X, 1, 1e-9);
+    EXPECT_NEAR(First(n).Y, -0.5, 1e-9);
+    EXPECT_NEAR(Last(n).X, 29, 1e-9);
+    EXPECT_NEAR(Last(n).Y, -0.5, 1e-9);
+    EXPECT_NEAR(GetOlinesLimit(n).MinY, -1.5, 1e-9); // the low run B to C
+    EXPECT_EQ(Key(n[1], "TYP="), 4);
+    EXPECT_EQ(Key(n[1], "midW="), 3);
+    EXPECT_EQ(n[1].LineColor, 65280);
+    EXPECT_EQ(GetPsbDataOfOlines(n).psbName, QStringLiteral("N9")); // its record kept
+}
+
+TEST_F(TendonFamilyPages, OtherTendonReplacesTheEditedOneOverOrderedSegments)
+{
+    // Segments appended right to left: the tendon still runs left to right.
+    double x = 20;
+    for (int i = 3; i >= 1; --i, x -= 10)
+        AppendOlinesToMylines(SegmentAt(x, 10, 2, 2, i));
+    PutFamilyTendon({{1, -3}, {4, -0.2}, {26, -0.2}, {29, -3}}, 5);
+    for (int press = 0; press < 2; ++press)
+        OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+            SetStartTexts(fm, 5,
+                          {{"LW1=", "0"},
+                           {"LH1=", "0.2"},
+                           {"LW2=", "3"},
+                           {"LH2=", "3"},
+                           {"midW=", "3"},
+                           {"RW1=", "0"},
+                           {"RH1=", "3"},
+                           {"R=", "6"},
+                           {"R1=", "6"}});
+            fm.Button22->click();
+            EXPECT_EQ(fm.result(), QDialog::Accepted) << MessageRecorder::current()->lastText().toStdString();
+        });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1); // each press replaces the tendon, no duplicates
+    const TOLines& n = t[0];
+    EXPECT_NEAR(First(n).X, 0, 1e-9);
+    EXPECT_NEAR(First(n).Y, -3.2, 1e-9);
+    EXPECT_NEAR(Last(n).X, 30, 1e-9);
+    EXPECT_NEAR(Last(n).Y, -3.2, 1e-9);
+    for (qsizetype i = 2; i < n.size(); ++i)
+        EXPECT_GE(GetLineStartPoint(n[i]).X, GetLineStartPoint(n[i - 1]).X - 1e-9);
+    EXPECT_EQ(Key(n[1], "TYP="), 5);
+    EXPECT_EQ(Key(n[1], "R1="), 6);
+    EXPECT_EQ(GetPsbDataOfOlines(n).psbName, QStringLiteral("N9"));
+
+    // A run that would lead leftwards is refused.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.FamilyEdits[5][QStringLiteral("midW=")]->setText(QStringLiteral("-40"));
+        fm.Button22->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), kMsgBottomTendonUnreasonable);
+    EXPECT_EQ(Tendons().size(), 1);
+}
+
+// The lead-line table of "功能 1" for a tendon stored as its lead line and
+// as its element chain alike; without segments it warns.
+TEST_F(TendonFamilyPages, LeadLineTableForTheOutsideBridgeProgram)
+{
+    QStringList report;
+    const TReportHandler old = SetReportHandler([&](const QStringList& l) { report = l; });
+    TOLines lead{TLine(), GetLineFromTwoPoint({100, 5}, {110, 7}), GetLineFromTwoPoint({110, 7}, {120, 5})};
+    for (qsizetype i = 1; i < lead.size(); ++i)
+        lead[i].LineGroupUseType = kTendonKind;
+    SetLineValue(lead[1], QStringLiteral("r2="), 30);
+    SetLineValue(lead[2], QStringLiteral("r1="), 30);
+    SetLineValue(lead[1], QStringLiteral("LineCount="), 2);
+    const QStringList rows{QStringLiteral("   1   0.000   0.000   0.000"),
+                           QStringLiteral("   2  10.000   2.000  30.000"),
+                           QStringLiteral("   3  20.000   0.000   0.000")};
+    for (bool chain : {false, true}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(SegmentAt(90, 40, 2, 2, 1));
+        AppendOlinesToMylines(chain ? BuildTendonChain(lead) : lead);
+        report.clear();
+        OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button24->click(); });
+        ASSERT_EQ(report.size(), 10) << chain;
+        EXPECT_EQ(report[1], QStringLiteral("桥梁博士中导线法预应力钢束曲线要素表"));
+        EXPECT_EQ(report.mid(3, 3), rows) << chain;
+        EXPECT_EQ(report.last(), QStringLiteral("  10.000     5.000"));
+        // The curve-element table lists the corner's radius.
+        report.clear();
+        OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button5->click(); });
+        EXPECT_TRUE(report.join(QLatin1Char('\n')).contains(QStringLiteral("30.000"))) << chain;
+    }
+    // A coordinate wider than its field is still set off by a blank.
+    const QStringList wide = GetLeadLineTableOfTendon(
+        TOLines{TLine(), GetLineFromTwoPoint({0, 0}, {-1234.5, 1}), GetLineFromTwoPoint({-1234.5, 1}, {-1300, 2})},
+        {0, 0});
+    EXPECT_EQ(wide[4], QStringLiteral("   2 -1234.500   1.000   0.000"));
+
+    ClearMylinesStore();
+    AppendOlinesToMylines(lead);
+    MessageRecorder::current()->clear();
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) { fm.Button24->click(); });
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无单元节段对象，操作失败!"));
+    SetReportHandler(old);
+}
+
+// The rebar variant: a straight bar of one segment is stored as its lead
+// line, an L-shaped bar as its filleted chain; a mark on the bar follows it;
+// the quantity query prints area, length and weight; rows of no length are
+// refused with the bar kept.
+TEST_F(TendonFamilyPages, RebarVariantBuildsBarsFromTheirSegments)
+{
+    TOLines bar{TLine(), GetLineFromTwoPoint({0, 0}, {4, 0})};
+    TGjData d;
+    InitGjData(d);
+    d.gjD = 0.02;
+    SetGjDataOfOlines(bar, d);
+    AppendOlinesToMylines(bar);
+    TOLines mark{TLine(), GetLineFromTwoPoint({2, 1}, {3, 1}), GetLineFromTwoPoint({2, 0}, {2, 1})};
+    for (qsizetype i = 1; i < mark.size(); ++i)
+        mark[i].LineGroupUseType = kGjSymbolMarkKind;
+    AppendOlinesToMylines(mark);
+    QStringList report;
+    const TReportHandler old = SetReportHandler([&](const QStringList& l) { report = l; });
+
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("普通钢筋对象"));
+        EXPECT_TRUE(fm.PageControl1->isTabVisible(6)); // 钢筋属性
+        EXPECT_FALSE(fm.PageControl1->isTabVisible(4));
+        EXPECT_EQ(fm.ComboBox3->currentText(), QStringLiteral("20"));
+        EXPECT_EQ(fm.Edit13->text(), QStringLiteral("0")); // one straight line
+        fm.Button9->click();
+        // All rows of no length: refused, the bar stays.
+        SetCellText(fm.StringGrid1, 1, 1, QStringLiteral("0"));
+        fm.Button23->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+        SetCellText(fm.StringGrid1, 1, 1, QStringLiteral("5"));
+        SetCellText(fm.StringGrid1, 1, 4, QStringLiteral("9"));
+        fm.Button23->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    ASSERT_EQ(report.size(), 5);
+    EXPECT_EQ(report[0], QStringLiteral("单根钢筋截面面积(cm2):3.142"));
+    EXPECT_EQ(report[1], QStringLiteral("单根钢筋长(m):4"));
+    EXPECT_EQ(report[2], QStringLiteral("单根钢筋重(Kn):0.099")); // 4 × 3.142e-4 × 78.5
+    QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(Key(t[0][1], "LineCount="), 1);
+    EXPECT_EQ(Key(t[0][1], "csCount="), 0);
+    EXPECT_EQ(Key(t[0][1], "mN="), 1);
+    EXPECT_EQ(Key(t[0][1], "L1="), 9);
+    EXPECT_NEAR(GetLineLength(t[0][1]), 5, 1e-9);
+    const TOLines moved = PageObjectOfKind(kGjSymbolMarkKind);
+    ASSERT_GT(moved.size(), 1);
+    EXPECT_EQ(Key(moved[1], "needShow="), 1);
+    EXPECT_NEAR(Key(moved[1], "length="), 5, 1e-9);
+
+    // Two segments with a corner of 0.05: three chain lines.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.StringGrid1->setRowCount(3);
+        for (auto [c, v] : {std::pair{1, "5"}, {2, "0"}, {3, "0.05"}})
+            SetCellText(fm.StringGrid1, 1, c, QString::fromLatin1(v));
+        for (auto [c, v] : {std::pair{1, "0"}, {2, "2"}, {3, "0"}})
+            SetCellText(fm.StringGrid1, 2, c, QString::fromLatin1(v));
+        fm.Button23->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    t = Tendons();
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0].size() - 1, 3);
+    EXPECT_EQ(Key(t[0][1], "csCount="), 3);
+    EXPECT_EQ(Key(t[0][1], "LineCount="), 0);
+    EXPECT_EQ(Key(t[0][1], "mN="), 2);
+    SetReportHandler(old);
 }

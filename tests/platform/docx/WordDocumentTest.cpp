@@ -190,3 +190,70 @@ TEST(WordDocument, EqFieldsKeepTheirCodesAndShowACachedResult)
     EXPECT_TRUE(text.contains(QStringLiteral("=2cm")));
     EXPECT_TRUE(text.contains(QStringLiteral("<text:page-number"))) << text.toStdString().substr(0, 4000);
 }
+
+TEST(WordDocument, SelectionTypesOverCharactersAndPastesBlocksFromAnotherDocument)
+{
+    // The source: a block "S" of two paragraphs with a picture and a text
+    // bookmark "N" inside it, followed by a table with a cell bookmark.
+    TWordDocument src;
+    const int first = int(src.Blocks().size()) - 1;
+    src.TypeText(QStringLiteral("第"));
+    src.AddTextBookmark(QStringLiteral("N"), QStringLiteral("□"));
+    src.TypeText(QStringLiteral("根"));
+    src.TypeParagraph();
+    src.AddPicture(Picture(20, 10));
+    src.AddBookmark(QStringLiteral("S"), first, int(src.Blocks().size()) - 2);
+    src.SetParagraphList(first, 1);
+    src.GoToBookmark(QStringLiteral("S"));
+    const TWordClip clip = src.Copy();
+    ASSERT_EQ(clip.Blocks.size(), 2);
+    ASSERT_EQ(clip.Pictures.size(), 1);
+
+    TWordDocument doc;
+    doc.AddParagraph(QStringLiteral("前"));
+    doc.AddEmptyParagraphBookmark(QStringLiteral("P"));
+    doc.AddParagraph(QStringLiteral("后"));
+    const int t = doc.AddTable(2, 3);
+    doc.AddCellBookmark(QStringLiteral("C"), t, 0, 2);
+    doc.GoToBookmark(QStringLiteral("P"));
+    const int at = doc.Paste(clip);
+    EXPECT_EQ(at, 1);
+    EXPECT_EQ(doc.PictureCount(), 1);
+    // Typing over the pasted text bookmark replaces its character and removes it.
+    doc.GoToBookmark(QStringLiteral("N"));
+    doc.TypeText(QStringLiteral("12"));
+    EXPECT_LT(doc.BookmarkIndex(QStringLiteral("N")), 0);
+    EXPECT_EQ(doc.PlainText().split('\n').mid(0, 3),
+              (QStringList{QStringLiteral("前"), QStringLiteral("1.第12根"), QString()}));
+    // A second paste of the same clip: "S" exists, so the copy comes without it.
+    doc.MoveToEnd();
+    doc.Paste(clip);
+    int named = 0;
+    for (const TWordBookmark& b : doc.Bookmarks())
+        named += b.Name == QLatin1String("S");
+    EXPECT_EQ(named, 1);
+    EXPECT_GE(doc.BookmarkIndex(QStringLiteral("N")), 0);
+    // The numbering restarts in the second copy.
+    doc.GoToBookmark(QStringLiteral("N"));
+    doc.RestartNumbering();
+    EXPECT_EQ(doc.PlainText().count(QStringLiteral("1.第")), 2);
+    // The cell bookmark's column goes; rows can be added below a row.
+    doc.GoToBookmark(QStringLiteral("C"));
+    doc.DeleteSelectedColumn();
+    EXPECT_EQ(doc.Table(0).ColCount(), 2);
+    EXPECT_LT(doc.BookmarkIndex(QStringLiteral("C")), 0);
+    doc.InsertRowsBelow(0, 1, 2);
+    EXPECT_EQ(doc.Table(0).RowCount(), 4);
+    // Deleting a selected block removes it with the bookmarks inside.
+    doc.GoToBookmark(QStringLiteral("S"));
+    doc.DeleteSelection();
+    EXPECT_LT(doc.BookmarkIndex(QStringLiteral("S")), 0);
+    EXPECT_FALSE(doc.PlainText().contains(QStringLiteral("第12根")));
+    // The package names its lists and asks Word to update the fields.
+    doc.AddField(QStringLiteral("TOC \\o \"1-3\""), QStringLiteral("目录"));
+    doc.AddHeading(QStringLiteral("第一章"), 1);
+    doc.UpdateTableOfContents();
+    const QByteArray docx = doc.ToDocx();
+    EXPECT_TRUE(docx.contains("word/numbering.xml"));
+    EXPECT_THROW(TWordDocument().UpdateTableOfContents(), TarvolaError);
+}

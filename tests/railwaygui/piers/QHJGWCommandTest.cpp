@@ -1,8 +1,10 @@
 // Command 91 "桥涵结构物" run through the command table: the selected drawn
 // object becomes a structure in place, with the point-annotation object
-// inside it taken as its base point; without a selection the page stays.
+// inside it taken as its base point; without a selection the creation
+// dialog opens and, closed, leaves the page as it was.
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "formhost/FormRunner.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 
@@ -11,6 +13,7 @@
 #include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "piers/CreateQiaoHanJieGouWuFrm.h"
 #include "piers/QHJGWClass.h"
 #include "project/ProjectManagerEx.h"
 #include "records/MessageBox.h"
@@ -65,8 +68,17 @@ TEST_F(QHJGWCommand, SelectedObjectsBecomeStructuresInPlace)
     AppendOlinesToMylines({TLine(), point});
     AppendOlinesToMylines(CreateRectOlines({20, 0}, 2, 2));
 
-    // Nothing selected: nothing changes.
+    // Nothing selected: the dialog, closed, changes nothing.
+    int opened = 0;
+    const TSurveyFormRunner old = SetSurveyFormRunner([&](QDialog& d) {
+        ++opened;
+        if (auto* fm = dynamic_cast<TCreateQiaoHanJieGouWuFrm*>(&d))
+            fm->Button1Click();
+        return int(QDialog::Rejected);
+    });
     Run91();
+    SetSurveyFormRunner(old);
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(GetMylinesOlinesSetOfUseType(kBridgeCulvertStructureKind).size(), 0);
     EXPECT_EQ(GetMylinesOlinesSet().size(), 4);
 

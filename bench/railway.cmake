@@ -1,0 +1,5 @@
+if(TARGET tarvola_railway)
+  file(GLOB_RECURSE bench_railway_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/railway/*.cpp)
+  add_executable(bench_railway ${bench_railway_srcs})
+  target_link_libraries(bench_railway PRIVATE tarvola_railway benchmark::benchmark_main)
+endif()
