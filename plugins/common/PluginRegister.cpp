@@ -68,6 +68,42 @@ private:
     std::unique_ptr<QDialog> m_form;
 };
 
+// A tool window offered as a form service.
+class TJwVCLFormService : public TJwService, public IQFormService
+{
+public:
+    TJwVCLFormService(const QString& name, TPluginFormClass formClass, bool multiInstance)
+        : TJwService(QUuid::createUuid(), name), m_formClass(std::move(formClass)), m_multiInstance(multiInstance)
+    {}
+
+    void* QueryInterface(const QUuid& iid) override
+    {
+        if (iid == IQFormService::IID)
+            return static_cast<IQFormService*>(this);
+        return TJwService::QueryInterface(iid);
+    }
+
+    int ShowModal() override
+    {
+        if (!m_formClass || (m_shown > 0 && !m_multiInstance))
+            return 0;
+        std::unique_ptr<QDialog> form = m_formClass();
+        if (!form)
+            return 0;
+        if (!StyleSheet().isEmpty())
+            form->setStyleSheet(StyleSheet());
+        ++m_shown;
+        const int result = form->exec();
+        --m_shown;
+        return result;
+    }
+
+private:
+    TPluginFormClass m_formClass;
+    bool m_multiInstance;
+    int m_shown = 0;
+};
+
 QString FormFolder(int userType) { return QStringLiteral("/Services/ObjectType/%1").arg(userType); }
 
 } // namespace
@@ -97,6 +133,14 @@ void RegisterPluginObjectType(int userType, const QString& name, TTarvolaObjectD
 void UnregisterObjectTypeForm(int userType)
 {
     UnregisterServiceNames(QStringLiteral("/Services/ObjectType"), {QString::number(userType)});
+}
+
+std::shared_ptr<IQFormService> RegisterPluginFormService(const QString& folder, const QString& name,
+                                                         const TPluginFormClass& formClass, bool multiInstance)
+{
+    auto service = std::make_shared<TJwVCLFormService>(name, formClass, multiInstance);
+    RegisterServiceObjects(folder, {service});
+    return service;
 }
 
 void AddPluginRibbonCommand(quint32 commandId, const QString& caption, const QString& tagStr,

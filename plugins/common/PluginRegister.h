@@ -36,6 +36,13 @@ void RegisterPluginObjectType(int userType, const QString& name, TTarvolaObjectD
 // the host ends, which is why the host keeps plug-in modules loaded.
 void UnregisterObjectTypeForm(int userType);
 
+// Registers a form service named `name` under the folder: each ShowModal
+// makes the form, shows it modally and frees it when it closes (the form
+// frees itself, as a tool window does). Without multiInstance a second
+// ShowModal while the form is shown returns 0 and makes none.
+std::shared_ptr<IQFormService> RegisterPluginFormService(const QString& folder, const QString& name,
+                                                         const TPluginFormClass& formClass, bool multiInstance);
+
 // Adds an item to the ribbon gallery of the command.
 void AddPluginRibbonCommand(quint32 commandId, const QString& caption, const QString& tagStr,
                             TUIRibbonCommandCollectionSelectEvent onExecute, int tag);

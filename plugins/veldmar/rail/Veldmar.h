@@ -13,11 +13,18 @@
 #include "persist/MyLines.h"
 
 #include <QString>
+#include <vector>
 
 class QChart;
 class QImage;
 class TJwAdvGrid;
+class TStringGridData;
 class TVeldmarSet;
+
+// The grid column sleeper numbers go to when the numbering settings name
+// none: "轨枕ID号", the sleeper identifier (key "1"), which no calculation
+// writes.
+inline constexpr int kSleeperNumberDefaultColumn = 1;
 
 class TVeldmar : public TMyOLines
 {
@@ -96,6 +103,24 @@ public:
     // paint box's size): mode 1 plane, 2 elevation, 3 both.
     void Draw(int startRow, int endRow, int mode, QImage& target, const TVeldmarSet& set) const;
 
+    // The trolley's measuring points from a split text file (row 0 the
+    // header, not read): Amberg layout (51 columns) and Trimble layout (27
+    // columns, guide rail side dxg written into every row); ddk is added to
+    // every chainage. The rows are read into a new record, checked and fully
+    // recalculated, and replace this record only then: a cell that cannot be
+    // read raises TarvolaError naming its row and column and leaves the
+    // record as it was. Empty cells of numeric keys read as "0", of chord
+    // keys as "-".
+    void GetFormGrid(const TStringGridData& grid, double ddk);
+    void GetFormGrid2(const TStringGridData& grid, double ddk, int dxg);
+
+    // Writes sleeper numbers by the numbering list (property line "Mode="
+    // 0 own numbering, 1 control points; "Col=", "SCount=", "CCount=",
+    // "Limit="; lines "SleeperNumber=", "SleeperNumberDK=", "ControlPoint=",
+    // "ControlPointDK="). Nothing without rows or without "Mode="; a target
+    // column that the recalculation writes (21..36, 51, 52) is refused.
+    void SleeperNumber(const TMyOLines& value);
+
     // Row values (key<value>).
     double Value(int key, int row) const;
     QString Text(int key, int row) const;
@@ -103,9 +128,16 @@ public:
     void SetText(int key, int row, const QString& text);
 
 private:
+    friend struct TVeldmarValueCache;
     void SetShortID(int value);
     void SetLongID(int value);
     void WindowRange(int i, int sourceKey, int window, int resultKey, int indexKey);
     void ChordAfter(int i, int chordKey, int resultKey, int partnerOffset, int adjustKey);
     void ShortBlock(int from, int to);
+
+    // While the full recalculation runs, the numbers it reads again and
+    // again are parsed from the row text once: slot per cached key and row,
+    // NaN while not read; a write empties the slot.
+    mutable std::vector<double> m_valueCache;
+    int m_cacheRows = 0;
 };

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -21,7 +24,44 @@ const QString kTopRowKey = QStringLiteral("TopRow=");
 // Rows a gauge change rate reaches ahead.
 constexpr int kGaugeRateRows = 5;
 
+// The keys the recalculation reads most: measured values, adjustments and
+// the after values the windows compare.
+constexpr int kCachedKeys[] = {3, 4, 5, 6, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20, 21, 26, 31, 34};
+constexpr int kCacheSlots = int(std::size(kCachedKeys));
+
+const std::array<int8_t, 253>& CacheSlots()
+{
+    static const std::array<int8_t, 253> table = [] {
+        std::array<int8_t, 253> s;
+        s.fill(-1);
+        for (int i = 0; i < kCacheSlots; ++i)
+            s[size_t(kCachedKeys[i])] = int8_t(i);
+        return s;
+    }();
+    return table;
+}
+
 } // namespace
+
+// The value cache of one full recalculation.
+struct TVeldmarValueCache
+{
+    explicit TVeldmarValueCache(TVeldmar& v) : m_v(v)
+    {
+        m_v.m_cacheRows = v.Count();
+        m_v.m_valueCache.assign(size_t(v.Count() + 1) * kCacheSlots, std::numeric_limits<double>::quiet_NaN());
+    }
+    ~TVeldmarValueCache()
+    {
+        m_v.m_cacheRows = 0;
+        std::vector<double>().swap(m_v.m_valueCache);
+    }
+    TVeldmarValueCache(const TVeldmarValueCache&) = delete;
+    TVeldmarValueCache& operator=(const TVeldmarValueCache&) = delete;
+
+private:
+    TVeldmar& m_v;
+};
 
 const QString& TVeldmar::Key(int n)
 {
@@ -50,10 +90,43 @@ int TVeldmar::TopRow() const
 
 void TVeldmar::SetTopRow(int value) { GetLine(0)->SetLineValue(kTopRowKey, value); }
 
-double TVeldmar::Value(int key, int row) const { return GetLine(row)->GetLineDouble(Key(key)); }
+double TVeldmar::Value(int key, int row) const
+{
+    if (row >= 1 && row <= m_cacheRows && key >= 0 && key < 253) {
+        const int slot = CacheSlots()[size_t(key)];
+        if (slot >= 0) {
+            double& cached = m_valueCache[size_t(row) * kCacheSlots + size_t(slot)];
+            if (std::isnan(cached))
+                cached = GetLine(row)->GetLineDouble(Key(key));
+            return cached;
+        }
+    }
+    return GetLine(row)->GetLineDouble(Key(key));
+}
+
 QString TVeldmar::Text(int key, int row) const { return GetLine(row)->GetLineString(Key(key)); }
-void TVeldmar::SetValue(int key, int row, double value) { GetLine(row)->SetLineValue(Key(key), value, 15); }
-void TVeldmar::SetText(int key, int row, const QString& text) { GetLine(row)->SetLineValue(Key(key), text); }
+
+namespace {
+
+void Forget(std::vector<double>& cache, int cacheRows, int key, int row)
+{
+    if (row >= 1 && row <= cacheRows && key >= 0 && key < 253 && CacheSlots()[size_t(key)] >= 0)
+        cache[size_t(row) * kCacheSlots + size_t(CacheSlots()[size_t(key)])] = std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
+void TVeldmar::SetValue(int key, int row, double value)
+{
+    GetLine(row)->SetLineValue(Key(key), value, 15);
+    Forget(m_valueCache, m_cacheRows, key, row);
+}
+
+void TVeldmar::SetText(int key, int row, const QString& text)
+{
+    GetLine(row)->SetLineValue(Key(key), text);
+    Forget(m_valueCache, m_cacheRows, key, row);
+}
 
 #define VELDMAR_ROW_GUARD                                                                                              \
     if (i < 1 || i > Count())                                                                                          \
@@ -213,6 +286,7 @@ void TVeldmar::CalcTwistBefore(int i)
 void TVeldmar::CalculateAll()
 {
     const int n = Count();
+    const TVeldmarValueCache cache(*this);
     // Rows by point name, ascending, for the partner search: the partner is
     // the first later row whose name equals the partner name exactly.
     QHash<QString, std::vector<int>> rowsByName;

@@ -4,6 +4,7 @@
 #include "../OrvixWindow.h"
 
 #include "GalleryPick.h"
+#include "ModalDialog.h"
 #include "bars/SurportReactionFm.h"
 #include "convert/ForceTransformFm.h"
 #include "drawings/FrameDisplayState.h"
@@ -129,9 +130,19 @@ TEST_F(CommandFeedback, MissingPlugInFormsAreNamed)
     EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("测量外业处理"))) << Messages().lastText().toStdString();
     Exec(130);
     EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("工程信息查询"))) << Messages().lastText().toStdString();
+    // The rail adjustment plug-in is installed: its item opens the tool's
+    // window, which closes again without a question on a new project.
     Messages().clear();
+    QString shown, caption;
+    WhenModal<QDialog>([&](QDialog& d) {
+        shown = d.objectName();
+        caption = d.windowTitle();
+        d.close();
+    });
     PickGalleryItem(118, QStringLiteral("轨道模拟调整"), 6);
-    EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("轨道模拟调整"))) << Messages().lastText().toStdString();
+    EXPECT_EQ(shown, QStringLiteral("Veldmar_frmMain"));
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Veldmar - "))) << caption.toStdString();
+    EXPECT_TRUE(Messages().entries().isEmpty()) << Messages().lastText().toStdString();
 }
 
 // Element numbering shows the numbers it gave.
