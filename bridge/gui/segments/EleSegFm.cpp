@@ -1231,11 +1231,6 @@ namespace {
 
 double Field(const QLineEdit* e) { return StrToFloat(e->text().trimmed()); }
 
-double Field(const QMap<QString, QLineEdit*>& edits, const char* key)
-{
-    return Field(edits.value(QString::fromLatin1(key)));
-}
-
 } // namespace
 
 void TeleSegFm::Button23Click()
@@ -1282,70 +1277,38 @@ void TeleSegFm::Button32Click()
     });
 }
 
-void TeleSegFm::Button18Click()
-{
-    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
-    if (framed.size() < 2) {
-        ShowMessageBox(QStringLiteral("没有单元节段对象，操作失败"), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    TBentUpTendonParams p;
-    TOLines t;
-    if (!RunFormStep([&] {
-            const QMap<QString, QLineEdit*>& e = TypeIEdits;
-            p = {Field(e, "LW1="),  Field(e, "LH1="), Field(e, "LW2="), Field(e, "LH2="),
-                 Field(e, "midW="), Field(e, "RW1="), Field(e, "RH1="), Field(e, "R=")};
-            t = BuildBentUpTendonChain(GetArrangedEleOlinesSet(framed), p);
-        }))
-        return;
-    SetPsbDataOfOlines(t, TPsbData());
-    TLine& l = t[1];
-    for (const auto& [key, v] : {std::pair{"LH1=", p.LH1},
-                                 {"LH2=", p.LH2},
-                                 {"LW1=", p.LW1},
-                                 {"LW2=", p.LW2},
-                                 {"RH1=", p.RH1},
-                                 {"RW1=", p.RW1},
-                                 {"midW=", p.midW},
-                                 {"R=", p.R}})
-        SetLineValue(l, QString::fromLatin1(key), v);
-    SetLineValue(l, QStringLiteral("TYP="), 4);
-    SetOlinesLineColor(65280, t);
-    AppendOlinesToMylines(t);
-    ResetDrawingModesAndSelection();
-    RedrawBridgeMainWindow();
-    accept();
-}
+void TeleSegFm::Button18Click() { LayTypeTendon(false); }
 
-void TeleSegFm::Button29Click()
+void TeleSegFm::Button29Click() { LayTypeTendon(true); }
+
+void TeleSegFm::LayTypeTendon(bool typeTwo)
 {
     const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, kGirderSegmentKind);
     if (framed.size() < 2) {
         ShowMessageBox(QStringLiteral("没有单元节段对象，操作失败"), MB_OK | MB_ICONWARNING);
         return;
     }
-    TOtherTendonParams p;
+    // The edits are keyed by the keys the tendon carries.
+    const QMap<QString, QLineEdit*>& edits = typeTwo ? TypeIIEdits : TypeIEdits;
+    QMap<QString, double> v;
     TOLines t;
     if (!RunFormStep([&] {
-            const QMap<QString, QLineEdit*>& e = TypeIIEdits;
-            p = {Field(e, "LW1="), Field(e, "LH1="), Field(e, "LW2="), Field(e, "LH2="), Field(e, "midW="),
-                 Field(e, "RW1="), Field(e, "RH1="), Field(e, "R="),   Field(e, "R1=")};
-            t = BuildOtherTendonChain(GetArrangedEleOlinesSet(framed), p);
+            for (auto it = edits.begin(); it != edits.end(); ++it)
+                v[it.key()] = Field(it.value());
+            const auto k = [&](const char* key) { return v.value(QString::fromLatin1(key)); };
+            const TOLinesSet segs = GetArrangedEleOlinesSet(framed);
+            if (typeTwo)
+                t = BuildOtherTendonChain(segs, {k("LW1="), k("LH1="), k("LW2="), k("LH2="), k("midW="), k("RW1="),
+                                                 k("RH1="), k("R="), k("R1=")});
+            else
+                t = BuildBentUpTendonChain(
+                    segs, {k("LW1="), k("LH1="), k("LW2="), k("LH2="), k("midW="), k("RW1="), k("RH1="), k("R=")});
         }))
         return;
     SetPsbDataOfOlines(t, TPsbData());
-    TLine& l = t[1];
-    for (const auto& [key, v] : {std::pair{"LH1=", p.LH1},
-                                 {"LH2=", p.LH2},
-                                 {"LW1=", p.LW1},
-                                 {"LW2=", p.LW2},
-                                 {"RH1=", p.RH1},
-                                 {"RW1=", p.RW1},
-                                 {"midW=", p.midW},
-                                 {"R=", p.R},
-                                 {"R1=", p.R1}})
-        SetLineValue(l, QString::fromLatin1(key), v);
-    SetLineValue(l, QStringLiteral("TYP="), 5);
+    for (auto it = v.begin(); it != v.end(); ++it)
+        SetLineValue(t[1], it.key(), it.value());
+    SetLineValue(t[1], QStringLiteral("TYP="), typeTwo ? 5 : 4);
     SetOlinesLineColor(65280, t);
     AppendOlinesToMylines(t);
     ResetDrawingModesAndSelection();

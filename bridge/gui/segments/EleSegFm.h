@@ -191,6 +191,8 @@ public:
     void Button18Click();
     void Button29Click();
     void Button35Click();
+    // The type I (bent-up) or type II tendon over the framed girder.
+    void LayTypeTendon(bool typeTwo);
     // The whole-bridge layout, the tension order and the deletion of the
     // girder's tendons.
     void Button20Click();

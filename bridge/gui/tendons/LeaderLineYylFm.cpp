@@ -1468,66 +1468,58 @@ void TLeaderLineYylFm::Button4Click()
     ReplaceEditedTendon(chain);
 }
 
-void TLeaderLineYylFm::WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ)
+void TLeaderLineYylFm::WriteBentTendon(TOLines& chain, const QMap<QString, double>& keys, int typ)
 {
     // The rebuilt tendon keeps the record of the one it replaces.
     SetPsbDataOfOlines(chain, KeptPsbData(copyPsbOlines));
     TLine& l = chain[1];
     SetLineValue(l, QStringLiteral("csCount="), double(chain.size() - 1));
     SetLineValue(l, QStringLiteral("LineCount="), 0);
-    for (const auto& [key, v] : keys)
-        SetLineValue(l, QString::fromLatin1(key), v);
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        SetLineValue(l, it.key(), it.value());
     SetLineValue(l, QStringLiteral("TYP="), typ);
     SetOlinesLineColor(65280, chain);
 }
 
+QMap<QString, double> TLeaderLineYylFm::FamilyValues(int family) const
+{
+    QMap<QString, double> v;
+    const QMap<QString, QLineEdit*> edits = FamilyEdits.value(family);
+    for (auto it = edits.begin(); it != edits.end(); ++it)
+        v[it.key()] = StrToFloat(it.value()->text());
+    return v;
+}
+
 void TLeaderLineYylFm::Button20Click()
 {
-    TBentUpTendonParams p;
+    QMap<QString, double> v;
     TOLines chain;
     if (!RunFormStep([&] {
-            p = {Field(4, "LW1="),  Field(4, "LH1="), Field(4, "LW2="), Field(4, "LH2="),
-                 Field(4, "midW="), Field(4, "RW1="), Field(4, "RH1="), Field(4, "R=")};
+            v = FamilyValues(4);
+            const auto k = [&](const char* key) { return v.value(QString::fromLatin1(key)); };
             const TOLinesSet segs = GetSegmentsCrossedByTendon(EditedLines(copyPsbOlines, Olines), FramedSegments());
-            chain = BuildBentUpTendonChain(segs, p);
+            chain = BuildBentUpTendonChain(
+                segs, {k("LW1="), k("LH1="), k("LW2="), k("LH2="), k("midW="), k("RW1="), k("RH1="), k("R=")});
         }))
         return;
-    WriteBentTendon(chain,
-                    {{"LH1=", p.LH1},
-                     {"LH2=", p.LH2},
-                     {"LW1=", p.LW1},
-                     {"LW2=", p.LW2},
-                     {"RH1=", p.RH1},
-                     {"RW1=", p.RW1},
-                     {"midW=", p.midW},
-                     {"R=", p.R}},
-                    4);
+    WriteBentTendon(chain, v, 4);
     ReplaceEditedTendon(chain);
 }
 
 void TLeaderLineYylFm::Button22Click()
 {
-    TOtherTendonParams p;
+    QMap<QString, double> v;
     TOLines chain;
     if (!RunFormStep([&] {
-            p = {Field(5, "LW1="), Field(5, "LH1="), Field(5, "LW2="), Field(5, "LH2="), Field(5, "midW="),
-                 Field(5, "RW1="), Field(5, "RH1="), Field(5, "R="),   Field(5, "R1=")};
+            v = FamilyValues(5);
+            const auto k = [&](const char* key) { return v.value(QString::fromLatin1(key)); };
             const TOLinesSet segs = GetSegmentsUnderTendonTopChord(EditedLines(copyPsbOlines, Olines),
                                                                    GetMylinesOlinesSetOfUseType(kGirderSegmentKind));
-            chain = BuildOtherTendonChain(segs, p);
+            chain = BuildOtherTendonChain(segs, {k("LW1="), k("LH1="), k("LW2="), k("LH2="), k("midW="), k("RW1="),
+                                                 k("RH1="), k("R="), k("R1=")});
         }))
         return;
-    WriteBentTendon(chain,
-                    {{"LH1=", p.LH1},
-                     {"LH2=", p.LH2},
-                     {"LW1=", p.LW1},
-                     {"LW2=", p.LW2},
-                     {"RH1=", p.RH1},
-                     {"RW1=", p.RW1},
-                     {"midW=", p.midW},
-                     {"R=", p.R},
-                     {"R1=", p.R1}},
-                    5);
+    WriteBentTendon(chain, v, 5);
     ReplaceEditedTendon(chain);
 }
 

@@ -175,7 +175,9 @@ public:
     void Button23Click();
     void Button9Click();
     void Button5Click();
-    void WriteBentTendon(TOLines& chain, const QList<std::pair<const char*, double>>& keys, int typ);
+    void WriteBentTendon(TOLines& chain, const QMap<QString, double>& keys, int typ);
+    // The values of a family page by key; throws the conversion error.
+    QMap<QString, double> FamilyValues(int family) const;
     void ReplaceEditedTendon(TOLines chain);
     // Web tendons: the group of the edited tendon, its bend-angle table,
     // the group rebuilt from the table, and the top distances spaced.
