@@ -1,6 +1,7 @@
 #include "piers/TieLuPierFm.h"
 
 #include "piers/TieLuPierPlan.h"
+#include "formhost/FormEditorWiring.h"
 
 #include "alignment/RouteProject.h"
 #include "stakes/RouteLineHelpers.h"
@@ -443,15 +444,7 @@ void TTieLuPierFm::Button7Click()
 void InstallTieLuPierEditor()
 {
     // The form replaces the type on the page itself; the dispatcher writes nothing back.
-    RegisterObjectEditor(QStringLiteral("TTieLuPierFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TTieLuPierFm fm(HostDialogParent());
-        fm.Olines = olines;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        return r;
-    });
+    RegisterModalFormEditor<TTieLuPierFm>(QStringLiteral("TTieLuPierFm"));
 }
 
 void UninstallTieLuPierEditor() { UnregisterObjectEditor(QStringLiteral("TTieLuPierFm")); }
