@@ -2,7 +2,7 @@
 // tools of the common-tools gallery and a double click on a dot, a dot-bar
 // label or a rebar mark; the pages each entry shows, the defaults it fills,
 // and the bars its commands put on the page.
-#include "EditingFixture.h"
+#include "GuideLineFormFixture.h"
 #include "GalleryPick.h"
 
 #include "tendons/GjEditFm.h"
@@ -53,38 +53,9 @@ TOLines Bar(const TLine& line, double d = 0.022)
     return bar;
 }
 
-class GjEditFm : public EditingFixture
+class GjEditFm : public GuideLineFormFixture<TGjEditFm>
 {
 protected:
-    void SetUp() override
-    {
-        EditingFixture::SetUp();
-        // The forms read the program's project.
-        project.CreateNewProject(Path("b.zeri"));
-        ClearMylinesStore();
-        RegisterUIRibbonCommandManger();
-        RegisterDrawingModeCommands(modes);
-        cmds.Register();
-        old = SetSurveyFormRunner([this](QDialog& d) {
-            auto& fm = dynamic_cast<TGjEditFm&>(d);
-            ++opened;
-            if (drive)
-                drive(fm);
-            return fm.result();
-        });
-    }
-    void TearDown() override
-    {
-        SetSurveyFormRunner(old);
-        UnregisterUIRibbonCommandManger();
-        project.Clear();
-        EditingFixture::TearDown();
-    }
-    void Clicks(std::initializer_list<TUserDefPoint> points)
-    {
-        for (const TUserDefPoint& p : points)
-            modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
-    }
     // A single guide line: the second click opens the dialog.
     void DrawLine(const TUserDefPoint& a, const TUserDefPoint& b)
     {
@@ -101,11 +72,6 @@ protected:
         GetUIRibbonCommandManger()->OnCommandExecute(23);
     }
     void Open(TOLines o) { ActiveOlinesForm(o); }
-
-    TProjectManager& project = ProjectManager();
-    TSurveyFormRunner old;
-    std::function<void(TGjEditFm&)> drive;
-    int opened = 0;
 };
 
 } // namespace

@@ -2,7 +2,7 @@
 // gallery: the local modification near a support (its three refusals and the
 // bent-up tendon rebuilt from the one page it shows) and the guide-polyline
 // entry that shows the pages without an edited tendon.
-#include "EditingFixture.h"
+#include "GuideLineFormFixture.h"
 #include "GalleryPick.h"
 #include "GirderSegmentFixtures.h"
 
@@ -66,37 +66,9 @@ QList<TOLines> Tendons()
     return out;
 }
 
-class LeaderLineGuideEntries : public EditingFixture
+class LeaderLineGuideEntries : public GuideLineFormFixture<TLeaderLineYylFm>
 {
 protected:
-    void SetUp() override
-    {
-        EditingFixture::SetUp();
-        project.CreateNewProject(Path("t.zeri"));
-        ClearMylinesStore();
-        RegisterUIRibbonCommandManger();
-        RegisterDrawingModeCommands(modes);
-        cmds.Register();
-        old = SetSurveyFormRunner([this](QDialog& d) {
-            auto& fm = dynamic_cast<TLeaderLineYylFm&>(d);
-            ++opened;
-            if (drive)
-                drive(fm);
-            return fm.result();
-        });
-    }
-    void TearDown() override
-    {
-        SetSurveyFormRunner(old);
-        UnregisterUIRibbonCommandManger();
-        project.Clear();
-        EditingFixture::TearDown();
-    }
-    void Clicks(std::initializer_list<TUserDefPoint> points)
-    {
-        for (const TUserDefPoint& p : points)
-            modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, window.UserToScreen(p));
-    }
     void LocalModification(const TUserDefPoint& a, const TUserDefPoint& b)
     {
         PickGalleryItem(118, QStringLiteral("钢束局部修改（单指引线）"), kPsbLocalModificationToolTag);
@@ -113,11 +85,6 @@ protected:
             r[i].LineGroupUseType = kRectangleKind;
         AppendOlinesToMylines(r);
     }
-
-    TProjectManager& project = ProjectManager();
-    TSurveyFormRunner old;
-    std::function<void(TLeaderLineYylFm&)> drive;
-    int opened = 0;
 };
 
 } // namespace
