@@ -370,18 +370,7 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     jpj = {0, 0};
     df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
     std::vector<TEndForceParts> parts;
-    for (int i = 1; i <= n; ++i) {
-        jpj[1] = loadedJoints[i];
-        FormCompoundNodeLoad();
-        if (i == 1) {
-            SameDeflectionProcess();
-            bound();
-            solve();
-        } else {
-            SameDeflectionLoad();
-            if (ak.SolveFactored(p, fixedDisplacement, p) != TStiffnessMatrix::Result::Solved)
-                throw TarvolaError(kSingularSystemText);
-        }
+    const auto keep = [&](int i) {
         if (SDBNum > 0)
             subDeflectionRestore();
         if (i == 1)
@@ -390,6 +379,34 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
         for (int e = 1; e <= ne; ++e) {
             t.f[e][i] = allFef[e];
             t.d[e][i] = fmDis[e];
+        }
+    };
+    if (n >= 1) {
+        jpj[1] = loadedJoints[1];
+        FormCompoundNodeLoad();
+        SameDeflectionProcess();
+        bound();
+        solve();
+        keep(1);
+    }
+    // The other positions are solved in blocks: the factor is read once per
+    // block, each position's displacements equal those of its own solution.
+    constexpr int kBlock = 64;
+    std::vector<std::vector<double>> block;
+    for (int first = 2; first <= n; first += kBlock) {
+        const int last = std::min(n, first + kBlock - 1);
+        block.resize(last - first + 1);
+        for (int i = first; i <= last; ++i) {
+            jpj[1] = loadedJoints[i];
+            FormCompoundNodeLoad();
+            SameDeflectionLoad();
+            block[i - first].swap(p);
+        }
+        if (ak.SolveFactored(block, fixedDisplacement) != TStiffnessMatrix::Result::Solved)
+            throw TarvolaError(kSingularSystemText);
+        for (int i = first; i <= last; ++i) {
+            p.swap(block[i - first]);
+            keep(i);
         }
     }
     // The keys, result tables and reactions are those of the last position,

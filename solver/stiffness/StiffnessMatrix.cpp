@@ -28,6 +28,9 @@ public:
     bool Factorise(const SparseMatrix& lower, const Eigen::VectorXd& diag, double ratio);
     // Solves L Lᵀ x = b in place.
     void Solve(Eigen::VectorXd& x) const;
+    // Solves L Lᵀ X = B in place for m right-hand sides stored by rows
+    // (X[row * m + column]); each column takes the operations of Solve.
+    void Solve(double* X, int m) const;
     // Entries of L below its diagonal.
     long long NonZeros() const { return m_nonZeros; }
 
@@ -272,6 +275,60 @@ void SupernodalCholesky::Solve(Eigen::VectorXd& x) const
     }
 }
 
+void SupernodalCholesky::Solve(double* X, int m) const
+{
+    const int supers = int(m_first.size()) - 1;
+    std::vector<double> xc(m);
+    for (int s = 0; s < supers; ++s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const double* P = m_values.data() + m_valueStart[s];
+        const int* rows = Rows(s);
+        for (int c = 0; c < w; ++c) {
+            const double* col = P + (long long)c * h;
+            double* vc = X + (long long)(f + c) * m;
+            for (int k = 0; k < m; ++k)
+                xc[k] = vc[k] = vc[k] / col[c];
+            for (int r = c + 1; r < w; ++r) {
+                double* vr = X + (long long)(f + r) * m;
+                const double a = col[r];
+                for (int k = 0; k < m; ++k)
+                    vr[k] -= a * xc[k];
+            }
+            for (int r = w; r < h; ++r) {
+                double* vr = X + (long long)rows[r] * m;
+                const double a = col[r];
+                for (int k = 0; k < m; ++k)
+                    vr[k] -= a * xc[k];
+            }
+        }
+    }
+    std::vector<double> sum(m);
+    for (int s = supers - 1; s >= 0; --s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const double* P = m_values.data() + m_valueStart[s];
+        const int* rows = Rows(s);
+        for (int c = w - 1; c >= 0; --c) {
+            const double* col = P + (long long)c * h;
+            double* vc = X + (long long)(f + c) * m;
+            std::copy(vc, vc + m, sum.begin());
+            for (int r = c + 1; r < w; ++r) {
+                const double* vr = X + (long long)(f + r) * m;
+                const double a = col[r];
+                for (int k = 0; k < m; ++k)
+                    sum[k] -= a * vr[k];
+            }
+            for (int r = w; r < h; ++r) {
+                const double* vr = X + (long long)rows[r] * m;
+                const double a = col[r];
+                for (int k = 0; k < m; ++k)
+                    sum[k] -= a * vr[k];
+            }
+            for (int k = 0; k < m; ++k)
+                vc[k] = sum[k] / col[c];
+        }
+    }
+}
+
 } // namespace
 
 struct TStiffnessMatrix::Factor
@@ -287,6 +344,9 @@ struct TStiffnessMatrix::Factor
     std::vector<int> next;
     Eigen::VectorXd b, diag, x, d;
     std::vector<long double> residual;
+    // Work space of the solutions of many right-hand sides.
+    std::vector<double> bm, xm, xa, dm;
+    std::vector<long double> rm;
     SupernodalCholesky factor;
 };
 
@@ -590,5 +650,114 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(const std::vector<doubl
     u.resize(n + 1);
     for (int f = 1; f <= n; ++f)
         u[f] = F.position[f] >= 0 ? x[F.position[f]] : value[f];
+    return Result::Solved;
+}
+
+TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector<double>>& pu,
+                                                         const std::vector<double>& value)
+{
+    if (!m_factor || !m_factor->factorised)
+        return Result::Singular;
+    const int m = int(pu.size());
+    if (m == 0)
+        return Result::Solved;
+    Factor& F = *m_factor;
+    const int n = Size();
+    const int count = int(F.A.rows());
+    const SparseMatrix& A = F.A;
+    // Right-hand sides by rows, less the prescribed displacements' forces
+    // (the terms in the order of the single solution).
+    std::vector<double>& b = F.bm;
+    b.resize((size_t)count * m);
+    for (int r = 1; r <= n; ++r) {
+        const int pr = F.position[r];
+        if (pr >= 0)
+            for (int k = 0; k < m; ++k)
+                b[(size_t)pr * m + k] = pu[k][r];
+    }
+    for (int r = 1; r <= n; ++r) {
+        const int pr = F.position[r];
+        for (const auto& e : m_rows[r]) {
+            const int pc = F.position[e.col];
+            if (pr >= 0 && pc < 0) {
+                const double t = e.value * value[e.col];
+                for (int k = 0; k < m; ++k)
+                    b[(size_t)pr * m + k] -= t;
+            } else if (pr < 0 && pc >= 0) {
+                const double t = e.value * value[r];
+                for (int k = 0; k < m; ++k)
+                    b[(size_t)pc * m + k] -= t;
+            }
+        }
+    }
+    std::vector<double>& x = F.xm;
+    x = b;
+    F.factor.Solve(x.data(), m);
+    // Refinement as in the single solution, column by column: the columns
+    // still correcting are gathered into a block of their own each step.
+    const int* outer = A.outerIndexPtr();
+    const int* inner = A.innerIndexPtr();
+    const double* values = A.valuePtr();
+    std::vector<int> active(m);
+    for (int k = 0; k < m; ++k)
+        active[k] = k;
+    std::vector<long double>& r = F.rm;
+    std::vector<long double> rj;
+    std::vector<double>& xa = F.xa;
+    std::vector<double>& d = F.dm;
+    for (int step = 0; step < 3 && !active.empty(); ++step) {
+        const int ma = int(active.size());
+        xa.resize((size_t)count * ma);
+        r.resize((size_t)count * ma);
+        rj.resize(ma);
+        for (int i = 0; i < count; ++i)
+            for (int k = 0; k < ma; ++k) {
+                xa[(size_t)i * ma + k] = x[(size_t)i * m + active[k]];
+                r[(size_t)i * ma + k] = b[(size_t)i * m + active[k]];
+            }
+        for (int j = 0; j < count; ++j) {
+            const double* xj = xa.data() + (size_t)j * ma;
+            std::fill(rj.begin(), rj.end(), 0.0L);
+            for (int q = outer[j]; q < outer[j + 1]; ++q) {
+                const int i = inner[q];
+                const long double a = values[q];
+                long double* ri = r.data() + (size_t)i * ma;
+                for (int k = 0; k < ma; ++k)
+                    ri[k] -= a * static_cast<long double>(xj[k]);
+                if (i != j) {
+                    const double* xi = xa.data() + (size_t)i * ma;
+                    for (int k = 0; k < ma; ++k)
+                        rj[k] -= a * static_cast<long double>(xi[k]);
+                }
+            }
+            long double* rr = r.data() + (size_t)j * ma;
+            for (int k = 0; k < ma; ++k)
+                rr[k] += rj[k];
+        }
+        d.resize((size_t)count * ma);
+        for (size_t i = 0; i < d.size(); ++i)
+            d[i] = double(r[i]);
+        F.factor.Solve(d.data(), ma);
+        std::vector<int> still;
+        for (int k = 0; k < ma; ++k) {
+            double dn = 0, xn = 0;
+            for (int i = 0; i < count; ++i) {
+                double& xi = x[(size_t)i * m + active[k]];
+                const double di = d[(size_t)i * ma + k];
+                xi += di;
+                dn = std::max(dn, std::abs(di));
+                xn = std::max(xn, std::abs(xi));
+            }
+            if (dn > 1e-8 * xn)
+                still.push_back(active[k]);
+        }
+        active.swap(still);
+    }
+    for (int k = 0; k < m; ++k) {
+        std::vector<double>& u = pu[k];
+        u.resize(n + 1);
+        for (int f = 1; f <= n; ++f)
+            u[f] = F.position[f] >= 0 ? x[(size_t)F.position[f] * m + k] : value[f];
+    }
     return Result::Solved;
 }

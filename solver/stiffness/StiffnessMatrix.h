@@ -56,6 +56,11 @@ public:
     // right-hand side and the same prescribed freedoms (one factorisation
     // serves many load cases). Singular when the matrix changed since.
     Result SolveFactored(const std::vector<double>& p, const std::vector<double>& value, std::vector<double>& u);
+    // The same for several right-hand sides at once, each replaced by its
+    // solution. Every column gets the very operations of a solution of its
+    // own (the results are equal to the last bit); the factor is read once
+    // for all of them.
+    Result SolveFactored(std::vector<std::vector<double>>& pu, const std::vector<double>& value);
 
 private:
     std::vector<std::vector<Entry>> m_rows; // slot 0 unused

@@ -11,7 +11,9 @@
 #include <Eigen/SparseCore>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -236,4 +238,50 @@ TEST(StiffnessMatrix, FrameAgainstEigenSparseLdltWithPenaltiesAndInEquilibrium)
     for (const TReactorForce& f : s.appfResult.hvm.mid(1))
         H += f.H;
     EXPECT_NEAR(std::abs(H), (11 + 18) * 8 / 2.0, 1e-6);
+}
+
+TEST(StiffnessMatrix, ManyRightHandSidesEqualTheirOwnSolutionsToTheBit)
+{
+    // A chain of springs whose stiffnesses span seven decades (the
+    // refinement takes two steps), held at its first freedom and at its
+    // last, which is moved by 0.01 or not at all; 70 loads, each solved alone
+    // and all in one block. Without the move the first load is none at all,
+    // whose solution ends after one step while the others go on.
+    const int n = 300;
+    TStiffnessMatrix K;
+    K.Reset(n);
+    for (int i = 1; i < n; ++i) {
+        const double k = std::pow(10.0, -(i % 8));
+        K.At(i, i) += k;
+        K.At(i + 1, i + 1) += k;
+        K.At(i, i + 1) -= k;
+    }
+    std::vector<char> fixed(n + 1, 0);
+    fixed[1] = fixed[n] = 1;
+    for (const double move : {0.01, 0.0}) {
+        std::vector<double> value(n + 1, 0);
+        value[n] = move;
+        std::vector<std::vector<double>> loads(70, std::vector<double>(n + 1, 0));
+        for (int k = 1; k < 70; ++k)
+            for (int i = 1; i <= n; ++i)
+                loads[k][i] = k % 3 == 0 ? (i == 4 * k ? 1.0 : 0.0) : std::sin(0.37 * i * k) * std::pow(10.0, k % 5);
+        std::vector<double> u;
+        ASSERT_EQ(K.Solve(loads[1], fixed, value, 1, 1e-14, u), TStiffnessMatrix::Result::Solved);
+        std::vector<std::vector<double>> each;
+        for (const auto& p : loads) {
+            ASSERT_EQ(K.SolveFactored(p, value, u), TStiffnessMatrix::Result::Solved);
+            each.push_back(u);
+        }
+        std::vector<std::vector<double>> block = loads;
+        ASSERT_EQ(K.SolveFactored(block, value), TStiffnessMatrix::Result::Solved);
+        for (int k = 0; k < 70; ++k)
+            for (int i = 1; i <= n; ++i)
+                ASSERT_EQ(std::bit_cast<uint64_t>(block[k][i]), std::bit_cast<uint64_t>(each[k][i])) << k << ' ' << i;
+        EXPECT_EQ(block[0][n], move);
+    }
+    // Without a factor nothing is solved.
+    TStiffnessMatrix fresh;
+    fresh.Reset(2);
+    std::vector<std::vector<double>> none(2, std::vector<double>(3, 1));
+    EXPECT_EQ(fresh.SolveFactored(none, std::vector<double>(3, 0)), TStiffnessMatrix::Result::Singular);
 }
