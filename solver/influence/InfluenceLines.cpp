@@ -4,12 +4,12 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "records/MessageBox.h"
-#include "records/DigitRounder.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -108,17 +108,27 @@ double StoredValue(double v)
 
 // StoredValue(RoundToDigits(v, 3)), without the text: the stored number is
 // the thousandths k / 1000 written with 15 digits and read back, that is the
-// double nearest to k / 1000 (and +0 for 0).
-double StoredOrdinate(const TDigitRounder& thousandths, double v)
+// double nearest to k / 1000 (and +0 for 0), where k is v · 1000 rounded to
+// an integer as RoundToDigits rounds it. v · 1000 is exact in long double, so
+// k is taken from it directly, without the division RoundToDigits makes.
+class TStoredOrdinate
 {
-    const double r = thousandths(v);
-    if (!(std::abs(r) < 1e9))
-        return StoredValue(r);
-    // r lies within a unit of its last place of k / 1000, and so does the
-    // value RoundForStorage makes of it.
-    const double k = std::nearbyint(r * 1000);
-    return k == 0 ? 0.0 : k / 1000;
-}
+public:
+    double operator()(double v) const
+    {
+        if (!(std::abs(v) < 1e8))
+            return StoredValue(RoundToDigits(v, 3));
+        const long double y = static_cast<long double>(v) * 1000;
+        // Below 2^62, adding 1.5 · 2^63 leaves no bits below the units: the
+        // sum rounds to an integer as the mode does (to nearest, ties even).
+        constexpr long double shift = 1.5L * 9223372036854775808.0L;
+        const long double k = m_nearest ? (y + shift) - shift : std::nearbyint(y);
+        return k == 0 ? 0.0 : static_cast<double>(k) / 1000;
+    }
+
+private:
+    bool m_nearest = std::fegetround() == FE_TONEAREST;
+};
 
 // The keys of line 1 of an element's influence object with the extremes of
 // its series: value key, position key, series (1..6), largest or smallest,
@@ -712,13 +722,13 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
     // Each position's ordinates are stored once and shared by the segments
     // on either side; only the shear of the element's own segment differs.
     std::vector<std::array<double, 12>> stored(n + 1);
-    const TDigitRounder thousandths(3);
+    const TStoredOrdinate stored3;
     for (int e = 1; e <= ne; ++e) {
         const TInfluenceSeries &f = t.f[e], &d = t.d[e];
         for (int i = 1; i <= n; ++i)
             for (int s = 1; s <= 6; ++s) {
-                stored[i][s - 1] = StoredOrdinate(thousandths, f[i][s]);
-                stored[i][6 + s - 1] = StoredOrdinate(thousandths, d[i][s]);
+                stored[i][s - 1] = stored3(f[i][s]);
+                stored[i][6 + s - 1] = stored3(d[i][s]);
             }
         for (int k = 1; k < n; ++k) {
             std::array<double, 24>& o = infl.ordinates[k];
@@ -727,8 +737,8 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
             std::copy_n(stored[k].begin() + 6, 6, o.begin() + 12);
             std::copy_n(stored[k + 1].begin() + 6, 6, o.begin() + 18);
             if (deck.IsOwnSegment(e, joints[k], joints[k + 1])) {
-                o[1] = StoredOrdinate(thousandths, SegmentOrdinate(f, d, k, true, 2));
-                o[10] = StoredOrdinate(thousandths, SegmentOrdinate(f, d, k, true, 11));
+                o[1] = stored3(SegmentOrdinate(f, d, k, true, 2));
+                o[10] = stored3(SegmentOrdinate(f, d, k, true, 11));
             }
         }
         const auto extremes = SeriesExtremes(t.f[e], t.d[e], n, OwnSegment(deck, joints, e), positions);
