@@ -13,11 +13,7 @@
 
 namespace {
 
-double NumberOf(const QString& text, const QString& key)
-{
-    double v = 0;
-    return TryStrToFloat(GetString(text, key, QStringLiteral("0")), v) ? v : 0;
-}
+double NumberOf(const QString& text, const QString& key) { return ReportNumber(text, key); }
 
 int IntOf(const QString& text, const QString& key) { return int(std::trunc(NumberOf(text, key))); }
 
@@ -53,6 +49,7 @@ void TGGBeiLeiWordEx::ClearData()
 {
     TManTangWordEx::ClearData();
     FGGArgLine = TLineHelper::GetDefaultLine();
+    FPoleArgText.clear();
     for (TOLines* o : {&FXHLSecOlines, &FDHLSecOLines, &FGGSecOLines, &FBeamLoadOlines, &FXHLVerOlines,
                        &FBLHorVerOlines, &FBLPMHorOlines, &FBLPMHorOLines1, &FDHLOLines})
         o->clear();

@@ -13,7 +13,6 @@
 
 namespace {
 
-QString LastLineText(const TOLines& o) { return o.size() > 1 ? o.last().lineStr : QString(); }
 
 void InsertPictureAt(TWordApp& app, const QString& bookmark, IGraphicsService& g, const TOLinesSet& set, int w, int h,
                      double scale, int left, int right, int top, int bottom, bool ex)

@@ -19,12 +19,7 @@ namespace {
 
 int KindOf(const TOLines& o) { return o.size() > 1 ? o[1].LineGroupUseType : o.isEmpty() ? 0 : o[0].LineGroupUseType; }
 
-// The key's number of a check line (0 when missing or not a number).
-double NumberOf(const QString& text, const QString& key)
-{
-    double v = 0;
-    return TryStrToFloat(GetString(text, key, QStringLiteral("0")), v) ? v : 0;
-}
+double NumberOf(const QString& text, const QString& key) { return ReportNumber(text, key); }
 
 TOLines OneLineObject(const TLine& line) { return TOLines{TLine(), line}; }
 

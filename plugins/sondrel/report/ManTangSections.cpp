@@ -18,11 +18,7 @@
 
 namespace {
 
-double NumberOf(const QString& text, const QString& key)
-{
-    double v = 0;
-    return TryStrToFloat(GetString(text, key, QStringLiteral("0")), v) ? v : 0;
-}
+double NumberOf(const QString& text, const QString& key) { return ReportNumber(text, key); }
 
 // The key's number rounded to three decimals, as the report compares and
 // writes it.
@@ -40,13 +36,6 @@ QString Shortest(double v)
     return FloatToStr(r);
 }
 
-const TLine* LastLine(const TOLines& o) { return o.size() > 1 ? &o.last() : nullptr; }
-
-QString LastLineText(const TOLines& o)
-{
-    const TLine* l = LastLine(o);
-    return l ? l->lineStr : QString();
-}
 
 // The section's dimensions: "SecArg=" numbers from the first; 0 for the
 // ones the text does not hold.
