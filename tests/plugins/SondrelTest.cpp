@@ -160,7 +160,8 @@ TOLines Section(const QString& kind, const QString& args, const QString& unitWei
             Keys({{"SecLX=", kind}, {"SecArg=", args}, {"MaterialR=", unitWeight}, {"MaterialE=", "206000"}})};
 }
 
-TOlinesSetSet Results(int poles, int governing, bool firstHeng = false, const QList<std::pair<QString, QString>>& args = {})
+TOlinesSetSet Results(int poles, int governing, bool firstHeng = false,
+                      const QList<std::pair<QString, QString>>& args = {})
 {
     TOlinesSetSet r(12);
     TLine arg = Keys({{"IsFirstHeng=", firstHeng ? "-1" : "0"}});
@@ -178,8 +179,8 @@ TOlinesSetSet Results(int poles, int governing, bool firstHeng = false, const QL
     r[2] = {TOLines(),
             {TLine(), Keys({{"Dis=", "0.9"}, {"Count=", "6"}, {"FirstLeftDis=", "0.3"}}), TLine(), TLine()},
             {TLine(), Keys({{"Dis=", "0.6"}}), TLine()}};
-    r[3] = {TOLines(), {TLine(), Keys({{"Dis=", "0.3"}, {"Count=", "4"}, {"FirstLeftDis=", "0.15"}}), TLine(), TLine(),
-                        TLine()}};
+    r[3] = {TOLines(),
+            {TLine(), Keys({{"Dis=", "0.3"}, {"Count=", "4"}, {"FirstLeftDis=", "0.15"}}), TLine(), TLine(), TLine()}};
     r[5] = Model(12, 3);
     r[6] = CheckSet({{"CigmaMax=", "-12.3456"},
                      {"RCigmaMax=", "205"},
@@ -799,8 +800,8 @@ void ExpectEquationHolds(const QString& text, const QString& label)
 TLine Pole(bool densified, double mw)
 {
     const double P13 = 2.5, L1 = 0.9, L2 = 0.6, P2 = 2, Area = 0.0123456, Rou1 = 26, P3 = 1, P4 = 0.75, A = 424.115,
-                 L4 = 8, L3 = 1.2, Rou = 78.5, Rk = 1.2, K1 = 1.2, K2 = 1.4, Lh = 0.45, R = 15.9, W = 4.493,
-                 LGK1 = 0.9, LGK2 = 0.95, Wk = 4.083, f = 205, Pk = 1.1;
+                 L4 = 8, L3 = 1.2, Rou = 78.5, Rk = 1.2, K1 = 1.2, K2 = 1.4, Lh = 0.45, R = 15.9, W = 4.493, LGK1 = 0.9,
+                 LGK2 = 0.95, Wk = 4.083, f = 205, Pk = 1.1;
     auto r = [](double x, int n) { return std::round(x * std::pow(10, n)) / std::pow(10, n); };
     const double NQ1 = r(P13 * L1 * L2, 3), NQ2 = r(P2 * L1 * L2, 3), NG1 = r(Area * L2 * Rou1, 3),
                  NG2 = r(P3 * L1 * L2, 3), NG3 = r(P4 * L1 * L2, 3),
@@ -812,20 +813,55 @@ TLine Pole(bool densified, double mw)
     TLine l = Keys({{"LineType=", "1"}});
     auto in = [&](const char* k, double v) { Parse(l.lineStr, QString::fromUtf8(k), FloatToStr(v)); };
     auto out = [&](const char* k, double v) { Parse(l.pageName, QString::fromUtf8(k), FloatToStr(v)); };
-    for (const auto& [k, v] : {std::pair{"P13=", P13}, {"L1=", L1}, {"L2=", L2}, {"P2=", P2}, {"Area=", Area},
-                               {"Rou1=", Rou1}, {"P3=", P3}, {"P4=", P4}, {"LGSecA=", A}, {"L4=", L4}, {"L3=", L3},
-                               {"LGRou=", Rou}, {"Rk=", Rk}, {"K1=", K1}, {"K2=", K2}, {"Lh=", Lh}, {"L30=", L30},
-                               {"LGSecR=", R}, {"LGSecW=", W}, {"LGK1=", LGK1}, {"LGK2=", LGK2}, {"Wk=", Wk},
-                               {"LGRN=", f}, {"Pk=", Pk}})
+    for (const auto& [k, v] : {std::pair{"P13=", P13},
+                               {"L1=", L1},
+                               {"L2=", L2},
+                               {"P2=", P2},
+                               {"Area=", Area},
+                               {"Rou1=", Rou1},
+                               {"P3=", P3},
+                               {"P4=", P4},
+                               {"LGSecA=", A},
+                               {"L4=", L4},
+                               {"L3=", L3},
+                               {"LGRou=", Rou},
+                               {"Rk=", Rk},
+                               {"K1=", K1},
+                               {"K2=", K2},
+                               {"Lh=", Lh},
+                               {"L30=", L30},
+                               {"LGSecR=", R},
+                               {"LGSecW=", W},
+                               {"LGK1=", LGK1},
+                               {"LGK2=", LGK2},
+                               {"Wk=", Wk},
+                               {"LGRN=", f},
+                               {"Pk=", Pk}})
         in(k, v);
     Parse(l.lineStr, QStringLiteral("LGZXJM="), densified ? "-1" : "0");
     Parse(l.lineStr, QStringLiteral("LGSPJM="), densified ? "-1" : "0");
-    const double Xgm = r(N * 1000 / A, 2), Xgm1 = r(N * 1000 / Fai / A, 2), Xgm2 = r(Nw * 1000 / Fai / A + mw * 1000 / W, 2);
-    for (const auto& [k, v] :
-         {std::pair{"NQ1=", NQ1}, {"NQ2=", NQ2}, {"NG1=", NG1}, {"NG2=", NG2}, {"NG3=", NG3}, {"NG4=", NG4},
-          {"N0=", N0}, {"N=", N}, {"Nw0=", Nw0}, {"Nw=", Nw}, {"Xgm=", Xgm}, {"L0=", L0}, {"Lmd=", Lmd},
-          {"Fai1=", Fai1}, {"Fai=", Fai}, {"Xgm1=", Xgm1}, {"LGRN1=", r(Fai * A * f / 1000, 3)}, {"Mw=", mw},
-          {"Xgm2=", Xgm2}, {"Pd=", r(N / L1 / L2 * Pk, 3)}})
+    const double Xgm = r(N * 1000 / A, 2), Xgm1 = r(N * 1000 / Fai / A, 2),
+                 Xgm2 = r(Nw * 1000 / Fai / A + mw * 1000 / W, 2);
+    for (const auto& [k, v] : {std::pair{"NQ1=", NQ1},
+                               {"NQ2=", NQ2},
+                               {"NG1=", NG1},
+                               {"NG2=", NG2},
+                               {"NG3=", NG3},
+                               {"NG4=", NG4},
+                               {"N0=", N0},
+                               {"N=", N},
+                               {"Nw0=", Nw0},
+                               {"Nw=", Nw},
+                               {"Xgm=", Xgm},
+                               {"L0=", L0},
+                               {"Lmd=", Lmd},
+                               {"Fai1=", Fai1},
+                               {"Fai=", Fai},
+                               {"Xgm1=", Xgm1},
+                               {"LGRN1=", r(Fai * A * f / 1000, 3)},
+                               {"Mw=", mw},
+                               {"Xgm2=", Xgm2},
+                               {"Pd=", r(N / L1 / L2 * Pk, 3)}})
         out(k, v);
     Parse(l.pageName, QStringLiteral("IsXgm="), "-1");
     Parse(l.pageName, QStringLiteral("IsXgm1="), "0");
@@ -838,17 +874,13 @@ TEST_F(SondrelTest, LayoutMaterialAndLoadChapters)
 {
     const QString zones = QStringLiteral(R"({"1":{"LGID":"3-5","ZX":true,"SP":false,"LiGanIds":[3,4,5]},)"
                                          R"("2":{"LGID":"8","ZX":false,"SP":true}})");
-    const QList<std::pair<QString, QString>> args{{"ZhiJiaName=", "碗扣式"}, {"L2=", "0.9"},   {"L3=", "1.2"},
-                                                  {"LGJM=", zones},         {"Lh=", "0.45"},  {"L4=", "4.8"},
-                                                  {"Rou1=", "26"},          {"LGSecA=", "424.115"},
-                                                  {"HFMArea=", "0.0075"},   {"HFMCount=", "3.5"},
-                                                  {"HFMRou=", "6"},         {"BeamSecWidth=", "12.0"},
-                                                  {"ZFMArea=", "0.01"},     {"ZFMCount=", "4"},
-                                                  {"ZFMRou=", "6"},         {"P4=", "0.195"},
-                                                  {"IsCheckFeng=", "-1"},   {"FengVw=", "0"},
-                                                  {"FengW0=", "0.35"},      {"FengK1=", "1.2"},
-                                                  {"FengK2=", "0.8"},       {"FengK3=", "1"},
-                                                  {"FengK4=", "1"},         {"FengWk=", "0.336"}};
+    const QList<std::pair<QString, QString>> args{
+        {"ZhiJiaName=", "碗扣式"}, {"L2=", "0.9"},       {"L3=", "1.2"},      {"LGJM=", zones},
+        {"Lh=", "0.45"},           {"L4=", "4.8"},       {"Rou1=", "26"},     {"LGSecA=", "424.115"},
+        {"HFMArea=", "0.0075"},    {"HFMCount=", "3.5"}, {"HFMRou=", "6"},    {"BeamSecWidth=", "12.0"},
+        {"ZFMArea=", "0.01"},      {"ZFMCount=", "4"},   {"ZFMRou=", "6"},    {"P4=", "0.195"},
+        {"IsCheckFeng=", "-1"},    {"FengVw=", "0"},     {"FengW0=", "0.35"}, {"FengK1=", "1.2"},
+        {"FengK2=", "0.8"},        {"FengK3=", "1"},     {"FengK4=", "1"},    {"FengWk=", "0.336"}};
     auto report = Request({}, Results(3, 2, false, args));
     ASSERT_TRUE(report);
     const TWordDocument& doc = *report->WordApp.Document;
@@ -860,12 +892,14 @@ TEST_F(SondrelTest, LayoutMaterialAndLoadChapters)
                                              "左侧第1根距梁截面左边界0.15m。")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("横梁采用 I20a，横梁直接置于立杆顶托之上")));
-    EXPECT_TRUE(text.contains(QStringLiteral("立杆采用钢管，规格为Φ48×3.5mm，钢管壁厚不得小于3.5-0.025mm。横向具体布置方案"
-                                             "为：(3×0.9+2×0.6)m 共6根，左侧第1根距梁截面左边界0.3m。立杆纵向步距为0.9m，"
-                                             "横杆水平步距为1.2m。")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("立杆采用钢管，规格为Φ48×3.5mm，钢管壁厚不得小于3.5-0.025mm。横向具体布置方案"
+                                     "为：(3×0.9+2×0.6)m 共6根，左侧第1根距梁截面左边界0.3m。立杆纵向步距为0.9m，"
+                                     "横杆水平步距为1.2m。")));
     // The densified zones, numbered and violet.
-    EXPECT_TRUE(text.contains(QStringLiteral("根据主梁荷载情况，需要对以下区域进行加密：\n（1）第3至5号立杆，纵向加密，纵向步距为"
-                                             "0.45m；\n（2）第8号立杆，横杆水平加密，横杆水平步距为0.6m。")))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("根据主梁荷载情况，需要对以下区域进行加密：\n（1）第3至5号立杆，纵向加密，纵向步距为"
+                       "0.45m；\n（2）第8号立杆，横杆水平加密，横杆水平步距为0.6m。")))
         << text.toStdString();
     EXPECT_EQ(RunColor(doc, QStringLiteral("（2）第8号立杆")), 0x800080);
     EXPECT_TRUE(text.contains(QStringLiteral("45cm。")));
@@ -903,9 +937,10 @@ TEST_F(SondrelTest, LayoutMaterialAndLoadChapters)
     QString arr;
     Parse(arr, QStringLiteral("L2="), QStringLiteral("0.9"));
     Parse(arr, QStringLiteral("LGJM="), QStringLiteral(R"([{"LGID":"3-5","ZX":true}, 7])"));
-    EXPECT_EQ(TManTangWordEx::DensificationText(arr),
-              QStringLiteral("根据主梁荷载情况，需要对以下区域进行加密：\r\n（1）第3至5号立杆，纵向加密，纵向步距为0.45m；"
-                             "\r\n（2）第号立杆，。"));
+    EXPECT_EQ(
+        TManTangWordEx::DensificationText(arr),
+        QStringLiteral("根据主梁荷载情况，需要对以下区域进行加密：\r\n（1）第3至5号立杆，纵向加密，纵向步距为0.45m；"
+                       "\r\n（2）第号立杆，。"));
 
     TOlinesSetSet bad = Results(1, 1);
     bad[1][2] = Section(QStringLiteral("圆环截面"), QStringLiteral("48,3.5"));
@@ -943,13 +978,13 @@ TEST_F(SondrelTest, PoleTextSummaryAndConclusion)
     EXPECT_TRUE(mw.contains(QStringLiteral("((0.6)^(2))")));
     EXPECT_EQ(RunColor(doc, QStringLiteral("符合要求。")), 0x008000);
     EXPECT_EQ(RunColor(doc, QStringLiteral("不符合要求")), 0xFF0000);
-    EXPECT_TRUE(text.contains(QStringLiteral("N_w")) || Paragraph(doc, QStringLiteral("因在该立杆位置进行纵向加密"), 1)
-                                                           .contains(QStringLiteral("Nw=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("N_w")) ||
+                Paragraph(doc, QStringLiteral("因在该立杆位置进行纵向加密"), 1).contains(QStringLiteral("Nw=")));
     EXPECT_FALSE(text.contains(QStringLiteral("地基承载力验算")));
     // Every printed equation holds for its printed numbers.
-    for (const char* label : {"NQ1=P13×L1×L2=", "NQ2=P2×L1×L2=", "NG1=A×L2×γ=", "NG2=P3×L1×L2=", "NG3=P4×L1×L2=",
-                              "NG4=", "K2=", "σ=N/A=", "L0=h+2a=", "λ=L0/i=", "σ=N/(φA)=", "φ=", "×0.9=",
-                              "Mw=1.4×Wk×L2×h²/10=", "σ=Nw/(φA)+Mw/W="})
+    for (const char* label :
+         {"NQ1=P13×L1×L2=", "NQ2=P2×L1×L2=", "NG1=A×L2×γ=", "NG2=P3×L1×L2=", "NG3=P4×L1×L2=", "NG4=", "K2=", "σ=N/A=",
+          "L0=h+2a=", "λ=L0/i=", "σ=N/(φA)=", "φ=", "×0.9=", "Mw=1.4×Wk×L2×h²/10=", "σ=Nw/(φA)+Mw/W="})
         ExpectEquationHolds(Paragraph(doc, QString::fromUtf8(label)), QString::fromUtf8(label));
     ExpectEquationHolds(Paragraph(doc, QStringLiteral("故N=")), QStringLiteral("故N="));
     // Tables 7 to 9: one row per pole, no foundation column.
@@ -960,8 +995,9 @@ TEST_F(SondrelTest, PoleTextSummaryAndConclusion)
     EXPECT_EQ(doc.CellText(8, 2, 5), QStringLiteral("不符合要求"));
     EXPECT_EQ(doc.Table(8).Rows[2][3].Paragraphs[0].Runs[0].Font.Color, 0x800080u);
     EXPECT_EQ(doc.Table(8).Rows[1][3].Paragraphs[0].Runs[0].Font.Color, 0u);
-    EXPECT_TRUE(text.contains(QStringLiteral("横杆水平步距为1.2m时，立杆稳定承载能力设计值为28.25kN；当横杆水平步距加密为0.6时，"
-                                             "立杆稳定承载能力设计值为35.5kN。")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("横杆水平步距为1.2m时，立杆稳定承载能力设计值为28.25kN；当横杆水平步距加密为0.6时，"
+                       "立杆稳定承载能力设计值为35.5kN。")));
     // The conclusion for pole 2, which fails the stability check.
     EXPECT_TRUE(text.contains(QStringLiteral("最不利立杆为2号立杆")));
     EXPECT_TRUE(text.contains(QStringLiteral("不符合要求，请调整支架布置")));
@@ -1018,8 +1054,9 @@ TEST_F(SondrelBaileyTest, StructureMaterialsAndPipeIndexes)
     ASSERT_TRUE(report);
     const TWordDocument& doc = *report->WordApp.Document;
     const QString text = doc.PlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("小横梁采用 高 150mm × 宽 100mm方木，布置与满堂纵向立杆布置相同，具体布置为（"
-                                             "3×0.9+2×0.6）共6根。")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("小横梁采用 高 150mm × 宽 100mm方木，布置与满堂纵向立杆布置相同，具体布置为（"
+                                     "3×0.9+2×0.6）共6根。")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("双层普通型贝雷支架，共8排")));
     EXPECT_TRUE(text.contains(QStringLiteral("大横梁采用 I20a。")));

@@ -275,10 +275,12 @@ void TGGBeiLeiWordEx::WriteSteelPipeCheck(TWordApp& wordApp, int tableIndex)
     if (g1 < 1 || g1 >= FGGResultOLinesSet.size() || g2 < 1 || g2 >= FGGResultOLinesSet[g1].size()) {
         WordGoToBookmark(wordApp, QStringLiteral("C80"));
         doc.DeleteSelection();
-        WordTypeText(wordApp, QStringLiteral("最不利钢管立柱编号%1-%2超出钢管立柱计算结果范围（共%3组），无法列出其稳定验算过程。\r\n")
-                                  .arg(g1)
-                                  .arg(g2)
-                                  .arg(std::max(0, int(FGGResultOLinesSet.size()) - 1)));
+        WordTypeText(
+            wordApp,
+            QStringLiteral("最不利钢管立柱编号%1-%2超出钢管立柱计算结果范围（共%3组），无法列出其稳定验算过程。\r\n")
+                .arg(g1)
+                .arg(g2)
+                .arg(std::max(0, int(FGGResultOLinesSet.size()) - 1)));
     } else {
         const TLine& p = FGGResultOLinesSet[g1][g2];
         const QString& in = p.lineStr;

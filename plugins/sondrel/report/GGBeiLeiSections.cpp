@@ -13,7 +13,6 @@
 
 namespace {
 
-
 void InsertPictureAt(TWordApp& app, const QString& bookmark, IGraphicsService& g, const TOLinesSet& set, int w, int h,
                      double scale, int left, int right, int top, int bottom, bool ex)
 {
@@ -57,7 +56,8 @@ QString TGGBeiLeiWordEx::SpacingText(TOLines& lines, int* count)
     }
     QStringList parts;
     for (const auto& [first, n] : groups)
-        parts.append(QStringLiteral("%1×%2").arg(n).arg(ReportDisplayValue(lines[first].lineStr, QStringLiteral("Dis="), 3)));
+        parts.append(
+            QStringLiteral("%1×%2").arg(n).arg(ReportDisplayValue(lines[first].lineStr, QStringLiteral("Dis="), 3)));
     return parts.join(QLatin1Char('+'));
 }
 
@@ -84,8 +84,9 @@ void TGGBeiLeiWordEx::WriteStructureDescription(TWordApp& app)
     int count = 0;
     const QString spacing = SpacingText(FXHLVerOlines, &count);
     WordGoToBookmark(app, QStringLiteral("C21"));
-    WordTypeText(app, SectionText(FXHLSecOlines, rect, QStringLiteral("，")) +
-                          QStringLiteral("布置与满堂纵向立杆布置相同，具体布置为（%1）共%2根。").arg(spacing).arg(count));
+    WordTypeText(app,
+                 SectionText(FXHLSecOlines, rect, QStringLiteral("，")) +
+                     QStringLiteral("布置与满堂纵向立杆布置相同，具体布置为（%1）共%2根。").arg(spacing).arg(count));
     WordGoToBookmark(app, QStringLiteral("C22"));
     WordTypeText(app, (isDouble ? QStringLiteral("双层") : QStringLiteral("单层")) +
                           (isReinforced ? QStringLiteral("加强型贝雷支架") : QStringLiteral("普通型贝雷支架")) +
@@ -94,9 +95,9 @@ void TGGBeiLeiWordEx::WriteStructureDescription(TWordApp& app)
     WordTypeText(app, SectionText(FDHLSecOLines, rect, QStringLiteral("。")));
     WordGoToBookmark(app, QStringLiteral("C24"));
     WordTypeText(app, SectionText(FGGSecOLines, ring, QStringLiteral("。")));
-    for (const auto& [name, set, w, h] : {std::tuple{"C25", &FHorOLinesSet, 500, 700},
-                                          std::tuple{"C26", &FPMOLinesSet, 800, 450},
-                                          std::tuple{"C27", &FZDMOlinesSet, 800, 450}}) {
+    for (const auto& [name, set, w, h] :
+         {std::tuple{"C25", &FHorOLinesSet, 500, 700}, std::tuple{"C26", &FPMOLinesSet, 800, 450},
+          std::tuple{"C27", &FZDMOlinesSet, 800, 450}}) {
         InsertPictureAt(app, QString::fromUtf8(name), *FGrpSrv, *set, w, h, 1.1, 0, 0, 0, 0, false);
         WordTypeText(app, QStringLiteral("\r\n"));
     }
@@ -105,9 +106,9 @@ void TGGBeiLeiWordEx::WriteStructureDescription(TWordApp& app)
 void TGGBeiLeiWordEx::WriteMemberMaterials(TWordApp& app)
 {
     TWordDocument& doc = app.Selection();
-    for (const auto& [member, name, table] : {std::tuple{&FXHLSecOlines, "C31", 10},
-                                              std::tuple{&FDHLSecOLines, "C32", 15},
-                                              std::tuple{&FGGSecOLines, "C33", 16}}) {
+    for (const auto& [member, name, table] :
+         {std::tuple{&FXHLSecOlines, "C31", 10}, std::tuple{&FDHLSecOLines, "C32", 15},
+          std::tuple{&FGGSecOLines, "C33", 16}}) {
         // The section drawn as a section object.
         TOLines section = member->size() > 1 ? member->mid(0, member->size() - 1) : TOLines{TLine()};
         for (int k = 1; k < section.size(); ++k)

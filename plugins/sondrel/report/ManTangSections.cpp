@@ -36,7 +36,6 @@ QString Shortest(double v)
     return FloatToStr(r);
 }
 
-
 // The section's dimensions: "SecArg=" numbers from the first; 0 for the
 // ones the text does not hold.
 QList<double> SectionArgs(ICommonService& com, const QString& text, int atLeast)
@@ -124,7 +123,8 @@ bool ZoneFlag(const QJsonObject& o, const QString& name)
         return v.toBool();
     if (v.isDouble())
         return v.toDouble() != 0;
-    return v.toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 || v.toString() == QLatin1String("-1");
+    return v.toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 ||
+           v.toString() == QLatin1String("-1");
 }
 
 } // namespace
@@ -159,8 +159,9 @@ QString TManTangWordEx::LayoutText(const TOLinesSet& groups)
     QStringList parts;
     for (int i = 1; i < groups.size(); ++i) {
         const QString dis = groups[i].size() > 1 ? groups[i][1].lineStr : QString();
-        parts.append(QStringLiteral("%1×%2").arg(std::max<qsizetype>(0, groups[i].size() - 1)).arg(
-            ReportDisplayValue(dis, QStringLiteral("Dis="), 3)));
+        parts.append(QStringLiteral("%1×%2")
+                         .arg(std::max<qsizetype>(0, groups[i].size() - 1))
+                         .arg(ReportDisplayValue(dis, QStringLiteral("Dis="), 3)));
     }
     const QString first = groups.size() > 1 && groups[1].size() > 1 ? groups[1][1].lineStr : QString();
     return QStringLiteral("横向具体布置方案为：(%1)m 共%2根，左侧第1根距梁截面左边界%3m。")
@@ -322,16 +323,16 @@ void TManTangWordEx::WritePoleText(TWordApp& app, int pole)
     // The pole line is the first line of type 1; a pole object without one
     // reads as a pole of missing keys.
     TLine line = TLineHelper::GetDefaultLine();
-    if (groups.size() > 1 && groups[1].size() > 1 && int(std::trunc(NumberOf(groups[1][1].lineStr,
-                                                                              QStringLiteral("LineType=")))) == 1) {
+    if (groups.size() > 1 && groups[1].size() > 1 &&
+        int(std::trunc(NumberOf(groups[1][1].lineStr, QStringLiteral("LineType=")))) == 1) {
         line = groups[1][1];
         groups.removeAt(1);
     }
     const QString& in = line.lineStr;
     const QString& out = line.pageName;
     static const QStringList kResults{
-        "NQ1=", "NQ2=", "NG1=", "NG2=", "NG3=", "NG4=", "N0=",   "N=",   "Xgm=",  "IsXgm=", "L0=",
-        "Lmd=", "Fai1=", "Fai=", "Xgm1=", "IsXgm1=", "LGRN1=", "IsN=", "Nw0=", "Nw=", "Mw=", "Xgm2=", "IsXgm2=", "Pd="};
+        "NQ1=",  "NQ2=", "NG1=",  "NG2=",    "NG3=",   "NG4=", "N0=",  "N=",  "Xgm=", "IsXgm=", "L0=",     "Lmd=",
+        "Fai1=", "Fai=", "Xgm1=", "IsXgm1=", "LGRN1=", "IsN=", "Nw0=", "Nw=", "Mw=",  "Xgm2=",  "IsXgm2=", "Pd="};
     auto src = [&](const QString& key) -> const QString& { return kResults.contains(key) ? out : in; };
     auto v = [&](const char* key, int digits = 3) {
         const QString k = QString::fromUtf8(key);
@@ -424,7 +425,8 @@ void TManTangWordEx::WritePoleText(TWordApp& app, int pole)
             Note(app, QStringLiteral("因在该立杆位置进行纵向加密，故"));
             WordAddMathZone(app);
             WordAddSubscript(app, QStringLiteral("N"), QStringLiteral("w"));
-            WordTypeText(app, QStringLiteral("=") + v("Nw0=") + QStringLiteral("/2=") + v("Nw=") + QStringLiteral("kN"));
+            WordTypeText(app,
+                         QStringLiteral("=") + v("Nw0=") + QStringLiteral("/2=") + v("Nw=") + QStringLiteral("kN"));
         }
         // The wind moment with the bar step the pole uses (h/2 where the bars
         // are densified).

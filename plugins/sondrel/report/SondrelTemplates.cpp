@@ -39,7 +39,7 @@ void Column(TWordDocument& d, int table, const QStringList& texts)
 
 // A passage of whole paragraphs under one bookmark, which deleting the
 // bookmark's selection removes.
-template<class F>
+template <class F>
 void Passage(TWordDocument& d, const QString& name, F&& body)
 {
     const int first = int(d.Blocks().size()) - 1;
@@ -90,15 +90,17 @@ TWordDocument BuildManTangTemplate()
         Labelled(d, QString(), QStringLiteral("B2%1").arg(k));
     Labelled(d, QStringLiteral("立杆伸出顶层水平杆中心线至支撑点的长度a="), QStringLiteral("F1"), QStringLiteral("。"));
     Passage(d, QStringLiteral("F2"), [](TWordDocument& p) {
-        p.AddParagraph(QStringLiteral("支架高度不小于4.8m，应在扫地杆的底层水平杆处及顶层水平杆处各设置一道水平剪刀撑。"));
+        p.AddParagraph(
+            QStringLiteral("支架高度不小于4.8m，应在扫地杆的底层水平杆处及顶层水平杆处各设置一道水平剪刀撑。"));
     });
     d.AddParagraph(QStringLiteral("支架在梁截面上的布置如下图："));
     d.AddEmptyParagraphBookmark(QStringLiteral("B26"));
     d.AddHeading(QStringLiteral("2 材料及截面"), 1);
     // Table 1: the girder's unit weight and each member's unit weight and modulus.
     int t = Table(d, 6, {QStringLiteral("构件"), QStringLiteral("容重(kN/m³)"), QStringLiteral("弹性模量(MPa)")});
-    Column(d, t, {QStringLiteral("梁体混凝土"), QStringLiteral("底模"), QStringLiteral("纵梁"), QStringLiteral("横梁"),
-                  QStringLiteral("立杆")});
+    Column(d, t,
+           {QStringLiteral("梁体混凝土"), QStringLiteral("底模"), QStringLiteral("纵梁"), QStringLiteral("横梁"),
+            QStringLiteral("立杆")});
     t = Table(d, 5,
               {QStringLiteral("构件"), QStringLiteral("面积A(mm²)"), QStringLiteral("惯性矩Ix(mm⁴)"),
                QStringLiteral("惯性矩Iy(mm⁴)"), QStringLiteral("截面模量W(cm³)"), QStringLiteral("回转半径i(mm)")});
@@ -110,8 +112,9 @@ TWordDocument BuildManTangTemplate()
             QStringLiteral("施工人员及设备荷载"), QStringLiteral("振捣混凝土荷载(kN/m²)"),
             QStringLiteral("模板自重(kN/m²)"), QStringLiteral("恒载分项系数"), QStringLiteral("活载分项系数")});
     for (int r = 1; r <= 3; ++r)
-        d.SetCellText(t, r, 1, QStringList{QStringLiteral("计算底模时"), QStringLiteral("计算纵横梁时"),
-                                           QStringLiteral("计算立杆时")}[r - 1]);
+        d.SetCellText(t, r, 1,
+                      QStringList{QStringLiteral("计算底模时"), QStringLiteral("计算纵横梁时"),
+                                  QStringLiteral("计算立杆时")}[r - 1]);
     Passage(d, QStringLiteral("B42"), [](TWordDocument& p) {
         p.AddParagraph(QStringLiteral("风荷载："));
         Passage(p, QStringLiteral("B41"), [](TWordDocument& q) {
@@ -214,9 +217,8 @@ TWordDocument BuildManTangTemplate()
         Passage(p, QStringLiteral("B840"), [](TWordDocument& q) {
             Labelled(q, QStringLiteral("组合风荷载时稳定性：σ="), QStringLiteral("B835"));
         });
-        Passage(p, QStringLiteral("B836"), [](TWordDocument& q) {
-            q.AddParagraph(QStringLiteral("立杆强度及稳定性均符合要求。"));
-        });
+        Passage(p, QStringLiteral("B836"),
+                [](TWordDocument& q) { q.AddParagraph(QStringLiteral("立杆强度及稳定性均符合要求。")); });
         Passage(p, QStringLiteral("B837"), [](TWordDocument& q) {
             q.AddParagraph(QStringLiteral("立杆强度或稳定性不符合要求，请调整支架布置。"));
         });
@@ -246,8 +248,8 @@ TWordDocument BuildGGBeiLeiTemplate()
     Labelled(d, QStringLiteral("主梁采用"), QStringLiteral("C22"), QStringLiteral("。"));
     Labelled(d, QStringLiteral("大横梁采用"), QStringLiteral("C23"));
     Labelled(d, QStringLiteral("钢管立柱采用"), QStringLiteral("C24"));
-    for (const auto& [name, caption] : {std::pair{"C25", "支架横断面图："}, std::pair{"C26", "支架平面图："},
-                                        std::pair{"C27", "支架立面图："}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"C25", "支架横断面图："}, std::pair{"C26", "支架平面图："}, std::pair{"C27", "支架立面图："}}) {
         d.AddParagraph(QString::fromUtf8(caption));
         d.AddEmptyParagraphBookmark(QString::fromUtf8(name));
     }
@@ -263,7 +265,8 @@ TWordDocument BuildGGBeiLeiTemplate()
     d.AddParagraph(QStringLiteral("贝雷片力学性能："));
     const QList<QStringList> bailey{
         {QStringLiteral("杆件"), QStringLiteral("材料"), QStringLiteral("截面型式"), QStringLiteral("容许轴力(kN)")},
-        {QStringLiteral("几何特性"), QStringLiteral("单排单层"), QStringLiteral("双排单层"), QStringLiteral("单排双层")},
+        {QStringLiteral("几何特性"), QStringLiteral("单排单层"), QStringLiteral("双排单层"),
+         QStringLiteral("单排双层")},
         {QStringLiteral("桁架容许内力"), QStringLiteral("单排单层"), QStringLiteral("双排单层"),
          QStringLiteral("单排双层")},
         {QStringLiteral("加强型"), QStringLiteral("单排单层"), QStringLiteral("双排单层"), QStringLiteral("单排双层")}};
