@@ -931,6 +931,10 @@ TEST_F(SondrelTest, LayoutMaterialAndLoadChapters)
     EXPECT_FALSE(t2.contains(QStringLiteral("加密")));
     EXPECT_FALSE(t2.contains(QStringLiteral("应在扫地杆")));
     EXPECT_FALSE(t2.contains(QStringLiteral("基本风压W0")));
+    // Big ribs as the longitudinal beams: rows 4 and 5 of table 1 swap.
+    const TWordDocument& d2 = *other->WordApp.Document;
+    EXPECT_EQ(d2.CellText(0, 3, 1), QStringLiteral("78.5"));
+    EXPECT_EQ(d2.CellText(0, 4, 1), QStringLiteral("6"));
 
     // An array of zones reads as the object does; an item that is no object
     // still gets its line.
@@ -1011,6 +1015,10 @@ TEST_F(SondrelTest, PoleTextSummaryAndConclusion)
     report = Request({}, none);
     const QString t2 = report->WordApp.Document->PlainText();
     EXPECT_TRUE(t2.contains(QStringLiteral("没有控制立杆")));
+    // Without the wind check the wind column shows "-", and the verdict
+    // still asks for "IsXgm2=".
+    EXPECT_EQ(report->WordApp.Document->CellText(8, 1, 4), QStringLiteral("-"));
+    EXPECT_EQ(report->WordApp.Document->CellText(8, 1, 5), QStringLiteral("不符合要求"));
     EXPECT_FALSE(t2.contains(QStringLiteral("最不利立杆为")));
     EXPECT_TRUE(t2.contains(QStringLiteral("横杆水平步距为1.2m时，立杆稳定承载能力设计值为0kN。")));
 }
