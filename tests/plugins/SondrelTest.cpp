@@ -9,14 +9,19 @@
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "records/ObjectKinds.h"
+#include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -31,7 +36,13 @@ public:
     QString GetAppPath() override { return QStringLiteral(TARVOLA_PROGRAM_DIR "/"); }
     QString GetAbsolutePathEx(const QString&, const QString& r) override { return r; }
     QString GetAppTitle() override { return QStringLiteral("Tarvola 2017"); }
-    QList<double> GetFloatArrayBySplitStr(const QString&, const QString&) override { return {}; }
+    QList<double> GetFloatArrayBySplitStr(const QString& s, const QString& sep) override
+    {
+        QList<double> v;
+        for (const QString& part : s.split(sep, Qt::SkipEmptyParts))
+            v.append(part.toDouble());
+        return v;
+    }
     QList<int> GetIntegerArrayBySplitStr(const QString&, const QString&) override { return {}; }
     double GetValueOfPrecision(double v, int) override { return v; }
 };
@@ -89,9 +100,19 @@ public:
     }
     TOLines ExtractVerSupReactionForceOlines(const TOLinesSet&, double) override { return {TLine(), TLine()}; }
     TOLines ExtractSupReactionForceOlines(const TOLinesSet&, double) override { return {}; }
-    TSectionData ExtractSectionData(const TOLines&) override { return {}; }
-    int GetSecLxOfSecLxName(const QString&) override { return 0; }
-    QString GetXingGangName(int, const QList<double>&) override { return {}; }
+    TSectionData ExtractSectionData(const TOLines& o) override
+    {
+        TSectionData s;
+        s.Area = 0.0001 * double(o.size());
+        s.Ixc = 1e-6;
+        s.Iyc = 2.5e-7;
+        return s;
+    }
+    int GetSecLxOfSecLxName(const QString& n) override { return n == QStringLiteral("型钢截面") ? 1 : 0; }
+    QString GetXingGangName(int kind, const QList<double>&) override
+    {
+        return kind == 1 ? QStringLiteral("I20a") : QString();
+    }
     void AppendDimVerLineToBeamMode(TOLinesSet&) override {}
     void ExtractAllSecOlinesSetInTarvola() override {}
     TOLines ExtractSectionOlinesOfEleLine(const TLine&) override { return {}; }
@@ -132,11 +153,34 @@ TOLinesSet Model(double w, double h)
 
 TOLinesSet CheckSet(const QList<std::pair<QString, QString>>& keys) { return {TOLines(), {TLine(), Keys(keys)}}; }
 
-TOlinesSetSet Results(int poles, int governing, bool firstHeng = false)
+// A section object: its outline and the member-table line.
+TOLines Section(const QString& kind, const QString& args, const QString& unitWeight = QStringLiteral("78.5"))
+{
+    return {TLine(), Line(0, 0, 1, 0, 0),
+            Keys({{"SecLX=", kind}, {"SecArg=", args}, {"MaterialR=", unitWeight}, {"MaterialE=", "206000"}})};
+}
+
+TOlinesSetSet Results(int poles, int governing, bool firstHeng = false,
+                      const QList<std::pair<QString, QString>>& args = {})
 {
     TOlinesSetSet r(12);
-    r[1] = {TOLines(), {TLine(), Keys({{"IsFirstHeng=", firstHeng ? "-1" : "0"}})}, {TLine()}, {TLine()}, {TLine()},
-            {TLine()}};
+    TLine arg = Keys({{"IsFirstHeng=", firstHeng ? "-1" : "0"}});
+    for (const auto& [k, v] : args)
+        Parse(arg.lineStr, k, v);
+    // Bottom form 1000 wide and 15 thick, small ribs 100 x 150 timber, big
+    // ribs a rolled shape, poles of Φ48 × 3.5 pipe.
+    r[1] = {TOLines(),
+            {TLine(), arg},
+            Section(QStringLiteral("矩形截面"), QStringLiteral("1000,15"), QStringLiteral("9.5")),
+            Section(QStringLiteral("矩形截面"), QStringLiteral("100,150"), QStringLiteral("6")),
+            Section(QStringLiteral("型钢截面"), QStringLiteral("1,2")),
+            Section(QStringLiteral("圆环截面"), QStringLiteral("48,3.5"))};
+    // Poles: 3 at 0.9 and 2 at 0.6; timbers: 4 at 0.3.
+    r[2] = {TOLines(),
+            {TLine(), Keys({{"Dis=", "0.9"}, {"Count=", "6"}, {"FirstLeftDis=", "0.3"}}), TLine(), TLine()},
+            {TLine(), Keys({{"Dis=", "0.6"}}), TLine()}};
+    r[3] = {TOLines(),
+            {TLine(), Keys({{"Dis=", "0.3"}, {"Count=", "4"}, {"FirstLeftDis=", "0.15"}}), TLine(), TLine(), TLine()}};
     r[5] = Model(12, 3);
     r[6] = CheckSet({{"CigmaMax=", "-12.3456"},
                      {"RCigmaMax=", "205"},
@@ -306,8 +350,9 @@ TEST(SondrelTemplates, HoldEveryBookmarkAndTableTheReportsName)
     for (int p = 5; p <= 7; ++p)
         for (int k = 1; k <= 13; ++k)
             ggNames << QStringLiteral("C%1%2").arg(p).arg(k);
-    for (int k = 1; k <= 15; ++k)
-        ggNames << QStringLiteral("C8%1").arg(k);
+    for (int k = 0; k <= 15; ++k)
+        if (k != 8)
+            ggNames << QStringLiteral("C8%1").arg(k);
     for (const QString& n : ggNames)
         EXPECT_GE(gg.BookmarkIndex(n), 0) << n.toStdString();
     // Behind the nine scaffold tables pasted at "D4": tables 10 to 16, one
@@ -398,14 +443,17 @@ TEST_F(SondrelTest, DefaultRequestWritesTheWholeReportAndEmptiesTheObject)
         QDate::currentDate().toString(QStringLiteral("yyyy")).replace('2', QStringLiteral("二")).left(1)));
     EXPECT_TRUE(report->FLGResultOlinesSet.isEmpty());
     EXPECT_TRUE(report->FDMResultOLinesSet.isEmpty());
-    // Three layers of six pictures; 900 x 525 for the 12 x 3 bottom form, and
-    // no element-end values (no "fdMark=") without "EleShow=".
-    ASSERT_EQ(m_graphics->Sizes.size(), 18);
-    EXPECT_EQ(m_graphics->Sizes[0], QSize(900, 525));
-    EXPECT_EQ(m_graphics->Sizes[6], QSize(900, 300));
-    EXPECT_EQ(m_graphics->Sizes[12], QSize(400, 250));
+    // The layout picture, three layers of six pictures and one per pole;
+    // 900 x 525 for the 12 x 3 bottom form, and no element-end values (no
+    // "fdMark=") without "EleShow=".
+    ASSERT_EQ(m_graphics->Sizes.size(), 1 + 18 + 3);
+    EXPECT_EQ(m_graphics->Sizes[0], QSize(450, 450));
+    EXPECT_EQ(m_graphics->Sizes[1], QSize(900, 525));
+    EXPECT_EQ(m_graphics->Sizes[7], QSize(900, 300));
+    EXPECT_EQ(m_graphics->Sizes[13], QSize(400, 250));
+    EXPECT_EQ(m_graphics->Sizes[19], QSize(500, 500));
     EXPECT_EQ(m_graphics->Marks.mid(0, 6), (QList<double>{0, 5, 4, 9, 6, 0}));
-    EXPECT_EQ(doc.PictureCount(), 18);
+    EXPECT_EQ(doc.PictureCount(), 22);
     ExpectNoPictureLeft();
     // The bottom-form check table: absolute stress, fail without
     // "IsCheckCigma=", span ratios.
@@ -438,7 +486,7 @@ TEST_F(SondrelTest, RequestOptions)
     const TWordDocument& swapped = *report->WordApp.Document;
     EXPECT_EQ(swapped.CellText(4, 1, 1), QStringLiteral("8.000"));
     EXPECT_EQ(swapped.CellText(5, 1, 1), QStringLiteral("7.000"));
-    EXPECT_EQ(m_graphics->Sizes[6], QSize(400, 250));
+    EXPECT_EQ(m_graphics->Sizes[7], QSize(400, 250));
     // "ClearData=" false keeps the loaded data; without "IsJiChu=" the
     // foundation column goes; no chosen poles report the governing one alone.
     EXPECT_EQ(report->FLGResultOlinesSet.size(), 4);
@@ -604,6 +652,463 @@ TEST_F(SondrelBaileyTest, AllowableForceAndSectionSteelMainBeams)
     EXPECT_EQ(plain.Table(bailey).RowCount(), 4);
     EXPECT_EQ(plain.CellText(bailey, 1, 0), QStringLiteral("正应力(MPa)"));
     EXPECT_EQ(plain.CellText(bailey, 3, 0), QStringLiteral("挠度"));
+}
+
+} // namespace
+
+namespace {
+
+// The text of the first paragraph that contains text, formulas in a form
+// that can be evaluated: fractions and powers in brackets.
+QString MathExpression(const TWordMathList& list)
+{
+    QString s;
+    for (const TWordMathItem& item : list) {
+        std::vector<QString> slot;
+        for (const TWordMathList& l : item.Slots)
+            slot.push_back(MathExpression(l));
+        switch (item.Function) {
+        case TWordMathFunction::None: s += item.Char; break;
+        case TWordMathFunction::Fraction: s += QStringLiteral("((%1)/(%2))").arg(slot[0], slot[1]); break;
+        case TWordMathFunction::Superscript: s += QStringLiteral("((%1)^(%2))").arg(slot[0], slot[1]); break;
+        case TWordMathFunction::Subscript: s += slot[0] + slot[1]; break;
+        default: s += QStringLiteral("?"); break;
+        }
+    }
+    return s;
+}
+
+QString Paragraph(const TWordDocument& doc, const QString& text, int nth = 0)
+{
+    for (const TWordBlock& b : doc.Blocks()) {
+        if (b.IsTable || !b.Paragraph.Text().contains(text))
+            continue;
+        if (nth-- > 0)
+            continue;
+        QString s;
+        for (const TWordRun& r : b.Paragraph.Runs)
+            s += r.IsMath ? MathExpression(r.Math) : r.Text;
+        return s;
+    }
+    return {};
+}
+
+// The colour of the first run holding text (-1: none).
+long long RunColor(const TWordDocument& doc, const QString& text)
+{
+    for (const TWordBlock& b : doc.Blocks())
+        for (const TWordRun& r : b.Paragraph.Runs)
+            if (!b.IsTable && r.Text.contains(text))
+                return r.Font.Color;
+    return -1;
+}
+
+// A small evaluator of + - × / ^ and brackets; nullopt for other text.
+struct TEval
+{
+    QString s;
+    int i = 0;
+    bool ok = true;
+    QChar Peek() const { return i < s.size() ? s[i] : QChar(); }
+    double Number()
+    {
+        const int from = i;
+        while (i < s.size() && (s[i].isDigit() || s[i] == QLatin1Char('.')))
+            ++i;
+        bool good = false;
+        const double v = s.mid(from, i - from).toDouble(&good);
+        ok = ok && good;
+        return v;
+    }
+    double Atom()
+    {
+        if (Peek() == QLatin1Char('-')) {
+            ++i;
+            return -Atom();
+        }
+        if (Peek() == QLatin1Char('(') || Peek() == QLatin1Char('[')) {
+            ++i;
+            const double v = Sum();
+            if (Peek() == QLatin1Char(')') || Peek() == QLatin1Char(']'))
+                ++i;
+            else
+                ok = false;
+            return v;
+        }
+        return Number();
+    }
+    double Power()
+    {
+        const double b = Atom();
+        if (Peek() == QLatin1Char('^')) {
+            ++i;
+            return std::pow(b, Power());
+        }
+        return b;
+    }
+    double Product()
+    {
+        double v = Power();
+        while (Peek() == QChar(u'×') || Peek() == QLatin1Char('/')) {
+            const QChar op = s[i++];
+            const double r = Power();
+            v = op == QLatin1Char('/') ? v / r : v * r;
+        }
+        return v;
+    }
+    double Sum()
+    {
+        double v = Product();
+        while (Peek() == QLatin1Char('+') || (Peek() == QLatin1Char('-'))) {
+            const QChar op = s[i++];
+            const double r = Product();
+            v = op == QLatin1Char('+') ? v + r : v - r;
+        }
+        return v;
+    }
+};
+
+std::optional<double> Evaluate(QString text)
+{
+    // Units and comparisons after the value end it.
+    static const QRegularExpression tail(QStringLiteral("(kN·m|kN/m²|kN|MPa|kPa|m)?([<>].*)?$"));
+    text.remove(tail);
+    TEval e{text};
+    const double v = e.Sum();
+    if (!e.ok || e.i != text.size() || text.isEmpty())
+        return std::nullopt;
+    return v;
+}
+
+// Every "a=b=c" chain of the text whose neighbouring parts both evaluate
+// agrees to the rounding of the printed result.
+void ExpectEquationHolds(const QString& text, const QString& label)
+{
+    const QStringList parts = text.mid(text.indexOf(label) + label.size()).split(QLatin1Char('='));
+    int checked = 0;
+    for (int k = 0; k + 1 < parts.size(); ++k) {
+        const auto a = Evaluate(parts[k]), b = Evaluate(parts[k + 1]);
+        if (!a || !b)
+            continue;
+        ++checked;
+        EXPECT_NEAR(*a, *b, std::max(0.006, std::abs(*b) * 2e-4)) << text.toStdString();
+    }
+    EXPECT_GT(checked, 0) << text.toStdString();
+}
+
+// Pole inputs and the results the scaffold calculation gives them.
+TLine Pole(bool densified, double mw)
+{
+    const double P13 = 2.5, L1 = 0.9, L2 = 0.6, P2 = 2, Area = 0.0123456, Rou1 = 26, P3 = 1, P4 = 0.75, A = 424.115,
+                 L4 = 8, L3 = 1.2, Rou = 78.5, Rk = 1.2, K1 = 1.2, K2 = 1.4, Lh = 0.45, R = 15.9, W = 4.493, LGK1 = 0.9,
+                 LGK2 = 0.95, Wk = 4.083, f = 205, Pk = 1.1;
+    auto r = [](double x, int n) { return std::round(x * std::pow(10, n)) / std::pow(10, n); };
+    const double NQ1 = r(P13 * L1 * L2, 3), NQ2 = r(P2 * L1 * L2, 3), NG1 = r(Area * L2 * Rou1, 3),
+                 NG2 = r(P3 * L1 * L2, 3), NG3 = r(P4 * L1 * L2, 3),
+                 NG4 = r((L4 / L3 * (L1 + L2) * A * 1e-6 + 1e-6 * A * L4) * Rou * Rk, 3),
+                 N0 = r((NG1 + NG2 + NG3 + NG4) * K1 + (NQ1 + NQ2) * K2, 3),
+                 Nw0 = r((NQ1 + NQ2) * K2 * 0.9 + (NG1 + NG2 + NG3 + NG4) * K1, 3);
+    const double L30 = densified ? L3 / 2 : L3, N = densified ? N0 / 2 : N0, Nw = densified ? Nw0 / 2 : Nw0;
+    const double L0 = r(2 * Lh + L30, 3), Lmd = r(L0 * 1000 / R, 2), Fai1 = 0.5, Fai = r(Fai1 * LGK1 * LGK2, 3);
+    TLine l = Keys({{"LineType=", "1"}});
+    auto in = [&](const char* k, double v) { Parse(l.lineStr, QString::fromUtf8(k), FloatToStr(v)); };
+    auto out = [&](const char* k, double v) { Parse(l.pageName, QString::fromUtf8(k), FloatToStr(v)); };
+    for (const auto& [k, v] : {std::pair{"P13=", P13},
+                               {"L1=", L1},
+                               {"L2=", L2},
+                               {"P2=", P2},
+                               {"Area=", Area},
+                               {"Rou1=", Rou1},
+                               {"P3=", P3},
+                               {"P4=", P4},
+                               {"LGSecA=", A},
+                               {"L4=", L4},
+                               {"L3=", L3},
+                               {"LGRou=", Rou},
+                               {"Rk=", Rk},
+                               {"K1=", K1},
+                               {"K2=", K2},
+                               {"Lh=", Lh},
+                               {"L30=", L30},
+                               {"LGSecR=", R},
+                               {"LGSecW=", W},
+                               {"LGK1=", LGK1},
+                               {"LGK2=", LGK2},
+                               {"Wk=", Wk},
+                               {"LGRN=", f},
+                               {"Pk=", Pk}})
+        in(k, v);
+    Parse(l.lineStr, QStringLiteral("LGZXJM="), densified ? "-1" : "0");
+    Parse(l.lineStr, QStringLiteral("LGSPJM="), densified ? "-1" : "0");
+    const double Xgm = r(N * 1000 / A, 2), Xgm1 = r(N * 1000 / Fai / A, 2),
+                 Xgm2 = r(Nw * 1000 / Fai / A + mw * 1000 / W, 2);
+    for (const auto& [k, v] : {std::pair{"NQ1=", NQ1},
+                               {"NQ2=", NQ2},
+                               {"NG1=", NG1},
+                               {"NG2=", NG2},
+                               {"NG3=", NG3},
+                               {"NG4=", NG4},
+                               {"N0=", N0},
+                               {"N=", N},
+                               {"Nw0=", Nw0},
+                               {"Nw=", Nw},
+                               {"Xgm=", Xgm},
+                               {"L0=", L0},
+                               {"Lmd=", Lmd},
+                               {"Fai1=", Fai1},
+                               {"Fai=", Fai},
+                               {"Xgm1=", Xgm1},
+                               {"LGRN1=", r(Fai * A * f / 1000, 3)},
+                               {"Mw=", mw},
+                               {"Xgm2=", Xgm2},
+                               {"Pd=", r(N / L1 / L2 * Pk, 3)}})
+        out(k, v);
+    Parse(l.pageName, QStringLiteral("IsXgm="), "-1");
+    Parse(l.pageName, QStringLiteral("IsXgm1="), "0");
+    Parse(l.pageName, QStringLiteral("IsN="), "-1");
+    Parse(l.pageName, QStringLiteral("IsXgm2="), "-1");
+    return l;
+}
+
+TEST_F(SondrelTest, LayoutMaterialAndLoadChapters)
+{
+    const QString zones = QStringLiteral(R"({"1":{"LGID":"3-5","ZX":true,"SP":false,"LiGanIds":[3,4,5]},)"
+                                         R"("2":{"LGID":"8","ZX":false,"SP":true}})");
+    const QList<std::pair<QString, QString>> args{
+        {"ZhiJiaName=", "碗扣式"}, {"L2=", "0.9"},       {"L3=", "1.2"},      {"LGJM=", zones},
+        {"Lh=", "0.45"},           {"L4=", "4.8"},       {"Rou1=", "26"},     {"LGSecA=", "424.115"},
+        {"HFMArea=", "0.0075"},    {"HFMCount=", "3.5"}, {"HFMRou=", "6"},    {"BeamSecWidth=", "12.0"},
+        {"ZFMArea=", "0.01"},      {"ZFMCount=", "4"},   {"ZFMRou=", "6"},    {"P4=", "0.195"},
+        {"IsCheckFeng=", "-1"},    {"FengVw=", "0"},     {"FengW0=", "0.35"}, {"FengK1=", "1.2"},
+        {"FengK2=", "0.8"},        {"FengK3=", "1"},     {"FengK4=", "1"},    {"FengWk=", "0.336"}};
+    auto report = Request({}, Results(3, 2, false, args));
+    ASSERT_TRUE(report);
+    const TWordDocument& doc = *report->WordApp.Document;
+    const QString text = doc.PlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("采用碗扣式满堂支架，横纵梁布置方式为：上纵梁下横梁。")));
+    EXPECT_TRUE(text.contains(QStringLiteral("底模采用15mm厚竹胶板。")));
+    // The member table stores a rectangle as width, height.
+    EXPECT_TRUE(text.contains(QStringLiteral("纵梁采用高 150mm × 宽 100mm方木，横向具体布置方案为：(4×0.3)m 共4根，"
+                                             "左侧第1根距梁截面左边界0.15m。")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("横梁采用 I20a，横梁直接置于立杆顶托之上")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("立杆采用钢管，规格为Φ48×3.5mm，钢管壁厚不得小于3.5-0.025mm。横向具体布置方案"
+                                     "为：(3×0.9+2×0.6)m 共6根，左侧第1根距梁截面左边界0.3m。立杆纵向步距为0.9m，"
+                                     "横杆水平步距为1.2m。")));
+    // The densified zones, numbered and violet.
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("根据主梁荷载情况，需要对以下区域进行加密：\n（1）第3至5号立杆，纵向加密，纵向步距为"
+                       "0.45m；\n（2）第8号立杆，横杆水平加密，横杆水平步距为0.6m。")))
+        << text.toStdString();
+    EXPECT_EQ(RunColor(doc, QStringLiteral("（2）第8号立杆")), 0x800080);
+    EXPECT_TRUE(text.contains(QStringLiteral("45cm。")));
+    EXPECT_TRUE(text.contains(QStringLiteral("应在扫地杆")));
+    // Table 1: the girder and each member's unit weight under 容重.
+    EXPECT_EQ(doc.CellText(0, 0, 1), QStringLiteral("容重(kN/m³)"));
+    EXPECT_EQ(doc.CellText(0, 1, 1), QStringLiteral("26"));
+    EXPECT_EQ(doc.CellText(0, 2, 1), QStringLiteral("9.5"));
+    EXPECT_EQ(doc.CellText(0, 3, 1), QStringLiteral("6"));
+    EXPECT_EQ(doc.CellText(0, 5, 2), QStringLiteral("206000"));
+    // Table 2: section data of the members without their table line.
+    EXPECT_EQ(doc.CellText(1, 1, 1), QStringLiteral("200"));
+    EXPECT_EQ(doc.CellText(1, 1, 2), QStringLiteral("1000000"));
+    EXPECT_EQ(doc.CellText(1, 4, 1), QStringLiteral("424.115"));
+    // Wind without a wind speed: the derivation goes, the factors stay.
+    EXPECT_FALSE(text.contains(QStringLiteral("基本风速v=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1.2×0.8×1×1×0.35=0.336")));
+    const QString timber = Paragraph(doc, QStringLiteral("纵横梁自重P4="));
+    EXPECT_TRUE(timber.contains(QStringLiteral("0.0075×12×3.5×6+0.01×0.9×4×6")));
+    ExpectEquationHolds(timber, QStringLiteral("P4="));
+
+    // Transverse beams on top, no densification, a low support, no wind.
+    auto other = Request({}, Results(1, 1, true, {{"L4=", "4.79"}, {"L5=", "0.3"}, {"LGJM=", "[]"}}));
+    const QString t2 = other->WordApp.Document->PlainText();
+    EXPECT_TRUE(t2.contains(QStringLiteral("横纵梁布置方式为：上横梁下纵梁。")));
+    EXPECT_TRUE(t2.contains(QStringLiteral("纵梁采用 I20a，纵梁直接置于立杆顶托之上，间距和根数与立杆横向布置相同。")));
+    EXPECT_FALSE(t2.contains(QStringLiteral("(4×0.3)")));
+    EXPECT_TRUE(t2.contains(QStringLiteral("该梁段范围内，横梁以间距0.3m 铺设于纵向方木之上。")));
+    EXPECT_FALSE(t2.contains(QStringLiteral("加密")));
+    EXPECT_FALSE(t2.contains(QStringLiteral("应在扫地杆")));
+    EXPECT_FALSE(t2.contains(QStringLiteral("基本风压W0")));
+    // Big ribs as the longitudinal beams: rows 4 and 5 of table 1 swap.
+    const TWordDocument& d2 = *other->WordApp.Document;
+    EXPECT_EQ(d2.CellText(0, 3, 1), QStringLiteral("78.5"));
+    EXPECT_EQ(d2.CellText(0, 4, 1), QStringLiteral("6"));
+
+    // An array of zones reads as the object does; an item that is no object
+    // still gets its line.
+    QString arr;
+    Parse(arr, QStringLiteral("L2="), QStringLiteral("0.9"));
+    Parse(arr, QStringLiteral("LGJM="), QStringLiteral(R"([{"LGID":"3-5","ZX":true}, 7])"));
+    EXPECT_EQ(
+        TManTangWordEx::DensificationText(arr),
+        QStringLiteral("根据主梁荷载情况，需要对以下区域进行加密：\r\n（1）第3至5号立杆，纵向加密，纵向步距为0.45m；"
+                       "\r\n（2）第号立杆，。"));
+
+    TOlinesSetSet bad = Results(1, 1);
+    bad[1][2] = Section(QStringLiteral("圆环截面"), QStringLiteral("48,3.5"));
+    const auto word = GetServiceByPathAndIID<IManTangWord>(QStringLiteral("/Services/Sondrel/ManTang"));
+    TLine arg;
+    try {
+        word->ExportToWord(arg, bad);
+        FAIL();
+    } catch (const TarvolaError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("底模截面类型错误"));
+    }
+}
+
+TEST_F(SondrelTest, PoleTextSummaryAndConclusion)
+{
+    TOlinesSetSet r = Results(3, 2, false, {{"IsCheckFeng=", "-1"}});
+    r[11][1] = {TLine(), Pole(false, 0.05)};
+    r[11][2] = {TLine(), Pole(true, 0.1234567), Keys({{"LineType=", "2"}})};
+    r[11][3] = {TLine(), Pole(false, 0.05)};
+    Parse(r[11][1][1].pageName, QStringLiteral("MaxId="), QStringLiteral("2"));
+    Parse(r[11][1][1].pageName, QStringLiteral("LGRN2="), QStringLiteral("28.25"));
+    Parse(r[11][1][1].pageName, QStringLiteral("LGRN3="), QStringLiteral("35.5"));
+    Parse(r[11][1][1].pageName, QStringLiteral("PdMax="), QStringLiteral("44.5"));
+    auto report = Request({{"IsJiChu=", "0"}, {"Ids.0=", "0"}, {"Ids.1=", "2"}}, r);
+    ASSERT_TRUE(report);
+    const TWordDocument& doc = *report->WordApp.Document;
+    const QString text = doc.PlainText();
+    // Pole 2 alone, densified both ways, with wind and without foundation.
+    EXPECT_TRUE(text.contains(QStringLiteral("0.012346×0.6×26=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0.600+2×0.450=1.500m")));
+    EXPECT_TRUE(text.contains(QStringLiteral("h=1.2/2=0.6m")));
+    EXPECT_EQ(RunColor(doc, QStringLiteral("因在该立杆位置进行横杆水平加密")), 0x800080);
+    const QString mw = Paragraph(doc, QStringLiteral("风荷载弯矩"));
+    EXPECT_TRUE(mw.contains(QStringLiteral("0.123457kN·m=0.123"))) << mw.toStdString();
+    EXPECT_TRUE(mw.contains(QStringLiteral("((0.6)^(2))")));
+    EXPECT_EQ(RunColor(doc, QStringLiteral("符合要求。")), 0x008000);
+    EXPECT_EQ(RunColor(doc, QStringLiteral("不符合要求")), 0xFF0000);
+    EXPECT_TRUE(text.contains(QStringLiteral("N_w")) ||
+                Paragraph(doc, QStringLiteral("因在该立杆位置进行纵向加密"), 1).contains(QStringLiteral("Nw=")));
+    EXPECT_FALSE(text.contains(QStringLiteral("地基承载力验算")));
+    // Every printed equation holds for its printed numbers.
+    for (const char* label :
+         {"NQ1=P13×L1×L2=", "NQ2=P2×L1×L2=", "NG1=A×L2×γ=", "NG2=P3×L1×L2=", "NG3=P4×L1×L2=", "NG4=", "K2=", "σ=N/A=",
+          "L0=h+2a=", "λ=L0/i=", "σ=N/(φA)=", "φ=", "×0.9=", "Mw=1.4×Wk×L2×h²/10=", "σ=Nw/(φA)+Mw/W="})
+        ExpectEquationHolds(Paragraph(doc, QString::fromUtf8(label)), QString::fromUtf8(label));
+    ExpectEquationHolds(Paragraph(doc, QStringLiteral("故N=")), QStringLiteral("故N="));
+    // Tables 7 to 9: one row per pole, no foundation column.
+    EXPECT_EQ(doc.Table(6).RowCount(), 4);
+    EXPECT_EQ(doc.Table(8).ColCount(), 6);
+    EXPECT_EQ(doc.CellText(6, 2, 2), QStringLiteral("0.012346"));
+    EXPECT_EQ(doc.CellText(7, 3, 0), QStringLiteral("3"));
+    EXPECT_EQ(doc.CellText(8, 2, 5), QStringLiteral("不符合要求"));
+    EXPECT_EQ(doc.Table(8).Rows[2][3].Paragraphs[0].Runs[0].Font.Color, 0x800080u);
+    EXPECT_EQ(doc.Table(8).Rows[1][3].Paragraphs[0].Runs[0].Font.Color, 0u);
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("横杆水平步距为1.2m时，立杆稳定承载能力设计值为28.25kN；当横杆水平步距加密为0.6时，"
+                       "立杆稳定承载能力设计值为35.5kN。")));
+    // The conclusion for pole 2, which fails the stability check.
+    EXPECT_TRUE(text.contains(QStringLiteral("最不利立杆为2号立杆")));
+    EXPECT_TRUE(text.contains(QStringLiteral("不符合要求，请调整支架布置")));
+    EXPECT_FALSE(text.contains(QStringLiteral("均符合要求。")));
+    EXPECT_FALSE(text.contains(QStringLiteral("地基承载力Pd=")));
+
+    // No pole governs: the conclusion says so; no densified capacity.
+    TOlinesSetSet none = Results(1, 0);
+    Parse(none[11][1][1].pageName, QStringLiteral("LGRN3="), QStringLiteral("-1"));
+    Parse(none[11][1][1].lineStr, QStringLiteral("L3="), QStringLiteral("1.2"));
+    report = Request({}, none);
+    const QString t2 = report->WordApp.Document->PlainText();
+    EXPECT_TRUE(t2.contains(QStringLiteral("没有控制立杆")));
+    // Without the wind check the wind column shows "-", and the verdict
+    // still asks for "IsXgm2=".
+    EXPECT_EQ(report->WordApp.Document->CellText(8, 1, 4), QStringLiteral("-"));
+    EXPECT_EQ(report->WordApp.Document->CellText(8, 1, 5), QStringLiteral("不符合要求"));
+    EXPECT_FALSE(t2.contains(QStringLiteral("最不利立杆为")));
+    EXPECT_TRUE(t2.contains(QStringLiteral("横杆水平步距为1.2m时，立杆稳定承载能力设计值为0kN。")));
+}
+
+TEST(SondrelBailey, SpacingGroups)
+{
+    struct Case
+    {
+        QList<double> x;
+        QString text;
+    };
+    for (const Case& c : {Case{{0, 0.9, 1.8, 2.7, 3.3, 3.9}, "3×0.9+2×0.6"}, Case{{1.2, 0, 0.6}, "2×0.6"},
+                          Case{{0, 0.9, 1.8005, 2.7}, "3×0.9"}, Case{{5}, "1×0"}, Case{{}, ""}}) {
+        TOLines lines{TLine()};
+        for (double x : c.x)
+            lines.append(Line(x, 0, x, 1, 0));
+        int count = -1;
+        EXPECT_EQ(TGGBeiLeiWordEx::SpacingText(lines, &count), c.text);
+        EXPECT_EQ(count, c.x.size());
+    }
+}
+
+TEST_F(SondrelBaileyTest, StructureMaterialsAndPipeIndexes)
+{
+    TBaileyFixture f(THead{});
+    TOLinesSet& props = f.Draw[1];
+    props[1] = {TLine(), Keys({{"IsDoubleBeiLei=", "-1"}, {"IsJiaQiangBeiLei=", "0"}})};
+    props[2] = Section(QStringLiteral("矩形截面"), QStringLiteral("100,150"));
+    props[3] = Section(QStringLiteral("型钢截面"), QStringLiteral("1,2"));
+    props[4] = Section(QStringLiteral("圆环截面"), QStringLiteral("48,3.5"));
+    Parse(props[4][2].lineStr, QStringLiteral("MaterialArg="), QStringLiteral("205,205,400"));
+    props[5] = {TLine()};
+    for (double x : {0.0, 0.9, 1.8, 2.7, 3.3, 3.9})
+        props[5].append(Line(x, 0, x, 1, 0));
+    props[8] = TOLines(9, TLine());
+    // The governing pipe 2-3 with a consistent stability check.
+    TLine& pipe = f.Result.last()[2][3];
+    Parse(pipe.pageName, QStringLiteral("Fai="), QStringLiteral("0.8"));
+    Parse(pipe.pageName, QStringLiteral("Xgm="), QStringLiteral("250.52"));
+    auto report = Request({}, f);
+    ASSERT_TRUE(report);
+    const TWordDocument& doc = *report->WordApp.Document;
+    const QString text = doc.PlainText();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("小横梁采用 高 150mm × 宽 100mm方木，布置与满堂纵向立杆布置相同，具体布置为（"
+                                     "3×0.9+2×0.6）共6根。")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("双层普通型贝雷支架，共8排")));
+    EXPECT_TRUE(text.contains(QStringLiteral("大横梁采用 I20a。")));
+    EXPECT_TRUE(text.contains(QStringLiteral("规格为 Φ48 × 3.5mm 的钢管。")));
+    EXPECT_EQ(doc.CellText(15, 1, 0), QStringLiteral("78.5"));
+    EXPECT_EQ(doc.CellText(15, 1, 2), QStringLiteral("205"));
+    EXPECT_EQ(doc.CellText(15, 1, 3), QStringLiteral("205"));
+    EXPECT_EQ(doc.CellText(15, 1, 4), QStringLiteral("1/400"));
+    // The section pictures and the girder load.
+    const QList<QSize> sizes = m_graphics->Sizes;
+    EXPECT_EQ(sizes.count(QSize(300, 170)), 3);
+    EXPECT_EQ(sizes.count(QSize(900, 900)), 1);
+    EXPECT_EQ(sizes.count(QSize(500, 700)), 1);
+    EXPECT_EQ(sizes.count(QSize(800, 450)), 2);
+    // The governing pipe's stress equation holds for its printed numbers.
+    const QString pipeFraction = Paragraph(doc, QStringLiteral("σ=N/(φA)="), 1);
+    EXPECT_TRUE(pipeFraction.contains(QStringLiteral("((85×1000)/(0.8×424.115))"))) << pipeFraction.toStdString();
+    EXPECT_NEAR(*Evaluate(pipeFraction.mid(pipeFraction.indexOf(QStringLiteral("((")))), 250.52, 0.006);
+    EXPECT_TRUE(text.contains(QStringLiteral("σ=250.52MPa >215MPa")));
+
+    // A governing pipe outside the results and no pipes at all.
+    TBaileyFixture out(THead{{"MaxGGId1=", "3"}});
+    out.Result.last() = TOLinesSet{TOLines()};
+    report = Request({}, out);
+    const TWordDocument& d2 = *report->WordApp.Document;
+    EXPECT_TRUE(d2.PlainText().contains(QStringLiteral("最不利钢管立柱编号3-3超出钢管立柱计算结果范围（共0组）")));
+    EXPECT_EQ(d2.Table(report->PipeTableIndex - 1).RowCount(), 2);
+}
+
+TEST_F(SondrelBaileyTest, ReportReadsBackInLibreOffice)
+{
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    TBaileyFixture f(THead{});
+    Request({{"XHLIds=", "1"}}, f);
+    ASSERT_EQ(m_opened.size(), 1);
+    const QString txt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("txt:Text (encoded):UTF8"), m_dir.path());
+    ASSERT_FALSE(txt.isEmpty());
+    QFile file(txt);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* expected : {"立杆2号验算", "第5根小横梁计算", "第3根贝雷梁计算", "第1根大横梁计算", "1/512.300",
+                                 "85.000", "普通型贝雷支架", "横向具体布置方案为："})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
 } // namespace

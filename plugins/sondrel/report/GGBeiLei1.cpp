@@ -13,11 +13,7 @@
 
 namespace {
 
-double NumberOf(const QString& text, const QString& key)
-{
-    double v = 0;
-    return TryStrToFloat(GetString(text, key, QStringLiteral("0")), v) ? v : 0;
-}
+double NumberOf(const QString& text, const QString& key) { return ReportNumber(text, key); }
 
 int IntOf(const QString& text, const QString& key) { return int(std::trunc(NumberOf(text, key))); }
 
@@ -53,6 +49,7 @@ void TGGBeiLeiWordEx::ClearData()
 {
     TManTangWordEx::ClearData();
     FGGArgLine = TLineHelper::GetDefaultLine();
+    FPoleArgText.clear();
     for (TOLines* o : {&FXHLSecOlines, &FDHLSecOLines, &FGGSecOLines, &FBeamLoadOlines, &FXHLVerOlines,
                        &FBLHorVerOlines, &FBLPMHorOlines, &FBLPMHorOLines1, &FDHLOLines})
         o->clear();
@@ -125,6 +122,8 @@ void TGGBeiLeiWordEx::ExportToWordOfGGBL(TLine& argLine, TOlinesSetSet& drawOlin
     WordApp.Selection().Paste(passage);
     ExportToWord(argLine, manTangOlinesSetSet);
     LoadReportData(drawOlinesSetSet, resultOlinesSetSet);
+    WriteStructureDescription(WordApp);
+    WriteMemberMaterials(WordApp);
 
     const TOLines head = FResultOLinesSet.value(1);
     const QString h = head.size() > 1 ? head[1].lineStr : QString();
@@ -271,8 +270,18 @@ void TGGBeiLeiWordEx::WriteSteelPipeCheck(TWordApp& wordApp, int tableIndex)
     const TOLines head = FResultOLinesSet.value(1);
     const QString h = head.size() > 1 ? head[1].lineStr : QString();
     const int g1 = IntOf(h, QStringLiteral("MaxGGId1=")), g2 = IntOf(h, QStringLiteral("MaxGGId2="));
-    // The governing pipe is written when it names a pipe of the results.
-    if (g1 >= 1 && g1 < FGGResultOLinesSet.size() && g2 >= 1 && g2 < FGGResultOLinesSet[g1].size()) {
+    // The governing pipe is written when it names a pipe of the results;
+    // else the passage says which numbers name none.
+    if (g1 < 1 || g1 >= FGGResultOLinesSet.size() || g2 < 1 || g2 >= FGGResultOLinesSet[g1].size()) {
+        WordGoToBookmark(wordApp, QStringLiteral("C80"));
+        doc.DeleteSelection();
+        WordTypeText(
+            wordApp,
+            QStringLiteral("最不利钢管立柱编号%1-%2超出钢管立柱计算结果范围（共%3组），无法列出其稳定验算过程。\r\n")
+                .arg(g1)
+                .arg(g2)
+                .arg(std::max(0, int(FGGResultOLinesSet.size()) - 1)));
+    } else {
         const TLine& p = FGGResultOLinesSet[g1][g2];
         const QString& in = p.lineStr;
         const QString& out = p.pageName;

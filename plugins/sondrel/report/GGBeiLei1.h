@@ -23,6 +23,16 @@ public:
                           const QList<int>& memberList, const TOLines& resultLines, bool eleShow,
                           const QString& bookmarkPrefix, int tableBase, int firstBookmarkNo);
     void WriteSteelPipeCheck(TWordApp& wordApp, int tableIndex);
+    // The support in words and the three drawings.
+    void WriteStructureDescription(TWordApp& wordApp);
+    // Section pictures and material tables 10, 15 and 16, and the girder load.
+    void WriteMemberMaterials(TWordApp& wordApp);
+    // Sorts the lines by start X, writes each spacing to the line before as
+    // "Dis=" and groups equal spacings: "3×0.9+2×0.6"; count gets the lines.
+    static QString SpacingText(TOLines& lines, int* count);
+    // A member's section: its own words for ownKind, else the steel shape's
+    // name, followed by ending.
+    QString SectionText(const TOLines& member, const QString& ownKind, const QString& ending);
 
     TLine FGGArgLine;
     TOLines FXHLSecOlines;

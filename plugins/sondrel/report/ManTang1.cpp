@@ -19,12 +19,7 @@ namespace {
 
 int KindOf(const TOLines& o) { return o.size() > 1 ? o[1].LineGroupUseType : o.isEmpty() ? 0 : o[0].LineGroupUseType; }
 
-// The key's number of a check line (0 when missing or not a number).
-double NumberOf(const QString& text, const QString& key)
-{
-    double v = 0;
-    return TryStrToFloat(GetString(text, key, QStringLiteral("0")), v) ? v : 0;
-}
+double NumberOf(const QString& text, const QString& key) { return ReportNumber(text, key); }
 
 TOLines OneLineObject(const TLine& line) { return TOLines{TLine(), line}; }
 
@@ -119,8 +114,9 @@ void TManTangWordEx::ExportToWord(TLine& argLine, TOlinesSetSet& resultOlinesSet
     } else if (!WordApp.Document) {
         throw TarvolaError(QStringLiteral("没有打开的Word文档"));
     }
-    // The layout, material and load chapters are typed by their own
-    // sections; the frame runs the beam layers and the poles.
+    WriteLayoutSection(WordApp);
+    WriteMaterialSection(WordApp);
+    WriteLoadSection(WordApp);
     WriteBeamCheckSection(WordApp, FDMResultOLinesSet, FDMResultLine, eleShow, QStringLiteral("B5"), 4, 1, 0);
     if (isFirstHeng) {
         WriteBeamCheckSection(WordApp, FDLResultOLinesSet, FDLResultLine, eleShow, QStringLiteral("B6"), 5, 1, 0);
@@ -297,16 +293,11 @@ QList<int> TManTangWordEx::ReportedPoles(const QString& argText, int governing, 
     return poles;
 }
 
-void TManTangWordEx::WritePoleText(TWordApp& wordApp, int pole)
-{
-    WordGoToBookmark(wordApp, QStringLiteral("B82"));
-    WordTypeText(wordApp, QString::number(pole));
-}
-
 void TManTangWordEx::WriteLiGanSection(TWordApp& wordApp, const TLine& argLine)
 {
     TWordDocument& doc = wordApp.Selection();
     const bool isJiChu = ReportBoolean(argLine.lineStr, QStringLiteral("IsJiChu="), true);
+    FPoleArgText = argLine.lineStr;
     const int poleCount = std::max(0, int(FLGResultOlinesSet.size()) - 1);
     const TOLines pole1 = poleCount > 0 ? FLGResultOlinesSet[1] : TOLines();
     const int governing = pole1.size() > 1 ? int(std::trunc(NumberOf(pole1[1].pageName, QStringLiteral("MaxId=")))) : 0;
@@ -332,6 +323,9 @@ void TManTangWordEx::WriteLiGanSection(TWordApp& wordApp, const TLine& argLine)
         }
         doc.DeleteBookmark(QStringLiteral("B827"));
         WritePoleText(wordApp, poles[i]);
+        // The text removes passages of the block: it now ends at "B826".
+        if (const int next = doc.BookmarkIndex(nextName); next >= 0)
+            last = doc.Bookmarks()[next].FirstBlock;
         // Whatever the block's text left of its bookmarks goes, so that the
         // names of the next pasted copy reach that copy.
         QStringList stale;
@@ -345,4 +339,5 @@ void TManTangWordEx::WriteLiGanSection(TWordApp& wordApp, const TLine& argLine)
         WordGoToBookmark(wordApp, QStringLiteral("D2"));
         doc.DeleteSelectedColumn();
     }
+    WritePoleSummary(wordApp, isJiChu);
 }

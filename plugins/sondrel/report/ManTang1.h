@@ -37,6 +37,18 @@ public:
     // The pole numbers reported, in order: the chosen ones and the governing
     // one, each that names a pole of the result set.
     static QList<int> ReportedPoles(const QString& argText, int governing, int poleCount);
+    // The support layout chapter (the first section written).
+    void WriteLayoutSection(TWordApp& wordApp);
+    // Tables 1 and 2: unit weights, moduli and section properties.
+    void WriteMaterialSection(TWordApp& wordApp);
+    // Table 3, the wind passage and the timber self-weight formula.
+    void WriteLoadSection(TWordApp& wordApp);
+    // The summary tables 7 to 9, the capacity statement and the conclusion.
+    void WritePoleSummary(TWordApp& wordApp, bool isJiChu);
+    // The transverse layout of a set of equally spaced groups.
+    static QString LayoutText(const TOLinesSet& groups);
+    // The numbered densified zones of "LGJM=" (empty without zones).
+    static QString DensificationText(const QString& argText);
 
     TLine FArgLine;
     TOLinesSet FLGVerOlinesSet;
@@ -54,6 +66,8 @@ public:
     TLine FXLResultLine;
     TLine FDLResultLine;
     TWordApp WordApp;
+    // The request's argument line while the pole section runs.
+    QString FPoleArgText;
     std::shared_ptr<ICommonService> FComSrv;
     std::shared_ptr<IGraphicsService> FGrpSrv;
     std::shared_ptr<IElement> FEleSrv;

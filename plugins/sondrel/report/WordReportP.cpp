@@ -70,6 +70,14 @@ QString ReportDisplayValue(const QString& text, const QString& key, int digits)
     return FloatToStr(rounded);
 }
 
+double ReportNumber(const QString& text, const QString& key)
+{
+    double v = 0;
+    return TryStrToFloat(GetString(text, key, QStringLiteral("0")), v) ? v : 0;
+}
+
+QString LastLineText(const TOLines& o) { return o.size() > 1 ? o.last().lineStr : QString(); }
+
 bool ReportBoolean(const QString& text, const QString& key, bool def)
 {
     const QString s = GetString(text, key, QString()).trimmed();

@@ -3,6 +3,7 @@
 // temporary picture names, the date in Chinese numerals, the host's folder,
 // and the display conventions for numbers, Booleans and verdicts.
 #include "docx/WordOMaths.h"
+#include "records/GEOUnit.h"
 
 #include <QDate>
 #include <QString>
@@ -24,6 +25,11 @@ QString GetHostAppPath();
 // is 0), rounded to digits decimals and written without trailing zeros:
 // 1.200 as 1.2.
 QString ReportDisplayValue(const QString& text, const QString& key, int digits);
+// The key's number (0 when missing or not a number).
+double ReportNumber(const QString& text, const QString& key);
+// The lineStr of an object's last line (a member's table line); empty for
+// an object without lines.
+QString LastLineText(const TOLines& o);
 // The key's Boolean: a number is true unless 0, else the words True and
 // False in any case; other text and a missing key give def.
 bool ReportBoolean(const QString& text, const QString& key, bool def);
