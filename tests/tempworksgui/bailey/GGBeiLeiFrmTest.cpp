@@ -433,6 +433,14 @@ TEST_F(BaileyForm, RefusedGroupChangeLeavesThePage)
     });
     EXPECT_EQ(LastMessage(), QStringLiteral("\"abc\"不是一个有效的贝雷组数"));
     EXPECT_EQ(PageFingerprint(), before);
+    // A big cross beam member that the member table lacks.
+    OpenKind(kPipeBaileyLayoutTableKind, [](TGGBeiLei_Frm& fm) {
+        TGGBeiLei_Frm::SetCell(fm.AdvStringGrid1, 6, 1, QStringLiteral("无此构件"));
+        fm.Button4->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_FALSE(LastMessage().isEmpty());
+    EXPECT_EQ(PageFingerprint(), before);
 }
 
 TEST_F(BaileyForm, TrialSizingRoundsTheBeamCountUp)
