@@ -101,6 +101,16 @@ QSpinBox* NewSpin(int lo, int hi, int v)
     return s;
 }
 
+// Cells the user may not edit (the first row's distance, the column counts).
+void Lock(QTableWidget* g, int row, int col)
+{
+    if (row >= g->rowCount())
+        return;
+    if (!g->item(row, col))
+        TGGBeiLei_Frm::SetCell(g, row, col, QString());
+    g->item(row, col)->setFlags(g->item(row, col)->flags() & ~Qt::ItemIsEditable);
+}
+
 void Renumber(QTableWidget* g)
 {
     for (int r = 1; r < g->rowCount(); ++r)
@@ -625,6 +635,9 @@ void TGGBeiLei_Frm::FormInitialize()
                 SetCell(AdvStringGrid4, p, 4,
                         QString::number(p < GGVerOlinesSet.size() ? GGVerOlinesSet[p].size() - 1 : 0));
             }
+            Lock(AdvStringGrid4, 1, 1);
+            for (int p = 1; p <= n; ++p)
+                Lock(AdvStringGrid4, p, 4);
             CheckBox5->setChecked(GetBoolean(VerOlines.value(1).lineStr, QStringLiteral("IsShowId="), false));
         } else if (FunType == 7) {
             CheckBox10->setChecked(GetBoolean(keys, QStringLiteral("IsShowId="), false));
@@ -710,17 +723,15 @@ void TGGBeiLei_Frm::SpinEdit1Change()
     for (int r = std::max(1, old); r < AdvStringGrid2->rowCount(); ++r)
         if (!AdvStringGrid2->cellWidget(r, 2))
             SetListEditor(AdvStringGrid2, r, 2, GroupTypes());
-    if (AdvStringGrid2->rowCount() > 1 && AdvStringGrid2->item(1, 1))
-        AdvStringGrid2->item(1, 1)->setFlags(AdvStringGrid2->item(1, 1)->flags() & ~Qt::ItemIsEditable);
+    Lock(AdvStringGrid2, 1, 1);
 }
 
 void TGGBeiLei_Frm::SpinEdit4Change()
 {
     SetDataRows(AdvStringGrid4, SpinEdit4->value(), 4);
+    Lock(AdvStringGrid4, 1, 1);
     for (int r = 1; r < AdvStringGrid4->rowCount(); ++r)
-        for (int c : {4})
-            if (QTableWidgetItem* it = AdvStringGrid4->item(r, c))
-                it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        Lock(AdvStringGrid4, r, 4);
     while (SpinEdit4->value() >= GGVerOlinesSet.size() && VerOlines.size() > 1 && GGVerOlinesSet.size() > 1) {
         VerOlines.append(VerOlines.last());
         GGVerOlinesSet.append(GGVerOlinesSet.last());
