@@ -478,9 +478,26 @@ TEST_F(BaileyForm, OverallCalculationQueriesAndReport)
         EXPECT_EQ(fm.FunType, 8);
         EXPECT_TRUE(fm.Button1->isHidden());
         EXPECT_EQ(fm.Edit5->text(), QStringLiteral("1"));
+        EXPECT_EQ(MessageRecorder::current()->lastText(), kNoResultText);
+        // The worst small cross beam joins the list (the question answered yes).
+        const QString n = QString::number(fm.GGBeiLei.GetMaxLoadXHLId());
+        for (const auto& [was, now] :
+             {std::pair{QStringLiteral("1"), QStringLiteral("1,") + n},
+              std::pair{QStringLiteral("1,"), QStringLiteral("1,") + n}, std::pair{QString(), n}}) {
+            fm.Edit5->setText(was);
+            fm.Button9->click();
+            EXPECT_EQ(fm.Edit5->text(), now);
+        }
+        EXPECT_TRUE(MessageRecorder::current()->lastText().startsWith(QStringLiteral("荷载最不利小横梁序号为")));
+        // No section boundary lines: the region split is refused at the choice.
+        fm.ComboBox7->setCurrentIndex(1);
+        emit fm.ComboBox7->activated(1);
+        EXPECT_EQ(fm.ComboBox7->currentIndex(), 0);
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("使用“区域分割法”，必须在截面位置绘制截面边界线进行区域分割！"));
         fm.reject();
     });
-    EXPECT_EQ(LastMessage(), QStringLiteral("计算结果为空，请先进行贝雷支架综合计算"));
+    MessageRecorder::current()->clear();
 
     // The columns' effective length comes from the column tab.
     OpenKind(kPlanBigCrossBeamKind, [](TGGBeiLei_Frm& fm) {
@@ -560,6 +577,12 @@ TEST_F(BaileyForm, OverallCalculationQueriesAndReport)
         EXPECT_EQ(fm.result(), 0);
     });
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("/Services/Sondrel/GGBeiLei")));
+    // The chosen poles as the scaffold form writes them, one part no number.
+    TOLinesSet page = GetMylinesOlinesSet();
+    for (TOLines& o : page)
+        if (o.size() > 1 && o[1].LineGroupUseType == kTransversePoleKind)
+            Parse(o[1].lineStr, QStringLiteral("LGCalculateIds="), QStringLiteral("1,a,3"));
+    SetMylinesOlinesSet(page);
     RegisterServiceClass(QStringLiteral("/Services/Sondrel"), QStringLiteral("GGBeiLei"),
                          JwServiceClass<TRecordingWord>());
     OpenKind(kPipeBaileyResultTableKind, [](TGGBeiLei_Frm& fm) {
@@ -581,9 +604,35 @@ TEST_F(BaileyForm, OverallCalculationQueriesAndReport)
     const TLine& a = Recorded().Arg;
     EXPECT_EQ(Key(a, "Ids.0="), QStringLiteral("0"));
     EXPECT_EQ(Key(a, "Ids.1="), QStringLiteral("1"));
-    EXPECT_EQ(Key(a, "Ids.2="), QStringLiteral("2"));
+    EXPECT_EQ(Key(a, "Ids.2="), QStringLiteral("3"));
+    EXPECT_TRUE(Key(a, "Ids.3=").isEmpty());
     EXPECT_EQ(Key(a, "ManTangId="), QStringLiteral("2"));
     EXPECT_FALSE(Key(a, "XHLIds=").isEmpty());
     EXPECT_GE(Recorded().DrawGroups, 3);
     EXPECT_GT(Recorded().ResultSets, 2);
+}
+
+TEST_F(BaileyForm, BigCrossBeamRowsGrowByCopies)
+{
+    PutSupport();
+    OpenKind(kPlanBigCrossBeamKind, [](TGGBeiLei_Frm& fm) {
+        const int n = fm.SpinEdit4->value();
+        ASSERT_GE(n, 2);
+        fm.SpinEdit4->setValue(n + 1);
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(TGGBeiLei_Frm::Cell(fm.AdvStringGrid4, n + 1, c), TGGBeiLei_Frm::Cell(fm.AdvStringGrid4, n, c));
+        // Two more in one change: the new rows stay empty.
+        fm.SpinEdit4->setValue(n + 3);
+        EXPECT_TRUE(TGGBeiLei_Frm::Cell(fm.AdvStringGrid4, n + 2, 1).isEmpty());
+        EXPECT_TRUE(TGGBeiLei_Frm::Cell(fm.AdvStringGrid4, n + 3, 1).isEmpty());
+        EXPECT_EQ(fm.VerOlines.size(), n + 4);
+        EXPECT_EQ(fm.GGVerOlinesSet.size(), n + 4);
+        // Lowering keeps the entries.
+        fm.SpinEdit4->setValue(n);
+        EXPECT_EQ(fm.VerOlines.size(), n + 4);
+        // The first distance and the column counts are not typed.
+        EXPECT_FALSE(fm.AdvStringGrid4->item(1, 1)->flags() & Qt::ItemIsEditable);
+        EXPECT_FALSE(fm.AdvStringGrid4->item(2, 4)->flags() & Qt::ItemIsEditable);
+        fm.reject();
+    });
 }
