@@ -179,15 +179,22 @@ public:
 
 QString TGGBeiLei_Frm::Cell(const QTableWidget* g, int row, int col)
 {
-    if (QWidget* w = g->cellWidget(row, col))
+    if (QWidget* w = g->cellWidget(row, col)) {
         if (auto* c = qobject_cast<QComboBox*>(w))
             return c->currentText();
+        if (auto* sp = qobject_cast<QSpinBox*>(w))
+            return QString::number(sp->value());
+    }
     const QTableWidgetItem* it = g->item(row, col);
     return it ? it->text() : QString();
 }
 
 void TGGBeiLei_Frm::SetCell(QTableWidget* g, int row, int col, const QString& text)
 {
+    if (auto* sp = qobject_cast<QSpinBox*>(g->cellWidget(row, col))) {
+        sp->setValue(int(text.toInt()));
+        return;
+    }
     if (QWidget* w = g->cellWidget(row, col))
         if (auto* c = qobject_cast<QComboBox*>(w)) {
             c->setCurrentIndex(c->findText(text));
@@ -604,6 +611,9 @@ void TGGBeiLei_Frm::FormInitialize()
             VerOlines = GGBeiLei.BLPMHorOlines();
             AdvStringGrid3->setRowCount(int(std::max<qsizetype>(1, VerOlines.size())));
             Renumber(AdvStringGrid3);
+            // The panel count is picked with a spin editor (1 to 100).
+            for (int p = 1; p < AdvStringGrid3->rowCount(); ++p)
+                AdvStringGrid3->setCellWidget(p, 1, NewSpin(1, 100, 1));
             for (int p = 1; p < VerOlines.size(); ++p) {
                 SetCell(AdvStringGrid3, p, 1,
                         QString::number(IntKey(VerOlines[p].lineStr, QStringLiteral("BeiLeiCount="), 0)));

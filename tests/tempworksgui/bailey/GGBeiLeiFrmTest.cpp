@@ -326,12 +326,17 @@ TEST_F(BaileyForm, LayoutTabsRegenerateTheirObjects)
         EXPECT_EQ(fm.AdvStringGrid3->rowCount(), 6);
         fm.SpinEdit10->setValue(10);
         fm.Button14->click();
+        EXPECT_EQ(TGGBeiLei_Frm::Cell(fm.AdvStringGrid3, 5, 1), QStringLiteral("10"));
         fm.Button1->click();
         EXPECT_EQ(fm.result(), QDialog::Accepted);
     });
     ExpectNoMessage();
     EXPECT_EQ(CountOfKind(kPlanBaileyGroupKind), 1);
     EXPECT_EQ(CountOfKind(kPipeBaileyElevationKind), 1);
+    TGGBeiLeiCalculate read;
+    read.ExtractBLPMOLinesEx(PageObjectOfKind(kPlanBaileyGroupKind));
+    ASSERT_EQ(read.BLPMHorOlines().size(), 6);
+    EXPECT_EQ(Key(read.BLPMHorOlines()[5], "BeiLeiCount="), QStringLiteral("10"));
 
     // Tab 6: the elevation with the small cross beam numbers shown.
     OpenKind(kPipeBaileyElevationKind, [](TGGBeiLei_Frm& fm) {
