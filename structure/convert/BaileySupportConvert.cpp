@@ -106,12 +106,29 @@ void ConvertBaileyProfile(const TOLinesSet& selection)
     auto c = NewBaileySupportCalculation();
 
     TPageRollback rollback;
-    const TOLinesSet tables = c->ExtractBasicTableOlinesSet(framed, model);
-    // The calculation reads its tables from the page.
+    TOLinesSet tables = c->ExtractBasicTableOlinesSet(framed, model);
+    // The calculation reads its tables from the page, inside the frame: the
+    // reference tables go in a row from the frame's top-left corner.
+    const TOlinesLimit frame = GetOlinesLimit(GetEnclosingFrameOlines(first));
+    if (!frame.IsEmpty()) {
+        double x = frame.MinX + 1;
+        for (qsizetype i = 1; i < tables.size(); ++i) {
+            const TOlinesLimit t = GetOlinesLimit(tables[i]);
+            tables[i] = MoveOlinesByOffset(tables[i], x - t.MinX, frame.MaxY - 1 - t.MaxY);
+            x += t.MaxX - t.MinX + 1;
+        }
+    }
     AddOlinesSetToMylines(tables);
     c->ExtractInitializeData(first);
     const TOLinesSet elevation = c->UpdataZDMBZ(bl, ver);
-    const TLine h = GetOlinesBottomLine(elevation.value(1));
+    // The Bailey beam's elevation object (the set also holds the poles).
+    TOLines bailey = elevation.value(1);
+    for (qsizetype i = 1; i < elevation.size(); ++i)
+        if (elevation[i].size() > 1 && elevation[i][1].LineGroupUseType == kPipeBaileyElevationKind) {
+            bailey = elevation[i];
+            break;
+        }
+    const TLine h = GetOlinesBottomLine(bailey);
     const double lh = GetLineLength(h);
 
     const int count = c->CalculateBeiLeiByEqualBeamModel(h, ver);

@@ -7,12 +7,15 @@
 #include "bailey/GGBeiLeiFrmP.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "convert/BaileySupportConvert.h"
+#include "falsework/bailey/GGBeiLeiConvert.h"
 
 #include "frames/OlinesFrames.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -640,4 +643,31 @@ TEST_F(BaileyForm, BigCrossBeamRowsGrowByCopies)
         EXPECT_FALSE(fm.AdvStringGrid4->item(2, 4)->flags() & Qt::ItemIsEditable);
         fm.reject();
     });
+}
+
+TEST_F(BaileyForm, DrawnSectionBecomesASupportWithTheReferenceTables)
+{
+    SetBaileySupportMaker(&NewGGBeiLeiConvertCalculation);
+    PutSupport(false);
+    TOLinesSet tables{TOLines()};
+    for (int kind : {kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind, kPipeBaileyLayoutTableKind})
+        tables.append(PageObjectOfKind(kind));
+    DeleteOlinesSetFromMylines(tables);
+    // The Bailey line under the girder on three columns.
+    AppendOlinesToMylines(
+        {TLine(), L(0, -8, 24, -8), L(0.5, -8, 0.5, -14), L(12, -8, 12, -14), L(23.5, -8, 23.5, -14)});
+    SelectMylinesGroup(GetLastOlinesOfMylines()[1].LineGroupXh);
+    ConvertBaileyProfile(ExtractSelectedOlinesSetFromMylines());
+    SetBaileySupportMaker({});
+    for (int kind : {kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind, kPipeBaileyLayoutTableKind,
+                     kPipeBaileyElevationKind, kPlanBaileyGroupKind})
+        EXPECT_EQ(CountOfKind(kind), 1) << kind;
+    EXPECT_GE(CountOfKind(kHorBaileyGroupKind), 1);
+    EXPECT_EQ(CountOfKind(kPlanBigCrossBeamKind), 3);
+    // The frame now holds a whole support: the form opens on it.
+    OpenKind(kPipeBaileyElevationKind, [](TGGBeiLei_Frm& fm) {
+        EXPECT_EQ(fm.FunType, 7);
+        fm.reject();
+    });
+    ExpectNoMessage();
 }
