@@ -667,6 +667,10 @@ TEST_F(BaileyForm, DrawnSectionBecomesASupportWithTheReferenceTables)
     // The frame now holds a whole support: the form opens on it.
     OpenKind(kPipeBaileyElevationKind, [](TGGBeiLei_Frm& fm) {
         EXPECT_EQ(fm.FunType, 7);
+        // Each big cross beam with its three columns.
+        ASSERT_EQ(fm.GGBeiLei.DHLOlines().size(), 4);
+        ASSERT_EQ(fm.GGBeiLei.GGVerOlinesSet().size(), 4);
+        EXPECT_EQ(fm.GGBeiLei.GGVerOlinesSet()[1].size(), 4);
         fm.reject();
     });
     ExpectNoMessage();
