@@ -603,11 +603,29 @@ TEST_F(BaileyForm, OverallCalculationQueriesAndReport)
         EXPECT_EQ(fm.GGBeiLei.SectionOlines().size(), section.size());
         EXPECT_EQ(GetDouble(fm.GGBeiLei.GeneralArgLine().lineStr, QStringLiteral("L2="), 0), l2);
         fm.SpinEdit9->setValue(2);
+        // A scaffold check that fails at the cut (a pole member the member
+        // table lacks): the section, "L2=" and "L4=" are put back.
+        const TOLines members = fm.GGBeiLei.BZOlines();
+        const double l4 = GetDouble(fm.GGBeiLei.GeneralArgLine().lineStr, QStringLiteral("L4="), 0);
+        fm.GGBeiLei.SetBZOlines(
+            Table(kScaffoldLayoutTableKind,
+                  {QStringLiteral("无此构件"), QStringLiteral("1.2"), QStringLiteral("0.45"), QStringLiteral("竹胶板"),
+                   QStringLiteral("上纵下横"), QStringLiteral("10×10方木"), QStringLiteral("15×15方木"),
+                   QStringLiteral("0"), QStringLiteral("0.6"), QStringLiteral("0.9"), QStringLiteral("0.85")},
+                  60, 30));
+        fm.Button13->click();
+        EXPECT_EQ(Recorded().Calls, 0);
+        EXPECT_EQ(fm.GGBeiLei.SectionOlines().size(), section.size());
+        EXPECT_EQ(GetDouble(fm.GGBeiLei.GeneralArgLine().lineStr, QStringLiteral("L2="), 0), l2);
+        EXPECT_EQ(GetDouble(fm.GGBeiLei.GeneralArgLine().lineStr, QStringLiteral("L4="), 0), l4);
+        fm.GGBeiLei.SetBZOlines(members);
         fm.Button13->click();
         EXPECT_EQ(fm.result(), 0);
         EXPECT_EQ(fm.GGBeiLei.SectionOlines().size(), section.size());
     });
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("超出范围")));
+    ASSERT_GE(MessageRecorder::current()->entries().size(), 2);
+    EXPECT_TRUE(MessageRecorder::current()->entries()[0].text.contains(QStringLiteral("超出范围")));
+    MessageRecorder::current()->clear();
     ASSERT_EQ(Recorded().Calls, 1);
     const TLine& a = Recorded().Arg;
     EXPECT_EQ(Key(a, "Ids.0="), QStringLiteral("0"));
