@@ -1,6 +1,7 @@
 #include "TempworksInstall.h"
 
 #include "falsework/bailey/GGBeiLeiCalculate.h"
+#include "falsework/bailey/GGBeiLeiConvert.h"
 #include "falsework/scaffold/ManTangCalculate.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "records/LibraryInstalls.h"
@@ -13,6 +14,7 @@ void InstallTempworks()
     RegisterObjectRenderer(QStringLiteral("Show7735Olines"), &TGGBeiLeiCalculate::Show7735Olines);
     RegisterObjectRenderer(QStringLiteral("Show7736Olines"), &TGGBeiLeiCalculate::Show7736Olines);
     RegisterObjectRenderer(QStringLiteral("Show7737OLines"), &TGGBeiLeiCalculate::Show7737OLines);
+    SetBaileySupportMaker(&NewGGBeiLeiConvertCalculation);
     NoteLibraryInstalled(QStringLiteral("tempworks"));
 }
 
@@ -24,5 +26,6 @@ void UninstallTempworks()
     UnregisterObjectRenderer(QStringLiteral("Show7735Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7736Olines"));
     UnregisterObjectRenderer(QStringLiteral("Show7737OLines"));
+    SetBaileySupportMaker({});
     NoteLibraryUninstalled(QStringLiteral("tempworks"));
 }

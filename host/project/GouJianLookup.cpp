@@ -21,7 +21,7 @@ TarvolaError missingMember(int page, int n)
     return TarvolaError(QStringLiteral("构件库工程第%1页中没有编号为%2的构件").arg(page).arg(n));
 }
 
-TOLines findOnPage(int page, int n, const std::function<bool(const TLine&)>& matches)
+TOLinesSet readPage(int page)
 {
     const QString path = ReferenceProjectPath();
     if (!QFileInfo(path).isFile())
@@ -30,7 +30,12 @@ TOLines findOnPage(int page, int n, const std::function<bool(const TLine&)>& mat
     const QString table = QStringLiteral("Page%1").arg(page);
     if (page < 1 || !db.PageExists(table))
         throw TarvolaError(QStringLiteral("构件库工程中没有第%1页").arg(page));
-    const TOLinesSet set = db.ReadOLinesSet(table);
+    return db.ReadOLinesSet(table);
+}
+
+TOLines findOnPage(int page, int n, const std::function<bool(const TLine&)>& matches)
+{
+    const TOLinesSet set = readPage(page);
     for (qsizetype k = 1; k < set.size(); ++k)
         if (set[k].size() > 1 && matches(set[k][1]))
             return set[k];
@@ -55,3 +60,5 @@ TOLines LoadGouJianOlinesFromPage(int page, int n)
         return std::isfinite(g) && std::abs(g) < 2147483648.0 && int(std::trunc(g)) == n;
     });
 }
+
+TOLinesSet LoadReferencePageOlinesSet(int page) { return readPage(page); }

@@ -17,5 +17,7 @@ TOLines LoadGouJianOlines(int n);
 // The first object of page k whose delimited "GOUJIAN=" value, truncated,
 // is n (an object without the key is member 0).
 TOLines LoadGouJianOlinesFromPage(int page, int n);
-// Both raise TarvolaError with a Chinese message when the reference project,
+// Every object of page k.
+TOLinesSet LoadReferencePageOlinesSet(int page);
+// The three raise TarvolaError with a Chinese message when the reference project,
 // the page or the member is missing.

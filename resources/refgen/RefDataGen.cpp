@@ -19,6 +19,10 @@
 //                                             (1 continuous, 2 simply supported), with
 //                                             the page's section member 153
 //   phicurve b                                the class-b φ–λ curve of the steel code
+//   object kind=<k> table=1 x=<x> y=<y>       a drawn table (its top-left corner at x, y)
+//   cells <cell>|<cell>|...                   of rows given one by one
+//   object kind=7714 members=1 x=<x> y=<y>    the member table of the member rows
+//   member <name>|<ρ>|<E>|<allowables>|<section type>|<arg1>|<arg2>
 // Plane frame models, built by the program's own builders so that an example
 // calculates as a model drawn by hand would:
 //   object kind=20 ... numbered=1             element lines, ordered and numbered,
@@ -36,13 +40,17 @@
 // page in the delimited form; workbooks have no pages. Every page gets the
 // window settings of a new page (end-point snapping on) and is shown whole
 // when first opened.
+#include "bars/GouJianGridP.h"
 #include "builders/EleNumbering.h"
 #include "sections/SteelStability.h"
 #include "excel/DataXlsReader.h"
 #include "loads/LoadObjects.h"
 #include "traverse/PinChaCalc.h"
 #include "excel/ExcelOutput.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
 #include "objects/LineStyleNames.h"
+#include "table/DrawGridP.h"
 #include "project/LineDataBase.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
@@ -53,7 +61,7 @@
 #include "templates/TieLuLiangTiMoBanP.h"
 #include "workbook/WorkbookWriter.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QMap>
 #include <QTextStream>
@@ -75,6 +83,10 @@ struct TObjectData
     bool Numbered = false; // element lines numbered with the default properties
     bool Built = false;    // made whole by a builder: attributes kept as built
     bool Section = false;  // the lines are an outline, made into a section object
+    bool Table = false;    // a drawn table of Rows
+    bool Members = false;  // a member table of Rows (one member each)
+    TUserDefPoint At;      // top-left corner of a table
+    QList<QStringList> Rows;
 };
 
 [[noreturn]] void fail(const QString& where, const QString& what)
@@ -88,6 +100,54 @@ double number(const QString& where, const QString& text)
     if (!TryStrToFloat(text, v))
         fail(where, QStringLiteral("not a number: ") + text);
     return v;
+}
+
+// A drawn table or member table of the object's rows.
+TOLines tableOf(const QString& where, const TObjectData& d)
+{
+    if (d.Members) {
+        TGouJianGrid g;
+        for (const QStringList& m : d.Rows) {
+            if (m.size() != 7)
+                fail(where, QStringLiteral("a member takes 7 cells"));
+            TLine l = TLineHelper::GetDefaultLine();
+            Parse(l.lineStr, QStringLiteral("GouJianName="), m[0]);
+            Parse(l.lineStr, QStringLiteral("MaterialR="), m[1]);
+            Parse(l.lineStr, QStringLiteral("MaterialE="), m[2]);
+            Parse(l.lineStr, QStringLiteral("MaterialArg="), m[3]);
+            TLine arg = TLineHelper::GetDefaultLine();
+            Parse(arg.lineStr, QStringLiteral("Arg1="), m[5]);
+            Parse(arg.lineStr, QStringLiteral("Arg2="), m[6]);
+            g.AddGouJian(l, TGouJianGrid::GetTypeSection(int(number(where, m[4])), arg));
+        }
+        const TOLines o = g.GetOlines();
+        const TUserDefPoint tl = GetOlinesTopLeftPoint(o);
+        return MoveOlinesByOffset(o, d.At.X - tl.X, d.At.Y - tl.Y);
+    }
+    TMyDrawGrid g;
+    int cols = 0;
+    for (const QStringList& r : d.Rows)
+        cols = std::max(cols, int(r.size()));
+    g.SetRowCount(int(d.Rows.size()));
+    g.SetColCount(cols);
+    g.SetTextH(0.48);
+    g.SetDefaultRowHeight(0.6);
+    g.SetTextColor(d.Color);
+    g.SetLineColor(d.Color);
+    for (int r = 0; r < d.Rows.size(); ++r)
+        for (int c = 0; c < d.Rows[r].size(); ++c)
+            g.SetCells(r + 1, c + 1, d.Rows[r][c]);
+    // Widths by the longest cell (no font metrics here).
+    for (int c = 0; c < cols; ++c) {
+        qsizetype chars = 1;
+        for (const QStringList& r : d.Rows)
+            chars = std::max(chars, c < r.size() ? r[c].size() : 0);
+        g.SetColWidth(c + 1, 0.6 * double(chars) + 0.6);
+    }
+    g.LeftTopPoint = d.At;
+    TOLines o = g.GetGridOlines();
+    SetOlinesUseTypeExceptTextAndArrow(d.Kind, o);
+    return o;
 }
 
 TOLines sectionOf(const QString& where, const TObjectData& d)
@@ -145,6 +205,14 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                     o.Numbered = number(where, value) != 0;
                 else if (key == QLatin1String("section"))
                     o.Section = number(where, value) != 0;
+                else if (key == QLatin1String("table"))
+                    o.Table = number(where, value) != 0;
+                else if (key == QLatin1String("members"))
+                    o.Members = number(where, value) != 0;
+                else if (key == QLatin1String("x"))
+                    o.At.X = number(where, value);
+                else if (key == QLatin1String("y"))
+                    o.At.Y = number(where, value);
                 else
                     fail(where, QStringLiteral("unknown attribute ") + key);
             }
@@ -207,6 +275,13 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
             o.Lines = TTieLuLiangTi::CreateDefaultTieLuLiangTiMoBan(TTieLuLiangTi::GetDefaultArgumentLine(int(at(1))),
                                                                     sectionOf(where, *section));
             pages[page].append(o);
+        } else if (w[0] == QLatin1String("cells") || w[0] == QLatin1String("member")) {
+            TObjectData& o = current();
+            if (!o.Table && !o.Members)
+                fail(where, w[0] + QStringLiteral(" outside a table"));
+            o.Rows.append(text.section(QLatin1Char(' '), 1).trimmed().split(QLatin1Char('|')));
+            o.Built = true;
+            o.Lines = tableOf(where, o);
         } else if (w[0] == QLatin1String("key")) {
             current().Keys.append(w.mid(1).join(QLatin1Char(' ')));
         } else {
@@ -236,10 +311,13 @@ TOLinesSet buildPage(const QList<TObjectData>& objects, int page)
             o[i].LineStyle = d.Style;
             o[i].LineWidth = d.Width;
         }
-        if (page == 1)
-            SetLineValue(o[1], QStringLiteral("GOUJIAN="), d.GouJian);
-        else
-            Parse(o[1].lineStr, QStringLiteral("GOUJIAN="), FloatToStr(d.GouJian));
+        // Tables are found by their kind; their first line holds the table.
+        if (!d.Table && !d.Members) {
+            if (page == 1)
+                SetLineValue(o[1], QStringLiteral("GOUJIAN="), d.GouJian);
+            else
+                Parse(o[1].lineStr, QStringLiteral("GOUJIAN="), FloatToStr(d.GouJian));
+        }
         for (const QString& entry : d.Keys)
             Parse(o[1].lineStr, entry.section(QLatin1Char('='), 0, 0) + QLatin1Char('='),
                   entry.section(QLatin1Char('='), 1));
@@ -360,7 +438,8 @@ void writeWorkbook(const QString& data, const QString& out)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Drawn tables measure their text.
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: tarvola_refgen <data file> <output file>\n");

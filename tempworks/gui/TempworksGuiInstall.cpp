@@ -1,5 +1,6 @@
 #include "TempworksGuiInstall.h"
 
+#include "bailey/GGBeiLeiFrmP.h"
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
 #include "cable/KousuoFm.h"
@@ -29,11 +30,13 @@ void InstallTempworksGui()
     InstallGangBanZhuangObjectForm();
     InstallMubanForm();
     InstallManTangGridForm();
+    InstallGGBeiLeiForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallGGBeiLeiForm();
     UninstallManTangGridForm();
     UninstallMubanForm();
     UninstallGangBanZhuangObjectForm();

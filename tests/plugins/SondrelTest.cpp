@@ -581,7 +581,8 @@ protected:
 TEST_F(SondrelBaileyTest, MemberBlocksFollowTheTableCounter)
 {
     TBaileyFixture f(THead{});
-    const auto report = Request({{"XHLIds=", "1"}, {"Ids.0=", "0"}}, f);
+    // Beam 5 by its number, beam 7 as the governing position 2.
+    const auto report = Request({{"XHLIds=", "5"}, {"Ids.0=", "0"}}, f);
     ASSERT_TRUE(report && report->WordApp.Document);
     const TWordDocument& doc = *report->WordApp.Document;
     // The scaffold part at "D4", without its foundation column.

@@ -38,6 +38,20 @@ QList<int> MemberList(const QString& text)
     return list;
 }
 
+// Beam numbers ("Id=" of the check lines) to their positions in the list;
+// a number that was not calculated is skipped.
+QList<int> PositionsOfBeams(const QList<int>& numbers, const TOLines& checkLines)
+{
+    QList<int> list;
+    for (qsizetype i = 1; i < numbers.size(); ++i)
+        for (qsizetype k = 1; k < checkLines.size(); ++k)
+            if (IntOf(checkLines[k].lineStr, QStringLiteral("Id=")) == numbers[i] && !list.contains(int(k)))
+                list.append(int(k));
+    if (!list.isEmpty())
+        list.prepend(0);
+    return list;
+}
+
 } // namespace
 
 void* TGGBeiLeiWordEx::QueryInterface(const QUuid& iid)
@@ -130,9 +144,10 @@ void TGGBeiLeiWordEx::ExportToWordOfGGBL(TLine& argLine, TOlinesSetSet& drawOlin
     const TOLines xhlLines = FResultOLinesSet.value(2), zlLines = FResultOLinesSet.value(3),
                   dhlLines = FResultOLinesSet.value(4);
     int t = 16;
-    // "XHLIds=" holds positions in the small cross beam list, as the
-    // support form writes it (its default is the governing "MaxXHLId=").
-    QList<int> xhl = MemberList(GetString(argLine.lineStr, QStringLiteral("XHLIds="), QString()));
+    // "XHLIds=" holds small cross beam numbers; the governing "MaxXHLId=" is
+    // a position in the list.
+    QList<int> xhl =
+        PositionsOfBeams(MemberList(GetString(argLine.lineStr, QStringLiteral("XHLIds="), QString())), xhlLines);
     AddMemberIndex(xhl, IntOf(h, QStringLiteral("MaxXHLId=")));
     t += WriteMemberBlocks(WordApp, QStringLiteral("小横梁"), 0, FXHLResultOLinesSetSet, xhl, xhlLines, false,
                            QStringLiteral("C5"), t, 1);

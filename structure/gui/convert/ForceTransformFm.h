@@ -223,6 +223,8 @@ public:
     QComboBox* ComboBox16 = nullptr;
     QPushButton* Button40 = nullptr;
     QPushButton* Button50 = nullptr;
+    QPushButton* Button41 = nullptr; // 贝雷纵断面转化(&U), hidden
+    QPushButton* Button36 = nullptr; // 贝雷支架平面大横梁(&H), hidden
 
     // ---- handlers of ForceTransformFmPages.cpp ----
     bool Button31Click();
@@ -248,6 +250,8 @@ public:
     bool Button49Click();
     bool Button40Click();
     bool Button50Click();
+    bool Button41Click();
+    bool Button36Click();
     void ComboBox1Change();
     void ComboBox3Change();
     void ComboBox7Change();

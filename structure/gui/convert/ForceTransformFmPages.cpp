@@ -6,6 +6,7 @@
 #include "ForceTransformFm.h"
 
 #include "convert/ConvertMessages.h"
+#include "convert/BaileySupportConvert.h"
 #include "records/MessageBox.h"
 #include "featurelines/BridgeObjects.h"
 #include "featurelines/GirderProfileObject.h"
@@ -527,8 +528,32 @@ void TForceTransformFm::BuildTabSheet11(QVBoxLayout* l)
     Button40 = g.Whole(NewButton(p, "Button40", QStringLiteral("将铅将对象转化为贝雷组(&Z)")));
     Button50 = NewButton(p, "Button50", QStringLiteral("重叠贝雷梁间距自适应（&S）"));
     l->addWidget(Button50);
+    Button41 = NewButton(p, "Button41", QStringLiteral("贝雷纵断面转化(&U)"));
+    Button36 = NewButton(p, "Button36", QStringLiteral("贝雷支架平面大横梁(&H)"));
+    for (QPushButton* b : {Button41, Button36}) {
+        l->addWidget(b);
+        b->hide();
+    }
     connect(Button40, &QPushButton::clicked, this, [this] { Button40Click(); });
     connect(Button50, &QPushButton::clicked, this, [this] { Button50Click(); });
+    connect(Button41, &QPushButton::clicked, this, [this] { Button41Click(); });
+    connect(Button36, &QPushButton::clicked, this, [this] { Button36Click(); });
+}
+
+bool TForceTransformFm::Button41Click()
+{
+    return Run([this] {
+        ConvertBaileyProfile(OLinesSet);
+        return true;
+    });
+}
+
+bool TForceTransformFm::Button36Click()
+{
+    return Run([this] {
+        ConvertBaileyBigCrossBeamPlan(OLinesSet);
+        return true;
+    });
 }
 
 bool TForceTransformFm::Button40Click()

@@ -279,12 +279,16 @@ TOLinesSet TGGBeiLeiCalculate::GetPMBZOfDHL(const TOLines& DHLHorOlines) const
     for (qsizetype i = 1; i < DHLHorOlines.size(); ++i) {
         const TLine l = OrientLineVertically(DHLHorOlines[i], true);
         const TLine a = GetParallelLine(l, -W / 2), b = GetParallelLine(l, W / 2);
-        TOLines o{TLine(), l, a, b};
-        o.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
-        o.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
-        o[1].lineStr = l.lineStr;
+        TOLines outline{TLine(), l, a, b};
+        outline.append(GetLineFromTwoPoint(a.ExtractPoint(0), b.ExtractPoint(0)));
+        outline.append(GetLineFromTwoPoint(a.ExtractPoint(1), b.ExtractPoint(1)));
+        outline[1].lineStr = l.lineStr;
+        // The parts as the plan of the big cross beams reads them back: the
+        // outline, then one part a column.
+        TOLinesSet parts{TOLines(), outline};
         for (double k : {0.5, 0.25, 0.75})
-            o.append(CreateCircleLine(GetPointOfLineAtRatio(l, k), 0.5));
+            parts.append(TOLines{TLine(), CreateCircleLine(GetPointOfLineAtRatio(l, k), 0.5)});
+        TOLines o = MergeOlinesSetWithIndexKey(parts, QStringLiteral("LineType="));
         SetOlinesLineColor(kRed, o);
         SetOlinesUseTypeExceptTextAndArrow(kPlanBigCrossBeamKind, o);
         out.append(o);

@@ -142,7 +142,7 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
                {u"风荷载计算表", true},
                {u"构件表", true},
                {u"满堂支架布置表", true},
-               {u"钢管贝雷布置表", false},
+               {u"钢管贝雷布置表", true},
                {u"钢管贝雷计算成果表", false}});
     check(118, {{u"平曲线计算", true},
                 {u"导线近似平差", true},
@@ -158,7 +158,7 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
     MessageRecorder::current()->clear();
     auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
     ASSERT_NE(m, nullptr);
-    m->OnCommandCollectionSelect(77, 4);
+    m->OnCommandCollectionSelect(77, 5);
     EXPECT_TRUE(MessageRecorder::current()->lastText().isEmpty());
 }
 

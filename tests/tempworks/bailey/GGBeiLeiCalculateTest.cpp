@@ -13,6 +13,7 @@
 #include "kinds/ObjectRenderDispatch.h"
 #include "objects/GeoObjects.h"
 #include "objects/ObjectUtils.h"
+#include "project/GouJianLookup.h"
 #include "records/DrawContext.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -166,6 +167,23 @@ TEST(GGBeiLeiTables, InputTablesFromSelectionThenModel)
                   c.ExtractBasicTableOlinesSet(selected, {TOLines(), load});
               }),
               QStringLiteral("缺少构件表，操作失败"));
+}
+
+TEST(GGBeiLeiTables, ReferencePageHoldsTheInputTables)
+{
+    TGGBeiLeiCalculate c;
+    const TOLinesSet page = LoadReferencePageOlinesSet(15);
+    const TOLinesSet placed = c.ExtractBasicTableOlinesSet({TOLines()}, page);
+    QList<int> kinds;
+    for (qsizetype i = 1; i < placed.size(); ++i)
+        kinds.append(placed[i][1].LineGroupUseType);
+    EXPECT_EQ(kinds, (QList<int>{kScaffoldLayoutTableKind, kStandardLoadTableKind, kGouJianGridKind,
+                                 kPipeBaileyLayoutTableKind}));
+    EXPECT_EQ(Str(c.GGBLArgLine(), "DHLName="), QStringLiteral("大横梁"));
+    EXPECT_EQ(Str(c.GGBLArgLine(), "GGName="), QStringLiteral("钢管"));
+    EXPECT_EQ(GetDouble(c.GeneralArgLine().lineStr, QStringLiteral("Lh="), 0), 0.45);
+    EXPECT_TRUE(c.GouJianGrid().GetGouJianNameList().contains(QStringLiteral("小横梁")));
+    EXPECT_EQ(ThrownMessage([] { LoadReferencePageOlinesSet(99); }), QStringLiteral("构件库工程中没有第99页"));
 }
 
 TEST(GGBeiLeiLines, PlanElevationAndBigCrossBeamsReadBack)
