@@ -1100,7 +1100,7 @@ TEST_F(SondrelBaileyTest, ReportReadsBackInLibreOffice)
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
     TBaileyFixture f(THead{});
-    Request({{"XHLIds=", "1"}}, f);
+    Request({{"XHLIds=", "5"}}, f); // beam 5 by its number
     ASSERT_EQ(m_opened.size(), 1);
     const QString txt = ConvertWithLibreOffice(m_opened[0], QStringLiteral("txt:Text (encoded):UTF8"), m_dir.path());
     ASSERT_FALSE(txt.isEmpty());
