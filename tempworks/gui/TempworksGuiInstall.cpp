@@ -6,6 +6,7 @@
 #include "cable/lanSuoP.h"
 #include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
+#include "modes/JiSuanMoShiFrm.h"
 #include "scaffold/ManTangGridFrm.h"
 #include "sheetpile/GangBanZhuangModelP.h"
 #include "sheetpile/GangBanZhuangP.h"
@@ -29,11 +30,13 @@ void InstallTempworksGui()
     InstallGangBanZhuangObjectForm();
     InstallMubanForm();
     InstallManTangGridForm();
+    InstallJiSuanMoShiForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallJiSuanMoShiForm();
     UninstallManTangGridForm();
     UninstallMubanForm();
     UninstallGangBanZhuangObjectForm();

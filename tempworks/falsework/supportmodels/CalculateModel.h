@@ -1,0 +1,74 @@
+#pragma once
+// The support calculation models of a girder on section-steel beams (beam-
+// column support, triangle bracket, wedge bracket, beam-column support with
+// wedge blocks): the feature lines (kind 157, "TZX=" 0 to 8) and section-
+// steel objects (kind 158, "XgSecType=" 1 small, 2 big cross beams) of one
+// support system, and the plane-frame models built from them.
+#include "falsework/scaffold/ManTangCalculate.h"
+
+class TCalculateModel : public TManTangCalculate
+{
+public:
+    explicit TCalculateModel(const TOLines& secOlines = TOLines());
+
+    TOLines EleOlines;
+    TOLines EleOlines2;
+    TOLines WedgeEleOlines;
+    double JianJu = 20;
+    int ShowMode = 0;
+
+    const TOLinesSet& SmallXgSecOlinesSet() const { return FSmallXgSecOlinesSet; }
+    const TOLinesSet& BigXgSecOlinesSet() const { return FBigXgSecOlinesSet; }
+    // Ordered from the left; in models 1 and 2 the small sections whose top
+    // edge leaves the bound lines are dropped.
+    void SetSmallXgSecOlinesSet(const TOLinesSet& s);
+    void SetBigXgSecOlinesSet(const TOLinesSet& s);
+    const TLine& BigHorBeamLine() const { return FBigHorBeamLine; }
+    const TLine& SmallHorBeamLine() const { return FSmallHorBeamLine; }
+    // Setting a beam line marks it as given (float tag 100).
+    void SetBigHorBeamLine(const TLine& l);
+    void SetSmallHorBeamLine(const TLine& l);
+    const TOLines& GangGuanVerOlines() const { return FGangGuanVerOlines; }
+    const TOLines& GangGuanZVerOlines() const { return FGangGuanZVerOlines; }
+    const TOLines& EleVerOlines() const { return FEleVerOlines; }
+    const TOLines& WedgeEleVerOlines() const { return FWedgeEleVerOlines; }
+    const TOLines& SideEleVerOlines() const { return FSideEleVerOlines; }
+    const TOLines& HorVerOlines() const { return FHorVerOlines; }
+    const TOLinesSet& Ver157OlinesSet() const { return FVer157OlinesSet; }
+    // Sorts the feature objects by their code into the fields (each line
+    // once) and sets the bound lines from EleOlines, or from two code-8
+    // lines ("主梁边界线数不为2，操作失败" for another count). Needs EleOlines.
+    void SetVer157OlinesSet(const TOLinesSet& s);
+
+    // The small cross beam (model 1 of the mode form): at the most loaded
+    // small section (type 0) or at every small section between the bound
+    // lines (type 1, the models 3, 6, 9 … above each other), supported at
+    // the code-2 lines, its tributary length along the girder reaching half
+    // way to each neighbour and to the bound line at the ends; a single
+    // section carries the whole length between the bound lines. Not solved.
+    TOLinesSet GetMaxSmallHorBeamCalculationModel(double qSh, double supSh);
+
+    // The girder loads at the small sections (kind 60, tag1 the section's
+    // number), between the bound lines, ordered from the left.
+    TOLines SmallBeamLoads() const;
+    // Tributary length of load k (1-based) of `loads` between the bounds.
+    double TributaryLength(const TOLines& loads, int k) const;
+
+private:
+    void CheckSmallBeamInputs() const;
+    TOLinesSet SmallBeamModelAt(const TLine& load, double zdmL, const TOLines& section);
+    void SetBoundLines();
+
+    TOLinesSet FSmallXgSecOlinesSet{TOLines()};
+    TOLinesSet FBigXgSecOlinesSet{TOLines()};
+    TLine FBigHorBeamLine;
+    TLine FSmallHorBeamLine;
+    TOLines FGangGuanVerOlines;
+    TOLines FGangGuanZVerOlines;
+    TOLines FEleVerOlines;
+    TOLines FWedgeEleVerOlines;
+    TOLines FSideEleVerOlines;
+    TOLines FHorVerOlines;
+    TOLines FEleBoundVerOlines;
+    TOLinesSet FVer157OlinesSet{TOLines()};
+};

@@ -1,0 +1,168 @@
+// The support models read their feature lines and section-steel objects,
+// and the small cross beam carries its tributary length of the girder.
+#include "falsework/supportmodels/CalculateModel.h"
+
+#include "ThrownMessage.h"
+#include "analysis/FrameAnalysis.h"
+#include "bars/GouJianGridP.h"
+#include "kernel/LineConstruct.h"
+#include "objects/GeoObjects.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "table/DrawGridP.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TOLines Chain(const QList<TUserDefPoint>& pts)
+{
+    TOLines o{TLine()};
+    for (qsizetype i = 0; i < pts.size(); ++i)
+        o.append(GetLineFromTwoPoint(pts[i], pts[(i + 1) % pts.size()]));
+    return o;
+}
+
+TOLines Table(const QStringList& values)
+{
+    TMyDrawGrid g;
+    g.SetRowCount(int(values.size()) + 1);
+    g.SetColCount(2);
+    for (int r = 0; r < values.size(); ++r)
+        g.SetCells(r + 2, 2, values[r]);
+    return g.GetGridOlines();
+}
+
+TOLines Feature(int code, TUserDefPoint a, TUserDefPoint b)
+{
+    TLine l = GetLineFromTwoPoint(a, b);
+    l.LineGroupUseType = kTempStructureFeatureKind;
+    SetLineValue(l, QStringLiteral("TZX="), code);
+    return {TLine(), l};
+}
+
+TOLines SteelSection(int type, double x, double nSec)
+{
+    TOLines o = Chain({{x - 0.1, -0.3}, {x + 0.1, -0.3}, {x + 0.1, 0}, {x - 0.1, 0}});
+    for (qsizetype k = 1; k < o.size(); ++k)
+        o[k].LineGroupUseType = kSteelSectionKind;
+    SetLineValue(o[1], QStringLiteral("XgSecType="), type);
+    SetLineValue(o[1], QStringLiteral("xgLx="), 1);
+    SetLineValue(o[1], QStringLiteral("xgGg="), 10);
+    SetLineValue(o[1], QStringLiteral("nSec="), nSec);
+    return o;
+}
+
+// A 6 m box girder of one section along its length over a 12 m main
+// bearing structure, small sections at the given X, supports at 1, 3 and 5.
+struct Support : TCalculateModel
+{
+    explicit Support(const QList<double>& sections, int model = 1)
+    {
+        SetIsEqualSec(true);
+        TOLines box = Chain({{0, 0}, {6, 0}, {6, 2}, {0, 2}});
+        box.append(Chain({{1.5, 0.3}, {4.5, 0.3}, {4.5, 1.7}, {1.5, 1.7}}).mid(1));
+        SetSectionOlines(box);
+        SetHZOlines(Table({"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"}));
+        SetLiGanZongXiangLen(0.9);
+        SetCalculationModel(model);
+        EleOlines = TOLines{TLine(), GetLineFromTwoPoint({0, -1}, {12, -1})};
+        EleOlines[1].LineGroupUseType = kEleObjectKind;
+        TOLinesSet features{TOLines(), Feature(0, {-1, -0.5}, {7, -0.5})};
+        for (double x : {1.0, 3.0, 5.0, 3.0}) // one line drawn twice
+            features.append(Feature(2, {x, -1}, {x, 0}));
+        SetVer157OlinesSet(features);
+        TOLinesSet small{TOLines()};
+        for (double x : sections)
+            small.append(SteelSection(1, x, 2));
+        SetSmallXgSecOlinesSet(small);
+    }
+};
+
+double SumReactions(const TOLinesSet& model)
+{
+    double s = 0;
+    const TOLines r = GetVerticalReactionOlines(CalculateFrameModel(model), 0.1);
+    for (qsizetype k = 1; k < r.size(); ++k)
+        s += GetLineValue(r[k], QStringLiteral("p="));
+    return s;
+}
+
+// The separate models of a set stacked 3 apart: split by the element objects.
+QList<TOLinesSet> Models(const TOLinesSet& s)
+{
+    QList<TOLinesSet> r;
+    for (qsizetype k = 1; k < s.size(); ++k) {
+        if (s[k][1].LineGroupUseType == kEleObjectKind)
+            r.append(TOLinesSet{TOLines()});
+        r.last().append(s[k]);
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(SupportModels, FeatureLinesSortedOnceAndBoundsFromTheMainStructure)
+{
+    Support s({2, 6, 10});
+    EXPECT_EQ(s.EleVerOlines().size() - 1, 3);
+    EXPECT_EQ(s.SmallHorBeamLine().tagD, 100);
+    EXPECT_NEAR(GetLineStartPoint(s.LeftBoundLine()).X, 0.0001, 1e-12);
+    EXPECT_NEAR(GetLineStartPoint(s.RightBoundline()).X, 11.9999, 1e-12);
+
+    // Two code-8 lines bound the girder instead; another count is refused.
+    TOLinesSet features = s.Ver157OlinesSet();
+    features.append(Feature(8, {1, -5}, {1, 3}));
+    EXPECT_EQ(ThrownMessage([&] { s.SetVer157OlinesSet(features); }), QStringLiteral("主梁边界线数不为2，操作失败"));
+    features.append(Feature(8, {9, -5}, {9, 3}));
+    s.SetVer157OlinesSet(features);
+    EXPECT_NEAR(GetLineStartPoint(s.LeftBoundLine()).X, 1.0001, 1e-12);
+    EXPECT_NEAR(GetLineStartPoint(s.WedgeRightBoundline()).X, 11.9999, 1e-12);
+
+    // Models 1 and 2 drop small sections outside the bounds, 3 and 4 keep them.
+    TOLinesSet small{TOLines(), SteelSection(1, 0.5, 1), SteelSection(1, 5, 1)};
+    s.SetSmallXgSecOlinesSet(small);
+    EXPECT_EQ(s.SmallXgSecOlinesSet().size() - 1, 1);
+    s.SetCalculationModel(3);
+    s.SetSmallXgSecOlinesSet(small);
+    EXPECT_EQ(s.SmallXgSecOlinesSet().size() - 1, 2);
+}
+
+TEST(SupportModels, SmallCrossBeamsShareTheGirderAmongThemselves)
+{
+    Support s({2, 5, 10});
+    const TOLines loads = s.SmallBeamLoads();
+    ASSERT_EQ(loads.size() - 1, 3);
+    double span = 0;
+    for (int k = 1; k < loads.size(); ++k)
+        span += s.TributaryLength(loads, k);
+    EXPECT_NEAR(span, 11.9998, 1e-9);
+    EXPECT_NEAR(s.TributaryLength(loads, 1), 2 - 0.0001 + 1.5, 1e-9);
+    EXPECT_NEAR(s.TributaryLength(loads, 2), 1.5 + 2.5, 1e-9);
+
+    // Every position: each model in equilibrium, together the whole girder.
+    s.SetCalculationType(1);
+    const QList<TOLinesSet> all = Models(s.GetMaxSmallHorBeamCalculationModel(1.6, 0.4));
+    ASSERT_EQ(all.size(), 3);
+    double total = 0;
+    for (const TOLinesSet& m : all)
+        total += SumReactions(m);
+    Support whole({6});
+    const double one = SumReactions(whole.GetMaxSmallHorBeamCalculationModel(1.6, 0.4));
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(total, one, one * 0.005);
+
+    // The carrier's section keeps the number of pieces.
+    s.SetCalculationType(0);
+    const TOLinesSet most = s.GetMaxSmallHorBeamCalculationModel(1.6, 0.4);
+    ASSERT_GT(most.size(), 1);
+    ASSERT_EQ(most[1][1].LineGroupUseType, kEleObjectKind);
+    EXPECT_EQ(GetLineValue(most[1][1], QStringLiteral("nSec=")), 2);
+
+    Support none({});
+    EXPECT_EQ(ThrownMessage([&] { none.GetMaxSmallHorBeamCalculationModel(1.6, 0.4); }),
+              QStringLiteral("无小横梁型钢截面对象，操作失败"));
+}
