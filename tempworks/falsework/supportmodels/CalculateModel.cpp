@@ -1,12 +1,17 @@
 #include "falsework/supportmodels/CalculateModel.h"
 
+#include "bars/MidasCmd3D.h"
+#include "builders/BeamBuilders.h"
+#include "builders/EleNumbering.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
 #include "lines/OlinesOrdering.h"
 #include "objects/GeoObjects.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "sections/EleSecProperty.h"
+#include "sections/SteelSections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,4 +228,148 @@ TOLinesSet TCalculateModel::GetMaxSmallHorBeamCalculationModel(double, double)
         all.append(m.mid(1));
     }
     return all;
+}
+
+namespace {
+
+// Element object, one load object (the first line of every joint-load
+// object) and one support object (the first line of every support object).
+TOLinesSet Regrouped(const TOLinesSet& model)
+{
+    TOLines ele, loads{TLine()}, supports{TLine()};
+    for (qsizetype k = 1; k < model.size(); ++k) {
+        if (model[k].size() < 2)
+            continue;
+        const int kind = model[k][1].LineGroupUseType;
+        if (kind == kEleObjectKind && ele.size() < 2)
+            ele = model[k];
+        else if (kind == kJointLoadKind)
+            loads.append(model[k][1]);
+        else if (kind == kSupportKind)
+            supports.append(model[k][1]);
+    }
+    return {TOLines(), ele, loads, supports};
+}
+
+TLine SectionDefinition(const TOLines& section)
+{
+    TLine d;
+    for (const char* key : {"xgLx=", "xgGg=", "nSec="})
+        SetLineValue(d, QString::fromLatin1(key),
+                     section.size() > 1 ? GetLineValue(section[1], QString::fromLatin1(key)) : 0);
+    return d;
+}
+
+double KeyOr(const TLine& l, const char* key, double fallback)
+{
+    const double v = GetLineValue(l, QString::fromLatin1(key));
+    return v != 0 ? v : fallback;
+}
+
+} // namespace
+
+TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllSmallHorBeamEleOlines(int)
+{
+    if (EleOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有主承重结构杆件有限元，操作失败"));
+    if (FSmallXgSecOlinesSet.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中无小横梁型钢截面对象，操作失败"));
+    if (FSmallHorBeamLine.tagD == 0)
+        throw TarvolaError(QStringLiteral("模式中没有小横梁特征线，操作失败"));
+    if (FEleVerOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有承重结构竖向特征线，操作失败"));
+    const TOLines loads = SmallBeamLoads();
+    TOlinesSetSet result{TOLinesSet()};
+    for (int k = 1; k < loads.size(); ++k) {
+        const int n = loads[k].tag1;
+        const TOLines section = n >= 1 && n < FSmallXgSecOlinesSet.size() ? FSmallXgSecOlinesSet[n] : TOLines();
+        const TOLinesSet m = SmallBeamModelAt(loads[k], TributaryLength(loads, k), section);
+        result.append(LGVerOlines.size() > 1 ? Regrouped(m) : m);
+    }
+    return result;
+}
+
+TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllBigHorEleOlines()
+{
+    if (FGangGuanVerOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有横向钢管立柱特征线，操作失败"));
+    if (FGangGuanZVerOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有纵向钢管立柱特征线，操作失败"));
+    if (FBigXgSecOlinesSet.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
+    if (FBigXgSecOlinesSet.size() != FGangGuanZVerOlines.size())
+        throw TarvolaError(QStringLiteral("模式中大横梁型钢截面数与纵向钢管立柱特征线数不等，操作失败"));
+    TOLines loads{TLine()};
+    for (qsizetype k = 1; k < FEleVerOlines.size(); ++k) {
+        TLine l = FEleVerOlines[k];
+        l.LineGroupUseType = kJointLoadKind;
+        SetLineValue(l, QStringLiteral("p="), 10);
+        loads.append(l);
+    }
+    const TOLinesSet beam = Regrouped(SplitBeamLineByMaxLen(FBigHorBeamLine, loads, FGangGuanVerOlines, 2, false));
+    TOLines ele = beam[1];
+    if (ele.size() < 2)
+        throw TarvolaError(QStringLiteral("大横梁计算模型中没有单元，操作失败"));
+    SetLineValue(ele[1], QStringLiteral("NeCount="), double(ele.size() - 1));
+    TOlinesSetSet result{TOLinesSet()};
+    for (qsizetype i = 1; i < FGangGuanZVerOlines.size(); ++i) {
+        const TLine& column = FGangGuanZVerOlines[i];
+        // Each line of columns has its own tube.
+        const TOLines tube =
+            CreateSteelTubeSecOlines(KeyOr(column, "Dt=", 10) / 1000, KeyOr(column, "DD=", 630) / 1000);
+        const double c = GetLineLength(column);
+        TOLines columns{TLine()};
+        for (qsizetype s = 1; s < beam[3].size(); ++s) {
+            const TLine& sup = beam[3][s];
+            const TUserDefPoint top = sup.Points[0].Y >= sup.Points[1].Y ? sup.ExtractPoint(0) : sup.ExtractPoint(1);
+            TLine col = ele[1];
+            col.lineStr.clear();
+            col.pageName.clear();
+            col.SetPoint(0, top);
+            col.SetPoint(1, {top.X, top.Y - c});
+            columns.append(col);
+        }
+        SetSecPropertyToEleOlines(tube, columns);
+        TOLines beamEle = ele;
+        ApplySecDefinitionToEleOlines(beamEle, SectionDefinition(FBigXgSecOlinesSet[i]));
+        TOLines joined = beamEle;
+        joined.append(columns.mid(1));
+        joined = SortAndNumberEleOlines(joined, false);
+        SetLineValue(joined[1], QStringLiteral("NeCount="), double(ele.size() - 1));
+        result.append(TOLinesSet{TOLines(), joined, beam[2], beam[3]});
+    }
+    return result;
+}
+
+QStringList TCalculateModel::ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang()
+{
+    const TOlinesSetSet small = GetMidasEleOlinesSetForAllSmallHorBeamEleOlines(0);
+    const TOlinesSetSet big = GetMidasEleOlinesSetForAllBigHorEleOlines();
+    const auto need = [](bool ok, const char* message) {
+        if (!ok)
+            throw TarvolaError(QString::fromUtf8(message));
+    };
+    need(EleOlines.size() > 1, "没有主承重结构杆件有限元，不符合梁柱式结构计算模式的条件");
+    need(FEleVerOlines.size() > 1, "无主承重结构竖向特征线，不符合梁柱式结构计算模式的条件");
+    need(FSmallHorBeamLine.tagD != 0, "无小横梁特征线，不符合梁柱式结构计算模式的条件");
+    need(FBigHorBeamLine.tagD != 0, "无大横梁特征线，不符合梁柱式结构计算模式的条件");
+    need(FSmallXgSecOlinesSet.size() > 1, "无小横梁型钢截面对象，不符合梁柱式结构计算模式的条件");
+    need(FBigXgSecOlinesSet.size() > 1, "无大横梁型钢截面对象，不符合梁柱式结构计算模式的条件");
+    need(FGangGuanVerOlines.size() > 1, "无钢管横向特征线，不符合梁柱式结构计算模式的条件");
+    need(FGangGuanZVerOlines.size() > 1, "无钢管纵向特征线，不符合梁柱式结构计算模式的条件");
+    need(FGangGuanZVerOlines.size() == FBigXgSecOlinesSet.size(),
+         "钢管纵向特征线数不等于大横梁截面，不符合梁柱式结构计算模式的条件");
+    need(small.size() > 1, "无小横梁计算模型和计算结果，不符合梁柱式结构计算模式的条件");
+    need(big.size() > 1, "无大横梁计算模型和计算结果，不符合梁柱式结构计算模式的条件");
+    TMidasCommandFlow3D writer;
+    writer.FMainEleOlines = EleOlines;
+    writer.FMainEleVerOlines = FEleVerOlines;
+    writer.FWedgeEleOlines = WedgeEleOlines;
+    writer.FWedgeEleVerOlines = FWedgeEleVerOlines;
+    writer.FSmallXgSecOlinesSet = FSmallXgSecOlinesSet;
+    writer.FBigXgSecOlinesSet = FBigXgSecOlinesSet;
+    writer.FSmallHorBeamOlinesSetSet = small;
+    writer.FBigHorBeamOlinesSetSet = big;
+    writer.FCalculationModel = CalculationModel();
+    return writer.ExtractMidasCommandFlowDataFor3DStructure();
 }

@@ -48,6 +48,18 @@ public:
     // section carries the whole length between the bound lines. Not solved.
     TOLinesSet GetMaxSmallHorBeamCalculationModel(double qSh, double supSh);
 
+    // ---- Midas 3D element sets --------------------------------------------
+    // One plane model per small section between the bound lines (the small
+    // cross beam of its tributary length with its own section, pieces
+    // included), and one per code-5 line: the big cross beam on the code-4
+    // lines under nominal loads "p=" 10 at the code-2 lines, with columns as
+    // long as that code-5 line in the tube of its own "DD=" and "Dt=" (mm).
+    TOlinesSetSet GetMidasEleOlinesSetForAllSmallHorBeamEleOlines(int lxType);
+    TOlinesSetSet GetMidasEleOlinesSetForAllBigHorEleOlines();
+    // The beam-column support handed to the 3D command-stream writer; every
+    // check runs before any text is written. The writer's lines.
+    QStringList ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang();
+
     // The girder loads at the small sections (kind 60, tag1 the section's
     // number), between the bound lines, ordered from the left.
     TOLines SmallBeamLoads() const;

@@ -6,6 +6,7 @@
 #include "analysis/FrameAnalysis.h"
 #include "bars/GouJianGridP.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -165,4 +167,64 @@ TEST(SupportModels, SmallCrossBeamsShareTheGirderAmongThemselves)
     Support none({});
     EXPECT_EQ(ThrownMessage([&] { none.GetMaxSmallHorBeamCalculationModel(1.6, 0.4); }),
               QStringLiteral("无小横梁型钢截面对象，操作失败"));
+}
+
+namespace {
+
+// The beam-column support: big cross beam over columns at 1 and 5, one
+// line of columns per entry of `tubes` (diameter, wall, length).
+void AddBigBeams(Support& s, const QList<std::array<double, 3>>& tubes, int bigSections)
+{
+    TOLinesSet features = s.Ver157OlinesSet();
+    features.append(Feature(1, {-1, -2}, {7, -2}));
+    for (double x : {1.0, 5.0})
+        features.append(Feature(4, {x, -3}, {x, -1.5}));
+    double y = 0;
+    for (const auto& t : tubes) {
+        TOLines line = Feature(5, {20 + y, -1}, {20 + y, -1 - t[2]});
+        SetLineValue(line[1], QStringLiteral("DD="), t[0]);
+        SetLineValue(line[1], QStringLiteral("Dt="), t[1]);
+        features.append(line);
+        y += 4;
+    }
+    s.SetVer157OlinesSet(features);
+    TOLinesSet big{TOLines()};
+    for (int i = 0; i < bigSections; ++i)
+        big.append(SteelSection(2, 20 + 4 * i, 1));
+    s.SetBigXgSecOlinesSet(big);
+}
+
+} // namespace
+
+TEST(SupportModels, BeamColumnSupportGetsOneTubePerColumnLine)
+{
+    const QList<std::array<double, 3>> tubes{{630, 10, 4}, {800, 12, 5}, {530, 8, 6}};
+    Support counts({2, 6, 10});
+    AddBigBeams(counts, tubes, 2);
+    EXPECT_EQ(ThrownMessage([&] { counts.ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang(); }),
+              QStringLiteral("模式中大横梁型钢截面数与纵向钢管立柱特征线数不等，操作失败"));
+
+    Support s({2, 6, 10});
+    AddBigBeams(s, tubes, 3);
+    const TOlinesSetSet big = s.GetMidasEleOlinesSetForAllBigHorEleOlines();
+    ASSERT_EQ(big.size() - 1, 3);
+    for (int i = 1; i <= 3; ++i) {
+        const TOLines& ele = big[i][1];
+        const double d = tubes[i - 1][0] / 1000, t = tubes[i - 1][1] / 1000;
+        const double area = M_PI / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
+        int columns = 0;
+        for (qsizetype k = 1; k < ele.size(); ++k)
+            if (std::abs(ele[k].Points[0].X - ele[k].Points[1].X) < 1e-9) {
+                ++columns;
+                EXPECT_NEAR(GetLineValue(ele[k], QStringLiteral("a=")), area, area * 1e-6) << i;
+                EXPECT_NEAR(GetLineLength(ele[k]), tubes[i - 1][2], 1e-9) << i;
+            }
+        EXPECT_EQ(columns, 2) << i;
+        EXPECT_EQ(big[i][2][1].LineGroupUseType, kJointLoadKind);
+        EXPECT_EQ(GetLineValue(big[i][2][1], QStringLiteral("p=")), 10);
+    }
+    const TOlinesSetSet small = s.GetMidasEleOlinesSetForAllSmallHorBeamEleOlines(0);
+    EXPECT_EQ(small.size() - 1, 3);
+    const QStringList text = s.ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang();
+    EXPECT_FALSE(text.isEmpty());
 }
