@@ -79,7 +79,8 @@ TOLinesSet CreateResultDrawings(TOLinesSet S, const TUserDefPoint& base)
     return result;
 }
 
-TOLines CreateCheckTable(const TLine& checkLine, const TUserDefPoint& base, const QString& title)
+TMyDrawGrid CheckTableGrid(const TLine& checkLine, const QString& title, const QString& allowedCaption,
+                           const QString& shearCaption)
 {
     TMyDrawGrid g;
     g.SetRowCount(4);
@@ -87,7 +88,7 @@ TOLines CreateCheckTable(const TLine& checkLine, const TUserDefPoint& base, cons
     g.SetDefaultRowHeight(1.0);
     g.SetTextH(0.5);
     g.SetCentreTitLe(TGridTitle{title, 0, 2, 0});
-    const QStringList head{QStringLiteral("项目"), QStringLiteral("计算值"), QStringLiteral("强度设计值"),
+    const QStringList head{QStringLiteral("项目"), QStringLiteral("计算值"), allowedCaption,
                            QStringLiteral("是否符合要求")};
     for (int c = 0; c < 4; ++c)
         g.SetCells(1, c + 1, head[c]);
@@ -102,10 +103,16 @@ TOLines CreateCheckTable(const TLine& checkLine, const TUserDefPoint& base, cons
     };
     row(2, QStringLiteral("最大正应力(MPa)"), Fixed3(std::abs(read("CigmaMax="))), Fixed3(read("RCigmaMax=")),
         "IsCheckCigma=");
-    row(3, QStringLiteral("最大剪应力(MPa)"), Fixed3(std::abs(read("QtMax="))), Fixed3(read("RQtMax=")), "IsCheckQt=");
+    row(3, shearCaption, Fixed3(std::abs(read("QtMax="))), Fixed3(read("RQtMax=")), "IsCheckQt=");
     row(4, QStringLiteral("最大挠度"), QStringLiteral("1/") + Fixed3(std::abs(read("VMax="))),
         QStringLiteral("1/") + Fixed3(read("RVMax=")), "IsCheckV=");
     g.AutoColSize();
+    return g;
+}
+
+TOLines CreateCheckTable(const TLine& checkLine, const TUserDefPoint& base, const QString& title)
+{
+    TMyDrawGrid g = CheckTableGrid(checkLine, title, QStringLiteral("强度设计值"), QStringLiteral("最大剪应力(MPa)"));
     g.LeftTopPoint = base;
     return g.GetGridOlines();
 }

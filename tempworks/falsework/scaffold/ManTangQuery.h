@@ -3,6 +3,7 @@
 // of a formwork or rib model, the pole table and the pole forces, and the
 // argument line of the Word report.
 #include "records/PubTypes.h"
+#include "table/DrawGridP.h"
 
 #include <QList>
 #include <QStringList>
@@ -12,6 +13,12 @@
 // ("fdIndex=" 3, "elementMark=" 5) and the deflected shape ("elementMark="
 // 6). Arrow and text-line objects are left out. An empty set gives nothing.
 TOLinesSet CreateResultDrawings(TOLinesSet S, const TUserDefPoint& base);
+
+// The 4 × 4 check table of a member's check line under `title`: "项目",
+// "计算值", the allowable value's caption, "是否符合要求"; rows of the
+// normal stress, the shear stress (its caption given) and the deflection.
+TMyDrawGrid CheckTableGrid(const TLine& checkLine, const QString& title, const QString& allowedCaption,
+                           const QString& shearCaption);
 
 // The 4 × 4 check table of a member's check line ("项目", "计算值",
 // "强度设计值", "是否符合要求") under `title`, its top-left corner at

@@ -148,16 +148,16 @@ void TCalculateModel::SetSmallXgSecOlinesSet(const TOLinesSet& s)
 
 void TCalculateModel::SetBigXgSecOlinesSet(const TOLinesSet& s) { FBigXgSecOlinesSet = OrderedFromLeft(s); }
 
-void TCalculateModel::CheckSmallBeamInputs() const
+void TCalculateModel::CheckSmallBeamInputs(const QString& prefix) const
 {
     if (EleOlines.size() < 2)
-        throw TarvolaError(QStringLiteral("没有主承重结构杆件有限元，操作失败"));
+        throw TarvolaError(prefix + QStringLiteral("没有主承重结构杆件有限元，操作失败"));
     if (FSmallXgSecOlinesSet.size() < 2)
-        throw TarvolaError(QStringLiteral("无小横梁型钢截面对象，操作失败"));
+        throw TarvolaError(prefix + QStringLiteral("无小横梁型钢截面对象，操作失败"));
     if (FSmallHorBeamLine.tagD == 0)
-        throw TarvolaError(QStringLiteral("没有小横梁特征线，操作失败"));
+        throw TarvolaError(prefix + QStringLiteral("没有小横梁特征线，操作失败"));
     if (FEleVerOlines.size() < 2)
-        throw TarvolaError(QStringLiteral("没有承重结构竖向特征线，操作失败"));
+        throw TarvolaError(prefix + QStringLiteral("没有承重结构竖向特征线，操作失败"));
 }
 
 TOLines TCalculateModel::SmallBeamLoads() const
@@ -206,7 +206,7 @@ TOLinesSet TCalculateModel::SmallBeamModelAt(const TLine& load, double zdmL, con
 
 TOLinesSet TCalculateModel::GetMaxSmallHorBeamCalculationModel(double, double)
 {
-    CheckSmallBeamInputs();
+    CheckSmallBeamInputs(QString());
     const TOLines loads = SmallBeamLoads();
     if (loads.size() < 2)
         throw TarvolaError(QStringLiteral("无小横梁型钢截面对象，操作失败"));
@@ -270,14 +270,7 @@ double KeyOr(const TLine& l, const char* key, double fallback)
 
 TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllSmallHorBeamEleOlines(int)
 {
-    if (EleOlines.size() < 2)
-        throw TarvolaError(QStringLiteral("模式中没有主承重结构杆件有限元，操作失败"));
-    if (FSmallXgSecOlinesSet.size() < 2)
-        throw TarvolaError(QStringLiteral("模式中无小横梁型钢截面对象，操作失败"));
-    if (FSmallHorBeamLine.tagD == 0)
-        throw TarvolaError(QStringLiteral("模式中没有小横梁特征线，操作失败"));
-    if (FEleVerOlines.size() < 2)
-        throw TarvolaError(QStringLiteral("模式中没有承重结构竖向特征线，操作失败"));
+    CheckSmallBeamInputs(QStringLiteral("模式中"));
     const TOLines loads = SmallBeamLoads();
     TOlinesSetSet result{TOLinesSet()};
     for (int k = 1; k < loads.size(); ++k) {

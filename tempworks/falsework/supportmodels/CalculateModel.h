@@ -67,7 +67,9 @@ public:
     double TributaryLength(const TOLines& loads, int k) const;
 
 private:
-    void CheckSmallBeamInputs() const;
+    // Main structure, small sections, small cross-beam line and code-2
+    // lines, the messages after `prefix`.
+    void CheckSmallBeamInputs(const QString& prefix) const;
     TOLinesSet SmallBeamModelAt(const TLine& load, double zdmL, const TOLines& section);
     void SetBoundLines();
 
