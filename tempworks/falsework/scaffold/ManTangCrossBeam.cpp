@@ -7,6 +7,7 @@
 #include "lines/OlinesOrdering.h"
 #include "loads/LoadRegions.h"
 #include "objects/GeoObjects.h"
+#include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
 namespace {
@@ -91,6 +92,10 @@ void TManTangCalculate::GetSmallHorBeamEleOlinesSetAtVerLine(const TLine& VerLin
     const TLine beam = BeamUnderSection(SmallHorLine, FSecOlines);
     SetSectionOlines(CutSection(*this, VerLine));
     const TOLines loads = MoveOlinesByOffset(GetVerCompoundLoadOlines(up, zdmL), 0, 30);
-    Result = SplitBeamLineByMaxLen(beam, loads, down, kMaxElementLength, true);
+    // Built from the loads as they point (down): the beam builder's ordering
+    // would turn them upwards and the girder would lift the beam.
+    TLine maxLen = beam;
+    SetLineValue(maxLen, QStringLiteral("MAXLEN="), kMaxElementLength);
+    Result = CreateBeamModelOfSupportAndLoadLines(loads, down, maxLen);
     MoveOlinesSetByOffset(Result, 0, 35);
 }

@@ -1,5 +1,6 @@
 #include "falsework/supportmodels/CalculateModel.h"
 
+#include "analysis/FrameAnalysis.h"
 #include "bars/MidasCmd3D.h"
 #include "builders/BeamBuilders.h"
 #include "builders/EleNumbering.h"
@@ -8,6 +9,7 @@
 #include "kernel/LineTransform.h"
 #include "lines/OlinesOrdering.h"
 #include "objects/GeoObjects.h"
+#include "place/OlinesPlace.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 #include "sections/EleSecProperty.h"
@@ -365,4 +367,131 @@ QStringList TCalculateModel::ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang()
     writer.FBigHorBeamOlinesSetSet = big;
     writer.FCalculationModel = CalculationModel();
     return writer.ExtractMidasCommandFlowDataFor3DStructure();
+}
+
+namespace {
+
+double LargestP(const TOLines& lines)
+{
+    double m = 0;
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        m = std::max(m, GetLineValue(lines[k], QStringLiteral("p=")));
+    return m;
+}
+
+double SumP(const TOLines& lines)
+{
+    double s = 0;
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        s += GetLineValue(lines[k], QStringLiteral("p="));
+    return s;
+}
+
+TOLines Scaled(TOLines lines, double factor)
+{
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        SetLineValue(lines[k], QStringLiteral("p="), GetLineValue(lines[k], QStringLiteral("p=")) * factor);
+    return lines;
+}
+
+void Stack(TOLinesSet& all, TOLinesSet m, int k)
+{
+    MoveOlinesSetByOffset(m, 0, kModelStep * k);
+    all.append(m.mid(1));
+}
+
+} // namespace
+
+TOLinesSet TCalculateModel::Placed(const TOLinesSet& s) const { return PlaceOlinesSetOnNearestRectangle(s, 1, JianJu); }
+
+TOLines TCalculateModel::MainStructureLoads(double qSh, double supSh)
+{
+    CheckSmallBeamInputs(QString());
+    if (FBigXgSecOlinesSet.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
+    TOLines loads = SmallBeamLoads();
+    const TOLinesSet small = CalculateFrameModel(GetMaxSmallHorBeamCalculationModel(qSh, supSh));
+    SmallHorBeamVerROLines = GetVerticalReactionOlines(small, 0.1);
+    if (SumP(SmallHorBeamVerROLines) <= 0)
+        throw TarvolaError(QStringLiteral("小横梁计算模型无支座反力，操作失败"));
+    for (qsizetype k = 1; k < loads.size(); ++k)
+        loads[k] = ExtendLineAtStart(loads[k], 1.5);
+    return loads;
+}
+
+TOLinesSet TCalculateModel::MainStructureModel(const TOLines& loads, double factor)
+{
+    const TOlinesLimit box = GetOlinesLimit(EleOlines);
+    const TLine beam = GetLineFromTwoPoint({box.MinX, box.MinY}, {box.MaxX, box.MinY});
+    const TOLinesSet model = CreateBeamModelOfSupportAndLoadLines(Scaled(loads, factor),
+                                                                  GetOlinesSetVerMiddleLines(FBigXgSecOlinesSet), beam);
+    return model;
+}
+
+TOLinesSet TCalculateModel::GetMaxEleOlinesCalculationModel(double qSh, double supSh)
+{
+    const TOLines loads = MainStructureLoads(qSh, supSh);
+    const TOLinesSet model = MainStructureModel(loads, LargestP(SmallHorBeamVerROLines) / SumP(SmallHorBeamVerROLines));
+    EleOlines = model[1];
+    return Placed(model);
+}
+
+TOLinesSet TCalculateModel::GetAllEleOlinesCalculationModel(double qSh, double supSh)
+{
+    const TOLines loads = MainStructureLoads(qSh, supSh);
+    const double R = SumP(SmallHorBeamVerROLines);
+    TOLinesSet all{TOLines()};
+    for (qsizetype k = 1; k < SmallHorBeamVerROLines.size(); ++k) {
+        const TOLinesSet m =
+            MainStructureModel(loads, GetLineValue(SmallHorBeamVerROLines[k], QStringLiteral("p=")) / R);
+        if (k == 1)
+            EleOlines = m[1];
+        Stack(all, m, int(k));
+    }
+    return Placed(all);
+}
+
+TOLinesSet TCalculateModel::BigBeamModel(double factor) const
+{
+    // The small cross beam's reactions turned into downward loads on the big one.
+    const double y = GetLineStartPoint(FBigHorBeamLine).Y;
+    TOLines loads{TLine()};
+    for (qsizetype k = 1; k < SmallHorBeamVerROLines.size(); ++k) {
+        const double x = StartX(SmallHorBeamVerROLines[k]);
+        TLine l = GetLineFromTwoPoint({x, y + 0.8}, {x, y});
+        l.LineGroupUseType = kJointLoadKind;
+        SetLineValue(l, QStringLiteral("p="), GetLineValue(SmallHorBeamVerROLines[k], QStringLiteral("p=")));
+        loads.append(l);
+    }
+    // Built without the beam builder's ordering, which turns every line upwards.
+    TLine beam = FBigHorBeamLine;
+    SetLineValue(beam, QStringLiteral("MAXLEN="), 0.3);
+    TOLines supports = FGangGuanVerOlines;
+    return CreateBeamModelOfSupportAndLoadLines(Scaled(loads, factor), GetArrangedOlinesFromLeft(supports), beam);
+}
+
+TOLinesSet TCalculateModel::GetMaxBigHorBeamCalculationModel(double qSh, double supSh)
+{
+    if (FBigHorBeamLine.tagD == 0)
+        throw TarvolaError(QStringLiteral("模式中没有大横梁特征线，操作失败"));
+    if (FGangGuanVerOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有横向钢管立柱特征线，操作失败"));
+    const TOLinesSet main = CalculateFrameModel(GetMaxEleOlinesCalculationModel(qSh, supSh));
+    const double a = LargestP(GetVerticalReactionOlines(main, 0.1)), b = LargestP(SmallHorBeamVerROLines);
+    return Placed(BigBeamModel(a / b));
+}
+
+TOLinesSet TCalculateModel::GetAllBigHorBeamCalculationModel(double qSh, double supSh)
+{
+    if (FBigHorBeamLine.tagD == 0)
+        throw TarvolaError(QStringLiteral("模式中没有大横梁特征线，操作失败"));
+    if (FGangGuanVerOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有横向钢管立柱特征线，操作失败"));
+    const TOLinesSet main = CalculateFrameModel(GetMaxEleOlinesCalculationModel(qSh, supSh));
+    const TOLines reactions = GetVerticalReactionOlines(main, 0.1);
+    const double b = LargestP(SmallHorBeamVerROLines);
+    TOLinesSet all{TOLines()};
+    for (qsizetype k = 1; k < reactions.size(); ++k)
+        Stack(all, BigBeamModel(GetLineValue(reactions[k], QStringLiteral("p=")) / b), int(k));
+    return Placed(all);
 }

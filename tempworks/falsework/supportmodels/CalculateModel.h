@@ -48,6 +48,22 @@ public:
     // section carries the whole length between the bound lines. Not solved.
     TOLinesSet GetMaxSmallHorBeamCalculationModel(double qSh, double supSh);
 
+    // The main bearing structure under the small cross beams' girder loads,
+    // split at the big sections (the first a fixed hinge, the others
+    // rollers) and kept as EleOlines: under all loads times the largest
+    // small-beam reaction over their resultant, or one model per small-beam
+    // reaction r with the loads times r over the resultant (3, 6, 9 … up).
+    // The solved small cross beam's reactions are kept in
+    // SmallHorBeamVerROLines. Placed on the nearest rectangle (gap JianJu).
+    TOLinesSet GetMaxEleOlinesCalculationModel(double qSh, double supSh);
+    TOLinesSet GetAllEleOlinesCalculationModel(double qSh, double supSh);
+    // The big cross beam on the code-4 lines under the small-beam reactions
+    // scaled to the largest reaction of the solved main structure, or one
+    // model per reaction of it; elements at most 0.3. Placed.
+    TOLinesSet GetMaxBigHorBeamCalculationModel(double qSh, double supSh);
+    TOLinesSet GetAllBigHorBeamCalculationModel(double qSh, double supSh);
+    TOLines SmallHorBeamVerROLines;
+
     // ---- Midas 3D element sets --------------------------------------------
     // One plane model per small section between the bound lines (the small
     // cross beam of its tributary length with its own section, pieces
@@ -72,6 +88,13 @@ private:
     void CheckSmallBeamInputs(const QString& prefix) const;
     TOLinesSet SmallBeamModelAt(const TLine& load, double zdmL, const TOLines& section);
     void SetBoundLines();
+    // The loads and reactions of the main structure's models: the girder
+    // loads at the small sections lengthened by 1.5 at their start, and the
+    // small cross beam solved (its reactions kept).
+    TOLines MainStructureLoads(double qSh, double supSh);
+    TOLinesSet MainStructureModel(const TOLines& loads, double factor);
+    TOLinesSet BigBeamModel(double factor) const;
+    TOLinesSet Placed(const TOLinesSet& s) const;
 
     TOLinesSet FSmallXgSecOlinesSet{TOLines()};
     TOLinesSet FBigXgSecOlinesSet{TOLines()};

@@ -445,8 +445,13 @@ TEST(ManTangCrossBeam, CompoundLoadModelKeepsTheSpacingAndZeroLoads)
         EXPECT_NEAR(GetLineValue(arrows[k], QStringLiteral("p=")),
                     RoundToDigits(GetLineValue(expected[k], QStringLiteral("p=")), 2), 1e-9);
     EXPECT_GT(SumP(arrows), 10);
+    // The girder's loads press the beam down: the supports take them on top
+    // of the beam's own weight, which they alone carry under zero loads.
+    const double loaded = SumP(GetVerticalReactionOlines(CalculateFrameModel(m), 0.1));
     // A compound load of 0 stays 0: no stand-in force appears.
     s.GetSmallHorBeamEleOlinesSetAtVerLine(cut, beam, m, 0, down, up);
+    EXPECT_NEAR(loaded - SumP(GetVerticalReactionOlines(CalculateFrameModel(m), 0.1)), SumP(arrows),
+                0.2); // reactions to 2 decimals
     int zeros = 0;
     for (qsizetype k = 1; k < m.size(); ++k)
         if (m[k][1].LineGroupUseType == kJointLoadKind) {

@@ -68,7 +68,9 @@ struct Support : TCalculateModel
         TOLines box = Chain({{0, 0}, {6, 0}, {6, 2}, {0, 2}});
         box.append(Chain({{1.5, 0.3}, {4.5, 0.3}, {4.5, 1.7}, {1.5, 1.7}}).mid(1));
         SetSectionOlines(box);
-        SetHZOlines(Table({"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"}));
+        const TOLines loads = Table({"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"});
+        SetHZOlines(loads);
+        ExtractLoadArgFromGrid(loads, 1);
         SetLiGanZongXiangLen(0.9);
         SetCalculationModel(model);
         EleOlines = TOLines{TLine(), GetLineFromTwoPoint({0, -1}, {12, -1})};
@@ -177,7 +179,7 @@ void AddBigBeams(Support& s, const QList<std::array<double, 3>>& tubes, int bigS
 {
     TOLinesSet features = s.Ver157OlinesSet();
     features.append(Feature(1, {-1, -2}, {7, -2}));
-    for (double x : {1.0, 5.0})
+    for (double x : {0.5, 5.5})
         features.append(Feature(4, {x, -3}, {x, -1.5}));
     double y = 0;
     for (const auto& t : tubes) {
@@ -227,4 +229,57 @@ TEST(SupportModels, BeamColumnSupportGetsOneTubePerColumnLine)
     EXPECT_EQ(small.size() - 1, 3);
     const QStringList text = s.ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang();
     EXPECT_FALSE(text.isEmpty());
+}
+
+namespace {
+
+double SumArrows(const TOLinesSet& model)
+{
+    double s = 0;
+    for (qsizetype k = 1; k < model.size(); ++k)
+        if (model[k][1].LineGroupUseType == kJointLoadKind)
+            for (qsizetype i = 1; i < model[k].size(); ++i)
+                s += GetLineValue(model[k][i], QStringLiteral("p="));
+    return s;
+}
+
+} // namespace
+
+TEST(SupportModels, MainStructureAndBigCrossBeamCarryTheSmallBeamsReactions)
+{
+    Support s({2, 6, 10});
+    AddBigBeams(s, {{630, 10, 4}, {630, 10, 4}, {630, 10, 4}}, 3);
+    TOLinesSet big{TOLines()};
+    for (double x : {0.5, 6.0, 11.5})
+        big.append(SteelSection(2, x, 1));
+    s.SetBigXgSecOlinesSet(big);
+    const TOLines girder = s.SmallBeamLoads();
+    double total = 0;
+    for (qsizetype k = 1; k < girder.size(); ++k)
+        total += GetLineValue(girder[k], QStringLiteral("p="));
+
+    // One model per small-beam reaction: together the girder's loads (the
+    // fixture's girder has no profile, so its loads are those of the
+    // solved small cross beam's shares).
+    const QList<TOLinesSet> all = Models(s.GetAllEleOlinesCalculationModel(1.6, 0.4));
+    ASSERT_EQ(all.size(), s.SmallHorBeamVerROLines.size() - 1);
+    double shared = 0;
+    for (const TOLinesSet& m : all)
+        shared += SumArrows(m);
+    EXPECT_NEAR(shared, total, 1e-6);
+    // Supported at the big sections, the first a fixed hinge.
+    const TOLinesSet most = s.GetMaxEleOlinesCalculationModel(1.6, 0.4);
+    int supports = 0;
+    for (qsizetype k = 1; k < most.size(); ++k)
+        supports += most[k][1].LineGroupUseType >= kSupportKind && most[k][1].LineGroupUseType <= kSupportKind + 12;
+    EXPECT_EQ(supports, 3);
+    EXPECT_EQ(s.EleOlines.size(), most[1].size()); // split at the supports and loads
+
+    const TOLinesSet beam = s.GetMaxBigHorBeamCalculationModel(1.6, 0.4);
+    EXPECT_GT(SumArrows(beam), 0);
+    // The supports take the loads and the beam's own weight (8 m of beam).
+    EXPECT_GT(SumReactions(beam), SumArrows(beam));
+    EXPECT_LT(SumReactions(beam), SumArrows(beam) + 8);
+    const QList<TOLinesSet> beams = Models(s.GetAllBigHorBeamCalculationModel(1.6, 0.4));
+    EXPECT_EQ(beams.size(), 3); // one per column of the main structure
 }
