@@ -356,6 +356,11 @@ QStringList TCalculateModel::ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang()
          "钢管纵向特征线数不等于大横梁截面，不符合梁柱式结构计算模式的条件");
     need(small.size() > 1, "无小横梁计算模型和计算结果，不符合梁柱式结构计算模式的条件");
     need(big.size() > 1, "无大横梁计算模型和计算结果，不符合梁柱式结构计算模式的条件");
+    return RunMidasWriter(small, big);
+}
+
+QStringList TCalculateModel::RunMidasWriter(const TOlinesSetSet& small, const TOlinesSetSet& big) const
+{
     TMidasCommandFlow3D writer;
     writer.FMainEleOlines = EleOlines;
     writer.FMainEleVerOlines = FEleVerOlines;
@@ -494,4 +499,23 @@ TOLinesSet TCalculateModel::GetAllBigHorBeamCalculationModel(double qSh, double 
     for (qsizetype k = 1; k < reactions.size(); ++k)
         Stack(all, BigBeamModel(GetLineValue(reactions[k], QStringLiteral("p=")) / b), int(k));
     return Placed(all);
+}
+
+QStringList TCalculateModel::ExtractMidasEleOlinesSetForTriangleBraket()
+{
+    const TOlinesSetSet small = GetMidasEleOlinesSetForAllSmallHorBeamEleOlines(0);
+    const auto need = [](bool ok, const char* message) {
+        if (!ok)
+            throw TarvolaError(QString::fromUtf8(message));
+    };
+    need(EleOlines.size() > 1, "没有主承重结构杆件有限元，不符合三角托架计算模式的条件");
+    need(FEleVerOlines.size() > 1, "没有主承重结构横向布置的特征线，不符合三角托架计算模式的条件");
+    need(FSmallHorBeamLine.tagD != 0 && GetLineLength(FSmallHorBeamLine) > 0,
+         "没有小横梁特征线，不符合三角托架计算模式的条件");
+    need(FSmallXgSecOlinesSet.size() > 1, "没有小横梁型钢截面对象，不符合三角托架计算模式的条件");
+    if (CalculationModel() == 3) {
+        need(WedgeEleOlines.size() > 1, "没有楔形杆件有限元对象，不符合三角托架计算模式的条件");
+        need(FWedgeEleVerOlines.size() > 1, "没有楔形杆件有限元横向特征线对象，不符合三角托架计算模式的条件");
+    }
+    return RunMidasWriter(small, TOlinesSetSet{TOLinesSet()});
 }

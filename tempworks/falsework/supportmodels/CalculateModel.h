@@ -75,6 +75,9 @@ public:
     // The beam-column support handed to the 3D command-stream writer; every
     // check runs before any text is written. The writer's lines.
     QStringList ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang();
+    // The triangle bracket (model 3 also with its wedge structure and code-7
+    // lines) handed to the writer in the same way.
+    QStringList ExtractMidasEleOlinesSetForTriangleBraket();
 
     // The girder loads at the small sections (kind 60, tag1 the section's
     // number), between the bound lines, ordered from the left.
@@ -95,6 +98,7 @@ private:
     TOLinesSet MainStructureModel(const TOLines& loads, double factor);
     TOLinesSet BigBeamModel(double factor) const;
     TOLinesSet Placed(const TOLinesSet& s) const;
+    QStringList RunMidasWriter(const TOlinesSetSet& small, const TOlinesSetSet& big) const;
 
     TOLinesSet FSmallXgSecOlinesSet{TOLines()};
     TOLinesSet FBigXgSecOlinesSet{TOLines()};

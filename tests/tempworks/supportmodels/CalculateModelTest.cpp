@@ -283,3 +283,16 @@ TEST(SupportModels, MainStructureAndBigCrossBeamCarryTheSmallBeamsReactions)
     const QList<TOLinesSet> beams = Models(s.GetAllBigHorBeamCalculationModel(1.6, 0.4));
     EXPECT_EQ(beams.size(), 3); // one per column of the main structure
 }
+
+TEST(SupportModels, TriangleBracketNeedsItsWedgeInModelThree)
+{
+    Support s({2, 6, 10}, 2);
+    EXPECT_FALSE(s.ExtractMidasEleOlinesSetForTriangleBraket().isEmpty());
+    s.SetCalculationModel(3);
+    EXPECT_EQ(ThrownMessage([&] { s.ExtractMidasEleOlinesSetForTriangleBraket(); }),
+              QStringLiteral("没有楔形杆件有限元对象，不符合三角托架计算模式的条件"));
+    Support bare({2, 6, 10});
+    bare.SetVer157OlinesSet(TOLinesSet{TOLines(), Feature(0, {-1, -0.5}, {7, -0.5})});
+    EXPECT_EQ(ThrownMessage([&] { bare.ExtractMidasEleOlinesSetForTriangleBraket(); }),
+              QStringLiteral("模式中没有承重结构竖向特征线，操作失败"));
+}
