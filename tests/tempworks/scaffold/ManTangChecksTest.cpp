@@ -4,6 +4,7 @@
 // calculation.
 #include "falsework/scaffold/ManTangCalculate.h"
 
+#include "ClosedOutlineFixture.h"
 #include "ThrownMessage.h"
 #include "analysis/FrameAnalysis.h"
 #include "builders/BeamBuilders.h"
@@ -36,15 +37,7 @@ TOLines Box()
     return o;
 }
 
-TOLines Table(const QStringList& values)
-{
-    TMyDrawGrid g;
-    g.SetRowCount(int(values.size()) + 1);
-    g.SetColCount(2);
-    for (int r = 0; r < values.size(); ++r)
-        g.SetCells(r + 2, 2, values[r]);
-    return g.GetGridOlines();
-}
+TOLines Table(const QStringList& values) { return ValueTable(values); }
 
 QStringList Layout(const QString& order)
 {

@@ -2,6 +2,7 @@
 // and the small cross beam carries its tributary length of the girder.
 #include "falsework/supportmodels/CalculateModel.h"
 
+#include "ClosedOutlineFixture.h"
 #include "ThrownMessage.h"
 #include "analysis/FrameAnalysis.h"
 #include "bars/GouJianGridP.h"
@@ -20,24 +21,6 @@
 
 namespace {
 
-TOLines Chain(const QList<TUserDefPoint>& pts)
-{
-    TOLines o{TLine()};
-    for (qsizetype i = 0; i < pts.size(); ++i)
-        o.append(GetLineFromTwoPoint(pts[i], pts[(i + 1) % pts.size()]));
-    return o;
-}
-
-TOLines Table(const QStringList& values)
-{
-    TMyDrawGrid g;
-    g.SetRowCount(int(values.size()) + 1);
-    g.SetColCount(2);
-    for (int r = 0; r < values.size(); ++r)
-        g.SetCells(r + 2, 2, values[r]);
-    return g.GetGridOlines();
-}
-
 TOLines Feature(int code, TUserDefPoint a, TUserDefPoint b)
 {
     TLine l = GetLineFromTwoPoint(a, b);
@@ -48,7 +31,7 @@ TOLines Feature(int code, TUserDefPoint a, TUserDefPoint b)
 
 TOLines SteelSection(int type, double x, double nSec)
 {
-    TOLines o = Chain({{x - 0.1, -0.3}, {x + 0.1, -0.3}, {x + 0.1, 0}, {x - 0.1, 0}});
+    TOLines o = ClosedChain({{x - 0.1, -0.3}, {x + 0.1, -0.3}, {x + 0.1, 0}, {x - 0.1, 0}});
     for (qsizetype k = 1; k < o.size(); ++k)
         o[k].LineGroupUseType = kSteelSectionKind;
     SetLineValue(o[1], QStringLiteral("XgSecType="), type);
@@ -65,10 +48,10 @@ struct Support : TCalculateModel
     explicit Support(const QList<double>& sections, int model = 1)
     {
         SetIsEqualSec(true);
-        TOLines box = Chain({{0, 0}, {6, 0}, {6, 2}, {0, 2}});
-        box.append(Chain({{1.5, 0.3}, {4.5, 0.3}, {4.5, 1.7}, {1.5, 1.7}}).mid(1));
+        TOLines box = ClosedChain({{0, 0}, {6, 0}, {6, 2}, {0, 2}});
+        box.append(ClosedChain({{1.5, 0.3}, {4.5, 0.3}, {4.5, 1.7}, {1.5, 1.7}}).mid(1));
         SetSectionOlines(box);
-        const TOLines loads = Table({"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"});
+        const TOLines loads = ValueTable({"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"});
         SetHZOlines(loads);
         ExtractLoadArgFromGrid(loads, 1);
         SetLiGanZongXiangLen(0.9);
