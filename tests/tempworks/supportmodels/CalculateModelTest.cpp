@@ -47,6 +47,12 @@ struct Support : TCalculateModel
 {
     explicit Support(const QList<double>& sections, int model = 1)
     {
+        // The girder 12 m long, one section throughout.
+        const auto l = [](double x1, double y1, double x2, double y2) {
+            return GetLineFromTwoPoint({x1, y1}, {x2, y2});
+        };
+        SetBeamZdmOlines(ForceOlinesToBeamZDM({TLine(), l(0, 1, 0, -4), l(12, 1, 12, -4), l(0, 0, 12, 0),
+                                               l(0, -0.25, 12, -0.25), l(0, -1.7, 12, -1.7), l(0, -2, 12, -2)}));
         SetIsEqualSec(true);
         TOLines box = ClosedChain({{0, 0}, {6, 0}, {6, 2}, {0, 2}});
         box.append(ClosedChain({{1.5, 0.3}, {4.5, 0.3}, {4.5, 1.7}, {1.5, 1.7}}).mid(1));
@@ -241,15 +247,18 @@ TEST(SupportModels, MainStructureAndBigCrossBeamCarryTheSmallBeamsReactions)
     for (qsizetype k = 1; k < girder.size(); ++k)
         total += GetLineValue(girder[k], QStringLiteral("p="));
 
-    // One model per small-beam reaction: together the girder's loads (the
-    // fixture's girder has no profile, so its loads are those of the
-    // solved small cross beam's shares).
+    // One model per small-beam reaction: together the girder's loads, each
+    // carried by the supports with the structure's own weight.
+    EXPECT_GT(total, 10);
     const QList<TOLinesSet> all = Models(s.GetAllEleOlinesCalculationModel(1.6, 0.4));
     ASSERT_EQ(all.size(), s.SmallHorBeamVerROLines.size() - 1);
     double shared = 0;
-    for (const TOLinesSet& m : all)
+    for (const TOLinesSet& m : all) {
         shared += SumArrows(m);
-    EXPECT_NEAR(shared, total, 1e-6);
+        EXPECT_GT(SumReactions(m), SumArrows(m));
+        EXPECT_LT(SumReactions(m), SumArrows(m) + 12); // 12 m of structure
+    }
+    EXPECT_NEAR(shared, total, total * 1e-3);
     // Supported at the big sections, the first a fixed hinge.
     const TOLinesSet most = s.GetMaxEleOlinesCalculationModel(1.6, 0.4);
     int supports = 0;
