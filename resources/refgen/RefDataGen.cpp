@@ -12,6 +12,7 @@
 //   arc <x1> <y1> <xm> <ym> <x2> <y2>         through three points
 //   circle <cx> <cy> <r>
 //   key <name>=<value>                        a delimited entry on the object's first line
+//   value <name>=<number>                     a numeric entry on the object's first line
 //   object ... section=1                      the outline's lines made into a section
 //                                             object (kind 153) by the section builder
 //   beambody <LTMode>                         the railway beam-body template (member
@@ -80,6 +81,7 @@ struct TObjectData
     TLineStyle Style = psSolid;
     int Width = 0;
     QStringList Keys;
+    QStringList Values;    // numeric entries "name=number"
     bool Numbered = false; // element lines numbered with the default properties
     bool Built = false;    // made whole by a builder: attributes kept as built
     bool Section = false;  // the lines are an outline, made into a section object
@@ -284,6 +286,11 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
             o.Lines = tableOf(where, o);
         } else if (w[0] == QLatin1String("key")) {
             current().Keys.append(w.mid(1).join(QLatin1Char(' ')));
+        } else if (w[0] == QLatin1String("value")) {
+            if (w.size() != 2 || !w[1].contains(QLatin1Char('=')))
+                fail(where, QStringLiteral("value needs one name=number"));
+            number(where, w[1].section(QLatin1Char('='), 1));
+            current().Values.append(w[1]);
         } else {
             fail(where, QStringLiteral("unknown statement ") + w[0]);
         }
@@ -321,6 +328,9 @@ TOLinesSet buildPage(const QList<TObjectData>& objects, int page)
         for (const QString& entry : d.Keys)
             Parse(o[1].lineStr, entry.section(QLatin1Char('='), 0, 0) + QLatin1Char('='),
                   entry.section(QLatin1Char('='), 1));
+        for (const QString& entry : d.Values)
+            SetLineValue(o[1], entry.section(QLatin1Char('='), 0, 0) + QLatin1Char('='),
+                         entry.section(QLatin1Char('='), 1).toDouble());
         set.append(o);
     }
     return set;

@@ -7,6 +7,7 @@
 #include "cable/lanSuoP.h"
 #include "formwork/MubanFm.h"
 #include "members/GouJianGridFrm.h"
+#include "modes/JiSuanMoShiFrm.h"
 #include "scaffold/ManTangGridFrm.h"
 #include "sheetpile/GangBanZhuangModelP.h"
 #include "sheetpile/GangBanZhuangP.h"
@@ -31,12 +32,14 @@ void InstallTempworksGui()
     InstallMubanForm();
     InstallManTangGridForm();
     InstallGGBeiLeiForm();
+    InstallJiSuanMoShiForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
     UninstallGGBeiLeiForm();
+    UninstallJiSuanMoShiForm();
     UninstallManTangGridForm();
     UninstallMubanForm();
     UninstallGangBanZhuangObjectForm();

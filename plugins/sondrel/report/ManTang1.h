@@ -3,7 +3,7 @@
 // sets of the scaffold calculation, makes a new report from the template
 // "满堂支架计算书1.docx" and writes its sections; the steel-pipe and Bailey
 // report derives from it and runs the same frame into its own document.
-#include "SondrelInf.h"
+#include "services/SondrelInf.h"
 #include "docx/WordOMaths.h"
 
 #include "services/JwSafeInf.h"

@@ -186,6 +186,20 @@ public:
     // "基准截面下无碗扣立杆，操作失败！" without poles.
     TOlinesSetSet CalculateHorAll();
 
+    // ---- cross-beam load models ----------------------------------------------
+    // The small cross beam under the girder cut at VerLine: SmallHorLine's
+    // length and direction centred under the bottom edge of the section,
+    // split at DownVerOlines into elements of at most 0.5. The first form
+    // spreads the section's pole-level line loads over zdmL on the elements
+    // (moved up by 30); the second puts the section's compound loads for zdmL
+    // at UpVerOlines on the beam (loads drawn 30 up, the model moved up by
+    // 35). Neither solves the model; both leave the section and "L2=" as they
+    // were, also on failure. Throws when the cut misses the girder.
+    void GetSmallHorBeamEleOlinesSetAtVerLine(const TLine& VerLine, const TLine& SmallHorLine, TOLinesSet& Result,
+                                              double zdmL, const TOLines& DownVerOlines);
+    void GetSmallHorBeamEleOlinesSetAtVerLine(const TLine& VerLine, const TLine& SmallHorLine, TOLinesSet& Result,
+                                              double zdmL, const TOLines& DownVerOlines, const TOLines& UpVerOlines);
+
     // ---- line loads and zones ---------------------------------------------
     // The section's line-load diagram over length L for the crowd and
     // vibration loads P1, P2 and the formwork and rib loads P3, P4 (kN/m²),

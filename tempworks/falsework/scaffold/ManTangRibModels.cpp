@@ -1,6 +1,7 @@
 // The scaffold's bottom-formwork, small-rib and big-rib beam models, their
 // dimension chains and the member check of a solved beam model.
 #include "falsework/scaffold/ManTangCalculate.h"
+#include "falsework/scaffold/ManTangQuery.h"
 
 #include "analysis/FrameAnalysis.h"
 #include "builders/BeamBuilders.h"
@@ -22,9 +23,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr TColor kPassColor = 0x008000;
-constexpr TColor kFailColor = 0x0000FF;
 
 double Arg(const TLine& l, const char* key) { return GetDouble(l.lineStr, QString::fromLatin1(key), 0); }
 
@@ -119,8 +117,6 @@ struct TExtreme
 TUserDefPoint Mid(const TLine& l) { return {(l.Points[0].X + l.Points[1].X) / 2, (l.Points[0].Y + l.Points[1].Y) / 2}; }
 
 TLine Mark(const TUserDefPoint& p, double len) { return GetLineFromTwoPoint(p, {p.X, p.Y - len}); }
-
-QString Fixed3(double v) { return QString::asprintf("%.3f", v); }
 
 } // namespace
 
@@ -628,36 +624,7 @@ void TManTangCalculate::CheckGouJianOfBeamModel(const TLine& MemberLine, TOLines
 
     if (!IsAddGrid)
         return;
-    TMyDrawGrid g;
-    g.SetRowCount(4);
-    g.SetColCount(4);
-    g.SetDefaultRowHeight(1.0);
-    g.SetTextH(0.5);
-    g.SetCentreTitLe(TGridTitle{GridTitle, 0, 2, 0});
-    const QStringList head{QStringLiteral("项目"), QStringLiteral("计算值"), QStringLiteral("容许值"),
-                           QStringLiteral("是否符合要求")};
-    for (int c = 0; c < 4; ++c)
-        g.SetCells(1, c + 1, head[c]);
-    auto read = [&](const char* key) { return GetDouble(r.lineStr, QString::fromLatin1(key), 0); };
-    auto verdict = [&](int row, const char* key) {
-        bool pass = false;
-        TryStrToBool(GetString(r.lineStr, QString::fromLatin1(key)), pass);
-        g.SetCells(row, 4, pass ? QStringLiteral("符合要求") : QStringLiteral("不符合要求"));
-        g.SetCellTextColor(row, 4, pass ? kPassColor : kFailColor);
-    };
-    g.SetCells(2, 1, QStringLiteral("最大正应力(MPa)"));
-    g.SetCells(2, 2, Fixed3(std::abs(read("CigmaMax="))));
-    g.SetCells(2, 3, Fixed3(read("RCigmaMax=")));
-    verdict(2, "IsCheckCigma=");
-    g.SetCells(3, 1, QStringLiteral("最大切应力(MPa)"));
-    g.SetCells(3, 2, Fixed3(std::abs(read("QtMax="))));
-    g.SetCells(3, 3, Fixed3(read("RQtMax=")));
-    verdict(3, "IsCheckQt=");
-    g.SetCells(4, 1, QStringLiteral("最大挠度"));
-    g.SetCells(4, 2, QStringLiteral("1/") + Fixed3(std::abs(read("VMax="))));
-    g.SetCells(4, 3, QStringLiteral("1/") + Fixed3(read("RVMax=")));
-    verdict(4, "IsCheckV=");
-    g.AutoColSize();
+    TMyDrawGrid g = CheckTableGrid(r, GridTitle, QStringLiteral("容许值"), QStringLiteral("最大切应力(MPa)"));
     TOLines all{TLine()};
     for (qsizetype i = 1; i < Model.size(); ++i)
         for (qsizetype k = 1; k < Model[i].size(); ++k)

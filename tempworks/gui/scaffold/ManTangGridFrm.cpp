@@ -4,6 +4,7 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "formhost/FormEditorWiring.h"
 #include "forms/JwGridP.h"
+#include "forms/VirtualTreesExP.h"
 
 #include "frames/BoundFrames.h"
 #include "frames/OlinesFrames.h"
@@ -37,6 +38,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -193,6 +195,18 @@ TManTangGrid_Frm::TManTangGrid_Frm(QWidget* parent) : QDialog(parent)
     dl->addWidget(
         new QLabel(QStringLiteral("注意：立杆序号以“,”分割，“-”表示连续。如：3,7,10-14      表示 3,7,10,11,12,13,14")));
     l5->addWidget(dense);
+    auto* query = new QGroupBox(QStringLiteral("查询"));
+    auto* ql = new QVBoxLayout(query);
+    cbbQueryModel = new QComboBox;
+    for (const char16_t* item : {u"单位长横向线荷载", u"底模", u"小楞", u"大楞", u"立杆", u"Word计算书"})
+        cbbQueryModel->addItem(QString::fromUtf16(item));
+    vrtlstrngtr1 = new QTreeWidget;
+    QueryTree = new TCheckAndEditorsVirtualTreeEx(this, vrtlstrngtr1);
+    btnQuery = new QPushButton;
+    ql->addWidget(cbbQueryModel);
+    ql->addWidget(vrtlstrngtr1);
+    ql->addWidget(btnQuery);
+    l5->addWidget(query);
     PageControl1->addTab(TabSheet5, QStringLiteral("碗扣满堂支架计算"));
 
     auto* buttons = new QHBoxLayout;
@@ -219,6 +233,20 @@ TManTangGrid_Frm::TManTangGrid_Frm(QWidget* parent) : QDialog(parent)
     connect(Button6, &QPushButton::clicked, this, [this] { RunFormCommand([this] { Button6Click(); }); });
     connect(Button17, &QPushButton::clicked, this, [this] { RunFormCommand([this] { Button17Click(); }); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(cbbQueryModel, &QComboBox::currentIndexChanged, this, [this] { cbbQueryModelChange(); });
+    connect(btnQuery, &QPushButton::clicked, this, [this] { btnQueryClick(); });
+    // The pole outputs are exclusive, like radio buttons.
+    connect(vrtlstrngtr1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int) {
+        if (cbbQueryModel->currentIndex() != 4 || node->checkState(0) != Qt::Checked)
+            return;
+        const QSignalBlocker block(vrtlstrngtr1);
+        for (const TVirtualNodeRec& n : QueryTree->NodeList())
+            if (n.Node != node) {
+                n.Node->setCheckState(0, Qt::Unchecked);
+                n.Data->CheckState = csUncheckedNormal;
+            }
+    });
+    cbbQueryModelChange();
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] { SpinEdit2Change(); });
 }

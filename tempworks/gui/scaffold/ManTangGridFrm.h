@@ -14,6 +14,9 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QTreeWidget;
+class TCheckAndEditorsVirtualTreeEx;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -71,6 +74,13 @@ public:
     QPushButton* Button5 = nullptr;    // 横向初始化布置(&I), tag 0
     QPushButton* Button6 = nullptr;    // 用当前位置截面替换基准截面(&R)
     QPushButton* Button17 = nullptr;   // 当前立杆对应截面和横向布置(&B)
+    // The query part of the calculation page: the query, its options tree
+    // and the button that runs it.
+    QComboBox* cbbQueryModel = nullptr;
+    QTreeWidget* vrtlstrngtr1 = nullptr;
+    TCheckAndEditorsVirtualTreeEx* QueryTree = nullptr;
+    QPushButton* btnQuery = nullptr;
+    int OldItemIndex = -1;
 
     void FormInitialize();
     void SaveForm();
@@ -83,6 +93,26 @@ public:
     void Button4Click(int tag);
     void Button6Click();
     void Button17Click();
+
+    // The queries: 0 line loads, 1 to 3 bottom formwork, small and big ribs,
+    // 4 poles, 5 the Word report. A change of query rebuilds the options tree
+    // (the report's pole numbers are kept in LGCalculateIds).
+    void cbbQueryModelChange();
+    // Hands the form's values to the calculation and runs the query; a query
+    // that answers true saves the form and closes it with OK.
+    void btnQueryClick();
+    bool Query(int index);
+    void CreateLineHeZai();
+    // Formwork or rib results: `which` 1 bottom formwork, 2 small ribs, 3 big ribs.
+    void QueryMember(int which);
+    void QueryLiGan();
+    void ExportManTangWord();
+    // The load combination of the tree's root: unchecked none, checked all,
+    // mixed the tags of the checked children.
+    int LoadCombinOfTree() const;
+    // Check state (Qt::CheckState) and value of the tree's node at `position`.
+    int NodeState(int position) const;
+    QString NodeValue(int position) const;
 
     // The densification text of the table ("LGJM="): empty without rows,
     // else members "1", "2", ... with "LGID", "LiGanIds", "ZX", "SP".

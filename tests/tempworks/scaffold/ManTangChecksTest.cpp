@@ -4,11 +4,13 @@
 // calculation.
 #include "falsework/scaffold/ManTangCalculate.h"
 
+#include "ClosedOutlineFixture.h"
 #include "ThrownMessage.h"
 #include "analysis/FrameAnalysis.h"
 #include "builders/BeamBuilders.h"
 #include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
+#include "objects/GeoObjects.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -35,15 +37,7 @@ TOLines Box()
     return o;
 }
 
-TOLines Table(const QStringList& values)
-{
-    TMyDrawGrid g;
-    g.SetRowCount(int(values.size()) + 1);
-    g.SetColCount(2);
-    for (int r = 0; r < values.size(); ++r)
-        g.SetCells(r + 2, 2, values[r]);
-    return g.GetGridOlines();
-}
+TOLines Table(const QStringList& values) { return ValueTable(values); }
 
 QStringList Layout(const QString& order)
 {
@@ -375,4 +369,95 @@ TEST(ManTangPoles, WholeTransverseCalculation)
     Scaffold none;
     none.LGVerOlines.clear();
     EXPECT_EQ(ThrownMessage([&] { none.CalculateHorAll(); }), QStringLiteral("基准截面下无碗扣立杆，操作失败！"));
+}
+
+namespace {
+
+double SumP(const TOLines& lines)
+{
+    double s = 0;
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        s += GetLineValue(lines[k], QStringLiteral("p="));
+    return s;
+}
+
+} // namespace
+
+TEST(ManTangCrossBeam, LineLoadModelCarriesTheTributaryLengthAndRestoresTheObject)
+{
+    Scaffold s;
+    s.SetIsEqualSec(true);
+    const TOLines section = s.SectionOlines();
+    const QString l2 = S(s.FGeneralArgLine.lineStr, "L2=");
+    const TLine cut = GetLineFromTwoPoint({10, 0}, {10, 3});
+    const TLine beam = GetLineFromTwoPoint({100, 50}, {107, 50}); // only length and direction count
+    const TOLines down = Verticals(0.5, 1.25, 5);
+    const auto total = [&](double zdmL) {
+        TOLinesSet m;
+        s.GetSmallHorBeamEleOlinesSetAtVerLine(cut, beam, m, zdmL, down);
+        EXPECT_EQ(m[1][1].LineGroupUseType, kEleObjectKind);
+        const TOlinesLimit box = GetOlinesLimit(m[1]);
+        EXPECT_NEAR(box.MinX, -0.5, 1e-9); // centred under the 6 m section
+        EXPECT_NEAR(box.MaxX, 6.5, 1e-9);
+        EXPECT_NEAR(box.MinY, 30, 1e-9);
+        // Solved, the supports take the whole load.
+        return SumP(GetVerticalReactionOlines(CalculateFrameModel(m), 0.1));
+    };
+    // The reactions grow with the tributary length by equal steps (the
+    // beam's own weight stays).
+    const double one = total(0.6), two = total(1.2), three = total(1.8);
+    EXPECT_GT(two - one, 1);
+    EXPECT_NEAR(three - two, two - one, (two - one) * 0.002);
+    EXPECT_EQ(s.SectionOlines().size(), section.size());
+    EXPECT_EQ(S(s.FGeneralArgLine.lineStr, "L2="), l2);
+}
+
+TEST(ManTangCrossBeam, CompoundLoadModelKeepsTheSpacingAndZeroLoads)
+{
+    Scaffold s;
+    s.SetIsEqualSec(true);
+    s.ExtractLoadArgFromGrid(Table(Loads()), 1); // the section's own load values
+    const QString l2 = S(s.FGeneralArgLine.lineStr, "L2=");
+    const TLine cut = GetLineFromTwoPoint({10, 0}, {10, 3});
+    const TLine beam = GetLineFromTwoPoint({0, 0}, {8, 0});
+    TOLines up{TLine()};
+    for (double x : {0.5, 1.5, 2.5, 3.5, 4.5, 5.5})
+        up.append(GetLineFromTwoPoint({x, -1}, {x, 3})); // across the section
+    const TOLines down = Verticals(0.25, 1.1, 6);
+    TOLinesSet m;
+    s.GetSmallHorBeamEleOlinesSetAtVerLine(cut, beam, m, 1.5, down, up);
+    // The object's longitudinal spacing is its own again.
+    EXPECT_EQ(S(s.FGeneralArgLine.lineStr, "L2="), l2);
+    const TOLines expected = s.GetVerCompoundLoadOlines(up, 1.5);
+    TOLines arrows{TLine()};
+    for (qsizetype k = 1; k < m.size(); ++k)
+        if (m[k][1].LineGroupUseType == kJointLoadKind)
+            arrows.append(m[k][1]);
+    ASSERT_EQ(arrows.size(), expected.size());
+    for (qsizetype k = 1; k < arrows.size(); ++k)
+        EXPECT_NEAR(GetLineValue(arrows[k], QStringLiteral("p=")),
+                    RoundToDigits(GetLineValue(expected[k], QStringLiteral("p=")), 2), 1e-9);
+    EXPECT_GT(SumP(arrows), 10);
+    // The girder's loads press the beam down: the supports take them on top
+    // of the beam's own weight, which they alone carry under zero loads.
+    const double loaded = SumP(GetVerticalReactionOlines(CalculateFrameModel(m), 0.1));
+    // A compound load of 0 stays 0: no stand-in force appears.
+    s.GetSmallHorBeamEleOlinesSetAtVerLine(cut, beam, m, 0, down, up);
+    EXPECT_NEAR(loaded - SumP(GetVerticalReactionOlines(CalculateFrameModel(m), 0.1)), SumP(arrows),
+                0.2); // reactions to 2 decimals
+    int zeros = 0;
+    for (qsizetype k = 1; k < m.size(); ++k)
+        if (m[k][1].LineGroupUseType == kJointLoadKind) {
+            EXPECT_EQ(GetLineValue(m[k][1], QStringLiteral("p=")), 0);
+            ++zeros;
+        }
+    EXPECT_EQ(zeros, up.size() - 1);
+
+    // A cut that misses the girder stops and leaves the object as it was.
+    Scaffold noProfile;
+    const QString before = S(noProfile.FGeneralArgLine.lineStr, "L2=");
+    EXPECT_EQ(ThrownMessage([&] { noProfile.GetSmallHorBeamEleOlinesSetAtVerLine(cut, beam, m, 2.5, down, up); }),
+              QStringLiteral("剖切位置未切到主梁，无法建立小横梁计算模型"));
+    EXPECT_EQ(S(noProfile.FGeneralArgLine.lineStr, "L2="), before);
+    EXPECT_EQ(noProfile.SectionOlines().size(), Box().size());
 }

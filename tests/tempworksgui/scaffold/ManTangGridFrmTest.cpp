@@ -6,7 +6,14 @@
 #include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "LibreOfficeSupport.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
+#include "falsework/scaffold/ManTangQuery.h"
+#include "forms/VirtualTreesExP.h"
 #include "scaffold/ManTangGridFrm.h"
+#include "services/QPluginsEx.h"
+#include "services/SondrelInf.h"
 
 #include "kernel/LineConstruct.h"
 #include "objects/GeoPrimitives.h"
@@ -16,6 +23,9 @@
 #include "services/JwExportFuncP.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,13 +98,41 @@ TOLines Members()
     return MoveOlinesByOffset(o, 30, 5);
 }
 
-QStringList LayoutValues(const QString& lh = QStringLiteral("0.45"))
+QStringList LayoutValues(const QString& lh = QStringLiteral("0.45"), const QString& order = QStringLiteral("上纵下横"))
 {
-    return {QStringLiteral("Φ48×3.5"),   QStringLiteral("1.2"),      lh,
-            QStringLiteral("竹胶板"),    QStringLiteral("上纵下横"), QStringLiteral("10×10方木"),
-            QStringLiteral("15×15方木"), QStringLiteral("0"),        QStringLiteral("0.3"),
-            QStringLiteral("0.9"),       QStringLiteral("0.85")};
+    return {QStringLiteral("Φ48×3.5"),
+            QStringLiteral("1.2"),
+            lh,
+            QStringLiteral("竹胶板"),
+            order,
+            QStringLiteral("10×10方木"),
+            QStringLiteral("15×15方木"),
+            QStringLiteral("0"),
+            QStringLiteral("0.3"),
+            QStringLiteral("0.9"),
+            QStringLiteral("0.85")};
 }
+
+// Records what the scaffold report service is handed.
+class TRecordingManTangWord : public TJwService, public IManTangWord
+{
+public:
+    void* QueryInterface(const QUuid& iid) override
+    {
+        if (void* p = QueryInterfaceOf<IManTangWord>(this, iid))
+            return p;
+        return TJwService::QueryInterface(iid);
+    }
+    void ExportToWord(TLine& argLine, TOlinesSetSet& results) override
+    {
+        Arg = argLine;
+        ResultCount = int(results.size());
+    }
+    static inline TLine Arg;
+    static inline int ResultCount = 0;
+};
+
+QTreeWidgetItem* Node(const TManTangGrid_Frm& fm, int position) { return fm.QueryTree->NodeList()[position].Node; }
 
 class ScaffoldForm : public DispatchedFormTest<TManTangGrid_Frm>
 {
@@ -113,12 +151,13 @@ protected:
         DispatchedFormTest::TearDown();
     }
     // Section, tables, member table and n poles 0.5 apart inside a frame.
-    void PutScaffold(int n, const QString& lh = QStringLiteral("0.45"))
+    void PutScaffold(int n, const QString& lh = QStringLiteral("0.45"),
+                     const QString& order = QStringLiteral("上纵下横"))
     {
         TOLinesSet page{TOLines(),
                         Chain({{-5, -10}, {60, -10}, {60, 30}, {-5, 30}}, kRectangleKind),
                         Section(),
-                        Table(kScaffoldLayoutTableKind, LayoutValues(lh)),
+                        Table(kScaffoldLayoutTableKind, LayoutValues(lh, order)),
                         MoveOlinesByOffset(Table(kStandardLoadTableKind,
                                                  {QStringLiteral("2.5"), QStringLiteral("1.5"), QStringLiteral("1"),
                                                   QStringLiteral("2"), QStringLiteral("1.5"), QStringLiteral("1"),
@@ -307,4 +346,200 @@ TEST_F(ScaffoldForm, TimberSpacingGroupsAndAnEmptyTable)
                 ++(o[k].LineColor == TColor(0xFF00FF) ? rebuilt : old);
     EXPECT_GE(rebuilt, 1);
     EXPECT_EQ(old, 0); // the five drawn timbers are gone
+}
+
+TEST_F(ScaffoldForm, QueryTreesFollowTheChosenQuery)
+{
+    PutScaffold(12);
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        ASSERT_EQ(fm.cbbQueryModel->count(), 6);
+        EXPECT_EQ(fm.btnQuery->text(), QStringLiteral("创建线荷载"));
+        ASSERT_EQ(fm.QueryTree->NodeList().size(), 5u);
+        EXPECT_EQ(Node(fm, 0)->checkState(0), Qt::PartiallyChecked);
+        EXPECT_EQ(fm.LoadCombinOfTree(), lcPeople | lcStrike | lcTemplate);
+        // The root sets its children: ticked all four loads, unticked none.
+        Node(fm, 0)->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(fm.LoadCombinOfTree(), kAllLoads);
+        Node(fm, 0)->setCheckState(0, Qt::Unchecked);
+        EXPECT_EQ(fm.LoadCombinOfTree(), 0);
+        Node(fm, 4)->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(fm.LoadCombinOfTree(), lcBigSmallRib);
+
+        fm.cbbQueryModel->setCurrentIndex(4);
+        EXPECT_EQ(fm.btnQuery->text(), QStringLiteral("查询立杆"));
+        Node(fm, 2)->setCheckState(0, Qt::Checked); // the pole outputs exclude each other
+        EXPECT_EQ(Node(fm, 0)->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(Node(fm, 1)->checkState(0), Qt::Unchecked);
+
+        // The report's pole numbers outlive the tree.
+        fm.cbbQueryModel->setCurrentIndex(5);
+        ASSERT_EQ(fm.QueryTree->NodeList().size(), 3u);
+        EXPECT_EQ(fm.NodeValue(2), QStringLiteral("1,2"));
+        fm.QueryTree->StoreEditedValue(Node(fm, 2), QStringLiteral("1,a,3"));
+        fm.cbbQueryModel->setCurrentIndex(1);
+        EXPECT_EQ(fm.LGCalculateIds, QStringLiteral("1,a,3"));
+        EXPECT_EQ(fm.btnQuery->text(), QStringLiteral("查询底模"));
+        fm.reject();
+    });
+}
+
+TEST_F(ScaffoldForm, LineLoadAndMemberQueriesOnThePage)
+{
+    PutScaffold(12, QStringLiteral("0.45"), QStringLiteral("上横下纵"));
+    const auto count = [] { return GetMylinesOlinesSet().size() - 1; };
+    const auto nothing = [&] {
+        OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+            fm.cbbQueryModel->setCurrentIndex(1);
+            Node(fm, 1)->setCheckState(0, Qt::Unchecked);
+            Node(fm, 2)->setCheckState(0, Qt::Unchecked);
+            fm.btnQuery->click();
+            EXPECT_EQ(fm.result(), QDialog::Accepted); // the settings are saved, the form closes
+            EXPECT_FALSE(fm.IsAddGrid);
+        });
+    };
+    // Neither drawings nor table: nothing is made (saving the form lays the
+    // poles out again).
+    const int pages = pm.PageCount();
+    nothing();
+    const qsizetype objects = count();
+    nothing();
+    EXPECT_EQ(count(), objects);
+    EXPECT_EQ(pm.PageCount(), pages);
+
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        Node(fm, 0)->setCheckState(0, Qt::Checked);
+        fm.btnQuery->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_EQ(count(), objects + 1);
+
+    // The table alone is left for the user to place.
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        fm.cbbQueryModel->setCurrentIndex(1);
+        Node(fm, 0)->setCheckState(0, Qt::Unchecked);
+        Node(fm, 1)->setCheckState(0, Qt::Unchecked);
+        fm.btnQuery->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+        EXPECT_TRUE(fm.IsAddGrid);
+        TMyDrawGrid g;
+        g.SetGridOlines(fm.TempDrawOlines);
+        EXPECT_EQ(g.GetCells(1, 3), QStringLiteral("强度设计值"));
+        EXPECT_EQ(g.GetCells(3, 1), QStringLiteral("最大剪应力(MPa)"));
+        EXPECT_TRUE(g.GetCells(4, 2).startsWith(QStringLiteral("1/")));
+    });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_EQ(count(), objects + 1);
+
+    // Drawings and table on a new page: three copies of the model and the table.
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        fm.cbbQueryModel->setCurrentIndex(1);
+        fm.btnQuery->click();
+    });
+    EXPECT_EQ(pm.PageCount(), pages + 1);
+}
+
+TEST_F(ScaffoldForm, PoleTableWithoutWindReadsBackInLibreOffice)
+{
+    TOLinesSet poles{TOLines()};
+    for (int i = 0; i < 2; ++i) {
+        TLine l = GetLineFromTwoPoint({0.5 * i, 0}, {0.5 * i, -4});
+        Parse(l.pageName, QStringLiteral("N="), QStringLiteral("12.34567"));
+        Parse(l.pageName, QStringLiteral("Area="), QStringLiteral("0.000489"));
+        Parse(l.pageName, QStringLiteral("Xgm2="), QStringLiteral("99"));
+        for (const char* k : {"IsXgm=", "IsXgm1="})
+            Parse(l.pageName, QString::fromLatin1(k), QStringLiteral("-1"));
+        Parse(l.pageName, QStringLiteral("IsXgm2="), i == 0 ? QStringLiteral("-1") : QStringLiteral("0"));
+        poles.append({TLine(), l});
+    }
+    const QList<QStringList> rows = LiGanTableRows(poles, false);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].size(), 15);
+    EXPECT_EQ(rows[1], (QStringList{"1", "0.000", "0.000489", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000",
+                                    "12.346", "0.000", "0.000", "-", "0.000", QStringLiteral("符合要求")}));
+    // Without the wind check the combined-wind verdict still counts.
+    EXPECT_EQ(rows[2][14], QStringLiteral("不符合要求"));
+    EXPECT_EQ(LiGanTableRows(poles, true)[1][12], QStringLiteral("99.000"));
+
+    // The form writes the table of its own poles; a spreadsheet reads it back.
+    PutScaffold(12);
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        fm.cbbQueryModel->setCurrentIndex(4);
+        Node(fm, 2)->setCheckState(0, Qt::Checked);
+        fm.btnQuery->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted); // the form stays open
+        fm.reject();
+    });
+    SetDefaultProgramOpener(oldOpener);
+    SetOutputWorkbookFolder(QString());
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString csv =
+        ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("组合风时稳定性(MPa)")));
+    const QStringList first = lines[1].trimmed().split(QLatin1Char(','));
+    ASSERT_EQ(first.size(), 15);
+    EXPECT_EQ(first[12], QStringLiteral("-"));
+    for (int c : {1, 9, 10, 11, 13})
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+\\.\\d{3}$")).match(first[c]).hasMatch())
+            << first[c].toStdString();
+}
+
+TEST_F(ScaffoldForm, ReportGetsThePlaceholderAndTheWholePoleNumbers)
+{
+    PutScaffold(12, QStringLiteral("0.45"), QStringLiteral("上横下纵"));
+    const QString path = QStringLiteral("/Services/Sondrel");
+    RegisterServiceClass(path, QStringLiteral("ManTang"), JwServiceClass<TRecordingManTangWord>());
+    TRecordingManTangWord::ResultCount = 0;
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        fm.cbbQueryModel->setCurrentIndex(5);
+        fm.QueryTree->StoreEditedValue(Node(fm, 2), QStringLiteral("1,a,3"));
+        fm.btnQuery->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    UnregisterServiceNames(path, {QStringLiteral("ManTang")});
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    const QString& keys = TRecordingManTangWord::Arg.lineStr;
+    EXPECT_EQ(GetString(keys, QStringLiteral("Ids.0=")), QStringLiteral("0"));
+    EXPECT_EQ(GetString(keys, QStringLiteral("Ids.1=")), QStringLiteral("1"));
+    EXPECT_EQ(GetString(keys, QStringLiteral("Ids.2=")), QStringLiteral("3"));
+    EXPECT_TRUE(GetString(keys, QStringLiteral("Ids.3=")).isEmpty());
+    EXPECT_EQ(GetString(keys, QStringLiteral("IsJiChu=")), QStringLiteral("-1"));
+    EXPECT_EQ(TRecordingManTangWord::ResultCount, 11);
+    // The numbers typed are kept with the pole object.
+    EXPECT_EQ(GetString(PageObjectOfKind(kTransversePoleKind)[1].lineStr, QStringLiteral("LGCalculateIds=")),
+              QStringLiteral("1,a,3"));
+
+    // Without the service (and without the chart service) the user is told.
+    MessageRecorder::current()->clear();
+    OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
+        fm.cbbQueryModel->setCurrentIndex(5);
+        fm.btnQuery->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+        fm.cbbQueryModel->setCurrentIndex(4);
+        Node(fm, 1)->setCheckState(0, Qt::Checked);
+        fm.btnQuery->click();
+        fm.reject();
+    });
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 2);
+    EXPECT_TRUE(MessageRecorder::current()->entries()[0].text.contains(QStringLiteral("/Services/Sondrel/ManTang")));
+    EXPECT_TRUE(MessageRecorder::current()->entries()[1].text.contains(QStringLiteral("/Services/Tools/JwChart")));
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Small drawn inputs of the support calculations' tests: a closed outline
+// through points and a two-column drawn table with values in column 2 from
+// row 2 on.
+#include "kernel/LineConstruct.h"
+#include "table/DrawGridP.h"
+
+#include <QStringList>
+
+inline TOLines ClosedChain(const QList<TUserDefPoint>& pts)
+{
+    TOLines o{TLine()};
+    for (qsizetype i = 0; i < pts.size(); ++i)
+        o.append(GetLineFromTwoPoint(pts[i], pts[(i + 1) % pts.size()]));
+    return o;
+}
+
+inline TOLines ValueTable(const QStringList& values)
+{
+    TMyDrawGrid g;
+    g.SetRowCount(int(values.size()) + 1);
+    g.SetColCount(2);
+    for (int r = 0; r < values.size(); ++r)
+        g.SetCells(r + 2, 2, values[r]);
+    return g.GetGridOlines();
+}

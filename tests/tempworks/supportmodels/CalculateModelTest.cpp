@@ -1,0 +1,290 @@
+// The support models read their feature lines and section-steel objects,
+// and the small cross beam carries its tributary length of the girder.
+#include "falsework/supportmodels/CalculateModel.h"
+
+#include "ClosedOutlineFixture.h"
+#include "ThrownMessage.h"
+#include "analysis/FrameAnalysis.h"
+#include "bars/GouJianGridP.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "objects/GeoObjects.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "table/DrawGridP.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+TOLines Feature(int code, TUserDefPoint a, TUserDefPoint b)
+{
+    TLine l = GetLineFromTwoPoint(a, b);
+    l.LineGroupUseType = kTempStructureFeatureKind;
+    SetLineValue(l, QStringLiteral("TZX="), code);
+    return {TLine(), l};
+}
+
+TOLines SteelSection(int type, double x, double nSec)
+{
+    TOLines o = ClosedChain({{x - 0.1, -0.3}, {x + 0.1, -0.3}, {x + 0.1, 0}, {x - 0.1, 0}});
+    for (qsizetype k = 1; k < o.size(); ++k)
+        o[k].LineGroupUseType = kSteelSectionKind;
+    SetLineValue(o[1], QStringLiteral("XgSecType="), type);
+    SetLineValue(o[1], QStringLiteral("xgLx="), 1);
+    SetLineValue(o[1], QStringLiteral("xgGg="), 10);
+    SetLineValue(o[1], QStringLiteral("nSec="), nSec);
+    return o;
+}
+
+// A 6 m box girder of one section along its length over a 12 m main
+// bearing structure, small sections at the given X, supports at 1, 3 and 5.
+struct Support : TCalculateModel
+{
+    explicit Support(const QList<double>& sections, int model = 1)
+    {
+        // The girder 12 m long, one section throughout.
+        const auto l = [](double x1, double y1, double x2, double y2) {
+            return GetLineFromTwoPoint({x1, y1}, {x2, y2});
+        };
+        SetBeamZdmOlines(ForceOlinesToBeamZDM({TLine(), l(0, 1, 0, -4), l(12, 1, 12, -4), l(0, 0, 12, 0),
+                                               l(0, -0.25, 12, -0.25), l(0, -1.7, 12, -1.7), l(0, -2, 12, -2)}));
+        SetIsEqualSec(true);
+        TOLines box = ClosedChain({{0, 0}, {6, 0}, {6, 2}, {0, 2}});
+        box.append(ClosedChain({{1.5, 0.3}, {4.5, 0.3}, {4.5, 1.7}, {1.5, 1.7}}).mid(1));
+        SetSectionOlines(box);
+        const TOLines loads = ValueTable({"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"});
+        SetHZOlines(loads);
+        ExtractLoadArgFromGrid(loads, 1);
+        SetLiGanZongXiangLen(0.9);
+        SetCalculationModel(model);
+        EleOlines = TOLines{TLine(), GetLineFromTwoPoint({0, -1}, {12, -1})};
+        EleOlines[1].LineGroupUseType = kEleObjectKind;
+        TOLinesSet features{TOLines(), Feature(0, {-1, -0.5}, {7, -0.5})};
+        for (double x : {1.0, 3.0, 5.0, 3.0}) // one line drawn twice
+            features.append(Feature(2, {x, -1}, {x, 0}));
+        SetVer157OlinesSet(features);
+        TOLinesSet small{TOLines()};
+        for (double x : sections)
+            small.append(SteelSection(1, x, 2));
+        SetSmallXgSecOlinesSet(small);
+    }
+};
+
+double SumReactions(const TOLinesSet& model)
+{
+    double s = 0;
+    const TOLines r = GetVerticalReactionOlines(CalculateFrameModel(model), 0.1);
+    for (qsizetype k = 1; k < r.size(); ++k)
+        s += GetLineValue(r[k], QStringLiteral("p="));
+    return s;
+}
+
+// The separate models of a set stacked 3 apart: split by the element objects.
+QList<TOLinesSet> Models(const TOLinesSet& s)
+{
+    QList<TOLinesSet> r;
+    for (qsizetype k = 1; k < s.size(); ++k) {
+        if (s[k][1].LineGroupUseType == kEleObjectKind)
+            r.append(TOLinesSet{TOLines()});
+        r.last().append(s[k]);
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(SupportModels, FeatureLinesSortedOnceAndBoundsFromTheMainStructure)
+{
+    Support s({2, 6, 10});
+    EXPECT_EQ(s.EleVerOlines().size() - 1, 3);
+    EXPECT_EQ(s.SmallHorBeamLine().tagD, 100);
+    EXPECT_NEAR(GetLineStartPoint(s.LeftBoundLine()).X, 0.0001, 1e-12);
+    EXPECT_NEAR(GetLineStartPoint(s.RightBoundline()).X, 11.9999, 1e-12);
+
+    // Two code-8 lines bound the girder instead; another count is refused.
+    TOLinesSet features = s.Ver157OlinesSet();
+    features.append(Feature(8, {1, -5}, {1, 3}));
+    EXPECT_EQ(ThrownMessage([&] { s.SetVer157OlinesSet(features); }), QStringLiteral("主梁边界线数不为2，操作失败"));
+    features.append(Feature(8, {9, -5}, {9, 3}));
+    s.SetVer157OlinesSet(features);
+    EXPECT_NEAR(GetLineStartPoint(s.LeftBoundLine()).X, 1.0001, 1e-12);
+    EXPECT_NEAR(GetLineStartPoint(s.WedgeRightBoundline()).X, 11.9999, 1e-12);
+
+    // Models 1 and 2 drop small sections outside the bounds, 3 and 4 keep them.
+    TOLinesSet small{TOLines(), SteelSection(1, 0.5, 1), SteelSection(1, 5, 1)};
+    s.SetSmallXgSecOlinesSet(small);
+    EXPECT_EQ(s.SmallXgSecOlinesSet().size() - 1, 1);
+    s.SetCalculationModel(3);
+    s.SetSmallXgSecOlinesSet(small);
+    EXPECT_EQ(s.SmallXgSecOlinesSet().size() - 1, 2);
+}
+
+TEST(SupportModels, SmallCrossBeamsShareTheGirderAmongThemselves)
+{
+    Support s({2, 5, 10});
+    const TOLines loads = s.SmallBeamLoads();
+    ASSERT_EQ(loads.size() - 1, 3);
+    double span = 0;
+    for (int k = 1; k < loads.size(); ++k)
+        span += s.TributaryLength(loads, k);
+    EXPECT_NEAR(span, 11.9998, 1e-9);
+    EXPECT_NEAR(s.TributaryLength(loads, 1), 2 - 0.0001 + 1.5, 1e-9);
+    EXPECT_NEAR(s.TributaryLength(loads, 2), 1.5 + 2.5, 1e-9);
+
+    // Every position: each model in equilibrium, together the whole girder.
+    s.SetCalculationType(1);
+    const QList<TOLinesSet> all = Models(s.GetMaxSmallHorBeamCalculationModel(1.6, 0.4));
+    ASSERT_EQ(all.size(), 3);
+    double total = 0;
+    for (const TOLinesSet& m : all)
+        total += SumReactions(m);
+    Support whole({6});
+    const double one = SumReactions(whole.GetMaxSmallHorBeamCalculationModel(1.6, 0.4));
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(total, one, one * 0.005);
+
+    // The carrier's section keeps the number of pieces.
+    s.SetCalculationType(0);
+    const TOLinesSet most = s.GetMaxSmallHorBeamCalculationModel(1.6, 0.4);
+    ASSERT_GT(most.size(), 1);
+    ASSERT_EQ(most[1][1].LineGroupUseType, kEleObjectKind);
+    EXPECT_EQ(GetLineValue(most[1][1], QStringLiteral("nSec=")), 2);
+
+    Support none({});
+    EXPECT_EQ(ThrownMessage([&] { none.GetMaxSmallHorBeamCalculationModel(1.6, 0.4); }),
+              QStringLiteral("无小横梁型钢截面对象，操作失败"));
+}
+
+namespace {
+
+// The beam-column support: big cross beam over columns at 1 and 5, one
+// line of columns per entry of `tubes` (diameter, wall, length).
+void AddBigBeams(Support& s, const QList<std::array<double, 3>>& tubes, int bigSections)
+{
+    TOLinesSet features = s.Ver157OlinesSet();
+    features.append(Feature(1, {-1, -2}, {7, -2}));
+    for (double x : {0.5, 5.5})
+        features.append(Feature(4, {x, -3}, {x, -1.5}));
+    double y = 0;
+    for (const auto& t : tubes) {
+        TOLines line = Feature(5, {20 + y, -1}, {20 + y, -1 - t[2]});
+        SetLineValue(line[1], QStringLiteral("DD="), t[0]);
+        SetLineValue(line[1], QStringLiteral("Dt="), t[1]);
+        features.append(line);
+        y += 4;
+    }
+    s.SetVer157OlinesSet(features);
+    TOLinesSet big{TOLines()};
+    for (int i = 0; i < bigSections; ++i)
+        big.append(SteelSection(2, 20 + 4 * i, 1));
+    s.SetBigXgSecOlinesSet(big);
+}
+
+} // namespace
+
+TEST(SupportModels, BeamColumnSupportGetsOneTubePerColumnLine)
+{
+    const QList<std::array<double, 3>> tubes{{630, 10, 4}, {800, 12, 5}, {530, 8, 6}};
+    Support counts({2, 6, 10});
+    AddBigBeams(counts, tubes, 2);
+    EXPECT_EQ(ThrownMessage([&] { counts.ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang(); }),
+              QStringLiteral("模式中大横梁型钢截面数与纵向钢管立柱特征线数不等，操作失败"));
+
+    Support s({2, 6, 10});
+    AddBigBeams(s, tubes, 3);
+    const TOlinesSetSet big = s.GetMidasEleOlinesSetForAllBigHorEleOlines();
+    ASSERT_EQ(big.size() - 1, 3);
+    for (int i = 1; i <= 3; ++i) {
+        const TOLines& ele = big[i][1];
+        const double d = tubes[i - 1][0] / 1000, t = tubes[i - 1][1] / 1000;
+        const double area = M_PI / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
+        int columns = 0;
+        for (qsizetype k = 1; k < ele.size(); ++k)
+            if (std::abs(ele[k].Points[0].X - ele[k].Points[1].X) < 1e-9) {
+                ++columns;
+                EXPECT_NEAR(GetLineValue(ele[k], QStringLiteral("a=")), area, area * 1e-6) << i;
+                EXPECT_NEAR(GetLineLength(ele[k]), tubes[i - 1][2], 1e-9) << i;
+            }
+        EXPECT_EQ(columns, 2) << i;
+        EXPECT_EQ(big[i][2][1].LineGroupUseType, kJointLoadKind);
+        EXPECT_EQ(GetLineValue(big[i][2][1], QStringLiteral("p=")), 10);
+    }
+    const TOlinesSetSet small = s.GetMidasEleOlinesSetForAllSmallHorBeamEleOlines(0);
+    EXPECT_EQ(small.size() - 1, 3);
+    const QStringList text = s.ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang();
+    EXPECT_FALSE(text.isEmpty());
+}
+
+namespace {
+
+double SumArrows(const TOLinesSet& model)
+{
+    double s = 0;
+    for (qsizetype k = 1; k < model.size(); ++k)
+        if (model[k][1].LineGroupUseType == kJointLoadKind)
+            for (qsizetype i = 1; i < model[k].size(); ++i)
+                s += GetLineValue(model[k][i], QStringLiteral("p="));
+    return s;
+}
+
+} // namespace
+
+TEST(SupportModels, MainStructureAndBigCrossBeamCarryTheSmallBeamsReactions)
+{
+    Support s({2, 6, 10});
+    AddBigBeams(s, {{630, 10, 4}, {630, 10, 4}, {630, 10, 4}}, 3);
+    TOLinesSet big{TOLines()};
+    for (double x : {0.5, 6.0, 11.5})
+        big.append(SteelSection(2, x, 1));
+    s.SetBigXgSecOlinesSet(big);
+    const TOLines girder = s.SmallBeamLoads();
+    double total = 0;
+    for (qsizetype k = 1; k < girder.size(); ++k)
+        total += GetLineValue(girder[k], QStringLiteral("p="));
+
+    // One model per small-beam reaction: together the girder's loads, each
+    // carried by the supports with the structure's own weight.
+    EXPECT_GT(total, 10);
+    const QList<TOLinesSet> all = Models(s.GetAllEleOlinesCalculationModel(1.6, 0.4));
+    ASSERT_EQ(all.size(), s.SmallHorBeamVerROLines.size() - 1);
+    double shared = 0;
+    for (const TOLinesSet& m : all) {
+        shared += SumArrows(m);
+        EXPECT_GT(SumReactions(m), SumArrows(m));
+        EXPECT_LT(SumReactions(m), SumArrows(m) + 12); // 12 m of structure
+    }
+    EXPECT_NEAR(shared, total, total * 1e-3);
+    // Supported at the big sections, the first a fixed hinge.
+    const TOLinesSet most = s.GetMaxEleOlinesCalculationModel(1.6, 0.4);
+    int supports = 0;
+    for (qsizetype k = 1; k < most.size(); ++k)
+        supports += most[k][1].LineGroupUseType >= kSupportKind && most[k][1].LineGroupUseType <= kSupportKind + 12;
+    EXPECT_EQ(supports, 3);
+    EXPECT_EQ(s.EleOlines.size(), most[1].size()); // split at the supports and loads
+
+    const TOLinesSet beam = s.GetMaxBigHorBeamCalculationModel(1.6, 0.4);
+    EXPECT_GT(SumArrows(beam), 0);
+    // The supports take the loads and the beam's own weight (8 m of beam).
+    EXPECT_GT(SumReactions(beam), SumArrows(beam));
+    EXPECT_LT(SumReactions(beam), SumArrows(beam) + 8);
+    const QList<TOLinesSet> beams = Models(s.GetAllBigHorBeamCalculationModel(1.6, 0.4));
+    EXPECT_EQ(beams.size(), 3); // one per column of the main structure
+}
+
+TEST(SupportModels, TriangleBracketNeedsItsWedgeInModelThree)
+{
+    Support s({2, 6, 10}, 2);
+    EXPECT_FALSE(s.ExtractMidasEleOlinesSetForTriangleBraket().isEmpty());
+    s.SetCalculationModel(3);
+    EXPECT_EQ(ThrownMessage([&] { s.ExtractMidasEleOlinesSetForTriangleBraket(); }),
+              QStringLiteral("没有楔形杆件有限元对象，不符合三角托架计算模式的条件"));
+    Support bare({2, 6, 10});
+    bare.SetVer157OlinesSet(TOLinesSet{TOLines(), Feature(0, {-1, -0.5}, {7, -0.5})});
+    EXPECT_EQ(ThrownMessage([&] { bare.ExtractMidasEleOlinesSetForTriangleBraket(); }),
+              QStringLiteral("模式中没有承重结构竖向特征线，操作失败"));
+}

@@ -1,0 +1,182 @@
+// The calculation-mode dialog of command 75: templates copied from the
+// reference project onto a new page or onto the base point of a selected
+// point label or arrow, and a missing template page reported.
+#include "DispatchedFormFixture.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "modes/JiSuanMoShiFrm.h"
+
+#include "falsework/JiSuanMoShi.h"
+#include "kernel/LineConstruct.h"
+#include "objects/GeoObjects.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+TOLines Guide(int kind, TUserDefPoint from, TUserDefPoint to)
+{
+    TLine l = GetLineFromTwoPoint(from, to);
+    l.LineGroupUseType = kind;
+    return {TLine(), l};
+}
+
+int CountKind(const TOLinesSet& set, int kind)
+{
+    int n = 0;
+    for (qsizetype k = 1; k < set.size(); ++k)
+        n += set[k].size() > 1 && set[k][1].LineGroupUseType == kind;
+    return n;
+}
+
+TOlinesLimit Limit(const TOLinesSet& set, int fromObject)
+{
+    TOLines all{TLine()};
+    for (qsizetype k = fromObject; k < set.size(); ++k)
+        all.append(set[k].mid(1));
+    return GetOlinesLimit(all);
+}
+
+class ModeTemplates : public DispatchedFormTest<TJiSuanMoShi_Frm>
+{
+protected:
+    void SetUp() override
+    {
+        DispatchedFormTest::SetUp();
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+    }
+    void TearDown() override
+    {
+        UnregisterUIRibbonCommandManger();
+        DispatchedFormTest::TearDown();
+    }
+    // Command 75 with `d` driving the dialog; the dialog's modal result.
+    int RunCommand(const std::function<void(TJiSuanMoShi_Frm&)>& d)
+    {
+        int result = -1;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TJiSuanMoShi_Frm&>(dlg);
+            d(fm);
+            result = fm.result();
+            return result;
+        };
+        ExecuteRibbonCommand(75);
+        return result;
+    }
+    static void Select(int group) { SelectMylinesGroup(group); }
+};
+
+} // namespace
+
+TEST_F(ModeTemplates, EveryButtonCopiesItsModePageOntoANewPage)
+{
+    const int before = pm.PageCount();
+    const int result = RunCommand([](TJiSuanMoShi_Frm& fm) {
+        EXPECT_TRUE(fm.CheckBox1->isChecked());
+        fm.Button9->click(); // 梁柱式满堂支架计算模式, page 17
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_EQ(pm.PageCount(), before + 1);
+    const TOLinesSet page = GetMylinesOlinesSet();
+    EXPECT_EQ(CountKind(page, kRectangleKind), 1);
+    EXPECT_EQ(CountKind(page, kSectionKind), 1);
+    EXPECT_EQ(CountKind(page, kEleObjectKind), 1);
+    EXPECT_GE(CountKind(page, kTempStructureFeatureKind), 10);
+    EXPECT_GE(CountKind(page, kSteelSectionKind), 5);
+
+    // Each template holds what its calculation reads: tube sizes on the
+    // code-5 lines, section types on the section steel, a second element
+    // object (the wedge structure) in the wedge bracket.
+    for (int p : {12, 13, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}) {
+        const TOLinesSet t = LoadCalculationModeTemplate(p);
+        EXPECT_EQ(CountKind(t, kRectangleKind), 1) << p;
+        for (qsizetype k = 1; k < t.size(); ++k) {
+            const TLine& h = t[k][1];
+            if (h.LineGroupUseType == kTempStructureFeatureKind && GetLineValue(h, QStringLiteral("TZX=")) == 5) {
+                EXPECT_EQ(GetLineValue(h, QStringLiteral("DD=")), 630) << p;
+            }
+            if (h.LineGroupUseType == kSteelSectionKind) {
+                EXPECT_GT(GetLineValue(h, QStringLiteral("XgSecType=")), 0) << p;
+            }
+        }
+    }
+    EXPECT_EQ(CountKind(LoadCalculationModeTemplate(23), kEleObjectKind), 2);
+}
+
+TEST_F(ModeTemplates, OnePointLabelPlacesTheTemplateCornerOnItsBasePoint)
+{
+    AppendOlinesToMylines(Guide(kPointAnnotationKind, {100, 50}, {104, 53}));
+    Select(1);
+    const TOlinesLimit drawn = Limit(LoadCalculationModeTemplate(13), 1);
+    const int pages = pm.PageCount();
+    MessageRecorder::current()->queueAnswer(IDOK);
+    RunCommand([](TJiSuanMoShi_Frm& fm) {
+        fm.CheckBox1->setChecked(false);
+        fm.Button2->click(); // 单截面满堂计算模式, page 13
+    });
+    EXPECT_EQ(pm.PageCount(), pages);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("是否添加到指示线的基点处"));
+    const TOlinesLimit placed = Limit(GetMylinesOlinesSet(), 2);
+    EXPECT_NEAR(placed.MinX, 100, 1e-9);
+    EXPECT_NEAR(placed.MaxY, 50, 1e-9);
+    EXPECT_NEAR(placed.MaxX - placed.MinX, drawn.MaxX - drawn.MinX, 1e-9);
+
+    // Cancel keeps the drawn position but still appends the template.
+    MessageRecorder::current()->queueAnswer(IDCANCEL);
+    const qsizetype objects = GetMylinesOlinesSet().size();
+    RunCommand([](TJiSuanMoShi_Frm& fm) {
+        fm.CheckBox1->setChecked(false);
+        fm.Button2->click();
+    });
+    const TOLinesSet page = GetMylinesOlinesSet();
+    const TOlinesLimit kept = Limit(page, int(objects));
+    EXPECT_NEAR(kept.MinX, drawn.MinX, 1e-9);
+    EXPECT_NEAR(kept.MaxY, drawn.MaxY, 1e-9);
+}
+
+TEST_F(ModeTemplates, GuidesChosenLabelsFirstThenArrowsAndNeverTwo)
+{
+    TOLinesSet page{TOLines(), Guide(kPointAnnotationKind, {1, 1}, {2, 2}), Guide(kArrowKind, {10, 0}, {20, 5})};
+    for (TOLines& o : page)
+        for (TLine& l : o)
+            l.lsSelected = true;
+    TOLinesSet g = CalculationModeGuides(page);
+    ASSERT_EQ(g.size(), 2);
+    EXPECT_EQ(g[1][1].LineGroupUseType, kPointAnnotationKind);
+
+    page[1][1].lsSelected = false; // the arrow alone, started at its tip
+    g = CalculationModeGuides(page);
+    ASSERT_EQ(g.size(), 2);
+    EXPECT_EQ(GetLineStartPoint(g[1][1]).X, 20);
+
+    // Two selected labels: no question, the template keeps its coordinates.
+    AppendOlinesToMylines(Guide(kPointAnnotationKind, {100, 50}, {104, 53}));
+    AppendOlinesToMylines(Guide(kPointAnnotationKind, {200, 50}, {204, 53}));
+    Select(1);
+    Select(2);
+    MessageRecorder::current()->clear();
+    RunCommand([](TJiSuanMoShi_Frm& fm) {
+        fm.CheckBox1->setChecked(false);
+        fm.Button3->click();
+    });
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+    const TOlinesLimit kept = Limit(GetMylinesOlinesSet(), 3);
+    EXPECT_NEAR(kept.MinX, Limit(LoadCalculationModeTemplate(12), 1).MinX, 1e-9);
+}
+
+TEST_F(ModeTemplates, AMissingTemplatePageIsReportedAndNothingAdded)
+{
+    const int pages = pm.PageCount();
+    const int result = RunCommand([](TJiSuanMoShi_Frm& fm) {
+        fm.Button15->setProperty("templatePage", 99);
+        fm.Button15->click();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(pm.PageCount(), pages);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("计算模式模板工程中没有第99页"));
+}
