@@ -15,6 +15,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -185,6 +186,33 @@ public:
     void Button34Click();
     void Button35Click();
     void Button36Click();
+
+    // Which web tendon table layout StringGrid2 holds (1 lead-line, 2
+    // element parameters).
+    int PsbDataType = 0;
+    // The batch grids' Excel menus (right click): the rows copied out of a
+    // spreadsheet (PopupMenu1 acts on StringGrid2, also from StringGrid4),
+    // one column into the grid's current column, and the grid without its
+    // column 0 written to a workbook and opened.
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    void EXCELLI1Click();
+    void EXCELLI2Click();
+    void EXCELLI3Click();
+    void EXCELLI4Click();
+    void EXCELLI5Click();
+    void EXCELLI6Click();
+    void EXCELLL1Click();
+    void EXCELLO1Click();
+    void EXCELLO2Click();
+    void EXCELLO3Click();
+    void EXCELLO4Click();
+    // The same on a given text: false when nothing changed.
+    bool PasteRowsIntoGrid(QTableWidget* grid, const QString& text, bool needTwo);
+    bool PasteColumnIntoGrid(QTableWidget* grid, const QString& text);
+    void ExportGridToExcel(const QTableWidget* grid);
 
 private:
     int m_psbClass = 3; // the steel class of the opened tendon
