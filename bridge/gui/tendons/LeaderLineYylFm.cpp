@@ -29,6 +29,7 @@
 #include "tendons/BentTendonFamilies.h"
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/WebTendon.h"
+#include "tendons/WebTendonTable.h"
 #include "segments/TendonCollectors.h"
 #include "builders/GirderSegments.h"
 #include "objects/GeoObjects.h"
@@ -600,6 +601,32 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
     for (int i : {11, 12, 13, 14, 15}) {
         auto* l = new QVBoxLayout(pages[kPages[i]]);
         l->addWidget(pages[kPages[i]]->findChild<QTableWidget*>());
+        if (i == 12) {
+            QWidget* page = pages[kPages[i]];
+            auto* row = new QHBoxLayout;
+            Button29 = new QPushButton(QStringLiteral("腹板束导线参数提取(&T)"), page);
+            Button31 = new QPushButton(QStringLiteral("腹板束线元参数提取(&E)"), page);
+            Button31->setProperty("tag", 100);
+            Button30 = new QPushButton(QStringLiteral(" 钢束修改(&X)"), page);
+            CheckBox8 = new QCheckBox(QStringLiteral("导线角度已知"), page);
+            for (QWidget* w : std::initializer_list<QWidget*>{Button29, Button31, CheckBox8, Button30})
+                row->addWidget(w);
+            l->addLayout(row);
+            auto* row2 = new QHBoxLayout;
+            row2->addWidget(new QLabel(QStringLiteral("最小距离:"), page));
+            Edit36 = new QLineEdit(QStringLiteral("0.16"), page);
+            row2->addWidget(Edit36);
+            row2->addWidget(new QLabel(QStringLiteral("钢束间距:"), page));
+            Edit37 = new QLineEdit(QStringLiteral("0.2"), page);
+            row2->addWidget(Edit37);
+            Button28 = new QPushButton(QStringLiteral("<修改(X)"), page);
+            row2->addWidget(Button28);
+            l->addLayout(row2);
+            connect(Button29, &QPushButton::clicked, this, [this] { Button29Click(0); });
+            connect(Button31, &QPushButton::clicked, this, [this] { Button29Click(100); });
+            connect(Button30, &QPushButton::clicked, this, [this] { Button30Click(); });
+            connect(Button28, &QPushButton::clicked, this, [this] { Button28Click(); });
+        }
         if (i != 13)
             continue;
         QWidget* page = pages[kPages[i]];
@@ -1797,3 +1824,159 @@ void TLeaderLineYylFm::EXCELLO1Click() { ExportGridToExcel(StringGrid2); }
 void TLeaderLineYylFm::EXCELLO2Click() { ExportGridToExcel(StringGrid5); }
 void TLeaderLineYylFm::EXCELLO3Click() { ExportGridToExcel(StringGrid6); }
 void TLeaderLineYylFm::EXCELLO4Click() { ExportGridToExcel(StringGrid7); }
+
+// ---- the web tendon table ---------------------------------------------------------------------
+
+namespace {
+
+// The girder top over the tendons: the top of the box of the segments framed
+// with the first tendon, or of all segments of the page.
+double GirderTopY(const TOLines& first)
+{
+    TOLinesSet segs = GetOlinesSetOfUseTypeInFrame(first, kGirderSegmentKind);
+    if (segs.size() < 2)
+        segs = GetMylinesOlinesSetOfUseType(kGirderSegmentKind);
+    TOlinesLimit b;
+    for (qsizetype i = 1; i < segs.size(); ++i)
+        b.Include(GetOlinesLimit(segs[i]));
+    return b.MaxY;
+}
+
+bool NeedsNormalForm(const TOLines& t)
+{
+    if (t.size() < 2 || Key(t[1], "TYP=") != 0 || Key(t[1], "DBPSB=") != 0)
+        return false;
+    TOLines copy = t;
+    return GetPsbOlinesType(copy) == 1;
+}
+
+} // namespace
+
+bool TLeaderLineYylFm::IsNeedModifyPsbOlinesSet()
+{
+    for (const TOLines& t : GetMylinesOlinesSetOfUseType(kTendonKind).mid(1))
+        if (NeedsNormalForm(t))
+            return false;
+    return true;
+}
+
+TOLinesSet TLeaderLineYylFm::GetModifiedPsbOlinesSet(const TOLinesSet& set)
+{
+    TOLinesSet out = set;
+    TOLinesSet old{TOLines()};
+    for (qsizetype i = 1; i < out.size(); ++i) {
+        TOLines& t = out[i];
+        if (t.size() < 2 || Key(t[1], "DBPSB=") == 1)
+            continue;
+        TOLines copy = t;
+        const bool web = Key(t[1], "TYP=") == 1 || (Key(t[1], "TYP=") == 0 && GetPsbOlinesType(copy) == 1);
+        if (!web)
+            continue;
+        old.append(t);
+        t = GetNormalFormWebTendon(t, GirderTopY(t));
+    }
+    DeleteOlinesSetFromMylines(set);
+    AddOlinesSetToMylines(out);
+    return out;
+}
+
+void TLeaderLineYylFm::Button29Click(int tag)
+{
+    if (!IsNeedModifyPsbOlinesSet()) {
+        ShowMessageBox(QStringLiteral("请进行钢束规范化整理后，再进行操作此按钮"));
+        GetModifiedPsbOlinesSet(GetMylinesOlinesSetOfUseType(kTendonKind));
+        RedrawBridgeMainWindow();
+        accept();
+        return;
+    }
+    const TOLinesSet group = GetSelectedwebPsbOlinesSet();
+    const bool elements = tag == 100;
+    PsbDataType = elements ? 2 : 1;
+    const QStringList headings =
+        elements ? QStringList{QStringLiteral("序号"), QStringLiteral("X1"), QStringLiteral("x2"), QStringLiteral("X3"),
+                               QStringLiteral("H1"), QStringLiteral("H"), QStringLiteral("R"), QStringLiteral("H0")}
+                 : QStringList{QStringLiteral("序号"), QStringLiteral("X1"), QStringLiteral("H0"),
+                               QStringLiteral("X2"), QStringLiteral("H"), QStringLiteral("R")};
+    StringGrid2->setColumnCount(int(headings.size()));
+    StringGrid2->setRowCount(std::max<int>(int(group.size()), 2));
+    for (int c = 0; c < headings.size(); ++c)
+        SetCell(StringGrid2, 0, c, headings[c]);
+    for (qsizetype n = 1; n < group.size(); ++n) {
+        const TLine& l = group[n][1];
+        const int row = int(n);
+        SetCell(StringGrid2, row, 0, QString::number(row));
+        QList<double> v;
+        if (elements) {
+            const TWebTendonElementParams e = MeasureWebTendonElementParams(group[n]);
+            v = {e.X1, e.x2, e.X3, e.H1, e.H, e.R, e.H0};
+        } else {
+            v = {Key(l, "X1="), Key(l, "Z1="), Key(l, "X2="), Key(l, "Z2="), Key(l, "R1=")};
+        }
+        for (qsizetype c = 0; c < v.size(); ++c)
+            SetCell(StringGrid2, row, int(c) + 1, Text(v[c]));
+    }
+}
+
+void TLeaderLineYylFm::Button30Click()
+{
+    const TOLinesSet group = GetSelectedwebPsbOlinesSet();
+    if (group.size() < 2 || (StringGrid2->rowCount() <= 2 && CellText(StringGrid2, 1, 1).trimmed().isEmpty())) {
+        ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
+        return;
+    }
+    const double topY = BeamSegTopLine.Points[0].Y;
+    // Every row is read and built, each on the tendon it was listed for,
+    // before the page changes; a row without its tendon or one that gives
+    // none leaves the group as it is.
+    TOLinesSet built{TOLines()}, replaced{TOLines()};
+    const bool ok = RunFormStep([&] {
+        for (int row = 1; row < StringGrid2->rowCount(); ++row) {
+            if (row >= group.size())
+                throw TarvolaError(QStringLiteral("第%1行没有对应的钢束，修改不成功").arg(row));
+            const TOLines& tpl = group[row];
+            double v[7] = {};
+            const int n = PsbDataType == 2 ? 7 : 5;
+            for (int c = 0; c < n; ++c)
+                v[c] = StrToFloat(CellText(StringGrid2, row, c + 1).trimmed());
+            TOLines t;
+            if (PsbDataType == 2) {
+                const double h1 = CheckBox8->isChecked() ? v[4] - std::tan(v[3] * M_PI / 180) * v[2] : v[3];
+                t = CreateWebPsbOlinesII(tpl, topY, v[0], v[1], v[2], h1, v[4], v[5], v[6]);
+            } else {
+                t = CreateWebPsbOlines(tpl, topY, v[1], v[0], v[3], v[2], v[4]);
+            }
+            if (t.size() < 2)
+                throw TarvolaError(QStringLiteral("第%1行钢束数据不合理，修改不成功").arg(row));
+            SetLineValue(t[1], QStringLiteral("TYP="), 1);
+            const TPsbData d = GetPsbDataOfOlines(tpl);
+            if (d.kDia != 0)
+                SetPsbDataOfOlines(t, d);
+            SetLineValue(t[1], QStringLiteral("sgb="), Key(tpl[1], "sgb="));
+            for (qsizetype i = 1; i < t.size(); ++i)
+                t[i].LineColor = tpl[1].LineColor;
+            SetLineAngleBracketText(t[1], GetLineAngleBracketText(tpl[1]));
+            built.append(t);
+            replaced.append(tpl);
+        }
+    });
+    if (!ok)
+        return;
+    DeleteOlinesSetFromMylines(replaced);
+    AddOlinesSetToMylines(built);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button28Click()
+{
+    const int rows = StringGrid2->rowCount();
+    if (rows <= 2)
+        return;
+    const int col = PsbDataType == 2 ? 7 : 2;
+    RunFormStep([&] {
+        const double least = StrToFloat(Edit36->text()), step = StrToFloat(Edit37->text());
+        SetCell(StringGrid2, rows - 1, col, Text(least));
+        for (int row = rows - 2; row >= 1; --row)
+            SetCell(StringGrid2, row, col, Text(RoundToDigits(StrToFloat(CellText(StringGrid2, row + 1, col)) + step, 6)));
+    });
+}

@@ -187,6 +187,22 @@ public:
     void Button35Click();
     void Button36Click();
 
+    // Page "腹板束导线参数、线元参数批量修改I": the web tendon table.
+    QPushButton* Button29 = nullptr; // lead-line parameters
+    QPushButton* Button31 = nullptr; // element parameters (tag 100)
+    QPushButton* Button30 = nullptr; // rebuild from the table
+    QPushButton* Button28 = nullptr; // depths by spacing
+    QCheckBox* CheckBox8 = nullptr;  // 导线角度已知
+    QLineEdit* Edit36 = nullptr;     // 最小距离
+    QLineEdit* Edit37 = nullptr;     // 钢束间距
+    // False when a web tendon of the page lacks its family key and table
+    // parameters.
+    bool IsNeedModifyPsbOlinesSet();
+    // The web tendons of the set in normal form, replaced on the page.
+    TOLinesSet GetModifiedPsbOlinesSet(const TOLinesSet& set);
+    void Button29Click(int tag);
+    void Button30Click();
+    void Button28Click();
     // Which web tendon table layout StringGrid2 holds (1 lead-line, 2
     // element parameters).
     int PsbDataType = 0;

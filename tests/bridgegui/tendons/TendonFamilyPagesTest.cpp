@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QMap>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -651,4 +652,53 @@ TEST_F(TendonFamilyPages, RebarVariantBuildsBarsFromTheirSegments)
     EXPECT_EQ(Key(t[0][1], "LineCount="), 0);
     EXPECT_EQ(Key(t[0][1], "mN="), 2);
     SetReportHandler(old);
+}
+
+TEST_F(TendonFamilyPages, WebTendonTableSpacedAndRebuiltKeepsNamesAndRecords)
+{
+    PutWebGroup();
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        // Nothing listed yet: nothing to rebuild.
+        fm.Button30->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无钢束数据，操作无意义"));
+        fm.Button29->click();
+        QTableWidget* g = fm.StringGrid2;
+        ASSERT_EQ(g->rowCount(), 4);
+        EXPECT_EQ(fm.PsbDataType, 1);
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("H0"));
+        EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("0.1")); // shortest first
+        fm.Button28->click();
+        EXPECT_EQ((QStringList{g->item(1, 2)->text(), g->item(2, 2)->text(), g->item(3, 2)->text()}),
+                  (QStringList{"0.56", "0.36", "0.16"}));
+        fm.Button30->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 3);
+    QMap<QString, double> depth;
+    for (const TOLines& o : t) {
+        const TPsbData d = GetPsbDataOfOlines(o);
+        EXPECT_EQ(d.kDia, 60);
+        depth[GetLineAngleBracketText(o[1])] = Key(o[1], "Z1=");
+    }
+    EXPECT_EQ(depth.keys(), (QStringList{"W1", "W2", "W3"}));
+    EXPECT_NEAR(depth.value("W1"), 0.56, 1e-12);
+    EXPECT_NEAR(depth.value("W2"), 0.36, 1e-12);
+    EXPECT_NEAR(depth.value("W3"), 0.16, 1e-12);
+
+    // The element parameters of the same group, and a row more than the
+    // group refused with the page kept.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button31->click();
+        EXPECT_EQ(fm.PsbDataType, 2);
+        ASSERT_EQ(fm.StringGrid2->rowCount(), 4);
+        EXPECT_EQ(fm.StringGrid2->columnCount(), 8);
+        fm.StringGrid2->setRowCount(5);
+        for (int c = 0; c < 8; ++c)
+            fm.StringGrid2->setItem(4, c, new QTableWidgetItem(fm.StringGrid2->item(3, c)->text()));
+        fm.Button30->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第4行没有对应的钢束，修改不成功"));
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(Tendons().size(), 3);
 }
