@@ -702,3 +702,27 @@ TEST_F(TendonFamilyPages, WebTendonTableSpacedAndRebuiltKeepsNamesAndRecords)
     });
     EXPECT_EQ(Tendons().size(), 3);
 }
+
+TEST_F(TendonFamilyPages, WebTendonWithoutItsFamilyKeyIsPutInNormalFormFirst)
+{
+    PutWebGroup();
+    TOLines bare = Tendons().first();
+    TOLines stripped = bare;
+    for (const char* k : {"TYP=", "X1=", "Z1="})
+        SetLineValue(stripped[1], QString::fromLatin1(k), 0);
+    ReplaceMylinesOlinesOfLine(bare[1], stripped);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button29->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("请进行钢束规范化整理后，再进行操作此按钮"));
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    int typed = 0;
+    for (const TOLines& o : Tendons())
+        if (Key(o[1], "TYP=") == 1 && Key(o[1], "DBPSB=") == 0 && Key(o[1], "Z1=") > 0)
+            ++typed;
+    EXPECT_EQ(typed, 3);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button29->click();
+        EXPECT_EQ(fm.StringGrid2->rowCount(), 4);
+    });
+}
