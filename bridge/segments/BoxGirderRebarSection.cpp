@@ -13,9 +13,9 @@
 
 namespace {
 
-const char* const kKeys[] = {"topPlateH=", "SecH=",       "btmWidth=",  "btmPlateH=",   "flangeW=",
-                             "flangeH=",   "upGenleiA=",  "upGenleiB=", "downGenleiA=", "downGenleiB=",
-                             "outerGenLeiH=", "SideWebW=", "midWebW=",  "cellCount="};
+const char* const kKeys[] = {
+    "topPlateH=", "SecH=",        "btmWidth=",    "btmPlateH=",    "flangeW=",  "flangeH=", "upGenleiA=",
+    "upGenleiB=", "downGenleiA=", "downGenleiB=", "outerGenLeiH=", "SideWebW=", "midWebW=", "cellCount="};
 
 double Key(const TLine& l, const char* key) { return GetLineValue(l, QString::fromLatin1(key)); }
 
@@ -37,8 +37,14 @@ TOLines ExtractTypeSecOlinesFromBoxGirderPlaneOlines(const TOLines& BoxGirderOli
     TOLines s{TLine()};
     TUserDefPoint at = O;
     const double web = SecH - flangeH - outer;
-    for (const TUserDefPoint& d : {TUserDefPoint{W, 0}, {0, -flangeH}, {-flangeW, -outer}, {0, -web}, {-btmWidth, 0},
-                                   {0, web}, {-flangeW, outer}, {0, flangeH}}) {
+    for (const TUserDefPoint& d : {TUserDefPoint{W, 0},
+                                   {0, -flangeH},
+                                   {-flangeW, -outer},
+                                   {0, -web},
+                                   {-btmWidth, 0},
+                                   {0, web},
+                                   {-flangeW, outer},
+                                   {0, flangeH}}) {
         const TUserDefPoint next{at.X + d.X, at.Y + d.Y};
         s.append(GetLineFromTwoPoint(at, next));
         at = next;

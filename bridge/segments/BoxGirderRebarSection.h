@@ -16,9 +16,9 @@ TOLines ExtractTypeSecOlinesFromBoxGirderPlaneOlines(const TOLines& BoxGirderOli
 
 struct TBoxGirderRebarSection
 {
-    TOLines section;   // appended for the mid-span section
-    TOLines drawing;   // the end section's outline drawing (end section only)
-    TOLinesSet bars;   // bars, dots, stirrups and marks, from index 1
+    TOLines section; // appended for the mid-span section
+    TOLines drawing; // the end section's outline drawing (end section only)
+    TOLinesSet bars; // bars, dots, stirrups and marks, from index 1
     TOLinesSet dimensions;
 };
 // The section with the bars of data laid in it; labels measured at the

@@ -264,12 +264,11 @@ TGjSecMarkLayout RebuildGjSecMark(const TOLines& mark, const TOLinesSet& dots, c
         old.append(GetGjDotCentre(out.oldDots[i]));
     const TUserDefPoint C = old.isEmpty() ? GetLineMiddlePoint(base) : Centre(old);
     const TGjData data = DotData(in.d, in.grade, in.name);
-    for (const TUserDefPoint& p :
-         RowCentredAt(GetLineStartPoint(base), GetLineEndPoint(base), spacing, in.count, C))
+    for (const TUserDefPoint& p : RowCentredAt(GetLineStartPoint(base), GetLineEndPoint(base), spacing, in.count, C))
         out.dots.append(DotWithData(p, data));
     const double angle = in.tag == 1 ? 360 - in.angle : in.tag == 2 ? 180 - in.angle : in.angle;
-    out.mark = CreateGjDotRowMarkOlines(MeasuringCanvas(), Row(out.dots), in.trapezoid ? 1 : 0, angle, in.height,
-                                        fontSize);
+    out.mark =
+        CreateGjDotRowMarkOlines(MeasuringCanvas(), Row(out.dots), in.trapezoid ? 1 : 0, angle, in.height, fontSize);
     return out;
 }
 
@@ -289,8 +288,8 @@ TGjSecMarkLayout RelayGjSecMarkDots(const TOLines& mark, const TOLinesSet& dots,
     const TUserDefPoint a = GetLineStartPoint(data.baseline), b = GetLineEndPoint(data.baseline);
     for (const TUserDefPoint& p : RowCentredAt(a, b, data.segL, count + 1, GetLineMiddlePoint(data.baseline)))
         out.dots.append(DotWithData(p, gd));
-    out.mark = CreateGjDotRowMarkOlines(MeasuringCanvas(), Row(out.dots), data.MarkType, data.angle, data.height,
-                                        fontSize);
+    out.mark =
+        CreateGjDotRowMarkOlines(MeasuringCanvas(), Row(out.dots), data.MarkType, data.angle, data.height, fontSize);
     data.SecGjCount = count + 1;
     SetSecGjMarkDataOfOlines(out.mark, data);
     SetLineValue(out.mark[1], QStringLiteral("modified="), 0);
@@ -299,8 +298,7 @@ TGjSecMarkLayout RelayGjSecMarkDots(const TOLines& mark, const TOLinesSet& dots,
 
 void ModifyGjSecMarkOlines(const TOLines& secGjMarkOlines, double fontSize)
 {
-    const TGjSecMarkLayout l =
-        RelayGjSecMarkDots(secGjMarkOlines, GetMylinesOlinesSetOfUseType(kGjDotKind), fontSize);
+    const TGjSecMarkLayout l = RelayGjSecMarkDots(secGjMarkOlines, GetMylinesOlinesSetOfUseType(kGjDotKind), fontSize);
     for (qsizetype i = 1; i < l.oldDots.size(); ++i)
         DeleteMylinesOlinesOfLine(l.oldDots[i]);
     for (qsizetype i = 1; i < l.dots.size(); ++i)

@@ -525,13 +525,15 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
             }
             return m;
         };
-        PopupMenu1 = menu({StringGrid2, StringGrid4}, [this] { EXCELLI1Click(); }, [this] { EXCELLI2Click(); },
-                          [this] { EXCELLO1Click(); });
-        PopupMenu2 = menu({StringGrid5}, [this] { EXCELLI3Click(); }, [this] { EXCELLI4Click(); },
-                          [this] { EXCELLO2Click(); });
-        PopupMenu3 = menu({StringGrid6}, [this] { EXCELLI5Click(); }, [this] { EXCELLL1Click(); },
-                          [this] { EXCELLO3Click(); });
-        PopupMenu4 = menu({StringGrid7}, [this] { EXCELLI6Click(); }, {}, [this] { EXCELLO4Click(); });
+        PopupMenu1 = menu(
+            {StringGrid2, StringGrid4}, [this] { EXCELLI1Click(); }, [this] { EXCELLI2Click(); },
+            [this] { EXCELLO1Click(); });
+        PopupMenu2 = menu(
+            {StringGrid5}, [this] { EXCELLI3Click(); }, [this] { EXCELLI4Click(); }, [this] { EXCELLO2Click(); });
+        PopupMenu3 = menu(
+            {StringGrid6}, [this] { EXCELLI5Click(); }, [this] { EXCELLL1Click(); }, [this] { EXCELLO3Click(); });
+        PopupMenu4 = menu(
+            {StringGrid7}, [this] { EXCELLI6Click(); }, {}, [this] { EXCELLO4Click(); });
     }
     // 钢筋属性: the rebar variant's page.
     {
@@ -1769,11 +1771,11 @@ bool TLeaderLineYylFm::PasteRowsIntoGrid(QTableWidget* grid, const QString& text
         const bool leadLine = rows.size() > 1 ? rows[1].size() == 5 : rows[0].size() == 5;
         PsbDataType = leadLine ? 1 : 2;
         const QStringList headings =
-            leadLine ? QStringList{QStringLiteral("序号"), QStringLiteral("X1"), QStringLiteral("H0"),
-                                   QStringLiteral("X2"), QStringLiteral("H1"), QStringLiteral("R")}
-                     : QStringList{QStringLiteral("序号"), QStringLiteral("X1"), QStringLiteral("x2"),
-                                   QStringLiteral("X3"), QStringLiteral("H1"), QStringLiteral("H2"),
-                                   QStringLiteral("R"), QStringLiteral("H0")};
+            leadLine
+                ? QStringList{QStringLiteral("序号"), QStringLiteral("X1"), QStringLiteral("H0"),
+                              QStringLiteral("X2"),   QStringLiteral("H1"), QStringLiteral("R")}
+                : QStringList{QStringLiteral("序号"), QStringLiteral("X1"), QStringLiteral("x2"), QStringLiteral("X3"),
+                              QStringLiteral("H1"),   QStringLiteral("H2"), QStringLiteral("R"),  QStringLiteral("H0")};
         grid->setColumnCount(int(headings.size()));
         for (int c = 0; c < headings.size(); ++c)
             SetCell(grid, 0, c, headings[c]);
@@ -1894,9 +1896,9 @@ void TLeaderLineYylFm::Button29Click(int tag)
     PsbDataType = elements ? 2 : 1;
     const QStringList headings =
         elements ? QStringList{QStringLiteral("序号"), QStringLiteral("X1"), QStringLiteral("x2"), QStringLiteral("X3"),
-                               QStringLiteral("H1"), QStringLiteral("H"), QStringLiteral("R"), QStringLiteral("H0")}
+                               QStringLiteral("H1"),   QStringLiteral("H"),  QStringLiteral("R"),  QStringLiteral("H0")}
                  : QStringList{QStringLiteral("序号"), QStringLiteral("X1"), QStringLiteral("H0"),
-                               QStringLiteral("X2"), QStringLiteral("H"), QStringLiteral("R")};
+                               QStringLiteral("X2"),   QStringLiteral("H"),  QStringLiteral("R")};
     StringGrid2->setColumnCount(int(headings.size()));
     StringGrid2->setRowCount(std::max<int>(int(group.size()), 2));
     for (int c = 0; c < headings.size(); ++c)
@@ -1977,6 +1979,7 @@ void TLeaderLineYylFm::Button28Click()
         const double least = StrToFloat(Edit36->text()), step = StrToFloat(Edit37->text());
         SetCell(StringGrid2, rows - 1, col, Text(least));
         for (int row = rows - 2; row >= 1; --row)
-            SetCell(StringGrid2, row, col, Text(RoundToDigits(StrToFloat(CellText(StringGrid2, row + 1, col)) + step, 6)));
+            SetCell(StringGrid2, row, col,
+                    Text(RoundToDigits(StrToFloat(CellText(StringGrid2, row + 1, col)) + step, 6)));
     });
 }

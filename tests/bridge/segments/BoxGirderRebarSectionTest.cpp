@@ -16,10 +16,9 @@ TOLines Plan(int cells)
 {
     TOLines plan{TLine(), GetLineFromTwoPoint({10, 5}, {40, 5}), GetLineFromTwoPoint({40, 5}, {40, 20})};
     const std::pair<const char*, double> keys[] = {
-        {"topPlateH=", 0.25}, {"SecH=", 2},         {"btmWidth=", 6},      {"btmPlateH=", 0.3},
-        {"flangeW=", 2.5},    {"flangeH=", 0.2},    {"upGenleiA=", 0.5},   {"upGenleiB=", 0.2},
-        {"downGenleiA=", 0.3}, {"downGenleiB=", 0.1}, {"outerGenLeiH=", 0.3}, {"SideWebW=", 0.5},
-        {"midWebW=", 0.4}};
+        {"topPlateH=", 0.25},   {"SecH=", 2},        {"btmWidth=", 6},    {"btmPlateH=", 0.3},   {"flangeW=", 2.5},
+        {"flangeH=", 0.2},      {"upGenleiA=", 0.5}, {"upGenleiB=", 0.2}, {"downGenleiA=", 0.3}, {"downGenleiB=", 0.1},
+        {"outerGenLeiH=", 0.3}, {"SideWebW=", 0.5},  {"midWebW=", 0.4}};
     for (const auto& [k, v] : keys)
         SetLineValue(plan[1], QString::fromLatin1(k), v);
     SetLineValue(plan[1], QStringLiteral("cellCount="), cells + 0.2); // rounded

@@ -103,10 +103,14 @@ TEST_F(GjDotBars, DotsBetweenTwoDotsLieStrictlyBetweenAndCentred)
     }
     // A spacing of 0 (the page's start text) or less is refused.
     for (double s : {0.0, -0.1})
-        EXPECT_EQ(Message([&] { CreateGjDotsBetweenDotsOlines(GetLineFromTwoPoint({0, 0}, {0.5, 0}), 0.025, s, "N"); }),
+        EXPECT_EQ(Message([&] {
+                      CreateGjDotsBetweenDotsOlines(GetLineFromTwoPoint({0, 0}, {0.5, 0}), 0.025, s, "N");
+                  }),
                   QStringLiteral("点筋间距必须大于0，操作失败"));
     ClearMylinesStore();
-    EXPECT_EQ(Message([&] { CreateGjDotsBetweenDotsOlines(GetLineFromTwoPoint({0, 0}, {1, 0}), 0.025, 0.2, "N"); }),
+    EXPECT_EQ(Message([&] {
+                  CreateGjDotsBetweenDotsOlines(GetLineFromTwoPoint({0, 0}, {1, 0}), 0.025, 0.2, "N");
+              }),
               QStringLiteral("指引线起点没有捕捉到点筋对象，计算失败!"));
 }
 
@@ -132,7 +136,9 @@ TEST_F(GjDotBars, CornerDotTouchesBothBarsOuterSurfaces)
     ClearMylinesStore();
     bar(GetLineFromTwoPoint({0, 0}, {10, 0}), 0.022);
     bar(GetLineFromTwoPoint({0, 1}, {10, 1}), 0.022);
-    EXPECT_EQ(Message([] { CreateGjCornerDotOlines(GetLineFromTwoPoint({2, 0}, {2, 1}), 0.022, "N"); }),
+    EXPECT_EQ(Message([] {
+                  CreateGjCornerDotOlines(GetLineFromTwoPoint({2, 0}, {2, 1}), 0.022, "N");
+              }),
               QStringLiteral("捕捉到两钢筋对象交点数不是一，操作失败"));
 }
 

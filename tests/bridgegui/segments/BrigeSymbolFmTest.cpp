@@ -344,8 +344,8 @@ TEST_F(BrigeSymbolFm, RebarSectionsBelowThePlan)
     SetLineValue(plan[1], QStringLiteral("cellCount="), 2);
     AppendOlinesToMylines(plan);
     const int groups = GetMylinesGroupCount();
-    const double W = 2 * GetLineValue(plan[1], QStringLiteral("flangeW=")) +
-                     GetLineValue(plan[1], QStringLiteral("btmWidth="));
+    const double W =
+        2 * GetLineValue(plan[1], QStringLiteral("flangeW=")) + GetLineValue(plan[1], QStringLiteral("btmWidth="));
 
     // A spacing that is no number: the message, nothing on the page.
     drive = [&](TBrigeSymbolFm& fm) {
@@ -378,8 +378,7 @@ TEST_F(BrigeSymbolFm, RebarSectionsBelowThePlan)
     const auto drawn = [] {
         TOLinesSet s{TOLines()};
         for (const TOLines& o : GetMylinesOlinesSet().mid(1))
-            if (o.size() > 1 && o[1].LineGroupUseType != kBoxGirderPlanKind &&
-                o[1].LineGroupUseType != kDimensionKind)
+            if (o.size() > 1 && o[1].LineGroupUseType != kBoxGirderPlanKind && o[1].LineGroupUseType != kDimensionKind)
                 s.append(o);
         return s;
     };
@@ -396,7 +395,6 @@ TEST_F(BrigeSymbolFm, RebarSectionsBelowThePlan)
     EXPECT_NEAR(e.MinX, 100 + W + 8, 1e-9);
     EXPECT_NEAR(e.MaxY, 93 - 15, 1e-9);
     EXPECT_GT(GetMylinesGroupCount(), before + 20);
-    const QImage endImg =
-        Render(drawn(), 99 + W + 8, 74, 900, 400, 60, QStringLiteral("rebar-section-end.png"), 0.12);
+    const QImage endImg = Render(drawn(), 99 + W + 8, 74, 900, 400, 60, QStringLiteral("rebar-section-end.png"), 0.12);
     EXPECT_GT(Coloured(endImg), 4000);
 }

@@ -467,8 +467,7 @@ TEST_F(TendonForm, BatchGridsTakeRowsFromASpreadsheetAndWriteAWorkbook)
         EXPECT_EQ(g->item(0, 7)->text(), QStringLiteral("H0"));
         EXPECT_EQ(g->item(2, 7)->text(), QStringLiteral("14"));
         // Two lines of five: layout 1.
-        QGuiApplication::clipboard()->setText(
-            QStringLiteral("0.5\t0.56\t3\t1.2\t30\n0.7\t0.36\t3.5\t1.4\t30\n"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("0.5\t0.56\t3\t1.2\t30\n0.7\t0.36\t3.5\t1.4\t30\n"));
         rows->trigger();
         EXPECT_EQ(fm.PsbDataType, 1);
         ASSERT_EQ(g->rowCount(), 3);
@@ -491,8 +490,8 @@ TEST_F(TendonForm, BatchGridsTakeRowsFromASpreadsheetAndWriteAWorkbook)
     // the grid's columns from column 1, numbers shown to three decimals.
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const QString csv = ConvertWithLibreOffice(written, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                                               dir.path());
+    const QString csv =
+        ConvertWithLibreOffice(written, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
     ASSERT_FALSE(csv.isEmpty());
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
