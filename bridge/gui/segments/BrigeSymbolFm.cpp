@@ -146,27 +146,38 @@ TBrigeSymbolFm::TBrigeSymbolFm(QWidget* parent) : TEditorDialog(parent)
             f->addRow(QStringLiteral("纵向钢筋中心到边缘的最小水平距离："),
                       Edit30 = NewEdit(TabSheet4, "Edit30", QStringLiteral("0.05")));
         }
+        // Each group's diameter rows: caption, box, its name and start text.
+        struct TDiameterRow
         {
-            auto [g, f] = group(QStringLiteral("顶板钢筋布置"));
-            f->addRow(QStringLiteral("上缘纵向钢筋直径(mm)："), ComboBox3 = diameter(g, "ComboBox3", "22"));
-            f->addRow(QStringLiteral("上缘横向钢筋直径(mm)："), ComboBox2 = diameter(g, "ComboBox2", "16"));
-            f->addRow(QStringLiteral("下缘纵向钢筋直径(mm)："), ComboBox4 = diameter(g, "ComboBox4", "22"));
-            f->addRow(QStringLiteral("下缘横向钢筋直径(mm)："), ComboBox5 = diameter(g, "ComboBox5", "16"));
+            const char16_t* caption;
+            QComboBox** box;
+            const char* name;
+            const char* value;
+        };
+        auto diameters = [&](const QString& title, std::initializer_list<TDiameterRow> rows) {
+            auto [g, f] = group(title);
+            for (const TDiameterRow& r : rows)
+                f->addRow(QString::fromUtf16(r.caption), *r.box = diameter(g, r.name, r.value));
+            return std::make_pair(g, f);
+        };
+        {
+            auto [g, f] =
+                diameters(QStringLiteral("顶板钢筋布置"), {{u"上缘纵向钢筋直径(mm)：", &ComboBox3, "ComboBox3", "22"},
+                                                           {u"上缘横向钢筋直径(mm)：", &ComboBox2, "ComboBox2", "16"},
+                                                           {u"下缘纵向钢筋直径(mm)：", &ComboBox4, "ComboBox4", "22"},
+                                                           {u"下缘横向钢筋直径(mm)：", &ComboBox5, "ComboBox5", "16"}});
             f->addRow(QStringLiteral("上缘纵向钢筋间距："), Edit16 = NewEdit(g, "Edit16", QStringLiteral("0.15")));
         }
         {
-            auto [g, f] = group(QStringLiteral("底板钢筋布置"));
-            f->addRow(QStringLiteral("上缘纵向钢筋直径(mm)："), ComboBox6 = diameter(g, "ComboBox6", "22"));
-            f->addRow(QStringLiteral("上缘横向钢筋直径(mm)："), ComboBox7 = diameter(g, "ComboBox7", "16"));
-            f->addRow(QStringLiteral("下缘纵向钢筋直径(mm)："), ComboBox8 = diameter(g, "ComboBox8", "22"));
-            f->addRow(QStringLiteral("下缘横向钢筋直径(mm)："), ComboBox10 = diameter(g, "ComboBox10", "22"));
+            auto [g, f] = diameters(QStringLiteral("底板钢筋布置"),
+                                    {{u"上缘纵向钢筋直径(mm)：", &ComboBox6, "ComboBox6", "22"},
+                                     {u"上缘横向钢筋直径(mm)：", &ComboBox7, "ComboBox7", "16"},
+                                     {u"下缘纵向钢筋直径(mm)：", &ComboBox8, "ComboBox8", "22"},
+                                     {u"下缘横向钢筋直径(mm)：", &ComboBox10, "ComboBox10", "22"}});
             f->addRow(QStringLiteral("上缘纵向钢筋间距："), Edit19 = NewEdit(g, "Edit19", QStringLiteral("0.15")));
         }
-        {
-            auto [g, f] = group(QStringLiteral("翼板钢筋布置"));
-            f->addRow(QStringLiteral("横向钢筋直径(mm):"), ComboBox11 = diameter(g, "ComboBox11", "22"));
-            f->addRow(QStringLiteral("纵向钢筋直径(mm):"), ComboBox13 = diameter(g, "ComboBox13", "22"));
-        }
+        diameters(QStringLiteral("翼板钢筋布置"), {{u"横向钢筋直径(mm):", &ComboBox11, "ComboBox11", "22"},
+                                                   {u"纵向钢筋直径(mm):", &ComboBox13, "ComboBox13", "22"}});
         {
             auto [g, f] = group(QStringLiteral("腹板纵向钢筋布置"));
             SpinEdit1 = new QSpinBox(g);

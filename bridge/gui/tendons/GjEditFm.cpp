@@ -45,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -889,40 +890,46 @@ void AppendDots(const TOLinesSet& dots)
         AppendOlinesToMylines(dots[i]);
 }
 
+// The guarded diameter, name and spacing (when given) read, the dots built
+// and appended; false when a read or the builder failed.
+bool LayDots(const QComboBox* diameter, const QLineEdit* name, const QLineEdit* spacing,
+             const std::function<TOLinesSet(double d, double s, const QString& name)>& build)
+{
+    double d = 0, s = 0;
+    QString n;
+    if (!Guarded([&] {
+            d = DiameterComboValue(diameter);
+            n = name->text();
+            if (spacing)
+                s = Number(spacing);
+        }))
+        return false;
+    TOLinesSet dots;
+    if (!RunFormStep([&] { dots = build(d, s, n); }))
+        return false;
+    SetDotSnapSize(d);
+    AppendDots(dots);
+    return true;
+}
+
+TOLinesSet One(const TOLines& dot) { return TOLinesSet{TOLines(), dot}; }
+
 } // namespace
 
 void TGjEditFm::Button12Click()
 {
-    double d = 0;
-    QString name;
-    if (!Guarded([&] {
-            d = DiameterComboValue(ComboBox10);
-            name = Edit25->text();
+    if (LayDots(ComboBox10, Edit25, nullptr, [this](double d, double, const QString& n) {
+            return One(CreateGjCornerDotOlines(directionLine, d, n));
         }))
-        return;
-    TOLines dot;
-    if (!RunFormStep([&] { dot = CreateGjCornerDotOlines(directionLine, d, name); }))
-        return;
-    SetDotSnapSize(d);
-    AppendOlinesToMylines(dot);
-    Finish(false);
+        Finish(false);
 }
 
 void TGjEditFm::Button23Click()
 {
-    double d = 0;
-    QString name;
-    if (!Guarded([&] {
-            d = DiameterComboValue(ComboBox11);
-            name = Edit14->text();
+    if (LayDots(ComboBox11, Edit14, nullptr, [this](double d, double, const QString& n) {
+            return One(CreateGjSingleDotOlines(directionLine, d, n));
         }))
-        return;
-    TOLines dot;
-    if (!RunFormStep([&] { dot = CreateGjSingleDotOlines(directionLine, d, name); }))
-        return;
-    SetDotSnapSize(d);
-    AppendOlinesToMylines(dot);
-    Finish(false);
+        Finish(false);
 }
 
 void TGjEditFm::Button6Click()
@@ -931,42 +938,19 @@ void TGjEditFm::Button6Click()
         ShowMessageBox(QStringLiteral("需要绘制双指引线，操作失败"));
         return;
     }
-    double d = 0, s = 0;
-    QString name;
-    if (!Guarded([&] {
-            d = DiameterComboValue(ComboBox11);
-            name = Edit14->text();
-            s = Number(Edit10);
+    if (LayDots(ComboBox11, Edit14, Edit10, [this](double d, double s, const QString& n) {
+            return CreateGjDotsOnBarOlines(GetLineStartPoint(directionOlines[1]), GetLineStartPoint(directionOlines[2]),
+                                           GetLineEndPoint(directionOlines[2]), false, d, s, n);
         }))
-        return;
-    TOLinesSet dots;
-    if (!RunFormStep([&] {
-            dots = CreateGjDotsOnBarOlines(GetLineStartPoint(directionOlines[1]), GetLineStartPoint(directionOlines[2]),
-                                           GetLineEndPoint(directionOlines[2]), false, d, s, name);
-        }))
-        return;
-    SetDotSnapSize(d);
-    AppendDots(dots);
-    Finish(true);
+        Finish(true);
 }
 
 void TGjEditFm::Button24Click()
 {
-    double d = 0, s = 0;
-    QString name;
-    if (!Guarded([&] {
-            d = DiameterComboValue(ComboBox11);
-            name = Edit14->text();
-            s = Number(Edit10);
-        }))
-        return;
     const TUserDefPoint S = GetLineStartPoint(directionLine);
-    TOLinesSet dots;
-    if (!RunFormStep([&] { dots = CreateGjDotsOnBarOlines(S, S, S, true, d, s, name); }))
-        return;
-    SetDotSnapSize(d);
-    AppendDots(dots);
-    Finish(false);
+    if (LayDots(ComboBox11, Edit14, Edit10,
+                [&S](double d, double s, const QString& n) { return CreateGjDotsOnBarOlines(S, S, S, true, d, s, n); }))
+        Finish(false);
 }
 
 void TGjEditFm::Button20Click()

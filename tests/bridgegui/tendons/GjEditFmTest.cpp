@@ -394,3 +394,29 @@ TEST_F(GjEditFm, DotsBetweenTwoDotsAndALabelTurnedFromTheDialog)
     ASSERT_EQ(marks.size() - 1, 1);
     EXPECT_EQ(GetLineValue(marks[1][1], QStringLiteral("ang=")), 150);
 }
+
+TEST_F(GjEditFm, DotsBesideABarOneOrAlongTheWholeLine)
+{
+    AppendOlinesToMylines(Bar(GetLineFromTwoPoint({0, 0}, {1.05, 0})));
+    const int groups = GetMylinesGroupCount();
+    struct Case
+    {
+        QPushButton* TGjEditFm::*button;
+        int dots;
+    };
+    for (const Case c : {Case{&TGjEditFm::Button23, 1}, Case{&TGjEditFm::Button24, 8}}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(Bar(GetLineFromTwoPoint({0, 0}, {1.05, 0})));
+        drive = [&](TGjEditFm& fm) {
+            fm.SetActivePage(QStringLiteral("点筋布置"));
+            fm.PageControl2->setCurrentIndex(1);
+            (fm.*c.button)->click();
+        };
+        DrawLine({0.5, 0.005}, {0.5, 0.3});
+        ASSERT_EQ(GetMylinesGroupCount(), groups + c.dots);
+        const TLine dot = GetLastOlinesOfMylines()[1];
+        EXPECT_EQ(dot.LineGroupUseType, kGjDotKind);
+        EXPECT_NEAR(dot.po.Y, 0.0251, 1e-9); // touching the bar on the guide's side
+        EXPECT_EQ(GetLineAngleBracketText(dot), QStringLiteral("N1"));
+    }
+}
