@@ -603,6 +603,18 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
     for (int i : {11, 12, 13, 14, 15}) {
         auto* l = new QVBoxLayout(pages[kPages[i]]);
         l->addWidget(pages[kPages[i]]->findChild<QTableWidget*>());
+        if (i == 14) {
+            QWidget* page = pages[kPages[i]];
+            auto* row = new QHBoxLayout;
+            row->addStretch();
+            Button32 = new QPushButton(QStringLiteral(" 参数提取(&E)"), page);
+            Button33 = new QPushButton(QStringLiteral(" 钢束修改(&X)"), page);
+            row->addWidget(Button32);
+            row->addWidget(Button33);
+            l->addLayout(row);
+            connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
+            connect(Button33, &QPushButton::clicked, this, [this] { Button33Click(); });
+        }
         if (i == 12) {
             QWidget* page = pages[kPages[i]];
             auto* row = new QHBoxLayout;
@@ -1982,4 +1994,125 @@ void TLeaderLineYylFm::Button28Click()
             SetCell(StringGrid2, row, col,
                     Text(RoundToDigits(StrToFloat(CellText(StringGrid2, row + 1, col)) + step, 6)));
     });
+}
+
+// ---- the bottom-slab tendon table --------------------------------------------------------------
+
+namespace {
+
+const char* const kBottomColumns[] = {"LD1=", "LD2=", "LH1=", "LH2=", "RD1=", "RD2=", "RH1=", "RH2=", "DH="};
+
+TOLinesSet BottomFrameSegments(const TOLines& edited)
+{
+    TOLinesSet segs = GetOlinesSetOfUseTypeInFrame(edited, kGirderSegmentKind);
+    if (segs.size() < 2)
+        segs = GetMylinesOlinesSetOfUseType(kGirderSegmentKind);
+    return GetArrangedEleOlinesSet(segs);
+}
+
+} // namespace
+
+TOLinesSet TLeaderLineYylFm::GetSelectedBottomPsbOlinesSet()
+{
+    TOLinesSet group{TOLines()};
+    const TOLines& edited = copyPsbOlines;
+    if (edited.size() < 2 || Key(edited[1], "TYP=") != 3)
+        return CopyPsbOlinesSet = group;
+    const TOLinesSet segs = BottomFrameSegments(edited);
+    TOlinesLimit box;
+    for (qsizetype i = 1; i < segs.size(); ++i)
+        box.Include(GetOlinesLimit(segs[i]));
+    for (const TOLines& t : GetMylinesOlinesSetOfUseType(kTendonKind).mid(1)) {
+        if (t.size() < 2 || Key(t[1], "TYP=") != 3)
+            continue;
+        const TOlinesLimit b = GetOlinesLimit(t);
+        if (b.MinX < box.MinX || b.MaxX > box.MaxX || b.MinY < box.MinY || b.MaxY > box.MaxY)
+            continue;
+        bool crossed = false;
+        for (qsizetype i = 1; i < edited.size() && !crossed; ++i) {
+            const TUserDefPoint s = GetLineStartPoint(edited[i]);
+            TPointsSet pts;
+            GetTwoOlinesIntersectionPoints(TOLines{TLine(), GetLineFromTwoPoint({s.X, s.Y - 100}, {s.X, s.Y + 100})}, t,
+                                           pts);
+            crossed = pts.size() > 1; // element 0 is the placeholder
+        }
+        if (crossed)
+            group.append(t);
+    }
+    return CopyPsbOlinesSet = group;
+}
+
+void TLeaderLineYylFm::Button32Click()
+{
+    if (copyPsbOlines.size() < 2 || Key(copyPsbOlines[1], "TYP=") != 3) {
+        ShowMessageBox(QStringLiteral("不是底板钢束，操作无意义"));
+        return;
+    }
+    const TOLinesSet segs = BottomFrameSegments(copyPsbOlines);
+    if (segs.size() < 2)
+        return;
+    const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
+    PsbDataType = 3;
+    StringGrid4->setRowCount(std::max<int>(int(group.size()), 2));
+    for (qsizetype n = 1; n < group.size(); ++n) {
+        const int row = int(n);
+        SetCell(StringGrid4, row, 0, QString::number(row));
+        for (int c = 0; c < 9; ++c)
+            SetCell(StringGrid4, row, c + 1, Text(Key(group[n][1], kBottomColumns[c])));
+        int beginE = 0, endE = 0;
+        GetPsbElementScope(beginE, endE, group[n], segs);
+        SetCell(StringGrid4, row, 10, QString::number(beginE));
+        SetCell(StringGrid4, row, 11, QString::number(endE));
+    }
+}
+
+void TLeaderLineYylFm::Button33Click()
+{
+    const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
+    if (group.size() < 2 || (StringGrid4->rowCount() <= 2 && CellText(StringGrid4, 1, 1).trimmed().isEmpty())) {
+        ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
+        return;
+    }
+    const TOLinesSet segs = BottomFrameSegments(copyPsbOlines);
+    if (segs.size() < 2)
+        return;
+    // Each row rebuilds the tendon it was listed for, keeping its record and
+    // name; all rows are built before the page changes, so a row that fails
+    // leaves every tendon as it was.
+    TOLinesSet built{TOLines()}, replaced{TOLines()};
+    const bool ok = RunFormStep([&] {
+        for (int row = 1; row < StringGrid4->rowCount(); ++row) {
+            if (row >= group.size())
+                throw TarvolaError(QStringLiteral("第%1行没有对应的钢束，修改不成功").arg(row));
+            double v[9];
+            for (int c = 0; c < 9; ++c)
+                v[c] = StrToFloat(CellText(StringGrid4, row, c + 1).trimmed());
+            const int beginE = int(StrToInt(CellText(StringGrid4, row, 10).trimmed()));
+            const int endE = int(StrToInt(CellText(StringGrid4, row, 11).trimmed()));
+            const qsizetype b = GetBridgeElementPosition(beginE, segs), e = GetBridgeElementPosition(endE, segs);
+            if (b == 0 || e == 0)
+                throw TarvolaError(QStringLiteral("第%1行的单元号不在单元节段中，修改不成功").arg(row));
+            TOLines t;
+            try {
+                t = CreateBottomPsbOlines(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], double(b), double(e),
+                                          segs);
+            } catch (const TarvolaError& err) {
+                throw TarvolaError(QStringLiteral("第%1行：%2").arg(row).arg(err.message()));
+            }
+            const TOLines& was = group[row];
+            const TPsbData d = GetPsbDataOfOlines(was);
+            if (d.kDia != 0)
+                SetPsbDataOfOlines(t, d);
+            SetLineValue(t[1], QStringLiteral("sgb="), Key(was[1], "sgb="));
+            SetLineAngleBracketText(t[1], GetLineAngleBracketText(was[1]));
+            built.append(t);
+            replaced.append(was);
+        }
+    });
+    if (!ok)
+        return;
+    DeleteOlinesSetFromMylines(replaced);
+    AddOlinesSetToMylines(built);
+    RedrawBridgeMainWindow();
+    accept();
 }

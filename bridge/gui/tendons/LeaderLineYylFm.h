@@ -203,6 +203,15 @@ public:
     void Button29Click(int tag);
     void Button30Click();
     void Button28Click();
+    // Page "底板束批量修改I": the bottom-slab tendon table.
+    QPushButton* Button32 = nullptr; // extract
+    QPushButton* Button33 = nullptr; // rebuild
+    // The bottom-slab tendons (family 3) of the page inside the box of the
+    // girder segments around the edited tendon and crossed by a vertical
+    // through the start of one of its lines; empty unless it is one itself.
+    TOLinesSet GetSelectedBottomPsbOlinesSet();
+    void Button32Click();
+    void Button33Click();
     // Which web tendon table layout StringGrid2 holds (1 lead-line, 2
     // element parameters).
     int PsbDataType = 0;

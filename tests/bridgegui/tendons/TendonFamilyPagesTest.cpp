@@ -726,3 +726,52 @@ TEST_F(TendonFamilyPages, WebTendonWithoutItsFamilyKeyIsPutInNormalFormFirst)
         EXPECT_EQ(fm.StringGrid2->rowCount(), 4);
     });
 }
+
+TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
+{
+    const TOLinesSet g = PutGirder({10, 10, 10}, 11);
+    AppendOlinesToMylines(Rectangle(-1, -3, 31, 1));
+    for (const auto& [name, dh] : {std::pair{"B1", 0.15}, std::pair{"B2", 0.25}}) {
+        TOLines t = CreateBottomPsbOlines(0.5, 1.361, 0.75, 0.373, 0.2, 1.139, 1.5, 0.241, dh, 1, 3, g);
+        SetPsbDataOfOlines(t, Record(name));
+        AppendOlinesToMylines(t);
+    }
+    // A row more than the group, and an element outside the girder, are
+    // refused and nothing changes.
+    for (const char* fault : {"row", "element"}) {
+        OpenKind(kTendonKind, [fault](TLeaderLineYylFm& fm) {
+            fm.Button32->click();
+            QTableWidget* g4 = fm.StringGrid4;
+            ASSERT_EQ(g4->rowCount(), 3);
+            EXPECT_EQ(g4->item(1, 9)->text(), QStringLiteral("0.15"));
+            EXPECT_EQ(g4->item(2, 9)->text(), QStringLiteral("0.25"));
+            EXPECT_EQ(g4->item(1, 10)->text(), QStringLiteral("11"));
+            EXPECT_EQ(g4->item(1, 11)->text(), QStringLiteral("13"));
+            if (QByteArray(fault) == "row") {
+                g4->setRowCount(4);
+                for (int c = 0; c < 12; ++c)
+                    g4->setItem(3, c, new QTableWidgetItem(g4->item(2, c)->text()));
+            } else {
+                g4->item(2, 11)->setText(QStringLiteral("99"));
+            }
+            fm.Button33->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted);
+        });
+        const QList<TOLines> t = Tendons();
+        ASSERT_EQ(t.size(), 2) << fault;
+    }
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button32->click();
+        fm.StringGrid4->item(2, 9)->setText(QStringLiteral("0.3"));
+        fm.Button33->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    QMap<QString, double> dh;
+    for (const TOLines& o : Tendons()) {
+        EXPECT_EQ(GetPsbDataOfOlines(o).kDia, 60);
+        dh[GetLineAngleBracketText(o[1])] = Key(o[1], "DH=");
+    }
+    EXPECT_EQ(dh.keys(), (QStringList{"B1", "B2"}));
+    EXPECT_EQ(dh.value("B1"), 0.15);
+    EXPECT_EQ(dh.value("B2"), 0.3);
+}
