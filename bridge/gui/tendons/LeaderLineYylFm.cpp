@@ -27,6 +27,7 @@
 #include "sections/PsbOlinesDraw.h"
 #include "tendons/TendonObject.h"
 #include "tendons/BentTendonFamilies.h"
+#include "tendons/BottomSlabAngleTendon.h"
 #include "tendons/BottomSlabTendon.h"
 #include "tendons/WebTendon.h"
 #include "tendons/WebTendonTable.h"
@@ -603,6 +604,24 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
     for (int i : {11, 12, 13, 14, 15}) {
         auto* l = new QVBoxLayout(pages[kPages[i]]);
         l->addWidget(pages[kPages[i]]->findChild<QTableWidget*>());
+        if (i == 15) {
+            QWidget* page = pages[kPages[i]];
+            auto* row = new QHBoxLayout;
+            row->addWidget(new QLabel(QStringLiteral("曲线半径:"), page));
+            Edit55 = new QLineEdit(QStringLiteral("6"), page);
+            row->addWidget(Edit55);
+            row->addStretch();
+            Button37 = new QPushButton(QStringLiteral(" 参数提取(&E)"), page);
+            Button39 = new QPushButton(QStringLiteral("参数自动调整(&T)"), page);
+            Button39->setProperty("tag", 1000);
+            Button38 = new QPushButton(QStringLiteral(" 钢束修改(&X)"), page);
+            for (QPushButton* b : {Button37, Button39, Button38})
+                row->addWidget(b);
+            l->addLayout(row);
+            connect(Button37, &QPushButton::clicked, this, [this] { Button37Click(0); });
+            connect(Button39, &QPushButton::clicked, this, [this] { Button37Click(1000); });
+            connect(Button38, &QPushButton::clicked, this, [this] { Button38Click(); });
+        }
         if (i == 14) {
             QWidget* page = pages[kPages[i]];
             auto* row = new QHBoxLayout;
@@ -2105,6 +2124,117 @@ void TLeaderLineYylFm::Button33Click()
                 SetPsbDataOfOlines(t, d);
             SetLineValue(t[1], QStringLiteral("sgb="), Key(was[1], "sgb="));
             SetLineAngleBracketText(t[1], GetLineAngleBracketText(was[1]));
+            built.append(t);
+            replaced.append(was);
+        }
+    });
+    if (!ok)
+        return;
+    DeleteOlinesSetFromMylines(replaced);
+    AddOlinesSetToMylines(built);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button37Click(int tag)
+{
+    // The automatic adjustment applies to the extraction it was asked for.
+    const bool adjust = tag == 1000;
+    if (adjust)
+        PsbDataType = 1000;
+    if (copyPsbOlines.size() < 2 || Key(copyPsbOlines[1], "TYP=") != 3) {
+        ShowMessageBox(QStringLiteral("不是底板钢束，操作无意义"));
+        return;
+    }
+    const TOLinesSet segs = BottomFrameSegments(copyPsbOlines);
+    if (segs.size() < 2)
+        return;
+    const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
+    QList<QStringList> rows;
+    for (qsizetype n = 1; n < group.size(); ++n) {
+        const TLine& l = group[n][1];
+        int beginE = 0, endE = 0;
+        GetPsbElementScope(beginE, endE, group[n], segs);
+        const qsizetype b = GetBridgeElementPosition(beginE, segs), e = GetBridgeElementPosition(endE, segs);
+        if (beginE == 0 || endE == 0 || b == 0 || e == 0) {
+            ShowMessageBox(QStringLiteral("请先进行单元节段编码后再操作 "), MB_OK | MB_ICONWARNING,
+                           QStringLiteral(" "));
+            reject();
+            return;
+        }
+        double ld1 = Key(l, "LD1="), lh1 = Key(l, "LH1="), rd1 = Key(l, "RD1="), rh1 = Key(l, "RH1=");
+        double a1 = 0, a2 = 0;
+        if (!RunFormStep([&] {
+                CalculateAngleOfBottomPsbOlines(a1, a2, ld1, lh1, Key(l, "LD2="), Key(l, "LH2="), rd1, rh1,
+                                                Key(l, "RD2="), Key(l, "RH2="), int(b), int(e), segs, adjust);
+            }))
+            return;
+        QStringList r{QString::number(n),
+                      Text(ld1),
+                      Text(lh1),
+                      Text(a1),
+                      Text(rd1),
+                      Text(rh1),
+                      Text(a2),
+                      Text(Key(l, "DH=")),
+                      QString::number(beginE),
+                      QString::number(endE),
+                      Text(Key(l, "sgb=")),
+                      GetLineAngleBracketText(l)};
+        for (const char* k : kRecordColumns)
+            r << Text(Key(l, k));
+        rows.append(r);
+    }
+    StringGrid6->setRowCount(std::max<int>(int(rows.size()) + 1, 2));
+    for (qsizetype n = 0; n < rows.size(); ++n)
+        for (qsizetype c = 0; c < rows[n].size(); ++c)
+            SetCell(StringGrid6, int(n) + 1, int(c), rows[n][c]);
+}
+
+void TLeaderLineYylFm::Button38Click()
+{
+    const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
+    if (group.size() < 2 || (StringGrid6->rowCount() <= 2 && CellText(StringGrid6, 1, 1).trimmed().isEmpty())) {
+        ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
+        return;
+    }
+    const TOLinesSet segs = BottomFrameSegments(copyPsbOlines);
+    if (segs.size() < 2)
+        return;
+    // As the first table: each row on its own tendon, all built first; the
+    // tendon keeps its record where the table has no column for it.
+    TOLinesSet built{TOLines()}, replaced{TOLines()};
+    const bool ok = RunFormStep([&] {
+        const double R = StrToFloat(Edit55->text().trimmed());
+        for (int row = 1; row < StringGrid6->rowCount(); ++row) {
+            if (row >= group.size())
+                throw TarvolaError(QStringLiteral("第%1行没有对应的钢束，修改不成功").arg(row));
+            double v[7];
+            for (int c = 0; c < 7; ++c)
+                v[c] = StrToFloat(CellText(StringGrid6, row, c + 1).trimmed());
+            const qsizetype b = GetBridgeElementPosition(int(StrToInt(CellText(StringGrid6, row, 8).trimmed())), segs);
+            const qsizetype e = GetBridgeElementPosition(int(StrToInt(CellText(StringGrid6, row, 9).trimmed())), segs);
+            const double sgb = StrToFloat(CellText(StringGrid6, row, 10).trimmed());
+            double rec[9];
+            for (int c = 0; c < 9; ++c)
+                rec[c] = StrToFloat(CellText(StringGrid6, row, 12 + c).trimmed());
+            if (b == 0 || e == 0)
+                throw TarvolaError(QStringLiteral("第%1行的单元号不在单元节段中，修改不成功").arg(row));
+            TOLines t;
+            try {
+                t = CreateBottomPsbOlinesByAngle(v[0], v[1], v[2], v[3], v[4], v[5], v[6], double(b), double(e), R,
+                                                 segs);
+            } catch (const TarvolaError& err) {
+                throw TarvolaError(QStringLiteral("第%1行：%2").arg(row).arg(err.message()));
+            }
+            const TOLines& was = group[row];
+            const TPsbData d = GetPsbDataOfOlines(was);
+            if (d.kDia != 0)
+                SetPsbDataOfOlines(t, d);
+            SetLineValue(t[1], QStringLiteral("sgb="), sgb);
+            for (int c = 0; c < 9; ++c)
+                SetLineValue(t[1], QString::fromLatin1(kRecordColumns[c]), rec[c]);
+            SetLineAngleBracketText(t[1], CellText(StringGrid6, row, 11).trimmed());
             built.append(t);
             replaced.append(was);
         }

@@ -212,6 +212,13 @@ public:
     TOLinesSet GetSelectedBottomPsbOlinesSet();
     void Button32Click();
     void Button33Click();
+    // Page "底板束批量修改II": the table by bend angles.
+    QPushButton* Button37 = nullptr; // extract
+    QPushButton* Button39 = nullptr; // extract with the automatic adjustment (tag 1000)
+    QPushButton* Button38 = nullptr; // rebuild
+    QLineEdit* Edit55 = nullptr;     // 曲线半径
+    void Button37Click(int tag);
+    void Button38Click();
     // Which web tendon table layout StringGrid2 holds (1 lead-line, 2
     // element parameters).
     int PsbDataType = 0;

@@ -775,3 +775,47 @@ TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
     EXPECT_EQ(dh.value("B1"), 0.15);
     EXPECT_EQ(dh.value("B2"), 0.3);
 }
+
+TEST_F(TendonFamilyPages, BottomSlabAngleTableAdjustsOnlyWhenAskedAndRebuildsInChords)
+{
+    const TOLinesSet g = PutGirder({10, 10, 10}, 11);
+    AppendOlinesToMylines(Rectangle(-1, -3, 31, 1));
+    for (const auto& [name, dh] : {std::pair{"B1", 0.15}, std::pair{"B2", 0.25}}) {
+        TOLines t = CreateBottomPsbOlines(0.5, 1.361, 0.75, 0.373, 0.2, 1.139, 1.5, 0.241, dh, 1, 3, g);
+        SetPsbDataOfOlines(t, Record(name));
+        AppendOlinesToMylines(t);
+    }
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        QTableWidget* g6 = fm.StringGrid6;
+        // The segments carry no type: cantilever-cast, 12° at 0.6.
+        fm.Button39->click();
+        ASSERT_EQ(g6->rowCount(), 3);
+        EXPECT_EQ(g6->item(1, 1)->text(), QStringLiteral("0.6"));
+        EXPECT_EQ(g6->item(1, 3)->text(), QStringLiteral("12"));
+        // A plain extraction afterwards measures again.
+        fm.Button37->click();
+        EXPECT_EQ(g6->item(1, 1)->text(), QStringLiteral("0.5"));
+        EXPECT_NE(g6->item(1, 3)->text(), QStringLiteral("12"));
+        EXPECT_EQ(g6->item(1, 8)->text(), QStringLiteral("11"));
+        EXPECT_EQ(g6->item(2, 11)->text(), QStringLiteral("B2"));
+        g6->item(2, 10)->setText(QStringLiteral("5"));
+        // The right legs fall at 48°: radius 6 does not fit on them.
+        EXPECT_EQ(fm.Edit55->text(), QStringLiteral("6"));
+        fm.Button38->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第1行：钢束数据不合理，修改不成功"));
+        fm.Edit55->setText(QStringLiteral("1"));
+        fm.Button38->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 2);
+    for (const TOLines& o : t) {
+        EXPECT_EQ(GetPsbDataOfOlines(o).kDia, 60);
+        for (qsizetype i = 1; i < o.size(); ++i)
+            EXPECT_EQ(o[i].r, 0);
+        EXPECT_GE(o.size() - 1, 19); // two legs, 16 chords, the run
+        if (GetLineAngleBracketText(o[1]) == QStringLiteral("B2")) {
+            EXPECT_EQ(Key(o[1], "sgb="), 5);
+        }
+    }
+}
