@@ -108,8 +108,8 @@ TBend Bend(const TUserDefPoint& J, const TVec2& din, const TVec2& dout, double R
 
 // The polyline's first crossing with the ray from a through b (from a on),
 // with the index of the polyline piece it lies on.
-bool FirstCrossing(const QList<TUserDefPoint>& poly, const TUserDefPoint& a, const TUserDefPoint& b,
-                   TUserDefPoint& at, qsizetype& piece)
+bool FirstCrossing(const QList<TUserDefPoint>& poly, const TUserDefPoint& a, const TUserDefPoint& b, TUserDefPoint& at,
+                   qsizetype& piece)
 {
     const TVec2 u = Unit(a, b);
     double best = 1e300;
@@ -185,8 +185,9 @@ void CalculateAngleOfBottomPsbOlines(double& ang1, double& ang2, double& Ld1, do
     leg(Rt, GetOlinesLimit(Rt).MaxX, -1, rd1, rh1, rd2, rh2, ang2);
 }
 
-TOLines CreateBottomPsbOlinesByAngle(double LD1, double LH1, double ang1, double RD1, double RH1, double ang2, double DH,
-                                     double BeginE, double endE, double R, const TOLinesSet& BeamEleSegOlinesSet)
+TOLines CreateBottomPsbOlinesByAngle(double LD1, double LH1, double ang1, double RD1, double RH1, double ang2,
+                                     double DH, double BeginE, double endE, double R,
+                                     const TOLinesSet& BeamEleSegOlinesSet)
 {
     const qsizetype b = qsizetype(std::trunc(BeginE)), e = qsizetype(std::trunc(endE));
     if (b < 1 || e >= BeamEleSegOlinesSet.size() || e - b + 1 < 2)
@@ -208,7 +209,8 @@ TOLines CreateBottomPsbOlinesByAngle(double LD1, double LH1, double ang1, double
     for (qsizetype i = 1; i < bottom.size(); ++i)
         off.append(GetParallelLine(bottom[i], DH));
     QList<TUserDefPoint> run;
-    run.append(Add(GetLineStartPoint(off.first()), Unit(GetLineEndPoint(off.first()), GetLineStartPoint(off.first())), 30));
+    run.append(
+        Add(GetLineStartPoint(off.first()), Unit(GetLineEndPoint(off.first()), GetLineStartPoint(off.first())), 30));
     for (qsizetype i = 0; i + 1 < off.size(); ++i) {
         const TVec2 u = Unit(GetLineStartPoint(off[i]), GetLineEndPoint(off[i]));
         const TVec2 v = Unit(GetLineStartPoint(off[i + 1]), GetLineEndPoint(off[i + 1]));
@@ -224,8 +226,7 @@ TOLines CreateBottomPsbOlinesByAngle(double LD1, double LH1, double ang1, double
     const TUserDefPoint Br = Add(LowestOrThrow(rb.MaxX - RD1 - RD2, bottom), {0, 1}, RH2);
     TUserDefPoint J, Jr;
     qsizetype pl = 0, pr = 0;
-    if (!FirstCrossing(run, A, B, J, pl) || !FirstCrossing(run, Ar, Br, Jr, pr) || pr < pl ||
-        (pr == pl && Jr.X <= J.X))
+    if (!FirstCrossing(run, A, B, J, pl) || !FirstCrossing(run, Ar, Br, Jr, pr) || pr < pl || (pr == pl && Jr.X <= J.X))
         throw TarvolaError(kMsgBottomTendonUnreasonable);
     const TBend left = Bend(J, Unit(A, B), Unit(run[pl], run[pl + 1]), R);
     const TBend right = Bend(Jr, Unit(run[pr], run[pr + 1]), Unit(Jr, Ar), R);

@@ -28,5 +28,6 @@ void CalculateAngleOfBottomPsbOlines(double& ang1, double& ang2, double& Ld1, do
 // legs from the anchors (LD1, LH1 / RD1, RH1) through the points one metre
 // beyond them, a run DH above the girder bottom, each bend 8 chords of
 // radius R; red, the default tendon data and the family keys.
-TOLines CreateBottomPsbOlinesByAngle(double LD1, double LH1, double ang1, double RD1, double RH1, double ang2, double DH,
-                                     double BeginE, double endE, double R, const TOLinesSet& BeamEleSegOlinesSet);
+TOLines CreateBottomPsbOlinesByAngle(double LD1, double LH1, double ang1, double RD1, double RH1, double ang2,
+                                     double DH, double BeginE, double endE, double R,
+                                     const TOLinesSet& BeamEleSegOlinesSet);
