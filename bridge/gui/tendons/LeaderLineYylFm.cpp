@@ -2085,55 +2085,68 @@ void TLeaderLineYylFm::Button32Click()
     }
 }
 
-void TLeaderLineYylFm::Button33Click()
+bool TLeaderLineYylFm::RebuildBottomRows(const QTableWidget* grid, int elementColumn, const TBottomRowBuilder& build,
+                                         const std::function<void(int row, TOLines& t)>& overwrite)
 {
     const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
-    if (group.size() < 2 || (StringGrid4->rowCount() <= 2 && CellText(StringGrid4, 1, 1).trimmed().isEmpty())) {
+    if (group.size() < 2 || (grid->rowCount() <= 2 && CellText(grid, 1, 1).trimmed().isEmpty())) {
         ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
-        return;
+        return false;
     }
     const TOLinesSet segs = BottomFrameSegments(copyPsbOlines);
     if (segs.size() < 2)
-        return;
+        return false;
     // Each row rebuilds the tendon it was listed for, keeping its record and
     // name; all rows are built before the page changes, so a row that fails
     // leaves every tendon as it was.
     TOLinesSet built{TOLines()}, replaced{TOLines()};
     const bool ok = RunFormStep([&] {
-        for (int row = 1; row < StringGrid4->rowCount(); ++row) {
+        for (int row = 1; row < grid->rowCount(); ++row) {
             if (row >= group.size())
                 throw TarvolaError(QStringLiteral("第%1行没有对应的钢束，修改不成功").arg(row));
-            double v[9];
-            for (int c = 0; c < 9; ++c)
-                v[c] = StrToFloat(CellText(StringGrid4, row, c + 1).trimmed());
-            const int beginE = int(StrToInt(CellText(StringGrid4, row, 10).trimmed()));
-            const int endE = int(StrToInt(CellText(StringGrid4, row, 11).trimmed()));
-            const qsizetype b = GetBridgeElementPosition(beginE, segs), e = GetBridgeElementPosition(endE, segs);
+            const auto position = [&](int col) {
+                return GetBridgeElementPosition(int(StrToInt(CellText(grid, row, col).trimmed())), segs);
+            };
+            const qsizetype b = position(elementColumn), e = position(elementColumn + 1);
             if (b == 0 || e == 0)
                 throw TarvolaError(QStringLiteral("第%1行的单元号不在单元节段中，修改不成功").arg(row));
+            const TOLines& was = group[row];
             TOLines t;
             try {
-                t = CreateBottomPsbOlines(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], double(b), double(e),
-                                          segs);
+                t = build(row, double(b), double(e), segs);
+            } catch (const EConvertError&) {
+                throw;
             } catch (const TarvolaError& err) {
                 throw TarvolaError(QStringLiteral("第%1行：%2").arg(row).arg(err.message()));
             }
-            const TOLines& was = group[row];
             const TPsbData d = GetPsbDataOfOlines(was);
             if (d.kDia != 0)
                 SetPsbDataOfOlines(t, d);
             SetLineValue(t[1], QStringLiteral("sgb="), Key(was[1], "sgb="));
             SetLineAngleBracketText(t[1], GetLineAngleBracketText(was[1]));
+            if (overwrite)
+                overwrite(row, t);
             built.append(t);
             replaced.append(was);
         }
     });
     if (!ok)
-        return;
+        return false;
     DeleteOlinesSetFromMylines(replaced);
     AddOlinesSetToMylines(built);
     RedrawBridgeMainWindow();
     accept();
+    return true;
+}
+
+void TLeaderLineYylFm::Button33Click()
+{
+    RebuildBottomRows(StringGrid4, 10, [this](int row, double b, double e, const TOLinesSet& segs) {
+        double v[9];
+        for (int c = 0; c < 9; ++c)
+            v[c] = StrToFloat(CellText(StringGrid4, row, c + 1).trimmed());
+        return CreateBottomPsbOlines(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], b, e, segs);
+    });
 }
 
 void TLeaderLineYylFm::Button37Click(int tag)
@@ -2193,56 +2206,22 @@ void TLeaderLineYylFm::Button37Click(int tag)
 
 void TLeaderLineYylFm::Button38Click()
 {
-    const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
-    if (group.size() < 2 || (StringGrid6->rowCount() <= 2 && CellText(StringGrid6, 1, 1).trimmed().isEmpty())) {
-        ShowMessageBox(QStringLiteral("无钢束数据，操作无意义"));
-        return;
-    }
-    const TOLinesSet segs = BottomFrameSegments(copyPsbOlines);
-    if (segs.size() < 2)
-        return;
-    // As the first table: each row on its own tendon, all built first; the
-    // tendon keeps its record where the table has no column for it.
-    TOLinesSet built{TOLines()}, replaced{TOLines()};
-    const bool ok = RunFormStep([&] {
-        const double R = StrToFloat(Edit55->text().trimmed());
-        for (int row = 1; row < StringGrid6->rowCount(); ++row) {
-            if (row >= group.size())
-                throw TarvolaError(QStringLiteral("第%1行没有对应的钢束，修改不成功").arg(row));
+    // The table's stage, name and record columns are written over the kept
+    // record.
+    RebuildBottomRows(
+        StringGrid6, 8,
+        [this](int row, double b, double e, const TOLinesSet& segs) {
+            const double R = StrToFloat(Edit55->text().trimmed());
             double v[7];
             for (int c = 0; c < 7; ++c)
                 v[c] = StrToFloat(CellText(StringGrid6, row, c + 1).trimmed());
-            const qsizetype b = GetBridgeElementPosition(int(StrToInt(CellText(StringGrid6, row, 8).trimmed())), segs);
-            const qsizetype e = GetBridgeElementPosition(int(StrToInt(CellText(StringGrid6, row, 9).trimmed())), segs);
-            const double sgb = StrToFloat(CellText(StringGrid6, row, 10).trimmed());
-            double rec[9];
+            return CreateBottomPsbOlinesByAngle(v[0], v[1], v[2], v[3], v[4], v[5], v[6], b, e, R, segs);
+        },
+        [this](int row, TOLines& t) {
+            SetLineValue(t[1], QStringLiteral("sgb="), StrToFloat(CellText(StringGrid6, row, 10).trimmed()));
             for (int c = 0; c < 9; ++c)
-                rec[c] = StrToFloat(CellText(StringGrid6, row, 12 + c).trimmed());
-            if (b == 0 || e == 0)
-                throw TarvolaError(QStringLiteral("第%1行的单元号不在单元节段中，修改不成功").arg(row));
-            TOLines t;
-            try {
-                t = CreateBottomPsbOlinesByAngle(v[0], v[1], v[2], v[3], v[4], v[5], v[6], double(b), double(e), R,
-                                                 segs);
-            } catch (const TarvolaError& err) {
-                throw TarvolaError(QStringLiteral("第%1行：%2").arg(row).arg(err.message()));
-            }
-            const TOLines& was = group[row];
-            const TPsbData d = GetPsbDataOfOlines(was);
-            if (d.kDia != 0)
-                SetPsbDataOfOlines(t, d);
-            SetLineValue(t[1], QStringLiteral("sgb="), sgb);
-            for (int c = 0; c < 9; ++c)
-                SetLineValue(t[1], QString::fromLatin1(kRecordColumns[c]), rec[c]);
+                SetLineValue(t[1], QString::fromLatin1(kRecordColumns[c]),
+                             StrToFloat(CellText(StringGrid6, row, 12 + c).trimmed()));
             SetLineAngleBracketText(t[1], CellText(StringGrid6, row, 11).trimmed());
-            built.append(t);
-            replaced.append(was);
-        }
-    });
-    if (!ok)
-        return;
-    DeleteOlinesSetFromMylines(replaced);
-    AddOlinesSetToMylines(built);
-    RedrawBridgeMainWindow();
-    accept();
+        });
 }

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QMap>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -247,6 +249,12 @@ public:
     void ExportGridToExcel(const QTableWidget* grid);
 
 private:
+    // Rebuilds the bottom-slab group from a table, each row on its own
+    // tendon (its record, stage and name kept, then `overwrite`); the
+    // element numbers stand in elementColumn and the next one.
+    using TBottomRowBuilder = std::function<TOLines(int row, double beginE, double endE, const TOLinesSet& segs)>;
+    bool RebuildBottomRows(const QTableWidget* grid, int elementColumn, const TBottomRowBuilder& build,
+                           const std::function<void(int row, TOLines& t)>& overwrite = {});
     int m_psbClass = 3; // the steel class of the opened tendon
     void FillFamilyPage(int family);
     void LayoutTurnPointGrid(int v);

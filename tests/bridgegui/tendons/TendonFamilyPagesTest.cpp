@@ -727,7 +727,11 @@ TEST_F(TendonFamilyPages, WebTendonWithoutItsFamilyKeyIsPutInNormalFormFirst)
     });
 }
 
-TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
+namespace {
+
+// Two bottom-slab tendons B1 (DH 0.15) and B2 (0.25) with records over a
+// framed girder of three segments numbered 11 to 13.
+void PutBottomGroup()
 {
     const TOLinesSet g = PutGirder({10, 10, 10}, 11);
     AppendOlinesToMylines(Rectangle(-1, -3, 31, 1));
@@ -736,6 +740,13 @@ TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
         SetPsbDataOfOlines(t, Record(name));
         AppendOlinesToMylines(t);
     }
+}
+
+} // namespace
+
+TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
+{
+    PutBottomGroup();
     // A row more than the group, and an element outside the girder, are
     // refused and nothing changes.
     for (const char* fault : {"row", "element"}) {
@@ -778,13 +789,7 @@ TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
 
 TEST_F(TendonFamilyPages, BottomSlabAngleTableAdjustsOnlyWhenAskedAndRebuildsInChords)
 {
-    const TOLinesSet g = PutGirder({10, 10, 10}, 11);
-    AppendOlinesToMylines(Rectangle(-1, -3, 31, 1));
-    for (const auto& [name, dh] : {std::pair{"B1", 0.15}, std::pair{"B2", 0.25}}) {
-        TOLines t = CreateBottomPsbOlines(0.5, 1.361, 0.75, 0.373, 0.2, 1.139, 1.5, 0.241, dh, 1, 3, g);
-        SetPsbDataOfOlines(t, Record(name));
-        AppendOlinesToMylines(t);
-    }
+    PutBottomGroup();
     OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
         QTableWidget* g6 = fm.StringGrid6;
         // The segments carry no type: cantilever-cast, 12° at 0.6.
