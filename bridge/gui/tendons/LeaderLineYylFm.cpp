@@ -1470,21 +1470,26 @@ void TLeaderLineYylFm::Button35Click()
     accept();
 }
 
-void TLeaderLineYylFm::Button36Click()
+namespace {
+
+// The column's last row (the longest tendon) set to the least depth, each
+// row above to the row below plus the spacing.
+void SpaceColumnFromTheLastRow(QTableWidget* grid, int col, const QLineEdit* least, const QLineEdit* spacing)
 {
-    const int rows = StringGrid5->rowCount();
+    const int rows = grid->rowCount();
     if (rows <= 2)
         return;
     RunFormStep([&] {
-        const double least = StrToFloat(Edit44->text()), step = StrToFloat(Edit52->text());
-        double v = least;
-        SetCell(StringGrid5, rows - 1, 3, Text(v));
-        for (int row = rows - 2; row >= 1; --row) {
-            v = StrToFloat(CellText(StringGrid5, row + 1, 3)) + step;
-            SetCell(StringGrid5, row, 3, Text(v));
-        }
+        const double v = StrToFloat(least->text()), step = StrToFloat(spacing->text());
+        SetCell(grid, rows - 1, col, Text(v));
+        for (int row = rows - 2; row >= 1; --row)
+            SetCell(grid, row, col, Text(StrToFloat(CellText(grid, row + 1, col)) + step));
     });
 }
+
+} // namespace
+
+void TLeaderLineYylFm::Button36Click() { SpaceColumnFromTheLastRow(StringGrid5, 3, Edit44, Edit52); }
 
 // ---- negative-moment, bent-up and other tendons --------------------------------------------
 
@@ -2002,17 +2007,7 @@ void TLeaderLineYylFm::Button30Click()
 
 void TLeaderLineYylFm::Button28Click()
 {
-    const int rows = StringGrid2->rowCount();
-    if (rows <= 2)
-        return;
-    const int col = PsbDataType == 2 ? 7 : 2;
-    RunFormStep([&] {
-        const double least = StrToFloat(Edit36->text()), step = StrToFloat(Edit37->text());
-        SetCell(StringGrid2, rows - 1, col, Text(least));
-        for (int row = rows - 2; row >= 1; --row)
-            SetCell(StringGrid2, row, col,
-                    Text(RoundToDigits(StrToFloat(CellText(StringGrid2, row + 1, col)) + step, 6)));
-    });
+    SpaceColumnFromTheLastRow(StringGrid2, PsbDataType == 2 ? 7 : 2, Edit36, Edit37);
 }
 
 // ---- the bottom-slab tendon table --------------------------------------------------------------
