@@ -182,6 +182,20 @@ QString StartText(int typ, const char* key)
 QString Text(double v) { return FloatToStr(v); }
 
 // A grid whose row 0 holds the headings, as the form's grids are read by row.
+// The depth-spacing tool's inputs: "最小距离:" (0.16), "钢束间距:" (0.2) and its button.
+void SpacingRow(QWidget* parent, QBoxLayout* row, QLineEdit*& least, QLineEdit*& spacing, QPushButton*& button,
+                const QString& caption)
+{
+    row->addWidget(new QLabel(QStringLiteral("最小距离:"), parent));
+    least = new QLineEdit(QStringLiteral("0.16"), parent);
+    row->addWidget(least);
+    row->addWidget(new QLabel(QStringLiteral("钢束间距:"), parent));
+    spacing = new QLineEdit(QStringLiteral("0.2"), parent);
+    row->addWidget(spacing);
+    button = new QPushButton(caption, parent);
+    row->addWidget(button);
+}
+
 QTableWidget* Grid(QWidget* parent, const QStringList& headings, int rows, bool one = false)
 {
     auto* g = new QTableWidget(rows, int(headings.size()), parent);
@@ -646,14 +660,7 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
                 row->addWidget(w);
             l->addLayout(row);
             auto* row2 = new QHBoxLayout;
-            row2->addWidget(new QLabel(QStringLiteral("最小距离:"), page));
-            Edit36 = new QLineEdit(QStringLiteral("0.16"), page);
-            row2->addWidget(Edit36);
-            row2->addWidget(new QLabel(QStringLiteral("钢束间距:"), page));
-            Edit37 = new QLineEdit(QStringLiteral("0.2"), page);
-            row2->addWidget(Edit37);
-            Button28 = new QPushButton(QStringLiteral("<修改(X)"), page);
-            row2->addWidget(Button28);
+            SpacingRow(page, row2, Edit36, Edit37, Button28, QStringLiteral("<修改(X)"));
             l->addLayout(row2);
             connect(Button29, &QPushButton::clicked, this, [this] { Button29Click(0); });
             connect(Button31, &QPushButton::clicked, this, [this] { Button29Click(100); });
@@ -675,14 +682,7 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         l->addLayout(row);
         auto* box = new QGroupBox(QStringLiteral("钢束间距修改"), page);
         auto* bl = new QHBoxLayout(box);
-        bl->addWidget(new QLabel(QStringLiteral("最小距离:"), box));
-        Edit44 = new QLineEdit(QStringLiteral("0.16"), box);
-        bl->addWidget(Edit44);
-        bl->addWidget(new QLabel(QStringLiteral("钢束间距:"), box));
-        Edit52 = new QLineEdit(QStringLiteral("0.2"), box);
-        bl->addWidget(Edit52);
-        Button36 = new QPushButton(QStringLiteral("修改(&M)"), box);
-        bl->addWidget(Button36);
+        SpacingRow(box, bl, Edit44, Edit52, Button36, QStringLiteral("修改(&M)"));
         l->addWidget(box);
         Edit44->setObjectName(QStringLiteral("Edit44"));
         Edit52->setObjectName(QStringLiteral("Edit52"));
