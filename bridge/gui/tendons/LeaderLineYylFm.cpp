@@ -2056,16 +2056,24 @@ TOLinesSet TLeaderLineYylFm::GetSelectedBottomPsbOlinesSet()
     return CopyPsbOlinesSet = group;
 }
 
-void TLeaderLineYylFm::Button32Click()
+bool TLeaderLineYylFm::BottomGroupForTable(TOLinesSet& segs, TOLinesSet& group)
 {
     if (copyPsbOlines.size() < 2 || Key(copyPsbOlines[1], "TYP=") != 3) {
         ShowMessageBox(QStringLiteral("不是底板钢束，操作无意义"));
-        return;
+        return false;
     }
-    const TOLinesSet segs = BottomFrameSegments(copyPsbOlines);
+    segs = BottomFrameSegments(copyPsbOlines);
     if (segs.size() < 2)
+        return false;
+    group = GetSelectedBottomPsbOlinesSet();
+    return true;
+}
+
+void TLeaderLineYylFm::Button32Click()
+{
+    TOLinesSet segs, group;
+    if (!BottomGroupForTable(segs, group))
         return;
-    const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
     PsbDataType = 3;
     StringGrid4->setRowCount(std::max<int>(int(group.size()), 2));
     for (qsizetype n = 1; n < group.size(); ++n) {
@@ -2150,14 +2158,9 @@ void TLeaderLineYylFm::Button37Click(int tag)
     const bool adjust = tag == 1000;
     if (adjust)
         PsbDataType = 1000;
-    if (copyPsbOlines.size() < 2 || Key(copyPsbOlines[1], "TYP=") != 3) {
-        ShowMessageBox(QStringLiteral("不是底板钢束，操作无意义"));
+    TOLinesSet segs, group;
+    if (!BottomGroupForTable(segs, group))
         return;
-    }
-    const TOLinesSet segs = BottomFrameSegments(copyPsbOlines);
-    if (segs.size() < 2)
-        return;
-    const TOLinesSet group = GetSelectedBottomPsbOlinesSet();
     QList<QStringList> rows;
     for (qsizetype n = 1; n < group.size(); ++n) {
         const TLine& l = group[n][1];

@@ -255,6 +255,9 @@ private:
     using TBottomRowBuilder = std::function<TOLines(int row, double beginE, double endE, const TOLinesSet& segs)>;
     bool RebuildBottomRows(const QTableWidget* grid, int elementColumn, const TBottomRowBuilder& build,
                            const std::function<void(int row, TOLines& t)>& overwrite = {});
+    // The ordered segments and the group a bottom-slab table lists; false
+    // (said when the edited tendon is no bottom-slab one) without them.
+    bool BottomGroupForTable(TOLinesSet& segs, TOLinesSet& group);
     int m_psbClass = 3; // the steel class of the opened tendon
     void FillFamilyPage(int family);
     void LayoutTurnPointGrid(int v);
