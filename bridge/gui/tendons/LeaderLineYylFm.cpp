@@ -46,6 +46,8 @@
 #include <QAbstractButton>
 #include <functional>
 #include <QAction>
+#include <QPixmap>
+#include <QDir>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -692,6 +694,36 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         connect(Button34, &QPushButton::clicked, this, [this] { Button34Click(); });
         connect(Button35, &QPushButton::clicked, this, [this] { Button35Click(); });
         connect(Button36, &QPushButton::clicked, this, [this] { Button36Click(); });
+    }
+
+    // The parameter pictures, placed on a table page when asked for.
+    {
+        Panel1 = new QWidget(this);
+        auto* pl = new QVBoxLayout(Panel1);
+        PageControl2 = new QTabWidget(Panel1);
+        for (const char* name : {"腹板束导线参数", "腹板束线元参数", "腹板束起弯角参数"}) {
+            const QString title = QString::fromUtf8(name);
+            auto* label = new QLabel(PageControl2);
+            label->setObjectName(title + QStringLiteral(".svg"));
+            label->setFixedSize(360, 180);
+            const QPixmap picture(QDir(GetExePath()).filePath(QStringLiteral("bmp/%1.svg").arg(title)));
+            if (picture.isNull())
+                label->setText(QStringLiteral("缺少图片文件 bmp/%1.svg").arg(title));
+            else
+                label->setPixmap(picture);
+            PageControl2->addTab(label, title);
+        }
+        pl->addWidget(PageControl2);
+        BitBtn1 = new QPushButton(QStringLiteral("关闭图片显示"), Panel1);
+        pl->addWidget(BitBtn1, 0, Qt::AlignRight);
+        Panel1->hide();
+        CheckBox6 = new QCheckBox(QStringLiteral("显示钢束参数"), pages[kPages[12]]);
+        pages[kPages[12]]->layout()->addWidget(CheckBox6);
+        CheckBox9 = new QCheckBox(QStringLiteral("显示起弯角参数"), pages[kPages[13]]);
+        pages[kPages[13]]->layout()->addWidget(CheckBox9);
+        connect(CheckBox6, &QCheckBox::clicked, this, [this] { CheckBox6Click(); });
+        connect(CheckBox9, &QCheckBox::clicked, this, [this] { CheckBox9Click(); });
+        connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     }
 
     PageControl1->setCurrentIndex(0);
@@ -2222,4 +2254,45 @@ void TLeaderLineYylFm::Button38Click()
                              StrToFloat(CellText(StringGrid6, row, 12 + c).trimmed()));
             SetLineAngleBracketText(t[1], CellText(StringGrid6, row, 11).trimmed());
         });
+}
+
+// ---- parameter pictures ----------------------------------------------------------------------
+
+namespace {
+
+void PlacePictures(QWidget* panel, QWidget* page)
+{
+    panel->setParent(page);
+    page->layout()->addWidget(panel);
+    panel->show();
+}
+
+} // namespace
+
+void TLeaderLineYylFm::CheckBox6Click()
+{
+    Panel1->hide();
+    if (!CheckBox6->isChecked())
+        return;
+    PlacePictures(Panel1, CheckBox6->parentWidget());
+    PageControl2->setCurrentIndex(0);
+    CheckBox6->hide();
+}
+
+void TLeaderLineYylFm::CheckBox9Click()
+{
+    if (!CheckBox9->isChecked())
+        return;
+    PlacePictures(Panel1, CheckBox9->parentWidget());
+    PageControl2->setCurrentIndex(2);
+    CheckBox9->hide();
+}
+
+void TLeaderLineYylFm::BitBtn1Click()
+{
+    Panel1->hide();
+    for (QCheckBox* b : {CheckBox6, CheckBox9}) {
+        b->setChecked(false);
+        b->show();
+    }
 }

@@ -221,6 +221,17 @@ public:
     QLineEdit* Edit55 = nullptr;     // 曲线半径
     void Button37Click(int tag);
     void Button38Click();
+    // Pictures of the web tendon parameters: Panel1 with one page each
+    // (PageControl2), shown on the table pages by CheckBox6 "显示钢束参数"
+    // and CheckBox9 "显示起弯角参数", closed by BitBtn1 "关闭图片显示".
+    QWidget* Panel1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QCheckBox* CheckBox9 = nullptr;
+    void CheckBox6Click();
+    void CheckBox9Click();
+    void BitBtn1Click();
     // Which web tendon table layout StringGrid2 holds (1 lead-line, 2
     // element parameters).
     int PsbDataType = 0;

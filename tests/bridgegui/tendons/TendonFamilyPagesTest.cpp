@@ -27,7 +27,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -823,4 +826,33 @@ TEST_F(TendonFamilyPages, BottomSlabAngleTableAdjustsOnlyWhenAskedAndRebuildsInC
             EXPECT_EQ(Key(o[1], "sgb="), 5);
         }
     }
+}
+
+TEST_F(TendonFamilyPages, WebParameterPicturesShownOnTheTablePages)
+{
+    PutWebGroup();
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        ASSERT_EQ(fm.PageControl2->count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const auto* label = qobject_cast<const QLabel*>(fm.PageControl2->widget(i));
+            ASSERT_TRUE(label);
+            EXPECT_FALSE(label->pixmap().isNull()) << label->objectName().toStdString();
+        }
+        EXPECT_TRUE(fm.Panel1->isHidden());
+        fm.PageControl1->setCurrentIndex(12);
+        fm.CheckBox6->click();
+        EXPECT_FALSE(fm.Panel1->isHidden());
+        EXPECT_EQ(fm.Panel1->parentWidget(), fm.PageControl1->widget(12));
+        EXPECT_EQ(fm.PageControl2->currentIndex(), 0);
+        EXPECT_TRUE(fm.CheckBox6->isHidden());
+        fm.resize(700, 640);
+        fm.grab().toImage().save(QDir::temp().filePath(QStringLiteral("web-tendon-pictures.png")));
+        fm.CheckBox9->click();
+        EXPECT_EQ(fm.Panel1->parentWidget(), fm.PageControl1->widget(13));
+        EXPECT_EQ(fm.PageControl2->currentIndex(), 2);
+        fm.BitBtn1->click();
+        EXPECT_TRUE(fm.Panel1->isHidden());
+        EXPECT_FALSE(fm.CheckBox6->isHidden());
+        EXPECT_FALSE(fm.CheckBox9->isChecked());
+    });
 }
