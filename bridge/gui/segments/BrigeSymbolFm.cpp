@@ -9,9 +9,14 @@
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
+#include "segments/BoxGirderRebarSection.h"
+#include "tendons/GjEditBars.h"
+#include "project/ProjectManagerEx.h"
+#include "BridgeFormSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -19,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -118,6 +124,89 @@ TBrigeSymbolFm::TBrigeSymbolFm(QWidget* parent) : TEditorDialog(parent)
     // Rebar pages of a box-girder plan object.
     TabSheet4 = new QWidget(PageControl1);
     PageControl1->addTab(TabSheet4, QStringLiteral("横断面布筋"));
+    {
+        auto* v = new QVBoxLayout(TabSheet4);
+        auto diameter = [](QWidget* parent, const char* name, const char* value) {
+            auto* box = new QComboBox(parent);
+            box->setObjectName(QString::fromLatin1(name));
+            box->addItems(GjDiameterItems());
+            box->setCurrentIndex(std::max(0, GetItemIndexOfCellOfDiameter(QString::fromLatin1(value))));
+            return box;
+        };
+        auto group = [&](const QString& title) {
+            auto* g = new QGroupBox(title, TabSheet4);
+            auto* f = new QFormLayout(g);
+            v->addWidget(g);
+            return std::make_pair(g, f);
+        };
+        {
+            auto* f = new QFormLayout;
+            v->addLayout(f);
+            f->addRow(QStringLiteral("外侧钢筋静距："), Edit28 = NewEdit(TabSheet4, "Edit28", QStringLiteral("0.02")));
+            f->addRow(QStringLiteral("纵向钢筋中心到边缘的最小水平距离："),
+                      Edit30 = NewEdit(TabSheet4, "Edit30", QStringLiteral("0.05")));
+        }
+        // Each group's diameter rows: caption, box, its name and start text.
+        struct TDiameterRow
+        {
+            const char16_t* caption;
+            QComboBox** box;
+            const char* name;
+            const char* value;
+        };
+        auto diameters = [&](const QString& title, std::initializer_list<TDiameterRow> rows) {
+            auto [g, f] = group(title);
+            for (const TDiameterRow& r : rows)
+                f->addRow(QString::fromUtf16(r.caption), *r.box = diameter(g, r.name, r.value));
+            return std::make_pair(g, f);
+        };
+        {
+            auto [g, f] =
+                diameters(QStringLiteral("顶板钢筋布置"), {{u"上缘纵向钢筋直径(mm)：", &ComboBox3, "ComboBox3", "22"},
+                                                           {u"上缘横向钢筋直径(mm)：", &ComboBox2, "ComboBox2", "16"},
+                                                           {u"下缘纵向钢筋直径(mm)：", &ComboBox4, "ComboBox4", "22"},
+                                                           {u"下缘横向钢筋直径(mm)：", &ComboBox5, "ComboBox5", "16"}});
+            f->addRow(QStringLiteral("上缘纵向钢筋间距："), Edit16 = NewEdit(g, "Edit16", QStringLiteral("0.15")));
+        }
+        {
+            auto [g, f] = diameters(QStringLiteral("底板钢筋布置"),
+                                    {{u"上缘纵向钢筋直径(mm)：", &ComboBox6, "ComboBox6", "22"},
+                                     {u"上缘横向钢筋直径(mm)：", &ComboBox7, "ComboBox7", "16"},
+                                     {u"下缘纵向钢筋直径(mm)：", &ComboBox8, "ComboBox8", "22"},
+                                     {u"下缘横向钢筋直径(mm)：", &ComboBox10, "ComboBox10", "22"}});
+            f->addRow(QStringLiteral("上缘纵向钢筋间距："), Edit19 = NewEdit(g, "Edit19", QStringLiteral("0.15")));
+        }
+        diameters(QStringLiteral("翼板钢筋布置"), {{u"横向钢筋直径(mm):", &ComboBox11, "ComboBox11", "22"},
+                                                   {u"纵向钢筋直径(mm):", &ComboBox13, "ComboBox13", "22"}});
+        {
+            auto [g, f] = group(QStringLiteral("腹板纵向钢筋布置"));
+            SpinEdit1 = new QSpinBox(g);
+            SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+            SpinEdit1->setRange(1, 1000000);
+            SpinEdit1->setValue(5);
+            f->addRow(QStringLiteral("根数:"), SpinEdit1);
+            f->addRow(QStringLiteral("直径(mm):"), ComboBox9 = diameter(g, "ComboBox9", "32"));
+        }
+        {
+            auto [g, f] = group(QStringLiteral("腹板分布钢筋布置"));
+            f->addRow(QStringLiteral("间距:"), Edit35 = NewEdit(g, "Edit35", QStringLiteral("0.12")));
+            f->addRow(QStringLiteral("直径(mm):"), ComboBox12 = diameter(g, "ComboBox12", "16"));
+        }
+        {
+            auto* f = new QFormLayout;
+            v->addLayout(f);
+            f->addRow(QStringLiteral("箍筋直径(mm):"), ComboBox14 = diameter(TabSheet4, "ComboBox14", "16"));
+        }
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        Button5 = NewButton(TabSheet4, "Button5", QStringLiteral("创建跨中钢筋横断面(&J)"));
+        Button11 = NewButton(TabSheet4, "Button11", QStringLiteral("创建端部钢筋横断面(&D)"));
+        row->addWidget(Button5);
+        row->addWidget(Button11);
+        v->addLayout(row);
+        connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(1); });
+        connect(Button11, &QPushButton::clicked, this, [this] { Button5Click(10); });
+    }
     TabSheet5 = new QWidget(PageControl1);
     PageControl1->addTab(TabSheet5, QStringLiteral("横隔板、中横梁钢筋布置"));
 
@@ -230,6 +319,53 @@ void TBrigeSymbolFm::Button4Click()
     // A failure leaves the page as it was and the form open with the grid.
     if (!CreatBoxGirderPlaneGraphic())
         return;
+    ResetDrawingModesAndSelection();
+    RedrawMainWindow();
+    accept();
+}
+
+void TBrigeSymbolFm::Button5Click(int tag)
+{
+    // Every number is read, and the whole section laid out, before anything
+    // goes onto the page: a bad text leaves the page as it was.
+    TBoxGirderRebarSection r;
+    if (!RunFormStep([&] {
+            auto d = [](const QComboBox* box) {
+                TGjData g;
+                g.gjD = StrToFloat(box->currentText()) / 1000;
+                return g;
+            };
+            TTypeSecGjData data;
+            data.netDis = StrToFloat(Edit28->text().trimmed());
+            data.outDis = StrToFloat(Edit30->text().trimmed());
+            data.tpUpSecGjData = d(ComboBox3);
+            data.tpUpHorGjData = d(ComboBox2);
+            data.tpBtmSecGjData = d(ComboBox4);
+            data.tpBtmHorGjData = d(ComboBox5);
+            data.tpGjSecSegL = StrToFloat(Edit16->text().trimmed());
+            data.bpUpSecGjData = d(ComboBox6);
+            data.bpUpHorGjData = d(ComboBox7);
+            data.bpBtmSecGjData = d(ComboBox8);
+            data.bpBtmHorGjData = d(ComboBox10);
+            data.bpGjSecSegL = StrToFloat(Edit19->text().trimmed());
+            data.flangeHorGjData = d(ComboBox11);
+            data.flangeBtmSecGjData = d(ComboBox13);
+            data.webGjCount = SpinEdit1->value();
+            data.webSideGjSegL = StrToFloat(Edit35->text().trimmed());
+            data.webSideSecGjData = d(ComboBox12);
+            data.webUpSecGjData = d(ComboBox9);
+            data.webBtmSecGjData = d(ComboBox9);
+            data.guJinGjData = d(ComboBox14);
+            r = CreateBoxGirderRebarSection(Olines, tag == 10, data);
+        }))
+        return;
+    AppendOlinesToMylines(tag == 10 ? r.drawing : r.section);
+    AppendOlinesSetToMylines(r.bars);
+    AppendOlinesSetToMylines(r.dimensions);
+    if (TWindowData* w = ProjectManager().GetActiveWindowData()) {
+        w->fontSize = kRebarSectionFontSize;
+        w->jrSize = kRebarSectionDotSize;
+    }
     ResetDrawingModesAndSelection();
     RedrawMainWindow();
     accept();

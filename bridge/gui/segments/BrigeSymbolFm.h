@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -48,6 +49,28 @@ public:
     QLineEdit* Edit53 = nullptr;
     QLineEdit* Edit54 = nullptr;
     QPushButton* Button4 = nullptr;
+    // 横断面布筋
+    QLineEdit* Edit28 = nullptr;
+    QLineEdit* Edit30 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QComboBox* ComboBox5 = nullptr;
+    QLineEdit* Edit16 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    QComboBox* ComboBox7 = nullptr;
+    QComboBox* ComboBox8 = nullptr;
+    QComboBox* ComboBox10 = nullptr;
+    QLineEdit* Edit19 = nullptr;
+    QComboBox* ComboBox11 = nullptr;
+    QComboBox* ComboBox13 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QLineEdit* Edit35 = nullptr;
+    QComboBox* ComboBox12 = nullptr;
+    QComboBox* ComboBox9 = nullptr;
+    QComboBox* ComboBox14 = nullptr;
+    QPushButton* Button5 = nullptr;  // mid-span section, tag 1
+    QPushButton* Button11 = nullptr; // end section, tag 10
     QPushButton* Button1 = nullptr;
 
     bool FormInitialLize(int menuItemIndex);
@@ -55,6 +78,8 @@ public:
     void Button1Click();
     void ComboBox1Change();
     void Button4Click();
+    // The mid-span (tag 1) or end (tag 10) rebar section of the plan object.
+    void Button5Click(int tag);
     // The generator on the form's fields; in extraction mode only the stake
     // lines are collected (the flag is cleared). False after a failure, shown.
     bool CreatBoxGirderPlaneGraphic();

@@ -24,6 +24,7 @@
 #include "records/TarvolaError.h"
 #include "sections/GjData.h"
 #include "sections/GjDots.h"
+#include "tendons/GjDotBars.h"
 #include "tendons/GjEditBars.h"
 
 #include <QButtonGroup>
@@ -44,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -211,6 +213,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
             pf->addRow(QStringLiteral("点筋直径(mm):"), ComboBox10 = DiameterBox(p, QStringLiteral("25")));
             pf->addRow(QStringLiteral("编号:"), Edit25 = Edit(p, QStringLiteral("N1")));
             Button12 = Button(p, QStringLiteral("角点处点筋(&G)"), buttons(pv));
+            connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
         }
         {
             QWidget* p = inner(QStringLiteral("钢筋上点钢筋布置"));
@@ -222,6 +225,9 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
             Button23 = Button(p, QStringLiteral("单个点筋(&D)"), row);
             Button6 = Button(p, QStringLiteral("按局部范围布置(&Q)"), row);
             Button24 = Button(p, QStringLiteral("按全部范围布置(&Q)"), row);
+            connect(Button23, &QPushButton::clicked, this, [this] { Button23Click(); });
+            connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+            connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
         }
         {
             QWidget* p = inner(QStringLiteral("根据参考点布置点筋"));
@@ -235,6 +241,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
             Edit32 = Edit(pic, QStringLiteral("0"));
             Edit32->setGeometry(290, 80, 56, 22);
             Button20 = Button(p, QStringLiteral("点筋布置(&G)"), buttons(pv));
+            connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
         }
         {
             QWidget* p = inner(QStringLiteral("两点筋之间布置点筋"));
@@ -243,6 +250,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
             pf->addRow(QStringLiteral("编号:"), Edit34 = Edit(p, QStringLiteral("N1")));
             pf->addRow(QStringLiteral("点筋间距："), Edit40 = Edit(p, QStringLiteral("0")));
             Button21 = Button(p, QStringLiteral("点筋布置(&G)"), buttons(pv));
+            connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(); });
         }
         connect(PageControl2, &QTabWidget::currentChanged, this, [this] { PageControl2Change(); });
     }
@@ -333,6 +341,10 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Button7 = Button(w, QStringLiteral("转向(&Z)"), row);
         Button31 = Button(w, QStringLiteral("修改(&X)"), row);
         Button32 = Button(w, QStringLiteral("创建(&J)"), row);
+        connect(Button30, &QPushButton::clicked, this, [this] { Button31Click(1); });
+        connect(Button7, &QPushButton::clicked, this, [this] { Button31Click(2); });
+        connect(Button31, &QPushButton::clicked, this, [this] { Button31Click(3); });
+        connect(Button32, &QPushButton::clicked, this, [this] { Button32Click(); });
     }
     // 点钢筋属性修改
     {
@@ -342,6 +354,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         f->addRow(QStringLiteral("点筋直径："), ComboBox5 = DiameterBox(w, QStringLiteral("25")));
         f->addRow(QStringLiteral("编号："), Edit16 = Edit(w, QString()));
         Button8 = Button(w, QStringLiteral("修改(&G)"), buttons(v));
+        connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     }
     // 箍筋布置
     {
@@ -851,6 +864,174 @@ void TGjEditFm::Button9Click()
         }))
         return;
     Finish(false);
+}
+
+// ---- dot bars and dot-bar labels ---------------------------------------------------------------
+
+namespace {
+
+// The new dots' half outer diameter becomes the page's dot snap size.
+void SetDotSnapSize(double d)
+{
+    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+        w->jrSize = GetGjOuterDiameter(d) / 2;
+}
+
+// The label text height of the page (0.12 where the page has none).
+double LabelFontSize()
+{
+    const TWindowData* w = ProjectManager().GetActiveWindowData();
+    return w && w->fontSize > 0 ? w->fontSize : 0.12;
+}
+
+void AppendDots(const TOLinesSet& dots)
+{
+    for (qsizetype i = 1; i < dots.size(); ++i)
+        AppendOlinesToMylines(dots[i]);
+}
+
+// The guarded diameter, name and spacing (when given) read, the dots built
+// and appended; false when a read or the builder failed.
+bool LayDots(const QComboBox* diameter, const QLineEdit* name, const QLineEdit* spacing,
+             const std::function<TOLinesSet(double d, double s, const QString& name)>& build)
+{
+    double d = 0, s = 0;
+    QString n;
+    if (!Guarded([&] {
+            d = DiameterComboValue(diameter);
+            n = name->text();
+            if (spacing)
+                s = Number(spacing);
+        }))
+        return false;
+    TOLinesSet dots;
+    if (!RunFormStep([&] { dots = build(d, s, n); }))
+        return false;
+    SetDotSnapSize(d);
+    AppendDots(dots);
+    return true;
+}
+
+TOLinesSet One(const TOLines& dot) { return TOLinesSet{TOLines(), dot}; }
+
+} // namespace
+
+void TGjEditFm::Button12Click()
+{
+    if (LayDots(ComboBox10, Edit25, nullptr, [this](double d, double, const QString& n) {
+            return One(CreateGjCornerDotOlines(directionLine, d, n));
+        }))
+        Finish(false);
+}
+
+void TGjEditFm::Button23Click()
+{
+    if (LayDots(ComboBox11, Edit14, nullptr, [this](double d, double, const QString& n) {
+            return One(CreateGjSingleDotOlines(directionLine, d, n));
+        }))
+        Finish(false);
+}
+
+void TGjEditFm::Button6Click()
+{
+    if (directionOlines.size() != 3) {
+        ShowMessageBox(QStringLiteral("需要绘制双指引线，操作失败"));
+        return;
+    }
+    if (LayDots(ComboBox11, Edit14, Edit10, [this](double d, double s, const QString& n) {
+            return CreateGjDotsOnBarOlines(GetLineStartPoint(directionOlines[1]), GetLineStartPoint(directionOlines[2]),
+                                           GetLineEndPoint(directionOlines[2]), false, d, s, n);
+        }))
+        Finish(true);
+}
+
+void TGjEditFm::Button24Click()
+{
+    const TUserDefPoint S = GetLineStartPoint(directionLine);
+    if (LayDots(ComboBox11, Edit14, Edit10,
+                [&S](double d, double s, const QString& n) { return CreateGjDotsOnBarOlines(S, S, S, true, d, s, n); }))
+        Finish(false);
+}
+
+void TGjEditFm::Button20Click()
+{
+    TOLines dot;
+    if (!RunFormStep([&] {
+            dot = CreateGjReferenceDotOlines(GetLineStartPoint(directionLine), Number(Edit27), Number(Edit32),
+                                             DiameterComboValue(ComboBox16), Edit8->text());
+        }))
+        return;
+    SetDotSnapSize(DiameterComboValue(ComboBox16));
+    AppendOlinesToMylines(dot);
+    Finish(true);
+}
+
+void TGjEditFm::Button21Click()
+{
+    TOLinesSet dots;
+    double d = 0;
+    if (!RunFormStep([&] {
+            d = DiameterComboValue(ComboBox17);
+            dots = CreateGjDotsBetweenDotsOlines(directionLine, d, Number(Edit40), Edit34->text());
+        }))
+        return;
+    SetDotSnapSize(d);
+    AppendDots(dots);
+    Finish(true);
+}
+
+void TGjEditFm::Button8Click()
+{
+    TOLines dot;
+    if (!RunFormStep([&] {
+            dot = ChangeGjDotOlines(OLines, DiameterComboValue(ComboBox5), ComboBox4->currentIndex(), Edit16->text());
+        }))
+        return;
+    DeleteMylinesOlinesOfLine(OLines[1]);
+    AppendOlinesToMylines(dot);
+    Finish(true);
+}
+
+void TGjEditFm::Button31Click(int tag)
+{
+    TGjSecMarkLayout l;
+    if (!RunFormStep([&] {
+            TGjSecMarkRebuildInput in;
+            in.count = int(std::clamp<int64_t>(StrToInt(Edit45->text().trimmed()), -1, 100000));
+            in.height = Number(Edit12);
+            in.angle = Number(Edit37);
+            in.d = DiameterComboValue(ComboBox3);
+            in.grade = ComboBox12->currentIndex();
+            in.name = Edit44->text();
+            in.trapezoid = CheckBox2->isChecked();
+            in.keepSpacing = CheckBox4->isChecked();
+            if (in.keepSpacing)
+                in.spacing = Number(Edit49);
+            in.tag = tag;
+            l = RebuildGjSecMark(GjMarkOlines, GetMylinesOlinesSetOfUseType(kGjDotKind), in, LabelFontSize());
+            if (TWindowData* w = ProjectManager().GetActiveWindowData())
+                SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), in.height);
+        }))
+        return;
+    for (qsizetype i = 1; i < l.oldDots.size(); ++i)
+        DeleteMylinesOlinesOfLine(l.oldDots[i]);
+    AppendDots(l.dots);
+    DeleteMylinesOlinesOfLine(GjMarkOlines[1]);
+    AppendOlinesToMylines(l.mark);
+    Finish(true);
+}
+
+void TGjEditFm::Button32Click()
+{
+    TOLinesSet layers;
+    if (!RunFormStep([&] {
+            layers = CreateParallelGjDotLayers(SelectedSecGjOlines, ComboBox1->currentIndex() == 0, Number(Edit46),
+                                               DiameterComboValue(ComboBox3), ComboBox12->currentIndex(),
+                                               SpinEdit2->value());
+        }))
+        return;
+    AppendDots(layers);
+    Finish(true);
 }
 
 // ---- entries from the drawing window and the dispatcher ---------------------------------------

@@ -199,6 +199,19 @@ public:
     void Button11Click();
     // The picked bar line set to the length of "指定钢筋长度".
     void Button9Click();
+    // Dot bars: in a corner, beside a bar (one, over a range, over the whole
+    // bar), at a reference point, between two dots; a dot's properties.
+    void Button12Click();
+    void Button23Click();
+    void Button6Click();
+    void Button24Click();
+    void Button20Click();
+    void Button21Click();
+    void Button8Click();
+    // The label rebuilt: tag 1 flipped, 2 turned, 3 as given.
+    void Button31Click(int tag);
+    // Parallel layers of the label's dots.
+    void Button32Click();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -12,9 +12,12 @@
 #include <QDialog>
 #include <QMap>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -186,7 +189,86 @@ public:
     void Button35Click();
     void Button36Click();
 
+    // Page "腹板束导线参数、线元参数批量修改I": the web tendon table.
+    QPushButton* Button29 = nullptr; // lead-line parameters
+    QPushButton* Button31 = nullptr; // element parameters (tag 100)
+    QPushButton* Button30 = nullptr; // rebuild from the table
+    QPushButton* Button28 = nullptr; // depths by spacing
+    QCheckBox* CheckBox8 = nullptr;  // 导线角度已知
+    QLineEdit* Edit36 = nullptr;     // 最小距离
+    QLineEdit* Edit37 = nullptr;     // 钢束间距
+    // False when a web tendon of the page lacks its family key and table
+    // parameters.
+    bool IsNeedModifyPsbOlinesSet();
+    // The web tendons of the set in normal form, replaced on the page.
+    TOLinesSet GetModifiedPsbOlinesSet(const TOLinesSet& set);
+    void Button29Click(int tag);
+    void Button30Click();
+    void Button28Click();
+    // Page "底板束批量修改I": the bottom-slab tendon table.
+    QPushButton* Button32 = nullptr; // extract
+    QPushButton* Button33 = nullptr; // rebuild
+    // The bottom-slab tendons (family 3) of the page inside the box of the
+    // girder segments around the edited tendon and crossed by a vertical
+    // through the start of one of its lines; empty unless it is one itself.
+    TOLinesSet GetSelectedBottomPsbOlinesSet();
+    void Button32Click();
+    void Button33Click();
+    // Page "底板束批量修改II": the table by bend angles.
+    QPushButton* Button37 = nullptr; // extract
+    QPushButton* Button39 = nullptr; // extract with the automatic adjustment (tag 1000)
+    QPushButton* Button38 = nullptr; // rebuild
+    QLineEdit* Edit55 = nullptr;     // 曲线半径
+    void Button37Click(int tag);
+    void Button38Click();
+    // Pictures of the web tendon parameters: Panel1 with one page each
+    // (PageControl2), shown on the table pages by CheckBox6 "显示钢束参数"
+    // and CheckBox9 "显示起弯角参数", closed by BitBtn1 "关闭图片显示".
+    QWidget* Panel1 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QCheckBox* CheckBox9 = nullptr;
+    void CheckBox6Click();
+    void CheckBox9Click();
+    void BitBtn1Click();
+    // Which web tendon table layout StringGrid2 holds (1 lead-line, 2
+    // element parameters).
+    int PsbDataType = 0;
+    // The batch grids' Excel menus (right click): the rows copied out of a
+    // spreadsheet (PopupMenu1 acts on StringGrid2, also from StringGrid4),
+    // one column into the grid's current column, and the grid without its
+    // column 0 written to a workbook and opened.
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    void EXCELLI1Click();
+    void EXCELLI2Click();
+    void EXCELLI3Click();
+    void EXCELLI4Click();
+    void EXCELLI5Click();
+    void EXCELLI6Click();
+    void EXCELLL1Click();
+    void EXCELLO1Click();
+    void EXCELLO2Click();
+    void EXCELLO3Click();
+    void EXCELLO4Click();
+    // The same on a given text: false when nothing changed.
+    bool PasteRowsIntoGrid(QTableWidget* grid, const QString& text, bool needTwo);
+    bool PasteColumnIntoGrid(QTableWidget* grid, const QString& text);
+    void ExportGridToExcel(const QTableWidget* grid);
+
 private:
+    // Rebuilds the bottom-slab group from a table, each row on its own
+    // tendon (its record, stage and name kept, then `overwrite`); the
+    // element numbers stand in elementColumn and the next one.
+    using TBottomRowBuilder = std::function<TOLines(int row, double beginE, double endE, const TOLinesSet& segs)>;
+    bool RebuildBottomRows(const QTableWidget* grid, int elementColumn, const TBottomRowBuilder& build,
+                           const std::function<void(int row, TOLines& t)>& overwrite = {});
+    // The ordered segments and the group a bottom-slab table lists; false
+    // (said when the edited tendon is no bottom-slab one) without them.
+    bool BottomGroupForTable(TOLinesSet& segs, TOLinesSet& group);
     int m_psbClass = 3; // the steel class of the opened tendon
     void FillFamilyPage(int family);
     void LayoutTurnPointGrid(int v);

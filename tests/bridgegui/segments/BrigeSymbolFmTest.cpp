@@ -12,6 +12,7 @@
 #include "kinds/ObjectRenderDispatch.h"
 #include "mainwindow/DrawingModeCommands.h"
 #include "objects/GeoObjects.h"
+#include "project/ProjectManagerEx.h"
 #include "records/DrawContext.h"
 #include "records/ObjectKinds.h"
 #include "sections/TypeBoxSection.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -100,9 +102,11 @@ protected:
         AppendOlinesToMylines(section);
     }
     // The objects drawn as the window draws them, one drawing unit per `scale` pixels.
-    QImage Render(const TOLinesSet& set, double x0, double y0, int w, int h, double scale, const QString& name)
+    QImage Render(const TOLinesSet& set, double x0, double y0, int w, int h, double scale, const QString& name,
+                  double textSize = TFontShowMode().Size)
     {
         TDrawContext view;
+        view.FontShowMode.Size = textSize;
         view.Scale = 1 / scale;
         view.X0 = x0;
         view.Y0 = y0;
@@ -310,4 +314,87 @@ TEST_F(BrigeSymbolFm, GirderRefusalsKeepTheSectionOnThePage)
     const TOLinesSet sections = GetMylinesOlinesSetOfUseType(kBoxSectionOutlineKind);
     ASSERT_EQ(sections.size(), 2);
     EXPECT_NEAR(GetOlinesLimit(sections[1]).MaxY, 160, 1e-9);
+}
+
+TEST_F(BrigeSymbolFm, RebarSectionsBelowThePlan)
+{
+    // The form sets the program project's label and dot sizes.
+    TProjectManager& project = ProjectManager();
+    project.CreateNewProject(Path("rebar.zeri"));
+    ClearMylinesStore();
+    struct Closer
+    {
+        TProjectManager& p;
+        ~Closer() { p.Clear(); }
+    } closer{project};
+    // A plan 100..160 by 93..107 carrying a two-cell typical section.
+    TOLines section;
+    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {0, 0}, section);
+    SetLineValue(section[1], QStringLiteral("cellCount="), 2);
+    TOLines plan{TLine()};
+    for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{100, 93}, {160, 93}},
+                               {{160, 93}, {160, 107}},
+                               {{160, 107}, {100, 107}},
+                               {{100, 107}, {100, 93}}}) {
+        TLine l = GetLineFromTwoPoint(a, b);
+        l.LineGroupUseType = kBoxGirderPlanKind;
+        plan.append(l);
+    }
+    setPropertyOfBoxGirderPlaneGraphic(plan, section);
+    SetLineValue(plan[1], QStringLiteral("cellCount="), 2);
+    AppendOlinesToMylines(plan);
+    const int groups = GetMylinesGroupCount();
+    const double W =
+        2 * GetLineValue(plan[1], QStringLiteral("flangeW=")) + GetLineValue(plan[1], QStringLiteral("btmWidth="));
+
+    // A spacing that is no number: the message, nothing on the page.
+    drive = [&](TBrigeSymbolFm& fm) {
+        EXPECT_EQ(fm.ComboBox9->count(), 15); // with 18
+        EXPECT_EQ(fm.ComboBox9->currentText(), QStringLiteral("32"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 5);
+        fm.Edit16->setText(QStringLiteral("x"));
+        fm.Button5->click();
+        EXPECT_EQ(fm.result(), 0);
+        EXPECT_EQ(GetMylinesGroupCount(), groups);
+        fm.Edit16->setText(QStringLiteral("0.15"));
+        fm.Button5->click();
+    };
+    TOLines hit = plan;
+    ActiveOlinesForm(hit);
+    const TOLinesSet sections = GetMylinesOlinesSetOfUseType(kBoxSectionOutlineKind);
+    ASSERT_EQ(sections.size() - 1, 1);
+    const TOLines mid = sections[1];
+    EXPECT_EQ(mid.size() - 1, 8 + 2 * 8);
+    const TOlinesLimit b = GetOlinesLimit(mid);
+    EXPECT_NEAR(b.MinX, 100, 1e-9);
+    EXPECT_NEAR(b.MaxY, 93 - 15, 1e-9);
+    EXPECT_NEAR(b.MaxX, 100 + W, 1e-9);
+    EXPECT_GT(GetMylinesGroupCount(), groups + 20); // bars, dots, marks and dimensions
+    ASSERT_NE(project.GetActiveWindowData(), nullptr);
+    EXPECT_EQ(project.GetActiveWindowData()->fontSize, 0.12);
+    EXPECT_EQ(project.GetActiveWindowData()->jrSize, 0.012);
+    // The sections and their bars, without the plan above them and the
+    // dimensions (drawn in the page's dimension style, text 14 high here).
+    const auto drawn = [] {
+        TOLinesSet s{TOLines()};
+        for (const TOLines& o : GetMylinesOlinesSet().mid(1))
+            if (o.size() > 1 && o[1].LineGroupUseType != kBoxGirderPlanKind && o[1].LineGroupUseType != kDimensionKind)
+                s.append(o);
+        return s;
+    };
+    const QImage midImg = Render(drawn(), 99, 74, 900, 400, 60, QStringLiteral("rebar-section-mid.png"), 0.12);
+    EXPECT_GT(Coloured(midImg), 4000);
+
+    // The end section 8 to the right of the mid-span one, with its bars.
+    const int before = GetMylinesGroupCount();
+    drive = [&](TBrigeSymbolFm& fm) { fm.Button11->click(); };
+    ActiveOlinesForm(hit);
+    const TOLinesSet after = GetMylinesOlinesSetOfUseType(kBoxSectionOutlineKind);
+    ASSERT_EQ(after.size() - 1, 2);
+    const TOlinesLimit e = GetOlinesLimit(after[2]);
+    EXPECT_NEAR(e.MinX, 100 + W + 8, 1e-9);
+    EXPECT_NEAR(e.MaxY, 93 - 15, 1e-9);
+    EXPECT_GT(GetMylinesGroupCount(), before + 20);
+    const QImage endImg = Render(drawn(), 99 + W + 8, 74, 900, 400, 60, QStringLiteral("rebar-section-end.png"), 0.12);
+    EXPECT_GT(Coloured(endImg), 4000);
 }

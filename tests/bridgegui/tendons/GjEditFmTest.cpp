@@ -13,6 +13,8 @@
 #include "formhost/FormRunner.h"
 #include "kinds/ObjectDispatcher.h"
 #include "mainwindow/DrawingModeCommands.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/ObjectKinds.h"
 #include "sections/GjData.h"
 #include "sections/GjDots.h"
@@ -30,6 +32,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -344,4 +347,76 @@ TEST_F(GjEditFm, SpecifiedLengthSetsThePickedBarLine)
     EXPECT_NEAR(GetLineLength(changed[2]), 250, 1e-9);
     EXPECT_NEAR(GetLineEndPoint(changed[3]).X, 250, 1e-9);
     EXPECT_NEAR(GetLineStartPoint(changed[1]).X, 0, 1e-9);
+}
+
+TEST_F(GjEditFm, DotsBetweenTwoDotsAndALabelTurnedFromTheDialog)
+{
+    for (double x : {0.0, 1.0}) {
+        TOLines dot{TLine(), CreateGjDotLine({x, 0}, 0.025)};
+        dot[1].LineGroupUseType = kGjDotKind;
+        AppendOlinesToMylines(dot);
+    }
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("点筋布置"));
+        fm.PageControl2->setCurrentIndex(3);
+        // The start text 0 is refused and nothing is laid.
+        fm.Button21->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("点筋间距必须大于0，操作失败"));
+        EXPECT_EQ(fm.result(), 0);
+        fm.Edit40->setText(QStringLiteral("0.25"));
+        fm.Button21->click();
+    };
+    DrawLine({0, 0.01}, {1, 0.01});
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 3);
+    EXPECT_NEAR(GetGjDotCentre(GetLastOlinesOfMylines()[1]).X, 0.75, 1e-9);
+    EXPECT_NEAR(project.GetActiveWindowData()->jrSize, 0.0284 / 2, 1e-12);
+
+    // Double-click on the label over the four dots of y 0; turned at 30° it
+    // reads 150°, its dots laid again at the count asked for.
+    TOLines row{TLine()};
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kGjDotKind).mid(1))
+        row.append(o[1]);
+    std::sort(row.begin() + 1, row.end(), [](const TLine& a, const TLine& b) { return a.po.X < b.po.X; });
+    TOLines label = CreateGjDotRowMarkOlines(MeasuringCanvas(), row, 0, 30, 0.5, 0.1);
+    AppendOlinesToMylines(label);
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(fm.Edit37->text(), QStringLiteral("30"));
+        fm.Edit45->setText(QStringLiteral("3"));
+        fm.Edit44->setText(QStringLiteral("N8"));
+        fm.Button7->click();
+    };
+    Open(label);
+    const TOLinesSet dots = GetMylinesOlinesSetOfUseType(kGjDotKind);
+    ASSERT_EQ(dots.size() - 1, 3);
+    EXPECT_EQ(GetLineAngleBracketText(dots[1][1]), QStringLiteral("N8"));
+    const TOLinesSet marks = GetMylinesOlinesSetOfUseType(kRebarMarkKind);
+    ASSERT_EQ(marks.size() - 1, 1);
+    EXPECT_EQ(GetLineValue(marks[1][1], QStringLiteral("ang=")), 150);
+}
+
+TEST_F(GjEditFm, DotsBesideABarOneOrAlongTheWholeLine)
+{
+    AppendOlinesToMylines(Bar(GetLineFromTwoPoint({0, 0}, {1.05, 0})));
+    const int groups = GetMylinesGroupCount();
+    struct Case
+    {
+        QPushButton* TGjEditFm::*button;
+        int dots;
+    };
+    for (const Case c : {Case{&TGjEditFm::Button23, 1}, Case{&TGjEditFm::Button24, 8}}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(Bar(GetLineFromTwoPoint({0, 0}, {1.05, 0})));
+        drive = [&](TGjEditFm& fm) {
+            fm.SetActivePage(QStringLiteral("点筋布置"));
+            fm.PageControl2->setCurrentIndex(1);
+            (fm.*c.button)->click();
+        };
+        DrawLine({0.5, 0.005}, {0.5, 0.3});
+        ASSERT_EQ(GetMylinesGroupCount(), groups + c.dots);
+        const TLine dot = GetLastOlinesOfMylines()[1];
+        EXPECT_EQ(dot.LineGroupUseType, kGjDotKind);
+        EXPECT_NEAR(dot.po.Y, 0.0251, 1e-9); // touching the bar on the guide's side
+        EXPECT_EQ(GetLineAngleBracketText(dot), QStringLiteral("N1"));
+    }
 }

@@ -18,6 +18,9 @@
 #include "sections/PsbOlinesDraw.h"
 #include "objects/GeoObjects.h"
 #include "tendons/LeadLineTendon.h"
+#include "LibreOfficeSupport.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -31,6 +34,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -418,4 +427,77 @@ TEST_F(TendonForm, DisplaySideOfTheFramedTendonsAndTheLabelChoice)
     std::sort(sides.begin(), sides.end());
     EXPECT_EQ(sides, (QList<double>{0, 0, 1}));
     SetLineValue(DisplayControlLine(), QStringLiteral("SHY="), 0);
+}
+
+TEST_F(TendonForm, BatchGridsTakeRowsFromASpreadsheetAndWriteAWorkbook)
+{
+    AppendOlinesToMylines(StoredTendon());
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener oldOpener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        const auto action = [](QMenu* m, const QString& text) -> QAction* {
+            for (QAction* a : m->actions())
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+        QAction* rows = action(fm.PopupMenu1, QStringLiteral("从Excel粘贴数据"));
+        QAction* column = action(fm.PopupMenu1, QStringLiteral("从Excel粘贴单列数据"));
+        QAction* out = action(fm.PopupMenu1, QStringLiteral("导出到Excel"));
+        ASSERT_TRUE(rows && column && out);
+        EXPECT_EQ(fm.StringGrid2->contextMenuPolicy(), Qt::CustomContextMenu);
+        QTableWidget* g = fm.StringGrid2;
+        // One line changes nothing.
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\t3\t4\t5\n"));
+        rows->trigger();
+        EXPECT_EQ(fm.PsbDataType, 0);
+        EXPECT_EQ(g->rowCount(), 2);
+        // Two lines of seven numbers, blank lines between: layout 2, two rows.
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("1\t2\t3\t4\t5\t6\t7\r\n\r\n\t\t\r\n8\t9\t10\t11\t12\t13\t14\r\n"));
+        rows->trigger();
+        EXPECT_EQ(fm.PsbDataType, 2);
+        EXPECT_EQ(g->rowCount(), 3);
+        EXPECT_EQ(g->columnCount(), 8);
+        EXPECT_EQ(g->item(0, 7)->text(), QStringLiteral("H0"));
+        EXPECT_EQ(g->item(2, 7)->text(), QStringLiteral("14"));
+        // Two lines of five: layout 1.
+        QGuiApplication::clipboard()->setText(QStringLiteral("0.5\t0.56\t3\t1.2\t30\n0.7\t0.36\t3.5\t1.4\t30\n"));
+        rows->trigger();
+        EXPECT_EQ(fm.PsbDataType, 1);
+        ASSERT_EQ(g->rowCount(), 3);
+        EXPECT_EQ(g->columnCount(), 6);
+        EXPECT_EQ(g->item(1, 0)->text(), QStringLiteral("1"));
+        EXPECT_EQ(g->item(2, 2)->text(), QStringLiteral("0.36"));
+        // One column into the current one, "0" where the block runs short.
+        g->setCurrentCell(1, 5);
+        QGuiApplication::clipboard()->setText(QStringLiteral("25\n"));
+        column->trigger();
+        EXPECT_EQ(g->item(1, 5)->text(), QStringLiteral("25"));
+        EXPECT_EQ(g->item(2, 5)->text(), QStringLiteral("0"));
+        out->trigger();
+    });
+    SetDefaultProgramOpener(oldOpener);
+    const QString written = OutputWorkbookPath();
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 1);
+    // What a spreadsheet program reads: the workbook's serial column, then
+    // the grid's columns from column 1, numbers shown to three decimals.
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString csv =
+        ConvertWithLibreOffice(written, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("序号,X1,H0,X2,H1,R"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1,0.500,0.560,3.000,1.200,25"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2,0.700,0.360,3.500,1.400,0"))) << lines[2].toStdString();
 }

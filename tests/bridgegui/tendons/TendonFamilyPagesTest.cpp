@@ -27,12 +27,16 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QMap>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -651,4 +655,204 @@ TEST_F(TendonFamilyPages, RebarVariantBuildsBarsFromTheirSegments)
     EXPECT_EQ(Key(t[0][1], "LineCount="), 0);
     EXPECT_EQ(Key(t[0][1], "mN="), 2);
     SetReportHandler(old);
+}
+
+TEST_F(TendonFamilyPages, WebTendonTableSpacedAndRebuiltKeepsNamesAndRecords)
+{
+    PutWebGroup();
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        // Nothing listed yet: nothing to rebuild.
+        fm.Button30->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("无钢束数据，操作无意义"));
+        fm.Button29->click();
+        QTableWidget* g = fm.StringGrid2;
+        ASSERT_EQ(g->rowCount(), 4);
+        EXPECT_EQ(fm.PsbDataType, 1);
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("H0"));
+        EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("0.1")); // shortest first
+        fm.Button28->click();
+        EXPECT_EQ((QStringList{g->item(1, 2)->text(), g->item(2, 2)->text(), g->item(3, 2)->text()}),
+                  (QStringList{"0.56", "0.36", "0.16"}));
+        fm.Button30->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 3);
+    QMap<QString, double> depth;
+    for (const TOLines& o : t) {
+        const TPsbData d = GetPsbDataOfOlines(o);
+        EXPECT_EQ(d.kDia, 60);
+        depth[GetLineAngleBracketText(o[1])] = Key(o[1], "Z1=");
+    }
+    EXPECT_EQ(depth.keys(), (QStringList{"W1", "W2", "W3"}));
+    EXPECT_NEAR(depth.value("W1"), 0.56, 1e-12);
+    EXPECT_NEAR(depth.value("W2"), 0.36, 1e-12);
+    EXPECT_NEAR(depth.value("W3"), 0.16, 1e-12);
+
+    // The element parameters of the same group, and a row more than the
+    // group refused with the page kept.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button31->click();
+        EXPECT_EQ(fm.PsbDataType, 2);
+        ASSERT_EQ(fm.StringGrid2->rowCount(), 4);
+        EXPECT_EQ(fm.StringGrid2->columnCount(), 8);
+        fm.StringGrid2->setRowCount(5);
+        for (int c = 0; c < 8; ++c)
+            fm.StringGrid2->setItem(4, c, new QTableWidgetItem(fm.StringGrid2->item(3, c)->text()));
+        fm.Button30->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第4行没有对应的钢束，修改不成功"));
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(Tendons().size(), 3);
+}
+
+TEST_F(TendonFamilyPages, WebTendonWithoutItsFamilyKeyIsPutInNormalFormFirst)
+{
+    PutWebGroup();
+    TOLines bare = Tendons().first();
+    TOLines stripped = bare;
+    for (const char* k : {"TYP=", "X1=", "Z1="})
+        SetLineValue(stripped[1], QString::fromLatin1(k), 0);
+    ReplaceMylinesOlinesOfLine(bare[1], stripped);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button29->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("请进行钢束规范化整理后，再进行操作此按钮"));
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    int typed = 0;
+    for (const TOLines& o : Tendons())
+        if (Key(o[1], "TYP=") == 1 && Key(o[1], "DBPSB=") == 0 && Key(o[1], "Z1=") > 0)
+            ++typed;
+    EXPECT_EQ(typed, 3);
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button29->click();
+        EXPECT_EQ(fm.StringGrid2->rowCount(), 4);
+    });
+}
+
+namespace {
+
+// Two bottom-slab tendons B1 (DH 0.15) and B2 (0.25) with records over a
+// framed girder of three segments numbered 11 to 13.
+void PutBottomGroup()
+{
+    const TOLinesSet g = PutGirder({10, 10, 10}, 11);
+    AppendOlinesToMylines(Rectangle(-1, -3, 31, 1));
+    for (const auto& [name, dh] : {std::pair{"B1", 0.15}, std::pair{"B2", 0.25}}) {
+        TOLines t = CreateBottomPsbOlines(0.5, 1.361, 0.75, 0.373, 0.2, 1.139, 1.5, 0.241, dh, 1, 3, g);
+        SetPsbDataOfOlines(t, Record(name));
+        AppendOlinesToMylines(t);
+    }
+}
+
+} // namespace
+
+TEST_F(TendonFamilyPages, BottomSlabTableRebuildsEachRowOnItsOwnTendon)
+{
+    PutBottomGroup();
+    // A row more than the group, and an element outside the girder, are
+    // refused and nothing changes.
+    for (const char* fault : {"row", "element"}) {
+        OpenKind(kTendonKind, [fault](TLeaderLineYylFm& fm) {
+            fm.Button32->click();
+            QTableWidget* g4 = fm.StringGrid4;
+            ASSERT_EQ(g4->rowCount(), 3);
+            EXPECT_EQ(g4->item(1, 9)->text(), QStringLiteral("0.15"));
+            EXPECT_EQ(g4->item(2, 9)->text(), QStringLiteral("0.25"));
+            EXPECT_EQ(g4->item(1, 10)->text(), QStringLiteral("11"));
+            EXPECT_EQ(g4->item(1, 11)->text(), QStringLiteral("13"));
+            if (QByteArray(fault) == "row") {
+                g4->setRowCount(4);
+                for (int c = 0; c < 12; ++c)
+                    g4->setItem(3, c, new QTableWidgetItem(g4->item(2, c)->text()));
+            } else {
+                g4->item(2, 11)->setText(QStringLiteral("99"));
+            }
+            fm.Button33->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted);
+        });
+        const QList<TOLines> t = Tendons();
+        ASSERT_EQ(t.size(), 2) << fault;
+    }
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button32->click();
+        fm.StringGrid4->item(2, 9)->setText(QStringLiteral("0.3"));
+        fm.Button33->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    QMap<QString, double> dh;
+    for (const TOLines& o : Tendons()) {
+        EXPECT_EQ(GetPsbDataOfOlines(o).kDia, 60);
+        dh[GetLineAngleBracketText(o[1])] = Key(o[1], "DH=");
+    }
+    EXPECT_EQ(dh.keys(), (QStringList{"B1", "B2"}));
+    EXPECT_EQ(dh.value("B1"), 0.15);
+    EXPECT_EQ(dh.value("B2"), 0.3);
+}
+
+TEST_F(TendonFamilyPages, BottomSlabAngleTableAdjustsOnlyWhenAskedAndRebuildsInChords)
+{
+    PutBottomGroup();
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        QTableWidget* g6 = fm.StringGrid6;
+        // The segments carry no type: cantilever-cast, 12° at 0.6.
+        fm.Button39->click();
+        ASSERT_EQ(g6->rowCount(), 3);
+        EXPECT_EQ(g6->item(1, 1)->text(), QStringLiteral("0.6"));
+        EXPECT_EQ(g6->item(1, 3)->text(), QStringLiteral("12"));
+        // A plain extraction afterwards measures again.
+        fm.Button37->click();
+        EXPECT_EQ(g6->item(1, 1)->text(), QStringLiteral("0.5"));
+        EXPECT_NE(g6->item(1, 3)->text(), QStringLiteral("12"));
+        EXPECT_EQ(g6->item(1, 8)->text(), QStringLiteral("11"));
+        EXPECT_EQ(g6->item(2, 11)->text(), QStringLiteral("B2"));
+        g6->item(2, 10)->setText(QStringLiteral("5"));
+        // The right legs fall at 48°: radius 6 does not fit on them.
+        EXPECT_EQ(fm.Edit55->text(), QStringLiteral("6"));
+        fm.Button38->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("第1行：钢束数据不合理，修改不成功"));
+        fm.Edit55->setText(QStringLiteral("1"));
+        fm.Button38->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    const QList<TOLines> t = Tendons();
+    ASSERT_EQ(t.size(), 2);
+    for (const TOLines& o : t) {
+        EXPECT_EQ(GetPsbDataOfOlines(o).kDia, 60);
+        for (qsizetype i = 1; i < o.size(); ++i)
+            EXPECT_EQ(o[i].r, 0);
+        EXPECT_GE(o.size() - 1, 19); // two legs, 16 chords, the run
+        if (GetLineAngleBracketText(o[1]) == QStringLiteral("B2")) {
+            EXPECT_EQ(Key(o[1], "sgb="), 5);
+        }
+    }
+}
+
+TEST_F(TendonFamilyPages, WebParameterPicturesShownOnTheTablePages)
+{
+    PutWebGroup();
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        ASSERT_EQ(fm.PageControl2->count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const auto* label = qobject_cast<const QLabel*>(fm.PageControl2->widget(i));
+            ASSERT_TRUE(label);
+            EXPECT_FALSE(label->pixmap().isNull()) << label->objectName().toStdString();
+        }
+        EXPECT_TRUE(fm.Panel1->isHidden());
+        fm.PageControl1->setCurrentIndex(12);
+        fm.CheckBox6->click();
+        EXPECT_FALSE(fm.Panel1->isHidden());
+        EXPECT_EQ(fm.Panel1->parentWidget(), fm.PageControl1->widget(12));
+        EXPECT_EQ(fm.PageControl2->currentIndex(), 0);
+        EXPECT_TRUE(fm.CheckBox6->isHidden());
+        fm.resize(700, 640);
+        fm.grab().toImage().save(QDir::temp().filePath(QStringLiteral("web-tendon-pictures.png")));
+        fm.CheckBox9->click();
+        EXPECT_EQ(fm.Panel1->parentWidget(), fm.PageControl1->widget(13));
+        EXPECT_EQ(fm.PageControl2->currentIndex(), 2);
+        fm.BitBtn1->click();
+        EXPECT_TRUE(fm.Panel1->isHidden());
+        EXPECT_FALSE(fm.CheckBox6->isHidden());
+        EXPECT_FALSE(fm.CheckBox9->isChecked());
+    });
 }
