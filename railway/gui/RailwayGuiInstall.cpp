@@ -2,6 +2,7 @@
 
 #include "piers/QHJGWCommands.h"
 #include "templates/TieLuLiangTiCommands.h"
+#include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "piers/TieLuPierTypes.h"
 #include "track/TieLuFm.h"
 
@@ -12,12 +13,14 @@ void InstallRailwayGui()
     InstallTieLuEditor();
     InstallQHJGWCommands();
     InstallTieLuLiangTiCommands();
+    InstallTLQLBuZhiEditor();
     InstallTieLuPierTypes();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallTLQLBuZhiEditor();
     UninstallTieLuLiangTiCommands();
     UninstallTieLuPierTypes();
     UninstallQHJGWCommands();

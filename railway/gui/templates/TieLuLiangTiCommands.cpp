@@ -44,10 +44,28 @@ void RunTieLuLiangTiMoBanCommand()
     });
 }
 
+void RunTieLuQiaoLiangBuZhiCommand()
+{
+    RunShowingMessages([&] {
+        const TObjectDispatchHost& host = ObjectDispatchHost();
+        if (host.ResetDrawingModes)
+            host.ResetDrawingModes();
+        const TUserDefPoint origin{DrawContext().X0, DrawContext().Y0};
+        TOLines t;
+        PlaceRailwayBridgeLayoutTemplate(origin, t);
+        if (t.size() < 2)
+            return;
+        if (host.BeginPlacement)
+            host.BeginPlacement(t, origin);
+    });
+}
+
 void InstallTieLuLiangTiCommands()
 {
-    AddUICommandRegistrar(kRegistrar,
-                          [] { RegisterTableCommand(108, [](quint32) { RunTieLuLiangTiMoBanCommand(); }); });
+    AddUICommandRegistrar(kRegistrar, [] {
+        RegisterTableCommand(104, [](quint32) { RunTieLuQiaoLiangBuZhiCommand(); });
+        RegisterTableCommand(108, [](quint32) { RunTieLuLiangTiMoBanCommand(); });
+    });
 }
 
 void UninstallTieLuLiangTiCommands() { RemoveUICommandRegistrar(kRegistrar); }
