@@ -1,6 +1,9 @@
 #include "project/PackedStream.h"
 
+#include "persist/OlinesStream.h"
 #include "records/TarvolaError.h"
+
+#include <QBuffer>
 
 #include <zlib.h>
 
@@ -43,4 +46,36 @@ bool UnpackWithLength(const QByteArray& bytes, QByteArray& payload)
     const bool ok = rc == Z_STREAM_END && z.total_out == n;
     inflateEnd(&z);
     return ok;
+}
+
+QByteArray PackOlinesSet(const TOLinesSet& set)
+{
+    QByteArray payload;
+    {
+        QBuffer b(&payload);
+        b.open(QIODevice::WriteOnly);
+        SaveOlinesSetToStream(set, &b);
+    }
+    return PackWithLength(payload);
+}
+
+bool UnpackOlinesSet(const QByteArray& bytes, TOLinesSet& set)
+{
+    set.clear();
+    QByteArray payload;
+    if (!UnpackWithLength(bytes, payload))
+        return false;
+    QBuffer b(&payload);
+    b.open(QIODevice::ReadOnly);
+    try {
+        LoadOlinesSetFromStream(&b, set);
+    } catch (...) {
+        set.clear();
+        return false;
+    }
+    if (b.pos() != payload.size()) {
+        set.clear();
+        return false;
+    }
+    return true;
 }

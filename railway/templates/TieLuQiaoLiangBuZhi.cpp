@@ -17,16 +17,12 @@
 #include "plot/PlotLine.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
-#include "persist/OlinesStream.h"
 #include "place/OlinesPlace.h"
-#include "project/PackedStream.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
-
-#include <QBuffer>
 
 #include <cmath>
 #include <memory>
@@ -100,10 +96,11 @@ TLine StakeOfPosition(const TCenterLineCalculate& calc, const TLine& record, boo
     const double sumE = hasYE ? e + ye : e;
     const int isLeft = int(std::trunc(GetLineValue(stake, K("Left="))));
     stake.pageName.clear();
-    SetLineValue(stake, K("SumE="), sumE);
-    SetLineValue(stake, K("QiaoDun="), 1);
-    SetLineValueStr(stake, K("String2="), GetString(s, K("DTName=")));
-    SetLineValue(stake, K("WXH="), 1);
+    // Delimited entries: the stake keys already fill the numeric text.
+    PutF(stake.lineStr, "SumE=", sumE);
+    PutS(stake.lineStr, "QiaoDun=", QStringLiteral("1"));
+    PutS(stake.lineStr, "String2=", GetString(s, K("DTName=")));
+    PutS(stake.lineStr, "WXH=", QStringLiteral("1"));
     stake.tag1 = record.tag1;
     stake.tag2 = 0;
     stake.tagD = lenDis;
@@ -115,7 +112,7 @@ TLine StakeOfPosition(const TCenterLineCalculate& calc, const TLine& record, boo
     return stake;
 }
 
-double SumEOf(const TLine& stake) { return GetLineValue(stake, K("SumE=")); }
+double SumEOf(const TLine& stake) { return Num(stake.lineStr, "SumE="); }
 
 TUserDefPoint WorkPoint(const TLine& stake, double len)
 {
@@ -226,6 +223,43 @@ TLine ArgumentLine(const TOLines& tmpl)
     a.lineStr = a.pageName;
     PutS(a.lineStr, "IsBreak=", QStringLiteral("0"));
     return a;
+}
+
+// The crossing of a line with the route centre line. The calculator's own
+// search stops within a millimetre of the route; the crossing is refined on
+// the line by the secant rule on the point's offset from the route, so that
+// eccentricities of a few centimetres come out exact. (1e30, 1e30) when the
+// line does not cross the route.
+TUserDefPoint CrossingWithRoute(const TCenterLineCalculate& calc, const TLine& line)
+{
+    TUserDefPoint p = calc.GetIntersectionPointOfLine(line);
+    if (!std::isfinite(p.X) || std::fabs(p.X) > 1e29)
+        return p;
+    const TUserDefPoint a = GetLineStartPoint(line), b = GetLineEndPoint(line);
+    const double len = GetDistanceOfTwoPoint(a, b);
+    if (len < 1e-12)
+        return p;
+    const TUserDefPoint u{(b.X - a.X) / len, (b.Y - a.Y) / len};
+    const auto at = [&](double t) { return TUserDefPoint{a.X + u.X * t, a.Y + u.Y * t}; };
+    const auto offset = [&](double t, double& g) {
+        TRouteStation st;
+        if (!calc.GetStationOfPoint(at(t), st))
+            return false;
+        g = st.Offset;
+        return true;
+    };
+    double t0 = (p.X - a.X) * u.X + (p.Y - a.Y) * u.Y, t1 = t0 + 1e-3, g0 = 0, g1 = 0;
+    if (!offset(t0, g0) || !offset(t1, g1))
+        return p;
+    for (int i = 0; i < 30 && std::fabs(g1) > 1e-12 && g1 != g0; ++i) {
+        const double t2 = t1 - g1 * (t1 - t0) / (g1 - g0);
+        t0 = t1;
+        g0 = g1;
+        t1 = t2;
+        if (!offset(t1, g1))
+            return p;
+    }
+    return std::fabs(t1 - ((p.X - a.X) * u.X + (p.Y - a.Y) * u.Y)) < 0.01 ? at(t1) : p;
 }
 
 TUserDefPoint TopLeft(const TOLines& o)
@@ -440,7 +474,7 @@ TOLines TTLQLBuZhi::CaculateE(const TOLines& Olines, int Mode)
         const TLine& c = chords[i];
         const TUserDefPoint mc = GetLineMiddlePoint(c);
         const TLine tick = GetEndTickLine(GetLineFromTwoPoint(GetLineStartPoint(c), mc), 100);
-        const TUserDefPoint f = calc.GetIntersectionPointOfLine(tick);
+        const TUserDefPoint f = CrossingWithRoute(calc, tick);
         if (!std::isfinite(f.X) || std::fabs(f.X) > 1e29 || std::fabs(f.Y) > 1e29)
             throw TarvolaError(QStringLiteral("第") + QString::number(i) +
                                QStringLiteral("跨弦线的中垂线与线路中线不相交，不能进行偏心试算！"));
@@ -606,36 +640,4 @@ void TTLQLBuZhi::Show7650OLines(TCanvas& TheCan, const TOLines& Olines)
     write(GetParallelLine(GetLineFromTwoPoint({box.Left, box.Bottom}, {box.Right, box.Bottom}), -textH),
           name.isEmpty() ? QStringLiteral("桥梁1") : name, textH, 0xFF00FF);
     TheCan.Pen = saved;
-}
-
-QByteArray PackResultSet(const TOLinesSet& set)
-{
-    QByteArray payload;
-    {
-        QBuffer b(&payload);
-        b.open(QIODevice::WriteOnly);
-        SaveOlinesSetToStream(set, &b);
-    }
-    return PackWithLength(payload);
-}
-
-bool UnpackResultSet(const QByteArray& bytes, TOLinesSet& set)
-{
-    set.clear();
-    QByteArray payload;
-    if (!UnpackWithLength(bytes, payload))
-        return false;
-    QBuffer b(&payload);
-    b.open(QIODevice::ReadOnly);
-    try {
-        LoadOlinesSetFromStream(&b, set);
-    } catch (...) {
-        set.clear();
-        return false;
-    }
-    if (b.pos() != payload.size()) {
-        set.clear();
-        return false;
-    }
-    return true;
 }

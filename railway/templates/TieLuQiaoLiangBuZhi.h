@@ -12,7 +12,6 @@
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
 
-#include <QByteArray>
 #include <QString>
 
 inline constexpr int kQLPier = 1;
@@ -63,10 +62,3 @@ public:
     // The support records of a layout object (its hidden lines), in order.
     static TOLines SupportRecords(const TOLines& Olines);
 };
-
-// The packed result set of a result object: a 4-byte little-endian length of
-// the set stream followed by its zlib stream (level 1).
-QByteArray PackResultSet(const TOLinesSet& set);
-// The set read back; false (set empty) when the length, the zlib stream or
-// the set stream inside do not hold together.
-bool UnpackResultSet(const QByteArray& bytes, TOLinesSet& set);

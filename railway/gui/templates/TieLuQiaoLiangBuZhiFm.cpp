@@ -11,6 +11,7 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
+#include "project/PackedStream.h"
 #include "project/ProjectManagerEx.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
@@ -573,7 +574,7 @@ bool TTLQLBuZhiFm::CalculateClick()
         const TUserDefRect box = TOlinesHelper::GetLimit(obj), own = TOlinesHelper::GetLimit(OrgOlines.size() > 1 ? OrgOlines : layout);
         obj = MoveOlines(obj, {(box.Left + box.Right) / 2, box.Top},
                          {(own.Left + own.Right) / 2, own.Bottom - ViewerLengthToUser(50)});
-        const QByteArray packed = PackResultSet(result);
+        const QByteArray packed = PackOlinesSet(result);
         for (qsizetype i = 2; i < obj.size(); ++i)
             obj[i].LineGroupTag = 0;
         obj[1].LineGroupTag = kPackedResultTag;
