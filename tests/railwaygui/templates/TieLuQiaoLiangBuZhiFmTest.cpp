@@ -1,0 +1,314 @@
+// The railway bridge layout form over a project page: the abutment's two
+// merged rows, appending piers, type cells, templates that stay with their
+// supports, the page changed only by OK and the calculation (whose result
+// object carries the packed set), and command 104 placing the layout object.
+#include "../../railway/templates/BeamBodyFixture.h"
+
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "formhost/FormRunner.h"
+#include "mainwindow/MainFormDrawing.h"
+#include "mainwindow/MainUnit.h"
+
+#include "piers/TieLuMoBan.h"
+#include "templates/TieLuQiaoLiangBuZhi.h"
+#include "templates/TieLuQiaoLiangBuZhiFm.h"
+
+#include "alignment/RouteProject.h"
+#include "kinds/ObjectDispatcher.h"
+#include "objects/ObjectUtils.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "persist/OlinesStream.h"
+#include "project/ProjectManagerEx.h"
+#include "records/DrawContext.h"
+#include "records/GEOUnit.h"
+#include "records/MessageBox.h"
+#include "streams/LineStreams.h"
+
+#include <QBuffer>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using namespace beambody;
+
+namespace {
+
+TLine Record(int type, const QString& name, double dk, const QString& jc = QString())
+{
+    TLine l = GetLineFromTwoPoint({0, 0}, {64, 0});
+    l.lsDeleted = true;
+    l.tag1 = type;
+    Parse(l.lineStr, QStringLiteral("DTName="), name);
+    Parse(l.lineStr, QStringLiteral("DTLX="), TTLQLBuZhi::TypeText(type));
+    Parse(l.lineStr, QStringLiteral("DK="), FloatToStr(dk));
+    Put(l, "ZE=", 0.1);
+    Put(l, "E=", 0.2);
+    Put(l, "RightLF=", 0.05);
+    if (type == kQLAbutment) {
+        Parse(l.lineStr, QStringLiteral("DK1="), FloatToStr(dk + 1));
+        Put(l, "ZE1=", 0.3);
+        Put(l, "E1=", 0.4);
+    }
+    for (const auto& [k, v] : {std::pair{"JCMBName=", jc.isEmpty() ? QStringLiteral("J") : jc},
+                               {"DSMBName=", QStringLiteral("D")},
+                               {"DMMBName=", QStringLiteral("M")},
+                               {"LTMBName=", QStringLiteral("L")}})
+        Parse(l.lineStr, QString::fromLatin1(k), v);
+    Put(l, "ZhuangJiH=", 20);
+    Put(l, "DSH=", 8);
+    return l;
+}
+
+TOLines LayoutObject(std::initializer_list<TLine> records, int rows)
+{
+    TLine head = GetLineFromTwoPoint({0, 0}, {64, 0});
+    head.LineGroupUseType = kRailwayBridgeLayoutKind;
+    Parse(head.lineStr, QStringLiteral("QLName="), QStringLiteral("桥A"));
+    Parse(head.lineStr, QStringLiteral("RowCount="), QString::number(rows));
+    Parse(head.lineStr, QStringLiteral("H3="), QStringLiteral("0.7"));
+    TLine side = GetLineFromTwoPoint({0, 0}, {0, -3});
+    side.LineGroupUseType = kRailwayBridgeLayoutKind;
+    TOLines o{TLine(), head, side};
+    for (TLine r : records) {
+        r.LineGroupUseType = kRailwayBridgeLayoutKind;
+        o.append(r);
+    }
+    return o;
+}
+
+TOLines Kind(TOLines o, int kind)
+{
+    for (qsizetype i = 1; i < o.size(); ++i)
+        o[i].LineGroupUseType = kind;
+    return o;
+}
+
+class TLQLBuZhiForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        SetAllPagesObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+        RouteProject::SetPagesProvider([] {
+            TOLinesSet page = GetMylinesOlinesSet();
+            for (qsizetype i = 1; i < page.size(); ++i)
+                for (qsizetype k = 1; k < page[i].size(); ++k)
+                    page[i][k].ControlValue = 1;
+            return TOlinesSetSet{TOLinesSet(), page};
+        });
+        m_runner = SetSurveyFormRunner([](QDialog&) { return int(QDialog::Rejected); });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_runner);
+        RouteProject::SetPagesProvider({});
+        SetAllPagesObjectsSource({});
+        UnregisterUIRibbonCommandManger();
+        ClearMylinesStore();
+    }
+    // The route, its vertical section and one template of each kind on the page.
+    void AddRouteAndTemplates()
+    {
+        AppendOlinesToMylines(NorthRoute(500));
+        AppendOlinesToMylines(Kind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind));
+        TOLines top = CreateRectOlines({-4, -1.5}, 8, 3);
+        top.append(CreateRectOlines({-3, -0.5}, 1, 1).mid(1));
+        const QStringList names{QStringLiteral("J"), QStringLiteral("D"), QStringLiteral("M")};
+        int k = 0;
+        for (TOLines t : {TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(CreateRectOlines({-5, -3}, 10, 6), {}, 1, 0),
+                          TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(CreateRectOlines({-3, -1}, 6, 2), {}, 2, 0),
+                          TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(top, {}, 3, 0)}) {
+            ASSERT_GT(t.size(), 1);
+            Parse(t[1].lineStr, QStringLiteral("MBName="), names[k++]);
+            AppendOlinesToMylines(MoveOlinesByOffset(t, 100 + 30 * k, 0));
+        }
+        TOLines lt = Kind(Template({16, 16}, 1), kBeamBodyTemplateKind);
+        Parse(lt[1].lineStr, QStringLiteral("MBName="), QStringLiteral("L"));
+        AppendOlinesToMylines(MoveOlinesByOffset(lt, 250, 0));
+    }
+    static QString Cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+    QTemporaryDir dir;
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    TMainFormDrawing drawing{form};
+    TSurveyFormRunner m_runner;
+};
+
+} // namespace
+
+TEST_F(TLQLBuZhiForm, AbutmentRowsRoundTripAndAppendedPiers)
+{
+    const TOLines layout =
+        LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 1000), Record(kQLPier, QStringLiteral("1#"), 1033)}, 3);
+    TTLQLBuZhiFm fm;
+    fm.Olines = layout;
+    fm.FormInitialize();
+    QTableWidget* g = fm.AdvStringGrid1;
+    ASSERT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->rowSpan(1, 1), 2);
+    EXPECT_EQ(g->rowSpan(1, 6), 2);
+    EXPECT_EQ(g->rowSpan(1, 3), 1);
+    EXPECT_EQ(Cell(g, 2, 3), QStringLiteral("1001"));
+    EXPECT_EQ(Cell(g, 2, 4), QStringLiteral("0.3000"));
+    EXPECT_EQ(Cell(g, 3, 1), QStringLiteral("1#"));
+    const TOLines saved = TTLQLBuZhi::SupportRecords(fm.SaveForm());
+    const TOLines before = TTLQLBuZhi::SupportRecords(layout);
+    ASSERT_EQ(saved.size(), 3);
+    for (const char* key : {"DTName=", "DTLX=", "DK=", "DK1=", "JCMBName=", "LTMBName="})
+        EXPECT_EQ(GetString(saved[1].lineStr, QString::fromLatin1(key)),
+                  GetString(before[1].lineStr, QString::fromLatin1(key)))
+            << key;
+    for (const char* key : {"ZE=", "ZE1=", "E=", "E1=", "RightLF=", "ZhuangJiH=", "DSH="})
+        EXPECT_DOUBLE_EQ(K(saved[1], key), K(before[1], key)) << key;
+    EXPECT_EQ(saved[1].tag1, kQLAbutment);
+
+    // "追加" three piers 32.7 apart after the last chainage.
+    g->item(3, 3)->setText(QStringLiteral("1000"));
+    fm.SpinEdit3->setValue(3);
+    ASSERT_TRUE(fm.AppendClick());
+    ASSERT_EQ(g->rowCount(), 7);
+    EXPECT_EQ(Cell(g, 4, 3), QStringLiteral("1032.7"));
+    EXPECT_EQ(Cell(g, 5, 3), QStringLiteral("1065.4"));
+    EXPECT_EQ(Cell(g, 6, 3), QStringLiteral("1098.1"));
+    EXPECT_EQ(Cell(g, 6, 2), QStringLiteral("简支梁桥墩"));
+    EXPECT_EQ(Cell(g, 6, 5), QStringLiteral("0.05"));
+    EXPECT_EQ(fm.SpinEdit1->value(), 6);
+}
+
+TEST_F(TLQLBuZhiForm, TypeCellsAndTemplatesStayWithTheirSupports)
+{
+    TTLQLBuZhiFm fm;
+    fm.Olines = LayoutObject({Record(kQLPier, QStringLiteral("A"), 100, QStringLiteral("JA")),
+                              Record(kQLPier, QStringLiteral("B"), 133, QStringLiteral("JB")),
+                              Record(kQLPier, QStringLiteral("C"), 166, QStringLiteral("JC"))},
+                             3);
+    fm.FormInitialize();
+    QTableWidget* g = fm.AdvStringGrid1;
+    // A text that is no type is refused, the cell keeps its type.
+    EXPECT_FALSE(fm.SetRowType(2, QStringLiteral("墩")));
+    EXPECT_EQ(Cell(g, 2, 2), QStringLiteral("简支梁桥墩"));
+    // The first pier becomes an abutment: a second row, merged, one support still.
+    ASSERT_TRUE(fm.SetRowType(1, QStringLiteral("桥台")));
+    EXPECT_EQ(g->rowCount(), 5);
+    EXPECT_EQ(g->rowSpan(1, 2), 2);
+    EXPECT_EQ(fm.SpinEdit1->value(), 4);
+    EXPECT_EQ(Cell(g, 4, 0), QStringLiteral("4"));
+    fm.RefreshTemplateGrid();
+    // Remove support B: C keeps its own foundation.
+    g->removeRow(3);
+    fm.SpinEdit1->setValue(3);
+    fm.RefreshTemplateGrid();
+    ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 3);
+    EXPECT_EQ(Cell(fm.AdvStringGrid2, 2, 0), QStringLiteral("C"));
+    EXPECT_EQ(Cell(fm.AdvStringGrid2, 2, 1), QStringLiteral("JC"));
+    // Back to a pier: the second row goes.
+    ASSERT_TRUE(fm.SetRowType(1, QStringLiteral("连续梁主墩")));
+    EXPECT_EQ(g->rowCount(), 3);
+    // Typing a text that is no type is refused with a message.
+    MessageRecorder::current()->clear();
+    g->item(2, 2)->setText(QStringLiteral("x"));
+    EXPECT_EQ(Cell(g, 2, 2), QStringLiteral("简支梁桥墩"));
+    EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+    // A cell that got past the editor stops OK with its message.
+    g->blockSignals(true);
+    g->item(2, 2)->setText(QStringLiteral("x"));
+    g->blockSignals(false);
+    MessageRecorder::current()->clear();
+    EXPECT_FALSE(fm.OKClick());
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+              QStringLiteral("表格数据有误\r第2行 \"x\" 不是一个可用的墩台类型,请修改!"));
+}
+
+TEST_F(TLQLBuZhiForm, OnlyOkAndTheCalculationChangeThePage)
+{
+    AddRouteAndTemplates();
+    AppendOlinesToMylines(LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100),
+                                        Record(kQLPier, QStringLiteral("1#"), 133),
+                                        Record(kQLAbutment, QStringLiteral("2#"), 165)},
+                                       5));
+    const int objects = int(GetMylinesOlinesSet().size());
+    // Opened by the dispatcher and closed: nothing changes.
+    TOLines layout = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
+    ActiveOlinesForm(layout);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+
+    TTLQLBuZhiFm fm;
+    fm.Olines = layout;
+    fm.FormInitialize();
+    fm.Edit1->setText(QStringLiteral("桥B"));
+    ASSERT_TRUE(fm.TrialClick()); // a straight: every eccentricity 0
+    EXPECT_EQ(Cell(fm.AdvStringGrid1, 2, 8), QStringLiteral("0.000"));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+    ASSERT_TRUE(fm.CalculateClick()) << (MessageRecorder::current()->entries().isEmpty()
+                                             ? std::string()
+                                             : MessageRecorder::current()->entries()[0].text.toStdString());
+    const TOLinesSet results = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
+    ASSERT_EQ(results.size(), 2);
+    const TOLines& result = results[1];
+    EXPECT_EQ(result[1].LineGroupTag, kPackedResultTag);
+    EXPECT_EQ(GetString(result[1].lineStr, QStringLiteral("QLName=")), QStringLiteral("桥B"));
+    EXPECT_EQ(GetString(GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1][1].lineStr,
+                        QStringLiteral("QLName=")),
+              QStringLiteral("桥B"));
+    // The attachment read by a reader of its own: n + 3 elements.
+    QByteArray bytes;
+    bool picture = true;
+    ASSERT_TRUE(GetLineStream(result[1], bytes, picture));
+    EXPECT_FALSE(picture);
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i)
+        n |= uint32_t(uint8_t(bytes[i])) << (8 * i);
+    QByteArray raw(qsizetype(n), '\0');
+    uLongf len = n;
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &len,
+                         reinterpret_cast<const Bytef*>(bytes.constData() + 4), uLong(bytes.size() - 4)),
+              Z_OK);
+    QBuffer b(&raw);
+    b.open(QIODevice::ReadOnly);
+    TOLinesSet set;
+    LoadOlinesSetFromStream(&b, set);
+    ASSERT_EQ(set.size(), 3 + 3);
+    for (qsizetype i = 1; i < set[3].size(); ++i) {
+        EXPECT_TRUE(set[3][i].lsDeleted);
+        EXPECT_FALSE(GetString(set[3][i].lineStr, QStringLiteral("LineLsDeleted=")).isEmpty());
+    }
+    EXPECT_EQ(SplitOlinesByIndexKey(set[3], QStringLiteral("DunFenBu=")).size(), 9);
+}
+
+TEST_F(TLQLBuZhiForm, Command104PlacesTheLayoutObjectAtTheViewOrigin)
+{
+    EXPECT_EQ(UICommandCaption(104), QStringLiteral("桥梁布置方案"));
+    const TObjectDispatchHost saved = ObjectDispatchHost();
+    TObjectDispatchHost host = saved;
+    TOLines placed;
+    TUserDefPoint at{-1, -1};
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint& p) {
+        placed = o;
+        at = p;
+    };
+    SetObjectDispatchHost(host);
+    DrawContext().X0 = 12;
+    DrawContext().Y0 = 34;
+    auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
+    ASSERT_NE(m, nullptr);
+    m->OnCommandExecute(104);
+    SetObjectDispatchHost(saved);
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(placed[1].LineGroupUseType, kRailwayBridgeLayoutKind);
+    EXPECT_EQ(GetString(placed[1].lineStr, QStringLiteral("QLName=")), QStringLiteral("桥梁1"));
+    EXPECT_EQ(at, (TUserDefPoint{12, 34}));
+    const TUserDefRect box = TOlinesHelper::GetLimit(placed);
+    EXPECT_NEAR(box.Left, 12, 1e-9);
+    EXPECT_NEAR(box.Top, 34, 1e-9);
+}
