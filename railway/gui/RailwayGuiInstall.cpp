@@ -3,6 +3,7 @@
 #include "piers/QHJGWCommands.h"
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
+#include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
 #include "track/TieLuFm.h"
 
@@ -14,12 +15,14 @@ void InstallRailwayGui()
     InstallQHJGWCommands();
     InstallTieLuLiangTiCommands();
     InstallTLQLBuZhiEditor();
+    InstallTLQHJiSuanEditor();
     InstallTieLuPierTypes();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallTLQHJiSuanEditor();
     UninstallTLQLBuZhiEditor();
     UninstallTieLuLiangTiCommands();
     UninstallTieLuPierTypes();

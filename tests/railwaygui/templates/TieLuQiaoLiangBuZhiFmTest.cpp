@@ -13,6 +13,7 @@
 #include "piers/TieLuMoBan.h"
 #include "templates/TieLuQiaoLiangBuZhi.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
+#include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 
 #include "alignment/RouteProject.h"
 #include "kinds/ObjectDispatcher.h"
@@ -27,6 +28,7 @@
 #include "streams/LineStreams.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -124,7 +126,10 @@ protected:
         top.append(CreateRectOlines({-3, -0.5}, 1, 1).mid(1));
         const QStringList names{QStringLiteral("J"), QStringLiteral("D"), QStringLiteral("M")};
         int k = 0;
-        for (TOLines t : {TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(CreateRectOlines({-5, -3}, 10, 6), {}, 1, 0),
+        TOLines cap = CreateRectOlines({-5, -3}, 10, 6);
+        for (double x : {-3.0, 0.0, 3.0})
+            cap.append(CreateCircleLine({x, 0}, 0.5));
+        for (TOLines t : {TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(cap, {}, 1, 0),
                           TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(CreateRectOlines({-3, -1}, 6, 2), {}, 2, 0),
                           TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(top, {}, 3, 0)}) {
             ASSERT_GT(t.size(), 1);
@@ -134,6 +139,21 @@ protected:
         TOLines lt = Kind(Template({16, 16}, 1), kBeamBodyTemplateKind);
         Parse(lt[1].lineStr, QStringLiteral("MBName="), QStringLiteral("L"));
         AppendOlinesToMylines(MoveOlinesByOffset(lt, 250, 0));
+    }
+    // The result object of a calculated abutment–pier–abutment bridge.
+    TOLines Calculated()
+    {
+        AddRouteAndTemplates();
+        AppendOlinesToMylines(LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100),
+                                            Record(kQLPier, QStringLiteral("1#"), 133),
+                                            Record(kQLAbutment, QStringLiteral("2#"), 165)},
+                                           5));
+        TTLQLBuZhiFm fm;
+        fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
+        fm.FormInitialize();
+        EXPECT_TRUE(fm.CalculateClick());
+        const TOLinesSet r = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
+        return r.size() > 1 ? r[1] : TOLines();
     }
     static QString Cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
 
@@ -311,4 +331,78 @@ TEST_F(TLQLBuZhiForm, Command104PlacesTheLayoutObjectAtTheViewOrigin)
     const TUserDefRect box = TOlinesHelper::GetLimit(placed);
     EXPECT_NEAR(box.Left, 12, 1e-9);
     EXPECT_NEAR(box.Top, 34, 1e-9);
+}
+
+TEST_F(TLQLBuZhiForm, ResultFormTablesFiltersAndOptions)
+{
+    TOLines result = Calculated();
+    ASSERT_GT(result.size(), 1);
+    const TLine stored = result[1];
+    Parse(result[1].lineStr, QStringLiteral("H="), QStringLiteral("1.23456"));
+    ReplaceMylinesOlinesOfLine(stored, result);
+    TTLQHJiSuanFrm fm;
+    fm.Olines = result;
+    fm.FormInitialize();
+    EXPECT_EQ(fm.Edit2->text(), QStringLiteral("1.2346"));
+    EXPECT_DOUBLE_EQ(fm.DunSecH, 1.2346);
+    ASSERT_EQ(fm.QLOlinesSetSet.size(), 4);
+    EXPECT_EQ(fm.QLOlinesSetSet[1].size(), 9);
+    EXPECT_EQ(fm.QLOlinesSetSet[3].size(), 7);
+    // Levels of every support, top cap last.
+    QTableWidget* e = fm.AdvStringGrid2;
+    ASSERT_GT(e->rowCount(), 3);
+    QStringList labels;
+    for (int r = 1; r < e->rowCount(); ++r)
+        if (Cell(e, r, 1) == QStringLiteral("1#") || (e->item(r, 1) == nullptr))
+            labels << Cell(e, r, 2);
+    // Piles: the pile tip first, then the cap bottom and the cap top.
+    EXPECT_EQ(Cell(e, 1, 2), QStringLiteral("桩基底高程"));
+    EXPECT_EQ(Cell(e, 2, 2), QStringLiteral("承台底高程"));
+    EXPECT_EQ(Cell(e, 3, 2), QStringLiteral("1级承台顶高程"));
+    EXPECT_LT(Cell(e, 1, 3).toDouble(), Cell(e, 2, 3).toDouble());
+    EXPECT_TRUE(labels.contains(QStringLiteral("轨顶高程")));
+    // Default filters: the marked points of the plans, with their type.
+    ASSERT_GT(fm.AdvStringGrid1->rowCount(), 1);
+    EXPECT_EQ(Cell(fm.AdvStringGrid1, 1, 1), QStringLiteral("0#"));
+    EXPECT_EQ(Cell(fm.AdvStringGrid1, 1, 2), QStringLiteral("桩基点"));
+    EXPECT_EQ(fm.AdvStringGrid1->rowSpan(1, 1), 3); // three piles under one merged name
+    // Filters: nothing checked shows nothing; the plan rows follow the boxes.
+    for (QCheckBox* b : {fm.CheckBox1, fm.CheckBox2, fm.CheckBox3, fm.CheckBox5})
+        b->setChecked(false);
+    fm.CheckBox1Click();
+    EXPECT_EQ(fm.AdvStringGrid1->rowCount(), 1);
+    fm.CheckBox11->setChecked(true);
+    fm.CheckBox1Click();
+    EXPECT_FALSE(fm.CheckBox1->isEnabled());
+    for (int r = 1; r < fm.AdvStringGrid1->rowCount(); ++r)
+        EXPECT_EQ(Cell(fm.AdvStringGrid1, r, 2), QStringLiteral("支座点"));
+    // Typing does not rebuild the sections; ending the edit does once.
+    const int builds = fm.SectionBuilds();
+    fm.Edit2->setText(QStringLiteral("2"));
+    fm.Edit2->setText(QStringLiteral("2.5"));
+    EXPECT_EQ(fm.SectionBuilds(), builds);
+    fm.Edit2Change();
+    EXPECT_EQ(fm.SectionBuilds(), builds + 1);
+    EXPECT_DOUBLE_EQ(fm.DunSecH, 2.5);
+    // OK saves the options into the object on the page.
+    fm.Edit1->setText(QStringLiteral("桥C"));
+    ASSERT_TRUE(fm.Button1Click());
+    const TOLines saved = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1];
+    EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("QLName=")), QStringLiteral("桥C"));
+    EXPECT_DOUBLE_EQ(GetDouble(saved[1].lineStr, QStringLiteral("H="), 0), 2.5);
+    EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("CheckBox11=")), QStringLiteral("-1"));
+    EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("CheckBox1=")), QStringLiteral("0"));
+
+    // An attachment that cannot be read is reported.
+    TOLines broken = saved;
+    broken[1].tagD = 987654;
+    Parse(broken[1].lineStr, QStringLiteral("LineStreamID="), QStringLiteral("987654"));
+    MessageRecorder::current()->clear();
+    TTLQHJiSuanFrm bad;
+    bad.Olines = broken;
+    bad.FormInitialize();
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+              QStringLiteral("计算成果的附件数据无法读取，不能显示计算成果！"));
+    EXPECT_EQ(bad.AdvStringGrid1->rowCount(), 1);
 }

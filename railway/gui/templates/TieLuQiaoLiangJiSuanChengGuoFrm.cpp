@@ -1,0 +1,361 @@
+#include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
+
+#include "piers/TieLuMoBan.h"
+#include "templates/TieLuQiaoLiangBuZhi.h"
+#include "templates/TieLuQiaoLiangJiSuanChengGuoP.h"
+
+#include "formhost/FormEditorWiring.h"
+#include "objects/ObjectUtils.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
+#include "project/PackedStream.h"
+#include "records/MessageBox.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "streams/LineStreams.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString K(const char* key) { return QString::fromLatin1(key); }
+double Num(const QString& s, const char* key, double def = 0) { return GetDouble(s, K(key), def); }
+const QString kNone = QStringLiteral("无");
+
+QList<TLine> FullCircles(const TOLines& part)
+{
+    QList<TLine> out;
+    for (qsizetype i = 1; i < part.size(); ++i)
+        if (part[i].IsCircle())
+            out.append(part[i]);
+    return out;
+}
+
+QString PageNameOf(const TOLines& part, int line) { return part.size() > line ? part[line].pageName : QString(); }
+
+void Put(QTableWidget* g, int r, int c, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    g->setItem(r, c, item);
+}
+
+} // namespace
+
+TTLQHJiSuanFrm::TTLQHJiSuanFrm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("铁路桥梁计算成果"));
+    SetupUi();
+}
+
+void TTLQHJiSuanFrm::SetupUi()
+{
+    auto* top = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    Edit1 = new QLineEdit;
+    Edit2 = new QLineEdit(QStringLiteral("0.0000"));
+    CheckBox1 = new QCheckBox(QStringLiteral("基础坐标"));
+    CheckBox2 = new QCheckBox(QStringLiteral("墩身坐标"));
+    CheckBox3 = new QCheckBox(QStringLiteral("顶帽坐标"));
+    CheckBox5 = new QCheckBox(QStringLiteral("桩基坐标"));
+    CheckBox11 = new QCheckBox(QStringLiteral("支座坐标"));
+    head->addWidget(new QLabel(QStringLiteral("名称：")), 0, 0);
+    head->addWidget(Edit1, 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("距墩底高：")), 0, 2);
+    head->addWidget(Edit2, 0, 3);
+    int c = 0;
+    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox5, CheckBox11})
+        head->addWidget(b, 1, c++);
+    top->addLayout(head);
+    PageControl1 = new QTabWidget;
+    AdvStringGrid1 = new QTableWidget(1, 6);
+    AdvStringGrid1->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("墩台号"),
+                                               QStringLiteral("点类型"), QStringLiteral("点名"),
+                                               QStringLiteral("坐标X"), QStringLiteral("坐标Y")});
+    AdvStringGrid2 = new QTableWidget(1, 4);
+    AdvStringGrid2->setHorizontalHeaderLabels(
+        {QStringLiteral("序号"), QStringLiteral("墩台号"), QStringLiteral("点部位"), QStringLiteral("高程")});
+    for (QTableWidget* g : {AdvStringGrid1, AdvStringGrid2}) {
+        g->verticalHeader()->hide();
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    PageControl1->addTab(AdvStringGrid1, QStringLiteral("平面成果"));
+    PageControl1->addTab(AdvStringGrid2, QStringLiteral("立面成果"));
+    top->addWidget(PageControl1);
+    auto* buttons = new QHBoxLayout;
+    Button1 = new QPushButton(QStringLiteral("确定(&O)"));
+    Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    top->addLayout(buttons);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    // Each section rebuild runs the template conversion of every support:
+    // once when the typing ends, not per keystroke.
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Change(); });
+    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox5, CheckBox11})
+        connect(b, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+}
+
+void TTLQHJiSuanFrm::FormInitialize()
+{
+    PageControl1->setCurrentIndex(0);
+    OlinesSet = {TOLines()};
+    if (Olines.size() < 2)
+        return;
+    if (Olines[1].LineGroupTag == kPackedResultTag) {
+        QByteArray bytes;
+        bool picture = false;
+        TOLinesSet set;
+        if (!GetLineStream(Olines[1], bytes, picture) || !UnpackOlinesSet(bytes, set) || set.size() < 3) {
+            ShowMessageBox(QStringLiteral("计算成果的附件数据无法读取，不能显示计算成果！"), MB_OK | MB_ICONWARNING,
+                           QStringLiteral("程序提示"));
+            set = {TOLines()};
+        }
+        OlinesSet = set;
+        OlinesSet.insert(1, Olines);
+    } else {
+        OlinesSet = SplitOlinesByIndexKey(Olines, K("DunNumber="));
+    }
+    if (OlinesSet.size() < 2)
+        return;
+    OrgOlines = OlinesSet[1];
+    const QString& opts = OrgOlines[1].lineStr;
+    Edit1->setText(GetString(opts, K("QLName=")));
+    DunSecH = Num(opts, "H=");
+    Edit2->setText(QString::asprintf("%.4f", DunSecH));
+    DunSecH = StrToFloat(Edit2->text());
+    CheckBox1->setChecked(GetBoolean(opts, K("CheckBox1="), true));
+    CheckBox2->setChecked(GetBoolean(opts, K("CheckBox2="), true));
+    CheckBox3->setChecked(GetBoolean(opts, K("CheckBox3="), true));
+    CheckBox5->setChecked(GetBoolean(opts, K("CheckBox5="), true));
+    CheckBox11->setChecked(GetBoolean(opts, K("CheckBox11="), false));
+    QLOlinesSet = {TOLines()};
+    for (qsizetype i = 2; i < OlinesSet.size(); ++i) {
+        TOLines o = OlinesSet[i];
+        for (qsizetype k = 1; k < o.size(); ++k) {
+            const QString d = GetString(o[k].lineStr, K("LineLsDeleted="));
+            if (!d.isEmpty())
+                o[k].lsDeleted = d != QLatin1String("0");
+        }
+        if (i == 2)
+            Cs1605Olines = o;
+        else if (i == 3)
+            StakeOlines = o;
+        if (o.size() > 1)
+            QLOlinesSet.append(o);
+    }
+    QLOlinesSetSet = {TOLinesSet()};
+    for (qsizetype i = 4; i < OlinesSet.size(); ++i)
+        QLOlinesSetSet.append(TTLQLJSCG::SupportParts(QLOlinesSet.value(i - 1)));
+    UpdateDunSecOlinesSetSet(DunSecH);
+    FillPingMianGrid();
+
+    // Elevation table.
+    struct Level
+    {
+        QString support, name;
+        double h;
+    };
+    QList<Level> levels;
+    for (qsizetype s = 1; s < QLOlinesSetSet.size(); ++s) {
+        const TOLinesSet& p = QLOlinesSetSet[s];
+        if (p.size() < 7)
+            continue;
+        const QString name = GetString(PageNameOf(p[1], 2), K("DTName="));
+        const QList<TLine> c4 = FullCircles(p[4]);
+        const qsizetype m = c4.size();
+        if (m > 0) {
+            const bool piles = Num(PageNameOf(p[4], 1), "ZhuangCount=") != 0;
+            qsizetype i = m;
+            if (piles && m >= 2) {
+                levels.append({name, QStringLiteral("桩基底高程"), c4[m - 1].po.Y});
+                --i;
+            }
+            levels.append({name, QStringLiteral("承台底高程"), c4[i - 1].po.Y});
+            int k = 1;
+            for (qsizetype j = i - 1; j >= 1; --j)
+                levels.append({name, QString::number(k++) + QStringLiteral("级承台顶高程"), c4[j - 1].po.Y});
+        }
+        const QList<TLine> c5 = FullCircles(p[5]);
+        if (!c5.isEmpty())
+            levels.append({name, QStringLiteral("墩颈处高程"), c5[0].po.Y});
+        const QList<TLine> c6 = FullCircles(p[6]);
+        if (!c6.isEmpty()) {
+            const double zz = Num(PageNameOf(p[6], 1), "ZhiZuoH=");
+            levels.append({name, QStringLiteral("垫石顶高程"), c6.last().po.Y - zz});
+            levels.append({name, QStringLiteral("轨顶高程"), c6.last().po.Y});
+        }
+    }
+    AdvStringGrid2->clearSpans();
+    AdvStringGrid2->setRowCount(int(levels.size()) + 1);
+    for (int r = 0; r < levels.size(); ++r) {
+        Put(AdvStringGrid2, r + 1, 0, QString::number(r + 1));
+        Put(AdvStringGrid2, r + 1, 1, levels[r].support);
+        Put(AdvStringGrid2, r + 1, 2, levels[r].name);
+        Put(AdvStringGrid2, r + 1, 3, QString::asprintf("%.4f", levels[r].h));
+    }
+    MergeNames(AdvStringGrid2);
+}
+
+void TTLQHJiSuanFrm::UpdateDunSecOlinesSetSet(double x)
+{
+    ++m_builds;
+    QLOlinesSetSet11 = {TOLinesSet()};
+    for (qsizetype s = 1; s < QLOlinesSetSet.size(); ++s) {
+        TOLinesSet p = QLOlinesSetSet[s];
+        if (p.size() > 5) {
+            const QString args = PageNameOf(p[5], 1);
+            const double h = Num(args, "H="), n = Num(args, "N="), n1 = Num(args, "N1=");
+            TOLines section = TTieLuMoBan::GetDunShenJieMianOfH(p[2], std::max(h - x, 0.0), n, n1);
+            TOLines plan{TLine()};
+            for (qsizetype i = 1; i < section.size(); ++i)
+                if (int(std::trunc(Num(section[i].lineStr, "LineType="))) == 1)
+                    plan.append(section[i]);
+            if (plan.size() > 1)
+                p[2] = plan;
+        }
+        QLOlinesSetSet11.append(p);
+    }
+}
+
+void TTLQHJiSuanFrm::FillPingMianGrid()
+{
+    m_rows.clear();
+    const QStringList types{QString(), QStringLiteral("基础点"), QStringLiteral("墩身点"), QStringLiteral("顶帽点")};
+    for (qsizetype s = 1; s < QLOlinesSetSet11.size(); ++s) {
+        const TOLinesSet& p = QLOlinesSetSet11[s];
+        if (p.size() < 4)
+            continue;
+        const QString name = GetString(PageNameOf(p[1], 2), K("DTName="));
+        const auto add = [&](const TOLines& part, const QString& marked, const QString& other) {
+            for (const TLine& c : FullCircles(part))
+                m_rows.append({name, c.tag1 == 100 ? marked : other, GetString(c.lineStr, K("PtName=")), c.po.X,
+                               c.po.Y});
+        };
+        for (int k = 1; k <= 3; ++k)
+            add(p[k], types[k], k == 1 ? QStringLiteral("桩基点") : QString());
+        if (p.size() == 9)
+            add(p[8], QStringLiteral("支座点"), QString());
+    }
+    ShowPlanRows();
+}
+
+void TTLQHJiSuanFrm::ShowPlanRows()
+{
+    QStringList shown;
+    if (CheckBox11->isChecked()) {
+        shown << QStringLiteral("支座点");
+    } else {
+        const QStringList names{QStringLiteral("基础点"), QStringLiteral("墩身点"), QStringLiteral("顶帽点"),
+                                QStringLiteral("桩基点")};
+        int i = 0;
+        for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox5})
+            if (b->isChecked())
+                shown << names[i++];
+            else
+                ++i;
+    }
+    for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox5})
+        b->setEnabled(!CheckBox11->isChecked());
+    AdvStringGrid1->clearSpans();
+    AdvStringGrid1->setRowCount(1);
+    int r = 1;
+    for (const PlanRow& row : m_rows) {
+        if (row.type.isEmpty() || !shown.contains(row.type))
+            continue;
+        AdvStringGrid1->setRowCount(r + 1);
+        Put(AdvStringGrid1, r, 0, QString::number(r));
+        Put(AdvStringGrid1, r, 1, row.support);
+        Put(AdvStringGrid1, r, 2, row.type);
+        Put(AdvStringGrid1, r, 3, row.name);
+        // Surveying tables list the drawing's Y under "X".
+        Put(AdvStringGrid1, r, 4, QString::asprintf("%.4f", row.y));
+        Put(AdvStringGrid1, r, 5, QString::asprintf("%.4f", row.x));
+        const QColor colour = row.type == QStringLiteral("基础点")   ? QColor(0xA6, 0xCA, 0xF0)
+                              : row.type == QStringLiteral("墩身点") ? QColor(0xC0, 0xDC, 0xC0)
+                              : row.type == QStringLiteral("顶帽点") ? QColor(0x00, 0xFF, 0xFF)
+                                                                     : QColor(0xFF, 0xFF, 0x00);
+        for (int c = 2; c < 6; ++c)
+            AdvStringGrid1->item(r, c)->setBackground(colour);
+        ++r;
+    }
+    MergeNames(AdvStringGrid1);
+}
+
+void TTLQHJiSuanFrm::MergeNames(QTableWidget* g)
+{
+    int start = 1;
+    for (int r = 2; r <= g->rowCount(); ++r) {
+        const auto text = [&](int row) { return row < g->rowCount() && g->item(row, 1) ? g->item(row, 1)->text() : QString(); };
+        if (r == g->rowCount() || text(r) != text(start)) {
+            if (r - start > 1)
+                g->setSpan(start, 1, r - start, 1);
+            start = r;
+        }
+    }
+}
+
+void TTLQHJiSuanFrm::CheckBox1Click() { ShowPlanRows(); }
+
+void TTLQHJiSuanFrm::Edit2Change()
+{
+    double v = 0;
+    if (!TryStrToFloat(Edit2->text().trimmed(), v) || v == DunSecH)
+        return;
+    DunSecH = v;
+    UpdateDunSecOlinesSetSet(DunSecH);
+    FillPingMianGrid();
+}
+
+bool TTLQHJiSuanFrm::Button1Click()
+{
+    if (OrgOlines.size() < 2)
+        return false;
+    return RunFormCommand([&] {
+        const double h = StrToFloat(Edit2->text());
+        TLine old = OrgOlines[1];
+        QString& s = OrgOlines[1].lineStr;
+        Parse(s, K("QLName="), Edit1->text());
+        Parse(s, K("H="), QString::number(h, 'f', 15));
+        const QStringList keys{K("CheckBox1="), K("CheckBox2="), K("CheckBox3="), K("CheckBox5="),
+                               K("CheckBox11=")};
+        int i = 0;
+        for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox5, CheckBox11})
+            Parse(s, keys[i++], b->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+        if (OrgOlines[1].LineGroupTag != kPackedResultTag) {
+            // An object of the earlier form gets the packed result set.
+            const QByteArray packed = PackOlinesSet(QLOlinesSet);
+            for (qsizetype k = 2; k < OrgOlines.size(); ++k)
+                OrgOlines[k].LineGroupTag = 0;
+            OrgOlines[1].LineGroupTag = kPackedResultTag;
+            OrgOlines[1].tagD = 0;
+            AppendLineStream(OrgOlines[1], &packed, false);
+        }
+        ReplaceMylinesOlinesOfLine(old, OrgOlines);
+        Olines = OrgOlines;
+        RedrawMainWindow();
+        accept();
+    });
+}
+
+void InstallTLQHJiSuanEditor()
+{
+    // The form writes the result object itself.
+    RegisterModalFormEditor<TTLQHJiSuanFrm>(QStringLiteral("TTLQHJiSuanFrm"));
+}
+
+void UninstallTLQHJiSuanEditor() { UnregisterObjectEditor(QStringLiteral("TTLQHJiSuanFrm")); }
