@@ -15,3 +15,13 @@ public:
     // The parts 1, 2, ... of a support object, up to the first number with no line.
     static TOLinesSet SupportParts(const TOLines& support);
 };
+
+class IExportACAD3D;
+
+// The 3D model of a laid-out bridge handed to the AutoCAD 3D export: piles,
+// pile caps, pier bodies, necks, top caps, bearing pads and the girders of
+// every support set (parts 1..8), between the views "设置西南视口" and
+// "全显". The model is checked whole before anything is appended: a support
+// whose cap levels and cap groups disagree, or whose elevations lack the
+// levels the model needs, throws TarvolaError naming the support.
+void CreateAutoCad3DQL(const TOlinesSetSet& QLOlinesSetSet, const TOLines& Cs1605Olines, IExportACAD3D& ExpAcad);

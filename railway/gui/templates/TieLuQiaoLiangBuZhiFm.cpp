@@ -154,8 +154,10 @@ void TTLQLBuZhiFm::SetupUi()
     AdvStringGrid2->setItemDelegateForColumn(3, new TListDelegate(this, [this] { return FDSPMMB; }));
     AdvStringGrid2->setItemDelegateForColumn(5, new TListDelegate(this, [this] { return FDMPMMB; }));
     AdvStringGrid2->setItemDelegateForColumn(6, new TListDelegate(this, [this] { return FLTPMMB; }));
-    for (QTableWidget* g : {AdvStringGrid1, AdvStringGrid2})
+    for (QTableWidget* g : {AdvStringGrid1, AdvStringGrid2}) {
         g->verticalHeader()->hide();
+        g->setRowHidden(0, true); // row 0 stands for the header row
+    }
     PageControl1->addTab(AdvStringGrid1, QStringLiteral("曲线平面布置"));
     PageControl1->addTab(AdvStringGrid2, QStringLiteral("墩台、梁体模板与计算"));
     top->addWidget(PageControl1);

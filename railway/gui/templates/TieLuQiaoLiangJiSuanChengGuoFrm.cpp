@@ -4,12 +4,22 @@
 #include "templates/TieLuQiaoLiangBuZhi.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoP.h"
 
+#include "cad/ExportACAD3D.h"
+#include "excel/GridExchange.h"
 #include "formhost/FormEditorWiring.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
+#include "project/ProjectManagerEx.h"
+#include "records/GEOUnit.h"
+#include "records/ObjectKinds.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
 #include "project/PackedStream.h"
+#include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
+#include "services/KestrinInf.h"
+#include "services/QPluginsEx.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -27,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -89,6 +100,7 @@ void TTLQHJiSuanFrm::SetupUi()
         {QStringLiteral("序号"), QStringLiteral("墩台号"), QStringLiteral("点部位"), QStringLiteral("高程")});
     for (QTableWidget* g : {AdvStringGrid1, AdvStringGrid2}) {
         g->verticalHeader()->hide();
+        g->setRowHidden(0, true); // row 0 stands for the header row
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     PageControl1->addTab(AdvStringGrid1, QStringLiteral("平面成果"));
@@ -97,12 +109,28 @@ void TTLQHJiSuanFrm::SetupUi()
     auto* buttons = new QHBoxLayout;
     Button1 = new QPushButton(QStringLiteral("确定(&O)"));
     Button2 = new QPushButton(QStringLiteral("关闭(&C)"));
+    Button11 = new QPushButton(QStringLiteral("输出CAD三维图(&A)"));
+    Button8 = new QPushButton(QStringLiteral("输出Excel(&E)"));
+    Button8b = new QPushButton(QStringLiteral("输出Excel(&E)"));
+    Button4 = new QPushButton(QStringLiteral("项目信息管理(I)"));
+    for (QPushButton* b : {Button8, Button8b, Button4, Button11})
+        buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     top->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(0); });
+    connect(Button8b, &QPushButton::clicked, this, [this] { Button8Click(1); });
+    // One export button per tab.
+    Button8b->hide();
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        Button8->setVisible(i == 0);
+        Button8b->setVisible(i == 1);
+    });
     // Each section rebuild runs the template conversion of every support:
     // once when the typing ends, not per keystroke.
     connect(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Change(); });
@@ -321,7 +349,7 @@ void TTLQHJiSuanFrm::Edit2Change()
     FillPingMianGrid();
 }
 
-bool TTLQHJiSuanFrm::Button1Click()
+bool TTLQHJiSuanFrm::SaveOptions()
 {
     if (OrgOlines.size() < 2)
         return false;
@@ -348,7 +376,190 @@ bool TTLQHJiSuanFrm::Button1Click()
         ReplaceMylinesOlinesOfLine(old, OrgOlines);
         Olines = OrgOlines;
         RedrawMainWindow();
-        accept();
+    });
+}
+
+bool TTLQHJiSuanFrm::Button1Click()
+{
+    if (!SaveOptions())
+        return false;
+    accept();
+    return true;
+}
+
+namespace {
+
+TOLines WithoutCircles(const TOLines& o)
+{
+    TOLines out{TLine()};
+    for (qsizetype i = 1; i < o.size(); ++i)
+        if (!o[i].IsCircle())
+            out.append(o[i]);
+    return out;
+}
+
+// Cleared (stake lines keep their kind), "LineType=" 1 on every line, the
+// member keys on line 1 and one colour.
+TOLines Member(TOLines o, bool clear, const QString& name, const QString& k, int direction, TColor colour)
+{
+    if (o.size() < 2)
+        return o;
+    if (clear)
+        InitializeOlinesPropertyKeepStake(o);
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        Parse(o[i].lineStr, K("LineType="), QStringLiteral("1"));
+        o[i].LineColor = colour;
+        o[i].lsDeleted = false;
+    }
+    o[1].LineGroupUseType = kLineTypeObjectKind;
+    QString& s = o[1].lineStr;
+    Parse(s, K("IsShowPic="), QStringLiteral("0"));
+    Parse(s, K("Name="), name);
+    Parse(s, K("K="), k);
+    Parse(s, K("ObjectTypeName="), QStringLiteral("工程信息"));
+    Parse(s, K("BuildDirection="), QString::number(direction));
+    return o;
+}
+
+// The plan turned about its axes' crossing so that its longitudinal axis
+// points up; unchanged without exactly two axis lines.
+TOLines RotatePingMianToZongZhou(TOLines plan)
+{
+    QList<TLine> axes;
+    for (qsizetype i = 1; i < plan.size(); ++i)
+        if (GetDouble(plan[i].lineStr, K("IsArrow="), 0) == 1)
+            axes.append(plan[i]);
+    if (axes.size() != 2)
+        return plan;
+    const TLine& z = GetDouble(axes[0].lineStr, K("IsZongZhou="), 0) == 1 ? axes[0] : axes[1];
+    const TLine& other = &z == &axes[0] ? axes[1] : axes[0];
+    TUserDefPoint p;
+    try {
+        p = GetExtendedLinesCrossPoint(z, other);
+    } catch (const TarvolaError&) {
+        return plan;
+    }
+    const double dir = std::atan2(z.Points[1].Y - z.Points[0].Y, z.Points[1].X - z.Points[0].X);
+    RotateOlinesAboutPoint(p, plan, std::numbers::pi / 2 - dir);
+    return plan;
+}
+
+} // namespace
+
+TOLinesSet TTLQHJiSuanFrm::ProjectInformationOlinesSet() const
+{
+    TOLinesSet elevation, plans;
+    constexpr TColor green = 0x008000, magenta = 0xFF00FF, blue = 0xFF0000, red = 0x0000FF;
+    for (qsizetype s = 1; s < QLOlinesSetSet11.size(); ++s) {
+        const TOLinesSet& p = QLOlinesSetSet11[s];
+        if (p.size() < 7)
+            continue;
+        const QString t = GetString(PageNameOf(p[1], 2), K("DTName="));
+        const QString k = GetString(PageNameOf(p[1], 2), K("DK="));
+        elevation.append(Member(WithoutCircles(p[6]), true, t + QStringLiteral("-顶帽"), k, 0, green));
+        elevation.append(Member(WithoutCircles(p[5]), true, t + QStringLiteral("-墩身"), k, 0, green));
+        if (p[4].size() > 1) {
+            TLine arg = p[4][1];
+            arg.lineStr = arg.pageName;
+            const TUserDefRect box = TOlinesHelper::GetLimit(p[4]);
+            int layers = 0;
+            const TOLinesSet members = TTieLuMoBan::GetJiChuLiMianOlinesSet({box.Left, box.Top}, arg, layers);
+            for (qsizetype i = 1; i < members.size(); ++i)
+                elevation.append(Member(members[i], false,
+                                        i <= layers ? t + QStringLiteral("-基础-承台") + QString::number(i)
+                                                    : t + QStringLiteral("-基础-桩排") + QString::number(i - layers),
+                                        k, 0, green));
+            TOLines plan = RotatePingMianToZongZhou(p[1]);
+            const TUserDefRect pb = TOlinesHelper::GetLimit(plan);
+            plan = MoveOlines(plan, {(pb.Left + pb.Right) / 2, pb.Top}, {(box.Left + box.Right) / 2, 0});
+            plans.append(Member(WithoutCircles(plan), true, t + QStringLiteral("-承台"), k, 2, magenta));
+            for (qsizetype i = 1; i < plan.size(); ++i)
+                if (plan[i].IsCircle() && plan[i].tag1 == 0) {
+                    TOLines pile = Member({TLine(), plan[i]}, true,
+                                          t + QStringLiteral("-桩基-") + GetString(plan[i].lineStr, K("PtName=")), k,
+                                          2, blue);
+                    Parse(pile[1].lineStr, K("SpliteDis="), QString::number(0.1, 'f', 15));
+                    plans.append(pile);
+                }
+        }
+        if (p.size() >= 8) {
+            TOLines beam{TLine()};
+            for (qsizetype i = 1; i < p[7].size(); ++i)
+                if (GetDouble(p[7][i].lineStr, K("LineType="), 0) == 1)
+                    beam.append(p[7][i]);
+            if (beam.size() < 2)
+                beam = p[7];
+            if (GetDouble(p[7][1].lineStr, K("LTType="), 0) != 0) {
+                TOLines m = Member(beam, true, t + QStringLiteral("-简支梁"), k, 2, red);
+                Parse(m[1].lineStr, K("ObjectType="), QStringLiteral("0"));
+                elevation.append(m);
+            } else {
+                const TOLinesSet segs = SplitOlinesByIndexKey(beam, K("SegXH="));
+                for (qsizetype j = 1; j < segs.size(); ++j)
+                    elevation.append(Member(segs[j], true,
+                                            t + QStringLiteral("-连续梁-") + QString::number(j) + QStringLiteral("#节段"),
+                                            k, 2, red));
+            }
+        }
+    }
+    TOLinesSet out{TOLines()};
+    TOLines all{TLine()};
+    for (const TOLines& o : elevation)
+        if (o.size() > 1) {
+            out.append(o);
+            all.append(o.mid(1));
+        }
+    const double shift = all.size() > 1 ? TOlinesHelper::GetLimit(all).Bottom - 5 : -5;
+    for (TOLines o : plans)
+        if (o.size() > 1)
+            out.append(MoveOlinesByOffset(o, 0, shift));
+    return out;
+}
+
+bool TTLQHJiSuanFrm::Button4Click()
+{
+    // The options typed so far go into the object first.
+    if (!SaveOptions())
+        return false;
+    const bool ok = RunFormCommand([&] {
+        const TOLinesSet members = ProjectInformationOlinesSet();
+        if (members.size() < 2)
+            throw TarvolaError(QStringLiteral("计算成果中没有可用的墩台，不能生成项目信息！"));
+        ProjectManager().AppendOlinesSetToPageOlinesSet(members, QStringLiteral("项目信息管理"), true);
+    });
+    if (ok)
+        done(8);
+    return ok;
+}
+
+bool TTLQHJiSuanFrm::Button8Click(int tag)
+{
+    const QTableWidget* g = tag == 0 ? AdvStringGrid1 : AdvStringGrid2;
+    TStringGridData grid(g->columnCount(), g->rowCount());
+    for (int c = 0; c < g->columnCount(); ++c) {
+        grid.SetCells(c, 0, g->horizontalHeaderItem(c) ? g->horizontalHeaderItem(c)->text() : QString());
+        for (int r = 1; r < g->rowCount(); ++r) {
+            grid.SetCells(c, r, g->item(r, c) ? g->item(r, c)->text() : QString());
+            if (g->rowSpan(r, c) > 1)
+                grid.SetSpan(r, c, g->rowSpan(r, c), 1);
+        }
+    }
+    return RunFormCommand([&] { ShowGridInExcel(grid, 0, 0); });
+}
+
+bool TTLQHJiSuanFrm::Button11Click()
+{
+    const auto exporter = GetServiceByPathAndIID<IExportACAD3D>(PATH_ExportACAD3D);
+    if (!exporter) {
+        ShowMessageBox(QStringLiteral("未找到服务") + PATH_ExportACAD3D, MB_OK | MB_ICONWARNING,
+                       QStringLiteral("程序提示"));
+        return false;
+    }
+    return RunFormCommand([&] {
+        TCalcWarnings warnings;
+        CreateAutoCad3DQL(QLOlinesSetSet, Cs1605Olines, *exporter);
+        exporter->Execute(QStringLiteral("BridgeExp.xml"));
+        warnings.Show();
     });
 }
 

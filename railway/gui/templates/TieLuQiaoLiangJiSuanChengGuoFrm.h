@@ -37,7 +37,8 @@ public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox5 = nullptr,
               *CheckBox11 = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button11 = nullptr, *Button8 = nullptr,
+                *Button8b = nullptr, *Button4 = nullptr;
 
     void FormInitialize();
     // The height typed into "距墩底高：" takes effect when the editing ends.
@@ -45,6 +46,18 @@ public:
     void CheckBox1Click();
     // Saves the options into the object and closes; false after a message.
     bool Button1Click();
+    // "输出CAD三维图(&A)": the bridge model through the AutoCAD 3D export
+    // service; false after a message (no service, a model that does not hold).
+    bool Button11Click();
+    // "输出Excel(&E)": the plan table (tag 0) or the elevation table (tag 1),
+    // header row included, into the export workbook, which is then opened.
+    bool Button8Click(int tag);
+    // "项目信息管理(I)": the options saved, one project-information member
+    // (kind 7800) per cap, pier, pile-cap layer, pile row, pile and beam on
+    // the new page "项目信息管理", then the form closes with result 8.
+    bool Button4Click();
+    // The members the page gets: the elevation collection, then the plans.
+    TOLinesSet ProjectInformationOlinesSet() const;
     void UpdateDunSecOlinesSetSet(double x);
     void FillPingMianGrid();
     // The number of times the pier-body sections were rebuilt.
@@ -57,6 +70,8 @@ private:
         double x = 0, y = 0;
     };
     void SetupUi();
+    // Writes the options into the object on the page; false after a message.
+    bool SaveOptions();
     void ShowPlanRows();
     void MergeNames(QTableWidget* g);
     QList<PlanRow> m_rows;

@@ -4,6 +4,7 @@
 // object carries the packed set), and command 104 placing the layout object.
 #include "../../railway/templates/BeamBodyFixture.h"
 
+#include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/FormRunner.h"
@@ -16,6 +17,8 @@
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 
 #include "alignment/RouteProject.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
@@ -26,6 +29,7 @@
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "streams/LineStreams.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -393,6 +397,34 @@ TEST_F(TLQLBuZhiForm, ResultFormTablesFiltersAndOptions)
     EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("CheckBox11=")), QStringLiteral("-1"));
     EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("CheckBox1=")), QStringLiteral("0"));
 
+    // The elevation table into the export workbook, read back by LibreOffice.
+    QStringList opened;
+    SetOutputWorkbookFolder(dir.path());
+    const TDefaultProgramOpener opener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    TTLQHJiSuanFrm again;
+    again.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1];
+    again.FormInitialize();
+    const bool exported = again.Button8Click(1);
+    SetDefaultProgramOpener(opener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(sheet.Text(0, 2), QStringLiteral("点部位"));
+    EXPECT_EQ(sheet.Text(1, 2), QStringLiteral("桩基底高程"));
+    if (!LibreOfficeProgram().isEmpty()) {
+        const QString csv = ConvertWithLibreOffice(
+            opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"), dir.path());
+        ASSERT_FALSE(csv.isEmpty());
+        int rails = 0;
+        for (const QStringList& r : ReadCsvRows(csv))
+            rails += r.contains(QStringLiteral("轨顶高程"));
+        EXPECT_EQ(rails, 3);
+    }
+
     // An attachment that cannot be read is reported.
     TOLines broken = saved;
     broken[1].tagD = 987654;
@@ -405,4 +437,37 @@ TEST_F(TLQLBuZhiForm, ResultFormTablesFiltersAndOptions)
     EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
               QStringLiteral("计算成果的附件数据无法读取，不能显示计算成果！"));
     EXPECT_EQ(bad.AdvStringGrid1->rowCount(), 1);
+}
+
+TEST_F(TLQLBuZhiForm, ProjectInformationPageKeepsTheOptions)
+{
+    const TOLines result = Calculated();
+    ASSERT_GT(result.size(), 1);
+    TTLQHJiSuanFrm fm;
+    fm.Olines = result;
+    fm.FormInitialize();
+    fm.Edit1->setText(QStringLiteral("桥D"));
+    const TOLinesSet members = fm.ProjectInformationOlinesSet();
+    QStringList names;
+    for (qsizetype i = 1; i < members.size(); ++i) {
+        EXPECT_EQ(members[i][1].LineGroupUseType, kLineTypeObjectKind);
+        EXPECT_EQ(GetString(members[i][1].lineStr, QStringLiteral("ObjectTypeName=")), QStringLiteral("工程信息"));
+        names << GetString(members[i][1].lineStr, QStringLiteral("Name="));
+    }
+    for (const char* n : {"0#-顶帽", "1#-墩身", "1#-基础-承台1", "0#-简支梁", "1#-承台", "2#-桩基-"})
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                                [&](const QString& x) { return x.startsWith(QString::fromUtf8(n)); }))
+            << n;
+    EXPECT_FALSE(names.contains(QStringLiteral("2#-简支梁"))); // the last support has no beam
+    ASSERT_TRUE(fm.Button4Click());
+    EXPECT_EQ(fm.result(), 8);
+    // The name typed before the button is kept in the result object.
+    bool found = false;
+    for (const TOLinesSet& page : pm.PageSetData().pageOlinesSet)
+        for (const TOLines& o : page)
+            if (o.size() > 1 && o[1].LineGroupUseType == kRailwayBridgeResultKind)
+                found = found || GetString(o[1].lineStr, QStringLiteral("QLName=")) == QStringLiteral("桥D");
+    found = found || GetString(GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind).value(1).value(1).lineStr,
+                               QStringLiteral("QLName=")) == QStringLiteral("桥D");
+    EXPECT_TRUE(found);
 }
