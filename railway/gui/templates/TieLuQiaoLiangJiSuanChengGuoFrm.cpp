@@ -7,6 +7,7 @@
 #include "cad/ExportACAD3D.h"
 #include "excel/GridExchange.h"
 #include "formhost/FormEditorWiring.h"
+#include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
@@ -26,6 +27,7 @@
 #include "streams/LineStreams.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -90,6 +92,22 @@ void TTLQHJiSuanFrm::SetupUi()
     for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox5, CheckBox11})
         head->addWidget(b, 1, c++);
     top->addLayout(head);
+    auto* stake = new QHBoxLayout;
+    ComboBox1 = new QComboBox;
+    PlanJC = new QCheckBox(QStringLiteral("基础平面"));
+    PlanDS = new QCheckBox(QStringLiteral("墩身平面"));
+    PlanDM = new QCheckBox(QStringLiteral("顶帽平面"));
+    PlanLT = new QCheckBox(QStringLiteral("梁体平面"));
+    PlanCs = new QCheckBox(QStringLiteral("线路中线"));
+    Button5 = new QPushButton(QStringLiteral("计算机模拟放样(&F)"));
+    Button9 = new QPushButton(QStringLiteral("立面放样(&L)"));
+    stake->addWidget(new QLabel(QStringLiteral("计算机模拟放样  放样页面：")));
+    stake->addWidget(ComboBox1);
+    for (QWidget* w : std::initializer_list<QWidget*>{PlanJC, PlanDS, PlanDM, PlanLT, PlanCs, Button5, Button9})
+        stake->addWidget(w);
+    top->addLayout(stake);
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
     PageControl1 = new QTabWidget;
     AdvStringGrid1 = new QTableWidget(1, 6);
     AdvStringGrid1->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("墩台号"),
@@ -141,6 +159,11 @@ void TTLQHJiSuanFrm::SetupUi()
 void TTLQHJiSuanFrm::FormInitialize()
 {
     PageControl1->setCurrentIndex(0);
+    ComboBox1->clear();
+    ComboBox1->addItem(QStringLiteral("追加页面"));
+    for (int i = 1; i <= ProjectManager().PageCount(); ++i)
+        ComboBox1->addItem(ProjectManager().GetPageName(i));
+    ComboBox1->setCurrentIndex(0);
     OlinesSet = {TOLines()};
     if (Olines.size() < 2)
         return;
@@ -530,6 +553,93 @@ bool TTLQHJiSuanFrm::Button4Click()
     if (ok)
         done(8);
     return ok;
+}
+
+bool TTLQHJiSuanFrm::Button5Click()
+{
+    TOLinesSet set{TOLines()};
+    for (qsizetype s = 1; s < QLOlinesSetSet11.size(); ++s) {
+        const TOLinesSet& p = QLOlinesSetSet11[s];
+        const std::pair<QCheckBox*, int> parts[] = {{PlanJC, 1}, {PlanDS, 2}, {PlanDM, 3}, {PlanLT, 8}};
+        for (const auto& [box, k] : parts)
+            if (box->isChecked() && k < p.size() && p[k].size() > 1) {
+                TOLines o = p[k];
+                for (qsizetype i = 1; i < o.size(); ++i)
+                    o[i].lsDeleted = false;
+                set.append(o);
+            }
+    }
+    if (PlanCs->isChecked()) {
+        if (Cs1605Olines.size() > 1)
+            set.append(Cs1605Olines);
+        for (qsizetype i = 1; i < StakeOlines.size(); ++i)
+            set.append(TOLines{TLine(), StakeOlines[i]});
+    }
+    if (set.size() < 2) {
+        ShowMessageBox(QStringLiteral("没有选择要放样的结构物！"), MB_OK | MB_ICONWARNING, QStringLiteral("程序提示"));
+        return false;
+    }
+    const int page = ComboBox1->currentIndex();
+    if (page > 0) {
+        ProjectManager().AppendOlinesSetToPageOlinesSetAtGivenPage(set, page);
+        ShowMessageBox(QStringLiteral("将结构物布置在 ") + ComboBox1->currentText() + QStringLiteral(" 页面上，请查询"),
+                       MB_OK | MB_ICONWARNING, kAppCaption);
+        return Button1Click();
+    }
+    if (!SaveOptions())
+        return false;
+    const bool ok = RunFormCommand([&] { ProjectManager().AppendOlinesSetToPageOlinesSet(set, true); });
+    if (ok)
+        accept();
+    return ok;
+}
+
+bool TTLQHJiSuanFrm::Button9Click()
+{
+    TOLinesSet set{TOLines()};
+    const bool built = RunFormCommand([&] {
+        for (qsizetype s = 1; s < QLOlinesSetSet11.size(); ++s) {
+            const TOLinesSet& p = QLOlinesSetSet11[s];
+            if (p.size() < 7)
+                continue;
+            const QString name = GetString(PageNameOf(p[1], 2), K("DTName="));
+            TOLines e{TLine()};
+            for (int k : {6, 5, 4})
+                e.append(p[k].mid(1));
+            for (qsizetype i = 1; i < e.size(); ++i)
+                e[i].LineColor = 0x008000;
+            const TLine* base = nullptr;
+            for (qsizetype i = 1; i < e.size() && !base; ++i)
+                if (GetDouble(e[i].lineStr, K("IsCenPtLine="), 0) == 1)
+                    base = &e[i];
+            if (!base)
+                throw TarvolaError(QStringLiteral("墩台") + name + QStringLiteral("的立面没有基点，不能立面放样！"));
+            const TUserDefPoint c = base->po;
+            const TUserDefRect box = TOlinesHelper::GetLimit(e);
+            TLine arrow = GetLineFromTwoPoint(c, {c.X, box.Bottom - 1.2});
+            Parse(arrow.lineStr, K("IsArrow="), QStringLiteral("1"));
+            arrow.LineColor = 0x0000FF;
+            e.append(arrow);
+            SetOlinesUseTypeExceptTextAndArrow(kRailwayPierElevationKind, e);
+            Parse(e[1].lineStr, K("DTName="), name);
+            set.append(e);
+            if (p.size() >= 8 && p[7].size() > 1) {
+                TOLines beam = p[7];
+                for (qsizetype i = 1; i < beam.size(); ++i)
+                    beam[i].LineColor = 0x0000FF;
+                SetOlinesUseTypeExceptTextAndArrow(kRailwayPierElevationKind, beam);
+                set.append(beam);
+            }
+        }
+        if (set.size() < 2)
+            throw TarvolaError(QStringLiteral("计算成果中没有墩台立面，不能立面放样！"));
+    });
+    if (!built)
+        return false;
+    TCalcWarnings warnings;
+    ProjectManager().AppendOlinesSetToPageOlinesSet(set, false);
+    warnings.Show();
+    return Button1Click();
 }
 
 bool TTLQHJiSuanFrm::Button8Click(int tag)

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -37,6 +38,9 @@ public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox5 = nullptr,
               *CheckBox11 = nullptr;
+    QComboBox* ComboBox1 = nullptr; // 放样页面：
+    QCheckBox *PlanJC = nullptr, *PlanDS = nullptr, *PlanDM = nullptr, *PlanLT = nullptr, *PlanCs = nullptr;
+    QPushButton *Button5 = nullptr, *Button9 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button11 = nullptr, *Button8 = nullptr,
                 *Button8b = nullptr, *Button4 = nullptr;
 
@@ -56,6 +60,13 @@ public:
     // (kind 7800) per cap, pier, pile-cap layer, pile row, pile and beam on
     // the new page "项目信息管理", then the form closes with result 8.
     bool Button4Click();
+    // "计算机模拟放样(&F)": the chosen plans onto the chosen page (or a new
+    // one), then the options saved and the form closed.
+    bool Button5Click();
+    // "立面放样(&L)": the elevations of every support (kind 7661) with their
+    // axis arrows on a new page, then saved and closed. A support whose
+    // elevation has no base point ("IsCenPtLine=") stops it with a message.
+    bool Button9Click();
     // The members the page gets: the elevation collection, then the plans.
     TOLinesSet ProjectInformationOlinesSet() const;
     void UpdateDunSecOlinesSetSet(double x);

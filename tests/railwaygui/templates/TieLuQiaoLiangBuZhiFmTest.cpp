@@ -33,6 +33,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -470,4 +471,70 @@ TEST_F(TLQLBuZhiForm, ProjectInformationPageKeepsTheOptions)
     found = found || GetString(GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind).value(1).value(1).lineStr,
                                QStringLiteral("QLName=")) == QStringLiteral("桥D");
     EXPECT_TRUE(found);
+}
+
+TEST_F(TLQLBuZhiForm, StakeOutsAndTheMissingExportService)
+{
+    const TOLines result = Calculated();
+    ASSERT_GT(result.size(), 1);
+    const int pages = pm.PageCount();
+    {
+        // Without the tools plug-in the 3D model says which service is missing.
+        TTLQHJiSuanFrm fm;
+        fm.Olines = result;
+        fm.FormInitialize();
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.Button11Click());
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+                  QStringLiteral("未找到服务/Services/Tools/AutoCAD/ExportACAD3D"));
+        EXPECT_EQ(fm.ComboBox1->itemText(0), QStringLiteral("追加页面"));
+        EXPECT_EQ(fm.ComboBox1->count(), pages + 1);
+    }
+    {
+        // An elevation without its base point stops the stake-out before any page is made.
+        TTLQHJiSuanFrm fm;
+        fm.Olines = result;
+        fm.FormInitialize();
+        for (int k : {4, 5, 6})
+            for (TLine& l : fm.QLOlinesSetSet11[2][k])
+                DeleteKey(l.lineStr, QStringLiteral("IsCenPtLine="));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.Button9Click());
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+                  QStringLiteral("墩台1#的立面没有基点，不能立面放样！"));
+        EXPECT_EQ(pm.PageCount(), pages);
+    }
+    {
+        // Elevations of the three supports and the two girders on a new page.
+        TTLQHJiSuanFrm fm;
+        fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1];
+        fm.FormInitialize();
+        ASSERT_TRUE(fm.Button9Click());
+        ASSERT_EQ(pm.PageCount(), pages + 1);
+        const TOLinesSet page = pm.GetPageData(pages + 1);
+        int elevations = 0, arrows = 0;
+        for (qsizetype i = 1; i < page.size(); ++i) {
+            EXPECT_EQ(page[i][1].LineGroupUseType, kRailwayPierElevationKind);
+            elevations += !GetString(page[i][1].lineStr, QStringLiteral("DTName=")).isEmpty();
+            for (qsizetype k = 1; k < page[i].size(); ++k)
+                arrows += GetDouble(page[i][k].lineStr, QStringLiteral("IsArrow="), 0) == 1;
+        }
+        EXPECT_EQ(page.size() - 1, 3 + 2);
+        EXPECT_EQ(elevations, 3);
+        EXPECT_EQ(arrows, 3);
+    }
+    {
+        // Plans of the foundations with the centre line onto a new page.
+        TTLQHJiSuanFrm fm;
+        fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind).value(1);
+        if (fm.Olines.size() < 2)
+            fm.Olines = result;
+        fm.FormInitialize();
+        fm.PlanJC->setChecked(true);
+        fm.PlanCs->setChecked(true);
+        ASSERT_TRUE(fm.Button5Click());
+        EXPECT_EQ(pm.PageCount(), pages + 2);
+    }
 }
