@@ -93,9 +93,8 @@ void BM_ComprehensiveCalculationAndResultTables(benchmark::State& state)
     EnsureApplication();
     const int n = int(state.range(0));
     const double length = 200 + 32.0 * n;
-    const TOlinesSetSet pages{TOLinesSet(),
-                              TOLinesSet{TOLines(), NorthRoute(length),
-                                         Kind(Grades({{0, 100}, {length, 100}}), kVerticalSectionKind)}};
+    const TOlinesSetSet pages{TOLinesSet(), TOLinesSet{TOLines(), NorthRoute(length),
+                                                       Kind(Grades({{0, 100}, {length, 100}}), kVerticalSectionKind)}};
     RouteProject::SetPagesProvider([pages] { return pages; });
     const TOlinesSetSet templates = Templates();
     const TOLines supports = Supports(n);

@@ -95,7 +95,10 @@ TOLines PlainSectionOlines(const TOLines& o)
 
 namespace {
 
-void PutAngle(QString& s, const char* key, double v) { ParseFloat(s, K(key), QLatin1Char('<'), v, QLatin1Char('>'), 15); }
+void PutAngle(QString& s, const char* key, double v)
+{
+    ParseFloat(s, K(key), QLatin1Char('<'), v, QLatin1Char('>'), 15);
+}
 
 } // namespace
 

@@ -29,8 +29,7 @@
 
 namespace {
 
-const QString kNoRoute =
-    QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作 ");
+const QString kNoRoute = QStringLiteral("当前工程没有路线中线对象,或有多个路线中线对象但没有框选择，请创建后再操作 ");
 
 QString K(const char* key) { return QString::fromLatin1(key); }
 double Num(const QString& s, const char* key) { return GetDouble(s, K(key), 0); }
@@ -202,8 +201,7 @@ TOLines PlacePlan(const TOLines& tmpl, const TLine& placing, int supportType, co
         PutF(axes[i].lineStr, "LineType=", 1);
         plan.append(axes[i]);
     }
-    TOLines placed =
-        MoveOlinesFromLineToLine(plan, placing, reference, supportType == kQLAbutment ? 2 : 1);
+    TOLines placed = MoveOlinesFromLineToLine(plan, placing, reference, supportType == kQLAbutment ? 2 : 1);
     PutF(placed[1].lineStr, "TYP=", 100);
     PutS(placed[1].lineStr, "MBName=", QString());
     if (placed.size() > 2)
@@ -273,14 +271,10 @@ TUserDefPoint TopLeft(const TOLines& o)
 QString TTLQLBuZhi::TypeText(int type)
 {
     switch (type) {
-    case kQLPier:
-        return QStringLiteral("简支梁桥墩");
-    case kQLAbutment:
-        return QStringLiteral("桥台");
-    case kQLMainPier:
-        return QStringLiteral("连续梁主墩");
-    default:
-        return QString();
+    case kQLPier: return QStringLiteral("简支梁桥墩");
+    case kQLAbutment: return QStringLiteral("桥台");
+    case kQLMainPier: return QStringLiteral("连续梁主墩");
+    default: return QString();
     }
 }
 
@@ -362,8 +356,8 @@ TOLines TTLQLBuZhi::CaculateQLZongZhouOlines(const TOLines& Olines, int& PageID,
             t.tag2 = 0;
             return t;
         }
-        const bool radial = pos[k - 2].type == kQLMainPier || pos[k].type == kQLMainPier ||
-                            Parallel(WorkOLines[k - 1], WorkOLines[k]);
+        const bool radial =
+            pos[k - 2].type == kQLMainPier || pos[k].type == kQLMainPier || Parallel(WorkOLines[k - 1], WorkOLines[k]);
         t = radial ? RadialLine(StakeOlines[k]) : bisectors[k - 1];
         t.tag1 = pos[k - 2].type;
         t.tag2 = pos[k - 1].type;
@@ -515,12 +509,12 @@ TOLines TTLQLBuZhi::CaculateE(const TOLines& Olines, int Mode)
     return chords;
 }
 
-TOLinesSet TTLQLBuZhi::CaculateQL(const TOLines& Olines, const TOlinesSetSet& MBOLinesSetSet, double H3,
-                                  int& PageId)
+TOLinesSet TTLQLBuZhi::CaculateQL(const TOLines& Olines, const TOlinesSetSet& MBOLinesSetSet, double H3, int& PageId)
 {
     TOLinesSet result;
     if (MBOLinesSetSet.size() < 5)
-        throw TarvolaError(QStringLiteral("当前工程缺少铁路桥梁模板（基础、墩身、顶帽、梁体模板各至少一个），不能计算！"));
+        throw TarvolaError(
+            QStringLiteral("当前工程缺少铁路桥梁模板（基础、墩身、顶帽、梁体模板各至少一个），不能计算！"));
     const QStringList kindNames{QString(), QStringLiteral("铁路基础模板"), QStringLiteral("铁路墩身模板"),
                                 QStringLiteral("铁路顶帽模板"), QStringLiteral("铁路梁体模板")};
     for (int i = 1; i <= 4; ++i)
@@ -578,15 +572,14 @@ TOLinesSet TTLQLBuZhi::CaculateQL(const TOLines& Olines, const TOlinesSetSet& MB
         TOLines beamElev, beamPlan;
         if (hasBeam) {
             const double left = calc.GetLenDisFromK(GetString(S, K("GuiDingDK="))) + Num(S, "RightLF=");
-            beamElev = TTieLuLiangTi::GetLiangTiZongDuanMianOlines(*lt, left, H3, zdm, route->olines, axis,
-                                                                   axes[i + 1]);
+            beamElev =
+                TTieLuLiangTi::GetLiangTiZongDuanMianOlines(*lt, left, H3, zdm, route->olines, axis, axes[i + 1]);
             beamPlan = TTieLuLiangTi::GetLiangTiPMOlinesOlines(*lt, left, route->olines, axis, axes[i + 1]);
         }
 
         // Stack the elevations below the rail top at the support.
-        const double anchorDis = axis.tag1 == kQLAbutment
-                                     ? Num(S, "GuiDingH_Dis=")
-                                     : calc.GetLenDisFromK(GetString(S, K("GuiDingDK1="))) + ze;
+        const double anchorDis = axis.tag1 == kQLAbutment ? Num(S, "GuiDingH_Dis=")
+                                                          : calc.GetLenDisFromK(GetString(S, K("GuiDingDK1="))) + ze;
         TUserDefPoint anchor{anchorDis, Num(S, "GuiDingH=")};
         const auto stack = [&](TOLines& e) {
             if (e.size() < 2)
@@ -600,7 +593,7 @@ TOLinesSet TTLQLBuZhi::CaculateQL(const TOLines& Olines, const TOlinesSetSet& MB
 
         TOLinesSet parts{TOLines()};
         for (const TOLines* part : std::initializer_list<const TOLines*>{&jcPlan, &dsPlan, &dmPlan, &jcElev, &dsElev,
-                                                                          &dmElev, &beamElev, &beamPlan})
+                                                                         &dmElev, &beamElev, &beamPlan})
             if (part->size() > 1)
                 parts.append(*part);
         out.append(MergeOlinesSetWithIndexKey(parts, K("DunFenBu=")));

@@ -54,8 +54,7 @@ public:
     // the stake lines, then one object per support with its components
     // tagged "DunFenBu=" 1..8. Templates are MBOLinesSetSet[1..4]
     // (foundation, pier body, top cap, beam body).
-    static TOLinesSet CaculateQL(const TOLines& Olines, const TOlinesSetSet& MBOLinesSetSet, double H3,
-                                 int& PageId);
+    static TOLinesSet CaculateQL(const TOLines& Olines, const TOlinesSetSet& MBOLinesSetSet, double H3, int& PageId);
     // Draws the layout object: its visible lines, the title and bridge name.
     static void Show7650OLines(TCanvas& TheCan, const TOLines& Olines);
 

@@ -226,9 +226,8 @@ void CreateAutoCad3DQL(const TOlinesSetSet& QLOlinesSetSet, const TOLines& Cs160
     b.AppendSetView(-1, -1, 1, QStringLiteral("设置西南视口"));
     for (qsizetype s = 1; s < QLOlinesSetSet.size(); ++s) {
         const TOLinesSet& S = QLOlinesSetSet[s];
-        const QString name = S.size() > 1 && S[1].size() > 2
-                                 ? GetString(S[1][2].pageName, Key("DTName="))
-                                 : QString::number(s);
+        const QString name =
+            S.size() > 1 && S[1].size() > 2 ? GetString(S[1][2].pageName, Key("DTName=")) : QString::number(s);
         const auto refuse = [&](const QString& what) {
             throw TarvolaError(QStringLiteral("墩台") + name + what + QStringLiteral("，不能输出三维模型！"));
         };

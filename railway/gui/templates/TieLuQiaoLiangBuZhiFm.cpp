@@ -59,8 +59,7 @@ class TListDelegate : public QStyledItemDelegate
 public:
     TListDelegate(QObject* parent, std::function<QStringList()> items)
         : QStyledItemDelegate(parent), m_items(std::move(items))
-    {
-    }
+    {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* box = new QComboBox(parent);
@@ -139,17 +138,15 @@ void TTLQLBuZhiFm::SetupUi()
 
     PageControl1 = new QTabWidget;
     AdvStringGrid1 = new QTableWidget(1, kLayoutCols);
-    AdvStringGrid1->setHorizontalHeaderLabels({QStringLiteral("序号"), QStringLiteral("墩台号"),
-                                               QStringLiteral("墩台类型"), QStringLiteral("梁缝中心桩号"),
-                                               QStringLiteral("纵向偏心"), QStringLiteral("左半梁缝"),
-                                               QStringLiteral("右半梁缝"), QStringLiteral("线间距"),
-                                               QStringLiteral("横向偏心"), QStringLiteral("预偏心")});
+    AdvStringGrid1->setHorizontalHeaderLabels(
+        {QStringLiteral("序号"), QStringLiteral("墩台号"), QStringLiteral("墩台类型"), QStringLiteral("梁缝中心桩号"),
+         QStringLiteral("纵向偏心"), QStringLiteral("左半梁缝"), QStringLiteral("右半梁缝"), QStringLiteral("线间距"),
+         QStringLiteral("横向偏心"), QStringLiteral("预偏心")});
     AdvStringGrid1->setItemDelegateForColumn(2, new TListDelegate(this, [] { return kTypes; }));
     AdvStringGrid2 = new QTableWidget(1, 7);
-    AdvStringGrid2->setHorizontalHeaderLabels({QStringLiteral("墩台号"), QStringLiteral("基础模板"),
-                                               QStringLiteral("桩长H1"), QStringLiteral("墩身模板"),
-                                               QStringLiteral("墩身高H2"), QStringLiteral("顶帽模板"),
-                                               QStringLiteral("梁体模板")});
+    AdvStringGrid2->setHorizontalHeaderLabels(
+        {QStringLiteral("墩台号"), QStringLiteral("基础模板"), QStringLiteral("桩长H1"), QStringLiteral("墩身模板"),
+         QStringLiteral("墩身高H2"), QStringLiteral("顶帽模板"), QStringLiteral("梁体模板")});
     AdvStringGrid2->setItemDelegateForColumn(1, new TListDelegate(this, [this] { return FJCPMMB; }));
     AdvStringGrid2->setItemDelegateForColumn(3, new TListDelegate(this, [this] { return FDSPMMB; }));
     AdvStringGrid2->setItemDelegateForColumn(5, new TListDelegate(this, [this] { return FDMPMMB; }));
@@ -267,8 +264,14 @@ void TTLQLBuZhiFm::UpdataForm()
         const QString& s = BridgeOlines[k].lineStr;
         const QString dk = GetString(s, K("DK="));
         const QString type = GetString(s, K("DTLX="));
-        const QStringList cells{GetString(s, K("DTName=")), type, dk.isEmpty() ? QStringLiteral("0") : dk,
-                                F4(s, "ZE="), F4(s, "LeftLF="), F4(s, "RightLF="), F4(s, "LineEX="), F4(s, "E="),
+        const QStringList cells{GetString(s, K("DTName=")),
+                                type,
+                                dk.isEmpty() ? QStringLiteral("0") : dk,
+                                F4(s, "ZE="),
+                                F4(s, "LeftLF="),
+                                F4(s, "RightLF="),
+                                F4(s, "LineEX="),
+                                F4(s, "E="),
                                 F4(s, "YE=")};
         for (int c = 0; c < cells.size(); ++c)
             SetCell(AdvStringGrid1, row, c + 1, cells[c]);
@@ -290,8 +293,12 @@ void TTLQLBuZhiFm::UpdataForm()
     AdvStringGrid2->setRowCount(int(BridgeOlines.size()));
     for (qsizetype k = 1; k < BridgeOlines.size(); ++k) {
         const QString& s = BridgeOlines[k].lineStr;
-        const QStringList cells{GetString(s, K("DTName=")),   GetString(s, K("JCMBName=")), F4(s, "ZhuangJiH="),
-                                GetString(s, K("DSMBName=")), F4(s, "DSH="),              GetString(s, K("DMMBName=")),
+        const QStringList cells{GetString(s, K("DTName=")),
+                                GetString(s, K("JCMBName=")),
+                                F4(s, "ZhuangJiH="),
+                                GetString(s, K("DSMBName=")),
+                                F4(s, "DSH="),
+                                GetString(s, K("DMMBName=")),
                                 GetString(s, K("LTMBName="))};
         for (int c = 0; c < cells.size(); ++c)
             SetCell(AdvStringGrid2, int(k), c, cells[c]);
@@ -411,7 +418,9 @@ TOLines TTLQLBuZhiFm::SaveForm()
     for (qsizetype k = 1; k < records.size(); ++k) {
         QString& s = records[k].lineStr;
         const int r = int(k);
-        const auto text = [&](int c) { return r < AdvStringGrid2->rowCount() ? Cell(AdvStringGrid2, r, c) : QString(); };
+        const auto text = [&](int c) {
+            return r < AdvStringGrid2->rowCount() ? Cell(AdvStringGrid2, r, c) : QString();
+        };
         Parse(s, K("JCMBName="), text(1));
         PutF(s, "ZhuangJiH=", CellNumber(text(2)));
         Parse(s, K("DSMBName="), text(3));
@@ -573,7 +582,8 @@ bool TTLQLBuZhiFm::CalculateClick()
             throw TarvolaError(QStringLiteral("数据文件“铁路桥梁计算成果.xls”中没有计算成果图，计算成果未能保存！"));
         TOLines obj = drawing[1];
         SetOlinesUseTypeExceptTextAndArrow(kRailwayBridgeResultKind, obj);
-        const TUserDefRect box = TOlinesHelper::GetLimit(obj), own = TOlinesHelper::GetLimit(OrgOlines.size() > 1 ? OrgOlines : layout);
+        const TUserDefRect box = TOlinesHelper::GetLimit(obj),
+                           own = TOlinesHelper::GetLimit(OrgOlines.size() > 1 ? OrgOlines : layout);
         obj = MoveOlines(obj, {(box.Left + box.Right) / 2, box.Top},
                          {(own.Left + own.Right) / 2, own.Bottom - ViewerLengthToUser(50)});
         const QByteArray packed = PackOlinesSet(result);

@@ -294,8 +294,8 @@ void TTLQHJiSuanFrm::FillPingMianGrid()
         const QString name = GetString(PageNameOf(p[1], 2), K("DTName="));
         const auto add = [&](const TOLines& part, const QString& marked, const QString& other) {
             for (const TLine& c : FullCircles(part))
-                m_rows.append({name, c.tag1 == 100 ? marked : other, GetString(c.lineStr, K("PtName=")), c.po.X,
-                               c.po.Y});
+                m_rows.append(
+                    {name, c.tag1 == 100 ? marked : other, GetString(c.lineStr, K("PtName=")), c.po.X, c.po.Y});
         };
         for (int k = 1; k <= 3; ++k)
             add(p[k], types[k], k == 1 ? QStringLiteral("桩基点") : QString());
@@ -351,7 +351,9 @@ void TTLQHJiSuanFrm::MergeNames(QTableWidget* g)
 {
     int start = 1;
     for (int r = 2; r <= g->rowCount(); ++r) {
-        const auto text = [&](int row) { return row < g->rowCount() && g->item(row, 1) ? g->item(row, 1)->text() : QString(); };
+        const auto text = [&](int row) {
+            return row < g->rowCount() && g->item(row, 1) ? g->item(row, 1)->text() : QString();
+        };
         if (r == g->rowCount() || text(r) != text(start)) {
             if (r - start > 1)
                 g->setSpan(start, 1, r - start, 1);
@@ -382,8 +384,7 @@ bool TTLQHJiSuanFrm::SaveOptions()
         QString& s = OrgOlines[1].lineStr;
         Parse(s, K("QLName="), Edit1->text());
         Parse(s, K("H="), QString::number(h, 'f', 15));
-        const QStringList keys{K("CheckBox1="), K("CheckBox2="), K("CheckBox3="), K("CheckBox5="),
-                               K("CheckBox11=")};
+        const QStringList keys{K("CheckBox1="), K("CheckBox2="), K("CheckBox3="), K("CheckBox5="), K("CheckBox11=")};
         int i = 0;
         for (QCheckBox* b : {CheckBox1, CheckBox2, CheckBox3, CheckBox5, CheckBox11})
             Parse(s, keys[i++], b->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
@@ -498,9 +499,9 @@ TOLinesSet TTLQHJiSuanFrm::ProjectInformationOlinesSet() const
             plans.append(Member(WithoutCircles(plan), true, t + QStringLiteral("-承台"), k, 2, magenta));
             for (qsizetype i = 1; i < plan.size(); ++i)
                 if (plan[i].IsCircle() && plan[i].tag1 == 0) {
-                    TOLines pile = Member({TLine(), plan[i]}, true,
-                                          t + QStringLiteral("-桩基-") + GetString(plan[i].lineStr, K("PtName=")), k,
-                                          2, blue);
+                    TOLines pile =
+                        Member({TLine(), plan[i]}, true,
+                               t + QStringLiteral("-桩基-") + GetString(plan[i].lineStr, K("PtName=")), k, 2, blue);
                     Parse(pile[1].lineStr, K("SpliteDis="), QString::number(0.1, 'f', 15));
                     plans.append(pile);
                 }
@@ -519,9 +520,9 @@ TOLinesSet TTLQHJiSuanFrm::ProjectInformationOlinesSet() const
             } else {
                 const TOLinesSet segs = SplitOlinesByIndexKey(beam, K("SegXH="));
                 for (qsizetype j = 1; j < segs.size(); ++j)
-                    elevation.append(Member(segs[j], true,
-                                            t + QStringLiteral("-连续梁-") + QString::number(j) + QStringLiteral("#节段"),
-                                            k, 2, red));
+                    elevation.append(Member(
+                        segs[j], true, t + QStringLiteral("-连续梁-") + QString::number(j) + QStringLiteral("#节段"), k,
+                        2, red));
             }
         }
     }

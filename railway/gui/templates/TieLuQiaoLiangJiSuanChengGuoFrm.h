@@ -41,8 +41,8 @@ public:
     QComboBox* ComboBox1 = nullptr; // 放样页面：
     QCheckBox *PlanJC = nullptr, *PlanDS = nullptr, *PlanDM = nullptr, *PlanLT = nullptr, *PlanCs = nullptr;
     QPushButton *Button5 = nullptr, *Button9 = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button11 = nullptr, *Button8 = nullptr,
-                *Button8b = nullptr, *Button4 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button11 = nullptr, *Button8 = nullptr, *Button8b = nullptr,
+                *Button4 = nullptr;
 
     void FormInitialize();
     // The height typed into "距墩底高：" takes effect when the editing ends.

@@ -70,7 +70,9 @@ double FromCentre(const TUserDefPoint& p) { return std::hypot(p.X - kRadius, p.Y
 TEST(TieLuQiaoLiangBuZhi, AbutmentPiersAbutmentOnACircle)
 {
     Pages pages(CircleRoute());
-    const TOLines rec = Records({{kQLAbutment, 100, 0.3, 0.2}, {kQLPier, 133, 0.5, 0.2}, {kQLPier, 166, 0.5, 0.2},
+    const TOLines rec = Records({{kQLAbutment, 100, 0.3, 0.2},
+                                 {kQLPier, 133, 0.5, 0.2},
+                                 {kQLPier, 166, 0.5, 0.2},
                                  {kQLAbutment, 199, 0.3, 0.2}});
     for (const bool hasYE : {false, true}) {
         int page = -1;
@@ -97,8 +99,8 @@ TEST(TieLuQiaoLiangBuZhi, AbutmentPiersAbutmentOnACircle)
     // Two abutments only: each takes its own work segment.
     int page = 0;
     TOLines stakes, work;
-    const TOLines two = TTLQLBuZhi::CaculateQLZongZhouOlines(
-        Records({{kQLAbutment, 100}, {kQLAbutment, 140}}), page, stakes, work, 12, false);
+    const TOLines two = TTLQLBuZhi::CaculateQLZongZhouOlines(Records({{kQLAbutment, 100}, {kQLAbutment, 140}}), page,
+                                                             stakes, work, 12, false);
     ASSERT_EQ(two.size(), 3);
     EXPECT_EQ(GetLineStartPoint(two[1]), GetLineStartPoint(work[1]));
     EXPECT_EQ(GetLineStartPoint(two[2]), GetLineStartPoint(work[3]));
@@ -118,12 +120,14 @@ TEST(TieLuQiaoLiangBuZhi, StraightAxesAreRadialAndOutsideChainagesStop)
         EXPECT_NEAR(GetLineEndPoint(axes[k]).Y - GetLineStartPoint(axes[k]).Y, 12, 1e-9);
     }
     EXPECT_EQ(ErrorOf([&] {
-                  TTLQLBuZhi::CaculateQLZongZhouOlines(Records({{kQLPier, -5}, {kQLPier, 30}}), page, stakes, work,
-                                                       12, false);
+                  TTLQLBuZhi::CaculateQLZongZhouOlines(Records({{kQLPier, -5}, {kQLPier, 30}}), page, stakes, work, 12,
+                                                       false);
               }),
               QStringLiteral("里程:-5，超出线路范围，不能计算！"));
     // An abutment's message names its chainage too.
-    EXPECT_EQ(ErrorOf([&] { TTLQLBuZhi::CaculateE(Records({{kQLPier, 10}, {kQLAbutment, 600}}), 1); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  TTLQLBuZhi::CaculateE(Records({{kQLPier, 10}, {kQLAbutment, 600}}), 1);
+              }),
               QStringLiteral("里程:600，超出线路范围，不能计算！"));
     // The trial on a straight: every eccentricity 0.
     const TOLines chords = TTLQLBuZhi::CaculateE(Records({{kQLAbutment, 10}, {kQLPier, 40}, {kQLAbutment, 70}}), 1);
@@ -141,8 +145,8 @@ TEST(TieLuQiaoLiangBuZhi, TrialOnACircleIsHalfTheMidOrdinate)
     const double f = kRadius - std::sqrt(kRadius * kRadius - c * c / 4);
     // Exact: the radial line meets the chord moved f/2 outwards at R(R - f/2)/(R - f) from the centre.
     const double exact = kRadius * (f / 2) / (kRadius - f);
-    const TOLines chords = TTLQLBuZhi::CaculateE(
-        Records({{kQLPier, 100}, {kQLPier, 133}, {kQLPier, 166}, {kQLPier, 199}}), 1);
+    const TOLines chords =
+        TTLQLBuZhi::CaculateE(Records({{kQLPier, 100}, {kQLPier, 133}, {kQLPier, 166}, {kQLPier, 199}}), 1);
     ASSERT_EQ(chords.size(), 4);
     for (int k : {1, 2}) {
         const double e = GetDouble(chords[k].lineStr, QStringLiteral("CaculateE="), -1);

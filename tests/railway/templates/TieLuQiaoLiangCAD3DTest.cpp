@@ -69,8 +69,8 @@ struct Recorder : IExportACAD3D
         h1 << a;
         h2 << b;
     }
-    void AppendDoubleSectionElement(const TUserDefPoint3D&, const TUserDefPoint3D&, const TOLines&, const TOLines&,
-                                    int, double, const QString& n, bool) override
+    void AppendDoubleSectionElement(const TUserDefPoint3D&, const TUserDefPoint3D&, const TOLines&, const TOLines&, int,
+                                    double, const QString& n, bool) override
     {
         names << n;
     }
@@ -79,8 +79,7 @@ struct Recorder : IExportACAD3D
     {
         names << n;
     }
-    void AppendDoubleSectionElement(const TOLines&, const TOLines&, double a, double b, const QString& n,
-                                    bool) override
+    void AppendDoubleSectionElement(const TOLines&, const TOLines&, double a, double b, const QString& n, bool) override
     {
         names << QStringLiteral("double:") + n;
         h1 << a;
@@ -96,9 +95,8 @@ class Bridge : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const TOlinesSetSet pages{TOLinesSet(),
-                                  TOLinesSet{TOLines(), NorthRoute(500),
-                                             Kind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind)}};
+        const TOlinesSetSet pages{TOLinesSet(), TOLinesSet{TOLines(), NorthRoute(500),
+                                                           Kind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind)}};
         RouteProject::SetPagesProvider([pages] { return pages; });
         SetAllPagesObjectsSource([](int) { return TOLinesSet{TOLines()}; });
         TOLines cap = CreateRectOlines({-5, -3}, 10, 6);
@@ -146,8 +144,8 @@ protected:
             Parse(l.lineStr, QStringLiteral("DK1="), FloatToStr(dk + 1));
             Put(l, "ZhuangJiH=", zhuangH);
             Put(l, "DSH=", 8);
-            for (const auto& [key, v] : {std::pair{"JCMBName=", "J"}, {"DSMBName=", "D"}, {"DMMBName=", "M"},
-                                         {"LTMBName=", "L"}})
+            for (const auto& [key, v] :
+                 {std::pair{"JCMBName=", "J"}, {"DSMBName=", "D"}, {"DMMBName=", "M"}, {"LTMBName=", "L"}})
                 Parse(l.lineStr, QString::fromLatin1(key), QString::fromLatin1(v));
             sup.append(l);
         }
@@ -197,8 +195,8 @@ TEST_F(Bridge, GirderHandOverHasAxisAndOutlinesWithBulgesOnTheOuterOnly)
             const QString text = seg[i].lineStr;
             const qsizetype at = text.indexOf(QStringLiteral("B<")) + 2;
             const double b = text.mid(at, text.indexOf(QLatin1Char('>'), at) - at).toDouble() + 1e-6;
-            const double chord = std::hypot(seg[i].Points[1].X - seg[i].Points[0].X,
-                                            seg[i].Points[1].Y - seg[i].Points[0].Y);
+            const double chord =
+                std::hypot(seg[i].Points[1].X - seg[i].Points[0].X, seg[i].Points[1].Y - seg[i].Points[0].Y);
             const double radius = chord * (1 + b * b) / (4 * b);
             EXPECT_NEAR(std::fabs(radius), std::fabs(seg[i].r), 1e-6);
             const double sweep = 2 * std::asin(chord / (2 * std::fabs(seg[i].r)));

@@ -83,9 +83,8 @@ class RoutePages
 public:
     RoutePages()
     {
-        const TOlinesSetSet pages{TOLinesSet(),
-                                  TOLinesSet{TOLines(), NorthRoute(500),
-                                             Kind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind)}};
+        const TOlinesSetSet pages{TOLinesSet(), TOLinesSet{TOLines(), NorthRoute(500),
+                                                           Kind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind)}};
         RouteProject::SetPagesProvider([pages] { return pages; });
     }
     ~RoutePages() { RouteProject::SetPagesProvider({}); }
@@ -96,7 +95,10 @@ TUserDefRect BoxOf(const TOLines& support, int part)
     return TOlinesHelper::GetLimit(ExtractOlinesSetByIntValue(support, QStringLiteral("DunFenBu="), part, part)[1]);
 }
 
-int Parts(const TOLines& support) { return int(SplitOlinesByIndexKey(support, QStringLiteral("DunFenBu=")).size()) - 1; }
+int Parts(const TOLines& support)
+{
+    return int(SplitOlinesByIndexKey(support, QStringLiteral("DunFenBu=")).size()) - 1;
+}
 
 } // namespace
 

@@ -149,10 +149,10 @@ protected:
     TOLines Calculated()
     {
         AddRouteAndTemplates();
-        AppendOlinesToMylines(LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100),
-                                            Record(kQLPier, QStringLiteral("1#"), 133),
-                                            Record(kQLAbutment, QStringLiteral("2#"), 165)},
-                                           5));
+        AppendOlinesToMylines(
+            LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100), Record(kQLPier, QStringLiteral("1#"), 133),
+                          Record(kQLAbutment, QStringLiteral("2#"), 165)},
+                         5));
         TTLQLBuZhiFm fm;
         fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
         fm.FormInitialize();
@@ -258,10 +258,10 @@ TEST_F(TLQLBuZhiForm, TypeCellsAndTemplatesStayWithTheirSupports)
 TEST_F(TLQLBuZhiForm, OnlyOkAndTheCalculationChangeThePage)
 {
     AddRouteAndTemplates();
-    AppendOlinesToMylines(LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100),
-                                        Record(kQLPier, QStringLiteral("1#"), 133),
-                                        Record(kQLAbutment, QStringLiteral("2#"), 165)},
-                                       5));
+    AppendOlinesToMylines(
+        LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100), Record(kQLPier, QStringLiteral("1#"), 133),
+                      Record(kQLAbutment, QStringLiteral("2#"), 165)},
+                     5));
     const int objects = int(GetMylinesOlinesSet().size());
     // Opened by the dispatcher and closed: nothing changes.
     TOLines layout = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
@@ -283,9 +283,9 @@ TEST_F(TLQLBuZhiForm, OnlyOkAndTheCalculationChangeThePage)
     const TOLines& result = results[1];
     EXPECT_EQ(result[1].LineGroupTag, kPackedResultTag);
     EXPECT_EQ(GetString(result[1].lineStr, QStringLiteral("QLName=")), QStringLiteral("桥B"));
-    EXPECT_EQ(GetString(GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1][1].lineStr,
-                        QStringLiteral("QLName=")),
-              QStringLiteral("桥B"));
+    EXPECT_EQ(
+        GetString(GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1][1].lineStr, QStringLiteral("QLName=")),
+        QStringLiteral("桥B"));
     // The attachment read by a reader of its own: n + 3 elements.
     QByteArray bytes;
     bool picture = true;
@@ -456,9 +456,9 @@ TEST_F(TLQLBuZhiForm, ProjectInformationPageKeepsTheOptions)
         names << GetString(members[i][1].lineStr, QStringLiteral("Name="));
     }
     for (const char* n : {"0#-顶帽", "1#-墩身", "1#-基础-承台1", "0#-简支梁", "1#-承台", "2#-桩基-"})
-        EXPECT_TRUE(std::any_of(names.begin(), names.end(),
-                                [&](const QString& x) { return x.startsWith(QString::fromUtf8(n)); }))
-            << n;
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& x) {
+            return x.startsWith(QString::fromUtf8(n));
+        })) << n;
     EXPECT_FALSE(names.contains(QStringLiteral("2#-简支梁"))); // the last support has no beam
     ASSERT_TRUE(fm.Button4Click());
     EXPECT_EQ(fm.result(), 8);
