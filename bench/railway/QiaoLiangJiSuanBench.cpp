@@ -3,7 +3,7 @@
 // with piles, pier body, top cap, two-segment girder) and the result tables
 // read from it: the parts of every support and its plan points and levels.
 // The work should grow linearly with the supports.
-#include "../../tests/railway/templates/BeamBodyFixture.h"
+#include "../../tests/railway/templates/BridgeLayoutFixture.h"
 
 #include "piers/TieLuMoBan.h"
 #include "templates/TieLuQiaoLiangBuZhi.h"
@@ -17,37 +17,9 @@
 #include <benchmark/benchmark.h>
 
 using namespace beambody;
+using namespace bridgelayout;
 
 namespace {
-
-TOLines Kind(TOLines o, int kind)
-{
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kind;
-    return o;
-}
-
-TOlinesSetSet Templates()
-{
-    SetAllPagesObjectsSource([](int) { return TOLinesSet{TOLines()}; });
-    TOLines cap = CreateRectOlines({-5, -3}, 10, 6);
-    for (double x : {-3.0, 0.0, 3.0})
-        cap.append(CreateCircleLine({x, 0}, 0.5));
-    TOLines top = CreateRectOlines({-4, -1.5}, 8, 3);
-    top.append(CreateRectOlines({-3, -0.5}, 1, 1).mid(1));
-    TOLines jc = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(cap, {}, 1, 0);
-    TOLines ds = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(CreateRectOlines({-3, -1}, 6, 2), {}, 2, 0);
-    TOLines dm = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(top, {}, 3, 0);
-    SetAllPagesObjectsSource({});
-    TOLines lt = Kind(Template({16, 16}, 1), kBeamBodyTemplateKind);
-    TOlinesSetSet s{TOLinesSet()};
-    int k = 0;
-    for (TOLines* t : {&jc, &ds, &dm, &lt}) {
-        Parse((*t)[1].lineStr, QStringLiteral("MBName="), QString::number(++k));
-        s.append(TOLinesSet{TOLines(), *t});
-    }
-    return s;
-}
 
 TOLines Supports(int n)
 {
@@ -65,12 +37,10 @@ TOLines Supports(int n)
         Put(l, "E1=", 0.2);
         Put(l, "ZhuangJiH=", 20);
         Put(l, "DSH=", 8);
-        for (const char* key : {"JCMBName=", "DSMBName=", "DMMBName=", "LTMBName="})
-            Parse(l.lineStr, QString::fromLatin1(key), QString());
-        Parse(l.lineStr, QStringLiteral("JCMBName="), QStringLiteral("1"));
-        Parse(l.lineStr, QStringLiteral("DSMBName="), QStringLiteral("2"));
-        Parse(l.lineStr, QStringLiteral("DMMBName="), QStringLiteral("3"));
-        Parse(l.lineStr, QStringLiteral("LTMBName="), QStringLiteral("4"));
+        Parse(l.lineStr, QStringLiteral("JCMBName="), QStringLiteral("J"));
+        Parse(l.lineStr, QStringLiteral("DSMBName="), QStringLiteral("D"));
+        Parse(l.lineStr, QStringLiteral("DMMBName="), QStringLiteral("M"));
+        Parse(l.lineStr, QStringLiteral("LTMBName="), QStringLiteral("L"));
         o.append(l);
     }
     return o;
@@ -93,10 +63,8 @@ void BM_ComprehensiveCalculationAndResultTables(benchmark::State& state)
     EnsureApplication();
     const int n = int(state.range(0));
     const double length = 200 + 32.0 * n;
-    const TOlinesSetSet pages{TOLinesSet(), TOLinesSet{TOLines(), NorthRoute(length),
-                                                       Kind(Grades({{0, 100}, {length, 100}}), kVerticalSectionKind)}};
-    RouteProject::SetPagesProvider([pages] { return pages; });
-    const TOlinesSetSet templates = Templates();
+    const StraightRoutePages route(length);
+    const TOlinesSetSet templates = TemplateSets(TemplateObjects());
     const TOLines supports = Supports(n);
     for (auto _ : state) {
         int page = 0;
@@ -110,7 +78,6 @@ void BM_ComprehensiveCalculationAndResultTables(benchmark::State& state)
         }
         benchmark::DoNotOptimize(points);
     }
-    RouteProject::SetPagesProvider({});
     state.SetComplexityN(n);
 }
 

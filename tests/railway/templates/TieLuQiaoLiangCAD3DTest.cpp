@@ -2,7 +2,7 @@
 // arranged section (outer outline first, cells left to right), bulges on the
 // outer outline only, "bridge.xml" in GB2312, and what a recording exporter
 // receives for piles, caps, necks and girders.
-#include "BeamBodyFixture.h"
+#include "BridgeLayoutFixture.h"
 
 #include "piers/TieLuMoBan.h"
 #include "templates/TieLuQiaoLiangBuZhi.h"
@@ -25,12 +25,7 @@ using namespace beambody;
 
 namespace {
 
-TOLines Kind(TOLines o, int kind)
-{
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kind;
-    return o;
-}
+using bridgelayout::OfKind;
 
 // A 7 × 2 box whose top is an arc, with two rectangular cells; the right cell's
 // top is an arc too.
@@ -95,20 +90,11 @@ class Bridge : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const TOlinesSetSet pages{TOLinesSet(), TOLinesSet{TOLines(), NorthRoute(500),
-                                                           Kind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind)}};
-        RouteProject::SetPagesProvider([pages] { return pages; });
-        SetAllPagesObjectsSource([](int) { return TOLinesSet{TOLines()}; });
-        TOLines cap = CreateRectOlines({-5, -3}, 10, 6);
-        for (double x : {-3.0, 0.0, 3.0})
-            cap.append(CreateCircleLine({x, 0}, 0.5));
-        TOLines top = CreateRectOlines({-4, -1.5}, 8, 3);
-        top.append(CreateRectOlines({-3, -0.5}, 1, 1).mid(1));
-        jc = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(cap, {}, 1, 0);
-        ds = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(CreateRectOlines({-3, -1}, 6, 2), {}, 2, 0);
-        dm = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(top, {}, 3, 0);
-        SetAllPagesObjectsSource({});
-        lt = Kind(Template({16, 16}, 1), kBeamBodyTemplateKind);
+        auto t = bridgelayout::TemplateObjects();
+        jc = t[0];
+        ds = t[1];
+        dm = t[2];
+        lt = t[3];
         // The cell section in place of the plain box.
         TOLines withCells{TLine()};
         for (qsizetype i = 1; i < lt.size(); ++i)
@@ -123,17 +109,10 @@ protected:
         Put(withCells[1], "LTType=", 1);
         lt = withCells;
     }
-    void TearDown() override { RouteProject::SetPagesProvider({}); }
 
     TOLinesSet Calculate(double zhuangH)
     {
-        const QStringList names{QStringLiteral("J"), QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("L")};
-        TOlinesSetSet t{TOLinesSet()};
-        int k = 0;
-        for (TOLines x : {jc, ds, dm, lt}) {
-            Parse(x[1].lineStr, QStringLiteral("MBName="), names[k++]);
-            t.append(TOLinesSet{TOLines(), x});
-        }
+        const TOlinesSetSet t = bridgelayout::TemplateSets({jc, ds, dm, lt});
         TOLines sup{TLine()};
         for (const auto& [type, dk] : {std::pair{kQLAbutment, 100.0}, {kQLPier, 133.0}, {kQLAbutment, 165.0}}) {
             TLine l = GetLineFromTwoPoint({0, 0}, {1, 0});
@@ -159,6 +138,7 @@ protected:
             s.append(TTLQLJSCG::SupportParts(r[i]));
         return s;
     }
+    bridgelayout::StraightRoutePages route;
     TOLines jc, ds, dm, lt;
 };
 

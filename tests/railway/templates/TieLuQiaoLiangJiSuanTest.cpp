@@ -2,7 +2,7 @@
 // fixture route: one support object per support with its components 1..8,
 // the longitudinal eccentricity moving plans and elevations, no beam on the
 // last support, and the messages of missing templates.
-#include "BeamBodyFixture.h"
+#include "BridgeLayoutFixture.h"
 
 #include "piers/TieLuMoBan.h"
 #include "templates/TieLuQiaoLiangBuZhi.h"
@@ -18,38 +18,7 @@ using namespace beambody;
 
 namespace {
 
-TOLines Kind(TOLines o, int kind)
-{
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kind;
-    return o;
-}
-
-// Templates of the four kinds named "J", "D", "M" and "L".
-TOlinesSetSet Templates()
-{
-    SetAllPagesObjectsSource([](int) { return TOLinesSet{TOLines()}; });
-    TOLines cap = CreateRectOlines({-5, -3}, 10, 6);
-    TOLines jc = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(cap, {}, 1, 0);
-    TOLines ds = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(CreateRectOlines({-3, -1}, 6, 2), {}, 2, 0);
-    TOLines top = CreateRectOlines({-4, -1.5}, 8, 3);
-    top.append(CreateRectOlines({-3, -0.5}, 1, 1).mid(1));
-    TOLines dm = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(top, {}, 3, 0);
-    SetAllPagesObjectsSource({});
-    TOLines lt = Template({16, 16}, 1);
-    for (qsizetype i = 1; i < lt.size(); ++i)
-        lt[i].LineGroupUseType = kBeamBodyTemplateKind;
-    const QStringList names{QString(), QStringLiteral("J"), QStringLiteral("D"), QStringLiteral("M"),
-                            QStringLiteral("L")};
-    TOlinesSetSet s{TOLinesSet()};
-    int k = 1;
-    for (TOLines* t : {&jc, &ds, &dm, &lt}) {
-        EXPECT_GT(t->size(), 1);
-        Parse((*t)[1].lineStr, QStringLiteral("MBName="), names[k++]);
-        s.append(TOLinesSet{TOLines(), *t});
-    }
-    return s;
-}
+TOlinesSetSet Templates() { return bridgelayout::TemplateSets(bridgelayout::TemplateObjects()); }
 
 TOLines Support(int type, double dk, double ze = 0)
 {
@@ -78,17 +47,7 @@ TOLines Layout(double ze)
     return o;
 }
 
-class RoutePages
-{
-public:
-    RoutePages()
-    {
-        const TOlinesSetSet pages{TOLinesSet(), TOLinesSet{TOLines(), NorthRoute(500),
-                                                           Kind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind)}};
-        RouteProject::SetPagesProvider([pages] { return pages; });
-    }
-    ~RoutePages() { RouteProject::SetPagesProvider({}); }
-};
+using RoutePages = bridgelayout::StraightRoutePages;
 
 TUserDefRect BoxOf(const TOLines& support, int part)
 {

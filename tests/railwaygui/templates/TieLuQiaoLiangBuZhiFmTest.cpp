@@ -2,7 +2,7 @@
 // merged rows, appending piers, type cells, templates that stay with their
 // supports, the page changed only by OK and the calculation (whose result
 // object carries the packed set), and command 104 placing the layout object.
-#include "../../railway/templates/BeamBodyFixture.h"
+#include "../../railway/templates/BridgeLayoutFixture.h"
 
 #include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -88,12 +88,7 @@ TOLines LayoutObject(std::initializer_list<TLine> records, int rows)
     return o;
 }
 
-TOLines Kind(TOLines o, int kind)
-{
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kind;
-    return o;
-}
+using bridgelayout::OfKind;
 
 class TLQLBuZhiForm : public ::testing::Test
 {
@@ -126,24 +121,12 @@ protected:
     void AddRouteAndTemplates()
     {
         AppendOlinesToMylines(NorthRoute(500));
-        AppendOlinesToMylines(Kind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind));
-        TOLines top = CreateRectOlines({-4, -1.5}, 8, 3);
-        top.append(CreateRectOlines({-3, -0.5}, 1, 1).mid(1));
-        const QStringList names{QStringLiteral("J"), QStringLiteral("D"), QStringLiteral("M")};
+        AppendOlinesToMylines(OfKind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind));
         int k = 0;
-        TOLines cap = CreateRectOlines({-5, -3}, 10, 6);
-        for (double x : {-3.0, 0.0, 3.0})
-            cap.append(CreateCircleLine({x, 0}, 0.5));
-        for (TOLines t : {TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(cap, {}, 1, 0),
-                          TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(CreateRectOlines({-3, -1}, 6, 2), {}, 2, 0),
-                          TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(top, {}, 3, 0)}) {
+        for (const TOLines& t : bridgelayout::TemplateObjects()) {
             ASSERT_GT(t.size(), 1);
-            Parse(t[1].lineStr, QStringLiteral("MBName="), names[k++]);
-            AppendOlinesToMylines(MoveOlinesByOffset(t, 100 + 30 * k, 0));
+            AppendOlinesToMylines(MoveOlinesByOffset(t, 100 + 50 * ++k, 0));
         }
-        TOLines lt = Kind(Template({16, 16}, 1), kBeamBodyTemplateKind);
-        Parse(lt[1].lineStr, QStringLiteral("MBName="), QStringLiteral("L"));
-        AppendOlinesToMylines(MoveOlinesByOffset(lt, 250, 0));
     }
     // The result object of a calculated abutment–pier–abutment bridge.
     TOLines Calculated()
