@@ -1,5 +1,6 @@
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 
+#include "templates/BridgeTableGrid.h"
 #include "templates/TieLuQiaoLiangBuZhi.h"
 
 #include "excel/DataXlsReader.h"
@@ -22,6 +23,7 @@
 #include "select/OlinesSelect.h"
 #include "streams/LineStreams.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -154,6 +156,11 @@ void TTLQLBuZhiFm::SetupUi()
     for (QTableWidget* g : {AdvStringGrid1, AdvStringGrid2}) {
         g->verticalHeader()->hide();
         g->setRowHidden(0, true); // row 0 stands for the header row
+        // Popup menu: the table into a workbook.
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* exportAction = new QAction(QStringLiteral("导出Excel"), g);
+        connect(exportAction, &QAction::triggered, this, [g] { ExportBridgeTable(*g); });
+        g->addAction(exportAction);
     }
     PageControl1->addTab(AdvStringGrid1, QStringLiteral("曲线平面布置"));
     PageControl1->addTab(AdvStringGrid2, QStringLiteral("墩台、梁体模板与计算"));

@@ -1,11 +1,11 @@
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 
 #include "piers/TieLuMoBan.h"
+#include "templates/BridgeTableGrid.h"
 #include "templates/TieLuQiaoLiangBuZhi.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoP.h"
 
 #include "cad/ExportACAD3D.h"
-#include "excel/GridExchange.h"
 #include "formhost/FormEditorWiring.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
@@ -643,20 +643,7 @@ bool TTLQHJiSuanFrm::Button9Click()
     return Button1Click();
 }
 
-bool TTLQHJiSuanFrm::Button8Click(int tag)
-{
-    const QTableWidget* g = tag == 0 ? AdvStringGrid1 : AdvStringGrid2;
-    TStringGridData grid(g->columnCount(), g->rowCount());
-    for (int c = 0; c < g->columnCount(); ++c) {
-        grid.SetCells(c, 0, g->horizontalHeaderItem(c) ? g->horizontalHeaderItem(c)->text() : QString());
-        for (int r = 1; r < g->rowCount(); ++r) {
-            grid.SetCells(c, r, g->item(r, c) ? g->item(r, c)->text() : QString());
-            if (g->rowSpan(r, c) > 1)
-                grid.SetSpan(r, c, g->rowSpan(r, c), 1);
-        }
-    }
-    return RunFormCommand([&] { ShowGridInExcel(grid, 0, 0); });
-}
+bool TTLQHJiSuanFrm::Button8Click(int tag) { return ExportBridgeTable(tag == 0 ? *AdvStringGrid1 : *AdvStringGrid2); }
 
 bool TTLQHJiSuanFrm::Button11Click()
 {

@@ -32,6 +32,7 @@
 #include "workbook/WorkbookReader.h"
 
 #include <QBuffer>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -191,6 +192,25 @@ TEST_F(TLQLBuZhiForm, AbutmentRowsRoundTripAndAppendedPiers)
     EXPECT_EQ(Cell(g, 6, 2), QStringLiteral("简支梁桥墩"));
     EXPECT_EQ(Cell(g, 6, 5), QStringLiteral("0.05"));
     EXPECT_EQ(fm.SpinEdit1->value(), 6);
+
+    // "导出Excel" of the popup menu: header row, the abutment's merged name.
+    QStringList opened;
+    SetOutputWorkbookFolder(dir.path());
+    const TDefaultProgramOpener opener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    ASSERT_FALSE(g->actions().isEmpty());
+    EXPECT_EQ(g->actions()[0]->text(), QStringLiteral("导出Excel"));
+    g->actions()[0]->trigger();
+    SetDefaultProgramOpener(opener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(sheet.Text(0, 3), QStringLiteral("梁缝中心桩号"));
+    EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("0#"));
+    EXPECT_EQ(sheet.Text(2, 3), QStringLiteral("1001"));
+    EXPECT_EQ(sheet.Text(6, 3), QStringLiteral("1098.1"));
 }
 
 TEST_F(TLQLBuZhiForm, TypeCellsAndTemplatesStayWithTheirSupports)
