@@ -158,6 +158,8 @@ inline constexpr int kRailwayFoundationTemplateKind = 7653; // 铁路桥梁基�
 inline constexpr int kRailwayPierTemplateKind = 7654;       // 铁路桥梁墩身模板
 inline constexpr int kRailwayTopCapTemplateKind = 7655;     // 铁路桥梁顶帽模板
 inline constexpr int kBeamBodyTemplateKind = 7656;          // 铁路桥梁梁体模板
+inline constexpr int kRailwayBridgeLayoutKind = 7650;       // 铁路桥梁布置
+inline constexpr int kRailwayBridgeResultKind = 7660;       // 铁路桥梁计算成果
 // A placed girder's plan carries the foundation template's kind ("TYP=" 100).
 inline constexpr int kBeamPlanKind = kRailwayFoundationTemplateKind;
 // Railway piers on curves.

@@ -2,6 +2,8 @@
 
 #include "piers/QHJGWCommands.h"
 #include "templates/TieLuLiangTiCommands.h"
+#include "templates/TieLuQiaoLiangBuZhiFm.h"
+#include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
 #include "track/TieLuFm.h"
 
@@ -12,12 +14,16 @@ void InstallRailwayGui()
     InstallTieLuEditor();
     InstallQHJGWCommands();
     InstallTieLuLiangTiCommands();
+    InstallTLQLBuZhiEditor();
+    InstallTLQHJiSuanEditor();
     InstallTieLuPierTypes();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallTLQHJiSuanEditor();
+    UninstallTLQLBuZhiEditor();
     UninstallTieLuLiangTiCommands();
     UninstallTieLuPierTypes();
     UninstallQHJGWCommands();

@@ -15,6 +15,12 @@
 #include "canvas/Canvas.h"
 #include "records/PubTypes.h"
 
+class IExportACAD3D;
+
+// A copy of the lines with property text, page name, tags, flags and kind
+// cleared: a section as the 3D export takes it.
+TOLines PlainSectionOlines(const TOLines& o);
+
 #include <QString>
 
 class TTieLuLiangTi
@@ -86,4 +92,24 @@ public:
     // "LH=" the girder height. Empty without segments; throws when the
     // centre line cannot be read.
     static TOLines GetJieDuanDKHOlinesOfLTOlines(const TOLines& LTOlines, const TOLines& Cs1605Olines);
+
+    // ---- 3D hand-over ----
+    // The placed girder in 3D: the axis object (one 3D line per segment),
+    // then per segment its arranged sections at both ends (outline j with
+    // tag1 j, tag2 1 start / 2 end; bulges "B" on the outer outline, the
+    // face angles "Angle1", "Angle2"; tagD of line 1 the outline count).
+    // Throws when a cut misses the girder or the two ends have different
+    // numbers of outlines, so that no partial model is handed over.
+    static TOLinesSet GetCAD3dOlinesSetFromLTOlines(const TOLines& LTOlines);
+    // Writes the hand-over set as "data/bridge.xml" (GB2312) into folder and
+    // the AutoCAD script "CreateBridge.scr" that runs "CreateBridge" on it;
+    // returns the XML file's path.
+    static QString CreateAutoCad3dLT(const TOLines& LTOlines, const QString& folder);
+    // One lofted element "梁体节段" per segment from its start section to its
+    // end section; nothing without segments or without an exporter. Throws as
+    // GetCAD3dOlinesSetFromLTOlines before appending anything.
+    static void CreateAutoCAD3DLTEx(const TOLines& LTOlines, IExportACAD3D* ExpAcad);
+    // The closed outlines of a section, the largest enclosed area first,
+    // the others by the X of their top edge's midpoint ("X=" on line 1).
+    static TOLinesSet GetArrangedSectionAndCell(const TOLines& SecOlines);
 };

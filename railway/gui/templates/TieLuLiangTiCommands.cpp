@@ -14,8 +14,28 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <functional>
+
 namespace {
 const QString kRegistrar = QStringLiteral("railway.templates");
+
+// A reference-project object made ready by `ready` from the view origin,
+// then following the mouse until a click places it.
+void PlaceFromViewOrigin(void (*place)(const TUserDefPoint&, TOLines&), const std::function<void(TOLines&)>& ready)
+{
+    const TObjectDispatchHost& host = ObjectDispatchHost();
+    if (host.ResetDrawingModes)
+        host.ResetDrawingModes();
+    const TUserDefPoint origin{DrawContext().X0, DrawContext().Y0};
+    TOLines t;
+    place(origin, t);
+    if (t.size() < 2)
+        return;
+    if (ready)
+        ready(t);
+    if (host.BeginPlacement)
+        host.BeginPlacement(t, origin);
+}
 } // namespace
 
 void RunTieLuLiangTiMoBanCommand()
@@ -29,25 +49,24 @@ void RunTieLuLiangTiMoBanCommand()
             RedrawMainWindow();
             return;
         }
-        const TObjectDispatchHost& host = ObjectDispatchHost();
-        if (host.ResetDrawingModes)
-            host.ResetDrawingModes();
-        const TUserDefPoint origin{DrawContext().X0, DrawContext().Y0};
-        TOLines t;
-        PlaceRailwayBeamBodyTemplate(origin, t);
-        if (t.size() < 2)
-            return;
-        Parse(t[1].lineStr, QStringLiteral("MBName="),
-              GetNoSameValue(kBeamBodyTemplateKind, QStringLiteral("MBName="), QStringLiteral("梁体模板")));
-        if (host.BeginPlacement)
-            host.BeginPlacement(t, origin);
+        PlaceFromViewOrigin(PlaceRailwayBeamBodyTemplate, [](TOLines& t) {
+            Parse(t[1].lineStr, QStringLiteral("MBName="),
+                  GetNoSameValue(kBeamBodyTemplateKind, QStringLiteral("MBName="), QStringLiteral("梁体模板")));
+        });
     });
+}
+
+void RunTieLuQiaoLiangBuZhiCommand()
+{
+    RunShowingMessages([] { PlaceFromViewOrigin(PlaceRailwayBridgeLayoutTemplate, {}); });
 }
 
 void InstallTieLuLiangTiCommands()
 {
-    AddUICommandRegistrar(kRegistrar,
-                          [] { RegisterTableCommand(108, [](quint32) { RunTieLuLiangTiMoBanCommand(); }); });
+    AddUICommandRegistrar(kRegistrar, [] {
+        RegisterTableCommand(104, [](quint32) { RunTieLuQiaoLiangBuZhiCommand(); });
+        RegisterTableCommand(108, [](quint32) { RunTieLuLiangTiMoBanCommand(); });
+    });
 }
 
 void UninstallTieLuLiangTiCommands() { RemoveUICommandRegistrar(kRegistrar); }

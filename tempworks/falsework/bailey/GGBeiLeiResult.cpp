@@ -6,6 +6,7 @@
 
 #include "objects/GeoPrimitives.h"
 #include "persist/OlinesStream.h"
+#include "project/PackedStream.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -13,7 +14,6 @@
 
 #include <QBuffer>
 #include <cmath>
-#include <zlib.h>
 
 namespace {
 
@@ -171,42 +171,10 @@ QByteArray Pack(const TOlinesSetSet& set)
         b.open(QIODevice::WriteOnly);
         SaveOlinesSetSetToStream(set, &b);
     }
-    const uint32_t n = uint32_t(payload.size());
-    uLongf room = compressBound(uLong(payload.size()));
-    QByteArray out(4 + qsizetype(room), '\0');
-    for (int i = 0; i < 4; ++i)
-        out[i] = char((n >> (8 * i)) & 0xFF);
-    if (compress2(reinterpret_cast<Bytef*>(out.data() + 4), &room, reinterpret_cast<const Bytef*>(payload.constData()),
-                  uLong(payload.size()), 1) != Z_OK)
-        throw TarvolaError(QStringLiteral("计算成果压缩失败，操作失败"));
-    out.resize(4 + qsizetype(room));
-    return out;
+    return PackWithLength(payload);
 }
 
-// The payload of a packed set, or an empty array when its length word and
-// its zlib stream do not agree.
-bool Unpack(const QByteArray& bytes, QByteArray& payload)
-{
-    if (bytes.size() < 4)
-        return false;
-    uint32_t n = 0;
-    for (int i = 0; i < 4; ++i)
-        n |= uint32_t(uint8_t(bytes[i])) << (8 * i);
-    if (n > 0x7FFFFFF0u)
-        return false;
-    payload = QByteArray(qsizetype(n), '\0');
-    z_stream z{};
-    if (inflateInit2(&z, 15) != Z_OK)
-        return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData() + 4));
-    z.avail_in = uInt(bytes.size() - 4);
-    z.next_out = reinterpret_cast<Bytef*>(payload.data());
-    z.avail_out = uInt(n);
-    const int rc = inflate(&z, Z_FINISH);
-    const bool ok = rc == Z_STREAM_END && z.total_out == n;
-    inflateEnd(&z);
-    return ok;
-}
+bool Unpack(const QByteArray& bytes, QByteArray& payload) { return UnpackWithLength(bytes, payload); }
 
 } // namespace
 

@@ -1,0 +1,74 @@
+#pragma once
+// "铁路桥梁综合布置与计算": the editor of a railway bridge layout (kind
+// 7650). Its first table lists the supports along the curve (an abutment
+// takes two merged rows), the second the templates and heights of each
+// support. From it the user draws the layout, runs the eccentricity trial
+// and the comprehensive calculation, which leaves a result object (kind
+// 7660) with the packed result set on the page. Opened by the object
+// dispatcher; the form writes the object back itself.
+#include "records/PubTypes.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+
+class TTLQLBuZhiFm : public QDialog
+{
+public:
+    explicit TTLQLBuZhiFm(QWidget* parent = nullptr);
+
+    TOLines Olines;
+    TOLines OrgOlines;
+    TOLines BridgeOlines;
+    TOLinesSet JCMBOLinesSet, DSMBOLinesSet, DMMBOLinesSet, LTMBOLinesSet;
+    QStringList FJCPMMB, FDSPMMB, FDMPMMB, FLTPMMB;
+
+    QTabWidget* PageControl1 = nullptr;
+    QTableWidget* AdvStringGrid1 = nullptr; // 曲线平面布置
+    QTableWidget* AdvStringGrid2 = nullptr; // 墩台、梁体模板与计算
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+    QSpinBox *SpinEdit1 = nullptr, *SpinEdit2 = nullptr, *SpinEdit3 = nullptr;
+    QPushButton *BtnDraw = nullptr, *BtnExtract = nullptr, *BtnTrial = nullptr, *BtnAppend = nullptr,
+                *BtnCalculate = nullptr, *BtnOK = nullptr, *BtnClose = nullptr;
+
+    void FormInitialize();
+    void UpdataForm();
+    // The layout object built from the controls.
+    TOLines SaveForm();
+    // False, after its message, when a type cell holds none of the three types.
+    bool CheckGrid();
+    // Sets the type of a layout row as the drop-down does: "桥台" adds the
+    // second row, another type on an abutment removes it; any other text is
+    // refused (false, the cell unchanged).
+    bool SetRowType(int row, const QString& text);
+    void SpinEdit1Change();
+    // Rebuilds the template table's support column; templates and heights
+    // stay with their support names.
+    void RefreshTemplateGrid();
+    // Leaving the first tab is refused without foundation templates.
+    bool PageControl1Changing(int toIndex);
+    bool OKClick();
+    bool DrawClick();
+    bool TrialClick();
+    bool AppendClick();
+    bool CalculateClick();
+
+private:
+    void SetupUi();
+    void SetCell(QTableWidget* g, int r, int c, const QString& text);
+    QString Cell(const QTableWidget* g, int r, int c) const;
+    // The support records of the layout table (rows 1..SpinEdit1).
+    TOLines RecordsFromGrid(bool full) const;
+    void Renumber();
+    TLine m_oldFirst;
+    QStringList m_types; // the accepted type of each layout row
+    bool m_filling = false;
+};
+
+void InstallTLQLBuZhiEditor();
+void UninstallTLQLBuZhiEditor();

@@ -1,0 +1,543 @@
+// The railway bridge layout form over a project page: the abutment's two
+// merged rows, appending piers, type cells, templates that stay with their
+// supports, the page changed only by OK and the calculation (whose result
+// object carries the packed set), and command 104 placing the layout object.
+#include "../../railway/templates/BridgeLayoutFixture.h"
+
+#include "LibreOfficeSupport.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "formhost/FormRunner.h"
+#include "mainwindow/MainFormDrawing.h"
+#include "mainwindow/MainUnit.h"
+
+#include "piers/TieLuMoBan.h"
+#include "templates/TieLuQiaoLiangBuZhi.h"
+#include "templates/TieLuQiaoLiangBuZhiFm.h"
+#include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
+
+#include "alignment/RouteProject.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
+#include "kinds/ObjectDispatcher.h"
+#include "objects/ObjectUtils.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "persist/OlinesStream.h"
+#include "project/ProjectManagerEx.h"
+#include "records/DrawContext.h"
+#include "records/GEOUnit.h"
+#include "records/MessageBox.h"
+#include "streams/LineStreams.h"
+#include "workbook/WorkbookReader.h"
+
+#include <QBuffer>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using namespace beambody;
+
+namespace {
+
+TLine Record(int type, const QString& name, double dk, const QString& jc = QString())
+{
+    TLine l = GetLineFromTwoPoint({0, 0}, {64, 0});
+    l.lsDeleted = true;
+    l.tag1 = type;
+    Parse(l.lineStr, QStringLiteral("DTName="), name);
+    Parse(l.lineStr, QStringLiteral("DTLX="), TTLQLBuZhi::TypeText(type));
+    Parse(l.lineStr, QStringLiteral("DK="), FloatToStr(dk));
+    Put(l, "ZE=", 0.1);
+    Put(l, "E=", 0.2);
+    Put(l, "RightLF=", 0.05);
+    if (type == kQLAbutment) {
+        Parse(l.lineStr, QStringLiteral("DK1="), FloatToStr(dk + 1));
+        Put(l, "ZE1=", 0.3);
+        Put(l, "E1=", 0.4);
+    }
+    for (const auto& [k, v] : {std::pair{"JCMBName=", jc.isEmpty() ? QStringLiteral("J") : jc},
+                               {"DSMBName=", QStringLiteral("D")},
+                               {"DMMBName=", QStringLiteral("M")},
+                               {"LTMBName=", QStringLiteral("L")}})
+        Parse(l.lineStr, QString::fromLatin1(k), v);
+    Put(l, "ZhuangJiH=", 20);
+    Put(l, "DSH=", 8);
+    return l;
+}
+
+TOLines LayoutObject(std::initializer_list<TLine> records, int rows)
+{
+    TLine head = GetLineFromTwoPoint({0, 0}, {64, 0});
+    head.LineGroupUseType = kRailwayBridgeLayoutKind;
+    Parse(head.lineStr, QStringLiteral("QLName="), QStringLiteral("桥A"));
+    Parse(head.lineStr, QStringLiteral("RowCount="), QString::number(rows));
+    Parse(head.lineStr, QStringLiteral("H3="), QStringLiteral("0.7"));
+    TLine side = GetLineFromTwoPoint({0, 0}, {0, -3});
+    side.LineGroupUseType = kRailwayBridgeLayoutKind;
+    TOLines o{TLine(), head, side};
+    for (TLine r : records) {
+        r.LineGroupUseType = kRailwayBridgeLayoutKind;
+        o.append(r);
+    }
+    return o;
+}
+
+using bridgelayout::OfKind;
+
+class TLQLBuZhiForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        SetAllPagesObjectsSource([](int kind) { return GetMylinesOlinesSetOfUseType(kind); });
+        RouteProject::SetPagesProvider([] {
+            TOLinesSet page = GetMylinesOlinesSet();
+            for (qsizetype i = 1; i < page.size(); ++i)
+                for (qsizetype k = 1; k < page[i].size(); ++k)
+                    page[i][k].ControlValue = 1;
+            return TOlinesSetSet{TOLinesSet(), page};
+        });
+        m_runner = SetSurveyFormRunner([](QDialog&) { return int(QDialog::Rejected); });
+    }
+    void TearDown() override
+    {
+        SetSurveyFormRunner(m_runner);
+        RouteProject::SetPagesProvider({});
+        SetAllPagesObjectsSource({});
+        UnregisterUIRibbonCommandManger();
+        ClearMylinesStore();
+    }
+    // The route, its vertical section and one template of each kind on the page.
+    void AddRouteAndTemplates()
+    {
+        AppendOlinesToMylines(NorthRoute(500));
+        AppendOlinesToMylines(OfKind(Grades({{0, 100}, {500, 100}}), kVerticalSectionKind));
+        int k = 0;
+        for (const TOLines& t : bridgelayout::TemplateObjects()) {
+            ASSERT_GT(t.size(), 1);
+            AppendOlinesToMylines(MoveOlinesByOffset(t, 100 + 50 * ++k, 0));
+        }
+    }
+    // The result object of a calculated abutment–pier–abutment bridge.
+    TOLines Calculated()
+    {
+        AddRouteAndTemplates();
+        AppendOlinesToMylines(
+            LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100), Record(kQLPier, QStringLiteral("1#"), 133),
+                          Record(kQLAbutment, QStringLiteral("2#"), 165)},
+                         5));
+        TTLQLBuZhiFm fm;
+        fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
+        fm.FormInitialize();
+        EXPECT_TRUE(fm.CalculateClick());
+        const TOLinesSet r = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
+        return r.size() > 1 ? r[1] : TOLines();
+    }
+    static QString Cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+    QTemporaryDir dir;
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    TMainFormDrawing drawing{form};
+    TSurveyFormRunner m_runner;
+};
+
+} // namespace
+
+TEST_F(TLQLBuZhiForm, AbutmentRowsRoundTripAndAppendedPiers)
+{
+    const TOLines layout =
+        LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 1000), Record(kQLPier, QStringLiteral("1#"), 1033)}, 3);
+    TTLQLBuZhiFm fm;
+    fm.Olines = layout;
+    fm.FormInitialize();
+    QTableWidget* g = fm.AdvStringGrid1;
+    ASSERT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->rowSpan(1, 1), 2);
+    EXPECT_EQ(g->rowSpan(1, 6), 2);
+    EXPECT_EQ(g->rowSpan(1, 3), 1);
+    EXPECT_EQ(Cell(g, 2, 3), QStringLiteral("1001"));
+    EXPECT_EQ(Cell(g, 2, 4), QStringLiteral("0.3000"));
+    EXPECT_EQ(Cell(g, 3, 1), QStringLiteral("1#"));
+    const TOLines saved = TTLQLBuZhi::SupportRecords(fm.SaveForm());
+    const TOLines before = TTLQLBuZhi::SupportRecords(layout);
+    ASSERT_EQ(saved.size(), 3);
+    for (const char* key : {"DTName=", "DTLX=", "DK=", "DK1=", "JCMBName=", "LTMBName="})
+        EXPECT_EQ(GetString(saved[1].lineStr, QString::fromLatin1(key)),
+                  GetString(before[1].lineStr, QString::fromLatin1(key)))
+            << key;
+    for (const char* key : {"ZE=", "ZE1=", "E=", "E1=", "RightLF=", "ZhuangJiH=", "DSH="})
+        EXPECT_DOUBLE_EQ(K(saved[1], key), K(before[1], key)) << key;
+    EXPECT_EQ(saved[1].tag1, kQLAbutment);
+
+    // "追加" three piers 32.7 apart after the last chainage.
+    g->item(3, 3)->setText(QStringLiteral("1000"));
+    fm.SpinEdit3->setValue(3);
+    ASSERT_TRUE(fm.AppendClick());
+    ASSERT_EQ(g->rowCount(), 7);
+    EXPECT_EQ(Cell(g, 4, 3), QStringLiteral("1032.7"));
+    EXPECT_EQ(Cell(g, 5, 3), QStringLiteral("1065.4"));
+    EXPECT_EQ(Cell(g, 6, 3), QStringLiteral("1098.1"));
+    EXPECT_EQ(Cell(g, 6, 2), QStringLiteral("简支梁桥墩"));
+    EXPECT_EQ(Cell(g, 6, 5), QStringLiteral("0.05"));
+    EXPECT_EQ(fm.SpinEdit1->value(), 6);
+
+    // "导出Excel" of the popup menu: header row, the abutment's merged name.
+    QStringList opened;
+    SetOutputWorkbookFolder(dir.path());
+    const TDefaultProgramOpener opener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    ASSERT_FALSE(g->actions().isEmpty());
+    EXPECT_EQ(g->actions()[0]->text(), QStringLiteral("导出Excel"));
+    g->actions()[0]->trigger();
+    SetDefaultProgramOpener(opener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(sheet.Text(0, 3), QStringLiteral("梁缝中心桩号"));
+    EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("0#"));
+    EXPECT_EQ(sheet.Text(2, 3), QStringLiteral("1001"));
+    EXPECT_EQ(sheet.Text(6, 3), QStringLiteral("1098.1"));
+}
+
+TEST_F(TLQLBuZhiForm, TypeCellsAndTemplatesStayWithTheirSupports)
+{
+    TTLQLBuZhiFm fm;
+    fm.Olines = LayoutObject({Record(kQLPier, QStringLiteral("A"), 100, QStringLiteral("JA")),
+                              Record(kQLPier, QStringLiteral("B"), 133, QStringLiteral("JB")),
+                              Record(kQLPier, QStringLiteral("C"), 166, QStringLiteral("JC"))},
+                             3);
+    fm.FormInitialize();
+    QTableWidget* g = fm.AdvStringGrid1;
+    // A text that is no type is refused, the cell keeps its type.
+    EXPECT_FALSE(fm.SetRowType(2, QStringLiteral("墩")));
+    EXPECT_EQ(Cell(g, 2, 2), QStringLiteral("简支梁桥墩"));
+    // The first pier becomes an abutment: a second row, merged, one support still.
+    ASSERT_TRUE(fm.SetRowType(1, QStringLiteral("桥台")));
+    EXPECT_EQ(g->rowCount(), 5);
+    EXPECT_EQ(g->rowSpan(1, 2), 2);
+    EXPECT_EQ(fm.SpinEdit1->value(), 4);
+    EXPECT_EQ(Cell(g, 4, 0), QStringLiteral("4"));
+    fm.RefreshTemplateGrid();
+    // Remove support B: C keeps its own foundation.
+    g->removeRow(3);
+    fm.SpinEdit1->setValue(3);
+    fm.RefreshTemplateGrid();
+    ASSERT_EQ(fm.AdvStringGrid2->rowCount(), 3);
+    EXPECT_EQ(Cell(fm.AdvStringGrid2, 2, 0), QStringLiteral("C"));
+    EXPECT_EQ(Cell(fm.AdvStringGrid2, 2, 1), QStringLiteral("JC"));
+    // Back to a pier: the second row goes.
+    ASSERT_TRUE(fm.SetRowType(1, QStringLiteral("连续梁主墩")));
+    EXPECT_EQ(g->rowCount(), 3);
+    // Typing a text that is no type is refused with a message.
+    MessageRecorder::current()->clear();
+    g->item(2, 2)->setText(QStringLiteral("x"));
+    EXPECT_EQ(Cell(g, 2, 2), QStringLiteral("简支梁桥墩"));
+    EXPECT_EQ(MessageRecorder::current()->entries().size(), 1);
+    // A cell that got past the editor stops OK with its message.
+    g->blockSignals(true);
+    g->item(2, 2)->setText(QStringLiteral("x"));
+    g->blockSignals(false);
+    MessageRecorder::current()->clear();
+    EXPECT_FALSE(fm.OKClick());
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+              QStringLiteral("表格数据有误\r第2行 \"x\" 不是一个可用的墩台类型,请修改!"));
+}
+
+TEST_F(TLQLBuZhiForm, OnlyOkAndTheCalculationChangeThePage)
+{
+    AddRouteAndTemplates();
+    AppendOlinesToMylines(
+        LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 100), Record(kQLPier, QStringLiteral("1#"), 133),
+                      Record(kQLAbutment, QStringLiteral("2#"), 165)},
+                     5));
+    const int objects = int(GetMylinesOlinesSet().size());
+    // Opened by the dispatcher and closed: nothing changes.
+    TOLines layout = GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1];
+    ActiveOlinesForm(layout);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+
+    TTLQLBuZhiFm fm;
+    fm.Olines = layout;
+    fm.FormInitialize();
+    fm.Edit1->setText(QStringLiteral("桥B"));
+    ASSERT_TRUE(fm.TrialClick()); // a straight: every eccentricity 0
+    EXPECT_EQ(Cell(fm.AdvStringGrid1, 2, 8), QStringLiteral("0.000"));
+    EXPECT_EQ(GetMylinesOlinesSet().size(), objects);
+    ASSERT_TRUE(fm.CalculateClick()) << (MessageRecorder::current()->entries().isEmpty()
+                                             ? std::string()
+                                             : MessageRecorder::current()->entries()[0].text.toStdString());
+    const TOLinesSet results = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind);
+    ASSERT_EQ(results.size(), 2);
+    const TOLines& result = results[1];
+    EXPECT_EQ(result[1].LineGroupTag, kPackedResultTag);
+    EXPECT_EQ(GetString(result[1].lineStr, QStringLiteral("QLName=")), QStringLiteral("桥B"));
+    EXPECT_EQ(
+        GetString(GetMylinesOlinesSetOfUseType(kRailwayBridgeLayoutKind)[1][1].lineStr, QStringLiteral("QLName=")),
+        QStringLiteral("桥B"));
+    // The attachment read by a reader of its own: n + 3 elements.
+    QByteArray bytes;
+    bool picture = true;
+    ASSERT_TRUE(GetLineStream(result[1], bytes, picture));
+    EXPECT_FALSE(picture);
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i)
+        n |= uint32_t(uint8_t(bytes[i])) << (8 * i);
+    QByteArray raw(qsizetype(n), '\0');
+    uLongf len = n;
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &len,
+                         reinterpret_cast<const Bytef*>(bytes.constData() + 4), uLong(bytes.size() - 4)),
+              Z_OK);
+    QBuffer b(&raw);
+    b.open(QIODevice::ReadOnly);
+    TOLinesSet set;
+    LoadOlinesSetFromStream(&b, set);
+    ASSERT_EQ(set.size(), 3 + 3);
+    for (qsizetype i = 1; i < set[3].size(); ++i) {
+        EXPECT_TRUE(set[3][i].lsDeleted);
+        EXPECT_FALSE(GetString(set[3][i].lineStr, QStringLiteral("LineLsDeleted=")).isEmpty());
+    }
+    EXPECT_EQ(SplitOlinesByIndexKey(set[3], QStringLiteral("DunFenBu=")).size(), 9);
+}
+
+TEST_F(TLQLBuZhiForm, Command104PlacesTheLayoutObjectAtTheViewOrigin)
+{
+    EXPECT_EQ(UICommandCaption(104), QStringLiteral("桥梁布置方案"));
+    const TObjectDispatchHost saved = ObjectDispatchHost();
+    TObjectDispatchHost host = saved;
+    TOLines placed;
+    TUserDefPoint at{-1, -1};
+    host.BeginPlacement = [&](const TOLines& o, const TUserDefPoint& p) {
+        placed = o;
+        at = p;
+    };
+    SetObjectDispatchHost(host);
+    DrawContext().X0 = 12;
+    DrawContext().Y0 = 34;
+    auto* m = dynamic_cast<TUIRibbonCommandManger*>(GetUIRibbonCommandManger().get());
+    ASSERT_NE(m, nullptr);
+    m->OnCommandExecute(104);
+    SetObjectDispatchHost(saved);
+    ASSERT_GT(placed.size(), 1);
+    EXPECT_EQ(placed[1].LineGroupUseType, kRailwayBridgeLayoutKind);
+    EXPECT_EQ(GetString(placed[1].lineStr, QStringLiteral("QLName=")), QStringLiteral("桥梁1"));
+    EXPECT_EQ(at, (TUserDefPoint{12, 34}));
+    const TUserDefRect box = TOlinesHelper::GetLimit(placed);
+    EXPECT_NEAR(box.Left, 12, 1e-9);
+    EXPECT_NEAR(box.Top, 34, 1e-9);
+}
+
+TEST_F(TLQLBuZhiForm, ResultFormTablesFiltersAndOptions)
+{
+    TOLines result = Calculated();
+    ASSERT_GT(result.size(), 1);
+    const TLine stored = result[1];
+    Parse(result[1].lineStr, QStringLiteral("H="), QStringLiteral("1.23456"));
+    ReplaceMylinesOlinesOfLine(stored, result);
+    TTLQHJiSuanFrm fm;
+    fm.Olines = result;
+    fm.FormInitialize();
+    EXPECT_EQ(fm.Edit2->text(), QStringLiteral("1.2346"));
+    EXPECT_DOUBLE_EQ(fm.DunSecH, 1.2346);
+    ASSERT_EQ(fm.QLOlinesSetSet.size(), 4);
+    EXPECT_EQ(fm.QLOlinesSetSet[1].size(), 9);
+    EXPECT_EQ(fm.QLOlinesSetSet[3].size(), 7);
+    // Levels of every support, top cap last.
+    QTableWidget* e = fm.AdvStringGrid2;
+    ASSERT_GT(e->rowCount(), 3);
+    QStringList labels;
+    for (int r = 1; r < e->rowCount(); ++r)
+        if (Cell(e, r, 1) == QStringLiteral("1#") || (e->item(r, 1) == nullptr))
+            labels << Cell(e, r, 2);
+    // Piles: the pile tip first, then the cap bottom and the cap top.
+    EXPECT_EQ(Cell(e, 1, 2), QStringLiteral("桩基底高程"));
+    EXPECT_EQ(Cell(e, 2, 2), QStringLiteral("承台底高程"));
+    EXPECT_EQ(Cell(e, 3, 2), QStringLiteral("1级承台顶高程"));
+    EXPECT_LT(Cell(e, 1, 3).toDouble(), Cell(e, 2, 3).toDouble());
+    EXPECT_TRUE(labels.contains(QStringLiteral("轨顶高程")));
+    // Default filters: the marked points of the plans, with their type.
+    ASSERT_GT(fm.AdvStringGrid1->rowCount(), 1);
+    EXPECT_EQ(Cell(fm.AdvStringGrid1, 1, 1), QStringLiteral("0#"));
+    EXPECT_EQ(Cell(fm.AdvStringGrid1, 1, 2), QStringLiteral("桩基点"));
+    EXPECT_EQ(fm.AdvStringGrid1->rowSpan(1, 1), 3); // three piles under one merged name
+    // Filters: nothing checked shows nothing; the plan rows follow the boxes.
+    for (QCheckBox* b : {fm.CheckBox1, fm.CheckBox2, fm.CheckBox3, fm.CheckBox5})
+        b->setChecked(false);
+    fm.CheckBox1Click();
+    EXPECT_EQ(fm.AdvStringGrid1->rowCount(), 1);
+    fm.CheckBox11->setChecked(true);
+    fm.CheckBox1Click();
+    EXPECT_FALSE(fm.CheckBox1->isEnabled());
+    for (int r = 1; r < fm.AdvStringGrid1->rowCount(); ++r)
+        EXPECT_EQ(Cell(fm.AdvStringGrid1, r, 2), QStringLiteral("支座点"));
+    // Typing does not rebuild the sections; ending the edit does once.
+    const int builds = fm.SectionBuilds();
+    fm.Edit2->setText(QStringLiteral("2"));
+    fm.Edit2->setText(QStringLiteral("2.5"));
+    EXPECT_EQ(fm.SectionBuilds(), builds);
+    fm.Edit2Change();
+    EXPECT_EQ(fm.SectionBuilds(), builds + 1);
+    EXPECT_DOUBLE_EQ(fm.DunSecH, 2.5);
+    // OK saves the options into the object on the page.
+    fm.Edit1->setText(QStringLiteral("桥C"));
+    ASSERT_TRUE(fm.Button1Click());
+    const TOLines saved = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1];
+    EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("QLName=")), QStringLiteral("桥C"));
+    EXPECT_DOUBLE_EQ(GetDouble(saved[1].lineStr, QStringLiteral("H="), 0), 2.5);
+    EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("CheckBox11=")), QStringLiteral("-1"));
+    EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("CheckBox1=")), QStringLiteral("0"));
+
+    // The elevation table into the export workbook, read back by LibreOffice.
+    QStringList opened;
+    SetOutputWorkbookFolder(dir.path());
+    const TDefaultProgramOpener opener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    TTLQHJiSuanFrm again;
+    again.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1];
+    again.FormInitialize();
+    const bool exported = again.Button8Click(1);
+    SetDefaultProgramOpener(opener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_TRUE(exported);
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(sheet.Text(0, 2), QStringLiteral("点部位"));
+    EXPECT_EQ(sheet.Text(1, 2), QStringLiteral("桩基底高程"));
+    if (!LibreOfficeProgram().isEmpty()) {
+        const QString csv = ConvertWithLibreOffice(
+            opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"), dir.path());
+        ASSERT_FALSE(csv.isEmpty());
+        int rails = 0;
+        for (const QStringList& r : ReadCsvRows(csv))
+            rails += r.contains(QStringLiteral("轨顶高程"));
+        EXPECT_EQ(rails, 3);
+    }
+
+    // An attachment that cannot be read is reported.
+    TOLines broken = saved;
+    broken[1].tagD = 987654;
+    Parse(broken[1].lineStr, QStringLiteral("LineStreamID="), QStringLiteral("987654"));
+    MessageRecorder::current()->clear();
+    TTLQHJiSuanFrm bad;
+    bad.Olines = broken;
+    bad.FormInitialize();
+    ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+    EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+              QStringLiteral("计算成果的附件数据无法读取，不能显示计算成果！"));
+    EXPECT_EQ(bad.AdvStringGrid1->rowCount(), 1);
+}
+
+TEST_F(TLQLBuZhiForm, ProjectInformationPageKeepsTheOptions)
+{
+    const TOLines result = Calculated();
+    ASSERT_GT(result.size(), 1);
+    TTLQHJiSuanFrm fm;
+    fm.Olines = result;
+    fm.FormInitialize();
+    fm.Edit1->setText(QStringLiteral("桥D"));
+    const TOLinesSet members = fm.ProjectInformationOlinesSet();
+    QStringList names;
+    for (qsizetype i = 1; i < members.size(); ++i) {
+        EXPECT_EQ(members[i][1].LineGroupUseType, kLineTypeObjectKind);
+        EXPECT_EQ(GetString(members[i][1].lineStr, QStringLiteral("ObjectTypeName=")), QStringLiteral("工程信息"));
+        names << GetString(members[i][1].lineStr, QStringLiteral("Name="));
+    }
+    for (const char* n : {"0#-顶帽", "1#-墩身", "1#-基础-承台1", "0#-简支梁", "1#-承台", "2#-桩基-"})
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& x) {
+            return x.startsWith(QString::fromUtf8(n));
+        })) << n;
+    EXPECT_FALSE(names.contains(QStringLiteral("2#-简支梁"))); // the last support has no beam
+    ASSERT_TRUE(fm.Button4Click());
+    EXPECT_EQ(fm.result(), 8);
+    // The name typed before the button is kept in the result object.
+    bool found = false;
+    for (const TOLinesSet& page : pm.PageSetData().pageOlinesSet)
+        for (const TOLines& o : page)
+            if (o.size() > 1 && o[1].LineGroupUseType == kRailwayBridgeResultKind)
+                found = found || GetString(o[1].lineStr, QStringLiteral("QLName=")) == QStringLiteral("桥D");
+    found = found || GetString(GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind).value(1).value(1).lineStr,
+                               QStringLiteral("QLName=")) == QStringLiteral("桥D");
+    EXPECT_TRUE(found);
+}
+
+TEST_F(TLQLBuZhiForm, StakeOutsAndTheMissingExportService)
+{
+    const TOLines result = Calculated();
+    ASSERT_GT(result.size(), 1);
+    const int pages = pm.PageCount();
+    {
+        // Without the tools plug-in the 3D model says which service is missing.
+        TTLQHJiSuanFrm fm;
+        fm.Olines = result;
+        fm.FormInitialize();
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.Button11Click());
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+                  QStringLiteral("未找到服务/Services/Tools/AutoCAD/ExportACAD3D"));
+        EXPECT_EQ(fm.ComboBox1->itemText(0), QStringLiteral("追加页面"));
+        EXPECT_EQ(fm.ComboBox1->count(), pages + 1);
+    }
+    {
+        // An elevation without its base point stops the stake-out before any page is made.
+        TTLQHJiSuanFrm fm;
+        fm.Olines = result;
+        fm.FormInitialize();
+        for (int k : {4, 5, 6})
+            for (TLine& l : fm.QLOlinesSetSet11[2][k])
+                DeleteKey(l.lineStr, QStringLiteral("IsCenPtLine="));
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.Button9Click());
+        ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
+        EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
+                  QStringLiteral("墩台1#的立面没有基点，不能立面放样！"));
+        EXPECT_EQ(pm.PageCount(), pages);
+    }
+    {
+        // Elevations of the three supports and the two girders on a new page.
+        TTLQHJiSuanFrm fm;
+        fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind)[1];
+        fm.FormInitialize();
+        ASSERT_TRUE(fm.Button9Click());
+        ASSERT_EQ(pm.PageCount(), pages + 1);
+        const TOLinesSet page = pm.GetPageData(pages + 1);
+        int elevations = 0, arrows = 0;
+        for (qsizetype i = 1; i < page.size(); ++i) {
+            EXPECT_EQ(page[i][1].LineGroupUseType, kRailwayPierElevationKind);
+            elevations += !GetString(page[i][1].lineStr, QStringLiteral("DTName=")).isEmpty();
+            for (qsizetype k = 1; k < page[i].size(); ++k)
+                arrows += GetDouble(page[i][k].lineStr, QStringLiteral("IsArrow="), 0) == 1;
+        }
+        EXPECT_EQ(page.size() - 1, 3 + 2);
+        EXPECT_EQ(elevations, 3);
+        EXPECT_EQ(arrows, 3);
+    }
+    {
+        // Plans of the foundations with the centre line onto a new page.
+        TTLQHJiSuanFrm fm;
+        fm.Olines = GetMylinesOlinesSetOfUseType(kRailwayBridgeResultKind).value(1);
+        if (fm.Olines.size() < 2)
+            fm.Olines = result;
+        fm.FormInitialize();
+        fm.PlanJC->setChecked(true);
+        fm.PlanCs->setChecked(true);
+        ASSERT_TRUE(fm.Button5Click());
+        EXPECT_EQ(pm.PageCount(), pages + 2);
+    }
+}
