@@ -9,6 +9,7 @@
 #include "setout/ProfileHeight.h"
 #include "tables/OlinesTables.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -286,4 +287,26 @@ void FillDesignElevations(TStringGridData& design, const TOLines& profile)
     }
     for (int r = 1; r < design.RowCount(); ++r)
         design.SetCells(2, r, FloatToStr(heights[r - 1]));
+}
+
+QList<QStringList> MonitoringPasteRows(const QString& clipboardText)
+{
+    static const QRegularExpression chainage(QStringLiteral("^[A-Za-z]*[Kk]?(\\d+)\\+(\\d+(?:\\.\\d*)?)$"));
+    QList<QStringList> rows;
+    for (QString line : clipboardText.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        QStringList fields = line.split(QLatin1Char('\t'));
+        bool blank = true;
+        for (QString& f : fields) {
+            const QString t = f.trimmed();
+            blank = blank && t.isEmpty();
+            const QRegularExpressionMatch m = chainage.match(t);
+            if (m.hasMatch())
+                f = FloatToStr(StrToFloat(m.captured(1)) * 1000 + StrToFloat(m.captured(2)));
+        }
+        if (!blank)
+            rows.append(fields);
+    }
+    return rows;
 }

@@ -65,3 +65,8 @@ void SpreadBasketDeformation(TStringGridData& design, double d, double w);
 // 顶标高 of every row from the grade line of a road profile object (kind
 // 1607) at the row's stake, 3 decimals.
 void FillDesignElevations(TStringGridData& design, const TOLines& profile);
+
+// Rows of a block copied from a spreadsheet: lines split at TAB, blank lines
+// dropped, a chainage such as "K12+345.6" (any letters before "K") turned
+// into metres ("12345.6"); every other field, "0#+1#块" for one, is kept.
+QList<QStringList> MonitoringPasteRows(const QString& clipboardText);

@@ -169,3 +169,12 @@ TEST(MonitoringObject, DesignElevationsFromTheProfile)
         SetLineValue(flat[i], QStringLiteral("Ratio="), 0);
     EXPECT_THROW(FillDesignElevations(d, flat), TarvolaError);
 }
+
+TEST(MonitoringObject, PastedRowsTurnChainagesIntoMetresAndKeepNames)
+{
+    const QList<QStringList> rows =
+        MonitoringPasteRows(QStringLiteral("K12+345.6\t0#+1#块\t101.2\r\n\r\n \t \r\nDK1+200\t2#块\t\n\n"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], (QStringList{QStringLiteral("12345.6"), QStringLiteral("0#+1#块"), QStringLiteral("101.2")}));
+    EXPECT_EQ(rows[1], (QStringList{QStringLiteral("1200"), QStringLiteral("2#块"), QString()}));
+}
