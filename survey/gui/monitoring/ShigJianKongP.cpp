@@ -7,13 +7,17 @@
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "alignment/RouteProject.h"
+#include "excel/ExcelOutput.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -165,7 +169,10 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     StringGrid3 = Grid();
     s->addWidget(StringGrid3);
     auto* stressSave = new QPushButton(QStringLiteral("数据保存(&S)"));
-    s->addLayout(ButtonRow({stressSave}));
+    Button19 = new QPushButton(QStringLiteral("应力应变监测表(&B)"));
+    Button27 = new QPushButton(QStringLiteral("应力监测表(&I)"));
+    Button28 = new QPushButton(QStringLiteral("应力监测图(&T)"));
+    s->addLayout(ButtonRow({Button19, Button27, Button28, stressSave}));
     PageControl1->addTab(TabStress, QStringLiteral("应力监测数据"));
 
     // The notice tab.
@@ -235,6 +242,141 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
     connect(help, &QPushButton::clicked, this, [] { ShowDialogHelp(QStringLiteral("ShiGongJianKong.htm")); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button19, &QPushButton::clicked, this, [this] { ShowStressWorkbook(TStressTableKind::StrainAndStress); });
+    connect(Button27, &QPushButton::clicked, this, [this] { ShowStressWorkbook(TStressTableKind::Stress); });
+    connect(Button28, &QPushButton::clicked, this, [this] { ShowStressWorkbook(TStressTableKind::Chart); });
+
+    const auto clip = [] { return QGuiApplication::clipboard()->text(); };
+    AddMenu(StringGrid1, {{QStringLiteral("输入EXCELL表格数据(&X)"), [this, clip] { PasteDesignTable(clip()); }},
+                          {QStringLiteral("插入EXCELL表中一列(&L)"), [this, clip] { PasteDesignAtSelection(clip()); }},
+                          {QStringLiteral("输出EXCELL表(&B)"), [this] { ExportTable(StringGrid1); }}});
+    AddMenu(StringGrid3, {{QStringLiteral("导入EXCELL表(&I)"), [this, clip] { PasteStressTable(clip()); }},
+                          {QStringLiteral("插入Excell表中一列(&L)"), [this, clip] { PasteStressColumn(clip()); }},
+                          {QStringLiteral("导出到EXCELL表(&X)"), [this] { ExportTable(StringGrid3); }}});
+    AddMenu(StringGrid2, {{QStringLiteral(" 导入EXCELL数据 (&I)"), [this, clip] { PasteElevationTable(clip()); }},
+                          {QStringLiteral("导出到EXCELL表(&O)"), [this] { ExportTable(StringGrid2); }}});
+}
+
+void TShiGongFm::AddMenu(QTableWidget* grid, const QList<QPair<QString, std::function<void()>>>& items)
+{
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const auto& [caption, run] : items) {
+        auto* a = new QAction(caption, grid);
+        connect(a, &QAction::triggered, this, [run] { run(); });
+        grid->addAction(a);
+    }
+}
+
+bool TShiGongFm::ShowStressWorkbook(TStressTableKind kind)
+{
+    const TStringGridData table = GridFromTableWidget(*StringGrid3);
+    return RunFormCommand(
+        [&] { ShowWorkbook(BuildStressWorkbook(table, kind, QDate::currentDate()), QStringLiteral("应力监测表")); });
+}
+
+namespace {
+// Field j (from 1) of line i goes to column firstCol + j - 1 of row
+// firstRow + i - 1 when it lies inside the grid; an empty field leaves the
+// cell or writes `empty` when that is given.
+void PutRows(TStringGridData& g, const QList<QStringList>& rows, int firstRow, int firstCol, const QString* empty)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        for (qsizetype j = 0; j < rows[i].size(); ++j) {
+            const int r = firstRow + int(i), c = firstCol + int(j);
+            if (r >= g.RowCount() || c >= g.ColCount())
+                continue;
+            const QString t = rows[i][j].trimmed();
+            if (!t.isEmpty())
+                g.SetCells(c, r, t);
+            else if (empty)
+                g.SetCells(c, r, *empty);
+        }
+}
+
+int FieldCount(const QList<QStringList>& rows)
+{
+    // The last line with a filled field decides.
+    int n = 0;
+    for (const QStringList& row : rows)
+        for (qsizetype j = row.size(); j > 0; --j)
+            if (!row[j - 1].trimmed().isEmpty()) {
+                n = int(j);
+                break;
+            }
+    return n;
+}
+} // namespace
+
+void TShiGongFm::PasteDesignTable(const QString& text)
+{
+    const QList<QStringList> rows = MonitoringPasteRows(text);
+    if (rows.isEmpty())
+        return;
+    SpinEdit1->setValue(int(rows.size()));
+    TStringGridData g = GridFromTableWidget(*StringGrid1);
+    PutRows(g, rows, 1, 1, nullptr);
+    GridToTableWidget(g, *StringGrid1);
+}
+
+void TShiGongFm::PasteDesignAtSelection(const QString& text)
+{
+    TStringGridData g = GridFromTableWidget(*StringGrid1);
+    PutRows(g, MonitoringPasteRows(text), std::max(selectedRowNumber, 1), std::max(SelectedColNumber, 1), nullptr);
+    SetHeadings(g, {});
+    GridToTableWidget(g, *StringGrid1);
+}
+
+void TShiGongFm::PasteStressTable(const QString& text)
+{
+    const QList<QStringList> rows = MonitoringPasteRows(text);
+    if (rows.isEmpty())
+        return;
+    const int fields = FieldCount(rows);
+    {
+        const QSignalBlocker b3(SpinEdit3), b4(SpinEdit4);
+        SpinEdit4->setValue(int(rows.size()));
+        SpinEdit3->setValue(std::max(fields - 1, 1));
+    }
+    TStringGridData g = WithRows(GridFromTableWidget(*StringGrid3), int(rows.size()) + 1, std::max(fields + 1, 3));
+    PutRows(g, rows, 1, 1, nullptr);
+    NumberedHeadings(g, QStringLiteral("说明"));
+    GridToTableWidget(g, *StringGrid3);
+}
+
+void TShiGongFm::PasteStressColumn(const QString& text)
+{
+    const QList<QStringList> rows = MonitoringPasteRows(text);
+    TStringGridData g = GridFromTableWidget(*StringGrid3);
+    const int col = std::max(SelectedColNumber, 1);
+    for (int r = 1; r < g.RowCount() && r - 1 < rows.size(); ++r) {
+        const QString t = rows[r - 1].value(0).trimmed();
+        g.SetCells(col, r, t.isEmpty() ? QStringLiteral("0") : t);
+    }
+    GridToTableWidget(g, *StringGrid3);
+}
+
+void TShiGongFm::PasteElevationTable(const QString& text)
+{
+    const QList<QStringList> rows = MonitoringPasteRows(text);
+    if (rows.isEmpty())
+        return;
+    int cols = StringGrid2->columnCount() + 1;
+    for (const QStringList& row : rows)
+        if (row.size() > 1)
+            cols = int(row.size()) + 1;
+    SpinEdit2->setValue(int(rows.size()));
+    TStringGridData g = WithRows(GridFromTableWidget(*StringGrid2), int(rows.size()) + 1, cols);
+    const QString zero = QStringLiteral("0");
+    PutRows(g, rows, 1, 1, &zero);
+    NumberedHeadings(g, QStringLiteral("  说明"));
+    GridToTableWidget(g, *StringGrid2);
+    SetElevationWidths();
+}
+
+void TShiGongFm::ExportTable(QTableWidget* grid)
+{
+    const TStringGridData g = GridFromTableWidget(*grid);
+    RunFormCommand([&] { ShowStringGridInExcelFromCol1(g); });
 }
 
 void TShiGongFm::Select(int row, int col)

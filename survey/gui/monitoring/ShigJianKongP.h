@@ -5,8 +5,10 @@
 // page by the one built from the dialog. Opened by the object dispatcher on
 // a double-clicked object.
 #include "monitoring/ShiGongConverter.h"
+#include "monitoring/StressTables.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -64,6 +66,9 @@ public:
     QPushButton* Button20 = nullptr; // <提取截面设计高程(&K)
     QPushButton* ButtonInsert = nullptr; // 插入(&I)
     QPushButton* ButtonDelete = nullptr; // 删除(&D)
+    QPushButton* Button19 = nullptr; // 应力应变监测表(&B)
+    QPushButton* Button27 = nullptr; // 应力监测表(&I)
+    QPushButton* Button28 = nullptr; // 应力监测图(&T)
 
     void FormInitialize();
     // The object the dialog's contents make; Olines stays as it is. Throws
@@ -77,6 +82,19 @@ public:
     bool Button20Click();
     void InsertRow();
     void DeleteRow();
+    // The stress workbook of the kind, opened; false (shown) when the
+    // readings cannot be used.
+    bool ShowStressWorkbook(TStressTableKind kind);
+
+    // Spreadsheet blocks from the clipboard text (the system clipboard when
+    // none is given): the whole table, or at the selected cell.
+    void PasteDesignTable(const QString& text);
+    void PasteDesignAtSelection(const QString& text);
+    void PasteStressTable(const QString& text);
+    void PasteStressColumn(const QString& text);
+    void PasteElevationTable(const QString& text);
+    // The table without its number column in a workbook, opened.
+    void ExportTable(QTableWidget* grid);
 
     TMonitoringRecord Record() const;
 
@@ -85,6 +103,7 @@ private:
     void SetStressSize();
     void SetElevationWidths();
     void Select(int row, int col);
+    void AddMenu(QTableWidget* grid, const QList<QPair<QString, std::function<void()>>>& items);
 };
 
 void InstallShiGongEditor();

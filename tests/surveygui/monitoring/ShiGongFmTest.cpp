@@ -3,6 +3,7 @@
 // the basket deformation and design elevation commands, and the line
 // monitoring item of the tools gallery.
 #include "GalleryPick.h"
+#include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/FormRunner.h"
@@ -12,7 +13,11 @@
 #include "TableCells.h"
 #include "monitoring/ShigJianKongP.h"
 
+#include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
+#include "excel/ExcelOutput.h"
 #include "kinds/ObjectDispatcher.h"
+#include "workbook/WorkbookReader.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "project/ProjectManagerEx.h"
@@ -64,9 +69,18 @@ protected:
             ++shown;
             return fm && drive ? drive(*fm) : int(QDialog::Rejected);
         });
+        SetExportFolder(dir.filePath(QStringLiteral("export")));
+        SetOutputWorkbookFolder(dir.filePath(QStringLiteral("export")));
+        m_opener = SetDefaultProgramOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
     }
     void TearDown() override
     {
+        SetDefaultProgramOpener(m_opener);
+        SetOutputWorkbookFolder(QString());
+        SetExportFolder(QString());
         SetSurveyFormRunner(m_old);
         UnregisterUIRibbonCommandManger();
         ClearMylinesStore();
@@ -86,9 +100,11 @@ protected:
     TMainFormDrawing drawing{form};
     std::function<int(TShiGongFm&)> drive;
     int shown = 0;
+    QStringList opened;
 
 private:
     TSurveyFormRunner m_old;
+    TDefaultProgramOpener m_opener;
 };
 
 } // namespace
@@ -165,4 +181,60 @@ TEST_F(MonitoringDialog, LineMonitoringNeedsOnePlacedGirder)
     PickGalleryItem(118, QStringLiteral("线形监测"), 7);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("请先选择一个已布置的铁路梁体对象！"));
     EXPECT_EQ(shown, 0);
+}
+
+TEST_F(MonitoringDialog, PastedReadingsBecomeAStressWorkbook)
+{
+    AppendOlinesToMylines(Girder(0));
+    drive = [&](TShiGongFm& fm) {
+        // Three points: description, number, reference, two stages.
+        fm.PasteStressTable(QStringLiteral("说明\t顶板\t顶板\t底板\n编号\tS1\tS2\tS3\n\n基准\t100\t100\t100\n"
+                                           "0#+1#块\t300\t100\t0\n2#块\t400\t300\t200\n"));
+        EXPECT_EQ(fm.SpinEdit3->value(), 3);
+        EXPECT_EQ(fm.SpinEdit4->value(), 5);
+        EXPECT_EQ(Cell(fm.StringGrid3, 3, 0), QStringLiteral("0#+1#块"));
+        fm.Button19->click();
+        return int(QDialog::Rejected);
+    };
+    OpenOnly();
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkbook b = ReadWorkbookFile(opened[0]);
+    ASSERT_GE(b.Sheets.size(), 1);
+    const TWorkSheet& s = b.Sheets[0];
+    EXPECT_EQ(s.RowCount(), 8);
+    EXPECT_EQ(s.ColCount(), 6);
+    EXPECT_EQ(s.Text(4, 1), QStringLiteral("0#+1#块"));
+    EXPECT_EQ(s.Find(5, 3)->Number, 6.9);
+    // Closing without saving leaves the object as it was.
+    EXPECT_EQ(GetLineValue(Objects()[1][2], QStringLiteral("d17=")), 1);
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const QString csv = ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                                               dir.path());
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << csv.toStdString();
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(lines[5].contains(QStringLiteral("6.9"))) << lines[5].toStdString();
+}
+
+TEST_F(MonitoringDialog, DesignRowsPastedWholeOrAtTheSelectedCell)
+{
+    AppendOlinesToMylines(Girder(0));
+    drive = [&](TShiGongFm& fm) {
+        fm.PasteDesignTable(QStringLiteral("K0+000\t100\t5\n\nK0+010\t100.5\t4\nK0+020\t101\t3\nK0+030\t101\t3\n"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 4);
+        EXPECT_EQ(Cell(fm.StringGrid1, 3, 0), QStringLiteral("30"));
+        // At row 3, column 2 (顶标高): rows 1 and 2 unchanged.
+        fm.StringGrid1->setCurrentCell(2, 1);
+        fm.PasteDesignAtSelection(QStringLiteral("99\t2.5\n98\n"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 1, 1), QStringLiteral("100.5"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 2, 1), QStringLiteral("99"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 2, 2), QStringLiteral("2.5"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 3, 1), QStringLiteral("98"));
+        fm.Button4->click();
+        return fm.result();
+    };
+    OpenOnly();
+    EXPECT_EQ(GetLineValue(Objects()[1][1], QStringLiteral("jdCount=")), 4);
 }
