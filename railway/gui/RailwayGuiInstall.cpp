@@ -3,6 +3,7 @@
 #include "piers/QHJGWCommands.h"
 #include "templates/TieLuLiangTiCommands.h"
 #include "piers/TieLuPierTypes.h"
+#include "piers/TieLuYouxianP.h"
 #include "track/TieLuFm.h"
 
 #include "records/LibraryInstalls.h"
@@ -13,11 +14,13 @@ void InstallRailwayGui()
     InstallQHJGWCommands();
     InstallTieLuLiangTiCommands();
     InstallTieLuPierTypes();
+    InstallTieluYouxianEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallTieluYouxianEditor();
     UninstallTieLuLiangTiCommands();
     UninstallTieLuPierTypes();
     UninstallQHJGWCommands();
