@@ -8,6 +8,9 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "alignment/RouteProject.h"
 #include "excel/ExcelOutput.h"
+#include "frames/OlinesFrames.h"
+#include "monitoring/DeformationDiagrams.h"
+#include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -102,7 +105,9 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     row1->addWidget(new QLabel(QStringLiteral("布置于设计图上方距离:")));
     row1->addWidget(Edit4);
     ComboBox1 = new QComboBox;
-    ComboBox1->addItems({QStringLiteral("施工采用预拱度"), QStringLiteral("设计预拱度"), QStringLiteral("挂篮变形")});
+    ComboBox1->addItems({QStringLiteral("设计参考预拱度"), QStringLiteral("施工采用预拱度"), QStringLiteral("挂篮变形"),
+                         QStringLiteral("施工采用预拱度+挂篮变形"), QStringLiteral("最后变形图")});
+    ComboBox1->setCurrentIndex(1);
     row1->addWidget(ComboBox1);
     d->addLayout(row1);
     auto* row2 = new QHBoxLayout;
@@ -129,7 +134,8 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     Button6 = new QPushButton(QStringLiteral("设计预拱度>施工采用预拱度(&Y)"));
     Button20 = new QPushButton(QStringLiteral("<提取截面设计高程(&K)"));
     Button4 = new QPushButton(QStringLiteral("创建或修改(&W)"));
-    d->addLayout(ButtonRow({ButtonInsert, ButtonDelete, Button6, Button20, Button4}));
+    Button9 = new QPushButton(QStringLiteral("创建变形图(&Y)"));
+    d->addLayout(ButtonRow({ButtonInsert, ButtonDelete, Button6, Button20, Button9, Button4}));
     PageControl1->addTab(TabDesign, QStringLiteral("主梁设计数据"));
 
     // The elevation tab.
@@ -152,7 +158,9 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     StringGrid2 = Grid();
     e->addWidget(StringGrid2);
     auto* button11 = new QPushButton(QStringLiteral("数据保存(&S)"));
-    e->addLayout(ButtonRow({button11}));
+    Button25 = new QPushButton(QStringLiteral("提取计算截面桩号和高程(&T)"));
+    Button10 = new QPushButton(QStringLiteral("创建变形图(&J)"));
+    e->addLayout(ButtonRow({Button25, Button10, button11}));
     PageControl1->addTab(TabElevation, QStringLiteral("高程监测数据"));
 
     // The stress tab.
@@ -242,6 +250,9 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
     connect(help, &QPushButton::clicked, this, [] { ShowDialogHelp(QStringLiteral("ShiGongJianKong.htm")); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button19, &QPushButton::clicked, this, [this] { ShowStressWorkbook(TStressTableKind::StrainAndStress); });
     connect(Button27, &QPushButton::clicked, this, [this] { ShowStressWorkbook(TStressTableKind::Stress); });
     connect(Button28, &QPushButton::clicked, this, [this] { ShowStressWorkbook(TStressTableKind::Chart); });
@@ -371,6 +382,52 @@ void TShiGongFm::PasteElevationTable(const QString& text)
     NumberedHeadings(g, QStringLiteral("  说明"));
     GridToTableWidget(g, *StringGrid2);
     SetElevationWidths();
+}
+
+void TShiGongFm::Button25Click()
+{
+    TStringGridData e = GridFromTableWidget(*StringGrid2);
+    PrepareElevationColumns(GridFromTableWidget(*StringGrid1), e);
+    GridToTableWidget(e, *StringGrid2);
+    SetElevationWidths();
+    SpinEdit2->setValue(2);
+}
+
+bool TShiGongFm::Button9Click()
+{
+    if (Olines.size() < 2)
+        return false;
+    TStringGridData g = GridFromTableWidget(*StringGrid1);
+    TOLines diagram;
+    if (!RunFormCommand([&] {
+            diagram = BuildDesignDeformationDiagram(Olines, g, ComboBox1->currentIndex(), StrToFloat(Edit3->text()),
+                                                    StrToFloat(Edit4->text()));
+        }))
+        return false;
+    GridToTableWidget(g, *StringGrid1);
+    AppendOlinesToMylines(diagram);
+    return Button4Click();
+}
+
+bool TShiGongFm::Button10Click()
+{
+    if (Olines.size() < 2)
+        return false;
+    TOLinesSet diagrams;
+    const TOLines frame = GetEnclosingFrameOlines(Olines);
+    const double frameTop = TOlinesHelper::GetLimit(frame.size() > 1 ? frame : Olines).Top;
+    if (!RunFormCommand([&] {
+            diagrams = BuildStageDeformationDiagrams(Olines, GridFromTableWidget(*StringGrid2), selectedRowNumber,
+                                                     StrToFloat(Edit2->text()), StrToFloat(Edit7->text()), frameTop);
+        }))
+        return false;
+    // Only this girder's earlier stage diagrams give way.
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kMonitoringDiagramKind))
+        if (o.size() > 1 && GetBoolean(o[1].lineStr, QStringLiteral("CanUse="), true) && IsStageDiagramOf(o, Olines))
+            DeleteMylinesOlinesOfLine(o[1]);
+    for (qsizetype k = 1; k < diagrams.size(); ++k)
+        AppendOlinesToMylines(diagrams[k]);
+    return Button4Click();
 }
 
 void TShiGongFm::ExportTable(QTableWidget* grid)

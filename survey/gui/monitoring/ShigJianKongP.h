@@ -66,6 +66,9 @@ public:
     QPushButton* Button20 = nullptr; // <提取截面设计高程(&K)
     QPushButton* ButtonInsert = nullptr; // 插入(&I)
     QPushButton* ButtonDelete = nullptr; // 删除(&D)
+    QPushButton* Button9 = nullptr;  // 创建变形图(&Y)
+    QPushButton* Button10 = nullptr; // 创建变形图(&J)
+    QPushButton* Button25 = nullptr; // 提取计算截面桩号和高程(&T)
     QPushButton* Button19 = nullptr; // 应力应变监测表(&B)
     QPushButton* Button27 = nullptr; // 应力监测表(&I)
     QPushButton* Button28 = nullptr; // 应力监测图(&T)
@@ -85,6 +88,11 @@ public:
     // The stress workbook of the kind, opened; false (shown) when the
     // readings cannot be used.
     bool ShowStressWorkbook(TStressTableKind kind);
+    void Button25Click();
+    // The design diagram, or the five diagrams of the selected stage row
+    // (replacing this girder's earlier stage diagrams); both then save.
+    bool Button9Click();
+    bool Button10Click();
 
     // Spreadsheet blocks from the clipboard text (the system clipboard when
     // none is given): the whole table, or at the selected cell.

@@ -11,12 +11,15 @@
 #include "mainwindow/MainUnit.h"
 
 #include "TableCells.h"
+#include "monitoring/DeformationDiagrams.h"
 #include "monitoring/ShigJianKongP.h"
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "excel/ExcelOutput.h"
+#include "forms/GridWidgetAdapter.h"
 #include "kinds/ObjectDispatcher.h"
+#include "objects/GeoPrimitives.h"
 #include "workbook/WorkbookReader.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -237,4 +240,53 @@ TEST_F(MonitoringDialog, DesignRowsPastedWholeOrAtTheSelectedCell)
     };
     OpenOnly();
     EXPECT_EQ(GetLineValue(Objects()[1][1], QStringLiteral("jdCount=")), 4);
+}
+
+TEST_F(MonitoringDialog, StageDiagramsReplaceOnlyThisGirdersOwn)
+{
+    AppendOlinesToMylines(Girder(0));
+    // Another girder's stage diagram, 200 m on.
+    TLine base;
+    base.SetPoint(0, {200, 120});
+    base.SetPoint(1, {220, 120});
+    base.LineGroupUseType = kMonitoringDiagramKind;
+    SetLineAngleBracketText(base, QStringLiteral("前一阶段总变形"));
+    AppendOlinesToMylines(TOLines{TLine(), base});
+    const auto run = [&](TShiGongFm& fm) {
+        fm.Button25->click();
+        EXPECT_EQ(fm.StringGrid2->columnCount(), 4);
+        EXPECT_EQ(fm.SpinEdit2->value(), 2);
+        TStringGridData e = GridFromTableWidget(*fm.StringGrid2);
+        e = [&] {
+            TStringGridData g(e.ColCount(), 5);
+            for (int r = 0; r < e.RowCount() && r < 5; ++r)
+                for (int c = 0; c < e.ColCount(); ++c)
+                    g.SetCells(c, r, e.Cells(c, r));
+            return g;
+        }();
+        for (int c = 2; c < e.ColCount(); ++c) {
+            e.SetCells(c, 3, QStringLiteral("100.095"));
+            e.SetCells(c, 4, QStringLiteral("100.105"));
+        }
+        e.SetCells(1, 3, QStringLiteral("0#块"));
+        GridToTableWidget(e, *fm.StringGrid2);
+        // A descriptive row is no stage.
+        fm.StringGrid2->setCurrentCell(1, 1);
+        EXPECT_FALSE(fm.Button10Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("所选阶段无效，请用鼠标点选某一施工阶段所在的单元格！"));
+        fm.StringGrid2->setCurrentCell(2, 1);
+        fm.Button10->click();
+        return fm.result();
+    };
+    drive = run;
+    OpenOnly();
+    drive = run;
+    OpenOnly();
+    int own = 0, other = 0;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kMonitoringDiagramKind))
+        if (o.size() > 1)
+            (o[1].ExtractPoint(0).X == 200 ? other : own) += 1;
+    EXPECT_EQ(own, 5);
+    EXPECT_EQ(other, 1);
 }
