@@ -28,7 +28,16 @@
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
 
+#include "canvas/Canvas.h"
+#include "kinds/ObjectRenderDispatch.h"
+#include "records/DrawContext.h"
+#include "records/GEOUnit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -289,4 +298,35 @@ TEST_F(MonitoringDialog, StageDiagramsReplaceOnlyThisGirdersOwn)
             (o[1].ExtractPoint(0).X == 200 ? other : own) += 1;
     EXPECT_EQ(own, 5);
     EXPECT_EQ(other, 1);
+
+    // The girder with its five diagrams above it, drawn by the page renderer.
+    TOLinesSet page{TOLines()};
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].ExtractPoint(0).X < 100)
+            page.append(o);
+    TOLines all{TLine()};
+    for (qsizetype i = 1; i < page.size(); ++i)
+        all.append(page[i].mid(1));
+    const TUserDefRect box = TOlinesHelper::GetLimit(all);
+    QImage image(600, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        TDrawContext ctx = DrawContext();
+        const double scale = std::max(box.Width() / 560, box.Height() / 560);
+        ctx.Scale = scale;
+        ctx.X0 = box.Left - 20 * scale;
+        ctx.Y0 = box.Bottom - 20 * scale;
+        ctx.Width = 600;
+        ctx.Height = 600;
+        const DrawContextScope scope(ctx);
+        DrawOlinesSet(canvas, page, false);
+    }
+    image.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("monitoring-stage-diagrams.png")));
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(inked, 500);
 }
