@@ -78,7 +78,8 @@ TJDRouteResult BuildRightLineRoute(const TOLines& left, const QList<double>& spa
         rows.append({s.X, s.Y, key(o[i], "r1="), key(o[i], "ls1="), key(o[i], "ls21=")});
     }
     const TLine& last = o.last();
-    rows.append({last.ExtractPoint(1).X, last.ExtractPoint(1).Y, key(last, "r2="), key(last, "ls2="), key(last, "ls22=")});
+    rows.append(
+        {last.ExtractPoint(1).X, last.ExtractPoint(1).Y, key(last, "r2="), key(last, "ls2="), key(last, "ls22=")});
     TJDRouteOptions options;
     options.Road = true;
     options.StartKm = QStringLiteral("0");

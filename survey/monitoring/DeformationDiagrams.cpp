@@ -136,8 +136,8 @@ TOLinesSet BuildStageDeformationDiagrams(const TOLines& outline, const TStringGr
                                          double scale, double crossSlope, double frameTop)
 {
     if (row < 3 || row >= elevations.RowCount())
-        throw TarvolaError(QStringLiteral("所选阶段无效，请用鼠标点选某一施工阶段所在的单元格！"), MB_OK | MB_ICONWARNING,
-                           QStringLiteral("Tarvola 2017"));
+        throw TarvolaError(QStringLiteral("所选阶段无效，请用鼠标点选某一施工阶段所在的单元格！"),
+                           MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
     if (scale == 0)
         scale = 0.1;
     const TOLines shape = OutlineOnly(outline);

@@ -4,12 +4,11 @@
 // every connected pair of deformed points the curve segment and a tick from
 // the baseline to each point ("SHOW=" 1, "U=" the display scale: the
 // renderer labels a tick with its length / U, the deformation in mm).
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
 #include "tables/StringGridData.h"
 
 #include <QList>
-
-inline constexpr int kMonitoringDiagramKind = 1217;
 
 // Elevation table columns 2.. from the design rows: heading "i-i", row 1 the
 // stake, row 2 the top elevation, texts as they stand.

@@ -70,9 +70,8 @@ TOLines BuildMonitoringObject(TMonitoringRecord& record)
     };
     QList<Section> sections;
     for (int r = 1; r < design.RowCount(); ++r)
-        sections.append({StrToFloat(design.Cells(1, r)), StrToFloat(design.Cells(2, r)),
-                         StrToFloat(design.Cells(3, r)), StrToFloat(design.Cells(6, r)),
-                         StrToFloat(design.Cells(7, r))});
+        sections.append({StrToFloat(design.Cells(1, r)), StrToFloat(design.Cells(2, r)), StrToFloat(design.Cells(3, r)),
+                         StrToFloat(design.Cells(6, r)), StrToFloat(design.Cells(7, r))});
 
     TOLines o{TLine()};
     const auto P = [](const Section& x) { return TUserDefPoint{x.k, x.top}; };
@@ -250,7 +249,8 @@ void SpreadBasketDeformation(TStringGridData& design, double d, double w)
         // The reference depth is the second-largest: a table of one depth
         // has none, and a zero reference would divide by zero.
         if (depths.size() < 2 || depths[depths.size() - 2] == 0)
-            throw TarvolaError(QStringLiteral("节段重量为0时按梁高分配挂篮变形，至少需要两种不同的梁高（次大梁高不能为0）！"));
+            throw TarvolaError(
+                QStringLiteral("节段重量为0时按梁高分配挂篮变形，至少需要两种不同的梁高（次大梁高不能为0）！"));
         reference = depths[depths.size() - 2];
         column = 3;
     }
@@ -282,7 +282,8 @@ void FillDesignElevations(TStringGridData& design, const TOLines& profile)
         int status = 0;
         const double h = GetProfileHeightAtChainage(grade, status, k);
         if (status != 0)
-            throw TarvolaError(QStringLiteral("第%1行桩号%2不在纵断面范围内，未提取设计高程！").arg(r).arg(design.Cells(1, r)));
+            throw TarvolaError(
+                QStringLiteral("第%1行桩号%2不在纵断面范围内，未提取设计高程！").arg(r).arg(design.Cells(1, r)));
         heights.append(RoundToDigits(h, 3));
     }
     for (int r = 1; r < design.RowCount(); ++r)

@@ -19,21 +19,21 @@ struct TMonitoringSettings
 {
     bool ShowStakes = false, ShowHeights = false, ShowDeckElevations = false, ShowFormworkElevations = false,
          ShowSectionNumbers = false;
-    int Stages = 1;          // "d12="
-    int ColumnWidth = 64;    // "d14="
-    double StageScale = 0.1;  // "d15="
-    double DesignScale = 0.1; // "d16="
-    int StressPoints = 1;    // "d17="
-    int StressStages = 1;    // "d18="
-    int CamberOption = 0;    // "d19=", "RD1=" of every vertical
-    int ElevationColumns = 3; // "d20="
+    int Stages = 1;                  // "d12="
+    int ColumnWidth = 64;            // "d14="
+    double StageScale = 0.1;         // "d15="
+    double DesignScale = 0.1;        // "d16="
+    int StressPoints = 1;            // "d17="
+    int StressStages = 1;            // "d18="
+    int CamberOption = 0;            // "d19=", "RD1=" of every vertical
+    int ElevationColumns = 3;        // "d20="
     double CrossSlopeHeight = 0.085; // "d21="
     QString BridgeName = QStringLiteral("大桥");
     QString SmallSide = QStringLiteral("小里程");
     QString LargeSide = QStringLiteral("大里程");
-    double Begin = 0;        // 100: made by the forced conversion, no tables yet
-    double Lxl = 0;          // 1: continuous-girder segment elevation object
-    double JanZhiLiang = 0;  // 1: written by the railway curved-bridge synthesis
+    double Begin = 0;       // 100: made by the forced conversion, no tables yet
+    double Lxl = 0;         // 1: continuous-girder segment elevation object
+    double JanZhiLiang = 0; // 1: written by the railway curved-bridge synthesis
 };
 
 // The four tables of the record; tables[0] is the design table.

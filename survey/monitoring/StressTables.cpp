@@ -10,7 +10,7 @@ constexpr int32_t kFrameColor = 0x0000FF; // blue
 
 struct TPointStress
 {
-    std::optional<double> Raw;   // unrounded σ; empty when not measured
+    std::optional<double> Raw; // unrounded σ; empty when not measured
     double Rounded = 0;
 };
 
@@ -112,7 +112,8 @@ TWorkbook BuildStressWorkbook(const TStringGridData& table, TStressTableKind kin
         if (values.isEmpty())
             continue;
         series.SetText(0, column,
-                       table.Cells(k + 1, 1) + QStringLiteral("; 编号:") + table.Cells(k + 1, 2) + QStringLiteral("(MPa)"));
+                       table.Cells(k + 1, 1) + QStringLiteral("; 编号:") + table.Cells(k + 1, 2) +
+                           QStringLiteral("(MPa)"));
         for (qsizetype i = 0; i < values.size(); ++i)
             series.SetNumber(int(i) + 1, column, values[i]);
         longest = std::max(longest, int(values.size()));

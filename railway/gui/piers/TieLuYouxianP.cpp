@@ -68,9 +68,11 @@ TTieluYouxianFm::TTieluYouxianFm(QWidget* parent) : QDialog(parent)
         connect(s, &QSpinBox::valueChanged, this, [g](int v) { Resize(g, v); });
         g->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* paste = new QAction(QStringLiteral("导入EXCELL表数据(&I)"), g);
-        connect(paste, &QAction::triggered, this, [this, g, s] { PasteTable(g, s, QGuiApplication::clipboard()->text()); });
+        connect(paste, &QAction::triggered, this,
+                [this, g, s] { PasteTable(g, s, QGuiApplication::clipboard()->text()); });
         auto* out = new QAction(QStringLiteral("将表格数据导出到EXCELL表(&X)"), g);
-        connect(out, &QAction::triggered, this, [this, g] { RunFormCommand([g] { ShowStringGridInExcelFromCol1(GridFromTableWidget(*g)); }); });
+        connect(out, &QAction::triggered, this,
+                [this, g] { RunFormCommand([g] { ShowStringGridInExcelFromCol1(GridFromTableWidget(*g)); }); });
         g->addAction(paste);
         g->addAction(out);
     };
@@ -79,8 +81,8 @@ TTieluYouxianFm::TTieluYouxianFm(QWidget* parent) : QDialog(parent)
     page(QStringLiteral("左、右线转折线间距模式"), QStringLiteral("左、右线转折线数:"), QStringLiteral("转折线间距"),
          StringGrid1, SpinEdit1, Button5);
     // The change-point mode keeps its table; its build button has no action.
-    page(QStringLiteral("左线中线间距变化点模式"), QStringLiteral("线间距变化点数:"), QStringLiteral("右线间距"), StringGrid2,
-         SpinEdit2, new QPushButton(QStringLiteral("创建线路右线(&Y)")));
+    page(QStringLiteral("左线中线间距变化点模式"), QStringLiteral("线间距变化点数:"), QStringLiteral("右线间距"),
+         StringGrid2, SpinEdit2, new QPushButton(QStringLiteral("创建线路右线(&Y)")));
     auto* help = new QPushButton(QStringLiteral("帮助(&H)"));
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"));
     connect(help, &QPushButton::clicked, this, [] { ShowDialogHelp(QString()); });
@@ -106,7 +108,8 @@ bool TTieluYouxianFm::Button3Click()
         return false;
     TOLines o = OLines;
     for (int t = 1; t <= 2; ++t) {
-        const TOLines cells = SaveStringGridToOlines(o[1], GridFromTableWidget(t == 1 ? *StringGrid1 : *StringGrid2), t);
+        const TOLines cells =
+            SaveStringGridToOlines(o[1], GridFromTableWidget(t == 1 ? *StringGrid1 : *StringGrid2), t);
         for (qsizetype i = 1; i < cells.size(); ++i)
             o.append(cells[i]);
     }
@@ -122,7 +125,8 @@ bool TTieluYouxianFm::Button5Click()
 {
     const TOLines left = RouteProject::GetUniqueOlinesOfUseType(kPolyLineKind);
     if (left.size() < 2 || GetLineValue(left[1], QStringLiteral("isRoad=")) == 0) {
-        ShowMessageBox(QStringLiteral("需要创建并框选一条左线交点转折线再操作此命令"), MB_OK | MB_ICONWARNING, kCaption);
+        ShowMessageBox(QStringLiteral("需要创建并框选一条左线交点转折线再操作此命令"), MB_OK | MB_ICONWARNING,
+                       kCaption);
         return false;
     }
     const int rows = StringGrid1->rowCount();
@@ -156,14 +160,6 @@ void TTieluYouxianFm::PasteTable(QTableWidget* grid, QSpinBox* spin, const QStri
 void InstallTieluYouxianEditor()
 {
     // The dialog stores its own object; nothing is read back.
-    RegisterObjectEditor(QStringLiteral("TTieluYouxianFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TTieluYouxianFm fm(HostDialogParent());
-        fm.OLines = olines;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.OLines;
-        return r;
-    });
+    RegisterModalOLinesFormEditor<TTieluYouxianFm>(QStringLiteral("TTieluYouxianFm"));
 }
 void UninstallTieluYouxianEditor() { UnregisterObjectEditor(QStringLiteral("TTieluYouxianFm")); }

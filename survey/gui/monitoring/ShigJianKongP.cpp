@@ -598,8 +598,8 @@ bool TShiGongFm::Button20Click()
 {
     const TOLines profile = RouteProject::GetUniqueOlinesOfUseType(kRoadProfileKind);
     if (profile.size() < 2) {
-        ShowMessageBox(QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选 "), MB_OK | MB_ICONWARNING,
-                       QStringLiteral(" "));
+        ShowMessageBox(QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选 "),
+                       MB_OK | MB_ICONWARNING, QStringLiteral(" "));
         return false;
     }
     TStringGridData g = GridFromTableWidget(*StringGrid1);

@@ -24,9 +24,6 @@
 
 namespace {
 
-// The right-line data object (铁路右线资料).
-constexpr int kRailwayRightLineKind = 1642;
-
 TLine Leg(double x1, double y1, double x2, double y2, double r1, double r2)
 {
     TLine l = Segment(x1, y1, x2, y2);

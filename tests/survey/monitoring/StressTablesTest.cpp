@@ -45,8 +45,8 @@ TEST(StressTables, StressFromTheReferenceReading)
 
 TEST(StressTables, StrainAndStressTableFillsTwoRowsPerStage)
 {
-    const TWorkbook b =
-        BuildStressWorkbook(Readings({{"0#块", "300", "100", "0"}, {"1#块", "400", "", "200"}}), TStressTableKind::StrainAndStress, kToday);
+    const TWorkbook b = BuildStressWorkbook(Readings({{"0#块", "300", "100", "0"}, {"1#块", "400", "", "200"}}),
+                                            TStressTableKind::StrainAndStress, kToday);
     const TWorkSheet& s = b.Sheets[0];
     EXPECT_EQ(s.RowCount(), 8);
     EXPECT_EQ(s.ColCount(), 6);
@@ -58,7 +58,7 @@ TEST(StressTables, StrainAndStressTableFillsTwoRowsPerStage)
     EXPECT_EQ(s.Find(5, 3)->Number, 6.9);
     EXPECT_EQ(s.Find(5, 4)->Number, 0);
     EXPECT_EQ(s.Find(5, 5)->Number, 0); // a reading of 0
-    EXPECT_TRUE(Empty(s, 7, 4)); // not measured yet
+    EXPECT_TRUE(Empty(s, 7, 4));        // not measured yet
     EXPECT_EQ(s.Find(7, 5)->Number, 3.5);
     EXPECT_TRUE(s.Merges.contains(TCellRange{6, 0, 7, 0}));
     EXPECT_TRUE(s.Page.CenterHeader.endsWith(QStringLiteral("2026/12/28")));
@@ -66,8 +66,8 @@ TEST(StressTables, StrainAndStressTableFillsTwoRowsPerStage)
 
 TEST(StressTables, StressTableKeepsTheReferenceRowBelowTheTexts)
 {
-    const TWorkbook b =
-        BuildStressWorkbook(Readings({{"0#+1#块", "300", "100", "0"}, {"2#块", "400", "300", "200"}}), TStressTableKind::Stress, kToday);
+    const TWorkbook b = BuildStressWorkbook(Readings({{"0#+1#块", "300", "100", "0"}, {"2#块", "400", "300", "200"}}),
+                                            TStressTableKind::Stress, kToday);
     const TWorkSheet& s = b.Sheets[0];
     // The texts and the reference stay; the first stage is measured from it.
     EXPECT_EQ(s.Text(1, 3), QStringLiteral("顶板"));
@@ -82,8 +82,9 @@ TEST(StressTables, StressTableKeepsTheReferenceRowBelowTheTexts)
 
 TEST(StressTables, ChartSeriesLeaveOutZeroStresses)
 {
-    const TWorkbook b = BuildStressWorkbook(
-        Readings({{"1", "300", "100", "0"}, {"2", "0", "100", "400"}, {"3", "500", "100", "0"}}), TStressTableKind::Chart, kToday);
+    const TWorkbook b =
+        BuildStressWorkbook(Readings({{"1", "300", "100", "0"}, {"2", "0", "100", "400"}, {"3", "500", "100", "0"}}),
+                            TStressTableKind::Chart, kToday);
     const TWorkSheet& s = b.Sheets[0];
     EXPECT_EQ(s.Text(3, 0), QStringLiteral("3"));
     EXPECT_EQ(s.Text(3, 2), QStringLiteral("应力值(MPa)"));
@@ -100,7 +101,8 @@ TEST(StressTables, ChartSeriesLeaveOutZeroStresses)
 
 TEST(StressTables, UnusableReadingsAreRefused)
 {
-    EXPECT_THROW(BuildStressWorkbook(Readings({{"1", "abc", "100", "0"}}), TStressTableKind::Stress, kToday), TarvolaError);
+    EXPECT_THROW(BuildStressWorkbook(Readings({{"1", "abc", "100", "0"}}), TStressTableKind::Stress, kToday),
+                 TarvolaError);
     TStringGridData t = Readings({{"1", "300", "100", "0"}});
     t.SetCells(2, 3, QString());
     EXPECT_THROW(BuildStressWorkbook(t, TStressTableKind::Stress, kToday), TarvolaError);

@@ -3,6 +3,7 @@
 // the basket deformation and design elevation commands, and the line
 // monitoring item of the tools gallery.
 #include "GalleryPick.h"
+#include "PageRender.h"
 #include "LibreOfficeSupport.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
@@ -28,16 +29,8 @@
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
 
-#include "canvas/Canvas.h"
-#include "kinds/ObjectRenderDispatch.h"
-#include "records/DrawContext.h"
-#include "records/GEOUnit.h"
-
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -221,8 +214,8 @@ TEST_F(MonitoringDialog, PastedReadingsBecomeAStressWorkbook)
     EXPECT_EQ(GetLineValue(Objects()[1][2], QStringLiteral("d17=")), 1);
     if (LibreOfficeProgram().isEmpty())
         GTEST_SKIP() << "no LibreOffice";
-    const QString csv = ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                                               dir.path());
+    const QString csv =
+        ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << csv.toStdString();
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -304,26 +297,7 @@ TEST_F(MonitoringDialog, StageDiagramsReplaceOnlyThisGirdersOwn)
     for (const TOLines& o : GetMylinesOlinesSet())
         if (o.size() > 1 && o[1].ExtractPoint(0).X < 100)
             page.append(o);
-    TOLines all{TLine()};
-    for (qsizetype i = 1; i < page.size(); ++i)
-        all.append(page[i].mid(1));
-    const TUserDefRect box = TOlinesHelper::GetLimit(all);
-    QImage image(600, 600, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        TDrawContext ctx = DrawContext();
-        const double scale = std::max(box.Width() / 560, box.Height() / 560);
-        ctx.Scale = scale;
-        ctx.X0 = box.Left - 20 * scale;
-        ctx.Y0 = box.Bottom - 20 * scale;
-        ctx.Width = 600;
-        ctx.Height = 600;
-        const DrawContextScope scope(ctx);
-        DrawOlinesSet(canvas, page, false);
-    }
-    image.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("monitoring-stage-diagrams.png")));
+    const QImage image = RenderOlinesSet(page, 600, 600, QStringLiteral("monitoring-stage-diagrams.png"));
     int inked = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
