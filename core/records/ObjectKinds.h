@@ -174,6 +174,8 @@ inline constexpr int kBearingLineKind = 1640;        // 桥梁支座线
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象
 inline constexpr int kConstructionMonitorKind = 1216; // 施工监测对象
+inline constexpr int kMonitoringDiagramKind = 1217;   // 桥梁施工监控变形图
+inline constexpr int kRailwayRightLineKind = 1642;    // 铁路右线资料
 inline constexpr int kSettlementProcessKind = 1616;   // 沉降观测处理
 
 // Rail fine adjustment (plug-in Veldmar).

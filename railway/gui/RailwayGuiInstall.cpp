@@ -5,6 +5,7 @@
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
+#include "piers/TieLuYouxianP.h"
 #include "track/TieLuFm.h"
 
 #include "records/LibraryInstalls.h"
@@ -17,11 +18,13 @@ void InstallRailwayGui()
     InstallTLQLBuZhiEditor();
     InstallTLQHJiSuanEditor();
     InstallTieLuPierTypes();
+    InstallTieluYouxianEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallTieluYouxianEditor();
     UninstallTLQHJiSuanEditor();
     UninstallTLQLBuZhiEditor();
     UninstallTieLuLiangTiCommands();

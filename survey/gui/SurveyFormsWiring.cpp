@@ -2,6 +2,7 @@
 
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
+#include "monitoring/ShigJianKongP.h"
 #include "projection/ZuoBiaoZhengFanSuanFm.h"
 #include "settlement/ChenJiangP.h"
 #include "traverse/PinChaFm.h"
@@ -43,10 +44,12 @@ void InstallSurveyForms()
 
     InstallZuoBiaoZhengFanSuanEditor();
     InstallShiJianEditor();
+    InstallShiGongEditor();
 }
 
 void UninstallSurveyForms()
 {
+    UninstallShiGongEditor();
     UninstallShiJianEditor();
     UnregisterObjectEditor(QStringLiteral("TZuoBiaoZhengFanSuanFm"));
     SetPinChaStoreHandler({});

@@ -12,21 +12,29 @@
 
 #include <functional>
 
-// Init names the form's initialiser where it is not FormInitialize.
-template <class Form, auto Init = &Form::FormInitialize>
+// Init names the form's initialiser where it is not FormInitialize, Object
+// the member that holds the object where it is not Olines.
+template <class Form, auto Init = &Form::FormInitialize, auto Object = &Form::Olines>
 void RegisterModalFormEditor(const QString& formClass, std::function<void(Form&, const TOLines&)> prepare = {})
 {
     RegisterObjectEditor(formClass, [prepare](const TObjectEditorRequest&, const TOLines& olines) {
         Form fm(HostDialogParent());
-        fm.Olines = olines;
+        fm.*Object = olines;
         if (prepare)
             prepare(fm, olines);
         (fm.*Init)();
         TObjectEditorResult r;
         r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
+        r.Olines = fm.*Object;
         return r;
     });
+}
+
+// The same for the forms whose object is in OLines.
+template <class Form>
+void RegisterModalOLinesFormEditor(const QString& formClass)
+{
+    RegisterModalFormEditor<Form, &Form::FormInitialize, &Form::OLines>(formClass);
 }
 
 // The same for a form that may also hand back lines to draw while placing

@@ -7,6 +7,7 @@
 #include "alignment/RouteProject.h"
 #include "stakes/RouteLineHelpers.h"
 
+#include "formhost/FormEditorWiring.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 #include "forms/GridWidgetAdapter.h"
@@ -637,15 +638,7 @@ void TTieLuQuXianFm::Button7Click(int tag)
 void InstallTieLuQuXianEditor()
 {
     // The form replaces the type on the page itself; the dispatcher writes nothing back.
-    RegisterObjectEditor(QStringLiteral("TTieLuQuXianFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TTieLuQuXianFm fm(HostDialogParent());
-        fm.OLines = olines;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.OLines;
-        return r;
-    });
+    RegisterModalOLinesFormEditor<TTieLuQuXianFm>(QStringLiteral("TTieLuQuXianFm"));
 }
 
 void UninstallTieLuQuXianEditor() { UnregisterObjectEditor(QStringLiteral("TTieLuQuXianFm")); }

@@ -420,15 +420,7 @@ void TTieLuFm::EXCELL1Click()
 void InstallTieLuEditor()
 {
     // The form replaces the object on the page itself; the dispatcher writes nothing back.
-    RegisterObjectEditor(QStringLiteral("TTieLuFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TTieLuFm fm(HostDialogParent());
-        fm.OLines = olines;
-        fm.FormInitialize();
-        TObjectEditorResult r;
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.OLines;
-        return r;
-    });
+    RegisterModalOLinesFormEditor<TTieLuFm>(QStringLiteral("TTieLuFm"));
 }
 
 void UninstallTieLuEditor() { UnregisterObjectEditor(QStringLiteral("TTieLuFm")); }

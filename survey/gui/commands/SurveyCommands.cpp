@@ -6,10 +6,18 @@
 #include "traverse/PinChaFm.h"
 #include "traverse/PinChaYanMiFm1.h"
 
+#include "alignment/RouteProject.h"
 #include "commands/RibbonDev.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
+#include "edit/OlinesEdit.h"
+#include "formhost/FormEditorWiring.h"
+#include "monitoring/ShiGongConverter.h"
 #include "pagestore/PageLineStore.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "templates/TieLuLiangTiMoBanP.h"
 #include "plot/PlotLine.h"
 #include "records/MessageBox.h"
 #include "services/QPluginsEx.h"
@@ -62,8 +70,39 @@ void RunPinChaTool()
     ResetDrawingModesAndSelection();
 }
 
+void RunLineMonitoringTool()
+{
+    // One placed girder: one design row per segment joint (chainage, top
+    // elevation, girder height), built into a segment elevation object on a
+    // new page that is not opened.
+    const TOLinesSet selected = ExtractSelectedOlinesSetFromMylines();
+    if (selected.size() != 2 || selected[1].size() < 2 ||
+        selected[1][1].LineGroupUseType != kRailwayPierElevationKind) {
+        ShowMessageBox(QStringLiteral("请先选择一个已布置的铁路梁体对象！"), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    RunFormCommand([&] {
+        const TOLines joints =
+            TTieLuLiangTi::GetJieDuanDKHOlinesOfLTOlines(selected[1], RouteProject::GetActiveCenterLineOlines());
+        if (joints.size() < 2)
+            throw TarvolaError(QStringLiteral("所选梁体对象没有节段，无法生成线形监测对象！"));
+        TStringGridData design = MonitoringDesignGrid(int(joints.size()) - 1);
+        const char* keys[3] = {"DK=", "H=", "LH="};
+        for (int r = 1; r < joints.size(); ++r)
+            for (int c = 0; c < 3; ++c)
+                design.SetCells(c + 1, r, FloatToStr(GetDouble(joints[r].lineStr, QString::fromLatin1(keys[c]), 0)));
+        TOLines o = CreateZhuLiangJieDuanZdm(design);
+        if (o.size() < 2)
+            return;
+        SetLineValue(o[1], QStringLiteral("LXL="), 1);
+        AppendOlinesSetAsNewPage(TOLinesSet{TOLines(), o});
+    });
+}
+
 void CommonToolsItemClick(int tag)
 {
+    if (tag == kLineMonitoringToolTag)
+        RunLineMonitoringTool();
     if (tag == kPinChaToolTag)
         RunPinChaTool();
     if (tag == kRigorousTraverseToolTag)
@@ -99,10 +138,8 @@ void RegisterCommonToolsList()
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
     RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("轨道模拟调整"), QString(), kRailAdjustToolTag,
                                  [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
-    // The line monitoring form is not built in yet: its item holds its
-    // place, disabled.
-    RegisterRibbonCollectionPlaceholder(kCommonToolsGallery, QStringLiteral("线形监测"), kLineMonitoringToolTag,
-                                        kFormNotInstalled);
+    RegisterRibbonCollectionItem(kCommonToolsGallery, QStringLiteral("线形监测"), QString(), kLineMonitoringToolTag,
+                                 [](quint32, const QString&, int tag, const QString&) { CommonToolsItemClick(tag); });
 }
 
 void RegisterSurveyCommands()

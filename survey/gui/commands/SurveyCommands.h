@@ -13,12 +13,14 @@
 // command. The form opens with no object; afterwards the drawing modes and
 // the selection are reset.
 void RunPinChaTool();
+// The line monitoring tool (gallery 118, item 7): the selected placed girder
+// (kind 7661) becomes a segment elevation monitoring object on a new page.
+void RunLineMonitoringTool();
 
 // Picks of the survey items of the gallery "常用工具" by item tag.
 void CommonToolsItemClick(int tag);
 // Registers the survey items of "常用工具": 导线近似平差 (2), 导线严密平差 (3),
-// 水准网平差 (4), 高斯坐标换算 (5) and 轨道模拟调整 (6), and the place of
-// 线形监测 (7), whose form is not built in.
+// 水准网平差 (4), 高斯坐标换算 (5), 轨道模拟调整 (6) and 线形监测 (7).
 void RegisterCommonToolsList();
 // Registers the survey commands of the ribbon (114 "坐标正反算").
 void RegisterSurveyCommands();

@@ -150,7 +150,7 @@ TEST_F(GalleryCommandsTest, FunctionTablesAndCommonToolsInTheirOrder)
                 {u"水准网平差", true},
                 {u"高斯坐标换算", true},
                 {u"轨道模拟调整", true},
-                {u"线形监测", false},
+                {u"线形监测", true},
                 {u"等高线生成横断面地面线", true},
                 {u"横断面高程标注", true},
                 {u"横断面生成边桩", true}});

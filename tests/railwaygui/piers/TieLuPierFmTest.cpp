@@ -5,6 +5,7 @@
 #include "../../route/RouteFixture.h"
 #include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
+#include "PageRender.h"
 #include "formhost/FormRunner.h"
 #include "forms/MeasuePtFm.h"
 #include "mainwindow/MainFormDrawing.h"
@@ -124,30 +125,7 @@ protected:
             n += page[i].size() > 1 && page[i][1].LineGroupUseType == kind;
         return n;
     }
-    static QImage Render(const TOLinesSet& set, const QString& name)
-    {
-        TOLines all{TLine()};
-        for (qsizetype i = 1; i < set.size(); ++i)
-            all.append(set[i].mid(1));
-        const TUserDefRect box = TOlinesHelper::GetLimit(all);
-        QImage image(600, 450, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            TCanvas canvas(&painter);
-            TDrawContext ctx = DrawContext();
-            const double scale = std::max(box.Width() / 560, box.Height() / 410);
-            ctx.Scale = scale;
-            ctx.X0 = box.Left - 20 * scale;
-            ctx.Y0 = box.Bottom - 20 * scale;
-            ctx.Width = 600;
-            ctx.Height = 450;
-            const DrawContextScope scope(ctx);
-            DrawOlinesSet(canvas, set, false);
-        }
-        image.save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
-        return image;
-    }
+    static QImage Render(const TOLinesSet& set, const QString& name) { return RenderOlinesSet(set, 600, 450, name); }
     static int Coloured(const QImage& img, QRgb colour)
     {
         int n = 0;

@@ -1,0 +1,306 @@
+// The construction-monitoring dialog opened by double-clicking a kind-1216
+// object: what it loads, row maintenance and saving in place of the object,
+// the basket deformation and design elevation commands, and the line
+// monitoring item of the tools gallery.
+#include "GalleryPick.h"
+#include "PageRender.h"
+#include "LibreOfficeSupport.h"
+#include "commands/RibbonRegisterCommand.h"
+#include "commands/UIRibbonCommandManger.h"
+#include "formhost/FormRunner.h"
+#include "mainwindow/MainFormDrawing.h"
+#include "mainwindow/MainUnit.h"
+
+#include "TableCells.h"
+#include "monitoring/DeformationDiagrams.h"
+#include "monitoring/ShigJianKongP.h"
+
+#include "desktop/DefaultProgram.h"
+#include "desktop/ExportFiles.h"
+#include "excel/ExcelOutput.h"
+#include "forms/GridWidgetAdapter.h"
+#include "kinds/ObjectDispatcher.h"
+#include "objects/GeoPrimitives.h"
+#include "workbook/WorkbookReader.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "project/ProjectManagerEx.h"
+#include "records/MessageBox.h"
+#include "records/PropertyText.h"
+#include "tables/OlinesTables.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sections at 0, 10, 20 of depths 5, 4, 3; "LXL=" as given.
+TOLines Girder(double lxl)
+{
+    TMonitoringRecord rec;
+    rec.Tables[0] = MonitoringDesignGrid(3);
+    for (int r = 1; r <= 3; ++r) {
+        rec.Tables[0].SetCells(1, r, QString::number(10 * (r - 1)));
+        rec.Tables[0].SetCells(2, r, QStringLiteral("100"));
+        rec.Tables[0].SetCells(3, r, QString::number(6 - r));
+        rec.Tables[0].SetCells(8, r, QStringLiteral("2860"));
+    }
+    rec.Tables[1] = TStringGridData(5, 3);
+    rec.Tables[2] = TStringGridData(3, 5);
+    rec.Tables[3] = TStringGridData(5, 3);
+    rec.Settings.DesignScale = 0.25;
+    TOLines o = BuildMonitoringObject(rec);
+    SetLineValue(o[1], QStringLiteral("LXL="), lxl);
+    return o;
+}
+
+class MonitoringDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MessageRecorder::current()->clear();
+        pm.CreateNewProject(dir.filePath(QStringLiteral("工程1.zeri")));
+        RegisterUIRibbonCommandManger();
+        ReigisterUICommand();
+        m_old = SetSurveyFormRunner([this](QDialog& d) {
+            auto* fm = dynamic_cast<TShiGongFm*>(&d);
+            EXPECT_NE(fm, nullptr);
+            ++shown;
+            return fm && drive ? drive(*fm) : int(QDialog::Rejected);
+        });
+        SetExportFolder(dir.filePath(QStringLiteral("export")));
+        SetOutputWorkbookFolder(dir.filePath(QStringLiteral("export")));
+        m_opener = SetDefaultProgramOpener([this](const QString& f) {
+            opened << f;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetDefaultProgramOpener(m_opener);
+        SetOutputWorkbookFolder(QString());
+        SetExportFolder(QString());
+        SetSurveyFormRunner(m_old);
+        UnregisterUIRibbonCommandManger();
+        ClearMylinesStore();
+    }
+    static TOLinesSet Objects() { return GetMylinesOlinesSetOfUseType(kConstructionMonitorKind); }
+    void OpenOnly()
+    {
+        const TOLinesSet s = Objects();
+        ASSERT_EQ(s.size(), 2);
+        TOLines o = s[1];
+        ActiveOlinesForm(o);
+    }
+
+    QTemporaryDir dir;
+    TProjectManager& pm = ProjectManager();
+    TMainForm form{pm};
+    TMainFormDrawing drawing{form};
+    std::function<int(TShiGongFm&)> drive;
+    int shown = 0;
+    QStringList opened;
+
+private:
+    TSurveyFormRunner m_old;
+    TDefaultProgramOpener m_opener;
+};
+
+} // namespace
+
+TEST_F(MonitoringDialog, DoubleClickLoadsTheMovedObjectAndSavingReplacesIt)
+{
+    TOLines o = Girder(1);
+    for (TLine& l : o)
+        for (int p = 0; p < 2; ++p)
+            l.SetPoint(p, {l.ExtractPoint(p).X + 10, l.ExtractPoint(p).Y});
+    AppendOlinesToMylines(o);
+    drive = [&](TShiGongFm& fm) {
+        // A segment elevation object: design tab only, its own captions.
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("连续梁节段高程对象"));
+        EXPECT_FALSE(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabStress)));
+        EXPECT_EQ(fm.SpinEdit1->value(), 3);
+        EXPECT_EQ(Cell(fm.StringGrid1, 0, 0), QStringLiteral("10"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 2, 0), QStringLiteral("30"));
+        EXPECT_EQ(fm.Edit3->text(), QStringLiteral("0.25"));
+        // Deleting the first row leaves the others, renumbered.
+        fm.StringGrid1->setCurrentCell(0, 0);
+        fm.ButtonDelete->click();
+        EXPECT_EQ(fm.SpinEdit1->value(), 2);
+        EXPECT_EQ(Cell(fm.StringGrid1, 0, 0), QStringLiteral("20"));
+        fm.Button4->click();
+        return fm.result();
+    };
+    OpenOnly();
+    EXPECT_EQ(shown, 1);
+    const TOLinesSet after = Objects();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(GetLineValue(after[1][1], QStringLiteral("LXL=")), 1);
+    EXPECT_EQ(GetLineValue(after[1][1], QStringLiteral("jdCount=")), 2);
+    EXPECT_EQ(after[1][1].ExtractPoint(0).X, 20);
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+}
+
+TEST_F(MonitoringDialog, BasketDeformationSavesAndUnusableDataIsRefused)
+{
+    AppendOlinesToMylines(Girder(0));
+    drive = [&](TShiGongFm& fm) {
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("桥梁施工监控对象"));
+        // No profile on the project: said, nothing changes.
+        fm.Button20->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选 "));
+        EXPECT_EQ(Cell(fm.StringGrid1, 0, 1), QStringLiteral("100"));
+        // A depth table of one kind cannot give a depth reference.
+        for (int r = 0; r < 3; ++r)
+            SetCell(fm.StringGrid1, r, 2, QStringLiteral("4"));
+        fm.Edit5->setText(QStringLiteral("0"));
+        EXPECT_FALSE(fm.Button7Click());
+        EXPECT_FALSE(fm.result() == QDialog::Accepted);
+        fm.Edit5->setText(QStringLiteral("5720"));
+        fm.Button7->click();
+        return fm.result();
+    };
+    OpenOnly();
+    const TOLinesSet after = Objects();
+    ASSERT_EQ(after.size(), 2);
+    const TOLines lines = [&] {
+        TOLines x = after[1];
+        DeleteOlinesHiddenLines(x);
+        return x;
+    }();
+    // 20 mm spread by 2860 / 5720 on every section; ordinary objects save "LXL=" 0.
+    EXPECT_EQ(GetLineValue(lines[3], QStringLiteral("GuaLanBx=")), 10);
+    EXPECT_EQ(GetLineValue(lines[1], QStringLiteral("LXL=")), 0);
+    EXPECT_EQ(MessageRecorder::current()->entries().size(), 2);
+}
+
+TEST_F(MonitoringDialog, LineMonitoringNeedsOnePlacedGirder)
+{
+    PickGalleryItem(118, QStringLiteral("线形监测"), 7);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("请先选择一个已布置的铁路梁体对象！"));
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(MonitoringDialog, PastedReadingsBecomeAStressWorkbook)
+{
+    AppendOlinesToMylines(Girder(0));
+    drive = [&](TShiGongFm& fm) {
+        // Three points: description, number, reference, two stages.
+        fm.PasteStressTable(QStringLiteral("说明\t顶板\t顶板\t底板\n编号\tS1\tS2\tS3\n\n基准\t100\t100\t100\n"
+                                           "0#+1#块\t300\t100\t0\n2#块\t400\t300\t200\n"));
+        EXPECT_EQ(fm.SpinEdit3->value(), 3);
+        EXPECT_EQ(fm.SpinEdit4->value(), 5);
+        EXPECT_EQ(Cell(fm.StringGrid3, 3, 0), QStringLiteral("0#+1#块"));
+        fm.Button19->click();
+        return int(QDialog::Rejected);
+    };
+    OpenOnly();
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkbook b = ReadWorkbookFile(opened[0]);
+    ASSERT_GE(b.Sheets.size(), 1);
+    const TWorkSheet& s = b.Sheets[0];
+    EXPECT_EQ(s.RowCount(), 8);
+    EXPECT_EQ(s.ColCount(), 6);
+    EXPECT_EQ(s.Text(4, 1), QStringLiteral("0#+1#块"));
+    EXPECT_EQ(s.Find(5, 3)->Number, 6.9);
+    // Closing without saving leaves the object as it was.
+    EXPECT_EQ(GetLineValue(Objects()[1][2], QStringLiteral("d17=")), 1);
+    if (LibreOfficeProgram().isEmpty())
+        GTEST_SKIP() << "no LibreOffice";
+    const QString csv =
+        ConvertWithLibreOffice(opened[0], QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << csv.toStdString();
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_TRUE(lines[5].contains(QStringLiteral("6.9"))) << lines[5].toStdString();
+}
+
+TEST_F(MonitoringDialog, DesignRowsPastedWholeOrAtTheSelectedCell)
+{
+    AppendOlinesToMylines(Girder(0));
+    drive = [&](TShiGongFm& fm) {
+        fm.PasteDesignTable(QStringLiteral("K0+000\t100\t5\n\nK0+010\t100.5\t4\nK0+020\t101\t3\nK0+030\t101\t3\n"));
+        EXPECT_EQ(fm.SpinEdit1->value(), 4);
+        EXPECT_EQ(Cell(fm.StringGrid1, 3, 0), QStringLiteral("30"));
+        // At row 3, column 2 (顶标高): rows 1 and 2 unchanged.
+        fm.StringGrid1->setCurrentCell(2, 1);
+        fm.PasteDesignAtSelection(QStringLiteral("99\t2.5\n98\n"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 1, 1), QStringLiteral("100.5"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 2, 1), QStringLiteral("99"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 2, 2), QStringLiteral("2.5"));
+        EXPECT_EQ(Cell(fm.StringGrid1, 3, 1), QStringLiteral("98"));
+        fm.Button4->click();
+        return fm.result();
+    };
+    OpenOnly();
+    EXPECT_EQ(GetLineValue(Objects()[1][1], QStringLiteral("jdCount=")), 4);
+}
+
+TEST_F(MonitoringDialog, StageDiagramsReplaceOnlyThisGirdersOwn)
+{
+    AppendOlinesToMylines(Girder(0));
+    // Another girder's stage diagram, 200 m on.
+    TLine base;
+    base.SetPoint(0, {200, 120});
+    base.SetPoint(1, {220, 120});
+    base.LineGroupUseType = kMonitoringDiagramKind;
+    SetLineAngleBracketText(base, QStringLiteral("前一阶段总变形"));
+    AppendOlinesToMylines(TOLines{TLine(), base});
+    const auto run = [&](TShiGongFm& fm) {
+        fm.Button25->click();
+        EXPECT_EQ(fm.StringGrid2->columnCount(), 4);
+        EXPECT_EQ(fm.SpinEdit2->value(), 2);
+        TStringGridData e = GridFromTableWidget(*fm.StringGrid2);
+        e = [&] {
+            TStringGridData g(e.ColCount(), 5);
+            for (int r = 0; r < e.RowCount() && r < 5; ++r)
+                for (int c = 0; c < e.ColCount(); ++c)
+                    g.SetCells(c, r, e.Cells(c, r));
+            return g;
+        }();
+        for (int c = 2; c < e.ColCount(); ++c) {
+            e.SetCells(c, 3, QStringLiteral("100.095"));
+            e.SetCells(c, 4, QStringLiteral("100.105"));
+        }
+        e.SetCells(1, 3, QStringLiteral("0#块"));
+        GridToTableWidget(e, *fm.StringGrid2);
+        // A descriptive row is no stage.
+        fm.StringGrid2->setCurrentCell(1, 1);
+        EXPECT_FALSE(fm.Button10Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("所选阶段无效，请用鼠标点选某一施工阶段所在的单元格！"));
+        fm.StringGrid2->setCurrentCell(2, 1);
+        fm.Button10->click();
+        return fm.result();
+    };
+    drive = run;
+    OpenOnly();
+    drive = run;
+    OpenOnly();
+    int own = 0, other = 0;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kMonitoringDiagramKind))
+        if (o.size() > 1)
+            (o[1].ExtractPoint(0).X == 200 ? other : own) += 1;
+    EXPECT_EQ(own, 5);
+    EXPECT_EQ(other, 1);
+
+    // The girder with its five diagrams above it, drawn by the page renderer.
+    TOLinesSet page{TOLines()};
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].ExtractPoint(0).X < 100)
+            page.append(o);
+    const QImage image = RenderOlinesSet(page, 600, 600, QStringLiteral("monitoring-stage-diagrams.png"));
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_GT(inked, 500);
+}
