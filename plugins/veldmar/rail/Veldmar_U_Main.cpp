@@ -2,6 +2,7 @@
 // configuration-set lists and the project files.
 #include "rail/Veldmar_U_Main.h"
 #include "rail/Veldmar.h"
+#include "rail/VeldmarDts.h"
 #include "rail/VeldmarOutput.h"
 #include "rail/VeldmarSet.h"
 #include "rail/Veldmar_U_Import.h"
@@ -980,10 +981,10 @@ bool TVeldmar_frmMain::OpenProject1()
 {
     if (!QFileInfo(ProjectFileName).isFile())
         return false;
-    if (ProjectFileFormat != 1)
-        throw TarvolaError(QStringLiteral("dts数据集文件的读写尚未提供，请选择VDP工程。"));
     TVeldmar fresh;
-    {
+    if (ProjectFileFormat == 2) {
+        LoadDtsFile(fresh, ProjectFileName);
+    } else {
         TLineFDBase db(ProjectFileName);
         if (!db.PageExists(1) || !db.ObjectExists(kVeldmarProjectObject, 1, 1))
             return false;
@@ -1003,8 +1004,10 @@ bool TVeldmar_frmMain::OpenProject1()
 
 void TVeldmar_frmMain::writeProject(const QString& fileName)
 {
-    if (ProjectFileFormat != 1)
-        throw TarvolaError(QStringLiteral("dts数据集文件的读写尚未提供，请选择VDP工程。"));
+    if (ProjectFileFormat == 2) {
+        SaveDtsFile(*Veldmar, fileName);
+        return;
+    }
     TLineFDBase db(fileName);
     if (!db.PageExists(1))
         db.AddPage();
