@@ -6,6 +6,7 @@
 #include "rail/VeldmarOutput.h"
 #include "rail/VeldmarSet.h"
 #include "rail/Veldmar_U_Import.h"
+#include "rail/Veldmar_U_Tools.h"
 
 #include "forms/JwGridP.h"
 #include "project/LineDataBase.h"
@@ -388,16 +389,16 @@ QList<QMenu*> TVeldmar_frmMain::buildMenus()
     QMenu* clear = adjust->addMenu(QStringLiteral("清空调整量"));
     clear->addActions({Action19, Action20, Action21});
 
-    // The dialogs of statistics, sleeper-numbering settings, chainage
-    // correction and options are not part of this window yet.
-    auto* statistics = MakeAction(this, "Action12", QStringLiteral("统计分析"));
+    auto* statistics = MakeAction(this, "Action12", QStringLiteral("统计分析"), QKeySequence(Qt::Key_F6));
+    connect(statistics, &QAction::triggered, this, [this] { StatisticsCommand(); });
     auto* sleeperSettings = MakeAction(this, "actSleeperNumberSettings", QStringLiteral("轨枕编号设置"));
+    connect(sleeperSettings, &QAction::triggered, this, [this] { SleeperSettingsCommand(); });
     Action1 = MakeAction(this, "Action1", QStringLiteral("轨枕编号"));
     connect(Action1, &QAction::triggered, this, [this] { SleeperNumberCommand(); });
-    auto* ddk = MakeAction(this, "actDDK", QStringLiteral("里程修正"));
-    auto* options = MakeAction(this, "actTools", QStringLiteral("选项"));
-    for (QAction* a : {statistics, sleeperSettings, ddk, options})
-        a->setEnabled(false);
+    auto* ddk = MakeAction(this, "actDDK", QStringLiteral("里程修正"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(ddk, &QAction::triggered, this, [this] { ChainageCommand(); });
+    auto* options = MakeAction(this, "actTools", QStringLiteral("选项"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(options, &QAction::triggered, this, [this] { OptionsCommand(); });
     tools->addActions({statistics, sleeperSettings, Action1});
     mnuSets = tools->addMenu(QStringLiteral("配置集"));
     mnuSets->setObjectName(QStringLiteral("mnuSets"));
@@ -857,6 +858,50 @@ void TVeldmar_frmMain::SleeperNumberCommand()
     Veldmar->SetGrid(1, Veldmar->Count(), *AdvStringGrid1);
     if (changed)
         IsSaved = false;
+}
+
+std::function<int(QDialog& dialog)>& TVeldmar_frmMain::DialogRunner()
+{
+    static std::function<int(QDialog&)> runner = [](QDialog& d) { return d.exec(); };
+    return runner;
+}
+
+void TVeldmar_frmMain::StatisticsCommand()
+{
+    std::unique_ptr<TVeldmar_frmStatistics> dlg;
+    try {
+        dlg = std::make_unique<TVeldmar_frmStatistics>(*Veldmar, *VeldmarSet, this);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+        return;
+    }
+    DialogRunner()(*dlg);
+}
+
+void TVeldmar_frmMain::SleeperSettingsCommand()
+{
+    TVeldmar_frmSleeperNumber dlg(this);
+    DialogRunner()(dlg);
+}
+
+void TVeldmar_frmMain::ChainageCommand()
+{
+    TVeldmar_FrmK dlg(this);
+    DialogRunner()(dlg);
+}
+
+void TVeldmar_frmMain::OptionsCommand()
+{
+    TVeldmar_frmOption dlg(this);
+    DialogRunner()(dlg);
+}
+
+void TVeldmar_frmMain::RecordChanged()
+{
+    refreshAll();
+    ReDraw();
+    IsSaved = false;
+    setCaption();
 }
 
 void TVeldmar_frmMain::ExportCommand()
