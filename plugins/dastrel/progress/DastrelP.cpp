@@ -32,17 +32,6 @@ TMsgNode IntArray(const QList<int>& v)
 
 } // namespace
 
-double ReadSplitDis(const QString& propertyStr)
-{
-    for (const QString& key : {kSplitDisKey, kSplitDisKeyAlt}) {
-        double v = 0;
-        const QString text = GetString(propertyStr, key);
-        if (!text.isEmpty() && TryStrToFloat(text, v))
-            return v;
-    }
-    return 1;
-}
-
 void ProcessGridEditDone(IDudOzaGrid* grid, int col, int row)
 {
     if (!grid || row < 1)

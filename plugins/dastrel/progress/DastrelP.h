@@ -4,6 +4,7 @@
 // the object's property text (plan start and end, counts by state, the
 // state), the "Process" node of its document and the two mark flags that
 // its drawing shows. One shared object serves every explorer.
+#include "DudOzaKeys.h"
 #include "DudOzaPlugin.h"
 
 // Grid ids of the plan and of the progress record.
@@ -19,9 +20,6 @@ inline const QString kStateFinish = QStringLiteral("已完工");
 // spellings the system has written.
 inline const QString kSplitDisKey = QStringLiteral("SpilteDis=");
 inline const QString kSplitDisKeyAlt = QStringLiteral("SpliteDis=");
-// The fill spacing of a property text: "SpilteDis=", else "SpliteDis=", 1
-// when neither holds a number.
-double ReadSplitDis(const QString& propertyStr);
 // The smallest fill spacing the outline fill accepts.
 inline constexpr double kMinSplitDis = 0.001;
 
