@@ -1,5 +1,6 @@
 #include "DudOzaGridAdapter.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -190,12 +191,12 @@ void TDudOzaAdvGrid::SetOnEditCellDone(std::function<void(int col, int row)> han
         QObject::disconnect(m_editConnection);
     if (!m_editDone)
         return;
-    // Only the user's edits count: the engine's own writes and the handler's
-    // writes into other cells do not call it again.
-    m_editConnection = QObject::connect(Grid(), &QTableWidget::cellChanged, Grid(), [this](int row, int col) {
+    // Only the user's edits count (an editor committing its text): the
+    // engine's own writes and the handler's writes do not call it.
+    m_editConnection = QObject::connect(Grid()->itemDelegate(), &QAbstractItemDelegate::commitData, Grid(), [this] {
         if (m_programmatic || m_inEditDone || !m_editDone)
             return;
         const QScopedValueRollback<bool> busy(m_inEditDone, true);
-        m_editDone(col, row);
+        m_editDone(Grid()->currentColumn(), Grid()->currentRow());
     });
 }

@@ -1,16 +1,18 @@
 #include "PageGrid.h"
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QScopedValueRollback>
 
 TPageGrid::TPageGrid(TJwAdvGrid* grid) : m_grid(grid)
 {
-    m_connection = QObject::connect(m_grid, &QTableWidget::cellChanged, m_grid, [this](int row, int col) {
+    // The user's edits: an editor committing its text.
+    m_connection = QObject::connect(m_grid->itemDelegate(), &QAbstractItemDelegate::commitData, m_grid, [this] {
         if (m_programmatic || m_inEditDone || !m_editDone)
             return;
         const QScopedValueRollback<bool> busy(m_inEditDone, true);
         const QScopedValueRollback<bool> quiet(m_programmatic, true);
-        m_editDone(col, row);
+        m_editDone(m_grid->currentColumn(), m_grid->currentRow());
     });
 }
 
