@@ -25,23 +25,9 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include "DudOzaFixtures.h"
+
 namespace {
-
-double Date(const char* text)
-{
-    double v = 0;
-    EXPECT_TRUE(TryTextToDateTime(QString::fromLatin1(text), v)) << text;
-    return v;
-}
-
-TDudOzaGridData Grid(const QList<QStringList>& rows, int cols)
-{
-    TDudOzaGridData g(cols, int(rows.size()) + 1);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            g.SetCell(c, r + 1, rows[r][c]);
-    return g;
-}
 
 const QByteArray kConfig = R"(<DudOzalore-config>
   <ObjectType Name="工程信息" IsHasGrid="true" IsHasFileList="true">
@@ -51,8 +37,6 @@ const QByteArray kConfig = R"(<DudOzalore-config>
     </GridGroup>
   </ObjectType>
 </DudOzalore-config>)";
-
-TLine Seg(double x1, double y1, double x2, double y2) { return TLineHelper::GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
 
 } // namespace
 

@@ -25,6 +25,8 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include "DudOzaFixtures.h"
+
 namespace {
 
 const QByteArray kConfig = R"(<DudOzalore-config>
@@ -35,8 +37,6 @@ const QByteArray kConfig = R"(<DudOzalore-config>
     </GridGroup>
   </ObjectType>
 </DudOzalore-config>)";
-
-TLine Seg(double x1, double y1, double x2, double y2) { return TLineHelper::GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
 
 TOLines Box(double x, double y, double w, double h)
 {
@@ -53,23 +53,6 @@ TOLines ProjectObject(double x, const QString& name)
     Parse(o[1].lineStr, QStringLiteral("Name="), name);
     o[1].LineGroupUseType = kLineTypeObjectKind;
     return o;
-}
-
-double Date(const QString& text)
-{
-    double v = 0;
-    EXPECT_TRUE(TryTextToDateTime(text, v)) << text.toStdString();
-    return v;
-}
-
-// A grid with the rows given (row 0 the titles).
-TDudOzaGridData Grid(const QList<QStringList>& rows, int cols)
-{
-    TDudOzaGridData g(cols, int(rows.size()) + 1);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            g.SetCell(c, r + 1, rows[r][c]);
-    return g;
 }
 
 class DastrelTest : public ::testing::Test

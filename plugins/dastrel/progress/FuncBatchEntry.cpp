@@ -19,7 +19,6 @@
 
 TfrmBatchEntry::TfrmBatchEntry(QWidget* parent) : TFuncPageBase(parent)
 {
-    auto* note = new QLabel(QStringLiteral("注意：以激活对话框前，选中的对象为模板对象。"), this);
     auto* filterBox = new QGroupBox(QStringLiteral("对象筛选和排序"), this);
     Edit1 = new QLineEdit(filterBox);
     FilterButton = new QPushButton(QStringLiteral("按名称关键字筛选"), filterBox);
@@ -55,12 +54,7 @@ TfrmBatchEntry::TfrmBatchEntry(QWidget* parent) : TFuncPageBase(parent)
     side->addWidget(filterBox);
     side->addWidget(editBox);
     side->addWidget(SaveButton);
-    auto* row = new QHBoxLayout;
-    row->addLayout(side);
-    row->addWidget(AdvStringGrid1, 1);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(note);
-    l->addLayout(row, 1);
+    ArrangePage(QStringLiteral("注意：以激活对话框前，选中的对象为模板对象。"), side);
     connect(FilterButton, &QPushButton::clicked, this, [this] { Filter(); });
     connect(SortButton, &QPushButton::clicked, this, [this] { Sort(); });
     connect(ImportButton, &QPushButton::clicked, this, [this] { ImportTemplate(); });
@@ -70,14 +64,11 @@ TfrmBatchEntry::TfrmBatchEntry(QWidget* parent) : TFuncPageBase(parent)
 
 void TfrmBatchEntry::FormInitialze()
 {
-    DateTimePicker1->setDateTime(QDateTime::currentDateTime());
-    TDudOzalore* bound = Bound();
-    if (!bound)
-        return;
     int id = -1;
-    OlinesSet = bound->ExtractOlinesSetByNearRectOfOlines(id, QStringLiteral("ObjectType="), 0);
+    OlinesSet = StartGroup(DateTimePicker1, id);
     SelfId = id;
-    if (OlinesSet.size() < 2)
+    TDudOzalore* bound = Bound();
+    if (!bound || OlinesSet.size() < 2)
         return;
     // The template: the current object with the plan its window holds now.
     if (id >= 1 && id < OlinesSet.size()) {
@@ -86,16 +77,8 @@ void TfrmBatchEntry::FormInitialze()
         if (SelfDudOza && bound->GetMsgPack()->RestoreGrid(kProcessGridId, &plan, nullptr) == 0)
             SelfDudOza->GetMsgPack()->SaveGrid(kProcessGridId, &plan);
     }
-    for (qsizetype i = 1; i < OlinesSet.size(); ++i) {
-        TObjectRec rec;
-        rec.IsSelf = int(i) == id;
-        rec.Data = OlinesSet[i];
-        rec.DudOza = NewExplorer(rec.Data);
-        if (!rec.DudOza)
-            continue;
-        rec.Name = GetString(rec.DudOza->PropertyStr, QStringLiteral("Name="));
-        ObjectList.push_back(std::move(rec));
-    }
+    for (qsizetype i = 1; i < OlinesSet.size(); ++i)
+        AddRecord(OlinesSet[i], int(i) == id);
     FillList();
 }
 
@@ -130,16 +113,8 @@ bool TfrmBatchEntry::Filter(bool ask)
     }
     for (qsizetype i = 1; i < OlinesSet.size(); ++i) {
         const TOLines& o = OlinesSet[i];
-        if (o.size() < 2 || !re.match(GetString(o[1].lineStr, QStringLiteral("Name="))).hasMatch())
-            continue;
-        TObjectRec rec;
-        rec.IsSelf = int(i) == SelfId;
-        rec.Data = o;
-        rec.DudOza = NewExplorer(o);
-        if (!rec.DudOza)
-            continue;
-        rec.Name = GetString(rec.DudOza->PropertyStr, QStringLiteral("Name="));
-        ObjectList.push_back(std::move(rec));
+        if (o.size() > 1 && re.match(GetString(o[1].lineStr, QStringLiteral("Name="))).hasMatch())
+            AddRecord(o, int(i) == SelfId);
     }
     FillList();
     return true;

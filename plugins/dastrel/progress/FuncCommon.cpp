@@ -3,8 +3,13 @@
 #include "DastrelP.h"
 #include "DudOzaDates.h"
 #include "explorer/DudOzaMsgPack.h"
+#include "records/GEOUnit.h"
+#include "records/PropertyText.h"
 
+#include <QDateTimeEdit>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +106,39 @@ std::unique_ptr<TDudOzalore> TFuncPageBase::NewExplorer(const TOLines& lines) co
     std::unique_ptr<TDudOzalore> doz = bound->CreateNew();
     doz->LoadFromOlines(lines, false);
     return doz;
+}
+
+void TFuncPageBase::ArrangePage(const QString& note, QLayout* side)
+{
+    auto* row = new QHBoxLayout;
+    row->addLayout(side);
+    row->addWidget(AdvStringGrid1, 1);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(note, this));
+    l->addLayout(row, 1);
+}
+
+TOLinesSet TFuncPageBase::StartGroup(QDateTimeEdit* picker, int& id)
+{
+    picker->setDateTime(QDateTime::currentDateTime());
+    id = -1;
+    TDudOzalore* bound = Bound();
+    return bound ? bound->ExtractOlinesSetByNearRectOfOlines(id, QStringLiteral("ObjectType="), 0)
+                 : TOLinesSet{TOLines()};
+}
+
+void TFuncPageBase::AddRecord(const TOLines& o, bool isSelf)
+{
+    TObjectRec rec;
+    rec.IsSelf = isSelf;
+    rec.Data = o;
+    const TUserDefRect r = TOlinesHelper::GetLimit(o);
+    rec.CenPt = TUserDefPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    rec.DudOza = NewExplorer(o);
+    if (!rec.DudOza)
+        return;
+    rec.Name = GetString(rec.DudOza->PropertyStr, QStringLiteral("Name="));
+    ObjectList.push_back(std::move(rec));
 }
 
 void TFuncPageBase::StoreShownGrid()

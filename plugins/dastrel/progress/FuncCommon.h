@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class QDateTimeEdit;
+class QLayout;
 class QListWidget;
 
 struct TObjectRec
@@ -64,6 +66,13 @@ protected:
     TDudOzalore* Bound() const { return ParentPlugin ? ParentPlugin->GetParent() : nullptr; }
     // A new explorer holding the lines, without the plug-in.
     std::unique_ptr<TDudOzalore> NewExplorer(const TOLines& lines) const;
+    // The page's note above, the side column and the grid below it.
+    void ArrangePage(const QString& note, QLayout* side);
+    // The picker set to now; the group of the bound explorer with the
+    // current object's position in it (empty without an explorer).
+    TOLinesSet StartGroup(QDateTimeEdit* picker, int& id);
+    // Appends a record of the object with an explorer of its own.
+    void AddRecord(const TOLines& o, bool isSelf);
     void StoreShownGrid();
     void ShowGridOf(TDudOzalore* doz);
     std::unique_ptr<TPageGrid> m_grid;

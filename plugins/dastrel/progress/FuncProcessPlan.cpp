@@ -19,7 +19,6 @@
 
 TfrmFuncPlan::TfrmFuncPlan(QWidget* parent) : TFuncPageBase(parent)
 {
-    auto* note = new QLabel(QStringLiteral("说明：以当前对象进度计划表为模板，按相似性批量录入进度计划数据"), this);
     ComboBox1 = new QComboBox(this);
     ComboBox1->addItems({QStringLiteral("从下向上"), QStringLiteral("从上向下"), QStringLiteral("从左向右"),
                          QStringLiteral("从右向左")});
@@ -38,12 +37,7 @@ TfrmFuncPlan::TfrmFuncPlan(QWidget* parent) : TFuncPageBase(parent)
     side->addRow(QStringLiteral("间隔天数："), SpinEdit1);
     side->addRow(PlanButton);
     side->addRow(SaveButton);
-    auto* row = new QHBoxLayout;
-    row->addLayout(side);
-    row->addWidget(AdvStringGrid1, 1);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(note);
-    l->addLayout(row, 1);
+    ArrangePage(QStringLiteral("说明：以当前对象进度计划表为模板，按相似性批量录入进度计划数据"), side);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { Reorder(); });
     connect(PlanButton, &QPushButton::clicked, this, [this] { PlanAll(); });
     connect(SaveButton, &QPushButton::clicked, this, [this] { SaveAll(); });
@@ -51,22 +45,10 @@ TfrmFuncPlan::TfrmFuncPlan(QWidget* parent) : TFuncPageBase(parent)
 
 void TfrmFuncPlan::FormInitialze()
 {
-    DateTimePicker1->setDateTime(QDateTime::currentDateTime());
-    TDudOzalore* bound = Bound();
-    if (!bound)
-        return;
     int id = -1;
-    const TOLinesSet group = bound->ExtractOlinesSetByNearRectOfOlines(id, QStringLiteral("ObjectType="), 0);
-    for (qsizetype i = 1; i < group.size(); ++i) {
-        TObjectRec rec;
-        rec.IsSelf = int(i) == id;
-        rec.Data = group[i];
-        const TUserDefRect r = TOlinesHelper::GetLimit(rec.Data);
-        rec.CenPt = TUserDefPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-        rec.DudOza = NewExplorer(rec.Data);
-        if (rec.DudOza)
-            ObjectList.push_back(std::move(rec));
-    }
+    const TOLinesSet group = StartGroup(DateTimePicker1, id);
+    for (qsizetype i = 1; i < group.size(); ++i)
+        AddRecord(group[i], int(i) == id);
     Reorder();
 }
 

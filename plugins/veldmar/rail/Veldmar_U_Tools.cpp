@@ -1,6 +1,7 @@
 #include "rail/Veldmar_U_Tools.h"
 
 #include "rail/Veldmar.h"
+#include "rail/VeldmarOutput.h"
 #include "rail/VeldmarSet.h"
 #include "rail/Veldmar_U_Main.h"
 
@@ -91,8 +92,7 @@ TVeldmar_frmStatistics::TVeldmar_frmStatistics(const TVeldmar& record, const TVe
     auto* l = new QVBoxLayout(this);
     l->addWidget(PageControl);
 
-    const QStringList h1{"序号",           "调整量",          "垫板总数", "左轨高程", "右轨高程",
-                         "高程调整百分比", "挡板/偏心锥总数", "左轨平面", "右轨平面", "平面调整百分比"};
+    const QStringList h1 = QStringList{QStringLiteral("序号")} + VeldmarAdjustHeaders();
     for (int c = 0; c < 10; ++c)
         AdvStringGrid1->SetCell(c, 0, h1[c]);
     const int parts = 2 * record.Count();
@@ -119,16 +119,7 @@ TVeldmar_frmStatistics::TVeldmar_frmStatistics(const TVeldmar& record, const TVe
     AdvStringGrid1->SetCell(5, n + 1, Percent(sumH));
     AdvStringGrid1->SetCell(9, n + 1, Percent(sumP));
 
-    const QStringList h2{"名称",
-                         "有效数量",
-                         "限值I调整前数量",
-                         "限值I调整前百分比",
-                         "限值I调整后数量",
-                         "限值I调整后百分比",
-                         "限值II调整前数量",
-                         "限值II调整前百分比",
-                         "限值II调整后数量",
-                         "限值II调整后百分比"};
+    const QStringList h2 = VeldmarLimitHeaders();
     for (int c = 0; c < 10; ++c)
         AdvStringGrid2->SetCell(c, 0, h2[c]);
     for (int j = 1; j <= m; ++j) {
