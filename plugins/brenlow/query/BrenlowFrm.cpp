@@ -165,6 +165,7 @@ TfrmBrenlow*& CurrentQueryForm()
 
 TfrmBrenlow::TfrmBrenlow(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("frmBrenlow"));
     setWindowTitle(QStringLiteral("工程信息查询"));
     JwDraw1 = new TJwDraw(this);
     JwDraw1->SetBackgroundColor(0xFFFFFF);
