@@ -9,6 +9,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libgeos-dev
   fonts-noto-cjk xvfb adwaita-icon-theme libreoffice-calc-nogui libreoffice-writer-nogui libreoffice-math-nogui
   clang libclang-rt-dev clang-format
+  libxml2-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

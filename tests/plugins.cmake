@@ -14,3 +14,11 @@ if(TARGET test_plugins AND TARGET tarvola_sondrel)
   # The report services and their templates, linked from the module's library.
   target_link_libraries(test_plugins PRIVATE tarvola_sondrel)
 endif()
+if(TARGET test_plugins AND TARGET tarvola_dastrel)
+  # The project-progress plug-in and its pages, linked from the module's library.
+  target_link_libraries(test_plugins PRIVATE tarvola_dastrel)
+endif()
+if(TARGET test_plugins AND TARGET tarvola_brenlow)
+  # The project query view and its brief, linked from the module's library.
+  target_link_libraries(test_plugins PRIVATE tarvola_brenlow)
+endif()

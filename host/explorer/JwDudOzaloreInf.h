@@ -51,6 +51,11 @@ public:
         Q_UNUSED(clicked);
     }
     virtual void RemovePopupItems(int count) { Q_UNUSED(count); }
+    // The handler called after the user finished editing a cell (column,
+    // row); a new handler replaces the previous one, an empty one removes it.
+    virtual void SetOnEditCellDone(std::function<void(int col, int row)> handler) { Q_UNUSED(handler); }
+    // The row of the current cell, -1 without one.
+    virtual int CurrentRow() const { return -1; }
 };
 
 // A grid held in memory.

@@ -1,17 +1,21 @@
 #include "DudOzaGridAdapter.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 void TDudOzaAdvGrid::SetColCount(int n)
 {
+    const QScopedValueRollback<bool> quiet(m_programmatic, true);
     Grid()->setColumnCount(std::max(0, n));
     ApplyFixedCells();
 }
 
 void TDudOzaAdvGrid::SetRowCount(int n)
 {
+    const QScopedValueRollback<bool> quiet(m_programmatic, true);
     Grid()->setRowCount(std::max(0, n));
     ApplyFixedCells();
 }
@@ -30,6 +34,7 @@ void TDudOzaAdvGrid::SetFixedRows(int n)
 
 void TDudOzaAdvGrid::SetCell(int col, int row, const QString& text)
 {
+    const QScopedValueRollback<bool> quiet(m_programmatic, true);
     Grid()->SetCell(col, row, text);
     if (QTableWidgetItem* it = Grid()->item(row, col); it && (row < m_fixedRows || col < m_fixedCols)) {
         it->setFlags(it->flags() & ~Qt::ItemIsEditable);
@@ -37,7 +42,11 @@ void TDudOzaAdvGrid::SetCell(int col, int row, const QString& text)
     }
 }
 
-void TDudOzaAdvGrid::ClearCells() { Grid()->clearContents(); }
+void TDudOzaAdvGrid::ClearCells()
+{
+    const QScopedValueRollback<bool> quiet(m_programmatic, true);
+    Grid()->clearContents();
+}
 
 void TDudOzaAdvGrid::AutoSizeColumns(int extra)
 {
@@ -49,12 +58,14 @@ void TDudOzaAdvGrid::AutoSizeColumns(int extra)
 
 void TDudOzaAdvGrid::ImportWorkbook(const QString& fileName)
 {
+    const QScopedValueRollback<bool> quiet(m_programmatic, true);
     TJwAdvGrid::ImportInto(*Grid(), fileName);
     ApplyFixedCells();
 }
 
 void TDudOzaAdvGrid::ApplyFixedCells()
 {
+    const QScopedValueRollback<bool> quiet(m_programmatic, true);
     TJwAdvGrid* g = Grid();
     for (int r = 0; r < g->rowCount(); ++r) {
         for (int c = 0; c < g->columnCount(); ++c) {
@@ -171,4 +182,21 @@ void UpdataTreeView(const TDudOzaObjectType& type, QTreeWidget* trv, bool isItem
         target = trv->topLevelItem(0);
     if (target)
         trv->setCurrentItem(target);
+}
+
+void TDudOzaAdvGrid::SetOnEditCellDone(std::function<void(int col, int row)> handler)
+{
+    m_editDone = std::move(handler);
+    if (m_editConnection)
+        QObject::disconnect(m_editConnection);
+    if (!m_editDone)
+        return;
+    // Only the user's edits count (an editor committing its text): the
+    // engine's own writes and the handler's writes do not call it.
+    m_editConnection = QObject::connect(Grid()->itemDelegate(), &QAbstractItemDelegate::commitData, Grid(), [this] {
+        if (m_programmatic || m_inEditDone || !m_editDone)
+            return;
+        const QScopedValueRollback<bool> busy(m_inEditDone, true);
+        m_editDone(Grid()->currentColumn(), Grid()->currentRow());
+    });
 }

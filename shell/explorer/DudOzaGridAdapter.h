@@ -13,6 +13,7 @@ class TDudOzaAdvGrid : public IDudOzaGrid
 {
 public:
     explicit TDudOzaAdvGrid(TGridFrame* frame) : m_frame(frame) {}
+    ~TDudOzaAdvGrid() override { QObject::disconnect(m_editConnection); }
     TJwAdvGrid* Grid() const { return m_frame->Grid(); }
 
     int ColCount() const override { return Grid()->columnCount(); }
@@ -33,6 +34,8 @@ public:
     bool HasPopupMenu() const override { return m_frame->PopupMenu() != nullptr; }
     void InsertPopupItems(const QStringList& captions, std::function<void(int index)> clicked) override;
     void RemovePopupItems(int count) override;
+    void SetOnEditCellDone(std::function<void(int col, int row)> handler) override;
+    int CurrentRow() const override { return Grid()->currentRow(); }
     // Shades the fixed cells and makes them read-only.
     void ApplyFixedCells();
 
@@ -40,6 +43,9 @@ private:
     TGridFrame* m_frame;
     int m_fixedCols = 1, m_fixedRows = 1, m_tag = 0;
     QList<QAction*> m_inserted;
+    std::function<void(int col, int row)> m_editDone;
+    QMetaObject::Connection m_editConnection;
+    bool m_programmatic = false, m_inEditDone = false;
 };
 
 // Fills the tree with the type's groups (data: the group's index) and their

@@ -26,6 +26,9 @@ class TDudOzaForm : public QDialog
 public:
     using QDialog::QDialog;
     virtual void FormClose(bool save) = 0;
+    // A plug-in page closes the window with saving through accept() and
+    // without through reject().
+    void accept() override { FormClose(true); }
 };
 
 class TBaseDudOzaloreFrm : public TDudOzaForm

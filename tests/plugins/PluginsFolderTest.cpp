@@ -7,6 +7,9 @@
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
+#include "explorer/JwDudOzaloreInf.h"
+#include "services/TarvolaObjectTypeListP.h"
+#include "services/QPluginsEx.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -59,6 +62,11 @@ TEST_F(PluginsFolder, StartLoadsEveryPluginOfTheProgramFolder)
         EXPECT_TRUE(QFileInfo(file).isFile()) << name << " not built into the Plugins folder";
         EXPECT_TRUE(loaded.contains(file)) << name << " not loaded";
     }
+
+    // The explorer plug-ins' services: the shared progress plug-in and the
+    // query view that command 130 opens.
+    EXPECT_TRUE(GetServiceByPathAndIID<IDudOzaPlugin>(QStringLiteral("/Services/DudOzalore/Plugins/Dastrel")));
+    EXPECT_TRUE(Supports<IQFormService>(GetServiceByPath(QStringLiteral("/Services/DudOzalore/Brenlow/ProjectQuery"))));
 
     StopPluginHost();
     EXPECT_TRUE(loader->LoadedModules().isEmpty());

@@ -646,10 +646,14 @@ TEST_F(VeldmarWindow, SaveSaveAsBackupAndReopen)
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("文件已存在，是否替换?"));
     EXPECT_EQ(w->ProjectFileName, file);
     EXPECT_EQ(QFileInfo(other).size(), 3);
-    // Yes with a save that fails keeps the old file whole.
+    // Yes with a save that fails (a data set of a row lacking its keys)
+    // keeps the old file whole.
+    const TLineString row1 = w->Veldmar->GetLine(1)->LineStr;
+    w->Veldmar->GetLine(1)->LineStr = TLineString();
     MessageRecorder::current()->queueAnswer(IDYES);
     dialogs.Answers.append({other, 2});
     w->actSaveAs->trigger();
+    w->Veldmar->GetLine(1)->LineStr = row1;
     EXPECT_EQ(QFileInfo(other).size(), 3);
     EXPECT_EQ(w->ProjectFileName, file);
     EXPECT_EQ(w->ProjectFileFormat, 1);

@@ -68,6 +68,10 @@ public:
     // Every after-quantity of every row, the chord partners (Tag1/Tag2 of the
     // rows, ShortID and LongID) included.
     void CalculateAll();
+    // The chord partners alone: each row's Tag1/Tag2 from the partner names
+    // of keys "8" and "10" (the first later row of that name), ShortID and
+    // LongID their largest; no value is recomputed.
+    void FindPartners();
     // After the adjustments of rows startRow..endRow changed: every row whose
     // quantities read those rows, with the partners of the last CalculateAll.
     void Update(int startRow, int endRow);

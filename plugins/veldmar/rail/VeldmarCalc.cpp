@@ -283,10 +283,9 @@ void TVeldmar::CalcTwistBefore(int i)
 
 #undef VELDMAR_ROW_GUARD
 
-void TVeldmar::CalculateAll()
+void TVeldmar::FindPartners()
 {
     const int n = Count();
-    const TVeldmarValueCache cache(*this);
     // Rows by point name, ascending, for the partner search: the partner is
     // the first later row whose name equals the partner name exactly.
     QHash<QString, std::vector<int>> rowsByName;
@@ -302,14 +301,9 @@ void TVeldmar::CalculateAll()
         const auto next = std::upper_bound(it->begin(), it->end(), i);
         return next == it->end() ? 0 : *next;
     };
-
     int maxShort = 0;
     int maxLong = 0;
     for (int i = 1; i <= n; ++i) {
-        CalcGaugeAfter(i);
-        CalcElevationAfter(i);
-        CalcPlaneAfter(i);
-        CalcCrossLevelAfter(i);
         TMyLine* row = GetLine(i);
         row->Tag1 = partnerOf(i, Text(8, i)) - i;
         row->Tag2 = partnerOf(i, Text(10, i)) - i;
@@ -318,6 +312,19 @@ void TVeldmar::CalculateAll()
     }
     SetShortID(maxShort);
     SetLongID(maxLong);
+}
+
+void TVeldmar::CalculateAll()
+{
+    const int n = Count();
+    const TVeldmarValueCache cache(*this);
+    for (int i = 1; i <= n; ++i) {
+        CalcGaugeAfter(i);
+        CalcElevationAfter(i);
+        CalcPlaneAfter(i);
+        CalcCrossLevelAfter(i);
+    }
+    FindPartners();
 
     for (int i = 1; i <= n; ++i) {
         CalcGaugeStep(i);

@@ -224,8 +224,7 @@ void TVeldmar::ExportDataExcel(const QString& fileName, const TVeldmarSet& set) 
 
     // Sheet 1: adjustment amounts, pads and stops per amount.
     TWorkSheet& adjust = book.Sheets[1];
-    const QStringList adjustHeader{"调整量",          "垫板总数", "左轨高程", "右轨高程",      "高程调整百分比",
-                                   "挡板/偏心锥总数", "左轨平面", "右轨平面", "平面调整百分比"};
+    const QStringList adjustHeader = VeldmarAdjustHeaders();
     for (int c = 0; c < adjustHeader.size(); ++c)
         adjust.SetText(0, c, adjustHeader[c]);
     TMyOLines amounts;
@@ -257,16 +256,7 @@ void TVeldmar::ExportDataExcel(const QString& fileName, const TVeldmarSet& set) 
 
     // Sheet 2: counts beyond the limits before and after.
     TWorkSheet& limits = book.Sheets[2];
-    const QStringList limitHeader{"名称",
-                                  "有效数量",
-                                  "限值I调整前数量",
-                                  "限值I调整前百分比",
-                                  "限值I调整后数量",
-                                  "限值I调整后百分比",
-                                  "限值II调整前数量",
-                                  "限值II调整前百分比",
-                                  "限值II调整后数量",
-                                  "限值II调整后百分比"};
+    const QStringList limitHeader = VeldmarLimitHeaders();
     for (int c = 0; c < limitHeader.size(); ++c)
         limits.SetText(0, c, limitHeader[c]);
     TMyOLines counts;
@@ -286,4 +276,24 @@ void TVeldmar::ExportDataExcel(const QString& fileName, const TVeldmarSet& set) 
     StyleTable(limits, 9, counts.Count());
 
     SaveWorkbookXlsx(book, fileName);
+}
+
+QStringList VeldmarAdjustHeaders()
+{
+    return {"调整量",          "垫板总数", "左轨高程", "右轨高程",      "高程调整百分比",
+            "挡板/偏心锥总数", "左轨平面", "右轨平面", "平面调整百分比"};
+}
+
+QStringList VeldmarLimitHeaders()
+{
+    return {"名称",
+            "有效数量",
+            "限值I调整前数量",
+            "限值I调整前百分比",
+            "限值I调整后数量",
+            "限值I调整后百分比",
+            "限值II调整前数量",
+            "限值II调整前百分比",
+            "限值II调整后数量",
+            "限值II调整后百分比"};
 }

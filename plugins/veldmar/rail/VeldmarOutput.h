@@ -3,6 +3,7 @@
 // other rail, before and after, elevation then plane.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QChart;
@@ -10,6 +11,10 @@ class QCheckBox;
 
 // Title of series s (0..7) as the window shows it.
 QString VeldmarSeriesTitle(int s);
+// Column titles of the adjustment-amount table (without "序号") and of the
+// limit-count table, as the workbook and the statistics dialog show them.
+QStringList VeldmarAdjustHeaders();
+QStringList VeldmarLimitHeaders();
 // Adds the eight empty series, titled, to the chart.
 void AddVeldmarChartSeries(QChart& chart);
 

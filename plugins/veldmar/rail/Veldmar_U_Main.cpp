@@ -2,9 +2,11 @@
 // configuration-set lists and the project files.
 #include "rail/Veldmar_U_Main.h"
 #include "rail/Veldmar.h"
+#include "rail/VeldmarDts.h"
 #include "rail/VeldmarOutput.h"
 #include "rail/VeldmarSet.h"
 #include "rail/Veldmar_U_Import.h"
+#include "rail/Veldmar_U_Tools.h"
 
 #include "forms/JwGridP.h"
 #include "project/LineDataBase.h"
@@ -387,16 +389,16 @@ QList<QMenu*> TVeldmar_frmMain::buildMenus()
     QMenu* clear = adjust->addMenu(QStringLiteral("清空调整量"));
     clear->addActions({Action19, Action20, Action21});
 
-    // The dialogs of statistics, sleeper-numbering settings, chainage
-    // correction and options are not part of this window yet.
-    auto* statistics = MakeAction(this, "Action12", QStringLiteral("统计分析"));
+    auto* statistics = MakeAction(this, "Action12", QStringLiteral("统计分析"), QKeySequence(Qt::Key_F6));
+    connect(statistics, &QAction::triggered, this, [this] { StatisticsCommand(); });
     auto* sleeperSettings = MakeAction(this, "actSleeperNumberSettings", QStringLiteral("轨枕编号设置"));
+    connect(sleeperSettings, &QAction::triggered, this, [this] { SleeperSettingsCommand(); });
     Action1 = MakeAction(this, "Action1", QStringLiteral("轨枕编号"));
     connect(Action1, &QAction::triggered, this, [this] { SleeperNumberCommand(); });
-    auto* ddk = MakeAction(this, "actDDK", QStringLiteral("里程修正"));
-    auto* options = MakeAction(this, "actTools", QStringLiteral("选项"));
-    for (QAction* a : {statistics, sleeperSettings, ddk, options})
-        a->setEnabled(false);
+    auto* ddk = MakeAction(this, "actDDK", QStringLiteral("里程修正"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(ddk, &QAction::triggered, this, [this] { ChainageCommand(); });
+    auto* options = MakeAction(this, "actTools", QStringLiteral("选项"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(options, &QAction::triggered, this, [this] { OptionsCommand(); });
     tools->addActions({statistics, sleeperSettings, Action1});
     mnuSets = tools->addMenu(QStringLiteral("配置集"));
     mnuSets->setObjectName(QStringLiteral("mnuSets"));
@@ -858,6 +860,50 @@ void TVeldmar_frmMain::SleeperNumberCommand()
         IsSaved = false;
 }
 
+std::function<int(QDialog& dialog)>& TVeldmar_frmMain::DialogRunner()
+{
+    static std::function<int(QDialog&)> runner = [](QDialog& d) { return d.exec(); };
+    return runner;
+}
+
+void TVeldmar_frmMain::StatisticsCommand()
+{
+    std::unique_ptr<TVeldmar_frmStatistics> dlg;
+    try {
+        dlg = std::make_unique<TVeldmar_frmStatistics>(*Veldmar, *VeldmarSet, this);
+    } catch (const TarvolaError& e) {
+        ShowMessageBox(e);
+        return;
+    }
+    DialogRunner()(*dlg);
+}
+
+void TVeldmar_frmMain::SleeperSettingsCommand()
+{
+    TVeldmar_frmSleeperNumber dlg(this);
+    DialogRunner()(dlg);
+}
+
+void TVeldmar_frmMain::ChainageCommand()
+{
+    TVeldmar_FrmK dlg(this);
+    DialogRunner()(dlg);
+}
+
+void TVeldmar_frmMain::OptionsCommand()
+{
+    TVeldmar_frmOption dlg(this);
+    DialogRunner()(dlg);
+}
+
+void TVeldmar_frmMain::RecordChanged()
+{
+    refreshAll();
+    ReDraw();
+    IsSaved = false;
+    setCaption();
+}
+
 void TVeldmar_frmMain::ExportCommand()
 {
     TVeldmarFileDialog d{QStringLiteral("数据导出"), QStringLiteral("Excel 工作簿|*.xlsx"), QStringLiteral("xlsx"), 1,
@@ -980,10 +1026,10 @@ bool TVeldmar_frmMain::OpenProject1()
 {
     if (!QFileInfo(ProjectFileName).isFile())
         return false;
-    if (ProjectFileFormat != 1)
-        throw TarvolaError(QStringLiteral("dts数据集文件的读写尚未提供，请选择VDP工程。"));
     TVeldmar fresh;
-    {
+    if (ProjectFileFormat == 2) {
+        LoadDtsFile(fresh, ProjectFileName);
+    } else {
         TLineFDBase db(ProjectFileName);
         if (!db.PageExists(1) || !db.ObjectExists(kVeldmarProjectObject, 1, 1))
             return false;
@@ -1003,8 +1049,10 @@ bool TVeldmar_frmMain::OpenProject1()
 
 void TVeldmar_frmMain::writeProject(const QString& fileName)
 {
-    if (ProjectFileFormat != 1)
-        throw TarvolaError(QStringLiteral("dts数据集文件的读写尚未提供，请选择VDP工程。"));
+    if (ProjectFileFormat == 2) {
+        SaveDtsFile(*Veldmar, fileName);
+        return;
+    }
     TLineFDBase db(fileName);
     if (!db.PageExists(1))
         db.AddPage();

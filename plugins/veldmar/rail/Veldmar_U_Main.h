@@ -102,6 +102,16 @@ public:
     void StepCommand(bool left, bool add);
     void ClearCommand(bool left, bool right);
     void SleeperNumberCommand();
+    // The dialogs of the tools menu: "统计分析", "轨枕编号设置", "里程修正"
+    // and "选项"; run() stands in for the modal loop in tests.
+    void StatisticsCommand();
+    void SleeperSettingsCommand();
+    void ChainageCommand();
+    void OptionsCommand();
+    static std::function<int(QDialog& dialog)>& DialogRunner();
+    // The rows changed outside the step commands: grid, chart and diagram
+    // follow, and the project is marked changed.
+    void RecordChanged();
     void ExportCommand();
 
     // Cell appearance: background by the column's limits (invalid colour

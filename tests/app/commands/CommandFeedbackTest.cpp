@@ -128,12 +128,21 @@ TEST_F(CommandFeedback, MissingPlugInFormsAreNamed)
     Messages().clear();
     Exec(120);
     EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("测量外业处理"))) << Messages().lastText().toStdString();
+    // The query view is installed: command 130 opens it over the page.
+    Messages().clear();
+    QString shown, caption;
+    WhenModal<QDialog>([&](QDialog& d) {
+        shown = d.objectName();
+        caption = d.windowTitle();
+        d.close();
+    });
     Exec(130);
-    EXPECT_TRUE(Messages().lastText().contains(QStringLiteral("工程信息查询"))) << Messages().lastText().toStdString();
+    EXPECT_EQ(shown, QStringLiteral("frmBrenlow"));
+    EXPECT_EQ(caption, QStringLiteral("工程信息查询"));
+    EXPECT_TRUE(Messages().entries().isEmpty()) << Messages().lastText().toStdString();
     // The rail adjustment plug-in is installed: its item opens the tool's
     // window, which closes again without a question on a new project.
     Messages().clear();
-    QString shown, caption;
     WhenModal<QDialog>([&](QDialog& d) {
         shown = d.objectName();
         caption = d.windowTitle();

@@ -5,6 +5,7 @@
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
 #include "services/HostPaths.h"
+#include "services/QPluginsEx.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,9 @@ TEST_F(GalleryCommandsTest, PluginFormCommandsWithoutTheirPlugins)
     Exec(25);
     Exec(76); // no report module: the failure is shown, the program goes on
     EXPECT_EQ(rec.lastText(), QStringLiteral("插件载入失败，未找到接口"));
-    // The field-survey and project-query forms: the missing module is named.
+    // The field-survey and project-query forms: the missing module is named
+    // (the query view's module is installed; its service is taken away).
+    UnregisterServiceNames(QStringLiteral("/Services/DudOzalore/Brenlow"), {QStringLiteral("ProjectQuery")});
     rec.clear();
     Exec(120);
     Exec(130);

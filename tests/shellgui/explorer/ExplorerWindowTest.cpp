@@ -13,8 +13,12 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "services/HostPaths.h"
+#include "services/QPluginsEx.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QAbstractItemDelegate>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QDir>
@@ -33,6 +37,9 @@ const QByteArray kConfig = R"(<DudOzalore-config>
     </G>
   </T>
   <T Name="空" />
+  <T Name="两页" IsHasGrid="true" PluginId="TwoPages">
+    <G Name="组"><O Id="P" Name="表P" Cols="a,b,c" Rows="1"/></G>
+  </T>
 </DudOzalore-config>)";
 
 TOLines ExplorerObject(const QString& typeName)
@@ -352,3 +359,105 @@ TEST(ExplorerDrawingTest, MarkAndFlagsAreDrawn)
     EXPECT_GT(dark, 0);
 }
 } // namespace
+
+namespace {
+// A page that closes its window through the window's own saving close.
+struct ClosingPage : QLabel, TDudOzaPluginForm
+{
+    explicit ClosingPage(const QString& caption) : QLabel(caption) {}
+    QWidget* Widget() override { return this; }
+    QString Caption() const override { return text(); }
+};
+
+// A plug-in with function pages 0 and 1 that records the user's edits of
+// the grids it restored.
+class TwoPagePlugin : public TQService, public IDudOzaPlugin
+{
+public:
+    TwoPagePlugin() : TQService(QUuid::createUuid(), QStringLiteral("TwoPages")) {}
+    void* QueryInterface(const QUuid& iid) override
+    {
+        return iid == IDudOzaPlugin::IID ? static_cast<IDudOzaPlugin*>(this) : TQService::QueryInterface(iid);
+    }
+    TDudOzalore* parent = nullptr;
+    QList<ClosingPage*> pages;
+    QStringList edits;
+    int saves = 0;
+    void SetParent(TDudOzalore* p) override { parent = p; }
+    TDudOzalore* GetParent() override { return parent; }
+    QString GetPulginName() override { return QStringLiteral("两页"); }
+    QStringList GetGridPopupMenuItems(const QString&, IDudOzaGrid*) override { return {}; }
+    void DestroyAllForm() override
+    {
+        qDeleteAll(pages);
+        pages.clear();
+    }
+    TDudOzaPluginForm* CreatePropertyForm() override { return nullptr; }
+    QList<TDudOzaPluginForm*> CreateFunForms() override
+    {
+        QList<TDudOzaPluginForm*> out;
+        for (const QString& c : {QStringLiteral("页一"), QStringLiteral("页二")}) {
+            pages << new ClosingPage(c);
+            out << pages.last();
+        }
+        return out;
+    }
+    TDudOzaPluginForm* CreateConvertForm() override { return nullptr; }
+    TDudOzaPulginFormClass GetFormClass(TDudOzaPulginFormType, int) override { return {}; }
+    void Save() override { ++saves; }
+    void DoOnInitializeGridBefore(IDudOzaGrid*, const QString&, const TDudOzaObjectType*, const TDudOzaGridOption*,
+                                  bool&) override
+    {}
+    void DoOnSaveGridBefore(IDudOzaGrid*, const QString&, const TDudOzaObjectType*, const TDudOzaGridOption*,
+                            bool&) override
+    {}
+    void DoOnRestoreGridBefore(IDudOzaGrid*, const QString&, const TDudOzaObjectType*, const TDudOzaGridOption*,
+                               bool&) override
+    {}
+    void DoOnInitializeGridAfter(IDudOzaGrid*, const QString&, const TDudOzaObjectType*,
+                                 const TDudOzaGridOption*) override
+    {}
+    void DoOnSaveGridAfter(IDudOzaGrid*, const QString&, const TDudOzaObjectType*, const TDudOzaGridOption*) override {}
+    void DoOnRestoreGridAfter(IDudOzaGrid* grid, const QString&, const TDudOzaObjectType*,
+                              const TDudOzaGridOption*) override
+    {
+        grid->SetOnEditCellDone([this, grid](int col, int row) {
+            edits << QStringLiteral("%1,%2").arg(col).arg(row);
+            grid->SetCell(2, row, QStringLiteral("done")); // no second call
+        });
+    }
+    void DoOnGridPopupMenuClick(int, const QString&, IDudOzaGrid*) override {}
+};
+} // namespace
+
+TEST_F(ExplorerWindowTest, PluginPagesBecomeTabsAndUserEditsReachThePlugin)
+{
+    auto plugin = std::make_shared<TwoPagePlugin>();
+    RegisterServiceObjects(QStringLiteral("/Services/DudOzalore/Plugins"), {plugin});
+    ClearMylinesStore();
+    AppendOlinesToMylines(ExplorerObject(QStringLiteral("两页")));
+    OpenKind(kLineTypeObjectKind, [&](TBaseDudOzaloreFrm& fm) {
+        const int one = fm.PageControl->indexOf(plugin->pages.value(0)->parentWidget());
+        ASSERT_GE(one, 0);
+        EXPECT_EQ(fm.PageControl->tabText(one), QStringLiteral("页一"));
+        EXPECT_EQ(fm.PageControl->tabText(one + 1), QStringLiteral("页二"));
+        Select(fm, QStringLiteral("表P"));
+        fm.AdvGrid->SetCell(1, 1, QStringLiteral("engine")); // the engine's own write
+        EXPECT_TRUE(plugin->edits.isEmpty());
+        // The user types into the cell and commits it.
+        TJwAdvGrid* g = fm.AdvGrid->Grid();
+        g->setCurrentCell(1, 1);
+        g->editItem(g->item(1, 1));
+        auto* editor = g->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        editor->setText(QStringLiteral("user"));
+        emit g->itemDelegate()->commitData(editor);
+        EXPECT_EQ(plugin->edits, QStringList{QStringLiteral("1,1")});
+        EXPECT_EQ(fm.AdvGrid->Cell(2, 1), QStringLiteral("done"));
+        // A page closes the window with saving.
+        qobject_cast<QDialog*>(plugin->pages[0]->window())->accept();
+        EXPECT_EQ(fm.result(), int(QDialog::Accepted));
+    });
+    EXPECT_EQ(plugin->saves, 1);
+    UnregisterServiceNames(QStringLiteral("/Services/DudOzalore/Plugins"), {QStringLiteral("TwoPages")});
+}

@@ -1,0 +1,204 @@
+// The project query view: its template expander, the process and file
+// records of the brief, the colour state at a cut-off, and the view itself
+// building the brief of a clicked object from the project's template.
+#include "BrenlowFrm.h"
+#include "BriefTemplate.h"
+#include "DudOzaDates.h"
+
+#include "explorer/DudOzaMsgPack.h"
+#include "explorer/InformationExploreP.h"
+#include "forms/JwDraw.h"
+#include "jwdraw/JwDrawObjects.h"
+#include "records/GEOUnit.h"
+#include "records/MessageBox.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+#include "services/HostPaths.h"
+#include "services/QPluginsEx.h"
+
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "DudOzaFixtures.h"
+
+namespace {
+
+const QByteArray kConfig = R"(<DudOzalore-config>
+  <ObjectType Name="工程信息" IsHasGrid="true" IsHasFileList="true">
+    <GridGroup Name="工程进度">
+      <GridOption Id="{F1181EF4-4640-4866-967B-796B3173E2E5}" Name="工序计划" Cols="序号,工序名称,计划开始,计划工期(天),计划结束" Rows="1"/>
+      <GridOption Id="{AC95CB54-B8DD-4800-A153-7ED110EB6E50}" Name="施工进度" Cols="工序名称,计划开始,计划结束,实际开始,实际结束,实际工期(天),状态" Rows=""/>
+    </GridGroup>
+  </ObjectType>
+</DudOzalore-config>)";
+
+} // namespace
+
+TEST(BrenlowBrief, TemplateMacrosAndRowTemplates)
+{
+    TBriefTemplate t;
+    t.Compile(QStringLiteral("<h1><%Name%></h1><%Rows(<tr %bg%><td>%Id%</td></tr>)%><%Unknown%>"), QStringLiteral("<%"),
+              QStringLiteral("%>"));
+    const QString out = t.Replace([](const QString& name, const QString& param) -> QString {
+        if (name == QLatin1String("Name"))
+            return QStringLiteral("甲");
+        if (name == QLatin1String("Rows")) {
+            TBriefTemplate row;
+            row.Compile(param, QStringLiteral("%"), QStringLiteral("%"));
+            QString s;
+            for (int i = 1; i <= 2; ++i)
+                s += row.Replace([i](const QString& f, const QString&) {
+                    return f == QLatin1String("Id") ? QString::number(i) : QStringLiteral("x=1");
+                });
+            return s;
+        }
+        return QString();
+    });
+    EXPECT_EQ(out, QStringLiteral("<h1>甲</h1><tr x=1><td>1</td></tr><tr x=1><td>2</td></tr><%Unknown%>"));
+    EXPECT_THROW(t.Compile(QStringLiteral("<%Name"), QStringLiteral("<%"), QStringLiteral("%>")), TarvolaError);
+    EXPECT_EQ(BriefLines(QString()), QStringLiteral("  "));
+    EXPECT_EQ(BriefLines(QStringLiteral("<b>x</b>\n二")), QStringLiteral("&lt;b&gt;x&lt;/b&gt;<br>二<br>"));
+}
+
+TEST(BrenlowBrief, LateStartsAndColourStates)
+{
+    const double now = Date("2016/05/21 10:00");
+    const TDudOzaGridData plan = Grid({{"1", "基础", "2016/05/11", "5", "2016/05/16"},
+                                       {"2", "墩身", "", "", ""},
+                                       {"3", "盖梁", "2016/05/01", "3", "2016/05/04"}},
+                                      5);
+    const TDudOzaGridData progress = Grid({{"基础", "", "", "", "", "", ""},
+                                           {"墩身", "", "", "", "", "", ""},
+                                           {"盖梁", "", "", "2016/05/01", "", "", "施工中"}},
+                                          7);
+    const QList<TProcRecord> r = BuildProcessRecords(plan, progress, now);
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0].ProcStat, QStringLiteral("延迟开工"));
+    EXPECT_EQ(r[0].ProcDiff, 10);
+    EXPECT_EQ(r[0].Stat, QStringLiteral("未开工"));
+    EXPECT_EQ(r[1].ProcStat, QStringLiteral("正常进行"));
+    EXPECT_EQ(r[1].ProcDiff, 0);
+    EXPECT_EQ(r[2].ProcStat, QStringLiteral("正常进行"));
+    EXPECT_EQ(ProcField(r[2], QStringLiteral("tdbgColor")), QStringLiteral("bgcolor=#76DFAB"));
+    EXPECT_EQ(ProcField(r[0], QStringLiteral("bgColor")), QStringLiteral("bgcolor=#FF00FF"));
+
+    QString p;
+    Parse(p, QStringLiteral("PlanStartTime="), QString::number(Date("2016/05/01"), 'f', 15));
+    Parse(p, QStringLiteral("PlanEndTime="), QString::number(Date("2016/05/11"), 'f', 15));
+    EXPECT_EQ(ProgressAt(p, Date("2016/04/30 23:59")), 0);
+    EXPECT_EQ(ProgressAt(p, Date("2016/05/01")), 1);
+    EXPECT_EQ(ProgressAt(p, Date("2016/05/11")), 1);
+    EXPECT_EQ(ProgressAt(p, Date("2016/05/11 00:01")), 2);
+    EXPECT_EQ(ProgressAt(QString(), Date("2030/01/01")), 0);
+
+    EXPECT_EQ(TfrmBrenlow::MaxWidthForClick(1060), QStringLiteral("1050px"));
+    EXPECT_EQ(TfrmBrenlow::MaxWidthForResize(1060), QStringLiteral("1040px"));
+    EXPECT_EQ(TfrmBrenlow::MaxWidthForClick(1200), QStringLiteral("1180px"));
+
+    TMsgNode files = TMsgNode::NewArray();
+    TMsgNode f = TMsgNode::NewMap();
+    f.ForcePath(QStringLiteral("FileName")) = TMsgNode::FromStr(QStringLiteral("a<b>.pdf"));
+    f.ForcePath(QStringLiteral("FileSize")) = TMsgNode::FromInt(70000);
+    files.Add(f);
+    const QList<TFileRecord> fr = BuildFileRecords(&files, QStringLiteral("2016/05/21 10:00:00"));
+    ASSERT_EQ(fr.size(), 1);
+    EXPECT_EQ(FileField(fr[0], QStringLiteral("FileSize")), QStringLiteral("70000"));
+    EXPECT_EQ(FileField(fr[0], QStringLiteral("FileName")), QStringLiteral("a&lt;b&gt;.pdf"));
+    EXPECT_EQ(FileField(fr[0], QStringLiteral("Creator")), QStringLiteral("&nbsp;"));
+}
+
+class BrenlowView : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.isValid());
+        SetHostAppPath(app.path());
+        QDir().mkpath(app.filePath(QStringLiteral("报表模板")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TARVOLA_PROGRAM_DIR "/报表模板/项目信息简报模板.html"),
+                                app.filePath(QStringLiteral("报表模板/项目信息简报模板.html"))));
+        RegisterDudOzaloreService();
+        DudOzaObjectTypeList().LoadFromXmlText(kConfig);
+        MessageRecorder::current()->clear();
+    }
+    void TearDown() override
+    {
+        UnregisterDudOzaloreService();
+        SetHostAppPath(QString());
+    }
+    // A project object with a plan and a file stored in its document.
+    TOLines ProjectObject(const QString& name, const QString& describe)
+    {
+        TOLines o{TLine(), Seg(0, 0, 10, 0), Seg(10, 0, 10, 4), Seg(10, 4, 0, 4), Seg(0, 4, 0, 0)};
+        for (qsizetype i = 1; i < o.size(); ++i)
+            Parse(o[i].lineStr, QStringLiteral("LineType="), QStringLiteral("1"));
+        Parse(o[1].lineStr, QStringLiteral("ObjectTypeName="), QStringLiteral("工程信息"));
+        Parse(o[1].lineStr, QStringLiteral("Name="), name);
+        Parse(o[1].lineStr, QStringLiteral("PlanStartTime="), QString::number(Date("2016/05/01"), 'f', 15));
+        Parse(o[1].lineStr, QStringLiteral("PlanEndTime="), QString::number(Date("2016/05/11"), 'f', 15));
+        o[1].LineGroupUseType = kLineTypeObjectKind;
+        TBaseDudOzalore e;
+        e.LoadFromOlines(o, false);
+        const TDudOzaGridData plan = Grid({{"1", "基础", "2016/05/01", "10", "2016/05/11"}}, 5);
+        e.GetMsgPack()->SaveGrid(QStringLiteral("{F1181EF4-4640-4866-967B-796B3173E2E5}"), &plan);
+        e.GetMsgPack()->ForcePath(QStringLiteral("Property")).ForcePath(QStringLiteral("Describe")) =
+            TMsgNode::FromStr(describe);
+        TMsgNode& files = e.GetMsgPack()->ForcePath(QStringLiteral("FileList"));
+        files = TMsgNode::NewArray();
+        TMsgNode f = TMsgNode::NewMap();
+        f.ForcePath(QStringLiteral("FileName")) = TMsgNode::FromStr(QStringLiteral("图纸.pdf"));
+        f.ForcePath(QStringLiteral("FileSize")) = TMsgNode::FromInt(123456);
+        files.Add(f);
+        return e.SaveToOlines();
+    }
+    QTemporaryDir app;
+};
+
+TEST_F(BrenlowView, BriefOfTheClickedObjectShowsUserTextAsText)
+{
+    TfrmBrenlow form;
+    form.FormInitialize();
+    EXPECT_EQ(CurrentQueryForm(), &form);
+    EXPECT_EQ(form.StatusCount->text(), QStringLiteral("0"));
+    form.OlinesSet = TOLinesSet{TOLines(), ProjectObject(QStringLiteral("<b>x</b>"), QString())};
+    form.RestoreDisplay();
+    form.resize(800, 600);
+    form.ActiveOlines = form.OlinesSet[1];
+    form.ChangeAcitveOlines();
+    EXPECT_EQ(form.StatusName->text(), QStringLiteral("<b>x</b>"));
+    EXPECT_TRUE(QFile::exists(form.BriefFile()));
+    EXPECT_TRUE(form.LastBrief.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+    EXPECT_FALSE(form.LastBrief.contains(QStringLiteral("<%")));
+    EXPECT_FALSE(form.LastBrief.contains(QStringLiteral("%tdbgColor%")));
+    EXPECT_FALSE(form.LastBrief.contains(QStringLiteral("<%FinishList%>")));
+    EXPECT_TRUE(form.LastBrief.contains(QStringLiteral("123456")));
+    EXPECT_TRUE(form.LastBrief.contains(QStringLiteral("<td align=\"left\">  </td>")));
+    EXPECT_TRUE(form.LastBrief.contains(QStringLiteral("max-width: 1050px")));
+    EXPECT_TRUE(form.WebBrowser1->toPlainText().contains(QStringLiteral("<b>x</b>")));
+    EXPECT_TRUE(form.WebBrowser1->toPlainText().contains(QStringLiteral("基础")));
+
+    // Coloured at a cut-off inside the plan: the outline gets a mark in the
+    // build colour; restoring shows the objects as they are.
+    form.DateTimePicker1->setDateTime(QDateTime(QDate(2016, 5, 11), QTime(0, 0)));
+    form.ColourByProgress();
+    const TJwDrawObject shown = form.JwDraw1->Objects().ObjectList().value(0);
+    bool marked = false;
+    for (const TLine& l : shown.Data)
+        marked = marked || (GetDouble(l.lineStr, QStringLiteral("LineType=")) == 2 && l.LineColor == form.BuildColor);
+    EXPECT_TRUE(marked);
+    form.RestoreDisplay();
+    EXPECT_EQ(form.JwDraw1->Objects().ObjectList().value(0).Data.size(), form.OlinesSet[1].size() - 1 + 1);
+}
+
+TEST_F(BrenlowView, MissingTemplateStopsTheStart)
+{
+    QFile::remove(app.filePath(QStringLiteral("报表模板/项目信息简报模板.html")));
+    TfrmBrenlow form;
+    EXPECT_THROW(form.FormInitialize(), TarvolaError);
+}
