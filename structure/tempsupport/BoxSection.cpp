@@ -1004,7 +1004,14 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
     newEleOlines = SortAndNumberEleOlinesII(all);
 
     const double pixels8 = ViewerLengthToUser(8), pixels10 = ViewerLengthToUser(10);
+    // An element end lying a hair beyond the diagram (the bound lines sit
+    // 0.0001 inside the elements, closer than two points count apart) reads
+    // the diagram's end ordinate, so the end element keeps its load.
     const auto ordinate = [&](double x, double inward) {
+        if (x < d.x0 && x >= d.x0 - 2 * kJoin)
+            x = d.x0;
+        else if (x > d.x1 && x <= d.x1 + 2 * kJoin)
+            x = d.x1;
         QList<double> ys = ProbeYs(lineLoadOlines, x, d.y1);
         if (ys.size() == 3)
             ys = ProbeYs(lineLoadOlines, x + inward, d.y1);

@@ -6,6 +6,7 @@
 #include "ThrownMessage.h"
 #include "analysis/FrameAnalysis.h"
 #include "bars/GouJianGridP.h"
+#include "builders/EleNumbering.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
@@ -287,4 +288,45 @@ TEST(SupportModels, TriangleBracketNeedsItsWedgeInModelThree)
     bare.SetVer157OlinesSet(TOLinesSet{TOLines(), Feature(0, {-1, -0.5}, {7, -0.5})});
     EXPECT_EQ(ThrownMessage([&] { bare.ExtractMidasEleOlinesSetForTriangleBraket(); }),
               QStringLiteral("模式中没有承重结构竖向特征线，操作失败"));
+}
+
+namespace {
+
+// The model's elements and supports only: what the structure's own weight
+// puts on the supports.
+TOLinesSet Unloaded(const TOLinesSet& model)
+{
+    TOLinesSet r{TOLines()};
+    for (qsizetype k = 1; k < model.size(); ++k)
+        if (model[k][1].LineGroupUseType == kEleObjectKind ||
+            (model[k][1].LineGroupUseType >= kSupportKind && model[k][1].LineGroupUseType <= kSupportKind + 12))
+            r.append(model[k]);
+    return r;
+}
+
+double GirderLoad(Support& s)
+{
+    double total = 0;
+    const TOLines girder = s.SmallBeamLoads();
+    for (qsizetype k = 1; k < girder.size(); ++k)
+        total += GetLineValue(girder[k], QStringLiteral("p="));
+    return total;
+}
+
+} // namespace
+
+TEST(SupportModels, WholeProfileCarriesTheWholeGirder)
+{
+    Support s({2, 6, 10});
+    TOLinesSet big{TOLines()};
+    for (double x : {0.5, 6.0, 11.5})
+        big.append(SteelSection(2, x, 1));
+    s.SetBigXgSecOlinesSet(big);
+    s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
+    const double girder = GirderLoad(s);
+    ASSERT_GT(girder, 10);
+    const TOLinesSet model = s.GetCalculateModelOfAllZDMSection(1.6, 0.4);
+    EXPECT_GT(GetOlinesLimit(model[1]).MinY, 28); // moved 30 up
+    const double own = SumReactions(Unloaded(model));
+    EXPECT_NEAR(SumReactions(model) - own, girder, girder * 1e-3);
 }
