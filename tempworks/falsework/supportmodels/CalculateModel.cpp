@@ -392,12 +392,28 @@ double LargestP(const TOLines& lines)
     return m;
 }
 
+// A reaction line points the way its force acts on the structure: up from
+// below the joint, or down where the support holds the structure down.
+bool PointsUp(const TLine& l) { return l.Points[1].Y > l.Points[0].Y; }
+
+// The resultant of reaction lines, upward positive.
 double SumP(const TOLines& lines)
 {
     double s = 0;
     for (qsizetype k = 1; k < lines.size(); ++k)
-        s += GetLineValue(lines[k], QStringLiteral("p="));
+        s += GetLineValue(lines[k], QStringLiteral("p=")) * (PointsUp(lines[k]) ? 1 : -1);
     return s;
+}
+
+// The reaction of a carried member pressed onto its carrier at `at`: a
+// member held up presses down, one held down pulls up.
+TLine LoadFromReaction(const TLine& reaction, const TUserDefPoint& at, double height, double factor)
+{
+    const double h = PointsUp(reaction) ? height : -height;
+    TLine l = GetLineFromTwoPoint({at.X, at.Y + h}, at);
+    l.LineGroupUseType = kJointLoadKind;
+    SetLineValue(l, QStringLiteral("p="), GetLineValue(reaction, QStringLiteral("p=")) * factor);
+    return l;
 }
 
 TOLines Scaled(TOLines lines, double factor)
@@ -469,13 +485,8 @@ TOLinesSet TCalculateModel::BigBeamModel(double factor) const
     // The small cross beam's reactions turned into downward loads on the big one.
     const double y = GetLineStartPoint(FBigHorBeamLine).Y;
     TOLines loads{TLine()};
-    for (qsizetype k = 1; k < SmallHorBeamVerROLines.size(); ++k) {
-        const double x = StartX(SmallHorBeamVerROLines[k]);
-        TLine l = GetLineFromTwoPoint({x, y + 0.8}, {x, y});
-        l.LineGroupUseType = kJointLoadKind;
-        SetLineValue(l, QStringLiteral("p="), GetLineValue(SmallHorBeamVerROLines[k], QStringLiteral("p=")));
-        loads.append(l);
-    }
+    for (qsizetype k = 1; k < SmallHorBeamVerROLines.size(); ++k)
+        loads.append(LoadFromReaction(SmallHorBeamVerROLines[k], {StartX(SmallHorBeamVerROLines[k]), y}, 0.8, 1));
     // Built without the beam builder's ordering, which turns every line upwards.
     TLine beam = FBigHorBeamLine;
     SetLineValue(beam, QStringLiteral("MAXLEN="), 0.3);
@@ -589,13 +600,14 @@ TOLinesSet TCalculateModel::GetCalculateModelOfAllZDMSection(double, double)
 
 QList<TOLines> TCalculateModel::WedgeSpanRegions(double qSh) const
 {
+    // Each wedge row carries the girder's strip between neighbouring code-7
+    // lines of the cross section, along the girder between the bound lines.
     TOLines lines = FWedgeEleVerOlines;
     const TOLines ver = GetArrangedOlinesFromLeft(lines);
-    const TLine left = ExtendLine(GetOlinesLeftLine(FSecOlines), 1000, 1000);
-    const TLine right = ExtendLine(GetOlinesRightLine(FSecOlines), 1000, 1000);
     QList<TOLines> regions;
     for (qsizetype k = 1; k + 1 < ver.size(); ++k)
-        regions.append(ZoneLoadDiagram(left, right, StartX(ver[k]), StartX(ver[k + 1]), qSh, 0.2, false));
+        regions.append(GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(
+            ExtendLine(ver[k], 1000, 1000), ExtendLine(ver[k + 1], 1000, 1000), qSh, 0.2, false));
     return regions;
 }
 
@@ -725,10 +737,7 @@ TOLinesSet TCalculateModel::TriangleBracket(double, double, bool onBigSections)
         TUserDefPoint top;
         if (!TopPointAt(EleOlines, StartX(wedgeReactions[k]), top))
             continue;
-        TLine l = GetLineFromTwoPoint({top.X, top.Y + 1.2}, top);
-        l.LineGroupUseType = kJointLoadKind;
-        SetLineValue(l, QStringLiteral("p="), GetLineValue(wedgeReactions[k], QStringLiteral("p=")) * a / b);
-        loads.append(TOLines{TLine(), l});
+        loads.append(TOLines{TLine(), LoadFromReaction(wedgeReactions[k], top, 1.2, a / b)});
         points.append(top);
     }
     TOLines ele = SplitAtPoints(EleOlines, points);

@@ -68,8 +68,8 @@ public:
     // up; not placed.
     TOLinesSet GetCalculateModelOfAllZDMSection(double qSh, double supSh);
     // The wedge structure, supported where the small sections' middle lines
-    // meet it lowest, under the heaviest girder span between neighbouring
-    // code-7 lines (the first of equal ones). Placed.
+    // meet it lowest, under the heaviest girder strip between neighbouring
+    // code-7 lines of the cross section (the first of equal ones). Placed.
     TOLinesSet GetMaxWedgeEleOlinesCalculationModel(double qSh, double supSh);
     // One wedge model per span; ShowMode 1 appends the models, 2 the spans'
     // load regions, to the page (3, 6, 9 … up).

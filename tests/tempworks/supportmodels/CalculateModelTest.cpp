@@ -76,12 +76,14 @@ struct Support : TCalculateModel
     }
 };
 
+// The resultant of the supports, upward positive: a reaction line points
+// the way its force acts.
 double SumReactions(const TOLinesSet& model)
 {
     double s = 0;
     const TOLines r = GetVerticalReactionOlines(CalculateFrameModel(model), 0.1);
     for (qsizetype k = 1; k < r.size(); ++k)
-        s += GetLineValue(r[k], QStringLiteral("p="));
+        s += GetLineValue(r[k], QStringLiteral("p=")) * (r[k].Points[1].Y > r[k].Points[0].Y ? 1 : -1);
     return s;
 }
 
@@ -329,4 +331,75 @@ TEST(SupportModels, WholeProfileCarriesTheWholeGirder)
     EXPECT_GT(GetOlinesLimit(model[1]).MinY, 28); // moved 30 up
     const double own = SumReactions(Unloaded(model));
     EXPECT_NEAR(SumReactions(model) - own, girder, girder * 1e-3);
+}
+
+namespace {
+
+TOLines EleLine(TUserDefPoint a, TUserDefPoint b)
+{
+    TOLines o{TLine(), SetDefaultEleProperty(GetLineFromTwoPoint(a, b))};
+    o[1].LineGroupUseType = kEleObjectKind;
+    return o;
+}
+
+double ReactionsOverOwnWeight(const TOLinesSet& model) { return SumReactions(model) - SumReactions(Unloaded(model)); }
+
+// A wedge row along the girder above the main structure, wedge lines of
+// the cross section at `wedges`, big sections under the main structure.
+void AddWedges(Support& s, const QList<double>& wedges)
+{
+    s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
+    s.WedgeEleOlines = EleLine({0, -0.7}, {12, -0.7});
+    TOLinesSet features = s.Ver157OlinesSet();
+    for (double x : wedges)
+        features.append(Feature(7, {x, -1}, {x, 0}));
+    s.SetVer157OlinesSet(features);
+    TOLinesSet big{TOLines()};
+    for (double x : {0.5, 6.0, 11.5})
+        big.append(SteelSection(2, x, 1));
+    s.SetBigXgSecOlinesSet(big);
+}
+
+} // namespace
+
+TEST(SupportModels, WedgeStripsShareTheGirderAndTheBracketTakesTheirReactions)
+{
+    Support s({2, 6, 10}, 4);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    const double girder = GirderLoad(s);
+    const TOlinesSetSet spans = s.GetAllWedgeEleOlinesCalculationModel(0.6, 0.4);
+    ASSERT_EQ(spans.size() - 1, 3);
+    double carried = 0, heaviest = 0;
+    for (qsizetype d = 1; d < spans.size(); ++d) {
+        const double r = ReactionsOverOwnWeight(spans[d]);
+        carried += r;
+        heaviest = std::max(heaviest, r);
+    }
+    EXPECT_NEAR(carried, girder, girder * 2e-3);
+    const TOLinesSet most = s.GetMaxWedgeEleOlinesCalculationModel(0.6, 0.4);
+    EXPECT_NEAR(ReactionsOverOwnWeight(most), heaviest, heaviest * 1e-3);
+
+    // The small cross beam on the wedges and the bracket on the big
+    // sections carry exactly what is put on them.
+    const TOLinesSet small = s.GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlinesExist(0.6, 0.4);
+    EXPECT_NEAR(ReactionsOverOwnWeight(small), SumArrows(small), SumArrows(small) * 1e-3);
+    const TOLinesSet bracket = s.GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExistForModel4(1.2, 0.5);
+    ASSERT_GT(SumArrows(bracket), 0);
+    EXPECT_NEAR(ReactionsOverOwnWeight(bracket), SumArrows(bracket), SumArrows(bracket) * 1e-3);
+    // The bracket's loads are the wedge reactions scaled to the small beam's
+    // largest reaction.
+    const TOLines wedgeR = GetVerticalReactionOlines(CalculateFrameModel(most), 0.1);
+    const TOLines smallR = GetVerticalReactionOlines(CalculateFrameModel(small), 0.1);
+    double w = 0, sr = 0, wmax = 0;
+    for (qsizetype k = 1; k < wedgeR.size(); ++k) {
+        w += GetLineValue(wedgeR[k], QStringLiteral("p="));
+        wmax = std::max(wmax, GetLineValue(wedgeR[k], QStringLiteral("p=")));
+    }
+    for (qsizetype k = 1; k < smallR.size(); ++k)
+        sr = std::max(sr, GetLineValue(smallR[k], QStringLiteral("p=")));
+    EXPECT_NEAR(SumArrows(bracket), w * sr / wmax, SumArrows(bracket) * 1e-3);
+
+    Support bare({2, 6, 10});
+    EXPECT_EQ(ThrownMessage([&] { bare.GetMaxWedgeEleOlinesCalculationModel(0.6, 0.4); }),
+              QStringLiteral("没有楔形杆件有限元，操作失败"));
 }
