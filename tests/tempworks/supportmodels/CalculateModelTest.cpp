@@ -10,6 +10,8 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -402,4 +404,74 @@ TEST(SupportModels, WedgeStripsShareTheGirderAndTheBracketTakesTheirReactions)
     Support bare({2, 6, 10});
     EXPECT_EQ(ThrownMessage([&] { bare.GetMaxWedgeEleOlinesCalculationModel(0.6, 0.4); }),
               QStringLiteral("没有楔形杆件有限元，操作失败"));
+}
+
+TEST(SupportModels, WedgeSystemsHandTheirSetsToTheWriterOrOnlyShowThem)
+{
+    ClearMylinesStore();
+    const auto objects = [] {
+        const TOLinesSet page = GetMylinesOlinesSet();
+        return page.isEmpty() ? 0 : page.size() - 1;
+    };
+    Support s({2, 6, 10}, 3);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    const TOlinesSetSet small = s.GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist();
+    ASSERT_EQ(small.size() - 1, 3);
+    for (qsizetype i = 1; i < small.size(); ++i) {
+        ASSERT_EQ(small[i].size(), 4); // elements, loads, supports
+        EXPECT_EQ(GetLineValue(small[i][1][1], QStringLiteral("nSec=")), 2); // the section's pieces count here too
+        EXPECT_EQ(small[i][2].size() - 1, 4);                                  // one load per wedge line
+    }
+    EXPECT_FALSE(s.ExtractMidasEleOlinesSetForComplicatedStructure().isEmpty());
+    EXPECT_EQ(objects(), 0);
+
+    // Show modes only put the wedge models or the strips on the page.
+    s.ShowMode = 1;
+    EXPECT_TRUE(s.ExtractMidasEleOlinesSetForComplicatedStructure().isEmpty());
+    EXPECT_GE(objects(), 3 * 3);
+    ClearMylinesStore();
+    s.ShowMode = 2;
+    EXPECT_TRUE(s.ExtractMidasEleOlinesSetForComplicatedStructure().isEmpty());
+    EXPECT_EQ(objects(), 3);
+    ClearMylinesStore();
+
+    // With wedge blocks the beam-column support needs its big cross beams.
+    s.SetCalculationModel(4);
+    EXPECT_EQ(ThrownMessage([&] { s.ExtractMidasEleOlinesSetForGangGuanBeiLeiAndWedgeEleOlines(); }),
+              QStringLiteral("模式中没有横向钢管立柱特征线，操作失败"));
+    AddBigBeams(s, {{630, 10, 4}, {630, 10, 4}, {630, 10, 4}}, 3);
+    EXPECT_FALSE(s.ExtractMidasEleOlinesSetForGangGuanBeiLeiAndWedgeEleOlines().isEmpty());
+    EXPECT_EQ(s.ShowMode, 0);
+
+    Support bare({2, 6, 10}, 3);
+    EXPECT_EQ(ThrownMessage([&] { bare.ExtractMidasEleOlinesSetForComplicatedStructure(); }),
+              QStringLiteral("没有楔形杆件有限元，操作失败"));
+    ClearMylinesStore();
+}
+
+TEST(SupportModels, SecondMainStructureAndSpaceNumbering)
+{
+    Support s({2, 6, 10}, 4);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    const TOlinesSetSet second = s.GetMidasEleOlinesSetForAllBigHorEleOlinesWhenSecondMainStrctureExist();
+    ASSERT_EQ(second.size() - 1, 3); // once per big section
+    EXPECT_EQ(second[1][2].size() - 1, 4);
+    EXPECT_EQ(GetLineValue(second[1][2][1], QStringLiteral("p=")), 10);
+
+    // Two element objects sharing a point in space: three distinct joints.
+    TOLines a = EleLine({0, 0}, {1, 0}), b = EleLine({1, 0}, {1, 1});
+    SetLineValue(b[1], QStringLiteral("Z1="), 0);
+    SetLineValue(b[1], QStringLiteral("Z2="), 2);
+    TOLines load{TLine(), GetLineFromTwoPoint({0, 1}, {0, 0})};
+    load[1].LineGroupUseType = kJointLoadKind;
+    TOLinesSet set{TOLines(), a, load, b};
+    TCalculateModel::ModifiyMidasEleOlinesSet(set);
+    ASSERT_EQ(set.size(), 3);
+    ASSERT_EQ(set[1].size() - 1, 2);
+    EXPECT_EQ(set[1][1].tag1, 1);
+    EXPECT_EQ(set[1][1].tag2, 2);
+    EXPECT_EQ(set[1][2].tag1, 2);
+    EXPECT_EQ(set[1][2].tag2, 3);
+    EXPECT_EQ(set[1][2].LineGroupTag, 2);
+    EXPECT_EQ(set[2][1].LineGroupUseType, kJointLoadKind);
 }
