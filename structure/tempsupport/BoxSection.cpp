@@ -916,9 +916,13 @@ bool SameEnds(const TLine& a, const TLine& b)
            (Near(Pt(P0(a)), Pt(P1(b))) && Near(Pt(P1(a)), Pt(P0(b))));
 }
 
+// A point within 2·kJoin of an end is that end: the diagram's ends lie a
+// hair inside the elements, and an inclined element cut there would leave a
+// piece the joint numbering cannot join nor the solver stiffen.
 bool PassesInside(const TLine& l, const TUserDefPoint& p)
 {
-    if (Near(Pt(P0(l)), p) || Near(Pt(P1(l)), p) || l.IsArc())
+    const auto close = [&p](const TUserDefPoint& e) { return std::hypot(e.X - p.X, e.Y - p.Y) <= 2 * kJoin; };
+    if (close(Pt(P0(l))) || close(Pt(P1(l))) || l.IsArc())
         return false;
     const double len = GetLineLength(l);
     const double t = ((p.X - P0(l).X) * (P1(l).X - P0(l).X) + (p.Y - P0(l).Y) * (P1(l).Y - P0(l).Y)) / (len * len);
