@@ -265,6 +265,19 @@ TLine SectionDefinition(const TOLines& section)
     return d;
 }
 
+// The lines as joint loads of "p=" p.
+TOLines NominalLoads(const TOLines& lines, double p)
+{
+    TOLines loads{TLine()};
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        TLine l = lines[k];
+        l.LineGroupUseType = kJointLoadKind;
+        SetLineValue(l, QStringLiteral("p="), p);
+        loads.append(l);
+    }
+    return loads;
+}
+
 double KeyOr(const TLine& l, const char* key, double fallback)
 {
     const double v = GetLineValue(l, QString::fromLatin1(key));
@@ -297,13 +310,7 @@ TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllBigHorEleOlines()
         throw TarvolaError(QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
     if (FBigXgSecOlinesSet.size() != FGangGuanZVerOlines.size())
         throw TarvolaError(QStringLiteral("模式中大横梁型钢截面数与纵向钢管立柱特征线数不等，操作失败"));
-    TOLines loads{TLine()};
-    for (qsizetype k = 1; k < FEleVerOlines.size(); ++k) {
-        TLine l = FEleVerOlines[k];
-        l.LineGroupUseType = kJointLoadKind;
-        SetLineValue(l, QStringLiteral("p="), 10);
-        loads.append(l);
-    }
+    const TOLines loads = NominalLoads(FEleVerOlines, 10);
     const TOLinesSet beam = Regrouped(SplitBeamLineByMaxLen(FBigHorBeamLine, loads, FGangGuanVerOlines, 2, false));
     TOLines ele = beam[1];
     if (ele.size() < 2)
@@ -777,13 +784,7 @@ TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWh
         if (StartX(all[k]) >= left && StartX(all[k]) <= right)
             loads.append(all[k]);
     std::stable_sort(loads.begin(), loads.end(), [](const TLine& a, const TLine& b) { return StartX(a) < StartX(b); });
-    TOLines upper{TLine()};
-    for (qsizetype k = 1; k < FWedgeEleVerOlines.size(); ++k) {
-        TLine l = FWedgeEleVerOlines[k];
-        l.LineGroupUseType = kJointLoadKind;
-        SetLineValue(l, QStringLiteral("p="), 0);
-        upper.append(l);
-    }
+    const TOLines upper = NominalLoads(FWedgeEleVerOlines, 0);
     const TOLines lg = LGVerOlines;
     LGVerOlines = upper;
     try {
@@ -806,13 +807,7 @@ TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWh
 
 TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllBigHorEleOlinesWhenSecondMainStrctureExist()
 {
-    TOLines loads{TLine()};
-    for (qsizetype k = 1; k < FWedgeEleVerOlines.size(); ++k) {
-        TLine l = FWedgeEleVerOlines[k];
-        l.LineGroupUseType = kJointLoadKind;
-        SetLineValue(l, QStringLiteral("p="), 10);
-        loads.append(l);
-    }
+    const TOLines loads = NominalLoads(FWedgeEleVerOlines, 10);
     const TOLinesSet beam = Regrouped(SplitBeamLineByMaxLen(FSmallHorBeamLine, loads, FEleVerOlines, 2, false));
     TOlinesSetSet result{TOLinesSet()};
     for (qsizetype i = 1; i < FBigXgSecOlinesSet.size(); ++i)

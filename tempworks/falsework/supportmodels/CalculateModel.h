@@ -108,6 +108,9 @@ public:
     // The set's element objects joined into one, each line numbered with the
     // joints of its distinct 3D end points ("Z1=", "Z2="), then the rest.
     static void ModifiyMidasEleOlinesSet(TOLinesSet& eleMidasOlinesSet);
+    // Kept for their callers; both give an empty set.
+    TOLinesSet Get3DMidasMCTForGgBeilMantang(double, double) { return TOLinesSet(); }
+    TOLinesSet GetMidasEleOlinesSetForFeleOlines() { return TOLinesSet(); }
     // The wedge triangle bracket (ShowMode 0 writes, 1 and 2 only show the
     // wedge models or spans and return no text) and the beam-column support
     // with wedge blocks, handed to the writer.
