@@ -555,7 +555,10 @@ void AppendObjects(TOLinesSet& to, const TOLinesSet& from)
             to.append(from[k]);
 }
 
-double LargestReaction(const TOLinesSet& model) { return LargestP(GetVerticalReactionOlines(CalculateFrameModel(model), 0.1)); }
+double LargestReaction(const TOLinesSet& model)
+{
+    return LargestP(GetVerticalReactionOlines(CalculateFrameModel(model), 0.1));
+}
 
 // Element lines split where the given points lie on them (ends stay).
 TOLines SplitAtPoints(const TOLines& ele, const QList<TUserDefPoint>& points)

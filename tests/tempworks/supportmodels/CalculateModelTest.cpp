@@ -418,9 +418,9 @@ TEST(SupportModels, WedgeSystemsHandTheirSetsToTheWriterOrOnlyShowThem)
     const TOlinesSetSet small = s.GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist();
     ASSERT_EQ(small.size() - 1, 3);
     for (qsizetype i = 1; i < small.size(); ++i) {
-        ASSERT_EQ(small[i].size(), 4); // elements, loads, supports
+        ASSERT_EQ(small[i].size(), 4);                                       // elements, loads, supports
         EXPECT_EQ(GetLineValue(small[i][1][1], QStringLiteral("nSec=")), 2); // the section's pieces count here too
-        EXPECT_EQ(small[i][2].size() - 1, 4);                                  // one load per wedge line
+        EXPECT_EQ(small[i][2].size() - 1, 4);                                // one load per wedge line
     }
     EXPECT_FALSE(s.ExtractMidasEleOlinesSetForComplicatedStructure().isEmpty());
     EXPECT_EQ(objects(), 0);

@@ -208,9 +208,8 @@ struct TemplateSupport : TCalculateModel
             else if (h.LineGroupUseType == kSteelSectionKind)
                 (GetLineValue(h, QStringLiteral("XgSecType=")) == 1 ? small : big).append(t[k]);
         }
-        std::sort(elements.begin(), elements.end(), [](const TOLines& a, const TOLines& b) {
-            return GetOlinesLimit(a).MinY < GetOlinesLimit(b).MinY;
-        });
+        std::sort(elements.begin(), elements.end(),
+                  [](const TOLines& a, const TOLines& b) { return GetOlinesLimit(a).MinY < GetOlinesLimit(b).MinY; });
         SetCalculationType(0);
         SetCalculationModel(model);
         EleOlines = elements.value(0);
