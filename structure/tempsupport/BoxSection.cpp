@@ -916,9 +916,13 @@ bool SameEnds(const TLine& a, const TLine& b)
            (Near(Pt(P0(a)), Pt(P1(b))) && Near(Pt(P1(a)), Pt(P0(b))));
 }
 
+// A point within 2·kJoin of an end is that end: the diagram's ends lie a
+// hair inside the elements, and an inclined element cut there would leave a
+// piece the joint numbering cannot join nor the solver stiffen.
 bool PassesInside(const TLine& l, const TUserDefPoint& p)
 {
-    if (Near(Pt(P0(l)), p) || Near(Pt(P1(l)), p) || l.IsArc())
+    const auto close = [&p](const TUserDefPoint& e) { return std::hypot(e.X - p.X, e.Y - p.Y) <= 2 * kJoin; };
+    if (close(Pt(P0(l))) || close(Pt(P1(l))) || l.IsArc())
         return false;
     const double len = GetLineLength(l);
     const double t = ((p.X - P0(l).X) * (P1(l).X - P0(l).X) + (p.Y - P0(l).Y) * (P1(l).Y - P0(l).Y)) / (len * len);
@@ -1004,7 +1008,14 @@ TOLinesSet TBoxSection::GetElementLoadOlinesSetUnderLineLoadOlines(const TOLines
     newEleOlines = SortAndNumberEleOlinesII(all);
 
     const double pixels8 = ViewerLengthToUser(8), pixels10 = ViewerLengthToUser(10);
+    // An element end lying a hair beyond the diagram (the bound lines sit
+    // 0.0001 inside the elements, closer than two points count apart) reads
+    // the diagram's end ordinate, so the end element keeps its load.
     const auto ordinate = [&](double x, double inward) {
+        if (x < d.x0 && x >= d.x0 - 2 * kJoin)
+            x = d.x0;
+        else if (x > d.x1 && x <= d.x1 + 2 * kJoin)
+            x = d.x1;
         QList<double> ys = ProbeYs(lineLoadOlines, x, d.y1);
         if (ys.size() == 3)
             ys = ProbeYs(lineLoadOlines, x + inward, d.y1);

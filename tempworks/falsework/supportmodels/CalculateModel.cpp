@@ -7,7 +7,10 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTransform.h"
+#include "lines/OlinesIntersections.h"
 #include "lines/OlinesOrdering.h"
+#include "loads/LoadRegions.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "objects/GeoObjects.h"
 #include "place/OlinesPlace.h"
 #include "records/PropertyText.h"
@@ -262,6 +265,19 @@ TLine SectionDefinition(const TOLines& section)
     return d;
 }
 
+// The lines as joint loads of "p=" p.
+TOLines NominalLoads(const TOLines& lines, double p)
+{
+    TOLines loads{TLine()};
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        TLine l = lines[k];
+        l.LineGroupUseType = kJointLoadKind;
+        SetLineValue(l, QStringLiteral("p="), p);
+        loads.append(l);
+    }
+    return loads;
+}
+
 double KeyOr(const TLine& l, const char* key, double fallback)
 {
     const double v = GetLineValue(l, QString::fromLatin1(key));
@@ -294,13 +310,7 @@ TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllBigHorEleOlines()
         throw TarvolaError(QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
     if (FBigXgSecOlinesSet.size() != FGangGuanZVerOlines.size())
         throw TarvolaError(QStringLiteral("模式中大横梁型钢截面数与纵向钢管立柱特征线数不等，操作失败"));
-    TOLines loads{TLine()};
-    for (qsizetype k = 1; k < FEleVerOlines.size(); ++k) {
-        TLine l = FEleVerOlines[k];
-        l.LineGroupUseType = kJointLoadKind;
-        SetLineValue(l, QStringLiteral("p="), 10);
-        loads.append(l);
-    }
+    const TOLines loads = NominalLoads(FEleVerOlines, 10);
     const TOLinesSet beam = Regrouped(SplitBeamLineByMaxLen(FBigHorBeamLine, loads, FGangGuanVerOlines, 2, false));
     TOLines ele = beam[1];
     if (ele.size() < 2)
@@ -359,7 +369,8 @@ QStringList TCalculateModel::ExtractMidasEleOlinesSetForGangGuanBeiLeiManTang()
     return RunMidasWriter(small, big);
 }
 
-QStringList TCalculateModel::RunMidasWriter(const TOlinesSetSet& small, const TOlinesSetSet& big) const
+QStringList TCalculateModel::RunMidasWriter(const TOlinesSetSet& small, const TOlinesSetSet& big,
+                                            const TOlinesSetSet& wedges) const
 {
     TMidasCommandFlow3D writer;
     writer.FMainEleOlines = EleOlines;
@@ -371,6 +382,10 @@ QStringList TCalculateModel::RunMidasWriter(const TOlinesSetSet& small, const TO
     writer.FSmallHorBeamOlinesSetSet = small;
     writer.FBigHorBeamOlinesSetSet = big;
     writer.FCalculationModel = CalculationModel();
+    if (wedges.size() > 1) {
+        writer.FWedgeEleOlinesSetSet = wedges;
+        return writer.ExtractMidasCommandFlowDataFor3DStructureWhenWedgeEleOlinesExist();
+    }
     return writer.ExtractMidasCommandFlowDataFor3DStructure();
 }
 
@@ -384,12 +399,28 @@ double LargestP(const TOLines& lines)
     return m;
 }
 
+// A reaction line points the way its force acts on the structure: up from
+// below the joint, or down where the support holds the structure down.
+bool PointsUp(const TLine& l) { return l.Points[1].Y > l.Points[0].Y; }
+
+// The resultant of reaction lines, upward positive.
 double SumP(const TOLines& lines)
 {
     double s = 0;
     for (qsizetype k = 1; k < lines.size(); ++k)
-        s += GetLineValue(lines[k], QStringLiteral("p="));
+        s += GetLineValue(lines[k], QStringLiteral("p=")) * (PointsUp(lines[k]) ? 1 : -1);
     return s;
+}
+
+// The reaction of a carried member pressed onto its carrier at `at`: a
+// member held up presses down, one held down pulls up.
+TLine LoadFromReaction(const TLine& reaction, const TUserDefPoint& at, double height, double factor)
+{
+    const double h = PointsUp(reaction) ? height : -height;
+    TLine l = GetLineFromTwoPoint({at.X, at.Y + h}, at);
+    l.LineGroupUseType = kJointLoadKind;
+    SetLineValue(l, QStringLiteral("p="), GetLineValue(reaction, QStringLiteral("p=")) * factor);
+    return l;
 }
 
 TOLines Scaled(TOLines lines, double factor)
@@ -461,13 +492,8 @@ TOLinesSet TCalculateModel::BigBeamModel(double factor) const
     // The small cross beam's reactions turned into downward loads on the big one.
     const double y = GetLineStartPoint(FBigHorBeamLine).Y;
     TOLines loads{TLine()};
-    for (qsizetype k = 1; k < SmallHorBeamVerROLines.size(); ++k) {
-        const double x = StartX(SmallHorBeamVerROLines[k]);
-        TLine l = GetLineFromTwoPoint({x, y + 0.8}, {x, y});
-        l.LineGroupUseType = kJointLoadKind;
-        SetLineValue(l, QStringLiteral("p="), GetLineValue(SmallHorBeamVerROLines[k], QStringLiteral("p=")));
-        loads.append(l);
-    }
+    for (qsizetype k = 1; k < SmallHorBeamVerROLines.size(); ++k)
+        loads.append(LoadFromReaction(SmallHorBeamVerROLines[k], {StartX(SmallHorBeamVerROLines[k]), y}, 0.8, 1));
     // Built without the beam builder's ordering, which turns every line upwards.
     TLine beam = FBigHorBeamLine;
     SetLineValue(beam, QStringLiteral("MAXLEN="), 0.3);
@@ -518,4 +544,358 @@ QStringList TCalculateModel::ExtractMidasEleOlinesSetForTriangleBraket()
         need(FWedgeEleVerOlines.size() > 1, "没有楔形杆件有限元横向特征线对象，不符合三角托架计算模式的条件");
     }
     return RunMidasWriter(small, TOlinesSetSet{TOLinesSet()});
+}
+
+namespace {
+
+void AppendObjects(TOLinesSet& to, const TOLinesSet& from)
+{
+    for (qsizetype k = 1; k < from.size(); ++k)
+        if (from[k].size() > 1)
+            to.append(from[k]);
+}
+
+double LargestReaction(const TOLinesSet& model)
+{
+    return LargestP(GetVerticalReactionOlines(CalculateFrameModel(model), 0.1));
+}
+
+// Element lines split where the given points lie on them (ends stay).
+TOLines SplitAtPoints(const TOLines& ele, const QList<TUserDefPoint>& points)
+{
+    TOLinesSet markers{TOLines()};
+    for (const TUserDefPoint& p : points)
+        markers.append(TOLines{TLine(), GetLineFromTwoPoint(p, {p.X, p.Y - 0.4})});
+    return SplitEleOlinesAtSupports(markers, ele);
+}
+
+// The highest point where the vertical at x meets the element lines.
+bool TopPointAt(const TOLines& ele, double x, TUserDefPoint& p)
+{
+    const TOlinesLimit box = GetOlinesLimit(ele);
+    TPointsSet pts;
+    GetLineOlinesCrossPoints(GetLineFromTwoPoint({x, box.MinY - 1000}, {x, box.MaxY + 1000}), ele, pts);
+    if (pts.size() < 2)
+        return false;
+    p = pts[1];
+    for (qsizetype k = 2; k < pts.size(); ++k)
+        if (pts[k].Y > p.Y)
+            p = pts[k];
+    return true;
+}
+
+} // namespace
+
+TOLinesSet TCalculateModel::GetCalculateModelOfAllZDMSection(double, double)
+{
+    if (EleOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("没有主承重结构杆件有限元，操作失败"));
+    if (FBigXgSecOlinesSet.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
+    // Split at the supports before the element loads are laid on, so every
+    // load stays on the element it was made for.
+    const TOLinesSet supports =
+        CreateSupportsAtIndicatorLines(EleOlines, GetOlinesSetVerMiddleLines(FBigXgSecOlinesSet));
+    const TOLines split = SplitEleOlinesAtSupports(supports, EleOlines);
+    const TOLines diagram = GetLineLoadOLinesOnEleOlinesUnderZdmOlines(split, 0.8, 1);
+    TOLines ele;
+    const TOLinesSet loads = GetElementLoadOlinesSetUnderLineLoadOlines(diagram, split, ele, 0.8);
+    EleOlines = ele;
+    TOLinesSet model{TOLines(), ele};
+    AppendObjects(model, supports);
+    AppendObjects(model, loads);
+    MoveOlinesSetByOffset(model, 0, 30);
+    return model;
+}
+
+QList<TOLines> TCalculateModel::WedgeSpanRegions(double qSh) const
+{
+    // Each wedge row carries the girder's strip between neighbouring code-7
+    // lines of the cross section, along the girder between the bound lines.
+    TOLines lines = FWedgeEleVerOlines;
+    const TOLines ver = GetArrangedOlinesFromLeft(lines);
+    QList<TOLines> regions;
+    for (qsizetype k = 1; k + 1 < ver.size(); ++k)
+        regions.append(GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(
+            ExtendLine(ver[k], 1000, 1000), ExtendLine(ver[k + 1], 1000, 1000), qSh, 0.2, false));
+    return regions;
+}
+
+TOLinesSet TCalculateModel::WedgeSupports(TOLines& wedge) const
+{
+    if (FSmallXgSecOlinesSet.size() < 2)
+        throw TarvolaError(QStringLiteral("没有小横梁型钢截面，操作失败"));
+    const TOLinesSet supports =
+        CreateSupportsAtIndicatorLines(WedgeEleOlines, GetOlinesSetVerMiddleLines(FSmallXgSecOlinesSet));
+    wedge = SplitEleOlinesAtSupports(supports, WedgeEleOlines);
+    return supports;
+}
+
+TOLinesSet TCalculateModel::WedgeModel(const TOLines& region, const TOLinesSet& supports, const TOLines& wedge,
+                                       double qSh) const
+{
+    TOLines ele;
+    const TOLinesSet loads = GetElementLoadOlinesSetUnderLineLoadOlines(region, wedge, ele, qSh);
+    TOLinesSet model{TOLines(), ele};
+    AppendObjects(model, supports);
+    AppendObjects(model, loads);
+    return model;
+}
+
+TOLinesSet TCalculateModel::GetMaxWedgeEleOlinesCalculationModel(double qSh, double)
+{
+    if (WedgeEleOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("没有楔形杆件有限元，操作失败"));
+    const QList<TOLines> regions = WedgeSpanRegions(0.6);
+    if (regions.isEmpty())
+        throw TarvolaError(QStringLiteral("楔形支架的横向布置特征线少于2条，操作失败"));
+    qsizetype heaviest = 0;
+    for (qsizetype k = 1; k < regions.size(); ++k)
+        if (GetLoadValueOfRegion(regions[k]) > GetLoadValueOfRegion(regions[heaviest]))
+            heaviest = k;
+    TOLines wedge;
+    const TOLinesSet supports = WedgeSupports(wedge);
+    return Placed(WedgeModel(regions[heaviest], supports, wedge, qSh));
+}
+
+TOlinesSetSet TCalculateModel::GetAllWedgeEleOlinesCalculationModel(double qSh, double)
+{
+    if (WedgeEleOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("没有楔形杆件有限元，操作失败"));
+    TOLines wedge;
+    const TOLinesSet supports = WedgeSupports(wedge);
+    const QList<TOLines> regions = WedgeSpanRegions(0.6);
+    TOlinesSetSet result{TOLinesSet()};
+    TOLinesSet shown{TOLines()};
+    for (qsizetype d = 0; d < regions.size(); ++d) {
+        const TOLinesSet m = WedgeModel(regions[d], supports, wedge, qSh);
+        result.append(m);
+        TOLinesSet s = ShowMode == 2 ? TOLinesSet{TOLines(), regions[d]} : m;
+        MoveOlinesSetByOffset(s, 0, kModelStep * double(d + 1));
+        AppendObjects(shown, s);
+    }
+    if (ShowMode == 1 && shown.size() > 1)
+        AddOlinesSetToMylines(Placed(shown));
+    else if (ShowMode == 2 && shown.size() > 1)
+        AddOlinesSetToMylines(shown);
+    return result;
+}
+
+TOLinesSet TCalculateModel::GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlinesExist(double qSh, double supSh)
+{
+    // The girder's compound loads stand on the wedge lines; the most loaded
+    // position only. Both settings are put back afterwards.
+    const TOLines lg = LGVerOlines;
+    const int type = CalculationType();
+    LGVerOlines = FWedgeEleVerOlines;
+    SetCalculationType(0);
+    TOLinesSet small;
+    try {
+        small = GetMaxSmallHorBeamCalculationModel(qSh, supSh);
+    } catch (...) {
+        LGVerOlines = lg;
+        SetCalculationType(type);
+        throw;
+    }
+    LGVerOlines = lg;
+    SetCalculationType(type);
+    TOLines ele;
+    TOLinesSet loads{TOLines()}, supports{TOLines()};
+    double a = 0;
+    for (qsizetype k = 1; k < small.size(); ++k) {
+        const TOLines& o = small[k];
+        if (o.size() < 2)
+            continue;
+        const int kind = o[1].LineGroupUseType;
+        if (kind == kEleObjectKind && ele.size() < 2)
+            ele = o;
+        else if (kind == kJointLoadKind) {
+            a = std::max(a, LargestP(o));
+            for (qsizetype i = 1; i < o.size(); ++i)
+                loads.append(TOLines{TLine(), o[i]});
+        } else if (kind == kSupportKind)
+            supports.append(o);
+    }
+    const double b = LargestReaction(GetMaxWedgeEleOlinesCalculationModel(0.6, 0.4));
+    if (a <= 0)
+        throw TarvolaError(QStringLiteral("小横梁计算模型无荷载，操作失败"));
+    for (qsizetype k = 1; k < loads.size(); ++k)
+        loads[k] = Scaled(loads[k], b / a);
+    TOLinesSet model{TOLines(), ele};
+    AppendObjects(model, loads);
+    AppendObjects(model, supports);
+    return Placed(model);
+}
+
+TOLinesSet TCalculateModel::TriangleBracket(double, double, bool onBigSections)
+{
+    if (EleOlines.size() < 2)
+        throw TarvolaError(QStringLiteral("没有主承重结构杆件有限元，操作失败"));
+    if (onBigSections && FBigXgSecOlinesSet.size() < 2)
+        throw TarvolaError(QStringLiteral("模式中没有大横梁型钢截面，操作失败"));
+    const double a = LargestReaction(GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlinesExist(1.2, 0.5));
+    const TOLines wedgeReactions =
+        GetVerticalReactionOlines(CalculateFrameModel(GetMaxWedgeEleOlinesCalculationModel(1.2, 0.5)), 0.1);
+    const double b = LargestP(wedgeReactions);
+    if (b <= 0)
+        throw TarvolaError(QStringLiteral("楔形结构计算模型无支座反力，操作失败"));
+    // Each wedge reaction presses down on the bracket where its vertical
+    // meets the bracket's top.
+    TOLinesSet loads{TOLines()};
+    QList<TUserDefPoint> points;
+    for (qsizetype k = 1; k < wedgeReactions.size(); ++k) {
+        TUserDefPoint top;
+        if (!TopPointAt(EleOlines, StartX(wedgeReactions[k]), top))
+            continue;
+        loads.append(TOLines{TLine(), LoadFromReaction(wedgeReactions[k], top, 1.2, a / b)});
+        points.append(top);
+    }
+    TOLines ele = SplitAtPoints(EleOlines, points);
+    TOLinesSet supports{TOLines()};
+    if (onBigSections) {
+        supports = CreateSupportsAtIndicatorLines(ele, GetOlinesSetVerMiddleLines(FBigXgSecOlinesSet));
+        ele = SplitEleOlinesAtSupports(supports, ele);
+    }
+    EleOlines = ele;
+    TOLinesSet model{TOLines(), ele};
+    AppendObjects(model, loads);
+    AppendObjects(model, supports);
+    return Placed(model);
+}
+
+TOLinesSet TCalculateModel::GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExist(double qSh, double supSh)
+{
+    return TriangleBracket(qSh, supSh, false);
+}
+
+TOLinesSet TCalculateModel::GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExistForModel4(double qSh,
+                                                                                                  double supSh)
+{
+    return TriangleBracket(qSh, supSh, true);
+}
+
+TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist()
+{
+    TOlinesSetSet result{TOLinesSet()};
+    if (FWedgeEleVerOlines.size() < 2)
+        return result;
+    CheckSmallBeamInputs(QStringLiteral("模式中"));
+    const double left = StartX(WedgeLeftBoundLine()), right = StartX(WedgeRightBoundline());
+    const TOLines all = GetConcentratedVerLoadOlinesAccordingXgSecOLinesSet(EleOlines, FSmallXgSecOlinesSet);
+    QList<TLine> loads;
+    for (qsizetype k = 1; k < all.size(); ++k)
+        if (StartX(all[k]) >= left && StartX(all[k]) <= right)
+            loads.append(all[k]);
+    std::stable_sort(loads.begin(), loads.end(), [](const TLine& a, const TLine& b) { return StartX(a) < StartX(b); });
+    const TOLines upper = NominalLoads(FWedgeEleVerOlines, 0);
+    const TOLines lg = LGVerOlines;
+    LGVerOlines = upper;
+    try {
+        for (qsizetype k = 0; k < loads.size(); ++k) {
+            const double x = StartX(loads[k]);
+            const double xp = k > 0 ? StartX(loads[k - 1]) : left;
+            const double xn = k + 1 < loads.size() ? StartX(loads[k + 1]) : right;
+            const int n = loads[k].tag1;
+            TOLines section = n >= 1 && n < FSmallXgSecOlinesSet.size() ? FSmallXgSecOlinesSet[n] : TOLines();
+            // The section's own number of pieces counts here too.
+            result.append(Regrouped(SmallBeamModelAt(loads[k], (x - xp) / 2 + (xn - x) / 2, section)));
+        }
+    } catch (...) {
+        LGVerOlines = lg;
+        throw;
+    }
+    LGVerOlines = lg;
+    return result;
+}
+
+TOlinesSetSet TCalculateModel::GetMidasEleOlinesSetForAllBigHorEleOlinesWhenSecondMainStrctureExist()
+{
+    const TOLines loads = NominalLoads(FWedgeEleVerOlines, 10);
+    const TOLinesSet beam = Regrouped(SplitBeamLineByMaxLen(FSmallHorBeamLine, loads, FEleVerOlines, 2, false));
+    TOlinesSetSet result{TOLinesSet()};
+    for (qsizetype i = 1; i < FBigXgSecOlinesSet.size(); ++i)
+        result.append(beam);
+    return result;
+}
+
+void TCalculateModel::ModifiyMidasEleOlinesSet(TOLinesSet& eleMidasOlinesSet)
+{
+    TOLines ele{TLine()};
+    TOLinesSet rest{TOLines()};
+    for (qsizetype k = 1; k < eleMidasOlinesSet.size(); ++k) {
+        const TOLines& o = eleMidasOlinesSet[k];
+        if (o.size() > 1 && o[1].LineGroupUseType == kEleObjectKind)
+            ele.append(o.mid(1));
+        else
+            rest.append(o);
+    }
+    QList<TUserDefPoint3D> joints;
+    const auto jointOf = [&joints](const TUserDefPoint3D& p) {
+        for (qsizetype i = 0; i < joints.size(); ++i)
+            if (IsSamePoint3D(joints[i], p))
+                return int(i + 1);
+        joints.append(p);
+        return int(joints.size());
+    };
+    for (qsizetype k = 1; k < ele.size(); ++k) {
+        TUserDefPoint3D a, b;
+        GetLine3DEndPoints(ele[k], a, b);
+        ele[k].LineGroupTag = int(k);
+        ele[k].tag1 = jointOf(a);
+        ele[k].tag2 = jointOf(b);
+    }
+    TOLinesSet result{TOLines()};
+    if (ele.size() > 1)
+        result.append(ele);
+    result.append(rest.mid(1));
+    eleMidasOlinesSet = result;
+}
+
+bool TCalculateModel::WedgeSets(TOlinesSetSet& small, TOlinesSetSet& wedges)
+{
+    small = GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist();
+    wedges = GetAllWedgeEleOlinesCalculationModel(0.6, 0.4);
+    if (ShowMode != 0)
+        return false;
+    const auto need = [](bool ok, const char* message) {
+        if (!ok)
+            throw TarvolaError(QString::fromUtf8(message));
+    };
+    need(EleOlines.size() > 1, "没有主承重结构杆件有限元，操作失败");
+    need(FEleVerOlines.size() > 1, "没有主承重结构杆件有限元横向布置竖向特征线，操作失败");
+    need(WedgeEleOlines.size() > 1, "没有楔形结构，操作失败");
+    need(FSmallHorBeamLine.tagD != 0, "没有小横梁特征线，操作失败");
+    need(FSmallXgSecOlinesSet.size() > 1, "没有小横梁横向型钢截面，操作失败");
+    need(small.size() > 1, "没有小横梁特计算结果，操作失败");
+    need(wedges.size() > 1, "没有楔形结构计算结果，操作失败");
+    return true;
+}
+
+QStringList TCalculateModel::ExtractMidasEleOlinesSetForComplicatedStructure()
+{
+    TOlinesSetSet small, wedges;
+    if (!WedgeSets(small, wedges))
+        return {};
+    return RunMidasWriter(small, TOlinesSetSet{TOLinesSet()}, wedges);
+}
+
+QStringList TCalculateModel::ExtractMidasEleOlinesSetForGangGuanBeiLeiAndWedgeEleOlines()
+{
+    ShowMode = 0;
+    TOlinesSetSet small, wedges;
+    WedgeSets(small, wedges);
+    const TOlinesSetSet big = GetMidasEleOlinesSetForAllBigHorEleOlines();
+    const auto need = [](bool ok, const char* message) {
+        if (!ok)
+            throw TarvolaError(QString::fromUtf8(message));
+    };
+    need(big.size() > 1, "无大横梁计算模型和计算结果，不符合梁柱式结构计算模式的条件");
+    if (CalculationModel() == 4) {
+        need(FBigXgSecOlinesSet.size() > 1, "无大横梁型钢截面对象，不符合梁柱式结构计算模式的条件");
+        need(FGangGuanVerOlines.size() > 1, "无钢管横向特征线，不符合梁柱式结构计算模式的条件");
+        need(FGangGuanZVerOlines.size() > 1, "无钢管纵向特征线，不符合梁柱式结构计算模式的条件");
+        need(FGangGuanZVerOlines.size() == FBigXgSecOlinesSet.size(),
+             "钢管纵向特征线数不等于大横梁截面，不符合梁柱式结构计算模式的条件");
+    }
+    return RunMidasWriter(small, big, wedges);
 }

@@ -63,6 +63,25 @@ public:
     TOLinesSet GetMaxBigHorBeamCalculationModel(double qSh, double supSh);
     TOLinesSet GetAllBigHorBeamCalculationModel(double qSh, double supSh);
     TOLines SmallHorBeamVerROLines;
+    // The main bearing structure under the whole girder's line loads (as
+    // element loads), supported at the big sections' middle lines, moved 30
+    // up; not placed.
+    TOLinesSet GetCalculateModelOfAllZDMSection(double qSh, double supSh);
+    // The wedge structure, supported where the small sections' middle lines
+    // meet it lowest, under the heaviest girder strip between neighbouring
+    // code-7 lines of the cross section (the first of equal ones). Placed.
+    TOLinesSet GetMaxWedgeEleOlinesCalculationModel(double qSh, double supSh);
+    // One wedge model per span; ShowMode 1 appends the models, 2 the spans'
+    // load regions, to the page (3, 6, 9 … up).
+    TOlinesSetSet GetAllWedgeEleOlinesCalculationModel(double qSh, double supSh);
+    // The small cross beam at its most loaded position with compound loads at
+    // the code-7 lines, scaled to the largest reaction of the wedge model.
+    TOLinesSet GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlinesExist(double qSh, double supSh);
+    // The triangle bracket (main structure) under the wedge reactions scaled
+    // to the largest reaction of the wedge small cross beam; the model-4 form
+    // also stands on the big sections' middle lines.
+    TOLinesSet GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExist(double qSh, double supSh);
+    TOLinesSet GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExistForModel4(double qSh, double supSh);
 
     // ---- Midas 3D element sets --------------------------------------------
     // One plane model per small section between the bound lines (the small
@@ -78,6 +97,25 @@ public:
     // The triangle bracket (model 3 also with its wedge structure and code-7
     // lines) handed to the writer in the same way.
     QStringList ExtractMidasEleOlinesSetForTriangleBraket();
+
+    // The small cross beams between the wedge bound lines (every span half way
+    // to each neighbour, bound lines included), compound loads at the code-7
+    // lines; none without code-7 lines.
+    TOlinesSetSet GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist();
+    // The small cross beam carrying the code-7 lines ("p=" 10) on the code-2
+    // lines, once per big section object.
+    TOlinesSetSet GetMidasEleOlinesSetForAllBigHorEleOlinesWhenSecondMainStrctureExist();
+    // The set's element objects joined into one, each line numbered with the
+    // joints of its distinct 3D end points ("Z1=", "Z2="), then the rest.
+    static void ModifiyMidasEleOlinesSet(TOLinesSet& eleMidasOlinesSet);
+    // Kept for their callers; both give an empty set.
+    TOLinesSet Get3DMidasMCTForGgBeilMantang(double, double) { return TOLinesSet(); }
+    TOLinesSet GetMidasEleOlinesSetForFeleOlines() { return TOLinesSet(); }
+    // The wedge triangle bracket (ShowMode 0 writes, 1 and 2 only show the
+    // wedge models or spans and return no text) and the beam-column support
+    // with wedge blocks, handed to the writer.
+    QStringList ExtractMidasEleOlinesSetForComplicatedStructure();
+    QStringList ExtractMidasEleOlinesSetForGangGuanBeiLeiAndWedgeEleOlines();
 
     // The girder loads at the small sections (kind 60, tag1 the section's
     // number), between the bound lines, ordered from the left.
@@ -98,7 +136,17 @@ private:
     TOLinesSet MainStructureModel(const TOLines& loads, double factor);
     TOLinesSet BigBeamModel(double factor) const;
     TOLinesSet Placed(const TOLinesSet& s) const;
-    QStringList RunMidasWriter(const TOlinesSetSet& small, const TOlinesSetSet& big) const;
+    // The girder's load regions between neighbouring code-7 lines.
+    QList<TOLines> WedgeSpanRegions(double qSh) const;
+    // Supports of the wedge structure and the structure split at them.
+    TOLinesSet WedgeSupports(TOLines& wedge) const;
+    TOLinesSet WedgeModel(const TOLines& region, const TOLinesSet& supports, const TOLines& wedge, double qSh) const;
+    TOLinesSet TriangleBracket(double qSh, double supSh, bool onBigSections);
+    QStringList RunMidasWriter(const TOlinesSetSet& small, const TOlinesSetSet& big,
+                               const TOlinesSetSet& wedges = TOlinesSetSet()) const;
+    // The wedge extractions' small-beam and wedge sets with their checks;
+    // false when ShowMode only shows.
+    bool WedgeSets(TOlinesSetSet& small, TOlinesSetSet& wedges);
 
     TOLinesSet FSmallXgSecOlinesSet{TOLines()};
     TOLinesSet FBigXgSecOlinesSet{TOLines()};

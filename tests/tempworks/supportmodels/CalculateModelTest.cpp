@@ -6,9 +6,12 @@
 #include "ThrownMessage.h"
 #include "analysis/FrameAnalysis.h"
 #include "bars/GouJianGridP.h"
+#include "builders/EleNumbering.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -75,12 +78,14 @@ struct Support : TCalculateModel
     }
 };
 
+// The resultant of the supports, upward positive: a reaction line points
+// the way its force acts.
 double SumReactions(const TOLinesSet& model)
 {
     double s = 0;
     const TOLines r = GetVerticalReactionOlines(CalculateFrameModel(model), 0.1);
     for (qsizetype k = 1; k < r.size(); ++k)
-        s += GetLineValue(r[k], QStringLiteral("p="));
+        s += GetLineValue(r[k], QStringLiteral("p=")) * (r[k].Points[1].Y > r[k].Points[0].Y ? 1 : -1);
     return s;
 }
 
@@ -287,4 +292,186 @@ TEST(SupportModels, TriangleBracketNeedsItsWedgeInModelThree)
     bare.SetVer157OlinesSet(TOLinesSet{TOLines(), Feature(0, {-1, -0.5}, {7, -0.5})});
     EXPECT_EQ(ThrownMessage([&] { bare.ExtractMidasEleOlinesSetForTriangleBraket(); }),
               QStringLiteral("模式中没有承重结构竖向特征线，操作失败"));
+}
+
+namespace {
+
+// The model's elements and supports only: what the structure's own weight
+// puts on the supports.
+TOLinesSet Unloaded(const TOLinesSet& model)
+{
+    TOLinesSet r{TOLines()};
+    for (qsizetype k = 1; k < model.size(); ++k)
+        if (model[k][1].LineGroupUseType == kEleObjectKind ||
+            (model[k][1].LineGroupUseType >= kSupportKind && model[k][1].LineGroupUseType <= kSupportKind + 12))
+            r.append(model[k]);
+    return r;
+}
+
+double GirderLoad(Support& s)
+{
+    double total = 0;
+    const TOLines girder = s.SmallBeamLoads();
+    for (qsizetype k = 1; k < girder.size(); ++k)
+        total += GetLineValue(girder[k], QStringLiteral("p="));
+    return total;
+}
+
+} // namespace
+
+TEST(SupportModels, WholeProfileCarriesTheWholeGirder)
+{
+    Support s({2, 6, 10});
+    TOLinesSet big{TOLines()};
+    for (double x : {0.5, 6.0, 11.5})
+        big.append(SteelSection(2, x, 1));
+    s.SetBigXgSecOlinesSet(big);
+    s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
+    const double girder = GirderLoad(s);
+    ASSERT_GT(girder, 10);
+    const TOLinesSet model = s.GetCalculateModelOfAllZDMSection(1.6, 0.4);
+    EXPECT_GT(GetOlinesLimit(model[1]).MinY, 28); // moved 30 up
+    const double own = SumReactions(Unloaded(model));
+    EXPECT_NEAR(SumReactions(model) - own, girder, girder * 1e-3);
+}
+
+namespace {
+
+TOLines EleLine(TUserDefPoint a, TUserDefPoint b)
+{
+    TOLines o{TLine(), SetDefaultEleProperty(GetLineFromTwoPoint(a, b))};
+    o[1].LineGroupUseType = kEleObjectKind;
+    return o;
+}
+
+double ReactionsOverOwnWeight(const TOLinesSet& model) { return SumReactions(model) - SumReactions(Unloaded(model)); }
+
+// A wedge row along the girder above the main structure, wedge lines of
+// the cross section at `wedges`, big sections under the main structure.
+void AddWedges(Support& s, const QList<double>& wedges)
+{
+    s.EleOlines[1] = SetDefaultEleProperty(s.EleOlines[1]);
+    s.WedgeEleOlines = EleLine({0, -0.7}, {12, -0.7});
+    TOLinesSet features = s.Ver157OlinesSet();
+    for (double x : wedges)
+        features.append(Feature(7, {x, -1}, {x, 0}));
+    s.SetVer157OlinesSet(features);
+    TOLinesSet big{TOLines()};
+    for (double x : {0.5, 6.0, 11.5})
+        big.append(SteelSection(2, x, 1));
+    s.SetBigXgSecOlinesSet(big);
+}
+
+} // namespace
+
+TEST(SupportModels, WedgeStripsShareTheGirderAndTheBracketTakesTheirReactions)
+{
+    Support s({2, 6, 10}, 4);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    const double girder = GirderLoad(s);
+    const TOlinesSetSet spans = s.GetAllWedgeEleOlinesCalculationModel(0.6, 0.4);
+    ASSERT_EQ(spans.size() - 1, 3);
+    double carried = 0, heaviest = 0;
+    for (qsizetype d = 1; d < spans.size(); ++d) {
+        const double r = ReactionsOverOwnWeight(spans[d]);
+        carried += r;
+        heaviest = std::max(heaviest, r);
+    }
+    EXPECT_NEAR(carried, girder, girder * 2e-3);
+    const TOLinesSet most = s.GetMaxWedgeEleOlinesCalculationModel(0.6, 0.4);
+    EXPECT_NEAR(ReactionsOverOwnWeight(most), heaviest, heaviest * 1e-3);
+
+    // The small cross beam on the wedges and the bracket on the big
+    // sections carry exactly what is put on them.
+    const TOLinesSet small = s.GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlinesExist(0.6, 0.4);
+    EXPECT_NEAR(ReactionsOverOwnWeight(small), SumArrows(small), SumArrows(small) * 1e-3);
+    const TOLinesSet bracket = s.GetMaxTriangleBracketCalculationModelWhenWedgeEleOlinesExistForModel4(1.2, 0.5);
+    ASSERT_GT(SumArrows(bracket), 0);
+    EXPECT_NEAR(ReactionsOverOwnWeight(bracket), SumArrows(bracket), SumArrows(bracket) * 1e-3);
+    // The bracket's loads are the wedge reactions scaled to the small beam's
+    // largest reaction.
+    const TOLines wedgeR = GetVerticalReactionOlines(CalculateFrameModel(most), 0.1);
+    const TOLines smallR = GetVerticalReactionOlines(CalculateFrameModel(small), 0.1);
+    double w = 0, sr = 0, wmax = 0;
+    for (qsizetype k = 1; k < wedgeR.size(); ++k) {
+        w += GetLineValue(wedgeR[k], QStringLiteral("p="));
+        wmax = std::max(wmax, GetLineValue(wedgeR[k], QStringLiteral("p=")));
+    }
+    for (qsizetype k = 1; k < smallR.size(); ++k)
+        sr = std::max(sr, GetLineValue(smallR[k], QStringLiteral("p=")));
+    EXPECT_NEAR(SumArrows(bracket), w * sr / wmax, SumArrows(bracket) * 1e-3);
+
+    Support bare({2, 6, 10});
+    EXPECT_EQ(ThrownMessage([&] { bare.GetMaxWedgeEleOlinesCalculationModel(0.6, 0.4); }),
+              QStringLiteral("没有楔形杆件有限元，操作失败"));
+}
+
+TEST(SupportModels, WedgeSystemsHandTheirSetsToTheWriterOrOnlyShowThem)
+{
+    ClearMylinesStore();
+    const auto objects = [] {
+        const TOLinesSet page = GetMylinesOlinesSet();
+        return page.isEmpty() ? 0 : page.size() - 1;
+    };
+    Support s({2, 6, 10}, 3);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    const TOlinesSetSet small = s.GetMidasEleOlinesSetForAllSmallHorBeamEleOlinesWhenWddgeEleOlinesExist();
+    ASSERT_EQ(small.size() - 1, 3);
+    for (qsizetype i = 1; i < small.size(); ++i) {
+        ASSERT_EQ(small[i].size(), 4);                                       // elements, loads, supports
+        EXPECT_EQ(GetLineValue(small[i][1][1], QStringLiteral("nSec=")), 2); // the section's pieces count here too
+        EXPECT_EQ(small[i][2].size() - 1, 4);                                // one load per wedge line
+    }
+    EXPECT_FALSE(s.ExtractMidasEleOlinesSetForComplicatedStructure().isEmpty());
+    EXPECT_EQ(objects(), 0);
+
+    // Show modes only put the wedge models or the strips on the page.
+    s.ShowMode = 1;
+    EXPECT_TRUE(s.ExtractMidasEleOlinesSetForComplicatedStructure().isEmpty());
+    EXPECT_GE(objects(), 3 * 3);
+    ClearMylinesStore();
+    s.ShowMode = 2;
+    EXPECT_TRUE(s.ExtractMidasEleOlinesSetForComplicatedStructure().isEmpty());
+    EXPECT_EQ(objects(), 3);
+    ClearMylinesStore();
+
+    // With wedge blocks the beam-column support needs its big cross beams.
+    s.SetCalculationModel(4);
+    EXPECT_EQ(ThrownMessage([&] { s.ExtractMidasEleOlinesSetForGangGuanBeiLeiAndWedgeEleOlines(); }),
+              QStringLiteral("模式中没有横向钢管立柱特征线，操作失败"));
+    AddBigBeams(s, {{630, 10, 4}, {630, 10, 4}, {630, 10, 4}}, 3);
+    EXPECT_FALSE(s.ExtractMidasEleOlinesSetForGangGuanBeiLeiAndWedgeEleOlines().isEmpty());
+    EXPECT_EQ(s.ShowMode, 0);
+
+    Support bare({2, 6, 10}, 3);
+    EXPECT_EQ(ThrownMessage([&] { bare.ExtractMidasEleOlinesSetForComplicatedStructure(); }),
+              QStringLiteral("没有楔形杆件有限元，操作失败"));
+    ClearMylinesStore();
+}
+
+TEST(SupportModels, SecondMainStructureAndSpaceNumbering)
+{
+    Support s({2, 6, 10}, 4);
+    AddWedges(s, {0, 2.5, 3.5, 6});
+    const TOlinesSetSet second = s.GetMidasEleOlinesSetForAllBigHorEleOlinesWhenSecondMainStrctureExist();
+    ASSERT_EQ(second.size() - 1, 3); // once per big section
+    EXPECT_EQ(second[1][2].size() - 1, 4);
+    EXPECT_EQ(GetLineValue(second[1][2][1], QStringLiteral("p=")), 10);
+
+    // Two element objects sharing a point in space: three distinct joints.
+    TOLines a = EleLine({0, 0}, {1, 0}), b = EleLine({1, 0}, {1, 1});
+    SetLineValue(b[1], QStringLiteral("Z1="), 0);
+    SetLineValue(b[1], QStringLiteral("Z2="), 2);
+    TOLines load{TLine(), GetLineFromTwoPoint({0, 1}, {0, 0})};
+    load[1].LineGroupUseType = kJointLoadKind;
+    TOLinesSet set{TOLines(), a, load, b};
+    TCalculateModel::ModifiyMidasEleOlinesSet(set);
+    ASSERT_EQ(set.size(), 3);
+    ASSERT_EQ(set[1].size() - 1, 2);
+    EXPECT_EQ(set[1][1].tag1, 1);
+    EXPECT_EQ(set[1][1].tag2, 2);
+    EXPECT_EQ(set[1][2].tag1, 2);
+    EXPECT_EQ(set[1][2].tag2, 3);
+    EXPECT_EQ(set[1][2].LineGroupTag, 2);
+    EXPECT_EQ(set[2][1].LineGroupUseType, kJointLoadKind);
 }

@@ -6,12 +6,17 @@
 #include "commands/UIRibbonCommandManger.h"
 #include "modes/JiSuanMoShiFrm.h"
 
+#include "ClosedOutlineFixture.h"
+#include "analysis/FrameAnalysis.h"
 #include "falsework/JiSuanMoShi.h"
+#include "falsework/supportmodels/CalculateModel.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -179,4 +184,120 @@ TEST_F(ModeTemplates, AMissingTemplatePageIsReportedAndNothingAdded)
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(pm.PageCount(), pages);
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("计算模式模板工程中没有第99页"));
+}
+
+namespace {
+
+// A support mode's template loaded as the mode form loads it, under a girder
+// of one section as long as the main bearing structure.
+struct TemplateSupport : TCalculateModel
+{
+    TemplateSupport(int page, int model)
+    {
+        const TOLinesSet t = LoadCalculationModeTemplate(page);
+        QList<TOLines> elements;
+        TOLinesSet features{TOLines()}, small{TOLines()}, big{TOLines()};
+        for (qsizetype k = 1; k < t.size(); ++k) {
+            const TLine& h = t[k][1];
+            if (h.LineGroupUseType == kEleObjectKind)
+                elements.append(t[k]);
+            else if (h.LineGroupUseType == kSectionKind)
+                SetSectionOlines(t[k]);
+            else if (h.LineGroupUseType == kTempStructureFeatureKind)
+                features.append(t[k]);
+            else if (h.LineGroupUseType == kSteelSectionKind)
+                (GetLineValue(h, QStringLiteral("XgSecType=")) == 1 ? small : big).append(t[k]);
+        }
+        std::sort(elements.begin(), elements.end(),
+                  [](const TOLines& a, const TOLines& b) { return GetOlinesLimit(a).MinY < GetOlinesLimit(b).MinY; });
+        SetCalculationType(0);
+        SetCalculationModel(model);
+        EleOlines = elements.value(0);
+        if (elements.size() == 2)
+            WedgeEleOlines = EleOlines2 = elements[1];
+        const TOlinesLimit box = GetOlinesLimit(EleOlines);
+        const double a = box.MinX, b = box.MaxX, y = box.MaxY + 20;
+        const auto l = [y](double x1, double y1, double x2, double y2) {
+            return GetLineFromTwoPoint({x1, y + y1}, {x2, y + y2});
+        };
+        SetBeamZdmOlines(ForceOlinesToBeamZDM({TLine(), l(a, 1, a, -4), l(b, 1, b, -4), l(a, 0, b, 0),
+                                               l(a, -0.25, b, -0.25), l(a, -1.7, b, -1.7), l(a, -2, b, -2)}));
+        SetIsEqualSec(true);
+        SetVer157OlinesSet(features);
+        const TOLines loads = ValueTable({"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"});
+        SetHZOlines(loads);
+        ExtractLoadArgFromGrid(loads, 1);
+        SetSmallXgSecOlinesSet(small);
+        SetBigXgSecOlinesSet(big);
+    }
+};
+
+// Upward resultant of the supports less the structure's own weight, and the
+// loads put on it (arrows and element loads).
+double Carried(const TOLinesSet& model)
+{
+    const auto resultant = [](const TOLinesSet& m) {
+        double s = 0;
+        const TOLines r = GetVerticalReactionOlines(CalculateFrameModel(m), 0.1);
+        for (qsizetype k = 1; k < r.size(); ++k)
+            s += GetLineValue(r[k], QStringLiteral("p=")) * (r[k].Points[1].Y > r[k].Points[0].Y ? 1 : -1);
+        return s;
+    };
+    TOLinesSet bare{TOLines()};
+    for (qsizetype k = 1; k < model.size(); ++k) {
+        const int kind = model[k][1].LineGroupUseType;
+        if (kind == kEleObjectKind || (kind >= kSupportKind && kind <= kSupportKind + 12))
+            bare.append(model[k]);
+    }
+    return resultant(model) - resultant(bare);
+}
+
+double Applied(const TOLinesSet& model)
+{
+    double s = 0;
+    for (qsizetype k = 1; k < model.size(); ++k) {
+        const TOLines& o = model[k];
+        if (o[1].LineGroupUseType == kJointLoadKind)
+            for (qsizetype i = 1; i < o.size(); ++i)
+                s += GetLineValue(o[i], QStringLiteral("p=")) * (o[i].Points[1].Y < o[i].Points[0].Y ? 1 : -1);
+        else if (o[1].LineGroupUseType == kDistributedLoadKind)
+            s += GetLineValue(o[1], QStringLiteral("q=")) * GetLineLength(o[1]);
+    }
+    return s;
+}
+
+} // namespace
+
+TEST_F(ModeTemplates, SupportModelsOnTheTemplatesCarryWhatIsPutOnThem)
+{
+    struct Case
+    {
+        int page, model;
+        std::function<TOLinesSet(TCalculateModel&)> build;
+        const char* name;
+    };
+    const QList<Case> cases{
+        {17, 1, [](TCalculateModel& m) { return m.GetMaxSmallHorBeamCalculationModel(1.6, 0.4); }, "small 1"},
+        {17, 1, [](TCalculateModel& m) { return m.GetMaxEleOlinesCalculationModel(1.6, 0.4); }, "main 1"},
+        {17, 1, [](TCalculateModel& m) { return m.GetMaxBigHorBeamCalculationModel(1.6, 0.4); }, "big 1"},
+        {17, 1, [](TCalculateModel& m) { return m.GetCalculateModelOfAllZDMSection(1.6, 0.4); }, "profile 1"},
+        {21, 2, [](TCalculateModel& m) { return m.GetMaxSmallHorBeamCalculationModel(1.6, 0.4); }, "small 2"},
+        {23, 3, [](TCalculateModel& m) { return m.GetMaxWedgeEleOlinesCalculationModel(0.6, 0.4); }, "wedge 3"},
+        {23, 3,
+         [](TCalculateModel& m) { return m.GetMaxSmallHorBeamCalculationModelWhenWedgeEleOlinesExist(0.6, 0.4); },
+         "wedge small 3"},
+        {23, 4, [](TCalculateModel& m) { return m.GetMaxWedgeEleOlinesCalculationModel(0.6, 0.4); }, "wedge 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            TemplateSupport s(c.page, c.model);
+            const TOLinesSet model = c.build(s);
+            const double applied = Applied(model);
+            EXPECT_GT(applied, 1);
+            EXPECT_NEAR(Carried(model), applied, applied * 1e-3);
+        } catch (const TarvolaError& e) {
+            ADD_FAILURE() << qPrintable(e.message());
+        }
+    }
 }
