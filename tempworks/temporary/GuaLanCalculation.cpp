@@ -1,0 +1,322 @@
+#include "temporary/GuaLanCalculation.h"
+
+#include "analysis/FrameAnalysis.h"
+#include "builders/EleNumbering.h"
+#include "kernel/LineConstruct.h"
+#include "kernel/LineOffset.h"
+#include "kernel/LineTests.h"
+#include "kernel/LineTransform.h"
+#include "lines/LineIntersections.h"
+#include "lines/OlinesChains.h"
+#include "lines/OlinesOrdering.h"
+#include "loads/LoadRegions.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "place/OlinesPlace.h"
+#include "records/NumberText.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+#include "records/TarvolaError.h"
+
+#include <cmath>
+
+namespace {
+
+[[noreturn]] void Fail(const char16_t* message) { throw TarvolaError(QString::fromUtf16(message)); }
+
+qsizetype Count(const TOLinesSet& s) { return s.size() - 1; }
+
+int Code(const TOLines& o) { return o.size() > 1 ? int(std::lround(GetLineValue(o[1], QStringLiteral("TZX=")))) : -1; }
+
+// The lines of every object of the set as one object, ordered from the left.
+TOLines JoinedFromLeft(const TOLinesSet& s)
+{
+    TOLines all{TLine()};
+    for (qsizetype i = 1; i < s.size(); ++i)
+        all.append(s[i].mid(1));
+    return GetArrangedOlinesFromLeft(all);
+}
+
+TLine Vertical(double x, double yTop, double len) { return GetLineFromTwoPoint({x, yTop}, {x, yTop - len}); }
+
+// A vertical line lengthened by d at both ends.
+TLine Lengthened(const TLine& l, double d) { return ExtendLine(l, d, d); }
+
+double X(const TLine& l) { return GetLineStartPoint(l).X; }
+
+// The top edge of an object's box from left to right.
+TLine TopEdge(const TOLines& o)
+{
+    const TOlinesLimit lim = GetOlinesVisibleLimit(o);
+    return GetLineFromTwoPoint({lim.MinX, lim.MaxY}, {lim.MaxX, lim.MaxY});
+}
+
+// Supports at the indicator lines, a fixed hinge at the leftmost; the
+// elements split there; only the outermost two supports kept.
+TOLinesSet RestingModel(const TOLines& ele, TOLines indicators)
+{
+    indicators = GetArrangedOlinesFromLeft(indicators);
+    TOLinesSet supports = CreateSupportsAtIndicatorLines(ele, indicators);
+    if (Count(supports) < 2)
+        throw TarvolaError(QStringLiteral("计算模型支座少于2个，模型布置不合理，操作失败"));
+    const TOLines split = SortAndNumberEleOlines(SplitEleOlinesAtSupports(supports, ele), false);
+    return TOLinesSet{TOLines(), split, supports[1], supports.last()};
+}
+
+} // namespace
+
+TGuaLanCalculation::TGuaLanCalculation(const TOLinesSet&) : TManTangCalculate(TOLines()) { JianJu = 20; }
+
+TOLinesSet TGuaLanCalculation::GetOlinesSetOfTZX(int code) const
+{
+    TOLinesSet r{TOLines()};
+    for (const TOLinesSet* s : {&FELeOlinesSet, &FO160OlinesSet})
+        for (qsizetype i = 1; i < s->size(); ++i)
+            if (Code(s->at(i)) == code)
+                r.append(s->at(i));
+    return r;
+}
+
+void TGuaLanCalculation::SetELeOlinesSet(const TOLinesSet& s)
+{
+    FELeOlinesSet = s;
+    const char16_t* const exactlyOne[] = {
+        u"没有或有多个主构架模型，只能有一个模型，操作失败",
+        u"没有或有多个前上、下横梁及吊杆模型，只能有一个模型，操作失败",
+        u"没有或有多个后下横梁及吊杆模型，只能有一个模型，操作失败",
+        u"没有或有多个主构架横联模型，只能有一个模型，操作失败"};
+    for (int code = 1; code <= 4; ++code)
+        if (Count(GetOlinesSetOfTZX(code)) != 1)
+            Fail(exactlyOne[code - 1]);
+    FRearEleOlines = GetOlinesSetOfTZX(3)[1];
+
+    // The bracing centred on the section top: its crossings just below its
+    // top edge are the main frames, one per web.
+    FZhuGouJiaHengLianEleOlines = AlignOlinesTopCenterTo(GetOlinesSetOfTZX(4)[1], SectionOlines());
+    const TLine top = TopEdge(FZhuGouJiaHengLianEleOlines);
+    const TLine cut = Lengthened(GetParallelLine(top, -0.02), 10); // left of a rightward line is up
+    TPointsSet sorted{TUserDefPoint()};
+    GetArrangedNoSamePointsSet(GetLineOlinesIntersectionPoints(cut, FZhuGouJiaHengLianEleOlines), sorted);
+    if (sorted.size() - 1 != Count(CellOlinesSet()) + 1)
+        Fail(u"主构架横联不符合挂篮主构架横联布置规则，操作失败");
+    FmainFrameVerOlines = TOLines{TLine()};
+    for (qsizetype k = 1; k < sorted.size(); ++k)
+        FmainFrameVerOlines.append(Vertical(sorted[k].X, sorted[k].Y, 1.2));
+
+    if (Count(GetOlinesSetOfTZX(5)) > 1)
+        Fail(u"有多个主构架斜联模型，可以没有或只能有一个模型，操作失败");
+    if (Count(GetOlinesSetOfTZX(6)) != 1)
+        Fail(u"没有或有多个底模纵梁模型，只能有一个模型，操作失败");
+    if (Count(GetOlinesSetOfTZX(7)) != 1)
+        Fail(u"没有或有多个内滑梁模型，只能有一个梁模型，操作失败");
+    if (Count(GetOlinesSetOfTZX(8)) != 1)
+        Fail(u"没有或有多个外滑梁模型，只能有一个模型，操作失败");
+    FDmzlEleOlines = GetOlinesSetOfTZX(6)[1];
+    FNeHuaLiangEleOlines = GetOlinesSetOfTZX(7)[1];
+    FWaiHuaLiangEleOlines = GetOlinesSetOfTZX(8)[1];
+}
+
+void TGuaLanCalculation::SetO160OlinesSet(const TOLinesSet& s)
+{
+    FO160OlinesSet = s;
+    const qsizetype n = Count(CellOlinesSet());
+    if (Count(GetOlinesSetOfTZX(9)) != 2)
+        Fail(u"需要有两条横向布置的外滑梁位置线，操作失败");
+    if (Count(GetOlinesSetOfTZX(10)) != 2 * n)
+        Fail(u"横向布置的内滑梁位置线数量不是箱室数量的梁倍，操作失败");
+    if (Count(GetOlinesSetOfTZX(11)) != 3)
+        Fail(u"需要有三根纵向布置的吊杆位置线，操作失败");
+    if (Count(GetOlinesSetOfTZX(12)) <= 4 * n + 2)
+        Fail(u"底模纵梁截面位置线太少，操作失败");
+    if (Count(GetOlinesSetOfTZX(13)) != 2 * (n + 1))
+        Fail(u"腹板区域分割线的数量不等于2*（箱室数+1），操作失败");
+    if (Count(GetOlinesSetOfTZX(14)) != 2)
+        Fail(u"需要有2根主梁节段区域边界线，操作失败");
+    if (Count(GetOlinesSetOfTZX(15)) != 1)
+        Fail(u"需要有1根挂篮模板特征线，操作失败");
+
+    FSegBoundVerOlines = JoinedFromLeft(GetOlinesSetOfTZX(14));
+    FSegL = X(FSegBoundVerOlines[2]) - X(FSegBoundVerOlines[1]);
+    const TLine& w = GetOlinesSetOfTZX(15)[1][1];
+    FTemplateW = GetLineValue(w, QStringLiteral("GLW="));
+    FbtmTemplateW = GetLineValue(w, QStringLiteral("GLBtmW="));
+    FOutTemplateW = GetLineValue(w, QStringLiteral("GLOutW="));
+    FInnerTemplateW = GetLineValue(w, QStringLiteral("GLInW="));
+
+    FdmzlVerOlines = JoinedFromLeft(GetOlinesSetOfTZX(12));
+    FwebBoundVerOlines = JoinedFromLeft(GetOlinesSetOfTZX(13));
+    FZxDiaoGanBoundVerOlines = JoinedFromLeft(GetOlinesSetOfTZX(11));
+    for (qsizetype k = 1; k < FZxDiaoGanBoundVerOlines.size(); ++k)
+        FZxDiaoGanBoundVerOlines[k] = Lengthened(FZxDiaoGanBoundVerOlines[k], 100);
+    FInnerMoveBeamBoundVerOlines = JoinedFromLeft(GetOlinesSetOfTZX(10));
+    FOutMoveBeamBoundVerOlines = JoinedFromLeft(GetOlinesSetOfTZX(9));
+}
+
+double TGuaLanCalculation::K1() const
+{
+    return GetDouble(LoadArgLine().lineStr, QStringLiteral("K1="));
+}
+
+// The girder's line load over the new segment between two verticals.
+TOLines TGuaLanCalculation::Strip(const TLine& left, const TLine& right) const
+{
+    auto* self = const_cast<TGuaLanCalculation*>(this);
+    self->SetLeftBoundLine(Lengthened(FSegBoundVerOlines[1], 1000));
+    self->SetRightBoundline(Lengthened(FSegBoundVerOlines[2], 1000));
+    return GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(Lengthened(left, 1000), Lengthened(right, 1000), 0.6,
+                                                              0.2, false);
+}
+
+TOLinesSet TGuaLanCalculation::StringerStrips()
+{
+    SetCellCalculationType(2);
+    const TLine& first = FwebBoundVerOlines[1];
+    const TLine& last = FwebBoundVerOlines.last();
+    const TOLines bounds = TransferSupportVerOlinesToBoundVerOLinesBetweenTwoBoundVerLine(FdmzlVerOlines, first, last);
+    const double width = X(last) - X(first);
+    TOLinesSet strips{TOLines()};
+    double best = 0;
+    qsizetype bestAt = 0;
+    for (qsizetype k = 1; k + 1 < bounds.size(); ++k) {
+        TOLines strip = Strip(bounds[k], bounds[k + 1]);
+        const double w = X(bounds[k + 1]) - X(bounds[k]);
+        TOLines out;
+        AddToStripLoadOfOlines(strip, out, K1() * FbtmTemplateW * w / width / FSegL);
+        const double value = GetLoadValueOfRegion(out);
+        if (value > best) {
+            best = value;
+            bestAt = Count(strips) + 1;
+        }
+        strips.append(out);
+    }
+    if (bestAt > 0)
+        strips[bestAt][1].tag1 = int(bestAt);
+    return strips;
+}
+
+TOLinesSet TGuaLanCalculation::StringerModel()
+{
+    const TLine top = TopEdge(FDmzlEleOlines);
+    const char16_t* const missed[] = {u"第一根纵向吊杆未能悬吊底模纵梁，吊杆或底模纵梁布置不合理",
+                                      u"第二根纵向吊杆未能悬吊底模纵梁，吊杆或底模纵梁布置不合理"};
+    for (int h = 1; h <= 2; ++h)
+        if (GetLinesIntersectionPoints(top, FZxDiaoGanBoundVerOlines[h]).size() < 2)
+            Fail(missed[h - 1]);
+    // The hangers nearest each end of the stringer (strictly nearer wins).
+    const auto nearest = [this](double x) {
+        double d = 1000;
+        qsizetype at = 0;
+        for (qsizetype k = 1; k < FZxDiaoGanBoundVerOlines.size(); ++k)
+            if (std::abs(X(FZxDiaoGanBoundVerOlines[k]) - x) < d) {
+                d = std::abs(X(FZxDiaoGanBoundVerOlines[k]) - x);
+                at = k;
+            }
+        return FZxDiaoGanBoundVerOlines[at];
+    };
+    const TOLines indicators{TLine(), nearest(GetLineStartPoint(top).X), nearest(GetLineEndPoint(top).X),
+                             Lengthened(FSegBoundVerOlines[1], 100), Lengthened(FSegBoundVerOlines[2], 100)};
+    TOLinesSet model = RestingModel(FDmzlEleOlines, indicators);
+    FDmzlEleOlines = model[1];
+    return model;
+}
+
+TOLinesSet TGuaLanCalculation::LoadedModel(const TOLinesSet& model, const TOLines& strip) const
+{
+    TOLines ele;
+    const TOLinesSet loads = GetElementLoadOlinesSetUnderLineLoadOlines(strip, model[1], ele, 0.6);
+    TOLinesSet r{TOLines(), SortAndNumberEleOlines(ele, false)};
+    r.append(model.mid(2));
+    r.append(loads.mid(1));
+    return r;
+}
+
+TOLinesSet TGuaLanCalculation::GetDiMoZongLiangCalculationResult(int typ, QList<TOLinesSet>& resultOlinesSetSet)
+{
+    resultOlinesSetSet.clear();
+    const TOLinesSet strips = StringerStrips();
+    const TOLinesSet model = StringerModel();
+    QList<TOLines> used;
+    for (qsizetype k = 1; k < strips.size(); ++k)
+        if (typ != 0 || strips[k][1].tag1 == k)
+            used.append(strips[k]);
+    for (qsizetype k = 0; k < used.size(); ++k) {
+        TOLinesSet m = LoadedModel(model, used[k]);
+        MoveOlinesSetByOffset(m, 0, 3.0 * double(k));
+        resultOlinesSetSet.append(m);
+        FdmzlCalElOlinesSet.append(m.mid(1));
+    }
+    return PlaceOlinesSetOnNearestRectangle(FdmzlCalElOlinesSet, 1, JianJu);
+}
+
+void TGuaLanCalculation::StringerReactionLoads(TOLines& front, TOLines& rear)
+{
+    const double top = GetOlinesVisibleLimit(FdmzlVerOlines).MaxY;
+    front = TOLines{TLine()};
+    for (qsizetype k = 1; k < FdmzlVerOlines.size(); ++k)
+        front.append(Vertical(X(FdmzlVerOlines[k]), top, 1.2));
+    rear = front;
+    QList<TOLinesSet> models;
+    GetDiMoZongLiangCalculationResult(1, models);
+    // Stringer i stands under position line i: the strips run left to right
+    // between the same lines.
+    for (qsizetype i = 0; i < models.size() && i + 1 < front.size(); ++i) {
+        TOLines r = GetVerticalReactionOlines(CalculateFrameModel(models[i]), 1);
+        r = GetArrangedOlinesFromLeft(r);
+        if (r.size() - 1 != 2)
+            Fail(u"底模纵梁的支座反力个数不为2，模型布置不合理，操作失败");
+        SetLineValue(front[i + 1], QStringLiteral("p="), GetLineValue(r[2], QStringLiteral("p=")));
+        SetLineValue(rear[i + 1], QStringLiteral("p="), GetLineValue(r[1], QStringLiteral("p=")));
+    }
+    SetOlinesUseTypeExceptTextAndArrow(kJointLoadKind, front);
+    SetOlinesUseTypeExceptTextAndArrow(kJointLoadKind, rear);
+}
+
+TOLinesSet TGuaLanCalculation::GetHouHengLiangCaluclationModelOlinesSet()
+{
+    TOLines front, rear;
+    StringerReactionLoads(front, rear);
+    TOLines model = AlignOlinesTopCenterTo(FRearEleOlines, SectionOlines());
+
+    // Free ends of the vertical lines carry the supports.
+    TPointsSet ends{TUserDefPoint()};
+    for (qsizetype k = 1; k < model.size(); ++k) {
+        const TLine& l = model[k];
+        if (std::abs(GetLineStartPoint(l).X - GetLineEndPoint(l).X) > 1e-6)
+            continue;
+        for (const TUserDefPoint& p : {GetLineStartPoint(l), GetLineEndPoint(l)}) {
+            bool touched = false;
+            for (qsizetype j = 1; j < model.size() && !touched; ++j)
+                touched = j != k && (GetLineStartPoint(model[j]).EqualsTo(p, 1e-4) ||
+                                     GetLineEndPoint(model[j]).EqualsTo(p, 1e-4) ||
+                                     IsPointOnLineOrArc(p, model[j]));
+            if (!touched)
+                ends.append(p);
+        }
+    }
+    TPointsSet sorted{TUserDefPoint()};
+    GetArrangedNoSamePointsSet(ends, sorted);
+    TOLinesSet supports{TOLines()};
+    for (qsizetype k = 1; k < sorted.size(); ++k) {
+        TLine s = Vertical(sorted[k].X, sorted[k].Y, 0.5);
+        s.LineGroupUseType = kSupportKind;
+        SetLineValue(s, QStringLiteral("r1="), 1);
+        SetLineValue(s, QStringLiteral("supportType="), 2);
+        SetLineValue(s, QStringLiteral("r2="), 1);
+        supports.append(TOLines{TLine(), s});
+    }
+
+    // The rear loads stand 2 above the beam, one object per stringer.
+    TOLines aligned = AlignOlinesTopCenterTo(rear, model);
+    TOLinesSet loads{TOLines()};
+    for (qsizetype k = 1; k < aligned.size(); ++k) {
+        loads.append(TOLines{TLine(), MoveLineByOffset(aligned[k], 0, 2)});
+    }
+    model = SplitEleOlinesAtCrossLines(model, loads);
+    model = SortAndNumberEleOlines(model, false);
+    for (qsizetype k = 1; k < model.size(); ++k)
+        SetLineValue(model[k], QStringLiteral("TZX="), 0);
+    TOLinesSet r{TOLines(), model};
+    r.append(loads.mid(1));
+    r.append(supports.mid(1));
+    return r;
+}
