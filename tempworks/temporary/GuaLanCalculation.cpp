@@ -320,3 +320,107 @@ TOLinesSet TGuaLanCalculation::GetHouHengLiangCaluclationModelOlinesSet()
     r.append(supports.mid(1));
     return r;
 }
+
+TOLinesSet TGuaLanCalculation::SlidingModel(const TOLines& ele, bool inner, bool travelling) const
+{
+    const TLine top = TopEdge(ele);
+    const char16_t* const missed[2][3] = {
+        {u"第一根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理", u"第二根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理",
+         u"第三根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理"},
+        {u"第一根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理", u"第二根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理",
+         u"第三根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理"}};
+    if (!travelling)
+        for (int h = 1; h <= 3; ++h)
+            if (GetLinesIntersectionPoints(top, FZxDiaoGanBoundVerOlines[h]).size() < 2)
+                Fail(missed[inner ? 1 : 0][h - 1]);
+    const TLine seg1 = Lengthened(FSegBoundVerOlines[1], 100), seg2 = Lengthened(FSegBoundVerOlines[2], 100);
+    if (travelling)
+        return RestingModel(ele, TOLines{TLine(), FZxDiaoGanBoundVerOlines[1], FZxDiaoGanBoundVerOlines[3], seg1, seg2});
+    // Both beams keep the elements with an end strictly left of hanger 2:
+    // the part resting on hangers 1 and 2, without the element that starts
+    // at hanger 2.
+    const double x2 = X(FZxDiaoGanBoundVerOlines[2]);
+    TOLines kept{TLine()};
+    for (qsizetype k = 1; k < ele.size(); ++k)
+        if (std::min(GetLineStartPoint(ele[k]).X, GetLineEndPoint(ele[k]).X) < x2 - 1e-6)
+            kept.append(ele[k]);
+    kept = SortAndNumberEleOlines(kept, false);
+    return RestingModel(kept, TOLines{TLine(), FZxDiaoGanBoundVerOlines[1], FZxDiaoGanBoundVerOlines[2], seg1, seg2});
+}
+
+TOLines TGuaLanCalculation::SlidingStrip(const TLine& left, const TLine& right, double girderFactor, double formwork,
+                                         bool travelling)
+{
+    TOLines strip = Strip(left, right), scaled, out;
+    // A travelling beam moves the formwork alone: the segment's concrete
+    // hangs on its tendons by then.
+    ScaleStripLoadOfOlines(strip, scaled, travelling ? 0 : girderFactor);
+    AddToStripLoadOfOlines(scaled, out, formwork);
+    return out;
+}
+
+TOLinesSet TGuaLanCalculation::GetWaiHuaLiangCaluclationModelOlinesSet(TOLinesSet& resultOlinesSet)
+{
+    const TLine left = GetOlinesLeftLine(SectionOlines());
+    const double formwork = K1() * FOutTemplateW / 2 / FSegL;
+    const TOLinesSet working =
+        LoadedModel(SlidingModel(FWaiHuaLiangEleOlines, false, false),
+                    SlidingStrip(left, FwebBoundVerOlines[1], 1, formwork, false));
+    FWaiHuaLiangCalElOlinesSet.append(working.mid(1));
+    resultOlinesSet = working;
+    TOLinesSet moving = GetWaiHuaLiangCaluclationModelOlinesSetMove();
+    const TLine top = TopEdge(working[1]);
+    const TLine own = GetOlinesSetTopLine(moving);
+    MoveOlinesSetByOffset(moving, GetLineEndPoint(top).X + 4 - GetOlinesSetVisibleLimit(moving).MinX,
+                          GetLineStartPoint(top).Y - GetLineStartPoint(own).Y);
+    FWaiHuaLiangCalElOlinesSet.append(moving.mid(1));
+    return PlaceOlinesSetOnNearestRectangle(FWaiHuaLiangCalElOlinesSet, 1, JianJu);
+}
+
+TOLinesSet TGuaLanCalculation::GetWaiHuaLiangCaluclationModelOlinesSetMove()
+{
+    const TLine left = GetOlinesLeftLine(SectionOlines());
+    const TOLinesSet moving = LoadedModel(SlidingModel(FWaiHuaLiangEleOlines, false, true),
+                                          SlidingStrip(left, FwebBoundVerOlines[1], 1, K1() * FOutTemplateW / 2 / FSegL, true));
+    FWaiHuaLiangCalElOlinesSetMove.append(moving.mid(1));
+    return FWaiHuaLiangCalElOlinesSetMove;
+}
+
+TOLinesSet TGuaLanCalculation::GetNeiHuaLiangCaluclationModelOlinesSet(int typ, QList<TOLinesSet>& resultOlinesSetSet)
+{
+    resultOlinesSetSet.clear();
+    SetCellCalculationType(1);
+    const qsizetype n = Count(CellOlinesSet());
+    const double formwork = K1() * FInnerTemplateW / double(n) / FSegL / 2;
+    QList<TOLines> strips;
+    double best = 0;
+    qsizetype bestAt = -1;
+    for (qsizetype c = 1; c <= n; ++c) {
+        strips.append(SlidingStrip(FwebBoundVerOlines[2 * c], FwebBoundVerOlines[2 * c + 1], 0.5, formwork, false));
+        const double v = GetLoadValueOfRegion(strips.last());
+        if (v > best) {
+            best = v;
+            bestAt = c - 1;
+        }
+    }
+    const TOLinesSet model = SlidingModel(FNeHuaLiangEleOlines, true, false);
+    qsizetype k = 0;
+    for (qsizetype c = 0; c < strips.size(); ++c) {
+        if (typ == 0 && c != bestAt)
+            continue;
+        TOLinesSet m = LoadedModel(model, strips[c]);
+        MoveOlinesSetByOffset(m, 0, 3.0 * double(k++));
+        resultOlinesSetSet.append(m);
+        FNeHuaLiangCalElOlinesSet.append(m.mid(1));
+    }
+    TOLinesSet moving = LoadedModel(SlidingModel(FNeHuaLiangEleOlines, true, true),
+                                    SlidingStrip(FwebBoundVerOlines[2], FwebBoundVerOlines[3], 0.5, formwork, true));
+    FNeHuaLiangCalElOlinesSetMove.append(moving.mid(1));
+    if (Count(FNeHuaLiangCalElOlinesSet) > 0) {
+        const TOlinesLimit all = GetOlinesSetVisibleLimit(FNeHuaLiangCalElOlinesSet);
+        const TOlinesLimit own = GetOlinesSetVisibleLimit(moving);
+        MoveOlinesSetByOffset(moving, all.MaxX + 5 - own.MinX, all.MinY - own.MinY);
+    }
+    FNeHuaLiangCalElOlinesSet.append(moving.mid(1));
+    return PlaceOlinesSetOnNearestRectangle(FNeHuaLiangCalElOlinesSet, 1, JianJu);
+}

@@ -30,6 +30,15 @@ public:
     // The rear lower cross beam with its hangers under the stringers' rear reactions.
     TOLinesSet GetHouHengLiangCaluclationModelOlinesSet();
 
+    // Outer sliding-beam models: the working state (also in resultOlinesSet)
+    // and, 4 to its right, the travelling state.
+    TOLinesSet GetWaiHuaLiangCaluclationModelOlinesSet(TOLinesSet& resultOlinesSet);
+    TOLinesSet GetWaiHuaLiangCaluclationModelOlinesSetMove();
+    // Inner sliding-beam models: typ 0 the most loaded cell, otherwise one per
+    // cell stacked 3 apart (each alone in resultOlinesSetSet), and the
+    // travelling state 5 to their right.
+    TOLinesSet GetNeiHuaLiangCaluclationModelOlinesSet(int typ, QList<TOLinesSet>& resultOlinesSetSet);
+
     // The stringer strips, left to right; the most loaded one has its
     // 1-based index in tag1 of its first line.
     TOLinesSet StringerStrips();
@@ -50,6 +59,14 @@ public:
 private:
     double K1() const;
     TOLines Strip(const TLine& left, const TLine& right) const;
+    // A sliding beam hung from the hangers: working (hangers 1 and 2, the
+    // elements with an end strictly left of hanger 2) or travelling (hangers 1
+    // and 3, the whole beam).
+    TOLinesSet SlidingModel(const TOLines& ele, bool inner, bool travelling) const;
+    // The strip of a sliding beam: the girder over the segment (halved for
+    // the inner beams) plus the formwork; travelling, the formwork only.
+    TOLines SlidingStrip(const TLine& left, const TLine& right, double girderFactor, double formwork,
+                         bool travelling);
     TOLinesSet LoadedModel(const TOLinesSet& model, const TOLines& strip) const;
 
     TOLinesSet FO160OlinesSet{TOLines()};
@@ -66,4 +83,6 @@ private:
     TOLines FDmzlEleOlines, FNeHuaLiangEleOlines, FWaiHuaLiangEleOlines, FZhuGouJiaHengLianEleOlines;
     TOLines FRearEleOlines;
     TOLinesSet FdmzlCalElOlinesSet{TOLines()};
+    TOLinesSet FWaiHuaLiangCalElOlinesSet{TOLines()}, FWaiHuaLiangCalElOlinesSetMove{TOLines()};
+    TOLinesSet FNeHuaLiangCalElOlinesSet{TOLines()}, FNeHuaLiangCalElOlinesSetMove{TOLines()};
 };

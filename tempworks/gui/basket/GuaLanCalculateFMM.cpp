@@ -104,7 +104,7 @@ TGuaLanCalculateFMM::TGuaLanCalculateFMM(QWidget* parent) : QDialog(parent)
     for (int k = 0; k < 7; ++k)
         grid->addWidget(calc[k], k / 2, k % 2);
     // The models of these members are not built yet.
-    for (QPushButton* b : {Button1, Button3, Button4, Button5})
+    for (QPushButton* b : {Button1, Button3})
         b->setEnabled(false);
 
     auto* bottom = new QHBoxLayout;
@@ -131,8 +131,11 @@ bool TGuaLanCalculateFMM::Button1Click(int tag)
         FeedGuaLanCalculation(calc, Olines);
         TOLinesSet models;
         QList<TOLinesSet> each;
+        TOLinesSet alone;
         switch (tag) {
         case 2: models = PlaceOlinesSetOnNearestRectangle(calc.GetHouHengLiangCaluclationModelOlinesSet(), 1, kPlaceGap); break;
+        case 4: models = calc.GetWaiHuaLiangCaluclationModelOlinesSet(alone); break;
+        case 5: models = calc.GetNeiHuaLiangCaluclationModelOlinesSet(RadioGroupItemIndex(), each); break;
         case 6: models = calc.GetDiMoZongLiangCalculationResult(RadioGroupItemIndex(), each); break;
         default: return;
         }

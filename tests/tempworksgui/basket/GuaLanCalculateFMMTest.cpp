@@ -70,6 +70,8 @@ struct TBasketLayout
     int ElementModels = 8;
     int StringerLines = 7;
     bool BracingCrossedOnce = false;
+    // The sliding beams drawn in two pieces meeting at hanger 2.
+    bool SplitSlidingBeams = false;
 
     TOLinesSet Objects() const
     {
@@ -106,8 +108,8 @@ struct TBasketLayout
             BracingCrossedOnce ? Model(4, {L(20, 3, 26, 3), L(20, 3, 20, 2)})
                                : Model(4, {L(20, 3, 26, 3), L(20, 3, 20, 2), L(26, 3, 26, 2)}),
             Model(6, {L(6.5, -3, 12, -3)}),
-            Model(7, {L(6.5, -3.5, 12, -3.5)}),
-            Model(8, {L(6.5, -4, 12, -4)}),
+            SplitSlidingBeams ? Model(7, {L(6.5, -3.5, 9, -3.5), L(9, -3.5, 12, -3.5)}) : Model(7, {L(6.5, -3.5, 12, -3.5)}),
+            SplitSlidingBeams ? Model(8, {L(6.5, -4, 9, -4), L(9, -4, 12, -4)}) : Model(8, {L(6.5, -4, 12, -4)}),
             Model(5, {L(6, -5, 12, -5)}),
         };
         for (int k = 0; k < ElementModels; ++k)
@@ -294,6 +296,51 @@ TEST_F(BasketCalculationForm, RearCrossBeamCarriesEachStringerReactionOnce)
     EXPECT_GT(handed, 0);
     EXPECT_NEAR(held(TOLinesSet{TOLines()} + rear) - held(unloaded), handed, 1e-6 * handed);
     EXPECT_NEAR(GetOlinesSetVisibleLimit(rear).MinY, 40, 1e-6);
+}
+
+TEST_F(BasketCalculationForm, SlidingBeamsWorkingOnHangersOneAndTwoTravellingWithTheFormworkOnly)
+{
+    TBasketLayout layout;
+    layout.SplitSlidingBeams = true;
+    Put(layout);
+    // K1 1.2; outer formwork 40 over two beams, inner 20 over the one cell's
+    // two beams, on the segment of 3.
+    const struct
+    {
+        QPushButton* TGuaLanCalculateFMM::*button;
+        const char* name;
+        double formwork;
+    } beams[] = {{&TGuaLanCalculateFMM::Button4, "outer", 1.2 * 40 / 2 / 3},
+                 {&TGuaLanCalculateFMM::Button5, "inner", 1.2 * 20 / 1 / 3 / 2}};
+    for (const auto& b : beams) {
+        SCOPED_TRACE(b.name);
+        before = GetMylinesOlinesSet().size();
+        Click(b.button, true);
+        ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+        const QList<TOLinesSet> models = Models(TOLinesSet{TOLines()} + Added());
+        ASSERT_EQ(models.size(), 2); // working, then travelling to its right
+        const TOlinesLimit working = GetOlinesVisibleLimit(models[0][1]);
+        const TOlinesLimit travelling = GetOlinesVisibleLimit(models[1][1]);
+        // Working: from the rear end to hanger 2 (2.5 long); travelling: the whole beam.
+        EXPECT_NEAR(working.MaxX - working.MinX, 2.5, 1e-9);
+        EXPECT_NEAR(travelling.MaxX - travelling.MinX, 5.5, 1e-9);
+        EXPECT_GT(travelling.MinX, working.MaxX);
+        // The travelling beam carries the formwork alone, the working one the concrete too.
+        const auto loadsOf = [](const TOLinesSet& m) {
+            QList<double> q;
+            for (qsizetype k = 1; k < m.size(); ++k)
+                if (m[k][1].LineGroupUseType == kDistributedLoadKind)
+                    q.append(GetLineValue(m[k][1], QStringLiteral("q=")));
+            return q;
+        };
+        const QList<double> moving = loadsOf(models[1]), cast = loadsOf(models[0]);
+        ASSERT_FALSE(moving.isEmpty());
+        ASSERT_FALSE(cast.isEmpty());
+        for (double q : moving)
+            EXPECT_NEAR(q, b.formwork, 0.01);
+        for (double q : cast)
+            EXPECT_GT(q, b.formwork + 1);
+    }
 }
 
 } // namespace
