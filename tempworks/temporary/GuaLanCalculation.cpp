@@ -9,9 +9,12 @@
 #include "lines/LineIntersections.h"
 #include "lines/OlinesChains.h"
 #include "lines/OlinesOrdering.h"
+#include "lines/PolylineEdit.h"
 #include "loads/LoadRegions.h"
 #include "objects/GeoObjects.h"
+#include "frames/BoundFrames.h"
 #include "objects/GeoPrimitives.h"
+#include "pagestore/PageStoreUpdates.h"
 #include "place/OlinesPlace.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
@@ -88,6 +91,8 @@ void TGuaLanCalculation::SetELeOlinesSet(const TOLinesSet& s)
     for (int code = 1; code <= 4; ++code)
         if (Count(GetOlinesSetOfTZX(code)) != 1)
             Fail(exactlyOne[code - 1]);
+    FMainEleOlines = GetOlinesSetOfTZX(1)[1];
+    FFrontEleOlines = GetOlinesSetOfTZX(2)[1];
     FRearEleOlines = GetOlinesSetOfTZX(3)[1];
 
     // The bracing centred on the section top: its crossings just below its
@@ -271,6 +276,146 @@ void TGuaLanCalculation::StringerReactionLoads(TOLines& front, TOLines& rear)
     SetOlinesUseTypeExceptTextAndArrow(kJointLoadKind, rear);
 }
 
+namespace {
+
+// The right reaction of a model that must rest on exactly two supports.
+double RightReaction(const TOLinesSet& model, const char16_t* message)
+{
+    TOLines r = GetVerticalReactionOlines(CalculateFrameModel(model), 1);
+    r = GetArrangedOlinesFromLeft(r);
+    if (r.size() - 1 != 2)
+        Fail(message);
+    return GetLineValue(r[2], QStringLiteral("p="));
+}
+
+// Each line of loads made one object, aligned on the beam and raised by 2,
+// then joined to the elements.
+TOLinesSet JoinLoads(TOLines& ele, const TOLines& loads, const TOLines& beam)
+{
+    const TOLines aligned = AlignOlinesTopCenterTo(loads, beam);
+    TOLinesSet r{TOLines()};
+    for (qsizetype k = 1; k < aligned.size(); ++k)
+        r.append(TOLines{TLine(), MoveLineByOffset(aligned[k], 0, 2)});
+    ele = SplitEleOlinesAtCrossLines(ele, r);
+    return r;
+}
+
+TLine SupportLine(const TUserDefPoint& p, int type)
+{
+    TLine s = Vertical(p.X, p.Y, 0.5);
+    s.LineGroupUseType = kSupportKind;
+    SetLineValue(s, QStringLiteral("supportType="), type);
+    SetLineValue(s, type == 2 ? QStringLiteral("r1=") : QStringLiteral("r2="), 1);
+    SetLineValue(s, QStringLiteral("r2="), 1);
+    return s;
+}
+
+} // namespace
+
+TOLines TGuaLanCalculation::SlidingReactionLoads()
+{
+    const double top = GetOlinesVisibleLimit(FOutMoveBeamBoundVerOlines).MaxY;
+    TOLines outer{TLine()}, inner{TLine()};
+    for (qsizetype k = 1; k < FOutMoveBeamBoundVerOlines.size(); ++k)
+        outer.append(Vertical(X(FOutMoveBeamBoundVerOlines[k]), top, 1.2));
+    for (qsizetype k = 1; k < FInnerMoveBeamBoundVerOlines.size(); ++k)
+        inner.append(Vertical(X(FInnerMoveBeamBoundVerOlines[k]), top, 1.2));
+
+    TOLinesSet outerModel;
+    GetWaiHuaLiangCaluclationModelOlinesSet(outerModel);
+    const double po = RightReaction(outerModel, u"外滑梁的支座反力个数不为2，模型布置不合理，操作失败");
+    for (qsizetype k = 1; k < outer.size(); ++k)
+        SetLineValue(outer[k], QStringLiteral("p="), po);
+    QList<TOLinesSet> cells;
+    GetNeiHuaLiangCaluclationModelOlinesSet(1, cells);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const double pi = RightReaction(cells[i], u"内滑梁的支座反力个数不为2，模型布置不合理，操作失败");
+        for (qsizetype k : {2 * i + 1, 2 * i + 2})
+            if (k < inner.size())
+                SetLineValue(inner[k], QStringLiteral("p="), pi);
+    }
+    TOLines all = inner;
+    all.append(outer.mid(1));
+    all = MoveOlinesByOffset(all, 0, 1.2);
+    SetOlinesUseTypeExceptTextAndArrow(kJointLoadKind, all);
+    // Ordering turns the lines upwards: run backwards, they point down again.
+    return GetReversedOlines(GetArrangedOlinesFromLeft(all));
+}
+
+TOLinesSet TGuaLanCalculation::GetQianHengLiangCaluclationModelOlinesSet()
+{
+    TOLines front, rear;
+    StringerReactionLoads(front, rear);
+    const TOLines sliding = SlidingReactionLoads();
+
+    TOLines ele = AlignOlinesTopCenterTo(FFrontEleOlines, SectionOlines());
+    // The main frames hold the upper beam where they stand.
+    TOLinesSet frames{TOLines()};
+    for (qsizetype k = 1; k < FmainFrameVerOlines.size(); ++k) {
+        TLine l = FmainFrameVerOlines[k];
+        l.LineGroupUseType = kJointLoadKind;
+        SetLineValue(l, QStringLiteral("p="), 10);
+        frames.append(TOLines{TLine(), l});
+    }
+    ele = SplitEleOlinesAtCrossLines(ele, frames);
+    TOLinesSet supports{TOLines()};
+    for (qsizetype k = 1; k < frames.size(); ++k)
+        supports.append(TOLines{TLine(), SupportLine(GetLineEndPoint(frames[k][1]), k == 1 ? 2 : 1)});
+
+    // Hangers cross the level through the middle of the box; the beams lie
+    // wholly above or below it.
+    const TLine level = Lengthened(GetOlinesTopLineAtCenter(ele), 100);
+    const double y = GetLineStartPoint(level).Y;
+    TOLines upper{TLine()}, lower{TLine()}, hangers{TLine()};
+    for (qsizetype k = 1; k < ele.size(); ++k) {
+        const double y1 = GetLineStartPoint(ele[k]).Y, y2 = GetLineEndPoint(ele[k]).Y;
+        if (y1 > y && y2 > y)
+            upper.append(ele[k]);
+        else if (y1 < y && y2 < y)
+            lower.append(ele[k]);
+        else
+            hangers.append(ele[k]);
+    }
+    const TOLinesSet stringerLoads = JoinLoads(lower, front, lower);
+    const TOLinesSet slidingLoads = JoinLoads(upper, sliding, upper);
+    TOLines all = upper;
+    all.append(lower.mid(1));
+    all.append(hangers.mid(1));
+    all = SortAndNumberEleOlines(all, false);
+    for (qsizetype k = 1; k < all.size(); ++k)
+        SetLineValue(all[k], QStringLiteral("TZX="), 0);
+    TOLinesSet r{TOLines(), all};
+    r.append(slidingLoads.mid(1));
+    r.append(stringerLoads.mid(1));
+    r.append(supports.mid(1));
+    return r;
+}
+
+TOLinesSet TGuaLanCalculation::GetMainFrameCaluclationModelOlinesSet()
+{
+    const TOLinesSet front = GetQianHengLiangCaluclationModelOlinesSet();
+    const TOLines reactions = GetVerticalReactionOlines(CalculateFrameModel(front), 1);
+    // The frame carries the larger of the cross beams' reactions.
+    double p = 0;
+    for (qsizetype k = 1; k < reactions.size(); ++k)
+        p = k == 1 ? GetLineValue(reactions[k], QStringLiteral("p="))
+                   : std::max(p, GetLineValue(reactions[k], QStringLiteral("p=")));
+    TOLines frame = FMainEleOlines;
+    TPointsSet cross = GetLineOlinesIntersectionPoints(GetOlinesRightLine(frame), frame);
+    if (cross.size() < 2)
+        Fail(u"主构架模型有问题");
+    TLine arrow = GetLineFromTwoPoint({cross[1].X, cross[1].Y + 1.2}, cross[1]);
+    arrow.LineGroupUseType = kJointLoadKind;
+    arrow.LineColor = 255;
+    SetLineValue(arrow, QStringLiteral("p="), p);
+    const TOLinesSet supports = GetSupportOlinesSetOnEleOlines(frame, GetMylinesOlinesSet());
+    for (qsizetype k = 1; k < frame.size(); ++k)
+        SetLineValue(frame[k], QStringLiteral("TZX="), 0);
+    TOLinesSet r{TOLines(), frame, TOLines{TLine(), arrow}};
+    r.append(supports.mid(1));
+    return PlaceOlinesSetOnNearestRectangle(r, 1, 4);
+}
+
 TOLinesSet TGuaLanCalculation::GetHouHengLiangCaluclationModelOlinesSet()
 {
     TOLines front, rear;
@@ -306,12 +451,8 @@ TOLinesSet TGuaLanCalculation::GetHouHengLiangCaluclationModelOlinesSet()
     }
 
     // The rear loads stand 2 above the beam, one object per stringer.
-    TOLines aligned = AlignOlinesTopCenterTo(rear, model);
-    TOLinesSet loads{TOLines()};
-    for (qsizetype k = 1; k < aligned.size(); ++k) {
-        loads.append(TOLines{TLine(), MoveLineByOffset(aligned[k], 0, 2)});
-    }
-    model = SplitEleOlinesAtCrossLines(model, loads);
+    const TOLines beam = model;
+    const TOLinesSet loads = JoinLoads(model, rear, beam);
     model = SortAndNumberEleOlines(model, false);
     for (qsizetype k = 1; k < model.size(); ++k)
         SetLineValue(model[k], QStringLiteral("TZX="), 0);

@@ -39,6 +39,15 @@ public:
     // travelling state 5 to their right.
     TOLinesSet GetNeiHuaLiangCaluclationModelOlinesSet(int typ, QList<TOLinesSet>& resultOlinesSetSet);
 
+    // The front upper and lower cross beams with their hangers, resting on
+    // the main frames, under the sliding beams' and stringers' front reactions.
+    TOLinesSet GetQianHengLiangCaluclationModelOlinesSet();
+    // The main frame under the front cross beams' larger reaction, on the
+    // page's supports of its elements.
+    TOLinesSet GetMainFrameCaluclationModelOlinesSet();
+    // Loads (kind 60) of the inner then outer sliding beams' front reactions.
+    TOLines SlidingReactionLoads();
+
     // The stringer strips, left to right; the most loaded one has its
     // 1-based index in tag1 of its first line.
     TOLinesSet StringerStrips();
@@ -81,7 +90,7 @@ private:
     double FTemplateW = 0, FbtmTemplateW = 0, FOutTemplateW = 0, FInnerTemplateW = 0;
     double FSegL = 0;
     TOLines FDmzlEleOlines, FNeHuaLiangEleOlines, FWaiHuaLiangEleOlines, FZhuGouJiaHengLianEleOlines;
-    TOLines FRearEleOlines;
+    TOLines FRearEleOlines, FFrontEleOlines, FMainEleOlines;
     TOLinesSet FdmzlCalElOlinesSet{TOLines()};
     TOLinesSet FWaiHuaLiangCalElOlinesSet{TOLines()}, FWaiHuaLiangCalElOlinesSetMove{TOLines()};
     TOLinesSet FNeHuaLiangCalElOlinesSet{TOLines()}, FNeHuaLiangCalElOlinesSetMove{TOLines()};

@@ -103,9 +103,6 @@ TGuaLanCalculateFMM::TGuaLanCalculateFMM(QWidget* parent) : QDialog(parent)
     QPushButton* const calc[] = {Button1, Button2, Button3, Button4, Button5, Button6, Button7};
     for (int k = 0; k < 7; ++k)
         grid->addWidget(calc[k], k / 2, k % 2);
-    // The models of these members are not built yet.
-    for (QPushButton* b : {Button1, Button3})
-        b->setEnabled(false);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -133,6 +130,8 @@ bool TGuaLanCalculateFMM::Button1Click(int tag)
         QList<TOLinesSet> each;
         TOLinesSet alone;
         switch (tag) {
+        case 1: models = PlaceOlinesSetOnNearestRectangle(calc.GetQianHengLiangCaluclationModelOlinesSet(), 1, kPlaceGap); break;
+        case 3: models = PlaceOlinesSetOnNearestRectangle(calc.GetMainFrameCaluclationModelOlinesSet(), 1, kPlaceGap); break;
         case 2: models = PlaceOlinesSetOnNearestRectangle(calc.GetHouHengLiangCaluclationModelOlinesSet(), 1, kPlaceGap); break;
         case 4: models = calc.GetWaiHuaLiangCaluclationModelOlinesSet(alone); break;
         case 5: models = calc.GetNeiHuaLiangCaluclationModelOlinesSet(RadioGroupItemIndex(), each); break;

@@ -100,13 +100,15 @@ struct TBasketLayout
         s.append(table);
 
         const QList<TOLines> models = {
-            Model(1, {L(6, -3, 12, -3), L(12, -3, 12, 1), L(6, -3, 12, 1)}),
-            Model(2, {L(19, -2, 27, -2), L(19, 3, 27, 3), L(20, -2, 20, 3), L(26, -2, 26, 3)}),
+            // The main frame: a triangle held at its rear, its tip at the front.
+            Model(1, {L(6, -3, 12, -3), L(6, -3, 6, 1), L(6, 1, 12, -3)}),
+            Model(2, {L(19, -2, 20, -2), L(20, -2, 26, -2), L(26, -2, 27, -2), L(19, 3, 20, 3), L(20, 3, 26, 3),
+                      L(26, 3, 27, 3), L(20, -2, 20, 3), L(26, -2, 26, 3)}),
             // The rear lower cross beam hung from two hangers with free tops.
             Model(3, {L(19.5, -1, 20, -1), L(20, -1, 26, -1), L(26, -1, 26.5, -1), L(20, -1, 20, 3), L(26, -1, 26, 3)}),
             // Portal bracing: two legs under one web each, or one leg only.
-            BracingCrossedOnce ? Model(4, {L(20, 3, 26, 3), L(20, 3, 20, 2)})
-                               : Model(4, {L(20, 3, 26, 3), L(20, 3, 20, 2), L(26, 3, 26, 2)}),
+            BracingCrossedOnce ? Model(4, {L(21, 3, 25, 3), L(21, 3, 21, 2)})
+                               : Model(4, {L(21, 3, 25, 3), L(21, 3, 21, 2), L(25, 3, 25, 2)}),
             Model(6, {L(6.5, -3, 12, -3)}),
             SplitSlidingBeams ? Model(7, {L(6.5, -3.5, 9, -3.5), L(9, -3.5, 12, -3.5)}) : Model(7, {L(6.5, -3.5, 12, -3.5)}),
             SplitSlidingBeams ? Model(8, {L(6.5, -4, 9, -4), L(9, -4, 12, -4)}) : Model(8, {L(6.5, -4, 12, -4)}),
@@ -115,6 +117,18 @@ struct TBasketLayout
         for (int k = 0; k < ElementModels; ++k)
             s.append(models[k]);
 
+        // The main frame's supports on the page: a hinge and a roller at its rear.
+        const auto support = [](double x, double y, int type) {
+            TLine l = L(x, y, x, y - 0.5);
+            l.LineGroupUseType = kSupportKind;
+            SetLineValue(l, QStringLiteral("supportType="), type);
+            SetLineValue(l, QStringLiteral("r2="), 1);
+            if (type == 2)
+                SetLineValue(l, QStringLiteral("r1="), 1);
+            return TOLines{TLine(), l};
+        };
+        s.append(support(6, 1, 2));
+        s.append(support(6, -3, 1));
         s.append(Feature(9, {L(19.7, -0.5, 19.7, 0)}));
         s.append(Feature(9, {L(26.3, -0.5, 26.3, 0)}));
         s.append(Feature(10, {L(22, -0.5, 22, 0)}));
@@ -217,7 +231,14 @@ TEST_F(BasketCalculationForm, LayoutsThatDoNotFitAreRefusedWithTheirMessage)
 TEST_F(BasketCalculationForm, WorstStringerIsTheMostLoadedAndAllAreStackedThreeApart)
 {
     Put(TBasketLayout());
-    Click(&TGuaLanCalculateFMM::Button6, true);
+    bool midasEnabled = true;
+    OpenKind(kBasketCalcKind, [&](TGuaLanCalculateFMM& fm) {
+        midasEnabled = fm.Button7->isEnabled(); // the 3D model button does nothing
+        fm.RadioAll->setChecked(true);
+        fm.Button6->click();
+        accepted = fm.result() == QDialog::Accepted;
+    });
+    EXPECT_FALSE(midasEnabled);
     ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
     const QList<TOLinesSet> all = Models(TOLinesSet{TOLines()} + Added());
     ASSERT_EQ(all.size(), 7); // one per stringer
@@ -294,7 +315,7 @@ TEST_F(BasketCalculationForm, RearCrossBeamCarriesEachStringerReactionOnce)
     for (double p : loads)
         handed += p;
     EXPECT_GT(handed, 0);
-    EXPECT_NEAR(held(TOLinesSet{TOLines()} + rear) - held(unloaded), handed, 1e-6 * handed);
+    EXPECT_NEAR(held(TOLinesSet{TOLines()} + rear) - held(unloaded), handed, 0.05); // reactions written to 0.01
     EXPECT_NEAR(GetOlinesSetVisibleLimit(rear).MinY, 40, 1e-6);
 }
 
@@ -341,6 +362,87 @@ TEST_F(BasketCalculationForm, SlidingBeamsWorkingOnHangersOneAndTwoTravellingWit
         for (double q : cast)
             EXPECT_GT(q, b.formwork + 1);
     }
+}
+
+TEST_F(BasketCalculationForm, FrontCrossBeamsAndMainFrameTakeTheReactionsHandedOn)
+{
+    Put(TBasketLayout());
+    TGuaLanCalculation calc;
+    FeedGuaLanCalculation(calc, PageObjectOfKind(kBasketCalcKind));
+    // The reactions handed on, solved here: stringers' front (right) ones,
+    // sliding beams' right ones (each outer one on both outer lines, each
+    // cell's on its two inner lines).
+    const auto right = [](const TOLinesSet& m) {
+        const TOLines r = GetVerticalReactionOlines(CalculateFrameModel(m), 1);
+        EXPECT_EQ(r.size(), 3);
+        const bool firstRight = GetLineStartPoint(r[1]).X > GetLineStartPoint(r[2]).X;
+        return GetLineValue(r[firstRight ? 1 : 2], QStringLiteral("p="));
+    };
+    QList<TOLinesSet> stringers, cells;
+    calc.GetDiMoZongLiangCalculationResult(1, stringers);
+    double expected = 0;
+    for (const TOLinesSet& m : stringers)
+        expected += right(m);
+    TOLinesSet outer;
+    TGuaLanCalculation outerCalc;
+    FeedGuaLanCalculation(outerCalc, PageObjectOfKind(kBasketCalcKind));
+    outerCalc.GetWaiHuaLiangCaluclationModelOlinesSet(outer);
+    expected += 2 * right(outer);
+    TGuaLanCalculation innerCalc;
+    FeedGuaLanCalculation(innerCalc, PageObjectOfKind(kBasketCalcKind));
+    innerCalc.GetNeiHuaLiangCaluclationModelOlinesSet(1, cells);
+    for (const TOLinesSet& m : cells)
+        expected += 2 * right(m);
+
+    Click(&TGuaLanCalculateFMM::Button1);
+    ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+    const TOLinesSet front = TOLinesSet{TOLines()} + Added();
+    EXPECT_NEAR(GetOlinesSetVisibleLimit(Added()).MinY, 40, 1e-6);
+    int loads = 0, supports = 0;
+    double handed = 0;
+    TOLinesSet unloaded{TOLines()};
+    for (qsizetype k = 1; k < front.size(); ++k) {
+        const int kind = front[k][1].LineGroupUseType;
+        loads += kind == kJointLoadKind;
+        supports += kind == kSupportKind;
+        if (kind == kJointLoadKind)
+            handed += GetLineValue(front[k][1], QStringLiteral("p="));
+        else
+            unloaded.append(front[k]);
+    }
+    EXPECT_EQ(loads, 7 + 4);
+    EXPECT_EQ(supports, 2);
+    EXPECT_NEAR(handed, expected, 1e-6 * expected);
+    // Statics: the main frames hold what the beams were handed, besides their weight.
+    const auto held = [](const TOLinesSet& model) {
+        const TOLines r = GetVerticalReactionOlines(CalculateFrameModel(model), 1);
+        double sum = 0, most = 0;
+        for (qsizetype k = 1; k < r.size(); ++k) {
+            sum += GetLineValue(r[k], QStringLiteral("p="));
+            most = std::max(most, GetLineValue(r[k], QStringLiteral("p=")));
+        }
+        return std::pair{sum, most};
+    };
+    // Reactions are written to 0.01.
+    EXPECT_NEAR(held(front).first - held(unloaded).first, handed, 0.05);
+
+    // The main frame takes the larger of the two main-frame reactions.
+    const double larger = held(front).second;
+    before = GetMylinesOlinesSet().size();
+    Click(&TGuaLanCalculateFMM::Button3);
+    ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+    const TOLinesSet frame = Added();
+    EXPECT_NEAR(GetOlinesSetVisibleLimit(frame).MinY, 40, 1e-6);
+    QList<double> arrows;
+    int frameSupports = 0;
+    for (const TOLines& o : frame) {
+        if (o[1].LineGroupUseType == kJointLoadKind)
+            arrows.append(GetLineValue(o[1], QStringLiteral("p=")));
+        frameSupports += o[1].LineGroupUseType == kSupportKind;
+    }
+    ASSERT_EQ(arrows.size(), 1);
+    EXPECT_NEAR(arrows[0], larger, 1e-9);
+    EXPECT_EQ(frameSupports, 2);
 }
 
 } // namespace
