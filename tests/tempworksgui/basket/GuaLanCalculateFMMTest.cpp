@@ -85,19 +85,8 @@ struct TBasketLayout
         box.append(ClosedChain({{21.5, 0.3}, {24.5, 0.3}, {24.5, 1.7}, {21.5, 1.7}}).mid(1));
         s.append(OfKind(box, kSectionKind));
         // The load table drawn right of the section.
-        TMyDrawGrid g;
-        const QStringList values = {"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"};
-        g.SetRowCount(int(values.size()) + 1);
-        g.SetColCount(2);
-        g.SetTextH(0.3);
-        g.SetDefaultRowHeight(0.6);
-        g.SetDefaultColWidth(3);
-        for (int r = 0; r < values.size(); ++r)
-            g.SetCells(r + 2, 2, values[r]);
-        g.LeftTopPoint = {40, 0};
-        TOLines table = g.GetGridOlines();
-        SetOlinesUseTypeExceptTextAndArrow(kStandardLoadTableKind, table);
-        s.append(table);
+        s.append(DrawnValueTable(kStandardLoadTableKind,
+                                 {"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"}, {40, 0}));
 
         const QList<TOLines> models = {
             // The main frame: a triangle held at its rear, its tip at the front.

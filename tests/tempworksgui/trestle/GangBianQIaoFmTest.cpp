@@ -31,6 +31,17 @@ TOLines Rectangle(double x0, double y0, double x1, double y1, int kind)
     return o;
 }
 
+// The four calculation buttons and the gap of their models above the frame.
+const struct
+{
+    QPushButton* TGangBianQIaoFm::*button;
+    const char* name;
+    double gap;
+} kMemberButtons[] = {{&TGangBianQIaoFm::Button1, "small-longitudinal", 15},
+                      {&TGangBianQIaoFm::Button2, "small-cross", 15},
+                      {&TGangBianQIaoFm::Button3, "main", 15},
+                      {&TGangBianQIaoFm::Button4, "big-cross", 10}};
+
 class TrestleForm : public DispatchedFormTest<TGangBianQIaoFm>
 {
 protected:
@@ -96,17 +107,8 @@ TEST_F(TrestleForm, EveryButtonRunsUnderVehicleAndCrawler)
     TTrestleFixture f;
     f.Build();
     PutTrestle(f);
-    const struct
-    {
-        QPushButton* TGangBianQIaoFm::*button;
-        const char* name;
-        double gap;
-    } buttons[] = {{&TGangBianQIaoFm::Button1, "small-longitudinal", 15},
-                   {&TGangBianQIaoFm::Button2, "small-cross", 15},
-                   {&TGangBianQIaoFm::Button3, "main", 15},
-                   {&TGangBianQIaoFm::Button4, "big-cross", 10}};
     for (const bool crawler : {false, true})
-        for (const auto& b : buttons) {
+        for (const auto& b : kMemberButtons) {
             SCOPED_TRACE(std::string(b.name) + (crawler ? " crawler" : " vehicle"));
             before = GetMylinesOlinesSet().size();
             Click(b.button, crawler);
@@ -169,15 +171,7 @@ TEST_F(TrestleForm, ReviewPicturesOfTheFourMemberModels)
     TTrestleFixture f;
     f.Build();
     PutTrestle(f);
-    const struct
-    {
-        QPushButton* TGangBianQIaoFm::*button;
-        const char* name;
-    } buttons[] = {{&TGangBianQIaoFm::Button1, "small-longitudinal"},
-                   {&TGangBianQIaoFm::Button2, "small-cross"},
-                   {&TGangBianQIaoFm::Button3, "main"},
-                   {&TGangBianQIaoFm::Button4, "big-cross"}};
-    for (const auto& b : buttons) {
+    for (const auto& b : kMemberButtons) {
         SCOPED_TRACE(b.name);
         before = GetMylinesOlinesSet().size();
         Click(b.button);
