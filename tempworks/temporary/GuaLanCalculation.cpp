@@ -83,11 +83,10 @@ TOLinesSet TGuaLanCalculation::GetOlinesSetOfTZX(int code) const
 void TGuaLanCalculation::SetELeOlinesSet(const TOLinesSet& s)
 {
     FELeOlinesSet = s;
-    const char16_t* const exactlyOne[] = {
-        u"没有或有多个主构架模型，只能有一个模型，操作失败",
-        u"没有或有多个前上、下横梁及吊杆模型，只能有一个模型，操作失败",
-        u"没有或有多个后下横梁及吊杆模型，只能有一个模型，操作失败",
-        u"没有或有多个主构架横联模型，只能有一个模型，操作失败"};
+    const char16_t* const exactlyOne[] = {u"没有或有多个主构架模型，只能有一个模型，操作失败",
+                                          u"没有或有多个前上、下横梁及吊杆模型，只能有一个模型，操作失败",
+                                          u"没有或有多个后下横梁及吊杆模型，只能有一个模型，操作失败",
+                                          u"没有或有多个主构架横联模型，只能有一个模型，操作失败"};
     for (int code = 1; code <= 4; ++code)
         if (Count(GetOlinesSetOfTZX(code)) != 1)
             Fail(exactlyOne[code - 1]);
@@ -157,10 +156,7 @@ void TGuaLanCalculation::SetO160OlinesSet(const TOLinesSet& s)
     FOutMoveBeamBoundVerOlines = JoinedFromLeft(GetOlinesSetOfTZX(9));
 }
 
-double TGuaLanCalculation::K1() const
-{
-    return GetDouble(LoadArgLine().lineStr, QStringLiteral("K1="));
-}
+double TGuaLanCalculation::K1() const { return GetDouble(LoadArgLine().lineStr, QStringLiteral("K1=")); }
 
 // The girder's line load over the new segment between two verticals.
 TOLines TGuaLanCalculation::Strip(const TLine& left, const TLine& right) const
@@ -168,8 +164,8 @@ TOLines TGuaLanCalculation::Strip(const TLine& left, const TLine& right) const
     auto* self = const_cast<TGuaLanCalculation*>(this);
     self->SetLeftBoundLine(Lengthened(FSegBoundVerOlines[1], 1000));
     self->SetRightBoundline(Lengthened(FSegBoundVerOlines[2], 1000));
-    return GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(Lengthened(left, 1000), Lengthened(right, 1000), 0.6,
-                                                              0.2, false);
+    return GetLineLoadOLinesOfZdmOlinesBetweenTwoVerticalLine(Lengthened(left, 1000), Lengthened(right, 1000), 0.6, 0.2,
+                                                              false);
 }
 
 TOLinesSet TGuaLanCalculation::StringerStrips()
@@ -432,8 +428,7 @@ TOLinesSet TGuaLanCalculation::GetHouHengLiangCaluclationModelOlinesSet()
             bool touched = false;
             for (qsizetype j = 1; j < model.size() && !touched; ++j)
                 touched = j != k && (GetLineStartPoint(model[j]).EqualsTo(p, 1e-4) ||
-                                     GetLineEndPoint(model[j]).EqualsTo(p, 1e-4) ||
-                                     IsPointOnLineOrArc(p, model[j]));
+                                     GetLineEndPoint(model[j]).EqualsTo(p, 1e-4) || IsPointOnLineOrArc(p, model[j]));
             if (!touched)
                 ends.append(p);
         }
@@ -465,18 +460,20 @@ TOLinesSet TGuaLanCalculation::GetHouHengLiangCaluclationModelOlinesSet()
 TOLinesSet TGuaLanCalculation::SlidingModel(const TOLines& ele, bool inner, bool travelling) const
 {
     const TLine top = TopEdge(ele);
-    const char16_t* const missed[2][3] = {
-        {u"第一根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理", u"第二根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理",
-         u"第三根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理"},
-        {u"第一根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理", u"第二根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理",
-         u"第三根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理"}};
+    const char16_t* const missed[2][3] = {{u"第一根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理",
+                                           u"第二根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理",
+                                           u"第三根纵向吊杆未能悬吊外滑梁，吊杆或外滑梁布置不合理"},
+                                          {u"第一根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理",
+                                           u"第二根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理",
+                                           u"第三根纵向吊杆未能悬吊内滑梁，吊杆或内滑梁布置不合理"}};
     if (!travelling)
         for (int h = 1; h <= 3; ++h)
             if (GetLinesIntersectionPoints(top, FZxDiaoGanBoundVerOlines[h]).size() < 2)
                 Fail(missed[inner ? 1 : 0][h - 1]);
     const TLine seg1 = Lengthened(FSegBoundVerOlines[1], 100), seg2 = Lengthened(FSegBoundVerOlines[2], 100);
     if (travelling)
-        return RestingModel(ele, TOLines{TLine(), FZxDiaoGanBoundVerOlines[1], FZxDiaoGanBoundVerOlines[3], seg1, seg2});
+        return RestingModel(ele,
+                            TOLines{TLine(), FZxDiaoGanBoundVerOlines[1], FZxDiaoGanBoundVerOlines[3], seg1, seg2});
     // Both beams keep the elements with an end strictly left of hanger 2:
     // the part resting on hangers 1 and 2, without the element that starts
     // at hanger 2.
@@ -504,9 +501,8 @@ TOLinesSet TGuaLanCalculation::GetWaiHuaLiangCaluclationModelOlinesSet(TOLinesSe
 {
     const TLine left = GetOlinesLeftLine(SectionOlines());
     const double formwork = K1() * FOutTemplateW / 2 / FSegL;
-    const TOLinesSet working =
-        LoadedModel(SlidingModel(FWaiHuaLiangEleOlines, false, false),
-                    SlidingStrip(left, FwebBoundVerOlines[1], 1, formwork, false));
+    const TOLinesSet working = LoadedModel(SlidingModel(FWaiHuaLiangEleOlines, false, false),
+                                           SlidingStrip(left, FwebBoundVerOlines[1], 1, formwork, false));
     FWaiHuaLiangCalElOlinesSet.append(working.mid(1));
     resultOlinesSet = working;
     TOLinesSet moving = GetWaiHuaLiangCaluclationModelOlinesSetMove();
@@ -521,8 +517,9 @@ TOLinesSet TGuaLanCalculation::GetWaiHuaLiangCaluclationModelOlinesSet(TOLinesSe
 TOLinesSet TGuaLanCalculation::GetWaiHuaLiangCaluclationModelOlinesSetMove()
 {
     const TLine left = GetOlinesLeftLine(SectionOlines());
-    const TOLinesSet moving = LoadedModel(SlidingModel(FWaiHuaLiangEleOlines, false, true),
-                                          SlidingStrip(left, FwebBoundVerOlines[1], 1, K1() * FOutTemplateW / 2 / FSegL, true));
+    const TOLinesSet moving =
+        LoadedModel(SlidingModel(FWaiHuaLiangEleOlines, false, true),
+                    SlidingStrip(left, FwebBoundVerOlines[1], 1, K1() * FOutTemplateW / 2 / FSegL, true));
     FWaiHuaLiangCalElOlinesSetMove.append(moving.mid(1));
     return FWaiHuaLiangCalElOlinesSetMove;
 }

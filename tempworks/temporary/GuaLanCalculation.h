@@ -74,8 +74,7 @@ private:
     TOLinesSet SlidingModel(const TOLines& ele, bool inner, bool travelling) const;
     // The strip of a sliding beam: the girder over the segment (halved for
     // the inner beams) plus the formwork; travelling, the formwork only.
-    TOLines SlidingStrip(const TLine& left, const TLine& right, double girderFactor, double formwork,
-                         bool travelling);
+    TOLines SlidingStrip(const TLine& left, const TLine& right, double girderFactor, double formwork, bool travelling);
     TOLinesSet LoadedModel(const TOLinesSet& model, const TOLines& strip) const;
 
     TOLinesSet FO160OlinesSet{TOLines()};

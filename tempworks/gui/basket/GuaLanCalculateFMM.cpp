@@ -41,9 +41,9 @@ TOLines OnlyOne(const TOLines& mode, int kind, const QString& message)
 
 void FeedGuaLanCalculation(TGuaLanCalculation& calc, const TOLines& mode)
 {
-    calc.SetBeamZdmOlines(OnlyOne(mode, kGirderProfileKind, QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
-    calc.SetSectionOlines(
-        OnlyOne(mode, kSectionKind, QStringLiteral("矩形框中必须有且只能有1个截面对象，操作失败")));
+    calc.SetBeamZdmOlines(
+        OnlyOne(mode, kGirderProfileKind, QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象")));
+    calc.SetSectionOlines(OnlyOne(mode, kSectionKind, QStringLiteral("矩形框中必须有且只能有1个截面对象，操作失败")));
     const TOLinesSet elements = GetOlinesSetOfUseTypeInFrame(mode, kEleObjectKind);
     if (elements.size() - 1 < 6)
         throw TarvolaError(QStringLiteral("矩形框中至少有6个杆件有限元对象，没有将不能计算，操作失败！"));
@@ -130,9 +130,15 @@ bool TGuaLanCalculateFMM::Button1Click(int tag)
         QList<TOLinesSet> each;
         TOLinesSet alone;
         switch (tag) {
-        case 1: models = PlaceOlinesSetOnNearestRectangle(calc.GetQianHengLiangCaluclationModelOlinesSet(), 1, kPlaceGap); break;
-        case 3: models = PlaceOlinesSetOnNearestRectangle(calc.GetMainFrameCaluclationModelOlinesSet(), 1, kPlaceGap); break;
-        case 2: models = PlaceOlinesSetOnNearestRectangle(calc.GetHouHengLiangCaluclationModelOlinesSet(), 1, kPlaceGap); break;
+        case 1:
+            models = PlaceOlinesSetOnNearestRectangle(calc.GetQianHengLiangCaluclationModelOlinesSet(), 1, kPlaceGap);
+            break;
+        case 3:
+            models = PlaceOlinesSetOnNearestRectangle(calc.GetMainFrameCaluclationModelOlinesSet(), 1, kPlaceGap);
+            break;
+        case 2:
+            models = PlaceOlinesSetOnNearestRectangle(calc.GetHouHengLiangCaluclationModelOlinesSet(), 1, kPlaceGap);
+            break;
         case 4: models = calc.GetWaiHuaLiangCaluclationModelOlinesSet(alone); break;
         case 5: models = calc.GetNeiHuaLiangCaluclationModelOlinesSet(RadioGroupItemIndex(), each); break;
         case 6: models = calc.GetDiMoZongLiangCalculationResult(RadioGroupItemIndex(), each); break;

@@ -77,10 +77,10 @@ struct TBasketLayout
     {
         TOLinesSet s{TOLines()};
         if (WithProfile)
-            s.append(OfKind(TBeamZDM::ForceOlinesToBeamZDM({TLine(), L(0, 1, 0, -4), L(12, 1, 12, -4), L(0, 0, 12, 0),
-                                                            L(0, -0.25, 12, -0.25), L(0, -1.7, 12, -1.7),
-                                                            L(0, -2, 12, -2)}),
-                            kGirderProfileKind));
+            s.append(
+                OfKind(TBeamZDM::ForceOlinesToBeamZDM({TLine(), L(0, 1, 0, -4), L(12, 1, 12, -4), L(0, 0, 12, 0),
+                                                       L(0, -0.25, 12, -0.25), L(0, -1.7, 12, -1.7), L(0, -2, 12, -2)}),
+                       kGirderProfileKind));
         TOLines box = ClosedChain({{20, 0}, {26, 0}, {26, 2}, {20, 2}});
         box.append(ClosedChain({{21.5, 0.3}, {24.5, 0.3}, {24.5, 1.7}, {21.5, 1.7}}).mid(1));
         s.append(OfKind(box, kSectionKind));
@@ -99,7 +99,8 @@ struct TBasketLayout
             BracingCrossedOnce ? Model(4, {L(21, 3, 25, 3), L(21, 3, 21, 2)})
                                : Model(4, {L(21, 3, 25, 3), L(21, 3, 21, 2), L(25, 3, 25, 2)}),
             Model(6, {L(6.5, -3, 12, -3)}),
-            SplitSlidingBeams ? Model(7, {L(6.5, -3.5, 9, -3.5), L(9, -3.5, 12, -3.5)}) : Model(7, {L(6.5, -3.5, 12, -3.5)}),
+            SplitSlidingBeams ? Model(7, {L(6.5, -3.5, 9, -3.5), L(9, -3.5, 12, -3.5)})
+                              : Model(7, {L(6.5, -3.5, 12, -3.5)}),
             SplitSlidingBeams ? Model(8, {L(6.5, -4, 9, -4), L(9, -4, 12, -4)}) : Model(8, {L(6.5, -4, 12, -4)}),
             Model(5, {L(6, -5, 12, -5)}),
         };

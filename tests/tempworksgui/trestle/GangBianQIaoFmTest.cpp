@@ -129,11 +129,12 @@ TEST_F(TrestleForm, AModeObjectOutsideEveryFrameStopsAtTheFirstSetter)
     TTrestleFixture f;
     f.Build();
     PutTrestle(f, false);
-    for (QPushButton* TGangBianQIaoFm::*button : {&TGangBianQIaoFm::Button1, &TGangBianQIaoFm::Button4,
-                                                  &TGangBianQIaoFm::Button6}) {
+    for (QPushButton* TGangBianQIaoFm::*button :
+         {&TGangBianQIaoFm::Button1, &TGangBianQIaoFm::Button4, &TGangBianQIaoFm::Button6}) {
         Click(button);
         EXPECT_FALSE(accepted);
-        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有或有多个主承重杆件有限元模型，操作失败！"));
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("没有或有多个主承重杆件有限元模型，操作失败！"));
         EXPECT_EQ(GetMylinesOlinesSet().size(), before);
     }
 }
