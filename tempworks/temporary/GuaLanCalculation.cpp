@@ -173,7 +173,13 @@ TOLinesSet TGuaLanCalculation::StringerStrips()
     SetCellCalculationType(2);
     const TLine& first = FwebBoundVerOlines[1];
     const TLine& last = FwebBoundVerOlines.last();
-    const TOLines bounds = TransferSupportVerOlinesToBoundVerOLinesBetweenTwoBoundVerLine(FdmzlVerOlines, first, last);
+    // Only the stringers between the outer web-region lines share the bottom slab.
+    TOLines between{TLine()};
+    for (qsizetype k = 1; k < FdmzlVerOlines.size(); ++k)
+        if (X(FdmzlVerOlines[k]) > X(first) && X(FdmzlVerOlines[k]) < X(last))
+            between.append(FdmzlVerOlines[k]);
+    FStringerBounds = TransferSupportVerOlinesToBoundVerOLinesBetweenTwoBoundVerLine(between, first, last);
+    const TOLines& bounds = FStringerBounds;
     const double width = X(last) - X(first);
     TOLinesSet strips{TOLines()};
     double best = 0;
@@ -252,21 +258,28 @@ TOLinesSet TGuaLanCalculation::GetDiMoZongLiangCalculationResult(int typ, QList<
 void TGuaLanCalculation::StringerReactionLoads(TOLines& front, TOLines& rear)
 {
     const double top = GetOlinesVisibleLimit(FdmzlVerOlines).MaxY;
-    front = TOLines{TLine()};
-    for (qsizetype k = 1; k < FdmzlVerOlines.size(); ++k)
-        front.append(Vertical(X(FdmzlVerOlines[k]), top, 1.2));
-    rear = front;
     QList<TOLinesSet> models;
     GetDiMoZongLiangCalculationResult(1, models);
-    // Stringer i stands under position line i: the strips run left to right
-    // between the same lines.
-    for (qsizetype i = 0; i < models.size() && i + 1 < front.size(); ++i) {
+    front = TOLines{TLine()};
+    rear = TOLines{TLine()};
+    // Model i belongs to strip i: the lines standing in that strip take its
+    // reactions, whatever their number in the list.
+    for (qsizetype i = 0; i < models.size() && i + 2 < FStringerBounds.size(); ++i) {
         TOLines r = GetVerticalReactionOlines(CalculateFrameModel(models[i]), 1);
         r = GetArrangedOlinesFromLeft(r);
         if (r.size() - 1 != 2)
             Fail(u"底模纵梁的支座反力个数不为2，模型布置不合理，操作失败");
-        SetLineValue(front[i + 1], QStringLiteral("p="), GetLineValue(r[2], QStringLiteral("p=")));
-        SetLineValue(rear[i + 1], QStringLiteral("p="), GetLineValue(r[1], QStringLiteral("p=")));
+        const double x0 = X(FStringerBounds[i + 1]), x1 = X(FStringerBounds[i + 2]);
+        for (qsizetype k = 1; k < FdmzlVerOlines.size(); ++k) {
+            const double x = X(FdmzlVerOlines[k]);
+            if (x < x0 - 1e-9 || x >= x1 - 1e-9)
+                continue;
+            TLine f = Vertical(x, top, 1.2), b = f;
+            SetLineValue(f, QStringLiteral("p="), GetLineValue(r[2], QStringLiteral("p=")));
+            SetLineValue(b, QStringLiteral("p="), GetLineValue(r[1], QStringLiteral("p=")));
+            front.append(f);
+            rear.append(b);
+        }
     }
     SetOlinesUseTypeExceptTextAndArrow(kJointLoadKind, front);
     SetOlinesUseTypeExceptTextAndArrow(kJointLoadKind, rear);

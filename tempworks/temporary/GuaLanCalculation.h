@@ -54,7 +54,9 @@ public:
     // The stringer's element model resting on its two outer indicator lines
     // (the hangers nearest its ends and the segment lines).
     TOLinesSet StringerModel();
-    // Front and rear stringer reaction loads (kind 60), one line per stringer.
+    // Front and rear stringer reaction loads (kind 60): each position line
+    // carries the reactions of the stringer whose strip holds it; a line
+    // outside every strip carries nothing and is left out.
     void StringerReactionLoads(TOLines& front, TOLines& rear);
 
     double JianJu = 20;
@@ -90,6 +92,7 @@ private:
     double FSegL = 0;
     TOLines FDmzlEleOlines, FNeHuaLiangEleOlines, FWaiHuaLiangEleOlines, FZhuGouJiaHengLianEleOlines;
     TOLines FRearEleOlines, FFrontEleOlines, FMainEleOlines;
+    TOLines FStringerBounds; // the bounds of the stringer strips, left to right
     TOLinesSet FdmzlCalElOlinesSet{TOLines()};
     TOLinesSet FWaiHuaLiangCalElOlinesSet{TOLines()}, FWaiHuaLiangCalElOlinesSetMove{TOLines()};
     TOLinesSet FNeHuaLiangCalElOlinesSet{TOLines()}, FNeHuaLiangCalElOlinesSetMove{TOLines()};

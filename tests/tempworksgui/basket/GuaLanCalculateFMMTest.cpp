@@ -70,6 +70,8 @@ struct TBasketLayout
     int ElementModels = 8;
     int StringerLines = 7;
     bool BracingCrossedOnce = false;
+    // A stringer line drawn first, left of the web region, that no strip holds.
+    bool StrayStringerLine = false;
     // The sliding beams drawn in two pieces meeting at hanger 2.
     bool SplitSlidingBeams = false;
 
@@ -125,6 +127,8 @@ struct TBasketLayout
         s.append(Feature(10, {L(24, -0.5, 24, 0)}));
         for (double x : {7.0, 9.0, 11.5})
             s.append(Feature(11, {L(x, -6, x, 2)}));
+        if (StrayStringerLine)
+            s.append(Feature(12, {L(19.9, -0.5, 19.9, 0)}));
         const double stringers[] = {20.5, 21.2, 22, 23, 24, 24.8, 25.5};
         for (int k = 0; k < StringerLines; ++k)
             s.append(Feature(12, {L(stringers[k], -0.5, stringers[k], 0)}));
@@ -252,7 +256,9 @@ TEST_F(BasketCalculationForm, WorstStringerIsTheMostLoadedAndAllAreStackedThreeA
 
 TEST_F(BasketCalculationForm, RearCrossBeamCarriesEachStringerReactionOnce)
 {
+    // The stray line would take stringer 1's load if loads were paired by index.
     TBasketLayout layout;
+    layout.StrayStringerLine = true;
     Put(layout);
     // The stringers' rear reactions, solved here from the stringer models.
     TGuaLanCalculation calc;
