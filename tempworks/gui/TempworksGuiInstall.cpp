@@ -1,6 +1,7 @@
 #include "TempworksGuiInstall.h"
 
 #include "bailey/GGBeiLeiFrmP.h"
+#include "basket/GuaLanCalculateFMM.h"
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
 #include "cable/KousuoFm.h"
@@ -33,6 +34,7 @@ void InstallTempworksGui()
     InstallManTangGridForm();
     InstallGGBeiLeiForm();
     InstallJiSuanMoShiForm();
+    InstallGuaLanCalculateForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
@@ -40,6 +42,7 @@ void UninstallTempworksGui()
 {
     UninstallGGBeiLeiForm();
     UninstallJiSuanMoShiForm();
+    UninstallGuaLanCalculateForm();
     UninstallManTangGridForm();
     UninstallMubanForm();
     UninstallGangBanZhuangObjectForm();

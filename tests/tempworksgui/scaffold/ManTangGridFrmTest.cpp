@@ -2,6 +2,7 @@
 // the transverse poles rebuilt from the spacing and densification tables
 // after a double click, and the initial layout that keeps the old poles when
 // a step fails.
+#include "ClosedOutlineFixture.h"
 #include "DispatchedFormFixture.h"
 #include "GalleryPick.h"
 #include "commands/RibbonRegisterCommand.h"
@@ -53,21 +54,7 @@ TOLines Section()
     return o;
 }
 
-TOLines Table(int kind, const QStringList& values)
-{
-    TMyDrawGrid g;
-    g.SetRowCount(int(values.size()) + 1);
-    g.SetColCount(2);
-    g.SetTextH(0.3);
-    g.SetDefaultRowHeight(0.6);
-    g.SetDefaultColWidth(3);
-    for (int r = 0; r < values.size(); ++r)
-        g.SetCells(r + 2, 2, values[r]);
-    g.LeftTopPoint = {20, 10};
-    TOLines o = g.GetGridOlines();
-    SetOlinesUseTypeExceptTextAndArrow(kind, o);
-    return o;
-}
+TOLines Table(int kind, const QStringList& values) { return DrawnValueTable(kind, values, {20, 10}); }
 
 TLine Member(const QString& name, const QString& arg)
 {

@@ -31,14 +31,27 @@ TOLines Rectangle(double x0, double y0, double x1, double y1, int kind)
     return o;
 }
 
+// The four calculation buttons and the gap of their models above the frame.
+const struct
+{
+    QPushButton* TGangBianQIaoFm::*button;
+    const char* name;
+    double gap;
+} kMemberButtons[] = {{&TGangBianQIaoFm::Button1, "small-longitudinal", 15},
+                      {&TGangBianQIaoFm::Button2, "small-cross", 15},
+                      {&TGangBianQIaoFm::Button3, "main", 15},
+                      {&TGangBianQIaoFm::Button4, "big-cross", 10}};
+
 class TrestleForm : public DispatchedFormTest<TGangBianQIaoFm>
 {
 protected:
-    // The trestle's objects inside a frame whose top is at 60.
-    void PutTrestle(const TTrestleFixture& f)
+    // The trestle's objects inside a frame whose top is at 60; the trestle
+    // object inside it too, or far outside.
+    void PutTrestle(const TTrestleFixture& f, bool inside = true)
     {
         TOLinesSet page{TOLines(), Rectangle(-20, -30, 130, 60, kRectangleKind),
-                        Rectangle(50, 50, 60, 55, kTrestleCalcKind)};
+                        inside ? Rectangle(50, 50, 60, 55, kTrestleCalcKind)
+                               : Rectangle(500, 500, 510, 505, kTrestleCalcKind)};
         for (const TOLinesSet* s : {&f.Elements, &f.Features, &f.Crawler, &f.Vehicle})
             for (qsizetype i = 1; i < s->size(); ++i)
                 page.append(s->at(i));
@@ -89,6 +102,43 @@ TEST_F(TrestleForm, EachButtonPutsItsModelAboveTheFrameAndCloses)
     EXPECT_EQ(PageObjectOfKind(kTrestleCalcKind)[1].lineStr, QString());
 }
 
+TEST_F(TrestleForm, EveryButtonRunsUnderVehicleAndCrawler)
+{
+    TTrestleFixture f;
+    f.Build();
+    PutTrestle(f);
+    for (const bool crawler : {false, true})
+        for (const auto& b : kMemberButtons) {
+            SCOPED_TRACE(std::string(b.name) + (crawler ? " crawler" : " vehicle"));
+            before = GetMylinesOlinesSet().size();
+            Click(b.button, crawler);
+            ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+            const TOLinesSet added = Added();
+            ASSERT_GT(added.size(), 1);
+            bool anyElement = false;
+            for (const TOLines& o : added)
+                anyElement = anyElement || o[1].LineGroupUseType == kEleObjectKind;
+            EXPECT_TRUE(anyElement);
+            // Placed above the frame's top at 60, whatever the load.
+            EXPECT_NEAR(GetOlinesSetVisibleLimit(added).MinY, 60 + b.gap, 1e-6);
+        }
+}
+
+TEST_F(TrestleForm, AModeObjectOutsideEveryFrameStopsAtTheFirstSetter)
+{
+    TTrestleFixture f;
+    f.Build();
+    PutTrestle(f, false);
+    for (QPushButton* TGangBianQIaoFm::*button :
+         {&TGangBianQIaoFm::Button1, &TGangBianQIaoFm::Button4, &TGangBianQIaoFm::Button6}) {
+        Click(button);
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("没有或有多个主承重杆件有限元模型，操作失败！"));
+        EXPECT_EQ(GetMylinesOlinesSet().size(), before);
+    }
+}
+
 TEST_F(TrestleForm, ALayoutThatDoesNotFitShowsItsMessageAndAppendsNothing)
 {
     TTrestleFixture f;
@@ -122,15 +172,7 @@ TEST_F(TrestleForm, ReviewPicturesOfTheFourMemberModels)
     TTrestleFixture f;
     f.Build();
     PutTrestle(f);
-    const struct
-    {
-        QPushButton* TGangBianQIaoFm::*button;
-        const char* name;
-    } buttons[] = {{&TGangBianQIaoFm::Button1, "small-longitudinal"},
-                   {&TGangBianQIaoFm::Button2, "small-cross"},
-                   {&TGangBianQIaoFm::Button3, "main"},
-                   {&TGangBianQIaoFm::Button4, "big-cross"}};
-    for (const auto& b : buttons) {
+    for (const auto& b : kMemberButtons) {
         SCOPED_TRACE(b.name);
         before = GetMylinesOlinesSet().size();
         Click(b.button);
