@@ -11,10 +11,8 @@
 // apart, 3 one panel), "Two=" 2 double layer, "JiaQiang=" 1 reinforcing
 // chords, "Simple=" 1 the simplified drawings (member numbers + 10).
 // A member drawing the reference project lacks is an empty piece.
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
-
-inline constexpr int kBeiLeiZdmKind = 155; // 钢管贝雷支架对象
-inline constexpr int kBeiLeiKind = 107;    // 贝雷梁对象
 
 class TBeileiProcess
 {

@@ -18,7 +18,6 @@ constexpr double kGusset = 0.1;
 
 int Rounded(const TLine& l, const char* key) { return int(std::lround(GetLineValue(l, QString::fromLatin1(key)))); }
 
-
 TOLines CapBeam(const TLine& data)
 {
     const double g = GetLineValue(data, QStringLiteral("jianJu=")) / 1000;
@@ -45,7 +44,8 @@ TOLines Gussets(const TLine& edge, double dy)
 {
     const TUserDefPoint a = edge.Points[0].X < edge.Points[1].X ? edge.ExtractPoint(0) : edge.ExtractPoint(1);
     const TUserDefPoint b = edge.Points[0].X < edge.Points[1].X ? edge.ExtractPoint(1) : edge.ExtractPoint(0);
-    return {TLine(), GetLineFromTwoPoint(a, {a.X + kGusset, a.Y + dy}), GetLineFromTwoPoint(b, {b.X - kGusset, b.Y + dy})};
+    return {TLine(), GetLineFromTwoPoint(a, {a.X + kGusset, a.Y + dy}),
+            GetLineFromTwoPoint(b, {b.X - kGusset, b.Y + dy})};
 }
 
 } // namespace
@@ -69,8 +69,14 @@ TOLinesSet TGangGuanLiZhuProcess::GetGangGuanLiZhuPartsSet(const TLine& data)
     const TOLines capBeam = CapBeam(data);
     if (capBeam.size() > 1)
         AlignOlinesToOlines(capBeam, topPlate, 0, -1, -1, cap);
-    TOLinesSet parts{TOLines(), cap, pipe, inner, topPlate, bottomPlate,
-                     Gussets(GetOlinesBottomLine(topPlate), -kGusset), Gussets(GetOlinesTopLine(bottomPlate), kGusset)};
+    TOLinesSet parts{TOLines(),
+                     cap,
+                     pipe,
+                     inner,
+                     topPlate,
+                     bottomPlate,
+                     Gussets(GetOlinesBottomLine(topPlate), -kGusset),
+                     Gussets(GetOlinesTopLine(bottomPlate), kGusset)};
     return parts;
 }
 
@@ -97,7 +103,7 @@ TOLines TGangGuanLiZhuProcess::GetVerticalOlinesOfGangGuanLizhuOlinesSet(const T
 }
 
 TOLines TGangGuanLiZhuProcess::InvalidateGangGuanLiZhuOlines(const TOLines& gangGuanLiZhuOlines,
-                                                            const TLine& myOrgDataLine)
+                                                             const TLine& myOrgDataLine)
 {
     const TOLines fresh = GetGangGuanLiZhuOlines(myOrgDataLine);
     return gangGuanLiZhuOlines.size() > 1 ? AlignOlinesTopCenterTo(fresh, gangGuanLiZhuOlines) : fresh;

@@ -8,9 +8,8 @@
 // "nSecCount=" shapes, "jianJu=" clear spacing (mm), "kouXiangDui=" 1
 // channels facing, "JianHua=" 0 drawn as two I-symbols, else as its outline.
 // Keys written: "GANGGUAN=" 1 on the pipe's top edge.
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
-
-inline constexpr int kGangGuanLiZhuKind = 112; // 钢管立柱对象
 
 class TGangGuanLiZhuProcess
 {

@@ -61,8 +61,10 @@ TOLines TXgProcess::GetXgPlaneOlines(const TLine& xgBaseLine, const TLine& xgDat
     const TUserDefPoint c = Mid(xgBaseLine);
     const double half = GetLineValue(xgDataLine, QStringLiteral("Width=")) / 2;
     const TLine base = Extended(xgBaseLine, 100);
-    const TUserDefPoint low = GetExtendedLinesCrossPoint(base, GetLineFromTwoPoint({c.X - 1, c.Y - half}, {c.X + 1, c.Y - half}));
-    const TUserDefPoint high = GetExtendedLinesCrossPoint(base, GetLineFromTwoPoint({c.X - 1, c.Y + half}, {c.X + 1, c.Y + half}));
+    const TUserDefPoint low =
+        GetExtendedLinesCrossPoint(base, GetLineFromTwoPoint({c.X - 1, c.Y - half}, {c.X + 1, c.Y - half}));
+    const TUserDefPoint high =
+        GetExtendedLinesCrossPoint(base, GetLineFromTwoPoint({c.X - 1, c.Y + half}, {c.X + 1, c.Y + half}));
     TLine cut = xgBaseLine;
     cut.SetPoint(0, low);
     cut.SetPoint(1, high);

@@ -12,9 +12,8 @@
 // Member layout: line 1 the middle line with the data line's keys, lines 2
 // and 3 the outer and inner edge of the first shape, 4 and 5 the inner and
 // outer edge of the second, 6 and 7 the end lines; column circles follow.
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
-
-inline constexpr int kXgMemberKind = 106; // 型钢对象
 
 class TXgProcess
 {

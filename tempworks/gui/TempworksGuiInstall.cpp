@@ -1,6 +1,7 @@
 #include "TempworksGuiInstall.h"
 
 #include "bailey/GGBeiLeiFrmP.h"
+#include "bailey/GangGuanLiZhuFm.h"
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
 #include "cable/KousuoFm.h"
@@ -33,11 +34,13 @@ void InstallTempworksGui()
     InstallManTangGridForm();
     InstallGGBeiLeiForm();
     InstallJiSuanMoShiForm();
+    InstallGangGuanLiZhuForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallGangGuanLiZhuForm();
     UninstallGGBeiLeiForm();
     UninstallJiSuanMoShiForm();
     UninstallManTangGridForm();

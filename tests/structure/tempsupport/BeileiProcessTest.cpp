@@ -64,8 +64,8 @@ TOLines Piece(const TOLines& o, int xh)
 
 TEST(BeileiElevation, DoubleReinforcedRowOfFourPanels)
 {
-    const TOLines o = TBeileiProcess::GetBeiLeiZdmOlines(
-        DataLine({{"BlpCount=", 4}, {"Two=", 2}, {"JiaQiang=", 1}}, {10, 5}));
+    const TOLines o =
+        TBeileiProcess::GetBeiLeiZdmOlines(DataLine({{"BlpCount=", 4}, {"Two=", 2}, {"JiaQiang=", 1}}, {10, 5}));
     ASSERT_GT(o.size(), 1);
     EXPECT_NEAR(Width(o), 12.0, 1e-9);
     QSet<int> expected;
@@ -137,8 +137,14 @@ TEST(BeileiPanelLines, OffsetsByWidthOfEachGroup)
         double w;
         QList<double> offsets;
     };
-    const Case cases[] = {{0.3, {0}},         {0.5, {-0.225, 0.225}}, {0.9, {-0.45, 0.45}}, {1.3, {-0.675, 0.675}},
-                          {0.75, {}},         {0.4, {}},              {1.1, {}},            {1.6, {}}};
+    const Case cases[] = {{0.3, {0}},
+                          {0.5, {-0.225, 0.225}},
+                          {0.9, {-0.45, 0.45}},
+                          {1.3, {-0.675, 0.675}},
+                          {0.75, {}},
+                          {0.4, {}},
+                          {1.1, {}},
+                          {1.6, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
         const TOLinesSet set{TOLines(), Rect(0, 0, c.w, 1.5)};
@@ -235,10 +241,10 @@ TEST(BeileiControlLine, ReadFromTheSupportTablesOfTheFrame)
     AppendOlinesToMylines(control);
     const TLine a = TBeileiProcess::GetGgblCalculationControlOrgDataline(probe);
     const std::pair<const char*, double> expected[] = {
-        {"JiaQiang=", 1}, {"UP=", 1},         {"DOWN=", 1},   {"Two=", 1},       {"BlpCount=", 9},
-        {"GangGuanD=", 539}, {"GangGuanDt=", 12}, {"topH=", 20}, {"btmH=", 20},   {"xgLx1=", 1},
-        {"xhlL=", 12},    {"nSec2=", 2},      {"nSecCount=", 2}, {"xgLx2=", 4},  {"BigHorBeamXgLx=", 4},
-        {"jianJu=", 8},   {"kouXiangDui=", 1}, {"dhlL=", 12}, {"Simple=", 1},    {"RongZhong=", 26}};
+        {"JiaQiang=", 1},    {"UP=", 1},          {"DOWN=", 1},      {"Two=", 1},    {"BlpCount=", 9},
+        {"GangGuanD=", 539}, {"GangGuanDt=", 12}, {"topH=", 20},     {"btmH=", 20},  {"xgLx1=", 1},
+        {"xhlL=", 12},       {"nSec2=", 2},       {"nSecCount=", 2}, {"xgLx2=", 4},  {"BigHorBeamXgLx=", 4},
+        {"jianJu=", 8},      {"kouXiangDui=", 1}, {"dhlL=", 12},     {"Simple=", 1}, {"RongZhong=", 26}};
     for (const auto& [key, value] : expected)
         EXPECT_DOUBLE_EQ(GetLineValue(a, QString::fromLatin1(key)), value) << key;
     EXPECT_GT(GetLineValue(a, QStringLiteral("xgGg1=")), 0);

@@ -54,8 +54,15 @@ int DarkPixels(const QImage& image, int x0, int x1)
 
 TEST(SupportDrawingImages, EachViewFillsItsBox)
 {
-    const TLine column = Data({{"GangGuanD=", 609}, {"GangGuanDt=", 16}, {"Height=", 8}, {"topH=", 20}, {"btmH=", 20},
-                               {"BigHorBeamXgLx=", 1}, {"BigHorBeamXgGg=", 20}, {"nSecCount=", 2}, {"jianJu=", 40}});
+    const TLine column = Data({{"GangGuanD=", 609},
+                               {"GangGuanDt=", 16},
+                               {"Height=", 8},
+                               {"topH=", 20},
+                               {"btmH=", 20},
+                               {"BigHorBeamXgLx=", 1},
+                               {"BigHorBeamXgGg=", 20},
+                               {"nSecCount=", 2},
+                               {"jianJu=", 40}});
     const std::pair<const char*, TOLines> views[] = {
         {"bailey-elevation.png",
          TBeileiProcess::GetBeiLeiZdmOlines(Data({{"BlpCount=", 4}, {"Two=", 2}, {"JiaQiang=", 1}}))},

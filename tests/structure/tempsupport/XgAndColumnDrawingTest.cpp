@@ -27,8 +27,15 @@ double H(const TOLines& o) { return Box(o).MaxY - Box(o).MinY; }
 
 TLine Column() // 609 × 16, 8 high, plates 20, cap beam two I36 (index of the catalogue) 40 apart
 {
-    return Data({{"GangGuanD=", 609}, {"GangGuanDt=", 16}, {"Height=", 8}, {"topH=", 20}, {"btmH=", 20},
-                 {"BigHorBeamXgLx=", 1}, {"BigHorBeamXgGg=", 20}, {"nSecCount=", 2}, {"jianJu=", 40}});
+    return Data({{"GangGuanD=", 609},
+                 {"GangGuanDt=", 16},
+                 {"Height=", 8},
+                 {"topH=", 20},
+                 {"btmH=", 20},
+                 {"BigHorBeamXgLx=", 1},
+                 {"BigHorBeamXgGg=", 20},
+                 {"nSecCount=", 2},
+                 {"jianJu=", 40}});
 }
 
 } // namespace
@@ -155,8 +162,8 @@ TEST(XgMember, PairAboutTheBaseLine)
 TEST(XgMember, PlanWidthMiddleLineAndColumnCircles)
 {
     // A member drawn downwards over a plan width of 10 about (3, 4).
-    const TOLines o = TXgProcess::GetXgPlaneOlines(GetLineFromTwoPoint({3, 20}, {3, -12}),
-                                                   Data({{"xgLx=", 2}, {"xgGg=", 5}, {"JianJu=", 0.1}, {"Width=", 10}}));
+    const TOLines o = TXgProcess::GetXgPlaneOlines(
+        GetLineFromTwoPoint({3, 20}, {3, -12}), Data({{"xgLx=", 2}, {"xgGg=", 5}, {"JianJu=", 0.1}, {"Width=", 10}}));
     EXPECT_NEAR(H(o), 10, 1e-9);
     EXPECT_NEAR((Box(o).MinY + Box(o).MaxY) / 2, 4, 1e-9);
     const TLine m = TXgProcess::GetXgOlinesMidlleLine(o);
