@@ -2,6 +2,7 @@
 
 #include "frames/BoundFrames.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineTransform.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineOffset.h"
 #include "objects/GeoObjects.h"
@@ -12,21 +13,7 @@
 
 #include <cmath>
 
-namespace {
-
-TUserDefPoint Mid(const TLine& l) { return (l.ExtractPoint(0) + l.ExtractPoint(1)) * 0.5; }
-
-TLine Extended(const TLine& l, double d)
-{
-    const TUserDefPoint a = l.ExtractPoint(0), b = l.ExtractPoint(1);
-    const double len = std::hypot(b.X - a.X, b.Y - a.Y);
-    if (len == 0)
-        return l;
-    const TUserDefPoint u{(b.X - a.X) / len, (b.Y - a.Y) / len};
-    return GetLineFromTwoPoint(a - u * d, b + u * d);
-}
-
-} // namespace
+namespace {} // namespace
 
 TOLines TXgProcess::GetXgOlines(const TLine& xgBaseLine, const TLine& xgDataLine)
 {
@@ -58,9 +45,9 @@ TOLines TXgProcess::GetXgOlines(const TLine& xgBaseLine, const TLine& xgDataLine
 
 TOLines TXgProcess::GetXgPlaneOlines(const TLine& xgBaseLine, const TLine& xgDataLine)
 {
-    const TUserDefPoint c = Mid(xgBaseLine);
+    const TUserDefPoint c = GetLineMiddlePoint(xgBaseLine);
     const double half = GetLineValue(xgDataLine, QStringLiteral("Width=")) / 2;
-    const TLine base = Extended(xgBaseLine, 100);
+    const TLine base = ExtendLine(xgBaseLine, 100, 100);
     const TUserDefPoint low =
         GetExtendedLinesCrossPoint(base, GetLineFromTwoPoint({c.X - 1, c.Y - half}, {c.X + 1, c.Y - half}));
     const TUserDefPoint high =
@@ -79,7 +66,7 @@ TLine TXgProcess::GetXgOlinesMidlleLine(const TOLines& xgOLines)
             o.append(xgOLines[i]);
     if (o.size() < 3)
         return {};
-    TLine m = GetLineFromTwoPoint(Mid(o[o.size() - 2]), Mid(o.last()));
+    TLine m = GetLineFromTwoPoint(GetLineMiddlePoint(o[o.size() - 2]), GetLineMiddlePoint(o.last()));
     if (m.Points[1].Y < m.Points[0].Y)
         m = GetLineFromTwoPoint(m.ExtractPoint(1), m.ExtractPoint(0));
     return m;
@@ -114,7 +101,7 @@ TOLines TXgProcess::GetxgOlinesCirclePlaneOlines(const TOLinesSet& gangGuangOlin
     if (dt == 0)
         dt = 0.1;
     for (qsizetype i = 1; i < axes.size(); ++i) {
-        const TUserDefPoint c = GetExtendedLinesCrossPoint(Extended(axes[i], 100), middle);
+        const TUserDefPoint c = GetExtendedLinesCrossPoint(ExtendLine(axes[i], 100, 100), middle);
         for (double r : {d / 2, d / 2 + dt}) {
             TLine circle = CreateCircleLine(c, r);
             circle.LineColor = 255;

@@ -2,6 +2,7 @@
 
 #include "bailey/GGBeiLeiFrmP.h"
 #include "bailey/GangGuanLiZhuFm.h"
+#include "bailey/xgObjectFm.h"
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
 #include "cable/KousuoFm.h"
@@ -35,11 +36,13 @@ void InstallTempworksGui()
     InstallGGBeiLeiForm();
     InstallJiSuanMoShiForm();
     InstallGangGuanLiZhuForm();
+    InstallxgObjectForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallxgObjectForm();
     UninstallGangGuanLiZhuForm();
     UninstallGGBeiLeiForm();
     UninstallJiSuanMoShiForm();

@@ -7,6 +7,7 @@
 #include "formhost/FormRunner.h"
 
 #include "frames/OlinesFrames.h"
+#include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
 #include "lines/OlinesSorting.h"
 #include "objects/GeoObjects.h"
@@ -36,8 +37,6 @@ QPushButton* Button(QWidget* parent, const QString& caption)
     b->setAutoDefault(false);
     return b;
 }
-
-TUserDefPoint MidOf(const TLine& l) { return (l.ExtractPoint(0) + l.ExtractPoint(1)) * 0.5; }
 
 } // namespace
 
@@ -120,7 +119,7 @@ void TGangGuanLiZhuFm::Button3Click()
         TOLinesSet fresh{TOLines(), TGangGuanLiZhuProcess::GetGangGuanLiZhuOlines(data)};
         for (double d : spacings)
             fresh.append(MoveOlinesByOffset(fresh.last(), d, 0));
-        MoveOlinesSet(fresh, MidOf(GetOlinesSetTopLine(fresh)), MidOf(reference));
+        MoveOlinesSet(fresh, GetLineMiddlePoint(GetOlinesSetTopLine(fresh)), GetLineMiddlePoint(reference));
         DeleteOlinesSetFromMylines(columns);
         AddOlinesSetToMylines(fresh);
         accept();
