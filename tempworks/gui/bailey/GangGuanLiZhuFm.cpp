@@ -1,5 +1,7 @@
 #include "GangGuanLiZhuFm.h"
 
+#include "SupportFormParts.h"
+
 #include "tempsupport/BeileiProcess.h"
 #include "tempsupport/GangGuanLiZhuProcess.h"
 
@@ -29,16 +31,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QPushButton* Button(QWidget* parent, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+namespace {} // namespace
 
 TGangGuanLiZhuFm::TGangGuanLiZhuFm(QWidget* parent) : QDialog(parent)
 {
@@ -61,11 +54,11 @@ TGangGuanLiZhuFm::TGangGuanLiZhuFm(QWidget* parent) : QDialog(parent)
     Edit1 = new QLineEdit(u"12"_s, page);
     row->addWidget(Edit1);
     l->addLayout(row);
-    Button3 = Button(page, u"调整钢管中心间距(&T)"_s);
+    Button3 = PlainFormButton(page, u"调整钢管中心间距(&T)"_s);
     l->addWidget(Button3);
     pages->addTab(page, u"钢管立柱的间距调整"_s);
-    Button1 = Button(this, u"关闭(&C)"_s);
-    Button2 = Button(this, u"帮助(&H)"_s);
+    Button1 = PlainFormButton(this, u"关闭(&C)"_s);
+    Button2 = PlainFormButton(this, u"帮助(&H)"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button2);
@@ -102,11 +95,7 @@ void TGangGuanLiZhuFm::Button3Click()
             throw TarvolaError(u"框内没有钢管立柱，操作失败!"_s);
         // Every number is read before the page changes.
         const double height = StrToFloat(Edit1->text());
-        QList<double> spacings;
-        for (int r = 1; r < StringGrid1->rowCount(); ++r) {
-            const QTableWidgetItem* item = StringGrid1->item(r, 1);
-            spacings.append(StrToFloat(item ? item->text() : QString()));
-        }
+        const QList<double> spacings = GridColumnNumbers(StringGrid1, 1);
         TLine reference = GetOlinesSetTopLine(columns);
         const TOLinesSet sections = GetOlinesSetOfUseTypeInFrame(Olines, kSectionKind);
         if (sections.size() == 2) {

@@ -1,5 +1,7 @@
 #include "xgObjectFm.h"
 
+#include "SupportFormParts.h"
+
 #include "tempsupport/BeileiProcess.h"
 #include "tempsupport/XgProcess.h"
 
@@ -43,14 +45,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-
-QPushButton* Button(QWidget* parent, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    return b;
-}
 
 double Round3(double v) { return std::round(v * 1000) / 1000; }
 
@@ -113,7 +107,7 @@ TxgObjectFm::TxgObjectFm(QWidget* parent) : QDialog(parent)
     f->addRow(CheckBox1);
     f->addRow(CheckBox2);
     l1->addWidget(group);
-    Button3 = Button(page1, u"型钢修改(&X)"_s);
+    Button3 = PlainFormButton(page1, u"型钢修改(&X)"_s);
     l1->addWidget(Button3);
     PageControl1->addTab(page1, u"横梁(型钢)平面组"_s);
     auto* page2 = new QWidget(PageControl1);
@@ -125,12 +119,12 @@ TxgObjectFm::TxgObjectFm(QWidget* parent) : QDialog(parent)
     StringGrid1->setItem(0, 0, new QTableWidgetItem(u"序号"_s));
     StringGrid1->setItem(0, 1, new QTableWidgetItem(u"间距"_s));
     l2->addWidget(StringGrid1);
-    Button4 = Button(page2, u" 横梁中心间距调整(&T)"_s);
+    Button4 = PlainFormButton(page2, u" 横梁中心间距调整(&T)"_s);
     l2->addWidget(Button4);
     PageControl1->addTab(page2, u"横梁(型钢)平面组中心间距"_s);
     PageControl1->setCurrentIndex(0);
-    Button1 = Button(this, u"关闭(&C)"_s);
-    Button2 = Button(this, u"帮助(&H)"_s);
+    Button1 = PlainFormButton(this, u"关闭(&C)"_s);
+    Button2 = PlainFormButton(this, u"帮助(&H)"_s);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(Button2);
@@ -229,11 +223,7 @@ void TxgObjectFm::Button4Click()
         const TOLinesSet members = Members();
         if (members.size() < 2)
             return;
-        QList<double> spacings;
-        for (int r = 1; r < StringGrid1->rowCount(); ++r) {
-            const QTableWidgetItem* item = StringGrid1->item(r, 1);
-            spacings.append(StrToFloat(item ? item->text() : QString()));
-        }
+        const QList<double> spacings = GridColumnNumbers(StringGrid1, 1);
         TPointsSet points{TUserDefPoint(), GetLineMiddlePoint(members[1][1])};
         for (double d : spacings)
             AppendNoSamePoint({points.last().X + d, points.last().Y}, points);
