@@ -184,3 +184,9 @@ inline constexpr int kVeldmarSetsKind = 30001; // 配置集
 // The kind the test plug-in module registers (tests/host/plugin), kept here so
 // that no real kind takes its number.
 inline constexpr int kTestPluginKind = 9901;
+
+// Drawings of the steel-pipe Bailey support's members.
+inline constexpr int kXgMemberKind = 106;      // 型钢对象
+inline constexpr int kBeiLeiKind = 107;        // 贝雷梁对象
+inline constexpr int kGangGuanLiZhuKind = 112; // 钢管立柱对象
+inline constexpr int kBeiLeiZdmKind = 155;     // 钢管贝雷支架对象

@@ -1,6 +1,8 @@
 #include "TempworksGuiInstall.h"
 
 #include "bailey/GGBeiLeiFrmP.h"
+#include "bailey/GangGuanLiZhuFm.h"
+#include "bailey/xgObjectFm.h"
 #include "basket/GuaLanCalculateFMM.h"
 #include "basket/GuaLanFm.h"
 #include "bolts/LuoShuanFm.h"
@@ -35,11 +37,15 @@ void InstallTempworksGui()
     InstallGGBeiLeiForm();
     InstallJiSuanMoShiForm();
     InstallGuaLanCalculateForm();
+    InstallGangGuanLiZhuForm();
+    InstallxgObjectForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallxgObjectForm();
+    UninstallGangGuanLiZhuForm();
     UninstallGGBeiLeiForm();
     UninstallJiSuanMoShiForm();
     UninstallGuaLanCalculateForm();
