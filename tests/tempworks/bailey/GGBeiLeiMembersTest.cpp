@@ -5,6 +5,7 @@
 // bounds, the result set's layout and the result table with its packed set.
 #include "falsework/bailey/GGBeiLeiCalculate.h"
 
+#include "BaileyMemberTable.h"
 #include "ThrownMessage.h"
 #include "analysis/FrameAnalysis.h"
 #include "records/TarvolaError.h"
@@ -27,6 +28,8 @@
 #include <zlib.h>
 
 namespace {
+
+using baileyfixture::Members;
 
 [[maybe_unused]] QString Str(const TLine& l, const char* key) { return GetString(l.lineStr, QString::fromLatin1(key)); }
 [[maybe_unused]] double Num(const TLine& l, const char* key)
@@ -72,40 +75,6 @@ TOLines Table(int kind, const QStringList& values)
     for (qsizetype i = 1; i < o.size(); ++i)
         o[i].LineGroupUseType = kind;
     return o;
-}
-
-TLine MemberLine(const QString& name, double rou, double e, const QString& arg)
-{
-    TLine l = CreateDefaultLine();
-    Parse(l.lineStr, QStringLiteral("GouJianName="), name);
-    ParseFloat(l.lineStr, QStringLiteral("MaterialR="), kPropSeparator, rou, kPropTerminator, 15);
-    ParseFloat(l.lineStr, QStringLiteral("MaterialE="), kPropSeparator, e, kPropTerminator, 15);
-    Parse(l.lineStr, QStringLiteral("MaterialArg="), arg);
-    return l;
-}
-
-TOLines Section(int lx, double a1, double a2)
-{
-    TLine arg = CreateDefaultLine();
-    Parse(arg.lineStr, QStringLiteral("Arg1="), FloatToStr(a1));
-    Parse(arg.lineStr, QStringLiteral("Arg2="), FloatToStr(a2));
-    return TGouJianGrid::GetTypeSection(lx, arg);
-}
-
-TOLines Members()
-{
-    TGouJianGrid g;
-    g.AddGouJian(MemberLine(QStringLiteral("Φ48×3.5"), 78.5, 2.06e8, QStringLiteral("205,125,400")),
-                 Section(4, 48, 3.5));
-    g.AddGouJian(MemberLine(QStringLiteral("10×10方木"), 6, 1e7, QStringLiteral("12,1.3,400")), Section(5, 100, 100));
-    g.AddGouJian(MemberLine(QStringLiteral("15×15方木"), 6, 1e7, QStringLiteral("12,1.3,400")), Section(5, 150, 150));
-    g.AddGouJian(MemberLine(QStringLiteral("竹胶板"), 9, 1e7, QStringLiteral("50,1.5,400")), Section(5, 1000, 15));
-    g.AddGouJian(MemberLine(QStringLiteral("小横梁"), 78.5, 2.06e8, QStringLiteral("145,85,400")),
-                 Section(5, 200, 300));
-    g.AddGouJian(MemberLine(QStringLiteral("大横梁"), 78.5, 2.06e8, QStringLiteral("145,85,400")),
-                 Section(5, 400, 600));
-    g.AddGouJian(MemberLine(QStringLiteral("钢管"), 78.5, 2.06e8, QStringLiteral("215,125,400")), Section(4, 630, 10));
-    return g.GetOlines();
 }
 
 TOLines Verticals(double from, double step, int n, double y0 = -1, double y1 = 0)

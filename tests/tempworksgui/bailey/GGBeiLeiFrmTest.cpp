@@ -2,6 +2,7 @@
 // the default support laid out from the table, each layout tab rebuilding
 // its objects (or leaving the page as it was when a step fails), the trial
 // sizing, and the overall calculation with its queries and report.
+#include "BaileyMemberTable.h"
 #include "DispatchedFormFixture.h"
 #include "GalleryPick.h"
 #include "bailey/GGBeiLeiFrmP.h"
@@ -82,40 +83,8 @@ TOLines Table(int kind, const QStringList& values, double x, double y)
     return o;
 }
 
-TLine Member(const QString& name, double rou, double e, const QString& arg)
-{
-    TLine l = CreateDefaultLine();
-    Parse(l.lineStr, QStringLiteral("GouJianName="), name);
-    ParseFloat(l.lineStr, QStringLiteral("MaterialR="), kPropSeparator, rou, kPropTerminator, 15);
-    ParseFloat(l.lineStr, QStringLiteral("MaterialE="), kPropSeparator, e, kPropTerminator, 15);
-    Parse(l.lineStr, QStringLiteral("MaterialArg="), arg);
-    return l;
-}
-
-TOLines MemberSection(int lx, double a1, double a2)
-{
-    TLine arg = CreateDefaultLine();
-    Parse(arg.lineStr, QStringLiteral("Arg1="), FloatToStr(a1));
-    Parse(arg.lineStr, QStringLiteral("Arg2="), FloatToStr(a2));
-    return TGouJianGrid::GetTypeSection(lx, arg);
-}
-
-TOLines Members()
-{
-    TGouJianGrid g;
-    g.AddGouJian(Member(QStringLiteral("Φ48×3.5"), 78.5, 2.06e8, QStringLiteral("205,125,400")),
-                 MemberSection(4, 48, 3.5));
-    g.AddGouJian(Member(QStringLiteral("10×10方木"), 6, 1e7, QStringLiteral("12,1.3,400")), MemberSection(5, 100, 100));
-    g.AddGouJian(Member(QStringLiteral("15×15方木"), 6, 1e7, QStringLiteral("12,1.3,400")), MemberSection(5, 150, 150));
-    g.AddGouJian(Member(QStringLiteral("竹胶板"), 9, 1e7, QStringLiteral("50,1.5,400")), MemberSection(5, 1000, 15));
-    g.AddGouJian(Member(QStringLiteral("小横梁"), 78.5, 2.06e8, QStringLiteral("145,85,400")),
-                 MemberSection(5, 200, 300));
-    g.AddGouJian(Member(QStringLiteral("大横梁"), 78.5, 2.06e8, QStringLiteral("145,85,400")),
-                 MemberSection(5, 400, 600));
-    g.AddGouJian(Member(QStringLiteral("钢管"), 78.5, 2.06e8, QStringLiteral("215,125,400")),
-                 MemberSection(4, 630, 10));
-    return MoveOlinesByOffset(g.GetOlines(), 100, 10);
-}
+// The member table, placed beside the support.
+TOLines Members() { return MoveOlinesByOffset(baileyfixture::Members(), 100, 10); }
 
 // What the report service was handed.
 struct TRecordedReport
