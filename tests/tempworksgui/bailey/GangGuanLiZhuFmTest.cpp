@@ -1,6 +1,6 @@
 // The steel-pipe column form, opened by the dispatcher on a column: spacings
 // listed left to right, the row redrawn with edited spacings.
-#include "PageKindCount.h"
+#include "SupportFormFixture.h"
 #include "bailey/GangGuanLiZhuFm.h"
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
@@ -56,43 +56,15 @@ QList<double> ColumnXs()
     return xs;
 }
 
-class ColumnForm : public ::testing::Test
+class ColumnForm : public SupportFormTest<TGangGuanLiZhuFm>
 {
 protected:
-    void SetUp() override
+    void Populate() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        ClearMylinesStore();
-        AppendOlinesToMylines(Kind(CreateRectOlines({-50, -60}, 300, 200), 3));
-        AppendOlinesToMylines(TTableProcess::CreateLoadBasicParameterTableOlines({100, 120}, TLine()));
-        AppendOlinesToMylines(TTableProcess::CreateGgblControlTableOlines({150, 120}, TLine()));
         for (double x : {0.0, 4.5, 9.0})
             AppendOlinesToMylines(ColumnAt(x));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
-            auto* fm = dynamic_cast<TGangGuanLiZhuFm*>(&d);
-            EXPECT_NE(fm, nullptr);
-            if (fm && drive)
-                drive(*fm);
-            return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
     }
-    void TearDown() override
-    {
-        SetSurveyFormRunner(m_old);
-        ClearMylinesStore();
-    }
-    void Open()
-    {
-        TOLines o = PageObjectOfKind(kGangGuanLiZhuKind);
-        ActiveOlinesForm(o);
-    }
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<void(TGangGuanLiZhuFm&)> drive;
-
-private:
-    TSurveyFormRunner m_old;
+    void Open() { SupportFormTest::Open(PageObjectOfKind(kGangGuanLiZhuKind)); }
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The section-steel plan form, opened by the dispatcher on a cross beam:
 // its data, turning to a skew angle and re-spacing the frame's cross beams.
-#include "PageKindCount.h"
+#include "SupportFormFixture.h"
 #include "bailey/xgObjectFm.h"
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
@@ -30,13 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TOLines Kind(TOLines o, int kind)
-{
-    for (qsizetype i = 1; i < o.size(); ++i)
-        o[i].LineGroupUseType = kind;
-    return o;
-}
-
 TOLines MemberAt(double x, double horBeam = 0)
 {
     TLine data = GetLineFromTwoPoint({0, 0}, {1, 0});
@@ -57,43 +50,14 @@ TOLinesSet Members()
     return s;
 }
 
-class SteelPlanForm : public ::testing::Test
+class SteelPlanForm : public SupportFormTest<TxgObjectFm>
 {
 protected:
-    void SetUp() override
+    void Populate() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        ClearMylinesStore();
-        AppendOlinesToMylines(Kind(CreateRectOlines({-50, -60}, 300, 200), 3));
-        AppendOlinesToMylines(TTableProcess::CreateLoadBasicParameterTableOlines({100, 120}, TLine()));
-        AppendOlinesToMylines(TTableProcess::CreateGgblControlTableOlines({150, 120}, TLine())); // dhlL 12
         for (double x : {0.0, 3.0, 6.5, 10.0})
             AppendOlinesToMylines(MemberAt(x));
-        m_old = SetSurveyFormRunner([this](QDialog& d) {
-            auto* fm = dynamic_cast<TxgObjectFm*>(&d);
-            EXPECT_NE(fm, nullptr);
-            if (fm && drive)
-                drive(*fm);
-            return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
     }
-    void TearDown() override
-    {
-        SetSurveyFormRunner(m_old);
-        ClearMylinesStore();
-    }
-    void Open(const TOLines& member)
-    {
-        TOLines o = member;
-        ActiveOlinesForm(o);
-    }
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
-    std::function<void(TxgObjectFm&)> drive;
-
-private:
-    TSurveyFormRunner m_old;
 };
 
 } // namespace
