@@ -271,9 +271,9 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
 void TShiGongFm::AddMenu(QTableWidget* grid, const QList<QPair<QString, std::function<void()>>>& items)
 {
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const auto& [caption, run] : items) {
-        auto* a = new QAction(caption, grid);
-        connect(a, &QAction::triggered, this, [run] { run(); });
+    for (const auto& item : items) {
+        auto* a = new QAction(item.first, grid);
+        connect(a, &QAction::triggered, this, [run = item.second] { run(); });
         grid->addAction(a);
     }
 }
