@@ -8,7 +8,15 @@
 #include "formhost/FormEditorWiring.h"
 
 #include "frames/OlinesFrames.h"
+#include "kernel/LineOffset.h"
 #include "kernel/LineTransform.h"
+#include "kernel/LineConstruct.h"
+#include "objects/GeoObjects.h"
+#include "objects/GeoPoints.h"
+#include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "place/OlinesPlace.h"
 #include "kinds/ObjectDispatcher.h"
 #include "lines/OlinesIntersections.h"
 #include "lines/OlinesSorting.h"
@@ -27,6 +35,10 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr TColor kMagenta = 0xFF00FF; // the columns under the elevation
+} // namespace
 
 TBeiLeiPianCount GetBeiLeiPianCount(double maxM1, double maxQ1, double two, double jiaQiang)
 {
@@ -63,6 +75,8 @@ TGanGuanBeLeiFm::TGanGuanBeLeiFm(QWidget* parent) : QDialog(parent)
     CheckBox1 = new QCheckBox(u"纵横布置缩略版"_s, page);
     CheckBox1->setChecked(true);
     l->addWidget(CheckBox1);
+    Button8 = PlainFormButton(page, u"纵断面更新处理(&D)"_s);
+    l->addWidget(Button8);
     PageControl1->addTab(page, u"功能1"_s);
     Button1 = PlainFormButton(this, u"关闭(&C)"_s);
     Button2 = PlainFormButton(this, u"帮助(&H)"_s);
@@ -71,6 +85,7 @@ TGanGuanBeLeiFm::TGanGuanBeLeiFm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(Button2);
     buttons->addWidget(Button1);
     top->addLayout(buttons);
+    connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -167,6 +182,48 @@ bool TGanGuanBeLeiFm::InitializeBasicOlinesSet()
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
     }
     return false;
+}
+
+void TGanGuanBeLeiFm::Button8Click()
+{
+    RunFormCommand([this] {
+        // The middle group from the bottom (the only one when there is one).
+        const TOLinesSet plane =
+            GetArrangedOlinesSetFromBottom(GetOlinesSetOfUseTypeInFrameByValue(oLINES, kBeiLeiKind, u"Hor="_s, 0));
+        if (plane.size() < 2)
+            throw TarvolaError(u"无贝雷平面，操作失败！"_s);
+        const TOLines& middle = plane[(plane.size()) / 2];
+        TLine data = TBeileiProcess::GetGgblCalculationControlOrgDataline(oLINES);
+        SetLineValue(data, u"BlpCount="_s, GetLineValue(middle[1], u"BlpCount="_s));
+        const TOLines beams = AlignOlinesTopCenterTo(TBeileiProcess::GetBeiLeiZdmOlines(data), middle);
+        const TOLinesSet columns = GetOlinesSetOfUseTypeInFrame(oLINES, kGangGuanLiZhuKind);
+        if (columns.size() < 2)
+            throw TarvolaError(u"无钢管立柱平面，操作失败！"_s);
+        const TOLinesSet xg = GetArrangedOlinesSetFromLeft(GetOlinesSetOfUseTypeInFrame(oLINES, kXgMemberKind));
+        if (xg.size() < 2)
+            throw TarvolaError(u"无型钢平面，操作失败！"_s);
+        const TLine reference = GetParallelLine(GetOlinesSetTopLine(xg), 3);
+        TPointsSet points{TUserDefPoint()};
+        TOLines columnData{TLine()};
+        for (qsizetype i = 1; i < xg.size(); ++i) {
+            if (xg[i].size() < 2 || columns[1].size() < 2)
+                continue;
+            AppendNoSamePoint(GetLineMiddlePoint(xg[i][1]), points);
+            columnData.append(columns[1][1]);
+        }
+        if (points.size() < 2)
+            throw TarvolaError(u"条件不合适，操作失败！"_s);
+        TOLines pipes = TBeileiProcess::GetGangGuanZdmOlines(columnData, points);
+        pipes =
+            MoveOlinesByOffset(pipes, 0, GetOlinesBottomLine(beams).Points[0].Y - GetOlinesTopLine(pipes).Points[0].Y);
+        SetOlinesLineColor(kMagenta, pipes);
+        TOLines fresh = ConcatOlines(beams, pipes);
+        fresh = MoveOlinesByOffset(fresh, 0, reference.Points[0].Y - GetOlinesBottomLine(fresh).Points[0].Y);
+        SetOlinesUseTypeExceptTextAndArrow(kBeiLeiZdmKind, fresh);
+        DeleteMylinesOlinesOfLine(oLINES[1]);
+        AppendOlinesToMylines(fresh);
+        accept();
+    });
 }
 
 void InstallGanGuanBeLeiForm()

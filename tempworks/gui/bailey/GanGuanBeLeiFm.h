@@ -2,7 +2,8 @@
 // The steel-pipe Bailey support form "钢管贝雷支架": opened by the object
 // dispatcher on the support elevation (kind 155). It lists the frame's
 // Bailey group centre lines and big cross beams, checks the objects a
-// support calculation needs, and sizes the number of Bailey panels.
+// support calculation needs, sizes the number of Bailey panels and redraws
+// the support elevation.
 #include "records/PubTypes.h"
 
 #include <QDialog>
@@ -48,6 +49,7 @@ public:
     QComboBox* ComboBox1 = nullptr; // big cross beams
     QComboBox* ComboBox2 = nullptr; // Bailey group centre lines
     QCheckBox* CheckBox1 = nullptr; // 纵横布置缩略版
+    QPushButton* Button8 = nullptr; // 纵断面更新处理(&D)
     QPushButton* Button1 = nullptr; // 关闭(&C)
     QPushButton* Button2 = nullptr; // 帮助(&H)
 
@@ -55,6 +57,9 @@ public:
     // Gathers and checks the frame's objects; false (after its warning) when
     // a calculation may not proceed.
     bool InitializeBasicOlinesSet();
+    // Redraws the support elevation: the Bailey beams of the middle plan
+    // group with the steel-pipe columns under the big cross beams.
+    void Button8Click();
 
 private:
     void CheckBasicOlinesSet();

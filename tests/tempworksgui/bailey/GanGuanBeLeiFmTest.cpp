@@ -5,6 +5,7 @@
 #include "formhost/FormRunner.h"
 #include "mainwindow/MainUnit.h"
 #include "tempsupport/BeileiProcess.h"
+#include "tempsupport/GangGuanLiZhuProcess.h"
 #include "tempsupport/XgProcess.h"
 
 #include "frames/BoundFrames.h"
@@ -16,6 +17,11 @@
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "tables/TableProcess.h"
+
+#include <QPushButton>
+#include <cmath>
 
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -32,12 +38,9 @@ TEST(BaileyPanelCount, AllowablesRowsAndGroups)
     };
     // One row of either layout allows 245.2 kN of shear; a group holds two rows.
     const Case cases[] = {
-        {3000, 300, 2, 1, 3378.0, 2, 2, 2, 1},
-        {0, 0, 1, 0, 788.2, 1, 1, 1, 1},
-        {-700, 500, 0, 0, 788.2, 2, 3, 3, 2},
-        {1000, -700, 1, 1, 1576.4, 1, 4, 4, 2},
-        {3000, 100, 2, 0, 1632.7, 3, 1, 3, 2},
-        {14000, 0, 2, 1, 3378.0, 5, 1, 5, 3},
+        {3000, 300, 2, 1, 3378.0, 2, 2, 2, 1}, {0, 0, 1, 0, 788.2, 1, 1, 1, 1},
+        {-700, 500, 0, 0, 788.2, 2, 3, 3, 2},  {1000, -700, 1, 1, 1576.4, 1, 4, 4, 2},
+        {3000, 100, 2, 0, 1632.7, 3, 1, 3, 2}, {14000, 0, 2, 1, 3378.0, 5, 1, 5, 3},
     };
     for (const Case& c : cases) {
         const TBeiLeiPianCount r = GetBeiLeiPianCount(c.m, c.q, c.two, c.jia);
@@ -154,5 +157,64 @@ TEST_F(SupportForm, TwoSectionsStopWithTheFirstWarningAndChangeNothing)
     ASSERT_FALSE(MessageRecorder::current()->entries().isEmpty());
     EXPECT_EQ(MessageRecorder::current()->lastText(),
               u"矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！"_s);
+    EXPECT_EQ(GetMylinesOlinesSet().size(), before);
+}
+
+TEST_F(SupportForm, ElevationUpdateReadsTheMiddlePlanGroupAndReplacesTheOldOne)
+{
+    AppendOlinesToMylines(TTableProcess::CreateLoadBasicParameterTableOlines({100, 120}, TLine()));
+    AppendOlinesToMylines(TTableProcess::CreateGgblControlTableOlines({150, 120}, TLine()));
+    // The middle group from the bottom has 4 panels; the others 2.
+    TLine data = GetLineFromTwoPoint({0, 0}, {1, 0});
+    SetLineValue(data, u"BlpCount="_s, 4);
+    TOLines middle = TBeileiProcess::GetBlpPlaneOlines(data);
+    middle = MoveOlinesByOffset(middle, 40, 10 - GetOlinesBottomLine(middle).Points[0].Y);
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kBeiLeiKind &&
+            std::abs(GetOlinesBottomLine(o).Points[0].Y - 10) < 1e-9)
+            DeleteMylinesOlinesOfLine(o[1]);
+    AppendOlinesToMylines(middle);
+    TLine column = GetLineFromTwoPoint({0, 0}, {1, 0});
+    for (const auto& [k, v] : {std::pair{"GangGuanD=", 609.0}, {"GangGuanDt=", 16.0}, {"Height=", 8.0}})
+        SetLineValue(column, QString::fromLatin1(k), v);
+    const TOLines pipe = TGangGuanLiZhuProcess::GetGangGuanLiZhuOlines(column);
+    AppendOlinesToMylines(MoveOlinesByOffset(pipe, 10, -40));
+    AppendOlinesToMylines(MoveOlinesByOffset(pipe, 20, -40));
+    drive = [](TGanGuanBeLeiFm& fm) { fm.Button8->click(); };
+    Open();
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
+        << MessageRecorder::current()->lastText().toStdString();
+    TOLinesSet elevations;
+    for (const TOLines& o : GetMylinesOlinesSet())
+        if (o.size() > 1 && o[1].LineGroupUseType == kBeiLeiZdmKind && !o[1].lsDeleted)
+            elevations.append(o);
+    ASSERT_EQ(elevations.size(), 1);
+    const TOLines& e = elevations[0];
+    int panels = 0, pipes = 0;
+    for (qsizetype i = 1; i < e.size(); ++i) {
+        panels = std::max(panels, int(GetLineValue(e[i], u"BlpXh="_s)));
+        pipes = std::max(pipes, int(GetLineValue(e[i], u"GgXh="_s)));
+    }
+    EXPECT_GE(panels, 4);
+    EXPECT_EQ(pipes, 2); // one column under each cross beam
+    // The Bailey pieces are centred under the middle group.
+    double lo = 1e300, hi = -1e300;
+    for (qsizetype i = 1; i < e.size(); ++i)
+        if (GetLineValue(e[i], u"BlpXh="_s) > 0)
+            for (const auto& p : e[i].Points) {
+                lo = std::min(lo, p.X);
+                hi = std::max(hi, p.X);
+            }
+    EXPECT_NEAR((lo + hi) / 2, GetLineMiddlePoint(GetOlinesTopLine(middle)).X, 1e-6);
+}
+
+TEST_F(SupportForm, ElevationUpdateWithoutColumnsKeepsTheOldElevation)
+{
+    AppendOlinesToMylines(TTableProcess::CreateLoadBasicParameterTableOlines({100, 120}, TLine()));
+    AppendOlinesToMylines(TTableProcess::CreateGgblControlTableOlines({150, 120}, TLine()));
+    const qsizetype before = GetMylinesOlinesSet().size();
+    drive = [](TGanGuanBeLeiFm& fm) { fm.Button8->click(); };
+    Open();
+    EXPECT_EQ(MessageRecorder::current()->lastText(), u"无钢管立柱平面，操作失败！"_s);
     EXPECT_EQ(GetMylinesOlinesSet().size(), before);
 }
