@@ -78,15 +78,8 @@ TGanGuanBeLeiFm::TGanGuanBeLeiFm(QWidget* parent) : QDialog(parent)
     Button8 = PlainFormButton(page, u"纵断面更新处理(&D)"_s);
     l->addWidget(Button8);
     PageControl1->addTab(page, u"功能1"_s);
-    Button1 = PlainFormButton(this, u"关闭(&C)"_s);
-    Button2 = PlainFormButton(this, u"帮助(&H)"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
-    top->addLayout(buttons);
+    AddCloseHelpRow(this, top, Button1, Button2);
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 int TGanGuanBeLeiFm::FormInitialize()
