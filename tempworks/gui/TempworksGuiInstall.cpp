@@ -2,6 +2,7 @@
 
 #include "bailey/GGBeiLeiFrmP.h"
 #include "bailey/GangGuanLiZhuFm.h"
+#include "bailey/GanGuanBeLeiFm.h"
 #include "bailey/xgObjectFm.h"
 #include "basket/GuaLanCalculateFMM.h"
 #include "basket/GuaLanFm.h"
@@ -39,11 +40,13 @@ void InstallTempworksGui()
     InstallGuaLanCalculateForm();
     InstallGangGuanLiZhuForm();
     InstallxgObjectForm();
+    InstallGanGuanBeLeiForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallGanGuanBeLeiForm();
     UninstallxgObjectForm();
     UninstallGangGuanLiZhuForm();
     UninstallGGBeiLeiForm();

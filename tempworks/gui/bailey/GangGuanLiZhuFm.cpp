@@ -57,15 +57,8 @@ TGangGuanLiZhuFm::TGangGuanLiZhuFm(QWidget* parent) : QDialog(parent)
     Button3 = PlainFormButton(page, u"调整钢管中心间距(&T)"_s);
     l->addWidget(Button3);
     pages->addTab(page, u"钢管立柱的间距调整"_s);
-    Button1 = PlainFormButton(this, u"关闭(&C)"_s);
-    Button2 = PlainFormButton(this, u"帮助(&H)"_s);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
-    top->addLayout(buttons);
+    AddCloseHelpRow(this, top, Button1, Button2);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TOLinesSet TGangGuanLiZhuFm::Columns() const

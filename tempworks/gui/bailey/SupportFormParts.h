@@ -3,6 +3,8 @@
 // dialog's default, and the numbers of a grid column below its header row.
 #include "records/NumberText.h"
 
+#include <QBoxLayout>
+#include <QDialog>
 #include <QList>
 #include <QPushButton>
 #include <QTableWidget>
@@ -12,6 +14,20 @@ inline QPushButton* PlainFormButton(QWidget* parent, const QString& caption)
     auto* b = new QPushButton(caption, parent);
     b->setAutoDefault(false);
     return b;
+}
+
+// The bottom row of a form: "帮助(&H)" (no action) and "关闭(&C)", which
+// closes the dialog.
+inline void AddCloseHelpRow(QDialog* form, QBoxLayout* top, QPushButton*& close, QPushButton*& help)
+{
+    close = PlainFormButton(form, QStringLiteral("关闭(&C)"));
+    help = PlainFormButton(form, QStringLiteral("帮助(&H)"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(help);
+    row->addWidget(close);
+    top->addLayout(row);
+    QObject::connect(close, &QPushButton::clicked, form, &QDialog::reject);
 }
 
 // Rows 1 .. rowCount − 1 of the column; text that is no number raises the

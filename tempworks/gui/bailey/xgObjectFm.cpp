@@ -123,16 +123,9 @@ TxgObjectFm::TxgObjectFm(QWidget* parent) : QDialog(parent)
     l2->addWidget(Button4);
     PageControl1->addTab(page2, u"横梁(型钢)平面组中心间距"_s);
     PageControl1->setCurrentIndex(0);
-    Button1 = PlainFormButton(this, u"关闭(&C)"_s);
-    Button2 = PlainFormButton(this, u"帮助(&H)"_s);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(Button2);
-    row->addWidget(Button1);
-    top->addLayout(row);
+    AddCloseHelpRow(this, top, Button1, Button2);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TOLinesSet TxgObjectFm::Members() const
