@@ -16,6 +16,7 @@
 #include "sheetpile/GangBanZhuangP.h"
 #include "suspendedbox/GangDiaoXiangFm.h"
 #include "trestle/GangBianQIaoFm.h"
+#include "supports/BridgeTemStrctureFm.h"
 #include "wind/FengHeZaiFrm.h"
 
 #include "records/LibraryInstalls.h"
@@ -25,6 +26,7 @@ void InstallTempworksGui()
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
     InstallGangBianQIaoForm();
+    InstallBridgeTemStrctureForm();
     InstallLuoShuanForm();
     InstallKousuoForm();
     InstallLanSuoForm();
@@ -59,6 +61,7 @@ void UninstallTempworksGui()
     UninstallKousuoForm();
     UninstallLuoShuanForm();
     UninstallGangBianQIaoForm();
+    UninstallBridgeTemStrctureForm();
     UninstallFengHeZaiForm();
     UninstallGouJianGridForm();
     NoteLibraryUninstalled(QStringLiteral("tempworks_gui"));
