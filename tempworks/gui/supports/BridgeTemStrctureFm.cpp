@@ -42,29 +42,43 @@ struct TPageDef
 
 const TPageDef& PageDef(int i)
 {
-    static const TPageDef defs[4] = {
-        {u"梁柱式支架计算模式", u"Rtf/梁柱结构计算模式.html", u"梁柱式支架计算模型查询", true,
-         {{u"小横梁模型(&X)", 1},
-          {u"承重结构模型(&H)", 2},
-          {u"大横梁模型(&D)", 3},
-          {u"全荷载承重结构模型(&Q)", 4},
-          {u"三维MIDAS命令流(&B)", 9}}},
-        {u"三角托架计算模式", u"Rtf/三角托架计算模式.html", u"三角托架计算模型查询", true,
-         {{u"小横梁模型(&X)", 1}, {u"承重结构模型(&H)", 2}, {u"全荷载承重结构模型(&Q)", 4}, {u"三维MIDAS命令流(&E)", 8}}},
-        {u"楔型三角托架计算模式", u"Rtf/楔形三角托架计算模式.html", u"三角楔形托架", false,
-         {{u"最不利楔形结构计算模型(&X)", 5},
-          {u"最不利小横梁计算模型(&Z)", 6},
-          {u"最不利三角托架计算模型(&J)", 7},
-          {u"三维MIDAS模型(&T)", 10},
-          {u"所有楔形结构计算模型(&H)", 11},
-          {u"楔形结构位置主梁线荷载(&L)", 12}}},
-        {u"带楔块的梁柱式支架计算模式", u"Rtf/梁柱式楔形支架计算模式.html", u"三角楔形托架", false,
-         {{u"最不利楔形结构计算模型(&X)", 5},
-          {u"最不利小横梁计算模型(&Z)", 6},
-          {u"最不利承重结构计算模型(&J)", 7},
-          {u"三维MIDAS模型(&T)", 13},
-          {u"所有楔形结构计算模型(&H)", 11},
-          {u"楔形结构位置主梁线荷载(&L)", 12}}}};
+    static const TPageDef defs[4] = {{u"梁柱式支架计算模式",
+                                      u"Rtf/梁柱结构计算模式.html",
+                                      u"梁柱式支架计算模型查询",
+                                      true,
+                                      {{u"小横梁模型(&X)", 1},
+                                       {u"承重结构模型(&H)", 2},
+                                       {u"大横梁模型(&D)", 3},
+                                       {u"全荷载承重结构模型(&Q)", 4},
+                                       {u"三维MIDAS命令流(&B)", 9}}},
+                                     {u"三角托架计算模式",
+                                      u"Rtf/三角托架计算模式.html",
+                                      u"三角托架计算模型查询",
+                                      true,
+                                      {{u"小横梁模型(&X)", 1},
+                                       {u"承重结构模型(&H)", 2},
+                                       {u"全荷载承重结构模型(&Q)", 4},
+                                       {u"三维MIDAS命令流(&E)", 8}}},
+                                     {u"楔型三角托架计算模式",
+                                      u"Rtf/楔形三角托架计算模式.html",
+                                      u"三角楔形托架",
+                                      false,
+                                      {{u"最不利楔形结构计算模型(&X)", 5},
+                                       {u"最不利小横梁计算模型(&Z)", 6},
+                                       {u"最不利三角托架计算模型(&J)", 7},
+                                       {u"三维MIDAS模型(&T)", 10},
+                                       {u"所有楔形结构计算模型(&H)", 11},
+                                       {u"楔形结构位置主梁线荷载(&L)", 12}}},
+                                     {u"带楔块的梁柱式支架计算模式",
+                                      u"Rtf/梁柱式楔形支架计算模式.html",
+                                      u"三角楔形托架",
+                                      false,
+                                      {{u"最不利楔形结构计算模型(&X)", 5},
+                                       {u"最不利小横梁计算模型(&Z)", 6},
+                                       {u"最不利承重结构计算模型(&J)", 7},
+                                       {u"三维MIDAS模型(&T)", 13},
+                                       {u"所有楔形结构计算模型(&H)", 11},
+                                       {u"楔形结构位置主梁线荷载(&L)", 12}}}};
     return defs[i];
 }
 
@@ -158,8 +172,7 @@ void TBridgeTemStrctureFm::HandOver(TCalculateModel& calc) const
     if (Count(zdm) != 1)
         fail(u"框选范围内必须有且只能有1个主梁纵断面对象");
     calc.SetBeamZdmOlines(zdm[1]);
-    const TOLinesSet sec =
-        GetOlinesSetOfUseTypeInFrameByValue(Olines, kSectionKind, QStringLiteral("XgSecType="), 0);
+    const TOLinesSet sec = GetOlinesSetOfUseTypeInFrameByValue(Olines, kSectionKind, QStringLiteral("XgSecType="), 0);
     if (Count(sec) != 1)
         fail(u"矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！");
     calc.SetSectionOlines(sec[1]);
