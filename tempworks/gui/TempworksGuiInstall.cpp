@@ -17,6 +17,7 @@
 #include "sheetpile/GangBanZhuangP.h"
 #include "suspendedbox/GangDiaoXiangFm.h"
 #include "trestle/GangBianQIaoFm.h"
+#include "supports/BridgeTemStrctureFm.h"
 #include "wind/FengHeZaiFrm.h"
 
 #include "records/LibraryInstalls.h"
@@ -26,6 +27,7 @@ void InstallTempworksGui()
     InstallGouJianGridForm();
     InstallFengHeZaiForm();
     InstallGangBianQIaoForm();
+    InstallBridgeTemStrctureForm();
     InstallLuoShuanForm();
     InstallKousuoForm();
     InstallLanSuoForm();
@@ -62,6 +64,7 @@ void UninstallTempworksGui()
     UninstallKousuoForm();
     UninstallLuoShuanForm();
     UninstallGangBianQIaoForm();
+    UninstallBridgeTemStrctureForm();
     UninstallFengHeZaiForm();
     UninstallGouJianGridForm();
     NoteLibraryUninstalled(QStringLiteral("tempworks_gui"));

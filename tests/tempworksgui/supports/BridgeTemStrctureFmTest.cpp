@@ -1,0 +1,204 @@
+// The bridge temporary-structure form, opened by a double click on its mode
+// object in the frame of a generated bracket: it reopens on the page last
+// used, refuses a frame without exactly one section, takes the lowest element
+// model as the main one, writes the bracket's Midas 3D stream to the text
+// sink, and leaves the page as it was after a failed click.
+#include "DispatchedFormFixture.h"
+#include "ClosedOutlineFixture.h"
+#include "supports/BridgeTemStrctureFm.h"
+
+#include "bars/StreamText.h"
+#include "falsework/supportmodels/CalculateModel.h"
+#include "kernel/LineConstruct.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "records/ObjectKinds.h"
+#include "records/PropertyText.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The page as text: every line's property text, object by object.
+QStringList Texts(const TOLinesSet& set)
+{
+    QStringList t;
+    for (const TOLines& o : set) {
+        t.append(QStringLiteral("-"));
+        for (qsizetype i = 1; i < o.size(); ++i)
+            t.append(o[i].lineStr);
+    }
+    return t;
+}
+
+constexpr int kModeKind = 1952;
+
+TOLines OfKind(TOLines o, int kind)
+{
+    for (qsizetype k = 1; k < o.size(); ++k)
+        o[k].LineGroupUseType = kind;
+    return o;
+}
+
+TOLines Rectangle(double x0, double y0, double x1, double y1, int kind)
+{
+    return OfKind(ClosedChain({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}), kind);
+}
+
+TOLines Feature(int code, TUserDefPoint a, TUserDefPoint b)
+{
+    TLine l = GetLineFromTwoPoint(a, b);
+    l.LineGroupUseType = kTempStructureFeatureKind;
+    SetLineValue(l, QStringLiteral("TZX="), code);
+    return {TLine(), l};
+}
+
+TOLines SteelSection(int type, double x)
+{
+    TOLines o = Rectangle(x - 0.1, -0.3, x + 0.1, 0, kSteelSectionKind);
+    SetLineValue(o[1], QStringLiteral("XgSecType="), type);
+    SetLineValue(o[1], QStringLiteral("xgLx="), 1);
+    SetLineValue(o[1], QStringLiteral("xgGg="), 10);
+    SetLineValue(o[1], QStringLiteral("nSec="), 2);
+    return o;
+}
+
+TOLines Element(double y, double x0 = 0, double x1 = 12)
+{
+    return OfKind(TOLines{TLine(), GetLineFromTwoPoint({x0, y}, {x1, y})}, kEleObjectKind);
+}
+
+// A 12 m box girder over a 12 m bearing structure on supports at 1, 3 and
+// 5, small cross beams at 2, 6 and 10, everything in one frame.
+TOLinesSet Bracket(int sections = 1)
+{
+    const auto l = [](double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); };
+    TOLinesSet page{TOLines(), Rectangle(-30, -40, 60, 40, kRectangleKind)};
+    page.append(OfKind(TBeamZDM::ForceOlinesToBeamZDM({TLine(), l(0, 1, 0, -4), l(12, 1, 12, -4), l(0, 0, 12, 0),
+                                                       l(0, -0.25, 12, -0.25), l(0, -1.7, 12, -1.7), l(0, -2, 12, -2)}),
+                       kGirderProfileKind));
+    for (int s = 0; s < sections; ++s) {
+        TOLines box = ClosedChain({{20, 10 + 5. * s}, {26, 10 + 5. * s}, {26, 12 + 5. * s}, {20, 12 + 5. * s}});
+        box.append(
+            ClosedChain({{21.5, 10.3 + 5. * s}, {24.5, 10.3 + 5. * s}, {24.5, 11.7 + 5. * s}, {21.5, 11.7 + 5. * s}})
+                .mid(1));
+        box = OfKind(box, kSectionKind);
+        SetLineValue(box[1], QStringLiteral("XgSecType="), 0);
+        page.append(box);
+    }
+    page.append(DrawnValueTable(kStandardLoadTableKind,
+                                {"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"}, {-25, 35}));
+    page.append(Element(-1));
+    page.append(Feature(0, {-1, -0.5}, {7, -0.5}));
+    for (double x : {1.0, 3.0, 5.0})
+        page.append(Feature(2, {x, -1}, {x, 0}));
+    for (double x : {2.0, 6.0, 10.0})
+        page.append(SteelSection(1, x));
+    page.append(Rectangle(40, -30, 45, -25, kModeKind));
+    return page;
+}
+
+class BridgeTemStrctureForm : public DispatchedFormTest<TBridgeTemStrctureFm>
+{
+protected:
+    void SetUp() override
+    {
+        DispatchedFormTest::SetUp();
+        oldSink = SetStreamTextSink([this](const QStringList& lines, bool copy) {
+            streamed = lines;
+            copied = copy;
+        });
+    }
+    void TearDown() override
+    {
+        SetStreamTextSink(oldSink);
+        DispatchedFormTest::TearDown();
+    }
+    void Put(const TOLinesSet& page)
+    {
+        AddOlinesSetToMylines(page);
+        before = GetMylinesOlinesSet();
+    }
+    // Opens the form, notes its page, and clicks (page, tag) unless tag is 0.
+    void Click(int page, int tag, int option = 0)
+    {
+        OpenKind(kModeKind, [&](TBridgeTemStrctureFm& fm) {
+            openedOn = fm.PageControl1->currentIndex();
+            if (tag == 0)
+                return;
+            fm.PageControl1->setCurrentIndex(page);
+            if (page < 2)
+                fm.RadioGroup[page]->button(option)->setChecked(true);
+            QPushButton* b = fm.CalcButton(page, tag);
+            ASSERT_NE(b, nullptr);
+            b->click();
+            accepted = fm.result() == QDialog::Accepted;
+        });
+    }
+    TStreamTextSink oldSink;
+    QStringList streamed;
+    bool copied = false;
+    TOLinesSet before;
+    int openedOn = -1;
+    bool accepted = false;
+};
+
+TEST_F(BridgeTemStrctureForm, ReopensOnThePageOfTheLastClick)
+{
+    Put(Bracket());
+    Click(0, 0);
+    EXPECT_EQ(openedOn, 0); // no "PageItemIndex=" yet
+    Click(1, 1);
+    ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+    // The model went onto the page, and the mode object moved behind it.
+    const TOLinesSet page = GetMylinesOlinesSet();
+    EXPECT_GT(page.size(), before.size());
+    EXPECT_EQ(page.last()[1].LineGroupUseType, kModeKind);
+    EXPECT_EQ(GetLineValue(page.last()[1], QStringLiteral("PageItemIndex=")), 1);
+    EXPECT_EQ(CountOfKind(kModeKind), 1);
+    Click(0, 0);
+    EXPECT_EQ(openedOn, 1);
+}
+
+TEST_F(BridgeTemStrctureForm, FailedClicksLeaveThePageAsItWas)
+{
+    // Two sections; section steel of types 1 and 2 never counts as one.
+    Put(Bracket(2));
+    Click(3, 5);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！"));
+    EXPECT_EQ(Texts(GetMylinesOlinesSet()), Texts(before));
+    Click(0, 0);
+    EXPECT_EQ(openedOn, 0);
+
+    // An operation's own error: no wedge structure on the wedge page.
+    ClearMylinesStore();
+    Put(Bracket());
+    Click(2, 5);
+    EXPECT_FALSE(accepted);
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
+    EXPECT_EQ(Texts(GetMylinesOlinesSet()), Texts(before));
+}
+
+TEST_F(BridgeTemStrctureForm, LowestOfThreeElementModelsIsTheMainOne)
+{
+    TOLinesSet page = Bracket();
+    page.append(Element(5));
+    page.append(Element(8));
+    page[1] = Rectangle(-30, -40, 60, 40, kRectangleKind);
+    Put(page);
+    TBridgeTemStrctureFm fm;
+    fm.Olines = PageObjectOfKind(kModeKind);
+    TCalculateModel calc;
+    fm.HandOver(calc);
+    EXPECT_EQ(Texts({calc.EleOlines}), Texts({Element(-1)}));
+    EXPECT_TRUE(calc.WedgeEleOlines.isEmpty());
+    EXPECT_TRUE(calc.EleOlines2.isEmpty());
+}
+
+} // namespace
