@@ -141,7 +141,7 @@ void TGuaLanCalculation::SetO160OlinesSet(const TOLinesSet& s)
 
     FSegBoundVerOlines = JoinedFromLeft(GetOlinesSetOfTZX(14));
     FSegL = X(FSegBoundVerOlines[2]) - X(FSegBoundVerOlines[1]);
-    const TLine& w = GetOlinesSetOfTZX(15)[1][1];
+    const TLine w = GetOlinesSetOfTZX(15)[1][1];
     FTemplateW = GetLineValue(w, QStringLiteral("GLW="));
     FbtmTemplateW = GetLineValue(w, QStringLiteral("GLBtmW="));
     FOutTemplateW = GetLineValue(w, QStringLiteral("GLOutW="));

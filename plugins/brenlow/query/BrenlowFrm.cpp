@@ -318,7 +318,6 @@ void TfrmBrenlow::ShowProjectBrief(bool afterResize)
         return;
     const QString props = DudOza->GetPropertyStr();
     TDudOzaMsgPack* pack = DudOza->GetMsgPack();
-    const TMsgNode* property = pack->ItemByName(QStringLiteral("Property"));
     TDudOzaGridData plan, progress;
     DudOza->RestoreGrid(QStringLiteral("{F1181EF4-4640-4866-967B-796B3173E2E5}"), &plan);
     DudOza->RestoreGrid(QStringLiteral("{AC95CB54-B8DD-4800-A153-7ED110EB6E50}"), &progress);
@@ -327,6 +326,8 @@ void TfrmBrenlow::ShowProjectBrief(bool afterResize)
     const QList<TFileRecord> files = BuildFileRecords(pack->ItemByName(QStringLiteral("FileList")),
                                                       nowTime.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     Q_UNUSED(afterResize);
+    // Looked up after the grids were restored, which may add members to the pack.
+    const TMsgNode* property = pack->ItemByName(QStringLiteral("Property"));
     const QString html = qmc.Replace([&](const QString& name, const QString& param) -> QString {
         if (name == QLatin1String("Name"))
             return HtmlEscape(GetString(props, QStringLiteral("Name=")));

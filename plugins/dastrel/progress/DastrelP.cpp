@@ -273,6 +273,8 @@ void WriteProgressSummary(TDudOzalore* doz, QList<int>* badRows)
         }
     }
     pack->SaveGrid(kProgressGridId, &progress);
+    // Saving the grid may add a member to the pack: the node is looked up again.
+    TMsgNode& summary = pack->ForcePath(QStringLiteral("Process"));
     WriteInt(p, QStringLiteral("ProcessCount="), total);
     WriteInt(p, QStringLiteral("NoStartProcessCount="), noStart.size());
     WriteInt(p, QStringLiteral("BuildProcessCount="), build.size());
@@ -285,13 +287,13 @@ void WriteProgressSummary(TDudOzalore* doz, QList<int>* badRows)
         {"NoStartList", &noStart}, {"BuildList", &build}, {"StopList", &stop}, {"FinishList", &finish}};
     for (const auto& [name, rows] : lists)
         if (!rows->isEmpty())
-            process.ForcePath(QString::fromLatin1(name)) = IntArray(*rows);
-    process.ForcePath(QStringLiteral("Count")) = TMsgNode::FromInt(total);
-    process.ForcePath(QStringLiteral("NoStartCount")) = TMsgNode::FromInt(noStart.size());
-    process.ForcePath(QStringLiteral("BuildCount")) = TMsgNode::FromInt(build.size());
-    process.ForcePath(QStringLiteral("StopCount")) = TMsgNode::FromInt(stop.size());
-    process.ForcePath(QStringLiteral("FinishCount")) = TMsgNode::FromInt(finish.size());
-    process.ForcePath(QStringLiteral("CurState")) = TMsgNode::FromInt(state);
+            summary.ForcePath(QString::fromLatin1(name)) = IntArray(*rows);
+    summary.ForcePath(QStringLiteral("Count")) = TMsgNode::FromInt(total);
+    summary.ForcePath(QStringLiteral("NoStartCount")) = TMsgNode::FromInt(noStart.size());
+    summary.ForcePath(QStringLiteral("BuildCount")) = TMsgNode::FromInt(build.size());
+    summary.ForcePath(QStringLiteral("StopCount")) = TMsgNode::FromInt(stop.size());
+    summary.ForcePath(QStringLiteral("FinishCount")) = TMsgNode::FromInt(finish.size());
+    summary.ForcePath(QStringLiteral("CurState")) = TMsgNode::FromInt(state);
 
     // 9..11: marks.
     doz->ClearMarkOlines();
