@@ -35,7 +35,7 @@ QStringList Texts(const TOLinesSet& set)
     return t;
 }
 
-constexpr int kModeKind = 1952;
+constexpr int kModeKind = kBridgeTemStructureCalcKind;
 
 TOLines OfKind(TOLines o, int kind)
 {
