@@ -26,10 +26,8 @@ public:
     // pivot is not finite or not above `ratio` times its column's diagonal
     // entry `diag` (the pivot of column j is L(j,j)², the D of LDLᵀ).
     bool Factorise(const SparseMatrix& lower, const Eigen::VectorXd& diag, double ratio);
-    // Solves L Lᵀ x = b in place.
-    void Solve(Eigen::VectorXd& x) const;
     // Solves L Lᵀ X = B in place for m right-hand sides stored by rows
-    // (X[row * m + column]); each column takes the operations of Solve.
+    // (X[row * m + column]).
     void Solve(double* X, int m) const;
     // Entries of L below its diagonal.
     long long NonZeros() const { return m_nonZeros; }
@@ -239,42 +237,6 @@ bool SupernodalCholesky::Factorise(const SparseMatrix& lower, const Eigen::Vecto
     return true;
 }
 
-void SupernodalCholesky::Solve(Eigen::VectorXd& x) const
-{
-    // Plain loops over the panels: most are a joint's few columns, where
-    // the set-up of a dense kernel costs more than the arithmetic.
-    const int supers = int(m_first.size()) - 1;
-    double* v = x.data();
-    for (int s = 0; s < supers; ++s) {
-        const int f = m_first[s], w = Width(s), h = Height(s);
-        const double* P = m_values.data() + m_valueStart[s];
-        const int* rows = Rows(s);
-        for (int c = 0; c < w; ++c) {
-            const double* col = P + (long long)c * h;
-            const double xc = v[f + c] / col[c];
-            v[f + c] = xc;
-            for (int r = c + 1; r < w; ++r)
-                v[f + r] -= col[r] * xc;
-            for (int r = w; r < h; ++r)
-                v[rows[r]] -= col[r] * xc;
-        }
-    }
-    for (int s = supers - 1; s >= 0; --s) {
-        const int f = m_first[s], w = Width(s), h = Height(s);
-        const double* P = m_values.data() + m_valueStart[s];
-        const int* rows = Rows(s);
-        for (int c = w - 1; c >= 0; --c) {
-            const double* col = P + (long long)c * h;
-            double sum = v[f + c];
-            for (int r = c + 1; r < w; ++r)
-                sum -= col[r] * v[f + r];
-            for (int r = w; r < h; ++r)
-                sum -= col[r] * v[rows[r]];
-            v[f + c] = sum / col[c];
-        }
-    }
-}
-
 void SupernodalCholesky::Solve(double* X, int m) const
 {
     const int supers = int(m_first.size()) - 1;
@@ -342,9 +304,8 @@ struct TStiffnessMatrix::Factor
     // Kept from one solution to the next, so that their memory is reused.
     SparseMatrix A; // the free part in its order, upper triangle by columns
     std::vector<int> next;
-    Eigen::VectorXd b, diag, x, d;
-    std::vector<long double> residual;
-    // Work space of the solutions of many right-hand sides.
+    Eigen::VectorXd diag;
+    // Work space of the solutions.
     std::vector<double> bm, xm, xa, dm;
     std::vector<long double> rm;
     SupernodalCholesky factor;
@@ -587,70 +548,11 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
 TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(const std::vector<double>& p, const std::vector<double>& value,
                                                          std::vector<double>& u)
 {
-    if (!m_factor || !m_factor->factorised)
-        return Result::Singular;
-    Factor& F = *m_factor;
-    const int n = Size();
-    const int count = int(F.A.rows());
-    const SparseMatrix& A = F.A;
-    // Right-hand side less the prescribed displacements' forces.
-    Eigen::VectorXd& b = F.b;
-    b.resize(count);
-    F.d.resize(count);
-    for (int r = 1; r <= n; ++r) {
-        const int pr = F.position[r];
-        if (pr >= 0)
-            b[pr] = p[r];
-    }
-    for (int r = 1; r <= n; ++r) {
-        const int pr = F.position[r];
-        for (const auto& e : m_rows[r]) {
-            const int pc = F.position[e.col];
-            if (pr >= 0 && pc < 0)
-                b[pr] -= e.value * value[e.col];
-            else if (pr < 0 && pc >= 0)
-                b[pc] -= e.value * value[r];
-        }
-    }
-    Eigen::VectorXd& x = F.x;
-    x = b;
-    F.factor.Solve(x);
-    // Tall frames sway far more than their members deform, which leaves the
-    // matrix ill-conditioned (rounding of order 1e-7 of the sway at 100,000
-    // freedoms). Residuals summed in extended precision correct for it: a
-    // step or two bring the displacements to the accuracy of their digits.
-    // A step leaves an error of about the square of its relative
-    // correction, so a correction below 1e-8 ends the refinement.
-    Eigen::VectorXd& d = F.d;
-    std::vector<long double>& r = F.residual;
-    for (int step = 0; step < 3; ++step) {
-        r.assign(b.data(), b.data() + count);
-        const int* outer = A.outerIndexPtr();
-        const int* inner = A.innerIndexPtr();
-        const double* values = A.valuePtr();
-        for (int j = 0; j < count; ++j) {
-            const long double xj = x[j];
-            long double rj = 0;
-            for (int k = outer[j]; k < outer[j + 1]; ++k) {
-                const int i = inner[k];
-                const long double a = values[k];
-                r[i] -= a * xj;
-                if (i != j)
-                    rj -= a * x[i];
-            }
-            r[j] += rj;
-        }
-        for (int i = 0; i < count; ++i)
-            d[i] = double(r[i]);
-        F.factor.Solve(d);
-        x += d;
-        if (!(d.lpNorm<Eigen::Infinity>() > 1e-8 * x.lpNorm<Eigen::Infinity>()))
-            break;
-    }
-    u.resize(n + 1);
-    for (int f = 1; f <= n; ++f)
-        u[f] = F.position[f] >= 0 ? x[F.position[f]] : value[f];
-    return Result::Solved;
+    std::vector<std::vector<double>> one{p};
+    const Result r = SolveFactored(one, value);
+    if (r == Result::Solved)
+        u = std::move(one[0]);
+    return r;
 }
 
 TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector<double>>& pu,
@@ -665,8 +567,7 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     const int n = Size();
     const int count = int(F.A.rows());
     const SparseMatrix& A = F.A;
-    // Right-hand sides by rows, less the prescribed displacements' forces
-    // (the terms in the order of the single solution).
+    // Right-hand sides by rows, less the prescribed displacements' forces.
     std::vector<double>& b = F.bm;
     b.resize((size_t)count * m);
     for (int r = 1; r <= n; ++r) {
@@ -693,8 +594,14 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     std::vector<double>& x = F.xm;
     x = b;
     F.factor.Solve(x.data(), m);
-    // Refinement as in the single solution, column by column: the columns
-    // still correcting are gathered into a block of their own each step.
+    // Tall frames sway far more than their members deform, which leaves the
+    // matrix ill-conditioned (rounding of order 1e-7 of the sway at 100,000
+    // freedoms). Residuals summed in extended precision correct for it: a
+    // step or two bring the displacements to the accuracy of their digits.
+    // A step leaves an error of about the square of its relative
+    // correction, so a correction below 1e-8 ends the refinement. Column by
+    // column: the columns still correcting are gathered into a block of
+    // their own each step.
     const int* outer = A.outerIndexPtr();
     const int* inner = A.innerIndexPtr();
     const double* values = A.valuePtr();
