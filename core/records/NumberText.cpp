@@ -233,21 +233,6 @@ constexpr long double Power(long double base, int n)
     return r;
 }
 
-// nearbyint for long double without the library call: below 2^(p-2) in
-// magnitude, adding 1.5 * 2^(p-1) leaves no bits below the units, so the sum
-// rounds y to an integer as the current mode does and the subtraction is
-// exact. Only round-to-nearest is symmetric about zero, the other modes take
-// the library; the sign is restored for results of zero.
-long double NearbyInteger(long double y, bool nearest)
-{
-    constexpr int p = std::numeric_limits<long double>::digits;
-    constexpr long double shift = 3 * Power(2, p - 2);
-    if (!(std::fabs(y) < Power(2, p - 2)) || !nearest)
-        return std::nearbyint(y);
-    const long double r = (y + shift) - shift;
-    return std::copysign(r, y);
-}
-
 bool RoundsToNearest() { return std::fegetround() == FE_TONEAREST; }
 
 // RoundToDigits with the rounding mode given: whether it is to nearest.

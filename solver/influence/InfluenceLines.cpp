@@ -3,6 +3,7 @@
 #include "appf/Appf.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
+#include "records/DigitRounder.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
@@ -118,11 +119,7 @@ public:
     {
         if (!(std::abs(v) < 1e8))
             return StoredValue(RoundToDigits(v, 3));
-        const long double y = static_cast<long double>(v) * 1000;
-        // Below 2^62, adding 1.5 · 2^63 leaves no bits below the units: the
-        // sum rounds to an integer as the mode does (to nearest, ties even).
-        constexpr long double shift = 1.5L * 9223372036854775808.0L;
-        const long double k = m_nearest ? (y + shift) - shift : std::nearbyint(y);
+        const long double k = NearbyInteger(static_cast<long double>(v) * 1000, m_nearest);
         return k == 0 ? 0.0 : static_cast<double>(k) / 1000;
     }
 
