@@ -427,6 +427,11 @@ TEST_F(VeldmarWindow, CellColoursFormatsAndColumns)
     EXPECT_FALSE(w->AdvStringGrid1->isColumnHidden(37));
     EXPECT_EQ(w->actLeftDecrease->shortcut(), ShortCutToKeySequence(w->VeldmarSet->HotKey_Left_Decrease()));
     EXPECT_EQ(w->AdvStringGrid1->horizontalHeaderItem(51)->text(), QStringLiteral("轨距变化率"));
+    // The titles are the data set's captions but for the shortened column 27.
+    EXPECT_EQ(w->AdvStringGrid1->horizontalHeaderItem(26)->text(), QStringLiteral("平面位置"));
+    EXPECT_EQ(w->AdvStringGrid1->horizontalHeaderItem(27)->text(), QStringLiteral("平面位置邻点递"));
+    EXPECT_EQ(w->AdvStringGrid1->horizontalHeaderItem(50)->text(), QStringLiteral("实测150m轨向"));
+    EXPECT_EQ(w->AdvStringGrid1->horizontalHeaderItem(52)->text(), QStringLiteral("三角坑"));
     EXPECT_EQ(w->AdvStringGrid1->Cell(52, 2), w->Veldmar->Text(152, 2));
 }
 

@@ -49,59 +49,16 @@ constexpr int kGridColumns = 53;
 const QString kCaption = QStringLiteral("Veldmar");
 const QString kProjectFilter = QStringLiteral("VDP工程|*.vdp|dts文件|*.dts");
 
-const char* const kHeaders[kGridColumns] = {"测量点",
-                                            "轨枕ID号",
-                                            "内插.",
-                                            "里程",
-                                            "高程",
-                                            "平面位置",
-                                            "水平/超高",
-                                            "轨距",
-                                            "点号.",
-                                            "高低[短波,5m]",
-                                            "点号.",
-                                            "高低[长波,150m]",
-                                            "点号.",
-                                            "轨向[短波,5m]",
-                                            "点号.",
-                                            "轨向[长波,150m]",
-                                            "导向轨",
-                                            "左轨高程",
-                                            "右轨高程",
-                                            "左轨平面",
-                                            "右轨平面",
-                                            "高程",
-                                            "高程邻点递变",
-                                            "高程区间极差",
-                                            "高低[短波,5m]",
-                                            "高低[长波,150m]",
-                                            "平面位置",
-                                            "平面位置邻点递",
-                                            "平面位置区间极差",
-                                            "轨向[短波,5m]",
-                                            "轨向[长波,150m]",
-                                            "水平/超高",
-                                            "水平/超高邻点递变",
-                                            "水平/超高区间极差",
-                                            "轨距",
-                                            "轨距邻点递变",
-                                            "轨距区间极差",
-                                            "注解",
-                                            "ID号",
-                                            "设计超高",
-                                            "实测超高",
-                                            "设计轨距",
-                                            "实测轨距",
-                                            "设计5m高低",
-                                            "实测5m高低",
-                                            "设计150m高低",
-                                            "实测150m高低",
-                                            "设计5m轨向",
-                                            "实测5m轨向",
-                                            "设计150m轨向",
-                                            "实测150m轨向",
-                                            "轨距变化率",
-                                            "三角坑"};
+// The grid's column titles: the data set's captions of keys 0 to 50, of which
+// column 27 is shown shortened, then the two columns the grid adds.
+QStringList GridHeaders()
+{
+    QStringList headers;
+    for (int k = 0; k <= 50; ++k)
+        headers << (k == 27 ? QStringLiteral("平面位置邻点递") : DtsColumnCaption(k));
+    headers << QStringLiteral("轨距变化率") << QStringLiteral("三角坑");
+    return headers;
+}
 
 // The grid paints every cell through the window's appearance rules.
 class TVeldmarCellDelegate : public QStyledItemDelegate
@@ -221,10 +178,7 @@ TVeldmar_frmMain::TVeldmar_frmMain(QWidget* parent, const QStringList& arguments
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
     AdvStringGrid1->setColumnCount(kGridColumns);
     AdvStringGrid1->setRowCount(9);
-    QStringList headers;
-    for (const char* h : kHeaders)
-        headers << QString::fromUtf8(h);
-    AdvStringGrid1->setHorizontalHeaderLabels(headers);
+    AdvStringGrid1->setHorizontalHeaderLabels(GridHeaders());
     // Grid row i is record row i; row 0 stands for the header row, whose
     // titles the grid's header shows.
     AdvStringGrid1->setRowHidden(0, true);
