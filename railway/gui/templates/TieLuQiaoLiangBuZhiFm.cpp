@@ -694,20 +694,31 @@ void TTLQLBuZhiFm::SetTableGrid(QTableWidget* g, const TStringGridData& grid)
     m_filling = was;
 }
 
-void TTLQLBuZhiFm::PushUndo(QTableWidget* g)
+void TTLQLBuZhiFm::RecordStep(QTableWidget* g, const TStringGridData& before, const TStringGridData& after)
 {
-    m_undo[TableIndex(g)].append(BridgeTableGrid(*g));
+    if (SameCells(after, before))
+        return;
+    m_undo[TableIndex(g)].append(before);
     m_redo[TableIndex(g)].clear();
+    SetTableGrid(g, after);
+}
+
+bool TTLQLBuZhiFm::StepOver(QTableWidget* g, QList<TStringGridData>& from, QList<TStringGridData>& to)
+{
+    if (from.isEmpty())
+        return false;
+    to.append(BridgeTableGrid(*g));
+    SetTableGrid(g, from.takeLast());
+    return true;
 }
 
 bool TTLQLBuZhiFm::MenuEditInExcel(QTableWidget* g)
 {
     return RunFormCommand([&] {
-        TStringGridData grid = BridgeTableGrid(*g);
-        if (!EditGridInFileEditFrm(grid, 0, 0, g->columnCount(), this))
-            return;
-        PushUndo(g);
-        SetTableGrid(g, grid);
+        const TStringGridData before = BridgeTableGrid(*g);
+        TStringGridData grid = before;
+        if (EditGridInFileEditFrm(grid, 0, 0, g->columnCount(), this))
+            RecordStep(g, before, grid);
     });
 }
 
@@ -722,10 +733,10 @@ bool TTLQLBuZhiFm::MenuImportExcel(QTableWidget* g)
             return;
         // The sheet's header row lands on the table's header row, which
         // keeps its labels.
-        TStringGridData grid = BridgeTableGrid(*g);
+        const TStringGridData before = BridgeTableGrid(*g);
+        TStringGridData grid = before;
         ImportGridFromXls(grid, f, 0, 0, g->columnCount());
-        PushUndo(g);
-        SetTableGrid(g, grid);
+        RecordStep(g, before, grid);
     });
 }
 
@@ -757,12 +768,7 @@ bool TTLQLBuZhiFm::MenuPaste(QTableWidget* g)
                     SetCell(g, r, 2, before.Cells(2, r));
             }
         m_filling = false;
-        const TStringGridData after = BridgeTableGrid(*g);
-        if (SameCells(after, before))
-            return;
-        m_undo[TableIndex(g)].append(before);
-        m_redo[TableIndex(g)].clear();
-        SetTableGrid(g, after);
+        RecordStep(g, before, BridgeTableGrid(*g));
     });
 }
 
@@ -772,33 +778,12 @@ void TTLQLBuZhiFm::MenuClear(QTableWidget* g)
     m_filling = true;
     TJwAdvGrid::ClearSelection(*g);
     m_filling = false;
-    const TStringGridData after = BridgeTableGrid(*g);
-    if (SameCells(after, before))
-        return;
-    m_undo[TableIndex(g)].append(before);
-    m_redo[TableIndex(g)].clear();
-    SetTableGrid(g, after);
+    RecordStep(g, before, BridgeTableGrid(*g));
 }
 
-bool TTLQLBuZhiFm::MenuUndo(QTableWidget* g)
-{
-    QList<TStringGridData>& undo = m_undo[TableIndex(g)];
-    if (undo.isEmpty())
-        return false;
-    m_redo[TableIndex(g)].append(BridgeTableGrid(*g));
-    SetTableGrid(g, undo.takeLast());
-    return true;
-}
+bool TTLQLBuZhiFm::MenuUndo(QTableWidget* g) { return StepOver(g, m_undo[TableIndex(g)], m_redo[TableIndex(g)]); }
 
-bool TTLQLBuZhiFm::MenuRedo(QTableWidget* g)
-{
-    QList<TStringGridData>& redo = m_redo[TableIndex(g)];
-    if (redo.isEmpty())
-        return false;
-    m_undo[TableIndex(g)].append(BridgeTableGrid(*g));
-    SetTableGrid(g, redo.takeLast());
-    return true;
-}
+bool TTLQLBuZhiFm::MenuRedo(QTableWidget* g) { return StepOver(g, m_redo[TableIndex(g)], m_undo[TableIndex(g)]); }
 
 void InstallTLQLBuZhiEditor()
 {

@@ -85,7 +85,11 @@ private:
     // stands for the header); the layout table then merges each abutment's
     // pair again and counts its rows, the template table is refreshed.
     void SetTableGrid(QTableWidget* g, const TStringGridData& grid);
-    void PushUndo(QTableWidget* g);
+    // A menu step that changed the table: kept for "撤销", then shown.
+    void RecordStep(QTableWidget* g, const TStringGridData& before, const TStringGridData& after);
+    // Undo or redo: the table shown as the last step of `from` had it, its
+    // present state kept in `to`.
+    bool StepOver(QTableWidget* g, QList<TStringGridData>& from, QList<TStringGridData>& to);
     int TableIndex(const QTableWidget* g) const { return g == AdvStringGrid1 ? 0 : 1; }
     QList<TStringGridData> m_undo[2], m_redo[2];
     TLine m_oldFirst;
