@@ -200,3 +200,91 @@ void TTieLuLiangTi::CreateAutoCAD3DLTEx(const TOLines& LTOlines, IExportACAD3D* 
     for (const Element& e : elements)
         ExpAcad->AppendDoubleSectionElement(e.p1, e.p2, e.left, e.right, QStringLiteral("梁体节段"), true);
 }
+
+TOLines TTieLuLiangTi::GetBoxsectionOlinesForType10(const TLine& ArgumentLine)
+{
+    const auto v = [&](int k) { return GetDouble(ArgumentLine.lineStr, QStringLiteral("(%1)=").arg(k), 0); };
+    const auto w = [&](int k) { return GetDouble(ArgumentLine.pageName, QStringLiteral("(%1)=").arg(k), 0); };
+    const double H = w(1), tt = w(2), tw = w(3), tb = w(4);
+    TOLines half{TLine()};
+    TUserDefPoint at{0, 0};
+    const auto by = [&](double dx, double dy) {
+        const TUserDefPoint to{at.X + dx, at.Y + dy};
+        half.append(GetLineFromTwoPoint(at, to));
+        at = to;
+    };
+    const auto to = [&](const TUserDefPoint& p) {
+        half.append(GetLineFromTwoPoint(at, p));
+        at = p;
+    };
+    // Top surface and cantilever from the top centre outward.
+    const double s = v(1) / 2 - v(2) - v(3);
+    if (s != 0)
+        by(-s, -s * v(14) / 100);
+    if (v(3) != 0)
+        by(-v(3), v(3) * v(15) / 100);
+    if (v(2) != 0)
+        by(-v(2), 0);
+    if (v(11) != 0)
+        by(0, -v(11));
+    if (v(4) != 0 || v(12) != 0)
+        by(v(4), -v(12));
+    if (v(5) != 0 || v(13) != 0)
+        by(v(5), -v(13));
+    // Outer web face down to the bottom, and the bottom to the centre.
+    const TUserDefPoint B = at, C{0, -H}, D{C.X - v(10) / 2, C.Y};
+    to(D);
+    to(C);
+    // The inner web face: B–D moved by tw to its left, towards the centre.
+    const double dx = D.X - B.X, dy = D.Y - B.Y, len = std::hypot(dx, dy);
+    if (!(len > 0) || !(std::abs(dy) > 1e-12))
+        throw TarvolaError(QStringLiteral("箱梁截面的腹板高度为0，无法生成截面"));
+    const TUserDefPoint Bi{B.X - dy / len * tw, B.Y + dx / len * tw};
+    const auto onInnerFace = [&](double y) { return TUserDefPoint{Bi.X + (y - Bi.Y) / dy * dx, y}; };
+    // Top haunch and the underside of the top slab.
+    const TUserDefPoint E = onInnerFace(-(tt + v(7)));
+    at = E;
+    by(v(6), v(7));
+    to({0, -tt});
+    // Inner web face, bottom haunch and the top of the bottom slab.
+    const TUserDefPoint J = onInnerFace(-H + tb + v(9));
+    at = E;
+    to(J);
+    by(v(8), -v(9));
+    to({0, -H + tb});
+    // The right half mirrored about the centre line x = 0.
+    TOLines section = half;
+    for (qsizetype i = 1; i < half.size(); ++i)
+        section.append(GetLineFromTwoPoint({-half[i].Points[0].X, half[i].Points[0].Y},
+                                           {-half[i].Points[1].X, half[i].Points[1].Y}));
+    if (section.size() > 1)
+        section[1].pageName = ArgumentLine.lineStr;
+    return section;
+}
+
+namespace {
+
+TOLines EndSection(const TOLines& JieDuanOlines, const TLine& SecLine, const char* end)
+{
+    TLine arg = SecLine;
+    const QString from = JieDuanOlines.size() > 1 ? JieDuanOlines[1].pageName : QString();
+    const char* names[] = {"JieMianH", "DingBanH", "FuBanH", "DiBanH"};
+    for (int k = 0; k < 4; ++k) {
+        const double value =
+            GetDouble(from, QStringLiteral("%1%2=").arg(QLatin1String(names[k]), QLatin1String(end)), 0);
+        Parse(arg.pageName, QStringLiteral("(%1)=").arg(k + 1), QString::number(value, 'f', 15));
+    }
+    return TTieLuLiangTi::GetBoxsectionOlinesForType10(arg);
+}
+
+} // namespace
+
+TOLines TTieLuLiangTi::ExtractLeftSecOlines(const TOLines& JieDuanOlines, const TLine& SecLine)
+{
+    return EndSection(JieDuanOlines, SecLine, "1");
+}
+
+TOLines TTieLuLiangTi::ExtractRightSecOlines(const TOLines& JieDuanOlines, const TLine& SecLine)
+{
+    return EndSection(JieDuanOlines, SecLine, "2");
+}

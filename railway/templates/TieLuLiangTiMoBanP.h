@@ -112,4 +112,18 @@ public:
     // The closed outlines of a section, the largest enclosed area first,
     // the others by the X of their top edge's midpoint ("X=" on line 1).
     static TOLinesSet GetArrangedSectionAndCell(const TOLines& SecOlines);
+
+    // ---- single-cell box section of type 10 ----
+    // The closed outlines (outer face and cell) of the section, symmetric
+    // about x = 0 with the top centre at (0, 0): the fixed dimensions "(1)="
+    // to "(15)=" in the argument line's text, the section height and the top
+    // slab, web and bottom slab thicknesses "(1)=" to "(4)=" in its page-name
+    // text (missing values 0). Line 1 carries the fixed dimensions as its
+    // page-name text.
+    static TOLines GetBoxsectionOlinesForType10(const TLine& ArgumentLine);
+    // The section at the left (right) end of a girder segment: the heights
+    // and thicknesses "JieMianH1=", "DingBanH1=", "FuBanH1=", "DiBanH1="
+    // ("…H2=") of the page-name text of the segment's line 1.
+    static TOLines ExtractLeftSecOlines(const TOLines& JieDuanOlines, const TLine& SecLine);
+    static TOLines ExtractRightSecOlines(const TOLines& JieDuanOlines, const TLine& SecLine);
 };

@@ -4,6 +4,8 @@
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "pagestore/PageLineStore.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
 #include "services/TarvolaObjectTypeListP.h"
 
 #include "forms/GridFrm.h"
@@ -28,6 +30,17 @@ void RegisterDrawingModeCommands(TDrawingModes& modes)
     RegisterTableCommand(73, [m](quint32) { m->StartBoundaryLineMode(); });
     RegisterTableCommand(85, [m](quint32) { m->StartLeadLineMode(); });
     RegisterTableCommand(119, [m](quint32) { m->StartIndicatorLineMode(); });
+    // What the editors of plug-in kinds hand back after OK: an edited object
+    // replaces the one they opened on, a new one follows the mouse until a
+    // click places it.
+    TObjectTypeHostActions actions;
+    actions.ReplaceObject = [](const TLine& firstLine, const TOLines& edited) {
+        ReplaceMylinesOlinesOfLine(firstLine, edited);
+        RedrawMainWindow();
+    };
+    actions.PlaceObject = [m](const TOLines& olines, const TUserDefPoint& orgPt) { m->PlaceObject(olines, orgPt); };
+    actions.ResetDrawingModes = [m] { m->ResetDrawingModesAndSelection(); };
+    SetObjectTypeHostActions(actions);
     // A new chart: the editor of the plug-in kind 7691, when a plug-in has
     // registered that kind.
     RegisterTableCommand(45, [m](quint32) {

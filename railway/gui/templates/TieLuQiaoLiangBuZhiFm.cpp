@@ -4,6 +4,9 @@
 #include "templates/TieLuQiaoLiangBuZhi.h"
 
 #include "excel/DataXlsReader.h"
+#include "excel/GridExchange.h"
+#include "forms/JwGridP.h"
+#include "forms/ShellDialogsForm.h"
 #include "formhost/FormEditorWiring.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -24,6 +27,8 @@
 #include "streams/LineStreams.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,6 +86,34 @@ public:
 private:
     std::function<QStringList()> m_items;
 };
+
+// The numbers of a column shown with the decimals of a spin edit; the cells
+// keep their texts as loaded or typed, and other texts show as they are.
+class TDecimalsDelegate : public QStyledItemDelegate
+{
+public:
+    TDecimalsDelegate(QObject* parent, const QSpinBox* decimals) : QStyledItemDelegate(parent), m_decimals(decimals) {}
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        double v = 0;
+        if (TryStrToFloat(value.toString().trimmed(), v))
+            return QString::asprintf("%.*f", m_decimals->value(), v);
+        return QStyledItemDelegate::displayText(value, locale);
+    }
+
+private:
+    const QSpinBox* m_decimals;
+};
+
+bool SameCells(const TStringGridData& a, const TStringGridData& b)
+{
+    if (a.RowCount() != b.RowCount() || a.ColCount() != b.ColCount())
+        return false;
+    for (int r = 0; r < a.RowCount(); ++r)
+        if (a.Row(r) != b.Row(r))
+            return false;
+    return true;
+}
 
 QStringList NamesOf(const TOLinesSet& set)
 {
@@ -156,12 +189,24 @@ void TTLQLBuZhiFm::SetupUi()
     for (QTableWidget* g : {AdvStringGrid1, AdvStringGrid2}) {
         g->verticalHeader()->hide();
         g->setRowHidden(0, true); // row 0 stands for the header row
-        // Popup menu: the table into a workbook.
         g->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* exportAction = new QAction(QStringLiteral("导出Excel"), g);
-        connect(exportAction, &QAction::triggered, this, [g] { ExportBridgeTable(*g); });
-        g->addAction(exportAction);
+        const auto add = [this, g](const QString& text, const std::function<void()>& run) {
+            auto* a = new QAction(text, g);
+            connect(a, &QAction::triggered, this, run);
+            g->addAction(a);
+        };
+        add(QStringLiteral("在Excel中编辑"), [this, g] { MenuEditInExcel(g); });
+        add(QStringLiteral("导出Excel"), [this, g] { MenuExportExcel(g); });
+        add(QStringLiteral("Excel导入"), [this, g] { MenuImportExcel(g); });
+        add(QStringLiteral("复制"), [this, g] { MenuCopy(g); });
+        add(QStringLiteral("粘贴"), [this, g] { MenuPaste(g); });
+        add(QStringLiteral("清空"), [this, g] { MenuClear(g); });
+        add(QStringLiteral("撤销"), [this, g] { MenuUndo(g); });
+        add(QStringLiteral("恢复"), [this, g] { MenuRedo(g); });
     }
+    auto* decimals = new TDecimalsDelegate(this, SpinEdit2);
+    for (int c = 3; c < kLayoutCols; ++c)
+        AdvStringGrid1->setItemDelegateForColumn(c, decimals);
     PageControl1->addTab(AdvStringGrid1, QStringLiteral("曲线平面布置"));
     PageControl1->addTab(AdvStringGrid2, QStringLiteral("墩台、梁体模板与计算"));
     top->addWidget(PageControl1);
@@ -185,6 +230,7 @@ void TTLQLBuZhiFm::SetupUi()
     connect(BtnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(BtnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, [this] { SpinEdit2Change(); });
     connect(AdvStringGrid1, &QTableWidget::cellChanged, this, [this](int r, int c) {
         if (m_filling || c != 2 || r < 1 || r >= m_types.size())
             return;
@@ -608,6 +654,136 @@ bool TTLQLBuZhiFm::CalculateClick()
         accept();
     });
 }
+
+void TTLQLBuZhiFm::SpinEdit2Change() { AdvStringGrid1->viewport()->update(); }
+
+void TTLQLBuZhiFm::SetTableGrid(QTableWidget* g, const TStringGridData& grid)
+{
+    const bool was = m_filling;
+    m_filling = true;
+    const int rows = std::max(1, grid.RowCount());
+    const int cols = g == AdvStringGrid1 ? kLayoutCols : 7;
+    g->clearSpans();
+    g->setRowCount(rows);
+    g->setColumnCount(cols);
+    for (int r = 1; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            SetCell(g, r, c, grid.Cells(c, r));
+    if (g == AdvStringGrid1) {
+        m_types = QStringList(rows, QString());
+        for (int r = 1; r < rows;) {
+            const QString t = Cell(g, r, 2);
+            m_types[r] = t;
+            if (t != kAbutment || r + 1 >= rows) {
+                ++r;
+                continue;
+            }
+            for (int c : {1, 2, 5, 6})
+                g->setSpan(r, c, 2, 1);
+            m_types[r + 1] = t;
+            r += 2;
+        }
+        {
+            const QSignalBlocker block(SpinEdit1);
+            SpinEdit1->setValue(rows - 1);
+        }
+        Renumber();
+    } else {
+        RefreshTemplateGrid();
+    }
+    m_filling = was;
+}
+
+void TTLQLBuZhiFm::RecordStep(QTableWidget* g, const TStringGridData& before, const TStringGridData& after)
+{
+    if (SameCells(after, before))
+        return;
+    m_undo[TableIndex(g)].append(before);
+    m_redo[TableIndex(g)].clear();
+    SetTableGrid(g, after);
+}
+
+bool TTLQLBuZhiFm::StepOver(QTableWidget* g, QList<TStringGridData>& from, QList<TStringGridData>& to)
+{
+    if (from.isEmpty())
+        return false;
+    to.append(BridgeTableGrid(*g));
+    SetTableGrid(g, from.takeLast());
+    return true;
+}
+
+bool TTLQLBuZhiFm::MenuEditInExcel(QTableWidget* g)
+{
+    return RunFormCommand([&] {
+        const TStringGridData before = BridgeTableGrid(*g);
+        TStringGridData grid = before;
+        if (EditGridInFileEditFrm(grid, 0, 0, g->columnCount(), this))
+            RecordStep(g, before, grid);
+    });
+}
+
+bool TTLQLBuZhiFm::MenuExportExcel(QTableWidget* g) { return ExportBridgeTable(*g); }
+
+bool TTLQLBuZhiFm::MenuImportExcel(QTableWidget* g)
+{
+    return RunFormCommand([&] {
+        const QString f = TJwAdvGrid::OpenFileDialog()(
+            this, QStringLiteral("由Excel导入"), QStringLiteral("Excel文件 (*.xls *.xlsx);;Excel97-2003文件 (*.xls)"));
+        if (f.isEmpty())
+            return;
+        // The sheet's header row lands on the table's header row, which
+        // keeps its labels.
+        const TStringGridData before = BridgeTableGrid(*g);
+        TStringGridData grid = before;
+        ImportGridFromXls(grid, f, 0, 0, g->columnCount());
+        RecordStep(g, before, grid);
+    });
+}
+
+void TTLQLBuZhiFm::MenuCopy(QTableWidget* g) { TJwAdvGrid::CopySelection(*g); }
+
+bool TTLQLBuZhiFm::MenuPaste(QTableWidget* g)
+{
+    const TStringGridData before = BridgeTableGrid(*g);
+    return RunFormCommand([&] {
+        int row = g->currentRow(), col = g->currentColumn();
+        const QList<QTableWidgetSelectionRange> sel = g->selectedRanges();
+        if (!sel.isEmpty()) {
+            row = sel.first().topRow();
+            col = sel.first().leftColumn();
+        }
+        m_filling = true;
+        try {
+            TJwAdvGrid::PasteInto(*g, std::max(row, 1), std::max(col, 0), QApplication::clipboard()->text(), true);
+        } catch (...) {
+            m_filling = false;
+            throw;
+        }
+        // A pasted type that is none of the three is refused: the cell keeps
+        // what it held.
+        if (g == AdvStringGrid1)
+            for (int r = 1; r < g->rowCount(); ++r) {
+                const QString t = Cell(g, r, 2);
+                if (!t.isEmpty() && !kTypes.contains(t))
+                    SetCell(g, r, 2, before.Cells(2, r));
+            }
+        m_filling = false;
+        RecordStep(g, before, BridgeTableGrid(*g));
+    });
+}
+
+void TTLQLBuZhiFm::MenuClear(QTableWidget* g)
+{
+    const TStringGridData before = BridgeTableGrid(*g);
+    m_filling = true;
+    TJwAdvGrid::ClearSelection(*g);
+    m_filling = false;
+    RecordStep(g, before, BridgeTableGrid(*g));
+}
+
+bool TTLQLBuZhiFm::MenuUndo(QTableWidget* g) { return StepOver(g, m_undo[TableIndex(g)], m_redo[TableIndex(g)]); }
+
+bool TTLQLBuZhiFm::MenuRedo(QTableWidget* g) { return StepOver(g, m_redo[TableIndex(g)], m_undo[TableIndex(g)]); }
 
 void InstallTLQLBuZhiEditor()
 {

@@ -7,6 +7,7 @@
 // 7660) with the packed result set on the page. Opened by the object
 // dispatcher; the form writes the object back itself.
 #include "records/PubTypes.h"
+#include "tables/StringGridData.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -57,6 +58,21 @@ public:
     bool TrialClick();
     bool AppendClick();
     bool CalculateClick();
+    // "小数位数：": the layout table shows its numbers with that many decimals.
+    void SpinEdit2Change();
+
+    // The popup menu of either table ("在Excel中编辑", "导出Excel",
+    // "Excel导入", "复制", "粘贴", "清空", "撤销", "恢复"). Editing in the
+    // spreadsheet, importing, pasting and clearing are each one step that
+    // "撤销" takes back and "恢复" redoes.
+    bool MenuEditInExcel(QTableWidget* g);
+    bool MenuExportExcel(QTableWidget* g);
+    bool MenuImportExcel(QTableWidget* g);
+    void MenuCopy(QTableWidget* g);
+    bool MenuPaste(QTableWidget* g);
+    void MenuClear(QTableWidget* g);
+    bool MenuUndo(QTableWidget* g);
+    bool MenuRedo(QTableWidget* g);
 
 private:
     void SetupUi();
@@ -65,6 +81,17 @@ private:
     // The support records of the layout table (rows 1..SpinEdit1).
     TOLines RecordsFromGrid(bool full) const;
     void Renumber();
+    // The table's cells from row 1 on replaced by those of the grid (row 0
+    // stands for the header); the layout table then merges each abutment's
+    // pair again and counts its rows, the template table is refreshed.
+    void SetTableGrid(QTableWidget* g, const TStringGridData& grid);
+    // A menu step that changed the table: kept for "撤销", then shown.
+    void RecordStep(QTableWidget* g, const TStringGridData& before, const TStringGridData& after);
+    // Undo or redo: the table shown as the last step of `from` had it, its
+    // present state kept in `to`.
+    bool StepOver(QTableWidget* g, QList<TStringGridData>& from, QList<TStringGridData>& to);
+    int TableIndex(const QTableWidget* g) const { return g == AdvStringGrid1 ? 0 : 1; }
+    QList<TStringGridData> m_undo[2], m_redo[2];
     TLine m_oldFirst;
     QStringList m_types; // the accepted type of each layout row
     bool m_filling = false;

@@ -11,7 +11,6 @@
 #include "place/OlinesPlace.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
-#include "sections/RichTextHelp.h"
 #include "services/HostPaths.h"
 
 #include <QFile>
@@ -53,8 +52,8 @@ TGangBianQIaoFm::TGangBianQIaoFm(QWidget* parent) : QDialog(parent)
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
     // A missing help file leaves the text empty; the form stays usable.
-    QFile help(FindFileNoCase(HostAppPath(), QStringLiteral("Rtf/钢便桥计算模式.rtf")));
-    RichEdit1->setPlainText(help.open(QIODevice::ReadOnly) ? ReadRichText(help.readAll()) : QString());
+    QFile help(FindFileNoCase(HostAppPath(), QStringLiteral("Rtf/钢便桥计算模式.html")));
+    RichEdit1->setHtml(help.open(QIODevice::ReadOnly) ? QString::fromUtf8(help.readAll()) : QString());
     page->addWidget(RichEdit1);
 
     RadioGroup1 = new QGroupBox(QStringLiteral("活载类型"), TabSheet1);

@@ -251,11 +251,16 @@ TEST_F(OrvixWindowTest, BoundaryLeadAndIndicatorLinesAndChartAreStartedFromTheRi
     EXPECT_EQ(GetLineValue(o[1], QStringLiteral("JX=")), 4);
     EXPECT_FALSE(Modes().Modes.isBoundaryLineMode);
 
-    // 45: a new chart needs the chart plug-in; without it the status bar says so.
+    // 45: a new chart in the chart plug-in's editor; closed, it adds nothing.
     const QStringList page = Page();
+    QString editor;
+    WhenModal<QDialog>([&](QDialog& d) {
+        editor = d.windowTitle();
+        d.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+    });
     Exec(45);
+    EXPECT_EQ(editor, QStringLiteral("图表"));
     EXPECT_EQ(Page(), page);
-    EXPECT_EQ(run.MainForm->StatusBar1()->currentMessage(), QStringLiteral("图表对象没有安装"));
 }
 
 TEST_F(OrvixWindowTest, AngleDimensionShowsItsValueBesideTheArc)

@@ -6,7 +6,7 @@
 // comparison).
 #include "SegmentTestPage.h"
 #include "DispatchedFormFixture.h"
-#include "TestSupport.h"
+#include "GoldenText.h"
 #include "MctStreamChecks.h"
 #include "TwinLimbGirderFixture.h"
 #include "segments/EleSegFm.h"
@@ -29,24 +29,7 @@ int V(const TOLines& o, const char* key) { return int(GetLineValue(o[1], QString
 
 void ExpectSameAsFile(const QStringList& lines, const QString& name)
 {
-    QFile f(TestDataPath(QStringLiteral("bridge/segments/") + name));
-    QStringList kept;
-    if (f.open(QIODevice::ReadOnly))
-        kept = QString::fromUtf8(f.readAll()).split(u'\n');
-    if (!kept.isEmpty() && kept.last().isEmpty())
-        kept.removeLast();
-    if (lines == kept)
-        return;
-    QDir().mkpath(QStringLiteral("review/segments"));
-    QFile out(QStringLiteral("review/segments/") + name);
-    if (out.open(QIODevice::WriteOnly))
-        out.write((lines.join(u'\n') + u'\n').toUtf8());
-    qsizetype i = 0;
-    while (i < lines.size() && i < kept.size() && lines[i] == kept[i])
-        ++i;
-    ADD_FAILURE() << name.toStdString() << " differs from line " << i + 1 << ": "
-                  << (i < lines.size() ? lines[i].toStdString() : "(end)")
-                  << " | kept: " << (i < kept.size() ? kept[i].toStdString() : "(end)");
+    ExpectSameAsDataFile(lines, QStringLiteral("bridge/segments/") + name);
 }
 
 // The result window as the program shows a stream: the text sink fills it

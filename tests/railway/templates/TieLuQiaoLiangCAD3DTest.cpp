@@ -13,6 +13,8 @@
 #include "kernel/LineConstruct.h"
 #include "objects/ObjectUtils.h"
 #include "records/GEOUnit.h"
+#include "records/PropertyText.h"
+#include "sections/ClosedOutlines.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -150,6 +152,86 @@ TEST(TieLuLiangTiCAD3D, ArrangedSectionOuterFirstThenCellsLeftToRight)
     ASSERT_EQ(a.size(), 4);
     EXPECT_NEAR(TOlinesHelper::GetLimit(a[1]).Right - TOlinesHelper::GetLimit(a[1]).Left, 7, 1e-9);
     EXPECT_LT(GetDouble(a[2][1].lineStr, QStringLiteral("X="), 0), GetDouble(a[3][1].lineStr, QStringLiteral("X="), 0));
+}
+
+namespace {
+
+// The fixed dimensions of a type-10 box with vertical webs (B = (−3, −0.5)):
+// top 10 wide, cantilever 2 with steps (1, 0.1) and (1, 0.2) under a 0.2 tip,
+// bottom 6 wide, top haunch 0.6 × 0.2, bottom haunch 0.3 × 0.3.
+TLine Type10(double slope14 = 0, double slope15 = 0)
+{
+    TLine l;
+    const double v[] = {0, 10, 1, 1, 1, 1, 0.6, 0.2, 0.3, 0.3, 6, 0.2, 0.1, 0.2, slope14, slope15};
+    for (int k = 1; k <= 15; ++k)
+        Parse(l.lineStr, QStringLiteral("(%1)=").arg(k), QString::number(v[k], 'g', 17));
+    return l;
+}
+
+void SetVarying(QString& text, const char* suffix, double h, double tt, double tw, double tb)
+{
+    const char* names[] = {"JieMianH", "DingBanH", "FuBanH", "DiBanH"};
+    const double values[] = {h, tt, tw, tb};
+    for (int k = 0; k < 4; ++k)
+        Parse(text, QString::fromLatin1(names[k]) + QLatin1String(suffix) + QLatin1Char('='),
+              QString::number(values[k], 'g', 17));
+}
+
+// Outer and cell areas of a section, by the arranged outlines.
+std::pair<double, double> Areas(const TOLines& section)
+{
+    const TOLinesSet a = TTieLuLiangTi::GetArrangedSectionAndCell(section);
+    EXPECT_EQ(a.size(), 3);
+    if (a.size() != 3)
+        return {0, 0};
+    return {std::abs(GetArrangedClosedOlinesArea(a[1])), std::abs(GetArrangedClosedOlinesArea(a[2]))};
+}
+
+} // namespace
+
+// Areas by hand: half outer = 3 × H + cantilever 0.25 + 0.4; half cell =
+// 2.5 × (H − 0.6) − 0.06 − 0.045.
+TEST(TieLuLiangTiCAD3D, Type10BoxAndItsEndSectionsMatchHandAreas)
+{
+    TLine arg = Type10();
+    Parse(arg.pageName, QStringLiteral("(1)="), QStringLiteral("3"));
+    Parse(arg.pageName, QStringLiteral("(2)="), QStringLiteral("0.3"));
+    Parse(arg.pageName, QStringLiteral("(3)="), QStringLiteral("0.5"));
+    Parse(arg.pageName, QStringLiteral("(4)="), QStringLiteral("0.3"));
+    const TOLines box = TTieLuLiangTi::GetBoxsectionOlinesForType10(arg);
+    ASSERT_GT(box.size(), 2);
+    EXPECT_EQ(box[1].pageName, arg.lineStr);
+    const TUserDefRect r = TOlinesHelper::GetLimit(box);
+    EXPECT_NEAR(r.Left, -5, 1e-12);
+    EXPECT_NEAR(r.Right, 5, 1e-12);
+    EXPECT_NEAR(r.Bottom, -3, 1e-12);
+    auto [outer, cell] = Areas(box);
+    EXPECT_NEAR(outer, 2 * 9.65, 1e-9);
+    EXPECT_NEAR(cell, 2 * 5.895, 1e-9);
+
+    // The end sections take their heights and thicknesses from the segment.
+    TOLines seg{TLine(), TLine()};
+    SetVarying(seg[1].pageName, "1", 3, 0.3, 0.5, 0.3);
+    SetVarying(seg[1].pageName, "2", 4, 0.3, 0.5, 0.3);
+    std::tie(outer, cell) = Areas(TTieLuLiangTi::ExtractLeftSecOlines(seg, Type10()));
+    EXPECT_NEAR(outer, 2 * 9.65, 1e-9);
+    EXPECT_NEAR(cell, 2 * 5.895, 1e-9);
+    std::tie(outer, cell) = Areas(TTieLuLiangTi::ExtractRightSecOlines(seg, Type10()));
+    EXPECT_NEAR(outer, 2 * 12.65, 1e-9);
+    EXPECT_NEAR(cell, 2 * (2.5 * 3.4 - 0.105), 1e-9);
+
+    // The top's inner part falls outward by "(14)=" %, its sloped part rises by "(15)=" %.
+    const TOLines sloped = TTieLuLiangTi::GetBoxsectionOlinesForType10([&] {
+        TLine a = Type10(2, 5);
+        a.pageName = arg.pageName;
+        return a;
+    }());
+    EXPECT_NEAR(sloped[1].Points[1].X, -3, 1e-12);
+    EXPECT_NEAR(sloped[1].Points[1].Y, -0.06, 1e-12);
+    EXPECT_NEAR(sloped[2].Points[1].Y, -0.01, 1e-12);
+
+    // A segment without its keys has no web to draw.
+    EXPECT_THROW(TTieLuLiangTi::GetBoxsectionOlinesForType10(TLine()), TarvolaError);
 }
 
 TEST_F(Bridge, GirderHandOverHasAxisAndOutlinesWithBulgesOnTheOuterOnly)

@@ -5,6 +5,7 @@
 #include "../../railway/templates/BridgeLayoutFixture.h"
 
 #include "LibreOfficeSupport.h"
+#include "ModalDialog.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "formhost/FormRunner.h"
@@ -19,6 +20,9 @@
 #include "alignment/RouteProject.h"
 #include "desktop/DefaultProgram.h"
 #include "excel/ExcelOutput.h"
+#include "excel/GridExchange.h"
+#include "forms/JwGridP.h"
+#include "forms/ShellDialogsForm.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
@@ -33,6 +37,9 @@
 
 #include <QBuffer>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QStyledItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -90,6 +97,21 @@ TOLines LayoutObject(std::initializer_list<TLine> records, int rows)
 }
 
 using bridgelayout::OfKind;
+
+QAction* MenuItem(const QTableWidget* g, const char* text)
+{
+    for (QAction* a : g->actions())
+        if (a->text() == QString::fromUtf8(text))
+            return a;
+    return nullptr;
+}
+
+void Select(QTableWidget* g, int top, int left, int bottom, int right)
+{
+    g->clearSelection();
+    g->setCurrentCell(top, left);
+    g->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
+}
 
 class TLQLBuZhiForm : public ::testing::Test
 {
@@ -200,9 +222,8 @@ TEST_F(TLQLBuZhiForm, AbutmentRowsRoundTripAndAppendedPiers)
         opened << f;
         return true;
     });
-    ASSERT_FALSE(g->actions().isEmpty());
-    EXPECT_EQ(g->actions()[0]->text(), QStringLiteral("导出Excel"));
-    g->actions()[0]->trigger();
+    ASSERT_TRUE(MenuItem(g, "导出Excel"));
+    MenuItem(g, "导出Excel")->trigger();
     SetDefaultProgramOpener(opener);
     SetOutputWorkbookFolder(QString());
     ASSERT_EQ(opened.size(), 1);
@@ -211,6 +232,124 @@ TEST_F(TLQLBuZhiForm, AbutmentRowsRoundTripAndAppendedPiers)
     EXPECT_EQ(sheet.Text(1, 1), QStringLiteral("0#"));
     EXPECT_EQ(sheet.Text(2, 3), QStringLiteral("1001"));
     EXPECT_EQ(sheet.Text(6, 3), QStringLiteral("1098.1"));
+}
+
+TEST_F(TLQLBuZhiForm, PopupItemsOfBothTablesAndTheDecimals)
+{
+    TTLQLBuZhiFm fm;
+    fm.Olines = LayoutObject({Record(kQLAbutment, QStringLiteral("0#"), 1000),
+                              Record(kQLPier, QStringLiteral("1#"), 1033), Record(kQLPier, QStringLiteral("2#"), 1066)},
+                             4);
+    fm.FormInitialize();
+    QTableWidget* g = fm.AdvStringGrid1;
+    QTableWidget* t = fm.AdvStringGrid2;
+    const QStringList items{"在Excel中编辑", "导出Excel", "Excel导入", "复制", "粘贴", "清空", "撤销", "恢复"};
+    for (const QTableWidget* table : {g, t}) {
+        QStringList captions;
+        for (QAction* a : table->actions())
+            captions << a->text();
+        EXPECT_EQ(captions, items);
+    }
+
+    // "复制" and "粘贴": 1#'s chainage and eccentricity onto 2#.
+    Select(g, 3, 3, 3, 4);
+    MenuItem(g, "复制")->trigger();
+    Select(g, 4, 3, 4, 3);
+    MenuItem(g, "粘贴")->trigger();
+    EXPECT_EQ(Cell(g, 4, 3), QStringLiteral("1033"));
+    EXPECT_EQ(Cell(g, 4, 4), QStringLiteral("0.1000"));
+    EXPECT_EQ(g->columnCount(), 10);
+    // A pasted text that is no support type is refused.
+    QApplication::clipboard()->setText(QStringLiteral("墩\n"));
+    Select(g, 4, 2, 4, 2);
+    MenuItem(g, "粘贴")->trigger();
+    EXPECT_EQ(Cell(g, 4, 2), QStringLiteral("简支梁桥墩"));
+
+    // "清空" is one step that "撤销" takes back and "恢复" redoes; the
+    // abutment stays merged throughout.
+    Select(g, 3, 3, 4, 4);
+    MenuItem(g, "清空")->trigger();
+    EXPECT_EQ(Cell(g, 3, 3), QString());
+    EXPECT_EQ(Cell(g, 4, 4), QString());
+    MenuItem(g, "撤销")->trigger();
+    EXPECT_EQ(Cell(g, 3, 3), QStringLiteral("1033"));
+    EXPECT_EQ(Cell(g, 4, 4), QStringLiteral("0.1000"));
+    MenuItem(g, "恢复")->trigger();
+    EXPECT_EQ(Cell(g, 3, 3), QString());
+    MenuItem(g, "撤销")->trigger();
+    MenuItem(g, "撤销")->trigger(); // the paste goes too; the refused one was no step
+    EXPECT_EQ(Cell(g, 4, 3), QStringLiteral("1066"));
+    EXPECT_EQ(g->rowSpan(1, 1), 2);
+    EXPECT_EQ(fm.SpinEdit1->value(), 4);
+
+    // "导出Excel", changed cells, "Excel导入" of the exported workbook.
+    QStringList opened;
+    SetOutputWorkbookFolder(dir.path());
+    const TDefaultProgramOpener opener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    MenuItem(g, "导出Excel")->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    g->item(4, 3)->setText(QStringLiteral("999"));
+    auto& dialog = TJwAdvGrid::OpenFileDialog();
+    const auto previousDialog = dialog;
+    QString title;
+    dialog = [&](QWidget*, const QString& caption, const QString&) {
+        title = caption;
+        return opened[0];
+    };
+    MenuItem(g, "Excel导入")->trigger();
+    dialog = previousDialog;
+    EXPECT_EQ(title, QStringLiteral("由Excel导入"));
+    EXPECT_EQ(Cell(g, 4, 3), QStringLiteral("1066"));
+    EXPECT_EQ(Cell(g, 1, 1), QStringLiteral("0#"));
+    EXPECT_EQ(g->rowSpan(1, 2), 2);
+    EXPECT_EQ(fm.SpinEdit1->value(), 4);
+    EXPECT_EQ(TTLQLBuZhi::SupportRecords(fm.SaveForm()).size(), 4);
+    MenuItem(g, "撤销")->trigger();
+    EXPECT_EQ(Cell(g, 4, 3), QStringLiteral("999"));
+
+    // "在Excel中编辑": the user changes 2#'s chainage in the workbook and saves it.
+    const TDefaultProgramOpener recording = SetDefaultProgramOpener([](const QString& path) {
+        TStringGridData d = ReadGridWorkbook(path, QString::fromUtf16(kGridSheetName));
+        d.SetCells(3, 4, QStringLiteral("1070"));
+        WriteGridWorkbook(path, QString::fromUtf16(kGridSheetName), d);
+        return true;
+    });
+    WhenModal<TFileEditFrm>([](TFileEditFrm& w) { w.close(); });
+    MenuItem(g, "在Excel中编辑")->trigger();
+    SetDefaultProgramOpener(recording);
+    EXPECT_EQ(Cell(g, 4, 3), QStringLiteral("1070"));
+    EXPECT_EQ(g->rowSpan(1, 1), 2);
+
+    // The template table: its rows follow the supports; clear and undo.
+    fm.RefreshTemplateGrid();
+    ASSERT_EQ(t->rowCount(), 4);
+    Select(t, 2, 1, 2, 1);
+    MenuItem(t, "清空")->trigger();
+    EXPECT_EQ(Cell(t, 2, 1), QString());
+    EXPECT_EQ(Cell(t, 2, 0), QStringLiteral("1#"));
+    MenuItem(t, "撤销")->trigger();
+    EXPECT_EQ(Cell(t, 2, 1), QStringLiteral("J"));
+    opened.clear();
+    MenuItem(t, "导出Excel")->trigger();
+    SetDefaultProgramOpener(opener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(opened[0]).Sheets.value(0);
+    EXPECT_EQ(sheet.Text(0, 1), QStringLiteral("基础模板"));
+    EXPECT_EQ(sheet.Text(3, 0), QStringLiteral("2#"));
+
+    // "小数位数：" sets the decimals the layout table's numbers show with.
+    auto* numbers = dynamic_cast<QStyledItemDelegate*>(g->itemDelegateForColumn(4));
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->displayText(QStringLiteral("0.1000"), QLocale()), QStringLiteral("0.100"));
+    fm.SpinEdit2->setValue(1);
+    EXPECT_EQ(numbers->displayText(QStringLiteral("0.1000"), QLocale()), QStringLiteral("0.1"));
+    EXPECT_EQ(numbers->displayText(QStringLiteral("DK1+000"), QLocale()), QStringLiteral("DK1+000"));
+    EXPECT_EQ(Cell(g, 3, 4), QStringLiteral("0.1000")); // the cell keeps its value
+    EXPECT_FALSE(g->itemDelegateForColumn(1));
 }
 
 TEST_F(TLQLBuZhiForm, TypeCellsAndTemplatesStayWithTheirSupports)

@@ -2,9 +2,12 @@
 // object in the frame of a generated bracket: it reopens on the page last
 // used, refuses a frame without exactly one section, takes the lowest element
 // model as the main one, writes the bracket's Midas 3D stream to the text
-// sink, and leaves the page as it was after a failed click.
+// sink (compared whole with tests/data/tempworks/supports/bracket-3d.mct),
+// and leaves the page as it was after a failed click.
 #include "DispatchedFormFixture.h"
 #include "ClosedOutlineFixture.h"
+#include "GoldenText.h"
+#include "MctStreamChecks.h"
 #include "supports/BridgeTemStrctureFm.h"
 
 #include "bars/StreamText.h"
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 
 namespace {
@@ -72,8 +76,9 @@ TOLines Element(double y, double x0 = 0, double x1 = 12)
     return OfKind(TOLines{TLine(), GetLineFromTwoPoint({x0, y}, {x1, y})}, kEleObjectKind);
 }
 
-// A 12 m box girder over a 12 m bearing structure on supports at 1, 3 and
-// 5, small cross beams at 2, 6 and 10, everything in one frame.
+// A 12 m box girder over a 12 m bearing structure, small cross beams at 2,
+// 6 and 10; in its 6 m wide cross section the small cross beam rests on
+// three main bearing beams 2 apart; everything in one frame.
 TOLinesSet Bracket(int sections = 1)
 {
     const auto l = [](double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); };
@@ -93,9 +98,11 @@ TOLinesSet Bracket(int sections = 1)
     page.append(DrawnValueTable(kStandardLoadTableKind,
                                 {"2.5", "1.5", "1", "2", "1.5", "0.75", "26", "1.2", "1.4", "1.05", "1.5"}, {-25, 35}));
     page.append(Element(-1));
-    page.append(Feature(0, {-1, -0.5}, {7, -0.5}));
-    for (double x : {1.0, 3.0, 5.0})
-        page.append(Feature(2, {x, -1}, {x, 0}));
+    // The small cross beam and the main bearing beams in the cross section:
+    // drawn under the section object, where the cut section lies.
+    page.append(Feature(0, {19, 9.8}, {27, 9.8}));
+    for (double x : {21.0, 23.0, 25.0})
+        page.append(Feature(2, {x, 9.5}, {x, 10.5}));
     for (double x : {2.0, 6.0, 10.0})
         page.append(SteelSection(1, x));
     page.append(Rectangle(40, -30, 45, -25, kModeKind));
@@ -183,6 +190,39 @@ TEST_F(BridgeTemStrctureForm, FailedClicksLeaveThePageAsItWas)
     EXPECT_FALSE(accepted);
     EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
     EXPECT_EQ(Texts(GetMylinesOlinesSet()), Texts(before));
+}
+
+TEST_F(BridgeTemStrctureForm, BracketMidasStreamEqualsTheKeptText)
+{
+    Put(Bracket());
+    Click(1, 8);
+    ASSERT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+    EXPECT_TRUE(copied);
+    ASSERT_FALSE(streamed.isEmpty());
+    ExpectSameAsDataFile(streamed, QStringLiteral("tempworks/supports/bracket-3d.mct"));
+    // Three main bearing beams under three small cross beams: every element
+    // and each of the nine rigid links joins nodes the stream defines.
+    QSet<QString> nodes;
+    for (const QString& row : MctBlock(streamed, QStringLiteral("*NODE  ")))
+        nodes << row.section(u',', 0, 0).trimmed();
+    const QStringList links = MctBlock(streamed, QStringLiteral("*ELASTICLINK    ; 弹性连接 "));
+    EXPECT_EQ(links.size(), 9);
+    for (const auto& [rows, first] :
+         {std::pair{MctBlock(streamed, QStringLiteral("*ELEMENT    ; Elements ")), 4}, std::pair{links, 1}})
+        for (const QString& row : rows)
+            for (int k : {first, first + 1})
+                EXPECT_TRUE(nodes.contains(row.section(u',', k, k).trimmed())) << row.toStdString();
+    // A stream adds nothing to the page but the moved mode object.
+    EXPECT_EQ(GetMylinesOlinesSet().size(), before.size());
+
+    // The beam-column stream needs big cross beams and steel pipes, which a
+    // bracket has not: said, and nothing is streamed.
+    streamed.clear();
+    MessageRecorder::current()->clear();
+    Click(0, 9);
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(streamed.isEmpty());
+    EXPECT_FALSE(MessageRecorder::current()->lastText().isEmpty());
 }
 
 TEST_F(BridgeTemStrctureForm, LowestOfThreeElementModelsIsTheMainOne)

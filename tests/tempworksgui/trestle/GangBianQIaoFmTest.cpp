@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -187,3 +188,17 @@ TEST_F(TrestleForm, ReviewPicturesOfTheFourMemberModels)
 }
 
 } // namespace
+
+TEST_F(TrestleForm, ModeTextIsShownReadOnlyFromItsHtmlFile)
+{
+    TTrestleFixture f;
+    f.Build();
+    PutTrestle(f);
+    OpenKind(kTrestleCalcKind, [](TGangBianQIaoFm& fm) {
+        EXPECT_TRUE(fm.RichEdit1->isReadOnly());
+        const QString text = fm.RichEdit1->toPlainText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("钢便桥计算模式"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("横向分布系数")));
+        EXPECT_FALSE(text.contains(QLatin1Char('<')));
+    });
+}
