@@ -233,27 +233,33 @@ void TGanGuanBeLeiFm::ManTangLiganHorArrange()
     });
 }
 
+TGgblCalation TGanGuanBeLeiFm::Calation(bool bailey, bool columns) const
+{
+    TGgblCalation c;
+    c.ModelSec153Olines = Sec153Olines;
+    c.O156Olines = O156Olines;
+    c.GgblZdmOlines = oLINES;
+    c.GgblHorOlines = verHorBoundOlines;
+    c.ManTangLiGanZongOlines = ManTangLiGanZongOlines;
+    c.ManTangHorOlines = ManTangLiGanHorOlines;
+    c.orgDataLoadLine = OrgDataLoadLine;
+    if (bailey) {
+        c.xgBaseLineOlines = xgBaseLineOlines;
+        c.BlpHdmOlinesSet = BlpHdmOlinesSet;
+        c.BlpPlaneOlinesSet = BlpPlaneOlinesSet;
+    }
+    if (columns)
+        c.GangGuanLizhuOlinesSet = GangGuanLizhuOlinesSet;
+    return c;
+}
+
 void TGanGuanBeLeiFm::RunModelCalculation(bool bailey, bool columns,
                                           const std::function<TOLinesSet(TGgblCalation&)>& op)
 {
     if (!InitializeBasicOlinesSet())
         return;
     RunFormCommand([&] {
-        TGgblCalation c;
-        c.ModelSec153Olines = Sec153Olines;
-        c.O156Olines = O156Olines;
-        c.GgblZdmOlines = oLINES;
-        c.GgblHorOlines = verHorBoundOlines;
-        c.ManTangLiGanZongOlines = ManTangLiGanZongOlines;
-        c.ManTangHorOlines = ManTangLiGanHorOlines;
-        c.orgDataLoadLine = OrgDataLoadLine;
-        if (bailey) {
-            c.xgBaseLineOlines = xgBaseLineOlines;
-            c.BlpHdmOlinesSet = BlpHdmOlinesSet;
-            c.BlpPlaneOlinesSet = BlpPlaneOlinesSet;
-        }
-        if (columns)
-            c.GangGuanLizhuOlinesSet = GangGuanLizhuOlinesSet;
+        TGgblCalation c = Calation(bailey, columns);
         TOLinesSet result = op(c);
         DeleteOlinesOfUseTypeFromSet(result, kReactionArrowKind);
         AddModelResultPages(result);
@@ -316,16 +322,7 @@ void TGanGuanBeLeiFm::Button4Click()
     if (!InitializeBasicOlinesSet())
         return;
     RunFormCommand([&] {
-        TGgblCalation c;
-        c.ModelSec153Olines = Sec153Olines;
-        c.O156Olines = O156Olines;
-        c.GgblZdmOlines = oLINES;
-        c.GgblHorOlines = verHorBoundOlines;
-        c.orgDataLoadLine = OrgDataLoadLine;
-        c.xgBaseLineOlines = xgBaseLineOlines;
-        c.BlpHdmOlinesSet = BlpHdmOlinesSet;
-        c.BlpPlaneOlinesSet = BlpPlaneOlinesSet;
-        const TOLinesSet model = c.GetBeiLeiInitializedHdmOlinesSet();
+        const TOLinesSet model = Calation(true, false).GetBeiLeiInitializedHdmOlinesSet();
         TOLines ele;
         for (qsizetype i = 1; i < model.size() && ele.isEmpty(); ++i)
             if (model[i].size() > 1 && model[i][1].LineGroupUseType == kEleObjectKind)

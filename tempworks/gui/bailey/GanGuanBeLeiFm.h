@@ -88,8 +88,10 @@ public:
 
 private:
     void CheckBasicOlinesSet();
-    // The checked inputs copied into a support calculation (the Bailey and
-    // cross-beam sets, the columns), the operation run, its reaction arrows
+    // A support calculation with the checked inputs (the Bailey and
+    // cross-beam sets, the columns when asked for).
+    TGgblCalation Calation(bool bailey, bool columns) const;
+    // The operation run on Calation(bailey, columns), its reaction arrows
     // removed and the model appended as result pages; closes the form.
     void RunModelCalculation(bool bailey, bool columns, const std::function<TOLinesSet(TGgblCalation&)>& op);
 };
