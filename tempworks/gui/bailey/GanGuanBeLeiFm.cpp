@@ -327,8 +327,10 @@ void TGanGuanBeLeiFm::Button4Click()
         for (qsizetype i = 1; i < model.size() && ele.isEmpty(); ++i)
             if (model[i].size() > 1 && model[i][1].LineGroupUseType == kEleObjectKind)
                 ele = model[i];
-        if (ele.isEmpty())
+        if (ele.isEmpty()) {
+            accept();
             return;
+        }
         const auto extreme = [&](int fdIndex) {
             for (qsizetype i = 1; i < ele.size(); ++i)
                 SetLineValue(ele[i], u"fdIndex="_s, fdIndex);

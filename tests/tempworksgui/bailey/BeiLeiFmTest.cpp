@@ -189,3 +189,68 @@ TEST_F(BaileyGroups, PlanPageAndTheElevationOverTheColumns)
         pipes = std::max(pipes, int(GetLineValue(l, u"GgXh="_s)));
     EXPECT_EQ(pipes, 4); // one column under each cross beam
 }
+
+TEST_F(BaileyGroups, CrossSectionTypeCentringAndSupportLines)
+{
+    // Only the opened group changes type when the check box is cleared.
+    drive = [](TBeiLeiFm& fm) {
+        fm.CheckBox1->setChecked(false);
+        fm.ComboBox1->setCurrentIndex(2);
+        fm.Button4->click();
+    };
+    Open(symbol);
+    TOLinesSet groups = Live(kBeiLeiKind, 1);
+    ASSERT_EQ(groups.size(), 3);
+    int changed = 0;
+    for (const TOLines& g : groups)
+        changed += GetLineValue(g[1], u"BlpType="_s) == 2;
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(TopMidXs(groups), (QList<double>{0, 2, 4}));
+
+    // Centred on a section moved 10 to the right.
+    for (const TOLines& o : Live(kSectionKind))
+        DeleteMylinesOlinesOfLine(o[1]);
+    AppendOlinesToMylines(MoveOlinesByOffset(BoxSection(4), 10, 0));
+    drive = [](TBeiLeiFm& fm) { fm.Button6->click(); };
+    Open(groups[0]);
+    EXPECT_EQ(TopMidXs(Live(kBeiLeiKind, 1)), (QList<double>{10, 12, 14}));
+
+    // One support line at every panel line of the three groups.
+    drive = [](TBeiLeiFm& fm) { fm.Button7->click(); };
+    Open(Live(kBeiLeiKind, 1)[0]);
+    const TOLinesSet lines = Live(kMultiIndicatorLineKind);
+    ASSERT_EQ(lines.size(), 6);
+    for (const TOLines& l : lines)
+        EXPECT_EQ(GetLineValue(l[1], u"JX="_s), 1);
+}
+
+TEST_F(BaileyGroups, PlanRedrawLeftAlignmentAndRebuildFromTheCrossSection)
+{
+    drive = [](TBeiLeiFm& fm) {
+        fm.SpinEdit2->setValue(4);
+        fm.Button8->click();
+    };
+    Open(plan);
+    TOLinesSet plans = Live(kBeiLeiKind, 0);
+    ASSERT_EQ(plans.size(), 3);
+    for (const TOLines& p : plans) {
+        EXPECT_NEAR(GetOlinesLimit(p).MaxX - GetOlinesLimit(p).MinX, 12, 1e-9);
+        EXPECT_NEAR(GetOlinesLimit(p).MinX, 0, 1e-9);
+    }
+
+    // D = 0.1 left of the leftmost cross beam (x 1.5).
+    drive = [](TBeiLeiFm& fm) { fm.Button9->click(); };
+    Open(plans[0]);
+    plans = Live(kBeiLeiKind, 0);
+    for (const TOLines& p : plans)
+        EXPECT_NEAR(GetOlinesLimit(p).MinX, 1.4, 1e-9);
+
+    // Rebuilt from the cross section: the groups' spacings 2, the old plans' place.
+    drive = [](TBeiLeiFm& fm) { fm.Button11->click(); };
+    Open(plans[0]);
+    QList<double> ys;
+    for (const TOLines& p : Live(kBeiLeiKind, 0))
+        ys.append(std::round(GetOlinesLeftMidPoint(p).Y * 1e6) / 1e6);
+    std::sort(ys.begin(), ys.end());
+    EXPECT_EQ(ys, (QList<double>{kPlanY, kPlanY + 2, kPlanY + 4}));
+}
