@@ -191,3 +191,9 @@ inline constexpr int kXgMemberKind = 106;      // 型钢对象
 inline constexpr int kBeiLeiKind = 107;        // 贝雷梁对象
 inline constexpr int kGangGuanLiZhuKind = 112; // 钢管立柱对象
 inline constexpr int kBeiLeiZdmKind = 155;     // 钢管贝雷支架对象
+// Reaction arrows a support calculation hands from one member to the next
+// (removed before its models go on the page).
+inline constexpr int kReactionArrowKind = 666;
+// The Bailey groups' automatic layout across a girder.
+inline constexpr int kSectionHeightKind = 1950; // 截面高度对象: the division lines
+inline constexpr int kSectionSplitKind = 1951;  // 截面分割线: the distribution outline

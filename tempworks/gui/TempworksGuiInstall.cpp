@@ -1,6 +1,7 @@
 #include "TempworksGuiInstall.h"
 
 #include "bailey/GGBeiLeiFrmP.h"
+#include "bailey/BeiLeiFm.h"
 #include "bailey/GangGuanLiZhuFm.h"
 #include "bailey/GanGuanBeLeiFm.h"
 #include "bailey/xgObjectFm.h"
@@ -43,11 +44,13 @@ void InstallTempworksGui()
     InstallGangGuanLiZhuForm();
     InstallxgObjectForm();
     InstallGanGuanBeLeiForm();
+    InstallBeiLeiForm();
     NoteLibraryInstalled(QStringLiteral("tempworks_gui"));
 }
 
 void UninstallTempworksGui()
 {
+    UninstallBeiLeiForm();
     UninstallGanGuanBeLeiForm();
     UninstallxgObjectForm();
     UninstallGangGuanLiZhuForm();

@@ -1,13 +1,23 @@
 #include "GanGuanBeLeiFm.h"
 
+#include "SupportElevation.h"
 #include "SupportFormParts.h"
 
 #include "tempsupport/BeileiProcess.h"
+#include "tempsupport/BoxSectionLoad.h"
+#include "tempsupport/GgblCalation.h"
+#include "tempsupport/ManTangCalation.h"
 #include "tempsupport/XgProcess.h"
+
+#include "analysis/FrameResults.h"
+#include "drawings/FrameDisplayState.h"
 
 #include "formhost/FormEditorWiring.h"
 
+#include "edit/OlinesEdit.h"
 #include "frames/OlinesFrames.h"
+#include "select/OlinesSelect.h"
+#include "tables/TableProcess.h"
 #include "kernel/LineOffset.h"
 #include "kernel/LineTransform.h"
 #include "kernel/LineConstruct.h"
@@ -37,7 +47,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr TColor kMagenta = 0xFF00FF; // the columns under the elevation
+constexpr TColor kGreen = 0x008000; // initial pole rows
+
+// Thrown by the checks when no transverse pole row meets the section: the
+// rows are laid out after the message.
+struct TNoPoleRowsUnderSection : TarvolaError
+{
+    using TarvolaError::TarvolaError;
+};
 } // namespace
 
 TBeiLeiPianCount GetBeiLeiPianCount(double maxM1, double maxQ1, double two, double jiaQiang)
@@ -75,10 +92,26 @@ TGanGuanBeLeiFm::TGanGuanBeLeiFm(QWidget* parent) : QDialog(parent)
     CheckBox1 = new QCheckBox(u"纵横布置缩略版"_s, page);
     CheckBox1->setChecked(true);
     l->addWidget(CheckBox1);
+    Button15 = PlainFormButton(page, u"受最大荷载的贝雷梁计算(&B)"_s);
+    Button7 = PlainFormButton(page, u"指定序号的贝雷梁计算(&L)"_s);
+    Button16 = PlainFormButton(page, u"最不利小横梁计算(&X)"_s);
+    Button25 = PlainFormButton(page, u"箭头指定位置的小横梁计算(&X)"_s);
+    Button17 = PlainFormButton(page, u"最不利大横梁计算(&D)"_s);
+    Button17->setProperty("tag", TGgblCalation::kMostLoaded);
+    Button18 = PlainFormButton(page, u"指定序号的大横梁计算(&H)"_s);
+    Button4 = PlainFormButton(page, u"贝雷片横向初始化布置(&H)"_s);
     Button8 = PlainFormButton(page, u"纵断面更新处理(&D)"_s);
-    l->addWidget(Button8);
+    for (QPushButton* b : {Button15, Button7, Button16, Button25, Button17, Button18, Button4, Button8})
+        l->addWidget(b);
     PageControl1->addTab(page, u"功能1"_s);
     AddCloseHelpRow(this, top, Button1, Button2);
+    connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
+    connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
+    connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(Button17); });
+    connect(Button18, &QPushButton::clicked, this, [this] { Button17Click(Button18); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
 }
 
@@ -137,10 +170,11 @@ void TGanGuanBeLeiFm::CheckBasicOlinesSet()
         throw TarvolaError(u"矩形框中没有满堂支架的立杆横向布置(必须两根以上)，操作失败！"_s);
     const TOLines horRows = RowsCrossing(hor, 100, sections[1]);
     if (horRows.size() < 2)
-        throw TarvolaError(u"截面下没有满堂支架立杆的横向布置，系统初始化布置后，请您适当调整后再计算！"_s);
+        throw TNoPoleRowsUnderSection(u"截面下没有满堂支架立杆的横向布置，系统初始化布置后，请您适当调整后再计算！"_s);
     const TOLinesSet zong = GetOlinesSetOfUseTypeInFrameByValue(oLINES, kScaffoldPoleKind, u"Hor="_s, 0);
     if (zong.size() < 3)
         throw TarvolaError(u"矩形框中没有满堂支架的立杆纵向布置(必须两根以上)，操作失败！"_s);
+    const TOLines zongRows = RowsCrossing(zong, 1000, oLINES);
     const TOLinesSet hdm = GetOlinesSetOfUseTypeInFrameByValue(oLINES, kBeiLeiKind, u"Hor="_s, 1);
     if (hdm.size() < 3)
         throw TarvolaError(u"矩形框中没有贝雷组横断面对象，操作失败！"_s);
@@ -163,6 +197,8 @@ void TGanGuanBeLeiFm::CheckBasicOlinesSet()
     xgPlaneOlinesSet = GetArrangedOlinesSetFromLeft(xg);
     xgBaseLineOlines = TXgProcess::GetXinGangBaseLineOlines(xgPlaneOlinesSet);
     GangGuanLizhuOlinesSet = columns;
+    ManTangLiGanHorOlines = horRows;
+    ManTangLiGanZongOlines = zongRows;
     OrgDataLoadLine = data;
 }
 
@@ -171,48 +207,168 @@ bool TGanGuanBeLeiFm::InitializeBasicOlinesSet()
     try {
         CheckBasicOlinesSet();
         return true;
+    } catch (const TNoPoleRowsUnderSection& e) {
+        ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
+        ManTangLiganHorArrange();
     } catch (const TarvolaError& e) {
         ShowMessageBox(e.message(), MB_OK | MB_ICONWARNING);
     }
     return false;
 }
 
+void TGanGuanBeLeiFm::ManTangLiganHorArrange()
+{
+    const TOLinesSet sections = GetOlinesSetOfUseTypeInFrame(oLINES, kSectionKind);
+    if (sections.size() != 2) {
+        ShowMessageBox(u"矩形框中只能有一个截面对象，多于一个或没有将不能计算，操作失败！"_s, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    RunFormCommand([&] {
+        TManTangCalation c;
+        c.ActiveSec153Olines = sections[1];
+        TOLines rows = c.GetIntialManTangHorOlines();
+        SetOlinesLineColor(kGreen, rows);
+        AppendOlinesLinesAsOlinesToMylines(rows);
+        accept();
+    });
+}
+
+TGgblCalation TGanGuanBeLeiFm::Calation(bool bailey, bool columns) const
+{
+    TGgblCalation c;
+    c.ModelSec153Olines = Sec153Olines;
+    c.O156Olines = O156Olines;
+    c.GgblZdmOlines = oLINES;
+    c.GgblHorOlines = verHorBoundOlines;
+    c.ManTangLiGanZongOlines = ManTangLiGanZongOlines;
+    c.ManTangHorOlines = ManTangLiGanHorOlines;
+    c.orgDataLoadLine = OrgDataLoadLine;
+    if (bailey) {
+        c.xgBaseLineOlines = xgBaseLineOlines;
+        c.BlpHdmOlinesSet = BlpHdmOlinesSet;
+        c.BlpPlaneOlinesSet = BlpPlaneOlinesSet;
+    }
+    if (columns)
+        c.GangGuanLizhuOlinesSet = GangGuanLizhuOlinesSet;
+    return c;
+}
+
+void TGanGuanBeLeiFm::RunModelCalculation(bool bailey, bool columns,
+                                          const std::function<TOLinesSet(TGgblCalation&)>& op)
+{
+    if (!InitializeBasicOlinesSet())
+        return;
+    RunFormCommand([&] {
+        TGgblCalation c = Calation(bailey, columns);
+        TOLinesSet result = op(c);
+        DeleteOlinesOfUseTypeFromSet(result, kReactionArrowKind);
+        AddModelResultPages(result);
+        accept();
+    });
+}
+
+void TGanGuanBeLeiFm::Button15Click()
+{
+    RunModelCalculation(true, false,
+                        [](TGgblCalation& c) { return c.GetBeiLeiLiangCalculationResult(TGgblCalation::kMostLoaded); });
+}
+
+void TGanGuanBeLeiFm::Button7Click()
+{
+    const int index = ComboBox2->currentIndex() + 1;
+    RunModelCalculation(true, false, [index](TGgblCalation& c) { return c.GetBeiLeiLiangCalculationResult(index); });
+}
+
+void TGanGuanBeLeiFm::Button16Click()
+{
+    RunModelCalculation(false, false,
+                        [](TGgblCalation& c) { return c.GetSmallHorBeamCalculationResult(TOLines(), TLine()); });
+}
+
+void TGanGuanBeLeiFm::Button25Click()
+{
+    if (!InitializeBasicOlinesSet())
+        return;
+    const TOLines arrows = MergeOlinesSetToOlines(GetOlinesSetOfUseTypeInFrame(oLINES, kArrowKind));
+    if (arrows.size() != 2) {
+        ShowMessageBox(u"矩形框中需要一绘制一条铅直的箭，多于一个或没有将不能计算，操作失败！"_s,
+                       MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const TLine arrow = arrows[1];
+    RunModelCalculation(false, false, [&](TGgblCalation& c) {
+        TBoxSectionLoad load;
+        load.Sec153Olines = Sec153Olines;
+        load.O156Olines = O156Olines;
+        load.orgDataLoadLine = OrgDataLoadLine;
+        load.IntialLizeBoxSectionLoad();
+        const TOLines section = load.ExtractBoxSecOlines(arrow);
+        // An empty section would silently calculate elsewhere.
+        if (section.size() < 2)
+            throw TarvolaError(u"箭头位置处没有主梁截面，操作失败！"_s);
+        return c.GetSmallHorBeamCalculationResult(section, arrow);
+    });
+}
+
+void TGanGuanBeLeiFm::Button17Click(const QPushButton* sender)
+{
+    const int index = sender->property("tag").toInt() == TGgblCalation::kMostLoaded ? TGgblCalation::kMostLoaded
+                                                                                    : ComboBox1->currentIndex() + 1;
+    RunModelCalculation(true, true, [index](TGgblCalation& c) { return c.GetBigHorBeamMaxCalculationResult(index); });
+}
+
+void TGanGuanBeLeiFm::Button4Click()
+{
+    if (!InitializeBasicOlinesSet())
+        return;
+    RunFormCommand([&] {
+        const TOLinesSet model = Calation(true, false).GetBeiLeiInitializedHdmOlinesSet();
+        TOLines ele;
+        for (qsizetype i = 1; i < model.size() && ele.isEmpty(); ++i)
+            if (model[i].size() > 1 && model[i][1].LineGroupUseType == kEleObjectKind)
+                ele = model[i];
+        if (ele.isEmpty()) {
+            accept();
+            return;
+        }
+        const auto extreme = [&](int fdIndex) {
+            for (qsizetype i = 1; i < ele.size(); ++i)
+                SetLineValue(ele[i], u"fdIndex="_s, fdIndex);
+            PrepareInternalForceDiagramData(ele);
+            return FrameDisplayState().DiagramExtreme;
+        };
+        const double maxM1 = extreme(3), maxQ1 = extreme(2);
+        const TBeiLeiPianCount n = GetBeiLeiPianCount(maxM1, maxQ1, GetLineValue(OrgDataLoadLine, u"Two="_s),
+                                                      GetLineValue(OrgDataLoadLine, u"JiaQiang="_s));
+        TLine data = CreateDefaultLine();
+        const std::pair<QString, double> values[] = {{u"PermitMaxM="_s, n.PermitMaxM},
+                                                     {u"MaxM1="_s, maxM1},
+                                                     {u"n1="_s, double(n.n1)},
+                                                     {u"PermitMaxQ="_s, n.PermitMaxQ},
+                                                     {u"MaxQ1="_s, maxQ1},
+                                                     {u"n2="_s, double(n.n2)},
+                                                     {u"n="_s, double(n.n)},
+                                                     {u"BlpCount="_s, double(n.BlpCount)}};
+        for (const auto& [k, v] : values)
+            SetLineValue(data, k, v);
+        TOLines table = TTableProcess::CreateBeiLeiPianCountCalculationTableOlines({0, 0}, data);
+        table = AlignOlinesTopCenterTo(table, ele);
+        TOLinesSet placed = PlaceOlinesSetOnNearestRectangle(TOLinesSet{TOLines(), table}, 1, 6);
+        MoveOlinesSetByOffset(placed, 0, 3);
+        AddOlinesSetToMylines(placed);
+        accept();
+    });
+}
+
 void TGanGuanBeLeiFm::Button8Click()
 {
     RunFormCommand([this] {
-        // The middle group from the bottom (the only one when there is one).
-        const TOLinesSet plane =
-            GetArrangedOlinesSetFromBottom(GetOlinesSetOfUseTypeInFrameByValue(oLINES, kBeiLeiKind, u"Hor="_s, 0));
-        if (plane.size() < 2)
-            throw TarvolaError(u"无贝雷平面，操作失败！"_s);
-        const TOLines& middle = plane[(plane.size()) / 2];
+        const TOLines middle = MiddlePlanGroup(GetOlinesSetOfUseTypeInFrameByValue(oLINES, kBeiLeiKind, u"Hor="_s, 0));
         TLine data = TBeileiProcess::GetGgblCalculationControlOrgDataline(oLINES);
         SetLineValue(data, u"BlpCount="_s, GetLineValue(middle[1], u"BlpCount="_s));
-        const TOLines beams = AlignOlinesTopCenterTo(TBeileiProcess::GetBeiLeiZdmOlines(data), middle);
-        const TOLinesSet columns = GetOlinesSetOfUseTypeInFrame(oLINES, kGangGuanLiZhuKind);
-        if (columns.size() < 2)
-            throw TarvolaError(u"无钢管立柱平面，操作失败！"_s);
-        const TOLinesSet xg = GetArrangedOlinesSetFromLeft(GetOlinesSetOfUseTypeInFrame(oLINES, kXgMemberKind));
-        if (xg.size() < 2)
-            throw TarvolaError(u"无型钢平面，操作失败！"_s);
-        const TLine reference = GetParallelLine(GetOlinesSetTopLine(xg), 3);
-        TPointsSet points{TUserDefPoint()};
-        TOLines columnData{TLine()};
-        for (qsizetype i = 1; i < xg.size(); ++i) {
-            if (xg[i].size() < 2 || columns[1].size() < 2)
-                continue;
-            AppendNoSamePoint(GetLineMiddlePoint(xg[i][1]), points);
-            columnData.append(columns[1][1]);
-        }
-        if (points.size() < 2)
-            throw TarvolaError(u"条件不合适，操作失败！"_s);
-        TOLines pipes = TBeileiProcess::GetGangGuanZdmOlines(columnData, points);
-        pipes =
-            MoveOlinesByOffset(pipes, 0, GetOlinesBottomLine(beams).Points[0].Y - GetOlinesTopLine(pipes).Points[0].Y);
-        SetOlinesLineColor(kMagenta, pipes);
-        TOLines fresh = ConcatOlines(beams, pipes);
-        fresh = MoveOlinesByOffset(fresh, 0, reference.Points[0].Y - GetOlinesBottomLine(fresh).Points[0].Y);
-        SetOlinesUseTypeExceptTextAndArrow(kBeiLeiZdmKind, fresh);
+        const TOLines fresh =
+            BuildSupportElevation(data, middle, GetOlinesSetOfUseTypeInFrame(oLINES, kGangGuanLiZhuKind),
+                                  GetOlinesSetOfUseTypeInFrame(oLINES, kXgMemberKind));
         DeleteMylinesOlinesOfLine(oLINES[1]);
         AppendOlinesToMylines(fresh);
         accept();

@@ -3,6 +3,7 @@
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
 #include "pagestore/PageLineStore.h"
+#include "project/GouJianLookup.h"
 #include "records/PropertyText.h"
 #include "tables/TableProcess.h"
 #include "tempsupport/BeileiProcess.h"
@@ -265,4 +266,31 @@ TEST(BeileiControlLine, ShapeTypeOfTheTypeCell)
     EXPECT_EQ(TBeileiProcess::SteelTypeOfCell(QStringLiteral("槽钢")), 2);
     EXPECT_EQ(TBeileiProcess::SteelTypeOfCell(QStringLiteral("[")), 2);
     EXPECT_EQ(TBeileiProcess::SteelTypeOfCell(QStringLiteral("工字钢")), 1);
+}
+
+TEST(BeileiMembers, EveryDrawingTheBuildersReadIsInTheReferenceProject)
+{
+    struct Case
+    {
+        int member;
+        double width, height;
+        int panelLines; // of a cross-section symbol, -1 for the other drawings
+    };
+    const Case cases[] = {
+        {2, 3, 1.5, -1},    {3, 3, 0.1, -1},     {12, 3, 1.5, -1},   {13, 3, 0.1, -1},    {4, 0.55, 1.5, 2},
+        {5, 1.0, 1.5, 2},   {6, 1.45, 1.5, 2},   {7, 0.1, 1.5, 1},   {14, 0.45, 1.5, 2},  {15, 0.9, 1.5, 2},
+        {16, 1.35, 1.5, 2}, {17, 0.1, 1.5, 1},   {8, 0.55, 0.1, -1}, {9, 1.0, 0.1, -1},   {10, 1.45, 0.1, -1},
+        {11, 0.1, 0.1, -1}, {18, 0.55, 0.1, -1}, {19, 1.0, 0.1, -1}, {20, 1.45, 0.1, -1}, {21, 0.1, 0.1, -1},
+        {30, 3, 0.45, -1},  {31, 3, 0.9, -1},    {32, 3, 1.35, -1},  {33, 3, 0.1, -1},
+    };
+    for (const Case& c : cases) {
+        const TOLines o = LoadGouJianOlines(c.member);
+        ASSERT_GT(o.size(), 1) << c.member;
+        EXPECT_NEAR(Width(o), c.width, 1e-9) << c.member;
+        EXPECT_NEAR(Height(o), c.height, 1e-9) << c.member;
+        if (c.panelLines > 0) {
+            EXPECT_EQ(TBeileiProcess::ExtractBlpHdmVerOlines(TOLinesSet{TOLines(), o}).size() - 1, c.panelLines)
+                << c.member;
+        }
+    }
 }
