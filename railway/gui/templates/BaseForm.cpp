@@ -1,0 +1,59 @@
+#include "templates/BaseForm.h"
+
+#include "formhost/FormEditorWiring.h"
+#include "records/MessageBox.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("BaseForm"));
+    auto* v = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = new QWidget(PageControl1);
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet1, QString());
+    v->addWidget(PageControl1, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    const auto button = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        row->addWidget(b);
+        return b;
+    };
+    Button1 = button("Button1", QStringLiteral(" 确定(&O)"));
+    Button2 = button("Button2", QStringLiteral(" 帮助(&H)"));
+    Button3 = button("Button3", QStringLiteral("关闭(&C)"));
+    v->addLayout(row);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+bool TBaseForm::Button1Click()
+{
+    bool saved = false;
+    if (!RunFormCommand([&] { saved = FormSave(); }) || !saved)
+        return false;
+    accept();
+    return true;
+}
+
+void TBaseForm::Button3Click() { reject(); }
+
+void TBaseForm::Button2Click()
+{
+    const QString path = HelpFile.isEmpty() ? QString() : CombinePath(GetExePath(), HelpFile);
+    if (!path.isEmpty() && QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
+}

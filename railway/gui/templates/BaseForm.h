@@ -1,0 +1,41 @@
+#pragma once
+// The small base dialog of the girder template editors: it holds the edited
+// object and offers OK, Help and Close around two hooks that the editors
+// override (FormInitialize fills the form from Olines, FormSave writes it
+// back). OK closes the dialog only when FormSave has saved, so a refused
+// name or a value that does not read keeps the dialog open with its edits.
+#include "records/PubTypes.h"
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+class TBaseForm : public QDialog
+{
+public:
+    explicit TBaseForm(QWidget* parent = nullptr);
+
+    // The edited object: set before FormInitialize, read back after OK.
+    TOLines Olines;
+    // Help file of the form beside the program (none when empty).
+    QString HelpFile;
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QPushButton* Button1 = nullptr; // " 确定(&O)"
+    QPushButton* Button2 = nullptr; // " 帮助(&H)"
+    QPushButton* Button3 = nullptr; // "关闭(&C)"
+
+    // FormSave, then OK when it saved; a message raised by FormSave is shown.
+    // Returns whether the dialog closed.
+    virtual bool Button1Click();
+    virtual void Button3Click();
+    // Opens the help file with the desktop's program, else "无帮助文件!".
+    virtual void Button2Click();
+    virtual void FormInitialize() {}
+    // Writes the form into Olines; false (Olines unchanged) when refused.
+    virtual bool FormSave() { return true; }
+};
