@@ -3,6 +3,7 @@
 #include "templates/TieLuLiangTiMoBanP.h"
 #include "tempsupport/BeamZDM.h"
 
+#include "frames/BoundFrames.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
@@ -167,3 +168,56 @@ TLine BeamDesignArgumentLine(int mode, bool zeroBlockModeI, const QList<QList<do
     }
     return a;
 }
+
+TOLines BeamDesignSketchOlines(int sheet)
+{
+    const TLine a = TTieLuLiangTi::GetDefaultArgumentLine(sheet == 4 ? 2 : 1);
+    TOLines segs;
+    if (sheet == 3) {
+        segs = TTieLuLiangTi::GetSideSegJieDuanOlines(a);
+    } else if (sheet == 1 || sheet == 2) {
+        TLine b = a;
+        Parse(b.lineStr, QStringLiteral("0#Mode="), sheet == 1 ? QStringLiteral("0") : QStringLiteral("1"));
+        const TOLines cantilever = TTieLuLiangTi::GetXuanBiJieDuanOlines(b);
+        if (cantilever.size() > 1)
+            segs = TTieLuLiangTi::GetZeroBlockJieDuanOlines(b, cantilever.last());
+    } else {
+        segs = TTieLuLiangTi::GetJieDuanOlines(a);
+    }
+    const TOLines o =
+        MergeOlinesSetWithIndexKey(TTieLuLiangTi::GetJieDuanZongDuanMianOLinesSet(segs), QStringLiteral("SegXH="));
+    if (o.size() < 2)
+        return o;
+    const TUserDefRect b = TOlinesHelper::GetLimit(o);
+    const double w = b.Right - b.Left, h = b.Top - b.Bottom;
+    const double k = h > 0 && w > 3 * h ? w / 3 / h : 1;
+    TOLines out{TLine()};
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        TLine l = o[i];
+        for (auto& p : l.Points)
+            p.Y *= k;
+        out.append(l);
+    }
+    return out;
+}
+
+TOLines BeamBearingSketchOlines()
+{
+    // A, B, C, D of the template's defaults: 4.5, 0.5, 0.5, 0.5.
+    const double A = 4.5, B = 0.5, C = 0.5, D = 0.5, width = 7;
+    TOLines o = CreateRectOlines({0, 0}, 3, width);
+    for (double y : {(width - A) / 2, (width + A) / 2}) {
+        const TOLines pad = CreateRectOlines({B - D, y - C}, 2 * D, 2 * C);
+        o.append(pad.mid(1));
+        for (double dx : {-D / 2, D / 2})
+            for (double dy : {-C / 2, C / 2}) {
+                const TOLines hole = CreateRectOlines({B + dx - 0.05, y + dy - 0.05}, 0.1, 0.1);
+                o.append(hole.mid(1));
+            }
+    }
+    return o;
+}
+
+QString BeamDesignSketchFile(int sheet) { return QStringLiteral("bmp/主梁纵断面设计%1.bmp").arg(sheet + 1); }
+
+QString BeamBearingSketchFile() { return QStringLiteral("bmp/梁体支座布置.bmp"); }

@@ -63,3 +63,17 @@ QList<double> BeamDesignDefaults(int grid);
 // then 2 ("0#Mode=" 0) or 3 ("0#Mode=" 1), then 4; otherwise table 5.
 // grids[k] holds the values of table k (index 0 unused).
 TLine BeamDesignArgumentLine(int mode, bool zeroBlockModeI, const QList<QList<double>>& grids);
+
+// ---- sketches of the dialogs (drawn into files beside the program) ----
+// The segments the builder makes from the design dialog's defaults for a
+// sheet (0 overall, 1 and 2 zero block modes I and II, 3 side straight
+// part, 4 simply supported girder) as contours, heights exaggerated so that
+// the girder fills a picture of about 3:1.
+TOLines BeamDesignSketchOlines(int sheet);
+// The girder end with its two bearings and their anchor holes at the
+// template's default layout.
+TOLines BeamBearingSketchOlines();
+// The sketch files beside the program: "bmp/主梁纵断面设计1.bmp" .. "5.bmp" and
+// "bmp/梁体支座布置.bmp".
+QString BeamDesignSketchFile(int sheet);
+QString BeamBearingSketchFile();

@@ -23,20 +23,34 @@ TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
     v->addWidget(PageControl1, 1);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    const auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        row->addWidget(b);
-        return b;
-    };
-    Button1 = button("Button1", QStringLiteral(" 确定(&O)"));
-    Button2 = button("Button2", QStringLiteral(" 帮助(&H)"));
-    Button3 = button("Button3", QStringLiteral("关闭(&C)"));
+    Button1 = AddFormButton(this, row, "Button1", QStringLiteral(" 确定(&O)"));
+    Button2 = AddFormButton(this, row, "Button2", QStringLiteral(" 帮助(&H)"));
+    Button3 = AddFormButton(this, row, "Button3", QStringLiteral("关闭(&C)"));
     v->addLayout(row);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+QPushButton* AddFormButton(QWidget* owner, QBoxLayout* row, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, owner);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+}
+
+bool TBaseForm::RunThenSave(const std::function<void()>& step)
+{
+    bool done = false;
+    RunFormCommand([&] {
+        step();
+        done = FormSave();
+    });
+    if (done)
+        accept();
+    return done;
 }
 
 bool TBaseForm::Button1Click()

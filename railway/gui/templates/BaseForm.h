@@ -9,6 +9,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
+class QBoxLayout;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -38,4 +41,10 @@ public:
     virtual void FormInitialize() {}
     // Writes the form into Olines; false (Olines unchanged) when refused.
     virtual bool FormSave() { return true; }
+    // Runs a step, then FormSave; closes with OK when both succeeded (a
+    // message raised by either is shown and the dialog stays open).
+    bool RunThenSave(const std::function<void()>& step);
 };
+
+// A push button named and captioned, added to the row of its owner.
+QPushButton* AddFormButton(QWidget* owner, QBoxLayout* row, const char* name, const QString& caption);

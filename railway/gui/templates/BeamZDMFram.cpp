@@ -1,5 +1,6 @@
 #include "templates/BeamZDMFram.h"
 
+#include "templates/BaseForm.h"
 #include "templates/BeamZDMFramP.h"
 #include "templates/TLLTZDMSJFrm.h"
 #include "templates/TieLuLiangTiMoBanP.h"
@@ -9,7 +10,9 @@
 #include "formhost/FormEditorWiring.h"
 #include "forms/JwGridP.h"
 #include "forms/ShellDialogsForm.h"
+#include "objects/ObjectUtils.h"
 #include "pagestore/PageLineStore.h"
+#include "records/ObjectKinds.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
@@ -167,11 +170,7 @@ void TBeamZDMFram::SetupUi()
 
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return AddFormButton(this, buttons, name, caption);
     };
     Button1 = button("Button1", QStringLiteral("<<连续梁纵断面设计(&L)"));
     Button4 = button("Button4", QStringLiteral("<<简支梁纵断面设计(&J)"));
@@ -460,6 +459,22 @@ void TBeamZDMFram::Button5Click()
     LoadIntoCalculator();
     SegOlines = BeamZDM->ExtractFuBanHFormBeamPM(BeamPmOlines);
     LoadSegOlinesToGrid();
+}
+
+bool TBeamZDMFram::SectionsAtArrows(TBaseForm& host, const TOLines& object)
+{
+    const TOLinesSet arrows = ExtractCanUseOlinesSetInRange(kArrowKind, object);
+    if (arrows.size() < 2) {
+        ShowMessageBox(QStringLiteral("框选范围内没有箭头线"), MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
+        return false;
+    }
+    TOLines lines{TLine()};
+    for (qsizetype i = 1; i < arrows.size(); ++i)
+        lines.append(arrows[i].mid(1));
+    return host.RunThenSave([&] {
+        VerOLines = lines;
+        Button8Click();
+    });
 }
 
 void TBeamZDMFram::Button8Click()

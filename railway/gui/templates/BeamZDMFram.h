@@ -26,6 +26,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
+class TBaseForm;
 class TBeamZDM;
 class TJwAdvGrid;
 class TStringGridData;
@@ -83,6 +84,9 @@ public:
     bool Button4Click(int tag);
     void Button5Click();
     void Button8Click();
+    // The sections at the usable arrows inside or crossing the object, then
+    // the host's save and OK; "框选范围内没有箭头线" when there is none.
+    bool SectionsAtArrows(TBaseForm& host, const TOLines& object);
     void N1Click();
     void N2Click();
     void Excle1Click();

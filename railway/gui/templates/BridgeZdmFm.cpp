@@ -59,11 +59,7 @@ TBridgeZdmFm::TBridgeZdmFm(QWidget* parent) : TBaseForm(parent), m_beamZDM(std::
     Edit1->setObjectName(QStringLiteral("Edit1"));
     row->addWidget(Edit1);
     const auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, TabSheet1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        row->addWidget(b);
-        return b;
+        return AddFormButton(TabSheet1, row, name, caption);
     };
     Button4 = button("Button4", QStringLiteral("创建主梁线荷载(&L)"));
     Button5 = button("Button5", QStringLiteral("AutoCAD三维模型(&A)"));
@@ -114,14 +110,7 @@ bool TBridgeZdmFm::FormSave()
 
 bool TBridgeZdmFm::BeamZDMFram1Button2Click()
 {
-    bool done = false;
-    RunFormCommand([&] {
-        BeamZDMFram1->Button2Click();
-        done = FormSave();
-    });
-    if (done)
-        accept();
-    return done;
+    return RunThenSave([this] { BeamZDMFram1->Button2Click(); });
 }
 
 bool TBridgeZdmFm::BeamZDMFram1Button5Click()
@@ -135,31 +124,11 @@ bool TBridgeZdmFm::BeamZDMFram1Button5Click()
     });
 }
 
-bool TBridgeZdmFm::BeamZDMFram1Button8Click()
-{
-    const TOLinesSet arrows = ExtractCanUseOlinesSetInRange(kArrowKind, Olines);
-    if (arrows.size() < 2) {
-        ShowMessageBox(QStringLiteral("框选范围内没有箭头线"), MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
-        return false;
-    }
-    TOLines lines{TLine()};
-    for (qsizetype i = 1; i < arrows.size(); ++i)
-        lines.append(arrows[i].mid(1));
-    bool done = false;
-    RunFormCommand([&] {
-        BeamZDMFram1->VerOLines = lines;
-        BeamZDMFram1->Button8Click();
-        done = FormSave();
-    });
-    if (done)
-        accept();
-    return done;
-}
+bool TBridgeZdmFm::BeamZDMFram1Button8Click() { return BeamZDMFram1->SectionsAtArrows(*this, Olines); }
 
 bool TBridgeZdmFm::Button4Click()
 {
-    bool done = false;
-    RunFormCommand([&] {
+    return RunThenSave([&] {
         TOLines bounds{TLine()};
         for (const TOLines& b : GetOlinesSetOfUseTypeInFrame(Olines, kTempStructureFeatureKind))
             if (b.size() > 1 && GetDouble(b[1].lineStr, QStringLiteral("TZX="), 0) == 8)
@@ -180,11 +149,7 @@ bool TBridgeZdmFm::Button4Click()
         TOLines placed = loads;
         PlaceOlinesOnNearestRectangle(loads, 1, 3, placed);
         AppendOlinesToMylines(placed);
-        done = true;
     });
-    if (done)
-        accept();
-    return done;
 }
 
 bool TBridgeZdmFm::Button5Click()

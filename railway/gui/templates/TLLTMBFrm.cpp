@@ -1,6 +1,7 @@
 #include "templates/TLLTMBFrm.h"
 
 #include "templates/BeamZDMFram.h"
+#include "templates/BeamZDMFramP.h"
 #include "templates/BridgeZdmP.h"
 #include "tempsupport/BeamZDM.h"
 
@@ -16,11 +17,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -33,27 +34,6 @@ namespace {
 
 const char16_t* const kBearingColumns[4] = {u"横桥向支座中心间距A(m)", u"顺桥向支座中心距梁端距B(m)",
                                             u"横桥向支座地脚螺栓孔间距C(m)", u"顺桥向支座地脚螺栓孔间距D(m)"};
-
-// The bearing layout sketch: girder end, two bearings A apart, B from the
-// end, their anchor holes C by D.
-QImage BearingSketch()
-{
-    QImage img(360, 180, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter g(&img);
-    g.setPen(Qt::black);
-    g.drawRect(20, 20, 320, 120);
-    for (int y : {50, 110}) {
-        g.drawRect(60, y - 12, 24, 24);
-        for (int dx : {-6, 6})
-            for (int dy : {-6, 6})
-                g.drawEllipse(QPointF(72 + dx, y + dy), 2, 2);
-    }
-    g.drawText(QPointF(96, 84), QStringLiteral("A"));
-    g.drawText(QPointF(40, 160), QStringLiteral("B"));
-    g.drawText(QPointF(90, 46), QStringLiteral("C, D"));
-    return img;
-}
 
 } // namespace
 
@@ -99,7 +79,11 @@ TTLLTMBFrm::TTLLTMBFrm(QWidget* parent) : TBaseForm(parent), m_beamZDM(std::make
     auto* s3 = new QVBoxLayout(sheet3);
     Image2 = new QLabel(sheet3);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap::fromImage(BearingSketch()));
+    {
+        QPixmap sketch;
+        sketch.load(QDir(GetExePath()).filePath(BeamBearingSketchFile()));
+        Image2->setPixmap(sketch);
+    }
     s3->addWidget(Image2);
     AdvStringGrid1 = new QTableWidget(1, 4, sheet3);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -225,14 +209,7 @@ bool TTLLTMBFrm::Button4Click()
 
 bool TTLLTMBFrm::BeamZDMFram1Button2Click()
 {
-    bool done = false;
-    RunFormCommand([&] {
-        BeamZDMFram1->Button2Click();
-        done = FormSave();
-    });
-    if (done)
-        accept();
-    return done;
+    return RunThenSave([this] { BeamZDMFram1->Button2Click(); });
 }
 
 bool TTLLTMBFrm::BeamZDMFram1Button5Click()
@@ -246,26 +223,7 @@ bool TTLLTMBFrm::BeamZDMFram1Button5Click()
     });
 }
 
-bool TTLLTMBFrm::BeamZDMFram1Button8Click()
-{
-    const TOLinesSet arrows = ExtractCanUseOlinesSetInRange(kArrowKind, Olines);
-    if (arrows.size() < 2) {
-        ShowMessageBox(QStringLiteral("框选范围内没有箭头线"), MB_OK | MB_ICONWARNING, QStringLiteral("Tarvola 2017"));
-        return false;
-    }
-    TOLines lines{TLine()};
-    for (qsizetype i = 1; i < arrows.size(); ++i)
-        lines.append(arrows[i].mid(1));
-    bool done = false;
-    RunFormCommand([&] {
-        BeamZDMFram1->VerOLines = lines;
-        BeamZDMFram1->Button8Click();
-        done = FormSave();
-    });
-    if (done)
-        accept();
-    return done;
-}
+bool TTLLTMBFrm::BeamZDMFram1Button8Click() { return BeamZDMFram1->SectionsAtArrows(*this, Olines); }
 
 void InstallTLLTMBEditor()
 {

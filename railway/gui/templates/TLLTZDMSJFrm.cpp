@@ -1,17 +1,17 @@
 #include "templates/TLLTZDMSJFrm.h"
 
+#include "templates/BaseForm.h"
 #include "templates/BeamZDMFramP.h"
-#include "templates/TieLuLiangTiMoBanP.h"
 
 #include "formhost/FormEditorWiring.h"
+#include "records/MessageBox.h"
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,60 +20,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 const char16_t* const kSheets[5] = {u"总控设计参数", u"0#块设计模式I", u"0#设计模式II", u"边直线段设计模式",
                                     u"简支梁参数"};
 
-// The segments that the builder makes from the defaults of a sheet, drawn
-// as their contours (heights exaggerated to fill the picture).
-QImage Sketch(int sheet)
+// The sketch of a sheet beside the program (none when it is missing).
+QPixmap Sketch(int sheet)
 {
-    QImage img(420, 160, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    TOLines segs;
-    try {
-        const TLine a = TTieLuLiangTi::GetDefaultArgumentLine(sheet == 4 ? 2 : 1);
-        if (sheet == 3)
-            segs = TTieLuLiangTi::GetSideSegJieDuanOlines(a);
-        else if (sheet == 1 || sheet == 2) {
-            TLine b = a;
-            Parse(b.lineStr, QStringLiteral("0#Mode="), sheet == 1 ? QStringLiteral("0") : QStringLiteral("1"));
-            const TOLines cantilever = TTieLuLiangTi::GetXuanBiJieDuanOlines(b);
-            if (cantilever.size() > 1)
-                segs = TTieLuLiangTi::GetZeroBlockJieDuanOlines(b, cantilever.last());
-        } else
-            segs = TTieLuLiangTi::GetJieDuanOlines(a);
-    } catch (const TarvolaError&) {
-        return img;
-    }
-    const TOLinesSet contours = TTieLuLiangTi::GetJieDuanZongDuanMianOLinesSet(segs);
-    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-    for (qsizetype k = 1; k < contours.size(); ++k)
-        for (qsizetype i = 1; i < contours[k].size(); ++i)
-            for (const auto& p : contours[k][i].Points) {
-                x0 = std::min(x0, p.X);
-                x1 = std::max(x1, p.X);
-                y0 = std::min(y0, p.Y);
-                y1 = std::max(y1, p.Y);
-            }
-    if (!(x1 > x0) || !(y1 > y0))
-        return img;
-    const double sx = (img.width() - 20) / (x1 - x0), sy = (img.height() - 40) / (y1 - y0);
-    QPainter g(&img);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(255, 0, 255), 1));
-    const auto at = [&](const TUserDefPoint3D& p) { return QPointF(10 + (p.X - x0) * sx, 10 + (y1 - p.Y) * sy); };
-    for (qsizetype k = 1; k < contours.size(); ++k)
-        for (qsizetype i = 1; i < contours[k].size(); ++i)
-            g.drawLine(at(contours[k][i].Points[0]), at(contours[k][i].Points[1]));
-    g.setPen(Qt::black);
-    g.drawText(QRectF(0, img.height() - 24, img.width(), 20), Qt::AlignCenter,
-               QString::fromUtf16(kSheets[sheet]) +
-                   QStringLiteral("（d1～d%1 见右表）").arg(BeamDesignDefaults(sheet + 1).size()));
-    return img;
+    QPixmap p;
+    p.load(QDir(GetExePath()).filePath(BeamDesignSketchFile(sheet)));
+    return p;
 }
 
 } // namespace
@@ -91,7 +49,7 @@ TTLLTZDMSJFrm::TTLLTZDMSJFrm(QWidget* parent) : QDialog(parent)
         auto* h = new QHBoxLayout(TabSheet[k]);
         Image[k] = new QLabel(TabSheet[k]);
         Image[k]->setObjectName(QStringLiteral("Image%1").arg(k + 1));
-        Image[k]->setPixmap(QPixmap::fromImage(Sketch(k)));
+        Image[k]->setPixmap(Sketch(k));
         h->addWidget(Image[k], 1);
         auto* g = new QTableWidget(TabSheet[k]);
         g->setObjectName(QStringLiteral("AdvStringGrid%1").arg(k + 1));
@@ -112,16 +70,9 @@ TTLLTZDMSJFrm::TTLLTZDMSJFrm(QWidget* parent) : QDialog(parent)
     row->addWidget(RadioButton1);
     row->addWidget(RadioButton2);
     row->addStretch(1);
-    const auto button = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        row->addWidget(b);
-        return b;
-    };
-    Button1 = button("Button1", QStringLiteral("确定"));
-    Button2 = button("Button2", QStringLiteral("关闭"));
-    Button3 = button("Button3", QStringLiteral("帮助"));
+    Button1 = AddFormButton(this, row, "Button1", QStringLiteral("确定"));
+    Button2 = AddFormButton(this, row, "Button2", QStringLiteral("关闭"));
+    Button3 = AddFormButton(this, row, "Button3", QStringLiteral("帮助"));
     v->addLayout(row);
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });

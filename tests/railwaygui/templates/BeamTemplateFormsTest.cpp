@@ -13,6 +13,7 @@
 #include "templates/TieLuLiangTiMoBanP.h"
 #include "tempsupport/BeamZDM.h"
 
+#include "cad/ExportACAD3D.h"
 #include "frames/BoundFrames.h"
 #include "kernel/LineConstruct.h"
 #include "objects/GeoObjects.h"
@@ -23,8 +24,10 @@
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "table/DrawGridP.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTableWidget>
 
 namespace {
@@ -150,6 +153,7 @@ protected:
             TTieLuLiangTi::GetBeamZdmOlinesSetOfLTMBLine(LoadGouJianOlinesFromPage(10, kBeamBodyTemplateKind));
         ASSERT_EQ(model.size(), 4);
         profile = model[1];
+        section = model[2];
         for (qsizetype i = 1; i < model.size(); ++i)
             AppendOlinesToMylines(model[i]);
     }
@@ -158,8 +162,85 @@ protected:
         SetShownPageObjectsSource({});
         DispatchedFormTest::TearDown();
     }
-    TOLines profile;
+    TOLines profile, section;
 };
+
+// The 3D exporter of the tools plug-in, recording what the form hands it.
+class TRecordingExport : public TJwService, public TExportACAD3D
+{
+public:
+    static inline QString folder;
+    static inline qsizetype elements = -1;
+    static inline QStringList views;
+    static inline QString file;
+    TRecordingExport() : TExportACAD3D(folder) {}
+    void* QueryInterface(const QUuid& iid) override
+    {
+        if (void* p = QueryInterfaceOf<IExportACAD3D>(this, iid))
+            return p;
+        return TJwService::QueryInterface(iid);
+    }
+    bool Execute(const QString& aFileName) override
+    {
+        elements = Elements().size();
+        views.clear();
+        for (const TView& v : Views())
+            views.append(v.Name);
+        file = aFileName;
+        return true;
+    }
+};
+
+TEST_F(GirderProfileForm, LineLoadsAndTheModelIn3D)
+{
+    // One frame around the girder, its section and the load value table.
+    const TUserDefRect b = TOlinesHelper::GetLimit(profile);
+    ClearMylinesStore();
+    AppendOlinesToMylines(profile);
+    AppendOlinesToMylines(section);
+    TMyDrawGrid g;
+    g.SetColCount(2);
+    g.SetRowCount(10);
+    const QStringList values{"2.5", "2", "3", "0.5", "26", "1.2", "1.4"};
+    for (int r = 4; r <= 10; ++r)
+        g.SetCells(r, 2, values[r - 4]);
+    TOLines table = g.GetGridOlines();
+    const TUserDefRect tb = TOlinesHelper::GetLimit(table);
+    table = MoveOlinesByOffset(table, b.Left - tb.Left, b.Bottom - 20 - tb.Top);
+    for (qsizetype i = 1; i < table.size(); ++i)
+        table[i].LineGroupUseType = kStandardLoadTableKind;
+    AppendOlinesToMylines(table);
+    const TUserDefRect all = TOlinesHelper::GetLimit(GetMylinesOlinesSet().last());
+    TOLines frame = CreateRectOlines({std::min(b.Left, all.Left) - 50, std::min(b.Bottom, all.Bottom) - 400},
+                                     b.Right - b.Left + 1000, 1000);
+    for (qsizetype i = 1; i < frame.size(); ++i)
+        frame[i].LineGroupUseType = kRectangleKind;
+    AppendOlinesToMylines(frame);
+
+    QTemporaryDir dir;
+    TRecordingExport::folder = dir.path();
+    RegisterServiceClass(QStringLiteral("/Services/Tools/AutoCAD"), QStringLiteral("ExportACAD3D"),
+                         JwServiceClass<TRecordingExport>());
+    const qsizetype segments = TBeamZDM::GetSegOlinesSet(profile).size() - 1;
+    OpenKind(kGirderProfileKind, [&](TBridgeZdmFm& fm) {
+        EXPECT_EQ(fm.Edit1->text(), QStringLiteral("6"));
+        EXPECT_TRUE(fm.Button5Click()) << Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(TRecordingExport::elements, segments);
+        EXPECT_EQ(TRecordingExport::views, (QStringList{QStringLiteral("设置西南视口"), QStringLiteral("全显")}));
+        EXPECT_EQ(TRecordingExport::file, QStringLiteral("BridgeExp.xml"));
+        fm.Edit1->setText(QStringLiteral("x"));
+        EXPECT_FALSE(fm.Button4Click());
+        fm.Edit1->setText(QStringLiteral("4"));
+        MessageRecorder::current()->clear();
+        EXPECT_TRUE(fm.Button4Click()) << Texts().join(QLatin1Char('|')).toStdString();
+    });
+    UnregisterServiceNames(QStringLiteral("/Services/Tools/AutoCAD"), {QStringLiteral("ExportACAD3D")});
+    const TOLinesSet loads = GetMylinesOlinesSetOfUseType(kLineLoadKind);
+    ASSERT_EQ(loads.size(), 2);
+    EXPECT_EQ(loads[1][1].LineColor, 255);
+    // The profile is written back, still one object.
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kGirderProfileKind).size(), 2);
+}
 
 TEST_F(GirderProfileForm, SegmentsCarryTheirEndSectionsAndTheObjectStays)
 {
@@ -215,13 +296,18 @@ TEST_F(GirderProfileForm, PlanLengthsAgreeToTheFourthDecimal)
                           .arg(FloatToStr(RoundByFormat(length, 4)), FloatToStr(RoundByFormat(length + extra, 4))));
         }
     }
-    // Through the form: no girder plan in the frame, and no arrow.
+    // Through the form: no girder plan in the frame, no arrow, no load table.
     OpenKind(kGirderProfileKind, [&](TBridgeZdmFm& fm) {
         MessageRecorder::current()->clear();
         EXPECT_FALSE(fm.BeamZDMFram1Button5Click());
         EXPECT_FALSE(fm.BeamZDMFram1Button8Click());
         EXPECT_EQ(Texts(), (QStringList{QStringLiteral("框选范围内必须有且只能有1个主梁平面对象"),
                                         QStringLiteral("框选范围内没有箭头线")}));
+        // Line loads need the load value table framed with the girder.
+        MessageRecorder::current()->clear();
+        EXPECT_FALSE(fm.Button4Click());
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("框选范围内必须有且只能有1个标准荷载取值表")});
+        EXPECT_EQ(fm.result(), 0);
         EXPECT_TRUE(fm.Button7Click());
         EXPECT_GT(fm.RevitBeamBody.size(), 1);
     });

@@ -8,6 +8,9 @@
 #include "templates/TieLuLiangTiMoBanP.h"
 #include "tempsupport/BeamZDM.h"
 
+#include "LibreOfficeSupport.h"
+#include "desktop/DefaultProgram.h"
+#include "excel/ExcelOutput.h"
 #include "kernel/LineConstruct.h"
 #include "forms/JwGridP.h"
 #include "records/MessageBox.h"
@@ -15,12 +18,15 @@
 #include "records/NumberText.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +127,35 @@ TEST_F(BeamZDMFramTest, SavingWritesTheValuesNotTheirDisplay)
     EXPECT_THROW(fram.SaveForm(), EConvertError);
 }
 
+TEST_F(BeamZDMFramTest, ExportedTableKeepsTheFullValues)
+{
+    Load(Profile({Row(10.1234567, 2), Row(20, 2)}));
+    QTemporaryDir dir;
+    SetOutputWorkbookFolder(dir.path());
+    QStringList opened;
+    const TDefaultProgramOpener opener = SetDefaultProgramOpener([&](const QString& f) {
+        opened << f;
+        return true;
+    });
+    const QString file = fram.Excel1Click();
+    SetDefaultProgramOpener(opener);
+    SetOutputWorkbookFolder(QString());
+    ASSERT_EQ(opened, QStringList{file});
+    const TWorkSheet sheet = ReadWorkbookFile(file).Sheets.value(0);
+    EXPECT_EQ(sheet.Text(0, 1), QStringLiteral("节段长"));
+    EXPECT_EQ(sheet.Text(0, 11), QStringLiteral("右腹板2"));
+    EXPECT_DOUBLE_EQ(StrToFloat(sheet.Text(1, 1)), 10.1234567);
+    if (!LibreOfficeProgram().isEmpty()) {
+        const QString csv = ConvertWithLibreOffice(
+            file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"), dir.path());
+        ASSERT_FALSE(csv.isEmpty());
+        const QList<QStringList> rows = ReadCsvRows(csv);
+        ASSERT_GE(rows.size(), 3);
+        EXPECT_EQ(rows[0].value(2), QStringLiteral("左截面高"));
+        EXPECT_DOUBLE_EQ(StrToFloat(rows[2].value(1)), 20);
+    }
+}
+
 TEST_F(BeamZDMFramTest, EqualSectionFlagRoundTrip)
 {
     Load(Profile({Row(10, 0)}, true));
@@ -155,6 +190,8 @@ TEST_F(BeamZDMFramTest, DesignDialogForBothGirders)
         for (int k = 0; k < 4; ++k)
             EXPECT_FALSE(dlg.IsSheetVisible(k)) << k;
         EXPECT_TRUE(dlg.RadioButton1->isHidden());
+        // Its sketch is the one drawn beside the program from the builder.
+        EXPECT_FALSE(dlg.Image[4]->pixmap().isNull());
         EXPECT_EQ(dlg.AdvStringGrid[4]->item(4, 1)->text(), QStringLiteral("31.5"));
         EXPECT_TRUE(dlg.Button1Click());
         return int(QDialog::Accepted);
