@@ -32,6 +32,23 @@ TBaseForm::TBaseForm(QWidget* parent) : QDialog(parent)
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
 }
 
+void RegisterBaseFormEditor(const QString& formClass, std::function<std::unique_ptr<TBaseForm>(QWidget*)> make)
+{
+    RegisterObjectEditor(formClass, [make](const TObjectEditorRequest&, const TOLines& olines) {
+        TObjectEditorResult r;
+        const std::unique_ptr<TBaseForm> fm = make(HostDialogParent());
+        fm->Olines = olines;
+        if (!RunFormCommand([&] { fm->FormInitialize(); }) || !fm->Opened) {
+            r.Shown = false;
+            r.Olines = olines;
+            return r;
+        }
+        r.ModalResult = ShowSurveyFormModal(*fm);
+        r.Olines = fm->Olines;
+        return r;
+    });
+}
+
 QPushButton* AddFormButton(QWidget* owner, QBoxLayout* row, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, owner);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QBoxLayout;
 class QPushButton;
@@ -23,6 +24,8 @@ public:
 
     // The edited object: set before FormInitialize, read back after OK.
     TOLines Olines;
+    // False when FormInitialize gave up opening (the object stays as it was).
+    bool Opened = true;
     // Help file of the form beside the program (none when empty).
     QString HelpFile;
 
@@ -45,6 +48,12 @@ public:
     // message raised by either is shown and the dialog stays open).
     bool RunThenSave(const std::function<void()>& step);
 };
+
+// Registers the form as the dispatcher's editor under its class name: a
+// message raised by FormInitialize, or an opening given up, is shown and
+// the form freed with the object unchanged; otherwise it is shown modally
+// and its Olines go back to the dispatcher.
+void RegisterBaseFormEditor(const QString& formClass, std::function<std::unique_ptr<TBaseForm>(QWidget*)> make);
 
 // A push button named and captioned, added to the row of its owner.
 QPushButton* AddFormButton(QWidget* owner, QBoxLayout* row, const char* name, const QString& caption);

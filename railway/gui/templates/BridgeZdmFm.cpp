@@ -197,20 +197,8 @@ bool TBridgeZdmFm::Button7Click()
 
 void InstallBridgeZdmEditor()
 {
-    RegisterObjectEditor(QStringLiteral("TBridgeZdmFm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TObjectEditorResult r;
-        TBridgeZdmFm fm(HostDialogParent());
-        fm.Olines = olines;
-        if (!RunFormCommand([&] { fm.FormInitialize(); })) {
-            // The message stopped the opening: the object stays as it was.
-            r.Shown = false;
-            r.Olines = olines;
-            return r;
-        }
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        return r;
-    });
+    RegisterBaseFormEditor(QStringLiteral("TBridgeZdmFm"),
+                           [](QWidget* parent) { return std::make_unique<TBridgeZdmFm>(parent); });
 }
 
 void UninstallBridgeZdmEditor() { UnregisterObjectEditor(QStringLiteral("TBridgeZdmFm")); }

@@ -227,20 +227,8 @@ bool TTLLTMBFrm::BeamZDMFram1Button8Click() { return BeamZDMFram1->SectionsAtArr
 
 void InstallTLLTMBEditor()
 {
-    RegisterObjectEditor(QStringLiteral("TTLLTMBFrm"), [](const TObjectEditorRequest&, const TOLines& olines) {
-        TObjectEditorResult r;
-        TTLLTMBFrm fm(HostDialogParent());
-        fm.Olines = olines;
-        if (!RunFormCommand([&] { fm.FormInitialize(); }) || !fm.Opened) {
-            // Opening was given up: the template stays as it was.
-            r.Shown = false;
-            r.Olines = olines;
-            return r;
-        }
-        r.ModalResult = ShowSurveyFormModal(fm);
-        r.Olines = fm.Olines;
-        return r;
-    });
+    RegisterBaseFormEditor(QStringLiteral("TTLLTMBFrm"),
+                           [](QWidget* parent) { return std::make_unique<TTLLTMBFrm>(parent); });
 }
 
 void UninstallTLLTMBEditor() { UnregisterObjectEditor(QStringLiteral("TTLLTMBFrm")); }

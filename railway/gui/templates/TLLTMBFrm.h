@@ -22,8 +22,6 @@ public:
     ~TTLLTMBFrm() override;
 
     TOLines SecOlines;
-    // False when opening was given up (the section question answered No).
-    bool Opened = true;
 
     QLineEdit* Edit1 = nullptr;     // 模板名称
     QComboBox* ComboBox1 = nullptr; // 连续梁 / 简支梁

@@ -26,6 +26,7 @@
 #include "records/PropertyText.h"
 #include "table/DrawGridP.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTableWidget>
@@ -139,6 +140,33 @@ TEST_F(BeamTemplateForm, ArrowsAndTheSectionReplacement)
         EXPECT_EQ(fm.BeamZDM().SectionOlines().size(), before.size());
         EXPECT_FALSE(fm.BeamZDM().IsEqualSec());
     });
+}
+
+TEST_F(BeamTemplateForm, AnUnsplittableSectionOpensOnlyAsEqualSection)
+{
+    TOLines t = BeamTemplateProfile(reference);
+    for (TLine l : {GetLineFromTwoPoint({0, -10}, {4, -10}), GetLineFromTwoPoint({4, -10}, {4, -12})}) {
+        Parse(l.lineStr, QStringLiteral("LineType="), QStringLiteral("2"));
+        l.lsDeleted = true;
+        l.LineGroupUseType = kBeamBodyTemplateKind;
+        t.append(l);
+    }
+    AppendOlinesToMylines(t);
+    const QString question = QStringLiteral("梁体截面分离错误，是否采用等截面？");
+    bool shown = false;
+    MessageRecorder::current()->queueAnswer(IDNO);
+    OpenKind(kBeamBodyTemplateKind, [&](TTLLTMBFrm&) { shown = true; });
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(Texts(), QStringList{question});
+    EXPECT_EQ(PageObjectOfKind(kBeamBodyTemplateKind).size(), t.size());
+    MessageRecorder::current()->clear();
+    MessageRecorder::current()->queueAnswer(IDYES);
+    OpenKind(kBeamBodyTemplateKind, [&](TTLLTMBFrm& fm) {
+        shown = true;
+        EXPECT_TRUE(fm.BeamZDMFram1->CheckBox1->isChecked());
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Texts(), QStringList{question});
 }
 
 class GirderProfileForm : public DispatchedFormTest<TBridgeZdmFm>
@@ -277,6 +305,15 @@ TEST_F(GirderProfileForm, SegmentsCarryTheirEndSectionsAndTheObjectStays)
         EXPECT_GT(ends[1].size(), 4);
         EXPECT_GT(ends[2].size(), 4);
     }
+}
+
+TEST_F(GirderProfileForm, TwoFramedSectionsStopTheOpening)
+{
+    AppendOlinesToMylines(MoveOlinesByOffset(section, 0.5, 0));
+    bool shown = false;
+    OpenKind(kGirderProfileKind, [&](TBridgeZdmFm&) { shown = true; });
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("框选范围内只能有1个截面对象")});
 }
 
 TEST_F(GirderProfileForm, PlanLengthsAgreeToTheFourthDecimal)
