@@ -347,7 +347,8 @@ void TBeamZDMFram::FormInitialize()
     const TOLines& profile = BeamZDM->BeamZdmOlines();
     const TBeamZDMHeader h = ReadBeamZDMHeader(profile);
     ComboBox1->setCurrentIndex(std::clamp(h.TopBaseId, 0, ComboBox1->count() - 1));
-    SetEditValue(Edit1, h.TopBaseDis, FormatFixed(h.TopBaseDis, 3));
+    const bool hasDis = profile.size() > 1 && profile[1].lineStr.contains(QStringLiteral("TopBaseDis="));
+    SetEditValue(Edit1, h.TopBaseDis, hasDis ? FormatFixed(h.TopBaseDis, 3) : QStringLiteral("0"));
     ComboBox1Change();
     SetRadioGroup2Index(h.PM);
     SetEditValue(Edit2, h.PMH, Shown(h.PMH));

@@ -160,6 +160,7 @@ TEST_F(BeamZDMFramTest, EqualSectionFlagRoundTrip)
 {
     Load(Profile({Row(10, 0)}, true));
     EXPECT_TRUE(fram.CheckBox1->isChecked());
+    EXPECT_EQ(fram.Edit1->text(), QStringLiteral("0.123"));
     fram.CheckBox1->setChecked(false);
     const TOLines saved = fram.SaveForm();
     EXPECT_EQ(GetString(saved[1].lineStr, QStringLiteral("IsEqualSec=")), QStringLiteral("0"));
@@ -169,6 +170,12 @@ TEST_F(BeamZDMFramTest, EqualSectionFlagRoundTrip)
     again.BeamZDM = &other;
     again.FormInitialize();
     EXPECT_FALSE(again.CheckBox1->isChecked());
+    // Without a custom distance the edit shows "0".
+    TOLines plain = saved;
+    DeleteKey(plain[1].lineStr, QStringLiteral("TopBaseDis="));
+    other.SetBeamZdmOlines(plain);
+    again.FormInitialize();
+    EXPECT_EQ(again.Edit1->text(), QStringLiteral("0"));
     // The custom distance and the second web position enable their edits.
     EXPECT_FALSE(fram.Edit1->isEnabled());
     fram.ComboBox1->setCurrentIndex(3);
