@@ -1,6 +1,8 @@
 #include "RailwayGuiInstall.h"
 
 #include "piers/QHJGWCommands.h"
+#include "templates/BridgeZdmFm.h"
+#include "templates/TLLTMBFrm.h"
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
@@ -19,11 +21,15 @@ void InstallRailwayGui()
     InstallTLQHJiSuanEditor();
     InstallTieLuPierTypes();
     InstallTieluYouxianEditor();
+    InstallTLLTMBEditor();
+    InstallBridgeZdmEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallBridgeZdmEditor();
+    UninstallTLLTMBEditor();
     UninstallTieluYouxianEditor();
     UninstallTLQHJiSuanEditor();
     UninstallTLQLBuZhiEditor();
