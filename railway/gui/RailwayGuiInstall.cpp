@@ -3,6 +3,7 @@
 #include "piers/QHJGWCommands.h"
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
+#include "templates/TieLuQiaoLiangJCPMmobanFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
 #include "piers/TieLuYouxianP.h"
@@ -17,6 +18,7 @@ void InstallRailwayGui()
     InstallTieLuLiangTiCommands();
     InstallTLQLBuZhiEditor();
     InstallTLQHJiSuanEditor();
+    InstallTLQLJCPMEditor();
     InstallTieLuPierTypes();
     InstallTieluYouxianEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
@@ -25,6 +27,7 @@ void InstallRailwayGui()
 void UninstallRailwayGui()
 {
     UninstallTieluYouxianEditor();
+    UninstallTLQLJCPMEditor();
     UninstallTLQHJiSuanEditor();
     UninstallTLQLBuZhiEditor();
     UninstallTieLuLiangTiCommands();
