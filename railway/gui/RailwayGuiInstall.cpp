@@ -3,6 +3,7 @@
 #include "piers/QHJGWCommands.h"
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
+#include "templates/QHJGWFrm.h"
 #include "templates/TieLuQiaoLiangJCPMmobanFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
@@ -19,6 +20,7 @@ void InstallRailwayGui()
     InstallTLQLBuZhiEditor();
     InstallTLQHJiSuanEditor();
     InstallTLQLJCPMEditor();
+    InstallQHJGWEditor();
     InstallTieLuPierTypes();
     InstallTieluYouxianEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
@@ -27,6 +29,7 @@ void InstallRailwayGui()
 void UninstallRailwayGui()
 {
     UninstallTieluYouxianEditor();
+    UninstallQHJGWEditor();
     UninstallTLQLJCPMEditor();
     UninstallTLQHJiSuanEditor();
     UninstallTLQLBuZhiEditor();
