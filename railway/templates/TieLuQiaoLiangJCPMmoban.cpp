@@ -6,6 +6,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "objects/GeoEquality.h"
+#include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
 #include "records/GEOUnit.h"
@@ -293,4 +294,29 @@ TOLines JCPMIndicatorCircles(const TOLinesSet& indicators, const TOLines& existi
         AppendLineToOlinesKeepZero(made, c);
     }
     return made;
+}
+
+TOLinesSet JCPMCrossingIndicators(const TOLines& own, const TOLinesSet& pending)
+{
+    const TOLinesSet found = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, own);
+    TOLinesSet out;
+    for (qsizetype i = 1; i < found.size(); ++i) {
+        bool used = false;
+        for (qsizetype k = 1; k < pending.size() && !used; ++k)
+            used = IsSameOlinesWithProperty(found[i], pending[k]);
+        if (!used)
+            AppendOlinesToSet(found[i], out);
+    }
+    return out;
+}
+
+int JCPMAppendIndicatorCircles(TOLines& points, const TOLinesSet& indicators, const TOLines& circles)
+{
+    TOLines existing = circles;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        AppendLineToOlinesKeepZero(existing, points[i]);
+    const TOLines made = JCPMIndicatorCircles(indicators, existing);
+    for (qsizetype i = 1; i < made.size(); ++i)
+        AppendLineToOlinesKeepZero(points, made[i]);
+    return made.isEmpty() ? 0 : int(made.size()) - 1;
 }

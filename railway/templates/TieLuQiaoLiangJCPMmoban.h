@@ -77,3 +77,11 @@ TOLines JCPMUndersideOfSection(const TOLines& section, const TUserDefPoint& refe
 // indicator objects, except where a full circle of `existing` is centred
 // (within 1e-4).
 TOLines JCPMIndicatorCircles(const TOLinesSet& indicators, const TOLines& existing);
+
+// The point-annotation objects (kind 1919, "CanUse=" true) inside or
+// crossing the own lines, those already used (pending) left out.
+TOLinesSet JCPMCrossingIndicators(const TOLines& own, const TOLinesSet& pending);
+// "指示线点追加": the new circles of the indicators appended to the points,
+// none where a circle of `circles` or of the points is centred; returns how
+// many were added.
+int JCPMAppendIndicatorCircles(TOLines& points, const TOLinesSet& indicators, const TOLines& circles);

@@ -1,6 +1,12 @@
 #include "templates/PointNameGrid.h"
 
 #include "forms/JwGridP.h"
+#include "templates/TieLuQiaoLiangJCPMmoban.h"
+
+#include "objects/GeoObjects.h"
+#include "pagestore/PageStoreUpdates.h"
+#include "plot/PlotLine.h"
+#include "records/MessageBox.h"
 
 #include "records/PropertyText.h"
 
@@ -110,4 +116,90 @@ void AddPointNameMenu(QTableWidget* g, const QString& prefix, bool withDelete)
         const int r = sel.isEmpty() ? 1 : std::max(1, sel.first().topRow());
         TJwAdvGrid::PasteInto(*g, r, 1, QGuiApplication::clipboard()->text(), true, true);
     });
+}
+
+void TPointTables::Create(QWidget* ptParent, QWidget* zParent)
+{
+    PtGrid = CreatePointNameGrid(ptParent);
+    ZGrid = CreatePointNameGrid(zParent);
+    AddPointNameMenu(PtGrid, QStringLiteral("P"), true);
+    AddPointNameMenu(ZGrid, QStringLiteral("Z"), false);
+}
+
+void TPointTables::Fill(const TOLines& ptOlines, const TOLines& zOlines)
+{
+    FillPointNameGrid(PtGrid, ptOlines, QStringLiteral("P"));
+    FillPointNameGrid(ZGrid, zOlines, QStringLiteral("Z"));
+}
+
+TOLinesSet TPointTables::Crossing(const TOLines& own) const { return JCPMCrossingIndicators(own, PendingDeletes); }
+
+namespace {
+const QString kNoIndicator = QStringLiteral("没有发现与该对象相交的指示线，定义失败！");
+}
+
+TOLines TPointTables::Single(const TOLines& own, const QString& caption) const
+{
+    const TOLinesSet found = Crossing(own);
+    if (found.size() < 2) {
+        ShowMessageBox(kNoIndicator, MB_OK | MB_ICONWARNING, caption);
+        return {};
+    }
+    if (found.size() > 2) {
+        ShowMessageBox(QStringLiteral("只能有一条指示线与该对象相交，定义失败！"), MB_OK | MB_ICONWARNING, caption);
+        return {};
+    }
+    return found[1];
+}
+
+bool TPointTables::Define(const TOLines& own, TOLines& ptOlines, const QString& caption)
+{
+    const TOLinesSet found = Crossing(own);
+    if (found.size() < 2) {
+        ShowMessageBox(kNoIndicator, MB_OK | MB_ICONWARNING, caption);
+        return false;
+    }
+    ptOlines = JCPMIndicatorCircles(found, own);
+    AppendOlinesSetToSet(found, PendingDeletes);
+    FillPointNameGrid(PtGrid, ptOlines, QStringLiteral("P"));
+    return true;
+}
+
+bool TPointTables::Append(const TOLines& own, const TOLines& circles, TOLines& ptOlines, const QString& caption)
+{
+    const TOLinesSet found = Crossing(own);
+    if (found.size() < 2) {
+        ShowMessageBox(kNoIndicator, MB_OK | MB_ICONWARNING, caption);
+        return false;
+    }
+    const int before = ptOlines.isEmpty() ? 0 : int(ptOlines.size()) - 1;
+    const int added = JCPMAppendIndicatorCircles(ptOlines, found, circles);
+    AppendOlinesSetToSet(found, PendingDeletes);
+    AppendPointNameRows(PtGrid, before + 1, added, QStringLiteral("P"));
+    return true;
+}
+
+void TPointTables::Clear() { PtGrid->setRowCount(1); }
+
+void TPointTables::SortBoth()
+{
+    SortPointNameRows(PtGrid, true);
+    SortPointNameRows(ZGrid, true);
+}
+
+void TPointTables::DeleteRow(int row)
+{
+    if (row >= 1 && row < PtGrid->rowCount())
+        PtGrid->removeRow(row);
+}
+
+void TPointTables::CommitToPage(TOLines& opened, const TOLines& built)
+{
+    if (PendingDeletes.size() > 1)
+        DeleteOlinesSetFromMylines(PendingDeletes);
+    PendingDeletes.clear();
+    if (opened.size() > 1)
+        ReplaceMylinesOlinesOfLine(opened[1], built);
+    opened = built;
+    RedrawMainWindow();
 }

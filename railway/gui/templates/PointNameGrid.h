@@ -26,3 +26,33 @@ void DefaultPointNames(QTableWidget* g, const QString& prefix);
 void AddPointNameMenu(QTableWidget* g, const QString& prefix, bool withDelete);
 QString PointGridCell(const QTableWidget* g, int row, int col);
 void SetPointGridCell(QTableWidget* g, int row, int col, const QString& text, bool editable = true);
+
+// The point page the template and structure forms share: the indicator
+// point table (prefix "P") and the centre or pile point table ("Z"), the
+// indicator actions, and the annotation objects they used, which leave the
+// page only with the form's next successful save.
+class TPointTables
+{
+public:
+    QTableWidget* PtGrid = nullptr;
+    QTableWidget* ZGrid = nullptr;
+    TOLinesSet PendingDeletes;
+
+    // Both tables with their menus.
+    void Create(QWidget* ptParent, QWidget* zParent);
+    void Fill(const TOLines& ptOlines, const TOLines& zOlines);
+    // The annotation objects crossing the own lines, the used ones left out.
+    TOLinesSet Crossing(const TOLines& own) const;
+    // The single crossing annotation object; empty after the warning.
+    TOLines Single(const TOLines& own, const QString& caption) const;
+    // "指示线点定义" and "指示线点追加"; false after the warning.
+    bool Define(const TOLines& own, TOLines& ptOlines, const QString& caption);
+    bool Append(const TOLines& own, const TOLines& circles, TOLines& ptOlines, const QString& caption);
+    void Clear();
+    void SortBoth();
+    void DeleteRow(int row);
+    // A successful save: the used annotation objects leave the page, `built`
+    // takes the place of the opened object and becomes it, and the main
+    // window is redrawn.
+    void CommitToPage(TOLines& opened, const TOLines& built);
+};

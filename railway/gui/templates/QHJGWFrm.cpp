@@ -135,13 +135,12 @@ void TQHJGWFrm::SetupUi()
     auto* points = new QWidget;
     auto* ptl = new QGridLayout(points);
     auto* ptBox = new QGroupBox(U(u"指示线点"));
-    AdvStringGrid1 = CreatePointNameGrid(ptBox);
-    (new QVBoxLayout(ptBox))->addWidget(AdvStringGrid1);
     auto* zBox = new QGroupBox(U(u"圆心点"));
-    AdvStringGrid2 = CreatePointNameGrid(zBox);
+    Points.Create(ptBox, zBox);
+    AdvStringGrid1 = Points.PtGrid;
+    AdvStringGrid2 = Points.ZGrid;
+    (new QVBoxLayout(ptBox))->addWidget(AdvStringGrid1);
     (new QVBoxLayout(zBox))->addWidget(AdvStringGrid2);
-    AddPointNameMenu(AdvStringGrid1, QStringLiteral("P"), true);
-    AddPointNameMenu(AdvStringGrid2, QStringLiteral("Z"), false);
     ptl->addWidget(ptBox, 0, 0);
     ptl->addWidget(zBox, 0, 1);
     Button6 = new QPushButton(U(u"指示线点定义"));
@@ -278,18 +277,13 @@ void TQHJGWFrm::SetBatchData(const TStringGridData& d)
     m_filling = false;
 }
 
-void TQHJGWFrm::FillPointGrid(QTableWidget* g, const TOLines& points, const QString& prefix)
-{
-    FillPointNameGrid(g, points, prefix);
-}
-
 void TQHJGWFrm::FormInitialize()
 {
     OrgOlines.clear();
     PtOlines.clear();
     ZOlines.clear();
     CirOlines.clear();
-    PendingDeletes.clear();
+    Points.PendingDeletes.clear();
     PageControl1->setCurrentIndex(0);
     const QString s = Olines.size() > 1 ? Olines[1].lineStr : QString();
     Edit5->setText(GetString(s, QStringLiteral("MBName="), QString()));
@@ -304,8 +298,7 @@ void TQHJGWFrm::FormInitialize()
     GetOlinesCenPoint(Olines, basePt, OrgOlines);
     for (qsizetype i = 1; i < CirOlines.size(); ++i)
         AppendLineToOlinesKeepZero(CirOlines[i].tag1 == 100 ? PtOlines : ZOlines, CirOlines[i]);
-    FillPointGrid(AdvStringGrid1, PtOlines, QStringLiteral("P"));
-    FillPointGrid(AdvStringGrid2, ZOlines, QStringLiteral("Z"));
+    Points.Fill(PtOlines, ZOlines);
     CheckBox3->setChecked(Flag(s, "IsShuangPianXin="));
     CheckBox3Click();
     CheckBox6->setChecked(Flag(s, "IsShuangPianXin2="));
@@ -444,13 +437,7 @@ bool TQHJGWFrm::WriteBack()
     TOLines built;
     if (!RunShowingMessages([&] { built = SaveFormToOlines(); }))
         return false;
-    if (PendingDeletes.size() > 1)
-        DeleteOlinesSetFromMylines(PendingDeletes);
-    PendingDeletes.clear();
-    if (Olines.size() > 1)
-        ReplaceMylinesOlinesOfLine(Olines[1], built);
-    Olines = built;
-    RedrawMainWindow();
+    Points.CommitToPage(Olines, built);
     accept();
     return true;
 }
@@ -498,39 +485,19 @@ bool TQHJGWFrm::Button1Click()
     return false;
 }
 
-TOLinesSet TQHJGWFrm::CrossingIndicators() const
-{
-    const TOLinesSet found = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, OrgOlines);
-    TOLinesSet out;
-    for (qsizetype i = 1; i < found.size(); ++i) {
-        bool pending = false;
-        for (qsizetype k = 1; k < PendingDeletes.size() && !pending; ++k)
-            pending = IsSameOlinesWithProperty(found[i], PendingDeletes[k]);
-        if (!pending)
-            AppendOlinesToSet(found[i], out);
-    }
-    return out;
-}
-
 bool TQHJGWFrm::Button2Click()
 {
-    const TOLinesSet found = CrossingIndicators();
-    if (found.size() < 2) {
-        Warn(U(u"没有发现与该对象相交的指示线，定义失败！"));
+    const TOLines indicator = Points.Single(OrgOlines, kAppCaption);
+    if (indicator.size() < 2)
         return false;
-    }
-    if (found.size() > 2) {
-        Warn(U(u"只能有一条指示线与该对象相交，定义失败！"));
-        return false;
-    }
     const TOLines before = OrgOlines;
-    const TOLinesSet pendingBefore = PendingDeletes;
-    SetBaseOffset(OrgOlines, GetLineStartPoint(found[1][1]));
-    AppendOlinesToSet(found[1], PendingDeletes);
+    const TOLinesSet pendingBefore = Points.PendingDeletes;
+    SetBaseOffset(OrgOlines, GetLineStartPoint(indicator[1]));
+    AppendOlinesToSet(indicator, Points.PendingDeletes);
     if (WriteBack())
         return true;
     OrgOlines = before;
-    PendingDeletes = pendingBefore;
+    Points.PendingDeletes = pendingBefore;
     return false;
 }
 
@@ -538,51 +505,25 @@ void TQHJGWFrm::Button17Click() { Edit9->setText(FormatFixed(ViewerLengthToUser(
 
 bool TQHJGWFrm::Button6Click()
 {
-    const TOLinesSet found = CrossingIndicators();
-    if (found.size() < 2) {
-        Warn(U(u"没有发现与该对象相交的指示线，定义失败！"));
+    if (!Points.Define(OrgOlines, PtOlines, kAppCaption))
         return false;
-    }
-    PtOlines = JCPMIndicatorCircles(found, OrgOlines);
-    AppendOlinesSetToSet(found, PendingDeletes);
-    FillPointGrid(AdvStringGrid1, PtOlines, QStringLiteral("P"));
     RedrawMainWindow();
     return true;
 }
 
 bool TQHJGWFrm::Button8Click()
 {
-    const TOLinesSet found = CrossingIndicators();
-    if (found.size() < 2) {
-        Warn(U(u"没有发现与该对象相交的指示线，定义失败！"));
+    if (!Points.Append(OrgOlines, CirOlines, PtOlines, kAppCaption))
         return false;
-    }
-    TOLines existing = CirOlines;
-    for (qsizetype i = 1; i < PtOlines.size(); ++i)
-        AppendLineToOlinesKeepZero(existing, PtOlines[i]);
-    const TOLines made = JCPMIndicatorCircles(found, existing);
-    AppendOlinesSetToSet(found, PendingDeletes);
-    const int before = PtOlines.isEmpty() ? 0 : int(PtOlines.size()) - 1;
-    for (qsizetype i = 1; i < made.size(); ++i)
-        AppendLineToOlinesKeepZero(PtOlines, made[i]);
-    AppendPointNameRows(AdvStringGrid1, before + 1, made.isEmpty() ? 0 : int(made.size()) - 1, QStringLiteral("P"));
     RedrawMainWindow();
     return true;
 }
 
-void TQHJGWFrm::Button9Click() { AdvStringGrid1->setRowCount(1); }
+void TQHJGWFrm::Button9Click() { Points.Clear(); }
 
-void TQHJGWFrm::Button11Click()
-{
-    SortByName(AdvStringGrid1);
-    SortByName(AdvStringGrid2);
-}
+void TQHJGWFrm::Button11Click() { Points.SortBoth(); }
 
-void TQHJGWFrm::DeletePointRow(int row)
-{
-    if (row >= 1 && row < AdvStringGrid1->rowCount())
-        AdvStringGrid1->removeRow(row);
-}
+void TQHJGWFrm::DeletePointRow(int row) { Points.DeleteRow(row); }
 
 void TQHJGWFrm::SortByName(QTableWidget* g) { SortPointNameRows(g, true); }
 void TQHJGWFrm::RestoreOrder(QTableWidget* g) { SortPointNameRows(g, false); }

@@ -8,6 +8,7 @@
 // that changes the structure ends with the write-back: the form's contents
 // replace the opened object on the page; the annotation objects it used
 // leave the page with that write-back only.
+#include "templates/PointNameGrid.h"
 #include "templates/QHJGWCoordinates.h"
 
 #include <QDialog>
@@ -35,8 +36,9 @@ public:
     TUserDefPoint basePt;
     TOLines CirOlines, PtOlines, ZOlines;
     TOLines GridOlines;
-    // Annotation objects that leave the page with the next write-back.
-    TOLinesSet PendingDeletes;
+    // The point tables and the annotation objects that leave the page with
+    // the next write-back.
+    TPointTables Points;
 
     QTabWidget* PageControl1 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
@@ -91,9 +93,7 @@ public:
 private:
     void SetupUi();
     void DockPluginPages();
-    void FillPointGrid(QTableWidget* g, const TOLines& points, const QString& prefix);
     TQHJGWFormData FormData() const;
-    TOLinesSet CrossingIndicators() const;
     // The structure with the batch page's placement switches.
     TOLines BatchStructure();
     bool m_filling = false;

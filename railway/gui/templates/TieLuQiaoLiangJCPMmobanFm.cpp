@@ -120,11 +120,12 @@ void TTLQLJCPMFrm::SetupUi()
     auto* ptl = new QGridLayout(points);
     auto* ptGroup = new QGroupBox(U(u"指示线点"));
     auto* pgl = new QVBoxLayout(ptGroup);
-    AdvStringGrid1 = CreatePointNameGrid(ptGroup);
-    pgl->addWidget(AdvStringGrid1);
     CentrePointGroup = new QGroupBox(U(u"圆心点"));
     auto* cgl = new QVBoxLayout(CentrePointGroup);
-    AdvStringGrid2 = CreatePointNameGrid(CentrePointGroup);
+    Points.Create(ptGroup, CentrePointGroup);
+    AdvStringGrid1 = Points.PtGrid;
+    AdvStringGrid2 = Points.ZGrid;
+    pgl->addWidget(AdvStringGrid1);
     cgl->addWidget(AdvStringGrid2);
     ptl->addWidget(ptGroup, 0, 0);
     ptl->addWidget(CentrePointGroup, 0, 1);
@@ -166,20 +167,12 @@ void TTLQLJCPMFrm::SetupUi()
     connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
     connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
-
-    AddPointNameMenu(AdvStringGrid1, QStringLiteral("P"), true);
-    AddPointNameMenu(AdvStringGrid2, QStringLiteral("Z"), false);
-}
-
-void TTLQLJCPMFrm::FillPointGrid(QTableWidget* g, const TOLines& points, const QString& prefix)
-{
-    FillPointNameGrid(g, points, prefix);
 }
 
 void TTLQLJCPMFrm::FormInitialize()
 {
     T = SplitJCPMTemplate(Olines);
-    PendingDeletes.clear();
+    Points.PendingDeletes.clear();
     if (T.PingMianOlines.size() > 1) {
         const QString& s = T.PingMianOlines[1].lineStr;
         Edit5->setText(GetString(s, QStringLiteral("MBName="), QString()));
@@ -189,8 +182,7 @@ void TTLQLJCPMFrm::FormInitialize()
         CheckBox1->setChecked(GetBoolean(s, QStringLiteral("IsCalculateCircle="), false));
         CheckBox2->setChecked(GetBoolean(s, QStringLiteral("IsShowPtName="), false));
     }
-    FillPointGrid(AdvStringGrid1, T.PtOlines, QStringLiteral("P"));
-    FillPointGrid(AdvStringGrid2, T.ZOlines, QStringLiteral("Z"));
+    Points.Fill(T.PtOlines, T.ZOlines);
     CentrePointGroup->setVisible(T.MBType == 1);
     CheckBox1->setVisible(T.MBType == 1);
     Button13->setVisible(T.IsForce == 0);
@@ -256,7 +248,17 @@ TJCPMSettings TTLQLJCPMFrm::Settings() const
     return s;
 }
 
-bool TTLQLJCPMFrm::Save(const TJCPMTemplate& t)
+bool TTLQLJCPMFrm::Save(const TJCPMTemplate& t, const TOLinesSet& used)
+{
+    const TOLinesSet pendingBefore = Points.PendingDeletes;
+    AppendOlinesSetToSet(used, Points.PendingDeletes);
+    if (SaveNow(t))
+        return true;
+    Points.PendingDeletes = pendingBefore;
+    return false;
+}
+
+bool TTLQLJCPMFrm::SaveNow(const TJCPMTemplate& t)
 {
     const TJCPMSettings s = Settings();
     const QString refusal = JCPMNameRefusal(s.Name, Olines, GetAllPagesOlinesSetOfUseType(JCPMKind(t.MBType)));
@@ -267,13 +269,7 @@ bool TTLQLJCPMFrm::Save(const TJCPMTemplate& t)
     TOLines built;
     if (!RunShowingMessages([&] { built = BuildJCPMTemplate(t, s); }))
         return false;
-    if (PendingDeletes.size() > 1)
-        DeleteOlinesSetFromMylines(PendingDeletes);
-    PendingDeletes.clear();
-    if (Olines.size() > 1)
-        ReplaceMylinesOlinesOfLine(Olines[1], built);
-    Olines = built;
-    RedrawMainWindow();
+    Points.CommitToPage(Olines, built);
     accept();
     return true;
 }
@@ -281,34 +277,6 @@ bool TTLQLJCPMFrm::Save(const TJCPMTemplate& t)
 bool TTLQLJCPMFrm::Button3Click() { return Save(T); }
 
 void TTLQLJCPMFrm::Button4Click() { reject(); }
-
-TOLinesSet TTLQLJCPMFrm::CrossingIndicators() const
-{
-    const TOLinesSet found = ExtractCanUseOlinesSetInRange(kPointAnnotationKind, T.OrgOlines);
-    TOLinesSet out;
-    for (qsizetype i = 1; i < found.size(); ++i) {
-        bool pending = false;
-        for (qsizetype k = 1; k < PendingDeletes.size() && !pending; ++k)
-            pending = IsSameOlinesWithProperty(found[i], PendingDeletes[k]);
-        if (!pending)
-            AppendOlinesToSet(found[i], out);
-    }
-    return out;
-}
-
-TOLines TTLQLJCPMFrm::SingleIndicator() const
-{
-    const TOLinesSet found = CrossingIndicators();
-    if (found.size() < 2) {
-        Warn(U(u"没有发现与该对象相交的指示线，定义失败！"));
-        return {};
-    }
-    if (found.size() > 2) {
-        Warn(U(u"只能有一条指示线与该对象相交，定义失败！"));
-        return {};
-    }
-    return found[1];
-}
 
 bool TTLQLJCPMFrm::Button1Click()
 {
@@ -322,18 +290,13 @@ bool TTLQLJCPMFrm::Button1Click()
 
 bool TTLQLJCPMFrm::Button2Click()
 {
-    const TOLines indicator = SingleIndicator();
+    const TOLines indicator = Points.Single(T.OrgOlines, kCaption);
     if (indicator.size() < 2)
         return false;
     TJCPMTemplate t = T;
     SetOlinesOrgPoint(t.OrgOlines, GetLineStartPoint(indicator[1]), QStringLiteral("cenPtX="),
                       QStringLiteral("cenPtY="));
-    const TOLinesSet pendingBefore = PendingDeletes;
-    AppendOlinesToSet(indicator, PendingDeletes);
-    if (Save(t))
-        return true;
-    PendingDeletes = pendingBefore;
-    return false;
+    return Save(t, {TOLines(), indicator});
 }
 
 bool TTLQLJCPMFrm::Button7Click()
@@ -357,7 +320,7 @@ bool TTLQLJCPMFrm::Button7Click()
 
 bool TTLQLJCPMFrm::Button10Click(int tag)
 {
-    const TOLines indicator = SingleIndicator();
+    const TOLines indicator = Points.Single(T.OrgOlines, kCaption);
     if (indicator.size() < 2)
         return false;
     TOLinesSet others;
@@ -387,13 +350,7 @@ bool TTLQLJCPMFrm::Button10Click(int tag)
         Warn(e.message());
         return false;
     }
-    const TOLinesSet pendingBefore = PendingDeletes;
-    AppendOlinesToSet(indicator, PendingDeletes);
-    AppendOlinesToSet(section, PendingDeletes);
-    if (Save(t))
-        return true;
-    PendingDeletes = pendingBefore;
-    return false;
+    return Save(t, {TOLines(), indicator, section});
 }
 
 bool TTLQLJCPMFrm::Button12Click()
@@ -405,51 +362,25 @@ bool TTLQLJCPMFrm::Button12Click()
 
 bool TTLQLJCPMFrm::Button6Click()
 {
-    const TOLinesSet found = CrossingIndicators();
-    if (found.size() < 2) {
-        Warn(U(u"没有发现与该对象相交的指示线，定义失败！"));
+    if (!Points.Define(T.OrgOlines, T.PtOlines, kCaption))
         return false;
-    }
-    T.PtOlines = JCPMIndicatorCircles(found, T.OrgOlines);
-    AppendOlinesSetToSet(found, PendingDeletes);
-    FillPointGrid(AdvStringGrid1, T.PtOlines, QStringLiteral("P"));
     RedrawMainWindow();
     return true;
 }
 
 bool TTLQLJCPMFrm::Button8Click()
 {
-    const TOLinesSet found = CrossingIndicators();
-    if (found.size() < 2) {
-        Warn(U(u"没有发现与该对象相交的指示线，定义失败！"));
+    if (!Points.Append(T.OrgOlines, T.CirOlines, T.PtOlines, kCaption))
         return false;
-    }
-    TOLines existing = T.CirOlines;
-    for (qsizetype i = 1; i < T.PtOlines.size(); ++i)
-        AppendLineToOlinesKeepZero(existing, T.PtOlines[i]);
-    const TOLines made = JCPMIndicatorCircles(found, existing);
-    AppendOlinesSetToSet(found, PendingDeletes);
-    const int before = T.PtOlines.isEmpty() ? 0 : int(T.PtOlines.size()) - 1;
-    for (qsizetype i = 1; i < made.size(); ++i)
-        AppendLineToOlinesKeepZero(T.PtOlines, made[i]);
-    AppendPointNameRows(AdvStringGrid1, before + 1, int(made.size() > 0 ? made.size() - 1 : 0), QStringLiteral("P"));
     RedrawMainWindow();
     return true;
 }
 
-void TTLQLJCPMFrm::Button9Click() { AdvStringGrid1->setRowCount(1); }
+void TTLQLJCPMFrm::Button9Click() { Points.Clear(); }
 
-void TTLQLJCPMFrm::Button11Click()
-{
-    SortByName(AdvStringGrid1);
-    SortByName(AdvStringGrid2);
-}
+void TTLQLJCPMFrm::Button11Click() { Points.SortBoth(); }
 
-void TTLQLJCPMFrm::DeletePointRow(int row)
-{
-    if (row >= 1 && row < AdvStringGrid1->rowCount())
-        AdvStringGrid1->removeRow(row);
-}
+void TTLQLJCPMFrm::DeletePointRow(int row) { Points.DeleteRow(row); }
 
 void TTLQLJCPMFrm::SortByName(QTableWidget* g) { SortPointNameRows(g, true); }
 
@@ -475,13 +406,7 @@ bool TTLQLJCPMFrm::Button13Click()
         return false;
     Parse(made[1].lineStr, QStringLiteral("MBName="),
           T.PingMianOlines.size() > 1 ? GetString(T.PingMianOlines[1].lineStr, QStringLiteral("MBName=")) : QString());
-    if (PendingDeletes.size() > 1)
-        DeleteOlinesSetFromMylines(PendingDeletes);
-    PendingDeletes.clear();
-    if (Olines.size() > 1)
-        ReplaceMylinesOlinesOfLine(Olines[1], made);
-    Olines = made;
-    RedrawMainWindow();
+    Points.CommitToPage(Olines, made);
     accept();
     return true;
 }

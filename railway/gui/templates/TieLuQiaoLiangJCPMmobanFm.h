@@ -7,6 +7,7 @@
 // made by the parametric dialog, opens that dialog again. Every change ends
 // by replacing the template on the page; the indicator and section objects
 // it used leave the page with that replacement only.
+#include "templates/PointNameGrid.h"
 #include "templates/TieLuQiaoLiangJCPMmoban.h"
 
 #include <QDialog>
@@ -67,20 +68,18 @@ public:
     void RestoreOrder(QTableWidget* g);
     void DefaultNames(QTableWidget* g);
 
-    // Objects that leave the page when the next save succeeds.
-    TOLinesSet PendingDeletes;
+    // The point tables and the objects that leave the page when the next
+    // save succeeds.
+    TPointTables Points;
 
 private:
     void SetupUi();
-    void FillPointGrid(QTableWidget* g, const TOLines& points, const QString& prefix);
     TJCPMSettings Settings() const;
     // Builds, checks the name and replaces the template on the page; the
-    // pending objects leave the page with it. False after a message.
-    bool Save(const TJCPMTemplate& t);
-    // The indicator objects crossing the template, the pending ones left out.
-    TOLinesSet CrossingIndicators() const;
-    // The single crossing indicator; empty after the message.
-    TOLines SingleIndicator() const;
+    // pending objects and `used` leave the page with it. False after a
+    // message, `used` then staying on the page.
+    bool Save(const TJCPMTemplate& t, const TOLinesSet& used = {});
+    bool SaveNow(const TJCPMTemplate& t);
     void UpdateSketches();
 };
 
