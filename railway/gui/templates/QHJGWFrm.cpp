@@ -199,6 +199,7 @@ void TQHJGWFrm::SetupUi()
     for (QWidget* w : std::initializer_list<QWidget*>{Button10, Button12, Button13})
         crow->addWidget(w);
     cl->addLayout(crow, 5, 0, 1, 3);
+    cl->setRowStretch(6, 1);
     PageControl1->addTab(coords, U(u"坐标计算"));
 
     // 批量计算
