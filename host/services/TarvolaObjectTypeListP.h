@@ -9,6 +9,7 @@
 #include <mutex>
 
 class QPainter;
+class QWidget;
 
 // Draws an object of a plug-in kind.
 using TTarvolaObjectDraw = std::function<void(QPainter* canvas, const TOLines& olines)>;
@@ -21,6 +22,13 @@ public:
     static inline const QUuid IID{"{6D3A0F1E-4C2B-4E8A-9B71-2F5D8C0A4E13}"};
     virtual ~IQFormService() = default;
     virtual int ShowModal() = 0;
+    // Makes sure the form exists and docks it into parent as a page filling
+    // it; false when the service's form cannot be docked.
+    virtual bool DockTo(QWidget* parent)
+    {
+        (void)parent;
+        return false;
+    }
 };
 
 // Optional interface of a form service: prepares the form before it is shown.
@@ -40,6 +48,16 @@ public:
     virtual ~ITarvolaFormInit() = default;
     // The object's lines, before the form is shown.
     virtual void InitOlines(const TOLines& olines) = 0;
+};
+
+// Optional interface of a form that docks as a page of another window.
+class ITarvolaDockForm
+{
+public:
+    static inline const QUuid IID{"{4B1E7C52-9D3A-4F06-8E21-7A5C3B9D0F68}"};
+    virtual ~ITarvolaDockForm() = default;
+    // The caption of the page the form docks into.
+    virtual QString GetDockCaption() = 0;
 };
 
 class ITarvolaFormSave

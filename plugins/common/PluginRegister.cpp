@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -80,7 +82,32 @@ public:
     {
         if (iid == IQFormService::IID)
             return static_cast<IQFormService*>(this);
+        // The page interfaces are those of the form that docks.
+        if (iid == ITarvolaDockForm::IID || iid == ITarvolaFormInit::IID) {
+            QDialog* form = DockForm();
+            if (iid == ITarvolaDockForm::IID && dynamic_cast<ITarvolaDockForm*>(form))
+                return static_cast<ITarvolaDockForm*>(&m_dockPage);
+            if (iid == ITarvolaFormInit::IID && dynamic_cast<ITarvolaFormInit*>(form))
+                return static_cast<ITarvolaFormInit*>(&m_dockPage);
+        }
         return TJwService::QueryInterface(iid);
+    }
+
+    // The form made once and put into the page as a plain widget; the page
+    // owns it from then on, and a later dock makes a new one.
+    bool DockTo(QWidget* parent) override
+    {
+        QDialog* form = DockForm();
+        if (!form || !parent)
+            return false;
+        form->setParent(parent, Qt::Widget);
+        if (!parent->layout())
+            new QVBoxLayout(parent);
+        parent->layout()->setContentsMargins(0, 0, 0, 0);
+        parent->layout()->addWidget(form);
+        m_docked = m_undocked.release();
+        form->show();
+        return true;
     }
 
     int ShowModal() override
@@ -99,9 +126,43 @@ public:
     }
 
 private:
+    // The form to dock: the one made and not yet docked, else a new one.
+    QDialog* DockForm()
+    {
+        if (!m_undocked && m_formClass) {
+            m_undocked = m_formClass();
+            if (m_undocked && !StyleSheet().isEmpty())
+                m_undocked->setStyleSheet(StyleSheet());
+        }
+        return m_undocked.get();
+    }
+
+    // Answers the page interfaces for the form about to dock.
+    class TDockPage : public ITarvolaDockForm, public ITarvolaFormInit
+    {
+    public:
+        explicit TDockPage(TJwVCLFormService* owner) : m_owner(owner) {}
+        QString GetDockCaption() override
+        {
+            auto* f = dynamic_cast<ITarvolaDockForm*>(m_owner->DockForm());
+            return f ? f->GetDockCaption() : QString();
+        }
+        void InitOlines(const TOLines& olines) override
+        {
+            if (auto* f = dynamic_cast<ITarvolaFormInit*>(m_owner->DockForm()))
+                f->InitOlines(olines);
+        }
+
+    private:
+        TJwVCLFormService* m_owner;
+    };
+
     TPluginFormClass m_formClass;
     bool m_multiInstance;
     int m_shown = 0;
+    std::unique_ptr<QDialog> m_undocked;
+    QPointer<QDialog> m_docked;
+    TDockPage m_dockPage{this};
 };
 
 QString FormFolder(int userType) { return QStringLiteral("/Services/ObjectType/%1").arg(userType); }

@@ -5,6 +5,8 @@
 #include "templates/TLLTMBFrm.h"
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
+#include "templates/QHJGWFrm.h"
+#include "templates/TieLuQiaoLiangJCPMmobanFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
 #include "piers/TieLuYouxianP.h"
@@ -19,6 +21,8 @@ void InstallRailwayGui()
     InstallTieLuLiangTiCommands();
     InstallTLQLBuZhiEditor();
     InstallTLQHJiSuanEditor();
+    InstallTLQLJCPMEditor();
+    InstallQHJGWEditor();
     InstallTieLuPierTypes();
     InstallTieluYouxianEditor();
     InstallTLLTMBEditor();
@@ -31,6 +35,8 @@ void UninstallRailwayGui()
     UninstallBridgeZdmEditor();
     UninstallTLLTMBEditor();
     UninstallTieluYouxianEditor();
+    UninstallQHJGWEditor();
+    UninstallTLQLJCPMEditor();
     UninstallTLQHJiSuanEditor();
     UninstallTLQLBuZhiEditor();
     UninstallTieLuLiangTiCommands();

@@ -163,3 +163,49 @@ TEST_F(PluginRegisterTest, StyleSheetIsReadWhenItStandsBesideTheProgram)
     EXPECT_EQ(LoadPluginStyle(), QStringLiteral("QDialog { background: #eef; }"));
     EXPECT_EQ(PluginStyleSheet(), QStringLiteral("QDialog { background: #eef; }"));
 }
+
+namespace {
+class TPageForm : public QDialog, public ITarvolaDockForm, public ITarvolaFormInit
+{
+public:
+    QString GetDockCaption() override { return QStringLiteral("三维页"); }
+    void InitOlines(const TOLines& olines) override { Given = olines; }
+    TOLines Given;
+};
+} // namespace
+
+TEST_F(PluginRegisterTest, AFormServiceDocksItsFormIntoAHostPage)
+{
+    TPageForm* made = nullptr;
+    int makes = 0;
+    RegisterPluginFormService(
+        QStringLiteral("/Services/Survey/BdgCvtPlugins"), QStringLiteral("PageForm"),
+        [&] {
+            ++makes;
+            auto form = std::make_unique<TPageForm>();
+            made = form.get();
+            return std::unique_ptr<QDialog>(std::move(form));
+        },
+        false);
+    const TQServicePtr service = GetServiceByPath(QStringLiteral("/Services/Survey/BdgCvtPlugins/PageForm"));
+    const auto form = Supports<IQFormService>(service);
+    ASSERT_TRUE(form);
+    // Caption and lines go to the form that then docks.
+    ASSERT_TRUE(Supports<ITarvolaDockForm>(service));
+    EXPECT_EQ(Supports<ITarvolaDockForm>(service)->GetDockCaption(), QStringLiteral("三维页"));
+    Supports<ITarvolaFormInit>(service)->InitOlines({TLine(), TLine(), TLine()});
+    {
+        QWidget page;
+        ASSERT_TRUE(form->DockTo(&page));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(makes, 1);
+        EXPECT_EQ(made->parentWidget(), &page);
+        EXPECT_FALSE(made->isWindow());
+        EXPECT_EQ(made->Given.size(), 3);
+    }
+    // The page owned the docked form; the next page gets a new one.
+    QWidget again;
+    EXPECT_TRUE(form->DockTo(&again));
+    EXPECT_EQ(makes, 2);
+    UnregisterServiceNames(QStringLiteral("/Services/Survey/BdgCvtPlugins"), {QStringLiteral("PageForm")});
+}

@@ -570,7 +570,7 @@ void RunNewQHJGWFromDialog()
     pages.AppendOlinesToActivePageOfDraw(fm.Olines, fm.BasePt);
 }
 
-void RunNewTieLuMoBanFromDialog(int mbType)
+void InitTieLuMoBanDialog(TCreateQiaoHanJieGouWuFrm& fm, int mbType)
 {
     static const struct
     {
@@ -583,22 +583,23 @@ void RunNewTieLuMoBanFromDialog(int mbType)
     if (mbType < 1 || mbType > 3)
         return;
     const auto& open = kOpen[mbType - 1];
-    TCreateQiaoHanJieGouWuFrm fm(RibbonWindow());
-    fm.Olines.clear();
-    fm.BasePt = {DrawContext().X0, DrawContext().Y0};
     fm.ShowTabId = open.page;
     fm.IsForceQHJGW = false;
     fm.FormInitialize();
+    fm.IsNeedReDraw = false;
     fm.setWindowTitle(U(open.title));
     fm.PageControl->setTabText(open.page, U(open.caption));
-    ShowSurveyFormModal(fm);
-    if (fm.Olines.size() < 2)
-        return;
-    const QString kept = fm.Olines[1].pageName;
+}
+
+TOLines TieLuMoBanOfDialogLines(const TOLines& built, int mbType)
+{
+    if (built.size() < 2)
+        return {};
+    const QString kept = built[1].pageName;
     TOLines lines;
     TOLinesSet points;
-    for (qsizetype i = 1; i < fm.Olines.size(); ++i) {
-        TLine l = fm.Olines[i];
+    for (qsizetype i = 1; i < built.size(); ++i) {
+        TLine l = built[i];
         if (std::trunc(GetDouble(l.lineStr, QStringLiteral("IsPt="), 0)) == 1) {
             l.lineStr.clear();
             l.pageName.clear();
@@ -611,16 +612,31 @@ void RunNewTieLuMoBanFromDialog(int mbType)
         }
     }
     if (lines.isEmpty())
-        return;
+        return {};
     lines.prepend(TLine());
     InitializeOlinesProperty(lines);
     Parse(lines[1].pageName, QStringLiteral("IsForce="), QStringLiteral("0"));
     TOLines made;
     RunShowingMessages([&] { made = TTieLuMoBan::ForceOlinesToTieLuMoBanOLines(lines, points, mbType, 1); });
     if (made.size() < 2)
-        return;
+        return {};
     Parse(made[1].lineStr, QStringLiteral("IsForce="), QStringLiteral("0"));
     made[1].pageName = kept;
+    return made;
+}
+
+void RunNewTieLuMoBanFromDialog(int mbType)
+{
+    if (mbType < 1 || mbType > 3)
+        return;
+    TCreateQiaoHanJieGouWuFrm fm(RibbonWindow());
+    fm.Olines.clear();
+    fm.BasePt = {DrawContext().X0, DrawContext().Y0};
+    InitTieLuMoBanDialog(fm, mbType);
+    ShowSurveyFormModal(fm);
+    const TOLines made = TieLuMoBanOfDialogLines(fm.Olines, mbType);
+    if (made.size() < 2)
+        return;
     TPageDataManagerService pages;
     pages.AppendOlinesToActivePageOfDraw(made, fm.BasePt);
 }

@@ -76,3 +76,14 @@ private:
 // object that the next click places.
 void RunNewQHJGWFromDialog();
 void RunNewTieLuMoBanFromDialog(int mbType);
+
+// The dialog made ready for a template of type 1 to 3 (foundation, pier
+// body, top cap): its page alone, retitled, without structure conversion
+// and without writing to the page; fm.Olines holds the template's plan
+// (empty for a new template).
+void InitTieLuMoBanDialog(TCreateQiaoHanJieGouWuFrm& fm, int mbType);
+// The lines the dialog built made a template of that type: lines with
+// "IsPt=" 1 become its named points, the others its plan ("IsForce=" 0, axis
+// mode 1); line 1 keeps the dialog's argument text. Empty when nothing can
+// be made.
+TOLines TieLuMoBanOfDialogLines(const TOLines& built, int mbType);

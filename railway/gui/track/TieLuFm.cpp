@@ -383,10 +383,13 @@ void TTieLuFm::EXCELLI1Click()
             QString text = line;
             text.remove(QLatin1Char('\r'));
             const TOLines fields = TabTextToOlines(text);
+            // Every field keeps its column: an empty cell stays empty
+            // instead of pulling the later values one column left.
             QStringList row;
             for (qsizetype i = 1; i < fields.size(); ++i)
-                if (!fields[i].lineStr.isEmpty())
-                    row << fields[i].lineStr;
+                row << fields[i].lineStr.trimmed();
+            while (!row.isEmpty() && row.last().isEmpty())
+                row.removeLast();
             rows << row;
         }
     } catch (const TarvolaError& e) {

@@ -141,6 +141,14 @@ TEST_F(TieLuForm, CentreLineButtonAndClipboardRows)
         EXPECT_EQ(fm.SpinEdit[5]->value(), 3);
         EXPECT_EQ(fm.StringGrid[3]->rowCount(), 3);
         EXPECT_EQ(fm.StringGrid[3]->item(1, 4)->text(), QStringLiteral("100"));
+        // An empty pasted cell keeps its column: Ls2 stays under Ls2.
+        QApplication::clipboard()->setText(QStringLiteral("JD0\t0\t0\t0\t0\t0\nJD1\t1000\t0\t500\t\t100\n"));
+        fm.EXCELLI1Click();
+        EXPECT_TRUE(!fm.StringGrid[3]->item(1, 4) || fm.StringGrid[3]->item(1, 4)->text().isEmpty());
+        EXPECT_EQ(fm.StringGrid[3]->item(1, 5)->text(), QStringLiteral("100"));
+        QApplication::clipboard()->setText(QStringLiteral("JD0\t0\t0\t0\t0\t0\n\nJD1\t1000\t0\t500\t100\t100\r\n"
+                                                          "JD2\t1000\t2000\t0\t0\t0\n"));
+        fm.EXCELLI1Click();
         fm.Edit2->setText(QStringLiteral("500"));
         EXPECT_TRUE(fm.Button4Click()) << MessageRecorder::current()->lastText().toStdString();
         return fm.result();
