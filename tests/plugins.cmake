@@ -22,3 +22,7 @@ if(TARGET test_plugins AND TARGET tarvola_brenlow)
   # The project query view and its brief, linked from the module's library.
   target_link_libraries(test_plugins PRIVATE tarvola_brenlow)
 endif()
+if(TARGET test_plugins AND TARGET tarvola_morvath)
+  # The feature model and its forms, linked from the module's library.
+  target_link_libraries(test_plugins PRIVATE tarvola_morvath)
+endif()

@@ -191,3 +191,7 @@ inline constexpr int kXgMemberKind = 106;      // 型钢对象
 inline constexpr int kBeiLeiKind = 107;        // 贝雷梁对象
 inline constexpr int kGangGuanLiZhuKind = 112; // 钢管立柱对象
 inline constexpr int kBeiLeiZdmKind = 155;     // 钢管贝雷支架对象
+
+// Feature-based 3D modelling (plug-in Morvath).
+inline constexpr int kFeatureBaseKind = 8001;   // 特征建模基准
+inline constexpr int kFeatureMemberKind = 8002; // 特征建模杆件
