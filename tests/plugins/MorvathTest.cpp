@@ -789,3 +789,59 @@ TEST_F(MorvathTest, SymbolDrawRoutineDrawsEachLineByItsLineType)
     EXPECT_EQ(TRecordingDraw::Calls(),
               (QStringList{"arrow", "text X", "text O", "arrow", "text Y", "arrow", "text Z", "plot"}));
 }
+
+namespace {
+// Gives every element line a 0.2 by 0.4 rectangle as its section.
+class TRectElements : public TJwService, public IElement
+{
+public:
+    TRectElements() : TJwService(QUuid::createUuid(), QStringLiteral("Element")) {}
+    void* QueryInterface(const QUuid& iid) override
+    {
+        return iid == IElement::IID ? static_cast<IElement*>(this) : TJwService::QueryInterface(iid);
+    }
+    TOLines ExtractVerSupReactionForceOlines(const TOLinesSet&, double) override { return {}; }
+    TOLines ExtractSupReactionForceOlines(const TOLinesSet&, double) override { return {}; }
+    TSectionData ExtractSectionData(const TOLines&) override { return {}; }
+    int GetSecLxOfSecLxName(const QString&) override { return 0; }
+    QString GetXingGangName(int, const QList<double>&) override { return {}; }
+    void AppendDimVerLineToBeamMode(TOLinesSet&) override {}
+    void ExtractAllSecOlinesSetInTarvola() override {}
+    TOLines ExtractSectionOlinesOfEleLine(const TLine&) override { return Rect(0, 0, 0.2, 0.4, kSectionKind); }
+    bool TwoELeLineSectionIsSame(const TLine&, const TLine&) override { return true; }
+    TOLinesSet ExtractELENoSameSectionList(const TOLines&) override { return {}; }
+    TOLinesSet ExtractELeOlinesAssignOlinesSet(const TOLines&) override { return {}; }
+};
+} // namespace
+
+TEST_F(MorvathTest, FormTurnsFramedElementsIntoMembersThroughTheElementService)
+{
+    TOLines beam{TLine(), Seg(0, 0, 6, 0), Seg(6, 0, 6, 3)};
+    TOlinesHelper::SetOlinesFunction(beam, kEleObjectKind);
+    beam[1].lineStr = QStringLiteral("E=3.45E10");
+    TRecordingPage::Framed()[kEleObjectKind] = {TOLines{}, beam};
+    TfrmExport3D form;
+    form.InitOlines(TExport3D::GenerateOlines({0, 0}, 1, 1, false));
+    EXPECT_EQ(form.FMode, 2);
+    EXPECT_EQ(form.windowTitle(), "基于特征三维建模——有限元");
+
+    // Without the element service the export says so and sends nothing.
+    EXPECT_FALSE(form.ExportClick());
+    EXPECT_EQ(MessageRecorder::current()->lastText(), "未找到服务/Services/Safe/Element");
+    EXPECT_EQ(Sent().Executed, 0);
+
+    RegisterServiceClass(QStringLiteral("/Services/Safe"), QStringLiteral("Element"), JwServiceClass<TRectElements>());
+    EXPECT_TRUE(form.ExportClick());
+    UnregisterServiceNames(QStringLiteral("/Services/Safe"), {QStringLiteral("Element")});
+    ASSERT_EQ(Sent().Elements.size(), 2);
+    EXPECT_EQ(Sent().Elements[0].Name, "杆件:1-1");
+    EXPECT_EQ(Sent().Elements[1].Name, "杆件:1-2");
+    ExpectPoint3D(Sent().Elements[1].StartPoint, 6, 0, 0);
+    ExpectPoint3D(Sent().Elements[1].EndPoint, 6, 3, 0);
+    // The section comes centred on the element (anchor 1).
+    const TUserDefRect box = TOlinesHelper::GetLimit(Sent().Elements[0].LeftSection);
+    EXPECT_NEAR(box.Left, -0.1, 1e-12);
+    EXPECT_NEAR(box.Top, 0.2, 1e-12);
+    // The page's element keeps its own keys: only the exported copy changed.
+    EXPECT_EQ(form.FAssignOlinesSet[1][1].lineStr, "E=3.45E10");
+}
