@@ -141,6 +141,7 @@ struct TSent
 {
     QList<TExportACAD3D::TElement> Elements;
     QList<TExportACAD3D::TView> Views;
+    QString Document;
     int Executed = 0;
 };
 TSent& Sent()
@@ -161,6 +162,7 @@ public:
     {
         Sent().Elements = Elements();
         Sent().Views = Views();
+        Sent().Document = DocumentText();
         ++Sent().Executed;
         return true;
     }
@@ -844,4 +846,57 @@ TEST_F(MorvathTest, FormTurnsFramedElementsIntoMembersThroughTheElementService)
     EXPECT_NEAR(box.Top, 0.2, 1e-12);
     // The page's element keeps its own keys: only the exported copy changed.
     EXPECT_EQ(form.FAssignOlinesSet[1][1].lineStr, "E=3.45E10");
+}
+
+namespace {
+QString Document(const QString& element)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                          "<Tarvola_ACAD Version=\"1.0.0.1\" Tarvola_Ver=\"1.0.0.1\" UpdateScreen=\"False\">\n"
+                          " <View Name=\"设置西南视口\">\n"
+                          "  <Direction X=\"-1\" Y=\"-1\" Z=\"1\"/>\n"
+                          " </View>\n") +
+           element +
+           QStringLiteral(" <View Name=\"全显\" Action=\"ZoomExtents\"/>\n"
+                          "</Tarvola_ACAD>\n");
+}
+QString Ring(double x, double y)
+{
+    return QStringLiteral("  <Section>\n   <Part>\n    <PloyLine Operate=\"Union\">\n"
+                          "     <Point X=\"%1\" Y=\"%3\" B=\"0\"/>\n     <Point X=\"%2\" Y=\"%3\" B=\"0\"/>\n"
+                          "     <Point X=\"%2\" Y=\"%4\" B=\"0\"/>\n     <Point X=\"%1\" Y=\"%4\" B=\"0\"/>\n"
+                          "    </PloyLine>\n   </Part>\n  </Section>\n")
+        .arg(x)
+        .arg(-x)
+        .arg(-y)
+        .arg(y);
+}
+} // namespace
+
+TEST_F(MorvathTest, SectionAndMemberExportsGiveTheDocument)
+{
+    // Plane YOZ at (10, 20, 30), the symbol at (1, 1) on the page.
+    auto e = Make();
+    e->LoadFromOlines(TExport3D::GenerateOlines({1, 1}, 1, 2, false));
+    e->ACADBasePt = {10, 20, 30};
+    e->SectionLen = 2;
+    e->RealTimeUpdate = false;
+    e->ExportACAD(TOLinesSet{TOLines{}, Rect(2, 1, 3, 3, kSectionKind)}, 0);
+    EXPECT_EQ(Sent().Document.toStdString(),
+              Document(QStringLiteral(" <Element Name=\"截面:1\" ElementType=\"1\" SecIsFrontToBack=\"True\" "
+                                      "ProjectionPlane=\"1\" YAngle=\"1.5707963267949\" StartPointX=\"10\" "
+                                      "StartPointY=\"21.5\" StartPointZ=\"31\" EndPointX=\"12\" EndPointY=\"21.5\" "
+                                      "EndPointZ=\"31\">\n") +
+                       Ring(0.5, 1) + QStringLiteral(" </Element>\n"))
+                  .toStdString());
+
+    TLine member = Seg(1, 1, 1, 5);
+    member.lineStr = GetMemberLineStr({});
+    e->ExportACAD(TOLinesSet{TOLines{}, TOLines{TLine(), member}}, 2);
+    EXPECT_EQ(Sent().Document.toStdString(),
+              Document(QStringLiteral(" <Element Name=\"杆件:1-1\" ElementType=\"1\" SecIsFrontToBack=\"True\" "
+                                      "ProjectionPlane=\"2\" YAngle=\"0\" StartPointX=\"10\" StartPointY=\"20\" "
+                                      "StartPointZ=\"30\" EndPointX=\"10\" EndPointY=\"20\" EndPointZ=\"34\">\n") +
+                       Ring(0.05, 0.05) + QStringLiteral(" </Element>\n"))
+                  .toStdString());
 }
