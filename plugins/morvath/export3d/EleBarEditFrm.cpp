@@ -16,6 +16,11 @@
 
 #include <cmath>
 
+namespace {
+// Pixels kept free around the drawing when zooming to all.
+constexpr int kMargin = 20;
+} // namespace
+
 // ---- pick action ------------------------------------------------------------------------------------
 
 TActionPickSelect::TActionPickSelect() = default;
@@ -211,7 +216,7 @@ void TfrmEleBarEdit::InitOlines(const TOLines& olines)
     om->Clear();
     for (qsizetype i = 1; i < FOLines.size(); ++i)
         FOLines[i].tag1 = int32_t(om->AppendObject(TOLines{TLine(), FOLines[i]}));
-    MemberDraw->ZoomAll();
+    MemberDraw->ZoomAll(kMargin);
     SectionDraw->ObjectsManger()->Clear();
     SectionDraw->ReDraw();
 }
@@ -232,7 +237,7 @@ void TfrmEleBarEdit::SelectionChanged()
             if (section.size() > 1)
                 sec->AppendObject(section);
         }
-        SectionDraw->ZoomAll();
+        SectionDraw->ZoomAll(kMargin);
     }
     SectionDraw->ReDraw();
 }

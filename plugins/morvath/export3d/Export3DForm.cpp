@@ -58,6 +58,7 @@ TfrmExport3D::TfrmExport3D(QWidget* parent) : QDialog(parent)
     Export3D = std::make_unique<TExport3D>(QUuid::createUuid(), QStringLiteral("Morvath"));
     m_caption = QStringLiteral("基于特征三维建模");
     setWindowTitle(m_caption);
+    resize(580, 680);
     auto* top = new QVBoxLayout(this);
 
     auto* offsets = new QHBoxLayout;
@@ -69,6 +70,7 @@ TfrmExport3D::TfrmExport3D(QWidget* parent) : QDialog(parent)
     top->addLayout(offsets);
     grid = new TJwAdvGrid(this);
     grid->FixedColCount = true;
+    grid->setMinimumHeight(150);
     auto* menu = new TJwGridPopuMenu(grid);
     menu->SetActionSet({raDel, raCopy, raPaste, raExportExcel});
     menu->SetGrid(grid);
