@@ -7,3 +7,7 @@ endif()
 if(TARGET test_app AND TARGET tarvola_refdata)
   add_dependencies(test_app tarvola_refdata)
 endif()
+# The feature-modelling test reaches the plug-in through the Plugins folder.
+if(TARGET test_app AND TARGET Morvath)
+  add_dependencies(test_app Morvath Kestrin)
+endif()

@@ -26,3 +26,7 @@ if(TARGET test_plugins AND TARGET tarvola_quilnet)
   # The chart object's draw routine and editor, linked from the module's library.
   target_link_libraries(test_plugins PRIVATE tarvola_quilnet)
 endif()
+if(TARGET test_plugins AND TARGET tarvola_morvath)
+  # The feature model and its forms, linked from the module's library.
+  target_link_libraries(test_plugins PRIVATE tarvola_morvath)
+endif()

@@ -8,6 +8,8 @@
 #include "kernel/LineTransform.h"
 #include "records/DrawContext.h"
 #include "records/GEOUnit.h"
+#include "records/NumberText.h"
+#include "records/PropertyText.h"
 
 #include <cmath>
 
@@ -142,6 +144,18 @@ TLine FitLineToTextLength(TCanvas& canvas, const TLine& line, const QString& tex
 TLine FitLineToTextWidth(TCanvas& canvas, const QString& text, const TLine& line)
 {
     return ExtendLineToLength(line, ViewerLengthToUser(canvas.TextWidth(text)));
+}
+
+TLine GetTextLineOnLine(const TLine& line, const QString& text, int align, int vAlign, double h, bool fit)
+{
+    TLine l = line;
+    if (fit)
+        l = GetLineWithLength(l, align, GetTextLength(MeasuringCanvas(), text, h));
+    l.pageName = text;
+    Parse(l.lineStr, QStringLiteral("TextAlign="), QString::number(align + 1));
+    Parse(l.lineStr, QStringLiteral("TextVAlign="), QString::number(vAlign + 1));
+    Parse(l.lineStr, QStringLiteral("TextH="), FormatFixed(h, 15));
+    return l;
 }
 
 double GetTableTextHeight()

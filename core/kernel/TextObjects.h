@@ -21,6 +21,11 @@ TOLines CreateSmallTextOlines(const TUserDefPoint& p, const QString& text, doubl
 // keeps the height set for the text.
 TLine FitLineToTextLength(TCanvas& canvas, const TLine& line, const QString& text, double h);
 TLine FitLineToTextWidth(TCanvas& canvas, const QString& text, const TLine& line);
+// A text line on a copy of the line: with fit the copy takes the text's width
+// at height h (GetLineWithLength with align); the text goes into pageName and
+// "TextAlign=" align + 1, "TextVAlign=" vAlign + 1 and "TextH=" h into the
+// property text.
+TLine GetTextLineOnLine(const TLine& line, const QString& text, int align, int vAlign, double h, bool fit);
 // Height of the texts of the page's table object (kind 111); the stored
 // default of the text style without one.
 double GetTableTextHeight();

@@ -51,7 +51,29 @@ void ExtendToLength(TLine& line, double l);
 void SetLengthAtEnd(TLine& line, double l);
 void OffsetParallel(TLine& line, double d);
 
+// Arrow heads of size |a| at the start (Left) or the end (Right) of the line:
+// the head's first point and the two points it makes turned by +90 and -90
+// degrees about the point 0.3*|a| further along the head. With ext the head
+// starts at the line's end and points outward, else it lies on the line.
+TPointsSet GetArrowLeftPoints(const TLine& line, bool ext, double a);
+TPointsSet GetArrowRightPoints(const TLine& line, bool ext, double a);
+// The vertical line from p - (0, |h|) to p + (0, |h|).
+TLine GetVerticalLineOfpoint(const TUserDefPoint& p, double h);
+
 } // namespace TLineHelper
+
+// The line lengthened or shortened at its end to length l; the start stays.
+void SetLineLengthKeepStart(TLine& line, double l);
+// A copy of the line of length l: align 0 keeps the start, 1 the middle
+// (both ends move by half the difference), 2 the end.
+TLine GetLineWithLength(const TLine& line, int align, double l);
+// Clears points, then adds the crossings of the element with the infinite
+// line through the straight line's ends: both for a circle, those on the arc
+// for an arc, the crossing of the two infinite lines for a straight element
+// (none when parallel). The points are zero-based.
+void GetIntersectPointsWithLine(const TLine& element, const TLine& straight, TPointsSet& points);
+// Appends p and returns its index.
+int AppendPointToList(TPointsSet& points, const TUserDefPoint& p);
 
 namespace TUserDefPointHelper {
 TUserDefPoint GetMiddlePoint(const TUserDefPoint& p1, const TUserDefPoint& p2);

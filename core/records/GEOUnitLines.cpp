@@ -444,7 +444,97 @@ void OffsetParallel(TLine& line, double d)
     line.SetPoint(1, b + n * d);
 }
 
+namespace {
+
+// Head of size |a|: its first point at distance d from the start of the line
+// and the point it is turned about at distance pivot (arc length on arcs).
+TPointsSet ArrowPoints(const TLine& line, double d, double pivot)
+{
+    const TUserDefPoint first = GetPointOnLine(line, d);
+    const TUserDefPoint centre = GetPointOnLine(line, pivot);
+    return {first, TUserDefPointHelper::GetRotatedPoint(first, M_PI / 2, centre),
+            TUserDefPointHelper::GetRotatedPoint(first, -M_PI / 2, centre)};
+}
+
+} // namespace
+
+TPointsSet GetArrowLeftPoints(const TLine& line, bool ext, double a)
+{
+    const double s = std::fabs(a);
+    return ext ? ArrowPoints(line, 0, -0.3 * s) : ArrowPoints(line, s, 0.7 * s);
+}
+
+TPointsSet GetArrowRightPoints(const TLine& line, bool ext, double a)
+{
+    const double s = std::fabs(a);
+    const double len = GetLength(line);
+    return ext ? ArrowPoints(line, len, len + 0.3 * s) : ArrowPoints(line, len - s, len - 0.7 * s);
+}
+
+TLine GetVerticalLineOfpoint(const TUserDefPoint& p, double h)
+{
+    const double d = std::fabs(h);
+    return GetLineFromTwoPoint({p.X, p.Y - d}, {p.X, p.Y + d});
+}
+
 } // namespace TLineHelper
+
+void SetLineLengthKeepStart(TLine& line, double l) { TLineHelper::Extend(line, 0, l - TLineHelper::GetLength(line)); }
+
+TLine GetLineWithLength(const TLine& line, int align, double l)
+{
+    TLine copy = line;
+    const double d = l - TLineHelper::GetLength(line);
+    switch (align) {
+    case 1: TLineHelper::Extend(copy, d / 2, d / 2); break;
+    case 2: TLineHelper::Extend(copy, d, 0); break;
+    default: TLineHelper::Extend(copy, 0, d); break;
+    }
+    return copy;
+}
+
+void GetIntersectPointsWithLine(const TLine& element, const TLine& straight, TPointsSet& points)
+{
+    points.clear();
+    const TUserDefPoint a = Start(straight), b = End(straight);
+    const double len = a.LineL(b);
+    if (len == 0)
+        return; // no direction
+    if (element.GetLineType() == ltStraight) {
+        const TUserDefPoint p = Start(element), d1 = End(element) - p, d2 = b - a;
+        const double l1 = std::hypot(d1.X, d1.Y);
+        const double cross = d1.X * d2.Y - d1.Y * d2.X;
+        if (l1 == 0 || std::fabs(cross / (l1 * len)) < 1e-7)
+            return; // parallel
+        const double t = ((a.X - p.X) * d2.Y - (a.Y - p.Y) * d2.X) / cross;
+        points.append(p + d1 * t);
+        return;
+    }
+    // Foot of the centre on the line, then half the chord either side of it.
+    const TUserDefPoint dir = (b - a) * (1 / len);
+    const TUserDefPoint c = element.po;
+    const double t = (c.X - a.X) * dir.X + (c.Y - a.Y) * dir.Y;
+    const TUserDefPoint foot = a + dir * t;
+    const double rr = std::fabs(element.r);
+    const double h = foot.LineL(c);
+    if (h > rr + 1e-9 * std::max(1.0, rr))
+        return;
+    const double half = h >= rr ? 0 : std::sqrt(rr * rr - h * h);
+    TPointsSet found{foot - dir * half};
+    if (half > 1e-9 * std::max(1.0, rr))
+        found.append(foot + dir * half);
+    // The points lie on the circle by construction: an arc keeps those
+    // between its ends (also on arcs of more than a half turn).
+    for (const TUserDefPoint& p : found)
+        if (element.GetLineType() == ltCircle || TLineHelper::IsPointBetweenArc(element, p))
+            points.append(p);
+}
+
+int AppendPointToList(TPointsSet& points, const TUserDefPoint& p)
+{
+    points.append(p);
+    return int(points.size() - 1);
+}
 
 namespace TUserDefPointHelper {
 

@@ -197,3 +197,7 @@ inline constexpr int kReactionArrowKind = 666;
 // The Bailey groups' automatic layout across a girder.
 inline constexpr int kSectionHeightKind = 1950; // 截面高度对象: the division lines
 inline constexpr int kSectionSplitKind = 1951;  // 截面分割线: the distribution outline
+
+// Feature-based 3D modelling (plug-in Morvath).
+inline constexpr int kFeatureBaseKind = 8001;   // 特征建模基准
+inline constexpr int kFeatureMemberKind = 8002; // 特征建模杆件

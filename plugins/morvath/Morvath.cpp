@@ -1,7 +1,19 @@
 // The module's entries, called by the host when it loads and unloads the
-// module. Morvath registers no services yet.
+// module: the kinds 8001 and 8002 with their forms, the gallery item of
+// command 133 and the element service "ElementServices".
+#include "export3d/Export3DForm.h"
+
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT bool TarvolaRegisterServices() { return true; }
+extern "C" Q_DECL_EXPORT bool TarvolaRegisterServices()
+{
+    InitializeExport3DForm();
+    RegisterExport3DService();
+    return true;
+}
 
-extern "C" Q_DECL_EXPORT void TarvolaUnregisterServices() {}
+extern "C" Q_DECL_EXPORT void TarvolaUnregisterServices()
+{
+    FinalizeExport3DForm();
+    UnregisterExport3DService();
+}

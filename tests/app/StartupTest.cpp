@@ -127,8 +127,8 @@ TEST_F(StartupTest, NewProjectWithTheRibbonAndTheDrawingWindow)
     EXPECT_EQ(w->arrowSize, 1.0);
     EXPECT_TRUE(run.Ribbon->GetItemEnabled(37));
     EXPECT_TRUE(run.Ribbon->GetItemEnabled(33));
-    EXPECT_TRUE(run.Ribbon->GetItemEnabled(14)); // the clipboard commands are registered
-    EXPECT_FALSE(run.Ribbon->GetItemEnabled(133));
+    EXPECT_TRUE(run.Ribbon->GetItemEnabled(14));  // the clipboard commands are registered
+    EXPECT_TRUE(run.Ribbon->GetItemEnabled(133)); // the feature-modelling plug-in's gallery item
 
     // 全显 ends pan mode and sets the text size to 13 pixels.
     ExecuteRibbonCommand(31);

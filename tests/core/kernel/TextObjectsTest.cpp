@@ -2,6 +2,7 @@
 #include "canvas/Canvas.h"
 #include "kernel/TextObjects.h"
 #include "records/GEOUnit.h"
+#include "records/PropertyText.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,26 @@ TEST(TextObjects, LabelsAndTableHeightDefaults)
     DrawContext().PageLines = &page;
     EXPECT_EQ(GetTableTextHeight(), 0.35);
     DrawContext().PageLines = nullptr;
+}
+
+TEST(TextObjects, TextLineOnLineFitsAndAligns)
+{
+    const TLine given = TLineHelper::GetLineFromTwoPoint({0, 0}, {20, 0});
+    const double w = GetTextLength(MeasuringCanvas(), kText, 0.5);
+    ASSERT_GT(w, 0);
+    ASSERT_LT(w, 20);
+
+    const TLine end = GetTextLineOnLine(given, kText, 2, 1, 0.5, true);
+    ExpectPoint(end.ExtractPoint(1), 20, 0); // alignment 2 ends where the line ended
+    ExpectPoint(end.ExtractPoint(0), 20 - w, 0);
+    EXPECT_EQ(end.pageName, kText);
+    EXPECT_EQ(GetString(end.lineStr, "TextAlign=", ""), "3");
+    EXPECT_EQ(GetString(end.lineStr, "TextVAlign=", ""), "2");
+    EXPECT_EQ(GetString(end.lineStr, "TextH=", ""), "0.500000000000000");
+
+    const TLine mid = GetTextLineOnLine(given, kText, 1, 0, 0.5, true);
+    ExpectPoint(TLineHelper::GetMiddlePoint(mid), 10, 0);
+    ExpectPoint(GetTextLineOnLine(given, kText, 0, 0, 0.5, true).ExtractPoint(0), 0, 0);
+    const TLine unfitted = GetTextLineOnLine(given, kText, 0, 0, 0.5, false);
+    ExpectPoint(unfitted.ExtractPoint(1), 20, 0);
 }

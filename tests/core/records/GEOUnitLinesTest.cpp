@@ -462,3 +462,99 @@ TEST(AngleText, FloatWithPrefix)
     EXPECT_TRUE(hasPrefix);
     EXPECT_EQ(value, 5);
 }
+
+TEST(LineLength, SetAndCopyWithLength)
+{
+    TLine l = Seg(0, 0, 3, 4);
+    SetLineLengthKeepStart(l, 10);
+    ExpectEnds(l, 0, 0, 6, 8);
+    SetLineLengthKeepStart(l, 2.5);
+    ExpectEnds(l, 0, 0, 1.5, 2);
+
+    const TLine four = Seg(0, 0, 4, 0);
+    ExpectEnds(GetLineWithLength(four, 0, 2), 0, 0, 2, 0);
+    ExpectEnds(GetLineWithLength(four, 1, 2), 1, 0, 3, 0); // both ends move by 1
+    ExpectEnds(GetLineWithLength(four, 2, 2), 2, 0, 4, 0);
+    ExpectEnds(GetLineWithLength(four, 1, 6), -1, 0, 5, 0);
+    ExpectEnds(four, 0, 0, 4, 0); // the given line stays
+
+    const TLine far = Seg(3.5e6, 5.2e5, 3.5e6 + 4, 5.2e5);
+    const TLine mid = GetLineWithLength(far, 1, 2);
+    EXPECT_NEAR(mid.Points[0].X, 3.5e6 + 1, 1e-6);
+    EXPECT_NEAR(mid.Points[1].X, 3.5e6 + 3, 1e-6);
+
+    const TLine arc = GetLineWithLength(Quarter(), 1, M_PI);
+    EXPECT_NEAR(GetLength(arc), M_PI, 1e-9);
+    EXPECT_NEAR(GetMiddlePoint(arc).X, std::sqrt(0.5), 1e-9); // the middle stays
+    EXPECT_NEAR(GetMiddlePoint(arc).Y, std::sqrt(0.5), 1e-9);
+}
+
+TEST(LineArrows, HeadPointsAtBothEnds)
+{
+    struct Case
+    {
+        bool right, ext;
+        double a;
+        TPointsSet expected;
+    };
+    const Case cases[] = {
+        {false, false, 2, {{2, 0}, {1.4, 0.6}, {1.4, -0.6}}},  {false, false, -2, {{2, 0}, {1.4, 0.6}, {1.4, -0.6}}},
+        {false, true, 2, {{0, 0}, {-0.6, 0.6}, {-0.6, -0.6}}}, {true, false, 2, {{8, 0}, {8.6, -0.6}, {8.6, 0.6}}},
+        {true, true, 2, {{10, 0}, {10.6, -0.6}, {10.6, 0.6}}},
+    };
+    const TLine l = Seg(0, 0, 10, 0);
+    for (const Case& c : cases) {
+        const TPointsSet got = c.right ? GetArrowRightPoints(l, c.ext, c.a) : GetArrowLeftPoints(l, c.ext, c.a);
+        ASSERT_EQ(got.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            ExpectPoint(got[i], c.expected[i].X, c.expected[i].Y,
+                        QStringLiteral("%1 %2 %3").arg(c.right).arg(c.ext).arg(i));
+    }
+    ExpectEnds(GetVerticalLineOfpoint({1, 2}, -3), 1, -1, 1, 5);
+}
+
+TEST(LineIntersections, WithInfiniteLine)
+{
+    struct Case
+    {
+        TLine element, straight;
+        TPointsSet expected;
+        const char* what;
+    };
+    const TLine circle = GetCircleLine({0, 0}, 1);
+    const double h = std::sqrt(0.5);
+    const Case cases[] = {
+        {circle, Seg(-0.1, 0, 0.1, 0), {{-1, 0}, {1, 0}}, "circle: the infinite line through a short segment"},
+        {circle, Seg(0, 2, 1, 2), {}, "a line missing the circle"},
+        {circle, Seg(0, 1, 1, 1), {{0, 1}}, "tangent"},
+        {Quarter(-1), Seg(-0.1, -0.6, 0.1, -0.6), {{-0.8, -0.6}, {0.8, -0.6}}, "270 degree arc: both crossings"},
+        {Quarter(-1), Seg(0, 0, 0.1, 0.1), {{-h, -h}}, "270 degree arc: the crossing in its gap is dropped"},
+        {Quarter(), Seg(0, 0, 0.1, 0.1), {{h, h}}, "quarter arc"},
+        {Seg(0, 0, 1, 0), Seg(5, 1, 5, 2), {{5, 0}}, "straight elements: crossing of the infinite lines"},
+        {Seg(0, 0, 1, 0), Seg(0, 1, 1, 1), {}, "parallel straight elements"},
+    };
+    for (const Case& c : cases) {
+        TPointsSet got{{9, 9}}; // cleared first
+        GetIntersectPointsWithLine(c.element, c.straight, got);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.what;
+        for (qsizetype i = 0; i < got.size(); ++i)
+            ExpectPoint(got[i], c.expected[i].X, c.expected[i].Y, c.what);
+    }
+
+    // A major arc at survey coordinates, checked against the angles of the points.
+    const TUserDefPoint c{3512345.5, 412345.25};
+    const double r = 150;
+    TLine major = Arc(c.X + r, c.Y, c.X, c.Y + r, c.X, c.Y, -r); // 270 degrees clockwise
+    TPointsSet got;
+    GetIntersectPointsWithLine(major, Seg(c.X - 200, c.Y - 90, c.X - 199, c.Y - 90), got);
+    ASSERT_EQ(got.size(), 2);
+    for (const TUserDefPoint& p : got) {
+        EXPECT_NEAR(p.LineL(c), r, 1e-6);
+        const double ang = std::atan2(p.Y - c.Y, p.X - c.X); // below the centre: in the arc's range
+        EXPECT_LT(ang, 0);
+    }
+    TPointsSet list;
+    EXPECT_EQ(AppendPointToList(list, {1, 2}), 0);
+    EXPECT_EQ(AppendPointToList(list, {3, 4}), 1);
+    ExpectPoint(list[1], 3, 4);
+}
