@@ -9,6 +9,7 @@
 #include <mutex>
 
 class QPainter;
+class QWidget;
 
 // Draws an object of a plug-in kind.
 using TTarvolaObjectDraw = std::function<void(QPainter* canvas, const TOLines& olines)>;
@@ -21,6 +22,13 @@ public:
     static inline const QUuid IID{"{6D3A0F1E-4C2B-4E8A-9B71-2F5D8C0A4E13}"};
     virtual ~IQFormService() = default;
     virtual int ShowModal() = 0;
+    // Makes sure the form exists and docks it into parent, filling it (the
+    // parent then owns the form); false for a form that does not dock.
+    virtual bool DockTo(QWidget* parent)
+    {
+        Q_UNUSED(parent);
+        return false;
+    }
 };
 
 // Optional interface of a form service: prepares the form before it is shown.
@@ -49,6 +57,16 @@ public:
     virtual ~ITarvolaFormSave() = default;
     // The edited object.
     virtual TOLines GetSaveOlines() = 0;
+};
+
+// Optional interface of a form that a host window docks as one of its pages.
+class ITarvolaDockForm
+{
+public:
+    static inline const QUuid IID{"{40A914D0-93A2-4D02-9881-F02F069F165E}"};
+    virtual ~ITarvolaDockForm() = default;
+    // The caption of the page.
+    virtual QString GetCaption() = 0;
 };
 
 class ITarvolaFormAddDraw

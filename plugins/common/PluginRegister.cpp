@@ -3,8 +3,10 @@
 #include "services/HostPaths.h"
 #include "services/JwSystemInf.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 
 namespace {
 
@@ -68,18 +70,40 @@ private:
     std::unique_ptr<QDialog> m_form;
 };
 
-// A tool window offered as a form service.
-class TJwVCLFormService : public TJwService, public IQFormService
+// A tool window offered as a form service. ShowModal makes a form of its
+// own each time; a host that docks the form as a page asks for the form's
+// page interfaces and DockTo, which work on one kept form: made on first
+// use, owned by the service until it is docked and by the host's page from
+// then on, and made anew once that page has freed it.
+class TJwVCLFormService : public TJwService,
+                          public IQFormService,
+                          public ITarvolaDockForm,
+                          public ITarvolaFormInit,
+                          public ITarvolaFormSave
 {
 public:
     TJwVCLFormService(const QString& name, TPluginFormClass formClass, bool multiInstance)
         : TJwService(QUuid::createUuid(), name), m_formClass(std::move(formClass)), m_multiInstance(multiInstance)
     {}
+    ~TJwVCLFormService() override
+    {
+        if (m_dockForm && !m_docked)
+            delete m_dockForm.data();
+    }
 
     void* QueryInterface(const QUuid& iid) override
     {
         if (iid == IQFormService::IID)
             return static_cast<IQFormService*>(this);
+        if (iid == ITarvolaDockForm::IID || iid == ITarvolaFormInit::IID || iid == ITarvolaFormSave::IID) {
+            QDialog* form = DockForm();
+            if (iid == ITarvolaDockForm::IID && dynamic_cast<ITarvolaDockForm*>(form))
+                return static_cast<ITarvolaDockForm*>(this);
+            if (iid == ITarvolaFormInit::IID && dynamic_cast<ITarvolaFormInit*>(form))
+                return static_cast<ITarvolaFormInit*>(this);
+            if (iid == ITarvolaFormSave::IID && dynamic_cast<ITarvolaFormSave*>(form))
+                return static_cast<ITarvolaFormSave*>(this);
+        }
         return TJwService::QueryInterface(iid);
     }
 
@@ -98,10 +122,45 @@ public:
         return result;
     }
 
+    bool DockTo(QWidget* parent) override
+    {
+        QDialog* form = DockForm();
+        if (!form || !parent)
+            return false;
+        form->setParent(parent, Qt::Widget);
+        m_docked = true;
+        auto* layout = parent->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(parent);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(form);
+        form->show();
+        return true;
+    }
+
+    QString GetCaption() override { return dynamic_cast<ITarvolaDockForm*>(DockForm())->GetCaption(); }
+    void InitOlines(const TOLines& olines) override { dynamic_cast<ITarvolaFormInit*>(DockForm())->InitOlines(olines); }
+    TOLines GetSaveOlines() override { return dynamic_cast<ITarvolaFormSave*>(DockForm())->GetSaveOlines(); }
+
 private:
+    QDialog* DockForm()
+    {
+        if (!m_dockForm && m_formClass) {
+            std::unique_ptr<QDialog> form = m_formClass();
+            if (form && !StyleSheet().isEmpty())
+                form->setStyleSheet(StyleSheet());
+            m_dockForm = form.release();
+            m_docked = false;
+        }
+        return m_dockForm.data();
+    }
+
     TPluginFormClass m_formClass;
     bool m_multiInstance;
     int m_shown = 0;
+    QPointer<QDialog> m_dockForm;
+    bool m_docked = false;
 };
 
 QString FormFolder(int userType) { return QStringLiteral("/Services/ObjectType/%1").arg(userType); }
