@@ -617,6 +617,17 @@ TEST(PelliskTab, LayersSelectionAndContextMenu)
     EXPECT_EQ(tab.Canvas()->Objects().ObjectList().size(), 2);
     EXPECT_FALSE(tab.MoveMenu()->actions()[1]->isVisible());
     EXPECT_EQ(m.ELementList()[0].Handle, 0u);
+    // Drawn in the layer's colour (green), none left in the no-layer blue.
+    auto pixels = [&](QColor c) {
+        const QImage img = tab.Canvas()->GetCanvas();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == c;
+        return n;
+    };
+    EXPECT_GT(pixels(QColor(0, 255, 0)), 100);
+    EXPECT_EQ(pixels(QColor(0, 0, 255)), 0);
 
     // Three selected: no pairing; pairing two, then swapping the pair.
     click(3, 0.5, {});

@@ -28,6 +28,8 @@
 namespace {
 const QString kAllLayers = QStringLiteral("所有层");
 const QString kOther = QStringLiteral("其他");
+// Pixels kept free around the outlines when the canvas shows them all.
+constexpr int kZoomMargin = 20;
 } // namespace
 
 TfrmBdgCvtExportACAD3D::TfrmBdgCvtExportACAD3D(QWidget* parent) : QDialog(parent)
@@ -140,7 +142,7 @@ void TfrmBdgCvtExportACAD3D::showEvent(QShowEvent* event)
 void TfrmBdgCvtExportACAD3D::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    JwDraw1->ZoomAll();
+    JwDraw1->ZoomAll(kZoomMargin);
 }
 
 void TfrmBdgCvtExportACAD3D::closeEvent(QCloseEvent* event)
@@ -233,7 +235,7 @@ void TfrmBdgCvtExportACAD3D::ShowLayer(int index)
         items.last()->setVisible(false);
     else if (!all && layer < items.size())
         items[layer]->setVisible(false);
-    JwDraw1->ZoomAll();
+    JwDraw1->ZoomAll(kZoomMargin);
     JwDraw1->ReDraw();
 }
 
