@@ -77,6 +77,8 @@ struct TBridgeCulvertDouble : public TJwService, public IBridgeCulvert
     }
     int LoadFromOlines(const TOLines& value) override
     {
+        if (FailLoad)
+            throw TarvolaError(QStringLiteral("不是桥涵结构物"));
         Loaded = value;
         return 0;
     }
@@ -115,6 +117,7 @@ struct TBridgeCulvertDouble : public TJwService, public IBridgeCulvert
     QStringList KList;
     int Station = 0;
     int FailingStation = -1;
+    bool FailLoad = false;
     QList<int> SetStations;
 };
 
@@ -720,6 +723,15 @@ TEST(PelliskTab, WithoutVerticalSectionTheTopIsGiven)
     EXPECT_FALSE(tab.AutoTopBox()->isChecked());
     EXPECT_FALSE(tab.AutoTopBox()->isEnabled());
     EXPECT_EQ(tab.HintLabel()->text(), QStringLiteral("提示：当前工程没有纵断面，不能进行顶层标高自动计算！"));
+
+    // A structure the placement service refuses: its message, an empty page.
+    MessageRecorder msgs;
+    s.Bridge->FailLoad = true;
+    TfrmBdgCvtExportACAD3D refused;
+    refused.InitOlines(s.Structure());
+    EXPECT_EQ(msgs.lastText(), QStringLiteral("不是桥涵结构物"));
+    EXPECT_EQ(refused.EptACAD()->ELementList().Count(), 0);
+    EXPECT_EQ(refused.Canvas()->Objects().ObjectList().size(), 0);
 }
 
 // The module's form service docked into a host's page, the way the

@@ -158,7 +158,14 @@ void TfrmBdgCvtExportACAD3D::InitOlines(const TOLines& olines)
 {
     if (!FCanUse)
         return;
-    FExportACAD->SpliteClosedOlines(olines);
+    // The host docks the page whatever the structure holds: a structure the
+    // model cannot read shows why and leaves the page empty.
+    try {
+        FExportACAD->SpliteClosedOlines(olines);
+    } catch (const TarvolaError& e) {
+        FExportACAD->Clear();
+        ShowMessageBox(e.message(), MB_OK | MB_ICONERROR, GetHostAppTitle());
+    }
     if (!FExportACAD->HasVerSec()) {
         chkAutoTop->setChecked(false);
         chkAutoTop->setEnabled(false);
