@@ -30,3 +30,9 @@ if(TARGET test_plugins AND TARGET tarvola_morvath)
   # The feature model and its forms, linked from the module's library.
   target_link_libraries(test_plugins PRIVATE tarvola_morvath)
 endif()
+if(TARGET test_plugins AND TARGET tarvola_pellisk)
+  # The bridge/culvert export model and its tab, linked from the module's
+  # library; the tests stand in for the route's survey services.
+  target_link_libraries(test_plugins PRIVATE tarvola_pellisk)
+  target_include_directories(test_plugins PRIVATE ${PROJECT_SOURCE_DIR}/route)
+endif()
