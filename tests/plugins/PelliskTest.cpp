@@ -2,7 +2,7 @@
 // export through the AutoCAD export service, the layer editor, and the tab
 // docked into a host page through the module's form service. The route's
 // survey services are stood in for by recording doubles.
-#include "ActionPickSelect.h"
+#include "forms/ActionPickSelect.h"
 #include "BdgCvtExportACAD3DFrm.h"
 #include "ExportACAD.h"
 #include "LayerEditFrm.h"
@@ -590,12 +590,12 @@ TEST(PelliskTab, LayersSelectionAndContextMenu)
         pick.MouseEvent(nullptr, mkMouseUp, mbLeft, {}, {x, y}, screen);
     };
     click(-0.5, -0.5, {10, 300});
-    EXPECT_TRUE(pick.IsBegin());
+    EXPECT_TRUE(pick.IsDragging());
     pick.MouseEvent(nullptr, mkMouseMove, mbLeft, {}, {4.5, 1.5}, {200, 100});
     EXPECT_EQ(pick.RubberColor(), QColor(Qt::black));
     EXPECT_EQ(pick.RubberStyle(), Qt::SolidLine);
     click(4.5, 1.5, {200, 100});
-    EXPECT_FALSE(pick.IsBegin());
+    EXPECT_FALSE(pick.IsDragging());
     EXPECT_EQ(tab.SelectHandles().size(), 2);
     tab.PreparePopupMenu();
     EXPECT_TRUE(tab.MoveMenu()->menuAction()->isVisible());

@@ -21,109 +21,6 @@ namespace {
 constexpr int kMargin = 20;
 } // namespace
 
-// ---- pick action ------------------------------------------------------------------------------------
-
-TActionPickSelect::TActionPickSelect() = default;
-
-void TActionPickSelect::SetJwDraw(IJwDraw* aValue)
-{
-    FJwDraw = aValue;
-    FJwCanvas = aValue ? aValue->GetJwCanvas() : nullptr;
-    // The rubber rectangle is drawn over each new picture of the control.
-    if (auto* draw = dynamic_cast<TJwDraw*>(aValue)) {
-        TJwReDrawNotify previous = draw->OnReDrawed;
-        draw->OnReDrawed = [this, previous](void* sender, TJwCanvas* canvas, const IJwAxisPtr& axis) {
-            if (previous)
-                previous(sender, canvas, axis);
-            DrawOverlay(canvas);
-        };
-    }
-}
-
-void TActionPickSelect::NeedReDraw()
-{
-    if (FNeedReDraw)
-        FNeedReDraw(this);
-    else if (FJwDraw)
-        FJwDraw->ReDraw();
-}
-
-QRect TActionPickSelect::RubberRect() const { return FIsBegin ? QRect(FFirstPt, FLastPt).normalized() : QRect(); }
-
-void TActionPickSelect::DrawOverlay(TJwCanvas* canvas) const
-{
-    if (!FIsBegin || !canvas || !canvas->painter())
-        return;
-    QPainter* p = canvas->painter();
-    p->save();
-    QPen pen(Qt::red);
-    pen.setStyle(IsCrossing() ? Qt::DashLine : Qt::SolidLine);
-    p->setPen(pen);
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(RubberRect());
-    p->restore();
-}
-
-void TActionPickSelect::MouseEvent(void* sender, TJwMouseKind aKind, TJwMouseButton aButton, TJwShiftState aShift,
-                                   const TUserDefPoint& aUserPnt, const QPoint& aScreenPnt)
-{
-    TJwBaseAction::MouseEvent(sender, aKind, aButton, aShift, aUserPnt, aScreenPnt);
-    if (!FJwOM)
-        return;
-    if (aKind == mkMouseMove) {
-        if (FIsBegin) {
-            FLastPt = aScreenPnt;
-            FMPoints[1] = aUserPnt;
-            NeedReDraw();
-        }
-        return;
-    }
-    if (aKind != mkMouseUp || aButton != mbLeft)
-        return;
-    if (FIsBegin && FMulitSelect) {
-        FMPoints[1] = aUserPnt;
-        const TUserDefRect window = TUserDefRect::Create(FMPoints[0], FMPoints[1], true);
-        const bool crossing = FMPoints[0].X > FMPoints[1].X;
-        FIsBegin = false;
-        FJwOM->PickEntity(window, crossing, false);
-        NeedReDraw();
-        if (FOnSelectNotify)
-            FOnSelectNotify(this);
-        return;
-    }
-    if (FJwOM->PickEntity(aUserPnt, false) != 0) {
-        NeedReDraw();
-        if (FOnSelectNotify)
-            FOnSelectNotify(this);
-    } else if (FMulitSelect) {
-        FIsBegin = true;
-        FMPoints[0] = FMPoints[1] = aUserPnt;
-        FFirstPt = FLastPt = aScreenPnt;
-    }
-}
-
-void TActionPickSelect::Init()
-{
-    TJwBaseAction::Init();
-    FIsBegin = false;
-    if (FJwOM)
-        FJwOM->SetMulitSelect(FMulitSelect);
-}
-
-void TActionPickSelect::Reset()
-{
-    TJwBaseAction::Reset();
-    FIsBegin = false;
-}
-
-void TActionPickSelect::SetMulitSelect(bool value)
-{
-    FMulitSelect = value;
-    FIsBegin = false;
-    if (FJwOM)
-        FJwOM->SetMulitSelect(value);
-}
-
 // ---- member object type -----------------------------------------------------------------------------
 
 void TEleObjectType::Draw(const TJwDrawObject& item, TJwCanvas* theCan, bool select, bool& handle)
@@ -206,7 +103,7 @@ void TfrmEleBarEdit::InitOlines(const TOLines& olines)
 
     if (!FActMulitSelect) {
         FActMulitSelect = std::make_shared<TActionPickSelect>();
-        FActMulitSelect->FOnSelectNotify = [this](void*) { SelectionChanged(); };
+        FActMulitSelect->OnSelectNotify = [this] { SelectionChanged(); };
         MemberDraw->RegisterJwAction(QStringLiteral("Select"), FActMulitSelect);
         MemberDraw->SetDefaultActionName(QStringLiteral("Select"));
         MemberDraw->ObjectsManger()->RegisterObjectType(std::make_shared<TEleObjectType>(), kFeatureMemberKind);

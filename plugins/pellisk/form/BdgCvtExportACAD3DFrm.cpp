@@ -1,10 +1,10 @@
 #include "BdgCvtExportACAD3DFrm.h"
 
-#include "ActionPickSelect.h"
 #include "LayerEditFrm.h"
 #include "PluginRegister.h"
 
 #include "alignment/JwSurveyInf.h"
+#include "forms/ActionPickSelect.h"
 #include "forms/JwDraw.h"
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"

@@ -1,15 +1,14 @@
 #pragma once
-// The pick action of the export tab's canvas: a click picks the object
-// under the mouse; with multiple selection a click on empty ground starts a
-// window whose second click picks every object in it, enclosed ones when
-// the window opens to the right and crossing ones when it opens to the
-// left. The rubber rectangle is drawn on an overlay above the canvas.
+// The pick action of a drawing control that forms use for their own
+// canvases: a click picks the entity under the mouse; with multiple
+// selection a click on nothing starts a window whose second click picks,
+// dragged to the right, the entities it encloses (window) and, dragged to
+// the left, those it touches (crossing). The window's rubber rectangle is
+// drawn over each new picture of the control.
 #include "jwdraw/JwDrawTypes.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QRect>
-#include <QWidget>
 
 #include <functional>
 
@@ -17,8 +16,6 @@ class TActionPickSelect : public TJwBaseAction
 {
 public:
     TActionPickSelect();
-    ~TActionPickSelect() override;
-
     void MouseEvent(void* sender, TJwMouseKind aKind, TJwMouseButton aButton, TJwShiftState aShift,
                     const TUserDefPoint& aUserPnt, const QPoint& aScreenPnt) override;
     void Init() override;
@@ -32,32 +29,34 @@ public:
     bool MulitSelect() const { return FMulitSelect; }
     // Passed on to the objects manager; ends a window under way.
     void SetMulitSelect(bool value);
-    // Whether a window is being dragged, and its rubber rectangle in screen
-    // points with the pen it is drawn with.
-    bool IsBegin() const { return FIsBegin; }
-    QRect RubberRect() const;
-    QColor RubberColor() const;
-    Qt::PenStyle RubberStyle() const;
-
-    // After every pick that changed the selection.
+    // Called after every pick that may have changed the selection.
     std::function<void()> OnSelectNotify;
-    // The rubber pens of a window and a crossing selection.
+
+    bool IsDragging() const { return FIsBegin; }
+    // The rubber rectangle on screen (empty without a drag), its mode and the
+    // pen it is drawn with.
+    QRect RubberRect() const;
+    bool IsCrossing() const { return FIsBegin && FLastPt.x() < FFirstPt.x(); }
+    QColor RubberColor() const { return IsCrossing() ? CrossingColor : WindowColor; }
+    Qt::PenStyle RubberStyle() const { return IsCrossing() ? CrossingStyle : WindowStyle; }
+    void DrawOverlay(TJwCanvas* canvas) const;
+
+    // The rubber pens of a window and of a crossing selection.
     QColor WindowColor = Qt::red;
     Qt::PenStyle WindowStyle = Qt::SolidLine;
     QColor CrossingColor = Qt::red;
     Qt::PenStyle CrossingStyle = Qt::DashLine;
 
 private:
-    void EndDrag();
-    void Notify();
+    void NeedReDraw();
+    void Picked();
 
     TJwNotifyEvent FOnFinishNotify;
     IJwObjectsMangerPtr FJwOM;
     TJwNotifyEvent FNeedReDraw;
+    IJwDraw* FJwDraw = nullptr;
     bool FIsBegin = false;
     QPoint FFirstPt, FLastPt;
     TUserDefPoint FMPoints[2];
     bool FMulitSelect = false;
-    QPointer<QWidget> FCanvas;
-    QPointer<QWidget> FOverlay;
 };
