@@ -4,6 +4,7 @@
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "templates/QHJGWFrm.h"
+#include "templates/GaoTieBuBanFm.h"
 #include "templates/TieLuQiaoLiangJCPMmobanFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
@@ -23,11 +24,13 @@ void InstallRailwayGui()
     InstallQHJGWEditor();
     InstallTieLuPierTypes();
     InstallTieluYouxianEditor();
+    InstallGaoTieBuBanEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallGaoTieBuBanEditor();
     UninstallTieluYouxianEditor();
     UninstallQHJGWEditor();
     UninstallTLQLJCPMEditor();
