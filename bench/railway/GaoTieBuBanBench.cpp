@@ -48,4 +48,9 @@ void BM_ArrangeSlabsOverSpans(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ArrangeSlabsOverSpans)->Arg(10)->Arg(20)->Arg(30)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrangeSlabsOverSpans)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(30)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);

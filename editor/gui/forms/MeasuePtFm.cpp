@@ -131,11 +131,11 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     layout->addLayout(buttons);
 
     const std::pair<QPushButton*, void (TMeasuePtFm::*)()> handlers[] = {
-        {Button1, &TMeasuePtFm::Button1Click},   {Button25, &TMeasuePtFm::Button25Click},
-        {Button28, &TMeasuePtFm::Button28Click}, {Button22, &TMeasuePtFm::Button22Click},
-        {Button31, &TMeasuePtFm::Button31Click}, {Button32, &TMeasuePtFm::Button32Click},
-        {Button18, &TMeasuePtFm::Button18Click}, {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
-        {Button40, &TMeasuePtFm::Button40Click}, {ButtonSlabRange, &TMeasuePtFm::SlabRangeClick},
+        {Button1, &TMeasuePtFm::Button1Click},        {Button25, &TMeasuePtFm::Button25Click},
+        {Button28, &TMeasuePtFm::Button28Click},      {Button22, &TMeasuePtFm::Button22Click},
+        {Button31, &TMeasuePtFm::Button31Click},      {Button32, &TMeasuePtFm::Button32Click},
+        {Button18, &TMeasuePtFm::Button18Click},      {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
+        {Button40, &TMeasuePtFm::Button40Click},      {ButtonSlabRange, &TMeasuePtFm::SlabRangeClick},
         {ButtonSlabSpan, &TMeasuePtFm::SlabSpanClick}};
     for (const auto& [b, f] : handlers)
         connect(b, &QPushButton::clicked, this, [this, f = f] { RunGuarded([this, f] { (this->*f)(); }); });

@@ -7,6 +7,7 @@
 #include "alignment/RouteProject.h"
 #include "earthwork/EarthworkRender.h"
 #include "excel/ExcelOutput.h"
+#include "frames/OlinesFrames.h"
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
@@ -27,6 +28,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,9 +44,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kSlabRangeKind = 1921;
-constexpr int kSlabSpanKind = 1922;
 
 QStringList Header(std::initializer_list<const char16_t*> texts)
 {
@@ -195,10 +194,10 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
         for (int which = 0; which < 3; ++which) {
             const char16_t* captions[3] = {u"插入EXCELL的一列(&I)", u"插入EXCELL列中单数行(&S)",
                                            u"插入EXCELL列中偶数行(&O)"};
-            row->addWidget(Button(this, captions[which], [this, table, which] {
-                RunFormCommand([&] { PasteColumn(table, which); });
-            }));
+            row->addWidget(Button(this, captions[which],
+                                  [this, table, which] { RunFormCommand([&] { PasteColumn(table, which); }); }));
         }
+        row->addWidget(Button(this, u"线路梁孔信息表生成(&B)", [this, table] { SpanInformationWorkbook(table); }));
         row->addWidget(Button(this, u"保存数据(&S)", [this] { SaveRange(); }));
         row->addStretch();
         l->addLayout(row);
@@ -215,6 +214,7 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
         SpinEditProject = Spin(page, 11);
         connect(SpinEditProject, &QSpinBox::valueChanged, this, [this](int v) { SetTableRows(4, v); });
         row->addWidget(SpinEditProject);
+        row->addWidget(Button(this, u"框选对象信息相同(&K)", [this] { CopyInfoToFramedObjects(); }));
         row->addWidget(Button(this, u"保存数据(&S)", [this] { SaveRange(); }));
         row->addStretch();
         l->addLayout(row);
@@ -248,8 +248,8 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
         row->addWidget(Button(this, u"保存数据(&S)", [this] { SaveRange(); }));
         row->addStretch();
         l->addLayout(row);
-        l->addWidget(makeGrid(page, 8,
-                              Header({u"序号", u"起始桩号", u"起始超高", u"终止桩号", u"终止超高", u"超高位置"}), 1));
+        l->addWidget(
+            makeGrid(page, 8, Header({u"序号", u"起始桩号", u"起始超高", u"终止桩号", u"终止超高", u"超高位置"}), 1));
     }
     // 左线单个梁孔布板
     {
@@ -270,15 +270,16 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
         l->addLayout(row);
         auto* grids = new QHBoxLayout;
         QTableWidget* p = makeGrid(SpanPage, 1, Header({u"序号", u"项目", u"数直"}), 9);
-        const QStringList items = Header({u"    梁孔号", u"桥墩中心里程", u"实测梁端小里程", u"实测梁端大里程",
-                                          u"小里程调整值(cm)", u"大里程调整值(cm)", u"  设计梁长", u" 桥梁名称 ",
-                                          u" 左线类型 "});
+        const QStringList items =
+            Header({u"    梁孔号", u"桥墩中心里程", u"实测梁端小里程", u"实测梁端大里程", u"小里程调整值(cm)",
+                    u"大里程调整值(cm)", u"  设计梁长", u" 桥梁名称 ", u" 左线类型 "});
         for (int r = 0; r < items.size(); ++r)
             Label(*p, r, items[r]);
         grids->addWidget(p);
         grids->addWidget(makeGrid(SpanPage, 2, Header({u"序号", u"项目", u"板号"}), 1));
         l->addLayout(grids);
         auto* buttons = new QHBoxLayout;
+        buttons->addWidget(Button(this, u"32米梁底座板放样表（&F）", [this] { BasePlateStakeOutWorkbook(); }));
         buttons->addWidget(Button(this, u"板缝中心边桩坐标(&B)", [this] { LeftGuiDaoBuZhi(300); }));
         buttons->addWidget(Button(this, u"布板到线路中线(&B)", [this] { LeftGuiDaoBuZhi(100); }));
         buttons->addWidget(Button(this, u"轨道板角点和螺栓孔坐标表(&L)", [this] { LeftGuiDaoBuZhi(400); }));
@@ -290,9 +291,8 @@ TGaoTieBuBanFm::TGaoTieBuBanFm(QWidget* parent) : QDialog(parent)
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(Button(this, u"关闭(&C)", [this] { reject(); }));
-    bottom->addWidget(Button(this, u"帮助(&H)", [] {
-        ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING);
-    }));
+    bottom->addWidget(
+        Button(this, u"帮助(&H)", [] { ShowMessageBox(QStringLiteral("无帮助文件!"), MB_OK | MB_ICONWARNING); }));
     root->addLayout(bottom);
 }
 
@@ -425,7 +425,7 @@ TOLines TGaoTieBuBanFm::BuildObject(bool range) const
     if (o.size() < 2)
         throw TarvolaError(QStringLiteral("布板对象没有图形，保存失败"));
     const TLine templ = o[1];
-    SetOlinesUseTypeExceptTextAndArrow(range ? kSlabRangeKind : kSlabSpanKind, o);
+    SetOlinesUseTypeExceptTextAndArrow(range ? 1921 : 1922, o);
     TLine& first = o[1];
     if (range) {
         const TStringGridData left = Grid(3);
@@ -512,7 +512,7 @@ bool TGaoTieBuBanFm::CreateSlabObject()
 void TGaoTieBuBanFm::BuBanXinXiTiQu()
 {
     const int n = int(std::lround(StrToFloat(Grid(1).Cells(2, 1).trimmed())));
-    const TOLinesSet ranges = RouteProject::GetAllPagesOlinesSetOfUseType(kSlabRangeKind);
+    const TOLinesSet ranges = RouteProject::GetAllPagesOlinesSetOfUseType(1921);
     for (qsizetype i = 1; i < ranges.size(); ++i) {
         const TLine& first = ranges[i][1];
         const double a = GetLineValue(first, QStringLiteral("XH1=")), b = GetLineValue(first, QStringLiteral("XH2="));
@@ -612,8 +612,8 @@ bool TGaoTieBuBanFm::CreateElevationSection()
         zdmOlines = RouteProject::GetUniqueOlinesOfUseType(1607);
         const double s = StrToFloat(EditChainage->text().trimmed());
         TStringGridData superTable = Grid(8);
-        section = GetChaoGaoOlinesAtCurveSegmnet(TrackSectionDimsFromProject(Grid(4)), superTable, zdmOlines,
-                                                 TOLines(), s);
+        section =
+            GetChaoGaoOlinesAtCurveSegmnet(TrackSectionDimsFromProject(Grid(4)), superTable, zdmOlines, TOLines(), s);
         SetGrid(8, superTable);
         const TLine top = GetOlinesTopLine(section);
         const TLine target = GetParallelLine(GetOlinesTopLine(Olines), 2);
@@ -628,19 +628,20 @@ bool TGaoTieBuBanFm::CreateElevationSection()
 bool TGaoTieBuBanFm::CreateSegmentTable()
 {
     return RunFormCommand([&] {
-        TStringGridData superTable = Grid(8);
-        const int r = SpinEditSegment->value();
-        if (r >= superTable.RowCount())
-            throw TarvolaError(QStringLiteral("超高表中没有第 %1 区段").arg(r));
-        const double h0 = StrToFloat(superTable.Cells(2, r).trimmed());
-        const double h1 = StrToFloat(superTable.Cells(4, r).trimmed());
-        superTable.SetCells(5, r, superTable.Cells(5, r).trimmed());
-        SetGrid(8, superTable);
-        const double left = SuperelevationSideFlag(superTable.Cells(5, r), r);
-        TStrTable t{QStringList()};
-        t.append(SegmentSuperelevationTable(TrackSectionDimsFromProject(Grid(4)), h0, h1, left));
-        ShowStrArrayInExcel(t, int(t.size()) - 1, 7);
-    }) && SaveRange();
+               TStringGridData superTable = Grid(8);
+               const int r = SpinEditSegment->value();
+               if (r >= superTable.RowCount())
+                   throw TarvolaError(QStringLiteral("超高表中没有第 %1 区段").arg(r));
+               const double h0 = StrToFloat(superTable.Cells(2, r).trimmed());
+               const double h1 = StrToFloat(superTable.Cells(4, r).trimmed());
+               superTable.SetCells(5, r, superTable.Cells(5, r).trimmed());
+               SetGrid(8, superTable);
+               const double left = SuperelevationSideFlag(superTable.Cells(5, r), r);
+               TStrTable t{QStringList()};
+               t.append(SegmentSuperelevationTable(TrackSectionDimsFromProject(Grid(4)), h0, h1, left));
+               ShowStrArrayInExcel(t, int(t.size()) - 1, 7);
+           }) &&
+           SaveRange();
 }
 
 void TGaoTieBuBanFm::PasteColumn(int table, int which)
@@ -700,13 +701,145 @@ void TGaoTieBuBanFm::ExportSelectedGrid()
         ShowStringGridInExcelFromCol1(Grid(SelectedTag));
 }
 
+bool TGaoTieBuBanFm::CopyInfoToFramedObjects()
+{
+    const TOLinesSet framed = GetOlinesSetOfUseTypeInFrame(Olines, 1921);
+    if (framed.size() < 2) {
+        ShowMessageBox(QStringLiteral("需要用一个矩形对象框选布板信息对象，操作失败"), MB_OK | MB_ICONWARNING,
+                       QStringLiteral("Tarvola 2017"));
+        return false;
+    }
+    TOLinesSet updated{TOLines()};
+    for (qsizetype i = 1; i < framed.size(); ++i) {
+        TOLines o = framed[i];
+        const TLine templ = o[1];
+        ReplaceOlinesTableLines(o, SaveStringGridToOlines(templ, Grid(4), 4), 4);
+        ReplaceOlinesTextLines(o, SaveRichEditTextToOlines(templ, Catalogue(), 3), 3);
+        updated.append(o);
+    }
+    DeleteOlinesSetFromMylines(framed);
+    for (qsizetype i = 1; i < updated.size(); ++i)
+        AppendOlinesToMylines(updated[i]);
+    RedrawMainWindow();
+    accept();
+    return true;
+}
+
+TWorkSheet TGaoTieBuBanFm::SpanInformationSheet(int table) const
+{
+    TWorkSheet sheet(QStringLiteral("梁孔布置资料"));
+    sheet.Page.CenterHeader = QStringLiteral("工程名称：     日期： ") + QDate::currentDate().toString(Qt::ISODate);
+    sheet.Page.CenterFooter = QStringLiteral("计算：        复核：     监理：     第&P页，共 &N 页");
+    sheet.Page.TitleFirstRow = sheet.Page.TitleLastRow = 1;
+    const QStringList head = Header({u"梁孔号", u"墩中心桩号", u"实测梁端桩号", u"调整值(cm)", u"调整后桩号",
+                                     u"实测梁长", u"调整后梁长", u"梁缝", u"梁缝调整值(cm)"});
+    for (int c = 0; c < head.size(); ++c)
+        sheet.SetText(1, c, head[c]);
+    const TStringGridData g = Grid(table);
+    auto num = [&](int row, int col, double v) { sheet.SetNumber(row - 1, col - 1, v, QStringLiteral("0.000")); };
+    for (int i = 1; i < g.RowCount(); ++i) {
+        double c[7];
+        for (int k = 1; k <= 6; ++k)
+            c[k] = Cell(g, i, k);
+        const int r1 = 2 * i + 1, r2 = 2 * i + 2;
+        num(r1, 1, c[1]);
+        num(r2, 1, c[1]);
+        num(r1, 2, c[2]);
+        num(r2, 2, c[2]);
+        num(r1, 3, c[3]);
+        num(r2, 3, c[4]);
+        num(r1, 4, c[5]);
+        num(r2, 4, c[6]);
+        // One unit: the adjustments are centimetres, the chainages metres.
+        num(r1, 5, c[3] + c[5] / 100);
+        num(r2, 5, c[4] + c[6] / 100);
+        const double measured = std::abs(c[4] - c[3]);
+        num(r1, 6, measured);
+        num(r2, 6, measured);
+        num(r1, 7, measured + (c[6] - c[5]) / 100);
+        num(r2, 7, measured + (c[6] - c[5]) / 100);
+        if (i + 1 < g.RowCount()) {
+            const double gap = Cell(g, i + 1, 3) - c[4], gapAdjust = Cell(g, i + 1, 5) - c[6];
+            num(r2, 8, gap);
+            num(r2 + 1, 8, gap);
+            num(r2, 9, gapAdjust);
+            num(r2 + 1, 9, gapAdjust);
+        }
+    }
+    return sheet;
+}
+
+bool TGaoTieBuBanFm::SpanInformationWorkbook(int table)
+{
+    return RunFormCommand([&] {
+        SaveOutputWorkbook(SpanInformationSheet(table), QStringLiteral("梁孔布置资料"));
+        OpenOutputWorkbookInExcel();
+    });
+}
+
+TWorkSheet TGaoTieBuBanFm::BasePlateStakeOutSheet() const
+{
+    TWorkSheet sheet(QStringLiteral("轨道板放样32"));
+    sheet.Page.CenterHeader = QStringLiteral("工程名称：     日期： ") + QDate::currentDate().toString(Qt::ISODate);
+    sheet.Page.CenterFooter = QStringLiteral("计算：        复核：     监理：     第&P页，共 &N 页");
+    const TStringGridData p = Grid(1), project = Grid(4);
+    // (row, column) from 1, as the sheet is laid out.
+    auto text = [&](int row, int col, const QString& t) {
+        sheet.SetText(row - 1, col - 1, t);
+        sheet.At(row - 1, col - 1).Style.NumberFormat = QStringLiteral("@");
+    };
+    auto num = [&](int row, int col, double v) {
+        sheet.SetNumber(row - 1, col - 1, RoundToDigits(v, 4), QStringLiteral("0.000"));
+    };
+    const double pier = Cell(p, 2);
+    text(4, 11, p.Cells(2, 8).trimmed());
+    text(4, 12, ChainageToKStr(pier));
+    text(4, 13, ChainageToKStr(pier + 32.7));
+    text(4, 14, p.Cells(2, 1).trimmed() + QStringLiteral("#"));
+    text(4, 15, p.Cells(2, 9).trimmed());
+    text(1, 1, project.Cells(2, 1).trimmed());
+    text(3, 2, project.Cells(2, 2).trimmed());
+    text(4, 2, project.Cells(2, 3).trimmed());
+    text(4, 9, project.Cells(2, 4).trimmed());
+    text(41, 1, QStringLiteral("仪器型号：") + project.Cells(2, 5).trimmed());
+    const TOLinesSet& corners = Arranged.DizuoBanCornerOlinesSet;
+    const int m = int(corners.size()) - 1;
+    for (int i = 1; i <= m; ++i) {
+        const TOLines& c = corners[i];
+        for (int k = 0; k < 2; ++k) {
+            const TLine& mark = c[1 + k];
+            num(2 * i + 4 + k, 12, mark.po.Y);
+            num(2 * i + 4 + k, 13, mark.po.X);
+            num(2 * i + 4 + k, 14, GetLineValue(mark, QStringLiteral("Height=")));
+        }
+        if (i == m)
+            for (int k = 0; k < 2; ++k) {
+                const TLine& mark = c[3 + k];
+                num(2 * m + 6 + k, 12, mark.po.Y);
+                num(2 * m + 6 + k, 13, mark.po.X);
+                num(2 * m + 6 + k, 14, GetLineValue(mark, QStringLiteral("Height=")));
+            }
+    }
+    return sheet;
+}
+
+bool TGaoTieBuBanFm::BasePlateStakeOutWorkbook()
+{
+    if (!LeftGuiDaoBuZhi(0))
+        return false;
+    return RunFormCommand([&] {
+        SaveOutputWorkbook(BasePlateStakeOutSheet(), QStringLiteral("轨道板放样32"));
+        OpenOutputWorkbookInExcel();
+    });
+}
+
 namespace {
 TOLines NewSlabObject(const TOLines& indicator, bool range)
 {
     TOLines o = CreateRailSlabLayoutMarkOlines(indicator);
     if (o.size() < 2)
         throw TarvolaError(QStringLiteral("指示线没有图形"));
-    SetOlinesUseTypeExceptTextAndArrow(range ? kSlabRangeKind : kSlabSpanKind, o);
+    SetOlinesUseTypeExceptTextAndArrow(range ? 1921 : 1922, o);
     SetLineValue(o[1], QStringLiteral("Control="), range ? 1 : 0);
     return o;
 }

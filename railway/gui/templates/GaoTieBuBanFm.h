@@ -9,6 +9,7 @@
 
 #include "records/PubTypes.h"
 #include "tables/StringGridData.h"
+#include "workbook/Workbook.h"
 
 #include <QDialog>
 
@@ -36,10 +37,10 @@ public:
     QTabWidget* PageControl1 = nullptr;
     // Grids by table number (1..5, 8).
     QTableWidget* StringGrid[9] = {};
-    QTextEdit* RichEdit1 = nullptr;   // slab catalogue
-    QComboBox* ComboBox1 = nullptr;   // 选择板型号
-    QSpinBox* SpinEditLeft = nullptr; // 梁孔总数： (left line)
-    QSpinBox* SpinEditRight = nullptr; // 梁孔总数： (right line)
+    QTextEdit* RichEdit1 = nullptr;      // slab catalogue
+    QComboBox* ComboBox1 = nullptr;      // 选择板型号
+    QSpinBox* SpinEditLeft = nullptr;    // 梁孔总数： (left line)
+    QSpinBox* SpinEditRight = nullptr;   // 梁孔总数： (right line)
     QSpinBox* SpinEditProject = nullptr; // 行数： (project)
     QSpinBox* SpinEditSuper = nullptr;   // 行数： (superelevation)
     QSpinBox* SpinEditSegment = nullptr; // 区段序号：
@@ -73,6 +74,16 @@ public:
     void PasteColumn(int table, int which); // 0 all, 1 odd, 2 even
     void PasteCatalogue();
     void ExportSelectedGrid();
+    // "框选对象信息相同(&K)": the project table and the catalogue into every
+    // range object inside the frame around this one.
+    bool CopyInfoToFramedObjects();
+    // "线路梁孔信息表生成(&B)": the span information workbook of a span table.
+    bool SpanInformationWorkbook(int table);
+    TWorkSheet SpanInformationSheet(int table) const;
+    // "32米梁底座板放样表（&F）": a layout run, then the base-plate stake-out
+    // workbook of the span.
+    bool BasePlateStakeOutWorkbook();
+    TWorkSheet BasePlateStakeOutSheet() const;
 
     TStringGridData Grid(int table) const;
     void SetGrid(int table, const TStringGridData& grid);

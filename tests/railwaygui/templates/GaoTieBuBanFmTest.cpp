@@ -1,6 +1,7 @@
 // The track-slab editor opened by the object dispatcher on the objects that
 // the indicator form makes: saves that keep the object on bad input, range
 // tables reopened whole, clipboard columns, and slabs laid along the route.
+#include "LibreOfficeSupport.h"
 #include "PageKindCount.h"
 #include "formhost/FormRunner.h"
 #include "forms/MeasuePtFm.h"
@@ -17,6 +18,7 @@
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "setout/RailwayProfile.h"
+#include "workbook/WorkbookWriter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -211,4 +214,78 @@ TEST_F(GaoTieBuBanForm, SlabsLaidAlongTheRouteFromTheCoveringRange)
     // Two slabs, two base plates, one merged stake object; the span object saved again.
     EXPECT_EQ(int(GetMylinesOlinesSet().size()), before + 5);
     EXPECT_EQ(CountOfKind(1922), 1);
+}
+
+TEST_F(GaoTieBuBanForm, WorkbooksReadBackInLibreOffice)
+{
+    TTextTable g{{"", "里程", "高程", "半径"}, {"1", "1000", "100", "0"}, {"2", "2000", "100", "0"}};
+    TLine route = GetLineFromTwoPoint({0, 0}, {1000, 0});
+    route.LineGroupUseType = 1605;
+    SetLineValue(route, QStringLiteral("lich0="), 1);
+    AppendOlinesToMylines({TLine(), route});
+    AppendOlinesToMylines(CreateRailwayProfileOlines(g, {{"", "断链前里程", "断链长度"}}).Profile);
+    MakeSlabObject(false);
+    TGaoTieBuBanFm fm;
+    fm.Olines = PageObjectOfKind(1922);
+    fm.FormInitialize();
+    // The span workbook: adjustments in cm, chainages in m, gaps to the next span.
+    fm.SpinEditLeft->setValue(2);
+    Fill(fm.StringGrid[3], 0, {"6", "7"});
+    Fill(fm.StringGrid[3], 2, {"1100", "1132.7"});
+    Fill(fm.StringGrid[3], 3, {"1132.6", "1165.3"});
+    Fill(fm.StringGrid[3], 4, {"2", "0"});
+    Fill(fm.StringGrid[3], 5, {"-3", "0"});
+    const TWorkSheet spans = fm.SpanInformationSheet(3);
+    const TCell* adjusted = spans.Find(2, 4);
+    ASSERT_NE(adjusted, nullptr);
+    EXPECT_NEAR(adjusted->Number, 1100.02, 1e-9);
+    EXPECT_NEAR(spans.Find(2, 6)->Number, 32.6 - 0.05, 1e-9);
+    EXPECT_NEAR(spans.Find(3, 7)->Number, 0.1, 1e-9); // gap of the first span to the second
+    EXPECT_EQ(spans.Page.TitleFirstRow, 1);
+
+    // The 32 m stake-out sheet after a layout run of two slabs.
+    FillProject(fm);
+    fm.SpinEditSlabs->setValue(2);
+    Fill(fm.StringGrid[1], 1, {"6", "1096", "1100", "1109.9", "0", "0", "0", "桥1", "直线"});
+    Fill(fm.StringGrid[2], 1, {"1", "7", "1", "7"});
+    fm.RichEdit1->setPlainText(QStringLiteral("1,4856,300,650,650"));
+    fm.StringGrid[8]->setItem(0, 4, new QTableWidgetItem("右"));
+    ASSERT_TRUE(fm.LeftGuiDaoBuZhi(0)) << MessageRecorder::current()->lastText().toStdString();
+    const TWorkSheet stake = fm.BasePlateStakeOutSheet();
+    EXPECT_EQ(stake.Text(3, 11), QStringLiteral("K1+96"));
+    EXPECT_EQ(stake.Text(3, 13), QStringLiteral("6#"));
+    // Corner 9 of plate 1 in row 6: plan Y, plan X, elevation.
+    EXPECT_NEAR(stake.Find(5, 11)->Number, 1.45, 1e-9);
+    EXPECT_NEAR(stake.Find(5, 12)->Number, 100, 1e-9);
+    EXPECT_NEAR(stake.Find(5, 13)->Number, 100 - 0.532, 1e-9);
+    // The last plate's end corners close the table: rows 2m+6, 2m+7.
+    EXPECT_NEAR(stake.Find(10, 12)->Number, 100 + 2 * 4.856 + 0.07 + 0.035, 1e-4);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TWorkbook book;
+    book.Sheets << stake;
+    const QString file = dir.filePath(QStringLiteral("stake.xlsx"));
+    SaveWorkbookXlsx(book, file);
+    ASSERT_FALSE(LibreOfficeProgram().isEmpty());
+    const QString csv =
+        ConvertWithLibreOffice(file, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), dir.path());
+    ASSERT_FALSE(csv.isEmpty());
+    const QList<QStringList> rows = ReadCsvRows(csv);
+    ASSERT_GT(rows.size(), 5);
+    EXPECT_EQ(rows[3].value(13), QStringLiteral("6#"));
+    EXPECT_EQ(rows[5].value(12), QStringLiteral("100.000"));
+}
+
+TEST_F(GaoTieBuBanForm, FramedCopyNeedsAFrame)
+{
+    MakeSlabObject(true);
+    drive = [](QDialog& d) {
+        auto& fm = dynamic_cast<TGaoTieBuBanFm&>(d);
+        EXPECT_FALSE(fm.CopyInfoToFramedObjects());
+        return int(QDialog::Rejected);
+    };
+    Open(1921);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("需要用一个矩形对象框选布板信息对象，操作失败"));
+    EXPECT_EQ(CountOfKind(1921), 1);
 }
