@@ -5,6 +5,7 @@
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "templates/QHJGWFrm.h"
 #include "templates/GaoTieBuBanFm.h"
+#include "templates/qhBasicFm.h"
 #include "templates/TieLuQiaoLiangJCPMmobanFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
@@ -25,11 +26,13 @@ void InstallRailwayGui()
     InstallTieLuPierTypes();
     InstallTieluYouxianEditor();
     InstallGaoTieBuBanEditor();
+    InstallqhBasicEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallqhBasicEditor();
     UninstallGaoTieBuBanEditor();
     UninstallTieluYouxianEditor();
     UninstallQHJGWEditor();

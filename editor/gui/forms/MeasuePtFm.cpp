@@ -102,6 +102,8 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     ButtonSlabSpan = NewButton(page2, "ButtonSlabSpan", QStringLiteral("梁孔布板(&K)"));
     t->addWidget(ButtonSlabRange, 5, 0);
     t->addWidget(ButtonSlabSpan, 5, 1);
+    ButtonTypical = NewButton(page2, "ButtonTypical", QStringLiteral("典型桥涵(&X)"));
+    t->addWidget(ButtonTypical, 6, 0);
     auto* cut = new QGroupBox(QStringLiteral("路段提取"), page2);
     auto* cl = new QGridLayout(cut);
     Edit35 = NewEdit(cut, "Edit35", QStringLiteral("0"));
@@ -131,12 +133,12 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     layout->addLayout(buttons);
 
     const std::pair<QPushButton*, void (TMeasuePtFm::*)()> handlers[] = {
-        {Button1, &TMeasuePtFm::Button1Click},        {Button25, &TMeasuePtFm::Button25Click},
-        {Button28, &TMeasuePtFm::Button28Click},      {Button22, &TMeasuePtFm::Button22Click},
-        {Button31, &TMeasuePtFm::Button31Click},      {Button32, &TMeasuePtFm::Button32Click},
-        {Button18, &TMeasuePtFm::Button18Click},      {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
-        {Button40, &TMeasuePtFm::Button40Click},      {ButtonSlabRange, &TMeasuePtFm::SlabRangeClick},
-        {ButtonSlabSpan, &TMeasuePtFm::SlabSpanClick}};
+        {Button1, &TMeasuePtFm::Button1Click},         {Button25, &TMeasuePtFm::Button25Click},
+        {Button28, &TMeasuePtFm::Button28Click},       {Button22, &TMeasuePtFm::Button22Click},
+        {Button31, &TMeasuePtFm::Button31Click},       {Button32, &TMeasuePtFm::Button32Click},
+        {Button18, &TMeasuePtFm::Button18Click},       {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
+        {Button40, &TMeasuePtFm::Button40Click},       {ButtonSlabRange, &TMeasuePtFm::SlabRangeClick},
+        {ButtonSlabSpan, &TMeasuePtFm::SlabSpanClick}, {ButtonTypical, &TMeasuePtFm::TypicalLayoutClick}};
     for (const auto& [b, f] : handlers)
         connect(b, &QPushButton::clicked, this, [this, f = f] { RunGuarded([this, f] { (this->*f)(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -370,6 +372,25 @@ void ReplaceIndicatorBySlabObject(TMeasuePtFm& fm, bool rangeObject)
     fm.accept();
 }
 } // namespace
+
+std::function<void(const TOLines&)>& MeasuePtTypicalLayoutHook()
+{
+    static std::function<void(const TOLines&)> hook;
+    return hook;
+}
+
+void TMeasuePtFm::TypicalLayoutClick()
+{
+    if (High(OLines) < 1)
+        return;
+    const auto& open = MeasuePtTypicalLayoutHook();
+    if (!open)
+        throw TarvolaError(QStringLiteral("典型桥涵模块没有安装"));
+    hide();
+    open(OLines);
+    RedrawMainWindow();
+    accept();
+}
 
 void TMeasuePtFm::SlabRangeClick() { ReplaceIndicatorBySlabObject(*this, true); }
 void TMeasuePtFm::SlabSpanClick() { ReplaceIndicatorBySlabObject(*this, false); }
