@@ -2,7 +2,9 @@
 // the indicator form makes: saves that keep the object on bad input, range
 // tables reopened whole, clipboard columns, and slabs laid along the route.
 #include "LibreOfficeSupport.h"
+#include "DispatchedFormFixture.h"
 #include "PageKindCount.h"
+#include "PageRender.h"
 #include "formhost/FormRunner.h"
 #include "forms/MeasuePtFm.h"
 #include "mainwindow/MainFormDrawing.h"
@@ -32,21 +34,18 @@
 
 namespace {
 
-class GaoTieBuBanForm : public ::testing::Test
+class GaoTieBuBanForm : public DispatchedFormTest<TGaoTieBuBanFm>
 {
 protected:
     void SetUp() override
     {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
+        DispatchedFormTest::SetUp();
         RouteProject::SetPagesProvider([] { return ProjectPagesWithShownPage(); });
-        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
     }
     void TearDown() override
     {
-        SetSurveyFormRunner(m_runner);
         RouteProject::SetPagesProvider({});
-        ClearMylinesStore();
+        DispatchedFormTest::TearDown();
     }
     // The indicator form turns an indicator line into a slab object.
     static void MakeSlabObject(bool range)
@@ -77,13 +76,7 @@ protected:
              {"工程", "单位", "监理", "合同", "仪器", "2.5", "0.6412", "0.8744", "0.248", "0.532", "2.9"});
     }
 
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
     TMainFormDrawing drawing{form};
-    std::function<int(QDialog&)> drive;
-
-private:
-    TSurveyFormRunner m_runner;
 };
 
 } // namespace
@@ -207,6 +200,14 @@ TEST_F(GaoTieBuBanForm, SlabsLaidAlongTheRouteFromTheCoveringRange)
         // Slab 2 starts after slab 1 and its 7 cm gap.
         EXPECT_NEAR(fm.Arranged.slabStarts.value(1), 1100 + 4.856 + 0.07, 1e-9);
         EXPECT_EQ(fm.Arranged.luoSunKongOlinesSet.size() - 1, 2);
+        TOLinesSet slabs = fm.Arranged.GuiDaoBanOlinesSet;
+        slabs.append(fm.Arranged.DiZuoBanOlinesSet.mid(1));
+        const QImage image = RenderOlinesSet(slabs, 1200, 400, QStringLiteral("track_slabs.png"));
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                blue += image.pixel(x, y) == qRgb(0, 0, 255);
+        EXPECT_GT(blue, 100); // the slab outlines
         return fm.result();
     };
     Open(1922);

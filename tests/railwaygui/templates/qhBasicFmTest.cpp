@@ -1,6 +1,8 @@
 // Typical bridge and culvert layouts: the four builds, their piles and
 // turns, rebuilds that stay in place, and the two ways the form opens.
+#include "DispatchedFormFixture.h"
 #include "PageKindCount.h"
+#include "PageRender.h"
 #include "formhost/FormRunner.h"
 #include "forms/MeasuePtFm.h"
 #include "mainwindow/MainFormDrawing.h"
@@ -44,32 +46,15 @@ TTwinDeckArgs AbutmentArgs(int direction)
     return a;
 }
 
-class QhBasicForm : public ::testing::Test
+class QhBasicForm : public DispatchedFormTest<TqhBasicFm>
 {
 protected:
-    void SetUp() override
-    {
-        MessageRecorder::current()->clear();
-        pm.CreateNewProject(QStringLiteral("工程1.zeri"));
-        m_runner = SetSurveyFormRunner([this](QDialog& d) { return drive ? drive(d) : int(QDialog::Rejected); });
-    }
-    void TearDown() override
-    {
-        SetSurveyFormRunner(m_runner);
-        ClearMylinesStore();
-    }
     static void Open()
     {
         TOLines o = PageObjectOfKind(1300);
         ActiveOlinesForm(o);
     }
-    TProjectManager& pm = ProjectManager();
-    TMainForm form{pm};
     TMainFormDrawing drawing{form};
-    std::function<int(QDialog&)> drive;
-
-private:
-    TSurveyFormRunner m_runner;
 };
 
 } // namespace
@@ -230,4 +215,22 @@ TEST_F(QhBasicForm, IndicatorOpensWithDefaultsAndRebuildsStayInPlace)
     EXPECT_EQ(CountOfKind(1300), 0);
     const TOLinesSet page = GetMylinesOlinesSet();
     EXPECT_EQ(GetLineValue(page.last()[1], QStringLiteral("STRUCTURE=")), 1);
+}
+
+TEST(QhBasicLayouts, PlansRenderForReview)
+{
+    TTwinDeckArgs pier;
+    const double v[9] = {0, 12.344, 6.917, 1.4, 0.479, 0, 300, 2, 0.6};
+    std::copy(std::begin(v), std::end(v), pier.V);
+    pier.angle = QStringLiteral("110:00:00");
+    TRailwayPierArgs rail;
+    rail.layout = 1;
+    TOLinesSet set{TOLines(), BuildRoundEndedOutline({0, 40}, 12, 3), BuildTwinDeckPier({0, 25}, pier, false),
+                   BuildTwinDeckAbutment({0, 12}, AbutmentArgs(0), false), BuildRailwayPier1({0, 0}, rail, false)};
+    const QImage image = RenderOlinesSet(set, 800, 900, QStringLiteral("typical_layouts.png"));
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 500);
 }
