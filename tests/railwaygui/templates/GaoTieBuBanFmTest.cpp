@@ -290,3 +290,41 @@ TEST_F(GaoTieBuBanForm, FramedCopyNeedsAFrame)
     EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("需要用一个矩形对象框选布板信息对象，操作失败"));
     EXPECT_EQ(CountOfKind(1921), 1);
 }
+
+TEST_F(GaoTieBuBanForm, ElevationSectionNeedsTheProfile)
+{
+    MakeSlabObject(true);
+    auto fill = [](TGaoTieBuBanFm& fm) {
+        FillProject(fm);
+        fm.StringGrid[8]->setItem(0, 4, new QTableWidgetItem("右"));
+        fm.EditChainage->setText(QStringLiteral("1100"));
+    };
+    // Without a vertical profile: a message, nothing added, the object kept.
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TGaoTieBuBanFm&>(d);
+        fill(fm);
+        EXPECT_FALSE(fm.CreateElevationSection());
+        return int(QDialog::Rejected);
+    };
+    const int objects = int(GetMylinesOlinesSet().size());
+    Open(1921);
+    EXPECT_EQ(int(GetMylinesOlinesSet().size()), objects);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有找到线路纵断面对象，无法计算高程！"));
+
+    TTextTable g{{"", "里程", "高程", "半径"}, {"1", "1000", "100", "0"}, {"2", "2000", "100", "0"}};
+    AppendOlinesToMylines(CreateRailwayProfileOlines(g, {{"", "断链前里程", "断链长度"}}).Profile);
+    drive = [&](QDialog& d) {
+        auto& fm = dynamic_cast<TGaoTieBuBanFm&>(d);
+        fill(fm);
+        EXPECT_TRUE(fm.CreateElevationSection());
+        return fm.result();
+    };
+    Open(1921);
+    // The nine-line section above the object, the range object saved again.
+    const TOLinesSet page = GetMylinesOlinesSet();
+    EXPECT_EQ(CountOfKind(1921), 1);
+    bool section = false;
+    for (qsizetype i = 1; i < page.size(); ++i)
+        section = section || (page[i].size() == 10 && page[i][1].LineColor == 255);
+    EXPECT_TRUE(section);
+}
