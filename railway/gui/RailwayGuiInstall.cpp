@@ -6,6 +6,8 @@
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "templates/QHJGWFrm.h"
+#include "templates/GaoTieBuBanFm.h"
+#include "templates/qhBasicFm.h"
 #include "templates/TieLuQiaoLiangJCPMmobanFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
@@ -27,6 +29,8 @@ void InstallRailwayGui()
     InstallTieluYouxianEditor();
     InstallTLLTMBEditor();
     InstallBridgeZdmEditor();
+    InstallGaoTieBuBanEditor();
+    InstallqhBasicEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
@@ -34,6 +38,8 @@ void UninstallRailwayGui()
 {
     UninstallBridgeZdmEditor();
     UninstallTLLTMBEditor();
+    UninstallqhBasicEditor();
+    UninstallGaoTieBuBanEditor();
     UninstallTieluYouxianEditor();
     UninstallQHJGWEditor();
     UninstallTLQLJCPMEditor();

@@ -42,9 +42,13 @@ TUserDefPoint PointAtX(const TUserDefPoint& a, const TUserDefPoint& b, double x)
     return {x, a.Y + t * (b.Y - a.Y)};
 }
 
-double CellNumber(const TStringGridData& g, int col, int row)
+double CellNumber(const TStringGridData& g, int col, int row) { return StrToFloat(g.Cells(col, row).trimmed()); }
+
+// A superelevation cell: empty reads as 0, as the tables store empty cells.
+double SuperCell(const TStringGridData& g, int col, int row)
 {
-    return StrToFloat(g.Cells(col, row).trimmed());
+    const QString t = g.Cells(col, row).trimmed();
+    return t.isEmpty() ? 0 : StrToFloat(t);
 }
 
 TLine Marker(const TUserDefPoint& p, TColor colour, int tag, double height, int slab)
@@ -210,7 +214,8 @@ TOLines GetChaoGaoOlinesAtStaightSegment(const TTrackSectionDims& d)
 TOLines GetChaoGaoOlinesAtCurveSegmnetEx(const TTrackSectionDims& d, double chaoGao, double left)
 {
     if (!(std::abs(chaoGao) <= kRailSpacing))
-        throw TarvolaError(QStringLiteral("超高 %1 m 超过轨距 1.505 m，请检查超高值（单位为米）！").arg(FloatToStr(chaoGao)));
+        throw TarvolaError(
+            QStringLiteral("超高 %1 m 超过轨距 1.505 m，请检查超高值（单位为米）！").arg(FloatToStr(chaoGao)));
     TOLines o = GetChaoGaoOlinesAtStaightSegment(d);
     const double b = o[3].Points[0].X - o[1].Points[0].X;
     const double theta = std::asin(chaoGao / b);
@@ -253,8 +258,8 @@ void GetSuperelevationAtChainage(TStringGridData& table, double s, double& chaoG
     chaoGao = 0;
     left = 0;
     for (int r = 1; r < table.RowCount(); ++r) {
-        const double s0 = CellNumber(table, 1, r), h0 = CellNumber(table, 2, r);
-        const double s1 = CellNumber(table, 3, r), h1 = CellNumber(table, 4, r);
+        const double s0 = SuperCell(table, 1, r), h0 = SuperCell(table, 2, r);
+        const double s1 = SuperCell(table, 3, r), h1 = SuperCell(table, 4, r);
         // A row of zero length (an empty row stored as "0") covers nothing.
         if (s0 == s1)
             continue;
@@ -267,8 +272,8 @@ void GetSuperelevationAtChainage(TStringGridData& table, double s, double& chaoG
     }
 }
 
-TOLines GetChaoGaoOlinesAtCurveSegmnet(const TTrackSectionDims& d, TStringGridData& superTable,
-                                       const TOLines& zdm, const TOLines& route, double s)
+TOLines GetChaoGaoOlinesAtCurveSegmnet(const TTrackSectionDims& d, TStringGridData& superTable, const TOLines& zdm,
+                                       const TOLines& route, double s)
 {
     double h = 0, left = 0;
     GetSuperelevationAtChainage(superTable, s, h, left);
@@ -445,9 +450,12 @@ QList<QStringList> MarkerCoordinateTable(const TOLinesSet& markers, const QStrin
         for (qsizetype j = 1; j < markers[i].size(); ++j) {
             const TLine& m = markers[i][j];
             const TUserDefPoint p = RoundPoint(m.po, 4);
-            rows << QStringList{QString::number(++n), spanNumber,
+            rows << QStringList{QString::number(++n),
+                                spanNumber,
                                 QStringLiteral("B%1-%2").arg(int(Key(m, QStringLiteral("BanHao=")))).arg(m.tag1),
-                                FloatToStr(p.Y), FloatToStr(p.X), FloatToStr(Key(m, QStringLiteral("Height=")))};
+                                FloatToStr(p.Y),
+                                FloatToStr(p.X),
+                                FloatToStr(Key(m, QStringLiteral("Height=")))};
         }
     return rows;
 }

@@ -64,8 +64,8 @@ void GetSuperelevationAtChainage(TStringGridData& table, double s, double& chaoG
 // low rail's top lies at the profile's design elevation; with a route, the
 // plan keys "Pt1X=" .. of lines 2, 4, 5 and "PtX=" .. of lines 6, 7. A
 // missing profile, a chainage outside it, or one off the route throws.
-TOLines GetChaoGaoOlinesAtCurveSegmnet(const TTrackSectionDims& d, TStringGridData& superTable,
-                                       const TOLines& zdm, const TOLines& route, double s);
+TOLines GetChaoGaoOlinesAtCurveSegmnet(const TTrackSectionDims& d, TStringGridData& superTable, const TOLines& zdm,
+                                       const TOLines& route, double s);
 
 // The segment superelevation table for heights 0.005, 0.010 .. up to
 // max(h0, h1) (one row at least): row 1 the header, columns 1..6.

@@ -98,6 +98,12 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     t->addWidget(ButtonRailway, 2, 1);
     Button40 = NewButton(page2, "Button40", QStringLiteral("铁路曲线桥墩类型(&Q)"));
     t->addWidget(Button40, 3, 0);
+    ButtonSlabRange = NewButton(page2, "ButtonSlabRange", QStringLiteral("线路梁孔(&T)"));
+    ButtonSlabSpan = NewButton(page2, "ButtonSlabSpan", QStringLiteral("梁孔布板(&K)"));
+    t->addWidget(ButtonSlabRange, 5, 0);
+    t->addWidget(ButtonSlabSpan, 5, 1);
+    ButtonTypical = NewButton(page2, "ButtonTypical", QStringLiteral("典型桥涵(&X)"));
+    t->addWidget(ButtonTypical, 6, 0);
     auto* cut = new QGroupBox(QStringLiteral("路段提取"), page2);
     auto* cl = new QGridLayout(cut);
     Edit35 = NewEdit(cut, "Edit35", QStringLiteral("0"));
@@ -127,11 +133,12 @@ TMeasuePtFm::TMeasuePtFm(QWidget* parent) : TEditorDialog(parent)
     layout->addLayout(buttons);
 
     const std::pair<QPushButton*, void (TMeasuePtFm::*)()> handlers[] = {
-        {Button1, &TMeasuePtFm::Button1Click},   {Button25, &TMeasuePtFm::Button25Click},
-        {Button28, &TMeasuePtFm::Button28Click}, {Button22, &TMeasuePtFm::Button22Click},
-        {Button31, &TMeasuePtFm::Button31Click}, {Button32, &TMeasuePtFm::Button32Click},
-        {Button18, &TMeasuePtFm::Button18Click}, {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
-        {Button40, &TMeasuePtFm::Button40Click}};
+        {Button1, &TMeasuePtFm::Button1Click},         {Button25, &TMeasuePtFm::Button25Click},
+        {Button28, &TMeasuePtFm::Button28Click},       {Button22, &TMeasuePtFm::Button22Click},
+        {Button31, &TMeasuePtFm::Button31Click},       {Button32, &TMeasuePtFm::Button32Click},
+        {Button18, &TMeasuePtFm::Button18Click},       {ButtonRailway, &TMeasuePtFm::RailwayModelClick},
+        {Button40, &TMeasuePtFm::Button40Click},       {ButtonSlabRange, &TMeasuePtFm::SlabRangeClick},
+        {ButtonSlabSpan, &TMeasuePtFm::SlabSpanClick}, {ButtonTypical, &TMeasuePtFm::TypicalLayoutClick}};
     for (const auto& [b, f] : handlers)
         connect(b, &QPushButton::clicked, this, [this, f = f] { RunGuarded([this, f] { (this->*f)(); }); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -342,6 +349,51 @@ void TMeasuePtFm::Button40Click()
     RedrawMainWindow();
     accept();
 }
+
+std::function<TOLines(const TOLines&, bool)>& MeasuePtRailwaySlabHook()
+{
+    static std::function<TOLines(const TOLines&, bool)> hook;
+    return hook;
+}
+
+namespace {
+void ReplaceIndicatorBySlabObject(TMeasuePtFm& fm, bool rangeObject)
+{
+    if (High(fm.OLines) < 1)
+        return;
+    const auto& make = MeasuePtRailwaySlabHook();
+    if (!make)
+        throw TarvolaError(QStringLiteral("铁路布板模块没有安装"));
+    // Built first, so the indicator stays on the page when building fails.
+    const TOLines slab = make(fm.OLines, rangeObject);
+    DeleteMylinesOlinesOfLine(fm.OLines[1]);
+    AppendOlinesToMylines(slab);
+    RedrawMainWindow();
+    fm.accept();
+}
+} // namespace
+
+std::function<void(const TOLines&)>& MeasuePtTypicalLayoutHook()
+{
+    static std::function<void(const TOLines&)> hook;
+    return hook;
+}
+
+void TMeasuePtFm::TypicalLayoutClick()
+{
+    if (High(OLines) < 1)
+        return;
+    const auto& open = MeasuePtTypicalLayoutHook();
+    if (!open)
+        throw TarvolaError(QStringLiteral("典型桥涵模块没有安装"));
+    hide();
+    open(OLines);
+    RedrawMainWindow();
+    accept();
+}
+
+void TMeasuePtFm::SlabRangeClick() { ReplaceIndicatorBySlabObject(*this, true); }
+void TMeasuePtFm::SlabSpanClick() { ReplaceIndicatorBySlabObject(*this, false); }
 
 TObjectEditorResult OpenMeasuePtFmEditor(const TObjectEditorRequest&, const TOLines& o)
 {

@@ -35,12 +35,20 @@ public:
     // "铁路曲线桥墩类型(&Q)": a first railway pier type and a first cap type
     // at the indicator's point, made by the railway dialogs through their hook.
     void Button40Click();
+    // "线路梁孔(&T)" and "梁孔布板(&K)": the indicator becomes a new track-slab
+    // range object (kind 1921) or single-span object (kind 1922), made by the
+    // railway GUI through its hook.
+    void SlabRangeClick();
+    void SlabSpanClick();
+    // "典型桥涵(&X)": the typical layout form of the railway GUI at the
+    // indicator's point; this form closes.
+    void TypicalLayoutClick();
 
     QTabWidget* PageControl1;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit35, *Edit36, *Edit37, *Edit38;
     QCheckBox *CheckBox1, *CheckBox3, *CheckBox5;
     QPushButton *Button1, *Button2, *Button3, *Button18, *Button22, *Button25, *Button28, *Button31, *Button32,
-        *ButtonRailway, *Button40;
+        *ButtonRailway, *Button40, *ButtonSlabRange, *ButtonSlabSpan, *ButtonTypical;
 };
 
 // The marker of a new railway line model object: a cross and a circle of
@@ -50,5 +58,12 @@ TOLines CreateRailwayModelMarkOlines(const TUserDefPoint& p, double d);
 // Installed by the railway GUI: makes the first railway pier and cap types
 // at a point of the page. Unset: Button40 says the railway tools are missing.
 std::function<void(const TUserDefPoint&)>& MeasuePtRailwayPierTypesHook();
+
+// Installed by the railway GUI: the new track-slab object in place of the
+// indicator (rangeObject: the range object, else a single-span one).
+std::function<TOLines(const TOLines& indicator, bool rangeObject)>& MeasuePtRailwaySlabHook();
+
+// Installed by the railway GUI: shows the typical layout form for the indicator.
+std::function<void(const TOLines& indicator)>& MeasuePtTypicalLayoutHook();
 
 TObjectEditorResult OpenMeasuePtFmEditor(const TObjectEditorRequest& request, const TOLines& olines);

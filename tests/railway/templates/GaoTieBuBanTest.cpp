@@ -119,9 +119,8 @@ TEST(GaoTieBuBan, SectionTurnedAboutTheLowRail)
 TEST(GaoTieBuBan, SuperelevationLookup)
 {
     // A zero-length row is skipped so that later rows apply; bounds inclusive.
-    TStringGridData t = SuperTable({{"0", "0", "0", "0", "左"},
-                                    {"1000", "0", "1100", "0.1", " 左 "},
-                                    {"1100", "0.1", "1200", "0.1", "右"}});
+    TStringGridData t = SuperTable(
+        {{"0", "0", "0", "0", "左"}, {"1000", "0", "1100", "0.1", " 左 "}, {"1100", "0.1", "1200", "0.1", "右"}});
     double h = 0, left = 0;
     GetSuperelevationAtChainage(t, 1050, h, left);
     EXPECT_NEAR(h, 0.05, 1e-12);
@@ -225,8 +224,7 @@ TEST(GaoTieBuBan, EqualFastenersGiveOneSetAndTablesOfFourRows)
     const TSlabArrangement a =
         ArrangeGuiDaoBan(catalogue, {{"P3", 0.07}}, 1100, project, t, LevelProfile(), StraightRoute());
     const QList<QStringList> holes = MarkerCoordinateTable(a.luoSunKongOlinesSet, "6", QStringLiteral("螺栓孔号"));
-    const QList<QStringList> plates =
-        MarkerCoordinateTable(a.DizuoBanCornerOlinesSet, "6", QStringLiteral("角点号"));
+    const QList<QStringList> plates = MarkerCoordinateTable(a.DizuoBanCornerOlinesSet, "6", QStringLiteral("角点号"));
     ASSERT_EQ(holes.size(), 5);
     ASSERT_EQ(plates.size(), 5);
     EXPECT_EQ(holes[1][2], QStringLiteral("B1-1"));
