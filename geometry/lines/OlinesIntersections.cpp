@@ -252,36 +252,22 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
 
 } // namespace
 
-TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o), grid_(1)
+TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o)
 {
-    // Cells about as wide as a typical line: most lines fall in a few cells.
-    std::vector<double> sides;
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        double a = 0, b = 0, c = 0, d = 0;
-        LineBox(o[i], a, b, c, d);
-        const double side = std::max(c - a, d - b);
-        if (std::isfinite(side))
-            sides.push_back(side);
-    }
-    double cell = 1;
-    if (!sides.empty()) {
-        std::nth_element(sides.begin(), sides.begin() + sides.size() / 2, sides.end());
-        cell = std::max(sides[sides.size() / 2], 4 * kBoxPad);
-    }
-    grid_ = TSpatialGrid(cell);
     for (qsizetype i = 1; i < o.size(); ++i) {
         double a = 0, b = 0, c = 0, d = 0;
         LineBox(o[i], a, b, c, d);
         const double pad = Pad(a, b, c, d);
-        grid_.AddBox(a - pad, b - pad, c + pad, d + pad, i);
+        boxes_.Add(a - pad, b - pad, c + pad, d + pad, i);
     }
+    boxes_.Build();
 }
 
 void TLineBoxGrid::Candidates(const TLine& line, TOLines& near) const
 {
     double a = 0, b = 0, c = 0, d = 0;
     LineBox(line, a, b, c, d);
-    grid_.Query(a, b, c, d, Pad(a, b, c, d), ids_);
+    boxes_.Query(a, b, c, d, Pad(a, b, c, d), ids_);
     near.clear();
     near.append(TLine());
     for (qsizetype i : ids_)

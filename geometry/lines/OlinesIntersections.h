@@ -3,7 +3,7 @@
 // outline, lines and objects between two vertical lines, the nearest line of an
 // object to a point, and cutting an object into pieces at all its crossings.
 #include "records/PubTypes.h"
-#include "records/SpatialGrid.h"
+#include "records/BoxSweep.h"
 
 #include <vector>
 
@@ -41,7 +41,7 @@ public:
 
 private:
     const TOLines& o_;
-    TSpatialGrid grid_;
+    TBoxSweep boxes_;
     mutable std::vector<qsizetype> ids_;
 };
 void SplitLineAtPoints(const TLine& line, const TPointsSet& points, TOLines& pieces);
