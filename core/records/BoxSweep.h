@@ -75,9 +75,8 @@ public:
             levels_[level].Longest = std::max(levels_[level].Longest, len);
         }
         for (TLevel& l : levels_)
-            std::sort(l.Boxes.begin(), l.Boxes.end(), [](const TBox& p, const TBox& q) {
-                return p.A0 < q.A0 || (p.A0 == q.A0 && p.Id < q.Id);
-            });
+            std::sort(l.Boxes.begin(), l.Boxes.end(),
+                      [](const TBox& p, const TBox& q) { return p.A0 < q.A0 || (p.A0 == q.A0 && p.Id < q.Id); });
         count_ = qsizetype(finite.size());
     }
 
@@ -90,8 +89,7 @@ public:
             std::swap(a0, b0);
             std::swap(a1, b1);
         }
-        if (!(std::isfinite(a0) && std::isfinite(b0) && std::isfinite(a1) && std::isfinite(b1)) || a0 > a1 ||
-            b0 > b1) {
+        if (!(std::isfinite(a0) && std::isfinite(b0) && std::isfinite(a1) && std::isfinite(b1)) || a0 > a1 || b0 > b1) {
             // An undefined query box: every id is a candidate.
             out.reserve(out.size() + std::size_t(count_));
             for (const TLevel& l : levels_)
