@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void GetLineOlinesCrossPoints(const TLine& line, const TOLines& o, TPointsSet& points)
 {
@@ -211,6 +212,7 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
     if (o.size() < 2 || o[1].LineGroupUseType == 1605)
         return;
     TOLines straight;
+    straight.reserve(2 * o.size());
     TOLines curved;
     for (int i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
@@ -221,8 +223,8 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
             p = RemovePointFromPoints(p, GetLineEndPoint(l));
         }
         p = RemoveSamePoints(p);
-        TOLines pieces;
         if (!IsCurvedLine(l)) {
+            // Pieces go straight into the list; pieces too short to keep are dropped.
             TPointsSet sorted;
             SortPointsByDistance(GetLineStartPoint(l), p, sorted);
             TUserDefPoint from = GetLineStartPoint(l);
@@ -230,22 +232,22 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
                 TLine piece = l;
                 piece.SetPoint(0, from);
                 piece.SetPoint(1, sorted[k]);
-                AppendLineToOlinesKeepZero(pieces, piece);
+                AppendLineToOlines(straight, piece);
                 from = sorted[k];
             }
             TLine last = l;
             last.SetPoint(0, from);
-            AppendLineToOlinesKeepZero(pieces, last);
-            AppendOlinesToOlines(straight, pieces);
+            AppendLineToOlines(straight, last);
         } else if (IsCircleLine(l) && p.size() == 2) {
             AppendLineToOlines(curved, l);
         } else {
+            TOLines pieces;
             SplitLineAtPoints(l, p, pieces);
             AppendOlinesToOlines(curved, pieces);
         }
     }
-    TOLines all;
-    AppendOlinesToOlines(all, straight);
+    // The straight pieces are all long enough to keep already.
+    TOLines all = std::move(straight);
     AppendOlinesToOlines(all, curved);
     result = InitializeOlinesProperty(all);
 }
