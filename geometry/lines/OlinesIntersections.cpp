@@ -28,16 +28,37 @@ void GetLineOlinesSetIntersectionPoints(const TLine& line, const TOLinesSet& s, 
     GetLineOlinesCrossPoints(line, MergeOlinesSetToOlines(s), points);
 }
 
-void GetTwoOlinesIntersectionPoints(const TOLines& a, const TOLines& b, TPointsSet& points)
+namespace {
+
+// The crossings of every line of a with the lines crossPoints offers for it,
+// repeated points once.
+template <typename CrossPoints>
+void TwoOlinesIntersectionPoints(const TOLines& a, TPointsSet& points, CrossPoints crossPoints)
 {
     TPointsSet all;
     for (int i = 1; i < a.size(); ++i) {
         TPointsSet p;
-        GetLineOlinesCrossPoints(a[i], b, p);
+        crossPoints(a[i], p);
         for (int k = 1; k < p.size(); ++k)
             AppendPoint(p[k], all);
     }
     points = RemoveSamePoints(all);
+}
+
+} // namespace
+
+void GetTwoOlinesIntersectionPoints(const TOLines& a, const TOLines& b, TPointsSet& points)
+{
+    TwoOlinesIntersectionPoints(a, points, [&](const TLine& l, TPointsSet& p) { GetLineOlinesCrossPoints(l, b, p); });
+}
+
+void GetTwoOlinesIntersectionPoints(const TOLines& a, const TLineBoxGrid& b, TPointsSet& points)
+{
+    TOLines near;
+    TwoOlinesIntersectionPoints(a, points, [&](const TLine& l, TPointsSet& p) {
+        b.Candidates(l, near);
+        GetLineOlinesCrossPoints(l, near, p);
+    });
 }
 
 void GetVerticalCenterLineOfClosedPolyOLines(const TOLines& o, TLine& line)

@@ -44,6 +44,9 @@ private:
     TBoxSweep boxes_;
     mutable std::vector<qsizetype> ids_;
 };
+// The crossings of a's lines with the lines of the grid's object near them:
+// the same points as with the whole object.
+void GetTwoOlinesIntersectionPoints(const TOLines& a, const TLineBoxGrid& b, TPointsSet& points);
 void SplitLineAtPoints(const TLine& line, const TPointsSet& points, TOLines& pieces);
 // By growing distance; equal distances in given order, every point kept.
 void SortPointsByDistance(const TUserDefPoint& reference, const TPointsSet& points, TPointsSet& sorted);

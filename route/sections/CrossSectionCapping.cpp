@@ -228,7 +228,7 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     TUserDefPoint p1, pn;
     if (g.size() > 1) {
         TPointsSet c;
-        GetTwoOlinesIntersectionPoints(d, g, c);
+        GetTwoOlinesIntersectionPoints(d, groundGrid, c);
         c = LeftToRight(c);
         if (c.size() >= 3) {
             p1 = c[1];
