@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class TSpatialGrid
@@ -30,8 +29,11 @@ public:
             return;
         }
         for (qint64 x = x0; x <= x1; ++x)
-            for (qint64 y = y0; y <= y1; ++y)
-                cells_[Key(x, y)].push_back(id);
+            for (qint64 y = y0; y <= y1; ++y) {
+                std::int32_t& head = Slot(Key(x, y));
+                entries_.push_back({id, head});
+                head = std::int32_t(entries_.size() - 1);
+            }
     }
 
     // Ids whose boxes may lie within pad of the box, ascending, each once.
@@ -40,17 +42,15 @@ public:
         out.assign(wide_.begin(), wide_.end());
         qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (!CellRange(minX - pad, minY - pad, maxX + pad, maxY + pad, x0, y0, x1, y1) ||
-            (x1 - x0 + 1) * (y1 - y0 + 1) > qint64(cells_.size()) + 4) {
+            (x1 - x0 + 1) * (y1 - y0 + 1) > used_ + 4) {
             // A huge or undefined query box: every id is a candidate.
-            for (const auto& [key, ids] : cells_)
-                out.insert(out.end(), ids.begin(), ids.end());
+            for (const TEntry& e : entries_)
+                out.push_back(e.Id);
         } else {
             for (qint64 x = x0; x <= x1; ++x)
-                for (qint64 y = y0; y <= y1; ++y) {
-                    const auto it = cells_.find(Key(x, y));
-                    if (it != cells_.end())
-                        out.insert(out.end(), it->second.begin(), it->second.end());
-                }
+                for (qint64 y = y0; y <= y1; ++y)
+                    for (std::int32_t e = Find(Key(x, y)); e >= 0; e = entries_[std::size_t(e)].Next)
+                        out.push_back(entries_[std::size_t(e)].Id);
         }
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -88,8 +88,78 @@ private:
         return hx ^ (std::uint64_t(y) + 0x632BE59BD9B4E019ull + (hx << 6) + (hx >> 2));
     }
 
+    // The cells are an open-addressed table of keys, each with the head of
+    // its list of entries (newest first); no allocation per cell.
+    struct TCell
+    {
+        std::uint64_t Key = 0;
+        std::int32_t Head = -1;
+    };
+    struct TEntry
+    {
+        qsizetype Id;
+        std::int32_t Next;
+    };
+
+    static std::size_t Mix(std::uint64_t k)
+    {
+        k ^= k >> 33;
+        k *= 0xFF51AFD7ED558CCDull;
+        k ^= k >> 33;
+        return std::size_t(k);
+    }
+
+    // The list head of the cell with key, -1 when there is none.
+    std::int32_t Find(std::uint64_t key) const
+    {
+        if (table_.empty())
+            return -1;
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+            const TCell& c = table_[i];
+            if (c.Head < 0)
+                return -1;
+            if (c.Key == key)
+                return c.Head;
+        }
+    }
+
+    // The list head of the cell with key, the cell made when new.
+    std::int32_t& Slot(std::uint64_t key)
+    {
+        if (2 * (used_ + 1) > qint64(table_.size()))
+            Grow();
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+            TCell& c = table_[i];
+            if (c.Head < 0) {
+                c.Key = key;
+                ++used_;
+                return c.Head;
+            }
+            if (c.Key == key)
+                return c.Head;
+        }
+    }
+
+    void Grow()
+    {
+        std::vector<TCell> old(table_.empty() ? 16 : 2 * table_.size());
+        old.swap(table_);
+        const std::size_t mask = table_.size() - 1;
+        for (const TCell& c : old)
+            if (c.Head >= 0) {
+                std::size_t i = Mix(c.Key) & mask;
+                while (table_[i].Head >= 0)
+                    i = (i + 1) & mask;
+                table_[i] = c;
+            }
+    }
+
     double cell_;
     qsizetype maxCells_;
-    std::unordered_map<std::uint64_t, std::vector<qsizetype>> cells_;
+    std::vector<TCell> table_;
+    std::vector<TEntry> entries_;
+    qint64 used_ = 0;
     std::vector<qsizetype> wide_;
 };

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void GetLineOlinesCrossPoints(const TLine& line, const TOLines& o, TPointsSet& points)
 {
@@ -27,16 +28,37 @@ void GetLineOlinesSetIntersectionPoints(const TLine& line, const TOLinesSet& s, 
     GetLineOlinesCrossPoints(line, MergeOlinesSetToOlines(s), points);
 }
 
-void GetTwoOlinesIntersectionPoints(const TOLines& a, const TOLines& b, TPointsSet& points)
+namespace {
+
+// The crossings of every line of a with the lines crossPoints offers for it,
+// repeated points once.
+template <typename CrossPoints>
+void TwoOlinesIntersectionPoints(const TOLines& a, TPointsSet& points, CrossPoints crossPoints)
 {
     TPointsSet all;
     for (int i = 1; i < a.size(); ++i) {
         TPointsSet p;
-        GetLineOlinesCrossPoints(a[i], b, p);
+        crossPoints(a[i], p);
         for (int k = 1; k < p.size(); ++k)
             AppendPoint(p[k], all);
     }
     points = RemoveSamePoints(all);
+}
+
+} // namespace
+
+void GetTwoOlinesIntersectionPoints(const TOLines& a, const TOLines& b, TPointsSet& points)
+{
+    TwoOlinesIntersectionPoints(a, points, [&](const TLine& l, TPointsSet& p) { GetLineOlinesCrossPoints(l, b, p); });
+}
+
+void GetTwoOlinesIntersectionPoints(const TOLines& a, const TLineBoxGrid& b, TPointsSet& points)
+{
+    TOLines near;
+    TwoOlinesIntersectionPoints(a, points, [&](const TLine& l, TPointsSet& p) {
+        b.Candidates(l, near);
+        GetLineOlinesCrossPoints(l, near, p);
+    });
 }
 
 void GetVerticalCenterLineOfClosedPolyOLines(const TOLines& o, TLine& line)
@@ -211,6 +233,7 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
     if (o.size() < 2 || o[1].LineGroupUseType == 1605)
         return;
     TOLines straight;
+    straight.reserve(2 * o.size());
     TOLines curved;
     for (int i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
@@ -221,8 +244,8 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
             p = RemovePointFromPoints(p, GetLineEndPoint(l));
         }
         p = RemoveSamePoints(p);
-        TOLines pieces;
         if (!IsCurvedLine(l)) {
+            // Pieces go straight into the list; pieces too short to keep are dropped.
             TPointsSet sorted;
             SortPointsByDistance(GetLineStartPoint(l), p, sorted);
             TUserDefPoint from = GetLineStartPoint(l);
@@ -230,58 +253,44 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
                 TLine piece = l;
                 piece.SetPoint(0, from);
                 piece.SetPoint(1, sorted[k]);
-                AppendLineToOlinesKeepZero(pieces, piece);
+                AppendLineToOlines(straight, piece);
                 from = sorted[k];
             }
             TLine last = l;
             last.SetPoint(0, from);
-            AppendLineToOlinesKeepZero(pieces, last);
-            AppendOlinesToOlines(straight, pieces);
+            AppendLineToOlines(straight, last);
         } else if (IsCircleLine(l) && p.size() == 2) {
             AppendLineToOlines(curved, l);
         } else {
+            TOLines pieces;
             SplitLineAtPoints(l, p, pieces);
             AppendOlinesToOlines(curved, pieces);
         }
     }
-    TOLines all;
-    AppendOlinesToOlines(all, straight);
+    // The straight pieces are all long enough to keep already.
+    TOLines all = std::move(straight);
     AppendOlinesToOlines(all, curved);
     result = InitializeOlinesProperty(all);
 }
 
 } // namespace
 
-TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o), grid_(1)
+TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o)
 {
-    // Cells about as wide as a typical line: most lines fall in a few cells.
-    std::vector<double> sides;
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        double a = 0, b = 0, c = 0, d = 0;
-        LineBox(o[i], a, b, c, d);
-        const double side = std::max(c - a, d - b);
-        if (std::isfinite(side))
-            sides.push_back(side);
-    }
-    double cell = 1;
-    if (!sides.empty()) {
-        std::nth_element(sides.begin(), sides.begin() + sides.size() / 2, sides.end());
-        cell = std::max(sides[sides.size() / 2], 4 * kBoxPad);
-    }
-    grid_ = TSpatialGrid(cell);
     for (qsizetype i = 1; i < o.size(); ++i) {
         double a = 0, b = 0, c = 0, d = 0;
         LineBox(o[i], a, b, c, d);
         const double pad = Pad(a, b, c, d);
-        grid_.AddBox(a - pad, b - pad, c + pad, d + pad, i);
+        boxes_.Add(a - pad, b - pad, c + pad, d + pad, i);
     }
+    boxes_.Build();
 }
 
 void TLineBoxGrid::Candidates(const TLine& line, TOLines& near) const
 {
     double a = 0, b = 0, c = 0, d = 0;
     LineBox(line, a, b, c, d);
-    grid_.Query(a, b, c, d, Pad(a, b, c, d), ids_);
+    boxes_.Query(a, b, c, d, Pad(a, b, c, d), ids_);
     near.clear();
     near.append(TLine());
     for (qsizetype i : ids_)

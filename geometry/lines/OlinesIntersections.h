@@ -3,7 +3,7 @@
 // outline, lines and objects between two vertical lines, the nearest line of an
 // object to a point, and cutting an object into pieces at all its crossings.
 #include "records/PubTypes.h"
-#include "records/SpatialGrid.h"
+#include "records/BoxSweep.h"
 
 #include <vector>
 
@@ -41,9 +41,12 @@ public:
 
 private:
     const TOLines& o_;
-    TSpatialGrid grid_;
+    TBoxSweep boxes_;
     mutable std::vector<qsizetype> ids_;
 };
+// The crossings of a's lines with the lines of the grid's object near them:
+// the same points as with the whole object.
+void GetTwoOlinesIntersectionPoints(const TOLines& a, const TLineBoxGrid& b, TPointsSet& points);
 void SplitLineAtPoints(const TLine& line, const TPointsSet& points, TOLines& pieces);
 // By growing distance; equal distances in given order, every point kept.
 void SortPointsByDistance(const TUserDefPoint& reference, const TPointsSet& points, TPointsSet& sorted);

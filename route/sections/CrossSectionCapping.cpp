@@ -54,11 +54,14 @@ TPointsSet LeftToRight(const TPointsSet& p)
     return sorted;
 }
 
-// The crossings of a vertical line through p (reaching far up and down) with o.
-TPointsSet VerticalCrossings(const TUserDefPoint& p, const TOLines& o)
+// The crossings of a vertical line through p (reaching far up and down) with
+// the lines of o near it (by the grid over o).
+TPointsSet VerticalCrossings(const TUserDefPoint& p, const TLineBoxGrid& o, TOLines& near)
 {
+    const TLine vertical = GetVerticalLineOfPoint(p, kVerticalReach);
+    o.Candidates(vertical, near);
     TPointsSet c;
-    GetLineOlinesCrossPoints(GetVerticalLineOfPoint(p, kVerticalReach), o, c);
+    GetLineOlinesCrossPoints(vertical, near, c);
     return c;
 }
 
@@ -219,18 +222,20 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
         }
     }
 
-    // C. Slope ends and trimming.
+    // C. Slope ends and trimming. The ground line stays as it is from here on.
+    const TLineBoxGrid groundGrid(g);
+    TOLines near;
     TUserDefPoint p1, pn;
     if (g.size() > 1) {
         TPointsSet c;
-        GetTwoOlinesIntersectionPoints(d, g, c);
+        GetTwoOlinesIntersectionPoints(d, groundGrid, c);
         c = LeftToRight(c);
         if (c.size() >= 3) {
             p1 = c[1];
             pn = c[c.size() - 1];
             const double keep = GetDMXBaoLiu();
-            const TPointsSet q1 = VerticalCrossings(p1 - TUserDefPoint{keep, 0}, g);
-            const TPointsSet q2 = VerticalCrossings(pn + TUserDefPoint{keep, 0}, g);
+            const TPointsSet q1 = VerticalCrossings(p1 - TUserDefPoint{keep, 0}, groundGrid, near);
+            const TPointsSet q2 = VerticalCrossings(pn + TUserDefPoint{keep, 0}, groundGrid, near);
             if (q1.size() > 1 && q2.size() > 1) {
                 trimedDiMianOLines = GetOlinesPartBetweenTwoPoints(g, q1[1], q2[1]);
                 FinishSide(d, leftSide, p1, true);
@@ -241,7 +246,7 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     }
 
     // D. Heights and regions.
-    const TPointsSet centre = VerticalCrossings(base, g);
+    const TPointsSet centre = VerticalCrossings(base, groundGrid, near);
     if (centre.size() < 2)
         return summary;
     QString& s = summary.lineStr;
@@ -311,8 +316,6 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     }
 
     double at = 0, aw = 0, lt = 0, lw = 0;
-    const TLineBoxGrid groundGrid(g);
-    TOLines near;
     for (qsizetype i = 1; i < regions.size(); ++i) {
         const TOLines& region = regions[i];
         bool touching = false;

@@ -1,0 +1,40 @@
+#include "records/SpatialGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+// Adds and queries interleaved, the table growing past many cells, points and
+// boxes of up to a few cells, a box kept aside as wide and a query over more
+// cells than the grid holds: every box overlapping the query comes back,
+// ascending and once.
+TEST(SpatialGrid, QueriesHoldEveryOverlappingBoxInOrder)
+{
+    unsigned s = 3;
+    const auto next = [&s](int n) {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 8) % unsigned(n));
+    };
+    TSpatialGrid grid(0.5, 8);
+    std::vector<std::array<double, 4>> boxes;
+    std::vector<qsizetype> got;
+    for (int i = 0; i < 3000; ++i) {
+        const double x = 0.01 * (next(20000) - 10000), y = 0.01 * (next(20000) - 10000);
+        const double w = i == 17 ? 50 : (i % 3 == 0 ? 0 : 0.01 * next(150)), h = i % 3 == 0 ? 0 : 0.01 * next(150);
+        grid.AddBox(x, y, x + w, y + h, i);
+        boxes.push_back({x, y, x + w, y + h});
+        const double qx = 0.01 * (next(20000) - 10000), qy = 0.01 * (next(20000) - 10000), pad = 0.3;
+        const double qw = i % 500 == 0 ? 1e4 : 0.01 * next(100);
+        grid.Query(qx, qy, qx + qw, qy, pad, got);
+        for (std::size_t k = 1; k < got.size(); ++k)
+            ASSERT_LT(got[k - 1], got[k]);
+        for (std::size_t k = 0; k < boxes.size(); ++k) {
+            const auto& b = boxes[k];
+            if (b[0] <= qx + qw + pad && b[2] >= qx - pad && b[1] <= qy + pad && b[3] >= qy - pad) {
+                ASSERT_TRUE(std::binary_search(got.begin(), got.end(), qsizetype(k))) << i << " " << k;
+            }
+        }
+    }
+}
