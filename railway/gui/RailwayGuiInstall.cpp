@@ -6,6 +6,7 @@
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
 #include "piers/TieLuYouxianP.h"
+#include "piers/TieluQiaoLiangZongHeP.h"
 #include "track/TieLuFm.h"
 
 #include "records/LibraryInstalls.h"
@@ -19,11 +20,13 @@ void InstallRailwayGui()
     InstallTLQHJiSuanEditor();
     InstallTieLuPierTypes();
     InstallTieluYouxianEditor();
+    InstallTieLuQiaoLiangZongHeEditor();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallTieLuQiaoLiangZongHeEditor();
     UninstallTieluYouxianEditor();
     UninstallTLQHJiSuanEditor();
     UninstallTLQLBuZhiEditor();

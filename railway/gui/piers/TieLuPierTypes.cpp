@@ -2,6 +2,7 @@
 
 #include "piers/TieLuDunMao.h"
 #include "piers/TieLuPierFm.h"
+#include "piers/TieLuQiaoLiangZongHe.h"
 #include "piers/TieLuQuXianFm.h"
 
 #include "forms/MeasuePtFm.h"
@@ -9,6 +10,7 @@
 #include "frames/BoundFrames.h"
 #include "formhost/WindowHost.h"
 #include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
 #include "records/ObjectKinds.h"
 
 namespace {
@@ -32,6 +34,9 @@ void MakeFirstRailwayPierTypes(const TUserDefPoint& p)
     cap.OLines = Placeholder({p.X + 20, p.Y}, kRailwayCapKind);
     cap.FormInitialize();
     cap.Button3Click();
+    // The synthesis of a bridge of these types, its inner joints laid out by "平分中矢法".
+    const auto name = [](const TOLines& o) { return o.size() > 1 ? GetLineAngleBracketText(o[1]) : QString(); };
+    AppendOlinesToMylines(CreateFirstZongHeObject({p.X + 40, p.Y}, name(pier.Olines), name(cap.OLines)));
 }
 
 void InstallTieLuPierTypes()

@@ -544,6 +544,8 @@ TMonitoringRecord TShiGongFm::Record() const
     s.BridgeName = Edit6->text();
     s.SmallSide = Edit8->text();
     s.LargeSide = Edit9->text();
+    // Simply supported spans stay spans when the object is built again.
+    s.JanZhiLiang = Olines.size() > 1 ? GetLineValue(Olines[1], QStringLiteral("JanZhiLiang=")) : 0;
     rec.Tables[0] = GridFromTableWidget(*StringGrid1);
     rec.Tables[1] = GridFromTableWidget(*StringGrid2);
     rec.Tables[2] = GridFromTableWidget(*StringGrid3);

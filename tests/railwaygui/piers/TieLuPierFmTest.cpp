@@ -13,7 +13,10 @@
 #include "piers/TieLuDunMao.h"
 #include "piers/TieLuPierFm.h"
 #include "piers/TieLuPierPlan.h"
+#include "piers/TieLuPierTypes.h"
+#include "piers/TieLuQiaoLiangZongHe.h"
 #include "piers/TieLuQuXianFm.h"
+#include "piers/TieluQiaoLiangZongHeP.h"
 
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
@@ -470,4 +473,75 @@ TEST_F(TieLuPierForms, MeasuredPointFormMakesTheFirstTypes)
     TOLines cap = PageObjectOfKind(kRailwayCapKind);
     EXPECT_EQ(GetLineAngleBracketText(cap[1]), QStringLiteral("DM-1"));
     EXPECT_EQ(GetLineValue(cap[1], QStringLiteral("TYP=")), 0);
+    EXPECT_EQ(CountOfKind(kRailwayZongHeKind), 1);
+}
+
+// The synthesis object made with the first types lays out its bridge of
+// five joints from the dispatcher's dialog: three piers, three caps, the
+// bearing table, refusals that keep the dialog open, saving that keeps one
+// copy of each table.
+TEST_F(TieLuPierForms, SynthesisOfTheFirstTypesLaysOutTheWholeBridge)
+{
+    PutCircularRoute();
+    MakeFirstRailwayPierTypes({1000, 0});
+    const int pages = pm.PageCount();
+    const auto run = [&](const std::function<bool(TTieLuQiaoLiangZongHeFm&)>& click) {
+        bool done = false;
+        Open(kRailwayZongHeKind, [&](QDialog& d) {
+            auto& fm = dynamic_cast<TTieLuQiaoLiangZongHeFm&>(d);
+            EXPECT_EQ(fm.windowTitle(), QStringLiteral("铁路简支梁桥平分中矢法总体布置与坐标计算对象"));
+            EXPECT_EQ(fm.SpinEdit1->value(), 5);
+            done = click(fm);
+            return fm.result();
+        });
+        return done;
+    };
+    ASSERT_TRUE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button7Click(0); })) << Messages();
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    const TOLinesSet piers = pm.GetPageData(pages + 1);
+    EXPECT_EQ(KindOnPage(piers, kPlacedRailwayPierKind), 3);
+    EXPECT_EQ(KindOnPage(piers, kRouteCentreLineKind), 1);
+    const QImage img = Render(piers, QStringLiteral("review_railway_synthesis_piers.png"));
+    EXPECT_GT(Coloured(img, qRgb(0, 0, 255)), 200);
+
+    ASSERT_TRUE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button3Click(0); })) << Messages();
+    const TOLinesSet caps = pm.GetPageData(pages + 2);
+    EXPECT_EQ(KindOnPage(caps, kRailwayPierDisplayKind), 3);
+    Render(caps, QStringLiteral("review_railway_synthesis_caps.png"));
+
+    ASSERT_TRUE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button10Click(100); })) << Messages();
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0);
+    EXPECT_EQ(sheet.RowCount(), 1 + 3 * 11);
+
+    // No profile: the sketch is refused and the dialog stays open.
+    EXPECT_FALSE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button5Click(); }));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选 "));
+
+    // A row naming no type stops the run with its message.
+    EXPECT_FALSE(run([](TTieLuQiaoLiangZongHeFm& fm) {
+        fm.StringGrid1->setItem(2, 2, new QTableWidgetItem(QStringLiteral("QD-9")));
+        return fm.Button7Click(0);
+    }));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("第3号桥墩没有定义匹配的桥墩平面对象，请定义后再操作"));
+    EXPECT_EQ(pm.PageCount(), pages + 2);
+
+    // Saved twice: one object, one copy of each table, the edit kept.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(run([](TTieLuQiaoLiangZongHeFm& fm) {
+            fm.StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("台A")));
+            return fm.Button18Click();
+        }));
+    ASSERT_EQ(CountOfKind(kRailwayZongHeKind), 1);
+    TOLines o = PageObjectOfKind(kRailwayZongHeKind);
+    TStringGridData g = ZongHeJointGrid(1);
+    LoadStringGridFromOlines(o, g, 1);
+    EXPECT_EQ(g.RowCount(), 6);
+    EXPECT_EQ(g.Cells(1, 1), QStringLiteral("台A"));
+    int cells = 0;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        cells += o[i].lsDeleted && (o[i].tagD == 1 || o[i].tagD == 2);
+    EXPECT_EQ(cells, 5 * 14 + 8 * 2);
 }
