@@ -1,6 +1,7 @@
 #include "RailwayGuiInstall.h"
 
 #include "piers/QHJGWCommands.h"
+#include "piers/QiaoDunLiMianP.h"
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
@@ -21,11 +22,13 @@ void InstallRailwayGui()
     InstallTieLuPierTypes();
     InstallTieluYouxianEditor();
     InstallTieLuQiaoLiangZongHeEditor();
+    InstallQiaoDunLiMianEditors();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
 void UninstallRailwayGui()
 {
+    UninstallQiaoDunLiMianEditors();
     UninstallTieLuQiaoLiangZongHeEditor();
     UninstallTieluYouxianEditor();
     UninstallTLQHJiSuanEditor();

@@ -1,5 +1,6 @@
 #include "piers/TieLuPierTypes.h"
 
+#include "piers/QiaoDunLiMian.h"
 #include "piers/TieLuDunMao.h"
 #include "piers/TieLuPierFm.h"
 #include "piers/TieLuQiaoLiangZongHe.h"
@@ -37,6 +38,8 @@ void MakeFirstRailwayPierTypes(const TUserDefPoint& p)
     // The synthesis of a bridge of these types, its inner joints laid out by "平分中矢法".
     const auto name = [](const TOLines& o) { return o.size() > 1 ? GetLineAngleBracketText(o[1]) : QString(); };
     AppendOlinesToMylines(CreateFirstZongHeObject({p.X + 40, p.Y}, name(pier.Olines), name(cap.OLines)));
+    // And a pier elevation database of one pier, whose placing makes pier elevation objects.
+    AppendOlinesToMylines(CreateFirstPierElevationBase({p.X + 60, p.Y}));
 }
 
 void InstallTieLuPierTypes()

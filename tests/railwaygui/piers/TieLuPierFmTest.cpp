@@ -10,7 +10,10 @@
 #include "forms/MeasuePtFm.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
+#include "piers/QiaoDunLiMian.h"
+#include "piers/QiaoDunLiMianP.h"
 #include "piers/TieLuDunMao.h"
+#include "piers/qiaoDunLiMianShjuKuP.h"
 #include "piers/TieLuPierFm.h"
 #include "piers/TieLuPierPlan.h"
 #include "piers/TieLuPierTypes.h"
@@ -474,6 +477,51 @@ TEST_F(TieLuPierForms, MeasuredPointFormMakesTheFirstTypes)
     EXPECT_EQ(GetLineAngleBracketText(cap[1]), QStringLiteral("DM-1"));
     EXPECT_EQ(GetLineValue(cap[1], QStringLiteral("TYP=")), 0);
     EXPECT_EQ(CountOfKind(kRailwayZongHeKind), 1);
+    EXPECT_EQ(CountOfKind(kPierElevationBaseKind), 1);
+}
+
+// The pier elevation database places its rows as elevation objects on a new
+// page and saves; an elevation object places its copies at its piers.
+TEST_F(TieLuPierForms, PierElevationDatabaseAndObjectPlaceOnNewPages)
+{
+    AppendOlinesToMylines(CreateFirstPierElevationBase({0, 0}));
+    const int pages = pm.PageCount();
+    Open(kPierElevationBaseKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TQiaoDunLimianShujKuFm&>(d);
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("桥墩立面数据库"));
+        EXPECT_EQ(fm.StringGrid1->columnCount(), 25);
+        fm.SpinEdit1->setValue(2);
+        for (int c = 0; c < 25; ++c)
+            fm.StringGrid1->setItem(1, c, new QTableWidgetItem(fm.StringGrid1->item(0, c)->text()));
+        fm.StringGrid1->setItem(1, 1, new QTableWidgetItem(QStringLiteral("132.6")));
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    });
+    ASSERT_EQ(pm.PageCount(), pages + 1) << Messages();
+    const TOLinesSet placed = pm.GetPageData(pages + 1);
+    EXPECT_EQ(KindOnPage(placed, kPierElevationKind), 2);
+    const QImage img = Render(placed, QStringLiteral("review_pier_elevations.png"));
+    EXPECT_GT(Coloured(img, qRgb(0, 128, 0)), 200);
+    // The database kept its two rows.
+    TStringGridData g = PierElevationBaseGrid(1);
+    LoadStringGridFromOlines(PageObjectOfKind(kPierElevationBaseKind), g, 1);
+    EXPECT_EQ(g.RowCount(), 3);
+
+    AppendOlinesToMylines(placed[1]);
+    Open(kPierElevationKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TQiaoDunLiMianFm&>(d);
+        EXPECT_FALSE(fm.Button5Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("需要绘制矩形对象框选指示线及桥墩高程数据库对象，操作失败"));
+        Fill(fm.StringGrid1, {{"200", "0.5", "60", "P9"}});
+        fm.CheckBox1->setChecked(true);
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    });
+    const TOLinesSet copies = pm.GetPageData(pages + 2);
+    ASSERT_EQ(KindOnPage(copies, kPierElevationKind), 1);
+    EXPECT_EQ(GetLineValue(copies[1][1], QStringLiteral("SHAXIS=")), 1);
+    EXPECT_NEAR(TOlinesHelper::GetLimit(copies[1]).Top, 60, 1e-9);
 }
 
 // The synthesis object made with the first types lays out its bridge of
