@@ -12,28 +12,13 @@
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
 
+#include "CircleRoute.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace {
-
-// A counter-clockwise circle of radius 3000 from (3000, 0).
-TOLines Route(double length)
-{
-    constexpr double R = 3000;
-    const double t = std::min(length / R, 3.0);
-    TLine a;
-    a.ControlValue = 1;
-    a.SetPoint(0, {R, 0});
-    a.SetPoint(1, {R * std::cos(t), R * std::sin(t)});
-    a.po = {0, 0};
-    a.r = R;
-    a.LineGroupUseType = 1605;
-    SetLineValue(a, QStringLiteral("tcType="), 50);
-    SetLineValue(a, QStringLiteral("segCount="), 1);
-    return {TLine(), a};
-}
 
 TOLines Type(TOLines o, int kind, const QString& name, const QList<QStringList>& tables)
 {
@@ -79,7 +64,7 @@ void BM_CurvedBridgeSynthesis(benchmark::State& state)
         TOLines(),
         Type(GetDunMaoOlinesAndDianShiOlines(rect, 0, ReadDimensionCells(DunMaoDimDefaults(0), DunMaoDimLabels(0), {})),
              1638, QStringLiteral("DM-1"), {DunMaoDimDefaults(0), ZhiZuoDimDefaults(0)})};
-    const TOLines route = Route(joints * L + 10);
+    const TOLines route = BenchCircleRoute(joints * L + 10);
     for (auto _ : state) {
         const TZongHeResult p = RunZongHeLayout(g, TZongHeRun::Piers, route, piers, caps);
         const TZongHeResult c = RunZongHeLayout(g, TZongHeRun::Caps, route, piers, caps);

@@ -49,6 +49,24 @@ void AddPierElevationTableMenu(QDialog* owner, QTableWidget* grid, QSpinBox* spi
     });
 }
 
+void ShowPierElevationTable(const TOLines& o, TStringGridData grid, QTableWidget& widget, QSpinBox& spin)
+{
+    LoadStringGridFromOlines(o, grid, 1);
+    GridToTableWidget(grid, widget);
+    const QSignalBlocker block(&spin);
+    spin.setValue(std::max(widget.rowCount(), 1));
+}
+
+void PutPierElevationObject(TLine& first, const TOLines& o, QDialog& dialog)
+{
+    DeleteMylinesOlinesOfLine(first);
+    AppendOlinesToMylines(o);
+    first = o[1];
+    if (IWindowHost* host = ActiveWindowHost())
+        host->RedrawActivePage();
+    dialog.accept();
+}
+
 TQiaoDunLiMianFm::TQiaoDunLiMianFm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TQiaoDunLiMianFm"));
@@ -106,13 +124,7 @@ TQiaoDunLiMianFm::TQiaoDunLiMianFm(QWidget* parent) : QDialog(parent)
 
 void TQiaoDunLiMianFm::FormInitialize()
 {
-    TStringGridData piers = PierElevationPierGrid(1);
-    LoadStringGridFromOlines(Olines, piers, 1);
-    GridToTableWidget(piers, *StringGrid1);
-    {
-        const QSignalBlocker block(SpinEdit1);
-        SpinEdit1->setValue(std::max(StringGrid1->rowCount(), 1));
-    }
+    ShowPierElevationTable(Olines, PierElevationPierGrid(1), *StringGrid1, *SpinEdit1);
     DeleteOlinesHiddenLines(Olines);
     // The point table follows the object's circles.
     GridToTableWidget(PierElevationPointGrid(Olines), *StringGrid2);
@@ -130,12 +142,7 @@ bool TQiaoDunLiMianFm::Button3Click()
     const TLine templ = o[1];
     o.append(SaveStringGridToOlines(templ, GridFromTableWidget(*StringGrid1), 1).mid(1));
     o.append(SaveStringGridToOlines(templ, points, 2).mid(1));
-    DeleteMylinesOlinesOfLine(m_first);
-    AppendOlinesToMylines(o);
-    m_first = o[1];
-    if (IWindowHost* host = ActiveWindowHost())
-        host->RedrawActivePage();
-    accept();
+    PutPierElevationObject(m_first, o, *this);
     return true;
 }
 

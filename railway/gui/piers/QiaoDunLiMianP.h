@@ -43,8 +43,13 @@ private:
 };
 
 // Shared by the pier elevation dialogs: the spin box and the paste and
-// export menu of a table.
+// export menu of a table; table 1 of the object shown (grid gives its
+// headings) with the spin box following; the object put on the page in
+// place of the one whose first line is first, then the dialog accepted.
 void AddPierElevationTableMenu(QDialog* owner, QTableWidget* grid, QSpinBox* spin);
+class TStringGridData;
+void ShowPierElevationTable(const TOLines& o, TStringGridData grid, QTableWidget& widget, QSpinBox& spin);
+void PutPierElevationObject(TLine& first, const TOLines& o, QDialog& dialog);
 
 void InstallQiaoDunLiMianEditors();
 void UninstallQiaoDunLiMianEditors();

@@ -65,13 +65,7 @@ TQiaoDunLimianShujKuFm::TQiaoDunLimianShujKuFm(QWidget* parent) : QDialog(parent
 
 void TQiaoDunLimianShujKuFm::FormInitialize()
 {
-    TStringGridData g = PierElevationBaseGrid(1);
-    LoadStringGridFromOlines(OLines, g, 1);
-    GridToTableWidget(g, *StringGrid1);
-    {
-        const QSignalBlocker block(SpinEdit1);
-        SpinEdit1->setValue(std::max(StringGrid1->rowCount(), 1));
-    }
+    ShowPierElevationTable(OLines, PierElevationBaseGrid(1), *StringGrid1, *SpinEdit1);
     DeleteOlinesHiddenLines(OLines);
     if (OLines.size() > 1)
         m_first = OLines[1];
@@ -89,12 +83,7 @@ bool TQiaoDunLimianShujKuFm::Button3Click()
             if (g.Cells(c, r).trimmed().isEmpty())
                 g.SetCells(c, r, QStringLiteral("0"));
     o.append(SaveStringGridToOlines(o[1], g, 1).mid(1));
-    DeleteMylinesOlinesOfLine(m_first);
-    AppendOlinesToMylines(o);
-    m_first = o[1];
-    if (IWindowHost* host = ActiveWindowHost())
-        host->RedrawActivePage();
-    accept();
+    PutPierElevationObject(m_first, o, *this);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include "ThrownMessage.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,16 +33,6 @@ TStringGridData Base(const QStringList& caps, const QString& piles = QStringLite
     for (int c = 1; c < 26; ++c)
         g.SetCells(c, 1, row[c - 1]);
     return g;
-}
-
-QString Message(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return {};
 }
 
 TLine Seg(double x1, double y1, double x2, double y2) { return GetLineFromTwoPoint({x1, y1}, {x2, y2}); }
@@ -108,7 +99,7 @@ TEST(QiaoDunLiMian, PileRowsAndRefusedCells)
     for (const Case& c : cases) {
         TStringGridData g = Base({"6", "2", "0", "0", "0", "0"});
         g.SetCells(c.col, 1, QString::fromUtf8(c.text));
-        EXPECT_EQ(Message([&] { PlacePierElevations(g); }), c.message) << c.col;
+        EXPECT_EQ(ThrownMessage([&] { PlacePierElevations(g); }), c.message) << c.col;
     }
 }
 
@@ -179,6 +170,6 @@ TEST(QiaoDunLiMian, ElevationObjectCopiesAndCalculationPoints)
     EXPECT_EQ(GetLineValue(copies[2][1], QStringLiteral("SHAXIS=")), 1);
     EXPECT_EQ(GetLineValue(copies[1][1], QStringLiteral("ZE=")), 0.3);
     piers.SetCells(3, 2, QStringLiteral("高"));
-    EXPECT_EQ(Message([&] { PlacePierElevationCopies(defined, piers, false); }),
+    EXPECT_EQ(ThrownMessage([&] { PlacePierElevationCopies(defined, piers, false); }),
               QStringLiteral("第2行“墩顶设计标高”的值“高”不是数值"));
 }

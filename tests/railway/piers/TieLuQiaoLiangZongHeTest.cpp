@@ -18,6 +18,7 @@
 #include "tables/OlinesTables.h"
 #include "tempsupport/BeamZDM.h"
 
+#include "ThrownMessage.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -109,16 +110,6 @@ QList<TPierJointRow> WholeTable(const TStringGridData& g, bool pier)
         rows << j;
     }
     return rows;
-}
-
-QString Message(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return {};
 }
 
 TOLinesSet PierTypes() { return {TOLines(), PierType(QStringLiteral("QD-2")), PierType(QStringLiteral("QD-1"))}; }
@@ -217,10 +208,10 @@ TEST(TieLuQiaoLiangZongHe, RefusalsNameTheRowAndCollectNothing)
     for (const Case& c : cases) {
         TStringGridData g = Joints(5);
         c.edit(g);
-        const QString m = Message([&] { RunZongHeLayout(g, c.run, route, kPierTypes, kCapTypes); });
+        const QString m = ThrownMessage([&] { RunZongHeLayout(g, c.run, route, kPierTypes, kCapTypes); });
         EXPECT_TRUE(m.startsWith(c.message)) << c.what << ": " << m.toStdString();
     }
-    EXPECT_EQ(Message([&] { RunZongHeLayout(Joints(5), TZongHeRun::Piers, {}, kPierTypes, {}); }),
+    EXPECT_EQ(ThrownMessage([&] { RunZongHeLayout(Joints(5), TZongHeRun::Piers, {}, kPierTypes, {}); }),
               kMsgNoUniqueCentreLine);
     // The first type of that name wins; blanks around names do not count.
     const TOLinesSet twice{TOLines(), Named(kCapTypes[1], QStringLiteral("A")),
@@ -260,11 +251,11 @@ TEST(TieLuQiaoLiangZongHe, ElevationSketchSpansRunFromBeamEndToBeamEnd)
 
     TStringGridData off = Joints(3);
     off.SetCells(kZhChainage, 3, QStringLiteral("2000"));
-    EXPECT_EQ(Message([&] { ZongHeElevationRows(off, profile); }),
+    EXPECT_EQ(ThrownMessage([&] { ZongHeElevationRows(off, profile); }),
               QStringLiteral("第2跨的桩号1999.4不在纵断面范围内，未生成桥梁立面布置简图"));
     TOLines noRatio = profile;
     for (qsizetype i = 1; i < noRatio.size(); ++i)
         SetLineValue(noRatio[i], QStringLiteral("Ratio="), 0);
-    EXPECT_EQ(Message([&] { ZongHeElevationRows(g, noRatio); }),
+    EXPECT_EQ(ThrownMessage([&] { ZongHeElevationRows(g, noRatio); }),
               QStringLiteral("纵断面对象的横向比例\"Ratio=\"无效（不能为0或负数）！"));
 }

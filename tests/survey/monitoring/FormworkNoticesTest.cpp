@@ -11,6 +11,7 @@
 #include "tables/OlinesTables.h"
 #include "workbook/WorkbookReader.h"
 
+#include "ThrownMessage.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,16 +43,6 @@ struct Girder
         return {TLine(), l};
     }
 };
-
-QString Message(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const TarvolaError& e) {
-        return e.message();
-    }
-    return {};
-}
 
 double X(const TLine& l) { return GetLineStartPoint(l).X; }
 
@@ -100,8 +91,9 @@ TEST(FormworkNotices, MarksAreArrowsOnInteriorSectionsAndStepBySection)
     // A mark with no section further out stops the step, the table unchanged.
     TStringGridData edge = notices;
     const QList<TLine> ends = NoticeSectionMarks({TOLines(), Girder::Arrow(2), Girder::Arrow(10)}, g.outline);
-    EXPECT_EQ(Message([&] { StepNoticeMarks(StepNoticeMarks(ends, g.outline, true, edge), g.outline, true, edge); }),
-              QStringLiteral("第1个截面标记（X=0）已在主梁端部截面，没有可移动到的截面"));
+    EXPECT_EQ(
+        ThrownMessage([&] { StepNoticeMarks(StepNoticeMarks(ends, g.outline, true, edge), g.outline, true, edge); }),
+        QStringLiteral("第1个截面标记（X=0）已在主梁端部截面，没有可移动到的截面"));
     EXPECT_EQ(edge.Cells(3, 1), QStringLiteral("4"));
 }
 
@@ -154,10 +146,10 @@ TEST(FormworkNotices, CambersAndNoticesOfEachPair)
 
     // A stake on no section, or not in the design table, stops with a message.
     notices.SetCells(1, 3, QStringLiteral("16"));
-    EXPECT_EQ(Message([&] { FormworkNoticeValues(notices, g.outline, {}, QDate(2026, 12, 29)); }),
+    EXPECT_EQ(ThrownMessage([&] { FormworkNoticeValues(notices, g.outline, {}, QDate(2026, 12, 29)); }),
               QStringLiteral("立模标高通知单第3行的截面桩号16不是主梁截面，未生成通知单"));
     TStringGridData before = notices;
-    EXPECT_EQ(Message([&] { FillNoticeCamber(notices, g.design); }),
+    EXPECT_EQ(ThrownMessage([&] { FillNoticeCamber(notices, g.design); }),
               QStringLiteral("立模标高通知单第3行的截面桩号16在设计数据表中没有对应截面"));
     EXPECT_EQ(notices.Cells(2, 1), before.Cells(2, 1));
 }
