@@ -592,4 +592,14 @@ TEST_F(TieLuPierForms, SynthesisOfTheFirstTypesLaysOutTheWholeBridge)
     for (qsizetype i = 1; i < o.size(); ++i)
         cells += o[i].lsDeleted && (o[i].tagD == 1 || o[i].tagD == 2);
     EXPECT_EQ(cells, 5 * 14 + 8 * 2);
+
+    // "平分中矢布置" opens its dialog, which has no action.
+    AppendOlinesToMylines(Rect(0, -100, kPingFenZhongShiKind));
+    bool shown = false;
+    Open(kPingFenZhongShiKind, [&](QDialog& d) {
+        shown = dynamic_cast<TTLPFZSFrm*>(&d) != nullptr;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("铁路桥梁平分中矢计算"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(shown);
 }
