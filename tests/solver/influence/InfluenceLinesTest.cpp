@@ -38,6 +38,18 @@ void Deck(Model& m, double length, int n, std::initializer_list<double> supports
     m.s.supOlines = m.sup;
 }
 
+// One solution of the frame with the unit load of the influence lines at
+// the joint.
+void SolveWithTheLoadAt(Model& m, int joint)
+{
+    m.s.InitiallizeAppfData();
+    m.s.GangduProcessing();
+    m.s.npj = 1;
+    m.s.jpj = {0, joint};
+    m.s.df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
+    m.s.StructureInflunceLineCalculation();
+}
+
 } // namespace
 
 TEST(InfluenceLines, TwoSpanBeamMatchesMuellerBreslau)
@@ -161,12 +173,7 @@ TEST(InfluenceLines, OneFactorisationGivesTheOrdinatesOfASolutionPerPosition)
     for (int i = 1; i < joints.size(); ++i) {
         Model one;
         build(one);
-        one.s.InitiallizeAppfData();
-        one.s.GangduProcessing();
-        one.s.npj = 1;
-        one.s.jpj = {0, joints[i]};
-        one.s.df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
-        one.s.StructureInflunceLineCalculation();
+        SolveWithTheLoadAt(one, joints[i]);
         for (int e = 1; e <= 6; ++e)
             for (int c = 1; c <= 6; ++c) {
                 EXPECT_EQ(std::bit_cast<uint64_t>(t.f[e][i][c]), std::bit_cast<uint64_t>(one.s.allFef[e][c]))
@@ -206,12 +213,7 @@ TEST(InfluenceLines, BlocksOfPositionsGiveTheBitsOfOneSolutionEach)
         Model one;
         build(one);
         one.s.isInfluenceLineCalculation = true;
-        one.s.InitiallizeAppfData();
-        one.s.GangduProcessing();
-        one.s.npj = 1;
-        one.s.jpj = {0, joints[i]};
-        one.s.df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
-        one.s.StructureInflunceLineCalculation();
+        SolveWithTheLoadAt(one, joints[i]);
         for (int e = 1; e <= ne; ++e)
             for (int c = 1; c <= 6; ++c) {
                 ASSERT_EQ(std::bit_cast<uint64_t>(t.f[e][i][c]), std::bit_cast<uint64_t>(one.s.allFef[e][c]))
