@@ -8,29 +8,13 @@
 #include "frames/BoundFrames.h"
 #include "records/PropertyText.h"
 
+#include "CircleRoute.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 namespace {
-
-// A counter-clockwise circle of radius 3000 from (3000, 0), long enough for
-// the joints.
-TOLines Route(double length)
-{
-    constexpr double R = 3000;
-    const double t = std::min(length / R, 3.0);
-    TLine a;
-    a.ControlValue = 1;
-    a.SetPoint(0, {R, 0});
-    a.SetPoint(1, {R * std::cos(t), R * std::sin(t)});
-    a.po = {0, 0};
-    a.r = R;
-    a.LineGroupUseType = 1605;
-    SetLineValue(a, QStringLiteral("tcType="), 50);
-    SetLineValue(a, QStringLiteral("segCount="), 1);
-    return {TLine(), a};
-}
 
 void BM_PierAndCapLayout(benchmark::State& state)
 {
@@ -46,7 +30,7 @@ void BM_PierAndCapLayout(benchmark::State& state)
         r.Name = QStringLiteral("P%1").arg(i);
         rows << r;
     }
-    const TOLines route = Route((piers + 2) * L + 10);
+    const TOLines route = BenchCircleRoute((piers + 2) * L + 10);
     const TOLines rect = CreateRectOlines({0, 0}, 4, 0.4);
     const TOLines plan = CreateTieLuQiaoDun(rect, TTieLuPierDims(), 0, 3);
     const TOLines cap =

@@ -171,6 +171,10 @@ inline constexpr int kPierPlaceholderKind = 1620;    // placeholder rectangle of
 inline constexpr int kRailwayCapKind = 1638;         // 铁路曲线平面布置
 inline constexpr int kBeamJointLineKind = 1639;      // 梁缝线
 inline constexpr int kBearingLineKind = 1640;        // 桥梁支座线
+inline constexpr int kRailwayZongHeKind = 1634;      // 铁路曲线桥平分中矢法对象
+inline constexpr int kPingFenZhongShiKind = 7651;    // 平分中矢布置
+inline constexpr int kPierElevationKind = 1619;      // 桥墩立面对象
+inline constexpr int kPierElevationBaseKind = 1643;  // 桥墩立面数据库对象
 
 // Survey.
 inline constexpr int kPinChaObjectKind = 311;         // 导线平差对象

@@ -3,6 +3,7 @@
 #include "piers/QHJGWCommands.h"
 #include "templates/BridgeZdmFm.h"
 #include "templates/TLLTMBFrm.h"
+#include "piers/QiaoDunLiMianP.h"
 #include "templates/TieLuLiangTiCommands.h"
 #include "templates/TieLuQiaoLiangBuZhiFm.h"
 #include "templates/QHJGWFrm.h"
@@ -12,6 +13,7 @@
 #include "templates/TieLuQiaoLiangJiSuanChengGuoFrm.h"
 #include "piers/TieLuPierTypes.h"
 #include "piers/TieLuYouxianP.h"
+#include "piers/TieluQiaoLiangZongHeP.h"
 #include "track/TieLuFm.h"
 
 #include "records/LibraryInstalls.h"
@@ -31,6 +33,8 @@ void InstallRailwayGui()
     InstallBridgeZdmEditor();
     InstallGaoTieBuBanEditor();
     InstallqhBasicEditor();
+    InstallTieLuQiaoLiangZongHeEditor();
+    InstallQiaoDunLiMianEditors();
     NoteLibraryInstalled(QStringLiteral("railway_gui"));
 }
 
@@ -40,6 +44,8 @@ void UninstallRailwayGui()
     UninstallTLLTMBEditor();
     UninstallqhBasicEditor();
     UninstallGaoTieBuBanEditor();
+    UninstallQiaoDunLiMianEditors();
+    UninstallTieLuQiaoLiangZongHeEditor();
     UninstallTieluYouxianEditor();
     UninstallQHJGWEditor();
     UninstallTLQLJCPMEditor();

@@ -85,15 +85,6 @@ double RouteStart(const TOLines& route)
 {
     return GetLineValue(route[1], QStringLiteral("lich0=")) * 1000 + GetLineValue(route[1], QStringLiteral("m0="));
 }
-// The stretch of the centre line from k1 to k2, kept inside the line.
-TOLines RouteStretch(const TOLines& route, double k1, double k2)
-{
-    const double s = RouteStart(route), e = s + GetOlinesLength(route);
-    TLine a, b;
-    TOLines seg;
-    GetRouteSegmentBetweenChainages(route, a, b, std::max(k1, s), std::min(k2, e), seg);
-    return seg.isEmpty() ? TOLines{TLine()} : seg;
-}
 void RangeOf(const QList<TPierJointRow>& rows, double& begin, double& end)
 {
     begin = 1e30;
@@ -120,6 +111,28 @@ TLine AcrossLine(const TUserDefPoint& p, const TUserDefPoint& a, const TUserDefP
 }
 
 } // namespace
+
+double ReadTableNumber(const TStringGridData& g, int col, int row, const QString& heading, bool required)
+{
+    const QString text = g.Cells(col, row).trimmed();
+    if (text.isEmpty() && !required)
+        return 0;
+    double v = 0;
+    if (!TryStrToFloat(text, v) || !std::isfinite(v))
+        throw TarvolaError(QStringLiteral("第%1行“%2”的值“%3”不是数值").arg(row).arg(heading, text));
+    return v;
+}
+
+TOLines RouteStretch(const TOLines& route, double k1, double k2)
+{
+    if (route.size() < 2)
+        return {TLine()};
+    const double s = RouteStart(route), e = s + GetOlinesLength(route);
+    TLine a, b;
+    TOLines seg;
+    GetRouteSegmentBetweenChainages(route, a, b, std::max(k1, s), std::min(k2, e), seg);
+    return seg.isEmpty() ? TOLines{TLine()} : seg;
+}
 
 double ReduceAngleDifference(double a)
 {

@@ -12,6 +12,7 @@
 // the right. The turning angle is the azimuth difference reduced to (−π, π].
 #include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
+#include "tables/StringGridData.h"
 
 #include <QList>
 #include <QString>
@@ -41,9 +42,16 @@ struct TPierJoint
     TUserDefPoint Bisector;  // unit vector from Q into the curve (curves only)
 };
 
+// A number of a railway table: TarvolaError "第r行“heading”的值“…”不是数值"
+// for a text that is not a finite number; an empty cell is 0 unless required.
+double ReadTableNumber(const TStringGridData& g, int col, int row, const QString& heading, bool required);
+
 // Reduces an angle difference to (−π, π].
 double ReduceAngleDifference(double a);
 
+// The stretch of the centre line from k1 to k2, kept inside the line
+// (the placeholder alone when there is none).
+TOLines RouteStretch(const TOLines& route, double k1, double k2);
 // The stake line (12 m, left side to centre line) at the chainage; a
 // chainage outside the centre line raises TarvolaError.
 TLine StakeLineOnRoute(const TOLines& route, double k, double length = 12);

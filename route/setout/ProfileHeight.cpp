@@ -8,6 +8,7 @@
 #include "plot/PlotLine.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
+#include "records/TarvolaError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,18 @@ TOLines NormaliseProfileRatio(const TOLines& profile)
     TOLines r = ratio > 0 && ratio != 1 ? ScaleOlinesHorizontally(profile, 1 / ratio) : profile;
     SetLineValue(r[1], QStringLiteral("Ratio="), 1);
     return r;
+}
+
+TOLines ProfileGradeLineForHeights(const TOLines& profile)
+{
+    const TOLinesSet parts = SplitOlinesByLineType(profile);
+    TOLines grade = parts.size() > 1 ? parts[1] : TOLines();
+    if (grade.size() < 2)
+        throw TarvolaError(QStringLiteral("纵断面对象中没有设计坡度线！"));
+    const double ratio = Val(grade[1], "Ratio=");
+    if (!(ratio > 0))
+        throw TarvolaError(QStringLiteral("纵断面对象的横向比例\"Ratio=\"无效（不能为0或负数）！"));
+    return 1 / ratio != 1 ? ScaleOlinesHorizontally(grade, 1 / ratio) : grade;
 }
 
 double GetProfileHeightAtChainage(const TOLines& segments, int& status, double chainage)

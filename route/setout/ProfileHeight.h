@@ -19,6 +19,11 @@ TOLinesSet GroupForcedOlinesByLineType(const TOLines& o);
 // The profile copy at true horizontal scale with "Ratio=" 1. A "Ratio=" that
 // is missing, 0 or negative cannot be undone and is taken as 1.
 TOLines NormaliseProfileRatio(const TOLines& profile);
+// The grade line ("LineType=" 1) of a road vertical profile object at true
+// horizontal scale, for heights at chainages. Throws TarvolaError when the
+// object has no grade line or its "Ratio=" is missing, 0 or negative (the
+// scale could not be undone).
+TOLines ProfileGradeLineForHeights(const TOLines& profile);
 // Elevation of grade-line segments at the chainage: "lich1="/"mi1=" of the
 // first line to "lich2="/"mi2=" of the last (0.001 tolerance), fillets at
 // the vertices unless "CalM=" is 1, the height "IntialH0=" at the start.

@@ -6,6 +6,8 @@
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
+#include <Eigen/Core>
+
 #include <cmath>
 #include <numbers>
 
@@ -946,6 +948,83 @@ void Tappf::CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& pa
         for (int i = 1; i <= 6; ++i) {
             allFef[k][i] = isInfluenceLineCalculation ? f[i] : hundredths(f[i]);
             fmDis[k][i] = thousandths(de[i] * 1000);
+        }
+    }
+}
+
+namespace {
+
+// out = A in for m columns stored by rows (row r of in at in + (r - 1) m):
+// each column takes mult2's operations in its order, the loop over the
+// columns vectorises.
+void MultiplyColumns(const TMat6& A, const double* in, double* out, int m)
+{
+    using Row = Eigen::Map<Eigen::ArrayXd>;
+    using ConstRow = Eigen::Map<const Eigen::ArrayXd>;
+    for (int r = 1; r <= 6; ++r) {
+        Row o(out + (size_t)(r - 1) * m, m);
+        o.setZero();
+        for (int c = 1; c <= 6; ++c)
+            o += A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m);
+    }
+}
+
+} // namespace
+
+void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
+                                             std::vector<std::vector<double>>& block, int first, TInfluenceTables& t)
+{
+    const int m = int(block.size());
+    if (m == 0)
+        return;
+    const size_t stride = (size_t)6 * m;
+    // Every element's end displacements at every position, by rows.
+    std::vector<double> des((size_t)(ne + 1) * stride);
+    for (int q = 0; q < m; ++q) {
+        p.swap(block[q]);
+        if (SDBNum > 0)
+            subDeflectionRestore();
+        for (int k = 1; k <= ne; ++k)
+            if (parts[k].active) {
+                const TVec6 de = elementDe(k);
+                for (int a = 1; a <= 6; ++a)
+                    des[k * stride + (size_t)(a - 1) * m + q] = de[a];
+            }
+    }
+    const TDigitRounder hundredths(2), thousandths(3);
+    std::vector<double> armed(stride), byT(stride), byDe(stride);
+    for (int k = 1; k <= ne; ++k) {
+        const TEndForceParts& e = parts[k];
+        if (!e.active) {
+            for (int q = 0; q < m; ++q) {
+                t.f[k][first + q] = allFef[k];
+                t.d[k][first + q] = fmDis[k];
+            }
+            continue;
+        }
+        const double* de = des.data() + k * stride;
+        if (e.arms) {
+            MultiplyColumns(e.G, de, armed.data(), m);
+            de = armed.data();
+        }
+        MultiplyColumns(e.T, de, byT.data(), m);
+        MultiplyColumns(e.K, byT.data(), byDe.data(), m);
+        for (int q = 0; q < m; ++q) {
+            TVec6 f, d;
+            for (int i = 1; i <= 6; ++i) {
+                f[i] = byDe[(size_t)(i - 1) * m + q] + e.fef[i];
+                d[i] = de[(size_t)(i - 1) * m + q];
+            }
+            if (!AllFinite(f) || !AllFinite(d))
+                throw TarvolaError(kSingularSystemText);
+            auto& fo = t.f[k][first + q];
+            auto& dout = t.d[k][first + q];
+            fo[0] = allFef[k][0];
+            dout[0] = fmDis[k][0];
+            for (int i = 1; i <= 6; ++i) {
+                fo[i] = isInfluenceLineCalculation ? f[i] : hundredths(f[i]);
+                dout[i] = thousandths(d[i] * 1000);
+            }
         }
     }
 }

@@ -199,6 +199,11 @@ public:
     };
     std::vector<TEndForceParts> EndForceParts();
     void CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts);
+    // The same for a block of solved load positions (their displacements in
+    // `block`, each swapped through p in turn as one position at a time
+    // would leave them), into t's rows first.. of every element.
+    void CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
+                                          std::vector<std::vector<double>>& block, int first, TInfluenceTables& t);
     void StoreAllEleEndForces();
     void CalculateReactionForce();
     TMat6 GetModifiedElementStiffMatrixByFreedomRelease(int k, int r) const;

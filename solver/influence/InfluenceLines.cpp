@@ -411,10 +411,7 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
         }
         if (ak.SolveFactored(block, fixedDisplacement) != TStiffnessMatrix::Result::Solved)
             throw TarvolaError(kSingularSystemText);
-        for (int i = first; i <= last; ++i) {
-            p.swap(block[i - first]);
-            keep(i);
-        }
+        CalculateBlockEleEndForceNumbers(parts, block, first, t);
     }
     // The keys, result tables and reactions are those of the last position,
     // written as a run storing every position leaves them: the keys of the

@@ -595,6 +595,13 @@ TOLines TBeamZDM::GetConcentratedVerLoadOlinesAccordingXgSecOLinesSet(const TOLi
 
 void SetMonitoringSegmentBuilder(TMonitoringSegmentBuilder builder) { MonitoringBuilder() = std::move(builder); }
 
+TOLines BuildMonitoringSegmentObject(const QList<QStringList>& rows, bool simpleSpans)
+{
+    if (!MonitoringBuilder())
+        throw TarvolaError(QStringLiteral("本程序未安装桥梁施工监控功能，无法转换为桥梁施工监控对象"));
+    return MonitoringBuilder()(rows, simpleSpans);
+}
+
 void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result)
 {
     const QString refusal = QStringLiteral("不符合桥梁施工监控对象规则，转换操作失败");
@@ -621,9 +628,7 @@ void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result)
         rows.append({QString::number(k + 1), QString::asprintf("%.3f", joints[k]), QString::asprintf("%.3f", ys[0]),
                      QString::asprintf("%.3f", ys[0] - ys[1])});
     }
-    if (!MonitoringBuilder())
-        throw TarvolaError(QStringLiteral("本程序未安装桥梁施工监控功能，无法转换为桥梁施工监控对象"));
-    result = MonitoringBuilder()(rows);
+    result = BuildMonitoringSegmentObject(rows, false);
     if (result.size() > 1)
         SetLineValue(result[1], QStringLiteral("LXL="), 1);
 }

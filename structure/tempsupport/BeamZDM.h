@@ -180,8 +180,14 @@ TOLinesSet GetJieDuanZongDuanMianOLinesSet(const TOLines& segLines);
 // "不符合桥梁施工监控对象规则，转换操作失败" for a joint not crossed by exactly two
 // lines, and a message naming the missing tools before they are registered.
 // The result's line 1 carries "LXL=" 1.
-using TMonitoringSegmentBuilder = std::function<TOLines(const QList<QStringList>& rows)>;
+// The builder takes rows of number, chainage, top level and girder height;
+// with simpleSpans the rows pair up into simply supported spans (start and
+// end of each), no chord joining one span to the next.
+using TMonitoringSegmentBuilder = std::function<TOLines(const QList<QStringList>& rows, bool simpleSpans)>;
 void SetMonitoringSegmentBuilder(TMonitoringSegmentBuilder builder);
+// The registered builder's object; TarvolaError naming the missing tools
+// when none is registered.
+TOLines BuildMonitoringSegmentObject(const QList<QStringList>& rows, bool simpleSpans);
 void ForceOlinesToShiGongJianKong(const TOLines& olines, TOLines& result);
 
 // An import placed onto a girder profile object (target): choice 0 makes a

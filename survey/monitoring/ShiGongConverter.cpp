@@ -84,15 +84,30 @@ TOLines BuildMonitoringObject(TMonitoringRecord& record)
         SetLineValue(v, QStringLiteral("GuaLanBx="), basket);
         AppendLineToOlines(o, v);
     };
-    for (qsizetype i = 0; i + 1 < sections.size(); ++i) {
-        TLine top = GetLineFromTwoPoint(P(sections[i]), P(sections[i + 1]));
+    const auto chords = [&](const Section& a, const Section& b) {
+        TLine top = GetLineFromTwoPoint(P(a), P(b));
         SetLineValue(top, QStringLiteral("SG="), 1);
         AppendLineToOlines(o, top);
-        AppendLineToOlines(o, GetLineFromTwoPoint(Q(sections[i]), Q(sections[i + 1])));
-        vertical(sections[i], sections[i + 1].basket);
+        AppendLineToOlines(o, GetLineFromTwoPoint(Q(a), Q(b)));
+    };
+    if (s.JanZhiLiang == 1) {
+        // Simply supported spans: rows 2k − 1 and 2k are the ends of span k.
+        for (qsizetype i = 0; i < sections.size(); i += 2) {
+            if (i + 1 < sections.size()) {
+                chords(sections[i], sections[i + 1]);
+                vertical(sections[i], sections[i].basket);
+                vertical(sections[i + 1], sections[i + 1].basket);
+            } else
+                vertical(sections[i], sections[i].basket);
+        }
+    } else {
+        for (qsizetype i = 0; i + 1 < sections.size(); ++i) {
+            chords(sections[i], sections[i + 1]);
+            vertical(sections[i], sections[i + 1].basket);
+        }
+        if (!sections.isEmpty())
+            vertical(sections.last(), sections.last().basket);
     }
-    if (!sections.isEmpty())
-        vertical(sections.last(), sections.last().basket);
     if (o.size() < 2)
         return o;
     const TLine templ = o[1];
@@ -114,6 +129,8 @@ TOLines BuildMonitoringObject(TMonitoringRecord& record)
     SetFlag(first, "shSEC=", s.ShowSectionNumbers);
     SetLineValue(first, QStringLiteral("IS="), 1);
     SetLineValue(first, QStringLiteral("jdCount="), double(sections.size()));
+    if (s.JanZhiLiang == 1)
+        SetLineValue(first, QStringLiteral("JanZhiLiang="), 1);
     SetLineAngleBracketText(first, s.BridgeName);
     if (o.size() > 2) {
         TLine& second = o[2];
@@ -134,9 +151,10 @@ TOLines BuildMonitoringObject(TMonitoringRecord& record)
     return o;
 }
 
-TOLines CreateZhuLiangJieDuanZdm(TStringGridData& design)
+TOLines CreateZhuLiangJieDuanZdm(TStringGridData& design, bool simpleSpans)
 {
     TMonitoringRecord record;
+    record.Settings.JanZhiLiang = simpleSpans ? 1 : 0;
     record.Tables[0] = design;
     record.Tables[1] = TStringGridData(3, 3);
     record.Tables[2] = TStringGridData(3, 5);
@@ -265,15 +283,7 @@ void SpreadBasketDeformation(TStringGridData& design, double d, double w)
 
 void FillDesignElevations(TStringGridData& design, const TOLines& profile)
 {
-    const TOLinesSet parts = SplitOlinesByLineType(profile);
-    TOLines grade = parts.size() > 1 ? parts[1] : TOLines();
-    if (grade.size() < 2)
-        throw TarvolaError(QStringLiteral("纵断面对象中没有设计坡度线！"));
-    const double ratio = GetLineValue(grade[1], QStringLiteral("Ratio="));
-    if (!(ratio > 0))
-        throw TarvolaError(QStringLiteral("纵断面对象的横向比例\"Ratio=\"无效（不能为0或负数）！"));
-    if (1 / ratio != 1)
-        grade = ScaleOlinesHorizontally(grade, 1 / ratio);
+    const TOLines grade = ProfileGradeLineForHeights(profile);
     // Every stake is checked before a cell is written: a stake off the
     // profile would otherwise get the height 0 as if it were data.
     QList<double> heights;

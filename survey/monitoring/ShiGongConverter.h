@@ -47,8 +47,11 @@ struct TMonitoringRecord
 // 顶标高 - 梁高, the rows are put in ascending stake order (rows of equal
 // stakes keep their order), all in the record's design table too.
 TOLines BuildMonitoringObject(TMonitoringRecord& record);
-// The object with default settings and the design table alone.
-TOLines CreateZhuLiangJieDuanZdm(TStringGridData& design);
+// The object with default settings and the design table alone; with
+// simpleSpans ("JanZhiLiang=" 1) rows 2k − 1 and 2k are the two ends of
+// simply supported span k, each with its own verticals and no chord
+// between spans.
+TOLines CreateZhuLiangJieDuanZdm(TStringGridData& design, bool simpleSpans = false);
 
 // The record of an object. Stakes follow the outline: when the object was
 // moved on the page every stake moves with it (each row keeps its own

@@ -1,7 +1,9 @@
 #include "piers/TieLuPierTypes.h"
 
+#include "piers/QiaoDunLiMian.h"
 #include "piers/TieLuDunMao.h"
 #include "piers/TieLuPierFm.h"
+#include "piers/TieLuQiaoLiangZongHe.h"
 #include "piers/TieLuQuXianFm.h"
 
 #include "forms/MeasuePtFm.h"
@@ -9,6 +11,7 @@
 #include "frames/BoundFrames.h"
 #include "formhost/WindowHost.h"
 #include "objects/GeoPrimitives.h"
+#include "pagestore/PageLineStore.h"
 #include "records/ObjectKinds.h"
 
 namespace {
@@ -32,6 +35,11 @@ void MakeFirstRailwayPierTypes(const TUserDefPoint& p)
     cap.OLines = Placeholder({p.X + 20, p.Y}, kRailwayCapKind);
     cap.FormInitialize();
     cap.Button3Click();
+    // The synthesis of a bridge of these types, its inner joints laid out by "平分中矢法".
+    const auto name = [](const TOLines& o) { return o.size() > 1 ? GetLineAngleBracketText(o[1]) : QString(); };
+    AppendOlinesToMylines(CreateFirstZongHeObject({p.X + 40, p.Y}, name(pier.Olines), name(cap.OLines)));
+    // And a pier elevation database of one pier, whose placing makes pier elevation objects.
+    AppendOlinesToMylines(CreateFirstPierElevationBase({p.X + 60, p.Y}));
 }
 
 void InstallTieLuPierTypes()

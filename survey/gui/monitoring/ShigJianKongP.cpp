@@ -9,7 +9,10 @@
 #include "alignment/RouteProject.h"
 #include "excel/ExcelOutput.h"
 #include "frames/OlinesFrames.h"
+#include "desktop/ExportFiles.h"
+#include "edit/OlinesEdit.h"
 #include "monitoring/DeformationDiagrams.h"
+#include "monitoring/FormworkNotices.h"
 #include "records/GEOUnit.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
@@ -205,6 +208,12 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     n->addWidget(basket);
     StringGrid4 = Grid();
     n->addWidget(StringGrid4);
+    Button15 = new QPushButton(QStringLiteral("当前节段(&Q)"));
+    Button16 = new QPushButton(QStringLiteral("下一节段(&N)"));
+    Button17 = new QPushButton(QStringLiteral("前一节段(&B)"));
+    Button13 = new QPushButton(QStringLiteral("提取预拱度(&X)"));
+    Button14 = new QPushButton(QStringLiteral("立模通知单(&L)"));
+    n->addLayout(ButtonRow({Button15, Button16, Button17, Button13, Button14}));
     auto* button18 = new QPushButton(QStringLiteral("数据保存(&S)"));
     n->addLayout(ButtonRow({button18}));
     PageControl1->addTab(TabNotice, QStringLiteral("立模标高通知单"));
@@ -245,6 +254,11 @@ TShiGongFm::TShiGongFm(QWidget* parent) : QDialog(parent)
     connect(button11, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(stressSave, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(button18, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
+    connect(Button16, &QPushButton::clicked, this, [this] { StepNoticeMarks(true); });
+    connect(Button17, &QPushButton::clicked, this, [this] { StepNoticeMarks(false); });
+    connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+    connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Button20, &QPushButton::clicked, this, [this] { Button20Click(); });
@@ -544,6 +558,8 @@ TMonitoringRecord TShiGongFm::Record() const
     s.BridgeName = Edit6->text();
     s.SmallSide = Edit8->text();
     s.LargeSide = Edit9->text();
+    // Simply supported spans stay spans when the object is built again.
+    s.JanZhiLiang = Olines.size() > 1 ? GetLineValue(Olines[1], QStringLiteral("JanZhiLiang=")) : 0;
     rec.Tables[0] = GridFromTableWidget(*StringGrid1);
     rec.Tables[1] = GridFromTableWidget(*StringGrid2);
     rec.Tables[2] = GridFromTableWidget(*StringGrid3);
@@ -651,6 +667,64 @@ void TShiGongFm::DeleteRow()
     selectedRowNumber = std::min(at, out.RowCount() - 1);
     const QSignalBlocker block(SpinEdit1);
     SpinEdit1->setValue(out.RowCount() - 1);
+}
+
+void TShiGongFm::Button15Click()
+{
+    TStringGridData t = GridFromTableWidget(*StringGrid4);
+    FillNoticeStakes(t, NoticeSectionMarks(GetOlinesSetOfUseTypeInFrame(Olines, kArrowKind), Olines));
+    GridToTableWidget(t, *StringGrid4);
+}
+
+bool TShiGongFm::StepNoticeMarks(bool next)
+{
+    TOLinesSet markObjects;
+    const QList<TLine> marks =
+        NoticeSectionMarks(GetOlinesSetOfUseTypeInFrame(Olines, kArrowKind), Olines, &markObjects);
+    TStringGridData t = GridFromTableWidget(*StringGrid4);
+    QList<TLine> moved;
+    if (!RunFormCommand([&] { moved = ::StepNoticeMarks(marks, Olines, next, t); }))
+        return false;
+    // Only the marks leave the page; other arrows in the frame stay.
+    for (qsizetype i = 1; i < markObjects.size(); ++i)
+        DeleteMylinesOlinesOfLine(markObjects[i][1]);
+    TOLines lines{TLine()};
+    lines.append(moved);
+    AppendOlinesLinesAsOlinesToMylines(lines);
+    GridToTableWidget(t, *StringGrid4);
+    if (IWindowHost* host = ActiveWindowHost())
+        host->RedrawActivePage();
+    return true;
+}
+
+bool TShiGongFm::Button13Click()
+{
+    TStringGridData t = GridFromTableWidget(*StringGrid4);
+    if (!RunFormCommand([&] { FillNoticeCamber(t, GridFromTableWidget(*StringGrid1)); }))
+        return false;
+    GridToTableWidget(t, *StringGrid4);
+    return true;
+}
+
+bool TShiGongFm::Button14Click()
+{
+    if (RadioGroup1[1]->isChecked()) {
+        ShowMessageBox(QStringLiteral("当前对象必须处于不考虑预拱度显示状态"), MB_OK | MB_ICONWARNING,
+                       QStringLiteral(" "));
+        return false;
+    }
+    if (!RunFormCommand([&] {
+            const QList<TNoticeValues> notices =
+                FormworkNoticeValues(GridFromTableWidget(*StringGrid4), Olines,
+                                     {Edit6->text(), Edit8->text(), Edit9->text()}, QDate::currentDate());
+            for (const TNoticeValues& v : notices) {
+                const QString path = NewExportFilePath(QStringLiteral("立模标高通知单"), QStringLiteral("docx"));
+                FormworkNoticeDocument(v).SaveToFile(path);
+                ShowExportedFile(path);
+            }
+        }))
+        return false;
+    return Button4Click();
 }
 
 void InstallShiGongEditor() { RegisterModalFormEditor<TShiGongFm>(QStringLiteral("TShiGongFm")); }

@@ -72,6 +72,11 @@ public:
     QPushButton* Button19 = nullptr;     // 应力应变监测表(&B)
     QPushButton* Button27 = nullptr;     // 应力监测表(&I)
     QPushButton* Button28 = nullptr;     // 应力监测图(&T)
+    QPushButton* Button15 = nullptr;     // 当前节段(&Q)
+    QPushButton* Button16 = nullptr;     // 下一节段(&N)
+    QPushButton* Button17 = nullptr;     // 前一节段(&B)
+    QPushButton* Button13 = nullptr;     // 提取预拱度(&X)
+    QPushButton* Button14 = nullptr;     // 立模通知单(&L)
 
     void FormInitialize();
     // The object the dialog's contents make; Olines stays as it is. Throws
@@ -93,6 +98,15 @@ public:
     // (replacing this girder's earlier stage diagrams); both then save.
     bool Button9Click();
     bool Button10Click();
+
+    // Formwork notices: the stakes of the section marks (arrows in the frame
+    // around the object), the marks stepped one section on (next) or back,
+    // the cambers from the design table, and one .docx notice per pair of
+    // rows (then saves). False (shown) when refused.
+    void Button15Click();
+    bool StepNoticeMarks(bool next);
+    bool Button13Click();
+    bool Button14Click();
 
     // Spreadsheet blocks from the clipboard text (the system clipboard when
     // none is given): the whole table, or at the selected cell.

@@ -13,6 +13,12 @@
 #include "traverse/PinChaFm.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
+#include "monitoring/ShigJianKongP.h"
+#include "piers/TieLuQiaoLiangZongHe.h"
+#include "piers/TieluQiaoLiangZongHeP.h"
+#include "project/ProjectManagerEx.h"
+#include "setout/RailwayProfile.h"
+#include "tables/OlinesTables.h"
 #include "mainwindow/DialogTitleFit.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
@@ -22,6 +28,7 @@
 #include <QDialog>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -379,4 +386,60 @@ TEST_F(CommandFeedback, GirderProfileBecomesTheMonitoringObject)
     EXPECT_NEAR(o[1].Points[0].Y, 1, 1e-9);
     EXPECT_NEAR(o[1].Points[1].Y, 1.5, 1e-9);
     EXPECT_NEAR(o[1].Points[1].X, 10, 1e-9);
+}
+
+// The railway synthesis's elevation sketch reaches the monitoring tools'
+// builder registered at start-up: a monitoring object of simply supported
+// spans on a new page, which the monitoring dialog builds again as spans.
+TEST_F(CommandFeedback, SynthesisElevationSketchIsAMonitoringObjectOfSpans)
+{
+    TTextTable grade{{"", "里程", "高程", "半径"}, {"1", "0", "100", "0"}, {"2", "1000", "110", "0"}};
+    AppendOlinesToMylines(CreateRailwayProfileOlines(grade, {{"", "断链前里程", "断链长度"}}).Profile);
+    AppendOlinesToMylines(CreateFirstZongHeObject({0, -50}, QStringLiteral("DT-1"), QStringLiteral("DM-1")));
+    TProjectManager& pm = ProjectManager();
+    const int pages = pm.PageCount();
+    const TSurveyFormRunner outer = SetSurveyFormRunner([&](QDialog& d) {
+        if (auto* fm = dynamic_cast<TTieLuQiaoLiangZongHeFm*>(&d)) {
+            EXPECT_TRUE(fm->Button5Click());
+            return fm->result();
+        }
+        if (auto* fm = dynamic_cast<TShiGongFm*>(&d)) {
+            EXPECT_EQ(fm->SpinEdit1->value(), 8);
+            EXPECT_TRUE(fm->Button4Click());
+            return fm->result();
+        }
+        return int(QDialog::Rejected);
+    });
+    const TOLinesSet page = GetMylinesOlinesSetOfUseType(kRailwayZongHeKind);
+    ASSERT_EQ(page.size(), 2);
+    TOLines o = page[1];
+    ActiveOlinesForm(o);
+    ASSERT_EQ(pm.PageCount(), pages + 1) << Messages().lastText().toStdString();
+    const TOLinesSet sketchPage = pm.GetPageData(pages + 1);
+    ASSERT_EQ(sketchPage.size(), 2);
+    TOLines sketch = sketchPage[1];
+    EXPECT_EQ(sketch[1].LineGroupUseType, kConstructionMonitorKind);
+    EXPECT_EQ(GetLineValue(sketch[1], QStringLiteral("JanZhiLiang=")), 1);
+    const auto chords = [](TOLines s) {
+        DeleteOlinesHiddenLines(s);
+        int n = 0;
+        for (qsizetype i = 1; i < s.size(); ++i)
+            n += GetLineValue(s[i], QStringLiteral("SG=")) == 1;
+        return n;
+    };
+    EXPECT_EQ(chords(sketch), 4); // four spans, no top chord across a joint
+    // The first span starts at the first joint's beam end on the profile.
+    EXPECT_NEAR(sketch[1].ExtractPoint(0).X, 0.05, 1e-9);
+    EXPECT_NEAR(sketch[1].ExtractPoint(0).Y, 100.0005, 1e-4);
+
+    // Opened and built again by the monitoring dialog: still four spans.
+    AppendOlinesToMylines(sketch);
+    const TOLinesSet monitors = GetMylinesOlinesSetOfUseType(kConstructionMonitorKind);
+    ASSERT_EQ(monitors.size(), 2);
+    TOLines m = monitors[1];
+    ActiveOlinesForm(m);
+    SetSurveyFormRunner(outer);
+    const TOLinesSet rebuilt = GetMylinesOlinesSetOfUseType(kConstructionMonitorKind);
+    ASSERT_EQ(rebuilt.size(), 2);
+    EXPECT_EQ(chords(rebuilt[1]), 4);
 }

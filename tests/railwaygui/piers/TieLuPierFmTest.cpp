@@ -10,10 +10,16 @@
 #include "forms/MeasuePtFm.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
+#include "piers/QiaoDunLiMian.h"
+#include "piers/QiaoDunLiMianP.h"
 #include "piers/TieLuDunMao.h"
+#include "piers/qiaoDunLiMianShjuKuP.h"
 #include "piers/TieLuPierFm.h"
 #include "piers/TieLuPierPlan.h"
+#include "piers/TieLuPierTypes.h"
+#include "piers/TieLuQiaoLiangZongHe.h"
 #include "piers/TieLuQuXianFm.h"
+#include "piers/TieluQiaoLiangZongHeP.h"
 
 #include "GeometryInstall.h"
 #include "alignment/RouteProject.h"
@@ -470,4 +476,130 @@ TEST_F(TieLuPierForms, MeasuredPointFormMakesTheFirstTypes)
     TOLines cap = PageObjectOfKind(kRailwayCapKind);
     EXPECT_EQ(GetLineAngleBracketText(cap[1]), QStringLiteral("DM-1"));
     EXPECT_EQ(GetLineValue(cap[1], QStringLiteral("TYP=")), 0);
+    EXPECT_EQ(CountOfKind(kRailwayZongHeKind), 1);
+    EXPECT_EQ(CountOfKind(kPierElevationBaseKind), 1);
+}
+
+// The pier elevation database places its rows as elevation objects on a new
+// page and saves; an elevation object places its copies at its piers.
+TEST_F(TieLuPierForms, PierElevationDatabaseAndObjectPlaceOnNewPages)
+{
+    AppendOlinesToMylines(CreateFirstPierElevationBase({0, 0}));
+    const int pages = pm.PageCount();
+    Open(kPierElevationBaseKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TQiaoDunLimianShujKuFm&>(d);
+        EXPECT_EQ(fm.windowTitle(), QStringLiteral("桥墩立面数据库"));
+        EXPECT_EQ(fm.StringGrid1->columnCount(), 25);
+        fm.SpinEdit1->setValue(2);
+        for (int c = 0; c < 25; ++c)
+            fm.StringGrid1->setItem(1, c, new QTableWidgetItem(fm.StringGrid1->item(0, c)->text()));
+        fm.StringGrid1->setItem(1, 1, new QTableWidgetItem(QStringLiteral("132.6")));
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    });
+    ASSERT_EQ(pm.PageCount(), pages + 1) << Messages();
+    const TOLinesSet placed = pm.GetPageData(pages + 1);
+    EXPECT_EQ(KindOnPage(placed, kPierElevationKind), 2);
+    const QImage img = Render(placed, QStringLiteral("review_pier_elevations.png"));
+    EXPECT_GT(Coloured(img, qRgb(0, 128, 0)), 200);
+    // The database kept its two rows.
+    TStringGridData g = PierElevationBaseGrid(1);
+    LoadStringGridFromOlines(PageObjectOfKind(kPierElevationBaseKind), g, 1);
+    EXPECT_EQ(g.RowCount(), 3);
+
+    AppendOlinesToMylines(placed[1]);
+    Open(kPierElevationKind, [](QDialog& d) {
+        auto& fm = dynamic_cast<TQiaoDunLiMianFm&>(d);
+        EXPECT_FALSE(fm.Button5Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("需要绘制矩形对象框选指示线及桥墩高程数据库对象，操作失败"));
+        Fill(fm.StringGrid1, {{"200", "0.5", "60", "P9"}});
+        fm.CheckBox1->setChecked(true);
+        EXPECT_TRUE(fm.Button4Click());
+        return fm.result();
+    });
+    const TOLinesSet copies = pm.GetPageData(pages + 2);
+    ASSERT_EQ(KindOnPage(copies, kPierElevationKind), 1);
+    EXPECT_EQ(GetLineValue(copies[1][1], QStringLiteral("SHAXIS=")), 1);
+    EXPECT_NEAR(TOlinesHelper::GetLimit(copies[1]).Top, 60, 1e-9);
+}
+
+// The synthesis object made with the first types lays out its bridge of
+// five joints from the dispatcher's dialog: three piers, three caps, the
+// bearing table, refusals that keep the dialog open, saving that keeps one
+// copy of each table.
+TEST_F(TieLuPierForms, SynthesisOfTheFirstTypesLaysOutTheWholeBridge)
+{
+    PutCircularRoute();
+    MakeFirstRailwayPierTypes({1000, 0});
+    const int pages = pm.PageCount();
+    const auto run = [&](const std::function<bool(TTieLuQiaoLiangZongHeFm&)>& click) {
+        bool done = false;
+        Open(kRailwayZongHeKind, [&](QDialog& d) {
+            auto& fm = dynamic_cast<TTieLuQiaoLiangZongHeFm&>(d);
+            EXPECT_EQ(fm.windowTitle(), QStringLiteral("铁路简支梁桥平分中矢法总体布置与坐标计算对象"));
+            EXPECT_EQ(fm.SpinEdit1->value(), 5);
+            done = click(fm);
+            return fm.result();
+        });
+        return done;
+    };
+    ASSERT_TRUE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button7Click(0); })) << Messages();
+    ASSERT_EQ(pm.PageCount(), pages + 1);
+    const TOLinesSet piers = pm.GetPageData(pages + 1);
+    EXPECT_EQ(KindOnPage(piers, kPlacedRailwayPierKind), 3);
+    EXPECT_EQ(KindOnPage(piers, kRouteCentreLineKind), 1);
+    const QImage img = Render(piers, QStringLiteral("review_railway_synthesis_piers.png"));
+    EXPECT_GT(Coloured(img, qRgb(0, 0, 255)), 200);
+
+    ASSERT_TRUE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button3Click(0); })) << Messages();
+    const TOLinesSet caps = pm.GetPageData(pages + 2);
+    EXPECT_EQ(KindOnPage(caps, kRailwayPierDisplayKind), 3);
+    Render(caps, QStringLiteral("review_railway_synthesis_caps.png"));
+
+    ASSERT_TRUE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button10Click(100); })) << Messages();
+    ASSERT_EQ(opened.size(), 1);
+    const TWorkSheet sheet = ReadWorkbookFile(OutputWorkbookPath()).Sheets.value(0);
+    EXPECT_EQ(sheet.RowCount(), 1 + 3 * 11);
+
+    // No profile: the sketch is refused and the dialog stays open.
+    EXPECT_FALSE(run([](TTieLuQiaoLiangZongHeFm& fm) { return fm.Button5Click(); }));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("没有纵断面对象,或者有多个纵断面对象而没有用矩形对象框选 "));
+
+    // A row naming no type stops the run with its message.
+    EXPECT_FALSE(run([](TTieLuQiaoLiangZongHeFm& fm) {
+        fm.StringGrid1->setItem(2, 2, new QTableWidgetItem(QStringLiteral("QD-9")));
+        return fm.Button7Click(0);
+    }));
+    EXPECT_EQ(MessageRecorder::current()->lastText(),
+              QStringLiteral("第3号桥墩没有定义匹配的桥墩平面对象，请定义后再操作"));
+    EXPECT_EQ(pm.PageCount(), pages + 2);
+
+    // Saved twice: one object, one copy of each table, the edit kept.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(run([](TTieLuQiaoLiangZongHeFm& fm) {
+            fm.StringGrid1->setItem(0, 0, new QTableWidgetItem(QStringLiteral("台A")));
+            return fm.Button18Click();
+        }));
+    ASSERT_EQ(CountOfKind(kRailwayZongHeKind), 1);
+    TOLines o = PageObjectOfKind(kRailwayZongHeKind);
+    TStringGridData g = ZongHeJointGrid(1);
+    LoadStringGridFromOlines(o, g, 1);
+    EXPECT_EQ(g.RowCount(), 6);
+    EXPECT_EQ(g.Cells(1, 1), QStringLiteral("台A"));
+    int cells = 0;
+    for (qsizetype i = 1; i < o.size(); ++i)
+        cells += o[i].lsDeleted && (o[i].tagD == 1 || o[i].tagD == 2);
+    EXPECT_EQ(cells, 5 * 14 + 8 * 2);
+
+    // "平分中矢布置" opens its dialog, which has no action.
+    AppendOlinesToMylines(Rect(0, -100, kPingFenZhongShiKind));
+    bool shown = false;
+    Open(kPingFenZhongShiKind, [&](QDialog& d) {
+        shown = dynamic_cast<TTLPFZSFrm*>(&d) != nullptr;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("铁路桥梁平分中矢计算"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(shown);
 }

@@ -38,6 +38,18 @@ void Deck(Model& m, double length, int n, std::initializer_list<double> supports
     m.s.supOlines = m.sup;
 }
 
+// One solution of the frame with the unit load of the influence lines at
+// the joint.
+void SolveWithTheLoadAt(Model& m, int joint)
+{
+    m.s.InitiallizeAppfData();
+    m.s.GangduProcessing();
+    m.s.npj = 1;
+    m.s.jpj = {0, joint};
+    m.s.df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
+    m.s.StructureInflunceLineCalculation();
+}
+
 } // namespace
 
 TEST(InfluenceLines, TwoSpanBeamMatchesMuellerBreslau)
@@ -161,12 +173,7 @@ TEST(InfluenceLines, OneFactorisationGivesTheOrdinatesOfASolutionPerPosition)
     for (int i = 1; i < joints.size(); ++i) {
         Model one;
         build(one);
-        one.s.InitiallizeAppfData();
-        one.s.GangduProcessing();
-        one.s.npj = 1;
-        one.s.jpj = {0, joints[i]};
-        one.s.df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
-        one.s.StructureInflunceLineCalculation();
+        SolveWithTheLoadAt(one, joints[i]);
         for (int e = 1; e <= 6; ++e)
             for (int c = 1; c <= 6; ++c) {
                 EXPECT_EQ(std::bit_cast<uint64_t>(t.f[e][i][c]), std::bit_cast<uint64_t>(one.s.allFef[e][c]))
@@ -177,6 +184,44 @@ TEST(InfluenceLines, OneFactorisationGivesTheOrdinatesOfASolutionPerPosition)
     }
     EXPECT_NE(t.f[5][3][1], 0);
     EXPECT_NE(t.f[6][2][1], 0);
+}
+
+TEST(InfluenceLines, BlocksOfPositionsGiveTheBitsOfOneSolutionEach)
+{
+    // Positions past the first are taken in blocks of 64, their end forces
+    // element by element over the block: a deck of 70 elements (two blocks)
+    // with rigid arms on one element and a released end on another, against
+    // a solution of the frame per position.
+    const auto build = [](Model& m) {
+        Deck(m, 70, 70, {0, 30, 70});
+        SetLineValue(m.ele[3], QStringLiteral("GB1="), 1);
+        SetLineValue(m.ele[3], QStringLiteral("gP1="), 2);
+        SetLineValue(m.ele[3], QStringLiteral("gP2="), 0.4);
+        SetLineValue(m.ele[3], QStringLiteral("GB2="), 1);
+        SetLineValue(m.ele[3], QStringLiteral("gP3="), 3);
+        SetLineValue(m.ele[3], QStringLiteral("gP4="), 0.4);
+        SetLineValue(m.ele[50], QStringLiteral("!="), 3);
+        m.s.eleOlines = m.ele;
+    };
+    Model all;
+    build(all);
+    all.s.isInfluenceLineCalculation = true;
+    const QList<int> joints = GetDeckLoadedJoints(all.ele);
+    const TInfluenceTables t = all.s.GetInfluenceOrdinates(joints);
+    const int ne = int(all.ele.size()) - 1;
+    for (int i = 1; i < joints.size(); ++i) {
+        Model one;
+        build(one);
+        one.s.isInfluenceLineCalculation = true;
+        SolveWithTheLoadAt(one, joints[i]);
+        for (int e = 1; e <= ne; ++e)
+            for (int c = 1; c <= 6; ++c) {
+                ASSERT_EQ(std::bit_cast<uint64_t>(t.f[e][i][c]), std::bit_cast<uint64_t>(one.s.allFef[e][c]))
+                    << i << ' ' << e << ' ' << c;
+                ASSERT_EQ(std::bit_cast<uint64_t>(t.d[e][i][c]), std::bit_cast<uint64_t>(one.s.fmDis[e][c]))
+                    << i << ' ' << e << ' ' << c;
+            }
+    }
 }
 
 TEST(HighwayLiveLoad, LaneLoadValues)

@@ -212,13 +212,16 @@ TEST(BeamZDM, MonitoringTableGoesToTheRegisteredBuilder)
     EXPECT_EQ(Message([&] { ForceOlinesToShiGongJianKong(drawn, result); }),
               QStringLiteral("本程序未安装桥梁施工监控功能，无法转换为桥梁施工监控对象"));
     QList<QStringList> seen;
-    SetMonitoringSegmentBuilder([&](const QList<QStringList>& rows) {
+    bool spans = true;
+    SetMonitoringSegmentBuilder([&](const QList<QStringList>& rows, bool simpleSpans) {
         seen = rows;
+        spans = simpleSpans;
         return TOLines{TLine(), L(0, 0, 1, 0)};
     });
     ForceOlinesToShiGongJianKong(drawn, result);
     const QList<QStringList> expected{{"1", "0.000", "1.000", "2.000"}, {"2", "10.000", "1.500", "2.500"}};
     EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(spans);
     EXPECT_EQ(GetLineValue(result[1], QStringLiteral("LXL=")), 1);
     const TOLines three{TLine(), L(0, 5, 0, -5), L(10, 5, 10, -5), L(0, 1, 10, 1), L(0, 0, 10, 0), L(0, -1, 10, -1)};
     EXPECT_EQ(Message([&] { ForceOlinesToShiGongJianKong(three, result); }),

@@ -127,6 +127,26 @@ TEST(MonitoringObject, ConvertedOutlineGivesTheDesignTable)
     EXPECT_EQ(rec.Tables[0].Cells(3, 2), QStringLiteral("4.2"));
 }
 
+TEST(MonitoringObject, SimplySupportedSpansHaveNoChordAcrossTheJoints)
+{
+    TStringGridData d =
+        Design({{"0.6", "100", "2.8"}, {"32.5", "100.3", "2.8"}, {"32.7", "100.3", "3.2"}, {"64.6", "100.6", "3.2"}});
+    const TOLines o = CreateZhuLiangJieDuanZdm(d, true);
+    EXPECT_EQ(V(o[1], "JanZhiLiang="), 1);
+    const TOLines lines = Outline(o);
+    ASSERT_EQ(lines.size(), 9);
+    // Per span: top, bottom, start vertical, end vertical.
+    const int vertical[8] = {0, 0, 1, 1, 0, 0, 1, 1};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(V(lines[i + 1], "VERL="), vertical[i]) << i;
+    EXPECT_EQ(lines[2].ExtractPoint(1).X, 32.5);
+    EXPECT_EQ(lines[5].ExtractPoint(0).X, 32.7);
+    EXPECT_EQ(lines[6].ExtractPoint(0).Y, 100.3 - 3.2);
+    const TMonitoringRecord back = LoadMonitoringObject(o, kCols);
+    EXPECT_EQ(back.Settings.JanZhiLiang, 1);
+    EXPECT_EQ(back.Tables[0].Cells(1, 3), QStringLiteral("32.7"));
+}
+
 TEST(MonitoringObject, BasketDeformationByWeightOrDepth)
 {
     TStringGridData d = Design({{"0", "100", "3.0"}, {"5", "100", "4.5"}, {"10", "100", "6.0"}, {"15", "100", "6.0"}});

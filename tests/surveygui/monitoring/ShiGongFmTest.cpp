@@ -18,6 +18,8 @@
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
 #include "excel/ExcelOutput.h"
+#include "frames/BoundFrames.h"
+#include "kernel/LineConstruct.h"
 #include "forms/GridWidgetAdapter.h"
 #include "kinds/ObjectDispatcher.h"
 #include "objects/GeoPrimitives.h"
@@ -29,9 +31,11 @@
 #include "records/PropertyText.h"
 #include "tables/OlinesTables.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -303,4 +307,87 @@ TEST_F(MonitoringDialog, StageDiagramsReplaceOnlyThisGirdersOwn)
         for (int x = 0; x < image.width(); ++x)
             inked += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
     EXPECT_GT(inked, 500);
+}
+
+// Formwork notices from the notice tab: the marks' stakes, the marks stepped
+// outwards (other arrows stay on the page), cambers from the design table,
+// the refusal in the camber display mode, and notices that leave the design
+// camber as it was, run after run.
+TEST_F(MonitoringDialog, FormworkNoticesFromTheMarkedSections)
+{
+    TMonitoringRecord rec;
+    rec.Tables[0] = MonitoringDesignGrid(7);
+    for (int r = 1; r <= 7; ++r) {
+        rec.Tables[0].SetCells(1, r, QString::number(10 * (r - 1)));
+        rec.Tables[0].SetCells(2, r, QStringLiteral("100"));
+        rec.Tables[0].SetCells(3, r, QStringLiteral("3"));
+        rec.Tables[0].SetCells(6, r, QStringLiteral("12"));
+        rec.Tables[0].SetCells(7, r, QStringLiteral("0"));
+    }
+    rec.Tables[1] = TStringGridData(5, 3);
+    rec.Tables[2] = TStringGridData(3, 5);
+    rec.Tables[3] = TStringGridData(5, 3);
+    AppendOlinesToMylines(BuildMonitoringObject(rec));
+    TOLines frame = CreateRectOlines({-10, 80}, 80, 40);
+    SetOlinesUseTypeExceptTextAndArrow(kRectangleKind, frame);
+    AppendOlinesToMylines(frame);
+    const auto arrow = [](double x, double y) {
+        TLine l = GetLineFromTwoPoint({x, y - 2}, {x, y});
+        l.LineGroupUseType = kArrowKind;
+        AppendOlinesToMylines({TLine(), l});
+    };
+    arrow(20, 97);
+    arrow(40, 97);
+    arrow(25, 90); // the user's own arrow, no mark
+    const auto camberOf = [&] {
+        TStringGridData d = MonitoringDesignGrid(1);
+        LoadStringGridFromOlines(Objects()[1], d, 1);
+        return d.Cells(6, 3);
+    };
+
+    drive = [&](TShiGongFm& fm) {
+        fm.Button15->click();
+        EXPECT_EQ(Cell(fm.StringGrid4, 1, 0), QStringLiteral("40"));
+        fm.StringGrid4->setItem(0, 2, new QTableWidgetItem(QStringLiteral("3")));
+        fm.StringGrid4->setItem(1, 2, new QTableWidgetItem(QStringLiteral("3")));
+        fm.StringGrid4->setItem(0, 3, new QTableWidgetItem(QStringLiteral("P2")));
+        EXPECT_TRUE(fm.StepNoticeMarks(true));
+        EXPECT_EQ(Cell(fm.StringGrid4, 0, 0), QStringLiteral("10"));
+        EXPECT_EQ(Cell(fm.StringGrid4, 1, 0), QStringLiteral("50"));
+        EXPECT_EQ(Cell(fm.StringGrid4, 1, 2), QStringLiteral("4"));
+        EXPECT_TRUE(fm.Button13Click());
+        EXPECT_EQ(Cell(fm.StringGrid4, 0, 1), QStringLiteral("12"));
+        fm.RadioGroup1[1]->setChecked(true);
+        EXPECT_FALSE(fm.Button14Click());
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("当前对象必须处于不考虑预拱度显示状态"));
+        fm.RadioGroup1[0]->setChecked(true);
+        EXPECT_TRUE(fm.Button14Click());
+        return fm.result();
+    };
+    OpenOnly();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral(".docx")));
+    QFile f(opened[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(ReadZipPart(f.readAll(), QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("100.012"))) << "top control elevation";
+    EXPECT_TRUE(xml.contains(QStringLiteral("P2")));
+    // Marks at 10 and 50; the user's arrow stayed.
+    const TOLinesSet arrows = GetMylinesOlinesSetOfUseType(kArrowKind);
+    QList<double> xs;
+    for (qsizetype i = 1; i < arrows.size(); ++i)
+        xs << GetLineStartPoint(arrows[i][1]).X;
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (QList<double>{10, 25, 50}));
+    EXPECT_EQ(camberOf(), QStringLiteral("12"));
+
+    // A second run writes its notice and still leaves the design camber.
+    drive = [&](TShiGongFm& fm) {
+        EXPECT_TRUE(fm.Button13Click());
+        EXPECT_TRUE(fm.Button14Click());
+        return fm.result();
+    };
+    OpenOnly();
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(camberOf(), QStringLiteral("12"));
 }
