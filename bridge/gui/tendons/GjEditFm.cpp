@@ -24,6 +24,7 @@
 #include "records/TarvolaError.h"
 #include "sections/GjData.h"
 #include "sections/GjDots.h"
+#include "tendons/GjBendBars.h"
 #include "tendons/GjDotBars.h"
 #include "tendons/GjEditBars.h"
 
@@ -378,6 +379,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Edit20 = Edit(pic, QStringLiteral("0"));
         Edit20->setGeometry(150, 150, 56, 22);
         Button13 = Button(w, QStringLiteral("创建(&J)"), buttons(v));
+        connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
     }
     // 折线钢筋
     {
@@ -405,6 +407,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Edit47 = Edit(pic, QStringLiteral("0"));
         Edit47->setGeometry(150, 150, 56, 22);
         Button17 = Button(w, QStringLiteral("创建(&J)"), buttons(v));
+        connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
     }
     // 钢筋弯接
     {
@@ -416,6 +419,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Edit24 = Edit(pic, QStringLiteral("0"));
         Edit24->setGeometry(150, 150, 56, 22);
         Button14 = Button(w, QStringLiteral("连接(&L)"), buttons(v));
+        connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
     }
     // 弯钩制作
     {
@@ -864,6 +868,44 @@ void TGjEditFm::Button9Click()
         }))
         return;
     Finish(false);
+}
+
+// ---- bars between two bars ---------------------------------------------------------------------
+
+void TGjEditFm::PlaceBendResult(const std::function<TGjBendResult()>& build)
+{
+    TGjBendResult r;
+    if (!RunFormStep([&] { r = build(); }))
+        return;
+    for (qsizetype i = 1; i < r.replaced.size(); ++i)
+        if (r.replaced[i].size() > 1)
+            DeleteMylinesOlinesOfLine(r.replaced[i][1]);
+    AppendOlinesToMylines(r.bar);
+    Finish(false);
+}
+
+void TGjEditFm::Button13Click()
+{
+    PlaceBendResult(
+        [this] { return CreateBentUpGjOlines(directionOlines, Number(Edit20), Number(Edit3), Number(Edit11)); });
+}
+
+void TGjEditFm::Button17Click()
+{
+    PlaceBendResult([this] {
+        TWeldedGjInput in;
+        in.h = Number(Edit47);
+        in.angle = Number(Edit18);
+        in.weld = Number(Edit13);
+        in.d = DiameterComboValue(ComboBox13);
+        in.name = Edit22->text();
+        return CreateWeldedDiagonalGjOlines(directionOlines, in);
+    });
+}
+
+void TGjEditFm::Button14Click()
+{
+    PlaceBendResult([this] { return CreateBendJointGjOlines(directionOlines, Number(Edit24), Number(Edit26)); });
 }
 
 // ---- dot bars and dot-bar labels ---------------------------------------------------------------

@@ -9,6 +9,9 @@
 
 #include <QDialog>
 
+#include <functional>
+
+struct TGjBendResult;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -197,6 +200,11 @@ public:
     void Button18Click();
     void Button39Click();
     void Button11Click();
+    // Between the bars A and B of the guide polyline: A bent up into B, a
+    // welded diagonal bar, A and B joined by an inclined piece.
+    void Button13Click();
+    void Button17Click();
+    void Button14Click();
     // The picked bar line set to the length of "指定钢筋长度".
     void Button9Click();
     // Dot bars: in a corner, beside a bar (one, over a range, over the whole
@@ -222,6 +230,7 @@ private:
     // The page's explanatory picture, with the edits placed on it.
     QLabel* Picture(QWidget* page, const QString& file);
     void Finish(bool resetModes);
+    void PlaceBendResult(const std::function<TGjBendResult()>& build);
 };
 
 // Selects the diameter (m) in a diameter box; a diameter not in the list is

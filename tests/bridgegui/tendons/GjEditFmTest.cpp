@@ -420,3 +420,126 @@ TEST_F(GjEditFm, DotsBesideABarOneOrAlongTheWholeLine)
         EXPECT_EQ(GetLineAngleBracketText(dot), QStringLiteral("N1"));
     }
 }
+
+namespace {
+
+// Bars A (Y 0) and B (Y 100) from X 0 to 400, and the guide's points: V2
+// above A at X 200, V3 below B, V4 further along B, V5 near A at X 150.
+struct BendPage
+{
+    int groups = 0;
+    TOLines a, b;
+};
+
+BendPage TwoBars()
+{
+    BendPage p;
+    p.a = Bar(GetLineFromTwoPoint({0, 0}, {400, 0}));
+    p.b = Bar(GetLineFromTwoPoint({0, 100}, {400, 100}), 0.028);
+    TGjData named = GetGjDataOfOlines(p.b);
+    named.numbering = QStringLiteral("N2");
+    SetGjDataOfOlines(p.b, named);
+    AppendOlinesToMylines(p.a);
+    AppendOlinesToMylines(p.b);
+    p.groups = GetMylinesGroupCount();
+    return p;
+}
+
+TPointsSet Vertices(const TOLines& bar)
+{
+    TPointsSet v{GetLineStartPoint(bar[1])};
+    for (qsizetype i = 1; i < bar.size(); ++i)
+        v.append(GetLineEndPoint(bar[i]));
+    return v;
+}
+
+void ExpectPoints(const TPointsSet& got, const TPointsSet& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].X, want[i].X, 1e-6) << i;
+        EXPECT_NEAR(got[i].Y, want[i].Y, 1e-6) << i;
+    }
+}
+
+} // namespace
+
+TEST_F(GjEditFm, BendUpFromItsPageMeetsBarBFace)
+{
+    const BendPage page = TwoBars();
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(fm.ActivePageTitle(), QStringLiteral("钢筋弯起"));
+        // The defaults put the bend point below V2's foot.
+        EXPECT_EQ(fm.Edit20->text(), QStringLiteral("50"));
+        EXPECT_EQ(fm.Edit3->text(), QStringLiteral("45"));
+        // A leg parallel to bar B never meets it.
+        fm.Edit3->setText(QStringLiteral("0"));
+        fm.Button13->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("钢筋起弯后与第二钢筋对象没有交点，起弯点位置不合适，操作失败"));
+        EXPECT_EQ(fm.result(), 0);
+        EXPECT_EQ(GetMylinesGroupCount(), page.groups);
+        fm.Edit3->setText(QStringLiteral("45"));
+        fm.Edit11->setText(QStringLiteral("0.3"));
+        fm.Button13->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {{100, 10}, {200, 10}, {290, 90}, {350, 90}, {150, 1}});
+    ASSERT_EQ(GetMylinesGroupCount(), page.groups); // A replaced
+    const TOLines bar = GetLastOlinesOfMylines();
+    // The leg stops where it meets B's face: half of each outer diameter below B.
+    const double k = (0.0251 + 0.0316) / 2;
+    ExpectPoints(Vertices(bar), {{0, 0}, {200, 0}, {300 - k, 100 - k}, {300 - k + 0.3, 100 - k}});
+    const TGjData data = GetGjDataOfOlines(bar);
+    EXPECT_NEAR(data.gjD, 0.022, 1e-12);
+    EXPECT_EQ(data.numbering, QStringLiteral("N1"));
+    EXPECT_EQ(bar[1].LineGroupUseType, kTendonKind);
+
+    // A bend point more than 2.1 from bar A is refused.
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        fm.Button13->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("钢筋起弯点不在钢筋对象上"));
+        EXPECT_EQ(fm.result(), 0);
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {{150, 110}, {250, 110}, {290, 190}, {350, 190}, {150, 103}});
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+}
+
+TEST_F(GjEditFm, WeldedDiagonalAndBendJointFromTheirPages)
+{
+    const BendPage page = TwoBars();
+    const TPointsSet guide{{100, 10}, {200, 10}, {290, 90}, {350, 90}, {150, 1}};
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("加焊斜筋"));
+        EXPECT_EQ(fm.Edit47->text(), QStringLiteral("50"));
+        EXPECT_EQ(fm.Edit18->text(), QStringLiteral("45"));
+        fm.Edit22->setText(QStringLiteral("N5"));
+        fm.Button17->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {guide[0], guide[1], guide[2], guide[3], guide[4]});
+    // A new bar of its own diameter and name between the faces; A and B stay.
+    ASSERT_EQ(GetMylinesGroupCount(), page.groups + 1);
+    const TOLines welded = GetLastOlinesOfMylines();
+    const double w = 0.15, faceA = (0.0251 + 0.0284) / 2, faceB = (0.0316 + 0.0284) / 2;
+    const double yB = 100 - faceB, xB = 200 + (yB - faceA);
+    ExpectPoints(Vertices(welded), {{200 - w, faceA}, {200, faceA}, {xB, yB}, {xB + w, yB}});
+    EXPECT_NEAR(GetGjDataOfOlines(welded).gjD, 0.025, 1e-12);
+    EXPECT_EQ(GetGjDataOfOlines(welded).numbering, QStringLiteral("N5"));
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kTendonKind).size() - 1, 3);
+
+    // The bend joint replaces A and B by one bar through the inclined piece.
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("钢筋弯接"));
+        EXPECT_EQ(fm.Edit24->text(), QStringLiteral("50"));
+        fm.Button14->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {{100, -10}, {200, -10}, {290, 110}, {350, 110}, {150, 1}});
+    ASSERT_EQ(GetMylinesGroupCount(), page.groups);
+    const TOLines joined = GetLastOlinesOfMylines();
+    ExpectPoints(Vertices(joined), {{0, 0}, {200, 0}, {300, 100}, {400, 100}});
+    EXPECT_NEAR(GetGjDataOfOlines(joined).gjD, 0.022, 1e-12);
+}
