@@ -143,7 +143,9 @@ TOLines Lines(std::initializer_list<TLine> lines)
     return o;
 }
 
-TOLinesSet Replaced(std::initializer_list<TOLines> objects)
+} // namespace
+
+TOLinesSet MakeOlinesSet(std::initializer_list<TOLines> objects)
 {
     TOLinesSet s{TOLines()};
     for (const TOLines& o : objects)
@@ -151,9 +153,7 @@ TOLinesSet Replaced(std::initializer_list<TOLines> objects)
     return s;
 }
 
-} // namespace
-
-TGjBendResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle, double tail)
+TGjEditResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle, double tail)
 {
     const TGuide g = ReadGuide(guide, u"钢筋弯起需要绘制4指引线，操作失败");
     TPicked A, B;
@@ -213,10 +213,10 @@ TGjBendResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle,
         bar = GetReversedOlines(bar);
     InitializeOlinesProperty(bar);
     SetGjDataOfOlines(bar, GetGjDataOfOlines(A.picked));
-    return {bar, Replaced({A.picked})};
+    return {MakeOlinesSet({bar}), MakeOlinesSet({A.picked})};
 }
 
-TGjBendResult CreateWeldedDiagonalGjOlines(const TOLines& guide, const TWeldedGjInput& in)
+TGjEditResult CreateWeldedDiagonalGjOlines(const TOLines& guide, const TWeldedGjInput& in)
 {
     const TGuide g = ReadGuide(guide, u"钢筋弯起需要绘制4指引线，操作失败");
     TOLines A, B;
@@ -261,10 +261,10 @@ TGjBendResult CreateWeldedDiagonalGjOlines(const TOLines& guide, const TWeldedGj
     TOLines bar = Chain(parts);
     InitializeOlinesProperty(bar);
     SetGjDataOfOlines(bar, data);
-    return {bar, TOLinesSet{TOLines()}};
+    return {MakeOlinesSet({bar}), MakeOlinesSet({})};
 }
 
-TGjBendResult CreateBendJointGjOlines(const TOLines& guide, double h, double angle)
+TGjEditResult CreateBendJointGjOlines(const TOLines& guide, double h, double angle)
 {
     const TGuide g = ReadGuide(guide, u"钢筋弯接需要绘制4指引线，操作失败");
     TOLines A, B;
@@ -295,5 +295,5 @@ TGjBendResult CreateBendJointGjOlines(const TOLines& guide, double h, double ang
     InitializeOlinesProperty(bar);
     bar = Chain(bar);
     SetGjDataOfOlines(bar, GetGjDataOfOlines(A));
-    return {bar, Replaced({A, B})};
+    return {MakeOlinesSet({bar}), MakeOlinesSet({A, B})};
 }

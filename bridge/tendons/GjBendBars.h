@@ -9,16 +9,19 @@
 
 #include <QString>
 
-struct TGjBendResult
+// What a rebar command puts on the page: the objects added and those they
+// replace, each set from index 1.
+struct TGjEditResult
 {
-    TOLines bar;         // the new bar, ordered from its smaller end X (bend-up)
-    TOLinesSet replaced; // from index 1: the page objects it replaces
+    TOLinesSet added;
+    TOLinesSet replaced;
 };
+TOLinesSet MakeOlinesSet(std::initializer_list<TOLines> objects);
 
 // Bar A bent up at the bend point into bar B, its leg meeting B's face and
 // ending in a tail of the given length along B towards V4; the part of A
 // holding V1's foot is kept. The new bar keeps A's record.
-TGjBendResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle, double tail);
+TGjEditResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle, double tail);
 
 // A new bar welded between A and B: a weld run of length w on each, joined by
 // a diagonal at the angle from A's face (above the bend point) to B's face.
@@ -30,9 +33,9 @@ struct TWeldedGjInput
     double d = 0.025; // m
     QString name = QStringLiteral("N1");
 };
-TGjBendResult CreateWeldedDiagonalGjOlines(const TOLines& guide, const TWeldedGjInput& in);
+TGjEditResult CreateWeldedDiagonalGjOlines(const TOLines& guide, const TWeldedGjInput& in);
 
 // A and B joined by an inclined piece from the bend point on A at the angle
 // to B: the part of A holding V1's foot, the piece and the part of B towards
 // V4 make one bar with A's record.
-TGjBendResult CreateBendJointGjOlines(const TOLines& guide, double h, double angle);
+TGjEditResult CreateBendJointGjOlines(const TOLines& guide, double h, double angle);

@@ -24,6 +24,7 @@
 #include "records/TarvolaError.h"
 #include "sections/GjData.h"
 #include "sections/GjDots.h"
+#include "tendons/GjBarEdits.h"
 #include "tendons/GjBendBars.h"
 #include "tendons/GjDotBars.h"
 #include "tendons/GjEditBars.h"
@@ -272,12 +273,14 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
             gf->addRow(QStringLiteral("接长长度:"), Edit38 = Edit(g, QStringLiteral("0.3")));
             gf->addRow(QStringLiteral("接长角度(度):"), Edit39 = Edit(g, QStringLiteral("90")));
             Button28 = Button(g, QStringLiteral("接长 (&L)"), buttons(gv));
+            connect(Button28, &QPushButton::clicked, this, [this] { Button28Click(); });
         }
         {
             auto [g, gv, gf] = group(QStringLiteral("钢筋长度修改"));
             gf->addRow(QStringLiteral("长度改变量:"), Edit33 = Edit(g, QStringLiteral("0.24")));
             gv->addWidget(CheckBox1 = new QCheckBox(QStringLiteral("对称改变"), g));
             Button22 = Button(g, QStringLiteral("修改 (&X)"), buttons(gv));
+            connect(Button22, &QPushButton::clicked, this, [this] { Button22Click(); });
         }
         {
             auto [g, gv, gf] = group(QStringLiteral("指定钢筋长度"));
@@ -292,6 +295,9 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Button5 = Button(w, QStringLiteral("融接(&R)"), row);
         Button27 = Button(w, QStringLiteral("剪断(&J)"), row);
         Button25 = Button(w, QStringLiteral("大样(&D)"), row);
+        connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+        connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });
+        connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
     }
     // 直线钢筋
     {
@@ -427,6 +433,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         auto [v, f] = form(w);
         f->addRow(QStringLiteral("弯钩长度："), Edit29 = Edit(w, QStringLiteral("0.15")));
         Button15 = Button(w, QStringLiteral("制作(&Z)"), buttons(v));
+        connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
     }
     // 钢筋水平长度修改
     {
@@ -437,6 +444,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Edit30 = Edit(pic, QStringLiteral("0"));
         Edit30->setGeometry(150, 150, 56, 22);
         Button16 = Button(w, QStringLiteral("修改(&X)"), buttons(v));
+        connect(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
     }
     // 对象拉伸
     {
@@ -872,27 +880,28 @@ void TGjEditFm::Button9Click()
 
 // ---- bars between two bars ---------------------------------------------------------------------
 
-void TGjEditFm::PlaceBendResult(const std::function<TGjBendResult()>& build)
+void TGjEditFm::PlaceGjEditResult(const std::function<TGjEditResult()>& build, bool resetModes)
 {
-    TGjBendResult r;
+    TGjEditResult r;
     if (!RunFormStep([&] { r = build(); }))
         return;
     for (qsizetype i = 1; i < r.replaced.size(); ++i)
         if (r.replaced[i].size() > 1)
             DeleteMylinesOlinesOfLine(r.replaced[i][1]);
-    AppendOlinesToMylines(r.bar);
-    Finish(false);
+    for (qsizetype i = 1; i < r.added.size(); ++i)
+        AppendOlinesToMylines(r.added[i]);
+    Finish(resetModes);
 }
 
 void TGjEditFm::Button13Click()
 {
-    PlaceBendResult(
+    PlaceGjEditResult(
         [this] { return CreateBentUpGjOlines(directionOlines, Number(Edit20), Number(Edit3), Number(Edit11)); });
 }
 
 void TGjEditFm::Button17Click()
 {
-    PlaceBendResult([this] {
+    PlaceGjEditResult([this] {
         TWeldedGjInput in;
         in.h = Number(Edit47);
         in.angle = Number(Edit18);
@@ -905,7 +914,57 @@ void TGjEditFm::Button17Click()
 
 void TGjEditFm::Button14Click()
 {
-    PlaceBendResult([this] { return CreateBendJointGjOlines(directionOlines, Number(Edit24), Number(Edit26)); });
+    PlaceGjEditResult([this] { return CreateBendJointGjOlines(directionOlines, Number(Edit24), Number(Edit26)); });
+}
+
+void TGjEditFm::Button22Click()
+{
+    PlaceGjEditResult([this] {
+        const double delta = Number(Edit33);
+        const TUserDefPoint s = GetLineStartPoint(directionLine);
+        TOLines picked;
+        TLine line;
+        PickGjAtPoint(s, picked, line);
+        return TGjEditResult{MakeOlinesSet({ChangeGjOlinesLength(picked, line, s, delta, CheckBox1->isChecked())}),
+                             MakeOlinesSet({picked})};
+    });
+}
+
+void TGjEditFm::Button5Click()
+{
+    PlaceGjEditResult([this] { return CreateFusedGjOlines(directionLine); });
+}
+
+void TGjEditFm::Button27Click()
+{
+    PlaceGjEditResult([this] { return CutGjOlinesAtPoint(directionLine); });
+}
+
+void TGjEditFm::Button28Click()
+{
+    PlaceGjEditResult([this] { return LengthenGjOlinesAtEnd(directionLine, Number(Edit38), Number(Edit39)); });
+}
+
+void TGjEditFm::Button15Click()
+{
+    PlaceGjEditResult([this] { return CreateGjHookOlines(directionOlines, Number(Edit29)); }, true);
+}
+
+void TGjEditFm::Button16Click()
+{
+    PlaceGjEditResult([this] { return ChangeGjHorizontalLength(directionLine, Number(Edit30)); }, true);
+}
+
+void TGjEditFm::Button25Click()
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    PlaceGjEditResult([&] {
+        double djLen = w ? GetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen=")) : 0;
+        TGjEditResult r = CreateGjDetailOlines(directionLine, djLen, w && w->fontSize > 0 ? w->fontSize : 0.12);
+        if (w)
+            SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), djLen);
+        return r;
+    });
 }
 
 // ---- dot bars and dot-bar labels ---------------------------------------------------------------

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-struct TGjBendResult;
+struct TGjEditResult;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -205,6 +205,16 @@ public:
     void Button13Click();
     void Button17Click();
     void Button14Click();
+    // Changes of existing bars: the picked line lengthened by "长度改变量",
+    // two bars welded, a bar cut, a segment added at its end, a hook, the
+    // horizontal length at a bend, the detail drawings of the bars.
+    void Button22Click();
+    void Button5Click();
+    void Button27Click();
+    void Button28Click();
+    void Button15Click();
+    void Button16Click();
+    void Button25Click();
     // The picked bar line set to the length of "指定钢筋长度".
     void Button9Click();
     // Dot bars: in a corner, beside a bar (one, over a range, over the whole
@@ -230,7 +240,9 @@ private:
     // The page's explanatory picture, with the edits placed on it.
     QLabel* Picture(QWidget* page, const QString& file);
     void Finish(bool resetModes);
-    void PlaceBendResult(const std::function<TGjBendResult()>& build);
+    // Runs a rebar command; on success its replaced objects leave the page
+    // before the new ones are appended, and the dialog closes.
+    void PlaceGjEditResult(const std::function<TGjEditResult()>& build, bool resetModes = false);
 };
 
 // Selects the diameter (m) in a diameter box; a diameter not in the list is

@@ -543,3 +543,173 @@ TEST_F(GjEditFm, WeldedDiagonalAndBendJointFromTheirPages)
     ExpectPoints(Vertices(joined), {{0, 0}, {200, 0}, {300, 100}, {400, 100}});
     EXPECT_NEAR(GetGjDataOfOlines(joined).gjD, 0.022, 1e-12);
 }
+
+namespace {
+
+TOLines NamedBar(TOLines lines, const QString& name, double d = 0.022, double count = 1)
+{
+    TGjData data;
+    InitGjData(data);
+    data.gjD = d;
+    data.numbering = name;
+    data.gjCount = count;
+    SetGjDataOfOlines(lines, data);
+    return lines;
+}
+
+TOLines Polyline(std::initializer_list<TUserDefPoint> points)
+{
+    TOLines o{TLine()};
+    const TPointsSet p(points);
+    for (qsizetype i = 1; i < p.size(); ++i)
+        o.append(GetLineFromTwoPoint(p[i - 1], p[i]));
+    return o;
+}
+
+// The bars of the page, in page order.
+TOLinesSet Bars()
+{
+    TOLinesSet s;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kTendonKind).mid(1))
+        s.append(o);
+    return s;
+}
+
+} // namespace
+
+TEST_F(GjEditFm, LengthChangesFromTheWeldAndDetailPage)
+{
+    // Symmetric: 0.12 at each end of a straight bar.
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {100, 0}}), QStringLiteral("N1")));
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("融接、大样"));
+        fm.CheckBox1->setChecked(true);
+        fm.Button22->click();
+    };
+    DrawLine({30, 2}, {30, 10});
+    ExpectPoints(Vertices(Bars().last()), {{-0.12, 0}, {100.12, 0}});
+
+    // One-sided near the end of the middle line: later lines shift along.
+    ClearMylinesStore();
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 100}, {0, 0}, {200, 0}, {200, 100}}), QStringLiteral("N1")));
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        // A shortening by the whole line is refused, the bar stays.
+        fm.Edit33->setText(QStringLiteral("-200"));
+        fm.Button22->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("钢筋长度改变量不能大于等于钢筋线段长度，操作失败"));
+        EXPECT_EQ(fm.result(), 0);
+        fm.Edit33->setText(QStringLiteral("5"));
+        fm.Button22->click();
+    };
+    DrawLine({180, 2}, {180, 10});
+    ASSERT_EQ(GetMylinesGroupCount(), groups);
+    ExpectPoints(Vertices(Bars().last()), {{0, 100}, {0, 0}, {205, 0}, {205, 100}});
+}
+
+TEST_F(GjEditFm, CutLengthenWeldAndHorizontalLength)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {100, 0}}), QStringLiteral("N3"), 0.025));
+    const auto onPage = [&](const QString& title, QPushButton* TGjEditFm::*button,
+                            const std::function<void(TGjEditFm&)>& set = {}) {
+        drive = [=](TGjEditFm& fm) {
+            fm.SetActivePage(title);
+            if (set)
+                set(fm);
+            (fm.*button)->click();
+            EXPECT_EQ(fm.result(), QDialog::Accepted) << MessageRecorder::current()->lastText().toStdString();
+        };
+    };
+    // A cut gives two bars of the same record meeting at the foot point.
+    onPage(QStringLiteral("融接、大样"), &TGjEditFm::Button27);
+    DrawLine({40, 3}, {40, 10});
+    TOLinesSet bars = Bars();
+    ASSERT_EQ(bars.size(), 2);
+    ExpectPoints(Vertices(bars[0]), {{0, 0}, {40, 0}});
+    ExpectPoints(Vertices(bars[1]), {{40, 0}, {100, 0}});
+    for (const TOLines& b : bars) {
+        EXPECT_EQ(GetGjDataOfOlines(b).numbering, QStringLiteral("N3"));
+        EXPECT_NEAR(GetGjDataOfOlines(b).gjD, 0.025, 1e-12);
+    }
+
+    // At the end nearer the guide: 180° goes straight on, 90° turns square.
+    onPage(QStringLiteral("融接、大样"), &TGjEditFm::Button28,
+           [](TGjEditFm& fm) { fm.Edit39->setText(QStringLiteral("180")); });
+    DrawLine({95, 3}, {95, 10});
+    ExpectPoints(Vertices(Bars().last()), {{40, 0}, {100, 0}, {100.3, 0}});
+    onPage(QStringLiteral("融接、大样"), &TGjEditFm::Button28);
+    DrawLine({2, 3}, {2, 10});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0.3}, {0, 0}, {40, 0}});
+
+    // A weld joins a bar and a crossing bar at the crossing.
+    ClearMylinesStore();
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {120, 0}}), QStringLiteral("N1")));
+    AppendOlinesToMylines(NamedBar(Polyline({{100, -20}, {100, 100}}), QStringLiteral("N2"), 0.016));
+    onPage(QStringLiteral("融接、大样"), &TGjEditFm::Button5);
+    DrawLine({50, 2}, {102, 60});
+    bars = Bars();
+    ASSERT_EQ(bars.size(), 1);
+    ExpectPoints(Vertices(bars[0]), {{0, 0}, {100, 0}, {100, 100}});
+    EXPECT_EQ(GetGjDataOfOlines(bars[0]).numbering, QStringLiteral("N1"));
+
+    // The horizontal line at the bend ends at E's foot moved by the distance;
+    // the bar's lines left of the bend move with it.
+    ClearMylinesStore();
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 100}, {0, 0}, {200, 0}}), QStringLiteral("N1")));
+    onPage(QStringLiteral("钢筋水平长度修改"), &TGjEditFm::Button16, [](TGjEditFm& fm) {
+        EXPECT_EQ(fm.Edit30->text(), QStringLiteral("30"));
+        fm.Edit30->setText(QStringLiteral("10"));
+    });
+    DrawLine({0, 0}, {-30, -20});
+    ExpectPoints(Vertices(Bars().last()), {{-20, 100}, {-20, 0}, {200, 0}});
+}
+
+TEST_F(GjEditFm, HookAtTheFaceOfTheOtherBar)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {0, 120}}), QStringLiteral("N1")));
+    AppendOlinesToMylines(NamedBar(Polyline({{-50, 100}, {100, 100}}), QStringLiteral("N2")));
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("弯钩制作"));
+        fm.Button15->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag, {{2, 50}, {10, 90}, {60, 98}});
+    const TOLinesSet bars = Bars();
+    ASSERT_EQ(bars.size(), 2);
+    const double y = 100 - 0.0251;
+    ExpectPoints(Vertices(bars.last()), {{0, 0}, {0, y}, {0.15, y}});
+    EXPECT_FALSE(modes.AnyDrawingMode());
+}
+
+TEST_F(GjEditFm, DetailDrawingsOfEachNameInTwoColumns)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {100, 0}}), QStringLiteral("N1"), 0.022, 2));
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 20}, {30, 60}}), QStringLiteral("N2")));
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 10}, {100, 10}}), QStringLiteral("N1"), 0.022, 3));
+    AppendOlinesToMylines(
+        NamedBar(Polyline({{0, 30}, {10, 30}, {10, 40}, {0, 40}, {0, 30}}), QStringLiteral("N3"), 0.012));
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("融接、大样"));
+        fm.Button25->click();
+    };
+    DrawLine({200, 200}, {500, 500});
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 6); // a copy and a mark per name
+    EXPECT_DOUBLE_EQ(GetLineValue(project.GetActiveWindowData()->BrigeDesignLine1, QStringLiteral("djLen=")), 0.3);
+    const TOLinesSet bars = Bars();
+    ASSERT_EQ(bars.size(), 7);
+    const TPointsSet at{{501, 499.5}, {500, 499}, {501, 498.5}};
+    for (int i = 0; i < 3; ++i) {
+        const TOLines& copy = bars[4 + i];
+        EXPECT_NEAR(GetLineStartPoint(copy[1]).X, at[i].X, 1e-9) << i;
+        EXPECT_NEAR(GetLineStartPoint(copy[1]).Y, at[i].Y, 1e-9) << i;
+        EXPECT_EQ(GetLineValue(copy[1], QStringLiteral("showSegLength=")), 1);
+    }
+    // Each object's own count: 2 + 3 bars of N1.
+    EXPECT_EQ(GetGjDataOfOlines(bars[4]).gjCount, 5);
+    // A one-line bar is laid horizontal; a closed one gets its hooks.
+    EXPECT_NEAR(GetLineEndPoint(bars[5][1]).X, 550, 1e-9);
+    EXPECT_NEAR(GetLineEndPoint(bars[5][1]).Y, 499, 1e-9);
+    EXPECT_EQ(GetLineValue(bars[6][1], QStringLiteral("guJin=")), 1);
+    EXPECT_NEAR(GetLineValue(bars[6][1], QStringLiteral("GuJinExtL=")), 0.1, 1e-12);
+}
