@@ -166,7 +166,7 @@ double BeamWidth(int CellIndex, const TOLines& zdmOlines, const char* key)
 {
     const TOLines cell = ExtractZdmCellOlines(zdmOlines, CellIndex);
     for (qsizetype i = 1; i < cell.size(); ++i)
-        if (GetLineValueStr(cell[i], QString::fromLatin1(key)).size() > 0)
+        if (NumericText(cell[i]).contains(QString::fromLatin1(key)))
             return GetLineValue(cell[i], QString::fromLatin1(key));
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "BridgeFormSteps.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "edit/GjStretch.h"
+#include "edit/OlinesEdit.h"
+#include "frames/OlinesFrames.h"
+#include "pick/PickOlines.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 #include "kernel/LineConstruct.h"
@@ -27,6 +30,7 @@
 #include "tendons/GjBarEdits.h"
 #include "tendons/GjBendBars.h"
 #include "tendons/GjDotBars.h"
+#include "tendons/GjMarkStretch.h"
 #include "tendons/GjEditBars.h"
 
 #include <QButtonGroup>
@@ -469,6 +473,9 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Button19 = Button(w, QStringLiteral("当前页面拉伸(&L)"), row);
         Button37 = Button(w, QStringLiteral("多页面拉伸(&D)"), row);
         Button38 = Button(w, QStringLiteral("多页面截面拉伸(&J)"), row);
+        connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
+        connect(Button37, &QPushButton::clicked, this, [this] { Button37Click(); });
+        connect(Button38, &QPushButton::clicked, this, [this] { Button38Click(); });
     }
     // 钢筋标注
     {
@@ -501,6 +508,11 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Button36 = Button(w, QStringLiteral("当前钢筋(&D)"), row);
         Button34 = Button(w, QStringLiteral("多根钢筋(&A)"), row);
         Button35 = Button(w, QStringLiteral("多根钢筋修改(&A)"), row);
+        connect(Button29, &QPushButton::clicked, this, [this] { Button29Click(); });
+        connect(Button33, &QPushButton::clicked, this, [this] { Button33Click(); });
+        connect(Button36, &QPushButton::clicked, this, [this] { Button36Click(); });
+        connect(Button34, &QPushButton::clicked, this, [this] { Button34Click(); });
+        connect(Button35, &QPushButton::clicked, this, [this] { Button35Click(); });
     }
     // 平行钢筋布置
     {
@@ -1172,6 +1184,211 @@ void OpenGjEditFmForStirrup(const TOLines& guide)
         fm.GujinEditInitialize();
     });
 }
+
+// ---- stretching and rebar marks ----------------------------------------------------------------
+
+namespace {
+
+// The marks the several-mark commands work on: inside the page's object
+// selector when it has exactly one, else every mark of the page.
+TOLinesSet MarksOfPage()
+{
+    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kObjectSelectorKind);
+    TOLinesSet marks{TOLines()};
+    const TOLinesSet candidates =
+        selectors.size() == 2 ? GetMylinesOlinesSetInFrame(selectors[1]) : GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < candidates.size(); ++i)
+        if (candidates[i].size() > 1 && candidates[i][1].LineGroupUseType == kGjSymbolMarkKind)
+            marks.append(candidates[i]);
+    return marks;
+}
+
+// The page's dot-bar labels whose base line a stretch changed, laid again.
+void RelayModifiedGjSecMarksOnPage(double fontSize)
+{
+    const TOLinesSet labels = GetMylinesOlinesSetOfUseType(kRebarMarkKind);
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        if (labels[i].size() > 1 && GetLineValue(labels[i][1], QStringLiteral("modified=")) == 1)
+            ModifyGjSecMarkOlines(labels[i], fontSize);
+}
+
+} // namespace
+
+bool TGjEditFm::ReadStretch(double& length, bool& vertical)
+{
+    return RunFormStep([&] {
+        length = Number(Edit23);
+        vertical = RadioGroup3->checkedId() == 1;
+    });
+}
+
+QList<int> TGjEditFm::CheckedPages() const
+{
+    QList<int> pages;
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        if (CheckListBox1->item(i)->checkState() == Qt::Checked)
+            pages.append(i + 1);
+    return pages;
+}
+
+void TGjEditFm::Button19Click()
+{
+    double length = 0;
+    bool vertical = false;
+    if (!ReadStretch(length, vertical))
+        return;
+    const TUserDefPoint S = GetLineStartPoint(directionLine);
+    const TOLines selector = GetActivePageNearestOlinesOfUseType(GetLineEndPoint(directionLine), kObjectSelectorKind);
+    TOLinesSet set = GetMylinesOlinesSetInFrame(selector.size() > 1 ? selector : TOLines());
+    StretchGjOlinesSet(set, S, length, vertical);
+    for (qsizetype i = 1; i < set.size(); ++i)
+        WriteOlinesBackToMylines(set[i]);
+    RelayModifiedGjSecMarksOnPage(LabelFontSize());
+    Finish(true);
+}
+
+void TGjEditFm::StretchCheckedPages(const std::function<TOLinesSet(const TOLinesSet&)>& stretch)
+{
+    // The shown page is taken from the page line store, which holds its
+    // latest edits, and put back there once stored.
+    TProjectManager& pm = ProjectManager();
+    for (int n : CheckedPages()) {
+        if (n < 1 || n > pm.PageCount())
+            continue;
+        const bool active = n == pm.PageIndex();
+        const TOLinesSet set = stretch(active ? GetMylinesOlinesSet() : pm.GetPageData(n));
+        pm.SetPageData(n, set);
+        if (active) {
+            ClearMylinesStore();
+            SetMylinesOlinesSet(set);
+        }
+    }
+    Finish(true);
+}
+
+void TGjEditFm::Button37Click()
+{
+    double length = 0;
+    bool vertical = false;
+    if (!ReadStretch(length, vertical))
+        return;
+    const TUserDefPoint S = GetLineStartPoint(directionLine);
+    const double fontSize = LabelFontSize();
+    StretchCheckedPages([&](const TOLinesSet& page) {
+        TOLinesSet set = page;
+        StretchGjOlinesSet(set, S, length, vertical);
+        RelayModifiedGjSecMarksInSet(set, fontSize);
+        return set;
+    });
+}
+
+void TGjEditFm::Button38Click()
+{
+    double length = 0;
+    bool vertical = false;
+    TLine reference;
+    if (!ReadStretch(length, vertical) ||
+        !RunFormStep([&] { reference = GetSectionStretchReferenceLine(GetLineStartPoint(directionLine)); }))
+        return;
+    const double fontSize = LabelFontSize();
+    StretchCheckedPages(
+        [&](const TOLinesSet& page) { return StretchGjSectionsInSet(page, reference, length, vertical, fontSize); });
+}
+
+void TGjEditFm::Button29Click()
+{
+    if (GjMarkOlines.size() < 2)
+        return;
+    ReplaceMylinesOlinesOfLine(GjMarkOlines[1], FlipGjMarkOlines(GjMarkOlines));
+    Finish(false);
+}
+
+void TGjEditFm::Button33Click()
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    TGjMarkEdit edit;
+    TGjData data = GetGjDataOfOlines(GjMarkOlines);
+    TOLines mark;
+    if (!RunFormStep([&] {
+            edit.length = Number(Edit35);
+            edit.numberOnly = CheckBox5->isChecked();
+            edit.fontSize = w && w->fontSize > 0 ? w->fontSize : 0.12;
+            data.gjD = DiameterComboValue(ComboBox19);
+            data.gjClass = ComboBox20->currentIndex();
+            data.numbering = Edit36->text();
+            data.gjCount = SpinEdit1->value();
+            mark = EditGjMarkOlines(GjMarkOlines, data, edit);
+            // The count typed is the mark's own: counting starts from it.
+            SetLineValue(mark[1], QStringLiteral("baseGjCount="), data.gjCount);
+        }))
+        return;
+    const TOLines bar = GetGjOlinesAtPoint(GjMarkOlines, GetMylinesOlinesSet());
+    if (bar.size() > 1) {
+        TOLines changed = bar;
+        SetGjDataOfOlines(changed, data);
+        DeleteMylinesOlinesOfLine(bar[1]);
+        AppendOlinesToMylines(changed);
+    }
+    DeleteMylinesOlinesOfLine(GjMarkOlines[1]);
+    AppendOlinesToMylines(mark);
+    if (w) {
+        SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), edit.length);
+        SetLineValue(w->BrigeDesignLine1, QStringLiteral("showGjNumber="), edit.numberOnly ? 1 : 0);
+    }
+    Finish(false);
+}
+
+void TGjEditFm::Button35Click()
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    TGjMarkEdit edit;
+    const TOLinesSet marks = MarksOfPage();
+    TOLinesSet changed{TOLines()};
+    if (!RunFormStep([&] {
+            edit.length = Number(Edit50);
+            edit.numberOnly = CheckBox6->isChecked();
+            edit.fontSize = w && w->fontSize > 0 ? w->fontSize : 0.12;
+            for (qsizetype i = 1; i < marks.size(); ++i)
+                changed.append(EditGjMarkOlines(marks[i], GetGjDataOfOlines(marks[i]), edit));
+        }))
+        return;
+    for (qsizetype i = 1; i < changed.size(); ++i)
+        WriteOlinesBackToMylines(changed[i]);
+    if (w) {
+        SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), edit.length);
+        SetLineValue(w->BrigeDesignLine1, QStringLiteral("showGjNumber="), edit.numberOnly ? 1 : 0);
+    }
+    Finish(false);
+}
+
+void TGjEditFm::CountMarks(const TOLinesSet& marks)
+{
+    TProjectManager& pm = ProjectManager();
+    const int n = ComboBox18->currentIndex() + 1;
+    if (n < 1 || n > pm.PageCount()) {
+        Finish(false);
+        return;
+    }
+    const TOLinesSet labels = n == pm.PageIndex() ? GetMylinesOlinesSet() : pm.GetPageData(n);
+    for (qsizetype i = 1; i < marks.size(); ++i) {
+        TOLines mark = marks[i];
+        double count = 0;
+        if (!CountGjMarkBars(mark, labels, count))
+            continue;
+        const TOLines bar = GetGjOlinesAtPoint(marks[i], GetMylinesOlinesSet());
+        if (bar.size() > 1) {
+            TOLines counted = bar;
+            SetLineValue(counted[1], QStringLiteral("gjCount="), count);
+            WriteOlinesBackToMylines(counted);
+        }
+        ReplaceMylinesOlinesOfLine(marks[i][1], mark);
+    }
+    Finish(false);
+}
+
+void TGjEditFm::Button36Click() { CountMarks({TOLines(), GjMarkOlines}); }
+
+void TGjEditFm::Button34Click() { CountMarks(MarksOfPage()); }
 
 void InstallGjEditor()
 {

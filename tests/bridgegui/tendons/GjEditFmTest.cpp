@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -712,4 +713,157 @@ TEST_F(GjEditFm, DetailDrawingsOfEachNameInTwoColumns)
     EXPECT_NEAR(GetLineEndPoint(bars[5][1]).Y, 499, 1e-9);
     EXPECT_EQ(GetLineValue(bars[6][1], QStringLiteral("guJin=")), 1);
     EXPECT_NEAR(GetLineValue(bars[6][1], QStringLiteral("GuJinExtL=")), 0.1, 1e-12);
+}
+
+namespace {
+
+// A row of n dots named name at spacing 1 from (x0, y), and its label.
+TOLines DotRowWithLabel(const QString& name, int n, double x0, double y)
+{
+    TOLines dots{TLine()};
+    for (int i = 0; i < n; ++i)
+        dots.append(CreateGjDotLine({x0 + i, y}, 0.022));
+    TGjData data;
+    InitGjData(data);
+    data.gjD = 0.022;
+    data.numbering = name;
+    SetGjDataOfOlines(dots, data);
+    SetOlinesUseTypeExceptTextAndArrow(kGjDotKind, dots);
+    AppendOlinesLinesAsOlinesToMylines(dots);
+    const TOLines label = CreateGjDotRowMarkOlines(MeasuringCanvas(), dots, 0, 45, 0.5, 0.12);
+    AppendOlinesToMylines(label);
+    return label;
+}
+
+// A rebar mark of the bar through (x, 0): leader up 1, short line to the right.
+TOLines MarkAt(double x, const QString& name, double count)
+{
+    TOLines mark =
+        NamedBar(TOLines{TLine(), GetLineFromTwoPoint({x, 1}, {x + 0.5, 1}), GetLineFromTwoPoint({x, 0}, {x, 1})}, name,
+                 0.022, count);
+    SetOlinesUseTypeExceptTextAndArrow(kGjSymbolMarkKind, mark);
+    AppendOlinesToMylines(mark);
+    return mark;
+}
+
+TOLines PageMark(int i = 1) { return GetMylinesOlinesSetOfUseType(kGjSymbolMarkKind).value(i); }
+
+} // namespace
+
+TEST_F(GjEditFm, StretchMovesEndsBeyondThePointAndRelaysLabels)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {10, 0}}), QStringLiteral("N1")));
+    DotRowWithLabel(QStringLiteral("N2"), 9, 1, 0.05);
+    // A second page for the several-page stretch.
+    project.AppendOlinesSetToPageOlinesSet({TOLines(), NamedBar(Polyline({{0, 0}, {10, 0}}), QStringLiteral("N1"))},
+                                           false);
+    ASSERT_EQ(project.PageCount(), 2);
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.Button19->click();
+    };
+    DrawLine({5, -1}, {8, -3});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0}, {10.1, 0}});
+    // The label's base line grew by 0.1: its nine dots are laid again about
+    // its middle at the stored spacing, and it is marked as laid.
+    const TOLinesSet labels = GetMylinesOlinesSetOfUseType(kRebarMarkKind);
+    ASSERT_EQ(labels.size() - 1, 1);
+    EXPECT_EQ(GetLineValue(labels[1][1], QStringLiteral("modified=")), 0);
+    QList<double> xs;
+    for (const TOLines& d : GetMylinesOlinesSetOfUseType(kGjDotKind).mid(1))
+        xs.append(GetGjDotCentre(d[1]).X);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 9);
+    EXPECT_NEAR(xs.first(), 1.05, 1e-9);
+    EXPECT_NEAR(xs.last(), 9.05, 1e-9);
+
+    // Every checked page is stretched and stored, the active one reloaded.
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.RadioGroup3->button(1)->setChecked(true); // 竖向: nothing lies above Y 5
+        fm.Edit23->setText(QStringLiteral("0.2"));
+        fm.Button37->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    DrawLine({5, -1}, {8, -3});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0.2}, {10.1, 0.2}});
+    const TOLinesSet second = project.GetPageData(2);
+    ASSERT_EQ(second.size(), 2);
+    ExpectPoints(Vertices(second[1]), {{0, 0.2}, {10, 0.2}});
+
+    // Without a section object the per-section stretch is refused.
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.Button38->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("指引线起点没有指向截面对象，计算失败！"));
+        EXPECT_EQ(fm.result(), 0);
+    };
+    DrawLine({5, -1}, {8, -3});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0.2}, {10.1, 0.2}});
+}
+
+TEST_F(GjEditFm, RebarMarksEditedAndCountedFromTheirPage)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {10, 0}}), QStringLiteral("N5")));
+    DotRowWithLabel(QStringLiteral("N5"), 3, 1, 3);
+    DotRowWithLabel(QStringLiteral("N5"), 4, 1, 5);
+    DotRowWithLabel(QStringLiteral("N6"), 5, 1, 7);
+    MarkAt(2, QStringLiteral("N5"), 2);
+
+    // Counting twice gives the same count: 7 dots named N5 times the mark's 2.
+    for (int pass = 0; pass < 2; ++pass) {
+        drive = [&](TGjEditFm& fm) { fm.Button36->click(); };
+        Open(PageMark());
+        EXPECT_EQ(GetGjDataOfOlines(PageMark()).gjCount, 14) << pass;
+        EXPECT_EQ(GetGjDataOfOlines(Bars().last()).gjCount, 14) << pass;
+    }
+
+    // A leader of 1.5 keeps its start on the bar; number-only shortens the
+    // short line, and unchecking it writes 0 back.
+    drive = [&](TGjEditFm& fm) {
+        fm.Edit35->setText(QStringLiteral("1.5"));
+        fm.CheckBox5->setChecked(true);
+        fm.Button33->click();
+    };
+    Open(PageMark());
+    TOLines mark = PageMark();
+    ExpectPoints({GetLineStartPoint(mark[2]), GetLineEndPoint(mark[2])}, {{2, 0}, {2, 1.5}});
+    EXPECT_NEAR(GetLineLength(mark[1]), project.GetActiveWindowData()->fontSize, 1e-9);
+    EXPECT_EQ(GetLineValue(mark[1], QStringLiteral("showGjNumber=")), 1);
+    EXPECT_EQ(mark[1].LineColor, 16711680);
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(fm.Edit35->text(), QStringLiteral("1.5"));
+        fm.CheckBox5->setChecked(false);
+        fm.SpinEdit1->setValue(3);
+        fm.Button33->click();
+    };
+    Open(PageMark());
+    mark = PageMark();
+    EXPECT_EQ(GetLineValue(mark[1], QStringLiteral("showGjNumber=")), 0);
+    EXPECT_EQ(GetLineValue(project.GetActiveWindowData()->BrigeDesignLine1, QStringLiteral("showGjNumber=")), 0);
+    EXPECT_EQ(GetGjDataOfOlines(Bars().last()).gjCount, 3);
+    // The count typed becomes the base of the next count.
+    drive = [&](TGjEditFm& fm) { fm.Button36->click(); };
+    Open(PageMark());
+    EXPECT_EQ(GetGjDataOfOlines(PageMark()).gjCount, 21);
+
+    // Reversed: the short line turns to the left of the leader.
+    drive = [&](TGjEditFm& fm) { fm.Button29->click(); };
+    Open(PageMark());
+    EXPECT_LT(GetLineEndPoint(PageMark()[1]).X, 2);
+
+    // With two object selectors every mark of the page is changed.
+    MarkAt(6, QStringLiteral("N5"), 1);
+    for (double x : {1.0, 5.0}) {
+        TOLines frame = Polyline({{x, -1}, {x + 2, -1}, {x + 2, 3}, {x, 3}, {x, -1}});
+        SetOlinesUseTypeExceptTextAndArrow(kObjectSelectorKind, frame);
+        AppendOlinesToMylines(frame);
+    }
+    drive = [&](TGjEditFm& fm) {
+        fm.Edit50->setText(QStringLiteral("0.9"));
+        fm.Button35->click();
+    };
+    Open(PageMark());
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_NEAR(GetLineLength(PageMark(i)[2]), 0.9, 1e-9) << i;
 }
