@@ -51,12 +51,8 @@ TPicked PickJoined(const TUserDefPoint& p, const char16_t* notABar)
     if (!IsGj(r.picked))
         Fail(notABar);
     r.joined = JoinGjOlines(r.picked);
-    TPointsSet feet;
-    TOLines nearest;
-    GetNearestFootPointOnOlines(r.joined, p, feet, nearest);
-    if (nearest.size() < 2)
+    if (!GetNearestGjFootLine(r.joined, p, r.line))
         Fail(u"指引线离钢筋线太远或钢筋线不符合条件，操作失败");
-    r.line = nearest[1];
     return r;
 }
 
@@ -80,15 +76,6 @@ TOLines PartTowards(const TOLines& o, const TUserDefPoint& x, const TUserDefPoin
     else
         out.append(GetLineFromTwoPoint(e, x));
     return out;
-}
-
-TOLines Chain(const TOLines& parts)
-{
-    TOLines chain;
-    GetArrangedConnectedOlines(parts, chain);
-    if (chain.size() < 2)
-        Fail(u"新钢筋不能连成一根钢筋，操作失败");
-    return chain;
 }
 
 TOLines WithData(TOLines bar, const TGjData& data)
@@ -117,7 +104,7 @@ TGjEditResult CreateFusedGjOlines(const TLine& guide)
         Fail(u"指引线两端捕捉到同一根钢筋，操作失败");
     const TUserDefPoint X = GetExtendedLinesCrossPoint(ExtendLine(A.line, 100, 100), ExtendLine(B.line, 100, 100));
     const TUserDefPoint FA = GetFootPointOnLine(S, A.line), FB = GetFootPointOnLine(E, B.line);
-    const TOLines bar = Chain(ConcatOlines(PartTowards(A.joined, X, FA), PartTowards(B.joined, X, FB)));
+    const TOLines bar = ChainGjParts(ConcatOlines(PartTowards(A.joined, X, FA), PartTowards(B.joined, X, FB)));
     return {MakeOlinesSet({WithData(bar, GetGjDataOfOlines(A.picked))}), MakeOlinesSet({A.picked, B.picked})};
 }
 
@@ -193,7 +180,7 @@ TGjEditResult CreateGjHookOlines(const TOLines& guide, double length)
     }
     if (part.size() < 2)
         Fail(u"待制作弯钩的钢筋不符合条件，操作失败");
-    const TOLines bar = Chain(ConcatOlines(part, {TLine(), hook}));
+    const TOLines bar = ChainGjParts(ConcatOlines(part, {TLine(), hook}));
     return {MakeOlinesSet({WithData(bar, data)}), MakeOlinesSet({A})};
 }
 

@@ -73,18 +73,6 @@ bool PickJoined(const TUserDefPoint& p, TPicked& out)
     return out.joined.size() > 1;
 }
 
-// The line of o nearest to p holding a foot; false when none does.
-bool FootLine(const TOLines& o, const TUserDefPoint& p, TLine& line)
-{
-    TPointsSet feet;
-    TOLines nearest;
-    GetNearestFootPointOnOlines(o, p, feet, nearest);
-    if (nearest.size() < 2)
-        return false;
-    line = nearest[1];
-    return true;
-}
-
 // The foot of the perpendicular from p on line; false when there is none.
 bool Foot(const TUserDefPoint& p, const TLine& line, TUserDefPoint& foot)
 {
@@ -118,15 +106,6 @@ TOLines PartHolding(const TOLines& o, const TUserDefPoint& p, const TUserDefPoin
     Fail(message);
 }
 
-TOLines Chain(const TOLines& parts)
-{
-    TOLines chain;
-    GetArrangedConnectedOlines(parts, chain);
-    if (chain.size() < 2)
-        Fail(u"新钢筋不能连成一根钢筋，操作失败");
-    return chain;
-}
-
 TUserDefPoint Unit(const TUserDefPoint& from, const TUserDefPoint& to)
 {
     const double dx = to.X - from.X, dy = to.Y - from.Y, l = std::hypot(dx, dy);
@@ -145,6 +124,26 @@ TOLines Lines(std::initializer_list<TLine> lines)
 
 } // namespace
 
+bool GetNearestGjFootLine(const TOLines& o, const TUserDefPoint& p, TLine& line)
+{
+    TPointsSet feet;
+    TOLines nearest;
+    GetNearestFootPointOnOlines(o, p, feet, nearest);
+    if (nearest.size() < 2)
+        return false;
+    line = nearest[1];
+    return true;
+}
+
+TOLines ChainGjParts(const TOLines& parts)
+{
+    TOLines chain;
+    GetArrangedConnectedOlines(parts, chain);
+    if (chain.size() < 2)
+        Fail(u"新钢筋不能连成一根钢筋，操作失败");
+    return chain;
+}
+
 TOLinesSet MakeOlinesSet(std::initializer_list<TOLines> objects)
 {
     TOLinesSet s{TOLines()};
@@ -160,9 +159,9 @@ TGjEditResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle,
     TLine segA, segB;
     if (!PickJoined(g.V[2], A))
         Fail(u"指引线第二点没有捕捉到钢筋对象，操作失败");
-    if (!FootLine(A.joined, g.V[2], segA))
+    if (!GetNearestGjFootLine(A.joined, g.V[2], segA))
         Fail(u"问题：指引线第二点没有捕捉到最近的钢筋线段，操作失败");
-    if (!PickJoined(g.V[3], B) || !FootLine(B.joined, g.V[3], segB))
+    if (!PickJoined(g.V[3], B) || !GetNearestGjFootLine(B.joined, g.V[3], segB))
         Fail(u"指引线第三点没有捕捉到钢筋对象，操作失败");
 
     // Bend point: the vertical through M, widened step by step until it
@@ -179,7 +178,7 @@ TGjEditResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle,
     if (!SingleCrossing(GetLineFromTwoPoint(K, Along(K, angle, g.length1 + 100)), B.joined, legEnd))
         Fail(u"钢筋起弯后与第二钢筋对象没有交点，起弯点位置不合适，操作失败");
     TLine segB4;
-    if (!FootLine(B.joined, g.V[4], segB4))
+    if (!GetNearestGjFootLine(B.joined, g.V[4], segB4))
         Fail(u"指引线第四点的没有捕捉到钢筋线段");
     TUserDefPoint F4;
     if (!Foot(g.V[4], segB4, F4))
@@ -198,7 +197,7 @@ TGjEditResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle,
     const TLine tailLine = GetLineFromTwoPoint(Y, {Y.X + u.X * tail, Y.Y + u.Y * tail});
 
     TLine segA1;
-    if (!FootLine(A.joined, g.V[1], segA1))
+    if (!GetNearestGjFootLine(A.joined, g.V[1], segA1))
         Fail(u"指引线第一点的没有捕捉到钢筋线段");
     TUserDefPoint F1;
     if (!Foot(g.V[1], segA1, F1))
@@ -208,7 +207,7 @@ TGjEditResult CreateBentUpGjOlines(const TOLines& guide, double h, double angle,
     TOLines parts = ConcatOlines(kept, Lines({GetLineFromTwoPoint(K, Y)}));
     if (tail > 0)
         parts = ConcatOlines(parts, Lines({tailLine}));
-    TOLines bar = Chain(parts);
+    TOLines bar = ChainGjParts(parts);
     if (GetLineStartPoint(bar[1]).X > GetLineEndPoint(bar.last()).X)
         bar = GetReversedOlines(bar);
     InitializeOlinesProperty(bar);
@@ -258,7 +257,7 @@ TGjEditResult CreateWeldedDiagonalGjOlines(const TOLines& guide, const TWeldedGj
     TOLines parts = Lines({GetLineFromTwoPoint(Y, M2)});
     if (in.weld > 0)
         parts = ConcatOlines(Lines({runA}), ConcatOlines(parts, Lines({runB})));
-    TOLines bar = Chain(parts);
+    TOLines bar = ChainGjParts(parts);
     InitializeOlinesProperty(bar);
     SetGjDataOfOlines(bar, data);
     return {MakeOlinesSet({bar}), MakeOlinesSet({})};
@@ -293,7 +292,7 @@ TGjEditResult CreateBendJointGjOlines(const TOLines& guide, double h, double ang
 
     TOLines bar = ConcatOlines(ConcatOlines(keptA, Lines({GetLineFromTwoPoint(Y, K)})), keptB);
     InitializeOlinesProperty(bar);
-    bar = Chain(bar);
+    bar = ChainGjParts(bar);
     SetGjDataOfOlines(bar, GetGjDataOfOlines(A));
     return {MakeOlinesSet({bar}), MakeOlinesSet({A, B})};
 }

@@ -17,6 +17,11 @@ struct TGjEditResult
     TOLinesSet replaced;
 };
 TOLinesSet MakeOlinesSet(std::initializer_list<TOLines> objects);
+// The line of o nearest to p that holds a foot of p; false when none does.
+bool GetNearestGjFootLine(const TOLines& o, const TUserDefPoint& p, TLine& line);
+// The pieces of a new bar in one end-to-end chain; throws when they do not
+// join.
+TOLines ChainGjParts(const TOLines& parts);
 
 // Bar A bent up at the bend point into bar B, its leg meeting B's face and
 // ending in a tail of the given length along B towards V4; the part of A

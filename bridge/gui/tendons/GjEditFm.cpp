@@ -1212,6 +1212,25 @@ void RelayModifiedGjSecMarksOnPage(double fontSize)
             ModifyGjSecMarkOlines(labels[i], fontSize);
 }
 
+// The mark edit of a leader-length box and a number-only box.
+TGjMarkEdit ReadMarkEdit(const QLineEdit* length, const QCheckBox* numberOnly)
+{
+    TGjMarkEdit edit;
+    edit.length = Number(length);
+    edit.numberOnly = numberOnly->isChecked();
+    edit.fontSize = LabelFontSize();
+    return edit;
+}
+
+// The page remembers the last mark length and number-only choice.
+void RememberMarkEdit(const TGjMarkEdit& edit)
+{
+    if (TWindowData* w = ProjectManager().GetActiveWindowData()) {
+        SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), edit.length);
+        SetLineValue(w->BrigeDesignLine1, QStringLiteral("showGjNumber="), edit.numberOnly ? 1 : 0);
+    }
+}
+
 } // namespace
 
 bool TGjEditFm::ReadStretch(double& length, bool& vertical)
@@ -1305,14 +1324,11 @@ void TGjEditFm::Button29Click()
 
 void TGjEditFm::Button33Click()
 {
-    TWindowData* w = ProjectManager().GetActiveWindowData();
     TGjMarkEdit edit;
     TGjData data = GetGjDataOfOlines(GjMarkOlines);
     TOLines mark;
     if (!RunFormStep([&] {
-            edit.length = Number(Edit35);
-            edit.numberOnly = CheckBox5->isChecked();
-            edit.fontSize = w && w->fontSize > 0 ? w->fontSize : 0.12;
+            edit = ReadMarkEdit(Edit35, CheckBox5);
             data.gjD = DiameterComboValue(ComboBox19);
             data.gjClass = ComboBox20->currentIndex();
             data.numbering = Edit36->text();
@@ -1331,33 +1347,24 @@ void TGjEditFm::Button33Click()
     }
     DeleteMylinesOlinesOfLine(GjMarkOlines[1]);
     AppendOlinesToMylines(mark);
-    if (w) {
-        SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), edit.length);
-        SetLineValue(w->BrigeDesignLine1, QStringLiteral("showGjNumber="), edit.numberOnly ? 1 : 0);
-    }
+    RememberMarkEdit(edit);
     Finish(false);
 }
 
 void TGjEditFm::Button35Click()
 {
-    TWindowData* w = ProjectManager().GetActiveWindowData();
     TGjMarkEdit edit;
     const TOLinesSet marks = MarksOfPage();
     TOLinesSet changed{TOLines()};
     if (!RunFormStep([&] {
-            edit.length = Number(Edit50);
-            edit.numberOnly = CheckBox6->isChecked();
-            edit.fontSize = w && w->fontSize > 0 ? w->fontSize : 0.12;
+            edit = ReadMarkEdit(Edit50, CheckBox6);
             for (qsizetype i = 1; i < marks.size(); ++i)
                 changed.append(EditGjMarkOlines(marks[i], GetGjDataOfOlines(marks[i]), edit));
         }))
         return;
     for (qsizetype i = 1; i < changed.size(); ++i)
         WriteOlinesBackToMylines(changed[i]);
-    if (w) {
-        SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), edit.length);
-        SetLineValue(w->BrigeDesignLine1, QStringLiteral("showGjNumber="), edit.numberOnly ? 1 : 0);
-    }
+    RememberMarkEdit(edit);
     Finish(false);
 }
 

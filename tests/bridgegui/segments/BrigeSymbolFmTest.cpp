@@ -49,6 +49,28 @@ QStringList VisibleTabs(const TBrigeSymbolFm& fm)
 
 QString Cell(const QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
 
+// A box-girder plan from X 100 to right by Y 93..107 on the page, carrying
+// a two-cell typical section.
+TOLines PlanOnPage(double right)
+{
+    TOLines section;
+    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {0, 0}, section);
+    SetLineValue(section[1], QStringLiteral("cellCount="), 2);
+    TOLines plan{TLine()};
+    for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{100, 93}, {right, 93}},
+                               {{right, 93}, {right, 107}},
+                               {{right, 107}, {100, 107}},
+                               {{100, 107}, {100, 93}}}) {
+        TLine l = GetLineFromTwoPoint(a, b);
+        l.LineGroupUseType = kBoxGirderPlanKind;
+        plan.append(l);
+    }
+    setPropertyOfBoxGirderPlaneGraphic(plan, section);
+    SetLineValue(plan[1], QStringLiteral("cellCount="), 2);
+    AppendOlinesToMylines(plan);
+    return plan;
+}
+
 class BrigeSymbolFm : public EditingFixture
 {
 protected:
@@ -333,21 +355,7 @@ TEST_F(BrigeSymbolFm, RebarSectionsBelowThePlan)
         ~Closer() { p.Clear(); }
     } closer{project};
     // A plan 100..160 by 93..107 carrying a two-cell typical section.
-    TOLines section;
-    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {0, 0}, section);
-    SetLineValue(section[1], QStringLiteral("cellCount="), 2);
-    TOLines plan{TLine()};
-    for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{100, 93}, {160, 93}},
-                               {{160, 93}, {160, 107}},
-                               {{160, 107}, {100, 107}},
-                               {{100, 107}, {100, 93}}}) {
-        TLine l = GetLineFromTwoPoint(a, b);
-        l.LineGroupUseType = kBoxGirderPlanKind;
-        plan.append(l);
-    }
-    setPropertyOfBoxGirderPlaneGraphic(plan, section);
-    SetLineValue(plan[1], QStringLiteral("cellCount="), 2);
-    AppendOlinesToMylines(plan);
+    const TOLines plan = PlanOnPage(160);
     const int groups = GetMylinesGroupCount();
     const double W =
         2 * GetLineValue(plan[1], QStringLiteral("flangeW=")) + GetLineValue(plan[1], QStringLiteral("btmWidth="));
@@ -480,21 +488,7 @@ TEST_F(BrigeSymbolFm, LongSectionRebarFromTheRebarPage)
         TProjectManager& p;
         ~Closer() { p.Clear(); }
     } closer{project};
-    TOLines section;
-    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {0, 0}, section);
-    SetLineValue(section[1], QStringLiteral("cellCount="), 2);
-    TOLines plan{TLine()};
-    for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{100, 93}, {190, 93}},
-                               {{190, 93}, {190, 107}},
-                               {{190, 107}, {100, 107}},
-                               {{100, 107}, {100, 93}}}) {
-        TLine l = GetLineFromTwoPoint(a, b);
-        l.LineGroupUseType = kBoxGirderPlanKind;
-        plan.append(l);
-    }
-    setPropertyOfBoxGirderPlaneGraphic(plan, section);
-    AppendOlinesToMylines(plan);
-    TOLines hit = plan;
+    TOLines hit = PlanOnPage(190);
 
     // No longitudinal section: the message, nothing built, the form open.
     int groups = GetMylinesGroupCount();
