@@ -320,6 +320,9 @@ TOLines ChangeGjOlinesLength(const TOLines& bar, const TLine& line, const TUserD
             k = i;
     if (k == 0)
         throw TarvolaError(QStringLiteral("指引线离钢筋线太远或钢筋线不符合条件，操作失败"));
+    // A change that takes the whole line or more would collapse or reverse it.
+    if (delta <= -GetLineLength(bar[k]) + 1e-9)
+        throw TarvolaError(QStringLiteral("钢筋长度改变量不能大于等于钢筋线段长度，操作失败"));
     double atStart = 0, atEnd = 0;
     if (symmetric) {
         atStart = atEnd = delta / 2;

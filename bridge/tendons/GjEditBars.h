@@ -107,6 +107,7 @@ TOLines CreateParallelGjGroupOlines(const TOLines& guide, const TParallelGjInput
 void PickGjAtPoint(const TUserDefPoint& p, TOLines& bar, TLine& line);
 // The bar with its line `line` lengthened by delta (negative shortens), the
 // rest of the bar moved along: at both ends by half when symmetric, else at
-// the end of the line nearer to the foot of s.
+// the end of the line nearer to the foot of s. A shortening by the line's
+// whole length or more is refused.
 TOLines ChangeGjOlinesLength(const TOLines& bar, const TLine& line, const TUserDefPoint& s, double delta,
                              bool symmetric);

@@ -10,6 +10,9 @@
 #include "records/NumberText.h"
 #include "records/TarvolaError.h"
 #include "segments/BoxGirderRebarSection.h"
+#include "segments/BoxGirderZdmRebar.h"
+#include "pagestore/PageStoreHelpers.h"
+#include "records/ObjectKinds.h"
 #include "tendons/GjEditBars.h"
 #include "project/ProjectManagerEx.h"
 #include "BridgeFormSteps.h"
@@ -203,7 +206,10 @@ TBrigeSymbolFm::TBrigeSymbolFm(QWidget* parent) : TEditorDialog(parent)
         Button11 = NewButton(TabSheet4, "Button11", QStringLiteral("创建端部钢筋横断面(&D)"));
         row->addWidget(Button5);
         row->addWidget(Button11);
+        Button13 = NewButton(TabSheet4, "Button13", QStringLiteral("创建纵断面钢筋(&Z)"));
+        row->addWidget(Button13);
         v->addLayout(row);
+        connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
         connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(1); });
         connect(Button11, &QPushButton::clicked, this, [this] { Button5Click(10); });
     }
@@ -366,6 +372,38 @@ void TBrigeSymbolFm::Button5Click(int tag)
         w->fontSize = kRebarSectionFontSize;
         w->jrSize = kRebarSectionDotSize;
     }
+    ResetDrawingModesAndSelection();
+    RedrawMainWindow();
+    accept();
+}
+
+void TBrigeSymbolFm::Button13Click()
+{
+    TZdmGjResult r;
+    if (!RunFormStep([&] {
+            auto d = [](const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; };
+            TZdmGjInput in;
+            in.cover = StrToFloat(Edit28->text().trimmed());
+            in.topUpSec = d(ComboBox3);
+            in.topUpHor = d(ComboBox2);
+            in.topBtmSec = d(ComboBox4);
+            in.topBtmHor = d(ComboBox5);
+            in.btmUpSec = d(ComboBox6);
+            in.btmUpHor = d(ComboBox7);
+            in.btmBtmSec = d(ComboBox8);
+            in.btmBtmHor = d(ComboBox10);
+            in.topSpacing = StrToFloat(Edit16->text().trimmed());
+            in.btmSpacing = StrToFloat(Edit19->text().trimmed());
+            if (const TWindowData* w = ProjectManager().GetActiveWindowData(); w && w->fontSize > 0)
+                in.fontSize = w->fontSize;
+            TOLinesSet page;
+            ExtractOlinesSetByUseTypeFromActivePage(kEqualBoxGirderKind, QString(), page);
+            r = CalculaeZDMGjOlines(page, in);
+        }))
+        return;
+    AppendOlinesSetToMylines(r.totalZdmOLinesSet);
+    if (TWindowData* w = ProjectManager().GetActiveWindowData())
+        w->jrSize = kZdmRebarDotSize;
     ResetDrawingModesAndSelection();
     RedrawMainWindow();
     accept();

@@ -71,6 +71,7 @@ public:
     QComboBox* ComboBox14 = nullptr;
     QPushButton* Button5 = nullptr;  // mid-span section, tag 1
     QPushButton* Button11 = nullptr; // end section, tag 10
+    QPushButton* Button13 = nullptr; // longitudinal-section rebar
     QPushButton* Button1 = nullptr;
 
     bool FormInitialLize(int menuItemIndex);
@@ -80,6 +81,9 @@ public:
     void Button4Click();
     // The mid-span (tag 1) or end (tag 10) rebar section of the plan object.
     void Button5Click(int tag);
+    // The rebar of the page's equal-width longitudinal section, drawn on its
+    // copy 18 above it.
+    void Button13Click();
     // The generator on the form's fields; in extraction mode only the stake
     // lines are collected (the flag is cleared). False after a failure, shown.
     bool CreatBoxGirderPlaneGraphic();

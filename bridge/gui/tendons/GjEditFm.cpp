@@ -3,6 +3,9 @@
 #include "BridgeFormSteps.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "edit/GjStretch.h"
+#include "edit/OlinesEdit.h"
+#include "frames/OlinesFrames.h"
+#include "pick/PickOlines.h"
 #include "formhost/FormRunner.h"
 #include "formhost/WindowHost.h"
 #include "kernel/LineConstruct.h"
@@ -24,7 +27,10 @@
 #include "records/TarvolaError.h"
 #include "sections/GjData.h"
 #include "sections/GjDots.h"
+#include "tendons/GjBarEdits.h"
+#include "tendons/GjBendBars.h"
 #include "tendons/GjDotBars.h"
+#include "tendons/GjMarkStretch.h"
 #include "tendons/GjEditBars.h"
 
 #include <QButtonGroup>
@@ -271,12 +277,14 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
             gf->addRow(QStringLiteral("接长长度:"), Edit38 = Edit(g, QStringLiteral("0.3")));
             gf->addRow(QStringLiteral("接长角度(度):"), Edit39 = Edit(g, QStringLiteral("90")));
             Button28 = Button(g, QStringLiteral("接长 (&L)"), buttons(gv));
+            connect(Button28, &QPushButton::clicked, this, [this] { Button28Click(); });
         }
         {
             auto [g, gv, gf] = group(QStringLiteral("钢筋长度修改"));
             gf->addRow(QStringLiteral("长度改变量:"), Edit33 = Edit(g, QStringLiteral("0.24")));
             gv->addWidget(CheckBox1 = new QCheckBox(QStringLiteral("对称改变"), g));
             Button22 = Button(g, QStringLiteral("修改 (&X)"), buttons(gv));
+            connect(Button22, &QPushButton::clicked, this, [this] { Button22Click(); });
         }
         {
             auto [g, gv, gf] = group(QStringLiteral("指定钢筋长度"));
@@ -291,6 +299,9 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Button5 = Button(w, QStringLiteral("融接(&R)"), row);
         Button27 = Button(w, QStringLiteral("剪断(&J)"), row);
         Button25 = Button(w, QStringLiteral("大样(&D)"), row);
+        connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+        connect(Button27, &QPushButton::clicked, this, [this] { Button27Click(); });
+        connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
     }
     // 直线钢筋
     {
@@ -378,6 +389,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Edit20 = Edit(pic, QStringLiteral("0"));
         Edit20->setGeometry(150, 150, 56, 22);
         Button13 = Button(w, QStringLiteral("创建(&J)"), buttons(v));
+        connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
     }
     // 折线钢筋
     {
@@ -405,6 +417,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Edit47 = Edit(pic, QStringLiteral("0"));
         Edit47->setGeometry(150, 150, 56, 22);
         Button17 = Button(w, QStringLiteral("创建(&J)"), buttons(v));
+        connect(Button17, &QPushButton::clicked, this, [this] { Button17Click(); });
     }
     // 钢筋弯接
     {
@@ -416,6 +429,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Edit24 = Edit(pic, QStringLiteral("0"));
         Edit24->setGeometry(150, 150, 56, 22);
         Button14 = Button(w, QStringLiteral("连接(&L)"), buttons(v));
+        connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
     }
     // 弯钩制作
     {
@@ -423,6 +437,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         auto [v, f] = form(w);
         f->addRow(QStringLiteral("弯钩长度："), Edit29 = Edit(w, QStringLiteral("0.15")));
         Button15 = Button(w, QStringLiteral("制作(&Z)"), buttons(v));
+        connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
     }
     // 钢筋水平长度修改
     {
@@ -433,6 +448,7 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Edit30 = Edit(pic, QStringLiteral("0"));
         Edit30->setGeometry(150, 150, 56, 22);
         Button16 = Button(w, QStringLiteral("修改(&X)"), buttons(v));
+        connect(Button16, &QPushButton::clicked, this, [this] { Button16Click(); });
     }
     // 对象拉伸
     {
@@ -457,6 +473,9 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Button19 = Button(w, QStringLiteral("当前页面拉伸(&L)"), row);
         Button37 = Button(w, QStringLiteral("多页面拉伸(&D)"), row);
         Button38 = Button(w, QStringLiteral("多页面截面拉伸(&J)"), row);
+        connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
+        connect(Button37, &QPushButton::clicked, this, [this] { Button37Click(); });
+        connect(Button38, &QPushButton::clicked, this, [this] { Button38Click(); });
     }
     // 钢筋标注
     {
@@ -489,6 +508,11 @@ TGjEditFm::TGjEditFm(QWidget* parent) : QDialog(parent)
         Button36 = Button(w, QStringLiteral("当前钢筋(&D)"), row);
         Button34 = Button(w, QStringLiteral("多根钢筋(&A)"), row);
         Button35 = Button(w, QStringLiteral("多根钢筋修改(&A)"), row);
+        connect(Button29, &QPushButton::clicked, this, [this] { Button29Click(); });
+        connect(Button33, &QPushButton::clicked, this, [this] { Button33Click(); });
+        connect(Button36, &QPushButton::clicked, this, [this] { Button36Click(); });
+        connect(Button34, &QPushButton::clicked, this, [this] { Button34Click(); });
+        connect(Button35, &QPushButton::clicked, this, [this] { Button35Click(); });
     }
     // 平行钢筋布置
     {
@@ -866,6 +890,95 @@ void TGjEditFm::Button9Click()
     Finish(false);
 }
 
+// ---- bars between two bars ---------------------------------------------------------------------
+
+void TGjEditFm::PlaceGjEditResult(const std::function<TGjEditResult()>& build, bool resetModes)
+{
+    TGjEditResult r;
+    if (!RunFormStep([&] { r = build(); }))
+        return;
+    for (qsizetype i = 1; i < r.replaced.size(); ++i)
+        if (r.replaced[i].size() > 1)
+            DeleteMylinesOlinesOfLine(r.replaced[i][1]);
+    for (qsizetype i = 1; i < r.added.size(); ++i)
+        AppendOlinesToMylines(r.added[i]);
+    Finish(resetModes);
+}
+
+void TGjEditFm::Button13Click()
+{
+    PlaceGjEditResult(
+        [this] { return CreateBentUpGjOlines(directionOlines, Number(Edit20), Number(Edit3), Number(Edit11)); });
+}
+
+void TGjEditFm::Button17Click()
+{
+    PlaceGjEditResult([this] {
+        TWeldedGjInput in;
+        in.h = Number(Edit47);
+        in.angle = Number(Edit18);
+        in.weld = Number(Edit13);
+        in.d = DiameterComboValue(ComboBox13);
+        in.name = Edit22->text();
+        return CreateWeldedDiagonalGjOlines(directionOlines, in);
+    });
+}
+
+void TGjEditFm::Button14Click()
+{
+    PlaceGjEditResult([this] { return CreateBendJointGjOlines(directionOlines, Number(Edit24), Number(Edit26)); });
+}
+
+void TGjEditFm::Button22Click()
+{
+    PlaceGjEditResult([this] {
+        const double delta = Number(Edit33);
+        const TUserDefPoint s = GetLineStartPoint(directionLine);
+        TOLines picked;
+        TLine line;
+        PickGjAtPoint(s, picked, line);
+        return TGjEditResult{MakeOlinesSet({ChangeGjOlinesLength(picked, line, s, delta, CheckBox1->isChecked())}),
+                             MakeOlinesSet({picked})};
+    });
+}
+
+void TGjEditFm::Button5Click()
+{
+    PlaceGjEditResult([this] { return CreateFusedGjOlines(directionLine); });
+}
+
+void TGjEditFm::Button27Click()
+{
+    PlaceGjEditResult([this] { return CutGjOlinesAtPoint(directionLine); });
+}
+
+void TGjEditFm::Button28Click()
+{
+    PlaceGjEditResult([this] { return LengthenGjOlinesAtEnd(directionLine, Number(Edit38), Number(Edit39)); });
+}
+
+void TGjEditFm::Button15Click()
+{
+    PlaceGjEditResult([this] { return CreateGjHookOlines(directionOlines, Number(Edit29)); }, true);
+}
+
+void TGjEditFm::Button16Click()
+{
+    PlaceGjEditResult([this] { return ChangeGjHorizontalLength(directionLine, Number(Edit30)); }, true);
+}
+
+void TGjEditFm::Button25Click()
+{
+    TWindowData* w = ProjectManager().GetActiveWindowData();
+    PlaceGjEditResult([&] {
+        double djLen = w ? GetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen=")) : 0;
+        TGjEditResult r = CreateGjDetailOlines(directionLine, djLen, w && w->fontSize > 0 ? w->fontSize : 0.12);
+        if (w)
+            SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), djLen);
+        return r;
+    });
+}
+
 // ---- dot bars and dot-bar labels ---------------------------------------------------------------
 
 namespace {
@@ -1071,6 +1184,218 @@ void OpenGjEditFmForStirrup(const TOLines& guide)
         fm.GujinEditInitialize();
     });
 }
+
+// ---- stretching and rebar marks ----------------------------------------------------------------
+
+namespace {
+
+// The marks the several-mark commands work on: inside the page's object
+// selector when it has exactly one, else every mark of the page.
+TOLinesSet MarksOfPage()
+{
+    const TOLinesSet selectors = GetMylinesOlinesSetOfUseType(kObjectSelectorKind);
+    TOLinesSet marks{TOLines()};
+    const TOLinesSet candidates =
+        selectors.size() == 2 ? GetMylinesOlinesSetInFrame(selectors[1]) : GetMylinesOlinesSet();
+    for (qsizetype i = 1; i < candidates.size(); ++i)
+        if (candidates[i].size() > 1 && candidates[i][1].LineGroupUseType == kGjSymbolMarkKind)
+            marks.append(candidates[i]);
+    return marks;
+}
+
+// The page's dot-bar labels whose base line a stretch changed, laid again.
+void RelayModifiedGjSecMarksOnPage(double fontSize)
+{
+    const TOLinesSet labels = GetMylinesOlinesSetOfUseType(kRebarMarkKind);
+    for (qsizetype i = 1; i < labels.size(); ++i)
+        if (labels[i].size() > 1 && GetLineValue(labels[i][1], QStringLiteral("modified=")) == 1)
+            ModifyGjSecMarkOlines(labels[i], fontSize);
+}
+
+// The mark edit of a leader-length box and a number-only box.
+TGjMarkEdit ReadMarkEdit(const QLineEdit* length, const QCheckBox* numberOnly)
+{
+    TGjMarkEdit edit;
+    edit.length = Number(length);
+    edit.numberOnly = numberOnly->isChecked();
+    edit.fontSize = LabelFontSize();
+    return edit;
+}
+
+// The page remembers the last mark length and number-only choice.
+void RememberMarkEdit(const TGjMarkEdit& edit)
+{
+    if (TWindowData* w = ProjectManager().GetActiveWindowData()) {
+        SetLineValue(w->BrigeDesignLine1, QStringLiteral("djLen="), edit.length);
+        SetLineValue(w->BrigeDesignLine1, QStringLiteral("showGjNumber="), edit.numberOnly ? 1 : 0);
+    }
+}
+
+} // namespace
+
+bool TGjEditFm::ReadStretch(double& length, bool& vertical)
+{
+    return RunFormStep([&] {
+        length = Number(Edit23);
+        vertical = RadioGroup3->checkedId() == 1;
+    });
+}
+
+QList<int> TGjEditFm::CheckedPages() const
+{
+    QList<int> pages;
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        if (CheckListBox1->item(i)->checkState() == Qt::Checked)
+            pages.append(i + 1);
+    return pages;
+}
+
+void TGjEditFm::Button19Click()
+{
+    double length = 0;
+    bool vertical = false;
+    if (!ReadStretch(length, vertical))
+        return;
+    const TUserDefPoint S = GetLineStartPoint(directionLine);
+    const TOLines selector = GetActivePageNearestOlinesOfUseType(GetLineEndPoint(directionLine), kObjectSelectorKind);
+    TOLinesSet set = GetMylinesOlinesSetInFrame(selector.size() > 1 ? selector : TOLines());
+    StretchGjOlinesSet(set, S, length, vertical);
+    for (qsizetype i = 1; i < set.size(); ++i)
+        WriteOlinesBackToMylines(set[i]);
+    RelayModifiedGjSecMarksOnPage(LabelFontSize());
+    Finish(true);
+}
+
+void TGjEditFm::StretchCheckedPages(const std::function<TOLinesSet(const TOLinesSet&)>& stretch)
+{
+    // The shown page is taken from the page line store, which holds its
+    // latest edits, and put back there once stored.
+    TProjectManager& pm = ProjectManager();
+    for (int n : CheckedPages()) {
+        if (n < 1 || n > pm.PageCount())
+            continue;
+        const bool active = n == pm.PageIndex();
+        const TOLinesSet set = stretch(active ? GetMylinesOlinesSet() : pm.GetPageData(n));
+        pm.SetPageData(n, set);
+        if (active) {
+            ClearMylinesStore();
+            SetMylinesOlinesSet(set);
+        }
+    }
+    Finish(true);
+}
+
+void TGjEditFm::Button37Click()
+{
+    double length = 0;
+    bool vertical = false;
+    if (!ReadStretch(length, vertical))
+        return;
+    const TUserDefPoint S = GetLineStartPoint(directionLine);
+    const double fontSize = LabelFontSize();
+    StretchCheckedPages([&](const TOLinesSet& page) {
+        TOLinesSet set = page;
+        StretchGjOlinesSet(set, S, length, vertical);
+        RelayModifiedGjSecMarksInSet(set, fontSize);
+        return set;
+    });
+}
+
+void TGjEditFm::Button38Click()
+{
+    double length = 0;
+    bool vertical = false;
+    TLine reference;
+    if (!ReadStretch(length, vertical) ||
+        !RunFormStep([&] { reference = GetSectionStretchReferenceLine(GetLineStartPoint(directionLine)); }))
+        return;
+    const double fontSize = LabelFontSize();
+    StretchCheckedPages(
+        [&](const TOLinesSet& page) { return StretchGjSectionsInSet(page, reference, length, vertical, fontSize); });
+}
+
+void TGjEditFm::Button29Click()
+{
+    if (GjMarkOlines.size() < 2)
+        return;
+    ReplaceMylinesOlinesOfLine(GjMarkOlines[1], FlipGjMarkOlines(GjMarkOlines));
+    Finish(false);
+}
+
+void TGjEditFm::Button33Click()
+{
+    TGjMarkEdit edit;
+    TGjData data = GetGjDataOfOlines(GjMarkOlines);
+    TOLines mark;
+    if (!RunFormStep([&] {
+            edit = ReadMarkEdit(Edit35, CheckBox5);
+            data.gjD = DiameterComboValue(ComboBox19);
+            data.gjClass = ComboBox20->currentIndex();
+            data.numbering = Edit36->text();
+            data.gjCount = SpinEdit1->value();
+            mark = EditGjMarkOlines(GjMarkOlines, data, edit);
+            // The count typed is the mark's own: counting starts from it.
+            SetLineValue(mark[1], QStringLiteral("baseGjCount="), data.gjCount);
+        }))
+        return;
+    const TOLines bar = GetGjOlinesAtPoint(GjMarkOlines, GetMylinesOlinesSet());
+    if (bar.size() > 1) {
+        TOLines changed = bar;
+        SetGjDataOfOlines(changed, data);
+        DeleteMylinesOlinesOfLine(bar[1]);
+        AppendOlinesToMylines(changed);
+    }
+    DeleteMylinesOlinesOfLine(GjMarkOlines[1]);
+    AppendOlinesToMylines(mark);
+    RememberMarkEdit(edit);
+    Finish(false);
+}
+
+void TGjEditFm::Button35Click()
+{
+    TGjMarkEdit edit;
+    const TOLinesSet marks = MarksOfPage();
+    TOLinesSet changed{TOLines()};
+    if (!RunFormStep([&] {
+            edit = ReadMarkEdit(Edit50, CheckBox6);
+            for (qsizetype i = 1; i < marks.size(); ++i)
+                changed.append(EditGjMarkOlines(marks[i], GetGjDataOfOlines(marks[i]), edit));
+        }))
+        return;
+    for (qsizetype i = 1; i < changed.size(); ++i)
+        WriteOlinesBackToMylines(changed[i]);
+    RememberMarkEdit(edit);
+    Finish(false);
+}
+
+void TGjEditFm::CountMarks(const TOLinesSet& marks)
+{
+    TProjectManager& pm = ProjectManager();
+    const int n = ComboBox18->currentIndex() + 1;
+    if (n < 1 || n > pm.PageCount()) {
+        Finish(false);
+        return;
+    }
+    const TOLinesSet labels = n == pm.PageIndex() ? GetMylinesOlinesSet() : pm.GetPageData(n);
+    for (qsizetype i = 1; i < marks.size(); ++i) {
+        TOLines mark = marks[i];
+        double count = 0;
+        if (!CountGjMarkBars(mark, labels, count))
+            continue;
+        const TOLines bar = GetGjOlinesAtPoint(marks[i], GetMylinesOlinesSet());
+        if (bar.size() > 1) {
+            TOLines counted = bar;
+            SetLineValue(counted[1], QStringLiteral("gjCount="), count);
+            WriteOlinesBackToMylines(counted);
+        }
+        ReplaceMylinesOlinesOfLine(marks[i][1], mark);
+    }
+    Finish(false);
+}
+
+void TGjEditFm::Button36Click() { CountMarks({TOLines(), GjMarkOlines}); }
+
+void TGjEditFm::Button34Click() { CountMarks(MarksOfPage()); }
 
 void InstallGjEditor()
 {

@@ -9,6 +9,9 @@
 
 #include <QDialog>
 
+#include <functional>
+
+struct TGjEditResult;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -197,6 +200,34 @@ public:
     void Button18Click();
     void Button39Click();
     void Button11Click();
+    // Between the bars A and B of the guide polyline: A bent up into B, a
+    // welded diagonal bar, A and B joined by an inclined piece.
+    void Button13Click();
+    void Button17Click();
+    void Button14Click();
+    // Changes of existing bars: the picked line lengthened by "长度改变量",
+    // two bars welded, a bar cut, a segment added at its end, a hook, the
+    // horizontal length at a bend, the detail drawings of the bars.
+    void Button22Click();
+    void Button5Click();
+    void Button27Click();
+    void Button28Click();
+    void Button15Click();
+    void Button16Click();
+    void Button25Click();
+    // Stretching about the guide's start: the current page (within the
+    // object selector nearest to the guide's end), the checked pages, and
+    // the checked pages per section object.
+    void Button19Click();
+    void Button37Click();
+    void Button38Click();
+    // Rebar marks: reversed, edited, several edited, counted (the mark, or
+    // the page's marks) from the dot-bar labels of the chosen page.
+    void Button29Click();
+    void Button33Click();
+    void Button35Click();
+    void Button36Click();
+    void Button34Click();
     // The picked bar line set to the length of "指定钢筋长度".
     void Button9Click();
     // Dot bars: in a corner, beside a bar (one, over a range, over the whole
@@ -222,6 +253,13 @@ private:
     // The page's explanatory picture, with the edits placed on it.
     QLabel* Picture(QWidget* page, const QString& file);
     void Finish(bool resetModes);
+    bool ReadStretch(double& length, bool& vertical);
+    QList<int> CheckedPages() const;
+    void StretchCheckedPages(const std::function<TOLinesSet(const TOLinesSet&)>& stretch);
+    void CountMarks(const TOLinesSet& marks);
+    // Runs a rebar command; on success its replaced objects leave the page
+    // before the new ones are appended, and the dialog closes.
+    void PlaceGjEditResult(const std::function<TGjEditResult()>& build, bool resetModes = false);
 };
 
 // Selects the diameter (m) in a diameter box; a diameter not in the list is

@@ -17,6 +17,11 @@
 #include "records/ObjectKinds.h"
 #include "sections/TypeBoxSection.h"
 #include "segments/BrigeSymbolFm.h"
+#include "segments/BoxGirderZdmRebar.h"
+#include "sections/GjData.h"
+#include "sections/GjDots.h"
+#include "objects/GeoPrimitives.h"
+#include "records/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +48,28 @@ QStringList VisibleTabs(const TBrigeSymbolFm& fm)
 }
 
 QString Cell(const QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+// A box-girder plan from X 100 to right by Y 93..107 on the page, carrying
+// a two-cell typical section.
+TOLines PlanOnPage(double right)
+{
+    TOLines section;
+    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {0, 0}, section);
+    SetLineValue(section[1], QStringLiteral("cellCount="), 2);
+    TOLines plan{TLine()};
+    for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{100, 93}, {right, 93}},
+                               {{right, 93}, {right, 107}},
+                               {{right, 107}, {100, 107}},
+                               {{100, 107}, {100, 93}}}) {
+        TLine l = GetLineFromTwoPoint(a, b);
+        l.LineGroupUseType = kBoxGirderPlanKind;
+        plan.append(l);
+    }
+    setPropertyOfBoxGirderPlaneGraphic(plan, section);
+    SetLineValue(plan[1], QStringLiteral("cellCount="), 2);
+    AppendOlinesToMylines(plan);
+    return plan;
+}
 
 class BrigeSymbolFm : public EditingFixture
 {
@@ -328,21 +355,7 @@ TEST_F(BrigeSymbolFm, RebarSectionsBelowThePlan)
         ~Closer() { p.Clear(); }
     } closer{project};
     // A plan 100..160 by 93..107 carrying a two-cell typical section.
-    TOLines section;
-    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {0, 0}, section);
-    SetLineValue(section[1], QStringLiteral("cellCount="), 2);
-    TOLines plan{TLine()};
-    for (const auto& [a, b] : {std::pair<TUserDefPoint, TUserDefPoint>{{100, 93}, {160, 93}},
-                               {{160, 93}, {160, 107}},
-                               {{160, 107}, {100, 107}},
-                               {{100, 107}, {100, 93}}}) {
-        TLine l = GetLineFromTwoPoint(a, b);
-        l.LineGroupUseType = kBoxGirderPlanKind;
-        plan.append(l);
-    }
-    setPropertyOfBoxGirderPlaneGraphic(plan, section);
-    SetLineValue(plan[1], QStringLiteral("cellCount="), 2);
-    AppendOlinesToMylines(plan);
+    const TOLines plan = PlanOnPage(160);
     const int groups = GetMylinesGroupCount();
     const double W =
         2 * GetLineValue(plan[1], QStringLiteral("flangeW=")) + GetLineValue(plan[1], QStringLiteral("btmWidth="));
@@ -397,4 +410,185 @@ TEST_F(BrigeSymbolFm, RebarSectionsBelowThePlan)
     EXPECT_GT(GetMylinesGroupCount(), before + 20);
     const QImage endImg = Render(drawn(), 99 + W + 8, 74, 900, 400, 60, QStringLiteral("rebar-section-end.png"), 0.12);
     EXPECT_GT(Coloured(endImg), 4000);
+}
+
+namespace {
+
+// An equal-width longitudinal section over stakes at X 100, 130, 160, 190
+// with its lower-left corner at (100, 117); widths are the cross beams at
+// the four stake lines (halved inside the girder), haunches 3 long.
+TOLines ZdmOf(QList<double> widths)
+{
+    TOLines centre{TLine(), GetLineFromTwoPoint({90, 100}, {300, 100})};
+    TOLines stakes{TLine()};
+    for (double x : {100.0, 130.0, 160.0, 190.0})
+        stakes.append(GetLineFromTwoPoint({x, 92}, {x, 100}));
+    TOLines section;
+    CreateTypeSectionOLines1(DefaultTypeSecIParams(), {0, 0}, section);
+    TBoxGirderBeams beams;
+    beams.horBeamWidth = QList<double>{0} + widths;
+    beams.genLeiWidth = {0, 3, 3, 3, 3};
+    beams.cornerWidth = {0, 0, 0, 0, 0};
+    TOLines ver;
+    TOLines z = CreateZdmOlines({100, 117}, stakes, section, centre, beams, ver);
+    SetOlinesUseTypeExceptTextAndArrow(kEqualBoxGirderKind, z);
+    return z;
+}
+
+// The bars and dots of the page carrying the name.
+TOLinesSet Named(const QString& name)
+{
+    TOLinesSet s{TOLines()};
+    for (const TOLines& o : GetMylinesOlinesSet().mid(1))
+        if (o.size() > 1 && (o[1].LineGroupUseType == kTendonKind || o[1].LineGroupUseType == kGjDotKind) &&
+            GetGjDataOfOlines(o).numbering == name)
+            s.append(o);
+    return s;
+}
+
+} // namespace
+
+TEST(BoxGirderZdmRebar, SpanGroupsSplitAtWideBeams)
+{
+    // Counted widths: an intermediate beam is halved, so 1.2 counts 0.6.
+    const struct
+    {
+        QList<double> widths;
+        QList<QList<int>> groups;
+    } cases[] = {
+        {{2, 1.0, 1.0, 2}, {{1, 2, 3}}},   {{2, 1.19, 1.18, 2}, {{1, 2, 3}}},   {{2, 1.2, 1.0, 2}, {{1}, {2, 3}}},
+        {{2, 1.0, 1.2, 2}, {{1, 2}, {3}}}, {{2, 2.0, 2.0, 2}, {{1}, {2}, {3}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetZdmSpanGroups(ZdmOf(c.widths)), c.groups) << c.widths[1] << " " << c.widths[2];
+}
+
+TEST(BoxGirderZdmRebar, LongRowsDrawOnlyTheirEnds)
+{
+    for (const int n : {1, 20, 21, 40}) {
+        TOLines dots{TLine()};
+        for (int i = 1; i <= n; ++i)
+            dots.append(CreateGjDotLine({double(i), 0}, 0.016));
+        const TOLines drawn = GetZdmDrawnDotLines(dots);
+        ASSERT_EQ(drawn.size() - 1, std::min(n, 20)) << n;
+        if (n > 20) {
+            EXPECT_NEAR(GetGjDotCentre(drawn[10]).X, 10, 1e-9);
+            EXPECT_NEAR(GetGjDotCentre(drawn[11]).X, n - 9, 1e-9); // the eleventh is left out
+        }
+    }
+}
+
+TEST_F(BrigeSymbolFm, LongSectionRebarFromTheRebarPage)
+{
+    TProjectManager& project = ProjectManager();
+    project.CreateNewProject(Path("zdm.zeri"));
+    ClearMylinesStore();
+    struct Closer
+    {
+        TProjectManager& p;
+        ~Closer() { p.Clear(); }
+    } closer{project};
+    TOLines hit = PlanOnPage(190);
+
+    // No longitudinal section: the message, nothing built, the form open.
+    int groups = GetMylinesGroupCount();
+    drive = [&](TBrigeSymbolFm& fm) {
+        fm.Button13->click();
+        EXPECT_EQ(fm.result(), 0);
+    };
+    ActiveOlinesForm(hit);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有或多于一个箱梁纵断面，操作失败！"));
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+
+    const TOLines zdm = ZdmOf({2, 1.0, 1.0, 2});
+    AppendOlinesToMylines(zdm);
+    const TLine top = zdm[1];
+    const double topY = GetLineStartPoint(top).Y;
+    groups = GetMylinesGroupCount();
+    drive = [&](TBrigeSymbolFm& fm) {
+        fm.Edit16->setText(QStringLiteral("0.2"));
+        fm.Edit19->setText(QStringLiteral("0.15"));
+        fm.Button13->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    ActiveOlinesForm(hit);
+    EXPECT_GT(GetMylinesGroupCount(), groups + 50);
+    ASSERT_NE(project.GetActiveWindowData(), nullptr);
+    EXPECT_EQ(project.GetActiveWindowData()->jrSize, 0.008);
+    // The section stays the page's only one; its copy lies 18 above.
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kEqualBoxGirderKind).size() - 1, 1);
+
+    // N1: nominal diameter in the record, placed by the outer diameters.
+    const TOLinesSet n1 = Named(QStringLiteral("N1"));
+    ASSERT_EQ(n1.size() - 1, 1);
+    const TGjData g1 = GetGjDataOfOlines(n1[1]);
+    EXPECT_NEAR(g1.gjD, 0.022, 1e-12);
+    EXPECT_EQ(g1.gjClass, 1);
+    EXPECT_NEAR(GetLineStartPoint(n1[1][1]).Y, topY + 18 - (0.0251 / 2 + 0.02 + 0.0184), 1e-9);
+    EXPECT_NEAR(GetLineLength(n1[1][1]), 90 - 0.1, 1e-9);
+    EXPECT_NEAR(GetGjDataOfOlines(Named(QStringLiteral("N4"))[1]).gjD, 0.022, 1e-12);
+    // One group: N6 and N3 each once, anchored 1.05 into the end beams.
+    const TOLinesSet n6 = Named(QStringLiteral("N6")), n3 = Named(QStringLiteral("N3"));
+    ASSERT_EQ(n6.size() - 1, 1);
+    ASSERT_EQ(n3.size() - 1, 1);
+    EXPECT_NEAR(GetGjDataOfOlines(n6[1]).gjD, 0.022, 1e-12);
+    EXPECT_LT(GetOlinesLimit(n6[1]).MinX, 102);
+    EXPECT_GT(GetOlinesLimit(n6[1]).MaxX, 188);
+    // The top slab's lower dots take the top slab's spacing.
+    const TOLinesSet n10 = Named(QStringLiteral("N10"));
+    ASSERT_GT(n10.size() - 1, 2);
+    EXPECT_NEAR(std::abs(GetGjDotCentre(n10[2][1]).X - GetGjDotCentre(n10[1][1]).X), 0.2, 1e-6);
+    const TOLinesSet n12 = Named(QStringLiteral("N12"));
+    ASSERT_GT(n12.size() - 1, 2);
+    EXPECT_NEAR(std::abs(GetGjDotCentre(n12[2][1]).X - GetGjDotCentre(n12[1][1]).X), 0.15, 1e-6);
+    for (const QString& name : {QStringLiteral("N9"), QStringLiteral("N11")})
+        EXPECT_GT(Named(name).size() - 1, 2) << name.toStdString();
+
+    TOLinesSet drawn{TOLines()};
+    for (const TOLines& o : GetMylinesOlinesSet().mid(1))
+        if (o.size() > 1 && o[1].LineGroupUseType != kBoxGirderPlanKind && o[1].LineGroupUseType != kDimensionKind &&
+            GetOlinesLimit(o).MinY > 130)
+            drawn.append(o);
+    const QImage img = Render(drawn, 99, 134, 1000, 400, 100, QStringLiteral("long-section-rebar.png"), 0.12);
+    EXPECT_GT(Coloured(img), 3000);
+
+    // A second press on the same page builds again.
+    groups = GetMylinesGroupCount();
+    drive = [&](TBrigeSymbolFm& fm) {
+        fm.Button13->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    ActiveOlinesForm(hit);
+    EXPECT_GT(GetMylinesGroupCount(), groups + 50);
+    EXPECT_EQ(Named(QStringLiteral("N1")).size() - 1, 2);
+}
+
+TEST_F(BrigeSymbolFm, LongSectionRebarGroupsBetweenWideBeams)
+{
+    TOLines plan{TLine()};
+    TLine l = GetLineFromTwoPoint({100, 93}, {190, 93});
+    l.LineGroupUseType = kBoxGirderPlanKind;
+    plan.append(l);
+    AppendOlinesToMylines(plan);
+    AppendOlinesToMylines(ZdmOf({2, 1.2, 1.0, 2}));
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TBrigeSymbolFm& fm) {
+        // A spacing of 0 is refused and the page stays as it was.
+        fm.Edit19->setText(QStringLiteral("0"));
+        fm.Button13->click();
+        EXPECT_EQ(fm.result(), 0);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("钢筋间距必须大于0，操作失败！"));
+        EXPECT_EQ(GetMylinesGroupCount(), groups);
+        fm.Edit19->setText(QStringLiteral("0.15"));
+        fm.Button13->click();
+    };
+    TOLines hit = plan;
+    ActiveOlinesForm(hit);
+    // Span 1 alone (X 100 to 130), spans 2 and 3 together.
+    const TOLinesSet n6 = Named(QStringLiteral("N6"));
+    ASSERT_EQ(n6.size() - 1, 2);
+    EXPECT_LT(GetOlinesLimit(n6[1]).MaxX, 131);
+    EXPECT_GT(GetOlinesLimit(n6[2]).MaxX, 188);
+    EXPECT_LT(GetOlinesLimit(n6[2]).MinX, 131);
+    EXPECT_EQ(Named(QStringLiteral("N3")).size() - 1, 2);
 }

@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -419,4 +420,450 @@ TEST_F(GjEditFm, DotsBesideABarOneOrAlongTheWholeLine)
         EXPECT_NEAR(dot.po.Y, 0.0251, 1e-9); // touching the bar on the guide's side
         EXPECT_EQ(GetLineAngleBracketText(dot), QStringLiteral("N1"));
     }
+}
+
+namespace {
+
+// Bars A (Y 0) and B (Y 100) from X 0 to 400, and the guide's points: V2
+// above A at X 200, V3 below B, V4 further along B, V5 near A at X 150.
+struct BendPage
+{
+    int groups = 0;
+    TOLines a, b;
+};
+
+BendPage TwoBars()
+{
+    BendPage p;
+    p.a = Bar(GetLineFromTwoPoint({0, 0}, {400, 0}));
+    p.b = Bar(GetLineFromTwoPoint({0, 100}, {400, 100}), 0.028);
+    TGjData named = GetGjDataOfOlines(p.b);
+    named.numbering = QStringLiteral("N2");
+    SetGjDataOfOlines(p.b, named);
+    AppendOlinesToMylines(p.a);
+    AppendOlinesToMylines(p.b);
+    p.groups = GetMylinesGroupCount();
+    return p;
+}
+
+TPointsSet Vertices(const TOLines& bar)
+{
+    TPointsSet v{GetLineStartPoint(bar[1])};
+    for (qsizetype i = 1; i < bar.size(); ++i)
+        v.append(GetLineEndPoint(bar[i]));
+    return v;
+}
+
+void ExpectPoints(const TPointsSet& got, const TPointsSet& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].X, want[i].X, 1e-6) << i;
+        EXPECT_NEAR(got[i].Y, want[i].Y, 1e-6) << i;
+    }
+}
+
+} // namespace
+
+TEST_F(GjEditFm, BendUpFromItsPageMeetsBarBFace)
+{
+    const BendPage page = TwoBars();
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(fm.ActivePageTitle(), QStringLiteral("钢筋弯起"));
+        // The defaults put the bend point below V2's foot.
+        EXPECT_EQ(fm.Edit20->text(), QStringLiteral("50"));
+        EXPECT_EQ(fm.Edit3->text(), QStringLiteral("45"));
+        // A leg parallel to bar B never meets it.
+        fm.Edit3->setText(QStringLiteral("0"));
+        fm.Button13->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("钢筋起弯后与第二钢筋对象没有交点，起弯点位置不合适，操作失败"));
+        EXPECT_EQ(fm.result(), 0);
+        EXPECT_EQ(GetMylinesGroupCount(), page.groups);
+        fm.Edit3->setText(QStringLiteral("45"));
+        fm.Edit11->setText(QStringLiteral("0.3"));
+        fm.Button13->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {{100, 10}, {200, 10}, {290, 90}, {350, 90}, {150, 1}});
+    ASSERT_EQ(GetMylinesGroupCount(), page.groups); // A replaced
+    const TOLines bar = GetLastOlinesOfMylines();
+    // The leg stops where it meets B's face: half of each outer diameter below B.
+    const double k = (0.0251 + 0.0316) / 2;
+    ExpectPoints(Vertices(bar), {{0, 0}, {200, 0}, {300 - k, 100 - k}, {300 - k + 0.3, 100 - k}});
+    const TGjData data = GetGjDataOfOlines(bar);
+    EXPECT_NEAR(data.gjD, 0.022, 1e-12);
+    EXPECT_EQ(data.numbering, QStringLiteral("N1"));
+    EXPECT_EQ(bar[1].LineGroupUseType, kTendonKind);
+
+    // A bend point more than 2.1 from bar A is refused.
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        fm.Button13->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("钢筋起弯点不在钢筋对象上"));
+        EXPECT_EQ(fm.result(), 0);
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {{150, 110}, {250, 110}, {290, 190}, {350, 190}, {150, 103}});
+    EXPECT_EQ(GetMylinesGroupCount(), groups);
+}
+
+TEST_F(GjEditFm, WeldedDiagonalAndBendJointFromTheirPages)
+{
+    const BendPage page = TwoBars();
+    const TPointsSet guide{{100, 10}, {200, 10}, {290, 90}, {350, 90}, {150, 1}};
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("加焊斜筋"));
+        EXPECT_EQ(fm.Edit47->text(), QStringLiteral("50"));
+        EXPECT_EQ(fm.Edit18->text(), QStringLiteral("45"));
+        fm.Edit22->setText(QStringLiteral("N5"));
+        fm.Button17->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {guide[0], guide[1], guide[2], guide[3], guide[4]});
+    // A new bar of its own diameter and name between the faces; A and B stay.
+    ASSERT_EQ(GetMylinesGroupCount(), page.groups + 1);
+    const TOLines welded = GetLastOlinesOfMylines();
+    const double w = 0.15, faceA = (0.0251 + 0.0284) / 2, faceB = (0.0316 + 0.0284) / 2;
+    const double yB = 100 - faceB, xB = 200 + (yB - faceA);
+    ExpectPoints(Vertices(welded), {{200 - w, faceA}, {200, faceA}, {xB, yB}, {xB + w, yB}});
+    EXPECT_NEAR(GetGjDataOfOlines(welded).gjD, 0.025, 1e-12);
+    EXPECT_EQ(GetGjDataOfOlines(welded).numbering, QStringLiteral("N5"));
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kTendonKind).size() - 1, 3);
+
+    // The bend joint replaces A and B by one bar through the inclined piece.
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("钢筋弯接"));
+        EXPECT_EQ(fm.Edit24->text(), QStringLiteral("50"));
+        fm.Button14->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag,
+                 {{100, -10}, {200, -10}, {290, 110}, {350, 110}, {150, 1}});
+    ASSERT_EQ(GetMylinesGroupCount(), page.groups);
+    const TOLines joined = GetLastOlinesOfMylines();
+    ExpectPoints(Vertices(joined), {{0, 0}, {200, 0}, {300, 100}, {400, 100}});
+    EXPECT_NEAR(GetGjDataOfOlines(joined).gjD, 0.022, 1e-12);
+}
+
+namespace {
+
+TOLines NamedBar(TOLines lines, const QString& name, double d = 0.022, double count = 1)
+{
+    TGjData data;
+    InitGjData(data);
+    data.gjD = d;
+    data.numbering = name;
+    data.gjCount = count;
+    SetGjDataOfOlines(lines, data);
+    return lines;
+}
+
+TOLines Polyline(std::initializer_list<TUserDefPoint> points)
+{
+    TOLines o{TLine()};
+    const TPointsSet p(points);
+    for (qsizetype i = 1; i < p.size(); ++i)
+        o.append(GetLineFromTwoPoint(p[i - 1], p[i]));
+    return o;
+}
+
+// The bars of the page, in page order.
+TOLinesSet Bars()
+{
+    TOLinesSet s;
+    for (const TOLines& o : GetMylinesOlinesSetOfUseType(kTendonKind).mid(1))
+        s.append(o);
+    return s;
+}
+
+} // namespace
+
+TEST_F(GjEditFm, LengthChangesFromTheWeldAndDetailPage)
+{
+    // Symmetric: 0.12 at each end of a straight bar.
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {100, 0}}), QStringLiteral("N1")));
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("融接、大样"));
+        fm.CheckBox1->setChecked(true);
+        fm.Button22->click();
+    };
+    DrawLine({30, 2}, {30, 10});
+    ExpectPoints(Vertices(Bars().last()), {{-0.12, 0}, {100.12, 0}});
+
+    // One-sided near the end of the middle line: later lines shift along.
+    ClearMylinesStore();
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 100}, {0, 0}, {200, 0}, {200, 100}}), QStringLiteral("N1")));
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        // A shortening by the whole line is refused, the bar stays.
+        fm.Edit33->setText(QStringLiteral("-200"));
+        fm.Button22->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(),
+                  QStringLiteral("钢筋长度改变量不能大于等于钢筋线段长度，操作失败"));
+        EXPECT_EQ(fm.result(), 0);
+        fm.Edit33->setText(QStringLiteral("5"));
+        fm.Button22->click();
+    };
+    DrawLine({180, 2}, {180, 10});
+    ASSERT_EQ(GetMylinesGroupCount(), groups);
+    ExpectPoints(Vertices(Bars().last()), {{0, 100}, {0, 0}, {205, 0}, {205, 100}});
+}
+
+TEST_F(GjEditFm, CutLengthenWeldAndHorizontalLength)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {100, 0}}), QStringLiteral("N3"), 0.025));
+    const auto onPage = [&](const QString& title, QPushButton* TGjEditFm::*button,
+                            const std::function<void(TGjEditFm&)>& set = {}) {
+        drive = [=](TGjEditFm& fm) {
+            fm.SetActivePage(title);
+            if (set)
+                set(fm);
+            (fm.*button)->click();
+            EXPECT_EQ(fm.result(), QDialog::Accepted) << MessageRecorder::current()->lastText().toStdString();
+        };
+    };
+    // A cut gives two bars of the same record meeting at the foot point.
+    onPage(QStringLiteral("融接、大样"), &TGjEditFm::Button27);
+    DrawLine({40, 3}, {40, 10});
+    TOLinesSet bars = Bars();
+    ASSERT_EQ(bars.size(), 2);
+    ExpectPoints(Vertices(bars[0]), {{0, 0}, {40, 0}});
+    ExpectPoints(Vertices(bars[1]), {{40, 0}, {100, 0}});
+    for (const TOLines& b : bars) {
+        EXPECT_EQ(GetGjDataOfOlines(b).numbering, QStringLiteral("N3"));
+        EXPECT_NEAR(GetGjDataOfOlines(b).gjD, 0.025, 1e-12);
+    }
+
+    // At the end nearer the guide: 180° goes straight on, 90° turns square.
+    onPage(QStringLiteral("融接、大样"), &TGjEditFm::Button28,
+           [](TGjEditFm& fm) { fm.Edit39->setText(QStringLiteral("180")); });
+    DrawLine({95, 3}, {95, 10});
+    ExpectPoints(Vertices(Bars().last()), {{40, 0}, {100, 0}, {100.3, 0}});
+    onPage(QStringLiteral("融接、大样"), &TGjEditFm::Button28);
+    DrawLine({2, 3}, {2, 10});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0.3}, {0, 0}, {40, 0}});
+
+    // A weld joins a bar and a crossing bar at the crossing.
+    ClearMylinesStore();
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {120, 0}}), QStringLiteral("N1")));
+    AppendOlinesToMylines(NamedBar(Polyline({{100, -20}, {100, 100}}), QStringLiteral("N2"), 0.016));
+    onPage(QStringLiteral("融接、大样"), &TGjEditFm::Button5);
+    DrawLine({50, 2}, {102, 60});
+    bars = Bars();
+    ASSERT_EQ(bars.size(), 1);
+    ExpectPoints(Vertices(bars[0]), {{0, 0}, {100, 0}, {100, 100}});
+    EXPECT_EQ(GetGjDataOfOlines(bars[0]).numbering, QStringLiteral("N1"));
+
+    // The horizontal line at the bend ends at E's foot moved by the distance;
+    // the bar's lines left of the bend move with it.
+    ClearMylinesStore();
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 100}, {0, 0}, {200, 0}}), QStringLiteral("N1")));
+    onPage(QStringLiteral("钢筋水平长度修改"), &TGjEditFm::Button16, [](TGjEditFm& fm) {
+        EXPECT_EQ(fm.Edit30->text(), QStringLiteral("30"));
+        fm.Edit30->setText(QStringLiteral("10"));
+    });
+    DrawLine({0, 0}, {-30, -20});
+    ExpectPoints(Vertices(Bars().last()), {{-20, 100}, {-20, 0}, {200, 0}});
+}
+
+TEST_F(GjEditFm, HookAtTheFaceOfTheOtherBar)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {0, 120}}), QStringLiteral("N1")));
+    AppendOlinesToMylines(NamedBar(Polyline({{-50, 100}, {100, 100}}), QStringLiteral("N2")));
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("弯钩制作"));
+        fm.Button15->click();
+    };
+    DrawPolyline(QStringLiteral("钢筋编辑（多指引线）"), kGjEditPolylineToolTag, {{2, 50}, {10, 90}, {60, 98}});
+    const TOLinesSet bars = Bars();
+    ASSERT_EQ(bars.size(), 2);
+    const double y = 100 - 0.0251;
+    ExpectPoints(Vertices(bars.last()), {{0, 0}, {0, y}, {0.15, y}});
+    EXPECT_FALSE(modes.AnyDrawingMode());
+}
+
+TEST_F(GjEditFm, DetailDrawingsOfEachNameInTwoColumns)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {100, 0}}), QStringLiteral("N1"), 0.022, 2));
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 20}, {30, 60}}), QStringLiteral("N2")));
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 10}, {100, 10}}), QStringLiteral("N1"), 0.022, 3));
+    AppendOlinesToMylines(
+        NamedBar(Polyline({{0, 30}, {10, 30}, {10, 40}, {0, 40}, {0, 30}}), QStringLiteral("N3"), 0.012));
+    const int groups = GetMylinesGroupCount();
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("融接、大样"));
+        fm.Button25->click();
+    };
+    DrawLine({200, 200}, {500, 500});
+    ASSERT_EQ(GetMylinesGroupCount(), groups + 6); // a copy and a mark per name
+    EXPECT_DOUBLE_EQ(GetLineValue(project.GetActiveWindowData()->BrigeDesignLine1, QStringLiteral("djLen=")), 0.3);
+    const TOLinesSet bars = Bars();
+    ASSERT_EQ(bars.size(), 7);
+    const TPointsSet at{{501, 499.5}, {500, 499}, {501, 498.5}};
+    for (int i = 0; i < 3; ++i) {
+        const TOLines& copy = bars[4 + i];
+        EXPECT_NEAR(GetLineStartPoint(copy[1]).X, at[i].X, 1e-9) << i;
+        EXPECT_NEAR(GetLineStartPoint(copy[1]).Y, at[i].Y, 1e-9) << i;
+        EXPECT_EQ(GetLineValue(copy[1], QStringLiteral("showSegLength=")), 1);
+    }
+    // Each object's own count: 2 + 3 bars of N1.
+    EXPECT_EQ(GetGjDataOfOlines(bars[4]).gjCount, 5);
+    // A one-line bar is laid horizontal; a closed one gets its hooks.
+    EXPECT_NEAR(GetLineEndPoint(bars[5][1]).X, 550, 1e-9);
+    EXPECT_NEAR(GetLineEndPoint(bars[5][1]).Y, 499, 1e-9);
+    EXPECT_EQ(GetLineValue(bars[6][1], QStringLiteral("guJin=")), 1);
+    EXPECT_NEAR(GetLineValue(bars[6][1], QStringLiteral("GuJinExtL=")), 0.1, 1e-12);
+}
+
+namespace {
+
+// A row of n dots named name at spacing 1 from (x0, y), and its label.
+TOLines DotRowWithLabel(const QString& name, int n, double x0, double y)
+{
+    TOLines dots{TLine()};
+    for (int i = 0; i < n; ++i)
+        dots.append(CreateGjDotLine({x0 + i, y}, 0.022));
+    TGjData data;
+    InitGjData(data);
+    data.gjD = 0.022;
+    data.numbering = name;
+    SetGjDataOfOlines(dots, data);
+    SetOlinesUseTypeExceptTextAndArrow(kGjDotKind, dots);
+    AppendOlinesLinesAsOlinesToMylines(dots);
+    const TOLines label = CreateGjDotRowMarkOlines(MeasuringCanvas(), dots, 0, 45, 0.5, 0.12);
+    AppendOlinesToMylines(label);
+    return label;
+}
+
+// A rebar mark of the bar through (x, 0): leader up 1, short line to the right.
+TOLines MarkAt(double x, const QString& name, double count)
+{
+    TOLines mark =
+        NamedBar(TOLines{TLine(), GetLineFromTwoPoint({x, 1}, {x + 0.5, 1}), GetLineFromTwoPoint({x, 0}, {x, 1})}, name,
+                 0.022, count);
+    SetOlinesUseTypeExceptTextAndArrow(kGjSymbolMarkKind, mark);
+    AppendOlinesToMylines(mark);
+    return mark;
+}
+
+TOLines PageMark(int i = 1) { return GetMylinesOlinesSetOfUseType(kGjSymbolMarkKind).value(i); }
+
+} // namespace
+
+TEST_F(GjEditFm, StretchMovesEndsBeyondThePointAndRelaysLabels)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {10, 0}}), QStringLiteral("N1")));
+    DotRowWithLabel(QStringLiteral("N2"), 9, 1, 0.05);
+    // A second page for the several-page stretch.
+    project.AppendOlinesSetToPageOlinesSet({TOLines(), NamedBar(Polyline({{0, 0}, {10, 0}}), QStringLiteral("N1"))},
+                                           false);
+    ASSERT_EQ(project.PageCount(), 2);
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.Button19->click();
+    };
+    DrawLine({5, -1}, {8, -3});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0}, {10.1, 0}});
+    // The label's base line grew by 0.1: its nine dots are laid again about
+    // its middle at the stored spacing, and it is marked as laid.
+    const TOLinesSet labels = GetMylinesOlinesSetOfUseType(kRebarMarkKind);
+    ASSERT_EQ(labels.size() - 1, 1);
+    EXPECT_EQ(GetLineValue(labels[1][1], QStringLiteral("modified=")), 0);
+    QList<double> xs;
+    for (const TOLines& d : GetMylinesOlinesSetOfUseType(kGjDotKind).mid(1))
+        xs.append(GetGjDotCentre(d[1]).X);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 9);
+    EXPECT_NEAR(xs.first(), 1.05, 1e-9);
+    EXPECT_NEAR(xs.last(), 9.05, 1e-9);
+
+    // Every checked page is stretched and stored, the active one reloaded.
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.RadioGroup3->button(1)->setChecked(true); // 竖向: nothing lies above Y 5
+        fm.Edit23->setText(QStringLiteral("0.2"));
+        fm.Button37->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    };
+    DrawLine({5, -1}, {8, -3});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0.2}, {10.1, 0.2}});
+    const TOLinesSet second = project.GetPageData(2);
+    ASSERT_EQ(second.size(), 2);
+    ExpectPoints(Vertices(second[1]), {{0, 0.2}, {10, 0.2}});
+
+    // Without a section object the per-section stretch is refused.
+    drive = [&](TGjEditFm& fm) {
+        fm.SetActivePage(QStringLiteral("对象拉伸"));
+        fm.Button38->click();
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("指引线起点没有指向截面对象，计算失败！"));
+        EXPECT_EQ(fm.result(), 0);
+    };
+    DrawLine({5, -1}, {8, -3});
+    ExpectPoints(Vertices(Bars().last()), {{0, 0.2}, {10.1, 0.2}});
+}
+
+TEST_F(GjEditFm, RebarMarksEditedAndCountedFromTheirPage)
+{
+    AppendOlinesToMylines(NamedBar(Polyline({{0, 0}, {10, 0}}), QStringLiteral("N5")));
+    DotRowWithLabel(QStringLiteral("N5"), 3, 1, 3);
+    DotRowWithLabel(QStringLiteral("N5"), 4, 1, 5);
+    DotRowWithLabel(QStringLiteral("N6"), 5, 1, 7);
+    MarkAt(2, QStringLiteral("N5"), 2);
+
+    // Counting twice gives the same count: 7 dots named N5 times the mark's 2.
+    for (int pass = 0; pass < 2; ++pass) {
+        drive = [&](TGjEditFm& fm) { fm.Button36->click(); };
+        Open(PageMark());
+        EXPECT_EQ(GetGjDataOfOlines(PageMark()).gjCount, 14) << pass;
+        EXPECT_EQ(GetGjDataOfOlines(Bars().last()).gjCount, 14) << pass;
+    }
+
+    // A leader of 1.5 keeps its start on the bar; number-only shortens the
+    // short line, and unchecking it writes 0 back.
+    drive = [&](TGjEditFm& fm) {
+        fm.Edit35->setText(QStringLiteral("1.5"));
+        fm.CheckBox5->setChecked(true);
+        fm.Button33->click();
+    };
+    Open(PageMark());
+    TOLines mark = PageMark();
+    ExpectPoints({GetLineStartPoint(mark[2]), GetLineEndPoint(mark[2])}, {{2, 0}, {2, 1.5}});
+    EXPECT_NEAR(GetLineLength(mark[1]), project.GetActiveWindowData()->fontSize, 1e-9);
+    EXPECT_EQ(GetLineValue(mark[1], QStringLiteral("showGjNumber=")), 1);
+    EXPECT_EQ(mark[1].LineColor, 16711680);
+    drive = [&](TGjEditFm& fm) {
+        EXPECT_EQ(fm.Edit35->text(), QStringLiteral("1.5"));
+        fm.CheckBox5->setChecked(false);
+        fm.SpinEdit1->setValue(3);
+        fm.Button33->click();
+    };
+    Open(PageMark());
+    mark = PageMark();
+    EXPECT_EQ(GetLineValue(mark[1], QStringLiteral("showGjNumber=")), 0);
+    EXPECT_EQ(GetLineValue(project.GetActiveWindowData()->BrigeDesignLine1, QStringLiteral("showGjNumber=")), 0);
+    EXPECT_EQ(GetGjDataOfOlines(Bars().last()).gjCount, 3);
+    // The count typed becomes the base of the next count.
+    drive = [&](TGjEditFm& fm) { fm.Button36->click(); };
+    Open(PageMark());
+    EXPECT_EQ(GetGjDataOfOlines(PageMark()).gjCount, 21);
+
+    // Reversed: the short line turns to the left of the leader.
+    drive = [&](TGjEditFm& fm) { fm.Button29->click(); };
+    Open(PageMark());
+    EXPECT_LT(GetLineEndPoint(PageMark()[1]).X, 2);
+
+    // With two object selectors every mark of the page is changed.
+    MarkAt(6, QStringLiteral("N5"), 1);
+    for (double x : {1.0, 5.0}) {
+        TOLines frame = Polyline({{x, -1}, {x + 2, -1}, {x + 2, 3}, {x, 3}, {x, -1}});
+        SetOlinesUseTypeExceptTextAndArrow(kObjectSelectorKind, frame);
+        AppendOlinesToMylines(frame);
+    }
+    drive = [&](TGjEditFm& fm) {
+        fm.Edit50->setText(QStringLiteral("0.9"));
+        fm.Button35->click();
+    };
+    Open(PageMark());
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_NEAR(GetLineLength(PageMark(i)[2]), 0.9, 1e-9) << i;
 }
