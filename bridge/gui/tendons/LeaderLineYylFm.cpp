@@ -26,6 +26,9 @@
 #include "records/TarvolaError.h"
 #include "sections/PsbOlinesDraw.h"
 #include "tendons/TendonObject.h"
+#include "tendons/TendonDrawings.h"
+#include "kernel/CanvasDraw.h"
+#include "sections/GjDots.h"
 #include "tendons/BentTendonFamilies.h"
 #include "tendons/BottomSlabAngleTendon.h"
 #include "tendons/BottomSlabTendon.h"
@@ -613,12 +616,60 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         Button5->setObjectName(QStringLiteral("Button5"));
         l->addWidget(Button24);
         l->addWidget(Button5);
+        CheckBox2 = new QCheckBox(QStringLiteral("仅对当前钢束"), page);
+        Button7 = new QPushButton(QStringLiteral("钢束尺寸标注1(&I)"), page);
+        Button13 = new QPushButton(QStringLiteral("钢束尺寸标注2(&Z)"), page);
+        Button25 = new QPushButton(QStringLiteral("删除尺寸(&E)"), page);
+        for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, Button7, Button13, Button25})
+            l->addWidget(w);
         l->addStretch();
         connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
         connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+        connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+        connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(); });
+        connect(Button25, &QPushButton::clicked, this, [this] { Button25Click(); });
+    }
+    // 功能2: the coordinate diagram and the spread drawing above the grid.
+    {
+        QWidget* page = pages[QStringLiteral("功能2")];
+        auto* box = new QWidget(page);
+        box->setObjectName(QStringLiteral("TendonDrawings"));
+        auto* g = new QGridLayout(box);
+        g->addWidget(new QLabel(QStringLiteral("间距:"), box), 0, 0);
+        Edit10 = new QLineEdit(QStringLiteral("2"), box);
+        g->addWidget(Edit10, 0, 1);
+        Button18 = new QPushButton(QStringLiteral("钢束等坐标图(&T)"), box);
+        g->addWidget(Button18, 0, 2);
+        auto radios = [box](const QString& title, const QStringList& items, QButtonGroup*& group) {
+            auto* gb = new QGroupBox(title, box);
+            auto* gl = new QHBoxLayout(gb);
+            group = new QButtonGroup(gb);
+            for (int i = 0; i < items.size(); ++i) {
+                auto* rb = new QRadioButton(items[i], gb);
+                group->addButton(rb, i);
+                gl->addWidget(rb);
+            }
+            group->button(0)->setChecked(true);
+            return gb;
+        };
+        g->addWidget(
+            radios(QStringLiteral("展开方式"), {QStringLiteral("向上展开"), QStringLiteral("向下展开")}, RadioGroup11),
+            1, 0, 1, 2);
+        g->addWidget(radios(QStringLiteral("基线位置"),
+                            {QStringLiteral("居中"), QStringLiteral("左对奇"), QStringLiteral("右对奇")}, RadioGroup4),
+                     1, 2, 1, 2);
+        CheckBox7 = new QCheckBox(QStringLiteral("原钢束保留"), box);
+        CheckBox7->setChecked(true);
+        g->addWidget(CheckBox7, 2, 0, 1, 2);
+        Button19 = new QPushButton(QStringLiteral("钢束均匀展开(&Z)"), box);
+        g->addWidget(Button19, 2, 2);
+        connect(Button18, &QPushButton::clicked, this, [this] { Button18Click(); });
+        connect(Button19, &QPushButton::clicked, this, [this] { Button19Click(); });
     }
     for (int i : {11, 12, 13, 14, 15}) {
         auto* l = new QVBoxLayout(pages[kPages[i]]);
+        if (auto* drawings = pages[kPages[i]]->findChild<QWidget*>(QStringLiteral("TendonDrawings")))
+            l->addWidget(drawings);
         l->addWidget(pages[kPages[i]]->findChild<QTableWidget*>());
         if (i == 15) {
             QWidget* page = pages[kPages[i]];
@@ -1670,6 +1721,136 @@ void TLeaderLineYylFm::Button5Click()
     QStringList lines;
     psbQuxianYaosuShow(lines, copyPsbOlines);
     ShowTextReport(lines, this);
+}
+
+// ---- tendon drawings ---------------------------------------------------------------------------
+
+namespace {
+
+// The tendons a drawing command acts on: those of the frame around the
+// edited object, or only the edited one.
+TOLinesSet DrawnTendons(const TOLines& edited, bool currentOnly)
+{
+    if (currentOnly)
+        return edited.size() > 1 ? TOLinesSet{TOLines(), edited} : TOLinesSet{TOLines()};
+    TOLinesSet s = GetOlinesSetOfUseTypeInFrame(edited, kTendonKind);
+    if (s.isEmpty())
+        s.append(TOLines());
+    return s;
+}
+
+} // namespace
+
+void TLeaderLineYylFm::Button7Click()
+{
+    const TOLinesSet tendons =
+        GetArrangedPsbOlinesSetFromDownToTop(DrawnTendons(copyPsbOlines, CheckBox2->isChecked()));
+    if (tendons.size() < 2)
+        return;
+    const double px = ViewerLengthToUser(1);
+    // Every tendon's shapes first: a radius that does not fit changes nothing.
+    QList<TTendonShapes> shapes;
+    if (!RunFormStep([&] {
+            for (qsizetype i = 1; i < tendons.size(); ++i)
+                shapes.append(GetTendonShapes(tendons[i]));
+        }))
+        return;
+    for (qsizetype i = 1; i < tendons.size(); ++i) {
+        copyPsbOlines = shapes[i - 1].chain;
+        DeleteMylinesOlinesOfLine(tendons[i][1]);
+        AppendOlinesToMylines(shapes[i - 1].lead);
+        AppendOlinesToMylines(shapes[i - 1].chain);
+        const TOLinesSet dims = GetTendonDimensionsAlong(shapes[i - 1], px);
+        for (qsizetype k = 1; k < dims.size(); ++k)
+            AppendOlinesToMylines(dims[k]);
+    }
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button13Click()
+{
+    TOLinesSet tendons = DrawnTendons(copyPsbOlines, CheckBox2->isChecked());
+    if (tendons.size() < 2)
+        tendons = DrawnTendons(copyPsbOlines, true);
+    const double px = ViewerLengthToUser(1);
+    TOLinesSet dims{TOLines()};
+    if (!RunFormStep([&] {
+            for (qsizetype i = 1; i < tendons.size(); ++i) {
+                const TOLinesSet d = GetTendonProjectionDimensions(GetTendonShapes(tendons[i]).chain, px);
+                dims.append(d.mid(1));
+            }
+        }))
+        return;
+    AddOlinesSetToMylines(dims);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button25Click()
+{
+    TOLinesSet own{TOLines()};
+    own.append(GetMylinesOlinesSetWhere([](const TLine&) { return true; }).mid(1));
+    TOLinesSet made{TOLines()};
+    for (qsizetype i = 1; i < own.size(); ++i)
+        if (IsTendonDrawingObject(own[i]))
+            made.append(own[i]);
+    if (made.size() > 1)
+        DeleteOlinesSetFromMylines(made);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button18Click()
+{
+    if (copyPsbOlines.size() < 2)
+        return;
+    TOLines diagram;
+    if (!RunFormStep([&] {
+            const double d = StrToFloat(Edit10->text());
+            const TOLines chain = GetTendonShapes(copyPsbOlines).chain;
+            TOLinesSet axes;
+            ExtractOlinesSetByUseTypeFromActivePage(kAxesKind, QString(), axes);
+            TUserDefPoint origin;
+            TOLines newAxes;
+            if (axes.size() == 2 && axes[1].size() > 1) {
+                origin = GetLineStartPoint(axes[1][1]);
+            } else {
+                origin = GetLineStartPoint(chain[1]);
+                TOLinesSet sized;
+                ExtractOlinesSetByUseTypeFromActivePage(1930, QString(), sized);
+                const TLine left = GetOlinesLeftLine(sized.size() == 2 ? sized[1] : chain);
+                newAxes = CreateLocalAxisOlines(origin, 3 * GetLineLength(left), ViewerLengthToUser(6));
+            }
+            diagram = CreateTendonCoordinateDiagram(chain, origin, d);
+            if (newAxes.size() > 1)
+                AppendOlinesToMylines(newAxes);
+        }))
+        return;
+    if (diagram.size() > 1)
+        AppendOlinesToMylines(diagram);
+    ResetDrawingModesAndSelection();
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::Button19Click()
+{
+    const TOLinesSet source = DrawnTendons(copyPsbOlines, false);
+    if (source.size() < 2)
+        return;
+    const TTendonSpread spread = SpreadTendons(source, RadioGroup11->checkedId() != 1,
+                                               std::max(0, RadioGroup4->checkedId()), ViewerLengthToUser(1));
+    if (spread.tendons.size() < 2)
+        return;
+    AppendOlinesToMylines(spread.frame);
+    AppendOlinesToMylines(spread.baseLine);
+    if (!CheckBox7->isChecked())
+        DeleteOlinesSetFromMylines(source);
+    AddOlinesSetToMylines(spread.tendons);
+    RedrawBridgeMainWindow();
+    accept();
 }
 
 // ---- rebar variant ---------------------------------------------------------------------------

@@ -107,6 +107,23 @@ public:
     QPushButton* Button9 = nullptr;      // 属性查询(&J)
     TOLines GjOlines, copyGjOlines;
     QPushButton* Button5 = nullptr; // 功能 1: 曲线要素
+    // Drawings of the tendons: dimensions (功能 1), the coordinate diagram
+    // and the spread (功能2).
+    QCheckBox* CheckBox2 = nullptr;       // 仅对当前钢束
+    QPushButton* Button7 = nullptr;       // 钢束尺寸标注1
+    QPushButton* Button13 = nullptr;      // 钢束尺寸标注2
+    QPushButton* Button25 = nullptr;      // 删除尺寸
+    QLineEdit* Edit10 = nullptr;          // 间距
+    QPushButton* Button18 = nullptr;      // 钢束等坐标图
+    QButtonGroup* RadioGroup11 = nullptr; // 展开方式
+    QButtonGroup* RadioGroup4 = nullptr;  // 基线位置
+    QCheckBox* CheckBox7 = nullptr;       // 原钢束保留
+    QPushButton* Button19 = nullptr;      // 钢束均匀展开
+    void Button7Click();
+    void Button13Click();
+    void Button25Click();
+    void Button18Click();
+    void Button19Click();
     // Page "腹板束起弯角参数批量修改II".
     QLineEdit* Edit38 = nullptr; // 锚固点平距
     QLineEdit* Edit44 = nullptr; // 最小距离
