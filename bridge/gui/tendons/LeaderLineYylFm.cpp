@@ -27,6 +27,7 @@
 #include "sections/PsbOlinesDraw.h"
 #include "tendons/TendonObject.h"
 #include "tendons/TendonDrawings.h"
+#include "tendons/TendonPlacing.h"
 #include "kernel/CanvasDraw.h"
 #include "sections/GjDots.h"
 #include "tendons/BentTendonFamilies.h"
@@ -622,6 +623,38 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         Button25 = new QPushButton(QStringLiteral("删除尺寸(&E)"), page);
         for (QWidget* w : std::initializer_list<QWidget*>{CheckBox2, Button7, Button13, Button25})
             l->addWidget(w);
+        auto* place = new QGroupBox(QStringLiteral("钢束批量处理3"), page);
+        auto* pl = new QVBoxLayout(place);
+        btn4 = new QPushButton(QStringLiteral("框选钢束批量定位(&P)"), place);
+        btn5 = new QPushButton(QStringLiteral("框选钢束批量居中(&J)"), place);
+        btn6 = new QPushButton(QStringLiteral("框选钢束左对齐(&Z)"), place);
+        btn7 = new QPushButton(QStringLiteral("框选钢束 右对齐(&Y)"), place);
+        btn8 = new QPushButton(QStringLiteral("框选钢束镜象于定位铅垂直线(&M)"), place);
+        btn4->setProperty("tag", 100);
+        const QList<std::pair<QPushButton*, int>> aligns = {{btn5, 0}, {btn6, 100}, {btn7, 200}, {btn8, 300}};
+        pl->addWidget(btn4);
+        for (const auto& [b, tag] : aligns) {
+            b->setProperty("tag", tag);
+            pl->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, tag] { btn5Click(tag); });
+        }
+        connect(btn4, &QPushButton::clicked, this, [this] { Buttont222Click(); });
+        l->addWidget(place);
+        auto* cut = new QGroupBox(QStringLiteral("钢束批量处理2"), page);
+        auto* cl = new QGridLayout(cut);
+        btn9 = new QPushButton(QStringLiteral("左切(&Q)"), cut);
+        Edit25 = new QLineEdit(QStringLiteral("0"), cut);
+        btn10 = new QPushButton(QStringLiteral("右切(&Y)"), cut);
+        Edit26 = new QLineEdit(QStringLiteral("0"), cut);
+        CheckBox4 = new QCheckBox(QStringLiteral("仅对当前钢束"), cut);
+        cl->addWidget(btn9, 0, 0);
+        cl->addWidget(Edit25, 0, 1);
+        cl->addWidget(btn10, 1, 0);
+        cl->addWidget(Edit26, 1, 1);
+        cl->addWidget(CheckBox4, 2, 0, 1, 2);
+        connect(btn9, &QPushButton::clicked, this, [this] { btn9Click(); });
+        connect(btn10, &QPushButton::clicked, this, [this] { btn10Click(); });
+        l->addWidget(cut);
         l->addStretch();
         connect(Button24, &QPushButton::clicked, this, [this] { Button24Click(); });
         connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
@@ -1740,6 +1773,102 @@ TOLinesSet DrawnTendons(const TOLines& edited, bool currentOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The single-line objects of kinds 30 and 31 in the frame around the edited object.
+TOLinesSet FramedPlainLines(const TOLines& edited)
+{
+    TOLinesSet s = GetOlinesSetOfUseTypeInFrame(edited, kCompoundLineKind);
+    if (s.isEmpty())
+        s.append(TOLines());
+    const TOLinesSet polys = GetOlinesSetOfUseTypeInFrame(edited, kPolyLineKind);
+    s.append(polys.mid(1));
+    return s;
+}
+
+// The page's tendons `from` replaced by `to`.
+void ReplaceTendons(const TOLinesSet& from, const TOLinesSet& to)
+{
+    for (qsizetype i = 1; i < from.size(); ++i)
+        if (from[i].size() > 1)
+            DeleteMylinesOlinesOfLine(from[i][1]);
+    AddOlinesSetToMylines(to);
+}
+
+} // namespace
+
+void TLeaderLineYylFm::Buttont222Click()
+{
+    TOLinesSet group;
+    TOLinesSet placed;
+    if (!RunFormStep([&] {
+            if (CheckBox2->isChecked()) {
+                TOLines t = copyPsbOlines;
+                if (t.size() < 2)
+                    return;
+                SetLineValue(t[1], QStringLiteral("sgb="), SpinEdit9->value());
+                SetLineValue(t[1], QStringLiteral("DisH="), StrToFloat(Edit20->text()));
+                SetLineValue(t[1], QStringLiteral("DingW="), rb3->isChecked() ? 0 : 1);
+                group = {TOLines(), t};
+            } else {
+                group = GetArrangedPsbOlinesSetFromDownToTop(DrawnTendons(copyPsbOlines, false));
+            }
+            const TLine v = GetReferenceVerticalLine(FramedPlainLines(copyPsbOlines), kMsgPositionNoVertical);
+            TOLinesSet segs;
+            ExtractOlinesSetByUseTypeFromActivePage(kGirderSegmentKind, QString(), segs);
+            placed = PositionTendons(group, v, segs.size() > 1 ? MergeOlinesSetToOlines(segs) : TOLines());
+        }))
+        return;
+    if (placed.size() < 2)
+        return;
+    // The placed tendons take the place of those they were made from.
+    if (CheckBox2->isChecked())
+        ReplaceTendons({TOLines(), copyPsbOlines}, placed);
+    else
+        ReplaceTendons(group, placed);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::btn5Click(int tag)
+{
+    const TOLinesSet group = DrawnTendons(copyPsbOlines, CheckBox2->isChecked());
+    TOLinesSet moved;
+    if (!RunFormStep([&] {
+            const TLine v = GetReferenceVerticalLine(FramedPlainLines(copyPsbOlines), kMsgAlignNoVertical);
+            moved = AlignTendons(GetArrangedPsbOlinesSetFromDownToTop(group), v, tag);
+        }))
+        return;
+    if (tag == 300)
+        AddOlinesSetToMylines(moved);
+    else
+        ReplaceTendons(group, moved);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::btn9Click()
+{
+    const TOLinesSet group = DrawnTendons(copyPsbOlines, CheckBox4->isChecked());
+    TOLinesSet cut;
+    if (!RunFormStep([&] { cut = CutTendons(group, StrToFloat(Edit25->text()), true); }))
+        return;
+    ReplaceTendons(group, cut);
+    RedrawBridgeMainWindow();
+    accept();
+}
+
+void TLeaderLineYylFm::btn10Click()
+{
+    const TOLinesSet group = DrawnTendons(copyPsbOlines, CheckBox4->isChecked());
+    TOLinesSet cut;
+    if (!RunFormStep([&] { cut = CutTendons(group, StrToFloat(Edit26->text()), false); }))
+        return;
+    ReplaceTendons(group, cut);
+    RedrawBridgeMainWindow();
+    accept();
+}
 
 void TLeaderLineYylFm::Button7Click()
 {

@@ -119,6 +119,21 @@ public:
     QButtonGroup* RadioGroup4 = nullptr;  // 基线位置
     QCheckBox* CheckBox7 = nullptr;       // 原钢束保留
     QPushButton* Button19 = nullptr;      // 钢束均匀展开
+    // Positioning, alignment and cutting of the framed tendons (功能 1).
+    QPushButton* btn4 = nullptr;  // 框选钢束批量定位
+    QPushButton* btn5 = nullptr;  // 框选钢束批量居中 (tag 0)
+    QPushButton* btn6 = nullptr;  // 框选钢束左对齐 (tag 100)
+    QPushButton* btn7 = nullptr;  // 框选钢束 右对齐 (tag 200)
+    QPushButton* btn8 = nullptr;  // 框选钢束镜象于定位铅垂直线 (tag 300)
+    QPushButton* btn9 = nullptr;  // 左切
+    QPushButton* btn10 = nullptr; // 右切
+    QLineEdit* Edit25 = nullptr;
+    QLineEdit* Edit26 = nullptr;
+    QCheckBox* CheckBox4 = nullptr; // 仅对当前钢束 (cutting)
+    void Buttont222Click();
+    void btn5Click(int tag);
+    void btn9Click();
+    void btn10Click();
     void Button7Click();
     void Button13Click();
     void Button25Click();

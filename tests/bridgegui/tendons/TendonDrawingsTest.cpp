@@ -1,6 +1,7 @@
 // Drawings made from tendons by the tendon dialog: dimensions along and
 // across tendons and their removal, the coordinate detail diagram and the
-// spread drawing, each started from its button on the dialog's pages.
+// spread drawing; positioning, alignment, mirroring and cutting of framed
+// tendons. Each is started from its button on the dialog's pages.
 #include "DispatchedFormFixture.h"
 #include "GirderSegmentFixtures.h"
 #include "gui/PageRender.h"
@@ -15,6 +16,8 @@
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/GjDots.h"
+#include "tendons/TendonPlacing.h"
+#include "lines/OlinesIntersections.h"
 #include "tendons/LeadLineTendon.h"
 #include "tendons/TendonDrawings.h"
 
@@ -40,6 +43,14 @@ TOLines Tendon(double dx = 0, double dy = 0)
     for (qsizetype i = 1; i < t.size(); ++i)
         t[i].LineColor = 255;
     return t;
+}
+
+// A plain vertical line (kind 31) at x from y0 to y1.
+void AppendVertical(double x, double y0, double y1)
+{
+    TOLines v{TLine(), GetLineFromTwoPoint({x, y0}, {x, y1})};
+    v[1].LineGroupUseType = kPolyLineKind;
+    AppendOlinesToMylines(v);
 }
 
 void AppendFrame(double x, double y, double w, double h)
@@ -255,5 +266,190 @@ TEST_F(TendonDrawings, SpreadStacksTheFramedTendons)
         EXPECT_NEAR(GetLineLength(base[1][1]), f.MaxY - f.MinY - 2, 1e-6);
         if (up && qEnvironmentVariableIsSet("TARVOLA_TEST_IMAGES"))
             RenderOlinesSet(GetMylinesOlinesSet(), 500, 800, QStringLiteral("tendon-spread.png"));
+    }
+}
+
+namespace {
+
+// A straight tendon at height y with its positioning keys.
+TOLines FlatTendon(double y, double dingW, double disH)
+{
+    TOLines t = CreatePrestresedSteelBundleOlinesI({{0, y, 0, 0, 0}, {20, y, 0, 0, 0}});
+    SetLineValue(t[1], QStringLiteral("DingW="), dingW);
+    SetLineValue(t[1], QStringLiteral("DisH="), disH);
+    SetLineValue(t[1], QStringLiteral("TYP="), 5);
+    return t;
+}
+
+// The girder: one segment from X -5 to 25, top 0, bottom -2.
+void AppendGirder()
+{
+    TOLines g = RectOutline(-5, 0, 30, 2);
+    for (qsizetype i = 1; i < g.size(); ++i)
+        g[i].LineGroupUseType = kGirderSegmentKind;
+    AppendOlinesToMylines(g);
+}
+
+QList<double> TendonHeightsAt(double x)
+{
+    QList<double> ys;
+    for (const TOLines& t : GetMylinesOlinesSetOfUseType(kTendonKind)) {
+        TPointsSet c;
+        GetLineOlinesCrossPoints(GetVerticalLineOfPoint({x, 0}, 100), t, c);
+        if (c.size() > 1)
+            ys << std::round(c[1].Y * 1e9) / 1e9;
+    }
+    std::sort(ys.begin(), ys.end());
+    return ys;
+}
+
+} // namespace
+
+// "DingW=" 1 with "DisH=" 0.2 puts the crossing 0.2 above the girder bottom,
+// "DingW=" 0 0.2 below its top; the placed tendons replace the framed ones.
+TEST_F(TendonDrawings, PositioningOnTheFramedVerticalReplacesTheTendons)
+{
+    AppendFrame(-10, 10, 40, 20);
+    AppendGirder();
+    AppendOlinesToMylines(FlatTendon(-1.0, 1, 0.2));
+    AppendOlinesToMylines(FlatTendon(-1.5, 0, 0.2));
+    AppendVertical(5, -3, 1);
+    Press(&TLeaderLineYylFm::btn4);
+    EXPECT_EQ(TendonHeightsAt(5), (QList<double>{-1.8, -0.2}));
+    EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty());
+
+    // Only the edited tendon: the property page's keys go onto it first.
+    Press(&TLeaderLineYylFm::btn4, [](TLeaderLineYylFm& fm) {
+        fm.CheckBox2->setChecked(true);
+        fm.Edit20->setText(QStringLiteral("0.5"));
+        fm.rb4->setChecked(true);
+    });
+    const QList<double> ys = TendonHeightsAt(5);
+    EXPECT_EQ(ys.size(), 2);
+    EXPECT_TRUE(ys.contains(-1.5)) << "the edited tendon now 0.5 above the bottom";
+}
+
+TEST_F(TendonDrawings, PositioningFailuresChangeNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> page;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {"no vertical", [] { AppendGirder(); }, kMsgPositionNoVertical},
+        {"two verticals",
+         [] {
+             AppendGirder();
+             AppendVertical(5, -3, 1);
+             AppendVertical(6, -3, 1);
+         },
+         kMsgPositionNoVertical},
+        {"no girder", [] { AppendVertical(5, -3, 1); }, kMsgNoGirderSegment},
+        {"vertical beside the girder",
+         [] {
+             AppendGirder();
+             AppendVertical(27, -3, 1);
+         },
+         kMsgVerticalMissesGirder},
+        {"tendon crossed twice",
+         [] {
+             AppendGirder();
+             AppendVertical(5, -3, 1);
+             TOLines back =
+                 CreatePrestresedSteelBundleOlinesI({{4, -0.5, 0, 0, 0}, {8, -0.6, 0, 0, 0}, {4, -0.7, 0, 0, 0}});
+             AppendOlinesToMylines(back);
+         },
+         kMsgTendonNotCrossedOnce},
+    };
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        MessageRecorder::current()->clear();
+        AppendFrame(-10, 10, 45, 20);
+        AppendOlinesToMylines(FlatTendon(-1.0, 1, 0.2));
+        c.page();
+        const TOLinesSet before = GetMylinesOlinesSet();
+        OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+            fm.btn4->click();
+            EXPECT_NE(fm.result(), QDialog::Accepted);
+        });
+        EXPECT_EQ(MessageRecorder::current()->lastText(), c.message) << c.what;
+        EXPECT_EQ(MessageRecorder::current()->entries().last().caption, kAppCaption) << c.what;
+        EXPECT_EQ(GetMylinesOlinesSet().size(), before.size()) << c.what;
+        EXPECT_EQ(TendonHeightsAt(5).value(0), -1.0) << c.what;
+    }
+}
+
+// Centre, left, right on the vertical at X 30 replace the tendon; the mirror
+// adds a reversed copy whose line 1 keeps the tendon's text.
+TEST_F(TendonDrawings, AlignmentAndMirrorOnTheVertical)
+{
+    struct Case
+    {
+        QPushButton* TLeaderLineYylFm::*button;
+        double minX;
+        int count;
+    };
+    const QList<Case> cases = {{&TLeaderLineYylFm::btn5, 20, 1},
+                               {&TLeaderLineYylFm::btn6, 30, 1},
+                               {&TLeaderLineYylFm::btn7, 10, 1},
+                               {&TLeaderLineYylFm::btn8, 40, 2}};
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        AppendFrame(-10, 10, 45, 20);
+        AppendOlinesToMylines(FlatTendon(-1.0, 1, 0.2));
+        AppendVertical(30, -3, 1);
+        Press(c.button);
+        TOLinesSet ts = GetMylinesOlinesSetOfUseType(kTendonKind);
+        ASSERT_EQ(ts.size() - 1, c.count) << c.minX;
+        const TOLines& moved = ts.last();
+        EXPECT_NEAR(GetOlinesLimit(moved).MinX, c.minX, 1e-9);
+        EXPECT_EQ(Key(moved[1], "TYP="), 5);
+        if (c.count == 2) {
+            EXPECT_NEAR(GetLineStartPoint(moved[1]).X, 40, 1e-9) << "reversed: runs left to right";
+            EXPECT_NEAR(GetLineEndPoint(moved.last()).X, 60, 1e-9);
+        }
+    }
+}
+
+// d 0 keeps the geometry; 1 shortens the left end and lengthens the right
+// one; a cut past the end line is refused.
+TEST_F(TendonDrawings, CuttingTheEnds)
+{
+    struct Case
+    {
+        QPushButton* TLeaderLineYylFm::*button;
+        QLineEdit* TLeaderLineYylFm::*edit;
+        QString d;
+        double minX, maxX;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {&TLeaderLineYylFm::btn9, &TLeaderLineYylFm::Edit25, QStringLiteral("0"), 0, 20, QString()},
+        {&TLeaderLineYylFm::btn9, &TLeaderLineYylFm::Edit25, QStringLiteral("1"), 1, 20, QString()},
+        {&TLeaderLineYylFm::btn10, &TLeaderLineYylFm::Edit26, QStringLiteral("1"), 0, 21, QString()},
+        {&TLeaderLineYylFm::btn10, &TLeaderLineYylFm::Edit26, QStringLiteral("-2"), 0, 18, QString()},
+        {&TLeaderLineYylFm::btn9, &TLeaderLineYylFm::Edit25, QStringLiteral("20"), 0, 20, kMsgCutBeyondEndLine},
+        {&TLeaderLineYylFm::btn10, &TLeaderLineYylFm::Edit26, QStringLiteral("x"), 0, 20,
+         QStringLiteral("“x”不是一个有效的数值.")},
+    };
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        MessageRecorder::current()->clear();
+        AppendFrame(-10, 10, 45, 20);
+        AppendOlinesToMylines(FlatTendon(-1.0, 1, 0.2));
+        OpenKind(kTendonKind, [&c](TLeaderLineYylFm& fm) {
+            (fm.*c.edit)->setText(c.d);
+            (fm.*c.button)->click();
+            EXPECT_EQ(fm.result() == QDialog::Accepted, c.message.isEmpty()) << c.d.toStdString();
+        });
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(MessageRecorder::current()->lastText(), c.message);
+        }
+        const TOLinesSet ts = GetMylinesOlinesSetOfUseType(kTendonKind);
+        ASSERT_EQ(ts.size(), 2);
+        EXPECT_NEAR(GetOlinesLimit(ts[1]).MinX, c.minX, 1e-9) << c.d.toStdString();
+        EXPECT_NEAR(GetOlinesLimit(ts[1]).MaxX, c.maxX, 1e-9) << c.d.toStdString();
     }
 }
