@@ -3,10 +3,8 @@
 // the coordinate detail diagram of one tendon and the spread drawing that
 // stacks a group of tendons one above the other. Distances in pixels are
 // passed as `px`, the drawing length of one pixel at the active zoom.
+#include "records/ObjectKinds.h"
 #include "records/PubTypes.h"
-
-// Kind of the coordinate detail diagram "钢束坐标大样表".
-inline constexpr int kTendonCoordinateTableKind = 1906;
 
 // Line 1 of every dimension and lead-line copy these commands make carries
 // "psbDim=" 1, so that removing them leaves the page's other dimensions and

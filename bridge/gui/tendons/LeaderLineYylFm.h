@@ -18,6 +18,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -130,6 +131,56 @@ public:
     QLineEdit* Edit25 = nullptr;
     QLineEdit* Edit26 = nullptr;
     QCheckBox* CheckBox4 = nullptr; // 仅对当前钢束 (cutting)
+    // Batch edits (功能 1): one parameter on every framed tendon, a list of
+    // values one per tendon, and the deletion of the tendons of a name.
+    QComboBox* ComboBox7 = nullptr; // 参数批量修改
+    QLabel* Label7 = nullptr;
+    QLineEdit* Edit7 = nullptr; // 数值
+    QLabel* Label28 = nullptr;
+    QComboBox* ComboBox9 = nullptr; // 一根钢束直径类型
+    QPushButton* Button26 = nullptr;
+    QComboBox* ComboBox12 = nullptr; // 选项
+    QCheckBox* CheckBox3 = nullptr;  // 从下往上
+    QLineEdit* Edit8 = nullptr;      // 初值
+    QLineEdit* Edit28 = nullptr;     // 间距
+    QPlainTextEdit* RichEdit1 = nullptr;
+    QPushButton* Button16 = nullptr; // 处理
+    QPushButton* Button8 = nullptr;  // 批量设置
+    QLineEdit* Edit29 = nullptr;     // 钢束编号
+    QPushButton* Button27 = nullptr; // 删除
+    void ComboBox7Change();
+    void Button26Click();
+    void ComboBox12Click();
+    void Button8Click();
+    void Button27Click();
+    // Batch tools: construction steps, the value list, the property page on
+    // the edited or the framed tendons, the tendon data table, repeats,
+    // unique and bottom-slab names, selection and deletion.
+    QSpinBox* SpinEdit3 = nullptr;   // 最小施工步
+    QCheckBox* CheckBox5 = nullptr;  // 等施工步
+    QPushButton* btn2 = nullptr;     // 施工步批量定义
+    QPushButton* Button10 = nullptr; // 删除框选预应力钢束
+    QPushButton* Button46 = nullptr; // 框选预应力钢束
+    QPushButton* Button17 = nullptr; // 当前钢束修改
+    QPushButton* Button21 = nullptr; // 框选钢束修改
+    QPushButton* Button44 = nullptr; // 钢束编码唯一性处理
+    QPushButton* Button41 = nullptr; // 框选钢束属性提取
+    QPushButton* Button42 = nullptr; // 框选钢束属性修改
+    QPushButton* Button43 = nullptr; // 重线清除
+    QPushButton* Button40 = nullptr; // 钢束参数整理
+    QPushButton* Button45 = nullptr; // 编码自动化
+    void btn2Click();
+    void Button16Click();
+    void Button17Click();
+    void Button21Click();
+    void Button41Click();
+    void Button42Click();
+    void Button43Click();
+    void Button44Click();
+    void Button45Click();
+    void Button40Click();
+    void Button46Click();
+    void Button10Click();
     void Buttont222Click();
     void btn5Click(int tag);
     void btn9Click();

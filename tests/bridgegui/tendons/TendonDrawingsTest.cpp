@@ -13,6 +13,8 @@
 #include "kernel/LineMeasure.h"
 #include "kernel/LineObject.h"
 #include "objects/GeoObjects.h"
+#include "objects/GeoPrimitives.h"
+#include "project/ProjectManagerEx.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 #include "sections/GjDots.h"
@@ -23,7 +25,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -452,4 +458,261 @@ TEST_F(TendonDrawings, CuttingTheEnds)
         EXPECT_NEAR(GetOlinesLimit(ts[1]).MinX, c.minX, 1e-9) << c.d.toStdString();
         EXPECT_NEAR(GetOlinesLimit(ts[1]).MaxX, c.maxX, 1e-9) << c.d.toStdString();
     }
+}
+
+namespace {
+
+// A framed group of flat tendons: lengths 10, 20, 30 from X 0 at heights
+// -1, -1.2, -1.4, named N1, N1, N2, and one outside the frame.
+QList<double> AppendNamedGroup(bool withOutside = true)
+{
+    AppendFrame(-10, 10, 50, 20);
+    const QList<std::pair<double, const char*>> rows = {{10, "N1"}, {20, "N1"}, {30, "N2"}};
+    QList<double> lengths;
+    double y = -1;
+    for (const auto& [len, name] : rows) {
+        TOLines t = CreatePrestresedSteelBundleOlinesI({{0, y, 0, 0, 0}, {len, y, 0, 0, 0}});
+        SetLineAngleBracketText(t[1], QString::fromLatin1(name));
+        SetLineValue(t[1], QStringLiteral("kzhiYingLi="), 1302);
+        AppendOlinesToMylines(t);
+        lengths << len;
+        y -= 0.2;
+    }
+    if (!withOutside)
+        return lengths;
+    TOLines outside = CreatePrestresedSteelBundleOlinesI({{100, 0, 0, 0, 0}, {110, 0, 0, 0, 0}});
+    SetLineAngleBracketText(outside[1], QStringLiteral("N1"));
+    AppendOlinesToMylines(outside);
+    return lengths;
+}
+
+// The framed tendons' key by their length (outside: X beyond 50).
+QMap<double, double> KeyByLength(const char* key)
+{
+    QMap<double, double> out;
+    for (const TOLines& t : GetMylinesOlinesSetOfUseType(kTendonKind)) {
+        if (t.size() < 2)
+            continue;
+        const TOlinesLimit l = GetOlinesLimit(t);
+        if (l.MinX < 50)
+            out[std::round((l.MaxX - l.MinX) * 1e6) / 1e6] = Key(t[1], key);
+    }
+    return out;
+}
+
+QMap<double, QString> NameByLength()
+{
+    QMap<double, QString> out;
+    for (const TOLines& t : GetMylinesOlinesSetOfUseType(kTendonKind)) {
+        if (t.size() < 2)
+            continue;
+        const TOlinesLimit l = GetOlinesLimit(t);
+        out[l.MinX < 50 ? std::round((l.MaxX - l.MinX) * 1e6) / 1e6 : -1] = GetLineAngleBracketText(t[1]);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(TendonDrawings, OneParameterOnEveryFramedTendon)
+{
+    struct Case
+    {
+        int item;
+        QString value;
+        int strand;
+        const char* key;
+        double expected;
+        const char* key2;
+        double expected2;
+    };
+    const QList<Case> cases = {{12, QString(), 13, "gshD=", 13, nullptr, 0},
+                               {8, QStringLiteral("0.25"), 0, "DisH=", 0.25, "DingW=", 1},
+                               {7, QStringLiteral("0.3"), 0, "DisH=", 0.3, "DingW=", 0},
+                               {0, QStringLiteral("1395"), 0, "kzhiYingLi=", 1395, nullptr, 0}};
+    for (const Case& c : cases) {
+        ClearMylinesStore();
+        AppendNamedGroup();
+        Press(&TLeaderLineYylFm::Button26, [&c](TLeaderLineYylFm& fm) {
+            fm.ComboBox7->setCurrentIndex(c.item);
+            EXPECT_EQ(!fm.ComboBox9->isHidden(), c.item == 12);
+            EXPECT_EQ(!fm.Edit7->isHidden(), c.item != 12);
+            if (c.item == 12)
+                fm.ComboBox9->setCurrentIndex(c.strand);
+            else
+                fm.Edit7->setText(c.value);
+        });
+        const QMap<double, double> v = KeyByLength(c.key);
+        EXPECT_EQ(v.values(), (QList<double>{c.expected, c.expected, c.expected})) << c.item;
+        if (c.key2) {
+            const QList<double> w = KeyByLength(c.key2).values();
+            EXPECT_EQ(w, (QList<double>{c.expected2, c.expected2, c.expected2})) << c.item;
+        }
+        EXPECT_EQ(GetMylinesOlinesSetOfUseType(kTendonKind).size(), 5) << "each tendon once";
+    }
+}
+
+// List 0.2, 0.38, 0.56 from the top: longest first unless "从下往上"; two
+// names for three tendons leave the third as it was.
+TEST_F(TendonDrawings, OneValuePerTendonInLengthOrder)
+{
+    for (const bool fromBottom : {false, true}) {
+        ClearMylinesStore();
+        AppendNamedGroup();
+        Press(&TLeaderLineYylFm::Button8, [fromBottom](TLeaderLineYylFm& fm) {
+            fm.ComboBox12->setCurrentIndex(0);
+            fm.CheckBox3->setChecked(fromBottom);
+            fm.RichEdit1->setPlainText(QStringLiteral("0.2\n\n0.38\n0.56\n"));
+        });
+        const QMap<double, double> h = KeyByLength("DisH=");
+        EXPECT_EQ(h.value(30), fromBottom ? 0.56 : 0.2);
+        EXPECT_EQ(h.value(10), fromBottom ? 0.2 : 0.56);
+        EXPECT_EQ(h.value(20), 0.38);
+    }
+    ClearMylinesStore();
+    AppendNamedGroup();
+    Press(&TLeaderLineYylFm::Button8, [](TLeaderLineYylFm& fm) {
+        fm.ComboBox12->setCurrentIndex(3);
+        emit fm.ComboBox12->activated(3);
+        EXPECT_FALSE(fm.Button16->isEnabled());
+        fm.CheckBox3->setChecked(true);
+        fm.RichEdit1->setPlainText(QStringLiteral("A1\nA2"));
+    });
+    const QMap<double, QString> names = NameByLength();
+    EXPECT_EQ(names.value(10), QStringLiteral("A1"));
+    EXPECT_EQ(names.value(20), QStringLiteral("A2"));
+    EXPECT_EQ(names.value(30), QStringLiteral("N2")) << "no value: unchanged";
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kTendonKind).size(), 5);
+
+    // Deleting "N1" takes the two framed ones, not the one outside.
+    Press(&TLeaderLineYylFm::Button27, [](TLeaderLineYylFm& fm) { fm.Edit29->setText(QStringLiteral(" A1 ")); });
+    EXPECT_EQ(NameByLength().keys(), (QList<double>{-1, 20, 30}));
+}
+
+// Steps 5, 6, 7 from right to left by the end of each first line, or all 5.
+TEST_F(TendonDrawings, ConstructionStepsAndTheValueList)
+{
+    for (const bool equal : {false, true}) {
+        ClearMylinesStore();
+        AppendFrame(-10, 10, 80, 20);
+        for (double x : {30.0, 0.0, 60.0})
+            AppendOlinesToMylines(CreatePrestresedSteelBundleOlinesI({{x, -1, 0, 0, 0}, {x + 5, -1, 0, 0, 0}}));
+        Press(&TLeaderLineYylFm::btn2, [equal](TLeaderLineYylFm& fm) {
+            fm.SpinEdit3->setValue(5);
+            fm.CheckBox5->setChecked(equal);
+        });
+        QMap<double, double> steps;
+        for (const TOLines& t : GetMylinesOlinesSetOfUseType(kTendonKind))
+            if (t.size() > 1)
+                steps[GetOlinesLimit(t).MinX] = Key(t[1], "sgb=");
+        EXPECT_EQ(steps.values(), equal ? (QList<double>{5, 5, 5}) : (QList<double>{7, 6, 5}));
+    }
+
+    ClearMylinesStore();
+    AppendFrame(-10, 10, 80, 20);
+    for (int k = 0; k < 4; ++k)
+        AppendOlinesToMylines(CreatePrestresedSteelBundleOlinesI({{0, -1.0 - k, 0, 0, 0}, {5, -1.0 - k, 0, 0, 0}}));
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button16->click();
+        EXPECT_EQ(fm.RichEdit1->toPlainText(), QStringLiteral("0.2\n0.37\n0.54\n0.71"));
+        fm.ComboBox12->setCurrentIndex(2);
+        fm.Button16->click();
+        EXPECT_EQ(fm.RichEdit1->toPlainText(), QStringLiteral("0.2\n1.2\n2.2\n3.2"));
+        emit fm.ComboBox12->activated(2);
+        EXPECT_EQ(fm.Edit8->text(), QStringLiteral("1"));
+        fm.Edit8->setText(QStringLiteral("x"));
+        fm.Button16->click();
+        EXPECT_EQ(fm.RichEdit1->toPlainText(), QStringLiteral("0.2\n1.2\n2.2\n3.2")) << "a bad start changes nothing";
+    });
+}
+
+// The framed tendons get the page's data but keep their own names and stages.
+TEST_F(TendonDrawings, PropertyPageOnTheFramedTendonsKeepsTheirNames)
+{
+    AppendNamedGroup();
+    Press(&TLeaderLineYylFm::Button21, [](TLeaderLineYylFm& fm) {
+        fm.Edit14->setText(QStringLiteral("1395"));
+        fm.N1->setText(QStringLiteral("X9"));
+        fm.SpinEdit9->setValue(8);
+        fm.Edit20->setText(QStringLiteral("0.15"));
+    });
+    EXPECT_EQ(KeyByLength("kzhiYingLi=").values(), (QList<double>{1395, 1395, 1395}));
+    EXPECT_EQ(KeyByLength("DisH=").values(), (QList<double>{0.15, 0.15, 0.15}));
+    EXPECT_NE(KeyByLength("zlStage=").values().value(0), 8);
+    const QMap<double, QString> names = NameByLength();
+    EXPECT_EQ(names.value(10), QStringLiteral("N1"));
+    EXPECT_EQ(names.value(30), QStringLiteral("N2"));
+    EXPECT_EQ(names.value(-1), QStringLiteral("N1")) << "outside the frame: untouched";
+}
+
+TEST_F(TendonDrawings, DataTableRepeatsAndUniqueNames)
+{
+    AppendNamedGroup(false);
+    // A table of the group, one value changed and written back.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button41->click();
+        ASSERT_EQ(fm.StringGrid7->rowCount(), 4);
+        ASSERT_NE(fm.StringGrid7->item(2, 6), nullptr);
+        EXPECT_EQ(fm.StringGrid7->item(1, 6)->text(), QStringLiteral("1302"));
+        fm.StringGrid7->item(2, 6)->setText(QStringLiteral("1400"));
+        fm.Button42->click();
+        EXPECT_EQ(fm.result(), QDialog::Accepted);
+    });
+    QList<double> stresses = KeyByLength("kzhiYingLi=").values();
+    std::sort(stresses.begin(), stresses.end());
+    EXPECT_EQ(stresses, (QList<double>{1302, 1302, 1400}));
+    // A table short of a row changes nothing.
+    OpenKind(kTendonKind, [](TLeaderLineYylFm& fm) {
+        fm.Button41->click();
+        fm.StringGrid7->setRowCount(3);
+        ASSERT_NE(fm.StringGrid7->item(1, 6), nullptr);
+        fm.StringGrid7->item(1, 6)->setText(QStringLiteral("1500"));
+        fm.Button42->click();
+        EXPECT_NE(fm.result(), QDialog::Accepted);
+    });
+    EXPECT_FALSE(KeyByLength("kzhiYingLi=").values().contains(1500));
+
+    // Unique names over the page: the second N1 becomes N1-1, the notice shown.
+    MessageRecorder::current()->clear();
+    Press(&TLeaderLineYylFm::Button44);
+    EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("有钢束编码重名，现已处理,"));
+    QStringList names = NameByLength().values();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("N1"), QStringLiteral("N1-1"), QStringLiteral("N2")}));
+
+    // Repeats in the frame are cleared.
+    AppendOlinesToMylines(CreatePrestresedSteelBundleOlinesI({{0, -1, 0, 0, 0}, {10, -1, 0, 0, 0}}));
+    ASSERT_EQ(GetMylinesOlinesSetOfUseType(kTendonKind).size(), 5);
+    Press(&TLeaderLineYylFm::Button43);
+    EXPECT_EQ(GetMylinesOlinesSetOfUseType(kTendonKind).size(), 4);
+}
+
+// With an empty frame, deleting or selecting every tendon of the page asks
+// first; "no" changes nothing.
+TEST_F(TendonDrawings, DeleteAndSelectAskBeforeTakingTheWholePage)
+{
+    for (const char* button : {"Button10", "Button46"}) {
+        for (const int answer : {int(IDNO), int(IDYES)}) {
+            ClearMylinesStore();
+            MessageRecorder::current()->clear();
+            MessageRecorder::current()->queueAnswer(answer);
+            AppendOlinesToMylines(Tendon());
+            AppendOlinesToMylines(Tendon(0, -3));
+            OpenKind(kTendonKind, [button](TLeaderLineYylFm& fm) {
+                (QString::fromLatin1(button) == QStringLiteral("Button10") ? fm.Button10 : fm.Button46)->click();
+            });
+            ASSERT_EQ(MessageRecorder::current()->entries().size(), 1) << button;
+            const TOLinesSet left = GetMylinesOlinesSetOfUseType(kTendonKind);
+            const bool del = QString::fromLatin1(button) == QStringLiteral("Button10");
+            if (answer == IDNO || !del) {
+                ASSERT_EQ(left.size(), 3) << button << answer;
+            } else {
+                EXPECT_TRUE(left.size() < 2) << button;
+            }
+            if (!del) {
+                EXPECT_EQ(left[1][1].lsSelected, answer == IDYES) << answer;
+            }
+        }
+    }
+    EXPECT_EQ(GetLineValue(ProjectManager().GetActiveWindowData()->Line22, QStringLiteral("UnClear=")), 1);
 }
