@@ -2267,22 +2267,15 @@ void TLeaderLineYylFm::btn5Click(int tag)
     accept();
 }
 
-void TLeaderLineYylFm::btn9Click()
-{
-    const TOLinesSet group = DrawnTendons(copyPsbOlines, CheckBox4->isChecked());
-    TOLinesSet cut;
-    if (!RunFormStep([&] { cut = CutTendons(group, StrToFloat(Edit25->text()), true); }))
-        return;
-    ReplaceTendons(group, cut);
-    RedrawBridgeMainWindow();
-    accept();
-}
+void TLeaderLineYylFm::btn9Click() { CutTendonEnds(Edit25, true); }
 
-void TLeaderLineYylFm::btn10Click()
+void TLeaderLineYylFm::btn10Click() { CutTendonEnds(Edit26, false); }
+
+void TLeaderLineYylFm::CutTendonEnds(const QLineEdit* distance, bool left)
 {
     const TOLinesSet group = DrawnTendons(copyPsbOlines, CheckBox4->isChecked());
     TOLinesSet cut;
-    if (!RunFormStep([&] { cut = CutTendons(group, StrToFloat(Edit26->text()), false); }))
+    if (!RunFormStep([&] { cut = CutTendons(group, StrToFloat(distance->text()), left); }))
         return;
     ReplaceTendons(group, cut);
     RedrawBridgeMainWindow();

@@ -185,6 +185,7 @@ public:
     void btn5Click(int tag);
     void btn9Click();
     void btn10Click();
+    void CutTendonEnds(const QLineEdit* distance, bool left);
     void Button7Click();
     void Button13Click();
     void Button25Click();
