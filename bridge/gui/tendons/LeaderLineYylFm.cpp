@@ -33,6 +33,7 @@
 #include "analysis/FrameResults.h"
 #include "project/ProjectManagerEx.h"
 #include "kernel/CanvasDraw.h"
+#include "records/DrawContext.h"
 #include "sections/GjDots.h"
 #include "tendons/BentTendonFamilies.h"
 #include "tendons/BottomSlabAngleTendon.h"
@@ -2371,6 +2372,8 @@ void TLeaderLineYylFm::Button18Click()
         return;
     if (diagram.size() > 1)
         AppendOlinesToMylines(diagram);
+    // The diagram's coordinate labels are drawn 13 px high.
+    DrawContext().FontShowMode.Size = ViewerLengthToUser(13);
     ResetDrawingModesAndSelection();
     RedrawBridgeMainWindow();
     accept();

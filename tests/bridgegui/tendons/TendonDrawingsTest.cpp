@@ -197,6 +197,7 @@ TEST_F(TendonDrawings, CoordinateDiagramAtTheReferenceOrigin)
     const TOLinesSet diagrams = GetMylinesOlinesSetOfUseType(kTendonCoordinateTableKind);
     ASSERT_EQ(diagrams.size(), 2);
     EXPECT_EQ(CountKind(kAxesKind), 1) << "the page's own reference system is used";
+    EXPECT_NEAR(DrawContext().FontShowMode.Size, 13 * 0.02, 1e-12) << "labels 13 px high";
     QList<double> xs;
     for (qsizetype i = 1; i < diagrams[1].size(); ++i) {
         const TLine& l = diagrams[1][i];
