@@ -90,6 +90,7 @@ inline constexpr int kTendonCrossSectionKind = 1902;    // 预应力钢束横断
 inline constexpr int kVariableSectionGirderKind = 1913; // 变截面箱梁纵对象
 inline constexpr int kBoxGirderPlanKind = 1911;         // 箱梁平面对象
 inline constexpr int kEqualBoxGirderKind = 1912;        // 等截面箱梁纵对象
+inline constexpr int kTendonCoordinateTableKind = 1906; // 钢束坐标大样表
 
 // Temporary works and the metro station.
 inline constexpr int kTempStructureFeatureKind = 157; // 桥梁临时结构计算边界线

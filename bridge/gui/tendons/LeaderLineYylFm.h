@@ -18,6 +18,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -107,6 +108,89 @@ public:
     QPushButton* Button9 = nullptr;      // 属性查询(&J)
     TOLines GjOlines, copyGjOlines;
     QPushButton* Button5 = nullptr; // 功能 1: 曲线要素
+    // Drawings of the tendons: dimensions (功能 1), the coordinate diagram
+    // and the spread (功能2).
+    QCheckBox* CheckBox2 = nullptr;       // 仅对当前钢束
+    QPushButton* Button7 = nullptr;       // 钢束尺寸标注1
+    QPushButton* Button13 = nullptr;      // 钢束尺寸标注2
+    QPushButton* Button25 = nullptr;      // 删除尺寸
+    QLineEdit* Edit10 = nullptr;          // 间距
+    QPushButton* Button18 = nullptr;      // 钢束等坐标图
+    QButtonGroup* RadioGroup11 = nullptr; // 展开方式
+    QButtonGroup* RadioGroup4 = nullptr;  // 基线位置
+    QCheckBox* CheckBox7 = nullptr;       // 原钢束保留
+    QPushButton* Button19 = nullptr;      // 钢束均匀展开
+    // Positioning, alignment and cutting of the framed tendons (功能 1).
+    QPushButton* btn4 = nullptr;  // 框选钢束批量定位
+    QPushButton* btn5 = nullptr;  // 框选钢束批量居中 (tag 0)
+    QPushButton* btn6 = nullptr;  // 框选钢束左对齐 (tag 100)
+    QPushButton* btn7 = nullptr;  // 框选钢束 右对齐 (tag 200)
+    QPushButton* btn8 = nullptr;  // 框选钢束镜象于定位铅垂直线 (tag 300)
+    QPushButton* btn9 = nullptr;  // 左切
+    QPushButton* btn10 = nullptr; // 右切
+    QLineEdit* Edit25 = nullptr;
+    QLineEdit* Edit26 = nullptr;
+    QCheckBox* CheckBox4 = nullptr; // 仅对当前钢束 (cutting)
+    // Batch edits (功能 1): one parameter on every framed tendon, a list of
+    // values one per tendon, and the deletion of the tendons of a name.
+    QComboBox* ComboBox7 = nullptr; // 参数批量修改
+    QLabel* Label7 = nullptr;
+    QLineEdit* Edit7 = nullptr; // 数值
+    QLabel* Label28 = nullptr;
+    QComboBox* ComboBox9 = nullptr; // 一根钢束直径类型
+    QPushButton* Button26 = nullptr;
+    QComboBox* ComboBox12 = nullptr; // 选项
+    QCheckBox* CheckBox3 = nullptr;  // 从下往上
+    QLineEdit* Edit8 = nullptr;      // 初值
+    QLineEdit* Edit28 = nullptr;     // 间距
+    QPlainTextEdit* RichEdit1 = nullptr;
+    QPushButton* Button16 = nullptr; // 处理
+    QPushButton* Button8 = nullptr;  // 批量设置
+    QLineEdit* Edit29 = nullptr;     // 钢束编号
+    QPushButton* Button27 = nullptr; // 删除
+    void ComboBox7Change();
+    void Button26Click();
+    void ComboBox12Click();
+    void Button8Click();
+    void Button27Click();
+    // Batch tools: construction steps, the value list, the property page on
+    // the edited or the framed tendons, the tendon data table, repeats,
+    // unique and bottom-slab names, selection and deletion.
+    QSpinBox* SpinEdit3 = nullptr;   // 最小施工步
+    QCheckBox* CheckBox5 = nullptr;  // 等施工步
+    QPushButton* btn2 = nullptr;     // 施工步批量定义
+    QPushButton* Button10 = nullptr; // 删除框选预应力钢束
+    QPushButton* Button46 = nullptr; // 框选预应力钢束
+    QPushButton* Button17 = nullptr; // 当前钢束修改
+    QPushButton* Button21 = nullptr; // 框选钢束修改
+    QPushButton* Button44 = nullptr; // 钢束编码唯一性处理
+    QPushButton* Button41 = nullptr; // 框选钢束属性提取
+    QPushButton* Button42 = nullptr; // 框选钢束属性修改
+    QPushButton* Button43 = nullptr; // 重线清除
+    QPushButton* Button40 = nullptr; // 钢束参数整理
+    QPushButton* Button45 = nullptr; // 编码自动化
+    void btn2Click();
+    void Button16Click();
+    void Button17Click();
+    void Button21Click();
+    void Button41Click();
+    void Button42Click();
+    void Button43Click();
+    void Button44Click();
+    void Button45Click();
+    void Button40Click();
+    void Button46Click();
+    void Button10Click();
+    void Buttont222Click();
+    void btn5Click(int tag);
+    void btn9Click();
+    void btn10Click();
+    void CutTendonEnds(const QLineEdit* distance, bool left);
+    void Button7Click();
+    void Button13Click();
+    void Button25Click();
+    void Button18Click();
+    void Button19Click();
     // Page "腹板束起弯角参数批量修改II".
     QLineEdit* Edit38 = nullptr; // 锚固点平距
     QLineEdit* Edit44 = nullptr; // 最小距离
