@@ -646,7 +646,7 @@ TLeaderLineYylFm::TLeaderLineYylFm(QWidget* parent) : QDialog(parent)
         for (const auto& [b, tag] : aligns) {
             b->setProperty("tag", tag);
             pl->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [this, tag] { btn5Click(tag); });
+            connect(b, &QPushButton::clicked, this, [this, t = tag] { btn5Click(t); });
         }
         connect(btn4, &QPushButton::clicked, this, [this] { Buttont222Click(); });
         l->addWidget(place);
