@@ -19,25 +19,13 @@
 
 namespace {
 
-TGjData DetailRecord(double d, const char* name)
-{
-    TGjData g;
-    InitGjData(g);
-    g.gjD = d;
-    g.gjClass = 1;
-    g.gjCount = 1;
-    g.numbering = QString::fromLatin1(name);
-    g.Number = GetGjNumberOfName(g.numbering);
-    return g;
-}
-
 // A dot row of the beam: its record, kind 1903 and the row's name on its
 // first line.
 TOLines DetailDots(TOLines dots, double d, const char* name, const QString& pageName)
 {
     if (dots.size() < 2)
         return dots;
-    SetGjDataOfOlines(dots, DetailRecord(d, name));
+    SetGjDataOfOlines(dots, ZdmGjRecord(d, name));
     SetOlinesUseTypeExceptTextAndArrow(kGjDotKind, dots);
     dots[1].pageName = pageName;
     return dots;
@@ -124,15 +112,7 @@ int FindGebanStakeIndex(const TOLines& zdmOlines, int tag)
 TGebanGjResult CreateGebanAndZhongHengLiang(const TOLinesSet& zdmObjects, const TZdmGjInput& zdmInput,
                                             const TGebanGjInput& in, int tag, double fontSize)
 {
-    TOLines zdm;
-    qsizetype found = 0;
-    for (const TOLines& o : zdmObjects)
-        if (o.size() > 1) {
-            ++found;
-            zdm = o;
-        }
-    if (found != 1)
-        throw TarvolaError(QStringLiteral("没有或多于一个箱梁纵断面，操作失败！"));
+    const TOLines zdm = GetSingleZdmOlines(zdmObjects);
     for (double v : {in.dotSpacing, in.distributionSpacing})
         if (!(v > 0))
             throw TarvolaError(QStringLiteral("钢筋间距必须大于0，操作失败！"));
@@ -198,8 +178,8 @@ TGebanGjResult CreateGebanAndZhongHengLiang(const TOLinesSet& zdmObjects, const 
     // The beam's own longitudinal dots along the dipped parts.
     auto dotsAlong = [&](const TLine& part, double shorten, bool positive, const char* name, const QString& label) {
         const TLine ends = ExtendLine(part, -shorten, -shorten);
-        return DetailDots(CreateGjDotsAlongLine(part, GetLineStartPoint(ends), GetLineEndPoint(ends), positive,
-                                                in.dotD, in.dotSpacing),
+        return DetailDots(CreateGjDotsAlongLine(part, GetLineStartPoint(ends), GetLineEndPoint(ends), positive, in.dotD,
+                                                in.dotSpacing),
                           in.dotD, name, label);
     };
     const TOLines upper = dotsAlong(top.moved, 0.02, true, "N1", QStringLiteral("隔板上部纵向点筋"));
@@ -220,7 +200,7 @@ TGebanGjResult CreateGebanAndZhongHengLiang(const TOLinesSet& zdmObjects, const 
     TOLinesSet& detail = r.GebanGjDaYangOlinesSet;
     detail = set;
     TOLines stirrup = CreateStirrupGjOlines(upper[1], lower.last(), 0.08, in.stirrupD);
-    SetGjDataOfOlines(stirrup, DetailRecord(in.stirrupD, "N3"));
+    SetGjDataOfOlines(stirrup, ZdmGjRecord(in.stirrupD, "N3"));
     AppendOlinesToSet(stirrup, detail);
     const QString distName = QStringLiteral("隔板纵向布置");
     const TOLines dist = DetailDots(CreateGjDotsOfTwoLines(stirrup, in.distributionSpacing, in.distributionD),

@@ -11,7 +11,7 @@
 // bottom bars are cranked into the beam.
 struct TGebanGjInput
 {
-    double dotD = 0;          // upper and lower longitudinal dots of the beam
+    double dotD = 0; // upper and lower longitudinal dots of the beam
     double dotSpacing = 0;
     double distributionD = 0; // distribution bars along the stirrup
     double distributionSpacing = 0;

@@ -565,12 +565,17 @@ TEST_F(BrigeSymbolFm, LongSectionRebarFromTheRebarPage)
     EXPECT_EQ(Named(QStringLiteral("N1")).size() - 1, 2);
 }
 
-TEST_F(BrigeSymbolFm, LongSectionRebarGroupsBetweenWideBeams)
+// A plan object of one line along the girder, X 100 to 190.
+static TOLines PlanLine()
 {
-    TOLines plan{TLine()};
     TLine l = GetLineFromTwoPoint({100, 93}, {190, 93});
     l.LineGroupUseType = kBoxGirderPlanKind;
-    plan.append(l);
+    return TOLines{TLine(), l};
+}
+
+TEST_F(BrigeSymbolFm, LongSectionRebarGroupsBetweenWideBeams)
+{
+    const TOLines plan = PlanLine();
     AppendOlinesToMylines(plan);
     AppendOlinesToMylines(ZdmOf({2, 1.2, 1.0, 2}));
     const int groups = GetMylinesGroupCount();
@@ -613,10 +618,7 @@ TOLines NamedLinesNear(const QString& name, int kind, double x)
 
 TEST_F(BrigeSymbolFm, BeamDetailsFromTheDiaphragmPage)
 {
-    TOLines plan{TLine()};
-    TLine l = GetLineFromTwoPoint({100, 93}, {190, 93});
-    l.LineGroupUseType = kBoxGirderPlanKind;
-    plan.append(l);
+    const TOLines plan = PlanLine();
     AppendOlinesToMylines(plan);
     TOLines hit = plan;
 
@@ -644,7 +646,7 @@ TEST_F(BrigeSymbolFm, BeamDetailsFromTheDiaphragmPage)
         int tag;
         double beamX; // 0: none of the kind
     } cases[] = {
-        {{2, 2.0, 1.0, 2}, 1, 130}, {{2, 2.0, 1.0, 2}, 0, 160}, {{2, 1.98, 2.0, 2}, 0, 130},
+        {{2, 2.0, 1.0, 2}, 1, 130},  {{2, 2.0, 1.0, 2}, 0, 160}, {{2, 1.98, 2.0, 2}, 0, 130},
         {{2, 1.98, 2.0, 2}, 1, 160}, {{2, 1.0, 1.0, 2}, 0, 130}, {{2, 1.0, 1.0, 2}, 1, 0},
     };
     for (const auto& c : cases) {
@@ -681,10 +683,7 @@ TEST_F(BrigeSymbolFm, BeamDetailsFromTheDiaphragmPage)
 
 TEST_F(BrigeSymbolFm, BeamDetailsCrankTheSlabBarsBySink)
 {
-    TOLines plan{TLine()};
-    TLine l = GetLineFromTwoPoint({100, 93}, {190, 93});
-    l.LineGroupUseType = kBoxGirderPlanKind;
-    plan.append(l);
+    const TOLines plan = PlanLine();
     TOLines hit = plan;
     for (const double sink : {0.0, 0.02, 0.1}) {
         ClearMylinesStore();
