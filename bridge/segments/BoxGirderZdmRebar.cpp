@@ -40,21 +40,9 @@ TOLines Poly(const TOLines& cell, const char* k1, const char* k2, const char* k3
     return o;
 }
 
-TGjData Record(double d, const char* name)
-{
-    TGjData g;
-    InitGjData(g);
-    g.gjD = d;
-    g.gjClass = 1;
-    g.gjCount = 1;
-    g.numbering = QString::fromLatin1(name);
-    g.Number = GetGjNumberOfName(g.numbering);
-    return g;
-}
-
 TOLines Bar(TOLines o, double d, const char* name)
 {
-    SetGjDataOfOlines(o, Record(d, name));
+    SetGjDataOfOlines(o, ZdmGjRecord(d, name));
     return o;
 }
 
@@ -81,7 +69,7 @@ TOLines GroupPolyline(const TOLines& zdm, const QList<int>& group, bool top, dou
 // A dot row as a drawn result: its kind, the label and its lines.
 TOLines DotRow(TOLines dots, double d, const char* name)
 {
-    SetGjDataOfOlines(dots, Record(d, name));
+    SetGjDataOfOlines(dots, ZdmGjRecord(d, name));
     SetOlinesUseTypeExceptTextAndArrow(kGjDotKind, dots);
     return dots;
 }
@@ -99,6 +87,18 @@ void AppendLabelled(const TOLines& dots, double angle, double fontSize, TOLinesS
 }
 
 } // namespace
+
+TGjData ZdmGjRecord(double d, const char* name)
+{
+    TGjData g;
+    InitGjData(g);
+    g.gjD = d;
+    g.gjClass = 1;
+    g.gjCount = 1;
+    g.numbering = QString::fromLatin1(name);
+    g.Number = GetGjNumberOfName(g.numbering);
+    return g;
+}
 
 TOLines GetZdmDrawnDotLines(const TOLines& dots)
 {
@@ -206,17 +206,23 @@ QList<QList<int>> GetZdmSpanGroups(const TOLines& zdmOlines)
     return groups;
 }
 
-TZdmGjResult CalculaeZDMGjOlines(const TOLinesSet& pageZdmOlines, const TZdmGjInput& in)
+TOLines GetSingleZdmOlines(const TOLinesSet& zdmObjects)
 {
     qsizetype found = 0;
     TOLines source;
-    for (const TOLines& o : pageZdmOlines)
+    for (const TOLines& o : zdmObjects)
         if (o.size() > 1) {
             ++found;
             source = o;
         }
     if (found != 1)
         throw TarvolaError(QStringLiteral("没有或多于一个箱梁纵断面，操作失败！"));
+    return source;
+}
+
+TZdmGjResult CalculaeZDMGjOlines(const TOLinesSet& pageZdmOlines, const TZdmGjInput& in)
+{
+    const TOLines source = GetSingleZdmOlines(pageZdmOlines);
     for (double v : {in.topSpacing, in.btmSpacing})
         if (!(v > 0))
             throw TarvolaError(QStringLiteral("钢筋间距必须大于0，操作失败！"));

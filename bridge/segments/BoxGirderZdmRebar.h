@@ -6,6 +6,7 @@
 // N12). Everything is built before the page is touched; a failure throws
 // TarvolaError.
 #include "records/PubTypes.h"
+#include "sections/GjData.h"
 
 #include <QList>
 
@@ -50,10 +51,17 @@ QList<double> ExtractHorBeamWidthArray(const TOLines& zdmOlines);
 // narrower than 0.6 and ends before one of 0.6 or more.
 QList<QList<int>> GetZdmSpanGroups(const TOLines& zdmOlines);
 
+// The record of a bar or dot row: diameter d, grade 1, count 1, the name.
+TGjData ZdmGjRecord(double d, const char* name);
+
 // Lines of an object that are drawn as separate one-line objects: all of
 // them up to 20, else the first ten and the last ten.
 inline constexpr int kZdmDrawnDotLimit = 20;
 TOLines GetZdmDrawnDotLines(const TOLines& dots);
+
+// The single longitudinal section among the objects; throws when there is
+// none or more than one.
+TOLines GetSingleZdmOlines(const TOLinesSet& zdmObjects);
 
 struct TZdmGjResult
 {

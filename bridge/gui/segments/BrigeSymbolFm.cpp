@@ -11,6 +11,7 @@
 #include "records/TarvolaError.h"
 #include "segments/BoxGirderRebarSection.h"
 #include "segments/BoxGirderZdmRebar.h"
+#include "segments/BoxGirderDiaphragmRebar.h"
 #include "pagestore/PageStoreHelpers.h"
 #include "records/ObjectKinds.h"
 #include "tendons/GjEditBars.h"
@@ -18,6 +19,7 @@
 #include "BridgeFormSteps.h"
 
 #include <QCheckBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -215,6 +218,42 @@ TBrigeSymbolFm::TBrigeSymbolFm(QWidget* parent) : TEditorDialog(parent)
     }
     TabSheet5 = new QWidget(PageControl1);
     PageControl1->addTab(TabSheet5, QStringLiteral("横隔板、中横梁钢筋布置"));
+    {
+        auto* v = new QVBoxLayout(TabSheet5);
+        auto* g = new QGroupBox(QStringLiteral("横梁、横隔板钢筋布置"), TabSheet5);
+        v->addWidget(g);
+        auto* f = new QFormLayout(g);
+        auto* radios = new QHBoxLayout;
+        RadioGroup1 = new QButtonGroup(g);
+        for (const QString& caption : {QStringLiteral("横隔板"), QStringLiteral("中横梁")}) {
+            auto* r = new QRadioButton(caption, g);
+            radios->addWidget(r);
+            RadioGroup1->addButton(r, RadioGroup1->buttons().size());
+        }
+        RadioGroup1->button(0)->setChecked(true);
+        f->addRow(radios);
+        auto combo = [&](const char* name) {
+            auto* c = new QComboBox(g);
+            c->setObjectName(QString::fromLatin1(name));
+            c->addItems(GjDiameterItems());
+            c->setCurrentIndex(std::max(0, GetItemIndexOfCellOfDiameter(QStringLiteral("22"))));
+            return c;
+        };
+        f->addRow(QStringLiteral("上缘纵向钢筋直径(mm):"), ComboBox15 = combo("ComboBox15"));
+        f->addRow(QStringLiteral("上缘纵向钢筋间距:"), Edit38 = NewEdit(g, "Edit38", QStringLiteral("0.10")));
+        f->addRow(QStringLiteral("纵向分布钢筋直径(mm):"), ComboBox17 = combo("ComboBox17"));
+        f->addRow(QStringLiteral("纵向分布钢筋间距:"), Edit40 = NewEdit(g, "Edit40", QStringLiteral("0.10")));
+        f->addRow(QStringLiteral("箍筋筋直径(mm):"), ComboBox16 = combo("ComboBox16"));
+        f->addRow(QStringLiteral("箍筋间距:"), Edit14 = NewEdit(g, "Edit14", QStringLiteral("0.15")));
+        f->addRow(QStringLiteral("上、下缘纵向钢筋下沉:"), Edit42 = NewEdit(g, "Edit42", QStringLiteral("0.02")));
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        Button14 = NewButton(TabSheet5, "Button14", QStringLiteral("创建横梁钢筋(&H)"));
+        row->addWidget(Button14);
+        v->addLayout(row);
+        v->addStretch();
+        connect(Button14, &QPushButton::clicked, this, [this] { Button14Click(); });
+    }
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -377,33 +416,65 @@ void TBrigeSymbolFm::Button5Click(int tag)
     accept();
 }
 
+TZdmGjInput TBrigeSymbolFm::ZdmGjInput() const
+{
+    auto d = [](const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; };
+    TZdmGjInput in;
+    in.cover = StrToFloat(Edit28->text().trimmed());
+    in.topUpSec = d(ComboBox3);
+    in.topUpHor = d(ComboBox2);
+    in.topBtmSec = d(ComboBox4);
+    in.topBtmHor = d(ComboBox5);
+    in.btmUpSec = d(ComboBox6);
+    in.btmUpHor = d(ComboBox7);
+    in.btmBtmSec = d(ComboBox8);
+    in.btmBtmHor = d(ComboBox10);
+    in.topSpacing = StrToFloat(Edit16->text().trimmed());
+    in.btmSpacing = StrToFloat(Edit19->text().trimmed());
+    if (const TWindowData* w = ProjectManager().GetActiveWindowData(); w && w->fontSize > 0)
+        in.fontSize = w->fontSize;
+    return in;
+}
+
 void TBrigeSymbolFm::Button13Click()
 {
     TZdmGjResult r;
     if (!RunFormStep([&] {
-            auto d = [](const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; };
-            TZdmGjInput in;
-            in.cover = StrToFloat(Edit28->text().trimmed());
-            in.topUpSec = d(ComboBox3);
-            in.topUpHor = d(ComboBox2);
-            in.topBtmSec = d(ComboBox4);
-            in.topBtmHor = d(ComboBox5);
-            in.btmUpSec = d(ComboBox6);
-            in.btmUpHor = d(ComboBox7);
-            in.btmBtmSec = d(ComboBox8);
-            in.btmBtmHor = d(ComboBox10);
-            in.topSpacing = StrToFloat(Edit16->text().trimmed());
-            in.btmSpacing = StrToFloat(Edit19->text().trimmed());
-            if (const TWindowData* w = ProjectManager().GetActiveWindowData(); w && w->fontSize > 0)
-                in.fontSize = w->fontSize;
             TOLinesSet page;
             ExtractOlinesSetByUseTypeFromActivePage(kEqualBoxGirderKind, QString(), page);
-            r = CalculaeZDMGjOlines(page, in);
+            r = CalculaeZDMGjOlines(page, ZdmGjInput());
         }))
         return;
     AppendOlinesSetToMylines(r.totalZdmOLinesSet);
     if (TWindowData* w = ProjectManager().GetActiveWindowData())
         w->jrSize = kZdmRebarDotSize;
+    ResetDrawingModesAndSelection();
+    RedrawMainWindow();
+    accept();
+}
+
+void TBrigeSymbolFm::Button14Click()
+{
+    // Everything is built first; a failure leaves the page as it was and the
+    // form open.
+    TGebanGjResult r;
+    if (!RunFormStep([&] {
+            auto d = [](const QComboBox* box) { return StrToFloat(box->currentText()) / 1000; };
+            TGebanGjInput in;
+            in.dotD = d(ComboBox15);
+            in.dotSpacing = StrToFloat(Edit38->text().trimmed());
+            in.distributionD = d(ComboBox17);
+            in.distributionSpacing = StrToFloat(Edit40->text().trimmed());
+            in.stirrupD = d(ComboBox16);
+            in.sink = StrToFloat(Edit42->text().trimmed());
+            const TZdmGjInput zdmIn = ZdmGjInput();
+            TOLinesSet page;
+            ExtractOlinesSetByUseTypeFromActivePage(kEqualBoxGirderKind, QString(), page);
+            r = CreateGebanAndZhongHengLiang(page, zdmIn, in, RadioGroup1->checkedId(), zdmIn.fontSize);
+        }))
+        return;
+    AppendOlinesSetToMylines(MoveOlinesSetByOffset(r.GebanGjOlinesSet, 0, 12));
+    AppendOlinesSetToMylines(MoveOlinesSetByOffset(r.GebanGjDaYangOlinesSet, 8, 6));
     ResetDrawingModesAndSelection();
     RedrawMainWindow();
     accept();

@@ -4,10 +4,12 @@
 // (stake-line grid of cross-beam sizes), and the rebar pages of a box-girder
 // plan object opened by a double click.
 #include "segments/BoxGirderPlan.h"
+#include "segments/BoxGirderZdmRebar.h"
 
 #include "forms/EditorDialog.h"
 #include "records/PubTypes.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -73,6 +75,16 @@ public:
     QPushButton* Button11 = nullptr; // end section, tag 10
     QPushButton* Button13 = nullptr; // longitudinal-section rebar
     QPushButton* Button1 = nullptr;
+    // 横隔板、中横梁钢筋布置
+    QButtonGroup* RadioGroup1 = nullptr; // 0 diaphragm, 1 middle cross beam
+    QComboBox* ComboBox15 = nullptr;
+    QLineEdit* Edit38 = nullptr;
+    QComboBox* ComboBox17 = nullptr;
+    QLineEdit* Edit40 = nullptr;
+    QComboBox* ComboBox16 = nullptr;
+    QLineEdit* Edit14 = nullptr; // stirrup spacing, not used by the details
+    QLineEdit* Edit42 = nullptr;
+    QPushButton* Button14 = nullptr;
 
     bool FormInitialLize(int menuItemIndex);
     void BUTTON3Click();
@@ -84,6 +96,12 @@ public:
     // The rebar of the page's equal-width longitudinal section, drawn on its
     // copy 18 above it.
     void Button13Click();
+    // The details of the first diaphragm or middle cross beam (RadioGroup1)
+    // of the page's longitudinal section: the cut-out 12 above the section,
+    // the completed detail moved by (8, 6).
+    void Button14Click();
+    // The longitudinal-section rebar fields of the cross-section page.
+    TZdmGjInput ZdmGjInput() const;
     // The generator on the form's fields; in extraction mode only the stake
     // lines are collected (the flag is cleared). False after a failure, shown.
     bool CreatBoxGirderPlaneGraphic();

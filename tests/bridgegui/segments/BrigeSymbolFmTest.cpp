@@ -23,6 +23,8 @@
 #include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -563,12 +565,17 @@ TEST_F(BrigeSymbolFm, LongSectionRebarFromTheRebarPage)
     EXPECT_EQ(Named(QStringLiteral("N1")).size() - 1, 2);
 }
 
-TEST_F(BrigeSymbolFm, LongSectionRebarGroupsBetweenWideBeams)
+// A plan object of one line along the girder, X 100 to 190.
+static TOLines PlanLine()
 {
-    TOLines plan{TLine()};
     TLine l = GetLineFromTwoPoint({100, 93}, {190, 93});
     l.LineGroupUseType = kBoxGirderPlanKind;
-    plan.append(l);
+    return TOLines{TLine(), l};
+}
+
+TEST_F(BrigeSymbolFm, LongSectionRebarGroupsBetweenWideBeams)
+{
+    const TOLines plan = PlanLine();
     AppendOlinesToMylines(plan);
     AppendOlinesToMylines(ZdmOf({2, 1.2, 1.0, 2}));
     const int groups = GetMylinesGroupCount();
@@ -591,4 +598,136 @@ TEST_F(BrigeSymbolFm, LongSectionRebarGroupsBetweenWideBeams)
     EXPECT_GT(GetOlinesLimit(n6[2]).MaxX, 188);
     EXPECT_LT(GetOlinesLimit(n6[2]).MinX, 131);
     EXPECT_EQ(Named(QStringLiteral("N3")).size() - 1, 2);
+}
+
+namespace {
+
+// The page's bar lines and dots of the name within 2 of X x.
+TOLines NamedLinesNear(const QString& name, int kind, double x)
+{
+    TOLines lines{TLine()};
+    for (const TOLines& o : GetMylinesOlinesSet().mid(1))
+        if (o.size() > 1 && o[1].LineGroupUseType == kind && GetGjDataOfOlines(o).numbering == name)
+            for (const TLine& l : o.mid(1))
+                if (std::abs(GetLineMiddlePoint(l).X - x) < 2)
+                    lines.append(l);
+    return lines;
+}
+
+} // namespace
+
+TEST_F(BrigeSymbolFm, BeamDetailsFromTheDiaphragmPage)
+{
+    const TOLines plan = PlanLine();
+    AppendOlinesToMylines(plan);
+    TOLines hit = plan;
+
+    // No section, then two: the message, nothing drawn, the form open.
+    for (int sections : {0, 2}) {
+        for (int i = 0; i < sections; ++i)
+            AppendOlinesToMylines(ZdmOf({2, 1.0, 1.0, 2}));
+        const int groups = GetMylinesGroupCount();
+        drive = [&](TBrigeSymbolFm& fm) {
+            fm.Button14->click();
+            EXPECT_EQ(fm.result(), 0);
+        };
+        ActiveOlinesForm(hit);
+        EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("没有或多于一个箱梁纵断面，操作失败！"));
+        EXPECT_EQ(GetMylinesGroupCount(), groups) << sections;
+    }
+    ClearMylinesStore();
+    AppendOlinesToMylines(plan);
+
+    // Beams at X 130 and 160; a width of 2.0 counts 1.0 and is a middle
+    // cross beam, 1.98 a diaphragm; the first beam of the kind is detailed.
+    const struct
+    {
+        QList<double> widths;
+        int tag;
+        double beamX; // 0: none of the kind
+    } cases[] = {
+        {{2, 2.0, 1.0, 2}, 1, 130},  {{2, 2.0, 1.0, 2}, 0, 160}, {{2, 1.98, 2.0, 2}, 0, 130},
+        {{2, 1.98, 2.0, 2}, 1, 160}, {{2, 1.0, 1.0, 2}, 0, 130}, {{2, 1.0, 1.0, 2}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(plan);
+        const TOLines zdm = ZdmOf(c.widths);
+        AppendOlinesToMylines(zdm);
+        const int groups = GetMylinesGroupCount();
+        drive = [&](TBrigeSymbolFm& fm) {
+            fm.RadioGroup1->button(c.tag)->setChecked(true);
+            fm.Button14->click();
+            EXPECT_EQ(fm.result(), c.beamX > 0 ? QDialog::Accepted : 0);
+        };
+        ActiveOlinesForm(hit);
+        if (c.beamX == 0) {
+            EXPECT_EQ(MessageRecorder::current()->lastText(), QStringLiteral("箱梁纵断面没有中横梁，操作失败！"));
+            EXPECT_EQ(GetMylinesGroupCount(), groups);
+            continue;
+        }
+        // The beam's upper and lower dots in the cut-out, around its stake.
+        const TOLines upper = NamedLinesNear(QStringLiteral("N1"), kGjDotKind, c.beamX);
+        const TOLines lower = NamedLinesNear(QStringLiteral("N2"), kGjDotKind, c.beamX);
+        EXPECT_GT(upper.size() - 1, 2) << c.widths[1] << " " << c.tag;
+        EXPECT_GT(lower.size() - 1, 2) << c.widths[1] << " " << c.tag;
+        // Only the detail 8 to the right carries the stirrup's distribution bars.
+        EXPECT_GT(NamedLinesNear(QStringLiteral("N4"), kGjDotKind, c.beamX + 8).size() - 1, 2);
+        EXPECT_EQ(NamedLinesNear(QStringLiteral("N4"), kGjDotKind, c.beamX).size() - 1, 0);
+        // The longitudinal-section rebar it was cut from is not on the page.
+        for (const TOLines& o : GetMylinesOlinesSetOfUseType(kTendonKind).mid(1))
+            EXPECT_LT(GetOlinesLimit(o).MaxX - GetOlinesLimit(o).MinX, 3);
+        EXPECT_EQ(GetMylinesOlinesSetOfUseType(kEqualBoxGirderKind).size() - 1, 1);
+    }
+}
+
+TEST_F(BrigeSymbolFm, BeamDetailsCrankTheSlabBarsBySink)
+{
+    const TOLines plan = PlanLine();
+    TOLines hit = plan;
+    for (const double sink : {0.0, 0.02, 0.1}) {
+        ClearMylinesStore();
+        AppendOlinesToMylines(plan);
+        AppendOlinesToMylines(ZdmOf({2, 1.0, 2.0, 2}));
+        drive = [&](TBrigeSymbolFm& fm) {
+            fm.Edit42->setText(QString::number(sink));
+            fm.Button14->click();
+            EXPECT_EQ(fm.result(), QDialog::Accepted);
+        };
+        ActiveOlinesForm(hit);
+        // The top bar's pieces in the cut-out: level at its ends, dipped by
+        // the sink between the faces with 30° cranks.
+        const TOLines top = NamedLinesNear(QStringLiteral("N1"), kTendonKind, 130);
+        ASSERT_EQ(top.size() - 1, sink > 0 ? 5 : 3) << sink;
+        const TOlinesLimit box = GetOlinesLimit(top);
+        EXPECT_NEAR(box.MaxY - box.MinY, sink, 1e-9);
+        for (const TLine& p : top.mid(1)) {
+            const TUserDefPoint a = GetLineStartPoint(p), b = GetLineEndPoint(p);
+            if (std::abs(a.Y - b.Y) > 1e-9) {
+                EXPECT_NEAR(std::abs(a.Y - b.Y) / std::abs(a.X - b.X), std::tan(M_PI / 6), 1e-9);
+            }
+            EXPECT_EQ(p.LineColor, 255);
+        }
+        const TOLines btm = NamedLinesNear(QStringLiteral("N4"), kTendonKind, 130);
+        ASSERT_EQ(btm.size() - 1, sink > 0 ? 5 : 3) << sink;
+        EXPECT_NEAR(GetOlinesLimit(btm).MaxY - GetOlinesLimit(btm).MinY, sink, 1e-9);
+        // The beam's upper dots lie on the dipped part, the lower ones under
+        // the raised bottom bar.
+        const TOLines upper = NamedLinesNear(QStringLiteral("N1"), kGjDotKind, 130);
+        ASSERT_GT(upper.size() - 1, 2);
+        EXPECT_GT(GetGjDotCentre(upper[1]).Y, box.MinY);
+        const TOLines lower = NamedLinesNear(QStringLiteral("N2"), kGjDotKind, 130);
+        ASSERT_GT(lower.size() - 1, 2);
+        EXPECT_LT(GetGjDotCentre(lower[1]).Y, GetOlinesLimit(btm).MaxY);
+        EXPECT_NEAR(std::abs(GetGjDotCentre(upper[2]).X - GetGjDotCentre(upper[1]).X), 0.1, 1e-6);
+        if (sink == 0.02) {
+            TOLinesSet drawn{TOLines()};
+            for (const TOLines& o : GetMylinesOlinesSet().mid(1))
+                if (o.size() > 1 && o[1].LineGroupUseType != kBoxGirderPlanKind && GetOlinesLimit(o).MinY > 139 &&
+                    GetOlinesLimit(o).MinX > 127)
+                    drawn.append(o);
+            const QImage img = Render(drawn, 127, 140, 1300, 1000, 100, QStringLiteral("beam-details.png"), 0.12);
+            EXPECT_GT(Coloured(img), 3000);
+        }
+    }
 }
