@@ -992,7 +992,7 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             }
     }
     const TDigitRounder hundredths(2), thousandths(3);
-    std::vector<double> armed(stride), byT(stride), byDe(stride);
+    std::vector<double> armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride);
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
         if (!e.active) {
@@ -1009,6 +1009,9 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
         }
         MultiplyColumns(e.T, de, byT.data(), m);
         MultiplyColumns(e.K, byT.data(), byDe.data(), m);
+        for (size_t a = 0; a < stride; ++a)
+            scaled[a] = de[a] * 1000;
+        thousandths.RoundMany(scaled.data(), rounded.data(), stride);
         for (int q = 0; q < m; ++q) {
             TVec6 f, d;
             for (int i = 1; i <= 6; ++i) {
@@ -1023,7 +1026,7 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             dout[0] = fmDis[k][0];
             for (int i = 1; i <= 6; ++i) {
                 fo[i] = isInfluenceLineCalculation ? f[i] : hundredths(f[i]);
-                dout[i] = thousandths(d[i] * 1000);
+                dout[i] = rounded[(size_t)(i - 1) * m + q];
             }
         }
     }

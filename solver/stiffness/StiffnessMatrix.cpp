@@ -1,5 +1,7 @@
 #include "stiffness/StiffnessMatrix.h"
 
+#include "stiffness/ExtendedResidual.h"
+
 #include <Eigen/Dense>
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseCore>
@@ -306,9 +308,9 @@ struct TStiffnessMatrix::Factor
     std::vector<int> next;
     Eigen::VectorXd diag;
     // Work space of the solutions.
-    std::vector<double> bm, xm, xa, dm;
-    std::vector<long double> rm;
+    std::vector<double> bm, xm, xa, ba, dm;
     SupernodalCholesky factor;
+    TExtendedResidual residual;
 };
 
 TStiffnessMatrix::TStiffnessMatrix() = default;
@@ -541,6 +543,7 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
     F.factorised = false;
     if (!F.factor.Factorise(K, diag, pivotRatio))
         return Result::Singular;
+    F.residual.Analyse(count, A.outerIndexPtr(), A.innerIndexPtr());
     F.factorised = true;
     return SolveFactored(p, value, u);
 }
@@ -608,42 +611,23 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     std::vector<int> active(m);
     for (int k = 0; k < m; ++k)
         active[k] = k;
-    std::vector<long double>& r = F.rm;
-    std::vector<long double> rj;
     std::vector<double>& xa = F.xa;
+    std::vector<double>& ba = F.ba;
     std::vector<double>& d = F.dm;
     for (int step = 0; step < 3 && !active.empty(); ++step) {
         const int ma = int(active.size());
-        xa.resize((size_t)count * ma);
-        r.resize((size_t)count * ma);
-        rj.resize(ma);
-        for (int i = 0; i < count; ++i)
-            for (int k = 0; k < ma; ++k) {
-                xa[(size_t)i * ma + k] = x[(size_t)i * m + active[k]];
-                r[(size_t)i * ma + k] = b[(size_t)i * m + active[k]];
-            }
-        for (int j = 0; j < count; ++j) {
-            const double* xj = xa.data() + (size_t)j * ma;
-            std::fill(rj.begin(), rj.end(), 0.0L);
-            for (int q = outer[j]; q < outer[j + 1]; ++q) {
-                const int i = inner[q];
-                const long double a = values[q];
-                long double* ri = r.data() + (size_t)i * ma;
-                for (int k = 0; k < ma; ++k)
-                    ri[k] -= a * static_cast<long double>(xj[k]);
-                if (i != j) {
-                    const double* xi = xa.data() + (size_t)i * ma;
-                    for (int k = 0; k < ma; ++k)
-                        rj[k] -= a * static_cast<long double>(xi[k]);
+        const bool all = ma == m;
+        if (!all) {
+            xa.resize((size_t)count * ma);
+            ba.resize((size_t)count * ma);
+            for (int i = 0; i < count; ++i)
+                for (int k = 0; k < ma; ++k) {
+                    xa[(size_t)i * ma + k] = x[(size_t)i * m + active[k]];
+                    ba[(size_t)i * ma + k] = b[(size_t)i * m + active[k]];
                 }
-            }
-            long double* rr = r.data() + (size_t)j * ma;
-            for (int k = 0; k < ma; ++k)
-                rr[k] += rj[k];
         }
         d.resize((size_t)count * ma);
-        for (size_t i = 0; i < d.size(); ++i)
-            d[i] = double(r[i]);
+        F.residual.Compute(outer, inner, values, all ? b.data() : ba.data(), all ? x.data() : xa.data(), ma, d.data());
         F.factor.Solve(d.data(), ma);
         std::vector<int> still;
         for (int k = 0; k < ma; ++k) {
