@@ -978,21 +978,16 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     if (m == 0)
         return;
     const size_t stride = (size_t)6 * m;
-    // Every element's end displacements at every position, by rows.
-    std::vector<double> des((size_t)(ne + 1) * stride);
+    // Each position through p in turn, as its own solution leaves it: the
+    // vectors rotate, position q ends in block[q + 1] and the last in p.
     for (int q = 0; q < m; ++q) {
         p.swap(block[q]);
         if (SDBNum > 0)
             subDeflectionRestore();
-        for (int k = 1; k <= ne; ++k)
-            if (parts[k].active) {
-                const TVec6 de = elementDe(k);
-                for (int a = 1; a <= 6; ++a)
-                    des[k * stride + (size_t)(a - 1) * m + q] = de[a];
-            }
     }
+    const auto solution = [&](int q) -> std::vector<double>& { return q + 1 < m ? block[q + 1] : p; };
     const TDigitRounder hundredths(2), thousandths(3);
-    std::vector<double> armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride);
+    std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride);
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
         if (!e.active) {
@@ -1002,7 +997,30 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             }
             continue;
         }
-        const double* de = des.data() + k * stride;
+        // The element's end displacements at every position, by rows: those
+        // of its joints, or elementDe's when an end is released.
+        if (released(k, 3) || released(k, 6)) {
+            for (int q = 0; q < m; ++q) {
+                std::vector<double>& u = solution(q);
+                if (&u != &p)
+                    p.swap(u);
+                const TVec6 de = elementDe(k);
+                if (&u != &p)
+                    p.swap(u);
+                for (int a = 1; a <= 6; ++a)
+                    des[(size_t)(a - 1) * m + q] = de[a];
+            }
+        } else {
+            const int fi = 3 * je[k][1] - 3, fj = 3 * je[k][2] - 3;
+            for (int q = 0; q < m; ++q) {
+                const double* u = solution(q).data();
+                for (int a = 1; a <= 3; ++a) {
+                    des[(size_t)(a - 1) * m + q] = u[fi + a];
+                    des[(size_t)(a + 2) * m + q] = u[fj + a];
+                }
+            }
+        }
+        const double* de = des.data();
         if (e.arms) {
             MultiplyColumns(e.G, de, armed.data(), m);
             de = armed.data();
