@@ -241,54 +241,37 @@ bool SupernodalCholesky::Factorise(const SparseMatrix& lower, const Eigen::Vecto
 
 void SupernodalCholesky::Solve(double* X, int m) const
 {
+    // The loops over the right-hand sides as arrays, so that they vectorise:
+    // every element takes the same division, product and subtraction.
+    using Row = Eigen::Map<Eigen::ArrayXd>;
+    using ConstRow = Eigen::Map<const Eigen::ArrayXd>;
     const int supers = int(m_first.size()) - 1;
-    std::vector<double> xc(m);
     for (int s = 0; s < supers; ++s) {
         const int f = m_first[s], w = Width(s), h = Height(s);
         const double* P = m_values.data() + m_valueStart[s];
         const int* rows = Rows(s);
         for (int c = 0; c < w; ++c) {
             const double* col = P + (long long)c * h;
-            double* vc = X + (long long)(f + c) * m;
-            for (int k = 0; k < m; ++k)
-                xc[k] = vc[k] = vc[k] / col[c];
-            for (int r = c + 1; r < w; ++r) {
-                double* vr = X + (long long)(f + r) * m;
-                const double a = col[r];
-                for (int k = 0; k < m; ++k)
-                    vr[k] -= a * xc[k];
-            }
-            for (int r = w; r < h; ++r) {
-                double* vr = X + (long long)rows[r] * m;
-                const double a = col[r];
-                for (int k = 0; k < m; ++k)
-                    vr[k] -= a * xc[k];
-            }
+            Row vc(X + (long long)(f + c) * m, m);
+            vc /= col[c];
+            for (int r = c + 1; r < w; ++r)
+                Row(X + (long long)(f + r) * m, m) -= col[r] * ConstRow(vc.data(), m);
+            for (int r = w; r < h; ++r)
+                Row(X + (long long)rows[r] * m, m) -= col[r] * ConstRow(vc.data(), m);
         }
     }
-    std::vector<double> sum(m);
     for (int s = supers - 1; s >= 0; --s) {
         const int f = m_first[s], w = Width(s), h = Height(s);
         const double* P = m_values.data() + m_valueStart[s];
         const int* rows = Rows(s);
         for (int c = w - 1; c >= 0; --c) {
             const double* col = P + (long long)c * h;
-            double* vc = X + (long long)(f + c) * m;
-            std::copy(vc, vc + m, sum.begin());
-            for (int r = c + 1; r < w; ++r) {
-                const double* vr = X + (long long)(f + r) * m;
-                const double a = col[r];
-                for (int k = 0; k < m; ++k)
-                    sum[k] -= a * vr[k];
-            }
-            for (int r = w; r < h; ++r) {
-                const double* vr = X + (long long)rows[r] * m;
-                const double a = col[r];
-                for (int k = 0; k < m; ++k)
-                    sum[k] -= a * vr[k];
-            }
-            for (int k = 0; k < m; ++k)
-                vc[k] = sum[k] / col[c];
+            Row vc(X + (long long)(f + c) * m, m);
+            for (int r = c + 1; r < w; ++r)
+                vc -= col[r] * ConstRow(X + (long long)(f + r) * m, m);
+            for (int r = w; r < h; ++r)
+                vc -= col[r] * ConstRow(X + (long long)rows[r] * m, m);
+            vc /= col[c];
         }
     }
 }
