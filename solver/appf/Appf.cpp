@@ -1027,23 +1027,28 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
         }
         MultiplyColumns(e.T, de, byT.data(), m);
         MultiplyColumns(e.K, byT.data(), byDe.data(), m);
-        for (size_t a = 0; a < stride; ++a)
-            scaled[a] = de[a] * 1000;
+        // The forces and the displacements to their digits by rows; the
+        // table keeps them by positions. A position that is not finite
+        // fails the whole run, as it would alone.
+        for (int i = 1; i <= 6; ++i)
+            Eigen::Map<Eigen::ArrayXd>(byDe.data() + (size_t)(i - 1) * m, m) += e.fef[i];
+        if (!Eigen::Map<const Eigen::ArrayXd>(byDe.data(), stride).allFinite() ||
+            !Eigen::Map<const Eigen::ArrayXd>(de, stride).allFinite())
+            throw TarvolaError(kSingularSystemText);
+        Eigen::Map<Eigen::ArrayXd>(scaled.data(), stride) = Eigen::Map<const Eigen::ArrayXd>(de, stride) * 1000;
         thousandths.RoundMany(scaled.data(), rounded.data(), stride);
+        const double* f = byDe.data();
+        if (!isInfluenceLineCalculation) {
+            hundredths.RoundMany(byDe.data(), byT.data(), stride);
+            f = byT.data();
+        }
         for (int q = 0; q < m; ++q) {
-            TVec6 f, d;
-            for (int i = 1; i <= 6; ++i) {
-                f[i] = byDe[(size_t)(i - 1) * m + q] + e.fef[i];
-                d[i] = de[(size_t)(i - 1) * m + q];
-            }
-            if (!AllFinite(f) || !AllFinite(d))
-                throw TarvolaError(kSingularSystemText);
             auto& fo = t.f[k][first + q];
             auto& dout = t.d[k][first + q];
             fo[0] = allFef[k][0];
             dout[0] = fmDis[k][0];
             for (int i = 1; i <= 6; ++i) {
-                fo[i] = isInfluenceLineCalculation ? f[i] : hundredths(f[i]);
+                fo[i] = f[(size_t)(i - 1) * m + q];
                 dout[i] = rounded[(size_t)(i - 1) * m + q];
             }
         }

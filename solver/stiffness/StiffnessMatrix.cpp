@@ -556,11 +556,16 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     // Right-hand sides by rows, less the prescribed displacements' forces.
     std::vector<double>& b = F.bm;
     b.resize((size_t)count * m);
-    for (int r = 1; r <= n; ++r) {
-        const int pr = F.position[r];
-        if (pr >= 0)
-            for (int k = 0; k < m; ++k)
-                b[(size_t)pr * m + k] = pu[k][r];
+    // In tiles of rows, so that both the columns and the rows stay in cache.
+    constexpr int kTile = 32;
+    for (int r0 = 1; r0 <= n; r0 += kTile) {
+        const int r1 = std::min(n + 1, r0 + kTile);
+        for (int k = 0; k < m; ++k) {
+            const double* pk = pu[k].data();
+            for (int r = r0; r < r1; ++r)
+                if (const int pr = F.position[r]; pr >= 0)
+                    b[(size_t)pr * m + k] = pk[r];
+        }
     }
     for (int r = 1; r <= n; ++r) {
         const int pr = F.position[r];
@@ -597,6 +602,7 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     std::vector<double>& xa = F.xa;
     std::vector<double>& ba = F.ba;
     std::vector<double>& d = F.dm;
+    std::vector<double> dn, xn;
     for (int step = 0; step < 3 && !active.empty(); ++step) {
         const int ma = int(active.size());
         const bool all = ma == m;
@@ -612,26 +618,34 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
         d.resize((size_t)count * ma);
         F.residual.Compute(outer, inner, values, all ? b.data() : ba.data(), all ? x.data() : xa.data(), ma, d.data());
         F.factor.Solve(d.data(), ma);
-        std::vector<int> still;
-        for (int k = 0; k < ma; ++k) {
-            double dn = 0, xn = 0;
-            for (int i = 0; i < count; ++i) {
-                double& xi = x[(size_t)i * m + active[k]];
-                const double di = d[(size_t)i * ma + k];
-                xi += di;
-                dn = std::max(dn, std::abs(di));
-                xn = std::max(xn, std::abs(xi));
+        // Row by row; each column still sees its rows in ascending order.
+        dn.assign(ma, 0.0);
+        xn.assign(ma, 0.0);
+        for (int i = 0; i < count; ++i) {
+            double* xr = x.data() + (size_t)i * m;
+            const double* dr = d.data() + (size_t)i * ma;
+            for (int k = 0; k < ma; ++k) {
+                double& xi = xr[active[k]];
+                xi += dr[k];
+                dn[k] = std::max(dn[k], std::abs(dr[k]));
+                xn[k] = std::max(xn[k], std::abs(xi));
             }
-            if (dn > 1e-8 * xn)
-                still.push_back(active[k]);
         }
+        std::vector<int> still;
+        for (int k = 0; k < ma; ++k)
+            if (dn[k] > 1e-8 * xn[k])
+                still.push_back(active[k]);
         active.swap(still);
     }
-    for (int k = 0; k < m; ++k) {
-        std::vector<double>& u = pu[k];
-        u.resize(n + 1);
-        for (int f = 1; f <= n; ++f)
-            u[f] = F.position[f] >= 0 ? x[(size_t)F.position[f] * m + k] : value[f];
+    for (int k = 0; k < m; ++k)
+        pu[k].resize(n + 1);
+    for (int f0 = 1; f0 <= n; f0 += kTile) {
+        const int f1 = std::min(n + 1, f0 + kTile);
+        for (int k = 0; k < m; ++k) {
+            double* u = pu[k].data();
+            for (int f = f0; f < f1; ++f)
+                u[f] = F.position[f] >= 0 ? x[(size_t)F.position[f] * m + k] : value[f];
+        }
     }
     return Result::Solved;
 }
