@@ -8,6 +8,7 @@
 
 #include <Eigen/Core>
 
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 
@@ -956,8 +957,12 @@ namespace {
 
 // out = A in for m columns stored by rows (row r of in at in + (r - 1) m):
 // each column takes mult2's operations in its order, the loop over the
-// columns vectorises.
-void MultiplyColumns(const TMat6& A, const double* in, double* out, int m)
+// columns vectorises. With `skipZeros` the terms of zero entries of A are
+// left out. That gives the same bits under round-to-nearest when `in` is
+// finite: a zero entry's term is a zero, and a sum that starts at +0 is
+// never -0 in that mode (x + (-x) is +0), so adding a zero of either sign
+// leaves it as it is.
+void MultiplyColumns(const TMat6& A, const double* in, double* out, int m, bool skipZeros)
 {
     using Row = Eigen::Map<Eigen::ArrayXd>;
     using ConstRow = Eigen::Map<const Eigen::ArrayXd>;
@@ -965,9 +970,12 @@ void MultiplyColumns(const TMat6& A, const double* in, double* out, int m)
         Row o(out + (size_t)(r - 1) * m, m);
         o.setZero();
         for (int c = 1; c <= 6; ++c)
-            o += A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m);
+            if (!skipZeros || A(r, c) != 0)
+                o += A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m);
     }
 }
+
+bool AllFinite(const double* v, size_t n) { return Eigen::Map<const Eigen::ArrayXd>(v, n).allFinite(); }
 
 } // namespace
 
@@ -987,6 +995,7 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     }
     const auto solution = [&](int q) -> std::vector<double>& { return q + 1 < m ? block[q + 1] : p; };
     const TDigitRounder hundredths(2), thousandths(3);
+    const bool nearest = std::fegetround() == FE_TONEAREST;
     std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride);
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
@@ -1020,20 +1029,25 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
                 }
             }
         }
+        // The products skip the zeros of the matrices only on finite
+        // displacements (otherwise the run fails whichever way: a value that
+        // is not finite reaches the forces or the displacements of every
+        // position it belongs to, as it would alone).
         const double* de = des.data();
+        bool finite = AllFinite(de, stride);
         if (e.arms) {
-            MultiplyColumns(e.G, de, armed.data(), m);
+            MultiplyColumns(e.G, de, armed.data(), m, nearest && finite);
             de = armed.data();
+            finite = AllFinite(de, stride);
         }
-        MultiplyColumns(e.T, de, byT.data(), m);
-        MultiplyColumns(e.K, byT.data(), byDe.data(), m);
+        MultiplyColumns(e.T, de, byT.data(), m, nearest && finite);
+        finite = finite && AllFinite(byT.data(), stride);
+        MultiplyColumns(e.K, byT.data(), byDe.data(), m, nearest && finite);
         // The forces and the displacements to their digits by rows; the
-        // table keeps them by positions. A position that is not finite
-        // fails the whole run, as it would alone.
+        // table keeps them by positions.
         for (int i = 1; i <= 6; ++i)
             Eigen::Map<Eigen::ArrayXd>(byDe.data() + (size_t)(i - 1) * m, m) += e.fef[i];
-        if (!Eigen::Map<const Eigen::ArrayXd>(byDe.data(), stride).allFinite() ||
-            !Eigen::Map<const Eigen::ArrayXd>(de, stride).allFinite())
+        if (!finite || !AllFinite(byDe.data(), stride))
             throw TarvolaError(kSingularSystemText);
         Eigen::Map<Eigen::ArrayXd>(scaled.data(), stride) = Eigen::Map<const Eigen::ArrayXd>(de, stride) * 1000;
         thousandths.RoundMany(scaled.data(), rounded.data(), stride);
