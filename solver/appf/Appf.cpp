@@ -1094,6 +1094,10 @@ void Tappf::StoreAllEleEndForces()
 void Tappf::CalculateReactionForce()
 {
     appfResult.hvm = {TReactorForce{}};
+    // Whether each element line is active, read from its keys at the first
+    // support (in the order the supports would read them) and kept for the
+    // others: -1 not read yet.
+    std::vector<signed char> active(eleOlines.size(), -1);
     for (qsizetype n = 1; n < supOlines.size(); ++n) {
         const TLine& s = supOlines[n];
         const TUserDefPoint P = GetSupportJointPoint(s);
@@ -1102,7 +1106,11 @@ void Tappf::CalculateReactionForce()
         for (qsizetype k = 1; k < eleOlines.size(); ++k) {
             const TLine& l = eleOlines[k];
             const int e = l.LineGroupTag;
-            if (e < 1 || e > ne || !IsEleActive(l))
+            if (e < 1 || e > ne)
+                continue;
+            if (active[k] < 0)
+                active[k] = IsEleActive(l) ? 1 : 0;
+            if (!active[k])
                 continue;
             int o;
             if (IsSamePoint(P, StartPoint(l)))
