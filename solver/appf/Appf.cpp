@@ -1075,6 +1075,12 @@ void Tappf::StoreAllEleEndForces()
     appfData.fmDis = &fmDis;
     appfResult.mnqForce.clear();
     appfResult.mnqForce.resize(ne + 1);
+    static const QString forceKeys[7] = {QString(),           QStringLiteral("f1="), QStringLiteral("f2="),
+                                         QStringLiteral("f3="), QStringLiteral("f4="), QStringLiteral("f5="),
+                                         QStringLiteral("f6=")};
+    static const QString displacementKeys[7] = {QString(),           QStringLiteral("d1="), QStringLiteral("d2="),
+                                                QStringLiteral("d3="), QStringLiteral("d4="), QStringLiteral("d5="),
+                                                QStringLiteral("d6=")};
     for (int k = 1; k <= ne; ++k) {
         const auto& f = allFef[k];
         const auto& d = fmDis[k];
@@ -1084,8 +1090,8 @@ void Tappf::StoreAllEleEndForces()
         const bool truss = code == 0 || code == 1;
         for (int i = 1; i <= 6; ++i) {
             const bool zero = truss && i != 1 && i != 4;
-            SetLineValue(line, QStringLiteral("f%1=").arg(i), zero ? 0.0 : f[i]);
-            SetLineValue(line, QStringLiteral("d%1=").arg(i), d[i]);
+            SetLineValue(line, forceKeys[i], zero ? 0.0 : f[i]);
+            SetLineValue(line, displacementKeys[i], d[i]);
         }
     }
     CalculateReactionForce();
