@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -299,13 +302,29 @@ void TDigitRounder::RoundMany(const double* in, double* out, std::size_t n) cons
         return std::fabs(p) < limit && std::fabs(p - k) < margin;
     };
     int slow = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Two at a time: of |p| rounded, the sign put back (round-to-nearest
+    // is symmetric about zero, so this is k as above).
+    const __m128d vscale = _mm_set1_pd(scale), vshift = _mm_set1_pd(shift), vlimit = _mm_set1_pd(limit),
+                  vmargin = _mm_set1_pd(margin), sign = _mm_set1_pd(-0.0);
+    for (; i + 2 <= n; i += 2) {
+        const __m128d p = _mm_mul_pd(_mm_loadu_pd(in + i), vscale);
+        const __m128d a = _mm_andnot_pd(sign, p);
+        const __m128d ka = _mm_sub_pd(_mm_add_pd(a, vshift), vshift);
+        const __m128d ok =
+            _mm_and_pd(_mm_cmplt_pd(a, vlimit), _mm_cmplt_pd(_mm_andnot_pd(sign, _mm_sub_pd(a, ka)), vmargin));
+        slow += _mm_movemask_pd(ok) != 3;
+        _mm_storeu_pd(out + i, _mm_div_pd(_mm_or_pd(ka, _mm_and_pd(p, sign)), vscale));
+    }
+#endif
+    for (; i < n; ++i) {
         double k;
         slow += !fast(in[i] * scale, k);
         out[i] = k / scale;
     }
     if (slow > 0)
-        for (std::size_t i = 0; i < n; ++i) {
+        for (i = 0; i < n; ++i) {
             double k;
             if (!fast(in[i] * scale, k))
                 out[i] = RoundToDigitsIn(in[i], m_digits, true);

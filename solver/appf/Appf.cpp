@@ -1075,12 +1075,14 @@ void Tappf::StoreAllEleEndForces()
     appfData.fmDis = &fmDis;
     appfResult.mnqForce.clear();
     appfResult.mnqForce.resize(ne + 1);
-    static const QString forceKeys[7] = {QString(),           QStringLiteral("f1="), QStringLiteral("f2="),
-                                         QStringLiteral("f3="), QStringLiteral("f4="), QStringLiteral("f5="),
-                                         QStringLiteral("f6=")};
-    static const QString displacementKeys[7] = {QString(),           QStringLiteral("d1="), QStringLiteral("d2="),
-                                                QStringLiteral("d3="), QStringLiteral("d4="), QStringLiteral("d5="),
-                                                QStringLiteral("d6=")};
+    // "f1=".."f6=" and "d1=".."d6=" in slots 1..6.
+    const auto keys = [](char c) {
+        std::array<QString, 7> k;
+        for (int i = 1; i <= 6; ++i)
+            k[i] = QString(QLatin1Char(c)) + QString::number(i) + QLatin1Char('=');
+        return k;
+    };
+    static const std::array<QString, 7> forceKeys = keys('f'), displacementKeys = keys('d');
     for (int k = 1; k <= ne; ++k) {
         const auto& f = allFef[k];
         const auto& d = fmDis[k];

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -239,41 +240,83 @@ bool SupernodalCholesky::Factorise(const SparseMatrix& lower, const Eigen::Vecto
     return true;
 }
 
-void SupernodalCholesky::Solve(double* X, int m) const
+// Rows of the right-hand sides, in four lanes where the machine has them
+// (the clones below) and in pairs elsewhere: each value takes the same
+// division, or product and subtraction, in every clone (no fused
+// multiply-add, which the clones leave out).
+using Lanes = double __attribute__((vector_size(32), aligned(8)));
+
+// y -= a x
+inline void SubtractMultiple(double* y, double a, const double* x, int m)
 {
-    // The loops over the right-hand sides as arrays, so that they vectorise:
-    // every element takes the same division, product and subtraction.
-    using Row = Eigen::Map<Eigen::ArrayXd>;
-    using ConstRow = Eigen::Map<const Eigen::ArrayXd>;
-    const int supers = int(m_first.size()) - 1;
+    const Lanes va = {a, a, a, a};
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {
+        Lanes vy, vx;
+        std::memcpy(&vy, y + k, sizeof vy);
+        std::memcpy(&vx, x + k, sizeof vx);
+        vy -= va * vx;
+        std::memcpy(y + k, &vy, sizeof vy);
+    }
+    for (; k < m; ++k)
+        y[k] -= a * x[k];
+}
+
+// y /= a
+inline void Divide(double* y, double a, int m)
+{
+    const Lanes va = {a, a, a, a};
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {
+        Lanes vy;
+        std::memcpy(&vy, y + k, sizeof vy);
+        vy /= va;
+        std::memcpy(y + k, &vy, sizeof vy);
+    }
+    for (; k < m; ++k)
+        y[k] /= a;
+}
+
+// L Lᵀ X = B by substitutions with the supernodes' panels.
+__attribute__((target_clones("avx2", "default"))) void Substitute(int supers, const int* first,
+                                                                  const long long* rowStart, const int* rowsOf,
+                                                                  const long long* valueStart, const double* values,
+                                                                  double* X, int m)
+{
     for (int s = 0; s < supers; ++s) {
-        const int f = m_first[s], w = Width(s), h = Height(s);
-        const double* P = m_values.data() + m_valueStart[s];
-        const int* rows = Rows(s);
+        const int f = first[s], w = first[s + 1] - f, h = int(rowStart[s + 1] - rowStart[s]);
+        const double* P = values + valueStart[s];
+        const int* rows = rowsOf + rowStart[s];
         for (int c = 0; c < w; ++c) {
             const double* col = P + (long long)c * h;
-            Row vc(X + (long long)(f + c) * m, m);
-            vc /= col[c];
+            double* vc = X + (long long)(f + c) * m;
+            Divide(vc, col[c], m);
             for (int r = c + 1; r < w; ++r)
-                Row(X + (long long)(f + r) * m, m) -= col[r] * ConstRow(vc.data(), m);
+                SubtractMultiple(X + (long long)(f + r) * m, col[r], vc, m);
             for (int r = w; r < h; ++r)
-                Row(X + (long long)rows[r] * m, m) -= col[r] * ConstRow(vc.data(), m);
+                SubtractMultiple(X + (long long)rows[r] * m, col[r], vc, m);
         }
     }
     for (int s = supers - 1; s >= 0; --s) {
-        const int f = m_first[s], w = Width(s), h = Height(s);
-        const double* P = m_values.data() + m_valueStart[s];
-        const int* rows = Rows(s);
+        const int f = first[s], w = first[s + 1] - f, h = int(rowStart[s + 1] - rowStart[s]);
+        const double* P = values + valueStart[s];
+        const int* rows = rowsOf + rowStart[s];
         for (int c = w - 1; c >= 0; --c) {
             const double* col = P + (long long)c * h;
-            Row vc(X + (long long)(f + c) * m, m);
+            double* vc = X + (long long)(f + c) * m;
             for (int r = c + 1; r < w; ++r)
-                vc -= col[r] * ConstRow(X + (long long)(f + r) * m, m);
+                SubtractMultiple(vc, col[r], X + (long long)(f + r) * m, m);
             for (int r = w; r < h; ++r)
-                vc -= col[r] * ConstRow(X + (long long)rows[r] * m, m);
-            vc /= col[c];
+                SubtractMultiple(vc, col[r], X + (long long)rows[r] * m, m);
+            Divide(vc, col[c], m);
         }
     }
+}
+
+void SupernodalCholesky::Solve(double* X, int m) const
+{
+    Substitute(int(m_first.size()) - 1, m_first.data(), m_rowStart.data(), m_rows.data(), m_valueStart.data(),
+               m_values.data(), X, m);
 }
 
 } // namespace

@@ -258,6 +258,8 @@ TEST(NumberText, RoundingManyEqualsRoundingOneByOne)
                 values.push_back(v);
         }
     }
+    if (values.size() % 2 == 0) // an odd count: the last value goes alone
+        values.push_back(2.0005);
     std::vector<double> many(values.size());
     const int saved = std::fegetround();
     for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
