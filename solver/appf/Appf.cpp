@@ -1038,7 +1038,7 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
         if (e.arms) {
             MultiplyColumns(e.G, de, armed.data(), m, nearest && finite);
             de = armed.data();
-            finite = AllFinite(de, stride);
+            finite = finite && AllFinite(de, stride);
         }
         MultiplyColumns(e.T, de, byT.data(), m, nearest && finite);
         finite = finite && AllFinite(byT.data(), stride);

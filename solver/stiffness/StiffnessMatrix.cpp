@@ -32,6 +32,7 @@ public:
     // Solves L Lᵀ X = B in place for m right-hand sides stored by rows
     // (X[row * m + column]).
     void Solve(double* X, int m) const;
+    void SolveOne(double* x) const;
     // Entries of L below its diagonal.
     long long NonZeros() const { return m_nonZeros; }
 
@@ -313,8 +314,46 @@ __attribute__((target_clones("avx2", "default"))) void Substitute(int supers, co
     }
 }
 
+void SupernodalCholesky::SolveOne(double* x) const
+{
+    // The operations of Solve for one column, in its order, without the
+    // loops over the columns.
+    const int supers = int(m_first.size()) - 1;
+    for (int s = 0; s < supers; ++s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const double* P = m_values.data() + m_valueStart[s];
+        const int* rows = Rows(s);
+        for (int c = 0; c < w; ++c) {
+            const double* col = P + (long long)c * h;
+            const double xc = x[f + c] = x[f + c] / col[c];
+            for (int r = c + 1; r < w; ++r)
+                x[f + r] -= col[r] * xc;
+            for (int r = w; r < h; ++r)
+                x[rows[r]] -= col[r] * xc;
+        }
+    }
+    for (int s = supers - 1; s >= 0; --s) {
+        const int f = m_first[s], w = Width(s), h = Height(s);
+        const double* P = m_values.data() + m_valueStart[s];
+        const int* rows = Rows(s);
+        for (int c = w - 1; c >= 0; --c) {
+            const double* col = P + (long long)c * h;
+            double sum = x[f + c];
+            for (int r = c + 1; r < w; ++r)
+                sum -= col[r] * x[f + r];
+            for (int r = w; r < h; ++r)
+                sum -= col[r] * x[rows[r]];
+            x[f + c] = sum / col[c];
+        }
+    }
+}
+
 void SupernodalCholesky::Solve(double* X, int m) const
 {
+    if (m == 1) {
+        SolveOne(X);
+        return;
+    }
     Substitute(int(m_first.size()) - 1, m_first.data(), m_rowStart.data(), m_rows.data(), m_valueStart.data(),
                m_values.data(), X, m);
 }
@@ -667,6 +706,15 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
         for (int i = 0; i < count; ++i) {
             double* xr = x.data() + (size_t)i * m;
             const double* dr = d.data() + (size_t)i * ma;
+            if (all) {
+                // The same, contiguous, as arrays (max as std::max takes it).
+                Eigen::Map<Eigen::ArrayXd> xv(xr, m), dnv(dn.data(), m), xnv(xn.data(), m);
+                const Eigen::Map<const Eigen::ArrayXd> dv(dr, m);
+                xv += dv;
+                dnv = (dnv < dv.abs()).select(dv.abs(), dnv);
+                xnv = (xnv < xv.abs()).select(xv.abs(), xnv);
+                continue;
+            }
             for (int k = 0; k < ma; ++k) {
                 double& xi = xr[active[k]];
                 xi += dr[k];
