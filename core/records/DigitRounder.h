@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 // RoundToDigits (records/NumberText.h) for many values in a row under one
@@ -10,6 +11,9 @@ class TDigitRounder
 public:
     explicit TDigitRounder(int digits);
     double operator()(double value) const;
+    // out[i] = (*this)(in[i]) for n values, in and out apart; to the bit the
+    // same, in double arithmetic for all but a few.
+    void RoundMany(const double* in, double* out, std::size_t n) const;
 
 private:
     int m_digits;

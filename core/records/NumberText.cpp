@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -266,6 +269,67 @@ double RoundToDigits(double value, int digits) { return RoundToDigitsIn(value, d
 TDigitRounder::TDigitRounder(int digits) : m_digits(digits), m_nearest(RoundsToNearest()) {}
 
 double TDigitRounder::operator()(double value) const { return RoundToDigitsIn(value, m_digits, m_nearest); }
+
+// For 1 to 4 digits under round-to-nearest, in double arithmetic:
+// - k, the product v·10^d rounded to an integer: the double product p is
+//   within half its ulp (at most 2^-13 below 2^40) of the exact product P,
+//   which the long-double product holds exactly for d <= 3 and to 2^-24 for
+//   d = 4; so when p lies more than 0.5 - 2^-12 from its nearest integer k,
+//   P rounds to k as well. Values closer to a half, or of 2^40 and more, or
+//   not finite, take the long-double path.
+// - k / 10^d: the double division rounds the exact quotient x once. With
+//   |k| <= 2^40, |x| < 2^37, its ulp is at most 2^-16 and a double midpoint
+//   next to x is M = (2j+1)·2^-t with t >= 17 > d, so x - M = 2^d (2^(t-d)·k - 5^d (2j+1)) / (10^d 2^t):
+//   the bracket is odd, and |x - M| >= 2^-t / 5^d, a 5^d-th of half an ulp.
+//   The long-double quotient is within 2^-11 of half an ulp of x, less than
+//   that for 5^d < 2^11, so it rounds to double on the same side of every
+//   midpoint: both routes give the same double.
+void TDigitRounder::RoundMany(const double* in, double* out, std::size_t n) const
+{
+    if (!m_nearest || m_digits < 1 || m_digits > 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = RoundToDigitsIn(in[i], m_digits, m_nearest);
+        return;
+    }
+    static constexpr double scales[5] = {1, 10, 100, 1000, 10000};
+    const double scale = scales[m_digits];
+    constexpr double shift = 0x1.8p52, limit = 0x1p40, margin = 0.5 - 0x1p-12;
+    // p + shift has no bits below the units for |p| < 2^51, so the sum
+    // rounds p to the nearest integer, ties to even; the sign is kept for
+    // results of zero, as the long-double path keeps it.
+    const auto fast = [&](double p, double& k) {
+        k = std::copysign((p + shift) - shift, p);
+        return std::fabs(p) < limit && std::fabs(p - k) < margin;
+    };
+    int slow = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Two at a time: of |p| rounded, the sign put back (round-to-nearest
+    // is symmetric about zero, so this is k as above).
+    const __m128d vscale = _mm_set1_pd(scale), vshift = _mm_set1_pd(shift), vlimit = _mm_set1_pd(limit),
+                  vmargin = _mm_set1_pd(margin), sign = _mm_set1_pd(-0.0);
+    for (; i + 2 <= n; i += 2) {
+        const __m128d p = _mm_mul_pd(_mm_loadu_pd(in + i), vscale);
+        const __m128d a = _mm_andnot_pd(sign, p);
+        const __m128d ka = _mm_sub_pd(_mm_add_pd(a, vshift), vshift);
+        const __m128d ok =
+            _mm_and_pd(_mm_cmplt_pd(a, vlimit), _mm_cmplt_pd(_mm_andnot_pd(sign, _mm_sub_pd(a, ka)), vmargin));
+        slow += _mm_movemask_pd(ok) != 3;
+        _mm_storeu_pd(out + i, _mm_div_pd(_mm_or_pd(ka, _mm_and_pd(p, sign)), vscale));
+    }
+#endif
+    for (; i < n; ++i) {
+        double k;
+        slow += !fast(in[i] * scale, k);
+        out[i] = k / scale;
+    }
+    if (slow > 0)
+        for (i = 0; i < n; ++i) {
+            double k;
+            if (!fast(in[i] * scale, k))
+                out[i] = RoundToDigitsIn(in[i], m_digits, true);
+        }
+}
 
 double RoundByFormat(double value, int digits)
 {

@@ -8,6 +8,7 @@
 
 #include <Eigen/Core>
 
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 
@@ -956,8 +957,12 @@ namespace {
 
 // out = A in for m columns stored by rows (row r of in at in + (r - 1) m):
 // each column takes mult2's operations in its order, the loop over the
-// columns vectorises.
-void MultiplyColumns(const TMat6& A, const double* in, double* out, int m)
+// columns vectorises. With `skipZeros` the terms of zero entries of A are
+// left out. That gives the same bits under round-to-nearest when `in` is
+// finite: a zero entry's term is a zero, and a sum that starts at +0 is
+// never -0 in that mode (x + (-x) is +0), so adding a zero of either sign
+// leaves it as it is.
+void MultiplyColumns(const TMat6& A, const double* in, double* out, int m, bool skipZeros)
 {
     using Row = Eigen::Map<Eigen::ArrayXd>;
     using ConstRow = Eigen::Map<const Eigen::ArrayXd>;
@@ -965,9 +970,12 @@ void MultiplyColumns(const TMat6& A, const double* in, double* out, int m)
         Row o(out + (size_t)(r - 1) * m, m);
         o.setZero();
         for (int c = 1; c <= 6; ++c)
-            o += A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m);
+            if (!skipZeros || A(r, c) != 0)
+                o += A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m);
     }
 }
+
+bool AllFinite(const double* v, size_t n) { return Eigen::Map<const Eigen::ArrayXd>(v, n).allFinite(); }
 
 } // namespace
 
@@ -978,21 +986,17 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     if (m == 0)
         return;
     const size_t stride = (size_t)6 * m;
-    // Every element's end displacements at every position, by rows.
-    std::vector<double> des((size_t)(ne + 1) * stride);
+    // Each position through p in turn, as its own solution leaves it: the
+    // vectors rotate, position q ends in block[q + 1] and the last in p.
     for (int q = 0; q < m; ++q) {
         p.swap(block[q]);
         if (SDBNum > 0)
             subDeflectionRestore();
-        for (int k = 1; k <= ne; ++k)
-            if (parts[k].active) {
-                const TVec6 de = elementDe(k);
-                for (int a = 1; a <= 6; ++a)
-                    des[k * stride + (size_t)(a - 1) * m + q] = de[a];
-            }
     }
+    const auto solution = [&](int q) -> std::vector<double>& { return q + 1 < m ? block[q + 1] : p; };
     const TDigitRounder hundredths(2), thousandths(3);
-    std::vector<double> armed(stride), byT(stride), byDe(stride);
+    const bool nearest = std::fegetround() == FE_TONEAREST;
+    std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride);
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
         if (!e.active) {
@@ -1002,28 +1006,64 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             }
             continue;
         }
-        const double* de = des.data() + k * stride;
-        if (e.arms) {
-            MultiplyColumns(e.G, de, armed.data(), m);
-            de = armed.data();
-        }
-        MultiplyColumns(e.T, de, byT.data(), m);
-        MultiplyColumns(e.K, byT.data(), byDe.data(), m);
-        for (int q = 0; q < m; ++q) {
-            TVec6 f, d;
-            for (int i = 1; i <= 6; ++i) {
-                f[i] = byDe[(size_t)(i - 1) * m + q] + e.fef[i];
-                d[i] = de[(size_t)(i - 1) * m + q];
+        // The element's end displacements at every position, by rows: those
+        // of its joints, or elementDe's when an end is released.
+        if (released(k, 3) || released(k, 6)) {
+            for (int q = 0; q < m; ++q) {
+                std::vector<double>& u = solution(q);
+                if (&u != &p)
+                    p.swap(u);
+                const TVec6 de = elementDe(k);
+                if (&u != &p)
+                    p.swap(u);
+                for (int a = 1; a <= 6; ++a)
+                    des[(size_t)(a - 1) * m + q] = de[a];
             }
-            if (!AllFinite(f) || !AllFinite(d))
-                throw TarvolaError(kSingularSystemText);
+        } else {
+            const int fi = 3 * je[k][1] - 3, fj = 3 * je[k][2] - 3;
+            for (int q = 0; q < m; ++q) {
+                const double* u = solution(q).data();
+                for (int a = 1; a <= 3; ++a) {
+                    des[(size_t)(a - 1) * m + q] = u[fi + a];
+                    des[(size_t)(a + 2) * m + q] = u[fj + a];
+                }
+            }
+        }
+        // The products skip the zeros of the matrices only on finite
+        // displacements (otherwise the run fails whichever way: a value that
+        // is not finite reaches the forces or the displacements of every
+        // position it belongs to, as it would alone).
+        const double* de = des.data();
+        bool finite = AllFinite(de, stride);
+        if (e.arms) {
+            MultiplyColumns(e.G, de, armed.data(), m, nearest && finite);
+            de = armed.data();
+            finite = finite && AllFinite(de, stride);
+        }
+        MultiplyColumns(e.T, de, byT.data(), m, nearest && finite);
+        finite = finite && AllFinite(byT.data(), stride);
+        MultiplyColumns(e.K, byT.data(), byDe.data(), m, nearest && finite);
+        // The forces and the displacements to their digits by rows; the
+        // table keeps them by positions.
+        for (int i = 1; i <= 6; ++i)
+            Eigen::Map<Eigen::ArrayXd>(byDe.data() + (size_t)(i - 1) * m, m) += e.fef[i];
+        if (!finite || !AllFinite(byDe.data(), stride))
+            throw TarvolaError(kSingularSystemText);
+        Eigen::Map<Eigen::ArrayXd>(scaled.data(), stride) = Eigen::Map<const Eigen::ArrayXd>(de, stride) * 1000;
+        thousandths.RoundMany(scaled.data(), rounded.data(), stride);
+        const double* f = byDe.data();
+        if (!isInfluenceLineCalculation) {
+            hundredths.RoundMany(byDe.data(), byT.data(), stride);
+            f = byT.data();
+        }
+        for (int q = 0; q < m; ++q) {
             auto& fo = t.f[k][first + q];
             auto& dout = t.d[k][first + q];
             fo[0] = allFef[k][0];
             dout[0] = fmDis[k][0];
             for (int i = 1; i <= 6; ++i) {
-                fo[i] = isInfluenceLineCalculation ? f[i] : hundredths(f[i]);
-                dout[i] = thousandths(d[i] * 1000);
+                fo[i] = f[(size_t)(i - 1) * m + q];
+                dout[i] = rounded[(size_t)(i - 1) * m + q];
             }
         }
     }
@@ -1035,6 +1075,14 @@ void Tappf::StoreAllEleEndForces()
     appfData.fmDis = &fmDis;
     appfResult.mnqForce.clear();
     appfResult.mnqForce.resize(ne + 1);
+    // "f1=".."f6=" and "d1=".."d6=" in slots 1..6.
+    const auto keys = [](char c) {
+        std::array<QString, 7> k;
+        for (int i = 1; i <= 6; ++i)
+            k[i] = QString(QLatin1Char(c)) + QString::number(i) + QLatin1Char('=');
+        return k;
+    };
+    static const std::array<QString, 7> forceKeys = keys('f'), displacementKeys = keys('d');
     for (int k = 1; k <= ne; ++k) {
         const auto& f = allFef[k];
         const auto& d = fmDis[k];
@@ -1044,8 +1092,8 @@ void Tappf::StoreAllEleEndForces()
         const bool truss = code == 0 || code == 1;
         for (int i = 1; i <= 6; ++i) {
             const bool zero = truss && i != 1 && i != 4;
-            SetLineValue(line, QStringLiteral("f%1=").arg(i), zero ? 0.0 : f[i]);
-            SetLineValue(line, QStringLiteral("d%1=").arg(i), d[i]);
+            SetLineValue(line, forceKeys[i], zero ? 0.0 : f[i]);
+            SetLineValue(line, displacementKeys[i], d[i]);
         }
     }
     CalculateReactionForce();
@@ -1054,6 +1102,10 @@ void Tappf::StoreAllEleEndForces()
 void Tappf::CalculateReactionForce()
 {
     appfResult.hvm = {TReactorForce{}};
+    // Whether each element line is active, read from its keys at the first
+    // support (in the order the supports would read them) and kept for the
+    // others: -1 not read yet.
+    std::vector<signed char> active(eleOlines.size(), -1);
     for (qsizetype n = 1; n < supOlines.size(); ++n) {
         const TLine& s = supOlines[n];
         const TUserDefPoint P = GetSupportJointPoint(s);
@@ -1062,7 +1114,11 @@ void Tappf::CalculateReactionForce()
         for (qsizetype k = 1; k < eleOlines.size(); ++k) {
             const TLine& l = eleOlines[k];
             const int e = l.LineGroupTag;
-            if (e < 1 || e > ne || !IsEleActive(l))
+            if (e < 1 || e > ne)
+                continue;
+            if (active[k] < 0)
+                active[k] = IsEleActive(l) ? 1 : 0;
+            if (!active[k])
                 continue;
             int o;
             if (IsSamePoint(P, StartPoint(l)))

@@ -1,11 +1,14 @@
 #include "stiffness/StiffnessMatrix.h"
 
+#include "stiffness/ExtendedResidual.h"
+
 #include <Eigen/Dense>
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseCore>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -238,6 +241,79 @@ bool SupernodalCholesky::Factorise(const SparseMatrix& lower, const Eigen::Vecto
     return true;
 }
 
+// Rows of the right-hand sides, in four lanes where the machine has them
+// (the clones below) and in pairs elsewhere: each value takes the same
+// division, or product and subtraction, in every clone (no fused
+// multiply-add, which the clones leave out).
+using Lanes = double __attribute__((vector_size(32), aligned(8)));
+
+// y -= a x
+inline void SubtractMultiple(double* y, double a, const double* x, int m)
+{
+    const Lanes va = {a, a, a, a};
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {
+        Lanes vy, vx;
+        std::memcpy(&vy, y + k, sizeof vy);
+        std::memcpy(&vx, x + k, sizeof vx);
+        vy -= va * vx;
+        std::memcpy(y + k, &vy, sizeof vy);
+    }
+    for (; k < m; ++k)
+        y[k] -= a * x[k];
+}
+
+// y /= a
+inline void Divide(double* y, double a, int m)
+{
+    const Lanes va = {a, a, a, a};
+    int k = 0;
+    for (; k + 4 <= m; k += 4) {
+        Lanes vy;
+        std::memcpy(&vy, y + k, sizeof vy);
+        vy /= va;
+        std::memcpy(y + k, &vy, sizeof vy);
+    }
+    for (; k < m; ++k)
+        y[k] /= a;
+}
+
+// L Lᵀ X = B by substitutions with the supernodes' panels.
+__attribute__((target_clones("avx2", "default"))) void Substitute(int supers, const int* first,
+                                                                  const long long* rowStart, const int* rowsOf,
+                                                                  const long long* valueStart, const double* values,
+                                                                  double* X, int m)
+{
+    for (int s = 0; s < supers; ++s) {
+        const int f = first[s], w = first[s + 1] - f, h = int(rowStart[s + 1] - rowStart[s]);
+        const double* P = values + valueStart[s];
+        const int* rows = rowsOf + rowStart[s];
+        for (int c = 0; c < w; ++c) {
+            const double* col = P + (long long)c * h;
+            double* vc = X + (long long)(f + c) * m;
+            Divide(vc, col[c], m);
+            for (int r = c + 1; r < w; ++r)
+                SubtractMultiple(X + (long long)(f + r) * m, col[r], vc, m);
+            for (int r = w; r < h; ++r)
+                SubtractMultiple(X + (long long)rows[r] * m, col[r], vc, m);
+        }
+    }
+    for (int s = supers - 1; s >= 0; --s) {
+        const int f = first[s], w = first[s + 1] - f, h = int(rowStart[s + 1] - rowStart[s]);
+        const double* P = values + valueStart[s];
+        const int* rows = rowsOf + rowStart[s];
+        for (int c = w - 1; c >= 0; --c) {
+            const double* col = P + (long long)c * h;
+            double* vc = X + (long long)(f + c) * m;
+            for (int r = c + 1; r < w; ++r)
+                SubtractMultiple(vc, col[r], X + (long long)(f + r) * m, m);
+            for (int r = w; r < h; ++r)
+                SubtractMultiple(vc, col[r], X + (long long)rows[r] * m, m);
+            Divide(vc, col[c], m);
+        }
+    }
+}
+
 void SupernodalCholesky::SolveOne(double* x) const
 {
     // The operations of Solve for one column, in its order, without the
@@ -278,56 +354,8 @@ void SupernodalCholesky::Solve(double* X, int m) const
         SolveOne(X);
         return;
     }
-    const int supers = int(m_first.size()) - 1;
-    std::vector<double> xc(m);
-    for (int s = 0; s < supers; ++s) {
-        const int f = m_first[s], w = Width(s), h = Height(s);
-        const double* P = m_values.data() + m_valueStart[s];
-        const int* rows = Rows(s);
-        for (int c = 0; c < w; ++c) {
-            const double* col = P + (long long)c * h;
-            double* vc = X + (long long)(f + c) * m;
-            for (int k = 0; k < m; ++k)
-                xc[k] = vc[k] = vc[k] / col[c];
-            for (int r = c + 1; r < w; ++r) {
-                double* vr = X + (long long)(f + r) * m;
-                const double a = col[r];
-                for (int k = 0; k < m; ++k)
-                    vr[k] -= a * xc[k];
-            }
-            for (int r = w; r < h; ++r) {
-                double* vr = X + (long long)rows[r] * m;
-                const double a = col[r];
-                for (int k = 0; k < m; ++k)
-                    vr[k] -= a * xc[k];
-            }
-        }
-    }
-    std::vector<double> sum(m);
-    for (int s = supers - 1; s >= 0; --s) {
-        const int f = m_first[s], w = Width(s), h = Height(s);
-        const double* P = m_values.data() + m_valueStart[s];
-        const int* rows = Rows(s);
-        for (int c = w - 1; c >= 0; --c) {
-            const double* col = P + (long long)c * h;
-            double* vc = X + (long long)(f + c) * m;
-            std::copy(vc, vc + m, sum.begin());
-            for (int r = c + 1; r < w; ++r) {
-                const double* vr = X + (long long)(f + r) * m;
-                const double a = col[r];
-                for (int k = 0; k < m; ++k)
-                    sum[k] -= a * vr[k];
-            }
-            for (int r = w; r < h; ++r) {
-                const double* vr = X + (long long)rows[r] * m;
-                const double a = col[r];
-                for (int k = 0; k < m; ++k)
-                    sum[k] -= a * vr[k];
-            }
-            for (int k = 0; k < m; ++k)
-                vc[k] = sum[k] / col[c];
-        }
-    }
+    Substitute(int(m_first.size()) - 1, m_first.data(), m_rowStart.data(), m_rows.data(), m_valueStart.data(),
+               m_values.data(), X, m);
 }
 
 } // namespace
@@ -345,9 +373,9 @@ struct TStiffnessMatrix::Factor
     std::vector<int> next;
     Eigen::VectorXd diag;
     // Work space of the solutions.
-    std::vector<double> bm, xm, xa, dm;
-    std::vector<long double> rm;
+    std::vector<double> bm, xm, xa, ba, dm;
     SupernodalCholesky factor;
+    TExtendedResidual residual;
 };
 
 TStiffnessMatrix::TStiffnessMatrix() = default;
@@ -580,6 +608,7 @@ TStiffnessMatrix::Result TStiffnessMatrix::Solve(const std::vector<double>& p, c
     F.factorised = false;
     if (!F.factor.Factorise(K, diag, pivotRatio))
         return Result::Singular;
+    F.residual.Analyse(count, A.outerIndexPtr(), A.innerIndexPtr());
     F.factorised = true;
     return SolveFactored(p, value, u);
 }
@@ -609,11 +638,16 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     // Right-hand sides by rows, less the prescribed displacements' forces.
     std::vector<double>& b = F.bm;
     b.resize((size_t)count * m);
-    for (int r = 1; r <= n; ++r) {
-        const int pr = F.position[r];
-        if (pr >= 0)
-            for (int k = 0; k < m; ++k)
-                b[(size_t)pr * m + k] = pu[k][r];
+    // In tiles of rows, so that both the columns and the rows stay in cache.
+    constexpr int kTile = 32;
+    for (int r0 = 1; r0 <= n; r0 += kTile) {
+        const int r1 = std::min(n + 1, r0 + kTile);
+        for (int k = 0; k < m; ++k) {
+            const double* pk = pu[k].data();
+            for (int r = r0; r < r1; ++r)
+                if (const int pr = F.position[r]; pr >= 0)
+                    b[(size_t)pr * m + k] = pk[r];
+        }
     }
     for (int r = 1; r <= n; ++r) {
         const int pr = F.position[r];
@@ -647,63 +681,62 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     std::vector<int> active(m);
     for (int k = 0; k < m; ++k)
         active[k] = k;
-    std::vector<long double>& r = F.rm;
-    std::vector<long double> rj;
     std::vector<double>& xa = F.xa;
+    std::vector<double>& ba = F.ba;
     std::vector<double>& d = F.dm;
+    std::vector<double> dn, xn;
     for (int step = 0; step < 3 && !active.empty(); ++step) {
         const int ma = int(active.size());
-        xa.resize((size_t)count * ma);
-        r.resize((size_t)count * ma);
-        rj.resize(ma);
-        for (int i = 0; i < count; ++i)
-            for (int k = 0; k < ma; ++k) {
-                xa[(size_t)i * ma + k] = x[(size_t)i * m + active[k]];
-                r[(size_t)i * ma + k] = b[(size_t)i * m + active[k]];
-            }
-        for (int j = 0; j < count; ++j) {
-            const double* xj = xa.data() + (size_t)j * ma;
-            std::fill(rj.begin(), rj.end(), 0.0L);
-            for (int q = outer[j]; q < outer[j + 1]; ++q) {
-                const int i = inner[q];
-                const long double a = values[q];
-                long double* ri = r.data() + (size_t)i * ma;
-                for (int k = 0; k < ma; ++k)
-                    ri[k] -= a * static_cast<long double>(xj[k]);
-                if (i != j) {
-                    const double* xi = xa.data() + (size_t)i * ma;
-                    for (int k = 0; k < ma; ++k)
-                        rj[k] -= a * static_cast<long double>(xi[k]);
+        const bool all = ma == m;
+        if (!all) {
+            xa.resize((size_t)count * ma);
+            ba.resize((size_t)count * ma);
+            for (int i = 0; i < count; ++i)
+                for (int k = 0; k < ma; ++k) {
+                    xa[(size_t)i * ma + k] = x[(size_t)i * m + active[k]];
+                    ba[(size_t)i * ma + k] = b[(size_t)i * m + active[k]];
                 }
-            }
-            long double* rr = r.data() + (size_t)j * ma;
-            for (int k = 0; k < ma; ++k)
-                rr[k] += rj[k];
         }
         d.resize((size_t)count * ma);
-        for (size_t i = 0; i < d.size(); ++i)
-            d[i] = double(r[i]);
+        F.residual.Compute(outer, inner, values, all ? b.data() : ba.data(), all ? x.data() : xa.data(), ma, d.data());
         F.factor.Solve(d.data(), ma);
-        std::vector<int> still;
-        for (int k = 0; k < ma; ++k) {
-            double dn = 0, xn = 0;
-            for (int i = 0; i < count; ++i) {
-                double& xi = x[(size_t)i * m + active[k]];
-                const double di = d[(size_t)i * ma + k];
-                xi += di;
-                dn = std::max(dn, std::abs(di));
-                xn = std::max(xn, std::abs(xi));
+        // Row by row; each column still sees its rows in ascending order.
+        dn.assign(ma, 0.0);
+        xn.assign(ma, 0.0);
+        for (int i = 0; i < count; ++i) {
+            double* xr = x.data() + (size_t)i * m;
+            const double* dr = d.data() + (size_t)i * ma;
+            if (all) {
+                // The same, contiguous, as arrays (max as std::max takes it).
+                Eigen::Map<Eigen::ArrayXd> xv(xr, m), dnv(dn.data(), m), xnv(xn.data(), m);
+                const Eigen::Map<const Eigen::ArrayXd> dv(dr, m);
+                xv += dv;
+                dnv = (dnv < dv.abs()).select(dv.abs(), dnv);
+                xnv = (xnv < xv.abs()).select(xv.abs(), xnv);
+                continue;
             }
-            if (dn > 1e-8 * xn)
-                still.push_back(active[k]);
+            for (int k = 0; k < ma; ++k) {
+                double& xi = xr[active[k]];
+                xi += dr[k];
+                dn[k] = std::max(dn[k], std::abs(dr[k]));
+                xn[k] = std::max(xn[k], std::abs(xi));
+            }
         }
+        std::vector<int> still;
+        for (int k = 0; k < ma; ++k)
+            if (dn[k] > 1e-8 * xn[k])
+                still.push_back(active[k]);
         active.swap(still);
     }
-    for (int k = 0; k < m; ++k) {
-        std::vector<double>& u = pu[k];
-        u.resize(n + 1);
-        for (int f = 1; f <= n; ++f)
-            u[f] = F.position[f] >= 0 ? x[(size_t)F.position[f] * m + k] : value[f];
+    for (int k = 0; k < m; ++k)
+        pu[k].resize(n + 1);
+    for (int f0 = 1; f0 <= n; f0 += kTile) {
+        const int f1 = std::min(n + 1, f0 + kTile);
+        for (int k = 0; k < m; ++k) {
+            double* u = pu[k].data();
+            for (int f = f0; f < f1; ++f)
+                u[f] = F.position[f] >= 0 ? x[(size_t)F.position[f] * m + k] : value[f];
+        }
     }
     return Result::Solved;
 }

@@ -229,3 +229,53 @@ TEST(NumberText, RoundToDigitsAsTheLibraryNearbyintGivesIt)
     std::fesetround(saved);
     EXPECT_TRUE(std::signbit(RoundToDigits(-0.0004, 3)));
 }
+
+// Rounding many values in double arithmetic gives the bits of the long-double
+// path value by value: random values of every size, values a few ulps either
+// side of the halves and of the integers of the scaled value (where the two
+// roundings could part), both signs, zeros, tiny, huge and non-finite values,
+// and the digits and modes that take the long-double path.
+TEST(NumberText, RoundingManyEqualsRoundingOneByOne)
+{
+    std::vector<double> values = Samples();
+    for (double v : {0x1p40, 0x1p37, 1e-320, 5e-324, 1e300, std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()})
+        values.insert(values.end(), {v, -v});
+    std::mt19937_64 random(61);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(unit(random) * std::pow(10.0, int(random() % 30) - 15));
+    // k + 1/2 and k over 10^d, k up to beyond 2^40, and their neighbours.
+    for (int i = 0; i < 60000; ++i) {
+        const int digits = 1 + int(random() % 4);
+        const double k = std::ldexp(double(random() >> 11), -int(random() % 53)) * (random() % 2 ? 1 : -1);
+        for (double y : {std::trunc(k) + 0.5, std::trunc(k)}) {
+            constexpr double up = std::numeric_limits<double>::infinity();
+            double v = y / std::pow(10.0, digits);
+            for (int step = 0; step < 3; ++step)
+                v = std::nextafter(v, -up);
+            for (int step = 0; step < 7; ++step, v = std::nextafter(v, up))
+                values.push_back(v);
+        }
+    }
+    if (values.size() % 2 == 0) // an odd count: the last value goes alone
+        values.push_back(2.0005);
+    std::vector<double> many(values.size());
+    const int saved = std::fegetround();
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        // The other modes take the long-double path whatever the digits.
+        for (int digits : mode == FE_TONEAREST ? std::vector<int>{0, 1, 2, 3, 4, 5, 8} : std::vector<int>{3}) {
+            const TDigitRounder rounder(digits);
+            rounder.RoundMany(values.data(), many.data(), values.size());
+            for (size_t i = 0; i < values.size(); ++i) {
+                const double one = rounder(values[i]);
+                if (std::memcmp(&one, &many[i], sizeof one) != 0) {
+                    std::fesetround(saved);
+                    FAIL() << values[i] << " " << digits << " mode " << mode << ": " << many[i] << " vs " << one;
+                }
+            }
+        }
+    }
+    std::fesetround(saved);
+}

@@ -4,6 +4,7 @@
 // frame against Eigen's sparse LDLT with penalties, and its equilibrium.
 #include "FrameFixture.h"
 #include "appf/Appf.h"
+#include "stiffness/ExtendedResidual.h"
 #include "stiffness/StiffnessMatrix.h"
 
 #include <Eigen/Dense>
@@ -11,9 +12,11 @@
 #include <Eigen/SparseCore>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 
 namespace {
 
@@ -284,4 +287,70 @@ TEST(StiffnessMatrix, ManyRightHandSidesEqualTheirOwnSolutionsToTheBit)
     fresh.Reset(2);
     std::vector<std::vector<double>> none(2, std::vector<double>(3, 1));
     EXPECT_EQ(fresh.SolveFactored(none, std::vector<double>(3, 0)), TStiffnessMatrix::Result::Singular);
+}
+
+TEST(StiffnessMatrix, ResidualsByRowsEqualTheColumnSweepToTheBit)
+{
+    // The column sweep the residuals were first summed by: a scatter into
+    // every row of the column, the column's own sum added to its diagonal row.
+    const auto sweep = [](int n, const std::vector<int>& outer, const std::vector<int>& inner,
+                          const std::vector<double>& values, const std::vector<double>& b, const std::vector<double>& x,
+                          int m) {
+        std::vector<long double> r(b.begin(), b.end()), rj(m);
+        for (int j = 0; j < n; ++j) {
+            std::fill(rj.begin(), rj.end(), 0.0L);
+            for (int q = outer[j]; q < outer[j + 1]; ++q) {
+                const int i = inner[q];
+                const long double a = values[q];
+                for (int k = 0; k < m; ++k)
+                    r[(size_t)i * m + k] -= a * static_cast<long double>(x[(size_t)j * m + k]);
+                if (i != j)
+                    for (int k = 0; k < m; ++k)
+                        rj[k] -= a * static_cast<long double>(x[(size_t)i * m + k]);
+            }
+            for (int k = 0; k < m; ++k)
+                r[(size_t)j * m + k] += rj[k];
+        }
+        return std::vector<double>(r.begin(), r.end());
+    };
+    // Random lower triangles, the rows of a column shuffled, a diagonal
+    // missing now and then; entries over twelve decades, and right-hand
+    // sides that nearly balance A x, so that the residuals are what is left
+    // of heavy cancellation (and some exactly zero, of either sign).
+    std::mt19937_64 random(62);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (const int n : {1, 7, 60, 400})
+        for (const int m : {1, 3, 4, 5, 64, 67}) {
+            std::vector<int> outer{0}, inner;
+            std::vector<double> values;
+            for (int j = 0; j < n; ++j) {
+                std::vector<int> rows;
+                if (random() % 9 != 0)
+                    rows.push_back(j);
+                for (int i = j + 1; i < n; ++i)
+                    if (i - j <= 3 || random() % 40 == 0)
+                        rows.push_back(i);
+                std::shuffle(rows.begin(), rows.end(), random);
+                for (int i : rows) {
+                    inner.push_back(i);
+                    values.push_back(unit(random) * std::pow(10.0, int(random() % 13) - 6));
+                }
+                outer.push_back(int(inner.size()));
+            }
+            std::vector<double> x((size_t)n * m), b((size_t)n * m);
+            for (double& v : x)
+                v = random() % 17 == 0 ? 0.0 : unit(random) * std::pow(10.0, int(random() % 9) - 4);
+            const std::vector<double> zero(b.size(), 0.0);
+            const std::vector<double> ax = sweep(n, outer, inner, values, zero, x, m);
+            for (size_t i = 0; i < b.size(); ++i)
+                b[i] = random() % 11 == 0 ? (random() % 2 ? -0.0 : 0.0) : -ax[i] * (1 + 1e-12 * unit(random));
+            TExtendedResidual residual;
+            residual.Analyse(n, outer.data(), inner.data());
+            std::vector<double> d(b.size());
+            residual.Compute(outer.data(), inner.data(), values.data(), b.data(), x.data(), m, d.data());
+            const std::vector<double> expected = sweep(n, outer, inner, values, b, x, m);
+            for (size_t i = 0; i < d.size(); ++i)
+                ASSERT_EQ(std::bit_cast<uint64_t>(d[i]), std::bit_cast<uint64_t>(expected[i]))
+                    << n << ' ' << m << ' ' << i << ": " << d[i] << " vs " << expected[i];
+        }
 }
