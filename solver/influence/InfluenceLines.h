@@ -37,3 +37,10 @@ double GetCorrespoingdingSegmentLineLoadingValue(const TLine& segmentLine, const
 // P times the ordinate of series inflIndex (1..6 forces, 7..12
 // displacements) at the loaded joint with abscissa x; 0 when none.
 double GetCorrespondingValueOfConcentratedLiveLoad(const TOLines& inflOlines, double P, double x, int inflIndex);
+
+// The number a key holds after SetLineValue(v) and reads back, found
+// without writing the text.
+double StoredLineValue(double v);
+// StoredLineValue(RoundToDigits(v, 3)): an influence ordinate as the key of
+// its segment stores it.
+double StoredInfluenceOrdinate(double v);
