@@ -130,7 +130,7 @@ public:
             const double p = v * 1000;
             const double r = (p + shift) - shift;
             if (std::abs(p - r) < 0.5 - 0x1p-12)
-                return r == 0 ? 0.0 : r / 1000;
+                return r / 1000 + 0.0; // +0 for a zero of either sign
         }
         return FromExactProduct(v);
     }
@@ -809,25 +809,63 @@ struct TLaneDeck
 class TLaneEnvelope
 {
 public:
-    TLaneEnvelope(const TLaneDeck& deck, double q, double P) : m_deck(deck), m_q(q), m_P(P), m_stored(deck.n + 1) {}
+    TLaneEnvelope(const TLaneDeck& deck, double q, double P)
+        : m_deck(deck), m_q(q), m_P(P), m_stored(deck.n + 1), m_rowLargest(deck.n + 1)
+    {}
 
     TEleCompositForceData operator()(const TInfluenceSeries& f, const TInfluenceSeries& d, const std::vector<int>& own)
     {
         const int n = m_deck.n;
         // Each position's ordinates as their keys store them (forces, then
-        // displacements), and the largest force ordinate that sets the zero
-        // of the extremes.
-        double largestForce = 0;
+        // displacements) and the largest of each row, and the extremes of the
+        // forces (SeriesExtremes) in the same pass: the largest above 0 and
+        // smallest below 0 of each series, ties keeping the first position,
+        // the shear just inside the element's first own segment offered after
+        // the ordinate of its position. SeriesExtremes leaves out ordinates
+        // within the zero set by the largest force ordinate; the extreme of
+        // the ordinates left is the extreme of all of them when that is
+        // beyond the zero, and none otherwise, so the zero is applied once at
+        // the end.
+        const int firstOwn = own.empty() ? 0 : own.front();
+        std::array<double, 6> largestForce{}, hi{}, lo{};
+        std::array<int, 6> hiAt, loAt;
+        hiAt.fill(1);
+        loAt.fill(1);
+        const auto offer = [&](int s, double v, int i) {
+            if (v > hi[s]) {
+                hi[s] = v;
+                hiAt[s] = i;
+            }
+            if (v < lo[s]) {
+                lo[s] = v;
+                loAt[s] = i;
+            }
+        };
         for (int i = 1; i <= n; ++i) {
             std::array<double, 12>& o = m_stored[i];
+            double row = 0;
             for (int s = 0; s < 6; ++s) {
-                o[s] = m_round(f[i][s + 1]);
+                const double v = f[i][s + 1];
+                o[s] = m_round(v);
                 o[6 + s] = m_round(d[i][s + 1]);
-                largestForce = std::max(largestForce, std::abs(f[i][s + 1]));
+                row = std::max(row, std::abs(o[s]));
+                largestForce[s] = std::max(largestForce[s], std::abs(v));
+                offer(s, v, i);
             }
+            m_rowLargest[i] = row;
+            if (firstOwn > 0 && i == firstOwn)
+                offer(1, f[i][2] + kInfluenceUnitLoad, i);
+            if (firstOwn > 0 && i == firstOwn + 1)
+                offer(4, f[i][5] + kInfluenceUnitLoad, i);
         }
-        const int firstOwn = own.empty() ? 0 : own.front();
-        Extremes(f, kZeroOrdinateRatio * largestForce, firstOwn);
+        const double forceZero = kZeroOrdinateRatio * *std::max_element(largestForce.begin(), largestForce.end());
+        for (int s = 0; s < 6; ++s) {
+            const bool high = std::abs(hi[s]) > forceZero, low = std::abs(lo[s]) > forceZero;
+            m_extreme[s] = high ? StoredLineValue(hi[s]) : 0;
+            m_at[s] = high ? hiAt[s] : 1;
+            m_extreme[6 + s] = low ? StoredLineValue(lo[s]) : 0;
+            m_at[6 + s] = low ? loAt[s] : 1;
+        }
 
         std::array<double, 48> r{};
         double largest = 0; // of the segments' stored force ordinates
@@ -845,8 +883,11 @@ public:
                 A = ownA.data();
                 B = ownB.data();
             }
-            for (int s = 0; s < 6; ++s)
-                largest = std::max({largest, std::abs(A[s]), std::abs(B[s])});
+            if (A == ownA.data())
+                for (int s = 0; s < 6; ++s)
+                    largest = std::max({largest, std::abs(A[s]), std::abs(B[s])});
+            else
+                largest = std::max({largest, m_rowLargest[k], m_rowLargest[k + 1]});
             Segment(m_deck.segments[k], A, B, r);
         }
 
@@ -887,44 +928,6 @@ public:
     }
 
 private:
-    // SeriesExtremes of the forces in one pass: for each series its largest
-    // above 0 and smallest below 0 (ties keep the first position), the
-    // shear just inside the element's first own segment offered after the
-    // ordinate of its position; stored as the keys hold them.
-    void Extremes(const TInfluenceSeries& f, double zero, int own)
-    {
-        std::array<double, 6> hi{}, lo{};
-        std::array<int, 6> hiAt, loAt;
-        hiAt.fill(1);
-        loAt.fill(1);
-        const auto offer = [&](int s, double v, int i) {
-            if (std::abs(v) <= zero)
-                return;
-            if (v > hi[s]) {
-                hi[s] = v;
-                hiAt[s] = i;
-            }
-            if (v < lo[s]) {
-                lo[s] = v;
-                loAt[s] = i;
-            }
-        };
-        for (int i = 1; i <= m_deck.n; ++i) {
-            for (int s = 0; s < 6; ++s)
-                offer(s, f[i][s + 1], i);
-            if (own > 0 && i == own)
-                offer(1, f[i][2] + kInfluenceUnitLoad, i);
-            if (own > 0 && i == own + 1)
-                offer(4, f[i][5] + kInfluenceUnitLoad, i);
-        }
-        for (int s = 0; s < 6; ++s) {
-            m_extreme[s] = StoredLineValue(hi[s]);
-            m_at[s] = hiAt[s];
-            m_extreme[6 + s] = StoredLineValue(lo[s]);
-            m_at[6 + s] = loAt[s];
-        }
-    }
-
     // The terms of one segment with stored ordinates A at its start and B
     // at its end (forces 0..5, displacements 6..11).
     void Segment(const TLoadedSegment& seg, const double* A, const double* B, std::array<double, 48>& r) const
@@ -979,6 +982,7 @@ private:
     double m_q, m_P;
     TStoredOrdinate m_round;
     std::vector<std::array<double, 12>> m_stored;
+    std::vector<double> m_rowLargest;
     std::array<double, 12> m_extreme{};
     std::array<int, 12> m_at{};
 };
