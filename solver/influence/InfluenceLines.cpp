@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 using FrameGeo::EndPoint;
@@ -134,6 +135,30 @@ public:
         }
         return FromExactProduct(v);
     }
+    // Six values of a row in pairs as vector operations, the steps above
+    // for each value; a row with a value off the double path takes
+    // operator() for each.
+    void Row(const double* v, double* out) const
+    {
+        using TPair = double __attribute__((vector_size(16)));
+        const TPair shift = {0x1.8p52, 0x1.8p52}, thousand = {1000, 1000}, zero = {0, 0};
+        const TPair limit = {1e8, 1e8}, margin = {0.5 - 0x1p-12, 0.5 - 0x1p-12};
+        auto fast = shift < limit; // all lanes false
+        fast = !fast;
+        for (int s = 0; s < 6; s += 2) {
+            TPair x;
+            std::memcpy(&x, v + s, sizeof x);
+            const TPair p = x * thousand;
+            const TPair r = (p + shift) - shift;
+            const TPair o = r / thousand + zero;
+            std::memcpy(out + s, &o, sizeof o);
+            const TPair d = p - r;
+            fast &= (x < limit) & (x > -limit) & (d < margin) & (d > -margin);
+        }
+        if (!m_nearest || !(fast[0] && fast[1]))
+            for (int s = 0; s < 6; ++s)
+                out[s] = (*this)(v[s]);
+    }
 
 private:
     double FromExactProduct(double v) const
@@ -150,6 +175,13 @@ private:
 } // namespace
 
 double StoredInfluenceOrdinate(double v) { return TStoredOrdinate()(v); }
+
+std::array<double, 6> StoredInfluenceOrdinates(const std::array<double, 6>& v)
+{
+    std::array<double, 6> out;
+    TStoredOrdinate().Row(v.data(), out.data());
+    return out;
+}
 
 double StoredLineValue(double v)
 {
@@ -843,11 +875,11 @@ public:
         };
         for (int i = 1; i <= n; ++i) {
             std::array<double, 12>& o = m_stored[i];
+            m_round.Row(&f[i][1], &o[0]);
+            m_round.Row(&d[i][1], &o[6]);
             double row = 0;
             for (int s = 0; s < 6; ++s) {
                 const double v = f[i][s + 1];
-                o[s] = m_round(v);
-                o[6 + s] = m_round(d[i][s + 1]);
                 row = std::max(row, std::abs(o[s]));
                 largestForce[s] = std::max(largestForce[s], std::abs(v));
                 offer(s, v, i);

@@ -7,6 +7,8 @@
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
 
+#include <array>
+
 inline constexpr double kInfluenceUnitLoad = 1000;
 
 // Loaded joints of the deck: slot 0 empty, then the i joint of every element
@@ -44,3 +46,5 @@ double StoredLineValue(double v);
 // StoredLineValue(RoundToDigits(v, 3)): an influence ordinate as the key of
 // its segment stores it.
 double StoredInfluenceOrdinate(double v);
+// The same for six values at a time, as the envelope rounds a row.
+std::array<double, 6> StoredInfluenceOrdinates(const std::array<double, 6>& v);

@@ -519,6 +519,15 @@ TEST(HighwayLiveLoad, StoredValuesWithoutTextEqualTheKeys)
             values.push_back(tie);
         values.push_back(std::pow(10, -12 + 22 * unit(random)) * (unit(random) < 0.5 ? -1 : 1));
     }
+    // Rows of six mix values of the fast path with ones that leave it.
+    for (size_t i = 0; i + 6 <= values.size(); i += 5) {
+        std::array<double, 6> row;
+        std::copy_n(values.begin() + i, 6, row.begin());
+        const std::array<double, 6> stored = StoredInfluenceOrdinates(row);
+        for (int s = 0; s < 6; ++s)
+            ASSERT_EQ(std::bit_cast<uint64_t>(stored[s]), std::bit_cast<uint64_t>(StoredInfluenceOrdinate(row[s])))
+                << std::hexfloat << row[s];
+    }
     for (const double v : values) {
         ASSERT_EQ(std::bit_cast<uint64_t>(StoredInfluenceOrdinate(v)),
                   std::bit_cast<uint64_t>(throughText(RoundToDigits(v, 3))))
