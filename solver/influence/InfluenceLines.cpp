@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <cfenv>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 using FrameGeo::EndPoint;
@@ -112,10 +115,53 @@ double StoredValue(double v)
 // double nearest to k / 1000 (and +0 for 0), where k is v · 1000 rounded to
 // an integer as RoundToDigits rounds it. v · 1000 is exact in long double, so
 // k is taken from it directly, without the division RoundToDigits makes.
+//
+// Under round-to-nearest and below 1e8, the product in double p = fl(v ·
+// 1000) is below 2^37, so it is within 2^-16 of the exact product; its
+// nearest integer r (the 1.5 · 2^52 shift) and p - r (exact by Sterbenz, or
+// p itself when r is 0) tell k without long double unless p lies within
+// 2^-12 of a half, where the exact product decides.
 class TStoredOrdinate
 {
 public:
     double operator()(double v) const
+    {
+        if (m_nearest && std::abs(v) < 1e8) {
+            constexpr double shift = 0x1.8p52;
+            const double p = v * 1000;
+            const double r = (p + shift) - shift;
+            if (std::abs(p - r) < 0.5 - 0x1p-12)
+                return r / 1000 + 0.0; // +0 for a zero of either sign
+        }
+        return FromExactProduct(v);
+    }
+    // Six values of a row in pairs as vector operations, the steps above
+    // for each value; a row with a value off the double path takes
+    // operator() for each.
+    void Row(const double* v, double* out) const
+    {
+        using TPair = double __attribute__((vector_size(16)));
+        const TPair shift = {0x1.8p52, 0x1.8p52}, thousand = {1000, 1000}, zero = {0, 0};
+        const TPair limit = {1e8, 1e8}, margin = {0.5 - 0x1p-12, 0.5 - 0x1p-12};
+        auto fast = shift < limit; // all lanes false
+        fast = !fast;
+        for (int s = 0; s < 6; s += 2) {
+            TPair x;
+            std::memcpy(&x, v + s, sizeof x);
+            const TPair p = x * thousand;
+            const TPair r = (p + shift) - shift;
+            const TPair o = r / thousand + zero;
+            std::memcpy(out + s, &o, sizeof o);
+            const TPair d = p - r;
+            fast &= (x < limit) & (x > -limit) & (d < margin) & (d > -margin);
+        }
+        if (!m_nearest || !(fast[0] && fast[1]))
+            for (int s = 0; s < 6; ++s)
+                out[s] = (*this)(v[s]);
+    }
+
+private:
+    double FromExactProduct(double v) const
     {
         if (!(std::abs(v) < 1e8))
             return StoredValue(RoundToDigits(v, 3));
@@ -123,9 +169,39 @@ public:
         return k == 0 ? 0.0 : static_cast<double>(k) / 1000;
     }
 
-private:
     bool m_nearest = std::fegetround() == FE_TONEAREST;
 };
+
+} // namespace
+
+double StoredInfluenceOrdinate(double v) { return TStoredOrdinate()(v); }
+
+std::array<double, 6> StoredInfluenceOrdinates(const std::array<double, 6>& v)
+{
+    std::array<double, 6> out;
+    TStoredOrdinate().Row(v.data(), out.data());
+    return out;
+}
+
+double StoredLineValue(double v)
+{
+    // The key holds FloatToStr(RoundForStorage(v)): the 15 significant
+    // digits of the value correctly rounded, trailing zeros dropped, read
+    // back as the double nearest to them. Zero is written "0". Outside the
+    // normal range the text itself decides (infinities, NaN, underflow).
+    const double w = RoundForStorage(v);
+    if (w == 0)
+        return 0;
+    if (!(std::abs(w) > 1e-300 && std::abs(w) < 1e300))
+        return StoredValue(v);
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, w, std::chars_format::scientific, 14).ptr;
+    double back = 0;
+    std::from_chars(text, end, back);
+    return back;
+}
+
+namespace {
 
 // The keys of line 1 of an element's influence object with the extremes of
 // its series: value key, position key, series (1..6), largest or smallest,
@@ -687,6 +763,264 @@ TEleCompositForceData Tappf::GetElementLiveLoadCalculationData(int loadType, int
     return LaneLoadEnvelope(loadType, level, infl, span);
 }
 
+namespace {
+
+// What the lane load of every element takes from the deck alone: the
+// segments between consecutive loaded positions, each position's abscissa as
+// a key stores it, the segment end a concentrated load there takes its
+// companion forces from and the segments each element owns.
+struct TLaneDeck
+{
+    int n = 0; // loaded positions [1..n], segments [1..n - 1]
+    std::vector<TLoadedSegment> segments;
+    std::vector<double> storedX;
+    // For a load at position i: the first segment whose start (end 0) or
+    // end (1) lies at its stored abscissa, in the order the scan of
+    // ConcentratedLoadEffect meets them; segment 0 when none does.
+    std::vector<std::pair<int, int>> companion;
+    // Segments between the two joints of each element, ascending.
+    std::vector<std::vector<int>> own;
+
+    TLaneDeck(const TDeckIndex& deck, const QList<int>& joints, const std::vector<TLine>& lines,
+              const std::vector<double>& positions, int elements)
+        : n(int(joints.size()) - 1)
+    {
+        segments.resize(n);
+        std::vector<double> startX(n), endX(n);
+        for (int k = 1; k < n; ++k) {
+            segments[k] = TLoadedSegment(lines[k]);
+            startX[k] = RoundPoint(StartPoint(lines[k]), 3).X;
+            endX[k] = RoundPoint(EndPoint(lines[k]), 3).X;
+        }
+        storedX.assign(n + 1, 0);
+        companion.assign(n + 1, {0, 0});
+        for (int i = 1; i <= n; ++i) {
+            storedX[i] = StoredLineValue(positions[i]);
+            for (int k = 1; k < n; ++k) {
+                if (std::abs(startX[k] - storedX[i]) < 1e-4) {
+                    companion[i] = {k, 0};
+                    break;
+                }
+                if (std::abs(endX[k] - storedX[i]) < 1e-4) {
+                    companion[i] = {k, 1};
+                    break;
+                }
+            }
+        }
+        // IsOwnSegment for every element and segment through one table of
+        // the segments by their (unordered) pair of joints.
+        std::unordered_map<int64_t, std::vector<int>> byJoints;
+        const auto pairKey = [](int a, int b) {
+            return (int64_t(std::min(a, b)) << 32) ^ int64_t(uint32_t(std::max(a, b)));
+        };
+        for (int k = 1; k < n; ++k)
+            byJoints[pairKey(joints[k], joints[k + 1])].push_back(k);
+        own.resize(elements + 1);
+        for (int e = 1; e <= elements; ++e) {
+            const auto it = deck.joints.find(e);
+            const auto [i, j] = it == deck.joints.end() ? std::pair{-1, -1} : it->second;
+            if (const auto found = byJoints.find(pairKey(i, j)); found != byJoints.end())
+                own[e] = found->second;
+        }
+    }
+};
+
+// One element's envelope straight from its ordinates at the loaded
+// positions (round-to-nearest): the numbers LaneLoadEnvelope gives for the
+// influence object built from them, field for field to the bit.
+//
+// Every field takes one term per segment, in segment order, and then the
+// concentrated load; terms of ±0 are left out, which under round-to-nearest
+// changes no sum (a sum starting from +0 never becomes -0). A series of one
+// sign over a segment (ends of that sign or 0) loads it whole: its own field
+// and its companions each take q (v1 + v2) L / 2 of their own series, the
+// term SegmentLoading and CorrespondingLoading give (for the negative sign,
+// SegmentLoading's negations cancel exactly), the other sign takes nothing.
+// A series changing sign over the segment goes through SegmentLoading and
+// CorrespondingLoading as before.
+class TLaneEnvelope
+{
+public:
+    TLaneEnvelope(const TLaneDeck& deck, double q, double P)
+        : m_deck(deck), m_q(q), m_P(P), m_stored(deck.n + 1), m_rowLargest(deck.n + 1)
+    {}
+
+    TEleCompositForceData operator()(const TInfluenceSeries& f, const TInfluenceSeries& d, const std::vector<int>& own)
+    {
+        const int n = m_deck.n;
+        // Each position's ordinates as their keys store them (forces, then
+        // displacements) and the largest of each row, and the extremes of the
+        // forces (SeriesExtremes) in the same pass: the largest above 0 and
+        // smallest below 0 of each series, ties keeping the first position,
+        // the shear just inside the element's first own segment offered after
+        // the ordinate of its position. SeriesExtremes leaves out ordinates
+        // within the zero set by the largest force ordinate; the extreme of
+        // the ordinates left is the extreme of all of them when that is
+        // beyond the zero, and none otherwise, so the zero is applied once at
+        // the end.
+        const int firstOwn = own.empty() ? 0 : own.front();
+        std::array<double, 6> largestForce{}, hi{}, lo{};
+        std::array<int, 6> hiAt, loAt;
+        hiAt.fill(1);
+        loAt.fill(1);
+        const auto offer = [&](int s, double v, int i) {
+            if (v > hi[s]) {
+                hi[s] = v;
+                hiAt[s] = i;
+            }
+            if (v < lo[s]) {
+                lo[s] = v;
+                loAt[s] = i;
+            }
+        };
+        for (int i = 1; i <= n; ++i) {
+            std::array<double, 12>& o = m_stored[i];
+            m_round.Row(&f[i][1], &o[0]);
+            m_round.Row(&d[i][1], &o[6]);
+            double row = 0;
+            for (int s = 0; s < 6; ++s) {
+                const double v = f[i][s + 1];
+                row = std::max(row, std::abs(o[s]));
+                largestForce[s] = std::max(largestForce[s], std::abs(v));
+                offer(s, v, i);
+            }
+            m_rowLargest[i] = row;
+            if (firstOwn > 0 && i == firstOwn)
+                offer(1, f[i][2] + kInfluenceUnitLoad, i);
+            if (firstOwn > 0 && i == firstOwn + 1)
+                offer(4, f[i][5] + kInfluenceUnitLoad, i);
+        }
+        const double forceZero = kZeroOrdinateRatio * *std::max_element(largestForce.begin(), largestForce.end());
+        for (int s = 0; s < 6; ++s) {
+            const bool high = std::abs(hi[s]) > forceZero, low = std::abs(lo[s]) > forceZero;
+            m_extreme[s] = high ? StoredLineValue(hi[s]) : 0;
+            m_at[s] = high ? hiAt[s] : 1;
+            m_extreme[6 + s] = low ? StoredLineValue(lo[s]) : 0;
+            m_at[6 + s] = low ? loAt[s] : 1;
+        }
+
+        std::array<double, 48> r{};
+        double largest = 0; // of the segments' stored force ordinates
+        auto nextOwn = own.begin();
+        std::array<double, 12> ownA{}, ownB{};
+        for (int k = 1; k < n; ++k) {
+            const double* A = m_stored[k].data();
+            const double* B = m_stored[k + 1].data();
+            if (nextOwn != own.end() && *nextOwn == k) {
+                ++nextOwn;
+                ownA = m_stored[k];
+                ownB = m_stored[k + 1];
+                ownA[1] = m_round(f[k][2] + kInfluenceUnitLoad);
+                ownB[4] = m_round(f[k + 1][5] + kInfluenceUnitLoad);
+                A = ownA.data();
+                B = ownB.data();
+            }
+            if (A == ownA.data())
+                for (int s = 0; s < 6; ++s)
+                    largest = std::max({largest, std::abs(A[s]), std::abs(B[s])});
+            else
+                largest = std::max({largest, m_rowLargest[k], m_rowLargest[k + 1]});
+            Segment(m_deck.segments[k], A, B, r);
+        }
+
+        // The concentrated load at the extreme ordinate of each force, with
+        // the other two forces of that end at the same position, as
+        // LaneLoadEnvelope places it.
+        const double zero = kZeroOrdinateRatio * largest;
+        for (int end = 0; end < 2; ++end)
+            for (int sign = 0; sign < 2; ++sign)
+                for (int g = 0; g < 3; ++g) {
+                    const int key = 6 * sign + 3 * end + g;
+                    const double ordinate = m_extreme[key];
+                    if (std::abs(ordinate) <= zero)
+                        continue;
+                    const int base = 18 * sign + 9 * end + 3 * g;
+                    r[base + g] += ordinate * m_P * (g == 1 ? 1.2 : 1.0);
+                    const auto [k, atEnd] = m_deck.companion[m_at[key]];
+                    if (k == 0)
+                        continue;
+                    const bool isOwn = std::binary_search(own.begin(), own.end(), k);
+                    for (int c = 0; c < 3; ++c)
+                        if (c != g) {
+                            const int s = 3 * end + c;
+                            double v = m_stored[k + atEnd][s];
+                            if (isOwn && atEnd == 0 && s == 1)
+                                v = m_round(f[k][2] + kInfluenceUnitLoad);
+                            if (isOwn && atEnd == 1 && s == 4)
+                                v = m_round(f[k + 1][5] + kInfluenceUnitLoad);
+                            r[base + c] += m_P * v;
+                        }
+                }
+        TEleCompositForceData out;
+        static_assert(sizeof(TEleCompositForceData) == 48 * sizeof(double));
+        double* fields = reinterpret_cast<double*>(&out);
+        for (int c = 0; c < 48; ++c)
+            fields[c] = RoundToDigits(r[c] / kInfluenceUnitLoad, 1);
+        return out;
+    }
+
+private:
+    // The terms of one segment with stored ordinates A at its start and B
+    // at its end (forces 0..5, displacements 6..11).
+    void Segment(const TLoadedSegment& seg, const double* A, const double* B, std::array<double, 48>& r) const
+    {
+        std::array<double, 12> whole;
+        for (int s = 0; s < 12; ++s)
+            whole[s] = m_q * (A[s] + B[s]) * seg.length / 2;
+        for (int end = 0; end < 2; ++end)
+            for (int g = 0; g < 3; ++g) {
+                const int s = 3 * end + g;
+                const double v1 = A[s], v2 = B[s];
+                if (std::abs(v1) < 1e-4 && std::abs(v2) < 1e-4)
+                    continue;
+                int sign;
+                if (v1 >= 0 && v2 >= 0)
+                    sign = 0;
+                else if (v1 <= 0 && v2 <= 0)
+                    sign = 1;
+                else {
+                    for (sign = 0; sign < 2; ++sign) {
+                        const int base = 18 * sign + 9 * end + 3 * g;
+                        TLoadedCut cut;
+                        r[base + g] += SegmentLoading(seg, v1, v2, m_q, cut, sign == 0);
+                        for (int c = 0; c < 3; ++c)
+                            if (c != g)
+                                r[base + c] += CorrespondingLoading(seg, cut, A[3 * end + c], B[3 * end + c], m_q);
+                    }
+                    continue;
+                }
+                const int base = 18 * sign + 9 * end + 3 * g;
+                for (int c = 0; c < 3; ++c)
+                    r[base + c] += whole[3 * end + c];
+            }
+        for (int s = 6; s < 12; ++s) {
+            const double v1 = A[s], v2 = B[s];
+            if (std::abs(v1) < 1e-4 && std::abs(v2) < 1e-4)
+                continue;
+            const int field = 36 + s - 6;
+            if (v1 >= 0 && v2 >= 0)
+                r[field] += whole[s];
+            else if (v1 <= 0 && v2 <= 0)
+                r[field + 6] += whole[s];
+            else
+                for (int sign = 0; sign < 2; ++sign) {
+                    TLoadedCut cut;
+                    r[field + 6 * sign] += SegmentLoading(seg, v1, v2, m_q, cut, sign == 0);
+                }
+        }
+    }
+
+    const TLaneDeck& m_deck;
+    double m_q, m_P;
+    TStoredOrdinate m_round;
+    std::vector<std::array<double, 12>> m_stored;
+    std::vector<double> m_rowLargest;
+    std::array<double, 12> m_extreme{};
+    std::array<int, 12> m_at{};
+};
+
+} // namespace
+
 TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& page)
 {
     TComAppfResult result;
@@ -710,6 +1044,15 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
     for (int k = 1; k < n; ++k)
         segments[k] = SegmentGeometry(deck, joints, k, y0);
     result.comForce.resize(ne + 1);
+    if (std::fegetround() == FE_TONEAREST) {
+        const TLaneDeck lane(deck, joints, segments, positions, ne);
+        TLaneEnvelope envelope(lane, LaneUniformLoad(1, level), LaneConcentratedLoad(level, span));
+        for (int e = 1; e <= ne; ++e)
+            result.comForce[e] = envelope(t.f[e], t.d[e], lane.own[e]);
+        return result;
+    }
+    // Other rounding modes: the influence object of each element as numbers
+    // and LaneLoadEnvelope over it.
     TElementInfluence infl;
     infl.SetSegments(segments.data(), n - 1);
     infl.ordinates.resize(n);

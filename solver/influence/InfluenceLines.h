@@ -7,6 +7,8 @@
 #include "records/PubTypes.h"
 #include "records/ObjectKinds.h"
 
+#include <array>
+
 inline constexpr double kInfluenceUnitLoad = 1000;
 
 // Loaded joints of the deck: slot 0 empty, then the i joint of every element
@@ -37,3 +39,12 @@ double GetCorrespoingdingSegmentLineLoadingValue(const TLine& segmentLine, const
 // P times the ordinate of series inflIndex (1..6 forces, 7..12
 // displacements) at the loaded joint with abscissa x; 0 when none.
 double GetCorrespondingValueOfConcentratedLiveLoad(const TOLines& inflOlines, double P, double x, int inflIndex);
+
+// The number a key holds after SetLineValue(v) and reads back, found
+// without writing the text.
+double StoredLineValue(double v);
+// StoredLineValue(RoundToDigits(v, 3)): an influence ordinate as the key of
+// its segment stores it.
+double StoredInfluenceOrdinate(double v);
+// The same for six values at a time, as the envelope rounds a row.
+std::array<double, 6> StoredInfluenceOrdinates(const std::array<double, 6>& v);

@@ -11,8 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace frametest;
 
@@ -466,5 +471,131 @@ TEST(HighwayLiveLoad, EnvelopeFromNumbersEqualsTheOneFromTheStoredKeys)
     for (int e = 1; e <= 27; ++e) {
         EXPECT_EQ(keys.s.eleOlines[e].lineStr, expected[e].lineStr) << e;
         EXPECT_EQ(keys.s.eleOlines[e].pageName, expected[e].pageName) << e;
+    }
+}
+
+TEST(HighwayLiveLoad, StoredValuesWithoutTextEqualTheKeys)
+{
+    // The numbers a key holds after writing and reading its text, for
+    // rounded ordinates and for plain values: ties of the thousandths and
+    // their neighbours, tiny, huge and non-finite values, and values drawn
+    // over many magnitudes.
+    const auto throughText = [](double v) {
+        TLine l;
+        SetLineValue(l, QStringLiteral("v="), v);
+        return GetLineValue(l, QStringLiteral("v="));
+    };
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e-4,
+                                  5e-4,
+                                  -5e-4,
+                                  0.0015,
+                                  0.0025,
+                                  -0.0025,
+                                  1234.5675,
+                                  0.4995,
+                                  99999999.9995,
+                                  1e8,
+                                  -1e8,
+                                  1e9,
+                                  1e-12,
+                                  1e-310,
+                                  5e-324,
+                                  1e300,
+                                  1.7e308,
+                                  -1.7e308,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(60);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        // A half of the thousandths and the doubles around it.
+        const double k = std::floor(std::pow(10, 11 * unit(random))) * (unit(random) < 0.5 ? -1 : 1);
+        double tie = (k + 0.5) / 1000;
+        for (int u = 0; u < 3; ++u)
+            tie = std::nextafter(tie, 0.0);
+        for (int u = 0; u < 7; ++u, tie = std::nextafter(tie, 2 * tie))
+            values.push_back(tie);
+        values.push_back(std::pow(10, -12 + 22 * unit(random)) * (unit(random) < 0.5 ? -1 : 1));
+    }
+    // Rows of six mix values of the fast path with ones that leave it.
+    for (size_t i = 0; i + 6 <= values.size(); i += 5) {
+        std::array<double, 6> row;
+        std::copy_n(values.begin() + i, 6, row.begin());
+        const std::array<double, 6> stored = StoredInfluenceOrdinates(row);
+        for (int s = 0; s < 6; ++s)
+            ASSERT_EQ(std::bit_cast<uint64_t>(stored[s]), std::bit_cast<uint64_t>(StoredInfluenceOrdinate(row[s])))
+                << std::hexfloat << row[s];
+    }
+    for (const double v : values) {
+        ASSERT_EQ(std::bit_cast<uint64_t>(StoredInfluenceOrdinate(v)),
+                  std::bit_cast<uint64_t>(throughText(RoundToDigits(v, 3))))
+            << std::hexfloat << v;
+        ASSERT_EQ(std::bit_cast<uint64_t>(StoredLineValue(v)), std::bit_cast<uint64_t>(throughText(v)))
+            << std::hexfloat << v;
+    }
+}
+
+TEST(HighwayLiveLoad, EnvelopeOfRandomDecksEqualsTheOneFromTheStoredKeys)
+{
+    // Decks of random elements and supports, one of equal spans (extremes of
+    // the two halves tie to round-off), some with a pier below the deck: the
+    // envelope equals, field for field to the bit, the one read back from
+    // the keys of the influence objects.
+    std::mt19937_64 random(2026);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int deck = 0; deck < 8; ++deck) {
+        const int n = 6 + int(25 * unit(random));
+        const bool equal = deck == 0;
+        std::vector<double> x{0};
+        for (int k = 1; k <= n; ++k)
+            x.push_back(x.back() + (equal ? 2.5 : 0.5 + 3.5 * unit(random)));
+        const bool pier = deck % 3 == 2;
+        const auto build = [&](Model& m) {
+            for (int k = 1; k <= n; ++k) {
+                Section s;
+                s.I = equal ? 1e-4 : 1e-4 * (0.5 + unit(random));
+                TLine e = Ele(k, k, {x[k - 1], 0}, k + 1, {x[k], 0}, s);
+                SetLineValue(e, QStringLiteral("qm="), 1);
+                m.ele.append(e);
+            }
+            if (pier)
+                m.ele.append(Ele(n + 1, n / 2 + 1, {x[n / 2], 0}, n + 2, {x[n / 2], -6}));
+            const int spans = equal ? 2 : 1 + int(3 * unit(random));
+            for (int s = 0; s <= spans; ++s) {
+                const int joint = s == 0       ? 0
+                                  : s == spans ? n
+                                               : std::clamp(int(n * (s + 0.3 * unit(random)) / spans), 1, n - 1);
+                m.sup.append(Support({x[joint], 0}, s == 0 ? 2 : 1));
+            }
+            if (pier)
+                m.sup.append(Support({x[n / 2], -6}, 3));
+            m.s.eleOlines = m.ele;
+            m.s.supOlines = m.sup;
+        };
+        const std::mt19937_64 state = random;
+        Model fast;
+        build(fast);
+        random = state;
+        Model slow;
+        build(slow);
+        TOLinesSet page{TOLines(), fast.ele};
+        const TComAppfResult r = fast.s.BridgeHighWayLiveLoadCalculation(1 + deck % 2, page);
+        const QList<int> joints = GetDeckLoadedJoints(slow.ele);
+        slow.s.isInfluenceLineCalculation = true;
+        const TOLinesSet infl = slow.s.GetInflunceLineOlinesOfAllElements(joints);
+        const double span = DeckCalculationSpan(slow.ele, slow.sup, joints);
+        const int elements = n + (pier ? 1 : 0);
+        ASSERT_EQ(r.comForce.size(), elements + 1);
+        for (int e = 1; e <= elements; ++e) {
+            const TEleCompositForceData a = r.comForce[e];
+            const TEleCompositForceData b = slow.s.GetElementLiveLoadCalculationData(1, 1 + deck % 2, infl[e], span);
+            const auto* pa = reinterpret_cast<const double*>(&a);
+            const auto* pb = reinterpret_cast<const double*>(&b);
+            for (int i = 0; i < 48; ++i)
+                ASSERT_EQ(std::bit_cast<uint64_t>(pa[i]), std::bit_cast<uint64_t>(pb[i]))
+                    << "deck " << deck << " element " << e << " field " << i;
+        }
     }
 }
