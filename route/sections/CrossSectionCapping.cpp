@@ -1,10 +1,12 @@
 // Capping of a section's design line onto its ground lines and the assembly
 // of the section object with its summary table.
 #include "sections/CrossSectionP.h"
+#include "sections/SmallLineSets.h"
 
 #include "edit/TrimArray.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
 #include "lines/OlinesChains.h"
@@ -130,11 +132,43 @@ void FinishSide(TOLines& d, const TPreparedSide& side, const TUserDefPoint& p, b
     }
 }
 
+// Whether o is already one chain of straight lines from left to right: each
+// line ends exactly where the next starts and every end lies more than 1e-3
+// to the right of the one before. Chaining such a line gives back the very
+// same list: from each line's end the only line meeting it (within the same
+// point distance of 1e-4) is the next one, unreversed (the ends before and
+// after lie farther away, no two lines have both ends alike), so the walk
+// from the first line takes every line in order and as it is, and the chain
+// runs from left to right, so it is not reversed.
+bool IsChainedLeftToRight(const TOLines& o)
+{
+    constexpr double kGap = 1e-3;
+    if (o.size() < 2)
+        return false;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLine& l = o[i];
+        if (IsCurvedLine(l))
+            return false;
+        const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+        if (!(b.X - a.X > kGap) || !std::isfinite(a.Y) || !std::isfinite(b.Y))
+            return false;
+        if (i + 1 < o.size()) {
+            const TUserDefPoint c = GetLineStartPoint(o[i + 1]);
+            if (c.X != b.X || c.Y != b.Y)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The ground line as one chain from left to right, lengthened by mode.
-TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode)
+TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode, bool shortcuts)
 {
     TOLines chain;
-    GetArrangedConnectedOlines(dmx, chain);
+    if (shortcuts && IsChainedLeftToRight(dmx))
+        chain = dmx;
+    else
+        GetArrangedConnectedOlines(dmx, chain);
     if (chain.size() > 1 && GetOlinesStartPoint(chain).X > GetOlinesEndPoint(chain).X)
         chain = GetReversedOlines(chain);
     if (!trimmed)
@@ -185,7 +219,7 @@ QString DateText(double day)
 } // namespace
 
 TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& trimedOrgOLines,
-                                         TOLines& trimedDiMianOLines) const
+                                         TOLines& trimedDiMianOLines, bool shortcuts) const
 {
     trimedOrgOLines.clear();
     trimedDiMianOLines.clear();
@@ -207,7 +241,7 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     const TPreparedSide rightSide = PrepareSide(d, design, GetOlinesRightLine(design), false, reach);
 
     // B. The ground line, lengthened and cut out inside closed design figures.
-    TOLines g = PrepareGround(diMianXian, trimmed, GetDMXYanShenMode());
+    TOLines g = PrepareGround(diMianXian, trimmed, GetDMXYanShenMode(), shortcuts);
     TOLinesSet polygons;
     if (trimmed) {
         TOLines split;
@@ -256,8 +290,13 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
 
     TOLinesSet both{TOLines{}, d, g};
     TOLines m;
-    SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
-    m = RemoveRepeatedLinesOfOlines(m);
+    if (shortcuts) {
+        SplitOlinesAtIntersections(MergeSmallOlinesSetNoSameLines(both), m);
+        m = RemoveRepeatedLinesOfSmallOlines(m);
+    } else {
+        SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
+        m = RemoveRepeatedLinesOfOlines(m);
+    }
     for (qsizetype k = 1; k < polygons.size(); ++k) {
         const TOLines& poly = polygons[k];
         const TLine mid = ExtendLine(GetOlinesVerMiddleLine(poly), 1000, 1000);
