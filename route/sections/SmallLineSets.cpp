@@ -6,95 +6,125 @@
 #include "objects/GeoEquality.h"
 #include "objects/GeoPrimitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// Above this many lines the indexed routines are used.
-constexpr qsizetype kScanLimit = 128;
+// Ends closer than this in x and in y may be the same point.
+constexpr double kNear = 2e-4;
 
-// A line's ends, for the quick test before IsGeometricSameLine.
-struct TEnds
+// The ends of a list of lines sorted by x, to find the lines with an end near
+// a point. Unless both lines are curved, IsGeometricSameLine needs two of the
+// four end pairs within the point distance of 1e-4; ends kNear or more apart
+// in x or y lie farther apart than that even after the rounding of the
+// distance, so a line with no end near either end of another differs from
+// it. Two curved lines are compared by their middles: those are all asked.
+class TEndsByX
 {
-    TUserDefPoint A, B;
-    bool Curved;
-};
-
-TEnds EndsOf(const TLine& l) { return {GetLineStartPoint(l), GetLineEndPoint(l), IsCurvedLine(l)}; }
-
-bool Near(const TUserDefPoint& p, const TUserDefPoint& q)
-{
-    return !(std::fabs(p.X - q.X) >= 2e-4 || std::fabs(p.Y - q.Y) >= 2e-4);
-}
-
-// Whether IsGeometricSameLine can hold. Unless both lines are curved it
-// needs two of the four end pairs within the point distance of 1e-4; ends
-// 2e-4 or more apart in x or y lie farther apart than that even after the
-// rounding of the distance, so with no end pair near the lines differ.
-// (NaN ends are never ruled out here.)
-bool MaybeSame(const TEnds& a, const TEnds& b)
-{
-    if (a.Curved && b.Curved)
+public:
+    // False when some end is not finite or so far out (beyond 1e9) that the
+    // rounding of the x bounds could eat the margin between kNear and the
+    // point distance: the caller then takes the indexed routine.
+    bool Build(const TOLines& o)
+    {
+        ends_.clear();
+        ends_.reserve(2 * o.size());
+        curved_.assign(o.size(), 0);
+        for (qsizetype i = 1; i < o.size(); ++i) {
+            for (const TUserDefPoint& p : {GetLineStartPoint(o[i]), GetLineEndPoint(o[i])}) {
+                if (!(std::fabs(p.X) <= 1e9) || !(std::fabs(p.Y) <= 1e9))
+                    return false;
+                ends_.push_back({p.X, p.Y, i});
+            }
+            curved_[i] = IsCurvedLine(o[i]);
+        }
+        std::sort(ends_.begin(), ends_.end(), [](const TEnd& a, const TEnd& b) { return a.X < b.X; });
         return true;
-    return Near(a.A, b.A) || Near(a.A, b.B) || Near(a.B, b.A) || Near(a.B, b.B);
-}
+    }
+
+    // Calls f(i) for each line i that may be the same as line j of the list
+    // (i == j and i repeated included); stops when f returns true.
+    template <typename F>
+    bool Any(const TOLines& o, qsizetype j, F f) const
+    {
+        for (const TUserDefPoint& p : {GetLineStartPoint(o[j]), GetLineEndPoint(o[j])}) {
+            auto it = std::lower_bound(ends_.begin(), ends_.end(), p.X - kNear,
+                                       [](const TEnd& e, double x) { return e.X <= x; });
+            for (; it != ends_.end() && it->X - p.X < kNear; ++it)
+                if (std::fabs(it->Y - p.Y) < kNear && f(it->Id))
+                    return true;
+        }
+        if (curved_[j])
+            for (qsizetype i = 1; i < o.size(); ++i)
+                if (curved_[i] && f(i))
+                    return true;
+        return false;
+    }
+
+private:
+    struct TEnd
+    {
+        double X, Y;
+        qsizetype Id;
+    };
+    std::vector<TEnd> ends_;
+    std::vector<char> curved_;
+};
 
 } // namespace
 
 // The indexed routine asks IsGeometricSameLine of the kept lines near each
 // line (a superset of the kept lines that can be the same); any one that is
-// counts. The scan asks it of every kept line the quick test leaves, so the
-// same lines are kept and appended in the same order.
+// counts. Here it is asked of the earlier kept lines with an end near, so
+// the same lines are kept and appended in the same order.
 TOLines MergeSmallOlinesSetNoSameLines(const TOLinesSet& s)
 {
-    qsizetype total = 0;
+    qsizetype total = 1;
     for (qsizetype i = 1; i < s.size(); ++i)
-        total += s[i].size();
-    if (total > kScanLimit)
+        total += std::max<qsizetype>(0, s[i].size() - 1);
+    TOLines all;
+    all.reserve(total);
+    for (qsizetype i = 1; i < s.size(); ++i)
+        for (qsizetype j = 1; j < s[i].size(); ++j)
+            AppendLineToOlinesKeepZero(all, s[i][j]);
+    TEndsByX ends;
+    if (!ends.Build(all))
         return MergeOlinesSetNoSameLines(s);
+    // Where each kept line of all went in out (0: not kept).
+    std::vector<qsizetype> at(all.size(), 0);
     TOLines out;
-    out.reserve(total + 1);
-    std::vector<TEnds> ends;
-    ends.reserve(total);
-    for (qsizetype i = 1; i < s.size(); ++i)
-        for (qsizetype j = 1; j < s[i].size(); ++j) {
-            const TLine& line = s[i][j];
-            const TEnds e = EndsOf(line);
-            bool known = false;
-            for (size_t k = 0; k < ends.size() && !known; ++k)
-                known = MaybeSame(ends[k], e) && IsGeometricSameLine(out[qsizetype(k) + 1], line);
-            if (known)
-                continue;
-            const qsizetype before = out.size();
-            AppendLineToOlines(out, line);
-            // Lines of no length are left out.
-            if (out.size() > before)
-                ends.push_back(EndsOf(out.last()));
-        }
+    out.reserve(all.size());
+    for (qsizetype j = 1; j < all.size(); ++j) {
+        const TLine& line = all[j];
+        const bool known =
+            ends.Any(all, j, [&](qsizetype i) { return i < j && at[i] && IsGeometricSameLine(out[at[i]], line); });
+        if (known)
+            continue;
+        const qsizetype before = out.size();
+        AppendLineToOlines(out, line);
+        // Lines of no length are left out.
+        if (out.size() > before)
+            at[j] = out.size() - 1;
+    }
     SetOlinesUseTypeExceptTextAndArrow(0, out);
     return out;
 }
 
 // A line is repeated when an earlier line that is not is the same: the
-// indexed routine asks that of the earlier lines near it, the scan of every
-// earlier one the quick test leaves.
+// indexed routine asks that of the earlier lines near it, here of the earlier
+// ones with an end near.
 TOLines RemoveRepeatedLinesOfSmallOlines(const TOLines& o)
 {
-    if (o.size() > kScanLimit)
+    TEndsByX ends;
+    if (!ends.Build(o))
         return RemoveRepeatedLinesOfOlines(o);
-    std::vector<TEnds> ends;
-    ends.reserve(o.size());
-    ends.push_back({});
-    for (qsizetype i = 1; i < o.size(); ++i)
-        ends.push_back(EndsOf(o[i]));
     std::vector<char> repeated(o.size(), 0);
     TOLines out;
     out.reserve(o.size());
     for (qsizetype j = 1; j < o.size(); ++j) {
-        for (qsizetype i = 1; i < j && !repeated[j]; ++i)
-            if (!repeated[i] && MaybeSame(ends[i], ends[j]) && IsGeometricSameLine(o[i], o[j]))
-                repeated[j] = 1;
+        repeated[j] = ends.Any(o, j, [&](qsizetype i) { return i < j && !repeated[i] && IsGeometricSameLine(o[i], o[j]); });
         if (!repeated[j])
             AppendLineToOlinesKeepZero(out, o[j]);
     }

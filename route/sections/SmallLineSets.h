@@ -1,7 +1,8 @@
 #pragma once
-// Same-line merging and removal for the few dozen lines of a section, by a
-// plain scan instead of an index: at that size the scan is cheaper, and it
-// gives the very same lists as the indexed routines (larger lists go to them).
+// Same-line merging and removal for the lines of a section, by the line ends
+// sorted along x instead of a hash grid: cheaper for the few dozen lines of a
+// section (no grid cells to allocate and look up), and the very same lists as
+// the indexed routines give.
 #include "records/PubTypes.h"
 
 // As MergeOlinesSetNoSameLines.
