@@ -161,6 +161,34 @@ bool IsChainedLeftToRight(const TOLines& o)
     return true;
 }
 
+// Whether o is a chain from left to right (as above) that bounds no region:
+// coordinates within 1e6 and each line turning from the one before by an
+// angle whose sine is at least 1e-3. Its cut at the crossings is then the
+// chain itself: lines apart in the chain lie more than 1e-3 apart in x, too
+// far for a point to lie on both (within 1e-4 of each); two neighbours cross
+// only where they meet, the crossing of their lines found there to well
+// within 1e-4 (the rounding, about 1e-16 times the coordinates over the sine,
+// stays below 1e-6), and that point is an end of both, which is no cut. A
+// chain has no loop, so the closed figures' search finds none.
+bool IsOpenSimpleChain(const TOLines& o)
+{
+    if (!IsChainedLeftToRight(o))
+        return false;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TUserDefPoint a = GetLineStartPoint(o[i]), b = GetLineEndPoint(o[i]);
+        if (!(std::max({std::fabs(a.X), std::fabs(a.Y), std::fabs(b.X), std::fabs(b.Y)}) <= 1e6))
+            return false;
+        if (i + 1 < o.size()) {
+            const TUserDefPoint c = GetLineEndPoint(o[i + 1]);
+            const TUserDefPoint u = b - a, v = c - b;
+            const double sine = (u.X * v.Y - u.Y * v.X) / (std::hypot(u.X, u.Y) * std::hypot(v.X, v.Y));
+            if (!(std::fabs(sine) >= 1e-3))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The ground line as one chain from left to right, lengthened by mode.
 TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode, bool shortcuts)
 {
@@ -243,7 +271,7 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     // B. The ground line, lengthened and cut out inside closed design figures.
     TOLines g = PrepareGround(diMianXian, trimmed, GetDMXYanShenMode(), shortcuts);
     TOLinesSet polygons;
-    if (trimmed) {
+    if (trimmed && !(shortcuts && IsOpenSimpleChain(d))) {
         TOLines split;
         SplitOlinesAtIntersections(d, split);
         polygons = GetClosedPolygonsOfOlines(split);

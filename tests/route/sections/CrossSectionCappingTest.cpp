@@ -510,11 +510,11 @@ TEST(CrossSectionRender, SlopeLabelsAndDrawing)
 
 TEST(CrossSectionCapping, ShortcutsGiveTheSameResultBitForBit)
 {
-    // Random roads with fill or cut slopes (some drawn right to left) on
-    // random grounds: chained from left to right (the shortcuts' case),
-    // from right to left, shuffled, with a line turned round, with ends a
-    // hair apart or closer than the point distance, and each way of
-    // lengthening the ground. The capping with and without its shortcuts
+    // Random roads with fill or cut slopes (some drawn right to left, some
+    // with a closed figure) on random grounds: chained from left to right
+    // (the shortcuts' case), from right to left, shuffled, with a line
+    // turned round, with ends a hair apart or closer than the point
+    // distance, and each way of lengthening the ground. The capping with and without its shortcuts
     // must give the same summary text and the same two lines, every field.
     std::mt19937 rng(61);
     std::uniform_real_distribution<double> u(0, 1);
@@ -526,6 +526,8 @@ TEST(CrossSectionCapping, ShortcutsGiveTheSameResultBitForBit)
                                {w + 1.5 * std::fabs(hr), hr}};
         if (seed % 9 == 4)
             std::reverse(design.begin(), design.end());
+        if (seed % 9 == 7) // a closed box under the road: the ground is cut out inside it
+            design = {design[0], {-w, 0}, {w, 0}, {w, -1}, {-w, -1}, {-w, 0}};
         const int n = 2 + int(u(rng) * 70);
         std::vector<Pt> points;
         const double tilt = 0.2 * (u(rng) - 0.5), lift = 4 * (u(rng) - 0.5);
