@@ -3,6 +3,9 @@
 #include "sections/CrossSectionP.h"
 #include "sections/SmallLineSets.h"
 
+#include "alignment/CenterLineCalculate.h"
+#include "alignment/VerticalSectionP.h"
+
 #include "edit/TrimArray.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
@@ -355,9 +358,23 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
         TOLines marks{TLine(), SlopeEndMark(p1), SlopeEndMark(pn)};
         bool placed = false;
         try {
-            TCrossSection work;
-            work.SetDataOLines(design);
-            work.CalculateSectionCoordinateForActive1605And1602(marks);
+            if (shortcuts) {
+                // The same steps as CalculateSectionCoordinateForActive1605And1602
+                // with the route and profile read before the working section
+                // is built (which takes no part in the reads): without a route
+                // nothing is built for nothing.
+                TCenterLineCalculate centerLine;
+                centerLine.GetFromActiveCs1605Olines();
+                TZDMCalculate zdm;
+                zdm.GetDataFromActiveZdmOlines();
+                TCrossSection work;
+                work.SetDataOLines(design);
+                work.CalculateSectionCoordinate(marks, &centerLine, &zdm);
+            } else {
+                TCrossSection work;
+                work.SetDataOLines(design);
+                work.CalculateSectionCoordinateForActive1605And1602(marks);
+            }
             placed = true;
         } catch (const std::exception&) {
             if (GetIsCaculatePoint())
