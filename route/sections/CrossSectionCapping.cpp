@@ -4,6 +4,7 @@
 #include "sections/SmallLineSets.h"
 
 #include "alignment/CenterLineCalculate.h"
+#include "alignment/RouteProject.h"
 #include "alignment/VerticalSectionP.h"
 
 #include "edit/TrimArray.h"
@@ -357,29 +358,37 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     if (trimedDiMianOLines.size() > 1) {
         TOLines marks{TLine(), SlopeEndMark(p1), SlopeEndMark(pn)};
         bool placed = false;
+        bool failed = false;
         try {
             if (shortcuts) {
                 // The same steps as CalculateSectionCoordinateForActive1605And1602
-                // with the route and profile read before the working section
-                // is built (which takes no part in the reads): without a route
-                // nothing is built for nothing.
-                TCenterLineCalculate centerLine;
-                centerLine.GetFromActiveCs1605Olines();
-                TZDMCalculate zdm;
-                zdm.GetDataFromActiveZdmOlines();
-                TCrossSection work;
-                work.SetDataOLines(design);
-                work.CalculateSectionCoordinate(marks, &centerLine, &zdm);
+                // (and GetFromActiveCs1605Olines, whose failure without a route
+                // the empty route stands for) with the route and profile read
+                // before the working section is built, which takes no part in
+                // the reads: without a route nothing is built and nothing thrown.
+                const TOLines route = RouteProject::GetActiveCenterLineOlines();
+                failed = route.isEmpty();
+                if (!failed) {
+                    TCenterLineCalculate centerLine;
+                    centerLine.GetFromCs1605Olines(route);
+                    TZDMCalculate zdm;
+                    zdm.GetDataFromActiveZdmOlines();
+                    TCrossSection work;
+                    work.SetDataOLines(design);
+                    work.CalculateSectionCoordinate(marks, &centerLine, &zdm);
+                    placed = true;
+                }
             } else {
                 TCrossSection work;
                 work.SetDataOLines(design);
                 work.CalculateSectionCoordinateForActive1605And1602(marks);
+                placed = true;
             }
-            placed = true;
         } catch (const std::exception&) {
-            if (GetIsCaculatePoint())
-                throw TarvolaError(QStringLiteral("坡口坡脚坐标计算失败!"));
+            failed = true;
         }
+        if (failed && GetIsCaculatePoint())
+            throw TarvolaError(QStringLiteral("坡口坡脚坐标计算失败!"));
         Parse(s, QStringLiteral("LeftPtL="), Fixed(std::fabs(p1.X - base.X)));
         Parse(s, QStringLiteral("RightPtL="), Fixed(std::fabs(pn.X - base.X)));
         // Without a place on the route no plan coordinates are written: the
