@@ -246,20 +246,12 @@ void CapOneSection(benchmark::State& state, bool shortcuts)
 void BM_CappingOfOneSection(benchmark::State& state) { CapOneSection(state, true); }
 void BM_CappingWithoutShortcutsOfOneSection(benchmark::State& state) { CapOneSection(state, false); }
 // Argument: ground points.
-BENCHMARK(BM_CappingOfOneSection)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
-BENCHMARK(BM_CappingWithoutShortcutsOfOneSection)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+void GroundSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+}
+BENCHMARK(BM_CappingOfOneSection)->Apply(GroundSizes);
+BENCHMARK(BM_CappingWithoutShortcutsOfOneSection)->Apply(GroundSizes);
 
 #ifdef TARVOLA_BENCH_GEOS
 void BM_CappingGeosBaselineOfOneSection(benchmark::State& state)
@@ -276,13 +268,7 @@ void BM_CappingGeosBaselineOfOneSection(benchmark::State& state)
     benchmark::DoNotOptimize(total);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_CappingGeosBaselineOfOneSection)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_CappingGeosBaselineOfOneSection)->Apply(GroundSizes);
 #endif
 
 } // namespace

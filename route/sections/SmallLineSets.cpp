@@ -124,7 +124,8 @@ TOLines RemoveRepeatedLinesOfSmallOlines(const TOLines& o)
     TOLines out;
     out.reserve(o.size());
     for (qsizetype j = 1; j < o.size(); ++j) {
-        repeated[j] = ends.Any(o, j, [&](qsizetype i) { return i < j && !repeated[i] && IsGeometricSameLine(o[i], o[j]); });
+        repeated[j] =
+            ends.Any(o, j, [&](qsizetype i) { return i < j && !repeated[i] && IsGeometricSameLine(o[i], o[j]); });
         if (!repeated[j])
             AppendLineToOlinesKeepZero(out, o[j]);
     }

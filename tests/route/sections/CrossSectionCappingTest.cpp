@@ -522,8 +522,8 @@ TEST(CrossSectionCapping, ShortcutsGiveTheSameResultBitForBit)
         const double w = 3 + 5 * u(rng);
         const double hl = (u(rng) < 0.5 ? -1 : 1) * (0.5 + 3 * u(rng));
         const double hr = (u(rng) < 0.5 ? -1 : 1) * (0.5 + 3 * u(rng));
-        std::vector<Pt> design{{-w - 1.5 * std::fabs(hl), hl}, {-w, 0}, {0, 0.1 * u(rng)}, {w, 0},
-                               {w + 1.5 * std::fabs(hr), hr}};
+        std::vector<Pt> design{
+            {-w - 1.5 * std::fabs(hl), hl}, {-w, 0}, {0, 0.1 * u(rng)}, {w, 0}, {w + 1.5 * std::fabs(hr), hr}};
         if (seed % 9 == 4)
             std::reverse(design.begin(), design.end());
         if (seed % 9 == 7) // a closed box under the road: the ground is cut out inside it

@@ -29,4 +29,3 @@ inline void ExpectSameLines(const TOLines& a, const TOLines& b, int seed, const 
     for (qsizetype k = 0; k < a.size(); ++k)
         ASSERT_TRUE(SameLine(a[k], b[k])) << seed << " " << what << " line " << k;
 }
-
