@@ -7,6 +7,7 @@
 #include "objects/GeoPrimitives.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -27,18 +28,21 @@ public:
     // False when some end is not finite or so far out (beyond 1e9) that the
     // rounding of the x bounds could eat the margin between kNear and the
     // point distance: the caller then takes the indexed routine.
-    bool Build(const TOLines& o)
+    bool Build(const std::vector<const TLine*>& lines)
     {
+        const size_t n = lines.size();
         ends_.clear();
-        ends_.reserve(2 * o.size());
-        curved_.assign(o.size(), 0);
-        for (qsizetype i = 1; i < o.size(); ++i) {
-            for (const TUserDefPoint& p : {GetLineStartPoint(o[i]), GetLineEndPoint(o[i])}) {
+        ends_.reserve(2 * n);
+        at_.assign(n, {});
+        curved_.assign(n, 0);
+        for (size_t i = 1; i < n; ++i) {
+            at_[i] = {GetLineStartPoint(*lines[i]), GetLineEndPoint(*lines[i])};
+            for (const TUserDefPoint& p : at_[i]) {
                 if (!(std::fabs(p.X) <= 1e9) || !(std::fabs(p.Y) <= 1e9))
                     return false;
-                ends_.push_back({p.X, p.Y, i});
+                ends_.push_back({p.X, p.Y, qsizetype(i)});
             }
-            curved_[i] = IsCurvedLine(o[i]);
+            curved_[i] = IsCurvedLine(*lines[i]);
         }
         std::sort(ends_.begin(), ends_.end(), [](const TEnd& a, const TEnd& b) { return a.X < b.X; });
         return true;
@@ -47,9 +51,9 @@ public:
     // Calls f(i) for each line i that may be the same as line j of the list
     // (i == j and i repeated included); stops when f returns true.
     template <typename F>
-    bool Any(const TOLines& o, qsizetype j, F f) const
+    bool Any(qsizetype j, F f) const
     {
-        for (const TUserDefPoint& p : {GetLineStartPoint(o[j]), GetLineEndPoint(o[j])}) {
+        for (const TUserDefPoint& p : at_[j]) {
             auto it = std::lower_bound(ends_.begin(), ends_.end(), p.X - kNear,
                                        [](const TEnd& e, double x) { return e.X <= x; });
             for (; it != ends_.end() && it->X - p.X < kNear; ++it)
@@ -57,8 +61,8 @@ public:
                     return true;
         }
         if (curved_[j])
-            for (qsizetype i = 1; i < o.size(); ++i)
-                if (curved_[i] && f(i))
+            for (size_t i = 1; i < curved_.size(); ++i)
+                if (curved_[i] && f(qsizetype(i)))
                     return true;
         return false;
     }
@@ -70,6 +74,7 @@ private:
         qsizetype Id;
     };
     std::vector<TEnd> ends_;
+    std::vector<std::array<TUserDefPoint, 2>> at_;
     std::vector<char> curved_;
 };
 
@@ -81,25 +86,21 @@ private:
 // the same lines are kept and appended in the same order.
 TOLines MergeSmallOlinesSetNoSameLines(const TOLinesSet& s)
 {
-    qsizetype total = 1;
-    for (qsizetype i = 1; i < s.size(); ++i)
-        total += std::max<qsizetype>(0, s[i].size() - 1);
-    TOLines all;
-    all.reserve(total);
+    std::vector<const TLine*> all{nullptr};
     for (qsizetype i = 1; i < s.size(); ++i)
         for (qsizetype j = 1; j < s[i].size(); ++j)
-            AppendLineToOlinesKeepZero(all, s[i][j]);
+            all.push_back(&s[i][j]);
     TEndsByX ends;
     if (!ends.Build(all))
         return MergeOlinesSetNoSameLines(s);
     // Where each kept line of all went in out (0: not kept).
     std::vector<qsizetype> at(all.size(), 0);
     TOLines out;
-    out.reserve(all.size());
-    for (qsizetype j = 1; j < all.size(); ++j) {
-        const TLine& line = all[j];
+    out.reserve(qsizetype(all.size()));
+    for (qsizetype j = 1; j < qsizetype(all.size()); ++j) {
+        const TLine& line = *all[j];
         const bool known =
-            ends.Any(all, j, [&](qsizetype i) { return i < j && at[i] && IsGeometricSameLine(out[at[i]], line); });
+            ends.Any(j, [&](qsizetype i) { return i < j && at[i] && IsGeometricSameLine(out[at[i]], line); });
         if (known)
             continue;
         const qsizetype before = out.size();
@@ -117,15 +118,18 @@ TOLines MergeSmallOlinesSetNoSameLines(const TOLinesSet& s)
 // ones with an end near.
 TOLines RemoveRepeatedLinesOfSmallOlines(const TOLines& o)
 {
+    std::vector<const TLine*> lines{nullptr};
+    for (qsizetype i = 1; i < o.size(); ++i)
+        lines.push_back(&o[i]);
     TEndsByX ends;
-    if (!ends.Build(o))
+    if (!ends.Build(lines))
         return RemoveRepeatedLinesOfOlines(o);
     std::vector<char> repeated(o.size(), 0);
     TOLines out;
     out.reserve(o.size());
     for (qsizetype j = 1; j < o.size(); ++j) {
         repeated[j] =
-            ends.Any(o, j, [&](qsizetype i) { return i < j && !repeated[i] && IsGeometricSameLine(o[i], o[j]); });
+            ends.Any(j, [&](qsizetype i) { return i < j && !repeated[i] && IsGeometricSameLine(o[i], o[j]); });
         if (!repeated[j])
             AppendLineToOlinesKeepZero(out, o[j]);
     }
