@@ -63,7 +63,9 @@ TOLines Ground(int n)
     return g;
 }
 
-void BM_CappingOf1000Sections(benchmark::State& state)
+// shortcuts: off measures the capping as it was before its shortcuts (the
+// same results, by the general routines only), beside it in one run.
+void CapThousandSections(benchmark::State& state, bool shortcuts)
 {
     const auto section = Template();
     std::vector<TOLines> grounds;
@@ -73,7 +75,7 @@ void BM_CappingOf1000Sections(benchmark::State& state)
     for (auto _ : state) {
         for (const TOLines& g : grounds) {
             TOLines org, trimmed;
-            const TLine sum = section->DaiMaoForDiMianXian(g, org, trimmed);
+            const TLine sum = section->DaiMaoForDiMianXian(g, org, trimmed, shortcuts);
             total +=
                 GetDouble(sum.lineStr, QStringLiteral("At="), 0) + GetDouble(sum.lineStr, QStringLiteral("Aw="), 0);
         }
@@ -81,7 +83,10 @@ void BM_CappingOf1000Sections(benchmark::State& state)
     benchmark::DoNotOptimize(total);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
+void BM_CappingOf1000Sections(benchmark::State& state) { CapThousandSections(state, true); }
 BENCHMARK(BM_CappingOf1000Sections)->Unit(benchmark::kMillisecond);
+void BM_CappingWithoutShortcutsOf1000Sections(benchmark::State& state) { CapThousandSections(state, false); }
+BENCHMARK(BM_CappingWithoutShortcutsOf1000Sections)->Unit(benchmark::kMillisecond);
 
 #ifdef TARVOLA_BENCH_GEOS
 // The baseline: the fill and cut areas of each section by GEOS, from the
@@ -225,27 +230,28 @@ TOLines DenseGround(int n)
     return g;
 }
 
-void BM_CappingOfOneSection(benchmark::State& state)
+void CapOneSection(benchmark::State& state, bool shortcuts)
 {
     const auto section = Template();
     const TOLines g = DenseGround(int(state.range(0)));
     double total = 0;
     for (auto _ : state) {
         TOLines org, trimmed;
-        const TLine sum = section->DaiMaoForDiMianXian(g, org, trimmed);
+        const TLine sum = section->DaiMaoForDiMianXian(g, org, trimmed, shortcuts);
         total += GetDouble(sum.lineStr, QStringLiteral("At="), 0) + GetDouble(sum.lineStr, QStringLiteral("Aw="), 0);
     }
     benchmark::DoNotOptimize(total);
     state.SetComplexityN(state.range(0));
 }
+void BM_CappingOfOneSection(benchmark::State& state) { CapOneSection(state, true); }
+void BM_CappingWithoutShortcutsOfOneSection(benchmark::State& state) { CapOneSection(state, false); }
 // Argument: ground points.
-BENCHMARK(BM_CappingOfOneSection)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+void GroundSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+}
+BENCHMARK(BM_CappingOfOneSection)->Apply(GroundSizes);
+BENCHMARK(BM_CappingWithoutShortcutsOfOneSection)->Apply(GroundSizes);
 
 #ifdef TARVOLA_BENCH_GEOS
 void BM_CappingGeosBaselineOfOneSection(benchmark::State& state)
@@ -262,13 +268,7 @@ void BM_CappingGeosBaselineOfOneSection(benchmark::State& state)
     benchmark::DoNotOptimize(total);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_CappingGeosBaselineOfOneSection)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(4000)
-    ->Arg(16000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_CappingGeosBaselineOfOneSection)->Apply(GroundSizes);
 #endif
 
 } // namespace

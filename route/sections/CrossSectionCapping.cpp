@@ -1,10 +1,16 @@
 // Capping of a section's design line onto its ground lines and the assembly
 // of the section object with its summary table.
 #include "sections/CrossSectionP.h"
+#include "sections/SmallLineSets.h"
+
+#include "alignment/CenterLineCalculate.h"
+#include "alignment/RouteProject.h"
+#include "alignment/VerticalSectionP.h"
 
 #include "edit/TrimArray.h"
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
 #include "kernel/LineTransform.h"
 #include "lines/OlinesChains.h"
@@ -130,11 +136,71 @@ void FinishSide(TOLines& d, const TPreparedSide& side, const TUserDefPoint& p, b
     }
 }
 
+// Whether o is already one chain of straight lines from left to right: each
+// line ends exactly where the next starts and every end lies more than 1e-3
+// to the right of the one before. Chaining such a line gives back the very
+// same list: from each line's end the only line meeting it (within the same
+// point distance of 1e-4) is the next one, unreversed (the ends before and
+// after lie farther away, no two lines have both ends alike), so the walk
+// from the first line takes every line in order and as it is, and the chain
+// runs from left to right, so it is not reversed.
+bool IsChainedLeftToRight(const TOLines& o)
+{
+    constexpr double kGap = 1e-3;
+    if (o.size() < 2)
+        return false;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLine& l = o[i];
+        if (IsCurvedLine(l))
+            return false;
+        const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+        if (!(b.X - a.X > kGap) || !std::isfinite(a.Y) || !std::isfinite(b.Y))
+            return false;
+        if (i + 1 < o.size()) {
+            const TUserDefPoint c = GetLineStartPoint(o[i + 1]);
+            if (c.X != b.X || c.Y != b.Y)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether o is a chain from left to right (as above) that bounds no region:
+// coordinates within 1e6 and each line turning from the one before by an
+// angle whose sine is at least 1e-3. Its cut at the crossings is then the
+// chain itself: lines apart in the chain lie more than 1e-3 apart in x, too
+// far for a point to lie on both (within 1e-4 of each); two neighbours cross
+// only where they meet, the crossing of their lines found there to well
+// within 1e-4 (the rounding, about 1e-16 times the coordinates over the sine,
+// stays below 1e-6), and that point is an end of both, which is no cut. A
+// chain has no loop, so the closed figures' search finds none.
+bool IsOpenSimpleChain(const TOLines& o)
+{
+    if (!IsChainedLeftToRight(o))
+        return false;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TUserDefPoint a = GetLineStartPoint(o[i]), b = GetLineEndPoint(o[i]);
+        if (!(std::max({std::fabs(a.X), std::fabs(a.Y), std::fabs(b.X), std::fabs(b.Y)}) <= 1e6))
+            return false;
+        if (i + 1 < o.size()) {
+            const TUserDefPoint c = GetLineEndPoint(o[i + 1]);
+            const TUserDefPoint u = b - a, v = c - b;
+            const double sine = (u.X * v.Y - u.Y * v.X) / (std::hypot(u.X, u.Y) * std::hypot(v.X, v.Y));
+            if (!(std::fabs(sine) >= 1e-3))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The ground line as one chain from left to right, lengthened by mode.
-TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode)
+TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode, bool shortcuts)
 {
     TOLines chain;
-    GetArrangedConnectedOlines(dmx, chain);
+    if (shortcuts && IsChainedLeftToRight(dmx))
+        chain = dmx;
+    else
+        GetArrangedConnectedOlines(dmx, chain);
     if (chain.size() > 1 && GetOlinesStartPoint(chain).X > GetOlinesEndPoint(chain).X)
         chain = GetReversedOlines(chain);
     if (!trimmed)
@@ -185,7 +251,7 @@ QString DateText(double day)
 } // namespace
 
 TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& trimedOrgOLines,
-                                         TOLines& trimedDiMianOLines) const
+                                         TOLines& trimedDiMianOLines, bool shortcuts) const
 {
     trimedOrgOLines.clear();
     trimedDiMianOLines.clear();
@@ -207,9 +273,9 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     const TPreparedSide rightSide = PrepareSide(d, design, GetOlinesRightLine(design), false, reach);
 
     // B. The ground line, lengthened and cut out inside closed design figures.
-    TOLines g = PrepareGround(diMianXian, trimmed, GetDMXYanShenMode());
+    TOLines g = PrepareGround(diMianXian, trimmed, GetDMXYanShenMode(), shortcuts);
     TOLinesSet polygons;
-    if (trimmed) {
+    if (trimmed && !(shortcuts && IsOpenSimpleChain(d))) {
         TOLines split;
         SplitOlinesAtIntersections(d, split);
         polygons = GetClosedPolygonsOfOlines(split);
@@ -256,8 +322,13 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
 
     TOLinesSet both{TOLines{}, d, g};
     TOLines m;
-    SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
-    m = RemoveRepeatedLinesOfOlines(m);
+    if (shortcuts) {
+        SplitOlinesAtIntersections(MergeSmallOlinesSetNoSameLines(both), m);
+        m = RemoveRepeatedLinesOfSmallOlines(m);
+    } else {
+        SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
+        m = RemoveRepeatedLinesOfOlines(m);
+    }
     for (qsizetype k = 1; k < polygons.size(); ++k) {
         const TOLines& poly = polygons[k];
         const TLine mid = ExtendLine(GetOlinesVerMiddleLine(poly), 1000, 1000);
@@ -287,15 +358,37 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     if (trimedDiMianOLines.size() > 1) {
         TOLines marks{TLine(), SlopeEndMark(p1), SlopeEndMark(pn)};
         bool placed = false;
+        bool failed = false;
         try {
-            TCrossSection work;
-            work.SetDataOLines(design);
-            work.CalculateSectionCoordinateForActive1605And1602(marks);
-            placed = true;
+            if (shortcuts) {
+                // The same steps as CalculateSectionCoordinateForActive1605And1602
+                // (and GetFromActiveCs1605Olines, whose failure without a route
+                // the empty route stands for) with the route and profile read
+                // before the working section is built, which takes no part in
+                // the reads: without a route nothing is built and nothing thrown.
+                const TOLines route = RouteProject::GetActiveCenterLineOlines();
+                failed = route.isEmpty();
+                if (!failed) {
+                    TCenterLineCalculate centerLine;
+                    centerLine.GetFromCs1605Olines(route);
+                    TZDMCalculate zdm;
+                    zdm.GetDataFromActiveZdmOlines();
+                    TCrossSection work;
+                    work.SetDataOLines(design);
+                    work.CalculateSectionCoordinate(marks, &centerLine, &zdm);
+                    placed = true;
+                }
+            } else {
+                TCrossSection work;
+                work.SetDataOLines(design);
+                work.CalculateSectionCoordinateForActive1605And1602(marks);
+                placed = true;
+            }
         } catch (const std::exception&) {
-            if (GetIsCaculatePoint())
-                throw TarvolaError(QStringLiteral("坡口坡脚坐标计算失败!"));
+            failed = true;
         }
+        if (failed && GetIsCaculatePoint())
+            throw TarvolaError(QStringLiteral("坡口坡脚坐标计算失败!"));
         Parse(s, QStringLiteral("LeftPtL="), Fixed(std::fabs(p1.X - base.X)));
         Parse(s, QStringLiteral("RightPtL="), Fixed(std::fabs(pn.X - base.X)));
         // Without a place on the route no plan coordinates are written: the

@@ -141,8 +141,10 @@ public:
     // summary line (a line from (0, 0) to (10, 0) whose property text holds
     // "Hsd=", "Hdm=", the slope ends and the fill/cut regions "Area"i, "L"i,
     // "At=", "Aw=", "Lt=", "Lw="); both outputs are cleared first and stay
-    // empty when no capping was possible.
-    TLine DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& trimedOrgOLines, TOLines& trimedDiMianOLines) const;
+    // empty when no capping was possible. shortcuts: take the cheaper paths
+    // where they give the very same result (off only to compare both).
+    TLine DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& trimedOrgOLines, TOLines& trimedDiMianOLines,
+                              bool shortcuts = true) const;
     // The complete section object built from the design line, the given
     // ground lines (each capped when capping is on) and point marks, with a
     // summary table of the shown ground lines; empty without a design line.

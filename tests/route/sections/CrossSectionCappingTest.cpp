@@ -1,7 +1,10 @@
 #include "CappingFixture.h"
+#include "LineBits.h"
 #include "SectionImage.h"
 #include "sections/CrossSectionP.h"
 
+#include "kernel/LineConstruct.h"
+#include "lines/PolylineEdit.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "table/DrawGridP.h"
@@ -503,4 +506,57 @@ TEST(CrossSectionRender, SlopeLabelsAndDrawing)
     const QPoint label = continuous.ToScreen(0, -4);
     EXPECT_GT(lowest, label.y());
     EXPECT_GT(single.Inked(QRect(0, lowest + 3, 800, 600)), 500);
+}
+
+TEST(CrossSectionCapping, ShortcutsGiveTheSameResultBitForBit)
+{
+    // Random roads with fill or cut slopes (some drawn right to left, some
+    // with a closed figure) on random grounds: chained from left to right
+    // (the shortcuts' case), from right to left, shuffled, with a line
+    // turned round, with ends a hair apart or closer than the point
+    // distance, and each way of lengthening the ground. The capping with and without its shortcuts
+    // must give the same summary text and the same two lines, every field.
+    std::mt19937 rng(61);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int seed = 0; seed < 400; ++seed) {
+        const double w = 3 + 5 * u(rng);
+        const double hl = (u(rng) < 0.5 ? -1 : 1) * (0.5 + 3 * u(rng));
+        const double hr = (u(rng) < 0.5 ? -1 : 1) * (0.5 + 3 * u(rng));
+        std::vector<Pt> design{
+            {-w - 1.5 * std::fabs(hl), hl}, {-w, 0}, {0, 0.1 * u(rng)}, {w, 0}, {w + 1.5 * std::fabs(hr), hr}};
+        if (seed % 9 == 4)
+            std::reverse(design.begin(), design.end());
+        if (seed % 9 == 7) // a closed box under the road: the ground is cut out inside it
+            design = {design[0], {-w, 0}, {w, 0}, {w, -1}, {-w, -1}, {-w, 0}};
+        const int n = 2 + int(u(rng) * 70);
+        std::vector<Pt> points;
+        const double tilt = 0.2 * (u(rng) - 0.5), lift = 4 * (u(rng) - 0.5);
+        for (int i = 0; i < n; ++i) {
+            const double x = -40 + 80.0 * i / (n - 1);
+            points.push_back({x, lift + tilt * x + 2 * std::sin(0.3 * x + seed) * u(rng)});
+        }
+        const int kind = seed % 8;
+        if (kind == 5 && n > 3) { // a line shorter than the point distance, or just longer
+            const bool shorter = u(rng) < 0.5;
+            points[n / 2].first = points[n / 2 - 1].first + (shorter ? 5e-5 : 9e-4);
+            points[n / 2].second = points[n / 2 - 1].second + (shorter ? 2e-5 : 0);
+        }
+        TOLines ground = Polyline(points, {{"DMXYanShenMode=", QString::number(seed % 3)}});
+        if (kind == 1)
+            ground = GetReversedOlines(ground);
+        if (kind == 2)
+            std::shuffle(ground.begin() + 1, ground.end(), rng);
+        if (kind == 3)
+            ground[1 + seed % (ground.size() - 1)] = GetReverseLine(ground[1 + seed % (ground.size() - 1)]);
+        if (kind == 4 && n > 3) // a hair apart: no longer one chain
+            ground[2].Points[0].Y += 1e-12;
+        const auto section = Section(design, {{"DMXBaoLiu=", QString::number(3 * u(rng))}});
+        TOLines org, trimmed, org0, trimmed0;
+        const TLine fast = section->DaiMaoForDiMianXian(ground, org, trimmed);
+        const TLine plain = section->DaiMaoForDiMianXian(ground, org0, trimmed0, false);
+        ASSERT_EQ(fast.lineStr, plain.lineStr) << seed;
+        ASSERT_TRUE(SameLine(fast, plain)) << seed;
+        ExpectSameLines(org, org0, seed, "design");
+        ExpectSameLines(trimmed, trimmed0, seed, "ground");
+    }
 }
