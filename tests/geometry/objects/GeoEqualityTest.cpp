@@ -1,6 +1,7 @@
 #include "../GeoTestSupport.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoPoints.h"
+#include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "records/CalcWarnings.h"
@@ -140,4 +141,53 @@ TEST(GeoPoints, LineXRangeIgnoresTheLineDirection)
     ASSERT_EQ(High(rl), 3);
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(lr[i].X, rl[i].X);
+}
+
+// On random section figures (repeated lines, lines a little off, arcs of
+// one circle, lines of no length), merged with a second figure: the merge
+// and the removal of repeats through the index of line points keep what a
+// scan of every earlier line keeps.
+TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
+{
+    std::mt19937 rng(9);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const TOLines a = RandomSectionFigure(rng, 1 + round * 4);
+        TOLines b = RandomSectionFigure(rng, 3 + round);
+        for (qsizetype i = 1; i < a.size(); i += 3)
+            b.append(i % 2 ? a[i] : BuildReverseLine(a[i]));
+        b[1].LineGroupUseType = 20;
+
+        TOLines merged;
+        const TOLines* parts[] = {&a, &b};
+        for (const TOLines* o : parts)
+            for (qsizetype j = 1; j < o->size(); ++j) {
+                bool known = false;
+                for (qsizetype k = 1; k < merged.size() && !known; ++k)
+                    known = IsGeometricSameLine(merged[k], (*o)[j]);
+                if (!known)
+                    AppendLineToOlines(merged, (*o)[j]);
+            }
+        SetOlinesUseTypeExceptTextAndArrow(0, merged);
+        const TOLines got = MergeOlinesSetNoSameLines(TOLinesSet{TOLines{}, a, TOLines{}, b});
+        ASSERT_EQ(got.size(), merged.size());
+        for (qsizetype i = 1; i < got.size(); ++i)
+            ASSERT_TRUE(IsSameLineRecord(got[i], merged[i])) << i;
+
+        TOLines both = a;
+        for (qsizetype j = 1; j < b.size(); ++j)
+            both.append(b[j]);
+        QList<bool> repeated(both.size(), false);
+        TOLines kept;
+        for (qsizetype j = 1; j < both.size(); ++j) {
+            for (qsizetype i = 1; i < j && !repeated[j]; ++i)
+                repeated[j] = !repeated[i] && IsGeometricSameLine(both[i], both[j]);
+            if (!repeated[j])
+                AppendLineToOlinesKeepZero(kept, both[j]);
+        }
+        const TOLines left = RemoveRepeatedLinesOfOlines(both);
+        ASSERT_EQ(left.size(), kept.size());
+        for (qsizetype i = 1; i < left.size(); ++i)
+            ASSERT_TRUE(IsSameLineRecord(left[i], kept[i])) << i;
+    }
 }
