@@ -4,6 +4,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
+#include "objects/SamePointTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ void AppendNew(TPointsSet& out, const TUserDefPoint& p)
     if (out.isEmpty())
         out.append(TUserDefPoint{});
     for (int i = 1; i < out.size(); ++i)
-        if (IsSamePoint(out[i], p))
+        if (IsSamePointQuick(out[i], p))
             return;
     out.append(p);
 }
@@ -33,7 +34,7 @@ struct TFewPoints
 void AppendNew(TFewPoints& out, const TUserDefPoint& p)
 {
     for (int i = 0; i < out.N; ++i)
-        if (IsSamePoint(out.P[i], p))
+        if (IsSamePointQuick(out.P[i], p))
             return;
     out.P[out.N++] = p;
 }
@@ -46,15 +47,14 @@ void AppendIfOnBoth(Out& out, const TUserDefPoint& p, const TLine& a, const TLin
 }
 
 // GetExtendedLinesIntersection's arithmetic, operation for operation (the
-// same bits), without building a point array.
-bool ExtendedCrossing(const TLine& line1, const TLine& line2, TUserDefPoint& at)
+// same bits), without building a point array; l1 and l2 are the lines'
+// chord lengths (ChordLength).
+bool ExtendedCrossing(const TLine& line1, const TLine& line2, double l1, double l2, TUserDefPoint& at)
 {
     const TUserDefPoint p = GetLineStartPoint(line1);
     const TUserDefPoint q = GetLineStartPoint(line2);
     const TUserDefPoint d1 = GetLineEndPoint(line1) - p;
     const TUserDefPoint d2 = GetLineEndPoint(line2) - q;
-    const double l1 = std::hypot(d1.X, d1.Y);
-    const double l2 = std::hypot(d2.X, d2.Y);
     if (l1 == 0 || l2 == 0)
         return false;
     const double cross = d1.X * d2.Y - d1.Y * d2.X;
@@ -66,10 +66,10 @@ bool ExtendedCrossing(const TLine& line1, const TLine& line2, TUserDefPoint& at)
 }
 
 template <typename Out>
-void SegmentsCrossing(const TLine& a, const TLine& b, Out& out)
+void SegmentsCrossing(const TLine& a, const TLine& b, double la, double lb, Out& out)
 {
     TUserDefPoint p;
-    if (ExtendedCrossing(a, b, p))
+    if (ExtendedCrossing(a, b, la, lb, p))
         AppendIfOnBoth(out, p, a, b);
 }
 
@@ -122,13 +122,14 @@ void ArcsCrossings(const TLine& c1, const TLine& c2, Out& out)
     AppendIfOnBoth(out, {mx + dy * h / dd, my - dx * h / dd}, c1, c2);
 }
 
+// la, lb: the chord lengths of a and b, or a negative number when not known.
 template <typename Out>
-void LinesCrossings(const TLine& a, const TLine& b, Out& out)
+void LinesCrossings(const TLine& a, const TLine& b, Out& out, double la = -1, double lb = -1)
 {
     const bool sa = IsStraight(a);
     const bool sb = IsStraight(b);
     if (sa && sb)
-        SegmentsCrossing(a, b, out);
+        SegmentsCrossing(a, b, la < 0 ? ChordLength(a) : la, lb < 0 ? ChordLength(b) : lb, out);
     else if (sa)
         LineArcCrossings(a, b, out);
     else if (sb)
@@ -142,6 +143,12 @@ void LinesCrossings(const TLine& a, const TLine& b, Out& out)
 constexpr double kBoxPad = 1e-3;
 
 } // namespace
+
+double ChordLength(const TLine& l)
+{
+    const TUserDefPoint d = GetLineEndPoint(l) - GetLineStartPoint(l);
+    return std::hypot(d.X, d.Y);
+}
 
 TLineBox GetLineBox(const TLine& l)
 {
@@ -158,59 +165,61 @@ TLineBox GetLineBox(const TLine& l)
         box.MinY = std::min(box.MinY, l.po.Y - r);
         box.MaxY = std::max(box.MaxY, l.po.Y + r);
     }
-    box.Pad = kBoxPad + 1e-6 * std::max({std::fabs(box.MinX), std::fabs(box.MinY), std::fabs(box.MaxX),
-                                          std::fabs(box.MaxY)});
+    box.Pad =
+        kBoxPad + 1e-6 * std::max({std::fabs(box.MinX), std::fabs(box.MinY), std::fabs(box.MaxX), std::fabs(box.MaxY)});
     box.Finite = std::isfinite(box.MinX) && std::isfinite(box.MinY) && std::isfinite(box.MaxX) &&
                  std::isfinite(box.MaxY) && std::isfinite(box.Pad);
     return box;
 }
 
-bool MayCross(const TLineBox& a, const TLineBox& b)
+namespace {
+// The points a crossing routine gathers, as a point array.
+template <typename Crossings>
+TPointsSet AsPoints(Crossings crossings)
 {
-    if (!a.Finite || !b.Finite)
-        return true;
-    const double pad = a.Pad + b.Pad;
-    return a.MinX - pad <= b.MaxX && b.MinX - pad <= a.MaxX && a.MinY - pad <= b.MaxY && b.MinY - pad <= a.MaxY;
+    TPointsSet out;
+    crossings(out);
+    return out;
 }
+} // namespace
 
 TPointsSet GetSegmentsIntersection(const TLine& a, const TLine& b)
 {
-    TPointsSet out;
-    SegmentsCrossing(a, b, out);
-    return out;
+    return AsPoints([&](TPointsSet& out) { SegmentsCrossing(a, b, ChordLength(a), ChordLength(b), out); });
 }
 
 TPointsSet GetLineArcIntersectionPoints(const TLine& s, const TLine& c)
 {
-    TPointsSet out;
-    LineArcCrossings(s, c, out);
-    return out;
+    return AsPoints([&](TPointsSet& out) { LineArcCrossings(s, c, out); });
 }
 
 TPointsSet GetArcsIntersectionPoints(const TLine& c1, const TLine& c2)
 {
-    TPointsSet out;
-    ArcsCrossings(c1, c2, out);
-    return out;
+    return AsPoints([&](TPointsSet& out) { ArcsCrossings(c1, c2, out); });
 }
 
 TPointsSet GetLinesIntersectionPoints(const TLine& a, const TLine& b)
 {
-    TPointsSet out;
-    LinesCrossings(a, b, out);
-    return out;
+    return AsPoints([&](TPointsSet& out) { LinesCrossings(a, b, out); });
 }
 
-TLineCrossings::TLineCrossings(const TLine& line) : line_(line), box_(GetLineBox(line)) {}
+TLineCrossings::TLineCrossings(const TLine& line)
+    : line_(line), box_(GetLineBox(line)), chord_(IsStraight(line) ? ChordLength(line) : -1)
+{}
 
-void TLineCrossings::Add(const TLine& other, TPointsSet& out) const
+void TLineCrossings::Add(const TLine& other, TPointsSet& out) const { Add(other, GetLineBox(other), -1, out); }
+
+void TLineCrossings::Add(const TLine& other, const TLineBox& box, double chord, TPointsSet& out) const
 {
-    if (!MayCross(box_, GetLineBox(other)) || IsGeometricSameLine(other, line_))
+    if (!MayCross(box_, box))
         return;
-    // Each pair's points are told apart among themselves first, then from
-    // those gathered: as GetLinesIntersectionPoints and then the gathering.
+    // The points of the pair are told apart among themselves first, then
+    // from those gathered: as GetLinesIntersectionPoints and the gathering.
+    // A pair without points needs no test for being one line.
     TFewPoints p;
-    LinesCrossings(other, line_, p);
+    LinesCrossings(other, line_, p, chord, chord_);
+    if (p.N == 0 || IsGeometricSameLineQuick(other, line_))
+        return;
     for (int k = 0; k < p.N; ++k)
         AppendNew(out, p.P[k]);
 }

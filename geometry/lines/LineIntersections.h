@@ -29,7 +29,15 @@ struct TLineBox
 TLineBox GetLineBox(const TLine& l);
 // Whether the boxes come within their margins of each other: lines whose
 // boxes do not have no crossing.
-bool MayCross(const TLineBox& a, const TLineBox& b);
+inline bool MayCross(const TLineBox& a, const TLineBox& b)
+{
+    if (!a.Finite || !b.Finite)
+        return true;
+    const double pad = a.Pad + b.Pad;
+    return a.MinX - pad <= b.MaxX && b.MinX - pad <= a.MaxX && a.MinY - pad <= b.MaxY && b.MinY - pad <= a.MaxY;
+}
+// The distance between a line's ends, as the straight-line crossing takes it.
+double ChordLength(const TLine& l);
 
 // The crossings of one line gathered over other lines, one at a time, as
 // GetLineOlinesIntersectionPoints gathers them over an object's lines:
@@ -39,10 +47,14 @@ class TLineCrossings
 public:
     explicit TLineCrossings(const TLine& line);
     void Add(const TLine& other, TPointsSet& out) const;
+    // The same, with other's box and, for a straight line, its chord length
+    // (negative when not known) at hand.
+    void Add(const TLine& other, const TLineBox& box, double chord, TPointsSet& out) const;
 
 private:
     const TLine& line_;
     TLineBox box_;
+    double chord_;
 };
 // Over the selected lines of the shown page.
 TPointsSet GetSelectedLinesIntersectionPoints(const TLine& line);

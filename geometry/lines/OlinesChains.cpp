@@ -13,6 +13,7 @@
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/NearPointIds.h"
+#include "objects/SamePointTests.h"
 #include "records/MessageBox.h"
 #include "session/Session.h"
 
@@ -55,9 +56,9 @@ private:
         ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
         int n = 0;
         for (qsizetype i : ids_) {
-            const bool atStart = IsSamePoint(GetLineStartPoint(o_[i]), p);
-            const bool atEnd = IsSamePoint(GetLineEndPoint(o_[i]), p);
-            if ((!atStart && !atEnd) || IsGeometricSameLine(o_[i], line))
+            const bool atStart = IsSamePointQuick(GetLineStartPoint(o_[i]), p);
+            const bool atEnd = IsSamePointQuick(GetLineEndPoint(o_[i]), p);
+            if ((!atStart && !atEnd) || IsGeometricSameLineQuick(o_[i], line))
                 continue;
             if (atStart && n++ == 0)
                 first = o_[i];

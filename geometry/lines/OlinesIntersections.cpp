@@ -12,6 +12,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
+#include "objects/SamePointTests.h"
 #include "records/MessageBox.h"
 
 #include <algorithm>
@@ -202,7 +203,8 @@ namespace {
 // Drops, keeping the order, the points the same as q (RemovePointFromPoints).
 void DropPoint(std::vector<TUserDefPoint>& p, const TUserDefPoint& q)
 {
-    p.erase(std::remove_if(p.begin(), p.end(), [&](const TUserDefPoint& x) { return IsSamePoint(x, q); }), p.end());
+    p.erase(std::remove_if(p.begin(), p.end(), [&](const TUserDefPoint& x) { return IsSamePointQuick(x, q); }),
+            p.end());
 }
 
 // Keeps each point only when no point before it (kept or not) is the same
@@ -212,7 +214,7 @@ void DropRepeats(std::vector<TUserDefPoint>& p)
     std::vector<bool> keep(p.size(), true);
     for (std::size_t i = 1; i < p.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (IsSamePoint(p[j], p[i])) {
+            if (IsSamePointQuick(p[j], p[i])) {
                 keep[i] = false;
                 break;
             }
@@ -296,8 +298,11 @@ constexpr qsizetype kScanLines = 48;
 TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o)
 {
     boxes_.reserve(std::size_t(o.size()));
-    for (qsizetype i = 0; i < o.size(); ++i)
+    chords_.reserve(std::size_t(o.size()));
+    for (qsizetype i = 0; i < o.size(); ++i) {
         boxes_.push_back(i == 0 ? TLineBox{} : GetLineBox(o[i]));
+        chords_.push_back(i == 0 || std::fabs(o[i].r) >= 1e-7 ? -1 : ChordLength(o[i]));
+    }
     if (o.size() - 1 <= kScanLines)
         return;
     sorted_ = true;
@@ -340,7 +345,7 @@ void TLineBoxGrid::CrossPoints(const TLine& line, TPointsSet& points) const
     points.clear();
     const TLineCrossings crossings(line);
     for (qsizetype i : ids_)
-        crossings.Add(o_[i], points);
+        crossings.Add(o_[i], boxes_[std::size_t(i)], chords_[std::size_t(i)], points);
 }
 
 void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)

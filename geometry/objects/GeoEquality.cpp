@@ -6,6 +6,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/NearPointIds.h"
+#include "objects/SamePointTests.h"
 #include "records/CalcWarnings.h"
 #include "records/PropertyText.h"
 
@@ -184,7 +185,7 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
         for (qsizetype i : index.Candidates(line)) {
             if (i >= k)
                 break;
-            if (taken[std::size_t(i)] && IsGeometricSameLine(*lines[std::size_t(i)], line)) {
+            if (taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line)) {
                 known = true;
                 break;
             }
@@ -214,7 +215,7 @@ TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
         for (qsizetype i : index.Candidates(o[j])) {
             if (i >= j)
                 break;
-            if (!repeated[i] && IsGeometricSameLine(o[i], o[j])) {
+            if (!repeated[i] && IsGeometricSameLineQuick(o[i], o[j])) {
                 repeated[j] = true;
                 break;
             }

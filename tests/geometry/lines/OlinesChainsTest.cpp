@@ -316,8 +316,8 @@ TEST(OlinesChains, ChainByEndIndexMatchesAScan)
         QList<TLine> lines;
         TUserDefPoint at{0, 0};
         for (int i = 0; i < m; ++i) {
-            TUserDefPoint to = at + (alongY ? TUserDefPoint{u(rng) - 0.5, 0.1 + u(rng)}
-                                            : TUserDefPoint{0.1 + u(rng), u(rng) - 0.5});
+            TUserDefPoint to =
+                at + (alongY ? TUserDefPoint{u(rng) - 0.5, 0.1 + u(rng)} : TUserDefPoint{0.1 + u(rng), u(rng) - 0.5});
             if (round % 5 == 2 && i == m - 1)
                 to = {0, 0};
             lines.append(Seg(at.X, at.Y, to.X, to.Y));
