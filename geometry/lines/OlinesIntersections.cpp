@@ -291,7 +291,7 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
 
 // Below this many lines a scan of every line's box costs less than sorting
 // the boxes; both offer every line that can cross, in the object's order.
-constexpr qsizetype kScanLines = 48;
+constexpr qsizetype kScanLines = 128;
 
 } // namespace
 
