@@ -88,7 +88,8 @@ inline TOLines RandomSectionFigure(std::mt19937& rng, int pieces)
             o.append(BuildReverseLine(l));
         } else if (pick < 0.12) {
             TLine near = l;
-            const double d = (u(rng) < 0.5 ? 5e-5 : 3e-4) * (u(rng) < 0.5 ? 1 : -1);
+            // Ends 0 to 1.7e-4 away: the same points as far as 1e-4.
+            const double d = 1.2e-4 * (2 * u(rng) - 1);
             near.SetPoint(0, GetLineStartPoint(l) + TUserDefPoint{d, -d});
             near.SetPoint(1, GetLineEndPoint(l) + TUserDefPoint{-d, d});
             o.append(near);

@@ -331,7 +331,7 @@ TEST(OlinesChains, ChainByEndIndexMatchesAScan)
             lines.append(Seg(lines[1].Points[0].X, lines[1].Points[0].Y, 5, 5));
         else if (pick < 0.45) {
             TLine& l = lines[int(u(rng) * m)];
-            l.SetPoint(0, GetLineStartPoint(l) + TUserDefPoint{u(rng) < 0.5 ? 6e-5 : 3e-4, 0});
+            l.SetPoint(0, GetLineStartPoint(l) + TUserDefPoint{1.6e-4 * (2 * u(rng) - 1), 1.6e-4 * (2 * u(rng) - 1)});
         }
         TOLines o{TLine()};
         while (!lines.isEmpty()) {
