@@ -1,5 +1,6 @@
 #include "../GeoTestSupport.h"
 #include "lines/OlinesChains.h"
+#include "lines/OlinesOrdering.h"
 #include "lines/OlinesSorting.h"
 #include "lines/PolylineEdit.h"
 #include "objects/GeoPrimitives.h"
@@ -241,22 +242,8 @@ TEST(OlinesChains, FilletsWithCircularCurves)
 }
 
 namespace {
-// The lines other than line meeting p, each turned to start there, by a scan
-// of every line in order; and the chaining walk over them.
-TOLines TouchingByScan(const TOLines& o, const TUserDefPoint& p, const TLine& line)
-{
-    TOLines result;
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        if (IsGeometricSameLine(o[i], line))
-            continue;
-        if (IsSamePoint(GetLineStartPoint(o[i]), p))
-            AppendLineToOlinesKeepZero(result, o[i]);
-        if (IsSamePoint(GetLineEndPoint(o[i]), p))
-            AppendLineToOlinesKeepZero(result, BuildReverseLine(o[i]));
-    }
-    return result;
-}
-
+// The chaining walk over the lines meeting each line's end or start found by
+// a scan of every line in order (GetOlinesLinesFromLineEnd and ...Start).
 TOLines ChainByScan(const TOLines& o, TOLines chain)
 {
     const qsizetype n = o.size() - 1;
@@ -265,7 +252,7 @@ TOLines ChainByScan(const TOLines& o, TOLines chain)
     TOLines f = Obj({o[1]});
     TLine current = o[1];
     while (f.size() - 1 < n) {
-        const TOLines next = TouchingByScan(o, GetLineEndPoint(current), current);
+        const TOLines next = GetOlinesLinesFromLineEnd(current, o);
         if (next.size() - 1 > 1)
             return {};
         if (next.size() - 1 < 1)
@@ -278,7 +265,7 @@ TOLines ChainByScan(const TOLines& o, TOLines chain)
     TOLines b;
     current = o[1];
     while (b.size() - 1 < n) {
-        const TOLines prev = TouchingByScan(o, GetLineStartPoint(current), current);
+        const TOLines prev = GetOlinesLinesFromLineStart(current, o);
         if (prev.size() - 1 > 1)
             return {};
         if (prev.size() - 1 < 1)
