@@ -4,7 +4,9 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
+#include "objects/SamePointTests.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,36 +18,69 @@ void AppendNew(TPointsSet& out, const TUserDefPoint& p)
     if (out.isEmpty())
         out.append(TUserDefPoint{});
     for (int i = 1; i < out.size(); ++i)
-        if (IsSamePoint(out[i], p))
+        if (IsSamePointQuick(out[i], p))
             return;
     out.append(p);
 }
 
-void AppendIfOnBoth(TPointsSet& out, const TUserDefPoint& p, const TLine& a, const TLine& b)
+// The points where two lines meet, kept on the stack: two lines meet in at
+// most four (arcs of one circle, at their ends).
+struct TFewPoints
+{
+    TUserDefPoint P[4];
+    int N = 0;
+};
+
+void AppendNew(TFewPoints& out, const TUserDefPoint& p)
+{
+    for (int i = 0; i < out.N; ++i)
+        if (IsSamePointQuick(out.P[i], p))
+            return;
+    out.P[out.N++] = p;
+}
+
+template <typename Out>
+void AppendIfOnBoth(Out& out, const TUserDefPoint& p, const TLine& a, const TLine& b)
 {
     if (IsPointOnLineOrArc(p, a) && IsPointOnLineOrArc(p, b))
         AppendNew(out, p);
 }
 
-} // namespace
-
-TPointsSet GetSegmentsIntersection(const TLine& a, const TLine& b)
+// GetExtendedLinesIntersection's arithmetic, operation for operation (the
+// same bits), without building a point array; l1 and l2 are the lines'
+// chord lengths (ChordLength).
+bool ExtendedCrossing(const TLine& line1, const TLine& line2, double l1, double l2, TUserDefPoint& at)
 {
-    const TPointsSet p = GetExtendedLinesIntersection(a, b);
-    TPointsSet out;
-    if (p.size() == 2)
-        AppendIfOnBoth(out, p[1], a, b);
-    return out;
+    const TUserDefPoint p = GetLineStartPoint(line1);
+    const TUserDefPoint q = GetLineStartPoint(line2);
+    const TUserDefPoint d1 = GetLineEndPoint(line1) - p;
+    const TUserDefPoint d2 = GetLineEndPoint(line2) - q;
+    if (l1 == 0 || l2 == 0)
+        return false;
+    const double cross = d1.X * d2.Y - d1.Y * d2.X;
+    if (std::fabs(cross / (l1 * l2)) < 1e-7)
+        return false;
+    const double t = ((q.X - p.X) * d2.Y - (q.Y - p.Y) * d2.X) / cross;
+    at = TUserDefPoint(p.X + d1.X * t, p.Y + d1.Y * t);
+    return true;
 }
 
-TPointsSet GetLineArcIntersectionPoints(const TLine& s, const TLine& c)
+template <typename Out>
+void SegmentsCrossing(const TLine& a, const TLine& b, double la, double lb, Out& out)
 {
-    TPointsSet out;
+    TUserDefPoint p;
+    if (ExtendedCrossing(a, b, la, lb, p))
+        AppendIfOnBoth(out, p, a, b);
+}
+
+template <typename Out>
+void LineArcCrossings(const TLine& s, const TLine& c, Out& out)
+{
     const TUserDefPoint a = GetLineStartPoint(s);
     const TUserDefPoint e = GetLineEndPoint(s);
     const double len = GetDistanceOfTwoPoint(a, e);
     if (len < 1e-6)
-        return out;
+        return;
     const double ux = (e.X - a.X) / len;
     const double uy = (e.Y - a.Y) / len;
     const double r = std::fabs(c.r);
@@ -53,16 +88,15 @@ TPointsSet GetLineArcIntersectionPoints(const TLine& s, const TLine& c)
     const double f = (c.po.X - a.X) * ux + (c.po.Y - a.Y) * uy;
     const double d = std::fabs((c.po.X - a.X) * uy - (c.po.Y - a.Y) * ux);
     if (d - r > 1e-7)
-        return out;
+        return;
     const double h = std::fabs(d - r) < 1e-7 ? 0.0 : std::sqrt(r * r - d * d);
     for (double t : {f - h, f + h})
         AppendIfOnBoth(out, {a.X + ux * t, a.Y + uy * t}, c, s);
-    return out;
 }
 
-TPointsSet GetArcsIntersectionPoints(const TLine& c1, const TLine& c2)
+template <typename Out>
+void ArcsCrossings(const TLine& c1, const TLine& c2, Out& out)
 {
-    TPointsSet out;
     const double r1 = std::fabs(c1.r);
     const double r2 = std::fabs(c2.r);
     const double dx = c2.po.X - c1.po.X;
@@ -74,10 +108,10 @@ TPointsSet GetArcsIntersectionPoints(const TLine& c1, const TLine& c2)
             for (const TUserDefPoint& p :
                  {GetLineStartPoint(c2), GetLineEndPoint(c2), GetLineStartPoint(c1), GetLineEndPoint(c1)})
                 AppendIfOnBoth(out, p, c1, c2);
-        return out;
+        return;
     }
     if (dd > r1 + r2 + 1e-7 || dd + r1 < r2 - 1e-7 || dd + r2 < r1 - 1e-7)
-        return out;
+        return;
     // Along the centre line from c1's centre to the radical line, then across.
     const double along = (dd * dd + r1 * r1 - r2 * r2) / (2 * dd);
     const double h2 = r1 * r1 - along * along;
@@ -86,32 +120,116 @@ TPointsSet GetArcsIntersectionPoints(const TLine& c1, const TLine& c2)
     const double my = c1.po.Y + dy * along / dd;
     AppendIfOnBoth(out, {mx - dy * h / dd, my + dx * h / dd}, c1, c2);
     AppendIfOnBoth(out, {mx + dy * h / dd, my - dx * h / dd}, c1, c2);
-    return out;
 }
 
-TPointsSet GetLinesIntersectionPoints(const TLine& a, const TLine& b)
+// la, lb: the chord lengths of a and b, or a negative number when not known.
+template <typename Out>
+void LinesCrossings(const TLine& a, const TLine& b, Out& out, double la = -1, double lb = -1)
 {
     const bool sa = IsStraight(a);
     const bool sb = IsStraight(b);
     if (sa && sb)
-        return GetSegmentsIntersection(a, b);
-    if (sa)
-        return GetLineArcIntersectionPoints(a, b);
-    if (sb)
-        return GetLineArcIntersectionPoints(b, a);
-    return GetArcsIntersectionPoints(a, b);
+        SegmentsCrossing(a, b, la < 0 ? ChordLength(a) : la, lb < 0 ? ChordLength(b) : lb, out);
+    else if (sa)
+        LineArcCrossings(a, b, out);
+    else if (sb)
+        LineArcCrossings(b, a, out);
+    else
+        ArcsCrossings(a, b, out);
+}
+
+// Lines only cross within their boxes (an arc within its circle's): a point
+// is taken as on a line within 1e-4 of it, well inside this margin.
+constexpr double kBoxPad = 1e-3;
+
+} // namespace
+
+double ChordLength(const TLine& l)
+{
+    const TUserDefPoint d = GetLineEndPoint(l) - GetLineStartPoint(l);
+    return std::hypot(d.X, d.Y);
+}
+
+TLineBox GetLineBox(const TLine& l)
+{
+    const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
+    TLineBox box;
+    box.MinX = std::min(a.X, b.X);
+    box.MaxX = std::max(a.X, b.X);
+    box.MinY = std::min(a.Y, b.Y);
+    box.MaxY = std::max(a.Y, b.Y);
+    if (std::fabs(l.r) >= 1e-7) {
+        const double r = std::fabs(l.r);
+        box.MinX = std::min(box.MinX, l.po.X - r);
+        box.MaxX = std::max(box.MaxX, l.po.X + r);
+        box.MinY = std::min(box.MinY, l.po.Y - r);
+        box.MaxY = std::max(box.MaxY, l.po.Y + r);
+    }
+    box.Pad =
+        kBoxPad + 1e-6 * std::max({std::fabs(box.MinX), std::fabs(box.MinY), std::fabs(box.MaxX), std::fabs(box.MaxY)});
+    box.Finite = std::isfinite(box.MinX) && std::isfinite(box.MinY) && std::isfinite(box.MaxX) &&
+                 std::isfinite(box.MaxY) && std::isfinite(box.Pad);
+    return box;
+}
+
+namespace {
+// The points a crossing routine gathers, as a point array.
+template <typename Crossings>
+TPointsSet AsPoints(Crossings crossings)
+{
+    TPointsSet out;
+    crossings(out);
+    return out;
+}
+} // namespace
+
+TPointsSet GetSegmentsIntersection(const TLine& a, const TLine& b)
+{
+    return AsPoints([&](TPointsSet& out) { SegmentsCrossing(a, b, ChordLength(a), ChordLength(b), out); });
+}
+
+TPointsSet GetLineArcIntersectionPoints(const TLine& s, const TLine& c)
+{
+    return AsPoints([&](TPointsSet& out) { LineArcCrossings(s, c, out); });
+}
+
+TPointsSet GetArcsIntersectionPoints(const TLine& c1, const TLine& c2)
+{
+    return AsPoints([&](TPointsSet& out) { ArcsCrossings(c1, c2, out); });
+}
+
+TPointsSet GetLinesIntersectionPoints(const TLine& a, const TLine& b)
+{
+    return AsPoints([&](TPointsSet& out) { LinesCrossings(a, b, out); });
+}
+
+TLineCrossings::TLineCrossings(const TLine& line)
+    : line_(line), box_(GetLineBox(line)), chord_(IsStraight(line) ? ChordLength(line) : -1)
+{}
+
+void TLineCrossings::Add(const TLine& other, TPointsSet& out) const { Add(other, GetLineBox(other), -1, out); }
+
+void TLineCrossings::Add(const TLine& other, const TLineBox& box, double chord, TPointsSet& out) const
+{
+    if (!MayCross(box_, box))
+        return;
+    // The points of the pair are told apart among themselves first, then
+    // from those gathered: as GetLinesIntersectionPoints and the gathering.
+    // A pair without points needs no test for being one line.
+    TFewPoints p;
+    LinesCrossings(other, line_, p, chord, chord_);
+    if (p.N == 0 || IsGeometricSameLineQuick(other, line_))
+        return;
+    for (int k = 0; k < p.N; ++k)
+        AppendNew(out, p.P[k]);
 }
 
 TPointsSet GetLineOlinesIntersectionPoints(const TLine& line, const TOLines& o)
 {
     TPointsSet out;
-    for (int i = 1; i < o.size(); ++i) {
-        if (IsGeometricSameLine(o[i], line))
-            continue;
-        const TPointsSet p = GetLinesIntersectionPoints(o[i], line);
-        for (int k = 1; k < p.size(); ++k)
-            AppendNew(out, p[k]);
-    }
+    const TLineCrossings crossings(line);
+    for (int i = 1; i < o.size(); ++i)
+        crossings.Add(o[i], out);
     return out;
 }
 

@@ -16,6 +16,46 @@ TPointsSet GetArcsIntersectionPoints(const TLine& c1, const TLine& c2);
 TPointsSet GetLinesIntersectionPoints(const TLine& a, const TLine& b);
 // Over the lines of the object not geometrically equal to line; repeats once.
 TPointsSet GetLineOlinesIntersectionPoints(const TLine& line, const TOLines& o);
+
+// A line's box (an arc's with its circle's) and the margin beyond which no
+// line can meet it: a line's crossing points lie within 1e-4 of its box.
+struct TLineBox
+{
+    double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+    double Pad = 0;
+    // False when a bound is not a number or infinite: such a box meets all.
+    bool Finite = false;
+};
+TLineBox GetLineBox(const TLine& l);
+// Whether the boxes come within their margins of each other: lines whose
+// boxes do not have no crossing.
+inline bool MayCross(const TLineBox& a, const TLineBox& b)
+{
+    if (!a.Finite || !b.Finite)
+        return true;
+    const double pad = a.Pad + b.Pad;
+    return a.MinX - pad <= b.MaxX && b.MinX - pad <= a.MaxX && a.MinY - pad <= b.MaxY && b.MinY - pad <= a.MaxY;
+}
+// The distance between a line's ends, as the straight-line crossing takes it.
+double ChordLength(const TLine& l);
+
+// The crossings of one line gathered over other lines, one at a time, as
+// GetLineOlinesIntersectionPoints gathers them over an object's lines:
+// adding an object's lines in order gives its result.
+class TLineCrossings
+{
+public:
+    explicit TLineCrossings(const TLine& line);
+    void Add(const TLine& other, TPointsSet& out) const;
+    // The same, with other's box and, for a straight line, its chord length
+    // (negative when not known) at hand.
+    void Add(const TLine& other, const TLineBox& box, double chord, TPointsSet& out) const;
+
+private:
+    const TLine& line_;
+    TLineBox box_;
+    double chord_;
+};
 // Over the selected lines of the shown page.
 TPointsSet GetSelectedLinesIntersectionPoints(const TLine& line);
 

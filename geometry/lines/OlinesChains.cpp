@@ -12,8 +12,9 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
+#include "objects/NearPointIds.h"
+#include "objects/SamePointTests.h"
 #include "records/MessageBox.h"
-#include "records/SpatialGrid.h"
 #include "session/Session.h"
 
 #include <algorithm>
@@ -30,35 +31,47 @@ void SetChainKind(TOLines& o, int kind) { SetOlinesUseTypeExceptTextAndArrow(kin
 class TLineEnds
 {
 public:
-    explicit TLineEnds(const TOLines& o) : o_(o), grid_(1e-3)
+    explicit TLineEnds(const TOLines& o) : o_(o)
     {
+        ends_.Reserve(2 * std::size_t(o.size()));
         for (qsizetype i = 1; i < o.size(); ++i) {
-            grid_.AddPoint(GetLineStartPoint(o[i]), i);
-            grid_.AddPoint(GetLineEndPoint(o[i]), i);
+            ends_.Add(GetLineStartPoint(o[i]), i);
+            ends_.Add(GetLineEndPoint(o[i]), i);
         }
+        ends_.Build();
     }
 
-    TOLines FromEnd(const TLine& line) { return Touching(GetLineEndPoint(line), line); }
-    TOLines FromStart(const TLine& line) { return Touching(GetLineStartPoint(line), line); }
+    // How many lines other than line meet its end (a line meeting it with
+    // both ends counts twice; counting stops at two), and the first of them
+    // turned to start there.
+    int FromEnd(const TLine& line, TLine& first) { return Touching(GetLineEndPoint(line), line, first); }
+    int FromStart(const TLine& line, TLine& first) { return Touching(GetLineStartPoint(line), line, first); }
 
 private:
-    TOLines Touching(const TUserDefPoint& p, const TLine& line)
+    int Touching(const TUserDefPoint& p, const TLine& line, TLine& first)
     {
-        TOLines result;
-        grid_.QueryPoint(p, 2e-4, ids_);
+        ids_.clear();
+        ends_.Query(p, 2e-4, ids_);
+        std::sort(ids_.begin(), ids_.end());
+        ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+        int n = 0;
         for (qsizetype i : ids_) {
-            if (IsGeometricSameLine(o_[i], line))
+            const bool atStart = IsSamePointQuick(GetLineStartPoint(o_[i]), p);
+            const bool atEnd = IsSamePointQuick(GetLineEndPoint(o_[i]), p);
+            if ((!atStart && !atEnd) || IsGeometricSameLineQuick(o_[i], line))
                 continue;
-            if (IsSamePoint(GetLineStartPoint(o_[i]), p))
-                AppendLineToOlinesKeepZero(result, o_[i]);
-            if (IsSamePoint(GetLineEndPoint(o_[i]), p))
-                AppendLineToOlinesKeepZero(result, BuildReverseLine(o_[i]));
+            if (atStart && n++ == 0)
+                first = o_[i];
+            if (atEnd && n++ == 0)
+                first = BuildReverseLine(o_[i]);
+            if (n > 1)
+                break;
         }
-        return result;
+        return n;
     }
 
     const TOLines& o_;
-    TSpatialGrid grid_;
+    TNearPointIds ends_;
     std::vector<qsizetype> ids_;
 };
 
@@ -91,17 +104,19 @@ void GetArrangedConnectedOlines(const TOLines& o, TOLines& chain)
         return;
     TLineEnds ends(o);
     TOLines f;
+    f.reserve(n + 1);
     AppendLineToOlinesKeepZero(f, o[1]);
     TLine current = o[1];
+    TLine next;
     while (f.size() - 1 < n) {
-        const TOLines next = ends.FromEnd(current);
-        if (next.size() - 1 > 1) {
+        const int count = ends.FromEnd(current, next);
+        if (count > 1) {
             chain.clear();
             return;
         }
-        if (next.size() - 1 < 1)
+        if (count < 1)
             break;
-        current = next[1];
+        current = next;
         AppendLineToOlinesKeepZero(f, current);
     }
     if (f.size() - 1 == n) {
@@ -112,15 +127,15 @@ void GetArrangedConnectedOlines(const TOLines& o, TOLines& chain)
     current = o[1];
     // Bounded by n: a walk that comes round again has met a closed figure.
     while (b.size() - 1 < n) {
-        const TOLines prev = ends.FromStart(current);
-        if (prev.size() - 1 > 1) {
+        const int count = ends.FromStart(current, next);
+        if (count > 1) {
             chain.clear();
             return;
         }
-        if (prev.size() - 1 < 1)
+        if (count < 1)
             break;
-        AppendLineToOlinesKeepZero(b, prev[1]);
-        current = BuildReverseLine(prev[1]);
+        AppendLineToOlinesKeepZero(b, next);
+        current = BuildReverseLine(next);
     }
     if (b.size() - 1 == n) {
         SetChainKind(b, kPolyLineKind);

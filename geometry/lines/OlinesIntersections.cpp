@@ -12,6 +12,7 @@
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
+#include "objects/SamePointTests.h"
 #include "records/MessageBox.h"
 
 #include <algorithm>
@@ -36,8 +37,9 @@ template <typename CrossPoints>
 void TwoOlinesIntersectionPoints(const TOLines& a, TPointsSet& points, CrossPoints crossPoints)
 {
     TPointsSet all;
+    TPointsSet p;
     for (int i = 1; i < a.size(); ++i) {
-        TPointsSet p;
+        p.clear();
         crossPoints(a[i], p);
         for (int k = 1; k < p.size(); ++k)
             AppendPoint(p[k], all);
@@ -54,11 +56,7 @@ void GetTwoOlinesIntersectionPoints(const TOLines& a, const TOLines& b, TPointsS
 
 void GetTwoOlinesIntersectionPoints(const TOLines& a, const TLineBoxGrid& b, TPointsSet& points)
 {
-    TOLines near;
-    TwoOlinesIntersectionPoints(a, points, [&](const TLine& l, TPointsSet& p) {
-        b.Candidates(l, near);
-        GetLineOlinesCrossPoints(l, near, p);
-    });
+    TwoOlinesIntersectionPoints(a, points, [&](const TLine& l, TPointsSet& p) { b.CrossPoints(l, p); });
 }
 
 void GetVerticalCenterLineOfClosedPolyOLines(const TOLines& o, TLine& line)
@@ -202,31 +200,33 @@ void SplitLineAtPoints(const TLine& line, const TPointsSet& points, TOLines& pie
 
 namespace {
 
-// Lines only cross within their boxes (an arc within its circle's): the
-// crossing tests use a small tolerance, well inside this margin.
-constexpr double kBoxPad = 1e-3;
-
-void LineBox(const TLine& l, double& minX, double& minY, double& maxX, double& maxY)
+// Drops, keeping the order, the points the same as q (RemovePointFromPoints).
+void DropPoint(std::vector<TUserDefPoint>& p, const TUserDefPoint& q)
 {
-    const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
-    minX = std::min(a.X, b.X);
-    maxX = std::max(a.X, b.X);
-    minY = std::min(a.Y, b.Y);
-    maxY = std::max(a.Y, b.Y);
-    if (std::fabs(l.r) >= 1e-7) {
-        const double r = std::fabs(l.r);
-        minX = std::min(minX, l.po.X - r);
-        maxX = std::max(maxX, l.po.X + r);
-        minY = std::min(minY, l.po.Y - r);
-        maxY = std::max(maxY, l.po.Y + r);
-    }
+    p.erase(std::remove_if(p.begin(), p.end(), [&](const TUserDefPoint& x) { return IsSamePointQuick(x, q); }),
+            p.end());
 }
 
-double Pad(double minX, double minY, double maxX, double maxY)
+// Keeps each point only when no point before it (kept or not) is the same
+// (RemoveSamePoints).
+void DropRepeats(std::vector<TUserDefPoint>& p)
 {
-    return kBoxPad + 1e-6 * std::max({std::fabs(minX), std::fabs(minY), std::fabs(maxX), std::fabs(maxY)});
+    std::vector<bool> keep(p.size(), true);
+    for (std::size_t i = 1; i < p.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (IsSamePointQuick(p[j], p[i])) {
+                keep[i] = false;
+                break;
+            }
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (keep[i])
+            p[n++] = p[i];
+    p.resize(n);
 }
 
+// crossPoints(l, points) adds the crossings of line l to points (from index
+// 1), as GetLineOlinesCrossPoints does over the lines it offers for l.
 template <typename CrossPoints>
 void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
 {
@@ -235,66 +235,117 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
     TOLines straight;
     straight.reserve(2 * o.size());
     TOLines curved;
+    TPointsSet found;
+    std::vector<TUserDefPoint> p;
     for (int i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
-        TPointsSet p;
-        crossPoints(l, p);
+        found.clear();
+        crossPoints(l, found);
+        p.assign(found.begin() + (found.isEmpty() ? 0 : 1), found.end());
         if (!IsCircleLine(l)) {
-            p = RemovePointFromPoints(p, GetLineStartPoint(l));
-            p = RemovePointFromPoints(p, GetLineEndPoint(l));
+            DropPoint(p, GetLineStartPoint(l));
+            DropPoint(p, GetLineEndPoint(l));
         }
-        p = RemoveSamePoints(p);
+        DropRepeats(p);
         if (!IsCurvedLine(l)) {
-            // Pieces go straight into the list; pieces too short to keep are dropped.
-            TPointsSet sorted;
-            SortPointsByDistance(GetLineStartPoint(l), p, sorted);
-            TUserDefPoint from = GetLineStartPoint(l);
-            for (int k = 1; k < sorted.size(); ++k) {
-                TLine piece = l;
+            // Pieces go straight into the list (ordered by distance from the
+            // start as SortPointsByDistance orders them); pieces too short to
+            // keep are dropped.
+            const TUserDefPoint start = GetLineStartPoint(l);
+            std::stable_sort(p.begin(), p.end(), [&](const TUserDefPoint& a, const TUserDefPoint& b) {
+                return GetDistanceOfTwoPoint(start, a) < GetDistanceOfTwoPoint(start, b);
+            });
+            if (straight.isEmpty())
+                straight.append(TLine());
+            TUserDefPoint from = start;
+            for (std::size_t k = 0; k <= p.size(); ++k) {
+                straight.append(l);
+                TLine& piece = straight.last();
                 piece.SetPoint(0, from);
-                piece.SetPoint(1, sorted[k]);
-                AppendLineToOlines(straight, piece);
-                from = sorted[k];
+                if (k < p.size()) {
+                    piece.SetPoint(1, p[k]);
+                    from = p[k];
+                }
+                // AppendLineToOlines's test.
+                if (GetLineLength(piece) < 1e-6)
+                    straight.removeLast();
             }
-            TLine last = l;
-            last.SetPoint(0, from);
-            AppendLineToOlines(straight, last);
-        } else if (IsCircleLine(l) && p.size() == 2) {
+        } else if (IsCircleLine(l) && p.size() == 1) {
             AppendLineToOlines(curved, l);
         } else {
+            TPointsSet cuts{TUserDefPoint()};
+            cuts.append(QList<TUserDefPoint>(p.begin(), p.end()));
             TOLines pieces;
-            SplitLineAtPoints(l, p, pieces);
+            SplitLineAtPoints(l, cuts.size() > 1 ? cuts : TPointsSet{}, pieces);
             AppendOlinesToOlines(curved, pieces);
         }
     }
-    // The straight pieces are all long enough to keep already.
+    // The straight pieces are all long enough to keep already; a zero line
+    // alone is no object.
+    if (straight.size() == 1)
+        straight.clear();
     TOLines all = std::move(straight);
     AppendOlinesToOlines(all, curved);
     result = InitializeOlinesProperty(all);
 }
 
+// Below this many lines a scan of every line's box costs less than sorting
+// the boxes; both offer every line that can cross, in the object's order.
+constexpr qsizetype kScanLines = 128;
+
 } // namespace
 
 TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o)
 {
-    for (qsizetype i = 1; i < o.size(); ++i) {
-        double a = 0, b = 0, c = 0, d = 0;
-        LineBox(o[i], a, b, c, d);
-        const double pad = Pad(a, b, c, d);
-        boxes_.Add(a - pad, b - pad, c + pad, d + pad, i);
+    boxes_.reserve(std::size_t(o.size()));
+    chords_.reserve(std::size_t(o.size()));
+    for (qsizetype i = 0; i < o.size(); ++i) {
+        boxes_.push_back(i == 0 ? TLineBox{} : GetLineBox(o[i]));
+        chords_.push_back(i == 0 || std::fabs(o[i].r) >= 1e-7 ? -1 : ChordLength(o[i]));
     }
-    boxes_.Build();
+    if (o.size() - 1 <= kScanLines)
+        return;
+    sorted_ = true;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLineBox& b = boxes_[std::size_t(i)];
+        if (b.Finite)
+            sweep_.Add(b.MinX - b.Pad, b.MinY - b.Pad, b.MaxX + b.Pad, b.MaxY + b.Pad, i);
+        else
+            sweep_.Add(NAN, NAN, NAN, NAN, i);
+    }
+    sweep_.Build();
+}
+
+void TLineBoxGrid::CandidateIds(const TLine& line, std::vector<qsizetype>& ids) const
+{
+    const TLineBox box = GetLineBox(line);
+    if (sorted_ && box.Finite) {
+        sweep_.Query(box.MinX, box.MinY, box.MaxX, box.MaxY, box.Pad, ids);
+        return;
+    }
+    ids.clear();
+    for (qsizetype i = 1; i < o_.size(); ++i)
+        if (MayCross(box, boxes_[std::size_t(i)]))
+            ids.push_back(i);
 }
 
 void TLineBoxGrid::Candidates(const TLine& line, TOLines& near) const
 {
-    double a = 0, b = 0, c = 0, d = 0;
-    LineBox(line, a, b, c, d);
-    boxes_.Query(a, b, c, d, Pad(a, b, c, d), ids_);
+    CandidateIds(line, ids_);
     near.clear();
+    near.reserve(qsizetype(ids_.size()) + 1);
     near.append(TLine());
     for (qsizetype i : ids_)
         near.append(o_[i]);
+}
+
+void TLineBoxGrid::CrossPoints(const TLine& line, TPointsSet& points) const
+{
+    CandidateIds(line, ids_);
+    points.clear();
+    const TLineCrossings crossings(line);
+    for (qsizetype i : ids_)
+        crossings.Add(o_[i], boxes_[std::size_t(i)], chords_[std::size_t(i)], points);
 }
 
 void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)
@@ -302,11 +353,7 @@ void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)
     if (o.size() < 2)
         return;
     const TLineBoxGrid grid(o);
-    TOLines near;
-    SplitOlinesBy(o, result, [&](const TLine& l, TPointsSet& p) {
-        grid.Candidates(l, near);
-        GetLineOlinesCrossPoints(l, near, p);
-    });
+    SplitOlinesBy(o, result, [&](const TLine& l, TPointsSet& p) { grid.CrossPoints(l, p); });
 }
 
 void SplitOlinesAtIntersectionsAllPairs(const TOLines& o, TOLines& result)

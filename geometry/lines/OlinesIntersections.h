@@ -3,6 +3,7 @@
 // outline, lines and objects between two vertical lines, the nearest line of an
 // object to a point, and cutting an object into pieces at all its crossings.
 #include "records/PubTypes.h"
+#include "lines/LineIntersections.h"
 #include "records/BoxSweep.h"
 
 #include <vector>
@@ -38,10 +39,21 @@ public:
     // The lines of o whose boxes come near line's, in o's order (with a
     // zero line first, as an object).
     void Candidates(const TLine& line, TOLines& near) const;
+    // The crossings of line with the lines of o near it: the same points,
+    // in the same order, as GetLineOlinesCrossPoints over the whole of o.
+    void CrossPoints(const TLine& line, TPointsSet& points) const;
 
 private:
+    // The ids of the lines near line's box, ascending.
+    void CandidateIds(const TLine& line, std::vector<qsizetype>& ids) const;
+
     const TOLines& o_;
-    TBoxSweep boxes_;
+    // By line index (element 0 unused); small objects are scanned box by box.
+    std::vector<TLineBox> boxes_;
+    // Chord lengths of the straight lines, -1 for arcs.
+    std::vector<double> chords_;
+    bool sorted_ = false;
+    TBoxSweep sweep_;
     mutable std::vector<qsizetype> ids_;
 };
 // The crossings of a's lines with the lines of the grid's object near them:

@@ -5,9 +5,10 @@
 #include "kernel/LineTests.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "objects/NearPointIds.h"
+#include "objects/SamePointTests.h"
 #include "records/CalcWarnings.h"
 #include "records/PropertyText.h"
-#include "records/SpatialGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,32 +16,32 @@
 
 namespace {
 
-// Lines by their end points and (arcs) middle points on a grid much wider
-// than the point tolerance: a line geometrically the same as another shares
-// an end or, for two arcs, the middle point with it.
+// Lines by their end points and (arcs) middle points: a line geometrically
+// the same as another shares an end or, for two arcs, the middle point with it.
 class TSameLineIndex
 {
 public:
-    TSameLineIndex() : grid_(1e-3) {}
+    explicit TSameLineIndex(qsizetype lines) { points_.Reserve(2 * std::size_t(lines)); }
 
     void Add(const TLine& l, qsizetype id)
     {
-        grid_.AddPoint(GetLineStartPoint(l), id);
-        grid_.AddPoint(GetLineEndPoint(l), id);
+        points_.Add(GetLineStartPoint(l), id);
+        points_.Add(GetLineEndPoint(l), id);
         if (IsCurvedLine(l))
-            grid_.AddPoint(GetLineMiddlePoint(l), id);
+            points_.Add(GetLineMiddlePoint(l), id);
     }
+
+    // Call once after the last Add.
+    void Build() { points_.Build(); }
 
     // Ids that may be the same line as l, ascending, each once.
     const std::vector<qsizetype>& Candidates(const TLine& l)
     {
-        grid_.QueryPoint(GetLineStartPoint(l), kPad, ids_);
-        grid_.QueryPoint(GetLineEndPoint(l), kPad, more_);
-        ids_.insert(ids_.end(), more_.begin(), more_.end());
-        if (IsCurvedLine(l)) {
-            grid_.QueryPoint(GetLineMiddlePoint(l), kPad, more_);
-            ids_.insert(ids_.end(), more_.begin(), more_.end());
-        }
+        ids_.clear();
+        points_.Query(GetLineStartPoint(l), kPad, ids_);
+        points_.Query(GetLineEndPoint(l), kPad, ids_);
+        if (IsCurvedLine(l))
+            points_.Query(GetLineMiddlePoint(l), kPad, ids_);
         std::sort(ids_.begin(), ids_.end());
         ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
         return ids_;
@@ -48,8 +49,8 @@ public:
 
 private:
     static constexpr double kPad = 2e-4;
-    TSpatialGrid grid_;
-    std::vector<qsizetype> ids_, more_;
+    TNearPointIds points_;
+    std::vector<qsizetype> ids_;
 };
 
 template <typename Eq>
@@ -164,25 +165,38 @@ void AppendNoSamePropertyLineToOlines(const TLine& line, TOLines& o)
 
 TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
 {
-    TOLines out;
-    TSameLineIndex index;
+    // A line is taken when it has length and no line taken before it is the
+    // same: all lines are indexed at once, those not taken are passed over.
+    std::vector<const TLine*> lines;
     for (qsizetype i = 1; i < s.size(); ++i)
-        for (qsizetype j = 1; j < s[i].size(); ++j) {
-            const TLine& line = s[i][j];
-            bool known = false;
-            for (qsizetype k : index.Candidates(line))
-                if (IsGeometricSameLine(out[k], line)) {
-                    known = true;
-                    break;
-                }
-            if (known)
-                continue;
-            const qsizetype before = out.size();
-            AppendLineToOlines(out, line);
-            // Lines of no length are left out.
-            if (out.size() > before)
-                index.Add(out.last(), out.size() - 1);
+        for (qsizetype j = 1; j < s[i].size(); ++j)
+            lines.push_back(&s[i][j]);
+    const qsizetype n = qsizetype(lines.size());
+    TSameLineIndex index(n);
+    for (qsizetype k = 0; k < n; ++k)
+        index.Add(*lines[std::size_t(k)], k);
+    index.Build();
+    std::vector<bool> taken(lines.size(), false);
+    TOLines out;
+    out.reserve(n + 1);
+    for (qsizetype k = 0; k < n; ++k) {
+        const TLine& line = *lines[std::size_t(k)];
+        bool known = false;
+        for (qsizetype i : index.Candidates(line)) {
+            if (i >= k)
+                break;
+            if (taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line)) {
+                known = true;
+                break;
+            }
         }
+        if (known)
+            continue;
+        const qsizetype before = out.size();
+        AppendLineToOlines(out, line);
+        // Lines of no length are left out.
+        taken[std::size_t(k)] = out.size() > before;
+    }
     SetOlinesUseTypeExceptTextAndArrow(0, out);
     return out;
 }
@@ -190,16 +204,18 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
 TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
 {
     // A line is repeated when an earlier line that is not is the same.
-    TSameLineIndex index;
+    TSameLineIndex index(o.size());
     for (qsizetype i = 1; i < o.size(); ++i)
         index.Add(o[i], i);
+    index.Build();
     QList<bool> repeated(o.size(), false);
     TOLines out;
+    out.reserve(o.size());
     for (qsizetype j = 1; j < o.size(); ++j) {
         for (qsizetype i : index.Candidates(o[j])) {
             if (i >= j)
                 break;
-            if (!repeated[i] && IsGeometricSameLine(o[i], o[j])) {
+            if (!repeated[i] && IsGeometricSameLineQuick(o[i], o[j])) {
                 repeated[j] = true;
                 break;
             }

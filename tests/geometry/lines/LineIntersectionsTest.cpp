@@ -129,3 +129,74 @@ TEST(LineIntersections, OverObjectsAndTheSelection)
     ExpectPoints(RemovePointFromPoints(p, {1, 1}), {{1.00015, 1}, {2, 2}});
     EXPECT_TRUE(RemoveSamePoints({}).isEmpty());
 }
+
+namespace {
+// The crossings of a pair through the kernel's extended-line crossing and
+// the on-line tests, and gathered over an object pair by pair: the plain
+// path the gathering by boxes and without point arrays is checked against.
+TPointsSet PairCrossingsThroughTheKernel(const TLine& a, const TLine& b)
+{
+    const bool sa = std::fabs(a.r) < 1e-7, sb = std::fabs(b.r) < 1e-7;
+    if (!sa || !sb)
+        return sa ? GetLineArcIntersectionPoints(a, b)
+                  : (sb ? GetLineArcIntersectionPoints(b, a) : GetArcsIntersectionPoints(a, b));
+    TPointsSet out;
+    const TPointsSet p = GetExtendedLinesIntersection(a, b);
+    if (p.size() == 2 && IsPointOnLineOrArc(p[1], a) && IsPointOnLineOrArc(p[1], b))
+        out = Pts({p[1]});
+    return out;
+}
+
+TPointsSet CrossingsPairByPair(const TLine& line, const TOLines& o)
+{
+    TPointsSet out;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        if (IsGeometricSameLine(o[i], line))
+            continue;
+        const TPointsSet p = PairCrossingsThroughTheKernel(o[i], line);
+        for (qsizetype k = 1; k < p.size(); ++k) {
+            bool known = false;
+            for (qsizetype j = 1; j < out.size(); ++j)
+                known = known || IsSamePoint(out[j], p[k]);
+            if (!known)
+                out = out.isEmpty() ? Pts({p[k]}) : (out << p[k]);
+        }
+    }
+    return out;
+}
+
+void ExpectSameBits(const TPointsSet& got, const TPointsSet& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 1; i < got.size(); ++i) {
+        EXPECT_TRUE(SameBits(got[i].X, want[i].X) && SameBits(got[i].Y, want[i].Y)) << "point " << i;
+    }
+}
+} // namespace
+
+// Segments on a small grid (parallel, collinear, touching, of no length) and
+// random ones; then every line of random section figures, and long vertical
+// lines, over the figure.
+TEST(LineIntersections, SameBitsAsPairByPairThroughTheKernel)
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> g(0, 4);
+    std::uniform_real_distribution<double> u(-10, 10);
+    for (int n = 0; n < 20000; ++n) {
+        const TLine a = n % 2 ? Seg(g(rng), g(rng), g(rng), g(rng)) : Seg(u(rng), u(rng), u(rng), u(rng));
+        const TLine b = n % 2 ? Seg(g(rng), g(rng), g(rng), g(rng)) : Seg(u(rng), u(rng), u(rng), u(rng));
+        SCOPED_TRACE(n);
+        ExpectSameBits(GetSegmentsIntersection(a, b), PairCrossingsThroughTheKernel(a, b));
+        ExpectSameBits(GetLinesIntersectionPoints(a, b), PairCrossingsThroughTheKernel(a, b));
+    }
+    for (int round = 0; round < 30; ++round) {
+        const TOLines o = RandomSectionFigure(rng, 5 + round * 3);
+        TOLines probes = o;
+        for (double x = -31; x < 31; x += 0.37)
+            probes.append(Seg(x, -1e5, x, 1e5));
+        for (qsizetype i = 1; i < probes.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " line " << i);
+            ExpectSameBits(GetLineOlinesIntersectionPoints(probes[i], o), CrossingsPairByPair(probes[i], o));
+        }
+    }
+}

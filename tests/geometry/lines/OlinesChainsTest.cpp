@@ -1,6 +1,10 @@
 #include "../GeoTestSupport.h"
 #include "lines/OlinesChains.h"
+#include "lines/OlinesOrdering.h"
 #include "lines/OlinesSorting.h"
+#include "lines/PolylineEdit.h"
+#include "objects/GeoPrimitives.h"
+#include "records/ObjectKinds.h"
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
@@ -235,4 +239,98 @@ TEST(OlinesChains, FilletsWithCircularCurves)
     ASSERT_EQ(messages.entries().size(), 1);
     EXPECT_EQ(messages.entries()[0].flags, MB_OKCANCEL | MB_ICONWARNING);
     EXPECT_EQ(messages.entries()[0].text, QStringLiteral(" 在转折点处的半径为0，计算失败！"));
+}
+
+namespace {
+// The chaining walk over the lines meeting each line's end or start found by
+// a scan of every line in order (GetOlinesLinesFromLineEnd and ...Start).
+TOLines ChainByScan(const TOLines& o, TOLines chain)
+{
+    const qsizetype n = o.size() - 1;
+    if (n < 1)
+        return chain;
+    TOLines f = Obj({o[1]});
+    TLine current = o[1];
+    while (f.size() - 1 < n) {
+        const TOLines next = GetOlinesLinesFromLineEnd(current, o);
+        if (next.size() - 1 > 1)
+            return {};
+        if (next.size() - 1 < 1)
+            break;
+        current = next[1];
+        f.append(current);
+    }
+    if (f.size() - 1 == n)
+        return f;
+    TOLines b;
+    current = o[1];
+    while (b.size() - 1 < n) {
+        const TOLines prev = GetOlinesLinesFromLineStart(current, o);
+        if (prev.size() - 1 > 1)
+            return {};
+        if (prev.size() - 1 < 1)
+            break;
+        AppendLineToOlinesKeepZero(b, prev[1]);
+        current = BuildReverseLine(prev[1]);
+    }
+    if (b.size() - 1 == n) {
+        SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, b);
+        return b;
+    }
+    if ((f.size() - 1) + (b.size() - 1) == n) {
+        TOLines c = b.size() > 1 ? GetReversedOlines(b) : TOLines{};
+        AppendOlinesLinesToOlines(f, c);
+        if (c[1].LineGroupUseType != 20)
+            SetOlinesUseTypeExceptTextAndArrow(kPolyLineKind, c);
+        return c;
+    }
+    return {};
+}
+} // namespace
+
+// Chains of lines given in random order and direction, along x or along y,
+// some closed, some forked, some with a repeated line or a joint a little
+// off (within and beyond the point tolerance): the chain found through the
+// index of line ends is the one a scan of every line finds, to the last bit.
+TEST(OlinesChains, ChainByEndIndexMatchesAScan)
+{
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const int m = 1 + int(u(rng) * (round % 4 == 0 ? 300 : 12));
+        const bool alongY = round % 3 == 1;
+        QList<TLine> lines;
+        TUserDefPoint at{0, 0};
+        for (int i = 0; i < m; ++i) {
+            TUserDefPoint to =
+                at + (alongY ? TUserDefPoint{u(rng) - 0.5, 0.1 + u(rng)} : TUserDefPoint{0.1 + u(rng), u(rng) - 0.5});
+            if (round % 5 == 2 && i == m - 1)
+                to = {0, 0};
+            lines.append(Seg(at.X, at.Y, to.X, to.Y));
+            lines.last().LineGroupUseType = round % 7 == 3 ? 20 : 0;
+            at = to;
+        }
+        const double pick = u(rng);
+        if (pick < 0.15)
+            lines.append(lines[int(u(rng) * m)]);
+        else if (pick < 0.3 && m > 2)
+            lines.append(Seg(lines[1].Points[0].X, lines[1].Points[0].Y, 5, 5));
+        else if (pick < 0.45) {
+            TLine& l = lines[int(u(rng) * m)];
+            l.SetPoint(0, GetLineStartPoint(l) + TUserDefPoint{1.6e-4 * (2 * u(rng) - 1), 1.6e-4 * (2 * u(rng) - 1)});
+        }
+        TOLines o{TLine()};
+        while (!lines.isEmpty()) {
+            TLine l = lines.takeAt(int(u(rng) * lines.size()));
+            o.append(u(rng) < 0.3 ? BuildReverseLine(l) : l);
+        }
+        const TOLines before = Obj({Seg(7, 7, 8, 8)});
+        TOLines chain = before;
+        GetArrangedConnectedOlines(o, chain);
+        const TOLines want = ChainByScan(o, before);
+        ASSERT_EQ(chain.size(), want.size());
+        for (qsizetype i = 1; i < chain.size(); ++i)
+            ASSERT_TRUE(IsSameLineRecord(chain[i], want[i])) << i;
+    }
 }

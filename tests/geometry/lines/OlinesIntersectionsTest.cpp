@@ -1,5 +1,6 @@
 #include "../GeoTestSupport.h"
 #include "lines/OlinesIntersections.h"
+#include "objects/GeoPrimitives.h"
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 
@@ -176,5 +177,101 @@ TEST(OlinesIntersections, SplitMatchesTheAllPairsCut)
                 ASSERT_EQ(fast[i].Points[k].X, slow[i].Points[k].X) << round << " line " << i;
                 ASSERT_EQ(fast[i].Points[k].Y, slow[i].Points[k].Y) << round << " line " << i;
             }
+    }
+}
+
+namespace {
+// The cut step by step through the point-array functions: each line's
+// crossings over the whole object without its ends and repeats, sorted by
+// distance from its start, and the pieces appended one by one.
+TOLines CutStepByStep(const TOLines& o)
+{
+    TOLines straight, curved;
+    for (qsizetype i = 1; i < o.size(); ++i) {
+        const TLine& l = o[i];
+        TPointsSet p;
+        GetLineOlinesCrossPoints(l, o, p);
+        if (!IsCircleLine(l)) {
+            p = RemovePointFromPoints(p, GetLineStartPoint(l));
+            p = RemovePointFromPoints(p, GetLineEndPoint(l));
+        }
+        p = RemoveSamePoints(p);
+        if (!IsCurvedLine(l)) {
+            TPointsSet sorted;
+            SortPointsByDistance(GetLineStartPoint(l), p, sorted);
+            TUserDefPoint from = GetLineStartPoint(l);
+            for (qsizetype k = 1; k < sorted.size(); ++k) {
+                TLine piece = l;
+                piece.SetPoint(0, from);
+                piece.SetPoint(1, sorted[k]);
+                AppendLineToOlines(straight, piece);
+                from = sorted[k];
+            }
+            TLine last = l;
+            last.SetPoint(0, from);
+            AppendLineToOlines(straight, last);
+        } else if (IsCircleLine(l) && p.size() == 2) {
+            AppendLineToOlines(curved, l);
+        } else {
+            TOLines pieces;
+            SplitLineAtPoints(l, p, pieces);
+            AppendOlinesToOlines(curved, pieces);
+        }
+    }
+    for (qsizetype i = 1; i < curved.size(); ++i)
+        AppendLineToOlines(straight, curved[i]);
+    return InitializeOlinesProperty(straight);
+}
+
+void ExpectSameLines(const TOLines& got, const TOLines& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 1; i < got.size(); ++i)
+        ASSERT_TRUE(IsSameLineRecord(got[i], want[i])) << i;
+}
+
+void ExpectSamePoints(const TPointsSet& got, const TPointsSet& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 1; i < got.size(); ++i) {
+        ASSERT_TRUE(SameBits(got[i].X, want[i].X) && SameBits(got[i].Y, want[i].Y)) << "point " << i;
+    }
+}
+} // namespace
+
+// Random section figures from a few lines (scanned box by box) to a few
+// hundred (boxes sorted): the cut, the crossings of single lines and of a
+// second object through the line-box index, each the same to the last bit as
+// over the whole object.
+TEST(OlinesIntersections, IndexedCutAndCrossingsKeepEveryBit)
+{
+    std::mt19937 rng(5);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        TOLines o = RandomSectionFigure(rng, 1 + round * round / 12);
+        o[1].lineStr = QStringLiteral("Z1=3;");
+        o[1].Points[0].Z = 3;
+        o[2].LineColor = 255;
+        const TOLines want = CutStepByStep(o);
+        TOLines fast, slow;
+        SplitOlinesAtIntersections(o, fast);
+        SplitOlinesAtIntersectionsAllPairs(o, slow);
+        ExpectSameLines(fast, want);
+        ExpectSameLines(slow, want);
+
+        const TLineBoxGrid grid(o);
+        TOLines probes = RandomSectionFigure(rng, 7);
+        for (double x = -31; x < 31; x += 1.3)
+            probes.append(Seg(x, -1e5, x, 1e5));
+        for (qsizetype i = 1; i < probes.size(); ++i) {
+            TPointsSet near, whole;
+            grid.CrossPoints(probes[i], near);
+            GetLineOlinesCrossPoints(probes[i], o, whole);
+            ExpectSamePoints(near, whole);
+        }
+        TPointsSet viaGrid, direct;
+        GetTwoOlinesIntersectionPoints(probes, grid, viaGrid);
+        GetTwoOlinesIntersectionPoints(probes, o, direct);
+        ExpectSamePoints(viaGrid, direct);
     }
 }

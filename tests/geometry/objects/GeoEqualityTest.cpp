@@ -1,6 +1,8 @@
 #include "../GeoTestSupport.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoPoints.h"
+#include "objects/GeoPrimitives.h"
+#include "objects/SamePointTests.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "records/CalcWarnings.h"
@@ -140,4 +142,88 @@ TEST(GeoPoints, LineXRangeIgnoresTheLineDirection)
     ASSERT_EQ(High(rl), 3);
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(lr[i].X, rl[i].X);
+}
+
+// On random section figures (repeated lines, lines a little off, arcs of
+// one circle, lines of no length), merged with a second figure: the merge
+// and the removal of repeats through the index of line points keep what a
+// scan of every earlier line keeps.
+TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
+{
+    std::mt19937 rng(9);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const TOLines a = RandomSectionFigure(rng, 1 + round * 4);
+        TOLines b = RandomSectionFigure(rng, 3 + round);
+        for (qsizetype i = 1; i < a.size(); i += 3)
+            b.append(i % 2 ? a[i] : BuildReverseLine(a[i]));
+        b[1].LineGroupUseType = 20;
+
+        TOLines merged;
+        const TOLines* parts[] = {&a, &b};
+        for (const TOLines* o : parts)
+            for (qsizetype j = 1; j < o->size(); ++j) {
+                bool known = false;
+                for (qsizetype k = 1; k < merged.size() && !known; ++k)
+                    known = IsGeometricSameLine(merged[k], (*o)[j]);
+                if (!known)
+                    AppendLineToOlines(merged, (*o)[j]);
+            }
+        SetOlinesUseTypeExceptTextAndArrow(0, merged);
+        const TOLines got = MergeOlinesSetNoSameLines(TOLinesSet{TOLines{}, a, TOLines{}, b});
+        ASSERT_EQ(got.size(), merged.size());
+        for (qsizetype i = 1; i < got.size(); ++i)
+            ASSERT_TRUE(IsSameLineRecord(got[i], merged[i])) << i;
+
+        TOLines both = a;
+        for (qsizetype j = 1; j < b.size(); ++j)
+            both.append(b[j]);
+        QList<bool> repeated(both.size(), false);
+        TOLines kept;
+        for (qsizetype j = 1; j < both.size(); ++j) {
+            for (qsizetype i = 1; i < j && !repeated[j]; ++i)
+                repeated[j] = !repeated[i] && IsGeometricSameLine(both[i], both[j]);
+            if (!repeated[j])
+                AppendLineToOlinesKeepZero(kept, both[j]);
+        }
+        const TOLines left = RemoveRepeatedLinesOfOlines(both);
+        ASSERT_EQ(left.size(), kept.size());
+        for (qsizetype i = 1; i < left.size(); ++i)
+            ASSERT_TRUE(IsSameLineRecord(left[i], kept[i])) << i;
+    }
+}
+
+// Points at distances around the tolerance (a few units of the last place
+// either side of it, along and across the axes, at small and large
+// coordinates), not numbers and infinite; lines whose ends lie so, arcs and
+// lines of no length: the quick tests answer as the full ones.
+TEST(GeoEquality, QuickSameTestsAnswerAsTheFullOnes)
+{
+    std::mt19937 rng(13);
+    std::uniform_real_distribution<double> u(-1, 1);
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    QList<TUserDefPoint> offsets{{nan, 0}, {0, inf}, {inf, inf}, {0, 0}};
+    for (double d : {1e-4, 0.995e-4, 1.005e-4, 0.99e-4, 1.01e-4, 2e-4, 5e-5})
+        for (int ulps = -3; ulps <= 3; ++ulps) {
+            const double e = d + ulps * 1.4e-20;
+            offsets << TUserDefPoint{e, 0} << TUserDefPoint{0, -e}
+                    << TUserDefPoint{e / std::sqrt(2.0), e / std::sqrt(2.0)};
+        }
+    int same = 0;
+    for (double base : {0.0, 1.0, 3e5, 4e6})
+        for (const TUserDefPoint& off : offsets)
+            for (int n = 0; n < 4; ++n) {
+                const TUserDefPoint p{base + u(rng), base + u(rng)};
+                const TUserDefPoint q = n % 2 ? p + off : p - off;
+                ASSERT_EQ(IsSamePointQuick(p, q), IsSamePoint(p, q)) << p.X << " " << off.X << " " << off.Y;
+                same += IsSamePoint(p, q);
+                const TLine far = Seg(q.X, q.Y, p.X + 3, p.Y);
+                for (const TLine& a : {Seg(p.X, p.Y, p.X + 3, p.Y), Seg(p.X, p.Y, p.X, p.Y), far,
+                                       Arc(p.X, p.Y, p.X + 2, p.Y, p.X + 1, p.Y, 1)})
+                    for (const TLine& b :
+                         {Seg(q.X, q.Y, p.X + 3, p.Y), Seg(p.X + 3, p.Y, q.X, q.Y), Seg(q.X, q.Y, q.X, q.Y),
+                          Arc(q.X, q.Y, p.X + 2, p.Y, p.X + 1, p.Y, 1), Arc(q.X, q.Y, p.X + 2, p.Y, p.X + 1, p.Y, -1)})
+                        ASSERT_EQ(IsGeometricSameLineQuick(a, b), IsGeometricSameLine(a, b));
+            }
+    EXPECT_GT(same, 0);
 }
