@@ -1,13 +1,26 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 // Small point, line and object helpers that the geometry kernel needs of the
 // object-lines library. They live here, below that library, so that the
 // kernel can call them; the library above uses the same ones.
 #include "kernel/KernelTypes.h"
 #include "records/DrawContext.h"
 
+// As in kernel/LineMeasure.h.
+double GetDistanceOfTwoPoint(const TUserDefPoint& p, const TUserDefPoint& q);
+
 // Points closer than 1e-4 are one point.
-bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q);
+inline bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q)
+{
+    // The distance is at least the gap in either coordinate, rounding
+    // included: the sum of squares rounds to no less than fl(dx * dx), whose
+    // rounded root is |dx| again. A gap of 1e-4 or more decides without the
+    // root; NaN falls through to it and compares false as before.
+    if (std::fabs(p.X - q.X) >= 1e-4 || std::fabs(p.Y - q.Y) >= 1e-4)
+        return false;
+    return GetDistanceOfTwoPoint(p, q) < 1e-4;
+}
 // X, Y and Z each within 1e-4.
 bool IsSamePoint3D(const TUserDefPoint3D& p, const TUserDefPoint3D& q);
 TUserDefPoint GetMidPoint(const TUserDefPoint& p, const TUserDefPoint& q);

@@ -11,10 +11,6 @@
 #include <cmath>
 #include <utility>
 
-TUserDefPoint GetLineStartPoint(const TLine& line) { return line.Points[0].GetPoint2D(); }
-
-TUserDefPoint GetLineEndPoint(const TLine& line) { return line.Points[1].GetPoint2D(); }
-
 void GetLineEndPoints(const TLine& line, TUserDefPoint& start, TUserDefPoint& end)
 {
     const TLine copy = line; // outputs may alias nothing of the line

@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "DigitRounder.h"
+#include "PropertyNumberScan.h"
 
 #include "TarvolaError.h"
 
@@ -297,10 +298,10 @@ namespace {
 
 // Parses [blanks][sign]digits[.digits][(E|e)[sign]digits]; `end` receives the
 // position after the number. Returns false when no number starts there.
-bool ScanNumber(const QString& t, int start, int& end)
+bool ScanNumber(QStringView t, int start, int& end)
 {
     int i = start;
-    const int n = t.size();
+    const int n = int(t.size());
     if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
         ++i;
     int mant = 0;
@@ -353,6 +354,22 @@ bool TryStrToFloat(const QString& text, double& value)
         return false;
     bool ok = false;
     const double v = t.toDouble(&ok); // QString::toDouble is locale-independent ("C")
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool TryViewToFloat(QStringView text, double& value)
+{
+    // As TryStrToFloat, without a copy: QStringView trims the same blanks and
+    // converts through the same "C" locale reader as QString.
+    const QStringView t = text.trimmed();
+    int end = 0;
+    if (!ScanNumber(t, 0, end) || end != t.size())
+        return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return false;
     value = v;

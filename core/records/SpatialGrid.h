@@ -17,7 +17,9 @@ class TSpatialGrid
 public:
     // cell: the side of a grid cell. Boxes wider than maxCells cells on a side
     // are kept aside and offered to every query.
-    explicit TSpatialGrid(double cell, qsizetype maxCells = 64) : cell_(cell > 0 ? cell : 1), maxCells_(maxCells) {}
+    explicit TSpatialGrid(double cell, qsizetype maxCells = 64)
+        : scale_(1 / (cell > 0 ? cell : 1)), maxCells_(maxCells)
+    {}
 
     void AddPoint(const TUserDefPoint& p, qsizetype id) { AddBox(p.X, p.Y, p.X, p.Y, id); }
 
@@ -42,7 +44,7 @@ public:
         out.assign(wide_.begin(), wide_.end());
         qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (!CellRange(minX - pad, minY - pad, maxX + pad, maxY + pad, x0, y0, x1, y1) ||
-            (x1 - x0 + 1) * (y1 - y0 + 1) > used_ + 4) {
+            double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(used_ + 4)) {
             // A huge or undefined query box: every id is a candidate.
             for (const TEntry& e : entries_)
                 out.push_back(e.Id);
@@ -52,7 +54,13 @@ public:
                     for (std::int32_t e = Find(Key(x, y)); e >= 0; e = entries_[std::size_t(e)].Next)
                         out.push_back(entries_[std::size_t(e)].Id);
         }
-        std::sort(out.begin(), out.end());
+        // One cell's list comes newest first: mostly descending already.
+        if (out.size() < 2)
+            return;
+        if (std::is_sorted(out.rbegin(), out.rend()))
+            std::reverse(out.begin(), out.end());
+        else
+            std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
     }
 
@@ -65,21 +73,26 @@ private:
     // Cells beyond this index from the origin are treated as unbounded.
     static constexpr double kMaxIndex = 1e15;
 
+    // The cell of a coordinate: floor(v / cell), taken as the floor of v
+    // times the inverse, by truncation (no call to floor). Any rounding does:
+    // the cell is a nondecreasing function of v, so a box and a query that
+    // share a point share that point's cell.
+    static bool CellOf(double t, qint64& i)
+    {
+        // Also false for NaN: every comparison with it fails.
+        if (!(std::fabs(t) < kMaxIndex))
+            return false;
+        i = qint64(t);
+        if (double(i) > t)
+            --i;
+        return true;
+    }
+
     bool CellRange(double minX, double minY, double maxX, double maxY, qint64& x0, qint64& y0, qint64& x1,
                    qint64& y1) const
     {
-        const double a = std::floor(minX / cell_), b = std::floor(minY / cell_);
-        const double c = std::floor(maxX / cell_), d = std::floor(maxY / cell_);
-        // Also false for NaN: every comparison with it fails.
-        if (!(std::fabs(a) < kMaxIndex && std::fabs(b) < kMaxIndex && std::fabs(c) < kMaxIndex &&
-              std::fabs(d) < kMaxIndex) ||
-            a > c || b > d)
-            return false;
-        x0 = qint64(a);
-        y0 = qint64(b);
-        x1 = qint64(c);
-        y1 = qint64(d);
-        return true;
+        return CellOf(minX * scale_, x0) && CellOf(minY * scale_, y0) && CellOf(maxX * scale_, x1) &&
+               CellOf(maxY * scale_, y1) && x0 <= x1 && y0 <= y1;
     }
 
     static std::uint64_t Key(qint64 x, qint64 y)
@@ -156,7 +169,7 @@ private:
             }
     }
 
-    double cell_;
+    double scale_;
     qsizetype maxCells_;
     std::vector<TCell> table_;
     std::vector<TEntry> entries_;
