@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -95,10 +96,12 @@ private:
                CellOf(maxY * scale_, y1) && x0 <= x1 && y0 <= y1;
     }
 
+    // Two independent products, so neither waits on the other; the table
+    // takes the top bits (multiplicative hashing). Two cells with one key
+    // would share a list: still every id of both, only more candidates.
     static std::uint64_t Key(qint64 x, qint64 y)
     {
-        const std::uint64_t hx = std::uint64_t(x) * 0x9E3779B97F4A7C15ull;
-        return hx ^ (std::uint64_t(y) + 0x632BE59BD9B4E019ull + (hx << 6) + (hx >> 2));
+        return std::uint64_t(x) * 0x9E3779B97F4A7C15ull + std::uint64_t(y) * 0xC2B2AE3D27D4EB4Full;
     }
 
     // The cells are an open-addressed table of keys, each with the head of
@@ -114,13 +117,7 @@ private:
         std::int32_t Next;
     };
 
-    static std::size_t Mix(std::uint64_t k)
-    {
-        k ^= k >> 33;
-        k *= 0xFF51AFD7ED558CCDull;
-        k ^= k >> 33;
-        return std::size_t(k);
-    }
+    std::size_t Home(std::uint64_t key) const { return std::size_t(key >> shift_); }
 
     // The list head of the cell with key, -1 when there is none.
     std::int32_t Find(std::uint64_t key) const
@@ -128,7 +125,7 @@ private:
         if (table_.empty())
             return -1;
         const std::size_t mask = table_.size() - 1;
-        for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
             const TCell& c = table_[i];
             if (c.Head < 0)
                 return -1;
@@ -143,7 +140,7 @@ private:
         if (2 * (used_ + 1) > qint64(table_.size()))
             Grow();
         const std::size_t mask = table_.size() - 1;
-        for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
             TCell& c = table_[i];
             if (c.Head < 0) {
                 c.Key = key;
@@ -159,10 +156,11 @@ private:
     {
         std::vector<TCell> old(table_.empty() ? 16 : 2 * table_.size());
         old.swap(table_);
+        shift_ = 64 - std::countr_zero(table_.size());
         const std::size_t mask = table_.size() - 1;
         for (const TCell& c : old)
             if (c.Head >= 0) {
-                std::size_t i = Mix(c.Key) & mask;
+                std::size_t i = Home(c.Key);
                 while (table_[i].Head >= 0)
                     i = (i + 1) & mask;
                 table_[i] = c;
@@ -172,6 +170,7 @@ private:
     double scale_;
     qsizetype maxCells_;
     std::vector<TCell> table_;
+    int shift_ = 64;
     std::vector<TEntry> entries_;
     qint64 used_ = 0;
     std::vector<qsizetype> wide_;

@@ -95,15 +95,16 @@ TEST(LineMeasure, LengthFromStartToPointAndTangentVertex)
     EXPECT_PT(GetArcDataVertexPoint({{1, 0}, {0, 1}, {0, 0}, 1}), 1, 1);
 }
 
-// Point pairs whose gaps lie a few steps of rounding either side of 1e-4 and
-// 1e-6 in one or both coordinates, far from the origin and near it, with
-// infinities and NaN: the same-point test decides as the root of the sum of
-// squares does, and the line type as its hypot does.
+// Point pairs whose gaps lie a few steps of rounding either side of 1e-4,
+// 1e-5 and 1e-6 in one or both coordinates, far from the origin and near it,
+// with infinities and NaN: the same-point test and the centre test of one
+// straight line decide as the root of the sum of squares does, and the line
+// type as its hypot does.
 TEST(LineMeasure, ThresholdShortcutsDecideAsTheRootDoes)
 {
     std::vector<double> gaps = {0, 5e-324, 1e-300, 0.5e-4, 0.70710678118654752e-4, 0.7071068e-6, 0.5e-6, 1,
                                 HUGE_VAL, -HUGE_VAL, std::nan(""), 1e200};
-    for (double t : {1e-4, 1e-6, 0.70710678118654752e-4, 0.70710678118654752e-6}) {
+    for (double t : {1e-4, 1e-5, 1e-6, 0.70710678118654752e-4, 0.70710678118654752e-5, 0.70710678118654752e-6}) {
         double up = t, down = t;
         for (int k = 0; k < 4; ++k) {
             gaps.push_back(up);
@@ -126,6 +127,10 @@ TEST(LineMeasure, ThresholdShortcutsDecideAsTheRootDoes)
                         std::hypot(l.Points[1].X - l.Points[0].X, l.Points[1].Y - l.Points[0].Y) < 1e-6 ? ltCircle
                                                                                                           : ltArc;
                     ASSERT_EQ(l.GetLineType(), hypotType) << base << " " << gx << " " << gy;
+                    TLine a = Seg(0, 0, 1, 1), b = Seg(1, 1, 0, 0);
+                    a.po = p;
+                    b.po = q;
+                    ASSERT_EQ(IsGeometricSameLine(a, b), GetDistanceOfTwoPoint(p, q) < 1e-5) << base << " " << gx;
                 }
 }
 
