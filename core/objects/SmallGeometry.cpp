@@ -146,9 +146,16 @@ QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points)
         grid.AddPoint(p, points.size() - 1);
         return p.EqualsTo(p, 1e-4) ? points.size() - 1 : -1;
     };
+    // A line that starts where the one before ends (a chain) takes that
+    // node: the same point finds the same first equal point, and a node was
+    // found or added for it, so nothing is added.
+    TUserDefPoint lastEnd;
+    qsizetype lastNode = -1;
     for (qsizetype k = 1; k < w.size(); ++k) {
-        nodes[2 * k] = add(w[k].ExtractPoint(0));
-        nodes[2 * k + 1] = add(w[k].ExtractPoint(1));
+        const TUserDefPoint start = w[k].ExtractPoint(0);
+        nodes[2 * k] = lastNode >= 0 && start.X == lastEnd.X && start.Y == lastEnd.Y ? lastNode : add(start);
+        lastEnd = w[k].ExtractPoint(1);
+        lastNode = nodes[2 * k + 1] = add(lastEnd);
     }
     return nodes;
 }

@@ -8,9 +8,11 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 class TSpatialGrid
@@ -26,6 +28,7 @@ public:
 
     void AddBox(double minX, double minY, double maxX, double maxY, qsizetype id)
     {
+        lastValid_ = false;
         qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (!CellRange(minX, minY, maxX, maxY, x0, y0, x1, y1) || x1 - x0 >= maxCells_ || y1 - y0 >= maxCells_) {
             wide_.push_back(id);
@@ -33,7 +36,16 @@ public:
         }
         for (qint64 x = x0; x <= x1; ++x)
             for (qint64 y = y0; y <= y1; ++y) {
-                std::int32_t& head = Slot(Key(x, y));
+                // A chain adds the point where one line ends and the next
+                // starts twice in a row: the cell found last time is taken
+                // again while the table has not grown.
+                const std::uint64_t key = Key(x, y);
+                if (!(key == lastAddKey_ && table_.size() == lastAddSize_)) {
+                    lastAddSlot_ = Slot(key);
+                    lastAddKey_ = key;
+                    lastAddSize_ = table_.size();
+                }
+                std::int32_t& head = table_[lastAddSlot_].Head;
                 entries_.push_back({id, head});
                 head = std::int32_t(entries_.size() - 1);
             }
@@ -41,6 +53,27 @@ public:
 
     // Ids whose boxes may lie within pad of the box, ascending, each once.
     void Query(double minX, double minY, double maxX, double maxY, double pad, std::vector<qsizetype>& out) const
+    {
+        // The same query again with nothing added since (a chain asks at the
+        // point where one line ends and the next starts): the same answer.
+        const std::array<double, 5> query{minX, minY, maxX, maxY, pad};
+        if (lastValid_ && query == lastQuery_) {
+            out = lastOut_;
+            return;
+        }
+        Collect(minX, minY, maxX, maxY, pad, out);
+        lastQuery_ = query;
+        lastOut_ = out;
+        lastValid_ = true;
+    }
+
+    void QueryPoint(const TUserDefPoint& p, double pad, std::vector<qsizetype>& out) const
+    {
+        Query(p.X, p.Y, p.X, p.Y, pad, out);
+    }
+
+private:
+    void Collect(double minX, double minY, double maxX, double maxY, double pad, std::vector<qsizetype>& out) const
     {
         out.assign(wide_.begin(), wide_.end());
         qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -65,12 +98,6 @@ public:
         out.erase(std::unique(out.begin(), out.end()), out.end());
     }
 
-    void QueryPoint(const TUserDefPoint& p, double pad, std::vector<qsizetype>& out) const
-    {
-        Query(p.X, p.Y, p.X, p.Y, pad, out);
-    }
-
-private:
     // Cells beyond this index from the origin are treated as unbounded.
     static constexpr double kMaxIndex = 1e15;
 
@@ -134,8 +161,8 @@ private:
         }
     }
 
-    // The list head of the cell with key, the cell made when new.
-    std::int32_t& Slot(std::uint64_t key)
+    // The place in the table of the cell with key, the cell made when new.
+    std::size_t Slot(std::uint64_t key)
     {
         if (2 * (used_ + 1) > qint64(table_.size()))
             Grow();
@@ -145,10 +172,10 @@ private:
             if (c.Head < 0) {
                 c.Key = key;
                 ++used_;
-                return c.Head;
+                return i;
             }
             if (c.Key == key)
-                return c.Head;
+                return i;
         }
     }
 
@@ -174,4 +201,10 @@ private:
     std::vector<TEntry> entries_;
     qint64 used_ = 0;
     std::vector<qsizetype> wide_;
+    std::uint64_t lastAddKey_ = 0;
+    // No table has this size: the first add looks its cell up.
+    std::size_t lastAddSize_ = SIZE_MAX, lastAddSlot_ = 0;
+    mutable bool lastValid_ = false;
+    mutable std::array<double, 5> lastQuery_{};
+    mutable std::vector<qsizetype> lastOut_;
 };

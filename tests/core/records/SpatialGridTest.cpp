@@ -66,4 +66,13 @@ TEST(SpatialGrid, PointsOnCellBoundariesFindEachOther)
                     ASSERT_TRUE(std::binary_search(got.begin(), got.end(), qsizetype(k))) << k << " " << pad;
                 }
         }
+    // The same query twice, then once more after a point is added there.
+    grid.QueryPoint({0, 1e3}, 2e-4, got);
+    const std::vector<qsizetype> first = got;
+    grid.QueryPoint({0, 1e3}, 2e-4, got);
+    EXPECT_EQ(got, first);
+    grid.AddPoint({0, 1e3}, 1000);
+    grid.QueryPoint({0, 1e3}, 2e-4, got);
+    EXPECT_EQ(got.back(), 1000);
+    EXPECT_EQ(got.size(), first.size() + 1);
 }
