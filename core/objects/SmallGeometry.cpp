@@ -87,6 +87,7 @@ void ClearSameLineIndexed(TOLines& o)
 {
     const auto key = [](const TLine& l) { return l.GetLineType() == ltStraight ? l.ExtractPoint(0) : l.po; };
     TSpatialGrid grid(kGridCell);
+    grid.Reserve(2 * o.size());
     for (qsizetype k = 1; k < o.size(); ++k) {
         grid.AddPoint(o[k].ExtractPoint(0), k);
         grid.AddPoint(o[k].ExtractPoint(1), k);
@@ -128,6 +129,7 @@ QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points)
         return nodes;
     points.clear();
     TSpatialGrid grid(kGridCell);
+    grid.Reserve(2 * w.size());
     std::vector<qsizetype> near;
     const auto find = [&](const TUserDefPoint& p) -> qsizetype {
         grid.QueryPoint(p, kGridPad, near);
@@ -247,8 +249,7 @@ QList<bool> LinesOnLoops(const TOLines& w, const TNodeLines& at)
 
 // The line of the object joining nodes c and d, walked from c to d: the
 // first in order other than skip, as a scan over all lines finds it.
-bool LineBetweenAt(const TOLines& w, const TNodeLines& at, qsizetype skip, int c, int d, TLine& line,
-                   qsizetype& index)
+bool LineBetweenAt(const TOLines& w, const TNodeLines& at, qsizetype skip, int c, int d, TLine& line, qsizetype& index)
 {
     return LineBetweenAmong(w, at[c], skip, c, d, line, index);
 }

@@ -20,9 +20,22 @@ class TSpatialGrid
 public:
     // cell: the side of a grid cell. Boxes wider than maxCells cells on a side
     // are kept aside and offered to every query.
-    explicit TSpatialGrid(double cell, qsizetype maxCells = 64)
-        : scale_(1 / (cell > 0 ? cell : 1)), maxCells_(maxCells)
+    explicit TSpatialGrid(double cell, qsizetype maxCells = 64) : scale_(1 / (cell > 0 ? cell : 1)), maxCells_(maxCells)
     {}
+
+    // Room for about n cells and entries before the first add, so the table
+    // does not grow on the way; ignored once something has been added.
+    void Reserve(qsizetype n)
+    {
+        if (!table_.empty() || !entries_.empty() || n <= 0)
+            return;
+        std::size_t size = 16;
+        while (qint64(size) < 2 * (n + 1))
+            size *= 2;
+        table_.resize(size);
+        shift_ = 64 - std::countr_zero(size);
+        entries_.reserve(std::size_t(n));
+    }
 
     void AddPoint(const TUserDefPoint& p, qsizetype id) { AddBox(p.X, p.Y, p.X, p.Y, id); }
 

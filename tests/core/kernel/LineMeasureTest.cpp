@@ -102,8 +102,8 @@ TEST(LineMeasure, LengthFromStartToPointAndTangentVertex)
 // type as its hypot does.
 TEST(LineMeasure, ThresholdShortcutsDecideAsTheRootDoes)
 {
-    std::vector<double> gaps = {0, 5e-324, 1e-300, 0.5e-4, 0.70710678118654752e-4, 0.7071068e-6, 0.5e-6, 1,
-                                HUGE_VAL, -HUGE_VAL, std::nan(""), 1e200};
+    std::vector<double> gaps = {0,      5e-324, 1e-300,   0.5e-4,    0.70710678118654752e-4, 0.7071068e-6,
+                                0.5e-6, 1,      HUGE_VAL, -HUGE_VAL, std::nan(""),           1e200};
     for (double t : {1e-4, 1e-5, 1e-6, 0.70710678118654752e-4, 0.70710678118654752e-5, 0.70710678118654752e-6}) {
         double up = t, down = t;
         for (int k = 0; k < 4; ++k) {
@@ -113,19 +113,23 @@ TEST(LineMeasure, ThresholdShortcutsDecideAsTheRootDoes)
             down = std::nextafter(down, 0.0);
         }
     }
+    // The same-point test compares the sum of squares with 1e-8 in place of
+    // the root with 1e-4: the root of 1e-8 is at least 1e-4, that of the
+    // double below it less.
+    EXPECT_GE(std::sqrt(1e-8), 1e-4);
+    EXPECT_LT(std::sqrt(std::nextafter(1e-8, 0.0)), 1e-4);
     const double bases[] = {0, 1e-9, 123.456, -9876543.21};
     for (double base : bases)
         for (double gx : gaps)
             for (double gy : gaps)
                 for (double sign : {1.0, -1.0}) {
                     const TUserDefPoint p{base, -base}, q{base + sign * gx, -base + gy};
-                    ASSERT_EQ(IsSamePoint(p, q), GetDistanceOfTwoPoint(p, q) < 1e-4)
-                        << base << " " << gx << " " << gy;
+                    ASSERT_EQ(IsSamePoint(p, q), GetDistanceOfTwoPoint(p, q) < 1e-4) << base << " " << gx << " " << gy;
                     TLine l = Seg(p.X, p.Y, q.X, q.Y);
                     l.r = 1;
                     const TLineType hypotType =
                         std::hypot(l.Points[1].X - l.Points[0].X, l.Points[1].Y - l.Points[0].Y) < 1e-6 ? ltCircle
-                                                                                                          : ltArc;
+                                                                                                        : ltArc;
                     ASSERT_EQ(l.GetLineType(), hypotType) << base << " " << gx << " " << gy;
                     TLine a = Seg(0, 0, 1, 1), b = Seg(1, 1, 0, 0);
                     a.po = p;

@@ -136,8 +136,8 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // every reader and the writer give what the copying search gave, to the bit.
 TEST(DelimitedText, InPlaceSearchReadsAsTheCopyingOne)
 {
-    const QStringList pieces = {"A=", "BA=", "B=", "=", "␃", "␄", "␄", "␃", " ", "1.5", "-0", "-2E-3", " 7 ",
-                                "1e400", ".", "+.5", "x", "0.1", "<", ">"};
+    const QStringList pieces = {"A=", "BA=",   "B=",  "=",     "␃", "␄",   "␄", "␃",   " ", "1.5",
+                                "-0", "-2E-3", " 7 ", "1e400", ".", "+.5", "x", "0.1", "<", ">"};
     const QStringList keys = {"A=", "B=", "BA=", "=", "", "␄", "A"};
     const double defs[] = {0, -0.0, 1.25, 0.1, -7, 1e300, std::nan("")};
     unsigned seed = 11;
@@ -154,7 +154,8 @@ TEST(DelimitedText, InPlaceSearchReadsAsTheCopyingOne)
         ASSERT_EQ(GetString(s, key, "d"), CopyingGetString(s, key, "d")) << s.toStdString() << key.toStdString();
         ASSERT_TRUE(SameBits(GetDouble(s, key, def), CopyingGetDouble(s, key, def)))
             << s.toStdString() << " " << key.toStdString() << " " << def;
-        for (const auto& [sep, term] : {std::pair{kPropSeparator, kPropTerminator}, std::pair{QChar('<'), QChar('>')}}) {
+        for (const auto& [sep, term] :
+             {std::pair{kPropSeparator, kPropTerminator}, std::pair{QChar('<'), QChar('>')}}) {
             QString a = s, b = s;
             Parse(a, key, "v", sep, term);
             CopyingParse(b, key, "v", sep, term);
