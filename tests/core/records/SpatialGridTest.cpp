@@ -76,3 +76,15 @@ TEST(SpatialGrid, PointsOnCellBoundariesFindEachOther)
     EXPECT_EQ(got.back(), 1000);
     EXPECT_EQ(got.size(), first.size() + 1);
 }
+
+// A query box whose cell counts on the two sides multiply past 64 bits is
+// huge, not a loop over its cells: every id comes back.
+TEST(SpatialGrid, AQueryOverMoreCellsThanSixtyFourBitsHoldTakesEveryId)
+{
+    TSpatialGrid grid(1e-3);
+    grid.AddPoint({1, 2}, 3);
+    grid.AddPoint({-5, 7}, 8);
+    std::vector<qsizetype> got;
+    grid.Query(-1e11, -1e11, 1e11, 1e11, 0, got);
+    EXPECT_EQ(got, (std::vector<qsizetype>{3, 8}));
+}
