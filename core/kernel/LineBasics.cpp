@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q) { return GetDistanceOfTwoPoint(p, q) < 1e-4; }
-
 bool IsSamePoint3D(const TUserDefPoint3D& p, const TUserDefPoint3D& q)
 {
     return std::fabs(p.X - q.X) <= 1e-4 && std::fabs(p.Y - q.Y) <= 1e-4 && std::fabs(p.Z - q.Z) <= 1e-4;
@@ -106,15 +104,30 @@ TPointsSet GetExtendedLinesIntersection(const TLine& line1, const TLine& line2)
     const TUserDefPoint q = GetLineStartPoint(line2);
     const TUserDefPoint d1 = GetLineEndPoint(line1) - p;
     const TUserDefPoint d2 = GetLineEndPoint(line2) - q;
+    const double cross = d1.X * d2.Y - d1.Y * d2.X;
+    const auto crossing = [&] {
+        const double t = ((q.X - p.X) * d2.Y - (q.Y - p.Y) * d2.X) / cross;
+        return TPointsSet{TUserDefPoint(), TUserDefPoint(p.X + d1.X * t, p.Y + d1.Y * t)};
+    };
+    // The parallel test |cross| / (l1 l2) < 1e-7 on squares, without hypot,
+    // where the sine is 10 % clear of the bound: both forms are within a few
+    // rounding steps of the same exact ratio. The range keeps every square
+    // and product normal; elsewhere (and for NaN) the test is made with hypot.
+    const double s1 = d1.X * d1.X + d1.Y * d1.Y, s2 = d2.X * d2.X + d2.Y * d2.Y;
+    if (s1 >= 1e-140 && s1 <= 1e140 && s2 >= 1e-140 && s2 <= 1e140) {
+        const double sine2 = cross * cross / (s1 * s2);
+        if (sine2 < 0.81e-14)
+            return {};
+        if (sine2 > 1.21e-14)
+            return crossing();
+    }
     const double l1 = std::hypot(d1.X, d1.Y);
     const double l2 = std::hypot(d2.X, d2.Y);
     if (l1 == 0 || l2 == 0)
         return {};
-    const double cross = d1.X * d2.Y - d1.Y * d2.X;
     if (std::fabs(cross / (l1 * l2)) < 1e-7)
         return {};
-    const double t = ((q.X - p.X) * d2.Y - (q.Y - p.Y) * d2.X) / cross;
-    return {TUserDefPoint(), TUserDefPoint(p.X + d1.X * t, p.Y + d1.Y * t)};
+    return crossing();
 }
 
 TUserDefPoint GetArcTangentsCrossPoint(const TUserDefPoint& start, const TUserDefPoint& end,

@@ -1,13 +1,27 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 // Small point, line and object helpers that the geometry kernel needs of the
 // object-lines library. They live here, below that library, so that the
 // kernel can call them; the library above uses the same ones.
 #include "kernel/KernelTypes.h"
 #include "records/DrawContext.h"
 
-// Points closer than 1e-4 are one point.
-bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q);
+// Points closer than 1e-4 are one point: sqrt(dx * dx + dy * dy) < 1e-4.
+inline bool IsSamePoint(const TUserDefPoint& p, const TUserDefPoint& q)
+{
+    // Without the root. The distance is at least the gap in either
+    // coordinate, rounding included (the sum of squares rounds to no less than
+    // fl(dx * dx), whose rounded root is |dx| again), so a gap of 1e-4 or more
+    // decides at once. Below, the root is monotone, the root of 1e-8 is at
+    // least 1e-4 and that of the double below 1e-8 is less (a test checks
+    // both): the root is under 1e-4 exactly when the sum is under 1e-8. NaN
+    // compares false as before.
+    const double dx = p.X - q.X, dy = p.Y - q.Y;
+    if (std::fabs(dx) >= 1e-4 || std::fabs(dy) >= 1e-4)
+        return false;
+    return dx * dx + dy * dy < 1e-8;
+}
 // X, Y and Z each within 1e-4.
 bool IsSamePoint3D(const TUserDefPoint3D& p, const TUserDefPoint3D& q);
 TUserDefPoint GetMidPoint(const TUserDefPoint& p, const TUserDefPoint& q);

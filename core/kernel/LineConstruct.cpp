@@ -11,10 +11,6 @@
 #include <cmath>
 #include <utility>
 
-TUserDefPoint GetLineStartPoint(const TLine& line) { return line.Points[0].GetPoint2D(); }
-
-TUserDefPoint GetLineEndPoint(const TLine& line) { return line.Points[1].GetPoint2D(); }
-
 void GetLineEndPoints(const TLine& line, TUserDefPoint& start, TUserDefPoint& end)
 {
     const TLine copy = line; // outputs may alias nothing of the line
@@ -246,7 +242,16 @@ bool IsGeometricSameLine(const TLine& line1, const TLine& line2)
     const TUserDefPoint s2 = GetLineStartPoint(line2), e2 = GetLineEndPoint(line2);
     const int pairs =
         int(IsSamePoint(s1, s2)) + int(IsSamePoint(s1, e2)) + int(IsSamePoint(e1, s2)) + int(IsSamePoint(e1, e2));
-    return pairs == 2 && GetDistanceOfTwoPoint(line1.po, line2.po) < 1e-5;
+    if (pairs != 2)
+        return false;
+    // Straight lines mostly share their centre field exactly (a root of 0);
+    // a coordinate gap of 1e-5 or more is a distance of at least that much.
+    const double dx = line1.po.X - line2.po.X, dy = line1.po.Y - line2.po.Y;
+    if (dx == 0 && dy == 0)
+        return true;
+    if (std::fabs(dx) >= 1e-5 || std::fabs(dy) >= 1e-5)
+        return false;
+    return GetDistanceOfTwoPoint(line1.po, line2.po) < 1e-5;
 }
 
 bool IsSameLineWithProperty(const TLine& line1, const TLine& line2)

@@ -6,8 +6,8 @@
 #include "kernel/KernelTypes.h"
 
 // Points of a line.
-TUserDefPoint GetLineStartPoint(const TLine& line);
-TUserDefPoint GetLineEndPoint(const TLine& line);
+inline TUserDefPoint GetLineStartPoint(const TLine& line) { return line.Points[0].GetPoint2D(); }
+inline TUserDefPoint GetLineEndPoint(const TLine& line) { return line.Points[1].GetPoint2D(); }
 void GetLineEndPoints(const TLine& line, TUserDefPoint& start, TUserDefPoint& end);
 // Z comes from the numeric properties "Z1=" (start) and "Z2=" (end).
 TUserDefPoint3D GetLineStartPoint3D(const TLine& line);

@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +87,7 @@ void ClearSameLineIndexed(TOLines& o)
 {
     const auto key = [](const TLine& l) { return l.GetLineType() == ltStraight ? l.ExtractPoint(0) : l.po; };
     TSpatialGrid grid(kGridCell);
+    grid.Reserve(2 * o.size());
     for (qsizetype k = 1; k < o.size(); ++k) {
         grid.AddPoint(o[k].ExtractPoint(0), k);
         grid.AddPoint(o[k].ExtractPoint(1), k);
@@ -105,11 +107,16 @@ void ClearSameLineIndexed(TOLines& o)
             }
         }
     }
+    // Nothing to take away: the lines stay as they are (the placeholder in
+    // front is not read by the callers).
+    if (std::find(marked.begin(), marked.end(), true) == marked.end())
+        return;
     TOLines kept;
+    kept.reserve(o.size());
     for (qsizetype j = 1; j < o.size(); ++j)
         if (!marked[j])
             TOlinesHelper::AddLine(kept, o[j]);
-    o = kept;
+    o = std::move(kept);
 }
 
 // The distinct end points as TOlinesHelper::GetNoSameEndPointsSet gives
@@ -122,6 +129,7 @@ QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points)
         return nodes;
     points.clear();
     TSpatialGrid grid(kGridCell);
+    grid.Reserve(2 * w.size());
     std::vector<qsizetype> near;
     const auto find = [&](const TUserDefPoint& p) -> qsizetype {
         grid.QueryPoint(p, kGridPad, near);
@@ -130,30 +138,81 @@ QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points)
                 return i;
         return -1;
     };
-    const auto add = [&](const TUserDefPoint& p) {
-        if (find(p) >= 0)
-            return;
+    // The node of a point is the first equal one when it is added: points
+    // added later come after it. A point not equal to itself (NaN, infinite)
+    // is added but is no line's node.
+    const auto add = [&](const TUserDefPoint& p) -> qsizetype {
+        if (const qsizetype i = find(p); i >= 0)
+            return i;
         TPointsSetHelper::Append(points, p, false);
         grid.AddPoint(p, points.size() - 1);
+        return p.EqualsTo(p, 1e-4) ? points.size() - 1 : -1;
     };
+    // A line that starts where the one before ends (a chain) takes that
+    // node: the same point finds the same first equal point, and a node was
+    // found or added for it, so nothing is added.
+    TUserDefPoint lastEnd;
+    qsizetype lastNode = -1;
     for (qsizetype k = 1; k < w.size(); ++k) {
-        add(w[k].ExtractPoint(0));
-        add(w[k].ExtractPoint(1));
-    }
-    for (qsizetype k = 1; k < w.size(); ++k) {
-        nodes[2 * k] = find(GetLineStartPoint(w[k]));
-        nodes[2 * k + 1] = find(GetLineEndPoint(w[k]));
+        const TUserDefPoint start = w[k].ExtractPoint(0);
+        nodes[2 * k] = lastNode >= 0 && start.X == lastEnd.X && start.Y == lastEnd.Y ? lastNode : add(start);
+        lastEnd = w[k].ExtractPoint(1);
+        lastNode = nodes[2 * k + 1] = add(lastEnd);
     }
     return nodes;
 }
 
 int OtherEnd(const TLine& l, int node) { return l.tag1 == node ? l.tag2 : l.tag1; }
 
+// The lines at each node, ascending, in one flat array (a loop at one node is
+// listed once): no list per node.
+class TNodeLines
+{
+public:
+    struct Span
+    {
+        const qsizetype* from;
+        const qsizetype* to;
+        const qsizetype* begin() const { return from; }
+        const qsizetype* end() const { return to; }
+    };
+
+    TNodeLines(const TOLines& w, qsizetype nodes) : first_(std::size_t(std::max<qsizetype>(nodes, 0)) + 1, 0)
+    {
+        const auto valid = [nodes](int node) { return node >= 1 && node < nodes; };
+        for (qsizetype k = 1; k < w.size(); ++k) {
+            if (valid(w[k].tag1))
+                ++first_[std::size_t(w[k].tag1) + 1];
+            if (valid(w[k].tag2) && w[k].tag2 != w[k].tag1)
+                ++first_[std::size_t(w[k].tag2) + 1];
+        }
+        for (std::size_t v = 1; v < first_.size(); ++v)
+            first_[v] += first_[v - 1];
+        lines_.resize(std::size_t(first_.back()));
+        std::vector<qsizetype> fill(first_.begin(), first_.end() - 1);
+        for (qsizetype k = 1; k < w.size(); ++k) {
+            if (valid(w[k].tag1))
+                lines_[std::size_t(fill[std::size_t(w[k].tag1)]++)] = k;
+            if (valid(w[k].tag2) && w[k].tag2 != w[k].tag1)
+                lines_[std::size_t(fill[std::size_t(w[k].tag2)]++)] = k;
+        }
+    }
+
+    qsizetype size() const { return qsizetype(first_.size()) - 1; }
+    Span operator[](qsizetype v) const
+    {
+        return {lines_.data() + first_[std::size_t(v)], lines_.data() + first_[std::size_t(v) + 1]};
+    }
+
+private:
+    std::vector<qsizetype> first_, lines_;
+};
+
 // The lines that lie on some closed loop: lines with a free end are taken
 // away until none is left (a loop at one node counts twice at it). A line
 // taken away is a bridge: no way leads back from its end to its start
 // without it, and no shortest way between two other nodes runs over it.
-QList<bool> LinesOnLoops(const TOLines& w, const QList<QList<qsizetype>>& at)
+QList<bool> LinesOnLoops(const TOLines& w, const TNodeLines& at)
 {
     const qsizetype nodes = at.size();
     const auto valid = [nodes](int node) { return node >= 1 && node < nodes; };
@@ -190,8 +249,7 @@ QList<bool> LinesOnLoops(const TOLines& w, const QList<QList<qsizetype>>& at)
 
 // The line of the object joining nodes c and d, walked from c to d: the
 // first in order other than skip, as a scan over all lines finds it.
-bool LineBetweenAt(const TOLines& w, const QList<QList<qsizetype>>& at, qsizetype skip, int c, int d, TLine& line,
-                   qsizetype& index)
+bool LineBetweenAt(const TOLines& w, const TNodeLines& at, qsizetype skip, int c, int d, TLine& line, qsizetype& index)
 {
     return LineBetweenAmong(w, at[c], skip, c, d, line, index);
 }
@@ -204,42 +262,63 @@ bool LineBetweenAt(const TOLines& w, const QList<QList<qsizetype>>& at, qsizetyp
 class TPathSearch
 {
 public:
-    TPathSearch(const TOLines& w, const QList<QList<qsizetype>>& at, const QList<bool>& alive)
-        : w_(w), at_(at), alive_(alive), dist_(at.size()), hops_(at.size())
+    TPathSearch(const TOLines& w, const TNodeLines& at, const QList<bool>& alive)
+        : w_(w), at_(at), alive_(alive), pred_(at.size(), -1),
+          dist_(std::size_t(at.size()), std::numeric_limits<double>::infinity()), hops_(std::size_t(at.size()))
     {}
 
-    bool Run(int start, qsizetype excluded, int target, QList<int>& pred)
+    // The predecessors of the last Run: -1 for nodes not reached, the start
+    // its own.
+    const QList<int>& Pred() const { return pred_; }
+
+    bool Run(int start, qsizetype excluded, int target)
     {
         const qsizetype n = at_.size();
-        pred.fill(-1, n);
+        // Only the nodes the last run reached are reset.
+        for (int v : touched_) {
+            pred_[v] = -1;
+            dist_[std::size_t(v)] = std::numeric_limits<double>::infinity();
+        }
+        touched_.clear();
         if (start < 1 || start >= n)
             return true;
-        std::fill(dist_.begin(), dist_.end(), std::numeric_limits<double>::infinity());
-        using Item = std::pair<double, int>;
-        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> heap;
-        pred[start] = start;
-        dist_[start] = 0;
-        hops_[start] = 0;
-        heap.push({0, start});
-        while (!heap.empty()) {
-            const auto [d, v] = heap.top();
-            heap.pop();
-            if (d > dist_[v])
+        const bool findable = target >= 1 && target < n;
+        heap_.clear();
+        const auto reach = [&](int u, int from, double d, qsizetype hops) {
+            if (pred_[u] < 0)
+                touched_.push_back(u);
+            dist_[std::size_t(u)] = d;
+            pred_[u] = from;
+            hops_[std::size_t(u)] = hops;
+            heap_.push_back({d, u});
+            std::push_heap(heap_.begin(), heap_.end(), std::greater<TItem>());
+        };
+        reach(start, start, 0, 0);
+        double stop = std::numeric_limits<double>::infinity();
+        while (!heap_.empty()) {
+            std::pop_heap(heap_.begin(), heap_.end(), std::greater<TItem>());
+            const auto [d, v] = heap_.back();
+            heap_.pop_back();
+            if (d > dist_[std::size_t(v)])
                 continue;
+            // Past the target's distance and the largest slack of the check
+            // below, twice over, the search stops: every node not taken off the
+            // heap yet (its distance final or not) is at least that far, so it
+            // passes the check as it would with its final distance.
+            if (d > stop)
+                break;
+            if (findable && v == target)
+                stop = d + 2 * Slack(hops_[std::size_t(v)], d);
             for (qsizetype k : at_[v]) {
                 if (k == excluded || !alive_[k])
                     continue;
                 const int u = OtherEnd(w_[k], v);
                 const double du = d + w_[k].tagD;
-                if (du < dist_[u]) {
-                    dist_[u] = du;
-                    pred[u] = v;
-                    hops_[u] = hops_[v] + 1;
-                    heap.push({du, u});
-                }
+                if (du < dist_[std::size_t(u)])
+                    reach(u, v, du, hops_[std::size_t(v)] + 1);
             }
         }
-        if (target < 1 || target >= n || pred[target] < 0)
+        if (!findable || pred_[target] < 0)
             return true;
         // Every node on the way back must have its predecessor clear of the
         // other neighbours by more than the search's slack. The node the walk
@@ -249,28 +328,37 @@ public:
         // walk arrives from that node, it goes on to another.
         int v = target, from = -1;
         for (qsizetype steps = 0; v != start && steps < n; ++steps) {
-            const double slack = (hops_[v] + 1) * 1e-5 + 1e-9 * (1 + dist_[v]);
+            const double slack = Slack(hops_[std::size_t(v)], dist_[std::size_t(v)]);
             for (qsizetype k : at_[v]) {
                 if (k == excluded || !alive_[k])
                     continue;
                 const int u = OtherEnd(w_[k], v);
-                if (u == v || u == pred[v] || u == from)
+                if (u == v || u == pred_[v] || u == from)
                     continue;
-                if (!(dist_[u] + w_[k].tagD > dist_[v] + slack))
+                if (!(dist_[std::size_t(u)] + w_[k].tagD > dist_[std::size_t(v)] + slack))
                     return false;
             }
             from = v;
-            v = pred[v];
+            v = pred_[v];
         }
         return v == start;
     }
 
 private:
+    using TItem = std::pair<double, int>;
+
+    // The slack allowed at a node hops steps and dist away from the start;
+    // it grows with both, so the target's bounds that of every node on its way.
+    static double Slack(qsizetype hops, double dist) { return (hops + 1) * 1e-5 + 1e-9 * (1 + dist); }
+
     const TOLines& w_;
-    const QList<QList<qsizetype>>& at_;
+    const TNodeLines& at_;
     const QList<bool>& alive_;
+    QList<int> pred_;
     std::vector<double> dist_;
     std::vector<qsizetype> hops_;
+    std::vector<int> touched_;
+    std::vector<TItem> heap_;
 };
 
 // The loop closed by line k of w: the line reversed, then the predecessor
@@ -316,40 +404,41 @@ TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
         w[k].tagD = GetLineLength(w[k]);
     }
     const qsizetype nodes = points.size();
-    const auto valid = [nodes](int node) { return node >= 1 && node < nodes; };
-
-    // Lines at each node, ascending; a loop at one node is listed once.
-    QList<QList<qsizetype>> at(nodes);
-    for (qsizetype k = 1; k < w.size(); ++k) {
-        if (valid(w[k].tag1))
-            at[w[k].tag1].append(k);
-        if (valid(w[k].tag2) && w[k].tag2 != w[k].tag1)
-            at[w[k].tag2].append(k);
-    }
+    const TNodeLines at(w, nodes);
     const QList<bool> alive = LinesOnLoops(w, at);
-    // The lines on loops in their order, for the exact search.
+    // The lines on loops in their order, for the exact search; made when it
+    // is first needed.
     TOLines core;
-    QList<qsizetype> coreIndex(w.size(), -1);
-    for (qsizetype k = 1; k < w.size(); ++k)
-        if (alive[k]) {
-            coreIndex[k] = core.isEmpty() ? 1 : core.size();
-            AppendLineToOlinesKeepZero(core, w[k]);
-        }
+    QList<qsizetype> coreIndex;
+    const auto makeCore = [&] {
+        coreIndex.fill(-1, w.size());
+        for (qsizetype k = 1; k < w.size(); ++k)
+            if (alive[k]) {
+                coreIndex[k] = core.isEmpty() ? 1 : core.size();
+                AppendLineToOlinesKeepZero(core, w[k]);
+            }
+    };
 
     TOLinesSet out;
     QList<bool> used(w.size(), false);
     TPathSearch search(w, at, alive);
+    QList<int> exact;
     for (qsizetype k = 1; k < w.size(); ++k) {
         // A line on no loop has no way back from its end to its start.
         if (used[k] || !alive[k])
             continue;
         const int s = w[k].tag1, t = w[k].tag2;
-        QList<int> pred;
-        if (!search.Run(t, k, s, pred))
-            FindShortPath(t, int(coreIndex[k]), points, pred, core);
-        if (s < 1 || s >= pred.size() || pred[s] <= 0)
+        const QList<int>* pred = &search.Pred();
+        if (!search.Run(t, k, s)) {
+            if (coreIndex.isEmpty())
+                makeCore();
+            exact.clear();
+            FindShortPath(t, int(coreIndex[k]), points, exact, core);
+            pred = &exact;
+        }
+        if (s < 1 || s >= pred->size() || (*pred)[s] <= 0)
             continue;
-        AppendPolygonOfPath(w, k, pred, points.size(), used, out, [&](int c, int d, TLine& line, qsizetype& j) {
+        AppendPolygonOfPath(w, k, *pred, points.size(), used, out, [&](int c, int d, TLine& line, qsizetype& j) {
             return LineBetweenAt(w, at, k, c, d, line, j);
         });
     }

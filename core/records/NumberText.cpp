@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include "DigitRounder.h"
+#include "PropertyNumberScan.h"
 
 #include "TarvolaError.h"
 
@@ -361,10 +362,10 @@ namespace {
 
 // Parses [blanks][sign]digits[.digits][(E|e)[sign]digits]; `end` receives the
 // position after the number. Returns false when no number starts there.
-bool ScanNumber(const QString& t, int start, int& end)
+bool ScanNumber(QStringView t, int start, int& end)
 {
     int i = start;
-    const int n = t.size();
+    const int n = int(t.size());
     if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
         ++i;
     int mant = 0;
@@ -417,6 +418,79 @@ bool TryStrToFloat(const QString& text, double& value)
         return false;
     bool ok = false;
     const double v = t.toDouble(&ok); // QString::toDouble is locale-independent ("C")
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+namespace {
+
+// [-]digits[.digits] with no leading zero (but "0" itself) and at most 15
+// significant digits once the fraction's trailing zeros are dropped, not
+// zero: M / 10^f with M < 10^15 and f <= 22 is one division of two exact
+// doubles, so it is the correctly rounded value, as the "C" reader gives it.
+// False (and nothing read) for every other text.
+bool ReadShortDecimal(QStringView t, double& value)
+{
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    const bool negative = n > 0 && t[0] == QLatin1Char('-');
+    if (negative)
+        ++i;
+    const auto digit = [&](qsizetype k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    const qsizetype intFrom = i;
+    while (digit(i))
+        ++i;
+    const qsizetype intDigits = i - intFrom;
+    if (intDigits == 0 || (intDigits > 1 && t[intFrom] == QLatin1Char('0')))
+        return false;
+    qsizetype fracFrom = i, fracTo = i;
+    if (i < n && t[i] == QLatin1Char('.')) {
+        fracFrom = ++i;
+        while (digit(i))
+            ++i;
+        fracTo = i;
+        if (fracTo == fracFrom)
+            return false;
+        while (fracTo > fracFrom && t[fracTo - 1] == QLatin1Char('0'))
+            --fracTo;
+    }
+    if (i != n)
+        return false;
+    std::uint64_t m = 0;
+    int significant = 0;
+    const auto take = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k) {
+            m = m * 10 + std::uint64_t(t[k].unicode() - '0');
+            if (m != 0 && ++significant > 15)
+                return false;
+        }
+        return true;
+    };
+    if (!take(intFrom, intFrom + intDigits) || !take(fracFrom, fracTo) || m == 0 || fracTo - fracFrom > 22)
+        return false;
+    const double v = double(m) / kTens[fracTo - fracFrom];
+    value = negative ? -v : v;
+    return true;
+}
+
+} // namespace
+
+bool TryViewToFloat(QStringView text, double& value)
+{
+    // As TryStrToFloat, without a copy: QStringView trims the same blanks and
+    // converts through the same "C" locale reader as QString.
+    const QStringView t = text.trimmed();
+    if (ReadShortDecimal(t, value))
+        return true;
+    int end = 0;
+    if (!ScanNumber(t, 0, end) || end != t.size())
+        return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return false;
     value = v;

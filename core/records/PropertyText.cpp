@@ -8,14 +8,30 @@
 
 namespace {
 
-// Position in `s` where the entry of `key` starts, or -1. The text is searched
-// with one terminator put in front, so a key never matches the tail of a
-// longer key.
-qsizetype FindEntry(const QString& s, const QString& key, QChar separator, QChar terminator)
+// Position in `s` where the entry of `key` starts, or -1: the first p at
+// which key and separator follow the start of the text or a terminator, so a
+// key never matches the tail of a longer key. This is the first match of
+// terminator + key + separator in terminator + s, found without building
+// either text.
+qsizetype FindEntry(QStringView s, QStringView key, QChar separator, QChar terminator)
 {
-    const QString searched = terminator + s;
-    const qsizetype p = searched.indexOf(terminator + key + separator);
-    return p; // index in `searched` of the terminator == index of the key in s
+    const qsizetype n = key.size();
+    for (qsizetype p = s.indexOf(key); p >= 0; p = s.indexOf(key, p + 1)) {
+        if ((p == 0 || s[p - 1] == terminator) && p + n < s.size() && s[p + n] == separator)
+            return p;
+    }
+    return -1;
+}
+
+// The value text of the entry at p (GetString's reading), empty when the
+// entry has no separator or terminator after it.
+QStringView EntryValue(QStringView s, qsizetype p)
+{
+    const qsizetype sep = s.indexOf(kPropSeparator, p);
+    const qsizetype term = s.indexOf(kPropTerminator, sep + 1);
+    if (sep < 0 || term < 0)
+        return {};
+    return s.mid(sep + 1, term - sep - 1);
 }
 
 } // namespace
@@ -52,19 +68,22 @@ QString GetString(const QString& s, const QString& key, const QString& def)
     const qsizetype p = FindEntry(s, key, kPropSeparator, kPropTerminator);
     if (p < 0)
         return def;
-    const qsizetype sep = s.indexOf(kPropSeparator, p);
-    const qsizetype term = s.indexOf(kPropTerminator, sep + 1);
-    if (sep < 0 || term < 0)
-        return QString();
-    return s.mid(sep + 1, term - sep - 1);
+    return EntryValue(s, p).toString();
 }
 
 double GetDouble(const QString& s, const QString& key, double def)
 {
     double v = 0;
-    if (TryStrToFloat(GetString(s, key, FloatToStr(def)), v))
-        return v;
-    return def;
+    const qsizetype p = key.isEmpty() ? -1 : FindEntry(s, key, kPropSeparator, kPropTerminator);
+    if (p >= 0)
+        return TryViewToFloat(EntryValue(s, p), v) ? v : def;
+    if (key.isEmpty())
+        return def;
+    // A missing entry reads as the default's text; FloatToStr writes 0 (and
+    // -0) as "0", read back as +0.
+    if (def == 0)
+        return 0;
+    return TryStrToFloat(FloatToStr(def), v) ? v : def;
 }
 
 double GetDoubleRounded(const QString& s, const QString& key, int decimals, double def)

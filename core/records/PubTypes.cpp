@@ -141,7 +141,13 @@ TLineType TLine::GetLineType() const
 {
     if (std::fabs(r) <= 1e-6)
         return ltStraight;
-    const double d = std::hypot(Points[1].X - Points[0].X, Points[1].Y - Points[0].Y);
+    const double dx = Points[1].X - Points[0].X, dy = Points[1].Y - Points[0].Y;
+    // hypot is never below the larger gap (|dx| is a double at or under the
+    // true length, so a faithful rounding cannot fall under it): a gap of
+    // 1e-6 or more is an arc without the hypot; NaN goes on to it as before.
+    if (std::fabs(dx) >= 1e-6 || std::fabs(dy) >= 1e-6)
+        return ltArc;
+    const double d = std::hypot(dx, dy);
     if (d < 1e-6)
         return ltCircle;
     return ltArc;

@@ -220,6 +220,10 @@ struct TLine
     }
 };
 
+// A line moves as its bytes (its texts are shared strings, the rest plain
+// numbers): lists of lines grow and shift by moving memory, not line by line.
+Q_DECLARE_TYPEINFO(TLine, Q_RELOCATABLE_TYPE);
+
 // Object lines: element 0 is an empty placeholder, the object's lines are 1..High.
 using TOLines = QList<TLine>;
 // A page: element 0 an empty placeholder object, the objects 1..High.

@@ -8,8 +8,11 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 class TSpatialGrid
@@ -17,12 +20,28 @@ class TSpatialGrid
 public:
     // cell: the side of a grid cell. Boxes wider than maxCells cells on a side
     // are kept aside and offered to every query.
-    explicit TSpatialGrid(double cell, qsizetype maxCells = 64) : cell_(cell > 0 ? cell : 1), maxCells_(maxCells) {}
+    explicit TSpatialGrid(double cell, qsizetype maxCells = 64) : scale_(1 / (cell > 0 ? cell : 1)), maxCells_(maxCells)
+    {}
+
+    // Room for about n cells and entries before the first add, so the table
+    // does not grow on the way; ignored once something has been added.
+    void Reserve(qsizetype n)
+    {
+        if (!table_.empty() || !entries_.empty() || n <= 0)
+            return;
+        std::size_t size = 16;
+        while (qint64(size) < 2 * (n + 1))
+            size *= 2;
+        table_.resize(size);
+        shift_ = 64 - std::countr_zero(size);
+        entries_.reserve(std::size_t(n));
+    }
 
     void AddPoint(const TUserDefPoint& p, qsizetype id) { AddBox(p.X, p.Y, p.X, p.Y, id); }
 
     void AddBox(double minX, double minY, double maxX, double maxY, qsizetype id)
     {
+        lastValid_ = false;
         qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (!CellRange(minX, minY, maxX, maxY, x0, y0, x1, y1) || x1 - x0 >= maxCells_ || y1 - y0 >= maxCells_) {
             wide_.push_back(id);
@@ -30,7 +49,16 @@ public:
         }
         for (qint64 x = x0; x <= x1; ++x)
             for (qint64 y = y0; y <= y1; ++y) {
-                std::int32_t& head = Slot(Key(x, y));
+                // A chain adds the point where one line ends and the next
+                // starts twice in a row: the cell found last time is taken
+                // again while the table has not grown.
+                const std::uint64_t key = Key(x, y);
+                if (!(key == lastAddKey_ && table_.size() == lastAddSize_)) {
+                    lastAddSlot_ = Slot(key);
+                    lastAddKey_ = key;
+                    lastAddSize_ = table_.size();
+                }
+                std::int32_t& head = table_[lastAddSlot_].Head;
                 entries_.push_back({id, head});
                 head = std::int32_t(entries_.size() - 1);
             }
@@ -39,10 +67,31 @@ public:
     // Ids whose boxes may lie within pad of the box, ascending, each once.
     void Query(double minX, double minY, double maxX, double maxY, double pad, std::vector<qsizetype>& out) const
     {
+        // The same query again with nothing added since (a chain asks at the
+        // point where one line ends and the next starts): the same answer.
+        const std::array<double, 5> query{minX, minY, maxX, maxY, pad};
+        if (lastValid_ && query == lastQuery_) {
+            out = lastOut_;
+            return;
+        }
+        Collect(minX, minY, maxX, maxY, pad, out);
+        lastQuery_ = query;
+        lastOut_ = out;
+        lastValid_ = true;
+    }
+
+    void QueryPoint(const TUserDefPoint& p, double pad, std::vector<qsizetype>& out) const
+    {
+        Query(p.X, p.Y, p.X, p.Y, pad, out);
+    }
+
+private:
+    void Collect(double minX, double minY, double maxX, double maxY, double pad, std::vector<qsizetype>& out) const
+    {
         out.assign(wide_.begin(), wide_.end());
         qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (!CellRange(minX - pad, minY - pad, maxX + pad, maxY + pad, x0, y0, x1, y1) ||
-            (x1 - x0 + 1) * (y1 - y0 + 1) > used_ + 4) {
+            double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(used_ + 4)) {
             // A huge or undefined query box: every id is a candidate.
             for (const TEntry& e : entries_)
                 out.push_back(e.Id);
@@ -52,40 +101,47 @@ public:
                     for (std::int32_t e = Find(Key(x, y)); e >= 0; e = entries_[std::size_t(e)].Next)
                         out.push_back(entries_[std::size_t(e)].Id);
         }
-        std::sort(out.begin(), out.end());
+        // One cell's list comes newest first: mostly descending already.
+        if (out.size() < 2)
+            return;
+        if (std::is_sorted(out.rbegin(), out.rend()))
+            std::reverse(out.begin(), out.end());
+        else
+            std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
     }
 
-    void QueryPoint(const TUserDefPoint& p, double pad, std::vector<qsizetype>& out) const
-    {
-        Query(p.X, p.Y, p.X, p.Y, pad, out);
-    }
-
-private:
     // Cells beyond this index from the origin are treated as unbounded.
     static constexpr double kMaxIndex = 1e15;
+
+    // The cell of a coordinate: floor(v / cell), taken as the floor of v
+    // times the inverse, by truncation (no call to floor). Any rounding does:
+    // the cell is a nondecreasing function of v, so a box and a query that
+    // share a point share that point's cell.
+    static bool CellOf(double t, qint64& i)
+    {
+        // Also false for NaN: every comparison with it fails.
+        if (!(std::fabs(t) < kMaxIndex))
+            return false;
+        i = qint64(t);
+        if (double(i) > t)
+            --i;
+        return true;
+    }
 
     bool CellRange(double minX, double minY, double maxX, double maxY, qint64& x0, qint64& y0, qint64& x1,
                    qint64& y1) const
     {
-        const double a = std::floor(minX / cell_), b = std::floor(minY / cell_);
-        const double c = std::floor(maxX / cell_), d = std::floor(maxY / cell_);
-        // Also false for NaN: every comparison with it fails.
-        if (!(std::fabs(a) < kMaxIndex && std::fabs(b) < kMaxIndex && std::fabs(c) < kMaxIndex &&
-              std::fabs(d) < kMaxIndex) ||
-            a > c || b > d)
-            return false;
-        x0 = qint64(a);
-        y0 = qint64(b);
-        x1 = qint64(c);
-        y1 = qint64(d);
-        return true;
+        return CellOf(minX * scale_, x0) && CellOf(minY * scale_, y0) && CellOf(maxX * scale_, x1) &&
+               CellOf(maxY * scale_, y1) && x0 <= x1 && y0 <= y1;
     }
 
+    // Two independent products, so neither waits on the other; the table
+    // takes the top bits (multiplicative hashing). Two cells with one key
+    // would share a list: still every id of both, only more candidates.
     static std::uint64_t Key(qint64 x, qint64 y)
     {
-        const std::uint64_t hx = std::uint64_t(x) * 0x9E3779B97F4A7C15ull;
-        return hx ^ (std::uint64_t(y) + 0x632BE59BD9B4E019ull + (hx << 6) + (hx >> 2));
+        return std::uint64_t(x) * 0x9E3779B97F4A7C15ull + std::uint64_t(y) * 0xC2B2AE3D27D4EB4Full;
     }
 
     // The cells are an open-addressed table of keys, each with the head of
@@ -101,13 +157,7 @@ private:
         std::int32_t Next;
     };
 
-    static std::size_t Mix(std::uint64_t k)
-    {
-        k ^= k >> 33;
-        k *= 0xFF51AFD7ED558CCDull;
-        k ^= k >> 33;
-        return std::size_t(k);
-    }
+    std::size_t Home(std::uint64_t key) const { return std::size_t(key >> shift_); }
 
     // The list head of the cell with key, -1 when there is none.
     std::int32_t Find(std::uint64_t key) const
@@ -115,7 +165,7 @@ private:
         if (table_.empty())
             return -1;
         const std::size_t mask = table_.size() - 1;
-        for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
             const TCell& c = table_[i];
             if (c.Head < 0)
                 return -1;
@@ -124,21 +174,21 @@ private:
         }
     }
 
-    // The list head of the cell with key, the cell made when new.
-    std::int32_t& Slot(std::uint64_t key)
+    // The place in the table of the cell with key, the cell made when new.
+    std::size_t Slot(std::uint64_t key)
     {
         if (2 * (used_ + 1) > qint64(table_.size()))
             Grow();
         const std::size_t mask = table_.size() - 1;
-        for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
             TCell& c = table_[i];
             if (c.Head < 0) {
                 c.Key = key;
                 ++used_;
-                return c.Head;
+                return i;
             }
             if (c.Key == key)
-                return c.Head;
+                return i;
         }
     }
 
@@ -146,20 +196,28 @@ private:
     {
         std::vector<TCell> old(table_.empty() ? 16 : 2 * table_.size());
         old.swap(table_);
+        shift_ = 64 - std::countr_zero(table_.size());
         const std::size_t mask = table_.size() - 1;
         for (const TCell& c : old)
             if (c.Head >= 0) {
-                std::size_t i = Mix(c.Key) & mask;
+                std::size_t i = Home(c.Key);
                 while (table_[i].Head >= 0)
                     i = (i + 1) & mask;
                 table_[i] = c;
             }
     }
 
-    double cell_;
+    double scale_;
     qsizetype maxCells_;
     std::vector<TCell> table_;
+    int shift_ = 64;
     std::vector<TEntry> entries_;
     qint64 used_ = 0;
     std::vector<qsizetype> wide_;
+    std::uint64_t lastAddKey_ = 0;
+    // No table has this size: the first add looks its cell up.
+    std::size_t lastAddSize_ = SIZE_MAX, lastAddSlot_ = 0;
+    mutable bool lastValid_ = false;
+    mutable std::array<double, 5> lastQuery_{};
+    mutable std::vector<qsizetype> lastOut_;
 };

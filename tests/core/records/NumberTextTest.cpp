@@ -2,6 +2,7 @@
 // stored text of a number never changes with the way it is produced.
 #include "records/DigitRounder.h"
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -278,4 +280,39 @@ TEST(NumberText, RoundingManyEqualsRoundingOneByOne)
         }
     }
     std::fesetround(saved);
+}
+
+// Decimal texts of 1 to 20 digits on either side of the point, with leading
+// and trailing zeros, signs, blanks, exponents, a bare point and more than 22
+// fraction digits: the in-place reader gives what the QString reader gives,
+// to the bit, and accepts the same texts.
+TEST(NumberText, InPlaceReaderReadsAsTheStringReader)
+{
+    std::mt19937 random(7);
+    const auto digits = [&](int count) {
+        std::string s;
+        for (int k = 0; k < count; ++k)
+            s += char('0' + random() % 10);
+        return s;
+    };
+    const char* signs[] = {"", "", "-", "+"};
+    const char* tails[] = {"", "", "", "0", "000", "E5", "e-3", " "};
+    for (int i = 0; i < 100000; ++i) {
+        std::string s = signs[random() % 4];
+        const int intDigits = int(random() % 21);
+        s += intDigits == 0 || random() % 3 ? digits(std::max(1, intDigits)) : "0";
+        if (random() % 2) {
+            s += '.';
+            s += random() % 4 ? digits(int(random() % 25)) : std::string(size_t(random() % 25), '0') + digits(2);
+        }
+        s += tails[random() % 8];
+        if (random() % 50 == 0)
+            s = " " + s;
+        const QString text = QString::fromStdString(s);
+        double viaString = -1, viaView = -1;
+        const bool readString = TryStrToFloat(text, viaString);
+        const bool readView = TryViewToFloat(text, viaView);
+        ASSERT_EQ(readView, readString) << s;
+        ASSERT_EQ(std::memcmp(&viaView, &viaString, sizeof(double)), 0) << s;
+    }
 }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
 namespace {
 
 // ␃ and ␄ of the examples.
@@ -74,6 +79,89 @@ TEST(DelimitedText, ReadersAndDelete)
     EXPECT_EQ(s, D("␄cenPtX=␃2.5␄k=␃␄b=␃True␄n=␃abc␄"));
     DeleteKey(s, "nothing=");
     EXPECT_EQ(s, D("␄cenPtX=␃2.5␄k=␃␄b=␃True␄n=␃abc␄"));
+}
+
+namespace {
+
+// The readers and the writer as they were, building the searched texts: the
+// reference the in-place search is compared with.
+qsizetype CopyingFindEntry(const QString& s, const QString& key, QChar separator, QChar terminator)
+{
+    return (terminator + s).indexOf(terminator + key + separator);
+}
+
+QString CopyingGetString(const QString& s, const QString& key, const QString& def)
+{
+    if (key.isEmpty())
+        return QString();
+    const qsizetype p = CopyingFindEntry(s, key, kPropSeparator, kPropTerminator);
+    if (p < 0)
+        return def;
+    const qsizetype sep = s.indexOf(kPropSeparator, p);
+    const qsizetype term = s.indexOf(kPropTerminator, sep + 1);
+    if (sep < 0 || term < 0)
+        return QString();
+    return s.mid(sep + 1, term - sep - 1);
+}
+
+double CopyingGetDouble(const QString& s, const QString& key, double def)
+{
+    double v = 0;
+    return TryStrToFloat(CopyingGetString(s, key, FloatToStr(def)), v) ? v : def;
+}
+
+void CopyingParse(QString& s, const QString& key, const QString& value, QChar separator, QChar terminator)
+{
+    if (key.isEmpty())
+        return;
+    const qsizetype p = CopyingFindEntry(s, key, separator, terminator);
+    if (p >= 0) {
+        QString rest = s.mid(p);
+        const qsizetype t = rest.indexOf(terminator);
+        rest = t >= 0 ? rest.mid(t + 1) : QString();
+        s = s.left(p) + key + separator + value + terminator + rest;
+        return;
+    }
+    if (!s.endsWith(terminator))
+        s += terminator;
+    s += key + separator + value + terminator;
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+// Random texts of keys, key tails, separators, terminators, blanks and
+// numbers (signed zero, overflow, a bare dot, trailing blanks, no terminator):
+// every reader and the writer give what the copying search gave, to the bit.
+TEST(DelimitedText, InPlaceSearchReadsAsTheCopyingOne)
+{
+    const QStringList pieces = {"A=", "BA=",   "B=",  "=",     "␃", "␄",   "␄", "␃",   " ", "1.5",
+                                "-0", "-2E-3", " 7 ", "1e400", ".", "+.5", "x", "0.1", "<", ">"};
+    const QStringList keys = {"A=", "B=", "BA=", "=", "", "␄", "A"};
+    const double defs[] = {0, -0.0, 1.25, 0.1, -7, 1e300, std::nan("")};
+    unsigned seed = 11;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % unsigned(n));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        QString s;
+        for (int n = next(10); n > 0; --n)
+            s += D(pieces[next(int(pieces.size()))]);
+        const QString key = D(keys[next(int(keys.size()))]);
+        const double def = defs[next(int(std::size(defs)))];
+        ASSERT_EQ(GetString(s, key, "d"), CopyingGetString(s, key, "d")) << s.toStdString() << key.toStdString();
+        ASSERT_TRUE(SameBits(GetDouble(s, key, def), CopyingGetDouble(s, key, def)))
+            << s.toStdString() << " " << key.toStdString() << " " << def;
+        for (const auto& [sep, term] :
+             {std::pair{kPropSeparator, kPropTerminator}, std::pair{QChar('<'), QChar('>')}}) {
+            QString a = s, b = s;
+            Parse(a, key, "v", sep, term);
+            CopyingParse(b, key, "v", sep, term);
+            ASSERT_EQ(a, b) << s.toStdString() << key.toStdString();
+        }
+    }
 }
 
 TEST(DelimitedText, PointsAndParseFloat)

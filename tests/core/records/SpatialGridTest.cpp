@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 // Adds and queries interleaved, the table growing past many cells, points and
@@ -37,4 +38,53 @@ TEST(SpatialGrid, QueriesHoldEveryOverlappingBoxInOrder)
             }
         }
     }
+}
+
+// Points on and a rounding step either side of the cell boundaries of a cell
+// that is no binary fraction (1e-3), queried with no pad and with the pad of
+// the point tests: each query holds every point within reach, itself too.
+TEST(SpatialGrid, PointsOnCellBoundariesFindEachOther)
+{
+    TSpatialGrid grid(1e-3);
+    std::vector<std::array<double, 2>> points;
+    for (int i = -40; i <= 40; ++i)
+        for (int dir : {-1, 0, 1}) {
+            double x = i * 1e-3, y = -i * 7e-3 + 1e3;
+            if (dir != 0) {
+                x = std::nextafter(x, dir * HUGE_VAL);
+                y = std::nextafter(y, -dir * HUGE_VAL);
+            }
+            grid.AddPoint({x, y}, qsizetype(points.size()));
+            points.push_back({x, y});
+        }
+    std::vector<qsizetype> got;
+    for (double pad : {0.0, 2e-4})
+        for (const auto& q : points) {
+            grid.QueryPoint({q[0], q[1]}, pad, got);
+            for (std::size_t k = 0; k < points.size(); ++k)
+                if (std::fabs(points[k][0] - q[0]) <= pad && std::fabs(points[k][1] - q[1]) <= pad) {
+                    ASSERT_TRUE(std::binary_search(got.begin(), got.end(), qsizetype(k))) << k << " " << pad;
+                }
+        }
+    // The same query twice, then once more after a point is added there.
+    grid.QueryPoint({0, 1e3}, 2e-4, got);
+    const std::vector<qsizetype> first = got;
+    grid.QueryPoint({0, 1e3}, 2e-4, got);
+    EXPECT_EQ(got, first);
+    grid.AddPoint({0, 1e3}, 1000);
+    grid.QueryPoint({0, 1e3}, 2e-4, got);
+    EXPECT_EQ(got.back(), 1000);
+    EXPECT_EQ(got.size(), first.size() + 1);
+}
+
+// A query box whose cell counts on the two sides multiply past 64 bits is
+// huge, not a loop over its cells: every id comes back.
+TEST(SpatialGrid, AQueryOverMoreCellsThanSixtyFourBitsHoldTakesEveryId)
+{
+    TSpatialGrid grid(1e-3);
+    grid.AddPoint({1, 2}, 3);
+    grid.AddPoint({-5, 7}, 8);
+    std::vector<qsizetype> got;
+    grid.Query(-1e11, -1e11, 1e11, 1e11, 0, got);
+    EXPECT_EQ(got, (std::vector<qsizetype>{3, 8}));
 }
