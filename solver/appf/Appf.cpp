@@ -24,7 +24,7 @@ namespace {
 constexpr double kArmTolerance = 1e-4;
 constexpr double kPenalty = 1e35;
 
-double Value(const TLine& line, const char* key) { return GetLineValue(line, QString::fromLatin1(key)); }
+double Value(const TLine& line, const char* key) { return LineNumber(line, QLatin1StringView(key)); }
 
 TMat6 Transpose(const TMat6& m)
 {
@@ -1075,14 +1075,16 @@ void Tappf::StoreAllEleEndForces()
     appfData.fmDis = &fmDis;
     appfResult.mnqForce.clear();
     appfResult.mnqForce.resize(ne + 1);
-    // "f1=".."f6=" and "d1=".."d6=" in slots 1..6.
-    const auto keys = [](char c) {
-        std::array<QString, 7> k;
-        for (int i = 1; i <= 6; ++i)
-            k[i] = QString(QLatin1Char(c)) + QString::number(i) + QLatin1Char('=');
+    // "f1=", "d1=", "f2=", "d2=" .. "d6=": the order of the writes, which sets
+    // the order of the keys in the text.
+    static const std::array<QString, 12> keys = [] {
+        std::array<QString, 12> k;
+        for (int i = 1; i <= 6; ++i) {
+            k[2 * i - 2] = QStringLiteral("f%1=").arg(i);
+            k[2 * i - 1] = QStringLiteral("d%1=").arg(i);
+        }
         return k;
-    };
-    static const std::array<QString, 7> forceKeys = keys('f'), displacementKeys = keys('d');
+    }();
     for (int k = 1; k <= ne; ++k) {
         const auto& f = allFef[k];
         const auto& d = fmDis[k];
@@ -1090,11 +1092,13 @@ void Tappf::StoreAllEleEndForces()
         TLine& line = eleOlines[k];
         const int code = int(std::trunc(Value(line, "!=")));
         const bool truss = code == 0 || code == 1;
+        std::array<double, 12> values;
         for (int i = 1; i <= 6; ++i) {
             const bool zero = truss && i != 1 && i != 4;
-            SetLineValue(line, forceKeys[i], zero ? 0.0 : f[i]);
-            SetLineValue(line, displacementKeys[i], d[i]);
+            values[2 * i - 2] = zero ? 0.0 : f[i];
+            values[2 * i - 1] = d[i];
         }
+        SetLineValues(line, keys.data(), values.data(), 12);
     }
     CalculateReactionForce();
 }

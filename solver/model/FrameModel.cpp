@@ -92,14 +92,171 @@ int Trunc(double v) { return int(std::trunc(v)); }
 
 bool IsEleActive(const TLine& line)
 {
-    const int asmNum = int(RoundHalfEven(GetLineValue(line, QStringLiteral("asmNum="))));
-    const int delNum = int(RoundHalfEven(GetLineValue(line, QStringLiteral("delNum="))));
+    const QString t = NumericText(line);
+    const int asmNum = int(RoundHalfEven(NumericTextValue(t, QLatin1StringView("asmNum="))));
+    const int delNum = int(RoundHalfEven(NumericTextValue(t, QLatin1StringView("delNum="))));
     return asmNum > 0 && delNum < asmNum;
+}
+
+namespace {
+
+// The number grammar of the property text on ASCII characters: blanks,
+// [sign]digits[.digits][(E|e)[sign]digits], with at least one digit before
+// the exponent, and nothing after it.
+bool IsStrictAscii(const char* s, int n)
+{
+    int i = 0;
+    while (i < n && s[i] == ' ')
+        ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    int mant = 0;
+    const auto digit = [&](int k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
+    while (digit(i)) {
+        ++i;
+        ++mant;
+    }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (digit(i)) {
+            ++i;
+            ++mant;
+        }
+    }
+    if (mant == 0)
+        return false;
+    if (i < n && (s[i] == 'E' || s[i] == 'e')) {
+        int j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const int e0 = j;
+        while (digit(j))
+            ++j;
+        if (j == e0)
+            return false;
+        i = j;
+    }
+    return i == n;
+}
+
+enum class Probe
+{
+    Read,
+    Write
+};
+
+constexpr int kNumberLimit = 200;
+
+// Characters of t from `from` on that the reader (Read) or writer (Write) of
+// the property text takes as the number there: each prefix, completed as
+// they complete it, must be a number. A character past ASCII can never end a
+// number. -1 when the number is longer than the buffer (callers then take the
+// general path).
+int CountNumber(const QString& t, qsizetype from, Probe mode)
+{
+    char a[kNumberLimit + 2];
+    int count = 0;
+    for (qsizetype i = from; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= 128)
+            break;
+        if (count == kNumberLimit)
+            return -1;
+        a[count] = char(c);
+        int n = count + 1;
+        if (mode == Probe::Read) {
+            if (c == u'.' || c == u'-')
+                a[n++] = '0';
+            else if (c == u'E')
+                a[n++] = '1';
+        } else {
+            if (c == u'.' || c == u'E')
+                a[n++] = '0';
+            else if (c == u'-')
+                a[n++] = '2';
+        }
+        if (!IsStrictAscii(a, n))
+            break;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+double NumericTextValue(const QString& t, QLatin1StringView key)
+{
+    if (key.isEmpty())
+        return 0;
+    const qsizetype p = t.indexOf(key);
+    if (p < 0)
+        return 0;
+    const qsizetype from = p + key.size();
+    int n = CountNumber(t, from, Probe::Read);
+    if (n < 0)
+    {
+        static_assert(kTextKind != 0);
+        TLine l; // a line (not a text) whose numeric text is t
+        l.lineStr = t.left(kNumericTextLimit);
+        l.pageName = t.mid(kNumericTextLimit);
+        return GetLineValue(l, QString(key));
+    }
+    char a[kNumberLimit + 1];
+    for (int i = 0; i < n; ++i)
+        a[i] = char(t[from + i].unicode());
+    // A number cut at its exponent letter is read without it.
+    if (!IsStrictAscii(a, n) && n > 0 && a[n - 1] == 'E' && std::find(a, a + n, 'E') == a + n - 1)
+        --n;
+    if (n == 0 || !IsStrictAscii(a, n))
+        return 0;
+    bool ok = false;
+    const double v = QStringView(t).mid(from, n).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+double LineNumber(const TLine& line, QLatin1StringView key) { return NumericTextValue(NumericText(line), key); }
+
+void SetLineValues(TLine& line, const QString* keys, const double* values, int count)
+{
+    int i = 0;
+    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
+        // With nothing of lineStr past the numeric text, each write reads
+        // back exactly the text the one before left: the keys can be written
+        // into one text and split into lineStr and pageName once.
+        QString t = line.lineStr + line.pageName;
+        bool written = false;
+        for (; i < count; ++i) {
+            const QString& key = keys[i];
+            if (key.isEmpty())
+                continue;
+            const qsizetype p = t.indexOf(key);
+            int n = 0;
+            if (p >= 0 && (n = CountNumber(t, p + key.size(), Probe::Write)) < 0)
+                break;
+            const QString s = FloatToStr(RoundForStorage(values[i]));
+            if (p >= 0) {
+                t.remove(p, key.size() + n);
+                t.prepend(s);
+                t.prepend(key);
+            } else {
+                t += key;
+                t += s;
+            }
+            written = true;
+        }
+        if (written) {
+            line.lineStr = t.left(kNumericTextLimit);
+            line.pageName = t.mid(kNumericTextLimit);
+        }
+    }
+    for (; i < count; ++i)
+        SetLineValue(line, keys[i], values[i]);
 }
 
 TEleData GetEleDataOfLine(const TLine& line)
 {
-    auto v = [&](const char* key) { return GetLineValue(line, QString::fromLatin1(key)); };
+    const QString t = NumericText(line);
+    auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
     TEleData d;
     d.Areai = v("a=");
     d.Areaj = v("a1=") == 0 ? d.Areai : v("a1=");

@@ -218,6 +218,14 @@ void SetEleMaterialByType(TLine& line, int type);
 // Element activity in a stage: erected ("asmNum=" > 0) and not removed before.
 bool IsEleActive(const TLine& line);
 
+// GetLineValue(line, key) for t = NumericText(line), read without copies of
+// the text: lines read for many keys make their numeric text once.
+double NumericTextValue(const QString& t, QLatin1StringView key);
+double LineNumber(const TLine& line, QLatin1StringView key);
+// The text SetLineValue(line, keys[i], values[i]) leaves for i = 0..count-1 in
+// turn, made in one numeric text instead of one per key.
+void SetLineValues(TLine& line, const QString* keys, const double* values, int count);
+
 // Warning texts of the intake.
 extern const QString kTwoElementUniformLoadText;
 extern const QString kFaultyDistributedLoadText;
