@@ -194,7 +194,7 @@ TEST(FrameModel, CentroidAxesRigidArmsAndWorkSections)
 
 // The one-pass key writer and the copy-free reader against SetLineValue and
 // GetLineValue on random texts: keys that end other keys, numbers cut at a
-// sign, a point or an exponent, blanks, signs, letters past ASCII, lines
+// sign, a point or an exponent, keys with and without a closing '=', blanks, signs, letters past ASCII, lines
 // around the 255-character limit and text lines.
 TEST(FrameModel, BatchKeyWritesAndReadsMatchOneByOne)
 {
@@ -205,9 +205,10 @@ TEST(FrameModel, BatchKeyWritesAndReadsMatchOneByOne)
                                 QStringLiteral("2e5"), QStringLiteral("-"),   QStringLiteral("."),
                                 QStringLiteral("+4"),  QStringLiteral(" 5"),  QStringLiteral("E-"),
                                 QStringLiteral("7.E3"), QStringLiteral("钢"), QStringLiteral("<I36a>"),
-                                QStringLiteral("x"),   QStringLiteral("0.000123456789012345")};
+                                QStringLiteral("x"),   QStringLiteral("0.000123456789012345"), QStringLiteral("==")};
     const QStringList keys = {QStringLiteral("f1="), QStringLiteral("d1="), QStringLiteral("f2="),
-                              QStringLiteral("d2="), QStringLiteral("gf1="), QString(), QStringLiteral("!=")};
+                              QStringLiteral("d2="), QStringLiteral("gf1="), QString(), QStringLiteral("!="),
+                              QStringLiteral("="),   QStringLiteral("1E")};
     const double values[] = {0, 1.5, -2.25e-9, 123456.789, 1e300, -0.0004999999, std::nan(""), INFINITY, 3e-5};
     const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     for (int c = 0; c < 20000; ++c) {
