@@ -975,7 +975,14 @@ void MultiplyColumns(const TMat6& A, const double* in, double* out, int m, bool 
     }
 }
 
-bool AllFinite(const double* v, size_t n) { return Eigen::Map<const Eigen::ArrayXd>(v, n).allFinite(); }
+// Whether every value is finite, in one vectorised pass without a branch per
+// value: x - x is +0 exactly when x is finite and NaN otherwise, and a sum of
+// +0 terms is +0 while a NaN term makes it NaN.
+bool AllFinite(const double* v, size_t n)
+{
+    const Eigen::Map<const Eigen::ArrayXd> a(v, n);
+    return n == 0 || (a - a).sum() == 0;
+}
 
 } // namespace
 
