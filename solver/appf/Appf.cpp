@@ -12,6 +12,10 @@
 #include <cmath>
 #include <numbers>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 const QString kSingularSystemText = QStringLiteral(
     "结构计算失败：总刚度矩阵奇异，结构为几何可变体系或约束不足（缺少支座），请检查支座、铰接和单元连接！");
 
@@ -984,6 +988,22 @@ bool AllFinite(const double* v, size_t n)
     return n == 0 || (a - a).sum() == 0;
 }
 
+// dst[0..n) = src[0..n), stored past the cache where the machine has SSE2.
+void StreamCopy(double* dst, const double* src, size_t n)
+{
+    size_t i = 0;
+#ifdef __SSE2__
+    if (n > 0 && (reinterpret_cast<uintptr_t>(dst) & 15) != 0) {
+        dst[0] = src[0];
+        i = 1;
+    }
+    for (; i + 2 <= n; i += 2)
+        _mm_stream_pd(dst + i, _mm_loadu_pd(src + i));
+#endif
+    for (; i < n; ++i)
+        dst[i] = src[i];
+}
+
 } // namespace
 
 void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
@@ -1003,7 +1023,8 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     const auto solution = [&](int q) -> std::vector<double>& { return q + 1 < m ? block[q + 1] : p; };
     const TDigitRounder hundredths(2), thousandths(3);
     const bool nearest = std::fegetround() == FE_TONEAREST;
-    std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride);
+    std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride),
+        records((size_t)14 * m);
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
         if (!e.active) {
@@ -1063,9 +1084,13 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             hundredths.RoundMany(byDe.data(), byT.data(), stride);
             f = byT.data();
         }
+        // The block's records lie one after the other in the tables: made
+        // here, then streamed past the cache (on long beams the tables are
+        // larger than it, and they are read only once every position is in).
+        static_assert(sizeof(TInfluenceSeries::value_type) == 7 * sizeof(double));
         for (int q = 0; q < m; ++q) {
-            auto& fo = t.f[k][first + q];
-            auto& dout = t.d[k][first + q];
+            double* fo = records.data() + (size_t)7 * q;
+            double* dout = fo + (size_t)7 * m;
             fo[0] = allFef[k][0];
             dout[0] = fmDis[k][0];
             for (int i = 1; i <= 6; ++i) {
@@ -1073,7 +1098,12 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
                 dout[i] = rounded[(size_t)(i - 1) * m + q];
             }
         }
+        StreamCopy(t.f[k][first].data(), records.data(), (size_t)7 * m);
+        StreamCopy(t.d[k][first].data(), records.data() + (size_t)7 * m, (size_t)7 * m);
     }
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
 }
 
 void Tappf::StoreAllEleEndForces()
