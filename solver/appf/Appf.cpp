@@ -89,7 +89,7 @@ void Tappf::InitiallizeAppfData()
         const double L = Length(line);
         if (!(L > 1e-9))
             throw TarvolaError(QStringLiteral("单元%1的长度为0，无法计算！").arg(k));
-        const TEleData d = GetEleDataOfLine(line);
+        const TEleData d = GetEleStiffnessOfLine(line);
         je[k] = {0, line.tag1, line.tag2};
         el[k] = {0, d.E, L, d.area, d.Iy};
         elementType[k] = d.eleType;

@@ -298,25 +298,44 @@ void SetLineValues(TLine& line, const QString* keys, const double* values, int c
         SetLineValue(line, keys[i], values[i]);
 }
 
+namespace {
+
+// The fields of an element's stiffness: areas, moments of inertia, kind and
+// modulus.
+void ReadEleStiffness(const QString& t, TEleData& d)
+{
+    auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
+    d.Areai = v("a=");
+    d.Areaj = v("a1=") == 0 ? d.Areai : v("a1=");
+    d.area = (d.Areai + d.Areaj) / 2;
+    d.Iyi = v("iy=");
+    d.Iyj = d.Iyi == 0 ? 0 : (v("iy1=") == 0 ? d.Iyi : v("iy1="));
+    d.Iy = (d.Iyi + d.Iyj) / 2;
+    d.eleType = int32_t(RoundHalfEven(v("!=")));
+    d.E = v("em=");
+}
+
+} // namespace
+
+TEleData GetEleStiffnessOfLine(const TLine& line)
+{
+    TEleData d;
+    ReadEleStiffness(NumericText(line), d);
+    return d;
+}
+
 TEleData GetEleDataOfLine(const TLine& line)
 {
     const QString t = NumericText(line);
     auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
     TEleData d;
-    d.Areai = v("a=");
-    d.Areaj = v("a1=") == 0 ? d.Areai : v("a1=");
-    d.area = (d.Areai + d.Areaj) / 2;
+    ReadEleStiffness(t, d);
     d.secYsi = v("ys=");
     d.secYsj = v("ys1=") == 0 ? d.secYsi : v("ys1=");
     d.secYxi = v("yx=");
     d.secYxj = v("yx1=") == 0 ? d.secYxi : v("yx1=");
-    d.Iyi = v("iy=");
-    d.Iyj = d.Iyi == 0 ? 0 : (v("iy1=") == 0 ? d.Iyi : v("iy1="));
-    d.Iy = (d.Iyi + d.Iyj) / 2;
-    d.eleType = int32_t(RoundHalfEven(v("!=")));
     d.qm = v("qm=");
     d.lk = v("lk=");
-    d.E = v("em=");
     d.top = v("top=");
     d.u = v("u=");
     d.r = v("r=");

@@ -170,6 +170,8 @@ double AngleDifference(double a, double b);
 } // namespace FrameGeo
 
 TEleData GetEleDataOfLine(const TLine& line);
+// Only the stiffness fields of GetEleDataOfLine (areas, inertias, eleType, E).
+TEleData GetEleStiffnessOfLine(const TLine& line);
 // The one set of end-release codes that make a bar pinned at both ends (no
 // bending): 0 and 1. The solver, the model check, the section writers and the
 // command streams all ask here; every other code keeps the bar's bending
