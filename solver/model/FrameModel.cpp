@@ -190,7 +190,7 @@ int CountNumber(const QString& t, qsizetype from, Probe mode)
 // t.indexOf(key). A key that ends in '=' is looked for at the '=' of the
 // text, eight characters compared at a time where the machine has SSE2: the
 // first '=' that ends the key ends its first occurrence.
-template<class Key>
+template <class Key>
 qsizetype FindKey(const QString& t, Key key)
 {
     const qsizetype n = key.size();
@@ -211,8 +211,8 @@ qsizetype FindKey(const QString& t, Key key)
 #ifdef __SSE2__
     const __m128i eq = _mm_set1_epi16(short(u'='));
     for (; e + 8 <= size; e += 8) {
-        unsigned m = unsigned(_mm_movemask_epi8(
-            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e)), eq)));
+        unsigned m =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e)), eq)));
         while (m) {
             const int b = std::countr_zero(m);
             if (endsKey(e + b / 2))
@@ -238,8 +238,7 @@ double NumericTextValue(const QString& t, QLatin1StringView key)
         return 0;
     const qsizetype from = p + key.size();
     int n = CountNumber(t, from, Probe::Read);
-    if (n < 0)
-    {
+    if (n < 0) {
         static_assert(kTextKind != 0);
         TLine l; // a line (not a text) whose numeric text is t
         l.lineStr = t.left(kNumericTextLimit);

@@ -199,16 +199,20 @@ TEST(FrameModel, CentroidAxesRigidArmsAndWorkSections)
 TEST(FrameModel, BatchKeyWritesAndReadsMatchOneByOne)
 {
     std::mt19937 rng(60);
-    const QStringList pieces = {QStringLiteral("f1="), QStringLiteral("d1="), QStringLiteral("gf1="),
-                                QStringLiteral("d2="), QStringLiteral("!="),  QStringLiteral("asmNum="),
-                                QStringLiteral("1.25"), QStringLiteral("-3E-7"), QStringLiteral("1E"),
-                                QStringLiteral("2e5"), QStringLiteral("-"),   QStringLiteral("."),
-                                QStringLiteral("+4"),  QStringLiteral(" 5"),  QStringLiteral("E-"),
-                                QStringLiteral("7.E3"), QStringLiteral("钢"), QStringLiteral("<I36a>"),
-                                QStringLiteral("x"),   QStringLiteral("0.000123456789012345"), QStringLiteral("==")};
-    const QStringList keys = {QStringLiteral("f1="), QStringLiteral("d1="), QStringLiteral("f2="),
-                              QStringLiteral("d2="), QStringLiteral("gf1="), QString(), QStringLiteral("!="),
-                              QStringLiteral("="),   QStringLiteral("1E")};
+    const QStringList pieces = {QStringLiteral("f1="),  QStringLiteral("d1="),
+                                QStringLiteral("gf1="), QStringLiteral("d2="),
+                                QStringLiteral("!="),   QStringLiteral("asmNum="),
+                                QStringLiteral("1.25"), QStringLiteral("-3E-7"),
+                                QStringLiteral("1E"),   QStringLiteral("2e5"),
+                                QStringLiteral("-"),    QStringLiteral("."),
+                                QStringLiteral("+4"),   QStringLiteral(" 5"),
+                                QStringLiteral("E-"),   QStringLiteral("7.E3"),
+                                QStringLiteral("钢"),   QStringLiteral("<I36a>"),
+                                QStringLiteral("x"),    QStringLiteral("0.000123456789012345"),
+                                QStringLiteral("==")};
+    const QStringList keys = {QStringLiteral("f1="), QStringLiteral("d1="),  QStringLiteral("f2="),
+                              QStringLiteral("d2="), QStringLiteral("gf1="), QString(),
+                              QStringLiteral("!="),  QStringLiteral("="),    QStringLiteral("1E")};
     const double values[] = {0, 1.5, -2.25e-9, 123456.789, 1e300, -0.0004999999, std::nan(""), INFINITY, 3e-5};
     const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     for (int c = 0; c < 20000; ++c) {
@@ -222,8 +226,7 @@ TEST(FrameModel, BatchKeyWritesAndReadsMatchOneByOne)
         line.lineStr = text.left(split);
         line.pageName = text.mid(split);
         for (const QString& key : keys)
-            ASSERT_EQ(NumericTextValue(NumericText(line), QLatin1StringView(key.toLatin1())),
-                      GetLineValue(line, key))
+            ASSERT_EQ(NumericTextValue(NumericText(line), QLatin1StringView(key.toLatin1())), GetLineValue(line, key))
                 << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName) << " " << qPrintable(key);
         const int n = 1 + pick(12);
         std::vector<QString> k(n);
