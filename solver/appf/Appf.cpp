@@ -12,6 +12,10 @@
 #include <cmath>
 #include <numbers>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 const QString kSingularSystemText = QStringLiteral(
     "结构计算失败：总刚度矩阵奇异，结构为几何可变体系或约束不足（缺少支座），请检查支座、铰接和单元连接！");
 
@@ -24,7 +28,7 @@ namespace {
 constexpr double kArmTolerance = 1e-4;
 constexpr double kPenalty = 1e35;
 
-double Value(const TLine& line, const char* key) { return GetLineValue(line, QString::fromLatin1(key)); }
+double Value(const TLine& line, const char* key) { return LineNumber(line, QLatin1StringView(key)); }
 
 TMat6 Transpose(const TMat6& m)
 {
@@ -85,7 +89,7 @@ void Tappf::InitiallizeAppfData()
         const double L = Length(line);
         if (!(L > 1e-9))
             throw TarvolaError(QStringLiteral("单元%1的长度为0，无法计算！").arg(k));
-        const TEleData d = GetEleDataOfLine(line);
+        const TEleData d = GetEleStiffnessOfLine(line);
         je[k] = {0, line.tag1, line.tag2};
         el[k] = {0, d.E, L, d.area, d.Iy};
         elementType[k] = d.eleType;
@@ -975,7 +979,30 @@ void MultiplyColumns(const TMat6& A, const double* in, double* out, int m, bool 
     }
 }
 
-bool AllFinite(const double* v, size_t n) { return Eigen::Map<const Eigen::ArrayXd>(v, n).allFinite(); }
+// Whether every value is finite, in one vectorised pass without a branch per
+// value: x - x is +0 exactly when x is finite and NaN otherwise, and a sum of
+// +0 terms is +0 while a NaN term makes it NaN.
+bool AllFinite(const double* v, size_t n)
+{
+    const Eigen::Map<const Eigen::ArrayXd> a(v, n);
+    return n == 0 || (a - a).sum() == 0;
+}
+
+// dst[0..n) = src[0..n), stored past the cache where the machine has SSE2.
+void StreamCopy(double* dst, const double* src, size_t n)
+{
+    size_t i = 0;
+#ifdef __SSE2__
+    if (n > 0 && (reinterpret_cast<uintptr_t>(dst) & 15) != 0) {
+        dst[0] = src[0];
+        i = 1;
+    }
+    for (; i + 2 <= n; i += 2)
+        _mm_stream_pd(dst + i, _mm_loadu_pd(src + i));
+#endif
+    for (; i < n; ++i)
+        dst[i] = src[i];
+}
 
 } // namespace
 
@@ -996,7 +1023,8 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     const auto solution = [&](int q) -> std::vector<double>& { return q + 1 < m ? block[q + 1] : p; };
     const TDigitRounder hundredths(2), thousandths(3);
     const bool nearest = std::fegetround() == FE_TONEAREST;
-    std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride);
+    std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride),
+        records((size_t)14 * m);
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
         if (!e.active) {
@@ -1056,9 +1084,13 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             hundredths.RoundMany(byDe.data(), byT.data(), stride);
             f = byT.data();
         }
+        // The block's records lie one after the other in the tables: made
+        // here, then streamed past the cache (on long beams the tables are
+        // larger than it, and they are read only once every position is in).
+        static_assert(sizeof(TInfluenceSeries::value_type) == 7 * sizeof(double));
         for (int q = 0; q < m; ++q) {
-            auto& fo = t.f[k][first + q];
-            auto& dout = t.d[k][first + q];
+            double* fo = records.data() + (size_t)7 * q;
+            double* dout = fo + (size_t)7 * m;
             fo[0] = allFef[k][0];
             dout[0] = fmDis[k][0];
             for (int i = 1; i <= 6; ++i) {
@@ -1066,7 +1098,12 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
                 dout[i] = rounded[(size_t)(i - 1) * m + q];
             }
         }
+        StreamCopy(t.f[k][first].data(), records.data(), (size_t)7 * m);
+        StreamCopy(t.d[k][first].data(), records.data() + (size_t)7 * m, (size_t)7 * m);
     }
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
 }
 
 void Tappf::StoreAllEleEndForces()
@@ -1075,14 +1112,16 @@ void Tappf::StoreAllEleEndForces()
     appfData.fmDis = &fmDis;
     appfResult.mnqForce.clear();
     appfResult.mnqForce.resize(ne + 1);
-    // "f1=".."f6=" and "d1=".."d6=" in slots 1..6.
-    const auto keys = [](char c) {
-        std::array<QString, 7> k;
-        for (int i = 1; i <= 6; ++i)
-            k[i] = QString(QLatin1Char(c)) + QString::number(i) + QLatin1Char('=');
+    // "f1=", "d1=", "f2=", "d2=" .. "d6=": the order of the writes, which sets
+    // the order of the keys in the text.
+    static const std::array<QString, 12> keys = [] {
+        std::array<QString, 12> k;
+        for (int i = 1; i <= 6; ++i) {
+            k[2 * i - 2] = QStringLiteral("f%1=").arg(i);
+            k[2 * i - 1] = QStringLiteral("d%1=").arg(i);
+        }
         return k;
-    };
-    static const std::array<QString, 7> forceKeys = keys('f'), displacementKeys = keys('d');
+    }();
     for (int k = 1; k <= ne; ++k) {
         const auto& f = allFef[k];
         const auto& d = fmDis[k];
@@ -1090,11 +1129,13 @@ void Tappf::StoreAllEleEndForces()
         TLine& line = eleOlines[k];
         const int code = int(std::trunc(Value(line, "!=")));
         const bool truss = code == 0 || code == 1;
+        std::array<double, 12> values;
         for (int i = 1; i <= 6; ++i) {
             const bool zero = truss && i != 1 && i != 4;
-            SetLineValue(line, forceKeys[i], zero ? 0.0 : f[i]);
-            SetLineValue(line, displacementKeys[i], d[i]);
+            values[2 * i - 2] = zero ? 0.0 : f[i];
+            values[2 * i - 1] = d[i];
         }
+        SetLineValues(line, keys.data(), values.data(), 12);
     }
     CalculateReactionForce();
 }

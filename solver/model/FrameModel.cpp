@@ -6,8 +6,13 @@
 #include "records/TarvolaError.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 const QString kTwoElementUniformLoadText = QStringLiteral("警告：一均布荷载同时作用在两个单元上，计算失败!");
 const QString kFaultyDistributedLoadText = QStringLiteral("分布荷载存在问题，操作失败");
@@ -92,29 +97,244 @@ int Trunc(double v) { return int(std::trunc(v)); }
 
 bool IsEleActive(const TLine& line)
 {
-    const int asmNum = int(RoundHalfEven(GetLineValue(line, QStringLiteral("asmNum="))));
-    const int delNum = int(RoundHalfEven(GetLineValue(line, QStringLiteral("delNum="))));
+    const QString t = NumericText(line);
+    const int asmNum = int(RoundHalfEven(NumericTextValue(t, QLatin1StringView("asmNum="))));
+    const int delNum = int(RoundHalfEven(NumericTextValue(t, QLatin1StringView("delNum="))));
     return asmNum > 0 && delNum < asmNum;
 }
 
-TEleData GetEleDataOfLine(const TLine& line)
+namespace {
+
+// The number grammar of the property text on ASCII characters: blanks,
+// [sign]digits[.digits][(E|e)[sign]digits], with at least one digit before
+// the exponent, and nothing after it.
+bool IsStrictAscii(const char* s, int n)
 {
-    auto v = [&](const char* key) { return GetLineValue(line, QString::fromLatin1(key)); };
-    TEleData d;
+    int i = 0;
+    while (i < n && s[i] == ' ')
+        ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    int mant = 0;
+    const auto digit = [&](int k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
+    while (digit(i)) {
+        ++i;
+        ++mant;
+    }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (digit(i)) {
+            ++i;
+            ++mant;
+        }
+    }
+    if (mant == 0)
+        return false;
+    if (i < n && (s[i] == 'E' || s[i] == 'e')) {
+        int j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const int e0 = j;
+        while (digit(j))
+            ++j;
+        if (j == e0)
+            return false;
+        i = j;
+    }
+    return i == n;
+}
+
+enum class Probe
+{
+    Read,
+    Write
+};
+
+constexpr int kNumberLimit = 200;
+
+// Characters of t from `from` on that the reader (Read) or writer (Write) of
+// the property text takes as the number there: each prefix, completed as
+// they complete it, must be a number. A character past ASCII can never end a
+// number. -1 when the number is longer than the buffer (callers then take the
+// general path).
+int CountNumber(const QString& t, qsizetype from, Probe mode)
+{
+    char a[kNumberLimit + 2];
+    int count = 0;
+    for (qsizetype i = from; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= 128)
+            break;
+        if (count == kNumberLimit)
+            return -1;
+        a[count] = char(c);
+        int n = count + 1;
+        if (mode == Probe::Read) {
+            if (c == u'.' || c == u'-')
+                a[n++] = '0';
+            else if (c == u'E')
+                a[n++] = '1';
+        } else {
+            if (c == u'.' || c == u'E')
+                a[n++] = '0';
+            else if (c == u'-')
+                a[n++] = '2';
+        }
+        if (!IsStrictAscii(a, n))
+            break;
+        ++count;
+    }
+    return count;
+}
+
+// t.indexOf(key). A key that ends in '=' is looked for at the '=' of the
+// text, eight characters compared at a time where the machine has SSE2: the
+// first '=' that ends the key ends its first occurrence.
+template <class Key>
+qsizetype FindKey(const QString& t, Key key)
+{
+    const qsizetype n = key.size();
+    if (n == 0 || key.back() != QLatin1Char('='))
+        return t.indexOf(key);
+    const char16_t* d = reinterpret_cast<const char16_t*>(t.constData());
+    const qsizetype size = t.size();
+    const auto endsKey = [&](qsizetype e) {
+        if (e < n - 1)
+            return false;
+        const char16_t* s = d + (e + 1 - n);
+        for (qsizetype i = 0; i + 1 < n; ++i)
+            if (s[i] != char16_t(key[i].unicode()))
+                return false;
+        return true;
+    };
+    qsizetype e = 0;
+#ifdef __SSE2__
+    const __m128i eq = _mm_set1_epi16(short(u'='));
+    for (; e + 8 <= size; e += 8) {
+        unsigned m =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + e)), eq)));
+        while (m) {
+            const int b = std::countr_zero(m);
+            if (endsKey(e + b / 2))
+                return e + b / 2 + 1 - n;
+            m &= ~(3u << b);
+        }
+    }
+#endif
+    for (; e < size; ++e)
+        if (d[e] == u'=' && endsKey(e))
+            return e + 1 - n;
+    return -1;
+}
+
+} // namespace
+
+double NumericTextValue(const QString& t, QLatin1StringView key)
+{
+    if (key.isEmpty())
+        return 0;
+    const qsizetype p = FindKey(t, key);
+    if (p < 0)
+        return 0;
+    const qsizetype from = p + key.size();
+    int n = CountNumber(t, from, Probe::Read);
+    if (n < 0) {
+        static_assert(kTextKind != 0);
+        TLine l; // a line (not a text) whose numeric text is t
+        l.lineStr = t.left(kNumericTextLimit);
+        l.pageName = t.mid(kNumericTextLimit);
+        return GetLineValue(l, QString(key));
+    }
+    char a[kNumberLimit + 1];
+    for (int i = 0; i < n; ++i)
+        a[i] = char(t[from + i].unicode());
+    // A number cut at its exponent letter is read without it.
+    if (!IsStrictAscii(a, n) && n > 0 && a[n - 1] == 'E' && std::find(a, a + n, 'E') == a + n - 1)
+        --n;
+    if (n == 0 || !IsStrictAscii(a, n))
+        return 0;
+    bool ok = false;
+    const double v = QStringView(t).mid(from, n).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+double LineNumber(const TLine& line, QLatin1StringView key) { return NumericTextValue(NumericText(line), key); }
+
+void SetLineValues(TLine& line, const QString* keys, const double* values, int count)
+{
+    int i = 0;
+    if (line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
+        // With nothing of lineStr past the numeric text, each write reads
+        // back exactly the text the one before left: the keys can be written
+        // into one text and split into lineStr and pageName once.
+        QString t = line.lineStr + line.pageName;
+        bool written = false;
+        for (; i < count; ++i) {
+            const QString& key = keys[i];
+            if (key.isEmpty())
+                continue;
+            const qsizetype p = FindKey(t, QStringView(key));
+            int n = 0;
+            if (p >= 0 && (n = CountNumber(t, p + key.size(), Probe::Write)) < 0)
+                break;
+            const QString s = FloatToStr(RoundForStorage(values[i]));
+            if (p >= 0) {
+                t.remove(p, key.size() + n);
+                t.prepend(s);
+                t.prepend(key);
+            } else {
+                t += key;
+                t += s;
+            }
+            written = true;
+        }
+        if (written) {
+            line.lineStr = t.left(kNumericTextLimit);
+            line.pageName = t.mid(kNumericTextLimit);
+        }
+    }
+    for (; i < count; ++i)
+        SetLineValue(line, keys[i], values[i]);
+}
+
+namespace {
+
+// The fields of an element's stiffness: areas, moments of inertia, kind and
+// modulus.
+void ReadEleStiffness(const QString& t, TEleData& d)
+{
+    auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
     d.Areai = v("a=");
     d.Areaj = v("a1=") == 0 ? d.Areai : v("a1=");
     d.area = (d.Areai + d.Areaj) / 2;
-    d.secYsi = v("ys=");
-    d.secYsj = v("ys1=") == 0 ? d.secYsi : v("ys1=");
-    d.secYxi = v("yx=");
-    d.secYxj = v("yx1=") == 0 ? d.secYxi : v("yx1=");
     d.Iyi = v("iy=");
     d.Iyj = d.Iyi == 0 ? 0 : (v("iy1=") == 0 ? d.Iyi : v("iy1="));
     d.Iy = (d.Iyi + d.Iyj) / 2;
     d.eleType = int32_t(RoundHalfEven(v("!=")));
+    d.E = v("em=");
+}
+
+} // namespace
+
+TEleData GetEleStiffnessOfLine(const TLine& line)
+{
+    TEleData d;
+    ReadEleStiffness(NumericText(line), d);
+    return d;
+}
+
+TEleData GetEleDataOfLine(const TLine& line)
+{
+    const QString t = NumericText(line);
+    auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
+    TEleData d;
+    ReadEleStiffness(t, d);
+    d.secYsi = v("ys=");
+    d.secYsj = v("ys1=") == 0 ? d.secYsi : v("ys1=");
+    d.secYxi = v("yx=");
+    d.secYxj = v("yx1=") == 0 ? d.secYxi : v("yx1=");
     d.qm = v("qm=");
     d.lk = v("lk=");
-    d.E = v("em=");
     d.top = v("top=");
     d.u = v("u=");
     d.r = v("r=");

@@ -170,6 +170,8 @@ double AngleDifference(double a, double b);
 } // namespace FrameGeo
 
 TEleData GetEleDataOfLine(const TLine& line);
+// Only the stiffness fields of GetEleDataOfLine (areas, inertias, eleType, E).
+TEleData GetEleStiffnessOfLine(const TLine& line);
 // The one set of end-release codes that make a bar pinned at both ends (no
 // bending): 0 and 1. The solver, the model check, the section writers and the
 // command streams all ask here; every other code keeps the bar's bending
@@ -217,6 +219,14 @@ void SetEleMaterialByType(TLine& line, int type);
 
 // Element activity in a stage: erected ("asmNum=" > 0) and not removed before.
 bool IsEleActive(const TLine& line);
+
+// GetLineValue(line, key) for t = NumericText(line), read without copies of
+// the text: lines read for many keys make their numeric text once.
+double NumericTextValue(const QString& t, QLatin1StringView key);
+double LineNumber(const TLine& line, QLatin1StringView key);
+// The text SetLineValue(line, keys[i], values[i]) leaves for i = 0..count-1 in
+// turn, made in one numeric text instead of one per key.
+void SetLineValues(TLine& line, const QString* keys, const double* values, int count);
 
 // Warning texts of the intake.
 extern const QString kTwoElementUniformLoadText;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 using namespace frametest;
 
 TEST(FrameModel, ElementAndSupportRecords)
@@ -187,4 +190,55 @@ TEST(FrameModel, CentroidAxesRigidArmsAndWorkSections)
     const TEleData d = GetEleDataOfLine(s.eleOlines[1]);
     EXPECT_EQ(d.area, 0.4);
     EXPECT_EQ(d.Iy, 0.02);
+}
+
+// The one-pass key writer and the copy-free reader against SetLineValue and
+// GetLineValue on random texts: keys that end other keys, numbers cut at a
+// sign, a point or an exponent, keys with and without a closing '=', blanks, signs, letters past ASCII, lines
+// around the 255-character limit and text lines.
+TEST(FrameModel, BatchKeyWritesAndReadsMatchOneByOne)
+{
+    std::mt19937 rng(60);
+    const QStringList pieces = {QStringLiteral("f1="),  QStringLiteral("d1="),
+                                QStringLiteral("gf1="), QStringLiteral("d2="),
+                                QStringLiteral("!="),   QStringLiteral("asmNum="),
+                                QStringLiteral("1.25"), QStringLiteral("-3E-7"),
+                                QStringLiteral("1E"),   QStringLiteral("2e5"),
+                                QStringLiteral("-"),    QStringLiteral("."),
+                                QStringLiteral("+4"),   QStringLiteral(" 5"),
+                                QStringLiteral("E-"),   QStringLiteral("7.E3"),
+                                QStringLiteral("钢"),   QStringLiteral("<I36a>"),
+                                QStringLiteral("x"),    QStringLiteral("0.000123456789012345"),
+                                QStringLiteral("==")};
+    const QStringList keys = {QStringLiteral("f1="), QStringLiteral("d1="),  QStringLiteral("f2="),
+                              QStringLiteral("d2="), QStringLiteral("gf1="), QString(),
+                              QStringLiteral("!="),  QStringLiteral("="),    QStringLiteral("1E")};
+    const double values[] = {0, 1.5, -2.25e-9, 123456.789, 1e300, -0.0004999999, std::nan(""), INFINITY, 3e-5};
+    const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    for (int c = 0; c < 20000; ++c) {
+        TLine line;
+        line.LineGroupUseType = pick(10) == 0 ? kTextKind : kEleObjectKind;
+        QString text;
+        const int target = pick(4) == 0 ? 250 + pick(12) : pick(120);
+        while (text.size() < target)
+            text += pieces[pick(int(pieces.size()))];
+        const int split = pick(3) == 0 ? int(text.size()) : std::min(int(text.size()), pick(300));
+        line.lineStr = text.left(split);
+        line.pageName = text.mid(split);
+        for (const QString& key : keys)
+            ASSERT_EQ(NumericTextValue(NumericText(line), QLatin1StringView(key.toLatin1())), GetLineValue(line, key))
+                << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName) << " " << qPrintable(key);
+        const int n = 1 + pick(12);
+        std::vector<QString> k(n);
+        std::vector<double> v(n);
+        TLine one = line, batch = line;
+        for (int i = 0; i < n; ++i) {
+            k[i] = keys[pick(int(keys.size()))];
+            v[i] = values[pick(int(std::size(values)))];
+            SetLineValue(one, k[i], v[i]);
+        }
+        SetLineValues(batch, k.data(), v.data(), n);
+        ASSERT_EQ(batch.lineStr, one.lineStr) << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName);
+        ASSERT_EQ(batch.pageName, one.pageName) << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName);
+    }
 }
