@@ -3,6 +3,7 @@
 
 #include "ObjectTypeName.h"
 #include "services/TarvolaObjectTypeListP.h"
+#include "canvas/PixelRound.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/PointMarks.h"
 #include "project/ProjectManagerEx.h"
@@ -685,8 +686,8 @@ void DrawAloneLine(TCanvas& canvas, const TLine& l, const TViewBox& view, const 
     canvas.Pen.Color = l.LineColor;
     canvas.Pen.Width = !showWeight || l.LineWidth == 0 ? 1 : l.LineWidth;
     const QPointF a = ctx.ToScreen(l.ExtractPoint(0)), b = ctx.ToScreen(l.ExtractPoint(1));
-    canvas.MoveTo(int(std::lround(a.x())), int(std::lround(a.y())));
-    canvas.LineTo(int(std::lround(b.x())), int(std::lround(b.y())));
+    canvas.MoveTo(RoundedPixel(a.x()), RoundedPixel(a.y()));
+    canvas.LineTo(RoundedPixel(b.x()), RoundedPixel(b.y()));
 }
 } // namespace
 
