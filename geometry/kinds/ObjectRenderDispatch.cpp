@@ -805,8 +805,7 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                             const TLine& l = i == head ? lead : lines[i];
                             if (i != head && !IsKeptLine(l))
                                 continue;
-                            const TDispatchPass::TKind& kind =
-                                i == head ? leadKind : pass.Kind(l.LineGroupUseType);
+                            const TDispatchPass::TKind& kind = i == head ? leadKind : pass.Kind(l.LineGroupUseType);
                             if (mirror || !IsDrawnAlone(l, kind)) {
                                 if (penLeft && !ownColour) {
                                     canvas.Pen.Color = saved.Color;
