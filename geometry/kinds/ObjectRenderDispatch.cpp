@@ -3,6 +3,7 @@
 
 #include "ObjectTypeName.h"
 #include "services/TarvolaObjectTypeListP.h"
+#include "canvas/PixelRound.h"
 #include "kernel/CanvasDraw.h"
 #include "kernel/PointMarks.h"
 #include "project/ProjectManagerEx.h"
@@ -595,13 +596,63 @@ TOLines ObjectOfRun(const TLines& s, int first, int last)
     return o;
 }
 
+// Reads a store's lines by index straight from its blocks, each block's
+// waiting changes carried out when it is entered, as an indexed read of the
+// store does; reading in ascending order costs no block look-up per line.
+class TStoreReader
+{
+public:
+    explicit TStoreReader(const TLines& s) : m_list(s.Lines) {}
+    const TLine& operator[](int i)
+    {
+        if (i < m_start || i >= m_end)
+            Enter(i);
+        return m_lines[i - m_start];
+    }
+    // After code that may have changed the store.
+    void Forget() { m_start = m_end = 0; }
+
+private:
+    void Enter(qsizetype i)
+    {
+        const qsizetype count = m_list.BlockCount();
+        qsizetype b = m_block + 1;
+        if (!(b < count && m_list.BlockStart(b) <= i)) {
+            // The last block starting at or before i.
+            qsizetype lo = 0, hi = count;
+            while (hi - lo > 1) {
+                const qsizetype mid = lo + (hi - lo) / 2;
+                (m_list.BlockStart(mid) <= i ? lo : hi) = mid;
+            }
+            b = lo;
+        }
+        while (b + 1 < count && i >= m_list.BlockStart(b) + m_list.BlockAt(b).Lines.size())
+            ++b;
+        m_list.Settle(b);
+        const QList<TLine>& lines = m_list.BlockAt(b).Lines;
+        m_block = b;
+        m_lines = lines.constData();
+        m_start = m_list.BlockStart(b);
+        m_end = m_start + lines.size();
+    }
+
+    const TBlockList<TLine>& m_list;
+    const TLine* m_lines = nullptr;
+    qsizetype m_block = -1, m_start = 0, m_end = 0;
+};
+
 // Store runs in strictly ascending group order: every group is one run.
 bool IsStoreInGroupOrder(const TLines& s)
 {
     const int n = GetLinesLastIndex(s);
-    for (int i = 2; i <= n; ++i)
-        if (s.Lines[i].LineGroupXh < s.Lines[i - 1].LineGroupXh)
+    TStoreReader lines(s);
+    int previous = n >= 1 ? lines[1].LineGroupXh : 0;
+    for (int i = 2; i <= n; ++i) {
+        const int g = lines[i].LineGroupXh;
+        if (g < previous)
             return false;
+        previous = g;
+    }
     return true;
 }
 
@@ -626,15 +677,17 @@ bool IsDrawnAlone(const TLine& l, const TDispatchPass::TKind& kind)
 
 // Draws such a line as the line plotter does, with the pass's view box and
 // transformation taken once instead of per line; known: in view already.
-void DrawAloneLine(TCanvas& canvas, const TLine& l, const TViewBox& view, const TDrawContext& ctx, bool known)
+// showWeight: CanvasSettings().ShowLineWeight.
+void DrawAloneLine(TCanvas& canvas, const TLine& l, const TViewBox& view, const TDrawContext& ctx, bool known,
+                   bool showWeight)
 {
     if (!known && !IsLineInViewBox(l, view))
         return;
     canvas.Pen.Color = l.LineColor;
-    canvas.Pen.Width = !CanvasSettings().ShowLineWeight || l.LineWidth == 0 ? 1 : l.LineWidth;
+    canvas.Pen.Width = !showWeight || l.LineWidth == 0 ? 1 : l.LineWidth;
     const QPointF a = ctx.ToScreen(l.ExtractPoint(0)), b = ctx.ToScreen(l.ExtractPoint(1));
-    canvas.MoveTo(int(std::lround(a.x())), int(std::lround(a.y())));
-    canvas.LineTo(int(std::lround(b.x())), int(std::lround(b.y())));
+    canvas.MoveTo(RoundedPixel(a.x()), RoundedPixel(a.y()));
+    canvas.LineTo(RoundedPixel(b.x()), RoundedPixel(b.y()));
 }
 } // namespace
 
@@ -671,11 +724,31 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
         } else {
             const bool plainHost = !Host().PlotOlines && !Host().IsObjectInView;
             const bool mirror = DrawContext().CadMirrorMode;
-            // Taken again after an object drawn by its kind, which could move the view.
+            // Taken again after an object drawn by its kind, which could move
+            // the view; the settings and the store also after a line drawn
+            // with its symbols.
             TViewBox view = CurrentViewBox();
             const TDrawContext* ctx = &DrawContext();
-            ForEachLinesRun(store, [&](int first, int last) {
-                const TLine* headLine = &store.Lines[first];
+            bool showWeight = CanvasSettings().ShowLineWeight;
+            TStoreReader lines(store);
+            const auto refresh = [&] {
+                view = CurrentViewBox();
+                ctx = &DrawContext();
+                showWeight = CanvasSettings().ShowLineWeight;
+                lines.Forget();
+            };
+            // The pen is put back to `saved` after a plain object only where
+            // the next drawing would see it: a line drawn alone sets the
+            // colour and width it changed, an object sets its style. Between
+            // such objects the pen differs from `saved` in those three only.
+            bool penLeft = false;
+            const auto putPenBack = [&] {
+                if (penLeft)
+                    canvas.Pen = saved;
+                penLeft = false;
+            };
+            const auto drawRun = [&](int first, int last) {
+                const TLine* headLine = &lines[first];
                 const int g = headLine->LineGroupXh;
                 if (g < 1 || g > groups)
                     return;
@@ -685,17 +758,18 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                     // objects after it are drawn.
                     if (++head > last)
                         return;
-                    headLine = &store.Lines[head];
+                    headLine = &lines[head];
                 }
                 const TLine& lead = *headLine;
                 if (lead.LineGroupUseType == kEleObjectKind)
                     for (int i = head; i <= last; ++i)
-                        elements += IsKeptLine(store.Lines[i]) ? 1 : 0;
+                        elements += IsKeptLine(lines[i]) ? 1 : 0;
                 if (plainHost) {
                     // Structure and compound marks name the object by
                     // themselves; otherwise its kind decides. A line without
                     // text carries no mark.
-                    bool special = pass.Kind(lead.LineGroupUseType).Special;
+                    const TDispatchPass::TKind& leadKind = pass.Kind(lead.LineGroupUseType);
+                    bool special = leadKind.Special;
                     if (!lead.lineStr.isEmpty() || !lead.pageName.isEmpty()) {
                         const TObjectPlan plan = PlanOf(lead, pass);
                         special = plan.compound || (plan.structure && pass.Structure()) ||
@@ -712,7 +786,7 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                             // looked at only while none is in view.
                             bool inView = mirror || IsLineInViewBox(lead, view);
                             while (!inView && seen < last) {
-                                const TLine& l = store.Lines[++seen];
+                                const TLine& l = lines[++seen];
                                 inView = IsKeptLine(l) && IsLineInViewBox(l, view);
                             }
                             if (!inView)
@@ -723,24 +797,48 @@ void DrawLinesStore(TCanvas& canvas, const TLines& store, int* elementLines)
                         if (mirror && !lead.lsSelected)
                             return;
                         SetObjectPenStyle(canvas, lead, pass.EditMode());
+                        // The colour and width are this object's once a line
+                        // of it was drawn.
+                        bool ownColour = false;
+                        bool plotted = false;
                         for (int i = head; i <= last; ++i) {
-                            const TLine& l = i == head ? lead : store.Lines[i];
+                            const TLine& l = i == head ? lead : lines[i];
                             if (i != head && !IsKeptLine(l))
                                 continue;
-                            const TDispatchPass::TKind& kind = pass.Kind(l.LineGroupUseType);
-                            if (mirror || !IsDrawnAlone(l, kind))
+                            const TDispatchPass::TKind& kind = i == head ? leadKind : pass.Kind(l.LineGroupUseType);
+                            if (mirror || !IsDrawnAlone(l, kind)) {
+                                if (penLeft && !ownColour) {
+                                    canvas.Pen.Color = saved.Color;
+                                    canvas.Pen.Width = saved.Width;
+                                }
                                 PlotStoreLine(canvas, l, i, kind.ReadsControlValue);
-                            else if (i >= seen)
-                                DrawAloneLine(canvas, l, view, *ctx, i == seen);
+                                plotted = ownColour = true;
+                                showWeight = CanvasSettings().ShowLineWeight;
+                                lines.Forget();
+                            } else if (i >= seen) {
+                                DrawAloneLine(canvas, l, view, *ctx, i == seen, showWeight);
+                                ownColour = true;
+                            }
                         }
-                        canvas.Pen = saved;
+                        penLeft = true;
+                        if (plotted)
+                            putPenBack();
                         return;
                     }
                 }
+                putPenBack();
                 DrawObject(canvas, ObjectOfRun(store, head, last), pass, saved);
-                view = CurrentViewBox();
-                ctx = &DrawContext();
-            });
+                refresh();
+            };
+            // Every run of lines of one group, in store order.
+            for (int i = 1; i <= n;) {
+                const int group = lines[i].LineGroupXh;
+                int e = i;
+                while (e < n && lines[e + 1].LineGroupXh == group)
+                    ++e;
+                drawRun(i, e);
+                i = e + 1;
+            }
         }
         canvas.Pen = saved;
     }

@@ -155,3 +155,40 @@ TEST(PageRepaint, StoreAndObjectSetGiveTheSamePicture)
     EXPECT_EQ(DifferentPixels(fromStore, w.form.PageImage()), 0);
     EXPECT_GT(DifferentPixels(fromStore, White(fromStore.size())), 500);
 }
+
+// Wide coloured lines drawn alone next to objects whose lines are drawn with
+// their arcs or symbols, in both orders and inside one object: each object
+// is drawn with the pen the object-set drawing gives it.
+TEST(PageRepaint, PensOfLinesDrawnAloneStayWithTheirObject)
+{
+    Window w;
+    w.pm.GetActiveWindowData()->isShowLineWeight = true;
+    const auto wide = [](double y, TColor c, int width, TLineStyle style = psSolid) {
+        TLine l = Line(20, y, 160, y + 10);
+        l.LineColor = c;
+        l.LineWidth = width;
+        l.LineStyle = style;
+        return l;
+    };
+    const auto arc = [](double x, TColor c) {
+        TLine a = Line(x, 200, x + 60, 200);
+        a.po = {x + 30, 200};
+        a.r = 30;
+        a.LineColor = c;
+        return a;
+    };
+    TOLinesSet set{TOLines()};
+    set << One(wide(20, clRed, 5)) << One(arc(20, clBlack));
+    set << TOLines{TLine(), wide(50, clBlue, 4, psDash), arc(100, clGreen)};
+    set << TOLines{TLine(), arc(180, clYellow), wide(80, 0x808000, 3)};
+    set << One(wide(110, 0x0080FF, 6)) << One(Line(20, 140, 120, 150, 59)) << One(Line(20, 170, 120, 175, 8));
+    set << One(wide(240, clGreen, 2)) << One(Line(200, 30, 380, 60));
+    w.pm.SetPageData(1, set);
+    w.form.ZoomAll();
+    const QImage fromStore = w.form.PageImage();
+
+    w.form.SetDrawLinesStore(nullptr);
+    w.form.RedrawActivePage();
+    EXPECT_EQ(DifferentPixels(fromStore, w.form.PageImage()), 0);
+    EXPECT_GT(DifferentPixels(fromStore, White(fromStore.size())), 500);
+}
