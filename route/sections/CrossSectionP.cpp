@@ -5,6 +5,7 @@
 
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "kinds/ObjectTypeName.h"
 #include "lines/OlinesIntersections.h"
 #include "objects/GeoObjects.h"
@@ -13,6 +14,7 @@
 #include "objects/ObjectUtils.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
+#include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -187,9 +189,36 @@ void TCrossSection::SetBool(const QString& key, bool value)
     SetKey(key, value ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
+namespace {
+
+// As GetOlinesOrgPoint(o, keyX, keyY), without copying the "org=" lines out:
+// the limit of the same lines (value 1 under "org=", not shorter than 1e-6,
+// or all lines when there is none) taken in the same order. A text without
+// "org=" anywhere reads 0 under that key, so only texts holding it are parsed.
+TUserDefPoint OrgPointOfOlines(const TOLines& o, const QString& keyX, const QString& keyY)
+{
+    if (o.size() < 2)
+        return {};
+    static const QString org = QStringLiteral("org=");
+    bool any = false;
+    TUserDefRect r;
+    for (qsizetype k = 1; k < o.size(); ++k) {
+        const TLine& l = o[k];
+        if (!l.lineStr.contains(org) || std::trunc(GetDouble(l.lineStr, org, 0)) != 1 || GetLineLength(l) < 1e-6)
+            continue;
+        r = any ? TUserDefRect::Union(r, TLineHelper::GetLimit(l), false) : TLineHelper::GetLimit(l);
+        any = true;
+    }
+    if (!any)
+        r = TOlinesHelper::GetLimit(o);
+    return TUserDefPoint{r.Left, r.Top} + TUserDefPoint{GetDouble(o[1].lineStr, keyX, 0), GetDouble(o[1].lineStr, keyY, 0)};
+}
+
+} // namespace
+
 TUserDefPoint TCrossSection::GetBasePt() const
 {
-    return IsLoaded() ? GetOlinesOrgPoint(FDesignOLines, kCenX, kCenY) : TUserDefPoint();
+    return IsLoaded() ? OrgPointOfOlines(FDesignOLines, kCenX, kCenY) : TUserDefPoint();
 }
 
 void TCrossSection::SetBasePt(const TUserDefPoint& pt)
