@@ -191,20 +191,42 @@ void TCrossSection::SetBool(const QString& key, bool value)
 
 namespace {
 
+// True when the line's "org=" value truncates to 1, as GetDouble reads it.
+// The entry is found where GetString finds it (at the start or after a
+// terminator); a text without it reads 0, a value of just "1" reads 1, and
+// only other values are parsed.
+bool IsOrgLine(const TLine& l)
+{
+    static const QString org = QStringLiteral("org=");
+    static const QString first = org + kPropSeparator;
+    static const QString inner = kPropTerminator + first;
+    const QString& s = l.lineStr;
+    qsizetype p = 0;
+    if (!s.startsWith(first)) {
+        p = s.indexOf(inner);
+        if (p < 0)
+            return false;
+        ++p;
+    }
+    const qsizetype from = p + first.size();
+    const qsizetype end = s.indexOf(kPropTerminator, from);
+    if (end >= 0 && QStringView(s).sliced(from, end - from) == u"1")
+        return true;
+    return std::trunc(GetDouble(s, org, 0)) == 1;
+}
+
 // As GetOlinesOrgPoint(o, keyX, keyY), without copying the "org=" lines out:
 // the limit of the same lines (value 1 under "org=", not shorter than 1e-6,
-// or all lines when there is none) taken in the same order. A text without
-// "org=" anywhere reads 0 under that key, so only texts holding it are parsed.
+// or all lines when there is none) taken in the same order.
 TUserDefPoint OrgPointOfOlines(const TOLines& o, const QString& keyX, const QString& keyY)
 {
     if (o.size() < 2)
         return {};
-    static const QString org = QStringLiteral("org=");
     bool any = false;
     TUserDefRect r;
     for (qsizetype k = 1; k < o.size(); ++k) {
         const TLine& l = o[k];
-        if (!l.lineStr.contains(org) || std::trunc(GetDouble(l.lineStr, org, 0)) != 1 || GetLineLength(l) < 1e-6)
+        if (!IsOrgLine(l) || GetLineLength(l) < 1e-6)
             continue;
         r = any ? TUserDefRect::Union(r, TLineHelper::GetLimit(l), false) : TLineHelper::GetLimit(l);
         any = true;
