@@ -233,7 +233,8 @@ TUserDefPoint OrgPointOfOlines(const TOLines& o, const QString& keyX, const QStr
     }
     if (!any)
         r = TOlinesHelper::GetLimit(o);
-    return TUserDefPoint{r.Left, r.Top} + TUserDefPoint{GetDouble(o[1].lineStr, keyX, 0), GetDouble(o[1].lineStr, keyY, 0)};
+    return TUserDefPoint{r.Left, r.Top} +
+           TUserDefPoint{GetDouble(o[1].lineStr, keyX, 0), GetDouble(o[1].lineStr, keyY, 0)};
 }
 
 } // namespace

@@ -361,7 +361,8 @@ TEST(CrossSection, BasePointReadsLikeTheOrgPointOfItsDesignLines)
         TCrossSection s;
         s.SetDataOLines(lines);
         ASSERT_EQ(s.DesignOLines().size(), qsizetype(c.lines.size() + 1)) << c.name;
-        const TUserDefPoint want = GetOlinesOrgPoint(s.DesignOLines(), QStringLiteral("cenPtX="), QStringLiteral("cenPtY="));
+        const TUserDefPoint want =
+            GetOlinesOrgPoint(s.DesignOLines(), QStringLiteral("cenPtX="), QStringLiteral("cenPtY="));
         const TUserDefPoint got = s.GetBasePt();
         EXPECT_EQ(std::memcmp(&want.X, &got.X, sizeof(double)), 0) << c.name;
         EXPECT_EQ(std::memcmp(&want.Y, &got.Y, sizeof(double)), 0) << c.name;
