@@ -66,6 +66,46 @@ bool TopCrossingAtMiddle(const TOLines& o, TUserDefPoint& top)
 
 void SetSectionKind(TOLines& o) { SetOlinesUseTypeExceptTextAndArrow(kCrossSectionKind, o); }
 
+// A key with its separator (`first`) and with a terminator in front (`inner`).
+struct TKeyNeedle
+{
+    explicit TKeyNeedle(const QString& k) : key(k), first(k + kPropSeparator), inner(kPropTerminator + first) {}
+    QString key, first, inner;
+};
+
+// Whether the value under the key reads 1, where that needs no parsing: the
+// entry is found where GetString finds it (at the start or after a
+// terminator); a text without it reads 0 (0), a value of just "1" reads 1
+// (1). Any other value gives -1, for the caller to parse.
+int PlainOne(const QString& s, const TKeyNeedle& k)
+{
+    qsizetype p = 0;
+    if (!s.startsWith(k.first)) {
+        p = s.indexOf(k.inner);
+        if (p < 0)
+            return 0;
+        ++p;
+    }
+    const qsizetype from = p + k.first.size();
+    const qsizetype end = s.indexOf(kPropTerminator, from);
+    return end >= 0 && QStringView(s).sliced(from, end - from) == u"1" ? 1 : -1;
+}
+
+// True when the integer key of the line reads 1, as IntKey(l, key) == 1.
+bool IntKeyIsOne(const TLine& l, const TKeyNeedle& k)
+{
+    const int r = PlainOne(l.lineStr, k);
+    return r >= 0 ? r == 1 : IntKey(l, k.key) == 1;
+}
+
+// True when the line's "org=" value truncates to 1, as GetDouble reads it.
+bool IsOrgLine(const TLine& l)
+{
+    static const TKeyNeedle org(QStringLiteral("org="));
+    const int r = PlainOne(l.lineStr, org);
+    return r >= 0 ? r == 1 : std::trunc(GetDouble(l.lineStr, org.key, 0)) == 1;
+}
+
 } // namespace
 
 double SectionDesignHeightOfK(const TZDMCalculate& zdm, const QString& k)
@@ -135,9 +175,8 @@ void TCrossSection::SetDataOLines(const TOLines& olines)
 TOLines TCrossSection::DesignPart() const
 {
     TOLines out;
-    auto isGroupLine = [](const TLine& l) {
-        return IntKey(l, QStringLiteral("PtOlines=")) == 1 || IntKey(l, QStringLiteral("DMX=")) == 1;
-    };
+    static const TKeyNeedle pt(QStringLiteral("PtOlines=")), dmx(QStringLiteral("DMX="));
+    auto isGroupLine = [](const TLine& l) { return IntKeyIsOne(l, pt) || IntKeyIsOne(l, dmx); };
     for (qsizetype k = 1; k < FDesignOLines.size(); ++k)
         if (k == 1 || !isGroupLine(FDesignOLines[k]))
             AppendLineToOlinesKeepZero(out, FDesignOLines[k]);
@@ -190,30 +229,6 @@ void TCrossSection::SetBool(const QString& key, bool value)
 }
 
 namespace {
-
-// True when the line's "org=" value truncates to 1, as GetDouble reads it.
-// The entry is found where GetString finds it (at the start or after a
-// terminator); a text without it reads 0, a value of just "1" reads 1, and
-// only other values are parsed.
-bool IsOrgLine(const TLine& l)
-{
-    static const QString org = QStringLiteral("org=");
-    static const QString first = org + kPropSeparator;
-    static const QString inner = kPropTerminator + first;
-    const QString& s = l.lineStr;
-    qsizetype p = 0;
-    if (!s.startsWith(first)) {
-        p = s.indexOf(inner);
-        if (p < 0)
-            return false;
-        ++p;
-    }
-    const qsizetype from = p + first.size();
-    const qsizetype end = s.indexOf(kPropTerminator, from);
-    if (end >= 0 && QStringView(s).sliced(from, end - from) == u"1")
-        return true;
-    return std::trunc(GetDouble(s, org, 0)) == 1;
-}
 
 // As GetOlinesOrgPoint(o, keyX, keyY), without copying the "org=" lines out:
 // the limit of the same lines (value 1 under "org=", not shorter than 1e-6,
