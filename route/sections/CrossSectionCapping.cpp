@@ -47,6 +47,62 @@ QString Fixed(double v) { return FormatFixed(v, 15); }
 
 int IntKey(const TLine& line, const QString& key) { return TruncToInt(GetDouble(line.lineStr, key, 0)); }
 
+// The summary's keys, gathered and written in one go: each Parse into the
+// growing text searches it whole. A key given again keeps its first place and
+// takes the new value, as Parse does (the values hold no terminator, so a key
+// is only ever found at the start of its own entry). Into an empty text, the
+// calls of Parse in the same order give one terminator followed by every
+// key, separator, value and terminator: that is what Write puts there. Into
+// a text that is not empty, or with `direct`, the keys go through Parse.
+class TSummaryKeys
+{
+public:
+    TSummaryKeys(QString& s, bool direct) : FText(s), FDirect(direct) {}
+
+    void Set(const QString& key, const QString& value)
+    {
+        if (FDirect) {
+            Parse(FText, key, value);
+            return;
+        }
+        for (auto& [k, v] : FEntries)
+            if (k == key) {
+                v = value;
+                return;
+            }
+        FEntries.append({key, value});
+    }
+
+    void Write()
+    {
+        if (FEntries.isEmpty())
+            return;
+        if (!FText.isEmpty()) {
+            for (const auto& [k, v] : FEntries)
+                Parse(FText, k, v);
+            FEntries.clear();
+            return;
+        }
+        qsizetype n = 1;
+        for (const auto& [k, v] : FEntries)
+            n += k.size() + v.size() + 2;
+        FText.reserve(n);
+        FText += kPropTerminator;
+        for (const auto& [k, v] : FEntries) {
+            FText += k;
+            FText += kPropSeparator;
+            FText += v;
+            FText += kPropTerminator;
+        }
+        FEntries.clear();
+    }
+
+private:
+    QString& FText;
+    bool FDirect;
+    QList<std::pair<QString, QString>> FEntries;
+};
+
 double Width(const TOLines& o)
 {
     const TOlinesLimit l = GetOlinesLimit(o);
@@ -315,10 +371,10 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     const TPointsSet centre = VerticalCrossings(base, groundGrid, near);
     if (centre.size() < 2)
         return summary;
-    QString& s = summary.lineStr;
+    TSummaryKeys keys(summary.lineStr, !shortcuts);
     const double hsd = base.Y - centre[1].Y;
-    Parse(s, QStringLiteral("Hsd="), Fixed(hsd));
-    Parse(s, QStringLiteral("Hdm="), Fixed(GetDesignH() - hsd));
+    keys.Set(QStringLiteral("Hsd="), Fixed(hsd));
+    keys.Set(QStringLiteral("Hdm="), Fixed(GetDesignH() - hsd));
 
     TOLinesSet both{TOLines{}, d, g};
     TOLines m;
@@ -389,21 +445,21 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
         }
         if (failed && GetIsCaculatePoint())
             throw TarvolaError(QStringLiteral("坡口坡脚坐标计算失败!"));
-        Parse(s, QStringLiteral("LeftPtL="), Fixed(std::fabs(p1.X - base.X)));
-        Parse(s, QStringLiteral("RightPtL="), Fixed(std::fabs(pn.X - base.X)));
+        keys.Set(QStringLiteral("LeftPtL="), Fixed(std::fabs(p1.X - base.X)));
+        keys.Set(QStringLiteral("RightPtL="), Fixed(std::fabs(pn.X - base.X)));
         // Without a place on the route no plan coordinates are written: the
         // keys stay absent rather than holding made-up values.
         if (placed) {
-            Parse(s, QStringLiteral("K="), GetString(marks[1].lineStr, QStringLiteral("K="), QString()));
-            Parse(s, QStringLiteral("LenDis="), GetString(marks[1].lineStr, QStringLiteral("LenDis="), QString()));
+            keys.Set(QStringLiteral("K="), GetString(marks[1].lineStr, QStringLiteral("K="), QString()));
+            keys.Set(QStringLiteral("LenDis="), GetString(marks[1].lineStr, QStringLiteral("LenDis="), QString()));
             const char* sides[] = {"Left", "Right"};
             for (int i = 0; i < 2; ++i) {
                 const QString& ms = marks[i + 1].lineStr;
                 const QString side = QString::fromLatin1(sides[i]);
-                Parse(s, side + QStringLiteral("PtL="), Fixed(std::fabs(GetDouble(ms, QStringLiteral("DisX="), 0))));
-                Parse(s, side + QStringLiteral("PtX="), GetString(ms, QStringLiteral("PtX="), QString()));
-                Parse(s, side + QStringLiteral("PtY="), GetString(ms, QStringLiteral("PtY="), QString()));
-                Parse(s, side + QStringLiteral("PtH="), GetString(ms, QStringLiteral("PtH="), QString()));
+                keys.Set(side + QStringLiteral("PtL="), Fixed(std::fabs(GetDouble(ms, QStringLiteral("DisX="), 0))));
+                keys.Set(side + QStringLiteral("PtX="), GetString(ms, QStringLiteral("PtX="), QString()));
+                keys.Set(side + QStringLiteral("PtY="), GetString(ms, QStringLiteral("PtY="), QString()));
+                keys.Set(side + QStringLiteral("PtH="), GetString(ms, QStringLiteral("PtH="), QString()));
             }
         }
     }
@@ -425,17 +481,18 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
             throw TarvolaError(QStringLiteral("横断面戴帽发生错误，交点为空"));
         const QString n = QString::number(i);
         const bool fill = IsPointOnOlines(chained[1], d);
-        Parse(s, QStringLiteral("Area") + n + QLatin1Char('='), Fixed(fill ? area : -area));
-        Parse(s, QStringLiteral("L") + n + QLatin1Char('='), Fixed(fill ? width : -width));
+        keys.Set(QStringLiteral("Area") + n + QLatin1Char('='), Fixed(fill ? area : -area));
+        keys.Set(QStringLiteral("L") + n + QLatin1Char('='), Fixed(fill ? width : -width));
         if (touching) {
             (fill ? at : aw) += area;
             (fill ? lt : lw) += width;
         }
     }
-    Parse(s, QStringLiteral("At="), Fixed(at));
-    Parse(s, QStringLiteral("Aw="), Fixed(aw));
-    Parse(s, QStringLiteral("Lt="), Fixed(lt));
-    Parse(s, QStringLiteral("Lw="), Fixed(lw));
+    keys.Set(QStringLiteral("At="), Fixed(at));
+    keys.Set(QStringLiteral("Aw="), Fixed(aw));
+    keys.Set(QStringLiteral("Lt="), Fixed(lt));
+    keys.Set(QStringLiteral("Lw="), Fixed(lw));
+    keys.Write();
     return summary;
 }
 

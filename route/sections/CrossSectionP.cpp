@@ -5,6 +5,7 @@
 
 #include "kernel/CanvasDraw.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
 #include "kinds/ObjectTypeName.h"
 #include "lines/OlinesIntersections.h"
 #include "objects/GeoObjects.h"
@@ -13,6 +14,7 @@
 #include "objects/ObjectUtils.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "plot/PlotLine.h"
+#include "records/GEOUnit.h"
 #include "records/NumberText.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
@@ -63,6 +65,46 @@ bool TopCrossingAtMiddle(const TOLines& o, TUserDefPoint& top)
 }
 
 void SetSectionKind(TOLines& o) { SetOlinesUseTypeExceptTextAndArrow(kCrossSectionKind, o); }
+
+// A key with its separator (`first`) and with a terminator in front (`inner`).
+struct TKeyNeedle
+{
+    explicit TKeyNeedle(const QString& k) : key(k), first(k + kPropSeparator), inner(kPropTerminator + first) {}
+    QString key, first, inner;
+};
+
+// Whether the value under the key reads 1, where that needs no parsing: the
+// entry is found where GetString finds it (at the start or after a
+// terminator); a text without it reads 0 (0), a value of just "1" reads 1
+// (1). Any other value gives -1, for the caller to parse.
+int PlainOne(const QString& s, const TKeyNeedle& k)
+{
+    qsizetype p = 0;
+    if (!s.startsWith(k.first)) {
+        p = s.indexOf(k.inner);
+        if (p < 0)
+            return 0;
+        ++p;
+    }
+    const qsizetype from = p + k.first.size();
+    const qsizetype end = s.indexOf(kPropTerminator, from);
+    return end >= 0 && QStringView(s).sliced(from, end - from) == u"1" ? 1 : -1;
+}
+
+// True when the integer key of the line reads 1, as IntKey(l, key) == 1.
+bool IntKeyIsOne(const TLine& l, const TKeyNeedle& k)
+{
+    const int r = PlainOne(l.lineStr, k);
+    return r >= 0 ? r == 1 : IntKey(l, k.key) == 1;
+}
+
+// True when the line's "org=" value truncates to 1, as GetDouble reads it.
+bool IsOrgLine(const TLine& l)
+{
+    static const TKeyNeedle org(QStringLiteral("org="));
+    const int r = PlainOne(l.lineStr, org);
+    return r >= 0 ? r == 1 : std::trunc(GetDouble(l.lineStr, org.key, 0)) == 1;
+}
 
 } // namespace
 
@@ -133,9 +175,8 @@ void TCrossSection::SetDataOLines(const TOLines& olines)
 TOLines TCrossSection::DesignPart() const
 {
     TOLines out;
-    auto isGroupLine = [](const TLine& l) {
-        return IntKey(l, QStringLiteral("PtOlines=")) == 1 || IntKey(l, QStringLiteral("DMX=")) == 1;
-    };
+    static const TKeyNeedle pt(QStringLiteral("PtOlines=")), dmx(QStringLiteral("DMX="));
+    auto isGroupLine = [](const TLine& l) { return IntKeyIsOne(l, pt) || IntKeyIsOne(l, dmx); };
     for (qsizetype k = 1; k < FDesignOLines.size(); ++k)
         if (k == 1 || !isGroupLine(FDesignOLines[k]))
             AppendLineToOlinesKeepZero(out, FDesignOLines[k]);
@@ -187,9 +228,35 @@ void TCrossSection::SetBool(const QString& key, bool value)
     SetKey(key, value ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
+namespace {
+
+// As GetOlinesOrgPoint(o, keyX, keyY), without copying the "org=" lines out:
+// the limit of the same lines (value 1 under "org=", not shorter than 1e-6,
+// or all lines when there is none) taken in the same order.
+TUserDefPoint OrgPointOfOlines(const TOLines& o, const QString& keyX, const QString& keyY)
+{
+    if (o.size() < 2)
+        return {};
+    bool any = false;
+    TUserDefRect r;
+    for (qsizetype k = 1; k < o.size(); ++k) {
+        const TLine& l = o[k];
+        if (!IsOrgLine(l) || GetLineLength(l) < 1e-6)
+            continue;
+        r = any ? TUserDefRect::Union(r, TLineHelper::GetLimit(l), false) : TLineHelper::GetLimit(l);
+        any = true;
+    }
+    if (!any)
+        r = TOlinesHelper::GetLimit(o);
+    return TUserDefPoint{r.Left, r.Top} +
+           TUserDefPoint{GetDouble(o[1].lineStr, keyX, 0), GetDouble(o[1].lineStr, keyY, 0)};
+}
+
+} // namespace
+
 TUserDefPoint TCrossSection::GetBasePt() const
 {
-    return IsLoaded() ? GetOlinesOrgPoint(FDesignOLines, kCenX, kCenY) : TUserDefPoint();
+    return IsLoaded() ? OrgPointOfOlines(FDesignOLines, kCenX, kCenY) : TUserDefPoint();
 }
 
 void TCrossSection::SetBasePt(const TUserDefPoint& pt)

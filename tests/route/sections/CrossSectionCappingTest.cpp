@@ -297,6 +297,12 @@ TEST(CrossSectionCapping, SlopeEndsMustBePlacedWhenAsked)
     EXPECT_NEAR(Key(placed, "LeftPtY="), 100, 1e-6);
     EXPECT_NEAR(Key(placed, "RightPtX="), 11, 1e-6);
     EXPECT_NEAR(Key(placed, "LeftPtH="), SectionPages::Grade(100) - 4, 1e-6);
+    // The side keys rewrite "LeftPtL=" and "RightPtL=" in their first place:
+    // the same text with and without the shortcuts.
+    TOLines org0, ground0;
+    const TLine plain = Section(kFill, {{"IsCaculatePoint=", "-1"}})
+                            ->DaiMaoForDiMianXian(Polyline({{-30, -4}, {30, -4}}), org0, ground0, false);
+    EXPECT_EQ(placed.lineStr, plain.lineStr);
 }
 
 TEST(CrossSectionAssembly, TableRowsCappedGroundAndRoundTrip)

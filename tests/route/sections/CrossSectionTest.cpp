@@ -3,11 +3,15 @@
 
 #include "kernel/LineConstruct.h"
 #include "services/QPluginsEx.h"
+#include "objects/ObjectUtils.h"
 #include "records/PropertyText.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -315,4 +319,52 @@ TEST(CrossSection, ContinuousSectionAlongItsRange)
     s.SetEndK(QStringLiteral("50"));
     EXPECT_EQ(ErrorOf([&] { s.CalculateAllSectionCoordinateForActive1605And1602(pts, -5); }),
               QStringLiteral("桩间距不能小于0，请修改"));
+}
+
+TEST(CrossSection, BasePointReadsLikeTheOrgPointOfItsDesignLines)
+{
+    // The base point is read without copying the "org=" lines out: the very
+    // bits of GetOlinesOrgPoint over the design lines, with lines shorter than
+    // 1e-6 (left out of the limit, or all of them, so the whole is taken),
+    // "org=" values that truncate to 1 (first or after other keys), and keys
+    // that only end in "org=".
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::array<double, 4>, const char*>> lines; // segment, "org=" value or null
+    };
+    const std::vector<Case> cases{
+        {"all org", {{{3, 4.25, 10, 5}, "1"}, {{10, 5, 20, 4}, "1"}, {{-1, 0, 3, 4.25}, "1.9"}}},
+        {"a short line outside", {{{0, 4, 10, 5}, "1"}, {{-7, 9, -7, 9 + 1e-7}, "1"}, {{10, 5, 20, 4}, "1"}}},
+        {"only short lines", {{{-7, 9, -7, 9 + 1e-7}, "1"}, {{30, -2, 30 + 5e-7, -2}, "1"}}},
+        {"no org", {{{0.1, 4, 10, 5}, nullptr}, {{10, 5, 20, 6.5}, nullptr}}},
+        {"no org, a key ending in it", {{{-5, 4, 10, 9}, nullptr}, {{-3, 5, 20, 6.5}, "xorg"}}},
+        {"org after other keys", {{{0, 4, 10, 5}, "after 1"}, {{-2, 3, 0, 4}, "after 1.0"}, {{10, 5, 20, 4}, "1"}}},
+        {"org values read as 1",
+         {{{0, 4, 10, 5}, "1"}, {{-2, 7, 0, 4}, "after 1.5"}, {{10, 5, 20, 8}, "after 1e0"}, {{-4, 1, 0, 4}, " 1"}}},
+    };
+    for (const Case& c : cases) {
+        TOLines lines{TLine()};
+        for (const auto& [p, org] : c.lines) {
+            TLine l = Segment(p[0], p[1], p[2], p[3]);
+            const QByteArray v(org ? org : "");
+            if (v == "xorg")
+                SetDelimited(l, {{"xorg=", "1"}});
+            else if (v.startsWith("after "))
+                SetDelimited(l, {{"xorg=", "1"}, {"K=", "1"}, {"org=", QString::fromLatin1(v.mid(6))}});
+            else if (org)
+                SetDelimited(l, {{"org=", QString::fromLatin1(org)}});
+            l.LineGroupUseType = kCrossSectionKind;
+            lines.append(l);
+        }
+        SetDelimited(lines[1], {{"cenPtX=", "0.1234567890123"}, {"cenPtY=", "-7.25"}});
+        TCrossSection s;
+        s.SetDataOLines(lines);
+        ASSERT_EQ(s.DesignOLines().size(), qsizetype(c.lines.size() + 1)) << c.name;
+        const TUserDefPoint want =
+            GetOlinesOrgPoint(s.DesignOLines(), QStringLiteral("cenPtX="), QStringLiteral("cenPtY="));
+        const TUserDefPoint got = s.GetBasePt();
+        EXPECT_EQ(std::memcmp(&want.X, &got.X, sizeof(double)), 0) << c.name;
+        EXPECT_EQ(std::memcmp(&want.Y, &got.Y, sizeof(double)), 0) << c.name;
+    }
 }
