@@ -118,12 +118,10 @@ TPointsSet LeftToRight(const TPointsSet& p)
 
 // The crossings of a vertical line through p (reaching far up and down) with
 // the lines of o near it (by the grid over o).
-TPointsSet VerticalCrossings(const TUserDefPoint& p, const TLineBoxGrid& o, TOLines& near)
+TPointsSet VerticalCrossings(const TUserDefPoint& p, const TLineBoxGrid& o)
 {
-    const TLine vertical = GetVerticalLineOfPoint(p, kVerticalReach);
-    o.Candidates(vertical, near);
     TPointsSet c;
-    GetLineOlinesCrossPoints(vertical, near, c);
+    o.CrossPoints(GetVerticalLineOfPoint(p, kVerticalReach), c);
     return c;
 }
 
@@ -356,8 +354,8 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
             p1 = c[1];
             pn = c[c.size() - 1];
             const double keep = GetDMXBaoLiu();
-            const TPointsSet q1 = VerticalCrossings(p1 - TUserDefPoint{keep, 0}, groundGrid, near);
-            const TPointsSet q2 = VerticalCrossings(pn + TUserDefPoint{keep, 0}, groundGrid, near);
+            const TPointsSet q1 = VerticalCrossings(p1 - TUserDefPoint{keep, 0}, groundGrid);
+            const TPointsSet q2 = VerticalCrossings(pn + TUserDefPoint{keep, 0}, groundGrid);
             if (q1.size() > 1 && q2.size() > 1) {
                 trimedDiMianOLines = GetOlinesPartBetweenTwoPoints(g, q1[1], q2[1]);
                 FinishSide(d, leftSide, p1, true);
@@ -368,7 +366,7 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
     }
 
     // D. Heights and regions.
-    const TPointsSet centre = VerticalCrossings(base, groundGrid, near);
+    const TPointsSet centre = VerticalCrossings(base, groundGrid);
     if (centre.size() < 2)
         return summary;
     TSummaryKeys keys(summary.lineStr, !shortcuts);
