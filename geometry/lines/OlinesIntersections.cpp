@@ -323,10 +323,14 @@ void TLineBoxGrid::CandidateIds(const TLine& line, std::vector<qsizetype>& ids) 
         sweep_.Query(box.MinX, box.MinY, box.MaxX, box.MaxY, box.Pad, ids);
         return;
     }
-    ids.clear();
-    for (qsizetype i = 1; i < o_.size(); ++i)
-        if (MayCross(box, boxes_[std::size_t(i)]))
-            ids.push_back(i);
+    // Each id written, kept by advancing the end only when the boxes meet.
+    ids.resize(std::size_t(o_.size()));
+    std::size_t n = 0;
+    for (qsizetype i = 1; i < o_.size(); ++i) {
+        ids[n] = i;
+        n += std::size_t(MayCross(box, boxes_[std::size_t(i)]));
+    }
+    ids.resize(n);
 }
 
 void TLineBoxGrid::Candidates(const TLine& line, TOLines& near) const
