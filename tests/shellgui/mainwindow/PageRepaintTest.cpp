@@ -122,6 +122,22 @@ TEST(PageRepaint, CulledAndSubPixelLinesGiveThePlainPaintersPicture)
     EXPECT_GT(DifferentPixels(zoomed, White(zoomed.size())), 1000);
 }
 
+namespace {
+// The page of set drawn from the store and drawn as a set of objects gives
+// the same picture, and not a blank one.
+void ExpectStoreDrawsAsObjectSet(Window& w, const TOLinesSet& set)
+{
+    w.pm.SetPageData(1, set);
+    w.form.ZoomAll();
+    const QImage fromStore = w.form.PageImage();
+
+    w.form.SetDrawLinesStore(nullptr);
+    w.form.RedrawActivePage();
+    EXPECT_EQ(DifferentPixels(fromStore, w.form.PageImage()), 0);
+    EXPECT_GT(DifferentPixels(fromStore, White(fromStore.size())), 500);
+}
+} // namespace
+
 TEST(PageRepaint, StoreAndObjectSetGiveTheSamePicture)
 {
     Window w;
@@ -146,14 +162,7 @@ TEST(PageRepaint, StoreAndObjectSetGiveTheSamePicture)
     set << compound;
     // An element object, drawn even out of view, and lines that stay below a pixel.
     set << One(Line(-500, -500, -400, -400, 20)) << One(Line(200, 250, 200.2, 250.1));
-    w.pm.SetPageData(1, set);
-    w.form.ZoomAll();
-    const QImage fromStore = w.form.PageImage();
-
-    w.form.SetDrawLinesStore(nullptr);
-    w.form.RedrawActivePage();
-    EXPECT_EQ(DifferentPixels(fromStore, w.form.PageImage()), 0);
-    EXPECT_GT(DifferentPixels(fromStore, White(fromStore.size())), 500);
+    ExpectStoreDrawsAsObjectSet(w, set);
 }
 
 // Wide coloured lines drawn alone next to objects whose lines are drawn with
@@ -183,12 +192,5 @@ TEST(PageRepaint, PensOfLinesDrawnAloneStayWithTheirObject)
     set << TOLines{TLine(), arc(180, clYellow), wide(80, 0x808000, 3)};
     set << One(wide(110, 0x0080FF, 6)) << One(Line(20, 140, 120, 150, 59)) << One(Line(20, 170, 120, 175, 8));
     set << One(wide(240, clGreen, 2)) << One(Line(200, 30, 380, 60));
-    w.pm.SetPageData(1, set);
-    w.form.ZoomAll();
-    const QImage fromStore = w.form.PageImage();
-
-    w.form.SetDrawLinesStore(nullptr);
-    w.form.RedrawActivePage();
-    EXPECT_EQ(DifferentPixels(fromStore, w.form.PageImage()), 0);
-    EXPECT_GT(DifferentPixels(fromStore, White(fromStore.size())), 500);
+    ExpectStoreDrawsAsObjectSet(w, set);
 }
