@@ -20,9 +20,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <vector>
 
 namespace {
+
+// Fixed allocator thresholds for the whole program. By default glibc moves its
+// mmap and trim thresholds with the sizes freed, so whether the tables of a
+// large deck (two of 12 MB) go back to the system after each iteration and are
+// faulted in again on the next depends on what ran before: the plain 5 x 50 m
+// ordinates took 13 or 31 ms from one process to the next. With the thresholds
+// fixed above the largest table, every iteration reuses memory already mapped.
+[[maybe_unused]] const bool kFixedMallocThresholds = [] {
+    return mallopt(M_MMAP_THRESHOLD, 256 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 512 << 20) == 1;
+}();
 
 TLine Element(int k, double x1, double x2)
 {
