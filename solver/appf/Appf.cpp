@@ -1106,7 +1106,9 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
 #endif
 }
 
-void Tappf::StoreAllEleEndForces()
+void Tappf::StoreAllEleEndForces() { StoreAllEleEndForces(nullptr, nullptr); }
+
+void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* earlierD)
 {
     appfData.allFef = &allFef;
     appfData.fmDis = &fmDis;
@@ -1122,11 +1124,10 @@ void Tappf::StoreAllEleEndForces()
         }
         return k;
     }();
-    for (int k = 1; k <= ne; ++k) {
-        const auto& f = allFef[k];
-        const auto& d = fmDis[k];
-        appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
-        TLine& line = eleOlines[k];
+    static const TRepeatedKeyWrite twice(keys.data(), 12);
+    // The values the keys take: a bar pinned at both ends keeps its axial
+    // forces only.
+    const auto keyValues = [](const TLine& line, const auto& f, const auto& d) {
         const int code = int(std::trunc(Value(line, "!=")));
         const bool truss = code == 0 || code == 1;
         std::array<double, 12> values;
@@ -1135,7 +1136,20 @@ void Tappf::StoreAllEleEndForces()
             values[2 * i - 2] = zero ? 0.0 : f[i];
             values[2 * i - 1] = d[i];
         }
-        SetLineValues(line, keys.data(), values.data(), 12);
+        return values;
+    };
+    for (int k = 1; k <= ne; ++k) {
+        const auto& f = allFef[k];
+        const auto& d = fmDis[k];
+        appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
+        TLine& line = eleOlines[k];
+        if (earlierF) {
+            const std::array<double, 12> earlier = keyValues(line, (*earlierF)[k], (*earlierD)[k]);
+            if (twice(line, earlier.data(), keyValues(line, f, d).data()))
+                continue;
+            SetLineValues(line, keys.data(), earlier.data(), 12);
+        }
+        SetLineValues(line, keys.data(), keyValues(line, f, d).data(), 12);
     }
     CalculateReactionForce();
 }

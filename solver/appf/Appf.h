@@ -205,6 +205,10 @@ public:
     void CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
                                           std::vector<std::vector<double>>& block, int first, TInfluenceTables& t);
     void StoreAllEleEndForces();
+    // The same where the element lines took earlier rows of end forces and
+    // displacements just before (when not null): the keys as the two
+    // stores leave them.
+    void StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* earlierD);
     void CalculateReactionForce();
     TMat6 GetModifiedElementStiffMatrixByFreedomRelease(int k, int r) const;
     TVec6 GetModifiedElementEndForceAfterFreedomRealease(int k, int r, const TVec6& P) const;

@@ -116,51 +116,37 @@ double StoredValue(double v)
 // an integer as RoundToDigits rounds it. v · 1000 is exact in long double, so
 // k is taken from it directly, without the division RoundToDigits makes.
 //
-// Under round-to-nearest and below 1e8, the product in double p = fl(v ·
-// 1000) is below 2^37, so it is within 2^-16 of the exact product; its
-// nearest integer r (the 1.5 · 2^52 shift) and p - r (exact by Sterbenz, or
-// p itself when r is 0) tell k without long double unless p lies within
-// 2^-12 of a half, where the exact product decides.
+// Under round-to-nearest and below 1e8, |k| < 2^40, where RoundToDigits(v, 3)
+// is that nearest double itself (TDigitRounder::RoundMany's argument): the
+// stored number is the rounder's value, its zero made +0.
 class TStoredOrdinate
 {
 public:
     double operator()(double v) const
     {
-        if (m_nearest && std::abs(v) < 1e8) {
-            constexpr double shift = 0x1.8p52;
-            const double p = v * 1000;
-            const double r = (p + shift) - shift;
-            if (std::abs(p - r) < 0.5 - 0x1p-12)
-                return r / 1000 + 0.0; // +0 for a zero of either sign
-        }
-        return FromExactProduct(v);
+        if (!m_nearest)
+            return FromExactProduct(v);
+        double r;
+        m_thousandths.RoundMany(&v, &r, 1);
+        return Stored(v, r);
     }
-    // Six values of a row in pairs as vector operations, the steps above
-    // for each value; a row with a value off the double path takes
-    // operator() for each.
+    // Six values of a row.
     void Row(const double* v, double* out) const
     {
-        using TPair = double __attribute__((vector_size(16)));
-        const TPair shift = {0x1.8p52, 0x1.8p52}, thousand = {1000, 1000}, zero = {0, 0};
-        const TPair limit = {1e8, 1e8}, margin = {0.5 - 0x1p-12, 0.5 - 0x1p-12};
-        auto fast = shift < limit; // all lanes false
-        fast = !fast;
-        for (int s = 0; s < 6; s += 2) {
-            TPair x;
-            std::memcpy(&x, v + s, sizeof x);
-            const TPair p = x * thousand;
-            const TPair r = (p + shift) - shift;
-            const TPair o = r / thousand + zero;
-            std::memcpy(out + s, &o, sizeof o);
-            const TPair d = p - r;
-            fast &= (x < limit) & (x > -limit) & (d < margin) & (d > -margin);
-        }
-        if (!m_nearest || !(fast[0] && fast[1]))
+        if (!m_nearest) {
             for (int s = 0; s < 6; ++s)
-                out[s] = (*this)(v[s]);
+                out[s] = FromExactProduct(v[s]);
+            return;
+        }
+        m_thousandths.RoundMany(v, out, 6);
+        for (int s = 0; s < 6; ++s)
+            out[s] = Stored(v[s], out[s]);
     }
 
 private:
+    // The stored number of v from r = RoundToDigits(v, 3).
+    static double Stored(double v, double r) { return std::abs(v) < 1e8 ? r + 0.0 : StoredValue(r); }
+
     double FromExactProduct(double v) const
     {
         if (!(std::abs(v) < 1e8))
@@ -170,6 +156,7 @@ private:
     }
 
     bool m_nearest = std::fegetround() == FE_TONEAREST;
+    TDigitRounder m_thousandths{3};
 };
 
 } // namespace
@@ -492,12 +479,24 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     // The keys, result tables and reactions are those of the last position,
     // written as a run storing every position leaves them: the keys of the
     // element lines stand in front in the order the last two writes give.
-    for (int i = std::max(1, n - 1); i <= n; ++i) {
-        for (int e = 1; e <= ne; ++e) {
-            allFef[e] = t.f[e][i];
-            fmDis[e] = t.d[e][i];
+    if (n >= 1) {
+        TFloatRows earlierF, earlierD;
+        if (n >= 2) {
+            earlierF.resize(ne + 1);
+            earlierD.resize(ne + 1);
+            for (int e = 1; e <= ne; ++e) {
+                earlierF[e] = t.f[e][n - 1];
+                earlierD[e] = t.d[e][n - 1];
+            }
         }
-        StoreAllEleEndForces();
+        for (int e = 1; e <= ne; ++e) {
+            allFef[e] = t.f[e][n];
+            fmDis[e] = t.d[e][n];
+        }
+        if (n >= 2)
+            StoreAllEleEndForces(&earlierF, &earlierD);
+        else
+            StoreAllEleEndForces();
     }
     return t;
 }

@@ -229,6 +229,40 @@ TEST(InfluenceLines, BlocksOfPositionsGiveTheBitsOfOneSolutionEach)
     }
 }
 
+TEST(InfluenceLines, ElementKeysAreThoseOfTheLastTwoSolutions)
+{
+    // The element lines keep the end-force keys of the last two positions
+    // as two solutions in turn write them: on lines without the keys, with
+    // them in front from an earlier run, with one in the middle, and on a bar
+    // pinned at both ends.
+    const auto build = [](Model& m) {
+        Deck(m, 40, 8, {0, 20, 35});
+        m.ele.append(Ele(9, 3, {10, 0}, 10, {12, -4}, {}, 1));
+        m.sup.append(Support({12, -4}, 2));
+        m.ele[5].lineStr += QStringLiteral("d4=0.5x=1");
+        m.s.eleOlines = m.ele;
+        m.s.supOlines = m.sup;
+        m.s.isInfluenceLineCalculation = true;
+    };
+    Model all, seq;
+    build(all);
+    build(seq);
+    const QList<int> joints = GetDeckLoadedJoints(all.ele);
+    const int n = int(joints.size()) - 1;
+    for (int run = 0; run < 2; ++run) {
+        all.s.GetInfluenceOrdinates(joints);
+        SolveWithTheLoadAt(seq, joints[n - 1]);
+        SolveWithTheLoadAt(seq, joints[n]);
+        for (int e = 1; e < all.ele.size(); ++e) {
+            EXPECT_EQ(all.s.eleOlines[e].lineStr, seq.s.eleOlines[e].lineStr) << run << ' ' << e;
+            EXPECT_EQ(all.s.eleOlines[e].pageName, seq.s.eleOlines[e].pageName) << run << ' ' << e;
+        }
+    }
+    EXPECT_NE(Key(all.s.eleOlines[9], "f1="), 0);
+    EXPECT_NE(Key(all.s.eleOlines[3], "f3="), 0);
+    EXPECT_EQ(Key(all.s.eleOlines[9], "f3="), 0);
+}
+
 TEST(HighwayLiveLoad, LaneLoadValues)
 {
     struct Case
