@@ -829,6 +829,7 @@ TVec6 Tappf::EleLocalFixedEndForceByTemperature(int k, double alfa, double t2, d
 TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
 {
     TVec6 f;
+    bool loaded = false;
     for (int n = 1; n <= npf && n < Loadxx.size(); ++n) {
         if (Loadxx[n][1] != k)
             continue;
@@ -836,6 +837,7 @@ TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
         const TVec6 one = EleLocalFixedEndForce(Loadxx[n][2], r[1], r[2], r[3], r[4], r[5]);
         for (int i = 1; i <= 6; ++i)
             f[i] += one[i];
+        loaded = true;
     }
     if (hasTemperature && k < eleOlines.size()) {
         const TLine& line = eleOlines[k];
@@ -845,9 +847,12 @@ TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
             const TVec6 t = EleLocalFixedEndForceByTemperature(k, Value(line, "@=") * 1e-5, t2, t1, ys, yx + ys);
             for (int i = 1; i <= 6; ++i)
                 f[i] += t[i];
+            loaded = true;
         }
     }
-    if (pinEnded(k)) {
+    // Without a load f is +0 throughout, which the shift below leaves as it
+    // is (+0 - +0 and +0 + +0 are +0): the release code is not read.
+    if (loaded && pinEnded(k)) {
         // Pinned ends hold no moment: the end moments of the fixed bar go
         // over into the simple beam's end shears.
         const double m = (f[3] + f[6]) / el[k][2];

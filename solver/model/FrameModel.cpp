@@ -2,6 +2,7 @@
 
 #include "records/CalcWarnings.h"
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -173,9 +174,10 @@ double NumericTextValue(const QString& t, QLatin1StringView key)
         --n;
     if (n == 0 || !IsStrictNumberAscii(a, n))
         return 0;
-    bool ok = false;
-    const double v = QStringView(t).mid(from, n).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    // The reader of GetLineValue, in place (it takes the leading blanks off
+    // as the "C" reader ignores them).
+    double v = 0;
+    return TryViewToFloat(QStringView(t).mid(from, n), v) ? v : 0;
 }
 
 double LineNumber(const TLine& line, QLatin1StringView key) { return NumericTextValue(NumericText(line), key); }
@@ -303,10 +305,12 @@ void ReadEleStiffness(const QString& t, TEleData& d)
 {
     auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
     d.Areai = v("a=");
-    d.Areaj = v("a1=") == 0 ? d.Areai : v("a1=");
+    const double a1 = v("a1=");
+    d.Areaj = a1 == 0 ? d.Areai : a1;
     d.area = (d.Areai + d.Areaj) / 2;
     d.Iyi = v("iy=");
-    d.Iyj = d.Iyi == 0 ? 0 : (v("iy1=") == 0 ? d.Iyi : v("iy1="));
+    const double iy1 = d.Iyi == 0 ? 0 : v("iy1=");
+    d.Iyj = d.Iyi == 0 ? 0 : (iy1 == 0 ? d.Iyi : iy1);
     d.Iy = (d.Iyi + d.Iyj) / 2;
     d.eleType = int32_t(RoundHalfEven(v("!=")));
     d.E = v("em=");
@@ -328,9 +332,10 @@ TEleData GetEleDataOfLine(const TLine& line)
     TEleData d;
     ReadEleStiffness(t, d);
     d.secYsi = v("ys=");
-    d.secYsj = v("ys1=") == 0 ? d.secYsi : v("ys1=");
+    const double ys1 = v("ys1="), yx1 = v("yx1=");
+    d.secYsj = ys1 == 0 ? d.secYsi : ys1;
     d.secYxi = v("yx=");
-    d.secYxj = v("yx1=") == 0 ? d.secYxi : v("yx1=");
+    d.secYxj = yx1 == 0 ? d.secYxi : yx1;
     d.qm = v("qm=");
     d.lk = v("lk=");
     d.top = v("top=");
