@@ -977,8 +977,17 @@ void MultiplyColumns(const TMat6& A, const double* in, double* out, int m, bool 
     using ConstRow = Eigen::Map<const Eigen::ArrayXd>;
     for (int r = 1; r <= 6; ++r) {
         Row o(out + (size_t)(r - 1) * m, m);
-        o.setZero();
-        for (int c = 1; c <= 6; ++c)
+        // The sum from +0: its first term is added to +0 as it is written
+        // (x + 0 is 0 + x), without a pass that zeroes the row first.
+        int c = 1;
+        while (c <= 6 && skipZeros && A(r, c) == 0)
+            ++c;
+        if (c > 6) {
+            o.setZero();
+            continue;
+        }
+        o = A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m) + 0.0;
+        for (++c; c <= 6; ++c)
             if (!skipZeros || A(r, c) != 0)
                 o += A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m);
     }

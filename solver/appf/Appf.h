@@ -9,6 +9,9 @@
 #include "stiffness/StiffnessMatrix.h"
 
 #include <array>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // 1-based fixed-size element matrices and vectors (slot 0 unused).
@@ -39,8 +42,37 @@ struct TVec5
 
 using TFloatRows = std::vector<std::array<double, 7>>;
 
-// Ordinates of one element: [loaded position][slot 1..6].
-using TInfluenceSeries = std::vector<std::array<double, 7>>;
+// An allocator that leaves the elements a vector makes without a value
+// unset (resize(n), the size constructor); copies and given values as usual.
+// The influence tables are written in full once: zeroing them first took a
+// tenth of the ordinates' time.
+template <class T>
+struct TUnsetAllocator : std::allocator<T>
+{
+    template <class U>
+    struct rebind
+    {
+        using other = TUnsetAllocator<U>;
+    };
+    TUnsetAllocator() = default;
+    template <class U>
+    TUnsetAllocator(const TUnsetAllocator<U>&) noexcept
+    {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+
+// Ordinates of one element: [loaded position][slot 1..6]. Rows made
+// without a value are unset (TUnsetAllocator): give one where it matters.
+using TInfluenceSeries = std::vector<std::array<double, 7>, TUnsetAllocator<std::array<double, 7>>>;
 // [element][loaded position][slot]; f end forces, d end displacements.
 struct TInfluenceTables
 {

@@ -431,8 +431,18 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     isInfluenceLineCalculation = true;
     const int n = int(loadedJoints.size()) - 1;
     TInfluenceTables t;
-    t.f.assign(ne + 1, TInfluenceSeries(std::max(n, 0) + 1));
-    t.d.assign(ne + 1, TInfluenceSeries(std::max(n, 0) + 1));
+    // Rows 1..n of the elements are all written below (the first position,
+    // then the blocks); row 0 and the unused slot 0 are zero.
+    t.f.resize(ne + 1);
+    t.d.resize(ne + 1);
+    t.f[0].assign(std::max(n, 0) + 1, {});
+    t.d[0].assign(std::max(n, 0) + 1, {});
+    for (int e = 1; e <= ne; ++e) {
+        t.f[e].resize(std::max(n, 0) + 1);
+        t.d[e].resize(std::max(n, 0) + 1);
+        t.f[e][0] = {};
+        t.d[e][0] = {};
+    }
     // The matrix is assembled, linked and factorised once; every position is
     // one more back substitution with the same factor.
     GangduProcessing();
@@ -508,7 +518,7 @@ TOLines Tappf::GetInflunceLineOfPlaneFrame(int element, const QList<int>& loaded
     isPrestressLoadCalculation = false;
     const int n = int(loadedJoints.size()) - 1;
     const TInfluenceTables t = GetInfluenceOrdinates(loadedJoints);
-    const TInfluenceSeries none(std::max(n, 0) + 1);
+    const TInfluenceSeries none(std::max(n, 0) + 1, TInfluenceSeries::value_type{});
     const TInfluenceSeries& f = element >= 1 && element <= ne ? t.f[element] : none;
     const TInfluenceSeries& d = element >= 1 && element <= ne ? t.d[element] : none;
     // Extreme by magnitude, kept with its sign; i end before j end.
