@@ -124,23 +124,29 @@ class TStoredOrdinate
 public:
     double operator()(double v) const
     {
-        if (!m_nearest)
-            return FromExactProduct(v);
         double r;
-        m_thousandths.RoundMany(&v, &r, 1);
-        return Stored(v, r);
+        Many(&v, &r, 1);
+        return r;
     }
     // Six values of a row.
-    void Row(const double* v, double* out) const
+    void Row(const double* v, double* out) const { Many(v, out, 6); }
+    // n values in a row.
+    void Many(const double* v, double* out, std::size_t n) const
     {
         if (!m_nearest) {
-            for (int s = 0; s < 6; ++s)
-                out[s] = FromExactProduct(v[s]);
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = FromExactProduct(v[i]);
             return;
         }
-        m_thousandths.RoundMany(v, out, 6);
-        for (int s = 0; s < 6; ++s)
-            out[s] = Stored(v[s], out[s]);
+        m_thousandths.RoundMany(v, out, n);
+        bool large = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] += 0.0;
+            large |= !(std::abs(v[i]) < 1e8);
+        }
+        if (large)
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = Stored(v[i], out[i]);
     }
 
 private:
@@ -882,10 +888,17 @@ public:
                 loAt[s] = i;
             }
         };
+        // The rows of the series lie one after the other (their unused
+        // slot 0 rounded with them): all rounded in one pass.
+        static_assert(sizeof(TInfluenceSeries::value_type) == 7 * sizeof(double));
+        m_roundedF.resize((size_t)7 * n);
+        m_roundedD.resize((size_t)7 * n);
+        m_round.Many(f[1].data(), m_roundedF.data(), (size_t)7 * n);
+        m_round.Many(d[1].data(), m_roundedD.data(), (size_t)7 * n);
         for (int i = 1; i <= n; ++i) {
             std::array<double, 12>& o = m_stored[i];
-            m_round.Row(&f[i][1], &o[0]);
-            m_round.Row(&d[i][1], &o[6]);
+            std::copy_n(m_roundedF.data() + (size_t)7 * (i - 1) + 1, 6, o.data());
+            std::copy_n(m_roundedD.data() + (size_t)7 * (i - 1) + 1, 6, o.data() + 6);
             double row = 0;
             for (int s = 0; s < 6; ++s) {
                 const double v = f[i][s + 1];
@@ -964,7 +977,8 @@ public:
         static_assert(sizeof(TEleCompositForceData) == 48 * sizeof(double));
         double* fields = reinterpret_cast<double*>(&out);
         for (int c = 0; c < 48; ++c)
-            fields[c] = RoundToDigits(r[c] / kInfluenceUnitLoad, 1);
+            r[c] /= kInfluenceUnitLoad;
+        m_tenths.RoundMany(r.data(), fields, 48); // RoundToDigits(r[c], 1)
         return out;
     }
 
@@ -1022,6 +1036,8 @@ private:
     const TLaneDeck& m_deck;
     double m_q, m_P;
     TStoredOrdinate m_round;
+    TDigitRounder m_tenths{1};
+    std::vector<double> m_roundedF, m_roundedD;
     std::vector<std::array<double, 12>> m_stored;
     std::vector<double> m_rowLargest;
     std::array<double, 12> m_extreme{};
