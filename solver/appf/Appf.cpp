@@ -1021,7 +1021,8 @@ void StreamCopy(double* dst, const double* src, size_t n)
 } // namespace
 
 void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
-                                             std::vector<std::vector<double>>& block, int first, TInfluenceTables& t)
+                                             std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
+                                             bool byRows)
 {
     const int m = int(block.size());
     if (m == 0)
@@ -1060,6 +1061,18 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
                     p.swap(u);
                 for (int a = 1; a <= 6; ++a)
                     des[(size_t)(a - 1) * m + q] = de[a];
+            }
+        } else if (byRows) {
+            // Each freedom's row of the block's solutions, as the solution
+            // writes them into the columns: the free ones from the solver's
+            // rows, the prescribed ones at their value.
+            for (int a = 1; a <= 6; ++a) {
+                const int f = a <= 3 ? 3 * je[k][1] - 3 + a : 3 * je[k][2] - 6 + a;
+                double* row = des.data() + (size_t)(a - 1) * m;
+                if (const double* solved = ak.SolvedRow(f))
+                    std::copy_n(solved, m, row);
+                else
+                    std::fill_n(row, m, fixedDisplacement[f]);
             }
         } else {
             const int fi = 3 * je[k][1] - 3, fj = 3 * je[k][2] - 3;

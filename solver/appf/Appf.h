@@ -233,9 +233,13 @@ public:
     void CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts);
     // The same for a block of solved load positions (their displacements in
     // `block`, each swapped through p in turn as one position at a time
-    // would leave them), into t's rows first.. of every element.
+    // would leave them), into t's rows first.. of every element. byRows:
+    // the block was solved by SolveFactoredByRows (only its last column
+    // holds a solution), without same-displacement links or released ends;
+    // the displacements are read from the solver's rows.
     void CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
-                                          std::vector<std::vector<double>>& block, int first, TInfluenceTables& t);
+                                          std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
+                                          bool byRows = false);
     void StoreAllEleEndForces();
     // The same where the element lines took earlier rows of end forces and
     // displacements just before (when not null): the keys as the two

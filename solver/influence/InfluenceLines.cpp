@@ -479,6 +479,12 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     // block, each position's displacements equal those of its own solution.
     constexpr int kBlock = 64;
     std::vector<std::vector<double>> block;
+    // Without same-displacement links and released ends the end forces read
+    // the displacements straight from the solver's rows (the same numbers
+    // the columns would take), and only the last position's column is made.
+    bool byRows = SDBNum == 0;
+    for (int e = 1; e <= ne && byRows; ++e)
+        byRows = !released(e, 3) && !released(e, 6);
     for (int first = 2; first <= n; first += kBlock) {
         const int last = std::min(n, first + kBlock - 1);
         block.resize(last - first + 1);
@@ -488,9 +494,11 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             SameDeflectionLoad();
             block[i - first].swap(p);
         }
-        if (ak.SolveFactored(block, fixedDisplacement) != TStiffnessMatrix::Result::Solved)
+        const TStiffnessMatrix::Result solved =
+            byRows ? ak.SolveFactoredByRows(block, fixedDisplacement) : ak.SolveFactored(block, fixedDisplacement);
+        if (solved != TStiffnessMatrix::Result::Solved)
             throw TarvolaError(kSingularSystemText);
-        CalculateBlockEleEndForceNumbers(parts, block, first, t);
+        CalculateBlockEleEndForceNumbers(parts, block, first, t, byRows);
     }
     // The keys, result tables and reactions are those of the last position,
     // written as a run storing every position leaves them: the keys of the

@@ -229,6 +229,47 @@ TEST(InfluenceLines, BlocksOfPositionsGiveTheBitsOfOneSolutionEach)
     }
 }
 
+TEST(InfluenceLines, BlocksReadByRowsGiveTheBitsOfOneSolutionEach)
+{
+    // Without released ends the block end forces read the displacements
+    // from the solver's rows: a deck of 70 elements (two blocks) with rigid
+    // arms on one element and two pinned struts to a pier (their joint's
+    // rotation held), against a solution of the frame per position.
+    const auto build = [](Model& m) {
+        Deck(m, 70, 70, {0, 30, 70});
+        SetLineValue(m.ele[3], QStringLiteral("GB1="), 1);
+        SetLineValue(m.ele[3], QStringLiteral("gP1="), 2);
+        SetLineValue(m.ele[3], QStringLiteral("gP2="), 0.4);
+        m.ele.append(Ele(71, 20, {19, 0}, 72, {22, -5}, {}, 1));
+        m.ele.append(Ele(72, 40, {39, 0}, 72, {22, -5}, {}, 1));
+        m.sup.append(Support({22, -5}, 2));
+        m.s.eleOlines = m.ele;
+        m.s.supOlines = m.sup;
+        m.s.isInfluenceLineCalculation = true;
+    };
+    Model all;
+    build(all);
+    const QList<int> joints = GetDeckLoadedJoints(all.ele);
+    const TInfluenceTables t = all.s.GetInfluenceOrdinates(joints);
+    const int ne = int(all.ele.size()) - 1;
+    for (int i = 1; i < joints.size(); ++i) {
+        Model one;
+        build(one);
+        SolveWithTheLoadAt(one, joints[i]);
+        for (int e = 1; e <= ne; ++e)
+            for (int c = 1; c <= 6; ++c) {
+                ASSERT_EQ(std::bit_cast<uint64_t>(t.f[e][i][c]), std::bit_cast<uint64_t>(one.s.allFef[e][c]))
+                    << i << ' ' << e << ' ' << c;
+                ASSERT_EQ(std::bit_cast<uint64_t>(t.d[e][i][c]), std::bit_cast<uint64_t>(one.s.fmDis[e][c]))
+                    << i << ' ' << e << ' ' << c;
+            }
+        if (i + 1 == joints.size()) {
+            EXPECT_EQ(all.s.dis(), one.s.dis());
+        }
+    }
+    EXPECT_NE(t.f[71][40][1], 0);
+}
+
 TEST(InfluenceLines, ElementKeysAreThoseOfTheLastTwoSolutions)
 {
     // The element lines keep the end-force keys of the last two positions
