@@ -244,8 +244,8 @@ TRepeatedKeyWrite::TRepeatedKeyWrite(const QString* keys, int count) : m_keys(ke
     for (int i = 0; i < count && m_direct; ++i) {
         const QString& k = keys[i];
         const QChar c = k.isEmpty() ? QChar() : k[0];
-        m_direct = k.size() >= 2 && k.indexOf(u'=') == k.size() - 1 && c.unicode() < 128 && c.isLetter() &&
-                   c != u'E' && c != u'e';
+        m_direct = k.size() >= 2 && k.indexOf(u'=') == k.size() - 1 && c.unicode() < 128 && c.isLetter() && c != u'E' &&
+                   c != u'e';
         for (int j = 0; j < count && m_direct; ++j)
             m_direct = i == j || !keys[j].endsWith(k);
     }

@@ -259,12 +259,12 @@ TEST(FrameModel, RepeatedKeyWriteMatchesTwoWrites)
     const TRepeatedKeyWrite twice(keys.data(), 12);
     // The last three make a key where they meet: only lines with keys
     // anywhere take them.
-    const QStringList pieces = {QStringLiteral("a="),    QStringLiteral("6.5"),     QStringLiteral("!="),
-                                QStringLiteral("2"),     QStringLiteral("asmNum="), QStringLiteral("-3E-7"),
-                                QStringLiteral("1E"),    QStringLiteral("e5"),      QStringLiteral("+4"),
-                                QStringLiteral(" 5"),    QStringLiteral("."),       QStringLiteral("钢"),
-                                QStringLiteral("<I36a>"), QStringLiteral("x"),      QStringLiteral("=="),
-                                QStringLiteral("gf1="),  QStringLiteral("f1"),      QStringLiteral("1=")};
+    const QStringList pieces = {QStringLiteral("a="),     QStringLiteral("6.5"),     QStringLiteral("!="),
+                                QStringLiteral("2"),      QStringLiteral("asmNum="), QStringLiteral("-3E-7"),
+                                QStringLiteral("1E"),     QStringLiteral("e5"),      QStringLiteral("+4"),
+                                QStringLiteral(" 5"),     QStringLiteral("."),       QStringLiteral("钢"),
+                                QStringLiteral("<I36a>"), QStringLiteral("x"),       QStringLiteral("=="),
+                                QStringLiteral("gf1="),   QStringLiteral("f1"),      QStringLiteral("1=")};
     const double values[] = {0, -0.0, 1.5, -2.25e-9, 123456.789, 1e300, -0.0004999999, 3e-5, 1e15, -7.125e22, 42};
     const auto randomValues = [&] {
         std::array<double, 12> v;
