@@ -4,6 +4,8 @@
 #include "NumberText.h"
 #include "TarvolaError.h"
 
+#include <QVarLengthArray>
+
 // ---- delimited form -------------------------------------------------------
 
 namespace {
@@ -166,43 +168,72 @@ QString NumericText(const TLine& line)
     return line.lineStr.left(kNumericTextLimit) + line.pageName;
 }
 
-namespace {
-
-enum class ScanFor
+bool IsStrictNumberAscii(const char* s, qsizetype n)
 {
-    Read,
-    Write
-};
+    qsizetype i = 0;
+    while (i < n && s[i] == ' ')
+        ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    int mant = 0;
+    const auto digit = [&](qsizetype k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
+    while (digit(i)) {
+        ++i;
+        ++mant;
+    }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (digit(i)) {
+            ++i;
+            ++mant;
+        }
+    }
+    if (mant == 0)
+        return false;
+    if (i < n && (s[i] == 'E' || s[i] == 'e')) {
+        qsizetype j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const qsizetype e0 = j;
+        while (digit(j))
+            ++j;
+        if (j == e0)
+            return false;
+        i = j;
+    }
+    return i == n;
+}
 
-// Number of characters after `from` that form the number, counted with the
-// probes of the reader or of the writer.
-qsizetype CountNumber(const QString& t, qsizetype from, ScanFor mode)
+qsizetype CountNumberChars(QStringView t, qsizetype from, NumberScan mode)
 {
-    QString a;
+    // The prefix so far and its completion; a number longer than the buffer
+    // goes on in a larger one.
+    QVarLengthArray<char, 256> a;
     qsizetype count = 0;
     for (qsizetype i = from; i < t.size(); ++i) {
-        const QChar c = t[i];
-        a += c;
-        QString probe = a;
-        if (mode == ScanFor::Read) {
-            if (c == QLatin1Char('.') || c == QLatin1Char('-'))
-                probe += QLatin1Char('0');
-            else if (c == QLatin1Char('E'))
-                probe += QLatin1Char('1');
+        const char16_t c = t[i].unicode();
+        if (c >= 128)
+            break;
+        a.resize(count + 2);
+        a[count] = char(c);
+        qsizetype n = count + 1;
+        if (mode == NumberScan::Read) {
+            if (c == u'.' || c == u'-')
+                a[n++] = '0';
+            else if (c == u'E')
+                a[n++] = '1';
         } else {
-            if (c == QLatin1Char('.') || c == QLatin1Char('E'))
-                probe += QLatin1Char('0');
-            else if (c == QLatin1Char('-'))
-                probe += QLatin1Char('2');
+            if (c == u'.' || c == u'E')
+                a[n++] = '0';
+            else if (c == u'-')
+                a[n++] = '2';
         }
-        if (!IsStrictNumber(probe))
+        if (!IsStrictNumberAscii(a.data(), n))
             break;
         ++count;
     }
     return count;
 }
-
-} // namespace
 
 double GetLineValue(const TLine& line, const QString& key)
 {
@@ -221,7 +252,7 @@ double GetLineValue(const TLine& line, const QString& key)
 
 qsizetype ReadNumberLength(const QString& t, qsizetype from)
 {
-    QString n = t.mid(from, CountNumber(t, from, ScanFor::Read));
+    QString n = t.mid(from, CountNumberChars(t, from, NumberScan::Read));
     if (!IsStrictNumber(n) && n.endsWith(QLatin1Char('E')) && n.indexOf(QLatin1Char('E')) == n.size() - 1)
         n.chop(1);
     return IsStrictNumber(n) ? n.size() : 0;
@@ -244,7 +275,7 @@ void SetLineValue(TLine& line, const QString& key, double value)
     const qsizetype p = t.indexOf(key);
     if (p >= 0) {
         const qsizetype from = p + key.size();
-        t.remove(p, key.size() + CountNumber(t, from, ScanFor::Write));
+        t.remove(p, key.size() + CountNumberChars(t, from, NumberScan::Write));
         t.prepend(key + s);
     } else {
         t += key + s;

@@ -48,3 +48,20 @@ QString GetLineValueStr(const TLine& line, const QString& key);
 void SetLineValue(TLine& line, const QString& key, double value);
 // Throws EConvertError (line unchanged) when `text` is not a number.
 void SetLineValueStr(TLine& line, const QString& key, const QString& text);
+
+// The number grammar of the numeric text on ASCII characters: blanks,
+// [sign]digits[.digits][(E|e)[sign]digits], with at least one digit before
+// the exponent, and nothing after it.
+bool IsStrictNumberAscii(const char* s, qsizetype n);
+// Who takes the number after a key: the reader completes a prefix ending in
+// "." or "-" with "0" and one ending in "E" with "1", the writer "." and "E"
+// with "0" and "-" with "2".
+enum class NumberScan
+{
+    Read,
+    Write
+};
+// Characters of t from `from` on that the reader or the writer takes as the
+// number there: the longest run whose every prefix, completed as they
+// complete it, is a number. A character past ASCII never belongs to one.
+qsizetype CountNumberChars(QStringView t, qsizetype from, NumberScan mode);

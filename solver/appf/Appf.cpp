@@ -829,6 +829,7 @@ TVec6 Tappf::EleLocalFixedEndForceByTemperature(int k, double alfa, double t2, d
 TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
 {
     TVec6 f;
+    bool loaded = false;
     for (int n = 1; n <= npf && n < Loadxx.size(); ++n) {
         if (Loadxx[n][1] != k)
             continue;
@@ -836,6 +837,7 @@ TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
         const TVec6 one = EleLocalFixedEndForce(Loadxx[n][2], r[1], r[2], r[3], r[4], r[5]);
         for (int i = 1; i <= 6; ++i)
             f[i] += one[i];
+        loaded = true;
     }
     if (hasTemperature && k < eleOlines.size()) {
         const TLine& line = eleOlines[k];
@@ -845,9 +847,12 @@ TVec6 Tappf::CalculateEleFixedEndForceUnderLoacalCoord(int k) const
             const TVec6 t = EleLocalFixedEndForceByTemperature(k, Value(line, "@=") * 1e-5, t2, t1, ys, yx + ys);
             for (int i = 1; i <= 6; ++i)
                 f[i] += t[i];
+            loaded = true;
         }
     }
-    if (pinEnded(k)) {
+    // Without a load f is +0 throughout, which the shift below leaves as it
+    // is (+0 - +0 and +0 + +0 are +0): the release code is not read.
+    if (loaded && pinEnded(k)) {
         // Pinned ends hold no moment: the end moments of the fixed bar go
         // over into the simple beam's end shears.
         const double m = (f[3] + f[6]) / el[k][2];
@@ -972,8 +977,17 @@ void MultiplyColumns(const TMat6& A, const double* in, double* out, int m, bool 
     using ConstRow = Eigen::Map<const Eigen::ArrayXd>;
     for (int r = 1; r <= 6; ++r) {
         Row o(out + (size_t)(r - 1) * m, m);
-        o.setZero();
-        for (int c = 1; c <= 6; ++c)
+        // The sum from +0: its first term is added to +0 as it is written
+        // (x + 0 is 0 + x), without a pass that zeroes the row first.
+        int c = 1;
+        while (c <= 6 && skipZeros && A(r, c) == 0)
+            ++c;
+        if (c > 6) {
+            o.setZero();
+            continue;
+        }
+        o = A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m) + 0.0;
+        for (++c; c <= 6; ++c)
             if (!skipZeros || A(r, c) != 0)
                 o += A(r, c) * ConstRow(in + (size_t)(c - 1) * m, m);
     }
@@ -1007,7 +1021,8 @@ void StreamCopy(double* dst, const double* src, size_t n)
 } // namespace
 
 void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
-                                             std::vector<std::vector<double>>& block, int first, TInfluenceTables& t)
+                                             std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
+                                             bool byRows)
 {
     const int m = int(block.size());
     if (m == 0)
@@ -1046,6 +1061,18 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
                     p.swap(u);
                 for (int a = 1; a <= 6; ++a)
                     des[(size_t)(a - 1) * m + q] = de[a];
+            }
+        } else if (byRows) {
+            // Each freedom's row of the block's solutions, as the solution
+            // writes them into the columns: the free ones from the solver's
+            // rows, the prescribed ones at their value.
+            for (int a = 1; a <= 6; ++a) {
+                const int f = a <= 3 ? 3 * je[k][1] - 3 + a : 3 * je[k][2] - 6 + a;
+                double* row = des.data() + (size_t)(a - 1) * m;
+                if (const double* solved = ak.SolvedRow(f))
+                    std::copy_n(solved, m, row);
+                else
+                    std::fill_n(row, m, fixedDisplacement[f]);
             }
         } else {
             const int fi = 3 * je[k][1] - 3, fj = 3 * je[k][2] - 3;
@@ -1106,7 +1133,9 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
 #endif
 }
 
-void Tappf::StoreAllEleEndForces()
+void Tappf::StoreAllEleEndForces() { StoreAllEleEndForces(nullptr, nullptr); }
+
+void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* earlierD)
 {
     appfData.allFef = &allFef;
     appfData.fmDis = &fmDis;
@@ -1122,11 +1151,10 @@ void Tappf::StoreAllEleEndForces()
         }
         return k;
     }();
-    for (int k = 1; k <= ne; ++k) {
-        const auto& f = allFef[k];
-        const auto& d = fmDis[k];
-        appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
-        TLine& line = eleOlines[k];
+    static const TRepeatedKeyWrite twice(keys.data(), 12);
+    // The values the keys take: a bar pinned at both ends keeps its axial
+    // forces only.
+    const auto keyValues = [](const TLine& line, const auto& f, const auto& d) {
         const int code = int(std::trunc(Value(line, "!=")));
         const bool truss = code == 0 || code == 1;
         std::array<double, 12> values;
@@ -1135,7 +1163,20 @@ void Tappf::StoreAllEleEndForces()
             values[2 * i - 2] = zero ? 0.0 : f[i];
             values[2 * i - 1] = d[i];
         }
-        SetLineValues(line, keys.data(), values.data(), 12);
+        return values;
+    };
+    for (int k = 1; k <= ne; ++k) {
+        const auto& f = allFef[k];
+        const auto& d = fmDis[k];
+        appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
+        TLine& line = eleOlines[k];
+        if (earlierF) {
+            const std::array<double, 12> earlier = keyValues(line, (*earlierF)[k], (*earlierD)[k]);
+            if (twice(line, earlier.data(), keyValues(line, f, d).data()))
+                continue;
+            SetLineValues(line, keys.data(), earlier.data(), 12);
+        }
+        SetLineValues(line, keys.data(), keyValues(line, f, d).data(), 12);
     }
     CalculateReactionForce();
 }

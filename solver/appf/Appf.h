@@ -9,6 +9,9 @@
 #include "stiffness/StiffnessMatrix.h"
 
 #include <array>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // 1-based fixed-size element matrices and vectors (slot 0 unused).
@@ -39,8 +42,37 @@ struct TVec5
 
 using TFloatRows = std::vector<std::array<double, 7>>;
 
-// Ordinates of one element: [loaded position][slot 1..6].
-using TInfluenceSeries = std::vector<std::array<double, 7>>;
+// An allocator that leaves the elements a vector makes without a value
+// unset (resize(n), the size constructor); copies and given values as usual.
+// The influence tables are written in full once: zeroing them first took a
+// tenth of the ordinates' time.
+template <class T>
+struct TUnsetAllocator : std::allocator<T>
+{
+    template <class U>
+    struct rebind
+    {
+        using other = TUnsetAllocator<U>;
+    };
+    TUnsetAllocator() = default;
+    template <class U>
+    TUnsetAllocator(const TUnsetAllocator<U>&) noexcept
+    {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+
+// Ordinates of one element: [loaded position][slot 1..6]. Rows made
+// without a value are unset (TUnsetAllocator): give one where it matters.
+using TInfluenceSeries = std::vector<std::array<double, 7>, TUnsetAllocator<std::array<double, 7>>>;
 // [element][loaded position][slot]; f end forces, d end displacements.
 struct TInfluenceTables
 {
@@ -201,10 +233,18 @@ public:
     void CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts);
     // The same for a block of solved load positions (their displacements in
     // `block`, each swapped through p in turn as one position at a time
-    // would leave them), into t's rows first.. of every element.
+    // would leave them), into t's rows first.. of every element. byRows:
+    // the block was solved by SolveFactoredByRows (only its last column
+    // holds a solution), without same-displacement links or released ends;
+    // the displacements are read from the solver's rows.
     void CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
-                                          std::vector<std::vector<double>>& block, int first, TInfluenceTables& t);
+                                          std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
+                                          bool byRows = false);
     void StoreAllEleEndForces();
+    // The same where the element lines took earlier rows of end forces and
+    // displacements just before (when not null): the keys as the two
+    // stores leave them.
+    void StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* earlierD);
     void CalculateReactionForce();
     TMat6 GetModifiedElementStiffMatrixByFreedomRelease(int k, int r) const;
     TVec6 GetModifiedElementEndForceAfterFreedomRealease(int k, int r, const TVec6& P) const;

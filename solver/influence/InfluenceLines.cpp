@@ -116,51 +116,43 @@ double StoredValue(double v)
 // an integer as RoundToDigits rounds it. v · 1000 is exact in long double, so
 // k is taken from it directly, without the division RoundToDigits makes.
 //
-// Under round-to-nearest and below 1e8, the product in double p = fl(v ·
-// 1000) is below 2^37, so it is within 2^-16 of the exact product; its
-// nearest integer r (the 1.5 · 2^52 shift) and p - r (exact by Sterbenz, or
-// p itself when r is 0) tell k without long double unless p lies within
-// 2^-12 of a half, where the exact product decides.
+// Under round-to-nearest and below 1e8, |k| < 2^40, where RoundToDigits(v, 3)
+// is that nearest double itself (TDigitRounder::RoundMany's argument): the
+// stored number is the rounder's value, its zero made +0.
 class TStoredOrdinate
 {
 public:
     double operator()(double v) const
     {
-        if (m_nearest && std::abs(v) < 1e8) {
-            constexpr double shift = 0x1.8p52;
-            const double p = v * 1000;
-            const double r = (p + shift) - shift;
-            if (std::abs(p - r) < 0.5 - 0x1p-12)
-                return r / 1000 + 0.0; // +0 for a zero of either sign
-        }
-        return FromExactProduct(v);
+        double r;
+        Many(&v, &r, 1);
+        return r;
     }
-    // Six values of a row in pairs as vector operations, the steps above
-    // for each value; a row with a value off the double path takes
-    // operator() for each.
-    void Row(const double* v, double* out) const
+    // Six values of a row.
+    void Row(const double* v, double* out) const { Many(v, out, 6); }
+    // n values in a row.
+    void Many(const double* v, double* out, std::size_t n) const
     {
-        using TPair = double __attribute__((vector_size(16)));
-        const TPair shift = {0x1.8p52, 0x1.8p52}, thousand = {1000, 1000}, zero = {0, 0};
-        const TPair limit = {1e8, 1e8}, margin = {0.5 - 0x1p-12, 0.5 - 0x1p-12};
-        auto fast = shift < limit; // all lanes false
-        fast = !fast;
-        for (int s = 0; s < 6; s += 2) {
-            TPair x;
-            std::memcpy(&x, v + s, sizeof x);
-            const TPair p = x * thousand;
-            const TPair r = (p + shift) - shift;
-            const TPair o = r / thousand + zero;
-            std::memcpy(out + s, &o, sizeof o);
-            const TPair d = p - r;
-            fast &= (x < limit) & (x > -limit) & (d < margin) & (d > -margin);
+        if (!m_nearest) {
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = FromExactProduct(v[i]);
+            return;
         }
-        if (!m_nearest || !(fast[0] && fast[1]))
-            for (int s = 0; s < 6; ++s)
-                out[s] = (*this)(v[s]);
+        m_thousandths.RoundMany(v, out, n);
+        bool large = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] += 0.0;
+            large |= !(std::abs(v[i]) < 1e8);
+        }
+        if (large)
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = Stored(v[i], out[i]);
     }
 
 private:
+    // The stored number of v from r = RoundToDigits(v, 3).
+    static double Stored(double v, double r) { return std::abs(v) < 1e8 ? r + 0.0 : StoredValue(r); }
+
     double FromExactProduct(double v) const
     {
         if (!(std::abs(v) < 1e8))
@@ -170,6 +162,7 @@ private:
     }
 
     bool m_nearest = std::fegetround() == FE_TONEAREST;
+    TDigitRounder m_thousandths{3};
 };
 
 } // namespace
@@ -444,8 +437,18 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     isInfluenceLineCalculation = true;
     const int n = int(loadedJoints.size()) - 1;
     TInfluenceTables t;
-    t.f.assign(ne + 1, TInfluenceSeries(std::max(n, 0) + 1));
-    t.d.assign(ne + 1, TInfluenceSeries(std::max(n, 0) + 1));
+    // Rows 1..n of the elements are all written below (the first position,
+    // then the blocks); row 0 and the unused slot 0 are zero.
+    t.f.resize(ne + 1);
+    t.d.resize(ne + 1);
+    t.f[0].assign(std::max(n, 0) + 1, {});
+    t.d[0].assign(std::max(n, 0) + 1, {});
+    for (int e = 1; e <= ne; ++e) {
+        t.f[e].resize(std::max(n, 0) + 1);
+        t.d[e].resize(std::max(n, 0) + 1);
+        t.f[e][0] = {};
+        t.d[e][0] = {};
+    }
     // The matrix is assembled, linked and factorised once; every position is
     // one more back substitution with the same factor.
     GangduProcessing();
@@ -476,6 +479,12 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     // block, each position's displacements equal those of its own solution.
     constexpr int kBlock = 64;
     std::vector<std::vector<double>> block;
+    // Without same-displacement links and released ends the end forces read
+    // the displacements straight from the solver's rows (the same numbers
+    // the columns would take), and only the last position's column is made.
+    bool byRows = SDBNum == 0;
+    for (int e = 1; e <= ne && byRows; ++e)
+        byRows = !released(e, 3) && !released(e, 6);
     for (int first = 2; first <= n; first += kBlock) {
         const int last = std::min(n, first + kBlock - 1);
         block.resize(last - first + 1);
@@ -485,19 +494,33 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             SameDeflectionLoad();
             block[i - first].swap(p);
         }
-        if (ak.SolveFactored(block, fixedDisplacement) != TStiffnessMatrix::Result::Solved)
+        const TStiffnessMatrix::Result solved =
+            byRows ? ak.SolveFactoredByRows(block, fixedDisplacement) : ak.SolveFactored(block, fixedDisplacement);
+        if (solved != TStiffnessMatrix::Result::Solved)
             throw TarvolaError(kSingularSystemText);
-        CalculateBlockEleEndForceNumbers(parts, block, first, t);
+        CalculateBlockEleEndForceNumbers(parts, block, first, t, byRows);
     }
     // The keys, result tables and reactions are those of the last position,
     // written as a run storing every position leaves them: the keys of the
     // element lines stand in front in the order the last two writes give.
-    for (int i = std::max(1, n - 1); i <= n; ++i) {
-        for (int e = 1; e <= ne; ++e) {
-            allFef[e] = t.f[e][i];
-            fmDis[e] = t.d[e][i];
+    if (n >= 1) {
+        TFloatRows earlierF, earlierD;
+        if (n >= 2) {
+            earlierF.resize(ne + 1);
+            earlierD.resize(ne + 1);
+            for (int e = 1; e <= ne; ++e) {
+                earlierF[e] = t.f[e][n - 1];
+                earlierD[e] = t.d[e][n - 1];
+            }
         }
-        StoreAllEleEndForces();
+        for (int e = 1; e <= ne; ++e) {
+            allFef[e] = t.f[e][n];
+            fmDis[e] = t.d[e][n];
+        }
+        if (n >= 2)
+            StoreAllEleEndForces(&earlierF, &earlierD);
+        else
+            StoreAllEleEndForces();
     }
     return t;
 }
@@ -509,7 +532,7 @@ TOLines Tappf::GetInflunceLineOfPlaneFrame(int element, const QList<int>& loaded
     isPrestressLoadCalculation = false;
     const int n = int(loadedJoints.size()) - 1;
     const TInfluenceTables t = GetInfluenceOrdinates(loadedJoints);
-    const TInfluenceSeries none(std::max(n, 0) + 1);
+    const TInfluenceSeries none(std::max(n, 0) + 1, TInfluenceSeries::value_type{});
     const TInfluenceSeries& f = element >= 1 && element <= ne ? t.f[element] : none;
     const TInfluenceSeries& d = element >= 1 && element <= ne ? t.d[element] : none;
     // Extreme by magnitude, kept with its sign; i end before j end.
@@ -873,10 +896,17 @@ public:
                 loAt[s] = i;
             }
         };
+        // The rows of the series lie one after the other (their unused
+        // slot 0 rounded with them): all rounded in one pass.
+        static_assert(sizeof(TInfluenceSeries::value_type) == 7 * sizeof(double));
+        m_roundedF.resize((size_t)7 * n);
+        m_roundedD.resize((size_t)7 * n);
+        m_round.Many(f[1].data(), m_roundedF.data(), (size_t)7 * n);
+        m_round.Many(d[1].data(), m_roundedD.data(), (size_t)7 * n);
         for (int i = 1; i <= n; ++i) {
             std::array<double, 12>& o = m_stored[i];
-            m_round.Row(&f[i][1], &o[0]);
-            m_round.Row(&d[i][1], &o[6]);
+            std::copy_n(m_roundedF.data() + (size_t)7 * (i - 1) + 1, 6, o.data());
+            std::copy_n(m_roundedD.data() + (size_t)7 * (i - 1) + 1, 6, o.data() + 6);
             double row = 0;
             for (int s = 0; s < 6; ++s) {
                 const double v = f[i][s + 1];
@@ -955,7 +985,8 @@ public:
         static_assert(sizeof(TEleCompositForceData) == 48 * sizeof(double));
         double* fields = reinterpret_cast<double*>(&out);
         for (int c = 0; c < 48; ++c)
-            fields[c] = RoundToDigits(r[c] / kInfluenceUnitLoad, 1);
+            r[c] /= kInfluenceUnitLoad;
+        m_tenths.RoundMany(r.data(), fields, 48); // RoundToDigits(r[c], 1)
         return out;
     }
 
@@ -1013,6 +1044,8 @@ private:
     const TLaneDeck& m_deck;
     double m_q, m_P;
     TStoredOrdinate m_round;
+    TDigitRounder m_tenths{1};
+    std::vector<double> m_roundedF, m_roundedD;
     std::vector<std::array<double, 12>> m_stored;
     std::vector<double> m_rowLargest;
     std::array<double, 12> m_extreme{};

@@ -2,6 +2,7 @@
 
 #include "records/CalcWarnings.h"
 #include "records/NumberText.h"
+#include "records/PropertyNumberScan.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
 
@@ -105,87 +106,7 @@ bool IsEleActive(const TLine& line)
 
 namespace {
 
-// The number grammar of the property text on ASCII characters: blanks,
-// [sign]digits[.digits][(E|e)[sign]digits], with at least one digit before
-// the exponent, and nothing after it.
-bool IsStrictAscii(const char* s, int n)
-{
-    int i = 0;
-    while (i < n && s[i] == ' ')
-        ++i;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    int mant = 0;
-    const auto digit = [&](int k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
-    while (digit(i)) {
-        ++i;
-        ++mant;
-    }
-    if (i < n && s[i] == '.') {
-        ++i;
-        while (digit(i)) {
-            ++i;
-            ++mant;
-        }
-    }
-    if (mant == 0)
-        return false;
-    if (i < n && (s[i] == 'E' || s[i] == 'e')) {
-        int j = i + 1;
-        if (j < n && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        const int e0 = j;
-        while (digit(j))
-            ++j;
-        if (j == e0)
-            return false;
-        i = j;
-    }
-    return i == n;
-}
-
-enum class Probe
-{
-    Read,
-    Write
-};
-
 constexpr int kNumberLimit = 200;
-
-// Characters of t from `from` on that the reader (Read) or writer (Write) of
-// the property text takes as the number there: each prefix, completed as
-// they complete it, must be a number. A character past ASCII can never end a
-// number. -1 when the number is longer than the buffer (callers then take the
-// general path).
-int CountNumber(const QString& t, qsizetype from, Probe mode)
-{
-    char a[kNumberLimit + 2];
-    int count = 0;
-    for (qsizetype i = from; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c >= 128)
-            break;
-        if (count == kNumberLimit)
-            return -1;
-        a[count] = char(c);
-        int n = count + 1;
-        if (mode == Probe::Read) {
-            if (c == u'.' || c == u'-')
-                a[n++] = '0';
-            else if (c == u'E')
-                a[n++] = '1';
-        } else {
-            if (c == u'.' || c == u'E')
-                a[n++] = '0';
-            else if (c == u'-')
-                a[n++] = '2';
-        }
-        if (!IsStrictAscii(a, n))
-            break;
-        ++count;
-    }
-    return count;
-}
 
 // t.indexOf(key). A key that ends in '=' is looked for at the '=' of the
 // text, eight characters compared at a time where the machine has SSE2: the
@@ -237,8 +158,8 @@ double NumericTextValue(const QString& t, QLatin1StringView key)
     if (p < 0)
         return 0;
     const qsizetype from = p + key.size();
-    int n = CountNumber(t, from, Probe::Read);
-    if (n < 0) {
+    qsizetype n = CountNumberChars(t, from, NumberScan::Read);
+    if (n > kNumberLimit) {
         static_assert(kTextKind != 0);
         TLine l; // a line (not a text) whose numeric text is t
         l.lineStr = t.left(kNumericTextLimit);
@@ -249,13 +170,14 @@ double NumericTextValue(const QString& t, QLatin1StringView key)
     for (int i = 0; i < n; ++i)
         a[i] = char(t[from + i].unicode());
     // A number cut at its exponent letter is read without it.
-    if (!IsStrictAscii(a, n) && n > 0 && a[n - 1] == 'E' && std::find(a, a + n, 'E') == a + n - 1)
+    if (!IsStrictNumberAscii(a, n) && n > 0 && a[n - 1] == 'E' && std::find(a, a + n, 'E') == a + n - 1)
         --n;
-    if (n == 0 || !IsStrictAscii(a, n))
+    if (n == 0 || !IsStrictNumberAscii(a, n))
         return 0;
-    bool ok = false;
-    const double v = QStringView(t).mid(from, n).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    // The reader of GetLineValue, in place (it takes the leading blanks off
+    // as the "C" reader ignores them).
+    double v = 0;
+    return TryViewToFloat(QStringView(t).mid(from, n), v) ? v : 0;
 }
 
 double LineNumber(const TLine& line, QLatin1StringView key) { return NumericTextValue(NumericText(line), key); }
@@ -274,9 +196,7 @@ void SetLineValues(TLine& line, const QString* keys, const double* values, int c
             if (key.isEmpty())
                 continue;
             const qsizetype p = FindKey(t, QStringView(key));
-            int n = 0;
-            if (p >= 0 && (n = CountNumber(t, p + key.size(), Probe::Write)) < 0)
-                break;
+            const qsizetype n = p >= 0 ? CountNumberChars(t, p + key.size(), NumberScan::Write) : 0;
             const QString s = FloatToStr(RoundForStorage(values[i]));
             if (p >= 0) {
                 t.remove(p, key.size() + n);
@@ -297,6 +217,86 @@ void SetLineValues(TLine& line, const QString* keys, const double* values, int c
         SetLineValue(line, keys[i], values[i]);
 }
 
+// Why one write gives the text of the two. Let every key end in its only
+// '=', begin with an ASCII letter other than 'E' and 'e', and be neither
+// another key nor the end of one. An occurrence of a key ends at a '=', and
+// in a text of written keys and numbers (FloatToStr writes digits, '.', '-'
+// and 'E' only) every '=' ends a key: so a key occurs in such a text only as
+// itself, and not across the end of a text that holds no key and the key
+// written after it. Every prefix of a number FloatToStr writes, completed as
+// the writer completes it, is a number, and a key's first letter extends
+// none: the writer takes a written number exactly. With finite values:
+// - t holds none of the keys: the first write appends each key and its
+//   number (t + S), the second finds each in S, removes it and puts it in
+//   front; the text is the keys in reverse order with the second values, then t.
+// - t is k_n c_n .. k_1 c_1 R (the keys in that order, each c_j what the
+//   writer takes after k_j) and R is empty or starts with a character that
+//   no number has (a digit, '.', '+', '-', 'E', 'e' or a blank): each write
+//   finds each key at its place in front, and each number it removes ends
+//   at R or at a key, where the writer stops; the text is again the keys
+//   with the second values, then R.
+// Both writes keep lineStr within the numeric text, as SetLineValues needs
+// for its single text. Any other key reads as before after the first write:
+// it lies in t (or R) with the characters that follow its number, or is
+// followed by a key's first letter, which ends every number.
+TRepeatedKeyWrite::TRepeatedKeyWrite(const QString* keys, int count) : m_keys(keys), m_count(count), m_direct(count > 0)
+{
+    for (int i = 0; i < count && m_direct; ++i) {
+        const QString& k = keys[i];
+        const QChar c = k.isEmpty() ? QChar() : k[0];
+        m_direct = k.size() >= 2 && k.indexOf(u'=') == k.size() - 1 && c.unicode() < 128 && c.isLetter() && c != u'E' &&
+                   c != u'e';
+        for (int j = 0; j < count && m_direct; ++j)
+            m_direct = i == j || !keys[j].endsWith(k);
+    }
+}
+
+qsizetype TRepeatedKeyWrite::Rest(const QString& t) const
+{
+    bool none = true;
+    for (int i = 0; i < m_count && none; ++i)
+        none = FindKey(t, QStringView(m_keys[i])) < 0;
+    if (none)
+        return 0;
+    qsizetype at = 0;
+    for (int i = m_count - 1; i >= 0; --i) {
+        const QString& k = m_keys[i];
+        if (!QStringView(t).mid(at).startsWith(k))
+            return -1;
+        at += k.size();
+        at += CountNumberChars(t, at, NumberScan::Write);
+    }
+    if (at < t.size()) {
+        const char16_t c = t[at].unicode();
+        if (c == u' ' || c == u'.' || c == u'+' || c == u'-' || c == u'E' || c == u'e' || (c >= u'0' && c <= u'9'))
+            return -1;
+    }
+    return at;
+}
+
+bool TRepeatedKeyWrite::operator()(TLine& line, const double* first, const double* second) const
+{
+    bool finite = true;
+    for (int i = 0; i < m_count; ++i)
+        finite = finite && std::isfinite(first[i]) && std::isfinite(second[i]);
+    if (m_direct && finite && line.LineGroupUseType != kTextKind && line.lineStr.size() <= kNumericTextLimit) {
+        const QString t = line.lineStr + line.pageName;
+        if (const qsizetype rest = Rest(t); rest >= 0) {
+            QString u;
+            u.reserve(t.size() - rest + 24 * m_count);
+            for (int i = m_count - 1; i >= 0; --i) {
+                u += m_keys[i];
+                u += FloatToStr(RoundForStorage(second[i]));
+            }
+            u += QStringView(t).mid(rest);
+            line.lineStr = u.left(kNumericTextLimit);
+            line.pageName = u.mid(kNumericTextLimit);
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
 // The fields of an element's stiffness: areas, moments of inertia, kind and
@@ -305,10 +305,12 @@ void ReadEleStiffness(const QString& t, TEleData& d)
 {
     auto v = [&](const char* key) { return NumericTextValue(t, QLatin1StringView(key)); };
     d.Areai = v("a=");
-    d.Areaj = v("a1=") == 0 ? d.Areai : v("a1=");
+    const double a1 = v("a1=");
+    d.Areaj = a1 == 0 ? d.Areai : a1;
     d.area = (d.Areai + d.Areaj) / 2;
     d.Iyi = v("iy=");
-    d.Iyj = d.Iyi == 0 ? 0 : (v("iy1=") == 0 ? d.Iyi : v("iy1="));
+    const double iy1 = d.Iyi == 0 ? 0 : v("iy1=");
+    d.Iyj = d.Iyi == 0 ? 0 : (iy1 == 0 ? d.Iyi : iy1);
     d.Iy = (d.Iyi + d.Iyj) / 2;
     d.eleType = int32_t(RoundHalfEven(v("!=")));
     d.E = v("em=");
@@ -330,9 +332,10 @@ TEleData GetEleDataOfLine(const TLine& line)
     TEleData d;
     ReadEleStiffness(t, d);
     d.secYsi = v("ys=");
-    d.secYsj = v("ys1=") == 0 ? d.secYsi : v("ys1=");
+    const double ys1 = v("ys1="), yx1 = v("yx1=");
+    d.secYsj = ys1 == 0 ? d.secYsi : ys1;
     d.secYxi = v("yx=");
-    d.secYxj = v("yx1=") == 0 ? d.secYxi : v("yx1=");
+    d.secYxj = yx1 == 0 ? d.secYxi : yx1;
     d.qm = v("qm=");
     d.lk = v("lk=");
     d.top = v("top=");

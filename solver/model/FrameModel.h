@@ -227,6 +227,28 @@ double LineNumber(const TLine& line, QLatin1StringView key);
 // The text SetLineValue(line, keys[i], values[i]) leaves for i = 0..count-1 in
 // turn, made in one numeric text instead of one per key.
 void SetLineValues(TLine& line, const QString* keys, const double* values, int count);
+// SetLineValues(line, keys, first, count) followed by SetLineValues(line,
+// keys, second, count), as one write of the text the two leave where that
+// text is known without the first: where the line holds none of the keys, or
+// holds them at its front as such a pair of writes leaves them.
+class TRepeatedKeyWrite
+{
+public:
+    // The keys are kept by reference.
+    TRepeatedKeyWrite(const QString* keys, int count);
+    // False, and the line untouched, where the two writes must be made. The
+    // first write leaves every other key of the line reading as before.
+    bool operator()(TLine& line, const double* first, const double* second) const;
+
+private:
+    // The part of t that follows the keys (all of it when it holds none);
+    // -1 when the two writes must be made.
+    qsizetype Rest(const QString& t) const;
+
+    const QString* m_keys;
+    int m_count;
+    bool m_direct; // the keys allow the one write
+};
 
 // Warning texts of the intake.
 extern const QString kTwoElementUniformLoadText;

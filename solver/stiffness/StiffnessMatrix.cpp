@@ -374,6 +374,7 @@ struct TStiffnessMatrix::Factor
     Eigen::VectorXd diag;
     // Work space of the solutions.
     std::vector<double> bm, xm, xa, ba, dm;
+    int solvedColumns = 0; // of the solutions by rows in xm
     SupernodalCholesky factor;
     TExtendedResidual residual;
 };
@@ -626,6 +627,25 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(const std::vector<doubl
 TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector<double>>& pu,
                                                          const std::vector<double>& value)
 {
+    return SolveFactored(pu, value, true);
+}
+
+TStiffnessMatrix::Result TStiffnessMatrix::SolveFactoredByRows(std::vector<std::vector<double>>& pu,
+                                                               const std::vector<double>& value)
+{
+    return SolveFactored(pu, value, false);
+}
+
+const double* TStiffnessMatrix::SolvedRow(int f) const
+{
+    const Factor& F = *m_factor;
+    const int pos = F.position[f];
+    return pos < 0 ? nullptr : F.xm.data() + (size_t)pos * F.solvedColumns;
+}
+
+TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector<double>>& pu,
+                                                         const std::vector<double>& value, bool allColumns)
+{
     if (!m_factor || !m_factor->factorised)
         return Result::Singular;
     const int m = int(pu.size());
@@ -728,11 +748,12 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
                 still.push_back(active[k]);
         active.swap(still);
     }
-    for (int k = 0; k < m; ++k)
+    F.solvedColumns = m;
+    for (int k = allColumns ? 0 : m - 1; k < m; ++k)
         pu[k].resize(n + 1);
     for (int f0 = 1; f0 <= n; f0 += kTile) {
         const int f1 = std::min(n + 1, f0 + kTile);
-        for (int k = 0; k < m; ++k) {
+        for (int k = allColumns ? 0 : m - 1; k < m; ++k) {
             double* u = pu[k].data();
             for (int f = f0; f < f1; ++f)
                 u[f] = F.position[f] >= 0 ? x[(size_t)F.position[f] * m + k] : value[f];

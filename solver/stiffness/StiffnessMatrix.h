@@ -61,8 +61,18 @@ public:
     // own (the results are equal to the last bit); the factor is read once
     // for all of them.
     Result SolveFactored(std::vector<std::vector<double>>& pu, const std::vector<double>& value);
+    // The same, where only the last column takes its solution in pu (the
+    // others keep their right-hand sides): callers read the solutions by
+    // rows, SolvedRow.
+    Result SolveFactoredByRows(std::vector<std::vector<double>>& pu, const std::vector<double>& value);
+    // After a solution of m right-hand sides: the m values of freedom f in
+    // column order, or null when f is prescribed (its value then). Valid
+    // until the next solution.
+    const double* SolvedRow(int f) const;
 
 private:
+    Result SolveFactored(std::vector<std::vector<double>>& pu, const std::vector<double>& value, bool allColumns);
+
     std::vector<std::vector<Entry>> m_rows; // slot 0 unused
     struct Factor;
     // Ordering and factorisation kept for the next solution of a matrix with

@@ -15,6 +15,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -53,6 +54,45 @@ void SolveWithTheLoadAt(Model& m, int joint)
     m.s.jpj = {0, joint};
     m.s.df = {TJointLoadRow{}, TJointLoadRow{0, 0, -kInfluenceUnitLoad, 0}};
     m.s.StructureInflunceLineCalculation();
+}
+
+// 70 elements over 0, 30 and 70 m (two blocks of positions), the third with
+// a rigid arm at its start.
+void DeckOf70WithAnArm(Model& m)
+{
+    Deck(m, 70, 70, {0, 30, 70});
+    SetLineValue(m.ele[3], QStringLiteral("GB1="), 1);
+    SetLineValue(m.ele[3], QStringLiteral("gP1="), 2);
+    SetLineValue(m.ele[3], QStringLiteral("gP2="), 0.4);
+}
+
+// The ordinates of the moving load over the model `build` makes (t), each
+// compared bit for bit with a solution of the frame with the load at that
+// position; the displacements the run leaves with those of the last one.
+void CompareWithOneSolutionEach(const std::function<void(Model&)>& build, TInfluenceTables& t)
+{
+    Model all;
+    build(all);
+    all.s.isInfluenceLineCalculation = true;
+    const QList<int> joints = GetDeckLoadedJoints(all.ele);
+    t = all.s.GetInfluenceOrdinates(joints);
+    const int ne = int(all.ele.size()) - 1;
+    for (int i = 1; i < joints.size(); ++i) {
+        Model one;
+        build(one);
+        one.s.isInfluenceLineCalculation = true;
+        SolveWithTheLoadAt(one, joints[i]);
+        for (int e = 1; e <= ne; ++e)
+            for (int c = 1; c <= 6; ++c) {
+                ASSERT_EQ(std::bit_cast<uint64_t>(t.f[e][i][c]), std::bit_cast<uint64_t>(one.s.allFef[e][c]))
+                    << i << ' ' << e << ' ' << c;
+                ASSERT_EQ(std::bit_cast<uint64_t>(t.d[e][i][c]), std::bit_cast<uint64_t>(one.s.fmDis[e][c]))
+                    << i << ' ' << e << ' ' << c;
+            }
+        if (i + 1 == joints.size()) {
+            EXPECT_EQ(all.s.dis(), one.s.dis());
+        }
+    }
 }
 
 } // namespace
@@ -198,35 +238,68 @@ TEST(InfluenceLines, BlocksOfPositionsGiveTheBitsOfOneSolutionEach)
     // with rigid arms on one element and a released end on another, against
     // a solution of the frame per position.
     const auto build = [](Model& m) {
-        Deck(m, 70, 70, {0, 30, 70});
-        SetLineValue(m.ele[3], QStringLiteral("GB1="), 1);
-        SetLineValue(m.ele[3], QStringLiteral("gP1="), 2);
-        SetLineValue(m.ele[3], QStringLiteral("gP2="), 0.4);
+        DeckOf70WithAnArm(m);
         SetLineValue(m.ele[3], QStringLiteral("GB2="), 1);
         SetLineValue(m.ele[3], QStringLiteral("gP3="), 3);
         SetLineValue(m.ele[3], QStringLiteral("gP4="), 0.4);
         SetLineValue(m.ele[50], QStringLiteral("!="), 3);
         m.s.eleOlines = m.ele;
     };
-    Model all;
+    TInfluenceTables t;
+    CompareWithOneSolutionEach(build, t);
+}
+
+TEST(InfluenceLines, BlocksReadByRowsGiveTheBitsOfOneSolutionEach)
+{
+    // Without released ends the block end forces read the displacements
+    // from the solver's rows: a deck of 70 elements (two blocks) with rigid
+    // arms on one element and two pinned struts to a pier (their joint's
+    // rotation held), against a solution of the frame per position.
+    const auto build = [](Model& m) {
+        DeckOf70WithAnArm(m);
+        m.ele.append(Ele(71, 20, {19, 0}, 72, {22, -5}, {}, 1));
+        m.ele.append(Ele(72, 40, {39, 0}, 72, {22, -5}, {}, 1));
+        m.sup.append(Support({22, -5}, 2));
+        m.s.eleOlines = m.ele;
+        m.s.supOlines = m.sup;
+    };
+    TInfluenceTables t;
+    CompareWithOneSolutionEach(build, t);
+    EXPECT_NE(t.f[71][40][1], 0);
+}
+
+TEST(InfluenceLines, ElementKeysAreThoseOfTheLastTwoSolutions)
+{
+    // The element lines keep the end-force keys of the last two positions
+    // as two solutions in turn write them: on lines without the keys, with
+    // them in front from an earlier run, with one in the middle, and on a bar
+    // pinned at both ends.
+    const auto build = [](Model& m) {
+        Deck(m, 40, 8, {0, 20, 35});
+        m.ele.append(Ele(9, 3, {10, 0}, 10, {12, -4}, {}, 1));
+        m.sup.append(Support({12, -4}, 2));
+        m.ele[5].lineStr += QStringLiteral("d4=0.5x=1");
+        m.s.eleOlines = m.ele;
+        m.s.supOlines = m.sup;
+        m.s.isInfluenceLineCalculation = true;
+    };
+    Model all, seq;
     build(all);
-    all.s.isInfluenceLineCalculation = true;
+    build(seq);
     const QList<int> joints = GetDeckLoadedJoints(all.ele);
-    const TInfluenceTables t = all.s.GetInfluenceOrdinates(joints);
-    const int ne = int(all.ele.size()) - 1;
-    for (int i = 1; i < joints.size(); ++i) {
-        Model one;
-        build(one);
-        one.s.isInfluenceLineCalculation = true;
-        SolveWithTheLoadAt(one, joints[i]);
-        for (int e = 1; e <= ne; ++e)
-            for (int c = 1; c <= 6; ++c) {
-                ASSERT_EQ(std::bit_cast<uint64_t>(t.f[e][i][c]), std::bit_cast<uint64_t>(one.s.allFef[e][c]))
-                    << i << ' ' << e << ' ' << c;
-                ASSERT_EQ(std::bit_cast<uint64_t>(t.d[e][i][c]), std::bit_cast<uint64_t>(one.s.fmDis[e][c]))
-                    << i << ' ' << e << ' ' << c;
-            }
+    const int n = int(joints.size()) - 1;
+    for (int run = 0; run < 2; ++run) {
+        all.s.GetInfluenceOrdinates(joints);
+        SolveWithTheLoadAt(seq, joints[n - 1]);
+        SolveWithTheLoadAt(seq, joints[n]);
+        for (int e = 1; e < all.ele.size(); ++e) {
+            EXPECT_EQ(all.s.eleOlines[e].lineStr, seq.s.eleOlines[e].lineStr) << run << ' ' << e;
+            EXPECT_EQ(all.s.eleOlines[e].pageName, seq.s.eleOlines[e].pageName) << run << ' ' << e;
+        }
     }
+    EXPECT_NE(Key(all.s.eleOlines[9], "f1="), 0);
+    EXPECT_NE(Key(all.s.eleOlines[3], "f3="), 0);
+    EXPECT_EQ(Key(all.s.eleOlines[9], "f3="), 0);
 }
 
 TEST(HighwayLiveLoad, LaneLoadValues)

@@ -242,3 +242,80 @@ TEST(FrameModel, BatchKeyWritesAndReadsMatchOneByOne)
         ASSERT_EQ(batch.pageName, one.pageName) << qPrintable(line.lineStr) << " | " << qPrintable(line.pageName);
     }
 }
+
+// Writing the end-force keys twice in one write: random lines without the
+// keys, with them in front as two writes leave them (then junk or more keys),
+// and with them anywhere; where the one write is taken, the text is that of
+// the two writes, and it is taken for the first two kinds.
+TEST(FrameModel, RepeatedKeyWriteMatchesTwoWrites)
+{
+    std::mt19937 rng(61);
+    const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    std::array<QString, 12> keys;
+    for (int i = 1; i <= 6; ++i) {
+        keys[2 * i - 2] = QStringLiteral("f%1=").arg(i);
+        keys[2 * i - 1] = QStringLiteral("d%1=").arg(i);
+    }
+    const TRepeatedKeyWrite twice(keys.data(), 12);
+    // The last three make a key where they meet: only lines with keys
+    // anywhere take them.
+    const QStringList pieces = {QStringLiteral("a="),     QStringLiteral("6.5"),     QStringLiteral("!="),
+                                QStringLiteral("2"),      QStringLiteral("asmNum="), QStringLiteral("-3E-7"),
+                                QStringLiteral("1E"),     QStringLiteral("e5"),      QStringLiteral("+4"),
+                                QStringLiteral(" 5"),     QStringLiteral("."),       QStringLiteral("钢"),
+                                QStringLiteral("<I36a>"), QStringLiteral("x"),       QStringLiteral("=="),
+                                QStringLiteral("gf1="),   QStringLiteral("f1"),      QStringLiteral("1=")};
+    const double values[] = {0, -0.0, 1.5, -2.25e-9, 123456.789, 1e300, -0.0004999999, 3e-5, 1e15, -7.125e22, 42};
+    const auto randomValues = [&] {
+        std::array<double, 12> v;
+        for (double& x : v)
+            x = values[pick(int(std::size(values)))];
+        return v;
+    };
+    int direct[3] = {};
+    for (int c = 0; c < 30000; ++c) {
+        const int kind = c % 3;
+        TLine line;
+        line.LineGroupUseType = pick(20) == 0 ? kTextKind : kEleObjectKind;
+        QString text;
+        const int target = pick(5) == 0 ? 240 + pick(30) : pick(120);
+        const int usable = int(pieces.size()) - (kind == 2 ? 0 : 3);
+        while (text.size() < target)
+            text += pieces[pick(usable)];
+        if (kind == 2)
+            text.insert(pick(int(text.size()) + 1), keys[pick(12)] + QStringLiteral("7"));
+        const int split = pick(3) == 0 ? int(text.size()) : std::min(int(text.size()), pick(300));
+        line.lineStr = text.left(split);
+        line.pageName = text.mid(split);
+        if (kind == 1) {
+            // Keys in front, from earlier writes (numbers of every kind).
+            const auto v = randomValues();
+            SetLineValues(line, keys.data(), v.data(), 12);
+            SetLineValues(line, keys.data(), v.data(), 12);
+        }
+        const auto first = randomValues(), second = randomValues();
+        TLine two = line, one = line;
+        SetLineValues(two, keys.data(), first.data(), 12);
+        SetLineValues(two, keys.data(), second.data(), 12);
+        if (!twice(one, first.data(), second.data())) {
+            ASSERT_EQ(one.lineStr, line.lineStr);
+            ASSERT_EQ(one.pageName, line.pageName);
+            continue;
+        }
+        ++direct[kind];
+        ASSERT_EQ(one.lineStr, two.lineStr) << kind << ' ' << qPrintable(line.lineStr + line.pageName);
+        ASSERT_EQ(one.pageName, two.pageName) << kind << ' ' << qPrintable(line.lineStr + line.pageName);
+    }
+    EXPECT_GT(direct[0], 6000);
+    EXPECT_GT(direct[1], 3000);
+    // Keys that may occur inside each other never take the one write.
+    const QString overlapping[] = {QStringLiteral("f1="), QStringLiteral("af1=")};
+    TLine line;
+    const double v[] = {1, 2};
+    EXPECT_FALSE(TRepeatedKeyWrite(overlapping, 2)(line, v, v));
+    // A number longer than the scanner's buffer reads as the one-key reader
+    // reads it.
+    line.lineStr = QStringLiteral("x=1a=");
+    line.pageName = QString(300, u'7') + QStringLiteral(".5y=1");
+    EXPECT_EQ(NumericTextValue(NumericText(line), QLatin1StringView("a=")), GetLineValue(line, QStringLiteral("a=")));
+}
