@@ -8,6 +8,7 @@
 #include "appf/Appf.h"
 #include "influence/InfluenceLines.h"
 #include "kernel/LineConstruct.h"
+#include "records/MemoryTuning.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
@@ -20,19 +21,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <vector>
 
 namespace {
 
-// Fixed allocator thresholds for the whole program. By default glibc moves its
-// mmap and trim thresholds with the sizes freed, so whether the tables of a
-// large deck (two of 12 MB) go back to the system after each iteration and are
-// faulted in again on the next depends on what ran before: the plain 5 x 50 m
-// ordinates took 13 or 31 ms from one process to the next. With the thresholds
-// fixed above the largest table, every iteration reuses memory already mapped.
-[[maybe_unused]] const bool kFixedMallocThresholds = [] {
-    return mallopt(M_MMAP_THRESHOLD, 256 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 512 << 20) == 1;
+// The program's allocator setting (it calls this before its first page), for
+// the whole bench program: with glibc's moving thresholds instead, whether the
+// tables of a large deck (two of 12 MB) went back to the system after each
+// iteration and were faulted in again on the next depended on what ran
+// before: the plain 5 x 50 m ordinates took 13 or 31 ms from one process to
+// the next.
+[[maybe_unused]] const bool kTuned = [] {
+    KeepFreedMemoryForLargePages();
+    return true;
 }();
 
 TLine Element(int k, double x1, double x2)
