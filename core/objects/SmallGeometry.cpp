@@ -77,7 +77,7 @@ bool TwoLinesEncloseRegion(const TLine& a, const TLine& b)
 
 // Grid cells are much wider than the tolerances of point equality (1e-4 and
 // less), so a query of the cells around a point finds every equal point.
-constexpr double kGridCell = 1e-3;
+constexpr double kGridCell = 4e-3;
 constexpr double kGridPad = 2e-4;
 
 // As TOlinesHelper::ClearSameLine: a line goes when an earlier kept line is
@@ -94,19 +94,14 @@ void ClearSameLineIndexed(TOLines& o)
         if (o[k].GetLineType() != ltStraight)
             grid.AddPoint(o[k].po, k);
     }
+    // A line goes when any earlier kept line near it is the same: the order in
+    // which the candidates are tried does not change the answer.
+    const TOLines& lines = o;
     QList<bool> marked(o.size(), false);
-    std::vector<qsizetype> near;
-    for (qsizetype k = 1; k < o.size(); ++k) {
-        grid.QueryPoint(key(o[k]), kGridPad, near);
-        for (qsizetype j : near) {
-            if (j >= k)
-                break;
-            if (!marked[j] && TLineHelper::IsGeometricSameWithOtherLine(o[j], o[k])) {
-                marked[k] = true;
-                break;
-            }
-        }
-    }
+    for (qsizetype k = 1; k < o.size(); ++k)
+        marked[k] = grid.AnyNearPoint(key(lines[k]), kGridPad, [&](qsizetype j) {
+            return j < k && !marked[j] && TLineHelper::IsGeometricSameWithOtherLine(lines[j], lines[k]);
+        });
     // Nothing to take away: the lines stay as they are (the placeholder in
     // front is not read by the callers).
     if (std::find(marked.begin(), marked.end(), true) == marked.end())
@@ -130,13 +125,15 @@ QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points)
     points.clear();
     TSpatialGrid grid(kGridCell);
     grid.Reserve(2 * w.size());
-    std::vector<qsizetype> near;
+    // The first equal point: the least index among the near ones that are.
     const auto find = [&](const TUserDefPoint& p) -> qsizetype {
-        grid.QueryPoint(p, kGridPad, near);
-        for (qsizetype i : near)
-            if (points[i].EqualsTo(p, 1e-4))
-                return i;
-        return -1;
+        qsizetype first = -1;
+        grid.AnyNearPoint(p, kGridPad, [&](qsizetype i) {
+            if ((first < 0 || i < first) && points[i].EqualsTo(p, 1e-4))
+                first = i;
+            return false;
+        });
+        return first;
     };
     // The node of a point is the first equal one when it is added: points
     // added later come after it. A point not equal to itself (NaN, infinite)

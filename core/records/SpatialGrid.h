@@ -85,6 +85,33 @@ public:
         Query(p.X, p.Y, p.X, p.Y, pad, out);
     }
 
+    // Calls f(id) for every id Query(p, p, pad) would give, in no particular
+    // order and possibly more than once, until f returns true; returns whether
+    // it did. For searches whose answer does not hang on the order (whether
+    // any id passes a test, the least id that does), without building,
+    // sorting and thinning a list of ids.
+    template <typename F>
+    bool AnyNearPoint(const TUserDefPoint& p, double pad, F&& f) const
+    {
+        for (const qsizetype id : wide_)
+            if (f(id))
+                return true;
+        qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!CellRange(p.X - pad, p.Y - pad, p.X + pad, p.Y + pad, x0, y0, x1, y1) ||
+            double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(used_ + 4)) {
+            for (const TEntry& e : entries_)
+                if (f(e.Id))
+                    return true;
+            return false;
+        }
+        for (qint64 x = x0; x <= x1; ++x)
+            for (qint64 y = y0; y <= y1; ++y)
+                for (std::int32_t e = Find(Key(x, y)); e >= 0; e = entries_[std::size_t(e)].Next)
+                    if (f(entries_[std::size_t(e)].Id))
+                        return true;
+        return false;
+    }
+
 private:
     void Collect(double minX, double minY, double maxX, double maxY, double pad, std::vector<qsizetype>& out) const
     {
