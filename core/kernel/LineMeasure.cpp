@@ -5,14 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-bool IsCurvedLine(const TLine& line) { return std::fabs(line.r) >= 1e-7; }
-
-bool IsCircleLine(const TLine& line)
-{
-    return IsCurvedLine(line) &&
-           GetDistanceOfTwoPoint(line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D()) <= 1e-7;
-}
-
 bool IsArcLine(const TLine& line) { return IsCurvedLine(line) && !IsCircleLine(line); }
 
 double GetCurvedLineLength(const TLine& line)

@@ -443,7 +443,7 @@ bool TryStrToFloat(const QString& text, double& value)
 
 namespace {
 
-// [-]digits[.digits] with no leading zero (but "0" itself), not zero. Up to
+// [-]digits[.digits] with no leading zero (but "0" itself). Up to
 // 15 significant digits once the fraction's trailing zeros are dropped:
 // M / 10^f with M < 10^15 and f <= 22 is one division of two exact doubles,
 // so it is the correctly rounded value, as the "C" reader gives it. Longer
@@ -493,9 +493,8 @@ bool ReadPlainDecimal(QStringView t, double& value)
         return true;
     };
     if (take(intFrom, intFrom + intDigits) && take(fracFrom, fracTo) && fracTo - fracFrom <= 22) {
-        if (m == 0)
-            return false;
-        const double v = double(m) / kTens[fracTo - fracFrom];
+        // Zero keeps its sign, as the "C" reader keeps it.
+        const double v = m == 0 ? 0.0 : double(m) / kTens[fracTo - fracFrom];
         value = negative ? -v : v;
         return true;
     }

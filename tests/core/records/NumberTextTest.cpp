@@ -322,13 +322,19 @@ TEST(NumberText, InPlaceReaderReadsAsTheStringReader)
     }
 }
 
-// Decimals of 16 to 64 characters (past the exact division): at and a unit of
-// the last digit either side of the halves between neighbouring doubles, the
-// exact expansions of doubles, leading zeros after the point: read in place
-// as the QString reader reads them, to the bit.
+// Zeros with and without a sign, decimals of 16 to 64 characters (past the
+// exact division): at and a unit of the last digit either side of the halves
+// between neighbouring doubles, the exact expansions of doubles, leading
+// zeros after the point: read in place as the QString reader reads them, to
+// the bit.
 TEST(NumberText, InPlaceReaderReadsLongDecimalsAsTheStringReader)
 {
-    std::vector<std::string> texts{"9007199254740993",
+    std::vector<std::string> texts{"0",
+                                   "-0",
+                                   "0.000000000000000",
+                                   "-0.000000000000000",
+                                   "-0.00000000000000000000000000000000",
+                                   "9007199254740993",
                                    "9007199254740992.5",
                                    "-9007199254740993.000000000000000000001",
                                    "0.1000000000000000055511151231257827021181583404541015625",
