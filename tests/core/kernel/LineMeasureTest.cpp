@@ -129,7 +129,8 @@ TEST(LineMeasure, ThresholdShortcutsDecideAsTheRootDoes)
                     TOLines kept;
                     AppendLineToOlines(kept, l);
                     const double dx = q.X - p.X, dy = q.Y - p.Y;
-                    ASSERT_EQ(kept.size() == 2, !(std::sqrt(dx * dx + dy * dy) < 1e-6)) << base << " " << gx << " " << gy;
+                    ASSERT_EQ(kept.size() == 2, !(std::sqrt(dx * dx + dy * dy) < 1e-6))
+                        << base << " " << gx << " " << gy;
                     l.r = 1;
                     const TLineType hypotType =
                         std::hypot(l.Points[1].X - l.Points[0].X, l.Points[1].Y - l.Points[0].Y) < 1e-6 ? ltCircle

@@ -287,6 +287,22 @@ TEST(NumberText, RoundingManyEqualsRoundingOneByOne)
     std::fesetround(saved);
 }
 
+namespace {
+
+// The in-place reader accepts the text when the QString reader does and
+// gives the same bits.
+void ExpectReadAsTheStringReader(const std::string& s)
+{
+    const QString text = QString::fromStdString(s);
+    double viaString = -1, viaView = -1;
+    const bool readString = TryStrToFloat(text, viaString);
+    const bool readView = TryViewToFloat(text, viaView);
+    ASSERT_EQ(readView, readString) << s;
+    ASSERT_EQ(std::memcmp(&viaView, &viaString, sizeof(double)), 0) << s;
+}
+
+} // namespace
+
 // Decimal texts of 1 to 20 digits on either side of the point, with leading
 // and trailing zeros, signs, blanks, exponents, a bare point and more than 22
 // fraction digits: the in-place reader gives what the QString reader gives,
@@ -313,12 +329,7 @@ TEST(NumberText, InPlaceReaderReadsAsTheStringReader)
         s += tails[random() % 8];
         if (random() % 50 == 0)
             s = " " + s;
-        const QString text = QString::fromStdString(s);
-        double viaString = -1, viaView = -1;
-        const bool readString = TryStrToFloat(text, viaString);
-        const bool readView = TryViewToFloat(text, viaView);
-        ASSERT_EQ(readView, readString) << s;
-        ASSERT_EQ(std::memcmp(&viaView, &viaString, sizeof(double)), 0) << s;
+        ASSERT_NO_FATAL_FAILURE(ExpectReadAsTheStringReader(s));
     }
 }
 
@@ -361,11 +372,6 @@ TEST(NumberText, InPlaceReaderReadsLongDecimalsAsTheStringReader)
         texts.push_back(i % 2 ? "-" + t : t);
     }
     for (const std::string& s : texts) {
-        const QString text = QString::fromStdString(s);
-        double viaString = -1, viaView = -1;
-        const bool readString = TryStrToFloat(text, viaString);
-        const bool readView = TryViewToFloat(text, viaView);
-        ASSERT_EQ(readView, readString) << s;
-        ASSERT_EQ(std::memcmp(&viaView, &viaString, sizeof(double)), 0) << s;
+        ASSERT_NO_FATAL_FAILURE(ExpectReadAsTheStringReader(s));
     }
 }
