@@ -37,7 +37,17 @@ public:
         entries_.reserve(std::size_t(n));
     }
 
-    void AddPoint(const TUserDefPoint& p, qsizetype id) { AddBox(p.X, p.Y, p.X, p.Y, id); }
+    // As AddBox of the point's own box: its one cell, found once.
+    void AddPoint(const TUserDefPoint& p, qsizetype id)
+    {
+        lastValid_ = false;
+        qint64 x = 0, y = 0;
+        if (!CellOf(p.X * scale_, x) || !CellOf(p.Y * scale_, y) || maxCells_ <= 0) {
+            wide_.push_back(id);
+            return;
+        }
+        AddToCell(x, y, id);
+    }
 
     void AddBox(double minX, double minY, double maxX, double maxY, qsizetype id)
     {
@@ -48,20 +58,8 @@ public:
             return;
         }
         for (qint64 x = x0; x <= x1; ++x)
-            for (qint64 y = y0; y <= y1; ++y) {
-                // A chain adds the point where one line ends and the next
-                // starts twice in a row: the cell found last time is taken
-                // again while the table has not grown.
-                const std::uint64_t key = Key(x, y);
-                if (!(key == lastAddKey_ && table_.size() == lastAddSize_)) {
-                    lastAddSlot_ = Slot(key);
-                    lastAddKey_ = key;
-                    lastAddSize_ = table_.size();
-                }
-                std::int32_t& head = table_[lastAddSlot_].Head;
-                entries_.push_back({id, head});
-                head = std::int32_t(entries_.size() - 1);
-            }
+            for (qint64 y = y0; y <= y1; ++y)
+                AddToCell(x, y, id);
     }
 
     // Ids whose boxes may lie within pad of the box, ascending, each once.
@@ -113,6 +111,22 @@ public:
     }
 
 private:
+    void AddToCell(qint64 x, qint64 y, qsizetype id)
+    {
+        // A chain adds the point where one line ends and the next starts
+        // twice in a row: the cell found last time is taken again while the
+        // table has not grown.
+        const std::uint64_t key = Key(x, y);
+        if (!(key == lastAddKey_ && table_.size() == lastAddSize_)) {
+            lastAddSlot_ = Slot(key);
+            lastAddKey_ = key;
+            lastAddSize_ = table_.size();
+        }
+        std::int32_t& head = table_[lastAddSlot_].Head;
+        entries_.push_back({id, head});
+        head = std::int32_t(entries_.size() - 1);
+    }
+
     void Collect(double minX, double minY, double maxX, double maxY, double pad, std::vector<qsizetype>& out) const
     {
         out.assign(wide_.begin(), wide_.end());
