@@ -239,12 +239,12 @@ private:
 // away until none is left (a loop at one node counts twice at it). A line
 // taken away is a bridge: no way leads back from its end to its start
 // without it, and no shortest way between two other nodes runs over it.
-QList<bool> LinesOnLoops(const TOLines& w, const TNodeLines& at)
+std::vector<char> LinesOnLoops(const TOLines& w, const TNodeLines& at)
 {
     const qsizetype nodes = at.size();
     const auto valid = [nodes](int node) { return node >= 1 && node < nodes; };
-    QList<bool> alive(w.size(), false);
-    QList<int> degree(nodes, 0);
+    std::vector<char> alive(std::size_t(w.size()), 0);
+    std::vector<int> degree(std::size_t(std::max<qsizetype>(nodes, 0)), 0);
     for (qsizetype k = 1; k < w.size(); ++k)
         if (valid(w[k].tag1) && valid(w[k].tag2)) {
             alive[k] = true;
@@ -289,7 +289,7 @@ bool LineBetweenAt(const TOLines& w, const TNodeLines& at, qsizetype skip, int c
 class TPathSearch
 {
 public:
-    TPathSearch(const TOLines& w, const TNodeLines& at, const QList<bool>& alive)
+    TPathSearch(const TOLines& w, const TNodeLines& at, const std::vector<char>& alive)
         : w_(w), at_(at), alive_(alive), pred_(at.size(), -1),
           dist_(std::size_t(at.size()), std::numeric_limits<double>::infinity()), hops_(std::size_t(at.size()))
     {}
@@ -380,7 +380,7 @@ private:
 
     const TOLines& w_;
     const TNodeLines& at_;
-    const QList<bool>& alive_;
+    const std::vector<char>& alive_;
     QList<int> pred_;
     std::vector<double> dist_;
     std::vector<qsizetype> hops_;
@@ -435,7 +435,7 @@ TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
     }
     const qsizetype nodes = points.size();
     const TNodeLines at(w, nodes);
-    const QList<bool> alive = LinesOnLoops(w, at);
+    const std::vector<char> alive = LinesOnLoops(w, at);
     // The lines on loops in their order, for the exact search; made when it
     // is first needed.
     TOLines core;
