@@ -6,6 +6,7 @@
 // sections clipped by GEOS as the baseline.
 #include "sections/CrossSectionP.h"
 
+#include "records/MemoryTuning.h"
 #include "records/PropertyText.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,14 @@
 #include <vector>
 
 namespace {
+
+// The program's allocator setting (it calls this before its first page):
+// without it, the lists of a long ground line are mapped afresh and faulted
+// in page by page on every capping, which the program never does.
+const bool kTuned = [] {
+    KeepFreedMemoryForLargePages();
+    return true;
+}();
 
 TLine Line(double x1, double y1, double x2, double y2)
 {

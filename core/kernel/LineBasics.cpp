@@ -83,7 +83,12 @@ void AppendLineToOlinesKeepZero(TOLines& o, const TLine& line)
 
 void AppendLineToOlines(TOLines& o, const TLine& line)
 {
-    if (GetLineLength(line) < 1e-6)
+    // A straight line with an end gap of 1e-6 or more in either coordinate is
+    // no shorter than that gap (the root of the sum of squares rounds to no
+    // less than it, as in IsSamePoint): it is kept without the root.
+    const bool longEnough = line.r == 0 && (std::fabs(line.Points[1].X - line.Points[0].X) >= 1e-6 ||
+                                            std::fabs(line.Points[1].Y - line.Points[0].Y) >= 1e-6);
+    if (!longEnough && GetLineLength(line) < 1e-6)
         return;
     AppendLineToOlinesKeepZero(o, line);
 }

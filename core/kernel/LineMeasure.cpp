@@ -5,29 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-bool IsCurvedLine(const TLine& line) { return std::fabs(line.r) >= 1e-7; }
-
-bool IsCircleLine(const TLine& line)
-{
-    return IsCurvedLine(line) &&
-           GetDistanceOfTwoPoint(line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D()) <= 1e-7;
-}
-
 bool IsArcLine(const TLine& line) { return IsCurvedLine(line) && !IsCircleLine(line); }
 
-double GetDistanceOfTwoPoint(const TUserDefPoint& p, const TUserDefPoint& q)
+double GetCurvedLineLength(const TLine& line)
 {
-    const double dx = p.X - q.X;
-    const double dy = p.Y - q.Y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-double GetLineLength(const TLine& line)
-{
-    const TUserDefPoint s = line.Points[0].GetPoint2D();
-    const TUserDefPoint e = line.Points[1].GetPoint2D();
-    if (line.r == 0)
-        return GetDistanceOfTwoPoint(s, e);
     if (IsCircleLine(line))
         return 2 * kPi * std::fabs(line.r);
     return GetArcDataLength(LineToArcData(line));

@@ -4,14 +4,32 @@
 // clockwise for r < 0. Angles are radians, counter-clockwise from +X.
 #include "kernel/KernelTypes.h"
 
-// Line-type tests of the measuring routines (1e-7).
-bool IsCurvedLine(const TLine& line);
-bool IsCircleLine(const TLine& line);
-bool IsArcLine(const TLine& line);
+#include <cmath>
 
-double GetDistanceOfTwoPoint(const TUserDefPoint& p, const TUserDefPoint& q);
+inline double GetDistanceOfTwoPoint(const TUserDefPoint& p, const TUserDefPoint& q)
+{
+    const double dx = p.X - q.X;
+    const double dy = p.Y - q.Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Line-type tests of the measuring routines (1e-7).
+inline bool IsCurvedLine(const TLine& line) { return std::fabs(line.r) >= 1e-7; }
+inline bool IsCircleLine(const TLine& line)
+{
+    return IsCurvedLine(line) &&
+           GetDistanceOfTwoPoint(line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D()) <= 1e-7;
+}
+bool IsArcLine(const TLine& line);
+// The length of a curved line (r not 0), for GetLineLength.
+double GetCurvedLineLength(const TLine& line);
 // Straight only when r is exactly 0; a full circle 2π|r|; an arc |r| times its sweep.
-double GetLineLength(const TLine& line);
+inline double GetLineLength(const TLine& line)
+{
+    if (line.r == 0)
+        return GetDistanceOfTwoPoint(line.Points[0].GetPoint2D(), line.Points[1].GetPoint2D());
+    return GetCurvedLineLength(line);
+}
 double CalcLineLength(const TLine& line);
 double GetArcDataLength(const TarcData& arc);
 double GetArcDataAngle(const TarcData& arc);

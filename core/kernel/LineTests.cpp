@@ -23,6 +23,18 @@ bool IsPointOnLineOrArc(const TUserDefPoint& p, const TLine& line)
     if (IsSamePoint(p, s) || IsSamePoint(p, GetLineEndPoint(line)))
         return true;
     const double d = GetDistanceOfTwoPoint(s, p);
+    if (line.r == 0) {
+        // GetLineLength and GetPointOfLineAtLength of a straight line spelled
+        // out, their one length of s→e taken once: the same operations.
+        const TUserDefPoint e = GetLineEndPoint(line);
+        const double len = GetDistanceOfTwoPoint(s, e);
+        if (!(d <= len))
+            return false;
+        TUserDefPoint at = s;
+        if (d != 0 && !(len < 1e-6))
+            at = {s.X + (e.X - s.X) * d / len, s.Y + (e.Y - s.Y) * d / len};
+        return IsSamePoint(at, p);
+    }
     return d <= GetLineLength(line) && IsSamePoint(GetPointOfLineAtLength(line, d), p);
 }
 

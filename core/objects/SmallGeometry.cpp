@@ -77,75 +77,102 @@ bool TwoLinesEncloseRegion(const TLine& a, const TLine& b)
 
 // Grid cells are much wider than the tolerances of point equality (1e-4 and
 // less), so a query of the cells around a point finds every equal point.
-constexpr double kGridCell = 1e-3;
+constexpr double kGridCell = 4e-3;
 constexpr double kGridPad = 2e-4;
 
-// As TOlinesHelper::ClearSameLine: a line goes when an earlier kept line is
-// the same; the candidates come from a grid over start points (straight
-// lines) or centres (arcs and circles) and are tested in their order.
-void ClearSameLineIndexed(TOLines& o)
+// The grid of an object's line ends for the two searches below: id 3k the
+// start of line k, 3k + 1 its end, 3k + 2 the centre of an arc or circle.
+void AddLineEnds(const TOLines& o, TSpatialGrid& grid)
 {
-    const auto key = [](const TLine& l) { return l.GetLineType() == ltStraight ? l.ExtractPoint(0) : l.po; };
-    TSpatialGrid grid(kGridCell);
     grid.Reserve(2 * o.size());
     for (qsizetype k = 1; k < o.size(); ++k) {
-        grid.AddPoint(o[k].ExtractPoint(0), k);
-        grid.AddPoint(o[k].ExtractPoint(1), k);
+        grid.AddPoint(o[k].ExtractPoint(0), 3 * k);
+        grid.AddPoint(o[k].ExtractPoint(1), 3 * k + 1);
         if (o[k].GetLineType() != ltStraight)
-            grid.AddPoint(o[k].po, k);
+            grid.AddPoint(o[k].po, 3 * k + 2);
     }
-    QList<bool> marked(o.size(), false);
-    std::vector<qsizetype> near;
-    for (qsizetype k = 1; k < o.size(); ++k) {
-        grid.QueryPoint(key(o[k]), kGridPad, near);
-        for (qsizetype j : near) {
-            if (j >= k)
-                break;
-            if (!marked[j] && TLineHelper::IsGeometricSameWithOtherLine(o[j], o[k])) {
-                marked[k] = true;
-                break;
-            }
-        }
+}
+
+// As TOlinesHelper::ClearSameLine: a line goes when an earlier kept line is
+// the same; the candidates are the lines with a start, end or centre near
+// the line's start (straight lines) or centre (arcs and circles), by the grid
+// of its ends. Whether any line went.
+bool ClearSameLineIndexed(TOLines& o, const TSpatialGrid& ends)
+{
+    const auto key = [](const TLine& l) { return l.GetLineType() == ltStraight ? l.ExtractPoint(0) : l.po; };
+    // A line goes when any earlier kept line near it is the same: the order in
+    // which the candidates are tried does not change the answer.
+    const TOLines& lines = o;
+    std::vector<char> marked(std::size_t(o.size()), 0);
+    bool any = false;
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        const TLine& l = lines[k];
+        marked[std::size_t(k)] = ends.AnyNearPoint(key(l), kGridPad, [&](qsizetype id) {
+            const qsizetype j = id / 3;
+            return j < k && !marked[std::size_t(j)] && TLineHelper::IsGeometricSameWithOtherLine(lines[j], l);
+        });
+        any = any || marked[std::size_t(k)];
     }
     // Nothing to take away: the lines stay as they are (the placeholder in
     // front is not read by the callers).
-    if (std::find(marked.begin(), marked.end(), true) == marked.end())
-        return;
+    if (!any)
+        return false;
     TOLines kept;
     kept.reserve(o.size());
-    for (qsizetype j = 1; j < o.size(); ++j)
-        if (!marked[j])
-            TOlinesHelper::AddLine(kept, o[j]);
+    for (qsizetype j = 1; j < lines.size(); ++j)
+        if (!marked[std::size_t(j)])
+            TOlinesHelper::AddLine(kept, lines[j]);
     o = std::move(kept);
+    return true;
 }
 
 // The distinct end points as TOlinesHelper::GetNoSameEndPointsSet gives
 // them, and for each line k the node of its start (2k) and end (2k + 1):
 // the first point equal to it, as TPointsSetHelper::IndexOfPoint finds it.
-QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points)
+// ends: the grid of w's line ends (AddLineEnds), or none to make one of the
+// points as they are added.
+QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points, const TSpatialGrid* ends)
 {
     QList<qsizetype> nodes(2 * w.size(), -1);
     if (w.size() < 2)
         return nodes;
     points.clear();
     TSpatialGrid grid(kGridCell);
-    grid.Reserve(2 * w.size());
-    std::vector<qsizetype> near;
+    // With the grid of the ends: the point added for each end (2k + t), -1
+    // for an end that took an earlier point. The ends near a point that were
+    // added are the points the grid of added points would offer.
+    std::vector<qsizetype> added;
+    if (ends)
+        added.assign(std::size_t(2 * w.size()), -1);
+    else
+        grid.Reserve(2 * w.size());
+    // The first equal point: the least index among the near ones that are.
     const auto find = [&](const TUserDefPoint& p) -> qsizetype {
-        grid.QueryPoint(p, kGridPad, near);
-        for (qsizetype i : near)
-            if (points[i].EqualsTo(p, 1e-4))
-                return i;
-        return -1;
+        qsizetype first = -1;
+        const auto consider = [&](qsizetype i) {
+            if (i >= 1 && (first < 0 || i < first) && points[i].EqualsTo(p, 1e-4))
+                first = i;
+            return false;
+        };
+        if (ends)
+            ends->AnyNearPoint(p, kGridPad, [&](qsizetype id) {
+                return id % 3 != 2 && consider(added[std::size_t(2 * (id / 3) + id % 3)]);
+            });
+        else
+            grid.AnyNearPoint(p, kGridPad, consider);
+        return first;
     };
     // The node of a point is the first equal one when it is added: points
     // added later come after it. A point not equal to itself (NaN, infinite)
     // is added but is no line's node.
-    const auto add = [&](const TUserDefPoint& p) -> qsizetype {
+    const auto add = [&](const TUserDefPoint& p, qsizetype end) -> qsizetype {
         if (const qsizetype i = find(p); i >= 0)
             return i;
         TPointsSetHelper::Append(points, p, false);
-        grid.AddPoint(p, points.size() - 1);
+        if (ends)
+            added[std::size_t(end)] = points.size() - 1;
+        else
+            grid.AddPoint(p, points.size() - 1);
         return p.EqualsTo(p, 1e-4) ? points.size() - 1 : -1;
     };
     // A line that starts where the one before ends (a chain) takes that
@@ -155,9 +182,9 @@ QList<qsizetype> NoSameEndPoints(const TOLines& w, TPointsSet& points)
     qsizetype lastNode = -1;
     for (qsizetype k = 1; k < w.size(); ++k) {
         const TUserDefPoint start = w[k].ExtractPoint(0);
-        nodes[2 * k] = lastNode >= 0 && start.X == lastEnd.X && start.Y == lastEnd.Y ? lastNode : add(start);
+        nodes[2 * k] = lastNode >= 0 && start.X == lastEnd.X && start.Y == lastEnd.Y ? lastNode : add(start, 2 * k);
         lastEnd = w[k].ExtractPoint(1);
-        lastNode = nodes[2 * k + 1] = add(lastEnd);
+        lastNode = nodes[2 * k + 1] = add(lastEnd, 2 * k + 1);
     }
     return nodes;
 }
@@ -212,12 +239,12 @@ private:
 // away until none is left (a loop at one node counts twice at it). A line
 // taken away is a bridge: no way leads back from its end to its start
 // without it, and no shortest way between two other nodes runs over it.
-QList<bool> LinesOnLoops(const TOLines& w, const TNodeLines& at)
+std::vector<char> LinesOnLoops(const TOLines& w, const TNodeLines& at)
 {
     const qsizetype nodes = at.size();
     const auto valid = [nodes](int node) { return node >= 1 && node < nodes; };
-    QList<bool> alive(w.size(), false);
-    QList<int> degree(nodes, 0);
+    std::vector<char> alive(std::size_t(w.size()), 0);
+    std::vector<int> degree(std::size_t(std::max<qsizetype>(nodes, 0)), 0);
     for (qsizetype k = 1; k < w.size(); ++k)
         if (valid(w[k].tag1) && valid(w[k].tag2)) {
             alive[k] = true;
@@ -262,7 +289,7 @@ bool LineBetweenAt(const TOLines& w, const TNodeLines& at, qsizetype skip, int c
 class TPathSearch
 {
 public:
-    TPathSearch(const TOLines& w, const TNodeLines& at, const QList<bool>& alive)
+    TPathSearch(const TOLines& w, const TNodeLines& at, const std::vector<char>& alive)
         : w_(w), at_(at), alive_(alive), pred_(at.size(), -1),
           dist_(std::size_t(at.size()), std::numeric_limits<double>::infinity()), hops_(std::size_t(at.size()))
     {}
@@ -353,7 +380,7 @@ private:
 
     const TOLines& w_;
     const TNodeLines& at_;
-    const QList<bool>& alive_;
+    const std::vector<char>& alive_;
     QList<int> pred_;
     std::vector<double> dist_;
     std::vector<qsizetype> hops_;
@@ -395,9 +422,12 @@ void AppendPolygonOfPath(const TOLines& w, qsizetype k, const QList<int>& pred, 
 TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
 {
     TOLines w = o;
-    ClearSameLineIndexed(w);
+    TSpatialGrid ends(kGridCell);
+    AddLineEnds(w, ends);
+    // The grid of the ends serves the end points too while no line went.
+    const bool cleared = ClearSameLineIndexed(w, ends);
     TPointsSet points;
-    const QList<qsizetype> first = NoSameEndPoints(w, points);
+    const QList<qsizetype> first = NoSameEndPoints(w, points, cleared ? nullptr : &ends);
     for (qsizetype k = 1; k < w.size(); ++k) {
         w[k].tag1 = first[2 * k];
         w[k].tag2 = first[2 * k + 1];
@@ -405,7 +435,7 @@ TOLinesSet GetClosedPolygonsOfOlines(const TOLines& o)
     }
     const qsizetype nodes = points.size();
     const TNodeLines at(w, nodes);
-    const QList<bool> alive = LinesOnLoops(w, at);
+    const std::vector<char> alive = LinesOnLoops(w, at);
     // The lines on loops in their order, for the exact search; made when it
     // is first needed.
     TOLines core;

@@ -177,14 +177,19 @@ QString FormatFixed(double value, int decimals)
         decimals = 0;
     // 18 significant digits, then decimal rounding with halves away from zero.
     const Decimal d = ToDecimal(value, 18);
-    QByteArray digits(d.digits, d.count);
+    // The kept digits, one more in front where rounding up carries out of the
+    // first (no buffer on the heap: the digits are at most 19).
+    char digitBuf[sizeof d.digits + 1];
+    char* digits = digitBuf + 1;
+    int count = d.count;
+    std::memcpy(digits, d.digits, size_t(count));
     int intCount = d.exponent + 1; // digits before the point
     const int keep = intCount + decimals;
-    if (digits.isEmpty() || keep < 0) {
-        digits.clear();
+    if (count == 0 || keep < 0) {
+        count = 0;
     } else {
-        const bool up = keep < digits.size() && digits[keep] >= '5';
-        digits.truncate(keep);
+        const bool up = keep < count && digits[keep] >= '5';
+        count = std::min(count, keep);
         if (up) {
             int i = keep - 1;
             while (i >= 0 && digits[i] == '9') {
@@ -194,35 +199,47 @@ QString FormatFixed(double value, int decimals)
             if (i >= 0) {
                 digits[i] = char(digits[i] + 1);
             } else {
-                digits.prepend('1');
+                *--digits = '1';
+                ++count;
                 ++intCount;
             }
         }
     }
-    // Lay the digits out as integral part and decimals.
-    QByteArray out;
-    out.reserve(std::max(intCount, 1) + decimals + 2);
+    // Lay the digits out as integral part and decimals, in place where the
+    // text is short.
+    const std::size_t length = std::size_t(std::max(intCount, 1)) + std::size_t(decimals) + 2;
+    char shortOut[128];
+    std::string longOut;
+    char* out = shortOut;
+    if (length > sizeof shortOut) {
+        longOut.resize(length);
+        out = longOut.data();
+    }
+    std::size_t n = 0;
     bool allZero = true;
     auto digitAt = [&](int idx) {
-        const char c = (idx >= 0 && idx < digits.size()) ? digits[idx] : '0';
+        const char c = (idx >= 0 && idx < count) ? digits[idx] : '0';
         if (c != '0')
             allZero = false;
         return c;
     };
     if (d.negative)
-        out += '-';
+        out[n++] = '-';
     if (intCount <= 0)
-        out += '0';
+        out[n++] = '0';
     for (int i = 0; i < intCount; ++i)
-        out += digitAt(i);
+        out[n++] = digitAt(i);
     if (decimals > 0) {
-        out += '.';
+        out[n++] = '.';
         for (int i = 0; i < decimals; ++i)
-            out += digitAt(intCount + i);
+            out[n++] = digitAt(intCount + i);
     }
-    if (allZero && d.negative)
-        out.remove(0, 1);
-    return QString::fromLatin1(out);
+    const char* from = out;
+    if (allZero && d.negative) {
+        ++from;
+        --n;
+    }
+    return QString::fromLatin1(from, qsizetype(n));
 }
 
 double RoundFixed(double value, int decimals) { return FormatFixed(value, decimals).toDouble(); }
@@ -426,15 +443,20 @@ bool TryStrToFloat(const QString& text, double& value)
 
 namespace {
 
-// [-]digits[.digits] with no leading zero (but "0" itself) and at most 15
-// significant digits once the fraction's trailing zeros are dropped, not
-// zero: M / 10^f with M < 10^15 and f <= 22 is one division of two exact
-// doubles, so it is the correctly rounded value, as the "C" reader gives it.
+// [-]digits[.digits] with no leading zero (but "0" itself). Up to
+// 15 significant digits once the fraction's trailing zeros are dropped:
+// M / 10^f with M < 10^15 and f <= 22 is one division of two exact doubles,
+// so it is the correctly rounded value, as the "C" reader gives it. Longer
+// texts of at most 64 characters go through std::from_chars, also correctly
+// rounded: with no exponent and at most 64 characters, a value that is not
+// zero lies between 1e-63 and 1e64, far inside the normal range, where
+// there is no overflow or underflow for the two readers to treat apart.
 // False (and nothing read) for every other text.
-bool ReadShortDecimal(QStringView t, double& value)
+bool ReadPlainDecimal(QStringView t, double& value)
 {
     static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr qsizetype kLongest = 64;
     qsizetype i = 0;
     const qsizetype n = t.size();
     const bool negative = n > 0 && t[0] == QLatin1Char('-');
@@ -470,10 +492,23 @@ bool ReadShortDecimal(QStringView t, double& value)
         }
         return true;
     };
-    if (!take(intFrom, intFrom + intDigits) || !take(fracFrom, fracTo) || m == 0 || fracTo - fracFrom > 22)
+    if (take(intFrom, intFrom + intDigits) && take(fracFrom, fracTo) && fracTo - fracFrom <= 22) {
+        // Zero keeps its sign, as the "C" reader keeps it.
+        const double v = m == 0 ? 0.0 : double(m) / kTens[fracTo - fracFrom];
+        value = negative ? -v : v;
+        return true;
+    }
+    if (n > kLongest)
         return false;
-    const double v = double(m) / kTens[fracTo - fracFrom];
-    value = negative ? -v : v;
+    // Only digits, one point and a minus sign: Latin-1 as they stand.
+    char text[kLongest];
+    for (qsizetype k = 0; k < n; ++k)
+        text[k] = char(t[k].unicode());
+    double v = 0;
+    const auto r = std::from_chars(text, text + n, v);
+    if (r.ec != std::errc() || r.ptr != text + n || v == 0)
+        return false;
+    value = v;
     return true;
 }
 
@@ -484,7 +519,7 @@ bool TryViewToFloat(QStringView text, double& value)
     // As TryStrToFloat, without a copy: QStringView trims the same blanks and
     // converts through the same "C" locale reader as QString.
     const QStringView t = text.trimmed();
-    if (ReadShortDecimal(t, value))
+    if (ReadPlainDecimal(t, value))
         return true;
     int end = 0;
     if (!ScanNumber(t, 0, end) || end != t.size())

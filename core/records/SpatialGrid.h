@@ -37,7 +37,17 @@ public:
         entries_.reserve(std::size_t(n));
     }
 
-    void AddPoint(const TUserDefPoint& p, qsizetype id) { AddBox(p.X, p.Y, p.X, p.Y, id); }
+    // As AddBox of the point's own box: its one cell, found once.
+    void AddPoint(const TUserDefPoint& p, qsizetype id)
+    {
+        lastValid_ = false;
+        qint64 x = 0, y = 0;
+        if (!CellOf(p.X * scale_, x) || !CellOf(p.Y * scale_, y) || maxCells_ <= 0) {
+            wide_.push_back(id);
+            return;
+        }
+        AddToCell(x, y, id);
+    }
 
     void AddBox(double minX, double minY, double maxX, double maxY, qsizetype id)
     {
@@ -48,20 +58,8 @@ public:
             return;
         }
         for (qint64 x = x0; x <= x1; ++x)
-            for (qint64 y = y0; y <= y1; ++y) {
-                // A chain adds the point where one line ends and the next
-                // starts twice in a row: the cell found last time is taken
-                // again while the table has not grown.
-                const std::uint64_t key = Key(x, y);
-                if (!(key == lastAddKey_ && table_.size() == lastAddSize_)) {
-                    lastAddSlot_ = Slot(key);
-                    lastAddKey_ = key;
-                    lastAddSize_ = table_.size();
-                }
-                std::int32_t& head = table_[lastAddSlot_].Head;
-                entries_.push_back({id, head});
-                head = std::int32_t(entries_.size() - 1);
-            }
+            for (qint64 y = y0; y <= y1; ++y)
+                AddToCell(x, y, id);
     }
 
     // Ids whose boxes may lie within pad of the box, ascending, each once.
@@ -85,7 +83,50 @@ public:
         Query(p.X, p.Y, p.X, p.Y, pad, out);
     }
 
+    // Calls f(id) for every id Query(p, p, pad) would give, in no particular
+    // order and possibly more than once, until f returns true; returns whether
+    // it did. For searches whose answer does not hang on the order (whether
+    // any id passes a test, the least id that does), without building,
+    // sorting and thinning a list of ids.
+    template <typename F>
+    bool AnyNearPoint(const TUserDefPoint& p, double pad, F&& f) const
+    {
+        for (const qsizetype id : wide_)
+            if (f(id))
+                return true;
+        qint64 x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (!CellRange(p.X - pad, p.Y - pad, p.X + pad, p.Y + pad, x0, y0, x1, y1) ||
+            double(x1 - x0 + 1) * double(y1 - y0 + 1) > double(used_ + 4)) {
+            for (const TEntry& e : entries_)
+                if (f(e.Id))
+                    return true;
+            return false;
+        }
+        for (qint64 x = x0; x <= x1; ++x)
+            for (qint64 y = y0; y <= y1; ++y)
+                for (std::int32_t e = Find(Key(x, y)); e >= 0; e = entries_[std::size_t(e)].Next)
+                    if (f(entries_[std::size_t(e)].Id))
+                        return true;
+        return false;
+    }
+
 private:
+    void AddToCell(qint64 x, qint64 y, qsizetype id)
+    {
+        // A chain adds the point where one line ends and the next starts
+        // twice in a row: the cell found last time is taken again while the
+        // table has not grown.
+        const std::uint64_t key = Key(x, y);
+        if (!(key == lastAddKey_ && table_.size() == lastAddSize_)) {
+            lastAddSlot_ = Slot(key);
+            lastAddKey_ = key;
+            lastAddSize_ = table_.size();
+        }
+        std::int32_t& head = table_[lastAddSlot_].Head;
+        entries_.push_back({id, head});
+        head = std::int32_t(entries_.size() - 1);
+    }
+
     void Collect(double minX, double minY, double maxX, double maxY, double pad, std::vector<qsizetype>& out) const
     {
         out.assign(wide_.begin(), wide_.end());

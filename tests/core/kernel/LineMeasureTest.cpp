@@ -98,8 +98,8 @@ TEST(LineMeasure, LengthFromStartToPointAndTangentVertex)
 // Point pairs whose gaps lie a few steps of rounding either side of 1e-4,
 // 1e-5 and 1e-6 in one or both coordinates, far from the origin and near it,
 // with infinities and NaN: the same-point test and the centre test of one
-// straight line decide as the root of the sum of squares does, and the line
-// type as its hypot does.
+// straight line and the length test of a line kept in an object decide as
+// the root of the sum of squares does, and the line type as its hypot does.
 TEST(LineMeasure, ThresholdShortcutsDecideAsTheRootDoes)
 {
     std::vector<double> gaps = {0,      5e-324, 1e-300,   0.5e-4,    0.70710678118654752e-4, 0.7071068e-6,
@@ -126,6 +126,11 @@ TEST(LineMeasure, ThresholdShortcutsDecideAsTheRootDoes)
                     const TUserDefPoint p{base, -base}, q{base + sign * gx, -base + gy};
                     ASSERT_EQ(IsSamePoint(p, q), GetDistanceOfTwoPoint(p, q) < 1e-4) << base << " " << gx << " " << gy;
                     TLine l = Seg(p.X, p.Y, q.X, q.Y);
+                    TOLines kept;
+                    AppendLineToOlines(kept, l);
+                    const double dx = q.X - p.X, dy = q.Y - p.Y;
+                    ASSERT_EQ(kept.size() == 2, !(std::sqrt(dx * dx + dy * dy) < 1e-6))
+                        << base << " " << gx << " " << gy;
                     l.r = 1;
                     const TLineType hypotType =
                         std::hypot(l.Points[1].X - l.Points[0].X, l.Points[1].Y - l.Points[0].Y) < 1e-6 ? ltCircle

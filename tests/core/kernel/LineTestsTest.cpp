@@ -1,5 +1,6 @@
 #include "KernelFixtures.h"
 #include "records/MessageBox.h"
+#include "kernel/LineBasics.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
 #include "records/DrawContext.h"
@@ -101,6 +102,43 @@ TEST(LineTests, PointOnLineOrArcTolerances)
         EXPECT_EQ(IsPointOnLineOrArc(c.p, l), c.on) << c.p.X << "," << c.p.Y;
     EXPECT_TRUE(IsPointOnLineOrArc({kR2, kR2}, Arc({1, 0}, {0, 1}, {0, 0}, 1)));
     EXPECT_FALSE(IsPointOnLineOrArc({-kR2, -kR2}, Arc({1, 0}, {0, 1}, {0, 0}, 1)));
+}
+
+// Straight lines of every direction and of lengths from 0 through 1e-6 to
+// 1e3, far from the origin and near it, with points on them, at and a few
+// rounding steps around 1e-4 off them and past their ends, and NaN: the test
+// decides as the general steps (the length, then the point at the distance
+// along the line) do.
+TEST(LineTests, PointOnStraightLineDecidesAsTheGeneralSteps)
+{
+    unsigned seed = 9;
+    const auto uniform = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 8) & 0xFFFFFF) / double(0x1000000);
+    };
+    const double lengths[] = {0, 5e-7, 1e-6, 2e-6, 1e-3, 1, 37.5, 1e3};
+    const double offsets[] = {0, 5e-5, 1e-4, 0.99999999e-4, 1.00000001e-4, 7.0710678e-5, 3e-4};
+    int on = 0, off = 0;
+    for (int i = 0; i < 60000; ++i) {
+        const double base = i % 3 == 0 ? 0 : (i % 3 == 1 ? 1e3 : 3.5e6);
+        const double angle = 6.283185307179586 * uniform(), len = lengths[i % std::size(lengths)];
+        const TUserDefPoint s{base + uniform(), -base + uniform()};
+        TLine l = Seg(s.X, s.Y, s.X + len * std::cos(angle), s.Y + len * std::sin(angle));
+        const double along = len * (1.2 * uniform() - 0.1), across = offsets[(i / 8) % std::size(offsets)];
+        TUserDefPoint p{s.X + along * std::cos(angle) - across * std::sin(angle),
+                        s.Y + along * std::sin(angle) + across * std::cos(angle)};
+        if (i % 1009 == 0)
+            p.Y = std::nan("");
+        if (i % 2003 == 0)
+            l.Points[1].X = std::nan("");
+        const double d = GetDistanceOfTwoPoint(GetLineStartPoint(l), p);
+        const bool general = IsSamePoint(p, GetLineStartPoint(l)) || IsSamePoint(p, GetLineEndPoint(l)) ||
+                             (d <= GetLineLength(l) && IsSamePoint(GetPointOfLineAtLength(l, d), p));
+        ASSERT_EQ(IsPointOnLineOrArc(p, l), general) << i;
+        (general ? on : off) += 1;
+    }
+    EXPECT_GT(on, 10000);
+    EXPECT_GT(off, 10000);
 }
 
 TEST(LineTests, SweepTests)

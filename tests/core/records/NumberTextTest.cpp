@@ -169,6 +169,11 @@ TEST(NumberText, FormatFixedAsTheCLibraryDigitsGiveIt)
         }
     EXPECT_EQ(FormatFixed(-0.00004, 4), "0.0000");
     EXPECT_EQ(FormatFixed(0.99995, 4), "1.0000");
+    // Texts longer than the writer's short buffer, and a carry out of the
+    // first digit.
+    for (const auto& [v, decimals] : {std::pair{1.5e300, 2}, std::pair{-0.1, 140}, std::pair{-7.25e120, 15},
+                                      std::pair{9.9999999999999995e-1, 15}, std::pair{-999.9996, 3}})
+        EXPECT_EQ(FormatFixed(v, decimals).toStdString(), ReferenceFormatFixed(v, decimals)) << v;
 }
 
 TEST(NumberText, RoundToSignificantAsTheCLibraryReadsItBack)
@@ -282,6 +287,22 @@ TEST(NumberText, RoundingManyEqualsRoundingOneByOne)
     std::fesetround(saved);
 }
 
+namespace {
+
+// The in-place reader accepts the text when the QString reader does and
+// gives the same bits.
+void ExpectReadAsTheStringReader(const std::string& s)
+{
+    const QString text = QString::fromStdString(s);
+    double viaString = -1, viaView = -1;
+    const bool readString = TryStrToFloat(text, viaString);
+    const bool readView = TryViewToFloat(text, viaView);
+    ASSERT_EQ(readView, readString) << s;
+    ASSERT_EQ(std::memcmp(&viaView, &viaString, sizeof(double)), 0) << s;
+}
+
+} // namespace
+
 // Decimal texts of 1 to 20 digits on either side of the point, with leading
 // and trailing zeros, signs, blanks, exponents, a bare point and more than 22
 // fraction digits: the in-place reader gives what the QString reader gives,
@@ -308,11 +329,49 @@ TEST(NumberText, InPlaceReaderReadsAsTheStringReader)
         s += tails[random() % 8];
         if (random() % 50 == 0)
             s = " " + s;
-        const QString text = QString::fromStdString(s);
-        double viaString = -1, viaView = -1;
-        const bool readString = TryStrToFloat(text, viaString);
-        const bool readView = TryViewToFloat(text, viaView);
-        ASSERT_EQ(readView, readString) << s;
-        ASSERT_EQ(std::memcmp(&viaView, &viaString, sizeof(double)), 0) << s;
+        ASSERT_NO_FATAL_FAILURE(ExpectReadAsTheStringReader(s));
+    }
+}
+
+// Zeros with and without a sign, decimals of 16 to 64 characters (past the
+// exact division): at and a unit of the last digit either side of the halves
+// between neighbouring doubles, the exact expansions of doubles, leading
+// zeros after the point: read in place as the QString reader reads them, to
+// the bit.
+TEST(NumberText, InPlaceReaderReadsLongDecimalsAsTheStringReader)
+{
+    std::vector<std::string> texts{"0",
+                                   "-0",
+                                   "0.000000000000000",
+                                   "-0.000000000000000",
+                                   "-0.00000000000000000000000000000000",
+                                   "9007199254740993",
+                                   "9007199254740992.5",
+                                   "-9007199254740993.000000000000000000001",
+                                   "0.1000000000000000055511151231257827021181583404541015625",
+                                   "0.10000000000000000555111512312578270211815834045410156",
+                                   "0.000000000000000000000012345678901234567",
+                                   "123456789012345678901234567890123456789012345678901234567890.5",
+                                   "1234567890123456789012345678901234567890123456789012345678901.25"};
+    std::mt19937 random(5);
+    for (int i = 0; i < 20000; ++i) {
+        // The half between a double and the next one up, exactly, then nudged.
+        const double a = std::ldexp(double(random() % 100000 + 1), int(random() % 80) - 60);
+        const double b = std::nextafter(a, HUGE_VAL);
+        char half[80];
+        std::snprintf(half, sizeof half, "%.40Lf", (static_cast<long double>(a) + b) / 2);
+        std::string t = half;
+        while (t.back() == '0')
+            t.pop_back();
+        if (t.back() == '.')
+            t.pop_back();
+        if (t.size() > 64)
+            t.resize(64);
+        if (i % 3 == 1 && t.find('.') != std::string::npos)
+            t.back() = t.back() == '9' ? '8' : char(t.back() + 1);
+        texts.push_back(i % 2 ? "-" + t : t);
+    }
+    for (const std::string& s : texts) {
+        ASSERT_NO_FATAL_FAILURE(ExpectReadAsTheStringReader(s));
     }
 }

@@ -88,3 +88,45 @@ TEST(SpatialGrid, AQueryOverMoreCellsThanSixtyFourBitsHoldTakesEveryId)
     grid.Query(-1e11, -1e11, 1e11, 1e11, 0, got);
     EXPECT_EQ(got, (std::vector<qsizetype>{3, 8}));
 }
+
+// The visiting search offers the very ids of the listing query at a point
+// (boxes, points on cell boundaries, a wide box, a point query too far out
+// for cells and a NaN one), and stops at the first id its test accepts.
+TEST(SpatialGrid, VisitingNearAPointOffersTheIdsOfTheQuery)
+{
+    unsigned s = 11;
+    const auto next = [&s](int n) {
+        s = s * 1103515245u + 12345u;
+        return int((s >> 8) % unsigned(n));
+    };
+    TSpatialGrid grid(4e-3, 8);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = 1e-3 * (next(4000) - 2000), y = 1e-3 * (next(4000) - 2000);
+        const double w = i == 5 ? 10 : (i % 2 ? 0 : 1e-4 * next(200));
+        grid.AddBox(x, y, x + w, y + w, i);
+    }
+    std::vector<qsizetype> listed, visited;
+    for (int i = 0; i < 3000; ++i) {
+        TUserDefPoint p{4e-3 * (next(1000) - 500), 4e-3 * (next(1000) - 500)};
+        if (i % 3 == 0)
+            p.X = std::nextafter(p.X, i % 2 ? HUGE_VAL : -HUGE_VAL);
+        if (i == 7)
+            p.X = 1e14;
+        if (i == 8)
+            p.Y = std::nan("");
+        grid.QueryPoint(p, 2e-4, listed);
+        visited.clear();
+        EXPECT_FALSE(grid.AnyNearPoint(p, 2e-4, [&](qsizetype id) {
+            visited.push_back(id);
+            return false;
+        }));
+        std::sort(visited.begin(), visited.end());
+        visited.erase(std::unique(visited.begin(), visited.end()), visited.end());
+        ASSERT_EQ(visited, listed) << i;
+        if (!listed.empty()) {
+            int calls = 0;
+            EXPECT_TRUE(grid.AnyNearPoint(p, 2e-4, [&](qsizetype) { return ++calls == 1; }));
+            EXPECT_EQ(calls, 1);
+        }
+    }
+}
