@@ -207,12 +207,20 @@ TLineCrossings::TLineCrossings(const TLine& line)
     : line_(line), box_(GetLineBox(line)), chord_(IsStraight(line) ? ChordLength(line) : -1)
 {}
 
+TLineCrossings::TLineCrossings(const TLine& line, const TLineBox& box, double chord)
+    : line_(line), box_(box), chord_(chord)
+{}
+
 void TLineCrossings::Add(const TLine& other, TPointsSet& out) const { Add(other, GetLineBox(other), -1, out); }
 
 void TLineCrossings::Add(const TLine& other, const TLineBox& box, double chord, TPointsSet& out) const
 {
-    if (!MayCross(box_, box))
-        return;
+    if (MayCross(box_, box))
+        AddNear(other, chord, out);
+}
+
+void TLineCrossings::AddNear(const TLine& other, double chord, TPointsSet& out) const
+{
     // The points of the pair are told apart among themselves first, then
     // from those gathered: as GetLinesIntersectionPoints and the gathering.
     // A pair without points needs no test for being one line.

@@ -46,10 +46,14 @@ class TLineCrossings
 {
 public:
     explicit TLineCrossings(const TLine& line);
+    // With the line's box and chord length (negative for an arc) at hand.
+    TLineCrossings(const TLine& line, const TLineBox& box, double chord);
     void Add(const TLine& other, TPointsSet& out) const;
     // The same, with other's box and, for a straight line, its chord length
     // (negative when not known) at hand.
     void Add(const TLine& other, const TLineBox& box, double chord, TPointsSet& out) const;
+    // As Add, for a line whose box is known to meet the line's (MayCross).
+    void AddNear(const TLine& other, double chord, TPointsSet& out) const;
 
 private:
     const TLine& line_;

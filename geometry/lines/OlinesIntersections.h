@@ -44,8 +44,9 @@ public:
     void CrossPoints(const TLine& line, TPointsSet& points) const;
 
 private:
-    // The ids of the lines near line's box, ascending.
-    void CandidateIds(const TLine& line, std::vector<qsizetype>& ids) const;
+    // The ids of the lines near a line's box, ascending; true when they are
+    // exactly those whose boxes meet it (MayCross).
+    bool CandidateIds(const TLineBox& box, std::vector<qsizetype>& ids) const;
 
     const TOLines& o_;
     // By line index (element 0 unused); small objects are scanned box by box.
