@@ -5,52 +5,108 @@
 #include "kernel/LineTests.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
-#include "objects/NearPointIds.h"
 #include "objects/SamePointTests.h"
 #include "records/CalcWarnings.h"
 #include "records/PropertyText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 // Lines by their end points and (arcs) middle points: a line geometrically
-// the same as another shares an end or, for two arcs, the middle point with it.
+// the same as another shares an end or, for two arcs, the middle point with
+// it (within kPad on both axes). The points are sorted along the axis on
+// which they spread most; a line of the index is asked about from the places
+// of its own points in that order, without a search.
 class TSameLineIndex
 {
 public:
-    explicit TSameLineIndex(qsizetype lines) { points_.Reserve(2 * std::size_t(lines)); }
+    explicit TSameLineIndex(qsizetype lines) : at_(std::size_t(lines) + 1, {-1, -1, -1})
+    {
+        points_.reserve(2 * std::size_t(lines));
+    }
 
+    // ids from 0 to lines, each once.
     void Add(const TLine& l, qsizetype id)
     {
-        points_.Add(GetLineStartPoint(l), id);
-        points_.Add(GetLineEndPoint(l), id);
+        AddPoint(GetLineStartPoint(l), id, 0);
+        AddPoint(GetLineEndPoint(l), id, 1);
         if (IsCurvedLine(l))
-            points_.Add(GetLineMiddlePoint(l), id);
+            AddPoint(GetLineMiddlePoint(l), id, 2);
     }
 
     // Call once after the last Add.
-    void Build() { points_.Build(); }
-
-    // Ids that may be the same line as l, ascending, each once.
-    const std::vector<qsizetype>& Candidates(const TLine& l)
+    void Build()
     {
-        ids_.clear();
-        points_.Query(GetLineStartPoint(l), kPad, ids_);
-        points_.Query(GetLineEndPoint(l), kPad, ids_);
-        if (IsCurvedLine(l))
-            points_.Query(GetLineMiddlePoint(l), kPad, ids_);
-        std::sort(ids_.begin(), ids_.end());
-        ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
-        return ids_;
+        if (points_.empty())
+            return;
+        double loX = points_[0].A, hiX = loX, loY = points_[0].B, hiY = loY;
+        for (const TPoint& p : points_) {
+            loX = std::min(loX, p.A);
+            hiX = std::max(hiX, p.A);
+            loY = std::min(loY, p.B);
+            hiY = std::max(hiY, p.B);
+        }
+        if (hiY - loY > hiX - loX)
+            for (TPoint& p : points_)
+                std::swap(p.A, p.B);
+        std::sort(points_.begin(), points_.end(), [](const TPoint& p, const TPoint& q) { return p.A < q.A; });
+        for (std::size_t k = 0; k < points_.size(); ++k)
+            at_[std::size_t(points_[k].Id)][points_[k].Which] = qsizetype(k);
+    }
+
+    // Whether f(i) holds for some id i that may be the same line as line id
+    // (itself among them): f is asked of every such id (an id perhaps more
+    // than once) until it says yes.
+    template <typename F>
+    bool Any(qsizetype id, F f) const
+    {
+        for (const qsizetype k : at_[std::size_t(id)])
+            if (k >= 0 && Around(std::size_t(k), f))
+                return true;
+        return false;
     }
 
 private:
     static constexpr double kPad = 2e-4;
-    TNearPointIds points_;
-    std::vector<qsizetype> ids_;
+
+    // A: the sorting axis, B the other; Which: start, end or middle.
+    struct TPoint
+    {
+        double A, B;
+        qsizetype Id;
+        int Which;
+    };
+
+    // Points with a coordinate that is not finite are left out: no point is
+    // the same as them (IsSamePoint).
+    void AddPoint(const TUserDefPoint& p, qsizetype id, int which)
+    {
+        if (std::isfinite(p.X) && std::isfinite(p.Y))
+            points_.push_back({p.X, p.Y, id, which});
+    }
+
+    // The points within kPad of point k on both axes lie next to it in the
+    // order, on either side.
+    template <typename F>
+    bool Around(std::size_t k, F f) const
+    {
+        const TPoint& p = points_[k];
+        for (std::size_t i = k + 1; i < points_.size() && points_[i].A <= p.A + kPad; ++i)
+            if (std::fabs(points_[i].B - p.B) <= kPad && f(points_[i].Id))
+                return true;
+        for (std::size_t i = k + 1; i-- > 0 && points_[i].A >= p.A - kPad;)
+            if (std::fabs(points_[i].B - p.B) <= kPad && f(points_[i].Id))
+                return true;
+        return false;
+    }
+
+    std::vector<TPoint> points_;
+    // By id: the places of its start, end and middle in points_ (-1: none).
+    std::vector<std::array<qsizetype, 3>> at_;
 };
 
 template <typename Eq>
@@ -176,20 +232,14 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
     for (qsizetype k = 0; k < n; ++k)
         index.Add(*lines[std::size_t(k)], k);
     index.Build();
-    std::vector<bool> taken(lines.size(), false);
+    std::vector<char> taken(lines.size(), 0);
     TOLines out;
     out.reserve(n + 1);
     for (qsizetype k = 0; k < n; ++k) {
         const TLine& line = *lines[std::size_t(k)];
-        bool known = false;
-        for (qsizetype i : index.Candidates(line)) {
-            if (i >= k)
-                break;
-            if (taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line)) {
-                known = true;
-                break;
-            }
-        }
+        const bool known = index.Any(k, [&](qsizetype i) {
+            return i < k && taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line);
+        });
         if (known)
             continue;
         const qsizetype before = out.size();
@@ -208,19 +258,14 @@ TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
     for (qsizetype i = 1; i < o.size(); ++i)
         index.Add(o[i], i);
     index.Build();
-    QList<bool> repeated(o.size(), false);
+    std::vector<char> repeated(std::size_t(o.size()), 0);
     TOLines out;
     out.reserve(o.size());
     for (qsizetype j = 1; j < o.size(); ++j) {
-        for (qsizetype i : index.Candidates(o[j])) {
-            if (i >= j)
-                break;
-            if (!repeated[i] && IsGeometricSameLineQuick(o[i], o[j])) {
-                repeated[j] = true;
-                break;
-            }
-        }
-        if (!repeated[j])
+        repeated[std::size_t(j)] = index.Any(j, [&](qsizetype i) {
+            return i < j && !repeated[std::size_t(i)] && IsGeometricSameLineQuick(o[i], o[j]);
+        });
+        if (!repeated[std::size_t(j)])
             AppendLineToOlinesKeepZero(out, o[j]);
     }
     return out;

@@ -1,7 +1,6 @@
 // Capping of a section's design line onto its ground lines and the assembly
 // of the section object with its summary table.
 #include "sections/CrossSectionP.h"
-#include "sections/SmallLineSets.h"
 
 #include "alignment/CenterLineCalculate.h"
 #include "alignment/RouteProject.h"
@@ -376,13 +375,8 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
 
     TOLinesSet both{TOLines{}, d, g};
     TOLines m;
-    if (shortcuts) {
-        SplitOlinesAtIntersections(MergeSmallOlinesSetNoSameLines(both), m);
-        m = RemoveRepeatedLinesOfSmallOlines(m);
-    } else {
-        SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
-        m = RemoveRepeatedLinesOfOlines(m);
-    }
+    SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
+    m = RemoveRepeatedLinesOfOlines(m);
     for (qsizetype k = 1; k < polygons.size(); ++k) {
         const TOLines& poly = polygons[k];
         const TLine mid = ExtendLine(GetOlinesVerMiddleLine(poly), 1000, 1000);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(GeoEquality, ObjectsCompareLineByLineInOrder)
 {
     const TLine a = Seg(0, 0, 1, 0), b = Seg(1, 0, 1, 1);
@@ -144,10 +146,87 @@ TEST(GeoPoints, LineXRangeIgnoresTheLineDirection)
         EXPECT_EQ(lr[i].X, rl[i].X);
 }
 
+namespace {
+// The merge by a scan of every line kept before.
+TOLines MergeByScan(const TOLinesSet& s)
+{
+    TOLines merged;
+    for (qsizetype p = 1; p < s.size(); ++p)
+        for (qsizetype j = 1; j < s[p].size(); ++j) {
+            bool known = false;
+            for (qsizetype k = 1; k < merged.size() && !known; ++k)
+                known = IsGeometricSameLine(merged[k], s[p][j]);
+            if (!known)
+                AppendLineToOlines(merged, s[p][j]);
+        }
+    SetOlinesUseTypeExceptTextAndArrow(0, merged);
+    return merged;
+}
+
+// The removal of repeats by a scan of every earlier line.
+TOLines KeptByScan(const TOLines& both)
+{
+    QList<bool> repeated(both.size(), false);
+    TOLines kept;
+    for (qsizetype j = 1; j < both.size(); ++j) {
+        for (qsizetype i = 1; i < j && !repeated[j]; ++i)
+            repeated[j] = !repeated[i] && IsGeometricSameLine(both[i], both[j]);
+        if (!repeated[j])
+            AppendLineToOlinesKeepZero(kept, both[j]);
+    }
+    return kept;
+}
+
+void ExpectSameRecords(const TOLines& got, const TOLines& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 1; i < got.size(); ++i)
+        ASSERT_TRUE(IsSameLineRecord(got[i], want[i])) << i;
+}
+
+// Random lines on a small lattice: repeated lines, lines given backwards,
+// ends moved by about the point distance (just within or beyond it), lines
+// of no length, arcs beside their chords and arcs alike but for their ends.
+TOLines RandomLatticeLines(std::mt19937& rng, int count)
+{
+    std::uniform_int_distribution<int> pick(0, 99);
+    const auto node = [&] {
+        TUserDefPoint p{double(pick(rng) % 4), double(pick(rng) % 4)};
+        const int jitter = pick(rng) % 8;
+        if (jitter < 3)
+            p = p + TUserDefPoint{(jitter - 1) * 0.9e-4, (pick(rng) % 3 - 1) * 1.2e-4};
+        return p;
+    };
+    TOLines o{TLine()};
+    for (int i = 0; i < count; ++i) {
+        const TUserDefPoint a = node();
+        const TUserDefPoint b = pick(rng) < 5 ? a : node();
+        TLine l = GetLineFromTwoPoint(a, b);
+        l.tag1 = i;
+        o.append(l);
+        if (pick(rng) < 15)
+            o.append(BuildReverseLine(l));
+        const double len = GetLineLength(l);
+        if (pick(rng) < 25 && len > 0.5) {
+            TLine arc = l;
+            arc.r = (pick(rng) % 2 ? 1 : -1) * (0.5 * len + pick(rng) % 2);
+            const TUserDefPoint m = (a + b) / 2;
+            const double h = std::sqrt(std::max(0.0, arc.r * arc.r - 0.25 * len * len));
+            const TUserDefPoint n{-(b.Y - a.Y) / len, (b.X - a.X) / len};
+            arc.po = m + (arc.r > 0 ? 1.0 : -1.0) * h * n;
+            o.append(arc);
+            if (pick(rng) < 30)
+                o.append(arc);
+        }
+    }
+    return o;
+}
+} // namespace
+
 // On random section figures (repeated lines, lines a little off, arcs of
-// one circle, lines of no length), merged with a second figure: the merge
-// and the removal of repeats through the index of line points keep what a
-// scan of every earlier line keeps.
+// one circle, lines of no length) merged with a second figure, and on
+// random lattice lines: the merge and the removal of repeats through the
+// index of line points keep what a scan of every earlier line keeps.
 TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
 {
     std::mt19937 rng(9);
@@ -158,38 +237,19 @@ TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
         for (qsizetype i = 1; i < a.size(); i += 3)
             b.append(i % 2 ? a[i] : BuildReverseLine(a[i]));
         b[1].LineGroupUseType = 20;
-
-        TOLines merged;
-        const TOLines* parts[] = {&a, &b};
-        for (const TOLines* o : parts)
-            for (qsizetype j = 1; j < o->size(); ++j) {
-                bool known = false;
-                for (qsizetype k = 1; k < merged.size() && !known; ++k)
-                    known = IsGeometricSameLine(merged[k], (*o)[j]);
-                if (!known)
-                    AppendLineToOlines(merged, (*o)[j]);
-            }
-        SetOlinesUseTypeExceptTextAndArrow(0, merged);
-        const TOLines got = MergeOlinesSetNoSameLines(TOLinesSet{TOLines{}, a, TOLines{}, b});
-        ASSERT_EQ(got.size(), merged.size());
-        for (qsizetype i = 1; i < got.size(); ++i)
-            ASSERT_TRUE(IsSameLineRecord(got[i], merged[i])) << i;
-
-        TOLines both = a;
-        for (qsizetype j = 1; j < b.size(); ++j)
-            both.append(b[j]);
-        QList<bool> repeated(both.size(), false);
-        TOLines kept;
-        for (qsizetype j = 1; j < both.size(); ++j) {
-            for (qsizetype i = 1; i < j && !repeated[j]; ++i)
-                repeated[j] = !repeated[i] && IsGeometricSameLine(both[i], both[j]);
-            if (!repeated[j])
-                AppendLineToOlinesKeepZero(kept, both[j]);
-        }
-        const TOLines left = RemoveRepeatedLinesOfOlines(both);
-        ASSERT_EQ(left.size(), kept.size());
-        for (qsizetype i = 1; i < left.size(); ++i)
-            ASSERT_TRUE(IsSameLineRecord(left[i], kept[i])) << i;
+        const TOLinesSet set{TOLines{}, a, TOLines{}, b};
+        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+        const TOLines both = MergeOlinesSetToOlines(set);
+        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+    }
+    std::mt19937 lattice(62);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const int count = round % 50 == 0 ? 150 : 2 + round % 40;
+        const TOLinesSet set{TOLines{}, RandomLatticeLines(lattice, count), RandomLatticeLines(lattice, count / 2 + 1)};
+        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+        const TOLines both = MergeOlinesSetToOlines(set);
+        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
     }
 }
 
