@@ -327,11 +327,9 @@ public:
             return;
         from_ = k;
         boxes_.reserve(std::size_t(n));
-        chords_.reserve(std::size_t(n));
         skipBefore_.assign(std::size_t(n), 0);
         for (qsizetype i = 0; i < n; ++i) {
             boxes_.push_back(i == 0 ? TLineBox{} : GetLineBox(o[i]));
-            chords_.push_back(i == 0 || std::fabs(o[i].r) >= 1e-7 ? -1 : ChordLength(o[i]));
         }
         for (qsizetype i = from_; i < n; ++i) {
             starts_.push_back(o[i].Points[0].X);
@@ -349,11 +347,11 @@ public:
         points.clear();
         const TLine& line = o_[i];
         const TLineBox& box = boxes_[std::size_t(i)];
-        const TLineCrossings crossings(line, box, chords_[std::size_t(i)]);
+        const TLineCrossings crossings(line, box);
         const auto tryLine = [&](qsizetype k) {
             const TLineBox& b = boxes_[std::size_t(k)];
             if (MayCross(box, b))
-                crossings.AddNear(o_[k], chords_[std::size_t(k)], points);
+                crossings.AddNear(o_[k], points);
         };
         for (qsizetype k = 1; k < from_; ++k)
             tryLine(k);
@@ -409,7 +407,6 @@ private:
     // The chain's first line; o_.size() when there is no chain to use.
     qsizetype from_;
     std::vector<TLineBox> boxes_;
-    std::vector<double> chords_;
     // By chain line: whether the line before it is not tried with it.
     std::vector<char> skipBefore_;
     // The chain's starts and ends along x, from from_ on.
@@ -422,10 +419,8 @@ private:
 TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o)
 {
     boxes_.reserve(std::size_t(o.size()));
-    chords_.reserve(std::size_t(o.size()));
     for (qsizetype i = 0; i < o.size(); ++i) {
         boxes_.push_back(i == 0 ? TLineBox{} : GetLineBox(o[i]));
-        chords_.push_back(i == 0 || std::fabs(o[i].r) >= 1e-7 ? -1 : ChordLength(o[i]));
     }
     if (o.size() - 1 <= kScanLines)
         return;
@@ -472,13 +467,13 @@ void TLineBoxGrid::CrossPoints(const TLine& line, TPointsSet& points) const
     const TLineBox box = GetLineBox(line);
     const bool meeting = CandidateIds(box, ids_);
     points.clear();
-    const TLineCrossings crossings(line, box, std::fabs(line.r) >= 1e-7 ? -1 : ChordLength(line));
+    const TLineCrossings crossings(line, box);
     // The scan kept only the lines whose boxes meet the line's.
     for (qsizetype i : ids_)
         if (meeting)
-            crossings.AddNear(o_[i], chords_[std::size_t(i)], points);
+            crossings.AddNear(o_[i], points);
         else
-            crossings.Add(o_[i], boxes_[std::size_t(i)], chords_[std::size_t(i)], points);
+            crossings.Add(o_[i], boxes_[std::size_t(i)], points);
 }
 
 void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)

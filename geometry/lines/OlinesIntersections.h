@@ -51,8 +51,6 @@ private:
     const TOLines& o_;
     // By line index (element 0 unused); small objects are scanned box by box.
     std::vector<TLineBox> boxes_;
-    // Chord lengths of the straight lines, -1 for arcs.
-    std::vector<double> chords_;
     bool sorted_ = false;
     TBoxSweep sweep_;
     mutable std::vector<qsizetype> ids_;
