@@ -42,7 +42,7 @@ void AppendNew(TFewPoints& out, const TUserDefPoint& p)
 template <typename Out>
 void AppendIfOnBoth(Out& out, const TUserDefPoint& p, const TLine& a, const TLine& b)
 {
-    if (IsPointOnLineOrArc(p, a) && IsPointOnLineOrArc(p, b))
+    if (IsPointOnLineOrArcQuick(p, a) && IsPointOnLineOrArcQuick(p, b))
         AppendNew(out, p);
 }
 

@@ -267,7 +267,7 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
                     from = p[k];
                 }
                 // AppendLineToOlines's test.
-                if (GetLineLength(piece) < 1e-6)
+                if (IsShorterThanKept(piece))
                     straight.removeLast();
             }
         } else if (IsCircleLine(l) && p.size() == 1) {
@@ -398,9 +398,11 @@ private:
         const TUserDefPoint s = b.Points[0].GetPoint2D(), c = b.Points[1].GetPoint2D();
         if (!(s.X == e.X && s.Y == e.Y))
             return true;
+        // The sine's square against 1.01e-6: a sine of at least 1e-3 after
+        // the rounding (the squares stay normal: lengths over 1e-3, below 3e6).
         const TUserDefPoint u = e - p, v = c - s;
-        const double sine = (u.X * v.Y - u.Y * v.X) / (std::hypot(u.X, u.Y) * std::hypot(v.X, v.Y));
-        return std::fabs(sine) >= 1e-3;
+        const double cross = u.X * v.Y - u.Y * v.X;
+        return cross * cross >= 1.01e-6 * ((u.X * u.X + u.Y * u.Y) * (v.X * v.X + v.Y * v.Y));
     }
 
     const TOLines& o_;

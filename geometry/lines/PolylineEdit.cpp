@@ -9,6 +9,7 @@
 #include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "objects/SamePointTests.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -49,7 +50,7 @@ double GetPositionOfPointOnPolyline(const TUserDefPoint& p, const TOLines& o)
 {
     double acc = 0;
     for (int i = 1; i < o.size(); ++i) {
-        if (IsPointOnLineOrArc(p, o[i])) {
+        if (IsPointOnLineOrArcQuick(p, o[i])) {
             // At an arc's start the part up to p would close the circle: measure 0.
             if (IsCircleLine(o[i]) || IsSamePoint(p, GetLineStartPoint(o[i])))
                 return acc;
@@ -78,6 +79,7 @@ TOLines GetOlinesPartBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1,
     const double lo = std::min(s1, s2);
     const double hi = std::max(s1, s2);
     TOLines kept;
+    kept.reserve(o.size());
     for (int i = 1; i < o.size(); ++i) {
         const double e1 = pos[i];
         const double e2 = pos[i + 1];
@@ -90,6 +92,7 @@ TOLines GetOlinesPartBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1,
     SetLineEndPoint(farP, kept[kept.size() - 1]);
     SetLineValue(kept[1], QStringLiteral("HHQX="), 0);
     SetLineValue(kept[kept.size() - 1], QStringLiteral("HHQX="), 0);
+    result.reserve(kept.size());
     for (int i = 1; i < kept.size(); ++i) {
         TLine l = kept[i];
         const double len = PieceLength(l);
@@ -129,8 +132,8 @@ TOLines CutOlinesBetweenTwoPoints(const TOLines& given, const TUserDefPoint& p1,
             AppendLineToOlines(result, l);
             continue;
         }
-        const bool hasNear = IsPointOnLineOrArc(nearP, l);
-        const bool hasFar = IsPointOnLineOrArc(farP, l);
+        const bool hasNear = IsPointOnLineOrArcQuick(nearP, l);
+        const bool hasFar = IsPointOnLineOrArcQuick(farP, l);
         if (hasNear) {
             TLine before = l;
             AppendLineToOlines(result, SetLineEndPoint(nearP, before));

@@ -242,10 +242,11 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
         });
         if (known)
             continue;
-        const qsizetype before = out.size();
-        AppendLineToOlines(out, line);
         // Lines of no length are left out.
-        taken[std::size_t(k)] = out.size() > before;
+        if (IsShorterThanKept(line))
+            continue;
+        AppendLineToOlinesKeepZero(out, line);
+        taken[std::size_t(k)] = 1;
     }
     SetOlinesUseTypeExceptTextAndArrow(0, out);
     return out;

@@ -21,6 +21,7 @@
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
+#include "objects/SamePointTests.h"
 #include "objects/SmallGeometry.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
@@ -289,7 +290,7 @@ bool LiesOnSomeLine(const TLine& l, const TLineBoxGrid& o, TOLines& near)
     const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
     o.Candidates(l, near);
     for (qsizetype i = 1; i < near.size(); ++i)
-        if (IsPointOnLineOrArc(a, near[i]) && IsPointOnLineOrArc(b, near[i]))
+        if (IsPointOnLineOrArcQuick(a, near[i]) && IsPointOnLineOrArcQuick(b, near[i]))
             return true;
     return false;
 }

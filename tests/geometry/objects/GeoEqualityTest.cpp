@@ -287,3 +287,57 @@ TEST(GeoEquality, QuickSameTestsAnswerAsTheFullOnes)
             }
     EXPECT_GT(same, 0);
 }
+
+// Lengths a few units of the last place around 1e-6, along and across the
+// axes; points near lines (on them, beyond their ends and beside them by
+// about the point distance and the quick test's margin), at small and large
+// coordinates, arcs, lines of tiny radius, not numbers and infinite: the
+// quick length and on-line tests answer as the full ones.
+TEST(GeoEquality, QuickLengthAndOnLineTestsAnswerAsTheFullOnes)
+{
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> u(-1, 1);
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    int shorter = 0, on = 0, off = 0;
+    for (double base : {0.0, 1.0, 3e5, 4e6, 1e15})
+        for (double len : {1e-6, 0.995e-6, 1.005e-6, 0.99e-6, 1.01e-6, 5e-7, 2e-6})
+            for (int ulps = -3; ulps <= 3; ++ulps) {
+                const double d = len + ulps * 2e-22;
+                const TUserDefPoint a{base + u(rng), base + u(rng)};
+                for (const TUserDefPoint& step :
+                     {TUserDefPoint{d, 0}, TUserDefPoint{0, -d}, TUserDefPoint{d / std::sqrt(2.0), d / std::sqrt(2.0)}}) {
+                    TLine l = Seg(a.X, a.Y, a.X + step.X, a.Y + step.Y);
+                    ASSERT_EQ(IsShorterThanKept(l), GetLineLength(l) < 1e-6) << base << " " << d;
+                    shorter += IsShorterThanKept(l);
+                    l.r = 1e-8;
+                    ASSERT_EQ(IsShorterThanKept(l), GetLineLength(l) < 1e-6);
+                }
+            }
+    for (const TLine& l : {Seg(nan, 0, 0, 0), Seg(0, 0, inf, 0), Seg(inf, 0, inf, 1)})
+        ASSERT_EQ(IsShorterThanKept(l), GetLineLength(l) < 1e-6);
+    for (double base : {0.0, 2.5, 3e5, 4e6, 1e13})
+        for (int n = 0; n < 200; ++n) {
+            const TUserDefPoint a{base + 10 * u(rng), base + 10 * u(rng)};
+            const TUserDefPoint b = n % 5 == 0 ? TUserDefPoint{a.X, a.Y + 3 * u(rng)} : a + TUserDefPoint{5 * u(rng), 5 * u(rng)};
+            TLine l = Seg(a.X, a.Y, b.X, b.Y);
+            if (n % 7 == 0)
+                l = Arc(a.X, a.Y, b.X, b.Y, (a.X + b.X) / 2, (a.Y + b.Y) / 2, 0.5 * GetLineLength(l));
+            if (n % 11 == 0)
+                l.r = 5e-7;
+            const double t = 1.4 * u(rng) - 0.2;
+            const TUserDefPoint along = a + t * (b - a);
+            for (double gap : {0.0, 0.9e-4, 1e-4, 1.1e-4, 1.5e-4, 1.6e-4, 3e-4})
+                for (const TUserDefPoint& q : {along + TUserDefPoint{gap, 0}, along - TUserDefPoint{0, gap},
+                                               a - TUserDefPoint{gap, gap} / std::sqrt(2.0), b + TUserDefPoint{gap, 0},
+                                               TUserDefPoint{nan, a.Y}, TUserDefPoint{inf, inf}}) {
+                    const bool full = IsPointOnLineOrArc(q, l);
+                    ASSERT_EQ(IsPointOnLineOrArcQuick(q, l), full) << base << " " << n << " " << gap;
+                    (full ? on : off) += 1;
+                }
+        }
+    const TLine bad = Seg(nan, 0, 1, 1);
+    ASSERT_EQ(IsPointOnLineOrArcQuick({0.5, 0.5}, bad), IsPointOnLineOrArc({0.5, 0.5}, bad));
+    EXPECT_GT(shorter, 0);
+    EXPECT_GT(on, 0);
+    EXPECT_GT(off, 0);
+}
