@@ -8,6 +8,7 @@
 #include "kernel/LineTransform.h"
 #include "lines/LineIntersections.h"
 #include "lines/OlinesOrdering.h"
+#include "objects/ChainTail.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
@@ -294,22 +295,19 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
 constexpr qsizetype kScanLines = 128;
 
 // The lines at the end of a figure that run as one chain from left to right
-// (a ground line after the few lines of a design, say), behind at most
-// kScanLines other lines. Each line's crossings are gathered as over the
-// whole figure, in the figure's order, but a chain line is not tried against
-// the chain lines that provably add nothing:
-// - Every chain line is straight, ends more than kGap right of its start and
-//   has coordinates within 1e6; each starts exactly where the one before
-//   ends or more than kGap right of it. Chain lines that are not neighbours
-//   so lie more than kGap apart in x: no point lies within 1e-4 of both,
-//   they have no crossing.
+// (ChainTailStart: a ground line after the few lines of a design, say),
+// behind at most kScanLines other lines. Each line's crossings are gathered
+// as over the whole figure, in the figure's order, but a chain line is not
+// tried against the chain lines that provably add nothing:
+// - Chain lines that are not neighbours have no crossing: no point lies
+//   within 1e-4 of both.
 // - Neighbours meeting at an end E and turning by an angle whose sine is at
 //   least 1e-3 cross at E to within 1e-6 (the rounding, about 1e-16 times
 //   the coordinates over the sine). That point, taken or not, is dropped as
 //   an end of the line; taken, it could only hold back a point gathered
 //   after it and within 1e-4 of it. The chain lines come after the other
 //   lines, and of them only a neighbour turning less is tried, which meets
-//   the line near its other end, more than kGap - 2e-4 away.
+//   the line near its other end, more than kChainGap - 2e-4 away.
 // The other lines are tried against every line near them, the chain's lines
 // found by bisection (their starts and ends rise along x).
 class TChainTail
@@ -318,11 +316,7 @@ public:
     explicit TChainTail(const TOLines& o) : o_(o), from_(o.size())
     {
         const qsizetype n = o.size();
-        if (n < 3 || !Fits(o[n - 1]))
-            return;
-        qsizetype k = n - 1;
-        while (k > 1 && Fits(o[k - 1]) && Follows(o[k - 1], o[k]))
-            --k;
+        const qsizetype k = ChainTailStart(1, n, [&](qsizetype i) -> const TLine& { return o[i]; });
         if (k - 1 > kScanLines || n - k < 2)
             return;
         from_ = k;
@@ -375,21 +369,6 @@ public:
     }
 
 private:
-    static constexpr double kGap = 1e-3;
-
-    static bool Fits(const TLine& l)
-    {
-        const TUserDefPoint a = l.Points[0].GetPoint2D(), b = l.Points[1].GetPoint2D();
-        return l.r == 0 && std::fabs(a.X) <= 1e6 && std::fabs(a.Y) <= 1e6 && std::fabs(b.X) <= 1e6 &&
-               std::fabs(b.Y) <= 1e6 && b.X - a.X > kGap;
-    }
-
-    static bool Follows(const TLine& a, const TLine& b)
-    {
-        const TUserDefPoint e = a.Points[1].GetPoint2D(), s = b.Points[0].GetPoint2D();
-        return (s.X == e.X && s.Y == e.Y) || s.X - e.X > kGap;
-    }
-
     // Whether the neighbours a and b (b following a) need not be tried
     // against each other: apart in x, or meeting at an end and turning enough.
     static bool NeedNoTry(const TLine& a, const TLine& b)

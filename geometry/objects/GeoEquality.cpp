@@ -3,6 +3,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
+#include "objects/ChainTail.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/SamePointTests.h"
@@ -108,6 +109,11 @@ private:
     // By id: the places of its start, end and middle in points_ (-1: none).
     std::vector<std::array<qsizetype, 3>> at_;
 };
+
+// Below this many lines before a chain at the end of a list (ChainTail.h)
+// the repeats are sought by a scan: no chain line is the same as another,
+// so a chain line need only be compared with those lines.
+constexpr qsizetype kFewBeforeChain = 16;
 
 template <typename Eq>
 bool SameOlines(const TOLines& a, const TOLines& b, Eq eq)
@@ -222,24 +228,35 @@ void AppendNoSamePropertyLineToOlines(const TLine& line, TOLines& o)
 TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
 {
     // A line is taken when it has length and no line taken before it is the
-    // same: all lines are indexed at once, those not taken are passed over.
+    // same: all lines are indexed at once (or, with few lines before a chain,
+    // those are scanned), those not taken are passed over.
     std::vector<const TLine*> lines;
     for (qsizetype i = 1; i < s.size(); ++i)
         for (qsizetype j = 1; j < s[i].size(); ++j)
             lines.push_back(&s[i][j]);
     const qsizetype n = qsizetype(lines.size());
-    TSameLineIndex index(n);
-    for (qsizetype k = 0; k < n; ++k)
-        index.Add(*lines[std::size_t(k)], k);
-    index.Build();
+    const qsizetype chain = ChainTailStart(0, n, [&](qsizetype i) -> const TLine& { return *lines[std::size_t(i)]; });
+    const bool scan = chain <= kFewBeforeChain;
+    TSameLineIndex index(scan ? 0 : n);
+    if (!scan) {
+        for (qsizetype k = 0; k < n; ++k)
+            index.Add(*lines[std::size_t(k)], k);
+        index.Build();
+    }
     std::vector<char> taken(lines.size(), 0);
     TOLines out;
     out.reserve(n + 1);
     for (qsizetype k = 0; k < n; ++k) {
         const TLine& line = *lines[std::size_t(k)];
-        const bool known = index.Any(k, [&](qsizetype i) {
+        const auto same = [&](qsizetype i) {
             return i < k && taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line);
-        });
+        };
+        bool known = false;
+        if (scan)
+            for (qsizetype i = 0; i < std::min(k, chain) && !known; ++i)
+                known = same(i);
+        else
+            known = index.Any(k, same);
         if (known)
             continue;
         // Lines of no length are left out.
@@ -255,17 +272,28 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
 TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
 {
     // A line is repeated when an earlier line that is not is the same.
-    TSameLineIndex index(o.size());
-    for (qsizetype i = 1; i < o.size(); ++i)
-        index.Add(o[i], i);
-    index.Build();
+    const qsizetype chain = ChainTailStart(1, o.size(), [&](qsizetype i) -> const TLine& { return o[i]; });
+    const bool scan = chain - 1 <= kFewBeforeChain;
+    TSameLineIndex index(scan ? 0 : o.size());
+    if (!scan) {
+        for (qsizetype i = 1; i < o.size(); ++i)
+            index.Add(o[i], i);
+        index.Build();
+    }
     std::vector<char> repeated(std::size_t(o.size()), 0);
     TOLines out;
     out.reserve(o.size());
     for (qsizetype j = 1; j < o.size(); ++j) {
-        repeated[std::size_t(j)] = index.Any(j, [&](qsizetype i) {
+        const auto same = [&](qsizetype i) {
             return i < j && !repeated[std::size_t(i)] && IsGeometricSameLineQuick(o[i], o[j]);
-        });
+        };
+        bool found = false;
+        if (scan)
+            for (qsizetype i = 1; i < std::min(j, chain) && !found; ++i)
+                found = same(i);
+        else
+            found = index.Any(j, same);
+        repeated[std::size_t(j)] = found;
         if (!repeated[std::size_t(j)])
             AppendLineToOlinesKeepZero(out, o[j]);
     }

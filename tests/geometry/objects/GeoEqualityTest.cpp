@@ -251,6 +251,36 @@ TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
         const TOLines both = MergeOlinesSetToOlines(set);
         ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
     }
+    // A few lines (lattice lines, chain lines again, turned round or moved by
+    // about the point distance) before a chain from left to right whose
+    // lines meet exactly, a hair apart or a gap apart, some shorter than a
+    // chain line may be; or a whole chain twice.
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        TOLines chain{TLine()};
+        double x = -10, y = 0;
+        while (x < 10) {
+            const double step = u(rng) < 0.1 ? 1e-3 + 2e-4 * (u(rng) - 0.5) : 0.5 + u(rng);
+            TUserDefPoint a{x + (u(rng) < 0.05 ? 2e-3 : 0), y + (u(rng) < 0.05 ? 1e-12 : 0)};
+            x += step;
+            y += u(rng) - 0.5;
+            chain.append(Seg(a.X, a.Y, x, y));
+        }
+        TOLines head = RandomLatticeLines(lattice, round % 7);
+        for (int k = 0; k < round % 5; ++k) {
+            TLine l = chain[1 + int(u(rng) * (chain.size() - 1))];
+            if (k % 2)
+                l = BuildReverseLine(l);
+            if (k == 3)
+                l.Points[0].X += 1.2e-4 * (u(rng) - 0.5);
+            AppendLineToOlinesKeepZero(head, l);
+        }
+        const TOLinesSet set = round % 10 == 9 ? TOLinesSet{TOLines{}, chain, chain} : TOLinesSet{TOLines{}, head, chain};
+        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+        const TOLines both = MergeOlinesSetToOlines(set);
+        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+    }
 }
 
 // Points at distances around the tolerance (a few units of the last place
