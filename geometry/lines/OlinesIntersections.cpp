@@ -433,16 +433,6 @@ bool TLineBoxGrid::CandidateIds(const TLineBox& box, std::vector<qsizetype>& ids
     return true;
 }
 
-void TLineBoxGrid::Candidates(const TLine& line, TOLines& near) const
-{
-    CandidateIds(GetLineBox(line), ids_);
-    near.clear();
-    near.reserve(qsizetype(ids_.size()) + 1);
-    near.append(TLine());
-    for (qsizetype i : ids_)
-        near.append(o_[i]);
-}
-
 void TLineBoxGrid::CrossPoints(const TLine& line, TPointsSet& points) const
 {
     const TLineBox box = GetLineBox(line);

@@ -36,9 +36,17 @@ class TLineBoxGrid
 {
 public:
     explicit TLineBoxGrid(const TOLines& o);
-    // The lines of o whose boxes come near line's, in o's order (with a
-    // zero line first, as an object).
-    void Candidates(const TLine& line, TOLines& near) const;
+    // Whether f holds for one of the lines of o whose boxes come near line's,
+    // asked in o's order.
+    template <typename F>
+    bool AnyCandidate(const TLine& line, F f) const
+    {
+        CandidateIds(GetLineBox(line), ids_);
+        for (qsizetype i : ids_)
+            if (f(o_[i]))
+                return true;
+        return false;
+    }
     // The crossings of line with the lines of o near it: the same points,
     // in the same order, as GetLineOlinesCrossPoints over the whole of o.
     void CrossPoints(const TLine& line, TPointsSet& points) const;

@@ -285,14 +285,11 @@ TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode, bool sh
 // Whether both ends of l lie on one line of o. A ground line given with
 // overlapping pieces still borders the region: any covering line counts.
 // Only the lines near l (by the grid over o) can hold both its ends.
-bool LiesOnSomeLine(const TLine& l, const TLineBoxGrid& o, TOLines& near)
+bool LiesOnSomeLine(const TLine& l, const TLineBoxGrid& o)
 {
     const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
-    o.Candidates(l, near);
-    for (qsizetype i = 1; i < near.size(); ++i)
-        if (IsPointOnLineOrArcQuick(a, near[i]) && IsPointOnLineOrArcQuick(b, near[i]))
-            return true;
-    return false;
+    return o.AnyCandidate(
+        l, [&](const TLine& near) { return IsPointOnLineOrArcQuick(a, near) && IsPointOnLineOrArcQuick(b, near); });
 }
 
 TLine SlopeEndMark(const TUserDefPoint& p) { return CreateCircleLine(p, kMarkRadius); }
@@ -344,7 +341,6 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
 
     // C. Slope ends and trimming. The ground line stays as it is from here on.
     const TLineBoxGrid groundGrid(g);
-    TOLines near;
     TUserDefPoint p1, pn;
     if (g.size() > 1) {
         TPointsSet c;
@@ -462,7 +458,7 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
         const TOLines& region = regions[i];
         bool touching = false;
         for (qsizetype k = 1; k < region.size() && !touching; ++k)
-            touching = LiesOnSomeLine(region[k], groundGrid, near);
+            touching = LiesOnSomeLine(region[k], groundGrid);
         const double area = TOlinesHelper::GetClosedPolyOlinesArea(region);
         if (std::fabs(area) <= 1e-6)
             continue;
