@@ -6,6 +6,7 @@
 #include "objects/ChainTail.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "objects/NearPointIds.h"
 #include "objects/SamePointTests.h"
 #include "records/CalcWarnings.h"
 #include "records/PropertyText.h"
@@ -19,44 +20,34 @@ namespace {
 
 // Lines by their end points and (arcs) middle points: a line geometrically
 // the same as another shares an end or, for two arcs, the middle point with
-// it (within kPad on both axes). The points are sorted along the axis on
-// which they spread most; a line of the index is asked about from the places
-// of its own points in that order, without a search.
+// it (within kPad on both axes). A line of the index is asked about from the
+// places of its own points in the sorted order, without a search.
 class TSameLineIndex
 {
 public:
     explicit TSameLineIndex(qsizetype lines) : at_(std::size_t(lines) + 1, {-1, -1, -1})
     {
-        points_.reserve(2 * std::size_t(lines));
+        points_.Reserve(2 * std::size_t(lines));
     }
 
     // ids from 0 to lines, each once.
     void Add(const TLine& l, qsizetype id)
     {
-        AddPoint(GetLineStartPoint(l), id, 0);
-        AddPoint(GetLineEndPoint(l), id, 1);
+        // Each point's id tells the line and which of its points it is.
+        points_.Add(GetLineStartPoint(l), 3 * id);
+        points_.Add(GetLineEndPoint(l), 3 * id + 1);
         if (IsCurvedLine(l))
-            AddPoint(GetLineMiddlePoint(l), id, 2);
+            points_.Add(GetLineMiddlePoint(l), 3 * id + 2);
     }
 
     // Call once after the last Add.
     void Build()
     {
-        if (points_.empty())
-            return;
-        double loX = points_[0].A, hiX = loX, loY = points_[0].B, hiY = loY;
-        for (const TPoint& p : points_) {
-            loX = std::min(loX, p.A);
-            hiX = std::max(hiX, p.A);
-            loY = std::min(loY, p.B);
-            hiY = std::max(hiY, p.B);
+        points_.Build();
+        for (std::size_t k = 0; k < points_.Size(); ++k) {
+            const qsizetype id = points_.IdAt(k);
+            at_[std::size_t(id / 3)][std::size_t(id % 3)] = qsizetype(k);
         }
-        if (hiY - loY > hiX - loX)
-            for (TPoint& p : points_)
-                std::swap(p.A, p.B);
-        std::sort(points_.begin(), points_.end(), [](const TPoint& p, const TPoint& q) { return p.A < q.A; });
-        for (std::size_t k = 0; k < points_.size(); ++k)
-            at_[std::size_t(points_[k].Id)][points_[k].Which] = qsizetype(k);
     }
 
     // Whether f(i) holds for some id i that may be the same line as line id
@@ -66,47 +57,17 @@ public:
     bool Any(qsizetype id, F f) const
     {
         for (const qsizetype k : at_[std::size_t(id)])
-            if (k >= 0 && Around(std::size_t(k), f))
+            if (k >= 0 && points_.AnyAround(std::size_t(k), kPad, [&](qsizetype point) { return f(point / 3); }))
                 return true;
         return false;
     }
 
 private:
     static constexpr double kPad = 2e-4;
-
-    // A: the sorting axis, B the other; Which: start, end or middle.
-    struct TPoint
-    {
-        double A, B;
-        qsizetype Id;
-        int Which;
-    };
-
     // Points with a coordinate that is not finite are left out: no point is
     // the same as them (IsSamePoint).
-    void AddPoint(const TUserDefPoint& p, qsizetype id, int which)
-    {
-        if (std::isfinite(p.X) && std::isfinite(p.Y))
-            points_.push_back({p.X, p.Y, id, which});
-    }
-
-    // The points within kPad of point k on both axes lie next to it in the
-    // order, on either side.
-    template <typename F>
-    bool Around(std::size_t k, F f) const
-    {
-        const TPoint& p = points_[k];
-        for (std::size_t i = k + 1; i < points_.size() && points_[i].A <= p.A + kPad; ++i)
-            if (std::fabs(points_[i].B - p.B) <= kPad && f(points_[i].Id))
-                return true;
-        for (std::size_t i = k + 1; i-- > 0 && points_[i].A >= p.A - kPad;)
-            if (std::fabs(points_[i].B - p.B) <= kPad && f(points_[i].Id))
-                return true;
-        return false;
-    }
-
-    std::vector<TPoint> points_;
-    // By id: the places of its start, end and middle in points_ (-1: none).
+    TNearPointIds points_;
+    // By id: the places of its start, end and middle in the order (-1: none).
     std::vector<std::array<qsizetype, 3>> at_;
 };
 
@@ -114,6 +75,19 @@ private:
 // the repeats are sought by a scan: no chain line is the same as another,
 // so a chain line need only be compared with those lines.
 constexpr qsizetype kFewBeforeChain = 16;
+
+// Whether same(i) holds for a line i before line k that may be the same as
+// it: by the index, or by a scan of the lines from first up to the chain.
+template <typename Same>
+bool AnyEarlierSame(qsizetype k, qsizetype first, qsizetype chain, bool scan, const TSameLineIndex& index, Same same)
+{
+    if (!scan)
+        return index.Any(k, same);
+    for (qsizetype i = first; i < std::min(k, chain); ++i)
+        if (same(i))
+            return true;
+    return false;
+}
 
 template <typename Eq>
 bool SameOlines(const TOLines& a, const TOLines& b, Eq eq)
@@ -251,13 +225,7 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
         const auto same = [&](qsizetype i) {
             return i < k && taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line);
         };
-        bool known = false;
-        if (scan)
-            for (qsizetype i = 0; i < std::min(k, chain) && !known; ++i)
-                known = same(i);
-        else
-            known = index.Any(k, same);
-        if (known)
+        if (AnyEarlierSame(k, 0, chain, scan, index, same))
             continue;
         // Lines of no length are left out.
         if (IsShorterThanKept(line))
@@ -287,13 +255,7 @@ TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
         const auto same = [&](qsizetype i) {
             return i < j && !repeated[std::size_t(i)] && IsGeometricSameLineQuick(o[i], o[j]);
         };
-        bool found = false;
-        if (scan)
-            for (qsizetype i = 1; i < std::min(j, chain) && !found; ++i)
-                found = same(i);
-        else
-            found = index.Any(j, same);
-        repeated[std::size_t(j)] = found;
+        repeated[std::size_t(j)] = AnyEarlierSame(j, 1, chain, scan, index, same);
         if (!repeated[std::size_t(j)])
             AppendLineToOlinesKeepZero(out, o[j]);
     }
