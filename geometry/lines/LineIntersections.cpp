@@ -42,35 +42,16 @@ void AppendNew(TFewPoints& out, const TUserDefPoint& p)
 template <typename Out>
 void AppendIfOnBoth(Out& out, const TUserDefPoint& p, const TLine& a, const TLine& b)
 {
-    if (IsPointOnLineOrArc(p, a) && IsPointOnLineOrArc(p, b))
+    if (IsPointOnLineOrArcQuick(p, a) && IsPointOnLineOrArcQuick(p, b))
         AppendNew(out, p);
 }
 
-// GetExtendedLinesIntersection's arithmetic, operation for operation (the
-// same bits), without building a point array; l1 and l2 are the lines'
-// chord lengths (ChordLength).
-bool ExtendedCrossing(const TLine& line1, const TLine& line2, double l1, double l2, TUserDefPoint& at)
-{
-    const TUserDefPoint p = GetLineStartPoint(line1);
-    const TUserDefPoint q = GetLineStartPoint(line2);
-    const TUserDefPoint d1 = GetLineEndPoint(line1) - p;
-    const TUserDefPoint d2 = GetLineEndPoint(line2) - q;
-    if (l1 == 0 || l2 == 0)
-        return false;
-    const double cross = d1.X * d2.Y - d1.Y * d2.X;
-    if (std::fabs(cross / (l1 * l2)) < 1e-7)
-        return false;
-    const double t = ((q.X - p.X) * d2.Y - (q.Y - p.Y) * d2.X) / cross;
-    at = TUserDefPoint(p.X + d1.X * t, p.Y + d1.Y * t);
-    return true;
-}
-
 template <typename Out>
-void SegmentsCrossing(const TLine& a, const TLine& b, double la, double lb, Out& out)
+void SegmentsCrossing(const TLine& a, const TLine& b, Out& out)
 {
-    TUserDefPoint p;
-    if (ExtendedCrossing(a, b, la, lb, p))
-        AppendIfOnBoth(out, p, a, b);
+    const TPointsSet p = GetExtendedLinesIntersection(a, b);
+    if (p.size() > 1)
+        AppendIfOnBoth(out, p[1], a, b);
 }
 
 template <typename Out>
@@ -122,14 +103,13 @@ void ArcsCrossings(const TLine& c1, const TLine& c2, Out& out)
     AppendIfOnBoth(out, {mx + dy * h / dd, my - dx * h / dd}, c1, c2);
 }
 
-// la, lb: the chord lengths of a and b, or a negative number when not known.
 template <typename Out>
-void LinesCrossings(const TLine& a, const TLine& b, Out& out, double la = -1, double lb = -1)
+void LinesCrossings(const TLine& a, const TLine& b, Out& out)
 {
     const bool sa = IsStraight(a);
     const bool sb = IsStraight(b);
     if (sa && sb)
-        SegmentsCrossing(a, b, la < 0 ? ChordLength(a) : la, lb < 0 ? ChordLength(b) : lb, out);
+        SegmentsCrossing(a, b, out);
     else if (sa)
         LineArcCrossings(a, b, out);
     else if (sb)
@@ -143,12 +123,6 @@ void LinesCrossings(const TLine& a, const TLine& b, Out& out, double la = -1, do
 constexpr double kBoxPad = 1e-3;
 
 } // namespace
-
-double ChordLength(const TLine& l)
-{
-    const TUserDefPoint d = GetLineEndPoint(l) - GetLineStartPoint(l);
-    return std::hypot(d.X, d.Y);
-}
 
 TLineBox GetLineBox(const TLine& l)
 {
@@ -185,7 +159,7 @@ TPointsSet AsPoints(Crossings crossings)
 
 TPointsSet GetSegmentsIntersection(const TLine& a, const TLine& b)
 {
-    return AsPoints([&](TPointsSet& out) { SegmentsCrossing(a, b, ChordLength(a), ChordLength(b), out); });
+    return AsPoints([&](TPointsSet& out) { SegmentsCrossing(a, b, out); });
 }
 
 TPointsSet GetLineArcIntersectionPoints(const TLine& s, const TLine& c)
@@ -204,20 +178,26 @@ TPointsSet GetLinesIntersectionPoints(const TLine& a, const TLine& b)
 }
 
 TLineCrossings::TLineCrossings(const TLine& line)
-    : line_(line), box_(GetLineBox(line)), chord_(IsStraight(line) ? ChordLength(line) : -1)
+    : line_(line), box_(GetLineBox(line))
 {}
 
-void TLineCrossings::Add(const TLine& other, TPointsSet& out) const { Add(other, GetLineBox(other), -1, out); }
+TLineCrossings::TLineCrossings(const TLine& line, const TLineBox& box) : line_(line), box_(box) {}
 
-void TLineCrossings::Add(const TLine& other, const TLineBox& box, double chord, TPointsSet& out) const
+void TLineCrossings::Add(const TLine& other, TPointsSet& out) const { Add(other, GetLineBox(other), out); }
+
+void TLineCrossings::Add(const TLine& other, const TLineBox& box, TPointsSet& out) const
 {
-    if (!MayCross(box_, box))
-        return;
+    if (MayCross(box_, box))
+        AddNear(other, out);
+}
+
+void TLineCrossings::AddNear(const TLine& other, TPointsSet& out) const
+{
     // The points of the pair are told apart among themselves first, then
     // from those gathered: as GetLinesIntersectionPoints and the gathering.
     // A pair without points needs no test for being one line.
     TFewPoints p;
-    LinesCrossings(other, line_, p, chord, chord_);
+    LinesCrossings(other, line_, p);
     if (p.N == 0 || IsGeometricSameLineQuick(other, line_))
         return;
     for (int k = 0; k < p.N; ++k)

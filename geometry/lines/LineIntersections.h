@@ -36,8 +36,6 @@ inline bool MayCross(const TLineBox& a, const TLineBox& b)
     const double pad = a.Pad + b.Pad;
     return a.MinX - pad <= b.MaxX && b.MinX - pad <= a.MaxX && a.MinY - pad <= b.MaxY && b.MinY - pad <= a.MaxY;
 }
-// The distance between a line's ends, as the straight-line crossing takes it.
-double ChordLength(const TLine& l);
 
 // The crossings of one line gathered over other lines, one at a time, as
 // GetLineOlinesIntersectionPoints gathers them over an object's lines:
@@ -46,15 +44,17 @@ class TLineCrossings
 {
 public:
     explicit TLineCrossings(const TLine& line);
+    // With the line's box (GetLineBox) at hand.
+    TLineCrossings(const TLine& line, const TLineBox& box);
     void Add(const TLine& other, TPointsSet& out) const;
-    // The same, with other's box and, for a straight line, its chord length
-    // (negative when not known) at hand.
-    void Add(const TLine& other, const TLineBox& box, double chord, TPointsSet& out) const;
+    // The same, with other's box at hand.
+    void Add(const TLine& other, const TLineBox& box, TPointsSet& out) const;
+    // As Add, for a line whose box is known to meet the line's (MayCross).
+    void AddNear(const TLine& other, TPointsSet& out) const;
 
 private:
     const TLine& line_;
     TLineBox box_;
-    double chord_;
 };
 // Over the selected lines of the shown page.
 TPointsSet GetSelectedLinesIntersectionPoints(const TLine& line);

@@ -8,6 +8,7 @@
 #include "kernel/LineTransform.h"
 #include "lines/LineIntersections.h"
 #include "lines/OlinesOrdering.h"
+#include "objects/ChainTail.h"
 #include "objects/GeoEquality.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPoints.h"
@@ -225,8 +226,8 @@ void DropRepeats(std::vector<TUserDefPoint>& p)
     p.resize(n);
 }
 
-// crossPoints(l, points) adds the crossings of line l to points (from index
-// 1), as GetLineOlinesCrossPoints does over the lines it offers for l.
+// crossPoints(i, points) adds the crossings of line o[i] to points (from
+// index 1), as GetLineOlinesCrossPoints does over the lines it offers for it.
 template <typename CrossPoints>
 void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
 {
@@ -240,7 +241,7 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
     for (int i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
         found.clear();
-        crossPoints(l, found);
+        crossPoints(qsizetype(i), found);
         p.assign(found.begin() + (found.isEmpty() ? 0 : 1), found.end());
         if (!IsCircleLine(l)) {
             DropPoint(p, GetLineStartPoint(l));
@@ -267,7 +268,7 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
                     from = p[k];
                 }
                 // AppendLineToOlines's test.
-                if (GetLineLength(piece) < 1e-6)
+                if (IsShorterThanKept(piece))
                     straight.removeLast();
             }
         } else if (IsCircleLine(l) && p.size() == 1) {
@@ -293,15 +294,114 @@ void SplitOlinesBy(const TOLines& o, TOLines& result, CrossPoints crossPoints)
 // the boxes; both offer every line that can cross, in the object's order.
 constexpr qsizetype kScanLines = 128;
 
+// The lines at the end of a figure that run as one chain from left to right
+// (ChainTailStart: a ground line after the few lines of a design, say),
+// behind at most kScanLines other lines. Each line's crossings are gathered
+// as over the whole figure, in the figure's order, but a chain line is not
+// tried against the chain lines that provably add nothing:
+// - Chain lines that are not neighbours have no crossing: no point lies
+//   within 1e-4 of both.
+// - Neighbours meeting at an end E and turning by an angle whose sine is at
+//   least 1e-3 cross at E to within 1e-6 (the rounding, about 1e-16 times
+//   the coordinates over the sine). That point, taken or not, is dropped as
+//   an end of the line; taken, it could only hold back a point gathered
+//   after it and within 1e-4 of it. The chain lines come after the other
+//   lines, and of them only a neighbour turning less is tried, which meets
+//   the line near its other end, more than kChainGap - 2e-4 away.
+// The other lines are tried against every line near them, the chain's lines
+// found by bisection (their starts and ends rise along x).
+class TChainTail
+{
+public:
+    explicit TChainTail(const TOLines& o) : o_(o), from_(o.size())
+    {
+        const qsizetype n = o.size();
+        const qsizetype k = ChainTailStart(1, n, [&](qsizetype i) -> const TLine& { return o[i]; });
+        if (k - 1 > kScanLines || n - k < 2)
+            return;
+        from_ = k;
+        boxes_.reserve(std::size_t(n));
+        skipBefore_.assign(std::size_t(n), 0);
+        for (qsizetype i = 0; i < n; ++i) {
+            boxes_.push_back(i == 0 ? TLineBox{} : GetLineBox(o[i]));
+        }
+        for (qsizetype i = from_; i < n; ++i) {
+            starts_.push_back(o[i].Points[0].X);
+            ends_.push_back(o[i].Points[1].X);
+            maxPad_ = std::max(maxPad_, boxes_[std::size_t(i)].Pad);
+            if (i > from_)
+                skipBefore_[std::size_t(i)] = char(NeedNoTry(o[i - 1], o[i]));
+        }
+    }
+
+    bool Usable() const { return from_ < o_.size(); }
+
+    void CrossPoints(qsizetype i, TPointsSet& points) const
+    {
+        points.clear();
+        const TLine& line = o_[i];
+        const TLineBox& box = boxes_[std::size_t(i)];
+        const TLineCrossings crossings(line, box);
+        const auto tryLine = [&](qsizetype k) {
+            const TLineBox& b = boxes_[std::size_t(k)];
+            if (MayCross(box, b))
+                crossings.AddNear(o_[k], points);
+        };
+        for (qsizetype k = 1; k < from_; ++k)
+            tryLine(k);
+        if (i >= from_) {
+            if (i > from_ && !skipBefore_[std::size_t(i)])
+                tryLine(i - 1);
+            if (i + 1 < o_.size() && !skipBefore_[std::size_t(i + 1)])
+                tryLine(i + 1);
+            return;
+        }
+        qsizetype lo = from_, hi = o_.size();
+        if (box.Finite) {
+            // Wide enough for every pad and its rounding: MayCross decides.
+            const double reach = 2 * (box.Pad + maxPad_);
+            const double left = box.MinX - reach, right = box.MaxX + reach;
+            lo = from_ + (std::lower_bound(ends_.begin(), ends_.end(), left) - ends_.begin());
+            hi = from_ + (std::upper_bound(starts_.begin(), starts_.end(), right) - starts_.begin());
+        }
+        for (qsizetype k = lo; k < hi; ++k)
+            tryLine(k);
+    }
+
+private:
+    // Whether the neighbours a and b (b following a) need not be tried
+    // against each other: apart in x, or meeting at an end and turning enough.
+    static bool NeedNoTry(const TLine& a, const TLine& b)
+    {
+        const TUserDefPoint p = a.Points[0].GetPoint2D(), e = a.Points[1].GetPoint2D();
+        const TUserDefPoint s = b.Points[0].GetPoint2D(), c = b.Points[1].GetPoint2D();
+        if (!(s.X == e.X && s.Y == e.Y))
+            return true;
+        // The sine's square against 1.01e-6: a sine of at least 1e-3 after
+        // the rounding (the squares stay normal: lengths over 1e-3, below 3e6).
+        const TUserDefPoint u = e - p, v = c - s;
+        const double cross = u.X * v.Y - u.Y * v.X;
+        return cross * cross >= 1.01e-6 * ((u.X * u.X + u.Y * u.Y) * (v.X * v.X + v.Y * v.Y));
+    }
+
+    const TOLines& o_;
+    // The chain's first line; o_.size() when there is no chain to use.
+    qsizetype from_;
+    std::vector<TLineBox> boxes_;
+    // By chain line: whether the line before it is not tried with it.
+    std::vector<char> skipBefore_;
+    // The chain's starts and ends along x, from from_ on.
+    std::vector<double> starts_, ends_;
+    double maxPad_ = 0;
+};
+
 } // namespace
 
 TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o)
 {
     boxes_.reserve(std::size_t(o.size()));
-    chords_.reserve(std::size_t(o.size()));
     for (qsizetype i = 0; i < o.size(); ++i) {
         boxes_.push_back(i == 0 ? TLineBox{} : GetLineBox(o[i]));
-        chords_.push_back(i == 0 || std::fabs(o[i].r) >= 1e-7 ? -1 : ChordLength(o[i]));
     }
     if (o.size() - 1 <= kScanLines)
         return;
@@ -316,12 +416,11 @@ TLineBoxGrid::TLineBoxGrid(const TOLines& o) : o_(o)
     sweep_.Build();
 }
 
-void TLineBoxGrid::CandidateIds(const TLine& line, std::vector<qsizetype>& ids) const
+bool TLineBoxGrid::CandidateIds(const TLineBox& box, std::vector<qsizetype>& ids) const
 {
-    const TLineBox box = GetLineBox(line);
     if (sorted_ && box.Finite) {
         sweep_.Query(box.MinX, box.MinY, box.MaxX, box.MaxY, box.Pad, ids);
-        return;
+        return false;
     }
     // Each id written, kept by advancing the end only when the boxes meet.
     ids.resize(std::size_t(o_.size()));
@@ -331,38 +430,39 @@ void TLineBoxGrid::CandidateIds(const TLine& line, std::vector<qsizetype>& ids) 
         n += std::size_t(MayCross(box, boxes_[std::size_t(i)]));
     }
     ids.resize(n);
-}
-
-void TLineBoxGrid::Candidates(const TLine& line, TOLines& near) const
-{
-    CandidateIds(line, ids_);
-    near.clear();
-    near.reserve(qsizetype(ids_.size()) + 1);
-    near.append(TLine());
-    for (qsizetype i : ids_)
-        near.append(o_[i]);
+    return true;
 }
 
 void TLineBoxGrid::CrossPoints(const TLine& line, TPointsSet& points) const
 {
-    CandidateIds(line, ids_);
+    const TLineBox box = GetLineBox(line);
+    const bool meeting = CandidateIds(box, ids_);
     points.clear();
-    const TLineCrossings crossings(line);
+    const TLineCrossings crossings(line, box);
+    // The scan kept only the lines whose boxes meet the line's.
     for (qsizetype i : ids_)
-        crossings.Add(o_[i], boxes_[std::size_t(i)], chords_[std::size_t(i)], points);
+        if (meeting)
+            crossings.AddNear(o_[i], points);
+        else
+            crossings.Add(o_[i], boxes_[std::size_t(i)], points);
 }
 
 void SplitOlinesAtIntersections(const TOLines& o, TOLines& result)
 {
     if (o.size() < 2)
         return;
+    TChainTail chain(o);
+    if (chain.Usable()) {
+        SplitOlinesBy(o, result, [&](qsizetype i, TPointsSet& p) { chain.CrossPoints(i, p); });
+        return;
+    }
     const TLineBoxGrid grid(o);
-    SplitOlinesBy(o, result, [&](const TLine& l, TPointsSet& p) { grid.CrossPoints(l, p); });
+    SplitOlinesBy(o, result, [&](qsizetype i, TPointsSet& p) { grid.CrossPoints(o[i], p); });
 }
 
 void SplitOlinesAtIntersectionsAllPairs(const TOLines& o, TOLines& result)
 {
-    SplitOlinesBy(o, result, [&](const TLine& l, TPointsSet& p) { GetLineOlinesCrossPoints(l, o, p); });
+    SplitOlinesBy(o, result, [&](qsizetype i, TPointsSet& p) { GetLineOlinesCrossPoints(o[i], o, p); });
 }
 
 void DeleteOlinesLinesAtPoint(TOLines& o, const TUserDefPoint& p)

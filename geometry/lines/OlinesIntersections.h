@@ -36,22 +36,29 @@ class TLineBoxGrid
 {
 public:
     explicit TLineBoxGrid(const TOLines& o);
-    // The lines of o whose boxes come near line's, in o's order (with a
-    // zero line first, as an object).
-    void Candidates(const TLine& line, TOLines& near) const;
+    // Whether f holds for one of the lines of o whose boxes come near line's,
+    // asked in o's order.
+    template <typename F>
+    bool AnyCandidate(const TLine& line, F f) const
+    {
+        CandidateIds(GetLineBox(line), ids_);
+        for (qsizetype i : ids_)
+            if (f(o_[i]))
+                return true;
+        return false;
+    }
     // The crossings of line with the lines of o near it: the same points,
     // in the same order, as GetLineOlinesCrossPoints over the whole of o.
     void CrossPoints(const TLine& line, TPointsSet& points) const;
 
 private:
-    // The ids of the lines near line's box, ascending.
-    void CandidateIds(const TLine& line, std::vector<qsizetype>& ids) const;
+    // The ids of the lines near a line's box, ascending; true when they are
+    // exactly those whose boxes meet it (MayCross).
+    bool CandidateIds(const TLineBox& box, std::vector<qsizetype>& ids) const;
 
     const TOLines& o_;
     // By line index (element 0 unused); small objects are scanned box by box.
     std::vector<TLineBox> boxes_;
-    // Chord lengths of the straight lines, -1 for arcs.
-    std::vector<double> chords_;
     bool sorted_ = false;
     TBoxSweep sweep_;
     mutable std::vector<qsizetype> ids_;

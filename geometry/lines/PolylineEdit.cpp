@@ -9,6 +9,7 @@
 #include "kernel/LineTransform.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
+#include "objects/SamePointTests.h"
 #include "records/MessageBox.h"
 #include "records/PropertyText.h"
 #include "records/TarvolaError.h"
@@ -36,6 +37,20 @@ QList<double> StartPositions(const TOLines& o)
     return s;
 }
 
+// GetPositionOfPointOnPolyline with the start positions at hand: pos[i] is
+// the sum of the lengths before line i added in the same order, the very
+// number that routine reaches at line i.
+double PositionOnPolyline(const TUserDefPoint& p, const TOLines& o, const QList<double>& pos)
+{
+    for (int i = 1; i < o.size(); ++i)
+        if (IsPointOnLineOrArcQuick(p, o[i])) {
+            if (IsCircleLine(o[i]) || IsSamePoint(p, GetLineStartPoint(o[i])))
+                return pos[i];
+            return pos[i] + GetLengthFromStartToPoint(o[i], p);
+        }
+    return kNotOnPolyline;
+}
+
 TLine Straightened(TLine l)
 {
     l.r = 0;
@@ -49,7 +64,7 @@ double GetPositionOfPointOnPolyline(const TUserDefPoint& p, const TOLines& o)
 {
     double acc = 0;
     for (int i = 1; i < o.size(); ++i) {
-        if (IsPointOnLineOrArc(p, o[i])) {
+        if (IsPointOnLineOrArcQuick(p, o[i])) {
             // At an arc's start the part up to p would close the circle: measure 0.
             if (IsCircleLine(o[i]) || IsSamePoint(p, GetLineStartPoint(o[i])))
                 return acc;
@@ -65,9 +80,9 @@ TOLines GetOlinesPartBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1,
     TOLines result;
     if (o.size() < 2)
         return result;
-    const double s1 = GetPositionOfPointOnPolyline(p1, o);
-    const double s2 = GetPositionOfPointOnPolyline(p2, o);
     const QList<double> pos = StartPositions(o);
+    const double s1 = PositionOnPolyline(p1, o, pos);
+    const double s2 = PositionOnPolyline(p2, o, pos);
     const double total = pos[o.size()];
     if (s1 < 1e-5 && std::fabs(s2 - total) < 1e-5)
         return o;
@@ -78,6 +93,7 @@ TOLines GetOlinesPartBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1,
     const double lo = std::min(s1, s2);
     const double hi = std::max(s1, s2);
     TOLines kept;
+    kept.reserve(o.size());
     for (int i = 1; i < o.size(); ++i) {
         const double e1 = pos[i];
         const double e2 = pos[i + 1];
@@ -90,6 +106,7 @@ TOLines GetOlinesPartBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1,
     SetLineEndPoint(farP, kept[kept.size() - 1]);
     SetLineValue(kept[1], QStringLiteral("HHQX="), 0);
     SetLineValue(kept[kept.size() - 1], QStringLiteral("HHQX="), 0);
+    result.reserve(kept.size());
     for (int i = 1; i < kept.size(); ++i) {
         TLine l = kept[i];
         const double len = PieceLength(l);
@@ -113,13 +130,13 @@ TOLines CutOlinesBetweenTwoPoints(const TOLines& given, const TUserDefPoint& p1,
     if (given.size() < 2)
         return result;
     const TOLines o = GetOlinesEndPoint(given).X < GetOlinesStartPoint(given).X ? GetReversedOlines(given) : given;
-    const double a = GetPositionOfPointOnPolyline(p1, o);
-    const double c = GetPositionOfPointOnPolyline(p2, o);
+    const QList<double> pos = StartPositions(o);
+    const double a = PositionOnPolyline(p1, o, pos);
+    const double c = PositionOnPolyline(p2, o, pos);
     const TUserDefPoint nearP = a <= c ? p1 : p2;
     const TUserDefPoint farP = a <= c ? p2 : p1;
     const double lo = std::min(a, c);
     const double hi = std::max(a, c);
-    const QList<double> pos = StartPositions(o);
     for (int i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
         const double e1 = pos[i];
@@ -129,8 +146,8 @@ TOLines CutOlinesBetweenTwoPoints(const TOLines& given, const TUserDefPoint& p1,
             AppendLineToOlines(result, l);
             continue;
         }
-        const bool hasNear = IsPointOnLineOrArc(nearP, l);
-        const bool hasFar = IsPointOnLineOrArc(farP, l);
+        const bool hasNear = IsPointOnLineOrArcQuick(nearP, l);
+        const bool hasFar = IsPointOnLineOrArcQuick(farP, l);
         if (hasNear) {
             TLine before = l;
             AppendLineToOlines(result, SetLineEndPoint(nearP, before));

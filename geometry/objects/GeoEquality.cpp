@@ -3,6 +3,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineTests.h"
+#include "objects/ChainTail.h"
 #include "objects/GeoObjects.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/NearPointIds.h"
@@ -11,47 +12,82 @@
 #include "records/PropertyText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 // Lines by their end points and (arcs) middle points: a line geometrically
-// the same as another shares an end or, for two arcs, the middle point with it.
+// the same as another shares an end or, for two arcs, the middle point with
+// it (within kPad on both axes). A line of the index is asked about from the
+// places of its own points in the sorted order, without a search.
 class TSameLineIndex
 {
 public:
-    explicit TSameLineIndex(qsizetype lines) { points_.Reserve(2 * std::size_t(lines)); }
+    explicit TSameLineIndex(qsizetype lines) : at_(std::size_t(lines) + 1, {-1, -1, -1})
+    {
+        points_.Reserve(2 * std::size_t(lines));
+    }
 
+    // ids from 0 to lines, each once.
     void Add(const TLine& l, qsizetype id)
     {
-        points_.Add(GetLineStartPoint(l), id);
-        points_.Add(GetLineEndPoint(l), id);
+        // Each point's id tells the line and which of its points it is.
+        points_.Add(GetLineStartPoint(l), 3 * id);
+        points_.Add(GetLineEndPoint(l), 3 * id + 1);
         if (IsCurvedLine(l))
-            points_.Add(GetLineMiddlePoint(l), id);
+            points_.Add(GetLineMiddlePoint(l), 3 * id + 2);
     }
 
     // Call once after the last Add.
-    void Build() { points_.Build(); }
-
-    // Ids that may be the same line as l, ascending, each once.
-    const std::vector<qsizetype>& Candidates(const TLine& l)
+    void Build()
     {
-        ids_.clear();
-        points_.Query(GetLineStartPoint(l), kPad, ids_);
-        points_.Query(GetLineEndPoint(l), kPad, ids_);
-        if (IsCurvedLine(l))
-            points_.Query(GetLineMiddlePoint(l), kPad, ids_);
-        std::sort(ids_.begin(), ids_.end());
-        ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
-        return ids_;
+        points_.Build();
+        for (std::size_t k = 0; k < points_.Size(); ++k) {
+            const qsizetype id = points_.IdAt(k);
+            at_[std::size_t(id / 3)][std::size_t(id % 3)] = qsizetype(k);
+        }
+    }
+
+    // Whether f(i) holds for some id i that may be the same line as line id
+    // (itself among them): f is asked of every such id (an id perhaps more
+    // than once) until it says yes.
+    template <typename F>
+    bool Any(qsizetype id, F f) const
+    {
+        for (const qsizetype k : at_[std::size_t(id)])
+            if (k >= 0 && points_.AnyAround(std::size_t(k), kPad, [&](qsizetype point) { return f(point / 3); }))
+                return true;
+        return false;
     }
 
 private:
     static constexpr double kPad = 2e-4;
+    // Points with a coordinate that is not finite are left out: no point is
+    // the same as them (IsSamePoint).
     TNearPointIds points_;
-    std::vector<qsizetype> ids_;
+    // By id: the places of its start, end and middle in the order (-1: none).
+    std::vector<std::array<qsizetype, 3>> at_;
 };
+
+// Below this many lines before a chain at the end of a list (ChainTail.h)
+// the repeats are sought by a scan: no chain line is the same as another,
+// so a chain line need only be compared with those lines.
+constexpr qsizetype kFewBeforeChain = 16;
+
+// Whether same(i) holds for a line i before line k that may be the same as
+// it: by the index, or by a scan of the lines from first up to the chain.
+template <typename Same>
+bool AnyEarlierSame(qsizetype k, qsizetype first, qsizetype chain, bool scan, const TSameLineIndex& index, Same same)
+{
+    if (!scan)
+        return index.Any(k, same);
+    for (qsizetype i = first; i < std::min(k, chain); ++i)
+        if (same(i))
+            return true;
+    return false;
+}
 
 template <typename Eq>
 bool SameOlines(const TOLines& a, const TOLines& b, Eq eq)
@@ -166,36 +202,36 @@ void AppendNoSamePropertyLineToOlines(const TLine& line, TOLines& o)
 TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
 {
     // A line is taken when it has length and no line taken before it is the
-    // same: all lines are indexed at once, those not taken are passed over.
+    // same: all lines are indexed at once (or, with few lines before a chain,
+    // those are scanned), those not taken are passed over.
     std::vector<const TLine*> lines;
     for (qsizetype i = 1; i < s.size(); ++i)
         for (qsizetype j = 1; j < s[i].size(); ++j)
             lines.push_back(&s[i][j]);
     const qsizetype n = qsizetype(lines.size());
-    TSameLineIndex index(n);
-    for (qsizetype k = 0; k < n; ++k)
-        index.Add(*lines[std::size_t(k)], k);
-    index.Build();
-    std::vector<bool> taken(lines.size(), false);
+    const qsizetype chain = ChainTailStart(0, n, [&](qsizetype i) -> const TLine& { return *lines[std::size_t(i)]; });
+    const bool scan = chain <= kFewBeforeChain;
+    TSameLineIndex index(scan ? 0 : n);
+    if (!scan) {
+        for (qsizetype k = 0; k < n; ++k)
+            index.Add(*lines[std::size_t(k)], k);
+        index.Build();
+    }
+    std::vector<char> taken(lines.size(), 0);
     TOLines out;
     out.reserve(n + 1);
     for (qsizetype k = 0; k < n; ++k) {
         const TLine& line = *lines[std::size_t(k)];
-        bool known = false;
-        for (qsizetype i : index.Candidates(line)) {
-            if (i >= k)
-                break;
-            if (taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line)) {
-                known = true;
-                break;
-            }
-        }
-        if (known)
+        const auto same = [&](qsizetype i) {
+            return i < k && taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line);
+        };
+        if (AnyEarlierSame(k, 0, chain, scan, index, same))
             continue;
-        const qsizetype before = out.size();
-        AppendLineToOlines(out, line);
         // Lines of no length are left out.
-        taken[std::size_t(k)] = out.size() > before;
+        if (IsShorterThanKept(line))
+            continue;
+        AppendLineToOlinesKeepZero(out, line);
+        taken[std::size_t(k)] = 1;
     }
     SetOlinesUseTypeExceptTextAndArrow(0, out);
     return out;
@@ -204,23 +240,23 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
 TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
 {
     // A line is repeated when an earlier line that is not is the same.
-    TSameLineIndex index(o.size());
-    for (qsizetype i = 1; i < o.size(); ++i)
-        index.Add(o[i], i);
-    index.Build();
-    QList<bool> repeated(o.size(), false);
+    const qsizetype chain = ChainTailStart(1, o.size(), [&](qsizetype i) -> const TLine& { return o[i]; });
+    const bool scan = chain - 1 <= kFewBeforeChain;
+    TSameLineIndex index(scan ? 0 : o.size());
+    if (!scan) {
+        for (qsizetype i = 1; i < o.size(); ++i)
+            index.Add(o[i], i);
+        index.Build();
+    }
+    std::vector<char> repeated(std::size_t(o.size()), 0);
     TOLines out;
     out.reserve(o.size());
     for (qsizetype j = 1; j < o.size(); ++j) {
-        for (qsizetype i : index.Candidates(o[j])) {
-            if (i >= j)
-                break;
-            if (!repeated[i] && IsGeometricSameLineQuick(o[i], o[j])) {
-                repeated[j] = true;
-                break;
-            }
-        }
-        if (!repeated[j])
+        const auto same = [&](qsizetype i) {
+            return i < j && !repeated[std::size_t(i)] && IsGeometricSameLineQuick(o[i], o[j]);
+        };
+        repeated[std::size_t(j)] = AnyEarlierSame(j, 1, chain, scan, index, same);
+        if (!repeated[std::size_t(j)])
             AppendLineToOlinesKeepZero(out, o[j]);
     }
     return out;

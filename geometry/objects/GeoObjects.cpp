@@ -10,13 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-void TOlinesLimit::Include(const TOlinesLimit& o)
-{
-    MinX = std::min(MinX, o.MinX);
-    MinY = std::min(MinY, o.MinY);
-    MaxX = std::max(MaxX, o.MaxX);
-    MaxY = std::max(MaxY, o.MaxY);
-}
 
 namespace {
 // Element 0 first when the array is still empty.
@@ -161,7 +154,7 @@ TOlinesLimit GetLineLimit(const TLine& line)
     auto take = [&lim](const TUserDefPoint& p) { lim.Include({p.X, p.Y, p.X, p.Y}); };
     const TUserDefPoint s = GetLineStartPoint(line);
     const TUserDefPoint e = GetLineEndPoint(line);
-    if (!IsCurvedLine(line)) {
+    if (!(std::fabs(line.r) >= 1e-7)) { // !IsCurvedLine(line)
         take(s);
         take(e);
         return lim;

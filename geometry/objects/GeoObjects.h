@@ -6,6 +6,8 @@
 #include "kernel/LineBasics.h"
 #include "records/PubTypes.h"
 
+#include <algorithm>
+
 // Bounding box of lines. With no contributing line: MinX = MinY = 1e30,
 // MaxX = MaxY = -1e30.
 struct TOlinesLimit
@@ -15,7 +17,13 @@ struct TOlinesLimit
     double MaxX = -1e30;
     double MaxY = -1e30;
 
-    void Include(const TOlinesLimit& o);
+    void Include(const TOlinesLimit& o)
+    {
+        MinX = std::min(MinX, o.MinX);
+        MinY = std::min(MinY, o.MinY);
+        MaxX = std::max(MaxX, o.MaxX);
+        MaxY = std::max(MaxY, o.MaxY);
+    }
     bool IsEmpty() const { return MinX > MaxX; }
 };
 

@@ -57,6 +57,26 @@ public:
                 out.push_back(it->Id);
     }
 
+    // The points in their sorted order (after Build): the id of the k-th.
+    std::size_t Size() const { return points_.size(); }
+    qsizetype IdAt(std::size_t k) const { return points_[k].Id; }
+
+    // Whether f(id) holds for the id of some point within pad of the k-th
+    // point on both axes (the k-th itself included), found beside it in the
+    // order without a search; stops at the first yes.
+    template <typename F>
+    bool AnyAround(std::size_t k, double pad, F f) const
+    {
+        const TPoint& p = points_[k];
+        for (std::size_t i = k + 1; i < points_.size() && points_[i].A <= p.A + pad; ++i)
+            if (std::fabs(points_[i].B - p.B) <= pad && f(points_[i].Id))
+                return true;
+        for (std::size_t i = k + 1; i-- > 0 && points_[i].A >= p.A - pad;)
+            if (std::fabs(points_[i].B - p.B) <= pad && f(points_[i].Id))
+                return true;
+        return false;
+    }
+
 private:
     // A: the sorting axis, B the other.
     struct TPoint

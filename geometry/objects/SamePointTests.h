@@ -8,8 +8,11 @@
 // and for s not a number, is the full test asked.
 #include "kernel/LineBasics.h"
 #include "kernel/LineConstruct.h"
+#include "kernel/LineMeasure.h"
+#include "kernel/LineTests.h"
 #include "records/PubTypes.h"
 
+#include <algorithm>
 #include <cmath>
 
 inline bool IsSamePointQuick(const TUserDefPoint& p, const TUserDefPoint& q)
@@ -36,4 +39,39 @@ inline bool IsGeometricSameLineQuick(const TLine& a, const TLine& b)
     const int pairs = int(IsSamePointQuick(s1, s2)) + int(IsSamePointQuick(s1, e2)) + int(IsSamePointQuick(e1, s2)) +
                       int(IsSamePointQuick(e1, e2));
     return pairs == 2 && IsGeometricSameLine(a, b);
+}
+
+// GetLineLength(l) < 1e-6 (the test of AppendLineToOlines), for a straight
+// line without the root where the square of the length is 1 % clear of
+// 1e-12: the root is rounded correctly and grows with the square.
+inline bool IsShorterThanKept(const TLine& l)
+{
+    if (l.r == 0) {
+        const double dx = l.Points[0].X - l.Points[1].X;
+        const double dy = l.Points[0].Y - l.Points[1].Y;
+        const double s = dx * dx + dy * dy;
+        if (s < 0.99e-12)
+            return true;
+        if (s > 1.01e-12)
+            return false;
+    }
+    return GetLineLength(l) < 1e-6;
+}
+
+// IsPointOnLineOrArc, answered no at once for a point well outside a
+// straight line's box: the test takes a point as on the line when it is
+// within 1e-4 of an end or of the point of the line at its distance from
+// the start, which lies in the box but for the rounding (about 1e-16 times
+// the coordinates). A point or line with a coordinate that is not a number
+// gets the full test.
+inline bool IsPointOnLineOrArcQuick(const TUserDefPoint& p, const TLine& l)
+{
+    if (l.r == 0) {
+        const TUserDefPoint a = l.Points[0].GetPoint2D(), b = l.Points[1].GetPoint2D();
+        const double pad = 1.5e-4 + 1e-12 * (std::fabs(a.X) + std::fabs(a.Y) + std::fabs(b.X) + std::fabs(b.Y));
+        if (p.X < std::min(a.X, b.X) - pad || p.X > std::max(a.X, b.X) + pad || p.Y < std::min(a.Y, b.Y) - pad ||
+            p.Y > std::max(a.Y, b.Y) + pad)
+            return false;
+    }
+    return IsPointOnLineOrArc(p, l);
 }

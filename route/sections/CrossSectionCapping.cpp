@@ -1,7 +1,6 @@
 // Capping of a section's design line onto its ground lines and the assembly
 // of the section object with its summary table.
 #include "sections/CrossSectionP.h"
-#include "sections/SmallLineSets.h"
 
 #include "alignment/CenterLineCalculate.h"
 #include "alignment/RouteProject.h"
@@ -22,6 +21,7 @@
 #include "objects/GeoPoints.h"
 #include "objects/GeoPrimitives.h"
 #include "objects/ObjectUtils.h"
+#include "objects/SamePointTests.h"
 #include "objects/SmallGeometry.h"
 #include "records/GEOUnit.h"
 #include "records/NumberText.h"
@@ -285,14 +285,11 @@ TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode, bool sh
 // Whether both ends of l lie on one line of o. A ground line given with
 // overlapping pieces still borders the region: any covering line counts.
 // Only the lines near l (by the grid over o) can hold both its ends.
-bool LiesOnSomeLine(const TLine& l, const TLineBoxGrid& o, TOLines& near)
+bool LiesOnSomeLine(const TLine& l, const TLineBoxGrid& o)
 {
     const TUserDefPoint a = GetLineStartPoint(l), b = GetLineEndPoint(l);
-    o.Candidates(l, near);
-    for (qsizetype i = 1; i < near.size(); ++i)
-        if (IsPointOnLineOrArc(a, near[i]) && IsPointOnLineOrArc(b, near[i]))
-            return true;
-    return false;
+    return o.AnyCandidate(
+        l, [&](const TLine& near) { return IsPointOnLineOrArcQuick(a, near) && IsPointOnLineOrArcQuick(b, near); });
 }
 
 TLine SlopeEndMark(const TUserDefPoint& p) { return CreateCircleLine(p, kMarkRadius); }
@@ -344,7 +341,6 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
 
     // C. Slope ends and trimming. The ground line stays as it is from here on.
     const TLineBoxGrid groundGrid(g);
-    TOLines near;
     TUserDefPoint p1, pn;
     if (g.size() > 1) {
         TPointsSet c;
@@ -376,13 +372,8 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
 
     TOLinesSet both{TOLines{}, d, g};
     TOLines m;
-    if (shortcuts) {
-        SplitOlinesAtIntersections(MergeSmallOlinesSetNoSameLines(both), m);
-        m = RemoveRepeatedLinesOfSmallOlines(m);
-    } else {
-        SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
-        m = RemoveRepeatedLinesOfOlines(m);
-    }
+    SplitOlinesAtIntersections(MergeOlinesSetNoSameLines(both), m);
+    m = RemoveRepeatedLinesOfOlines(m);
     for (qsizetype k = 1; k < polygons.size(); ++k) {
         const TOLines& poly = polygons[k];
         const TLine mid = ExtendLine(GetOlinesVerMiddleLine(poly), 1000, 1000);
@@ -467,7 +458,7 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
         const TOLines& region = regions[i];
         bool touching = false;
         for (qsizetype k = 1; k < region.size() && !touching; ++k)
-            touching = LiesOnSomeLine(region[k], groundGrid, near);
+            touching = LiesOnSomeLine(region[k], groundGrid);
         const double area = TOlinesHelper::GetClosedPolyOlinesArea(region);
         if (std::fabs(area) <= 1e-6)
             continue;

@@ -275,3 +275,71 @@ TEST(OlinesIntersections, IndexedCutAndCrossingsKeepEveryBit)
         ExpectSamePoints(viaGrid, direct);
     }
 }
+
+// Figures whose last lines run as a chain from left to right (a ground line
+// after a design's lines): neighbours meeting exactly, turning by nothing,
+// by a hair or by more, some a hair apart or a gap apart, some shorter than
+// the chain needs; vertices on the other lines, within or beyond the point
+// distance of them, chain lines repeated among the others, arcs and a
+// circle. The cut must be the all-pairs cut to the last bit.
+TEST(OlinesIntersections, CutOfAFigureEndingInAChainKeepsEveryBit)
+{
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const double top = round % 2 ? 0.5 * std::floor(u(rng) * 5 - 2) : 3 * u(rng) - 1.5;
+        TOLines o{TLine()};
+        const int others = round % 5;
+        if (others > 0)
+            for (const TLine& l : {Seg(-300, top - 150, -13, top), Seg(-13, top, 13, top), Seg(13, top, 300, top - 150)})
+                o.append(l);
+        if (others > 1) {
+            const double cx = 20 * u(rng) - 10, r = 1.5 + u(rng);
+            o.append(Arc(cx - r, top, cx + r, top, cx, top, r));
+            o.append(CreateCircleLine({20 * u(rng) - 10, top}, 0.5 + u(rng)));
+        }
+        if (others > 2) {
+            const double vx = 40 * u(rng) - 20;
+            o.append(Seg(vx, -100, vx, 100));
+        }
+        std::vector<TUserDefPoint> pts;
+        double x = -30, y = top + 2 * u(rng) - 1, slope = u(rng) - 0.5;
+        while (x < 30) {
+            pts.push_back({x, y});
+            const double pick = u(rng);
+            const double step = pick < 0.05 ? 1e-3 + 1e-4 * u(rng) : pick < 0.08 ? 5e-4 : 0.2 + 3 * u(rng);
+            const double turn = u(rng);
+            if (turn < 0.25)
+                ; // straight on
+            else if (turn < 0.5)
+                slope += (u(rng) - 0.5) * 2e-3;
+            else if (turn < 0.6)
+                slope += (u(rng) - 0.5) * 1e-7;
+            else
+                slope = u(rng) - 0.5;
+            x += step;
+            y += slope * step;
+            if (u(rng) < 0.1)
+                y = top + (u(rng) < 0.5 ? 0 : (u(rng) - 0.5) * 3e-4);
+        }
+        const qsizetype chainFrom = o.size();
+        for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
+            TUserDefPoint a = pts[k];
+            const double pick = u(rng);
+            if (pick < 0.03)
+                a.X += 2e-3; // a gap
+            else if (pick < 0.06)
+                a.Y += 1e-12; // a hair apart
+            o.append(Seg(a.X, a.Y, pts[k + 1].X, pts[k + 1].Y));
+        }
+        if (others > 3 && o.size() > chainFrom + 3) {
+            o.insert(1, o[chainFrom + 2]);
+            o.insert(1, BuildReverseLine(o[chainFrom + 4]));
+        }
+        TOLines fast, slow;
+        SplitOlinesAtIntersections(o, fast);
+        SplitOlinesAtIntersectionsAllPairs(o, slow);
+        ExpectSameLines(fast, slow);
+    }
+}

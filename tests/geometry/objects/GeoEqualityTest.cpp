@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(GeoEquality, ObjectsCompareLineByLineInOrder)
 {
     const TLine a = Seg(0, 0, 1, 0), b = Seg(1, 0, 1, 1);
@@ -144,10 +146,87 @@ TEST(GeoPoints, LineXRangeIgnoresTheLineDirection)
         EXPECT_EQ(lr[i].X, rl[i].X);
 }
 
+namespace {
+// The merge by a scan of every line kept before.
+TOLines MergeByScan(const TOLinesSet& s)
+{
+    TOLines merged;
+    for (qsizetype p = 1; p < s.size(); ++p)
+        for (qsizetype j = 1; j < s[p].size(); ++j) {
+            bool known = false;
+            for (qsizetype k = 1; k < merged.size() && !known; ++k)
+                known = IsGeometricSameLine(merged[k], s[p][j]);
+            if (!known)
+                AppendLineToOlines(merged, s[p][j]);
+        }
+    SetOlinesUseTypeExceptTextAndArrow(0, merged);
+    return merged;
+}
+
+// The removal of repeats by a scan of every earlier line.
+TOLines KeptByScan(const TOLines& both)
+{
+    QList<bool> repeated(both.size(), false);
+    TOLines kept;
+    for (qsizetype j = 1; j < both.size(); ++j) {
+        for (qsizetype i = 1; i < j && !repeated[j]; ++i)
+            repeated[j] = !repeated[i] && IsGeometricSameLine(both[i], both[j]);
+        if (!repeated[j])
+            AppendLineToOlinesKeepZero(kept, both[j]);
+    }
+    return kept;
+}
+
+void ExpectSameRecords(const TOLines& got, const TOLines& want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (qsizetype i = 1; i < got.size(); ++i)
+        ASSERT_TRUE(IsSameLineRecord(got[i], want[i])) << i;
+}
+
+// Random lines on a small lattice: repeated lines, lines given backwards,
+// ends moved by about the point distance (just within or beyond it), lines
+// of no length, arcs beside their chords and arcs alike but for their ends.
+TOLines RandomLatticeLines(std::mt19937& rng, int count)
+{
+    std::uniform_int_distribution<int> pick(0, 99);
+    const auto node = [&] {
+        TUserDefPoint p{double(pick(rng) % 4), double(pick(rng) % 4)};
+        const int jitter = pick(rng) % 8;
+        if (jitter < 3)
+            p = p + TUserDefPoint{(jitter - 1) * 0.9e-4, (pick(rng) % 3 - 1) * 1.2e-4};
+        return p;
+    };
+    TOLines o{TLine()};
+    for (int i = 0; i < count; ++i) {
+        const TUserDefPoint a = node();
+        const TUserDefPoint b = pick(rng) < 5 ? a : node();
+        TLine l = GetLineFromTwoPoint(a, b);
+        l.tag1 = i;
+        o.append(l);
+        if (pick(rng) < 15)
+            o.append(BuildReverseLine(l));
+        const double len = GetLineLength(l);
+        if (pick(rng) < 25 && len > 0.5) {
+            TLine arc = l;
+            arc.r = (pick(rng) % 2 ? 1 : -1) * (0.5 * len + pick(rng) % 2);
+            const TUserDefPoint m = (a + b) / 2;
+            const double h = std::sqrt(std::max(0.0, arc.r * arc.r - 0.25 * len * len));
+            const TUserDefPoint n{-(b.Y - a.Y) / len, (b.X - a.X) / len};
+            arc.po = m + (arc.r > 0 ? 1.0 : -1.0) * h * n;
+            o.append(arc);
+            if (pick(rng) < 30)
+                o.append(arc);
+        }
+    }
+    return o;
+}
+} // namespace
+
 // On random section figures (repeated lines, lines a little off, arcs of
-// one circle, lines of no length), merged with a second figure: the merge
-// and the removal of repeats through the index of line points keep what a
-// scan of every earlier line keeps.
+// one circle, lines of no length) merged with a second figure, and on
+// random lattice lines: the merge and the removal of repeats through the
+// index of line points keep what a scan of every earlier line keeps.
 TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
 {
     std::mt19937 rng(9);
@@ -158,38 +237,49 @@ TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
         for (qsizetype i = 1; i < a.size(); i += 3)
             b.append(i % 2 ? a[i] : BuildReverseLine(a[i]));
         b[1].LineGroupUseType = 20;
-
-        TOLines merged;
-        const TOLines* parts[] = {&a, &b};
-        for (const TOLines* o : parts)
-            for (qsizetype j = 1; j < o->size(); ++j) {
-                bool known = false;
-                for (qsizetype k = 1; k < merged.size() && !known; ++k)
-                    known = IsGeometricSameLine(merged[k], (*o)[j]);
-                if (!known)
-                    AppendLineToOlines(merged, (*o)[j]);
-            }
-        SetOlinesUseTypeExceptTextAndArrow(0, merged);
-        const TOLines got = MergeOlinesSetNoSameLines(TOLinesSet{TOLines{}, a, TOLines{}, b});
-        ASSERT_EQ(got.size(), merged.size());
-        for (qsizetype i = 1; i < got.size(); ++i)
-            ASSERT_TRUE(IsSameLineRecord(got[i], merged[i])) << i;
-
-        TOLines both = a;
-        for (qsizetype j = 1; j < b.size(); ++j)
-            both.append(b[j]);
-        QList<bool> repeated(both.size(), false);
-        TOLines kept;
-        for (qsizetype j = 1; j < both.size(); ++j) {
-            for (qsizetype i = 1; i < j && !repeated[j]; ++i)
-                repeated[j] = !repeated[i] && IsGeometricSameLine(both[i], both[j]);
-            if (!repeated[j])
-                AppendLineToOlinesKeepZero(kept, both[j]);
+        const TOLinesSet set{TOLines{}, a, TOLines{}, b};
+        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+        const TOLines both = MergeOlinesSetToOlines(set);
+        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+    }
+    std::mt19937 lattice(62);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const int count = round % 50 == 0 ? 150 : 2 + round % 40;
+        const TOLinesSet set{TOLines{}, RandomLatticeLines(lattice, count), RandomLatticeLines(lattice, count / 2 + 1)};
+        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+        const TOLines both = MergeOlinesSetToOlines(set);
+        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+    }
+    // A few lines (lattice lines, chain lines again, turned round or moved by
+    // about the point distance) before a chain from left to right whose
+    // lines meet exactly, a hair apart or a gap apart, some shorter than a
+    // chain line may be; or a whole chain twice.
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        TOLines chain{TLine()};
+        double x = -10, y = 0;
+        while (x < 10) {
+            const double step = u(rng) < 0.1 ? 1e-3 + 2e-4 * (u(rng) - 0.5) : 0.5 + u(rng);
+            TUserDefPoint a{x + (u(rng) < 0.05 ? 2e-3 : 0), y + (u(rng) < 0.05 ? 1e-12 : 0)};
+            x += step;
+            y += u(rng) - 0.5;
+            chain.append(Seg(a.X, a.Y, x, y));
         }
-        const TOLines left = RemoveRepeatedLinesOfOlines(both);
-        ASSERT_EQ(left.size(), kept.size());
-        for (qsizetype i = 1; i < left.size(); ++i)
-            ASSERT_TRUE(IsSameLineRecord(left[i], kept[i])) << i;
+        TOLines head = RandomLatticeLines(lattice, round % 7);
+        for (int k = 0; k < round % 5; ++k) {
+            TLine l = chain[1 + int(u(rng) * (chain.size() - 1))];
+            if (k % 2)
+                l = BuildReverseLine(l);
+            if (k == 3)
+                l.Points[0].X += 1.2e-4 * (u(rng) - 0.5);
+            AppendLineToOlinesKeepZero(head, l);
+        }
+        const TOLinesSet set = round % 10 == 9 ? TOLinesSet{TOLines{}, chain, chain} : TOLinesSet{TOLines{}, head, chain};
+        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+        const TOLines both = MergeOlinesSetToOlines(set);
+        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
     }
 }
 
@@ -226,4 +316,58 @@ TEST(GeoEquality, QuickSameTestsAnswerAsTheFullOnes)
                         ASSERT_EQ(IsGeometricSameLineQuick(a, b), IsGeometricSameLine(a, b));
             }
     EXPECT_GT(same, 0);
+}
+
+// Lengths a few units of the last place around 1e-6, along and across the
+// axes; points near lines (on them, beyond their ends and beside them by
+// about the point distance and the quick test's margin), at small and large
+// coordinates, arcs, lines of tiny radius, not numbers and infinite: the
+// quick length and on-line tests answer as the full ones.
+TEST(GeoEquality, QuickLengthAndOnLineTestsAnswerAsTheFullOnes)
+{
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> u(-1, 1);
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    int shorter = 0, on = 0, off = 0;
+    for (double base : {0.0, 1.0, 3e5, 4e6, 1e15})
+        for (double len : {1e-6, 0.995e-6, 1.005e-6, 0.99e-6, 1.01e-6, 5e-7, 2e-6})
+            for (int ulps = -3; ulps <= 3; ++ulps) {
+                const double d = len + ulps * 2e-22;
+                const TUserDefPoint a{base + u(rng), base + u(rng)};
+                for (const TUserDefPoint& step :
+                     {TUserDefPoint{d, 0}, TUserDefPoint{0, -d}, TUserDefPoint{d / std::sqrt(2.0), d / std::sqrt(2.0)}}) {
+                    TLine l = Seg(a.X, a.Y, a.X + step.X, a.Y + step.Y);
+                    ASSERT_EQ(IsShorterThanKept(l), GetLineLength(l) < 1e-6) << base << " " << d;
+                    shorter += IsShorterThanKept(l);
+                    l.r = 1e-8;
+                    ASSERT_EQ(IsShorterThanKept(l), GetLineLength(l) < 1e-6);
+                }
+            }
+    for (const TLine& l : {Seg(nan, 0, 0, 0), Seg(0, 0, inf, 0), Seg(inf, 0, inf, 1)})
+        ASSERT_EQ(IsShorterThanKept(l), GetLineLength(l) < 1e-6);
+    for (double base : {0.0, 2.5, 3e5, 4e6, 1e13})
+        for (int n = 0; n < 200; ++n) {
+            const TUserDefPoint a{base + 10 * u(rng), base + 10 * u(rng)};
+            const TUserDefPoint b = n % 5 == 0 ? TUserDefPoint{a.X, a.Y + 3 * u(rng)} : a + TUserDefPoint{5 * u(rng), 5 * u(rng)};
+            TLine l = Seg(a.X, a.Y, b.X, b.Y);
+            if (n % 7 == 0)
+                l = Arc(a.X, a.Y, b.X, b.Y, (a.X + b.X) / 2, (a.Y + b.Y) / 2, 0.5 * GetLineLength(l));
+            if (n % 11 == 0)
+                l.r = 5e-7;
+            const double t = 1.4 * u(rng) - 0.2;
+            const TUserDefPoint along = a + t * (b - a);
+            for (double gap : {0.0, 0.9e-4, 1e-4, 1.1e-4, 1.5e-4, 1.6e-4, 3e-4})
+                for (const TUserDefPoint& q : {along + TUserDefPoint{gap, 0}, along - TUserDefPoint{0, gap},
+                                               a - TUserDefPoint{gap, gap} / std::sqrt(2.0), b + TUserDefPoint{gap, 0},
+                                               TUserDefPoint{nan, a.Y}, TUserDefPoint{inf, inf}}) {
+                    const bool full = IsPointOnLineOrArc(q, l);
+                    ASSERT_EQ(IsPointOnLineOrArcQuick(q, l), full) << base << " " << n << " " << gap;
+                    (full ? on : off) += 1;
+                }
+        }
+    const TLine bad = Seg(nan, 0, 1, 1);
+    ASSERT_EQ(IsPointOnLineOrArcQuick({0.5, 0.5}, bad), IsPointOnLineOrArc({0.5, 0.5}, bad));
+    EXPECT_GT(shorter, 0);
+    EXPECT_GT(on, 0);
+    EXPECT_GT(off, 0);
 }
