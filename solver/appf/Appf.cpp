@@ -935,6 +935,17 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
         e.K = CalEleLocalStiffMatrix(k);
         e.T = trans(k);
         e.fef = CalculateEleFixedEndForceUnderLoacalCoord(k);
+        const auto everyColumn = [](const TMat6& A) {
+            for (int c = 1; c <= 6; ++c) {
+                bool nonzero = false;
+                for (int r = 1; r <= 6; ++r)
+                    nonzero |= A(r, c) != 0;
+                if (!nonzero)
+                    return false;
+            }
+            return true;
+        };
+        e.spreads = everyColumn(e.K) && everyColumn(e.T) && (!e.arms || everyColumn(e.G));
     }
     return parts;
 }
@@ -1022,7 +1033,7 @@ void StreamCopy(double* dst, const double* src, size_t n)
 
 void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
                                              std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
-                                             bool byRows)
+                                             TEndForceWork& work, bool byRows)
 {
     const int m = int(block.size());
     if (m == 0)
@@ -1038,8 +1049,11 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     const auto solution = [&](int q) -> std::vector<double>& { return q + 1 < m ? block[q + 1] : p; };
     const TDigitRounder hundredths(2), thousandths(3);
     const bool nearest = std::fegetround() == FE_TONEAREST;
-    std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride),
-        records((size_t)14 * m);
+    for (std::vector<double>* v : {&work.des, &work.armed, &work.byT, &work.byDe, &work.scaled, &work.rounded})
+        v->resize(stride);
+    work.records.resize((size_t)14 * m);
+    std::vector<double>&des = work.des, &armed = work.armed, &byT = work.byT, &byDe = work.byDe, &scaled = work.scaled,
+    &rounded = work.rounded, &records = work.records;
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
         if (!e.active) {
@@ -1088,15 +1102,24 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
         // displacements (otherwise the run fails whichever way: a value that
         // is not finite reaches the forces or the displacements of every
         // position it belongs to, as it would alone).
+        //
+        // Where every column of the matrices holds an entry other than 0,
+        // only the forces need the check: a value that is not finite in
+        // column c meets such an entry in some row, and that row's sum is
+        // not finite (inf or NaN times it is, and a sum with such a term
+        // stays so), with the zeros skipped or not; so the forces are not
+        // finite whenever a step before them is not, and the run fails as
+        // the checks of every step would make it fail. With all steps
+        // finite the products are those of the checked course.
         const double* de = des.data();
-        bool finite = AllFinite(de, stride);
+        bool finite = e.spreads || AllFinite(de, stride);
         if (e.arms) {
             MultiplyColumns(e.G, de, armed.data(), m, nearest && finite);
             de = armed.data();
-            finite = finite && AllFinite(de, stride);
+            finite = finite && (e.spreads || AllFinite(de, stride));
         }
         MultiplyColumns(e.T, de, byT.data(), m, nearest && finite);
-        finite = finite && AllFinite(byT.data(), stride);
+        finite = finite && (e.spreads || AllFinite(byT.data(), stride));
         MultiplyColumns(e.K, byT.data(), byDe.data(), m, nearest && finite);
         // The forces and the displacements to their digits by rows; the
         // table keeps them by positions.

@@ -479,6 +479,7 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     // block, each position's displacements equal those of its own solution.
     constexpr int kBlock = 64;
     std::vector<std::vector<double>> block;
+    TEndForceWork work;
     // Without same-displacement links and released ends the end forces read
     // the displacements straight from the solver's rows (the same numbers
     // the columns would take), and only the last position's column is made.
@@ -498,7 +499,7 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             byRows ? ak.SolveFactoredByRows(block, fixedDisplacement) : ak.SolveFactored(block, fixedDisplacement);
         if (solved != TStiffnessMatrix::Result::Solved)
             throw TarvolaError(kSingularSystemText);
-        CalculateBlockEleEndForceNumbers(parts, block, first, t, byRows);
+        CalculateBlockEleEndForceNumbers(parts, block, first, t, work, byRows);
     }
     // The keys, result tables and reactions are those of the last position,
     // written as a run storing every position leaves them: the keys of the
