@@ -1013,6 +1013,9 @@ bool AllFinite(const double* v, size_t n)
     return n == 0 || (a - a).sum() == 0;
 }
 
+// Influence tables above this size are stored past the cache.
+constexpr size_t kStreamedTables = size_t(1) << 23;
+
 // dst[0..n) = src[0..n), stored past the cache where the machine has SSE2.
 void StreamCopy(double* dst, const double* src, size_t n)
 {
@@ -1052,6 +1055,7 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     for (std::vector<double>* v : {&work.des, &work.armed, &work.byT, &work.byDe, &work.scaled, &work.rounded})
         v->resize(stride);
     work.records.resize((size_t)14 * m);
+    const bool stream = (size_t)ne * t.f[0].size() * 2 * sizeof(TInfluenceSeries::value_type) > kStreamedTables;
     std::vector<double>&des = work.des, &armed = work.armed, &byT = work.byT, &byDe = work.byDe, &scaled = work.scaled,
     &rounded = work.rounded, &records = work.records;
     for (int k = 1; k <= ne; ++k) {
@@ -1134,13 +1138,14 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             hundredths.RoundMany(byDe.data(), byT.data(), stride);
             f = byT.data();
         }
-        // The block's records lie one after the other in the tables: made
-        // here, then streamed past the cache (on long beams the tables are
-        // larger than it, and they are read only once every position is in).
+        // The block's records lie one after the other in the tables. Where
+        // the tables outgrow the cache (long beams; they are read only once
+        // every position is in) they are made here and streamed past it,
+        // otherwise written in place.
         static_assert(sizeof(TInfluenceSeries::value_type) == 7 * sizeof(double));
-        for (int q = 0; q < m; ++q) {
-            double* fo = records.data() + (size_t)7 * q;
-            double* dout = fo + (size_t)7 * m;
+        double* fo = stream ? records.data() : t.f[k][first].data();
+        double* dout = stream ? records.data() + (size_t)7 * m : t.d[k][first].data();
+        for (int q = 0; q < m; ++q, fo += 7, dout += 7) {
             fo[0] = allFef[k][0];
             dout[0] = fmDis[k][0];
             for (int i = 1; i <= 6; ++i) {
@@ -1148,8 +1153,10 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
                 dout[i] = rounded[(size_t)(i - 1) * m + q];
             }
         }
-        StreamCopy(t.f[k][first].data(), records.data(), (size_t)7 * m);
-        StreamCopy(t.d[k][first].data(), records.data() + (size_t)7 * m, (size_t)7 * m);
+        if (stream) {
+            StreamCopy(t.f[k][first].data(), records.data(), (size_t)7 * m);
+            StreamCopy(t.d[k][first].data(), records.data() + (size_t)7 * m, (size_t)7 * m);
+        }
     }
 #ifdef __SSE2__
     _mm_sfence();
