@@ -1184,9 +1184,11 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
     static const TRepeatedKeyWrite twice(keys.data(), 12);
     // The values the keys take: a bar pinned at both ends keeps its axial
     // forces only.
-    const auto keyValues = [](const TLine& line, const auto& f, const auto& d) {
+    const auto isTruss = [](const TLine& line) {
         const int code = int(std::trunc(Value(line, "!=")));
-        const bool truss = code == 0 || code == 1;
+        return code == 0 || code == 1;
+    };
+    const auto keyValues = [](bool truss, const auto& f, const auto& d) {
         std::array<double, 12> values;
         for (int i = 1; i <= 6; ++i) {
             const bool zero = truss && i != 1 && i != 4;
@@ -1200,13 +1202,16 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
         const auto& d = fmDis[k];
         appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
         TLine& line = eleOlines[k];
+        // The release code read once: the first write leaves it as it was
+        // (it writes none but the twelve keys, "!=" not among them).
+        const bool truss = isTruss(line);
         if (earlierF) {
-            const std::array<double, 12> earlier = keyValues(line, (*earlierF)[k], (*earlierD)[k]);
-            if (twice(line, earlier.data(), keyValues(line, f, d).data()))
+            const std::array<double, 12> earlier = keyValues(truss, (*earlierF)[k], (*earlierD)[k]);
+            if (twice(line, earlier.data(), keyValues(truss, f, d).data()))
                 continue;
             SetLineValues(line, keys.data(), earlier.data(), 12);
         }
-        SetLineValues(line, keys.data(), keyValues(line, f, d).data(), 12);
+        SetLineValues(line, keys.data(), keyValues(truss, f, d).data(), 12);
     }
     CalculateReactionForce();
 }
