@@ -935,6 +935,17 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
         e.K = CalEleLocalStiffMatrix(k);
         e.T = trans(k);
         e.fef = CalculateEleFixedEndForceUnderLoacalCoord(k);
+        const auto everyColumn = [](const TMat6& A) {
+            for (int c = 1; c <= 6; ++c) {
+                bool nonzero = false;
+                for (int r = 1; r <= 6; ++r)
+                    nonzero |= A(r, c) != 0;
+                if (!nonzero)
+                    return false;
+            }
+            return true;
+        };
+        e.spreads = everyColumn(e.K) && everyColumn(e.T) && (!e.arms || everyColumn(e.G));
     }
     return parts;
 }
@@ -1002,6 +1013,9 @@ bool AllFinite(const double* v, size_t n)
     return n == 0 || (a - a).sum() == 0;
 }
 
+// Influence tables above this size are stored past the cache.
+constexpr size_t kStreamedTables = size_t(1) << 23;
+
 // dst[0..n) = src[0..n), stored past the cache where the machine has SSE2.
 void StreamCopy(double* dst, const double* src, size_t n)
 {
@@ -1022,7 +1036,7 @@ void StreamCopy(double* dst, const double* src, size_t n)
 
 void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
                                              std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
-                                             bool byRows)
+                                             TEndForceWork& work, bool byRows)
 {
     const int m = int(block.size());
     if (m == 0)
@@ -1038,8 +1052,12 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     const auto solution = [&](int q) -> std::vector<double>& { return q + 1 < m ? block[q + 1] : p; };
     const TDigitRounder hundredths(2), thousandths(3);
     const bool nearest = std::fegetround() == FE_TONEAREST;
-    std::vector<double> des(stride), armed(stride), byT(stride), byDe(stride), scaled(stride), rounded(stride),
-        records((size_t)14 * m);
+    for (std::vector<double>* v : {&work.des, &work.armed, &work.byT, &work.byDe, &work.scaled, &work.rounded})
+        v->resize(stride);
+    work.records.resize((size_t)14 * m);
+    const bool stream = (size_t)ne * t.f[0].size() * 2 * sizeof(TInfluenceSeries::value_type) > kStreamedTables;
+    std::vector<double>&des = work.des, &armed = work.armed, &byT = work.byT, &byDe = work.byDe, &scaled = work.scaled,
+    &rounded = work.rounded, &records = work.records;
     for (int k = 1; k <= ne; ++k) {
         const TEndForceParts& e = parts[k];
         if (!e.active) {
@@ -1088,15 +1106,24 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
         // displacements (otherwise the run fails whichever way: a value that
         // is not finite reaches the forces or the displacements of every
         // position it belongs to, as it would alone).
+        //
+        // Where every column of the matrices holds an entry other than 0,
+        // only the forces need the check: a value that is not finite in
+        // column c meets such an entry in some row, and that row's sum is
+        // not finite (inf or NaN times it is, and a sum with such a term
+        // stays so), with the zeros skipped or not; so the forces are not
+        // finite whenever a step before them is not, and the run fails as
+        // the checks of every step would make it fail. With all steps
+        // finite the products are those of the checked course.
         const double* de = des.data();
-        bool finite = AllFinite(de, stride);
+        bool finite = e.spreads || AllFinite(de, stride);
         if (e.arms) {
             MultiplyColumns(e.G, de, armed.data(), m, nearest && finite);
             de = armed.data();
-            finite = finite && AllFinite(de, stride);
+            finite = finite && (e.spreads || AllFinite(de, stride));
         }
         MultiplyColumns(e.T, de, byT.data(), m, nearest && finite);
-        finite = finite && AllFinite(byT.data(), stride);
+        finite = finite && (e.spreads || AllFinite(byT.data(), stride));
         MultiplyColumns(e.K, byT.data(), byDe.data(), m, nearest && finite);
         // The forces and the displacements to their digits by rows; the
         // table keeps them by positions.
@@ -1111,13 +1138,14 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             hundredths.RoundMany(byDe.data(), byT.data(), stride);
             f = byT.data();
         }
-        // The block's records lie one after the other in the tables: made
-        // here, then streamed past the cache (on long beams the tables are
-        // larger than it, and they are read only once every position is in).
+        // The block's records lie one after the other in the tables. Where
+        // the tables outgrow the cache (long beams; they are read only once
+        // every position is in) they are made here and streamed past it,
+        // otherwise written in place.
         static_assert(sizeof(TInfluenceSeries::value_type) == 7 * sizeof(double));
-        for (int q = 0; q < m; ++q) {
-            double* fo = records.data() + (size_t)7 * q;
-            double* dout = fo + (size_t)7 * m;
+        double* fo = stream ? records.data() : t.f[k][first].data();
+        double* dout = stream ? records.data() + (size_t)7 * m : t.d[k][first].data();
+        for (int q = 0; q < m; ++q, fo += 7, dout += 7) {
             fo[0] = allFef[k][0];
             dout[0] = fmDis[k][0];
             for (int i = 1; i <= 6; ++i) {
@@ -1125,8 +1153,10 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
                 dout[i] = rounded[(size_t)(i - 1) * m + q];
             }
         }
-        StreamCopy(t.f[k][first].data(), records.data(), (size_t)7 * m);
-        StreamCopy(t.d[k][first].data(), records.data() + (size_t)7 * m, (size_t)7 * m);
+        if (stream) {
+            StreamCopy(t.f[k][first].data(), records.data(), (size_t)7 * m);
+            StreamCopy(t.d[k][first].data(), records.data() + (size_t)7 * m, (size_t)7 * m);
+        }
     }
 #ifdef __SSE2__
     _mm_sfence();
@@ -1154,9 +1184,11 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
     static const TRepeatedKeyWrite twice(keys.data(), 12);
     // The values the keys take: a bar pinned at both ends keeps its axial
     // forces only.
-    const auto keyValues = [](const TLine& line, const auto& f, const auto& d) {
+    const auto isTruss = [](const TLine& line) {
         const int code = int(std::trunc(Value(line, "!=")));
-        const bool truss = code == 0 || code == 1;
+        return code == 0 || code == 1;
+    };
+    const auto keyValues = [](bool truss, const auto& f, const auto& d) {
         std::array<double, 12> values;
         for (int i = 1; i <= 6; ++i) {
             const bool zero = truss && i != 1 && i != 4;
@@ -1170,13 +1202,16 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
         const auto& d = fmDis[k];
         appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
         TLine& line = eleOlines[k];
+        // The release code read once: the first write leaves it as it was
+        // (it writes none but the twelve keys, "!=" not among them).
+        const bool truss = isTruss(line);
         if (earlierF) {
-            const std::array<double, 12> earlier = keyValues(line, (*earlierF)[k], (*earlierD)[k]);
-            if (twice(line, earlier.data(), keyValues(line, f, d).data()))
+            const std::array<double, 12> earlier = keyValues(truss, (*earlierF)[k], (*earlierD)[k]);
+            if (twice(line, earlier.data(), keyValues(truss, f, d).data()))
                 continue;
             SetLineValues(line, keys.data(), earlier.data(), 12);
         }
-        SetLineValues(line, keys.data(), keyValues(line, f, d).data(), 12);
+        SetLineValues(line, keys.data(), keyValues(truss, f, d).data(), 12);
     }
     CalculateReactionForce();
 }

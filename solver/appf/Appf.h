@@ -226,8 +226,16 @@ public:
     struct TEndForceParts
     {
         bool active = false, arms = false;
+        // Every column of K, T and (with arms) G holds an entry other than
+        // 0: a value that is not finite then reaches the end forces.
+        bool spreads = false;
         TMat6 K, T, G;
         TVec6 fef;
+    };
+    // Work space of the end forces of blocks, kept from block to block.
+    struct TEndForceWork
+    {
+        std::vector<double> des, armed, byT, byDe, scaled, rounded, records;
     };
     std::vector<TEndForceParts> EndForceParts();
     void CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts);
@@ -239,7 +247,7 @@ public:
     // the displacements are read from the solver's rows.
     void CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
                                           std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
-                                          bool byRows = false);
+                                          TEndForceWork& work, bool byRows = false);
     void StoreAllEleEndForces();
     // The same where the element lines took earlier rows of end forces and
     // displacements just before (when not null): the keys as the two

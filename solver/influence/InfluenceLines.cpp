@@ -479,18 +479,41 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     // block, each position's displacements equal those of its own solution.
     constexpr int kBlock = 64;
     std::vector<std::vector<double>> block;
+    TEndForceWork work;
     // Without same-displacement links and released ends the end forces read
     // the displacements straight from the solver's rows (the same numbers
     // the columns would take), and only the last position's column is made.
     bool byRows = SDBNum == 0;
     for (int e = 1; e <= ne && byRows; ++e)
         byRows = !released(e, 3) && !released(e, 6);
+    // The load vector of a position as FormCompoundNodeLoad makes it, from
+    // one made without the joint load: the element loads do not move, so
+    // every freedom but the loaded joint's takes pd + pe = +0 + pe, and the
+    // joint's three take (+0 + df) + pe.
+    const bool movingJointOnly = !isPrestressLoadCalculation && npj == 1 && n >= 2;
+    std::vector<double> unloaded;
+    if (movingJointOnly) {
+        formpe();
+        unloaded.assign(nj3 + 1, 0.0);
+        for (int f = 1; f <= nj3; ++f)
+            unloaded[f] = 0.0 + pe[f];
+    }
+    const auto formLoad = [&](int joint) {
+        jpj[1] = joint;
+        if (!movingJointOnly) {
+            FormCompoundNodeLoad();
+            return;
+        }
+        p.assign(unloaded.begin(), unloaded.end());
+        if (joint >= 1 && joint <= nj)
+            for (int a = 1; a <= 3; ++a)
+                p[3 * joint - 3 + a] = (0.0 + df[1][a]) + pe[3 * joint - 3 + a];
+    };
     for (int first = 2; first <= n; first += kBlock) {
         const int last = std::min(n, first + kBlock - 1);
         block.resize(last - first + 1);
         for (int i = first; i <= last; ++i) {
-            jpj[1] = loadedJoints[i];
-            FormCompoundNodeLoad();
+            formLoad(loadedJoints[i]);
             SameDeflectionLoad();
             block[i - first].swap(p);
         }
@@ -498,8 +521,10 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             byRows ? ak.SolveFactoredByRows(block, fixedDisplacement) : ak.SolveFactored(block, fixedDisplacement);
         if (solved != TStiffnessMatrix::Result::Solved)
             throw TarvolaError(kSingularSystemText);
-        CalculateBlockEleEndForceNumbers(parts, block, first, t, byRows);
+        CalculateBlockEleEndForceNumbers(parts, block, first, t, work, byRows);
     }
+    if (movingJointOnly)
+        formpd(); // the joint loads of the last position, as its own run leaves them
     // The keys, result tables and reactions are those of the last position,
     // written as a run storing every position leaves them: the keys of the
     // element lines stand in front in the order the last two writes give.

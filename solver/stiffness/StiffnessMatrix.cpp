@@ -373,7 +373,8 @@ struct TStiffnessMatrix::Factor
     std::vector<int> next;
     Eigen::VectorXd diag;
     // Work space of the solutions.
-    std::vector<double> bm, xm, xa, ba, dm;
+    std::vector<double> bm, xm, xa, ba, dm, dn, xn;
+    std::vector<int> active, still;
     int solvedColumns = 0; // of the solutions by rows in xm
     SupernodalCholesky factor;
     TExtendedResidual residual;
@@ -698,13 +699,14 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     const int* outer = A.outerIndexPtr();
     const int* inner = A.innerIndexPtr();
     const double* values = A.valuePtr();
-    std::vector<int> active(m);
+    std::vector<int>& active = F.active;
+    active.resize(m);
     for (int k = 0; k < m; ++k)
         active[k] = k;
     std::vector<double>& xa = F.xa;
     std::vector<double>& ba = F.ba;
     std::vector<double>& d = F.dm;
-    std::vector<double> dn, xn;
+    std::vector<double>&dn = F.dn, &xn = F.xn;
     for (int step = 0; step < 3 && !active.empty(); ++step) {
         const int ma = int(active.size());
         const bool all = ma == m;
@@ -742,7 +744,8 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
                 xn[k] = std::max(xn[k], std::abs(xi));
             }
         }
-        std::vector<int> still;
+        std::vector<int>& still = F.still;
+        still.clear();
         for (int k = 0; k < ma; ++k)
             if (dn[k] > 1e-8 * xn[k])
                 still.push_back(active[k]);

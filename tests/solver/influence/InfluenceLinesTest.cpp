@@ -268,6 +268,65 @@ TEST(InfluenceLines, BlocksReadByRowsGiveTheBitsOfOneSolutionEach)
     EXPECT_NE(t.f[71][40][1], 0);
 }
 
+TEST(InfluenceLines, BlockEndForcesCheckFinitenessAsEveryStepChecked)
+{
+    // The end forces of a block checked once at the forces where every
+    // column of the element's matrices holds an entry (a value that is not
+    // finite spreads to them) and after every step elsewhere: on finite
+    // displacements the same bits, on an infinite or NaN displacement of
+    // any freedom the same failure.
+    Model m;
+    DeckOf70WithAnArm(m);
+    m.s.eleOlines = m.ele;
+    m.s.isInfluenceLineCalculation = true;
+    const QList<int> joints = GetDeckLoadedJoints(m.ele);
+    m.s.GetInfluenceOrdinates(joints);
+    const std::vector<Tappf::TEndForceParts> parts = m.s.EndForceParts();
+    ASSERT_TRUE(parts[3].arms && parts[3].spreads);
+    std::vector<Tappf::TEndForceParts> checked = parts;
+    for (auto& e : checked)
+        e.spreads = false;
+    const auto run = [&](const std::vector<Tappf::TEndForceParts>& with, const std::vector<std::vector<double>>& in,
+                         TInfluenceTables& t) {
+        t.f.assign(m.s.ne + 1, TInfluenceSeries(in.size() + 2));
+        t.d.assign(m.s.ne + 1, TInfluenceSeries(in.size() + 2));
+        std::vector<std::vector<double>> block = in;
+        Tappf::TEndForceWork work;
+        try {
+            m.s.CalculateBlockEleEndForceNumbers(with, block, 2, t, work);
+        } catch (const TarvolaError&) {
+            return false;
+        }
+        return true;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(-1e-3, 1e-3);
+    std::vector<std::vector<double>> in(5, std::vector<double>(m.s.nj3 + 1));
+    for (auto& u : in)
+        for (int f = 1; f <= m.s.nj3; ++f)
+            u[f] = m.s.fixedDisplacement[f] != 0 || f % 7 == 0 ? 0.0 : value(random);
+    const double bad[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+    for (int f = 0; f <= m.s.nj3; ++f)
+        for (int b = 0; b < (f == 0 ? 1 : 3); ++b) {
+            std::vector<std::vector<double>> u = in;
+            if (f > 0)
+                u[2][f] = bad[b];
+            TInfluenceTables once, every;
+            const bool a = run(parts, u, once), c = run(checked, u, every);
+            ASSERT_EQ(a, c) << f << ' ' << b;
+            ASSERT_EQ(a, f == 0) << f << ' ' << b;
+            if (!a)
+                continue;
+            for (int e = 1; e <= m.s.ne; ++e)
+                for (int i = 2; i < 7; ++i)
+                    for (int s = 0; s <= 6; ++s) {
+                        ASSERT_EQ(std::bit_cast<uint64_t>(once.f[e][i][s]), std::bit_cast<uint64_t>(every.f[e][i][s]));
+                        ASSERT_EQ(std::bit_cast<uint64_t>(once.d[e][i][s]), std::bit_cast<uint64_t>(every.d[e][i][s]));
+                    }
+        }
+}
+
 TEST(InfluenceLines, ElementKeysAreThoseOfTheLastTwoSolutions)
 {
     // The element lines keep the end-force keys of the last two positions
