@@ -7,11 +7,25 @@
 #include "records/CalcWarnings.h"
 #include "records/TarvolaError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QString kEquationError = QStringLiteral("计算二元一次方程的求有问题，请与开发人员联系！");
+
+// Whether p lies more than 2e-4 (and a rounding margin) beyond the span
+// [min(a, b), max(a, b)]. The point that IsPointOnLineOrArc takes at distance
+// d <= len along a straight line, s + (e - s) * d / len, lies within that span
+// up to 5 roundoffs of |a| + |b| (three in the step, one in the sum), far less
+// than the margin, so it is no same point as one beyond it (nor is s, where a
+// shorter line or d == 0 puts it). NaN or infinity in a or b makes the margin
+// NaN or infinite, NaN in p the differences NaN: the answer is then false.
+bool FarBeyondSpan(double p, double a, double b)
+{
+    const double limit = 2e-4 + 1e-12 * (std::fabs(a) + std::fabs(b));
+    return p - std::max(a, b) > limit || std::min(a, b) - p > limit;
+}
 
 } // namespace
 
@@ -22,11 +36,15 @@ bool IsPointOnLineOrArc(const TUserDefPoint& p, const TLine& line)
     const TUserDefPoint s = GetLineStartPoint(line);
     if (IsSamePoint(p, s) || IsSamePoint(p, GetLineEndPoint(line)))
         return true;
-    const double d = GetDistanceOfTwoPoint(s, p);
     if (line.r == 0) {
         // GetLineLength and GetPointOfLineAtLength of a straight line spelled
         // out, their one length of s→e taken once: the same operations.
         const TUserDefPoint e = GetLineEndPoint(line);
+        // A point far outside the line's box is off it whatever the roots
+        // (and the point at s itself was tested above).
+        if (FarBeyondSpan(p.X, s.X, e.X) || FarBeyondSpan(p.Y, s.Y, e.Y))
+            return false;
+        const double d = GetDistanceOfTwoPoint(s, p);
         const double len = GetDistanceOfTwoPoint(s, e);
         if (!(d <= len))
             return false;
@@ -35,6 +53,7 @@ bool IsPointOnLineOrArc(const TUserDefPoint& p, const TLine& line)
             at = {s.X + (e.X - s.X) * d / len, s.Y + (e.Y - s.Y) * d / len};
         return IsSamePoint(at, p);
     }
+    const double d = GetDistanceOfTwoPoint(s, p);
     return d <= GetLineLength(line) && IsSamePoint(GetPointOfLineAtLength(line, d), p);
 }
 

@@ -106,7 +106,8 @@ TEST(LineTests, PointOnLineOrArcTolerances)
 
 // Straight lines of every direction and of lengths from 0 through 1e-6 to
 // 1e3, far from the origin and near it, with points on them, at and a few
-// rounding steps around 1e-4 off them and past their ends, and NaN: the test
+// rounding steps around 1e-4 off them and past their ends (also around 2e-4
+// past them, where the box test starts to decide), NaN and infinity: the test
 // decides as the general steps (the length, then the point at the distance
 // along the line) do.
 TEST(LineTests, PointOnStraightLineDecidesAsTheGeneralSteps)
@@ -124,13 +125,21 @@ TEST(LineTests, PointOnStraightLineDecidesAsTheGeneralSteps)
         const double angle = 6.283185307179586 * uniform(), len = lengths[i % std::size(lengths)];
         const TUserDefPoint s{base + uniform(), -base + uniform()};
         TLine l = Seg(s.X, s.Y, s.X + len * std::cos(angle), s.Y + len * std::sin(angle));
-        const double along = len * (1.2 * uniform() - 0.1), across = offsets[(i / 8) % std::size(offsets)];
+        const double beyond[] = {9.9e-5, 1.0000001e-4, 1.9999999e-4, 2.0000001e-4, 2.5e-4};
+        double along = len * (1.2 * uniform() - 0.1);
+        const double across = offsets[(i / 8) % std::size(offsets)];
+        if (i % 4 == 3)
+            along = i % 8 == 3 ? -beyond[(i / 8) % 5] : len + beyond[(i / 8) % 5];
         TUserDefPoint p{s.X + along * std::cos(angle) - across * std::sin(angle),
                         s.Y + along * std::sin(angle) + across * std::cos(angle)};
         if (i % 1009 == 0)
             p.Y = std::nan("");
         if (i % 2003 == 0)
             l.Points[1].X = std::nan("");
+        if (i % 3001 == 0)
+            p.X = HUGE_VAL;
+        if (i % 4001 == 0)
+            l.Points[0].Y = -HUGE_VAL;
         const double d = GetDistanceOfTwoPoint(GetLineStartPoint(l), p);
         const bool general = IsSamePoint(p, GetLineStartPoint(l)) || IsSamePoint(p, GetLineEndPoint(l)) ||
                              (d <= GetLineLength(l) && IsSamePoint(GetPointOfLineAtLength(l, d), p));
