@@ -297,10 +297,12 @@ TEST(StiffnessMatrix, ManyRightHandSidesEqualTheirOwnSolutionsToTheBit)
             const int m = int(sparse.size());
             for (int j = byRows ? m - 1 : 0; j < m; ++j)
                 for (int i = 0; i <= n; ++i)
-                    ASSERT_EQ(std::bit_cast<uint64_t>(solved[j][i]), std::bit_cast<uint64_t>(each[3 * j][i])) << j << ' ' << i;
+                    ASSERT_EQ(std::bit_cast<uint64_t>(solved[j][i]), std::bit_cast<uint64_t>(each[3 * j][i]))
+                        << j << ' ' << i;
             for (int i = 2; i < n; ++i)
                 for (int j = 0; j < m; ++j)
-                    ASSERT_EQ(std::bit_cast<uint64_t>(K.SolvedRow(i)[j]), std::bit_cast<uint64_t>(each[3 * j][i])) << j << ' ' << i;
+                    ASSERT_EQ(std::bit_cast<uint64_t>(K.SolvedRow(i)[j]), std::bit_cast<uint64_t>(each[3 * j][i]))
+                        << j << ' ' << i;
         }
     }
     // Without a factor nothing is solved.
