@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -509,16 +510,38 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             for (int a = 1; a <= 3; ++a)
                 p[3 * joint - 3 + a] = (0.0 + df[1][a]) + pe[3 * joint - 3 + a];
     };
+    // Without element loads and links every freedom but the loaded joint's
+    // is +0 (checked bit by bit): the loads go to the solver sparse, as
+    // the loaded joint's three values.
+    const bool sparseLoads =
+        movingJointOnly && SDBNum == 0 &&
+        std::all_of(unloaded.begin() + 1, unloaded.end(), [](double v) { return std::bit_cast<uint64_t>(v) == 0; });
+    std::vector<TStiffnessMatrix::SparseLoad> loads;
     for (int first = 2; first <= n; first += kBlock) {
         const int last = std::min(n, first + kBlock - 1);
         block.resize(last - first + 1);
-        for (int i = first; i <= last; ++i) {
-            formLoad(loadedJoints[i]);
-            SameDeflectionLoad();
-            block[i - first].swap(p);
+        TStiffnessMatrix::Result solved;
+        if (sparseLoads) {
+            loads.resize(last - first + 1);
+            for (int i = first; i <= last; ++i) {
+                const int joint = loadedJoints[i];
+                jpj[1] = joint;
+                TStiffnessMatrix::SparseLoad& load = loads[i - first];
+                load.clear();
+                if (joint >= 1 && joint <= nj)
+                    for (int a = 1; a <= 3; ++a)
+                        load.emplace_back(3 * joint - 3 + a, (0.0 + df[1][a]) + pe[3 * joint - 3 + a]);
+            }
+            solved = ak.SolveFactoredSparse(block, loads, fixedDisplacement, byRows);
+        } else {
+            for (int i = first; i <= last; ++i) {
+                formLoad(loadedJoints[i]);
+                SameDeflectionLoad();
+                block[i - first].swap(p);
+            }
+            solved =
+                byRows ? ak.SolveFactoredByRows(block, fixedDisplacement) : ak.SolveFactored(block, fixedDisplacement);
         }
-        const TStiffnessMatrix::Result solved =
-            byRows ? ak.SolveFactoredByRows(block, fixedDisplacement) : ak.SolveFactored(block, fixedDisplacement);
         if (solved != TStiffnessMatrix::Result::Solved)
             throw TarvolaError(kSingularSystemText);
         CalculateBlockEleEndForceNumbers(parts, block, first, t, work, byRows);

@@ -637,6 +637,14 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactoredByRows(std::vector<std::
     return SolveFactored(pu, value, false);
 }
 
+TStiffnessMatrix::Result TStiffnessMatrix::SolveFactoredSparse(std::vector<std::vector<double>>& pu,
+                                                               const std::vector<SparseLoad>& loads,
+                                                               const std::vector<double>& value, bool byRows)
+{
+    pu.resize(loads.size());
+    return SolveFactored(pu, value, !byRows, &loads);
+}
+
 const double* TStiffnessMatrix::SolvedRow(int f) const
 {
     const Factor& F = *m_factor;
@@ -645,7 +653,8 @@ const double* TStiffnessMatrix::SolvedRow(int f) const
 }
 
 TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector<double>>& pu,
-                                                         const std::vector<double>& value, bool allColumns)
+                                                         const std::vector<double>& value, bool allColumns,
+                                                         const std::vector<SparseLoad>* sparse)
 {
     if (!m_factor || !m_factor->factorised)
         return Result::Singular;
@@ -656,18 +665,32 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     const int n = Size();
     const int count = int(F.A.rows());
     const SparseMatrix& A = F.A;
-    // Right-hand sides by rows, less the prescribed displacements' forces.
+    // Right-hand sides by rows, less the prescribed displacements' forces;
+    // the solution's start x takes the very same values, written alongside
+    // (no second pass copying b).
     std::vector<double>& b = F.bm;
-    b.resize((size_t)count * m);
-    // In tiles of rows, so that both the columns and the rows stay in cache.
+    std::vector<double>& x = F.xm;
     constexpr int kTile = 32;
-    for (int r0 = 1; r0 <= n; r0 += kTile) {
-        const int r1 = std::min(n + 1, r0 + kTile);
-        for (int k = 0; k < m; ++k) {
-            const double* pk = pu[k].data();
-            for (int r = r0; r < r1; ++r)
-                if (const int pr = F.position[r]; pr >= 0)
-                    b[(size_t)pr * m + k] = pk[r];
+    if (sparse) {
+        // The dense gather of a column that is +0 but at its listed freedoms.
+        b.assign((size_t)count * m, 0.0);
+        x.assign((size_t)count * m, 0.0);
+        for (int k = 0; k < m; ++k)
+            for (const auto& [f, v] : (*sparse)[k])
+                if (const int pr = F.position[f]; pr >= 0)
+                    b[(size_t)pr * m + k] = x[(size_t)pr * m + k] = v;
+    } else {
+        b.resize((size_t)count * m);
+        x.resize((size_t)count * m);
+        // In tiles of rows, so that both the columns and the rows stay in cache.
+        for (int r0 = 1; r0 <= n; r0 += kTile) {
+            const int r1 = std::min(n + 1, r0 + kTile);
+            for (int k = 0; k < m; ++k) {
+                const double* pk = pu[k].data();
+                for (int r = r0; r < r1; ++r)
+                    if (const int pr = F.position[r]; pr >= 0)
+                        b[(size_t)pr * m + k] = x[(size_t)pr * m + k] = pk[r];
+            }
         }
     }
     for (int r = 1; r <= n; ++r) {
@@ -677,16 +700,14 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
             if (pr >= 0 && pc < 0) {
                 const double t = e.value * value[e.col];
                 for (int k = 0; k < m; ++k)
-                    b[(size_t)pr * m + k] -= t;
+                    x[(size_t)pr * m + k] = b[(size_t)pr * m + k] -= t;
             } else if (pr < 0 && pc >= 0) {
                 const double t = e.value * value[r];
                 for (int k = 0; k < m; ++k)
-                    b[(size_t)pc * m + k] -= t;
+                    x[(size_t)pc * m + k] = b[(size_t)pc * m + k] -= t;
             }
         }
     }
-    std::vector<double>& x = F.xm;
-    x = b;
     F.factor.Solve(x.data(), m);
     // Tall frames sway far more than their members deform, which leaves the
     // matrix ill-conditioned (rounding of order 1e-7 of the sway at 100,000
@@ -752,8 +773,11 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
         active.swap(still);
     }
     F.solvedColumns = m;
-    for (int k = allColumns ? 0 : m - 1; k < m; ++k)
+    for (int k = allColumns ? 0 : m - 1; k < m; ++k) {
         pu[k].resize(n + 1);
+        if (sparse)
+            pu[k][0] = 0.0; // slot 0 as in a dense column of zeros
+    }
     for (int f0 = 1; f0 <= n; f0 += kTile) {
         const int f1 = std::min(n + 1, f0 + kTile);
         for (int k = allColumns ? 0 : m - 1; k < m; ++k) {

@@ -5,6 +5,7 @@
 // sparse LDLᵀ factorisation in a fill-reducing order of the joints, with the
 // prescribed freedoms eliminated instead of held by a penalty.
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TStiffnessMatrix
@@ -69,9 +70,17 @@ public:
     // column order, or null when f is prescribed (its value then). Valid
     // until the next solution.
     const double* SolvedRow(int f) const;
+    // Right-hand sides given sparse: column k is +0 but at the freedoms
+    // loads[k] lists (value and freedom). pu receives the solutions as
+    // SolveFactored (byRows false) or SolveFactoredByRows gives them for
+    // the dense columns, to the last bit.
+    using SparseLoad = std::vector<std::pair<int, double>>;
+    Result SolveFactoredSparse(std::vector<std::vector<double>>& pu, const std::vector<SparseLoad>& loads,
+                               const std::vector<double>& value, bool byRows);
 
 private:
-    Result SolveFactored(std::vector<std::vector<double>>& pu, const std::vector<double>& value, bool allColumns);
+    Result SolveFactored(std::vector<std::vector<double>>& pu, const std::vector<double>& value, bool allColumns,
+                         const std::vector<SparseLoad>* sparse = nullptr);
 
     std::vector<std::vector<Entry>> m_rows; // slot 0 unused
     struct Factor;

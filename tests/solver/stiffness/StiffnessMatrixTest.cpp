@@ -281,6 +281,29 @@ TEST(StiffnessMatrix, ManyRightHandSidesEqualTheirOwnSolutionsToTheBit)
             for (int i = 1; i <= n; ++i)
                 ASSERT_EQ(std::bit_cast<uint64_t>(block[k][i]), std::bit_cast<uint64_t>(each[k][i])) << k << ' ' << i;
         EXPECT_EQ(block[0][n], move);
+        // The one-hot loads (and the empty one) given sparse, with a value at
+        // a prescribed freedom that the dense gather skips too: the same bits,
+        // every column or, by rows, the last column and the solver's rows.
+        std::vector<TStiffnessMatrix::SparseLoad> sparse;
+        for (int k = 0; k < 70; k += 3) {
+            sparse.emplace_back();
+            if (k > 0)
+                sparse.back() = {{1, 5.0}, {4 * k, 1.0}};
+        }
+        for (const bool byRows : {false, true}) {
+            std::vector<std::vector<double>> solved;
+            ASSERT_EQ(K.SolveFactoredSparse(solved, sparse, value, byRows), TStiffnessMatrix::Result::Solved);
+            ASSERT_EQ(solved.size(), sparse.size());
+            const int m = int(sparse.size());
+            for (int j = byRows ? m - 1 : 0; j < m; ++j)
+                for (int i = 0; i <= n; ++i)
+                    ASSERT_EQ(std::bit_cast<uint64_t>(solved[j][i]), std::bit_cast<uint64_t>(each[3 * j][i]))
+                        << j << ' ' << i;
+            for (int i = 2; i < n; ++i)
+                for (int j = 0; j < m; ++j)
+                    ASSERT_EQ(std::bit_cast<uint64_t>(K.SolvedRow(i)[j]), std::bit_cast<uint64_t>(each[3 * j][i]))
+                        << j << ' ' << i;
+        }
     }
     // Without a factor nothing is solved.
     TStiffnessMatrix fresh;
