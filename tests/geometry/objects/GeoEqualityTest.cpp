@@ -281,6 +281,31 @@ TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
         const TOLines both = MergeOlinesSetToOlines(set);
         ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
     }
+    // Short lines before a chain, their ends a little less or more than the
+    // point distance apart in x, some of them arcs: lines the same or not
+    // whose ends lie just apart in x or just not.
+    std::uniform_int_distribution<int> step(0, 4);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        TOLines chain{TLine()};
+        for (int i = 0; i < 12; ++i)
+            chain.append(Seg(i, std::sin(i), i + 1, std::sin(i + 1)));
+        TOLines head{TLine()};
+        for (int k = 0; k < 10; ++k) {
+            const TUserDefPoint a{3 + 0.7e-4 * step(rng), 0.3e-4 * step(rng)};
+            const TUserDefPoint b = a + TUserDefPoint{0.7e-4 * step(rng) - 1.4e-4, 0.3e-4 * step(rng)};
+            TLine l = Seg(a.X, a.Y, b.X, b.Y);
+            if (k % 4 == 3) {
+                l.r = 1;
+                l.po = GetLineMiddlePoint(l) + TUserDefPoint{0, -1};
+            }
+            head.append(l);
+        }
+        const TOLinesSet set{TOLines{}, head, chain};
+        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+        const TOLines both = MergeOlinesSetToOlines(set);
+        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+    }
 }
 
 // Points at distances around the tolerance (a few units of the last place
