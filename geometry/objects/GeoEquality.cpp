@@ -155,6 +155,7 @@ template <typename Keep>
 TOLines RebuildLines(const TOLines& o, Keep keep)
 {
     TOLines out;
+    out.reserve(o.size());
     for (qsizetype i = 1; i < o.size(); ++i)
         if (keep(o[i]))
             AppendLineToOlinesKeepZero(out, o[i]);

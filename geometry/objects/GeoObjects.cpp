@@ -274,10 +274,13 @@ TUserDefPoint GetOlinesSetBottomLeftPoint(const TOLinesSet& s)
     return GetOlinesBottomLeftPoint(MergeOlinesSetToOlines(s));
 }
 
-TLine GetOlinesVerMiddleLine(const TOLines& o)
+TLine GetOlinesVerMiddleLine(const TOLines& o) { return GetVerMiddleLineOfLimit(GetOlinesLimit(o)); }
+
+TLine GetVerMiddleLineOfLimit(const TOlinesLimit& l)
 {
-    const TUserDefPoint b = GetOlinesBottomMidPoint(o);
-    const TUserDefPoint t = GetOlinesTopMidPoint(o);
+    // The middles of the bottom and top lines of the extent.
+    const TUserDefPoint b = GetLineMiddlePoint(Edge({l.MinX, l.MinY}, {l.MaxX, l.MinY}));
+    const TUserDefPoint t = GetLineMiddlePoint(Edge({l.MinX, l.MaxY}, {l.MaxX, l.MaxY}));
     if (IsSamePoint(b, t))
         return GetVerticalLineOfPoint(b, 5);
     return GetLineFromTwoPoint(b, t);
