@@ -148,7 +148,10 @@ void AppendOlinesSetToSet(const TOLinesSet& source, TOLinesSet& target)
         AppendOlinesToSet(source[i], target);
 }
 
-TOlinesLimit GetLineLimit(const TLine& line)
+namespace {
+// GetLineLimit's body, which the loops below may take inline (the exported
+// function itself cannot be).
+TOlinesLimit LineLimit(const TLine& line)
 {
     TOlinesLimit lim;
     auto take = [&lim](const TUserDefPoint& p) { lim.Include({p.X, p.Y, p.X, p.Y}); };
@@ -172,11 +175,15 @@ TOlinesLimit GetLineLimit(const TLine& line)
     return lim;
 }
 
+} // namespace
+
+TOlinesLimit GetLineLimit(const TLine& line) { return LineLimit(line); }
+
 TOlinesLimit GetOlinesLimit(const TOLines& o)
 {
     TOlinesLimit lim;
     for (qsizetype i = 1; i < o.size(); ++i)
-        lim.Include(GetLineLimit(o[i]));
+        lim.Include(LineLimit(o[i]));
     return lim;
 }
 
@@ -185,7 +192,7 @@ TOlinesLimit GetOlinesVisibleLimit(const TOLines& o)
     TOlinesLimit lim;
     for (qsizetype i = 1; i < o.size(); ++i)
         if (o[i].tag1 != 999 && !o[i].lsDeleted)
-            lim.Include(GetLineLimit(o[i]));
+            lim.Include(LineLimit(o[i]));
     return lim;
 }
 
