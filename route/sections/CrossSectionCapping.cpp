@@ -563,6 +563,7 @@ TOLines TCrossSection::GetDataOlinesOfDesignAndDiMianAndPtOLines(const TOLinesSe
     SetOlinesLineColor(255, designPart);
 
     TOLines out = designPart;
+    out.reserve(designPart.size() + groundPart.size() + ptOlines.size());
     for (const TLine& l : groundPart)
         out.append(l);
 
