@@ -209,9 +209,7 @@ TPointsSet GetLinesIntersectionPoints(const TLine& a, const TLine& b)
     return AsPoints([&](TPointsSet& out) { LinesCrossings(a, b, out); });
 }
 
-TLineCrossings::TLineCrossings(const TLine& line)
-    : line_(line), box_(GetLineBox(line))
-{}
+TLineCrossings::TLineCrossings(const TLine& line) : line_(line), box_(GetLineBox(line)) {}
 
 TLineCrossings::TLineCrossings(const TLine& line, const TLineBox& box) : line_(line), box_(box) {}
 

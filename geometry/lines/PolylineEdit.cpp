@@ -94,7 +94,9 @@ TOLines GetOlinesPartBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1,
     const double hi = std::max(s1, s2);
     // The lines reaching into [lo, hi], the first of them starting at nearP
     // and the last ending at farP (one line: both), taken as they come.
-    const auto reaches = [&](int i) { return std::max(pos[i], pos[i + 1]) >= lo && std::min(pos[i], pos[i + 1]) <= hi; };
+    const auto reaches = [&](int i) {
+        return std::max(pos[i], pos[i + 1]) >= lo && std::min(pos[i], pos[i + 1]) <= hi;
+    };
     int first = 0, last = 0, count = 0;
     for (int i = 1; i < o.size(); ++i)
         if (reaches(i)) {

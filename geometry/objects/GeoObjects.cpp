@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 // Element 0 first when the array is still empty.
 template <typename A>
