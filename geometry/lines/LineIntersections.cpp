@@ -46,9 +46,41 @@ void AppendIfOnBoth(Out& out, const TUserDefPoint& p, const TLine& a, const TLin
         AppendNew(out, p);
 }
 
+// Whether both ends of straight line b lie on one side of the line through
+// straight line a, more than 1e-3 from it (rounding allowed for). A point on
+// a (IsPointOnLineOrArc) lies within 1e-4 of a's line: within 1e-4 of an end
+// or of a point of a. A point on b lies within 1e-4 of a point of b, and
+// every point of b lies at least as far from a's line as the nearer end of b.
+// So no point lies on both, and the crossing of the two lines need not be
+// sought. The sizes keep every product finite and normal; elsewhere, and for
+// lines with a radius, the answer is no.
+bool ApartBySide(const TLine& a, const TLine& b)
+{
+    if (a.r != 0 || b.r != 0)
+        return false;
+    const TUserDefPoint s = a.Points[0].GetPoint2D(), e = a.Points[1].GetPoint2D();
+    const TUserDefPoint x = b.Points[0].GetPoint2D(), y = b.Points[1].GetPoint2D();
+    const double size = std::fabs(s.X) + std::fabs(s.Y) + std::fabs(e.X) + std::fabs(e.Y) + std::fabs(x.X) +
+                        std::fabs(x.Y) + std::fabs(y.X) + std::fabs(y.Y);
+    if (!(size <= 1e50))
+        return false;
+    const double dx = e.X - s.X, dy = e.Y - s.Y;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    if (!(len >= 1e-100))
+        return false;
+    const double cx = dx * (x.Y - s.Y) - dy * (x.X - s.X);
+    const double cy = dx * (y.Y - s.Y) - dy * (y.X - s.X);
+    // cx / len is x's signed distance from a's line, to within about 1e-15
+    // times size.
+    const double gap = (1e-3 + 1e-12 * size) * len;
+    return (cx > gap && cy > gap) || (cx < -gap && cy < -gap);
+}
+
 template <typename Out>
 void SegmentsCrossing(const TLine& a, const TLine& b, Out& out)
 {
+    if (ApartBySide(a, b) || ApartBySide(b, a))
+        return;
     const TPointsSet p = GetExtendedLinesIntersection(a, b);
     if (p.size() > 1)
         AppendIfOnBoth(out, p[1], a, b);
@@ -177,9 +209,7 @@ TPointsSet GetLinesIntersectionPoints(const TLine& a, const TLine& b)
     return AsPoints([&](TPointsSet& out) { LinesCrossings(a, b, out); });
 }
 
-TLineCrossings::TLineCrossings(const TLine& line)
-    : line_(line), box_(GetLineBox(line))
-{}
+TLineCrossings::TLineCrossings(const TLine& line) : line_(line), box_(GetLineBox(line)) {}
 
 TLineCrossings::TLineCrossings(const TLine& line, const TLineBox& box) : line_(line), box_(box) {}
 

@@ -92,23 +92,33 @@ TOLines GetOlinesPartBetweenTwoPoints(const TOLines& o, const TUserDefPoint& p1,
     const TUserDefPoint farP = s1 <= s2 ? p2 : p1;
     const double lo = std::min(s1, s2);
     const double hi = std::max(s1, s2);
-    TOLines kept;
-    kept.reserve(o.size());
-    for (int i = 1; i < o.size(); ++i) {
-        const double e1 = pos[i];
-        const double e2 = pos[i + 1];
-        if (std::max(e1, e2) >= lo && std::min(e1, e2) <= hi)
-            AppendLineToOlinesKeepZero(kept, o[i]);
-    }
-    if (kept.size() < 2)
+    // The lines reaching into [lo, hi], the first of them starting at nearP
+    // and the last ending at farP (one line: both), taken as they come.
+    const auto reaches = [&](int i) {
+        return std::max(pos[i], pos[i + 1]) >= lo && std::min(pos[i], pos[i + 1]) <= hi;
+    };
+    int first = 0, last = 0, count = 0;
+    for (int i = 1; i < o.size(); ++i)
+        if (reaches(i)) {
+            first = first ? first : i;
+            last = i;
+            ++count;
+        }
+    if (count == 0)
         return result;
-    SetLineStartPoint(nearP, kept[1]);
-    SetLineEndPoint(farP, kept[kept.size() - 1]);
-    SetLineValue(kept[1], QStringLiteral("HHQX="), 0);
-    SetLineValue(kept[kept.size() - 1], QStringLiteral("HHQX="), 0);
-    result.reserve(kept.size());
-    for (int i = 1; i < kept.size(); ++i) {
-        TLine l = kept[i];
+    result.reserve(count + 1);
+    for (int i = first; i <= last; ++i) {
+        if (!reaches(i))
+            continue;
+        TLine l = o[i];
+        if (i == first)
+            SetLineStartPoint(nearP, l);
+        if (i == last)
+            SetLineEndPoint(farP, l);
+        if (i == first)
+            SetLineValue(l, QStringLiteral("HHQX="), 0);
+        if (i == last)
+            SetLineValue(l, QStringLiteral("HHQX="), 0);
         const double len = PieceLength(l);
         if (len < 0.005 && len > 1e-7)
             l = Straightened(l);
@@ -137,6 +147,7 @@ TOLines CutOlinesBetweenTwoPoints(const TOLines& given, const TUserDefPoint& p1,
     const TUserDefPoint farP = a <= c ? p2 : p1;
     const double lo = std::min(a, c);
     const double hi = std::max(a, c);
+    result.reserve(o.size() + 1);
     for (int i = 1; i < o.size(); ++i) {
         const TLine& l = o[i];
         const double e1 = pos[i];

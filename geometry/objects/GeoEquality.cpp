@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,15 +77,65 @@ private:
 // so a chain line need only be compared with those lines.
 constexpr qsizetype kFewBeforeChain = 16;
 
-// Whether same(i) holds for a line i before line k that may be the same as
-// it: by the index, or by a scan of the lines from first up to the chain.
+// The least and greatest x of a line's two ends; any x at all when one is
+// not a number.
+std::pair<double, double> EndSpanX(const TLine& l)
+{
+    const double a = l.Points[0].X, b = l.Points[1].X;
+    if (std::isnan(a) || std::isnan(b))
+        return {-INFINITY, INFINITY};
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The x spans of the ends of the lines a scan compares with. Unless both are
+// arcs, lines are the same (IsGeometricSameLineQuick) only when an end of one
+// and an end of the other are the same point, which needs their x within
+// 1e-4: lines whose spans lie farther apart are not the same.
+class TScanSpans
+{
+public:
+    struct TSpan
+    {
+        std::pair<double, double> X;
+        bool Arc = false;
+    };
+
+    static TSpan Of(const TLine& l) { return {EndSpanX(l), std::fabs(l.r) >= 1e-7}; }
+
+    template <typename Line>
+    TScanSpans(qsizetype first, qsizetype last, Line line) : first_(first)
+    {
+        spans_.reserve(std::size_t(std::max<qsizetype>(0, last - first)));
+        for (qsizetype i = first; i < last; ++i)
+            spans_.push_back(Of(line(i)));
+    }
+
+    // Whether line i (one of the spans) and the line of span l are not the same.
+    bool Apart(qsizetype i, const TSpan& l) const
+    {
+        const TSpan& s = spans_[std::size_t(i - first_)];
+        if (s.Arc && l.Arc)
+            return false;
+        return l.X.first > s.X.second + 2e-4 || l.X.second < s.X.first - 2e-4;
+    }
+
+private:
+    qsizetype first_;
+    std::vector<TSpan> spans_;
+};
+
+// Whether same(i) holds for a line i before line k (the line `line`) that
+// may be the same as it: by the index, or by a scan of the lines from first
+// up to the chain (their spans in spans), passing over those apart from it.
 template <typename Same>
-bool AnyEarlierSame(qsizetype k, qsizetype first, qsizetype chain, bool scan, const TSameLineIndex& index, Same same)
+bool AnyEarlierSame(qsizetype k, const TLine& line, qsizetype first, qsizetype chain, bool scan,
+                    const TSameLineIndex& index, const TScanSpans& spans, Same same)
 {
     if (!scan)
         return index.Any(k, same);
+    const TScanSpans::TSpan span = TScanSpans::Of(line);
     for (qsizetype i = first; i < std::min(k, chain); ++i)
-        if (same(i))
+        if (!spans.Apart(i, span) && same(i))
             return true;
     return false;
 }
@@ -104,6 +155,7 @@ template <typename Keep>
 TOLines RebuildLines(const TOLines& o, Keep keep)
 {
     TOLines out;
+    out.reserve(o.size());
     for (qsizetype i = 1; i < o.size(); ++i)
         if (keep(o[i]))
             AppendLineToOlinesKeepZero(out, o[i]);
@@ -211,6 +263,7 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
     const qsizetype n = qsizetype(lines.size());
     const qsizetype chain = ChainTailStart(0, n, [&](qsizetype i) -> const TLine& { return *lines[std::size_t(i)]; });
     const bool scan = chain <= kFewBeforeChain;
+    const TScanSpans spans(0, scan ? chain : 0, [&](qsizetype i) -> const TLine& { return *lines[std::size_t(i)]; });
     TSameLineIndex index(scan ? 0 : n);
     if (!scan) {
         for (qsizetype k = 0; k < n; ++k)
@@ -225,7 +278,7 @@ TOLines MergeOlinesSetNoSameLines(const TOLinesSet& s)
         const auto same = [&](qsizetype i) {
             return i < k && taken[std::size_t(i)] && IsGeometricSameLineQuick(*lines[std::size_t(i)], line);
         };
-        if (AnyEarlierSame(k, 0, chain, scan, index, same))
+        if (AnyEarlierSame(k, line, 0, chain, scan, index, spans, same))
             continue;
         // Lines of no length are left out.
         if (IsShorterThanKept(line))
@@ -242,6 +295,7 @@ TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
     // A line is repeated when an earlier line that is not is the same.
     const qsizetype chain = ChainTailStart(1, o.size(), [&](qsizetype i) -> const TLine& { return o[i]; });
     const bool scan = chain - 1 <= kFewBeforeChain;
+    const TScanSpans spans(1, scan ? chain : 1, [&](qsizetype i) -> const TLine& { return o[i]; });
     TSameLineIndex index(scan ? 0 : o.size());
     if (!scan) {
         for (qsizetype i = 1; i < o.size(); ++i)
@@ -255,7 +309,7 @@ TOLines RemoveRepeatedLinesOfOlines(const TOLines& o)
         const auto same = [&](qsizetype i) {
             return i < j && !repeated[std::size_t(i)] && IsGeometricSameLineQuick(o[i], o[j]);
         };
-        repeated[std::size_t(j)] = AnyEarlierSame(j, 1, chain, scan, index, same);
+        repeated[std::size_t(j)] = AnyEarlierSame(j, o[j], 1, chain, scan, index, spans, same);
         if (!repeated[std::size_t(j)])
             AppendLineToOlinesKeepZero(out, o[j]);
     }

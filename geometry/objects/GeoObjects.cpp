@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 // Element 0 first when the array is still empty.
 template <typename A>
@@ -148,7 +147,10 @@ void AppendOlinesSetToSet(const TOLinesSet& source, TOLinesSet& target)
         AppendOlinesToSet(source[i], target);
 }
 
-TOlinesLimit GetLineLimit(const TLine& line)
+namespace {
+// GetLineLimit's body, which the loops below may take inline (the exported
+// function itself cannot be).
+TOlinesLimit LineLimit(const TLine& line)
 {
     TOlinesLimit lim;
     auto take = [&lim](const TUserDefPoint& p) { lim.Include({p.X, p.Y, p.X, p.Y}); };
@@ -172,11 +174,15 @@ TOlinesLimit GetLineLimit(const TLine& line)
     return lim;
 }
 
+} // namespace
+
+TOlinesLimit GetLineLimit(const TLine& line) { return LineLimit(line); }
+
 TOlinesLimit GetOlinesLimit(const TOLines& o)
 {
     TOlinesLimit lim;
     for (qsizetype i = 1; i < o.size(); ++i)
-        lim.Include(GetLineLimit(o[i]));
+        lim.Include(LineLimit(o[i]));
     return lim;
 }
 
@@ -185,7 +191,7 @@ TOlinesLimit GetOlinesVisibleLimit(const TOLines& o)
     TOlinesLimit lim;
     for (qsizetype i = 1; i < o.size(); ++i)
         if (o[i].tag1 != 999 && !o[i].lsDeleted)
-            lim.Include(GetLineLimit(o[i]));
+            lim.Include(LineLimit(o[i]));
     return lim;
 }
 
@@ -274,10 +280,13 @@ TUserDefPoint GetOlinesSetBottomLeftPoint(const TOLinesSet& s)
     return GetOlinesBottomLeftPoint(MergeOlinesSetToOlines(s));
 }
 
-TLine GetOlinesVerMiddleLine(const TOLines& o)
+TLine GetOlinesVerMiddleLine(const TOLines& o) { return GetVerMiddleLineOfLimit(GetOlinesLimit(o)); }
+
+TLine GetVerMiddleLineOfLimit(const TOlinesLimit& l)
 {
-    const TUserDefPoint b = GetOlinesBottomMidPoint(o);
-    const TUserDefPoint t = GetOlinesTopMidPoint(o);
+    // The middles of the bottom and top lines of the extent.
+    const TUserDefPoint b = GetLineMiddlePoint(Edge({l.MinX, l.MinY}, {l.MaxX, l.MinY}));
+    const TUserDefPoint t = GetLineMiddlePoint(Edge({l.MinX, l.MaxY}, {l.MaxX, l.MaxY}));
     if (IsSamePoint(b, t))
         return GetVerticalLineOfPoint(b, 5);
     return GetLineFromTwoPoint(b, t);

@@ -79,6 +79,8 @@ TLine GetOlinesSetBottomLine(const TOLinesSet& s);
 TLine GetOlinesSetTopLine(const TOLinesSet& s);
 TUserDefPoint GetOlinesSetBottomLeftPoint(const TOLinesSet& s);
 TLine GetOlinesVerMiddleLine(const TOLines& o);
+// The same, from the extent of the object (GetOlinesLimit).
+TLine GetVerMiddleLineOfLimit(const TOlinesLimit& l);
 TLine GetOlinesCenterHorLine(const TOLines& o);
 TUserDefPoint GetOlinesNearestEndPoint(const TOLines& o, const TUserDefPoint& p);
 

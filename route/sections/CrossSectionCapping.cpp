@@ -103,11 +103,9 @@ private:
     QList<std::pair<QString, QString>> FEntries;
 };
 
-double Width(const TOLines& o)
-{
-    const TOlinesLimit l = GetOlinesLimit(o);
-    return l.IsEmpty() ? 0 : l.MaxX - l.MinX;
-}
+double Width(const TOlinesLimit& l) { return l.IsEmpty() ? 0 : l.MaxX - l.MinX; }
+
+double Width(const TOLines& o) { return Width(GetOlinesLimit(o)); }
 
 TPointsSet LeftToRight(const TPointsSet& p)
 {
@@ -273,6 +271,7 @@ TOLines PrepareGround(const TOLines& dmx, bool trimmed, int sectionMode, bool sh
         const TUserDefPoint a = GetOlinesStartPoint(g);
         const TUserDefPoint b = GetOlinesEndPoint(g);
         TOLines ext;
+        ext.reserve(n + 3);
         AppendLineToOlinesKeepZero(ext, GetLineWithPropertyOf(GetLineFromTwoPoint(a - TUserDefPoint{100, 0}, a), g[1]));
         for (qsizetype i = 1; i <= n; ++i)
             ext.append(g[i]);
@@ -462,9 +461,10 @@ TLine TCrossSection::DaiMaoForDiMianXian(const TOLines& diMianXian, TOLines& tri
         const double area = TOlinesHelper::GetClosedPolyOlinesArea(region);
         if (std::fabs(area) <= 1e-6)
             continue;
-        const double width = Width(region);
+        const TOlinesLimit extent = GetOlinesLimit(region);
+        const double width = Width(extent);
         TPointsSet pc, chained;
-        GetLineOlinesCrossPoints(ExtendLine(GetOlinesVerMiddleLine(region), 1, 1), region, pc);
+        GetLineOlinesCrossPoints(ExtendLine(GetVerMiddleLineOfLimit(extent), 1, 1), region, pc);
         GetChainedPointsSetReversed(pc, chained);
         if (chained.size() < 2)
             throw TarvolaError(QStringLiteral("横断面戴帽发生错误，交点为空"));
@@ -563,6 +563,7 @@ TOLines TCrossSection::GetDataOlinesOfDesignAndDiMianAndPtOLines(const TOLinesSe
     SetOlinesLineColor(255, designPart);
 
     TOLines out = designPart;
+    out.reserve(designPart.size() + groundPart.size() + ptOlines.size());
     for (const TLine& l : groundPart)
         out.append(l);
 

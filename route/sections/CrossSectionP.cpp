@@ -175,6 +175,7 @@ void TCrossSection::SetDataOLines(const TOLines& olines)
 TOLines TCrossSection::DesignPart() const
 {
     TOLines out;
+    out.reserve(FDesignOLines.size());
     static const TKeyNeedle pt(QStringLiteral("PtOlines=")), dmx(QStringLiteral("DMX="));
     auto isGroupLine = [](const TLine& l) { return IntKeyIsOne(l, pt) || IntKeyIsOne(l, dmx); };
     for (qsizetype k = 1; k < FDesignOLines.size(); ++k)

@@ -189,6 +189,30 @@ TEST(LineIntersections, SameBitsAsPairByPairThroughTheKernel)
         ExpectSameBits(GetSegmentsIntersection(a, b), PairCrossingsThroughTheKernel(a, b));
         ExpectSameBits(GetLinesIntersectionPoints(a, b), PairCrossingsThroughTheKernel(a, b));
     }
+    // Pairs whose second segment ends near the first one's line, on one side
+    // or across, within a few 1e-4 of it (where a point is still taken as on
+    // a line) and up to a few 1e-3 off, near the origin and far from it.
+    std::uniform_real_distribution<double> off(-3e-3, 3e-3), t(-0.5, 1.5);
+    for (int n = 0; n < 40000; ++n) {
+        const double far = n % 3 == 0 ? 0 : (n % 3 == 1 ? 3e5 : 4e7);
+        const TUserDefPoint s{far + u(rng), u(rng)}, e{far + u(rng), u(rng)};
+        const TUserDefPoint d = e - s;
+        const double len = std::hypot(d.X, d.Y);
+        if (len == 0)
+            continue;
+        const TUserDefPoint nrm{-d.Y / len, d.X / len};
+        const auto near = [&](double along, double by) {
+            return TUserDefPoint{s.X + d.X * along + nrm.X * by, s.Y + d.Y * along + nrm.Y * by};
+        };
+        const double o1 = n % 5 == 0 ? 0 : off(rng);
+        const double o2 = n % 7 == 0 ? o1 : (n % 2 ? std::copysign(std::fabs(off(rng)), o1) : off(rng));
+        const TLine a = Seg(s.X, s.Y, e.X, e.Y);
+        const TUserDefPoint x = near(t(rng), o1), y = near(n % 11 == 0 ? 1.0 : t(rng), o2);
+        const TLine b = Seg(x.X, x.Y, y.X, y.Y);
+        SCOPED_TRACE(n);
+        ExpectSameBits(GetSegmentsIntersection(a, b), PairCrossingsThroughTheKernel(a, b));
+        ExpectSameBits(GetSegmentsIntersection(b, a), PairCrossingsThroughTheKernel(b, a));
+    }
     for (int round = 0; round < 30; ++round) {
         const TOLines o = RandomSectionFigure(rng, 5 + round * 3);
         TOLines probes = o;

@@ -292,7 +292,8 @@ TEST(OlinesIntersections, CutOfAFigureEndingInAChainKeepsEveryBit)
         TOLines o{TLine()};
         const int others = round % 5;
         if (others > 0)
-            for (const TLine& l : {Seg(-300, top - 150, -13, top), Seg(-13, top, 13, top), Seg(13, top, 300, top - 150)})
+            for (const TLine& l :
+                 {Seg(-300, top - 150, -13, top), Seg(-13, top, 13, top), Seg(13, top, 300, top - 150)})
                 o.append(l);
         if (others > 1) {
             const double cx = 20 * u(rng) - 10, r = 1.5 + u(rng);

@@ -276,7 +276,33 @@ TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
                 l.Points[0].X += 1.2e-4 * (u(rng) - 0.5);
             AppendLineToOlinesKeepZero(head, l);
         }
-        const TOLinesSet set = round % 10 == 9 ? TOLinesSet{TOLines{}, chain, chain} : TOLinesSet{TOLines{}, head, chain};
+        const TOLinesSet set =
+            round % 10 == 9 ? TOLinesSet{TOLines{}, chain, chain} : TOLinesSet{TOLines{}, head, chain};
+        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+        const TOLines both = MergeOlinesSetToOlines(set);
+        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+    }
+    // Short lines before a chain, their ends a little less or more than the
+    // point distance apart in x, some of them arcs: lines the same or not
+    // whose ends lie just apart in x or just not.
+    std::uniform_int_distribution<int> step(0, 4);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        TOLines chain{TLine()};
+        for (int i = 0; i < 12; ++i)
+            chain.append(Seg(i, std::sin(i), i + 1, std::sin(i + 1)));
+        TOLines head{TLine()};
+        for (int k = 0; k < 10; ++k) {
+            const TUserDefPoint a{3 + 0.7e-4 * step(rng), 0.3e-4 * step(rng)};
+            const TUserDefPoint b = a + TUserDefPoint{0.7e-4 * step(rng) - 1.4e-4, 0.3e-4 * step(rng)};
+            TLine l = Seg(a.X, a.Y, b.X, b.Y);
+            if (k % 4 == 3) {
+                l.r = 1;
+                l.po = GetLineMiddlePoint(l) + TUserDefPoint{0, -1};
+            }
+            head.append(l);
+        }
+        const TOLinesSet set{TOLines{}, head, chain};
         ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
         const TOLines both = MergeOlinesSetToOlines(set);
         ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
@@ -334,8 +360,8 @@ TEST(GeoEquality, QuickLengthAndOnLineTestsAnswerAsTheFullOnes)
             for (int ulps = -3; ulps <= 3; ++ulps) {
                 const double d = len + ulps * 2e-22;
                 const TUserDefPoint a{base + u(rng), base + u(rng)};
-                for (const TUserDefPoint& step :
-                     {TUserDefPoint{d, 0}, TUserDefPoint{0, -d}, TUserDefPoint{d / std::sqrt(2.0), d / std::sqrt(2.0)}}) {
+                for (const TUserDefPoint& step : {TUserDefPoint{d, 0}, TUserDefPoint{0, -d},
+                                                  TUserDefPoint{d / std::sqrt(2.0), d / std::sqrt(2.0)}}) {
                     TLine l = Seg(a.X, a.Y, a.X + step.X, a.Y + step.Y);
                     ASSERT_EQ(IsShorterThanKept(l), GetLineLength(l) < 1e-6) << base << " " << d;
                     shorter += IsShorterThanKept(l);
@@ -348,7 +374,8 @@ TEST(GeoEquality, QuickLengthAndOnLineTestsAnswerAsTheFullOnes)
     for (double base : {0.0, 2.5, 3e5, 4e6, 1e13})
         for (int n = 0; n < 200; ++n) {
             const TUserDefPoint a{base + 10 * u(rng), base + 10 * u(rng)};
-            const TUserDefPoint b = n % 5 == 0 ? TUserDefPoint{a.X, a.Y + 3 * u(rng)} : a + TUserDefPoint{5 * u(rng), 5 * u(rng)};
+            const TUserDefPoint b =
+                n % 5 == 0 ? TUserDefPoint{a.X, a.Y + 3 * u(rng)} : a + TUserDefPoint{5 * u(rng), 5 * u(rng)};
             TLine l = Seg(a.X, a.Y, b.X, b.Y);
             if (n % 7 == 0)
                 l = Arc(a.X, a.Y, b.X, b.Y, (a.X + b.X) / 2, (a.Y + b.Y) / 2, 0.5 * GetLineLength(l));
