@@ -184,6 +184,15 @@ void ExpectSameRecords(const TOLines& got, const TOLines& want)
         ASSERT_TRUE(IsSameLineRecord(got[i], want[i])) << i;
 }
 
+// The library's merge and removal of repeated lines of a set, each against
+// its plain scan.
+void ExpectRepeatsAsByScan(const TOLinesSet& set)
+{
+    ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
+    const TOLines both = MergeOlinesSetToOlines(set);
+    ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+}
+
 // Random lines on a small lattice: repeated lines, lines given backwards,
 // ends moved by about the point distance (just within or beyond it), lines
 // of no length, arcs beside their chords and arcs alike but for their ends.
@@ -238,18 +247,14 @@ TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
             b.append(i % 2 ? a[i] : BuildReverseLine(a[i]));
         b[1].LineGroupUseType = 20;
         const TOLinesSet set{TOLines{}, a, TOLines{}, b};
-        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
-        const TOLines both = MergeOlinesSetToOlines(set);
-        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+        ExpectRepeatsAsByScan(set);
     }
     std::mt19937 lattice(62);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         const int count = round % 50 == 0 ? 150 : 2 + round % 40;
         const TOLinesSet set{TOLines{}, RandomLatticeLines(lattice, count), RandomLatticeLines(lattice, count / 2 + 1)};
-        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
-        const TOLines both = MergeOlinesSetToOlines(set);
-        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+        ExpectRepeatsAsByScan(set);
     }
     // A few lines (lattice lines, chain lines again, turned round or moved by
     // about the point distance) before a chain from left to right whose
@@ -278,9 +283,7 @@ TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
         }
         const TOLinesSet set =
             round % 10 == 9 ? TOLinesSet{TOLines{}, chain, chain} : TOLinesSet{TOLines{}, head, chain};
-        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
-        const TOLines both = MergeOlinesSetToOlines(set);
-        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+        ExpectRepeatsAsByScan(set);
     }
     // Short lines before a chain, their ends a little less or more than the
     // point distance apart in x, some of them arcs: lines the same or not
@@ -303,9 +306,7 @@ TEST(GeoEquality, RepeatsFoundByIndexAsByScan)
             head.append(l);
         }
         const TOLinesSet set{TOLines{}, head, chain};
-        ExpectSameRecords(MergeOlinesSetNoSameLines(set), MergeByScan(set));
-        const TOLines both = MergeOlinesSetToOlines(set);
-        ExpectSameRecords(RemoveRepeatedLinesOfOlines(both), KeptByScan(both));
+        ExpectRepeatsAsByScan(set);
     }
 }
 
