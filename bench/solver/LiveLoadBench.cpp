@@ -101,7 +101,9 @@ void BM_LiveLoadEnvelope(benchmark::State& state)
     Count(state, b);
 }
 // Argument: 5 for 5 x 50 m in 500 elements, 3 for 3 x 30 m in 180 elements.
-BENCHMARK(BM_LiveLoadEnvelope)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+// Wall time is what the user waits for; the CPU column is the whole
+// process's (the calculation shares its work out over the program's threads).
+BENCHMARK(BM_LiveLoadEnvelope)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_LiveLoadOrdinates(benchmark::State& state)
 {
@@ -116,7 +118,7 @@ void BM_LiveLoadOrdinates(benchmark::State& state)
     }
     Count(state, b);
 }
-BENCHMARK(BM_LiveLoadOrdinates)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveLoadOrdinates)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // ---------------------------------------------------------------------------
 // Baseline
@@ -339,7 +341,12 @@ void BM_PlainLiveLoadEnvelope(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(PlainEnvelope(plain, PlainOrdinates(plain)));
 }
-BENCHMARK(BM_PlainLiveLoadEnvelope)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLiveLoadEnvelope)
+    ->Arg(3)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // Stops the program when the baseline's ordinates differ from the solver's.
 void CheckSameOrdinates(const TBeam& beam, const TPlainBeam& plain)
@@ -370,6 +377,11 @@ void BM_PlainLiveLoadOrdinates(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(PlainOrdinates(plain));
 }
-BENCHMARK(BM_PlainLiveLoadOrdinates)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLiveLoadOrdinates)
+    ->Arg(3)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "appf/Appf.h"
+#include "records/ParallelFor.h"
 
 #include "records/MessageBox.h"
 #include "records/DigitRounder.h"
@@ -872,13 +873,15 @@ TVec6 Tappf::CalculateEleFixedEndForceUnderGlobalCoord(int k) const
     return g;
 }
 
-TVec6 Tappf::elementDe(int k) const
+TVec6 Tappf::elementDe(int k) const { return elementDe(k, p); }
+
+TVec6 Tappf::elementDe(int k, const std::vector<double>& u) const
 {
     const int i = je[k][1], j = je[k][2];
     TVec6 de;
     for (int a = 1; a <= 3; ++a) {
-        de[a] = p[3 * i - 3 + a];
-        de[3 + a] = p[3 * j - 3 + a];
+        de[a] = u[3 * i - 3 + a];
+        de[3 + a] = u[3 * j - 3 + a];
     }
     if (released(k, 3))
         de = GetAngleDeflectionAfterFreedomRealease(k, 3, de);
@@ -923,11 +926,24 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
             el[k][4] = (EleWorkDataSet[k].I0i + EleWorkDataSet[k].I0j) / 2;
         }
     std::vector<TEndForceParts> parts(ne + 1);
-    for (int k = 1; k <= ne; ++k) {
-        TEndForceParts& e = parts[k];
-        e.active = IsEleActive(eleOlines[k]);
+    // Each element's parts read only its lines and the model: the elements
+    // share out over the program's threads in runs of 16.
+    const TOLines& lines = eleOlines;
+    constexpr int kRun = 16;
+    ParallelFor((ne + kRun - 1) / kRun, [&](int run, int) {
+        for (int k = 1 + run * kRun; k <= std::min(ne, (run + 1) * kRun); ++k)
+            parts[k] = EndForcePartsOf(k, lines[k]);
+    });
+    return parts;
+}
+
+Tappf::TEndForceParts Tappf::EndForcePartsOf(int k, const TLine& line) const
+{
+    TEndForceParts e;
+    {
+        e.active = IsEleActive(line);
         if (!e.active)
-            continue;
+            return e;
         const TLine& l = workLine(k);
         e.arms = Value(l, "GB1=") == 1 || Value(l, "GB2=") == 1;
         if (e.arms)
@@ -947,7 +963,7 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
         };
         e.spreads = everyColumn(e.K) && everyColumn(e.T) && (!e.arms || everyColumn(e.G));
     }
-    return parts;
+    return e;
 }
 
 void Tappf::CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts)
@@ -1041,7 +1057,6 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
     const int m = int(block.size());
     if (m == 0)
         return;
-    const size_t stride = (size_t)6 * m;
     // Each position through p in turn, as its own solution leaves it: the
     // vectors rotate, position q ends in block[q + 1] and the last in p.
     for (int q = 0; q < m; ++q) {
@@ -1049,7 +1064,24 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
         if (SDBNum > 0)
             subDeflectionRestore();
     }
-    const auto solution = [&](int q) -> std::vector<double>& { return q + 1 < m ? block[q + 1] : p; };
+    BlockEndForces(parts, m, first, t, work, byRows, nullptr, &block);
+}
+
+void Tappf::BlockEndForcesByRows(const std::vector<TEndForceParts>& parts, const TStiffnessMatrix::Workspace& space,
+                                 int m, int first, TInfluenceTables& t, TEndForceWork& work) const
+{
+    if (m > 0)
+        BlockEndForces(parts, m, first, t, work, true, &space, nullptr);
+}
+
+void Tappf::BlockEndForces(const std::vector<TEndForceParts>& parts, int m, int first, TInfluenceTables& t,
+                           TEndForceWork& work, bool byRows, const TStiffnessMatrix::Workspace* space,
+                           const std::vector<std::vector<double>>* block) const
+{
+    const size_t stride = (size_t)6 * m;
+    // The positions' solutions where they are not read by rows (only then
+    // is a block given; p holds the last).
+    const auto solution = [&](int q) -> const std::vector<double>& { return q + 1 < m ? (*block)[q + 1] : p; };
     const TDigitRounder hundredths(2), thousandths(3);
     const bool nearest = std::fegetround() == FE_TONEAREST;
     for (std::vector<double>* v : {&work.des, &work.armed, &work.byT, &work.byDe, &work.scaled, &work.rounded})
@@ -1071,12 +1103,7 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
         // of its joints, or elementDe's when an end is released.
         if (released(k, 3) || released(k, 6)) {
             for (int q = 0; q < m; ++q) {
-                std::vector<double>& u = solution(q);
-                if (&u != &p)
-                    p.swap(u);
-                const TVec6 de = elementDe(k);
-                if (&u != &p)
-                    p.swap(u);
+                const TVec6 de = elementDe(k, solution(q));
                 for (int a = 1; a <= 6; ++a)
                     des[(size_t)(a - 1) * m + q] = de[a];
             }
@@ -1087,7 +1114,7 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             for (int a = 1; a <= 6; ++a) {
                 const int f = a <= 3 ? 3 * je[k][1] - 3 + a : 3 * je[k][2] - 6 + a;
                 double* row = des.data() + (size_t)(a - 1) * m;
-                if (const double* solved = ak.SolvedRow(f))
+                if (const double* solved = space ? ak.SolvedRow(f, *space) : ak.SolvedRow(f))
                     std::copy_n(solved, m, row);
                 else
                     std::fill_n(row, m, fixedDisplacement[f]);
@@ -1197,22 +1224,28 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
         }
         return values;
     };
-    for (int k = 1; k <= ne; ++k) {
-        const auto& f = allFef[k];
-        const auto& d = fmDis[k];
-        appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
-        TLine& line = eleOlines[k];
-        // The release code read once: the first write leaves it as it was
-        // (it writes none but the twelve keys, "!=" not among them).
-        const bool truss = isTruss(line);
-        if (earlierF) {
-            const std::array<double, 12> earlier = keyValues(truss, (*earlierF)[k], (*earlierD)[k]);
-            if (twice(line, earlier.data(), keyValues(truss, f, d).data()))
-                continue;
-            SetLineValues(line, keys.data(), earlier.data(), 12);
+    // Each element writes its own line only: the lines share out over the
+    // program's threads in runs of 8.
+    TLine* lines = eleOlines.data();
+    constexpr int kRun = 8;
+    ParallelFor((ne + kRun - 1) / kRun, [&](int run, int) {
+        for (int k = 1 + run * kRun; k <= std::min(ne, (run + 1) * kRun); ++k) {
+            const auto& f = allFef[k];
+            const auto& d = fmDis[k];
+            appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
+            TLine& line = lines[k];
+            // The release code read once: the first write leaves it as it was
+            // (it writes none but the twelve keys, "!=" not among them).
+            const bool truss = isTruss(line);
+            if (earlierF) {
+                const std::array<double, 12> earlier = keyValues(truss, (*earlierF)[k], (*earlierD)[k]);
+                if (twice(line, earlier.data(), keyValues(truss, f, d).data()))
+                    continue;
+                SetLineValues(line, keys.data(), earlier.data(), 12);
+            }
+            SetLineValues(line, keys.data(), keyValues(truss, f, d).data(), 12);
         }
-        SetLineValues(line, keys.data(), keyValues(truss, f, d).data(), 12);
-    }
+    });
     CalculateReactionForce();
 }
 

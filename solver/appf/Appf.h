@@ -214,6 +214,8 @@ public:
     TVec6 CalculateEleFixedEndForceUnderLoacalCoord(int k) const;
     TVec6 CalculateEleFixedEndForceUnderGlobalCoord(int k) const;
     TVec6 elementDe(int k) const;
+    // The same from the displacements u instead of p.
+    TVec6 elementDe(int k, const std::vector<double>& u) const;
     TVec6 CalculateEleLocalEndForceByDeflection(int k, TVec6& deUsed) const;
     void CalculateAllEleEndForceUnderLoacalCoord();
     // Its two halves: the end forces and displacements into allFef and fmDis
@@ -238,6 +240,8 @@ public:
         std::vector<double> des, armed, byT, byDe, scaled, rounded, records;
     };
     std::vector<TEndForceParts> EndForceParts();
+    // The parts of element k, whose line is `line`.
+    TEndForceParts EndForcePartsOf(int k, const TLine& line) const;
     void CalculateAllEleEndForceNumbers(const std::vector<TEndForceParts>& parts);
     // The same for a block of solved load positions (their displacements in
     // `block`, each swapped through p in turn as one position at a time
@@ -248,6 +252,16 @@ public:
     void CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
                                           std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
                                           TEndForceWork& work, bool byRows = false);
+    // The same for m positions solved by rows in `space`, leaving p and
+    // every other member as they are: blocks of one run on several threads
+    // at once, each with its own work.
+    void BlockEndForcesByRows(const std::vector<TEndForceParts>& parts, const TStiffnessMatrix::Workspace& space, int m,
+                              int first, TInfluenceTables& t, TEndForceWork& work) const;
+    // Both: the displacements from `space`'s rows when given, else from the
+    // columns of `block` (position q in block[q + 1], the last in p).
+    void BlockEndForces(const std::vector<TEndForceParts>& parts, int m, int first, TInfluenceTables& t,
+                        TEndForceWork& work, bool byRows, const TStiffnessMatrix::Workspace* space,
+                        const std::vector<std::vector<double>>* block) const;
     void StoreAllEleEndForces();
     // The same where the element lines took earlier rows of end forces and
     // displacements just before (when not null): the keys as the two

@@ -1,5 +1,7 @@
 #include "influence/InfluenceLines.h"
 
+#include "records/ParallelFor.h"
+
 #include "appf/Appf.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
@@ -517,20 +519,75 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
         movingJointOnly && SDBNum == 0 &&
         std::all_of(unloaded.begin() + 1, unloaded.end(), [](double v) { return std::bit_cast<uint64_t>(v) == 0; });
     std::vector<TStiffnessMatrix::SparseLoad> loads;
-    for (int first = 2; first <= n; first += kBlock) {
+    // The load vector of position i (a joint load moving alone) as the
+    // sparse or dense right-hand side the solver takes.
+    const auto sparseLoad = [&](int i, TStiffnessMatrix::SparseLoad& load) {
+        const int joint = loadedJoints[i];
+        load.clear();
+        if (joint >= 1 && joint <= nj)
+            for (int a = 1; a <= 3; ++a)
+                load.emplace_back(3 * joint - 3 + a, (0.0 + df[1][a]) + pe[3 * joint - 3 + a]);
+    };
+    if (byRows && movingJointOnly) {
+        // Then a block's loads, solution and end forces touch nothing but
+        // their own work and their rows of the tables: the blocks run on the
+        // program's threads, each position with the very operations of its
+        // own solution. Blocks of up to 64 positions, smaller where that
+        // gives every thread one (a short deck), though not below 16.
+        const int size =
+            std::clamp((n - 1 + ParallelWorkers(n - 1) - 1) / std::max(ParallelWorkers(n - 1), 1), 16, kBlock);
+        const int blocks = (n - 1 + size - 1) / size;
+        struct TBlock
+        {
+            std::vector<std::vector<double>> columns;
+            std::vector<TStiffnessMatrix::SparseLoad> loads;
+            TStiffnessMatrix::Workspace space;
+            TEndForceWork work;
+        };
+        std::vector<TBlock> each(ParallelWorkers(blocks));
+        std::vector<double> lastSolution;
+        ParallelFor(blocks, [&](int b, int worker) {
+            TBlock& w = each[worker];
+            const int first = 2 + b * size, last = std::min(n, first + size - 1), m = last - first + 1;
+            TStiffnessMatrix::Result solved;
+            if (sparseLoads) {
+                w.loads.resize(m);
+                for (int q = 0; q < m; ++q)
+                    sparseLoad(first + q, w.loads[q]);
+                solved = ak.SolveFactoredSparse(w.columns, w.loads, fixedDisplacement, true, w.space);
+            } else {
+                w.columns.resize(m);
+                for (int q = 0; q < m; ++q) {
+                    std::vector<double>& column = w.columns[q];
+                    column.assign(unloaded.begin(), unloaded.end());
+                    if (const int joint = loadedJoints[first + q]; joint >= 1 && joint <= nj)
+                        for (int a = 1; a <= 3; ++a)
+                            column[3 * joint - 3 + a] = (0.0 + df[1][a]) + pe[3 * joint - 3 + a];
+                }
+                solved = ak.SolveFactoredByRows(w.columns, fixedDisplacement, w.space);
+            }
+            if (solved != TStiffnessMatrix::Result::Solved)
+                throw TarvolaError(kSingularSystemText);
+            BlockEndForcesByRows(parts, w.space, m, first, t, w.work);
+            if (b == blocks - 1)
+                lastSolution.swap(w.columns.back());
+        });
+        // The loads and displacements of the last position, as its own
+        // solution leaves them.
+        if (n >= 2) {
+            jpj[1] = loadedJoints[n];
+            p.swap(lastSolution);
+        }
+    }
+    for (int first = 2; first <= n && !(byRows && movingJointOnly); first += kBlock) {
         const int last = std::min(n, first + kBlock - 1);
         block.resize(last - first + 1);
         TStiffnessMatrix::Result solved;
         if (sparseLoads) {
             loads.resize(last - first + 1);
             for (int i = first; i <= last; ++i) {
-                const int joint = loadedJoints[i];
-                jpj[1] = joint;
-                TStiffnessMatrix::SparseLoad& load = loads[i - first];
-                load.clear();
-                if (joint >= 1 && joint <= nj)
-                    for (int a = 1; a <= 3; ++a)
-                        load.emplace_back(3 * joint - 3 + a, (0.0 + df[1][a]) + pe[3 * joint - 3 + a]);
+                jpj[1] = loadedJoints[i];
+                sparseLoad(i, loads[i - first]);
             }
             solved = ak.SolveFactoredSparse(block, loads, fixedDisplacement, byRows);
         } else {
@@ -1127,9 +1184,14 @@ TComAppfResult Tappf::BridgeHighWayLiveLoadCalculation(int level, TOLinesSet& pa
     result.comForce.resize(ne + 1);
     if (std::fegetround() == FE_TONEAREST) {
         const TLaneDeck lane(deck, joints, segments, positions, ne);
-        TLaneEnvelope envelope(lane, LaneUniformLoad(1, level), LaneConcentratedLoad(level, span));
-        for (int e = 1; e <= ne; ++e)
-            result.comForce[e] = envelope(t.f[e], t.d[e], lane.own[e]);
+        // The elements share out over the program's threads, each thread
+        // with an envelope (and its work space) of its own.
+        std::vector<TLaneEnvelope> envelopes(
+            ParallelWorkers(ne), TLaneEnvelope(lane, LaneUniformLoad(1, level), LaneConcentratedLoad(level, span)));
+        ParallelFor(ne, [&](int i, int worker) {
+            const int e = i + 1;
+            result.comForce[e] = envelopes[worker](t.f[e], t.d[e], lane.own[e]);
+        });
         return result;
     }
     // Other rounding modes: the influence object of each element as numbers

@@ -372,13 +372,22 @@ struct TStiffnessMatrix::Factor
     SparseMatrix A; // the free part in its order, upper triangle by columns
     std::vector<int> next;
     Eigen::VectorXd diag;
-    // Work space of the solutions.
-    std::vector<double> bm, xm, xa, ba, dm, dn, xn;
-    std::vector<int> active, still;
-    int solvedColumns = 0; // of the solutions by rows in xm
+    Workspace space; // of the solutions without one of their own
     SupernodalCholesky factor;
     TExtendedResidual residual;
 };
+
+struct TStiffnessMatrix::Workspace::Arrays
+{
+    std::vector<double> bm, xm, xa, ba, dm, dn, xn;
+    std::vector<int> active, still;
+    int solvedColumns = 0; // of the solutions by rows in xm
+};
+
+TStiffnessMatrix::Workspace::Workspace() : m_arrays(std::make_unique<Arrays>()) {}
+TStiffnessMatrix::Workspace::Workspace(Workspace&&) noexcept = default;
+TStiffnessMatrix::Workspace& TStiffnessMatrix::Workspace::operator=(Workspace&&) noexcept = default;
+TStiffnessMatrix::Workspace::~Workspace() = default;
 
 TStiffnessMatrix::TStiffnessMatrix() = default;
 
@@ -628,48 +637,73 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(const std::vector<doubl
 TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector<double>>& pu,
                                                          const std::vector<double>& value)
 {
-    return SolveFactored(pu, value, true);
+    if (!m_factor)
+        return Result::Singular;
+    return SolveFactored(pu, value, true, m_factor->space);
 }
 
 TStiffnessMatrix::Result TStiffnessMatrix::SolveFactoredByRows(std::vector<std::vector<double>>& pu,
                                                                const std::vector<double>& value)
 {
-    return SolveFactored(pu, value, false);
+    if (!m_factor)
+        return Result::Singular;
+    return SolveFactored(pu, value, false, m_factor->space);
+}
+
+TStiffnessMatrix::Result TStiffnessMatrix::SolveFactoredByRows(std::vector<std::vector<double>>& pu,
+                                                               const std::vector<double>& value, Workspace& space) const
+{
+    return SolveFactored(pu, value, false, space);
 }
 
 TStiffnessMatrix::Result TStiffnessMatrix::SolveFactoredSparse(std::vector<std::vector<double>>& pu,
                                                                const std::vector<SparseLoad>& loads,
                                                                const std::vector<double>& value, bool byRows)
 {
+    if (!m_factor)
+        return Result::Singular;
     pu.resize(loads.size());
-    return SolveFactored(pu, value, !byRows, &loads);
+    return SolveFactored(pu, value, !byRows, m_factor->space, &loads);
 }
 
-const double* TStiffnessMatrix::SolvedRow(int f) const
+TStiffnessMatrix::Result TStiffnessMatrix::SolveFactoredSparse(std::vector<std::vector<double>>& pu,
+                                                               const std::vector<SparseLoad>& loads,
+                                                               const std::vector<double>& value, bool byRows,
+                                                               Workspace& space) const
+{
+    pu.resize(loads.size());
+    return SolveFactored(pu, value, !byRows, space, &loads);
+}
+
+const double* TStiffnessMatrix::SolvedRow(int f) const { return SolvedRow(f, m_factor->space); }
+
+const double* TStiffnessMatrix::SolvedRow(int f, const Workspace& space) const
 {
     const Factor& F = *m_factor;
+    const Workspace::Arrays& W = *space.m_arrays;
     const int pos = F.position[f];
-    return pos < 0 ? nullptr : F.xm.data() + (size_t)pos * F.solvedColumns;
+    return pos < 0 ? nullptr : W.xm.data() + (size_t)pos * W.solvedColumns;
 }
 
 TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector<double>>& pu,
                                                          const std::vector<double>& value, bool allColumns,
-                                                         const std::vector<SparseLoad>* sparse)
+                                                         Workspace& space, const std::vector<SparseLoad>* sparse) const
 {
     if (!m_factor || !m_factor->factorised)
         return Result::Singular;
     const int m = int(pu.size());
     if (m == 0)
         return Result::Solved;
-    Factor& F = *m_factor;
+    const Factor& F = *m_factor;
+    Workspace::Arrays& W = *space.m_arrays;
     const int n = Size();
     const int count = int(F.A.rows());
     const SparseMatrix& A = F.A;
     // Right-hand sides by rows, less the prescribed displacements' forces;
     // the solution's start x takes the very same values, written alongside
     // (no second pass copying b).
-    std::vector<double>& b = F.bm;
-    std::vector<double>& x = F.xm;
+    std::vector<double>& b = W.bm;
+    std::vector<double>& x = W.xm;
     constexpr int kTile = 32;
     if (sparse) {
         // The dense gather of a column that is +0 but at its listed freedoms.
@@ -720,14 +754,14 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
     const int* outer = A.outerIndexPtr();
     const int* inner = A.innerIndexPtr();
     const double* values = A.valuePtr();
-    std::vector<int>& active = F.active;
+    std::vector<int>& active = W.active;
     active.resize(m);
     for (int k = 0; k < m; ++k)
         active[k] = k;
-    std::vector<double>& xa = F.xa;
-    std::vector<double>& ba = F.ba;
-    std::vector<double>& d = F.dm;
-    std::vector<double>&dn = F.dn, &xn = F.xn;
+    std::vector<double>& xa = W.xa;
+    std::vector<double>& ba = W.ba;
+    std::vector<double>& d = W.dm;
+    std::vector<double>&dn = W.dn, &xn = W.xn;
     for (int step = 0; step < 3 && !active.empty(); ++step) {
         const int ma = int(active.size());
         const bool all = ma == m;
@@ -765,14 +799,14 @@ TStiffnessMatrix::Result TStiffnessMatrix::SolveFactored(std::vector<std::vector
                 xn[k] = std::max(xn[k], std::abs(xi));
             }
         }
-        std::vector<int>& still = F.still;
+        std::vector<int>& still = W.still;
         still.clear();
         for (int k = 0; k < ma; ++k)
             if (dn[k] > 1e-8 * xn[k])
                 still.push_back(active[k]);
         active.swap(still);
     }
-    F.solvedColumns = m;
+    W.solvedColumns = m;
     for (int k = allColumns ? 0 : m - 1; k < m; ++k) {
         pu[k].resize(n + 1);
         if (sparse)

@@ -78,9 +78,33 @@ public:
     Result SolveFactoredSparse(std::vector<std::vector<double>>& pu, const std::vector<SparseLoad>& loads,
                                const std::vector<double>& value, bool byRows);
 
+    // Work space of one solution of many right-hand sides, so that several
+    // threads can solve with the one factor at once: the solutions above
+    // use the matrix's own, the const ones below the caller's.
+    class Workspace
+    {
+    public:
+        Workspace();
+        Workspace(Workspace&&) noexcept;
+        Workspace& operator=(Workspace&&) noexcept;
+        ~Workspace();
+
+    private:
+        friend class TStiffnessMatrix;
+        struct Arrays;
+        std::unique_ptr<Arrays> m_arrays;
+    };
+    // SolveFactoredByRows and SolveFactoredSparse in the given work space,
+    // which SolvedRow then reads; to the last bit the same solutions.
+    Result SolveFactoredByRows(std::vector<std::vector<double>>& pu, const std::vector<double>& value,
+                               Workspace& space) const;
+    Result SolveFactoredSparse(std::vector<std::vector<double>>& pu, const std::vector<SparseLoad>& loads,
+                               const std::vector<double>& value, bool byRows, Workspace& space) const;
+    const double* SolvedRow(int f, const Workspace& space) const;
+
 private:
     Result SolveFactored(std::vector<std::vector<double>>& pu, const std::vector<double>& value, bool allColumns,
-                         const std::vector<SparseLoad>* sparse = nullptr);
+                         Workspace& space, const std::vector<SparseLoad>* sparse = nullptr) const;
 
     std::vector<std::vector<Entry>> m_rows; // slot 0 unused
     struct Factor;

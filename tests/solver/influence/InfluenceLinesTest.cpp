@@ -8,11 +8,13 @@
 #include "records/CalcWarnings.h"
 #include "records/MessageBox.h"
 #include "records/NumberText.h"
+#include "records/ParallelFor.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -324,6 +326,78 @@ TEST(InfluenceLines, BlockEndForcesCheckFinitenessAsEveryStepChecked)
                         ASSERT_EQ(std::bit_cast<uint64_t>(once.f[e][i][s]), std::bit_cast<uint64_t>(every.f[e][i][s]));
                         ASSERT_EQ(std::bit_cast<uint64_t>(once.d[e][i][s]), std::bit_cast<uint64_t>(every.d[e][i][s]));
                     }
+        }
+}
+
+TEST(InfluenceLines, TheNumberOfThreadsChangesNoBit)
+{
+    // The blocks of positions, the element lines' keys and the envelope's
+    // elements are shared out over the threads: one thread and several give
+    // every ordinate, key and field to the bit, with the positions' loads
+    // sparse (joint loads alone) and dense (a temperature load on an
+    // element), and under another rounding mode.
+    struct Run
+    {
+        TInfluenceTables t;
+        TOLines lines;
+        std::vector<double> envelope;
+    };
+    const auto run = [](bool temperature, int threads, int mode) {
+        SetParallelThreads(threads);
+        Model m;
+        DeckOf70WithAnArm(m);
+        if (temperature) {
+            for (const auto& [key, v] :
+                 {std::pair{"t1=", 20.0}, {"t2=", -5.0}, {"ys=", 0.5}, {"yx=", 0.5}, {"@=", 1.2}})
+                SetLineValue(m.ele[10], QString::fromLatin1(key), v);
+            m.s.eleOlines = m.ele;
+            m.s.hasTemperature = true;
+        }
+        m.s.isInfluenceLineCalculation = true;
+        const QList<int> joints = GetDeckLoadedJoints(m.ele);
+        Run r;
+        std::fesetround(mode);
+        r.t = m.s.GetInfluenceOrdinates(joints);
+        r.lines = m.s.eleOlines;
+        Model e;
+        DeckOf70WithAnArm(e);
+        TOLinesSet page{TOLines(), e.ele};
+        const TComAppfResult c = e.s.BridgeHighWayLiveLoadCalculation(1, page);
+        std::fesetround(FE_TONEAREST);
+        for (const TEleCompositForceData& f : c.comForce) {
+            const auto* v = reinterpret_cast<const double*>(&f);
+            r.envelope.insert(r.envelope.end(), v, v + 48);
+        }
+        SetParallelThreads(0);
+        return r;
+    };
+    const auto bits = [](const TInfluenceSeries& s) {
+        std::vector<uint64_t> b;
+        for (const auto& row : s)
+            for (double v : row)
+                b.push_back(std::bit_cast<uint64_t>(v));
+        return b;
+    };
+    for (const bool temperature : {false, true})
+        for (const int mode : {FE_TONEAREST, FE_UPWARD}) {
+            const Run one = run(temperature, 1, mode);
+            ASSERT_EQ(one.t.f.size(), 71u);
+            if (temperature) {
+                EXPECT_NE(bits(one.t.f[10]), bits(run(false, 1, mode).t.f[10]));
+            }
+            for (const int threads : {2, 3, 5}) {
+                const Run many = run(temperature, threads, mode);
+                for (int e = 1; e <= 70; ++e) {
+                    ASSERT_EQ(bits(many.t.f[e]), bits(one.t.f[e])) << temperature << mode << threads << ' ' << e;
+                    ASSERT_EQ(bits(many.t.d[e]), bits(one.t.d[e])) << temperature << mode << threads << ' ' << e;
+                    EXPECT_EQ(many.lines[e].lineStr, one.lines[e].lineStr) << e;
+                    EXPECT_EQ(many.lines[e].pageName, one.lines[e].pageName) << e;
+                }
+                ASSERT_EQ(many.envelope.size(), one.envelope.size());
+                for (size_t i = 0; i < one.envelope.size(); ++i)
+                    ASSERT_EQ(std::bit_cast<uint64_t>(many.envelope[i]), std::bit_cast<uint64_t>(one.envelope[i]))
+                        << threads << ' ' << i;
+            }
         }
 }
 
