@@ -30,7 +30,7 @@ void Pause()
 // Rounds of waiting that a thread spends on the lookout before it sleeps:
 // jobs often follow each other within a few microseconds, and waking a
 // sleeping thread costs tens of them.
-constexpr int kSpins = 4000;
+constexpr int kSpins = 500;
 
 // What the caller and the workers share. Workers hold it by a shared
 // pointer: one that comes late finds no item left and touches nothing of
