@@ -99,9 +99,16 @@ public:
     // and nothing started, when another job has the pool.
     bool Run(const std::shared_ptr<TJob>& job)
     {
-        std::unique_lock busy(m_busy, std::try_to_lock);
-        if (!busy.owns_lock())
+        // A flag, not a mutex: a job started from an item that the caller
+        // runs asks again on the thread that holds the pool.
+        bool free = false;
+        if (!m_taken.compare_exchange_strong(free, true))
             return false;
+        struct Release
+        {
+            std::atomic<bool>& taken;
+            ~Release() { taken = false; }
+        } release{m_taken};
         {
             std::lock_guard lock(m_mutex);
             while (int(m_threads.size()) < job->workers - 1) {
@@ -162,7 +169,7 @@ private:
 
     const int m_processors;
     std::atomic<int> m_limit{0};
-    std::mutex m_busy; // held by the job that has the pool
+    std::atomic<bool> m_taken{false}; // a job has the pool
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::atomic<unsigned long long> m_generation{0};
