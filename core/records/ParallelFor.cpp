@@ -205,3 +205,16 @@ void ParallelFor(int items, const std::function<void(int item, int worker)>& wor
     if (job->error)
         std::rethrow_exception(job->error);
 }
+
+void ParallelForRuns(int first, int last, int run, const std::function<void(int index, int worker)>& work)
+{
+    run = std::max(run, 1);
+    const int count = last - first + 1;
+    if (count <= 0)
+        return;
+    ParallelFor((count + run - 1) / run, [&](int item, int worker) {
+        const int from = first + item * run;
+        for (int k = from; k <= std::min(last, from + run - 1); ++k)
+            work(k, worker);
+    });
+}

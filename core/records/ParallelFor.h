@@ -16,6 +16,9 @@ int ParallelWorkers(int items);
 // The first exception an item throws is rethrown here once every started
 // item has ended; items not started by then are skipped.
 void ParallelFor(int items, const std::function<void(int item, int worker)>& work);
+// work(index, worker) for every index in [first, last], in items of `run`
+// consecutive indices (small items cost more to hand out than they take).
+void ParallelForRuns(int first, int last, int run, const std::function<void(int index, int worker)>& work);
 // At most `threads` threads (the caller among them) for the jobs that start
 // from now on; 0 for one per processor, the default.
 void SetParallelThreads(int threads);

@@ -929,40 +929,34 @@ std::vector<Tappf::TEndForceParts> Tappf::EndForceParts()
     // Each element's parts read only its lines and the model: the elements
     // share out over the program's threads in runs of 16.
     const TOLines& lines = eleOlines;
-    constexpr int kRun = 16;
-    ParallelFor((ne + kRun - 1) / kRun, [&](int run, int) {
-        for (int k = 1 + run * kRun; k <= std::min(ne, (run + 1) * kRun); ++k)
-            parts[k] = EndForcePartsOf(k, lines[k]);
-    });
+    ParallelForRuns(1, ne, 16, [&](int k, int) { parts[k] = EndForcePartsOf(k, lines[k]); });
     return parts;
 }
 
 Tappf::TEndForceParts Tappf::EndForcePartsOf(int k, const TLine& line) const
 {
     TEndForceParts e;
-    {
-        e.active = IsEleActive(line);
-        if (!e.active)
-            return e;
-        const TLine& l = workLine(k);
-        e.arms = Value(l, "GB1=") == 1 || Value(l, "GB2=") == 1;
-        if (e.arms)
-            e.G = GetGangBiTransformatinMatrix(l);
-        e.K = CalEleLocalStiffMatrix(k);
-        e.T = trans(k);
-        e.fef = CalculateEleFixedEndForceUnderLoacalCoord(k);
-        const auto everyColumn = [](const TMat6& A) {
-            for (int c = 1; c <= 6; ++c) {
-                bool nonzero = false;
-                for (int r = 1; r <= 6; ++r)
-                    nonzero |= A(r, c) != 0;
-                if (!nonzero)
-                    return false;
-            }
-            return true;
-        };
-        e.spreads = everyColumn(e.K) && everyColumn(e.T) && (!e.arms || everyColumn(e.G));
-    }
+    e.active = IsEleActive(line);
+    if (!e.active)
+        return e;
+    const TLine& l = workLine(k);
+    e.arms = Value(l, "GB1=") == 1 || Value(l, "GB2=") == 1;
+    if (e.arms)
+        e.G = GetGangBiTransformatinMatrix(l);
+    e.K = CalEleLocalStiffMatrix(k);
+    e.T = trans(k);
+    e.fef = CalculateEleFixedEndForceUnderLoacalCoord(k);
+    const auto everyColumn = [](const TMat6& A) {
+        for (int c = 1; c <= 6; ++c) {
+            bool nonzero = false;
+            for (int r = 1; r <= 6; ++r)
+                nonzero |= A(r, c) != 0;
+            if (!nonzero)
+                return false;
+        }
+        return true;
+    };
+    e.spreads = everyColumn(e.K) && everyColumn(e.T) && (!e.arms || everyColumn(e.G));
     return e;
 }
 
@@ -1065,13 +1059,6 @@ void Tappf::CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& 
             subDeflectionRestore();
     }
     BlockEndForces(parts, m, first, t, work, byRows, nullptr, &block);
-}
-
-void Tappf::BlockEndForcesByRows(const std::vector<TEndForceParts>& parts, const TStiffnessMatrix::Workspace& space,
-                                 int m, int first, TInfluenceTables& t, TEndForceWork& work) const
-{
-    if (m > 0)
-        BlockEndForces(parts, m, first, t, work, true, &space, nullptr);
 }
 
 void Tappf::BlockEndForces(const std::vector<TEndForceParts>& parts, int m, int first, TInfluenceTables& t,
@@ -1227,24 +1214,21 @@ void Tappf::StoreAllEleEndForces(const TFloatRows* earlierF, const TFloatRows* e
     // Each element writes its own line only: the lines share out over the
     // program's threads in runs of 8.
     TLine* lines = eleOlines.data();
-    constexpr int kRun = 8;
-    ParallelFor((ne + kRun - 1) / kRun, [&](int run, int) {
-        for (int k = 1 + run * kRun; k <= std::min(ne, (run + 1) * kRun); ++k) {
-            const auto& f = allFef[k];
-            const auto& d = fmDis[k];
-            appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
-            TLine& line = lines[k];
-            // The release code read once: the first write leaves it as it was
-            // (it writes none but the twelve keys, "!=" not among them).
-            const bool truss = isTruss(line);
-            if (earlierF) {
-                const std::array<double, 12> earlier = keyValues(truss, (*earlierF)[k], (*earlierD)[k]);
-                if (twice(line, earlier.data(), keyValues(truss, f, d).data()))
-                    continue;
-                SetLineValues(line, keys.data(), earlier.data(), 12);
-            }
-            SetLineValues(line, keys.data(), keyValues(truss, f, d).data(), 12);
+    ParallelForRuns(1, ne, 8, [&](int k, int) {
+        const auto& f = allFef[k];
+        const auto& d = fmDis[k];
+        appfResult.mnqForce[k] = {f[1], f[2], f[3], f[4], f[5], f[6], d[1], d[2], d[3], d[4], d[5], d[6]};
+        TLine& line = lines[k];
+        // The release code read once: the first write leaves it as it was
+        // (it writes none but the twelve keys, "!=" not among them).
+        const bool truss = isTruss(line);
+        if (earlierF) {
+            const std::array<double, 12> earlier = keyValues(truss, (*earlierF)[k], (*earlierD)[k]);
+            if (twice(line, earlier.data(), keyValues(truss, f, d).data()))
+                return;
+            SetLineValues(line, keys.data(), earlier.data(), 12);
         }
+        SetLineValues(line, keys.data(), keyValues(truss, f, d).data(), 12);
     });
     CalculateReactionForce();
 }

@@ -252,13 +252,11 @@ public:
     void CalculateBlockEleEndForceNumbers(const std::vector<TEndForceParts>& parts,
                                           std::vector<std::vector<double>>& block, int first, TInfluenceTables& t,
                                           TEndForceWork& work, bool byRows = false);
-    // The same for m positions solved by rows in `space`, leaving p and
-    // every other member as they are: blocks of one run on several threads
-    // at once, each with its own work.
-    void BlockEndForcesByRows(const std::vector<TEndForceParts>& parts, const TStiffnessMatrix::Workspace& space, int m,
-                              int first, TInfluenceTables& t, TEndForceWork& work) const;
-    // Both: the displacements from `space`'s rows when given, else from the
-    // columns of `block` (position q in block[q + 1], the last in p).
+    // The same for m >= 1 positions, leaving p and every other member as
+    // they are (blocks of one run go on several threads at once, each with
+    // its own work): the displacements from `space`'s rows when given (the
+    // block solved by rows there), else from the columns of `block`
+    // (position q in block[q + 1], the last in p).
     void BlockEndForces(const std::vector<TEndForceParts>& parts, int m, int first, TInfluenceTables& t,
                         TEndForceWork& work, bool byRows, const TStiffnessMatrix::Workspace* space,
                         const std::vector<std::vector<double>>* block) const;

@@ -481,8 +481,6 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     // The other positions are solved in blocks: the factor is read once per
     // block, each position's displacements equal those of its own solution.
     constexpr int kBlock = 64;
-    std::vector<std::vector<double>> block;
-    TEndForceWork work;
     // Without same-displacement links and released ends the end forces read
     // the displacements straight from the solver's rows (the same numbers
     // the columns would take), and only the last position's column is made.
@@ -501,16 +499,20 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
         for (int f = 1; f <= nj3; ++f)
             unloaded[f] = 0.0 + pe[f];
     }
-    const auto formLoad = [&](int joint) {
-        jpj[1] = joint;
-        if (!movingJointOnly) {
-            FormCompoundNodeLoad();
-            return;
-        }
-        p.assign(unloaded.begin(), unloaded.end());
+    // The loaded joint's three values of a position (none for a joint
+    // outside the frame), and its whole load vector in `column`.
+    const auto jointValue = [&](int joint, int a) { return (0.0 + df[1][a]) + pe[3 * joint - 3 + a]; };
+    const auto jointLoad = [&](int joint, TStiffnessMatrix::SparseLoad& load) {
+        load.clear();
         if (joint >= 1 && joint <= nj)
             for (int a = 1; a <= 3; ++a)
-                p[3 * joint - 3 + a] = (0.0 + df[1][a]) + pe[3 * joint - 3 + a];
+                load.emplace_back(3 * joint - 3 + a, jointValue(joint, a));
+    };
+    const auto denseLoad = [&](int joint, std::vector<double>& column) {
+        column.assign(unloaded.begin(), unloaded.end());
+        if (joint >= 1 && joint <= nj)
+            for (int a = 1; a <= 3; ++a)
+                column[3 * joint - 3 + a] = jointValue(joint, a);
     };
     // Without element loads and links every freedom but the loaded joint's
     // is +0 (checked bit by bit): the loads go to the solver sparse, as
@@ -518,24 +520,14 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
     const bool sparseLoads =
         movingJointOnly && SDBNum == 0 &&
         std::all_of(unloaded.begin() + 1, unloaded.end(), [](double v) { return std::bit_cast<uint64_t>(v) == 0; });
-    std::vector<TStiffnessMatrix::SparseLoad> loads;
-    // The load vector of position i (a joint load moving alone) as the
-    // sparse or dense right-hand side the solver takes.
-    const auto sparseLoad = [&](int i, TStiffnessMatrix::SparseLoad& load) {
-        const int joint = loadedJoints[i];
-        load.clear();
-        if (joint >= 1 && joint <= nj)
-            for (int a = 1; a <= 3; ++a)
-                load.emplace_back(3 * joint - 3 + a, (0.0 + df[1][a]) + pe[3 * joint - 3 + a]);
-    };
     if (byRows && movingJointOnly) {
         // Then a block's loads, solution and end forces touch nothing but
         // their own work and their rows of the tables: the blocks run on the
         // program's threads, each position with the very operations of its
         // own solution. Blocks of up to 64 positions, smaller where that
         // gives every thread one (a short deck), though not below 16.
-        const int size =
-            std::clamp((n - 1 + ParallelWorkers(n - 1) - 1) / std::max(ParallelWorkers(n - 1), 1), 16, kBlock);
+        const int threads = ParallelWorkers(n - 1);
+        const int size = std::clamp((n - 1 + threads - 1) / threads, 16, kBlock);
         const int blocks = (n - 1 + size - 1) / size;
         struct TBlock
         {
@@ -553,55 +545,56 @@ TInfluenceTables Tappf::GetInfluenceOrdinates(const QList<int>& loadedJoints)
             if (sparseLoads) {
                 w.loads.resize(m);
                 for (int q = 0; q < m; ++q)
-                    sparseLoad(first + q, w.loads[q]);
+                    jointLoad(loadedJoints[first + q], w.loads[q]);
                 solved = ak.SolveFactoredSparse(w.columns, w.loads, fixedDisplacement, true, w.space);
             } else {
                 w.columns.resize(m);
-                for (int q = 0; q < m; ++q) {
-                    std::vector<double>& column = w.columns[q];
-                    column.assign(unloaded.begin(), unloaded.end());
-                    if (const int joint = loadedJoints[first + q]; joint >= 1 && joint <= nj)
-                        for (int a = 1; a <= 3; ++a)
-                            column[3 * joint - 3 + a] = (0.0 + df[1][a]) + pe[3 * joint - 3 + a];
-                }
+                for (int q = 0; q < m; ++q)
+                    denseLoad(loadedJoints[first + q], w.columns[q]);
                 solved = ak.SolveFactoredByRows(w.columns, fixedDisplacement, w.space);
             }
             if (solved != TStiffnessMatrix::Result::Solved)
                 throw TarvolaError(kSingularSystemText);
-            BlockEndForcesByRows(parts, w.space, m, first, t, w.work);
+            BlockEndForces(parts, m, first, t, w.work, true, &w.space, nullptr);
             if (b == blocks - 1)
                 lastSolution.swap(w.columns.back());
         });
         // The loads and displacements of the last position, as its own
         // solution leaves them.
-        if (n >= 2) {
-            jpj[1] = loadedJoints[n];
-            p.swap(lastSolution);
-        }
-    }
-    for (int first = 2; first <= n && !(byRows && movingJointOnly); first += kBlock) {
-        const int last = std::min(n, first + kBlock - 1);
-        block.resize(last - first + 1);
-        TStiffnessMatrix::Result solved;
-        if (sparseLoads) {
-            loads.resize(last - first + 1);
-            for (int i = first; i <= last; ++i) {
-                jpj[1] = loadedJoints[i];
-                sparseLoad(i, loads[i - first]);
+        jpj[1] = loadedJoints[n];
+        p.swap(lastSolution);
+    } else {
+        std::vector<std::vector<double>> block;
+        std::vector<TStiffnessMatrix::SparseLoad> loads;
+        TEndForceWork work;
+        for (int first = 2; first <= n; first += kBlock) {
+            const int last = std::min(n, first + kBlock - 1);
+            block.resize(last - first + 1);
+            TStiffnessMatrix::Result solved;
+            if (sparseLoads) {
+                loads.resize(last - first + 1);
+                for (int i = first; i <= last; ++i) {
+                    jpj[1] = loadedJoints[i];
+                    jointLoad(loadedJoints[i], loads[i - first]);
+                }
+                solved = ak.SolveFactoredSparse(block, loads, fixedDisplacement, byRows);
+            } else {
+                for (int i = first; i <= last; ++i) {
+                    jpj[1] = loadedJoints[i];
+                    if (movingJointOnly)
+                        denseLoad(loadedJoints[i], p);
+                    else
+                        FormCompoundNodeLoad();
+                    SameDeflectionLoad();
+                    block[i - first].swap(p);
+                }
+                solved = byRows ? ak.SolveFactoredByRows(block, fixedDisplacement)
+                                : ak.SolveFactored(block, fixedDisplacement);
             }
-            solved = ak.SolveFactoredSparse(block, loads, fixedDisplacement, byRows);
-        } else {
-            for (int i = first; i <= last; ++i) {
-                formLoad(loadedJoints[i]);
-                SameDeflectionLoad();
-                block[i - first].swap(p);
-            }
-            solved =
-                byRows ? ak.SolveFactoredByRows(block, fixedDisplacement) : ak.SolveFactored(block, fixedDisplacement);
+            if (solved != TStiffnessMatrix::Result::Solved)
+                throw TarvolaError(kSingularSystemText);
+            CalculateBlockEleEndForceNumbers(parts, block, first, t, work, byRows);
         }
-        if (solved != TStiffnessMatrix::Result::Solved)
-            throw TarvolaError(kSingularSystemText);
-        CalculateBlockEleEndForceNumbers(parts, block, first, t, work, byRows);
     }
     if (movingJointOnly)
         formpd(); // the joint loads of the last position, as its own run leaves them

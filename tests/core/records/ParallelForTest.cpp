@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cfenv>
 #include <cmath>
@@ -50,6 +51,20 @@ TEST(ParallelFor, EveryItemOnceAndNoWorkerTwiceAtOnce)
             for (int i = 0; i < items; ++i)
                 ASSERT_EQ(runs[i].load(), 1) << threads << ' ' << items << ' ' << i;
         }
+    }
+}
+
+TEST(ParallelFor, RunsOfIndicesTakeEveryIndexOnce)
+{
+    // Ranges shorter than a run, of whole runs and with a part run at the
+    // end, and an empty one.
+    ThreadsReset reset;
+    SetParallelThreads(4);
+    for (const auto& [first, last, run] : {std::array{1, 3, 8}, {1, 16, 8}, {5, 41, 8}, {1, 0, 8}, {0, 9, 0}}) {
+        std::vector<std::atomic<int>> runs(last + 2);
+        ParallelForRuns(first, last, run, [&](int index, int) { ++runs[index]; });
+        for (int i = 0; i < int(runs.size()); ++i)
+            EXPECT_EQ(runs[i].load(), i >= first && i <= last ? 1 : 0) << first << ' ' << last << ' ' << i;
     }
 }
 
