@@ -11,6 +11,9 @@ BUILD_DIR=${TARVOLA_BUILD_DIR:-build}
 bash scripts/check-rules.sh --build "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+# Every test program once more whole in one process, its cases shuffled
+# (the seed is printed), so that state one case leaves to the next fails.
+bash scripts/whole-programs.sh "$BUILD_DIR"
 # The whole suite once more under AddressSanitizer and UBSan (skipped with
 # TARVOLA_ASAN=0).
 if [ "${TARVOLA_ASAN:-1}" != 0 ]; then

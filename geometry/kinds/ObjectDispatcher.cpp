@@ -1,4 +1,5 @@
 #include "ObjectDispatcher.h"
+#include "ObjectEditorLookup.h"
 
 #include "ObjectTypeName.h"
 #include "services/TarvolaObjectTypeListP.h"
@@ -275,6 +276,24 @@ void RegisterObjectEditor(const QString& formClass, TObjectEditor editor)
 void UnregisterObjectEditor(const QString& formClass) { Editors().Unregister(formClass); }
 
 bool HasObjectEditor(const QString& formClass) { return Editors().Contains(formClass); }
+
+TObjectEditor RegisteredObjectEditor(const QString& formClass)
+{
+    const TObjectEditor* e = Editors().Find(formClass);
+    return e ? *e : TObjectEditor();
+}
+
+TObjectEditorRestore::TObjectEditorRestore(const QString& formClass)
+    : m_formClass(formClass), m_saved(RegisteredObjectEditor(formClass))
+{}
+
+TObjectEditorRestore::~TObjectEditorRestore()
+{
+    if (m_saved)
+        RegisterObjectEditor(m_formClass, std::move(m_saved));
+    else
+        UnregisterObjectEditor(m_formClass);
+}
 
 void SetObjectDispatchHost(TObjectDispatchHost host) { Host() = std::move(host); }
 

@@ -93,6 +93,8 @@ TEST_F(PluginRegisterTest, TitleComesFromTheCommonServiceWhenThereIsOne)
     EXPECT_EQ(GetHostAppTitle(), QString());
     RegisterServiceObjects(QStringLiteral("/Services"), {std::make_shared<TTitleService>()});
     EXPECT_EQ(GetHostAppTitle(), QStringLiteral("Tarvola 2017"));
+    // The service tree outlives the test: the next test finds none of ours.
+    UnregisterServiceNames(QStringLiteral("/Services"), {QStringLiteral("CommonService")});
 }
 
 TEST_F(PluginRegisterTest, KindsAreActivatableExactlyWithAForm)

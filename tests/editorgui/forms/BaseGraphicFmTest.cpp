@@ -4,6 +4,7 @@
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectEditorLookup.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
@@ -21,17 +22,15 @@ namespace {
 class BaseGraphicFmTest : public ::testing::Test
 {
 protected:
+    // The editor the test program installed comes back after each test.
+    const TObjectEditorRestore m_keepEditor{QStringLiteral("TBaseGraphicFm")};
     void SetUp() override
     {
         ClearMylinesStore();
         MessageRecorder::current()->clear();
         RegisterBaseGraphicEditor();
     }
-    void TearDown() override
-    {
-        UnregisterObjectEditor(QStringLiteral("TBaseGraphicFm"));
-        ClearMylinesStore();
-    }
+    void TearDown() override { ClearMylinesStore(); }
     // Opens the page's object through the dispatcher with the dialog driven by `act`.
     static void Open(int group, std::function<void(TBaseGraphicFm&)> act)
     {

@@ -5,6 +5,7 @@
 #include "kernel/DimensionObjects.h"
 #include "kernel/LineConstruct.h"
 #include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectEditorLookup.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
 #include "records/MessageBox.h"
@@ -19,17 +20,15 @@ namespace {
 class DimPasFmTest : public ::testing::Test
 {
 protected:
+    // The editor the test program installed comes back after each test.
+    const TObjectEditorRestore m_keepEditor{QStringLiteral("TdimPasFm")};
     void SetUp() override
     {
         ClearMylinesStore();
         ActiveDimLine() = TLine{};
         RegisterDimPasEditor();
     }
-    void TearDown() override
-    {
-        UnregisterObjectEditor(QStringLiteral("TdimPasFm"));
-        ClearMylinesStore();
-    }
+    void TearDown() override { ClearMylinesStore(); }
     // A dimension along y = 0 from x0 to x0 + 10 with `lines` lines: the
     // dimension line, then extension lines from measured points at y = -5.
     static void AddDimension(double x0, int lines, const QString& custom = {})

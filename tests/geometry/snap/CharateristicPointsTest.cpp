@@ -2,6 +2,7 @@
 #include "ProjectFixture.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "pagestore/PageStoreUpdates.h"
+#include "pick/PageLineIndex.h"
 #include "project/ProjectManagerEx.h"
 #include "records/DrawContext.h"
 #include "records/PropertyText.h"
@@ -41,15 +42,19 @@ TWindowData Switches()
 class SnapPointsTest : public ::testing::Test
 {
 protected:
+    // The mouse path reads the page index as the one-second snap job last
+    // built it: it is brought to the empty page, as the job would.
     void SetUp() override
     {
         ResetPage();
         ClearCharateristicPoints();
+        MylinesIndex();
     }
     void TearDown() override
     {
         ResetPage();
         ClearCharateristicPoints();
+        MylinesIndex();
     }
 };
 } // namespace

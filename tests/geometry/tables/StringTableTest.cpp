@@ -44,10 +44,13 @@ protected:
     // at 50 pixels.
     void SetUp() override
     {
+        m_saved = DrawContext();
         DrawContext().FontShowMode.Height = 0.5;
         DrawContext().Scale = 0.01;
     }
-    void TearDown() override { DrawContext() = TDrawContext(); }
+    // The context as the test program set it up, page store included.
+    void TearDown() override { DrawContext() = m_saved; }
+    TDrawContext m_saved;
     TCanvas canvas;
 };
 

@@ -4,6 +4,7 @@
 
 #include "../../core/kernel/KernelDrawSupport.h"
 #include "RouteFixture.h"
+#include "alignment/SurveyServices.h"
 #include "RouteInstall.h"
 #include "canvas/Canvas.h"
 #include "kernel/LineConstruct.h"
@@ -61,5 +62,7 @@ TEST(DataPackageRender, MarksAtScreenSizeShownLinesAndNothingElse)
                                   Tagged(Segment(0.2, 0.2, 1.8, 0.2), 0)}))
                     .isNull());
     UninstallRoute();
+    // The survey services this test program keeps for every test.
+    InitializeSurveyServices();
     EXPECT_FALSE(HasObjectRenderer(renderer));
 }

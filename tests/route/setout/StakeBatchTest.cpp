@@ -6,6 +6,7 @@
 #include "stakes/StakeLine.h"
 
 #include "RouteFixture.h"
+#include "alignment/SurveyServices.h"
 #include "canvas/Canvas.h"
 #include "kernel/AngleText.h"
 #include "kernel/CanvasDraw.h"
@@ -210,6 +211,8 @@ TEST(StakeBatch, ControlStakeSymbolAndRenderer)
         InstallRoute();
         DrawOlinesSet(canvas, {TOLines(), tiny}, false);
         UninstallRoute();
+        // The survey services this test program keeps for every test.
+        InitializeSurveyServices();
     }
     auto red = [&](int x, int y) { return img.pixelColor(x, y) == QColor(Qt::red); };
     bool ring = false;

@@ -7,6 +7,7 @@
 #include "setout/ProfileHeight.h"
 
 #include "RouteFixture.h"
+#include "alignment/SurveyServices.h"
 #include "canvas/Canvas.h"
 #include "kinds/ObjectRenderDispatch.h"
 #include "records/DrawContext.h"
@@ -102,6 +103,8 @@ TEST(TunnelSectionRender, GridMarkAndPointsOnTheImage)
     InstallRoute();
     const QImage withGrid = Draw(Section(true)), without = Draw(Section(false));
     UninstallRoute();
+    // The survey services this test program keeps for every test.
+    InitializeSurveyServices();
     const QColor grey(0xC0, 0xC0, 0xC0), red(0xFF, 0, 0);
     // The grid covers the frame 9 × 6 m at one line a metre; none when "ShG=" is 1.
     EXPECT_GT(Count(withGrid, grey), 9 * 6 * 10);

@@ -6,6 +6,7 @@
 
 #include "commands/UIRibbonCommandManger.h"
 #include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectEditorLookup.h"
 #include "mainwindow/MainFormDrawing.h"
 #include "mainwindow/MainUnit.h"
 #include "mainwindow/DrawingModeCommands.h"
@@ -99,6 +100,8 @@ TEST_F(PileTablePlacement, PileTableIsPlacedByTheNextClick)
     for (qsizetype i = 1; i < object.size(); ++i)
         object[i].LineGroupUseType = 412;
     AppendOlinesToMylines(object);
+    // The stake form stands in for this test only: it asks for the pile table.
+    const TObjectEditorRestore keep(QStringLiteral("TStakeDistanceFm"));
     RegisterObjectEditor(QStringLiteral("TStakeDistanceFm"), [](const TObjectEditorRequest&, const TOLines& o) {
         TObjectEditorResult r;
         r.PileTableObject = o;
@@ -106,7 +109,6 @@ TEST_F(PileTablePlacement, PileTableIsPlacedByTheNextClick)
     });
     TOLines o = PageObjectOfKind(412);
     ActiveOlinesForm(o);
-    UnregisterObjectEditor(QStringLiteral("TStakeDistanceFm"));
     ASSERT_TRUE(drawing.Modes.Modes.isCoordinateTableMode);
     const int groups = GetMylinesGroupCount();
     drawing.Modes.MPaintBoxMouseDown(TMouseButton::mbLeft, ssLeft, drawing.UserToScreen({100, 100}));

@@ -59,8 +59,13 @@ class BoundaryBeamModelTest : public ::testing::Test
 {
 protected:
     // 0.1 drawing units per pixel: 70 pixels are 7 units, 30 are 3.
-    void SetUp() override { DrawContext().Scale = 0.1; }
-    void TearDown() override { DrawContext() = TDrawContext(); }
+    void SetUp() override
+    {
+        m_saved = DrawContext();
+        DrawContext().Scale = 0.1;
+    }
+    void TearDown() override { DrawContext() = m_saved; }
+    TDrawContext m_saved;
     TBoundaryBeamInput in{{TOLines()}, {TOLines()}, {TOLines()}, {TOLines()}, 0.4};
 };
 
