@@ -130,7 +130,7 @@ const TPath kPaths[] = {
     {u"支座对象", TWay::Ribbon, kConvert, nullptr, u"转化1 › 固定铰支座(&J)"},
     {u"钢管横断面", TWay::Gallery, kCommonTools, u"钢管混凝土拱桥设计与计算工具", nullptr},
     {u"线路纵断面计算对象", TWay::Form, 0, u"铁路模型数据对象", u"its profile"},
-    {u"对象选择器", TWay::Form, 0, u"平面桁架及刚架单元对象", u"its property selector"},
+    {u"对象选择器", TWay::Ribbon, kToolWindow, nullptr, u"the section copied to a selector"},
     {u"圆", TWay::Ribbon, 39, nullptr, nullptr},
     {u"矩形", TWay::Ribbon, 38, nullptr, nullptr},
     {u"圆弧", TWay::Ribbon, 40, nullptr, nullptr},
@@ -160,7 +160,7 @@ const TPath kPaths[] = {
     {u"钢管吊装连续段计算模型，支点铰支", TWay::Pending, 0, nullptr, u"hoisting models"},
     {u"钢管吊装连续段计算模型，支点固定", TWay::Pending, 0, nullptr, u"hoisting models"},
     {u"尺寸线", TWay::Form, 0, u"箱型截面", u"钢筋布置(&B) dimensions its layout"},
-    {u"影响线加载对象", TWay::Form, 0, u"一般平面单元单元", u"its influence lines"},
+    {u"影响线加载对象", TWay::Form, 0, u"对象选择器", u"an element's influence line"},
 };
 // clang-format on
 

@@ -15,10 +15,15 @@
 #include "stakes/ControlStakeFm.h"
 #include "tunnel/TunelSecFrm.h"
 
+#include "kernel/LineConstruct.h"
+#include "objects/GeoPrimitives.h"
 #include "records/MessageBox.h"
 #include "records/ObjectKinds.h"
 #include "records/PropertyText.h"
 
+#include <QLineEdit>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -100,8 +105,9 @@ TEST_F(FirstObjects, SettlementCampaignFromTheIndicatorTakesTheLevellingHeights)
         // The levelling form opened from here offers the hand-over.
         WhenModal<Tshuizhunfm1>([&](Tshuizhunfm1& lv) {
             EXPECT_TRUE(lv.GroupBox1->isEnabled());
-            lv.cbbPingChaSuanLi->setCurrentIndex(0);
-            lv.cbbPingChaSuanLiChange(0);
+            // "算例三": a network run there and back, so it has redundant observations.
+            lv.cbbPingChaSuanLi->setCurrentIndex(2);
+            lv.cbbPingChaSuanLiChange(2);
             EXPECT_FALSE(lv.RichEdit1->toPlainText().isEmpty());
             lv.Button1->click();
         });
