@@ -646,6 +646,14 @@ TEST(GGBeiLeiLayouts, PlanColumnsOnTheirBigCrossBeams)
     ASSERT_EQ(parts.size(), 4);
     EXPECT_NEAR(GetOlinesCenterPoint(parts[2]).Y, 6, 1e-9);
     EXPECT_EQ(plan[1][1].LineGroupUseType, kPlanBigCrossBeamKind);
+    // A bare beam line gets the column values the column tab shows (4 m);
+    // values it holds stay.
+    for (const char* key : {"GGLZH=", "GGLZH1=", "GGLZJCL=", "GGLZJCW=", "GGLZJCH="})
+        EXPECT_EQ(Str(plan[1][1], key), "4.000000000000000") << key;
+    TOLines set6 = beam;
+    Parse(set6[1].lineStr, QStringLiteral("GGLZH1="), QStringLiteral("6"));
+    TOLinesSet markers6{TOLines(), markers};
+    EXPECT_EQ(Str(c.UpdataPMBZOfDHLAndGGLZ(set6, markers6)[1][1], "GGLZH1="), "6");
 
     // Initial markers: three per one-line beam, none for a drawn beam.
     const TOLinesSet initial = TGGBeiLeiCalculate::GetInitialDHLOlinesSet({TOLines(), beam, plan[1]});
