@@ -222,9 +222,10 @@ public:
     // an equivalent beam, IsXDL) or "BeiLeiRN1=".."BeiLeiRN3=" and
     // "BeiLeiRV=" (default 1000; as a truss) of the argument line; every
     // limit is strict. The truss markers (offset X plus the model's height)
-    // and, with IsAddGrid, the member result table are appended to Model. A
-    // truss that does not deflect writes "VMax=" kNoDeflectionRatio and
-    // passes. Throws "计算失败" for fewer than two supports or a span
+    // and, with IsAddGrid, the member result table are appended to Model.
+    // "VMax=" is the smallest ratio of a span to its sag, each bar end's
+    // displacement measured from its chord over the span's two supports; a
+    // truss that does not sag writes kNoDeflectionRatio and passes. Throws "计算失败" for fewer than two supports or a span
     // without bars; CheckLine is then the default line.
     void CheckBeiLeiModel(bool IsXDL, TOLinesSet& Model, double X, bool IsAddGrid, const QString& GridTitle,
                           TLine& CheckLine) const;
