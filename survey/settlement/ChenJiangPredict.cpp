@@ -488,22 +488,82 @@ PingGuResult XingYeFa(const QList<double>& S, const QList<int>& t, QList<QPointF
     const int n = Count(S, t);
     RequireObservations(n, 3, method);
     const double t0 = 0, S0 = 0;
-    QList<double> X, Y;
-    double rho = 0;
-    bool ok = false;
     const int tn = t[n];
-    for (int th = 1; th < tn; ++th) {
+    const auto yOf = [&](int i) { return (t[i] - t0) / ((S[i] - S0) * (S[i] - S0)); };
+    // The pairs (t_i, (t_i - t0) / (S_i - S0)^2) of the observations after day th.
+    const auto pairsAfter = [&](int th, QList<double>& X, QList<double>& Y) {
         X = {0};
         Y = {0};
         for (int i = 1; i <= n; ++i)
             if (t[i] > th) {
-                if (S[i] == S0)
-                    Fail(method + QStringLiteral("：第%1次观测的沉降量为0，无法预测！").arg(i));
                 X.append(t[i]);
-                Y.append((t[i] - t0) / ((S[i] - S0) * (S[i] - S0)));
+                Y.append(yOf(i));
             }
-        if (X.size() < 3)
+    };
+    // The first day th = 1, 2, ... after which the pairs correlate to 0.98 is
+    // taken. The pairs only change on observation days, so only th = 1 and
+    // the observation days after it are tried, the widest set first.
+    std::vector<int> ths{1};
+    if (tn > 1) {
+        for (int i = 1; i <= n; ++i)
+            if (t[i] > 1 && S[i] == S0)
+                Fail(method + QStringLiteral("：第%1次观测的沉降量为0，无法预测！").arg(i));
+        for (int i = 1; i <= n; ++i)
+            if (t[i] > 1 && t[i] < tn)
+                ths.push_back(t[i]);
+        std::sort(ths.begin(), ths.end());
+        ths.erase(std::unique(ths.begin(), ths.end()), ths.end());
+    } else {
+        ths.clear();
+    }
+    // Running moments over the observations from the last day back give
+    // every set's correlation in one sweep; they only rule a set out where
+    // the exact correlation is plainly below 0.98 and defined. Any other set
+    // is computed exactly as it is reported.
+    std::vector<int> byDay(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        byDay[size_t(i)] = i + 1;
+    std::sort(byDay.begin(), byDay.end(), [&](int a, int b) { return t[a] > t[b]; });
+    bool screen = true;
+    for (int i = 1; i <= n && screen; ++i)
+        screen = t[i] <= 1 || std::fabs(yOf(i)) < 1e150;
+    std::vector<int> counts(ths.size());
+    std::vector<char> plainlyBelow(ths.size(), 0);
+    {
+        size_t next = 0;
+        int m = 0;
+        double mx = 0, my = 0, cxx = 0, cyy = 0, cxy = 0;
+        for (size_t j = ths.size(); j-- > 0;) {
+            for (; next < byDay.size() && t[byDay[next]] > ths[j]; ++next) {
+                const int i = byDay[next];
+                const double x = t[i], y = yOf(i);
+                ++m;
+                const double dx = x - mx, dy = y - my;
+                mx += dx / m;
+                my += dy / m;
+                cxx += dx * (x - mx);
+                cyy += dy * (y - my);
+                cxy += dx * (y - my);
+            }
+            counts[j] = m;
+            if (!screen || m < 2)
+                continue;
+            // 1 / condition number squared of each column: far from 0, the
+            // moments and the exact two-pass sums agree to about 1e-8.
+            const double wx = cxx / (cxx + m * mx * mx), wy = cyy / (cyy + m * my * my);
+            const double rho = std::fabs(cxy) / (std::sqrt(cxx) * std::sqrt(cyy));
+            plainlyBelow[j] = wx > 1e-8 && wy > 1e-8 && rho < 0.98 - 1e-6;
+        }
+    }
+    QList<double> X, Y;
+    double rho = 0;
+    bool ok = false;
+    for (size_t j = 0; j < ths.size(); ++j) {
+        if (counts[j] < 2)
             break;
+        if (plainlyBelow[j])
+            continue;
+        pairsAfter(ths[j], X, Y);
         try {
             rho = XiangGuanXiShuDouble(X, Y);
         } catch (const TarvolaError&) {

@@ -278,3 +278,93 @@ TEST(SettlementPrediction, ThreePointTakesThePlainSelectionsTriple)
     EXPECT_GT(refused, 50);
     EXPECT_GT(notFirstGenerated, 20);
 }
+
+namespace {
+
+// Hoshino's method written out plainly: every day th = 1 .. t_n - 1 in turn,
+// the correlation of the pairs after it, the first to reach 0.98 fitted.
+bool PlainHoshino(const Series& s, PingGuResult& r, int& start)
+{
+    const int n = int(s.t.size()) - 1;
+    const int tn = s.t[n];
+    QList<double> X, Y;
+    double rho = 0;
+    bool ok = false;
+    for (int th = 1; th < tn && !ok; ++th) {
+        X = {0};
+        Y = {0};
+        for (int i = 1; i <= n; ++i)
+            if (s.t[i] > th) {
+                X.append(s.t[i]);
+                Y.append(s.t[i] / (s.S[i] * s.S[i]));
+            }
+        if (X.size() < 3)
+            return false;
+        try {
+            rho = XiangGuanXiShuDouble(X, Y);
+        } catch (const TarvolaError&) {
+            return false;
+        }
+        ok = rho >= 0.98;
+        start = th;
+    }
+    if (!ok)
+        return false;
+    QList<QList<double>> B;
+    QList<double> L;
+    for (qsizetype i = 1; i < X.size(); ++i) {
+        B.append({1, X[i]});
+        L.append(Y[i]);
+    }
+    const QList<double> c = SolveLeastSquares(B, L);
+    const double A = -std::sqrt(std::fabs(1 / c[1]));
+    const double K = -std::sqrt(std::fabs(1 / (c[0] * A * A)));
+    r.SEnd = A;
+    r.XiangGuan = rho;
+    r.GongHou = r.SEnd - (-A * K * std::sqrt(double(tn)) / std::sqrt(std::fabs(K * K * tn + 1)));
+    return true;
+}
+
+} // namespace
+
+// Hoshino series whose early readings scatter by varying amounts, on daily,
+// gapped and repeated days, some never reaching 0.98: the day the fit starts
+// after, and so every result, is the plain loop's to the last bit.
+TEST(SettlementPrediction, HoshinoTakesThePlainLoopsStartDay)
+{
+    std::mt19937 random(1229);
+    int compared = 0, refused = 0, laterStart = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int n = 4 + int(random() % 60);
+        const double scatter = 0.1 * double(random() % 40);
+        Series s;
+        int day = 0;
+        for (int i = 1; i <= n; ++i) {
+            day += round % 3 == 0 ? 1 : int(random() % 4);
+            const double law = -60 * 0.5 * std::sqrt(double(day)) / std::sqrt(0.25 * day + 1);
+            // Readings scatter less as the ground settles.
+            s.t.append(day);
+            s.S.append(law - 0.1 + scatter * std::sin(7.0 * i) * n / (i + 2.0));
+        }
+        PingGuResult expected;
+        int start = 0;
+        const bool found = PlainHoshino(s, expected, start);
+        laterStart += found && start > 1;
+        try {
+            const PingGuResult r = XingYeFa(s.S, s.t);
+            ASSERT_TRUE(found) << "round " << round;
+            EXPECT_EQ(r.SEnd, expected.SEnd) << "round " << round;
+            EXPECT_EQ(r.XiangGuan, expected.XiangGuan) << "round " << round;
+            EXPECT_EQ(r.GongHou, expected.GongHou) << "round " << round;
+            ++compared;
+        } catch (const TarvolaError& e) {
+            if (e.message().contains(QStringLiteral("达不到0.98"))) {
+                EXPECT_FALSE(found) << "round " << round;
+            }
+            ++refused;
+        }
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(laterStart, 50);
+    EXPECT_GT(refused, 10);
+}
