@@ -15,6 +15,9 @@
 //   value <name>=<number>                     a numeric entry on the object's first line
 //   object ... section=1                      the outline's lines made into a section
 //                                             object (kind 153) by the section builder
+//   object ... profile=1                      the drawn segment ends (vertical lines) and
+//                                             girder lines made into a girder profile
+//                                             object (kind 156) by its conversion
 //   beambody <LTMode>                         the railway beam-body template (member
 //                                             7656) of the design dialog's defaults
 //                                             (1 continuous, 2 simply supported), with
@@ -59,6 +62,7 @@
 #include "records/TarvolaError.h"
 #include "records/ObjectKinds.h"
 #include "sections/ClosedOutlines.h"
+#include "tempsupport/BeamZDM.h"
 #include "templates/TieLuLiangTiMoBanP.h"
 #include "workbook/WorkbookWriter.h"
 
@@ -85,6 +89,7 @@ struct TObjectData
     bool Numbered = false; // element lines numbered with the default properties
     bool Built = false;    // made whole by a builder: attributes kept as built
     bool Section = false;  // the lines are an outline, made into a section object
+    bool Profile = false;  // the lines are a drawn girder profile, converted
     bool Table = false;    // a drawn table of Rows
     bool Members = false;  // a member table of Rows (one member each)
     TUserDefPoint At;      // top-left corner of a table
@@ -207,6 +212,8 @@ QMap<int, QList<TObjectData>> readData(const QString& file, QMap<int, QString>& 
                     o.Numbered = number(where, value) != 0;
                 else if (key == QLatin1String("section"))
                     o.Section = number(where, value) != 0;
+                else if (key == QLatin1String("profile"))
+                    o.Profile = number(where, value) != 0;
                 else if (key == QLatin1String("table"))
                     o.Table = number(where, value) != 0;
                 else if (key == QLatin1String("members"))
@@ -307,11 +314,14 @@ TOLinesSet buildPage(const QList<TObjectData>& objects, int page)
         TOLines o = d.Numbered ? SortAndNumberEleOlines(d.Lines, true) : d.Lines;
         if (d.Section)
             o = sectionOf(QStringLiteral("page %1").arg(page), d);
+        if (d.Profile)
+            o = TBeamZDM::ForceOlinesToBeamZDM(d.Lines);
+        const bool keep = d.Built || d.Section || d.Profile;
         if (o.size() < 2)
             throw TarvolaError(QStringLiteral("object without lines on page %1").arg(page));
-        for (qsizetype i = 1; i < o.size() && (d.Built || d.Section); ++i)
+        for (qsizetype i = 1; i < o.size() && keep; ++i)
             o[i].LineGroupXh = k + 1;
-        for (qsizetype i = 1; i < o.size() && !d.Built && !d.Section; ++i) {
+        for (qsizetype i = 1; i < o.size() && !keep; ++i) {
             o[i].LineGroupXh = k + 1;
             o[i].LineGroupUseType = d.Kind;
             o[i].LineColor = d.Color;

@@ -1,13 +1,16 @@
 // The calculation-mode dialog of command 75: templates copied from the
 // reference project onto a new page or onto the base point of a selected
-// point label or arrow, and a missing template page reported.
+// point label or arrow, a missing template page reported, and every support
+// template calculated from its mode object as placed.
 #include "DispatchedFormFixture.h"
+#include "supports/BridgeTemStrctureFm.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "modes/JiSuanMoShiFrm.h"
 
 #include "ClosedOutlineFixture.h"
 #include "analysis/FrameAnalysis.h"
+#include "bars/StreamText.h"
 #include "falsework/JiSuanMoShi.h"
 #include "falsework/supportmodels/CalculateModel.h"
 #include "kernel/LineConstruct.h"
@@ -20,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -298,6 +302,62 @@ TEST_F(ModeTemplates, SupportModelsOnTheTemplatesCarryWhatIsPutOnThem)
             EXPECT_NEAR(Carried(model), applied, applied * 1e-3);
         } catch (const TarvolaError& e) {
             ADD_FAILURE() << qPrintable(e.message());
+        }
+    }
+}
+
+TEST_F(ModeTemplates, EverySupportTemplateCalculatesFromItsModeObject)
+{
+    QStringList streamed;
+    struct SinkGuard
+    {
+        TStreamTextSink old;
+        ~SinkGuard() { SetStreamTextSink(old); }
+    } guard{SetStreamTextSink([&](const QStringList& lines, bool) { streamed = lines; })};
+    struct Case
+    {
+        QPushButton* TJiSuanMoShi_Frm::*button;
+        int formPage;    // the page the mode object opens on
+        int calcPage;    // the page whose buttons are clicked
+        QList<int> tags; // tags 8, 9, 10 and 13 write a stream, the others put models on the page
+    };
+    const QList<Case> cases{
+        {&TJiSuanMoShi_Frm::Button9, 0, 0, {1, 2, 3, 4, 9}},       // 梁柱式满堂支架
+        {&TJiSuanMoShi_Frm::Button10, 0, 0, {1, 2, 3, 4, 9}},      // 梁柱式无满堂支架
+        {&TJiSuanMoShi_Frm::Button5, 1, 1, {1, 2, 4, 8}},          // 三角托架满堂
+        {&TJiSuanMoShi_Frm::Button12, 1, 1, {1, 2, 4, 8}},         // 三角托架无满堂
+        {&TJiSuanMoShi_Frm::Button1, 2, 2, {5, 6, 7, 10, 11, 12}}, // 楔形三角托架
+        {&TJiSuanMoShi_Frm::Button1, 2, 3, {5, 6, 7, 13, 11, 12}}, // the same, with wedges on beam columns
+    };
+    for (const Case& c : cases) {
+        for (int tag : c.tags) {
+            SCOPED_TRACE(QStringLiteral("page %1 tag %2").arg(c.calcPage).arg(tag).toStdString());
+            // A fresh template page for every calculation, placed as the user places it.
+            RunCommand([&](TJiSuanMoShi_Frm& fm) { (fm.*c.button)->click(); });
+            const int objects = int(GetMylinesOlinesSet().size());
+            ASSERT_EQ(CountOfKind(kBridgeTemStructureCalcKind), 1);
+            streamed.clear();
+            int openedOn = -1;
+            bool accepted = false;
+            drive = [&](QDialog& dlg) {
+                auto& fm = dynamic_cast<TBridgeTemStrctureFm&>(dlg);
+                EXPECT_EQ(fm.windowTitle(), QStringLiteral("桥梁临时结构模式"));
+                openedOn = fm.PageControl1->currentIndex();
+                fm.PageControl1->setCurrentIndex(c.calcPage);
+                QPushButton* b = fm.CalcButton(c.calcPage, tag);
+                if (b)
+                    b->click();
+                accepted = fm.result() == QDialog::Accepted;
+                return fm.result();
+            };
+            TOLines mode = PageObjectOfKind(kBridgeTemStructureCalcKind);
+            ActiveOlinesForm(mode);
+            EXPECT_EQ(openedOn, c.formPage);
+            EXPECT_TRUE(accepted) << MessageRecorder::current()->lastText().toStdString();
+            if (tag == 8 || tag == 9 || tag == 10 || tag == 13)
+                EXPECT_FALSE(streamed.isEmpty());
+            else
+                EXPECT_GT(GetMylinesOlinesSet().size(), objects);
         }
     }
 }
