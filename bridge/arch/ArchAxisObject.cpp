@@ -202,6 +202,16 @@ TOLines SegmentModelOf(const TOLines& axisObject, const QList<TUserDefPoint>& po
         TOLines piece = GetOlinesPartBetweenTwoPoints(axisObject, points[k], points[k + 1]);
         if (piece.size() < 2)
             continue;
+        // The model runs from the arch start on, whichever way the axis was
+        // drawn: its first line starts at the hinge the segments turn about.
+        const TUserDefPoint from = points[k];
+        const auto gap = [&from](const TUserDefPoint& p) { return std::hypot(p.X - from.X, p.Y - from.Y); };
+        if (gap(GetLineEndPoint(piece.last())) < gap(GetLineStartPoint(piece[1]))) {
+            TOLines reversed{piece[0]};
+            for (qsizetype i = piece.size() - 1; i >= 1; --i)
+                reversed.append(BuildReverseLine(piece[i]));
+            piece = reversed;
+        }
         piece.last().tagD = 100;
         model.append(piece.mid(1));
     }

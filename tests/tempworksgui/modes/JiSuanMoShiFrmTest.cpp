@@ -4,6 +4,10 @@
 // template calculated from its mode object as placed.
 #include "DispatchedFormFixture.h"
 #include "supports/BridgeTemStrctureFm.h"
+#include "bailey/GanGuanBeLeiFm.h"
+#include "basket/GuaLanCalculateFMM.h"
+#include "sheetpile/GangBanZhuangModelP.h"
+#include "trestle/GangBianQIaoFm.h"
 #include "commands/RibbonRegisterCommand.h"
 #include "commands/UIRibbonCommandManger.h"
 #include "modes/JiSuanMoShiFrm.h"
@@ -23,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -359,5 +364,107 @@ TEST_F(ModeTemplates, EverySupportTemplateCalculatesFromItsModeObject)
             else
                 EXPECT_GT(GetMylinesOlinesSet().size(), objects);
         }
+    }
+}
+
+TEST_F(ModeTemplates, TheTrestleTemplateCalculatesEveryMemberUnderBothLoads)
+{
+    for (const bool crawler : {false, true})
+        for (QPushButton* TGangBianQIaoFm::*button : {&TGangBianQIaoFm::Button1, &TGangBianQIaoFm::Button2,
+                                                      &TGangBianQIaoFm::Button3, &TGangBianQIaoFm::Button4}) {
+            RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button15->click(); }); // 钢便桥计算模式
+            const qsizetype objects = GetMylinesOlinesSet().size();
+            ASSERT_EQ(CountOfKind(kTrestleCalcKind), 1);
+            bool accepted = false;
+            drive = [&](QDialog& dlg) {
+                auto& fm = dynamic_cast<TGangBianQIaoFm&>(dlg);
+                fm.RadioTrailer->setChecked(crawler);
+                (fm.*button)->click();
+                accepted = fm.result() == QDialog::Accepted;
+                return fm.result();
+            };
+            TOLines mode = PageObjectOfKind(kTrestleCalcKind);
+            ActiveOlinesForm(mode);
+            EXPECT_TRUE(accepted) << crawler << " " << MessageRecorder::current()->lastText().toStdString();
+            EXPECT_GT(GetMylinesOlinesSet().size(), objects);
+        }
+}
+
+TEST_F(ModeTemplates, TheSheetPileTemplateCalculatesItsPressuresAndModels)
+{
+    for (QPushButton* TGangBanZhuangFmm::*button :
+         {&TGangBanZhuangFmm::Button3, &TGangBanZhuangFmm::Button4, &TGangBanZhuangFmm::Button5,
+          &TGangBanZhuangFmm::Button6, &TGangBanZhuangFmm::Button8, &TGangBanZhuangFmm::Button9,
+          &TGangBanZhuangFmm::Button10, &TGangBanZhuangFmm::Button11}) {
+        RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button14->click(); }); // 钢板桩计算模式
+        const qsizetype objects = GetMylinesOlinesSet().size();
+        ASSERT_EQ(CountOfKind(kSheetPileCalcKind), 1);
+        bool accepted = false;
+        QString caption;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGangBanZhuangFmm&>(dlg);
+            caption = (fm.*button)->text();
+            (fm.*button)->click();
+            accepted = fm.result() == QDialog::Accepted;
+            return fm.result();
+        };
+        TOLines mode = PageObjectOfKind(kSheetPileCalcKind);
+        ActiveOlinesForm(mode);
+        EXPECT_TRUE(accepted) << caption.toStdString() << " " << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_GT(GetMylinesOlinesSet().size(), objects) << caption.toStdString();
+    }
+}
+
+TEST_F(ModeTemplates, TheBasketTemplateCalculatesEveryMember)
+{
+    for (QPushButton* TGuaLanCalculateFMM::*button :
+         {&TGuaLanCalculateFMM::Button1, &TGuaLanCalculateFMM::Button2, &TGuaLanCalculateFMM::Button3,
+          &TGuaLanCalculateFMM::Button4, &TGuaLanCalculateFMM::Button5, &TGuaLanCalculateFMM::Button6}) {
+        RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button6->click(); }); // 挂篮计算模式
+        const qsizetype objects = GetMylinesOlinesSet().size();
+        ASSERT_EQ(CountOfKind(kBasketCalcKind), 1);
+        bool accepted = false;
+        QString caption;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGuaLanCalculateFMM&>(dlg);
+            caption = (fm.*button)->text();
+            (fm.*button)->click();
+            accepted = fm.result() == QDialog::Accepted;
+            return fm.result();
+        };
+        TOLines mode = PageObjectOfKind(kBasketCalcKind);
+        ActiveOlinesForm(mode);
+        EXPECT_TRUE(accepted) << caption.toStdString() << " " << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_GT(GetMylinesOlinesSet().size(), objects) << caption.toStdString();
+    }
+}
+
+// The Bailey support with a scaffold (mode II): its elevation (kind 155), its
+// groups (107), cross beams (106) and columns (112) come with the template,
+// and the support form calculates each member from them.
+TEST_F(ModeTemplates, TheBaileySupportTemplateCalculatesEveryMember)
+{
+    for (QPushButton* TGanGuanBeLeiFm::*button :
+         {&TGanGuanBeLeiFm::Button15, &TGanGuanBeLeiFm::Button7, &TGanGuanBeLeiFm::Button16, &TGanGuanBeLeiFm::Button17,
+          &TGanGuanBeLeiFm::Button18}) {
+        RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button11->click(); }); // 钢管贝雷满堂支架计算模式II
+        for (int kind : {kBeiLeiKind, kXgMemberKind, kGangGuanLiZhuKind})
+            EXPECT_GE(CountOfKind(kind), 2) << kind;
+        ASSERT_EQ(CountOfKind(kBeiLeiZdmKind), 1);
+        const int elements = CountOfKind(kEleObjectKind);
+        bool accepted = false;
+        QString caption;
+        drive = [&](QDialog& dlg) {
+            auto& fm = dynamic_cast<TGanGuanBeLeiFm&>(dlg);
+            EXPECT_EQ(fm.windowTitle(), QStringLiteral("钢管贝雷支架"));
+            caption = (fm.*button)->text();
+            (fm.*button)->click();
+            accepted = fm.result() == QDialog::Accepted;
+            return fm.result();
+        };
+        TOLines elevation = PageObjectOfKind(kBeiLeiZdmKind);
+        ActiveOlinesForm(elevation);
+        EXPECT_TRUE(accepted) << caption.toStdString() << " " << MessageRecorder::current()->lastText().toStdString();
+        EXPECT_GT(CountOfKind(kEleObjectKind), elements) << caption.toStdString();
     }
 }

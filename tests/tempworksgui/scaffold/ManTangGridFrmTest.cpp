@@ -182,12 +182,11 @@ TEST_F(ScaffoldForm, GalleryMakesNewLayoutAndLoadTables)
             // table is drawn.
             for (int row : {1, 4, 6, 7}) {
                 auto* list = qobject_cast<QComboBox*>(fm.AdvStringGrid1->cellWidget(row, 1));
-                ASSERT_NE(list, nullptr) << row;
-                EXPECT_GE(list->findText(QStringLiteral("Φ48×3.5")), 0) << row;
-                EXPECT_GE(list->findText(QStringLiteral("15×15方木")), 0) << row;
+                EXPECT_TRUE(list && list->findText(QStringLiteral("Φ48×3.5")) >= 0) << row;
+                EXPECT_TRUE(list && list->findText(QStringLiteral("15×15方木")) >= 0) << row;
             }
             auto* pole = qobject_cast<QComboBox*>(fm.AdvStringGrid1->cellWidget(1, 1));
-            EXPECT_EQ(pole->currentText(), QStringLiteral("Φ48×3.5"));
+            EXPECT_EQ(pole ? pole->currentText() : QString(), QStringLiteral("Φ48×3.5"));
         }
         fm.Button1->click();
         return fm.result();
