@@ -220,15 +220,18 @@ TOLines SegmentModelOf(const TOLines& axisObject, const QList<TUserDefPoint>& po
     return model;
 }
 
-// A buckle cable of the model: kind 91, naming with "pt1x=" … "pt2y=" the
-// model line its arch end lies on; a line without "em=" or "a=" gets a steel
-// strand's modulus (kN/m²) and the area of a 63 mm cable.
+// A buckle cable of the model: kind 91, from its anchor to the arch, naming
+// with "pt1x=" … "pt2y=" the model line its arch end lies on; a line without
+// a positive "em=" or "a=" gets a steel strand's modulus (kN/m²) and the
+// area of a 63 mm cable.
 TOLines CableOf(TLine cable, const TOLines& model)
 {
     cable.LineGroupUseType = kArchCableKind;
+    // A cable runs from its anchor to its point on the arch.
+    if (IsPointOnOlines(GetLineStartPoint(cable), model) && !IsPointOnOlines(GetLineEndPoint(cable), model))
+        cable = BuildReverseLine(cable);
     for (qsizetype i = 1; i < model.size(); ++i) {
-        if (!IsPointOnLineOrArc(GetLineStartPoint(cable), model[i]) &&
-            !IsPointOnLineOrArc(GetLineEndPoint(cable), model[i]))
+        if (!IsPointOnLineOrArc(GetLineEndPoint(cable), model[i]))
             continue;
         const TUserDefPoint a = GetLineStartPoint(model[i]), b = GetLineEndPoint(model[i]);
         SetLineValue(cable, QStringLiteral("pt1x="), a.X);
@@ -237,9 +240,9 @@ TOLines CableOf(TLine cable, const TOLines& model)
         SetLineValue(cable, QStringLiteral("pt2y="), b.Y);
         break;
     }
-    if (!cable.lineStr.contains(QStringLiteral("em=")))
+    if (!(GetLineValue(cable, QStringLiteral("em=")) > 0))
         SetLineValue(cable, QStringLiteral("em="), 1.95e8);
-    if (!cable.lineStr.contains(QStringLiteral("a=")))
+    if (!(GetLineValue(cable, QStringLiteral("a=")) > 0))
         SetLineValue(cable, QStringLiteral("a="), 0.00314);
     return {TLine(), cable};
 }

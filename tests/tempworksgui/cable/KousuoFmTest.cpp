@@ -203,7 +203,13 @@ TEST_F(KousuoForm, CablesAndModelsOfADrawnArchAxis)
     EXPECT_TRUE(calculable);
     EXPECT_TRUE(MessageRecorder::current()->entries().isEmpty())
         << MessageRecorder::current()->lastText().toStdString();
-    EXPECT_NE(GetLineValue(PageObjectOfKind(kArchSegmentModelKind)[1], QStringLiteral("Ry=")), 0);
+    // The calculated model carries its arch-foot reactions.
+    double ry = 0;
+    for (const TOLines& m : GetMylinesOlinesSet())
+        if (m.size() > 1 && m[1].LineGroupUseType == kArchSegmentModelKind &&
+            GetLineValue(m[1], QStringLiteral("*=")) == 1)
+            ry = GetLineValue(m[1], QStringLiteral("Ry="));
+    EXPECT_NE(ry, 0);
 
     OpenKind(kArchCableKind, [](TkousuoFm& fm) {
         EXPECT_EQ(fm.windowTitle(), QStringLiteral("扣索设计"));
