@@ -280,7 +280,7 @@ void PlaceSuspendedBoxRibSections(const TOLinesSet& objects, const TBoxRibInputs
             if (GetLineStartPoint(rib).X > GetLineEndPoint(rib).X)
                 rib = GetLineFromTwoPoint(GetLineEndPoint(rib), GetLineStartPoint(rib));
         }
-        added.append(MoveOlinesFromLineToLine(section, rib, section[1], 2));
+        added.append(MoveOlinesFromLineToLine(section, rib, section[1], 1));
         used.append(objects[k]);
     }
     // Lines that carry no rib stay as drawn.
