@@ -467,4 +467,18 @@ TEST_F(ModeTemplates, TheBaileySupportTemplateCalculatesEveryMember)
         EXPECT_TRUE(accepted) << caption.toStdString() << " " << MessageRecorder::current()->lastText().toStdString();
         EXPECT_GT(CountOfKind(kEleObjectKind), elements) << caption.toStdString();
     }
+    // The groups, cross beams and columns of the template open their forms.
+    RunCommand([](TJiSuanMoShi_Frm& fm) { fm.Button11->click(); });
+    for (const auto& [kind, title] : {std::pair{kBeiLeiKind, QStringLiteral("贝雷组对象")},
+                                      {kXgMemberKind, QStringLiteral("大横梁型钢对象")},
+                                      {kGangGuanLiZhuKind, QStringLiteral("钢管立柱")}}) {
+        QString shown;
+        drive = [&](QDialog& dlg) {
+            shown = dlg.windowTitle();
+            return int(QDialog::Rejected);
+        };
+        TOLines o = PageObjectOfKind(kind);
+        ActiveOlinesForm(o);
+        EXPECT_EQ(shown, title) << kind;
+    }
 }
