@@ -38,6 +38,7 @@
 #include <QTableWidget>
 #include <QMap>
 #include <QFormLayout>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include <cmath>
