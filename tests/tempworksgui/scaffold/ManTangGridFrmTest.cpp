@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QJsonArray>
@@ -177,6 +178,17 @@ TEST_F(ScaffoldForm, GalleryMakesNewLayoutAndLoadTables)
         const bool layout = fm.FunType == 1;
         EXPECT_EQ(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet1)), layout);
         EXPECT_EQ(fm.PageControl1->isTabVisible(fm.PageControl1->indexOf(fm.TabSheet2)), !layout);
+        if (layout) {
+            // The member rows offer the shipped members before any member
+            // table is drawn.
+            for (int row : {1, 4, 6, 7}) {
+                auto* list = qobject_cast<QComboBox*>(fm.AdvStringGrid1->cellWidget(row, 1));
+                EXPECT_TRUE(list && list->findText(QStringLiteral("Φ48×3.5")) >= 0) << row;
+                EXPECT_TRUE(list && list->findText(QStringLiteral("15×15方木")) >= 0) << row;
+            }
+            auto* pole = qobject_cast<QComboBox*>(fm.AdvStringGrid1->cellWidget(1, 1));
+            EXPECT_EQ(pole ? pole->currentText() : QString(), QStringLiteral("Φ48×3.5"));
+        }
         fm.Button1->click();
         return fm.result();
     };
@@ -340,6 +352,9 @@ TEST_F(ScaffoldForm, QueryTreesFollowTheChosenQuery)
     PutScaffold(12);
     OpenKind(kTransversePoleKind, [&](TManTangGrid_Frm& fm) {
         ASSERT_EQ(fm.cbbQueryModel->count(), 6);
+        auto* group = qobject_cast<QGroupBox*>(fm.cbbQueryModel->parentWidget());
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), QStringLiteral("满堂支架计算查询"));
         EXPECT_EQ(fm.btnQuery->text(), QStringLiteral("创建线荷载"));
         ASSERT_EQ(fm.QueryTree->NodeList().size(), 5u);
         EXPECT_EQ(Node(fm, 0)->checkState(0), Qt::PartiallyChecked);
