@@ -7,6 +7,7 @@
 # Usage: whole-programs.sh [BUILD_DIR] [PROGRAM...]
 #   TARVOLA_JOBS          programs run at once (default: all processors)
 #   TARVOLA_SHUFFLE_SEED  one seed for every program (default: a new one each)
+#   TARVOLA_WHOLE_SKIP    programs left out (blank-separated)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -18,7 +19,9 @@ bin="$root/$BUILD_DIR/bin"
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
   for p in "$bin"/test_*; do
-    [ -x "$p" ] && programs+=("$(basename "$p")")
+    name=$(basename "$p")
+    case " ${TARVOLA_WHOLE_SKIP:-} " in *" $name "*) echo "whole: $name left out"; continue ;; esac
+    [ -x "$p" ] && programs+=("$name")
   done
 fi
 logs=$(mktemp -d)

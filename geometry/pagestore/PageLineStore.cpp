@@ -4,6 +4,7 @@
 #include "kernel/LineMeasure.h"
 #include "objects/GeoPrimitives.h"
 #include "pagestore/PageShell.h"
+#include "pick/PageLineIndex.h"
 #include "records/DrawContext.h"
 
 #include <algorithm>
@@ -139,7 +140,13 @@ void AppendOlinesSetToMylines(const TOLinesSet& s)
         AppendOlinesToMylines(s[i]);
 }
 
-void ClearMylinesStore() { Mylines() = TLines{}; }
+void ClearMylinesStore()
+{
+    Mylines() = TLines{};
+    // The mouse path reads the index as last built; a new page of as many
+    // lines as the old one must not find the old page's grid there.
+    MylinesIndex();
+}
 
 void DeleteLastLineOfLines(TLines& lines)
 {
