@@ -3,6 +3,8 @@
 
 #include "canvas/Canvas.h"
 #include "kernel/LineBasics.h"
+#include "kinds/ObjectDispatcher.h"
+#include "kinds/ObjectTypeName.h"
 #include "kernel/LineConstruct.h"
 #include "kernel/LineMeasure.h"
 #include "kernel/LineRelations.h"
@@ -825,6 +827,14 @@ void TDrawingModes::OpenSelectedObjectEditor()
         return;
     }
     NormalizeSingleLineKind(picked);
+    // Plain geometry has no editor: say so rather than do nothing.
+    if (!HasEditorForOlines(picked)) {
+        ShowMessageBox(QStringLiteral("所选对象是基本图形“%1”，没有对象编辑窗口。要把它作为工程对象编辑，"
+                                      "请先用“对象强制转化”把它转化为相应的对象，再用“对象”打开。")
+                           .arg(GetOlinesTypeName(picked)),
+                       MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     if (Forms.ActiveOlinesForm)
         Forms.ActiveOlinesForm(picked);
 }

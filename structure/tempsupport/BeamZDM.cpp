@@ -24,7 +24,11 @@ constexpr TColor kFuchsia = 16711935;
 constexpr TColor kPlanColor = 12639424;
 constexpr double kSame = 1e-4;
 
-[[noreturn]] void Refuse() { throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则，转换操作失败")); }
+// The refusal names the rule the lines broke and how to draw them.
+[[noreturn]] void Refuse(const QString& why)
+{
+    throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则，转换操作失败：") + why);
+}
 
 void PutFixed(TLine& l, const QString& key, double v)
 {
@@ -40,11 +44,14 @@ struct TEnd
     TUserDefPoint Bottom, Top, Soffit, BottomSlab;
 };
 
-TEnd EndOf(const QList<TUserDefPoint>& p)
+TEnd EndOf(const QList<TUserDefPoint>& p, double x)
 {
     const qsizetype n = p.size();
     if (n < 2 || n > 4)
-        Refuse();
+        Refuse(QStringLiteral("x=%1处的竖直分界线与梁轮廓线相交%2次，应为2～4次（梁顶、顶板底、底板顶、梁底）。"
+                              "请检查该处的轮廓线是否闭合、有无多余的线。")
+                   .arg(FloatToStr(std::round(x * 1000) / 1000))
+                   .arg(n));
     TEnd e{p.first(), p.last(), {}, {}};
     if (n == 2)
         e.Soffit = e.BottomSlab = {p[0].X, (p[0].Y + p[1].Y) / 2};
@@ -153,7 +160,7 @@ TOLinesSet TBeamZDM::GetSegOlinesSet(const TOLines& beamZdmOlines)
 TOLines TBeamZDM::ForceOlinesToBeamZDM(const TOLines& value)
 {
     if (value.size() < 2)
-        Refuse();
+        Refuse(QStringLiteral("没有选中图形。请框选主梁纵断面的轮廓线和节段竖直分界线后再转换。"));
     QList<double> joints;
     TOLines profile{TLine()};
     for (qsizetype i = 1; i < value.size(); ++i) {
@@ -167,11 +174,13 @@ TOLines TBeamZDM::ForceOlinesToBeamZDM(const TOLines& value)
     }
     std::sort(joints.begin(), joints.end());
     if (joints.size() < 2)
-        Refuse();
+        Refuse(QStringLiteral("所选图形中有%1条竖直线，至少需要2条（两端梁端线，节段分界处各一条）。"
+                              "请在梁端和节段分界处画竖直线，与轮廓线一起选中后再转换。")
+                   .arg(joints.size()));
     TOLines result{TLine()};
     for (qsizetype j = 0; j + 1 < joints.size(); ++j) {
-        const TEnd l = EndOf(GetJointCrossings(profile, joints[j], 1));
-        const TEnd r = EndOf(GetJointCrossings(profile, joints[j + 1], -1));
+        const TEnd l = EndOf(GetJointCrossings(profile, joints[j], 1), joints[j]);
+        const TEnd r = EndOf(GetJointCrossings(profile, joints[j + 1], -1), joints[j + 1]);
         TOLines seg{TLine(),
                     GetLineFromTwoPoint(l.Top, r.Top),
                     GetLineFromTwoPoint(l.Soffit, r.Soffit),
@@ -649,4 +658,17 @@ TOLines PlaceImportOnGirderProfile(const TOLines& importedLines, const TOLines& 
     z.ExtractFuBanHFormBeamPM(plan);
     const TOLines o = z.GetBeamZdmOLines();
     return MoveOlines(o, GetOlinesTopMidPoint(o), GetOlinesTopMidPoint(target));
+}
+
+TOLines OnlyGirderProfileInFrame(const TOLines& frame)
+{
+    const TOLinesSet found = GetOlinesSetOfUseTypeInFrame(frame, kGirderProfileKind);
+    const qsizetype n = found.isEmpty() ? 0 : found.size() - 1;
+    if (n != 1)
+        throw TarvolaError(
+            QStringLiteral("框选范围内必须有且只能有1个主梁纵断面对象（找到%1个）。主梁纵断面对象由画好的"
+                           "纵断面轮廓线和节段分界线经“对象强制转化”中的“一般主梁纵断面对象”得到，"
+                           "画计算模式框时把它框在框内。")
+                .arg(n));
+    return found[1];
 }

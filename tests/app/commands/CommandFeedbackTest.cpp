@@ -482,3 +482,17 @@ TEST_F(CommandFeedback, PlacementShowsItsOutlineAndOneClickPlaces)
     Click({500, 400});
     EXPECT_EQ(ObjectsOfKind(kRailwayBridgeLayoutKind), 1);
 }
+
+// 对象 on a plain line: no editor, and the message says how to make it an
+// object that has one.
+TEST_F(CommandFeedback, ObjectCommandOnPlainGeometrySaysWhatToDo)
+{
+    AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0})});
+    SelectMylinesGroup(GetMylinesOlinesSet()[1][1].LineGroupXh);
+    Messages().clear();
+    Exec(60);
+    ASSERT_EQ(Messages().entries().size(), 1);
+    const QString text = Messages().lastText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("所选对象是基本图形“"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("“对象强制转化”"))) << text.toStdString();
+}
