@@ -456,18 +456,30 @@ bool Tshuizhunfm1::ImportFiles(const QStringList& paths)
 {
     const bool clear = ComboBox7->currentIndex() != 1;
     TStringGridData table = DataOf(StringGrid1);
+    const int rowsBefore = clear ? 1 : table.RowCount();
     TLevelImportCounters c = Counters;
     int known = 0;
     if (!RunFormCommand([&] { known = ImportLevelFiles(paths, clear, c, table); }))
         return false;
-    if (!paths.isEmpty()) {
-        Filename = paths.last();
-        Edit1->setText(paths.last());
-    }
+    QStringList names;
+    for (const QString& p : paths)
+        names << QDir::toNativeSeparators(p);
     if (known == 0) {
-        ShowMessageBox(QStringLiteral("所选文件不是GSI或DAT格式的水准记录，未导入数据。"), MB_OK | MB_ICONWARNING);
+        ShowMessageBox(QStringLiteral("所选文件“%1”不是GSI或DAT格式的水准记录，未导入数据，表格保持不变。")
+                           .arg(names.join(QStringLiteral("”、“"))),
+                       MB_OK | MB_ICONWARNING);
         return false;
     }
+    // A file of the right kind that holds no station: the grid keeps what it
+    // showed, and the user is told which file gave nothing.
+    if (table.RowCount() <= rowsBefore) {
+        ShowMessageBox(QStringLiteral("文件“%1”中没有可读取的水准测站记录，未导入数据，表格保持不变。")
+                           .arg(names.join(QStringLiteral("”、“"))),
+                       MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    Filename = paths.last();
+    Edit1->setText(paths.last());
     StringGrid1->setRowCount(0);
     ShowData(table, StringGrid1);
     Counters = c;

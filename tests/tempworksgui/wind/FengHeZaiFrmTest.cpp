@@ -12,6 +12,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
+#include "docx/WordOMaths.h"
 #include "kinds/ObjectDispatcher.h"
 #include "pagestore/PageLineStore.h"
 #include "pagestore/PageStoreUpdates.h"
@@ -39,6 +40,9 @@ protected:
             m_opened.append(f);
             return true;
         });
+        // The report continues the one opened last: a new one in this folder.
+        TWordApp fresh;
+        StartWordDocument(fresh, true);
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         RegisterUIRibbonCommandManger();
         ReigisterUICommand();
@@ -164,4 +168,46 @@ TEST_F(WindForm, ReportAndCoefficientWorkbook)
     // Row 21: v = 30 m/s, w₀ = 0.5625 → 0.562.
     EXPECT_EQ(speeds.Text(21, 0), QStringLiteral("30"));
     EXPECT_EQ(speeds.Text(21, 1), QStringLiteral("0.562"));
+}
+
+// A speed that gives no pressure: w₀ is left empty, never "INF", and OK and
+// the report refuse it naming the text typed.
+TEST_F(WindForm, BadWindSpeedIsRefusedNamingWhatWasTyped)
+{
+    const struct
+    {
+        const char16_t* typed;
+        const char16_t* message;
+    } cases[] = {
+        {u"1e200", u"风速“1e200”m/s过大，算出的基本风压值超出数值范围，请输入实际风速。"},
+        {u"-5", u"风速“-5”不能为负数。"},
+        {u"abc", u"“abc”不是一个有效的数值."},
+    };
+    QStringList w0Shown, okSaid, reportSaid;
+    bool accepted = false;
+    drive = [&](TFengHeZaiFrm& fm) {
+        for (const auto& c : cases) {
+            fm.Edit6->setText(QString::fromUtf16(c.typed));
+            w0Shown << fm.Edit5->text();
+            MessageRecorder::current()->clear();
+            fm.Button1->click();
+            okSaid << MessageRecorder::current()->lastText();
+            accepted = accepted || fm.result() == QDialog::Accepted;
+            MessageRecorder::current()->clear();
+            fm.Button8->click();
+            reportSaid << MessageRecorder::current()->lastText();
+        }
+        fm.Button2->click();
+    };
+    PickGalleryItem(77, QStringLiteral("风荷载计算表"), 2);
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(placed.isEmpty());
+    EXPECT_TRUE(m_opened.isEmpty());
+    ASSERT_EQ(okSaid.size(), 3);
+    EXPECT_EQ(w0Shown[0], QString());
+    EXPECT_EQ(w0Shown[1], QString());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(okSaid[i], QString::fromUtf16(cases[i].message));
+        EXPECT_EQ(reportSaid[i], QString::fromUtf16(cases[i].message));
+    }
 }
