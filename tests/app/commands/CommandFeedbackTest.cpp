@@ -483,11 +483,11 @@ TEST_F(CommandFeedback, PlacementShowsItsOutlineAndOneClickPlaces)
     EXPECT_EQ(ObjectsOfKind(kRailwayBridgeLayoutKind), 1);
 }
 
-// 对象 on a plain line: no editor, and the message says how to make it an
-// object that has one.
+// 对象 on plain drawn lines (a bent line of two segments): no editor, and the
+// message says how to make it an object that has one.
 TEST_F(CommandFeedback, ObjectCommandOnPlainGeometrySaysWhatToDo)
 {
-    AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0})});
+    AppendOlinesToMylines({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0}), GetLineFromTwoPoint({10, 0}, {10, 5})});
     SelectMylinesGroup(GetMylinesOlinesSet()[1][1].LineGroupXh);
     Messages().clear();
     Exec(60);
