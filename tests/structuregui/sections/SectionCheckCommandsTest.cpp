@@ -11,6 +11,7 @@
 
 #include "desktop/DefaultProgram.h"
 #include "desktop/ExportFiles.h"
+#include "docx/WordOMaths.h"
 #include "formhost/SurveyReport.h"
 #include "kernel/LineBasics.h"
 #include "kinds/ObjectDispatcher.h"
@@ -49,6 +50,9 @@ protected:
         MessageRecorder::current()->clear();
         pm.CreateNewProject(QStringLiteral("工程1.zeri"));
         SetExportFolder(m_dir.path());
+        // The report continues the one opened last: a new one in this folder.
+        TWordApp fresh;
+        StartWordDocument(fresh, true);
         SetDefaultProgramOpener([this](const QString& f) {
             m_opened.append(f);
             return true;

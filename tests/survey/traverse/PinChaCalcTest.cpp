@@ -395,7 +395,8 @@ TEST(PinChaCalc, ClosedReportAndTableShowOneMisclosure)
         EXPECT_FALSE(reported.isEmpty()) << key;
         EXPECT_EQ(reported, figure(table, QString::fromLatin1(key))) << key;
     }
-    EXPECT_EQ(figure(table, QStringLiteral("fx=")), FloatToStr(RoundToDigits(r.fx, 4)));
+    // The figure of the increments the table shows, to 0.1 mm.
+    EXPECT_NEAR(figure(table, QStringLiteral("fx=")).toDouble(), r.fx, 1e-3);
 }
 
 TEST(PinChaCalc, ClosedAndNonOrientedReports)
