@@ -698,8 +698,23 @@ bool Tshuizhunfm1::LuRuWanBi()
 void Tshuizhunfm1::ShowExtraction(Tshuizhunfm2* dialog, const TStringGridData& station)
 {
     dialog->ListBox2->addItems(StationPointList(station));
-    dialog->move(x() + (width() - dialog->width()) / 2, y() + (height() - dialog->height()) / 2);
+    // Centred on the form, and kept whole on the form's screen (placed once
+    // shown, when the dialog has the size of its contents).
     dialog->show();
+    QRect r = dialog->frameGeometry();
+    r.moveCenter(frameGeometry().center());
+    if (const QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        if (r.width() > avail.width() || r.height() > avail.height()) {
+            dialog->resize(dialog->size().boundedTo(avail.size() - (r.size() - dialog->size())));
+            r.setSize(dialog->frameGeometry().size());
+        }
+        r.moveRight(std::min(r.right(), avail.right()));
+        r.moveBottom(std::min(r.bottom(), avail.bottom()));
+        r.moveLeft(std::max(r.left(), avail.left()));
+        r.moveTop(std::max(r.top(), avail.top()));
+    }
+    dialog->move(r.topLeft());
 }
 
 Tshuizhunfm2* Tshuizhunfm1::Button5Click()

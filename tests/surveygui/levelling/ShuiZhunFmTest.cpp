@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -589,6 +590,30 @@ TEST_F(LevellingForm, AdjustmentRefusesAKnownPointWithTwoHeights)
     EXPECT_EQ(reports.size(), 1);
     EXPECT_EQ(MessageRecorder::current()->lastText(),
               QStringLiteral("已知点“A”有两个不同的高程（100和100.504），请删除其中一个后再平差！"));
+}
+
+// 提取 from a form low on the screen: the extraction dialog opens whole on
+// the screen, not partly below it.
+TEST_F(LevellingForm, ExtractionDialogOpensWholeOnTheScreen)
+{
+    QRect shown, screen;
+    drive = [&](Tshuizhunfm1& fm) {
+        fm.show();
+        screen = fm.screen()->availableGeometry();
+        fm.resize(700, 500);
+        fm.move(screen.left(), screen.bottom() - 200);
+        fm.cbbDaoRuSuanLi->setCurrentIndex(1);
+        fm.cbbDaoRuSuanLiChange(1);
+        if (Tshuizhunfm2* d = fm.Button5Click()) {
+            shown = d->geometry();
+            d->close();
+        }
+        fm.hide();
+        return int(QDialog::Rejected);
+    };
+    Pick();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(screen.contains(shown)) << shown.y() << "+" << shown.height() << " on " << screen.height();
 }
 
 TEST_F(LevellingForm, RecordBooksCarryTheStationsTheGeneralInformationAndTheComputedChecks)
