@@ -296,6 +296,14 @@ bool HasEditorForOlines(const TOLines& olines)
     return types && types->ByFunType(olines[1].LineGroupUseType);
 }
 
+QStringList EditorKindNames()
+{
+    QStringList names;
+    for (const TRow& r : Rows())
+        names << r.Names;
+    return names;
+}
+
 void ActiveOlinesForm(TOLines& olines)
 {
     if (olines.size() < 2)

@@ -96,6 +96,8 @@ QString EditorFormOfKindName(const QString& name);
 // Whether ActiveOlinesForm has an editor for the object: a row of the table
 // or a plug-in kind. A plain line or polyline has none.
 bool HasEditorForOlines(const TOLines& olines);
+// Every kind name the table opens an editor for, in table order.
+QStringList EditorKindNames();
 
 // Opens the editor of the object. Writes the active page index into the
 // header's ControlValue. Exceptions of a form pass to the caller; a kind
