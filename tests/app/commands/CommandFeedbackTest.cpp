@@ -449,6 +449,8 @@ TEST_F(CommandFeedback, SynthesisElevationSketchIsAMonitoringObjectOfSpans)
 // the start with a prompt, and one click places it there.
 TEST_F(CommandFeedback, PlacementShowsItsOutlineAndOneClickPlaces)
 {
+    // Two moves: a move to where the cursor already is sends no event.
+    Move({290, 290});
     Move({300, 300});
     Exec(104);
     EXPECT_TRUE(Prompt().startsWith(QStringLiteral("放置对象"))) << Prompt().toStdString();
