@@ -24,10 +24,16 @@ constexpr TColor kFuchsia = 16711935;
 constexpr TColor kPlanColor = 12639424;
 constexpr double kSame = 1e-4;
 
-// The refusal names the rule the lines broke and how to draw them.
-[[noreturn]] void Refuse(const QString& why)
+// The refusals name the rule the drawing breaks.
+[[noreturn]] void Refuse()
 {
-    throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则，转换操作失败：") + why);
+    throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则：至少需要两条铅直的节段端线，转换操作失败"));
+}
+[[noreturn]] void RefuseJoint(double x)
+{
+    throw TarvolaError(QStringLiteral("不符合主梁纵断面对象规则：节段端线（X=%1）应与2至4条梁线相交"
+                                      "（梁底、底板顶面、顶板底面、梁顶），转换操作失败")
+                           .arg(FloatToStr(RoundToDigits(x, 3))));
 }
 
 void PutFixed(TLine& l, const QString& key, double v)
@@ -48,10 +54,7 @@ TEnd EndOf(const QList<TUserDefPoint>& p, double x)
 {
     const qsizetype n = p.size();
     if (n < 2 || n > 4)
-        Refuse(QStringLiteral("x=%1处的竖直分界线与梁轮廓线相交%2次，应为2～4次（梁顶、顶板底、底板顶、梁底）。"
-                              "请检查该处的轮廓线是否闭合、有无多余的线。")
-                   .arg(FloatToStr(std::round(x * 1000) / 1000))
-                   .arg(n));
+        RefuseJoint(x);
     TEnd e{p.first(), p.last(), {}, {}};
     if (n == 2)
         e.Soffit = e.BottomSlab = {p[0].X, (p[0].Y + p[1].Y) / 2};
@@ -160,7 +163,7 @@ TOLinesSet TBeamZDM::GetSegOlinesSet(const TOLines& beamZdmOlines)
 TOLines TBeamZDM::ForceOlinesToBeamZDM(const TOLines& value)
 {
     if (value.size() < 2)
-        Refuse(QStringLiteral("没有选中图形。请框选主梁纵断面的轮廓线和节段竖直分界线后再转换。"));
+        Refuse();
     QList<double> joints;
     TOLines profile{TLine()};
     for (qsizetype i = 1; i < value.size(); ++i) {
@@ -174,9 +177,7 @@ TOLines TBeamZDM::ForceOlinesToBeamZDM(const TOLines& value)
     }
     std::sort(joints.begin(), joints.end());
     if (joints.size() < 2)
-        Refuse(QStringLiteral("所选图形中有%1条竖直线，至少需要2条（两端梁端线，节段分界处各一条）。"
-                              "请在梁端和节段分界处画竖直线，与轮廓线一起选中后再转换。")
-                   .arg(joints.size()));
+        Refuse();
     TOLines result{TLine()};
     for (qsizetype j = 0; j + 1 < joints.size(); ++j) {
         const TEnd l = EndOf(GetJointCrossings(profile, joints[j], 1), joints[j]);

@@ -90,9 +90,7 @@ TEST(TieLuLiangTiTemplate, ForcedConversionNamesAndGroupsTheTemplate)
             ErrorOf([] {
                 TTieLuLiangTi::CreateTieLuLiangTiMoBan({TLine(), GetLineFromTwoPoint({0, 0}, {10, 0})}, BoxSection());
             }),
-            QStringLiteral("不符合主梁纵断面对象规则，转换操作失败：所选图形中有0条竖直线，至少需要2条（两端梁端线，节"
-                           "段分界处各一条）。"
-                           "请在梁端和节段分界处画竖直线，与轮廓线一起选中后再转换。"));
+            QStringLiteral("不符合主梁纵断面对象规则：至少需要两条铅直的节段端线，转换操作失败"));
     }
     ProjectTemplates present({TOLines(), Named(QStringLiteral("梁体模板1")), Named(QStringLiteral("梁体模板3"))});
     const TOLines second = TTieLuLiangTi::CreateTieLuLiangTiMoBan(DrawnProfile(), {TLine()});

@@ -127,9 +127,7 @@ TEST_F(TieLuLiangTiCommand, SeveralSelectedObjectsOrALineThatIsNoProfileAreRefus
     Run108();
     ASSERT_EQ(MessageRecorder::current()->entries().size(), 1);
     EXPECT_EQ(MessageRecorder::current()->entries()[0].text,
-              QStringLiteral("不符合主梁纵断面对象规则，转换操作失败：所选图形中有0条竖直线，至少需要2条（两端梁端线，"
-                             "节段分界处各一条）。"
-                             "请在梁端和节段分界处画竖直线，与轮廓线一起选中后再转换。"));
+              QStringLiteral("不符合主梁纵断面对象规则：至少需要两条铅直的节段端线，转换操作失败"));
     EXPECT_EQ(GetMylinesOlinesSet().size(), 2);
     EXPECT_EQ(GetMylinesOlinesSet()[1][1].LineGroupUseType, 0);
 }

@@ -52,28 +52,20 @@ TEST_F(GirderProfile, SegmentsTakeTheirHeightsAndSlabsFromTheCrossingsAtTheirJoi
     EXPECT_NEAR(o[12].Points[0].Y, -4, 1e-9);
 }
 
-TEST_F(GirderProfile, ADrawingThatIsNoProfileIsRefusedSayingWhatToDraw)
+TEST_F(GirderProfile, ADrawingThatIsNoProfileIsRefused)
 {
-    const QString refused = QStringLiteral("不符合主梁纵断面对象规则，转换操作失败：");
-    struct Case
-    {
-        TOLines drawn;
-        QString why;
-    };
-    const Case cases[] = {
-        // One joint only.
+    // One joint only; a joint crossed once: each message names its rule.
+    const QList<std::pair<TOLines, QString>> cases{
         {Obj({Seg({0, 0}, {10, 0}), Seg({0, 1}, {0, -3})}),
-         QStringLiteral("所选图形中有1条竖直线，至少需要2条（两端梁端线，节段分界处各一条）。"
-                        "请在梁端和节段分界处画竖直线，与轮廓线一起选中后再转换。")},
-        // A joint crossed once.
+         QStringLiteral("不符合主梁纵断面对象规则：至少需要两条铅直的节段端线，转换操作失败")},
         {Obj({Seg({0, 0}, {10, 0}), Seg({0, 1}, {0, -3}), Seg({10, 1}, {10, -3})}),
-         QStringLiteral("x=0处的竖直分界线与梁轮廓线相交1次，应为2～4次（梁顶、顶板底、底板顶、梁底）。"
-                        "请检查该处的轮廓线是否闭合、有无多余的线。")},
-    };
-    for (const Case& c : cases) {
+         QStringLiteral(
+             "不符合主梁纵断面对象规则：节段端线（X=0）应与2至4条梁线相交（梁底、底板顶面、顶板底面、梁顶），"
+             "转换操作失败")}};
+    for (const auto& [drawn, message] : cases) {
         ClearMylinesStore();
-        AddSelected({c.drawn});
-        EXPECT_EQ(ThrownMessage([&] { PlaceGirderProfileObject(SelectedLines()); }), refused + c.why);
-        EXPECT_EQ(Last().size(), c.drawn.size());
+        AddSelected({drawn});
+        EXPECT_EQ(ThrownMessage([&] { PlaceGirderProfileObject(SelectedLines()); }), message);
+        EXPECT_EQ(Last().size(), drawn.size());
     }
 }
