@@ -4,6 +4,8 @@
 #include "records/TarvolaError.h"
 #include "session/Session.h"
 
+#include <QFileInfo>
+
 #include <cfenv>
 #include <cmath>
 
@@ -39,9 +41,23 @@ TWordDocument& TWordApp::Selection() const
     return *Document;
 }
 
+namespace {
+// The last report can be continued while it would still be saved where the
+// reports go now: a report of another export folder, or of one that is gone,
+// is not taken up again.
+bool LastReportContinues()
+{
+    const TLastWordReport& last = LastReport();
+    if (!last.Document)
+        return false;
+    const QFileInfo folder(QFileInfo(last.Path).absolutePath());
+    return folder.isDir() && folder.absoluteFilePath() == QFileInfo(ExportFolder()).absoluteFilePath();
+}
+} // namespace
+
 void StartWordDocument(TWordApp& wordApp, bool forceNew)
 {
-    if (!forceNew && LastReport().Document) {
+    if (!forceNew && LastReportContinues()) {
         wordApp.Document = LastReport().Document;
         wordApp.Path = LastReport().Path;
     } else {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <cmath>
